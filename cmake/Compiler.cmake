@@ -1,0 +1,29 @@
+# Flags shared by every target of the project.
+add_library(marovia_flags INTERFACE)
+target_compile_options(marovia_flags INTERFACE
+  -Wall -Wextra
+  # Reproduce the specified single- and double-precision results: no fused multiply-add.
+  -ffp-contract=off
+  # Let ccache reuse objects across checkouts in other folders.
+  -ffile-prefix-map=${CMAKE_SOURCE_DIR}=.
+)
+target_include_directories(marovia_flags INTERFACE ${CMAKE_SOURCE_DIR}/src)
+target_compile_definitions(marovia_flags INTERFACE
+  MAROVIA_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+
+if(MAROVIA_SANITIZE)
+  set(_san -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  target_compile_options(marovia_flags INTERFACE ${_san})
+  target_link_options(marovia_flags INTERFACE ${_san})
+endif()
+
+find_program(CCACHE_PROGRAM ccache)
+if(CCACHE_PROGRAM)
+  set(CMAKE_CXX_COMPILER_LAUNCHER ${CCACHE_PROGRAM})
+endif()
+
+# Heavy third-party headers precompiled once per target.
+set(MAROVIA_PCH_HEADERS
+  <nlohmann/json.hpp>
+  <fmt/format.h>
+  <string> <vector> <memory> <functional> <any> <map> <unordered_map> <optional>)

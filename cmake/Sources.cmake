@@ -1,0 +1,20 @@
+# marovia_collect_sources(VAR DIR): every .cpp below DIR, re-globbed when files are added.
+function(marovia_collect_sources out dir)
+  file(GLOB_RECURSE _srcs CONFIGURE_DEPENDS "${dir}/*.cpp")
+  set(${out} ${_srcs} PARENT_SCOPE)
+endfunction()
+
+# A library target that may start without sources: an empty translation unit keeps CMake happy.
+function(marovia_library name type)
+  set(_srcs ${ARGN})
+  if(NOT _srcs)
+    set(_empty "${CMAKE_CURRENT_BINARY_DIR}/${name}_empty.cpp")
+    if(NOT EXISTS "${_empty}")
+      file(WRITE "${_empty}" "// no sources yet\n")
+    endif()
+    set(_srcs "${_empty}")
+  endif()
+  add_library(${name} ${type} ${_srcs})
+  target_link_libraries(${name} PUBLIC marovia_flags)
+  target_precompile_headers(${name} PRIVATE ${MAROVIA_PCH_HEADERS})
+endfunction()

@@ -1,0 +1,14 @@
+#include "engine/core/Object.h"
+
+#include <atomic>
+
+namespace engine {
+namespace {
+std::atomic<int32_t> g_nextInstanceId{1};
+}
+
+Object::Object() : instanceId_(g_nextInstanceId++), alive_(std::make_shared<bool>(true)) {}
+
+Object::~Object() { *alive_ = false; }
+
+}  // namespace engine

@@ -1,0 +1,37 @@
+#include "support/WorldTest.h"
+
+#include <atomic>
+#include <random>
+
+#include "engine/core/Debug.h"
+#include "runtime/core/Clock.h"
+#include "runtime/core/StaticState.h"
+
+namespace testsupport {
+
+void ResetWorld() {
+  sys::StaticState::ResetAll();
+  sys::Clock::UseSimulated(kFixedUtcTicks, 0, 0);
+  engine::Debug::ClearCaptured();
+}
+
+void WorldTest::SetUp() {
+  ResetWorld();
+  static std::atomic<int> counter{0};
+  std::random_device rd;
+  tempDir_ = std::filesystem::temp_directory_path() /
+             ("marovia-test-" + std::to_string(rd()) + "-" + std::to_string(counter++));
+  std::filesystem::create_directories(tempDir_);
+}
+
+void WorldTest::TearDown() {
+  sys::StaticState::ResetAll();
+  std::error_code ec;
+  std::filesystem::remove_all(tempDir_, ec);
+}
+
+std::filesystem::path WorldTest::Fixture(const std::string& relative) {
+  return std::filesystem::path(MAROVIA_FIXTURES_DIR) / relative;
+}
+
+}  // namespace testsupport

@@ -1,0 +1,32 @@
+#pragma once
+// Shared fixture: every test starts from a clean world (static state reset, the simulated clock at
+// a fixed moment, a temporary data folder, an empty captured log).
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+namespace testsupport {
+
+// 2026-03-14T09:26:53Z in 100 ns ticks: the fixed moment every test starts at.
+constexpr int64_t kFixedUtcTicks = 639'090'772'130'000'000;
+
+class WorldTest : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // A fresh temporary folder for this test, removed afterwards.
+  const std::filesystem::path& TempDir() const { return tempDir_; }
+  // Path of a file under tests/fixtures.
+  static std::filesystem::path Fixture(const std::string& relative);
+
+ private:
+  std::filesystem::path tempDir_;
+};
+
+// Resets the world as WorldTest does, for tests that cannot derive from it.
+void ResetWorld();
+
+}  // namespace testsupport
