@@ -3,6 +3,7 @@
 #include <atomic>
 #include <random>
 
+#include "engine/app/Application.h"
 #include "engine/core/Debug.h"
 #include "runtime/core/Clock.h"
 #include "runtime/core/StaticState.h"
@@ -21,7 +22,10 @@ void WorldTest::SetUp() {
   std::random_device rd;
   tempDir_ = std::filesystem::temp_directory_path() /
              ("marovia-test-" + std::to_string(rd()) + "-" + std::to_string(counter++));
-  std::filesystem::create_directories(tempDir_);
+  std::filesystem::create_directories(tempDir_ / "data");
+  // Never the user's real data folder: every test saves under its own temporary folder.
+  engine::Application::SetPersistentDataPath((tempDir_ / "data").string());
+  engine::Application::SetAssetsPath(MAROVIA_ASSETS_DIR);
 }
 
 void WorldTest::TearDown() {

@@ -1,6 +1,7 @@
 #pragma once
 // Shared fixture: every test starts from a clean world (static state reset, the simulated clock at
-// a fixed moment, a temporary data folder, an empty captured log).
+// a fixed moment, a temporary persistent data folder (TempDir()/"data"), the bundled assets
+// folder, an empty captured log).
 #include <gtest/gtest.h>
 
 #include <cstdint>

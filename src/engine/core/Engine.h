@@ -40,12 +40,22 @@ class Engine {
   // Makes the calling thread the main thread (the engine's first frame does it too).
   static void SetMainThread();
 
-  // Application quit: OnApplicationQuit on every component, preferences saved.
+  // Application quit: OnApplicationQuit on every component, then the quit hooks (preferences
+  // saved) in the order they were added.
   static void Quit();
+  // Adds a hook run by Quit; a hook of the same name is replaced.
+  static void AddQuitHook(std::string name, std::function<void()> hook);
+  static void RemoveQuitHook(const std::string& name);
+  // Queues an engine message (any thread): in the Messages phase it reaches the MonoBehaviours of
+  // the active object named `objectName` that registered `methodName`; a warning is logged when
+  // nothing receives it.
+  static void SendMessage(std::string objectName, std::string methodName, std::string text);
   static bool IsQuitting();
   // Focus and pause changes as the device reports them.
   static void SetFocus(bool focused);
   static void SetPaused(bool paused);
+  static bool HasFocus();
+  static bool IsPaused();
 };
 
 }  // namespace engine

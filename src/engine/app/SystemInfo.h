@@ -1,0 +1,43 @@
+#pragma once
+// Facts about the device, with the defaults of a mid-range phone (8 cores at 2400 MHz, 8 GB).
+// All settable by the runner and tests; reset by StaticState.
+#include <cstdint>
+#include <string>
+
+#include "runtime/core/EnumNames.h"
+
+namespace engine {
+
+enum class DeviceType : int32_t { Unknown = 0, Handheld = 1, Console = 2, Desktop = 3 };
+SYS_ENUM_NAMES(DeviceType, Unknown, Handheld, Console, Desktop)
+
+class SystemInfo {
+ public:
+  static int32_t processorCount();           // 8
+  static int32_t processorFrequency();       // MHz, 2400
+  static std::string processorType();
+  static int32_t systemMemorySize();         // MB, 8192
+  static int32_t graphicsMemorySize();       // MB, 2048
+  static std::string deviceModel();
+  static std::string deviceName();
+  static DeviceType deviceType();            // Handheld
+  static std::string deviceUniqueIdentifier();
+  static std::string operatingSystem();
+  static std::string graphicsDeviceName();
+  static float batteryLevel();               // 0..1, -1 when unknown
+
+  static void SetProcessorCount(int32_t v);
+  static void SetProcessorFrequency(int32_t mhz);
+  static void SetProcessorType(std::string v);
+  static void SetSystemMemorySize(int32_t mb);
+  static void SetGraphicsMemorySize(int32_t mb);
+  static void SetDeviceModel(std::string v);
+  static void SetDeviceName(std::string v);
+  static void SetDeviceType(DeviceType v);
+  static void SetDeviceUniqueIdentifier(std::string v);
+  static void SetOperatingSystem(std::string v);
+  static void SetGraphicsDeviceName(std::string v);
+  static void SetBatteryLevel(float v);
+};
+
+}  // namespace engine

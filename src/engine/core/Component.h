@@ -1,0 +1,66 @@
+#pragma once
+// Base of everything attached to a GameObject. A component belongs to exactly one object, which
+// owns it; code keeps it through Ref<T>.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Object.h"
+#include "engine/core/Ref.h"
+
+namespace engine {
+
+class GameObject;
+class Transform;
+
+class Component : public Object {
+ public:
+  Component() = default;
+  ~Component() override = default;
+
+  GameObject* gameObject() const { return gameObject_; }
+  Transform* transform() const;
+  // The object's tag (components share their object's tag).
+  const std::string& tag() const;
+  bool CompareTag(const std::string& tag) const;
+  // The component shares its object's name.
+  void SetName(std::string name) override;
+
+  template <class T>
+  T* GetComponent() const;
+  template <class T>
+  std::vector<T*> GetComponents() const;
+  template <class T>
+  T* GetComponentInChildren(bool includeInactive = false) const;
+  template <class T>
+  std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+  template <class T>
+  T* GetComponentInParent() const;
+
+  // Cloning for Instantiate. A component that can be copied into a cloned object overrides this
+  // and returns a fresh component with its settings copied (not its object links: the clone is
+  // attached to the new object afterwards). Components that return null are left out of clones.
+  virtual std::unique_ptr<Component> Clone() const { return nullptr; }
+
+  // Object operations reachable unqualified from inside components.
+  static void Destroy(Object* obj, float delay = 0.0f);
+  static void DestroyImmediate(Object* obj);
+  static void DontDestroyOnLoad(GameObject* obj);
+
+ protected:
+  // True for MonoBehaviours (saves a cast per component on every frame).
+  bool isMono_ = false;
+
+ private:
+  friend class GameObject;
+  friend class Scene;
+  friend class MonoBehaviour;
+  GameObject* gameObject_ = nullptr;
+  uint64_t seq_ = 0;            // creation order across the scene
+  bool destroyed_ = false;      // OnDestroy ran / removal pending
+  bool destroyQueued_ = false;  // Destroy called, waiting for the Destroy phase
+};
+
+}  // namespace engine
+
+#include "engine/core/GameObject.h"

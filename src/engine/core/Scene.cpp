@@ -1,0 +1,560 @@
+#include "engine/core/Scene.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/MonoBehaviour.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/routine/Scheduler.h"
+#include "runtime/core/StaticState.h"
+
+namespace engine {
+namespace detail {
+bool InFrame();
+}
+
+namespace {
+
+struct PendingDestroy {
+  Ref<Object> target;
+  double due;
+};
+
+struct SceneState {
+  std::vector<std::unique_ptr<GameObject>> objects;
+  uint64_t nextSeq = 1;
+  uint64_t frameLimit = 1;  // components numbered from here on were created in the current frame
+  std::vector<Ref<MonoBehaviour>> pendingStarts;
+  std::vector<PendingDestroy> destroys;
+  int depth = 0;      // callbacks on the stack
+  bool dirty = false;  // destroyed objects wait to be freed
+};
+
+SceneState*& Slot() {
+  static SceneState* s = nullptr;
+  return s;
+}
+
+SceneState& State() {
+  auto& s = Slot();
+  if (!s) {
+    s = new SceneState();
+    sys::StaticState::Register("engine.Scene", [] { Scene::Reset(); });
+  }
+  return *s;
+}
+
+struct DepthGuard {
+  SceneState& s;
+  explicit DepthGuard(SceneState& st) : s(st) { ++s.depth; }
+  ~DepthGuard() { --s.depth; }
+};
+
+void LogCurrent() {
+  try {
+    throw;
+  } catch (const std::exception& e) {
+    Debug::LogException(e);
+  } catch (...) {
+    Debug::LogException("unknown exception", "thrown by an engine callback");
+  }
+}
+
+template <class Fn>
+inline void Call(Fn&& fn) {
+  try {
+    fn();
+  } catch (...) {
+    LogCurrent();
+  }
+}
+
+}  // namespace
+
+void Scene::Invoke(const std::function<void()>& fn) {
+  DepthGuard g(State());
+  Call(fn);
+}
+
+// --- objects ---
+
+uint64_t Scene::NextSeq() { return State().nextSeq++; }
+
+void Scene::Register(std::unique_ptr<GameObject> go) {
+  auto& s = State();
+  go->seq_ = s.nextSeq++;
+  s.objects.push_back(std::move(go));
+}
+
+GameObject* Scene::NewObject(std::string name, Transform* parent, bool active) {
+  std::unique_ptr<GameObject> owned(new GameObject());
+  GameObject* go = owned.get();
+  go->Object::SetName(std::move(name));
+  go->activeSelf_ = active;
+  Register(std::move(owned));
+  go->transform_ = static_cast<Transform*>(go->Attach(std::make_unique<Transform>()));
+  if (parent) {
+    go->transform_->parent_ = parent;
+    parent->children_.push_back(go->transform_);
+  }
+  // Not yet active in the hierarchy: the refresh below runs the activation callbacks.
+  go->activeInHierarchy_ = false;
+  RefreshActive(go);
+  return go;
+}
+
+void Scene::ComponentAttached(Component* c) {
+  auto& s = State();
+  c->seq_ = s.nextSeq++;
+  if (!c->isMono_) return;
+  auto* b = static_cast<MonoBehaviour*>(c);
+  b->startQueued_ = true;
+  s.pendingStarts.push_back(Ref<MonoBehaviour>(b));
+  if (c->gameObject_->activeInHierarchy_) AwakeAndEnable(b);
+}
+
+void Scene::AwakeAndEnable(MonoBehaviour* b) {
+  auto& s = State();
+  DepthGuard g(s);
+  GameObject* go = b->gameObject_;
+  if (!b->awoken_) {
+    b->awoken_ = true;
+    Call([b] { b->Awake(); });
+  }
+  if (go->activeInHierarchy_ && !b->destroyed_ && b->enabled_ && !b->enableCalled_) {
+    b->enableCalled_ = true;
+    Call([b] { b->OnEnable(); });
+  }
+}
+
+void Scene::StopHosted(MonoBehaviour* b, bool cancelTasks) {
+  auto routines = std::move(b->routines_);
+  b->routines_.clear();
+  for (auto& r : routines) r->Detach();
+  if (cancelTasks) b->tasks_.CancelAll();
+}
+
+void Scene::RefreshActive(GameObject* go) {
+  Transform* parent = go->transform_ ? go->transform_->parent_ : nullptr;
+  bool parentActive = !parent || parent->gameObject_->activeInHierarchy_;
+  bool now = go->activeSelf_ && parentActive && !go->destroyed_;
+  if (now == go->activeInHierarchy_) return;
+  go->activeInHierarchy_ = now;
+  auto& s = State();
+  {
+    DepthGuard g(s);
+    for (size_t i = 0; i < go->components_.size(); ++i) {
+      if (go->activeInHierarchy_ != now) return;  // a callback switched it back; that call did the rest
+      Component* c = go->components_[i].get();
+      if (!c->isMono_ || c->destroyed_) continue;
+      auto* b = static_cast<MonoBehaviour*>(c);
+      if (now) {
+        AwakeAndEnable(b);
+      } else {
+        if (b->enableCalled_) {
+          b->enableCalled_ = false;
+          Call([b] { b->OnDisable(); });
+        }
+        StopHosted(b, false);
+      }
+    }
+  }
+  if (!go->transform_) return;
+  auto children = go->transform_->children_;
+  for (Transform* child : children) {
+    if (go->activeInHierarchy_ != now) return;
+    RefreshActive(child->gameObject_);
+  }
+}
+
+void Scene::ActivationChanged(GameObject* go) { RefreshActive(go); }
+
+void Scene::BehaviourEnabledChanged(MonoBehaviour* b) {
+  GameObject* go = b->gameObject_;
+  if (!go || b->destroyed_ || !go->activeInHierarchy_) return;
+  if (b->enabled_) {
+    AwakeAndEnable(b);
+  } else if (b->enableCalled_) {
+    DepthGuard g(State());
+    b->enableCalled_ = false;
+    Call([b] { b->OnDisable(); });
+  }
+}
+
+// --- frame ---
+
+void Scene::BeginFrame() {
+  auto& s = State();
+  s.frameLimit = s.nextSeq;
+}
+
+void Scene::RunStarts() {
+  auto& s = State();
+  if (s.pendingStarts.empty()) return;
+  DepthGuard g(s);
+  auto list = std::move(s.pendingStarts);
+  s.pendingStarts.clear();
+  std::vector<Ref<MonoBehaviour>> keep;
+  for (auto& r : list) {
+    MonoBehaviour* b = r.Get();
+    if (!b || b->destroyed_ || b->started_) continue;
+    if (b->seq_ >= s.frameLimit || !b->isActiveAndEnabled()) {
+      keep.push_back(r);
+      continue;
+    }
+    b->started_ = true;
+    b->startQueued_ = false;
+    Call([b] { b->Start(); });
+  }
+  for (auto& r : s.pendingStarts) keep.push_back(std::move(r));
+  s.pendingStarts = std::move(keep);
+}
+
+void Scene::RunLoop(Loop loop) {
+  auto& s = State();
+  DepthGuard g(s);
+  const size_t count = s.objects.size();
+  const uint64_t limit = s.frameLimit;
+  for (size_t i = 0; i < count; ++i) {
+    GameObject* go = s.objects[i].get();
+    if (go->destroyed_ || !go->activeInHierarchy_) continue;
+    for (size_t j = 0; j < go->components_.size(); ++j) {
+      Component* c = go->components_[j].get();
+      if (!c->isMono_ || c->destroyed_ || c->seq_ >= limit) continue;
+      auto* b = static_cast<MonoBehaviour*>(c);
+      if (!b->enabled_ || !b->started_) continue;
+      if (!go->activeInHierarchy_) break;
+      try {
+        switch (loop) {
+          case Loop::Fixed: b->FixedUpdate(); break;
+          case Loop::Update: b->Update(); break;
+          case Loop::Late: b->LateUpdate(); break;
+        }
+      } catch (...) {
+        LogCurrent();
+      }
+    }
+  }
+}
+
+void Scene::RunFixedUpdate() { RunLoop(Loop::Fixed); }
+void Scene::RunUpdate() { RunLoop(Loop::Update); }
+void Scene::RunLateUpdate() { RunLoop(Loop::Late); }
+
+void Scene::RunDestroys() {
+  auto& s = State();
+  // Destroys asked by OnDestroy callbacks run in the same phase.
+  for (int round = 0; round < 1000; ++round) {
+    if (s.destroys.empty()) return;
+    auto list = std::move(s.destroys);
+    s.destroys.clear();
+    double now = Time::timeAsDouble();
+    bool any = false;
+    std::vector<PendingDestroy> later;
+    for (auto& d : list) {
+      Object* o = d.target.Get();
+      if (!o) continue;
+      if (d.due > now) {
+        later.push_back(std::move(d));
+        continue;
+      }
+      any = true;
+      if (auto* go = dynamic_cast<GameObject*>(o)) {
+        DestroyObjectNow(go);
+      } else if (auto* c = dynamic_cast<Component*>(o)) {
+        DestroyComponentNow(c);
+      }
+    }
+    for (auto& d : s.destroys) later.push_back(std::move(d));
+    s.destroys = std::move(later);
+    if (!any) return;
+  }
+}
+
+void Scene::CallApplicationQuit() {
+  ForEachComponent(true, [](Component* c) {
+    if (c->isMono_) Invoke([c] { static_cast<MonoBehaviour*>(c)->OnApplicationQuit(); });
+    return true;
+  });
+}
+
+void Scene::CallApplicationFocus(bool focus) {
+  ForEachComponent(false, [focus](Component* c) {
+    if (c->isMono_) Invoke([c, focus] { static_cast<MonoBehaviour*>(c)->OnApplicationFocus(focus); });
+    return true;
+  });
+}
+
+void Scene::CallApplicationPause(bool pause) {
+  ForEachComponent(false, [pause](Component* c) {
+    if (c->isMono_) Invoke([c, pause] { static_cast<MonoBehaviour*>(c)->OnApplicationPause(pause); });
+    return true;
+  });
+}
+
+// --- destroy ---
+
+void Scene::Destroy(Object* obj, float delay) {
+  if (!obj || !obj->IsAlive()) return;
+  if (auto* go = dynamic_cast<GameObject*>(obj)) {
+    if (go->destroyed_) return;
+    if (delay <= 0.0f) go->destroyQueued_ = true;
+  } else if (auto* c = dynamic_cast<Component*>(obj)) {
+    if (c->destroyed_) return;
+    if (dynamic_cast<Transform*>(c)) {
+      Debug::LogError("Can't destroy Transform component of '" + c->gameObject_->name() +
+                      "'. If you want to destroy the game object, please call 'Destroy' on the game object "
+                      "instead. Destroying the transform component is not allowed.");
+      return;
+    }
+    if (delay <= 0.0f) c->destroyQueued_ = true;
+  }
+  State().destroys.push_back(PendingDestroy{Ref<Object>(obj), Time::timeAsDouble() + (delay > 0.0f ? delay : 0.0f)});
+}
+
+void Scene::DestroyImmediate(Object* obj) {
+  if (!obj || !obj->IsAlive()) return;
+  if (auto* go = dynamic_cast<GameObject*>(obj)) {
+    DestroyObjectNow(go);
+  } else if (auto* c = dynamic_cast<Component*>(obj)) {
+    if (dynamic_cast<Transform*>(c)) {
+      Destroy(c, 0.0f);  // logs the refusal
+      return;
+    }
+    DestroyComponentNow(c);
+  }
+  Collect();
+}
+
+void Scene::CollectTree(GameObject* go, std::vector<GameObject*>& out) {
+  out.push_back(go);
+  if (!go->transform_) return;
+  for (Transform* child : go->transform_->children_) CollectTree(child->gameObject_, out);
+}
+
+void Scene::Kill(Object* obj) { obj->MarkDead(); }
+
+void Scene::Retire(Component* c) {
+  c->destroyed_ = true;
+  Kill(c);
+  c->gameObject_->hasDeadComponents_ = true;
+  State().dirty = true;
+}
+
+void Scene::DestroyObjectNow(GameObject* go) {
+  if (go->destroyed_) return;
+  auto& s = State();
+  DepthGuard g(s);
+  std::vector<GameObject*> tree;
+  CollectTree(go, tree);
+  std::erase_if(tree, [](GameObject* o) { return o->destroyed_; });
+  for (GameObject* o : tree) o->destroyed_ = true;
+  for (GameObject* o : tree) {
+    if (!o->activeInHierarchy_) continue;
+    for (size_t i = 0; i < o->components_.size(); ++i) {
+      Component* c = o->components_[i].get();
+      if (!c->isMono_ || c->destroyed_) continue;
+      auto* b = static_cast<MonoBehaviour*>(c);
+      if (b->enableCalled_) {
+        b->enableCalled_ = false;
+        Call([b] { b->OnDisable(); });
+      }
+    }
+  }
+  for (GameObject* o : tree) {
+    for (size_t i = 0; i < o->components_.size(); ++i) {
+      Component* c = o->components_[i].get();
+      if (!c->isMono_ || c->destroyed_) continue;
+      StopHosted(static_cast<MonoBehaviour*>(c), true);
+    }
+  }
+  for (GameObject* o : tree) {
+    for (size_t i = 0; i < o->components_.size(); ++i) {
+      Component* c = o->components_[i].get();
+      if (!c->isMono_ || c->destroyed_) continue;
+      auto* b = static_cast<MonoBehaviour*>(c);
+      if (b->awoken_) Call([b] { b->OnDestroy(); });
+    }
+  }
+  // Children added by the callbacks above go with the tree.
+  std::vector<GameObject*> now;
+  CollectTree(go, now);
+  for (GameObject* o : now) {
+    if (!o->destroyed_) DestroyObjectNow(o);
+  }
+  if (Transform* parent = go->transform_->parent_) parent->RemoveChild(go->transform_);
+  go->transform_->parent_ = nullptr;
+  for (GameObject* o : now) {
+    for (auto& c : o->components_) {
+      c->destroyed_ = true;
+      Kill(c.get());
+    }
+    o->activeInHierarchy_ = false;
+    Kill(o);
+  }
+  s.dirty = true;
+}
+
+void Scene::DestroyComponentNow(Component* c) {
+  if (c->destroyed_) return;
+  if (dynamic_cast<Transform*>(c)) return;
+  auto& s = State();
+  DepthGuard g(s);
+  c->destroyed_ = true;
+  if (c->isMono_) {
+    auto* b = static_cast<MonoBehaviour*>(c);
+    if (b->enableCalled_) {
+      b->enableCalled_ = false;
+      Call([b] { b->OnDisable(); });
+    }
+    StopHosted(b, true);
+    if (b->awoken_) Call([b] { b->OnDestroy(); });
+  }
+  Kill(c);
+  c->gameObject_->hasDeadComponents_ = true;
+  s.dirty = true;
+}
+
+void Scene::Collect() {
+  auto* s = Slot();
+  if (!s || !s->dirty || s->depth > 0 || detail::InFrame() || detail::CurrentWaiter()) return;
+  s->dirty = false;
+  std::vector<std::unique_ptr<Component>> deadComponents;
+  for (auto& go : s->objects) {
+    if (go->destroyed_ || !go->hasDeadComponents_) continue;
+    go->hasDeadComponents_ = false;
+    auto& list = go->components_;
+    for (auto& c : list)
+      if (c->destroyed_) deadComponents.push_back(std::move(c));
+    std::erase_if(list, [](const std::unique_ptr<Component>& c) { return !c; });
+  }
+  std::vector<std::unique_ptr<GameObject>> deadObjects;
+  for (auto& go : s->objects)
+    if (go->destroyed_) deadObjects.push_back(std::move(go));
+  std::erase_if(s->objects, [](const std::unique_ptr<GameObject>& g) { return !g; });
+  // Freed last, with the scene lists already consistent.
+  deadComponents.clear();
+  deadObjects.clear();
+}
+
+void Scene::Reset() {
+  SceneState* s = Slot();
+  if (!s) return;
+  // Every object goes, callbacks included, so routines and tasks end before their hosts.
+  for (int round = 0; round < 16 && !s->objects.empty(); ++round) {
+    std::vector<GameObject*> roots;
+    for (auto& go : s->objects)
+      if (!go->destroyed_ && !go->transform()->parent()) roots.push_back(go.get());
+    for (GameObject* r : roots) DestroyImmediate(r);
+    s->depth = 0;
+    s->dirty = true;
+    Scene::Collect();
+    if (roots.empty()) break;
+  }
+  Slot() = nullptr;
+  delete s;
+}
+
+// --- scene queries ---
+
+void Scene::UnloadAll() {
+  auto& s = State();
+  std::vector<Ref<GameObject>> roots;
+  for (auto& go : s.objects)
+    if (!go->destroyed_ && !go->transform_->parent_ && !go->persistent_) roots.push_back(Ref<GameObject>(go.get()));
+  for (auto& r : roots)
+    if (GameObject* go = r.Get()) DestroyObjectNow(go);
+  Collect();
+}
+
+std::vector<GameObject*> Scene::GetRootGameObjects() {
+  std::vector<GameObject*> out;
+  auto* s = Slot();
+  if (!s) return out;
+  for (auto& go : s->objects)
+    if (!go->destroyed_ && !go->transform_->parent_) out.push_back(go.get());
+  return out;
+}
+
+size_t Scene::ObjectCount() {
+  auto* s = Slot();
+  if (!s) return 0;
+  size_t n = 0;
+  for (auto& go : s->objects) n += go->destroyed_ ? 0 : 1;
+  return n;
+}
+
+void Scene::ForEachComponent(bool includeInactive, const std::function<bool(Component*)>& visit) {
+  auto* s = Slot();
+  if (!s) return;
+  const size_t count = s->objects.size();
+  for (size_t i = 0; i < count && i < s->objects.size(); ++i) {
+    GameObject* go = s->objects[i].get();
+    if (go->destroyed_ || (!includeInactive && !go->activeInHierarchy_)) continue;
+    for (size_t j = 0; j < go->components_.size(); ++j) {
+      Component* c = go->components_[j].get();
+      if (c->destroyed_) continue;
+      if (!visit(c)) return;
+    }
+  }
+}
+
+void Scene::DontDestroyOnLoad(GameObject* go) {
+  if (!go || go->destroyed_) return;
+  if (go->transform_->parent_) {
+    Debug::LogWarning("DontDestroyOnLoad only works for root GameObjects or components on root GameObjects.");
+    return;
+  }
+  go->persistent_ = true;
+}
+
+// --- cloning ---
+
+GameObject* Scene::CloneTree(GameObject* src, Transform* parent, bool root) {
+  GameObject* g = NewObject(root ? src->name() + "(Clone)" : src->name(), parent, root ? false : src->activeSelf_);
+  g->tag_ = src->tag_;
+  g->layer_ = src->layer_;
+  if (auto copy = src->transform_->Clone()) {
+    if (auto* t = dynamic_cast<Transform*>(copy.get())) {
+      copy.release();
+      g->ReplaceTransform(std::unique_ptr<Transform>(t), false);
+    }
+  }
+  for (auto& c : src->components_) {
+    if (c->destroyed_ || c.get() == src->transform_) continue;
+    std::unique_ptr<Component> copy;
+    try {
+      copy = c->Clone();
+    } catch (...) {
+      LogCurrent();
+    }
+    if (!copy) continue;
+    auto* srcBehaviour = dynamic_cast<Behaviour*>(c.get());
+    auto* dstBehaviour = dynamic_cast<Behaviour*>(copy.get());
+    if (srcBehaviour && dstBehaviour) dstBehaviour->enabled_ = srcBehaviour->enabled_;
+    g->Attach(std::move(copy));
+  }
+  for (Transform* child : src->transform_->children_) {
+    if (!child->gameObject_->destroyed_) CloneTree(child->gameObject_, g->transform_, false);
+  }
+  return g;
+}
+
+GameObject* Scene::Instantiate(GameObject* original, Transform* parent) {
+  if (!original || !original->IsAlive() || original->destroyed_) {
+    Debug::LogError("The Object you want to instantiate is null.");
+    return nullptr;
+  }
+  GameObject* clone = CloneTree(original, parent, true);
+  if (!parent) {
+    clone->transform_->localPosition_ = original->transform_->position();
+    clone->transform_->localRotation_ = original->transform_->rotation();
+  }
+  clone->SetActive(original->activeSelf_);
+  return clone;
+}
+
+}  // namespace engine

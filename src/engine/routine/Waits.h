@@ -1,0 +1,86 @@
+#pragma once
+// Things a routine or task can wait for with co_await. Each wait ends on the main thread, in the
+// frame phase named below, and never in the frame in which it began.
+//   co_await NextFrame{};                  the Routines phase of the next frame
+//   co_await WaitForSeconds{s};            s seconds of scaled time (stalls while timeScale is 0)
+//   co_await WaitForSecondsRealtime{s};    s seconds of unscaled time
+//   co_await WaitForEndOfFrame{};          the EndOfFrame phase (of this frame when started before it)
+//   co_await WaitForFixedUpdate{};         after the next fixed step's FixedUpdate calls
+//   co_await WaitUntil{pred};  co_await WaitWhile{pred};   checked once a frame
+//   co_await Frames(n);  co_await Delay(s);  co_await Delay(s, true /*unscaled*/);
+#include <coroutine>
+#include <cstdint>
+#include <functional>
+#include <utility>
+
+#include "engine/routine/Waiter.h"
+
+namespace engine {
+
+namespace detail {
+// The frame-loop wait behind every awaitable here.
+struct ParkedWait {
+  WaitSpec spec;
+  Waiter* waiter = nullptr;
+  bool await_ready() const noexcept { return false; }
+  template <class P>
+  void await_suspend(std::coroutine_handle<P> h) {
+    waiter = &h.promise().waiter();
+    Park(*waiter, std::move(spec));
+  }
+  void await_resume() {
+    if (waiter) RethrowPending(*waiter);
+  }
+};
+WaitSpec FramesSpec(int32_t frames);
+WaitSpec ScaledSpec(double seconds);
+WaitSpec RealtimeSpec(double seconds);
+}  // namespace detail
+
+struct NextFrame : detail::ParkedWait {
+  NextFrame() { spec = detail::FramesSpec(1); }
+};
+
+struct WaitForSeconds : detail::ParkedWait {
+  explicit WaitForSeconds(float seconds) { spec = detail::ScaledSpec(seconds); }
+};
+
+struct WaitForSecondsRealtime : detail::ParkedWait {
+  explicit WaitForSecondsRealtime(float seconds) { spec = detail::RealtimeSpec(seconds); }
+};
+
+struct WaitForEndOfFrame : detail::ParkedWait {
+  WaitForEndOfFrame() { spec.kind = detail::WaitKind::EndOfFrame; }
+};
+
+struct WaitForFixedUpdate : detail::ParkedWait {
+  WaitForFixedUpdate() { spec.kind = detail::WaitKind::FixedStep; }
+};
+
+// Waits until the predicate is true (checked once a frame, from the next frame on).
+struct WaitUntil : detail::ParkedWait {
+  explicit WaitUntil(std::function<bool()> predicate) {
+    spec.kind = detail::WaitKind::Until;
+    spec.predicate = std::move(predicate);
+  }
+};
+
+// Waits while the predicate is true.
+struct WaitWhile : detail::ParkedWait {
+  explicit WaitWhile(std::function<bool()> predicate) {
+    spec.kind = detail::WaitKind::While;
+    spec.predicate = std::move(predicate);
+  }
+};
+
+// Waits `frames` frames (at least one).
+inline detail::ParkedWait Frames(int32_t frames) {
+  return detail::ParkedWait{detail::FramesSpec(frames < 1 ? 1 : frames)};
+}
+
+// Waits `seconds` of scaled time, or of unscaled time when `unscaled`.
+inline detail::ParkedWait Delay(double seconds, bool unscaled = false) {
+  return detail::ParkedWait{unscaled ? detail::RealtimeSpec(seconds) : detail::ScaledSpec(seconds)};
+}
+
+}  // namespace engine

@@ -1,0 +1,208 @@
+#pragma once
+// Name tables of enumerations: a value to its declared name and back, exactly, and the declared
+// values in order. The table is declared with one macro right after the enumeration, in the same
+// namespace, naming the enumerators in declaration order (their values come from the enum):
+//
+//   enum class GoodsType : int32_t { Coin = 0, Diamond = 1, Fuel = 5 };
+//   SYS_ENUM_NAMES(GoodsType, Coin, Diamond, Fuel)
+//
+// For an enumeration nested in a class, put SYS_ENUM_NAMES_IN_CLASS(Type, ...) inside the class,
+// after the enumeration. A value the table does not name formats as its number, so data written
+// with values added later still reads and writes. Boxed enumerations (BoxedEnum) of a declared
+// type are named through EnumNameOf, which is what the composite formatter uses.
+#include <charconv>
+#include <cstddef>
+#include <cstdint>
+#include <limits>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <typeindex>
+#include <vector>
+
+#include "runtime/core/Args.h"
+
+// ---- A preprocessor for-each (up to a few hundred items) -------------------------------------
+#define SYS_PP_PARENS ()
+#define SYS_PP_EXPAND(...) SYS_PP_EXPAND4(SYS_PP_EXPAND4(SYS_PP_EXPAND4(SYS_PP_EXPAND4(__VA_ARGS__))))
+#define SYS_PP_EXPAND4(...) SYS_PP_EXPAND3(SYS_PP_EXPAND3(SYS_PP_EXPAND3(SYS_PP_EXPAND3(__VA_ARGS__))))
+#define SYS_PP_EXPAND3(...) SYS_PP_EXPAND2(SYS_PP_EXPAND2(SYS_PP_EXPAND2(SYS_PP_EXPAND2(__VA_ARGS__))))
+#define SYS_PP_EXPAND2(...) SYS_PP_EXPAND1(SYS_PP_EXPAND1(SYS_PP_EXPAND1(SYS_PP_EXPAND1(__VA_ARGS__))))
+#define SYS_PP_EXPAND1(...) __VA_ARGS__
+
+// SYS_PP_FOR_EACH(m, a, b, c) -> m(a) m(b) m(c)
+#define SYS_PP_FOR_EACH(macro, ...) __VA_OPT__(SYS_PP_EXPAND(SYS_PP_FOR_EACH_STEP(macro, __VA_ARGS__)))
+#define SYS_PP_FOR_EACH_STEP(macro, a1, ...) macro(a1) __VA_OPT__(SYS_PP_FOR_EACH_AGAIN SYS_PP_PARENS(macro, __VA_ARGS__))
+#define SYS_PP_FOR_EACH_AGAIN() SYS_PP_FOR_EACH_STEP
+
+// SYS_PP_FOR_EACH_ARG(m, x, a, b) -> m(x, a) m(x, b)
+#define SYS_PP_FOR_EACH_ARG(macro, arg, ...) \
+  __VA_OPT__(SYS_PP_EXPAND(SYS_PP_FOR_EACH_ARG_STEP(macro, arg, __VA_ARGS__)))
+#define SYS_PP_FOR_EACH_ARG_STEP(macro, arg, a1, ...) \
+  macro(arg, a1) __VA_OPT__(SYS_PP_FOR_EACH_ARG_AGAIN SYS_PP_PARENS(macro, arg, __VA_ARGS__))
+#define SYS_PP_FOR_EACH_ARG_AGAIN() SYS_PP_FOR_EACH_ARG_STEP
+
+namespace sys {
+
+template <class E>
+struct EnumEntry {
+  E value;
+  std::string_view name;
+};
+
+// The declared entries of one enumeration, in declaration order.
+template <class E>
+struct EnumTable {
+  const EnumEntry<E>* entries;
+  std::size_t size;
+  const EnumEntry<E>* begin() const { return entries; }
+  const EnumEntry<E>* end() const { return entries + size; }
+};
+
+// Whether E has a name table (found by argument-dependent lookup of the macro's function).
+template <class E>
+concept HasEnumNames = std::is_enum_v<E> && requires(E* p) {
+  { SysEnumTable(p) };
+};
+
+template <HasEnumNames E>
+const EnumTable<E>& EnumTableOf() {
+  return SysEnumTable(static_cast<E*>(nullptr));
+}
+
+// The declared name of a value; nothing for an undeclared value. With aliases, the first declared.
+template <HasEnumNames E>
+std::optional<std::string_view> TryGetEnumName(E value) {
+  for (const auto& entry : EnumTableOf<E>()) {
+    if (entry.value == value) return entry.name;
+  }
+  return std::nullopt;
+}
+
+// The number of an enumeration value as text ("-3"), in its underlying type.
+template <class E>
+  requires std::is_enum_v<E>
+std::string EnumNumberText(E value) {
+  using U = std::underlying_type_t<E>;
+  if constexpr (std::is_signed_v<U>) {
+    return std::to_string(static_cast<int64_t>(static_cast<U>(value)));
+  } else {
+    return std::to_string(static_cast<uint64_t>(static_cast<U>(value)));
+  }
+}
+
+// The value's name, or its number when the table does not name it.
+template <HasEnumNames E>
+std::string EnumToString(E value) {
+  if (auto name = TryGetEnumName(value)) return std::string(*name);
+  return EnumNumberText(value);
+}
+
+namespace detail {
+
+inline std::string_view TrimAsciiSpace(std::string_view text) {
+  auto space = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; };
+  while (!text.empty() && space(text.front())) text.remove_prefix(1);
+  while (!text.empty() && space(text.back())) text.remove_suffix(1);
+  return text;
+}
+
+// A whole-text integer of type U; fails on overflow or trailing characters.
+template <class U>
+bool ParseWholeInteger(std::string_view text, U& out) {
+  if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+  if (text.empty()) return false;
+  U value{};
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (ec != std::errc() || end != text.data() + text.size()) return false;
+  out = value;
+  return true;
+}
+
+}  // namespace detail
+
+// Reads a value from its name (case-sensitive) or from a number text in the underlying type's
+// range (undeclared numbers are accepted); surrounding white space is ignored. `out` is left
+// alone on failure.
+template <class E>
+  requires std::is_enum_v<E>
+bool TryParseEnum(std::string_view text, E& out) {
+  using U = std::underlying_type_t<E>;
+  text = detail::TrimAsciiSpace(text);
+  if (text.empty()) return false;
+  char first = text.front();
+  if ((first >= '0' && first <= '9') || first == '-' || first == '+') {
+    U number{};
+    if (!detail::ParseWholeInteger(text, number)) return false;
+    out = static_cast<E>(number);
+    return true;
+  }
+  if constexpr (HasEnumNames<E>) {
+    for (const auto& entry : EnumTableOf<E>()) {
+      if (entry.name == text) {
+        out = entry.value;
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
+// The declared values in declaration order.
+template <HasEnumNames E>
+std::vector<E> EnumValues() {
+  std::vector<E> values;
+  values.reserve(EnumTableOf<E>().size);
+  for (const auto& entry : EnumTableOf<E>()) values.push_back(entry.value);
+  return values;
+}
+
+// The declared name of a boxed enumeration's value, when its type has a table.
+std::optional<std::string_view> EnumNameOf(const BoxedEnum& boxed);
+// The boxed value's name, or its number when undeclared or the type has no table.
+std::string FormatBoxedEnum(const BoxedEnum& boxed);
+
+namespace detail {
+
+using BoxedEnumNamer = std::optional<std::string_view> (*)(int64_t value);
+// Tables are constant facts of the program, registered once at start-up and never reset.
+bool RegisterEnumNamer(std::type_index type, BoxedEnumNamer namer, bool isUnsigned);
+
+template <class E>
+std::optional<std::string_view> NameFromBoxed(int64_t value) {
+  using U = std::underlying_type_t<E>;
+  return TryGetEnumName(static_cast<E>(static_cast<U>(value)));
+}
+
+template <class E>
+bool RegisterEnumNames() {
+  return RegisterEnumNamer(std::type_index(typeid(E)), &NameFromBoxed<E>,
+                           std::is_unsigned_v<std::underlying_type_t<E>>);
+}
+
+}  // namespace detail
+}  // namespace sys
+
+#define SYS_ENUM_NAMES_ENTRY(Type, name) ::sys::EnumEntry<Type>{Type::name, #name},
+
+#define SYS_ENUM_NAMES_BODY(Type, ...)                                                         \
+  {                                                                                            \
+    static constexpr ::sys::EnumEntry<Type> entries[] = {                                      \
+        SYS_PP_FOR_EACH_ARG(SYS_ENUM_NAMES_ENTRY, Type, __VA_ARGS__)};                         \
+    static constexpr ::sys::EnumTable<Type> table{entries, sizeof(entries) / sizeof(entries[0])}; \
+    return table;                                                                              \
+  }
+
+// Declares the name table of `Type` (same namespace, after the enumeration).
+#define SYS_ENUM_NAMES(Type, ...)                                                          \
+  [[maybe_unused]] inline const ::sys::EnumTable<Type>& SysEnumTable(Type*)                \
+      SYS_ENUM_NAMES_BODY(Type, __VA_ARGS__)                                               \
+  [[maybe_unused]] inline const bool SysEnumNamesRegistered_##Type =                       \
+      ::sys::detail::RegisterEnumNames<Type>();
+
+// Declares the name table of an enumeration nested in the class being defined.
+#define SYS_ENUM_NAMES_IN_CLASS(Type, ...)                                                 \
+  friend const ::sys::EnumTable<Type>& SysEnumTable(Type*) SYS_ENUM_NAMES_BODY(Type, __VA_ARGS__) \
+  [[maybe_unused]] static inline const bool SysEnumNamesRegistered_##Type =                \
+      ::sys::detail::RegisterEnumNames<Type>();

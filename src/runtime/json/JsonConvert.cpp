@@ -1,0 +1,127 @@
+#include "runtime/json/JsonConvert.h"
+
+#include <cfloat>
+#include <cmath>
+#include <vector>
+
+namespace sys {
+
+Json ParseJson(std::string_view text) {
+  try {
+    return Json::parse(text.begin(), text.end(), nullptr, true, true);
+  } catch (const nlohmann::json::exception& e) {
+    throw JsonError(std::string("Malformed JSON: ") + e.what());
+  }
+}
+
+std::string DumpJson(const Json& value) {
+  return value.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+}
+
+namespace json_detail {
+
+void ThrowKind(const char* expected, const Json& found) {
+  throw JsonError(std::string("Expected ") + expected + " but found " + JsonKindName(found) + ".");
+}
+
+namespace {
+
+Json SpecialFloatJson(double value) {
+  if (std::isnan(value)) return "NaN";
+  return value > 0 ? "Infinity" : "-Infinity";
+}
+
+double ReadNumber(const Json& j) {
+  if (j.is_number()) return j.get<double>();
+  if (j.is_string()) {
+    double special = 0;
+    if (SpecialFloatText(j.get_ref<const std::string&>(), special)) return special;
+  }
+  ThrowKind("a number", j);
+}
+
+}  // namespace
+
+Json FloatToJson(float value) {
+  if (!std::isfinite(value)) return SpecialFloatJson(value);
+  // The shortest text that reads back as this float, held as the double it spells, so the
+  // written number is that text (0.1f as 0.1).
+  char buffer[32];
+  auto [end, ec] = std::to_chars(buffer, buffer + sizeof(buffer), value);
+  double spelled = value;
+  if (ec == std::errc()) std::from_chars(buffer, end, spelled);
+  return spelled;
+}
+
+Json DoubleToJson(double value) {
+  if (!std::isfinite(value)) return SpecialFloatJson(value);
+  return value;
+}
+
+bool SpecialFloatText(std::string_view text, double& out) {
+  if (text == "NaN") {
+    out = std::numeric_limits<double>::quiet_NaN();
+  } else if (text == "Infinity") {
+    out = std::numeric_limits<double>::infinity();
+  } else if (text == "-Infinity") {
+    out = -std::numeric_limits<double>::infinity();
+  } else {
+    return false;
+  }
+  return true;
+}
+
+float ReadFloat(const Json& j) {
+  double d = ReadNumber(j);
+  // Halfway between the largest float and the next power of two: anything below rounds to a
+  // finite float.
+  constexpr double kFloatLimit = static_cast<double>(FLT_MAX) + 0x1p103;
+  if (std::isfinite(d) && !(std::fabs(d) < kFloatLimit)) {
+    throw JsonError("Value " + j.dump() + " is out of range for a float.");
+  }
+  return static_cast<float>(d);
+}
+
+double ReadDouble(const Json& j) { return ReadNumber(j); }
+
+bool ParseBoolKey(std::string_view text, bool& out) {
+  text = sys::detail::TrimAsciiSpace(text);
+  if (EqualsIgnoreAsciiCase(text, "true")) {
+    out = true;
+    return true;
+  }
+  if (EqualsIgnoreAsciiCase(text, "false")) {
+    out = false;
+    return true;
+  }
+  return false;
+}
+
+namespace {
+// The objects whose write is in progress on this thread; empty between writes, so no state
+// outlives a call.
+thread_local std::vector<const void*> writing;
+}  // namespace
+
+WritingGuard::WritingGuard(const void* object) {
+  for (const void* open : writing) {
+    if (open == object) throw JsonError("Self referencing loop detected.");
+  }
+  writing.push_back(object);
+}
+
+WritingGuard::~WritingGuard() { writing.pop_back(); }
+
+bool EqualsIgnoreAsciiCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    char x = a[i], y = b[i];
+    if (x >= 'A' && x <= 'Z') x = static_cast<char>(x - 'A' + 'a');
+    if (y >= 'A' && y <= 'Z') y = static_cast<char>(y - 'A' + 'a');
+    if (x != y) return false;
+  }
+  return true;
+}
+
+}  // namespace json_detail
+}  // namespace sys

@@ -1,0 +1,40 @@
+#pragma once
+// The one JSON type of the system and the one error its record reads raise.
+#include <cstddef>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+namespace sys {
+
+// Objects keep their members in insertion order, so records write in declaration order.
+using Json = nlohmann::ordered_json;
+
+// Malformed text, or a value that does not fit the member it is read into. The path names the
+// member ("Items[2].Name", "Dic['5']").
+class JsonError : public std::runtime_error {
+ public:
+  explicit JsonError(std::string reason, std::string path = {});
+
+  const std::string& Reason() const { return reason_; }
+  const std::string& Path() const { return path_; }
+  const char* what() const noexcept override { return message_.c_str(); }
+
+  // Used while the error travels out of nested reads.
+  void PrependMember(std::string_view name);
+  void PrependIndex(std::size_t index);
+  void PrependKey(std::string_view key);
+
+ private:
+  void Rebuild();
+  std::string reason_;
+  std::string path_;
+  std::string message_;
+};
+
+// The serializer's name of a JSON value's kind ("number", "string", "object", ...).
+std::string JsonKindName(const Json& value);
+
+}  // namespace sys

@@ -1,0 +1,127 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "engine/files/FileSystem.h"
+#include "support/WorldTest.h"
+
+namespace engine {
+namespace {
+
+class FileSystemTest : public testsupport::WorldTest {
+ protected:
+  std::string Dir() const { return TempDir().generic_string(); }
+  std::string P(const std::string& name) const { return Dir() + "/" + name; }
+  // Names in the folder (catches leftover temporary files).
+  std::vector<std::string> Names() const {
+    std::vector<std::string> out;
+    for (const auto& f : FileSystem::ListFiles(Dir())) out.push_back(FileSystem::GetFileName(f));
+    return out;
+  }
+};
+
+TEST_F(FileSystemTest, WritesReadsAndReplaces) {
+  ASSERT_TRUE(FileSystem::WriteAllText(P("a.txt"), "first"));
+  ASSERT_TRUE(FileSystem::WriteAllText(P("a.txt"), "second"));
+  EXPECT_EQ(FileSystem::ReadAllText(P("a.txt")), "second");
+  std::vector<uint8_t> bytes{0, 1, 2, 255};
+  ASSERT_TRUE(FileSystem::WriteAllBytes(P("b.bin"), bytes));
+  EXPECT_EQ(FileSystem::ReadAllBytes(P("b.bin")), bytes);
+  EXPECT_EQ(FileSystem::FileSize(P("b.bin")), 4);
+  ASSERT_TRUE(FileSystem::WriteAllText(P("empty"), ""));
+  EXPECT_EQ(FileSystem::ReadAllText(P("empty")), "");
+  EXPECT_EQ(Names(), (std::vector<std::string>{"a.txt", "b.bin", "empty"}));
+}
+
+TEST_F(FileSystemTest, FailuresReportInsteadOfThrowing) {
+  EXPECT_FALSE(FileSystem::ReadAllText(P("missing")).has_value());
+  EXPECT_NE(FileSystem::LastError().find("missing"), std::string::npos);
+  EXPECT_FALSE(FileSystem::WriteAllText(P("no/such/folder/x"), "x"));
+  EXPECT_FALSE(FileSystem::WriteAllText(Dir(), "x"));  // a folder is in the way
+  EXPECT_EQ(FileSystem::FileSize(P("missing")), -1);
+  EXPECT_TRUE(FileSystem::DeleteFile(P("missing")));  // already gone
+  EXPECT_FALSE(FileSystem::Move(P("missing"), P("other")));
+  EXPECT_TRUE(FileSystem::ListFiles(P("missing")).empty());
+}
+
+TEST_F(FileSystemTest, FailedAtomicWriteKeepsTheOldFileAndLeavesNoTemporary) {
+  ASSERT_TRUE(FileSystem::WriteAllText(P("save.json"), "old"));
+  int calls = 0;
+  FileSystem::SetFaultHook([&](FileOp op, const std::string& path) {
+    ++calls;
+    return op == FileOp::Write && FileSystem::GetFileName(path) == "save.json";
+  });
+  EXPECT_FALSE(FileSystem::WriteAllText(P("save.json"), "new"));
+  EXPECT_NE(FileSystem::LastError().find("injected"), std::string::npos);
+  EXPECT_EQ(FileSystem::ReadAllText(P("save.json")), "old");
+  EXPECT_EQ(Names(), std::vector<std::string>{"save.json"});
+  // Other files still write.
+  EXPECT_TRUE(FileSystem::WriteAllText(P("other.json"), "x"));
+  EXPECT_GE(calls, 2);
+  // Reads can be made to fail too.
+  FileSystem::SetFaultHook([](FileOp op, const std::string&) { return op == FileOp::Read; });
+  EXPECT_FALSE(FileSystem::ReadAllText(P("save.json")).has_value());
+  FileSystem::SetFaultHook(nullptr);
+  EXPECT_EQ(FileSystem::ReadAllText(P("save.json")), "old");
+}
+
+TEST_F(FileSystemTest, FaultHookIsClearedByReset) {
+  FileSystem::SetFaultHook([](FileOp, const std::string&) { return true; });
+  EXPECT_FALSE(FileSystem::WriteAllText(P("x"), "1"));
+  testsupport::ResetWorld();
+  EXPECT_TRUE(FileSystem::WriteAllText(P("x"), "1"));
+}
+
+TEST_F(FileSystemTest, FoldersCopyMoveAndList) {
+  ASSERT_TRUE(FileSystem::CreateDirectory(P("a/b/c")));
+  ASSERT_TRUE(FileSystem::CreateDirectory(P("a/b/c")));  // again: still fine
+  ASSERT_TRUE(FileSystem::WriteAllText(P("a/b/c/2.txt"), "two"));
+  ASSERT_TRUE(FileSystem::WriteAllText(P("a/1.txt"), "one"));
+  EXPECT_EQ(FileSystem::ListFiles(P("a")), std::vector<std::string>{P("a/1.txt")});
+  EXPECT_EQ(FileSystem::ListFiles(P("a"), true), (std::vector<std::string>{P("a/1.txt"), P("a/b/c/2.txt")}));
+  EXPECT_EQ(FileSystem::ListDirectories(P("a")), std::vector<std::string>{P("a/b")});
+
+  EXPECT_TRUE(FileSystem::Copy(P("a/1.txt"), P("copy.txt")));
+  EXPECT_FALSE(FileSystem::Copy(P("a/b/c/2.txt"), P("copy.txt")));  // exists
+  EXPECT_TRUE(FileSystem::Copy(P("a/b/c/2.txt"), P("copy.txt"), true));
+  EXPECT_EQ(FileSystem::ReadAllText(P("copy.txt")), "two");
+
+  EXPECT_TRUE(FileSystem::Move(P("copy.txt"), P("moved.txt")));
+  EXPECT_FALSE(FileSystem::Exists(P("copy.txt")));
+  EXPECT_FALSE(FileSystem::Move(P("a/1.txt"), P("moved.txt")));  // exists
+  EXPECT_TRUE(FileSystem::Move(P("a/1.txt"), P("moved.txt"), true));
+  EXPECT_EQ(FileSystem::ReadAllText(P("moved.txt")), "one");
+
+  EXPECT_FALSE(FileSystem::DeleteFile(P("a")));  // a folder
+  EXPECT_TRUE(FileSystem::DeleteDirectory(P("a")));
+  EXPECT_FALSE(FileSystem::Exists(P("a")));
+  EXPECT_FALSE(FileSystem::CreateDirectory(P("moved.txt/sub")));  // a file is in the way
+}
+
+TEST_F(FileSystemTest, PathHelpers) {
+  struct Case {
+    const char* path;
+    const char* name;
+    const char* stem;
+    const char* ext;
+    const char* dir;
+  };
+  const Case cases[] = {
+      {"a/b/c.json", "c.json", "c", ".json", "a/b"}, {"c.tar.gz", "c.tar.gz", "c.tar", ".gz", ""},
+      {"/x", "x", "x", "", "/"},                      {"dir/", "", "", "", "dir"},
+      {"a/.hidden", ".hidden", "", ".hidden", "a"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.path);
+    EXPECT_EQ(FileSystem::GetFileName(c.path), c.name);
+    EXPECT_EQ(FileSystem::GetFileNameWithoutExtension(c.path), c.stem);
+    EXPECT_EQ(FileSystem::GetExtension(c.path), c.ext);
+    EXPECT_EQ(FileSystem::GetDirectoryName(c.path), c.dir);
+  }
+  EXPECT_EQ(FileSystem::Combine("a", "b"), "a/b");
+  EXPECT_EQ(FileSystem::Combine("a/", "b"), "a/b");
+  EXPECT_EQ(FileSystem::Combine("", "b"), "b");
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+
+#include "runtime/core/Args.h"
+#include "runtime/core/EnumNames.h"
+#include "runtime/text/Formatter.h"
+#include "support/WorldTest.h"
+
+namespace shipping {
+
+enum class GoodsType : int32_t { Coin = 0, Diamond = 1, Fuel = 5, Debt = -2 };
+SYS_ENUM_NAMES(GoodsType, Coin, Diamond, Fuel, Debt)
+
+enum Plain : uint8_t { PlainA = 3, PlainB = 200 };
+SYS_ENUM_NAMES(Plain, PlainA, PlainB)
+
+enum class Wide : uint64_t { Small = 1, Huge = 0xFFFF'FFFF'FFFF'FFF0ull };
+SYS_ENUM_NAMES(Wide, Small, Huge)
+
+struct Holder {
+  enum class Inner : int16_t { Left = -1, Right = 1 };
+  SYS_ENUM_NAMES_IN_CLASS(Inner, Left, Right)
+};
+
+enum class NoTable { X = 7 };
+
+}  // namespace shipping
+
+namespace {
+
+using shipping::GoodsType;
+using testsupport::WorldTest;
+
+class EnumNamesTest : public WorldTest {};
+
+TEST_F(EnumNamesTest, ValuesFormatAsNamesAndUndeclaredAsNumbers) {
+  struct Case {
+    std::string text;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {sys::EnumToString(GoodsType::Coin), "Coin"},
+      {sys::EnumToString(GoodsType::Fuel), "Fuel"},
+      {sys::EnumToString(GoodsType::Debt), "Debt"},
+      {sys::EnumToString(static_cast<GoodsType>(3)), "3"},
+      {sys::EnumToString(static_cast<GoodsType>(-9)), "-9"},
+      {sys::EnumToString(shipping::PlainB), "PlainB"},
+      {sys::EnumToString(static_cast<shipping::Plain>(255)), "255"},
+      {sys::EnumToString(shipping::Wide::Huge), "Huge"},
+      {sys::EnumToString(static_cast<shipping::Wide>(0xFFFF'FFFF'FFFF'FFFFull)), "18446744073709551615"},
+      {sys::EnumToString(shipping::Holder::Inner::Left), "Left"},
+      {sys::EnumToString(static_cast<shipping::Holder::Inner>(-5)), "-5"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(c.text, c.expected);
+}
+
+TEST_F(EnumNamesTest, ParsesNamesCaseSensitivelyAndNumbersInRange) {
+  struct Case {
+    const char* text;
+    bool ok;
+    int32_t value;
+  };
+  const Case cases[] = {
+      {"Diamond", true, 1},  {"  Fuel ", true, 5}, {"Debt", true, -2}, {"diamond", false, 0},
+      {"3", true, 3},        {"-7", true, -7},     {"+4", true, 4},    {"", false, 0},
+      {"Coin,", false, 0},   {"9999999999", false, 0}, {"1x", false, 0}, {"Gold", false, 0},
+  };
+  for (const auto& c : cases) {
+    GoodsType out = GoodsType::Fuel;
+    EXPECT_EQ(sys::TryParseEnum(c.text, out), c.ok) << c.text;
+    EXPECT_EQ(static_cast<int32_t>(out), c.ok ? c.value : 5) << c.text;  // untouched on failure
+  }
+  shipping::Plain small{};
+  EXPECT_FALSE(sys::TryParseEnum("256", small));   // beyond the underlying byte
+  EXPECT_FALSE(sys::TryParseEnum("-1", small));
+  shipping::NoTable none{};
+  EXPECT_TRUE(sys::TryParseEnum("7", none));
+  EXPECT_FALSE(sys::TryParseEnum("X", none));      // no table, numbers only
+}
+
+TEST_F(EnumNamesTest, EveryDeclaredValueRoundTripsInDeclarationOrder) {
+  auto values = sys::EnumValues<GoodsType>();
+  ASSERT_EQ(values, (std::vector<GoodsType>{GoodsType::Coin, GoodsType::Diamond, GoodsType::Fuel, GoodsType::Debt}));
+  for (GoodsType v : values) {
+    GoodsType back{};
+    ASSERT_TRUE(sys::TryParseEnum(sys::EnumToString(v), back));
+    EXPECT_EQ(back, v);
+  }
+  static_assert(!sys::HasEnumNames<shipping::NoTable>);
+}
+
+TEST_F(EnumNamesTest, BoxedValuesAreNamedThroughTheirType) {
+  auto args = sys::MakeArgs(GoodsType::Diamond, static_cast<GoodsType>(42), shipping::Wide::Huge,
+                            static_cast<shipping::Wide>(0xFFFF'FFFF'FFFF'FFFFull), shipping::NoTable::X);
+  auto boxed = [&](size_t i) { return std::any_cast<sys::BoxedEnum>(args[i]); };
+  EXPECT_EQ(sys::FormatBoxedEnum(boxed(0)), "Diamond");
+  EXPECT_EQ(sys::FormatBoxedEnum(boxed(1)), "42");
+  EXPECT_EQ(sys::FormatBoxedEnum(boxed(2)), "Huge");
+  EXPECT_EQ(sys::FormatBoxedEnum(boxed(3)), "18446744073709551615");
+  EXPECT_EQ(sys::FormatBoxedEnum(boxed(4)), "7");
+  EXPECT_FALSE(sys::EnumNameOf(boxed(4)).has_value());
+  EXPECT_EQ(sys::EnumNameOf(boxed(0)).value_or(""), "Diamond");
+  EXPECT_EQ(sys::Format("{0}/{1}/{0:D}", GoodsType::Fuel, static_cast<GoodsType>(42)), "Fuel/42/5");
+}
+
+}  // namespace
