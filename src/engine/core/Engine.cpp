@@ -96,10 +96,10 @@ std::mutex& MainThreadMutex() {
   return m;
 }
 
-std::thread::id& MainThreadId() {
-  static std::thread::id id = std::this_thread::get_id();
-  return id;
-}
+// The thread that loads the program is the main thread until SetMainThread says otherwise.
+std::thread::id g_mainThread = std::this_thread::get_id();
+
+std::thread::id& MainThreadId() { return g_mainThread; }
 
 void LogCurrentException(const std::string& where) {
   try {

@@ -102,7 +102,9 @@ void GameObject::SendMessage(const std::string& method, const std::string& text)
     Component* c = components_[i].get();
     if (c->destroyed_ || !c->isMono_) continue;
     auto* b = static_cast<MonoBehaviour*>(c);
-    Scene::Invoke([&] { received = b->ReceiveMessage(method, text) || received; });
+    if (!b->HasMessage(method)) continue;
+    received = true;  // a handler that throws still received it
+    Scene::Invoke([&] { b->ReceiveMessage(method, text); });
   }
   if (!received) Debug::LogWarning("SendMessage " + method + " has no receiver!");
 }

@@ -58,6 +58,12 @@ void MonoBehaviour::UnregisterMessage(const std::string& method) {
   std::erase_if(messages_, [&](const auto& m) { return m.first == method; });
 }
 
+bool MonoBehaviour::HasMessage(const std::string& method) const {
+  for (auto& m : messages_)
+    if (m.first == method && m.second) return true;
+  return false;
+}
+
 bool MonoBehaviour::ReceiveMessage(const std::string& method, const std::string& text) {
   for (auto& [name, h] : messages_) {
     if (name == method && h) {

@@ -61,6 +61,7 @@ class MonoBehaviour : public Behaviour {
   // Registering a name again replaces the earlier handler.
   void RegisterMessage(const std::string& method, MessageHandler handler);
   void UnregisterMessage(const std::string& method);
+  bool HasMessage(const std::string& method) const;
   // Calls the handler of `method`; false when there is none.
   bool ReceiveMessage(const std::string& method, const std::string& text);
 

@@ -164,6 +164,11 @@ Vector3 Transform::InverseTransformVector(Vector3 world) const {
   return SafeDivide(Quaternion::Inverse(localRotation_) * v, localScale_);
 }
 
+Matrix4x4 Transform::localToWorldMatrix() const {
+  Matrix4x4 local = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
+  return parent_ ? parent_->localToWorldMatrix() * local : local;
+}
+
 void Transform::CopyLocalValues(const Transform& from) {
   localPosition_ = from.localPosition_;
   localRotation_ = from.localRotation_;

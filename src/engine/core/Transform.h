@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/math/Matrix4x4.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 
@@ -75,6 +76,9 @@ class Transform : public Component {
   Vector3 TransformVector(Vector3 local) const;
   Vector3 InverseTransformVector(Vector3 world) const;
   void Translate(Vector3 delta) { SetPosition(position() + delta); }
+  // Local space to world space (the local TRS matrices multiplied up the hierarchy).
+  Matrix4x4 localToWorldMatrix() const;
+  Matrix4x4 worldToLocalMatrix() const { return localToWorldMatrix().inverse(); }
 
   std::unique_ptr<Component> Clone() const override;
 
