@@ -16,6 +16,7 @@
 #include "engine/routine/TaskSource.h"
 #include "runtime/core/Clock.h"
 #include "runtime/core/StaticState.h"
+#include "runtime/text/RuntimeLog.h"
 
 namespace engine {
 namespace {
@@ -51,6 +52,8 @@ EngineState& State() {
   auto& s = Slot();
   if (!s) {
     s = new EngineState();
+    // The runtime's own complaints (a malformed format string in a translation) reach the log.
+    sys::SetRuntimeLogHook([](std::string line) { Debug::LogError(line); });
     sys::StaticState::Register("engine.Engine", [] {
       EngineState* old = Slot();
       Slot() = nullptr;

@@ -1,0 +1,80 @@
+#include "common/i18n/Localization.h"
+
+#include <stdexcept>
+
+#include "common/i18n/I18n.h"
+#include "engine/core/GameObject.h"
+
+namespace StagioSDK {
+
+void Localization::SetKey(const std::string& value) {
+  key = value;
+  RefreshText();
+}
+
+void Localization::SetExtName(const std::string& value) {
+  if (value == extName) return;
+  extName = value;
+  RefreshText();
+}
+
+ILocalizationTextHolder* Localization::Bind() {
+  if (holder_) return holder_;
+  switch (holderType) {
+    case LocalizationType::LocalizationTextHolder:
+      return nullptr;
+    case LocalizationType::Text:
+    case LocalizationType::RichText:
+    case LocalizationType::RichTextUI:
+      for (auto* element : gameObject()->GetComponents<ILocalizationTextElement>()) {
+        if (element->ElementKind() == holderType) {
+          holder_ = element;
+          break;
+        }
+      }
+      return holder_;
+  }
+  throw std::out_of_range("Localization: unknown holder type " + std::to_string(static_cast<int32_t>(holderType)));
+}
+
+std::string Localization::Text() {
+  auto* h = Bind();
+  return h ? h->Text() : std::string();
+}
+
+void Localization::SetText(const std::string& text) {
+  auto* h = Bind();
+  if (!h) return;
+  if (holderType == LocalizationType::RichText || holderType == LocalizationType::RichTextUI) {
+    if (auto* element = dynamic_cast<ILocalizationTextElement*>(h)) {
+      element->SetRightToLeft(I18n::Instance().CurrentLanguageExtend() == SystemLanguageExtend::Arabic());
+    }
+  }
+  h->SetText(text);
+}
+
+void Localization::RefreshText() {
+  if (!isActiveAndEnabled()) return;
+  std::string text;
+  if (!key.empty()) {
+    auto found = immuneError ? I18n::Instance().GetTextOrNull(key, extName) : I18n::Instance().GetText(key, extName);
+    text = found.value_or(std::string());
+    if (!transformText.Empty()) {
+      transformText.Invoke(this, text);
+      return;
+    }
+  }
+  SetText(text);
+}
+
+void Localization::Rebind() {
+  if (holderType == LocalizationType::LocalizationTextHolder) return;
+  holder_ = nullptr;
+  Bind();
+}
+
+void Localization::OnConfiguresChange(const IConfigures& configures) {
+  if (const auto* l = dynamic_cast<const LanguageConfigures*>(&configures); l && l->LanguageChange) RefreshText();
+}
+
+}  // namespace StagioSDK

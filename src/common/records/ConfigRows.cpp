@@ -1,0 +1,17 @@
+#include "common/records/ConfigRows.h"
+
+namespace Marovia {
+
+const std::vector<mc::LevelUpItemType>& MaroviaLvInfo::UnlockTypes() const {
+  if (!_unlockTypes) {
+    std::vector<mc::LevelUpItemType> types;
+    if (ContentUnlock) {
+      types.reserve(ContentUnlock->size());
+      for (int32_t n : *ContentUnlock) types.push_back(static_cast<mc::LevelUpItemType>(n));
+    }
+    _unlockTypes = std::move(types);
+  }
+  return *_unlockTypes;
+}
+
+}  // namespace Marovia

@@ -1,0 +1,34 @@
+#pragma once
+// Draws a sprite; headless, it only knows the sprite's box and its sorting values. `bounds()` is
+// the world-space box of the sprite as placed by the object's transform.
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/math/Bounds.h"
+
+namespace engine {
+
+class SpriteRenderer : public Component {
+ public:
+  // The sprite's box in the object's local space (centre relative to the pivot, and size).
+  Bounds spriteBounds() const { return spriteBounds_; }
+  void SetSpriteBounds(Bounds b) { spriteBounds_ = b; }
+  // Axis-aligned world box enclosing the transformed sprite box.
+  Bounds bounds() const;
+
+  int32_t sortingOrder() const { return sortingOrder_; }
+  void SetSortingOrder(int32_t order) { sortingOrder_ = order; }
+  const std::string& sortingLayerName() const { return sortingLayerName_; }
+  void SetSortingLayerName(std::string name) { sortingLayerName_ = std::move(name); }
+
+  std::unique_ptr<Component> Clone() const override;
+
+ private:
+  Bounds spriteBounds_;
+  int32_t sortingOrder_ = 0;
+  std::string sortingLayerName_ = "Default";
+};
+
+}  // namespace engine

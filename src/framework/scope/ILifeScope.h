@@ -1,0 +1,43 @@
+#pragma once
+// What objects hold to reach their scope: tree links, resolution by exact registered type (null
+// when absent), and the scope's pause.
+#include <memory>
+#include <typeindex>
+#include <typeinfo>
+
+#include "framework/scope/RoleInterfaces.h"
+#include "runtime/core/Event.h"
+
+namespace Vosk {
+
+class ILifeScope : public virtual IDisposable {
+  SYS_TYPE(ILifeScope, "Vosk.ILifeScope", sys::Interface, IDisposable)
+ public:
+  virtual ILifeScope* Parent() const = 0;
+  virtual void SetParent(ILifeScope* parent) = 0;
+  virtual void AddChild(ILifeScope* child) = 0;
+  virtual void RemoveChild(ILifeScope* child) = 0;
+
+  // The object registered under exactly T here, else (with findInParent) in the nearest parent
+  // that has one; null when none. Base types and interfaces are not searched.
+  template <class T>
+  T* Get(bool findInParent = true) {
+    return static_cast<T*>(Resolve(std::type_index(typeid(T)), findInParent).get());
+  }
+  // The same, sharing ownership (for weak links from parent scopes to a child scope's objects).
+  // Engine components are not owned by the scope: their pointer comes without an owner.
+  template <class T>
+  std::shared_ptr<T> GetShared(bool findInParent = true) {
+    return std::static_pointer_cast<T>(Resolve(std::type_index(typeid(T)), findInParent));
+  }
+  // The stored pointer is the object as the registered type.
+  virtual std::shared_ptr<void> Resolve(std::type_index type, bool findInParent) = 0;
+
+  virtual bool Pause() const = 0;
+  virtual void SetPause(bool pause) = 0;
+  // Keyed by (owner, name): registering the same key again replaces the earlier action.
+  virtual void RegisterPauseEvent(const sys::EventKey& key, sys::Action<bool> action) = 0;
+  virtual void UnRegisterPauseEvent(const sys::EventKey& key) = 0;
+};
+
+}  // namespace Vosk

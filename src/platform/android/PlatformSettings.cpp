@@ -1,0 +1,95 @@
+#include "platform/android/PlatformSettings.h"
+
+#include <fstream>
+#include <memory>
+#include <mutex>
+#include <sstream>
+
+#include "engine/core/Debug.h"
+#include "runtime/core/StaticState.h"
+
+namespace platform {
+
+namespace {
+
+struct SettingsState {
+  std::mutex mutex;
+  std::string assetsDir = "assets";
+  bool loaded = false;
+  nlohmann::ordered_json root = nlohmann::ordered_json::object();
+};
+
+SettingsState& State() { return sys::Singleton<SettingsState>::I(); }
+
+}  // namespace
+
+void PlatformSettings::SetAssetsDir(const std::string& dir) {
+  auto& s = State();
+  std::lock_guard<std::mutex> lock(s.mutex);
+  s.assetsDir = dir;
+  s.loaded = false;
+}
+
+std::string PlatformSettings::AssetsDir() {
+  auto& s = State();
+  std::lock_guard<std::mutex> lock(s.mutex);
+  return s.assetsDir;
+}
+
+std::string PlatformSettings::FilePath() { return AssetsDir() + "/settings/platform/Platform.json"; }
+
+const nlohmann::ordered_json& PlatformSettings::Root() {
+  auto& s = State();
+  std::string path = FilePath();
+  std::lock_guard<std::mutex> lock(s.mutex);
+  if (!s.loaded) {
+    s.loaded = true;
+    s.root = nlohmann::ordered_json::object();
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+      engine::Debug::LogWarning("[platform] settings file not found, using defaults: " + path);
+    } else {
+      std::stringstream text;
+      text << in.rdbuf();
+      auto parsed = nlohmann::ordered_json::parse(text.str(), nullptr, false);
+      if (parsed.is_discarded() || !parsed.is_object()) {
+        engine::Debug::LogError("[platform] settings file is not a JSON object, using defaults: " + path);
+      } else {
+        s.root = std::move(parsed);
+      }
+    }
+  }
+  return s.root;
+}
+
+nlohmann::ordered_json PlatformSettings::Section(const std::string& name) {
+  const auto& root = Root();
+  auto it = root.find(name);
+  if (it == root.end() || !it->is_object()) return nlohmann::ordered_json::object();
+  return *it;
+}
+
+void PlatformSettings::Override(nlohmann::ordered_json root) {
+  auto& s = State();
+  std::lock_guard<std::mutex> lock(s.mutex);
+  s.loaded = true;
+  s.root = root.is_object() ? std::move(root) : nlohmann::ordered_json::object();
+}
+
+std::string PlatformSettings::Text(const nlohmann::ordered_json& section, const std::string& key,
+                                   const std::string& fallback) {
+  auto it = section.find(key);
+  return (it != section.end() && it->is_string()) ? it->get<std::string>() : fallback;
+}
+
+double PlatformSettings::Number(const nlohmann::ordered_json& section, const std::string& key, double fallback) {
+  auto it = section.find(key);
+  return (it != section.end() && it->is_number()) ? it->get<double>() : fallback;
+}
+
+bool PlatformSettings::Flag(const nlohmann::ordered_json& section, const std::string& key, bool fallback) {
+  auto it = section.find(key);
+  return (it != section.end() && it->is_boolean()) ? it->get<bool>() : fallback;
+}
+
+}  // namespace platform

@@ -1,0 +1,29 @@
+#pragma once
+// The platform stand-in's settings file, assets/settings/platform/Platform.json: device facts and
+// the defaults of the simulated libraries (channel, remote parameters, delays). A missing or broken
+// file is logged and every value takes its neutral default.
+#include <nlohmann/json.hpp>
+#include <string>
+
+namespace platform {
+
+class PlatformSettings {
+ public:
+  // The asset folder (the runner's --assets; "assets" under the working folder by default).
+  static void SetAssetsDir(const std::string& dir);
+  static std::string AssetsDir();
+  static std::string FilePath();
+  // The whole file (an object; empty when missing or broken). Read once, until the next reset.
+  static const nlohmann::ordered_json& Root();
+  // One section ("device", "stagio", ...); an empty object when absent or not an object.
+  static nlohmann::ordered_json Section(const std::string& name);
+  // Replaces the settings in memory (tests).
+  static void Override(nlohmann::ordered_json root);
+
+  // Typed reads of a section's member; the fallback when absent or of another type.
+  static std::string Text(const nlohmann::ordered_json& section, const std::string& key, const std::string& fallback);
+  static double Number(const nlohmann::ordered_json& section, const std::string& key, double fallback);
+  static bool Flag(const nlohmann::ordered_json& section, const std::string& key, bool fallback);
+};
+
+}  // namespace platform
