@@ -66,13 +66,6 @@ bool WriteFully(int fd, const char* data, size_t size) {
   return true;
 }
 
-void SyncFolder(const std::string& dir) {
-  int fd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd >= 0) {
-    ::fsync(fd);
-    ::close(fd);
-  }
-}
 
 }  // namespace
 
@@ -142,7 +135,6 @@ std::optional<std::string> FileSystem::ReadAllText(const std::string& path) {
 bool FileSystem::WriteAtomic(const std::string& path, const void* data, size_t size) {
   if (path.empty()) return Fail("cannot write: empty path");
   if (DirectoryExists(path)) return Fail("cannot write " + path + ": it is a folder");
-  std::string dir = GetDirectoryName(path);
   std::string temp = path + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(g_tempCounter++);
   int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (fd < 0) {
@@ -151,10 +143,8 @@ bool FileSystem::WriteAtomic(const std::string& path, const void* data, size_t s
   }
   bool ok = WriteFully(fd, static_cast<const char*>(data), size);
   int err = ok ? 0 : errno;
-  if (ok && ::fsync(fd) != 0) {
-    ok = false;
-    err = errno;
-  }
+  // No fsync: records are rewritten on every change, so a sync per write would stall the frame;
+  // the rename alone keeps the old file whole if the game dies mid-write.
   if (::close(fd) != 0 && ok) {
     ok = false;
     err = errno;
@@ -172,7 +162,6 @@ bool FileSystem::WriteAtomic(const std::string& path, const void* data, size_t s
     ::unlink(temp.c_str());
     return Fail("cannot replace " + path + ": " + ErrnoText(err));
   }
-  SyncFolder(dir);
   return true;
 }
 
@@ -243,10 +232,7 @@ bool FileSystem::Move(const std::string& from, const std::string& to, bool overw
   if (Exists(to)) {
     if (!overwrite || DirectoryExists(to)) return Fail("cannot move to " + to + ": it exists");
   }
-  if (::rename(from.c_str(), to.c_str()) == 0) {
-    SyncFolder(GetDirectoryName(to));
-    return true;
-  }
+  if (::rename(from.c_str(), to.c_str()) == 0) return true;
   int err = errno;
   if (err != EXDEV || !FileExists(from)) return Fail("cannot move " + from + " to " + to + ": " + ErrnoText(err));
   // Another file system: copy, then remove the source.

@@ -5,6 +5,7 @@
 #include <mutex>
 #include <sstream>
 
+#include "engine/app/Application.h"
 #include "engine/core/Debug.h"
 #include "runtime/core/StaticState.h"
 
@@ -14,7 +15,7 @@ namespace {
 
 struct SettingsState {
   std::mutex mutex;
-  std::string assetsDir = "assets";
+  std::string assetsDir;  // empty: the engine's assets folder
   bool loaded = false;
   nlohmann::ordered_json root = nlohmann::ordered_json::object();
 };
@@ -33,7 +34,7 @@ void PlatformSettings::SetAssetsDir(const std::string& dir) {
 std::string PlatformSettings::AssetsDir() {
   auto& s = State();
   std::lock_guard<std::mutex> lock(s.mutex);
-  return s.assetsDir;
+  return s.assetsDir.empty() ? engine::Application::streamingAssetsPath() : s.assetsDir;
 }
 
 std::string PlatformSettings::FilePath() { return AssetsDir() + "/settings/platform/Platform.json"; }

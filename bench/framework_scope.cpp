@@ -1,0 +1,67 @@
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <utility>
+
+#include "framework/scope/AbstractRoles.h"
+#include "framework/scope/LifetimeScope.h"
+#include "runtime/core/StaticState.h"
+
+namespace {
+
+// 200 distinct registered types.
+template <int N>
+class Item : public Vosk::AbstractUtility {
+ public:
+  void OnInit() override {}
+  int value = N;
+};
+
+class WideScope : public Vosk::LifetimeScope {
+ public:
+  using LifetimeScope::LifetimeScope;
+  std::string Name() const override { return "Wide"; }
+
+ protected:
+  void Configure() override { RegisterAll(std::make_integer_sequence<int, 200>()); }
+
+ private:
+  template <int... N>
+  void RegisterAll(std::integer_sequence<int, N...>) {
+    (Register(std::make_shared<Item<N>>()).template As<Vosk::IUtility>(), ...);
+  }
+};
+
+class ChildScope : public Vosk::LifetimeScope {
+ public:
+  using LifetimeScope::LifetimeScope;
+  std::string Name() const override { return "Child"; }
+};
+
+void BM_ScopeGetHit(benchmark::State& state) {
+  sys::StaticState::ResetAll();
+  auto scope = std::make_shared<WideScope>();
+  scope->Vosk();
+  for (auto _ : state) benchmark::DoNotOptimize(scope->Get<Item<137>>(false));
+  scope->Dispose();
+  scope.reset();
+  sys::StaticState::ResetAll();
+}
+BENCHMARK(BM_ScopeGetHit);
+
+// Resolved from a child scope: one miss, then the parent.
+void BM_ScopeGetFromParent(benchmark::State& state) {
+  sys::StaticState::ResetAll();
+  auto scope = std::make_shared<WideScope>();
+  scope->Vosk();
+  auto child = std::make_shared<ChildScope>(scope.get());
+  child->Vosk();
+  for (auto _ : state) benchmark::DoNotOptimize(child->Get<Item<3>>(true));
+  scope->Dispose();
+  child.reset();
+  scope.reset();
+  sys::StaticState::ResetAll();
+}
+BENCHMARK(BM_ScopeGetFromParent);
+
+}  // namespace
