@@ -5,14 +5,11 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "runtime/math/Math.h"
+
 namespace Marovia::bignum_detail {
 
-double RoundDigits(double value, int digits) {
-  if (!std::isfinite(value)) return value;
-  double power = std::pow(10.0, digits);
-  // std::nearbyint rounds in the default mode, to nearest with ties to even.
-  return std::nearbyint(value * power) / power;
-}
+double RoundDigits(double value, int digits) { return sys::Math::Round(value, static_cast<int32_t>(digits)); }
 
 double ParseNumber(std::string_view text) {
   auto space = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; };

@@ -1,0 +1,15 @@
+#include "engine/ui/UIBehaviour.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine {
+
+RectTransform* UIBehaviour::rectTransform() const {
+  if (auto* rt = dynamic_cast<RectTransform*>(transform())) return rt;
+  return gameObject()->AddComponent<RectTransform>();
+}
+
+void UIBehaviour::Awake() { rectTransform(); }
+
+}  // namespace engine
