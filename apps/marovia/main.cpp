@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "RunnerOptions.h"
+#include "RunnerScript.h"
+#include "engine/files/FileSystem.h"
 #include "engine/app/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
@@ -39,6 +41,21 @@ int main(int argc, char** argv) {
     return 0;
   }
 
+  std::vector<runner::ScriptCommand> script;
+  if (!options->scriptFile.empty()) {
+    auto text = engine::FileSystem::ReadAllText(options->scriptFile);
+    if (!text) {
+      std::fprintf(stderr, "marovia: cannot read script %s\n", options->scriptFile.c_str());
+      return 2;
+    }
+    auto parsed = runner::ParseScript(*text, error);
+    if (!parsed) {
+      std::fprintf(stderr, "marovia: %s: %s\n", options->scriptFile.c_str(), error.c_str());
+      return 2;
+    }
+    script = std::move(*parsed);
+  }
+
   RealNowTicks();
   engine::Engine::SetMainThread();
   if (!options->dataDir.empty()) engine::Application::SetPersistentDataPath(options->dataDir);
@@ -50,8 +67,16 @@ int main(int argc, char** argv) {
               engine::Application::streamingAssetsPath().c_str());
 
   const float frame = static_cast<float>(1.0 / options->fps);
-  const auto frames = static_cast<int64_t>(options->seconds * options->fps + 0.5);
-  for (int64_t i = 0; i < frames; ++i) engine::Engine::Step(frame);
+  size_t next = 0;
+  // Unscaled time decides the end, so a game that pauses time still ends its run.
+  while (engine::Time::unscaledTimeAsDouble() + frame / 2.0 < options->seconds) {
+    while (next < script.size() && script[next].at <= engine::Time::unscaledTimeAsDouble()) {
+      std::printf("marovia: %.2f s %s\n", engine::Time::unscaledTimeAsDouble(),
+                  runner::RunCommand(script[next], frame).c_str());
+      ++next;
+    }
+    engine::Engine::Step(frame);
+  }
 
   std::printf("marovia: ran %d frames, %.1f s of game time, %zu objects in the scene\n",
               engine::Time::frameCount(), static_cast<double>(engine::Time::time()),

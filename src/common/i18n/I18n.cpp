@@ -3,6 +3,7 @@
 #include <unordered_map>
 
 #include "common/i18n/Localization.h"
+#include "engine/app/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Scene.h"
@@ -20,10 +21,6 @@ std::recursive_mutex& Locker() {
   static std::recursive_mutex m;
   return m;
 }
-
-struct EngineLanguage {
-  int32_t value = SystemLanguageExtend::UnknownFlag;
-};
 
 const SystemLanguageExtend* ByCode(const std::string& code) {
   static const std::unordered_map<std::string, std::string> table = {
@@ -67,8 +64,10 @@ std::vector<Locale> DeviceLocales() {
 
 }  // namespace
 
-void SetEngineSystemLanguage(int32_t value) { sys::Singleton<EngineLanguage>::I().value = value; }
-int32_t EngineSystemLanguage() { return sys::Singleton<EngineLanguage>::I().value; }
+void SetEngineSystemLanguage(int32_t value) {
+  engine::Application::SetSystemLanguage(static_cast<engine::SystemLanguage>(value));
+}
+int32_t EngineSystemLanguage() { return static_cast<int32_t>(engine::Application::systemLanguage()); }
 
 I18n::I18n() : _currentLanguage(RequestSystemLanguage(false)) {
   if (_currentLanguage == SystemLanguageExtend::Unknown()) _currentLanguage = SystemLanguageExtend::English();

@@ -67,8 +67,7 @@ class I18n {
   SystemLanguageExtend _currentLanguage;
 };
 
-// The engine's reported system language (43 when unknown): a hook until the application facts
-// report it; reset with the world.
+// The engine's reported system language (43 when unknown), as the application facts report it.
 void SetEngineSystemLanguage(int32_t value);
 int32_t EngineSystemLanguage();
 

@@ -4,8 +4,24 @@
 
 #include "common/i18n/I18n.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/Text.h"
 
 namespace StagioSDK {
+
+class Localization::EngineTextHolder : public ILocalizationTextHolder {
+ public:
+  explicit EngineTextHolder(engine::Text* text) : text_(text) {}
+  std::string Text() const override { return text_ ? text_->text() : std::string(); }
+  void SetText(const std::string& text) override {
+    if (auto* t = text_.Get()) t->SetText(text);
+  }
+
+ private:
+  engine::Ref<engine::Text> text_;
+};
+
+Localization::Localization() = default;
+Localization::~Localization() = default;
 
 void Localization::SetKey(const std::string& value) {
   key = value;
@@ -30,6 +46,12 @@ ILocalizationTextHolder* Localization::Bind() {
         if (element->ElementKind() == holderType) {
           holder_ = element;
           break;
+        }
+      }
+      if (!holder_ && holderType == LocalizationType::Text) {
+        if (auto* text = gameObject()->GetComponent<engine::Text>()) {
+          engineText_ = std::make_unique<EngineTextHolder>(text);
+          holder_ = engineText_.get();
         }
       }
       return holder_;
@@ -70,6 +92,7 @@ void Localization::RefreshText() {
 void Localization::Rebind() {
   if (holderType == LocalizationType::LocalizationTextHolder) return;
   holder_ = nullptr;
+  engineText_.reset();
   Bind();
 }
 

@@ -2,12 +2,17 @@
 // Binds a text key to a text element of the scene and shows it again when the language changes.
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Ref.h"
 #include "runtime/core/Event.h"
+
+namespace engine {
+class Text;
+}
 
 namespace StagioSDK {
 
@@ -34,6 +39,9 @@ class ILocalizationTextElement : public ILocalizationTextHolder {
 
 class Localization : public engine::MonoBehaviour {
  public:
+  Localization();
+  ~Localization() override;
+
   std::string key;
   LocalizationType holderType = LocalizationType::Text;
   bool immuneError = false;
@@ -61,8 +69,11 @@ class Localization : public engine::MonoBehaviour {
   void Start() override { RefreshText(); }
 
  private:
+  class EngineTextHolder;
   ILocalizationTextHolder* Bind();
   ILocalizationTextHolder* holder_ = nullptr;
+  // Kind 1 on an object whose text is the engine's own Text component.
+  std::unique_ptr<EngineTextHolder> engineText_;
 };
 
 }  // namespace StagioSDK

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "common/i18n/I18n.h"
+#include "engine/app/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/files/FileSystem.h"
 #include "runtime/core/StaticState.h"
@@ -57,7 +58,7 @@ HolderState& State() { return sys::Singleton<HolderState>::I(); }
 
 std::optional<std::vector<uint8_t>> ReadBundled(const std::string& path) {
   // The language files are bundled under the asset store at their address.
-  return engine::FileSystem::ReadAllBytes(std::string(MAROVIA_SOURCE_DIR) + "/assets/addressables/" + path);
+  return engine::FileSystem::ReadAllBytes(engine::Application::streamingAssetsPath() + "/addressables/" + path);
 }
 
 }  // namespace

@@ -1,10 +1,13 @@
 #pragma once
-// Small saved records: store and advert counters, remote advert control, tester switches and the
-// restore mark.
+// Small saved records: store, advert and analytics counters, remote advert control, tester
+// switches and the restore mark.
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "common/enums/GameEnums.h"
+#include "framework/time/DateTimeEx.h"
+#include "runtime/collections/Dictionary.h"
 #include "runtime/json/JsonFields.h"
 
 namespace Marovia {
@@ -17,6 +20,42 @@ struct StoreRecordData {
   int32_t ADTIMES_ALL = 0;  // rewarded adverts watched in total
 
   SYS_JSON_FIELDS(StoreRecordData, ADTIMES_ALL)
+};
+
+// Analytics counters, saved under "TrackSaveDataPath".
+struct TrackSaveData {
+  static constexpr const char* SaveKey = "TrackSaveDataPath";
+  int32_t BuildingLvUpCount = 0;
+  int32_t EmployeeLvUpCount = 0;
+  int32_t SpecialEventCount = 0;
+  int32_t AssuresCount = 0;
+  int32_t SettlementCount = 0;
+  bool AdjustUpMoney = false;
+  std::shared_ptr<sys::Dictionary<std::string, int32_t>> CoinDataCache;
+  int32_t FuelDataCache = 0;
+  int32_t CacheDataCD = 0;
+  int32_t CacheDataCDTimer = 0;
+  bool SetRename = false;
+  bool SetRenameFalseMark = false;
+  bool SetAutoCheckin = false;
+  bool SetAutoCheckinFalseMark = false;
+  int32_t StoreCount = 0;
+  int32_t FindGoodsVedioCount = 0;
+  std::shared_ptr<Vosk::DateTimeEx> DiamondCostIn7DayDateEx;
+  int32_t DiamondCostIn7Day = 0;
+  std::shared_ptr<Vosk::DateTimeEx> PayAndVideoPriceIn7DayDateEx;
+  double PayAndVideoPriceIn7Day = 0.0;
+  int32_t PayCount = 0;
+  int32_t ChinaIapPrice = 0;
+  std::shared_ptr<sys::Dictionary<std::string, int32_t>> ChinaIapPriceDic;
+  int32_t FourStarCount = 0;
+  double MaxEcpmCn = 0.0;  // highest advert revenue per thousand seen
+
+  SYS_JSON_FIELDS(TrackSaveData, BuildingLvUpCount, EmployeeLvUpCount, SpecialEventCount, AssuresCount,
+                  SettlementCount, AdjustUpMoney, CoinDataCache, FuelDataCache, CacheDataCD, CacheDataCDTimer,
+                  SetRename, SetRenameFalseMark, SetAutoCheckin, SetAutoCheckinFalseMark, StoreCount,
+                  FindGoodsVedioCount, DiamondCostIn7DayDateEx, DiamondCostIn7Day, PayAndVideoPriceIn7DayDateEx,
+                  PayAndVideoPriceIn7Day, PayCount, ChinaIapPrice, ChinaIapPriceDic, FourStarCount, MaxEcpmCn)
 };
 
 struct OnlineInterCtrlInfo {

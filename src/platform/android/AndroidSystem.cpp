@@ -24,7 +24,8 @@ std::shared_ptr<JavaObjectImpl> MakeConfiguration() {
   auto config = JavaObjectImpl::Make("android.content.res.Configuration");
   std::vector<std::any> items;
   for (auto& l : locales) items.push_back(MakeJavaLocale(l.language, l.country));
-  config->SetField("locale", items.front());
+  // A device always reports some locale; an emptied list reads as the root locale.
+  config->SetField("locale", items.empty() ? std::any(MakeJavaLocale("", "")) : items.front());
   auto list = JavaObjectImpl::MakeList(std::move(items), "android.os.LocaleList");
   config->Def("getLocales", [list](const sys::Args&) {
     if (Device::SdkInt() < 24) {

@@ -1,0 +1,58 @@
+#include "RunnerScript.h"
+
+#include <algorithm>
+#include <sstream>
+
+#include "engine/input/UiTestDriver.h"
+#include "runtime/text/NumberParse.h"
+#include "runtime/text/Strings.h"
+
+namespace runner {
+
+std::optional<std::vector<ScriptCommand>> ParseScript(const std::string& text, std::string& error) {
+  std::vector<ScriptCommand> commands;
+  std::istringstream in(text);
+  std::string raw;
+  int lineNo = 0;
+  while (std::getline(in, raw)) {
+    ++lineNo;
+    std::string line = sys::Trim(raw);
+    if (line.empty() || line[0] == '#') continue;
+    std::istringstream words(line);
+    std::string at, verb;
+    words >> at >> verb;
+    std::string argument;
+    std::getline(words, argument);
+    argument = sys::Trim(argument);
+    ScriptCommand c;
+    c.line = lineNo;
+    if (!sys::TryParseDouble(at, c.at) || c.at < 0) {
+      error = "line " + std::to_string(lineNo) + ": expected a time in seconds, got '" + at + "'";
+      return std::nullopt;
+    }
+    if (verb == "tap" && !argument.empty()) {
+      c.verb = verb;
+      c.argument = argument;
+    } else if (verb == "back" && argument.empty()) {
+      c.verb = verb;
+    } else {
+      error = "line " + std::to_string(lineNo) + ": expected 'tap PATH' or 'back', got '" + line + "'";
+      return std::nullopt;
+    }
+    commands.push_back(c);
+  }
+  std::stable_sort(commands.begin(), commands.end(),
+                   [](const ScriptCommand& a, const ScriptCommand& b) { return a.at < b.at; });
+  return commands;
+}
+
+std::string RunCommand(const ScriptCommand& command, float frameTime) {
+  if (command.verb == "back") {
+    engine::UiTestDriver::PressBack(frameTime);
+    return "back";
+  }
+  engine::GameObject* hit = engine::UiTestDriver::Tap(command.argument, frameTime);
+  return "tap " + command.argument + (hit ? " -> " + hit->name() : " -> nothing");
+}
+
+}  // namespace runner

@@ -1,0 +1,26 @@
+#pragma once
+// Scripted input for the runner. One command a line, at a moment of game time (seconds since the
+// start, unscaled):
+//   2.5 tap Canvas/MainPanel/Button     taps the widget at that path through the event system
+//   4   back                            the phone's back key
+// Blank lines and lines starting with '#' are skipped.
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace runner {
+
+struct ScriptCommand {
+  double at = 0;
+  std::string verb;  // "tap" or "back"
+  std::string argument;
+  int line = 0;
+};
+
+// Reads a script; on a malformed line returns nullopt and fills `error`.
+std::optional<std::vector<ScriptCommand>> ParseScript(const std::string& text, std::string& error);
+
+// Runs a command now; returns what happened, for the runner's output.
+std::string RunCommand(const ScriptCommand& command, float frameTime);
+
+}  // namespace runner

@@ -1,0 +1,18 @@
+#include "common/records/MergeRecords.h"
+
+namespace Marovia {
+
+void BuildingMergeInfo::NewMergeData() {
+  CollectBuff = 0;
+  mergeAdCount = 0;
+  boxOutputCount = 0;
+  xmaxTimesCount = 0;
+  isBuildingMergeEnd = false;
+  lv = 1;
+  mergeNum = 5;
+  ++mergeRound;
+  mergeRoundState = mc::BuildingMergeState::Lock;
+  rewardDic = {};
+}
+
+}  // namespace Marovia

@@ -1,0 +1,74 @@
+#pragma once
+// Saved state of the merge activity and of the building merge boards.
+#include <cstdint>
+#include <memory>
+
+#include "common/enums/GameEnums.h"
+#include "framework/time/DateTimeEx.h"
+#include "runtime/collections/Dictionary.h"
+#include "runtime/json/JsonFields.h"
+
+namespace Marovia {
+
+namespace mc = MaroviaCommon;
+
+// Saved under "MergeActivitySaveDataPath".
+struct MergeActivityData {
+  static constexpr const char* SaveKey = "MergeActivitySaveDataPath";
+
+  int32_t lv = 1;
+  int32_t mergeNum = 0;
+  sys::Dictionary<int32_t, mc::MergeRewardState> rewardDic;
+  sys::Dictionary<int32_t, int32_t> mergeDrop;
+  bool isFistEnterPanel = true;
+  std::shared_ptr<Vosk::DateTimeEx> mergeActivityTime;
+  bool isStartMergeActivityCD = false;
+  bool isEndActivity = false;
+
+  SYS_JSON_FIELDS(MergeActivityData, lv, mergeNum, rewardDic, mergeDrop, isFistEnterPanel, mergeActivityTime,
+                  isStartMergeActivityCD, isEndActivity)
+};
+
+// One building merge board. Its dropped merge items belong to the merge mini-game's own records.
+struct BuildingMergeInfo {
+  int32_t lv = 1;
+  int32_t mergeNum = 5;
+  int32_t BId = 0;
+  mc::BuildingType BType = mc::BuildingType::None;
+  sys::Dictionary<int32_t, mc::MergeRewardState> rewardDic;
+  int32_t CollectBuff = 0;
+  bool isFistEnterPanel = true;
+  std::shared_ptr<Vosk::DateTimeEx> buildingMergeCDTime;
+  bool isStartBuildingMergeCD = false;
+  bool isBuildingMergeEnd = false;
+  int32_t mergeAdCount = 0;
+  int32_t boxOutputCount = 0;
+  int32_t xmaxTimesCount = 0;
+  mc::BuildingMergeState BuildingMergeState = mc::BuildingMergeState::None;
+  int32_t mergeRound = 1;
+  mc::BuildingMergeState mergeRoundState = mc::BuildingMergeState::None;
+
+  void Clear() {
+    mergeAdCount = 0;
+    boxOutputCount = 0;
+  }
+  void ClearXmaxData() { xmaxTimesCount = 0; }
+  // Starts the next round.
+  void NewMergeData();
+
+  SYS_JSON_FIELDS(BuildingMergeInfo, lv, mergeNum, BId, BType, rewardDic, CollectBuff, isFistEnterPanel,
+                  buildingMergeCDTime, isStartBuildingMergeCD, isBuildingMergeEnd, mergeAdCount, boxOutputCount,
+                  xmaxTimesCount, BuildingMergeState, mergeRound, mergeRoundState)
+};
+
+// Saved under "BuildingMergeSaveDataPath".
+struct BuildingMergeData {
+  static constexpr const char* SaveKey = "BuildingMergeSaveDataPath";
+
+  int32_t MergeUnlockKey = 0;  // merge keys held
+  sys::Dictionary<int32_t, std::shared_ptr<BuildingMergeInfo>> BuildingMergeInfoDic;
+
+  SYS_JSON_FIELDS(BuildingMergeData, MergeUnlockKey, BuildingMergeInfoDic)
+};
+
+}  // namespace Marovia
