@@ -1,0 +1,126 @@
+#pragma once
+// The shared helpers of the common code. Most important are the storage operations through which
+// every saved record is written and read by key (file mode, no encryption; writes stop once the
+// storage service's StopSaving is set); the rest are small helpers: random choices, dates,
+// version comparison, colours, Base64, folders and the device identifier.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/math/Color.h"
+#include "engine/math/Vector2.h"
+#include "engine/random/Random.h"
+#include "framework/storage/StorageSystem.h"
+#include "runtime/collections/HashSet.h"
+#include "runtime/core/EnumNames.h"
+#include "runtime/random/Random.h"
+#include "runtime/time/DateTime.h"
+
+namespace Marovia {
+
+class Utils {
+ public:
+  static constexpr const char* LOG_LEVEL_DEBUG_G = "<color=#35B164>{0}</color>";
+  static constexpr const char* LOG_LEVEL_DEBUG_O = "<color=#FF8247>{0}</color>";
+
+  static sys::DateTime ZeroTime() { return sys::DateTime(1970, 1, 1); }
+  static sys::Random& SysRandom();
+
+  // ---- storage by key ----
+  // Decided on first use (and then always true): records are files in the save folder.
+  static bool IsStorageByFile();
+  static void HandleIsStorageByFile();
+  static bool HasKey(Vosk::StorageSystem& storageSystem, const std::string& path);
+  template <class T>
+  static void SaveDataByVer(Vosk::StorageSystem& storageSystem, const std::string& path, const T& data) {
+    if (storageSystem.StopSaving) return;
+    storageSystem.SaveData(path, data, Mode(), Vosk::EEncrypt::None);
+  }
+  template <class T>
+  static T ReadDataByVer(Vosk::StorageSystem& storageSystem, const std::string& path) {
+    return storageSystem.ReadData<T>(path, Mode(), Vosk::EEncrypt::None);
+  }
+  static void DeleteDataByVer(Vosk::StorageSystem& storageSystem, const std::string& path);
+  // Content-folder writes go on even while saving is stopped.
+  template <class T>
+  static void SaveDataByRemoteAsset(Vosk::StorageSystem& storageSystem, const std::string& path, const T& data) {
+    storageSystem.SaveData(path, data, Vosk::ESaveMode::RemoteAsset, Vosk::EEncrypt::None);
+  }
+  template <class T>
+  static T ReadDataByRemoteAsset(Vosk::StorageSystem& storageSystem, const std::string& path) {
+    return storageSystem.ReadData<T>(path, Vosk::ESaveMode::RemoteAsset, Vosk::EEncrypt::None);
+  }
+  // The restore mark read from its file; the last value read (false at start) when the file is
+  // missing, empty or unreadable.
+  static bool IsUserRestoreData();
+
+  // ---- random helpers ----
+  static std::vector<int32_t> RandomNum(sys::HashSet<int32_t>& values, int32_t wantNum, int32_t dataCount, bool repeat);
+  static std::vector<int32_t> RandomNum(int32_t wantNum, int32_t dataCount, bool repeat);
+  static int32_t RandomNum(int32_t lastNum, int32_t dataCount, int32_t firstNum);
+  static bool JudgeProbability(int32_t pro);
+  static int32_t GetRandomByListArr(const std::vector<int32_t>& tempList);
+  template <class T>
+  static T SelectOptionByWeight(const std::vector<T>& options, const std::vector<float>& weights, T defalutValue) {
+    double total = 0;
+    for (float w : weights) total += w;
+    double r = SysRandom().NextDouble() * total;
+    for (size_t i = 0; i < options.size() && i < weights.size(); ++i) {
+      r -= weights[i];
+      if (r <= 0) return options[i];
+    }
+    return defalutValue;
+  }
+  template <class T>
+  static void ListRandom(std::vector<T>& sources) {
+    if (sources.size() < 2) return;
+    if (sources.size() == 2) {
+      if (engine::Random::Range(0, 2) == 1) std::swap(sources[0], sources[1]);
+      return;
+    }
+    int32_t n = static_cast<int32_t>(sources.size());
+    for (int32_t i = 0; i < n; ++i) {
+      sys::Random random;
+      int32_t a = random.Next(0, n - 1);
+      if (a != i) std::swap(sources[static_cast<size_t>(i)], sources[static_cast<size_t>(a)]);
+    }
+  }
+  template <sys::HasEnumNames E>
+  static E RandomEnumValue() {
+    auto values = sys::EnumValues<E>();
+    return values[static_cast<size_t>(SysRandom().Next(static_cast<int32_t>(values.size())))];
+  }
+
+  // ---- dates ----
+  static std::string GetDateTimeStr(sys::DateTime time);
+  // The default date when the text cannot be read.
+  static sys::DateTime StringToDateTime(const std::string& dateTime);
+  static sys::DateTime ToShortDate(sys::DateTime dt);
+
+  // ---- small helpers ----
+  static engine::Color GetColor(const std::string& color);
+  static double Distance(engine::Vector2 a, engine::Vector2 b);
+  static int32_t CompareVersion(const std::string& v1, const std::string& v2);
+  static std::string DeviceID();
+  static int32_t ConvertUniversalShred(int32_t Fragment) { return Fragment / 2; }
+  static void CopyDirectory(const std::string& sourceDir, const std::string& destinationDir);
+  static std::string StringToBase64(const std::string& input);
+  // "" for text that is not Base64.
+  static std::string Base64ToString(const std::string& base64String);
+  static std::string PlatformName() { return "Android"; }
+  static std::string AssetBundlesDataFileName() { return "AssetBundlesData_" + PlatformName(); }
+  static std::string AssetPacksUrlFileName() { return "AssetPacksUrl_" + PlatformName(); }
+  static bool IsIOSVersionOrHigher(const std::string&) { return false; }
+  // The trimmed text of a file under the streaming-assets folder; "" when it cannot be read or
+  // the path would leave that folder.
+  static std::string StandaloneReadFile(const std::string& path);
+  template <class... A>
+  static void LogG(A&&...) {}
+  template <class... A>
+  static void LogO(A&&...) {}
+
+ private:
+  static Vosk::ESaveMode Mode() { return IsStorageByFile() ? Vosk::ESaveMode::File : Vosk::ESaveMode::Preferences; }
+};
+
+}  // namespace Marovia

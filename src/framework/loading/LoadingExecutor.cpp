@@ -1,0 +1,69 @@
+#include "framework/loading/LoadingExecutor.h"
+
+#include <algorithm>
+
+#include "engine/tween/DOTween.h"
+#include "framework/res/ResSystem.h"
+
+namespace Vosk {
+
+void UI::LoadingPanel::Invoke(int32_t msgID, const sys::Args& args) {
+  if (msgID == 0) SetProcess(sys::ArgAt<float>(args, 0));
+}
+
+LoadingExecutor::LoadingExecutor() {
+  instantiateMode = EPanelInstantiateMode::addressableAwait;
+  addressableSyncPath = "Main/UIPanels/{0}";
+}
+
+void LoadingExecutor::OnInit() {
+  UIExecutor::OnInit();
+  resSystem = ThisScope() ? ThisScope()->Get<ResSystem>(true) : nullptr;
+  if (resSystem) {
+    processToken_ = resSystem->Process().Register({this, "LoadingProcess"}, [this](float v) { LoadingProcess(v); });
+  }
+}
+
+void LoadingExecutor::KillBar() {
+  if (loadTweener) std::exchange(loadTweener, nullptr)->Kill();
+}
+
+void LoadingExecutor::LoadingProcess(float value) {
+  if (!(value >= 0.0f)) {
+    Hide(true, false);
+    return;
+  }
+  KillBar();
+  if (!showFlag) Show();
+  // Only the end of a pass completes: a runner's count can pass 1 while tasks are still queued.
+  if (value < ProcessPassEnd) {
+    Invoke(MSG_SetProcess, sys::MakeArgs(std::min(value, 1.0f) * 0.9f));
+    return;
+  }
+  auto held = std::make_shared<float>(0.9f);
+  std::weak_ptr<UIExecutor> weak = weak_from_this();
+  loadTweener = engine::DOTween::To([held] { return *held; },
+                                    [weak, held](float v) {
+                                      auto self = weak.lock();
+                                      if (self) self->Invoke(MSG_SetProcess, sys::MakeArgs(*held));
+                                      *held = v;
+                                    },
+                                    1.0f, 0.2f);
+  loadTweener->SetEase(engine::Ease::InOutSine)->OnComplete([weak] {
+    auto self = std::static_pointer_cast<LoadingExecutor>(weak.lock());
+    if (!self) return;
+    self->loadTweener = nullptr;
+    if (self->resSystem) self->resSystem->UILoadFinish();
+    self->Hide(true, false);
+  });
+}
+
+void LoadingExecutor::Disposeable(bool disposing) {
+  if (!disposing) return;
+  HidePanel(true, true);
+  KillBar();
+  processToken_.UnRegister();
+  UIExecutor::Disposeable(disposing);
+}
+
+}  // namespace Vosk

@@ -1,0 +1,121 @@
+#include "framework/ui/UIPanel.h"
+
+#include "engine/core/GameObject.h"
+#include "framework/ui/UIExecutor.h"
+
+namespace Vosk {
+
+void UIPanel::Init(ILifeScope* scope, UIExecutor* executor, UISystem* system, std::function<void(EPanelAction)> action) {
+  ThisScope = scope;
+  Executor = executor;
+  uiSystem = system;
+  panelActionHandle = std::move(action);
+  rectTransform = dynamic_cast<engine::RectTransform*>(transform());
+  if (auto* rt = rectTransform.Get()) {
+    rt->SetOffsetMin(engine::Vector2(0.0f, 0.0f));
+    rt->SetOffsetMax(engine::Vector2(0.0f, 0.0f));
+  }
+}
+
+void UIPanel::ReadFields(const engine::ComponentFields& fields) {
+  panelAnimation = fields.GetEnum("panelAnimation", panelAnimation);
+  quipAnimation = fields.GetEnum("quipAnimation", quipAnimation);
+  AniBubbleTarPosY = fields.GetFloat("AniBubbleTarPosY", AniBubbleTarPosY);
+  fields.Reference("TweenTarget", TweenTarget);
+}
+
+void UIPanel::Show(const sys::Args& /*args*/) {
+  gameObject()->SetActive(true);
+  transform()->SetAsLastSibling();
+  isHide = false;
+  UpdatePanel();
+  if (isShow) return;
+  StopTween();
+  if_update = false;
+  isShow = true;
+  EnterAnimation();
+}
+
+void UIPanel::Hide(bool hard) {
+  if (isHide) {
+    Report(EPanelAction::quit);
+  } else {
+    isHide = true;
+    OnQuitBefore();
+    StopTween();
+    if (hard) {
+      OnAnimationCompleted(EPanelAction::quit);
+    } else {
+      QuitAnimation();
+    }
+  }
+  isShow = false;
+  isTweenEnd = false;
+}
+
+void UIPanel::EnterAnimation() {
+  auto* target = TweenTarget.Get();
+  if (target && panelAnimation != EPanelAnimation::none) {
+    if (panelAnimation == EPanelAnimation::bubble) {
+      target->SetAnchoredPosition(engine::Vector2(0.0f, -0.5f * target->rect().height));
+    } else {
+      target->SetLocalScale(engine::Vector3(AniScale, AniScale, AniScale));
+    }
+    tweener = PanelAnimators::Current().Enter(panelAnimation, *target, AniBubbleTarPosY, Completion(EPanelAction::enter));
+    return;
+  }
+  OnAnimationCompleted(EPanelAction::enter);
+}
+
+void UIPanel::QuitAnimation() {
+  auto* target = TweenTarget.Get();
+  if (target && quipAnimation != EPanelAnimation::none) {
+    tweener = PanelAnimators::Current().Quit(quipAnimation, *target, Completion(EPanelAction::quit));
+    return;
+  }
+  OnAnimationCompleted(EPanelAction::quit);
+}
+
+void UIPanel::OnAnimationCompleted(EPanelAction action) {
+  if (action == EPanelAction::enter) {
+    if_update = true;
+    Report(EPanelAction::enter);
+    return;
+  }
+  engine::Ref<UIPanel> self(this);
+  OnHide();
+  Report(EPanelAction::quit);
+  // The executor may have destroyed the instance; deactivation is then pointless but harmless.
+  if (self) gameObject()->SetActive(false);
+}
+
+void UIPanel::OnHide() {
+  if (Executor && Executor->OnHideCb) {
+    auto cb = std::move(Executor->OnHideCb);
+    Executor->OnHideCb = nullptr;
+    cb();
+  }
+  StopTween();
+}
+
+void UIPanel::Report(EPanelAction action) {
+  // A copy: the executor may drop this panel (and its handle) while the call runs.
+  auto handle = panelActionHandle;
+  if (handle) handle(action);
+}
+
+void UIPanel::StopTween() {
+  if (tweener) std::exchange(tweener, nullptr)->Kill();
+}
+
+std::function<void()> UIPanel::Completion(EPanelAction action) {
+  engine::Ref<UIPanel> self(this);
+  return [self, action] {
+    if (auto* panel = self.Get()) {
+      panel->tweener = nullptr;
+      panel->OnAnimationCompleted(action);
+    }
+  };
+}
+
+}  // namespace Vosk

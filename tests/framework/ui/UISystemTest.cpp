@@ -1,0 +1,347 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Debug.h"
+#include "engine/input/Input.h"
+#include "framework/ui/UiFixture.h"
+#include "runtime/core/Args.h"
+
+namespace vosktest {
+namespace {
+
+using Vosk::EPanelInstantiateMode;
+using Vosk::EUILayer;
+
+class UISystemTest : public UiWorld {
+ protected:
+  void PressBack() {
+    engine::Input::SimulateKeyPress(engine::KeyCode::Escape);
+    Frames(2);
+  }
+  static bool Lists(const Vosk::ShowingList& list, std::vector<const Vosk::UIExecutor*> expected) {
+    std::vector<const Vosk::UIExecutor*> got;
+    for (auto& w : list) got.push_back(w.lock().get());
+    return got == expected;
+  }
+};
+
+TEST_F(UISystemTest, BuildsFiveOrderedLayerCanvasesUnderTheScope) {
+  BuildMain();
+  const auto& canvases = ui->CanvasLayerPair();
+  ASSERT_EQ(canvases.size(), 5u);
+  int index = 0;
+  for (EUILayer layer : {EUILayer::bottom, EUILayer::center, EUILayer::top, EUILayer::pop, EUILayer::overlay}) {
+    auto* canvas = canvases.at(layer).Get();
+    ASSERT_NE(canvas, nullptr);
+    EXPECT_EQ(canvas->gameObject()->name(), "Canvas_" + sys::EnumToString(layer));
+    EXPECT_EQ(canvas->sortingOrder(), index * 10);  // OrderOffset 10 in the fixture settings
+    EXPECT_EQ(canvas->transform()->parent(), main->Mono()->transform());
+    ++index;
+  }
+  EXPECT_TRUE(ui->IsQueued(EUILayer::top));
+  EXPECT_FALSE(ui->IsQueued(EUILayer::pop));
+  EXPECT_THROW(ui->GetShowingPanel(static_cast<EUILayer>(3)), std::out_of_range);
+}
+
+TEST_F(UISystemTest, QueuedTopLayerShowsOnePopUpAtATimeAndASecondSubLayerBeside) {
+  BuildMain();
+  std::shared_ptr<TestExecutor<1>> a;
+  std::shared_ptr<TestExecutor<2>> b;
+  std::shared_ptr<TestExecutor<3>> c;
+  std::shared_ptr<TestExecutor<4>> side;
+  BuildChild([&](MidScope& s) {
+    a = Add<1>(s, {});
+    b = Add<2>(s, {});
+    c = Add<3>(s, {});
+    side = Add<4>(s, {.subLayer = 1});
+  });
+  a->Show();
+  b->Show(sys::MakeArgs(std::string("b")));
+  c->Show();
+  side->Show();
+  EXPECT_TRUE(a->Visible());
+  EXPECT_EQ(b->Panel(), nullptr);
+  EXPECT_EQ(c->Panel(), nullptr);
+  EXPECT_TRUE(side->Visible());
+  EXPECT_EQ(ui->CurrentExecutor(EUILayer::top, 0), a);
+  EXPECT_EQ(ui->WaitingCount(EUILayer::top, 0), 2u);
+
+  a->Hide();
+  ASSERT_TRUE(b->Visible());
+  EXPECT_EQ(sys::ArgAt<std::string>(b->Panel()->lastArgs, 0), "b");
+  EXPECT_FALSE(a->Visible());
+  EXPECT_EQ(c->Panel(), nullptr);
+  b->Hide(true, true);
+  EXPECT_TRUE(c->Visible());
+  EXPECT_TRUE(Lists(ui->GetShowingPanel(EUILayer::top), {side.get(), c.get()}));
+  c->Hide();
+  EXPECT_EQ(ui->CurrentExecutor(EUILayer::top, 0), nullptr);
+  EXPECT_TRUE(side->Visible());
+}
+
+TEST_F(UISystemTest, HidingAWaitingOrUnshownPanelNeitherShowsItNorStartsTheNext) {
+  BuildMain();
+  std::shared_ptr<TestExecutor<1>> a;
+  std::shared_ptr<TestExecutor<2>> b;
+  std::shared_ptr<TestExecutor<3>> c;
+  BuildChild([&](MidScope& s) {
+    a = Add<1>(s, {});
+    b = Add<2>(s, {});
+    c = Add<3>(s, {});
+  });
+  a->Show();
+  b->Show();
+  c->Show();
+  b->Hide();  // still waiting: withdrawn
+  EXPECT_EQ(ui->WaitingCount(EUILayer::top, 0), 1u);
+  EXPECT_TRUE(a->Visible());
+  EXPECT_EQ(c->Panel(), nullptr);
+  a->Hide();
+  EXPECT_TRUE(c->Visible());
+  EXPECT_EQ(b->Panel(), nullptr);
+  c->Hide();
+  EXPECT_EQ(b->Panel(), nullptr);
+  EXPECT_EQ(ui->CurrentExecutor(EUILayer::top, 0), nullptr);
+}
+
+TEST_F(UISystemTest, ARequestMadeWhileATemplateLoadsWaitsItsTurn) {
+  engine::Addressables::SetLoadFrames(3);
+  BuildMain();
+  std::shared_ptr<TestExecutor<1>> slow;
+  std::shared_ptr<TestExecutor<2>> fast;
+  BuildChild([&](MidScope& s) {
+    slow = Add<1>(s, {.mode = EPanelInstantiateMode::addressableAwait});
+    fast = Add<2>(s, {});
+  });
+  slow->Show();
+  fast->Show();
+  EXPECT_EQ(fast->Panel(), nullptr);
+  EXPECT_EQ(ui->CurrentExecutor(EUILayer::top, 0), slow);
+  Frames(5);
+  ASSERT_TRUE(slow->Visible());
+  EXPECT_EQ(fast->Panel(), nullptr);
+  slow->Hide();
+  EXPECT_TRUE(fast->Visible());
+}
+
+TEST_F(UISystemTest, HidingAPanelWhoseTemplateIsStillLoadingShowsNothingAndLetsTheNextGo) {
+  engine::Addressables::SetLoadFrames(3);
+  BuildMain();
+  std::shared_ptr<TestExecutor<1>> slow;
+  std::shared_ptr<TestExecutor<2>> next;
+  BuildChild([&](MidScope& s) {
+    slow = Add<1>(s, {.mode = EPanelInstantiateMode::addressableAwait});
+    next = Add<2>(s, {.mode = EPanelInstantiateMode::addressableAwait});
+  });
+  slow->Show();
+  next->Show();
+  slow->Hide(true);
+  EXPECT_EQ(ui->CurrentExecutor(EUILayer::top, 0), next);
+  Frames(5);
+  EXPECT_EQ(slow->Panel(), nullptr);
+  EXPECT_TRUE(next->Visible());
+  EXPECT_TRUE(Lists(ui->GetShowingPanel(EUILayer::top), {next.get()}));
+  EXPECT_EQ(engine::Addressables::ReferenceCount("UI/TestPanel.prefab"), 1);
+}
+
+TEST_F(UISystemTest, AShowThatFailsLetsTheNextRequestGo) {
+  BuildMain();
+  std::shared_ptr<TestExecutor<1>> broken;
+  std::shared_ptr<TestExecutor<2>> fine;
+  BuildChild([&](MidScope& s) {
+    broken = Add<1>(s, {.syncPath = "Missing/{0}"});
+    fine = Add<2>(s, {});
+  });
+  engine::LogCapture log;
+  broken->Show();
+  fine->Show();
+  EXPECT_EQ(broken->Panel(), nullptr);
+  EXPECT_TRUE(fine->Visible());
+  EXPECT_TRUE(log.Contains("Missing/TestPanel.prefab"));
+  EXPECT_TRUE(Lists(ui->GetShowingPanel(EUILayer::top), {fine.get()}));
+}
+
+TEST_F(UISystemTest, TemplateModesFindTheirTemplates) {
+  BuildMain();
+  std::shared_ptr<TestExecutor<1>> fromSet;
+  std::shared_ptr<TestExecutor<2>> fromResources;
+  std::shared_ptr<TestExecutor<3>> missingInSet;
+  BuildChild([&](MidScope& s) {
+    fromSet = Add<1>(s, {.layer = EUILayer::pop, .mode = EPanelInstantiateMode::addressableAsync});
+    fromResources = Add<2>(s, {.layer = EUILayer::pop, .mode = EPanelInstantiateMode::resources});
+    missingInSet = Add<3>(s, {.layer = EUILayer::center, .mode = EPanelInstantiateMode::addressableAsync});
+  });
+  engine::LogCapture log;
+  missingInSet->Show();
+  EXPECT_EQ(missingInSet->Panel(), nullptr);
+  EXPECT_TRUE(log.Contains("TestPanel"));
+
+  res->LoadUIPanel();
+  res->Loading();
+  Frames(10);
+  fromSet->Show();
+  fromResources->Show();
+  ASSERT_TRUE(fromSet->Visible());
+  ASSERT_TRUE(fromResources->Visible());
+  // Placed on the layer's canvas, at the origin, filling its anchors.
+  auto* panel = fromSet->Panel();
+  EXPECT_EQ(panel->transform()->parent(), ui->CanvasLayerPair().at(EUILayer::pop)->transform());
+  EXPECT_TRUE(panel->transform()->localScale().Equals(engine::Vector3::one));
+  EXPECT_NE(panel->TweenTarget.Get(), nullptr);
+  EXPECT_TRUE(Lists(ui->GetShowingPanel(EUILayer::pop), {fromSet.get(), fromResources.get()}));
+}
+
+TEST_F(UISystemTest, MessagesToAMissingPanelAreDroppedAndInvokeReturnGivesTheDefault) {
+  BuildMain();
+  std::shared_ptr<TestExecutor<1>> e;
+  BuildChild([&](MidScope& s) { e = Add<1>(s, {.layer = EUILayer::center}); });
+  e->Invoke(TestPanel::MSG_Echo, sys::MakeArgs(1));
+  EXPECT_EQ(std::any_cast<int>(e->InvokeReturn(3, std::any(-1), {})), -1);
+  EXPECT_FALSE(e->InvokeReturn(3, {}).has_value());
+  e->Show();
+  e->Invoke(TestPanel::MSG_Echo, sys::MakeArgs(1));
+  EXPECT_EQ(e->Panel()->messages, (std::vector<int32_t>{TestPanel::MSG_Echo}));
+  EXPECT_EQ(std::any_cast<int>(e->InvokeReturn(3, std::any(-1), {})), 30);
+  e->Hide(true, true);
+  Frames(1);
+  EXPECT_EQ(std::any_cast<int>(e->InvokeReturn(3, std::any(-1), {})), -1);
+}
+
+TEST_F(UISystemTest, BackKeyClosesTheLastPanelThatFinishedOpeningAndWalksPastDecliners) {
+  BuildMain();
+  std::shared_ptr<TestExecutor<1>> overlay;
+  std::shared_ptr<TestExecutor<2>> pop;
+  std::shared_ptr<TestExecutor<3>> lower;
+  std::shared_ptr<TestExecutor<4>> decliner;
+  BuildChild([&](MidScope& s) {
+    overlay = Add<1>(s, {.layer = EUILayer::overlay, .escape = true});
+    pop = Add<2>(s, {.layer = EUILayer::pop, .escape = true});
+    lower = Add<3>(s, {.layer = EUILayer::center, .escape = true});
+    decliner = Add<4>(s, {.layer = EUILayer::center, .escape = false});
+  });
+  overlay->Show();
+  pop->Show();
+  lower->Show();
+  decliner->Show();
+  overlay->Panel()->isTweenEnd = false;  // still opening: skipped
+
+  PressBack();
+  EXPECT_EQ(overlay->escapes, 0);
+  EXPECT_EQ(pop->escapes, 1);
+  EXPECT_FALSE(pop->Visible());
+  EXPECT_TRUE(overlay->Visible());
+
+  PressBack();  // the overlay still opens, the pop layer is empty: the center layer is asked
+  EXPECT_EQ(decliner->escapes, 1);
+  EXPECT_EQ(lower->escapes, 1);
+  EXPECT_TRUE(decliner->Visible());  // declined: dropped from the list, left on screen
+  EXPECT_FALSE(lower->Visible());
+  EXPECT_TRUE(ui->GetShowingPanel(EUILayer::center).empty());
+
+  // A switched-off layer is not walked.
+  overlay->Panel()->isTweenEnd = true;
+  ui->CtrlLayerView(EUILayer::overlay, false);
+  EXPECT_FALSE(ui->CanvasLayerPair().at(EUILayer::overlay)->enabled());
+  PressBack();
+  EXPECT_EQ(overlay->escapes, 0);
+  ui->CtrlLayerView(EUILayer::overlay, true);
+  PressBack();
+  EXPECT_EQ(overlay->escapes, 1);
+}
+
+TEST_F(UISystemTest, HidePanelByTypeClosesClosablePanelsAndEmptiesEveryQueue) {
+  BuildMain();
+  std::shared_ptr<TestExecutor<1>> closable;
+  std::shared_ptr<TestExecutor<2>> sticky;
+  std::shared_ptr<TestExecutor<3>> topShown;
+  std::shared_ptr<TestExecutor<4>> topWaiting;
+  BuildChild([&](MidScope& s) {
+    closable = Add<1>(s, {.layer = EUILayer::center});
+    sticky = Add<2>(s, {.layer = EUILayer::center, .closable = false});
+    topShown = Add<3>(s, {});
+    topWaiting = Add<4>(s, {});
+  });
+  closable->Show();
+  sticky->Show();
+  topShown->Show();
+  topWaiting->Show();
+  ui->HidePanelByType(EUILayer::center, true, true);
+  EXPECT_EQ(closable->Panel(), nullptr);
+  EXPECT_TRUE(sticky->Visible());
+  EXPECT_EQ(ui->WaitingCount(EUILayer::top, 0), 0u);
+  topShown->Hide();
+  EXPECT_EQ(topWaiting->Panel(), nullptr);
+  EXPECT_TRUE(Lists(ui->GetShowingPanel(EUILayer::center), {sticky.get()}));
+}
+
+TEST_F(UISystemTest, LanguageChangeRefreshesShownPanelsAndDisposedScopesLeaveNothingBehind) {
+  BuildMain();
+  std::shared_ptr<TestExecutor<1>> e;
+  BuildChild([&](MidScope& s) { e = Add<1>(s, {.layer = EUILayer::pop}); });
+  e->Show();
+  const int before = e->Panel()->texts;
+  ui->OnLanguageChanged();
+  EXPECT_EQ(e->Panel()->texts, before + 1);
+  ASSERT_NE(ui->GetAllUIExecutorByLifetime(child.get()), nullptr);
+
+  auto* panelObject = e->Panel()->gameObject();
+  engine::Ref<engine::GameObject> panelRef(panelObject);
+  child->Dispose();
+  child.reset();
+  e.reset();
+  Frames(1);
+  EXPECT_FALSE(panelRef);
+  ui->OnLanguageChanged();
+  PressBack();
+  EXPECT_TRUE(ui->GetShowingPanel(EUILayer::pop).empty());
+}
+
+struct CanvasCase {
+  int32_t width, height;
+  float canvasWidth, canvasHeight;
+};
+
+class CanvasSizeTest : public UiWorld, public ::testing::WithParamInterface<CanvasCase> {};
+
+TEST_P(CanvasSizeTest, LogicalCanvasFollowsTheScreenAspect) {
+  const CanvasCase c = GetParam();
+  engine::Screen::SetDevice(c.width, c.height, 440.0f);
+  BuildMain();
+  EXPECT_FLOAT_EQ(ui->RealCanvasSize().x, c.canvasWidth);
+  EXPECT_FLOAT_EQ(ui->RealCanvasSize().y, c.canvasHeight);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, CanvasSizeTest,
+                         ::testing::Values(CanvasCase{2340, 1080, 1920.0f * 1.22f, 1080.0f},
+                                           CanvasCase{1920, 1440, 1920.0f, 1080.0f * 1.33f},
+                                           CanvasCase{1920, 1080, 1920.0f, 1080.0f}));
+
+struct InsetCase {
+  engine::Rect safeArea;
+  float top, bottom, left, right;
+};
+
+class SafeAreaTest : public UiWorld, public ::testing::WithParamInterface<InsetCase> {};
+
+TEST_P(SafeAreaTest, InsetsInCanvasUnitsWithTheSettingsOffsets) {
+  const InsetCase c = GetParam();
+  engine::Screen::SetDevice(1920, 1080, 440.0f);
+  engine::Screen::SetSafeArea(c.safeArea);
+  BuildMain();
+  EXPECT_FLOAT_EQ(ui->GetSafeAreaTop(), c.top);
+  EXPECT_FLOAT_EQ(ui->GetSafeAreaBottom(), c.bottom);
+  EXPECT_FLOAT_EQ(ui->GetSafeAreaLeft(), c.left);
+  EXPECT_FLOAT_EQ(ui->GetSafeAreaRight(), c.right);
+  // Kept for the rest of the process.
+  engine::Screen::SetSafeArea(engine::Rect(0, 0, 1920, 1080));
+  EXPECT_FLOAT_EQ(ui->GetSafeAreaTop(), c.top);
+}
+
+// Fixture offsets: left 5, right 6, top 7, bottom 8.
+INSTANTIATE_TEST_SUITE_P(
+    Areas, SafeAreaTest,
+    ::testing::Values(InsetCase{engine::Rect(0, 0, 1920, 1080), 0, 0, 0, 0},
+                      InsetCase{engine::Rect(96, 54, 1728, 972), 1080.0f * 0.05f + 7, 1080.0f * 0.05f + 8,
+                                1920.0f * 0.05f + 5, 1920.0f * 0.05f + 6}));
+
+}  // namespace
+}  // namespace vosktest
