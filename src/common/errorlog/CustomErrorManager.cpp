@@ -92,6 +92,8 @@ void CustomErrorManager::Launch(Vosk::StorageSystem& storageSystem) {
   auto& infos = customErrMsgData_->Infos;
   infos.insert(infos.begin(), _customErrMsgInfo);
   if (infos.size() > MaxStarts) infos.resize(MaxStarts);
+  // The start is kept even when it collects nothing, so the next start still lists it.
+  Utils::SaveDataByRemoteAsset(storageSystem, CustomErrMsgDataPath, *customErrMsgData_);
 }
 
 void CustomErrorManager::CollectErrorMsg(const std::string& errMsg) {

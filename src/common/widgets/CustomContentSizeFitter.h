@@ -1,0 +1,21 @@
+#pragma once
+// A content-size fitter that lays its rectangle out once more at the end of the frame it was
+// enabled in, after everything else of that frame has had its say about the content.
+#include "engine/routine/Routine.h"
+#include "engine/templates/ComponentFields.h"
+#include "engine/ui/ContentSizeFitter.h"
+
+namespace Marovia {
+
+class CustomContentSizeFitter : public engine::ContentSizeFitter {
+ public:
+  void OnEnable() override;
+  // Template fields, named as the members.
+  void ReadFields(const engine::ComponentFields& fields);
+  std::unique_ptr<engine::Component> Clone() const override;
+
+ private:
+  engine::Routine RebuildAtEndOfFrame();
+};
+
+}  // namespace Marovia

@@ -1,0 +1,63 @@
+#include "common/widgets/TutorialHandCtrl.h"
+
+#include "engine/templates/TemplateRegistry.h"
+#include "engine/tween/DOTween.h"
+#include "engine/tween/TransformShortcuts.h"
+#include "engine/tween/UiShortcuts.h"
+
+namespace Marovia {
+
+ENGINE_TEMPLATE_COMPONENT(TutorialHandCtrl, "TutorialHandCtrl");
+
+void TutorialHandCtrl::Play(engine::RectTransform* tarRect, float eulerAngles, float offsetX, float offsetY) {
+  if (!tarRect) return;
+  Play(tarRect->position(), eulerAngles, offsetX, offsetY);
+}
+
+void TutorialHandCtrl::Play(engine::Vector3 tarPos, float eulerAngles, float offsetX, float offsetY) {
+  gameObject()->SetActive(true);
+  auto* own = dynamic_cast<engine::RectTransform*>(transform());
+  transform()->SetPosition(tarPos);
+  transform()->SetLocalEulerAngles({0.0f, 0.0f, eulerAngles});
+  if (own) own->SetAnchoredPosition(own->anchoredPosition() + engine::Vector2{offsetX, offsetY});
+
+  KillLoop();
+  engine::RectTransform* hand = handRect.Get();
+  if (!hand) return;
+  hand->SetAnchoredPosition({hand->anchoredPosition().x, MoveDisY});
+  hand->SetLocalScale(HandAnimScale);
+
+  _seq = engine::DOTween::Sequence();
+  _seq->Append(engine::DOAnchorPosY(hand, 0.0f, HandDownDua));
+  _seq->Join(engine::DOScale(hand, engine::Vector3::one, HandDownDua));
+  _seq->AppendInterval(StayDua);
+  _seq->Append(engine::DOAnchorPosY(hand, MoveDisY, HandUpDua));
+  _seq->Join(engine::DOScale(hand, HandAnimScale, HandUpDua));
+  _seq->AppendInterval(StayDua);
+  _seq->SetLoops(-1, engine::LoopType::Restart);
+}
+
+void TutorialHandCtrl::KillLoop() {
+  if (_seq) _seq->Kill();
+  _seq.reset();
+}
+
+void TutorialHandCtrl::Stop() {
+  KillLoop();
+  gameObject()->SetActive(false);
+}
+
+void TutorialHandCtrl::OnDestroy() { KillLoop(); }
+
+std::unique_ptr<engine::Component> TutorialHandCtrl::Clone() const {
+  auto c = std::make_unique<TutorialHandCtrl>();
+  c->HandAnimScale = HandAnimScale;
+  return c;
+}
+
+void TutorialHandCtrl::ReadFields(const engine::ComponentFields& fields) {
+  fields.Reference("handRect", handRect);
+  HandAnimScale = fields.GetVector3("HandAnimScale", HandAnimScale);
+}
+
+}  // namespace Marovia

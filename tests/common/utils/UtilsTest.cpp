@@ -1,0 +1,134 @@
+#include <filesystem>
+#include <fstream>
+
+#include "common/utils/Utils.h"
+#include "engine/app/Application.h"
+#include "engine/core/Debug.h"
+#include "platform/sim/DeviceIdentifierSim.h"
+#include "runtime/json/JsonFields.h"
+#include "support/WorldTest.h"
+
+namespace Marovia {
+namespace {
+
+struct Sample {
+  int32_t Level = 1;
+  SYS_JSON_FIELDS(Sample, Level)
+};
+
+class UtilsTest : public testsupport::WorldTest {
+ protected:
+  void SetUp() override {
+    WorldTest::SetUp();
+    engine::Debug::SetEcho(false);
+    storage = std::make_shared<Vosk::StorageSystem>();
+  }
+  static void WriteFile(const std::string& relative, const std::string& text) {
+    std::filesystem::path p = engine::Application::persistentDataPath() + "/" + relative;
+    std::filesystem::create_directories(p.parent_path());
+    std::ofstream(p, std::ios::binary) << text;
+  }
+  std::shared_ptr<Vosk::StorageSystem> storage;
+};
+
+TEST_F(UtilsTest, RecordsAreFilesAndStopSavingStopsOnlyThem) {
+  EXPECT_TRUE(Utils::IsStorageByFile());
+  Utils::SaveDataByVer(*storage, "UserDataPath", Sample{5});
+  EXPECT_TRUE(std::filesystem::exists(engine::Application::persistentDataPath() + "/SaveData/UserDataPath.json"));
+  EXPECT_TRUE(Utils::HasKey(*storage, "UserDataPath"));
+  EXPECT_EQ(Utils::ReadDataByVer<Sample>(*storage, "UserDataPath").Level, 5);
+  EXPECT_FALSE(Utils::ReadDataByVer<std::shared_ptr<Sample>>(*storage, "Missing"));
+
+  storage->StopSaving = true;
+  Utils::SaveDataByVer(*storage, "UserDataPath", Sample{9});
+  EXPECT_EQ(Utils::ReadDataByVer<Sample>(*storage, "UserDataPath").Level, 5);
+  Utils::SaveDataByRemoteAsset(*storage, "Packs", Sample{7});
+  EXPECT_EQ(Utils::ReadDataByRemoteAsset<Sample>(*storage, "Packs").Level, 7);
+
+  Utils::DeleteDataByVer(*storage, "UserDataPath");
+  EXPECT_FALSE(Utils::HasKey(*storage, "UserDataPath"));
+}
+
+TEST_F(UtilsTest, RestoreMarkIsReadFromItsFileAndKept) {
+  EXPECT_FALSE(Utils::IsUserRestoreData());
+  WriteFile("SaveData/RestoreSaveDataPath.json", R"({"IsRestore":true})");
+  EXPECT_TRUE(Utils::IsUserRestoreData());
+  WriteFile("SaveData/RestoreSaveDataPath.json", "{broken");
+  EXPECT_TRUE(Utils::IsUserRestoreData());  // the value last read
+}
+
+TEST_F(UtilsTest, CompareVersion) {
+  struct Case {
+    const char* a;
+    const char* b;
+    int32_t expected;
+  };
+  for (auto c : std::vector<Case>{{"1.2", "1.2.0", 0},
+                                  {"1.2.1", "1.2", 1},
+                                  {"1.10", "1.9", 1},
+                                  {"1.9", "1.10", -1},
+                                  {"1.2", "1.2.3", -1},
+                                  {"", "2.0", 0},
+                                  {"2.0", "2.0", 0},
+                                  {"1.x", "1.0", 0}}) {
+    EXPECT_EQ(Utils::CompareVersion(c.a, c.b), c.expected) << c.a << " vs " << c.b;
+  }
+}
+
+TEST_F(UtilsTest, SmallHelpers) {
+  auto color = Utils::GetColor("#FF8000");
+  EXPECT_FLOAT_EQ(color.r, 1.0f);
+  EXPECT_FLOAT_EQ(color.g, 128.0f / 255.0f);
+  EXPECT_FLOAT_EQ(color.b, 0.0f);
+  EXPECT_FLOAT_EQ(color.a, 1.0f);
+  EXPECT_EQ(Utils::ConvertUniversalShred(5), 2);
+  EXPECT_DOUBLE_EQ(Utils::Distance({0, 0}, {3, 4}), 5.0);
+  sys::DateTime t(2024, 3, 5, 7, 8, 9);
+  EXPECT_EQ(Utils::ToShortDate(t), sys::DateTime(2024, 3, 5));
+  EXPECT_EQ(Utils::StringToDateTime(Utils::GetDateTimeStr(t)), t);
+  EXPECT_EQ(Utils::Base64ToString(Utils::StringToBase64("héllo")), "héllo");
+  EXPECT_EQ(Utils::Base64ToString("***"), "");
+  EXPECT_EQ(Utils::AssetBundlesDataFileName(), "AssetBundlesData_Android");
+}
+
+TEST_F(UtilsTest, ProbabilityBounds) {
+  int hits0 = 0;
+  for (int i = 0; i < 2000; ++i) {
+    EXPECT_TRUE(Utils::JudgeProbability(100));
+    EXPECT_TRUE(Utils::JudgeProbability(250));
+    if (Utils::JudgeProbability(0)) ++hits0;
+  }
+  EXPECT_GT(hits0, 0);      // one draw in 101 is 0
+  EXPECT_LT(hits0, 200);
+}
+
+TEST_F(UtilsTest, RandomChoicesStayInRange) {
+  auto unique = Utils::RandomNum(5, 5, false);
+  std::sort(unique.begin(), unique.end());
+  EXPECT_EQ(unique, (std::vector<int32_t>{0, 1, 2, 3, 4}));
+  for (int i = 0; i < 50; ++i) EXPECT_NE(Utils::RandomNum(1, 3, 0), 1);
+  EXPECT_EQ(Utils::GetRandomByListArr({0, 5, 0}), 1);
+  EXPECT_EQ(Utils::GetRandomByListArr({}), 0);
+  EXPECT_EQ(Utils::SelectOptionByWeight<int>({7, 8}, {0.0f, 1.0f}, -1), 8);
+  EXPECT_EQ(Utils::SelectOptionByWeight<int>({}, {}, -1), -1);
+  sys::HashSet<int32_t> seen;
+  auto drawn = Utils::RandomNum(seen, 10, 3, false);
+  for (int32_t v : drawn) EXPECT_TRUE(v >= 0 && v < 3);
+  std::vector<int> list = {1, 2, 3, 4};
+  Utils::ListRandom(list);
+  std::sort(list.begin(), list.end());
+  EXPECT_EQ(list, (std::vector<int>{1, 2, 3, 4}));
+}
+
+TEST_F(UtilsTest, DeviceIdComesFromTheTelemetryLibrary) {
+  platform::DeviceIdentifierSim::Get().Data().id = "dev-42";
+  EXPECT_EQ(Utils::DeviceID(), "dev-42");
+}
+
+TEST_F(UtilsTest, StandaloneReadFileStaysInsideItsFolder) {
+  EXPECT_EQ(Utils::StandaloneReadFile("../../etc/passwd"), "");
+  EXPECT_EQ(Utils::StandaloneReadFile("no/such/file.txt"), "");
+}
+
+}  // namespace
+}  // namespace Marovia
