@@ -1,12 +1,13 @@
 #include "framework/ui/IPanelAnimator.h"
 
+#include "framework/ui/animation/TweenPanelAnimator.h"
 #include "runtime/core/StaticState.h"
 
 namespace Vosk {
 
 namespace {
 struct AnimatorSlot {
-  std::shared_ptr<IPanelAnimator> animator = std::make_shared<NoPanelAnimator>();
+  std::shared_ptr<IPanelAnimator> animator = std::make_shared<TweenPanelAnimator>();
 };
 }  // namespace
 
@@ -36,7 +37,7 @@ std::shared_ptr<IPanelTween> NoPanelAnimator::Quit(EPanelAnimation kind, engine:
 IPanelAnimator& PanelAnimators::Current() { return *sys::Singleton<AnimatorSlot>::I().animator; }
 
 void PanelAnimators::Set(std::shared_ptr<IPanelAnimator> animator) {
-  sys::Singleton<AnimatorSlot>::I().animator = animator ? std::move(animator) : std::make_shared<NoPanelAnimator>();
+  sys::Singleton<AnimatorSlot>::I().animator = animator ? std::move(animator) : std::make_shared<TweenPanelAnimator>();
 }
 
 }  // namespace Vosk

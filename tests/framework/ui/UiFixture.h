@@ -16,6 +16,7 @@
 #include "framework/res/ResSystem.h"
 #include "framework/settings/VoskSettingModel.h"
 #include "framework/support/ScopeFixtures.h"
+#include "framework/ui/IPanelAnimator.h"
 #include "framework/ui/UIExecutor.h"
 #include "framework/ui/UISystem.h"
 #include "support/WorldTest.h"
@@ -101,6 +102,8 @@ class UiWorld : public testsupport::WorldTest {
  protected:
   void SetUp() override {
     WorldTest::SetUp();
+    // These tests are about queues and the back key: panels open and close at once.
+    Vosk::PanelAnimators::Set(std::make_shared<Vosk::NoPanelAnimator>());
     engine::Application::SetAssetsPath(Fixture("ui").generic_string());
     engine::Addressables::SetRootPath(Fixture("ui/addressables").generic_string());
     engine::TemplateRegistry::RegisterComponent<TestPanel>("TestPanel");

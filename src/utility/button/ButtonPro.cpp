@@ -1,0 +1,99 @@
+#include "utility/button/ButtonPro.h"
+
+#include <string>
+
+#include "engine/core/Debug.h"
+#include "engine/templates/ComponentFields.h"
+#include "engine/templates/TemplateRegistry.h"
+#include "engine/tween/TransformShortcuts.h"
+
+namespace Utility {
+
+ENGINE_TEMPLATE_COMPONENT(ButtonPro, "ButtonPro");
+
+engine::RectTransform* ButtonPro::RectTransform() {
+  if (!rectTransform_) rectTransform_ = rectTransform();
+  return rectTransform_.Get();
+}
+
+void ButtonPro::SetPointUpCall(std::function<void()> action) { pointUpCompleted_ = std::move(action); }
+
+void ButtonPro::KillTween() {
+  if (tweener_) tweener_->Kill(false);
+}
+
+void ButtonPro::ScaleTo(float value, bool release) {
+  KillTween();
+  engine::RectTransform* rt = RectTransform();
+  if (!rt) return;
+  auto tween = engine::DOScale(rt, engine::Vector3(value, value, value), BUTTON_SCALE_DURATION)
+                   ->SetEase(BUTTON_SCALE_EASE);
+  if (release) {
+    // Read at completion, so the latest SetPointUpCall counts; the Ref keeps a late completion
+    // from reaching a destroyed button.
+    engine::Ref<ButtonPro> self(this);
+    tween->OnComplete([self] {
+      ButtonPro* b = self.Get();
+      if (b && b->pointUpCompleted_) {
+        auto call = b->pointUpCompleted_;  // the call may replace the stored one
+        call();
+      }
+    });
+  }
+  tweener_ = tween;
+}
+
+void ButtonPro::OnPointerDown(engine::PointerEventData& eventData) {
+  Button::OnPointerDown(eventData);
+  if (buttonType == ButtonType::doScale) ScaleTo(BUTTON_SCALE_VALUE, false);
+}
+
+void ButtonPro::OnPointerUp(engine::PointerEventData& eventData) {
+  Button::OnPointerUp(eventData);
+  if (buttonType == ButtonType::doScale) ScaleTo(BUTTON_SCALE_RECOVER, true);
+}
+
+void ButtonPro::OnPointerExit(engine::PointerEventData& eventData) {
+  Button::OnPointerExit(eventData);
+  if (buttonType == ButtonType::doScale) ScaleTo(BUTTON_SCALE_RECOVER, true);
+}
+
+void ButtonPro::OnEnable() {
+  Button::OnEnable();
+  // A button hidden while pressed shows at full size again.
+  KillTween();
+  if (engine::RectTransform* rt = RectTransform()) rt->SetLocalScale(engine::Vector3::one);
+}
+
+void ButtonPro::OnDestroy() {
+  Button::OnDestroy();
+  KillTween();
+}
+
+void ButtonPro::ReadFields(const engine::ComponentFields& f) {
+  SetInteractable(f.GetBool("interactable", interactable()));
+  SetTransition(f.GetEnum("transition", transition()));
+  engine::Ref<ButtonPro> self(this);
+  if (f.Has("targetGraphic")) {
+    f.Reference<engine::Graphic>("targetGraphic", [self](engine::Graphic* g) {
+      if (ButtonPro* b = self.Get()) b->SetTargetGraphic(g);
+    });
+  }
+  const int32_t type = f.GetInt("buttonType", static_cast<int32_t>(ButtonType::doScale));
+  if (type == static_cast<int32_t>(ButtonType::normal) || type == static_cast<int32_t>(ButtonType::doScale)) {
+    buttonType = static_cast<ButtonType>(type);
+  } else {
+    engine::Debug::LogWarning("ButtonPro '" + f.objectPath() + "': unknown buttonType " + std::to_string(type) +
+                              ", using doScale");
+    buttonType = ButtonType::doScale;
+  }
+}
+
+std::unique_ptr<engine::Component> ButtonPro::Clone() const {
+  auto c = std::make_unique<ButtonPro>();
+  CopySelectableTo(*c);
+  c->buttonType = buttonType;
+  return c;
+}
+
+}  // namespace Utility

@@ -1,0 +1,61 @@
+#pragma once
+// A button with press feedback: while a finger is down it shrinks to 0.8 of its size in 0.1 s,
+// and grows back when the finger lifts or leaves it, with an optional call once it is back at
+// full size. Buttons of the game derive from it to add sounds and vibration; it plays none and
+// does not ask the global click throttle.
+#include <cstdint>
+#include <functional>
+
+#include "engine/core/Ref.h"
+#include "engine/tween/Ease.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "runtime/core/EnumNames.h"
+
+namespace engine {
+class ComponentFields;
+}
+
+namespace Utility {
+
+// Whether a ButtonPro runs its press feedback; an unset configuration reads as doScale.
+enum class ButtonType : int32_t { normal = -1, doScale = 0 };
+SYS_ENUM_NAMES(ButtonType, normal, doScale)
+
+class ButtonPro : public engine::Button {
+ public:
+  static constexpr float BUTTON_SCALE_VALUE = 0.8f;
+  static constexpr float BUTTON_SCALE_RECOVER = 1.0f;
+  static constexpr float BUTTON_SCALE_DURATION = 0.1f;
+  static constexpr engine::Ease BUTTON_SCALE_EASE = engine::Ease::Flash;
+
+  ButtonType buttonType = ButtonType::doScale;
+
+  // The button's rectangle, looked up once.
+  engine::RectTransform* RectTransform();
+  // Called each time a release tween completes; replaces the earlier one, empty clears it.
+  void SetPointUpCall(std::function<void()> action);
+  // The running press or release tween (null when none ran yet).
+  const engine::TweenPtr& tweener() const { return tweener_; }
+
+  void OnPointerDown(engine::PointerEventData& eventData) override;
+  void OnPointerUp(engine::PointerEventData& eventData) override;
+  void OnPointerExit(engine::PointerEventData& eventData) override;
+  void OnEnable() override;
+  void OnDestroy() override;
+
+  // Template fields: those of the engine's button, and "buttonType" (-1 normal, 0 doScale).
+  void ReadFields(const engine::ComponentFields& fields);
+  std::unique_ptr<engine::Component> Clone() const override;
+
+ private:
+  void KillTween();
+  void ScaleTo(float value, bool release);
+
+  engine::TweenPtr tweener_;
+  engine::Ref<engine::RectTransform> rectTransform_;
+  std::function<void()> pointUpCompleted_;
+};
+
+}  // namespace Utility
