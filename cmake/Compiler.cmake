@@ -6,6 +6,8 @@ target_compile_options(marovia_flags INTERFACE
   -ffp-contract=off
   # Let ccache reuse objects across checkouts in other folders.
   -ffile-prefix-map=${CMAKE_SOURCE_DIR}=.
+  # ccache caches compilations that include a precompiled header only with this.
+  -fpch-preprocess
 )
 target_include_directories(marovia_flags INTERFACE ${CMAKE_SOURCE_DIR}/src)
 target_compile_definitions(marovia_flags INTERFACE
