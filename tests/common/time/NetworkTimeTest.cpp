@@ -9,6 +9,7 @@
 #include <array>
 #include <atomic>
 #include <string>
+#include <chrono>
 #include <thread>
 
 #include "common/time/TestCertificate.h"
@@ -134,6 +135,12 @@ class NetworkTimeTest : public testsupport::WorldTest {
     httpsPort_ = https_->bind_to_any_port("127.0.0.1");
     httpsThread_ = std::thread([this] { https_->listen_after_bind(); });
     // The socket already listens: connections wait in its backlog until the server loop runs.
+    // The loop must be running before TearDown's stop(), which does nothing to a server that has
+    // not started yet (its loop would then never end).
+    for (int i = 0; i < 5000 && !https_->is_running(); ++i) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_TRUE(https_->is_running()) << "the test HTTPS server did not start";
     TimeSystem::SetEnableLog(true);
   }
 
