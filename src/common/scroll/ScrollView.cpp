@@ -1,5 +1,7 @@
 #include "common/scroll/ScrollView.h"
 
+#include "engine/ui/ScrollRect.h"
+
 #include <array>
 #include <cmath>
 #include <limits>
@@ -477,21 +479,7 @@ void ScrollView::UpdateBounds() {
   m_ContentBounds = ContentBounds();
   RectTransform* content = m_Content.Get();
   if (!content) return;
-  // A content smaller than the view counts as the view's size, grown around its pivot.
-  Vector3 size = m_ContentBounds.size();
-  Vector3 center = m_ContentBounds.center;
-  Vector2 pivot = content->pivot();
-  Vector3 excess = m_ViewBounds.size() - size;
-  if (excess.x > 0.0f) {
-    center.x -= excess.x * (pivot.x - 0.5f);
-    size.x = m_ViewBounds.size().x;
-  }
-  if (excess.y > 0.0f) {
-    center.y -= excess.y * (pivot.y - 0.5f);
-    size.y = m_ViewBounds.size().y;
-  }
-  m_ContentBounds.SetSize(size);
-  m_ContentBounds.SetCenter(center);
+  engine::ScrollRect::AdjustBounds(m_ViewBounds, content->pivot(), m_ContentBounds);
 }
 
 Vector2 ScrollView::CalculateOffset(Vector2 delta) const {

@@ -37,28 +37,29 @@ Bounds ScrollRect::GetBounds() const {
   return b;
 }
 
+void ScrollRect::AdjustBounds(const Bounds& viewBounds, Vector2 contentPivot, Bounds& contentBounds) {
+  Vector3 size = contentBounds.size();
+  Vector3 center = contentBounds.center;
+  Vector3 excess = viewBounds.size() - size;
+  if (excess.x > 0.0f) {
+    center.x -= excess.x * (contentPivot.x - 0.5f);
+    size.x = viewBounds.size().x;
+  }
+  if (excess.y > 0.0f) {
+    center.y -= excess.y * (contentPivot.y - 0.5f);
+    size.y = viewBounds.size().y;
+  }
+  contentBounds.SetSize(size);
+  contentBounds.SetCenter(center);
+}
+
 void ScrollRect::UpdateBounds() const {
   Rect vr = viewRect()->rect();
   viewBounds_ = Bounds(Vector3(vr.center()), Vector3(vr.size()));
   contentBounds_ = GetBounds();
   RectTransform* c = content_.Get();
   if (!c) return;
-  // A content smaller than the view is treated as the view's size, grown away from its pivot,
-  // so it cannot be scrolled.
-  Vector3 size = contentBounds_.size();
-  Vector3 center = contentBounds_.center;
-  Vector2 pivot = c->pivot();
-  Vector3 excess = viewBounds_.size() - size;
-  if (excess.x > 0.0f) {
-    center.x -= excess.x * (pivot.x - 0.5f);
-    size.x = viewBounds_.size().x;
-  }
-  if (excess.y > 0.0f) {
-    center.y -= excess.y * (pivot.y - 0.5f);
-    size.y = viewBounds_.size().y;
-  }
-  contentBounds_.SetSize(size);
-  contentBounds_.SetCenter(center);
+  AdjustBounds(viewBounds_, c->pivot(), contentBounds_);
 }
 
 Vector2 ScrollRect::CalculateOffset(Vector2 delta) const {

@@ -72,6 +72,11 @@ class ScrollRect : public UIBehaviour,
   void LateUpdate() override;
   std::unique_ptr<Component> Clone() const override;
 
+ public:
+  // A content smaller than the view counts as the view's size, grown away from its pivot, so
+  // that it cannot be scrolled. Shared by every scrolling view.
+  static void AdjustBounds(const Bounds& viewBounds, Vector2 contentPivot, Bounds& contentBounds);
+
  protected:
   virtual void SetContentAnchoredPosition(Vector2 position);
   void UpdateBounds() const;
