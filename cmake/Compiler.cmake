@@ -9,6 +9,12 @@ target_compile_options(marovia_flags INTERFACE
   # ccache caches compilations that include a precompiled header only with this.
   -fpch-preprocess
 )
+# g++ 12 reports false overflows inside its own std::string code once inlined at -O2 (its known
+# defect with these checks); they point into the standard library, never at our code.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  target_compile_options(marovia_flags INTERFACE
+    $<$<CONFIG:Release>:-Wno-stringop-overflow -Wno-stringop-overread -Wno-array-bounds -Wno-restrict>)
+endif()
 target_include_directories(marovia_flags INTERFACE ${CMAKE_SOURCE_DIR}/src)
 target_compile_definitions(marovia_flags INTERFACE
   MAROVIA_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
