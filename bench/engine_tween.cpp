@@ -6,7 +6,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/tween/DOTween.h"
+#include "engine/tween/Tweens.h"
 #include "engine/tween/TransformShortcuts.h"
 #include "runtime/core/Clock.h"
 #include "runtime/core/StaticState.h"
@@ -22,26 +22,26 @@ void MakeTweens(int count, std::vector<float>& values) {
     float& slot = values[static_cast<size_t>(i)];
     switch (i % 8) {
       case 0:
-        DOTween::To([&slot] { return slot; }, [&slot](float x) { slot = x; }, 10.0f, 1.0f)->SetLoops(-1, LoopType::Yoyo);
+        Tweens::To([&slot] { return slot; }, [&slot](float x) { slot = x; }, 10.0f, 1.0f)->SetLoops(-1, LoopType::Yoyo);
         break;
-      case 1: DOMove(t, Vector3(5, 5, 0), 2.0f)->SetLoops(-1, LoopType::Yoyo)->SetEase(Ease::InOutSine); break;
-      case 2: DOScale(t, 2.0f, 0.5f)->SetLoops(-1, LoopType::Yoyo)->SetEase(Ease::OutBack); break;
+      case 1: TweenMove(t, Vector3(5, 5, 0), 2.0f)->SetLoops(-1, LoopType::Yoyo)->SetEase(Ease::InOutSine); break;
+      case 2: TweenScale(t, 2.0f, 0.5f)->SetLoops(-1, LoopType::Yoyo)->SetEase(Ease::OutBack); break;
       case 3:
-        DOLocalRotate(t, Vector3(0, 0, 180), 3.5f, RotateMode::FastBeyond360)
+        TweenLocalRotate(t, Vector3(0, 0, 180), 3.5f, RotateMode::FastBeyond360)
             ->SetLoops(-1, LoopType::Incremental)
             ->SetEase(Ease::Linear);
         break;
       case 4:
-        DOPath(t, {Vector3(1, 2, 0), Vector3(3, 1, 0), Vector3(4, 4, 0), Vector3(0, 5, 0)}, 3.0f,
+        TweenPath(t, {Vector3(1, 2, 0), Vector3(3, 1, 0), Vector3(4, 4, 0), Vector3(0, 5, 0)}, 3.0f,
                PathType::CatmullRom, PathMode::TopDown2D)
             ->SetLoops(-1, LoopType::Yoyo);
         break;
-      case 5: DOShakePosition(t, 1.0f, 0.5f)->SetLoops(-1); break;
-      case 6: DOPunchScale(t, Vector3(0.2f, 0.2f, 0.2f), 0.4f)->SetLoops(-1); break;
+      case 5: TweenShakePosition(t, 1.0f, 0.5f)->SetLoops(-1); break;
+      case 6: TweenPunchScale(t, Vector3(0.2f, 0.2f, 0.2f), 0.4f)->SetLoops(-1); break;
       default: {
-        auto seq = DOTween::Sequence();
-        seq->Append(DOScale(t, 1.2f, 0.15f))->Append(DOScale(t, 1.0f, 0.15f));
-        seq->Join(DOLocalMoveY(t, 1.0f, 0.3f))->AppendInterval(0.2f)->AppendCallback([&slot] { slot += 1.0f; });
+        auto seq = Tweens::Sequence();
+        seq->Append(TweenScale(t, 1.2f, 0.15f))->Append(TweenScale(t, 1.0f, 0.15f));
+        seq->Join(TweenLocalMoveY(t, 1.0f, 0.3f))->AppendInterval(0.2f)->AppendCallback([&slot] { slot += 1.0f; });
         seq->SetLoops(-1)->SetId("ANIMKEY");
         break;
       }

@@ -6,7 +6,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
-#include "engine/tween/DOTween.h"
+#include "engine/tween/Tweens.h"
 #include "engine/tween/TransformShortcuts.h"
 #include "runtime/core/StaticState.h"
 #include "runtime/math/Math.h"
@@ -52,7 +52,7 @@ void TweenTools::BezierCurveWithThree(Vector3 startPos, Vector3 EndPos, engine::
   Vector2 control(cPoint.x + p.x, cPoint.y + p.y);
   auto samples = BezierCurveWithThree(Vector2(startPos.x, startPos.y), control, Vector2(EndPos.x, EndPos.y), 5);
   engine::Ref<engine::Transform> icon(trans);
-  engine::DOPath(trans, std::move(samples), dua, engine::PathType::CatmullRom, engine::PathMode::TopDown2D, 0)
+  engine::TweenPath(trans, std::move(samples), dua, engine::PathType::CatmullRom, engine::PathMode::TopDown2D, 0)
       ->SetEase(engine::Ease::OutSine)
       ->OnComplete([icon, cb = std::move(cb)] {
         if (cb) cb();
@@ -77,7 +77,7 @@ template <class T>
 engine::TweenerPtr RollUp(T from, T to, float duration, std::function<void(T, bool)> callback, int32_t ease,
                           float delay) {
   auto value = std::make_shared<T>(from);
-  auto tween = engine::DOTween::To([value] { return *value; }, [value](T v) { *value = v; }, to, duration);
+  auto tween = engine::Tweens::To([value] { return *value; }, [value](T v) { *value = v; }, to, duration);
   std::weak_ptr<engine::ValueTweener<T>> weak = std::dynamic_pointer_cast<engine::ValueTweener<T>>(tween);
   tween->SetEase(static_cast<engine::Ease>(ease))->SetUpdate(true)->SetDelay(delay);
   if (callback) {

@@ -1,7 +1,7 @@
 #include "common/widgets/TutorialHandCtrl.h"
 
 #include "engine/templates/TemplateRegistry.h"
-#include "engine/tween/DOTween.h"
+#include "engine/tween/Tweens.h"
 #include "engine/tween/TransformShortcuts.h"
 #include "engine/tween/UiShortcuts.h"
 
@@ -27,12 +27,12 @@ void TutorialHandCtrl::Play(engine::Vector3 tarPos, float eulerAngles, float off
   hand->SetAnchoredPosition({hand->anchoredPosition().x, MoveDisY});
   hand->SetLocalScale(HandAnimScale);
 
-  _seq = engine::DOTween::Sequence();
-  _seq->Append(engine::DOAnchorPosY(hand, 0.0f, HandDownDua));
-  _seq->Join(engine::DOScale(hand, engine::Vector3::one, HandDownDua));
+  _seq = engine::Tweens::Sequence();
+  _seq->Append(engine::TweenAnchorPosY(hand, 0.0f, HandDownDua));
+  _seq->Join(engine::TweenScale(hand, engine::Vector3::one, HandDownDua));
   _seq->AppendInterval(StayDua);
-  _seq->Append(engine::DOAnchorPosY(hand, MoveDisY, HandUpDua));
-  _seq->Join(engine::DOScale(hand, HandAnimScale, HandUpDua));
+  _seq->Append(engine::TweenAnchorPosY(hand, MoveDisY, HandUpDua));
+  _seq->Join(engine::TweenScale(hand, HandAnimScale, HandUpDua));
   _seq->AppendInterval(StayDua);
   _seq->SetLoops(-1, engine::LoopType::Restart);
 }

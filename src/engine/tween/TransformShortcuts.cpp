@@ -39,9 +39,9 @@ TweenerPtr Rotate(const char* name, Transform* t, Vector3 to, float duration, Ro
 
 }  // namespace
 
-TweenerPtr DOMove(Transform* t, Vector3 to, float duration, bool snapping) {
+TweenerPtr TweenMove(Transform* t, Vector3 to, float duration, bool snapping) {
   return Snap(detail::ObjectTween<Vector3>(
-                  "DOMove", t, [](T& x) { return x.position(); }, [](T& x, Vector3 v) { x.SetPosition(v); }, to,
+                  "TweenMove", t, [](T& x) { return x.position(); }, [](T& x, Vector3 v) { x.SetPosition(v); }, to,
                   duration),
               snapping);
 }
@@ -59,27 +59,27 @@ TweenerPtr DOMove(Transform* t, Vector3 to, float duration, bool snapping) {
                 snapping);                                                                            \
   }
 
-MAROVIA_AXIS_MOVE(DOMoveX, position, SetPosition, x)
-MAROVIA_AXIS_MOVE(DOMoveY, position, SetPosition, y)
-MAROVIA_AXIS_MOVE(DOMoveZ, position, SetPosition, z)
-MAROVIA_AXIS_MOVE(DOLocalMoveX, localPosition, SetLocalPosition, x)
-MAROVIA_AXIS_MOVE(DOLocalMoveY, localPosition, SetLocalPosition, y)
-MAROVIA_AXIS_MOVE(DOLocalMoveZ, localPosition, SetLocalPosition, z)
+MAROVIA_AXIS_MOVE(TweenMoveX, position, SetPosition, x)
+MAROVIA_AXIS_MOVE(TweenMoveY, position, SetPosition, y)
+MAROVIA_AXIS_MOVE(TweenMoveZ, position, SetPosition, z)
+MAROVIA_AXIS_MOVE(TweenLocalMoveX, localPosition, SetLocalPosition, x)
+MAROVIA_AXIS_MOVE(TweenLocalMoveY, localPosition, SetLocalPosition, y)
+MAROVIA_AXIS_MOVE(TweenLocalMoveZ, localPosition, SetLocalPosition, z)
 #undef MAROVIA_AXIS_MOVE
 
-TweenerPtr DOLocalMove(Transform* t, Vector3 to, float duration, bool snapping) {
+TweenerPtr TweenLocalMove(Transform* t, Vector3 to, float duration, bool snapping) {
   return Snap(detail::ObjectTween<Vector3>(
-                  "DOLocalMove", t, [](T& x) { return x.localPosition(); },
+                  "TweenLocalMove", t, [](T& x) { return x.localPosition(); },
                   [](T& x, Vector3 v) { x.SetLocalPosition(v); }, to, duration),
               snapping);
 }
 
-TweenerPtr DOScale(Transform* t, Vector3 to, float duration) {
+TweenerPtr TweenScale(Transform* t, Vector3 to, float duration) {
   return detail::ObjectTween<Vector3>(
-      "DOScale", t, [](T& x) { return x.localScale(); }, [](T& x, Vector3 v) { x.SetLocalScale(v); }, to, duration);
+      "TweenScale", t, [](T& x) { return x.localScale(); }, [](T& x, Vector3 v) { x.SetLocalScale(v); }, to, duration);
 }
 
-TweenerPtr DOScale(Transform* t, float to, float duration) { return DOScale(t, Vector3(to, to, to), duration); }
+TweenerPtr TweenScale(Transform* t, float to, float duration) { return TweenScale(t, Vector3(to, to, to), duration); }
 
 #define MAROVIA_AXIS_SCALE(Name, axis)                                        \
   TweenerPtr Name(Transform* t, float to, float duration) {                    \
@@ -93,17 +93,17 @@ TweenerPtr DOScale(Transform* t, float to, float duration) { return DOScale(t, V
         to, duration);                                                         \
   }
 
-MAROVIA_AXIS_SCALE(DOScaleX, x)
-MAROVIA_AXIS_SCALE(DOScaleY, y)
-MAROVIA_AXIS_SCALE(DOScaleZ, z)
+MAROVIA_AXIS_SCALE(TweenScaleX, x)
+MAROVIA_AXIS_SCALE(TweenScaleY, y)
+MAROVIA_AXIS_SCALE(TweenScaleZ, z)
 #undef MAROVIA_AXIS_SCALE
 
-TweenerPtr DORotate(Transform* t, Vector3 to, float duration, RotateMode mode) {
-  return Rotate("DORotate", t, to, duration, mode, mode == RotateMode::LocalAxisAdd);
+TweenerPtr TweenRotate(Transform* t, Vector3 to, float duration, RotateMode mode) {
+  return Rotate("TweenRotate", t, to, duration, mode, mode == RotateMode::LocalAxisAdd);
 }
 
-TweenerPtr DOLocalRotate(Transform* t, Vector3 to, float duration, RotateMode mode) {
-  return Rotate("DOLocalRotate", t, to, duration, mode, mode != RotateMode::WorldAxisAdd);
+TweenerPtr TweenLocalRotate(Transform* t, Vector3 to, float duration, RotateMode mode) {
+  return Rotate("TweenLocalRotate", t, to, duration, mode, mode != RotateMode::WorldAxisAdd);
 }
 
 namespace {
@@ -119,72 +119,72 @@ void SetLocalAngles(T& x, Vector3 v) { x.SetLocalEulerAngles(v); }
 
 }  // namespace
 
-TweenerPtr DOPunchPosition(Transform* t, Vector3 punch, float duration, int32_t vibrato, float elasticity) {
-  return detail::VibrationTween("DOPunchPosition", Kind::Punch, t, LocalPos, SetLocalPos, punch, duration, vibrato,
+TweenerPtr TweenPunchPosition(Transform* t, Vector3 punch, float duration, int32_t vibrato, float elasticity) {
+  return detail::VibrationTween("TweenPunchPosition", Kind::Punch, t, LocalPos, SetLocalPos, punch, duration, vibrato,
                                 elasticity, true);
 }
-TweenerPtr DOPunchScale(Transform* t, Vector3 punch, float duration, int32_t vibrato, float elasticity) {
-  return detail::VibrationTween("DOPunchScale", Kind::Punch, t, LocalScale, SetLocalScale, punch, duration, vibrato,
+TweenerPtr TweenPunchScale(Transform* t, Vector3 punch, float duration, int32_t vibrato, float elasticity) {
+  return detail::VibrationTween("TweenPunchScale", Kind::Punch, t, LocalScale, SetLocalScale, punch, duration, vibrato,
                                 elasticity, true);
 }
-TweenerPtr DOPunchRotation(Transform* t, Vector3 punch, float duration, int32_t vibrato, float elasticity) {
-  return detail::VibrationTween("DOPunchRotation", Kind::Punch, t, LocalAngles, SetLocalAngles, punch, duration,
+TweenerPtr TweenPunchRotation(Transform* t, Vector3 punch, float duration, int32_t vibrato, float elasticity) {
+  return detail::VibrationTween("TweenPunchRotation", Kind::Punch, t, LocalAngles, SetLocalAngles, punch, duration,
                                 vibrato, elasticity, true);
 }
 
-TweenerPtr DOShakePosition(Transform* t, float duration, Vector3 strength, int32_t vibrato, float randomness,
+TweenerPtr TweenShakePosition(Transform* t, float duration, Vector3 strength, int32_t vibrato, float randomness,
                            bool fadeOut) {
-  return detail::VibrationTween("DOShakePosition", Kind::Shake, t, LocalPos, SetLocalPos, strength, duration, vibrato,
+  return detail::VibrationTween("TweenShakePosition", Kind::Shake, t, LocalPos, SetLocalPos, strength, duration, vibrato,
                                 randomness, fadeOut);
 }
-TweenerPtr DOShakePosition(Transform* t, float duration, float strength, int32_t vibrato, float randomness,
+TweenerPtr TweenShakePosition(Transform* t, float duration, float strength, int32_t vibrato, float randomness,
                            bool fadeOut) {
-  return DOShakePosition(t, duration, Vector3(strength, strength, strength), vibrato, randomness, fadeOut);
+  return TweenShakePosition(t, duration, Vector3(strength, strength, strength), vibrato, randomness, fadeOut);
 }
-TweenerPtr DOShakeScale(Transform* t, float duration, Vector3 strength, int32_t vibrato, float randomness,
+TweenerPtr TweenShakeScale(Transform* t, float duration, Vector3 strength, int32_t vibrato, float randomness,
                         bool fadeOut) {
-  return detail::VibrationTween("DOShakeScale", Kind::Shake, t, LocalScale, SetLocalScale, strength, duration,
+  return detail::VibrationTween("TweenShakeScale", Kind::Shake, t, LocalScale, SetLocalScale, strength, duration,
                                 vibrato, randomness, fadeOut);
 }
-TweenerPtr DOShakeScale(Transform* t, float duration, float strength, int32_t vibrato, float randomness,
+TweenerPtr TweenShakeScale(Transform* t, float duration, float strength, int32_t vibrato, float randomness,
                         bool fadeOut) {
-  return DOShakeScale(t, duration, Vector3(strength, strength, strength), vibrato, randomness, fadeOut);
+  return TweenShakeScale(t, duration, Vector3(strength, strength, strength), vibrato, randomness, fadeOut);
 }
-TweenerPtr DOShakeRotation(Transform* t, float duration, Vector3 strength, int32_t vibrato, float randomness,
+TweenerPtr TweenShakeRotation(Transform* t, float duration, Vector3 strength, int32_t vibrato, float randomness,
                            bool fadeOut) {
-  return detail::VibrationTween("DOShakeRotation", Kind::Shake, t, LocalAngles, SetLocalAngles, strength, duration,
+  return detail::VibrationTween("TweenShakeRotation", Kind::Shake, t, LocalAngles, SetLocalAngles, strength, duration,
                                 vibrato, randomness, fadeOut);
 }
-TweenerPtr DOShakeRotation(Transform* t, float duration, float strength, int32_t vibrato, float randomness,
+TweenerPtr TweenShakeRotation(Transform* t, float duration, float strength, int32_t vibrato, float randomness,
                            bool fadeOut) {
-  return DOShakeRotation(t, duration, Vector3(strength, strength, strength), vibrato, randomness, fadeOut);
+  return TweenShakeRotation(t, duration, Vector3(strength, strength, strength), vibrato, randomness, fadeOut);
 }
 
-TweenerPtr DOPath(Transform* t, std::vector<Vector3> waypoints, float duration, PathType type, PathMode mode,
+TweenerPtr TweenPath(Transform* t, std::vector<Vector3> waypoints, float duration, PathType type, PathMode mode,
                   int32_t resolution) {
   return detail::PathTween(
-      "DOPath", t, [](T& x) { return x.position(); }, [](T& x, Vector3 v) { x.SetPosition(v); },
+      "TweenPath", t, [](T& x) { return x.position(); }, [](T& x, Vector3 v) { x.SetPosition(v); },
       std::move(waypoints), duration, type, mode, resolution);
 }
 
-TweenerPtr DOLocalPath(Transform* t, std::vector<Vector3> waypoints, float duration, PathType type, PathMode mode,
+TweenerPtr TweenLocalPath(Transform* t, std::vector<Vector3> waypoints, float duration, PathType type, PathMode mode,
                        int32_t resolution) {
-  return detail::PathTween("DOLocalPath", t, LocalPos, SetLocalPos, std::move(waypoints), duration, type, mode,
+  return detail::PathTween("TweenLocalPath", t, LocalPos, SetLocalPos, std::move(waypoints), duration, type, mode,
                            resolution);
 }
 
-int32_t DOKill(const Object* target, bool complete) { return target ? DOTween::Kill(TweenId(target), complete) : 0; }
-int32_t DOPause(const Object* target) { return target ? DOTween::Pause(TweenId(target)) : 0; }
-int32_t DOPlay(const Object* target) { return target ? DOTween::Play(TweenId(target)) : 0; }
-int32_t DOPlayForward(const Object* target) { return target ? DOTween::PlayForward(TweenId(target)) : 0; }
-int32_t DOPlayBackwards(const Object* target) { return target ? DOTween::PlayBackwards(TweenId(target)) : 0; }
-int32_t DOTogglePause(const Object* target) { return target ? DOTween::TogglePause(TweenId(target)) : 0; }
-int32_t DOComplete(const Object* target) { return target ? DOTween::Complete(TweenId(target)) : 0; }
-int32_t DORestart(const Object* target, bool includeDelay) {
-  return target ? DOTween::Restart(TweenId(target), includeDelay) : 0;
+int32_t TweenKill(const Object* target, bool complete) { return target ? Tweens::Kill(TweenId(target), complete) : 0; }
+int32_t TweenPause(const Object* target) { return target ? Tweens::Pause(TweenId(target)) : 0; }
+int32_t TweenPlay(const Object* target) { return target ? Tweens::Play(TweenId(target)) : 0; }
+int32_t TweenPlayForward(const Object* target) { return target ? Tweens::PlayForward(TweenId(target)) : 0; }
+int32_t TweenPlayBackwards(const Object* target) { return target ? Tweens::PlayBackwards(TweenId(target)) : 0; }
+int32_t TweenTogglePause(const Object* target) { return target ? Tweens::TogglePause(TweenId(target)) : 0; }
+int32_t TweenComplete(const Object* target) { return target ? Tweens::Complete(TweenId(target)) : 0; }
+int32_t TweenRestart(const Object* target, bool includeDelay) {
+  return target ? Tweens::Restart(TweenId(target), includeDelay) : 0;
 }
-int32_t DORewind(const Object* target, bool includeDelay) {
-  return target ? DOTween::Rewind(TweenId(target), includeDelay) : 0;
+int32_t TweenRewind(const Object* target, bool includeDelay) {
+  return target ? Tweens::Rewind(TweenId(target), includeDelay) : 0;
 }
 
 namespace detail {

@@ -6,7 +6,7 @@
 //
 // Time: a tween first waits its delay, then plays `loops` cycles of `duration` seconds (-1 loops:
 // for ever). It is advanced once per frame by the engine (scaled time, or unscaled time once
-// SetUpdate(true) made it independent), times DOTween::timeScale() and its own time scale.
+// SetUpdate(true) made it independent), times Tweens::timeScale() and its own time scale.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -132,7 +132,7 @@ class Tween : public std::enable_shared_from_this<Tween> {
 
   friend class Sequence;
   friend class detail::TweenManager;
-  friend class DOTween;
+  friend class Tweens;
 
   // Timeline.
   float delay_ = 0.0f;
@@ -178,7 +178,7 @@ class Tween : public std::enable_shared_from_this<Tween> {
 using TweenPtr = std::shared_ptr<Tween>;
 
 // The chained setters, answering the tween itself with its own type, so that
-// `auto t = DOScale(rect, 1.0f, 0.3f)->SetEase(Ease::OutBack)->SetDelay(0.1f);` keeps a Tweener.
+// `auto t = TweenScale(rect, 1.0f, 0.3f)->SetEase(Ease::OutBack)->SetDelay(0.1f);` keeps a Tweener.
 template <class Self>
 class TweenOf : public Tween {
  public:
@@ -198,7 +198,7 @@ class TweenOf : public Tween {
   std::shared_ptr<Self> SetDelay(float delay) { return Set([&] { SetDelayValue(delay); }); }
   std::shared_ptr<Self> SetId(TweenId id) { return Set([&] { SetIdValue(std::move(id)); }); }
   // The object the tween animates: it is killed (without callbacks) once that object is destroyed,
-  // and DOTween's calls by object find it.
+  // and Tweens's calls by object find it.
   std::shared_ptr<Self> SetTarget(Object* target) { return Set([&] { SetTargetValue(target); }); }
   // Kills the tween (without callbacks) when `link` is destroyed.
   std::shared_ptr<Self> SetLink(GameObject* link) { return Set([&] { SetLinkValue(link); }); }

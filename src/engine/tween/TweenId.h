@@ -1,6 +1,6 @@
 #pragma once
 // What tweens are found by: an id (a number or a text, such as the game-time tag) or the engine
-// object they animate. Implicit from each, so DOTween::Pause("ANIMKEY") and DOTween::Kill(transform)
+// object they animate. Implicit from each, so Tweens::Pause("ANIMKEY") and Tweens::Kill(transform)
 // read naturally.
 #include <cstdint>
 #include <string>

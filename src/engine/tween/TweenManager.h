@@ -1,6 +1,6 @@
 #pragma once
 // The live tweens and the frame hooks that advance them. Internal to the tween engine: game code
-// goes through DOTween and the shortcuts. Created on first use, dropped by StaticState resets.
+// goes through Tweens and the shortcuts. Created on first use, dropped by StaticState resets.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -53,7 +53,7 @@ class TweenManager {
   int32_t updating_ = 0;
 };
 
-// The tween engine's own log line, passed first through DOTween's log hook.
+// The tween engine's own log line, passed first through Tweens's log hook.
 void TweenLog(LogType type, const std::string& text);
 
 }  // namespace engine::detail

@@ -1,6 +1,6 @@
 #pragma once
 // A tween of one value, read through a getter when it starts and written through a setter on
-// every frame. DOTween::To builds them for plain values; the shortcuts (DOScale, DOFade, …) build
+// every frame. Tweens::To builds them for plain values; the shortcuts (TweenScale, TweenFade, …) build
 // them for engine objects.
 #include <cstdint>
 #include <functional>

@@ -2,7 +2,7 @@
 
 #include "common/bridges/Pexo.h"
 #include "common/time/TimeSystem.h"
-#include "engine/tween/DOTween.h"
+#include "engine/tween/Tweens.h"
 #include "runtime/core/Event.h"
 #include "runtime/core/StaticState.h"
 
@@ -55,7 +55,7 @@ void ErrorForwarding::Install() {
   IGNORE_MSG_LIST();  // fixed from here on
   auto& installed = sys::Singleton<Installed>::I();
   installed.logHook = engine::Debug::LogMessageReceived().Subscribe(&ErrorForwarding::OnLogMessage);
-  engine::DOTween::SetOnWillLog(&ErrorForwarding::OnTweenLog);
+  engine::Tweens::SetOnWillLog(&ErrorForwarding::OnTweenLog);
 }
 
 bool ErrorForwarding::IsInstalled() { return sys::Singleton<Installed>::Exists(); }

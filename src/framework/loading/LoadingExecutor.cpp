@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/tween/DOTween.h"
+#include "engine/tween/Tweens.h"
 #include "framework/res/ResSystem.h"
 
 namespace Vosk {
@@ -42,7 +42,7 @@ void LoadingExecutor::LoadingProcess(float value) {
   }
   auto held = std::make_shared<float>(0.9f);
   std::weak_ptr<UIExecutor> weak = weak_from_this();
-  loadTweener = engine::DOTween::To([held] { return *held; },
+  loadTweener = engine::Tweens::To([held] { return *held; },
                                     [weak, held](float v) {
                                       auto self = weak.lock();
                                       if (self) self->Invoke(MSG_SetProcess, sys::MakeArgs(*held));

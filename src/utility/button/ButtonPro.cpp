@@ -26,7 +26,7 @@ void ButtonPro::ScaleTo(float value, bool release) {
   KillTween();
   engine::RectTransform* rt = RectTransform();
   if (!rt) return;
-  auto tween = engine::DOScale(rt, engine::Vector3(value, value, value), BUTTON_SCALE_DURATION)
+  auto tween = engine::TweenScale(rt, engine::Vector3(value, value, value), BUTTON_SCALE_DURATION)
                    ->SetEase(BUTTON_SCALE_EASE);
   if (release) {
     // Read at completion, so the latest SetPointUpCall counts; the Ref keeps a late completion

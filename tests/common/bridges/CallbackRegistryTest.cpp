@@ -149,7 +149,7 @@ TEST_F(CallbackRegistryTest, BooleanAdapters) {
 
 TEST_F(CallbackRegistryTest, EnumAdapterIgnoresCaseAndRejectsUnknownNames) {
   std::vector<Pexo::AdResult> got;
-  for (const char* text : {"reward", "Complete", "FAIL", "DONE"}) {
+  for (const char* text : {"reward", "Complete", "FAIL", "TweenNE"}) {
     std::string id = SdkActions::AddAction(
         SdkFlatten::EnumFlatten<Pexo::AdResult>([&](Pexo::AdResult r) { got.push_back(r); }));
     SdkActions::Result(CallbackPayload::WrapValue(id, text));

@@ -12,7 +12,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
-#include "engine/tween/DOTween.h"
+#include "engine/tween/Tweens.h"
 #include "support/WorldTest.h"
 
 namespace Marovia {

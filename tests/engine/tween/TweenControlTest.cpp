@@ -8,14 +8,14 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
-#include "engine/tween/DOTween.h"
+#include "engine/tween/Tweens.h"
 #include "engine/tween/TransformShortcuts.h"
 #include "support/WorldTest.h"
 
 namespace enginetest {
 namespace {
 
-using engine::DOTween;
+using engine::Tweens;
 using engine::Ease;
 using engine::Engine;
 using engine::GameObject;
@@ -34,7 +34,7 @@ class TweenControlTest : public testsupport::WorldTest {
   }
   // A linear 0 -> 10 tween over 1 s of the given slot.
   TweenerPtr Linear(float& slot, float end = 10.0f, float duration = 1.0f) {
-    return DOTween::To([&slot] { return slot; }, [&slot](float x) { slot = x; }, end, duration)->SetEase(Ease::Linear);
+    return Tweens::To([&slot] { return slot; }, [&slot](float x) { slot = x; }, end, duration)->SetEase(Ease::Linear);
   }
 };
 
@@ -43,20 +43,20 @@ TEST_F(TweenControlTest, PausingByTagLeavesUntaggedTweensRunning) {
   Linear(tagged)->SetId("ANIMKEY");
   Linear(other);
   Engine::Step(0.25f);
-  EXPECT_EQ(DOTween::Pause("ANIMKEY"), 1);
+  EXPECT_EQ(Tweens::Pause("ANIMKEY"), 1);
   Engine::Step(0.25f);
   EXPECT_NEAR(tagged, 2.5f, 1e-4f);
   EXPECT_NEAR(other, 5.0f, 1e-4f);
-  EXPECT_EQ(DOTween::TotalPlayingTweens(), 1);
+  EXPECT_EQ(Tweens::TotalPlayingTweens(), 1);
 
-  EXPECT_EQ(DOTween::Play("ANIMKEY"), 1);
-  EXPECT_EQ(DOTween::SetTimeScale("ANIMKEY", 2.0f), 1);  // the game speed
+  EXPECT_EQ(Tweens::Play("ANIMKEY"), 1);
+  EXPECT_EQ(Tweens::SetTimeScale("ANIMKEY", 2.0f), 1);  // the game speed
   Engine::Step(0.25f);
   EXPECT_NEAR(tagged, 7.5f, 1e-4f);
   EXPECT_NEAR(other, 7.5f, 1e-4f);
-  EXPECT_EQ(DOTween::Kill("ANIMKEY"), 1);
-  EXPECT_EQ(DOTween::Kill("ANIMKEY"), 0);
-  EXPECT_FALSE(DOTween::IsTweening("ANIMKEY"));
+  EXPECT_EQ(Tweens::Kill("ANIMKEY"), 1);
+  EXPECT_EQ(Tweens::Kill("ANIMKEY"), 0);
+  EXPECT_FALSE(Tweens::IsTweening("ANIMKEY"));
 }
 
 TEST_F(TweenControlTest, TimeScaleZeroStopsScaledTweensOnly) {
@@ -69,7 +69,7 @@ TEST_F(TweenControlTest, TimeScaleZeroStopsScaledTweensOnly) {
   EXPECT_NEAR(independent, 5.0f, 1e-4f);
   engine::Time::SetTimeScale(1.0f);
   // The global tween time scale slows both kinds.
-  DOTween::SetTimeScale(0.5f);
+  Tweens::SetTimeScale(0.5f);
   Advance(0.5);
   EXPECT_NEAR(scaled, 2.5f, 1e-4f);
   EXPECT_NEAR(independent, 7.5f, 1e-4f);
@@ -78,21 +78,21 @@ TEST_F(TweenControlTest, TimeScaleZeroStopsScaledTweensOnly) {
 TEST_F(TweenControlTest, DestroyingTheTargetsObjectKillsItsTweensSilently) {
   GameObject* go = GameObject::Create("icon");
   int callbacks = 0;
-  auto own = engine::DOScale(go->transform(), 2.0f, 1.0f)->OnComplete([&] { ++callbacks; })->OnKill([&] { ++callbacks; });
+  auto own = engine::TweenScale(go->transform(), 2.0f, 1.0f)->OnComplete([&] { ++callbacks; })->OnKill([&] { ++callbacks; });
   // A sequence whose child animates the object goes on without it.
   bool seqDone = false;
-  auto seq = DOTween::Sequence();
-  seq->Append(engine::DOLocalMoveX(go->transform(), 5.0f, 0.5f))->OnComplete([&] { seqDone = true; });
+  auto seq = Tweens::Sequence();
+  seq->Append(engine::TweenLocalMoveX(go->transform(), 5.0f, 0.5f))->OnComplete([&] { seqDone = true; });
   Engine::Step(0.1f);
   engine::Destroy(go);
   Engine::Step(0.1f);  // the object reads as null from the end of this frame
   Engine::Step(0.1f);
   EXPECT_FALSE(own->IsActive());
   EXPECT_EQ(callbacks, 0);
-  EXPECT_EQ(DOTween::TotalActiveTweens(), 1);  // the sequence
+  EXPECT_EQ(Tweens::TotalActiveTweens(), 1);  // the sequence
   Advance(0.5);
   EXPECT_TRUE(seqDone);
-  EXPECT_EQ(DOTween::TotalActiveTweens(), 0);
+  EXPECT_EQ(Tweens::TotalActiveTweens(), 0);
 }
 
 TEST_F(TweenControlTest, AnExceptionInACallbackIsLoggedAndTheEngineGoesOn) {
@@ -112,7 +112,7 @@ TEST_F(TweenControlTest, AnExceptionInACallbackIsLoggedAndTheEngineGoesOn) {
 
   // The log hook sees the line first and can keep it out of the engine log.
   std::vector<std::string> seen;
-  DOTween::SetOnWillLog([&](engine::LogType, const std::string& text) {
+  Tweens::SetOnWillLog([&](engine::LogType, const std::string& text) {
     seen.push_back(text);
     return false;
   });
@@ -144,13 +144,13 @@ TEST_F(TweenControlTest, KillCompleteAndCallsOnAKilledTween) {
   EXPECT_EQ(v, 10.0f);
   EXPECT_EQ(log.size(), 2u);
 
-  // Killing without completing leaves the value where it is; DOKill finds tweens by object.
+  // Killing without completing leaves the value where it is; TweenKill finds tweens by object.
   GameObject* go = GameObject::Create("button");
   int done = 0;
-  engine::DOScale(go->transform(), 0.8f, 0.1f)->SetEase(Ease::Flash)->OnComplete([&] { ++done; });
+  engine::TweenScale(go->transform(), 0.8f, 0.1f)->SetEase(Ease::Flash)->OnComplete([&] { ++done; });
   Engine::Step(0.05f);
   float mid = go->transform()->localScale().x;
-  EXPECT_EQ(engine::DOKill(go->transform()), 1);
+  EXPECT_EQ(engine::TweenKill(go->transform()), 1);
   Engine::Step(0.1f);
   EXPECT_EQ(go->transform()->localScale().x, mid);
   EXPECT_EQ(done, 0);
@@ -178,10 +178,10 @@ TEST_F(TweenControlTest, ValueKindsFromRelativeAndZeroLength) {
   int32_t coins = 0;
   int64_t big = 0;
   std::vector<int32_t> shown;
-  DOTween::To([&] { return coins; }, [&](int32_t x) { coins = x; shown.push_back(x); }, 3, 1.0f)
+  Tweens::To([&] { return coins; }, [&](int32_t x) { coins = x; shown.push_back(x); }, 3, 1.0f)
       ->SetEase(Ease::Linear)
       ->SetUpdate(true);
-  DOTween::To([&] { return big; }, [&](int64_t x) { big = x; }, int64_t{5'000'000'000}, 1.0f)->SetEase(Ease::Linear);
+  Tweens::To([&] { return big; }, [&](int64_t x) { big = x; }, int64_t{5'000'000'000}, 1.0f)->SetEase(Ease::Linear);
   for (int i = 0; i < 4; ++i) Engine::Step(0.25f);
   // 0.75 and 2.25 round to the nearest whole number (halves to even: 1.5 -> 2).
   EXPECT_EQ(shown, (std::vector<int32_t>{1, 2, 2, 3}));
@@ -189,9 +189,9 @@ TEST_F(TweenControlTest, ValueKindsFromRelativeAndZeroLength) {
 
   engine::Transform* t = GameObject::Create("t")->transform();
   t->SetLocalPosition(Vector3(1, 0, 0));
-  engine::DOLocalMove(t, Vector3(2, 0, 0), 1.0f)->SetRelative()->SetEase(Ease::Linear);
+  engine::TweenLocalMove(t, Vector3(2, 0, 0), 1.0f)->SetRelative()->SetEase(Ease::Linear);
   engine::Transform* u = GameObject::Create("u")->transform();
-  engine::DOScale(u, 0.0f, 1.0f)->From()->SetEase(Ease::Linear);
+  engine::TweenScale(u, 0.0f, 1.0f)->From()->SetEase(Ease::Linear);
   EXPECT_EQ(u->localScale(), Vector3::zero);  // From shows its start at once
   Advance(0.5);
   EXPECT_NEAR(t->localPosition().x, 2.0f, 1e-4f);
@@ -201,7 +201,7 @@ TEST_F(TweenControlTest, ValueKindsFromRelativeAndZeroLength) {
   float z = 0.0f;
   int zeroDone = 0, seqDone = 0;
   auto zt = Linear(z, 4.0f, 0.0f)->OnComplete([&] { ++zeroDone; });
-  auto zs = DOTween::Sequence()->AppendCallback([&] { ++seqDone; });
+  auto zs = Tweens::Sequence()->AppendCallback([&] { ++seqDone; });
   Engine::Step(0.01f);
   EXPECT_EQ(z, 4.0f);
   EXPECT_EQ(zeroDone, 1);
@@ -213,13 +213,13 @@ TEST_F(TweenControlTest, ValueKindsFromRelativeAndZeroLength) {
 TEST_F(TweenControlTest, MissingTargetsAndLateSequenceItemsAreRefusedClearly) {
   engine::Debug::SetEcho(false);
   engine::LogCapture capture;
-  auto t = engine::DOScale(nullptr, 2.0f, 0.1f);
+  auto t = engine::TweenScale(nullptr, 2.0f, 0.1f);
   EXPECT_TRUE(capture.Contains("missing"));
   Engine::Step(0.2f);
   EXPECT_FALSE(t->IsActive());  // played out without effect
 
   float v = 0.0f, w = 0.0f;
-  auto seq = DOTween::Sequence();
+  auto seq = Tweens::Sequence();
   seq->Append(Linear(v, 1.0f, 1.0f));
   Engine::Step(0.1f);
   seq->Append(Linear(w, 1.0f, 1.0f));

@@ -7,7 +7,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/tween/DOTween.h"
+#include "engine/tween/Tweens.h"
 #include "engine/tween/PathTweener.h"
 #include "engine/tween/TransformShortcuts.h"
 #include "support/WorldTest.h"
@@ -16,7 +16,7 @@ namespace enginetest {
 namespace {
 
 using engine::AnimationCurve;
-using engine::DOTween;
+using engine::Tweens;
 using engine::Ease;
 using engine::Engine;
 using engine::GameObject;
@@ -46,7 +46,7 @@ TEST_F(TweenTimingTest, OutBackScaleSampledAtFixedSteps) {
   Transform* t = MakeTransform();
   t->SetLocalScale(Vector3(0.3f, 0.3f, 0.3f));
   int completions = 0;
-  engine::DOScale(t, Vector3::one, 1.0f)->SetEase(Ease::OutBack)->OnComplete([&] { ++completions; });
+  engine::TweenScale(t, Vector3::one, 1.0f)->SetEase(Ease::OutBack)->OnComplete([&] { ++completions; });
   const float expected[] = {0.586180f, 0.794062f, 0.934993f, 1.020319f, 1.061388f,
                             1.069546f, 1.056140f, 1.032515f, 1.010020f, 1.000000f};
   for (int i = 0; i < 10; ++i) {
@@ -55,16 +55,16 @@ TEST_F(TweenTimingTest, OutBackScaleSampledAtFixedSteps) {
     EXPECT_NEAR(t->localScale().z, expected[i], 1e-5f) << "step " << i + 1;
   }
   EXPECT_EQ(completions, 1);
-  EXPECT_EQ(DOTween::TotalActiveTweens(), 0);  // killed after completing
+  EXPECT_EQ(Tweens::TotalActiveTweens(), 0);  // killed after completing
 }
 
 TEST_F(TweenTimingTest, SequenceWithInsertJoinAndCallbacks) {
   Transform* a = MakeTransform("a");
   Transform* b = MakeTransform("b");
-  auto seq = DOTween::Sequence();
-  seq->Append(engine::DOLocalMoveX(a, 10.0f, 1.0f)->SetEase(Ease::Linear));
-  seq->Join(engine::DOScale(b, 2.0f, 0.5f)->SetEase(Ease::Linear));
-  seq->Insert(1.5f, engine::DOLocalMoveY(a, 4.0f, 1.0f)->SetEase(Ease::Linear));
+  auto seq = Tweens::Sequence();
+  seq->Append(engine::TweenLocalMoveX(a, 10.0f, 1.0f)->SetEase(Ease::Linear));
+  seq->Join(engine::TweenScale(b, 2.0f, 0.5f)->SetEase(Ease::Linear));
+  seq->Insert(1.5f, engine::TweenLocalMoveY(a, 4.0f, 1.0f)->SetEase(Ease::Linear));
   seq->InsertCallback(0.75f, [&] { log.push_back("cb"); });
   seq->AppendCallback([&] { log.push_back("end"); });
   seq->OnComplete([&] { log.push_back("complete"); });
@@ -94,11 +94,11 @@ TEST_F(TweenTimingTest, SequenceWithInsertJoinAndCallbacks) {
 
 TEST_F(TweenTimingTest, PrependAndIntervalsShiftTheTimeline) {
   float v = 0.0f, w = 0.0f;
-  auto seq = DOTween::Sequence();
+  auto seq = Tweens::Sequence();
   seq->AppendInterval(0.5f);
-  seq->Append(DOTween::To([&] { return v; }, [&](float x) { v = x; }, 1.0f, 0.5f)->SetEase(Ease::Linear));
+  seq->Append(Tweens::To([&] { return v; }, [&](float x) { v = x; }, 1.0f, 0.5f)->SetEase(Ease::Linear));
   // Prepended: runs first, everything else moves 1 s later.
-  seq->Prepend(DOTween::To([&] { return w; }, [&](float x) { w = x; }, 1.0f, 1.0f)->SetEase(Ease::Linear));
+  seq->Prepend(Tweens::To([&] { return w; }, [&](float x) { w = x; }, 1.0f, 1.0f)->SetEase(Ease::Linear));
   seq->PrependInterval(0.5f);
   EXPECT_FLOAT_EQ(seq->Duration(), 2.5f);
   Advance(1.0);
@@ -112,7 +112,7 @@ TEST_F(TweenTimingTest, PrependAndIntervalsShiftTheTimeline) {
 TEST_F(TweenTimingTest, YoyoLoopOfThree) {
   float value = 0.0f;
   int steps = 0, completes = 0;
-  DOTween::To([&] { return value; }, [&](float x) { value = x; }, 10.0f, 1.0f)
+  Tweens::To([&] { return value; }, [&](float x) { value = x; }, 10.0f, 1.0f)
       ->SetEase(Ease::Linear)
       ->SetLoops(3, LoopType::Yoyo)
       ->OnStepComplete([&] { ++steps; })
@@ -135,9 +135,9 @@ TEST_F(TweenTimingTest, YoyoLoopOfThree) {
 
 TEST_F(TweenTimingTest, RestartLoopsReplaySequenceCallbacksEveryCycle) {
   float v = 0.0f;
-  auto seq = DOTween::Sequence();
+  auto seq = Tweens::Sequence();
   seq->AppendCallback([&] { log.push_back("start"); });
-  seq->Append(DOTween::To([&] { return v; }, [&](float x) { v = x; }, 1.0f, 1.0f)->SetEase(Ease::Linear));
+  seq->Append(Tweens::To([&] { return v; }, [&](float x) { v = x; }, 1.0f, 1.0f)->SetEase(Ease::Linear));
   seq->SetLoops(2, LoopType::Restart);
   Advance(0.5);
   EXPECT_NEAR(v, 0.5f, 1e-5f);
@@ -152,8 +152,8 @@ TEST_F(TweenTimingTest, RestartLoopsReplaySequenceCallbacksEveryCycle) {
 TEST_F(TweenTimingTest, PlayBackwardsFiresOnRewindAndSequenceCallbacksBothWays) {
   float v = 0.0f;
   int rewinds = 0, completes = 0;
-  auto seq = DOTween::Sequence();
-  seq->Append(DOTween::To([&] { return v; }, [&](float x) { v = x; }, 10.0f, 1.0f)->SetEase(Ease::Linear));
+  auto seq = Tweens::Sequence();
+  seq->Append(Tweens::To([&] { return v; }, [&](float x) { v = x; }, 10.0f, 1.0f)->SetEase(Ease::Linear));
   seq->InsertCallback(0.5f, [&] { log.push_back("half"); });
   seq->SetAutoKill(false)->OnRewind([&] { ++rewinds; })->OnComplete([&] { ++completes; });
 
@@ -199,7 +199,7 @@ TEST_F(TweenTimingTest, PlayBackwardsFiresOnRewindAndSequenceCallbacksBothWays) 
 TEST_F(TweenTimingTest, PathWaypointCallbacksAtConstantSpeed) {
   Transform* t = MakeTransform();
   std::vector<int> reached;
-  engine::DOPath(t, {Vector3(10, 0, 0), Vector3(10, 10, 0), Vector3(0, 10, 0)}, 3.0f)
+  engine::TweenPath(t, {Vector3(10, 0, 0), Vector3(10, 10, 0), Vector3(0, 10, 0)}, 3.0f)
       ->SetEase(Ease::Linear)
       ->OnWaypointChange([&](int i) { reached.push_back(i); });
   struct Row {
@@ -222,7 +222,7 @@ TEST_F(TweenTimingTest, PathWaypointCallbacksAtConstantSpeed) {
 TEST_F(TweenTimingTest, CatmullRomPathPassesThroughItsPointsOnACurve) {
   Transform* t = MakeTransform();
   std::vector<Vector3> at;
-  auto path = engine::DOPath(t, {Vector3(10, 0, 0), Vector3(10, 10, 0)}, 1.0f, PathType::CatmullRom,
+  auto path = engine::TweenPath(t, {Vector3(10, 0, 0), Vector3(10, 10, 0)}, 1.0f, PathType::CatmullRom,
                              PathMode::TopDown2D, 20);
   path->SetEase(Ease::Linear)->OnWaypointChange([&](int) { at.push_back(t->position()); });
   for (int i = 0; i < 20; ++i) Engine::Step(0.05f);
@@ -240,7 +240,7 @@ TEST_F(TweenTimingTest, CatmullRomPathPassesThroughItsPointsOnACurve) {
 
 TEST_F(TweenTimingTest, AnimationCurveAsEase) {
   float v = 0.0f;
-  DOTween::To([&] { return v; }, [&](float x) { v = x; }, 100.0f, 1.0f)
+  Tweens::To([&] { return v; }, [&](float x) { v = x; }, 100.0f, 1.0f)
       ->SetEase(AnimationCurve::EaseInOut(0.0f, 0.0f, 1.0f, 1.0f));
   const float expected[] = {15.625f, 50.0f, 84.375f, 100.0f};
   for (float e : expected) {
@@ -249,7 +249,7 @@ TEST_F(TweenTimingTest, AnimationCurveAsEase) {
   }
   // A curve may overshoot the end on the way.
   float w = 0.0f;
-  DOTween::To([&] { return w; }, [&](float x) { w = x; }, 10.0f, 1.0f)
+  Tweens::To([&] { return w; }, [&](float x) { w = x; }, 10.0f, 1.0f)
       ->SetEase(AnimationCurve{Keyframe(0.0f, 0.0f), Keyframe(0.5f, 1.5f), Keyframe(1.0f, 1.0f)});
   Advance(0.5);
   EXPECT_NEAR(w, 15.0f, 1e-3f);
@@ -257,7 +257,7 @@ TEST_F(TweenTimingTest, AnimationCurveAsEase) {
 
 TEST_F(TweenTimingTest, DelayIncrementalTurnsAndShortWayRotation) {
   Transform* spin = MakeTransform("spin");
-  engine::DOLocalRotate(spin, Vector3(0, 0, 180), 1.0f, RotateMode::FastBeyond360)
+  engine::TweenLocalRotate(spin, Vector3(0, 0, 180), 1.0f, RotateMode::FastBeyond360)
       ->SetEase(Ease::Linear)
       ->SetLoops(-1, LoopType::Incremental)
       ->SetDelay(0.5f);
@@ -271,7 +271,7 @@ TEST_F(TweenTimingTest, DelayIncrementalTurnsAndShortWayRotation) {
   // Fast: from 350 to 10 goes up through 0, not back down through 180.
   Transform* turn = MakeTransform("turn");
   turn->SetLocalEulerAngles(Vector3(0, 0, 350));
-  engine::DOLocalRotate(turn, Vector3(0, 0, 10), 1.0f)->SetEase(Ease::Linear);
+  engine::TweenLocalRotate(turn, Vector3(0, 0, 10), 1.0f)->SetEase(Ease::Linear);
   Advance(0.5);
   float z = turn->localEulerAngles().z;
   EXPECT_TRUE(z < 1e-2f || z > 360.0f - 1e-2f) << z;
@@ -281,8 +281,8 @@ TEST_F(TweenTimingTest, PunchAndShakeReturnToTheStart) {
   Transform* p = MakeTransform("punch");
   Transform* s = MakeTransform("shake");
   s->SetLocalPosition(Vector3(1, 2, 3));
-  engine::DOPunchScale(p, Vector3(0.5f, 0.5f, 0.5f), 1.0f, 4);
-  engine::DOShakePosition(s, 1.0f, Vector3(2, 2, 0), 20);
+  engine::TweenPunchScale(p, Vector3(0.5f, 0.5f, 0.5f), 1.0f, 4);
+  engine::TweenShakePosition(s, 1.0f, Vector3(2, 2, 0), 20);
   float maxScale = 0.0f, maxShake = 0.0f;
   for (int i = 0; i < 20; ++i) {
     Engine::Step(0.05f);

@@ -11,7 +11,7 @@ namespace enginetest {
 namespace {
 
 using engine::Color;
-using engine::DOTween;
+using engine::Tweens;
 using engine::Ease;
 using engine::Engine;
 using engine::GameObject;
@@ -34,9 +34,9 @@ TEST_F(UiShortcutsTest, PopUpEntranceFadesAndScalesAsOneSequence) {
   image->SetColor(Color(0.2f, 0.4f, 0.6f, 0.0f));
   content->transform()->SetLocalScale(Vector3(0.3f, 0.3f, 0.3f));
   bool ended = false;
-  auto seq = DOTween::Sequence();
-  seq->Append(engine::DOScale(content->transform(), Vector3::one, 0.3f)->SetEase(Ease::OutBack));
-  seq->Join(engine::DOFade(image, 0.7f, 0.3f)->SetEase(Ease::Linear));
+  auto seq = Tweens::Sequence();
+  seq->Append(engine::TweenScale(content->transform(), Vector3::one, 0.3f)->SetEase(Ease::OutBack));
+  seq->Join(engine::TweenFade(image, 0.7f, 0.3f)->SetEase(Ease::Linear));
   seq->SetAutoKill(false)->OnComplete([&] { ended = true; });
   Engine::Step(0.15f);
   EXPECT_NEAR(image->color().a, 0.35f, 1e-5f);
@@ -49,8 +49,8 @@ TEST_F(UiShortcutsTest, PopUpEntranceFadesAndScalesAsOneSequence) {
   // Killed before its end, a second entrance never reports the end.
   ended = false;
   seq->Kill();
-  auto again = DOTween::Sequence();
-  again->Append(engine::DOScale(content->transform(), 2.0f, 0.3f))->OnComplete([&] { ended = true; });
+  auto again = Tweens::Sequence();
+  again->Append(engine::TweenScale(content->transform(), 2.0f, 0.3f))->OnComplete([&] { ended = true; });
   Engine::Step(0.1f);
   again->Kill();
   Engine::Step(0.3f);
@@ -64,10 +64,10 @@ TEST_F(UiShortcutsTest, RectangleTextAndGroupShortcuts) {
   auto* group = go->AddComponent<engine::CanvasGroup>();
   GameObject* label = Widget("Label");
   auto* text = label->AddComponent<engine::Text>();
-  engine::DOAnchorPosY(rt, 0.0f, 1.0f)->SetEase(Ease::Linear);
-  engine::DOSizeDelta(rt, Vector2(660, 90), 1.0f)->SetEase(Ease::Linear);
-  engine::DOFade(group, 0.0f, 1.0f)->SetEase(Ease::Linear);
-  engine::DOColor(text, Color(1, 0, 0, 1), 2.0f)->SetEase(Ease::Linear);
+  engine::TweenAnchorPosY(rt, 0.0f, 1.0f)->SetEase(Ease::Linear);
+  engine::TweenSizeDelta(rt, Vector2(660, 90), 1.0f)->SetEase(Ease::Linear);
+  engine::TweenFade(group, 0.0f, 1.0f)->SetEase(Ease::Linear);
+  engine::TweenColor(text, Color(1, 0, 0, 1), 2.0f)->SetEase(Ease::Linear);
   for (int i = 0; i < 2; ++i) Engine::Step(0.25f);
   EXPECT_NEAR(rt->anchoredPosition().x, 10.0f, 1e-5f);
   EXPECT_NEAR(rt->anchoredPosition().y, -25.0f, 1e-4f);
@@ -78,7 +78,7 @@ TEST_F(UiShortcutsTest, RectangleTextAndGroupShortcuts) {
   engine::Destroy(go);
   Engine::Step(0.25f);
   Engine::Step(0.25f);
-  EXPECT_EQ(DOTween::TotalActiveTweens(), 1);
+  EXPECT_EQ(Tweens::TotalActiveTweens(), 1);
   EXPECT_NEAR(text->color().g, 0.5f, 1e-5f);
 }
 

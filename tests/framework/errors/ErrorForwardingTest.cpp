@@ -4,7 +4,7 @@
 #include "common/time/TimeSystem.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
-#include "engine/tween/DOTween.h"
+#include "engine/tween/Tweens.h"
 #include "framework/errors/ErrorForwarding.h"
 #include "platform/sim/SimRuntime.h"
 #include "platform/sim/StagioSdkSim.h"
@@ -78,7 +78,7 @@ TEST_F(ErrorForwardingTest, RepeatedErrorsAreReportedEachTime) {
 
 TEST_F(ErrorForwardingTest, TweenCallbackErrorIsReportedOnceWithItsEchoDropped) {
   float value = 0;
-  engine::DOTween::To([&] { return value; }, [&](float v) { value = v; }, 1.0f, 0.1f)->OnComplete([] {
+  engine::Tweens::To([&] { return value; }, [&](float v) { value = v; }, 1.0f, 0.1f)->OnComplete([] {
     throw std::runtime_error("boom");
   });
   for (int i = 0; i < 10; ++i) engine::Engine::Step(1.0f / 30.0f);

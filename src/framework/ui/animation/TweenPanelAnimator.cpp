@@ -1,7 +1,7 @@
 #include "framework/ui/animation/TweenPanelAnimator.h"
 
 #include "engine/core/Ref.h"
-#include "engine/tween/DOTween.h"
+#include "engine/tween/Tweens.h"
 #include "framework/ui/UIPanel.h"
 
 namespace Vosk {
@@ -14,7 +14,7 @@ using engine::Vector3;
 
 engine::TweenerPtr ScaleTo(RectTransform& target, float to, float duration) {
   engine::Ref<RectTransform> ref(&target);
-  return engine::DOTween::To(
+  return engine::Tweens::To(
       [ref] { return ref ? ref->localScale() : Vector3::one; },
       [ref](Vector3 v) {
         if (ref) ref->SetLocalScale(v);
@@ -24,7 +24,7 @@ engine::TweenerPtr ScaleTo(RectTransform& target, float to, float duration) {
 
 engine::TweenerPtr AnchorYTo(RectTransform& target, float to, float duration) {
   engine::Ref<RectTransform> ref(&target);
-  return engine::DOTween::To(
+  return engine::Tweens::To(
       [ref] { return ref ? ref->anchoredPosition().y : 0.0f; },
       [ref](float y) {
         if (!ref) return;

@@ -8,7 +8,7 @@
 
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
-#include "engine/tween/DOTween.h"
+#include "engine/tween/Tweens.h"
 #include "framework/ui/UiFixture.h"
 
 namespace vosktest {
@@ -99,7 +99,7 @@ TEST_F(TweenPanelAnimatorTest, EnterAndQuitFollowTheirCurvesAndReportOnlyAtTheEn
       EXPECT_EQ(e->Visible(), i < quitFrames) << "frame " << i;
     }
     EXPECT_EQ(e->Panel(), p);  // kept for the next show
-    EXPECT_EQ(engine::DOTween::TotalActiveTweens(), 0);
+    EXPECT_EQ(engine::Tweens::TotalActiveTweens(), 0);
   }
 }
 
@@ -122,7 +122,7 @@ TEST_F(TweenPanelAnimatorTest, DestroyingHideRunsTheCallbackAndDestroysOnlyAfter
   EXPECT_EQ(callbacks, 1);
   EXPECT_EQ(e->Panel(), nullptr);
   Frames(2);
-  EXPECT_EQ(engine::DOTween::TotalActiveTweens(), 0);
+  EXPECT_EQ(engine::Tweens::TotalActiveTweens(), 0);
 }
 
 TEST_F(TweenPanelAnimatorTest, BackKeyReachesThePanelOnlyOnceItsEntranceHasEnded) {
@@ -155,7 +155,7 @@ TEST_F(TweenPanelAnimatorTest, ShowingDuringTheQuitCancelsItAndEntersAgain) {
   EXPECT_TRUE(e->Visible());
   EXPECT_TRUE(p->isTweenEnd);
   EXPECT_NEAR(p->TweenTarget->localScale().x, 1.0, 1e-6);
-  EXPECT_EQ(engine::DOTween::TotalActiveTweens(), 0);
+  EXPECT_EQ(engine::Tweens::TotalActiveTweens(), 0);
 }
 
 TEST_F(TweenPanelAnimatorTest, PanelDestroyedMidAnimationLeavesNothingRunning) {
@@ -179,7 +179,7 @@ TEST_F(TweenPanelAnimatorTest, PanelDestroyedMidAnimationLeavesNothingRunning) {
       e->Hide();
     }
     Frames(2);
-    ASSERT_EQ(engine::DOTween::TotalActiveTweens(), 1);
+    ASSERT_EQ(engine::Tweens::TotalActiveTweens(), 1);
     TestPanel* p = e->Panel();
     engine::Ref<TestPanel> ref(p);
     if (c.byScope) {
@@ -189,7 +189,7 @@ TEST_F(TweenPanelAnimatorTest, PanelDestroyedMidAnimationLeavesNothingRunning) {
     }
     Frames(FramesFor(UIPanel::AniQuitDuration + UIPanel::AniEnterDuration));
     EXPECT_FALSE(ref);
-    EXPECT_EQ(engine::DOTween::TotalActiveTweens(), 0);
+    EXPECT_EQ(engine::Tweens::TotalActiveTweens(), 0);
   }
 }
 
@@ -201,7 +201,7 @@ TEST_F(TweenPanelAnimatorTest, QuitStillCompletesWhenTheAnimatedRectangleIsDestr
   engine::Destroy(e->Panel()->TweenTarget->gameObject());
   Frames(FramesFor(UIPanel::AniQuitDuration));
   EXPECT_EQ(e->Panel(), nullptr);
-  EXPECT_EQ(engine::DOTween::TotalActiveTweens(), 0);
+  EXPECT_EQ(engine::Tweens::TotalActiveTweens(), 0);
 }
 
 TEST_F(TweenPanelAnimatorTest, PanelsWithoutAnimationOrTargetEndAtOnce) {
@@ -219,7 +219,7 @@ TEST_F(TweenPanelAnimatorTest, PanelsWithoutAnimationOrTargetEndAtOnce) {
     EXPECT_TRUE(p->isTweenEnd);
     e->Hide();
     EXPECT_FALSE(e->Visible());
-    EXPECT_EQ(engine::DOTween::TotalActiveTweens(), 0);
+    EXPECT_EQ(engine::Tweens::TotalActiveTweens(), 0);
   }
 }
 

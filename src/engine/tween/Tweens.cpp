@@ -1,4 +1,4 @@
-#include "engine/tween/DOTween.h"
+#include "engine/tween/Tweens.h"
 
 namespace engine {
 namespace {
@@ -31,61 +31,61 @@ int32_t ForAll(F&& action) {
 
 }  // namespace
 
-float DOTween::timeScale() {
+float Tweens::timeScale() {
   auto* m = detail::TweenManager::IfExists();
   return m ? m->timeScale : 1.0f;
 }
 
-void DOTween::SetTimeScale(float scale) {
+void Tweens::SetTimeScale(float scale) {
   detail::TweenManager::I().timeScale = (scale >= 0.0f) ? scale : 0.0f;  // negative or NaN: stopped
 }
 
-std::shared_ptr<::engine::Sequence> DOTween::Sequence() { return detail::Launch<::engine::Sequence>(); }
+std::shared_ptr<::engine::Sequence> Tweens::Sequence() { return detail::Launch<::engine::Sequence>(); }
 
-int32_t DOTween::Kill(const TweenId& key, bool complete) {
+int32_t Tweens::Kill(const TweenId& key, bool complete) {
   return ForEach(key, [&](Tween& t) { t.Kill(complete); });
 }
-int32_t DOTween::KillAll(bool complete) {
+int32_t Tweens::KillAll(bool complete) {
   return ForAll([&](Tween& t) { t.Kill(complete); });
 }
-int32_t DOTween::Pause(const TweenId& key) {
+int32_t Tweens::Pause(const TweenId& key) {
   return ForEach(key, [](Tween& t) { t.Pause(); });
 }
-int32_t DOTween::PauseAll() {
+int32_t Tweens::PauseAll() {
   return ForAll([](Tween& t) { t.Pause(); });
 }
-int32_t DOTween::Play(const TweenId& key) {
+int32_t Tweens::Play(const TweenId& key) {
   return ForEach(key, [](Tween& t) { t.Play(); });
 }
-int32_t DOTween::PlayAll() {
+int32_t Tweens::PlayAll() {
   return ForAll([](Tween& t) { t.Play(); });
 }
-int32_t DOTween::PlayForward(const TweenId& key) {
+int32_t Tweens::PlayForward(const TweenId& key) {
   return ForEach(key, [](Tween& t) { t.PlayForward(); });
 }
-int32_t DOTween::PlayBackwards(const TweenId& key) {
+int32_t Tweens::PlayBackwards(const TweenId& key) {
   return ForEach(key, [](Tween& t) { t.PlayBackwards(); });
 }
-int32_t DOTween::TogglePause(const TweenId& key) {
+int32_t Tweens::TogglePause(const TweenId& key) {
   return ForEach(key, [](Tween& t) { t.TogglePause(); });
 }
-int32_t DOTween::Complete(const TweenId& key) {
+int32_t Tweens::Complete(const TweenId& key) {
   return ForEach(key, [](Tween& t) { t.Complete(); });
 }
-int32_t DOTween::CompleteAll() {
+int32_t Tweens::CompleteAll() {
   return ForAll([](Tween& t) { t.Complete(); });
 }
-int32_t DOTween::Restart(const TweenId& key, bool includeDelay) {
+int32_t Tweens::Restart(const TweenId& key, bool includeDelay) {
   return ForEach(key, [&](Tween& t) { t.Restart(includeDelay); });
 }
-int32_t DOTween::Rewind(const TweenId& key, bool includeDelay) {
+int32_t Tweens::Rewind(const TweenId& key, bool includeDelay) {
   return ForEach(key, [&](Tween& t) { t.Rewind(includeDelay); });
 }
-int32_t DOTween::SetTimeScale(const TweenId& key, float scale) {
+int32_t Tweens::SetTimeScale(const TweenId& key, float scale) {
   return ForEach(key, [&](Tween& t) { t.timeScale_ = scale; });
 }
 
-bool DOTween::IsTweening(const TweenId& key, bool alsoCheckIfIsPlaying) {
+bool Tweens::IsTweening(const TweenId& key, bool alsoCheckIfIsPlaying) {
   auto* m = detail::TweenManager::IfExists();
   if (!m) return false;
   for (auto& t : m->Matching(key))
@@ -93,14 +93,14 @@ bool DOTween::IsTweening(const TweenId& key, bool alsoCheckIfIsPlaying) {
   return false;
 }
 
-int32_t DOTween::TotalActiveTweens() {
+int32_t Tweens::TotalActiveTweens() {
   auto* m = detail::TweenManager::IfExists();
   return m ? static_cast<int32_t>(m->Live().size()) : 0;
 }
 
-int32_t DOTween::TotalPlayingTweens() { return static_cast<int32_t>(PlayingTweens().size()); }
+int32_t Tweens::TotalPlayingTweens() { return static_cast<int32_t>(PlayingTweens().size()); }
 
-std::vector<TweenPtr> DOTween::PlayingTweens() {
+std::vector<TweenPtr> Tweens::PlayingTweens() {
   std::vector<TweenPtr> out;
   auto* m = detail::TweenManager::IfExists();
   if (!m) return out;
@@ -109,7 +109,7 @@ std::vector<TweenPtr> DOTween::PlayingTweens() {
   return out;
 }
 
-std::vector<TweenPtr> DOTween::TweensById(const TweenId& id, bool playingOnly) {
+std::vector<TweenPtr> Tweens::TweensById(const TweenId& id, bool playingOnly) {
   std::vector<TweenPtr> out;
   auto* m = detail::TweenManager::IfExists();
   if (!m || id.empty()) return out;
@@ -118,7 +118,7 @@ std::vector<TweenPtr> DOTween::TweensById(const TweenId& id, bool playingOnly) {
   return out;
 }
 
-std::vector<TweenPtr> DOTween::TweensByTarget(const Object* target, bool playingOnly) {
+std::vector<TweenPtr> Tweens::TweensByTarget(const Object* target, bool playingOnly) {
   std::vector<TweenPtr> out;
   auto* m = detail::TweenManager::IfExists();
   if (!m || !target) return out;
@@ -128,11 +128,11 @@ std::vector<TweenPtr> DOTween::TweensByTarget(const Object* target, bool playing
   return out;
 }
 
-void DOTween::SetOnWillLog(std::function<bool(LogType, const std::string&)> hook) {
+void Tweens::SetOnWillLog(std::function<bool(LogType, const std::string&)> hook) {
   detail::TweenManager::I().onWillLog = std::move(hook);
 }
 
-void DOTween::Clear() {
+void Tweens::Clear() {
   if (auto* m = detail::TweenManager::IfExists()) m->Clear();
 }
 

@@ -3,12 +3,12 @@
 // control of live tweens by id or by the object they animate. Shortcuts for engine objects are in
 // TransformShortcuts.h and UiShortcuts.h.
 //
-//   auto seq = DOTween::Sequence();
-//   seq->Append(DOScale(content, Vector3::one, 0.3f)->SetEase(Ease::OutBack));
-//   seq->Join(DOFade(background, 0.7f, 0.3f));
+//   auto seq = Tweens::Sequence();
+//   seq->Append(TweenScale(content, Vector3::one, 0.3f)->SetEase(Ease::OutBack));
+//   seq->Join(TweenFade(background, 0.7f, 0.3f));
 //   seq->SetAutoKill(false)->OnComplete([ref] { if (ref) ref->isTweenEnd = true; });
-//   DOTween::To([&] { return shown; }, [&](int32_t v) { shown = v; }, 100, 0.4f)->SetUpdate(true);
-//   DOTween::Pause("ANIMKEY");
+//   Tweens::To([&] { return shown; }, [&](int32_t v) { shown = v; }, 100, 0.4f)->SetUpdate(true);
+//   Tweens::Pause("ANIMKEY");
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -39,7 +39,7 @@ inline constexpr bool kTweenable = std::is_same_v<V, float> || std::is_same_v<V,
                                    std::is_same_v<V, Vector4> || std::is_same_v<V, Color>;
 }  // namespace detail
 
-class DOTween {
+class Tweens {
  public:
   // Prefix the game puts before the tween engine's own log lines when it forwards them.
   static constexpr const char* kShortName = "Tween";
@@ -56,7 +56,7 @@ class DOTween {
   template <class G, class S, class E>
   static TweenerPtr To(G getter, S setter, E endValue, float duration) {
     using V = std::decay_t<std::invoke_result_t<G&>>;
-    static_assert(detail::kTweenable<V>, "DOTween::To: unsupported value type");
+    static_assert(detail::kTweenable<V>, "Tweens::To: unsupported value type");
     return detail::Launch<ValueTweener<V>>(typename ValueTweener<V>::Getter(std::move(getter)),
                                            typename ValueTweener<V>::Setter(std::move(setter)),
                                            static_cast<V>(endValue), duration);
