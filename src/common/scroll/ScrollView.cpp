@@ -511,11 +511,6 @@ void ScrollView::SetContentPosition(Vector2 position) {
   }
 }
 
-float ScrollView::RubberDelta(float overStretching, float viewSize) {
-  return (1.0f - (1.0f / ((Mathf::Abs(overStretching) * 0.55f / viewSize) + 1.0f))) * viewSize *
-         Mathf::Sign(overStretching);
-}
-
 float ScrollView::NormalizedOnAxis(int axis) const {
   Bounds content = m_ContentBounds, view = m_ViewBounds;
   float contentSize = content.size()[axis], viewSize = view.size()[axis];
@@ -573,8 +568,8 @@ void ScrollView::OnDrag(engine::PointerEventData& e) {
   Vector2 offset = CalculateOffset(position - m_Content->anchoredPosition());
   position += offset;
   if (m_MovementType == MovementType::Elastic) {
-    if (offset.x != 0.0f) position.x -= RubberDelta(offset.x, m_ViewBounds.size().x);
-    if (offset.y != 0.0f) position.y -= RubberDelta(offset.y, m_ViewBounds.size().y);
+    if (offset.x != 0.0f) position.x -= engine::ScrollRect::RubberDelta(offset.x, m_ViewBounds.size().x);
+    if (offset.y != 0.0f) position.y -= engine::ScrollRect::RubberDelta(offset.y, m_ViewBounds.size().y);
   }
   SetContentPosition(position);
 }

@@ -145,7 +145,6 @@ class ScrollView : public engine::UIBehaviour,
   engine::Bounds ContentBounds() const;
   engine::Vector2 CalculateOffset(engine::Vector2 delta) const;
   void SetContentPosition(engine::Vector2 position);
-  static float RubberDelta(float overStretching, float viewSize);
   float NormalizedOnAxis(int axis) const;
   void SetNormalizedOnAxis(float value, int axis);
 

@@ -76,13 +76,14 @@ class ScrollRect : public UIBehaviour,
   // A content smaller than the view counts as the view's size, grown away from its pivot, so
   // that it cannot be scrolled. Shared by every scrolling view.
   static void AdjustBounds(const Bounds& viewBounds, Vector2 contentPivot, Bounds& contentBounds);
+  // How far an elastic content moves for a drag `overStretching` past its edge.
+  static float RubberDelta(float overStretching, float viewSize);
 
  protected:
   virtual void SetContentAnchoredPosition(Vector2 position);
   void UpdateBounds() const;
   Vector2 CalculateOffset(Vector2 delta) const;
   void UpdatePrevData();
-  static float RubberDelta(float overStretching, float viewSize);
 
   mutable Bounds contentBounds_;
   mutable Bounds viewBounds_;
