@@ -1,0 +1,52 @@
+#pragma once
+// Receives the advert library's events, which may arrive on the library's own thread: each is
+// only queued on the main thread (MainThreadDispatch) and handled there, so all advert state stays
+// on the main thread. Around a shown advert it silences the audio and brings it back afterwards.
+// The one-time native set-up makes it the advert listener of the Pexo bridge and the SDK facade.
+#include <memory>
+#include <mutex>
+
+#include "common/bridges/AdRecords.h"
+#include "common/managers/Manager.h"
+
+namespace Marovia {
+
+class ADManager;
+class CommonModuleManager;
+
+class AdListenerManager : public Manager,
+                          public Brisel::Pexo::AdListener,
+                          public std::enable_shared_from_this<AdListenerManager> {
+ public:
+  // Created on first use; dropped by the static-state reset.
+  static std::shared_ptr<AdListenerManager> I();
+
+  // The advert service calls it at its initialisation.
+  void SetManager(ADManager* adManager, CommonModuleManager* commonModuleManager);
+  // Called by the advert service when its scope goes: events still queued then find no service.
+  void ForgetManager(const ADManager* adManager);
+
+  void OnAdShow(const std::shared_ptr<Brisel::Pexo::Ad>& ad) override;
+  void OnAdClicked(const std::shared_ptr<Brisel::Pexo::Ad>& ad) override;
+  void OnAdClosed(const std::shared_ptr<Brisel::Pexo::Ad>& ad) override;
+  void OnAdRewarded(const std::shared_ptr<Brisel::Pexo::Ad>& ad) override;
+  void OnAdRevenue(const std::shared_ptr<Brisel::Pexo::Ad>& ad) override;
+
+  void OnUpdate(float) override {}
+  void Init() override {}
+
+  AdListenerManager() = default;
+
+ protected:
+  void Disposeable(bool) override {}
+
+ private:
+  // Runs `work` on the main thread with this listener, if it is still alive then.
+  template <class F>
+  void Queue(F work);
+
+  ADManager* _adManager = nullptr;
+  CommonModuleManager* _commonModuleManager = nullptr;
+};
+
+}  // namespace Marovia

@@ -1,0 +1,523 @@
+#include "common/module/CommonModuleManager.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <stdexcept>
+#include <typeindex>
+
+#include "common/utils/Utils.h"
+#include "engine/app/Application.h"
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "framework/module/IModule.h"
+#include "framework/storage/FileUtils.h"
+#include "framework/support/ScopeFixtures.h"
+#include "framework/ui/UIExecutor.h"
+
+namespace Marovia {
+namespace {
+
+namespace mc = MaroviaCommon;
+using C = ModuleConst;
+
+// One message as module 1 received it.
+struct Received {
+  bool query = false;
+  int32_t id = 0;
+  sys::Args args;
+  bool nullDefault = true;
+};
+
+// Stands in for the game module: records every message and answers queries from a table.
+class RecordingModule : public Vosk::AbstractExecutor, public virtual Vosk::IModule {
+  SYS_TYPE(RecordingModule, "Test.RecordingModule", Vosk::AbstractExecutor, Vosk::IModule)
+ public:
+  using AbstractExecutor::InvokeReturn;
+  void OnInit() override {}
+  void Enter() override {}
+  void Exit() override {}
+  void Foreground() override {}
+  void Background() override {}
+  void Invoke(int32_t msgID, const sys::Args& args) override { received.push_back({false, msgID, args, true}); }
+  std::any InvokeReturn(int32_t msgID, std::any defaultValue, const sys::Args& args) override {
+    received.push_back({true, msgID, args, !defaultValue.has_value()});
+    auto it = answers.find(msgID);
+    return it == answers.end() ? std::any() : it->second;
+  }
+
+  std::vector<Received> received;
+  std::map<int32_t, std::any> answers;
+};
+
+class StubExecutor : public Vosk::UIExecutor {
+  SYS_TYPE(StubExecutor, "Test.StubExecutor", Vosk::UIExecutor)
+ public:
+  Vosk::EUILayer UILayer() const override { return Vosk::EUILayer::pop; }
+  const sys::TypeInfo& PanelType() const override { return sys::TypeOf<StubExecutor>(); }
+};
+
+template <class T>
+bool DescribePtr(const std::any& v, const char* name, std::string& out) {
+  if (const auto* p = std::any_cast<std::shared_ptr<T>>(&v)) {
+    std::ostringstream s;
+    s << name << "@" << static_cast<const void*>(p->get());
+    out = s.str();
+    return true;
+  }
+  return false;
+}
+
+// The enumerations that travel in the gateway's messages.
+std::string EnumTypeName(std::type_index type) {
+  static const std::vector<std::pair<std::type_index, const char*>> names = {
+      {typeid(mc::AddPropertyType), "AddPropertyType"}, {typeid(mc::RoleType), "RoleType"},
+      {typeid(mc::GoodsType), "GoodsType"},             {typeid(mc::ActivityId), "ActivityId"},
+      {typeid(mc::TutMode), "TutMode"},                 {typeid(mc::PropertyType), "PropertyType"},
+      {typeid(mc::UsePropertyType), "UsePropertyType"}, {typeid(mc::MaroviaSkinType), "MaroviaSkinType"},
+  };
+  for (const auto& [t, n] : names)
+    if (t == type) return n;
+  return std::string("enum ") + type.name();
+}
+
+// Text of a boxed value: its exact boxed type and value; reference types by identity.
+std::string Describe(const std::any& v) {
+  if (!v.has_value()) return "null";
+  if (auto* p = std::any_cast<int32_t>(&v)) return "int " + std::to_string(*p);
+  if (auto* p = std::any_cast<int64_t>(&v)) return "long " + std::to_string(*p);
+  if (auto* p = std::any_cast<bool>(&v)) return std::string("bool ") + (*p ? "true" : "false");
+  if (auto* p = std::any_cast<float>(&v)) return "float " + std::to_string(*p);
+  if (auto* p = std::any_cast<double>(&v)) return "double " + std::to_string(*p);
+  if (auto* p = std::any_cast<std::string>(&v)) return "string " + *p;
+  if (auto* p = std::any_cast<sys::BoxedEnum>(&v)) return EnumTypeName(p->type) + " " + std::to_string(p->value);
+  if (auto* p = std::any_cast<engine::Vector3>(&v))
+    return "Vector3 " + std::to_string(p->x) + "," + std::to_string(p->y) + "," + std::to_string(p->z);
+  if (auto* p = std::any_cast<sys::TimeSpan>(&v)) return "TimeSpan " + std::to_string(p->Ticks());
+  if (auto* p = std::any_cast<TransformRef>(&v)) {
+    std::ostringstream s;
+    s << "Transform@" << static_cast<const void*>(p->Get());
+    return s.str();
+  }
+  if (auto* p = std::any_cast<Vosk::PanelPopData>(&v)) {
+    std::ostringstream s;
+    s << "PanelPopData@" << static_cast<const void*>(p->Executor.lock().get()) << "/" << p->Args.size();
+    return s.str();
+  }
+  std::string out;
+  if (DescribePtr<GetRewardInfo>(v, "GetRewardInfo", out) || DescribePtr<PropertyChangedAction>(v, "Action", out) ||
+      DescribePtr<RoleTypeList>(v, "RoleTypeList", out) || DescribePtr<NewRoleInfoList>(v, "NewRoleInfoList", out) ||
+      DescribePtr<PanelPopDataList>(v, "PanelPopDataList", out) ||
+      DescribePtr<TrackParameters>(v, "TrackParameters", out))
+    return out;
+  return std::string("unknown ") + v.type().name();
+}
+
+std::vector<std::string> Describe(const sys::Args& args) {
+  std::vector<std::string> out;
+  for (const auto& a : args) out.push_back(Describe(a));
+  return out;
+}
+
+using vosktest::RootScope;
+
+class CommonModuleManagerTest : public testsupport::WorldTest {
+ protected:
+  void SetUp() override {
+    WorldTest::SetUp();
+    engine::Debug::SetEcho(false);
+  }
+  void TearDown() override {
+    if (scope) scope->Dispose();
+    WorldTest::TearDown();
+  }
+
+  // The game-side scope: module and storage systems and the gateway; the recording module is
+  // module 1.
+  void Boot() {
+    scope = vosktest::Build<RootScope>(nullptr, "Main", [this](RootScope& s) {
+      moduleSystem = std::make_shared<Vosk::ModuleSystem>();
+      s.Register(moduleSystem).As<Vosk::ISystem>();
+      storage = std::make_shared<Vosk::StorageSystem>();
+      s.Register(storage).As<Vosk::ISystem>();
+      gateway = std::make_shared<CommonModuleManager>();
+      s.Register(gateway).As<Vosk::IExecutor>();
+    });
+    module = std::make_shared<RecordingModule>();
+    moduleSystem->AddModule(Vosk::ModuleType::Marovia, module);
+  }
+
+  static std::filesystem::path RestoreFile() {
+    return Vosk::FileUtils::PathOf(RestoreSaveData::SaveKey, Vosk::ESaveMode::File);
+  }
+  static std::string ReadText(const std::filesystem::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+  }
+
+  std::shared_ptr<RootScope> scope;
+  std::shared_ptr<Vosk::ModuleSystem> moduleSystem;
+  std::shared_ptr<Vosk::StorageSystem> storage;
+  std::shared_ptr<CommonModuleManager> gateway;
+  std::shared_ptr<RecordingModule> module;
+};
+
+// One operation of the gateway: what it must send, and how.
+struct Case {
+  const char* name;
+  bool query;
+  int32_t id;
+  std::function<void(CommonModuleManager&)> call;
+  sys::Args expected;
+};
+
+TEST_F(CommonModuleManagerTest, EveryOperationSendsItsIdAndArgumentsInOrder) {
+  Boot();
+  auto action = std::make_shared<PropertyChangedAction>([](mc::PropertyType, mc::PropertyChange) {});
+  auto roles = std::make_shared<RoleTypeList>(RoleTypeList{mc::RoleType::Model, mc::RoleType::Explorer});
+  auto newRoles = std::make_shared<NewRoleInfoList>(NewRoleInfoList{std::make_shared<NewRoleInfo>()});
+  auto executor = std::make_shared<StubExecutor>();
+  Vosk::PanelPopData popData{executor, sys::MakeArgs(7)};
+  auto popList = std::make_shared<PanelPopDataList>(PanelPopDataList{popData});
+  auto parameters = std::make_shared<TrackParameters>();
+  engine::GameObject* target = engine::GameObject::Create("Target");
+  TransformRef targetRef(target->transform());
+  const engine::Vector3 start(1.0f, 2.0f, 3.0f);
+  const sys::TimeSpan span = sys::TimeSpan::FromSeconds(90);
+
+  // Value-typed queries need an answer of their own type.
+  module->answers = {
+      {C::MSG_Core_IsUnlockGift, true},
+      {C::MSG_Core_Read_TutMode, sys::Box(mc::TutMode::Plot)},
+      {C::MSG_Core_Read_CurStep, 3},
+      {C::MSG_Core_Read_InterstitialGiftIsTopUp, false},
+      {C::MSG_Core_Read_GameTimeForMinute, int64_t{42}},
+      {C::MSG_Core_Read_CurMaroviaSkinType, sys::Box(mc::MaroviaSkinType::Xmas)},
+      {C::MSG_Core_Get_RwardCoinNumToInt, 10},
+      {C::MSG_Core_Get_IsRoleUnlocked, true},
+      {C::MSG_Core_Read_ActivityCarouselRole, sys::Box(mc::RoleType::Model)},
+      {C::MSG_Core_Get_HadPropUnused, true},
+      {C::MSG_Core_Get_RemainingPropsNum, 4},
+  };
+
+  using G = CommonModuleManager;
+  const auto A = [](auto&&... v) { return sys::MakeArgs(std::forward<decltype(v)>(v)...); };
+  const std::vector<Case> cases = {
+      // currencies, fragments and counters
+      {"AddCoin", false, 2, [](G& g) { g.AddCoin(5, mc::AddPropertyType::AD, true); },
+       A(5, mc::AddPropertyType::AD, true)},
+      {"AddDiamond", false, 22, [](G& g) { g.AddDiamond(6, mc::AddPropertyType::Store, false); },
+       A(6, mc::AddPropertyType::Store, false)},
+      {"ReduceDiamond", false, 110, [](G& g) { g.ReduceDiamond(7); }, A(7)},
+      {"AddEmployeeCertificate", false, 23, [](G& g) { g.AddEmployeeCertificate(8, mc::AddPropertyType::Build); },
+       A(8, mc::AddPropertyType::Build)},
+      {"AddOil", false, 24, [](G& g) { g.AddOil(9, mc::AddPropertyType::Bubble, true); },
+       A(9, mc::AddPropertyType::Bubble, true)},
+      {"AddInvest", false, 38, [](G& g) { g.AddInvest(10, mc::AddPropertyType::AD); },
+       A(10, mc::AddPropertyType::AD)},
+      {"AddRoleShred", true, 68, [](G& g) { g.AddRoleShred(mc::RoleType::Foodie, 11, mc::AddPropertyType::Store); },
+       A(mc::RoleType::Foodie, 11, mc::AddPropertyType::Store)},
+      {"ListenPropertyChanged", false, 3, [&](G& g) { g.ListenPropertyChanged(action); }, A(action)},
+      {"RemovePropertyChanged", false, 4, [&](G& g) { g.RemovePropertyChanged(action); }, A(action)},
+      {"SetStoreRecordDataAdTimes", false, 16, [](G& g) { g.SetStoreRecordDataAdTimes(); }, A()},
+      {"IncentiveVideoComplete", false, 14, [](G& g) { g.IncentiveVideoComplete(); }, A()},
+      // reads of game state
+      {"LeaderboardSaveData", true, 25, [](G& g) { g.LeaderboardSaveData(); }, A()},
+      {"IsUnlockGift", true, 7, [](G& g) { g.IsUnlockGift(); }, A()},
+      {"CurTutMode", true, 12, [](G& g) { g.CurTutMode(); }, A()},
+      {"CurStep", true, 85, [](G& g) { g.CurStep(); }, A()},
+      {"InterstitialGiftIsTopUp", true, 13, [](G& g) { g.InterstitialGiftIsTopUp(); }, A()},
+      {"GameTimeForMinute", true, 15, [](G& g) { g.GameTimeForMinute(); }, A()},
+      {"CurMaroviaSkinType", true, 29, [](G& g) { g.CurMaroviaSkinType(); }, A()},
+      {"CurLvInfo", true, 59, [](G& g) { g.CurLvInfo(); }, A()},
+      {"GetRewardCoin", true, 33, [](G& g) { g.GetRewardCoin(1.5f); }, A(1.5f)},
+      {"ReadAIName", true, 20, [](G& g) { g.ReadAIName(12); }, A(12)},
+      {"GetVisitorConfig", true, 109, [](G& g) { g.GetVisitorConfig(mc::RoleType::Model); }, A(mc::RoleType::Model)},
+      {"IsRoleUnlocked", true, 60, [](G& g) { g.IsRoleUnlocked(mc::RoleType::Explorer); },
+       A(mc::RoleType::Explorer)},
+      {"ReplenishSpecialVisitorData", true, 39, [&](G& g) { g.ReplenishSpecialVisitorData(roles); }, A(roles)},
+      {"GetRewardUIExecutor", true, 121, [](G& g) { g.GetRewardUIExecutor(); }, A()},
+      {"NewRolePanelExecutor", true, 122, [](G& g) { g.NewRolePanelExecutor(); }, A()},
+      // sprites
+      {"GetPersonalHeadSprite", true, 27, [](G& g) { g.GetPersonalHeadSprite("head"); }, A("head")},
+      {"GetCommonResSprite", true, 32, [](G& g) { g.GetCommonResSprite("common"); }, A("common")},
+      {"GetVisitorIconSprite", true, 56, [](G& g) { g.GetVisitorIconSprite("icon"); }, A("icon")},
+      {"GetShopUISprite", true, 62, [](G& g) { g.GetShopUISprite("shop"); }, A("shop")},
+      {"GetVisitorSherdSprite", true, 65, [](G& g) { g.GetVisitorSherdSprite("sherd"); }, A("sherd")},
+      {"GetVisitorShredSprite", true, 75, [](G& g) { g.GetVisitorShredSprite(mc::RoleType::Cartoonist); },
+       A(mc::RoleType::Cartoonist)},
+      {"GetVisitorPopHeadSprite", true, 118, [](G& g) { g.GetVisitorPopHeadSprite(mc::RoleType::Foodie); },
+       A(mc::RoleType::Foodie)},
+      // panels, presentation and the pop-up queue
+      {"HandleBGM", false, 6, [](G& g) { g.HandleBGM(); }, A()},
+      {"ShowInterstitialGift", false, 8, [](G& g) { g.ShowInterstitialGift(); }, A()},
+      {"RefreshGiftList", false, 9, [](G& g) { g.RefreshGiftList(); }, A()},
+      {"ShowToast", false, 11, [](G& g) { g.ShowToast("hello"); }, A("hello")},
+      {"ShowCoinAnimaPanel to the HUD", false, 34, [&](G& g) { g.ShowCoinAnimaPanel(start, mc::GoodsType::diamond); },
+       A(start, mc::GoodsType::diamond)},
+      {"ShowCoinAnimaPanel to a target", false, 70,
+       [&](G& g) { g.ShowCoinAnimaPanel(start, targetRef, mc::GoodsType::Oil); }, A(start, targetRef, mc::GoodsType::Oil)},
+      {"ShowMainPanelContent", false, 35, [](G& g) { g.ShowMainPanelContent(true); }, A(true)},
+      {"ShowIllustratedDetailsPanel", false, 64, [](G& g) { g.ShowIllustratedDetailsPanel(mc::RoleType::Model); },
+       A(mc::RoleType::Model)},
+      {"ReplenishSpecialVisitorUI", false, 69, [&](G& g) { g.ReplenishSpecialVisitorUI(newRoles); }, A(newRoles)},
+      {"ShowJigsawPuzzleEventPanel", false, 63, [](G& g) { g.ShowJigsawPuzzleEventPanel(); }, A()},
+      {"ShowAssuresPanel", false, 74, [](G& g) { g.ShowAssuresPanel(); }, A()},
+      {"ShowShopPanl", false, 76, [](G& g) { g.ShowShopPanl(mc::GoodsType::coin); }, A(mc::GoodsType::coin)},
+      {"ShowDiamonNotEnough", false, 77, [](G& g) { g.ShowDiamonNotEnough(); }, A()},
+      {"HideActivityTutorialText", false, 108, [](G& g) { g.HideActivityTutorialText(); }, A()},
+      {"AddPopData", false, 119, [&](G& g) { g.AddPopData(popData, true); }, A(popData, true)},
+      {"InsertPopDatasAtFirst", false, 120, [&](G& g) { g.InsertPopDatasAtFirst(popList); }, A(popList)},
+      {"StartPopList", false, 123, [](G& g) { g.StartPopList(); }, A()},
+      {"PauseAutoPopPanel", false, 127, [](G& g) { g.PauseAutoPopPanel(); }, A()},
+      // game pause, camera and activities
+      {"PauseGame", false, 40, [](G& g) { g.PauseGame("p"); }, A("p")},
+      {"ForcePauseGame", false, 41, [](G& g) { g.ForcePauseGame("f"); }, A("f")},
+      {"ResumeGame", false, 42, [](G& g) { g.ResumeGame("r"); }, A("r")},
+      {"ForceResumeGame", false, 43, [](G& g) { g.ForceResumeGame(); }, A()},
+      {"PauseCamera", false, 44, [](G& g) { g.PauseCamera(true, "lock", false); }, A(true, "lock", false)},
+      {"FocusOpenBuilding", false, 73, [](G& g) { g.FocusOpenBuilding(100101, true); }, A(100101, true)},
+      {"FocusActivity", false, 128, [](G& g) { g.FocusActivity(); }, A()},
+      {"EnterActivity", false, 48, [](G& g) { g.EnterActivity(mc::ActivityId::PuzzleMatch); },
+       A(mc::ActivityId::PuzzleMatch)},
+      {"EndActivity", false, 50, [](G& g) { g.EndActivity(mc::ActivityId::Leaderboard, true); },
+       A(mc::ActivityId::Leaderboard, true)},
+      {"ExitActivity", false, 58, [](G& g) { g.ExitActivity(mc::ActivityId::GridBasedGame); },
+       A(mc::ActivityId::GridBasedGame)},
+      {"ActivityRewardClaimed", false, 117, [](G& g) { g.ActivityRewardClaimed(mc::ActivityId::MergeActivity); },
+       A(mc::ActivityId::MergeActivity)},
+      {"SaveActivityCarouselData", false, 66, [](G& g) { g.SaveActivityCarouselData(); }, A()},
+      {"GetActivityDetailSaveData", true, 46, [](G& g) { g.GetActivityDetailSaveData(mc::ActivityId::PuzzleMatch); },
+       A(mc::ActivityId::PuzzleMatch)},
+      {"ActivityRemainingTimeStr", true, 57, [&](G& g) { g.ActivityRemainingTimeStr(span); }, A(span)},
+      // the one activity id boxed as a plain integer
+      {"ActivityRoleType", true, 61, [](G& g) { g.ActivityRoleType(3); }, A(3)},
+      {"HadPropUnused", true, 112, [](G& g) { g.HadPropUnused(mc::ActivityId::PuzzleMatch); },
+       A(mc::ActivityId::PuzzleMatch)},
+      {"RemainingPropsNum", true, 125, [](G& g) { g.RemainingPropsNum(mc::ActivityId::GridBasedGame); },
+       A(mc::ActivityId::GridBasedGame)},
+      {"GetActivityUnclaimedRewardInfo", true, 116,
+       [](G& g) { g.GetActivityUnclaimedRewardInfo(mc::ActivityId::Leaderboard); }, A(mc::ActivityId::Leaderboard)},
+      // analytics
+      {"TrackEvent", false, 1000, [&](G& g) { g.TrackEvent("evt", parameters); }, A("evt", parameters)},
+      {"TrackSetUserProperty", false, 1001, [](G& g) { g.TrackSetUserProperty("prop", std::any(5)); },
+       A("prop", 5)},
+      {"TrackSetUserProperty with a literal", false, 1001,
+       [](G& g) { g.TrackSetUserProperty("prop", std::any("text")); }, A("prop", "text")},
+      {"TrackAdjustUserEvent", false, 1002, [](G& g) { g.TrackAdjustUserEvent("u"); }, A("u")},
+      {"TrackAdjustUserEventWithRevenue", false, 1003, [](G& g) { g.TrackAdjustUserEventWithRevenue("0.99", "k"); },
+       A("0.99", "k")},
+      {"TrackAdjustEvent", false, 1004, [](G& g) { g.TrackAdjustEvent("a"); }, A("a")},
+      {"TrackSaveData", false, 1005, [](G& g) { g.TrackSaveData(); }, A()},
+      {"TrackGuide", false, 1006, [](G& g) { g.TrackGuide(mc::TutMode::Prologue); }, A(mc::TutMode::Prologue)},
+      {"ResUse", false, 1007, [](G& g) { g.ResUse(mc::PropertyType::Diamond, mc::UsePropertyType::Building, 30); },
+       A(mc::PropertyType::Diamond, mc::UsePropertyType::Building, 30)},
+      {"PayAndVideoPrice", false, 1008, [](G& g) { g.PayAndVideoPrice(2.5); }, A(2.5)},
+      {"TrackAdjustEvent_CN", false, 1009, [](G& g) { g.TrackAdjustEvent_CN("cn"); }, A("cn")},
+      {"TrackAdjustUserEvent_CN", false, 1010, [](G& g) { g.TrackAdjustUserEvent_CN("ucn"); }, A("ucn")},
+  };
+
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    module->received.clear();
+    c.call(*gateway);
+    ASSERT_EQ(module->received.size(), 1u);
+    const Received& r = module->received[0];
+    EXPECT_EQ(r.query, c.query) << (c.query ? "expected a query" : "expected a command");
+    EXPECT_EQ(r.id, c.id);
+    EXPECT_TRUE(r.nullDefault);
+    EXPECT_EQ(Describe(r.args), Describe(c.expected));
+  }
+}
+
+TEST_F(CommonModuleManagerTest, RewardPanelRequestsCarryOneNewRecordWithTheLiveLines) {
+  Boot();
+  auto line = std::make_shared<RewardInfo>(mc::GoodsType::diamond, 30);
+  int completed = 0;
+  gateway->ShowGetRewardPanel({line}, [&] { ++completed; });
+  gateway->ShowGetRewardPanel({line}, mc::RoleType::Explorer, [&] { completed += 10; });
+
+  ASSERT_EQ(module->received.size(), 2u);
+  std::vector<std::shared_ptr<GetRewardInfo>> infos;
+  for (const auto& r : module->received) {
+    EXPECT_FALSE(r.query);
+    EXPECT_EQ(r.id, C::MSG_Core_Show_GetRewardPanel);
+    ASSERT_EQ(r.args.size(), 1u);
+    infos.push_back(sys::ArgAt<std::shared_ptr<GetRewardInfo>>(r.args, 0));
+    ASSERT_NE(infos.back(), nullptr);
+    ASSERT_EQ(infos.back()->RewardInfos.size(), 1u);
+    EXPECT_EQ(infos.back()->RewardInfos[0], line);
+  }
+  EXPECT_NE(infos[0], infos[1]);
+  EXPECT_EQ(infos[0]->ShowReplenishRoleType, mc::RoleType::None);
+  EXPECT_EQ(infos[1]->ShowReplenishRoleType, mc::RoleType::Explorer);
+  infos[0]->OnComplete();
+  infos[1]->OnComplete();
+  EXPECT_EQ(completed, 11);
+}
+
+TEST_F(CommonModuleManagerTest, QueriesHandBackWhatModuleOneAnswered) {
+  Boot();
+  auto shred = std::make_shared<AddRoleShredInfo>();
+  auto detail = std::make_shared<ActivityDetailSaveData>();
+  auto unclaimed = std::make_shared<GetRewardInfo>();
+  auto newRoles = std::make_shared<NewRoleInfoList>();
+  auto sprite = engine::Sprite::Create("s", engine::Rect(0, 0, 4, 4));
+  auto executor = std::make_shared<StubExecutor>();
+  MaroviaLvInfo level;
+  VisitorConfig visitor;
+  module->answers = {
+      {C::MSG_Core_AddRoleShred, shred},
+      {C::MSG_Core_Read_ActivityDetailSaveData, detail},
+      {C::MSG_Core_Get_ActivityUnclaimedRewardInfo, unclaimed},
+      {C::MSG_Core_Replenish_SpecialVisitorData, newRoles},
+      {C::MSG_Core_GetCommonResSprite, sprite},
+      {C::MSG_Core_Get_GetRewardUIExecutor, UIExecutorPtr(executor)},
+      {C::MSG_Core_Read_CurLvInfo, static_cast<const MaroviaLvInfo*>(&level)},
+      {C::MSG_Core_Get_VisitorConfig, static_cast<const VisitorConfig*>(&visitor)},
+      {C::MSG_Core_Read_TutMode, sys::Box(mc::TutMode::BuildRestaurant)},
+      {C::MSG_Core_Read_CurMaroviaSkinType, sys::Box(mc::MaroviaSkinType::BreakIce)},
+      {C::MSG_Core_Read_ActivityCarouselRole, sys::Box(mc::RoleType::Cartoonist)},
+      {C::MSG_Core_Read_GameTimeForMinute, int64_t{1234567890123}},
+      {C::MSG_Core_Get_RemainingPropsNum, 6},
+      {C::MSG_Core_Read_AIName, std::string("Captain")},
+      {C::MSG_Core_Convert_Activity_RemainingTimeStr, std::string("01m30s")},
+  };
+  EXPECT_EQ(gateway->AddRoleShred(mc::RoleType::Model, 1, mc::AddPropertyType::AD), shred);
+  EXPECT_EQ(gateway->GetActivityDetailSaveData(mc::ActivityId::PuzzleMatch), detail);
+  EXPECT_EQ(gateway->GetActivityUnclaimedRewardInfo(mc::ActivityId::PuzzleMatch), unclaimed);
+  EXPECT_EQ(gateway->ReplenishSpecialVisitorData(std::make_shared<RoleTypeList>()), newRoles);
+  EXPECT_EQ(gateway->GetCommonResSprite("s"), sprite);
+  EXPECT_EQ(gateway->GetRewardUIExecutor(), executor);
+  EXPECT_EQ(gateway->CurLvInfo(), &level);
+  EXPECT_EQ(gateway->GetVisitorConfig(mc::RoleType::Model), &visitor);
+  EXPECT_EQ(gateway->CurTutMode(), mc::TutMode::BuildRestaurant);
+  EXPECT_EQ(gateway->CurMaroviaSkinType(), mc::MaroviaSkinType::BreakIce);
+  EXPECT_EQ(gateway->ActivityRoleType(2), mc::RoleType::Cartoonist);
+  EXPECT_EQ(gateway->GameTimeForMinute(), 1234567890123);
+  EXPECT_EQ(gateway->RemainingPropsNum(mc::ActivityId::GridBasedGame), 6);
+  EXPECT_EQ(gateway->ReadAIName(1), "Captain");
+  EXPECT_EQ(gateway->ActivityRemainingTimeStr(sys::TimeSpan::FromSeconds(90)), "01m30s");
+}
+
+TEST_F(CommonModuleManagerTest, NullAnswersGiveNullForReferencesAndAreAnErrorForValues) {
+  Boot();
+  EXPECT_EQ(gateway->AddRoleShred(mc::RoleType::Model, 1, mc::AddPropertyType::AD), nullptr);
+  EXPECT_EQ(gateway->LeaderboardSaveData(), nullptr);
+  EXPECT_EQ(gateway->GetVisitorShredSprite(mc::RoleType::Model), nullptr);
+  EXPECT_EQ(gateway->NewRolePanelExecutor(), nullptr);
+  EXPECT_EQ(gateway->CurLvInfo(), nullptr);
+  EXPECT_EQ(gateway->ReadAIName(1), "");
+  EXPECT_THROW(gateway->IsUnlockGift(), std::logic_error);
+  EXPECT_THROW(gateway->CurTutMode(), std::logic_error);
+  EXPECT_THROW(gateway->GameTimeForMinute(), std::logic_error);
+}
+
+TEST_F(CommonModuleManagerTest, WithoutModuleOneCommandsAreDroppedAndQueriesAnswerNull) {
+  scope = vosktest::Build<RootScope>(nullptr, "Main", [this](RootScope& s) {
+    moduleSystem = std::make_shared<Vosk::ModuleSystem>();
+    s.Register(moduleSystem).As<Vosk::ISystem>();
+    s.Register(std::make_shared<Vosk::StorageSystem>()).As<Vosk::ISystem>();
+    gateway = std::make_shared<CommonModuleManager>();
+    s.Register(gateway).As<Vosk::IExecutor>();
+  });
+  EXPECT_NO_THROW(gateway->AddCoin(1, mc::AddPropertyType::AD, true));
+  EXPECT_EQ(gateway->GetActivityDetailSaveData(mc::ActivityId::PuzzleMatch), nullptr);
+  EXPECT_THROW(gateway->CurStep(), std::logic_error);
+}
+
+TEST_F(CommonModuleManagerTest, InitCachesTheVeryRecordsModuleOneOwns) {
+  Boot();
+  auto settings = std::make_shared<UserSettings>();
+  auto property = std::make_shared<PropertySaveData>();
+  auto store = std::make_shared<StoreRecordData>();
+  auto user = std::make_shared<UserData>();
+  auto tutorial = std::make_shared<TutorialData>();
+  module->answers = {{C::MSG_Core_Read_UserSettings, settings},
+                     {C::MSG_Core_Read_PropertySaveData, property},
+                     {C::MSG_Core_Read_StoreRecordData, store},
+                     {C::MSG_Core_Read_UserData, user},
+                     {C::MSG_Core_Read_TutorialData, tutorial}};
+  gateway->Init();
+
+  std::vector<int32_t> asked;
+  for (const auto& r : module->received) {
+    EXPECT_TRUE(r.query);
+    EXPECT_TRUE(r.args.empty());
+    asked.push_back(r.id);
+  }
+  EXPECT_EQ(asked, (std::vector<int32_t>{5, 0, 17, 28, 106}));
+  EXPECT_EQ(gateway->UserSettings, settings);
+  EXPECT_EQ(gateway->PropertySaveData, property);
+  EXPECT_EQ(gateway->StoreRecordData, store);
+  EXPECT_EQ(gateway->UserData, user);
+  EXPECT_EQ(gateway->TutorialData, tutorial);
+  EXPECT_EQ(gateway->ModifierInfo, nullptr);
+
+  // Changes made by the game module show at once, without a new query.
+  property->Diamond = 250;
+  store->ADTIMES_ALL = 9;
+  settings->OpenBgm = false;
+  tutorial->JigsawPuzzle = true;
+  EXPECT_EQ(gateway->PropertySaveData->Diamond, 250);
+  EXPECT_EQ(gateway->StoreRecordData->ADTIMES_ALL, 9);
+  EXPECT_FALSE(gateway->UserSettings->OpenBgm);
+  EXPECT_TRUE(gateway->TutorialData->JigsawPuzzle);
+  EXPECT_EQ(module->received.size(), 5u);
+}
+
+TEST_F(CommonModuleManagerTest, InitLeavesARecordNullWhenModuleOneHasNone) {
+  Boot();
+  auto store = std::make_shared<StoreRecordData>();
+  module->answers = {{C::MSG_Core_Read_StoreRecordData, store}};
+  gateway->Init();
+  EXPECT_EQ(gateway->StoreRecordData, store);
+  EXPECT_EQ(gateway->UserSettings, nullptr);
+  EXPECT_EQ(gateway->PropertySaveData, nullptr);
+}
+
+TEST_F(CommonModuleManagerTest, OwnMessagesDoNothing) {
+  Boot();
+  gateway->Invoke(2, sys::MakeArgs(1));
+  EXPECT_FALSE(gateway->InvokeReturn(0, sys::Args{}).has_value());
+  EXPECT_TRUE(module->received.empty());
+}
+
+TEST_F(CommonModuleManagerTest, FirstStartCreatesAndSavesTheRestoreMark) {
+  ASSERT_FALSE(std::filesystem::exists(RestoreFile()));
+  Boot();
+  ASSERT_NE(gateway->RestoreSaveData, nullptr);
+  EXPECT_FALSE(gateway->RestoreSaveData->IsRestore);
+  EXPECT_EQ(ReadText(RestoreFile()), R"({"IsRestore":false})");
+}
+
+TEST_F(CommonModuleManagerTest, SetUserRestoreMarkSavesTheMarkAndStoresByFile) {
+  Boot();
+  gateway->SetUserRestoreMark();
+  EXPECT_TRUE(gateway->RestoreSaveData->IsRestore);
+  EXPECT_EQ(ReadText(RestoreFile()), R"({"IsRestore":true})");
+  EXPECT_TRUE(Utils::IsStorageByFile());
+  EXPECT_TRUE(Utils::IsUserRestoreData());
+  // The next start reads the stored mark instead of creating a new one.
+  scope->Dispose();
+  scope.reset();
+  Boot();
+  EXPECT_TRUE(gateway->RestoreSaveData->IsRestore);
+}
+
+TEST_F(CommonModuleManagerTest, ABrokenRestoreFileStartsAFreshMark) {
+  std::filesystem::create_directories(RestoreFile().parent_path());
+  std::ofstream(RestoreFile(), std::ios::binary) << "{broken";
+  Boot();
+  ASSERT_NE(gateway->RestoreSaveData, nullptr);
+  EXPECT_FALSE(gateway->RestoreSaveData->IsRestore);
+  EXPECT_EQ(ReadText(RestoreFile()), R"({"IsRestore":false})");
+}
+
+}  // namespace
+}  // namespace Marovia
