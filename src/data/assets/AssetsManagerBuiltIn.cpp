@@ -1,0 +1,99 @@
+// The four built-in tables: the ship's building slots, their level limits, the visitor roles and
+// the employee levels, read synchronously from the built-in resources.
+#include <algorithm>
+
+#include "data/assets/AssetsManager.h"
+#include "data/assets/ConfigTableReader.h"
+#include "engine/resources/Resources.h"
+#include "engine/resources/TextAsset.h"
+
+namespace Marovia {
+
+using config::AddUnique;
+using config::ReadRows;
+using config::ReportTable;
+
+std::string AssetsManager::LoadJsonFileAtResources(const std::string& jsonName, bool /*hadValueB*/,
+                                                   bool /*hadValueC*/) {
+  std::string path = std::string(ResourcesConfigPath) + jsonName;
+  engine::Ref<engine::TextAsset> asset = engine::Resources::Load<engine::TextAsset>(path);
+  if (!asset) {
+    ReportTable(jsonName, "the built-in resource \"" + path + "\" is missing; the table stays empty");
+    return {};
+  }
+  return asset->text();
+}
+
+void AssetsManager::LoadBuildingConfig() {
+  std::string text = LoadJsonFileAtResources("BuildingConfig");
+  ParseBuildingConfig(text);
+  // The ship cannot be laid out without it: say so plainly rather than fail somewhere later.
+  if (BuildingInfoDic.Count() == 0) {
+    engine::Debug::LogError("The building table has no building; the ship has no building slots");
+  }
+}
+
+void AssetsManager::LoadBuildingOrderConfig() { ParseBuildingOrderConfig(LoadJsonFileAtResources("BuildingOrderConfig")); }
+
+void AssetsManager::LoadVisitorConfig() { ParseVisitorConfig(LoadJsonFileAtResources("VisitorConfig")); }
+
+void AssetsManager::LoadEmployeeUpgradeConfig() {
+  ParseEmployeeUpgradeConfig(LoadJsonFileAtResources("EmployeeUpgrade"));
+}
+
+void AssetsManager::ParseBuildingConfig(const std::string& text) {
+  constexpr const char* table = "BuildingConfig";
+  auto rows = ReadRows<BuildingConfig>(table, text);
+  BuildingInfoDic.Clear();
+  _buildingCountDic.Clear();
+  _floorBuildingTotalDic.Clear();
+  BuildingTypeIdsDic.Clear();
+  BuildingTypeInfosDic.Clear();
+  _buildingShadowInfos.Clear();
+  ConsumptionPlaceDic.Clear();
+  for (auto& row : rows) {
+    if (row->Floor == 0) row->Floor = 1;
+    if (!AddUnique(BuildingInfoDic, row->Id, row, table, "BuildingInfoDic")) continue;
+    ++_buildingCountDic[row->BType];
+    ++_floorBuildingTotalDic[row->Floor];
+    BuildingTypeIdsDic[row->BType].push_back(row->Id);
+    BuildingTypeInfosDic[row->BType].push_back(row);
+    if (row->ShadowID > 0) _buildingShadowInfos[row->ShadowID].push_back(row->Id);
+    if (row->Tag == BuildingTag::ConsumptionPlace) {
+      auto& kinds = ConsumptionPlaceDic[row->Floor];
+      if (std::find(kinds.begin(), kinds.end(), row->BType) == kinds.end()) kinds.push_back(row->BType);
+    }
+  }
+}
+
+void AssetsManager::ParseBuildingOrderConfig(const std::string& text) {
+  constexpr const char* table = "BuildingOrderConfig";
+  _buildingOrderConfigList.clear();
+  _buildingLvLimitConfigDic.Clear();
+  for (auto& row : ReadRows<BuildingOrderConfig>(table, text)) {
+    _buildingOrderConfigList.push_back(row);
+    AddUnique(_buildingLvLimitConfigDic, row->Id, row, table, "_buildingLvLimitConfigDic");
+  }
+}
+
+void AssetsManager::ParseVisitorConfig(const std::string& text) {
+  constexpr const char* table = "VisitorConfig";
+  _visitorConfigDic.Clear();
+  std::vector<mc::RoleType> special;
+  std::vector<mc::RoleType> normal;
+  for (auto& row : ReadRows<VisitorConfig>(table, text)) {
+    if (!AddUnique(_visitorConfigDic, row->RoleType, row, table, "_visitorConfigDic")) continue;
+    (row->IsSpecial ? special : normal).push_back(row->RoleType);
+  }
+  SpecialRoleTypes = std::move(special);
+  NormalRoleTypes = std::move(normal);
+}
+
+void AssetsManager::ParseEmployeeUpgradeConfig(const std::string& text) {
+  constexpr const char* table = "EmployeeUpgrade";
+  for (auto& row : ReadRows<EmployeeUpgradeConfig>(table, text)) {
+    AddUnique(_employeeUpgradeConfigDic, row->EId, row, table, "_employeeUpgradeConfigDic");
+  }
+}
+
+}  // namespace Marovia

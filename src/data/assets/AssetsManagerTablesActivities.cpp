@@ -1,0 +1,137 @@
+// Parse steps of the general tables: limited-time activity and merge board tables.
+#include "data/assets/AssetsManager.h"
+#include "data/assets/ConfigTableReader.h"
+
+namespace Marovia {
+
+using config::AddUnique;
+using config::ReadRows;
+
+void AssetsManager::ParseRankConfig(const std::string& text) {
+  constexpr const char* table = "RankConfig";
+  LeaderboardRankConfigs.clear();
+  for (auto& row : ReadRows<mc::LeaderboardRankConfig>(table, text)) LeaderboardRankConfigs.push_back(*row);
+}
+
+void AssetsManager::ParseActivityCarouselConfig(const std::string& text) {
+  constexpr const char* table = "ActivityCarouselConfig";
+  ActivityCarouselConfigDic.Clear();
+  ActivityCarouselInfoDic.Clear();
+  ActivityGroupIdDic.Clear();
+  for (auto& row : ReadRows<ActivityCarouselConfig>(table, text)) {
+    if (!AddUnique(ActivityCarouselConfigDic, row->GroupId, row, table, "ActivityCarouselConfigDic")) continue;
+    for (const auto& info : row->Activities) {
+      if (!info) continue;
+      if (!AddUnique(ActivityCarouselInfoDic, info->Id, info, table, "ActivityCarouselInfoDic")) continue;
+      ActivityGroupIdDic.Add(info->Id, row->GroupId);
+    }
+  }
+}
+
+void AssetsManager::ParseJigsawPuzzleRewardConfig(const std::string& text) {
+  constexpr const char* table = "JigsawPuzzleRewardConfig";
+  JigsawPuzzleRewardConfigDic.Clear();
+  for (auto& row : ReadRows<ma::JigsawPuzzleRewardConfig>(table, text)) {
+    AddUnique(JigsawPuzzleRewardConfigDic, row->Id, row, table, "JigsawPuzzleRewardConfigDic");
+  }
+}
+
+void AssetsManager::ParseJigsawPuzzleEventConfig(const std::string& text) {
+  constexpr const char* table = "JigsawPuzzleEventConfig";
+  JigsawPuzzleEventConfigDic.Clear();
+  TotalJigsawPuzzleFragmentCount = 0;
+  for (auto& row : ReadRows<JigsawPuzzleEventConfig>(table, text)) {
+    if (!AddUnique(JigsawPuzzleEventConfigDic, row->Id, row, table, "JigsawPuzzleEventConfigDic")) continue;
+    TotalJigsawPuzzleFragmentCount += static_cast<int32_t>(row->Infos.size());
+  }
+}
+
+void AssetsManager::ParseActivityEventControl(const std::string& text) {
+  constexpr const char* table = "ActivityEventControl";
+  ActivityEventControlDic.Clear();
+  for (auto& row : ReadRows<ActivityEventControl>(table, text)) {
+    AddUnique(ActivityEventControlDic, row->ActivityId, row, table, "ActivityEventControlDic");
+  }
+}
+
+void AssetsManager::ParseActivityEventConfig(const std::string& text) {
+  constexpr const char* table = "ActivityEventConfig";
+  ActivityPropConfigDic.Clear();
+  for (auto& row : ReadRows<ActivityPropConfig>(table, text)) {
+    AddUnique(ActivityPropConfigDic, row->ActivityId, row, table, "ActivityPropConfigDic");
+  }
+}
+
+void AssetsManager::ParseMergeEventConfig(const std::string& text) {
+  constexpr const char* table = "MergeEventConfig";
+  _mergeEventConfigDic.Clear();
+  for (auto& row : ReadRows<MergeEventConfig>(table, text)) {
+    AddUnique(_mergeEventConfigDic, row->BuildId, row, table, "_mergeEventConfigDic");
+  }
+}
+
+void AssetsManager::ParseLeaderboardAIConfig(const std::string& text) {
+  constexpr const char* table = "LeaderboardAIConfig";
+  LeaderboardAIConfigDic.Clear();
+  for (auto& row : ReadRows<ma::LeaderboardAIConfig>(table, text)) {
+    AddUnique(LeaderboardAIConfigDic, row->Type, row, table, "LeaderboardAIConfigDic");
+  }
+}
+
+void AssetsManager::ParseAINames(const std::string& text) {
+  constexpr const char* table = "AINames";
+  AINameDic.Clear();
+  for (auto& row : ReadRows<ma::LeaderboardAINameConfig>(table, text)) {
+    AddUnique(AINameDic, row->Id, row, table, "AINameDic");
+  }
+}
+
+void AssetsManager::ParseLeaderboardAIProLimit(const std::string& text) {
+  constexpr const char* table = "LeaderboardAIProLimit";
+  LeaderboardAIProLimits.clear();
+  for (auto& row : ReadRows<ma::LeaderboardAIProLimitConfig>(table, text)) LeaderboardAIProLimits.push_back(*row);
+}
+
+void AssetsManager::ParseJigsawPuzzleCheckConfig(const std::string& text) {
+  constexpr const char* table = "JigsawPuzzleCheckConfig";
+  JigsawPuzzleCheckConfigDic.Clear();
+  for (auto& row : ReadRows<ma::JigsawPuzzleCheckConfig>(table, text)) {
+    AddUnique(JigsawPuzzleCheckConfigDic, row->Id, row, table, "JigsawPuzzleCheckConfigDic");
+  }
+}
+
+void AssetsManager::ParseRankReward(const std::string& text) {
+  constexpr const char* table = "RankReward";
+  _leaderboardRankRewardDic.Clear();
+  for (auto& row : ReadRows<ma::LeaderboardRankRewardConfig>(table, text)) {
+    AddUnique(_leaderboardRankRewardDic, row->ID, row, table, "_leaderboardRankRewardDic");
+  }
+}
+
+void AssetsManager::ParseOpenBoxReward(const std::string& text) {
+  constexpr const char* table = "OpenBoxReward";
+  OpenBoxRewards.Clear();
+  for (auto& row : ReadRows<Marovia::OpenBoxReward>(table, text)) {
+    AddUnique(OpenBoxRewards, row->ID, row, table, "OpenBoxRewards");
+  }
+}
+
+void AssetsManager::ParseMergeReward(const std::string& text) {
+  constexpr const char* table = "MergeReward";
+  MergeRewardConfigs.Clear();
+  for (auto& row : ReadRows<MergeRewardConfig>(table, text)) {
+    AddUnique(MergeRewardConfigs, row->BuildId, row, table, "MergeRewardConfigs");
+  }
+}
+
+void AssetsManager::ParseMergeOpenOrder(const std::string& text) {
+  constexpr const char* table = "MergeOpenOrder";
+  MergeOpenOrderConfigs.Clear();
+  MergeOpenOrderBuilds.clear();
+  for (auto& row : ReadRows<Marovia::MergeOpenOrder>(table, text)) {
+    if (!AddUnique(MergeOpenOrderConfigs, row->BuildId, row, table, "MergeOpenOrderConfigs")) continue;
+    MergeOpenOrderBuilds.push_back(row->BuildId);
+  }
+}
+
+}  // namespace Marovia

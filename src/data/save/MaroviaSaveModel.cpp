@@ -1,0 +1,291 @@
+// The start-up load of the save model: the services it talks to, every record of its keys in
+// load order with the defaults of a new game, the language and the saved dates.
+#include "data/save/MaroviaSaveModel.h"
+
+#include <algorithm>
+
+#include "activities/carousel/ActivityManagers.h"
+#include "common/i18n/I18n.h"
+#include "common/time/TimeSystem.h"
+#include "common/utils/Utils.h"
+#include "data/assets/AssetsManager.h"
+#include "data/profile/UserManager.h"
+#include "data/save/MaroviaSaveModelIo.h"
+#include "data/save/ServiceCall.h"
+#include "data/settings/GlobalSettings.h"
+#include "engine/core/Debug.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "events/EventManagers.h"
+#include "framework/scope/ILifeScope.h"
+#include "framework/storage/FileUtils.h"
+#include "framework/storage/StorageSystem.h"
+#include "game/scene/SceneCreator.h"
+#include "online/OnlineManagers.h"
+#include "online/assetpack/RemoteAssetPackMgr.h"
+#include "online/track/TrackManager.h"
+#include "platform/android/Vibration.h"
+#include "progression/ProgressionManagers.h"
+#include "ui/hud/HudExecutors.h"
+#include "voyage/VoyageManagers.h"
+
+namespace Marovia {
+
+namespace mc = MaroviaCommon;
+
+namespace {
+
+const std::vector<std::string> kStartupKeys = {
+    BuildingListSaveData::SaveKey,
+    PropertySaveData::SaveKey,
+    PortBuildingData::SaveKey,
+    VisitorIdSaveData::SaveKey,
+    SailingSaveData::SaveKey,
+    TutorialData::SaveKey,
+    ShopAdData::SaveKey,
+    VisitorEventSaveData::SaveKey,
+    SettleSaveData::SaveKey,
+    UserSettings::SaveKey,
+    SpeedUpSaveData::SaveKey,
+    RoleCollectionListSaveData::SaveKey,
+    MaroviaSkinSaveData::SaveKey,
+    RoleCollectedRewardSaveData::SaveKey,
+    PortCollectedRewardSaveData::SaveKey,
+    EventCollectedRewardSaveData::SaveKey,
+    FindGoodsCollectedRewardSaveData::SaveKey,
+    StatisticalSaveData::SaveKey,
+    MissionSaveData::SaveKey,
+    SolicitingSaveData::SaveKey,
+    DiyAdjustData::SaveKey,
+    CollectProgressSaveData::SaveKey,
+    PortCollectSaveData::SaveKey,
+    StoreIAPData::SaveKey,
+    EventCollectSaveData::SaveKey,
+    FindGoodsCollectSaveData::SaveKey,
+    RewardWheelSaveData::SaveKey,
+    SignDaySaveData::SaveKey,
+    PassCardSaveData::SaveKey,
+    LockRubbishAreaData::SaveKey,
+    AdjustUserKeySaveData::SaveKey,
+    LobbyMgrListSaveData::SaveKey,
+    GuestLotterySaveData::SaveKey,
+};
+
+const std::vector<std::string> kActivityKeys = {
+    ActivityCarouselSaveData::SaveKey, OpenGridActivityData::SaveKey, PuzzleMatchData::SaveKey,
+    LeaderboardSaveData::SaveKey,      JigsawPuzzleSaveData::SaveKey, BuildingMergeData::SaveKey,
+    MergeActivityData::SaveKey,
+};
+
+template <class T>
+std::shared_ptr<T> OrNew(std::shared_ptr<T> record) {
+  return record ? record : std::make_shared<T>();
+}
+
+// The languages the game offers in its language list: every language the device can report.
+const std::vector<int32_t>& OfferedLanguageFlags() {
+  static const std::vector<int32_t> flags = [] {
+    std::vector<int32_t> out;
+    for (const auto& language : StagioSDK::SystemLanguageExtend::All())
+      if (language.Flag() != StagioSDK::SystemLanguageExtend::UnknownFlag) out.push_back(language.Flag());
+    return out;
+  }();
+  return flags;
+}
+
+
+// A DateTimeEx whose text does not read as a date takes the current trusted time.
+bool MendDate(std::shared_ptr<Vosk::DateTimeEx>& date, const char* what) {
+  if (!date || !date->str || date->DateTime() != sys::DateTime::MinValue()) return false;
+  engine::Debug::LogWarning(std::string("Saved date ") + what + " '" + *date->str +
+                            "' is not a date; using the current time");
+  date = std::make_shared<Vosk::DateTimeEx>(TimeSystem::GetLocalTime());
+  return true;
+}
+
+}  // namespace
+
+const std::vector<std::string>& MaroviaSaveModel::StartupKeys() { return kStartupKeys; }
+const std::vector<std::string>& MaroviaSaveModel::ActivityKeys() { return kActivityKeys; }
+
+// ---- start-up load ----
+
+void MaroviaSaveModel::Init(StartupLoad) {
+  LookUpServices();
+  LoadStartupKeys();
+  CheckSavedDates();
+  Vosk::ILifeScope* scope = ThisScope();
+  mainUIExecutor_ = scope ? scope->Get<MainUIExecutor>(false) : nullptr;
+  sceneCreator_ = scope ? scope->Get<SceneCreator>(false) : nullptr;
+  visitorId_ = engine::PlayerPrefs::GetInt(VisitorIdKey, 0);
+  InitActivity();
+}
+
+void MaroviaSaveModel::LookUpServices() {
+  Vosk::ILifeScope* scope = ThisScope();
+  if (!scope) return;
+  storageSystem_ = scope->Get<Vosk::StorageSystem>(true);
+  assetsManager_ = scope->Get<AssetsManager>(false);
+  missionManager_ = scope->Get<MissionManager>(false);
+  eventManager_ = scope->Get<EventManager>(false);
+  trackManager_ = scope->Get<TrackManager>(false);
+  portCollectionManager_ = scope->Get<PortCollectionManager>(false);
+  userManager_ = scope->Get<UserManager>(false);
+  sailingManager_ = scope->Get<SailingManager>(false);
+  rewardWheelManager_ = scope->Get<RewardWheelManager>(false);
+  portBuildingManager_ = scope->Get<PortBuildingManager>(false);
+  notificationManager_ = scope->Get<NotificationManager>(false);
+  activityCarouselManager_ = scope->Get<ActivityCarouselManager>(false);
+  leaderboardSimulateManager_ = scope->Get<LeaderboardSimulateManager>(false);
+  activityTrackManager_ = scope->Get<TrackManager>(false);
+  remoteAssetPackMgr_ = scope->Get<RemoteAssetPackMgr>(true);
+  globalSettingsModel_ = scope->Get<MaroviaGlobalSettingsModel>(false);
+}
+
+void MaroviaSaveModel::LoadStartupKeys() {
+  BuildingListSaveData = OrNew(Read<::Marovia::BuildingListSaveData>(BuildingListSaveData::SaveKey));
+
+  PropertySaveData = Read<::Marovia::PropertySaveData>(PropertySaveData::SaveKey);
+  if (!PropertySaveData) {
+    PropertySaveData = FirstRunProperty();
+    SaveProperty();
+  }
+
+  PortBuildingData = OrNew(Read<::Marovia::PortBuildingData>(PortBuildingData::SaveKey));
+  VisitorIdSaveData = OrNew(Read<::Marovia::VisitorIdSaveData>(VisitorIdSaveData::SaveKey));
+
+  SailingSaveData = OrNew(Read<::Marovia::SailingSaveData>(SailingSaveData::SaveKey));
+  SAVE_SERVICE_CALL(sailingManager_, InitSailingData());
+
+  TutorialData = OrNew(Read<::Marovia::TutorialData>(TutorialData::SaveKey));
+
+  ShopAdData = Read<::Marovia::ShopAdData>(ShopAdData::SaveKey);
+  if (!ShopAdData) {
+    ShopAdData = std::make_shared<::Marovia::ShopAdData>();
+    ShopAdData->dateTimeEx = std::make_shared<Vosk::DateTimeEx>(TimeSystem::GetLocalTime());
+  }
+
+  VisitorEventSaveData = OrNew(Read<::Marovia::VisitorEventSaveData>(VisitorEventSaveData::SaveKey));
+  VisitorEventSaveData->Init();
+
+  SettleSaveData = OrNew(Read<::Marovia::SettleSaveData>(SettleSaveData::SaveKey));
+
+  InitUserSettings();
+
+  SpeedUpSaveData = OrNew(Read<::Marovia::SpeedUpSaveData>(SpeedUpSaveData::SaveKey));
+  if (!SpeedUpSaveData->ADDateTime)
+    SpeedUpSaveData->ADDateTime = std::make_shared<Vosk::DateTimeEx>(TimeSystem::GetLocalTime());
+
+  RoleCollectionListSaveData = OrNew(Read<::Marovia::RoleCollectionListSaveData>(RoleCollectionListSaveData::SaveKey));
+  MaroviaSkinSaveData = OrNew(Read<::Marovia::MaroviaSkinSaveData>(MaroviaSkinSaveData::SaveKey));
+  RoleCollectedRewardSaveData =
+      OrNew(Read<::Marovia::RoleCollectedRewardSaveData>(RoleCollectedRewardSaveData::SaveKey));
+  PortCollectedRewardSaveData =
+      OrNew(Read<::Marovia::PortCollectedRewardSaveData>(PortCollectedRewardSaveData::SaveKey));
+  EventCollectedRewardSaveData =
+      OrNew(Read<::Marovia::EventCollectedRewardSaveData>(EventCollectedRewardSaveData::SaveKey));
+  FindGoodsCollectedRewardSaveData =
+      OrNew(Read<::Marovia::FindGoodsCollectedRewardSaveData>(FindGoodsCollectedRewardSaveData::SaveKey));
+
+  // The player's language is known from here on.
+  StagioSDK::I18n::Init(StagioSDK::SystemLanguageExtend::FromFlag(UserSettings->LanguageFlag));
+
+  StatisticalSaveData = OrNew(Read<::Marovia::StatisticalSaveData>(StatisticalSaveData::SaveKey));
+  // The lists of the mission and recruiting records are always present in memory.
+  MissionSaveData = OrNew(Read<::Marovia::MissionSaveData>(MissionSaveData::SaveKey));
+  SolicitingSaveData = OrNew(Read<::Marovia::SolicitingSaveData>(SolicitingSaveData::SaveKey));
+  diyAdjustData = OrNew(Read<::Marovia::DiyAdjustData>(DiyAdjustData::SaveKey));
+  CollectProgressSaveData = OrNew(Read<::Marovia::CollectProgressSaveData>(CollectProgressSaveData::SaveKey));
+  PortCollectSaveData = OrNew(Read<::Marovia::PortCollectSaveData>(PortCollectSaveData::SaveKey));
+  StoreIAPData = OrNew(Read<::Marovia::StoreIAPData>(StoreIAPData::SaveKey));
+  EventCollectSaveData = OrNew(Read<::Marovia::EventCollectSaveData>(EventCollectSaveData::SaveKey));
+  FindGoodsCollectSaveData = OrNew(Read<::Marovia::FindGoodsCollectSaveData>(FindGoodsCollectSaveData::SaveKey));
+
+  RewardWheelSaveData = OrNew(Read<::Marovia::RewardWheelSaveData>(RewardWheelSaveData::SaveKey));
+  SAVE_SERVICE_CALL(rewardWheelManager_, RefreshTime());
+
+  SignDaySaveData = OrNew(Read<::Marovia::SignDaySaveData>(SignDaySaveData::SaveKey));
+  PassCardSaveData = OrNew(Read<::Marovia::PassCardSaveData>(PassCardSaveData::SaveKey));
+  LockRubbishAreaData = OrNew(Read<::Marovia::LockRubbishAreaData>(LockRubbishAreaData::SaveKey));
+  AdjustUserKeySaveData = OrNew(Read<::Marovia::AdjustUserKeySaveData>(AdjustUserKeySaveData::SaveKey));
+
+  LobbyMgrListData = Read<::Marovia::LobbyMgrListSaveData>(LobbyMgrListSaveData::SaveKey);
+  if (!LobbyMgrListData) {
+    LobbyMgrListData = ::Marovia::LobbyMgrListSaveData::CreateFirstRun();
+    SaveLobbyMgrListData();
+  }
+
+  GuestLotterySaveData = OrNew(Read<::Marovia::GuestLotterySaveData>(GuestLotterySaveData::SaveKey));
+}
+
+std::shared_ptr<::Marovia::PropertySaveData> MaroviaSaveModel::FirstRunProperty() {
+  const ::Marovia::GlobalSettings* settings = Settings();
+  if (!settings) engine::Debug::LogWarning("No global settings: a new game starts without coins, diamonds or certificates");
+  auto property = std::make_shared<::Marovia::PropertySaveData>(BigNum(settings ? settings->BeginMoney : 0),
+                                                                settings ? settings->BeginDiamond : 0);
+  property->EmployeeCertificate = settings ? settings->BeginCertificate : 0;
+  if (property->EmployeeCertificate > 0) {
+    const int32_t amount = property->EmployeeCertificate;
+    const std::string noEvent;
+    SAVE_SERVICE_CALL(trackManager_,
+                      ResGet(PropertyType::EmployeeCertificate, AddPropertyType::Init_certificate, amount, noEvent));
+  }
+  return property;
+}
+
+void MaroviaSaveModel::InitUserSettings() {
+  UserSettings = Read<::Marovia::UserSettings>(UserSettings::SaveKey);
+  if (!UserSettings)
+    UserSettings = std::make_shared<::Marovia::UserSettings>(StagioSDK::I18n::Instance().CurrentLanguageExtend().Flag());
+  // Not saved: the switch comes back when the record is read on a device that can vibrate.
+  if (!platform::Vibration::HasVibrator()) UserSettings->OpenShake = false;
+  const auto& offered = OfferedLanguageFlags();
+  if (std::find(offered.begin(), offered.end(), UserSettings->LanguageFlag) == offered.end()) {
+    UserSettings->LanguageFlag = StagioSDK::SystemLanguageExtend::English().Flag();
+    SaveUserSettings();
+  }
+}
+
+void MaroviaSaveModel::CheckSavedDates() {
+  auto& stamina = PropertySaveData->StaminaDT;
+  sys::DateTime parsed;
+  if (stamina && !stamina->empty() && !sys::DateTime::TryParse(*stamina, parsed)) {
+    engine::Debug::LogWarning("Saved date StaminaDT '" + *stamina + "' is not a date; using the current time");
+    PropertySaveData->SetStaminaDT();
+  }
+  MendDate(ShopAdData->dateTimeEx, "dateTimeEx");
+  MendDate(SpeedUpSaveData->ADDateTime, "ADDateTime");
+}
+
+void MaroviaSaveModel::InitActivity() {
+  Vosk::ILifeScope* scope = ThisScope();
+  mainPanelManager_ = scope ? scope->Get<MainPanelManager>(false) : nullptr;
+
+  ActivityCarouselSaveData = OrNew(Read<::Marovia::ActivityCarouselSaveData>(ActivityCarouselSaveData::SaveKey));
+  if (!ActivityCarouselSaveData->EnterActivityDateDic)
+    ActivityCarouselSaveData->EnterActivityDateDic =
+        std::make_shared<sys::Dictionary<mc::ActivityId, std::shared_ptr<Vosk::DateTimeEx>>>();
+
+  OpenGridActivityData = Read<::Marovia::OpenGridActivityData>(OpenGridActivityData::SaveKey);
+  if (!OpenGridActivityData) {
+    OpenGridActivityData = std::make_shared<::Marovia::OpenGridActivityData>();
+    InitOpenGridActivityData();
+  }
+
+  PuzzleMatchData = OrNew(Read<::Marovia::PuzzleMatchData>(PuzzleMatchData::SaveKey));
+  LeaderboardSaveData = OrNew(Read<::Marovia::LeaderboardSaveData>(LeaderboardSaveData::SaveKey));
+  JigsawPuzzleSaveData = OrNew(Read<::Marovia::JigsawPuzzleSaveData>(JigsawPuzzleSaveData::SaveKey));
+  BuildingMergeData = OrNew(Read<::Marovia::BuildingMergeData>(BuildingMergeData::SaveKey));
+  MergeActivityData = Read<::Marovia::MergeActivityData>(MergeActivityData::SaveKey);
+}
+
+void MaroviaSaveModel::InitOpenGridActivityData() {
+  if (!OpenGridActivityData) return;
+  OpenGridActivityData->InitBoxes();
+  SaveOpenGridActivityData();
+}
+
+const ::Marovia::GlobalSettings* MaroviaSaveModel::Settings() const {
+  return globalSettingsModel_ ? globalSettingsModel_->Settings.get() : nullptr;
+}
+
+}  // namespace Marovia

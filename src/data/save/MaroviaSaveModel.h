@@ -1,0 +1,335 @@
+#pragma once
+// The one owner of the game's persistent state: one record per storage key, read once by the
+// start-up load (Init), given a new game's defaults when absent, and written back whenever the
+// service that changed a record asks for it (SaveXxx). Coins, diamonds, experience, fuel,
+// certificates, invest points and merge keys change only through this model, which raises the
+// change events, refreshes the HUD and saves at once.
+//
+// Every record is the file SaveData/<key>.json (compact UTF-8 JSON) through the storage system.
+// Two rules keep saved progress safe:
+// - a record file that cannot be read is kept aside by the storage system (logged) before the
+//   default takes its place, so a later save of the default never destroys it;
+// - a failed write is logged and leaves the old file as it was; the change made in memory
+//   stands and the operation that asked for the save carries on (listeners already ran).
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "common/bignum/BigNum.h"
+#include "common/enums/GameEnums.h"
+#include "common/records/ActivityRecords.h"
+#include "common/records/ConfigRows.h"
+#include "common/records/MergeRecords.h"
+#include "data/records/ActivitySaveRecords.h"
+#include "data/records/BuildingRecords.h"
+#include "data/records/CollectionRecords.h"
+#include "data/records/CounterRecords.h"
+#include "data/records/FeatureRecords.h"
+#include "data/records/PortRecords.h"
+#include "data/records/ProfileRecords.h"
+#include "data/records/VisitorRecords.h"
+#include "framework/scope/AbstractRoles.h"
+#include "framework/scope/LoopInterfaces.h"
+#include "runtime/core/Event.h"
+
+namespace Vosk {
+class StorageSystem;
+}
+
+namespace Marovia {
+
+class AssetsManager;
+class MissionManager;
+class EventManager;
+class TrackManager;
+class PortCollectionManager;
+class UserManager;
+class SailingManager;
+class RewardWheelManager;
+class PortBuildingManager;
+class NotificationManager;
+class ActivityCarouselManager;
+class LeaderboardSimulateManager;
+class RemoteAssetPackMgr;
+class MainUIExecutor;
+class SceneCreator;
+class MainPanelManager;
+class MaroviaGlobalSettingsModel;
+struct GlobalSettings;
+
+class MaroviaSaveModel : public Vosk::AbstractModel, public virtual Vosk::ITick {
+  SYS_TYPE(MaroviaSaveModel, "Marovia.MaroviaSaveModel", Vosk::AbstractModel, Vosk::ITick)
+ public:
+  using PropertyType = MaroviaCommon::PropertyType;
+  using PropertyChange = MaroviaCommon::PropertyChange;
+  using AddPropertyType = MaroviaCommon::AddPropertyType;
+
+  // Cap of the statistics counters: 2^64 - 1 - 20,000,000,000.
+  static constexpr uint64_t StatisticalMaxValue = 18446744053709551615ull;
+  static constexpr const char* VisitorIdKey = "VisitorIdKey";
+  static constexpr const char* ReduceDiamondAdjustFirstKey = "ReduceDiamondAdjustFirst";
+  static constexpr int32_t ForedeckId = 200000;
+
+  // Tag of the start-up load, so that it stays apart from the framework's own (empty) hook.
+  struct StartupLoad {};
+
+  void OnInit() override {}
+  void Tick(float) override {}
+
+  // Looks up the services, loads the start-up keys in order (making the defaults of a new
+  // game), reads the visitor counter and loads the activity keys.
+  void Init(StartupLoad = {});
+
+  // The keys of the start-up load and of the activity load, in load order.
+  static const std::vector<std::string>& StartupKeys();
+  static const std::vector<std::string>& ActivityKeys();
+
+  // ---- records (start-up keys, in load order) ----
+  std::shared_ptr<::Marovia::BuildingListSaveData> BuildingListSaveData;
+  std::shared_ptr<::Marovia::PropertySaveData> PropertySaveData;
+  std::shared_ptr<::Marovia::PortBuildingData> PortBuildingData;
+  std::shared_ptr<::Marovia::VisitorIdSaveData> VisitorIdSaveData;
+  std::shared_ptr<::Marovia::SailingSaveData> SailingSaveData;
+  std::shared_ptr<::Marovia::TutorialData> TutorialData;
+  std::shared_ptr<::Marovia::ShopAdData> ShopAdData;
+  std::shared_ptr<::Marovia::VisitorEventSaveData> VisitorEventSaveData;
+  std::shared_ptr<::Marovia::SettleSaveData> SettleSaveData;
+  std::shared_ptr<::Marovia::UserSettings> UserSettings;
+  std::shared_ptr<::Marovia::SpeedUpSaveData> SpeedUpSaveData;
+  std::shared_ptr<::Marovia::RoleCollectionListSaveData> RoleCollectionListSaveData;
+  std::shared_ptr<::Marovia::MaroviaSkinSaveData> MaroviaSkinSaveData;
+  std::shared_ptr<::Marovia::RoleCollectedRewardSaveData> RoleCollectedRewardSaveData;
+  std::shared_ptr<::Marovia::PortCollectedRewardSaveData> PortCollectedRewardSaveData;
+  std::shared_ptr<::Marovia::EventCollectedRewardSaveData> EventCollectedRewardSaveData;
+  std::shared_ptr<::Marovia::FindGoodsCollectedRewardSaveData> FindGoodsCollectedRewardSaveData;
+  std::shared_ptr<::Marovia::StatisticalSaveData> StatisticalSaveData;
+  std::shared_ptr<::Marovia::MissionSaveData> MissionSaveData;
+  std::shared_ptr<::Marovia::SolicitingSaveData> SolicitingSaveData;
+  std::shared_ptr<::Marovia::DiyAdjustData> diyAdjustData;
+  std::shared_ptr<::Marovia::CollectProgressSaveData> CollectProgressSaveData;
+  std::shared_ptr<::Marovia::PortCollectSaveData> PortCollectSaveData;
+  std::shared_ptr<::Marovia::StoreIAPData> StoreIAPData;
+  std::shared_ptr<::Marovia::EventCollectSaveData> EventCollectSaveData;
+  std::shared_ptr<::Marovia::FindGoodsCollectSaveData> FindGoodsCollectSaveData;
+  std::shared_ptr<::Marovia::RewardWheelSaveData> RewardWheelSaveData;
+  std::shared_ptr<::Marovia::SignDaySaveData> SignDaySaveData;
+  std::shared_ptr<::Marovia::PassCardSaveData> PassCardSaveData;
+  std::shared_ptr<::Marovia::LockRubbishAreaData> LockRubbishAreaData;
+  std::shared_ptr<::Marovia::AdjustUserKeySaveData> AdjustUserKeySaveData;
+  std::shared_ptr<::Marovia::LobbyMgrListSaveData> LobbyMgrListData;
+  std::shared_ptr<::Marovia::GuestLotterySaveData> GuestLotterySaveData;
+  // ---- records (activity keys) ----
+  std::shared_ptr<::Marovia::ActivityCarouselSaveData> ActivityCarouselSaveData;
+  std::shared_ptr<::Marovia::OpenGridActivityData> OpenGridActivityData;
+  std::shared_ptr<::Marovia::PuzzleMatchData> PuzzleMatchData;
+  std::shared_ptr<::Marovia::LeaderboardSaveData> LeaderboardSaveData;
+  std::shared_ptr<::Marovia::JigsawPuzzleSaveData> JigsawPuzzleSaveData;
+  std::shared_ptr<::Marovia::BuildingMergeData> BuildingMergeData;
+  std::shared_ptr<::Marovia::MergeActivityData> MergeActivityData;  // stays null when never saved
+
+  // ---- saving: each writes its record under its key ----
+  void SaveProperty();
+  void SaveUserSettings();
+  void SaveLobbyMgrListData();
+  void SaveBuildingListData();
+  void SaveShopADDate();
+  void SaveStatisticalData();
+  void SaveSailingData();
+  void SaveVisitorIdData();
+  void SaveMissionData();
+  void SaveTutorialData();
+  void SaveVisitorEventData();
+  void SaveSettleData();
+  void SaveSolicitingData();
+  void SaveSpeedUpData();
+  void SaveStoreIAPData();
+  void SaveDIYAdjustData();
+  void SaveMaroviaSkinData();
+  void SaveCollectionProgress();
+  void SaveRoleCollectionData();
+  void SavePortCollectRedMark();
+  void SaveEventCollectRedMark();
+  void SaveFindGoodsCollectRedMark();
+  void SaveRoleCollectedReward();
+  void SaveEventCollectedReward();
+  void SavePortCollectedReward();
+  void SaveFindGoodsCollectedReward();
+  void SaveRewardWheelSaveData();
+  void SaveSignDaySaveData();
+  void SaveLockRubbishAreaData();
+  void SavePassCardSaveData();
+  void SavePortBuildingData();
+  void SaveAdjustUserKeyData();
+  void SaveGuestLotteryData();
+  void SaveActivityCarouselData();
+  void SaveLeaderboardData();
+  void SaveJigsawPuzzleSaveData();
+  void SaveMagicCauldronData();
+  void SaveOpenGridActivityData();
+  void SaveBuildingMergeData();
+
+  // ---- records of one entity each ----
+  static std::string BuildingDataSaveKey(int32_t bId);
+  // Null when the building has no readable record (no default is made).
+  std::shared_ptr<BuildingSaveData> LoadBuildingData(int32_t bId);
+  // With `syncToBuilding`, the live building of the record is bound to it again first.
+  void SaveBuildingData(const std::shared_ptr<BuildingSaveData>& bData, bool syncToBuilding);
+  void SaveBuildingStoreCoin(const std::shared_ptr<BuildingSaveData>& data, int32_t value);
+  static std::string BuildingEmployeeDataSaveKey(int32_t bId);
+  std::shared_ptr<BuildingEmployeeSaveData> LoadBuildingEmployeeData(int32_t bId);
+  void SaveBuildingEmployeeData(const std::shared_ptr<BuildingEmployeeSaveData>& eData);
+  // Read from storage each time; null when the building has no staff record or the employee is
+  // not hired.
+  std::shared_ptr<EmployeeSaveData> GetEmployeeSaveData(int32_t bId, int32_t eId);
+  static std::string VisitorInfoSaveKey(int32_t id);
+  void SaveVisitorInfo(const std::shared_ptr<VisitorInfo>& info);
+  std::shared_ptr<VisitorInfo> LoadVisitorInfo(int32_t id);
+  void RemoveVisitorInfo(int32_t id, bool removeId);
+  // Visitor ids: the counter of the last id handed out is the preference "VisitorIdKey".
+  int32_t CreateNewVisitorId();
+  void AddNewVisitorId(int32_t id);
+  void RemoveVisitorId(int32_t id, bool save);
+
+  // ---- events ----
+  using PropertyChangedAction = sys::Action<PropertyType, PropertyChange>;
+  using AddPropertyAction = sys::Action<PropertyType, AddPropertyType, int32_t, const std::string&>;
+  using OilValueChangedAction = sys::Action<PropertyChange, bool, bool>;  // change, animate, caused by a level-up
+  using LevelUpAction = sys::Action<int32_t>;
+  // A listener is known by its key: listening again with the same key replaces it.
+  void ListenPropertyChanged(const sys::EventKey& key, PropertyChangedAction action);
+  void RemovePropertyChanged(const sys::EventKey& key);
+  void ListenAddProperty(const sys::EventKey& key, AddPropertyAction action);
+  void RemoveAddProperty(const sys::EventKey& key);
+  void ListenOilValueChanged(const sys::EventKey& key, OilValueChangedAction action);
+  void RemoveOilValueChanged(const sys::EventKey& key);
+  void ListenLevelUp(const sys::EventKey& key, LevelUpAction action);
+  void RemoveLevelUp(const sys::EventKey& key);
+
+  // ---- coins ----
+  void AddCoin(int32_t value, AddPropertyType addType, bool refreshCoin, const std::string& res_evt_id);
+  void AddCoin(BigNum value, AddPropertyType addType, bool refreshCoin, const std::string& res_evt_id);
+  void ReduceCoin(BigNum value);
+  BigNum GetCoin() const;
+
+  // ---- diamonds ----
+  void AddDiamond(int32_t value, AddPropertyType addType, bool refreshMainUI, const std::string& res_evt_id);
+  // A gain credited to a building: reported to analytics directly, no gain event.
+  void AddDiamond(int32_t value, AddPropertyType addType, int32_t buildID);
+  void ReduceDiamond(int32_t value);
+  int32_t GetDiamond() const;
+
+  // ---- invest points ----
+  void AddInvest(int32_t value, AddPropertyType addType, const std::string& res_evt_id);
+  void ReduceInvest(int32_t value);
+
+  // ---- employee certificates ----
+  void AddEmployeeCertificate(int32_t value, AddPropertyType addType, const std::string& res_evt_id);
+  void ReduceEmployeeCertificate(int32_t value);
+  int32_t GetEmployeeCertificate() const;
+
+  // ---- fuel, water, power ----
+  void AddOil(int32_t value, AddPropertyType addType, bool overMax, const std::string& res_evt_id, bool isLvUp);
+  void ReduceOil(int32_t value);
+  void SetOilMax(int32_t value);
+  bool IsOilMax() const;
+  int32_t GetOil() const;
+  void SetWater(int32_t value);
+  void SetPower(int32_t value);
+
+  // ---- experience and level ----
+  // True when the ship levelled up (at most one level per call).
+  bool AddExp(int32_t exp, bool showLvUpUI);
+  bool AddExpCanLvUp(int32_t exp) const;
+  float ExpProgress() const;
+  bool IsMaxLevel() const;
+  // The level table row of the current level; null when the table has none.
+  const MaroviaLvInfo* CurLvInfo() const;
+  void CorrectionMaroviaLv(int32_t maxLv);
+  void CallOnLevelUp();
+  int32_t GetLv() const;
+  int32_t GetLvExp() const;
+
+  // ---- other ----
+  void AddBuildEngineer();
+  void AddMergeUnlockKey(int32_t num, AddPropertyType addType);
+  void ReduceMergeUnlockKey(int32_t num);
+  void InvokeAddProperty(PropertyType propertyType, AddPropertyType addPropertyType, int32_t value,
+                         const std::string& res_evt_id);
+  bool GetIsVip() const;
+  bool GetIsSvip() const;
+
+  // ---- statistics (every sum stops at StatisticalMaxValue) ----
+  void StatisticalOilCost(int32_t value);
+  void StatisticalNumberOfServices();
+  void StatisticalGuestRoomRevenue(BigNum value);
+  void StatisticalSailCount();
+  void StatisticalRecruitment3StarVisitor(int32_t value);
+  void StatisticalRecruitmentCumulativeStar(int32_t value);
+  void StatisticalFindGoodsCount();
+  // Not saved here: the speed-up button writes the statistics once a second.
+  void StatisticalSailSpeedUpTime(double value);
+  void AddAllBuildingEarnCoin(int32_t value);
+  void ResetBuildingEarnCoin();
+  void AddFullLevelBuilding(MaroviaCommon::BuildingType bType, int32_t bId);
+  int32_t GetFullLevelBuildingCount(MaroviaCommon::BuildingType bType) const;
+
+  // ---- tutorial answers ----
+  bool IsManualOperationComplete() const;
+  // The offline span counts only after the resident-visitor tutorial.
+  bool CanCalcOfflineTime() const;
+
+  // ---- activities ----
+  // Boxes 0 to 4 that are missing start as `none`; then the record is saved.
+  void InitOpenGridActivityData();
+
+  // The last visitor id handed out.
+  int32_t VisitorId() const { return visitorId_; }
+
+ private:
+  template <class T>
+  std::shared_ptr<T> Read(const std::string& key);
+  template <class T>
+  void Write(const std::string& key, const std::shared_ptr<T>& record);
+
+  void LookUpServices();
+  void LoadStartupKeys();
+  void InitActivity();
+  std::shared_ptr<::Marovia::PropertySaveData> FirstRunProperty();
+  void InitUserSettings();
+  // A date text of a loaded record that does not parse is replaced by the current trusted time.
+  void CheckSavedDates();
+  void SendHud(int32_t msg);
+  int32_t LevelExpDemand(int32_t lv) const;
+  const ::Marovia::GlobalSettings* Settings() const;
+  void OnLevelUp();
+
+  Vosk::StorageSystem* storageSystem_ = nullptr;
+  AssetsManager* assetsManager_ = nullptr;
+  MissionManager* missionManager_ = nullptr;
+  EventManager* eventManager_ = nullptr;
+  TrackManager* trackManager_ = nullptr;
+  PortCollectionManager* portCollectionManager_ = nullptr;
+  UserManager* userManager_ = nullptr;
+  SailingManager* sailingManager_ = nullptr;
+  RewardWheelManager* rewardWheelManager_ = nullptr;
+  PortBuildingManager* portBuildingManager_ = nullptr;
+  NotificationManager* notificationManager_ = nullptr;
+  ActivityCarouselManager* activityCarouselManager_ = nullptr;
+  LeaderboardSimulateManager* leaderboardSimulateManager_ = nullptr;
+  TrackManager* activityTrackManager_ = nullptr;  // the activity operations' own reference
+  RemoteAssetPackMgr* remoteAssetPackMgr_ = nullptr;
+  MainUIExecutor* mainUIExecutor_ = nullptr;
+  SceneCreator* sceneCreator_ = nullptr;
+  MainPanelManager* mainPanelManager_ = nullptr;
+  MaroviaGlobalSettingsModel* globalSettingsModel_ = nullptr;
+
+  int32_t visitorId_ = 0;
+  sys::Event<PropertyType, PropertyChange> onPropertyChanged_;
+  sys::Event<PropertyType, AddPropertyType, int32_t, const std::string&> onAddProperty_;
+  sys::Event<PropertyChange, bool, bool> onOilValueChanged_;
+  sys::Event<int32_t> onLevelUp_;
+  std::vector<int32_t> jigsawFragments_;  // scratch list of the jigsaw round being taken
+};
+
+}  // namespace Marovia

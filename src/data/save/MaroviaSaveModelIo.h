@@ -1,0 +1,31 @@
+#pragma once
+// The save model's one way to read and to write a record (private to the model's sources).
+#include <memory>
+#include <string>
+
+#include "common/utils/Utils.h"
+#include "data/save/MaroviaSaveModel.h"
+#include "engine/core/Debug.h"
+#include "framework/storage/FileUtils.h"
+#include "framework/storage/StorageSystem.h"
+
+namespace Marovia {
+
+template <class T>
+std::shared_ptr<T> MaroviaSaveModel::Read(const std::string& key) {
+  if (!storageSystem_) return nullptr;
+  return Utils::ReadDataByVer<std::shared_ptr<T>>(*storageSystem_, key);
+}
+
+template <class T>
+void MaroviaSaveModel::Write(const std::string& key, const std::shared_ptr<T>& record) {
+  if (!storageSystem_ || !record) return;
+  try {
+    Utils::SaveDataByVer(*storageSystem_, key, *record);
+  } catch (const Vosk::StorageIOException& e) {
+    // The file keeps its last good content; what changed in memory is written by the next save.
+    engine::Debug::LogError("Could not save the record '" + key + "': " + e.what());
+  }
+}
+
+}  // namespace Marovia

@@ -1,0 +1,395 @@
+// The currency, experience, fuel and certificate operations of the save model, its events and
+// the statistics counters.
+#include <algorithm>
+
+#include "activities/carousel/ActivityManagers.h"
+#include "common/managers/PropertyAnimaManager.h"
+#include "data/assets/AssetsManager.h"
+#include "data/save/MaroviaSaveModel.h"
+#include "data/save/ServiceCall.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "online/assetpack/RemoteAssetPackMgr.h"
+#include "online/track/TrackManager.h"
+#include "progression/ProgressionManagers.h"
+#include "ui/hud/HudExecutors.h"
+#include "ui/hud/MainPanelMsg.h"
+#include "voyage/VoyageManagers.h"
+
+namespace Marovia {
+
+namespace mc = MaroviaCommon;
+
+namespace {
+
+uint64_t CappedAdd(uint64_t counter, uint64_t value) {
+  constexpr uint64_t cap = MaroviaSaveModel::StatisticalMaxValue;
+  if (counter >= cap || value >= cap - counter) return cap;
+  return counter + value;
+}
+
+// Signed amounts of the statistics are counted as the unsigned value they convert to.
+uint64_t AsCounter(int32_t value) { return static_cast<uint64_t>(static_cast<int64_t>(value)); }
+
+}  // namespace
+
+// ---- events ----
+
+void MaroviaSaveModel::ListenPropertyChanged(const sys::EventKey& key, PropertyChangedAction action) {
+  onPropertyChanged_.Set(key, std::move(action));
+}
+void MaroviaSaveModel::RemovePropertyChanged(const sys::EventKey& key) { onPropertyChanged_.Remove(key); }
+void MaroviaSaveModel::ListenAddProperty(const sys::EventKey& key, AddPropertyAction action) {
+  onAddProperty_.Set(key, std::move(action));
+}
+void MaroviaSaveModel::RemoveAddProperty(const sys::EventKey& key) { onAddProperty_.Remove(key); }
+void MaroviaSaveModel::ListenOilValueChanged(const sys::EventKey& key, OilValueChangedAction action) {
+  onOilValueChanged_.Set(key, std::move(action));
+}
+void MaroviaSaveModel::RemoveOilValueChanged(const sys::EventKey& key) { onOilValueChanged_.Remove(key); }
+void MaroviaSaveModel::ListenLevelUp(const sys::EventKey& key, LevelUpAction action) {
+  onLevelUp_.Set(key, std::move(action));
+}
+void MaroviaSaveModel::RemoveLevelUp(const sys::EventKey& key) { onLevelUp_.Remove(key); }
+
+void MaroviaSaveModel::SendHud(int32_t msg) {
+  if (mainUIExecutor_) mainUIExecutor_->Invoke(msg, {});
+}
+
+// ---- coins ----
+
+void MaroviaSaveModel::AddCoin(int32_t value, AddPropertyType addType, bool refreshCoin, const std::string& res_evt_id) {
+  AddCoin(BigNum(value), addType, refreshCoin, res_evt_id);
+}
+
+void MaroviaSaveModel::AddCoin(BigNum value, AddPropertyType addType, bool refreshCoin, const std::string& res_evt_id) {
+  PropertySaveData->Coin = PropertySaveData->Coin + value;
+  onPropertyChanged_(PropertyType::Coin, PropertyChange::Add);
+  SaveProperty();
+  onAddProperty_(PropertyType::Coin, addType, value.ToInt32(), res_evt_id);
+  if (refreshCoin) SendHud(static_cast<int32_t>(MainPanelMsg::RefreshCoinText));
+  SendHud(static_cast<int32_t>(MainPanelMsg::ShowPortBuildBtnTagTips));
+}
+
+void MaroviaSaveModel::ReduceCoin(BigNum value) {
+  PropertySaveData->Coin = PropertySaveData->Coin - value;
+  onPropertyChanged_(PropertyType::Coin, PropertyChange::Reduce);
+  SendHud(static_cast<int32_t>(MainPanelMsg::ShowPortBuildBtnTagTips));
+  PropertyAnimaManager::I().PlayCoinPropertyAnima(PropertyChange::Reduce, false);
+  SaveProperty();
+}
+
+BigNum MaroviaSaveModel::GetCoin() const { return PropertySaveData->Coin; }
+
+// ---- diamonds ----
+
+void MaroviaSaveModel::AddDiamond(int32_t value, AddPropertyType addType, bool refreshMainUI,
+                                  const std::string& res_evt_id) {
+  PropertySaveData->Diamond += value;
+  onPropertyChanged_(PropertyType::Diamond, PropertyChange::Add);
+  onAddProperty_(PropertyType::Diamond, addType, value, res_evt_id);
+  SaveProperty();
+  if (refreshMainUI) PropertyAnimaManager::I().PlayPropertyAnima(PropertyChange::Add, false);
+}
+
+void MaroviaSaveModel::AddDiamond(int32_t value, AddPropertyType addType, int32_t buildID) {
+  PropertySaveData->Diamond += value;
+  onPropertyChanged_(PropertyType::Diamond, PropertyChange::Add);
+  SAVE_SERVICE_CALL(trackManager_, ResGet(PropertyType::Diamond, addType, value, buildID));
+  PropertyAnimaManager::I().PlayPropertyAnima(PropertyChange::Add, false);
+  SaveProperty();
+}
+
+void MaroviaSaveModel::ReduceDiamond(int32_t value) {
+  PropertySaveData->Diamond -= value;
+  // The attribution tokens are settings of the attribution service; this game sends none.
+  const std::string firstSpendToken;
+  const std::string spendToken;
+  if (!engine::PlayerPrefs::HasKey(ReduceDiamondAdjustFirstKey)) {
+    engine::PlayerPrefs::SetString(ReduceDiamondAdjustFirstKey, "true");
+    SAVE_SERVICE_CALL(trackManager_, AdjustEvent(firstSpendToken));
+  }
+  SAVE_SERVICE_CALL(trackManager_, AdjustEvent(spendToken));
+  onPropertyChanged_(PropertyType::Diamond, PropertyChange::Reduce);
+  PropertyAnimaManager::I().PlayPropertyAnima(PropertyChange::Reduce, true);
+  SaveProperty();
+  SAVE_SERVICE_CALL(leaderboardSimulateManager_, AddLeaderboardSpendDiamonds(value));
+}
+
+int32_t MaroviaSaveModel::GetDiamond() const { return PropertySaveData->Diamond; }
+
+// ---- invest points ----
+
+void MaroviaSaveModel::AddInvest(int32_t value, AddPropertyType addType, const std::string& res_evt_id) {
+  PropertySaveData->Invest += value;
+  onAddProperty_(PropertyType::Invest, addType, value, res_evt_id);
+  onPropertyChanged_(PropertyType::Invest, PropertyChange::Add);
+  PropertyAnimaManager::I().PlayInvestPropertyAnima(PropertyChange::Add, true);
+  SendHud(static_cast<int32_t>(MainPanelMsg::ShowPortBuildBtnTagTips));
+  SaveProperty();
+}
+
+void MaroviaSaveModel::ReduceInvest(int32_t value) {
+  PropertySaveData->Invest -= value;
+  onPropertyChanged_(PropertyType::Invest, PropertyChange::Reduce);
+  PropertyAnimaManager::I().PlayInvestPropertyAnima(PropertyChange::Reduce, true);
+  SendHud(static_cast<int32_t>(MainPanelMsg::ShowPortBuildBtnTagTips));
+  SaveProperty();
+}
+
+// ---- employee certificates ----
+
+void MaroviaSaveModel::AddEmployeeCertificate(int32_t value, AddPropertyType addType, const std::string& res_evt_id) {
+  PropertySaveData->EmployeeCertificate += value;
+  SaveProperty();
+  onPropertyChanged_(PropertyType::EmployeeCertificate, PropertyChange::Add);
+  onAddProperty_(PropertyType::EmployeeCertificate, addType, value, res_evt_id);
+}
+
+void MaroviaSaveModel::ReduceEmployeeCertificate(int32_t value) {
+  PropertySaveData->EmployeeCertificate = std::max(0, PropertySaveData->EmployeeCertificate - value);
+  onPropertyChanged_(PropertyType::EmployeeCertificate, PropertyChange::Reduce);
+  SaveProperty();
+}
+
+int32_t MaroviaSaveModel::GetEmployeeCertificate() const { return PropertySaveData->EmployeeCertificate; }
+
+// ---- fuel, water, power ----
+
+void MaroviaSaveModel::AddOil(int32_t value, AddPropertyType addType, bool overMax, const std::string& res_evt_id,
+                              bool isLvUp) {
+  if (value < 1) return;
+  auto& p = *PropertySaveData;
+  const int32_t oldOil = p.Oil;
+  int32_t reported = value;
+  p.Oil += value;
+  if (!overMax && p.Oil >= p.MaxOil) {
+    p.Oil = p.MaxOil;
+    reported = p.MaxOil - oldOil;
+  }
+  onAddProperty_(PropertyType::Oil, addType, reported, res_evt_id);
+  onPropertyChanged_(PropertyType::Oil, PropertyChange::Add);
+  onOilValueChanged_(PropertyChange::Add, true, isLvUp);
+  SaveProperty();
+}
+
+void MaroviaSaveModel::ReduceOil(int32_t value) {
+  auto& p = *PropertySaveData;
+  if (p.Oil >= p.MaxOil) p.SetStaminaDT();  // regeneration starts once the tank is no longer full
+  p.Oil = std::max(0, p.Oil - value);
+  onPropertyChanged_(PropertyType::Oil, PropertyChange::Reduce);
+  onOilValueChanged_(PropertyChange::Reduce, true, false);
+  SaveProperty();
+}
+
+void MaroviaSaveModel::SetOilMax(int32_t value) {
+  const int32_t increase = std::max(0, value - PropertySaveData->MaxOil);
+  PropertySaveData->MaxOil = value;
+  AddOil(increase, AddPropertyType::None, true, std::string(), false);
+  SaveProperty();
+}
+
+bool MaroviaSaveModel::IsOilMax() const { return PropertySaveData->Oil >= PropertySaveData->MaxOil; }
+int32_t MaroviaSaveModel::GetOil() const { return PropertySaveData->Oil; }
+
+void MaroviaSaveModel::SetWater(int32_t value) {
+  PropertySaveData->Water = value;
+  SaveProperty();
+}
+
+void MaroviaSaveModel::SetPower(int32_t value) {
+  PropertySaveData->Power = value;
+  SaveProperty();
+}
+
+// ---- experience and level ----
+
+int32_t MaroviaSaveModel::LevelExpDemand(int32_t lv) const {
+  return assetsManager_ ? assetsManager_->GetMaroviaLvExpDemand(lv) : -1;
+}
+
+bool MaroviaSaveModel::AddExp(int32_t exp, bool showLvUpUI) {
+  auto& p = *PropertySaveData;
+  const int32_t demand = LevelExpDemand(p.Lv);
+  p.Exp += exp;
+  bool levelUp = false;
+  if (demand == -1) {
+    p.Exp = 0;
+  } else if (p.Exp >= demand) {
+    // One level per call, whatever the surplus.
+    levelUp = true;
+    p.Lv += 1;
+    if (LevelExpDemand(p.Lv) == -1) {
+      p.Exp = 0;
+      const std::string maxLevelToken;
+      SAVE_SERVICE_CALL(trackManager_, AdjustUserEvent(maxLevelToken));
+    } else {
+      p.Exp -= demand;
+    }
+    (void)showLvUpUI;  // the level-up panel joins the front of the automatic pop-up queue there
+    onLevelUp_(p.Lv);
+    OnLevelUp();
+  }
+  onPropertyChanged_(PropertyType::Exp, PropertyChange::Add);
+  SaveProperty();
+  return levelUp;
+}
+
+void MaroviaSaveModel::OnLevelUp() {
+  const int32_t lv = PropertySaveData->Lv;
+  SAVE_SERVICE_CALL(missionManager_, NotifiRefreshUI());
+  SAVE_SERVICE_CALL(trackManager_, MaroviaLevelUp());
+  SAVE_SERVICE_CALL(assetsManager_, AddBuildingPrefabByLevel(false));
+  SAVE_SERVICE_CALL(activityCarouselManager_, FirstActivityOpen(false));
+  SAVE_SERVICE_CALL(portCollectionManager_, AddPort());
+  SendHud(static_cast<int32_t>(MainPanelMsg::RefreshCapacity));
+  if (assetsManager_) {
+    if (lv == assetsManager_->SigninUnlockLv) {
+      SAVE_SERVICE_CALL(trackManager_, Guide(mc::TutMode::UnlockCheckin));
+    } else if (lv == assetsManager_->TurntableUnlockLv) {
+      SAVE_SERVICE_CALL(trackManager_, Guide(mc::TutMode::Turntable));
+    }
+  }
+  SAVE_SERVICE_CALL(remoteAssetPackMgr_, CheckPreDownload(lv));
+}
+
+bool MaroviaSaveModel::AddExpCanLvUp(int32_t exp) const {
+  const int32_t demand = LevelExpDemand(PropertySaveData->Lv);
+  return demand != -1 && PropertySaveData->Exp + exp >= demand;
+}
+
+float MaroviaSaveModel::ExpProgress() const {
+  const int32_t demand = LevelExpDemand(PropertySaveData->Lv);
+  if (demand == -1) return 1.0f;
+  return static_cast<float>(PropertySaveData->Exp) / static_cast<float>(demand);
+}
+
+bool MaroviaSaveModel::IsMaxLevel() const {
+  return assetsManager_ ? assetsManager_->IsMaxMaroviaLv(PropertySaveData->Lv) : true;
+}
+
+const MaroviaLvInfo* MaroviaSaveModel::CurLvInfo() const {
+  return assetsManager_ ? assetsManager_->GetMaroviaLvInfo(PropertySaveData->Lv) : nullptr;
+}
+
+void MaroviaSaveModel::CorrectionMaroviaLv(int32_t maxLv) {
+  // Tables read before the records are loaded have nothing to correct yet.
+  if (!PropertySaveData || maxLv >= PropertySaveData->Lv) return;
+  PropertySaveData->Lv = maxLv;
+  PropertySaveData->Exp = 0;
+  SaveProperty();
+}
+
+void MaroviaSaveModel::CallOnLevelUp() { onLevelUp_(PropertySaveData->Lv); }
+int32_t MaroviaSaveModel::GetLv() const { return PropertySaveData->Lv; }
+int32_t MaroviaSaveModel::GetLvExp() const { return PropertySaveData->Exp; }
+
+// ---- other ----
+
+void MaroviaSaveModel::AddBuildEngineer() {
+  PropertySaveData->BuildEnengineer += 1;
+  SaveProperty();
+  SendHud(static_cast<int32_t>(MainPanelMsg::RefreshBuildEngineerUI));
+}
+
+void MaroviaSaveModel::AddMergeUnlockKey(int32_t num, AddPropertyType addType) {
+  BuildingMergeData->MergeUnlockKey += num;
+  PropertyAnimaManager::I().PlayMergeUblockKeyPropertyAnima(PropertyChange::Add, true);
+  SaveBuildingMergeData();
+  onPropertyChanged_(PropertyType::merge_key, PropertyChange::Add);
+  onAddProperty_(PropertyType::merge_key, addType, num, std::string());
+}
+
+void MaroviaSaveModel::ReduceMergeUnlockKey(int32_t num) {
+  BuildingMergeData->MergeUnlockKey -= num;
+  PropertyAnimaManager::I().PlayMergeUblockKeyPropertyAnima(PropertyChange::Reduce, true);
+  SaveBuildingMergeData();
+}
+
+void MaroviaSaveModel::InvokeAddProperty(PropertyType propertyType, AddPropertyType addPropertyType, int32_t value,
+                                         const std::string& res_evt_id) {
+  onAddProperty_(propertyType, addPropertyType, value, res_evt_id);
+}
+
+bool MaroviaSaveModel::GetIsVip() const { return PropertySaveData->isVip; }
+bool MaroviaSaveModel::GetIsSvip() const { return PropertySaveData->isSVip; }
+
+// ---- statistics ----
+
+void MaroviaSaveModel::StatisticalOilCost(int32_t value) {
+  StatisticalSaveData->OilCost = CappedAdd(StatisticalSaveData->OilCost, AsCounter(value));
+  SaveStatisticalData();
+}
+
+void MaroviaSaveModel::StatisticalNumberOfServices() {
+  StatisticalSaveData->NumberOfServices = CappedAdd(StatisticalSaveData->NumberOfServices, 1);
+  SaveStatisticalData();
+}
+
+void MaroviaSaveModel::StatisticalGuestRoomRevenue(BigNum value) {
+  StatisticalSaveData->GuestRoomRevenue = CappedAdd(StatisticalSaveData->GuestRoomRevenue, value.ToUInt64());
+  SaveStatisticalData();
+}
+
+void MaroviaSaveModel::StatisticalSailCount() {
+  StatisticalSaveData->SailCount = CappedAdd(StatisticalSaveData->SailCount, 1);
+  SaveStatisticalData();
+}
+
+void MaroviaSaveModel::StatisticalRecruitment3StarVisitor(int32_t value) {
+  if (value == 0) return;
+  StatisticalSaveData->Recruitment3StarVisitor = CappedAdd(StatisticalSaveData->Recruitment3StarVisitor, AsCounter(value));
+  SaveStatisticalData();
+}
+
+void MaroviaSaveModel::StatisticalRecruitmentCumulativeStar(int32_t value) {
+  if (value == 0) return;
+  StatisticalSaveData->RecruitmentCumulativeStar =
+      CappedAdd(StatisticalSaveData->RecruitmentCumulativeStar, AsCounter(value));
+  SaveStatisticalData();
+}
+
+void MaroviaSaveModel::StatisticalFindGoodsCount() {
+  StatisticalSaveData->FindGoodsCount = CappedAdd(StatisticalSaveData->FindGoodsCount, 1);
+  SaveStatisticalData();
+}
+
+void MaroviaSaveModel::StatisticalSailSpeedUpTime(double value) {
+  const double cap = static_cast<double>(StatisticalMaxValue);
+  StatisticalSaveData->SailSpeedUpTime = std::min(cap, StatisticalSaveData->SailSpeedUpTime + value);
+}
+
+void MaroviaSaveModel::AddAllBuildingEarnCoin(int32_t value) {
+  // Wraps like the counter always has; only the statistics view reads it.
+  StatisticalSaveData->BuildingEarnCoin =
+      static_cast<int32_t>(static_cast<uint32_t>(StatisticalSaveData->BuildingEarnCoin) + static_cast<uint32_t>(value));
+  SaveStatisticalData();
+}
+
+void MaroviaSaveModel::ResetBuildingEarnCoin() {
+  StatisticalSaveData->BuildingEarnCoin = 0;
+  SaveStatisticalData();
+}
+
+void MaroviaSaveModel::AddFullLevelBuilding(mc::BuildingType bType, int32_t bId) {
+  auto& dic = StatisticalSaveData->BuildingFullLevelDic;
+  std::vector<int32_t>* ids = dic.Find(bType);
+  if (!ids) {
+    dic.Set(bType, {});
+    ids = dic.Find(bType);
+  }
+  if (std::find(ids->begin(), ids->end(), bId) != ids->end()) return;
+  ids->push_back(bId);
+  SaveStatisticalData();
+}
+
+int32_t MaroviaSaveModel::GetFullLevelBuildingCount(mc::BuildingType bType) const {
+  const std::vector<int32_t>* ids = StatisticalSaveData->BuildingFullLevelDic.Find(bType);
+  return ids ? static_cast<int32_t>(ids->size()) : 0;
+}
+
+// ---- tutorial answers ----
+
+bool MaroviaSaveModel::IsManualOperationComplete() const { return TutorialData->ManualOperation; }
+bool MaroviaSaveModel::CanCalcOfflineTime() const { return TutorialData->ResidentVisitor; }
+
+}  // namespace Marovia

@@ -1,0 +1,147 @@
+// The save operations of the save model: one record under one key each, and the records of one
+// building or one visitor each.
+#include <limits>
+
+#include "data/save/MaroviaSaveModel.h"
+#include "data/save/MaroviaSaveModelIo.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "runtime/text/Formatter.h"
+
+namespace Marovia {
+
+// ---- saving ----
+
+void MaroviaSaveModel::SaveProperty() { Write(PropertySaveData::SaveKey, PropertySaveData); }
+void MaroviaSaveModel::SaveUserSettings() { Write(UserSettings::SaveKey, UserSettings); }
+void MaroviaSaveModel::SaveLobbyMgrListData() { Write(LobbyMgrListSaveData::SaveKey, LobbyMgrListData); }
+void MaroviaSaveModel::SaveBuildingListData() { Write(BuildingListSaveData::SaveKey, BuildingListSaveData); }
+void MaroviaSaveModel::SaveShopADDate() { Write(ShopAdData::SaveKey, ShopAdData); }
+void MaroviaSaveModel::SaveStatisticalData() { Write(StatisticalSaveData::SaveKey, StatisticalSaveData); }
+void MaroviaSaveModel::SaveSailingData() { Write(SailingSaveData::SaveKey, SailingSaveData); }
+void MaroviaSaveModel::SaveVisitorIdData() { Write(VisitorIdSaveData::SaveKey, VisitorIdSaveData); }
+void MaroviaSaveModel::SaveMissionData() { Write(MissionSaveData::SaveKey, MissionSaveData); }
+void MaroviaSaveModel::SaveTutorialData() { Write(TutorialData::SaveKey, TutorialData); }
+void MaroviaSaveModel::SaveVisitorEventData() { Write(VisitorEventSaveData::SaveKey, VisitorEventSaveData); }
+void MaroviaSaveModel::SaveSettleData() { Write(SettleSaveData::SaveKey, SettleSaveData); }
+void MaroviaSaveModel::SaveSolicitingData() { Write(SolicitingSaveData::SaveKey, SolicitingSaveData); }
+void MaroviaSaveModel::SaveSpeedUpData() { Write(SpeedUpSaveData::SaveKey, SpeedUpSaveData); }
+void MaroviaSaveModel::SaveStoreIAPData() { Write(StoreIAPData::SaveKey, StoreIAPData); }
+void MaroviaSaveModel::SaveDIYAdjustData() { Write(DiyAdjustData::SaveKey, diyAdjustData); }
+void MaroviaSaveModel::SaveMaroviaSkinData() { Write(MaroviaSkinSaveData::SaveKey, MaroviaSkinSaveData); }
+void MaroviaSaveModel::SaveCollectionProgress() { Write(CollectProgressSaveData::SaveKey, CollectProgressSaveData); }
+void MaroviaSaveModel::SaveRoleCollectionData() {
+  Write(RoleCollectionListSaveData::SaveKey, RoleCollectionListSaveData);
+}
+void MaroviaSaveModel::SavePortCollectRedMark() { Write(PortCollectSaveData::SaveKey, PortCollectSaveData); }
+void MaroviaSaveModel::SaveEventCollectRedMark() { Write(EventCollectSaveData::SaveKey, EventCollectSaveData); }
+void MaroviaSaveModel::SaveFindGoodsCollectRedMark() {
+  Write(FindGoodsCollectSaveData::SaveKey, FindGoodsCollectSaveData);
+}
+void MaroviaSaveModel::SaveRoleCollectedReward() {
+  Write(RoleCollectedRewardSaveData::SaveKey, RoleCollectedRewardSaveData);
+}
+void MaroviaSaveModel::SaveEventCollectedReward() {
+  Write(EventCollectedRewardSaveData::SaveKey, EventCollectedRewardSaveData);
+}
+void MaroviaSaveModel::SavePortCollectedReward() {
+  Write(PortCollectedRewardSaveData::SaveKey, PortCollectedRewardSaveData);
+}
+void MaroviaSaveModel::SaveFindGoodsCollectedReward() {
+  Write(FindGoodsCollectedRewardSaveData::SaveKey, FindGoodsCollectedRewardSaveData);
+}
+void MaroviaSaveModel::SaveRewardWheelSaveData() { Write(RewardWheelSaveData::SaveKey, RewardWheelSaveData); }
+void MaroviaSaveModel::SaveSignDaySaveData() { Write(SignDaySaveData::SaveKey, SignDaySaveData); }
+void MaroviaSaveModel::SaveLockRubbishAreaData() { Write(LockRubbishAreaData::SaveKey, LockRubbishAreaData); }
+void MaroviaSaveModel::SavePassCardSaveData() { Write(PassCardSaveData::SaveKey, PassCardSaveData); }
+void MaroviaSaveModel::SavePortBuildingData() { Write(PortBuildingData::SaveKey, PortBuildingData); }
+void MaroviaSaveModel::SaveAdjustUserKeyData() { Write(AdjustUserKeySaveData::SaveKey, AdjustUserKeySaveData); }
+void MaroviaSaveModel::SaveGuestLotteryData() { Write(GuestLotterySaveData::SaveKey, GuestLotterySaveData); }
+void MaroviaSaveModel::SaveActivityCarouselData() {
+  Write(ActivityCarouselSaveData::SaveKey, ActivityCarouselSaveData);
+}
+void MaroviaSaveModel::SaveLeaderboardData() { Write(LeaderboardSaveData::SaveKey, LeaderboardSaveData); }
+void MaroviaSaveModel::SaveJigsawPuzzleSaveData() { Write(JigsawPuzzleSaveData::SaveKey, JigsawPuzzleSaveData); }
+void MaroviaSaveModel::SaveMagicCauldronData() { Write(PuzzleMatchData::SaveKey, PuzzleMatchData); }
+void MaroviaSaveModel::SaveOpenGridActivityData() { Write(OpenGridActivityData::SaveKey, OpenGridActivityData); }
+void MaroviaSaveModel::SaveBuildingMergeData() { Write(BuildingMergeData::SaveKey, BuildingMergeData); }
+
+// ---- records of one entity each ----
+
+std::string MaroviaSaveModel::BuildingDataSaveKey(int32_t bId) { return sys::Format(BuildingSaveData::SaveKeyFormat, bId); }
+
+std::shared_ptr<BuildingSaveData> MaroviaSaveModel::LoadBuildingData(int32_t bId) {
+  return Read<BuildingSaveData>(BuildingDataSaveKey(bId));
+}
+
+void MaroviaSaveModel::SaveBuildingData(const std::shared_ptr<BuildingSaveData>& bData, bool syncToBuilding) {
+  if (!bData) return;
+  // With syncToBuilding the live building is bound to the record again, through the building
+  // manager; until the ship's buildings exist there is none to bind.
+  (void)syncToBuilding;
+  Write(BuildingDataSaveKey(bData->Id), bData);
+}
+
+void MaroviaSaveModel::SaveBuildingStoreCoin(const std::shared_ptr<BuildingSaveData>& data, int32_t value) {
+  if (!data) return;
+  data->StoreCoin = data->StoreCoin + BigNum(value);
+  SaveBuildingData(data, true);
+}
+
+std::string MaroviaSaveModel::BuildingEmployeeDataSaveKey(int32_t bId) {
+  return sys::Format(BuildingEmployeeSaveData::SaveKeyFormat, bId);
+}
+
+std::shared_ptr<BuildingEmployeeSaveData> MaroviaSaveModel::LoadBuildingEmployeeData(int32_t bId) {
+  return Read<BuildingEmployeeSaveData>(BuildingEmployeeDataSaveKey(bId));
+}
+
+void MaroviaSaveModel::SaveBuildingEmployeeData(const std::shared_ptr<BuildingEmployeeSaveData>& eData) {
+  if (!eData) return;
+  Write(BuildingEmployeeDataSaveKey(eData->BId), eData);
+}
+
+std::shared_ptr<EmployeeSaveData> MaroviaSaveModel::GetEmployeeSaveData(int32_t bId, int32_t eId) {
+  auto record = LoadBuildingEmployeeData(bId);
+  return record ? record->GetEmployeeData(eId) : nullptr;
+}
+
+std::string MaroviaSaveModel::VisitorInfoSaveKey(int32_t id) { return sys::Format(VisitorInfo::SaveKeyFormat, id); }
+
+void MaroviaSaveModel::SaveVisitorInfo(const std::shared_ptr<VisitorInfo>& info) {
+  if (!info) return;
+  Write(VisitorInfoSaveKey(info->Id), info);
+}
+
+std::shared_ptr<VisitorInfo> MaroviaSaveModel::LoadVisitorInfo(int32_t id) { return Read<VisitorInfo>(VisitorInfoSaveKey(id)); }
+
+void MaroviaSaveModel::RemoveVisitorInfo(int32_t id, bool removeId) {
+  if (storageSystem_) {
+    try {
+      Utils::DeleteDataByVer(*storageSystem_, VisitorInfoSaveKey(id));
+    } catch (const Vosk::StorageIOException& e) {
+      engine::Debug::LogError("Could not delete the record '" + VisitorInfoSaveKey(id) + "': " + e.what());
+    }
+  }
+  if (removeId) RemoveVisitorId(id, true);
+}
+
+int32_t MaroviaSaveModel::CreateNewVisitorId() {
+  visitorId_ += 1;
+  const int32_t id = visitorId_;
+  engine::PlayerPrefs::SetInt(VisitorIdKey, id);
+  // The next id after the largest starts again at 1.
+  if (visitorId_ == std::numeric_limits<int32_t>::max()) visitorId_ = 0;
+  return id;
+}
+
+void MaroviaSaveModel::AddNewVisitorId(int32_t id) {
+  if (VisitorIdSaveData && VisitorIdSaveData->Add(id)) SaveVisitorIdData();
+}
+
+void MaroviaSaveModel::RemoveVisitorId(int32_t id, bool save) {
+  if (!VisitorIdSaveData) return;
+  VisitorIdSaveData->Remove(id);
+  if (save) SaveVisitorIdData();
+}
+
+}  // namespace Marovia

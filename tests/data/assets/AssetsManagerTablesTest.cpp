@@ -1,0 +1,247 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "data/assets/ConfigWorld.h"
+
+namespace cfgtest {
+namespace {
+
+using Marovia::AssetsManager;
+namespace mc = MaroviaCommon;
+
+std::string ReadText(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream out;
+  out << in.rdbuf();
+  return out.str();
+}
+
+class SchemeBAssetsManager : public AssetsManager {
+  SYS_TYPE(SchemeBAssetsManager, "Test.SchemeBAssetsManager", AssetsManager)
+ public:
+  int32_t MergeUnlockType() const override { return 1; }
+};
+
+class AssetsManagerTablesTest : public ConfigWorld {
+ protected:
+  // Runs one general table's parse step on its fixture file.
+  void Parse(AssetsManager& m, const std::string& table) {
+    std::string text = ReadText(Fixture("data/config/addressables/MaroviaCore/Config/" + table + ".json"));
+    ASSERT_FALSE(text.empty()) << table;
+    ASSERT_TRUE(m.ParseTable(table, text)) << table;
+  }
+  AssetsManager plain;
+};
+
+TEST_F(AssetsManagerTablesTest, TheQueueHoldsEveryGeneralTableWithTheMissionTablesAfterTheLevels) {
+  const auto& names = AssetsManager::GeneralTableNames();
+  ASSERT_EQ(names.size(), 66u);
+  EXPECT_EQ(names[2], "LevelExpConfig");
+  EXPECT_EQ((std::vector<std::string>(names.begin() + 3, names.begin() + 7)),
+            (std::vector<std::string>{"TaskData", "TaskDailyData", "ChapteReward", "TaskDailyReward"}));
+  EXPECT_EQ(names[7], "GoodsConfig");
+  EXPECT_EQ(names.back(), "ChristmasCamp");
+  BuildScopes();
+  manager->LoadAllJson();
+  EXPECT_EQ(res->QueuedTaskCount(), 66u);  // queued only: nothing runs before Loading
+  EXPECT_TRUE(manager->_behaviorTimeInfoDic.Empty());
+}
+
+TEST_F(AssetsManagerTablesTest, KeysFollowTheMergeUnlockScheme) {
+  struct Case {
+    const char* table;
+    int32_t type;
+    const char* key;
+  };
+  const Case cases[] = {
+      {"Commodity", 0, "MaroviaCore/Config/Commodity.json"},
+      {"Commodity", 1, "MaroviaCore/Config/Commodity_B.json"},
+      {"MergeReward", 1, "MaroviaCore/Config/MergeReward_B.json"},
+      {"MergeOpenOrder", 1, "MaroviaCore/Config/MergeOpenOrder_B.json"},
+      {"MergeOpenOrder", 0, "MaroviaCore/Config/MergeOpenOrder.json"},
+      {"GoodsConfig", 0, "MaroviaCore/Config/GoodsConfig.json"},
+      {"GoodsConfig", 1, "MaroviaCore/Config/GoodsConfig.json"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(AssetsManager::JsonFileKey(c.table, c.type), c.key) << c.table << c.type;
+  // The assignment fixes scheme A.
+  EXPECT_EQ(plain.JsonFileKey("Commodity"), "MaroviaCore/Config/Commodity.json");
+}
+
+TEST_F(AssetsManagerTablesTest, TheFixtureSetLoadsThroughTheAssetSet) {
+  BuildScopes();
+  LoadGeneralTables();
+  const AssetsManager& m = *manager;
+  EXPECT_EQ(m._behaviorTimeInfoDic.Count(), 4u);
+  // The level table's rows are not sorted: the top level is the last row's.
+  EXPECT_EQ(m.MaroviaMaxLv, 2);
+  EXPECT_EQ(m.SigninUnlockLv, 1);
+  EXPECT_EQ(m.TurntableUnlockLv, 3);
+  EXPECT_EQ(m.GuestLotteryOpenLv, 2);
+  EXPECT_EQ(m.TotalJigsawPuzzleFragmentCount, 3);
+  ASSERT_NE(m.GuestLotteryPrizeConfig, nullptr);
+  EXPECT_EQ(m.GuestLotteryPrizeConfig->InitialDiamond, 10);  // the first row only
+  ASSERT_TRUE(m._signGiftBags.ContainsKey(1));
+  EXPECT_FALSE(m._signGiftBags.ContainsKey(2));
+  EXPECT_EQ(m.MissionConfigDic.Count(), 5u);
+  // A table without a file is reported by name and stays an empty container.
+  EXPECT_TRUE(LoggedError("Config table \"Turntable\""));
+  EXPECT_TRUE(m._rewardWheelConfig.Empty());
+  EXPECT_EQ(m.ChristmasLeaderboardConfig, nullptr);
+  EXPECT_TRUE(LoggedError("Config table \"ChristmasLeaderboard\""));
+}
+
+TEST_F(AssetsManagerTablesTest, SchemeBReadsTheVariantFilesOfItsTables) {
+  BuildScopes(std::make_shared<SchemeBAssetsManager>());
+  LoadGeneralTables();
+  EXPECT_TRUE(manager->_signGiftBags.ContainsKey(2));
+  EXPECT_FALSE(manager->_signGiftBags.ContainsKey(1));
+  EXPECT_EQ(manager->_goodsConfig.Count(), 2u);  // not a scheme-B table: its plain file
+  EXPECT_TRUE(LoggedError("MaroviaCore/Config/MergeReward_B.json"));
+}
+
+TEST_F(AssetsManagerTablesTest, GiftRowsAreKeyedByTheirPurchaseIdInEveryContainer) {
+  Parse(plain, "GiftConfig");
+  EXPECT_EQ(plain.allGiftConfigs.Keys().ToVector(),
+            (std::vector<std::string>{"gift_skin", "x", "gift_limited", "gift_merge"}));
+  EXPECT_TRUE(plain._giftConfig.ContainsKey("gift_skin"));
+  ASSERT_TRUE(plain._giftValue.ContainsKey("gift_skin"));
+  EXPECT_EQ(plain._giftValue.At("gift_skin")->size(), 1u);
+  EXPECT_TRUE(plain.gift_progress.ContainsKey("x"));
+  EXPECT_FALSE(plain.gift_progress.ContainsKey("gift_sail"));
+  EXPECT_TRUE(plain.gift_skinMerge.ContainsKey("gift_merge"));
+  // A limited-time row is only in the list of all gifts.
+  for (const auto* dic : {&plain._giftConfig, &plain.gift_progress, &plain.gift_daily, &plain.gift_first,
+                          &plain.gift_boatman, &plain.InterstitialGift, &plain.gift_skinMerge,
+                          &plain.gift_DiamondTimelimited, &plain.gift_EmpTimelimited, &plain.gift_CoinDisposable}) {
+    EXPECT_FALSE(dic->ContainsKey("gift_limited"));
+  }
+  Parse(plain, "SelectableConfig");
+  EXPECT_EQ(plain.gift_limitedtime.Keys().ToVector(), (std::vector<std::string>{"sel_a", "cn_b"}));
+  Parse(plain, "EndlessConfig");
+  EXPECT_EQ(plain.gift_endless.size(), 2u);
+  EXPECT_EQ(plain.gift_endlessInapp.Keys().ToVector(), (std::vector<std::string>{"endless_1"}));
+  Parse(plain, "GoodsConfig");
+  EXPECT_EQ(plain._goodsValue.Keys().ToVector(), (std::vector<std::string>{"cn_g2"}));
+  EXPECT_EQ(plain._goodsConfig.At(mc::GoodsType::diamond).size(), 2u);
+}
+
+TEST_F(AssetsManagerTablesTest, EventsAreIndexedByTypeGroupAndRole) {
+  Parse(plain, "EventControl");
+  using Marovia::SailingEventType;
+  ASSERT_NE(plain.GetEventControlDetail(SailingEventType::DropMoney), nullptr);
+  EXPECT_EQ(plain.GetEventControlDetail(SailingEventType::DropMoney)->Id, 12);
+  EXPECT_EQ(plain.EventDetailGroupDic.At(SailingEventType::Treasure), Marovia::EventControlGroup::SailingEvent);
+  EXPECT_EQ(plain.EventDetailGroupDic.At(SailingEventType::Guitar), Marovia::EventControlGroup::FindTreasure);
+  EXPECT_EQ(plain.RoleFindGoodsEventIdDic.At(mc::RoleType::None), (std::vector<int32_t>{21}));
+  EXPECT_EQ(plain.RoleFindGoodsEventIdDic.At(mc::RoleType::Model), (std::vector<int32_t>{22}));
+  EXPECT_EQ(plain.RoleFindGoodsEventIdDic.At(mc::RoleType::Foodie), (std::vector<int32_t>{22}));
+  EXPECT_FALSE(plain.RoleFindGoodsEventIdConfig.ContainsKey(11));  // not a find-treasure event
+  EXPECT_EQ(plain.RoleFindGoodsEventIdConfig.At(21)->EventType, SailingEventType::BowTie);
+}
+
+TEST_F(AssetsManagerTablesTest, DerivedFieldsAndReplacingTables) {
+  Parse(plain, "PortInvestData");
+  EXPECT_EQ(plain.PortInvestComfigs.Keys().ToVector(), (std::vector<Marovia::PortType>{Marovia::PortType::Miami}));
+
+  Parse(plain, "HalloweenPassConfig");
+  const auto& day = plain.HalloweenTimePassMemoryConfigDic.At(1);
+  EXPECT_EQ(day.At(Marovia::HalloweenCardType::NormalCard)->InappId, "h_second");  // the later row
+  EXPECT_EQ(day.At(Marovia::HalloweenCardType::NormalCard)->PayID, "h_second");
+  EXPECT_EQ(day.At(Marovia::HalloweenCardType::VipCard)->PayID, "h_cn");
+
+  engine::LogCapture log;
+  Parse(plain, "EDPassCardConfig");
+  const auto& season = plain.EDPassCardConfigCacheDatas.At(1);
+  EXPECT_EQ(season.At(Marovia::EDPassCardType::Free)->RewardConfigInfos.Keys().ToVector(),
+            (std::vector<int32_t>{1, 2}));
+  EXPECT_TRUE(log.Contains("LoadJsonFile RewardConfigInfos.ContainsKey(rewardConfigInfo.Level)  Level = 2"));
+  EXPECT_EQ(season.At(Marovia::EDPassCardType::Vip)->RewardConfigInfos.Count(), 1u);
+
+  Parse(plain, "TimePassConfig");
+  const auto& card = plain.SeasonIdTimePassCardConfigDic.At(1).At(1).At(Marovia::TimePassCardType::NormalCard);
+  EXPECT_EQ(card->TxtDayName, "again");
+  EXPECT_EQ(card->DayLinkedListRewardInfos->GetAllIndices(), (std::vector<int32_t>{3}));
+
+  Parse(plain, "PassSeason");
+  const auto& pass = plain.PassSeasons.At(Marovia::PassSeasonType::EdPassCard);
+  EXPECT_EQ(pass->UnLockLevel, 6);
+  EXPECT_EQ(pass->PassSeasonsDoublyLinkedList->GetAllIndices(), (std::vector<int32_t>{3}));
+
+  Parse(plain, "EDPassCardLvConfig");
+  ASSERT_NE(plain.EDPassCardLvConfigs->GetNodeByIndex(2), nullptr);
+  EXPECT_EQ(plain.EDPassCardLvConfigs->GetNodeByIndex(2)->Data().Exp, 100);
+
+  Parse(plain, "ActivityCarouselConfig");
+  EXPECT_EQ(plain.ActivityGroupIdDic.At(3), 2);
+  EXPECT_EQ(plain.ActivityCarouselInfoDic.Count(), 3u);
+
+  Parse(plain, "HeadSculpture");
+  EXPECT_TRUE(plain.HeadSculptureConfigs.At(mc::PlayerHeadType::Personal_000001)->isDefaultUnlock);
+  EXPECT_FALSE(plain.HeadSculptureConfigs.At(mc::PlayerHeadType::Personal_000002)->isDefaultUnlock);
+}
+
+TEST_F(AssetsManagerTablesTest, AMissionIdInBothMissionTablesIsLoggedAndTheLaterRowsStay) {
+  engine::LogCapture log;
+  Parse(plain, "TaskData");
+  Parse(plain, "TaskDailyData");
+  EXPECT_TRUE(log.Contains("MissionConfigDic.ContainsKey(config.Id)  Id = 102"));
+  EXPECT_FALSE(plain.GetMissionConfig(102)->IsDaily);  // the main mission keeps its id
+  EXPECT_FALSE(plain.IsDailyMission(102));
+  EXPECT_TRUE(plain.IsDailyMission(502));  // the row after the duplicate is kept
+  EXPECT_TRUE(plain.GetMissionConfig(502)->IsDaily);
+  EXPECT_EQ(plain._dailyChapterIdToTaskDic.At(1).size(), 2u);
+  EXPECT_EQ(plain.GetChapterIdToTaskIdDic(1)->Count(), 2u);
+  EXPECT_EQ(plain._missionWithOutCompleted.size(), 3u);
+
+  // Either table may complete first: the daily one then keeps the id.
+  AssetsManager other;
+  Parse(other, "TaskDailyData");
+  Parse(other, "TaskData");
+  EXPECT_TRUE(other.GetMissionConfig(102)->IsDaily);
+  EXPECT_EQ(other._missionWithOutCompleted.size(), 2u);
+  EXPECT_TRUE(other.MissionConfigDic.ContainsKey(201));
+}
+
+TEST_F(AssetsManagerTablesTest, BadTableTextsAreReportedByNameAndKeepWhatCouldBeRead) {
+  struct Case {
+    const char* name;
+    const char* text;
+    std::vector<int32_t> ids;
+    const char* logged;
+  };
+  const Case cases[] = {
+      {"empty text", "", {}, "the text is empty"},
+      {"not JSON", "[{\"Id\":1,", {}, "not valid JSON"},
+      {"not a list", "{\"Id\":1}", {}, "not a JSON list"},
+      {"a row that is not an object", "[7,{\"Id\":2,\"Value\":[1]}]", {2}, "row 0 is not an object"},
+      {"a row of the wrong shape", "[{\"Id\":\"one\"},{\"Id\":2,\"Value\":[1]}]", {2}, "row 0 does not fit"},
+      {"a duplicate key", "[{\"Id\":1,\"Value\":[1]},{\"Id\":1,\"Value\":[2]},{\"Id\":3,\"Value\":[3]}]", {1, 3},
+       "duplicate key 1 in _behaviorTimeInfoDic"},
+  };
+  for (const auto& c : cases) {
+    engine::LogCapture log;
+    AssetsManager m;
+    EXPECT_TRUE(m.ParseTable("AnimationConfig", c.text));
+    EXPECT_EQ(m._behaviorTimeInfoDic.Keys().ToVector(), c.ids) << c.name;
+    EXPECT_TRUE(log.Contains(std::string("Config table \"AnimationConfig\": ") + c.logged, engine::LogType::Error))
+        << c.name;
+  }
+  AssetsManager m;
+  m.ParseTable("AnimationConfig", "[{\"Id\":1,\"Value\":[1]},{\"Id\":1,\"Value\":[2]}]");
+  EXPECT_EQ(m.GetFirstBehaviorTime(1), 1);  // the first row of a key stays
+
+  // A first-row table without rows still gives a record.
+  m.ParseTable("FruitConfig", "[]");
+  ASSERT_NE(m.GuestLotteryPrizeConfig, nullptr);
+  EXPECT_TRUE(m.GuestLotteryPrizeConfig->Infos.empty());
+  // An empty level table leaves the top level as it was.
+  m.ParseTable("LevelExpConfig", "[{\"Level\":4}]");
+  m.ParseTable("LevelExpConfig", "[]");
+  EXPECT_EQ(m.MaroviaMaxLv, 4);
+  EXPECT_FALSE(m.ParseTable("NoSuchTable", "[]"));
+}
+
+}  // namespace
+}  // namespace cfgtest

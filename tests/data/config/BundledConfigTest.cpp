@@ -1,0 +1,156 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+
+#include "data/assets/ConfigWorld.h"
+
+namespace cfgtest {
+namespace {
+
+using Marovia::AssetsManager;
+using Marovia::PortType;
+namespace mc = MaroviaCommon;
+
+// The bundled data set: every table loads without an error and every id a row names exists.
+class BundledConfigTest : public ConfigWorld {
+ protected:
+  void SetUp() override {
+    ConfigWorld::SetUp();
+    UseAssets(MAROVIA_ASSETS_DIR);
+    engine::Debug::ClearCaptured();
+    BuildScopes();
+    manager->LoadBuildingConfig();
+    manager->LoadBuildingOrderConfig();
+    manager->LoadVisitorConfig();
+    manager->LoadEmployeeUpgradeConfig();
+    LoadGeneralTables();
+  }
+};
+
+TEST_F(BundledConfigTest, EveryTableLoadsWithoutAnError) {
+  for (const auto& entry : engine::Debug::Captured()) {
+    EXPECT_NE(entry.type, engine::LogType::Error) << entry.condition;
+    EXPECT_NE(entry.type, engine::LogType::Exception) << entry.condition;
+  }
+  const AssetsManager& m = *manager;
+  EXPECT_GT(m.BuildingInfoDic.Count(), 0u);
+  EXPECT_GT(m._maroviaLvInfoDic.Count(), 0u);
+  EXPECT_GT(m._portDataDic.Count(), 0u);
+  EXPECT_GT(m.NormalRoleTypes.size(), 0u);
+  ASSERT_NE(m.GuestLotteryPrizeConfig, nullptr);
+  ASSERT_NE(m.ChristmasLeaderboardConfig, nullptr);
+}
+
+TEST_F(BundledConfigTest, TheFixedIdsOfANewGameExist) {
+  const AssetsManager& m = *manager;
+  for (int32_t id : {102012, 102013, 101030, 102001, 200000}) EXPECT_NE(m.GetBuildingInfo(id), nullptr) << id;
+  EXPECT_EQ(m.GetBuildingInfo(200000)->BType, mc::BuildingType::Foredeck);
+  EXPECT_EQ(m.GetBuildingInfo(102001)->BType, mc::BuildingType::Restaurant);
+  EXPECT_EQ(m.GetBuildingInfo(102012)->LvInfos.at(0).EffectType, Marovia::EffectType::Water);
+  EXPECT_EQ(m.GetBuildingInfo(102013)->LvInfos.at(0).EffectType, Marovia::EffectType::Power);
+  EXPECT_EQ(m.GetBuildingInfo(101030)->LvInfos.at(0).EffectType, Marovia::EffectType::OilMax);
+  // Miami is the first port.
+  ASSERT_FALSE(m._portDataDic.Empty());
+  EXPECT_EQ(m._portDataDic.begin()->first, PortType::Miami);
+  EXPECT_EQ(m.GetPortData(PortType::Miami)->order, 1);
+  for (const auto& [id, port] : m._portDataDic) {
+    if (id != PortType::Miami) {
+      EXPECT_GT(port->order, 1);
+    }
+  }
+  // The ladder runs from level 1 without gaps and ends with a -1 demand.
+  for (int32_t lv = 1; lv <= m.MaroviaMaxLv; ++lv) EXPECT_NE(m.GetMaroviaLvInfo(lv), nullptr) << lv;
+  EXPECT_EQ(m.GetMaroviaLvExpDemand(m.MaroviaMaxLv), -1);
+  EXPECT_FALSE(m.IsMaxMaroviaLv(m.MaroviaMaxLv - 1));
+  EXPECT_EQ(m._maroviaLvInfoDic.Count(), static_cast<size_t>(m.MaroviaMaxLv));
+  EXPECT_NE(m.GetMissionConfig(900004), nullptr);
+  EXPECT_EQ(m.GetChristmasCampConfig(6).CampCoherence, 6);
+}
+
+TEST_F(BundledConfigTest, EveryIdARowNamesExists) {
+  const AssetsManager& m = *manager;
+  // Buildings: floors that unlock, areas that unlock, at most one service counter per floor.
+  std::map<int32_t, int> counters;
+  for (const auto& [id, b] : m.BuildingInfoDic) {
+    EXPECT_TRUE(m._floorUnlockings.ContainsKey(b->Floor)) << id;
+    if (b->ShadowID > 0) {
+      EXPECT_TRUE(m._BuildingUnlockingInfos.ContainsKey(b->ShadowID)) << id;
+    }
+    if (b->Tag == Marovia::BuildingTag::ServiceCounter) ++counters[b->Floor];
+    EXPECT_FALSE(b->LvInfos.empty()) << id;
+    for (size_t i = 0; i < b->LvInfos.size(); ++i) EXPECT_EQ(b->LvInfos[i].Level, static_cast<int32_t>(i) + 1) << id;
+    EXPECT_TRUE(m._buildingLvLimitConfigDic.ContainsKey(id)) << id;
+    EXPECT_LE(m.GetBuildingLvLimitConfig(id), static_cast<int32_t>(b->LvInfos.size())) << id;
+  }
+  for (const auto& [floor, n] : counters) EXPECT_LE(n, 1) << "floor " << floor;
+  for (const auto& row : m._buildingOrderConfigList) EXPECT_NE(m.GetBuildingInfo(row->Id), nullptr) << row->Id;
+  for (const auto& [shadow, area] : m._BuildingUnlockingInfos) {
+    EXPECT_TRUE(m._buildingShadowInfos.ContainsKey(shadow)) << shadow;
+    EXPECT_TRUE(m._floorUnlockings.ContainsKey(area->Floor)) << shadow;
+  }
+  // Kinds of the kind tables have buildings.
+  for (const auto& [type, row] : m._buildingUpgradeDic) EXPECT_GT(m.GetBuildingCount(type), 0);
+  for (const auto& [type, levels] : m._offlineRevenueDic) EXPECT_GT(m.GetBuildingCount(type), 0);
+  for (const auto& [type, slots] : m._diyItemInfoDic) EXPECT_GT(m.GetBuildingCount(type), 0);
+  // Staff: buildings, employee levels, work animations.
+  for (const auto& [bid, staff] : m.EmployeeConfigDic) {
+    EXPECT_NE(m.GetBuildingInfo(bid), nullptr) << bid;
+    for (const auto& e : staff->Employees) {
+      ASSERT_NO_THROW(m.GetEmployeeUpgradeConfig(e.EId)) << e.EId;
+      EXPECT_EQ(m.GetEmployeeUpgradeConfig(e.EId).EType, e.EType) << e.EId;
+    }
+  }
+  for (const auto& [eid, up] : m._employeeUpgradeConfigDic) {
+    EXPECT_TRUE(m._behaviorTimeInfoDic.ContainsKey(up->AnimationId)) << eid;
+    EXPECT_GT(up->MaxLv(), 0) << eid;
+  }
+  // Roles: visitors, ports; every port has roles to solicit.
+  for (const auto& [role, row] : m._roleCollectionConfigDic) {
+    EXPECT_TRUE(m._visitorConfigDic.ContainsKey(role)) << static_cast<int>(role);
+    if (row->Port != PortType::None) {
+      EXPECT_NE(m.GetPortData(row->Port), nullptr) << static_cast<int>(role);
+    }
+  }
+  for (const auto& [role, v] : m._visitorConfigDic) EXPECT_TRUE(m._roleCollectionConfigDic.ContainsKey(role));
+  for (const auto& [port, row] : m._portDataDic) {
+    EXPECT_NO_THROW(m.GetRoleTypesInPortBySoliciting(port, PortType::Miami)) << static_cast<int>(port);
+    EXPECT_NE(m.GetPortCollectionConfig(port), nullptr);
+    EXPECT_TRUE(m.PortInvestComfigs.ContainsKey(port));
+  }
+  for (const auto& row : m._accumulatedSolicitations) EXPECT_TRUE(m._visitorConfigDic.ContainsKey(row->Passengerid));
+  for (auto pool : {Marovia::RecruitPoolID::Normal, Marovia::RecruitPoolID::AD, Marovia::RecruitPoolID::Diamond}) {
+    EXPECT_NO_THROW(m.GetRecruitConfigUpgrade(pool, 0));
+  }
+  // Missions: their neighbours, buildings, chapters.
+  for (const auto& [mid, mission] : m.MissionConfigDic) {
+    if (mission->FrontId != 0) {
+      EXPECT_NE(m.GetMissionConfig(mission->FrontId), nullptr) << mid;
+    }
+    for (int32_t post : mission->PostId) EXPECT_NE(m.GetMissionConfig(post), nullptr) << mid;
+    if (mission->BId != 0) {
+      EXPECT_NE(m.GetBuildingInfo(mission->BId), nullptr) << mid;
+    }
+    if (mission->EId != 0) {
+      EXPECT_NO_THROW(m.GetEmployeeUpgradeConfig(mission->EId)) << mid;
+    }
+    if (!mission->IsDaily) {
+      EXPECT_NE(m.GetChapteRewardConfigDic(mission->ChapterId), nullptr) << mid;
+    }
+  }
+  // Sign-in days name gift bags; events and books name each other.
+  for (const auto& [period, sign] : m._signConfig) {
+    for (const auto& day : sign->Infos) EXPECT_TRUE(m._signGiftBags.ContainsKey(day.Id)) << day.Id;
+  }
+  for (const auto& [type, row] : m._eventTypeCollectionConfigDic) EXPECT_NE(m.GetEventControlDetail(type), nullptr);
+  for (const auto& [id, row] : m.FindGoodsCollectionConfigDic) EXPECT_NE(m.GetEventControlDetail(row->EventType), nullptr);
+  for (const auto& [role, events] : m.RoleFindGoodsEventIdDic) {
+    if (role != mc::RoleType::None) {
+      EXPECT_TRUE(m._visitorConfigDic.ContainsKey(role));
+    }
+  }
+  for (const auto& [floor, lobby] : m.LobbyManagerConfigDic) EXPECT_TRUE(m._floorUnlockings.ContainsKey(floor));
+}
+
+}  // namespace
+}  // namespace cfgtest
