@@ -1,6 +1,7 @@
-// Headless runner: boots the engine with the simulated clock starting at the real now, steps
-// frames at a fixed rate for the asked game time, prints what happened, saves preferences on quit
-// and leaves the save in the data folder so that the next run continues it.
+// Headless runner: boots the engine with the simulated clock starting at the real now, starts the
+// game as the engine would, steps frames at a fixed rate for the asked game time, prints what
+// happened (the start-up steps as they happen), saves preferences on quit and leaves the save in
+// the data folder so that the next run continues it.
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "framework/startup/GameManager.h"
 #include "runtime/core/Clock.h"
 #include "runtime/time/DateTime.h"
 
@@ -66,6 +68,13 @@ int main(int argc, char** argv) {
               engine::Application::persistentDataPath().c_str(),
               engine::Application::streamingAssetsPath().c_str());
 
+  // The start-up chain announces its steps; the runner prints them as they happen.
+  sys::Subscription startupSteps = Marovia::GameManager::Steps().Subscribe([](const std::string& step) {
+    std::printf("marovia: %.2f s start-up: %s\n", engine::Time::unscaledTimeAsDouble(), step.c_str());
+  });
+  // What the engine does once the first scene has loaded.
+  Marovia::GameManager::GameStart();
+
   const float frame = static_cast<float>(1.0 / options->fps);
   size_t next = 0;
   // Unscaled time decides the end, so a game that pauses time still ends its run.
@@ -82,6 +91,8 @@ int main(int argc, char** argv) {
               engine::Time::frameCount(), static_cast<double>(engine::Time::time()),
               engine::Scene::ObjectCount());
   engine::Engine::Quit();
+  Marovia::GameManager::Shutdown();
+  startupSteps.Reset();
   std::printf("marovia: quit\n");
   return 0;
 }

@@ -9,11 +9,13 @@
 #include "common/bridges/DeviceIdentifier.h"
 #include "common/records/SavedRecords.h"
 #include "engine/app/Application.h"
+#include "engine/ui/Button.h"
 #include "framework/json/JsonUtils.h"
 #include "runtime/core/StaticState.h"
 #include "runtime/text/Base64.h"
 #include "runtime/text/NumberParse.h"
 #include "runtime/text/Strings.h"
+#include "utility/button/GlobalClickedUtils.h"
 
 namespace Marovia {
 
@@ -215,6 +217,15 @@ std::string Utils::StandaloneReadFile(const std::string& path) {
   std::stringstream text;
   text << in.rdbuf();
   return sys::Trim(text.str());
+}
+
+void Utils::OnClick(engine::Button* btn, std::function<void()> cb) {
+  if (!btn) return;
+  btn->onClick().RemoveAllListeners();
+  btn->onClick().AddListener([cb = std::move(cb)] {
+    if (!Utility::GlobalClickedUtils::AllowClicked()) return;
+    if (cb) cb();
+  });
 }
 
 }  // namespace Marovia

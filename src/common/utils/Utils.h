@@ -4,6 +4,7 @@
 // storage service's StopSaving is set); the rest are small helpers: random choices, dates,
 // version comparison, colours, Base64, folders and the device identifier.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,10 @@
 #include "runtime/core/EnumNames.h"
 #include "runtime/random/Random.h"
 #include "runtime/time/DateTime.h"
+
+namespace engine {
+class Button;
+}
 
 namespace Marovia {
 
@@ -100,6 +105,10 @@ class Utils {
   // ---- small helpers ----
   static engine::Color GetColor(const std::string& color);
   static double Distance(engine::Vector2 a, engine::Vector2 b);
+  // Replaces every click handler of the button with one that asks the global click throttle
+  // (a tap attempt) and, when it lets the click through, calls `cb` if set. A null button is
+  // ignored.
+  static void OnClick(engine::Button* btn, std::function<void()> cb);
   static int32_t CompareVersion(const std::string& v1, const std::string& v2);
   static std::string DeviceID();
   static int32_t ConvertUniversalShred(int32_t Fragment) { return Fragment / 2; }

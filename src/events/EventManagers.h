@@ -1,0 +1,19 @@
+#pragma once
+// Placeholders of the game scope's services: each keeps its own type and does nothing yet.
+#include "game/scope/PendingServices.h"
+
+namespace Marovia {
+
+// Sailing events.
+class EventManager : public PendingExecutor, public virtual Vosk::ITick {
+  SYS_TYPE(EventManager, "Marovia.EventManager", PendingExecutor, Vosk::ITick)
+ public:
+  void Tick(float) override {}
+};
+
+// Guest mini-games.
+class GuestGameManager : public PendingExecutor {
+  SYS_TYPE(GuestGameManager, "Marovia.GuestGameManager", PendingExecutor)
+};
+
+}  // namespace Marovia

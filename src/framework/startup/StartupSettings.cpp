@@ -1,0 +1,62 @@
+#include "framework/startup/StartupSettings.h"
+
+#include <optional>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/app/Application.h"
+#include "engine/core/Debug.h"
+#include "engine/files/FileSystem.h"
+#include "runtime/core/StaticState.h"
+
+namespace Marovia {
+
+namespace {
+
+struct Holder {
+  std::optional<StartupSettings> settings;
+};
+
+StartupSettings Load() {
+  const std::string path = engine::FileSystem::Combine(engine::Application::streamingAssetsPath(), StartupSettings::RelativePath);
+  auto text = engine::FileSystem::ReadAllText(path);
+  if (!text) {
+    engine::Debug::LogWarning("StartupSettings: " + path + " is missing; the defaults are used");
+    return {};
+  }
+  std::string error;
+  StartupSettings s = StartupSettings::Parse(*text, error);
+  if (!error.empty()) engine::Debug::LogWarning("StartupSettings: " + path + ": " + error + "; the defaults are used");
+  return s;
+}
+
+}  // namespace
+
+const StartupSettings& StartupSettings::Current() {
+  auto& h = sys::Singleton<Holder>::I();
+  if (!h.settings) h.settings = Load();
+  return *h.settings;
+}
+
+void StartupSettings::Override(StartupSettings settings) { sys::Singleton<Holder>::I().settings = settings; }
+
+StartupSettings StartupSettings::Parse(const std::string& text, std::string& error) {
+  error.clear();
+  StartupSettings s;
+  auto root = nlohmann::ordered_json::parse(text, nullptr, false);
+  if (root.is_discarded() || !root.is_object()) {
+    error = "not a JSON object";
+    return s;
+  }
+  auto it = root.find("launchFlowTimeoutSeconds");
+  if (it != root.end()) {
+    if (it->is_number()) {
+      s.launchFlowTimeoutSeconds = it->get<float>();
+    } else {
+      error = "launchFlowTimeoutSeconds is not a number";
+    }
+  }
+  return s;
+}
+
+}  // namespace Marovia

@@ -1,0 +1,87 @@
+#include "game/module/MaroviaModule.h"
+
+#include "activities/carousel/ActivityManagers.h"
+#include "data/assets/AssetsManager.h"
+#include "data/profile/UserManager.h"
+#include "data/save/MaroviaSaveModel.h"
+#include "game/camera/SceneViewCtrl.h"
+#include "game/scope/MaroviaLifetimeScope.h"
+#include "online/OnlineExecutors.h"
+#include "online/assetpack/RemoteAssetPackMgr.h"
+#include "online/track/TrackManager.h"
+#include "progression/ProgressionManagers.h"
+#include "store/offers/OfferManagers.h"
+#include "tutorial/TutorialManager.h"
+#include "ui/building/BuildingUiExecutors.h"
+#include "ui/hud/HudExecutors.h"
+#include "voyage/VoyageManagers.h"
+
+namespace Marovia {
+
+void MaroviaModule::Enter() {
+  if (lifetimeScope_) return;
+  auto scope = std::make_shared<MaroviaLifetimeScope>(ThisScope());
+  lifetimeScope_ = scope;
+  _childScope = scope.get();
+  scope->Vosk();
+}
+
+void MaroviaModule::Exit() {
+  if (!lifetimeScope_) return;
+  auto scope = std::move(lifetimeScope_);
+  lifetimeScope_.reset();
+  // The services die with the scope: a later Enter fetches those of the new scope.
+  services_ = {};
+  _childScope = nullptr;
+  _isInit = false;
+  scope->Dispose();
+}
+
+void MaroviaModule::Disposeable(bool disposing) {
+  if (disposing) Exit();
+  AbstractExecutor::Disposeable(disposing);
+}
+
+void MaroviaModule::InitServices() {
+  if (_isInit || !lifetimeScope_) return;
+  Vosk::ILifeScope* s = _childScope;
+  services_._saveModel = s->Get<MaroviaSaveModel>(false);
+  services_._trackManager = s->Get<TrackManager>(false);
+  services_._mainUIExecutor = s->Get<MainUIExecutor>(false);
+  services_._modifierExecutor = s->Get<ModifierExecutor>(false);
+  services_._toastUIExecutor = s->Get<ToastUIExecutor>(false);
+  services_._tutorialManager = s->Get<TutorialManager>(false);
+  services_._missionManager = s->Get<MissionManager>(false);
+  services_._userManager = s->Get<UserManager>(false);
+  services_._storeManager = s->Get<StoreManager>(false);
+  services_._assetsManager = s->Get<AssetsManager>(false);
+  services_._getRewardUIExecutor = s->Get<GetRewardUIExecutor>(false);
+  services_._coinAnimUIExecutor = s->Get<CoinAnimUIExecutor>(false);
+  services_._sceneViewCtrl = s->Get<SceneViewCtrl>(false);
+  services_._activityCarouselManager = s->Get<ActivityCarouselManager>(false);
+  services_._mainPanelManager = s->Get<MainPanelManager>(false);
+  services_._solicitingManager = s->Get<SolicitingManager>(false);
+  services_._roleCollectionManager = s->Get<RoleCollectionManager>(false);
+  services_._diyUIExecutor = s->Get<DiyUIExecutor>(false);
+  services_._leaderboardSimulateManager = s->Get<LeaderboardSimulateManager>(false);
+  // Registered in "Main".
+  services_._remoteAssetPackMgr = s->Get<RemoteAssetPackMgr>(true);
+  _isInit = true;
+}
+
+// The message table: each ModuleConst id with the service it goes to. Ids not listed here are
+// ignored; the table is filled id by id as the services behind them are built.
+void MaroviaModule::Invoke(int32_t msgID, const sys::Args& args) {
+  InitServices();
+  (void)msgID;
+  (void)args;
+}
+
+std::any MaroviaModule::InvokeReturn(int32_t msgID, std::any, const sys::Args& args) {
+  InitServices();
+  (void)msgID;
+  (void)args;
+  return {};
+}
+
+}  // namespace Marovia

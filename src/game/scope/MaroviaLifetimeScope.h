@@ -1,0 +1,53 @@
+#pragma once
+// The game's scope ("Marovia"), a child of "Main": the game's storage and panel asset set, every
+// panel executor, manager and model, the assets manager, the scene creator, deck path finding,
+// the camera controller, the activity module and the pass models, registered in a fixed order
+// that is the order of their initialisation and of every loop list. Its build callback adds the
+// activity module as module 2; its dispatcher then starts the game.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "framework/loop/PlayerLoopTiming.h"
+#include "framework/scope/LifetimeScope.h"
+#include "runtime/core/TypeName.h"
+
+namespace Marovia {
+
+class MaroviaLifetimeScope : public Vosk::LifetimeScope {
+  SYS_TYPE(MaroviaLifetimeScope, "Marovia.MaroviaLifetimeScope", Vosk::LifetimeScope)
+ public:
+  static constexpr const char* LifetimeType = "Marovia";
+  // The game scope's panel label, formatted with LifetimeType.
+  static constexpr const char* PanelLabel = "UIPanels_{0}";
+  static constexpr int32_t ActivityModuleId = 2;
+
+  using LifetimeScope::LifetimeScope;
+  std::string Name() const override { return LifetimeType; }
+
+  // Full type names of the registrations, in registration order (diagnostics).
+  std::vector<std::string> RegisteredTypeNames() const;
+  // Full type names of the objects in one loop list, in the order the list runs them.
+  std::vector<std::string> LoopTypeNames(Vosk::PlayerLoopTiming timing) const;
+
+ protected:
+  void Configure() override;
+
+ private:
+  struct Registered {
+    const sys::TypeInfo* type;
+    const void* identity;
+  };
+  template <class T>
+  Vosk::RegistrationBuilder& Add(std::shared_ptr<T> object) {
+    registered_.push_back({&sys::TypeOf<T>(), dynamic_cast<const void*>(object.get())});
+    return Register(std::move(object));
+  }
+  template <class I>
+  std::vector<std::string> NamesOf(const Vosk::LoopList<I>& list) const;
+  void AddActivityModule();
+
+  std::vector<Registered> registered_;
+};
+
+}  // namespace Marovia

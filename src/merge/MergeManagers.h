@@ -1,0 +1,14 @@
+#pragma once
+// Placeholders of the game scope's services: each keeps its own type and does nothing yet.
+#include "game/scope/PendingServices.h"
+
+namespace Marovia {
+
+// Building merge boards.
+class BuildingMergeManager : public PendingExecutor, public virtual Vosk::IUpdate {
+  SYS_TYPE(BuildingMergeManager, "Marovia.BuildingMergeManager", PendingExecutor, Vosk::IUpdate)
+ public:
+  void Update(float) override {}
+};
+
+}  // namespace Marovia

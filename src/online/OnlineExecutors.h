@@ -1,0 +1,32 @@
+#pragma once
+// Placeholders of the game scope: Executors of the rating, settings, profile, questionnaire, feedback and tester panels.
+// Each keeps its own type (the scope holds one object per type) until its panel is built.
+#include "game/scope/PendingServices.h"
+
+namespace Marovia {
+
+class RatePanelExecutor : public PendingPanelExecutor {
+  SYS_TYPE(RatePanelExecutor, "Marovia.RatePanelExecutor", PendingPanelExecutor)
+};
+
+class SettingPanelExecutor : public PendingPanelExecutor {
+  SYS_TYPE(SettingPanelExecutor, "Marovia.SettingPanelExecutor", PendingPanelExecutor)
+};
+
+class PersonalInfoExecutor : public PendingPanelExecutor {
+  SYS_TYPE(PersonalInfoExecutor, "Marovia.PersonalInfoExecutor", PendingPanelExecutor)
+};
+
+class QuestionnaireUIExecutor : public PendingPanelExecutor {
+  SYS_TYPE(QuestionnaireUIExecutor, "Marovia.QuestionnaireUIExecutor", PendingPanelExecutor)
+};
+
+class ChinaFeedBackExecutor : public PendingPanelExecutor {
+  SYS_TYPE(ChinaFeedBackExecutor, "Marovia.ChinaFeedBackExecutor", PendingPanelExecutor)
+};
+
+class ModifierExecutor : public PendingPanelExecutor {
+  SYS_TYPE(ModifierExecutor, "Marovia.ModifierExecutor", PendingPanelExecutor)
+};
+
+}  // namespace Marovia

@@ -1,0 +1,30 @@
+#pragma once
+// Placeholders of the game scope's services: each keeps its own type and does nothing yet.
+#include "game/scope/PendingServices.h"
+
+namespace Marovia {
+
+// Tester tool: named save snapshots.
+class InternalGameSavingManager : public PendingExecutor {
+  SYS_TYPE(InternalGameSavingManager, "Marovia.InternalGameSavingManager", PendingExecutor)
+};
+
+// Local notifications.
+class NotificationManager : public PendingExecutor {
+  SYS_TYPE(NotificationManager, "Marovia.NotificationManager", PendingExecutor)
+};
+
+// Cloud save.
+class RemoteGameSavingManager : public PendingExecutor {
+  SYS_TYPE(RemoteGameSavingManager, "Marovia.RemoteGameSavingManager", PendingExecutor)
+ public:
+  // Set while the player logs out of the cloud save.
+  bool InLogout = false;
+};
+
+// Redeem-code client.
+class BsHTTPManager : public PendingExecutor {
+  SYS_TYPE(BsHTTPManager, "Marovia.BsHTTPManager", PendingExecutor)
+};
+
+}  // namespace Marovia

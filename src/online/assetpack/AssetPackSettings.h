@@ -1,0 +1,33 @@
+#pragma once
+// The content-pack settings, assets/settings/startup/AssetPacks.json:
+//   {"remoteContentEnabled": false, "secondsPerPack": 2.0,
+//    "packs": [{"name": "Remote_Port", "bundleHashes": ["..."]}, ...]}
+// Remote content is off by default. A missing or broken file is logged and gives the defaults
+// (remote content off, no packs).
+#include <string>
+#include <vector>
+
+namespace Marovia {
+
+struct AssetPackInfo {
+  std::string name;
+  std::vector<std::string> bundleHashes;
+};
+
+struct AssetPackSettings {
+  static constexpr const char* RelativePath = "settings/startup/AssetPacks.json";
+
+  bool remoteContentEnabled = false;
+  // How long the simulated download of one pack takes, in unscaled seconds.
+  double secondsPerPack = 2.0;
+  std::vector<AssetPackInfo> packs;
+
+  // Read once from the assets folder, until the next reset.
+  static const AssetPackSettings& Current();
+  // Replaces the settings in memory (tests).
+  static void Override(AssetPackSettings settings);
+  // The settings a text describes; the defaults (with `error` set) when it cannot be read.
+  static AssetPackSettings Parse(const std::string& text, std::string& error);
+};
+
+}  // namespace Marovia

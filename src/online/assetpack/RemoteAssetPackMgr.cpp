@@ -1,0 +1,139 @@
+#include "online/assetpack/RemoteAssetPackMgr.h"
+
+#include <nlohmann/json.hpp>
+
+#include "common/enums/Const.h"
+#include "common/utils/Utils.h"
+#include "engine/app/Application.h"
+#include "engine/core/Debug.h"
+#include "engine/core/Time.h"
+#include "engine/files/FileSystem.h"
+#include "framework/scope/ILifeScope.h"
+#include "framework/storage/StorageSystem.h"
+#include "online/assetpack/AssetPackSource.h"
+
+namespace Marovia {
+
+namespace {
+std::string BundlesPath(const std::string& pack) {
+  return engine::FileSystem::Combine(RemoteAssetPackMgr::PackFolder(pack), RemoteAssetPackMgr::BundlesFileName);
+}
+}  // namespace
+
+void RemoteAssetPackMgr::OnInit() {
+  storage_ = ThisScope() ? ThisScope()->Get<Vosk::StorageSystem>(true) : nullptr;
+}
+
+std::string RemoteAssetPackMgr::PackFolder(const std::string& pack) {
+  return engine::FileSystem::Combine(engine::FileSystem::Combine(engine::Application::persistentDataPath(), "RemoteAsset"),
+                                     pack);
+}
+
+bool RemoteAssetPackMgr::IsReturningPlayer() const {
+  if (storage_ && Utils::HasKey(*storage_, MaroviaCommon::Const::UserDataPath)) return true;
+  return Utils::IsUserRestoreData();
+}
+
+bool RemoteAssetPackMgr::IsPresent(const AssetPackInfo& pack) const {
+  auto text = engine::FileSystem::ReadAllText(BundlesPath(pack.name));
+  if (!text) return false;
+  auto list = nlohmann::ordered_json::parse(*text, nullptr, false);
+  if (list.is_discarded() || !list.is_array() || list.size() != pack.bundleHashes.size()) return false;
+  for (size_t i = 0; i < list.size(); ++i) {
+    if (!list[i].is_string() || list[i].get<std::string>() != pack.bundleHashes[i]) return false;
+  }
+  return true;
+}
+
+bool RemoteAssetPackMgr::MarkPresent(const AssetPackInfo& pack) const {
+  const std::string folder = PackFolder(pack.name);
+  if (!engine::FileSystem::DirectoryExists(folder) && !engine::FileSystem::CreateDirectory(folder)) return false;
+  nlohmann::ordered_json list = nlohmann::ordered_json::array();
+  for (const auto& h : pack.bundleHashes) list.push_back(h);
+  return engine::FileSystem::WriteAllText(BundlesPath(pack.name), list.dump());
+}
+
+std::vector<std::string> RemoteAssetPackMgr::MissingPacks() const {
+  std::vector<std::string> missing;
+  for (const auto& pack : AssetPackSettings::Current().packs)
+    if (!IsPresent(pack)) missing.push_back(pack.name);
+  return missing;
+}
+
+bool RemoteAssetPackMgr::IsOldUserNeedDownload() {
+  if (!AssetPackSettings::Current().remoteContentEnabled) return false;
+  if (!IsReturningPlayer()) return false;
+  return !MissingPacks().empty();
+}
+
+void RemoteAssetPackMgr::OldUserBeginDownload(std::function<void(float)> progressCb, std::function<void(bool)> resultCb) {
+  progressCb_ = std::move(progressCb);
+  resultCb_ = std::move(resultCb);
+  queue_.clear();
+  for (const auto& pack : AssetPackSettings::Current().packs)
+    if (!IsPresent(pack)) queue_.push_back(pack);
+  index_ = 0;
+  lastProgress_ = 0.0f;
+  downloading_ = false;
+  if (queue_.empty()) {
+    Finish(true);
+    return;
+  }
+  downloading_ = true;
+  AssetPackSource::I().Begin(queue_[index_].name);
+}
+
+void RemoteAssetPackMgr::Update(float /*deltaTime*/) {
+  if (!downloading_ || IsDisposed()) return;
+  // Downloads go on while game time stands still.
+  auto step = AssetPackSource::I().Advance(engine::Time::unscaledDeltaTime(), AssetPackSettings::Current().secondsPerPack);
+  const float total = static_cast<float>(queue_.size());
+  const float overall = (static_cast<float>(index_) + step.progress) / total;
+  // Reported when it moves, as a download library reports it.
+  if (progressCb_ && overall != lastProgress_) {
+    lastProgress_ = overall;
+    auto cb = progressCb_;
+    cb(overall);
+  }
+  if (!step.ended) return;
+  if (!*step.ended) {
+    engine::Debug::LogWarning("RemoteAssetPackMgr: the download of " + queue_[index_].name + " failed");
+    Finish(false);
+    return;
+  }
+  if (!MarkPresent(queue_[index_])) {
+    engine::Debug::LogError("RemoteAssetPackMgr: the pack " + queue_[index_].name + " could not be stored: " +
+                            engine::FileSystem::LastError());
+    Finish(false);
+    return;
+  }
+  StartNext();
+}
+
+void RemoteAssetPackMgr::StartNext() {
+  ++index_;
+  if (index_ >= queue_.size()) {
+    Finish(true);
+    return;
+  }
+  AssetPackSource::I().Begin(queue_[index_].name);
+}
+
+void RemoteAssetPackMgr::Finish(bool success) {
+  downloading_ = false;
+  queue_.clear();
+  index_ = 0;
+  progressCb_ = nullptr;
+  auto cb = std::exchange(resultCb_, nullptr);
+  if (cb) cb(success);
+}
+
+void RemoteAssetPackMgr::Disposeable(bool disposing) {
+  if (!disposing) return;
+  downloading_ = false;
+  queue_.clear();
+  progressCb_ = nullptr;
+  resultCb_ = nullptr;
+}
+
+}  // namespace Marovia

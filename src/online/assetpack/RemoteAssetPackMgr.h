@@ -1,0 +1,64 @@
+#pragma once
+// The content-pack manager (registered in "Main"). This first cut answers whether a returning
+// player lacks content packs and downloads them one after another, reporting overall progress
+// (when it moves) and the result. A pack is present when its folder under the content folder holds the expected
+// bundle-hash list ("<persistent>/RemoteAsset/<pack>/bundles.json").
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "framework/scope/AbstractRoles.h"
+#include "framework/scope/LoopInterfaces.h"
+#include "online/assetpack/AssetPackSettings.h"
+
+namespace Vosk {
+class StorageSystem;
+}
+
+namespace Marovia {
+
+class RemoteAssetPackMgr : public Vosk::AbstractExecutor, public Vosk::IUpdate {
+  SYS_TYPE(RemoteAssetPackMgr, "Marovia.RemoteAssetPackMgr", Vosk::AbstractExecutor, Vosk::IUpdate)
+ public:
+  static constexpr const char* BundlesFileName = "bundles.json";
+
+  using AbstractExecutor::InvokeReturn;
+  void OnInit() override;
+  void Invoke(int32_t, const sys::Args&) override {}
+  std::any InvokeReturn(int32_t, std::any defaultValue, const sys::Args&) override { return defaultValue; }
+  void Update(float deltaTime) override;
+
+  // False while remote content is off; otherwise true when the player is a returning one (a
+  // saved profile, or a restored save) and a pack is missing or out of date.
+  bool IsOldUserNeedDownload();
+  // Downloads every missing pack in turn: progressCb gets the overall progress 0..1, resultCb
+  // true after the last pack or false at the first failure. A second call starts over with the
+  // packs still missing (a running download is dropped).
+  void OldUserBeginDownload(std::function<void(float)> progressCb, std::function<void(bool)> resultCb);
+
+  // The packs that are missing or out of date, in settings order.
+  std::vector<std::string> MissingPacks() const;
+  bool IsDownloading() const { return downloading_; }
+  // The folder of a pack's content.
+  static std::string PackFolder(const std::string& pack);
+
+ protected:
+  void Disposeable(bool disposing) override;
+
+ private:
+  bool IsReturningPlayer() const;
+  bool IsPresent(const AssetPackInfo& pack) const;
+  bool MarkPresent(const AssetPackInfo& pack) const;
+  void StartNext();
+  void Finish(bool success);
+
+  Vosk::StorageSystem* storage_ = nullptr;
+  bool downloading_ = false;
+  std::vector<AssetPackInfo> queue_;
+  size_t index_ = 0;
+  float lastProgress_ = 0.0f;
+  std::function<void(float)> progressCb_;
+  std::function<void(bool)> resultCb_;
+};
+
+}  // namespace Marovia

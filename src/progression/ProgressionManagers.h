@@ -1,0 +1,51 @@
+#pragma once
+// Placeholders of the game scope's services: each keeps its own type and does nothing yet.
+#include "game/scope/PendingServices.h"
+
+namespace Marovia {
+
+// Main and daily missions.
+class MissionManager : public PendingExecutor {
+  SYS_TYPE(MissionManager, "Marovia.MissionManager", PendingExecutor)
+};
+
+// Visitor-role collection.
+class RoleCollectionManager : public PendingExecutor {
+  SYS_TYPE(RoleCollectionManager, "Marovia.RoleCollectionManager", PendingExecutor)
+};
+
+// Collection book progress.
+class CollectIllustratedManager : public PendingExecutor {
+  SYS_TYPE(CollectIllustratedManager, "Marovia.CollectIllustratedManager", PendingExecutor)
+};
+
+// Special-event page of the collection book.
+class EventCollectionManager : public PendingExecutor {
+  SYS_TYPE(EventCollectionManager, "Marovia.EventCollectionManager", PendingExecutor)
+};
+
+// Found-goods page of the collection book.
+class FindGoodsCollectionManager : public PendingExecutor {
+  SYS_TYPE(FindGoodsCollectionManager, "Marovia.FindGoodsCollectionManager", PendingExecutor)
+};
+
+// Daily lucky wheel.
+class RewardWheelManager : public PendingExecutor, public virtual Vosk::IUpdate {
+  SYS_TYPE(RewardWheelManager, "Marovia.RewardWheelManager", PendingExecutor, Vosk::IUpdate)
+ public:
+  void Update(float) override {}
+};
+
+// Seven-day sign-in.
+class SignDayManager : public PendingExecutor {
+  SYS_TYPE(SignDayManager, "Marovia.SignDayManager", PendingExecutor)
+};
+
+// Guest lottery.
+class GuestLotteryManager : public PendingExecutor, public virtual Vosk::IUpdate {
+  SYS_TYPE(GuestLotteryManager, "Marovia.GuestLotteryManager", PendingExecutor, Vosk::IUpdate)
+ public:
+  void Update(float) override {}
+};
+
+}  // namespace Marovia

@@ -1,0 +1,48 @@
+#pragma once
+// Placeholders of the game scope's services: each keeps its own type and does nothing yet.
+#include "game/scope/PendingServices.h"
+
+namespace Marovia {
+
+// Halloween pass state.
+class HalloweenModelManager : public PendingModel {
+  SYS_TYPE(HalloweenModelManager, "Marovia.HalloweenModelManager", PendingModel)
+};
+
+// Halloween pass system.
+class HalloweenSysManager : public PendingSystem, public virtual Vosk::IUpdate {
+  SYS_TYPE(HalloweenSysManager, "Marovia.HalloweenSysManager", PendingSystem, Vosk::IUpdate)
+ public:
+  void Update(float) override {}
+};
+
+// Two-team Christmas contest.
+class ChristmasActivityManager : public PendingExecutor {
+  SYS_TYPE(ChristmasActivityManager, "Marovia.ChristmasActivityManager", PendingExecutor)
+};
+
+// Level pass state.
+class EdPassCardModelManager : public PendingExecutor, public virtual Vosk::IUpdate {
+  SYS_TYPE(EdPassCardModelManager, "Marovia.EdPassCardModelManager", PendingExecutor, Vosk::IUpdate)
+ public:
+  void Update(float) override {}
+};
+
+// Level pass system.
+class EdPassCardSysManager : public PendingSystem {
+  SYS_TYPE(EdPassCardSysManager, "Marovia.EdPassCardSysManager", PendingSystem)
+};
+
+// Time pass state.
+class TimePassCardModelManager : public PendingModel {
+  SYS_TYPE(TimePassCardModelManager, "Marovia.TimePassCardModelManager", PendingModel)
+};
+
+// Time pass system.
+class TimePassCardSysManager : public PendingSystem, public virtual Vosk::IUpdate {
+  SYS_TYPE(TimePassCardSysManager, "Marovia.TimePassCardSysManager", PendingSystem, Vosk::IUpdate)
+ public:
+  void Update(float) override {}
+};
+
+}  // namespace Marovia

@@ -1,0 +1,19 @@
+#pragma once
+// Placeholders of the game scope's services: each keeps its own type and does nothing yet.
+#include "game/scope/PendingServices.h"
+
+namespace Marovia {
+
+// Shop record.
+class StoreManager : public PendingExecutor {
+  SYS_TYPE(StoreManager, "Marovia.StoreManager", PendingExecutor)
+};
+
+// Availability windows of limited offers.
+class GiftLimitationManager : public PendingExecutor, public virtual Vosk::IUpdate {
+  SYS_TYPE(GiftLimitationManager, "Marovia.GiftLimitationManager", PendingExecutor, Vosk::IUpdate)
+ public:
+  void Update(float) override {}
+};
+
+}  // namespace Marovia

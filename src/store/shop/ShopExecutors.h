@@ -1,0 +1,40 @@
+#pragma once
+// Placeholders of the game scope: Executors of the shop and the shortage pop-ups.
+// Each keeps its own type (the scope holds one object per type) until its panel is built.
+#include "game/scope/PendingServices.h"
+
+namespace Marovia {
+
+class ShopPanelUIExecutor : public PendingPanelExecutor {
+  SYS_TYPE(ShopPanelUIExecutor, "Marovia.ShopPanelUIExecutor", PendingPanelExecutor)
+};
+
+class AllNotEnoughUIExecutor : public PendingPanelExecutor {
+  SYS_TYPE(AllNotEnoughUIExecutor, "Marovia.AllNotEnoughUIExecutor", PendingPanelExecutor)
+};
+
+class SkinShopExecutor : public PendingPanelExecutor {
+  SYS_TYPE(SkinShopExecutor, "Marovia.SkinShopExecutor", PendingPanelExecutor)
+};
+
+class RegainDiamondExecutor : public PendingPanelExecutor {
+  SYS_TYPE(RegainDiamondExecutor, "Marovia.RegainDiamondExecutor", PendingPanelExecutor)
+};
+
+class NoneWaterAndElectricityExecutor : public PendingPanelExecutor {
+  SYS_TYPE(NoneWaterAndElectricityExecutor, "Marovia.NoneWaterAndElectricityExecutor", PendingPanelExecutor)
+};
+
+class OilTankNotEnoughExecutor : public PendingPanelExecutor {
+  SYS_TYPE(OilTankNotEnoughExecutor, "Marovia.OilTankNotEnoughExecutor", PendingPanelExecutor)
+};
+
+class NotEnoughDiamondExecutor : public PendingPanelExecutor {
+  SYS_TYPE(NotEnoughDiamondExecutor, "Marovia.NotEnoughDiamondExecutor", PendingPanelExecutor)
+};
+
+class NotEnoughRoleShredExecutor : public PendingPanelExecutor {
+  SYS_TYPE(NotEnoughRoleShredExecutor, "Marovia.NotEnoughRoleShredExecutor", PendingPanelExecutor)
+};
+
+}  // namespace Marovia

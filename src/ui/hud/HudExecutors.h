@@ -1,0 +1,76 @@
+#pragma once
+// Placeholders of the game scope: Executors of the HUD, the reward presentation and the common panels.
+// Each keeps its own type (the scope holds one object per type) until its panel is built.
+#include "game/scope/PendingServices.h"
+
+namespace Marovia {
+
+class MainUIExecutor : public PendingPanelExecutor {
+  SYS_TYPE(MainUIExecutor, "Marovia.MainUIExecutor", PendingPanelExecutor)
+};
+
+class GetRewardUIExecutor : public PendingPanelExecutor {
+  SYS_TYPE(GetRewardUIExecutor, "Marovia.GetRewardUIExecutor", PendingPanelExecutor)
+};
+
+class LevelUpdateUIExecutor : public PendingPanelExecutor {
+  SYS_TYPE(LevelUpdateUIExecutor, "Marovia.LevelUpdateUIExecutor", PendingPanelExecutor)
+};
+
+class EmptyUIExecutor : public PendingPanelExecutor {
+  SYS_TYPE(EmptyUIExecutor, "Marovia.EmptyUIExecutor", PendingPanelExecutor)
+};
+
+class CoinAnimUIExecutor : public PendingPanelExecutor {
+  SYS_TYPE(CoinAnimUIExecutor, "Marovia.CoinAnimUIExecutor", PendingPanelExecutor)
+};
+
+class ToastUIExecutor : public PendingPanelExecutor {
+  SYS_TYPE(ToastUIExecutor, "Marovia.ToastUIExecutor", PendingPanelExecutor)
+};
+
+class CutSenceExecutor : public PendingPanelExecutor {
+  SYS_TYPE(CutSenceExecutor, "Marovia.CutSenceExecutor", PendingPanelExecutor)
+};
+
+class MaroviaSkinUIExecutor : public PendingPanelExecutor {
+  SYS_TYPE(MaroviaSkinUIExecutor, "Marovia.MaroviaSkinUIExecutor", PendingPanelExecutor)
+};
+
+class MaintainSmokePanelExecutor : public PendingPanelExecutor {
+  SYS_TYPE(MaintainSmokePanelExecutor, "Marovia.MaintainSmokePanelExecutor", PendingPanelExecutor)
+};
+
+class ClearAllDataExecutor : public PendingPanelExecutor {
+  SYS_TYPE(ClearAllDataExecutor, "Marovia.ClearAllDataExecutor", PendingPanelExecutor)
+};
+
+class UnLockNewSystemPanelExecutor : public PendingPanelExecutor {
+  SYS_TYPE(UnLockNewSystemPanelExecutor, "Marovia.UnLockNewSystemPanelExecutor", PendingPanelExecutor)
+};
+
+class GPDownloadUIExecutor : public PendingPanelExecutor {
+  SYS_TYPE(GPDownloadUIExecutor, "Marovia.GPDownloadUIExecutor", PendingPanelExecutor)
+};
+
+class GameQuitUIExecutor : public PendingPanelExecutor {
+  SYS_TYPE(GameQuitUIExecutor, "Marovia.GameQuitUIExecutor", PendingPanelExecutor)
+};
+
+class RestartPanelExecutor : public PendingPanelExecutor {
+  SYS_TYPE(RestartPanelExecutor, "Marovia.RestartPanelExecutor", PendingPanelExecutor)
+};
+
+class NetworkLoadingPanelExecutor : public PendingPanelExecutor {
+  SYS_TYPE(NetworkLoadingPanelExecutor, "Marovia.NetworkLoadingPanelExecutor", PendingPanelExecutor)
+};
+
+class MergeAutoExecutor : public PendingPanelExecutor {
+  SYS_TYPE(MergeAutoExecutor, "Marovia.MergeAutoExecutor", PendingPanelExecutor)
+};
+
+class NetworkErrorUIExecutor : public PendingPanelExecutor {
+  SYS_TYPE(NetworkErrorUIExecutor, "Marovia.NetworkErrorUIExecutor", PendingPanelExecutor)
+};
+
+}  // namespace Marovia

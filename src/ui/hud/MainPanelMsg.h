@@ -1,0 +1,39 @@
+#pragma once
+// Message ids of the HUD's main panel, sent through MainUIExecutor::Invoke / InvokeReturn.
+#include <cstdint>
+
+#include "runtime/core/EnumNames.h"
+
+namespace Marovia {
+
+enum class MainPanelMsg : int32_t {
+  RefreshCapacity = 1,
+  RefreshMission = 5,
+  RefreshShipping = 6,
+  RefreshSailBtn = 7,
+  ShowAllMainUI = 9,
+  CompleteBuild = 10,
+  ShowSettlement = 12,
+  SailingBtnHandTip = 36,
+  RefreshCoinText = 38,
+  RefreshBuildEngineerUI = 39,
+  ShowSocialMediaBtnUI = 48,
+  ShowPortBuildBtnTagTips = 50,
+  ShowContent = 56,
+  ShowActivityEventConAnima = 60,
+  RefreshActivityUI = 63,
+  RefreshEmployeeManagementTips = 65,
+  RefreshGiftList = 120,
+  RefreshStoreTagTigs = 128,
+  RebuildAllActivityBtnCon = 133,
+};
+SYS_ENUM_NAMES(MainPanelMsg, RefreshCapacity, RefreshMission, RefreshShipping, RefreshSailBtn, ShowAllMainUI,
+               CompleteBuild, ShowSettlement, SailingBtnHandTip, RefreshCoinText, RefreshBuildEngineerUI,
+               ShowSocialMediaBtnUI, ShowPortBuildBtnTagTips, ShowContent, ShowActivityEventConAnima, RefreshActivityUI,
+               RefreshEmployeeManagementTips, RefreshGiftList, RefreshStoreTagTigs, RebuildAllActivityBtnCon)
+
+// Queries answered by the main panel.
+enum class MainPanelQuery : int32_t { GetCoinIcon = 1, GetDiamondIcon = 2, GetOilRect = 4 };
+SYS_ENUM_NAMES(MainPanelQuery, GetCoinIcon, GetDiamondIcon, GetOilRect)
+
+}  // namespace Marovia

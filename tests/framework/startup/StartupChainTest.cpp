@@ -1,0 +1,164 @@
+#include <cmath>
+
+#include "common/ads/AdListenerManager.h"
+#include "common/bridges/MaroviaSdk.h"
+#include "common/bridges/Pexo.h"
+#include "common/events/LNotificationCenter.h"
+#include "common/i18n/I18n.h"
+#include "engine/app/Screen.h"
+#include "framework/errors/ErrorForwarding.h"
+#include "framework/performance/Performance.h"
+#include "framework/res/ResSystem.h"
+#include "framework/startup/StartupFixture.h"
+#include "platform/sim/BriselUpdateSim.h"
+
+namespace startuptest {
+namespace {
+
+using Marovia::GameManager;
+
+TEST_F(StartupTest, NewInstallRunsFromGameStartToTheGameModule) {
+  GameManager::GameStart();
+  EXPECT_EQ(engine::Screen::sleepTimeout(), engine::SleepTimeout::NeverSleep);
+  ASSERT_NE(GameManager::PrepareScope(), nullptr);
+  ASSERT_TRUE(Has("Prepare built"));
+  EXPECT_EQ(Find("Prepare built")->frame, 0);
+
+  Frames(3);
+  EXPECT_EQ(Main(), nullptr);  // "Main" exists only from the fourth frame
+  Frames(1);
+  ASSERT_NE(Main(), nullptr);
+  EXPECT_EQ(Find("Main built")->frame, 4);
+  EXPECT_EQ(Main()->Parent(), GameManager::PrepareScope());
+  // The loader's window comes from the device tier ranked in "Prepare".
+  auto* performance = Main()->Get<Vosk::Performance>(true);
+  ASSERT_NE(performance, nullptr);
+  EXPECT_EQ(InMain<Vosk::ResSystem>()->LoadTaskCount, performance->LoadTaskCount());
+  EXPECT_EQ(StagioSDK::I18n::Instance().CurrentLanguageExtend().Flag(),
+            StagioSDK::SystemLanguageExtend::ChineseSimplified().Flag());
+
+  // Both templates are awaited loads: the panels appear a few frames later.
+  EXPECT_EQ(Flash(), nullptr);
+  Frames(10);
+  ASSERT_NE(Flash(), nullptr);
+  ASSERT_NE(Loading(), nullptr);
+  EXPECT_TRUE(Flash()->gameObject()->activeInHierarchy());
+  EXPECT_TRUE(Loading()->gameObject()->activeInHierarchy());
+  EXPECT_FALSE(GameManager::IsGameInit());
+
+  ASSERT_TRUE(RunUntil("launch flow ended"));
+  EXPECT_EQ(Count("GameInit"), 1);
+  EXPECT_TRUE(GameManager::IsGameInit());
+
+  ASSERT_TRUE(RunUntil("flash closed"));
+  const double waited = Find("flash closed")->time - Find("launch flow ended")->time;
+  EXPECT_NEAR(waited, 5.0, kFrame + 1e-3);
+  EXPECT_EQ(module->enters, 0);  // the catalogue is initialised first
+
+  ASSERT_TRUE(RunUntil("module 1 entered", 30));
+  EXPECT_EQ(module->enters, 1);
+  EXPECT_TRUE(InMain<Vosk::ModuleSystem>()->IsForeground(Vosk::ModuleType::Marovia));
+  EXPECT_FALSE(Has("content-pack download"));
+  EXPECT_EQ(InMain<Marovia::MainDispatcher>()->StartMaroviaCount(), 1);
+
+  // The loader completes its (empty) pass: the loading panel goes for good.
+  Seconds(1.0);
+  EXPECT_EQ(Flash(), nullptr);
+  EXPECT_EQ(Loading(), nullptr);
+  EXPECT_TRUE(InMain<Vosk::LoadingExecutor>()->IsDisposed());
+  EXPECT_EQ(Count("GameInit"), 1);
+  EXPECT_FALSE(engine::Debug::CapturedContains("", engine::LogType::Exception));
+}
+
+TEST_F(StartupTest, GameInitRunsOnceAndHandsCollectionToTheFilteredForwarding) {
+  Stagio().launchFlowEnds = false;
+  GameManager::GameStart();
+  Seconds(3.0);
+  ASSERT_NE(Flash(), nullptr);
+  // Before the set-up the bridge still collects exceptions itself.
+  EXPECT_TRUE(Brisel::Pexo::Pexo::IsAutoCollectException());
+  EXPECT_FALSE(Vosk::ErrorForwarding::IsInstalled());
+  EXPECT_FALSE(GameManager::IsGameInit());
+
+  platform::StagioSdkSim::Get().CompleteLaunchFlow();
+  Frames(2);
+  ASSERT_TRUE(Has("launch flow ended"));
+  EXPECT_TRUE(GameManager::IsGameInit());
+  EXPECT_FALSE(Brisel::Pexo::Pexo::IsAutoCollectException());
+  EXPECT_TRUE(Vosk::ErrorForwarding::IsInstalled());
+  EXPECT_EQ(Brisel::Pexo::Pexo::GetAdListener(), Marovia::AdListenerManager::I());
+  EXPECT_EQ(Marovia::Sdk::MaroviaSdk::Instance()->AdListener(), Marovia::AdListenerManager::I());
+  const size_t updateChecks = platform::BriselUpdateSim::Get().Data().initChannels.size();
+  EXPECT_EQ(updateChecks, 1u);
+
+  Marovia::LNotificationCenter::I().Post(Marovia::LNotificationEventName::GameInit);
+  GameManager::GameInit();
+  EXPECT_EQ(Count("GameInit"), 1);
+  EXPECT_EQ(platform::BriselUpdateSim::Get().Data().initChannels.size(), updateChecks);
+}
+
+TEST_F(StartupTest, OpenAgeNoticeHoldsTheFlashUntilItIsClosed) {
+  GameManager::GameStart();
+  ASSERT_TRUE(RunUntil("launch flow ended"));
+  auto* age = Flash()->rightAgePop.Get();
+  ASSERT_NE(age, nullptr);
+  EXPECT_FALSE(age->Nonage->activeSelf());
+
+  Seconds(1.0);
+  age->PauseBtn->onClick().Invoke();
+  EXPECT_TRUE(age->Nonage->activeSelf());
+  EXPECT_EQ(engine::Time::timeScale(), 0.0f);
+  Seconds(10.0);
+  EXPECT_FALSE(Has("flash closed"));
+  ASSERT_NE(Flash(), nullptr);
+
+  age->closeBtn->onClick().Invoke();
+  EXPECT_FALSE(age->Nonage->activeSelf());
+  EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+  ASSERT_TRUE(RunUntil("flash closed"));
+  const double realWait = Find("flash closed")->unscaledTime - Find("launch flow ended")->unscaledTime;
+  EXPECT_NEAR(realWait, 15.0, 3 * kFrame);
+  EXPECT_NEAR(Find("flash closed")->time - Find("launch flow ended")->time, 5.0, 3 * kFrame);
+}
+
+struct TimeOutCase {
+  const char* name;
+  float timeoutSeconds;
+  bool goesOn;
+};
+
+class LaunchFlowTimeOutTest : public StartupTest, public ::testing::WithParamInterface<TimeOutCase> {};
+
+TEST_P(LaunchFlowTimeOutTest, SilentLaunchFlow) {
+  const TimeOutCase& c = GetParam();
+  Marovia::StartupSettings settings;
+  settings.launchFlowTimeoutSeconds = c.timeoutSeconds;
+  Marovia::StartupSettings::Override(settings);
+  Stagio().launchFlowEnds = false;
+  GameManager::GameStart();
+  Seconds(20.0);
+  EXPECT_EQ(Has("launch flow ended"), c.goesOn);
+  EXPECT_EQ(GameManager::IsGameInit(), c.goesOn);
+  EXPECT_EQ(Has("module 1 entered"), c.goesOn);
+  EXPECT_EQ(module->enters, c.goesOn ? 1 : 0);
+  if (c.goesOn) {
+    // Measured from the flash panel's first frame, in real time.
+    EXPECT_NEAR(Find("launch flow ended")->unscaledTime - Find("flash shown")->unscaledTime, c.timeoutSeconds,
+                3 * kFrame);
+    EXPECT_TRUE(engine::Debug::CapturedContains("the launch flow has not ended", engine::LogType::Warning));
+    // A late end of the flow changes nothing.
+    platform::StagioSdkSim::Get().CompleteLaunchFlow();
+    Frames(3);
+    EXPECT_EQ(Count("launch flow ended"), 1);
+  } else {
+    EXPECT_NE(Flash(), nullptr);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Startup, LaunchFlowTimeOutTest,
+                         ::testing::Values(TimeOutCase{"DefaultEightSeconds", 8.0f, true},
+                                           TimeOutCase{"Disabled", 0.0f, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace startuptest
