@@ -14,7 +14,10 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "data/save/MaroviaSaveModel.h"
+#include "framework/scope/LifetimeScopeHelper.h"
 #include "framework/startup/GameManager.h"
+#include "game/scope/MaroviaLifetimeScope.h"
 #include "runtime/core/Clock.h"
 #include "runtime/time/DateTime.h"
 
@@ -26,6 +29,18 @@ int64_t RealNowTicks() {
   int64_t offset = sys::Clock::LocalOffsetTicks(now);
   sys::Clock::UseSimulated(now, offset, 0);
   return now;
+}
+
+// The currencies once the game scope has loaded the save; true when printed.
+bool PrintCurrencies(bool restored) {
+  auto* game = Vosk::LifetimeScopeHelper::GetLifeScope<Marovia::MaroviaLifetimeScope>();
+  auto* save = game ? game->Get<Marovia::MaroviaSaveModel>(false) : nullptr;
+  if (!save || !save->PropertySaveData) return false;
+  const auto& p = *save->PropertySaveData;
+  std::printf("marovia: %.2f s %s game: level %d, coins %s, diamonds %d, fuel %d, certificates %d\n",
+              engine::Time::unscaledTimeAsDouble(), restored ? "restored" : "new", p.Lv, p.Coin.ToString().c_str(),
+              p.Diamond, p.Oil, p.EmployeeCertificate);
+  return true;
 }
 
 }  // namespace
@@ -72,6 +87,10 @@ int main(int argc, char** argv) {
   sys::Subscription startupSteps = Marovia::GameManager::Steps().Subscribe([](const std::string& step) {
     std::printf("marovia: %.2f s start-up: %s\n", engine::Time::unscaledTimeAsDouble(), step.c_str());
   });
+  // A property record left by an earlier run means the game is restored.
+  const bool restored =
+      engine::FileSystem::Exists(engine::Application::persistentDataPath() + "/SaveData/PropertyPath.json");
+  bool currenciesShown = false;
   // What the engine does once the first scene has loaded.
   Marovia::GameManager::GameStart();
 
@@ -85,6 +104,7 @@ int main(int argc, char** argv) {
       ++next;
     }
     engine::Engine::Step(frame);
+    if (!currenciesShown) currenciesShown = PrintCurrencies(restored);
   }
 
   std::printf("marovia: ran %d frames, %.1f s of game time, %zu objects in the scene\n",
