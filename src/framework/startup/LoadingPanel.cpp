@@ -5,6 +5,7 @@
 #include "engine/core/Time.h"
 #include "engine/templates/ComponentFields.h"
 #include "engine/templates/TemplateRegistry.h"
+#include "framework/startup/GameManager.h"
 #include "framework/startup/MainDispatcher.h"
 #include "framework/ui/UIExecutor.h"
 #include "online/assetpack/RemoteAssetPackMgr.h"
@@ -70,6 +71,7 @@ void LoadingPanel::OnUpdate() {
 
 void LoadingPanel::Show(const sys::Args& args) {
   UIPanel::Show(args);
+  GameManager::AnnounceStep("loading panel shown");
   if (auto* fail = downloadFailCon.Get()) fail->SetActive(false);
   if (args.empty()) return;
   _needDownload = sys::ArgAt<bool>(args, 0);
@@ -113,6 +115,7 @@ void LoadingPanel::ShowProgress(float value) {
 
 void LoadingPanel::OnHide() {
   UIPanel::OnHide();
+  GameManager::AnnounceStep("loading panel closed");
   // The panel is not shown again during the run: its executor stops following the loader.
   if (Executor) Executor->Dispose();
 }

@@ -1,6 +1,7 @@
 #pragma once
-// Builds the ship scene once the start-up load has finished (message 0). The scene itself comes
-// with the scene-creator issue; until then starting records that the game was started.
+// Builds the ship scene once the start-up load has finished (message 0). The scene itself is not
+// built yet; starting opens the main-thread dispatch, stamps the advert start time and launches
+// the timers, as the main panel's creation does.
 #include <any>
 #include <cstdint>
 
@@ -20,6 +21,8 @@ class SceneCreator : public Vosk::AbstractExecutor {
   std::any InvokeReturn(int32_t, std::any, const sys::Args&) override { return {}; }
 
   void StartGame();
+  // The main panel's creation; for now the timers start to advance.
+  void CreateMainPanelUI();
   // How often the game was started by this scope (once, normally).
   int32_t StartCount() const { return startCount_; }
 

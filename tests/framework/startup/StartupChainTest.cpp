@@ -44,6 +44,7 @@ TEST_F(StartupTest, NewInstallRunsFromGameStartToTheGameModule) {
   ASSERT_NE(Loading(), nullptr);
   EXPECT_TRUE(Flash()->gameObject()->activeInHierarchy());
   EXPECT_TRUE(Loading()->gameObject()->activeInHierarchy());
+  EXPECT_EQ(Count("loading panel shown"), 1);
   EXPECT_FALSE(GameManager::IsGameInit());
 
   ASSERT_TRUE(RunUntil("launch flow ended"));
@@ -65,6 +66,7 @@ TEST_F(StartupTest, NewInstallRunsFromGameStartToTheGameModule) {
   Seconds(1.0);
   EXPECT_EQ(Flash(), nullptr);
   EXPECT_EQ(Loading(), nullptr);
+  EXPECT_EQ(Count("loading panel closed"), 1);
   EXPECT_TRUE(InMain<Vosk::LoadingExecutor>()->IsDisposed());
   EXPECT_EQ(Count("GameInit"), 1);
   EXPECT_FALSE(engine::Debug::CapturedContains("", engine::LogType::Exception));
