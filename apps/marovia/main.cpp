@@ -2,6 +2,7 @@
 // game as the engine would, steps frames at a fixed rate for the asked game time, prints what
 // happened (the start-up steps as they happen), saves preferences on quit and leaves the save in
 // the data folder so that the next run continues it.
+#include <cmath>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -14,7 +15,9 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "data/assets/AssetsManager.h"
 #include "data/save/MaroviaSaveModel.h"
+#include "framework/res/ResSystem.h"
 #include "framework/scope/LifetimeScopeHelper.h"
 #include "framework/startup/GameManager.h"
 #include "game/scope/MaroviaLifetimeScope.h"
@@ -42,6 +45,48 @@ bool PrintCurrencies(bool restored) {
               p.Diamond, p.Oil, p.EmployeeCertificate);
   return true;
 }
+
+// The game scope's start-up asset load: its start, its progress in whole tens of per cent, its
+// end or the required assets that did not load.
+class LoadReport {
+ public:
+  void Poll() {
+    if (ended_) return;
+    auto* game = Vosk::LifetimeScopeHelper::GetLifeScope<Marovia::MaroviaLifetimeScope>();
+    auto* assets = game ? game->Get<Marovia::AssetsManager>(false) : nullptr;
+    if (!assets) return;
+    const double t = engine::Time::unscaledTimeAsDouble();
+    if (!started_) {
+      if (assets->StartupLoadCount() == 0 && assets->StartupFailures().empty()) return;
+      started_ = true;
+      std::printf("marovia: %.2f s asset load: %d loads queued\n", t, assets->StartupLoadCount());
+    }
+    auto* main = Marovia::GameManager::MainScope();
+    auto* res = main ? main->Get<Vosk::ResSystem>(false) : nullptr;
+    const float value = res ? res->Process().Value() : -1.0f;
+    if (value >= 0.0f && value <= 1.0f) {
+      const int tens = static_cast<int>(std::floor(value * 10.0f + 1e-4f));
+      while (tens_ < tens) {
+        ++tens_;
+        std::printf("marovia: %.2f s asset load: %d %%\n", t, tens_ * 10);
+      }
+    }
+    if (assets->StartupDone()) {
+      ended_ = true;
+      std::printf("marovia: %.2f s asset load: finished\n", t);
+    } else if (!assets->StartupFailures().empty()) {
+      ended_ = true;
+      std::string names;
+      for (const auto& n : assets->StartupFailures()) names += (names.empty() ? "" : ", ") + n;
+      std::printf("marovia: %.2f s asset load: FAILED, the game does not start; not loaded: %s\n", t, names.c_str());
+    }
+  }
+
+ private:
+  bool started_ = false;
+  bool ended_ = false;
+  int tens_ = 0;
+};
 
 }  // namespace
 
@@ -91,6 +136,7 @@ int main(int argc, char** argv) {
   const bool restored =
       engine::FileSystem::Exists(engine::Application::persistentDataPath() + "/SaveData/PropertyPath.json");
   bool currenciesShown = false;
+  LoadReport loadReport;
   // What the engine does once the first scene has loaded.
   Marovia::GameManager::GameStart();
 
@@ -104,6 +150,7 @@ int main(int argc, char** argv) {
       ++next;
     }
     engine::Engine::Step(frame);
+    loadReport.Poll();
     if (!currenciesShown) currenciesShown = PrintCurrencies(restored);
   }
 

@@ -14,6 +14,8 @@ class HalloweenSysManager : public PendingSystem, public virtual Vosk::IUpdate {
   SYS_TYPE(HalloweenSysManager, "Marovia.HalloweenSysManager", PendingSystem, Vosk::IUpdate)
  public:
   void Update(float) override {}
+  // Reads the pass tables once the start-up load has filled them.
+  virtual void InitModelData() {}
 };
 
 // Two-team Christmas contest.
@@ -26,6 +28,8 @@ class EdPassCardModelManager : public PendingExecutor, public virtual Vosk::IUpd
   SYS_TYPE(EdPassCardModelManager, "Marovia.EdPassCardModelManager", PendingExecutor, Vosk::IUpdate)
  public:
   void Update(float) override {}
+  // Reads the pass tables once the start-up load has filled them.
+  virtual void InitData() {}
 };
 
 // Level pass system.
@@ -43,6 +47,8 @@ class TimePassCardSysManager : public PendingSystem, public virtual Vosk::IUpdat
   SYS_TYPE(TimePassCardSysManager, "Marovia.TimePassCardSysManager", PendingSystem, Vosk::IUpdate)
  public:
   void Update(float) override {}
+  // Reads the pass tables once the start-up load has filled them.
+  virtual void InitPassCardSys() {}
 };
 
 }  // namespace Marovia

@@ -31,6 +31,9 @@ class SailingManager : public PendingExecutor, public virtual Vosk::ITick {
   SYS_TYPE(SailingManager, "Marovia.SailingManager", PendingExecutor, Vosk::ITick)
  public:
   void Tick(float) override {}
+  // Run by the save model's initialisation: a voyage record without a start port starts at
+  // Miami, and is saved.
+  void InitSailingData();
   // Turns the profile's offline span into offline sailing and revenue; `isFirst` on the first
   // call of a run. Counted until the voyage loop exists.
   void HandleSailingOfflineData(bool isFirst) {

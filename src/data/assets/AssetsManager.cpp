@@ -1,20 +1,38 @@
 #include "data/assets/AssetsManager.h"
 
+#include "common/audio/AudioManager.h"
 #include "data/abtest/ABTestManager.h"
 #include "data/save/MaroviaSaveModel.h"
 #include "framework/res/ResSubSystem.h"
+#include "online/assetpack/RemoteAssetPackMgr.h"
+#include "seasonal/SeasonalManagers.h"
 
 namespace Marovia {
 
 AssetsManager::AssetsManager() { SchemeBConfigs(); }
 
 void AssetsManager::OnInit() {
-  if (!ThisScope()) return;
-  resSubSystem = ThisScope()->Get<Vosk::ResSubSystem>(true);
-  _saveModel = ThisScope()->Get<MaroviaSaveModel>(false);
+  _facilityIconDic.Clear();
+  AllSprite.clear();
+  _viewPrefabDic.Clear();
+  _maroviaSkinPrefabDic.Clear();
+  Vosk::ILifeScope* scope = ThisScope();
+  if (!scope) return;
+  // The asset set and the content-pack manager may live in a parent scope; the rest is ours.
+  resSubSystem = scope->Get<Vosk::ResSubSystem>(true);
+  _remoteAssetPackMgr = scope->Get<RemoteAssetPackMgr>(true);
+  _saveModel = scope->Get<MaroviaSaveModel>(false);
+  _audioManager = scope->Get<AudioManager>(false);
+  _halloweenSysManager = scope->Get<HalloweenSysManager>(false);
+  _edPassCardModelManager = scope->Get<EdPassCardModelManager>(false);
+  _timePassCardSysManager = scope->Get<TimePassCardSysManager>(false);
 }
 
-void AssetsManager::Disposeable(bool disposing) { AbstractSystem::Disposeable(disposing); }
+void AssetsManager::Disposeable(bool disposing) {
+  // Late completions of the start-up load find nothing to fill.
+  *alive_ = false;
+  AbstractSystem::Disposeable(disposing);
+}
 
 int32_t AssetsManager::MergeUnlockType() const { return static_cast<int32_t>(ABTestManager::ABType_MergeUnlock()); }
 

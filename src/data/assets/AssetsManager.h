@@ -19,6 +19,10 @@
 #include "common/collections/DoublyLinkedList.h"
 #include "common/enums/GameEnums.h"
 #include "common/records/ConfigRows.h"
+#include "engine/core/Ref.h"
+#include "runtime/core/Event.h"
+#include "engine/routine/Task.h"
+#include "data/assets/AssetDeliveryType.h"
 #include "data/config/PassCacheData.h"
 #include "data/config/records/ActivityConfigRecords.h"
 #include "data/config/records/BuildingConfigRecords.h"
@@ -34,13 +38,28 @@
 #include "data/config/records/RoleConfigRecords.h"
 #include "data/config/records/SeasonalConfigRecords.h"
 #include "data/config/records/StaffConfigRecords.h"
+#include "framework/res/LoadHandle.h"
 #include "framework/scope/AbstractRoles.h"
 #include "runtime/collections/Dictionary.h"
 #include "runtime/collections/HashSet.h"
+#include "engine/core/Ref.h"
 
 namespace Vosk {
 class ResSubSystem;
 }
+
+namespace engine {
+class SkeletonDataAsset;
+class Sprite;
+class SpriteAtlas;
+class Template;
+}  // namespace engine
+namespace engine {
+class SpriteAtlas;
+class Template;
+class SkeletonDataAsset;
+class Sprite;
+}  // namespace engine
 
 namespace Marovia {
 
@@ -48,6 +67,12 @@ namespace mc = MaroviaCommon;
 namespace ma = MaroviaActivity;
 
 class MaroviaSaveModel;
+struct GlobalSettings;
+class AudioManager;
+class RemoteAssetPackMgr;
+class HalloweenSysManager;
+class EdPassCardModelManager;
+class TimePassCardSysManager;
 
 // A configuration row as the registry shares it.
 template <class T>
@@ -294,6 +319,266 @@ class AssetsManager : public Vosk::AbstractSystem {
   std::vector<mc::RoleType> NormalRoleTypes;
   ConfigDic<int32_t, EmployeeUpgradeConfig> _employeeUpgradeConfigDic;
 
+  // ---- sprite atlases (AssetsManagerAtlases.cpp) ----
+  // Core atlases are at CoreAtlasPath with the atlas name in place of {0}.
+  static constexpr const char* DIYAtlasPath = "Building/DiyItem/Atlas/";
+  static constexpr const char* DiyUIName = "DiyUI";
+  static constexpr const char* OfflineSpinePath = "MaroviaCore/Spine/Offline/";
+  static std::string CoreAtlasAddress(const std::string& atlasName);
+
+  // Start-up atlases: each loader queues its atlas on the asset set; the completion fills the field.
+  void LoadPanelAtlas();  // the nine panel atlases in order
+  void LoadIllustratedPanelAtlas();
+  void LoadSettlementAtlas();
+  void LoadShopAtlas();
+  void LoadRolePaintingAtlas();
+  void LoadPortUIAtlas();
+  void LoadPhotoPngAtlas();
+  void LoadAssuresUIAtlas();
+  void LoadVisitorPilotAtlas();
+  void LoadGiftIconAtlas();
+  void LoadAsyncMainAtlas();
+
+  // Sprites of start-up and handle-kept atlases: null when the atlas is not loaded or has no
+  // sprite of that name.
+  std::shared_ptr<engine::Sprite> GetIllustratedPanelSprite(const std::string& name) const;
+  std::shared_ptr<engine::Sprite> GetSettlementPanelSprite(const std::string& name) const;
+  std::shared_ptr<engine::Sprite> GetShopPanelSprite(const std::string& name) const;
+  std::shared_ptr<engine::Sprite> GetRolePaintingSprite(const std::string& name) const;
+  std::shared_ptr<engine::Sprite> GetPortUISprite(const std::string& name) const;
+  std::shared_ptr<engine::Sprite> GetPhotoPngSprite(const std::string& name) const;
+  std::shared_ptr<engine::Sprite> GetAssuresUISprite(const std::string& name) const;
+  std::shared_ptr<engine::Sprite> GetVisitorPilotSprite(const std::string& name) const;
+  std::shared_ptr<engine::Sprite> GetGiftIconSprite(const std::string& name) const;
+  std::shared_ptr<engine::Sprite> GetSkinUI(const std::string& name) const;
+  std::shared_ptr<engine::Sprite> GetSkinPreview(const std::string& name) const;
+  std::shared_ptr<engine::Sprite> GetLevelUpSprite(const std::string& name) const;
+  std::shared_ptr<engine::Sprite> GetFloorBuildDetailsImage(const std::string& name) const;
+  // Expects the start-up load to have filled the atlas: null with an error in the log otherwise.
+  std::shared_ptr<engine::Sprite> GetMissionUISprite(const std::string& name) const;
+
+  // Lazy atlases: the first request loads the atlas synchronously; null when it cannot be loaded
+  // (the next request tries again) or has no sprite of that name.
+  std::shared_ptr<engine::Sprite> GetRewardWheelUI(const std::string& name);
+  std::shared_ptr<engine::Sprite> GetPersonaliconUI(const std::string& name);
+  std::shared_ptr<engine::Sprite> GetAutomationUI(const std::string& name);
+  std::shared_ptr<engine::Sprite> GetPassCardUI(const std::string& name);
+  std::shared_ptr<engine::Sprite> GetEmployeeHeadSprite(const std::string& name);
+  std::shared_ptr<engine::Sprite> GetFindGoodsSprite(const std::string& name);
+  std::shared_ptr<engine::Sprite> GetHalloweenPanelSprite(const std::string& name);
+  std::shared_ptr<engine::Sprite> GetTimePassCardSprite(const std::string& name);
+  std::shared_ptr<engine::Sprite> GetChristmasUI(const std::string& name);
+  std::shared_ptr<engine::Sprite> GetMainAtlasSprite(const std::string& name);
+  std::shared_ptr<engine::Sprite> GetOfflineSprite(const std::string& name);
+  void LoadGuestLotteryAtlas();
+  std::shared_ptr<engine::Sprite> GetGuestLotterySprite(const std::string& name);
+  // Null, loading nothing, while the atlas is not loaded and the name is empty.
+  std::shared_ptr<engine::Sprite> LoadDIYUIAtlas(const std::string& imageName);
+  // Each gives a loaded lazy atlas back to the asset store and empties its field.
+  void ReleaseRewardWheelAtlas();
+  void ReleasePersonaliconAtlas();
+  void ReleaseAutomationAtlas();
+  void ReleasePassCardUIAtlas();
+  void ReleaseEmployeeHeadAtlas();
+  void ReleaseFindGoodsAtlas();
+  void ReleaseGuestLotteryAtlas();
+  void ReleaseHalloweenPanelAtlas();
+  void ReleaseChristmasUIAtlas();
+  void ReleaseDiyUIAtlas();
+
+  // Handle-kept atlases: loaded synchronously with the handle kept, released through it.
+  void LoadSkinUIAtlasSync();
+  void LoadSkinPreviewAtlasSync();
+  void LoadLevelUpAtlas();
+  // -1, 2 and 3 have an atlas; every call loads again, giving back the handle it replaces.
+  void LoadFloorBuildDetailsAtlas(int32_t floor);
+  void ReleaseSkinUI();
+  void ReleaseSkinPreview();
+  void ReleaseLevelUpAtlas();
+  void ReleaseFloorBuildDetailsAtlas();
+
+  // Decoration atlases, one building type at a time.
+  static std::string GetAtlasPath(mc::BuildingType bType);  // "" for a type without one
+  void LoadDIYAtlasAsync(mc::BuildingType bType);
+  std::shared_ptr<engine::Sprite> GetDIYSprite(const std::string& name) const;
+  void ReleaseDIYAtlas();
+  bool HadDIYInfo(mc::BuildingType bType) const;
+  std::shared_ptr<engine::Sprite> LoadDIYAtlas(mc::BuildingType bType, const std::string& imageName);  // null
+  void ReleaseSailingStarAtlas() {}
+
+  // Offline reward: skeleton data by name, cached until the offline atlas is released.
+  engine::Ref<engine::SkeletonDataAsset> GetOfflineSpine(const std::string& name);
+  void ReleaseOfflineAtlas();
+
+  // Start-up atlases of the panels (the core ones are with the start-up load).
+  engine::Ref<engine::SpriteAtlas> _illustratedPanelAtlas;
+  engine::Ref<engine::SpriteAtlas> _settlementAtlas;
+  engine::Ref<engine::SpriteAtlas> _shopUIAtlas;
+  engine::Ref<engine::SpriteAtlas> _rolePaintingAtlas;
+  engine::Ref<engine::SpriteAtlas> _portUIAtlas;
+  engine::Ref<engine::SpriteAtlas> _photoPngAtlas;
+  engine::Ref<engine::SpriteAtlas> _assuresUI;
+  engine::Ref<engine::SpriteAtlas> _visitorPilot;
+  engine::Ref<engine::SpriteAtlas> _giftIconAtlas;
+  engine::Ref<engine::SpriteAtlas> _mainAtlas;
+  engine::Ref<engine::SpriteAtlas> RewardWheelUIAtlas;
+  engine::Ref<engine::SpriteAtlas> PersonaliconAtlas;
+  engine::Ref<engine::SpriteAtlas> AutomationAtlas;
+  engine::Ref<engine::SpriteAtlas> PassCardUIAtlas;
+  engine::Ref<engine::SpriteAtlas> _employeeHeadAtlas;
+  engine::Ref<engine::SpriteAtlas> _FindGoodsAtlas;
+  engine::Ref<engine::SpriteAtlas> _guestLotteryAtlas;
+  engine::Ref<engine::SpriteAtlas> _halloweenPanelAtlas;
+  engine::Ref<engine::SpriteAtlas> _timePassUIAtlas;
+  engine::Ref<engine::SpriteAtlas> _christmasAtlas;
+  engine::Ref<engine::SpriteAtlas> _offlineAtlas;
+  engine::Ref<engine::SpriteAtlas> _diyUIAtlas;
+  engine::Ref<engine::SpriteAtlas> _skinUIAtlas;
+  Vosk::LoadHandle _skinUIHandle;
+  engine::Ref<engine::SpriteAtlas> _skinPreviewAtlas;
+  Vosk::LoadHandle _skinPreviewHandle;
+  engine::Ref<engine::SpriteAtlas> _levelUpAtlas;
+  Vosk::LoadHandle _levelUpAtlasHandle;
+  engine::Ref<engine::SpriteAtlas> FloorBuildDetails;
+  Vosk::LoadHandle _floorBuildDetailsHandle;
+  engine::Ref<engine::SpriteAtlas> _diyAtlas;
+  mc::BuildingType _diyAtlasBType = mc::BuildingType::None;  // -1: none yet
+  sys::Dictionary<mc::BuildingType, Vosk::LoadHandle> _diyAtlasHandleDic;
+  // Created on first use.
+  std::shared_ptr<sys::Dictionary<std::string, engine::Ref<engine::SkeletonDataAsset>>> offlineSpine;
+  // Loads behind the lazy atlases (by atlas name) and the offline skeleton data (by name).
+  sys::Dictionary<std::string, Vosk::LoadHandle> _lazyAtlasHandleDic;
+  sys::Dictionary<std::string, Vosk::LoadHandle> _offlineSpineHandleDic;
+  // Expires with the registry, so late completions of its own loads do nothing.
+  std::shared_ptr<int> _assetGuard = std::make_shared<int>(0);
+
+  // ---- scene templates, ship skins, skeleton data (AssetsManagerTemplates.cpp) ----
+  static constexpr const char* LockAreaPrefabPath = "MaroviaCore/Prefabs/LockArea/{0}.prefab";
+  static constexpr const char* FloorPrefabPath = "Floor/{0}.prefab";
+  static constexpr const char* VisitorSKDataPath = "MaroviaCore/Spine/VisitorSpine/{0}/{1}.asset";
+  static constexpr const char* EmployeeSKDataPath = "Spine/Employee/{0}/{1}.asset";
+  static constexpr const char* OriginalSkinSpritePath = "ShipBody/Skin/Original/";
+  // The ship-skin template name of a skin; "" for a skin without one (Lock, UnLock).
+  static std::string SkinPrefabName(mc::MaroviaSkinType skinType);
+
+  // Templates of the start-up groups by object name; the caller asks for a name the group holds
+  // (null otherwise).
+  engine::Ref<engine::Template> GetPersonPrefab(const std::string& name) const;
+  engine::Ref<engine::Template> GetViewPrefab(const std::string& name) const;
+  engine::Ref<engine::Template> GetSpecialSceneryPrefab(const std::string& name) const;
+  // Completions of the start-up label loads: each group is made anew from the list.
+  void OnSpecialSceneryLoaded(const std::vector<engine::Ref<engine::Template>>& list);
+  void OnViewPrefabsLoaded(const std::vector<engine::Ref<engine::Template>>& list);
+  void OnPersonPrefabsLoaded(const std::vector<engine::Ref<engine::Template>>& list);
+  // Adds every skeleton under its name; a name already present keeps its first data.
+  void OnEmployeeSpineLoaded(const std::vector<engine::Ref<engine::SkeletonDataAsset>>& list);
+  // Keeps a loaded ship-skin template under its skin (the first one kept stays).
+  void OnMaroviaSkinLoaded(mc::MaroviaSkinType skinType, const engine::Ref<engine::Template>& prefab);
+
+  // Synchronous; null (nothing kept) when the catalogue has no such lock area.
+  engine::Ref<engine::Template> GetLockAreaPrefab(const std::string& name);
+  engine::Ref<engine::Template> GetPlotPrefab() const { return _plotPrefab; }
+  void ReleasePlot();
+  // Synchronous, nothing kept; null for a floor without a template.
+  engine::Ref<engine::Template> GetFloorPrefab(int32_t floorID);
+  // The kept template at once, else loaded asynchronously and kept; null for a skin without one.
+  engine::Task<engine::Ref<engine::Template>> GetMaroviaSkinPrefab(mc::MaroviaSkinType skinType);
+  std::shared_ptr<engine::Sprite> GetOriginalSkinSprite(const std::string& spName);
+
+  static std::string VisitorSkDataPath(mc::RoleType roleType, const std::string& skName);
+  // Queues the skeleton data of each role of the saved visitors once (start-up load).
+  void InitVisitorSkDatas();
+  void PreloadVisitorSkData(const VisitorConfig& vConfig);
+  engine::Ref<engine::SkeletonDataAsset> GetVisitorSkData(const VisitorConfig& vConfig);
+
+  static std::string EmployeeSkDataPath(EmployeeType eType, const std::string& skName);
+  bool HadLoadEmployeeSkData(const std::string& skDataName) const;
+  // Null when the data cannot be loaded.
+  engine::Task<engine::Ref<engine::SkeletonDataAsset>> GetEmployeeSkData(EmployeeType eType,
+                                                                        const std::string& skDataName);
+  void ReleaseEmployeeSkData(const std::string& skName);
+
+  // Templates, skins and skeleton data are kept in the start-up load's containers; staff
+  // skeleton data loaded singly keeps its handle here.
+  sys::Dictionary<std::string, Vosk::LoadHandle> _employeeSkHandleDic;
+
+  // ---- start-up load (AssetsManagerLoad*.cpp) ----
+  static constexpr const char* CoreAtlasPath = "MaroviaCore/Core/Textures/Atlas/{0}.spriteatlas";
+  static constexpr const char* NightSceneFilmPath = "MaroviaCore/Prefabs/Polt/NightSceneFilm.prefab";
+  static constexpr const char* SkinPrefabPath = "MaroviaCore/Prefabs/MaroviaSkin/{0}.prefab";
+  static constexpr const char* MaroviaShipPrefabPath = "MaroviaCore/Prefabs/Grid/MaroviaShip.prefab";
+  static constexpr const char* MaroviaBodyPrefabPath = "MaroviaCore/Prefabs/Grid/MaroviaBody.prefab";
+  // The start-up load: queues everything the ship scene needs on the scope's asset set and
+  // hands the queue to the resource system; `action` (may be null) runs after the loading
+  // screen has finished and the pass services have read their tables. Once per scope. When a
+  // required asset (a table, the ship, the ship body) did not load, the start stops there: the
+  // failure is logged by name, `StartupFailed` fires and neither the pass services nor `action` run.
+  void LoadAllAssets(std::function<void()> action);
+  void LoadVisitor();
+  void LoadBuilding();
+  void LoadAssetsFinishInitSysData();
+  // Loads queued by the last LoadAllAssets (94 + visitor roles + buildings + port levels + film).
+  int32_t StartupLoadCount() const { return startupLoadCount_; }
+  // Required start-up loads that failed, by name, in the order they were found.
+  const std::vector<std::string>& StartupFailures() const { return startupFailures_; }
+  bool StartupDone() const { return startupDone_; }
+  // Fires once when the start-up load stops on failed required loads (their names).
+  sys::Event<const std::vector<std::string>&> StartupFailed;
+
+  // The global tuning values, set by the start-up load.
+  std::shared_ptr<::Marovia::GlobalSettings> GlobalSettings;
+  // Start-up templates and atlases kept for the life of the scope.
+  engine::Ref<engine::Template> _plotPrefab;
+  engine::Ref<engine::Template> MaroviaShipPrefab;
+  engine::Ref<engine::Template> MaroviaBodyPrefab;
+  engine::Ref<engine::SpriteAtlas> _facilityIconAtlas;
+  std::vector<engine::Ref<engine::SpriteAtlas>> AllSprite;
+  engine::Ref<engine::SpriteAtlas> _commonResAtlas;
+  engine::Ref<engine::SpriteAtlas> _visitorPopHeadAtlas;
+  engine::Ref<engine::SpriteAtlas> NewEventAtlas;
+  engine::Ref<engine::SpriteAtlas> VisitorSherd;
+  engine::Ref<engine::SpriteAtlas> MergePropIconAtlas;
+  engine::Ref<engine::SpriteAtlas> MissionUIAtlas;
+  // Start-up label groups by object name.
+  sys::Dictionary<std::string, engine::Ref<engine::Template>> allSprcialSceneryPair;
+  sys::Dictionary<std::string, engine::Ref<engine::Template>> allViewPrefabPair;
+  sys::Dictionary<std::string, engine::Ref<engine::Template>> allPersonPrefabPair;
+  // Containers created by OnInit and the start-up load (their use: atlases, templates, skins).
+  sys::Dictionary<std::string, std::shared_ptr<engine::Sprite>> _facilityIconDic;
+  sys::Dictionary<std::string, engine::Ref<engine::Template>> _viewPrefabDic;
+  sys::Dictionary<mc::MaroviaSkinType, engine::Ref<engine::Template>> _maroviaSkinPrefabDic;
+  sys::Dictionary<std::string, engine::Ref<engine::SkeletonDataAsset>> _visitorSkDataDic;
+  sys::HashSet<mc::RoleType> _loadedRoleSkDatas;
+  sys::Dictionary<std::string, engine::Ref<engine::SkeletonDataAsset>> _employeeSkDataDic;
+
+  // ---- building templates (AssetsManagerBuildings.cpp) ----
+  static constexpr const char* BuildingPrefabPath = "Building/Prefabs/{0}.prefab";
+  static constexpr const char* DIYPrefabPath = "Building/Prefabs/Diy/{0}.prefab";
+  // Works out the building templates to preload (placed, default, level-unlocked) and queues them.
+  void InitBuildingPrefab();
+  void AddBuildingPrefabName(const std::string& buildingName);
+  // With `isInit` only extends the name list (start-up); otherwise reloads it for the current
+  // level and loads those templates one after another.
+  void AddBuildingPrefabByLevel(bool isInit);
+  AssetDeliveryType QueryAssetDeliveryTypeByBId(int32_t bId) const;
+  sys::Dictionary<std::string, engine::Ref<engine::Template>> _allBuildingPrefabPair;
+  std::vector<std::string> _buildingPrefabNames;
+  sys::Dictionary<std::string, sys::HashSet<int32_t>> _buildingPHHandleCounterDic;
+  sys::Dictionary<mc::BuildingType, engine::Ref<engine::SpriteAtlas>> BuildingMergeAtlas;
+
+  // ---- port templates (AssetsManagerPort.cpp) ----
+  static constexpr const char* PortPrefabPath = "Port/PortPrefab/{0}.prefab";
+  static constexpr const char* PortBuildingPath = "Port/PortBuildings/{0}.prefab";
+  static constexpr const char* PortBuildingNameFormat = "{0}_Building_{1}";
+  // Queues the templates of the port where the ship lies or is bound.
+  void LoadPortBuilding();
+  sys::Dictionary<PortType, engine::Ref<engine::Template>> _portPrefab;
+  sys::Dictionary<PortType, sys::Dictionary<std::string, engine::Ref<engine::Template>>> _PortBuildingDic;
+
+  // Merge-board load counters (the constructor sets taskCount to 2).
+  int32_t completedCount = 0;
+  int32_t taskCount = 2;
+
  protected:
   void Disposeable(bool disposing) override;
 
@@ -379,6 +664,26 @@ class AssetsManager : public Vosk::AbstractSystem {
 
   Vosk::ResSubSystem* resSubSystem = nullptr;
   MaroviaSaveModel* _saveModel = nullptr;
+  AudioManager* _audioManager = nullptr;
+  RemoteAssetPackMgr* _remoteAssetPackMgr = nullptr;
+  HalloweenSysManager* _halloweenSysManager = nullptr;
+  EdPassCardModelManager* _edPassCardModelManager = nullptr;
+  TimePassCardSysManager* _timePassCardSysManager = nullptr;
+
+  // Start-up load state (AssetsManagerLoad*.cpp).
+  bool ContentPresent(AssetDeliveryType kind) const;
+  void QueueCoreAtlases();
+  void QueueStartupTemplates();
+  void QueueCurrentSkin();
+  void FinishStartupLoad(const std::function<void()>& action);
+  void CheckRequiredLoads();
+  void NoteRequiredFailure(const std::string& name);
+  int32_t startupLoadCount_ = 0;
+  std::vector<std::string> startupFailures_;
+  bool startupDone_ = false;
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+  // Ids remembered by InitBuildingPrefab for the lower-hold staff pass.
+  std::vector<int32_t> _initBuildingIds;
 };
 
 }  // namespace Marovia

@@ -37,6 +37,7 @@ struct AppState {
   std::string temporaryCachePath;  // empty: under the data folder
   std::string assetsPath;          // empty: the repository's assets
   std::vector<std::string> openedUrls;
+  sys::Event<> lowMemory;
 };
 
 AppState& State() { return sys::Singleton<AppState>::I(); }
@@ -109,5 +110,9 @@ void Application::OpenURL(const std::string& url) {
 }
 std::vector<std::string> Application::OpenedURLs() { return Get(&AppState::openedUrls); }
 void Application::ClearOpenedURLs() { Put(&AppState::openedUrls, {}); }
+
+sys::Event<>& Application::lowMemory() { return State().lowMemory; }
+
+void Application::NotifyLowMemory() { State().lowMemory.Invoke(); }
 
 }  // namespace engine

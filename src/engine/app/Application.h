@@ -14,6 +14,7 @@
 #include "engine/app/SystemLanguage.h"
 #include "engine/core/Engine.h"
 #include "runtime/core/EnumNames.h"
+#include "runtime/core/Event.h"
 
 namespace engine {
 
@@ -80,6 +81,11 @@ class Application {
 
   // Quits: OnApplicationQuit everywhere, then the engine's quit hooks (preferences saved).
   static void Quit() { Engine::Quit(); }
+
+  // The system's request to free memory. Handlers run on the main thread, from NotifyLowMemory
+  // (called by whoever plays the system: the runner, tests); they stay until a reset.
+  static sys::Event<>& lowMemory();
+  static void NotifyLowMemory();
 
   // Nothing opens here: the addresses are recorded in order for tests and the runner.
   static void OpenURL(const std::string& url);

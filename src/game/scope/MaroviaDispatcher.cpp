@@ -1,9 +1,7 @@
 #include "game/scope/MaroviaDispatcher.h"
 
-#include "common/module/CommonModuleManager.h"
-#include "data/abtest/ABTestManager.h"
-#include "data/save/MaroviaSaveModel.h"
-#include "data/settings/GlobalSettings.h"
+#include "data/assets/AssetsManager.h"
+#include "engine/core/Debug.h"
 #include "game/scene/SceneCreator.h"
 
 namespace Marovia {
@@ -11,22 +9,26 @@ namespace Marovia {
 void MaroviaDispatcher::Initialized() {
   if (initialized_) return;
   initialized_ = true;
-  LoadAll([this] { StartScene(); });
-}
-
-void MaroviaDispatcher::LoadAll(const std::function<void()>& done) {
   Vosk::ILifeScope* scope = ThisScope();
-  if (!scope) return;
-  ABTestManager::Init(scope);
-  if (auto* settings = scope->Get<MaroviaGlobalSettingsModel>(false)) settings->Init();
-  if (auto* save = scope->Get<MaroviaSaveModel>(false)) save->Init();
-  if (auto* gateway = scope->Get<CommonModuleManager>(false)) gateway->Init();
-  if (done) done();
+  auto* assets = scope ? scope->Get<AssetsManager>(false) : nullptr;
+  if (!assets) {
+    engine::Debug::LogError("[MaroviaDispatcher] no AssetsManager in the game scope; the game does not start");
+    return;
+  }
+  std::weak_ptr<bool> alive = alive_;
+  assets->LoadAllAssets([this, alive] {
+    if (!alive.expired() && *alive.lock()) StartScene();
+  });
 }
 
 void MaroviaDispatcher::StartScene() {
   Vosk::ILifeScope* scope = ThisScope();
   if (auto* creator = scope ? scope->Get<SceneCreator>(false) : nullptr) creator->Invoke(SceneCreator::StartGameMsg, {});
+}
+
+void MaroviaDispatcher::Disposeable(bool disposing) {
+  *alive_ = false;
+  Scope::Disposeable(disposing);
 }
 
 }  // namespace Marovia

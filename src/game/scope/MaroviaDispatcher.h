@@ -1,6 +1,6 @@
 #pragma once
-// Starts the game once the game scope is built: the start-up load, then the scene.
-#include <functional>
+// Starts the game once the game scope is built: the start-up asset load, then the scene.
+#include <memory>
 
 #include "framework/scope/LoopInterfaces.h"
 #include "framework/scope/Scope.h"
@@ -15,19 +15,22 @@ class MaroviaDispatcher : public Vosk::Scope,
   SYS_TYPE(MaroviaDispatcher, "Marovia.MaroviaDispatcher", Vosk::Scope, Vosk::IInitialized, Vosk::IStart, Vosk::ITick,
            Vosk::IUpdate)
  public:
-  // The start-up load, then SceneCreator message 0 when it has finished. Runs once.
+  // The start-up asset load, then SceneCreator message 0 when it has finished. Runs once; a
+  // load that stops on a failure starts no scene.
   void Initialized() override;
   void Start() override {}
   void Tick(float) override {}
   void Update(float) override {}
 
  private:
-  // Until the asset load exists: the A/B assignment, the global settings, the save model and the
-  // common gateway, in that order, synchronously; then `done`.
-  void LoadAll(const std::function<void()>& done);
   void StartScene();
 
   bool initialized_ = false;
+  // The load's callback may come after this object has gone with its scope.
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+
+ protected:
+  void Disposeable(bool disposing) override;
 };
 
 }  // namespace Marovia

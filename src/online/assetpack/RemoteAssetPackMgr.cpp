@@ -45,6 +45,17 @@ bool RemoteAssetPackMgr::IsPresent(const AssetPackInfo& pack) const {
   return true;
 }
 
+bool RemoteAssetPackMgr::IsDownload(AssetDeliveryType kind) const {
+  if (kind == AssetDeliveryType::None) return true;
+  const AssetPackSettings& settings = AssetPackSettings::Current();
+  if (!settings.remoteContentEnabled) return true;
+  const std::string name = sys::EnumToString(kind);
+  if (downloading_ && index_ < queue_.size() && queue_[index_].name == name) return false;
+  for (const auto& pack : settings.packs)
+    if (pack.name == name) return IsPresent(pack);
+  return engine::FileSystem::DirectoryExists(PackFolder(name));
+}
+
 bool RemoteAssetPackMgr::MarkPresent(const AssetPackInfo& pack) const {
   const std::string folder = PackFolder(pack.name);
   if (!engine::FileSystem::DirectoryExists(folder) && !engine::FileSystem::CreateDirectory(folder)) return false;

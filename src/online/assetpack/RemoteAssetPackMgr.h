@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "data/assets/AssetDeliveryType.h"
 #include "framework/scope/AbstractRoles.h"
 #include "framework/scope/LoopInterfaces.h"
 #include "online/assetpack/AssetPackSettings.h"
@@ -39,6 +40,9 @@ class RemoteAssetPackMgr : public Vosk::AbstractExecutor, public Vosk::IUpdate {
   // The packs that are missing or out of date, in settings order.
   std::vector<std::string> MissingPacks() const;
   bool IsDownloading() const { return downloading_; }
+  // Whether the art of a content-pack kind is on the device: always for None and while remote
+  // content is off; otherwise when the kind's pack is present and not being downloaded.
+  bool IsDownload(AssetDeliveryType kind) const;
   // The folder of a pack's content.
   static std::string PackFolder(const std::string& pack);
 

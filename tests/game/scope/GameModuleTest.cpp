@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "activities/module/ActivityModule.h"
+#include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "framework/module/ModuleSystem.h"
 #include "framework/res/ResSubSystem.h"
@@ -147,18 +148,20 @@ TEST_F(GameModuleTest, TheLoopListsRunInRegistrationOrder) {
   }
 }
 
-TEST_F(GameModuleTest, ModuleTwoExistsAndTheSceneStartsOnceAfterTheBuild) {
+TEST_F(GameModuleTest, ModuleTwoExistsAndWithoutAResourceSystemTheSceneNeverStarts) {
+  engine::Debug::SetEcho(false);
   modules->Enter(Vosk::ModuleType::Marovia);
   MaroviaLifetimeScope* game = Game();
   ASSERT_NE(game, nullptr);
   auto* creator = game->Get<SceneCreator>(false);
   ASSERT_NE(creator, nullptr);
-  EXPECT_EQ(creator->StartCount(), 1);
   // Module 2 is the scope's own activity module.
   EXPECT_NO_THROW(modules->EnterForeground(Vosk::ModuleType::Activity));
   EXPECT_TRUE(modules->IsForeground(Vosk::ModuleType::Activity));
+  // This "Main" has no resource system: the start-up load fails by name and nothing is built.
   for (int i = 0; i < 5; ++i) engine::Engine::Step(0.1f);
-  EXPECT_EQ(creator->StartCount(), 1);
+  EXPECT_EQ(creator->StartCount(), 0);
+  EXPECT_TRUE(engine::Debug::CapturedContains("Not loaded: the resource system", engine::LogType::Error));
 }
 
 TEST_F(GameModuleTest, UnknownMessagesAreIgnoredAndAnswerNull) {
@@ -186,7 +189,7 @@ TEST_F(GameModuleTest, ExitDisposesTheScopeAndAnEntryAfterwardsBuildsAFreshOne) 
   modules->Enter(Vosk::ModuleType::Marovia);
   ASSERT_NE(Game(), nullptr);
   EXPECT_NE(Game()->Get<MainUIExecutor>(false), nullptr);
-  EXPECT_EQ(Game()->Get<SceneCreator>(false)->StartCount(), 1);
+  EXPECT_EQ(Game()->Get<SceneCreator>(false)->StartCount(), 0);  // a fresh scene creator
   module->Invoke(1, {});
   EXPECT_TRUE(module->IsInit());
 }

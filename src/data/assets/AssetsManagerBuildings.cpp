@@ -1,0 +1,159 @@
+// Building templates: which ones the start-up load preloads, and the content pack a building's
+// art comes in.
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "data/assets/AssetsManager.h"
+#include "data/save/MaroviaSaveModel.h"
+#include "engine/assets/Addressables.h"
+#include "engine/core/Debug.h"
+#include "engine/random/Random.h"
+#include "engine/templates/Template.h"
+#include "facilities/core/BuildingManager.h"
+#include "framework/res/ResSubSystem.h"
+#include "online/assetpack/AssetPackSettings.h"
+#include "online/assetpack/RemoteAssetPackMgr.h"
+#include "runtime/text/Formatter.h"
+#include "ui/hud/UICommon.h"
+
+namespace Marovia {
+
+bool AssetsManager::ContentPresent(AssetDeliveryType kind) const {
+  if (_remoteAssetPackMgr) return _remoteAssetPackMgr->IsDownload(kind);
+  return kind == AssetDeliveryType::None || !AssetPackSettings::Current().remoteContentEnabled;
+}
+
+AssetDeliveryType AssetsManager::QueryAssetDeliveryTypeByBId(int32_t bId) const {
+  using B = mc::BuildingType;
+  const BuildingConfig* row = GetBuildingInfo(bId);
+  if (!row) return AssetDeliveryType::None;
+  switch (row->Floor) {
+    case 1:
+      switch (row->BType) {
+        case B::Cinema:
+        case B::ClothingShop:
+        case B::GiftStore:
+        case B::PetHouse:
+          return AssetDeliveryType::Remote_Floor1;
+        default:
+          return AssetDeliveryType::None;
+      }
+    case 2:
+      return AssetDeliveryType::Remote_Floor2;
+    case 3:
+      return AssetDeliveryType::Remote_Floor3;
+    case -1:
+      return AssetDeliveryType::Remote_LowerHold;
+    default:
+      return AssetDeliveryType::None;
+  }
+}
+
+void AssetsManager::AddBuildingPrefabName(const std::string& buildingName) {
+  if (std::find(_buildingPrefabNames.begin(), _buildingPrefabNames.end(), buildingName) == _buildingPrefabNames.end()) {
+    _buildingPrefabNames.push_back(buildingName);
+  }
+}
+
+void AssetsManager::InitBuildingPrefab() {
+  _initBuildingIds.clear();
+  auto remember = [this](int32_t id) {
+    if (std::find(_initBuildingIds.begin(), _initBuildingIds.end(), id) == _initBuildingIds.end()) {
+      _initBuildingIds.push_back(id);
+    }
+  };
+  const BuildingManager& buildings = BuildingManager::I();
+
+  // Placed buildings, whatever their pack: the player has them already.
+  if (_saveModel && _saveModel->BuildingListSaveData) {
+    for (const auto& [type, ids] : _saveModel->BuildingListSaveData->AllBuildingDic) {
+      for (int32_t id : ids) {
+        const BuildingConfig* row = GetBuildingInfo(id);
+        if (!row) {
+          engine::Debug::LogWarning("[AssetsManager] saved building " + std::to_string(id) +
+                                    " has no row in the building table; its template is not preloaded");
+          continue;
+        }
+        AddBuildingPrefabName(buildings.GetBuildingPrefabName(*row));
+        remember(id);
+      }
+    }
+  }
+  // Default buildings whose art is on the device.
+  for (const auto& [id, row] : BuildingInfoDic) {
+    if (!row->isDefault || !ContentPresent(QueryAssetDeliveryTypeByBId(id))) continue;
+    AddBuildingPrefabName(buildings.GetBuildingPrefabName(*row));
+    remember(id);
+  }
+  AddBuildingPrefabByLevel(true);
+
+  if (resSubSystem) {
+    std::weak_ptr<bool> alive = alive_;
+    for (const std::string& name : _buildingPrefabNames) {
+      resSubSystem->LoadAssetAsync<engine::Template>(
+          sys::Format(BuildingPrefabPath, name), [this, alive](engine::Ref<engine::Template> t) {
+            if (alive.expired() || !*alive.lock() || !t) return;
+            _allBuildingPrefabPair.TryAdd(t->name(), t);  // the first of a name stays
+          });
+    }
+  }
+
+  // Lower-hold staff show a new random level appearance at every start.
+  if (!_saveModel) return;
+  const auto& lowerHold = UICommon::LowerHoldTypes();
+  for (int32_t id : _initBuildingIds) {
+    auto record = _saveModel->LoadBuildingEmployeeData(id);
+    if (!record) continue;
+    const BuildingConfig* row = GetBuildingInfo(id);
+    if (!row || std::find(lowerHold.begin(), lowerHold.end(), row->BType) == lowerHold.end()) continue;
+    for (const auto& [eId, entry] : record->EmployeeDatas) {
+      if (!entry) continue;
+      const auto* upgrade = _employeeUpgradeConfigDic.Find(entry->EId);
+      if (!upgrade || !*upgrade || (*upgrade)->MaxLv() < 1) {
+        engine::Debug::LogWarning("[AssetsManager] staff " + std::to_string(entry->EId) + " of building " +
+                                  std::to_string(id) + " has no upgrade levels; its level stays");
+        continue;
+      }
+      entry->Lv = engine::Random::Range(1, (*upgrade)->MaxLv() + 1);
+      _saveModel->SaveBuildingEmployeeData(record);
+    }
+  }
+}
+
+void AssetsManager::AddBuildingPrefabByLevel(bool isInit) {
+  if (!isInit) _buildingPrefabNames.clear();
+  const int32_t lv = _saveModel ? _saveModel->GetLv() : 1;
+  const BuildingManager& buildings = BuildingManager::I();
+  for (const auto& order : _buildingOrderConfigList) {
+    if (!order) continue;
+    if (order->LevelLimit > lv) break;
+    const BuildingConfig* row = GetBuildingInfo(order->Id);
+    if (!row || !ContentPresent(QueryAssetDeliveryTypeByBId(order->Id))) continue;
+    std::string name = buildings.GetBuildingPrefabName(*row);
+    if (!_allBuildingPrefabPair.ContainsKey(name)) AddBuildingPrefabName(name);
+  }
+  if (isInit || _buildingPrefabNames.empty()) return;
+
+  // After a level-up: one template after another, each kept under its list name.
+  auto names = std::make_shared<std::vector<std::string>>(_buildingPrefabNames);
+  auto next = std::make_shared<std::function<void(size_t)>>();
+  std::weak_ptr<bool> alive = alive_;
+  std::weak_ptr<std::function<void(size_t)>> weakNext = next;
+  *next = [this, alive, names, weakNext](size_t i) {
+    if (i >= names->size() || alive.expired() || !*alive.lock()) return;
+    const std::string name = (*names)[i];
+    auto handle = engine::Addressables::LoadAssetAsync<engine::Template>(sys::Format(BuildingPrefabPath, name));
+    // The chain keeps itself alive through the handle's completion.
+    auto self = weakNext.lock();
+    handle.Completed([this, alive, name, i, self](engine::AsyncOperationHandle<engine::Template> done) {
+      if (alive.expired() || !*alive.lock()) return;
+      if (auto t = done.Result()) _allBuildingPrefabPair.TryAdd(name, t);
+      if (self) (*self)(i + 1);
+    });
+  };
+  (*next)(0);
+}
+
+}  // namespace Marovia

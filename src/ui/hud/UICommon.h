@@ -1,0 +1,38 @@
+#pragma once
+// Constant tables shared by the HUD and the scene: ship-skin template names and the building
+// kinds of the lower hold.
+#include <string>
+#include <vector>
+
+#include "common/enums/GameEnums.h"
+#include "runtime/collections/Dictionary.h"
+
+namespace Marovia {
+
+struct UICommon {
+  static constexpr int32_t NoBId = -1;
+
+  // Ship skin -> template name; Lock and UnLock have none.
+  static const sys::Dictionary<MaroviaCommon::MaroviaSkinType, std::string>& MaroviaSkinPrefabNameDic() {
+    using S = MaroviaCommon::MaroviaSkinType;
+    static const sys::Dictionary<S, std::string> names = [] {
+      sys::Dictionary<S, std::string> d;
+      d.Add(S::Original, "MaroviaSkin_Original");
+      d.Add(S::Xmas, "MaroviaSkin_Xmas");
+      d.Add(S::BreakIce, "MaroviaSkin_Aurora");
+      d.Add(S::Hallowmas, "MaroviaSkin_Hallowmas");
+      d.Add(S::Frog, "MaroviaSkin_Frog");
+      d.Add(S::Halloween2024, "MaroviaSkin_Hallowmas2024");
+      return d;
+    }();
+    return names;
+  }
+
+  static const std::vector<MaroviaCommon::BuildingType>& LowerHoldTypes() {
+    using B = MaroviaCommon::BuildingType;
+    static const std::vector<B> types{B::LH_WaterRoom, B::LH_PowerRoom, B::LH_DynamicRoom};
+    return types;
+  }
+};
+
+}  // namespace Marovia
