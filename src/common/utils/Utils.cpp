@@ -4,12 +4,31 @@
 #include <filesystem>
 #include <fstream>
 #include <mutex>
+#include <optional>
 #include <sstream>
 
+#include <algorithm>
+
 #include "common/bridges/DeviceIdentifier.h"
+#include "common/i18n/I18n.h"
 #include "common/records/SavedRecords.h"
+#include "data/records/ProfileRecords.h"
 #include "engine/app/Application.h"
+#include "engine/app/SystemLanguage.h"
+#include "engine/core/MonoBehaviour.h"
+#include "engine/input/EventSystem.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/routine/AsyncOperation.h"
+#include "engine/routine/TaskSource.h"
+#include "engine/skeleton/SkeletonPlayer.h"
+#include "engine/tilemap/SortingGroup.h"
+#include "engine/tilemap/SpriteRenderer.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/RectTransform.h"
+#include "platform/sim/ReviewSim.h"
 #include "framework/json/JsonUtils.h"
 #include "runtime/core/StaticState.h"
 #include "runtime/text/Base64.h"
@@ -21,12 +40,45 @@ namespace Marovia {
 
 namespace {
 
+// One request to the store's review service, answered on a later frame.
+struct ReviewRequest {
+  bool done = false;
+  std::string error;
+};
+
+// The store's review service: asks for the review flow and launches it.
+class ReviewManager {
+ public:
+  std::shared_ptr<ReviewRequest> RequestReviewFlow() {
+    auto request = std::make_shared<ReviewRequest>();
+    platform::ReviewSim::RequestReviewFlow([request](const std::string& error) {
+      request->error = error;
+      request->done = true;
+    });
+    return request;
+  }
+  std::shared_ptr<ReviewRequest> LaunchReviewFlow() {
+    auto request = std::make_shared<ReviewRequest>();
+    platform::ReviewSim::LaunchReviewFlow([request](const std::string& error) {
+      request->error = error;
+      request->done = true;
+    });
+    return request;
+  }
+};
+
 struct UtilsState {
   std::mutex mutex;
   sys::Random sysRandom;
   bool isUserRestoreData = false;
   bool isStorageByFile = false;
   bool checkSaveVer = true;
+  std::optional<std::string> firstVer;
+  std::vector<engine::RaycastHit2D> UGUIHits = std::vector<engine::RaycastHit2D>(Utils::UGUIHitsSize);
+  std::vector<engine::RaycastHit2D> UGUIHitsList;
+  std::shared_ptr<ReviewManager> reviewManager;
+  std::shared_ptr<ReviewRequest> playReviewInfo;  // the request whose information is kept
+  engine::Coroutine reviewRoutine;
 };
 
 UtilsState& S() { return sys::Singleton<UtilsState>::I(); }
@@ -78,6 +130,27 @@ bool Utils::IsUserRestoreData() {
     }
   }
   return S().isUserRestoreData;
+}
+
+std::string Utils::FirstVer() {
+  auto& s = S();
+  if (!s.firstVer) {
+    std::string text = engine::PlayerPrefs::GetString(UserData::SaveKey, "");
+    if (text.empty()) {
+      std::ifstream in(engine::Application::persistentDataPath() + "/SaveData/" + UserData::SaveKey + ".json",
+                       std::ios::binary);
+      if (in) {
+        std::stringstream content;
+        content << in.rdbuf();
+        text = content.str();
+      }
+    }
+    s.firstVer = engine::Application::version();
+    if (!text.empty()) {
+      if (auto user = Vosk::JsonUtils::ToObject<std::shared_ptr<UserData>>(text)) s.firstVer = user->FirstVersion;
+    }
+  }
+  return s.firstVer.value_or("");
 }
 
 std::vector<int32_t> Utils::RandomNum(sys::HashSet<int32_t>& values, int32_t wantNum, int32_t dataCount, bool) {
@@ -183,6 +256,13 @@ int32_t Utils::CompareVersion(const std::string& v1, const std::string& v2) {
   return 0;
 }
 
+bool Utils::IsChinese() {
+  const int32_t language = StagioSDK::I18n::Instance().CurrentLanguage();
+  return language == static_cast<int32_t>(engine::SystemLanguage::Chinese) ||
+         language == static_cast<int32_t>(engine::SystemLanguage::ChineseSimplified) ||
+         language == static_cast<int32_t>(engine::SystemLanguage::ChineseTraditional);
+}
+
 std::string Utils::DeviceID() { return StagioSDK::Identifier::DeviceIdentifier::RequestIdentifier().Id; }
 
 void Utils::CopyDirectory(const std::string& sourceDir, const std::string& destinationDir) {
@@ -226,6 +306,135 @@ void Utils::OnClick(engine::Button* btn, std::function<void()> cb) {
     if (!Utility::GlobalClickedUtils::AllowClicked()) return;
     if (cb) cb();
   });
+}
+
+engine::RectTransform* Utils::rectTransform(const engine::Component* cp) {
+  return cp ? dynamic_cast<engine::RectTransform*>(cp->transform()) : nullptr;
+}
+
+void Utils::ForceRebuildLayoutImmediate(engine::RectTransform* rt) {
+  if (rt) engine::LayoutRebuilder::ForceRebuildLayoutImmediate(rt);
+}
+
+void Utils::SetAnchoredPosX(engine::RectTransform* rt, float x) {
+  if (!rt) return;
+  engine::Vector2 p = rt->anchoredPosition();
+  rt->SetAnchoredPosition(engine::Vector2(x, p.y));
+}
+
+void Utils::SetAnchoredPosY(engine::RectTransform* rt, float y) {
+  if (!rt) return;
+  engine::Vector2 p = rt->anchoredPosition();
+  rt->SetAnchoredPosition(engine::Vector2(p.x, y));
+}
+
+void Utils::SetWidthWithCurrentAnchors(engine::RectTransform* rt, float width) {
+  if (rt) rt->SetSizeWithCurrentAnchors(engine::RectTransform::Axis::Horizontal, width);
+}
+
+void Utils::SetHeightWithCurrentAnchors(engine::RectTransform* rt, float height) {
+  if (rt) rt->SetSizeWithCurrentAnchors(engine::RectTransform::Axis::Vertical, height);
+}
+
+void Utils::SetAlpha(engine::SpriteRenderer* renderer, float alpha) {
+  if (!renderer) return;
+  engine::Color c = renderer->color();
+  c.a = alpha;
+  renderer->SetColor(c);
+}
+
+void Utils::SetAlpha(engine::Graphic* graphic, float alpha) {
+  if (!graphic) return;
+  engine::Color c = graphic->color();
+  c.a = alpha;
+  graphic->SetColor(c);
+}
+
+std::vector<engine::GameObject*> Utils::UIHitObjects(engine::Vector3 pos) {
+  std::vector<engine::GameObject*> out;
+  engine::EventSystem* system = engine::EventSystem::current();
+  if (!system) return out;
+  for (const auto& hit : system->RaycastAll(engine::Vector2(pos.x, pos.y)))
+    if (engine::GameObject* go = hit.gameObject.Get()) out.push_back(go);
+  return out;
+}
+
+engine::GameObject* Utils::NGUIHitObject(const std::string& layerName, engine::Vector3 pos,
+                                         const std::function<bool(engine::GameObject*)>& has) {
+  auto& s = S();
+  const int32_t count = engine::Physics2D::RaycastNonAlloc(engine::Vector2(pos.x, pos.y), engine::Vector2::zero, s.UGUIHits);
+  s.UGUIHitsList.clear();
+  for (int32_t i = 0; i < count; ++i) {
+    const auto& hit = s.UGUIHits[static_cast<size_t>(i)];
+    if (hit.fraction != 0.0f) break;
+    engine::Collider2D* collider = hit.collider.Get();
+    if (collider && has(collider->gameObject())) s.UGUIHitsList.push_back(hit);
+  }
+  if (s.UGUIHitsList.empty()) return nullptr;
+  if (s.UGUIHitsList.size() > 1) {
+    auto order = [&layerName](const engine::RaycastHit2D& hit) {
+      engine::GameObject* go = hit.collider.Get()->gameObject();
+      auto* group = go->GetComponent<engine::SortingGroup>();
+      if (group && group->sortingLayerName() == layerName) return group->sortingOrder();
+      auto* renderer = go->GetComponent<engine::SpriteRenderer>();
+      if (renderer && renderer->sortingLayerName() == layerName) return renderer->sortingOrder();
+      return -2;
+    };
+    // Equal orders keep the cast's order.
+    std::stable_sort(s.UGUIHitsList.begin(), s.UGUIHitsList.end(),
+                     [&order](const engine::RaycastHit2D& a, const engine::RaycastHit2D& b) { return order(a) > order(b); });
+  }
+  return s.UGUIHitsList.front().collider.Get()->gameObject();
+}
+
+bool Utils::HadAnimation(const engine::skeleton::SkeletonPlayer* skeleton, const std::string& animName) {
+  if (!skeleton || !skeleton->AnimationState()) return false;
+  const engine::SkeletonDataAsset* data = skeleton->AnimationState()->Data();
+  return data && data->FindAnimation(animName) != nullptr;
+}
+
+float Utils::AnimDua(const engine::skeleton::SkeletonPlayer* skeleton, const std::string& animName) {
+  if (!HadAnimation(skeleton, animName)) return 0.0f;
+  return skeleton->AnimationState()->Data()->GetAnimationDuration(animName);
+}
+
+engine::Task<std::any> Utils::GetAwaiter(engine::AsyncOperation& asyncOp) {
+  engine::TaskSource<std::any> source;
+  asyncOp.OnCompleted([source](engine::AsyncOperation&) mutable { source.SetResult(std::any()); });
+  return source.task();
+}
+
+engine::Routine Utils::InitReview(bool force) {
+  if (!S().reviewManager) S().reviewManager = std::make_shared<ReviewManager>();
+  std::shared_ptr<ReviewRequest> request = S().reviewManager->RequestReviewFlow();
+  // Polled: a capturing predicate inside the awaited expression is not kept safely by g++ 12.
+  while (!request->done) co_await engine::NextFrame{};
+  if (request->error.empty()) {
+    S().playReviewInfo = request;
+  } else if (force) {
+    DirectlyOpen();
+  }
+}
+
+engine::Routine Utils::LaunchReview(engine::MonoBehaviour* host) {
+  if (!S().playReviewInfo && host) {
+    if (S().reviewRoutine.IsRunning()) S().reviewRoutine.state()->Stop();
+    engine::Coroutine init = host->StartCoroutine(InitReview(true));
+    S().reviewRoutine = init;
+    co_await init;
+  }
+  if (!S().reviewManager) S().reviewManager = std::make_shared<ReviewManager>();
+  // Launched even when the request failed: the store then reports the error.
+  std::shared_ptr<ReviewRequest> launch = S().reviewManager->LaunchReviewFlow();
+  while (!launch->done) co_await engine::NextFrame{};
+  S().playReviewInfo = nullptr;
+  if (!launch->error.empty()) DirectlyOpen();
+}
+
+bool Utils::HasReviewInfo() { return S().playReviewInfo != nullptr; }
+
+void Utils::DirectlyOpen() {
+  engine::Application::OpenURL(std::string(StoreDetailsAddress) + "?id=" + engine::Application::identifier());
 }
 
 }  // namespace Marovia

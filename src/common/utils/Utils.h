@@ -2,15 +2,21 @@
 // The shared helpers of the common code. Most important are the storage operations through which
 // every saved record is written and read by key (file mode, no encryption; writes stop once the
 // storage service's StopSaving is set); the rest are small helpers: random choices, dates,
-// version comparison, colours, Base64, folders and the device identifier.
+// version comparison, UI layout and colour setters, hit tests, skeleton queries, Base64, folders,
+// the device identifier and the app store's review flow.
+#include <any>
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "engine/core/GameObject.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
 #include "engine/random/Random.h"
+#include "engine/routine/Routine.h"
+#include "engine/routine/Task.h"
 #include "framework/storage/StorageSystem.h"
 #include "runtime/collections/HashSet.h"
 #include "runtime/core/EnumNames.h"
@@ -18,8 +24,16 @@
 #include "runtime/time/DateTime.h"
 
 namespace engine {
+class AsyncOperation;
 class Button;
+class Graphic;
+class MonoBehaviour;
+class RectTransform;
+class SpriteRenderer;
+namespace skeleton {
+class SkeletonPlayer;
 }
+}  // namespace engine
 
 namespace Marovia {
 
@@ -58,6 +72,10 @@ class Utils {
   // The restore mark read from its file; the last value read (false at start) when the file is
   // missing, empty or unreadable.
   static bool IsUserRestoreData();
+  // The first-installed version of the player's profile (the preference "UserDataPath", else its
+  // save file), cached once found; the application version when there is no profile, "" when the
+  // profile names none (then the next call looks again).
+  static std::string FirstVer();
 
   // ---- random helpers ----
   static std::vector<int32_t> RandomNum(sys::HashSet<int32_t>& values, int32_t wantNum, int32_t dataCount, bool repeat);
@@ -110,6 +128,8 @@ class Utils {
   // ignored.
   static void OnClick(engine::Button* btn, std::function<void()> cb);
   static int32_t CompareVersion(const std::string& v1, const std::string& v2);
+  // The current language is Chinese, simplified or traditional.
+  static bool IsChinese();
   static std::string DeviceID();
   static int32_t ConvertUniversalShred(int32_t Fragment) { return Fragment / 2; }
   static void CopyDirectory(const std::string& sourceDir, const std::string& destinationDir);
@@ -128,7 +148,67 @@ class Utils {
   template <class... A>
   static void LogO(A&&...) {}
 
+  // ---- UI layout and colours (null targets are ignored) ----
+  // The component's transform when it is a rectangle, else null.
+  static engine::RectTransform* rectTransform(const engine::Component* cp);
+  static void ForceRebuildLayoutImmediate(engine::RectTransform* rt);
+  static void SetAnchoredPosX(engine::RectTransform* rt, float x);
+  static void SetAnchoredPosY(engine::RectTransform* rt, float y);
+  static void SetWidthWithCurrentAnchors(engine::RectTransform* rt, float width);
+  static void SetHeightWithCurrentAnchors(engine::RectTransform* rt, float height);
+  // Keeps the colour, sets the alpha (images, texts and the rich-text renderer are graphics).
+  static void SetAlpha(engine::SpriteRenderer* renderer, float alpha);
+  static void SetAlpha(engine::Graphic* graphic, float alpha);
+
+  // ---- hit tests (main thread; they share one hit buffer) ----
+  // The component T of the first UI object under the screen point (x, y) that has one, through
+  // the current event system; null when none (or no event system).
+  template <class T>
+  static T* UIHitted(engine::Vector3 pos) {
+    for (engine::GameObject* go : UIHitObjects(pos))
+      if (T* c = go->GetComponent<T>()) return c;
+    return nullptr;
+  }
+  // The component T of the scene sprite at (x, y): of the colliders at the point whose object
+  // has a T, the one sorted highest in the layer `layerName` (a sorting group of that layer
+  // first, else a sprite renderer of that layer, else -2); null when none.
+  template <class T>
+  static T* NGUIHitted(const std::string& layerName, engine::Vector3 pos) {
+    engine::GameObject* go =
+        NGUIHitObject(layerName, pos, [](engine::GameObject* o) { return o->GetComponent<T>() != nullptr; });
+    return go ? go->GetComponent<T>() : nullptr;
+  }
+  // Hits kept in the shared buffer (15 slots) by the last scene hit test.
+  static constexpr size_t UGUIHitsSize = 15;
+
+  // ---- skeletons ----
+  // The skeleton has an animation state whose data holds an animation of that name.
+  static bool HadAnimation(const engine::skeleton::SkeletonPlayer* skeleton, const std::string& animName);
+  // That animation's duration in seconds; 0 when the skeleton, its state or the animation is
+  // missing.
+  static float AnimDua(const engine::skeleton::SkeletonPlayer* skeleton, const std::string& animName);
+
+  // A task that completes (with null) when the operation completes; at once when it is done.
+  static engine::Task<std::any> GetAwaiter(engine::AsyncOperation& asyncOp);
+
+  // ---- app-store review (routines run by a host component) ----
+  // Asks the store for the review flow and keeps its information; on an error with `force` the
+  // store page is opened instead.
+  static engine::Routine InitReview(bool force);
+  // Shows the store's review card, asking for the flow first (on `host`) when nothing is kept;
+  // the kept information is used once. A failed launch opens the store page.
+  static engine::Routine LaunchReview(engine::MonoBehaviour* host);
+  // Opens the store's details page of this application.
+  static void DirectlyOpen();
+  static constexpr const char* StoreDetailsAddress = "market://details";
+  // Review information is kept (a request succeeded and no launch has used it yet).
+  static bool HasReviewInfo();
+
  private:
+  static std::vector<engine::GameObject*> UIHitObjects(engine::Vector3 pos);
+  static engine::GameObject* NGUIHitObject(const std::string& layerName, engine::Vector3 pos,
+                                           const std::function<bool(engine::GameObject*)>& has);
+
   static Vosk::ESaveMode Mode() { return IsStorageByFile() ? Vosk::ESaveMode::File : Vosk::ESaveMode::Preferences; }
 };
 

@@ -8,6 +8,8 @@
 //   co_await WaitForFixedUpdate{};         after the next fixed step's FixedUpdate calls
 //   co_await WaitUntil{pred};  co_await WaitWhile{pred};   checked once a frame
 //   co_await Frames(n);  co_await Delay(s);  co_await Delay(s, true /*unscaled*/);
+// g++ 12 destroys a capturing lambda made inside a co_await expression twice: give a predicate
+// that captures to a named wait first (`WaitUntil until{[x] { ... }}; co_await until;`).
 #include <coroutine>
 #include <cstdint>
 #include <functional>

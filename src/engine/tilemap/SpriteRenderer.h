@@ -7,6 +7,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/math/Bounds.h"
+#include "engine/math/Color.h"
 
 namespace engine {
 
@@ -18,6 +19,10 @@ class SpriteRenderer : public Component {
   // Axis-aligned world box enclosing the transformed sprite box.
   Bounds bounds() const;
 
+  // The tint (white by default).
+  Color color() const { return color_; }
+  void SetColor(Color c) { color_ = c; }
+
   int32_t sortingOrder() const { return sortingOrder_; }
   void SetSortingOrder(int32_t order) { sortingOrder_ = order; }
   const std::string& sortingLayerName() const { return sortingLayerName_; }
@@ -27,6 +32,7 @@ class SpriteRenderer : public Component {
 
  private:
   Bounds spriteBounds_;
+  Color color_ = Color::white;
   int32_t sortingOrder_ = 0;
   std::string sortingLayerName_ = "Default";
 };

@@ -1,11 +1,14 @@
 #include <filesystem>
 #include <fstream>
 
+#include "common/i18n/I18n.h"
 #include "common/utils/Utils.h"
 #include "engine/app/Application.h"
 #include "engine/core/Debug.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "platform/sim/DeviceIdentifierSim.h"
 #include "runtime/json/JsonFields.h"
+#include "runtime/core/StaticState.h"
 #include "support/WorldTest.h"
 
 namespace Marovia {
@@ -55,6 +58,51 @@ TEST_F(UtilsTest, RestoreMarkIsReadFromItsFileAndKept) {
   EXPECT_TRUE(Utils::IsUserRestoreData());
   WriteFile("SaveData/RestoreSaveDataPath.json", "{broken");
   EXPECT_TRUE(Utils::IsUserRestoreData());  // the value last read
+}
+
+TEST_F(UtilsTest, FirstVersionFromThePreferenceTheFileOrTheApplication) {
+  struct Case {
+    const char* name;
+    const char* preference;  // "" for none
+    const char* file;        // null for no file
+    const char* expected;
+  };
+  std::vector<Case> cases = {
+      {"no profile: the application version", "", nullptr, "1.0.0"},
+      {"the profile file", "", R"({"Version":"1.4.0","FirstVersion":"1.2.0"})", "1.2.0"},
+      {"the preference comes first", R"({"FirstVersion":"0.9.0"})", R"({"FirstVersion":"1.2.0"})", "0.9.0"},
+      {"an unreadable profile keeps the application version", "", "{broken", "1.0.0"},
+      {"a profile without a first version", "", R"({"Version":"1.4.0"})", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    sys::StaticState::ResetAll();
+    engine::Debug::SetEcho(false);
+    engine::Application::SetPersistentDataPath((TempDir() / c.name).string());
+    engine::Application::SetVersion("1.0.0");
+    if (*c.preference) engine::PlayerPrefs::SetString("UserDataPath", c.preference);
+    if (c.file) WriteFile("SaveData/UserDataPath.json", c.file);
+    EXPECT_EQ(Utils::FirstVer(), c.expected);
+  }
+}
+
+TEST_F(UtilsTest, FirstVersionIsCachedOnceFound) {
+  WriteFile("SaveData/UserDataPath.json", R"({"FirstVersion":"1.2.0"})");
+  EXPECT_EQ(Utils::FirstVer(), "1.2.0");
+  WriteFile("SaveData/UserDataPath.json", R"({"FirstVersion":"2.0.0"})");
+  EXPECT_EQ(Utils::FirstVer(), "1.2.0");
+}
+
+TEST_F(UtilsTest, IsChineseForEveryChineseVariantOnly) {
+  struct Case {
+    int32_t flag;
+    bool chinese;
+  };
+  for (auto c : std::vector<Case>{{6, true}, {40, true}, {41, true}, {10, false}, {43, false}, {0x0F000001, false}}) {
+    SCOPED_TRACE(c.flag);
+    StagioSDK::I18n::Instance().SetCurrentLanguageExtend(StagioSDK::SystemLanguageExtend::FromFlag(c.flag));
+    EXPECT_EQ(Utils::IsChinese(), c.chinese);
+  }
 }
 
 TEST_F(UtilsTest, CompareVersion) {

@@ -34,7 +34,30 @@ class ErrorForwardingTest : public testsupport::WorldTest {
   static std::vector<std::string>& Reported() { return platform::StagioSdkSim::Get().Data().reportedExceptions; }
 };
 
+TEST_F(ErrorForwardingTest, TheNoiseFragmentsInTheirOrder) {
+  const auto& list = ErrorForwarding::IGNORE_MSG_LIST();
+  ASSERT_EQ(list.size(), 14u);
+  // The texts fixed by the native libraries and the engine; 3, 9 and 13 are checked by use below.
+  std::vector<std::pair<size_t, std::string>> fixed = {
+      {0, "Screen position out of view frustum"},
+      {1, "Failed to retrieve asset pack"},
+      {3, "Unable to find a constructor to use for type FirebaseExt.FirebaseMessage"},
+      {4, "转发 "},
+      {5, "Unable to acquire context: EGL_BAD_NATIVE_WINDOW"},
+      {6, "[EGL] Failed to create window surface: EGL_BAD_ALLOC"},
+      {7, "Operation on non-blocking socket"},
+      {8, "Could not resolve host 'time.example.test'"},
+      {9, "None of the discovered or specified addresses match the socket address family"},
+      {10, "Network is unreachable"},
+      {11, "SocketException: Connection refused"},
+      {13, "IOException: Disk full"},
+  };
+  for (const auto& [index, text] : fixed) EXPECT_EQ(list[index], text) << "fragment " << index + 1;
+  EXPECT_EQ(ErrorForwarding::IGNORE_STACK_LIST(), std::vector<std::string>{"CoinAnimPanel.SettlementAnimaFun"});
+}
+
 TEST_F(ErrorForwardingTest, EngineHookDropsExactlyTheListedNoise) {
+  const auto& list = ErrorForwarding::IGNORE_MSG_LIST();
   struct Case {
     LogType type;
     std::string text;
@@ -42,18 +65,46 @@ TEST_F(ErrorForwardingTest, EngineHookDropsExactlyTheListedNoise) {
     bool reported;
   };
   std::vector<Case> cases = {
-      {LogType::Exception, "SocketException: Network is unreachable", "at A", false},
-      {LogType::Exception, "SocketException: host down", "at A", true},
-      {LogType::Error, "Screen position out of view frustum (x)", "", false},
+      // Each fragment, inside a longer text, is dropped.
+      {LogType::Error, "Screen position out of view frustum (screen pos 12, 3)", "at Camera", false},
       {LogType::Error, "Failed to retrieve asset pack 'core'", "", false},
-      {LogType::Error, "Could not resolve host 'time.example.test'", "", false},
-      {LogType::Error, "Could not resolve host 'cdn.example.test'", "", true},
-      {LogType::Error, "IOException: Disk full", "", false},
-      {LogType::Error, "ioexception: disk full", "", true},  // case-sensitive
+      {LogType::Error, list[2] + " of 2048x2048", "", false},
+      {LogType::Exception, "JsonSerializationException: Unable to find a constructor to use for type "
+                           "FirebaseExt.FirebaseMessage. Path 'data'", "at Json", false},
       {LogType::Error, "转发 anything", "", false},
-      {LogType::Error, "SocketException: No route to host", "at B", true},  // only message and stack together
+      {LogType::Error, "Unable to acquire context: EGL_BAD_NATIVE_WINDOW", "", false},
+      {LogType::Error, "[EGL] Failed to create window surface: EGL_BAD_ALLOC", "", false},
+      {LogType::Exception, "SocketException: Operation on non-blocking socket would block", "at Socket", false},
+      {LogType::Error, "Could not resolve host 'time.example.test'", "", false},
+      {LogType::Exception, "SocketException: None of the discovered or specified addresses match the socket address family",
+       "at Dns", false},
+      {LogType::Exception, "SocketException: Network is unreachable", "at A", false},
+      {LogType::Exception, "SocketException: Connection refused", "at Connect", false},
+      // Message and stack written as one text.
+      {LogType::Exception, "Unhandled " + list[12] + " (at line 4)", "", false},
+      {LogType::Error, "IOException: Disk full", "", false},
       {LogType::Error, "reward failed", "at CoinAnimPanel.SettlementAnimaFun()", false},
+      // Near misses are forwarded.
+      {LogType::Exception, "SocketException: host down", "at A", true},
+      {LogType::Error, "Screen position out of view", "", true},
+      {LogType::Error, "failed to retrieve asset pack 'core'", "", true},
+      {LogType::Error, "Unable to find a constructor to use for type FirebaseExt.OtherMessage", "", true},
+      {LogType::Error, "转发", "", true},
+      {LogType::Error, "Unable to acquire context: EGL_BAD_SURFACE", "", true},
+      {LogType::Error, "Failed to create window surface: EGL_BAD_ALLOC", "", true},
+      {LogType::Error, "Operation on blocking socket", "", true},
+      {LogType::Error, "Could not resolve host 'cdn.example.test'", "", true},
+      {LogType::Error, "Could not resolve host 'time.example.test.other'", "", true},
+      {LogType::Error, "None of the discovered addresses match", "", true},
+      {LogType::Error, "network is unreachable", "", true},
+      {LogType::Error, "SocketException: Connection reset by peer", "", true},
+      {LogType::Error, "ioexception: disk full", "", true},  // case-sensitive
+      {LogType::Error, "SocketException: No route to host", "at B", true},  // only message and stack together
       {LogType::Error, "reward failed", "at CoinAnimPanel.Show()", true},
+      // Each list is searched only in its own text.
+      {LogType::Error, "CoinAnimPanel.SettlementAnimaFun failed", "at Main", true},
+      {LogType::Error, "request failed", "Network is unreachable", true},
+      // Only errors and exceptions.
       {LogType::Warning, "anything at all", "", false},
       {LogType::Log, "plain", "", false},
       {LogType::Assert, "assertion", "", false},
