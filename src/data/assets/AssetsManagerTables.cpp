@@ -8,6 +8,31 @@ namespace Marovia {
 
 using config::ReportTable;
 
+namespace {
+
+// Queues a table's text load; `onText` gets the text, `onMissing` (may be null) runs when the
+// text cannot be had. Both are reported by name first.
+void LoadTableText(Vosk::ResSubSystem* res, const std::string& jsonName, const std::string& key,
+                   std::function<void(const std::string&)> onText, std::function<void()> onMissing) {
+  if (!res) {
+    ReportTable(jsonName, "no asset set to load \"" + key + "\" from; the table is read as empty");
+    if (onMissing) onMissing();
+    return;
+  }
+  res->LoadAssetAsync<engine::TextAsset>(
+      key, [jsonName, key, onText = std::move(onText),
+            onMissing = std::move(onMissing)](engine::Ref<engine::TextAsset> asset) {
+        if (!asset) {
+          ReportTable(jsonName, "\"" + key + "\" could not be loaded; the table is read as empty");
+          if (onMissing) onMissing();
+          return;
+        }
+        if (onText) onText(asset->text());
+      });
+}
+
+}  // namespace
+
 const std::unordered_set<std::string>& AssetsManager::SchemeBConfigs() {
   static const std::unordered_set<std::string> names{"Commodity", "MergeOpenOrder", "MergeReward"};
   return names;
@@ -126,7 +151,14 @@ void AssetsManager::LoadTaskConfig() {
 
 void AssetsManager::QueueTable(const TableEntry& entry) {
   ParseStep parse = entry.parse;
-  LoadJsonFile(entry.name, [this, parse](const std::string& text) { (this->*parse)(text); });
+  std::weak_ptr<bool> alive = alive_;
+  // A table whose file cannot be read is read as an empty list, so every table ends in the state
+  // its parse step gives an empty table (a default record for the first-row tables, never null).
+  auto run = [this, parse, alive](const std::string& text) {
+    auto flag = alive.lock();
+    if (flag && *flag) (this->*parse)(text);
+  };
+  LoadTableText(resSubSystem, entry.name, JsonFileKey(entry.name), run, [run] { run("[]"); });
 }
 
 std::string AssetsManager::JsonFileKey(const std::string& jsonName, int32_t mergeUnlockType) {
@@ -140,19 +172,7 @@ std::string AssetsManager::JsonFileKey(const std::string& jsonName) const {
 }
 
 void AssetsManager::LoadJsonFile(const std::string& jsonName, std::function<void(const std::string&)> cb) {
-  std::string key = JsonFileKey(jsonName);
-  if (!resSubSystem) {
-    ReportTable(jsonName, "no asset set to load \"" + key + "\" from; the table is not read");
-    return;
-  }
-  resSubSystem->LoadAssetAsync<engine::TextAsset>(
-      key, [jsonName, key, cb = std::move(cb)](engine::Ref<engine::TextAsset> asset) {
-        if (!asset) {
-          ReportTable(jsonName, "\"" + key + "\" could not be loaded; the table stays empty");
-          return;
-        }
-        if (cb) cb(asset->text());
-      });
+  LoadTableText(resSubSystem, jsonName, JsonFileKey(jsonName), std::move(cb), nullptr);
 }
 
 }  // namespace Marovia

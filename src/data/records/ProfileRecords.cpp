@@ -10,18 +10,21 @@ namespace Marovia {
 
 namespace {
 
-// Parses invariant date text; empty or unreadable text gives nothing.
-bool TryReadDate(const std::optional<std::string>& text, sys::DateTime& out) {
-  if (!text || text->empty()) return false;
-  return sys::DateTime::TryParse(*text, out);
+// A stored date text: absent or empty text is "not set yet" and reads as now without being
+// stored; unreadable text reads as now too (logged once) and is replaced, so the next save
+// stores a readable date.
+sys::DateTime ReadDateText(std::optional<std::string>& text, std::string_view what) {
+  if (!text || text->empty()) return TimeSystem::GetLocalTime();
+  sys::DateTime value;
+  if (!Vosk::DateTimeEx::ReadSavedText(*text, what, value)) text = Utils::GetDateTimeStr(value);
+  return value;
 }
 
 }  // namespace
 
 sys::DateTime PropertySaveData::GetStaminaDT() {
   if (_staminaDT != sys::DateTime::MinValue()) return _staminaDT;
-  sys::DateTime parsed;
-  _staminaDT = TryReadDate(StaminaDT, parsed) ? parsed : TimeSystem::GetLocalTime();
+  _staminaDT = ReadDateText(StaminaDT, "StaminaDT");
   return _staminaDT;
 }
 
@@ -32,8 +35,7 @@ void PropertySaveData::SetStaminaDT() {
 
 sys::DateTime UserData::GetDTMark() {
   if (_markDT != sys::DateTime::MinValue()) return _markDT;
-  sys::DateTime parsed;
-  _markDT = TryReadDate(MarkDT, parsed) ? parsed : TimeSystem::GetLocalTime();
+  _markDT = ReadDateText(MarkDT, "MarkDT");
   return _markDT;
 }
 

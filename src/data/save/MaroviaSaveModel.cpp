@@ -110,6 +110,7 @@ const std::vector<std::string>& MaroviaSaveModel::ActivityKeys() { return kActiv
 // ---- start-up load ----
 
 void MaroviaSaveModel::Init(StartupLoad) {
+  Vosk::DateTimeEx::SetNowSource([] { return TimeSystem::GetLocalTime(); });  // unreadable saved dates
   LookUpServices();
   LoadStartupKeys();
   CheckSavedDates();

@@ -1,8 +1,31 @@
 #include "framework/time/DateTimeEx.h"
 
+#include <mutex>
+
+#include "engine/core/Debug.h"
+#include "runtime/core/StaticState.h"
+
 namespace Vosk {
 
 namespace {
+
+struct NowSourceHolder {
+  std::mutex mutex;
+  DateTimeEx::NowSource source;
+  bool registered = false;
+};
+
+NowSourceHolder& Holder() {
+  static NowSourceHolder holder;
+  return holder;
+}
+
+// The written form first, then any invariant date text (older files).
+bool TryReadDate(const std::string& text, sys::DateTime& out) {
+  return sys::DateTime::TryParseExact(text, DTCommon::DATETIME_FORMAT, sys::DateTimeStyles::None, out) ||
+         sys::DateTime::TryParse(text, out);
+}
+
 void WriteStr(sys::Json& out, const std::optional<std::string>& str) {
   out = sys::Json::object();
   out["str"] = str ? sys::Json(*str) : sys::Json(nullptr);
@@ -23,6 +46,57 @@ void ReadStr(const sys::Json& in, std::optional<std::string>& str) {
   }
 }
 }  // namespace
+
+void DateTimeEx::SetNowSource(NowSource source) {
+  auto& h = Holder();
+  std::lock_guard<std::mutex> lock(h.mutex);
+  h.source = std::move(source);
+  if (h.registered) return;
+  h.registered = true;
+  sys::StaticState::Register("Vosk::DateTimeEx now source", [] {
+    auto& held = Holder();
+    std::lock_guard<std::mutex> resetLock(held.mutex);
+    held.source = nullptr;
+    held.registered = false;
+  });
+}
+
+sys::DateTime DateTimeEx::FallbackNow() {
+  NowSource source;
+  {
+    auto& h = Holder();
+    std::lock_guard<std::mutex> lock(h.mutex);
+    source = h.source;
+  }
+  return source ? source() : sys::DateTime::Now();
+}
+
+bool DateTimeEx::ReadSavedText(const std::string& text, std::string_view what, sys::DateTime& out) {
+  if (TryReadDate(text, out)) return true;
+  out = FallbackNow();
+  std::string line = "Saved date ";
+  if (!what.empty()) line.append(what).append(" ");
+  line.append("\"").append(text).append("\" is not a date; using the current time ").append(Extend::ToStr(out));
+  engine::Debug::LogWarning(line);
+  return false;
+}
+
+sys::DateTime DateTimeEx::DateTime() const {
+  if (parse) return dateTime;
+  if (!str) {
+    dateTime = sys::DateTime::MinValue();
+    parse = true;
+    return dateTime;
+  }
+  sys::DateTime value;
+  if (ReadSavedText(*str, "", value)) {
+    dateTime = value;
+    parse = true;
+  } else {
+    RefreshData(value);
+  }
+  return dateTime;
+}
 
 void DateTimeEx::WriteJson(sys::Json& out) const { WriteStr(out, str); }
 

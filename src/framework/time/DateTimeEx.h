@@ -2,8 +2,15 @@
 // A point in time kept in a saved record as text ({"str":"03/05/2024 07:08:09"}), turned back into
 // a date lazily on the first read. Every write replaces the value and the text together, so the
 // next saved file matches the value in use. Records hold it as std::shared_ptr<DateTimeEx>.
+//
+// A text that is present but not a date (a damaged file) must not turn into the minimum date, which
+// would read as "long ago" everywhere (the largest offline span, every timer over): it takes the
+// current time of a replaceable source instead, is logged once, and the text is replaced with that
+// time so the next save stores a readable date. The game sets the source to its trusted clock.
+#include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "framework/time/Extend.h"
 #include "runtime/json/JsonError.h"
@@ -12,17 +19,13 @@ namespace Vosk {
 
 class DateTimeEx {
  public:
+  using NowSource = std::function<sys::DateTime()>;
+
   DateTimeEx() = default;
   DateTimeEx(sys::DateTime value) { RefreshData(value); }  // NOLINT: converts like the value
 
-  // The cached value, parsing the text on first use.
-  sys::DateTime DateTime() const {
-    if (!parse) {
-      dateTime = Extend::ToDateTime(str);
-      parse = true;
-    }
-    return dateTime;
-  }
+  // The cached value, parsing the text on first use. No text gives the minimum date.
+  sys::DateTime DateTime() const;
   void SetDateTime(sys::DateTime value) { RefreshData(value); }
   operator sys::DateTime() const { return DateTime(); }
 
@@ -30,12 +33,21 @@ class DateTimeEx {
   // Keeps only the text; the value is parsed again on its next read.
   void ReadJson(const sys::Json& in);
 
+  // Where an unreadable date takes its value from; null restores the default (the clock's local
+  // now). Reset with the rest of the static state.
+  static void SetNowSource(NowSource source);
+  static sys::DateTime FallbackNow();
+  // Reads a saved date text the way a holder does: a text that is not a date gives FallbackNow()
+  // and one warning naming `what` and the text. False when the fallback was used.
+  static bool ReadSavedText(const std::string& text, std::string_view what, sys::DateTime& out);
+
   mutable sys::DateTime dateTime;
   mutable bool parse = false;
-  std::optional<std::string> str;
+  // Mutable only so that the first read can replace an unreadable text with the value it uses.
+  mutable std::optional<std::string> str;
 
  private:
-  void RefreshData(sys::DateTime value) {
+  void RefreshData(sys::DateTime value) const {
     dateTime = value;
     parse = true;
     str = Extend::ToStr(value);

@@ -335,6 +335,43 @@ TEST_F(CommonModuleManagerTest, EveryOperationSendsItsIdAndArgumentsInOrder) {
   }
 }
 
+// 79 and 80 are the only ids with two names: a tutorial step sent as a command, a reward table
+// asked as a query. The kind of the call, not the id, tells module 1 which is meant.
+TEST_F(CommonModuleManagerTest, IdsWithACommandAndAQueryNameAreToldApartByTheKindOfCall) {
+  static_assert(C::MSG_Core_OpenGridStartTutMode == 79 && C::MSG_Core_Read_GridRewardConfigDic == 79);
+  static_assert(C::MSG_Core_OpenGridTutMode2 == 80 && C::MSG_Core_Read_MergeRewardConfigDic == 80);
+  Boot();
+  engine::GameObject* rect = engine::GameObject::Create("TutTarget");
+  TransformRef rectRef(rect->transform());
+  auto gridRewards = std::make_shared<std::vector<int32_t>>(std::vector<int32_t>{1, 2});
+  auto mergeRewards = std::make_shared<std::vector<int32_t>>(std::vector<int32_t>{3});
+  module->answers = {{C::MSG_Core_Read_GridRewardConfigDic, gridRewards},
+                     {C::MSG_Core_Read_MergeRewardConfigDic, mergeRewards}};
+  struct Case {
+    int32_t commandId;
+    int32_t queryId;
+    std::shared_ptr<std::vector<int32_t>> table;
+  };
+  const Case cases[] = {
+      {C::MSG_Core_OpenGridStartTutMode, C::MSG_Core_Read_GridRewardConfigDic, gridRewards},
+      {C::MSG_Core_OpenGridTutMode2, C::MSG_Core_Read_MergeRewardConfigDic, mergeRewards},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.commandId);
+    module->received.clear();
+    gateway->InvokeCore(c.commandId, sys::MakeArgs(rectRef));
+    auto answer = gateway->InvokeReturnCore<std::shared_ptr<std::vector<int32_t>>>(c.queryId, sys::Args{});
+    ASSERT_EQ(module->received.size(), 2u);
+    EXPECT_FALSE(module->received[0].query);
+    EXPECT_EQ(module->received[0].id, c.commandId);
+    EXPECT_EQ(Describe(module->received[0].args), Describe(sys::MakeArgs(rectRef)));
+    EXPECT_TRUE(module->received[1].query);
+    EXPECT_EQ(module->received[1].id, c.queryId);
+    EXPECT_TRUE(module->received[1].args.empty());
+    EXPECT_EQ(answer, c.table);  // the query gets its table; the command got nothing back
+  }
+}
+
 TEST_F(CommonModuleManagerTest, RewardPanelRequestsCarryOneNewRecordWithTheLiveLines) {
   Boot();
   auto line = std::make_shared<RewardInfo>(mc::GoodsType::diamond, 30);

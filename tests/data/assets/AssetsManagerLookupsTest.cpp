@@ -67,6 +67,29 @@ TEST_F(AssetsManagerLookupsTest, MissingRowsGiveTheDocumentedDefaults) {
          return int64_t{m.GetEventControlDetail(Marovia::SailingEventType::Whale) != nullptr};
        },
        0},
+      {"GetBuildingUpgradeConfig",
+       [](const AssetsManager& m) { return int64_t{m.GetBuildingUpgradeConfig(mc::BuildingType::Gym) != nullptr}; }, 0},
+      {"GetPortCollectionConfig",
+       [](const AssetsManager& m) { return int64_t{m.GetPortCollectionConfig(PortType::Venice) != nullptr}; }, 0},
+      {"GetEventCollectionConfig (id)",
+       [](const AssetsManager& m) { return int64_t{m.GetEventCollectionConfig(1001) != nullptr}; }, 0},
+      {"GetEventCollectionConfig (event type)",
+       [](const AssetsManager& m) {
+         return int64_t{m.GetEventCollectionConfig(Marovia::SailingEventType::Whale) != nullptr};
+       },
+       0},
+      {"GetFindGoodsCollectionConfig",
+       [](const AssetsManager& m) { return int64_t{m.GetFindGoodsCollectionConfig(2001) != nullptr}; }, 0},
+      {"GetRoleCollectionConfig",
+       [](const AssetsManager& m) { return int64_t{m.GetRoleCollectionConfig(mc::RoleType::Doctor) != nullptr}; }, 0},
+      {"GetSkinConfig",
+       [](const AssetsManager& m) { return int64_t{m.GetSkinConfig(mc::MaroviaSkinType::Frog) != nullptr}; }, 0},
+      {"GetChapteRewardConfigDic (id)",
+       [](const AssetsManager& m) { return int64_t{m.GetChapteRewardConfigDic(9) != nullptr}; }, 0},
+      {"GetTaskDailyRewardConfig",
+       [](const AssetsManager& m) { return int64_t{m.GetTaskDailyRewardConfig(9) != nullptr}; }, 0},
+      {"GetLeaderboardRankRewardConfig",
+       [](const AssetsManager& m) { return int64_t{m.GetLeaderboardRankRewardConfig(3) != nullptr}; }, 0},
   };
   LoadFixture();
   for (const auto& c : cases) EXPECT_EQ(c.answer(*manager), c.withoutRow) << c.lookup;
@@ -159,6 +182,127 @@ TEST_F(AssetsManagerLookupsTest, StepsCampsPortsAndLists) {
   for (auto type : {Marovia::GiftType::None, Marovia::GiftType::Gift_Daily, Marovia::GiftType::gift_CoinDisposable}) {
     EXPECT_TRUE(m.GetAllEnoughResSwitch(type));
   }
+}
+
+// The same lookups and the shared containers on the bundled data set.
+class BundledLookupsTest : public ConfigWorld {
+ protected:
+  void SetUp() override {
+    ConfigWorld::SetUp();
+    UseAssets(MAROVIA_ASSETS_DIR);
+    BuildScopes();
+    LoadGeneralTables();
+  }
+};
+
+TEST_F(BundledLookupsTest, RowLookupsFindTheRowOfTheirKey) {
+  const AssetsManager& m = *manager;
+  using Marovia::SailingEventType;
+  struct Case {
+    const char* lookup;
+    std::function<bool(const AssetsManager&)> found;  // the row of a bundled key carries that key
+    std::function<bool(const AssetsManager&)> absent;
+  };
+  const Case cases[] = {
+      {"GetBuildingUpgradeConfig",
+       [](const AssetsManager& a) {
+         const auto* row = a.GetBuildingUpgradeConfig(mc::BuildingType::Restaurant);
+         return row && row->BType == mc::BuildingType::Restaurant;
+       },
+       [](const AssetsManager& a) { return a.GetBuildingUpgradeConfig(mc::BuildingType::None) == nullptr; }},
+      {"GetPortCollectionConfig",
+       [](const AssetsManager& a) {
+         const auto* row = a.GetPortCollectionConfig(PortType::Miami);
+         return row && row->Id == PortType::Miami;
+       },
+       [](const AssetsManager& a) { return a.GetPortCollectionConfig(PortType::None) == nullptr; }},
+      {"GetEventCollectionConfig (id)",
+       [](const AssetsManager& a) {
+         const auto* row = a.GetEventCollectionConfig(1001);
+         return row && row->Id == 1001;
+       },
+       [](const AssetsManager& a) { return a.GetEventCollectionConfig(1) == nullptr; }},  // an event type, not an id
+      {"GetEventCollectionConfig (event type)",
+       [](const AssetsManager& a) {
+         const auto* row = a.GetEventCollectionConfig(SailingEventType::Treasure);
+         return row && row->EventType == SailingEventType::Treasure;
+       },
+       [](const AssetsManager& a) { return a.GetEventCollectionConfig(SailingEventType::None) == nullptr; }},
+      {"GetFindGoodsCollectionConfig",
+       [](const AssetsManager& a) {
+         const auto* row = a.GetFindGoodsCollectionConfig(2001);
+         return row && row->Id == 2001;
+       },
+       [](const AssetsManager& a) { return a.GetFindGoodsCollectionConfig(15) == nullptr; }},
+      {"GetRoleCollectionConfig",
+       [](const AssetsManager& a) {
+         const auto* row = a.GetRoleCollectionConfig(mc::RoleType::Foodie);
+         return row && row->Id == mc::RoleType::Foodie;
+       },
+       [](const AssetsManager& a) { return a.GetRoleCollectionConfig(mc::RoleType::None) == nullptr; }},
+      {"GetSkinConfig",
+       [](const AssetsManager& a) {
+         const auto* row = a.GetSkinConfig(mc::MaroviaSkinType::Xmas);
+         return row && row->Id == mc::MaroviaSkinType::Xmas;
+       },
+       [](const AssetsManager& a) { return a.GetSkinConfig(mc::MaroviaSkinType::Lock) == nullptr; }},
+      {"GetChapteRewardConfigDic (id)",
+       [](const AssetsManager& a) {
+         const auto* row = a.GetChapteRewardConfigDic(1);
+         return row && row->ChapteID == 1;
+       },
+       [](const AssetsManager& a) { return a.GetChapteRewardConfigDic(0) == nullptr; }},
+      {"GetTaskDailyRewardConfig",
+       [](const AssetsManager& a) {
+         const auto* row = a.GetTaskDailyRewardConfig(1);
+         return row && row->ChapteID == 1;
+       },
+       [](const AssetsManager& a) { return a.GetTaskDailyRewardConfig(0) == nullptr; }},
+  };
+  for (const auto& c : cases) {
+    EXPECT_TRUE(c.found(m)) << c.lookup;
+    EXPECT_TRUE(c.absent(m)) << c.lookup;
+  }
+  // The bundled race reward table is empty: a row of its own shows the lookup.
+  ASSERT_TRUE(manager->ParseTable("RankReward", R"([{"ID":2,"Infos":[]},{"ID":3,"Infos":[]}])"));
+  ASSERT_NE(m.GetLeaderboardRankRewardConfig(3), nullptr);
+  EXPECT_EQ(m.GetLeaderboardRankRewardConfig(3)->ID, 3);
+  EXPECT_EQ(m.GetLeaderboardRankRewardConfig(1), nullptr);
+}
+
+TEST_F(BundledLookupsTest, ContainerGettersShareTheLoadedContainers) {
+  const AssetsManager& m = *manager;
+  EXPECT_EQ(&m.GetMaroviaLvInfos(), &m._maroviaLvInfoDic);
+  EXPECT_EQ(m.GetMaroviaLvInfos().Count(), static_cast<size_t>(m.MaroviaMaxLv));
+  int32_t expected = 1;
+  for (const auto& [lv, row] : m.GetMaroviaLvInfos()) {
+    EXPECT_EQ(lv, expected++);  // file order
+    EXPECT_EQ(row->Level, lv);
+  }
+
+  EXPECT_EQ(&m.GetRoleCollectionList(), &m._roleCollectionList);
+  EXPECT_EQ(m.GetRoleCollectionList(), m._roleCollectionConfigDic.Keys().ToVector());
+  EXPECT_EQ(m.GetRoleCollectionList().front(), static_cast<mc::RoleType>(490001));
+
+  EXPECT_EQ(&m.GetPortDic(), &m._portDataDic);
+  ASSERT_EQ(m.GetPortDic().Count(), 8u);
+  EXPECT_EQ(m.GetPortDic().begin()->first, PortType::Miami);
+  for (const auto& [port, row] : m.GetPortDic()) EXPECT_EQ(row->Id, port);
+
+  EXPECT_EQ(&m.DailyChapterIdToTaskDic(), &m._dailyChapterIdToTaskDic);
+  ASSERT_TRUE(m.DailyChapterIdToTaskDic().ContainsKey(1));
+  std::vector<int32_t> daily;
+  for (const auto& mission : m.DailyChapterIdToTaskDic().At(1)) {
+    EXPECT_TRUE(mission->IsDaily);
+    EXPECT_TRUE(m.IsDailyMission(mission->Id));
+    daily.push_back(mission->Id);
+  }
+  EXPECT_EQ(daily, (std::vector<int32_t>{910001, 910002, 910003}));
+
+  EXPECT_EQ(&m.GetFloorUnlockings(), &m._floorUnlockings);
+  std::vector<std::pair<int32_t, int32_t>> floors;
+  for (const auto& [id, row] : m.GetFloorUnlockings()) floors.emplace_back(id, row->Level);
+  EXPECT_EQ(floors, (std::vector<std::pair<int32_t, int32_t>>{{1, 1}, {-1, 3}, {2, 5}, {3, 12}}));
 }
 
 }  // namespace

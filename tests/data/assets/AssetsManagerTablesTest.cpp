@@ -85,11 +85,39 @@ TEST_F(AssetsManagerTablesTest, TheFixtureSetLoadsThroughTheAssetSet) {
   ASSERT_TRUE(m._signGiftBags.ContainsKey(1));
   EXPECT_FALSE(m._signGiftBags.ContainsKey(2));
   EXPECT_EQ(m.MissionConfigDic.Count(), 5u);
-  // A table without a file is reported by name and stays an empty container.
+  // A table without a file is reported by name and stays an empty container; a first-row table
+  // gets its default record, as an empty list gives it.
   EXPECT_TRUE(LoggedError("Config table \"Turntable\""));
   EXPECT_TRUE(m._rewardWheelConfig.Empty());
-  EXPECT_EQ(m.ChristmasLeaderboardConfig, nullptr);
-  EXPECT_TRUE(LoggedError("Config table \"ChristmasLeaderboard\""));
+  ASSERT_NE(m.ChristmasLeaderboardConfig, nullptr);
+  EXPECT_EQ(m.ChristmasLeaderboardConfig->ChristmasPeople, 0);
+  EXPECT_TRUE(LoggedError("Config table \"ChristmasLeaderboard\": no row"));
+}
+
+TEST_F(AssetsManagerTablesTest, WithoutAnyTableFileNoRecordOrContainerIsNull) {
+  UseAssets(TempDir());  // an asset store that holds nothing
+  BuildScopes();
+  LoadGeneralTables();
+  const AssetsManager& m = *manager;
+  for (const auto& name : AssetsManager::GeneralTableNames())
+    EXPECT_TRUE(LoggedError("Config table \"" + name + "\"")) << name;
+  ASSERT_NE(m.GuestLotteryPrizeConfig, nullptr);
+  EXPECT_TRUE(m.GuestLotteryPrizeConfig->Infos.empty());
+  EXPECT_TRUE(LoggedError("Config table \"FruitConfig\": no row"));
+  ASSERT_NE(m.ChristmasLeaderboardConfig, nullptr);
+  EXPECT_TRUE(LoggedError("Config table \"ChristmasLeaderboard\": no row"));
+  ASSERT_NE(m.EDPassCardLvConfigs, nullptr);
+  EXPECT_EQ(m.EDPassCardLvConfigs->GetNodeByIndex(1), nullptr);
+  EXPECT_EQ(m.MaroviaMaxLv, 0);
+  EXPECT_TRUE(m.MissionConfigDic.Empty());
+}
+
+TEST_F(AssetsManagerTablesTest, WithoutAnAssetSetTheTablesAreReadAsEmpty) {
+  AssetsManager alone;  // never built into a scope: no asset set to load from
+  alone.LoadAllJson();
+  ASSERT_NE(alone.GuestLotteryPrizeConfig, nullptr);
+  ASSERT_NE(alone.ChristmasLeaderboardConfig, nullptr);
+  EXPECT_TRUE(LoggedError("Config table \"GoodsConfig\": no asset set"));
 }
 
 TEST_F(AssetsManagerTablesTest, SchemeBReadsTheVariantFilesOfItsTables) {

@@ -150,6 +150,23 @@ TEST_F(BundledConfigTest, EveryIdARowNamesExists) {
     }
   }
   for (const auto& [floor, lobby] : m.LobbyManagerConfigDic) EXPECT_TRUE(m._floorUnlockings.ContainsKey(floor));
+  // Floor hints name floors that unlock; daily chapters have their reward; lottery prizes name
+  // visitor roles (None: shreds of any role).
+  for (const auto& [floor, items] : m.FloorUnlockHintItemInfo) {
+    EXPECT_TRUE(m._floorUnlockings.ContainsKey(floor)) << "hint floor " << floor;
+    EXPECT_FALSE(items.empty()) << "hint floor " << floor;
+  }
+  for (const auto& [mid, mission] : m.DailyMissionConfigDic) {
+    EXPECT_NE(m.GetTaskDailyRewardConfig(mission->ChapterId), nullptr) << mid;
+  }
+  for (int32_t chapter : m.DailyRewardConfigIds) EXPECT_TRUE(m._dailyChapterIdToTaskDic.ContainsKey(chapter)) << chapter;
+  ASSERT_NE(m.GuestLotteryPrizeConfig, nullptr);
+  EXPECT_FALSE(m.GuestLotteryPrizeConfig->Infos.empty());
+  for (const auto& prize : m.GuestLotteryPrizeConfig->Infos) {
+    if (prize.PrizeID != mc::RoleType::None) {
+      EXPECT_TRUE(m._visitorConfigDic.ContainsKey(prize.PrizeID)) << static_cast<int>(prize.PrizeID);
+    }
+  }
 }
 
 }  // namespace

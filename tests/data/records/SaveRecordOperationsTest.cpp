@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "common/time/TimeSystem.h"
+#include "common/utils/Utils.h"
 #include "data/config/records/BuildingConfigRecords.h"
+#include "engine/core/Debug.h"
 #include "data/records/ActivitySaveRecords.h"
 #include "data/records/BuildingRecords.h"
 #include "data/records/CollectionRecords.h"
@@ -39,18 +41,22 @@ class SaveRecordOperationsTest : public testsupport::WorldTest {
 
 // ---- profile and progress -------------------------------------------------------------------
 
-TEST_F(SaveRecordOperationsTest, StaminaStartReadsNowWithoutStoringItWhenTextIsEmptyOrUnreadable) {
+TEST_F(SaveRecordOperationsTest, StaminaStartReadsNowWhenTextIsEmptyOrUnreadable) {
   struct Row {
     const char* name;
     std::optional<std::string> text;
+    bool replaced;  // an unreadable text is replaced by the time in use; "not set yet" stays unset
   };
-  for (const Row& row : {Row{"absent", std::nullopt}, Row{"empty", std::string()}, Row{"garbage", std::string("soon")}}) {
+  for (const Row& row : {Row{"absent", std::nullopt, false}, Row{"empty", std::string(), false},
+                         Row{"garbage", std::string("soon"), true}}) {
     SCOPED_TRACE(row.name);
+    engine::Debug::ClearCaptured();
     PropertySaveData property;
     property.StaminaDT = row.text;
     const sys::DateTime now = Now();
     EXPECT_EQ(property.GetStaminaDT(), now);
-    EXPECT_EQ(property.StaminaDT, row.text);
+    EXPECT_EQ(property.StaminaDT, row.replaced ? std::optional<std::string>(Utils::GetDateTimeStr(now)) : row.text);
+    EXPECT_EQ(engine::Debug::CapturedContains("StaminaDT", engine::LogType::Warning), row.replaced);
     // Cached: a later call keeps the first answer.
     sys::Clock::AdvanceSeconds(30);
     EXPECT_EQ(property.GetStaminaDT(), now);

@@ -75,8 +75,8 @@ TEST_F(SaveModelTest, UnreadableSavedDatesTakeTheCurrentTime) {
   EXPECT_EQ(model.GetLv(), 3);
   EXPECT_EQ(model.ShopAdData->CoinAdCount, 2);
   EXPECT_EQ(model.SpeedUpSaveData->ADCount, 1);
-  for (const char* field : {"StaminaDT", "dateTimeEx", "ADDateTime"})
-    EXPECT_TRUE(engine::Debug::CapturedContains(std::string("Saved date ") + field, engine::LogType::Warning)) << field;
+  for (const char* text : {"yesterday-ish", "13/45/2026 99:00:00", "not a date"})
+    EXPECT_TRUE(engine::Debug::CapturedContains(text, engine::LogType::Warning)) << text;
 }
 
 TEST_F(SaveModelTest, MissingServicesDoNotStopTheModel) {

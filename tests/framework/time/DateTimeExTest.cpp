@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/Debug.h"
 #include "framework/json/JsonUtils.h"
 #include "framework/time/DateTimeEx.h"
 #include "runtime/core/Clock.h"
@@ -49,14 +50,16 @@ TEST_F(DateTimeExTest, LocalClockValueReadsBackAsTheSameWallClockTime) {
   EXPECT_EQ(back.Kind(), sys::DateTimeKind::Unspecified);
 }
 
-TEST_F(DateTimeExTest, AbsentOrUnreadableTextGivesTheMinimumDate) {
+TEST_F(DateTimeExTest, AbsentTextGivesTheMinimumDateAndUnreadableTextTheCurrentTime) {
   auto record = JsonUtils::ToObject<std::shared_ptr<TimedRecord>>(R"({"BuildDT":{},"Duration":{"str":"soon"}})");
   ASSERT_TRUE(record && record->BuildDT && record->Duration);
   EXPECT_EQ(record->BuildDT->DateTime(), sys::DateTime::MinValue());
   EXPECT_EQ(record->Duration->TimeSpan(), sys::TimeSpan::Zero());
+  // Without a source set by the game, the clock's local now.
   DateTimeEx garbage;
   garbage.str = "not a date";
-  EXPECT_EQ(garbage.DateTime(), sys::DateTime::MinValue());
+  EXPECT_EQ(garbage.DateTime(), sys::DateTime::Now());
+  EXPECT_TRUE(engine::Debug::CapturedContains("\"not a date\" is not a date", engine::LogType::Warning));
 }
 
 TEST_F(DateTimeExTest, TheTextIsParsedOnceAndEveryWriteReplacesBoth) {
