@@ -357,6 +357,17 @@ class AssetsManager : public Vosk::AbstractSystem {
   // Expects the start-up load to have filled the atlas: null with an error in the log otherwise.
   std::shared_ptr<engine::Sprite> GetMissionUISprite(const std::string& name) const;
 
+  // Sprite queries over the start-up atlases: null when the atlas is not loaded or the name is
+  // empty. Facility icons are searched once per name (null answers cached too); visitor heads
+  // are cached once found.
+  std::shared_ptr<engine::Sprite> GetFacilitySprite(const std::string& name);
+  std::shared_ptr<engine::Sprite> GetNewEventSprite(const std::string& name) const;
+  std::shared_ptr<engine::Sprite> GetVisitorSherd(const std::string& name) const;
+  std::shared_ptr<engine::Sprite> GetVisitorSherdSp(mc::RoleType roleType) const;
+  std::shared_ptr<engine::Sprite> GetCommonSprite(const std::string& name) const;
+  std::shared_ptr<engine::Sprite> GetVisitorPopHeadSprite(const std::string& name);
+  std::shared_ptr<engine::Sprite> GetVisitorPopHeadSprite(mc::RoleType roleType);
+
   // Lazy atlases: the first request loads the atlas synchronously; null when it cannot be loaded
   // (the next request tries again) or has no sprite of that name.
   std::shared_ptr<engine::Sprite> GetRewardWheelUI(const std::string& name);
@@ -545,6 +556,7 @@ class AssetsManager : public Vosk::AbstractSystem {
   sys::Dictionary<std::string, engine::Ref<engine::Template>> allPersonPrefabPair;
   // Containers created by OnInit and the start-up load (their use: atlases, templates, skins).
   sys::Dictionary<std::string, std::shared_ptr<engine::Sprite>> _facilityIconDic;
+  sys::Dictionary<std::string, std::shared_ptr<engine::Sprite>> _visitorPopHeadDic;
   sys::Dictionary<std::string, engine::Ref<engine::Template>> _viewPrefabDic;
   sys::Dictionary<mc::MaroviaSkinType, engine::Ref<engine::Template>> _maroviaSkinPrefabDic;
   sys::Dictionary<std::string, engine::Ref<engine::SkeletonDataAsset>> _visitorSkDataDic;
