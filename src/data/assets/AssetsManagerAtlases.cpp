@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "data/assets/AssetsManager.h"
+#include "data/assets/AssetLoadHelpers.h"
 #include "engine/assets/Addressables.h"
 #include "engine/assets/SkeletonDataAsset.h"
 #include "engine/assets/SpriteAtlas.h"
@@ -23,23 +24,8 @@ using engine::Sprite;
 using engine::SpriteAtlas;
 using SpritePtr = std::shared_ptr<Sprite>;
 
-SpritePtr SpriteOf(const Ref<SpriteAtlas>& atlas, const std::string& name) {
-  SpriteAtlas* a = atlas.Get();
-  return a ? a->GetSprite(name) : nullptr;
-}
-
-// A synchronous load of one asset; a failed load is given back at once, so only a handle of a
-// loaded asset is ever returned (invalid otherwise).
-template <class T>
-engine::AsyncOperationHandle<T> LoadNow(const std::string& address) {
-  auto handle = engine::Addressables::LoadAssetAsync<T>(address);
-  handle.WaitForCompletion();
-  if (handle.Status() != engine::AsyncOperationStatus::Succeeded) {
-    engine::Addressables::Release(handle);
-    return {};
-  }
-  return handle;
-}
+using assetloads::LoadNow;
+using assetloads::SpriteOf;
 
 // Loads a lazy atlas when its field is empty; its handle is kept by atlas name.
 void EnsureLazy(Ref<SpriteAtlas>& field, const std::string& atlasName,

@@ -1,7 +1,7 @@
 // Sprite queries over the atlases the start-up load keeps.
 #include "data/assets/AssetsManager.h"
 
-#include "engine/assets/SpriteAtlas.h"
+#include "data/assets/AssetLoadHelpers.h"
 #include "runtime/text/Formatter.h"
 
 namespace Marovia {
@@ -9,8 +9,7 @@ namespace Marovia {
 namespace {
 
 std::shared_ptr<engine::Sprite> Find(const engine::Ref<engine::SpriteAtlas>& atlas, const std::string& name) {
-  engine::SpriteAtlas* a = atlas.Get();
-  return a && !name.empty() ? a->GetSprite(name) : nullptr;
+  return name.empty() ? nullptr : assetloads::SpriteOf(atlas, name);
 }
 
 }  // namespace

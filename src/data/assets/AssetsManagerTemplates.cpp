@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "data/assets/AssetsManager.h"
+#include "data/assets/AssetLoadHelpers.h"
 #include "data/records/VisitorRecords.h"
 #include "data/save/MaroviaSaveModel.h"
 #include "engine/assets/Addressables.h"
@@ -43,17 +44,7 @@ TemplateDic GroupByName(const std::vector<Ref<Template>>& list, const char* labe
   return group;
 }
 
-// A synchronous load; a failed one is given back at once (invalid handle returned).
-template <class T>
-engine::AsyncOperationHandle<T> LoadNow(const std::string& address) {
-  auto handle = engine::Addressables::LoadAssetAsync<T>(address);
-  handle.WaitForCompletion();
-  if (handle.Status() != engine::AsyncOperationStatus::Succeeded) {
-    engine::Addressables::Release(handle);
-    return {};
-  }
-  return handle;
-}
+using assetloads::LoadNow;
 
 template <class T>
 bool Alive(const Ref<T>* entry) {
