@@ -1,5 +1,7 @@
 #include "framework/startup/StartupSettings.h"
 
+#include <cmath>
+#include <limits>
 #include <optional>
 
 #include <nlohmann/json.hpp>
@@ -50,8 +52,12 @@ StartupSettings StartupSettings::Parse(const std::string& text, std::string& err
   }
   auto it = root.find("launchFlowTimeoutSeconds");
   if (it != root.end()) {
-    if (it->is_number()) {
-      s.launchFlowTimeoutSeconds = it->get<float>();
+    // Read as double: a value past the float range would not convert.
+    if (it->is_number() && std::isfinite(it->get<double>()) &&
+        std::fabs(it->get<double>()) <= std::numeric_limits<float>::max()) {
+      s.launchFlowTimeoutSeconds = static_cast<float>(it->get<double>());
+    } else if (it->is_number()) {
+      error = "launchFlowTimeoutSeconds is out of range";
     } else {
       error = "launchFlowTimeoutSeconds is not a number";
     }

@@ -55,7 +55,8 @@ TEST_F(StartupSettingsTest, AMalformedFileGivesTheDefaultAndSaysWhy) {
   for (auto c : std::vector<Case>{{"{\"launchFlowTimeoutSeconds\": ", "not a JSON object"},
                                   {"[8]", "not a JSON object"},
                                   {"", "not a JSON object"},
-                                  {R"({"launchFlowTimeoutSeconds": "fast"})", "launchFlowTimeoutSeconds is not a number"}}) {
+                                  {R"({"launchFlowTimeoutSeconds": "fast"})", "launchFlowTimeoutSeconds is not a number"},
+                                  {R"({"launchFlowTimeoutSeconds": 1e300})", "launchFlowTimeoutSeconds is out of range"}}) {
     SCOPED_TRACE(c.text);
     std::string error;
     StartupSettings parsed = StartupSettings::Parse(c.text, error);
