@@ -1,6 +1,12 @@
 # Sourced by scripts/run and scripts/test: build environment shared by both.
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-JOBS="${JOBS:-$(nproc)}"
+# One compile job per core, but no more than one per 3 GiB of memory: the sanitized builds of the
+# largest sources take up to 2.5 GB each.
+if [ -z "${JOBS:-}" ]; then
+  JOBS="$(nproc)"
+  mem_jobs=$(( $(awk '/^MemTotal:/ {print $2}' /proc/meminfo 2>/dev/null || echo 0) / 3145728 ))
+  if [ "$mem_jobs" -ge 1 ] && [ "$mem_jobs" -lt "$JOBS" ]; then JOBS="$mem_jobs"; fi
+fi
 # ccache: hits across checkouts in other folders (CI clones elsewhere) and with precompiled headers.
 export CCACHE_BASEDIR="$ROOT"
 export CCACHE_SLOPPINESS="pch_defines,time_macros,include_file_mtime,include_file_ctime"
