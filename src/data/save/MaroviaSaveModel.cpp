@@ -92,16 +92,6 @@ const std::vector<int32_t>& OfferedLanguageFlags() {
   return flags;
 }
 
-
-// A DateTimeEx whose text does not read as a date takes the current trusted time.
-bool MendDate(std::shared_ptr<Vosk::DateTimeEx>& date, const char* what) {
-  if (!date || !date->str || date->DateTime() != sys::DateTime::MinValue()) return false;
-  engine::Debug::LogWarning(std::string("Saved date ") + what + " '" + *date->str +
-                            "' is not a date; using the current time");
-  date = std::make_shared<Vosk::DateTimeEx>(TimeSystem::GetLocalTime());
-  return true;
-}
-
 }  // namespace
 
 const std::vector<std::string>& MaroviaSaveModel::StartupKeys() { return kStartupKeys; }
@@ -247,14 +237,11 @@ void MaroviaSaveModel::InitUserSettings() {
 }
 
 void MaroviaSaveModel::CheckSavedDates() {
-  auto& stamina = PropertySaveData->StaminaDT;
-  sys::DateTime parsed;
-  if (stamina && !stamina->empty() && !sys::DateTime::TryParse(*stamina, parsed)) {
-    engine::Debug::LogWarning("Saved date StaminaDT '" + *stamina + "' is not a date; using the current time");
-    PropertySaveData->SetStaminaDT();
-  }
-  MendDate(ShopAdData->dateTimeEx, "dateTimeEx");
-  MendDate(SpeedUpSaveData->ADDateTime, "ADDateTime");
+  // The records mend an unreadable date when it is first read; reading these now puts the
+  // warnings in the start-up log.
+  PropertySaveData->GetStaminaDT();
+  if (ShopAdData && ShopAdData->dateTimeEx) ShopAdData->dateTimeEx->DateTime();
+  if (SpeedUpSaveData && SpeedUpSaveData->ADDateTime) SpeedUpSaveData->ADDateTime->DateTime();
 }
 
 void MaroviaSaveModel::InitActivity() {
