@@ -16,8 +16,6 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_L
     $<$<CONFIG:Release>:-Wno-stringop-overflow -Wno-stringop-overread -Wno-array-bounds -Wno-restrict>)
 endif()
 target_include_directories(marovia_flags INTERFACE ${CMAKE_SOURCE_DIR}/src)
-target_compile_definitions(marovia_flags INTERFACE
-  MAROVIA_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
 
 if(MAROVIA_SANITIZE)
   set(_san -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all -fno-omit-frame-pointer)

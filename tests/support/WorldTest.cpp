@@ -10,6 +10,8 @@
 
 namespace testsupport {
 
+std::string BundledAssetsDir() { return MAROVIA_ASSETS_DIR; }
+
 void ResetWorld() {
   sys::StaticState::ResetAll();
   sys::Clock::UseSimulated(kFixedUtcTicks, 0, 0);

@@ -27,6 +27,9 @@ class WorldTest : public ::testing::Test {
   std::filesystem::path tempDir_;
 };
 
+// The bundled assets folder of this checkout (assets/).
+std::string BundledAssetsDir();
+
 // Resets the world as WorldTest does, for tests that cannot derive from it.
 void ResetWorld();
 

@@ -59,7 +59,7 @@ std::vector<BundledFile> Generate() {
   return {{"i18n", index.Bytes()}, {"English", english.Bytes()}, {"ChineseSimplified", chinese.Bytes()}};
 }
 
-std::filesystem::path Folder() { return std::filesystem::path(MAROVIA_ASSETS_DIR) / "addressables" / "StagioI18n"; }
+std::filesystem::path Folder() { return std::filesystem::path(testsupport::BundledAssetsDir()) / "addressables" / "StagioI18n"; }
 
 std::vector<uint8_t> ReadFile(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);

@@ -334,7 +334,7 @@ TEST_F(AssetsManagerAtlasesTest, OfflineSkeletonDataIsCachedAndGoesOnlyWithTheOf
 // The bundled store has every atlas the registry asks for by name, and the skeleton data of
 // every visitor and staff row of the bundled tables, the staff data under its start-up label.
 TEST_F(AssetsManagerAtlasesTest, TheBundledStoreHoldsWhatTheRegistryAsksFor) {
-  UseAssets(MAROVIA_ASSETS_DIR);
+  UseAssets(testsupport::BundledAssetsDir());
   engine::LogCapture log;
   AssetsManager m;
   for (const char* name :

@@ -189,7 +189,7 @@ class BundledLookupsTest : public ConfigWorld {
  protected:
   void SetUp() override {
     ConfigWorld::SetUp();
-    UseAssets(MAROVIA_ASSETS_DIR);
+    UseAssets(testsupport::BundledAssetsDir());
     BuildScopes();
     LoadGeneralTables();
   }

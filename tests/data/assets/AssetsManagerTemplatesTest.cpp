@@ -185,7 +185,7 @@ class VisitorSkeletonTest : public AssetsManagerTemplatesTest {
     AssetsManagerTemplatesTest::SetUp();
     // The save model's start reads the language tables: the bundled ones serve.
     StagioSDK::ResourcesTextHolder::SetLoader([](const std::string& path) {
-      return engine::FileSystem::ReadAllBytes(std::string(MAROVIA_ASSETS_DIR) + "/addressables/" + path);
+      return engine::FileSystem::ReadAllBytes(testsupport::BundledAssetsDir() + "/addressables/" + path);
     });
     BuildGame();
     manager->ParseVisitorConfig(R"([

@@ -17,7 +17,7 @@ class BundledConfigTest : public ConfigWorld {
  protected:
   void SetUp() override {
     ConfigWorld::SetUp();
-    UseAssets(MAROVIA_ASSETS_DIR);
+    UseAssets(testsupport::BundledAssetsDir());
     engine::Debug::ClearCaptured();
     BuildScopes();
     manager->LoadBuildingConfig();

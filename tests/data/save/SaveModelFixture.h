@@ -70,7 +70,7 @@ class SaveModelTest : public testsupport::WorldTest {
     engine::Application::SetAssetsPath(Fixture("data/save").string());
     // The fixture folder holds no language files: the game's bundled ones are read.
     StagioSDK::ResourcesTextHolder::SetLoader([](const std::string& path) {
-      return engine::FileSystem::ReadAllBytes(std::string(MAROVIA_ASSETS_DIR) + "/addressables/" + path);
+      return engine::FileSystem::ReadAllBytes(testsupport::BundledAssetsDir() + "/addressables/" + path);
     });
     engine::Resources::UnloadUnusedAssets();
   }

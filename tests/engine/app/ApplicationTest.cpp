@@ -80,7 +80,7 @@ TEST_F(ApplicationTest, DataFolders) {
   Application::SetAssetsPath("/opt/assets");
   EXPECT_EQ(Application::streamingAssetsPath(), "/opt/assets");
   sys::StaticState::ResetAll();
-  EXPECT_EQ(Application::streamingAssetsPath(), std::string(MAROVIA_SOURCE_DIR) + "/assets");
+  EXPECT_EQ(Application::streamingAssetsPath(), testsupport::BundledAssetsDir());
   // The default data folder follows XDG_DATA_HOME.
   const char* old = std::getenv("XDG_DATA_HOME");
   std::string saved = old ? old : "";
