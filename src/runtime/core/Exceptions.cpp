@@ -18,7 +18,15 @@ ArgumentNullException::~ArgumentNullException() = default;
 
 ArgumentOutOfRangeException::ArgumentOutOfRangeException(std::string paramName, const std::string& message)
     : ArgumentException(message, std::move(paramName)) {}
+ArgumentOutOfRangeException::ArgumentOutOfRangeException(std::string paramName, std::string actualValue,
+                                                         const std::string& message)
+    : ArgumentException(message, std::move(paramName)), actualValue_(std::move(actualValue)) {
+  full_ = std::string(std::invalid_argument::what()) + "\nActual value was " + actualValue_ + ".";
+}
 ArgumentOutOfRangeException::~ArgumentOutOfRangeException() = default;
+
+IndexOutOfRangeException::IndexOutOfRangeException(const std::string& message) : std::out_of_range(message) {}
+IndexOutOfRangeException::~IndexOutOfRangeException() = default;
 
 InvalidOperationException::InvalidOperationException(const std::string& message) : std::logic_error(message) {}
 InvalidOperationException::~InvalidOperationException() = default;

@@ -30,8 +30,24 @@ class ArgumentNullException : public ArgumentException {
 
 class ArgumentOutOfRangeException : public ArgumentException {
  public:
-  ArgumentOutOfRangeException(std::string paramName, const std::string& message);
+  static constexpr const char* DefaultMessage = "Specified argument was out of the range of valid values.";
+  ArgumentOutOfRangeException(std::string paramName, const std::string& message = DefaultMessage);
+  // With the value that was refused: what() adds "Actual value was {value}." on a second line.
+  ArgumentOutOfRangeException(std::string paramName, std::string actualValue, const std::string& message);
   ~ArgumentOutOfRangeException() override;
+  const std::string& ActualValue() const { return actualValue_; }
+  const char* what() const noexcept override { return full_.empty() ? ArgumentException::what() : full_.c_str(); }
+
+ private:
+  std::string actualValue_;
+  std::string full_;
+};
+
+// An index outside an array's bounds.
+class IndexOutOfRangeException : public std::out_of_range {
+ public:
+  explicit IndexOutOfRangeException(const std::string& message = "Index was outside the bounds of the array.");
+  ~IndexOutOfRangeException() override;
 };
 
 class InvalidOperationException : public std::logic_error {
