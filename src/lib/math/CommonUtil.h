@@ -69,20 +69,21 @@ class CommonUtil {
     return static_cast<int32_t>(h);
   }
 
+  // By value, so a result never refers to a temporary argument.
   template <class T>
-  static const T& Max(const T& a, const T& b) {
+  static T Max(const T& a, const T& b) {
     return sys::CompareTo(a, b) > 0 ? a : b;
   }
   template <class T>
-  static const T& Max(const T& a, const T& b, const T& c) {
+  static T Max(const T& a, const T& b, const T& c) {
     return Max(Max(a, b), c);
   }
   template <class T>
-  static const T& Min(const T& a, const T& b) {
+  static T Min(const T& a, const T& b) {
     return sys::CompareTo(a, b) < 0 ? a : b;
   }
   template <class T>
-  static const T& Min(const T& a, const T& b, const T& c) {
+  static T Min(const T& a, const T& b, const T& c) {
     return Min(Min(a, b), c);
   }
   // Of a whole list: an empty one raises ArgumentException ("values"), a null element of a
@@ -101,7 +102,7 @@ class CommonUtil {
   static T Min(const std::vector<T>& values) {
     CheckValues(values);
     if (values.size() == 1) return values[0];
-    const T* running = &Min(values[0], values[1]);
+    const T* running = sys::CompareTo(values[0], values[1]) < 0 ? &values[0] : &values[1];
     for (size_t i = 2; i < values.size(); ++i) {
       if (sys::CompareTo(values[i], *running) < 0) running = &values[i];
     }

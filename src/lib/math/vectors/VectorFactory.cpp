@@ -4,6 +4,7 @@
 #include "lib/math/vectors/Vector3d.h"
 #include "lib/math/vectors/Vector4d.h"
 #include "lib/math/vectors/VectorNd.h"
+#include "runtime/core/Exceptions.h"
 
 namespace Stagio_Tools::Core {
 
@@ -24,6 +25,7 @@ std::unique_ptr<IVectorD> VectorFactory::Build(const std::vector<double>& values
 }
 
 std::unique_ptr<IVectorD> VectorFactory::Build(std::shared_ptr<std::vector<double>> values) {
+  if (!values) throw sys::ArgumentNullException("values");
   if (auto fixed = Fixed(*values)) return fixed;
   return std::make_unique<VectorNd>(VectorNd::Adopt(std::move(values)));
 }

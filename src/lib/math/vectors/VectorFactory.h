@@ -13,8 +13,8 @@ class VectorFactory {
   // Other lengths go through VectorNd's copying constructor (an empty list raises
   // ArgumentException "values").
   static std::unique_ptr<IVectorD> Build(const std::vector<double>& values);
-  // The same choice; other lengths take the array itself, unchecked (matrix builders hand over
-  // fresh arrays).
+  // The same choice; other lengths take the array itself, not checked for emptiness (matrix
+  // builders hand over fresh arrays). A null array raises ArgumentNullException ("values").
   static std::unique_ptr<IVectorD> Build(std::shared_ptr<std::vector<double>> values);
 };
 

@@ -23,7 +23,11 @@ VectorNd::VectorNd(const std::vector<double>& values) : values_(std::make_shared
   if (values.empty()) throw sys::ArgumentException("A vector needs at least one dimension.", "values");
 }
 
-VectorNd VectorNd::Adopt(Array values) { return VectorNd(std::move(values)); }
+VectorNd VectorNd::Adopt(Array values) {
+  // Unchecked for emptiness, but a missing array would fail only later, at the first read.
+  if (!values) throw sys::ArgumentNullException("values");
+  return VectorNd(std::move(values));
+}
 
 VectorNd::VectorNd(const sys::SerializationInfo& info, sys::StreamingContext) : values_(info.GetDoubleArray("values")) {
   if (!values_) throw sys::SerializationException("The entry \"values\" holds no components.");

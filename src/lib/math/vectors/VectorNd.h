@@ -28,7 +28,8 @@ class VectorNd final : public IVectorD {
   // On a copy of values; an empty list raises ArgumentException ("values").
   explicit VectorNd(const std::vector<double>& values);
   VectorNd(std::initializer_list<double> values) : VectorNd(std::vector<double>(values)) {}
-  // On the given array itself, unchecked: for builders that hand over a fresh array.
+  // On the given array itself, not copied and not checked for emptiness (a null array raises
+  // ArgumentNullException): for builders that hand over a fresh array.
   static VectorNd Adopt(Array values);
   // Reads the entry "values"; an absent or null entry raises SerializationException, another
   // type InvalidCastException. The array is used without a copy.

@@ -23,7 +23,11 @@ VectorNf::VectorNf(const std::vector<float>& values) : values_(std::make_shared<
   if (values.empty()) throw sys::ArgumentException("A vector needs at least one dimension.", "values");
 }
 
-VectorNf VectorNf::Adopt(Array values) { return VectorNf(std::move(values)); }
+VectorNf VectorNf::Adopt(Array values) {
+  // Unchecked for emptiness, but a missing array would fail only later, at the first read.
+  if (!values) throw sys::ArgumentNullException("values");
+  return VectorNf(std::move(values));
+}
 
 VectorNf::VectorNf(const sys::SerializationInfo& info, sys::StreamingContext) : values_(info.GetSingleArray("values")) {
   if (!values_) throw sys::SerializationException("The entry \"values\" holds no components.");

@@ -25,7 +25,8 @@ class VectorNf final : public IVectorF {
   // On a copy of values; an empty list raises ArgumentException ("values").
   explicit VectorNf(const std::vector<float>& values);
   VectorNf(std::initializer_list<float> values) : VectorNf(std::vector<float>(values)) {}
-  // On the given array itself, unchecked: for builders that hand over a fresh array.
+  // On the given array itself, not copied and not checked for emptiness (a null array raises
+  // ArgumentNullException): for builders that hand over a fresh array.
   static VectorNf Adopt(Array values);
   // Reads the entry "values"; an absent or null entry raises SerializationException, another
   // type InvalidCastException. The array is used without a copy.

@@ -139,6 +139,10 @@ TEST_F(VectorNTest, FactoryPicksTheFixedSizes) {
   auto built = VectorFactory::Build(array);
   (*array)[0] = 7;
   EXPECT_EQ((*built)[0], 7);
+  // A missing array is refused at once rather than failing at the first read.
+  EXPECT_THROW(VectorFactory::Build(std::shared_ptr<std::vector<double>>()), sys::ArgumentNullException);
+  EXPECT_THROW(VectorNd::Adopt(nullptr), sys::ArgumentNullException);
+  EXPECT_THROW(VectorNf::Adopt(nullptr), sys::ArgumentNullException);
 }
 
 TEST_F(VectorNTest, Conversions) {
