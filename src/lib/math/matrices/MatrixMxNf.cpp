@@ -7,24 +7,9 @@
 #include "runtime/text/Formatter.h"
 #include "runtime/text/NumberFormat.h"
 #include "runtime/text/NumberParse.h"
+#include "runtime/text/Strings.h"
 
 namespace Stagio_Tools::Core {
-
-namespace {
-std::vector<std::string_view> Split(std::string_view text, char separator) {
-  std::vector<std::string_view> parts;
-  size_t start = 0;
-  for (;;) {
-    size_t at = text.find(separator, start);
-    if (at == std::string_view::npos) {
-      parts.push_back(text.substr(start));
-      return parts;
-    }
-    parts.push_back(text.substr(start, at - start));
-    start = at + 1;
-  }
-}
-}  // namespace
 
 void MatrixMxNf::ValidateRowAmount(int32_t rows) const {
   if (rows < 1) throw sys::ArgumentException("A matrix needs at least one row.", "rows");
@@ -66,12 +51,12 @@ MatrixMxNf::MatrixMxNf(const sys::SerializationInfo& info, sys::StreamingContext
   data_ = std::make_shared<std::vector<float>>(static_cast<size_t>(Rows()) * static_cast<size_t>(Columns()));
   std::optional<std::string> text = info.GetString("data");
   if (!text) return;
-  auto pieces = Split(*text, ';');
+  auto pieces = sys::Split(*text, ';');
   if (static_cast<int64_t>(pieces.size()) != Columns()) {
     throw sys::SerializationException("The amount of columns mismatch the stored amount of columns.");
   }
   for (int32_t c = 0; c < Columns(); ++c) {
-    auto parts = Split(pieces[static_cast<size_t>(c)], ' ');
+    auto parts = sys::Split(pieces[static_cast<size_t>(c)], ' ');
     if (static_cast<int64_t>(parts.size()) != Rows()) {
       throw sys::SerializationException(
           sys::Format("The amount of rows mismatch the stored amount of rows on column {0}.", c));
