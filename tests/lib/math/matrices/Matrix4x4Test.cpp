@@ -163,4 +163,35 @@ TEST_F(Matrix4x4Test, EqualityHashAndConversions) {
   EXPECT_NE(dynamic_cast<Matrix4x4d*>(a.Multiply(2.0).get()), nullptr);
 }
 
+TEST_F(Matrix4x4Test, SerialisedFieldsRoundTripAndTheSizeIsChecked) {
+  Matrix4x4d m = Matrix4x4d::RotationY(0.7) * Matrix4x4d::Translation({1e-300, -0.0, 3});
+  sys::SerializationInfo info;
+  m.GetObjectData(info, {});
+  ASSERT_EQ(info.MemberCount(), 18);
+  EXPECT_EQ(info.Entries()[17].name, "x33");
+  Matrix4x4d back(info, {});
+  for (int32_t i = 0; i < 16; ++i) EXPECT_EQ(std::signbit(back[i]), std::signbit(m[i])) << i;
+  EXPECT_TRUE(back.Equals(&m));
+
+  Matrix4x4f f = Matrix4x4f::RotationZ(0.25f);
+  sys::SerializationInfo finfo;
+  f.GetObjectData(finfo, {});
+  EXPECT_TRUE(Matrix4x4f(finfo, {}) == f);
+  sys::SerializationInfo threeByThree;
+  threeByThree.AddValue("rows", 3);
+  threeByThree.AddValue("columns", 3);
+  EXPECT_THROW(Matrix4x4f(threeByThree, {}), sys::SerializationException);
+}
+
+TEST_F(Matrix4x4Test, FloatTwinThroughTheBase) {
+  const MatrixF& base = Matrix4x4f::Scale({1, 2, 3});
+  auto row = base.Row(1);
+  EXPECT_EQ(row->Dimension(), 4);
+  EXPECT_EQ((*row)[1], 2.0f);
+  auto product = base * base;
+  EXPECT_EQ((*product)(2, 2), 9.0f);
+  EXPECT_NE(dynamic_cast<Matrix4x4f*>(product.get()), nullptr);
+  EXPECT_EQ(base.ToString(), "MatrixUtil 4x4 (Float)\n 1  0  0  0\n 0  2  0  0\n 0  0  3  0\n 0  0  0  1");
+}
+
 }  // namespace
