@@ -126,6 +126,8 @@ TEST_F(Matrix4x4Test, InvertLeavesTheReceiverAndRefusesSingularMatrices) {
       Matrix4x4d(1, 2, 3, 4, 2, 4, 6, 8, 0, 1, 0, 1, 5, 5, 5, 5),
       Matrix4x4d(1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1),
       Matrix4x4d(0, 0, 0, 0, 0, 3, 0, 0, 0, 0, 0, 0, 0, 0, 0, 7),
+      // The singularity test is absolute: a small-scaled invertible matrix counts as singular.
+      Matrix4x4d::Identity(1e-10),
   };
   for (const auto& m : singular) {
     try {
@@ -141,6 +143,7 @@ TEST_F(Matrix4x4Test, InvertLeavesTheReceiverAndRefusesSingularMatrices) {
   } catch (const sys::InvalidOperationException& e) {
     EXPECT_STREQ(e.what(), "MatrixUtil is singular and cannot be inverted.");
   }
+  EXPECT_NO_THROW(Matrix4x4d::Identity(1e-5).Invert());
   auto fi = Matrix4x4f::Translation({1, 2, 3}).Invert();
   EXPECT_TRUE(*fi == Matrix4x4f::Translation({-1, -2, -3}));
 }
