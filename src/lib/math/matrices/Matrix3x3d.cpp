@@ -1,0 +1,178 @@
+#include "lib/math/matrices/Matrix3x3d.h"
+
+#include <cmath>
+
+#include "lib/math/CommonUtil.h"
+#include "lib/math/matrices/Matrix3x3f.h"
+#include "runtime/core/Exceptions.h"
+
+namespace Stagio_Tools::Core {
+
+Matrix3x3d::Matrix3x3d() : MatrixD(3, 3) {}
+
+Matrix3x3d::Matrix3x3d(double x00_, double x01_, double x02_, double x10_, double x11_, double x12_, double x20_, double x21_, double x22_)
+    : MatrixD(3, 3), x00(x00_), x01(x01_), x02(x02_), x10(x10_), x11(x11_), x12(x12_), x20(x20_), x21(x21_), x22(x22_) {}
+
+Matrix3x3d::Matrix3x3d(const sys::SerializationInfo& info, sys::StreamingContext context) : MatrixD(info, context) {
+  if (Rows() != 3 || Columns() != 3) throw sys::SerializationException("A 3 by 3 matrix was stored with another size.");
+  x00 = info.GetDouble("x00");
+  x01 = info.GetDouble("x01");
+  x02 = info.GetDouble("x02");
+  x10 = info.GetDouble("x10");
+  x11 = info.GetDouble("x11");
+  x12 = info.GetDouble("x12");
+  x20 = info.GetDouble("x20");
+  x21 = info.GetDouble("x21");
+  x22 = info.GetDouble("x22");
+}
+
+Matrix3x3d::~Matrix3x3d() = default;
+
+Vector3d Matrix3x3d::Row(int32_t r) const {
+  if (r < 0) throw sys::ArgumentOutOfRangeException("r", "The row index must be positive.");
+  switch (r) {
+    case 0: return Row0();
+    case 1: return Row1();
+    case 2: return Row2();
+    default: return Vector3d::Zero;
+  }
+}
+
+Vector3d Matrix3x3d::Column(int32_t c) const {
+  if (c < 0) throw sys::ArgumentOutOfRangeException("c", "The column index must be positive.");
+  switch (c) {
+    case 0: return Column0();
+    case 1: return Column1();
+    case 2: return Column2();
+    default: return Vector3d::Zero;
+  }
+}
+
+Matrix3x3d Matrix3x3d::FromRows(const Vector3d& row0, const Vector3d& row1, const Vector3d& row2) {
+  Matrix3x3d m;
+  m.SetRow0(row0);
+  m.SetRow1(row1);
+  m.SetRow2(row2);
+  return m;
+}
+
+Matrix3x3d Matrix3x3d::FromColumns(const Vector3d& column0, const Vector3d& column1, const Vector3d& column2) {
+  Matrix3x3d m;
+  m.SetColumn0(column0);
+  m.SetColumn1(column1);
+  m.SetColumn2(column2);
+  return m;
+}
+
+std::unique_ptr<MatrixD> Matrix3x3d::Multiply(double scale) const { return std::make_unique<Matrix3x3d>(*this * scale); }
+
+void Matrix3x3d::Scale(double scale) {
+  x00 *= scale;
+  x01 *= scale;
+  x02 *= scale;
+  x10 *= scale;
+  x11 *= scale;
+  x12 *= scale;
+  x20 *= scale;
+  x21 *= scale;
+  x22 *= scale;
+}
+
+std::unique_ptr<MatrixD> Matrix3x3d::Clone() const { return std::make_unique<Matrix3x3d>(*this); }
+
+bool Matrix3x3d::Equals(const MatrixD* obj) const {
+  const auto* other = dynamic_cast<const Matrix3x3d*>(obj);
+  return other && *this == *other;
+}
+
+int32_t Matrix3x3d::GetHashCode() const { return CommonUtil::HashCode(Row0(), Row1(), Row2()); }
+
+void Matrix3x3d::GetObjectData(sys::SerializationInfo& info, sys::StreamingContext context) const {
+  MatrixD::GetObjectData(info, context);
+  info.AddValue("x00", x00);
+  info.AddValue("x01", x01);
+  info.AddValue("x02", x02);
+  info.AddValue("x10", x10);
+  info.AddValue("x11", x11);
+  info.AddValue("x12", x12);
+  info.AddValue("x20", x20);
+  info.AddValue("x21", x21);
+  info.AddValue("x22", x22);
+}
+
+double Matrix3x3d::GetAt(int32_t row, int32_t column) const {
+  switch (row * 16 + column) {
+    case 0: return x00;
+    case 1: return x01;
+    case 2: return x02;
+    case 16: return x10;
+    case 17: return x11;
+    case 18: return x12;
+    case 32: return x20;
+    case 33: return x21;
+    case 34: return x22;
+    default: return 0;
+  }
+}
+
+void Matrix3x3d::SetAt(int32_t row, int32_t column, double value) {
+  if (row < 0 || row > 2) throw sys::ArgumentOutOfRangeException("row");
+  if (column < 0 || column > 2) throw sys::ArgumentOutOfRangeException("column");
+  switch (row * 16 + column) {
+    case 0: x00 = value; break;
+    case 1: x01 = value; break;
+    case 2: x02 = value; break;
+    case 16: x10 = value; break;
+    case 17: x11 = value; break;
+    case 18: x12 = value; break;
+    case 32: x20 = value; break;
+    case 33: x21 = value; break;
+    case 34: x22 = value; break;
+  }
+}
+
+Matrix3x3d::operator Matrix3x3f() const {
+  return Matrix3x3f(static_cast<float>(x00), static_cast<float>(x01), static_cast<float>(x02), static_cast<float>(x10), static_cast<float>(x11), static_cast<float>(x12), static_cast<float>(x20), static_cast<float>(x21), static_cast<float>(x22));
+}
+
+Matrix3x3d operator+(const Matrix3x3d& l, const Matrix3x3d& r) { return Matrix3x3d(l.x00 + r.x00, l.x01 + r.x01, l.x02 + r.x02, l.x10 + r.x10, l.x11 + r.x11, l.x12 + r.x12, l.x20 + r.x20, l.x21 + r.x21, l.x22 + r.x22); }
+Matrix3x3d operator-(const Matrix3x3d& l, const Matrix3x3d& r) { return Matrix3x3d(l.x00 - r.x00, l.x01 - r.x01, l.x02 - r.x02, l.x10 - r.x10, l.x11 - r.x11, l.x12 - r.x12, l.x20 - r.x20, l.x21 - r.x21, l.x22 - r.x22); }
+Matrix3x3d operator-(const Matrix3x3d& m) { return Matrix3x3d(-m.x00, -m.x01, -m.x02, -m.x10, -m.x11, -m.x12, -m.x20, -m.x21, -m.x22); }
+Matrix3x3d operator*(const Matrix3x3d& l, double s) { return Matrix3x3d(l.x00 * s, l.x01 * s, l.x02 * s, l.x10 * s, l.x11 * s, l.x12 * s, l.x20 * s, l.x21 * s, l.x22 * s); }
+Matrix3x3d operator*(double s, const Matrix3x3d& r) { return r * s; }
+
+Matrix3x3d operator*(const Matrix3x3d& l, const Matrix3x3d& r) {
+  return Matrix3x3d(l.x00 * r.x00 + l.x01 * r.x10 + l.x02 * r.x20,
+      l.x00 * r.x01 + l.x01 * r.x11 + l.x02 * r.x21,
+      l.x00 * r.x02 + l.x01 * r.x12 + l.x02 * r.x22,
+      l.x10 * r.x00 + l.x11 * r.x10 + l.x12 * r.x20,
+      l.x10 * r.x01 + l.x11 * r.x11 + l.x12 * r.x21,
+      l.x10 * r.x02 + l.x11 * r.x12 + l.x12 * r.x22,
+      l.x20 * r.x00 + l.x21 * r.x10 + l.x22 * r.x20,
+      l.x20 * r.x01 + l.x21 * r.x11 + l.x22 * r.x21,
+      l.x20 * r.x02 + l.x21 * r.x12 + l.x22 * r.x22);
+}
+
+Vector3d operator*(const Vector3d& v, const Matrix3x3d& m) {
+  return {v.X * m.x00 + v.Y * m.x10 + v.Z * m.x20, v.X * m.x01 + v.Y * m.x11 + v.Z * m.x21, v.X * m.x02 + v.Y * m.x12 + v.Z * m.x22};
+}
+
+Vector3d operator*(const Matrix3x3d& m, const Vector3d& v) {
+  return {m.x00 * v.X + m.x01 * v.Y + m.x02 * v.Z, m.x10 * v.X + m.x11 * v.Y + m.x12 * v.Z, m.x20 * v.X + m.x21 * v.Y + m.x22 * v.Z};
+}
+
+bool operator==(const Matrix3x3d& l, const Matrix3x3d& r) {
+  return CommonUtil::Equals(l.x00, r.x00) &&
+         CommonUtil::Equals(l.x01, r.x01) &&
+         CommonUtil::Equals(l.x02, r.x02) &&
+         CommonUtil::Equals(l.x10, r.x10) &&
+         CommonUtil::Equals(l.x11, r.x11) &&
+         CommonUtil::Equals(l.x12, r.x12) &&
+         CommonUtil::Equals(l.x20, r.x20) &&
+         CommonUtil::Equals(l.x21, r.x21) &&
+         CommonUtil::Equals(l.x22, r.x22);
+}
+
+bool operator!=(const Matrix3x3d& l, const Matrix3x3d& r) { return !(l == r); }
+
+}  // namespace Stagio_Tools::Core
