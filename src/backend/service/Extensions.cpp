@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "backend/core/FirebaseSettings.h"
 #include "backend/service/MultipartFormData.h"
 #include "engine/files/FileSystem.h"
 #include "engine/routine/TaskSource.h"
@@ -49,9 +50,16 @@ engine::Task<std::optional<std::vector<uint8_t>>> Extensions::ReadAllBytesAsync(
   return source.task();
 }
 
+std::shared_ptr<engine::WebRequest> Extensions::NewWebRequest(const std::string& url, const std::string& method) {
+  auto request = engine::WebRequest::Create(url, method);
+  const std::string& ca = FirebaseSettings::Current().caFile;
+  if (!ca.empty()) request->SetCaFile(ca);
+  return request;
+}
+
 std::shared_ptr<engine::WebRequest> Extensions::CreateWebRequest(const MultipartFormData& form, const std::string& url,
                                                                  const std::string& method) {
-  auto request = engine::WebRequest::Create(url, method);
+  auto request = NewWebRequest(url, method);
   request->SetDownloadBuffer();
   std::vector<uint8_t> body = form.Data();
   if (!body.empty()) request->SetUploadData(std::move(body));

@@ -28,6 +28,8 @@ class Extensions {
   // The whole file; the task fails with std::runtime_error naming the path when it cannot be read.
   static engine::Task<std::optional<std::vector<uint8_t>>> ReadAllBytesAsync(const std::string& path);
 
+  // A bare request to the service with the client's certificate-authority setting.
+  static std::shared_ptr<engine::WebRequest> NewWebRequest(const std::string& url, const std::string& method);
   // A request with the method and URL, an in-memory download handler, the form's body as raw
   // upload when it is not empty, and "Content-Type" set to the form's content type.
   static std::shared_ptr<engine::WebRequest> CreateWebRequest(const MultipartFormData& form, const std::string& url,
