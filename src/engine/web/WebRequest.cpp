@@ -235,7 +235,9 @@ std::shared_ptr<WebRequestAsyncOperation> WebRequest::SendWebRequest() {
     t.live.push_back(weak_from_this());
     if (caFile_.empty()) caFile_ = t.defaultCaFile;
   }
-  std::thread([self = shared_from_this()] { self->Transfer(); }).detach();
+  // The transfer keeps the operation until it is delivered, so its handlers run even when the
+  // sender dropped it.
+  std::thread([self = shared_from_this(), op] { self->Transfer(op); }).detach();
   return op;
 }
 
@@ -244,7 +246,7 @@ void WebRequest::Abort() {
   abort_ = true;
 }
 
-void WebRequest::Transfer() {
+void WebRequest::Transfer(const std::shared_ptr<WebRequestAsyncOperation>& op) {
   uint64_t generation = 0;
   {
     auto& t = Registry();
@@ -331,7 +333,10 @@ void WebRequest::Transfer() {
   auto& t = Registry();
   std::lock_guard<std::mutex> lock(t.mutex);
   if (t.generation == generation) {
-    Engine::Post([self = shared_from_this(), o = std::move(out)]() mutable { self->Deliver(std::move(o)); });
+    Engine::Post([self = shared_from_this(), op, o = std::move(out)]() mutable {
+      self->Deliver(std::move(o));
+      (void)op;  // kept alive until delivered
+    });
   }
   --t.running;
   t.idle.notify_all();

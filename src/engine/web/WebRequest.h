@@ -119,7 +119,7 @@ class WebRequest : public std::enable_shared_from_this<WebRequest> {
  private:
   struct Outcome;
   WebRequest(std::string url, std::string method);
-  void Transfer();
+  void Transfer(const std::shared_ptr<WebRequestAsyncOperation>& op);
   void Deliver(Outcome outcome);
 
   std::string url_;
