@@ -25,7 +25,9 @@ class Extensions {
   // "_" to "/", "-" to "+", padded to a multiple of 4, then standard Base64; sys::FormatError for
   // a length of 4n+1 or a character outside the alphabet.
   static std::vector<uint8_t> DecodeBase64Url(std::string_view text);
-  // The whole file; the task fails with std::runtime_error naming the path when it cannot be read.
+  // The whole file. The read is done at once on the calling thread (the files are small saves and
+  // pictures), so the task has ended when it is returned; it fails with std::runtime_error naming
+  // the path when the file cannot be read.
   static engine::Task<std::optional<std::vector<uint8_t>>> ReadAllBytesAsync(const std::string& path);
 
   // A bare request to the service with the client's certificate-authority setting.

@@ -44,7 +44,6 @@ struct Transfers {
   uint64_t generation = 0;
   bool registered = false;
   std::vector<std::weak_ptr<WebRequest>> live;
-  std::string defaultCaFile;
 };
 
 Transfers& Registry() {
@@ -59,7 +58,6 @@ void ResetTransfers() {
     std::lock_guard<std::mutex> lock(t.mutex);
     ++t.generation;
     t.registered = false;
-    t.defaultCaFile.clear();
     for (auto& w : t.live)
       if (auto r = w.lock()) alive.push_back(std::move(r));
     t.live.clear();
@@ -167,19 +165,6 @@ std::optional<std::string> WebRequest::GetResponseHeader(std::string_view name) 
   return std::nullopt;
 }
 
-void WebRequest::SetDefaultCaFile(std::string path) {
-  EnsureRegistered();
-  auto& t = Registry();
-  std::lock_guard<std::mutex> lock(t.mutex);
-  t.defaultCaFile = std::move(path);
-}
-
-std::string WebRequest::DefaultCaFile() {
-  auto& t = Registry();
-  std::lock_guard<std::mutex> lock(t.mutex);
-  return t.defaultCaFile;
-}
-
 std::optional<std::string> WebRequest::text() const {
   if (download_ == DownloadHandlerKind::None) return std::nullopt;
   return std::string(downloaded_.begin(), downloaded_.end());
@@ -233,7 +218,6 @@ std::shared_ptr<WebRequestAsyncOperation> WebRequest::SendWebRequest() {
     std::lock_guard<std::mutex> lock(t.mutex);
     ++t.running;
     t.live.push_back(weak_from_this());
-    if (caFile_.empty()) caFile_ = t.defaultCaFile;
   }
   // The transfer keeps the operation until it is delivered, so its handlers run even when the
   // sender dropped it.

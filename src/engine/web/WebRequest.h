@@ -82,10 +82,8 @@ class WebRequest : public std::enable_shared_from_this<WebRequest> {
   bool disposeDownloadHandlerOnDispose = true;
   bool disposeUploadHandlerOnDispose = true;
 
-  // Certificate authorities for https; empty: DefaultCaFile(), and when that is empty the system's.
+  // Certificate authorities for https; empty: the system's.
   void SetCaFile(std::string path) { caFile_ = std::move(path); }
-  static void SetDefaultCaFile(std::string path);
-  static std::string DefaultCaFile();
 
   // Starts the transfer (once; a second call returns the same operation while it is kept).
   std::shared_ptr<WebRequestAsyncOperation> SendWebRequest();
