@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "backend/BackendServerTest.h"
+#include "backend/service/TaskFailures.h"
 #include "backend/core/FirebaseAccountInfo.h"
 #include "backend/core/FirebaseCore.h"
 #include "backend/core/FirebaseExceptions.h"
@@ -25,6 +26,7 @@ namespace {
 using namespace FirebaseExt;
 using namespace FirebaseExt::Service;
 using backendtest::Answer;
+using backendtest::FailureMessage;
 
 // A token whose payload is `payload` (the signature is never looked at).
 std::string Jwt(const std::string& payload) {
@@ -41,19 +43,6 @@ std::string TokenWithSecondsLeft(int64_t seconds) {
 template <class T>
 engine::Task<void> Ignore(engine::Task<T> task) {
   co_await task;
-}
-
-template <class E, class T>
-std::string FailureMessage(const engine::Task<T>& task) {
-  if (!task.IsFaulted()) return "(not failed)";
-  try {
-    std::rethrow_exception(task.Exception());
-  } catch (const E& e) {
-    return e.what();
-  } catch (const std::exception& e) {
-    return std::string("(other error) ") + e.what();
-  }
-  return "(unknown)";
 }
 
 // A provider that counts refresh requests and can answer one with a token.
