@@ -29,6 +29,13 @@ struct CoreState {
 
 CoreState& State() { return sys::Singleton<CoreState>::I(); }
 
+// The provider in place; a provider set to null is an error at use, never a null call.
+std::shared_ptr<IFakeFirebase> Provider() {
+  auto fake = State().fake;  // kept: the provider may replace itself while it runs
+  if (!fake) throw std::logic_error("The login provider is not set.");
+  return fake;
+}
+
 void ClearCaches() {
   State().accountCache.reset();
   State().idTokenCache.reset();
@@ -64,24 +71,20 @@ void FirebaseCore::SetProjectId(std::string projectId) { State().projectId = std
 
 void FirebaseCore::Login(FirebaseAccount account) {
   ClearCaches();
-  auto fake = State().fake;  // the provider may replace itself while it runs
-  fake->OnLogin(account);
+  Provider()->OnLogin(account);
 }
 
 void FirebaseCore::Logout() {
   ClearCaches();
-  auto fake = State().fake;
-  fake->OnLogout();
+  Provider()->OnLogout();
 }
 
 void FirebaseCore::RefreshIdToken() {
-  auto fake = State().fake;
-  fake->OnRefreshIdToken();
+  Provider()->OnRefreshIdToken();
 }
 
 std::optional<std::string> FirebaseCore::RequestFirebaseMessageToken() {
-  auto fake = State().fake;
-  return fake->OnRequestFirebaseMessageToken();
+  return Provider()->OnRequestFirebaseMessageToken();
 }
 
 std::shared_ptr<FirebaseAccountInfo> FirebaseCore::CurrentAccount() {

@@ -26,6 +26,7 @@ class FirebaseCore {
   static std::shared_ptr<IFirebaseCallback> Callback();
   static void SetCallback(const std::shared_ptr<IFirebaseCallback>& callback);
   static const std::shared_ptr<IFakeFirebase>& Fake();
+  // Not checked; the operations that use a null provider raise std::logic_error.
   static void SetFake(std::shared_ptr<IFakeFirebase> fake);
 
   // The receiver; sys::NotSupportedException "Not Init." when none is stored.

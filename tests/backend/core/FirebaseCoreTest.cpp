@@ -97,6 +97,15 @@ TEST_F(FirebaseCoreTest, DefaultProviderWithoutCallbackOnlyEmptiesTheCaches) {
   EXPECT_EQ(FirebaseCore::RequestFirebaseMessageToken(), std::nullopt);
 }
 
+TEST_F(FirebaseCoreTest, ANullProviderIsAnErrorAtUse) {
+  FirebaseCore::SetFake(nullptr);
+  FillCaches();
+  EXPECT_THROW(FirebaseCore::Login(FirebaseAccount::Google), std::logic_error);
+  EXPECT_TRUE(CachesEmpty());
+  EXPECT_THROW(FirebaseCore::RefreshIdToken(), std::logic_error);
+  EXPECT_THROW(FirebaseCore::RequestFirebaseMessageToken(), std::logic_error);
+}
+
 TEST_F(FirebaseCoreTest, ACallbackThatIsGoneHearsNothing) {
   FirebaseExt::MonoFirebase::Init();
   auto callback = std::make_shared<backendtest::RecordingCallback>();
