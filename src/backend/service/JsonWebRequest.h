@@ -15,7 +15,8 @@ namespace FirebaseExt::Service {
 template <class T>
 T ReadJsonAnswer(const std::string& text) {
   sys::Json parsed;
-  if (!text.empty()) parsed = sys::ParseJson(text);
+  // Text of blanks only reads as nothing, like empty text.
+  if (text.find_first_not_of(" \t\r\n") != std::string::npos) parsed = sys::ParseJson(text);
   if (parsed.is_null()) throw JsonException("Json string is bad. " + text);
   return sys::FromJson<T>(parsed);
 }

@@ -87,6 +87,7 @@ TEST_F(WebRequestLayerTest, FailuresArriveAsNetworkExceptions) {
       {"404 with a one-letter body", {404, "x", "text/plain"}, true, 404, "x", ", Response: x.", Row::None},
       {"empty 200 body", {200, "", "text/plain"}, false, 200, "", "Json string is bad. ", Row::Json},
       {"JSON null body", {200, "null"}, true, 200, "", "Json string is bad. null", Row::Json},
+      {"blank body", {200, " \r\n"}, true, 200, "", "Json string is bad. ", Row::Json},
       {"envelope without code", {200, R"({"result":true,"message":""})"}, true, 200, "", "code", Row::Reader},
       {"malformed JSON", {200, "{\"code\":"}, true, 200, "", "", Row::Reader},
       {"wrong result type", {200, R"({"result":"yes","code":200})"}, true, 200, "", "result", Row::Reader},
