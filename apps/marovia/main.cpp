@@ -11,6 +11,7 @@
 #include "RunnerScript.h"
 #include "engine/files/FileSystem.h"
 #include "engine/app/Application.h"
+#include "engine/app/RuntimeInitialize.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
@@ -137,6 +138,8 @@ int main(int argc, char** argv) {
       engine::FileSystem::Exists(engine::Application::persistentDataPath() + "/SaveData/PropertyPath.json");
   bool currenciesShown = false;
   LoadReport loadReport;
+  // What the engine runs once the code has loaded, before the first scene.
+  engine::RuntimeInitialize::RunBeforeSceneLoad();
   // What the engine does once the first scene has loaded.
   Marovia::GameManager::GameStart();
 
