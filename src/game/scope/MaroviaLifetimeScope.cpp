@@ -262,6 +262,17 @@ std::vector<std::string> MaroviaLifetimeScope::RegisteredTypeNames() const {
   return names;
 }
 
+std::vector<std::vector<std::string>> MaroviaLifetimeScope::RegisteredRoleNames() const {
+  std::vector<std::vector<std::string>> roles;
+  roles.reserve(registered_.size());
+  for (const auto& r : registered_) {
+    std::vector<std::string> names;
+    for (const sys::TypeInfo* type : r.builder->InterfaceTypes()) names.push_back(type->FullName());
+    roles.push_back(std::move(names));
+  }
+  return roles;
+}
+
 template <class I>
 std::vector<std::string> MaroviaLifetimeScope::NamesOf(const Vosk::LoopList<I>& list) const {
   std::vector<std::string> names;
