@@ -240,6 +240,11 @@ void MaroviaLifetimeScope::Configure() {
   Add(std::make_shared<TimePassCardSysManager>()).As<Vosk::ISystem, Vosk::IUpdate>();
 
   RegisterBuildCallback([this] { AddActivityModule(); });
+  // The builders go with the build: keep what each registration was listed under.
+  for (auto& r : registered_) {
+    r.roles = r.builder->InterfaceTypes();
+    r.builder = nullptr;
+  }
 }
 
 void MaroviaLifetimeScope::AddActivityModule() {
@@ -267,7 +272,7 @@ std::vector<std::vector<std::string>> MaroviaLifetimeScope::RegisteredRoleNames(
   roles.reserve(registered_.size());
   for (const auto& r : registered_) {
     std::vector<std::string> names;
-    for (const sys::TypeInfo* type : r.builder->InterfaceTypes()) names.push_back(type->FullName());
+    for (const sys::TypeInfo* type : r.roles) names.push_back(type->FullName());
     roles.push_back(std::move(names));
   }
   return roles;

@@ -39,13 +39,14 @@ class MaroviaLifetimeScope : public Vosk::LifetimeScope {
   struct Registered {
     const sys::TypeInfo* type;
     const void* identity;
-    const Vosk::RegistrationBuilder* builder;  // owned by the scope, filled by As<...>()
+    const Vosk::RegistrationBuilder* builder;  // the scope's, until the build consumes it
+    std::vector<const sys::TypeInfo*> roles;   // copied from the builder at the end of Configure
   };
   template <class T>
   Vosk::RegistrationBuilder& Add(std::shared_ptr<T> object) {
     const void* identity = dynamic_cast<const void*>(object.get());
     Vosk::RegistrationBuilder& builder = Register(std::move(object));
-    registered_.push_back({&sys::TypeOf<T>(), identity, &builder});
+    registered_.push_back({&sys::TypeOf<T>(), identity, &builder, {}});
     return builder;
   }
   template <class I>

@@ -85,7 +85,9 @@ const std::map<std::string, Names> kRoles = {
   {"HalloweenModelManager", {"IModel"}}, {"HalloweenSysManager", {"ISystem", "IUpdate"}},
   {"GiftLimitationManager", {"IExecutor", "IUpdate"}}, {"TilemapSettingsModel", {"IModel"}},
   {"MaroviaSaveModel", {"IModel", "ITick"}}, {"MaroviaGlobalSettingsModel", {"IModel"}},
-  {"MaroviaDispatcher", {"IInitialized", "IStart", "ITick", "IUpdate"}}, {"AssetsManager", {"ISystem"}},
+  // Every interface it implements, those of its base Scope first.
+  {"MaroviaDispatcher", {"IBindLifeScope", "IDisposable", "IInitialized", "IStart", "ITick", "IUpdate"}},
+  {"AssetsManager", {"ISystem"}},
   {"DeckJPSUtility", {"IUtility", "IUpdate"}}, {"SceneViewCtrl", {"IExecutor", "IUpdate", "ILateUpdate"}},
   {"EdPassCardModelManager", {"IExecutor", "IUpdate"}}, {"EdPassCardSysManager", {"ISystem"}},
   {"TimePassCardModelManager", {"IModel"}}, {"TimePassCardSysManager", {"ISystem", "IUpdate"}},
