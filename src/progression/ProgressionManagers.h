@@ -7,6 +7,9 @@ namespace Marovia {
 // Main and daily missions.
 class MissionManager : public PendingExecutor {
   SYS_TYPE(MissionManager, "Marovia.MissionManager", PendingExecutor)
+ public:
+  // Tells the HUD to redraw the mission display.
+  virtual void NotifiRefreshUI();
 };
 
 // Visitor-role collection.
@@ -34,6 +37,9 @@ class RewardWheelManager : public PendingExecutor, public virtual Vosk::IUpdate 
   SYS_TYPE(RewardWheelManager, "Marovia.RewardWheelManager", PendingExecutor, Vosk::IUpdate)
  public:
   void Update(float) override {}
+  // A wheel record of an earlier day starts the day again: today's date, no turns, no rewards
+  // shown; then it is saved.
+  virtual void RefreshTime();
 };
 
 // Seven-day sign-in.

@@ -5,6 +5,8 @@
 
 namespace Marovia {
 
+void PortCollectionManager::AddPort() {}
+
 void SailingManager::InitSailingData() {
   auto* save = ThisScope() ? ThisScope()->Get<MaroviaSaveModel>(false) : nullptr;
   if (!save || !save->SailingSaveData || save->SailingSaveData->StartPort != PortType::None) return;

@@ -17,6 +17,10 @@ class SolicitingManager : public PendingExecutor {
 // Port collection.
 class PortCollectionManager : public PendingExecutor {
   SYS_TYPE(PortCollectionManager, "Marovia.PortCollectionManager", PendingExecutor)
+ public:
+  // After a ship level change, unlocks every port whose unlock level is reached; no port is
+  // unlocked until the port collection exists.
+  virtual void AddPort();
 };
 
 // Fuel regeneration and fuel cost.

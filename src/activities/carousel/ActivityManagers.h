@@ -7,6 +7,10 @@ namespace Marovia {
 // Rotation of the limited-time activities.
 class ActivityCarouselManager : public PendingExecutor {
   SYS_TYPE(ActivityCarouselManager, "Marovia.ActivityCarouselManager", PendingExecutor)
+ public:
+  // Opens the rotation groups whose preview level is reached; no group opens until the
+  // rotation exists.
+  virtual void FirstActivityOpen(bool isLaunch);
 };
 
 // Activity entry buttons of the HUD.
@@ -21,6 +25,8 @@ class LeaderboardSimulateManager : public PendingExecutor, public virtual Vosk::
   SYS_TYPE(LeaderboardSimulateManager, "Marovia.LeaderboardSimulateManager", PendingExecutor, Vosk::IUpdate)
  public:
   void Update(float) override {}
+  // While the race is open, the diamonds spent count toward it (the leaderboard record is saved).
+  virtual void AddLeaderboardSpendDiamonds(int32_t diamond);
 };
 
 }  // namespace Marovia

@@ -76,7 +76,8 @@ void Localization::SetText(const std::string& text) {
 }
 
 void Localization::RefreshText() {
-  if (!isActiveAndEnabled()) return;
+  // Inactive objects are refreshed too, so a kept, hidden panel shows the current language.
+  if (!enabled()) return;
   std::string text;
   if (!key.empty()) {
     auto found = immuneError ? I18n::Instance().GetTextOrNull(key, extName) : I18n::Instance().GetText(key, extName);

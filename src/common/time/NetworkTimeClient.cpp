@@ -207,8 +207,11 @@ SntpAnswer NetworkTimeClient::ExchangeSntp(const NetworkTimeSettings& settings, 
     return (uint64_t(buffer[at]) << 24) | (uint64_t(buffer[at + 1]) << 16) | (uint64_t(buffer[at + 2]) << 8) |
            uint64_t(buffer[at + 3]);
   };
-  const uint64_t seconds = be32(40);
+  uint64_t seconds = be32(40);
   const uint64_t fraction = be32(44);
+  // The 32-bit seconds roll over on 2036-02-07: a value below 2^31 belongs to the next era
+  // (until 2104). An all-zero stamp is an unsynchronised server and stays early.
+  if (seconds < 0x80000000ull && (seconds | fraction) != 0) seconds += 0x100000000ull;
   answer.kind = SntpAnswer::Kind::Time;
   answer.msSince1900 = seconds * 1000 + (fraction * 1000) / 0x100000000ull;
   return answer;

@@ -11,7 +11,6 @@
 #include "data/assets/AssetsManager.h"
 #include "data/profile/UserManager.h"
 #include "data/save/MaroviaSaveModelIo.h"
-#include "data/save/ServiceCall.h"
 #include "data/settings/GlobalSettings.h"
 #include "engine/core/Debug.h"
 #include "engine/prefs/PlayerPrefs.h"
@@ -26,6 +25,7 @@
 #include "platform/android/Vibration.h"
 #include "progression/ProgressionManagers.h"
 #include "ui/hud/HudExecutors.h"
+#include "ui/hud/UICommon.h"
 #include "voyage/VoyageManagers.h"
 
 namespace Marovia {
@@ -34,68 +34,12 @@ namespace mc = MaroviaCommon;
 
 namespace {
 
-const std::vector<std::string> kStartupKeys = {
-    BuildingListSaveData::SaveKey,
-    PropertySaveData::SaveKey,
-    PortBuildingData::SaveKey,
-    VisitorIdSaveData::SaveKey,
-    SailingSaveData::SaveKey,
-    TutorialData::SaveKey,
-    ShopAdData::SaveKey,
-    VisitorEventSaveData::SaveKey,
-    SettleSaveData::SaveKey,
-    UserSettings::SaveKey,
-    SpeedUpSaveData::SaveKey,
-    RoleCollectionListSaveData::SaveKey,
-    MaroviaSkinSaveData::SaveKey,
-    RoleCollectedRewardSaveData::SaveKey,
-    PortCollectedRewardSaveData::SaveKey,
-    EventCollectedRewardSaveData::SaveKey,
-    FindGoodsCollectedRewardSaveData::SaveKey,
-    StatisticalSaveData::SaveKey,
-    MissionSaveData::SaveKey,
-    SolicitingSaveData::SaveKey,
-    DiyAdjustData::SaveKey,
-    CollectProgressSaveData::SaveKey,
-    PortCollectSaveData::SaveKey,
-    StoreIAPData::SaveKey,
-    EventCollectSaveData::SaveKey,
-    FindGoodsCollectSaveData::SaveKey,
-    RewardWheelSaveData::SaveKey,
-    SignDaySaveData::SaveKey,
-    PassCardSaveData::SaveKey,
-    LockRubbishAreaData::SaveKey,
-    AdjustUserKeySaveData::SaveKey,
-    LobbyMgrListSaveData::SaveKey,
-    GuestLotterySaveData::SaveKey,
-};
-
-const std::vector<std::string> kActivityKeys = {
-    ActivityCarouselSaveData::SaveKey, OpenGridActivityData::SaveKey, PuzzleMatchData::SaveKey,
-    LeaderboardSaveData::SaveKey,      JigsawPuzzleSaveData::SaveKey, BuildingMergeData::SaveKey,
-    MergeActivityData::SaveKey,
-};
-
 template <class T>
 std::shared_ptr<T> OrNew(std::shared_ptr<T> record) {
   return record ? record : std::make_shared<T>();
 }
 
-// The languages the game offers in its language list: every language the device can report.
-const std::vector<int32_t>& OfferedLanguageFlags() {
-  static const std::vector<int32_t> flags = [] {
-    std::vector<int32_t> out;
-    for (const auto& language : StagioSDK::SystemLanguageExtend::All())
-      if (language.Flag() != StagioSDK::SystemLanguageExtend::UnknownFlag) out.push_back(language.Flag());
-    return out;
-  }();
-  return flags;
-}
-
 }  // namespace
-
-const std::vector<std::string>& MaroviaSaveModel::StartupKeys() { return kStartupKeys; }
-const std::vector<std::string>& MaroviaSaveModel::ActivityKeys() { return kActivityKeys; }
 
 // ---- start-up load ----
 
@@ -136,6 +80,7 @@ void MaroviaSaveModel::LoadStartupKeys() {
   BuildingListSaveData = OrNew(Read<::Marovia::BuildingListSaveData>(BuildingListSaveData::SaveKey));
 
   PropertySaveData = Read<::Marovia::PropertySaveData>(PropertySaveData::SaveKey);
+  propertyWithoutSettings_ = false;
   if (!PropertySaveData) {
     PropertySaveData = FirstRunProperty();
     SaveProperty();
@@ -145,7 +90,7 @@ void MaroviaSaveModel::LoadStartupKeys() {
   VisitorIdSaveData = OrNew(Read<::Marovia::VisitorIdSaveData>(VisitorIdSaveData::SaveKey));
 
   SailingSaveData = OrNew(Read<::Marovia::SailingSaveData>(SailingSaveData::SaveKey));
-  SAVE_SERVICE_CALL(sailingManager_, InitSailingData());
+  if (sailingManager_) sailingManager_->InitSailingData();
 
   TutorialData = OrNew(Read<::Marovia::TutorialData>(TutorialData::SaveKey));
 
@@ -192,7 +137,7 @@ void MaroviaSaveModel::LoadStartupKeys() {
   FindGoodsCollectSaveData = OrNew(Read<::Marovia::FindGoodsCollectSaveData>(FindGoodsCollectSaveData::SaveKey));
 
   RewardWheelSaveData = OrNew(Read<::Marovia::RewardWheelSaveData>(RewardWheelSaveData::SaveKey));
-  SAVE_SERVICE_CALL(rewardWheelManager_, RefreshTime());
+  if (rewardWheelManager_) rewardWheelManager_->RefreshTime();
 
   SignDaySaveData = OrNew(Read<::Marovia::SignDaySaveData>(SignDaySaveData::SaveKey));
   PassCardSaveData = OrNew(Read<::Marovia::PassCardSaveData>(PassCardSaveData::SaveKey));
@@ -210,15 +155,18 @@ void MaroviaSaveModel::LoadStartupKeys() {
 
 std::shared_ptr<::Marovia::PropertySaveData> MaroviaSaveModel::FirstRunProperty() {
   const ::Marovia::GlobalSettings* settings = Settings();
-  if (!settings) engine::Debug::LogWarning("No global settings: a new game starts without coins, diamonds or certificates");
-  auto property = std::make_shared<::Marovia::PropertySaveData>(BigNum(settings ? settings->BeginMoney : 0),
-                                                                settings ? settings->BeginDiamond : 0);
-  property->EmployeeCertificate = settings ? settings->BeginCertificate : 0;
-  if (property->EmployeeCertificate > 0) {
-    const int32_t amount = property->EmployeeCertificate;
-    const std::string noEvent;
-    SAVE_SERVICE_CALL(trackManager_,
-                      ResGet(PropertyType::EmployeeCertificate, AddPropertyType::Init_certificate, amount, noEvent));
+  if (!settings) {
+    // Written now, a record of zeros would stay for ever: the game runs on it unsaved instead.
+    engine::Debug::LogError(
+        "No global settings: the new game's currencies are not written until a start that has them");
+    propertyWithoutSettings_ = true;
+    return std::make_shared<::Marovia::PropertySaveData>(BigNum(0), 0);
+  }
+  auto property = std::make_shared<::Marovia::PropertySaveData>(BigNum(settings->BeginMoney), settings->BeginDiamond);
+  property->EmployeeCertificate = settings->BeginCertificate;
+  if (property->EmployeeCertificate > 0 && trackManager_) {
+    trackManager_->ResGet(PropertyType::EmployeeCertificate, AddPropertyType::Init_certificate,
+                          property->EmployeeCertificate, std::string());
   }
   return property;
 }
@@ -229,7 +177,7 @@ void MaroviaSaveModel::InitUserSettings() {
     UserSettings = std::make_shared<::Marovia::UserSettings>(StagioSDK::I18n::Instance().CurrentLanguageExtend().Flag());
   // Not saved: the switch comes back when the record is read on a device that can vibrate.
   if (!platform::Vibration::HasVibrator()) UserSettings->OpenShake = false;
-  const auto& offered = OfferedLanguageFlags();
+  const auto& offered = UICommon::LanguageExtends();
   if (std::find(offered.begin(), offered.end(), UserSettings->LanguageFlag) == offered.end()) {
     UserSettings->LanguageFlag = StagioSDK::SystemLanguageExtend::English().Flag();
     SaveUserSettings();
@@ -273,7 +221,7 @@ void MaroviaSaveModel::InitOpenGridActivityData() {
 }
 
 const ::Marovia::GlobalSettings* MaroviaSaveModel::Settings() const {
-  return globalSettingsModel_ ? globalSettingsModel_->Settings.get() : nullptr;
+  return globalSettingsModel_ && globalSettingsModel_->Loaded ? globalSettingsModel_->Settings.get() : nullptr;
 }
 
 }  // namespace Marovia

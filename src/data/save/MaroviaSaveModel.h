@@ -66,7 +66,7 @@ class MaroviaSaveModel : public Vosk::AbstractModel, public virtual Vosk::ITick 
   using AddPropertyType = MaroviaCommon::AddPropertyType;
 
   // Cap of the statistics counters: 2^64 - 1 - 20,000,000,000.
-  static constexpr uint64_t StatisticalMaxValue = 18446744053709551615ull;
+  static constexpr uint64_t StatisticalMaxValue = ::Marovia::StatisticalSaveData::StatisticalMaxValue;
   static constexpr const char* VisitorIdKey = "VisitorIdKey";
   static constexpr const char* ReduceDiamondAdjustFirstKey = "ReduceDiamondAdjustFirst";
   static constexpr int32_t ForedeckId = 200000;
@@ -80,10 +80,6 @@ class MaroviaSaveModel : public Vosk::AbstractModel, public virtual Vosk::ITick 
   // Looks up the services, loads the start-up keys in order (making the defaults of a new
   // game), reads the visitor counter and loads the activity keys.
   void Init(StartupLoad = {});
-
-  // The keys of the start-up load and of the activity load, in load order.
-  static const std::vector<std::string>& StartupKeys();
-  static const std::vector<std::string>& ActivityKeys();
 
   // ---- records (start-up keys, in load order) ----
   std::shared_ptr<::Marovia::BuildingListSaveData> BuildingListSaveData;
@@ -259,7 +255,8 @@ class MaroviaSaveModel : public Vosk::AbstractModel, public virtual Vosk::ITick 
   bool GetIsVip() const;
   bool GetIsSvip() const;
 
-  // ---- statistics (every sum stops at StatisticalMaxValue) ----
+  // ---- statistics: the counters of StatisticalSaveData (every sum stops at its cap, a negative
+  // amount adds nothing, the earnings total stops at the int range) saved at once ----
   void StatisticalOilCost(int32_t value);
   void StatisticalNumberOfServices();
   void StatisticalGuestRoomRevenue(BigNum value);
@@ -303,6 +300,8 @@ class MaroviaSaveModel : public Vosk::AbstractModel, public virtual Vosk::ITick 
   int32_t LevelExpDemand(int32_t lv) const;
   const ::Marovia::GlobalSettings* Settings() const;
   void OnLevelUp();
+  // The ship level-up panel goes to the front of the automatic pop-up queue, to show at once.
+  void ShowLevelUpPanel();
 
   Vosk::StorageSystem* storageSystem_ = nullptr;
   AssetsManager* assetsManager_ = nullptr;
@@ -325,6 +324,9 @@ class MaroviaSaveModel : public Vosk::AbstractModel, public virtual Vosk::ITick 
   MaroviaGlobalSettingsModel* globalSettingsModel_ = nullptr;
 
   int32_t visitorId_ = 0;
+  // A new game made without global settings: its record of zeros is never written, so the next
+  // start with settings makes the real one.
+  bool propertyWithoutSettings_ = false;
   sys::Event<PropertyType, PropertyChange> onPropertyChanged_;
   sys::Event<PropertyType, AddPropertyType, int32_t, const std::string&> onAddProperty_;
   sys::Event<PropertyChange, bool, bool> onOilValueChanged_;

@@ -6,8 +6,12 @@
 #include "common/managers/PropertyAnimaManager.h"
 #include "data/assets/AssetsManager.h"
 #include "data/save/MaroviaSaveModel.h"
-#include "data/save/ServiceCall.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "facilities/core/BuildingManager.h"
+#include "framework/scope/ILifeScope.h"
+#include "game/body/MaroviaBodyCtrl.h"
+#include "game/popup/AutoPopLayerManger.h"
+#include "game/scene/SceneCreator.h"
 #include "online/assetpack/RemoteAssetPackMgr.h"
 #include "online/track/TrackManager.h"
 #include "progression/ProgressionManagers.h"
@@ -19,18 +23,6 @@ namespace Marovia {
 
 namespace mc = MaroviaCommon;
 
-namespace {
-
-uint64_t CappedAdd(uint64_t counter, uint64_t value) {
-  constexpr uint64_t cap = MaroviaSaveModel::StatisticalMaxValue;
-  if (counter >= cap || value >= cap - counter) return cap;
-  return counter + value;
-}
-
-// Signed amounts of the statistics are counted as the unsigned value they convert to.
-uint64_t AsCounter(int32_t value) { return static_cast<uint64_t>(static_cast<int64_t>(value)); }
-
-}  // namespace
 
 // ---- events ----
 
@@ -94,7 +86,7 @@ void MaroviaSaveModel::AddDiamond(int32_t value, AddPropertyType addType, bool r
 void MaroviaSaveModel::AddDiamond(int32_t value, AddPropertyType addType, int32_t buildID) {
   PropertySaveData->Diamond += value;
   onPropertyChanged_(PropertyType::Diamond, PropertyChange::Add);
-  SAVE_SERVICE_CALL(trackManager_, ResGet(PropertyType::Diamond, addType, value, buildID));
+  if (trackManager_) trackManager_->ResGet(PropertyType::Diamond, addType, value, buildID);
   PropertyAnimaManager::I().PlayPropertyAnima(PropertyChange::Add, false);
   SaveProperty();
 }
@@ -106,13 +98,13 @@ void MaroviaSaveModel::ReduceDiamond(int32_t value) {
   const std::string spendToken;
   if (!engine::PlayerPrefs::HasKey(ReduceDiamondAdjustFirstKey)) {
     engine::PlayerPrefs::SetString(ReduceDiamondAdjustFirstKey, "true");
-    SAVE_SERVICE_CALL(trackManager_, AdjustEvent(firstSpendToken));
+    if (trackManager_) trackManager_->AdjustEvent(firstSpendToken);
   }
-  SAVE_SERVICE_CALL(trackManager_, AdjustEvent(spendToken));
+  if (trackManager_) trackManager_->AdjustEvent(spendToken);
   onPropertyChanged_(PropertyType::Diamond, PropertyChange::Reduce);
   PropertyAnimaManager::I().PlayPropertyAnima(PropertyChange::Reduce, true);
   SaveProperty();
-  SAVE_SERVICE_CALL(leaderboardSimulateManager_, AddLeaderboardSpendDiamonds(value));
+  if (leaderboardSimulateManager_) leaderboardSimulateManager_->AddLeaderboardSpendDiamonds(value);
 }
 
 int32_t MaroviaSaveModel::GetDiamond() const { return PropertySaveData->Diamond; }
@@ -221,11 +213,11 @@ bool MaroviaSaveModel::AddExp(int32_t exp, bool showLvUpUI) {
     if (LevelExpDemand(p.Lv) == -1) {
       p.Exp = 0;
       const std::string maxLevelToken;
-      SAVE_SERVICE_CALL(trackManager_, AdjustUserEvent(maxLevelToken));
+      if (trackManager_) trackManager_->AdjustUserEvent(maxLevelToken);
     } else {
       p.Exp -= demand;
     }
-    (void)showLvUpUI;  // the level-up panel joins the front of the automatic pop-up queue there
+    if (showLvUpUI) ShowLevelUpPanel();
     onLevelUp_(p.Lv);
     OnLevelUp();
   }
@@ -234,22 +226,35 @@ bool MaroviaSaveModel::AddExp(int32_t exp, bool showLvUpUI) {
   return levelUp;
 }
 
+void MaroviaSaveModel::ShowLevelUpPanel() {
+  Vosk::ILifeScope* scope = ThisScope();
+  auto* panel = scope ? scope->Get<LevelUpdateUIExecutor>(false) : nullptr;
+  if (!panel) return;
+  AutoPopLayerManger::I().InsertPopDataAtFirst(std::static_pointer_cast<Vosk::UIExecutor>(panel->shared_from_this()), {},
+                                               true, false);
+}
+
 void MaroviaSaveModel::OnLevelUp() {
   const int32_t lv = PropertySaveData->Lv;
-  SAVE_SERVICE_CALL(missionManager_, NotifiRefreshUI());
-  SAVE_SERVICE_CALL(trackManager_, MaroviaLevelUp());
-  SAVE_SERVICE_CALL(assetsManager_, AddBuildingPrefabByLevel(false));
-  SAVE_SERVICE_CALL(activityCarouselManager_, FirstActivityOpen(false));
-  SAVE_SERVICE_CALL(portCollectionManager_, AddPort());
+  if (missionManager_) missionManager_->NotifiRefreshUI();
+  if (trackManager_) trackManager_->MaroviaLevelUp();
+  if (assetsManager_) assetsManager_->AddBuildingPrefabByLevel(false);
+  if (activityCarouselManager_) activityCarouselManager_->FirstActivityOpen(false);
+  if (portCollectionManager_) portCollectionManager_->AddPort();
+  if (sceneCreator_) {
+    std::any body = sceneCreator_->InvokeReturn(SceneCreator::GetMaroviaBody, std::any(), {});
+    if (auto* ref = std::any_cast<engine::Ref<MaroviaBodyCtrl>>(&body); ref && *ref) (*ref)->RefreshRubbish();
+  }
   SendHud(static_cast<int32_t>(MainPanelMsg::RefreshCapacity));
-  if (assetsManager_) {
+  BuildingManager::I().RefreshEmployeeManagementInfo(false);
+  if (assetsManager_ && trackManager_) {
     if (lv == assetsManager_->SigninUnlockLv) {
-      SAVE_SERVICE_CALL(trackManager_, Guide(mc::TutMode::UnlockCheckin));
+      trackManager_->Guide(mc::TutMode::UnlockCheckin);
     } else if (lv == assetsManager_->TurntableUnlockLv) {
-      SAVE_SERVICE_CALL(trackManager_, Guide(mc::TutMode::Turntable));
+      trackManager_->Guide(mc::TutMode::Turntable);
     }
   }
-  SAVE_SERVICE_CALL(remoteAssetPackMgr_, CheckPreDownload(lv));
+  if (remoteAssetPackMgr_) remoteAssetPackMgr_->CheckPreDownload(lv);
 }
 
 bool MaroviaSaveModel::AddExpCanLvUp(int32_t exp) const {
@@ -286,6 +291,7 @@ int32_t MaroviaSaveModel::GetLvExp() const { return PropertySaveData->Exp; }
 // ---- other ----
 
 void MaroviaSaveModel::AddBuildEngineer() {
+  if (BuildingManager::I().IsBuildEnengineerMax()) return;
   PropertySaveData->BuildEnengineer += 1;
   SaveProperty();
   SendHud(static_cast<int32_t>(MainPanelMsg::RefreshBuildEngineerUI));
@@ -313,78 +319,59 @@ void MaroviaSaveModel::InvokeAddProperty(PropertyType propertyType, AddPropertyT
 bool MaroviaSaveModel::GetIsVip() const { return PropertySaveData->isVip; }
 bool MaroviaSaveModel::GetIsSvip() const { return PropertySaveData->isSVip; }
 
-// ---- statistics ----
+// ---- statistics: the record's own counters, saved here ----
 
 void MaroviaSaveModel::StatisticalOilCost(int32_t value) {
-  StatisticalSaveData->OilCost = CappedAdd(StatisticalSaveData->OilCost, AsCounter(value));
+  StatisticalSaveData->AddOilCost(value);
   SaveStatisticalData();
 }
 
 void MaroviaSaveModel::StatisticalNumberOfServices() {
-  StatisticalSaveData->NumberOfServices = CappedAdd(StatisticalSaveData->NumberOfServices, 1);
+  StatisticalSaveData->AddNumberOfServices();
   SaveStatisticalData();
 }
 
 void MaroviaSaveModel::StatisticalGuestRoomRevenue(BigNum value) {
-  StatisticalSaveData->GuestRoomRevenue = CappedAdd(StatisticalSaveData->GuestRoomRevenue, value.ToUInt64());
+  StatisticalSaveData->AddGuestRoomRevenue(value.ToUInt64());
   SaveStatisticalData();
 }
 
 void MaroviaSaveModel::StatisticalSailCount() {
-  StatisticalSaveData->SailCount = CappedAdd(StatisticalSaveData->SailCount, 1);
+  StatisticalSaveData->AddSailCount();
   SaveStatisticalData();
 }
 
 void MaroviaSaveModel::StatisticalRecruitment3StarVisitor(int32_t value) {
-  if (value == 0) return;
-  StatisticalSaveData->Recruitment3StarVisitor = CappedAdd(StatisticalSaveData->Recruitment3StarVisitor, AsCounter(value));
-  SaveStatisticalData();
+  if (StatisticalSaveData->AddRecruitment3StarVisitor(value)) SaveStatisticalData();
 }
 
 void MaroviaSaveModel::StatisticalRecruitmentCumulativeStar(int32_t value) {
-  if (value == 0) return;
-  StatisticalSaveData->RecruitmentCumulativeStar =
-      CappedAdd(StatisticalSaveData->RecruitmentCumulativeStar, AsCounter(value));
-  SaveStatisticalData();
+  if (StatisticalSaveData->AddRecruitmentCumulativeStar(value)) SaveStatisticalData();
 }
 
 void MaroviaSaveModel::StatisticalFindGoodsCount() {
-  StatisticalSaveData->FindGoodsCount = CappedAdd(StatisticalSaveData->FindGoodsCount, 1);
+  StatisticalSaveData->AddFindGoodsCount();
   SaveStatisticalData();
 }
 
-void MaroviaSaveModel::StatisticalSailSpeedUpTime(double value) {
-  const double cap = static_cast<double>(StatisticalMaxValue);
-  StatisticalSaveData->SailSpeedUpTime = std::min(cap, StatisticalSaveData->SailSpeedUpTime + value);
-}
+void MaroviaSaveModel::StatisticalSailSpeedUpTime(double value) { StatisticalSaveData->AddSailSpeedUpTime(value); }
 
 void MaroviaSaveModel::AddAllBuildingEarnCoin(int32_t value) {
-  // Wraps like the counter always has; only the statistics view reads it.
-  StatisticalSaveData->BuildingEarnCoin =
-      static_cast<int32_t>(static_cast<uint32_t>(StatisticalSaveData->BuildingEarnCoin) + static_cast<uint32_t>(value));
+  StatisticalSaveData->AddAllBuildingEarnCoin(value);
   SaveStatisticalData();
 }
 
 void MaroviaSaveModel::ResetBuildingEarnCoin() {
-  StatisticalSaveData->BuildingEarnCoin = 0;
+  StatisticalSaveData->ResetBuildingEarnCoin();
   SaveStatisticalData();
 }
 
 void MaroviaSaveModel::AddFullLevelBuilding(mc::BuildingType bType, int32_t bId) {
-  auto& dic = StatisticalSaveData->BuildingFullLevelDic;
-  std::vector<int32_t>* ids = dic.Find(bType);
-  if (!ids) {
-    dic.Set(bType, {});
-    ids = dic.Find(bType);
-  }
-  if (std::find(ids->begin(), ids->end(), bId) != ids->end()) return;
-  ids->push_back(bId);
-  SaveStatisticalData();
+  if (StatisticalSaveData->AddFullLevelBuilding(bType, bId)) SaveStatisticalData();
 }
 
 int32_t MaroviaSaveModel::GetFullLevelBuildingCount(mc::BuildingType bType) const {
-  const std::vector<int32_t>* ids = StatisticalSaveData->BuildingFullLevelDic.Find(bType);
-  return ids ? static_cast<int32_t>(ids->size()) : 0;
+  return StatisticalSaveData->GetFullLevelBuildingCount(bType);
 }
 
 // ---- tutorial answers ----

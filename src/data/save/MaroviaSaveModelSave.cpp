@@ -5,13 +5,18 @@
 #include "data/save/MaroviaSaveModel.h"
 #include "data/save/MaroviaSaveModelIo.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "facilities/core/Building.h"
+#include "facilities/core/BuildingManager.h"
 #include "runtime/text/Formatter.h"
 
 namespace Marovia {
 
 // ---- saving ----
 
-void MaroviaSaveModel::SaveProperty() { Write(PropertySaveData::SaveKey, PropertySaveData); }
+void MaroviaSaveModel::SaveProperty() {
+  if (propertyWithoutSettings_) return;
+  Write(PropertySaveData::SaveKey, PropertySaveData);
+}
 void MaroviaSaveModel::SaveUserSettings() { Write(UserSettings::SaveKey, UserSettings); }
 void MaroviaSaveModel::SaveLobbyMgrListData() { Write(LobbyMgrListSaveData::SaveKey, LobbyMgrListData); }
 void MaroviaSaveModel::SaveBuildingListData() { Write(BuildingListSaveData::SaveKey, BuildingListSaveData); }
@@ -75,9 +80,10 @@ std::shared_ptr<BuildingSaveData> MaroviaSaveModel::LoadBuildingData(int32_t bId
 
 void MaroviaSaveModel::SaveBuildingData(const std::shared_ptr<BuildingSaveData>& bData, bool syncToBuilding) {
   if (!bData) return;
-  // With syncToBuilding the live building is bound to the record again, through the building
-  // manager; until the ship's buildings exist there is none to bind.
-  (void)syncToBuilding;
+  if (syncToBuilding) {
+    if (Building* building = BuildingManager::I().GetBuilding(bData->Type, bData->Id, true))
+      building->SetSaveData(bData, nullptr);
+  }
   Write(BuildingDataSaveKey(bData->Id), bData);
 }
 
@@ -126,12 +132,10 @@ void MaroviaSaveModel::RemoveVisitorInfo(int32_t id, bool removeId) {
 }
 
 int32_t MaroviaSaveModel::CreateNewVisitorId() {
-  visitorId_ += 1;
-  const int32_t id = visitorId_;
-  engine::PlayerPrefs::SetInt(VisitorIdKey, id);
-  // The next id after the largest starts again at 1.
-  if (visitorId_ == std::numeric_limits<int32_t>::max()) visitorId_ = 0;
-  return id;
+  // The next id after the largest starts again at 1, also when the stored counter is the largest.
+  visitorId_ = visitorId_ == std::numeric_limits<int32_t>::max() ? 1 : visitorId_ + 1;
+  engine::PlayerPrefs::SetInt(VisitorIdKey, visitorId_);
+  return visitorId_;
 }
 
 void MaroviaSaveModel::AddNewVisitorId(int32_t id) {

@@ -10,6 +10,7 @@ namespace Marovia {
 
 void MaroviaGlobalSettingsModel::Init(StartupLoad) {
   const std::string path = std::string(ResourceFolder) + ResourceName;
+  Loaded = false;
   auto asset = engine::Resources::Load<engine::TextAsset>(path);
   if (!asset) {
     engine::Debug::LogError("The global settings resource '" + path + "' is missing: every setting is 0");
@@ -24,6 +25,7 @@ void MaroviaGlobalSettingsModel::Init(StartupLoad) {
     return;
   }
   Settings = list.front();
+  Loaded = true;
 }
 
 }  // namespace Marovia

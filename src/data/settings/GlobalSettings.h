@@ -64,6 +64,8 @@ class MaroviaGlobalSettingsModel : public Vosk::AbstractModel {
 
   // Null until Init has run.
   std::shared_ptr<GlobalSettings> Settings;
+  // False while Settings is the record of zeros that stands in for a missing resource.
+  bool Loaded = false;
 };
 
 }  // namespace Marovia

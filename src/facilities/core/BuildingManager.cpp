@@ -1,7 +1,13 @@
 #include "facilities/core/BuildingManager.h"
 
+#include "ui/hud/UICommon.h"
 #include "data/config/records/BuildingConfigRecords.h"
+#include "data/records/ProfileRecords.h"
+#include "data/save/MaroviaSaveModel.h"
+#include "framework/scope/ILifeScope.h"
 #include "runtime/core/EnumNames.h"
+#include "ui/hud/HudExecutors.h"
+#include "ui/hud/MainPanelMsg.h"
 
 namespace Marovia {
 
@@ -17,6 +23,23 @@ std::string BuildingManager::GetBuildingPrefabName(const BuildingConfig& bConfig
     default:
       return sys::EnumToString(bConfig.BType);
   }
+}
+
+void BuildingManager::Init(MaroviaBodyCtrl*, Vosk::ILifeScope* lifeScope, engine::Transform*) {
+  _saveModel = lifeScope ? lifeScope->Get<MaroviaSaveModel>(false) : nullptr;
+  _mainUI = lifeScope ? lifeScope->Get<MainUIExecutor>(false) : nullptr;
+}
+
+bool BuildingManager::IsBuildEnengineerMax() const {
+  return _saveModel && _saveModel->PropertySaveData &&
+         _saveModel->PropertySaveData->BuildEnengineer >= UICommon::MaxBuildEngineerNum;
+}
+
+Building* BuildingManager::GetBuilding(MaroviaCommon::BuildingType, int32_t, bool) const { return nullptr; }
+
+void BuildingManager::RefreshEmployeeManagementInfo(bool isOpenUI) {
+  if (isOpenUI || !_mainUI) return;
+  _mainUI->Invoke(static_cast<int32_t>(MainPanelMsg::RefreshEmployeeManagementTips), sys::MakeArgs(false));
 }
 
 }  // namespace Marovia

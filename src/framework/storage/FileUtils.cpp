@@ -117,6 +117,7 @@ void FileUtils::KeepAside(const std::string& path, ESaveMode mode, std::string_v
   std::string kept;
   if (mode == ESaveMode::Preferences) {
     kept = path + ".corrupt";
+    for (int i = 1; engine::PlayerPrefs::HasKey(kept); ++i) kept = path + ".corrupt" + std::to_string(i);
     engine::PlayerPrefs::SetString(kept, engine::PlayerPrefs::GetString(path));
     engine::PlayerPrefs::DeleteKey(path);
   } else {

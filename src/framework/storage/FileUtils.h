@@ -7,7 +7,7 @@
 // A key names a file by itself, so it must be a plain name: an empty key, or one holding a path
 // separator, ".." or NUL, is refused with std::invalid_argument and nothing is read or written.
 // Files are replaced atomically. A stored record that cannot be read as JSON is renamed aside
-// ("<file>.corrupt", ".corrupt1" ...; a preference value is moved to "<key>.corrupt") and logged
+// ("<file>.corrupt", ".corrupt1" ...; a preference value moves to "<key>.corrupt", ".corrupt1" ...) and logged
 // before its read gives the default, so a later save of the default cannot destroy it.
 // File-system failures are thrown as StorageIOException.
 #include <cstdint>

@@ -2,12 +2,18 @@
 
 #include "common/ads/ADManager.h"
 #include "common/timers/LTimer.h"
+#include "game/body/MaroviaBodyCtrl.h"
 #include "utility/dispatch/MainThreadDispatch.h"
 
 namespace Marovia {
 
 void SceneCreator::Invoke(int32_t msgID, const sys::Args&) {
   if (msgID == StartGameMsg) StartGame();
+}
+
+std::any SceneCreator::InvokeReturn(int32_t msgID, std::any defaultValue, const sys::Args&) {
+  if (msgID == GetMaroviaBody) return std::any(_bodyCtrl);
+  return defaultValue;
 }
 
 void SceneCreator::StartGame() {

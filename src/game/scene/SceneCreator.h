@@ -5,7 +5,9 @@
 #include <any>
 #include <cstdint>
 
+#include "engine/core/Ref.h"
 #include "framework/scope/AbstractRoles.h"
+#include "game/body/MaroviaBodyCtrl.h"
 
 namespace Marovia {
 
@@ -14,11 +16,13 @@ class SceneCreator : public Vosk::AbstractExecutor {
  public:
   // Message 0: start the game.
   static constexpr int32_t StartGameMsg = 0;
+  // Answer 100: the ship body, as an engine::Ref<MaroviaBodyCtrl> (null until the scene is built).
+  static constexpr int32_t GetMaroviaBody = 100;
 
   using AbstractExecutor::InvokeReturn;
   void OnInit() override {}
   void Invoke(int32_t msgID, const sys::Args& args) override;
-  std::any InvokeReturn(int32_t, std::any, const sys::Args&) override { return {}; }
+  std::any InvokeReturn(int32_t msgID, std::any defaultValue, const sys::Args& args) override;
 
   void StartGame();
   // The main panel's creation; for now the timers start to advance.
@@ -28,6 +32,7 @@ class SceneCreator : public Vosk::AbstractExecutor {
 
  private:
   int32_t startCount_ = 0;
+  engine::Ref<MaroviaBodyCtrl> _bodyCtrl;
 };
 
 }  // namespace Marovia

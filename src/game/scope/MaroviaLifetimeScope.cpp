@@ -240,6 +240,11 @@ void MaroviaLifetimeScope::Configure() {
   Add(std::make_shared<TimePassCardSysManager>()).As<Vosk::ISystem, Vosk::IUpdate>();
 
   RegisterBuildCallback([this] { AddActivityModule(); });
+  // The builders go with the build: keep what each registration was listed under.
+  for (auto& r : registered_) {
+    r.roles = r.builder->InterfaceTypes();
+    r.builder = nullptr;
+  }
 }
 
 void MaroviaLifetimeScope::AddActivityModule() {
@@ -260,6 +265,17 @@ std::vector<std::string> MaroviaLifetimeScope::RegisteredTypeNames() const {
   names.reserve(registered_.size());
   for (const auto& r : registered_) names.push_back(r.type->FullName());
   return names;
+}
+
+std::vector<std::vector<std::string>> MaroviaLifetimeScope::RegisteredRoleNames() const {
+  std::vector<std::vector<std::string>> roles;
+  roles.reserve(registered_.size());
+  for (const auto& r : registered_) {
+    std::vector<std::string> names;
+    for (const sys::TypeInfo* type : r.roles) names.push_back(type->FullName());
+    roles.push_back(std::move(names));
+  }
+  return roles;
 }
 
 template <class I>

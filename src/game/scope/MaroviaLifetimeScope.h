@@ -27,6 +27,8 @@ class MaroviaLifetimeScope : public Vosk::LifetimeScope {
 
   // Full type names of the registrations, in registration order (diagnostics).
   std::vector<std::string> RegisteredTypeNames() const;
+  // Per registration, in the same order, the full names of the types it is listed under.
+  std::vector<std::vector<std::string>> RegisteredRoleNames() const;
   // Full type names of the objects in one loop list, in the order the list runs them.
   std::vector<std::string> LoopTypeNames(Vosk::PlayerLoopTiming timing) const;
 
@@ -37,11 +39,15 @@ class MaroviaLifetimeScope : public Vosk::LifetimeScope {
   struct Registered {
     const sys::TypeInfo* type;
     const void* identity;
+    const Vosk::RegistrationBuilder* builder;  // the scope's, until the build consumes it
+    std::vector<const sys::TypeInfo*> roles;   // copied from the builder at the end of Configure
   };
   template <class T>
   Vosk::RegistrationBuilder& Add(std::shared_ptr<T> object) {
-    registered_.push_back({&sys::TypeOf<T>(), dynamic_cast<const void*>(object.get())});
-    return Register(std::move(object));
+    const void* identity = dynamic_cast<const void*>(object.get());
+    Vosk::RegistrationBuilder& builder = Register(std::move(object));
+    registered_.push_back({&sys::TypeOf<T>(), identity, &builder, {}});
+    return builder;
   }
   template <class I>
   std::vector<std::string> NamesOf(const Vosk::LoopList<I>& list) const;

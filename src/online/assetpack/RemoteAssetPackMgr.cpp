@@ -147,4 +147,6 @@ void RemoteAssetPackMgr::Disposeable(bool disposing) {
   resultCb_ = nullptr;
 }
 
+void RemoteAssetPackMgr::CheckPreDownload(int32_t) {}
+
 }  // namespace Marovia

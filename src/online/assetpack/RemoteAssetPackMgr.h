@@ -37,6 +37,10 @@ class RemoteAssetPackMgr : public Vosk::AbstractExecutor, public Vosk::IUpdate {
   // packs still missing (a running download is dropped).
   void OldUserBeginDownload(std::function<void(float)> progressCb, std::function<void(bool)> resultCb);
 
+  // Starts the content-pack downloads due at the given ship level. The packs of the settings
+  // are not tied to levels, so none is due yet.
+  virtual void CheckPreDownload(int32_t lv);
+
   // The packs that are missing or out of date, in settings order.
   std::vector<std::string> MissingPacks() const;
   bool IsDownloading() const { return downloading_; }

@@ -16,4 +16,11 @@ void TrackManager::SetUserProperty(const std::string& key, const std::any& value
   }
 }
 
+void TrackManager::ResGet(MaroviaCommon::PropertyType, MaroviaCommon::AddPropertyType, int32_t, const std::string&) {}
+void TrackManager::ResGet(MaroviaCommon::PropertyType, MaroviaCommon::AddPropertyType, int32_t, int32_t) {}
+void TrackManager::AdjustEvent(const std::string&) {}
+void TrackManager::AdjustUserEvent(const std::string&) {}
+void TrackManager::MaroviaLevelUp() {}
+void TrackManager::Guide(MaroviaCommon::TutMode) {}
+
 }  // namespace Marovia

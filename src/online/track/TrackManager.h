@@ -4,6 +4,7 @@
 #include <any>
 #include <string>
 
+#include "common/enums/GameEnums.h"
 #include "framework/scope/LoopInterfaces.h"
 #include "game/scope/PendingServices.h"
 
@@ -21,6 +22,19 @@ class TrackManager : public PendingExecutor, public virtual Vosk::IUpdate {
   // The A/B scheme taken from the remote description, and the one chosen locally.
   void SetABTest(const std::string& value) { SetUserProperty(ABTestProperty, std::any(value)); }
   void SetABTestLocal(const std::string& value) { SetUserProperty(ABTestLocalProperty, std::any(value)); }
+
+  // Analytics of a resource gain, and of one credited to a building. Nothing is sent until the
+  // analytics events exist.
+  virtual void ResGet(MaroviaCommon::PropertyType propertyType, MaroviaCommon::AddPropertyType addType, int32_t value,
+                      const std::string& resevtId);
+  virtual void ResGet(MaroviaCommon::PropertyType propertyType, MaroviaCommon::AddPropertyType addType, int32_t value,
+                      int32_t buildID);
+  // Attribution hooks: this game sends no attribution events.
+  virtual void AdjustEvent(const std::string& key);
+  virtual void AdjustUserEvent(const std::string& key);
+  // Analytics of a ship level-up and of a tutorial step; nothing is sent yet.
+  virtual void MaroviaLevelUp();
+  virtual void Guide(MaroviaCommon::TutMode mode);
 };
 
 }  // namespace Marovia

@@ -1,6 +1,8 @@
 #pragma once
 // Placeholders of the game scope: Executors of the HUD, the reward presentation and the common panels.
 // Each keeps its own type (the scope holds one object per type) until its panel is built.
+#include "framework/ui/UIExecutor.h"
+#include "framework/ui/UIPanel.h"
 #include "game/scope/PendingServices.h"
 
 namespace Marovia {
@@ -13,8 +15,20 @@ class GetRewardUIExecutor : public PendingPanelExecutor {
   SYS_TYPE(GetRewardUIExecutor, "Marovia.GetRewardUIExecutor", PendingPanelExecutor)
 };
 
-class LevelUpdateUIExecutor : public PendingPanelExecutor {
-  SYS_TYPE(LevelUpdateUIExecutor, "Marovia.LevelUpdateUIExecutor", PendingPanelExecutor)
+// The ship level-up panel: a panel executor already, so that the automatic pop-up queue can
+// hold it; the panel's content comes with the HUD.
+class LevelUpdatePanel : public Vosk::UIPanel {
+  SYS_TYPE(LevelUpdatePanel, "Marovia.LevelUpdatePanel", Vosk::UIPanel)
+ public:
+  ~LevelUpdatePanel() override;
+};
+
+class LevelUpdateUIExecutor : public Vosk::UIExecutor {
+  SYS_TYPE(LevelUpdateUIExecutor, "Marovia.LevelUpdateUIExecutor", Vosk::UIExecutor)
+ public:
+  ~LevelUpdateUIExecutor() override;
+  Vosk::EUILayer UILayer() const override { return Vosk::EUILayer::pop; }
+  const sys::TypeInfo& PanelType() const override;
 };
 
 class EmptyUIExecutor : public PendingPanelExecutor {

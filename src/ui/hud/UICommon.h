@@ -1,6 +1,6 @@
 #pragma once
-// Constant tables shared by the HUD and the scene: ship-skin template names and the building
-// kinds of the lower hold.
+// Constant tables shared by the HUD and the scene: ship-skin template names, the building kinds
+// of the lower hold and the offered languages.
 #include <string>
 #include <vector>
 
@@ -11,6 +11,10 @@ namespace Marovia {
 
 struct UICommon {
   static constexpr int32_t NoBId = -1;
+  static constexpr int32_t MaxBuildEngineerNum = 2;
+
+  // The flags of the languages the game offers, in display order (19 languages).
+  static const std::vector<int32_t>& LanguageExtends();
 
   // Ship skin -> template name; Lock and UnLock have none.
   static const sys::Dictionary<MaroviaCommon::MaroviaSkinType, std::string>& MaroviaSkinPrefabNameDic() {

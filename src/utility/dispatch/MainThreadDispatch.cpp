@@ -80,6 +80,17 @@ bool OnMainThread(DispatchState& s) {
   return s.mainThread ? *s.mainThread == std::this_thread::get_id() : engine::Engine::IsMainThread();
 }
 
+// A worker's awaited call before Initialize would wait for a frame step that may never come
+// (start-up failed before the dispatch opened): it fails at once instead.
+void RequireInitialised(DispatchState& s) {
+  std::lock_guard<std::mutex> lock(s.initMutex);
+  if (!s.mainThread) {
+    throw std::logic_error(
+        "The main thread dispatcher has not been initialized. Make sure to call Initialize() at least once from the "
+        "main thread before using the dispatcher.");
+  }
+}
+
 // Waits for a queued task; on a time-out abandons it unless it finished meanwhile.
 template <class T>
 void WaitFor(std::shared_ptr<T>& slot, const MainThreadDispatch::TimeSpan* timeout) {
@@ -115,6 +126,7 @@ void RunAction(std::function<void()> action, const MainThreadDispatch::TimeSpan*
     action();
     return;
   }
+  RequireInitialised(s);
   auto& slot = ThreadSlot<SynchronousAction>();
   {
     EntryLock lock(s);
@@ -170,6 +182,7 @@ void MainThreadDispatch::Invoke(std::function<void()> action, TimeSpan timeout) 
 std::any MainThreadDispatch::InvokeFunction(std::function<std::any()> function, const TimeSpan* timeout) {
   DispatchState& s = State();
   if (OnMainThread(s)) return function();
+  RequireInitialised(s);
   auto& slot = ThreadSlot<SynchronousFunction>();
   {
     EntryLock lock(s);
@@ -187,6 +200,7 @@ namespace {
 std::any RunDelegate(MainThreadDispatch::Delegate callable, const MainThreadDispatch::TimeSpan* timeout, sys::Args args) {
   DispatchState& s = State();
   if (OnMainThread(s)) return callable(args);
+  RequireInitialised(s);
   auto& slot = ThreadSlot<SynchronousDelegate>();
   {
     EntryLock lock(s);
@@ -213,6 +227,7 @@ void MainThreadDispatch::Await(std::function<bool()> tester, std::function<void(
     awaiter();
     return;
   }
+  RequireInitialised(s);
   auto& slot = ThreadSlot<SynchronousAwait>();
   {
     EntryLock lock(s);

@@ -6,7 +6,9 @@
 // Awaitable calls block the calling worker thread until the main thread has run the work (or the
 // time-out passes) and return its value or rethrow its error; on the main thread they run at once.
 // A thread has at most one call of each kind in flight. Work posted before Initialize waits in the
-// queue and runs once the dispatch is initialised.
+// queue and runs once the dispatch is initialised; before Initialize the engine's main thread
+// stands in for the main thread (its calls run at once), and an awaited call or condition wait
+// of another thread fails with std::logic_error instead of blocking.
 #include <any>
 #include <chrono>
 #include <cstdint>

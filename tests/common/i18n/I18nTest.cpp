@@ -293,6 +293,24 @@ TEST_F(LocalizationTest, DisabledComponentsAreLeftAlone) {
   EXPECT_EQ(text->text(), "Hello {0}");
 }
 
+// A kept, hidden panel must show the new language when it is shown again.
+TEST_F(LocalizationTest, InactiveObjectsFollowALanguageChangeAndAKeyChange) {
+  auto* panel = engine::GameObject::Create("KeptPanel");
+  auto* label = engine::GameObject::Create("Label", panel->transform());
+  auto* text = label->AddComponent<engine::Text>();
+  auto* l = Bound(label, "Greeting");
+  engine::Engine::Step(0.02f);
+  panel->SetActive(false);
+  I18n::Instance().SetCurrentLanguageExtend(SystemLanguageExtend::ChineseSimplified());
+  EXPECT_EQ(text->text(), "你好 {0}");
+  l->SetKey("Greeting");
+  I18n::Instance().SetCurrentLanguageExtend(SystemLanguageExtend::Arabic());
+  EXPECT_EQ(text->text(), "مرحبا");
+  l->immuneError = true;
+  l->SetKey("Missing");
+  EXPECT_EQ(text->text(), "");
+}
+
 TEST_F(LocalizationTest, AbsentKeysTransformsAndHandSetHolders) {
   auto* go = engine::GameObject::Create("Label");
   auto* text = go->AddComponent<engine::Text>();

@@ -209,6 +209,29 @@ TEST_F(NetworkTimeTest, EarlySntpTimeIsIgnoredWithoutFallback) {
   EXPECT_EQ(TimeSystem::CheckCount(), 1);
 }
 
+// Stamps after the 32-bit seconds roll over (2036-02-07) read as the next era; a zero stamp
+// stays an unsynchronised server's.
+TEST_F(NetworkTimeTest, SntpTimeAfterTheEraRollover) {
+  constexpr uint64_t k2040Unix = 2'208'988'800;  // 2040-01-01
+  SntpServer sntp;
+  sntp.Answer(static_cast<uint32_t>((k2040Unix + kNtpToUnixSeconds) & 0xFFFFFFFFull), 0);
+  TimeSystem::SetSettings(Settings(sntp.Port(), "/time"));
+  TimeSystem::Init(true);
+  Settle();
+  ASSERT_TRUE(TimeSystem::GotNetTime());
+  EXPECT_EQ(AnswerUnix(), int64_t(k2040Unix));
+}
+
+TEST_F(NetworkTimeTest, ZeroSntpStampIsIgnored) {
+  SntpServer sntp;
+  sntp.Answer(0, 0);
+  TimeSystem::SetSettings(Settings(sntp.Port(), "/time"));
+  TimeSystem::Init(true);
+  Settle();
+  EXPECT_FALSE(TimeSystem::GotNetTime());
+  EXPECT_EQ(sntp.Requests(), 1);
+}
+
 // SNTP fails (nothing listens), so the HTTPS address is asked once.
 struct HttpsCase {
   const char* name;

@@ -5,6 +5,7 @@
 // data folder.
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -41,7 +42,8 @@ class RecordingHud : public Marovia::MainUIExecutor {
 class SaveScope : public Vosk::LifetimeScope {
   SYS_TYPE(SaveScope, "Test.SaveScope", Vosk::LifetimeScope)
  public:
-  explicit SaveScope(bool withLevels) : LifetimeScope(nullptr), withLevels_(withLevels) {}
+  explicit SaveScope(bool withLevels, std::function<void(SaveScope&)> more = {})
+      : LifetimeScope(nullptr), withLevels_(withLevels), more_(std::move(more)) {}
   std::string Name() const override { return "SaveTest"; }
 
   std::shared_ptr<Vosk::StorageSystem> storage = std::make_shared<Vosk::StorageSystem>();
@@ -57,10 +59,12 @@ class SaveScope : public Vosk::LifetimeScope {
     if (withLevels_) Register(assets).As<Vosk::ISystem>();
     Register<Marovia::MainUIExecutor>(hud).As<Vosk::IExecutor>();
     Register(model).As<Vosk::IModel, Vosk::ITick>();
+    if (more_) more_(*this);
   }
 
  private:
   bool withLevels_;
+  std::function<void(SaveScope&)> more_;  // further services (test doubles), registered last
 };
 
 class SaveModelTest : public testsupport::WorldTest {
@@ -82,7 +86,7 @@ class SaveModelTest : public testsupport::WorldTest {
   // One start of the game: the scope is built, the settings read and the records loaded.
   Marovia::MaroviaSaveModel& Boot(bool withLevels = true) {
     Shutdown();
-    scope = std::make_shared<SaveScope>(withLevels);
+    scope = std::make_shared<SaveScope>(withLevels, moreServices);
     scope->Vosk();
     // The start-up order: settings, then the records, then the tables.
     scope->settings->Init();
@@ -119,6 +123,8 @@ class SaveModelTest : public testsupport::WorldTest {
   }
 
   std::shared_ptr<SaveScope> scope;
+  // Registered by every Boot after the usual services.
+  std::function<void(SaveScope&)> moreServices;
 };
 
 }  // namespace savetest

@@ -7,9 +7,12 @@
 #include "common/time/TimeSystem.h"
 #include "data/save/SaveModelFixture.h"
 #include "engine/core/Debug.h"
+#include "engine/files/FileSystem.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "platform/android/Vibration.h"
 #include "runtime/json/JsonConvert.h"
+#include "voyage/VoyageManagers.h"
+#include "progression/ProgressionManagers.h"
 
 namespace savetest {
 namespace {
@@ -17,6 +20,9 @@ namespace {
 using Marovia::MaroviaSaveModel;
 namespace mc = MaroviaCommon;
 
+// The order in which the start-up reads the files: every key has an empty file (read, found
+// empty, given its default), so the file layer sees each read, and the writes of the steps that
+// follow a key land between the reads.
 TEST_F(SaveModelTest, KeysAreLoadedInTheirOrder) {
   const std::vector<std::string> startup = {
       "BuildingListPath", "PropertyPath", "PortBuildingDataPath", "VisitorIdDataPath", "SailingPath",
@@ -32,8 +38,48 @@ TEST_F(SaveModelTest, KeysAreLoadedInTheirOrder) {
                                              "PuzzleMatchSaveDataPath",      "LeaderboardSaveDataPath",
                                              "JigsawPuzzleSaveDataPath",     "BuildingMergeSaveDataPath",
                                              "MergeActivitySaveDataPath"};
-  EXPECT_EQ(MaroviaSaveModel::StartupKeys(), startup);
-  EXPECT_EQ(MaroviaSaveModel::ActivityKeys(), activity);
+  for (const auto& key : startup) WriteText(key, "");
+  for (const auto& key : activity) WriteText(key, "");
+  // The player chose Chinese; the wheel was last turned on an earlier day.
+  WriteText("UserSettingsDataPath", R"({"LanguageFlag":40,"OpenBgm":true,"OpenSound":true,"OpenShake":true})");
+  WriteText("RewardWheelDataSaveDataPath", R"({"RecordDate":"2026-03-10T00:00:00"})");
+  moreServices = [](SaveScope& s) {
+    s.Register(std::make_shared<Marovia::SailingManager>()).As<Vosk::IExecutor, Vosk::ITick>();
+    s.Register(std::make_shared<Marovia::RewardWheelManager>()).As<Vosk::IExecutor, Vosk::IUpdate>();
+  };
+  std::vector<std::string> ops;
+  std::vector<std::string> languageAtRead;
+  const std::string folder = SaveFolder().string() + "/";
+  engine::FileSystem::SetFaultHook([&](engine::FileOp op, const std::string& path) {
+    if (path.rfind(folder, 0) != 0 || (op != engine::FileOp::Read && op != engine::FileOp::Write)) return false;
+    std::string key = path.substr(folder.size());
+    key = key.substr(0, key.rfind(".json"));
+    ops.push_back((op == engine::FileOp::Read ? "read " : "write ") + key);
+    if (op == engine::FileOp::Read) languageAtRead.push_back(StagioSDK::I18n::Instance().CurrentLanguageExtend().Name);
+    return false;
+  });
+  StagioSDK::I18n::Init(StagioSDK::SystemLanguageExtend::English());
+  Boot();
+  engine::FileSystem::SetFaultHook(nullptr);
+
+  std::vector<std::string> expected;
+  for (const auto& key : startup) {
+    expected.push_back("read " + key);
+    // The new game's property and lobby records, the sailing start port and the wheel's new day.
+    if (key == "PropertyPath" || key == "SailingPath" || key == "RewardWheelDataSaveDataPath" ||
+        key == "LobbyMgrListDataPath")
+      expected.push_back("write " + key);
+  }
+  for (const auto& key : activity) {
+    expected.push_back("read " + key);
+    if (key == "OpenGridActivitySaveDataPath") expected.push_back("write " + key);
+  }
+  EXPECT_EQ(ops, expected);
+  // The player's language is taken after key 17, before key 18 is read.
+  ASSERT_EQ(languageAtRead.size(), startup.size() + activity.size());
+  EXPECT_EQ(languageAtRead[16], "English");
+  EXPECT_EQ(languageAtRead[17], "ChineseSimplified");
+
   EXPECT_EQ(MaroviaSaveModel::BuildingDataSaveKey(12), "BuildingDataPath_12");
   EXPECT_EQ(MaroviaSaveModel::BuildingEmployeeDataSaveKey(7), "BuildingEmployeeDataPath_7");
   EXPECT_EQ(MaroviaSaveModel::VisitorInfoSaveKey(-3), "VisitorDataPath_-3");
@@ -93,14 +139,31 @@ TEST_F(SaveModelTest, SecondRunRestoresTheRecords) {
 }
 
 TEST_F(SaveModelTest, StoredLanguageTheGameDoesNotOfferBecomesEnglish) {
-  WriteText("UserSettingsDataPath", R"({"LanguageFlag":987654,"OpenBgm":false,"OpenSound":true,"OpenShake":true})");
-  auto& model = Boot();
-  const int32_t english = StagioSDK::SystemLanguageExtend::English().Flag();
-  EXPECT_EQ(model.UserSettings->LanguageFlag, english);
-  EXPECT_FALSE(model.UserSettings->OpenBgm);
-  auto saved = sys::ParseJson(ReadText(FileOf("UserSettingsDataPath")));
-  EXPECT_EQ(saved["LanguageFlag"].get<int>(), english);
-  EXPECT_EQ(StagioSDK::I18n::Instance().CurrentLanguageExtend().Flag(), english);
+  struct Case {
+    const char* name;
+    int32_t stored;
+    const char* expected;  // the language the record holds after the start
+    bool saved;            // the record was written again
+    const char* shown;     // the texts' language (only English and Chinese have tables here)
+  };
+  const std::vector<Case> cases = {
+      {"a device language the game does not offer", 9 /* Dutch */, "English", true, "English"},
+      {"no language at all", 987654, "English", true, "English"},
+      {"an offered extended language", 0x0F000002 /* Malay */, "Malay", false, "English"},
+      {"an offered language", 40 /* ChineseSimplified */, "ChineseSimplified", false, "ChineseSimplified"},
+  };
+  for (const Case& c : cases) {
+    const std::string stored = R"({"LanguageFlag":)" + std::to_string(c.stored) +
+                               R"(,"OpenBgm":false,"OpenSound":true,"OpenShake":true})";
+    WriteText("UserSettingsDataPath", stored);
+    auto& model = Boot();
+    const int32_t expected = StagioSDK::SystemLanguageExtend::Find(c.expected)->Flag();
+    EXPECT_EQ(model.UserSettings->LanguageFlag, expected) << c.name;
+    EXPECT_FALSE(model.UserSettings->OpenBgm) << c.name;
+    auto saved = sys::ParseJson(ReadText(FileOf("UserSettingsDataPath")));
+    EXPECT_EQ(saved["LanguageFlag"].get<int>(), c.saved ? expected : c.stored) << c.name;
+    EXPECT_EQ(StagioSDK::I18n::Instance().CurrentLanguageExtend().Name, c.shown) << c.name;
+  }
 }
 
 TEST_F(SaveModelTest, DeviceWithoutVibrationReadsShakeOffWithoutSaving) {
@@ -125,6 +188,28 @@ TEST_F(SaveModelTest, VisitorCounterWrapsAfterTheLargestId) {
   auto& model = Boot();
   EXPECT_EQ(model.CreateNewVisitorId(), 2147483647);
   EXPECT_EQ(model.CreateNewVisitorId(), 1);
+  // A counter stored at the largest id also goes on at 1.
+  engine::PlayerPrefs::SetInt("VisitorIdKey", 2147483647);
+  EXPECT_EQ(Boot().CreateNewVisitorId(), 1);
+  EXPECT_EQ(engine::PlayerPrefs::GetInt("VisitorIdKey"), 1);
+}
+
+// Without the global settings a new game has nothing to start with: its record of zeros is not
+// written, so the next start that has the settings makes the real one.
+TEST_F(SaveModelTest, MissingGlobalSettingsLeaveTheNewGameRecordUnwritten) {
+  engine::Application::SetAssetsPath((TempDir() / "no-assets").string());
+  engine::Resources::UnloadUnusedAssets();
+  auto& model = Boot();
+  EXPECT_TRUE(engine::Debug::CapturedContains("No global settings", engine::LogType::Error));
+  EXPECT_EQ(model.GetCoin(), Marovia::BigNum(0));
+  model.AddCoin(10, mc::AddPropertyType::Task, false, "");
+  EXPECT_EQ(model.GetCoin(), Marovia::BigNum(10));
+  EXPECT_FALSE(std::filesystem::exists(FileOf("PropertyPath")));
+
+  engine::Application::SetAssetsPath(Fixture("data/save").string());
+  engine::Resources::UnloadUnusedAssets();
+  EXPECT_EQ(Boot().GetCoin(), Marovia::BigNum(1500));
+  EXPECT_TRUE(std::filesystem::exists(FileOf("PropertyPath")));
 }
 
 TEST_F(SaveModelTest, StopSavingFreezesEveryFile) {

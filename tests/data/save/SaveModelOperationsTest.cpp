@@ -1,6 +1,7 @@
 // The currency, experience, fuel and certificate operations and the statistics counters.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -298,6 +299,21 @@ TEST_F(OperationsTest, StatisticsStopAtTheCap) {
   EXPECT_EQ(s.GuestRoomRevenue, 1200u);
   auto saved = sys::ParseJson(ReadText(FileOf("StatisticalPath")));
   EXPECT_EQ(saved["OilCost"].get<uint64_t>(), MaroviaSaveModel::StatisticalMaxValue);
+}
+
+TEST_F(OperationsTest, NegativeAmountsCountNothingAndTheEarningsTotalStopsAtTheIntRange) {
+  auto& s = *Model().StatisticalSaveData;
+  Model().StatisticalOilCost(-5);
+  Model().StatisticalRecruitment3StarVisitor(-2);
+  Model().StatisticalRecruitmentCumulativeStar(-3);
+  EXPECT_EQ(s.OilCost, 0u);
+  EXPECT_EQ(s.Recruitment3StarVisitor, 0u);
+  EXPECT_EQ(s.RecruitmentCumulativeStar, 0u);
+  s.BuildingEarnCoin = std::numeric_limits<int32_t>::max() - 10;
+  Model().AddAllBuildingEarnCoin(100);
+  EXPECT_EQ(s.BuildingEarnCoin, std::numeric_limits<int32_t>::max());
+  EXPECT_EQ(sys::ParseJson(ReadText(FileOf("StatisticalPath")))["BuildingEarnCoin"].get<int32_t>(),
+            std::numeric_limits<int32_t>::max());
 }
 
 TEST_F(OperationsTest, StatisticsThatCountNothingOrWaitForTheNextSave) {

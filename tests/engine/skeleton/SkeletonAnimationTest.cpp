@@ -235,11 +235,14 @@ TEST_F(SkeletonAnimationTest, ReinitialisingDropsTheOldStateAndItsListeners) {
   SkeletonAnimation* sk = MakeSkeleton();
   sk->AnimationState()->SetAnimation(0, "walk", true);
   Frames(2);
-  auto* oldState = sk->AnimationState();
-  sk->Initialize(false);  // already valid: kept
-  EXPECT_EQ(sk->AnimationState(), oldState);
+  sk->AnimationState()->SetTimeScale(2.0f);
+  sk->Initialize(false);  // already valid: kept, with its track and time scale
+  EXPECT_TRUE(sk->AnimationState()->GetCurrent(0));
+  EXPECT_EQ(sk->AnimationState()->TimeScale(), 2.0f);
   sk->Initialize(true);
-  EXPECT_NE(sk->AnimationState(), oldState);
+  // A fresh state: no track, the default time scale (the old state may share its address).
+  EXPECT_FALSE(sk->AnimationState()->GetCurrent(0));
+  EXPECT_EQ(sk->AnimationState()->TimeScale(), 1.0f);
   EXPECT_EQ(sk->AnimationName(), "");
   log_.clear();
   int fresh = 0;

@@ -97,6 +97,32 @@ TEST_F(ResSystemTest, AWithdrawnSetIsSkippedAndItsCallbackNeverRuns) {
   EXPECT_EQ(engine::Addressables::IsLoaded("Data/B.json"), false);
 }
 
+TEST_F(ResSystemTest, ASetDisposedWhileItsRunnerRunsIsStoppedAndThePassGoesOn) {
+  engine::Addressables::SetLoadFrames(4);
+  auto first = std::make_shared<Vosk::ResSubSystem>();
+  auto leaf = Build<LeafScope>(child.get(), "Leaf", [&](LeafScope& s) { s.Register(first).As<Vosk::ISystem>(); });
+  int firstDone = 0;
+  int otherDone = 0;
+  first->LoadAssetAsync<engine::TextAsset>("Data/A.json");
+  first->AddLoadedCall([&] { ++firstDone; });
+  res->LoadAssetAsync<engine::TextAsset>("Data/B.json");
+  res->AddLoadedCall([&] { ++otherDone; });
+  first->Loading();  // starts the pass: this set runs first
+  res->Loading();
+  Frames(1);  // the pass's first frame only unloads
+  Frames(1);
+  ASSERT_EQ(engine::Addressables::RunningOperationCount(), 1u);
+  ASSERT_TRUE(resSystem->IsLoading());
+  leaf->Dispose();
+  RunPass();
+  EXPECT_FALSE(resSystem->IsLoading());
+  EXPECT_EQ(seen.back(), 2.0f);
+  resSystem->UILoadFinish();
+  EXPECT_EQ(firstDone, 0);
+  EXPECT_EQ(otherDone, 1);
+  EXPECT_TRUE(engine::Addressables::IsLoaded("Data/B.json"));
+}
+
 TEST_F(ResSystemTest, TemplatesRegisterByNameAndEverythingIsGivenBackOnDisposal) {
   res->LoadUIPanel();
   res->LoadAssetAsync<engine::TextAsset>("Data/C.json");

@@ -101,6 +101,11 @@ TEST_F(StorageTest, MissingEmptyAndBrokenFilesReadAsNullAndBrokenOnesAreKeptAsid
   EXPECT_EQ(FileUtils::ReadData<Record>("BrokenPref", ESaveMode::Preferences, EEncrypt::None), nullptr);
   EXPECT_FALSE(engine::PlayerPrefs::HasKey("BrokenPref"));
   EXPECT_EQ(engine::PlayerPrefs::GetString("BrokenPref.corrupt"), "[1,");
+  // ... and a second one beside it, numbered as the files are.
+  FileUtils::SaveData("BrokenPref", std::string("{x"), ESaveMode::Preferences, EEncrypt::None);
+  FileUtils::ReadData<Record>("BrokenPref", ESaveMode::Preferences, EEncrypt::None);
+  EXPECT_EQ(engine::PlayerPrefs::GetString("BrokenPref.corrupt"), "[1,");
+  EXPECT_EQ(engine::PlayerPrefs::GetString("BrokenPref.corrupt1"), "{x");
 }
 
 TEST_F(StorageTest, AnUnknownEncryptionWritesNothingAndReadsAbsent) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -71,6 +72,27 @@ const Names kRegistrations = {
   "EdPassVipCardBuyPanelUIExecutor", "TimePassCardModelManager", "TimePassCardSysManager"
 };
 
+// The types each registration is listed under; a registration not named here is listed under
+// IExecutor alone (the panel executors and most managers).
+const std::map<std::string, Names> kRoles = {
+  {"StorageSystem", {"ISystem", "IFixedUpdate"}}, {"ResSubSystem", {"ISystem"}},
+  {"UserManager", {"IExecutor", "IUpdate"}}, {"TrackManager", {"IExecutor", "IUpdate"}},
+  {"StaminaManager", {"IExecutor", "IUpdate"}}, {"SailingManager", {"IExecutor", "ITick"}},
+  {"EventManager", {"IExecutor", "ITick"}}, {"RewardWheelManager", {"IExecutor", "IUpdate"}},
+  {"PortBuildingManager", {"IExecutor", "IUpdate"}}, {"ADManager", {"IExecutor", "IUpdate"}},
+  {"MainPanelManager", {"IExecutor", "IUpdate"}}, {"LeaderboardSimulateManager", {"IExecutor", "IUpdate"}},
+  {"BuildingMergeManager", {"IExecutor", "IUpdate"}}, {"GuestLotteryManager", {"IExecutor", "IUpdate"}},
+  {"HalloweenModelManager", {"IModel"}}, {"HalloweenSysManager", {"ISystem", "IUpdate"}},
+  {"GiftLimitationManager", {"IExecutor", "IUpdate"}}, {"TilemapSettingsModel", {"IModel"}},
+  {"MaroviaSaveModel", {"IModel", "ITick"}}, {"MaroviaGlobalSettingsModel", {"IModel"}},
+  // Every interface it implements, those of its base Scope first.
+  {"MaroviaDispatcher", {"IBindLifeScope", "IDisposable", "IInitialized", "IStart", "ITick", "IUpdate"}},
+  {"AssetsManager", {"ISystem"}},
+  {"DeckJPSUtility", {"IUtility", "IUpdate"}}, {"SceneViewCtrl", {"IExecutor", "IUpdate", "ILateUpdate"}},
+  {"EdPassCardModelManager", {"IExecutor", "IUpdate"}}, {"EdPassCardSysManager", {"ISystem"}},
+  {"TimePassCardModelManager", {"IModel"}}, {"TimePassCardSysManager", {"ISystem", "IUpdate"}},
+};
+
 // Short names ("Marovia.UserManager" -> "UserManager").
 Names Short(const Names& full) {
   Names out;
@@ -118,6 +140,13 @@ TEST_F(GameModuleTest, EnteringBuildsTheGameScopeOnceWithEveryRegistrationInOrde
   EXPECT_EQ(game->Parent(), main.get());
   EXPECT_EQ(Vosk::LifetimeScopeHelper::GetLifeScope<MaroviaLifetimeScope>(), game);
   EXPECT_EQ(Short(game->RegisteredTypeNames()), kRegistrations);
+  const auto roles = game->RegisteredRoleNames();
+  ASSERT_EQ(roles.size(), kRegistrations.size());
+  for (size_t i = 0; i < roles.size(); ++i) {
+    auto listed = kRoles.find(kRegistrations[i]);
+    const Names expected = listed == kRoles.end() ? Names{"IExecutor"} : listed->second;
+    EXPECT_EQ(Short(roles[i]), expected) << kRegistrations[i];
+  }
   // The panel asset set carries the game's panel label.
   EXPECT_EQ(game->Get<Vosk::ResSubSystem>(false)->UILabel(), "UIPanels_Marovia");
 }

@@ -60,6 +60,32 @@ TEST_F(MainThreadDispatchTest, WorkPostedBeforeInitializeWaitsAndRuns) {
   EXPECT_THROW(std::rethrow_exception(fromWorker), std::logic_error);
 }
 
+// Before Initialize a worker's awaited call cannot wait for a step that may never come.
+TEST_F(MainThreadDispatchTest, AwaitedCallsOfAWorkerBeforeInitializeFail) {
+  std::vector<std::string> failures;
+  bool ran = false;
+  std::thread([&] {
+    auto expectFailure = [&](auto call) {
+      try {
+        call();
+      } catch (const std::logic_error& e) {
+        failures.push_back(e.what());
+      }
+    };
+    expectFailure([&] { MainThreadDispatch::Invoke([&] { ran = true; }); });
+    expectFailure([&] { MainThreadDispatch::Invoke(std::function<int()>([&] { ran = true; return 1; })); });
+    expectFailure([&] { MainThreadDispatch::Invoke([&](const sys::Args&) { ran = true; return std::any(); }, {}); });
+    expectFailure([&] { MainThreadDispatch::Await([] { return true; }, [&] { ran = true; }); });
+  }).join();
+  ASSERT_EQ(failures.size(), 4u);
+  EXPECT_NE(failures[0].find("has not been initialized"), std::string::npos);
+  // The main thread's own calls still run at once.
+  int value = MainThreadDispatch::Invoke(std::function<int()>([] { return 7; }));
+  EXPECT_EQ(value, 7);
+  Frame();
+  EXPECT_FALSE(ran);
+}
+
 TEST_F(MainThreadDispatchTest, BudgetIsTestedBeforeEachItem) {
   MainThreadDispatch::Initialize();
   std::vector<int> ran;

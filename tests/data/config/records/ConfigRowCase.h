@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
+#include <vector>
 
 #include "runtime/json/JsonConvert.h"
 #include "support/WorldTest.h"
@@ -28,6 +30,19 @@ RowCase Row(std::string name, std::string json, std::string byName = {}) {
 
 inline std::string CaseName(const ::testing::TestParamInfo<RowCase>& info) { return info.param.name; }
 
+// A failing case names its row instead of printing the case's bytes.
+inline void PrintTo(const RowCase& c, std::ostream* os) { *os << c.name; }
+
+// The cases that give their enumerations by name as well.
+inline std::vector<RowCase> WithEnumerations(const std::vector<RowCase>& cases) {
+  std::vector<RowCase> out;
+  for (const RowCase& c : cases)
+    if (!c.byName.empty()) out.push_back(c);
+  return out;
+}
+
 }  // namespace configrows
 
 class ConfigRowParseTest : public testsupport::WorldTest, public ::testing::WithParamInterface<configrows::RowCase> {};
+// Over the rows with an enumeration field only.
+class ConfigRowEnumTest : public ConfigRowParseTest {};

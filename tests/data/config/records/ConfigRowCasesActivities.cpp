@@ -159,3 +159,5 @@ std::vector<RowCase> Cases() {
 
 INSTANTIATE_TEST_SUITE_P(Activities, ConfigRowParseTest, ::testing::ValuesIn(Cases()),
                          configrows::CaseName);
+INSTANTIATE_TEST_SUITE_P(Activities, ConfigRowEnumTest, ::testing::ValuesIn(configrows::WithEnumerations(Cases())),
+                         configrows::CaseName);

@@ -142,3 +142,5 @@ std::vector<RowCase> Cases() {
 
 INSTANTIATE_TEST_SUITE_P(Buildings, ConfigRowParseTest, ::testing::ValuesIn(Cases()),
                          configrows::CaseName);
+INSTANTIATE_TEST_SUITE_P(Buildings, ConfigRowEnumTest, ::testing::ValuesIn(configrows::WithEnumerations(Cases())),
+                         configrows::CaseName);

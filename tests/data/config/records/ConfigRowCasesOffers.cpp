@@ -129,3 +129,5 @@ std::vector<RowCase> Cases() {
 
 INSTANTIATE_TEST_SUITE_P(Offers, ConfigRowParseTest, ::testing::ValuesIn(Cases()),
                          configrows::CaseName);
+INSTANTIATE_TEST_SUITE_P(Offers, ConfigRowEnumTest, ::testing::ValuesIn(configrows::WithEnumerations(Cases())),
+                         configrows::CaseName);

@@ -48,9 +48,8 @@ TEST_P(ConfigRowParseTest, UnknownKeysAreSkipped) {
   EXPECT_EQ(c.read(extended), c.read(in));
 }
 
-TEST_P(ConfigRowParseTest, EnumerationsReadByName) {
+TEST_P(ConfigRowEnumTest, EnumerationsReadByName) {
   const RowCase& c = GetParam();
-  if (c.byName.empty()) GTEST_SKIP() << "the row has no enumeration field";
   EXPECT_EQ(c.read(sys::ParseJson(c.byName)), c.read(sys::ParseJson(c.json)));
 }
 

@@ -1,0 +1,20 @@
+#include "activities/carousel/ActivityManagers.h"
+
+#include "data/records/ActivitySaveRecords.h"
+#include "data/save/MaroviaSaveModel.h"
+#include "framework/scope/ILifeScope.h"
+
+namespace Marovia {
+
+void ActivityCarouselManager::FirstActivityOpen(bool) {}
+
+void LeaderboardSimulateManager::AddLeaderboardSpendDiamonds(int32_t diamond) {
+  auto* save = ThisScope() ? ThisScope()->Get<MaroviaSaveModel>(false) : nullptr;
+  if (!save || !save->LeaderboardSaveData) return;
+  auto& race = *save->LeaderboardSaveData;
+  if (race.Status != MaroviaCommon::LeaderboardStatus::Open) return;
+  race.SpendDiamonds += diamond;
+  save->SaveLeaderboardData();
+}
+
+}  // namespace Marovia

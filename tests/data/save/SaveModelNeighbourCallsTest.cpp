@@ -1,0 +1,310 @@
+// What the save model asks of its neighbours, and when: every call goes to a recording double of
+// the neighbour, in one log, so a test sees the order of the calls among the model's own steps.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "activities/carousel/ActivityManagers.h"
+#include "common/time/TimeSystem.h"
+#include "data/save/SaveModelFixture.h"
+#include "engine/core/GameObject.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "facilities/core/Building.h"
+#include "facilities/core/BuildingManager.h"
+#include "game/body/MaroviaBodyCtrl.h"
+#include "game/popup/AutoPopLayerManger.h"
+#include "game/scene/SceneCreator.h"
+#include "online/assetpack/RemoteAssetPackMgr.h"
+#include "online/track/TrackManager.h"
+#include "progression/ProgressionManagers.h"
+#include "runtime/core/EnumNames.h"
+#include "runtime/json/JsonConvert.h"
+#include "voyage/VoyageManagers.h"
+
+namespace savetest {
+namespace {
+
+using namespace Marovia;
+namespace mc = MaroviaCommon;
+using Calls = std::vector<std::string>;
+
+std::string Text(int32_t v) { return std::to_string(v); }
+template <class E>
+std::string Name(E e) {
+  return sys::EnumToString(e);
+}
+
+class RecordingTrack : public TrackManager {
+  SYS_TYPE(RecordingTrack, "Test.RecordingTrack", TrackManager)
+ public:
+  explicit RecordingTrack(Calls& calls) : calls_(calls) {}
+  void ResGet(mc::PropertyType t, mc::AddPropertyType r, int32_t v, const std::string& id) override {
+    calls_.push_back("ResGet " + Name(t) + " " + Name(r) + " " + Text(v) + " '" + id + "'");
+  }
+  void ResGet(mc::PropertyType t, mc::AddPropertyType r, int32_t v, int32_t buildID) override {
+    calls_.push_back("ResGet " + Name(t) + " " + Name(r) + " " + Text(v) + " building " + Text(buildID));
+  }
+  void AdjustEvent(const std::string&) override { calls_.push_back("AdjustEvent"); }
+  void AdjustUserEvent(const std::string&) override { calls_.push_back("AdjustUserEvent"); }
+  void MaroviaLevelUp() override { calls_.push_back("MaroviaLevelUp"); }
+  void Guide(mc::TutMode mode) override { calls_.push_back("Guide " + Name(mode)); }
+
+ private:
+  Calls& calls_;
+};
+
+class RecordingMissions : public MissionManager {
+  SYS_TYPE(RecordingMissions, "Test.RecordingMissions", MissionManager)
+ public:
+  explicit RecordingMissions(Calls& calls) : calls_(calls) {}
+  void NotifiRefreshUI() override { calls_.push_back("NotifiRefreshUI"); }
+
+ private:
+  Calls& calls_;
+};
+
+class RecordingCarousel : public ActivityCarouselManager {
+  SYS_TYPE(RecordingCarousel, "Test.RecordingCarousel", ActivityCarouselManager)
+ public:
+  explicit RecordingCarousel(Calls& calls) : calls_(calls) {}
+  void FirstActivityOpen(bool isLaunch) override { calls_.push_back(std::string("FirstActivityOpen ") + (isLaunch ? "true" : "false")); }
+
+ private:
+  Calls& calls_;
+};
+
+class RecordingPorts : public PortCollectionManager {
+  SYS_TYPE(RecordingPorts, "Test.RecordingPorts", PortCollectionManager)
+ public:
+  explicit RecordingPorts(Calls& calls) : calls_(calls) {}
+  void AddPort() override { calls_.push_back("AddPort"); }
+
+ private:
+  Calls& calls_;
+};
+
+class RecordingLeaderboard : public LeaderboardSimulateManager {
+  SYS_TYPE(RecordingLeaderboard, "Test.RecordingLeaderboard", LeaderboardSimulateManager)
+ public:
+  explicit RecordingLeaderboard(Calls& calls) : calls_(calls) {}
+  void AddLeaderboardSpendDiamonds(int32_t diamond) override { calls_.push_back("AddLeaderboardSpendDiamonds " + Text(diamond)); }
+
+ private:
+  Calls& calls_;
+};
+
+class RecordingPacks : public RemoteAssetPackMgr {
+  SYS_TYPE(RecordingPacks, "Test.RecordingPacks", RemoteAssetPackMgr)
+ public:
+  explicit RecordingPacks(Calls& calls) : calls_(calls) {}
+  void CheckPreDownload(int32_t lv) override { calls_.push_back("CheckPreDownload " + Text(lv)); }
+
+ private:
+  Calls& calls_;
+};
+
+// Hands out the ship body; asking for it is the model's step of refreshing the rubbish.
+class RecordingScene : public SceneCreator {
+  SYS_TYPE(RecordingScene, "Test.RecordingScene", SceneCreator)
+ public:
+  explicit RecordingScene(Calls& calls) : calls_(calls) {
+    body_ = engine::Ref<MaroviaBodyCtrl>(engine::GameObject::Create("Body")->AddComponent<MaroviaBodyCtrl>());
+  }
+  std::any InvokeReturn(int32_t msgID, std::any defaultValue, const sys::Args&) override {
+    if (msgID != GetMaroviaBody) return defaultValue;
+    calls_.push_back("RefreshRubbish");
+    return std::any(body_);
+  }
+
+ private:
+  Calls& calls_;
+  engine::Ref<MaroviaBodyCtrl> body_;
+};
+
+class RecordingHudLog : public MainUIExecutor {
+  SYS_TYPE(RecordingHudLog, "Test.RecordingHudLog", MainUIExecutor)
+ public:
+  explicit RecordingHudLog(Calls& calls) : calls_(calls) {}
+  void Invoke(int32_t msgID, const sys::Args&) override {
+    calls_.push_back("HUD " + Name(static_cast<MainPanelMsg>(msgID)));
+  }
+
+ private:
+  Calls& calls_;
+};
+
+// The building manager is a process-wide singleton: its double takes its place in the registry.
+class RecordingBuildings : public BuildingManager {
+ public:
+  explicit RecordingBuildings(Calls& calls) : calls_(calls) {}
+  bool IsBuildEnengineerMax() const override { return engineersAtMax; }
+  Building* GetBuilding(mc::BuildingType type, int32_t id, bool ignoreBuilding) const override {
+    calls_.push_back("GetBuilding " + Name(type) + " " + Text(id) + (ignoreBuilding ? " sites too" : ""));
+    return building;
+  }
+  void RefreshEmployeeManagementInfo(bool isOpenUI) override {
+    calls_.push_back(std::string("RefreshEmployeeManagementInfo ") + (isOpenUI ? "true" : "false"));
+  }
+  bool engineersAtMax = false;
+  Building* building = nullptr;
+
+ private:
+  Calls& calls_;
+};
+
+class NeighbourCallsTest : public SaveModelTest {
+ protected:
+  void SetUp() override {
+    SaveModelTest::SetUp();
+    auto buildings = std::make_shared<RecordingBuildings>(calls);
+    buildings_ = buildings.get();
+    sys::Singleton<BuildingManager>::Replace(buildings);
+    moreServices = [this](SaveScope& s) {
+      s.Register<TrackManager>(std::make_shared<RecordingTrack>(calls)).As<Vosk::IExecutor>();
+      s.Register<MissionManager>(std::make_shared<RecordingMissions>(calls)).As<Vosk::IExecutor>();
+      s.Register<ActivityCarouselManager>(std::make_shared<RecordingCarousel>(calls)).As<Vosk::IExecutor>();
+      s.Register<PortCollectionManager>(std::make_shared<RecordingPorts>(calls)).As<Vosk::IExecutor>();
+      s.Register<LeaderboardSimulateManager>(std::make_shared<RecordingLeaderboard>(calls)).As<Vosk::IExecutor>();
+      s.Register<RemoteAssetPackMgr>(std::make_shared<RecordingPacks>(calls)).As<Vosk::IExecutor>();
+      s.Register<SceneCreator>(std::make_shared<RecordingScene>(calls)).As<Vosk::IExecutor>();
+      s.Register<MainUIExecutor>(std::make_shared<RecordingHudLog>(calls)).As<Vosk::IExecutor>();
+      s.Register(levelUpPanel).As<Vosk::IExecutor>();
+    };
+  }
+  Calls calls;
+  RecordingBuildings* buildings_ = nullptr;
+  std::shared_ptr<LevelUpdateUIExecutor> levelUpPanel = std::make_shared<LevelUpdateUIExecutor>();
+};
+
+TEST_F(NeighbourCallsTest, FirstRunReportsTheStartingCertificates) {
+  Boot();
+  EXPECT_EQ(calls, (Calls{"ResGet EmployeeCertificate Init_certificate 6 ''"}));
+  calls.clear();
+  Boot();  // a start that finds its record reports nothing
+  EXPECT_EQ(calls, Calls{});
+}
+
+TEST_F(NeighbourCallsTest, DiamondOperations) {
+  auto& model = Boot();
+  calls.clear();
+  model.AddDiamond(5, mc::AddPropertyType::Task, 101001);
+  model.ReduceDiamond(3);
+  model.ReduceDiamond(2);
+  EXPECT_EQ(calls, (Calls{"ResGet Diamond Task 5 building 101001", "AdjustEvent", "AdjustEvent",
+                          "AddLeaderboardSpendDiamonds 3", "AdjustEvent", "AddLeaderboardSpendDiamonds 2"}));
+}
+
+// Levels 1..3 need 100, 200, 300; level 4 is the top.
+TEST_F(NeighbourCallsTest, LevelUpCallsEveryNeighbourInItsOrder) {
+  auto& model = Boot();
+  scope->assets->SigninUnlockLv = 2;
+  scope->assets->TurntableUnlockLv = 3;
+  size_t queuedAtTheLevelUpEvent = 0;
+  model.ListenLevelUp({this, "queue"}, [&](int32_t lv) {
+    queuedAtTheLevelUpEvent = AutoPopLayerManger::I().PopDataList().size();
+    calls.push_back("level-up event " + Text(lv));
+  });
+  calls.clear();
+  ASSERT_TRUE(model.AddExp(100, true));
+  const Calls afterEvent = {"NotifiRefreshUI", "MaroviaLevelUp", "FirstActivityOpen false", "AddPort", "RefreshRubbish",
+                            "HUD RefreshCapacity", "RefreshEmployeeManagementInfo false"};
+  Calls expected = {"level-up event 2"};
+  expected.insert(expected.end(), afterEvent.begin(), afterEvent.end());
+  expected.insert(expected.end(), {"Guide UnlockCheckin", "CheckPreDownload 2"});
+  EXPECT_EQ(calls, expected);
+  // The level-up panel went to the front of the pop-up queue before the event was raised.
+  EXPECT_EQ(queuedAtTheLevelUpEvent, 1u);
+  ASSERT_EQ(AutoPopLayerManger::I().PopDataList().size(), 1u);
+  EXPECT_EQ(AutoPopLayerManger::I().PopDataList().front().Executor.lock(), levelUpPanel);
+
+  // Into the top level: the highest-level attribution hook comes first; no panel asked for.
+  sys::Singleton<AutoPopLayerManger>::Replace(std::make_shared<AutoPopLayerManger>());
+  model.PropertySaveData->Lv = 3;
+  model.PropertySaveData->Exp = 0;
+  calls.clear();
+  ASSERT_TRUE(model.AddExp(300, false));
+  expected = {"AdjustUserEvent", "level-up event 4"};
+  expected.insert(expected.end(), afterEvent.begin(), afterEvent.end());
+  expected.insert(expected.end(), {"CheckPreDownload 4"});
+  EXPECT_EQ(calls, expected);
+  EXPECT_TRUE(AutoPopLayerManger::I().PopDataList().empty());
+
+  // At the wheel's unlock level the other tutorial step is reported.
+  scope->assets->SigninUnlockLv = 0;
+  model.PropertySaveData->Lv = 2;
+  calls.clear();
+  model.AddExp(200, false);
+  EXPECT_NE(std::find(calls.begin(), calls.end(), "Guide Turntable"), calls.end());
+}
+
+TEST_F(NeighbourCallsTest, BuildEngineersStopAtTheMaximum) {
+  auto& model = Boot();
+  buildings_->engineersAtMax = true;
+  model.AddBuildEngineer();
+  EXPECT_EQ(model.PropertySaveData->BuildEnengineer, 1);
+  EXPECT_EQ(calls, Calls{"ResGet EmployeeCertificate Init_certificate 6 ''"});  // no HUD refresh
+
+  // The manager's own answer: at most two engineers, however often one is granted.
+  sys::Singleton<BuildingManager>::Replace(std::make_shared<BuildingManager>());
+  BuildingManager::I().Init(nullptr, scope.get(), nullptr);
+  for (int i = 0; i < 50; ++i) model.AddBuildEngineer();
+  EXPECT_EQ(model.PropertySaveData->BuildEnengineer, 2);
+}
+
+TEST_F(NeighbourCallsTest, SavingWithSyncBindsTheRecordToItsBuildingAgain) {
+  auto& model = Boot();
+  auto* building = engine::GameObject::Create("Restaurant")->AddComponent<Building>();
+  buildings_->building = building;
+  auto record = std::make_shared<BuildingSaveData>(101001, mc::BuildingType::Restaurant);
+  calls.clear();
+  model.SaveBuildingData(record, false);
+  EXPECT_EQ(calls, Calls{});
+  EXPECT_EQ(building->Data, nullptr);
+  model.SaveBuildingStoreCoin(record, 40);  // saves with sync
+  EXPECT_EQ(calls, Calls{"GetBuilding Restaurant 101001 sites too"});
+  EXPECT_EQ(building->Data, record);
+  ASSERT_TRUE(model.LoadBuildingData(101001));
+  EXPECT_EQ(model.LoadBuildingData(101001)->StoreCoin, BigNum(40));
+}
+
+// The least the neighbours do today: the mission display is redrawn, the wheel starts a new day
+// once, and diamonds count toward an open race only.
+class NeighbourDefaultsTest : public SaveModelTest {};
+
+TEST_F(NeighbourDefaultsTest, MissionsWheelAndLeaderboard) {
+  moreServices = [](SaveScope& s) {
+    s.Register(std::make_shared<MissionManager>()).As<Vosk::IExecutor>();
+    s.Register(std::make_shared<RewardWheelManager>()).As<Vosk::IExecutor, Vosk::IUpdate>();
+    s.Register(std::make_shared<LeaderboardSimulateManager>()).As<Vosk::IExecutor, Vosk::IUpdate>();
+  };
+  // A wheel record of an earlier day, with turns and rewards on show.
+  WriteText("RewardWheelDataSaveDataPath",
+            R"({"isFirstTurn":false,"RecordDate":"2026-03-10T00:00:00","TurnTimes":3,"CurShowWheelId":2,"curShowWheelRewardIds":[4,5]})");
+  auto& model = Boot();
+  EXPECT_EQ(model.RewardWheelSaveData->TurnTimes, 0);
+  EXPECT_TRUE(model.RewardWheelSaveData->curShowWheelRewardIds.empty());
+  EXPECT_EQ(model.RewardWheelSaveData->RecordDate, TimeSystem::GetLocalTime().Date());
+  auto saved = sys::ParseJson(ReadText(FileOf("RewardWheelDataSaveDataPath")));
+  EXPECT_EQ(saved["TurnTimes"].get<int>(), 0);
+  EXPECT_FALSE(saved["isFirstTurn"].get<bool>());
+  const std::string today = ReadText(FileOf("RewardWheelDataSaveDataPath"));
+  Boot();  // the same day: nothing changes
+  EXPECT_EQ(ReadText(FileOf("RewardWheelDataSaveDataPath")), today);
+
+  Model().PropertySaveData->Lv = 1;
+  Model().AddExp(100, false);
+  EXPECT_TRUE(Hud().Received(MainPanelMsg::RefreshMission));
+
+  Model().ReduceDiamond(4);
+  EXPECT_EQ(Model().LeaderboardSaveData->SpendDiamonds, 0);
+  Model().LeaderboardSaveData->Status = mc::LeaderboardStatus::Open;
+  Model().ReduceDiamond(4);
+  EXPECT_EQ(Model().LeaderboardSaveData->SpendDiamonds, 4);
+  EXPECT_EQ(sys::ParseJson(ReadText(FileOf("LeaderboardSaveDataPath")))["SpendDiamonds"].get<int>(), 4);
+}
+
+}  // namespace
+}  // namespace savetest
