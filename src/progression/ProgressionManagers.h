@@ -7,6 +7,9 @@ namespace Marovia {
 // Main and daily missions.
 class MissionManager : public PendingExecutor {
   SYS_TYPE(MissionManager, "Marovia.MissionManager", PendingExecutor)
+ public:
+  // Redraws the mission display (a cleared deck area can complete a mission); nothing to draw yet.
+  void NotifiRefreshUI() {}
 };
 
 // Visitor-role collection.
