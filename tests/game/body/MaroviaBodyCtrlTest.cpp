@@ -8,7 +8,9 @@
 #include <set>
 
 #include "game/body/ShipSceneWorld.h"
+#include "engine/files/FileSystem.h"
 #include "game/floor/StrollPoint.h"
+#include "online/assetpack/AssetPackSettings.h"
 #include "ui/building/BuildingOptionView.h"
 
 namespace {
@@ -92,6 +94,26 @@ TEST_F(MaroviaBodyCtrlTest, ALevelUpLoadsEveryDeckItReachesAndNoOther) {
   auto again = body->UnlockNewFloor(2);
   EXPECT_TRUE(again.IsCompletedSuccessfully());
   EXPECT_EQ(Ids(body), (std::vector<int32_t>{1, -1, 2}));
+}
+
+TEST_F(MaroviaBodyCtrlTest, ADeckWaitsForItsPackAndJoinsOnceThePackCompletes) {
+  Marovia::AssetPackSettings settings;
+  settings.remoteContentEnabled = true;
+  settings.secondsPerPack = 0.5;
+  settings.packs = {{"Remote_Floor2", {"b"}}, {"Remote_LowerHold", {"l"}}, {"Remote_Port", {"p"}}};
+  Marovia::AssetPackSettings::Override(settings);
+  const std::string folder = Marovia::RemoteAssetPackMgr::PackFolder("Remote_LowerHold");
+  ASSERT_TRUE(engine::FileSystem::CreateDirectory(folder));
+  ASSERT_TRUE(engine::FileSystem::WriteAllText(
+      engine::FileSystem::Combine(folder, Marovia::RemoteAssetPackMgr::BundlesFileName), R"(["l"])"));
+  save->PropertySaveData->Lv = 5;
+  MaroviaBodyCtrl* body = InitBody();
+  jps->BakeAll();
+  EXPECT_EQ(Ids(body), (std::vector<int32_t>{1, -1})) << "deck 2's pack is missing";
+  packs->OldUserBeginDownload(nullptr, nullptr);
+  for (int i = 0; i < 20; ++i) engine::Engine::Step(0.1f);
+  EXPECT_EQ(Ids(body), (std::vector<int32_t>{1, -1, 2})) << "the port pack changes nothing";
+  EXPECT_NE(jps->SelectJPSRoot(2), nullptr);
 }
 
 TEST_F(MaroviaBodyCtrlTest, TheClockRunsOnlyWhenLoadReadyAndNotPausedInAFixedOrder) {

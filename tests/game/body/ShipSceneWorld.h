@@ -1,7 +1,8 @@
 #pragma once
 // A game scope with what the ship body, its decks, the floor manager and deck path finding
 // resolve (storage, save model, assets manager on the bundled store, path-finding settings, deck
-// path finding, the camera controller, the mission manager), a main camera, small floor-unlock,
+// path finding, the camera controller, the mission manager, the content packs with remote
+// content off unless a test turns it on), a main camera, small floor-unlock,
 // area and building tables, and recording stand-ins of the managers the body drives.
 #include <memory>
 #include <string>
@@ -20,6 +21,7 @@
 #include "engine/ui/Camera.h"
 #include "facilities/core/BuildingManager.h"
 #include "facilities/core/DeckFsmImpl.h"
+#include "framework/settings/VoskSettingModel.h"
 #include "framework/storage/StorageSystem.h"
 #include "framework/support/ScopeFixtures.h"
 #include "game/body/MaroviaBodyCtrl.h"
@@ -28,6 +30,7 @@
 #include "game/floor/FloorManager.h"
 #include "game/floor/MaroviaFloor.h"
 #include "game/state/MaroviaManager.h"
+#include "online/assetpack/RemoteAssetPackMgr.h"
 #include "people/VisitorManager.h"
 #include "progression/ProgressionManagers.h"
 #include "support/WorldTest.h"
@@ -100,7 +103,10 @@ class ShipSceneWorld : public testsupport::WorldTest {
     camObj->transform()->SetPosition({0, 0, -10});
     camera = camObj->AddComponent<engine::Camera>();
     scope = vosktest::Build<vosktest::RootScope>(nullptr, "Marovia", [this](vosktest::RootScope& s) {
+      s.Register(std::make_shared<Vosk::VoskSettingModel>()).As<Vosk::IModel>();
       s.Register(std::make_shared<Vosk::StorageSystem>()).As<Vosk::ISystem>();
+      packs = std::make_shared<Marovia::RemoteAssetPackMgr>();
+      s.Register(packs).As<Vosk::IExecutor, Vosk::IUpdate>();
       s.Register(std::make_shared<Utility::TilemapSettingsModel>()).As<Vosk::IModel>();
       save = std::make_shared<Marovia::MaroviaSaveModel>();
       s.Register(save).As<Vosk::IModel>();
@@ -166,6 +172,7 @@ class ShipSceneWorld : public testsupport::WorldTest {
   CallLog log;
   engine::Camera* camera = nullptr;
   std::shared_ptr<vosktest::RootScope> scope;
+  std::shared_ptr<Marovia::RemoteAssetPackMgr> packs;
   std::shared_ptr<Marovia::MaroviaSaveModel> save;
   std::shared_ptr<Marovia::AssetsManager> assets;
   std::shared_ptr<Marovia::DeckJPSUtility> jps;
