@@ -40,9 +40,10 @@ struct FloorState {
   std::vector<Listener> changeFloor;
   sys::Dictionary<int32_t, engine::Vector3> defaultCameraPosDic = DefaultCameraPos();
   sys::Dictionary<int32_t, engine::Vector3> floorCameraPosDic = DefaultCameraPos();
-  AssetsManager* assetsManager = nullptr;
-  MaroviaSaveModel* saveModel = nullptr;
-  SceneViewCtrl* sceneViewCtrl = nullptr;
+  // Weak: the state outlives the game scope that owns these.
+  std::weak_ptr<AssetsManager> assetsManager;
+  std::weak_ptr<MaroviaSaveModel> saveModel;
+  std::weak_ptr<SceneViewCtrl> sceneViewCtrl;
 };
 
 FloorState& S() { return sys::Singleton<FloorState>::I(); }
@@ -54,9 +55,9 @@ int32_t FloorManager::CurFloorId() { return S().curFloorId; }
 
 void FloorManager::Init(Vosk::ILifeScope* lifeScope) {
   FloorState& s = S();
-  s.assetsManager = lifeScope ? lifeScope->Get<AssetsManager>() : nullptr;
-  s.sceneViewCtrl = lifeScope ? lifeScope->Get<SceneViewCtrl>() : nullptr;
-  s.saveModel = lifeScope ? lifeScope->Get<MaroviaSaveModel>() : nullptr;
+  s.assetsManager = lifeScope ? lifeScope->GetShared<AssetsManager>() : nullptr;
+  s.sceneViewCtrl = lifeScope ? lifeScope->GetShared<SceneViewCtrl>() : nullptr;
+  s.saveModel = lifeScope ? lifeScope->GetShared<MaroviaSaveModel>() : nullptr;
   // The list outlives game scopes: what the previous scope registered is gone with it.
   s.changeFloor.clear();
   ResetFloorCameraPos();
@@ -79,27 +80,30 @@ void FloorManager::ChangeFloor(int32_t floorId, bool filterSame) {
     l.listener->FloorChange(s.curFloorId);
   }
   std::erase_if(s.changeFloor, [](const Listener& l) { return !l.Alive(); });
-  if (floorId != OutsideFloorId && s.sceneViewCtrl) s.sceneViewCtrl->LimitZoom(false, "", true);
+  if (floorId == OutsideFloorId) return;
+  if (auto view = s.sceneViewCtrl.lock()) view->LimitZoom(false, "", true);
 }
 
 void FloorManager::RecoverCamera(int32_t target) {
   FloorState& s = S();
-  if (!s.sceneViewCtrl) return;
-  engine::Camera* cam = s.sceneViewCtrl->GetMainCamera();
+  auto view = s.sceneViewCtrl.lock();
+  if (!view) return;
+  engine::Camera* cam = view->GetMainCamera();
   if (cam && s.floorCameraPosDic.ContainsKey(s.curFloorId))
     s.floorCameraPosDic.Set(s.curFloorId, cam->transform()->position());
   if (target == OutsideFloorId) return;
   if (const engine::Vector3* pos = s.floorCameraPosDic.Find(target))
-    s.sceneViewCtrl->SetMainCamera(*pos, s.sceneViewCtrl->GetCurSizeMax());
+    view->SetMainCamera(*pos, view->GetCurSizeMax());
 }
 
 bool FloorManager::IsFloorUnlock(int32_t floorId) {
   if (floorId == 1) return true;
-  FloorState& s = S();
-  if (!s.assetsManager || !s.saveModel) return false;
-  const auto* row = s.assetsManager->GetFloorUnlockings().Find(floorId);
+  auto assets = S().assetsManager.lock();
+  auto save = S().saveModel.lock();
+  if (!assets || !save) return false;
+  const auto* row = assets->GetFloorUnlockings().Find(floorId);
   if (!row || !*row) return false;
-  return s.saveModel->GetLv() >= (*row)->Level;
+  return save->GetLv() >= (*row)->Level;
 }
 
 StrollPoint* FloorManager::GetConvertPoint(int32_t floorId) {

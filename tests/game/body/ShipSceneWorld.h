@@ -144,7 +144,7 @@ class ShipSceneWorld : public testsupport::WorldTest {
     Marovia::FloorManager::Init(scope.get());
   }
   void TearDown() override {
-    scope->Dispose();
+    if (scope) scope->Dispose();
     scope.reset();
     WorldTest::TearDown();
   }

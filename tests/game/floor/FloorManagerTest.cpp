@@ -65,6 +65,21 @@ TEST_F(FloorManagerTest, DestroyedListenersAreSkippedAndANewScopeDropsTheOldOnes
   EXPECT_TRUE(log.empty());
 }
 
+TEST_F(FloorManagerTest, OnceTheGameScopeIsGoneFloorsStillChangeWithoutItsServices) {
+  save->PropertySaveData->Lv = 12;
+  EXPECT_TRUE(FloorManager::IsFloorUnlock(3));
+  scope->Dispose();
+  scope.reset();
+  save.reset();
+  assets.reset();
+  view.reset();
+  jps.reset();
+  FloorManager::ChangeFloor(2, false);
+  EXPECT_EQ(FloorManager::CurFloorId(), 2);
+  EXPECT_FALSE(FloorManager::IsFloorUnlock(3));
+  EXPECT_TRUE(FloorManager::IsFloorUnlock(1));
+}
+
 TEST_F(FloorManagerTest, EachDeckKeepsItsCameraAndTheOutsideViewKeepsNone) {
   view->SetMainCamera({5, 6, 0}, 9);
   FloorManager::ChangeFloor(1, false);
