@@ -14,13 +14,27 @@
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Physics2DRaycaster.h"
 #include "engine/ui/Camera.h"
+#include "runtime/core/StaticState.h"
 
 namespace Marovia {
 
 using engine::Mathf;
 using engine::Vector3;
 
-SceneViewCtrl::SceneViewCtrl() = default;
+namespace {
+bool staticsRegistered = false;
+}  // namespace
+
+SceneViewCtrl::SceneViewCtrl() {
+  // The class-wide values go back to their defaults with the rest of the static state.
+  if (staticsRegistered) return;
+  staticsRegistered = true;
+  sys::StaticState::Register("Marovia.SceneViewCtrl", [] {
+    MinDisMoved = 1.4f;
+    ScreenCenter = Vector3::zero;
+    staticsRegistered = false;
+  });
+}
 SceneViewCtrl::~SceneViewCtrl() = default;
 
 void SceneViewCtrl::OnInit() {
