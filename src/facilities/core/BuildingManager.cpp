@@ -11,6 +11,8 @@
 
 namespace Marovia {
 
+BuildingManager::~BuildingManager() = default;
+
 std::string BuildingManager::GetBuildingPrefabName(const BuildingConfig& bConfig) const {
   using B = MaroviaCommon::BuildingType;
   switch (bConfig.BType) {
@@ -25,21 +27,36 @@ std::string BuildingManager::GetBuildingPrefabName(const BuildingConfig& bConfig
   }
 }
 
-void BuildingManager::Init(MaroviaBodyCtrl*, Vosk::ILifeScope* lifeScope, engine::Transform*) {
-  _saveModel = lifeScope ? lifeScope->Get<MaroviaSaveModel>(false) : nullptr;
-  _mainUI = lifeScope ? lifeScope->Get<MainUIExecutor>(false) : nullptr;
+void BuildingManager::Init(MaroviaBodyCtrl* body, Vosk::ILifeScope* scope, engine::Transform* tmpCon) {
+  body_ = body;
+  scope_ = scope;
+  tmpCon_ = tmpCon;
+  saveModel_ = scope ? scope->Get<MaroviaSaveModel>(false) : nullptr;
+  mainUI_ = scope ? scope->Get<MainUIExecutor>(false) : nullptr;
 }
 
 bool BuildingManager::IsBuildEnengineerMax() const {
-  return _saveModel && _saveModel->PropertySaveData &&
-         _saveModel->PropertySaveData->BuildEnengineer >= UICommon::MaxBuildEngineerNum;
+  return saveModel_ && saveModel_->PropertySaveData &&
+         saveModel_->PropertySaveData->BuildEnengineer >= UICommon::MaxBuildEngineerNum;
 }
 
 Building* BuildingManager::GetBuilding(MaroviaCommon::BuildingType, int32_t, bool) const { return nullptr; }
 
 void BuildingManager::RefreshEmployeeManagementInfo(bool isOpenUI) {
-  if (isOpenUI || !_mainUI) return;
-  _mainUI->Invoke(static_cast<int32_t>(MainPanelMsg::RefreshEmployeeManagementTips), sys::MakeArgs(false));
+  if (isOpenUI || !mainUI_) return;
+  mainUI_->Invoke(static_cast<int32_t>(MainPanelMsg::RefreshEmployeeManagementTips), sys::MakeArgs(false));
 }
+
+engine::Task<void> BuildingManager::RecoverBuilding(engine::Transform*) { return engine::Task<void>::Completed(); }
+
+engine::Task<void> BuildingManager::RecoverSingleBuilding(const BuildingConfig*, std::shared_ptr<BuildingSaveData>) {
+  return engine::Task<void>::Completed();
+}
+
+engine::Task<void> BuildingManager::CreateBuilding(BuildingUpgradeEntrance, MaroviaCommon::BuildingType, int32_t, bool) {
+  return engine::Task<void>::Completed();
+}
+
+void BuildingManager::OnUpdate(float) {}
 
 }  // namespace Marovia

@@ -4,6 +4,9 @@
 #include <string>
 
 #include "common/managers/Manager.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Transform.h"
+#include "game/body/MaroviaBodyCtrl.h"
 
 namespace Marovia {
 
@@ -13,6 +16,12 @@ class MaroviaManager : public Manager {
   MaroviaManager() = default;
 
   void Init() override {}
+  // Keeps the ship body and its holding container (the body's set-up calls it).
+  void Init(MaroviaBodyCtrl* body, engine::Transform* tmpCon) {
+    _body = body;
+    _tmpCon = tmpCon;
+  }
+  MaroviaBodyCtrl* Body() const { return _body.Get(); }
   void OnUpdate(float) override {}
 
   // False until the main panel opens; never cleared afterwards.
@@ -25,6 +34,8 @@ class MaroviaManager : public Manager {
 
  private:
   std::string _gamePauseId;
+  engine::Ref<MaroviaBodyCtrl> _body;
+  engine::Ref<engine::Transform> _tmpCon;
 };
 
 }  // namespace Marovia
