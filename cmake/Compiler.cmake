@@ -23,6 +23,18 @@ if(MAROVIA_SANITIZE)
   target_link_options(marovia_flags INTERFACE ${_san})
 endif()
 
+# Coverage-guided fuzzing (clang only): every object carries the fuzzer's coverage counters; the
+# fuzz targets in fuzz/ link the fuzzer's driver.
+option(MAROVIA_FUZZ "Build the fuzz targets (clang)" OFF)
+if(MAROVIA_FUZZ)
+  if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    message(FATAL_ERROR "MAROVIA_FUZZ needs clang")
+  endif()
+  # clang 14 cannot emit the function-type check of coroutines together with the coverage
+  # counters ("Cannot represent a difference across sections"); the clang preset keeps the check.
+  target_compile_options(marovia_flags INTERFACE -fsanitize=fuzzer-no-link -fno-sanitize=function)
+endif()
+
 find_program(CCACHE_PROGRAM ccache)
 if(CCACHE_PROGRAM)
   set(CMAKE_CXX_COMPILER_LAUNCHER ${CCACHE_PROGRAM})

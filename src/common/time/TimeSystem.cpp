@@ -120,7 +120,9 @@ std::string StatusName(int64_t status) {
   return it == names.end() ? std::to_string(status) : it->second;
 }
 
-void OnSntpAnswer(const SntpAnswer& answer) {
+}  // namespace
+
+void TimeSystem::OnSntpAnswer(const SntpAnswer& answer) {
   switch (answer.kind) {
     case SntpAnswer::Kind::NotConnected:
       Trace("未获取到在线时间!");
@@ -138,7 +140,7 @@ void OnSntpAnswer(const SntpAnswer& answer) {
   }
 }
 
-void OnHttpAnswer(const HttpTimeAnswer& answer) {
+void TimeSystem::OnHttpAnswer(const HttpTimeAnswer& answer) {
   if (answer.failed) {
     Trace("Http获取在线时间错误：" + answer.error);
     if (S().checkCount <= 1) TimeSystem::SetOnlineTime();
@@ -151,8 +153,6 @@ void OnHttpAnswer(const HttpTimeAnswer& answer) {
   }
   if (answer.hasDate) TimeSystem::SetOnlineTime(answer.unixMs);
 }
-
-}  // namespace
 
 bool TimeSystem::EnableLog() { return S().enableLog; }
 void TimeSystem::SetEnableLog(bool enable) { S().enableLog = enable; }
