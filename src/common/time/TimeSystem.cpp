@@ -297,8 +297,15 @@ void TimeSystem::SetOnlineTime() {
 }
 
 void TimeSystem::SetOnlineTime(int64_t unixMs) {
+  // A server's answer can name any time (a Date header of the year 30000): one that no date can
+  // hold is no time at all, like an answer without one.
+  const int64_t epochTicks = MinTime().Ticks();
+  if (unixMs < -epochTicks / 10'000 || unixMs > (sys::DateTime::MaxTicks - epochTicks) / 10'000) {
+    Trace("Ignored a network time outside the range of dates: " + std::to_string(unixMs) + " ms");
+    return;
+  }
   State& s = S();
-  s.nowOlDateTime = sys::DateTime(MinTime().Ticks() + unixMs * 10'000, sys::DateTimeKind::Utc);
+  s.nowOlDateTime = sys::DateTime(epochTicks + unixMs * 10'000, sys::DateTimeKind::Utc);
   s.gotNetTime = true;
   StorePoint(LastLocalTimeKey, GetTimeTick(s.nowOlDateTime));
   StorePoint(LastTickTimeKey, TickCount());
