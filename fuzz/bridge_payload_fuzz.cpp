@@ -8,7 +8,10 @@
 // naming it.
 #include <exception>
 #include <functional>
+#include <memory>
+#include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "FuzzWorld.h"
 #include "common/bridges/Actions.h"

@@ -6,9 +6,11 @@
 // What must hold: a record that reads writes back to text that reads to the same record; an
 // input that does not read leaves the stored bytes on disk (in place, or kept aside whole);
 // nothing but the storage system's own error for an undecryptable file leaves the read.
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 
 #include "FuzzWorld.h"
