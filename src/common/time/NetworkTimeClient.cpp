@@ -11,6 +11,7 @@
 #include <cctype>
 #include <cerrno>
 #include <cstring>
+#include <limits>
 #include <mutex>
 #include <utility>
 
@@ -226,6 +227,9 @@ void NetworkTimeClient::ReadHeaderLine(std::string_view line, std::string& date,
 bool NetworkTimeClient::ReadDate(const std::string& date, int64_t& unixMs) {
   const time_t t = curl_getdate(date.c_str(), nullptr);
   if (t == static_cast<time_t>(-1)) return false;
+  // A year far enough away has no count of milliseconds: no date either.
+  constexpr int64_t kMaxSeconds = std::numeric_limits<int64_t>::max() / 1000;
+  if (static_cast<int64_t>(t) > kMaxSeconds || static_cast<int64_t>(t) < -kMaxSeconds) return false;
   unixMs = static_cast<int64_t>(t) * 1000;
   return true;
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -50,6 +51,18 @@ TEST_F(NetworkTimeReadersTest, HeaderLinesKeepTheDateOfTheLastBlock) {
     for (const auto& line : c.lines) NetworkTimeClient::ReadHeaderLine(line, date, hasDate);
     EXPECT_EQ(hasDate, c.hasDate) << c.name;
     EXPECT_EQ(date, c.date) << c.name;
+  }
+}
+
+TEST_F(NetworkTimeReadersTest, DateHeaderGivesMillisecondsOrNothing) {
+  int64_t ms = -1;
+  EXPECT_TRUE(NetworkTimeClient::ReadDate("Tue, 01 Jan 2030 00:00:00 GMT", ms));
+  EXPECT_EQ(ms, 1'893'456'000'000);
+  // Not a date; a year whose seconds have no count of milliseconds.
+  for (const char* text : {"", "soon", "03 Jan 416767562"}) {
+    ms = -1;
+    EXPECT_FALSE(NetworkTimeClient::ReadDate(text, ms)) << text;
+    EXPECT_EQ(ms, -1) << text;
   }
 }
 
