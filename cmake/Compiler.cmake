@@ -30,9 +30,12 @@ if(MAROVIA_FUZZ)
   if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
     message(FATAL_ERROR "MAROVIA_FUZZ needs clang")
   endif()
-  # clang 14 cannot emit the function-type check of coroutines together with the coverage
-  # counters ("Cannot represent a difference across sections"); the clang preset keeps the check.
-  target_compile_options(marovia_flags INTERFACE -fsanitize=fuzzer-no-link -fno-sanitize=function)
+  target_compile_options(marovia_flags INTERFACE -fsanitize=fuzzer-no-link)
+endif()
+# clang 14 cannot emit the function-type check for some coroutines ("Cannot represent a
+# difference across sections"), so that one check of the undefined-behaviour set is off there.
+if(MAROVIA_SANITIZE AND CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+  target_compile_options(marovia_flags INTERFACE -fno-sanitize=function)
 endif()
 
 find_program(CCACHE_PROGRAM ccache)
