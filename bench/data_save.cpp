@@ -49,7 +49,7 @@ struct SaveBench {
     Stop();
     scope = std::make_shared<BenchScope>();
     scope->Vosk();
-    scope->model->Init();
+    scope->model->Init(Marovia::MaroviaSaveModel::StartupLoad{});
     return *scope->model;
   }
   void Stop() {

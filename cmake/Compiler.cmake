@@ -23,6 +23,21 @@ if(MAROVIA_SANITIZE)
   target_link_options(marovia_flags INTERFACE ${_san})
 endif()
 
+# Coverage-guided fuzzing (clang only): every object carries the fuzzer's coverage counters; the
+# fuzz targets in fuzz/ link the fuzzer's driver.
+option(MAROVIA_FUZZ "Build the fuzz targets (clang)" OFF)
+if(MAROVIA_FUZZ)
+  if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    message(FATAL_ERROR "MAROVIA_FUZZ needs clang")
+  endif()
+  target_compile_options(marovia_flags INTERFACE -fsanitize=fuzzer-no-link)
+endif()
+# clang 14 cannot emit the function-type check for some coroutines ("Cannot represent a
+# difference across sections"), so that one check of the undefined-behaviour set is off there.
+if(MAROVIA_SANITIZE AND CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+  target_compile_options(marovia_flags INTERFACE -fno-sanitize=function)
+endif()
+
 find_program(CCACHE_PROGRAM ccache)
 if(CCACHE_PROGRAM)
   set(CMAKE_CXX_COMPILER_LAUNCHER ${CCACHE_PROGRAM})

@@ -71,7 +71,6 @@ class PropertyAnimaManager {
   }
 
  private:
-  bool _ready = false;
   PropertyChannel _diamondPropertyChanged;
   PropertyChannel _empPropertyChanged;
   PropertyChannel _coinPropertyChanged;

@@ -11,6 +11,7 @@
 #include <cctype>
 #include <cerrno>
 #include <cstring>
+#include <limits>
 #include <mutex>
 #include <utility>
 
@@ -54,21 +55,7 @@ struct HttpCapture {
 size_t OnHeader(char* data, size_t size, size_t count, void* user) {
   auto* capture = static_cast<HttpCapture*>(user);
   const size_t n = size * count;
-  std::string line(data, n);
-  // A new status line starts a new header block.
-  if (line.rfind("HTTP/", 0) == 0) capture->hasDate = false;
-  const auto colon = line.find(':');
-  if (colon != std::string::npos) {
-    std::string name = line.substr(0, colon);
-    for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    if (name == "date") {
-      std::string value = line.substr(colon + 1);
-      while (!value.empty() && (value.back() == '\r' || value.back() == '\n' || value.back() == ' ')) value.pop_back();
-      while (!value.empty() && value.front() == ' ') value.erase(value.begin());
-      capture->date = value;
-      capture->hasDate = true;
-    }
-  }
+  NetworkTimeClient::ReadHeaderLine(std::string_view(data, n), capture->date, capture->hasDate);
   return n;
 }
 
@@ -197,15 +184,23 @@ SntpAnswer NetworkTimeClient::ExchangeSntp(const NetworkTimeSettings& settings, 
     return answer;
   }
   const ssize_t got = ::recv(s.fd, buffer.data(), buffer.size(), 0);
-  if (got != static_cast<ssize_t>(buffer.size())) {
+  if (got < 0) {
+    answer.error = std::string("receive failed: ") + std::strerror(errno);
+    return answer;
+  }
+  return ReadSntpPacket(std::string_view(reinterpret_cast<const char*>(buffer.data()), static_cast<size_t>(got)));
+}
+
+SntpAnswer NetworkTimeClient::ReadSntpPacket(std::string_view packet) {
+  SntpAnswer answer;
+  if (packet.size() < 48) {
     // A short answer carries no transmit time stamp to trust.
-    answer.error = got < 0 ? std::string("receive failed: ") + std::strerror(errno)
-                           : "short answer of " + std::to_string(got) + " bytes";
+    answer.error = "short answer of " + std::to_string(packet.size()) + " bytes";
     return answer;
   }
   auto be32 = [&](size_t at) {
-    return (uint64_t(buffer[at]) << 24) | (uint64_t(buffer[at + 1]) << 16) | (uint64_t(buffer[at + 2]) << 8) |
-           uint64_t(buffer[at + 3]);
+    return (uint64_t(uint8_t(packet[at])) << 24) | (uint64_t(uint8_t(packet[at + 1])) << 16) |
+           (uint64_t(uint8_t(packet[at + 2])) << 8) | uint64_t(uint8_t(packet[at + 3]));
   };
   uint64_t seconds = be32(40);
   const uint64_t fraction = be32(44);
@@ -215,6 +210,31 @@ SntpAnswer NetworkTimeClient::ExchangeSntp(const NetworkTimeSettings& settings, 
   answer.kind = SntpAnswer::Kind::Time;
   answer.msSince1900 = seconds * 1000 + (fraction * 1000) / 0x100000000ull;
   return answer;
+}
+
+void NetworkTimeClient::ReadHeaderLine(std::string_view line, std::string& date, bool& hasDate) {
+  // A new status line starts a new header block.
+  if (line.rfind("HTTP/", 0) == 0) hasDate = false;
+  const auto colon = line.find(':');
+  if (colon == std::string_view::npos) return;
+  std::string name(line.substr(0, colon));
+  for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  if (name != "date") return;
+  std::string_view value = line.substr(colon + 1);
+  while (!value.empty() && (value.back() == '\r' || value.back() == '\n' || value.back() == ' ')) value.remove_suffix(1);
+  while (!value.empty() && value.front() == ' ') value.remove_prefix(1);
+  date = std::string(value);
+  hasDate = true;
+}
+
+bool NetworkTimeClient::ReadDate(const std::string& date, int64_t& unixMs) {
+  const time_t t = curl_getdate(date.c_str(), nullptr);
+  if (t == static_cast<time_t>(-1)) return false;
+  // A year far enough away has no count of milliseconds: no date either.
+  constexpr int64_t kMaxSeconds = std::numeric_limits<int64_t>::max() / 1000;
+  if (static_cast<int64_t>(t) > kMaxSeconds || static_cast<int64_t>(t) < -kMaxSeconds) return false;
+  unixMs = static_cast<int64_t>(t) * 1000;
+  return true;
 }
 
 HttpTimeAnswer NetworkTimeClient::ExchangeHttp(const NetworkTimeSettings& settings, const std::atomic<bool>& cancel) {
@@ -252,13 +272,7 @@ HttpTimeAnswer NetworkTimeClient::ExchangeHttp(const NetworkTimeSettings& settin
     long status = 0;
     curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
     answer.status = status;
-    if (capture.hasDate) {
-      const time_t t = curl_getdate(capture.date.c_str(), nullptr);
-      if (t != static_cast<time_t>(-1)) {
-        answer.hasDate = true;
-        answer.unixMs = static_cast<int64_t>(t) * 1000;
-      }
-    }
+    if (capture.hasDate) answer.hasDate = ReadDate(capture.date, answer.unixMs);
   }
   curl_easy_cleanup(curl);
   return answer;

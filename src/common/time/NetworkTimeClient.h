@@ -9,6 +9,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -54,6 +55,13 @@ class NetworkTimeClient {
   // The exchanges themselves, blocking (run on the workers).
   static SntpAnswer ExchangeSntp(const NetworkTimeSettings& settings, const std::atomic<bool>& cancel);
   static HttpTimeAnswer ExchangeHttp(const NetworkTimeSettings& settings, const std::atomic<bool>& cancel);
+
+  // The readers of what a server sent. A packet of fewer than 48 bytes is a failed answer.
+  static SntpAnswer ReadSntpPacket(std::string_view packet);
+  // One header line: a "Date" line gives the date text, a status line drops an earlier one.
+  static void ReadHeaderLine(std::string_view line, std::string& date, bool& hasDate);
+  // The Date header's time in milliseconds since 1970; false when the text is no date.
+  static bool ReadDate(const std::string& date, int64_t& unixMs);
 
  private:
   struct Worker {

@@ -120,7 +120,9 @@ std::string StatusName(int64_t status) {
   return it == names.end() ? std::to_string(status) : it->second;
 }
 
-void OnSntpAnswer(const SntpAnswer& answer) {
+}  // namespace
+
+void TimeSystem::OnSntpAnswer(const SntpAnswer& answer) {
   switch (answer.kind) {
     case SntpAnswer::Kind::NotConnected:
       Trace("未获取到在线时间!");
@@ -138,7 +140,7 @@ void OnSntpAnswer(const SntpAnswer& answer) {
   }
 }
 
-void OnHttpAnswer(const HttpTimeAnswer& answer) {
+void TimeSystem::OnHttpAnswer(const HttpTimeAnswer& answer) {
   if (answer.failed) {
     Trace("Http获取在线时间错误：" + answer.error);
     if (S().checkCount <= 1) TimeSystem::SetOnlineTime();
@@ -151,8 +153,6 @@ void OnHttpAnswer(const HttpTimeAnswer& answer) {
   }
   if (answer.hasDate) TimeSystem::SetOnlineTime(answer.unixMs);
 }
-
-}  // namespace
 
 bool TimeSystem::EnableLog() { return S().enableLog; }
 void TimeSystem::SetEnableLog(bool enable) { S().enableLog = enable; }
@@ -297,8 +297,15 @@ void TimeSystem::SetOnlineTime() {
 }
 
 void TimeSystem::SetOnlineTime(int64_t unixMs) {
+  // A server's answer can name any time (a Date header of the year 30000): one that no date can
+  // hold is no time at all, like an answer without one.
+  const int64_t epochTicks = MinTime().Ticks();
+  if (unixMs < -epochTicks / 10'000 || unixMs > (sys::DateTime::MaxTicks - epochTicks) / 10'000) {
+    Trace("Ignored a network time outside the range of dates: " + std::to_string(unixMs) + " ms");
+    return;
+  }
   State& s = S();
-  s.nowOlDateTime = sys::DateTime(MinTime().Ticks() + unixMs * 10'000, sys::DateTimeKind::Utc);
+  s.nowOlDateTime = sys::DateTime(epochTicks + unixMs * 10'000, sys::DateTimeKind::Utc);
   s.gotNetTime = true;
   StorePoint(LastLocalTimeKey, GetTimeTick(s.nowOlDateTime));
   StorePoint(LastTickTimeKey, TickCount());

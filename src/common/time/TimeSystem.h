@@ -48,6 +48,9 @@ class TimeSystem {
   static void SetOnlineTime();
   // A network time arrived: milliseconds since 1970-01-01 UTC.
   static void SetOnlineTime(int64_t unixMs);
+  // The answers of the two exchanges, handled on the main thread.
+  static void OnSntpAnswer(const SntpAnswer& answer);
+  static void OnHttpAnswer(const HttpTimeAnswer& answer);
 
   static void Regist(Action online, Action offline, Action cheat);
   static void DeregistAll();

@@ -61,11 +61,11 @@ void AssetsManager::LoadAllAssets(std::function<void()> action) {
   // 1-5: what the loads below decide on.
   ABTestManager::Init(scope);
   if (auto* settings = scope ? scope->Get<MaroviaGlobalSettingsModel>(false) : nullptr) {
-    settings->Init();
+    settings->Init(MaroviaGlobalSettingsModel::StartupLoad{});
     GlobalSettings = settings->Settings;
   }
   SubscribeLowMemory();
-  if (_saveModel) _saveModel->Init();
+  if (_saveModel) _saveModel->Init(MaroviaSaveModel::StartupLoad{});
   if (auto* gateway = scope ? scope->Get<CommonModuleManager>(false) : nullptr) gateway->Init();
 
   if (!resSubSystem) {

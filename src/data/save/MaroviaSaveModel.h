@@ -78,8 +78,10 @@ class MaroviaSaveModel : public Vosk::AbstractModel, public virtual Vosk::ITick 
   void Tick(float) override {}
 
   // Looks up the services, loads the start-up keys in order (making the defaults of a new
-  // game), reads the visitor counter and loads the activity keys.
-  void Init(StartupLoad = {});
+  // game), reads the visitor counter and loads the activity keys. The framework's own Init()
+  // (OnInit, empty) stays callable as well, so each call names the one it means.
+  using Vosk::AbstractModel::Init;
+  void Init(StartupLoad);
 
   // ---- records (start-up keys, in load order) ----
   std::shared_ptr<::Marovia::BuildingListSaveData> BuildingListSaveData;

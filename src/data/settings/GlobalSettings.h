@@ -59,8 +59,10 @@ class MaroviaGlobalSettingsModel : public Vosk::AbstractModel {
 
   void OnInit() override {}
   // Reads the resource and keeps its first element. A missing resource, unreadable text or an
-  // empty array leaves a record of zeros, with an error in the log.
-  void Init(StartupLoad = {});
+  // empty array leaves a record of zeros, with an error in the log. The framework's own Init()
+  // (OnInit, empty) stays callable as well, so each call names the one it means.
+  using Vosk::AbstractModel::Init;
+  void Init(StartupLoad);
 
   // Null until Init has run.
   std::shared_ptr<GlobalSettings> Settings;

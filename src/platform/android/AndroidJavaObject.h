@@ -67,25 +67,9 @@ sys::Args ToJavaArgs(A&&... values) {
   return args;
 }
 
+// Defined after AndroidJavaObject, whose complete type it returns.
 template <class T>
-T FromJava(const std::any& value, const std::string& context) {
-  if constexpr (std::is_void_v<T>) {
-    (void)value;
-    (void)context;
-  } else if constexpr (std::is_same_v<T, AndroidJavaObject>) {
-    return ObjectResult(value, context);
-  } else if constexpr (std::is_same_v<T, std::string>) {
-    if (!value.has_value()) return std::string();
-    if (const std::string* s = std::any_cast<std::string>(&value)) return *s;
-    WrongResult(context, value, "java.lang.String");
-  } else {
-    try {
-      return sys::Unbox<T>(value);
-    } catch (const sys::BadArgCast&) {
-      WrongResult(context, value, sys::DemangledName(typeid(T)).c_str());
-    }
-  }
-}
+T FromJava(const std::any& value, const std::string& context);
 
 }  // namespace detail
 
@@ -145,5 +129,29 @@ class AndroidJavaObject {
 
   std::shared_ptr<JavaObjectImpl> impl_;
 };
+
+namespace detail {
+
+template <class T>
+T FromJava(const std::any& value, const std::string& context) {
+  if constexpr (std::is_void_v<T>) {
+    (void)value;
+    (void)context;
+  } else if constexpr (std::is_same_v<T, AndroidJavaObject>) {
+    return ObjectResult(value, context);
+  } else if constexpr (std::is_same_v<T, std::string>) {
+    if (!value.has_value()) return std::string();
+    if (const std::string* s = std::any_cast<std::string>(&value)) return *s;
+    WrongResult(context, value, "java.lang.String");
+  } else {
+    try {
+      return sys::Unbox<T>(value);
+    } catch (const sys::BadArgCast&) {
+      WrongResult(context, value, sys::DemangledName(typeid(T)).c_str());
+    }
+  }
+}
+
+}  // namespace detail
 
 }  // namespace platform

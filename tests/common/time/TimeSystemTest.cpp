@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 
 #include "engine/app/Application.h"
@@ -197,6 +198,28 @@ TEST_F(TimeSystemTest, NetworkTimeAdvancesByUptimeAndSurvivesARelaunch) {
   TimeSystem::Init(false);
   EXPECT_EQ(Seconds(TimeSystem::GetTime()), TrueSeconds() + 3600);
   EXPECT_EQ(cheat, 1);
+}
+
+TEST_F(TimeSystemTest, NetworkTimeNoDateCanHoldIsIgnored) {
+  TimeSystem::Init(false);
+  const int64_t lastMs = (sys::DateTime::MaxTicks - Clock::UnixEpochTicks) / 10'000;
+  const int64_t firstMs = -Clock::UnixEpochTicks / 10'000;
+  for (int64_t ms : {lastMs + 1, firstMs - 1, int64_t{63'998'445'340'800'000}, INT64_MAX, INT64_MIN}) {
+    SCOPED_TRACE(ms);
+    TimeSystem::SetOnlineTime(ms);
+    EXPECT_FALSE(TimeSystem::GotNetTime());
+    EXPECT_EQ(Seconds(TimeSystem::GetTime()), DeviceSeconds());
+  }
+  // A Date header of the year 2030000 reads as a time, and that time is refused the same way.
+  Marovia::HttpTimeAnswer answer;
+  answer.status = 200;
+  answer.hasDate = Marovia::NetworkTimeClient::ReadDate("Tue, 01 Jan 2030000 00:00:00 GMT", answer.unixMs);
+  EXPECT_TRUE(answer.hasDate);
+  TimeSystem::OnHttpAnswer(answer);
+  EXPECT_FALSE(TimeSystem::GotNetTime());
+  // The edges themselves are dates.
+  TimeSystem::SetOnlineTime(lastMs);
+  EXPECT_TRUE(TimeSystem::GotNetTime());
 }
 
 TEST_F(TimeSystemTest, DeregistAllSilencesTheCallbacks) {

@@ -186,7 +186,7 @@ TEST_F(StartupLoadTest, NewGameQueuesTheCoreSetTheDefaultsThePortAndTheFilm) {
 TEST_F(StartupLoadTest, ReturningGameCountsItsRolesBuildingsPortLevelsAndNoFilm) {
   // A first run leaves a save; the player then played on.
   Boot();
-  save->Init();
+  save->Init(Marovia::MaroviaSaveModel::StartupLoad{});
   save->TutorialData->Plot = true;
   save->SaveTutorialData();
   save->MaroviaSkinSaveData->CurSkin = MaroviaSkinType::Lock;

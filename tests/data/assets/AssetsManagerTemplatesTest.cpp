@@ -201,7 +201,7 @@ class VisitorSkeletonTest : public AssetsManagerTemplatesTest {
     std::string list;
     for (int32_t id : ids) list += (list.empty() ? "" : ",") + std::to_string(id);
     WriteSave("VisitorIdDataPath", R"({"AllIds":[)" + list + "]}");
-    saveModel->Init();
+    saveModel->Init(Marovia::MaroviaSaveModel::StartupLoad{});
   }
   const std::string model = "MaroviaCore/Spine/VisitorSpine/Model/Visitor_Model.asset";
   const std::string foodie = "MaroviaCore/Spine/VisitorSpine/Foodie/Visitor_Foodie.asset";

@@ -89,8 +89,8 @@ class SaveModelTest : public testsupport::WorldTest {
     scope = std::make_shared<SaveScope>(withLevels, moreServices);
     scope->Vosk();
     // The start-up order: settings, then the records, then the tables.
-    scope->settings->Init();
-    scope->model->Init();
+    scope->settings->Init(Marovia::MaroviaGlobalSettingsModel::StartupLoad{});
+    scope->model->Init(Marovia::MaroviaSaveModel::StartupLoad{});
     if (withLevels) scope->assets->ParseTable("LevelExpConfig", ReadText(Fixture("data/save/LevelExpConfig.json")));
     return *scope->model;
   }

@@ -14,7 +14,7 @@ class GlobalSettingsTest : public testsupport::WorldTest {
     engine::Application::SetAssetsPath(Fixture("data/settings/" + fixture).string());
     engine::Resources::UnloadUnusedAssets();
     Marovia::MaroviaGlobalSettingsModel model;
-    model.Init();
+    model.Init(Marovia::MaroviaGlobalSettingsModel::StartupLoad{});
     return model.Settings;
   }
 };

@@ -1,0 +1,139 @@
+#!/usr/bin/env python3
+"""Writes the seed corpora fuzz/corpus/<target>/ from the bundled data and the tests' own cases.
+
+Usage: fuzz/make_seeds.py [SAVE_DIR]. SAVE_DIR is a data folder left by the runner
+(`marovia --data-dir SAVE_DIR`); its SaveData/*.json files seed the record target. The record
+and table choices follow the order of the targets' own lists (fuzz/records/*.cpp, the general
+tables in src/data/assets/AssetsManagerTables.cpp), read from those sources here.
+"""
+import hashlib
+import json
+import pathlib
+import re
+import struct
+import sys
+
+ROOT = pathlib.Path(__file__).resolve().parent.parent
+CORPUS = ROOT / "fuzz" / "corpus"
+
+
+def put(target, data):
+    if isinstance(data, str):
+        data = data.encode()
+    folder = CORPUS / target
+    folder.mkdir(parents=True, exist_ok=True)
+    (folder / hashlib.sha1(data).hexdigest()[:16]).write_bytes(data)
+
+
+def language_tables():
+    for f in sorted((ROOT / "assets/addressables/StagioI18n").iterdir()):
+        put("language_table", f.read_bytes())
+    put("language_table", b"QLTA\x02\x00\x00\x00")            # a later version: no records
+    put("language_table", b"QLTA\x01\x00\x00\x00\x00\x01\x00\x00k")  # a key without a value
+    put("language_table", b"QLTA\x01\x00\x00\x00\x00\x01\x05\x00")   # ends inside a record
+
+
+def record_keys():
+    keys = {}
+    for header in list((ROOT / "src").rglob("*Records.h")):
+        name = None
+        for line in header.read_text().splitlines():
+            m = re.match(r"(struct|class) (\w+)", line)
+            if m:
+                name = m.group(2)
+            m = re.search(r'SaveKey = "([^"]+)"', line)
+            if m and name:
+                keys[name] = m.group(1)
+    order = []
+    for part in ["ProfileRecords", "BuildingRecords", "CollectionRecords", "ActivityRecords", "CommonRecords"]:
+        text = (ROOT / "fuzz/records" / (part + ".cpp")).read_text()
+        for m in re.finditer(r'Case<(\w+)>\(("([^"]*)")?\)', text):
+            order.append(m.group(3) or keys[m.group(1)])
+    return order
+
+
+def records(save_dir):
+    order = record_keys()
+    stored = {}
+    if save_dir:
+        for f in pathlib.Path(save_dir, "SaveData").glob("*.json"):
+            stored[f.stem] = f.read_text()
+    for i, key in enumerate(order):
+        texts = [stored.get(key, "{}")]
+        if key in stored:
+            texts.append("{}")
+        for text in texts:
+            for mode in (0, 1):  # file; encrypted
+                put("records", bytes([i, mode]) + text.encode())
+    put("records", bytes([0, 0]) + b'{"broken": ')
+    put("records", bytes([0, 3]) + b"0123456789abcdef-not-cipher-text")
+
+
+def config_rows():
+    text = (ROOT / "src/data/assets/AssetsManagerTables.cpp").read_text()
+    names = re.findall(r'\{"(\w+)", &AssetsManager::Parse\w+, (?:true|false)\}', text)
+    builtin = ["BuildingConfig", "BuildingOrderConfig", "VisitorConfig", "EmployeeUpgrade"]
+    tables = [(n, ROOT / "assets/addressables/MaroviaCore/Config" / (n + ".json")) for n in names]
+    tables += [(n, ROOT / "assets/resources/Config" / (n + ".json")) for n in builtin]
+    for i, (name, path) in enumerate(tables):
+        rows = []
+        if path.exists():
+            try:
+                rows = json.loads(path.read_text())
+            except ValueError:
+                rows = []
+        row = json.dumps(rows[0], ensure_ascii=False, separators=(",", ":")) if rows else "{}"
+        put("config_row", bytes([i]) + row.encode())
+
+
+def templates():
+    prefabs = sorted((ROOT / "assets").rglob("*.prefab"), key=lambda p: p.stat().st_size)
+    for p in prefabs[:12]:
+        put("template", p.read_bytes())
+    put("template", '{"name":"A","components":[{"type":"Image","sprite":"x"}],"children":[{"name":"B"}]}')
+    put("template", '{"name":"A/B"}')
+
+
+def bridge_payloads():
+    answers = [
+        '{"identifier":"$ID","value":"true"}',
+        '{"identifier":"$ID","value":"COMPLETE"}',
+        '{"identifier":"$ID","value":"REWARD"}',
+        '{"identifier":"$ID","value":null}',
+        '{"identifier":"$ID","value":{"x":1}}',
+        '{"identifier":"$ID","value":"{}"}',
+        '{"identifier":"$ID","value":"{\\"items\\":[{\\"Meta\\":{\\"Id\\":\\"a\\",\\"LastUpdated\\":1},'
+        '\\"extraKeys\\":[\\"GameData\\"],\\"extraValues\\":[\\"u\\"]}]}"}',
+        '{"value":"COMPLETE"}',
+        '["a"]',
+        '{"identifier":5,"value":"COMPLETE"}',
+    ]
+    for kind in range(6):
+        for bridge in range(3):
+            put("bridge_payload", bytes([(kind << 2) | bridge]) + answers[kind % len(answers)].encode())
+    for text in answers:
+        put("bridge_payload", bytes([(4 << 2) | 2]) + text.encode())
+    put("bridge_payload", b"\x03" + b'{"identifier":"OnAdShown","value":"{\\"type\\":\\"video\\",'
+        b'\\"networkName\\":\\"N\\",\\"ecpm\\":0.5}"}')
+    put("bridge_payload", b"\x03" + b'{"identifier":"OnAdRevenue","value":"{\\"type\\":\\"x\\"}"}')
+
+
+def network_time():
+    seconds = 2208988800 + 1893456000  # 2030-01-01 in seconds since 1900
+    packet = bytearray(48)
+    packet[0] = 0x1C
+    packet[40:48] = struct.pack(">II", seconds, 0x80000000)
+    put("network_time", b"\x01" + bytes(packet))
+    put("network_time", b"\x01" + bytes(packet[:20]))  # a short answer
+    put("network_time", b"\x00HTTP/1.1 200 OK\r\nDate: Tue, 01 Jan 2030 00:00:00 GMT\r\n\r\n")
+    put("network_time", b"\x00HTTP/1.1 302 Found\r\nDate: Tue, 01 Jan 2030 00:00:00 GMT\r\n"
+        b"HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\n\r\n")
+
+
+if __name__ == "__main__":
+    language_tables()
+    records(sys.argv[1] if len(sys.argv) > 1 else None)
+    config_rows()
+    templates()
+    bridge_payloads()
+    network_time()
