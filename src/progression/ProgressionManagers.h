@@ -7,6 +7,10 @@ namespace Marovia {
 // Main and daily missions.
 class MissionManager : public PendingExecutor {
   SYS_TYPE(MissionManager, "Marovia.MissionManager", PendingExecutor)
+ public:
+  // Starts the mission chain; counted until the missions exist.
+  void Launch() { ++launches; }
+  int32_t launches = 0;
 };
 
 // Visitor-role collection.
@@ -39,6 +43,11 @@ class RewardWheelManager : public PendingExecutor, public virtual Vosk::IUpdate 
 // Seven-day sign-in.
 class SignDayManager : public PendingExecutor {
   SYS_TYPE(SignDayManager, "Marovia.SignDayManager", PendingExecutor)
+ public:
+  // The last sign-in was on another local date than today.
+  bool IsNeedAutoPopUI() const;
+  // The ship level has reached the first level whose row opens the sign-in.
+  bool IsArriveLimitLv() const;
 };
 
 // Guest lottery.

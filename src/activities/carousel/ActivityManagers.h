@@ -1,5 +1,10 @@
 #pragma once
 // Placeholders of the game scope's services: each keeps its own type and does nothing yet.
+#include <map>
+#include <vector>
+
+#include "common/enums/GameEnums.h"
+#include "framework/ui/UISystem.h"
 #include "game/scope/PendingServices.h"
 
 namespace Marovia {
@@ -7,6 +12,11 @@ namespace Marovia {
 // Rotation of the limited-time activities.
 class ActivityCarouselManager : public PendingExecutor {
   SYS_TYPE(ActivityCarouselManager, "Marovia.ActivityCarouselManager", PendingExecutor)
+ public:
+  // True while the player is inside an activity.
+  bool InActivityPage = false;
+  // The launch pop-ups by activity stage, filled by the rotation.
+  std::map<MaroviaCommon::ActivityDetailStatus, std::vector<Vosk::PanelPopData>> LaunchPopDataDic;
 };
 
 // Activity entry buttons of the HUD.

@@ -9,6 +9,9 @@ class DeckJPSUtility : public PendingUtility, public virtual Vosk::IUpdate {
   SYS_TYPE(DeckJPSUtility, "Marovia.DeckJPSUtility", PendingUtility, Vosk::IUpdate)
  public:
   void Update(float) override {}
+  // Pauses or resumes every walk on the decks.
+  void PasueAllPlayerTweener(bool isPasue) { walkersPaused = isPasue; }
+  bool walkersPaused = false;
 };
 
 }  // namespace Marovia

@@ -37,6 +37,11 @@ class RemoteAssetPackMgr : public Vosk::AbstractExecutor, public Vosk::IUpdate {
   // packs still missing (a running download is dropped).
   void OldUserBeginDownload(std::function<void(float)> progressCb, std::function<void(bool)> resultCb);
 
+  // Starts downloading the missing packs in the background (nothing when none is missing or a
+  // download runs).
+  void StartDownloadBackground();
+  int32_t BackgroundStarts() const { return backgroundStarts_; }
+
   // The packs that are missing or out of date, in settings order.
   std::vector<std::string> MissingPacks() const;
   bool IsDownloading() const { return downloading_; }
@@ -58,6 +63,7 @@ class RemoteAssetPackMgr : public Vosk::AbstractExecutor, public Vosk::IUpdate {
 
   Vosk::StorageSystem* storage_ = nullptr;
   bool downloading_ = false;
+  int32_t backgroundStarts_ = 0;
   std::vector<AssetPackInfo> queue_;
   size_t index_ = 0;
   float lastProgress_ = 0.0f;

@@ -4,8 +4,11 @@
 
 #include "common/bridges/Pexo.h"
 #include "engine/core/Debug.h"
+#include "game/popup/AutoPopLayerManger.h"
 
 namespace Marovia {
+
+void TrackManager::OnInit() { AutoPopLayerManger::I().SetLifeScope(ThisScope()); }
 
 void TrackManager::SetUserProperty(const std::string& key, const std::any& value) {
   try {

@@ -3,6 +3,9 @@
 // the events and their records come with the analytics issue.
 #include <any>
 #include <string>
+#include <vector>
+
+#include "common/enums/GameEnums.h"
 
 #include "framework/scope/LoopInterfaces.h"
 #include "game/scope/PendingServices.h"
@@ -15,12 +18,17 @@ class TrackManager : public PendingExecutor, public virtual Vosk::IUpdate {
   static constexpr const char* ABTestProperty = "abtest";
   static constexpr const char* ABTestLocalProperty = "abtest_local";
 
+  // Hands the game scope to the automatic pop-up queue.
+  void OnInit() override;
   void Update(float) override {}
   // A primitive value (text, number, boolean), sent to the analytics library.
   void SetUserProperty(const std::string& key, const std::any& value);
   // The A/B scheme taken from the remote description, and the one chosen locally.
   void SetABTest(const std::string& value) { SetUserProperty(ABTestProperty, std::any(value)); }
   void SetABTestLocal(const std::string& value) { SetUserProperty(ABTestLocalProperty, std::any(value)); }
+  // A tutorial step; the steps reported so far, until the events are sent.
+  void Guide(MaroviaCommon::TutMode mode) { guides.push_back(mode); }
+  std::vector<MaroviaCommon::TutMode> guides;
 };
 
 }  // namespace Marovia

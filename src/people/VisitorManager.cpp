@@ -1,0 +1,7 @@
+#include "people/VisitorManager.h"
+
+namespace Marovia {
+
+VisitorManager::~VisitorManager() = default;
+
+}  // namespace Marovia
