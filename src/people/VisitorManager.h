@@ -1,23 +1,32 @@
 #pragma once
-// The visitor manager singleton, reached through I(). So far it takes the two start-up calls of
-// the scene (counted until the visitors exist): the recovery of the saved visitors and the start
-// of the visitor cache.
-#include <cstdint>
-
+// The visitor manager, reached through I(). Visitors come with the people subsystem; so far it
+// takes its set-up from the ship body and its per-frame step, and has no visitors to recover.
+#include "engine/core/Transform.h"
 #include "runtime/core/StaticState.h"
 
+namespace Vosk {
+class ILifeScope;
+}
+
 namespace Marovia {
+
+class MaroviaBodyCtrl;
 
 class VisitorManager {
  public:
   static VisitorManager& I() { return sys::Singleton<VisitorManager>::I(); }
   virtual ~VisitorManager();
 
-  void RecoverAllVisitor() { ++recoveries; }
-  void BeginCreateCacheVisitor() { ++cacheStarts; }
+  virtual void Init(MaroviaBodyCtrl* body, Vosk::ILifeScope* scope, engine::Transform* tmpCon);
+  // Every person's update, with scaled seconds.
+  virtual void OnUpdate(float deltaTime);
+  virtual void RecoverAllVisitor();
+  virtual void BeginCreateCacheVisitor();
 
-  int32_t recoveries = 0;
-  int32_t cacheStarts = 0;
+ protected:
+  MaroviaBodyCtrl* body_ = nullptr;
+  Vosk::ILifeScope* scope_ = nullptr;
+  engine::Transform* tmpCon_ = nullptr;
 };
 
 }  // namespace Marovia

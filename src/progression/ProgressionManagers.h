@@ -11,6 +11,8 @@ class MissionManager : public PendingExecutor {
   // Starts the mission chain; counted until the missions exist.
   void Launch() { ++launches; }
   int32_t launches = 0;
+  // Redraws the mission display (a cleared deck area can complete a mission); nothing to draw yet.
+  void NotifiRefreshUI() {}
 };
 
 // Visitor-role collection.

@@ -6,13 +6,14 @@
 #include "engine/core/GameObject.h"
 #include "engine/templates/Template.h"
 #include "framework/scope/ILifeScope.h"
-#include "game/ship/MaroviaShipCtrl.h"
 
 namespace Marovia {
 
 ShipAndWharfManager::~ShipAndWharfManager() = default;
 
 void ShipAndWharfManager::Init(Vosk::ILifeScope* scope, MaroviaBodyCtrl* body) {
+  scope_ = scope;
+  body_ = body;
   auto* assets = scope ? scope->Get<AssetsManager>(false) : nullptr;
   engine::Template* prefab = assets ? assets->MaroviaShipPrefab.Get() : nullptr;
   if (!prefab) throw std::runtime_error("ShipAndWharfManager: the ship template is not loaded");

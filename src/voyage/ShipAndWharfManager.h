@@ -1,7 +1,8 @@
 #pragma once
-// The ship-and-wharf singleton, reached through I(): it creates the ship seen from outside and
-// parks it away from the decks, at (10000, 0, 0), until the outside view moves it.
+// The ship and the wharf, reached through I(): it creates the ship seen from outside and parks it
+// away from the decks, at (10000, 0, 0), until the outside view moves it.
 #include "engine/core/Ref.h"
+#include "game/ship/MaroviaShipCtrl.h"
 #include "runtime/core/StaticState.h"
 
 namespace Vosk {
@@ -11,7 +12,6 @@ class ILifeScope;
 namespace Marovia {
 
 class MaroviaBodyCtrl;
-class MaroviaShipCtrl;
 
 class ShipAndWharfManager {
  public:
@@ -20,12 +20,14 @@ class ShipAndWharfManager {
 
   // Instantiates the ship template of the assets manager, unparented, at scale 1 and the parking
   // position, and sets up its controller. A missing template or controller is an error.
-  void Init(Vosk::ILifeScope* scope, MaroviaBodyCtrl* body);
-  // Prepares the departure; counted until the voyages exist.
-  void PrepareSail() { ++sailsPrepared; }
+  virtual void Init(Vosk::ILifeScope* scope, MaroviaBodyCtrl* body);
+  virtual void PrepareSail() {}
 
   engine::Ref<MaroviaShipCtrl> ShipCtrl;
-  int sailsPrepared = 0;
+
+ protected:
+  Vosk::ILifeScope* scope_ = nullptr;
+  MaroviaBodyCtrl* body_ = nullptr;
 };
 
 }  // namespace Marovia

@@ -78,6 +78,27 @@ Ray Camera::ScreenPointToRay(Vector3 screen) const {
   return Ray(origin, through - origin);
 }
 
+Matrix4x4 Camera::worldToCameraMatrix() const {
+  Matrix4x4 world = Matrix4x4::TRS(transform()->position(), transform()->rotation(), Vector3::one);
+  return Matrix4x4::Scale(Vector3(1.0f, 1.0f, -1.0f)) * world.inverse();
+}
+
+Matrix4x4 Camera::projectionMatrix() const {
+  float halfW = 0.0f, halfH = 0.0f;
+  if (orthographic) {
+    HalfExtents(*this, 0.0f, halfW, halfH);
+    return Matrix4x4::Ortho(-halfW, halfW, -halfH, halfH, nearClipPlane, farClipPlane);
+  }
+  float f = 1.0f / Mathf::Tan(fieldOfView * 0.5f * Mathf::Deg2Rad);
+  Matrix4x4 m = Matrix4x4::zero;
+  m.m00 = f / aspect();
+  m.m11 = f;
+  m.m22 = -(farClipPlane + nearClipPlane) / (farClipPlane - nearClipPlane);
+  m.m23 = -2.0f * farClipPlane * nearClipPlane / (farClipPlane - nearClipPlane);
+  m.m32 = -1.0f;
+  return m;
+}
+
 std::unique_ptr<Component> Camera::Clone() const {
   auto c = std::make_unique<Camera>();
   c->orthographic = orthographic;
@@ -87,6 +108,7 @@ std::unique_ptr<Component> Camera::Clone() const {
   c->farClipPlane = farClipPlane;
   c->depth = depth;
   c->cullingMask = cullingMask;
+  c->backgroundColor = backgroundColor;
   return c;
 }
 

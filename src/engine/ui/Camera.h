@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/math/Color.h"
+#include "engine/math/Matrix4x4.h"
 #include "engine/math/Ray.h"
 #include "engine/math/Vector3.h"
 
@@ -19,6 +21,8 @@ class Camera : public Behaviour {
   float farClipPlane = 1000.0f;
   float depth = 0.0f;
   int32_t cullingMask = -1;
+  // Colour the view is cleared to (nothing is drawn headless; kept for whoever sets and reads it).
+  Color backgroundColor{0.19215687f, 0.3019608f, 0.4745098f, 0.0f};
 
   // The first enabled camera on an active object tagged "MainCamera", in creation order.
   static Camera* main();
@@ -33,6 +37,11 @@ class Camera : public Behaviour {
   Vector3 ScreenToViewportPoint(Vector3 screen) const;
   Vector3 ViewportToScreenPoint(Vector3 viewport) const;
   Ray ScreenPointToRay(Vector3 screen) const;
+
+  // Camera space looks down -z (the transform's forward flipped), unit scale.
+  Matrix4x4 worldToCameraMatrix() const;
+  // Camera space to clip space: the orthographic box of the view, or the perspective frustum.
+  Matrix4x4 projectionMatrix() const;
 
   std::unique_ptr<Component> Clone() const override;
 };

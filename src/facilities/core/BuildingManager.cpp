@@ -5,6 +5,8 @@
 
 namespace Marovia {
 
+BuildingManager::~BuildingManager() = default;
+
 std::string BuildingManager::GetBuildingPrefabName(const BuildingConfig& bConfig) const {
   using B = MaroviaCommon::BuildingType;
   switch (bConfig.BType) {
@@ -18,5 +20,23 @@ std::string BuildingManager::GetBuildingPrefabName(const BuildingConfig& bConfig
       return sys::EnumToString(bConfig.BType);
   }
 }
+
+void BuildingManager::Init(MaroviaBodyCtrl* body, Vosk::ILifeScope* scope, engine::Transform* tmpCon) {
+  body_ = body;
+  scope_ = scope;
+  tmpCon_ = tmpCon;
+}
+
+engine::Task<void> BuildingManager::RecoverBuilding(engine::Transform*) { return engine::Task<void>::Completed(); }
+
+engine::Task<void> BuildingManager::RecoverSingleBuilding(const BuildingConfig*, std::shared_ptr<BuildingSaveData>) {
+  return engine::Task<void>::Completed();
+}
+
+engine::Task<void> BuildingManager::CreateBuilding(BuildingUpgradeEntrance, MaroviaCommon::BuildingType, int32_t, bool) {
+  return engine::Task<void>::Completed();
+}
+
+void BuildingManager::OnUpdate(float) {}
 
 }  // namespace Marovia

@@ -15,4 +15,6 @@ std::unique_ptr<engine::Component> MaroviaShipCtrl::Clone() const { return std::
 
 void MaroviaShipCtrl::Init(MaroviaBodyCtrl*) { isInit_ = true; }
 
+void MaroviaShipCtrl::OnUpdate(float) {}
+
 }  // namespace Marovia

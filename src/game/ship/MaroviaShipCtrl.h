@@ -1,7 +1,7 @@
 #pragma once
 // The ship seen from outside: a scene component of the ship template, bound to the game scope.
-// Departures, boarding and the sea around it come with the ship controller; for now it is set up
-// once by the ship-and-wharf manager.
+// Departures, boarding and sailing come with the voyage loop; so far it is set up once by the
+// ship-and-wharf manager and takes the simulation clock's boarding step.
 #include <memory>
 #include <typeindex>
 
@@ -20,6 +20,8 @@ class MaroviaShipCtrl : public Vosk::MonoBase {
 
   void Init(MaroviaBodyCtrl* body);
   bool IsInit() const { return isInit_; }
+  // The boarding check, with scaled seconds.
+  virtual void OnUpdate(float deltaTime);
 
  private:
   bool isInit_ = false;

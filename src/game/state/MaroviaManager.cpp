@@ -13,16 +13,31 @@
 #include "events/EventManagers.h"
 #include "framework/scope/ILifeScope.h"
 #include "game/camera/SceneViewCtrl.h"
+#include "game/body/MaroviaBodyCtrl.h"
 #include "game/deck/DeckJPSUtility.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/hud/HudExecutors.h"
 #include "ui/hud/UICommon.h"
+#include "voyage/ShipAndWharfManager.h"
 #include "voyage/VoyageManagers.h"
 
 namespace Marovia {
 
 MaroviaManager::MaroviaManager() = default;
 MaroviaManager::~MaroviaManager() = default;
+
+void MaroviaManager::Init(MaroviaBodyCtrl* body, engine::Transform* tmpCon) {
+  body_ = engine::Ref<MaroviaBodyCtrl>(body);
+  _tmpCon = engine::Ref<engine::Transform>(tmpCon);
+  InitServices(body ? body->ThisScope() : nullptr);
+}
+
+MaroviaBodyCtrl* MaroviaManager::MaroviaBody() const { return body_.Get(); }
+
+void MaroviaManager::PrepareSail() {
+  IsAtWharfMark = false;
+  ShipAndWharfManager::I().PrepareSail();
+}
 
 void MaroviaManager::InitServices(Vosk::ILifeScope* scope) {
   if (!scope) return;

@@ -84,6 +84,8 @@ class MaroviaManager : public Manager {
   const MaroviaLvInfo* CurLvInfo() const;
 
   void ClearAtWharfData() { ExitVisitorCount = 0; }
+  // Clears the at-wharf mark and prepares the ship's departure.
+  void PrepareSail();
 
   // False until the main panel opens; never cleared afterwards.
   bool LoadReady = false;

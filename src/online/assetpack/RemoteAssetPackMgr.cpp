@@ -56,6 +56,19 @@ bool RemoteAssetPackMgr::IsDownload(AssetDeliveryType kind) const {
   return engine::FileSystem::DirectoryExists(PackFolder(name));
 }
 
+bool RemoteAssetPackMgr::IsDownloadByFloorId(int32_t floorId) const {
+  switch (floorId) {
+    case 2:
+      return IsDownload(AssetDeliveryType::Remote_Floor2);
+    case 3:
+      return IsDownload(AssetDeliveryType::Remote_Floor3);
+    case -1:
+      return IsDownload(AssetDeliveryType::Remote_LowerHold);
+    default:
+      return true;
+  }
+}
+
 bool RemoteAssetPackMgr::MarkPresent(const AssetPackInfo& pack) const {
   const std::string folder = PackFolder(pack.name);
   if (!engine::FileSystem::DirectoryExists(folder) && !engine::FileSystem::CreateDirectory(folder)) return false;
@@ -124,7 +137,11 @@ void RemoteAssetPackMgr::Update(float /*deltaTime*/) {
     Finish(false);
     return;
   }
+  // Told once the pack counts as present, that is after moving on to the next one.
+  AssetDeliveryType kind{};
+  const bool known = sys::TryParseEnum(queue_[index_].name, kind);
   StartNext();
+  if (known) assetTypeComplete_.Invoke(kind);
 }
 
 void RemoteAssetPackMgr::StartNext() {

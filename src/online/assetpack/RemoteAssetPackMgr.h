@@ -11,6 +11,7 @@
 #include "framework/scope/AbstractRoles.h"
 #include "framework/scope/LoopInterfaces.h"
 #include "online/assetpack/AssetPackSettings.h"
+#include "runtime/core/Event.h"
 
 namespace Vosk {
 class StorageSystem;
@@ -48,6 +49,13 @@ class RemoteAssetPackMgr : public Vosk::AbstractExecutor, public Vosk::IUpdate {
   // Whether the art of a content-pack kind is on the device: always for None and while remote
   // content is off; otherwise when the kind's pack is present and not being downloaded.
   bool IsDownload(AssetDeliveryType kind) const;
+  // Decks 2, 3 and the lower hold need their pack; every other floor id is always present.
+  bool IsDownloadByFloorId(int32_t floorId) const;
+  // Told the kind of every pack that completes downloading; keyed, so listening again replaces.
+  void ListenAssetTypeComplete(const sys::EventKey& key, std::function<void(AssetDeliveryType)> action) {
+    assetTypeComplete_.Set(key, std::move(action));
+  }
+  void RemoveAssetTypeComplete(const sys::EventKey& key) { assetTypeComplete_.Remove(key); }
   // The folder of a pack's content.
   static std::string PackFolder(const std::string& pack);
 
@@ -69,6 +77,7 @@ class RemoteAssetPackMgr : public Vosk::AbstractExecutor, public Vosk::IUpdate {
   float lastProgress_ = 0.0f;
   std::function<void(float)> progressCb_;
   std::function<void(bool)> resultCb_;
+  sys::Event<AssetDeliveryType> assetTypeComplete_;
 };
 
 }  // namespace Marovia

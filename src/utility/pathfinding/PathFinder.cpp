@@ -236,6 +236,19 @@ void PathFinder::PointDown(engine::Transform* player, engine::Vector2 startPos, 
     job.scratch = &scratch_;
     job.Execute();
     if (tempJobPath.empty()) {
+      // The jump search misses ways whose only passage is a diagonal step between two blocked
+      // cells that touch at a corner; the general search over the same moves finds those.
+      AStarJob general;
+      general.gridMap = &jobGridMap;
+      general.startGrid = s.Pos;
+      general.endGrid = t.Pos;
+      general.size = panelSize;
+      general.path = &tempJobPath;
+      general.findNearest = false;
+      general.scratch = &scratch_;
+      general.Execute();
+    }
+    if (tempJobPath.empty()) {
       agent->Moving = agent->Ready = false;  // dropped: no path
       return;
     }

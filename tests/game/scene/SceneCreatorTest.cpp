@@ -38,7 +38,7 @@ TEST_F(SceneCreatorTest, StartingTheGameOpensTheDispatchStampsTheAdvertStartAndL
   EXPECT_FALSE(LTimer::Instance().Ready());
 
   sys::Clock::AdvanceSeconds(90);
-  creator->Invoke(SceneCreator::StartGameMsg, {});
+  creator->Invoke(SceneCreator::Start, {});
   EXPECT_EQ(creator->StartCount(), 1);
   // The dispatch now belongs to this (the main) thread: another thread cannot claim it.
   bool refused = false;

@@ -1,0 +1,28 @@
+#pragma once
+// The deck controller that decides where a free visitor goes, reached through I(). The decisions
+// come with the facility framework; so far it takes its set-up and its delayed step.
+#include "runtime/core/StaticState.h"
+
+namespace Vosk {
+class ILifeScope;
+}
+
+namespace Marovia {
+
+class MaroviaBodyCtrl;
+
+class DeckFsmImpl {
+ public:
+  static DeckFsmImpl& I() { return sys::Singleton<DeckFsmImpl>::I(); }
+  virtual ~DeckFsmImpl();
+
+  virtual void Init(Vosk::ILifeScope* scope, MaroviaBodyCtrl* body);
+  // Frame seconds and the same scaled by the game speed.
+  virtual void OnUpdate(float deltaTime, float scaledDeltaTime);
+
+ protected:
+  Vosk::ILifeScope* scope_ = nullptr;
+  MaroviaBodyCtrl* body_ = nullptr;
+};
+
+}  // namespace Marovia

@@ -1,0 +1,136 @@
+#include "game/floor/FloorManager.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "data/assets/AssetsManager.h"
+#include "data/save/MaroviaSaveModel.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Camera.h"
+#include "framework/scope/ILifeScope.h"
+#include "game/body/MaroviaBodyCtrl.h"
+#include "game/camera/SceneViewCtrl.h"
+#include "game/floor/MaroviaFloor.h"
+#include "game/state/MaroviaManager.h"
+#include "runtime/core/StaticState.h"
+
+namespace Marovia {
+
+namespace {
+
+struct Listener {
+  IListenFloorChange* listener = nullptr;
+  // Set for engine objects: a destroyed one is skipped and dropped.
+  std::shared_ptr<bool> alive;
+  bool Alive() const { return !alive || *alive; }
+};
+
+sys::Dictionary<int32_t, engine::Vector3> DefaultCameraPos() {
+  sys::Dictionary<int32_t, engine::Vector3> d;
+  d.Set(1, engine::Vector3(1.27f, 3.5f, 0.0f));
+  d.Set(2, engine::Vector3(-1.2f, 7.0f, 0.0f));
+  d.Set(3, engine::Vector3(-1.2f, 7.0f, 0.0f));
+  d.Set(-1, engine::Vector3(13.38f, 10.21f, 0.0f));
+  return d;
+}
+
+struct FloorState {
+  std::vector<int32_t> allFloorIds{1, 2, 3, -1};
+  int32_t curFloorId = 1;
+  std::vector<Listener> changeFloor;
+  sys::Dictionary<int32_t, engine::Vector3> defaultCameraPosDic = DefaultCameraPos();
+  sys::Dictionary<int32_t, engine::Vector3> floorCameraPosDic = DefaultCameraPos();
+  AssetsManager* assetsManager = nullptr;
+  MaroviaSaveModel* saveModel = nullptr;
+  SceneViewCtrl* sceneViewCtrl = nullptr;
+};
+
+FloorState& S() { return sys::Singleton<FloorState>::I(); }
+
+}  // namespace
+
+const std::vector<int32_t>& FloorManager::AllFloorIds() { return S().allFloorIds; }
+int32_t FloorManager::CurFloorId() { return S().curFloorId; }
+
+void FloorManager::Init(Vosk::ILifeScope* lifeScope) {
+  FloorState& s = S();
+  s.assetsManager = lifeScope ? lifeScope->Get<AssetsManager>() : nullptr;
+  s.sceneViewCtrl = lifeScope ? lifeScope->Get<SceneViewCtrl>() : nullptr;
+  s.saveModel = lifeScope ? lifeScope->Get<MaroviaSaveModel>() : nullptr;
+  // The list outlives game scopes: what the previous scope registered is gone with it.
+  s.changeFloor.clear();
+  ResetFloorCameraPos();
+}
+
+void FloorManager::ResetFloorCameraPos() { S().floorCameraPosDic = S().defaultCameraPosDic; }
+
+void FloorManager::ChangeFloor(int32_t floorId, bool filterSame) {
+  FloorState& s = S();
+  if (filterSame && floorId == s.curFloorId) return;
+  RecoverCamera(floorId);
+  s.curFloorId = floorId;
+  // A snapshot: listeners may register or leave while being told.
+  std::vector<Listener> listeners = s.changeFloor;
+  for (const Listener& l : listeners) {
+    if (!l.Alive()) continue;
+    auto still = std::find_if(s.changeFloor.begin(), s.changeFloor.end(),
+                              [&](const Listener& x) { return x.listener == l.listener; });
+    if (still == s.changeFloor.end()) continue;
+    l.listener->FloorChange(s.curFloorId);
+  }
+  std::erase_if(s.changeFloor, [](const Listener& l) { return !l.Alive(); });
+  if (floorId != OutsideFloorId && s.sceneViewCtrl) s.sceneViewCtrl->LimitZoom(false, "", true);
+}
+
+void FloorManager::RecoverCamera(int32_t target) {
+  FloorState& s = S();
+  if (!s.sceneViewCtrl) return;
+  engine::Camera* cam = s.sceneViewCtrl->GetMainCamera();
+  if (cam && s.floorCameraPosDic.ContainsKey(s.curFloorId))
+    s.floorCameraPosDic.Set(s.curFloorId, cam->transform()->position());
+  if (target == OutsideFloorId) return;
+  if (const engine::Vector3* pos = s.floorCameraPosDic.Find(target))
+    s.sceneViewCtrl->SetMainCamera(*pos, s.sceneViewCtrl->GetCurSizeMax());
+}
+
+bool FloorManager::IsFloorUnlock(int32_t floorId) {
+  if (floorId == 1) return true;
+  FloorState& s = S();
+  if (!s.assetsManager || !s.saveModel) return false;
+  const auto* row = s.assetsManager->GetFloorUnlockings().Find(floorId);
+  if (!row || !*row) return false;
+  return s.saveModel->GetLv() >= (*row)->Level;
+}
+
+StrollPoint* FloorManager::GetConvertPoint(int32_t floorId) {
+  MaroviaBodyCtrl* body = MaroviaManager::I().MaroviaBody();
+  if (!body) return nullptr;
+  auto& floors = body->GetFloorDic();
+  const engine::Ref<MaroviaFloor>* floor = floors.Find(floorId);
+  if (!floor || !*floor) floor = floors.Find(1);
+  if (!floor || !*floor) return nullptr;
+  return (*floor)->ConvertPoint.Get();
+}
+
+void FloorManager::ListenFloorChange(IListenFloorChange* listener) {
+  if (!listener) return;
+  Listener l;
+  l.listener = listener;
+  if (auto* obj = dynamic_cast<engine::Object*>(listener)) l.alive = obj->AliveFlag();
+  S().changeFloor.push_back(std::move(l));
+}
+
+void FloorManager::RemoveListenFloorChange(IListenFloorChange* listener) {
+  auto& list = S().changeFloor;
+  // Removes the latest registration, as removing a delegate does.
+  for (auto it = list.rbegin(); it != list.rend(); ++it) {
+    if (it->listener == listener) {
+      list.erase(std::next(it).base());
+      return;
+    }
+  }
+}
+
+const engine::Vector3* FloorManager::FloorCameraPos(int32_t floorId) { return S().floorCameraPosDic.Find(floorId); }
+
+}  // namespace Marovia

@@ -1,0 +1,23 @@
+#pragma once
+// Marks a point group of a deck as belonging to the locked area AreaID.
+#include <cstdint>
+
+#include "engine/core/MonoBehaviour.h"
+
+namespace engine {
+class ComponentFields;
+}
+
+namespace Marovia {
+
+class LockAreaItem : public engine::MonoBehaviour {
+ public:
+  ~LockAreaItem() override;
+
+  int32_t AreaID = 0;
+
+  void ReadFields(const engine::ComponentFields& f);
+  std::unique_ptr<engine::Component> Clone() const override;
+};
+
+}  // namespace Marovia

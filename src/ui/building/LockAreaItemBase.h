@@ -1,0 +1,22 @@
+#pragma once
+// Container of a deck's locked-area items; Init prepares them.
+#include <cstdint>
+
+#include "engine/core/MonoBehaviour.h"
+
+namespace Marovia {
+
+class LockAreaItemBase : public engine::MonoBehaviour {
+ public:
+  ~LockAreaItemBase() override;
+
+  void Init();
+  bool IsInit() const { return init_; }
+
+  std::unique_ptr<engine::Component> Clone() const override;
+
+ private:
+  bool init_ = false;
+};
+
+}  // namespace Marovia

@@ -1,0 +1,22 @@
+#pragma once
+// The cover shown over the ship in building mode.
+#include "engine/core/MonoBehaviour.h"
+
+namespace Marovia {
+
+class MaroviaCover : public engine::MonoBehaviour {
+ public:
+  ~MaroviaCover() override;
+
+  void Init();
+  // Shows or hides the cover's object.
+  void Show(bool show);
+  bool IsInit() const { return init_; }
+
+  std::unique_ptr<engine::Component> Clone() const override;
+
+ private:
+  bool init_ = false;
+};
+
+}  // namespace Marovia
