@@ -1,5 +1,7 @@
 #include "engine/tilemap/Tilemap.h"
 
+#include "engine/templates/TemplateRegistry.h"
+
 namespace engine {
 
 void Tilemap::SetTile(Vector3Int cell, std::shared_ptr<TileBase> tile) {
@@ -24,5 +26,21 @@ std::unique_ptr<Component> Tilemap::Clone() const {
   c->localBounds_ = localBounds_;
   return c;
 }
+
+namespace {
+Vector3Int ToCells(Vector3 v) {
+  return Vector3Int(static_cast<int32_t>(v.x), static_cast<int32_t>(v.y), static_cast<int32_t>(v.z));
+}
+}  // namespace
+
+void Tilemap::ReadFields(const ComponentFields& f) {
+  origin_ = ToCells(f.GetVector3("origin", Vector3(static_cast<float>(origin_.x), static_cast<float>(origin_.y),
+                                                   static_cast<float>(origin_.z))));
+  size_ = ToCells(f.GetVector3("size", Vector3(static_cast<float>(size_.x), static_cast<float>(size_.y),
+                                               static_cast<float>(size_.z))));
+  localBounds_ = Bounds(f.GetVector3("boundsCenter", localBounds_.center), f.GetVector3("boundsSize", localBounds_.size()));
+}
+
+ENGINE_TEMPLATE_COMPONENT(Tilemap, "Tilemap");
 
 }  // namespace engine

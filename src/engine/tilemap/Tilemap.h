@@ -14,6 +14,8 @@
 
 namespace engine {
 
+class ComponentFields;
+
 class Tilemap : public Component {
  public:
   Vector3Int origin() const { return origin_; }
@@ -35,6 +37,8 @@ class Tilemap : public Component {
   int32_t tileCount() const { return static_cast<int32_t>(tiles_.size()); }
   void ClearAllTiles() { tiles_.clear(); }
 
+  // Template fields: "origin" and "size" in cells, "boundsCenter" and "boundsSize" of localBounds.
+  void ReadFields(const ComponentFields& f);
   std::unique_ptr<Component> Clone() const override;
 
  private:

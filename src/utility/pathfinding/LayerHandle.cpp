@@ -4,9 +4,33 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "engine/templates/TemplateRegistry.h"
 #include "engine/tilemap/SpriteRenderer.h"
 
 namespace Utility {
+
+void LayerHandle::ReadFields(const engine::ComponentFields& f) {
+  RenderSort = f.GetBool("RenderSort", RenderSort);
+  BoundType = f.GetEnum("BoundType", BoundType);
+  BoundRect = f.GetRect("BoundRect", BoundRect);
+  if (const sys::Json* list = f.Raw("Obstacles"); list && list->is_array()) {
+    Obstacles.clear();
+    for (const auto& e : *list) {
+      ObstacleData d;
+      auto pair = [&e](const char* key, engine::Vector2 def) {
+        auto it = e.find(key);
+        if (it == e.end() || !it->is_array() || it->size() != 2 || !(*it)[0].is_number() || !(*it)[1].is_number())
+          return def;
+        return engine::Vector2((*it)[0].get<float>(), (*it)[1].get<float>());
+      };
+      d.Size = pair("Size", d.Size);
+      d.OffSet = pair("OffSet", d.OffSet);
+      Obstacles.push_back(d);
+    }
+  }
+}
+
+ENGINE_TEMPLATE_COMPONENT(LayerHandle, "LayerHandle");
 
 float RoundHalfAwayFromZero(float v) {
   return v < 0.0f ? std::ceil(v - 0.5f) : std::floor(v + 0.5f);

@@ -12,6 +12,10 @@
 #include "utility/pathfinding/ELayer.h"
 #include "utility/pathfinding/ObstacleBound.h"
 
+namespace engine {
+class ComponentFields;
+}
+
 namespace Utility {
 
 class LayerHandle : public engine::MonoBehaviour {
@@ -32,6 +36,9 @@ class LayerHandle : public engine::MonoBehaviour {
   std::shared_ptr<ObstacleBound> GetBounds(const engine::Matrix4x4& matrix, const engine::Transform* root,
                                            float numDigits) const;
 
+  // Template fields: "RenderSort", "BoundType", "BoundRect" and "Obstacles" (a list of
+  // {"Size": [w, h], "OffSet": [x, y]}).
+  void ReadFields(const engine::ComponentFields& f);
   std::unique_ptr<engine::Component> Clone() const override;
 
  private:

@@ -6,6 +6,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/math/Mathf.h"
+#include "engine/templates/TemplateRegistry.h"
 
 namespace Utility {
 
@@ -81,6 +82,14 @@ void TileTestMono::SetAxisZ(const engine::Matrix4x4& matrixView, float layerRate
                    [](const Kept& a, const Kept& b) { return a.bound->RenderZDepth > b.bound->RenderZDepth; });
   for (Kept& k : kept) placeZ(k.handle);
 }
+
+void TileTestMono::ReadFields(const engine::ComponentFields& f) {
+  layer = f.GetInt("layer", layer);
+  depthYRange = f.GetFloat("depthYRange", depthYRange);
+  f.Reference("BaseMap", BaseMap);
+}
+
+ENGINE_TEMPLATE_COMPONENT(TileTestMono, "TileTestMono");
 
 std::unique_ptr<engine::Component> TileTestMono::Clone() const {
   auto c = std::make_unique<TileTestMono>();

@@ -10,6 +10,10 @@
 #include "engine/tilemap/Tilemap.h"
 #include "utility/pathfinding/LayerHandle.h"
 
+namespace engine {
+class ComponentFields;
+}
+
 namespace Utility {
 
 class TileTestMono : public engine::MonoBehaviour {
@@ -26,6 +30,8 @@ class TileTestMono : public engine::MonoBehaviour {
   // gets world z = g / layerRate^layer with g = -1, -2, ...
   void SetAxisZ(const engine::Matrix4x4& matrixView, float layerRate, const std::vector<LayerHandle*>& handles);
 
+  // Template fields: "layer", "depthYRange" and "BaseMap" (the path of the base tile map).
+  void ReadFields(const engine::ComponentFields& f);
   std::unique_ptr<engine::Component> Clone() const override;
 };
 
