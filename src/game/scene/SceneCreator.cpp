@@ -114,6 +114,7 @@ engine::Task<void> SceneCreator::StartGameAsync() {
     co_return;
   }
   GameManager::AnnounceStep("intro film");
+  _film = engine::Ref<NightSceneFilm>(control);
   control->Init();
   film->transform()->SetLocalPosition(engine::Vector3::zero);
   film->transform()->SetLocalScale(engine::Vector3::one);
@@ -250,7 +251,9 @@ void SceneCreator::Disposeable(bool disposing) {
   *alive_ = false;
   tasks_.CancelAll();
   if (disposing) {
-    if (MaroviaBodyCtrl* body = _bodyCtrl.Get()) engine::Destroy(body->gameObject());
+    // At once: their frame callbacks reach services of this scope, which go with it.
+    if (NightSceneFilm* film = _film.Get()) engine::Component::DestroyImmediate(film->gameObject());
+    if (MaroviaBodyCtrl* body = _bodyCtrl.Get()) engine::Component::DestroyImmediate(body->gameObject());
   }
 }
 

@@ -31,6 +31,7 @@ class UserManager;
 class SailingManager;
 class DeckJPSUtility;
 class MaroviaBodyCtrl;
+class NightSceneFilm;
 
 class SceneCreator : public Vosk::AbstractExecutor {
   SYS_TYPE(SceneCreator, "Marovia.SceneCreator", Vosk::AbstractExecutor)
@@ -82,6 +83,7 @@ class SceneCreator : public Vosk::AbstractExecutor {
   DeckJPSUtility* _jps = nullptr;
   Vosk::UISystem* _uiSystem = nullptr;
   engine::Ref<MaroviaBodyCtrl> _bodyCtrl;
+  engine::Ref<NightSceneFilm> _film;
   std::vector<Vosk::EUILayer> _checkLayers;
   std::map<Vosk::EUILayer, std::vector<Vosk::UIExecutor*>> _ignoreLayers;
   bool _checkBuilt = false;

@@ -1,5 +1,7 @@
 #include "game/state/MaroviaManager.h"
 
+#include <stdexcept>
+
 #include "common/audio/AudioManager.h"
 #include "common/records/ConfigRows.h"
 #include "common/timers/LTimerScheme.h"
@@ -13,7 +15,9 @@
 #include "events/EventManagers.h"
 #include "framework/scope/ILifeScope.h"
 #include "game/camera/SceneViewCtrl.h"
+#include "engine/core/Transform.h"
 #include "game/body/MaroviaBodyCtrl.h"
+#include "ui/building/MaroviaCover.h"
 #include "game/deck/DeckJPSUtility.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/hud/HudExecutors.h"
@@ -51,6 +55,25 @@ void MaroviaManager::InitServices(Vosk::ILifeScope* scope) {
   _sailingManager = scope->Get<SailingManager>(false);
   _solicitingMgr = scope->Get<SolicitingManager>(false);
   GlobalSettings_ = AssetsManager_ ? AssetsManager_->GlobalSettings.get() : nullptr;
+}
+
+void MaroviaManager::ShowDiyCover(bool show) {
+  if (MaroviaBodyCtrl* body = body_.Get(); body && body->DiyCover) body->DiyCover->Show(show);
+}
+
+BuildingOptionView* MaroviaManager::GetBuildingOptionView(int32_t bId) {
+  MaroviaBodyCtrl* body = body_.Get();
+  return body ? body->GetBuildingOptionView(bId) : nullptr;
+}
+
+engine::Vector3 MaroviaManager::GetLocPosInDeck(int32_t floor, engine::Transform* item) {
+  return GetLocPosInDeck(floor, item ? item->position() : engine::Vector3::zero);
+}
+
+engine::Vector3 MaroviaManager::GetLocPosInDeck(int32_t floor, engine::Vector3 worldPos) {
+  MaroviaBodyCtrl* body = body_.Get();
+  if (!body) throw std::logic_error("MaroviaManager: no ship body");
+  return body->GetFloor(floor)->InverseTransformPoint(worldPos);
 }
 
 // ---- pause ----

@@ -14,6 +14,7 @@
 #include "common/managers/Manager.h"
 #include "data/records/FeatureRecords.h"
 #include "engine/core/Ref.h"
+#include "engine/math/Vector3.h"
 #include "game/state/DIYMode.h"
 #include "runtime/core/Event.h"
 
@@ -28,6 +29,7 @@ class ILifeScope;
 namespace Marovia {
 
 class MaroviaBodyCtrl;
+class BuildingOptionView;
 class MaroviaSaveModel;
 class AssetsManager;
 class DeckJPSUtility;
@@ -63,6 +65,14 @@ class MaroviaManager : public Manager {
   void Resume(const std::string& pauseId);
   void ForceResume();
   const std::string& PauseOwner() const { return _gamePauseId; }
+
+  // The body's building-mode cover.
+  void ShowDiyCover(bool show);
+  // The body's option view of a building; null without a body or view.
+  BuildingOptionView* GetBuildingOptionView(int32_t bId);
+  // A point or an object's position in the local space of a deck (the deck must be loaded).
+  engine::Vector3 GetLocPosInDeck(int32_t floor, engine::Transform* item);
+  engine::Vector3 GetLocPosInDeck(int32_t floor, engine::Vector3 worldPos);
 
   void OpenSpeedUp();
   void CloseSpeedUp();
