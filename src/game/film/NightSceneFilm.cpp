@@ -181,7 +181,7 @@ void NightSceneFilm::ShowLight() {
     if (!self) return;
     if (engine::Camera* camera = engine::Camera::main()) camera->backgroundColor = self->normalColor;
     if (self->_sceneViewCtrl) self->_sceneViewCtrl->SetMainCameraSize(DaySize);
-    if (self->hint_Txt) self->hint_Txt->SetText(StagioSDK::I18n::Instance().GetText(GuideKey).value_or(GuideKey));
+    if (self->hint_Txt) self->hint_Txt->SetText(StagioSDK::I18n::Instance().GetTextOrNull(GuideKey).value_or(GuideKey));
   });
   if (hint_Txt) seq->Append(engine::TweenFade(hint_Txt.Get(), 1.0f, 0.5f)->SetEase(engine::Ease::Linear));
   seq->AppendCallback([self] {

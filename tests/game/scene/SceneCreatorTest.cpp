@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "common/ads/ADManager.h"
 #include "common/time/TimeSystem.h"
@@ -21,6 +22,7 @@
 #include "framework/module/ModuleSystem.h"
 #include "framework/res/ResSystem.h"
 #include "framework/settings/VoskSettingModel.h"
+#include "framework/startup/GameManager.h"
 #include "framework/storage/StorageSystem.h"
 #include "framework/support/ScopeFixtures.h"
 #include "framework/ui/UISystem.h"
@@ -136,6 +138,12 @@ class SceneStartTest : public testsupport::WorldTest {
 };
 
 TEST_F(SceneStartTest, AFirstRunPlaysTheFilmThenOpensTheMainPanelAndTheNextRunSkipsIt) {
+  std::vector<std::string> steps;
+  sys::Subscription listening = GameManager::Steps().Subscribe([&](const std::string& step) {
+    if (step.rfind("decks", 0) == 0 || step.rfind("first floor", 0) == 0 || step == "intro film" ||
+        step.rfind("main panel", 0) == 0)
+      steps.push_back(step);
+  });
   Launch();
   MaroviaBodyCtrl* body = creator->BodyCtrl();
   ASSERT_NE(body, nullptr);
@@ -164,6 +172,7 @@ TEST_F(SceneStartTest, AFirstRunPlaysTheFilmThenOpensTheMainPanelAndTheNextRunSk
   EXPECT_TRUE(body->gameObject()->activeSelf());
   EXPECT_TRUE(ShipAndWharfManager::I().ShipCtrl->gameObject()->activeSelf());
   EXPECT_TRUE(PlotSaved());
+  EXPECT_EQ(steps, (std::vector<std::string>{"decks loaded: 1", "first floor -10", "intro film", "main panel, load-ready"}));
   const auto& guides = game->Get<TrackManager>(false)->guides;
   ASSERT_EQ(guides.size(), 1u);
   EXPECT_EQ(guides[0], MaroviaCommon::TutMode::Plot);
