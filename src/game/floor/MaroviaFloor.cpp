@@ -99,6 +99,8 @@ void MaroviaFloor::InitLockAreas() {
       continue;
     }
     const int32_t id = areaId;
+    // The view clears itself through the deck's scope, whatever scope its template woke in.
+    if (thisScope_) view->SetLifeScope(thisScope_);
     engine::Ref<MaroviaFloor> self(this);
     view->Init(row.get(), [self](int32_t unlocked) {
       if (MaroviaFloor* f = self.Get()) f->OnAreaUnlock(unlocked);

@@ -125,6 +125,20 @@ TEST_F(RemoteAssetPackMgrTest, DownloadsEachMissingPackInTurnWithOverallProgress
   EXPECT_FALSE(mgr->IsDownloading());
 }
 
+TEST_F(RemoteAssetPackMgrTest, DecksNeedTheirPacksAndEachCompletedPackIsToldOnceItCounts) {
+  std::vector<std::string> told;
+  mgr->ListenAssetTypeComplete({this, "test"}, [&](Marovia::AssetDeliveryType t) {
+    told.push_back(sys::EnumToString(t) + (mgr->IsDownload(t) ? " present" : " missing"));
+  });
+  for (int32_t floor : {1, -10, 2, 3}) EXPECT_EQ(mgr->IsDownloadByFloorId(floor), floor == 1 || floor == -10) << floor;
+  Present("Remote_Port", R"(["a"])");
+  Download();
+  Frames(8);
+  EXPECT_EQ(told, (std::vector<std::string>{"Remote_Floor2 present", "Remote_Floor3 present"}));
+  EXPECT_TRUE(mgr->IsDownloadByFloorId(2));
+  EXPECT_TRUE(mgr->IsDownloadByFloorId(3));
+}
+
 TEST_F(RemoteAssetPackMgrTest, FirstFailureStopsAndASecondCallStartsOverWithWhatIsStillMissing) {
   AssetPackSource::I().script().failNext = 1;
   Returning();
