@@ -65,6 +65,16 @@ AutoPopLayerManger::~AutoPopLayerManger() { *alive_ = false; }
 
 void AutoPopLayerManger::SetLifeScope(Vosk::ILifeScope* scope) {
   _lifeScope = scope;
+  _saveModel = nullptr;
+  _signDayManager = nullptr;
+  _tutorialManager = nullptr;
+  _sailingManager = nullptr;
+  _sceneViewCtrl = nullptr;
+  _activityManager = nullptr;
+  _assetsManager = nullptr;
+  _solicitingManager = nullptr;
+  _portBuildingManager = nullptr;
+  _eventManager = nullptr;
   if (scope) {
     _saveModel = scope->Get<MaroviaSaveModel>(false);
     _signDayManager = scope->Get<SignDayManager>(false);

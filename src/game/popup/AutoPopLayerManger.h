@@ -44,8 +44,10 @@ class AutoPopLayerManger : public Manager {
   void Init() override {}
   void OnUpdate(float) override {}
 
-  // Takes the services of the game scope, empties both lists and fills the activity tables.
+  // Takes the services of the game scope, empties both lists and fills the activity tables;
+  // null (the scope is going) forgets them.
   void SetLifeScope(Vosk::ILifeScope* scope);
+  Vosk::ILifeScope* LifeScope() const { return _lifeScope; }
 
   void AddPopData(Vosk::UIExecutor* executor, const sys::Args& args, bool showImmediately);
   void AddPopData(const Vosk::PanelPopData& data, bool showImmediately);

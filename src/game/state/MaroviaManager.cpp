@@ -44,7 +44,20 @@ void MaroviaManager::PrepareSail() {
 }
 
 void MaroviaManager::InitServices(Vosk::ILifeScope* scope) {
-  if (!scope) return;
+  if (!scope) {
+    // The scope is going: nothing of it may be reached any more.
+    SaveModel = nullptr;
+    TutorialManager_ = nullptr;
+    SceneViewCtrl_ = nullptr;
+    EventManager_ = nullptr;
+    AssetsManager_ = nullptr;
+    MainUI = nullptr;
+    GlobalSettings_ = nullptr;
+    _deckJpsUtility = nullptr;
+    _sailingManager = nullptr;
+    _solicitingMgr = nullptr;
+    return;
+  }
   SaveModel = scope->Get<MaroviaSaveModel>(false);
   TutorialManager_ = scope->Get<TutorialManager>(false);
   SceneViewCtrl_ = scope->Get<SceneViewCtrl>(false);
@@ -123,7 +136,8 @@ void MaroviaManager::HandleSpeedUp(float speed) {
 // ---- music ----
 
 void MaroviaManager::HandleBGM() {
-  if (!_sailingManager && AssetsManager_) _sailingManager = AssetsManager_->ThisScope()->Get<SailingManager>(false);
+  if (!_sailingManager && AssetsManager_ && AssetsManager_->ThisScope())
+    _sailingManager = AssetsManager_->ThisScope()->Get<SailingManager>(false);
   if (_sailingManager && _sailingManager->IsAtPort()) {
     const PortType port = SaveModel && SaveModel->SailingSaveData ? SaveModel->SailingSaveData->StartPort : PortType::None;
     if (port == PortType::Egypt) {

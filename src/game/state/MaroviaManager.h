@@ -56,7 +56,7 @@ class MaroviaManager : public Manager {
 
   // Keeps the body and the holding container and fetches the services from the body's scope.
   void Init(MaroviaBodyCtrl* body, engine::Transform* tmpCon);
-  // The services of `scope` (the body's own scope in the call above).
+  // The services of `scope` (the body's own scope in the call above); null forgets them.
   void InitServices(Vosk::ILifeScope* scope);
   MaroviaBodyCtrl* MaroviaBody() const;
 

@@ -18,7 +18,7 @@ class TrackManager : public PendingExecutor, public virtual Vosk::IUpdate {
   static constexpr const char* ABTestProperty = "abtest";
   static constexpr const char* ABTestLocalProperty = "abtest_local";
 
-  // Hands the game scope to the automatic pop-up queue.
+  // Hands the game scope to the automatic pop-up queue, and takes it back on disposal.
   void OnInit() override;
   void Update(float) override {}
   // A primitive value (text, number, boolean), sent to the analytics library.
@@ -29,6 +29,9 @@ class TrackManager : public PendingExecutor, public virtual Vosk::IUpdate {
   // A tutorial step; the steps reported so far, until the events are sent.
   void Guide(MaroviaCommon::TutMode mode) { guides.push_back(mode); }
   std::vector<MaroviaCommon::TutMode> guides;
+
+ protected:
+  void Disposeable(bool disposing) override;
 };
 
 }  // namespace Marovia

@@ -31,6 +31,7 @@
 #include "game/film/NightSceneFilm.h"
 #include "game/floor/FloorManager.h"
 #include "game/module/MaroviaModule.h"
+#include "game/popup/AutoPopLayerManger.h"
 #include "game/scene/SceneCreator.h"
 #include "game/scope/MaroviaLifetimeScope.h"
 #include "game/state/MaroviaManager.h"
@@ -243,9 +244,13 @@ TEST_F(SceneStartTest, DisposingTheGameDestroysTheBodyAndAFilmStillPlaying) {
   engine::Ref<NightSceneFilm> film(Film());
   ASSERT_TRUE(body);
   ASSERT_TRUE(film);
+  ASSERT_EQ(AutoPopLayerManger::I().LifeScope(), game);
   Quit();
   EXPECT_FALSE(body);
   EXPECT_FALSE(film);
+  // Nothing keeps reaching the services of the scope that went.
+  EXPECT_EQ(AutoPopLayerManger::I().LifeScope(), nullptr);
+  EXPECT_EQ(MaroviaManager::I().SaveModel, nullptr);
   Seconds(1.0f);  // nothing of the film's runs on
 }
 
