@@ -14,6 +14,8 @@
 #include "engine/app/RuntimeInitialize.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Camera.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "data/assets/AssetsManager.h"
@@ -21,7 +23,9 @@
 #include "framework/res/ResSystem.h"
 #include "framework/scope/LifetimeScopeHelper.h"
 #include "framework/startup/GameManager.h"
+#include "game/scene/SceneCreator.h"
 #include "game/scope/MaroviaLifetimeScope.h"
+#include "game/state/MaroviaManager.h"
 #include "runtime/core/Clock.h"
 #include "runtime/time/DateTime.h"
 
@@ -45,6 +49,13 @@ bool PrintCurrencies(bool restored) {
               engine::Time::unscaledTimeAsDouble(), restored ? "restored" : "new", p.Lv, p.Coin.ToString().c_str(),
               p.Diamond, p.Oil, p.EmployeeCertificate);
   return true;
+}
+
+// Why the scene start failed ("step N (what): error"); empty while it has not.
+std::string SceneFailure() {
+  auto* game = Vosk::LifetimeScopeHelper::GetLifeScope<Marovia::MaroviaLifetimeScope>();
+  auto* creator = game ? game->Get<Marovia::SceneCreator>(false) : nullptr;
+  return creator ? creator->Failure() : std::string();
 }
 
 // The game scope's start-up asset load: its start, its progress in whole tens of per cent, its
@@ -137,10 +148,15 @@ int main(int argc, char** argv) {
   const bool restored =
       engine::FileSystem::Exists(engine::Application::persistentDataPath() + "/SaveData/PropertyPath.json");
   bool currenciesShown = false;
+  std::string sceneFailure;
   LoadReport loadReport;
   // What the engine runs once the code has loaded, before the first scene.
   engine::RuntimeInitialize::RunBeforeSceneLoad();
-  // What the engine does once the first scene has loaded.
+  // The first scene holds the main camera; then the engine starts the game.
+  auto* cameraObject = engine::GameObject::Create("Main Camera");
+  cameraObject->SetTag("MainCamera");
+  cameraObject->transform()->SetPosition(engine::Vector3(0.0f, 0.0f, -10.0f));
+  cameraObject->AddComponent<engine::Camera>();
   Marovia::GameManager::GameStart();
 
   const float frame = static_cast<float>(1.0 / options->fps);
@@ -155,14 +171,22 @@ int main(int argc, char** argv) {
     engine::Engine::Step(frame);
     loadReport.Poll();
     if (!currenciesShown) currenciesShown = PrintCurrencies(restored);
+    if (sceneFailure.empty()) sceneFailure = SceneFailure();
   }
 
   std::printf("marovia: ran %d frames, %.1f s of game time, %zu objects in the scene\n",
               engine::Time::frameCount(), static_cast<double>(engine::Time::time()),
               engine::Scene::ObjectCount());
+  const bool loadReady = Marovia::MaroviaManager::I().LoadReady;
   engine::Engine::Quit();
   Marovia::GameManager::Shutdown();
   startupSteps.Reset();
+  if (!sceneFailure.empty()) {
+    std::printf("marovia: the scene was not built (%s): no load-ready\n", sceneFailure.c_str());
+    std::printf("marovia: quit\n");
+    return 1;
+  }
+  if (!loadReady) std::printf("marovia: the run ended before the game was load-ready\n");
   std::printf("marovia: quit\n");
   return 0;
 }

@@ -9,6 +9,11 @@ class EventManager : public PendingExecutor, public virtual Vosk::ITick {
   SYS_TYPE(EventManager, "Marovia.EventManager", PendingExecutor, Vosk::ITick)
  public:
   void Tick(float) override {}
+  // Restarts the sailing-event schedule; counted until the events exist.
+  void RestartEventData() { ++restarts; }
+  // Set while a scenery event mini-game runs.
+  bool IsScenceryEventGame = false;
+  int32_t restarts = 0;
 };
 
 // Guest mini-games.

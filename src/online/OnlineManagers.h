@@ -1,5 +1,8 @@
 #pragma once
 // Placeholders of the game scope's services: each keeps its own type and does nothing yet.
+#include <cstdint>
+#include <functional>
+
 #include "game/scope/PendingServices.h"
 
 namespace Marovia {
@@ -20,6 +23,15 @@ class RemoteGameSavingManager : public PendingExecutor {
  public:
   // Set while the player logs out of the cloud save.
   bool InLogout = false;
+  // Logged in to the cloud-save service.
+  bool IsLogin() const { return loggedIn; }
+  // Shows the cloud login, downloading the cloud save after a login; counted until the login exists.
+  void ShowBsLoginAndDownloadData(std::function<void()> callback) {
+    ++loginPrompts;
+    (void)callback;
+  }
+  bool loggedIn = false;
+  int32_t loginPrompts = 0;
 };
 
 // Redeem-code client.

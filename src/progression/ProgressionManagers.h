@@ -10,6 +10,9 @@ class MissionManager : public PendingExecutor {
  public:
   // Tells the HUD to redraw the mission display.
   virtual void NotifiRefreshUI();
+  // Starts the mission chain; counted until the missions exist.
+  void Launch() { ++launches; }
+  int32_t launches = 0;
 };
 
 // Visitor-role collection.
@@ -45,6 +48,11 @@ class RewardWheelManager : public PendingExecutor, public virtual Vosk::IUpdate 
 // Seven-day sign-in.
 class SignDayManager : public PendingExecutor {
   SYS_TYPE(SignDayManager, "Marovia.SignDayManager", PendingExecutor)
+ public:
+  // The last sign-in was on another local date than today.
+  bool IsNeedAutoPopUI() const;
+  // The ship level has reached the first level whose row opens the sign-in.
+  bool IsArriveLimitLv() const;
 };
 
 // Guest lottery.

@@ -1,6 +1,6 @@
 #pragma once
-// The ship and the wharf, reached through I(). So far it keeps the scope and the body it is set
-// up with and the ship controller (none until the ship is built).
+// The ship and the wharf, reached through I(): it creates the ship seen from outside and parks it
+// away from the decks, at (10000, 0, 0), until the outside view moves it.
 #include "engine/core/Ref.h"
 #include "game/ship/MaroviaShipCtrl.h"
 #include "runtime/core/StaticState.h"
@@ -18,6 +18,8 @@ class ShipAndWharfManager {
   static ShipAndWharfManager& I() { return sys::Singleton<ShipAndWharfManager>::I(); }
   virtual ~ShipAndWharfManager();
 
+  // Instantiates the ship template of the assets manager, unparented, at scale 1 and the parking
+  // position, and sets up its controller. A missing template or controller is an error.
   virtual void Init(Vosk::ILifeScope* scope, MaroviaBodyCtrl* body);
   virtual void PrepareSail() {}
 

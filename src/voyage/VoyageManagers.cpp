@@ -1,5 +1,6 @@
 #include "voyage/VoyageManagers.h"
 
+#include "data/records/FeatureRecords.h"
 #include "data/records/ProfileRecords.h"
 #include "data/save/MaroviaSaveModel.h"
 
@@ -12,6 +13,25 @@ void SailingManager::InitSailingData() {
   if (!save || !save->SailingSaveData || save->SailingSaveData->StartPort != PortType::None) return;
   save->SailingSaveData->StartPort = PortType::Miami;
   save->SaveSailingData();
+}
+
+bool SailingManager::IsAtPort() const {
+  auto* save = ThisScope() ? ThisScope()->Get<MaroviaSaveModel>(false) : nullptr;
+  return save && save->SailingSaveData && save->SailingSaveData->IsAtWharf && !save->SailingSaveData->SailMark;
+}
+
+int32_t SolicitingManager::GetStayVisitorCount(int32_t bId) const {
+  auto* save = ThisScope() ? ThisScope()->Get<MaroviaSaveModel>(false) : nullptr;
+  if (!save || !save->SolicitingSaveData) return 0;
+  const auto* ids = save->SolicitingSaveData->StayVisitorDic.Find(bId);
+  return ids ? static_cast<int32_t>(ids->size()) : 0;
+}
+
+void LobbyManager::HandleOldUserData() {
+  auto* save = ThisScope() ? ThisScope()->Get<MaroviaSaveModel>(false) : nullptr;
+  if (!save || !save->LobbyMgrListData || save->LobbyMgrListData->IsHandleOldUserData) return;
+  save->LobbyMgrListData->IsHandleOldUserData = true;
+  save->SaveLobbyMgrListData();
 }
 
 }  // namespace Marovia

@@ -1,8 +1,14 @@
 #pragma once
 // Placeholders of the game scope's services: each keeps its own type and does nothing yet.
+#include <cstdint>
+#include <memory>
+#include <vector>
+
 #include "game/scope/PendingServices.h"
 
 namespace Marovia {
+
+struct VisitorInfo;
 
 // Voyage settlement.
 class SettleManager : public PendingExecutor {
@@ -12,6 +18,12 @@ class SettleManager : public PendingExecutor {
 // Recruiting and resident rooms.
 class SolicitingManager : public PendingExecutor {
   SYS_TYPE(SolicitingManager, "Marovia.SolicitingManager", PendingExecutor)
+ public:
+  // Staying visitors recorded under a building id (the whole ship under -1); 0 without an entry.
+  int32_t GetStayVisitorCount(int32_t bId) const;
+  // The special visitors that may still be recruited or housed.
+  const std::vector<std::shared_ptr<VisitorInfo>>& SpecialVisitorInfos() const { return specialVisitorInfos; }
+  std::vector<std::shared_ptr<VisitorInfo>> specialVisitorInfos;
 };
 
 // Port collection.
@@ -28,6 +40,9 @@ class StaminaManager : public PendingExecutor, public virtual Vosk::IUpdate {
   SYS_TYPE(StaminaManager, "Marovia.StaminaManager", PendingExecutor, Vosk::IUpdate)
  public:
   void Update(float) override {}
+  // Starts fuel regeneration; counted until regeneration exists.
+  void Start() { ++started; }
+  int32_t started = 0;
 };
 
 // Voyage state.
@@ -46,6 +61,12 @@ class SailingManager : public PendingExecutor, public virtual Vosk::ITick {
   }
   int32_t offlineHandled = 0;
   bool lastOfflineIsFirst = false;
+  // The ship lies at a wharf and no departure is prepared.
+  bool IsAtPort() const;
+  // Offline revenue waits to be collected.
+  bool HaveOfflineRevenue() const { return offlineRevenueCoins > 0; }
+  // The offline revenue the offline handling found.
+  int64_t offlineRevenueCoins = 0;
 };
 
 // Port investment and port buildings.
@@ -53,11 +74,16 @@ class PortBuildingManager : public PendingExecutor, public virtual Vosk::IUpdate
   SYS_TYPE(PortBuildingManager, "Marovia.PortBuildingManager", PendingExecutor, Vosk::IUpdate)
  public:
   void Update(float) override {}
+  // Set while the port building mode is on.
+  bool IsPortBuilding = false;
 };
 
 // Lobby managers that collect rent.
 class LobbyManager : public PendingExecutor {
   SYS_TYPE(LobbyManager, "Marovia.LobbyManager", PendingExecutor)
+ public:
+  // Once per save: sets and saves the handled flag of the lobby-manager list record.
+  void HandleOldUserData();
 };
 
 }  // namespace Marovia

@@ -1,5 +1,10 @@
 #pragma once
 // Placeholders of the game scope's services: each keeps its own type and does nothing yet.
+#include <map>
+#include <vector>
+
+#include "common/enums/GameEnums.h"
+#include "framework/ui/UISystem.h"
 #include "game/scope/PendingServices.h"
 
 namespace Marovia {
@@ -11,6 +16,10 @@ class ActivityCarouselManager : public PendingExecutor {
   // Opens the rotation groups whose preview level is reached; no group opens until the
   // rotation exists.
   virtual void FirstActivityOpen(bool isLaunch);
+  // True while the player is inside an activity.
+  bool InActivityPage = false;
+  // The launch pop-ups by activity stage, filled by the rotation.
+  std::map<MaroviaCommon::ActivityDetailStatus, std::vector<Vosk::PanelPopData>> LaunchPopDataDic;
 };
 
 // Activity entry buttons of the HUD.

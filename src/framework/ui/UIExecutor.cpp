@@ -52,6 +52,13 @@ std::any UIExecutor::InvokeReturn(int32_t msgID, std::any defaultValue, const sy
   return defaultValue;
 }
 
+void UIExecutor::ReportShowFailed() {
+  if (!OnShowFailCb) return;
+  auto cb = std::move(OnShowFailCb);
+  OnShowFailCb = nullptr;
+  cb();
+}
+
 void UIExecutor::UpdateTextForce() {
   if (!showFlag) return;
   if (auto* panel = monoPanel.Get()) panel->UpdateText();

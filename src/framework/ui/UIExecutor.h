@@ -80,6 +80,11 @@ class UIExecutor : public AbstractExecutor, public std::enable_shared_from_this<
 
   // Run once when the panel has finished hiding, then cleared.
   std::function<void()> OnHideCb;
+  // Run once, then cleared, when a show through the UI system failed (the template could not be
+  // had or the panel could not be made), so that whoever waits for the close can go on.
+  std::function<void()> OnShowFailCb;
+  // Takes and runs OnShowFailCb.
+  void ReportShowFailed();
 
  protected:
   void Disposeable(bool disposing) override;

@@ -150,6 +150,7 @@ engine::Task<void> UISystem::ShowUnqueued(std::weak_ptr<UIExecutor> weak, sys::A
   const EUILayer layer = executor->UILayer();
   MarkShown(executor);
   bool shown = false;
+  bool failed = false;
   try {
     engine::Ref<engine::Canvas> canvas = CanvasOf(layer);
     engine::Task<bool> show = executor->ShowPanel(canvas, std::move(args));
@@ -157,8 +158,10 @@ engine::Task<void> UISystem::ShowUnqueued(std::weak_ptr<UIExecutor> weak, sys::A
     shown = co_await show;
   } catch (const std::exception& e) {
     engine::Debug::LogException(e);
+    failed = dynamic_cast<const engine::TaskCanceledException*>(&e) == nullptr;
   }
   executor = weak.lock();
+  if (failed && executor) executor->ReportShowFailed();
   if (shown && executor) panelListWithLayer[layer].push_back(executor);
 }
 
@@ -184,12 +187,17 @@ engine::Task<void> UISystem::DequeuePanelByLayer(EUILayer layer, int32_t subLaye
     MarkShown(executor);
     std::weak_ptr<UIExecutor> weak = executor;
     bool shown = false;
+    bool failed = false;
     try {
       engine::Task<bool> show = executor->ShowPanel(CanvasOf(layer), std::move(args));
       executor.reset();
       shown = co_await show;
     } catch (const std::exception& e) {
       engine::Debug::LogException(e);
+      failed = dynamic_cast<const engine::TaskCanceledException*>(&e) == nullptr;
+    }
+    if (failed) {
+      if (auto e = weak.lock()) e->ReportShowFailed();
     }
     // Hidden (or given up) while loading: that hide has already moved the sub-layer on.
     if (showTicketWithLayer[key] != ticket) co_return;

@@ -107,7 +107,7 @@ bool FloorManager::IsFloorUnlock(int32_t floorId) {
 }
 
 StrollPoint* FloorManager::GetConvertPoint(int32_t floorId) {
-  MaroviaBodyCtrl* body = MaroviaManager::I().Body();
+  MaroviaBodyCtrl* body = MaroviaManager::I().MaroviaBody();
   if (!body) return nullptr;
   auto& floors = body->GetFloorDic();
   const engine::Ref<MaroviaFloor>* floor = floors.Find(floorId);

@@ -23,7 +23,7 @@ void MaroviaDispatcher::Initialized() {
 
 void MaroviaDispatcher::StartScene() {
   Vosk::ILifeScope* scope = ThisScope();
-  if (auto* creator = scope ? scope->Get<SceneCreator>(false) : nullptr) creator->Invoke(SceneCreator::StartGameMsg, {});
+  if (auto* creator = scope ? scope->Get<SceneCreator>(false) : nullptr) creator->Invoke(SceneCreator::Start, {});
 }
 
 void MaroviaDispatcher::Disposeable(bool disposing) {

@@ -8,6 +8,7 @@
 
 #include "framework/scope/AbstractRoles.h"
 #include "framework/scope/LoopInterfaces.h"
+#include "framework/ui/UIExecutor.h"
 #include "runtime/core/Args.h"
 
 namespace Marovia {
@@ -22,12 +23,29 @@ class PendingExecutor : public Vosk::AbstractExecutor {
   std::any InvokeReturn(int32_t, std::any defaultValue, const sys::Args&) override { return defaultValue; }
 };
 
-// A panel executor before its panel exists: showing and hiding do nothing.
-class PendingPanelExecutor : public PendingExecutor {
-  SYS_TYPE(PendingPanelExecutor, "Marovia.PendingPanelExecutor", PendingExecutor)
+// A panel executor before its panel exists. It is a real UI executor, so queues of panels can hold
+// it; with no panel to show, a show is only counted, and whoever waits for the close (its
+// `OnHideCb`, set by a queue after the show) is called back on the next frame, so a queue never
+// stalls on a panel that cannot appear.
+class PendingPanelExecutor : public Vosk::UIExecutor {
+  SYS_TYPE(PendingPanelExecutor, "Marovia.PendingPanelExecutor", Vosk::UIExecutor)
  public:
-  virtual void Show(const sys::Args& = {}) {}
-  void Hide(bool = false, bool = false) {}
+  ~PendingPanelExecutor() override;
+  Vosk::EUILayer UILayer() const override { return Vosk::EUILayer::pop; }
+  // No panel class yet: this base stands in (only error messages read it).
+  const sys::TypeInfo& PanelType() const override;
+  // The executor's class name without "UIExecutor" or "Executor", ending in "Panel"
+  // (SignDayPanelExecutor and OfflineRewardUIExecutor give "SignDayPanel" and "OfflineRewardPanel").
+  std::string PanelName() const override;
+  void Show(const sys::Args& args = {}) override;
+
+  // --- facts for tests and the runner ---
+  int32_t ShowCount() const { return showCount_; }
+  const sys::Args& LastArgs() const { return lastArgs_; }
+
+ private:
+  int32_t showCount_ = 0;
+  sys::Args lastArgs_;
 };
 
 class PendingSystem : public Vosk::AbstractSystem {

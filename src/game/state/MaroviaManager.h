@@ -1,41 +1,136 @@
 #pragma once
-// The ship-wide state: load-ready, game speed and the pause mark. So far only the flags; the pause
-// by owner, the speed-up and the building mode come with the game-state issue.
+// The ship-wide state of the running game: load-ready (the simulation clock runs only then), the
+// game speed, the pause with a single owner, the background music, the building mode with its
+// listeners and the passenger-room slots that make the ship's capacity. Reached through I().
+//
+// Pause: Pause(id) and Resume(id) act only when nobody, or the same id, owns the pause; the
+// forced forms clear the owner first. Pausing or resuming always applies to every follower of
+// the game clock (timer scheme B, "ANIMKEY" tweens, walkers, buildings, visitors).
+#include <cstdint>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "common/managers/Manager.h"
+#include "data/records/FeatureRecords.h"
 #include "engine/core/Ref.h"
-#include "engine/core/Transform.h"
-#include "game/body/MaroviaBodyCtrl.h"
+#include "engine/math/Vector3.h"
+#include "game/state/DIYMode.h"
+#include "runtime/core/Event.h"
+
+namespace engine {
+class Transform;
+}
+
+namespace Vosk {
+class ILifeScope;
+}
 
 namespace Marovia {
 
+class MaroviaBodyCtrl;
+class BuildingOptionView;
+class MaroviaSaveModel;
+class AssetsManager;
+class DeckJPSUtility;
+class SailingManager;
+class SolicitingManager;
+class TutorialManager;
+class SceneViewCtrl;
+class EventManager;
+class MainUIExecutor;
+struct GlobalSettings;
+struct MaroviaLvInfo;
+
 class MaroviaManager : public Manager {
  public:
+  // The tween id of every scene animation that follows the game clock.
+  static constexpr const char* AnimKey = "ANIMKEY";
+
   static MaroviaManager& I() { return ManagerInstance<MaroviaManager>::I(); }
-  MaroviaManager() = default;
+  MaroviaManager();
+  ~MaroviaManager() override;
 
   void Init() override {}
-  // Keeps the ship body and its holding container (the body's set-up calls it).
-  void Init(MaroviaBodyCtrl* body, engine::Transform* tmpCon) {
-    _body = body;
-    _tmpCon = tmpCon;
-  }
-  MaroviaBodyCtrl* Body() const { return _body.Get(); }
   void OnUpdate(float) override {}
+
+  // Keeps the body and the holding container and fetches the services from the body's scope.
+  void Init(MaroviaBodyCtrl* body, engine::Transform* tmpCon);
+  // The services of `scope` (the body's own scope in the call above); null forgets them.
+  void InitServices(Vosk::ILifeScope* scope);
+  MaroviaBodyCtrl* MaroviaBody() const;
+
+  void Pause(const std::string& pauseId);
+  void ForcePause(const std::string& pauseId);
+  void Resume(const std::string& pauseId);
+  void ForceResume();
+  const std::string& PauseOwner() const { return _gamePauseId; }
+
+  // The body's building-mode cover.
+  void ShowDiyCover(bool show);
+  // The body's option view of a building; null without a body or view.
+  BuildingOptionView* GetBuildingOptionView(int32_t bId);
+  // A point or an object's position in the local space of a deck (the deck must be loaded).
+  engine::Vector3 GetLocPosInDeck(int32_t floor, engine::Transform* item);
+  engine::Vector3 GetLocPosInDeck(int32_t floor, engine::Vector3 worldPos);
+
+  void OpenSpeedUp();
+  void CloseSpeedUp();
+
+  void HandleBGM();
+
+  DIYMode CurDiyMode() const { return _curDiyMode; }
+  // Stores the mode, then tells every listener.
+  void SetCurDiyMode(DIYMode mode);
+  // A listener is known by its key; adding a key again replaces its callback.
+  void ListenDIYModeChanged(const sys::EventKey& key, std::function<void(DIYMode)> callback);
+  void RemoveDIYModeChanged(const sys::EventKey& key);
+
+  // Free passenger places: guest rooms and the foredeck (shuffled), then the places of the ship
+  // levels reached (negative level values count as 0). With `actualInToShip` the staying
+  // visitors take places first.
+  const std::vector<SolicitingRoomInfo>& GetSolicitingRoomInfos(bool actualInToShip);
+  int32_t GetTotalCapacity();
+  const MaroviaLvInfo* CurLvInfo() const;
+
+  void ClearAtWharfData() { ExitVisitorCount = 0; }
+  // Clears the at-wharf mark and prepares the ship's departure.
+  void PrepareSail();
 
   // False until the main panel opens; never cleared afterwards.
   bool LoadReady = false;
   bool PauseMark = false;
   float GameSpeed = 1.0f;
+  int32_t CurDIYBId = -1;
+  bool IsAtWharfMark = false;
+  int32_t ExitVisitorCount = 0;
+  bool IsFocusingVisitor = false;
+  int32_t CurCapacity = 0;
+
+  MaroviaSaveModel* SaveModel = nullptr;
+  TutorialManager* TutorialManager_ = nullptr;
+  SceneViewCtrl* SceneViewCtrl_ = nullptr;
+  EventManager* EventManager_ = nullptr;
+  AssetsManager* AssetsManager_ = nullptr;
+  MainUIExecutor* MainUI = nullptr;
+  const GlobalSettings* GlobalSettings_ = nullptr;
 
  protected:
   void Disposeable(bool) override {}
 
  private:
-  std::string _gamePauseId;
-  engine::Ref<MaroviaBodyCtrl> _body;
+  void HandlePause(bool pause);
+  void HandleSpeedUp(float speed);
+
+  engine::Ref<MaroviaBodyCtrl> body_;
   engine::Ref<engine::Transform> _tmpCon;
+  DeckJPSUtility* _deckJpsUtility = nullptr;
+  SailingManager* _sailingManager = nullptr;
+  SolicitingManager* _solicitingMgr = nullptr;
+  std::string _gamePauseId;
+  DIYMode _curDiyMode = DIYMode::None;
+  sys::Event<DIYMode> _onDiyModeChanged;
+  std::vector<SolicitingRoomInfo> _roomInfos;
 };
 
 }  // namespace Marovia

@@ -64,6 +64,14 @@ AssetPackSettings AssetPackSettings::Parse(const std::string& text, std::string&
     }
     read.remoteContentEnabled = enabled->get<bool>();
   }
+  auto background = root.find("backgroundDownload");
+  if (background != root.end()) {
+    if (!background->is_boolean()) {
+      error = "backgroundDownload is not a boolean";
+      return s;
+    }
+    read.backgroundDownload = background->get<bool>();
+  }
   auto seconds = root.find("secondsPerPack");
   if (seconds != root.end()) {
     if (!seconds->is_number() || seconds->get<double>() < 0.0) {

@@ -1,6 +1,6 @@
 #pragma once
 // The content-pack settings, assets/settings/startup/AssetPacks.json:
-//   {"remoteContentEnabled": false, "secondsPerPack": 2.0,
+//   {"remoteContentEnabled": false, "backgroundDownload": true, "secondsPerPack": 2.0,
 //    "packs": [{"name": "Remote_Port", "bundleHashes": ["..."]}, ...]}
 // Remote content is off by default. A missing or broken file is logged and gives the defaults
 // (remote content off, no packs).
@@ -18,6 +18,8 @@ struct AssetPackSettings {
   static constexpr const char* RelativePath = "settings/startup/AssetPacks.json";
 
   bool remoteContentEnabled = false;
+  // Missing packs are also downloaded in the background once the game runs.
+  bool backgroundDownload = true;
   // How long the simulated download of one pack takes, in unscaled seconds.
   double secondsPerPack = 2.0;
   std::vector<AssetPackInfo> packs;

@@ -90,6 +90,12 @@ bool RemoteAssetPackMgr::IsOldUserNeedDownload() {
   return !MissingPacks().empty();
 }
 
+void RemoteAssetPackMgr::StartDownloadBackground() {
+  if (!AssetPackSettings::Current().remoteContentEnabled || downloading_ || MissingPacks().empty()) return;
+  ++backgroundStarts_;
+  OldUserBeginDownload(nullptr, nullptr);
+}
+
 void RemoteAssetPackMgr::OldUserBeginDownload(std::function<void(float)> progressCb, std::function<void(bool)> resultCb) {
   progressCb_ = std::move(progressCb);
   resultCb_ = std::move(resultCb);

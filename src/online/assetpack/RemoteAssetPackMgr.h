@@ -42,6 +42,11 @@ class RemoteAssetPackMgr : public Vosk::AbstractExecutor, public Vosk::IUpdate {
   // are not tied to levels, so none is due yet.
   virtual void CheckPreDownload(int32_t lv);
 
+  // Starts downloading the missing packs in the background (nothing when none is missing or a
+  // download runs).
+  void StartDownloadBackground();
+  int32_t BackgroundStarts() const { return backgroundStarts_; }
+
   // The packs that are missing or out of date, in settings order.
   std::vector<std::string> MissingPacks() const;
   bool IsDownloading() const { return downloading_; }
@@ -70,6 +75,7 @@ class RemoteAssetPackMgr : public Vosk::AbstractExecutor, public Vosk::IUpdate {
 
   Vosk::StorageSystem* storage_ = nullptr;
   bool downloading_ = false;
+  int32_t backgroundStarts_ = 0;
   std::vector<AssetPackInfo> queue_;
   size_t index_ = 0;
   float lastProgress_ = 0.0f;

@@ -4,8 +4,17 @@
 
 #include "common/bridges/Pexo.h"
 #include "engine/core/Debug.h"
+#include "game/popup/AutoPopLayerManger.h"
 
 namespace Marovia {
+
+void TrackManager::OnInit() { AutoPopLayerManger::I().SetLifeScope(ThisScope()); }
+
+void TrackManager::Disposeable(bool disposing) {
+  PendingExecutor::Disposeable(disposing);
+  if (ManagerInstance<AutoPopLayerManger>::Exists() && AutoPopLayerManger::I().LifeScope() == ThisScope())
+    AutoPopLayerManger::I().SetLifeScope(nullptr);
+}
 
 void TrackManager::SetUserProperty(const std::string& key, const std::any& value) {
   try {
@@ -21,6 +30,6 @@ void TrackManager::ResGet(MaroviaCommon::PropertyType, MaroviaCommon::AddPropert
 void TrackManager::AdjustEvent(const std::string&) {}
 void TrackManager::AdjustUserEvent(const std::string&) {}
 void TrackManager::MaroviaLevelUp() {}
-void TrackManager::Guide(MaroviaCommon::TutMode) {}
+void TrackManager::Guide(MaroviaCommon::TutMode mode) { guides.push_back(mode); }
 
 }  // namespace Marovia

@@ -3,6 +3,7 @@
 // the events and their records come with the analytics issue.
 #include <any>
 #include <string>
+#include <vector>
 
 #include "common/enums/GameEnums.h"
 #include "framework/scope/LoopInterfaces.h"
@@ -16,6 +17,8 @@ class TrackManager : public PendingExecutor, public virtual Vosk::IUpdate {
   static constexpr const char* ABTestProperty = "abtest";
   static constexpr const char* ABTestLocalProperty = "abtest_local";
 
+  // Hands the game scope to the automatic pop-up queue, and takes it back on disposal.
+  void OnInit() override;
   void Update(float) override {}
   // A primitive value (text, number, boolean), sent to the analytics library.
   void SetUserProperty(const std::string& key, const std::any& value);
@@ -35,6 +38,11 @@ class TrackManager : public PendingExecutor, public virtual Vosk::IUpdate {
   // Analytics of a ship level-up and of a tutorial step; nothing is sent yet.
   virtual void MaroviaLevelUp();
   virtual void Guide(MaroviaCommon::TutMode mode);
+  // The tutorial steps reported so far, until the events are sent.
+  std::vector<MaroviaCommon::TutMode> guides;
+
+ protected:
+  void Disposeable(bool disposing) override;
 };
 
 }  // namespace Marovia

@@ -7,8 +7,13 @@
 
 namespace Marovia {
 
-class MainUIExecutor : public PendingPanelExecutor {
-  SYS_TYPE(MainUIExecutor, "Marovia.MainUIExecutor", PendingPanelExecutor)
+// The main panel's executor: a real panel on the bottom layer, from the game's panel asset set.
+class MainUIExecutor : public Vosk::UIExecutor {
+  SYS_TYPE(MainUIExecutor, "Marovia.MainUIExecutor", Vosk::UIExecutor)
+ public:
+  ~MainUIExecutor() override;
+  Vosk::EUILayer UILayer() const override { return Vosk::EUILayer::bottom; }
+  const sys::TypeInfo& PanelType() const override;
 };
 
 class GetRewardUIExecutor : public PendingPanelExecutor {

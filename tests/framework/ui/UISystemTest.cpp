@@ -152,12 +152,20 @@ TEST_F(UISystemTest, AShowThatFailsLetsTheNextRequestGo) {
     fine = Add<2>(s, {});
   });
   engine::LogCapture log;
+  int brokenFailures = 0;
+  int fineFailures = 0;
+  broken->OnShowFailCb = [&] { ++brokenFailures; };
+  fine->OnShowFailCb = [&] { ++fineFailures; };
   broken->Show();
   fine->Show();
   EXPECT_EQ(broken->Panel(), nullptr);
   EXPECT_TRUE(fine->Visible());
   EXPECT_TRUE(log.Contains("Missing/TestPanel.prefab"));
   EXPECT_TRUE(Lists(ui->GetShowingPanel(EUILayer::top), {fine.get()}));
+  // Whoever waits for the failed panel's close hears of the failure, once.
+  EXPECT_EQ(brokenFailures, 1);
+  EXPECT_FALSE(broken->OnShowFailCb);
+  EXPECT_EQ(fineFailures, 0);
 }
 
 TEST_F(UISystemTest, TemplateModesFindTheirTemplates) {
@@ -171,9 +179,12 @@ TEST_F(UISystemTest, TemplateModesFindTheirTemplates) {
     missingInSet = Add<3>(s, {.layer = EUILayer::center, .mode = EPanelInstantiateMode::addressableAsync});
   });
   engine::LogCapture log;
+  int failures = 0;
+  missingInSet->OnShowFailCb = [&] { ++failures; };
   missingInSet->Show();
   EXPECT_EQ(missingInSet->Panel(), nullptr);
   EXPECT_TRUE(log.Contains("TestPanel"));
+  EXPECT_EQ(failures, 1) << "an unqueued layer reports the failure too";
 
   res->LoadUIPanel();
   res->Loading();

@@ -59,7 +59,7 @@ TEST_F(MaroviaBodyCtrlTest, InitWiresTheManagersInOrderAndCopiesStrollPointsBefo
   MaroviaBodyCtrl* body = InitBody();
   EXPECT_EQ(log, (CallLog{"Visitors.Init", "Buildings.Init", "Buildings.Recover", "Buildings.Create 103004 default",
                           "Buildings.Create 103006 default", "Decks.Init"}));
-  EXPECT_EQ(MaroviaManager::I().Body(), body);
+  EXPECT_EQ(MaroviaManager::I().MaroviaBody(), body);
   auto* deck1 = body->GetFloorDic().Find(1)->Get();
   // The copy holds the open points only; the deck itself gained the cleared area's two.
   EXPECT_EQ(body->StrollPointsDic.Find(1)->size(), 5u);

@@ -1,0 +1,42 @@
+#include "game/scope/PendingServices.h"
+
+#include <memory>
+
+#include "engine/core/Engine.h"
+
+namespace Marovia {
+
+PendingPanelExecutor::~PendingPanelExecutor() = default;
+
+const sys::TypeInfo& PendingPanelExecutor::PanelType() const { return SysStaticType(); }
+
+std::string PendingPanelExecutor::PanelName() const {
+  std::string name = sys::DemangledTypeName(typeid(*this));
+  const size_t cut = name.find_last_of(':');
+  if (cut != std::string::npos) name = name.substr(cut + 1);
+  for (const char* suffix : {"UIExecutor", "Executor"}) {
+    const std::string s = suffix;
+    if (name.size() > s.size() && name.compare(name.size() - s.size(), s.size(), s) == 0) {
+      name.resize(name.size() - s.size());
+      break;
+    }
+  }
+  const std::string panel = "Panel";
+  if (name.size() < panel.size() || name.compare(name.size() - panel.size(), panel.size(), panel) != 0) name += panel;
+  return name;
+}
+
+void PendingPanelExecutor::Show(const sys::Args& args) {
+  ++showCount_;
+  lastArgs_ = args;
+  std::weak_ptr<Vosk::UIExecutor> weak = weak_from_this();
+  engine::Engine::Post([weak] {
+    auto self = weak.lock();
+    if (!self || !self->OnHideCb) return;
+    auto cb = std::move(self->OnHideCb);
+    self->OnHideCb = nullptr;
+    cb();
+  });
+}
+
+}  // namespace Marovia

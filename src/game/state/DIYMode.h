@@ -1,0 +1,12 @@
+#pragma once
+// The building mode held by the game state.
+#include <cstdint>
+
+#include "runtime/core/EnumNames.h"
+
+namespace Marovia {
+
+enum class DIYMode : int32_t { None = 0, Build = 1, Upgrade = 2, DIY = 3, DIYSelect = 4 };
+SYS_ENUM_NAMES(DIYMode, None, Build, Upgrade, DIY, DIYSelect)
+
+}  // namespace Marovia

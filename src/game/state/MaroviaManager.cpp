@@ -1,0 +1,208 @@
+#include "game/state/MaroviaManager.h"
+
+#include <stdexcept>
+
+#include "common/audio/AudioManager.h"
+#include "common/records/ConfigRows.h"
+#include "common/timers/LTimerScheme.h"
+#include "common/utils/Utils.h"
+#include "data/assets/AssetsManager.h"
+#include "data/records/CollectionRecords.h"
+#include "data/records/ProfileRecords.h"
+#include "data/save/MaroviaSaveModel.h"
+#include "data/settings/GlobalSettings.h"
+#include "engine/tween/Tweens.h"
+#include "events/EventManagers.h"
+#include "framework/scope/ILifeScope.h"
+#include "game/camera/SceneViewCtrl.h"
+#include "engine/core/Transform.h"
+#include "game/body/MaroviaBodyCtrl.h"
+#include "ui/building/MaroviaCover.h"
+#include "game/deck/DeckJPSUtility.h"
+#include "tutorial/TutorialManager.h"
+#include "ui/hud/HudExecutors.h"
+#include "ui/hud/UICommon.h"
+#include "voyage/ShipAndWharfManager.h"
+#include "voyage/VoyageManagers.h"
+
+namespace Marovia {
+
+MaroviaManager::MaroviaManager() = default;
+MaroviaManager::~MaroviaManager() = default;
+
+void MaroviaManager::Init(MaroviaBodyCtrl* body, engine::Transform* tmpCon) {
+  body_ = engine::Ref<MaroviaBodyCtrl>(body);
+  _tmpCon = engine::Ref<engine::Transform>(tmpCon);
+  InitServices(body ? body->ThisScope() : nullptr);
+}
+
+MaroviaBodyCtrl* MaroviaManager::MaroviaBody() const { return body_.Get(); }
+
+void MaroviaManager::PrepareSail() {
+  IsAtWharfMark = false;
+  ShipAndWharfManager::I().PrepareSail();
+}
+
+void MaroviaManager::InitServices(Vosk::ILifeScope* scope) {
+  if (!scope) {
+    // The scope is going: nothing of it may be reached any more.
+    SaveModel = nullptr;
+    TutorialManager_ = nullptr;
+    SceneViewCtrl_ = nullptr;
+    EventManager_ = nullptr;
+    AssetsManager_ = nullptr;
+    MainUI = nullptr;
+    GlobalSettings_ = nullptr;
+    _deckJpsUtility = nullptr;
+    _sailingManager = nullptr;
+    _solicitingMgr = nullptr;
+    return;
+  }
+  SaveModel = scope->Get<MaroviaSaveModel>(false);
+  TutorialManager_ = scope->Get<TutorialManager>(false);
+  SceneViewCtrl_ = scope->Get<SceneViewCtrl>(false);
+  EventManager_ = scope->Get<EventManager>(false);
+  AssetsManager_ = scope->Get<AssetsManager>(false);
+  MainUI = scope->Get<MainUIExecutor>(false);
+  _deckJpsUtility = scope->Get<DeckJPSUtility>(false);
+  _sailingManager = scope->Get<SailingManager>(false);
+  _solicitingMgr = scope->Get<SolicitingManager>(false);
+  GlobalSettings_ = AssetsManager_ ? AssetsManager_->GlobalSettings.get() : nullptr;
+}
+
+void MaroviaManager::ShowDiyCover(bool show) {
+  if (MaroviaBodyCtrl* body = body_.Get(); body && body->DiyCover) body->DiyCover->Show(show);
+}
+
+BuildingOptionView* MaroviaManager::GetBuildingOptionView(int32_t bId) {
+  MaroviaBodyCtrl* body = body_.Get();
+  return body ? body->GetBuildingOptionView(bId) : nullptr;
+}
+
+engine::Vector3 MaroviaManager::GetLocPosInDeck(int32_t floor, engine::Transform* item) {
+  return GetLocPosInDeck(floor, item ? item->position() : engine::Vector3::zero);
+}
+
+engine::Vector3 MaroviaManager::GetLocPosInDeck(int32_t floor, engine::Vector3 worldPos) {
+  MaroviaBodyCtrl* body = body_.Get();
+  if (!body) throw std::logic_error("MaroviaManager: no ship body");
+  return body->GetFloor(floor)->InverseTransformPoint(worldPos);
+}
+
+// ---- pause ----
+
+void MaroviaManager::Pause(const std::string& pauseId) {
+  if (!_gamePauseId.empty() && _gamePauseId != pauseId) return;  // another owner holds it
+  _gamePauseId = pauseId;
+  engine::Tweens::Pause(AnimKey);
+  HandlePause(true);
+}
+
+void MaroviaManager::Resume(const std::string& pauseId) {
+  if (!_gamePauseId.empty() && _gamePauseId != pauseId) return;
+  _gamePauseId.clear();
+  engine::Tweens::Play(AnimKey);
+  HandlePause(false);
+}
+
+void MaroviaManager::ForcePause(const std::string& pauseId) {
+  _gamePauseId.clear();
+  Pause(pauseId);
+}
+
+void MaroviaManager::ForceResume() {
+  _gamePauseId.clear();
+  Resume("");
+}
+
+void MaroviaManager::HandlePause(bool pause) {
+  PauseMark = pause;
+  LTimerScheme::B().Pause = pause;
+  if (_deckJpsUtility) _deckJpsUtility->PasueAllPlayerTweener(pause);
+}
+
+// ---- speed ----
+
+void MaroviaManager::OpenSpeedUp() { HandleSpeedUp(GlobalSettings_ ? GlobalSettings_->GameSpeedUp : 1.0f); }
+
+void MaroviaManager::CloseSpeedUp() { HandleSpeedUp(1.0f); }
+
+void MaroviaManager::HandleSpeedUp(float speed) {
+  GameSpeed = speed;
+  LTimerScheme::B().Speed = speed;
+  engine::Tweens::SetTimeScale(engine::TweenId(AnimKey), speed);
+}
+
+// ---- music ----
+
+void MaroviaManager::HandleBGM() {
+  if (!_sailingManager && AssetsManager_ && AssetsManager_->ThisScope())
+    _sailingManager = AssetsManager_->ThisScope()->Get<SailingManager>(false);
+  if (_sailingManager && _sailingManager->IsAtPort()) {
+    const PortType port = SaveModel && SaveModel->SailingSaveData ? SaveModel->SailingSaveData->StartPort : PortType::None;
+    if (port == PortType::Egypt) {
+      AudioManager::PlayBGM("Se_Port_MiddleEast");
+    } else if (port == PortType::HongKong) {
+      AudioManager::PlayBGM("Se_Port_Asia");
+    } else {
+      AudioManager::PlayBGM("Se_Port_Europe");
+    }
+    return;
+  }
+  const MaroviaSkinConfig* skin = nullptr;
+  if (AssetsManager_ && SaveModel && SaveModel->MaroviaSkinSaveData)
+    skin = AssetsManager_->GetSkinConfig(SaveModel->MaroviaSkinSaveData->CurSkin);
+  AudioManager::PlayBGM(skin && !skin->BGM.empty() ? skin->BGM : std::string("Se_bgm"));
+}
+
+// ---- building mode ----
+
+void MaroviaManager::SetCurDiyMode(DIYMode mode) {
+  _curDiyMode = mode;
+  _onDiyModeChanged.Invoke(mode);
+}
+
+void MaroviaManager::ListenDIYModeChanged(const sys::EventKey& key, std::function<void(DIYMode)> callback) {
+  _onDiyModeChanged.Set(key, std::move(callback));
+}
+
+void MaroviaManager::RemoveDIYModeChanged(const sys::EventKey& key) { _onDiyModeChanged.Remove(key); }
+
+// ---- passenger places ----
+
+const std::vector<SolicitingRoomInfo>& MaroviaManager::GetSolicitingRoomInfos(bool actualInToShip) {
+  _roomInfos.clear();
+  const int32_t stay = actualInToShip && _solicitingMgr ? _solicitingMgr->GetStayVisitorCount(UICommon::NoBId) : 0;
+  int32_t used = 0;
+  const SolicitingRoomInfo slot{static_cast<mc::BuildingType>(-1), UICommon::NoBId};
+  // Guest rooms and the foredeck take their places from placed buildings; none are placed
+  // before the building manager recovers them.
+  Utils::ListRandom(_roomInfos);
+  if (AssetsManager_ && SaveModel) {
+    const int32_t lv = SaveModel->GetLv();
+    int32_t places = 0;
+    for (int32_t level = 1; level <= lv; ++level) {
+      const MaroviaLvInfo* row = AssetsManager_->GetMaroviaLvInfo(level);
+      if (row && row->PeopleUnlock > 0) places += row->PeopleUnlock;
+    }
+    for (int32_t i = 0; i < places; ++i) {
+      if (used < stay && actualInToShip) {
+        ++used;
+      } else {
+        _roomInfos.push_back(slot);
+      }
+    }
+  }
+  return _roomInfos;
+}
+
+int32_t MaroviaManager::GetTotalCapacity() {
+  CurCapacity = static_cast<int32_t>(GetSolicitingRoomInfos(false).size());
+  return CurCapacity;
+}
+
+const MaroviaLvInfo* MaroviaManager::CurLvInfo() const {
+  return AssetsManager_ && SaveModel ? AssetsManager_->GetMaroviaLvInfo(SaveModel->GetLv()) : nullptr;
+}
+
+}  // namespace Marovia

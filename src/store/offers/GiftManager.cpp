@@ -1,0 +1,20 @@
+#include "store/offers/GiftManager.h"
+
+namespace Marovia {
+
+GiftManager::~GiftManager() = default;
+
+int32_t GiftManager::GetProgressGiftIdCount(const std::string& id) const {
+  const int32_t* count = progressGiftIds_.Find(id);
+  return count ? *count : 0;
+}
+
+void GiftManager::AddProgressGiftId(const std::string& id, int32_t count) {
+  if (int32_t* known = progressGiftIds_.Find(id)) {
+    *known += count;
+  } else {
+    progressGiftIds_.Add(id, 0);
+  }
+}
+
+}  // namespace Marovia

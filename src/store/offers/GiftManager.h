@@ -1,0 +1,44 @@
+#pragma once
+// The offers singleton, reached through I(). So far it holds what the launch pop-ups ask of it:
+// the offers the HUD may show, the running offers, the progress packs bought, and the two launch
+// calls (counted until the offers exist).
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "data/config/records/KeyEnums.h"
+#include "runtime/collections/Dictionary.h"
+#include "runtime/core/StaticState.h"
+
+namespace Marovia {
+
+class GiftManager {
+ public:
+  static constexpr const char* gift_sailing_b = "gift_sailing_b";
+  static constexpr const char* gift_navigation_b = "gift_navigation_b";
+  static constexpr const char* gift_luxurious_b = "gift_luxurious_b";
+
+  static GiftManager& I() { return sys::Singleton<GiftManager>::I(); }
+  virtual ~GiftManager();
+
+  // The running offers.
+  sys::Dictionary<GiftType, bool>& GetUnderWayGiftList() { return underWayGifts_; }
+  // The progress pack id is recorded; the count bought under it (0 when absent).
+  bool GetProgressGiftId(const std::string& id) const { return progressGiftIds_.ContainsKey(id); }
+  int32_t GetProgressGiftIdCount(const std::string& id) const;
+  // Records a new id with 0, or adds the count to a known one.
+  void AddProgressGiftId(const std::string& id, int32_t count);
+  void InitSailingStarGift() { ++sailingStarInits; }
+  void AddFirstGiftShowBtn() { ++firstGiftButtons; }
+
+  // The offers the HUD may show, in order.
+  std::vector<GiftType> showGiftTypes;
+  int32_t sailingStarInits = 0;
+  int32_t firstGiftButtons = 0;
+
+ private:
+  sys::Dictionary<GiftType, bool> underWayGifts_;
+  sys::Dictionary<std::string, int32_t> progressGiftIds_;
+};
+
+}  // namespace Marovia

@@ -1,0 +1,11 @@
+#include "tutorial/TutorialManager.h"
+
+namespace Marovia {
+
+std::pair<bool, Vosk::UIExecutor*> TutorialManager::SkinMergeShop(bool show) {
+  if (CurMode != MaroviaCommon::TutMode::None || !skinPanel) return {false, nullptr};
+  if (show) skinPanel->Show({});
+  return {true, skinPanel};
+}
+
+}  // namespace Marovia

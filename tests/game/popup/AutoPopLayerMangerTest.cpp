@@ -1,0 +1,397 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "activities/carousel/ActivityManagers.h"
+#include "activities/panels/ActivityExecutors.h"
+#include "common/records/ActivityRecords.h"
+#include "common/records/ConfigRows.h"
+#include "data/assets/AssetsManager.h"
+#include "data/config/records/OfferConfigRecords.h"
+#include "data/records/CollectionRecords.h"
+#include "data/records/ProfileRecords.h"
+#include "data/records/VisitorRecords.h"
+#include "data/save/MaroviaSaveModel.h"
+#include "engine/core/Debug.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "events/EventManagers.h"
+#include "framework/support/ScopeFixtures.h"
+#include "framework/ui/UIPanel.h"
+#include "game/camera/SceneViewCtrl.h"
+#include "game/popup/AutoPopLayerManger.h"
+#include "game/state/MaroviaManager.h"
+#include "progression/ProgressionExecutors.h"
+#include "progression/ProgressionManagers.h"
+#include "store/offers/GiftManager.h"
+#include "store/offers/OfferExecutors.h"
+#include "support/WorldTest.h"
+#include "tutorial/TutorialManager.h"
+#include "ui/hud/HudExecutors.h"
+#include "voyage/VoyageExecutors.h"
+#include "voyage/VoyageManagers.h"
+
+namespace Marovia {
+namespace {
+
+using Names = std::vector<std::string>;
+
+// An entry panel that is open on screen outside the queue.
+class OpenEntryPanel : public OpenGridEntryUIExecutor {
+ public:
+  std::string PanelName() const override { return "OpenGridEntryPanel"; }
+  void Open() {
+    auto* go = engine::GameObject::Create("OpenGridEntryPanel");
+    monoPanel = engine::Ref<Vosk::UIPanel>(go->AddComponent<Vosk::UIPanel>());
+  }
+};
+
+// A panel whose show fails at once.
+class BrokenPanel : public MissionUIExecutor {
+ public:
+  std::string PanelName() const override { return "MissionPanel"; }
+  void Show(const sys::Args&) override { throw std::runtime_error("no template"); }
+};
+
+class AutoPopLayerMangerTest : public testsupport::WorldTest {
+ protected:
+  void SetUp() override {
+    WorldTest::SetUp();
+    engine::Debug::SetEcho(false);
+    save = std::make_shared<MaroviaSaveModel>();
+    save->PropertySaveData = std::make_shared<PropertySaveData>();
+    save->PropertySaveData->Lv = 1;
+    save->SailingSaveData = std::make_shared<SailingSaveData>();
+    save->SignDaySaveData = std::make_shared<SignDaySaveData>();
+    save->SolicitingSaveData = std::make_shared<SolicitingSaveData>();
+    assets = std::make_shared<AssetsManager>();
+    entry = std::make_shared<OpenEntryPanel>();
+    scope = vosktest::Build<vosktest::RootScope>(nullptr, "Marovia", [this](vosktest::RootScope& s) {
+      s.Register(save).As<Vosk::IModel>();
+      s.Register(assets).As<Vosk::ISystem>();
+      Add<SignDayPanelExecutor>(s);
+      Add<OfflineVisitorUIExecutor>(s);
+      Add<OfflineRewardUIExecutor>(s);
+      Add<FirstGiftExecutor>(s);
+      Add<ProgressGiftExecutor>(s);
+      Add<SkinMergeGiftExecutor>(s);
+      Add<UnLockNewSystemPanelExecutor>(s);
+      Add<MissionUIExecutor>(s);
+      Add<GetRewardUIExecutor>(s);
+      s.Register<OpenGridEntryUIExecutor>(entry).As<Vosk::IExecutor>();
+      Add<PuzzleMatchEntryUIExecutor>(s);
+      Add<MergeEntryUIExecutor>(s);
+      Add<LeaderboardEntryUIExecutor>(s);
+      Add<JigsawPuzzleEntryUIExecutor>(s);
+      Add<OpenGridEndUIExecutor>(s);
+      Add<MergeEndUIExecutor>(s);
+      Add<SignDayManager>(s);
+      Add<TutorialManager>(s);
+      Add<SailingManager>(s);
+      Add<SolicitingManager>(s);
+      Add<PortBuildingManager>(s);
+      Add<EventManager>(s);
+      Add<ActivityCarouselManager>(s);
+      Add<SceneViewCtrl>(s);
+    });
+    queue().SetLifeScope(scope.get());
+  }
+  void TearDown() override {
+    scope->Dispose();
+    scope.reset();
+    WorldTest::TearDown();
+  }
+
+  template <class T>
+  void Add(vosktest::RootScope& s) {
+    s.Register(std::make_shared<T>()).template As<Vosk::IExecutor>();
+  }
+  template <class T>
+  T* Get() const {
+    return scope->Get<T>(false);
+  }
+  static AutoPopLayerManger& queue() { return AutoPopLayerManger::I(); }
+
+  // Every pending panel of the scope, with its shows so far.
+  std::vector<PendingPanelExecutor*> Panels() const {
+    std::vector<PendingPanelExecutor*> out;
+    for (Vosk::UIExecutor* e :
+         std::initializer_list<Vosk::UIExecutor*>{Get<SignDayPanelExecutor>(), Get<OfflineVisitorUIExecutor>(),
+                                                  Get<OfflineRewardUIExecutor>(), Get<FirstGiftExecutor>(),
+                                                  Get<ProgressGiftExecutor>(), Get<SkinMergeGiftExecutor>(),
+                                                  Get<UnLockNewSystemPanelExecutor>(), Get<MissionUIExecutor>(),
+                                                  Get<GetRewardUIExecutor>(), Get<OpenGridEntryUIExecutor>(),
+                                                  Get<PuzzleMatchEntryUIExecutor>(), Get<MergeEntryUIExecutor>(),
+                                                  Get<LeaderboardEntryUIExecutor>(), Get<JigsawPuzzleEntryUIExecutor>(),
+                                                  Get<OpenGridEndUIExecutor>(), Get<MergeEndUIExecutor>()})
+      if (auto* p = dynamic_cast<PendingPanelExecutor*>(e)) out.push_back(p);
+    return out;
+  }
+  // Runs frames until the queue lets go, and names the panels shown since the last call, in the
+  // order they were shown (at most one is shown within a frame).
+  Names RunQueue(int maxFrames = 40) {
+    Names shown;
+    auto collect = [&] {
+      auto panels = Panels();
+      counts.resize(panels.size(), 0);
+      for (size_t i = 0; i < panels.size(); ++i) {
+        while (panels[i]->ShowCount() > counts[i]) {
+          ++counts[i];
+          shown.push_back(panels[i]->PanelName());
+        }
+      }
+    };
+    collect();
+    for (int i = 0; i < maxFrames && queue().IsPopingPanel(); ++i) {
+      engine::Engine::Step(0.02f);
+      collect();
+    }
+    return shown;
+  }
+  static std::shared_ptr<ActivityDetailSaveData> Activity(mc::ActivityDetailStatus status) {
+    return std::make_shared<ActivityDetailSaveData>(1, mc::ActivityId::GridBasedGame, status, 60, 60);
+  }
+  void AddLevelRow(int32_t level, bool starPack, bool firstPack) {
+    MaroviaLvInfo row;
+    row.Level = level;
+    row.LimitedtimeUnlock = starPack;
+    row.RechargeUnlock = firstPack;
+    assets->_maroviaLvInfoDic.Add(level, std::make_shared<const MaroviaLvInfo>(row));
+  }
+
+  std::shared_ptr<vosktest::RootScope> scope;
+  std::shared_ptr<MaroviaSaveModel> save;
+  std::shared_ptr<AssetsManager> assets;
+  std::shared_ptr<OpenEntryPanel> entry;
+  std::vector<int32_t> counts;
+};
+
+TEST_F(AutoPopLayerMangerTest, WeightsOrderTheQueueAndEqualWeightsKeepTheirOrder) {
+  struct Case {
+    std::function<Vosk::UIExecutor*()> executor;
+    sys::Args args;
+    int32_t weight;
+  };
+  const Case cases[] = {
+      {[&] { return Get<SignDayPanelExecutor>(); }, {}, 0},
+      {[&] { return Get<OfflineVisitorUIExecutor>(); }, {}, 1},
+      {[&] { return Get<OfflineRewardUIExecutor>(); }, {}, 2},
+      {[&] { return Get<UnLockNewSystemPanelExecutor>(); }, {}, 3},
+      {[&] { return Get<OpenGridEndUIExecutor>(); }, {}, 4},
+      {[&] { return Get<MergeEndUIExecutor>(); }, {}, 6},
+      {[&] { return Get<MergeEntryUIExecutor>(); }, sys::MakeArgs(Activity(mc::ActivityDetailStatus::Preview)), 12},
+      {[&] { return Get<MergeEntryUIExecutor>(); }, sys::MakeArgs(Activity(mc::ActivityDetailStatus::Open)), 17},
+      {[&] { return Get<JigsawPuzzleEntryUIExecutor>(); }, sys::MakeArgs(Activity(mc::ActivityDetailStatus::Open)), 19},
+      {[&] { return Get<JigsawPuzzleEntryUIExecutor>(); }, {}, 14},  // no detail record: no bonus
+      {[&] { return Get<FirstGiftExecutor>(); }, {}, 30},
+      {[&] { return Get<SkinMergeGiftExecutor>(); }, {}, 31},
+      {[&] { return Get<ProgressGiftExecutor>(); }, {}, 33},
+      {[&] { return Get<MissionUIExecutor>(); }, {}, 1000},
+  };
+  for (const auto& c : cases) {
+    Vosk::UIExecutor* e = c.executor();
+    EXPECT_EQ(queue().GetPopWeight(*e, c.args), c.weight) << e->PanelName();
+  }
+
+  // Equal weights (1000) keep the order they were queued in.
+  queue().AddPopData(Get<MissionUIExecutor>(), {}, false);
+  queue().AddPopData(Get<ProgressGiftExecutor>(), {}, false);
+  queue().AddPopData(Get<GetRewardUIExecutor>(), {}, false);
+  queue().AddPopData(Get<SignDayPanelExecutor>(), {}, false);
+  queue().StartPopList(true, false);
+  EXPECT_EQ(RunQueue(), (Names{"SignDayPanel", "ProgressGiftPanel", "MissionPanel", "GetRewardPanel"}));
+}
+
+TEST_F(AutoPopLayerMangerTest, TheLaunchListShowsSignInOfflineEarningsThenTheOpenEntry) {
+  save->SignDaySaveData->LastSignTime = sys::DateTime::Today().AddDays(-1);
+  AddLevelRow(1, false, false);
+  MaroviaLvInfo row = *assets->GetMaroviaLvInfo(1);
+  row.signinUnlock = true;
+  assets->_maroviaLvInfoDic.Clear();
+  assets->_maroviaLvInfoDic.Add(1, std::make_shared<const MaroviaLvInfo>(row));
+  Get<SailingManager>()->offlineRevenueCoins = 120;
+  Get<SolicitingManager>()->specialVisitorInfos.push_back(std::make_shared<VisitorInfo>());
+  Get<ActivityCarouselManager>()->LaunchPopDataDic[mc::ActivityDetailStatus::Open] = {
+      Vosk::PanelPopData{entry, sys::MakeArgs(Activity(mc::ActivityDetailStatus::Open))}};
+
+  queue().CreateLaunchList();
+  EXPECT_FALSE(queue().IsPopingPanel()) << "the launch list never starts itself";
+  EXPECT_TRUE(Get<ActivityCarouselManager>()->LaunchPopDataDic.empty());
+  queue().StartPopList(true, false);
+  EXPECT_TRUE(MaroviaManager::I().PauseMark);
+  EXPECT_EQ(MaroviaManager::I().PauseOwner(), AutoPopLayerManger::PauseId);
+  EXPECT_TRUE(Get<SceneViewCtrl>()->IsPaused());
+  EXPECT_EQ(RunQueue(), (Names{"SignDayPanel", "OfflineVisitorPanel", "OfflineRewardPanel", "OpenGridEntryPanel"}));
+  EXPECT_FALSE(MaroviaManager::I().PauseMark);
+  EXPECT_FALSE(Get<SceneViewCtrl>()->IsPaused());
+  EXPECT_EQ(Get<TutorialManager>()->guestLotteryChecks, 1);
+  EXPECT_EQ(Get<TutorialManager>()->portInvestChecks, 1);
+}
+
+TEST_F(AutoPopLayerMangerTest, LaunchPackChoicesFollowTheActivitiesLevelAndQuota) {
+  struct Case {
+    const char* name;
+    int32_t level;
+    bool finishedActivity;
+    bool skinPanel;
+    std::vector<std::pair<std::string, int32_t>> progressIds;  // id, bought so far
+    Names queued;
+    int packCalls;  // star pack and first-pack button, each
+  };
+  const Case cases[] = {
+      {"a finished activity stops before any pack", 12, true, true, {{"gift_sailing_b", 0}}, {"OpenGridEndPanel"}, 0},
+      {"level 9 never offers the skin panel", 9, false, true, {{"gift_sailing_b", 0}}, {"ProgressGiftPanel"}, 1},
+      {"from level 10 the skin panel comes before the progress pack", 10, false, true, {{"gift_sailing_b", 0}},
+       {"SkinMergeGiftPanel"}, 0},
+      {"only the first recorded progress id counts", 5, false, false,
+       {{"gift_luxurious_b", 2}, {"gift_sailing_b", 0}}, {}, 1},
+      {"a progress pack with quota left is offered", 5, false, false, {{"gift_navigation_b", 1}},
+       {"ProgressGiftPanel"}, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    sys::Singleton<GiftManager>::Replace(std::make_shared<GiftManager>());
+    queue().SetLifeScope(scope.get());  // empties the queue
+    save->PropertySaveData->Lv = c.level;
+    save->SignDaySaveData->LastSignTime = sys::DateTime::Today();
+    assets->_maroviaLvInfoDic.Clear();
+    AddLevelRow(3, true, true);
+    assets->gift_progress.Clear();
+    for (const char* id : {"gift_luxurious_b", "gift_navigation_b", "gift_sailing_b"}) {
+      GiftConfig row;
+      row.Id = id;
+      row.Quota = 2;
+      assets->gift_progress.Add(std::string(id), std::make_shared<const GiftConfig>(row));
+    }
+    for (const auto& [id, count] : c.progressIds) {
+      GiftManager::I().AddProgressGiftId(id, 0);
+      GiftManager::I().AddProgressGiftId(id, count);
+    }
+    Get<TutorialManager>()->skinPanel = c.skinPanel ? Get<SkinMergeGiftExecutor>() : nullptr;
+    auto& table = Get<ActivityCarouselManager>()->LaunchPopDataDic;
+    table.clear();
+    if (c.finishedActivity)
+      table[mc::ActivityDetailStatus::Finish] = {Vosk::PanelPopData{scope->GetShared<OpenGridEndUIExecutor>(false), {}}};
+
+    queue().CreateLaunchList();
+    EXPECT_EQ(queue().QueuedNames(), c.queued);
+    EXPECT_EQ(GiftManager::I().sailingStarInits, c.packCalls);
+    EXPECT_EQ(GiftManager::I().firstGiftButtons, c.packCalls);
+    EXPECT_TRUE(table.empty() || !c.finishedActivity);
+  }
+}
+
+TEST_F(AutoPopLayerMangerTest, AStartIsRefusedWhileAnotherPartOfTheGameHoldsTheScreen) {
+  struct Case {
+    const char* name;
+    std::function<void(bool)> set;
+    bool ignoreTutorialHelps;
+  };
+  const Case cases[] = {
+      {"a running tutorial",
+       [&](bool on) { Get<TutorialManager>()->CurMode = on ? mc::TutMode::DIY : mc::TutMode::None; }, true},
+      {"the port building mode", [&](bool on) { Get<PortBuildingManager>()->IsPortBuilding = on; }, false},
+      {"a scenery event game", [&](bool on) { Get<EventManager>()->IsScenceryEventGame = on; }, false},
+      {"the activity page", [&](bool on) { Get<ActivityCarouselManager>()->InActivityPage = on; }, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    queue().AddPopData(Get<MissionUIExecutor>(), {}, false);
+    queue().AddPopData(Get<SignDayPanelExecutor>(), {}, false);
+    c.set(true);
+    queue().StartPopList(true, false);
+    EXPECT_FALSE(queue().IsPopingPanel());
+    EXPECT_FALSE(MaroviaManager::I().PauseMark);
+    EXPECT_EQ(queue().QueuedNames(), (Names{"MissionPanel", "SignDayPanel"}));
+    queue().StartPopList(true, true);
+    EXPECT_EQ(queue().IsPopingPanel(), c.ignoreTutorialHelps);
+    c.set(false);
+    queue().StartPopList(false, false);
+    RunQueue();
+    EXPECT_TRUE(queue().PopDataList().empty());
+  }
+}
+
+TEST_F(AutoPopLayerMangerTest, ANameAlreadyQueuedIsNotQueuedAgain) {
+  AutoPopLayerManger& q = queue();
+  q.AddPopData(Get<MissionUIExecutor>(), sys::MakeArgs(1), false);
+  q.AddPopData(Get<MissionUIExecutor>(), sys::MakeArgs(2), false);  // the first and its arguments stay
+  q.InsertPopDataAtFirst(Get<SignDayPanelExecutor>(), {}, false, false);
+  q.InsertPopDataAtFirst(Get<MissionUIExecutor>(), {}, false, false);
+  q.InsertPopDatasAtFirst({Vosk::PanelPopData{scope->GetShared<FirstGiftExecutor>(false), {}},
+                           Vosk::PanelPopData{scope->GetShared<SignDayPanelExecutor>(false), {}},
+                           Vosk::PanelPopData{scope->GetShared<FirstGiftExecutor>(false), {}}},
+                          false, false);
+  // Entries of one block are checked against the queue only, not against each other.
+  EXPECT_EQ(q.QueuedNames(), (Names{"FirstGiftPanel", "FirstGiftPanel", "SignDayPanel", "MissionPanel"}));
+  EXPECT_EQ(std::any_cast<int>(q.PopDataList()[3].Args.at(0)), 1);
+}
+
+TEST_F(AutoPopLayerMangerTest, EntriesAddedWhileShowingJoinTheRunningChain) {
+  queue().AddPopData(Get<MissionUIExecutor>(), {}, true);
+  ASSERT_TRUE(queue().IsPopingPanel());
+  queue().AddPopData(Get<FirstGiftExecutor>(), {}, true);  // appended only
+  queue().InsertPopDataAtFirst(Get<SignDayPanelExecutor>(), {}, true, false);
+  EXPECT_EQ(Get<FirstGiftExecutor>()->ShowCount(), 0);
+  EXPECT_EQ(RunQueue(), (Names{"MissionPanel", "SignDayPanel", "FirstGiftPanel"}));
+}
+
+TEST_F(AutoPopLayerMangerTest, PausePopStopsAtTheNextCloseAndTheRestWaits) {
+  queue().AddPopData(Get<MissionUIExecutor>(), {}, false);
+  queue().AddPopData(Get<SignDayPanelExecutor>(), {}, false);
+  queue().StartPopList(false, false);
+  queue().PausePop();
+  EXPECT_EQ(RunQueue(), (Names{"MissionPanel"}));
+  EXPECT_FALSE(MaroviaManager::I().PauseMark);
+  EXPECT_EQ(queue().QueuedNames(), (Names{"SignDayPanel"}));
+  queue().StartPopList(false, false);
+  EXPECT_FALSE(queue().IsPausePop());
+  EXPECT_EQ(RunQueue(), (Names{"SignDayPanel"}));
+}
+
+TEST_F(AutoPopLayerMangerTest, AnEndPanelClosesTheOpenEntryPanelWithoutAdvancing) {
+  entry->Open();
+  bool entryCloseRan = false;
+  entry->OnHideCb = [&] { entryCloseRan = true; };
+  queue().AddPopData(Get<OpenGridEndUIExecutor>(), {}, false);
+  queue().AddPopData(Get<MissionUIExecutor>(), {}, false);
+  queue().StartPopList(false, false);
+  EXPECT_EQ(entry->GetPanel(), nullptr);
+  EXPECT_FALSE(entryCloseRan);
+  EXPECT_EQ(queue().QueuedNames(), (Names{"MissionPanel"})) << "the entry's closing did not advance the queue";
+  EXPECT_EQ(RunQueue(), (Names{"OpenGridEndPanel", "MissionPanel"}));
+}
+
+TEST_F(AutoPopLayerMangerTest, APanelThatDoesNotOpenIsLoggedAndTheChainGoesOn) {
+  auto broken = std::make_shared<BrokenPanel>();
+  queue().AddPopData(broken.get(), {}, false);
+  queue().AddPopData(Get<SignDayPanelExecutor>(), {}, false);
+  queue().StartPopList(false, false);
+  EXPECT_EQ(RunQueue(), (Names{"SignDayPanel"}));
+  EXPECT_TRUE(engine::Debug::CapturedContains("MissionPanel did not open", engine::LogType::Error));
+
+  // A failure the UI system reports later (the template could not be made) moves on as well.
+  queue().AddPopData(Get<GetRewardUIExecutor>(), {}, false);
+  queue().AddPopData(Get<FirstGiftExecutor>(), {}, false);
+  queue().StartPopList(false, false);
+  EXPECT_EQ(RunQueue(0), (Names{"GetRewardPanel"}));
+  Get<GetRewardUIExecutor>()->OnHideCb = nullptr;  // it never closes by itself
+  Get<GetRewardUIExecutor>()->ReportShowFailed();
+  EXPECT_EQ(RunQueue(), (Names{"FirstGiftPanel"}));
+  EXPECT_FALSE(MaroviaManager::I().PauseMark);
+}
+
+TEST_F(AutoPopLayerMangerTest, TheQueueDoesNotTakeAPauseAnotherOwnerHolds) {
+  MaroviaManager::I().Pause("SomePanel");
+  queue().AddPopData(Get<MissionUIExecutor>(), {}, true);
+  RunQueue();
+  EXPECT_TRUE(MaroviaManager::I().PauseMark);
+  EXPECT_EQ(MaroviaManager::I().PauseOwner(), "SomePanel");
+}
+
+}  // namespace
+}  // namespace Marovia
