@@ -7,31 +7,37 @@ namespace Marovia {
 // Main and daily missions.
 class MissionManager : public PendingExecutor {
   SYS_TYPE(MissionManager, "Marovia.MissionManager", PendingExecutor)
+  ~MissionManager() override;
 };
 
 // Visitor-role collection.
 class RoleCollectionManager : public PendingExecutor {
   SYS_TYPE(RoleCollectionManager, "Marovia.RoleCollectionManager", PendingExecutor)
+  ~RoleCollectionManager() override;
 };
 
 // Collection book progress.
 class CollectIllustratedManager : public PendingExecutor {
   SYS_TYPE(CollectIllustratedManager, "Marovia.CollectIllustratedManager", PendingExecutor)
+  ~CollectIllustratedManager() override;
 };
 
 // Special-event page of the collection book.
 class EventCollectionManager : public PendingExecutor {
   SYS_TYPE(EventCollectionManager, "Marovia.EventCollectionManager", PendingExecutor)
+  ~EventCollectionManager() override;
 };
 
 // Found-goods page of the collection book.
 class FindGoodsCollectionManager : public PendingExecutor {
   SYS_TYPE(FindGoodsCollectionManager, "Marovia.FindGoodsCollectionManager", PendingExecutor)
+  ~FindGoodsCollectionManager() override;
 };
 
 // Daily lucky wheel.
 class RewardWheelManager : public PendingExecutor, public virtual Vosk::IUpdate {
   SYS_TYPE(RewardWheelManager, "Marovia.RewardWheelManager", PendingExecutor, Vosk::IUpdate)
+  ~RewardWheelManager() override;
  public:
   void Update(float) override {}
 };
@@ -39,11 +45,13 @@ class RewardWheelManager : public PendingExecutor, public virtual Vosk::IUpdate 
 // Seven-day sign-in.
 class SignDayManager : public PendingExecutor {
   SYS_TYPE(SignDayManager, "Marovia.SignDayManager", PendingExecutor)
+  ~SignDayManager() override;
 };
 
 // Guest lottery.
 class GuestLotteryManager : public PendingExecutor, public virtual Vosk::IUpdate {
   SYS_TYPE(GuestLotteryManager, "Marovia.GuestLotteryManager", PendingExecutor, Vosk::IUpdate)
+  ~GuestLotteryManager() override;
  public:
   void Update(float) override {}
 };

@@ -7,6 +7,7 @@ namespace Marovia {
 // Tutorials.
 class TutorialManager : public PendingExecutor {
   SYS_TYPE(TutorialManager, "Marovia.TutorialManager", PendingExecutor)
+  ~TutorialManager() override;
 };
 
 }  // namespace Marovia

@@ -13,3 +13,15 @@ void SailingManager::InitSailingData() {
 }
 
 }  // namespace Marovia
+
+namespace Marovia {
+
+LobbyManager::~LobbyManager() = default;
+PortBuildingManager::~PortBuildingManager() = default;
+PortCollectionManager::~PortCollectionManager() = default;
+SailingManager::~SailingManager() = default;
+SettleManager::~SettleManager() = default;
+SolicitingManager::~SolicitingManager() = default;
+StaminaManager::~StaminaManager() = default;
+
+}  // namespace Marovia

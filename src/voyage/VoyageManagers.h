@@ -7,21 +7,25 @@ namespace Marovia {
 // Voyage settlement.
 class SettleManager : public PendingExecutor {
   SYS_TYPE(SettleManager, "Marovia.SettleManager", PendingExecutor)
+  ~SettleManager() override;
 };
 
 // Recruiting and resident rooms.
 class SolicitingManager : public PendingExecutor {
   SYS_TYPE(SolicitingManager, "Marovia.SolicitingManager", PendingExecutor)
+  ~SolicitingManager() override;
 };
 
 // Port collection.
 class PortCollectionManager : public PendingExecutor {
   SYS_TYPE(PortCollectionManager, "Marovia.PortCollectionManager", PendingExecutor)
+  ~PortCollectionManager() override;
 };
 
 // Fuel regeneration and fuel cost.
 class StaminaManager : public PendingExecutor, public virtual Vosk::IUpdate {
   SYS_TYPE(StaminaManager, "Marovia.StaminaManager", PendingExecutor, Vosk::IUpdate)
+  ~StaminaManager() override;
  public:
   void Update(float) override {}
 };
@@ -29,6 +33,7 @@ class StaminaManager : public PendingExecutor, public virtual Vosk::IUpdate {
 // Voyage state.
 class SailingManager : public PendingExecutor, public virtual Vosk::ITick {
   SYS_TYPE(SailingManager, "Marovia.SailingManager", PendingExecutor, Vosk::ITick)
+  ~SailingManager() override;
  public:
   void Tick(float) override {}
   // Run by the save model's initialisation: a voyage record without a start port starts at
@@ -47,6 +52,7 @@ class SailingManager : public PendingExecutor, public virtual Vosk::ITick {
 // Port investment and port buildings.
 class PortBuildingManager : public PendingExecutor, public virtual Vosk::IUpdate {
   SYS_TYPE(PortBuildingManager, "Marovia.PortBuildingManager", PendingExecutor, Vosk::IUpdate)
+  ~PortBuildingManager() override;
  public:
   void Update(float) override {}
 };
@@ -54,6 +60,7 @@ class PortBuildingManager : public PendingExecutor, public virtual Vosk::IUpdate
 // Lobby managers that collect rent.
 class LobbyManager : public PendingExecutor {
   SYS_TYPE(LobbyManager, "Marovia.LobbyManager", PendingExecutor)
+  ~LobbyManager() override;
 };
 
 }  // namespace Marovia

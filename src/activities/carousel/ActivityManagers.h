@@ -7,11 +7,13 @@ namespace Marovia {
 // Rotation of the limited-time activities.
 class ActivityCarouselManager : public PendingExecutor {
   SYS_TYPE(ActivityCarouselManager, "Marovia.ActivityCarouselManager", PendingExecutor)
+  ~ActivityCarouselManager() override;
 };
 
 // Activity entry buttons of the HUD.
 class MainPanelManager : public PendingExecutor, public virtual Vosk::IUpdate {
   SYS_TYPE(MainPanelManager, "Marovia.MainPanelManager", PendingExecutor, Vosk::IUpdate)
+  ~MainPanelManager() override;
  public:
   void Update(float) override {}
 };
@@ -19,6 +21,7 @@ class MainPanelManager : public PendingExecutor, public virtual Vosk::IUpdate {
 // Leaderboard race simulation.
 class LeaderboardSimulateManager : public PendingExecutor, public virtual Vosk::IUpdate {
   SYS_TYPE(LeaderboardSimulateManager, "Marovia.LeaderboardSimulateManager", PendingExecutor, Vosk::IUpdate)
+  ~LeaderboardSimulateManager() override;
  public:
   void Update(float) override {}
 };

@@ -30,3 +30,9 @@ void ActivityModule::Disposeable(bool disposing) {
 }
 
 }  // namespace Marovia
+
+namespace Marovia {
+
+ActivityModule::~ActivityModule() = default;
+
+}  // namespace Marovia

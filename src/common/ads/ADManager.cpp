@@ -366,3 +366,9 @@ std::string ADManager::EcpmMilestoneToken(int32_t adTimesAll, double maxEcpm) {
 }
 
 }  // namespace Marovia
+
+namespace Marovia {
+
+ADManager::~ADManager() = default;
+
+}  // namespace Marovia

@@ -266,3 +266,9 @@ engine::AudioSource* AudioManager::AS_Sound() { return S().sound.Get(); }
 const std::string& AudioManager::CurBgm() { return S().curBgm; }
 
 }  // namespace Marovia
+
+namespace Marovia {
+
+AudioManager::~AudioManager() = default;
+
+}  // namespace Marovia

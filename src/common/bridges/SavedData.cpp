@@ -1,5 +1,7 @@
 #include "common/bridges/SavedData.h"
 
+#include "runtime/json/JsonConvert.h"
+
 #include <algorithm>
 
 namespace Brisel::Login {
@@ -14,3 +16,10 @@ const sys::Dictionary<std::string, std::string>& SavedData::Files() const {
 }
 
 }  // namespace Brisel::Login
+
+namespace Brisel {
+
+SYS_JSON_DEFINE(SavedDataMeta)
+SYS_JSON_DEFINE(SavedData)
+
+}  // namespace Brisel

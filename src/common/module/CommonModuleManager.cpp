@@ -418,3 +418,9 @@ void CommonModuleManager::SaveRestoreMark() {
 }
 
 }  // namespace Marovia
+
+namespace Marovia {
+
+CommonModuleManager::~CommonModuleManager() = default;
+
+}  // namespace Marovia

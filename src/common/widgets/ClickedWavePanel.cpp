@@ -99,3 +99,9 @@ std::unique_ptr<engine::Component> ClickedWavePanel::Clone() const {
 }
 
 }  // namespace Marovia
+
+namespace Marovia {
+
+ClickedWaveExecutor::~ClickedWaveExecutor() = default;
+
+}  // namespace Marovia

@@ -41,3 +41,9 @@ void AssetsManager::CorrectSavedLevel(int32_t maxLv) {
 }
 
 }  // namespace Marovia
+
+namespace Marovia {
+
+AssetsManager::~AssetsManager() = default;
+
+}  // namespace Marovia

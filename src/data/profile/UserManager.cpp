@@ -232,3 +232,9 @@ void UserManager::SmogAnimVibration(int32_t delay) {
 }
 
 }  // namespace Marovia
+
+namespace Marovia {
+
+UserManager::~UserManager() = default;
+
+}  // namespace Marovia

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/time/TimeSystem.h"
+#include "runtime/json/JsonConvert.h"
 
 namespace Marovia {
 
@@ -71,5 +72,20 @@ std::shared_ptr<PassCardGetStateSaveData> PassCardSaveData::GetItemData(Marovia:
   if (!rows || index < 0 || static_cast<size_t>(index) >= rows->size()) return nullptr;
   return (*rows)[static_cast<size_t>(index)];
 }
+
+}  // namespace Marovia
+
+namespace Marovia {
+
+SYS_JSON_DEFINE(OpenGridActivityData)
+SYS_JSON_DEFINE(BottleInfo)
+SYS_JSON_DEFINE(BottleClickData)
+SYS_JSON_DEFINE(PuzzleMatchData)
+SYS_JSON_DEFINE(LeaderboardPlayerData)
+SYS_JSON_DEFINE(LeaderboardRangeInfo)
+SYS_JSON_DEFINE(LeaderboardSaveData)
+SYS_JSON_DEFINE(JigsawPuzzleSaveData)
+SYS_JSON_DEFINE(PassCardGetStateSaveData)
+SYS_JSON_DEFINE(PassCardSaveData)
 
 }  // namespace Marovia

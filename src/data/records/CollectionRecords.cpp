@@ -29,7 +29,7 @@ bool MaroviaSkinSaveData::HadSkin(mc::MaroviaSkinType skinType) const {
 }
 
 void MaroviaSkinSaveData::ReadJson(const sys::Json& in) {
-  sys::json_detail::ReadRecord(in, *this);
+  sys::ReadFields(in, *this);
   std::vector<mc::MaroviaSkinType> unique;
   unique.reserve(OwnSkins.size());
   for (mc::MaroviaSkinType skin : OwnSkins) {
@@ -37,5 +37,26 @@ void MaroviaSkinSaveData::ReadJson(const sys::Json& in) {
   }
   OwnSkins = std::move(unique);
 }
+
+}  // namespace Marovia
+
+namespace Marovia {
+
+SYS_JSON_DEFINE(RoleCollectionSaveData)
+SYS_JSON_DEFINE(RoleCollectionListSaveData)
+SYS_JSON_DEFINE(RewardData)
+SYS_JSON_DEFINE(RoleCollectedRewardSaveData)
+SYS_JSON_DEFINE(PortCollectedRewardSaveData)
+SYS_JSON_DEFINE(EventCollectedRewardSaveData)
+SYS_JSON_DEFINE(FindGoodsCollectedRewardSaveData)
+SYS_JSON_DEFINE(PortCollectSaveData)
+SYS_JSON_DEFINE(EventCollectSaveData)
+SYS_JSON_DEFINE(FindGoodsCollectSaveData)
+SYS_JSON_DEFINE(CollectGift)
+SYS_JSON_DEFINE(CollectProgressSaveData)
+SYS_JSON_DEFINE(RewardWheelSaveData)
+SYS_JSON_DEFINE(SignDaySaveData)
+SYS_JSON_DEFINE(GuestLotterySaveData)
+SYS_JSON_DEFINE_WRITE(MaroviaSkinSaveData)
 
 }  // namespace Marovia

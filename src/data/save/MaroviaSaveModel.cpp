@@ -277,3 +277,9 @@ const ::Marovia::GlobalSettings* MaroviaSaveModel::Settings() const {
 }
 
 }  // namespace Marovia
+
+namespace Marovia {
+
+MaroviaSaveModel::~MaroviaSaveModel() = default;
+
+}  // namespace Marovia

@@ -5,6 +5,7 @@
 #include "engine/core/Debug.h"
 #include "engine/resources/Resources.h"
 #include "framework/json/JsonUtils.h"
+#include "runtime/json/JsonConvert.h"
 
 namespace Marovia {
 
@@ -25,5 +26,17 @@ void MaroviaGlobalSettingsModel::Init(StartupLoad) {
   }
   Settings = list.front();
 }
+
+}  // namespace Marovia
+
+namespace Marovia {
+
+SYS_JSON_DEFINE(GlobalSettings)
+
+}  // namespace Marovia
+
+namespace Marovia {
+
+MaroviaGlobalSettingsModel::~MaroviaGlobalSettingsModel() = default;
 
 }  // namespace Marovia

@@ -67,3 +67,9 @@ void LoadingExecutor::Disposeable(bool disposing) {
 }
 
 }  // namespace Vosk
+
+namespace Vosk {
+
+LoadingExecutor::~LoadingExecutor() = default;
+
+}  // namespace Vosk

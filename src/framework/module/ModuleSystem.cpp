@@ -77,3 +77,9 @@ void ModuleSystem::Disposeable(bool disposing) {
 }
 
 }  // namespace Vosk
+
+namespace Vosk {
+
+ModuleSystem::~ModuleSystem() = default;
+
+}  // namespace Vosk

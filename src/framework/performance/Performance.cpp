@@ -103,3 +103,9 @@ void Performance::SetResolution() {
 }
 
 }  // namespace Vosk
+
+namespace Vosk {
+
+Performance::~Performance() = default;
+
+}  // namespace Vosk

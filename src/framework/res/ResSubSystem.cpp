@@ -114,3 +114,9 @@ void ResSubSystem::Disposeable(bool disposing) {
 }
 
 }  // namespace Vosk
+
+namespace Vosk {
+
+ResSubSystem::~ResSubSystem() = default;
+
+}  // namespace Vosk

@@ -12,3 +12,9 @@ FlashScreenExecutor::FlashScreenExecutor() {
 const sys::TypeInfo& FlashScreenExecutor::PanelType() const { return sys::TypeOf<FlashScreen>(); }
 
 }  // namespace Marovia
+
+namespace Marovia {
+
+FlashScreenExecutor::~FlashScreenExecutor() = default;
+
+}  // namespace Marovia

@@ -58,3 +58,9 @@ void GameLifetimeScope::Configure() {
 }
 
 }  // namespace Marovia
+
+namespace Marovia {
+
+GameLifetimeScope::~GameLifetimeScope() = default;
+
+}  // namespace Marovia

@@ -53,3 +53,9 @@ void StorageSystem::Disposeable(bool disposing) {
 }
 
 }  // namespace Vosk
+
+namespace Vosk {
+
+StorageSystem::~StorageSystem() = default;
+
+}  // namespace Vosk

@@ -7,6 +7,7 @@ namespace Marovia {
 // The camera controller.
 class SceneViewCtrl : public PendingExecutor, public virtual Vosk::IUpdate, public virtual Vosk::ILateUpdate {
   SYS_TYPE(SceneViewCtrl, "Marovia.SceneViewCtrl", PendingExecutor, Vosk::IUpdate, Vosk::ILateUpdate)
+  ~SceneViewCtrl() override;
  public:
   void Update(float) override {}
   void OnLateUpdate(float) override {}

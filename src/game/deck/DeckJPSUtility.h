@@ -7,6 +7,7 @@ namespace Marovia {
 // Path finding on the decks.
 class DeckJPSUtility : public PendingUtility, public virtual Vosk::IUpdate {
   SYS_TYPE(DeckJPSUtility, "Marovia.DeckJPSUtility", PendingUtility, Vosk::IUpdate)
+  ~DeckJPSUtility() override;
  public:
   void Update(float) override {}
 };

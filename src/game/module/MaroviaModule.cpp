@@ -85,3 +85,9 @@ std::any MaroviaModule::InvokeReturn(int32_t msgID, std::any, const sys::Args& a
 }
 
 }  // namespace Marovia
+
+namespace Marovia {
+
+MaroviaModule::~MaroviaModule() = default;
+
+}  // namespace Marovia

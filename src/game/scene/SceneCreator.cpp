@@ -21,3 +21,9 @@ void SceneCreator::StartGame() {
 void SceneCreator::CreateMainPanelUI() { LTimer::Instance().Launch(); }
 
 }  // namespace Marovia
+
+namespace Marovia {
+
+SceneCreator::~SceneCreator() = default;
+
+}  // namespace Marovia

@@ -11,6 +11,7 @@ namespace Marovia {
 
 class SceneCreator : public Vosk::AbstractExecutor {
   SYS_TYPE(SceneCreator, "Marovia.SceneCreator", Vosk::AbstractExecutor)
+  ~SceneCreator() override;
  public:
   // Message 0: start the game.
   static constexpr int32_t StartGameMsg = 0;

@@ -14,6 +14,7 @@ namespace Marovia {
 
 class PendingExecutor : public Vosk::AbstractExecutor {
   SYS_TYPE(PendingExecutor, "Marovia.PendingExecutor", Vosk::AbstractExecutor)
+  ~PendingExecutor() override;
  public:
   using AbstractExecutor::InvokeReturn;
   void OnInit() override {}
@@ -25,6 +26,7 @@ class PendingExecutor : public Vosk::AbstractExecutor {
 // A panel executor before its panel exists: showing and hiding do nothing.
 class PendingPanelExecutor : public PendingExecutor {
   SYS_TYPE(PendingPanelExecutor, "Marovia.PendingPanelExecutor", PendingExecutor)
+  ~PendingPanelExecutor() override;
  public:
   virtual void Show(const sys::Args& = {}) {}
   void Hide(bool = false, bool = false) {}
@@ -32,18 +34,21 @@ class PendingPanelExecutor : public PendingExecutor {
 
 class PendingSystem : public Vosk::AbstractSystem {
   SYS_TYPE(PendingSystem, "Marovia.PendingSystem", Vosk::AbstractSystem)
+  ~PendingSystem() override;
  public:
   void OnInit() override {}
 };
 
 class PendingModel : public Vosk::AbstractModel {
   SYS_TYPE(PendingModel, "Marovia.PendingModel", Vosk::AbstractModel)
+  ~PendingModel() override;
  public:
   void OnInit() override {}
 };
 
 class PendingUtility : public Vosk::AbstractUtility {
   SYS_TYPE(PendingUtility, "Marovia.PendingUtility", Vosk::AbstractUtility)
+  ~PendingUtility() override;
  public:
   void OnInit() override {}
 };

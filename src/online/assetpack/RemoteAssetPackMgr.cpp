@@ -148,3 +148,9 @@ void RemoteAssetPackMgr::Disposeable(bool disposing) {
 }
 
 }  // namespace Marovia
+
+namespace Marovia {
+
+RemoteAssetPackMgr::~RemoteAssetPackMgr() = default;
+
+}  // namespace Marovia

@@ -17,3 +17,9 @@ void TrackManager::SetUserProperty(const std::string& key, const std::any& value
 }
 
 }  // namespace Marovia
+
+namespace Marovia {
+
+TrackManager::~TrackManager() = default;
+
+}  // namespace Marovia

@@ -11,3 +11,9 @@ const std::shared_ptr<TilemapSettings>& TilemapSettingsModel::TilemapSettings() 
 }
 
 }  // namespace Utility
+
+namespace Utility {
+
+TilemapSettingsModel::~TilemapSettingsModel() = default;
+
+}  // namespace Utility

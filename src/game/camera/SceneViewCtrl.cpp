@@ -1,0 +1,7 @@
+#include "game/camera/SceneViewCtrl.h"
+
+namespace Marovia {
+
+SceneViewCtrl::~SceneViewCtrl() = default;
+
+}  // namespace Marovia

@@ -1,0 +1,7 @@
+#include "game/deck/DeckJPSUtility.h"
+
+namespace Marovia {
+
+DeckJPSUtility::~DeckJPSUtility() = default;
+
+}  // namespace Marovia

@@ -1,0 +1,7 @@
+#include "tutorial/TutorialManager.h"
+
+namespace Marovia {
+
+TutorialManager::~TutorialManager() = default;
+
+}  // namespace Marovia
