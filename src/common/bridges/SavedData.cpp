@@ -15,11 +15,7 @@ const sys::Dictionary<std::string, std::string>& SavedData::Files() const {
   return *files_;
 }
 
-}  // namespace Brisel::Login
-
-namespace Brisel {
-
 SYS_JSON_DEFINE(SavedDataMeta)
 SYS_JSON_DEFINE(SavedData)
 
-}  // namespace Brisel
+}  // namespace Brisel::Login
