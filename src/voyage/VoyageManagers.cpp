@@ -12,10 +12,6 @@ void SailingManager::InitSailingData() {
   save->SaveSailingData();
 }
 
-}  // namespace Marovia
-
-namespace Marovia {
-
 LobbyManager::~LobbyManager() = default;
 PortBuildingManager::~PortBuildingManager() = default;
 PortCollectionManager::~PortCollectionManager() = default;

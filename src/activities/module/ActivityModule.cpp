@@ -29,10 +29,6 @@ void ActivityModule::Disposeable(bool disposing) {
   if (lifetimeScope_) std::exchange(lifetimeScope_, nullptr)->Dispose();
 }
 
-}  // namespace Marovia
-
-namespace Marovia {
-
 ActivityModule::~ActivityModule() = default;
 
 }  // namespace Marovia

@@ -365,10 +365,6 @@ std::string ADManager::EcpmMilestoneToken(int32_t adTimesAll, double maxEcpm) {
   return std::string();
 }
 
-}  // namespace Marovia
-
-namespace Marovia {
-
 ADManager::~ADManager() = default;
 
 }  // namespace Marovia

@@ -417,10 +417,6 @@ void CommonModuleManager::SaveRestoreMark() {
                            Vosk::EEncrypt::None);
 }
 
-}  // namespace Marovia
-
-namespace Marovia {
-
 CommonModuleManager::~CommonModuleManager() = default;
 
 }  // namespace Marovia

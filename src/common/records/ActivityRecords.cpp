@@ -78,10 +78,6 @@ bool ActivityCarouselSaveData::IsEnterActivityGreaterThanOneDay(mc::ActivityId i
   return (Now() - GetEnterActivityDate(id)).Days() > 0;
 }
 
-}  // namespace Marovia
-
-namespace Marovia {
-
 SYS_JSON_DEFINE(ActivityDetailSaveData)
 SYS_JSON_DEFINE(ActivityCarouselGroupData)
 SYS_JSON_DEFINE(ActivityCarouselSaveData)

@@ -16,10 +16,6 @@ const std::vector<mc::LevelUpItemType>& MaroviaLvInfo::UnlockTypes() const {
   return *_unlockTypes;
 }
 
-}  // namespace Marovia
-
-namespace Marovia {
-
 SYS_JSON_DEFINE(MaroviaLvInfo)
 SYS_JSON_DEFINE(VisitorConfig)
 SYS_JSON_DEFINE(ActivityCarouselInfo)

@@ -17,10 +17,6 @@ void BuildingMergeInfo::NewMergeData() {
   rewardDic = {};
 }
 
-}  // namespace Marovia
-
-namespace Marovia {
-
 SYS_JSON_DEFINE(MergeActivityData)
 SYS_JSON_DEFINE(BuildingMergeInfo)
 SYS_JSON_DEFINE(BuildingMergeData)

@@ -29,10 +29,6 @@ void GetRewardInfo::MergeRewardInfos() {
   RewardInfos = std::move(kept);
 }
 
-}  // namespace Marovia
-
-namespace Marovia {
-
 SYS_JSON_DEFINE(RewardInfo)
 SYS_JSON_DEFINE(GetRewardInfo)
 SYS_JSON_DEFINE(AddRoleShredInfo)

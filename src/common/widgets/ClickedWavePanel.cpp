@@ -98,10 +98,6 @@ std::unique_ptr<engine::Component> ClickedWavePanel::Clone() const {
   return c;
 }
 
-}  // namespace Marovia
-
-namespace Marovia {
-
 ClickedWaveExecutor::~ClickedWaveExecutor() = default;
 
 }  // namespace Marovia

@@ -41,9 +41,3 @@ void AssetsManager::CorrectSavedLevel(int32_t maxLv) {
 }
 
 }  // namespace Marovia
-
-namespace Marovia {
-
-AssetsManager::~AssetsManager() = default;
-
-}  // namespace Marovia

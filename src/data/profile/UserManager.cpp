@@ -231,10 +231,6 @@ void UserManager::SmogAnimVibration(int32_t delay) {
   [[maybe_unused]] auto task = Statics().delayed.Run(VibrateLater(delay, {0, 50, 50, 50, 50, 50}));
 }
 
-}  // namespace Marovia
-
-namespace Marovia {
-
 UserManager::~UserManager() = default;
 
 }  // namespace Marovia

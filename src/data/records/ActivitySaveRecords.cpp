@@ -73,19 +73,10 @@ std::shared_ptr<PassCardGetStateSaveData> PassCardSaveData::GetItemData(Marovia:
   return (*rows)[static_cast<size_t>(index)];
 }
 
-}  // namespace Marovia
-
-namespace Marovia {
-
 SYS_JSON_DEFINE(OpenGridActivityData)
 SYS_JSON_DEFINE(BottleInfo)
 SYS_JSON_DEFINE(BottleClickData)
 SYS_JSON_DEFINE(PuzzleMatchData)
 SYS_JSON_DEFINE(LeaderboardPlayerData)
-SYS_JSON_DEFINE(LeaderboardRangeInfo)
-SYS_JSON_DEFINE(LeaderboardSaveData)
-SYS_JSON_DEFINE(JigsawPuzzleSaveData)
-SYS_JSON_DEFINE(PassCardGetStateSaveData)
-SYS_JSON_DEFINE(PassCardSaveData)
 
 }  // namespace Marovia

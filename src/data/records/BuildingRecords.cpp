@@ -180,14 +180,7 @@ std::shared_ptr<EmployeeSaveData> BuildingEmployeeSaveData::GetEmployeeData(int3
   return data ? *data : nullptr;
 }
 
-}  // namespace Marovia
-
-namespace Marovia {
-
 SYS_JSON_DEFINE(BuildingSaveData)
 SYS_JSON_DEFINE(DIYCacheSaveData)
-SYS_JSON_DEFINE(BuildingListSaveData)
-SYS_JSON_DEFINE(EmployeeSaveData)
-SYS_JSON_DEFINE(BuildingEmployeeSaveData)
 
 }  // namespace Marovia

@@ -38,10 +38,6 @@ void MaroviaSkinSaveData::ReadJson(const sys::Json& in) {
   OwnSkins = std::move(unique);
 }
 
-}  // namespace Marovia
-
-namespace Marovia {
-
 SYS_JSON_DEFINE(RoleCollectionSaveData)
 SYS_JSON_DEFINE(RoleCollectionListSaveData)
 SYS_JSON_DEFINE(RewardData)
@@ -50,13 +46,5 @@ SYS_JSON_DEFINE(PortCollectedRewardSaveData)
 SYS_JSON_DEFINE(EventCollectedRewardSaveData)
 SYS_JSON_DEFINE(FindGoodsCollectedRewardSaveData)
 SYS_JSON_DEFINE(PortCollectSaveData)
-SYS_JSON_DEFINE(EventCollectSaveData)
-SYS_JSON_DEFINE(FindGoodsCollectSaveData)
-SYS_JSON_DEFINE(CollectGift)
-SYS_JSON_DEFINE(CollectProgressSaveData)
-SYS_JSON_DEFINE(RewardWheelSaveData)
-SYS_JSON_DEFINE(SignDaySaveData)
-SYS_JSON_DEFINE(GuestLotterySaveData)
-SYS_JSON_DEFINE_WRITE(MaroviaSkinSaveData)
 
 }  // namespace Marovia

@@ -27,10 +27,6 @@ void ShopAdData::ClearDailyCounts() {
   EmpCerFreeCount = 0;
 }
 
-}  // namespace Marovia
-
-namespace Marovia {
-
 SYS_JSON_DEFINE(ShopAdData)
 SYS_JSON_DEFINE(SpeedUpSaveData)
 

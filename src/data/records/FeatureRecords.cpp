@@ -90,10 +90,6 @@ void ChristmasActivitySaveData::Clear() {
   ClearData();
 }
 
-}  // namespace Marovia
-
-namespace Marovia {
-
 SYS_JSON_DEFINE(StoreIAPData)
 SYS_JSON_DEFINE(LockRubbishAreaData)
 SYS_JSON_DEFINE(AdjustUserKeySaveData)

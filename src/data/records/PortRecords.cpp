@@ -19,10 +19,6 @@ bool PortBuildingData::AddBuilding(PortType portType, int32_t id) {
   return true;
 }
 
-}  // namespace Marovia
-
-namespace Marovia {
-
 SYS_JSON_DEFINE(UnLockPortRawardInfo)
 SYS_JSON_DEFINE(PortBuildLevelData)
 SYS_JSON_DEFINE(PortBuildInfo)

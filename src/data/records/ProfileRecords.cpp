@@ -158,18 +158,10 @@ int32_t StatisticalSaveData::GetFullLevelBuildingCount(mc::BuildingType bType) c
   return ids ? static_cast<int32_t>(ids->size()) : 0;
 }
 
-}  // namespace Marovia
-
-namespace Marovia {
-
 SYS_JSON_DEFINE(PropertySaveData)
 SYS_JSON_DEFINE(UserData)
 SYS_JSON_DEFINE(UserSettings)
 SYS_JSON_DEFINE(TutorialData)
 SYS_JSON_DEFINE(SailingSaveData)
-SYS_JSON_DEFINE(SettleSaveData)
-SYS_JSON_DEFINE(MissionSaveData)
-SYS_JSON_DEFINE(VisitorEventSaveData)
-SYS_JSON_DEFINE(StatisticalSaveData)
 
 }  // namespace Marovia

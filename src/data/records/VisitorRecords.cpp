@@ -21,10 +21,6 @@ bool VisitorIdSaveData::Remove(int32_t id) {
   return true;
 }
 
-}  // namespace Marovia
-
-namespace Marovia {
-
 SYS_JSON_DEFINE(VisitorInfo)
 SYS_JSON_DEFINE(VisitorIdSaveData)
 

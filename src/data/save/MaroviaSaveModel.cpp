@@ -277,9 +277,3 @@ const ::Marovia::GlobalSettings* MaroviaSaveModel::Settings() const {
 }
 
 }  // namespace Marovia
-
-namespace Marovia {
-
-MaroviaSaveModel::~MaroviaSaveModel() = default;
-
-}  // namespace Marovia

@@ -27,15 +27,7 @@ void MaroviaGlobalSettingsModel::Init(StartupLoad) {
   Settings = list.front();
 }
 
-}  // namespace Marovia
-
-namespace Marovia {
-
 SYS_JSON_DEFINE(GlobalSettings)
-
-}  // namespace Marovia
-
-namespace Marovia {
 
 MaroviaGlobalSettingsModel::~MaroviaGlobalSettingsModel() = default;
 

@@ -66,10 +66,6 @@ void LoadingExecutor::Disposeable(bool disposing) {
   UIExecutor::Disposeable(disposing);
 }
 
-}  // namespace Vosk
-
-namespace Vosk {
-
 LoadingExecutor::~LoadingExecutor() = default;
 
 }  // namespace Vosk

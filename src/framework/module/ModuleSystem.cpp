@@ -76,10 +76,6 @@ void ModuleSystem::Disposeable(bool disposing) {
     if (auto m = weak.lock()) m->Dispose();
 }
 
-}  // namespace Vosk
-
-namespace Vosk {
-
 ModuleSystem::~ModuleSystem() = default;
 
 }  // namespace Vosk

@@ -102,10 +102,6 @@ void Performance::SetResolution() {
   engine::Screen::SetResolution(_resolution.width, _resolution.height, true);
 }
 
-}  // namespace Vosk
-
-namespace Vosk {
-
 Performance::~Performance() = default;
 
 }  // namespace Vosk

@@ -113,10 +113,6 @@ void ResSubSystem::Disposeable(bool disposing) {
   instanceObjects.clear();
 }
 
-}  // namespace Vosk
-
-namespace Vosk {
-
 ResSubSystem::~ResSubSystem() = default;
 
 }  // namespace Vosk

@@ -21,10 +21,6 @@ std::shared_ptr<const ::Vosk::VoskSettings> VoskSettingModel::SharedSettings() {
 
 const ::Vosk::VoskSettings& VoskSettingModel::VoskSettings() { return *SharedSettings(); }
 
-}  // namespace Vosk
-
-namespace Vosk {
-
 VoskSettingModel::~VoskSettingModel() = default;
 
 }  // namespace Vosk

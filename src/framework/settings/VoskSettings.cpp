@@ -57,10 +57,6 @@ void UISettings::ReadJson(const sys::Json& in) {
   ReadMember(in, "LayerQueueFlag", LayerQueueFlag);
 }
 
-}  // namespace Vosk
-
-namespace Vosk {
-
 SYS_JSON_DEFINE(RectOffset)
 SYS_JSON_DEFINE(StorageSettings)
 SYS_JSON_DEFINE(VoskSettings)

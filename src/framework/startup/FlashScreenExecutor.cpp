@@ -11,10 +11,6 @@ FlashScreenExecutor::FlashScreenExecutor() {
 
 const sys::TypeInfo& FlashScreenExecutor::PanelType() const { return sys::TypeOf<FlashScreen>(); }
 
-}  // namespace Marovia
-
-namespace Marovia {
-
 FlashScreenExecutor::~FlashScreenExecutor() = default;
 
 }  // namespace Marovia

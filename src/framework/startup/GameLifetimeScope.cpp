@@ -57,10 +57,6 @@ void GameLifetimeScope::Configure() {
   });
 }
 
-}  // namespace Marovia
-
-namespace Marovia {
-
 GameLifetimeScope::~GameLifetimeScope() = default;
 
 }  // namespace Marovia

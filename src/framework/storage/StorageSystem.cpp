@@ -52,10 +52,6 @@ void StorageSystem::Disposeable(bool disposing) {
   if (Storage().SaveMode == ESaveMode::Preferences) engine::PlayerPrefs::Save();
 }
 
-}  // namespace Vosk
-
-namespace Vosk {
-
 StorageSystem::~StorageSystem() = default;
 
 }  // namespace Vosk

@@ -84,10 +84,6 @@ std::any MaroviaModule::InvokeReturn(int32_t msgID, std::any, const sys::Args& a
   return {};
 }
 
-}  // namespace Marovia
-
-namespace Marovia {
-
 MaroviaModule::~MaroviaModule() = default;
 
 }  // namespace Marovia

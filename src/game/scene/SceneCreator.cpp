@@ -20,10 +20,6 @@ void SceneCreator::StartGame() {
 
 void SceneCreator::CreateMainPanelUI() { LTimer::Instance().Launch(); }
 
-}  // namespace Marovia
-
-namespace Marovia {
-
 SceneCreator::~SceneCreator() = default;
 
 }  // namespace Marovia

@@ -147,10 +147,6 @@ void RemoteAssetPackMgr::Disposeable(bool disposing) {
   resultCb_ = nullptr;
 }
 
-}  // namespace Marovia
-
-namespace Marovia {
-
 RemoteAssetPackMgr::~RemoteAssetPackMgr() = default;
 
 }  // namespace Marovia

@@ -16,10 +16,6 @@ void TrackManager::SetUserProperty(const std::string& key, const std::any& value
   }
 }
 
-}  // namespace Marovia
-
-namespace Marovia {
-
 TrackManager::~TrackManager() = default;
 
 }  // namespace Marovia

@@ -10,10 +10,6 @@ const std::shared_ptr<TilemapSettings>& TilemapSettingsModel::TilemapSettings() 
   return settings_;
 }
 
-}  // namespace Utility
-
-namespace Utility {
-
 TilemapSettingsModel::~TilemapSettingsModel() = default;
 
 }  // namespace Utility
