@@ -1,10 +1,11 @@
 # Sourced by scripts/run and scripts/test: build environment shared by both.
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-# One compile job per core, but no more than one per 3 GiB of memory: the sanitized builds of the
-# largest sources take up to 2.5 GB each.
+# One compile job per core, but no more than one per 1.5 GiB of memory: no source may take over
+# 1.2 GB to compile under either preset (docs/ARCHITECTURE.md, scripts/build-report --memory), so
+# a machine of 8 cores and 24 GB runs 8 jobs.
 if [ -z "${JOBS:-}" ]; then
   JOBS="$(nproc)"
-  mem_jobs=$(( $(awk '/^MemTotal:/ {print $2}' /proc/meminfo 2>/dev/null || echo 0) / 3145728 ))
+  mem_jobs=$(( $(awk '/^MemTotal:/ {print $2}' /proc/meminfo 2>/dev/null || echo 0) / 1572864 ))
   if [ "$mem_jobs" -ge 1 ] && [ "$mem_jobs" -lt "$JOBS" ]; then JOBS="$mem_jobs"; fi
 fi
 # ccache: hits across checkouts in other folders (CI clones elsewhere) and with precompiled headers.

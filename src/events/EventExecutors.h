@@ -7,46 +7,57 @@ namespace Marovia {
 
 class OpenTreasurePanelExecutor : public PendingPanelExecutor {
   SYS_TYPE(OpenTreasurePanelExecutor, "Marovia.OpenTreasurePanelExecutor", PendingPanelExecutor)
+  ~OpenTreasurePanelExecutor() override;
 };
 
 class GuestPerformancePanelExecutor : public PendingPanelExecutor {
   SYS_TYPE(GuestPerformancePanelExecutor, "Marovia.GuestPerformancePanelExecutor", PendingPanelExecutor)
+  ~GuestPerformancePanelExecutor() override;
 };
 
 class SpecialSceneryExecutor : public PendingPanelExecutor {
   SYS_TYPE(SpecialSceneryExecutor, "Marovia.SpecialSceneryExecutor", PendingPanelExecutor)
+  ~SpecialSceneryExecutor() override;
 };
 
 class ExtraVisitorExecutor : public PendingPanelExecutor {
   SYS_TYPE(ExtraVisitorExecutor, "Marovia.ExtraVisitorExecutor", PendingPanelExecutor)
+  ~ExtraVisitorExecutor() override;
 };
 
 class FlotsamEventExecutor : public PendingPanelExecutor {
   SYS_TYPE(FlotsamEventExecutor, "Marovia.FlotsamEventExecutor", PendingPanelExecutor)
+  ~FlotsamEventExecutor() override;
 };
 
 class VisitorTipEventExecutor : public PendingPanelExecutor {
   SYS_TYPE(VisitorTipEventExecutor, "Marovia.VisitorTipEventExecutor", PendingPanelExecutor)
+  ~VisitorTipEventExecutor() override;
 };
 
 class FindGoodsExecutor : public PendingPanelExecutor {
   SYS_TYPE(FindGoodsExecutor, "Marovia.FindGoodsExecutor", PendingPanelExecutor)
+  ~FindGoodsExecutor() override;
 };
 
 class NewSpecialSceneryExecutor : public PendingPanelExecutor {
   SYS_TYPE(NewSpecialSceneryExecutor, "Marovia.NewSpecialSceneryExecutor", PendingPanelExecutor)
+  ~NewSpecialSceneryExecutor() override;
 };
 
 class NewSceneryTwoExecutor : public PendingPanelExecutor {
   SYS_TYPE(NewSceneryTwoExecutor, "Marovia.NewSceneryTwoExecutor", PendingPanelExecutor)
+  ~NewSceneryTwoExecutor() override;
 };
 
 class NewSpecialRewardExecutor : public PendingPanelExecutor {
   SYS_TYPE(NewSpecialRewardExecutor, "Marovia.NewSpecialRewardExecutor", PendingPanelExecutor)
+  ~NewSpecialRewardExecutor() override;
 };
 
 class GuestGameUIExecutor : public PendingPanelExecutor {
   SYS_TYPE(GuestGameUIExecutor, "Marovia.GuestGameUIExecutor", PendingPanelExecutor)
+  ~GuestGameUIExecutor() override;
 };
 
 }  // namespace Marovia

@@ -7,6 +7,7 @@ namespace Marovia {
 // Sailing events.
 class EventManager : public PendingExecutor, public virtual Vosk::ITick {
   SYS_TYPE(EventManager, "Marovia.EventManager", PendingExecutor, Vosk::ITick)
+  ~EventManager() override;
  public:
   void Tick(float) override {}
   // Restarts the sailing-event schedule; counted until the events exist.
@@ -19,6 +20,7 @@ class EventManager : public PendingExecutor, public virtual Vosk::ITick {
 // Guest mini-games.
 class GuestGameManager : public PendingExecutor {
   SYS_TYPE(GuestGameManager, "Marovia.GuestGameManager", PendingExecutor)
+  ~GuestGameManager() override;
 };
 
 }  // namespace Marovia

@@ -7,34 +7,42 @@ namespace Marovia {
 
 class BuildingMergeUIExecutor : public PendingPanelExecutor {
   SYS_TYPE(BuildingMergeUIExecutor, "Marovia.BuildingMergeUIExecutor", PendingPanelExecutor)
+  ~BuildingMergeUIExecutor() override;
 };
 
 class MergeDetailPopUIExecutor : public PendingPanelExecutor {
   SYS_TYPE(MergeDetailPopUIExecutor, "Marovia.MergeDetailPopUIExecutor", PendingPanelExecutor)
+  ~MergeDetailPopUIExecutor() override;
 };
 
 class BuildingMergeLoadingExecutor : public PendingPanelExecutor {
   SYS_TYPE(BuildingMergeLoadingExecutor, "Marovia.BuildingMergeLoadingExecutor", PendingPanelExecutor)
+  ~BuildingMergeLoadingExecutor() override;
 };
 
 class MergeNotEnoughExecutor : public PendingPanelExecutor {
   SYS_TYPE(MergeNotEnoughExecutor, "Marovia.MergeNotEnoughExecutor", PendingPanelExecutor)
+  ~MergeNotEnoughExecutor() override;
 };
 
 class MergeBoxRewardUIExecutor : public PendingPanelExecutor {
   SYS_TYPE(MergeBoxRewardUIExecutor, "Marovia.MergeBoxRewardUIExecutor", PendingPanelExecutor)
+  ~MergeBoxRewardUIExecutor() override;
 };
 
 class MergeUnlockInfoUIExecutor : public PendingPanelExecutor {
   SYS_TYPE(MergeUnlockInfoUIExecutor, "Marovia.MergeUnlockInfoUIExecutor", PendingPanelExecutor)
+  ~MergeUnlockInfoUIExecutor() override;
 };
 
 class MergeUnlockKeyInfoUIExecutor : public PendingPanelExecutor {
   SYS_TYPE(MergeUnlockKeyInfoUIExecutor, "Marovia.MergeUnlockKeyInfoUIExecutor", PendingPanelExecutor)
+  ~MergeUnlockKeyInfoUIExecutor() override;
 };
 
 class CloseMergeUIExecutor : public PendingPanelExecutor {
   SYS_TYPE(CloseMergeUIExecutor, "Marovia.CloseMergeUIExecutor", PendingPanelExecutor)
+  ~CloseMergeUIExecutor() override;
 };
 
 }  // namespace Marovia

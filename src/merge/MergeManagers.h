@@ -7,6 +7,7 @@ namespace Marovia {
 // Building merge boards.
 class BuildingMergeManager : public PendingExecutor, public virtual Vosk::IUpdate {
   SYS_TYPE(BuildingMergeManager, "Marovia.BuildingMergeManager", PendingExecutor, Vosk::IUpdate)
+  ~BuildingMergeManager() override;
  public:
   void Update(float) override {}
 };

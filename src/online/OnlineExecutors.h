@@ -7,26 +7,32 @@ namespace Marovia {
 
 class RatePanelExecutor : public PendingPanelExecutor {
   SYS_TYPE(RatePanelExecutor, "Marovia.RatePanelExecutor", PendingPanelExecutor)
+  ~RatePanelExecutor() override;
 };
 
 class SettingPanelExecutor : public PendingPanelExecutor {
   SYS_TYPE(SettingPanelExecutor, "Marovia.SettingPanelExecutor", PendingPanelExecutor)
+  ~SettingPanelExecutor() override;
 };
 
 class PersonalInfoExecutor : public PendingPanelExecutor {
   SYS_TYPE(PersonalInfoExecutor, "Marovia.PersonalInfoExecutor", PendingPanelExecutor)
+  ~PersonalInfoExecutor() override;
 };
 
 class QuestionnaireUIExecutor : public PendingPanelExecutor {
   SYS_TYPE(QuestionnaireUIExecutor, "Marovia.QuestionnaireUIExecutor", PendingPanelExecutor)
+  ~QuestionnaireUIExecutor() override;
 };
 
 class ChinaFeedBackExecutor : public PendingPanelExecutor {
   SYS_TYPE(ChinaFeedBackExecutor, "Marovia.ChinaFeedBackExecutor", PendingPanelExecutor)
+  ~ChinaFeedBackExecutor() override;
 };
 
 class ModifierExecutor : public PendingPanelExecutor {
   SYS_TYPE(ModifierExecutor, "Marovia.ModifierExecutor", PendingPanelExecutor)
+  ~ModifierExecutor() override;
 };
 
 }  // namespace Marovia

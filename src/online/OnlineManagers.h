@@ -10,16 +10,19 @@ namespace Marovia {
 // Tester tool: named save snapshots.
 class InternalGameSavingManager : public PendingExecutor {
   SYS_TYPE(InternalGameSavingManager, "Marovia.InternalGameSavingManager", PendingExecutor)
+  ~InternalGameSavingManager() override;
 };
 
 // Local notifications.
 class NotificationManager : public PendingExecutor {
   SYS_TYPE(NotificationManager, "Marovia.NotificationManager", PendingExecutor)
+  ~NotificationManager() override;
 };
 
 // Cloud save.
 class RemoteGameSavingManager : public PendingExecutor {
   SYS_TYPE(RemoteGameSavingManager, "Marovia.RemoteGameSavingManager", PendingExecutor)
+  ~RemoteGameSavingManager() override;
  public:
   // Set while the player logs out of the cloud save.
   bool InLogout = false;
@@ -37,6 +40,7 @@ class RemoteGameSavingManager : public PendingExecutor {
 // Redeem-code client.
 class BsHTTPManager : public PendingExecutor {
   SYS_TYPE(BsHTTPManager, "Marovia.BsHTTPManager", PendingExecutor)
+  ~BsHTTPManager() override;
 };
 
 }  // namespace Marovia

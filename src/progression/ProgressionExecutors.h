@@ -7,38 +7,47 @@ namespace Marovia {
 
 class MissionUIExecutor : public PendingPanelExecutor {
   SYS_TYPE(MissionUIExecutor, "Marovia.MissionUIExecutor", PendingPanelExecutor)
+  ~MissionUIExecutor() override;
 };
 
 class IllustratedPanelUIExecutor : public PendingPanelExecutor {
   SYS_TYPE(IllustratedPanelUIExecutor, "Marovia.IllustratedPanelUIExecutor", PendingPanelExecutor)
+  ~IllustratedPanelUIExecutor() override;
 };
 
 class IllustratedDetailsPanelUIExecutor : public PendingPanelExecutor {
   SYS_TYPE(IllustratedDetailsPanelUIExecutor, "Marovia.IllustratedDetailsPanelUIExecutor", PendingPanelExecutor)
+  ~IllustratedDetailsPanelUIExecutor() override;
 };
 
 class RewardWheelPanelUIExecutor : public PendingPanelExecutor {
   SYS_TYPE(RewardWheelPanelUIExecutor, "Marovia.RewardWheelPanelUIExecutor", PendingPanelExecutor)
+  ~RewardWheelPanelUIExecutor() override;
 };
 
 class SignDayPanelExecutor : public PendingPanelExecutor {
   SYS_TYPE(SignDayPanelExecutor, "Marovia.SignDayPanelExecutor", PendingPanelExecutor)
+  ~SignDayPanelExecutor() override;
 };
 
 class NewRolePanelExecutor : public PendingPanelExecutor {
   SYS_TYPE(NewRolePanelExecutor, "Marovia.NewRolePanelExecutor", PendingPanelExecutor)
+  ~NewRolePanelExecutor() override;
 };
 
 class RoleShredMergeUIExecutor : public PendingPanelExecutor {
   SYS_TYPE(RoleShredMergeUIExecutor, "Marovia.RoleShredMergeUIExecutor", PendingPanelExecutor)
+  ~RoleShredMergeUIExecutor() override;
 };
 
 class FourStarsDetailsUIExecutor : public PendingPanelExecutor {
   SYS_TYPE(FourStarsDetailsUIExecutor, "Marovia.FourStarsDetailsUIExecutor", PendingPanelExecutor)
+  ~FourStarsDetailsUIExecutor() override;
 };
 
 class GuestLotteryUIExecutor : public PendingPanelExecutor {
   SYS_TYPE(GuestLotteryUIExecutor, "Marovia.GuestLotteryUIExecutor", PendingPanelExecutor)
+  ~GuestLotteryUIExecutor() override;
 };
 
 }  // namespace Marovia

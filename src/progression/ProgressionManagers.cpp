@@ -9,6 +9,15 @@
 
 namespace Marovia {
 
+CollectIllustratedManager::~CollectIllustratedManager() = default;
+EventCollectionManager::~EventCollectionManager() = default;
+FindGoodsCollectionManager::~FindGoodsCollectionManager() = default;
+GuestLotteryManager::~GuestLotteryManager() = default;
+MissionManager::~MissionManager() = default;
+RewardWheelManager::~RewardWheelManager() = default;
+RoleCollectionManager::~RoleCollectionManager() = default;
+SignDayManager::~SignDayManager() = default;
+
 void MissionManager::NotifiRefreshUI() {
   auto* hud = ThisScope() ? ThisScope()->Get<MainUIExecutor>(false) : nullptr;
   if (hud) hud->Invoke(static_cast<int32_t>(MainPanelMsg::RefreshMission), {});

@@ -8,6 +8,7 @@ namespace Marovia {
 class MissionManager : public PendingExecutor {
   SYS_TYPE(MissionManager, "Marovia.MissionManager", PendingExecutor)
  public:
+  ~MissionManager() override;
   // Tells the HUD to redraw the mission display.
   virtual void NotifiRefreshUI();
   // Starts the mission chain; counted until the missions exist.
@@ -18,26 +19,31 @@ class MissionManager : public PendingExecutor {
 // Visitor-role collection.
 class RoleCollectionManager : public PendingExecutor {
   SYS_TYPE(RoleCollectionManager, "Marovia.RoleCollectionManager", PendingExecutor)
+  ~RoleCollectionManager() override;
 };
 
 // Collection book progress.
 class CollectIllustratedManager : public PendingExecutor {
   SYS_TYPE(CollectIllustratedManager, "Marovia.CollectIllustratedManager", PendingExecutor)
+  ~CollectIllustratedManager() override;
 };
 
 // Special-event page of the collection book.
 class EventCollectionManager : public PendingExecutor {
   SYS_TYPE(EventCollectionManager, "Marovia.EventCollectionManager", PendingExecutor)
+  ~EventCollectionManager() override;
 };
 
 // Found-goods page of the collection book.
 class FindGoodsCollectionManager : public PendingExecutor {
   SYS_TYPE(FindGoodsCollectionManager, "Marovia.FindGoodsCollectionManager", PendingExecutor)
+  ~FindGoodsCollectionManager() override;
 };
 
 // Daily lucky wheel.
 class RewardWheelManager : public PendingExecutor, public virtual Vosk::IUpdate {
   SYS_TYPE(RewardWheelManager, "Marovia.RewardWheelManager", PendingExecutor, Vosk::IUpdate)
+  ~RewardWheelManager() override;
  public:
   void Update(float) override {}
   // A wheel record of an earlier day starts the day again: today's date, no turns, no rewards
@@ -49,6 +55,7 @@ class RewardWheelManager : public PendingExecutor, public virtual Vosk::IUpdate 
 class SignDayManager : public PendingExecutor {
   SYS_TYPE(SignDayManager, "Marovia.SignDayManager", PendingExecutor)
  public:
+  ~SignDayManager() override;
   // The last sign-in was on another local date than today.
   bool IsNeedAutoPopUI() const;
   // The ship level has reached the first level whose row opens the sign-in.
@@ -58,6 +65,7 @@ class SignDayManager : public PendingExecutor {
 // Guest lottery.
 class GuestLotteryManager : public PendingExecutor, public virtual Vosk::IUpdate {
   SYS_TYPE(GuestLotteryManager, "Marovia.GuestLotteryManager", PendingExecutor, Vosk::IUpdate)
+  ~GuestLotteryManager() override;
  public:
   void Update(float) override {}
 };

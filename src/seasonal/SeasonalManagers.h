@@ -7,11 +7,13 @@ namespace Marovia {
 // Halloween pass state.
 class HalloweenModelManager : public PendingModel {
   SYS_TYPE(HalloweenModelManager, "Marovia.HalloweenModelManager", PendingModel)
+  ~HalloweenModelManager() override;
 };
 
 // Halloween pass system.
 class HalloweenSysManager : public PendingSystem, public virtual Vosk::IUpdate {
   SYS_TYPE(HalloweenSysManager, "Marovia.HalloweenSysManager", PendingSystem, Vosk::IUpdate)
+  ~HalloweenSysManager() override;
  public:
   void Update(float) override {}
   // Reads the pass tables once the start-up load has filled them.
@@ -21,11 +23,13 @@ class HalloweenSysManager : public PendingSystem, public virtual Vosk::IUpdate {
 // Two-team Christmas contest.
 class ChristmasActivityManager : public PendingExecutor {
   SYS_TYPE(ChristmasActivityManager, "Marovia.ChristmasActivityManager", PendingExecutor)
+  ~ChristmasActivityManager() override;
 };
 
 // Level pass state.
 class EdPassCardModelManager : public PendingExecutor, public virtual Vosk::IUpdate {
   SYS_TYPE(EdPassCardModelManager, "Marovia.EdPassCardModelManager", PendingExecutor, Vosk::IUpdate)
+  ~EdPassCardModelManager() override;
  public:
   void Update(float) override {}
   // Reads the pass tables once the start-up load has filled them.
@@ -35,16 +39,19 @@ class EdPassCardModelManager : public PendingExecutor, public virtual Vosk::IUpd
 // Level pass system.
 class EdPassCardSysManager : public PendingSystem {
   SYS_TYPE(EdPassCardSysManager, "Marovia.EdPassCardSysManager", PendingSystem)
+  ~EdPassCardSysManager() override;
 };
 
 // Time pass state.
 class TimePassCardModelManager : public PendingModel {
   SYS_TYPE(TimePassCardModelManager, "Marovia.TimePassCardModelManager", PendingModel)
+  ~TimePassCardModelManager() override;
 };
 
 // Time pass system.
 class TimePassCardSysManager : public PendingSystem, public virtual Vosk::IUpdate {
   SYS_TYPE(TimePassCardSysManager, "Marovia.TimePassCardSysManager", PendingSystem, Vosk::IUpdate)
+  ~TimePassCardSysManager() override;
  public:
   void Update(float) override {}
   // Reads the pass tables once the start-up load has filled them.

@@ -7,6 +7,7 @@ namespace Marovia {
 
 class TutorialPanelExecutor : public PendingPanelExecutor {
   SYS_TYPE(TutorialPanelExecutor, "Marovia.TutorialPanelExecutor", PendingPanelExecutor)
+  ~TutorialPanelExecutor() override;
 };
 
 }  // namespace Marovia

@@ -11,6 +11,7 @@ namespace Marovia {
 class TutorialManager : public PendingExecutor {
   SYS_TYPE(TutorialManager, "Marovia.TutorialManager", PendingExecutor)
  public:
+  ~TutorialManager() override;
   // The running tutorial mode; None while no tutorial runs.
   MaroviaCommon::TutMode CurMode = MaroviaCommon::TutMode::None;
   // Asks for the skin panel (opening it only with `show`): (handled, its executor or null).

@@ -7,66 +7,82 @@ namespace Marovia {
 
 class SettlementUIExecutor : public PendingPanelExecutor {
   SYS_TYPE(SettlementUIExecutor, "Marovia.SettlementUIExecutor", PendingPanelExecutor)
+  ~SettlementUIExecutor() override;
 };
 
 class SailingPopUpExecutor : public PendingPanelExecutor {
   SYS_TYPE(SailingPopUpExecutor, "Marovia.SailingPopUpExecutor", PendingPanelExecutor)
+  ~SailingPopUpExecutor() override;
 };
 
 class AssuresUIExecutor : public PendingPanelExecutor {
   SYS_TYPE(AssuresUIExecutor, "Marovia.AssuresUIExecutor", PendingPanelExecutor)
+  ~AssuresUIExecutor() override;
 };
 
 class AssuresTipPopUIExecutor : public PendingPanelExecutor {
   SYS_TYPE(AssuresTipPopUIExecutor, "Marovia.AssuresTipPopUIExecutor", PendingPanelExecutor)
+  ~AssuresTipPopUIExecutor() override;
 };
 
 class PortExecutor : public PendingPanelExecutor {
   SYS_TYPE(PortExecutor, "Marovia.PortExecutor", PendingPanelExecutor)
+  ~PortExecutor() override;
 };
 
 class ResearchPortRewardUIExecutor : public PendingPanelExecutor {
   SYS_TYPE(ResearchPortRewardUIExecutor, "Marovia.ResearchPortRewardUIExecutor", PendingPanelExecutor)
+  ~ResearchPortRewardUIExecutor() override;
 };
 
 class OfflineRewardUIExecutor : public PendingPanelExecutor {
   SYS_TYPE(OfflineRewardUIExecutor, "Marovia.OfflineRewardUIExecutor", PendingPanelExecutor)
+  ~OfflineRewardUIExecutor() override;
 };
 
 class ResidentUIExecutor : public PendingPanelExecutor {
   SYS_TYPE(ResidentUIExecutor, "Marovia.ResidentUIExecutor", PendingPanelExecutor)
+  ~ResidentUIExecutor() override;
 };
 
 class ResidentListUIExecutor : public PendingPanelExecutor {
   SYS_TYPE(ResidentListUIExecutor, "Marovia.ResidentListUIExecutor", PendingPanelExecutor)
+  ~ResidentListUIExecutor() override;
 };
 
 class ShipBodyLevelUpUIExecutor : public PendingPanelExecutor {
   SYS_TYPE(ShipBodyLevelUpUIExecutor, "Marovia.ShipBodyLevelUpUIExecutor", PendingPanelExecutor)
+  ~ShipBodyLevelUpUIExecutor() override;
 };
 
 class PortBuildingExecutor : public PendingPanelExecutor {
   SYS_TYPE(PortBuildingExecutor, "Marovia.PortBuildingExecutor", PendingPanelExecutor)
+  ~PortBuildingExecutor() override;
 };
 
 class PortInvestUIExecutor : public PendingPanelExecutor {
   SYS_TYPE(PortInvestUIExecutor, "Marovia.PortInvestUIExecutor", PendingPanelExecutor)
+  ~PortInvestUIExecutor() override;
 };
 
 class PortInvestInfoUIExecutor : public PendingPanelExecutor {
   SYS_TYPE(PortInvestInfoUIExecutor, "Marovia.PortInvestInfoUIExecutor", PendingPanelExecutor)
+  ~PortInvestInfoUIExecutor() override;
 };
 
 class PortUnderConstructionExecutor : public PendingPanelExecutor {
   SYS_TYPE(PortUnderConstructionExecutor, "Marovia.PortUnderConstructionExecutor", PendingPanelExecutor)
+  ~PortUnderConstructionExecutor() override;
 };
 
 class OfflineVisitorUIExecutor : public PendingPanelExecutor {
   SYS_TYPE(OfflineVisitorUIExecutor, "Marovia.OfflineVisitorUIExecutor", PendingPanelExecutor)
+  ~OfflineVisitorUIExecutor() override;
 };
 
 class AssuresRewardReadMeUIExecutor : public PendingPanelExecutor {
   SYS_TYPE(AssuresRewardReadMeUIExecutor, "Marovia.AssuresRewardReadMeUIExecutor", PendingPanelExecutor)
+  ~AssuresRewardReadMeUIExecutor() override;
 };
 
 }  // namespace Marovia

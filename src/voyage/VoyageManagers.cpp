@@ -15,6 +15,13 @@ void SailingManager::InitSailingData() {
   save->SaveSailingData();
 }
 
+LobbyManager::~LobbyManager() = default;
+PortBuildingManager::~PortBuildingManager() = default;
+PortCollectionManager::~PortCollectionManager() = default;
+SailingManager::~SailingManager() = default;
+SettleManager::~SettleManager() = default;
+SolicitingManager::~SolicitingManager() = default;
+StaminaManager::~StaminaManager() = default;
 bool SailingManager::IsAtPort() const {
   auto* save = ThisScope() ? ThisScope()->Get<MaroviaSaveModel>(false) : nullptr;
   return save && save->SailingSaveData && save->SailingSaveData->IsAtWharf && !save->SailingSaveData->SailMark;

@@ -13,12 +13,14 @@ struct VisitorInfo;
 // Voyage settlement.
 class SettleManager : public PendingExecutor {
   SYS_TYPE(SettleManager, "Marovia.SettleManager", PendingExecutor)
+  ~SettleManager() override;
 };
 
 // Recruiting and resident rooms.
 class SolicitingManager : public PendingExecutor {
   SYS_TYPE(SolicitingManager, "Marovia.SolicitingManager", PendingExecutor)
  public:
+  ~SolicitingManager() override;
   // Staying visitors recorded under a building id (the whole ship under -1); 0 without an entry.
   int32_t GetStayVisitorCount(int32_t bId) const;
   // The special visitors that may still be recruited or housed.
@@ -30,6 +32,7 @@ class SolicitingManager : public PendingExecutor {
 class PortCollectionManager : public PendingExecutor {
   SYS_TYPE(PortCollectionManager, "Marovia.PortCollectionManager", PendingExecutor)
  public:
+  ~PortCollectionManager() override;
   // After a ship level change, unlocks every port whose unlock level is reached; no port is
   // unlocked until the port collection exists.
   virtual void AddPort();
@@ -38,6 +41,7 @@ class PortCollectionManager : public PendingExecutor {
 // Fuel regeneration and fuel cost.
 class StaminaManager : public PendingExecutor, public virtual Vosk::IUpdate {
   SYS_TYPE(StaminaManager, "Marovia.StaminaManager", PendingExecutor, Vosk::IUpdate)
+  ~StaminaManager() override;
  public:
   void Update(float) override {}
   // Starts fuel regeneration; counted until regeneration exists.
@@ -48,6 +52,7 @@ class StaminaManager : public PendingExecutor, public virtual Vosk::IUpdate {
 // Voyage state.
 class SailingManager : public PendingExecutor, public virtual Vosk::ITick {
   SYS_TYPE(SailingManager, "Marovia.SailingManager", PendingExecutor, Vosk::ITick)
+  ~SailingManager() override;
  public:
   void Tick(float) override {}
   // Run by the save model's initialisation: a voyage record without a start port starts at
@@ -72,6 +77,7 @@ class SailingManager : public PendingExecutor, public virtual Vosk::ITick {
 // Port investment and port buildings.
 class PortBuildingManager : public PendingExecutor, public virtual Vosk::IUpdate {
   SYS_TYPE(PortBuildingManager, "Marovia.PortBuildingManager", PendingExecutor, Vosk::IUpdate)
+  ~PortBuildingManager() override;
  public:
   void Update(float) override {}
   // Set while the port building mode is on.
@@ -82,6 +88,7 @@ class PortBuildingManager : public PendingExecutor, public virtual Vosk::IUpdate
 class LobbyManager : public PendingExecutor {
   SYS_TYPE(LobbyManager, "Marovia.LobbyManager", PendingExecutor)
  public:
+  ~LobbyManager() override;
   // Once per save: sets and saves the handled flag of the lobby-manager list record.
   void HandleOldUserData();
 };

@@ -6,6 +6,10 @@
 
 namespace Marovia {
 
+ActivityCarouselManager::~ActivityCarouselManager() = default;
+LeaderboardSimulateManager::~LeaderboardSimulateManager() = default;
+MainPanelManager::~MainPanelManager() = default;
+
 void ActivityCarouselManager::FirstActivityOpen(bool) {}
 
 void LeaderboardSimulateManager::AddLeaderboardSpendDiamonds(int32_t diamond) {

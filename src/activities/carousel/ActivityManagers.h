@@ -13,6 +13,7 @@ namespace Marovia {
 class ActivityCarouselManager : public PendingExecutor {
   SYS_TYPE(ActivityCarouselManager, "Marovia.ActivityCarouselManager", PendingExecutor)
  public:
+  ~ActivityCarouselManager() override;
   // Opens the rotation groups whose preview level is reached; no group opens until the
   // rotation exists.
   virtual void FirstActivityOpen(bool isLaunch);
@@ -25,6 +26,7 @@ class ActivityCarouselManager : public PendingExecutor {
 // Activity entry buttons of the HUD.
 class MainPanelManager : public PendingExecutor, public virtual Vosk::IUpdate {
   SYS_TYPE(MainPanelManager, "Marovia.MainPanelManager", PendingExecutor, Vosk::IUpdate)
+  ~MainPanelManager() override;
  public:
   void Update(float) override {}
 };
@@ -32,6 +34,7 @@ class MainPanelManager : public PendingExecutor, public virtual Vosk::IUpdate {
 // Leaderboard race simulation.
 class LeaderboardSimulateManager : public PendingExecutor, public virtual Vosk::IUpdate {
   SYS_TYPE(LeaderboardSimulateManager, "Marovia.LeaderboardSimulateManager", PendingExecutor, Vosk::IUpdate)
+  ~LeaderboardSimulateManager() override;
  public:
   void Update(float) override {}
   // While the race is open, the diamonds spent count toward it (the leaderboard record is saved).

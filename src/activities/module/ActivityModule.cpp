@@ -29,4 +29,6 @@ void ActivityModule::Disposeable(bool disposing) {
   if (lifetimeScope_) std::exchange(lifetimeScope_, nullptr)->Dispose();
 }
 
+ActivityModule::~ActivityModule() = default;
+
 }  // namespace Marovia

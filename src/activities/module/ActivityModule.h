@@ -14,6 +14,7 @@ namespace Marovia {
 
 class ActivityModule : public Vosk::AbstractExecutor, public virtual Vosk::IModule {
   SYS_TYPE(ActivityModule, "Marovia.ActivityModule", Vosk::AbstractExecutor, Vosk::IModule)
+  ~ActivityModule() override;
  public:
   using AbstractExecutor::InvokeReturn;
   void OnInit() override {}

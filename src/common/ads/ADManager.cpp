@@ -365,4 +365,6 @@ std::string ADManager::EcpmMilestoneToken(int32_t adTimesAll, double maxEcpm) {
   return std::string();
 }
 
+ADManager::~ADManager() = default;
+
 }  // namespace Marovia

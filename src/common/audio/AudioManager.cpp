@@ -265,4 +265,6 @@ engine::AudioSource* AudioManager::AS_Bgm() { return S().bgm.Get(); }
 engine::AudioSource* AudioManager::AS_Sound() { return S().sound.Get(); }
 const std::string& AudioManager::CurBgm() { return S().curBgm; }
 
+AudioManager::~AudioManager() = default;
+
 }  // namespace Marovia

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "runtime/json/JsonConvert.h"
 #include "runtime/text/Strings.h"
 
 namespace Brisel::Pexo {
@@ -25,5 +26,10 @@ sys::Json Purchase::ToDict() const {
   dict["purchaseTime"] = PurchaseTime;
   return dict;
 }
+
+SYS_JSON_DEFINE(Ad)
+
+void RealNameResult::WriteJson(sys::Json& out) const { out = sys::Json::object(); }
+void RealNameResult::ReadJson(const sys::Json&) {}
 
 }  // namespace Brisel::Pexo

@@ -6,7 +6,8 @@
 #include <string>
 
 #include "runtime/core/EnumNames.h"
-#include "runtime/json/JsonConvert.h"
+#include "runtime/json/JsonFields.h"
+#include "runtime/json/JsonRecord.h"
 
 namespace Brisel::Pexo {
 
@@ -34,6 +35,7 @@ struct Ad {
   double Revenue() const { return ecpm; }
 
   SYS_JSON_FIELDS(Ad, type, networkName, ecpm)
+  SYS_JSON_HOOKS(Ad)
 };
 
 // Receiver of advert events. Events that come through the native listener arrive on the
@@ -66,8 +68,8 @@ struct Purchase {
 
 // Answer of the real-name dialog; it carries no fields.
 struct RealNameResult {
-  void WriteJson(sys::Json& out) const { out = sys::Json::object(); }
-  void ReadJson(const sys::Json&) {}
+  void WriteJson(sys::Json& out) const;
+  void ReadJson(const sys::Json& in);
 };
 
 }  // namespace Brisel::Pexo

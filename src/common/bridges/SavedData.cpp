@@ -1,5 +1,7 @@
 #include "common/bridges/SavedData.h"
 
+#include "runtime/json/JsonConvert.h"
+
 #include <algorithm>
 
 namespace Brisel::Login {
@@ -12,5 +14,8 @@ const sys::Dictionary<std::string, std::string>& SavedData::Files() const {
   }
   return *files_;
 }
+
+SYS_JSON_DEFINE(SavedDataMeta)
+SYS_JSON_DEFINE(SavedData)
 
 }  // namespace Brisel::Login

@@ -7,7 +7,8 @@
 #include <vector>
 
 #include "runtime/collections/Dictionary.h"
-#include "runtime/json/JsonConvert.h"
+#include "runtime/json/JsonFields.h"
+#include "runtime/json/JsonRecord.h"
 
 namespace Brisel::Login {
 
@@ -15,6 +16,7 @@ struct SavedDataMeta {
   std::string Id;
   int64_t LastUpdated = 0;
   SYS_JSON_FIELDS(SavedDataMeta, Id, LastUpdated)
+  SYS_JSON_HOOKS(SavedDataMeta)
 };
 
 struct SavedData {
@@ -26,6 +28,7 @@ struct SavedData {
   const sys::Dictionary<std::string, std::string>& Files() const;
 
   SYS_JSON_FIELDS(SavedData, Meta, extraKeys, extraValues)
+  SYS_JSON_HOOKS(SavedData)
 
  private:
   mutable std::optional<sys::Dictionary<std::string, std::string>> files_;

@@ -6,7 +6,8 @@
 #include <vector>
 
 #include "framework/time/DateTimeEx.h"
-#include "runtime/json/JsonConvert.h"
+#include "runtime/json/JsonFields.h"
+#include "runtime/json/JsonRecord.h"
 
 namespace Marovia {
 
@@ -14,6 +15,7 @@ struct CustomErrMsgDetail {
   std::shared_ptr<Vosk::DateTimeEx> TimeEx;
   std::string Msg;
   SYS_JSON_FIELDS(CustomErrMsgDetail, TimeEx, Msg)
+  SYS_JSON_HOOKS(CustomErrMsgDetail)
 };
 
 struct CustomErrMsgInfo {
@@ -23,6 +25,7 @@ struct CustomErrMsgInfo {
   std::string Ver;
   std::vector<std::shared_ptr<CustomErrMsgDetail>> Errors;
   SYS_JSON_FIELDS(CustomErrMsgInfo, StartupTimeEx, Ver, Errors)
+  SYS_JSON_HOOKS(CustomErrMsgInfo)
 };
 
 struct CustomErrMsgData {
@@ -33,6 +36,7 @@ struct CustomErrMsgData {
   void Clear() { Infos.clear(); }
 
   SYS_JSON_FIELDS(CustomErrMsgData, Infos)
+  SYS_JSON_HOOKS(CustomErrMsgData)
 };
 
 }  // namespace Marovia

@@ -417,4 +417,6 @@ void CommonModuleManager::SaveRestoreMark() {
                            Vosk::EEncrypt::None);
 }
 
+CommonModuleManager::~CommonModuleManager() = default;
+
 }  // namespace Marovia

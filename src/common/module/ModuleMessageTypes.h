@@ -12,7 +12,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Sprite.h"
-#include "framework/ui/UISystem.h"
+#include "framework/ui/PanelPopData.h"
 #include "runtime/collections/Dictionary.h"
 #include "runtime/core/Event.h"
 

@@ -1,6 +1,7 @@
 #include "common/records/ActivityRecords.h"
 
 #include "common/time/TimeSystem.h"
+#include "runtime/json/JsonConvert.h"
 
 namespace Marovia {
 
@@ -76,5 +77,9 @@ sys::DateTime ActivityCarouselSaveData::GetEnterActivityDate(mc::ActivityId id) 
 bool ActivityCarouselSaveData::IsEnterActivityGreaterThanOneDay(mc::ActivityId id) const {
   return (Now() - GetEnterActivityDate(id)).Days() > 0;
 }
+
+SYS_JSON_DEFINE(ActivityDetailSaveData)
+SYS_JSON_DEFINE(ActivityCarouselGroupData)
+SYS_JSON_DEFINE(ActivityCarouselSaveData)
 
 }  // namespace Marovia

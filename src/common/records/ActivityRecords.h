@@ -9,6 +9,7 @@
 #include "framework/time/DateTimeEx.h"
 #include "runtime/collections/Dictionary.h"
 #include "runtime/json/JsonFields.h"
+#include "runtime/json/JsonRecord.h"
 #include "runtime/time/DateTime.h"
 #include "runtime/time/TimeSpan.h"
 
@@ -51,6 +52,7 @@ struct ActivityDetailSaveData {
                      (PreviewTimeEx), (PreviewDur), (HadOpenPage), (Status), (EndTime, WriteOnly),
                      (IsActivityEnd, WriteOnly), (PreviewEndTime, WriteOnly), (PreviewRemainingProgress, WriteOnly),
                      (IsPreviewEnd, WriteOnly))
+  SYS_JSON_HOOKS(ActivityDetailSaveData)
 
  private:
   // Each span is computed on first use, while it is zero.
@@ -71,6 +73,7 @@ struct ActivityCarouselGroupData {
   explicit ActivityCarouselGroupData(int32_t groupId) : GroupId(groupId) {}
 
   SYS_JSON_FIELDS(ActivityCarouselGroupData, GroupId, FirstOpen, ActivityIndex, ActivityId, Activities)
+  SYS_JSON_HOOKS(ActivityCarouselGroupData)
 };
 
 // Saved under "ActivityCarouselSaveDataPath".
@@ -95,6 +98,7 @@ struct ActivityCarouselSaveData {
   bool IsEnterActivityGreaterThanOneDay(mc::ActivityId id) const;
 
   SYS_JSON_FIELDS(ActivityCarouselSaveData, GroupDic, ShowVisitorIds, ActivityRoundCountDic, EnterActivityDateDic)
+  SYS_JSON_HOOKS(ActivityCarouselSaveData)
 };
 
 }  // namespace Marovia

@@ -1,5 +1,7 @@
 #include "common/records/ConfigRows.h"
 
+#include "runtime/json/JsonConvert.h"
+
 namespace Marovia {
 
 const std::vector<mc::LevelUpItemType>& MaroviaLvInfo::UnlockTypes() const {
@@ -13,5 +15,10 @@ const std::vector<mc::LevelUpItemType>& MaroviaLvInfo::UnlockTypes() const {
   }
   return *_unlockTypes;
 }
+
+SYS_JSON_DEFINE(MaroviaLvInfo)
+SYS_JSON_DEFINE(VisitorConfig)
+SYS_JSON_DEFINE(ActivityCarouselInfo)
+SYS_JSON_DEFINE(ActivityCarouselConfig)
 
 }  // namespace Marovia

@@ -8,6 +8,7 @@
 
 #include "common/enums/GameEnums.h"
 #include "runtime/json/JsonFields.h"
+#include "runtime/json/JsonRecord.h"
 
 namespace Marovia {
 
@@ -53,6 +54,7 @@ struct MaroviaLvInfo {
                      (DrawUnlock), (LimitedtimeUnlock), (InterstitialUnlock), (NavigationUnlock), (LuxuriousUnlock),
                      (RechargeUnlock), (EndlessUnlock), (PortUPUnlock), (DailyUnlock), (Certificate), (BasicReward),
                      (UnderlyingEarning), (LvUpinvest))
+  SYS_JSON_HOOKS(MaroviaLvInfo)
 
  private:
   mutable std::optional<std::vector<mc::LevelUpItemType>> _unlockTypes;
@@ -73,6 +75,7 @@ struct VisitorConfig {
 
   SYS_JSON_FIELDS(VisitorConfig, RoleType, SkName, Name, RoleIcon, HeadIcon, IsSpecial, AdditionalBenefits,
                   HousingIncome, EventText, Duration)
+  SYS_JSON_HOOKS(VisitorConfig)
 };
 
 // An activity inside a rotation group.
@@ -90,6 +93,7 @@ struct ActivityCarouselInfo {
 
   SYS_JSON_FIELDS_EX(ActivityCarouselInfo, (Id), (Type), (BeginProps), (Duration), (PreviewDur), (isDefault),
                      (Roleid), (ShowRoleType, WriteOnly))
+  SYS_JSON_HOOKS(ActivityCarouselInfo)
 };
 
 // Row of the activity rotation table.
@@ -100,6 +104,7 @@ struct ActivityCarouselConfig {
   std::vector<std::shared_ptr<ActivityCarouselInfo>> Activities;
 
   SYS_JSON_FIELDS(ActivityCarouselConfig, GroupId, PreviewLevel, OpenLevel, Activities)
+  SYS_JSON_HOOKS(ActivityCarouselConfig)
 };
 
 }  // namespace Marovia

@@ -1,5 +1,7 @@
 #include "common/records/MergeRecords.h"
 
+#include "runtime/json/JsonConvert.h"
+
 namespace Marovia {
 
 void BuildingMergeInfo::NewMergeData() {
@@ -14,5 +16,9 @@ void BuildingMergeInfo::NewMergeData() {
   mergeRoundState = mc::BuildingMergeState::Lock;
   rewardDic = {};
 }
+
+SYS_JSON_DEFINE(MergeActivityData)
+SYS_JSON_DEFINE(BuildingMergeInfo)
+SYS_JSON_DEFINE(BuildingMergeData)
 
 }  // namespace Marovia

@@ -7,6 +7,7 @@
 #include "framework/time/DateTimeEx.h"
 #include "runtime/collections/Dictionary.h"
 #include "runtime/json/JsonFields.h"
+#include "runtime/json/JsonRecord.h"
 
 namespace Marovia {
 
@@ -27,6 +28,7 @@ struct MergeActivityData {
 
   SYS_JSON_FIELDS(MergeActivityData, lv, mergeNum, rewardDic, mergeDrop, isFistEnterPanel, mergeActivityTime,
                   isStartMergeActivityCD, isEndActivity)
+  SYS_JSON_HOOKS(MergeActivityData)
 };
 
 // One building merge board. Its dropped merge items belong to the merge mini-game's own records.
@@ -59,6 +61,7 @@ struct BuildingMergeInfo {
   SYS_JSON_FIELDS(BuildingMergeInfo, lv, mergeNum, BId, BType, rewardDic, CollectBuff, isFistEnterPanel,
                   buildingMergeCDTime, isStartBuildingMergeCD, isBuildingMergeEnd, mergeAdCount, boxOutputCount,
                   xmaxTimesCount, BuildingMergeState, mergeRound, mergeRoundState)
+  SYS_JSON_HOOKS(BuildingMergeInfo)
 };
 
 // Saved under "BuildingMergeSaveDataPath".
@@ -69,6 +72,7 @@ struct BuildingMergeData {
   sys::Dictionary<int32_t, std::shared_ptr<BuildingMergeInfo>> BuildingMergeInfoDic;
 
   SYS_JSON_FIELDS(BuildingMergeData, MergeUnlockKey, BuildingMergeInfoDic)
+  SYS_JSON_HOOKS(BuildingMergeData)
 };
 
 }  // namespace Marovia

@@ -1,5 +1,7 @@
 #include "common/records/RewardRecords.h"
 
+#include "runtime/json/JsonConvert.h"
+
 #include <unordered_map>
 
 namespace Marovia {
@@ -26,5 +28,11 @@ void GetRewardInfo::MergeRewardInfos() {
   }
   RewardInfos = std::move(kept);
 }
+
+SYS_JSON_DEFINE(RewardInfo)
+SYS_JSON_DEFINE(GetRewardInfo)
+SYS_JSON_DEFINE(AddRoleShredInfo)
+SYS_JSON_DEFINE(NewRoleInfo)
+SYS_JSON_DEFINE(NewRolePanelInfo)
 
 }  // namespace Marovia

@@ -9,6 +9,7 @@
 
 #include "common/enums/GameEnums.h"
 #include "runtime/json/JsonFields.h"
+#include "runtime/json/JsonRecord.h"
 
 namespace Marovia {
 
@@ -38,6 +39,7 @@ struct RewardInfo {
   SYS_JSON_FIELDS_EX(RewardInfo, (Type), (Value, Property), (RoleType),
                      (RewardShredType), (PreProgress), (CurProgress),
                      (PreShred), (CurShred), (TargetShred), (IsExtra))
+  SYS_JSON_HOOKS(RewardInfo)
 
  private:
   int32_t value_ = 0;
@@ -62,6 +64,7 @@ struct GetRewardInfo {
   SYS_JSON_FIELDS_EX(GetRewardInfo, (Type), (ShowLvUp), (RewardInfos), (CanWatchAD), (OnComplete, Ignore),
                      (diyShinId), (BuildingType), (ShowReplenishRoleType),
                      (AddPassCardExp))
+  SYS_JSON_HOOKS(GetRewardInfo)
 };
 
 // Outcome of granting role fragments.
@@ -74,6 +77,7 @@ struct AddRoleShredInfo {
       : ShowReplenishRole(showReplenishRole), Rewards(std::move(rewards)) {}
 
   SYS_JSON_FIELDS(AddRoleShredInfo, ShowReplenishRole, Rewards)
+  SYS_JSON_HOOKS(AddRoleShredInfo)
 };
 
 // A role gained, or topped up when already owned.
@@ -87,6 +91,7 @@ struct NewRoleInfo {
       : RoleType(roleType), IsConversionShred(isConversionShred), ShredNum(shredNum) {}
 
   SYS_JSON_FIELDS_EX(NewRoleInfo, (RoleType), (IsConversionShred), (ShredNum))
+  SYS_JSON_HOOKS(NewRoleInfo)
 };
 
 // Request to the new-role panel.
@@ -96,6 +101,7 @@ struct NewRolePanelInfo {
   std::function<void()> OnHide;
 
   SYS_JSON_FIELDS_EX(NewRolePanelInfo, (RewardPanelType), (ShowReplenishAnim), (OnHide, Ignore))
+  SYS_JSON_HOOKS(NewRolePanelInfo)
 };
 
 }  // namespace Marovia

@@ -9,6 +9,7 @@
 #include "framework/time/DateTimeEx.h"
 #include "runtime/collections/Dictionary.h"
 #include "runtime/json/JsonFields.h"
+#include "runtime/json/JsonRecord.h"
 
 namespace Marovia {
 
@@ -20,6 +21,7 @@ struct StoreRecordData {
   int32_t ADTIMES_ALL = 0;  // rewarded adverts watched in total
 
   SYS_JSON_FIELDS(StoreRecordData, ADTIMES_ALL)
+  SYS_JSON_HOOKS(StoreRecordData)
 };
 
 // Analytics counters, saved under "TrackSaveDataPath".
@@ -56,6 +58,7 @@ struct TrackSaveData {
                   SetRename, SetRenameFalseMark, SetAutoCheckin, SetAutoCheckinFalseMark, StoreCount,
                   FindGoodsVedioCount, DiamondCostIn7DayDateEx, DiamondCostIn7Day, PayAndVideoPriceIn7DayDateEx,
                   PayAndVideoPriceIn7Day, PayCount, ChinaIapPrice, ChinaIapPriceDic, FourStarCount, MaxEcpmCn)
+  SYS_JSON_HOOKS(TrackSaveData)
 };
 
 struct OnlineInterCtrlInfo {
@@ -69,6 +72,7 @@ struct OnlineInterCtrlInfo {
 
   SYS_JSON_FIELDS_EX(OnlineInterCtrlInfo, (switch_, ReadWrite, "switch"), (firstCdTime), (cdTime), (step), (offset),
                      (afVideoTime), (afVideoStep))
+  SYS_JSON_HOOKS(OnlineInterCtrlInfo)
 };
 
 // Remote advert control (nothing fills it yet).
@@ -76,6 +80,7 @@ struct OnlineADCtrlInfo {
   std::shared_ptr<OnlineInterCtrlInfo> insCtrl;
 
   SYS_JSON_FIELDS(OnlineADCtrlInfo, insCtrl)
+  SYS_JSON_HOOKS(OnlineADCtrlInfo)
 };
 
 // Tester switches, kept under the preference key "ModifierInfoDataPath".
@@ -94,6 +99,7 @@ struct ModifierInfo {
 
   SYS_JSON_FIELDS(ModifierInfo, NoIncentiveAd, NoInterstitialAd, GameSpeed, StorePay, MinDisMoved, ActivityId,
                   LvUpAndRewardAnimSpeedUp, DisableAssetPackBgDownload, MergeTest, IsChristmasServerProduction)
+  SYS_JSON_HOOKS(ModifierInfo)
 };
 
 // Saved under "RestoreSaveDataPath": the local save was replaced by a downloaded one.
@@ -102,6 +108,7 @@ struct RestoreSaveData {
   bool IsRestore = false;
 
   SYS_JSON_FIELDS(RestoreSaveData, IsRestore)
+  SYS_JSON_HOOKS(RestoreSaveData)
 };
 
 }  // namespace Marovia

@@ -98,4 +98,6 @@ std::unique_ptr<engine::Component> ClickedWavePanel::Clone() const {
   return c;
 }
 
+ClickedWaveExecutor::~ClickedWaveExecutor() = default;
+
 }  // namespace Marovia

@@ -39,6 +39,7 @@ class ClickedWavePanel : public Vosk::UIPanel {
 
 class ClickedWaveExecutor : public Vosk::UIExecutor {
   SYS_TYPE(ClickedWaveExecutor, "Marovia.ClickedWaveExecutor", Vosk::UIExecutor)
+  ~ClickedWaveExecutor() override;
  public:
   Vosk::EUILayer UILayer() const override { return Vosk::EUILayer::overlay; }
   const sys::TypeInfo& PanelType() const override { return sys::TypeOf<ClickedWavePanel>(); }

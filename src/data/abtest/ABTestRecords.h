@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "runtime/json/JsonFields.h"
+#include "runtime/json/JsonRecord.h"
 
 namespace Marovia {
 
@@ -15,6 +16,7 @@ struct ABTestScheme {
   // Candidates per application version, used instead of `scheme` for that version.
   std::shared_ptr<std::map<std::string, std::vector<std::string>>> specified;
   SYS_JSON_FIELDS(ABTestScheme, scheme, specified)
+  SYS_JSON_HOOKS(ABTestScheme)
 };
 
 struct ABTestInfo {
@@ -26,12 +28,14 @@ struct ABTestInfo {
   // Alternative candidates: every value whose key is the test name.
   std::shared_ptr<std::vector<std::map<std::string, std::string>>> data;
   SYS_JSON_FIELDS(ABTestInfo, name, appVer, isOnlyNew, final, schemes, data)
+  SYS_JSON_HOOKS(ABTestInfo)
 };
 
 struct ABTestModel {
   int32_t maxABSize = 0;
   std::shared_ptr<std::vector<ABTestInfo>> abList;
   SYS_JSON_FIELDS(ABTestModel, maxABSize, abList)
+  SYS_JSON_HOOKS(ABTestModel)
 };
 
 }  // namespace Marovia

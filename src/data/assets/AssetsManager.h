@@ -84,6 +84,7 @@ using ConfigList = std::vector<ConfigRow<T>>;
 
 class AssetsManager : public Vosk::AbstractSystem {
   SYS_TYPE(AssetsManager, "Marovia.AssetsManager", Vosk::AbstractSystem)
+  ~AssetsManager() override;
  public:
   AssetsManager();
   void OnInit() override;

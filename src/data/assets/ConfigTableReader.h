@@ -2,6 +2,7 @@
 // Reading of configuration table texts into rows and indexing them, with every fault reported by
 // the table's name: a text that is empty or not a JSON list gives no rows, a row that does not fit
 // its record is skipped, and a key already present keeps the first row.
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -16,11 +17,13 @@
 
 namespace Marovia::config {
 
-inline void ReportTable(std::string_view table, std::string_view problem) {
-  std::string line = "Config table \"";
-  line.append(table).append("\": ").append(problem);
-  engine::Debug::LogError(line);
-}
+void ReportTable(std::string_view table, std::string_view problem);
+
+// The table text's elements in file order, each handed to `addRow` (which throws when the element
+// does not fit its record); every fault is reported as ReadRows describes. Kept apart from the
+// row type so that the parse and the reports are compiled once.
+void ReadRowElements(std::string_view table, std::string_view text,
+                     const std::function<void(const sys::Json& element)>& addRow);
 
 template <class K>
 std::string KeyText(const K& key) {
@@ -41,37 +44,11 @@ std::string KeyText(const K& key) {
 template <class T>
 std::vector<std::shared_ptr<T>> ReadRows(std::string_view table, std::string_view text) {
   std::vector<std::shared_ptr<T>> rows;
-  if (text.empty()) {
-    ReportTable(table, "the text is empty; the table has no rows");
-    return rows;
-  }
-  sys::Json json;
-  try {
-    json = sys::ParseJson(text);
-  } catch (const std::exception& e) {
-    ReportTable(table, std::string("not valid JSON (") + e.what() + "); the table has no rows");
-    return rows;
-  }
-  if (!json.is_array()) {
-    ReportTable(table, "not a JSON list of rows; the table has no rows");
-    return rows;
-  }
-  rows.reserve(json.size());
-  for (std::size_t i = 0; i < json.size(); ++i) {
-    const sys::Json& element = json[i];
-    if (!element.is_object()) {
-      ReportTable(table, "row " + std::to_string(i) + " is not an object; it is skipped");
-      continue;
-    }
+  ReadRowElements(table, text, [&rows](const sys::Json& element) {
     auto row = std::make_shared<T>();
-    try {
-      sys::FromJson(element, *row);
-    } catch (const std::exception& e) {
-      ReportTable(table, "row " + std::to_string(i) + " does not fit its record (" + e.what() + "); it is skipped");
-      continue;
-    }
+    sys::FromJson(element, *row);
     rows.push_back(std::move(row));
-  }
+  });
   return rows;
 }
 

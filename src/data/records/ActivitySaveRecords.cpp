@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/time/TimeSystem.h"
+#include "runtime/json/JsonConvert.h"
 
 namespace Marovia {
 
@@ -71,5 +72,11 @@ std::shared_ptr<PassCardGetStateSaveData> PassCardSaveData::GetItemData(Marovia:
   if (!rows || index < 0 || static_cast<size_t>(index) >= rows->size()) return nullptr;
   return (*rows)[static_cast<size_t>(index)];
 }
+
+SYS_JSON_DEFINE(OpenGridActivityData)
+SYS_JSON_DEFINE(BottleInfo)
+SYS_JSON_DEFINE(BottleClickData)
+SYS_JSON_DEFINE(PuzzleMatchData)
+SYS_JSON_DEFINE(LeaderboardPlayerData)
 
 }  // namespace Marovia

@@ -13,6 +13,7 @@
 #include "runtime/collections/Dictionary.h"
 #include "runtime/core/EnumNames.h"
 #include "runtime/json/JsonFields.h"
+#include "runtime/json/JsonRecord.h"
 #include "runtime/time/TimeSpan.h"
 
 namespace Marovia {
@@ -47,6 +48,7 @@ struct OpenGridActivityData {
 
   SYS_JSON_FIELDS(OpenGridActivityData, lv, ShovelNum, OpenBoxState, EliminateGrid, GemOccupyIndex, completeCount,
                   isMaxLv, isFistEnterPanel, UseShovelCount, isRefreshData, gridActivityTime, isStartGridActivityCD)
+  SYS_JSON_HOOKS(OpenGridActivityData)
 };
 
 // ---- bottle sort ----------------------------------------------------------------------------
@@ -64,6 +66,7 @@ struct BottleInfo {
   int32_t transID = 0;  // the colour poured, 0 when none
 
   SYS_JSON_FIELDS(BottleInfo, BottleState, GraffitiShape, transID)
+  SYS_JSON_HOOKS(BottleInfo)
 };
 
 // One placement of the unjudged row.
@@ -72,6 +75,7 @@ struct BottleClickData {
   int32_t SortKey = 0;  // colour the slot expects
 
   SYS_JSON_FIELDS(BottleClickData, TransID, SortKey)
+  SYS_JSON_HOOKS(BottleClickData)
 };
 
 // A row: expected colour -> slot, in slot order (insertion order is the level's hidden order).
@@ -92,6 +96,7 @@ struct PuzzleMatchData {
 
   SYS_JSON_FIELDS(PuzzleMatchData, lv, NowSortDic, SortList, NewBottleInfosDic, BottleNum, isFistEnterPanel,
                   bottleActivityTime, isStartBottleActivityCD)
+  SYS_JSON_HOOKS(PuzzleMatchData)
 };
 
 // ---- race -----------------------------------------------------------------------------------
@@ -121,6 +126,7 @@ struct LeaderboardPlayerData {
 
   SYS_JSON_FIELDS(LeaderboardPlayerData, AIType, ID, NameId, HeadType, MaroviaSkin, Ranking, PointsRanking,
                   PreProgress, CurProgress, PreEarnCash, CurEarnCash)
+  SYS_JSON_HOOKS(LeaderboardPlayerData)
 };
 
 // A points range of one rank; Max -1 has no upper end.
@@ -132,6 +138,7 @@ struct LeaderboardRangeInfo {
   bool IsWithinRange(int32_t points) const { return Min <= points && (points < Max || Max == -1); }
 
   SYS_JSON_FIELDS(LeaderboardRangeInfo, Rank, Min, Max)
+  SYS_JSON_HOOKS(LeaderboardRangeInfo)
 };
 
 // Saved under "LeaderboardSaveDataPath".
@@ -172,6 +179,7 @@ struct LeaderboardSaveData {
                   TargetCash, EarnCash, PointsInfos, StartTime, Duration, Status, PlayerData, AIDatas,
                   NextRoundCdTime, EndTime, SimulateCompleteMark, CheckTimer, CheckTime, SimulateMode,
                   NeedUpdateAIData, PrePlayerEarnMark, LastRoundRanking)
+  SYS_JSON_HOOKS(LeaderboardSaveData)
 };
 
 // ---- jigsaw ---------------------------------------------------------------------------------
@@ -193,6 +201,7 @@ struct JigsawPuzzleSaveData {
 
   SYS_JSON_FIELDS(JigsawPuzzleSaveData, FragmentCompleteIds, FragmentCollectIds, RewardIds, CollectAllFragment, TakeId,
                   isGetLastReward)
+  SYS_JSON_HOOKS(JigsawPuzzleSaveData)
 };
 
 // ---- growth fund ----------------------------------------------------------------------------
@@ -207,6 +216,7 @@ struct PassCardGetStateSaveData {
   int32_t Lv = 0;
 
   SYS_JSON_FIELDS(PassCardGetStateSaveData, CostTCostType, PassCardType, GiftBagId, isCanGet, isGeted, Lv)
+  SYS_JSON_HOOKS(PassCardGetStateSaveData)
 };
 
 // Saved under "PassCardSaveDataPath". The rows are written through the accessor's name
@@ -227,6 +237,7 @@ struct PassCardSaveData {
   std::shared_ptr<PassCardGetStateSaveData> GetItemData(Marovia::PassCardType type, int32_t index) const;
 
   SYS_JSON_FIELDS_EX(PassCardSaveData, (passAnimaLv), (isShowPanel), (_passCardGiftData, ReadWrite, "GetPassCardGiftData"))
+  SYS_JSON_HOOKS(PassCardSaveData)
 
  private:
   GiftData _passCardGiftData;

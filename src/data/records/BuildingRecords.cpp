@@ -4,6 +4,7 @@
 
 #include "common/time/TimeSystem.h"
 #include "data/config/records/BuildingConfigRecords.h"
+#include "runtime/json/JsonConvert.h"
 
 namespace Marovia {
 
@@ -178,5 +179,8 @@ std::shared_ptr<EmployeeSaveData> BuildingEmployeeSaveData::GetEmployeeData(int3
   const std::shared_ptr<EmployeeSaveData>* data = EmployeeDatas.Find(eId);
   return data ? *data : nullptr;
 }
+
+SYS_JSON_DEFINE(BuildingSaveData)
+SYS_JSON_DEFINE(DIYCacheSaveData)
 
 }  // namespace Marovia

@@ -15,6 +15,7 @@
 #include "runtime/collections/Dictionary.h"
 #include "runtime/core/EnumNames.h"
 #include "runtime/json/JsonFields.h"
+#include "runtime/json/JsonRecord.h"
 #include "runtime/time/DateTime.h"
 #include "runtime/time/TimeSpan.h"
 
@@ -137,6 +138,7 @@ struct BuildingSaveData {
                      (UpgradeRemainingTimeStr, Property), (RemainingTime, WriteOnly),
                      (RepairRemainingTime, WriteOnly), (RepairTs, WriteOnly), (RepairProgress, WriteOnly),
                      (RepairRemainingTimeStr, Property), (UseWater, WriteOnly), (UseElectric, WriteOnly))
+  SYS_JSON_HOOKS(BuildingSaveData)
 
  private:
   const FacilityBuffDeatil& BuffJson() const { return *_buff; }
@@ -168,6 +170,7 @@ struct DIYCacheSaveData {
   bool operator==(const DIYCacheSaveData&) const = default;
 
   SYS_JSON_FIELDS(DIYCacheSaveData, CustomId, Order)
+  SYS_JSON_HOOKS(DIYCacheSaveData)
 };
 
 // Saved under "BuildingListPath": the ids of the built buildings by type.
@@ -186,6 +189,7 @@ struct BuildingListSaveData {
   void RemoveDiyCacheData(int32_t bId);
 
   SYS_JSON_FIELDS(BuildingListSaveData, AllBuildingDic, DIYCacheDic)
+  SYS_JSON_HOOKS(BuildingListSaveData)
 };
 
 enum class MaxLvAutomatedReward : int32_t { None = 0, Receive = 1, Received = 2 };
@@ -204,6 +208,7 @@ struct EmployeeSaveData {
   EmployeeSaveData(Marovia::EmployeeType eType, int32_t eId) : EmployeeType(eType), EId(eId) {}
 
   SYS_JSON_FIELDS(EmployeeSaveData, EmployeeType, EId, Lv)
+  SYS_JSON_HOOKS(EmployeeSaveData)
 };
 
 // Saved under "BuildingEmployeeDataPath_{0}" with the building id.
@@ -224,6 +229,7 @@ struct BuildingEmployeeSaveData {
   std::shared_ptr<EmployeeSaveData> GetEmployeeData(int32_t eId) const;
 
   SYS_JSON_FIELDS(BuildingEmployeeSaveData, BId, maxLvReward, unLockReward, EmployeeDatas)
+  SYS_JSON_HOOKS(BuildingEmployeeSaveData)
 };
 
 }  // namespace Marovia

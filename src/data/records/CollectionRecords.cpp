@@ -29,7 +29,7 @@ bool MaroviaSkinSaveData::HadSkin(mc::MaroviaSkinType skinType) const {
 }
 
 void MaroviaSkinSaveData::ReadJson(const sys::Json& in) {
-  sys::json_detail::ReadRecord(in, *this);
+  sys::ReadFields(in, *this);
   std::vector<mc::MaroviaSkinType> unique;
   unique.reserve(OwnSkins.size());
   for (mc::MaroviaSkinType skin : OwnSkins) {
@@ -37,5 +37,14 @@ void MaroviaSkinSaveData::ReadJson(const sys::Json& in) {
   }
   OwnSkins = std::move(unique);
 }
+
+SYS_JSON_DEFINE(RoleCollectionSaveData)
+SYS_JSON_DEFINE(RoleCollectionListSaveData)
+SYS_JSON_DEFINE(RewardData)
+SYS_JSON_DEFINE(RoleCollectedRewardSaveData)
+SYS_JSON_DEFINE(PortCollectedRewardSaveData)
+SYS_JSON_DEFINE(EventCollectedRewardSaveData)
+SYS_JSON_DEFINE(FindGoodsCollectedRewardSaveData)
+SYS_JSON_DEFINE(PortCollectSaveData)
 
 }  // namespace Marovia

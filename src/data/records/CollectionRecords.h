@@ -10,6 +10,7 @@
 #include "framework/time/DateTimeEx.h"
 #include "runtime/collections/Dictionary.h"
 #include "runtime/json/JsonFields.h"
+#include "runtime/json/JsonRecord.h"
 #include "runtime/time/DateTime.h"
 
 namespace Marovia {
@@ -26,6 +27,7 @@ struct RoleCollectionSaveData {
   int32_t Shred = 0;  // shreds of this role
 
   SYS_JSON_FIELDS(RoleCollectionSaveData, UnlockEIds, NotReadEIds, RedMark, Shred)
+  SYS_JSON_HOOKS(RoleCollectionSaveData)
 };
 
 // Saved under "RoleCollectionListSaveDataPath".
@@ -36,6 +38,7 @@ struct RoleCollectionListSaveData {
   int32_t UniversalShred = 0;  // shreds usable for any role
 
   SYS_JSON_FIELDS(RoleCollectionListSaveData, RoleDataDic, UniversalShred)
+  SYS_JSON_HOOKS(RoleCollectionListSaveData)
 };
 
 // A collection reward: present once the entry is unlocked, IsReward once taken.
@@ -43,6 +46,7 @@ struct RewardData {
   bool IsReward = false;
 
   SYS_JSON_FIELDS(RewardData, IsReward)
+  SYS_JSON_HOOKS(RewardData)
 };
 
 // The shared behaviour of the four collected-reward records, over their key type.
@@ -85,6 +89,7 @@ struct RoleCollectedRewardSaveData {
   }
 
   SYS_JSON_FIELDS(RoleCollectedRewardSaveData, RoleCollectedRewardDic)
+  SYS_JSON_HOOKS(RoleCollectedRewardSaveData)
 };
 
 // Saved under "PortCollectedRewardSaveDataPath".
@@ -106,6 +111,7 @@ struct PortCollectedRewardSaveData {
   }
 
   SYS_JSON_FIELDS(PortCollectedRewardSaveData, PortCollectedRewardDic)
+  SYS_JSON_HOOKS(PortCollectedRewardSaveData)
 };
 
 // Saved under "EventCollectedRewardSaveDataPath".
@@ -127,6 +133,7 @@ struct EventCollectedRewardSaveData {
   }
 
   SYS_JSON_FIELDS(EventCollectedRewardSaveData, EventCollectedRewardDic)
+  SYS_JSON_HOOKS(EventCollectedRewardSaveData)
 };
 
 // Saved under "FindGoodsCollectedRewardSaveDataPath".
@@ -148,6 +155,7 @@ struct FindGoodsCollectedRewardSaveData {
   }
 
   SYS_JSON_FIELDS(FindGoodsCollectedRewardSaveData, FindGoodsCollectedRewardDic)
+  SYS_JSON_HOOKS(FindGoodsCollectedRewardSaveData)
 };
 
 // Saved under "PortCollectRedMarkSaveDataPath".
@@ -157,6 +165,7 @@ struct PortCollectSaveData {
   sys::Dictionary<PortType, bool> PortCollectRedMarkDic;
 
   SYS_JSON_FIELDS(PortCollectSaveData, PortCollectRedMarkDic)
+  SYS_JSON_HOOKS(PortCollectSaveData)
 };
 
 // Saved under "EventCollectRedMarkSaveDataPath".
@@ -166,6 +175,7 @@ struct EventCollectSaveData {
   sys::Dictionary<SailingEventType, bool> EventCollectRedMarkDic;
 
   SYS_JSON_FIELDS(EventCollectSaveData, EventCollectRedMarkDic)
+  SYS_JSON_HOOKS(EventCollectSaveData)
 };
 
 // Saved under "FindGoodsCollectRedMarkSaveDataPath".
@@ -175,6 +185,7 @@ struct FindGoodsCollectSaveData {
   sys::Dictionary<SailingEventType, bool> FindGoodsCollectRedMarkDic;
 
   SYS_JSON_FIELDS(FindGoodsCollectSaveData, FindGoodsCollectRedMarkDic)
+  SYS_JSON_HOOKS(FindGoodsCollectSaveData)
 };
 
 // A collection milestone's gift.
@@ -183,6 +194,7 @@ struct CollectGift {
   bool IsPicked = false;
 
   SYS_JSON_FIELDS(CollectGift, IsCanPickUp, IsPicked)
+  SYS_JSON_HOOKS(CollectGift)
 };
 
 // Saved under "CollectProgressSaveDataPath".
@@ -192,6 +204,7 @@ struct CollectProgressSaveData {
   sys::Dictionary<int32_t, std::shared_ptr<CollectGift>> CollectProgressDictionary;  // milestone id -> gift
 
   SYS_JSON_FIELDS(CollectProgressSaveData, CollectProgressDictionary)
+  SYS_JSON_HOOKS(CollectProgressSaveData)
 };
 
 // ---- daily and progression rewards ----------------------------------------------------------
@@ -209,6 +222,7 @@ struct RewardWheelSaveData {
   RewardWheelSaveData();
 
   SYS_JSON_FIELDS(RewardWheelSaveData, isFirstTurn, RecordDate, TurnTimes, CurShowWheelId, curShowWheelRewardIds)
+  SYS_JSON_HOOKS(RewardWheelSaveData)
 };
 
 // Saved under "SignDaySaveDataPath".
@@ -221,6 +235,7 @@ struct SignDaySaveData {
   sys::DateTime LastSignTime = sys::DateTime::MinValue();
 
   SYS_JSON_FIELDS(SignDaySaveData, CurShowConfigIndex, WeekIndex, SignDayIndex, LastSignTime)
+  SYS_JSON_HOOKS(SignDaySaveData)
 };
 
 // Saved under "GuestLotterySaveDataPath".
@@ -237,6 +252,7 @@ struct GuestLotterySaveData {
   void Clear();
 
   SYS_JSON_FIELDS(GuestLotterySaveData, LotteryCycleCount, StartDiamondCount, StartFreeCount, DailyDT)
+  SYS_JSON_HOOKS(GuestLotterySaveData)
 };
 
 // ---- ship skins -----------------------------------------------------------------------------
@@ -255,10 +271,9 @@ struct MaroviaSkinSaveData {
   bool HadSkin(mc::MaroviaSkinType skinType) const;
 
   // Reading appends the file's skins to the constructor's; a skin already listed is not
-  // listed again, so the list does not grow by one entry on every load and save.
-  void ReadJson(const sys::Json& in);
-
+  // listed again, so the list does not grow by one entry on every load and save (ReadJson).
   SYS_JSON_FIELDS(MaroviaSkinSaveData, CurSkin, DiySkinDic, OwnSkins, OwnDiySkins)
+  SYS_JSON_HOOKS(MaroviaSkinSaveData)
 };
 
 }  // namespace Marovia

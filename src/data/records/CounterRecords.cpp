@@ -1,5 +1,7 @@
 #include "data/records/CounterRecords.h"
 
+#include "runtime/json/JsonConvert.h"
+
 namespace Marovia {
 
 bool ShopAdData::AddCapped(int32_t& count, int32_t num, int32_t limit) {
@@ -24,5 +26,8 @@ void ShopAdData::ClearDailyCounts() {
   DiamondAdCount = 0;
   EmpCerFreeCount = 0;
 }
+
+SYS_JSON_DEFINE(ShopAdData)
+SYS_JSON_DEFINE(SpeedUpSaveData)
 
 }  // namespace Marovia

@@ -5,6 +5,7 @@
 
 #include "framework/time/DateTimeEx.h"
 #include "runtime/json/JsonFields.h"
+#include "runtime/json/JsonRecord.h"
 
 namespace Marovia {
 
@@ -29,6 +30,7 @@ struct ShopAdData {
   void ClearDailyCounts();
 
   SYS_JSON_FIELDS(ShopAdData, CoinAdCount, StaminaAdCount, DiamondAdCount, EmpCerFreeCount, dateTimeEx, PayCount)
+  SYS_JSON_HOOKS(ShopAdData)
 };
 
 // Saved under "SpeedUpSaveDataPath". A missing advert day is set to now by the save model.
@@ -45,6 +47,7 @@ struct SpeedUpSaveData {
   bool CanSpeeding() const { return Timer > 0.0f; }
 
   SYS_JSON_FIELDS(SpeedUpSaveData, Timer, IsSpeeding, SpeedUpCount, ADDateTime, ADCount, SailCount)
+  SYS_JSON_HOOKS(SpeedUpSaveData)
 };
 
 }  // namespace Marovia

@@ -62,9 +62,9 @@ void FirebaseUserInfo::Set(const std::string& userId, const std::string& name, c
 }
 
 void FirebaseUserInfo::ReadJson(const sys::Json& in) {
-  sys::json_detail::ReadRecord(in, *this);
+  sys::ReadFields(in, *this);
   auto token = in.find("BsToken");
-  if (token != in.end()) sys::json_detail::ReadMember("BsToken", [&] { sys::FromJson(*token, BsToken); });
+  if (token != in.end()) sys::ReadMember("BsToken", [&] { sys::FromJson(*token, BsToken); });
 }
 
 void ChristmasActivitySaveData::BeginRound(int32_t teamId, int32_t round) {
@@ -89,5 +89,16 @@ void ChristmasActivitySaveData::Clear() {
   Round = -1;
   ClearData();
 }
+
+SYS_JSON_DEFINE(StoreIAPData)
+SYS_JSON_DEFINE(LockRubbishAreaData)
+SYS_JSON_DEFINE(AdjustUserKeySaveData)
+SYS_JSON_DEFINE(DiyAdjustData)
+SYS_JSON_DEFINE(LobbyMgrSaveData)
+SYS_JSON_DEFINE(LobbyMgrListSaveData)
+SYS_JSON_DEFINE(SolicitingRoomInfo)
+SYS_JSON_DEFINE(SolicitingSaveData)
+SYS_JSON_DEFINE(ChristmasActivitySaveData)
+SYS_JSON_DEFINE_WRITE(FirebaseUserInfo)
 
 }  // namespace Marovia

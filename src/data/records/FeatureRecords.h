@@ -16,6 +16,7 @@
 #include "runtime/collections/Dictionary.h"
 #include "runtime/core/EnumNames.h"
 #include "runtime/json/JsonFields.h"
+#include "runtime/json/JsonRecord.h"
 
 namespace Marovia {
 
@@ -32,6 +33,7 @@ struct StoreIAPData {
   bool AddGiftID(const std::string& giftID);
 
   SYS_JSON_FIELDS(StoreIAPData, GiftIDs)
+  SYS_JSON_HOOKS(StoreIAPData)
 };
 
 // Saved under "LockRubbishAreaDataPath": ids of the locked areas cleared of rubbish.
@@ -46,6 +48,7 @@ struct LockRubbishAreaData {
   bool AddArea(int32_t areaId);
 
   SYS_JSON_FIELDS(LockRubbishAreaData, _areaList)
+  SYS_JSON_HOOKS(LockRubbishAreaData)
 };
 
 // Saved under "AdjustUserKeySaveDataPath": attribution events already sent (each with 0).
@@ -58,6 +61,7 @@ struct AdjustUserKeySaveData {
   bool AddKey(const std::string& key);
 
   SYS_JSON_FIELDS(AdjustUserKeySaveData, KeyDic)
+  SYS_JSON_HOOKS(AdjustUserKeySaveData)
 };
 
 // Saved under "DIYAdjustSaveData"; loaded, saved and carried to the cloud, never changed.
@@ -67,6 +71,7 @@ struct DiyAdjustData {
   sys::Dictionary<PayType, int32_t> diyData;
 
   SYS_JSON_FIELDS(DiyAdjustData, diyData)
+  SYS_JSON_HOOKS(DiyAdjustData)
 };
 
 // ---- lobby managers -------------------------------------------------------------------------
@@ -92,6 +97,7 @@ struct LobbyMgrSaveData {
 
   SYS_JSON_FIELDS_EX(LobbyMgrSaveData, (Lv), (FloorId), (Timer), (State), (UseFree), (ADDateTimeEx), (ADCount),
                      (StoreCoinCount), (StorageCash), (HadLobbyMgr, WriteOnly))
+  SYS_JSON_HOOKS(LobbyMgrSaveData)
 };
 
 // Saved under "LobbyMgrListDataPath".
@@ -106,6 +112,7 @@ struct LobbyMgrListSaveData {
   static std::shared_ptr<LobbyMgrListSaveData> CreateFirstRun();
 
   SYS_JSON_FIELDS(LobbyMgrListSaveData, LobbyMgrDic, IsHandleOldUserData)
+  SYS_JSON_HOOKS(LobbyMgrListSaveData)
 };
 
 // ---- recruiting -----------------------------------------------------------------------------
@@ -115,6 +122,7 @@ struct SolicitingRoomInfo {
   int32_t BId = 0;
 
   SYS_JSON_FIELDS(SolicitingRoomInfo, BType, BId)
+  SYS_JSON_HOOKS(SolicitingRoomInfo)
 };
 
 // Saved under "SolicitingSaveDataDataPath".
@@ -135,6 +143,7 @@ struct SolicitingSaveData {
 
   SYS_JSON_FIELDS(SolicitingSaveData, RoomInfos, ConfirmInfos, UnlockRoleTypes, NewRoleTypes, ResidentVisitorDic,
                   StayVisitorDic, AdvancedSolicitingTimes, RewardRoleIndex)
+  SYS_JSON_HOOKS(SolicitingSaveData)
 };
 
 // ---- cloud-save account ---------------------------------------------------------------------
@@ -157,10 +166,9 @@ struct FirebaseUserInfo {
   void Set(const std::string& userId, const std::string& name, const std::string& providerId,
            const std::string& email);
 
-  // Reads the written members and, from older files, the token.
-  void ReadJson(const sys::Json& in);
-
+  // ReadJson reads the written members and, from older files, the token.
   SYS_JSON_FIELDS(FirebaseUserInfo, UserId, Name, Email, ProviderId, ManualUploadDT, AutoUploadDT, BsFileId)
+  SYS_JSON_HOOKS(FirebaseUserInfo)
 };
 
 // ---- two-team contest -----------------------------------------------------------------------
@@ -194,6 +202,7 @@ struct ChristmasActivitySaveData {
 
   SYS_JSON_FIELDS(ChristmasActivitySaveData, TeamId, Points, WaitingForUploadPoints, UploadSuccessFulPoints, Round,
                   RewardIds, isFirstShowPanel, FakeTeam1People, FakeTeam2People, FakeTeam1Score, FakeTeam2Score)
+  SYS_JSON_HOOKS(ChristmasActivitySaveData)
 };
 
 }  // namespace Marovia

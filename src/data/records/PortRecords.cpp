@@ -1,5 +1,7 @@
 #include "data/records/PortRecords.h"
 
+#include "runtime/json/JsonConvert.h"
+
 #include <algorithm>
 
 namespace Marovia {
@@ -16,5 +18,11 @@ bool PortBuildingData::AddBuilding(PortType portType, int32_t id) {
   ids.push_back(id);
   return true;
 }
+
+SYS_JSON_DEFINE(UnLockPortRawardInfo)
+SYS_JSON_DEFINE(PortBuildLevelData)
+SYS_JSON_DEFINE(PortBuildInfo)
+SYS_JSON_DEFINE(PortInvestDate)
+SYS_JSON_DEFINE(PortBuildingData)
 
 }  // namespace Marovia

@@ -10,6 +10,7 @@
 #include "runtime/collections/Dictionary.h"
 #include "runtime/core/EnumNames.h"
 #include "runtime/json/JsonFields.h"
+#include "runtime/json/JsonRecord.h"
 
 namespace Marovia {
 
@@ -25,6 +26,7 @@ struct UnLockPortRawardInfo {
   UnLockPortRawardState RawardState = UnLockPortRawardState::None;
 
   SYS_JSON_FIELDS(UnLockPortRawardInfo, BuildId, RawardState)
+  SYS_JSON_HOOKS(UnLockPortRawardInfo)
 };
 
 struct PortBuildLevelData {
@@ -33,6 +35,7 @@ struct PortBuildLevelData {
   bool isMax = false;
 
   SYS_JSON_FIELDS(PortBuildLevelData, BuildId, Level, isMax)
+  SYS_JSON_HOOKS(PortBuildLevelData)
 };
 
 // The current or last timed build of one port.
@@ -45,6 +48,7 @@ struct PortBuildInfo {
   std::shared_ptr<sys::Dictionary<int32_t, std::shared_ptr<PortBuildLevelData>>> LevelDatas;  // never filled
 
   SYS_JSON_FIELDS(PortBuildInfo, dateTime, BuildId, MaxTime, IsBeginCD, IsPlayAnima, LevelDatas)
+  SYS_JSON_HOOKS(PortBuildInfo)
 };
 
 // The investment of one port.
@@ -62,6 +66,7 @@ struct PortInvestDate {
 
   SYS_JSON_FIELDS(PortInvestDate, dateTime, level, InvestReward, IsRedTip, IsBeginCD, IsReceive, IsShowBtn,
                   IsCardAnima, InvestNum, PortInvestState)
+  SYS_JSON_HOOKS(PortInvestDate)
 };
 
 // Saved under "PortBuildingDataPath".
@@ -82,6 +87,7 @@ struct PortBuildingData {
 
   SYS_JSON_FIELDS(PortBuildingData, UnLockPortLevelDic, UnLockPortRawardDic, PortLevelDic, PortInvestTime,
                   PortBuildData)
+  SYS_JSON_HOOKS(PortBuildingData)
 };
 
 }  // namespace Marovia

@@ -5,6 +5,7 @@
 
 #include "common/time/TimeSystem.h"
 #include "common/utils/Utils.h"
+#include "runtime/json/JsonConvert.h"
 
 namespace Marovia {
 
@@ -156,5 +157,11 @@ int32_t StatisticalSaveData::GetFullLevelBuildingCount(mc::BuildingType bType) c
   const std::vector<int32_t>* ids = BuildingFullLevelDic.Find(bType);
   return ids ? static_cast<int32_t>(ids->size()) : 0;
 }
+
+SYS_JSON_DEFINE(PropertySaveData)
+SYS_JSON_DEFINE(UserData)
+SYS_JSON_DEFINE(UserSettings)
+SYS_JSON_DEFINE(TutorialData)
+SYS_JSON_DEFINE(SailingSaveData)
 
 }  // namespace Marovia

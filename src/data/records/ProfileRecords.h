@@ -13,6 +13,7 @@
 #include "framework/time/DateTimeEx.h"
 #include "runtime/collections/Dictionary.h"
 #include "runtime/json/JsonFields.h"
+#include "runtime/json/JsonRecord.h"
 #include "runtime/time/DateTime.h"
 
 namespace Marovia {
@@ -53,6 +54,7 @@ struct PropertySaveData {
 
   SYS_JSON_FIELDS(PropertySaveData, Coin, Lv, Exp, Diamond, Oil, Water, Power, MaxOil, EmployeeCertificate,
                   BuildEnengineer, Invest, Steel, Lumber, Rock, isVip, isSVip, StaminaDT)
+  SYS_JSON_HOOKS(PropertySaveData)
 
  private:
   sys::DateTime _staminaDT = sys::DateTime::MinValue();
@@ -91,6 +93,7 @@ struct UserData {
   SYS_JSON_FIELDS(UserData, Version, FirstVersion, ExitGameDate, ShopPayDiamond, GiveDiamond, CompensationRewardMark,
                   PersonalID, UnlockHeadType, Name, IsShowPersonalTip, GetRewardMediaTypes, IsShowRate, CompleteRate,
                   MarkDT)
+  SYS_JSON_HOOKS(UserData)
 
  private:
   sys::DateTime _markDT = sys::DateTime::MinValue();
@@ -109,6 +112,7 @@ struct UserSettings {
   explicit UserSettings(int32_t languageFlag) : LanguageFlag(languageFlag) {}
 
   SYS_JSON_FIELDS(UserSettings, LanguageFlag, OpenBgm, OpenSound, OpenShake)
+  SYS_JSON_HOOKS(UserSettings)
 };
 
 // Saved under "TutorialDataPath": one flag per finished tutorial.
@@ -150,6 +154,7 @@ struct TutorialData {
                   DIY, Setport, SailSettle, SecondSail, ClearArea, RecruitEmployee, ResidentVisitor,
                   AutoResidentVisitor, GuestLottery, SkinShop, PortInvest, FindGoods, ActivityOpenGrid,
                   ActivityPuzzleMatch, ActivityMerge, Leaderboard, JigsawPuzzle, EndlessGift, MissionRewardMark)
+  SYS_JSON_HOOKS(TutorialData)
 };
 
 // Saved under "SailingPath": the voyage loop's state.
@@ -185,6 +190,7 @@ struct SailingSaveData {
                      (CompleteSailCount), (ArrivePortCount), (isFirstSail), (StartPort), (EndPort), (UnLockPortDic),
                      (DuaTime), (SailingTotalTimer), (OilCost), (LastRewardCoinDic), (ResidueTime, WriteOnly),
                      (CurProgress, WriteOnly))
+  SYS_JSON_HOOKS(SailingSaveData)
 
  private:
   float _residueTime = 0.0f;
@@ -204,6 +210,7 @@ struct SettleSaveData {
 
   SYS_JSON_FIELDS(SettleSaveData, ConsumeEarning, RentEarning, TotalEarning, PreEarning, TotalEarningHistoryList,
                   TotalEarningHighRecord)
+  SYS_JSON_HOOKS(SettleSaveData)
 };
 
 // One row of the settlement view (not stored).
@@ -246,6 +253,7 @@ struct MissionSaveData {
                   DailyDT, DailyCompleteIds, DailyCompleteChapterIds, DailyNotiIdDic, IncentiveVideoCount, SailCount,
                   FindGoodsCount, OpenIllustratedMark, RecruitmentCumulativeStar, PortInvestCount, OpenLoginMark,
                   QuestionnaireMark)
+  SYS_JSON_HOOKS(MissionSaveData)
 };
 
 // Saved under "VisitorEventSaveDataPath": the running sailing events.
@@ -276,6 +284,7 @@ struct VisitorEventSaveData {
   SYS_JSON_FIELDS(VisitorEventSaveData, EventType, TreasureEventType, TipEventType, FlotsamEventType,
                   ExtraVisitorEventType, PerformCountDic, SailingEventDic, FindGoodsDic, RoleTypes, EventTotalTime,
                   EventTimer, EventClickCount, CoinIntervalTimer, EventRole, HadWatchAd)
+  SYS_JSON_HOOKS(VisitorEventSaveData)
 };
 
 // Saved under "StatisticalPath": lifetime statistics. The unsigned counters and the speed-up
@@ -321,6 +330,7 @@ struct StatisticalSaveData {
   SYS_JSON_FIELDS(StatisticalSaveData, BuildingEarnCoin, OilCost, NumberOfServices, GuestRoomRevenue,
                   Recruitment3StarVisitor, RecruitmentCumulativeStar, FindGoodsCount, SailCount, SailSpeedUpTime,
                   BuildingFullLevelDic)
+  SYS_JSON_HOOKS(StatisticalSaveData)
 };
 
 }  // namespace Marovia

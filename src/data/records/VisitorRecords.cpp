@@ -1,5 +1,7 @@
 #include "data/records/VisitorRecords.h"
 
+#include "runtime/json/JsonConvert.h"
+
 #include <algorithm>
 
 namespace Marovia {
@@ -18,5 +20,8 @@ bool VisitorIdSaveData::Remove(int32_t id) {
   AllIds.erase(it);
   return true;
 }
+
+SYS_JSON_DEFINE(VisitorInfo)
+SYS_JSON_DEFINE(VisitorIdSaveData)
 
 }  // namespace Marovia

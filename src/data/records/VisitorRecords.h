@@ -7,6 +7,7 @@
 
 #include "common/enums/GameEnums.h"
 #include "runtime/json/JsonFields.h"
+#include "runtime/json/JsonRecord.h"
 
 namespace Marovia {
 
@@ -55,6 +56,7 @@ struct VisitorInfo {
 
   SYS_JSON_FIELDS(VisitorInfo, Id, RoleType, SkeletonDataName, TutorialMark, IsResident, IsStay, FinishConsult,
                   FinishSleepInRoom, RoomType, RoomId, Duration, StayTime, ActivityShowMark, ReplaceMark, SolicitTime)
+  SYS_JSON_HOOKS(VisitorInfo)
 };
 
 // Saved under "VisitorIdDataPath": ids of the visitors that have a saved record.
@@ -70,6 +72,7 @@ struct VisitorIdSaveData {
   bool Remove(int32_t id);
 
   SYS_JSON_FIELDS(VisitorIdSaveData, AllIds)
+  SYS_JSON_HOOKS(VisitorIdSaveData)
 };
 
 }  // namespace Marovia

@@ -60,6 +60,8 @@ struct GlobalSettings;
 
 class MaroviaSaveModel : public Vosk::AbstractModel, public virtual Vosk::ITick {
   SYS_TYPE(MaroviaSaveModel, "Marovia.MaroviaSaveModel", Vosk::AbstractModel, Vosk::ITick)
+  MaroviaSaveModel();
+  ~MaroviaSaveModel() override;
  public:
   using PropertyType = MaroviaCommon::PropertyType;
   using PropertyChange = MaroviaCommon::PropertyChange;

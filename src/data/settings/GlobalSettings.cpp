@@ -5,6 +5,7 @@
 #include "engine/core/Debug.h"
 #include "engine/resources/Resources.h"
 #include "framework/json/JsonUtils.h"
+#include "runtime/json/JsonConvert.h"
 
 namespace Marovia {
 
@@ -27,5 +28,9 @@ void MaroviaGlobalSettingsModel::Init(StartupLoad) {
   Settings = list.front();
   Loaded = true;
 }
+
+SYS_JSON_DEFINE(GlobalSettings)
+
+MaroviaGlobalSettingsModel::~MaroviaGlobalSettingsModel() = default;
 
 }  // namespace Marovia

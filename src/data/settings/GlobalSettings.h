@@ -9,6 +9,7 @@
 
 #include "framework/scope/AbstractRoles.h"
 #include "runtime/json/JsonFields.h"
+#include "runtime/json/JsonRecord.h"
 
 namespace Marovia {
 
@@ -46,10 +47,12 @@ struct GlobalSettings {
                   SpeedUpDiamondCost, SpeedUpADLimit, CoinAdLimit, StaminaAdLimit, DiamondAdLimit, staffAdLimit,
                   StaminaRecoverInterval, StaminaRecoverValue, SettleRewardMultiple, BuildSpeedUpMinute,
                   BuildSpeedUpAdShow, TurntableADLimit, FirstMaroviaTime, SocialMediaLv, TipCoefficient)
+  SYS_JSON_HOOKS(GlobalSettings)
 };
 
 class MaroviaGlobalSettingsModel : public Vosk::AbstractModel {
   SYS_TYPE(MaroviaGlobalSettingsModel, "Marovia.MaroviaGlobalSettingsModel", Vosk::AbstractModel)
+  ~MaroviaGlobalSettingsModel() override;
  public:
   static constexpr const char* ResourceFolder = "Config/";
   static constexpr const char* ResourceName = "GlobalSettings";

@@ -66,4 +66,6 @@ void LoadingExecutor::Disposeable(bool disposing) {
   UIExecutor::Disposeable(disposing);
 }
 
+LoadingExecutor::~LoadingExecutor() = default;
+
 }  // namespace Vosk

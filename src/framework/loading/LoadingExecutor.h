@@ -15,6 +15,7 @@ class ResSystem;
 
 class LoadingExecutor : public UIExecutor {
   SYS_TYPE(LoadingExecutor, "Vosk.LoadingExecutor", UIExecutor)
+  ~LoadingExecutor() override;
  public:
   static constexpr int32_t MSG_SetProcess = 0;
   // The loader's value at the end of a pass.

@@ -76,4 +76,6 @@ void ModuleSystem::Disposeable(bool disposing) {
     if (auto m = weak.lock()) m->Dispose();
 }
 
+ModuleSystem::~ModuleSystem() = default;
+
 }  // namespace Vosk

@@ -102,4 +102,6 @@ void Performance::SetResolution() {
   engine::Screen::SetResolution(_resolution.width, _resolution.height, true);
 }
 
+Performance::~Performance() = default;
+
 }  // namespace Vosk

@@ -14,6 +14,7 @@ namespace Vosk {
 
 class Performance : public AbstractUtility {
   SYS_TYPE(Performance, "Vosk.Performance", AbstractUtility)
+  ~Performance() override;
  public:
   // Null: the engine's own facts.
   explicit Performance(std::shared_ptr<IDeviceInfo> deviceInfo = nullptr);

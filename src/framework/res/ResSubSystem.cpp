@@ -113,4 +113,6 @@ void ResSubSystem::Disposeable(bool disposing) {
   instanceObjects.clear();
 }
 
+ResSubSystem::~ResSubSystem() = default;
+
 }  // namespace Vosk

@@ -33,6 +33,7 @@ namespace Vosk {
 
 class ResSubSystem : public AbstractSystem, public std::enable_shared_from_this<ResSubSystem> {
   SYS_TYPE(ResSubSystem, "Vosk.ResSubSystem", AbstractSystem)
+  ~ResSubSystem() override;
  public:
   ResSubSystem() = default;
   explicit ResSubSystem(std::string label) : uiLabel(std::move(label)) {}

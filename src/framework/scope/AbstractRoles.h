@@ -8,6 +8,7 @@ namespace Vosk {
 
 class AbstractSystem : public Scope, public virtual ISystem {
   SYS_TYPE(AbstractSystem, "Vosk.AbstractSystem", Scope, ISystem)
+  ~AbstractSystem() override;
  public:
   void Init() override { OnInit(); }
 
@@ -17,6 +18,7 @@ class AbstractSystem : public Scope, public virtual ISystem {
 
 class AbstractModel : public Scope, public virtual IModel {
   SYS_TYPE(AbstractModel, "Vosk.AbstractModel", Scope, IModel)
+  ~AbstractModel() override;
  public:
   void Init() override { OnInit(); }
 
@@ -26,6 +28,7 @@ class AbstractModel : public Scope, public virtual IModel {
 
 class AbstractUtility : public Scope, public virtual IUtility {
   SYS_TYPE(AbstractUtility, "Vosk.AbstractUtility", Scope, IUtility)
+  ~AbstractUtility() override;
  public:
   void Init() override { OnInit(); }
 
@@ -37,6 +40,7 @@ class AbstractUtility : public Scope, public virtual IUtility {
 // `using AbstractExecutor::InvokeReturn;` so that the two-argument form stays visible.
 class AbstractExecutor : public Scope, public virtual IExecutor {
   SYS_TYPE(AbstractExecutor, "Vosk.AbstractExecutor", Scope, IExecutor)
+  ~AbstractExecutor() override;
  public:
   void Init() override { OnInit(); }
   // The interface form hands the module a null default.

@@ -8,21 +8,21 @@ namespace Vosk {
 class IInitialized {
   SYS_TYPE(IInitialized, "Vosk.IInitialized", sys::Interface)
  public:
-  virtual ~IInitialized() = default;
+  virtual ~IInitialized();
   virtual void Initialized() = 0;
 };
 
 class IStart {
   SYS_TYPE(IStart, "Vosk.IStart", sys::Interface)
  public:
-  virtual ~IStart() = default;
+  virtual ~IStart();
   virtual void Start() = 0;
 };
 
 class IUpdate {
   SYS_TYPE(IUpdate, "Vosk.IUpdate", sys::Interface)
  public:
-  virtual ~IUpdate() = default;
+  virtual ~IUpdate();
   virtual void Update(float deltaTime) = 0;
 };
 
@@ -30,28 +30,28 @@ class IUpdate {
 class ILateUpdate {
   SYS_TYPE(ILateUpdate, "Vosk.ILateUpdate", sys::Interface)
  public:
-  virtual ~ILateUpdate() = default;
+  virtual ~ILateUpdate();
   virtual void OnLateUpdate(float deltaTime) = 0;
 };
 
 class IFixedUpdate {
   SYS_TYPE(IFixedUpdate, "Vosk.IFixedUpdate", sys::Interface)
  public:
-  virtual ~IFixedUpdate() = default;
+  virtual ~IFixedUpdate();
   virtual void FixedUpdate(float fixedDeltaTime) = 0;
 };
 
 class ITick {
   SYS_TYPE(ITick, "Vosk.ITick", sys::Interface)
  public:
-  virtual ~ITick() = default;
+  virtual ~ITick();
   virtual void Tick(float deltaTime) = 0;
 };
 
 class ILateTick {
   SYS_TYPE(ILateTick, "Vosk.ILateTick", sys::Interface)
  public:
-  virtual ~ILateTick() = default;
+  virtual ~ILateTick();
   virtual void LateTick(float deltaTime) = 0;
 };
 

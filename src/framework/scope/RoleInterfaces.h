@@ -15,14 +15,14 @@ class ILifeScope;
 class IDisposable {
   SYS_TYPE(IDisposable, "Vosk.IDisposable", sys::Interface)
  public:
-  virtual ~IDisposable() = default;
+  virtual ~IDisposable();
   virtual void Dispose() = 0;
 };
 
 class IBindLifeScope {
   SYS_TYPE(IBindLifeScope, "Vosk.IBindLifeScope", sys::Interface)
  public:
-  virtual ~IBindLifeScope() = default;
+  virtual ~IBindLifeScope();
   // The owning scope (null until bound).
   virtual ILifeScope* ThisScope() const = 0;
   virtual void SetLifeScope(ILifeScope* scope) = 0;
@@ -31,24 +31,32 @@ class IBindLifeScope {
 class IInit {
   SYS_TYPE(IInit, "Vosk.IInit", sys::Interface)
  public:
-  virtual ~IInit() = default;
+  virtual ~IInit();
   virtual void Init() = 0;
 };
 
 class ISystem : public virtual IBindLifeScope, public virtual IDisposable, public virtual IInit {
   SYS_TYPE(ISystem, "Vosk.ISystem", sys::Interface, IBindLifeScope, IDisposable, IInit)
+ public:
+  ~ISystem() override;
 };
 
 class IModel : public virtual IBindLifeScope, public virtual IDisposable, public virtual IInit {
   SYS_TYPE(IModel, "Vosk.IModel", sys::Interface, IBindLifeScope, IDisposable, IInit)
+ public:
+  ~IModel() override;
 };
 
 class IUtility : public virtual IBindLifeScope, public virtual IDisposable, public virtual IInit {
   SYS_TYPE(IUtility, "Vosk.IUtility", sys::Interface, IBindLifeScope, IDisposable, IInit)
+ public:
+  ~IUtility() override;
 };
 
 class IExecutor : public virtual IBindLifeScope, public virtual IDisposable, public virtual IInit {
   SYS_TYPE(IExecutor, "Vosk.IExecutor", sys::Interface, IBindLifeScope, IDisposable, IInit)
+ public:
+  ~IExecutor() override;
  public:
   virtual std::any InvokeReturn(int32_t msgID, const sys::Args& args) = 0;
   virtual void Invoke(int32_t msgID, const sys::Args& args) = 0;

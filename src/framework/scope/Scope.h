@@ -11,7 +11,7 @@ class Scope : public virtual IBindLifeScope, public virtual IDisposable {
   SYS_TYPE(Scope, "Vosk.Scope", IBindLifeScope, IDisposable)
  public:
   Scope() = default;
-  ~Scope() override = default;
+  ~Scope() override;
   Scope(const Scope&) = delete;
   Scope& operator=(const Scope&) = delete;
 

@@ -21,4 +21,6 @@ std::shared_ptr<const ::Vosk::VoskSettings> VoskSettingModel::SharedSettings() {
 
 const ::Vosk::VoskSettings& VoskSettingModel::VoskSettings() { return *SharedSettings(); }
 
+VoskSettingModel::~VoskSettingModel() = default;
+
 }  // namespace Vosk

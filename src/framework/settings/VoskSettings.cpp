@@ -1,5 +1,7 @@
 #include "framework/settings/VoskSettings.h"
 
+#include "runtime/json/JsonConvert.h"
+
 namespace Vosk {
 
 namespace {
@@ -54,5 +56,9 @@ void UISettings::ReadJson(const sys::Json& in) {
   ReadMember(in, "SafeAreaOffset", SafeAreaOffset);
   ReadMember(in, "LayerQueueFlag", LayerQueueFlag);
 }
+
+SYS_JSON_DEFINE(RectOffset)
+SYS_JSON_DEFINE(StorageSettings)
+SYS_JSON_DEFINE(VoskSettings)
 
 }  // namespace Vosk

@@ -5,7 +5,8 @@
 #include <string>
 
 #include "engine/math/Vector2.h"
-#include "runtime/json/JsonConvert.h"
+#include "runtime/json/JsonFields.h"
+#include "runtime/json/JsonRecord.h"
 
 namespace Vosk {
 
@@ -19,6 +20,7 @@ struct RectOffset {
   int32_t top = 0;
   int32_t bottom = 0;
   SYS_JSON_FIELDS(RectOffset, left, right, top, bottom)
+  SYS_JSON_HOOKS(RectOffset)
 };
 
 struct UISettings {
@@ -43,12 +45,14 @@ struct StorageSettings {
   // which leaves encryption without a key (every encrypted read and write then fails).
   std::string AESKey;
   SYS_JSON_FIELDS(StorageSettings, AutoSaveInterval, SaveMode, Encrypt, AESKey)
+  SYS_JSON_HOOKS(StorageSettings)
 };
 
 struct VoskSettings {
   ::Vosk::UISettings UISettings;
   ::Vosk::StorageSettings StorageSettings;
   SYS_JSON_FIELDS(VoskSettings, UISettings, StorageSettings)
+  SYS_JSON_HOOKS(VoskSettings)
 };
 
 }  // namespace Vosk

@@ -11,4 +11,6 @@ FlashScreenExecutor::FlashScreenExecutor() {
 
 const sys::TypeInfo& FlashScreenExecutor::PanelType() const { return sys::TypeOf<FlashScreen>(); }
 
+FlashScreenExecutor::~FlashScreenExecutor() = default;
+
 }  // namespace Marovia

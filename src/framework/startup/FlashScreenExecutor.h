@@ -6,6 +6,7 @@ namespace Marovia {
 
 class FlashScreenExecutor : public Vosk::UIExecutor {
   SYS_TYPE(FlashScreenExecutor, "Marovia.FlashScreenExecutor", Vosk::UIExecutor)
+  ~FlashScreenExecutor() override;
  public:
   FlashScreenExecutor();
   Vosk::EUILayer UILayer() const override { return Vosk::EUILayer::overlay; }

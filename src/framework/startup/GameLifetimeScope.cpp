@@ -57,4 +57,6 @@ void GameLifetimeScope::Configure() {
   });
 }
 
+GameLifetimeScope::~GameLifetimeScope() = default;
+
 }  // namespace Marovia

@@ -13,6 +13,7 @@ class MaroviaModule;
 
 class GameLifetimeScope : public Vosk::LifetimeScope {
   SYS_TYPE(GameLifetimeScope, "Marovia.GameLifetimeScope", Vosk::LifetimeScope)
+  ~GameLifetimeScope() override;
  public:
   using LifetimeScope::LifetimeScope;
   std::string Name() const override { return "Main"; }

@@ -54,4 +54,6 @@ void MainDispatcher::StartMarovia() {
   res->AddressableInit(std::move(actions));
 }
 
+MainDispatcher::~MainDispatcher() = default;
+
 }  // namespace Marovia

@@ -15,6 +15,7 @@ class MainDispatcher : public Vosk::Scope,
   SYS_TYPE(MainDispatcher, "Marovia.MainDispatcher", Vosk::Scope, Vosk::IInitialized, Vosk::IUpdate, Vosk::ITick,
            Vosk::IStart)
  public:
+  ~MainDispatcher() override;
   void Initialized() override;
   void Update(float) override {}
   void Tick(float) override {}

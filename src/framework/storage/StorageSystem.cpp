@@ -52,4 +52,6 @@ void StorageSystem::Disposeable(bool disposing) {
   if (Storage().SaveMode == ESaveMode::Preferences) engine::PlayerPrefs::Save();
 }
 
+StorageSystem::~StorageSystem() = default;
+
 }  // namespace Vosk

@@ -17,6 +17,7 @@ namespace Vosk {
 
 class StorageSystem : public AbstractSystem, public virtual IFixedUpdate {
   SYS_TYPE(StorageSystem, "Vosk.StorageSystem", AbstractSystem, IFixedUpdate)
+  ~StorageSystem() override;
  public:
   void OnInit() override;
   void FixedUpdate(float fixedDeltaTime) override;

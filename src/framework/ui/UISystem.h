@@ -31,6 +31,7 @@
 #include "framework/scope/AbstractRoles.h"
 #include "framework/scope/LoopInterfaces.h"
 #include "framework/settings/VoskSettings.h"
+#include "framework/ui/PanelPopData.h"
 #include "framework/ui/UIEnums.h"
 #include "runtime/core/Args.h"
 
@@ -38,11 +39,6 @@ namespace Vosk {
 
 class UIExecutor;
 class LifetimeMonoUtility;
-
-struct PanelPopData {
-  std::weak_ptr<UIExecutor> Executor;
-  sys::Args Args;
-};
 
 using ExecutorShownMap = std::map<std::weak_ptr<UIExecutor>, bool, std::owner_less<std::weak_ptr<UIExecutor>>>;
 using ShowingList = std::vector<std::weak_ptr<UIExecutor>>;

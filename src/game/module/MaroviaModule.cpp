@@ -84,4 +84,6 @@ std::any MaroviaModule::InvokeReturn(int32_t msgID, std::any, const sys::Args& a
   return {};
 }
 
+MaroviaModule::~MaroviaModule() = default;
+
 }  // namespace Marovia

@@ -258,4 +258,6 @@ void SceneCreator::Disposeable(bool disposing) {
   }
 }
 
+SceneCreator::~SceneCreator() = default;
+
 }  // namespace Marovia

@@ -35,6 +35,7 @@ class NightSceneFilm;
 
 class SceneCreator : public Vosk::AbstractExecutor {
   SYS_TYPE(SceneCreator, "Marovia.SceneCreator", Vosk::AbstractExecutor)
+  ~SceneCreator() override;
  public:
   // Invoke messages.
   static constexpr int32_t Start = 0;

@@ -31,4 +31,6 @@ void MaroviaDispatcher::Disposeable(bool disposing) {
   Scope::Disposeable(disposing);
 }
 
+MaroviaDispatcher::~MaroviaDispatcher() = default;
+
 }  // namespace Marovia

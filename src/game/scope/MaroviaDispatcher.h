@@ -15,6 +15,7 @@ class MaroviaDispatcher : public Vosk::Scope,
   SYS_TYPE(MaroviaDispatcher, "Marovia.MaroviaDispatcher", Vosk::Scope, Vosk::IInitialized, Vosk::IStart, Vosk::ITick,
            Vosk::IUpdate)
  public:
+  ~MaroviaDispatcher() override;
   // The start-up asset load, then SceneCreator message 0 when it has finished. Runs once; a
   // load that stops on a failure starts no scene.
   void Initialized() override;

@@ -52,6 +52,12 @@ class MaroviaLifetimeScope : public Vosk::LifetimeScope {
   template <class I>
   std::vector<std::string> NamesOf(const Vosk::LoopList<I>& list) const;
   void AddActivityModule();
+  // The registrations after the storage and panel asset set, in order, one source each.
+  void AddPanelExecutorsA();
+  void AddPanelExecutorsB();
+  void AddPanelExecutorsC();
+  void AddManagers();
+  void AddModels();
 
   std::vector<Registered> registered_;
 };

@@ -6,6 +6,11 @@
 
 namespace Marovia {
 
+PendingExecutor::~PendingExecutor() = default;
+PendingSystem::~PendingSystem() = default;
+PendingModel::~PendingModel() = default;
+PendingUtility::~PendingUtility() = default;
+
 PendingPanelExecutor::~PendingPanelExecutor() = default;
 
 const sys::TypeInfo& PendingPanelExecutor::PanelType() const { return SysStaticType(); }

@@ -15,6 +15,7 @@ namespace Marovia {
 
 class PendingExecutor : public Vosk::AbstractExecutor {
   SYS_TYPE(PendingExecutor, "Marovia.PendingExecutor", Vosk::AbstractExecutor)
+  ~PendingExecutor() override;
  public:
   using AbstractExecutor::InvokeReturn;
   void OnInit() override {}
@@ -50,18 +51,21 @@ class PendingPanelExecutor : public Vosk::UIExecutor {
 
 class PendingSystem : public Vosk::AbstractSystem {
   SYS_TYPE(PendingSystem, "Marovia.PendingSystem", Vosk::AbstractSystem)
+  ~PendingSystem() override;
  public:
   void OnInit() override {}
 };
 
 class PendingModel : public Vosk::AbstractModel {
   SYS_TYPE(PendingModel, "Marovia.PendingModel", Vosk::AbstractModel)
+  ~PendingModel() override;
  public:
   void OnInit() override {}
 };
 
 class PendingUtility : public Vosk::AbstractUtility {
   SYS_TYPE(PendingUtility, "Marovia.PendingUtility", Vosk::AbstractUtility)
+  ~PendingUtility() override;
  public:
   void OnInit() override {}
 };

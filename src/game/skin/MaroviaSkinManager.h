@@ -7,6 +7,7 @@ namespace Marovia {
 // Ship skins.
 class MaroviaSkinManager : public PendingExecutor {
   SYS_TYPE(MaroviaSkinManager, "Marovia.MaroviaSkinManager", PendingExecutor)
+  ~MaroviaSkinManager() override;
 };
 
 }  // namespace Marovia

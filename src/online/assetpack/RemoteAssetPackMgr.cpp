@@ -170,6 +170,7 @@ void RemoteAssetPackMgr::Disposeable(bool disposing) {
   resultCb_ = nullptr;
 }
 
+RemoteAssetPackMgr::~RemoteAssetPackMgr() = default;
 void RemoteAssetPackMgr::CheckPreDownload(int32_t) {}
 
 }  // namespace Marovia

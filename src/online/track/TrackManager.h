@@ -13,6 +13,7 @@ namespace Marovia {
 
 class TrackManager : public PendingExecutor, public virtual Vosk::IUpdate {
   SYS_TYPE(TrackManager, "Marovia.TrackManager", PendingExecutor, Vosk::IUpdate)
+  ~TrackManager() override;
  public:
   static constexpr const char* ABTestProperty = "abtest";
   static constexpr const char* ABTestLocalProperty = "abtest_local";

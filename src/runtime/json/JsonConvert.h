@@ -48,6 +48,8 @@
 #include "runtime/json/JsonFields.h"
 #include "runtime/json/JsonTime.h"
 
+#include <nlohmann/json.hpp>
+
 namespace sys {
 
 // Parses JSON text; malformed or empty text is a JsonError.
@@ -72,6 +74,9 @@ template <class T>
 concept AdapterWrite = requires(const T& v, Json& j) { JsonAdapter<T>::Write(j, v); };
 template <class T>
 concept AdapterRead = requires(T& v, const Json& j) { JsonAdapter<T>::Read(j, v); };
+// Hooks declared with SYS_JSON_HOOKS belong to their own type, never to a derived record.
+template <class T>
+concept OwnHooks = !requires { typename T::SysJsonHooksSelf; } || std::is_same_v<typename T::SysJsonHooksSelf, T>;
 template <class T>
 concept Record = requires {
   typename T::SysJsonSelf;
@@ -344,6 +349,7 @@ void RunHook(F&& hook) {
 template <class T>
 void Write(Json& out, const T& value) {
   if constexpr (MemberWriteHook<T>) {
+    static_assert(OwnHooks<T>, "a record derived from a record with JSON hooks needs hooks of its own");
     value.WriteJson(out);
   } else if constexpr (FreeWriteHook<T>) {
     WriteJson(out, value);
@@ -418,6 +424,7 @@ void Write(Json& out, const T& value) {
 template <class T>
 void Read(const Json& in, T& value) {
   if constexpr (MemberReadHook<T>) {
+    static_assert(OwnHooks<T>, "a record derived from a record with JSON hooks needs hooks of its own");
     RunHook([&] { value.ReadJson(in); });
   } else if constexpr (FreeReadHook<T>) {
     RunHook([&] { ReadJson(in, value); });
@@ -526,6 +533,19 @@ void Read(const Json& in, T& value) {
 }
 
 }  // namespace json_detail
+
+// The members of a record's field list, for its own hooks (JsonRecord.h): what the record would
+// read or write without hooks.
+template <class T>
+void ReadFields(const Json& in, T& value) {
+  json_detail::ReadRecord(in, value);
+}
+template <class T>
+void WriteFields(Json& out, const T& value) {
+  json_detail::WriteRecord(out, value);
+}
+// A hook's read of one member by hand: an error on the way out gains the member's name.
+using json_detail::ReadMember;
 
 // The JSON value of a record or value.
 template <class T>

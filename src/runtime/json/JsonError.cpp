@@ -1,5 +1,7 @@
 #include "runtime/json/JsonError.h"
 
+#include <nlohmann/json.hpp>
+
 namespace sys {
 
 JsonError::JsonError(std::string reason, std::string path)

@@ -1,16 +1,13 @@
 #pragma once
-// The one JSON type of the system and the one error its record reads raise.
+// The one error the record reads raise (the JSON type itself: JsonFwd.h).
 #include <cstddef>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 
-#include <nlohmann/json.hpp>
+#include "runtime/json/JsonFwd.h"
 
 namespace sys {
-
-// Objects keep their members in insertion order, so records write in declaration order.
-using Json = nlohmann::ordered_json;
 
 // Malformed text, or a value that does not fit the member it is read into. The path names the
 // member ("Items[2].Name", "Dic['5']").

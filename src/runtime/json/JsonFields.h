@@ -68,9 +68,9 @@ constexpr PropertyField<G, S> Property(std::string_view name, G get, S set) {
 }  // namespace json_detail
 }  // namespace sys
 
-#define SYS_JSON_MODE_ReadWrite(m, name) ::sys::json_detail::Field<::sys::JsonMode::ReadWrite>(name, &SysJsonSelf::m),
-#define SYS_JSON_MODE_WriteOnly(m, name) ::sys::json_detail::Field<::sys::JsonMode::WriteOnly>(name, &SysJsonSelf::m),
-#define SYS_JSON_MODE_Property(m, name) ::sys::json_detail::Property(name, &SysJsonSelf::m, &SysJsonSelf::Set##m),
+#define SYS_JSON_MODE_ReadWrite(m, name) ::sys::json_detail::Field<::sys::JsonMode::ReadWrite>(name, &SysJsonT::m),
+#define SYS_JSON_MODE_WriteOnly(m, name) ::sys::json_detail::Field<::sys::JsonMode::WriteOnly>(name, &SysJsonT::m),
+#define SYS_JSON_MODE_Property(m, name) ::sys::json_detail::Property(name, &SysJsonT::m, &SysJsonT::Set##m),
 #define SYS_JSON_MODE_Ignore(m, name)
 
 #define SYS_JSON_PLAIN_ITEM(m) SYS_JSON_MODE_ReadWrite(m, #m)
@@ -81,14 +81,23 @@ constexpr PropertyField<G, S> Property(std::string_view name, G get, S set) {
 #define SYS_JSON_EX_2(m, mode) SYS_JSON_MODE_##mode(m, #m)
 #define SYS_JSON_EX_3(m, mode, name) SYS_JSON_MODE_##mode(m, name)
 
+// The list is a member template, so that its tuple is built only where a record is read or
+// written (the record's own source, with hooks), not in every file that includes the record.
+
 // Every listed member is a plain read-and-write member under its own name.
-#define SYS_JSON_FIELDS(Type, ...) \
- public:                           \
-  using SysJsonSelf = Type;        \
-  static constexpr auto SysJsonFields() { return ::std::tuple{SYS_PP_FOR_EACH(SYS_JSON_PLAIN_ITEM, __VA_ARGS__)}; }
+#define SYS_JSON_FIELDS(Type, ...)                                                        \
+ public:                                                                                  \
+  using SysJsonSelf = Type;                                                               \
+  template <class SysJsonT = Type>                                                        \
+  static constexpr auto SysJsonFields() {                                                 \
+    return ::std::tuple{SYS_PP_FOR_EACH(SYS_JSON_PLAIN_ITEM, __VA_ARGS__)};               \
+  }
 
 // Items in parentheses with optional markers (see above).
-#define SYS_JSON_FIELDS_EX(Type, ...) \
- public:                              \
-  using SysJsonSelf = Type;           \
-  static constexpr auto SysJsonFields() { return ::std::tuple{SYS_PP_FOR_EACH(SYS_JSON_EX_ITEM, __VA_ARGS__)}; }
+#define SYS_JSON_FIELDS_EX(Type, ...)                                                     \
+ public:                                                                                  \
+  using SysJsonSelf = Type;                                                               \
+  template <class SysJsonT = Type>                                                        \
+  static constexpr auto SysJsonFields() {                                                 \
+    return ::std::tuple{SYS_PP_FOR_EACH(SYS_JSON_EX_ITEM, __VA_ARGS__)};                  \
+  }

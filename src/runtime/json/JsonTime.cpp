@@ -1,5 +1,7 @@
 #include "runtime/json/JsonTime.h"
 
+#include <nlohmann/json.hpp>
+
 #include <exception>
 
 namespace sys {

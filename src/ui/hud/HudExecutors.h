@@ -18,6 +18,7 @@ class MainUIExecutor : public Vosk::UIExecutor {
 
 class GetRewardUIExecutor : public PendingPanelExecutor {
   SYS_TYPE(GetRewardUIExecutor, "Marovia.GetRewardUIExecutor", PendingPanelExecutor)
+  ~GetRewardUIExecutor() override;
 };
 
 // The ship level-up panel: a panel executor already, so that the automatic pop-up queue can
@@ -38,58 +39,72 @@ class LevelUpdateUIExecutor : public Vosk::UIExecutor {
 
 class EmptyUIExecutor : public PendingPanelExecutor {
   SYS_TYPE(EmptyUIExecutor, "Marovia.EmptyUIExecutor", PendingPanelExecutor)
+  ~EmptyUIExecutor() override;
 };
 
 class CoinAnimUIExecutor : public PendingPanelExecutor {
   SYS_TYPE(CoinAnimUIExecutor, "Marovia.CoinAnimUIExecutor", PendingPanelExecutor)
+  ~CoinAnimUIExecutor() override;
 };
 
 class ToastUIExecutor : public PendingPanelExecutor {
   SYS_TYPE(ToastUIExecutor, "Marovia.ToastUIExecutor", PendingPanelExecutor)
+  ~ToastUIExecutor() override;
 };
 
 class CutSenceExecutor : public PendingPanelExecutor {
   SYS_TYPE(CutSenceExecutor, "Marovia.CutSenceExecutor", PendingPanelExecutor)
+  ~CutSenceExecutor() override;
 };
 
 class MaroviaSkinUIExecutor : public PendingPanelExecutor {
   SYS_TYPE(MaroviaSkinUIExecutor, "Marovia.MaroviaSkinUIExecutor", PendingPanelExecutor)
+  ~MaroviaSkinUIExecutor() override;
 };
 
 class MaintainSmokePanelExecutor : public PendingPanelExecutor {
   SYS_TYPE(MaintainSmokePanelExecutor, "Marovia.MaintainSmokePanelExecutor", PendingPanelExecutor)
+  ~MaintainSmokePanelExecutor() override;
 };
 
 class ClearAllDataExecutor : public PendingPanelExecutor {
   SYS_TYPE(ClearAllDataExecutor, "Marovia.ClearAllDataExecutor", PendingPanelExecutor)
+  ~ClearAllDataExecutor() override;
 };
 
 class UnLockNewSystemPanelExecutor : public PendingPanelExecutor {
   SYS_TYPE(UnLockNewSystemPanelExecutor, "Marovia.UnLockNewSystemPanelExecutor", PendingPanelExecutor)
+  ~UnLockNewSystemPanelExecutor() override;
 };
 
 class GPDownloadUIExecutor : public PendingPanelExecutor {
   SYS_TYPE(GPDownloadUIExecutor, "Marovia.GPDownloadUIExecutor", PendingPanelExecutor)
+  ~GPDownloadUIExecutor() override;
 };
 
 class GameQuitUIExecutor : public PendingPanelExecutor {
   SYS_TYPE(GameQuitUIExecutor, "Marovia.GameQuitUIExecutor", PendingPanelExecutor)
+  ~GameQuitUIExecutor() override;
 };
 
 class RestartPanelExecutor : public PendingPanelExecutor {
   SYS_TYPE(RestartPanelExecutor, "Marovia.RestartPanelExecutor", PendingPanelExecutor)
+  ~RestartPanelExecutor() override;
 };
 
 class NetworkLoadingPanelExecutor : public PendingPanelExecutor {
   SYS_TYPE(NetworkLoadingPanelExecutor, "Marovia.NetworkLoadingPanelExecutor", PendingPanelExecutor)
+  ~NetworkLoadingPanelExecutor() override;
 };
 
 class MergeAutoExecutor : public PendingPanelExecutor {
   SYS_TYPE(MergeAutoExecutor, "Marovia.MergeAutoExecutor", PendingPanelExecutor)
+  ~MergeAutoExecutor() override;
 };
 
 class NetworkErrorUIExecutor : public PendingPanelExecutor {
   SYS_TYPE(NetworkErrorUIExecutor, "Marovia.NetworkErrorUIExecutor", PendingPanelExecutor)
+  ~NetworkErrorUIExecutor() override;
 };
 
 }  // namespace Marovia

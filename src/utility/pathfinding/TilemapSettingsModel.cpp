@@ -10,4 +10,6 @@ const std::shared_ptr<TilemapSettings>& TilemapSettingsModel::TilemapSettings() 
   return settings_;
 }
 
+TilemapSettingsModel::~TilemapSettingsModel() = default;
+
 }  // namespace Utility

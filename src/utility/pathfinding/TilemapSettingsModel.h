@@ -9,6 +9,7 @@ namespace Utility {
 
 class TilemapSettingsModel : public Vosk::AbstractModel {
   SYS_TYPE(TilemapSettingsModel, "Utility.TilemapSettingsModel", Vosk::AbstractModel)
+  ~TilemapSettingsModel() override;
  public:
   void OnInit() override {}
   // The asset; null (with an error log) when the resource is missing or unreadable.

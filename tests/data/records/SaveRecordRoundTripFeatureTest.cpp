@@ -1,12 +1,9 @@
-// Collection, reward, feature, counter, visitor and port records through JSON and back, new and with every member set.
+// Collection and reward records through JSON and back, new and with every member set (the
+// feature, counter, visitor and port records: SaveRecordRoundTripStoreTest.cpp).
 #include <gtest/gtest.h>
 
 #include "RecordFill.h"
 #include "data/records/CollectionRecords.h"
-#include "data/records/CounterRecords.h"
-#include "data/records/FeatureRecords.h"
-#include "data/records/PortRecords.h"
-#include "data/records/VisitorRecords.h"
 #include "support/WorldTest.h"
 
 namespace {
@@ -15,7 +12,7 @@ using namespace Marovia;
 
 class SaveRecordFeatureRoundTripTest : public testsupport::WorldTest {};
 
-TEST_F(SaveRecordFeatureRoundTripTest, CollectionFeatureAndCounterRecords) {
+TEST_F(SaveRecordFeatureRoundTripTest, CollectionRecords) {
   recordfill::RunAll({
       recordfill::Case<RoleCollectionListSaveData>("RoleCollectionListSaveData"),
       recordfill::Case<RoleCollectedRewardSaveData>("RoleCollectedRewardSaveData"),
@@ -30,19 +27,6 @@ TEST_F(SaveRecordFeatureRoundTripTest, CollectionFeatureAndCounterRecords) {
       recordfill::Case<SignDaySaveData>("SignDaySaveData"),
       recordfill::Case<GuestLotterySaveData>("GuestLotterySaveData"),
       recordfill::Case<MaroviaSkinSaveData>("MaroviaSkinSaveData"),
-      recordfill::Case<StoreIAPData>("StoreIAPData"),
-      recordfill::Case<LockRubbishAreaData>("LockRubbishAreaData"),
-      recordfill::Case<AdjustUserKeySaveData>("AdjustUserKeySaveData"),
-      recordfill::Case<DiyAdjustData>("DiyAdjustData"),
-      recordfill::Case<LobbyMgrListSaveData>("LobbyMgrListSaveData"),
-      recordfill::Case<SolicitingSaveData>("SolicitingSaveData"),
-      recordfill::Case<FirebaseUserInfo>("FirebaseUserInfo"),
-      recordfill::Case<ChristmasActivitySaveData>("ChristmasActivitySaveData"),
-      recordfill::Case<ShopAdData>("ShopAdData"),
-      recordfill::Case<SpeedUpSaveData>("SpeedUpSaveData"),
-      recordfill::Case<VisitorIdSaveData>("VisitorIdSaveData"),
-      recordfill::Case<VisitorInfo>("VisitorInfo"),
-      recordfill::Case<PortBuildingData>("PortBuildingData"),
   });
 }
 

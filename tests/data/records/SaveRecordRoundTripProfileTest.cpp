@@ -1,8 +1,8 @@
-// Profile, progress and building records through JSON and back, new and with every member set.
+// Profile and progress records through JSON and back, new and with every member set (the building
+// records: SaveRecordRoundTripBuildingTest.cpp).
 #include <gtest/gtest.h>
 
 #include "RecordFill.h"
-#include "data/records/BuildingRecords.h"
 #include "data/records/ProfileRecords.h"
 #include "support/WorldTest.h"
 
@@ -12,7 +12,7 @@ using namespace Marovia;
 
 class SaveRecordProfileRoundTripTest : public testsupport::WorldTest {};
 
-TEST_F(SaveRecordProfileRoundTripTest, ProfileAndBuildingRecords) {
+TEST_F(SaveRecordProfileRoundTripTest, ProfileRecords) {
   recordfill::RunAll({
       recordfill::Case<PropertySaveData>("PropertySaveData"),
       recordfill::Case<UserData>("UserData"),
@@ -23,9 +23,6 @@ TEST_F(SaveRecordProfileRoundTripTest, ProfileAndBuildingRecords) {
       recordfill::Case<MissionSaveData>("MissionSaveData"),
       recordfill::Case<VisitorEventSaveData>("VisitorEventSaveData"),
       recordfill::Case<StatisticalSaveData>("StatisticalSaveData"),
-      recordfill::Case<BuildingSaveData>("BuildingSaveData"),
-      recordfill::Case<BuildingListSaveData>("BuildingListSaveData"),
-      recordfill::Case<BuildingEmployeeSaveData>("BuildingEmployeeSaveData"),
   });
 }
 

@@ -9,7 +9,7 @@
 
 #include "common/enums/GameEnums.h"
 #include "data/config/records/KeyEnums.h"
-#include "data/config/records/ConfigRowJson.h"
+#include "runtime/json/JsonRecord.h"
 #include "runtime/json/JsonFields.h"
 
 namespace Marovia {
@@ -20,7 +20,7 @@ struct ActivityEventsTime {
   int32_t IntervalTime = 0;
 
   SYS_JSON_FIELDS(ActivityEventsTime, IntervalTime)
-  MAROVIA_ROW_JSON_HOOKS
+  SYS_JSON_HOOKS(ActivityEventsTime)
 };
 
 struct ActivityEventControl {
@@ -34,7 +34,7 @@ struct ActivityEventControl {
 
   SYS_JSON_FIELDS(ActivityEventControl, ActivityId, RoleTypes, OpenBoxReward, PuzzleMatchReward, EventTexture, Duration,
                   Events)
-  MAROVIA_ROW_JSON_HOOKS
+  SYS_JSON_HOOKS(ActivityEventControl)
 };
 
 // One entry of an activity's items at a building, holding from the completion round `Start`.
@@ -48,7 +48,7 @@ struct ActivityPropInfo {
   int32_t EnhancementCount = 0;
 
   SYS_JSON_FIELDS(ActivityPropInfo, Start, End, Count, MergeValue, EnhancementDiamond, DurationCount, EnhancementCount)
-  MAROVIA_ROW_JSON_HOOKS
+  SYS_JSON_HOOKS(ActivityPropInfo)
 };
 
 struct ActivityPropConfig {
@@ -58,7 +58,7 @@ struct ActivityPropConfig {
   std::vector<ActivityPropInfo> Infos;
 
   SYS_JSON_FIELDS(ActivityPropConfig, ActivityId, BuildId, PropMax, Infos)
-  MAROVIA_ROW_JSON_HOOKS
+  SYS_JSON_HOOKS(ActivityPropConfig)
 };
 
 struct MergeEventConfig {
@@ -67,14 +67,14 @@ struct MergeEventConfig {
   std::vector<ActivityPropInfo> Infos;
 
   SYS_JSON_FIELDS(MergeEventConfig, BuildId, BType, Infos)
-  MAROVIA_ROW_JSON_HOOKS
+  SYS_JSON_HOOKS(MergeEventConfig)
 };
 
 struct JigsawPuzzleEventInfo {
   int32_t Number = 0;  // one fragment
 
   SYS_JSON_FIELDS(JigsawPuzzleEventInfo, Number)
-  MAROVIA_ROW_JSON_HOOKS
+  SYS_JSON_HOOKS(JigsawPuzzleEventInfo)
 };
 
 // One jigsaw event, in the order of the sequence.
@@ -84,7 +84,7 @@ struct JigsawPuzzleEventConfig {
   std::vector<JigsawPuzzleEventInfo> Infos;
 
   SYS_JSON_FIELDS(JigsawPuzzleEventConfig, Id, PortId, Infos)
-  MAROVIA_ROW_JSON_HOOKS
+  SYS_JSON_HOOKS(JigsawPuzzleEventConfig)
 };
 
 // One reward of a grid chest.
@@ -94,7 +94,7 @@ struct BoxReward {
   mc::RoleType Roleid{};    // role of a role-fragment reward; None: the general fragment
 
   SYS_JSON_FIELDS(BoxReward, GoodsType, GoodsValue, Roleid)
-  MAROVIA_ROW_JSON_HOOKS
+  SYS_JSON_HOOKS(BoxReward)
 };
 
 // Rewards of one grid chest; `ID` is the chest number 1 to 5.
@@ -103,7 +103,7 @@ struct OpenBoxReward {
   std::vector<BoxReward> Infos;
 
   SYS_JSON_FIELDS(OpenBoxReward, ID, Infos)
-  MAROVIA_ROW_JSON_HOOKS
+  SYS_JSON_HOOKS(OpenBoxReward)
 };
 
 }  // namespace Marovia
@@ -122,7 +122,7 @@ struct LeaderboardRankConfig {
   float Ratio = 0.0f;
 
   SYS_JSON_FIELDS(LeaderboardRankConfig, ID, TargetAmount, SettlementTime, CDTime, First, Second, Third, Ratio)
-  MAROVIA_ROW_JSON_HOOKS
+  SYS_JSON_HOOKS(LeaderboardRankConfig)
 };
 
 }  // namespace MaroviaCommon
@@ -141,7 +141,7 @@ struct LeaderboardRankRewardInfo {
   float GoodsValue3 = 0.0f;
 
   SYS_JSON_FIELDS(LeaderboardRankRewardInfo, GoodsType1, GoodsValue1, GoodsType2, GoodsValue2, GoodsType3, GoodsValue3)
-  MAROVIA_ROW_JSON_HOOKS
+  SYS_JSON_HOOKS(LeaderboardRankRewardInfo)
 };
 
 struct LeaderboardRankRewardConfig {
@@ -149,7 +149,7 @@ struct LeaderboardRankRewardConfig {
   std::vector<LeaderboardRankRewardInfo> Infos;  // by final place
 
   SYS_JSON_FIELDS(LeaderboardRankRewardConfig, ID, Infos)
-  MAROVIA_ROW_JSON_HOOKS
+  SYS_JSON_HOOKS(LeaderboardRankRewardConfig)
 };
 
 struct LeaderboardAIRange {
@@ -159,7 +159,7 @@ struct LeaderboardAIRange {
   bool IsWithinRange(float x) const { return Min <= x && x < Max; }
 
   SYS_JSON_FIELDS(LeaderboardAIRange, Min, Max)
-  MAROVIA_ROW_JSON_HOOKS
+  SYS_JSON_HOOKS(LeaderboardAIRange)
 };
 
 struct LeaderboardAIConfig {
@@ -171,7 +171,7 @@ struct LeaderboardAIConfig {
   float IImp = 0.0f;
 
   SYS_JSON_FIELDS(LeaderboardAIConfig, Type, MinQuantity, MaxQuantity, Weight, Range, IImp)
-  MAROVIA_ROW_JSON_HOOKS
+  SYS_JSON_HOOKS(LeaderboardAIConfig)
 };
 
 struct LeaderboardAINameConfig {
@@ -179,7 +179,7 @@ struct LeaderboardAINameConfig {
   std::string Name;  // shown as it stands, not a text key
 
   SYS_JSON_FIELDS(LeaderboardAINameConfig, Id, Name)
-  MAROVIA_ROW_JSON_HOOKS
+  SYS_JSON_HOOKS(LeaderboardAINameConfig)
 };
 
 struct LeaderboardAIProLimitConfig {
@@ -187,7 +187,7 @@ struct LeaderboardAIProLimitConfig {
   float LimitPro = 0.0f;
 
   SYS_JSON_FIELDS(LeaderboardAIProLimitConfig, Range, LimitPro)
-  MAROVIA_ROW_JSON_HOOKS
+  SYS_JSON_HOOKS(LeaderboardAIProLimitConfig)
 };
 
 // The fragments of one jigsaw line.
@@ -196,7 +196,7 @@ struct JigsawPuzzleCheckConfig {
   std::vector<int32_t> Fragments;
 
   SYS_JSON_FIELDS(JigsawPuzzleCheckConfig, Id, Fragments)
-  MAROVIA_ROW_JSON_HOOKS
+  SYS_JSON_HOOKS(JigsawPuzzleCheckConfig)
 };
 
 struct JigsawPuzzleRewardConfig {
@@ -206,7 +206,7 @@ struct JigsawPuzzleRewardConfig {
   mc::RoleType Roleid{};  // role of a role-shred reward
 
   SYS_JSON_FIELDS(JigsawPuzzleRewardConfig, Id, GoodsType, Value, Roleid)
-  MAROVIA_ROW_JSON_HOOKS
+  SYS_JSON_HOOKS(JigsawPuzzleRewardConfig)
 };
 
 }  // namespace MaroviaActivity

@@ -9,7 +9,7 @@
 
 #include "common/enums/GameEnums.h"
 #include "data/config/records/ConfigEnums.h"
-#include "data/config/records/ConfigRowJson.h"
+#include "runtime/json/JsonRecord.h"
 #include "runtime/json/JsonFields.h"
 
 namespace Marovia {
@@ -24,7 +24,7 @@ struct BuildingConfigEffect {
   bool operator==(const BuildingConfigEffect&) const = default;
 
   SYS_JSON_FIELDS(BuildingConfigEffect, EffectType, EffectValue)
-  MAROVIA_ROW_JSON_HOOKS
+  SYS_JSON_HOOKS(BuildingConfigEffect)
 };
 
 // One level of a building.
@@ -44,7 +44,7 @@ struct BuildingConfigLevel {
 
   SYS_JSON_FIELDS(BuildingConfigLevel, Level, UpgradeTime, CoinCost, WaterCost, ElectricCost, EffectType, EffectValue,
                   EffectType2, EffectValue2)
-  MAROVIA_ROW_JSON_HOOKS
+  SYS_JSON_HOOKS(BuildingConfigLevel)
 
  private:
   mutable std::optional<std::vector<BuildingConfigEffect>> _effects;
@@ -81,7 +81,7 @@ struct BuildingConfig {
 
   SYS_JSON_FIELDS(BuildingConfig, Id, Floor, ShadowID, BType, Tag, isDefault, Flip, BName, BNumber, Bdes,
                   ResidentCoefficient, LvInfos)
-  MAROVIA_ROW_JSON_HOOKS
+  SYS_JSON_HOOKS(BuildingConfig)
 };
 
 // Row of the building order table.
@@ -90,7 +90,7 @@ struct BuildingOrderConfig {
   int32_t LevelLimit = 0;  // highest level the building may currently reach
 
   SYS_JSON_FIELDS(BuildingOrderConfig, Id, LevelLimit)
-  MAROVIA_ROW_JSON_HOOKS
+  SYS_JSON_HOOKS(BuildingOrderConfig)
 };
 
 // What reaching one level changes in a building's facility slots.
@@ -102,7 +102,7 @@ struct BuildingUpgradeInfo {
   std::string Des;
 
   SYS_JSON_FIELDS(BuildingUpgradeInfo, Lv, UnlockIds, LockIds, DIYIds, Des)
-  MAROVIA_ROW_JSON_HOOKS
+  SYS_JSON_HOOKS(BuildingUpgradeInfo)
 };
 
 // Row of the building upgrade table; the entry at index i describes reaching level i + 2.
@@ -111,7 +111,7 @@ struct BuildingUpgradeConfig {
   std::vector<BuildingUpgradeInfo> Upgrade;
 
   SYS_JSON_FIELDS(BuildingUpgradeConfig, BType, Upgrade)
-  MAROVIA_ROW_JSON_HOOKS
+  SYS_JSON_HOOKS(BuildingUpgradeConfig)
 };
 
 // Row of the locked-area table.
@@ -122,7 +122,7 @@ struct BuildingUnlockingInfo {
   std::string NameKey;
 
   SYS_JSON_FIELDS(BuildingUnlockingInfo, ShadowID, Floor, Level, NameKey)
-  MAROVIA_ROW_JSON_HOOKS
+  SYS_JSON_HOOKS(BuildingUnlockingInfo)
 };
 
 // Row of the floor unlock table.
@@ -131,7 +131,7 @@ struct FloorUnlocking {
   int32_t Level = 0;  // ship level that opens the floor
 
   SYS_JSON_FIELDS(FloorUnlocking, ID, Level)
-  MAROVIA_ROW_JSON_HOOKS
+  SYS_JSON_HOOKS(FloorUnlocking)
 };
 
 // An item shown as coming with a floor.
@@ -140,7 +140,7 @@ struct FloorUnlockHintItemInfo {
   std::string TextureName;
 
   SYS_JSON_FIELDS(FloorUnlockHintItemInfo, NameKey, TextureName)
-  MAROVIA_ROW_JSON_HOOKS
+  SYS_JSON_HOOKS(FloorUnlockHintItemInfo)
 };
 
 struct FloorUnlockHintItemConfig {
@@ -148,7 +148,7 @@ struct FloorUnlockHintItemConfig {
   std::vector<FloorUnlockHintItemInfo> Infos;
 
   SYS_JSON_FIELDS(FloorUnlockHintItemConfig, FloorId, Infos)
-  MAROVIA_ROW_JSON_HOOKS
+  SYS_JSON_HOOKS(FloorUnlockHintItemConfig)
 };
 
 // One decoration choice of a slot.
@@ -161,7 +161,7 @@ struct DIYItemDetail {
   int32_t Value = 0;  // price in that currency
 
   SYS_JSON_FIELDS(DIYItemDetail, Order, NameKey, DescribeKey, Texture, PayType, Value)
-  MAROVIA_ROW_JSON_HOOKS
+  SYS_JSON_HOOKS(DIYItemDetail)
 };
 
 // The default picture of a slot at a building level.
@@ -170,7 +170,7 @@ struct DIYItemDefaultIcon {
   std::string Texture;
 
   SYS_JSON_FIELDS(DIYItemDefaultIcon, Level, Texture)
-  MAROVIA_ROW_JSON_HOOKS
+  SYS_JSON_HOOKS(DIYItemDefaultIcon)
 };
 
 // Row of the decoration table: one decoratable slot of a building kind.
@@ -181,7 +181,7 @@ struct DIYItemInfo {
   std::vector<DIYItemDefaultIcon> Defaults;
 
   SYS_JSON_FIELDS(DIYItemInfo, ID, BType, Details, Defaults)
-  MAROVIA_ROW_JSON_HOOKS
+  SYS_JSON_HOOKS(DIYItemInfo)
 };
 
 struct OfflineRevenueUpgrade {
@@ -189,7 +189,7 @@ struct OfflineRevenueUpgrade {
   int32_t OfflineEarning = 0;
 
   SYS_JSON_FIELDS(OfflineRevenueUpgrade, Lv, OfflineEarning)
-  MAROVIA_ROW_JSON_HOOKS
+  SYS_JSON_HOOKS(OfflineRevenueUpgrade)
 };
 
 // Row of the offline earning table.
@@ -198,7 +198,7 @@ struct OfflineRevenue {
   std::vector<OfflineRevenueUpgrade> Upgrade;
 
   SYS_JSON_FIELDS(OfflineRevenue, BType, Upgrade)
-  MAROVIA_ROW_JSON_HOOKS
+  SYS_JSON_HOOKS(OfflineRevenue)
 };
 
 // Row of the animation timing table: one duration in seconds, or a minimum and a maximum.
@@ -207,7 +207,7 @@ struct BehaviorTimeInfo {
   std::vector<int32_t> Value;
 
   SYS_JSON_FIELDS(BehaviorTimeInfo, Id, Value)
-  MAROVIA_ROW_JSON_HOOKS
+  SYS_JSON_HOOKS(BehaviorTimeInfo)
 };
 
 }  // namespace Marovia

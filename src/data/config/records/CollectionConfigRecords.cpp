@@ -5,9 +5,9 @@
 // JSON of the rows, compiled here once.
 namespace Marovia {
 
-MAROVIA_ROW_JSON_DEFINE(EventCollectionConfig)
-MAROVIA_ROW_JSON_DEFINE(PortCollectionConfig)
-MAROVIA_ROW_JSON_DEFINE(FindGoodsCollectionConfig)
-MAROVIA_ROW_JSON_DEFINE(IconcollectionprogressItem)
+SYS_JSON_DEFINE(EventCollectionConfig)
+SYS_JSON_DEFINE(PortCollectionConfig)
+SYS_JSON_DEFINE(FindGoodsCollectionConfig)
+SYS_JSON_DEFINE(IconcollectionprogressItem)
 
 }  // namespace Marovia

@@ -7,7 +7,7 @@
 #include "common/enums/GameEnums.h"
 #include "data/config/records/ConfigEnums.h"
 #include "data/config/records/KeyEnums.h"
-#include "data/config/records/ConfigRowJson.h"
+#include "runtime/json/JsonRecord.h"
 #include "runtime/json/JsonFields.h"
 
 namespace Marovia {
@@ -25,7 +25,7 @@ struct EventCollectionConfig {
   int32_t GoodsValue = 0;
 
   SYS_JSON_FIELDS(EventCollectionConfig, Id, EventType, Level, NameKey, EventIcon, DesKey, GoodsType, GoodsValue)
-  MAROVIA_ROW_JSON_HOOKS
+  SYS_JSON_HOOKS(EventCollectionConfig)
 };
 
 struct PortCollectionConfig {
@@ -38,7 +38,7 @@ struct PortCollectionConfig {
   int32_t Reward = 0;  // coins paid once when the entry is collected
 
   SYS_JSON_FIELDS(PortCollectionConfig, Id, Level, NameKey, PortTexture, PortIcon, DesKey, Reward)
-  MAROVIA_ROW_JSON_HOOKS
+  SYS_JSON_HOOKS(PortCollectionConfig)
 };
 
 struct FindGoodsCollectionConfig {
@@ -53,7 +53,7 @@ struct FindGoodsCollectionConfig {
 
   SYS_JSON_FIELDS(FindGoodsCollectionConfig, Id, EventType, Level, NameKey, ArticleTexture, DesKey, GoodsType,
                   GoodsValue)
-  MAROVIA_ROW_JSON_HOOKS
+  SYS_JSON_HOOKS(FindGoodsCollectionConfig)
 };
 
 // One progress step of a collection book.
@@ -66,7 +66,7 @@ struct IconcollectionprogressItem {
   bool IsPickedUp = false;
 
   SYS_JSON_FIELDS(IconcollectionprogressItem, Id, BType, Value, CoinReward, DiamondReward, IsPickedUp)
-  MAROVIA_ROW_JSON_HOOKS
+  SYS_JSON_HOOKS(IconcollectionprogressItem)
 };
 
 }  // namespace Marovia

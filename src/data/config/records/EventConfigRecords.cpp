@@ -5,7 +5,7 @@
 // JSON of the rows, compiled here once.
 namespace Marovia {
 
-MAROVIA_ROW_JSON_DEFINE(EventControlDetail)
-MAROVIA_ROW_JSON_DEFINE(EventControlConfig)
+SYS_JSON_DEFINE(EventControlDetail)
+SYS_JSON_DEFINE(EventControlConfig)
 
 }  // namespace Marovia

@@ -8,7 +8,7 @@
 #include "common/enums/GameEnums.h"
 #include "data/config/records/ConfigEnums.h"
 #include "data/config/records/KeyEnums.h"
-#include "data/config/records/ConfigRowJson.h"
+#include "runtime/json/JsonRecord.h"
 #include "runtime/json/JsonFields.h"
 
 namespace Marovia {
@@ -47,7 +47,7 @@ struct EventControlDetail {
                   RoleTypes, BuildTypes, CoinReward, DiamondReward, CertificateReward, InvestReward, BubbleDes, Hp,
                   SecAtk, ClickAtk, ClickRate, ClickMax, CoinInterval, EachCoin, ClickCoin, EventTexture, GameMultply,
                   RewardMultiplier)
-  MAROVIA_ROW_JSON_HOOKS
+  SYS_JSON_HOOKS(EventControlDetail)
 };
 
 // Row of the event table: one group of events.
@@ -56,7 +56,7 @@ struct EventControlConfig {
   std::vector<EventControlDetail> Events;
 
   SYS_JSON_FIELDS(EventControlConfig, Group, Events)
-  MAROVIA_ROW_JSON_HOOKS
+  SYS_JSON_HOOKS(EventControlConfig)
 };
 
 }  // namespace Marovia

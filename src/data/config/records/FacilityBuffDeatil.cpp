@@ -1,5 +1,7 @@
 #include "data/config/records/FacilityBuffDeatil.h"
 
+#include "runtime/json/JsonConvert.h"
+
 namespace Marovia {
 
 void FacilityBuffDeatil::SetEffectValue(EffectType type, int32_t value) {
@@ -15,5 +17,7 @@ void FacilityBuffDeatil::SetEffectValue(EffectType type, int32_t value) {
     case EffectType::Passenger: break;
   }
 }
+
+SYS_JSON_DEFINE(FacilityBuffDeatil)
 
 }  // namespace Marovia

@@ -4,6 +4,7 @@
 
 #include "data/config/records/ConfigEnums.h"
 #include "runtime/json/JsonFields.h"
+#include "runtime/json/JsonRecord.h"
 
 namespace Marovia {
 
@@ -23,6 +24,7 @@ struct FacilityBuffDeatil {
   bool operator==(const FacilityBuffDeatil&) const = default;
 
   SYS_JSON_FIELDS(FacilityBuffDeatil, ChargingTime, Speed, Earning, Capacity, Water, Power, OilMax)
+  SYS_JSON_HOOKS(FacilityBuffDeatil)
 };
 
 }  // namespace Marovia

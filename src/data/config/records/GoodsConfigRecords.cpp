@@ -5,6 +5,6 @@
 // JSON of the rows, compiled here once.
 namespace Marovia {
 
-MAROVIA_ROW_JSON_DEFINE(GoodsConfig)
+SYS_JSON_DEFINE(GoodsConfig)
 
 }  // namespace Marovia

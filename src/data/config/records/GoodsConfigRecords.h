@@ -5,7 +5,7 @@
 #include <string>
 
 #include "common/enums/GameEnums.h"
-#include "data/config/records/ConfigRowJson.h"
+#include "runtime/json/JsonRecord.h"
 #include "runtime/json/JsonFields.h"
 
 namespace Marovia {
@@ -31,7 +31,7 @@ struct GoodsConfig {
 
   SYS_JSON_FIELDS(GoodsConfig, id, Iosid, ChinaIosName, ChinaIosid, GoodsType, GoodsTypeNumber, Value, CostType, Price,
                   ChinaIosPrice, Off, Subscript, Descr, Icon)
-  MAROVIA_ROW_JSON_HOOKS
+  SYS_JSON_HOOKS(GoodsConfig)
 };
 
 }  // namespace Marovia

@@ -20,13 +20,13 @@ void MergeConfigInfo::RebuildBoxRewardInfos() {
 
 // JSON of the rows, compiled here once.
 
-MAROVIA_ROW_JSON_DEFINE(GoodsInfo)
-MAROVIA_ROW_JSON_DEFINE(MergeRewardConfig)
-MAROVIA_ROW_JSON_DEFINE(MergeOpenOrder)
-MAROVIA_ROW_JSON_DEFINE(MergeBoxRewardInfo)
-MAROVIA_ROW_JSON_DEFINE(MergeConfigInfo)
-MAROVIA_ROW_JSON_DEFINE(MergeConfig)
-MAROVIA_ROW_JSON_DEFINE(MergeExtraRewardInfo)
-MAROVIA_ROW_JSON_DEFINE(MergeExtraReward)
+SYS_JSON_DEFINE(GoodsInfo)
+SYS_JSON_DEFINE(MergeRewardConfig)
+SYS_JSON_DEFINE(MergeOpenOrder)
+SYS_JSON_DEFINE(MergeBoxRewardInfo)
+SYS_JSON_DEFINE(MergeConfigInfo)
+SYS_JSON_DEFINE(MergeConfig)
+SYS_JSON_DEFINE(MergeExtraRewardInfo)
+SYS_JSON_DEFINE(MergeExtraReward)
 
 }  // namespace Marovia

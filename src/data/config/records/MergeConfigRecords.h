@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "common/enums/GameEnums.h"
-#include "data/config/records/ConfigRowJson.h"
+#include "runtime/json/JsonRecord.h"
 #include "runtime/json/JsonFields.h"
 
 namespace Marovia {
@@ -28,7 +28,7 @@ struct GoodsInfo {
 
   SYS_JSON_FIELDS(GoodsInfo, OrderId, CollectBuff, Icon, CoinReward, DiamondReward, RoleValue, Roleid, GoodsType,
                   GoodsValue)
-  MAROVIA_ROW_JSON_HOOKS
+  SYS_JSON_HOOKS(GoodsInfo)
 };
 
 // Row of the merge reward table: one per facility with a board.
@@ -40,7 +40,7 @@ struct MergeRewardConfig {
   std::vector<GoodsInfo> Infos;  // ascending by OrderId
 
   SYS_JSON_FIELDS(MergeRewardConfig, BuildId, MergeTitle, CollecDes, BType, Infos)
-  MAROVIA_ROW_JSON_HOOKS
+  SYS_JSON_HOOKS(MergeRewardConfig)
 };
 
 // Row of the board opening order table; the row order is the opening order.
@@ -55,7 +55,7 @@ struct MergeOpenOrder {
 
   SYS_JSON_FIELDS(MergeOpenOrder, BuildId, DefaultUnlock, Roleid, UnlockDiamond, SecondRoundUnlockDiamond, NameKey,
                   TextureName)
-  MAROVIA_ROW_JSON_HOOKS
+  SYS_JSON_HOOKS(MergeOpenOrder)
 };
 
 // One box content option.
@@ -67,7 +67,7 @@ struct MergeBoxRewardInfo {
   bool operator==(const MergeBoxRewardInfo&) const = default;
 
   SYS_JSON_FIELDS(MergeBoxRewardInfo, Type, Value, Multiplier)
-  MAROVIA_ROW_JSON_HOOKS
+  SYS_JSON_HOOKS(MergeBoxRewardInfo)
 };
 
 // The rules of one item level of a board; per-cent fields are tested against a roll of 1 to 100.
@@ -112,7 +112,7 @@ struct MergeConfigInfo {
                   DiamondRewardMultiplier, CertificateRewardMultiplier, ItemName, ItemDes,
                   ChristmasstockingProbability, ChristmasstockingReward, ChristmasstockingMultiplier, KeyProbability,
                   KeyReward, BoxRewardInfos)
-  MAROVIA_ROW_JSON_HOOKS
+  SYS_JSON_HOOKS(MergeConfigInfo)
 };
 
 // Row of the board table.
@@ -130,7 +130,7 @@ struct MergeConfig {
 
   SYS_JSON_FIELDS(MergeConfig, BuildId, InitialItem, ItemValue, ItemPrice, ADItemValue, ItemADLimitNumber, Times,
                   XmaxTimes, BType, Infos)
-  MAROVIA_ROW_JSON_HOOKS
+  SYS_JSON_HOOKS(MergeConfig)
 };
 
 // One level of a special-item chain.
@@ -141,7 +141,7 @@ struct MergeExtraRewardInfo {
   std::string ItemDes;
 
   SYS_JSON_FIELDS(MergeExtraRewardInfo, GoodsLevel, GoodsValue, ItemName, ItemDes)
-  MAROVIA_ROW_JSON_HOOKS
+  SYS_JSON_HOOKS(MergeExtraRewardInfo)
 };
 
 // Row of the special-item chain table.
@@ -151,7 +151,7 @@ struct MergeExtraReward {
   std::vector<MergeExtraRewardInfo> Infos;
 
   SYS_JSON_FIELDS(MergeExtraReward, BuildId, GoodsType, Infos)
-  MAROVIA_ROW_JSON_HOOKS
+  SYS_JSON_HOOKS(MergeExtraReward)
 };
 
 }  // namespace Marovia

@@ -34,8 +34,8 @@ void BsConfig::ReadJson(const sys::Json& in) {
 
 // JSON of the rows, compiled here once.
 
-MAROVIA_ROW_JSON_DEFINE(OfflineRevenueInfo)
-MAROVIA_ROW_JSON_DEFINE(RemoteParam)
-MAROVIA_ROW_JSON_DEFINE(RateParam)
+SYS_JSON_DEFINE(OfflineRevenueInfo)
+SYS_JSON_DEFINE(RemoteParam)
+SYS_JSON_DEFINE(RateParam)
 
 }  // namespace Marovia

@@ -8,8 +8,7 @@
 #include "data/config/records/ConfigEnums.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
-#include "runtime/json/JsonConvert.h"
-#include "data/config/records/ConfigRowJson.h"
+#include "runtime/json/JsonRecord.h"
 #include "runtime/json/JsonFields.h"
 #include "runtime/time/TimeSpan.h"
 
@@ -23,7 +22,7 @@ struct OfflineRevenueInfo {
   bool ShowRedDot = false;
 
   SYS_JSON_FIELDS(OfflineRevenueInfo, Coin, TimeSpan, HaveReceived, ShowRedDot)
-  MAROVIA_ROW_JSON_HOOKS
+  SYS_JSON_HOOKS(OfflineRevenueInfo)
 };
 
 // A staff operation being timed by a facility flow.
@@ -50,7 +49,7 @@ struct RemoteParam {
 
   SYS_JSON_FIELDS(RemoteParam, HallowmasSwitch, EdPassCardSwitch, TimePassCardSwitch, ChristmasSwitch,
                   AllEnoughDiamondSwitch, AllEnoughCashSwitch, AllEnoughCertificateSwitch, PayExtraSwitch)
-  MAROVIA_ROW_JSON_HOOKS
+  SYS_JSON_HOOKS(RemoteParam)
 };
 
 struct RateParam {
@@ -58,7 +57,7 @@ struct RateParam {
   int32_t followUp = 0;
 
   SYS_JSON_FIELDS(RateParam, first, followUp)
-  MAROVIA_ROW_JSON_HOOKS
+  SYS_JSON_HOOKS(RateParam)
 };
 
 // Application ids and secrets of the redeem-code service for three distributions. It can be read

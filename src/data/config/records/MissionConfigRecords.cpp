@@ -5,9 +5,9 @@
 // JSON of the rows, compiled here once.
 namespace Marovia {
 
-MAROVIA_ROW_JSON_DEFINE(MissionConfig)
-MAROVIA_ROW_JSON_DEFINE(ChapteRewardInfo)
-MAROVIA_ROW_JSON_DEFINE(ChapteRewardConfig)
-MAROVIA_ROW_JSON_DEFINE(TaskDailyRewardConfig)
+SYS_JSON_DEFINE(MissionConfig)
+SYS_JSON_DEFINE(ChapteRewardInfo)
+SYS_JSON_DEFINE(ChapteRewardConfig)
+SYS_JSON_DEFINE(TaskDailyRewardConfig)
 
 }  // namespace Marovia

@@ -7,7 +7,7 @@
 
 #include "common/enums/GameEnums.h"
 #include "data/config/records/ConfigEnums.h"
-#include "data/config/records/ConfigRowJson.h"
+#include "runtime/json/JsonRecord.h"
 #include "runtime/json/JsonFields.h"
 
 namespace Marovia {
@@ -52,7 +52,7 @@ struct MissionConfig {
                   Level, ChapterIcon, Type, Value, ExpReward, CoinReward, EDPassExp, DiamondReward, InvestReward,
                   CertificateReward, Roleid, RoleValue, Passengerid, BType, BId, EId, AreaId, Texture, Title, Descr,
                   IsDaily)
-  MAROVIA_ROW_JSON_HOOKS
+  SYS_JSON_HOOKS(MissionConfig)
 };
 
 // One reward of a chapter or of the daily missions.
@@ -62,7 +62,7 @@ struct ChapteRewardInfo {
   mc::RoleType Roleid{};  // for a role reward
 
   SYS_JSON_FIELDS(ChapteRewardInfo, RewardType, RewardValue, Roleid)
-  MAROVIA_ROW_JSON_HOOKS
+  SYS_JSON_HOOKS(ChapteRewardInfo)
 };
 
 // Row of the chapter reward table.
@@ -73,7 +73,7 @@ struct ChapteRewardConfig {
   std::vector<ChapteRewardInfo> Infos;
 
   SYS_JSON_FIELDS(ChapteRewardConfig, ChapteID, BackgroundImage, UnlockLevel, Infos)
-  MAROVIA_ROW_JSON_HOOKS
+  SYS_JSON_HOOKS(ChapteRewardConfig)
 };
 
 // Row of the daily mission reward table.
@@ -84,7 +84,7 @@ struct TaskDailyRewardConfig {
   std::vector<ChapteRewardInfo> Infos;
 
   SYS_JSON_FIELDS(TaskDailyRewardConfig, ChapteID, UnlockLevel, Value, Infos)
-  MAROVIA_ROW_JSON_HOOKS
+  SYS_JSON_HOOKS(TaskDailyRewardConfig)
 };
 
 }  // namespace Marovia

@@ -8,7 +8,7 @@
 
 #include "common/enums/GameEnums.h"
 #include "data/config/records/KeyEnums.h"
-#include "data/config/records/ConfigRowJson.h"
+#include "runtime/json/JsonRecord.h"
 #include "runtime/json/JsonFields.h"
 
 namespace Marovia {
@@ -31,7 +31,7 @@ struct GiftInfo {
   int32_t OrderId = 0;       // decoration number
 
   SYS_JSON_FIELDS(GiftInfo, GoodsType, GoodsValue, GoodsId, GiftId, ChinaGiftId, FacilitiesId, OrderId)
-  MAROVIA_ROW_JSON_HOOKS
+  SYS_JSON_HOOKS(GiftInfo)
 };
 
 // Row of the gift table.
@@ -54,7 +54,7 @@ struct GiftConfig {
 
   SYS_JSON_FIELDS(GiftConfig, Id, Iosid, ChinaId, ChinaIosName, Type, CostType, VirtualPrice, Price, ChinaIosPrice, Off,
                   Quota, Infos)
-  MAROVIA_ROW_JSON_HOOKS
+  SYS_JSON_HOOKS(GiftConfig)
 };
 
 struct Selectable {
@@ -63,7 +63,7 @@ struct Selectable {
   bool Recruit = false;
 
   SYS_JSON_FIELDS(Selectable, GoodsType, GoodsValue, Recruit)
-  MAROVIA_ROW_JSON_HOOKS
+  SYS_JSON_HOOKS(Selectable)
 };
 
 // Row of the selectable offer table.
@@ -86,7 +86,7 @@ struct SelectableConfig {
 
   SYS_JSON_FIELDS(SelectableConfig, Id, Iosid, ChinaInappId, ChinaIosName, Type, CostType, InappId, Price,
                   ChinaIosPrice, Off, Homebu, OptionalQuantity, Infos)
-  MAROVIA_ROW_JSON_HOOKS
+  SYS_JSON_HOOKS(SelectableConfig)
 };
 
 struct DailyInfo {
@@ -95,7 +95,7 @@ struct DailyInfo {
   int32_t GoodsId = 0;
 
   SYS_JSON_FIELDS(DailyInfo, GoodsType, GoodsValue, GoodsId)
-  MAROVIA_ROW_JSON_HOOKS
+  SYS_JSON_HOOKS(DailyInfo)
 };
 
 // Row of the daily offer table.
@@ -106,7 +106,7 @@ struct DailyConfig {
   std::vector<DailyInfo> Infos;
 
   SYS_JSON_FIELDS(DailyConfig, ID, Iosid, ExpDemand, Infos)
-  MAROVIA_ROW_JSON_HOOKS
+  SYS_JSON_HOOKS(DailyConfig)
 };
 
 struct EndlessGiftInfo {
@@ -116,7 +116,7 @@ struct EndlessGiftInfo {
   int32_t OrderId = 0;
 
   SYS_JSON_FIELDS(EndlessGiftInfo, GoodsType, GoodsValue, FacilitiesId, OrderId)
-  MAROVIA_ROW_JSON_HOOKS
+  SYS_JSON_HOOKS(EndlessGiftInfo)
 };
 
 // Row of the endless offer table.
@@ -136,7 +136,7 @@ struct EndlessGiftConfig {
 
   SYS_JSON_FIELDS(EndlessGiftConfig, Id, InappId, Iosid, ChinaInappId, ChinaIosName, CostType, Price, ChinaIosPrice, Off,
                   Infos)
-  MAROVIA_ROW_JSON_HOOKS
+  SYS_JSON_HOOKS(EndlessGiftConfig)
 };
 
 // Row of the piggy bank table.
@@ -162,7 +162,7 @@ struct PiggyBankConfig {
 
   SYS_JSON_FIELDS(PiggyBankConfig, Id, Iosid, ChinaId, ChinaIosName, Type, CostType, VirtualPrice, Price, ChinaIosPrice,
                   Off, Quota, GoodsType, GoodsValue1, GoodsValue2, Proportion, PayID)
-  MAROVIA_ROW_JSON_HOOKS
+  SYS_JSON_HOOKS(PiggyBankConfig)
 };
 
 // Row of the gift timing table.
@@ -173,7 +173,7 @@ struct GiftTimeConfig {
   int32_t CDTime = 0;  // seconds of cool-down before it opens again
 
   SYS_JSON_FIELDS(GiftTimeConfig, Type, LimitedTime, RefreshTime, CDTime)
-  MAROVIA_ROW_JSON_HOOKS
+  SYS_JSON_HOOKS(GiftTimeConfig)
 };
 
 // One offer of a limitation sequence.
@@ -185,7 +185,7 @@ struct GiftLimitationInfo {
   int32_t Interval = 0;     // wait before the next offer
 
   SYS_JSON_FIELDS(GiftLimitationInfo, NumberId, Id, ChinaId, TimeLimited, Interval)
-  MAROVIA_ROW_JSON_HOOKS
+  SYS_JSON_HOOKS(GiftLimitationInfo)
 };
 
 // Row of the gift limitation table.
@@ -203,7 +203,7 @@ struct GiftLimitationConfig {
 
   SYS_JSON_FIELDS(GiftLimitationConfig, Type, Level, Task, DailyPlayTime, PlayTimeLast3Days, NonPurchaseDuration,
                   PurchaseCountRange, PaymentAmountRange, Group, Infos)
-  MAROVIA_ROW_JSON_HOOKS
+  SYS_JSON_HOOKS(GiftLimitationConfig)
 };
 
 struct PassCardGiftItemInfo {
@@ -215,7 +215,7 @@ struct PassCardGiftItemInfo {
   int32_t OrderId = 0;
 
   SYS_JSON_FIELDS(PassCardGiftItemInfo, GiftBagId, Level, GoodsType, GoodsValue, FacilitiesId, OrderId)
-  MAROVIA_ROW_JSON_HOOKS
+  SYS_JSON_HOOKS(PassCardGiftItemInfo)
 };
 
 // Row of the pass card table.
@@ -236,7 +236,7 @@ struct PassCardConfig {
 
   SYS_JSON_FIELDS(PassCardConfig, Id, CostType, InappId, Iosid, ChinaInappId, ChinaIosName, Price, ChinaIosPrice, Off,
                   Value, Infos)
-  MAROVIA_ROW_JSON_HOOKS
+  SYS_JSON_HOOKS(PassCardConfig)
 };
 
 // Row of the offline assistant table.
@@ -260,7 +260,7 @@ struct OfflineLvUpConfig {
 
   SYS_JSON_FIELDS(OfflineLvUpConfig, AssistantId, Duration, Reward, Coefficient, Id, ChinaId, ChinaIosName, CostType,
                   Price, ChinaIosPrice, Level, PostKey, NameKey, PayID)
-  MAROVIA_ROW_JSON_HOOKS
+  SYS_JSON_HOOKS(OfflineLvUpConfig)
 };
 
 }  // namespace Marovia

@@ -5,9 +5,9 @@
 // JSON of the rows, compiled here once.
 namespace Marovia {
 
-MAROVIA_ROW_JSON_DEFINE(PortInfo)
-MAROVIA_ROW_JSON_DEFINE(PortData)
-MAROVIA_ROW_JSON_DEFINE(PortInvertInfo)
-MAROVIA_ROW_JSON_DEFINE(PortInvestComfig)
+SYS_JSON_DEFINE(PortInfo)
+SYS_JSON_DEFINE(PortData)
+SYS_JSON_DEFINE(PortInvertInfo)
+SYS_JSON_DEFINE(PortInvestComfig)
 
 }  // namespace Marovia

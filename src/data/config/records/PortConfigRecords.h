@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "data/config/records/KeyEnums.h"
-#include "data/config/records/ConfigRowJson.h"
+#include "runtime/json/JsonRecord.h"
 #include "runtime/json/JsonFields.h"
 
 namespace Marovia {
@@ -25,7 +25,7 @@ struct PortInfo {
 
   SYS_JSON_FIELDS(PortInfo, ConsumptionType, ConsumptionNum, AreaName, RewardType, RewardNum, CDTime, UpgradeTime,
                   CoinReward, DiamondReward)
-  MAROVIA_ROW_JSON_HOOKS
+  SYS_JSON_HOOKS(PortInfo)
 };
 
 // Row of the port table.
@@ -40,7 +40,7 @@ struct PortData {
   std::vector<PortInfo> Infos;
 
   SYS_JSON_FIELDS(PortData, Id, NameKey, order, Location, UnlockLevel, TimeCost, OilCost, Infos)
-  MAROVIA_ROW_JSON_HOOKS
+  SYS_JSON_HOOKS(PortData)
 };
 
 // One investment option of a port.
@@ -56,7 +56,7 @@ struct PortInvertInfo {
 
   SYS_JSON_FIELDS(PortInvertInfo, Level, PortName, ThemeImage, ThemeIcon, CDTime, ReturnAmount, ReturnRatio,
                   InvestmentAmount)
-  MAROVIA_ROW_JSON_HOOKS
+  SYS_JSON_HOOKS(PortInvertInfo)
 };
 
 // Row of the port investment table.
@@ -65,7 +65,7 @@ struct PortInvestComfig {
   std::vector<PortInvertInfo> Infos;
 
   SYS_JSON_FIELDS(PortInvestComfig, Id, Infos)
-  MAROVIA_ROW_JSON_HOOKS
+  SYS_JSON_HOOKS(PortInvestComfig)
 };
 
 }  // namespace Marovia

@@ -24,15 +24,15 @@ const std::vector<std::string>& QuestionnaireConfig::Options() const {
 
 // JSON of the rows, compiled here once.
 
-MAROVIA_ROW_JSON_DEFINE(ReturnConfig)
-MAROVIA_ROW_JSON_DEFINE(SocialMediaConfig)
-MAROVIA_ROW_JSON_DEFINE(WheelInfo)
-MAROVIA_ROW_JSON_DEFINE(WheelConfig)
-MAROVIA_ROW_JSON_DEFINE(SignInfo)
-MAROVIA_ROW_JSON_DEFINE(SignConfig)
-MAROVIA_ROW_JSON_DEFINE(GiftSignInfo)
-MAROVIA_ROW_JSON_DEFINE(GiftBag)
-MAROVIA_ROW_JSON_DEFINE(HeadSculptureConfig)
-MAROVIA_ROW_JSON_DEFINE(QuestionnaireConfig)
+SYS_JSON_DEFINE(ReturnConfig)
+SYS_JSON_DEFINE(SocialMediaConfig)
+SYS_JSON_DEFINE(WheelInfo)
+SYS_JSON_DEFINE(WheelConfig)
+SYS_JSON_DEFINE(SignInfo)
+SYS_JSON_DEFINE(SignConfig)
+SYS_JSON_DEFINE(GiftSignInfo)
+SYS_JSON_DEFINE(GiftBag)
+SYS_JSON_DEFINE(HeadSculptureConfig)
+SYS_JSON_DEFINE(QuestionnaireConfig)
 
 }  // namespace Marovia

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "common/enums/GameEnums.h"
-#include "data/config/records/ConfigRowJson.h"
+#include "runtime/json/JsonRecord.h"
 #include "runtime/json/JsonFields.h"
 
 namespace Marovia {
@@ -20,7 +20,7 @@ struct ReturnConfig {
   int32_t Diamond = 0;
 
   SYS_JSON_FIELDS(ReturnConfig, Level, Diamond)
-  MAROVIA_ROW_JSON_HOOKS
+  SYS_JSON_HOOKS(ReturnConfig)
 };
 
 struct SocialMediaConfig {
@@ -30,7 +30,7 @@ struct SocialMediaConfig {
   int32_t Diamond = 0;  // reward for following the page; 0: none
 
   SYS_JSON_FIELDS(SocialMediaConfig, ID, Title, Url, Diamond)
-  MAROVIA_ROW_JSON_HOOKS
+  SYS_JSON_HOOKS(SocialMediaConfig)
 };
 
 // One slot of the lucky wheel.
@@ -42,7 +42,7 @@ struct WheelInfo {
   int32_t Order = 0;  // the turn that gives it, from 1
 
   SYS_JSON_FIELDS(WheelInfo, TypeId, CoinCost, Weight, Icon, Order)
-  MAROVIA_ROW_JSON_HOOKS
+  SYS_JSON_HOOKS(WheelInfo)
 };
 
 struct WheelConfig {
@@ -51,7 +51,7 @@ struct WheelConfig {
   std::vector<WheelInfo> Infos;
 
   SYS_JSON_FIELDS(WheelConfig, PoolID, Rate, Infos)
-  MAROVIA_ROW_JSON_HOOKS
+  SYS_JSON_HOOKS(WheelConfig)
 };
 
 // One day of a sign-in period.
@@ -60,7 +60,7 @@ struct SignInfo {
   bool Enable = false;
 
   SYS_JSON_FIELDS(SignInfo, Id, Enable)
-  MAROVIA_ROW_JSON_HOOKS
+  SYS_JSON_HOOKS(SignInfo)
 };
 
 struct SignConfig {
@@ -68,7 +68,7 @@ struct SignConfig {
   std::vector<SignInfo> Infos;
 
   SYS_JSON_FIELDS(SignConfig, PeriodID, Infos)
-  MAROVIA_ROW_JSON_HOOKS
+  SYS_JSON_HOOKS(SignConfig)
 };
 
 struct GiftSignInfo {
@@ -78,7 +78,7 @@ struct GiftSignInfo {
   mc::RoleType Role{};
 
   SYS_JSON_FIELDS(GiftSignInfo, Type, num, Skin, Role)
-  MAROVIA_ROW_JSON_HOOKS
+  SYS_JSON_HOOKS(GiftSignInfo)
 };
 
 // Row of the sign-in gift bag table.
@@ -89,7 +89,7 @@ struct GiftBag {
   std::vector<GiftSignInfo> Infos;
 
   SYS_JSON_FIELDS(GiftBag, GiftBagId, Icon, Des, Infos)
-  MAROVIA_ROW_JSON_HOOKS
+  SYS_JSON_HOOKS(GiftBag)
 };
 
 // Row of the player head table.
@@ -104,7 +104,7 @@ struct HeadSculptureConfig {
   void FillDefaultUnlock() { isDefaultUnlock = IconType == 0; }
 
   SYS_JSON_FIELDS(HeadSculptureConfig, Id, MaroviaIcon, IconQuality, IconType, IconDes, isDefaultUnlock)
-  MAROVIA_ROW_JSON_HOOKS
+  SYS_JSON_HOOKS(HeadSculptureConfig)
 };
 
 // One question of the questionnaire.
@@ -119,7 +119,7 @@ struct QuestionnaireConfig {
   const std::vector<std::string>& Options() const;
 
   SYS_JSON_FIELDS(QuestionnaireConfig, Problem, DesText, OptionText, QuestionNumber, NextProblem)
-  MAROVIA_ROW_JSON_HOOKS
+  SYS_JSON_HOOKS(QuestionnaireConfig)
 
  private:
   mutable std::optional<std::vector<std::string>> _options;

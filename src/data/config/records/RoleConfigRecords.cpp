@@ -50,12 +50,12 @@ int32_t RecruitConfigUpgrade::TopLimitCountOf(float toplimit, int32_t capacity) 
 
 // JSON of the rows, compiled here once.
 
-MAROVIA_ROW_JSON_DEFINE(RecruitConfigWeight)
-MAROVIA_ROW_JSON_DEFINE(RecruitConfigUpgrade)
-MAROVIA_ROW_JSON_DEFINE(RecruitConfig)
-MAROVIA_ROW_JSON_DEFINE(AccumulatedSolicitation)
-MAROVIA_ROW_JSON_DEFINE(RoleCollectionTag)
-MAROVIA_ROW_JSON_DEFINE(RoleCollectionConfig)
-MAROVIA_ROW_JSON_DEFINE(MaroviaSkinConfig)
+SYS_JSON_DEFINE(RecruitConfigWeight)
+SYS_JSON_DEFINE(RecruitConfigUpgrade)
+SYS_JSON_DEFINE(RecruitConfig)
+SYS_JSON_DEFINE(AccumulatedSolicitation)
+SYS_JSON_DEFINE(RoleCollectionTag)
+SYS_JSON_DEFINE(RoleCollectionConfig)
+SYS_JSON_DEFINE(MaroviaSkinConfig)
 
 }  // namespace Marovia

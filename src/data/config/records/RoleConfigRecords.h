@@ -8,7 +8,7 @@
 #include "common/enums/GameEnums.h"
 #include "data/config/records/ConfigEnums.h"
 #include "data/config/records/KeyEnums.h"
-#include "data/config/records/ConfigRowJson.h"
+#include "runtime/json/JsonRecord.h"
 #include "runtime/json/JsonFields.h"
 
 namespace Marovia {
@@ -21,7 +21,7 @@ struct RecruitConfigWeight {
   int32_t Weight = 0;
 
   SYS_JSON_FIELDS(RecruitConfigWeight, Level, Weight)
-  MAROVIA_ROW_JSON_HOOKS
+  SYS_JSON_HOOKS(RecruitConfigWeight)
 };
 
 // One step of a soliciting pool, chosen by the number of solicits done.
@@ -49,7 +49,7 @@ struct RecruitConfigUpgrade {
 
   SYS_JSON_FIELDS(RecruitConfigUpgrade, Times, Percentage1, Percentage2, Percentage3, Toplimit1, Toplimit2, Toplimit3,
                   Weight)
-  MAROVIA_ROW_JSON_HOOKS
+  SYS_JSON_HOOKS(RecruitConfigUpgrade)
 };
 
 // Row of the soliciting pool table.
@@ -59,7 +59,7 @@ struct RecruitConfig {
   std::vector<RecruitConfigUpgrade> Upgrade;
 
   SYS_JSON_FIELDS(RecruitConfig, PoolID, limitationNumber, Upgrade)
-  MAROVIA_ROW_JSON_HOOKS
+  SYS_JSON_HOOKS(RecruitConfig)
 };
 
 // Row of the accumulated soliciting table, read by position.
@@ -68,7 +68,7 @@ struct AccumulatedSolicitation {
   mc::RoleType Passengerid{};         // the role granted
 
   SYS_JSON_FIELDS(AccumulatedSolicitation, SolicitationFrequency, Passengerid)
-  MAROVIA_ROW_JSON_HOOKS
+  SYS_JSON_HOOKS(AccumulatedSolicitation)
 };
 
 struct RoleCollectionTag {
@@ -77,7 +77,7 @@ struct RoleCollectionTag {
   std::string TagText;
 
   SYS_JSON_FIELDS(RoleCollectionTag, EventId, TagIcon, TagText)
-  MAROVIA_ROW_JSON_HOOKS
+  SYS_JSON_HOOKS(RoleCollectionTag)
 };
 
 // Row of the role collection table: one collectable visitor role.
@@ -99,7 +99,7 @@ struct RoleCollectionConfig {
 
   SYS_JSON_FIELDS(RoleCollectionConfig, Id, Port, Level, Weight, Weight2, NameKey, RoleTexture, RoleIcon, DesKey,
                   GoodsType, GoodsValue, Fragment, SourceKey, Tag)
-  MAROVIA_ROW_JSON_HOOKS
+  SYS_JSON_HOOKS(RoleCollectionConfig)
 };
 
 // Row of the ship skin table.
@@ -115,7 +115,7 @@ struct MaroviaSkinConfig {
   explicit MaroviaSkinConfig(mc::MaroviaSkinType id) : Id(id) {}
 
   SYS_JSON_FIELDS(MaroviaSkinConfig, Id, NameKey, StaminaDeratePer, BGM, Texture, Activity)
-  MAROVIA_ROW_JSON_HOOKS
+  SYS_JSON_HOOKS(MaroviaSkinConfig)
 };
 
 }  // namespace Marovia

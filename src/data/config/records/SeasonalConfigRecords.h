@@ -9,7 +9,7 @@
 #include "common/enums/GameEnums.h"
 #include "data/config/records/ConfigEnums.h"
 #include "data/config/records/KeyEnums.h"
-#include "data/config/records/ConfigRowJson.h"
+#include "runtime/json/JsonRecord.h"
 #include "runtime/json/JsonFields.h"
 
 namespace Marovia {
@@ -21,7 +21,7 @@ struct Articles {
   std::string ArticlesIcon;
 
   SYS_JSON_FIELDS(Articles, ArticlesId, ArticlesIcon)
-  MAROVIA_ROW_JSON_HOOKS
+  SYS_JSON_HOOKS(Articles)
 };
 
 struct Halloween2023Config {
@@ -32,7 +32,7 @@ struct Halloween2023Config {
   std::vector<Articles> Infos;
 
   SYS_JSON_FIELDS(Halloween2023Config, ID, PortId, GoodsType, GoodsValue, Infos)
-  MAROVIA_ROW_JSON_HOOKS
+  SYS_JSON_HOOKS(Halloween2023Config)
 };
 
 struct GuestLotteryPrizeInfo {
@@ -42,7 +42,7 @@ struct GuestLotteryPrizeInfo {
   int32_t Weight = 0;
 
   SYS_JSON_FIELDS(GuestLotteryPrizeInfo, PrizeType, PrizeID, PrizeValue, Weight)
-  MAROVIA_ROW_JSON_HOOKS
+  SYS_JSON_HOOKS(GuestLotteryPrizeInfo)
 };
 
 // The guest lottery; only the table's first row is used.
@@ -53,7 +53,7 @@ struct GuestLotteryPrizeConfig {
   std::vector<GuestLotteryPrizeInfo> Infos;
 
   SYS_JSON_FIELDS(GuestLotteryPrizeConfig, InitialDiamond, DiamondIncrement, MaximumDiamonds, Infos)
-  MAROVIA_ROW_JSON_HOOKS
+  SYS_JSON_HOOKS(GuestLotteryPrizeConfig)
 };
 
 struct ChristmasLeaderboardInfo {
@@ -62,7 +62,7 @@ struct ChristmasLeaderboardInfo {
   int32_t PrizeNumber = 0;
 
   SYS_JSON_FIELDS(ChristmasLeaderboardInfo, PrizePoints, PrizeType, PrizeNumber)
-  MAROVIA_ROW_JSON_HOOKS
+  SYS_JSON_HOOKS(ChristmasLeaderboardInfo)
 };
 
 // The Christmas contest; only the table's first row is used.
@@ -78,7 +78,7 @@ struct ChristmasLeaderboardConfig {
 
   SYS_JSON_FIELDS(ChristmasLeaderboardConfig, ChristmasPeople, ChristmasPoints, GrandPrizePoints, WinType, WinNumber,
                   LoseType, LoseNumber, Infos)
-  MAROVIA_ROW_JSON_HOOKS
+  SYS_JSON_HOOKS(ChristmasLeaderboardConfig)
 };
 
 // The two teams of one contest round.
@@ -88,7 +88,7 @@ struct ChristmasCampConfig {
   ChristmasRoleType CampB{};
 
   SYS_JSON_FIELDS(ChristmasCampConfig, CampCoherence, CampA, CampB)
-  MAROVIA_ROW_JSON_HOOKS
+  SYS_JSON_HOOKS(ChristmasCampConfig)
 };
 
 struct HalloweenTimeRewardInfo {
@@ -99,7 +99,7 @@ struct HalloweenTimeRewardInfo {
   int32_t GoodsId = 0;  // role or head type
 
   SYS_JSON_FIELDS(HalloweenTimeRewardInfo, GiftBagId, OnLineTime, GoodsType, GoodsValue, GoodsId)
-  MAROVIA_ROW_JSON_HOOKS
+  SYS_JSON_HOOKS(HalloweenTimeRewardInfo)
 };
 
 // One row (free or premium) of one day of the Halloween pass.
@@ -121,7 +121,7 @@ struct HalloweenTimePassConfig {
 
   SYS_JSON_FIELDS(HalloweenTimePassConfig, Days, IsVip, CostType, InappId, ChinaInappId, ChinaIosName, Off, Value,
                   Price, ChinaIosPrice, PayID, Infos)
-  MAROVIA_ROW_JSON_HOOKS
+  SYS_JSON_HOOKS(HalloweenTimePassConfig)
 };
 
 // One reward of a level pass level.
@@ -131,7 +131,7 @@ struct RewardConfigInfo {
   mc::RoleType Id{};  // role of visitor and role-shred rewards
 
   SYS_JSON_FIELDS(RewardConfigInfo, Type, Value, Id)
-  MAROVIA_ROW_JSON_HOOKS
+  SYS_JSON_HOOKS(RewardConfigInfo)
 };
 
 // The rewards of one level of one card.
@@ -140,7 +140,7 @@ struct RewardConfigInfos {
   std::vector<RewardConfigInfo> RewardInfo;
 
   SYS_JSON_FIELDS(RewardConfigInfos, Level, RewardInfo)
-  MAROVIA_ROW_JSON_HOOKS
+  SYS_JSON_HOOKS(RewardConfigInfos)
 };
 
 // One card (free or VIP) of a level pass season.
@@ -155,7 +155,7 @@ struct EDPassCardConfig {
   std::vector<Marovia::RewardConfigInfos> RewardConfigInfos;  // one per level
 
   SYS_JSON_FIELDS(EDPassCardConfig, SeasonId, EDPassCardType, CostType, InappId, Off, Value, Price, RewardConfigInfos)
-  MAROVIA_ROW_JSON_HOOKS
+  SYS_JSON_HOOKS(EDPassCardConfig)
 };
 
 // One level of the level pass ladder.
@@ -164,7 +164,7 @@ struct EDPassCardLvConfig {
   int32_t Exp = 0;  // experience from the level below to this one
 
   SYS_JSON_FIELDS(EDPassCardLvConfig, Level, Exp)
-  MAROVIA_ROW_JSON_HOOKS
+  SYS_JSON_HOOKS(EDPassCardLvConfig)
 };
 
 // One season of a pass kind.
@@ -178,7 +178,7 @@ struct PassSeasonInfo {
   int32_t EndDays = 0;
 
   SYS_JSON_FIELDS(PassSeasonInfo, SeasonId, begin, time, buyLv, AdvanceDays, ContinueDays, EndDays)
-  MAROVIA_ROW_JSON_HOOKS
+  SYS_JSON_HOOKS(PassSeasonInfo)
 };
 
 struct PassSeason {
@@ -187,7 +187,7 @@ struct PassSeason {
   std::vector<PassSeasonInfo> Infos;
 
   SYS_JSON_FIELDS(PassSeason, Type, Level, Infos)
-  MAROVIA_ROW_JSON_HOOKS
+  SYS_JSON_HOOKS(PassSeason)
 };
 
 struct TimePassCardRewardInfo {
@@ -198,7 +198,7 @@ struct TimePassCardRewardInfo {
   int32_t GoodsId = 0;  // role for visitor and role-shred rewards, head type for heads
 
   SYS_JSON_FIELDS(TimePassCardRewardInfo, GiftBagId, OnLineTime, GoodsType, GoodsValue, GoodsId)
-  MAROVIA_ROW_JSON_HOOKS
+  SYS_JSON_HOOKS(TimePassCardRewardInfo)
 };
 
 // One row (free or premium) of one day of one online-time pass season.
@@ -216,7 +216,7 @@ struct TimePassConfig {
 
   SYS_JSON_FIELDS(TimePassConfig, SeasonId, Days, TxtDayName, DayTagIcon, DayCardIcon, IsVip, CostType, InappId, Price,
                   Infos)
-  MAROVIA_ROW_JSON_HOOKS
+  SYS_JSON_HOOKS(TimePassConfig)
 };
 
 }  // namespace Marovia

@@ -20,13 +20,13 @@ bool EmployeeConfig::HadManager() const {
 
 // JSON of the rows, compiled here once.
 
-MAROVIA_ROW_JSON_DEFINE(EmployeeInfo)
-MAROVIA_ROW_JSON_DEFINE(EmployeeConfig)
-MAROVIA_ROW_JSON_DEFINE(EmployeeSkillInfo)
-MAROVIA_ROW_JSON_DEFINE(EmployeeUpgradeConsumption)
-MAROVIA_ROW_JSON_DEFINE(EmployeeUpgradeInfo)
-MAROVIA_ROW_JSON_DEFINE(EmployeeUpgradeConfig)
-MAROVIA_ROW_JSON_DEFINE(LobbyManagerUpgrade)
-MAROVIA_ROW_JSON_DEFINE(LobbyManagerConfig)
+SYS_JSON_DEFINE(EmployeeInfo)
+SYS_JSON_DEFINE(EmployeeConfig)
+SYS_JSON_DEFINE(EmployeeSkillInfo)
+SYS_JSON_DEFINE(EmployeeUpgradeConsumption)
+SYS_JSON_DEFINE(EmployeeUpgradeInfo)
+SYS_JSON_DEFINE(EmployeeUpgradeConfig)
+SYS_JSON_DEFINE(LobbyManagerUpgrade)
+SYS_JSON_DEFINE(LobbyManagerConfig)
 
 }  // namespace Marovia

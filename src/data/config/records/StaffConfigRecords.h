@@ -7,7 +7,7 @@
 
 #include "common/enums/GameEnums.h"
 #include "data/config/records/ConfigEnums.h"
-#include "data/config/records/ConfigRowJson.h"
+#include "runtime/json/JsonRecord.h"
 #include "runtime/json/JsonFields.h"
 
 namespace Marovia {
@@ -22,7 +22,7 @@ struct EmployeeInfo {
   bool Recruit = false;     // true: the player must recruit it
 
   SYS_JSON_FIELDS(EmployeeInfo, EId, EType, Probability, Recruit)
-  MAROVIA_ROW_JSON_HOOKS
+  SYS_JSON_HOOKS(EmployeeInfo)
 };
 
 // Row of the staff table: the staff of one building.
@@ -37,7 +37,7 @@ struct EmployeeConfig {
   bool HadManager() const;
 
   SYS_JSON_FIELDS(EmployeeConfig, BId, AutomationReward1, AutomationReward2, ServiceFrequency, Employees)
-  MAROVIA_ROW_JSON_HOOKS
+  SYS_JSON_HOOKS(EmployeeConfig)
 
  private:
   mutable bool _checkedManager = false;
@@ -49,7 +49,7 @@ struct EmployeeSkillInfo {
   float Value = 0.0f;
 
   SYS_JSON_FIELDS(EmployeeSkillInfo, Type, Value)
-  MAROVIA_ROW_JSON_HOOKS
+  SYS_JSON_HOOKS(EmployeeSkillInfo)
 };
 
 // One cost of reaching a level; every entry is paid.
@@ -58,7 +58,7 @@ struct EmployeeUpgradeConsumption {
   int32_t Cost = 0;
 
   SYS_JSON_FIELDS(EmployeeUpgradeConsumption, PayType, Cost)
-  MAROVIA_ROW_JSON_HOOKS
+  SYS_JSON_HOOKS(EmployeeUpgradeConsumption)
 };
 
 // One level of an employee.
@@ -70,7 +70,7 @@ struct EmployeeUpgradeInfo {
   std::vector<EmployeeUpgradeConsumption> Consumption;
 
   SYS_JSON_FIELDS(EmployeeUpgradeInfo, Lv, SkName, Head, Skill, Consumption)
-  MAROVIA_ROW_JSON_HOOKS
+  SYS_JSON_HOOKS(EmployeeUpgradeInfo)
 };
 
 // Row of the employee upgrade table.
@@ -85,7 +85,7 @@ struct EmployeeUpgradeConfig {
   int32_t MaxLv() const { return static_cast<int32_t>(Upgrades.size()); }
 
   SYS_JSON_FIELDS(EmployeeUpgradeConfig, EId, EType, NameKey, DesKey, Upgrades, AnimationId)
-  MAROVIA_ROW_JSON_HOOKS
+  SYS_JSON_HOOKS(EmployeeUpgradeConfig)
 };
 
 // One level of a lobby manager.
@@ -96,7 +96,7 @@ struct LobbyManagerUpgrade {
   int32_t Storage = 0;  // capacity of the coin store; below 0: no limit
 
   SYS_JSON_FIELDS(LobbyManagerUpgrade, Lv, PayType, Cost, Storage)
-  MAROVIA_ROW_JSON_HOOKS
+  SYS_JSON_HOOKS(LobbyManagerUpgrade)
 };
 
 // Row of the lobby manager table; `Id` is the floor whose lobby it serves.
@@ -112,7 +112,7 @@ struct LobbyManagerConfig {
   int32_t MaxLv() const { return static_cast<int32_t>(Infos.size()); }
 
   SYS_JSON_FIELDS(LobbyManagerConfig, Id, CostType, Price, ManageSpan, ManageADLimit, Level, Infos)
-  MAROVIA_ROW_JSON_HOOKS
+  SYS_JSON_HOOKS(LobbyManagerConfig)
 };
 
 }  // namespace Marovia

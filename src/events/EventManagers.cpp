@@ -1,0 +1,8 @@
+#include "events/EventManagers.h"
+
+namespace Marovia {
+
+EventManager::~EventManager() = default;
+GuestGameManager::~GuestGameManager() = default;
+
+}  // namespace Marovia

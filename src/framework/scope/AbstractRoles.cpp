@@ -1,0 +1,10 @@
+#include "framework/scope/AbstractRoles.h"
+
+namespace Vosk {
+
+AbstractSystem::~AbstractSystem() = default;
+AbstractModel::~AbstractModel() = default;
+AbstractUtility::~AbstractUtility() = default;
+AbstractExecutor::~AbstractExecutor() = default;
+
+}  // namespace Vosk

@@ -1,0 +1,7 @@
+#include "framework/scope/Scope.h"
+
+namespace Vosk {
+
+Scope::~Scope() = default;
+
+}  // namespace Vosk

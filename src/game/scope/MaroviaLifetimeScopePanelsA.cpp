@@ -1,0 +1,61 @@
+// Registrations of the game scope, in their fixed order: the first third of the panel executors. Kept
+// apart so that no one source builds every service the scope holds.
+#include "game/scope/MaroviaLifetimeScope.h"
+
+#include "events/EventExecutors.h"
+#include "online/OnlineExecutors.h"
+#include "progression/ProgressionExecutors.h"
+#include "store/shop/ShopExecutors.h"
+#include "tutorial/TutorialExecutors.h"
+#include "ui/building/BuildingUiExecutors.h"
+#include "ui/hud/HudExecutors.h"
+#include "voyage/VoyageExecutors.h"
+
+namespace Marovia {
+
+void MaroviaLifetimeScope::AddPanelExecutorsA() {
+  Add(std::make_shared<MainUIExecutor>()).As<Vosk::IExecutor>();
+  Add(std::make_shared<MissionUIExecutor>()).As<Vosk::IExecutor>();
+  Add(std::make_shared<GetRewardUIExecutor>()).As<Vosk::IExecutor>();
+  Add(std::make_shared<SettlementUIExecutor>()).As<Vosk::IExecutor>();
+  Add(std::make_shared<TutorialPanelExecutor>()).As<Vosk::IExecutor>();
+  Add(std::make_shared<RatePanelExecutor>()).As<Vosk::IExecutor>();
+  Add(std::make_shared<SettingPanelExecutor>()).As<Vosk::IExecutor>();
+  Add(std::make_shared<LevelUpdateUIExecutor>()).As<Vosk::IExecutor>();
+  Add(std::make_shared<SailingPopUpExecutor>()).As<Vosk::IExecutor>();
+  Add(std::make_shared<EmptyUIExecutor>()).As<Vosk::IExecutor>();
+  Add(std::make_shared<CoinAnimUIExecutor>()).As<Vosk::IExecutor>();
+  Add(std::make_shared<ToastUIExecutor>()).As<Vosk::IExecutor>();
+  Add(std::make_shared<BuySpeedUpUIExecutor>()).As<Vosk::IExecutor>();
+  Add(std::make_shared<ShopPanelUIExecutor>()).As<Vosk::IExecutor>();
+  Add(std::make_shared<IllustratedPanelUIExecutor>()).As<Vosk::IExecutor>();
+  Add(std::make_shared<AssuresUIExecutor>()).As<Vosk::IExecutor>();
+  Add(std::make_shared<AssuresTipPopUIExecutor>()).As<Vosk::IExecutor>();
+  Add(std::make_shared<DiyUIExecutor>()).As<Vosk::IExecutor>();
+  Add(std::make_shared<PortExecutor>()).As<Vosk::IExecutor>();
+  Add(std::make_shared<CutSenceExecutor>()).As<Vosk::IExecutor>();
+  Add(std::make_shared<BuildSpeedUpUIExecutor>()).As<Vosk::IExecutor>();
+  Add(std::make_shared<MaroviaSkinUIExecutor>()).As<Vosk::IExecutor>();
+  Add(std::make_shared<AllNotEnoughUIExecutor>()).As<Vosk::IExecutor>();
+  Add(std::make_shared<SkinShopExecutor>()).As<Vosk::IExecutor>();
+  Add(std::make_shared<FloorUnlockHintUIExecutor>()).As<Vosk::IExecutor>();
+  Add(std::make_shared<FloorBuildDetailsUIExecutor>()).As<Vosk::IExecutor>();
+  Add(std::make_shared<OpenTreasurePanelExecutor>()).As<Vosk::IExecutor>();
+  Add(std::make_shared<GuestPerformancePanelExecutor>()).As<Vosk::IExecutor>();
+  Add(std::make_shared<FloorUnlockNewUIExecutor>()).As<Vosk::IExecutor>();
+  Add(std::make_shared<IllustratedDetailsPanelUIExecutor>()).As<Vosk::IExecutor>();
+  Add(std::make_shared<RewardWheelPanelUIExecutor>()).As<Vosk::IExecutor>();
+  Add(std::make_shared<ResearchPortRewardUIExecutor>()).As<Vosk::IExecutor>();
+  Add(std::make_shared<SpecialSceneryExecutor>()).As<Vosk::IExecutor>();
+  Add(std::make_shared<OfflineRewardUIExecutor>()).As<Vosk::IExecutor>();
+  Add(std::make_shared<MaintainSmokePanelExecutor>()).As<Vosk::IExecutor>();
+  Add(std::make_shared<ClearAllDataExecutor>()).As<Vosk::IExecutor>();
+  Add(std::make_shared<RegainDiamondExecutor>()).As<Vosk::IExecutor>();
+  Add(std::make_shared<SignDayPanelExecutor>()).As<Vosk::IExecutor>();
+  Add(std::make_shared<ResidentUIExecutor>()).As<Vosk::IExecutor>();
+  Add(std::make_shared<EmployeeInfoExecutor>()).As<Vosk::IExecutor>();
+  Add(std::make_shared<UnLockNewSystemPanelExecutor>()).As<Vosk::IExecutor>();
+  Add(std::make_shared<NoneWaterAndElectricityExecutor>()).As<Vosk::IExecutor>();
+}
+
+}  // namespace Marovia

@@ -1,0 +1,64 @@
+// Registrations of the game scope, in their fixed order: the second third of the panel executors. Kept
+// apart so that no one source builds every service the scope holds.
+#include "game/scope/MaroviaLifetimeScope.h"
+
+#include "activities/panels/ActivityExecutors.h"
+#include "common/widgets/ClickedWavePanel.h"
+#include "events/EventExecutors.h"
+#include "online/OnlineExecutors.h"
+#include "progression/ProgressionExecutors.h"
+#include "seasonal/SeasonalExecutors.h"
+#include "store/offers/OfferExecutors.h"
+#include "store/shop/ShopExecutors.h"
+#include "ui/building/BuildingUiExecutors.h"
+#include "ui/hud/HudExecutors.h"
+#include "voyage/VoyageExecutors.h"
+
+namespace Marovia {
+
+void MaroviaLifetimeScope::AddPanelExecutorsB() {
+  Add(std::make_shared<ExtraVisitorExecutor>()).As<Vosk::IExecutor>();
+  Add(std::make_shared<FlotsamEventExecutor>()).As<Vosk::IExecutor>();
+  Add(std::make_shared<VisitorTipEventExecutor>()).As<Vosk::IExecutor>();
+  Add(std::make_shared<FindGoodsExecutor>()).As<Vosk::IExecutor>();
+  Add(std::make_shared<NewSpecialSceneryExecutor>()).As<Vosk::IExecutor>();
+  Add(std::make_shared<NewSceneryTwoExecutor>()).As<Vosk::IExecutor>();
+  Add(std::make_shared<NewSpecialRewardExecutor>()).As<Vosk::IExecutor>();
+  Add(std::make_shared<OilTankNotEnoughExecutor>()).As<Vosk::IExecutor>();
+  Add(std::make_shared<BuyEngineerUIExecutor>()).As<Vosk::IExecutor>();
+  Add(std::make_shared<PassCardBuyPanelUIExecutor>()).As<Vosk::IExecutor>();
+  Add(std::make_shared<ResidentListUIExecutor>()).As<Vosk::IExecutor>();
+  Add(std::make_shared<SavingGiftExecutor>()).As<Vosk::IExecutor>();
+  Add(std::make_shared<SailingStarGiftExecutor>()).As<Vosk::IExecutor>();
+  Add(std::make_shared<ProgressGiftExecutor>()).As<Vosk::IExecutor>();
+  Add(std::make_shared<PassCardPanelUIExecutor>()).As<Vosk::IExecutor>();
+  Add(std::make_shared<FirstGiftExecutor>()).As<Vosk::IExecutor>();
+  Add(std::make_shared<EndlessGiftExecutor>()).As<Vosk::IExecutor>();
+  Add(std::make_shared<DailyGiftExecutor>()).As<Vosk::IExecutor>();
+  Add(std::make_shared<SkinMergeGiftExecutor>()).As<Vosk::IExecutor>();
+  Add(std::make_shared<BuyLobbyMgrUIExecutor>()).As<Vosk::IExecutor>();
+  Add(std::make_shared<ShipBodyLevelUpUIExecutor>()).As<Vosk::IExecutor>();
+  Add(std::make_shared<NotEnoughDiamondExecutor>()).As<Vosk::IExecutor>();
+  Add(std::make_shared<HallowmasShopExecutor>()).As<Vosk::IExecutor>();
+  Add(std::make_shared<NewRolePanelExecutor>()).As<Vosk::IExecutor>();
+  Add(std::make_shared<GPDownloadUIExecutor>()).As<Vosk::IExecutor>();
+  Add(std::make_shared<ChristmasShopExecutor>()).As<Vosk::IExecutor>();
+  Add(std::make_shared<FrogShopExecutor>()).As<Vosk::IExecutor>();
+  Add(std::make_shared<PortBuildingExecutor>()).As<Vosk::IExecutor>();
+  Add(std::make_shared<PortInvestUIExecutor>()).As<Vosk::IExecutor>();
+  Add(std::make_shared<PortInvestInfoUIExecutor>()).As<Vosk::IExecutor>();
+  Add(std::make_shared<InterstitialGiftUIExecutor>()).As<Vosk::IExecutor>();
+  Add(std::make_shared<GameQuitUIExecutor>()).As<Vosk::IExecutor>();
+  Add(std::make_shared<RestartPanelExecutor>()).As<Vosk::IExecutor>();
+  Add(std::make_shared<NetworkLoadingPanelExecutor>()).As<Vosk::IExecutor>();
+  Add(std::make_shared<LobbyMgrUpgradeUIExecutor>()).As<Vosk::IExecutor>();
+  Add(std::make_shared<PersonalInfoExecutor>()).As<Vosk::IExecutor>();
+  Add(std::make_shared<PortUnderConstructionExecutor>()).As<Vosk::IExecutor>();
+  Add(std::make_shared<EmployeeAutomationExecutor>()).As<Vosk::IExecutor>();
+  Add(std::make_shared<ClickedWaveExecutor>()).As<Vosk::IExecutor>();
+  Add(std::make_shared<ActivityLoadingExecutor>()).As<Vosk::IExecutor>();
+  Add(std::make_shared<QuestionnaireUIExecutor>()).As<Vosk::IExecutor>();
+  Add(std::make_shared<JigsawPuzzleEventExecutor>()).As<Vosk::IExecutor>();
+}
+
+}  // namespace Marovia

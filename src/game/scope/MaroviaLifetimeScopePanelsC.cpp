@@ -1,0 +1,65 @@
+// Registrations of the game scope, in their fixed order: the last third of the panel executors. Kept
+// apart so that no one source builds every service the scope holds.
+#include "game/scope/MaroviaLifetimeScope.h"
+
+#include "activities/panels/ActivityExecutors.h"
+#include "events/EventExecutors.h"
+#include "merge/MergeExecutors.h"
+#include "online/OnlineExecutors.h"
+#include "progression/ProgressionExecutors.h"
+#include "seasonal/SeasonalExecutors.h"
+#include "store/offers/OfferExecutors.h"
+#include "store/shop/ShopExecutors.h"
+#include "ui/building/BuildingUiExecutors.h"
+#include "ui/hud/HudExecutors.h"
+#include "voyage/VoyageExecutors.h"
+
+namespace Marovia {
+
+void MaroviaLifetimeScope::AddPanelExecutorsC() {
+  Add(std::make_shared<JigsawPuzzleRewardExecutor>()).As<Vosk::IExecutor>();
+  Add(std::make_shared<RoleShredMergeUIExecutor>()).As<Vosk::IExecutor>();
+  Add(std::make_shared<FourStarsDetailsUIExecutor>()).As<Vosk::IExecutor>();
+  Add(std::make_shared<MergeAutoExecutor>()).As<Vosk::IExecutor>();
+  Add(std::make_shared<PuzzleMatchAutoExecutor>()).As<Vosk::IExecutor>();
+  Add(std::make_shared<GridAutoExecutor>()).As<Vosk::IExecutor>();
+  Add(std::make_shared<OfflineVisitorUIExecutor>()).As<Vosk::IExecutor>();
+  Add(std::make_shared<EmployeeManagementUIExecutor>()).As<Vosk::IExecutor>();
+  Add(std::make_shared<NotEnoughRoleShredExecutor>()).As<Vosk::IExecutor>();
+  Add(std::make_shared<BuildingMergeUIExecutor>()).As<Vosk::IExecutor>();
+  Add(std::make_shared<MergeDetailPopUIExecutor>()).As<Vosk::IExecutor>();
+  Add(std::make_shared<BuildingMergeLoadingExecutor>()).As<Vosk::IExecutor>();
+  Add(std::make_shared<MergeNotEnoughExecutor>()).As<Vosk::IExecutor>();
+  Add(std::make_shared<MergeBoxRewardUIExecutor>()).As<Vosk::IExecutor>();
+  Add(std::make_shared<MergeUnlockInfoUIExecutor>()).As<Vosk::IExecutor>();
+  Add(std::make_shared<GuestGameUIExecutor>()).As<Vosk::IExecutor>();
+  Add(std::make_shared<GuestLotteryUIExecutor>()).As<Vosk::IExecutor>();
+  Add(std::make_shared<EmployeeBeingLazyUIExecutor>()).As<Vosk::IExecutor>();
+  Add(std::make_shared<AssuresRewardReadMeUIExecutor>()).As<Vosk::IExecutor>();
+  Add(std::make_shared<HalloweenPreviewUIExecutor>()).As<Vosk::IExecutor>();
+  Add(std::make_shared<TimeLimitatedGiftExecutor>()).As<Vosk::IExecutor>();
+  Add(std::make_shared<DisposableGiftTipExecutor>()).As<Vosk::IExecutor>();
+  Add(std::make_shared<NetworkErrorUIExecutor>()).As<Vosk::IExecutor>();
+  Add(std::make_shared<ChristmasScoreRewardExecutor>()).As<Vosk::IExecutor>();
+  Add(std::make_shared<ChristmasSelectTeamUIExecutor>()).As<Vosk::IExecutor>();
+  Add(std::make_shared<ChristmasEndRewardUIExecutor>()).As<Vosk::IExecutor>();
+  Add(std::make_shared<MergeUnlockKeyInfoUIExecutor>()).As<Vosk::IExecutor>();
+  Add(std::make_shared<CloseMergeUIExecutor>()).As<Vosk::IExecutor>();
+  Add(std::make_shared<ChinaFeedBackExecutor>()).As<Vosk::IExecutor>();
+  Add(std::make_shared<MergeEntryUIExecutor>()).As<Vosk::IExecutor>();
+  Add(std::make_shared<OpenGridEntryUIExecutor>()).As<Vosk::IExecutor>();
+  Add(std::make_shared<JigsawPuzzleEntryUIExecutor>()).As<Vosk::IExecutor>();
+  Add(std::make_shared<LeaderboardEntryUIExecutor>()).As<Vosk::IExecutor>();
+  Add(std::make_shared<PuzzleMatchEntryUIExecutor>()).As<Vosk::IExecutor>();
+  Add(std::make_shared<JigsawPuzzleEndUIExecutor>()).As<Vosk::IExecutor>();
+  Add(std::make_shared<LeaderboardEndUIExecutor>()).As<Vosk::IExecutor>();
+  Add(std::make_shared<MergeEndUIExecutor>()).As<Vosk::IExecutor>();
+  Add(std::make_shared<OpenGridEndUIExecutor>()).As<Vosk::IExecutor>();
+  Add(std::make_shared<PuzzleMatchEndUIExecutor>()).As<Vosk::IExecutor>();
+  Add(std::make_shared<ModifierExecutor>()).As<Vosk::IExecutor>();
+  Add(std::make_shared<HalloweenPanelUIExecutor>()).As<Vosk::IExecutor>();
+  Add(std::make_shared<HallowGetShipSkinPanelUIExecutor>()).As<Vosk::IExecutor>();
+  Add(std::make_shared<TimePassCardPanelUIExecutor>()).As<Vosk::IExecutor>();
+}
+
+}  // namespace Marovia

@@ -1,0 +1,7 @@
+#include "game/skin/MaroviaSkinManager.h"
+
+namespace Marovia {
+
+MaroviaSkinManager::~MaroviaSkinManager() = default;
+
+}  // namespace Marovia

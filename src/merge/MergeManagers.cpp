@@ -1,0 +1,7 @@
+#include "merge/MergeManagers.h"
+
+namespace Marovia {
+
+BuildingMergeManager::~BuildingMergeManager() = default;
+
+}  // namespace Marovia

@@ -1,0 +1,10 @@
+#include "online/OnlineManagers.h"
+
+namespace Marovia {
+
+BsHTTPManager::~BsHTTPManager() = default;
+InternalGameSavingManager::~InternalGameSavingManager() = default;
+NotificationManager::~NotificationManager() = default;
+RemoteGameSavingManager::~RemoteGameSavingManager() = default;
+
+}  // namespace Marovia

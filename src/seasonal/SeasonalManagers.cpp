@@ -1,0 +1,13 @@
+#include "seasonal/SeasonalManagers.h"
+
+namespace Marovia {
+
+ChristmasActivityManager::~ChristmasActivityManager() = default;
+EdPassCardModelManager::~EdPassCardModelManager() = default;
+EdPassCardSysManager::~EdPassCardSysManager() = default;
+HalloweenModelManager::~HalloweenModelManager() = default;
+HalloweenSysManager::~HalloweenSysManager() = default;
+TimePassCardModelManager::~TimePassCardModelManager() = default;
+TimePassCardSysManager::~TimePassCardSysManager() = default;
+
+}  // namespace Marovia

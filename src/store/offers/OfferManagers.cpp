@@ -1,0 +1,8 @@
+#include "store/offers/OfferManagers.h"
+
+namespace Marovia {
+
+GiftLimitationManager::~GiftLimitationManager() = default;
+StoreManager::~StoreManager() = default;
+
+}  // namespace Marovia

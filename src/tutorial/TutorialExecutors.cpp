@@ -1,0 +1,7 @@
+#include "tutorial/TutorialExecutors.h"
+
+namespace Marovia {
+
+TutorialPanelExecutor::~TutorialPanelExecutor() = default;
+
+}  // namespace Marovia

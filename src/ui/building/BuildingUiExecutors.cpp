@@ -1,0 +1,19 @@
+#include "ui/building/BuildingUiExecutors.h"
+
+namespace Marovia {
+
+BuildSpeedUpUIExecutor::~BuildSpeedUpUIExecutor() = default;
+BuyEngineerUIExecutor::~BuyEngineerUIExecutor() = default;
+BuyLobbyMgrUIExecutor::~BuyLobbyMgrUIExecutor() = default;
+BuySpeedUpUIExecutor::~BuySpeedUpUIExecutor() = default;
+DiyUIExecutor::~DiyUIExecutor() = default;
+EmployeeAutomationExecutor::~EmployeeAutomationExecutor() = default;
+EmployeeBeingLazyUIExecutor::~EmployeeBeingLazyUIExecutor() = default;
+EmployeeInfoExecutor::~EmployeeInfoExecutor() = default;
+EmployeeManagementUIExecutor::~EmployeeManagementUIExecutor() = default;
+FloorBuildDetailsUIExecutor::~FloorBuildDetailsUIExecutor() = default;
+FloorUnlockHintUIExecutor::~FloorUnlockHintUIExecutor() = default;
+FloorUnlockNewUIExecutor::~FloorUnlockNewUIExecutor() = default;
+LobbyMgrUpgradeUIExecutor::~LobbyMgrUpgradeUIExecutor() = default;
+
+}  // namespace Marovia

@@ -1,0 +1,23 @@
+#include "ui/hud/HudExecutors.h"
+
+namespace Marovia {
+
+ClearAllDataExecutor::~ClearAllDataExecutor() = default;
+CoinAnimUIExecutor::~CoinAnimUIExecutor() = default;
+CutSenceExecutor::~CutSenceExecutor() = default;
+EmptyUIExecutor::~EmptyUIExecutor() = default;
+GPDownloadUIExecutor::~GPDownloadUIExecutor() = default;
+GameQuitUIExecutor::~GameQuitUIExecutor() = default;
+GetRewardUIExecutor::~GetRewardUIExecutor() = default;
+LevelUpdateUIExecutor::~LevelUpdateUIExecutor() = default;
+MainUIExecutor::~MainUIExecutor() = default;
+MaintainSmokePanelExecutor::~MaintainSmokePanelExecutor() = default;
+MaroviaSkinUIExecutor::~MaroviaSkinUIExecutor() = default;
+MergeAutoExecutor::~MergeAutoExecutor() = default;
+NetworkErrorUIExecutor::~NetworkErrorUIExecutor() = default;
+NetworkLoadingPanelExecutor::~NetworkLoadingPanelExecutor() = default;
+RestartPanelExecutor::~RestartPanelExecutor() = default;
+ToastUIExecutor::~ToastUIExecutor() = default;
+UnLockNewSystemPanelExecutor::~UnLockNewSystemPanelExecutor() = default;
+
+}  // namespace Marovia

@@ -1,0 +1,22 @@
+#include "voyage/VoyageExecutors.h"
+
+namespace Marovia {
+
+AssuresRewardReadMeUIExecutor::~AssuresRewardReadMeUIExecutor() = default;
+AssuresTipPopUIExecutor::~AssuresTipPopUIExecutor() = default;
+AssuresUIExecutor::~AssuresUIExecutor() = default;
+OfflineRewardUIExecutor::~OfflineRewardUIExecutor() = default;
+OfflineVisitorUIExecutor::~OfflineVisitorUIExecutor() = default;
+PortBuildingExecutor::~PortBuildingExecutor() = default;
+PortExecutor::~PortExecutor() = default;
+PortInvestInfoUIExecutor::~PortInvestInfoUIExecutor() = default;
+PortInvestUIExecutor::~PortInvestUIExecutor() = default;
+PortUnderConstructionExecutor::~PortUnderConstructionExecutor() = default;
+ResearchPortRewardUIExecutor::~ResearchPortRewardUIExecutor() = default;
+ResidentListUIExecutor::~ResidentListUIExecutor() = default;
+ResidentUIExecutor::~ResidentUIExecutor() = default;
+SailingPopUpExecutor::~SailingPopUpExecutor() = default;
+SettlementUIExecutor::~SettlementUIExecutor() = default;
+ShipBodyLevelUpUIExecutor::~ShipBodyLevelUpUIExecutor() = default;
+
+}  // namespace Marovia
