@@ -230,8 +230,7 @@ void MaroviaSaveModel::ShowLevelUpPanel() {
   Vosk::ILifeScope* scope = ThisScope();
   auto* panel = scope ? scope->Get<LevelUpdateUIExecutor>(false) : nullptr;
   if (!panel) return;
-  AutoPopLayerManger::I().InsertPopDataAtFirst(std::static_pointer_cast<Vosk::UIExecutor>(panel->shared_from_this()), {},
-                                               true, false);
+  AutoPopLayerManger::I().InsertPopDataAtFirst(panel, {}, true, false);
 }
 
 void MaroviaSaveModel::OnLevelUp() {

@@ -27,6 +27,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
+#include "runtime/json/JsonConvert.h"
 #include "runtime/json/JsonError.h"
 
 namespace engine {

@@ -258,6 +258,5 @@ void SceneCreator::Disposeable(bool disposing) {
   }
 }
 
-SceneCreator::~SceneCreator() = default;
 
 }  // namespace Marovia

@@ -50,7 +50,6 @@ class SceneCreator : public Vosk::AbstractExecutor {
   static constexpr float LimitBounds_B = -27.0f;
 
   SceneCreator();
-  ~SceneCreator() override;
 
   using AbstractExecutor::InvokeReturn;
   void OnInit() override;

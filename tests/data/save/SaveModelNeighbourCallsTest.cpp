@@ -124,6 +124,14 @@ class RecordingScene : public SceneCreator {
   engine::Ref<MaroviaBodyCtrl> body_;
 };
 
+// Counts the shows the pop-up queue gives the level-up panel.
+class RecordingLevelUp : public LevelUpdateUIExecutor {
+  SYS_TYPE(RecordingLevelUp, "Test.RecordingLevelUp", LevelUpdateUIExecutor)
+ public:
+  void Show(const sys::Args&) override { ++shows; }
+  int32_t shows = 0;
+};
+
 class RecordingHudLog : public MainUIExecutor {
   SYS_TYPE(RecordingHudLog, "Test.RecordingHudLog", MainUIExecutor)
  public:
@@ -171,12 +179,12 @@ class NeighbourCallsTest : public SaveModelTest {
       s.Register<RemoteAssetPackMgr>(std::make_shared<RecordingPacks>(calls)).As<Vosk::IExecutor>();
       s.Register<SceneCreator>(std::make_shared<RecordingScene>(calls)).As<Vosk::IExecutor>();
       s.Register<MainUIExecutor>(std::make_shared<RecordingHudLog>(calls)).As<Vosk::IExecutor>();
-      s.Register(levelUpPanel).As<Vosk::IExecutor>();
+      s.Register<LevelUpdateUIExecutor>(levelUpPanel).As<Vosk::IExecutor>();
     };
   }
   Calls calls;
   RecordingBuildings* buildings_ = nullptr;
-  std::shared_ptr<LevelUpdateUIExecutor> levelUpPanel = std::make_shared<LevelUpdateUIExecutor>();
+  std::shared_ptr<RecordingLevelUp> levelUpPanel = std::make_shared<RecordingLevelUp>();
 };
 
 TEST_F(NeighbourCallsTest, FirstRunReportsTheStartingCertificates) {
@@ -202,9 +210,9 @@ TEST_F(NeighbourCallsTest, LevelUpCallsEveryNeighbourInItsOrder) {
   auto& model = Boot();
   scope->assets->SigninUnlockLv = 2;
   scope->assets->TurntableUnlockLv = 3;
-  size_t queuedAtTheLevelUpEvent = 0;
+  int32_t shownAtTheLevelUpEvent = 0;
   model.ListenLevelUp({this, "queue"}, [&](int32_t lv) {
-    queuedAtTheLevelUpEvent = AutoPopLayerManger::I().PopDataList().size();
+    shownAtTheLevelUpEvent = levelUpPanel->shows;
     calls.push_back("level-up event " + Text(lv));
   });
   calls.clear();
@@ -215,10 +223,11 @@ TEST_F(NeighbourCallsTest, LevelUpCallsEveryNeighbourInItsOrder) {
   expected.insert(expected.end(), afterEvent.begin(), afterEvent.end());
   expected.insert(expected.end(), {"Guide UnlockCheckin", "CheckPreDownload 2"});
   EXPECT_EQ(calls, expected);
-  // The level-up panel went to the front of the pop-up queue before the event was raised.
-  EXPECT_EQ(queuedAtTheLevelUpEvent, 1u);
-  ASSERT_EQ(AutoPopLayerManger::I().PopDataList().size(), 1u);
-  EXPECT_EQ(AutoPopLayerManger::I().PopDataList().front().Executor.lock(), levelUpPanel);
+  // The level-up panel went to the front of the pop-up queue, which showed it at once, before the
+  // event was raised.
+  EXPECT_EQ(shownAtTheLevelUpEvent, 1);
+  EXPECT_EQ(levelUpPanel->shows, 1);
+  EXPECT_TRUE(AutoPopLayerManger::I().IsPopingPanel());
 
   // Into the top level: the highest-level attribution hook comes first; no panel asked for.
   sys::Singleton<AutoPopLayerManger>::Replace(std::make_shared<AutoPopLayerManger>());
@@ -231,6 +240,7 @@ TEST_F(NeighbourCallsTest, LevelUpCallsEveryNeighbourInItsOrder) {
   expected.insert(expected.end(), {"CheckPreDownload 4"});
   EXPECT_EQ(calls, expected);
   EXPECT_TRUE(AutoPopLayerManger::I().PopDataList().empty());
+  EXPECT_EQ(levelUpPanel->shows, 1);
 
   // At the wheel's unlock level the other tutorial step is reported.
   scope->assets->SigninUnlockLv = 0;

@@ -118,7 +118,7 @@ class ShipSceneWorld : public testsupport::WorldTest {
       view = std::make_shared<Marovia::SceneViewCtrl>();
       s.Register(view).As<Vosk::IExecutor, Vosk::IUpdate, Vosk::ILateUpdate>();
     });
-    save->Init();  // the records of a new game
+    save->Init(Marovia::MaroviaSaveModel::StartupLoad{});  // the records of a new game
     save->PropertySaveData->Lv = 1;
     // The bundled floor-unlock levels and areas; buildings: defaults 200000 (deck 1, saved
     // already), 103004 (deck 1), 103006 (deck 2), and 102001 (deck 1, not a default).
