@@ -182,12 +182,24 @@ Vector3 Math3D::PlanarPolygonNormal(std::span<const Vector3> v, bool isConvex) {
   int32_t n = static_cast<int32_t>(v.size());
   if (n < 3) return Vector3::zero;
   if (isConvex || n == 3) return TriangleNormal(v[0], v[1], v[2]);
-  Vector3 sum;
-  for (int32_t i = 0; i < n; ++i) {
-    sum += TriangleNormal(v[static_cast<size_t>(Wrap(i - 1, n))], v[static_cast<size_t>(i)],
-                          v[static_cast<size_t>(Wrap(i + 1, n))]);
+  // The area vector (twice the signed area along the normal), in double: a sum of unit corner
+  // normals would count reflex corners as much as convex ones and point the wrong way for a
+  // polygon with more of them.
+  double x = 0, y = 0, z = 0, scale = 0;
+  for (size_t i = 1; i + 1 < v.size(); ++i) {
+    double ax = static_cast<double>(v[i].x) - v[0].x, ay = static_cast<double>(v[i].y) - v[0].y,
+           az = static_cast<double>(v[i].z) - v[0].z;
+    double bx = static_cast<double>(v[i + 1].x) - v[0].x, by = static_cast<double>(v[i + 1].y) - v[0].y,
+           bz = static_cast<double>(v[i + 1].z) - v[0].z;
+    x += ay * bz - az * by;
+    y += az * bx - ax * bz;
+    z += ax * by - ay * bx;
+    scale += ax * ax + ay * ay + az * az;
   }
-  return sum.normalized();
+  double length = std::sqrt(x * x + y * y + z * z);
+  // Collinear or coinciding vertices: no plane.
+  if (!(length > 1e-9 * scale)) return Vector3::zero;
+  return {static_cast<float>(x / length), static_cast<float>(y / length), static_cast<float>(z / length)};
 }
 
 float Math3D::PlanarPolygonArea(std::span<const Vector3> v) {

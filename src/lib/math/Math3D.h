@@ -63,7 +63,8 @@ class Math3D {
   static void TranslatePoints(std::vector<Vector3>& points, Vector3 offset);
 
   // --- polygons ---
-  // Unit normal by the right-hand rule over the vertex order; the zero vector below 3 vertices.
+  // Unit normal by the right-hand rule over the vertex order (of the first three vertices when
+  // `isConvex`, else of the signed area); the zero vector below 3 vertices or without a plane.
   static Vector3 PlanarPolygonNormal(std::span<const Vector3> v, bool isConvex = false);
   // An empty list raises the list's index error.
   static float PlanarPolygonArea(std::span<const Vector3> v);
