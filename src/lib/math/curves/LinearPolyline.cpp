@@ -2,11 +2,9 @@
 
 #include <algorithm>
 
-#include "lib/collections/CollectionUtil.h"
 #include "lib/math/Math3D.h"
 #include "lib/math/VectorUtil.h"
 #include "runtime/core/Exceptions.h"
-#include "runtime/math/Compare.h"
 
 namespace Stagio_Tools::Core {
 
@@ -146,9 +144,43 @@ void LinearPolyline::Clear() {
 }
 
 int32_t LinearPolyline::SegmentAt(float position) const {
-  int32_t i = CollectionUtil::BinarySearchLocation(
-      distances_, position, [](double d, float p) { return sys::CompareTo(d, static_cast<double>(p)); });
-  return std::clamp(i, 0, Count() - 2);
+  // The last entry not greater than the position (distances_[0] is 0, the position is not
+  // negative). Sampling is the hot path: start where evenly spaced vertices would put the
+  // position, gallop to a window around it and halve that, so nearby entries are read.
+  double p = static_cast<double>(position);
+  const double* d = distances_.data();
+  size_t n = distances_.size();
+  double total = d[n - 1];
+  size_t guess = total > 0.0 && p > 0.0 ? static_cast<size_t>(std::min(p / total, 1.0) * static_cast<double>(n - 1)) : 0;
+  size_t lo, hi;  // d[lo] <= p, and d[hi] > p or hi == n
+  if (d[guess] <= p) {
+    size_t step = 1;
+    lo = guess;
+    hi = guess + 1;
+    while (hi < n && d[hi] <= p) {
+      lo = hi;
+      hi = std::min(n, hi + step);
+      step *= 2;
+    }
+  } else {
+    size_t step = 1;
+    hi = guess;
+    lo = guess >= 1 ? guess - 1 : 0;
+    while (d[lo] > p) {
+      hi = lo;
+      lo = lo >= step ? lo - step : 0;
+      step *= 2;
+    }
+  }
+  while (hi - lo > 1) {
+    size_t mid = lo + (hi - lo) / 2;
+    if (d[mid] <= p) {
+      lo = mid;
+    } else {
+      hi = mid;
+    }
+  }
+  return std::min(static_cast<int32_t>(lo), Count() - 2);
 }
 
 Vector3 LinearPolyline::GetPoint(float position) {
