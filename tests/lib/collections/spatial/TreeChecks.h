@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "lib/collections/spatial/PointOctree.h"
+#include "lib/collections/spatial/Spatial3DTree.h"
 
 namespace testsupport {
 
@@ -56,6 +57,43 @@ void CheckOctree(const Stagio_Tools::Collections::PointOctree<T>& tree) {
   }
   ASSERT_EQ(nodesSeen, tree.NodeCount());
   ASSERT_EQ(leavesSeen, tree.LeafCount());
+}
+
+// Every cell's count, every split cell's share (at least 32), no empty child, and every entry
+// inside its cell and reached from the root by descent.
+template <class T>
+void CheckCellTree(const Stagio_Tools::Collections::Spatial3DTree<T>& tree) {
+  using Cell = Stagio_Tools::Collections::Internals::Spatial3DCell<T>;
+  const Cell& root = tree.Root();
+  std::vector<const Cell*> stack = {&root};
+  while (!stack.empty()) {
+    const Cell* cell = stack.back();
+    stack.pop_back();
+    if (!cell->Children) {
+      ASSERT_EQ(cell->TotalItemAmount, static_cast<int32_t>(cell->Items.size()));
+      for (const auto& e : cell->Items) {
+        const Cell* reached = &root;
+        while (reached->Children) {
+          reached = (*reached->Children)[static_cast<size_t>(reached->ChildIndex(e.Position))].get();
+          ASSERT_NE(reached, nullptr) << "descent to " << e.Position.ToString() << " ends in an empty slot";
+        }
+        ASSERT_EQ(reached, cell) << "entry at " << e.Position.ToString() << " lies in another cell";
+        engine::Vector3 p = e.Position, s = cell->Start(), t = cell->End();
+        ASSERT_TRUE(p.x >= s.x && p.y >= s.y && p.z >= s.z && p.x < t.x && p.y < t.y && p.z < t.z) << p.ToString();
+      }
+      continue;
+    }
+    ASSERT_TRUE(cell->Items.empty());
+    ASSERT_GE(cell->TotalItemAmount, Cell::MinimumChildren) << "a split cell should have folded";
+    int32_t sum = 0;
+    for (const auto& child : *cell->Children) {
+      if (!child) continue;
+      ASSERT_GT(child->TotalItemAmount, 0) << "an empty child stays";
+      sum += child->TotalItemAmount;
+      stack.push_back(child.get());
+    }
+    ASSERT_EQ(cell->TotalItemAmount, sum);
+  }
 }
 
 // The items as a sorted list, for comparing walks as multisets.
