@@ -1,4 +1,4 @@
-// Library spatial collections on 100,000 points: 1,000 sphere shape casts of about 100 points each
+// Library spatial collections (point octree and cell tree) on 100,000 points: 1,000 sphere shape casts of about 100 points each
 // (budget: half a 16.7 ms frame, and at least 10 times faster than the brute-force scan), and
 // 10,000 steady MoveItem calls (budget: a quarter frame, no allocation once warm).
 #include <benchmark/benchmark.h>
@@ -11,6 +11,7 @@
 
 #include "lib/collections/spatial/PointOctree.h"
 #include "lib/collections/spatial/Simple3DCollection.h"
+#include "lib/collections/spatial/Spatial3DTree.h"
 #include "lib/math/volumes/Sphere.h"
 
 namespace {
@@ -29,6 +30,7 @@ void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 using engine::Vector3;
 using Stagio_Tools::Collections::PointOctree;
 using Stagio_Tools::Collections::Simple3DCollection;
+using Stagio_Tools::Collections::Spatial3DTree;
 using Stagio_Tools::Core::Sphere;
 
 namespace {
@@ -80,10 +82,11 @@ static void BruteForceSphereCasts10(benchmark::State& state) {
 }
 BENCHMARK(BruteForceSphereCasts10)->Unit(benchmark::kMillisecond);
 
-static void OctreeMoveItem10000(benchmark::State& state) {
-  PointOctree<int32_t> tree({0, 0, 0}, {kSide, kSide, kSide}, false);
+namespace {
+template <class Collection>
+void SteadyMoves(benchmark::State& state, Collection& c) {
   std::vector<Vector3> points = Points(1);
-  Fill(tree, points);
+  Fill(c, points);
   std::mt19937 rng(5);
   std::uniform_real_distribution<float> step(-0.5f, 0.5f);
   std::vector<Vector3> moves;
@@ -96,7 +99,7 @@ static void OctreeMoveItem10000(benchmark::State& state) {
       size_t k = static_cast<size_t>(i * 7 % kPoints);
       Vector3 to = points[k] + moves[static_cast<size_t>(i)] * sign;
       to = Vector3::Max(Vector3::Min(to, Vector3(kSide / 2, kSide / 2, kSide / 2)), Vector3(-kSide / 2, -kSide / 2, -kSide / 2));
-      if (tree.MoveItem(static_cast<int32_t>(k), points[k], to)) points[k] = to;
+      if (c.MoveItem(static_cast<int32_t>(k), points[k], to)) points[k] = to;
     }
   };
   for (int w = 0; w < 4; ++w) run();  // warm the caches
@@ -109,4 +112,25 @@ static void OctreeMoveItem10000(benchmark::State& state) {
   state.counters["allocs"] = static_cast<double>(allocations);
   state.counters["budget_ms"] = 16.7 / 4;
 }
+}  // namespace
+
+static void OctreeMoveItem10000(benchmark::State& state) {
+  PointOctree<int32_t> tree({0, 0, 0}, {kSide, kSide, kSide}, false);
+  SteadyMoves(state, tree);
+}
 BENCHMARK(OctreeMoveItem10000)->Unit(benchmark::kMillisecond);
+
+static void CellTreeSphereCasts1000(benchmark::State& state) {
+  Spatial3DTree<int32_t> tree({kSide, kSide, kSide}, {0, 0, 0}, false);
+  Fill(tree, Points(1));
+  Casts(state, tree, 1000);
+  state.counters["budget_ms"] = 16.7 / 2;
+}
+BENCHMARK(CellTreeSphereCasts1000)->Unit(benchmark::kMillisecond);
+
+static void CellTreeMoveItem10000(benchmark::State& state) {
+  // A margin around the points keeps the root box from growing and shrinking.
+  Spatial3DTree<int32_t> tree({kSide * 1.01f, kSide * 1.01f, kSide * 1.01f}, {0, 0, 0}, false);
+  SteadyMoves(state, tree);
+}
+BENCHMARK(CellTreeMoveItem10000)->Unit(benchmark::kMillisecond);
