@@ -217,7 +217,7 @@ class AvlTree {
       ++count_;
       return;
     }
-    // Only a new key changes the count; the lookup keeps the count exact without a second walk type.
+    // Only a new key adds to the count.
     bool present = root_->ContainsKey(key);
     root_ = AvlNode::AddOrReplace(std::move(root_), key, value);
     if (!present) ++count_;

@@ -1,6 +1,6 @@
 #pragma once
 // An array-backed binary min-heap ordered by the items' own CompareTo. Items with identity are held
-// through pointers (raw or shared): they are ordered by what they point to, and TryUpAdjust finds
+// through pointers (raw or smart): they are ordered by what they point to, and TryUpAdjust finds
 // the very object; plain values have no identity, so TryUpAdjust never finds them.
 #include <cstdint>
 #include <memory>
@@ -62,8 +62,10 @@ class FTBinaryHeap {
   }
 
  private:
-  static constexpr bool HasIdentity =
-      std::is_pointer_v<T> || requires(const T& p) { p.get(); p.use_count(); };
+  static constexpr bool HasIdentity = std::is_pointer_v<T> || requires(const T& p) {
+    p.get();
+    *p;
+  };
 
   static int32_t Compare(const T& a, const T& b) {
     if constexpr (HasIdentity) {

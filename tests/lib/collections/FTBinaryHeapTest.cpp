@@ -119,4 +119,12 @@ TEST_F(FTBinaryHeapTest, RandomOperationsAgreeWithAPriorityQueue) {
   }
 }
 
+TEST_F(FTBinaryHeapTest, OwnedItemsAreOrderedByWhatTheyHold) {
+  FTBinaryHeap<std::unique_ptr<int>> heap(1);
+  for (int v : {4, 1, 3}) heap.Enqueue(std::make_unique<int>(v));
+  std::vector<int> got;
+  while (heap.Count() > 0) got.push_back(*heap.Dequeue());
+  EXPECT_EQ(got, (std::vector<int>{1, 3, 4}));
+}
+
 }  // namespace
