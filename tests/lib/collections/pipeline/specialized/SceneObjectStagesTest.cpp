@@ -8,17 +8,12 @@
 #include <vector>
 
 #include "engine/app/Application.h"
-#include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/LayerMask.h"
 #include "engine/core/Scene.h"
 #include "engine/mesh/MeshFilter.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/physics/MeshCollider.h"
 #include "engine/render/Renderer.h"
-#include "lib/collections/pipeline/PipelineEnd.h"
-#include "lib/collections/pipeline/PipelineGraph.h"
-#include "lib/collections/pipeline/specialized/AddCollider.h"
 #include "lib/collections/pipeline/specialized/AddComponent.h"
 #include "lib/collections/pipeline/specialized/FilterByAnyComponents.h"
 #include "lib/collections/pipeline/specialized/FilterByComponent.h"
@@ -26,56 +21,18 @@
 #include "lib/collections/pipeline/specialized/SceneObjectCollector.h"
 #include "lib/collections/pipeline/specialized/SetLayer.h"
 #include "lib/collections/pipeline/specialized/SetMaterial.h"
+#include "lib/collections/pipeline/specialized/StageTest.h"
 #include "runtime/core/Exceptions.h"
-#include "support/WorldTest.h"
 
 namespace {
 
 using namespace Stagio_Tools::Pipeline;
 using namespace Stagio_Tools::Pipeline::Specialized;
 using engine::GameObject;
-using engine::Vector3;
 
-class SpecializedStagesTest : public testsupport::WorldTest {
- protected:
-  // Runs `stage` over the objects, collecting what it passes on.
-  template <class Stage>
-  std::vector<SceneObject> Run(Stage& stage, const std::vector<GameObject*>& objects) {
-    PipelineEnd<SceneObject> end;
-    stage.AddFollowupStep(&end);
-    PipelineGraph graph;
-    graph.AddNode(&stage);
-    graph.AddNode(&end);
-    graph.Initialize();
-    for (GameObject* go : objects) stage.AddItem(SceneObject(go));
-    graph.DoWork(1e6f);
-    return end.Collected();
-  }
+class SceneObjectStagesTest : public stagetest::StageTest {};
 
-  // A closed mesh of the box [lo, hi], faces wound outward.
-  static std::shared_ptr<engine::Mesh> Box(Vector3 lo, Vector3 hi) {
-    std::vector<Vector3> v;
-    for (int i = 0; i < 8; ++i) v.push_back({i & 1 ? hi.x : lo.x, i & 2 ? hi.y : lo.y, i & 4 ? hi.z : lo.z});
-    const int faces[6][4] = {{0, 2, 3, 1}, {4, 5, 7, 6}, {0, 1, 5, 4}, {2, 6, 7, 3}, {0, 4, 6, 2}, {1, 3, 7, 5}};
-    std::vector<int32_t> t;
-    for (const auto& f : faces) t.insert(t.end(), {f[0], f[1], f[2], f[0], f[2], f[3]});
-    auto mesh = std::make_shared<engine::Mesh>();
-    mesh->SetVertices(v);
-    mesh->SetTriangles(t);
-    return mesh;
-  }
-  static std::shared_ptr<engine::Mesh> Tetrahedron(bool insideOut) {
-    auto mesh = std::make_shared<engine::Mesh>();
-    mesh->SetVertices({{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {0, 0, 1}});
-    std::vector<int32_t> t = {0, 2, 1, 0, 1, 3, 0, 3, 2, 1, 2, 3};
-    if (insideOut)
-      for (size_t i = 0; i < t.size(); i += 3) std::swap(t[i + 1], t[i + 2]);
-    mesh->SetTriangles(t);
-    return mesh;
-  }
-};
-
-TEST_F(SpecializedStagesTest, CollectorHandsOutActiveObjectsInOrder) {
+TEST_F(SceneObjectStagesTest, CollectorHandsOutActiveObjectsInOrder) {
   GameObject* a = GameObject::Create("a");
   GameObject* hidden = GameObject::Create("hidden");
   hidden->SetActive(false);
@@ -95,7 +52,7 @@ TEST_F(SpecializedStagesTest, CollectorHandsOutActiveObjectsInOrder) {
   EXPECT_EQ(end.Collected()[2].Get(), c);
 }
 
-TEST_F(SpecializedStagesTest, FiltersByComponentTypes) {
+TEST_F(SceneObjectStagesTest, FiltersByComponentTypes) {
   GameObject* plain = GameObject::Create("plain");
   GameObject* shown = GameObject::Create("shown");
   shown->AddComponent<engine::Renderer>();
@@ -117,69 +74,7 @@ TEST_F(SpecializedStagesTest, FiltersByComponentTypes) {
   EXPECT_TRUE(Run(none, {plain, shown, solid}).empty());
 }
 
-TEST_F(SpecializedStagesTest, AddColliderFitsTheMesh) {
-  auto twoParts = Box({0, 0, 0}, {1, 1, 1});
-  twoParts->SetSubMeshCount(2);
-  struct Case {
-    const char* name;
-    std::shared_ptr<engine::Mesh> mesh;
-    bool box, convex;
-  };
-  const std::vector<Case> cases = {
-      {"several sub-meshes", twoParts, false, false},
-      {"cuboid", Box({-1, 0, -0.5f}, {1, 1, 0.5f}), true, false},
-      {"convex", Tetrahedron(false), false, true},
-      {"other", Tetrahedron(true), false, false},
-  };
-  for (const Case& c : cases) {
-    GameObject* go = GameObject::Create(c.name);
-    go->AddComponent<engine::MeshFilter>()->SetSharedMesh(c.mesh);
-    AddCollider stage;
-    Run(stage, {go});
-    if (c.box) {
-      auto* box = go->GetComponent<engine::BoxCollider>();
-      ASSERT_NE(box, nullptr) << c.name;
-      EXPECT_EQ(box->center(), Vector3(0, 0.5f, 0));
-      EXPECT_EQ(box->size(), Vector3(2, 1, 1));
-      EXPECT_EQ(go->GetComponent<engine::MeshCollider>(), nullptr);
-    } else {
-      auto* collider = go->GetComponent<engine::MeshCollider>();
-      ASSERT_NE(collider, nullptr) << c.name;
-      EXPECT_EQ(collider->sharedMesh(), c.mesh) << c.name;
-      EXPECT_EQ(collider->convex(), c.convex) << c.name;
-    }
-  }
-}
-
-TEST_F(SpecializedStagesTest, AddColliderReplacesOldCollidersAtTheFrameEnd) {
-  GameObject* go = GameObject::Create("hull");
-  go->AddComponent<engine::BoxCollider>();
-  go->AddComponent<engine::MeshCollider>();
-  go->AddComponent<engine::MeshFilter>()->SetSharedMesh(Tetrahedron(false));
-  AddCollider stage;
-  Run(stage, {go});
-  EXPECT_EQ(go->GetComponents<engine::Collider>().size(), 3u);
-  engine::Scene::RunDestroys();
-  auto left = go->GetComponents<engine::Collider>();
-  ASSERT_EQ(left.size(), 1u);
-  EXPECT_TRUE(static_cast<engine::MeshCollider*>(left[0])->convex());
-
-  // Without a mesh: the warning, and the old colliders go all the same.
-  engine::LogCapture capture;
-  GameObject* bare = GameObject::Create("bare");
-  bare->AddComponent<engine::BoxCollider>();
-  GameObject* empty = GameObject::Create("empty");
-  empty->AddComponent<engine::MeshFilter>();
-  AddCollider second;
-  Run(second, {bare, empty});
-  engine::Scene::RunDestroys();
-  EXPECT_TRUE(bare->GetComponents<engine::Collider>().empty());
-  EXPECT_TRUE(engine::Debug::CapturedContains("Item has no mesh filter, can't generate a collider without mesh."));
-  EXPECT_TRUE(
-      engine::Debug::CapturedContains("There is no mesh defined in the item, can't generate a collider without mesh."));
-}
-
-TEST_F(SpecializedStagesTest, ComponentsAddedAndRemoved) {
+TEST_F(SceneObjectStagesTest, ComponentsAddedAndRemoved) {
   GameObject* go = GameObject::Create("go");
   AddComponent<engine::BoxCollider> add;
   Run(add, {go, nullptr});
@@ -191,7 +86,7 @@ TEST_F(SpecializedStagesTest, ComponentsAddedAndRemoved) {
   EXPECT_TRUE(go->GetComponents<engine::BoxCollider>().empty());
 }
 
-TEST_F(SpecializedStagesTest, SetLayerResolvesTheNameAtInitialize) {
+TEST_F(SceneObjectStagesTest, SetLayerResolvesTheNameAtInitialize) {
   struct Case {
     std::function<SetLayer()> make;
     const char* error;
@@ -219,7 +114,7 @@ TEST_F(SpecializedStagesTest, SetLayerResolvesTheNameAtInitialize) {
   EXPECT_EQ(go->layer(), 4);
 }
 
-TEST_F(SpecializedStagesTest, SetMaterialGivesEveryRendererTheLoadedMaterials) {
+TEST_F(SceneObjectStagesTest, SetMaterialGivesEveryRendererTheLoadedMaterials) {
   const auto root = TempDir() / "assets";
   std::filesystem::create_directories(root / "resources" / "Materials");
   std::ofstream(root / "resources" / "Materials" / "Hull.mat") << "{}";
