@@ -2,24 +2,34 @@
 
 #include <array>
 
+#include "runtime/core/StaticState.h"
+
 namespace engine {
 
 namespace {
-constexpr std::array<const char*, LayerMask::kLayerCount> kNames = {
-    "Default", "TransparentFX", "Ignore Raycast", "", "Water", "UI", "", "", "Nothing"};
+struct LayerNames {
+  std::array<std::string, LayerMask::kLayerCount> names{
+      "Default", "TransparentFX", "Ignore Raycast", "", "Water", "UI", "", "", "Nothing"};
+};
+LayerNames& Names() { return sys::Singleton<LayerNames>::I(); }
 }  // namespace
 
 int32_t LayerMask::NameToLayer(const std::string& name) {
   if (name.empty()) return -1;
+  const auto& names = Names().names;
   for (int32_t i = 0; i < kLayerCount; ++i)
-    if (kNames[static_cast<size_t>(i)] && name == kNames[static_cast<size_t>(i)]) return i;
+    if (names[static_cast<size_t>(i)] == name) return i;
   return -1;
 }
 
 std::string LayerMask::LayerToName(int32_t layer) {
   if (layer < 0 || layer >= kLayerCount) return {};
-  const char* n = kNames[static_cast<size_t>(layer)];
-  return n ? n : "";
+  return Names().names[static_cast<size_t>(layer)];
+}
+
+void LayerMask::SetLayerName(int32_t layer, std::string name) {
+  if (layer < 0 || layer >= kLayerCount) return;
+  Names().names[static_cast<size_t>(layer)] = std::move(name);
 }
 
 int32_t LayerMask::GetMask(std::initializer_list<std::string> names) {

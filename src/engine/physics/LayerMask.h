@@ -1,7 +1,8 @@
 #pragma once
-// Named object layers (GameObject::layer is the index) and masks of them. The table is fixed:
-// the engine's own layers and the scene's "Nothing", a layer no scene object is put on, so a mask
-// of it lets nothing be hit.
+// Named object layers (GameObject::layer is the index) and masks of them: 32 slots, the engine's
+// own layers in slots 0, 1, 2, 4 and 5 and the scene's "Nothing" in slot 8, a layer no scene
+// object is put on, so a mask of it lets nothing be hit. The others are empty until named; a world
+// reset restores the built-in names.
 #include <cstdint>
 #include <initializer_list>
 #include <string>
@@ -16,6 +17,8 @@ class LayerMask {
   static int32_t NameToLayer(const std::string& name);
   // The name of a layer index; "" when it has none.
   static std::string LayerToName(int32_t layer);
+  // Names a slot (the project's layer settings); ignored outside 0..31.
+  static void SetLayerName(int32_t layer, std::string name);
   // The mask of the named layers; unknown names add nothing.
   static int32_t GetMask(std::initializer_list<std::string> names);
   // Whether `layer` is in `mask`.

@@ -1,0 +1,7 @@
+#include "engine/mesh/MeshFilter.h"
+
+namespace engine {
+
+MeshFilter::~MeshFilter() = default;
+
+}  // namespace engine

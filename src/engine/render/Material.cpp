@@ -1,0 +1,22 @@
+#include "engine/render/Material.h"
+
+#include <filesystem>
+#include <memory>
+
+#include "engine/resources/Resources.h"
+
+namespace engine {
+
+Material::~Material() = default;
+
+Ref<Material> Material::FromResources(const std::string& path) {
+  // Taught again on every call: the resources' type table is reset with the world.
+  Resources::RegisterLoader(typeid(Material), {".mat"}, [](const std::string& file) -> std::unique_ptr<Object> {
+    auto material = std::make_unique<Material>();
+    material->SetName(std::filesystem::path(file).stem().string());
+    return material;
+  });
+  return Resources::Load<Material>(path);
+}
+
+}  // namespace engine

@@ -1,0 +1,294 @@
+#pragma once
+// A cell of the spatial cell tree: unsplit it keeps its entries in a list; split it has a 5 x 5 x 5
+// grid of children (created where entries fall). The grid's cut positions are stored per axis and
+// are the one definition of the children's boxes, so a position's child index, the children's
+// boxes and the tree's growing and shrinking agree to the last bit. Cells and child arrays are
+// recycled through bounded pools shared by every tree of the item type.
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/math/Vector3.h"
+#include "runtime/core/StaticState.h"
+
+namespace Stagio_Tools::Collections::Internals {
+
+template <class T>
+class Spatial3DCell {
+ public:
+  static constexpr int32_t SubdivisionAmount = 5;
+  static constexpr int32_t MaximumChildren = 64;
+  static constexpr int32_t MinimumChildren = 32;
+  static constexpr int32_t MaximumDepth = 16;
+  static constexpr int32_t MaxCellPoolItems = 1024;
+  static constexpr int32_t MaxChildArrayPoolItems = 128;
+  static constexpr int32_t ChildCount = 125;
+
+  struct ItemEntry {
+    T Item{};
+    engine::Vector3 Position;
+    ItemEntry() = default;
+    ItemEntry(T item, engine::Vector3 position) : Item(std::move(item)), Position(position) {}
+  };
+  using ChildArray = std::array<std::unique_ptr<Spatial3DCell>, ChildCount>;
+
+  // How a move ended: not found, moved, or merged onto an equal entry (one entry fewer).
+  enum class MoveResult { NotFound, Moved, Merged };
+
+  std::vector<ItemEntry> Items;
+  std::unique_ptr<ChildArray> Children;
+  int32_t TotalItemAmount = 0;
+
+  Spatial3DCell(engine::Vector3 start, engine::Vector3 end) : start_(start), end_(end) {}
+
+  engine::Vector3 Start() const { return start_; }
+  engine::Vector3 End() const { return end_; }
+  engine::Vector3 Size() const { return end_ - start_; }
+  engine::Vector3 Center() const { return start_ + Size() * 0.5f; }
+
+  // A pooled (or new) cell covering start <= p < end.
+  static std::unique_ptr<Spatial3DCell> GetCell(engine::Vector3 start, engine::Vector3 end, bool addChildren) {
+    auto& pool = Pools().cells;
+    std::unique_ptr<Spatial3DCell> cell;
+    if (!pool.empty()) {
+      cell = std::move(pool.back());
+      pool.pop_back();
+      cell->start_ = start;
+      cell->end_ = end;
+    } else {
+      cell = std::make_unique<Spatial3DCell>(start, end);
+    }
+    if (addChildren) {
+      cell->Children = GetChildArray();
+      cell->SetEvenCuts();
+    }
+    return cell;
+  }
+  static void Pool(std::unique_ptr<Spatial3DCell> cell) {
+    auto& pool = Pools().cells;
+    if (static_cast<int32_t>(pool.size()) >= MaxCellPoolItems) return;
+    if (cell->Children) Pool(std::move(cell->Children));
+    cell->Items.clear();
+    cell->TotalItemAmount = 0;
+    pool.push_back(std::move(cell));
+  }
+
+  // Sets the cuts of a root grown around `middle` (the old root, its exact box the middle cell).
+  void SetCutsAround(const Spatial3DCell& middle) {
+    engine::Vector3 s = middle.Size();
+    for (int a = 0; a < 3; ++a) {
+      cuts_[a] = {middle.start_[a] - 2 * s[a], middle.start_[a] - s[a], middle.start_[a],
+                  middle.end_[a], middle.end_[a] + s[a], middle.end_[a] + 2 * s[a]};
+    }
+    start_ = {cuts_[0][0], cuts_[1][0], cuts_[2][0]};
+    end_ = {cuts_[0][5], cuts_[1][5], cuts_[2][5]};
+  }
+  // The middle cell of the even 5 x 5 x 5 grid over this box (what an unsplit root shrinks to).
+  void MiddleBox(engine::Vector3& start, engine::Vector3& end) const {
+    for (int a = 0; a < 3; ++a) {
+      float step = (end_[a] - start_[a]) / SubdivisionAmount;
+      start[a] = start_[a] + step * 2;
+      end[a] = start_[a] + step * 3;
+    }
+  }
+  void SetBox(engine::Vector3 start, engine::Vector3 end) {
+    start_ = start;
+    end_ = end;
+  }
+
+  int32_t ChildIndex(engine::Vector3 p) const {
+    int32_t q[3];
+    for (int a = 0; a < 3; ++a) {
+      const auto& c = cuts_[a];
+      float step = (c[5] - c[0]) / SubdivisionAmount;
+      float f = (p[a] - c[0]) / step;
+      int32_t k = f >= 4.0f ? 4 : (f > 0.0f ? static_cast<int32_t>(f) : 0);
+      // The stored cuts decide: a quotient rounded across one moves back.
+      while (k > 0 && p[a] < c[static_cast<size_t>(k)]) --k;
+      while (k < 4 && p[a] >= c[static_cast<size_t>(k + 1)]) ++k;
+      q[a] = k;
+    }
+    return q[0] + 5 * q[1] + 25 * q[2];
+  }
+
+  // True when stored; false when refused as a duplicate (every count raised on the way is taken
+  // back).
+  bool AddItem(const T& item, engine::Vector3 position, int32_t depth, bool testForDuplicate) {
+    ++TotalItemAmount;
+    if (Children) {
+      int32_t i = ChildIndex(position);
+      auto& child = (*Children)[static_cast<size_t>(i)];
+      if (!child) child = CreateContainer(i);
+      if (child->AddItem(item, position, depth + 1, testForDuplicate)) return true;
+      --TotalItemAmount;
+      if (child->TotalItemAmount == 0) Pool(std::move(child));
+      return false;
+    }
+    if (testForDuplicate && Find(item, position, -1) >= 0) {
+      --TotalItemAmount;
+      return false;
+    }
+    Items.emplace_back(item, position);
+    if (depth < MaximumDepth && static_cast<int32_t>(Items.size()) >= MaximumChildren) SubdivideSelf(depth);
+    return true;
+  }
+
+  bool Contains(const T& item, engine::Vector3 position) const {
+    const Spatial3DCell* cell = this;
+    while (cell->Children) {
+      cell = (*cell->Children)[static_cast<size_t>(cell->ChildIndex(position))].get();
+      if (cell == nullptr) return false;
+    }
+    return cell->Find(item, position, -1) >= 0;
+  }
+
+  bool RemoveItem(const T& item, engine::Vector3 position) {
+    if (!Children) {
+      int32_t k = Find(item, position, -1);
+      if (k < 0) return false;
+      Items.erase(Items.begin() + k);
+      --TotalItemAmount;
+      return true;
+    }
+    auto& child = (*Children)[static_cast<size_t>(ChildIndex(position))];
+    if (!child || !child->RemoveItem(item, position)) return false;
+    --TotalItemAmount;
+    AfterChildLost(child);
+    return true;
+  }
+
+  MoveResult MoveItem(const T& item, engine::Vector3 from, engine::Vector3 to, int32_t depth, bool testForDuplicate) {
+    if (Children) {
+      int32_t i = ChildIndex(from);
+      if (i == ChildIndex(to)) {
+        auto& child = (*Children)[static_cast<size_t>(i)];
+        if (!child) return MoveResult::NotFound;
+        MoveResult r = child->MoveItem(item, from, to, depth + 1, testForDuplicate);
+        if (r == MoveResult::Merged) {
+          // The subtree lost an entry: lower this count too, as a removal does.
+          --TotalItemAmount;
+          AfterChildLost(child);
+        }
+        return r;
+      }
+      if (!RemoveItem(item, from)) return MoveResult::NotFound;
+      return AddItem(item, to, depth, testForDuplicate) ? MoveResult::Moved : MoveResult::Merged;
+    }
+    int32_t k = Find(item, from, -1);
+    if (k < 0) return MoveResult::NotFound;
+    if (testForDuplicate && Find(item, to, k) >= 0) {
+      Items.erase(Items.begin() + k);
+      --TotalItemAmount;
+      return MoveResult::Merged;
+    }
+    Items[static_cast<size_t>(k)] = ItemEntry(item, to);
+    return MoveResult::Moved;
+  }
+
+  int32_t GetDepth() const {
+    if (!Children) return 1;
+    int32_t deepest = 0;
+    for (const auto& c : *Children) {
+      if (c) deepest = std::max(deepest, c->GetDepth());
+    }
+    return 1 + deepest;
+  }
+  int32_t GetCellCount() const {
+    int32_t count = 1;
+    if (Children) {
+      for (const auto& c : *Children) {
+        if (c) count += c->GetCellCount();
+      }
+    }
+    return count;
+  }
+
+ private:
+  struct SharedPools {
+    std::vector<std::unique_ptr<Spatial3DCell>> cells;
+    std::vector<std::unique_ptr<ChildArray>> arrays;
+  };
+  static SharedPools& Pools() { return sys::Singleton<SharedPools>::I(); }
+
+  static std::unique_ptr<ChildArray> GetChildArray() {
+    auto& pool = Pools().arrays;
+    if (pool.empty()) return std::make_unique<ChildArray>();
+    auto array = std::move(pool.back());
+    pool.pop_back();
+    return array;
+  }
+  static void Pool(std::unique_ptr<ChildArray> array) {
+    auto& pool = Pools().arrays;
+    if (static_cast<int32_t>(pool.size()) >= MaxChildArrayPoolItems) return;
+    for (auto& c : *array) {
+      if (c) Pool(std::move(c));
+      c.reset();
+    }
+    pool.push_back(std::move(array));
+  }
+
+  void SetEvenCuts() {
+    for (int a = 0; a < 3; ++a) {
+      float step = (end_[a] - start_[a]) / SubdivisionAmount;
+      for (int k = 1; k < 5; ++k) cuts_[a][static_cast<size_t>(k)] = start_[a] + step * static_cast<float>(k);
+      cuts_[a][0] = start_[a];
+      cuts_[a][5] = end_[a];
+    }
+  }
+
+  std::unique_ptr<Spatial3DCell> CreateContainer(int32_t index) {
+    int32_t q[3] = {index % 5, (index / 5) % 5, index / 25};
+    engine::Vector3 start, end;
+    for (int a = 0; a < 3; ++a) {
+      start[a] = cuts_[a][static_cast<size_t>(q[a])];
+      end[a] = cuts_[a][static_cast<size_t>(q[a] + 1)];
+    }
+    return GetCell(start, end, false);
+  }
+
+  void SubdivideSelf(int32_t depth) {
+    Children = GetChildArray();
+    SetEvenCuts();
+    for (const ItemEntry& e : Items) {
+      int32_t i = ChildIndex(e.Position);
+      auto& child = (*Children)[static_cast<size_t>(i)];
+      if (!child) child = CreateContainer(i);
+      child->AddItem(e.Item, e.Position, depth + 1, false);
+    }
+    Items.clear();
+  }
+
+  void MergeChildren() {
+    for (auto& c : *Children) {
+      if (!c) continue;
+      Items.insert(Items.end(), c->Items.begin(), c->Items.end());
+      c->Items.clear();
+    }
+    Pool(std::move(Children));
+    Children.reset();
+  }
+
+  void AfterChildLost(std::unique_ptr<Spatial3DCell>& child) {
+    if (TotalItemAmount < MinimumChildren) {
+      MergeChildren();
+    } else if (child->TotalItemAmount == 0) {
+      Pool(std::move(child));
+      child.reset();
+    }
+  }
+
+  int32_t Find(const T& item, engine::Vector3 p, int32_t skip) const {
+    for (size_t k = 0; k < Items.size(); ++k) {
+      if (static_cast<int32_t>(k) != skip && (Items[k].Position - p).sqrMagnitude() < 9.99999944e-11f && Items[k].Item == item)
+        return static_cast<int32_t>(k);
+    }
+    return -1;
+  }
+
+  engine::Vector3 start_, end_;
+  std::array<std::array<float, 6>, 3> cuts_{};
+};
+
+}  // namespace Stagio_Tools::Collections::Internals

@@ -1,0 +1,304 @@
+#pragma once
+// A point collection without fixed bounds over a tree of cubic-grid cells: a cell that collects 64
+// entries splits into 5 x 5 x 5 children, one that falls below 32 takes its children's entries
+// back. The root box (lower faces in, upper faces out) grows by 5 around the old box when a
+// position falls outside and shrinks back towards its initial size after removals. Positions
+// that are not finite, or that only a growth beyond the float range could reach, are refused,
+// as are sizes that are not positive.
+#include <cmath>
+#include <cstdint>
+#include <iterator>
+#include <memory>
+#include <vector>
+
+#include "lib/collections/spatial/IPoint3DCollection.h"
+#include "lib/collections/spatial/Spatial3DCell.h"
+#include "lib/math/VectorUtil.h"
+#include "lib/math/volumes/VolumeAll.h"
+#include "runtime/core/Exceptions.h"
+#include "runtime/core/StaticState.h"
+
+namespace Stagio_Tools::Collections {
+
+template <class T>
+class Spatial3DTree final : public IPoint3DCollection<T> {
+ public:
+  using Cell = Internals::Spatial3DCell<T>;
+
+  struct PathEntry {
+    const Cell* cell = nullptr;
+    int32_t ChildIndex = 0;
+    bool Flag = false;
+  };
+
+  explicit Spatial3DTree(bool allowDuplicates) : Spatial3DTree({3, 3, 3}, {0, 0, 0}, allowDuplicates) {}
+  Spatial3DTree(engine::Vector3 size, engine::Vector3 center, bool allowDuplicates)
+      : allowDuplicates_(allowDuplicates), center_(center), initialSize_(size) {
+    if (!(size.x > 0 && size.y > 0 && size.z > 0) || !Finite(size) || !Finite(center))
+      throw sys::ArgumentOutOfRangeException("size", "The size must be positive and finite.");
+    root_ = InitialRoot();
+  }
+  Spatial3DTree(const Spatial3DTree&) = delete;
+  Spatial3DTree& operator=(const Spatial3DTree&) = delete;
+  ~Spatial3DTree() override { Cell::Pool(std::move(root_)); }
+
+  engine::Vector3 Center() const { return center_; }
+  engine::Vector3 InitialSize() const { return initialSize_; }
+  const Cell& Root() const { return *root_; }
+  bool AllowsDuplicates() const override { return allowDuplicates_; }
+  int32_t Count() const override { return root_->TotalItemAmount; }
+  int32_t Depth() const { return root_->GetDepth(); }
+  int32_t TotalCellCount() const { return root_->GetCellCount(); }
+
+  // A position the root cannot grow to raises ArgumentOutOfRangeException ("position").
+  void Add(const T& item, engine::Vector3 position) override {
+    CheckReachable(position, position, "position");
+    ++version_;
+    GrowToFit(position, position);
+    root_->AddItem(item, position, 1, !allowDuplicates_);
+  }
+
+  void AddRange(const std::vector<T>* items, const std::vector<engine::Vector3>* positions) {
+    if (items == nullptr) throw sys::ArgumentNullException("items");
+    if (positions == nullptr) throw sys::ArgumentNullException("positions");
+    if (items->size() != positions->size())
+      throw sys::ArgumentException("The amount of items doesn't match the amount of positions.");
+    if (items->empty()) return;
+    engine::Bounds bounds = Core::VectorUtil::Bounds(std::span<const engine::Vector3>(*positions));
+    for (engine::Vector3 p : *positions) CheckReachable(p, p, "positions");
+    ++version_;
+    GrowToFit(bounds.min(), bounds.max());
+    // The box's corners can round outwards of the positions: make sure each one fits.
+    for (engine::Vector3 p : *positions) GrowToFit(p, p);
+    for (size_t i = 0; i < items->size(); ++i) root_->AddItem((*items)[i], (*positions)[i], 1, !allowDuplicates_);
+  }
+  void AddRange(const std::vector<T>& items, const std::vector<engine::Vector3>& positions) { AddRange(&items, &positions); }
+
+  void Clear() override {
+    ++version_;
+    Cell::Pool(std::move(root_));
+    root_ = InitialRoot();
+  }
+
+  bool Contains(const T& item, engine::Vector3 position) const override {
+    return FitsInRoot(position) && root_->Contains(item, position);
+  }
+
+  bool Remove(const T& item, engine::Vector3 position) override {
+    ++version_;
+    bool removed = FitsInRoot(position) && root_->RemoveItem(item, position);
+    while (CanShrink()) Shrink();
+    return removed;
+  }
+
+  // A `to` the root cannot grow to raises ArgumentOutOfRangeException ("to").
+  bool MoveItem(const T& item, engine::Vector3 from, engine::Vector3 to) override {
+    CheckReachable(to, to, "to");
+    ++version_;
+    GrowToFit(to, to);
+    bool moved = FitsInRoot(from) && root_->MoveItem(item, from, to, 1, !allowDuplicates_) != Cell::MoveResult::NotFound;
+    while (CanShrink()) Shrink();
+    return moved;
+  }
+
+  template <class TShape>
+  class Cast {
+   public:
+    class iterator {
+     public:
+      using value_type = T;
+      using difference_type = std::ptrdiff_t;
+      using iterator_category = std::input_iterator_tag;
+      using pointer = const T*;
+      using reference = const T&;
+      iterator() = default;
+      iterator(const iterator&) = default;
+      iterator& operator=(const iterator&) = default;
+      ~iterator() {
+        if (stack_.capacity() > 0) CastPathCache().push_back(std::move(stack_));
+      }
+      const T& operator*() const { return current_->Item; }
+      iterator& operator++() {
+        Advance();
+        return *this;
+      }
+      bool operator==(const iterator& o) const { return current_ == o.current_; }
+
+     private:
+      friend class Cast;
+      iterator(const Spatial3DTree* tree, const TShape* shape) : tree_(tree), shape_(shape), version_(tree->version_) {
+        auto& cache = CastPathCache();
+        if (!cache.empty()) {
+          stack_ = std::move(cache.back());
+          cache.pop_back();
+        }
+        stack_.clear();
+        stack_.reserve(64);
+        cell_ = tree->root_.get();
+        inside_ = shape->ContainsAabb(cell_->Start(), cell_->End());
+        Advance();
+      }
+      void Finish() {
+        CastPathCache().push_back(std::move(stack_));
+        stack_ = {};
+      }
+      bool Pop() {
+        if (stack_.empty()) return false;
+        PathEntry e = stack_.back();
+        stack_.pop_back();
+        cell_ = e.cell;
+        child_ = e.ChildIndex + 1;
+        inside_ = e.Flag;
+        entry_ = 0;
+        return true;
+      }
+      void Advance() {
+        current_ = nullptr;
+        while (true) {
+          if (!cell_->Children) {
+            while (static_cast<size_t>(entry_) < cell_->Items.size()) {
+              const auto& e = cell_->Items[static_cast<size_t>(entry_++)];
+              if (inside_ || shape_->ContainsPoint(e.Position)) {
+                if (version_ != tree_->version_) {
+                  Finish();
+                  throw sys::InvalidOperationException(
+                      "The enumerator has been modified since the last step and cannot be used anymore.");
+                }
+                current_ = &e;
+                return;
+              }
+            }
+            if (!Pop()) return Finish();
+            continue;
+          }
+          if (child_ >= Cell::ChildCount) {
+            if (!Pop()) return Finish();
+            continue;
+          }
+          int32_t i = child_++;
+          const Cell* child = (*cell_->Children)[static_cast<size_t>(i)].get();
+          if (child == nullptr) continue;
+          bool childInside = inside_;
+          if (!inside_) {
+            if (!shape_->IntersectsAabb(child->Start(), child->End())) continue;
+            childInside = shape_->ContainsAabb(child->Start(), child->End());
+          }
+          stack_.push_back({cell_, i, inside_});
+          cell_ = child;
+          child_ = 0;
+          entry_ = 0;
+          inside_ = childInside;
+        }
+      }
+
+      const Spatial3DTree* tree_ = nullptr;
+      const TShape* shape_ = nullptr;
+      int32_t version_ = 0;
+      std::vector<PathEntry> stack_;
+      const Cell* cell_ = nullptr;
+      int32_t child_ = 0, entry_ = 0;
+      bool inside_ = false;
+      const typename Cell::ItemEntry* current_ = nullptr;
+    };
+    iterator begin() const { return iterator(tree_, &shape_); }
+    iterator end() const { return iterator(); }
+
+   private:
+    friend class Spatial3DTree;
+    Cast(const Spatial3DTree* tree, TShape shape) : tree_(tree), shape_(shape) {}
+    const Spatial3DTree* tree_;
+    TShape shape_;
+  };
+  template <class TShape>
+  Cast<TShape> ShapeCast(TShape shape) const {
+    return Cast<TShape>(this, shape);
+  }
+
+  // Every item, in the order of a shape cast with VolumeAll (the walk over the collection).
+  Cast<Core::VolumeAll> All() const { return ShapeCast(Core::VolumeAll{}); }
+
+ private:
+  static std::vector<std::vector<PathEntry>>& CastPathCache() {
+    return sys::Singleton<std::vector<std::vector<PathEntry>>>::I();
+  }
+  static bool Finite(engine::Vector3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+
+  std::unique_ptr<Cell> InitialRoot() const {
+    engine::Vector3 start = center_ - initialSize_ * 0.5f;
+    return Cell::GetCell(start, start + initialSize_, false);
+  }
+
+  static bool FitsInAabb(engine::Vector3 p, engine::Vector3 start, engine::Vector3 end) {
+    return p.x >= start.x && p.y >= start.y && p.z >= start.z && p.x < end.x && p.y < end.y && p.z < end.z;
+  }
+  bool FitsInRoot(engine::Vector3 p) const { return FitsInAabb(p, root_->Start(), root_->End()); }
+
+  // Refuses, before anything changes, what no growth within the float range would take in.
+  void CheckReachable(engine::Vector3 lo, engine::Vector3 hi, const char* name) const {
+    if (!Finite(lo) || !Finite(hi)) throw sys::ArgumentOutOfRangeException(name, "The position must be finite.");
+    engine::Vector3 start = root_->Start(), end = root_->End();
+    while (!FitsInAabb(lo, start, end) || !FitsInAabb(hi, start, end)) {
+      engine::Vector3 size = end - start;
+      start -= size * 2.0f;
+      end += size * 2.0f;
+      if (!Finite(start) || !Finite(end) || !Finite(end - start))
+        throw sys::ArgumentOutOfRangeException(name, "The position lies beyond the range the tree can grow to.");
+    }
+  }
+
+  void GrowToFit(engine::Vector3 lo, engine::Vector3 hi) {
+    while (!FitsInRoot(lo) || !FitsInRoot(hi)) Grow();
+  }
+
+  void Grow() {
+    if (!root_->Children) {
+      engine::Vector3 size = root_->Size();
+      root_->SetBox(root_->Start() - size * 2.0f, root_->End() + size * 2.0f);
+      return;
+    }
+    auto grown = Cell::GetCell(root_->Start(), root_->End(), true);
+    grown->SetCutsAround(*root_);
+    grown->TotalItemAmount = root_->TotalItemAmount;
+    (*grown->Children)[Cell::ChildCount / 2] = std::move(root_);
+    root_ = std::move(grown);
+  }
+
+  bool CanShrink() const {
+    if (!(root_->Size().x > initialSize_.x)) return false;
+    if (root_->Children) {
+      const auto& children = *root_->Children;
+      if (!children[Cell::ChildCount / 2]) return false;
+      for (int32_t i = 0; i < Cell::ChildCount; ++i) {
+        if (i != Cell::ChildCount / 2 && children[static_cast<size_t>(i)] && children[static_cast<size_t>(i)]->TotalItemAmount != 0)
+          return false;
+      }
+      return true;
+    }
+    engine::Vector3 start, end;
+    root_->MiddleBox(start, end);
+    for (const auto& e : root_->Items) {
+      if (!FitsInAabb(e.Position, start, end)) return false;
+    }
+    return true;
+  }
+
+  void Shrink() {
+    if (root_->Children) {
+      auto middle = std::move((*root_->Children)[Cell::ChildCount / 2]);
+      Cell::Pool(std::move(root_));
+      root_ = std::move(middle);
+      return;
+    }
+    engine::Vector3 start, end;
+    root_->MiddleBox(start, end);
+    root_->SetBox(start, end);
+  }
+
+  bool allowDuplicates_;
+  engine::Vector3 center_;
+  engine::Vector3 initialSize_;
+  std::unique_ptr<Cell> root_;
+  int32_t version_ = 0;
+};
+
+}  // namespace Stagio_Tools::Collections

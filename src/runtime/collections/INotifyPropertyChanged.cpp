@@ -1,0 +1,7 @@
+#include "runtime/collections/INotifyPropertyChanged.h"
+
+namespace sys {
+
+INotifyPropertyChanged::~INotifyPropertyChanged() = default;
+
+}  // namespace sys
