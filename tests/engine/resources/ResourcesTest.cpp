@@ -101,7 +101,7 @@ TEST_F(ResourcesTest, OtherTypesComeThroughRegisteredLoaders) {
 
 TEST_F(ResourcesTest, DefaultRootIsTheRepositoryAssets) {
   sys::StaticState::ResetAll();
-  EXPECT_EQ(Resources::RootPath(), std::string(MAROVIA_SOURCE_DIR) + "/assets/resources");
+  EXPECT_EQ(Resources::RootPath(), testsupport::BundledAssetsDir() + "/resources");
 }
 
 }  // namespace
