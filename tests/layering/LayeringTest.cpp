@@ -24,11 +24,29 @@ namespace fs = std::filesystem;
 
 const fs::path kRoot = MAROVIA_SOURCE_DIR;
 
-// A file (or a folder, ending in '/') that may include what the rules forbid.
+// A file (or a folder, ending in '/') that may include what the rules forbid, or use a form
+// that has been replaced.
 struct Exception {
   std::string from;
   std::vector<std::string> includes;  // header paths or folder prefixes; "*" for anything
+  bool use = false;                   // "may use": `includes` lists retired forms
 };
+
+// Forms replaced by one way of doing the same thing, each allowed only in its own definition.
+const std::map<std::string, std::string> kRetired = {
+    {"SYS_ENUM_NAMES", "src/runtime/core/EnumNames.h"},
+};
+
+// Whether `text` uses `name` as a macro or identifier (not as part of a longer one).
+bool Uses(const std::string& text, const std::string& name) {
+  auto word = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; };
+  for (size_t at = text.find(name); at != std::string::npos; at = text.find(name, at + 1)) {
+    bool starts = at == 0 || !word(text[at - 1]);
+    bool ends = at + name.size() >= text.size() || !word(text[at + name.size()]);
+    if (starts && ends) return true;
+  }
+  return false;
+}
 
 // The folder an include or a source path belongs to for the rules: its first component, with
 // platform/sim apart from the rest of the platform.
@@ -85,8 +103,9 @@ std::optional<std::string> DetailUse(const std::string& file, const std::string&
 }
 
 bool Excepted(const std::vector<Exception>& exceptions, const std::string& file, const std::string& include,
-              std::set<std::string>* used) {
+              std::set<std::string>* used, bool use = false) {
   for (const auto& e : exceptions) {
+    if (e.use != use) continue;
     bool fromMatches = e.from.back() == '/' ? StartsWith(file, e.from) : file == e.from;
     if (!fromMatches) continue;
     for (const auto& allowed : e.includes) {
@@ -122,15 +141,16 @@ std::vector<Exception> ReadExceptions(const std::string& page) {
   std::istringstream in(page);
   std::string line;
   bool inSection = false;
-  const std::string kVerb = " may include ";
+  const std::string kInclude = " may include ", kUse = " may use ";
   while (std::getline(in, line)) {
     if (StartsWith(line, "## ")) inSection = line == "## Layering";
     if (!inSection || !StartsWith(line, "- `")) continue;
     size_t at = 0;
     auto from = Quoted(line, at);
-    if (!from || line.compare(at, kVerb.size(), kVerb) != 0) continue;
+    bool use = from && line.compare(at, kUse.size(), kUse) == 0;
+    if (!from || (!use && line.compare(at, kInclude.size(), kInclude) != 0)) continue;
     size_t why = line.find(':', at);
-    Exception e{*from, {}};
+    Exception e{*from, {}, use};
     while (auto item = Quoted(line, at)) {
       if (at > why) break;
       e.includes.push_back(*item);
@@ -236,8 +256,14 @@ TEST_F(LayeringTest, IncludesAreReadAsPathsFromTheSourceRoot) {
 TEST_F(LayeringTest, ExceptionsAreReadFromTheArchitecturePage) {
   auto exceptions = ReadExceptions(
       "## Other\n- `src/a/` may include `b/`: not this section\n## Layering\n"
-      "- `src/framework/x/A.cpp` may include `common/c/C.h`, `data/`: why\n- plain text\n## Next\n");
-  ASSERT_EQ(exceptions.size(), 1u);
+      "- `src/framework/x/A.cpp` may include `common/c/C.h`, `data/`: why\n- plain text\n"
+      "- `src/data/y/` may use `OLD_FORM`: why\n## Next\n");
+  ASSERT_EQ(exceptions.size(), 2u);
+  EXPECT_TRUE(exceptions[1].use);
+  EXPECT_TRUE(Excepted(exceptions, "src/data/y/Z.h", "OLD_FORM", nullptr, true));
+  EXPECT_FALSE(Excepted(exceptions, "src/data/y/Z.h", "OLD_FORM", nullptr, false));
+  EXPECT_TRUE(Uses("SYS_ENUM_NAMES(Kind, A)", "SYS_ENUM_NAMES"));
+  EXPECT_FALSE(Uses("SYS_ENUM_NAMES_ENTRY(Kind, A)", "SYS_ENUM_NAMES"));
   EXPECT_EQ(exceptions[0].from, "src/framework/x/A.cpp");
   EXPECT_EQ(exceptions[0].includes, (std::vector<std::string>{"common/c/C.h", "data/"}));
   EXPECT_TRUE(Excepted(exceptions, "src/framework/x/A.cpp", "data/save/S.h", nullptr));
@@ -256,13 +282,20 @@ TEST_F(LayeringTest, TheTreeKeepsItsLayering) {
       auto why = Violation(file, include);
       if (why && !Excepted(exceptions, file, include, &used)) faults.push_back(file + ": " + include + " (" + *why + ")");
     }
-    // This test's own cases name detail namespaces.
+    // This test's own cases name detail namespaces and retired forms.
     if (StartsWith(file, "tests/layering/")) continue;
     if (auto why = DetailUse(file, text)) faults.push_back(file + ": " + *why);
+    for (const auto& [name, home] : kRetired) {
+      if (file != home && Uses(text, name) && !Excepted(exceptions, file, name, &used, true)) {
+        faults.push_back(file + ": uses " + name + ", which has been replaced");
+      }
+    }
   }
   for (const auto& e : exceptions) {
     for (const auto& allowed : e.includes) {
-      if (!used.count(e.from + " " + allowed)) faults.push_back("unused exception: " + e.from + " may include " + allowed);
+      if (!used.count(e.from + " " + allowed)) {
+        faults.push_back("unused exception: " + e.from + (e.use ? " may use " : " may include ") + allowed);
+      }
     }
   }
   std::string report;
