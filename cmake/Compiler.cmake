@@ -2,7 +2,8 @@
 add_library(marovia_flags INTERFACE)
 target_compile_options(marovia_flags INTERFACE
   -Wall -Wextra
-  # Reproduce the specified single- and double-precision results: no fused multiply-add.
+  # Every build computes the same float and double results (tests compare exact values, saves
+  # must not differ between machines): no fused multiply-add.
   -ffp-contract=off
   # Let ccache reuse objects across checkouts in other folders.
   -ffile-prefix-map=${CMAKE_SOURCE_DIR}=.

@@ -6,10 +6,8 @@
 
 namespace FirebaseExt {
 
-enum class LoginType : int32_t { Successful = 0, Cancel = 1, Failed = 2 };
-SYS_ENUM_NAMES(LoginType, Successful, Cancel, Failed)
+SYS_ENUM(LoginType, int32_t, Successful = 0, Cancel = 1, Failed = 2)
 
-enum class FirebaseAccount : int32_t { Unknown = 0, Google = 1, Facebook = 2, Apple = 3 };
-SYS_ENUM_NAMES(FirebaseAccount, Unknown, Google, Facebook, Apple)
+SYS_ENUM(FirebaseAccount, int32_t, Unknown = 0, Google = 1, Facebook = 2, Apple = 3)
 
 }  // namespace FirebaseExt

@@ -11,17 +11,13 @@
 
 namespace Brisel::Pexo {
 
-enum class AdType : int32_t { VIDEO = 0, INTERSTITIAL = 1, BANNER = 2, SPLASH = 3, NATIVE = 4, OTHER = 5 };
-SYS_ENUM_NAMES(AdType, VIDEO, INTERSTITIAL, BANNER, SPLASH, NATIVE, OTHER)
+SYS_ENUM(AdType, int32_t, VIDEO = 0, INTERSTITIAL = 1, BANNER = 2, SPLASH = 3, NATIVE = 4, OTHER = 5)
 
-enum class AdResult : int32_t { COMPLETE = 0, FAIL = 1, REWARD = 2 };
-SYS_ENUM_NAMES(AdResult, COMPLETE, FAIL, REWARD)
+SYS_ENUM(AdResult, int32_t, COMPLETE = 0, FAIL = 1, REWARD = 2)
 
-enum class EventEndPoint : int32_t { FIREBASE = 0, ADJUST = 1, Qv = 2, UMENG = 3 };
-SYS_ENUM_NAMES(EventEndPoint, FIREBASE, ADJUST, Qv, UMENG)
+SYS_ENUM(EventEndPoint, int32_t, FIREBASE = 0, ADJUST = 1, Qv = 2, UMENG = 3)
 
-enum class PurchaseType : int32_t { INAPP = 0, SUBS = 1 };
-SYS_ENUM_NAMES(PurchaseType, INAPP, SUBS)
+SYS_ENUM(PurchaseType, int32_t, INAPP = 0, SUBS = 1)
 
 // The advert of an advert event.
 struct Ad {

@@ -28,7 +28,7 @@ void Fan(F&& call) {
 
 std::any Activity() {
   try {
-    return platform::detail::ToJava(platform::Device::CurrentActivity());
+    return platform::ToJava(platform::Device::CurrentActivity());
   } catch (const std::exception&) {
     return std::any();
   }
@@ -92,7 +92,7 @@ void BriselBilling::Init() {
   CommonAdapter::CallStatic("setAutoConsume", sys::MakeArgs(true));
   CommonAdapter::CallStatic("setAutoAcknowledge", sys::MakeArgs(true));
   CommonAdapter::CallStatic("setAutoEvent", sys::MakeArgs(false));
-  CommonAdapter::CallStatic("addListener", sys::Args{platform::detail::ToJava(CommonAdapter::ListenerObject())});
+  CommonAdapter::CallStatic("addListener", sys::Args{platform::ToJava(CommonAdapter::ListenerObject())});
   CommonAdapter::CallStatic("init", sys::Args{Activity()});
 }
 

@@ -21,7 +21,7 @@ AdapterState& S() { return sys::Singleton<AdapterState>::I(); }
 
 AndroidJavaObject ObjectAt(const sys::Args& args, size_t i, const char* what) {
   if (i >= args.size()) throw std::invalid_argument(std::string(what) + ": argument missing");
-  return platform::detail::FromJava<AndroidJavaObject>(args[i], what);
+  return platform::FromJava<AndroidJavaObject>(args[i], what);
 }
 
 std::string TextAt(const sys::Args& args, size_t i) {

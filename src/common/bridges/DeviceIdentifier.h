@@ -8,8 +8,7 @@
 
 namespace StagioSDK::Identifier {
 
-enum class IdentifierType : int32_t { AndroidId = 0, DrmId = 1, AAID = 2, Guid = 3, Stagio = 4 };
-SYS_ENUM_NAMES(IdentifierType, AndroidId, DrmId, AAID, Guid, Stagio)
+SYS_ENUM(IdentifierType, int32_t, AndroidId = 0, DrmId = 1, AAID = 2, Guid = 3, Stagio = 4)
 
 struct Identifier {
   IdentifierType Type = IdentifierType::Guid;

@@ -20,8 +20,7 @@ namespace Marovia::Sdk {
 using SdkActions = Brisel::Actions<Brisel::MaroviaSdkCopy>;
 using SdkFlatten = Brisel::Flatten<Brisel::MaroviaSdkCopy>;
 
-enum class SavePhotoResult : int32_t { Unauthorized = 0, Success = 1, Fail = 2 };
-SYS_ENUM_NAMES(SavePhotoResult, Unauthorized, Success, Fail)
+SYS_ENUM(SavePhotoResult, int32_t, Unauthorized = 0, Success = 1, Fail = 2)
 
 class MaroviaSdk : public engine::MonoBehaviour {
  public:

@@ -66,7 +66,7 @@ class AttributionListener : public platform::AndroidJavaProxy {
     OnVoid("onAttributionRead", [cb](const sys::Args& a) {
       std::string campaign;
       try {
-        auto attribution = platform::detail::FromJava<platform::AndroidJavaObject>(a.empty() ? std::any() : a[0],
+        auto attribution = platform::FromJava<platform::AndroidJavaObject>(a.empty() ? std::any() : a[0],
                                                                                    "onAttributionRead");
         if (!attribution.IsNull()) campaign = attribution.Get<std::string>("campaign");
       } catch (const std::exception& e) {

@@ -8,7 +8,7 @@
 namespace MaroviaCommon {
 
 // Kinds of goods in rewards, shops and flying icons. 13 carries two names; 998 groups the fragments of one role when reward lines merge.
-enum class GoodsType : int32_t {
+SYS_ENUM(GoodsType, int32_t,
   None = -1,
   coin = 0,
   diamond = 1,
@@ -32,22 +32,20 @@ enum class GoodsType : int32_t {
   BottleProp = 992,
   JigsawPuzzleProp = 993,
   TempRoleShred = 998,
-  PortBuilding = 999,
-};
-SYS_ENUM_NAMES(GoodsType, None, coin, diamond, Oil, loveHeart, Exp, EmployeeCertificate, Gift, DIYShin, Visitor, Invest, RoleShred, Box, EdPassCardExp, MaroviaHead, Socks, MergeUnlockKey, Skin, MergeProp, GridProp, BottleProp, JigsawPuzzleProp, TempRoleShred, PortBuilding)
+  PortBuilding = 999
+)
 
 // How goods are paid.
-enum class CostType : int32_t {
+SYS_ENUM(CostType, int32_t,
   Ad = 0,
   Diamond = 1,
   InApp = 2,
   Free = 3,
-  Special = 5,
-};
-SYS_ENUM_NAMES(CostType, Ad, Diamond, InApp, Free, Special)
+  Special = 5
+)
 
 // The saved currencies and amounts.
-enum class PropertyType : int32_t {
+SYS_ENUM(PropertyType, int32_t,
   All = 0,
   Coin = 1,
   Diamond = 2,
@@ -65,20 +63,18 @@ enum class PropertyType : int32_t {
   skin_halloween_pass = 14,
   alldebris = 15,
   roledebris = 16,
-  merge_key = 17,
-};
-SYS_ENUM_NAMES(PropertyType, All, Coin, Diamond, Exp, Oil, EmployeeCertificate, Water, Power, OilMax, Invest, Skin_dawn_pack_a, Skin_gift_halloween_a, Skin_gift_christmas_b, Skin_gift_christmas_a, skin_halloween_pass, alldebris, roledebris, merge_key)
+  merge_key = 17
+)
 
 // Direction of a currency change event.
-enum class PropertyChange : int32_t {
+SYS_ENUM(PropertyChange, int32_t,
   None = 0,
   Add = 1,
-  Reduce = 2,
-};
-SYS_ENUM_NAMES(PropertyChange, None, Add, Reduce)
+  Reduce = 2
+)
 
 // Reason of every currency gain (analytics vocabulary: the numbers are fixed).
-enum class AddPropertyType : int32_t {
+SYS_ENUM(AddPropertyType, int32_t,
   None = 0,
   AD = 1,
   Store = 2,
@@ -185,12 +181,11 @@ enum class AddPropertyType : int32_t {
   joincamp = 103,
   christmasprogress = 104,
   campreward = 105,
-  buildshop = 106,
-};
-SYS_ENUM_NAMES(AddPropertyType, None, AD, Store, Bubble, Build, Task, Settlement_bill, Settlement_bill_double, Offline, Offline_double, Diamond, offlinelvup, Event, Get_Stamina, LvUp, Iecberg, Christmas_skin, Dawn_pack, gift_halloween_a, gift_christmas_a, gift_christmas_b, halloween, gift_combopack_a, Randombox, Poolparty_autocash, Poolparty_clickcash, Tycoon_autocash, Tycoon_clickcash, Icebergs_cash, Online_stamina, Offline_stamina, Init_stamina, Init_certificate, Mechanical, Scenery, Offline_claim, offline_benefits, offline_benefits_1, offline_benefits_5, offline_benefits_6, offline_benefits_7, Ocean, Collection, Turntable, SignDay, Seek, get_certificate, randombox, Gratuity, completion_cash, completion_stamina, completion_certificate, ad_popwindows_cash, ad_popwindows_stamina, gift_pass_normal, gift_pass_vip, gift_pass_svip, daily_task, stop_normal_start, stop_force_start, stop_click_add, marovia_click_add, marovia_rescue_start, gift_pass, gift_sailing, gift_navigation, gift_luxurious, gift_daily, gift_daily_progress, gift_limitedtime, savingpot, gift_endless, tip, drift, compensate, room_rev, gift_recharge_a, port_invest, get_invest, turntable, SocialMedia, lvup, portbuild_reward, cdkey, auto_employee, auto_employeelvup, activity_grid, activity_merge, activity_merge2, activity_match, activity_puzzle, activity_rank, passenger_transform, draw_prize, chaptereward, taskdailyreward, activity_merge_box, activity_merge_box_10, activity_merge_box_gold, halloween_pass, gift_completion, free, edpasscardreward, joincamp, christmasprogress, campreward, buildshop)
+  buildshop = 106
+)
 
 // Reason of every currency use.
-enum class UsePropertyType : int32_t {
+SYS_ENUM(UsePropertyType, int32_t,
   Coin = 0,
   Building = 1,
   BuyFacility = 2,
@@ -230,12 +225,11 @@ enum class UsePropertyType : int32_t {
   activity_merge_bubble = 36,
   activity_merge_speed = 37,
   unlock_activity_merge = 38,
-  unlock_activity_merge2 = 39,
-};
-SYS_ENUM_NAMES(UsePropertyType, Coin, Building, BuyFacility, offlinelvup, DiamondsBuild, diy_facilities_diamonds, diy_facilities_cash, start, get_stamina, speedup, turntable, other_passenger, bill_double, advanced, get_certificate, employee_lvup, completion_cash, completion_stamina, completion_certificate, normal_start, force_start, rescue_start, buy_manager, port_invest, get_invest, portbuild, manage_lvup, activity_grid, activity_merge, activity_match, merge_passenger, activity_grid_speed, activity_match_speed, draw_prize, buy_build_manager, build_manage, activity_merge_bubble, activity_merge_speed, unlock_activity_merge, unlock_activity_merge2)
+  unlock_activity_merge2 = 39
+)
 
 // Visitor roles.
-enum class RoleType : int32_t {
+SYS_ENUM(RoleType, int32_t,
   None = 0,
   Model = 400001,
   Cartoonist = 400002,
@@ -330,12 +324,11 @@ enum class RoleType : int32_t {
   Normal3 = 490003,
   Normal4 = 490004,
   Normal5 = 490005,
-  Normal6 = 490006,
-};
-SYS_ENUM_NAMES(RoleType, None, Model, Cartoonist, Explorer, Foodie, Backpacker, Gardener, Painter, Bartender, Businessman, Cooker, Student, Reporter, Doctor, Youtuber, Geshou, Banqiu, Zuqiu, Zhanbushi, Douniu, Mi, Chonglang, Caoqun, Gejubiaoyanjia, Xunshou, Balei, Gongfu, Dancer, Moshushi, HaiShen, Haiyang, Qianshui, Chuanyuan, Haidao, Mao, Shangren, Cosplay, Xiaotou, Aijiyanhou, Jisi, Tuhao, Sorceress, jackalope, Wednesdays, Ghostbride, SantaClaus, Diver, Arale, Weimi, Yatenvwang, Guozhishaonv, Huashi, Lufei, Chunli, Kuyila, Yueshou, Babi, Guowang, Baihuzi, Duobaan, Jinganglang, Meizhuangwanghong, Jixieji, Nvheike, Zibenjia, Shayunan, Maonv, Honghuzi, Yuyanjia, Nvqiangshou, Qiuzhang, Hanlengxingren, Weijingren, Dengtashou, Jianshennan, Jiakenv, Tiaoshui, Haiyuan, Bangqiunan, Qingrennan, Qingrennv, Aimeili, Mianjunv, Xixuegui, Xunmengnv, Shengdannv, Xuenv, Zhudi, Laochuanzhang, Normal1, Normal2, Normal3, Normal4, Normal5, Normal6)
+  Normal6 = 490006
+)
 
 // Guided tutorial modes; None means no tutorial runs.
-enum class TutMode : int32_t {
+SYS_ENUM(TutMode, int32_t,
   None = 0,
   Plot = 1,
   FirstFloor = 2,
@@ -369,12 +362,11 @@ enum class TutMode : int32_t {
   Leaderboard = 30,
   JigsawPuzzle = 31,
   EndlessGift = 32,
-  GuestLottery = 33,
-};
-SYS_ENUM_NAMES(TutMode, None, Plot, FirstFloor, Prologue, BuildRestaurant, Recruit, ManualOperation, MissionReward, DIY, SailSettle, SecondSail, Setport, Evaluate, PortRd, ClearArea, RecruitEmployee, ResidentVisitor, AutoResidentVisitor, SkinShop, PassengerOrder, ChefCooking, PlateDelivery, Checkout, UnlockCheckin, Turntable, PortInvest, FindGoods, ActivitOpenGrid, ActivityPuzzleMatch, ActivityMerge, Leaderboard, JigsawPuzzle, EndlessGift, GuestLottery)
+  GuestLottery = 33
+)
 
 // Kinds of facility: 1-23 facilities (LH_ the lower-hold rooms), 101-103 guest rooms, 201-203 services, 901-902 ship parts.
-enum class BuildingType : int32_t {
+SYS_ENUM(BuildingType, int32_t,
   None = -1,
   Restaurant = 1,
   FruitJuiceShop = 2,
@@ -405,20 +397,18 @@ enum class BuildingType : int32_t {
   InformationDesk = 202,
   ServiceCenter_3F = 203,
   Foredeck = 901,
-  MaroviaBody = 902,
-};
-SYS_ENUM_NAMES(BuildingType, None, Restaurant, FruitJuiceShop, Cinema, ClothingShop, Hydrotherapy, Gym, YLZX, Buffet, Pub, ServiceCenter, GiftStore, PetHouse, LH_WaterRoom, LH_PowerRoom, LH_DynamicRoom, OperaHouse, Arena, SaunaRoom, WestrnRestaurant, JewelryStore, ObservationDeck, LH_FreightHouseAreaRoom, GuestRoomLv1, GuestRoomLv2, PresidentialSuite, Toilet, InformationDesk, ServiceCenter_3F, Foredeck, MaroviaBody)
+  MaroviaBody = 902
+)
 
 // How role fragments in a reward are presented.
-enum class RewardShredType : int32_t {
+SYS_ENUM(RewardShredType, int32_t,
   None = 0,
   Progress = 1,
-  Conversion = 2,
-};
-SYS_ENUM_NAMES(RewardShredType, None, Progress, Conversion)
+  Conversion = 2
+)
 
 // Layout of the reward pop-up.
-enum class GetRewardPanelType : int32_t {
+SYS_ENUM(GetRewardPanelType, int32_t,
   Normal = 0,
   SignDay = 1,
   Settlement = 2,
@@ -429,77 +419,69 @@ enum class GetRewardPanelType : int32_t {
   FindGoods = 7,
   EdPassCard = 8,
   TimePassCard = 9,
-  ChristmasScoreRewardPanel = 10,
-};
-SYS_ENUM_NAMES(GetRewardPanelType, Normal, SignDay, Settlement, Mission, TaskCard, EndlessGift, HalloweenProgress, FindGoods, EdPassCard, TimePassCard, ChristmasScoreRewardPanel)
+  ChristmasScoreRewardPanel = 10
+)
 
 // Limited-time activities.
-enum class ActivityId : int32_t {
+SYS_ENUM(ActivityId, int32_t,
   None = -1,
   GridBasedGame = 1,
   PuzzleMatch = 2,
   MergeActivity = 3,
   Leaderboard = 4,
-  JigsawPuzzle = 5,
-};
-SYS_ENUM_NAMES(ActivityId, None, GridBasedGame, PuzzleMatch, MergeActivity, Leaderboard, JigsawPuzzle)
+  JigsawPuzzle = 5
+)
 
 // Stage of one activity.
-enum class ActivityDetailStatus : int32_t {
+SYS_ENUM(ActivityDetailStatus, int32_t,
   LvPreview = 0,
   Preview = 1,
   Open = 2,
   Finish = 3,
-  Close = 4,
-};
-SYS_ENUM_NAMES(ActivityDetailStatus, LvPreview, Preview, Open, Finish, Close)
+  Close = 4
+)
 
 // Kind of an activity in a rotation group.
-enum class ActivityCarouselType : int32_t {
+SYS_ENUM(ActivityCarouselType, int32_t,
   Consumable = 0,
-  Leaderboard = 1,
-};
-SYS_ENUM_NAMES(ActivityCarouselType, Consumable, Leaderboard)
+  Leaderboard = 1
+)
 
 // Stage of the race.
-enum class LeaderboardStatus : int32_t {
+SYS_ENUM(LeaderboardStatus, int32_t,
   WaitToOpen = 0,
   Open = 1,
   WaitToEnd = 2,
   WaitToPreview = 3,
-  Preview = 4,
-};
-SYS_ENUM_NAMES(LeaderboardStatus, WaitToOpen, Open, WaitToEnd, WaitToPreview, Preview)
+  Preview = 4
+)
 
 // How simulated racers advance.
-enum class LeaderboardSimulateMode : int32_t {
+SYS_ENUM(LeaderboardSimulateMode, int32_t,
   None = 0,
   InProgressUpdate = 1,
   ProgressLeading = 2,
-  RankInTarget = 3,
-};
-SYS_ENUM_NAMES(LeaderboardSimulateMode, None, InProgressUpdate, ProgressLeading, RankInTarget)
+  RankInTarget = 3
+)
 
 // Racer temperaments.
-enum class LeaderboardAIType : int32_t {
+SYS_ENUM(LeaderboardAIType, int32_t,
   Player = -1,
   Actively = 0,
   Normal = 1,
-  Lazy = 2,
-};
-SYS_ENUM_NAMES(LeaderboardAIType, Player, Actively, Normal, Lazy)
+  Lazy = 2
+)
 
 // State of a building merge board.
-enum class BuildingMergeState : int32_t {
+SYS_ENUM(BuildingMergeState, int32_t,
   None = 0,
   Lock = 1,
   Unlock = 2,
-  Complete = 3,
-};
-SYS_ENUM_NAMES(BuildingMergeState, None, Lock, Unlock, Complete)
+  Complete = 3
+)
 
 // Kind of a merge item.
-enum class MergeDragState : int32_t {
+SYS_ENUM(MergeDragState, int32_t,
   None = 0,
   Merge = 1,
   NotMerge = 2,
@@ -508,37 +490,33 @@ enum class MergeDragState : int32_t {
   Box = 5,
   AdMerge = 6,
   Socks = 7,
-  MergeUnlockKey = 8,
-};
-SYS_ENUM_NAMES(MergeDragState, None, Merge, NotMerge, Money, Diamond, Box, AdMerge, Socks, MergeUnlockKey)
+  MergeUnlockKey = 8
+)
 
 // What unlocks a merge cell.
-enum class MergeLockCondition : int32_t {
+SYS_ENUM(MergeLockCondition, int32_t,
   None = 0,
   AD = 1,
-  Diamond = 2,
-};
-SYS_ENUM_NAMES(MergeLockCondition, None, AD, Diamond)
+  Diamond = 2
+)
 
 // State of a merge box.
-enum class MergeBoxState : int32_t {
+SYS_ENUM(MergeBoxState, int32_t,
   None = 0,
   Lock = 1,
   Cd = 2,
-  Unlock = 3,
-};
-SYS_ENUM_NAMES(MergeBoxState, None, Lock, Cd, Unlock)
+  Unlock = 3
+)
 
 // State of a merge level reward.
-enum class MergeRewardState : int32_t {
+SYS_ENUM(MergeRewardState, int32_t,
   None = 0,
   Claimable = 1,
-  UnClaimable = 2,
-};
-SYS_ENUM_NAMES(MergeRewardState, None, Claimable, UnClaimable)
+  UnClaimable = 2
+)
 
 // Ship skins.
-enum class MaroviaSkinType : int32_t {
+SYS_ENUM(MaroviaSkinType, int32_t,
   UnLock = -2,
   Lock = -1,
   Original = 0,
@@ -546,30 +524,27 @@ enum class MaroviaSkinType : int32_t {
   BreakIce = 2,
   Hallowmas = 3,
   Frog = 4,
-  Halloween2024 = 5,
-};
-SYS_ENUM_NAMES(MaroviaSkinType, UnLock, Lock, Original, Xmas, BreakIce, Hallowmas, Frog, Halloween2024)
+  Halloween2024 = 5
+)
 
 // Parts of a decorated ship.
-enum class MaroviaSkinDiyPart : int32_t {
+SYS_ENUM(MaroviaSkinDiyPart, int32_t,
   Set = 0,
   Foredeck = 1,
   Bottom = 2,
   Decor = 3,
-  Top = 4,
-};
-SYS_ENUM_NAMES(MaroviaSkinDiyPart, Set, Foredeck, Bottom, Decor, Top)
+  Top = 4
+)
 
 // Styles of a decorated part.
-enum class MaroviaSkinDiyStyle : int32_t {
+SYS_ENUM(MaroviaSkinDiyStyle, int32_t,
   Original = 1,
   Style1 = 2,
-  Style2 = 3,
-};
-SYS_ENUM_NAMES(MaroviaSkinDiyStyle, Original, Style1, Style2)
+  Style2 = 3
+)
 
 // Player avatar heads.
-enum class PlayerHeadType : int32_t {
+SYS_ENUM(PlayerHeadType, int32_t,
   Personal_000001 = 1,
   Personal_000002 = 2,
   Personal_000003 = 3,
@@ -582,12 +557,11 @@ enum class PlayerHeadType : int32_t {
   Personal_000010 = 10,
   Personal_000011 = 11,
   Personal_000012 = 12,
-  Personal_000013 = 13,
-};
-SYS_ENUM_NAMES(PlayerHeadType, Personal_000001, Personal_000002, Personal_000003, Personal_000004, Personal_000005, Personal_000006, Personal_000007, Personal_000008, Personal_000009, Personal_000010, Personal_000011, Personal_000012, Personal_000013)
+  Personal_000013 = 13
+)
 
 // Emojis of the social views.
-enum class EmojiType : int32_t {
+SYS_ENUM(EmojiType, int32_t,
   emoji_0 = 0,
   emoji_1 = 1,
   emoji_2 = 2,
@@ -604,23 +578,21 @@ enum class EmojiType : int32_t {
   emoji_collection_2_10 = 13,
   emoji_collection_2_11 = 14,
   emoji_collection_2_12 = 15,
-  emoji_collection_2_13 = 16,
-};
-SYS_ENUM_NAMES(EmojiType, emoji_0, emoji_1, emoji_2, emoji_collection_2_0, emoji_collection_2_1, emoji_collection_2_2, emoji_collection_2_3, emoji_collection_2_4, emoji_collection_2_5, emoji_collection_2_6, emoji_collection_2_7, emoji_collection_2_8, emoji_collection_2_9, emoji_collection_2_10, emoji_collection_2_11, emoji_collection_2_12, emoji_collection_2_13)
+  emoji_collection_2_13 = 16
+)
 
 // Social media links.
-enum class SocialMediaType : int32_t {
+SYS_ENUM(SocialMediaType, int32_t,
   None = -1,
   Discord = 0,
   Facebook = 1,
   Twitter = 2,
   Instagram = 3,
-  Youtube = 4,
-};
-SYS_ENUM_NAMES(SocialMediaType, None, Discord, Facebook, Twitter, Instagram, Youtube)
+  Youtube = 4
+)
 
 // Items shown on the ship level-up panel.
-enum class LevelUpItemType : int32_t {
+SYS_ENUM(LevelUpItemType, int32_t,
   Signin = 1,
   Turntable = 2,
   Offline = 3,
@@ -639,8 +611,7 @@ enum class LevelUpItemType : int32_t {
   Port = 100,
   Oil = 101,
   Certificate = 103,
-  Invest = 104,
-};
-SYS_ENUM_NAMES(LevelUpItemType, Signin, Turntable, Offline, PortBuilding, UnlockBuilding, Recharge, Endless, Navigation, Limitedtime, Luxurious, SkinMerge, DailyPack, ActivityMerge, ActivityOpenGrid, DrawUnlock, Port, Oil, Certificate, Invest)
+  Invest = 104
+)
 
 }  // namespace MaroviaCommon

@@ -65,7 +65,7 @@ class CommonModuleManager : public Vosk::AbstractExecutor {
     std::any answer = _moduleSystem ? _moduleSystem->InvokeReturn(TargetModule, msgID, args) : std::any();
     if constexpr (std::is_same_v<T, std::string>) {
       if (!answer.has_value()) return std::string();
-    } else if constexpr (!std::is_pointer_v<T> && !sys::detail::IsSharedPtr<T>::value) {
+    } else if constexpr (!std::is_pointer_v<T> && !sys::IsSharedPtr<T>::value) {
       if (!answer.has_value()) throw std::logic_error(NoAnswerMessage(msgID));
     }
     return sys::Unbox<T>(answer);

@@ -528,12 +528,9 @@ void ScrollView::SetNormalizedOnAxis(float value, int axis) {
   RectTransform* content = m_Content.Get();
   if (!content) return;
   UpdateBounds();
-  float hidden = m_ContentBounds.size()[axis] - m_ViewBounds.size()[axis];
-  float contentMinPosition = m_ViewBounds.min()[axis] - value * hidden;
   Vector2 local = content->anchoredPosition();
-  float newPosition = local[axis] + contentMinPosition - m_ContentBounds.min()[axis];
-  if (Mathf::Abs(newPosition - local[axis]) > 0.01f) {
-    local[axis] = newPosition;
+  if (auto moved = engine::ScrollRect::NormalizedContentCoordinate(m_ViewBounds, m_ContentBounds, local[axis], value, axis)) {
+    local[axis] = *moved;
     SetContentPosition(local);
   }
 }

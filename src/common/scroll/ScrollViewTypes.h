@@ -11,14 +11,11 @@
 
 namespace Marovia {
 
-enum class MotionType : int32_t { Horizontal = 0, Vertical = 1 };
-SYS_ENUM_NAMES(MotionType, Horizontal, Vertical)
+SYS_ENUM(MotionType, int32_t, Horizontal = 0, Vertical = 1)
 
-enum class MovementType : int32_t { Unrestricted = 0, Elastic = 1, Clamped = 2 };
-SYS_ENUM_NAMES(MovementType, Unrestricted, Elastic, Clamped)
+SYS_ENUM(MovementType, int32_t, Unrestricted = 0, Elastic = 1, Clamped = 2)
 
-enum class ScrollbarVisibility : int32_t { Permanent = 0, AutoHide = 1, AutoHideAndExpandViewport = 2 };
-SYS_ENUM_NAMES(ScrollbarVisibility, Permanent, AutoHide, AutoHideAndExpandViewport)
+SYS_ENUM(ScrollbarVisibility, int32_t, Permanent = 0, AutoHide = 1, AutoHideAndExpandViewport = 2)
 
 struct AttachSnap {
   float VelocityThreshold = 0.5f;

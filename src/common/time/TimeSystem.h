@@ -17,8 +17,7 @@ namespace Marovia {
 
 class TimeSystem {
  public:
-  enum class ActionType : int32_t { Online = 0, OffLine = 1, Cheat = 2 };
-  SYS_ENUM_NAMES_IN_CLASS(ActionType, Online, OffLine, Cheat)
+  SYS_ENUM_IN_CLASS(ActionType, int32_t, Online = 0, OffLine = 1, Cheat = 2)
   using Action = std::function<void()>;
 
   static constexpr const char* LastTickTimeKey = "LastTickTime_SaveKey";

@@ -12,17 +12,15 @@
 namespace Marovia {
 
 // Keys of keyed timers; the key text is the value's name (or its number when it has none).
-enum class LTimerKey : int32_t {
+SYS_ENUM(LTimerKey, int32_t,
   VisitorWalkInToShip = 0,
   StartDownloadGpAssetBackground = 1,
   TaskCoroutineName = 2,
   ShippingProgressViewUpdate = 3,
   TutorialPrologue = 4,
   RemoteAssetPackMgrCheckDownload = 5,
-  DeleteSaveData = 6,
-};
-SYS_ENUM_NAMES(LTimerKey, VisitorWalkInToShip, StartDownloadGpAssetBackground, TaskCoroutineName,
-               ShippingProgressViewUpdate, TutorialPrologue, RemoteAssetPackMgrCheckDownload, DeleteSaveData)
+  DeleteSaveData = 6
+)
 
 inline std::string LTimerKeyText(LTimerKey key) { return sys::EnumToString(key); }
 

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include <algorithm>
+#include <atomic>
 
 #include "common/bridges/DeviceIdentifier.h"
 #include "common/i18n/I18n.h"
@@ -28,7 +29,10 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
-#include "platform/sim/ReviewSim.h"
+#include "platform/android/AndroidJavaClass.h"
+#include "platform/android/AndroidJavaException.h"
+#include "platform/android/AndroidJavaProxy.h"
+#include "platform/android/Device.h"
 #include "framework/json/JsonUtils.h"
 #include "runtime/core/StaticState.h"
 #include "runtime/text/Base64.h"
@@ -40,29 +44,49 @@ namespace Marovia {
 
 namespace {
 
+// The store's review library, by its Java names.
+constexpr const char* kReviewManagerClass = "com.store.review.ReviewManager";
+constexpr const char* kReviewListener = "com.store.review.OnReviewCompleteListener";
+
 // One request to the store's review service, answered on a later frame.
 struct ReviewRequest {
-  bool done = false;
-  std::string error;
+  std::atomic<bool> done{false};
+  std::string error;  // written before `done`
 };
 
-// The store's review service: asks for the review flow and launches it.
+// Answer of the store's review library, possibly from its thread.
+class ReviewCompleteListener : public platform::AndroidJavaProxy {
+ public:
+  explicit ReviewCompleteListener(std::shared_ptr<ReviewRequest> request)
+      : AndroidJavaProxy(kReviewListener), request_(std::move(request)) {
+    OnVoid("onComplete", [this](const sys::Args& a) {
+      request_->error = a.empty() ? std::string() : sys::ArgAt<std::string>(a, 0);
+      request_->done = true;
+    });
+  }
+
+ private:
+  std::shared_ptr<ReviewRequest> request_;
+};
+
+// The store's review manager, reached through its Java class; a call that fails (no such
+// library, not on the device) completes at once with the Java error.
 class ReviewManager {
  public:
-  std::shared_ptr<ReviewRequest> RequestReviewFlow() {
+  std::shared_ptr<ReviewRequest> RequestReviewFlow() { return Call("requestReviewFlow"); }
+  std::shared_ptr<ReviewRequest> LaunchReviewFlow() { return Call("launchReviewFlow"); }
+
+ private:
+  static std::shared_ptr<ReviewRequest> Call(const char* method) {
     auto request = std::make_shared<ReviewRequest>();
-    platform::ReviewSim::RequestReviewFlow([request](const std::string& error) {
-      request->error = error;
+    try {
+      platform::AndroidJavaClass manager(kReviewManagerClass);
+      manager.CallStatic(method, platform::Device::CurrentActivity(),
+                         std::make_shared<ReviewCompleteListener>(request));
+    } catch (const platform::AndroidJavaException& e) {
+      request->error = e.what();
       request->done = true;
-    });
-    return request;
-  }
-  std::shared_ptr<ReviewRequest> LaunchReviewFlow() {
-    auto request = std::make_shared<ReviewRequest>();
-    platform::ReviewSim::LaunchReviewFlow([request](const std::string& error) {
-      request->error = error;
-      request->done = true;
-    });
+    }
     return request;
   }
 };

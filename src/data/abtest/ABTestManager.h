@@ -15,12 +15,9 @@ class ILifeScope;
 namespace Marovia {
 
 // Variants of the features that read an A/B switch.
-enum class ABType_Checkin : int32_t { A = 0, B = 1 };
-SYS_ENUM_NAMES(ABType_Checkin, A, B)
-enum class ABType_Certificate : int32_t { A = 0, B = 1 };
-SYS_ENUM_NAMES(ABType_Certificate, A, B)
-enum class ABType_MergeUnlock : int32_t { A = 0, B = 1 };
-SYS_ENUM_NAMES(ABType_MergeUnlock, A, B)
+SYS_ENUM(ABType_Checkin, int32_t, A = 0, B = 1)
+SYS_ENUM(ABType_Certificate, int32_t, A = 0, B = 1)
+SYS_ENUM(ABType_MergeUnlock, int32_t, A = 0, B = 1)
 
 class ABTestManager {
  public:

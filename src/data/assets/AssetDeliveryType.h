@@ -6,16 +6,14 @@
 
 namespace Marovia {
 
-enum class AssetDeliveryType : int32_t {
+SYS_ENUM(AssetDeliveryType, int32_t,
   Remote_Floor1 = 1,
   Remote_Port = 2,
   Remote_Activity = 3,
   Remote_LowerHold = 4,
   Remote_Floor2 = 5,
   Remote_Floor3 = 6,
-  None = 1000,
-};
-SYS_ENUM_NAMES(AssetDeliveryType, Remote_Floor1, Remote_Port, Remote_Activity, Remote_LowerHold, Remote_Floor2,
-               Remote_Floor3, None)
+  None = 1000
+)
 
 }  // namespace Marovia

@@ -19,7 +19,7 @@
 namespace engine {
 
 // Values as the engine numbers them.
-enum class RuntimePlatform : int32_t {
+SYS_ENUM(RuntimePlatform, int32_t,
   OSXEditor = 0,
   OSXPlayer = 1,
   WindowsPlayer = 2,
@@ -28,17 +28,14 @@ enum class RuntimePlatform : int32_t {
   Android = 11,
   LinuxPlayer = 13,
   LinuxEditor = 16,
-  WebGLPlayer = 17,
-};
-SYS_ENUM_NAMES(RuntimePlatform, OSXEditor, OSXPlayer, WindowsPlayer, WindowsEditor, IPhonePlayer, Android,
-               LinuxPlayer, LinuxEditor, WebGLPlayer)
+  WebGLPlayer = 17
+)
 
-enum class NetworkReachability : int32_t {
+SYS_ENUM(NetworkReachability, int32_t,
   NotReachable = 0,
   ReachableViaCarrierDataNetwork = 1,
-  ReachableViaLocalAreaNetwork = 2,
-};
-SYS_ENUM_NAMES(NetworkReachability, NotReachable, ReachableViaCarrierDataNetwork, ReachableViaLocalAreaNetwork)
+  ReachableViaLocalAreaNetwork = 2
+)
 
 class Application {
  public:

@@ -11,15 +11,14 @@
 namespace engine {
 
 // Values as the engine numbers them.
-enum class ScreenOrientation : int32_t {
+SYS_ENUM(ScreenOrientation, int32_t,
   Unknown = 0,
   Portrait = 1,
   PortraitUpsideDown = 2,
   LandscapeLeft = 3,
   LandscapeRight = 4,
-  AutoRotation = 5,
-};
-SYS_ENUM_NAMES(ScreenOrientation, Unknown, Portrait, PortraitUpsideDown, LandscapeLeft, LandscapeRight, AutoRotation)
+  AutoRotation = 5
+)
 
 struct SleepTimeout {
   static constexpr int32_t NeverSleep = -1;

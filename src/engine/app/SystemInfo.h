@@ -8,8 +8,7 @@
 
 namespace engine {
 
-enum class DeviceType : int32_t { Unknown = 0, Handheld = 1, Console = 2, Desktop = 3 };
-SYS_ENUM_NAMES(DeviceType, Unknown, Handheld, Console, Desktop)
+SYS_ENUM(DeviceType, int32_t, Unknown = 0, Handheld = 1, Console = 2, Desktop = 3)
 
 class SystemInfo {
  public:

@@ -6,7 +6,7 @@
 
 namespace engine {
 
-enum class SystemLanguage : int32_t {
+SYS_ENUM(SystemLanguage, int32_t,
   Afrikaans = 0,
   Arabic = 1,
   Basque = 2,
@@ -50,12 +50,7 @@ enum class SystemLanguage : int32_t {
   ChineseSimplified = 40,
   ChineseTraditional = 41,
   Hindi = 42,
-  Unknown = 43,
-};
-SYS_ENUM_NAMES(SystemLanguage, Afrikaans, Arabic, Basque, Belarusian, Bulgarian, Catalan, Chinese, Czech, Danish,
-               Dutch, English, Estonian, Faroese, Finnish, French, German, Greek, Hebrew, Hungarian, Icelandic,
-               Indonesian, Italian, Japanese, Korean, Latvian, Lithuanian, Norwegian, Polish, Portuguese, Romanian,
-               Russian, SerboCroatian, Slovak, Slovenian, Spanish, Swedish, Thai, Turkish, Ukrainian, Vietnamese,
-               ChineseSimplified, ChineseTraditional, Hindi, Unknown)
+  Unknown = 43
+)
 
 }  // namespace engine

@@ -30,13 +30,9 @@ std::string ErrnoText(int err) { return std::error_code(err, std::generic_catego
 struct HookHolder {
   std::mutex mutex;
   std::function<bool(FileOp, const std::string&)> hook;
-  bool registered = false;
 };
 
-HookHolder& Hooks() {
-  static HookHolder holder;
-  return holder;
-}
+HookHolder& Hooks() { return sys::Singleton<HookHolder>::I(); }
 
 std::atomic<uint64_t> g_tempCounter{0};
 
@@ -75,15 +71,6 @@ void FileSystem::SetFaultHook(std::function<bool(FileOp, const std::string&)> ho
   HookHolder& h = Hooks();
   std::lock_guard<std::mutex> lock(h.mutex);
   h.hook = std::move(hook);
-  if (!h.registered) {
-    h.registered = true;
-    sys::StaticState::Register("engine::FileSystem", [] {
-      HookHolder& hh = Hooks();
-      std::lock_guard<std::mutex> l(hh.mutex);
-      hh.hook = nullptr;
-      hh.registered = false;
-    });
-  }
 }
 
 bool FileSystem::Faulted(FileOp op, const std::string& path) {

@@ -7,7 +7,7 @@
 
 namespace engine {
 
-enum class KeyCode : int32_t {
+SYS_ENUM(KeyCode, int32_t,
   None = 0,
   Backspace = 8,
   Tab = 9,
@@ -24,11 +24,7 @@ enum class KeyCode : int32_t {
   F1 = 282, F2 = 283, F3 = 284, F4 = 285, F5 = 286, F6 = 287, F7 = 288, F8 = 289, F9 = 290, F10 = 291,
   RightShift = 303, LeftShift = 304, RightControl = 305, LeftControl = 306, RightAlt = 307, LeftAlt = 308,
   Menu = 319,
-  Mouse0 = 323, Mouse1 = 324, Mouse2 = 325,
-};
-SYS_ENUM_NAMES(KeyCode, None, Backspace, Tab, Return, Escape, Space, Alpha0, Alpha1, Alpha2, Alpha3, Alpha4, Alpha5,
-               Alpha6, Alpha7, Alpha8, Alpha9, A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X,
-               Y, Z, Delete, UpArrow, DownArrow, RightArrow, LeftArrow, F1, F2, F3, F4, F5, F6, F7, F8, F9, F10,
-               RightShift, LeftShift, RightControl, LeftControl, RightAlt, LeftAlt, Menu, Mouse0, Mouse1, Mouse2)
+  Mouse0 = 323, Mouse1 = 324, Mouse2 = 325
+)
 
 }  // namespace engine

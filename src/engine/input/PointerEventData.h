@@ -50,8 +50,7 @@ class BaseEventData {
 
 class PointerEventData : public BaseEventData {
  public:
-  enum class InputButton : int32_t { Left = 0, Right = 1, Middle = 2 };
-  SYS_ENUM_NAMES_IN_CLASS(InputButton, Left, Right, Middle)
+  SYS_ENUM_IN_CLASS(InputButton, int32_t, Left = 0, Right = 1, Middle = 2)
 
   using BaseEventData::BaseEventData;
 

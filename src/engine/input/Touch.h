@@ -7,10 +7,8 @@
 
 namespace engine {
 
-enum class TouchPhase : int32_t { Began = 0, Moved = 1, Stationary = 2, Ended = 3, Canceled = 4 };
-SYS_ENUM_NAMES(TouchPhase, Began, Moved, Stationary, Ended, Canceled)
-enum class TouchType : int32_t { Direct = 0, Indirect = 1, Stylus = 2 };
-SYS_ENUM_NAMES(TouchType, Direct, Indirect, Stylus)
+SYS_ENUM(TouchPhase, int32_t, Began = 0, Moved = 1, Stationary = 2, Ended = 3, Canceled = 4)
+SYS_ENUM(TouchType, int32_t, Direct = 0, Indirect = 1, Stylus = 2)
 
 struct Touch {
   int32_t fingerId = 0;

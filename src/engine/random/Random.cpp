@@ -26,18 +26,7 @@ struct Stream {
 };
 
 // The shared stream, back at the default seed after every reset.
-Stream& Shared() {
-  static Stream stream;
-  static bool needsRegister = true;
-  if (needsRegister) {
-    needsRegister = false;
-    sys::StaticState::Register("engine::Random", [] {
-      Shared().state = Seeded(Random::kDefaultSeed);
-      needsRegister = true;
-    });
-  }
-  return stream;
-}
+Stream& Shared() { return sys::Singleton<Stream>::I(); }
 
 }  // namespace
 

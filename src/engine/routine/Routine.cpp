@@ -87,9 +87,9 @@ void RoutineState::Finish(bool completed) {
       Resume(c);
     } else {
       // A stopped routine lets its awaiters go on from the next Routines phase.
-      WaitSpec spec;
-      spec.kind = WaitKind::Ready;
-      Scheduler::Add(std::move(spec), std::move(c));
+      WaitCondition condition;
+      condition.kind = WaitKind::Ready;
+      Scheduler::Add(std::move(condition), std::move(c));
     }
   }
 }

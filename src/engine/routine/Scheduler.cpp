@@ -12,7 +12,7 @@ namespace engine::detail {
 namespace {
 
 struct Entry {
-  WaitSpec spec;
+  WaitCondition condition;
   Continuation key;
   int32_t parkFrame = 0;
 };
@@ -52,17 +52,17 @@ SchedulerState& State() {
 
 bool Ready(Entry& e) {
   int32_t frame = Time::frameCount();
-  if (e.spec.kind == WaitKind::Frames) return frame >= e.spec.frame;
-  if (e.spec.kind == WaitKind::Ready) return true;
+  if (e.condition.kind == WaitKind::Frames) return frame >= e.condition.frame;
+  if (e.condition.kind == WaitKind::Ready) return true;
   if (frame <= e.parkFrame) return false;
-  switch (e.spec.kind) {
-    case WaitKind::ScaledTime: return Time::timeAsDouble() >= e.spec.until;
-    case WaitKind::RealTime: return Time::unscaledTimeAsDouble() >= e.spec.until;
+  switch (e.condition.kind) {
+    case WaitKind::ScaledTime: return Time::timeAsDouble() >= e.condition.until;
+    case WaitKind::RealTime: return Time::unscaledTimeAsDouble() >= e.condition.until;
     case WaitKind::Until:
     case WaitKind::While: {
       try {
-        bool value = e.spec.predicate ? e.spec.predicate() : true;
-        return e.spec.kind == WaitKind::Until ? value : !value;
+        bool value = e.condition.predicate ? e.condition.predicate() : true;
+        return e.condition.kind == WaitKind::Until ? value : !value;
       } catch (...) {
         // The error is raised inside the waiting coroutine.
         if (auto w = e.key.waiter.lock()) w->pending = std::current_exception();
@@ -147,31 +147,31 @@ bool Resume(const Continuation& c) {
   return true;
 }
 
-void Park(Waiter& w, WaitSpec spec) {
+void Park(Waiter& w, WaitCondition condition) {
   Continuation key = Suspend(w);
-  Scheduler::Add(std::move(spec), std::move(key));
+  Scheduler::Add(std::move(condition), std::move(key));
 }
 
 void RethrowPending(Waiter& w) {
   if (w.pending) std::rethrow_exception(std::exchange(w.pending, nullptr));
 }
 
-WaitSpec FramesSpec(int32_t frames) {
-  WaitSpec s;
+WaitCondition AfterFrames(int32_t frames) {
+  WaitCondition s;
   s.kind = WaitKind::Frames;
   s.frame = Time::frameCount() + frames;
   return s;
 }
 
-WaitSpec ScaledSpec(double seconds) {
-  WaitSpec s;
+WaitCondition AfterScaledSeconds(double seconds) {
+  WaitCondition s;
   s.kind = WaitKind::ScaledTime;
   s.until = Time::timeAsDouble() + seconds;
   return s;
 }
 
-WaitSpec RealtimeSpec(double seconds) {
-  WaitSpec s;
+WaitCondition AfterRealSeconds(double seconds) {
+  WaitCondition s;
   s.kind = WaitKind::RealTime;
   s.until = Time::unscaledTimeAsDouble() + seconds;
   return s;
@@ -179,10 +179,10 @@ WaitSpec RealtimeSpec(double seconds) {
 
 // --- Scheduler ---
 
-void Scheduler::Add(WaitSpec spec, Continuation c) {
+void Scheduler::Add(WaitCondition condition, Continuation c) {
   auto& s = State();
-  Entry e{std::move(spec), std::move(c), Time::frameCount()};
-  switch (e.spec.kind) {
+  Entry e{std::move(condition), std::move(c), Time::frameCount()};
+  switch (e.condition.kind) {
     case WaitKind::EndOfFrame: s.endOfFrameWaits.push_back(std::move(e)); break;
     case WaitKind::FixedStep: s.fixedWaits.push_back(std::move(e)); break;
     default: s.frameWaits.push_back(std::move(e)); break;

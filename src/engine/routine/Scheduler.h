@@ -19,7 +19,7 @@ class Scheduler {
   // Frees tasks that have ended and carries out cancellations that waited for their body to stop.
   static void Collect();
 
-  static void Add(WaitSpec spec, Continuation c);
+  static void Add(WaitCondition condition, Continuation c);
   // Running tasks are owned here until they end.
   static void KeepRunning(std::shared_ptr<TaskStateBase> task);
   static void Ended(TaskStateBase* task);

@@ -144,25 +144,32 @@ struct TaskPromise : TaskPromiseBase {
 
 }  // namespace detail
 
+namespace detail {
+
+// What awaiting a task of either kind shares: ready once it has ended, else resumed by it.
 template <class T>
-class [[nodiscard]] Task {
+struct TaskAwaiterBase {
+  std::shared_ptr<TaskState<T>> state;
+  bool await_ready() const noexcept { return !state || state->status != TaskStatus::Running; }
+  template <class P>
+  void await_suspend(std::coroutine_handle<P> h) {
+    state->AddContinuation(Suspend(h.promise().waiter()));
+  }
+  // The ended state; throws what the awaiter must see for an empty or unsuccessful task.
+  TaskState<T>& Ended() const {
+    if (!state) throw TaskCanceledException("The awaited task is empty.");
+    state->ThrowIfNotSucceeded();
+    return *state;
+  }
+};
+
+}  // namespace detail
+
+// What Task<T> and Task<void> share: the state, its queries, completion callbacks and cancelling.
+template <class T>
+class TaskBase {
  public:
   using State = detail::TaskState<T>;
-
-  struct promise_type : detail::TaskPromise<T> {
-    Task get_return_object() { return Task(this->MakeState()); }
-    template <class U>
-    void return_value(U&& v) {
-      this->typed->value.emplace(std::forward<U>(v));
-    }
-  };
-
-  Task() = default;
-  static Task FromResult(T value) {
-    auto st = std::make_shared<State>();
-    st->Succeed(std::move(value));
-    return Task(st);
-  }
 
   bool valid() const { return static_cast<bool>(state_); }
   TaskStatus status() const { return state_ ? state_->status : TaskStatus::Canceled; }
@@ -170,12 +177,6 @@ class [[nodiscard]] Task {
   bool IsCompletedSuccessfully() const { return state_ && state_->status == TaskStatus::Succeeded; }
   bool IsFaulted() const { return state_ && state_->status == TaskStatus::Faulted; }
   bool IsCanceled() const { return state_ && state_->status == TaskStatus::Canceled; }
-  // The result of a task that succeeded; otherwise throws what an awaiter would see
-  // (std::logic_error while it still runs).
-  const T& Result() const {
-    Check();
-    return *state_->value;
-  }
   std::exception_ptr Exception() const {
     if (!state_) return nullptr;
     state_->observed = true;
@@ -194,43 +195,63 @@ class [[nodiscard]] Task {
     if (state_) state_->Cancel();
   }
 
-  struct Awaiter {
-    std::shared_ptr<State> state;
-    bool await_ready() const noexcept { return !state || state->status != TaskStatus::Running; }
-    template <class P>
-    void await_suspend(std::coroutine_handle<P> h) {
-      state->AddContinuation(detail::Suspend(h.promise().waiter()));
-    }
-    T await_resume() {
-      if (!state) throw TaskCanceledException("The awaited task is empty.");
-      state->ThrowIfNotSucceeded();
-      if constexpr (std::is_copy_constructible_v<T>) {
-        return *state->value;
-      } else {
-        return std::move(*state->value);
-      }
-    }
-  };
-  Awaiter operator co_await() const { return Awaiter{state_}; }
-
   const std::shared_ptr<State>& state() const { return state_; }
 
- private:
-  friend class TaskSource<T>;
-  explicit Task(std::shared_ptr<State> s) : state_(std::move(s)) {}
-  void Check() const {
-    if (!state_) throw TaskCanceledException("The task is empty.");
-    if (state_->status == TaskStatus::Running) throw std::logic_error("The task has not ended.");
-    state_->ThrowIfNotSucceeded();
-  }
+ protected:
+  TaskBase() = default;
+  explicit TaskBase(std::shared_ptr<State> s) : state_(std::move(s)) {}
   std::shared_ptr<State> state_;
 };
 
-template <>
-class [[nodiscard]] Task<void> {
+template <class T>
+class [[nodiscard]] Task : public TaskBase<T> {
  public:
-  using State = detail::TaskState<void>;
+  using State = detail::TaskState<T>;
 
+  struct promise_type : detail::TaskPromise<T> {
+    Task get_return_object() { return Task(this->MakeState()); }
+    template <class U>
+    void return_value(U&& v) {
+      this->typed->value.emplace(std::forward<U>(v));
+    }
+  };
+
+  Task() = default;
+  static Task FromResult(T value) {
+    auto st = std::make_shared<State>();
+    st->Succeed(std::move(value));
+    return Task(st);
+  }
+
+  // The result of a task that succeeded; otherwise throws what an awaiter would see
+  // (std::logic_error while it still runs).
+  const T& Result() const {
+    if (!this->state_) throw TaskCanceledException("The task is empty.");
+    if (this->state_->status == TaskStatus::Running) throw std::logic_error("The task has not ended.");
+    this->state_->ThrowIfNotSucceeded();
+    return *this->state_->value;
+  }
+
+  struct Awaiter : detail::TaskAwaiterBase<T> {
+    T await_resume() {
+      State& ended = this->Ended();
+      if constexpr (std::is_copy_constructible_v<T>) {
+        return *ended.value;
+      } else {
+        return std::move(*ended.value);
+      }
+    }
+  };
+  Awaiter operator co_await() const { return Awaiter{{this->state_}}; }
+
+ private:
+  friend class TaskSource<T>;
+  explicit Task(std::shared_ptr<State> s) : TaskBase<T>(std::move(s)) {}
+};
+
+template <>
+class [[nodiscard]] Task<void> : public TaskBase<void> {
+ public:
   struct promise_type : detail::TaskPromise<void> {
     Task get_return_object() { return Task(this->MakeState()); }
     void return_void() {}
@@ -243,49 +264,14 @@ class [[nodiscard]] Task<void> {
     return Task(st);
   }
 
-  bool valid() const { return static_cast<bool>(state_); }
-  TaskStatus status() const { return state_ ? state_->status : TaskStatus::Canceled; }
-  bool IsCompleted() const { return state_ && state_->status != TaskStatus::Running; }
-  bool IsCompletedSuccessfully() const { return state_ && state_->status == TaskStatus::Succeeded; }
-  bool IsFaulted() const { return state_ && state_->status == TaskStatus::Faulted; }
-  bool IsCanceled() const { return state_ && state_->status == TaskStatus::Canceled; }
-  std::exception_ptr Exception() const {
-    if (!state_) return nullptr;
-    state_->observed = true;
-    return state_->error;
-  }
-  void OnCompleted(std::function<void()> fn) const {
-    if (!state_) return;
-    if (state_->status != TaskStatus::Running) {
-      fn();
-      return;
-    }
-    state_->AddCallback(std::move(fn));
-  }
-  void Cancel() const {
-    if (state_) state_->Cancel();
-  }
-
-  struct Awaiter {
-    std::shared_ptr<State> state;
-    bool await_ready() const noexcept { return !state || state->status != TaskStatus::Running; }
-    template <class P>
-    void await_suspend(std::coroutine_handle<P> h) {
-      state->AddContinuation(detail::Suspend(h.promise().waiter()));
-    }
-    void await_resume() {
-      if (!state) throw TaskCanceledException("The awaited task is empty.");
-      state->ThrowIfNotSucceeded();
-    }
+  struct Awaiter : detail::TaskAwaiterBase<void> {
+    void await_resume() { this->Ended(); }
   };
-  Awaiter operator co_await() const { return Awaiter{state_}; }
-
-  const std::shared_ptr<State>& state() const { return state_; }
+  Awaiter operator co_await() const { return Awaiter{{state_}}; }
 
  private:
   friend class TaskSource<void>;
-  explicit Task(std::shared_ptr<State> s) : state_(std::move(s)) {}
-  std::shared_ptr<State> state_;
+  explicit Task(std::shared_ptr<State> s) : TaskBase<void>(std::move(s)) {}
 };
 
 // Waits for every task; rethrows the first error (or cancellation) after all have ended.

@@ -57,7 +57,7 @@ bool Resume(const Continuation& c);
 // Waits handled by the frame loop.
 enum class WaitKind { Frames, ScaledTime, RealTime, Until, While, EndOfFrame, FixedStep, Ready };
 
-struct WaitSpec {
+struct WaitCondition {
   WaitKind kind = WaitKind::Frames;
   int32_t frame = 0;    // Frames: resume once frameCount reaches it; others: not before the next frame
   double until = 0.0;   // ScaledTime / RealTime
@@ -65,7 +65,7 @@ struct WaitSpec {
 };
 
 // Suspends `w` until the wait is over; the frame loop resumes it.
-void Park(Waiter& w, WaitSpec spec);
+void Park(Waiter& w, WaitCondition condition);
 // Rethrows an error stored for the coroutine while it waited (a throwing wait predicate).
 void RethrowPending(Waiter& w);
 

@@ -22,67 +22,67 @@ namespace engine {
 namespace detail {
 // The frame-loop wait behind every awaitable here.
 struct ParkedWait {
-  WaitSpec spec;
+  WaitCondition condition;
   Waiter* waiter = nullptr;
   bool await_ready() const noexcept { return false; }
   template <class P>
   void await_suspend(std::coroutine_handle<P> h) {
     waiter = &h.promise().waiter();
-    Park(*waiter, std::move(spec));
+    Park(*waiter, std::move(condition));
   }
   void await_resume() {
     if (waiter) RethrowPending(*waiter);
   }
 };
-WaitSpec FramesSpec(int32_t frames);
-WaitSpec ScaledSpec(double seconds);
-WaitSpec RealtimeSpec(double seconds);
+WaitCondition AfterFrames(int32_t frames);
+WaitCondition AfterScaledSeconds(double seconds);
+WaitCondition AfterRealSeconds(double seconds);
 }  // namespace detail
 
 struct NextFrame : detail::ParkedWait {
-  NextFrame() { spec = detail::FramesSpec(1); }
+  NextFrame() { condition = detail::AfterFrames(1); }
 };
 
 struct WaitForSeconds : detail::ParkedWait {
-  explicit WaitForSeconds(float seconds) { spec = detail::ScaledSpec(seconds); }
+  explicit WaitForSeconds(float seconds) { condition = detail::AfterScaledSeconds(seconds); }
 };
 
 struct WaitForSecondsRealtime : detail::ParkedWait {
-  explicit WaitForSecondsRealtime(float seconds) { spec = detail::RealtimeSpec(seconds); }
+  explicit WaitForSecondsRealtime(float seconds) { condition = detail::AfterRealSeconds(seconds); }
 };
 
 struct WaitForEndOfFrame : detail::ParkedWait {
-  WaitForEndOfFrame() { spec.kind = detail::WaitKind::EndOfFrame; }
+  WaitForEndOfFrame() { condition.kind = detail::WaitKind::EndOfFrame; }
 };
 
 struct WaitForFixedUpdate : detail::ParkedWait {
-  WaitForFixedUpdate() { spec.kind = detail::WaitKind::FixedStep; }
+  WaitForFixedUpdate() { condition.kind = detail::WaitKind::FixedStep; }
 };
 
 // Waits until the predicate is true (checked once a frame, from the next frame on).
 struct WaitUntil : detail::ParkedWait {
   explicit WaitUntil(std::function<bool()> predicate) {
-    spec.kind = detail::WaitKind::Until;
-    spec.predicate = std::move(predicate);
+    condition.kind = detail::WaitKind::Until;
+    condition.predicate = std::move(predicate);
   }
 };
 
 // Waits while the predicate is true.
 struct WaitWhile : detail::ParkedWait {
   explicit WaitWhile(std::function<bool()> predicate) {
-    spec.kind = detail::WaitKind::While;
-    spec.predicate = std::move(predicate);
+    condition.kind = detail::WaitKind::While;
+    condition.predicate = std::move(predicate);
   }
 };
 
 // Waits `frames` frames (at least one).
 inline detail::ParkedWait Frames(int32_t frames) {
-  return detail::ParkedWait{detail::FramesSpec(frames < 1 ? 1 : frames)};
+  return detail::ParkedWait{detail::AfterFrames(frames < 1 ? 1 : frames)};
 }
 
 // Waits `seconds` of scaled time, or of unscaled time when `unscaled`.
 inline detail::ParkedWait Delay(double seconds, bool unscaled = false) {
-  return detail::ParkedWait{unscaled ? detail::RealtimeSpec(seconds) : detail::ScaledSpec(seconds)};
+  return detail::ParkedWait{unscaled ? detail::AfterRealSeconds(seconds) : detail::AfterScaledSeconds(seconds)};
 }
 
 }  // namespace engine

@@ -26,8 +26,7 @@ struct Keyframe {
 };
 
 // What the curve does outside its keys. Default and Clamp hold the end values.
-enum class WrapMode : int32_t { Default = 0, Clamp = 1, Loop = 2, PingPong = 4, ClampForever = 8 };
-SYS_ENUM_NAMES(WrapMode, Default, Clamp, Loop, PingPong, ClampForever)
+SYS_ENUM(WrapMode, int32_t, Default = 0, Clamp = 1, Loop = 2, PingPong = 4, ClampForever = 8)
 
 class AnimationCurve {
  public:

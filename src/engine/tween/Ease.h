@@ -7,7 +7,7 @@
 
 namespace engine {
 
-enum class Ease : int32_t {
+SYS_ENUM(Ease, int32_t,
   Unset = 0,  // the default ease (OutQuad)
   Linear = 1,
   InSine = 2,
@@ -45,32 +45,23 @@ enum class Ease : int32_t {
   OutFlash = 34,
   InOutFlash = 35,
   // Set by SetEase(AnimationCurve); evaluating it without a curve gives the default ease.
-  CustomCurve = 36,
-};
-SYS_ENUM_NAMES(Ease, Unset, Linear, InSine, OutSine, InOutSine, InQuad, OutQuad, InOutQuad, InCubic, OutCubic,
-               InOutCubic, InQuart, OutQuart, InOutQuart, InQuint, OutQuint, InOutQuint, InExpo, OutExpo, InOutExpo,
-               InCirc, OutCirc, InOutCirc, InElastic, OutElastic, InOutElastic, InBack, OutBack, InOutBack, InBounce,
-               OutBounce, InOutBounce, Flash, InFlash, OutFlash, InOutFlash, CustomCurve)
+  CustomCurve = 36
+)
 
-enum class LoopType : int32_t { Restart = 0, Yoyo = 1, Incremental = 2 };
-SYS_ENUM_NAMES(LoopType, Restart, Yoyo, Incremental)
+SYS_ENUM(LoopType, int32_t, Restart = 0, Yoyo = 1, Incremental = 2)
 
 // Which frame phase advances a tween.
-enum class UpdateType : int32_t { Normal = 0, Late = 1 };
-SYS_ENUM_NAMES(UpdateType, Normal, Late)
+SYS_ENUM(UpdateType, int32_t, Normal = 0, Late = 1)
 
-enum class PathType : int32_t { Linear = 0, CatmullRom = 1 };
-SYS_ENUM_NAMES(PathType, Linear, CatmullRom)
+SYS_ENUM(PathType, int32_t, Linear = 0, CatmullRom = 1)
 
 // How a path is read: the positions are the same in every mode; the mode says which plane the path
 // is meant for (kept for callers that orient objects along it).
-enum class PathMode : int32_t { Ignore = 0, Full3D = 1, TopDown2D = 2, Sidescroller2D = 3 };
-SYS_ENUM_NAMES(PathMode, Ignore, Full3D, TopDown2D, Sidescroller2D)
+SYS_ENUM(PathMode, int32_t, Ignore = 0, Full3D = 1, TopDown2D = 2, Sidescroller2D = 3)
 
 // Fast: the shortest way to the end angles. FastBeyond360: the angles as given, so 720 turns
 // twice. WorldAxisAdd / LocalAxisAdd: the angles are added to the current ones.
-enum class RotateMode : int32_t { Fast = 0, FastBeyond360 = 1, WorldAxisAdd = 2, LocalAxisAdd = 3 };
-SYS_ENUM_NAMES(RotateMode, Fast, FastBeyond360, WorldAxisAdd, LocalAxisAdd)
+SYS_ENUM(RotateMode, int32_t, Fast = 0, FastBeyond360 = 1, WorldAxisAdd = 2, LocalAxisAdd = 3)
 
 class AnimationCurve;
 

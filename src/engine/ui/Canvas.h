@@ -15,8 +15,7 @@
 
 namespace engine {
 
-enum class RenderMode : int32_t { ScreenSpaceOverlay = 0, ScreenSpaceCamera = 1, WorldSpace = 2 };
-SYS_ENUM_NAMES(RenderMode, ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace)
+SYS_ENUM(RenderMode, int32_t, ScreenSpaceOverlay = 0, ScreenSpaceCamera = 1, WorldSpace = 2)
 
 class Canvas : public UIBehaviour {
  public:

@@ -19,12 +19,9 @@ namespace engine {
 
 class CanvasScaler : public UIBehaviour {
  public:
-  enum class ScaleMode : int32_t { ConstantPixelSize = 0, ScaleWithScreenSize = 1, ConstantPhysicalSize = 2 };
-  SYS_ENUM_NAMES_IN_CLASS(ScaleMode, ConstantPixelSize, ScaleWithScreenSize, ConstantPhysicalSize)
-  enum class ScreenMatchMode : int32_t { MatchWidthOrHeight = 0, Expand = 1, Shrink = 2 };
-  SYS_ENUM_NAMES_IN_CLASS(ScreenMatchMode, MatchWidthOrHeight, Expand, Shrink)
-  enum class Unit : int32_t { Centimeters = 0, Millimeters = 1, Inches = 2, Points = 3, Picas = 4 };
-  SYS_ENUM_NAMES_IN_CLASS(Unit, Centimeters, Millimeters, Inches, Points, Picas)
+  SYS_ENUM_IN_CLASS(ScaleMode, int32_t, ConstantPixelSize = 0, ScaleWithScreenSize = 1, ConstantPhysicalSize = 2)
+  SYS_ENUM_IN_CLASS(ScreenMatchMode, int32_t, MatchWidthOrHeight = 0, Expand = 1, Shrink = 2)
+  SYS_ENUM_IN_CLASS(Unit, int32_t, Centimeters = 0, Millimeters = 1, Inches = 2, Points = 3, Picas = 4)
 
   ScaleMode uiScaleMode() const { return uiScaleMode_; }
   void SetUiScaleMode(ScaleMode m) { uiScaleMode_ = m; Handle(); }

@@ -9,8 +9,7 @@ namespace engine {
 
 class ContentSizeFitter : public UIBehaviour, public ILayoutSelfController {
  public:
-  enum class FitMode : int32_t { Unconstrained = 0, MinSize = 1, PreferredSize = 2 };
-  SYS_ENUM_NAMES_IN_CLASS(FitMode, Unconstrained, MinSize, PreferredSize)
+  SYS_ENUM_IN_CLASS(FitMode, int32_t, Unconstrained = 0, MinSize = 1, PreferredSize = 2)
 
   FitMode horizontalFit() const { return fit_[0]; }
   void SetHorizontalFit(FitMode m) { fit_[0] = m; SetDirty(); }

@@ -9,12 +9,9 @@ namespace engine {
 
 class GridLayoutGroup : public LayoutGroup {
  public:
-  enum class Corner : int32_t { UpperLeft = 0, UpperRight = 1, LowerLeft = 2, LowerRight = 3 };
-  SYS_ENUM_NAMES_IN_CLASS(Corner, UpperLeft, UpperRight, LowerLeft, LowerRight)
-  enum class Axis : int32_t { Horizontal = 0, Vertical = 1 };
-  SYS_ENUM_NAMES_IN_CLASS(Axis, Horizontal, Vertical)
-  enum class Constraint : int32_t { Flexible = 0, FixedColumnCount = 1, FixedRowCount = 2 };
-  SYS_ENUM_NAMES_IN_CLASS(Constraint, Flexible, FixedColumnCount, FixedRowCount)
+  SYS_ENUM_IN_CLASS(Corner, int32_t, UpperLeft = 0, UpperRight = 1, LowerLeft = 2, LowerRight = 3)
+  SYS_ENUM_IN_CLASS(Axis, int32_t, Horizontal = 0, Vertical = 1)
+  SYS_ENUM_IN_CLASS(Constraint, int32_t, Flexible = 0, FixedColumnCount = 1, FixedRowCount = 2)
 
   Corner startCorner() const { return startCorner_; }
   void SetStartCorner(Corner c) { startCorner_ = c; SetDirty(); }

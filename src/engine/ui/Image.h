@@ -13,10 +13,8 @@ namespace engine {
 
 class Image : public Graphic, public ILayoutElement {
  public:
-  enum class Type : int32_t { Simple = 0, Sliced = 1, Tiled = 2, Filled = 3 };
-  SYS_ENUM_NAMES_IN_CLASS(Type, Simple, Sliced, Tiled, Filled)
-  enum class FillMethod : int32_t { Horizontal = 0, Vertical = 1, Radial90 = 2, Radial180 = 3, Radial360 = 4 };
-  SYS_ENUM_NAMES_IN_CLASS(FillMethod, Horizontal, Vertical, Radial90, Radial180, Radial360)
+  SYS_ENUM_IN_CLASS(Type, int32_t, Simple = 0, Sliced = 1, Tiled = 2, Filled = 3)
+  SYS_ENUM_IN_CLASS(FillMethod, int32_t, Horizontal = 0, Vertical = 1, Radial90 = 2, Radial180 = 3, Radial360 = 4)
   // Fill origins by method: Horizontal Left 0 / Right 1; Vertical Bottom 0 / Top 1; radial
   // methods BottomLeft 0, TopLeft 1, TopRight 2, BottomRight 3 (Radial180/360: Bottom, Left, Top, Right).
   enum class OriginHorizontal : int32_t { Left = 0, Right = 1 };

@@ -17,18 +17,13 @@ namespace engine {
 
 class InputField : public Selectable, public IPointerClickHandler, public ISubmitHandler {
  public:
-  enum class ContentType : int32_t {
+  SYS_ENUM_IN_CLASS(ContentType, int32_t,
     Standard = 0, Autocorrected = 1, IntegerNumber = 2, DecimalNumber = 3, Alphanumeric = 4,
-    Name = 5, EmailAddress = 6, Password = 7, Pin = 8, Custom = 9,
-  };
-  SYS_ENUM_NAMES_IN_CLASS(ContentType, Standard, Autocorrected, IntegerNumber, DecimalNumber, Alphanumeric, Name,
-                          EmailAddress, Password, Pin, Custom)
-  enum class InputType : int32_t { Standard = 0, AutoCorrect = 1, Password = 2 };
-  SYS_ENUM_NAMES_IN_CLASS(InputType, Standard, AutoCorrect, Password)
-  enum class CharacterValidation : int32_t { None = 0, Integer = 1, Decimal = 2, Alphanumeric = 3, Name = 4, EmailAddress = 5 };
-  SYS_ENUM_NAMES_IN_CLASS(CharacterValidation, None, Integer, Decimal, Alphanumeric, Name, EmailAddress)
-  enum class LineType : int32_t { SingleLine = 0, MultiLineSubmit = 1, MultiLineNewline = 2 };
-  SYS_ENUM_NAMES_IN_CLASS(LineType, SingleLine, MultiLineSubmit, MultiLineNewline)
+    Name = 5, EmailAddress = 6, Password = 7, Pin = 8, Custom = 9
+  )
+  SYS_ENUM_IN_CLASS(InputType, int32_t, Standard = 0, AutoCorrect = 1, Password = 2)
+  SYS_ENUM_IN_CLASS(CharacterValidation, int32_t, None = 0, Integer = 1, Decimal = 2, Alphanumeric = 3, Name = 4, EmailAddress = 5)
+  SYS_ENUM_IN_CLASS(LineType, int32_t, SingleLine = 0, MultiLineSubmit = 1, MultiLineNewline = 2)
   // (text so far, insertion index, character) -> the character to insert, or 0 to refuse it.
   using OnValidateInput = std::function<char16_t(const std::u16string& text, int32_t charIndex, char16_t added)>;
 

@@ -19,10 +19,8 @@ namespace engine {
 
 class RectTransform : public Transform {
  public:
-  enum class Axis { Horizontal = 0, Vertical = 1 };
-  SYS_ENUM_NAMES_IN_CLASS(Axis, Horizontal, Vertical)
-  enum class Edge { Left = 0, Right = 1, Top = 2, Bottom = 3 };
-  SYS_ENUM_NAMES_IN_CLASS(Edge, Left, Right, Top, Bottom)
+  SYS_ENUM_IN_CLASS(Axis, int32_t, Horizontal = 0, Vertical = 1)
+  SYS_ENUM_IN_CLASS(Edge, int32_t, Left = 0, Right = 1, Top = 2, Bottom = 3)
 
   RectTransform() = default;
 

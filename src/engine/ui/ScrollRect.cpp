@@ -37,6 +37,15 @@ Bounds ScrollRect::GetBounds() const {
   return b;
 }
 
+std::optional<float> ScrollRect::NormalizedContentCoordinate(const Bounds& viewBounds, const Bounds& contentBounds,
+                                                             float anchored, float value, int axis) {
+  float hidden = contentBounds.size()[axis] - viewBounds.size()[axis];
+  float contentMin = viewBounds.min()[axis] - value * hidden;
+  float newPos = anchored + contentMin - contentBounds.min()[axis];
+  if (Mathf::Abs(anchored - newPos) <= 0.01f) return std::nullopt;
+  return newPos;
+}
+
 void ScrollRect::AdjustBounds(const Bounds& viewBounds, Vector2 contentPivot, Bounds& contentBounds) {
   Vector3 size = contentBounds.size();
   Vector3 center = contentBounds.center;
@@ -235,12 +244,9 @@ void ScrollRect::SetNormalizedPositionOnAxis(float value, int axis) {
   RectTransform* c = content_.Get();
   if (!c) return;
   UpdateBounds();
-  float hidden = contentBounds_.size()[axis] - viewBounds_.size()[axis];
-  float contentMin = viewBounds_.min()[axis] - value * hidden;
   Vector2 a = c->anchoredPosition();
-  float newPos = a[axis] + contentMin - contentBounds_.min()[axis];
-  if (Mathf::Abs(a[axis] - newPos) > 0.01f) {
-    a[axis] = newPos;
+  if (auto newPos = NormalizedContentCoordinate(viewBounds_, contentBounds_, a[axis], value, axis)) {
+    a[axis] = *newPos;
     c->SetAnchoredPosition(a);
     velocity_[axis] = 0.0f;
     UpdateBounds();

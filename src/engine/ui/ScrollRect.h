@@ -6,6 +6,8 @@
 // dragging the velocity follows the content's movement. onValueChanged reports the normalized
 // position whenever the content, its size or the view changed. The drag and scroll handlers are
 // virtual so a subclass can take over a gesture.
+#include <optional>
+
 #include "engine/core/Ref.h"
 #include "engine/input/EventInterfaces.h"
 #include "engine/math/Bounds.h"
@@ -25,8 +27,7 @@ class ScrollRect : public UIBehaviour,
                    public IDragHandler,
                    public IScrollHandler {
  public:
-  enum class MovementType : int32_t { Unrestricted = 0, Elastic = 1, Clamped = 2 };
-  SYS_ENUM_NAMES_IN_CLASS(MovementType, Unrestricted, Elastic, Clamped)
+  SYS_ENUM_IN_CLASS(MovementType, int32_t, Unrestricted = 0, Elastic = 1, Clamped = 2)
   using ScrollRectEvent = UiEvent<Vector2>;
 
   RectTransform* content() const { return content_.Get(); }
@@ -76,6 +77,11 @@ class ScrollRect : public UIBehaviour,
   // A content smaller than the view counts as the view's size, grown away from its pivot, so
   // that it cannot be scrolled. Shared by every scrolling view.
   static void AdjustBounds(const Bounds& viewBounds, Vector2 contentPivot, Bounds& contentBounds);
+  // The content's anchored coordinate on `axis` (0 x, 1 y) that shows the normalized position
+  // `value`, given its current one; nothing when that moves it by 0.01 or less. Every scrolling
+  // view sets its normalized position through it.
+  static std::optional<float> NormalizedContentCoordinate(const Bounds& viewBounds, const Bounds& contentBounds,
+                                                          float anchored, float value, int axis);
   // How far an elastic content moves for a drag `overStretching` past its edge.
   static float RubberDelta(float overStretching, float viewSize);
 

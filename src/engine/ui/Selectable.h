@@ -49,10 +49,8 @@ class Selectable : public UIBehaviour,
                    public ISelectHandler,
                    public IDeselectHandler {
  public:
-  enum class Transition : int32_t { None = 0, ColorTint = 1, SpriteSwap = 2, Animation = 3 };
-  SYS_ENUM_NAMES_IN_CLASS(Transition, None, ColorTint, SpriteSwap, Animation)
-  enum class SelectionState : int32_t { Normal = 0, Highlighted = 1, Pressed = 2, Selected = 3, Disabled = 4 };
-  SYS_ENUM_NAMES_IN_CLASS(SelectionState, Normal, Highlighted, Pressed, Selected, Disabled)
+  SYS_ENUM_IN_CLASS(Transition, int32_t, None = 0, ColorTint = 1, SpriteSwap = 2, Animation = 3)
+  SYS_ENUM_IN_CLASS(SelectionState, int32_t, Normal = 0, Highlighted = 1, Pressed = 2, Selected = 3, Disabled = 4)
 
   bool interactable() const { return interactable_; }
   void SetInteractable(bool v);

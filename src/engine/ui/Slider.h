@@ -10,8 +10,7 @@ namespace engine {
 
 class Slider : public Selectable, public IDragHandler, public IInitializePotentialDragHandler {
  public:
-  enum class Direction : int32_t { LeftToRight = 0, RightToLeft = 1, BottomToTop = 2, TopToBottom = 3 };
-  SYS_ENUM_NAMES_IN_CLASS(Direction, LeftToRight, RightToLeft, BottomToTop, TopToBottom)
+  SYS_ENUM_IN_CLASS(Direction, int32_t, LeftToRight = 0, RightToLeft = 1, BottomToTop = 2, TopToBottom = 3)
   using SliderEvent = UiEvent<float>;
 
   float minValue() const { return minValue_; }

@@ -22,19 +22,14 @@
 
 namespace engine {
 
-enum class TextAnchor : int32_t {
+SYS_ENUM(TextAnchor, int32_t,
   UpperLeft = 0, UpperCenter = 1, UpperRight = 2,
   MiddleLeft = 3, MiddleCenter = 4, MiddleRight = 5,
-  LowerLeft = 6, LowerCenter = 7, LowerRight = 8,
-};
-SYS_ENUM_NAMES(TextAnchor, UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft,
-               LowerCenter, LowerRight)
-enum class HorizontalWrapMode : int32_t { Wrap = 0, Overflow = 1 };
-SYS_ENUM_NAMES(HorizontalWrapMode, Wrap, Overflow)
-enum class VerticalWrapMode : int32_t { Truncate = 0, Overflow = 1 };
-SYS_ENUM_NAMES(VerticalWrapMode, Truncate, Overflow)
-enum class FontStyle : int32_t { Normal = 0, Bold = 1, Italic = 2, BoldAndItalic = 3 };
-SYS_ENUM_NAMES(FontStyle, Normal, Bold, Italic, BoldAndItalic)
+  LowerLeft = 6, LowerCenter = 7, LowerRight = 8
+)
+SYS_ENUM(HorizontalWrapMode, int32_t, Wrap = 0, Overflow = 1)
+SYS_ENUM(VerticalWrapMode, int32_t, Truncate = 0, Overflow = 1)
+SYS_ENUM(FontStyle, int32_t, Normal = 0, Bold = 1, Italic = 2, BoldAndItalic = 3)
 
 // The metric itself, usable without a component.
 struct TextMetric {

@@ -12,8 +12,7 @@ class ToggleGroup;
 
 class Toggle : public Selectable, public IPointerClickHandler, public ISubmitHandler {
  public:
-  enum class ToggleTransition : int32_t { None = 0, Fade = 1 };
-  SYS_ENUM_NAMES_IN_CLASS(ToggleTransition, None, Fade)
+  SYS_ENUM_IN_CLASS(ToggleTransition, int32_t, None = 0, Fade = 1)
   using ToggleEvent = UiEvent<bool>;
 
   bool isOn() const { return isOn_; }

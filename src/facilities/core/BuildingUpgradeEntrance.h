@@ -6,7 +6,6 @@
 
 namespace Marovia {
 
-enum class BuildingUpgradeEntrance : int32_t { None = 0, Build = 1, Interface_build = 2, Mission = 3 };
-SYS_ENUM_NAMES(BuildingUpgradeEntrance, None, Build, Interface_build, Mission)
+SYS_ENUM(BuildingUpgradeEntrance, int32_t, None = 0, Build = 1, Interface_build = 2, Mission = 3)
 
 }  // namespace Marovia

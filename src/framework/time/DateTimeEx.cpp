@@ -12,13 +12,9 @@ namespace {
 struct NowSourceHolder {
   std::mutex mutex;
   DateTimeEx::NowSource source;
-  bool registered = false;
 };
 
-NowSourceHolder& Holder() {
-  static NowSourceHolder holder;
-  return holder;
-}
+NowSourceHolder& Holder() { return sys::Singleton<NowSourceHolder>::I(); }
 
 // The written form first, then any invariant date text (older files).
 bool TryReadDate(const std::string& text, sys::DateTime& out) {
@@ -51,14 +47,6 @@ void DateTimeEx::SetNowSource(NowSource source) {
   auto& h = Holder();
   std::lock_guard<std::mutex> lock(h.mutex);
   h.source = std::move(source);
-  if (h.registered) return;
-  h.registered = true;
-  sys::StaticState::Register("Vosk::DateTimeEx now source", [] {
-    auto& held = Holder();
-    std::lock_guard<std::mutex> resetLock(held.mutex);
-    held.source = nullptr;
-    held.registered = false;
-  });
 }
 
 sys::DateTime DateTimeEx::FallbackNow() {

@@ -7,16 +7,12 @@
 namespace Vosk {
 
 // Bit values: the UI settings' queue flag is a set of them.
-enum class EUILayer : int32_t { bottom = 1, center = 2, top = 4, pop = 8, overlay = 16 };
-SYS_ENUM_NAMES(EUILayer, bottom, center, top, pop, overlay)
+SYS_ENUM(EUILayer, int32_t, bottom = 1, center = 2, top = 4, pop = 8, overlay = 16)
 
-enum class EPanelInstantiateMode : int32_t { addressableAsync = 0, resources = 1, addressableSync = 2, addressableAwait = 3 };
-SYS_ENUM_NAMES(EPanelInstantiateMode, addressableAsync, resources, addressableSync, addressableAwait)
+SYS_ENUM(EPanelInstantiateMode, int32_t, addressableAsync = 0, resources = 1, addressableSync = 2, addressableAwait = 3)
 
-enum class EPanelAnimation : int32_t { none = 0, scale = 1, bubble = 2 };
-SYS_ENUM_NAMES(EPanelAnimation, none, scale, bubble)
+SYS_ENUM(EPanelAnimation, int32_t, none = 0, scale = 1, bubble = 2)
 
-enum class EPanelAction : int32_t { enter = 0, quit = 1 };
-SYS_ENUM_NAMES(EPanelAction, enter, quit)
+SYS_ENUM(EPanelAction, int32_t, enter = 0, quit = 1)
 
 }  // namespace Vosk

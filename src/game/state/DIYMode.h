@@ -6,7 +6,6 @@
 
 namespace Marovia {
 
-enum class DIYMode : int32_t { None = 0, Build = 1, Upgrade = 2, DIY = 3, DIYSelect = 4 };
-SYS_ENUM_NAMES(DIYMode, None, Build, Upgrade, DIY, DIYSelect)
+SYS_ENUM(DIYMode, int32_t, None = 0, Build = 1, Upgrade = 2, DIY = 3, DIYSelect = 4)
 
 }  // namespace Marovia

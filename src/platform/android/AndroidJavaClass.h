@@ -16,16 +16,16 @@ class AndroidJavaClass {
 
   template <class T = void, class... A>
   T CallStatic(const std::string& method, A&&... args) const {
-    std::any r = CallStaticBoxed(method, detail::ToJavaArgs(std::forward<A>(args)...));
-    return detail::FromJava<T>(r, method);
+    std::any r = CallStaticBoxed(method, ToJavaArgs(std::forward<A>(args)...));
+    return FromJava<T>(r, method);
   }
   template <class T>
   T GetStatic(const std::string& field) const {
-    return detail::FromJava<T>(GetStaticBoxed(field), field);
+    return FromJava<T>(GetStaticBoxed(field), field);
   }
   template <class T>
   void SetStatic(const std::string& field, T&& value) const {
-    impl_->SetField(field, detail::ToJava(std::forward<T>(value)));
+    impl_->SetField(field, ToJava(std::forward<T>(value)));
   }
 
   std::any CallStaticBoxed(const std::string& method, const sys::Args& args) const {

@@ -41,17 +41,21 @@ std::any ObjectArg(const AndroidJavaObject& object);
 AndroidJavaObject ObjectResult(const std::any& value, const std::string& context);
 [[noreturn]] void WrongResult(const std::string& context, const std::any& value, const char* expected);
 
+}  // namespace detail
+
+// The interop's conversions (top of this header), for callers that build arguments or read
+// answers themselves.
 template <class A>
 std::any ToJava(A&& value) {
   using D = std::decay_t<A>;
   if constexpr (std::is_same_v<D, AndroidJavaObject>) {
-    return ObjectArg(value);
-  } else if constexpr (IsProxyPtr<D>::value) {
-    return ProxyArg(value.get());
+    return detail::ObjectArg(value);
+  } else if constexpr (detail::IsProxyPtr<D>::value) {
+    return detail::ProxyArg(value.get());
   } else if constexpr (std::is_pointer_v<D> && std::is_base_of_v<AndroidJavaProxy, std::remove_pointer_t<D>>) {
-    return ProxyArg(value);
+    return detail::ProxyArg(value);
   } else if constexpr (std::is_base_of_v<AndroidJavaProxy, D>) {
-    return ProxyArg(const_cast<D*>(&value));
+    return detail::ProxyArg(const_cast<D*>(&value));
   } else if constexpr (std::is_same_v<D, std::string_view>) {
     return std::any(std::string(value));
   } else {
@@ -71,8 +75,6 @@ sys::Args ToJavaArgs(A&&... values) {
 template <class T>
 T FromJava(const std::any& value, const std::string& context);
 
-}  // namespace detail
-
 class AndroidJavaObject {
  public:
   AndroidJavaObject() = default;
@@ -80,31 +82,31 @@ class AndroidJavaObject {
   // `new className(ctorArgs...)`; an unknown class raises ClassNotFoundException.
   template <class... A>
   explicit AndroidJavaObject(const std::string& className, A&&... ctorArgs)
-      : impl_(Construct(className, detail::ToJavaArgs(std::forward<A>(ctorArgs)...))) {}
+      : impl_(Construct(className, ToJavaArgs(std::forward<A>(ctorArgs)...))) {}
   explicit AndroidJavaObject(const char* className) : AndroidJavaObject(std::string(className)) {}
 
   template <class T = void, class... A>
   T Call(const std::string& method, A&&... args) const {
-    std::any r = CallBoxed(method, detail::ToJavaArgs(std::forward<A>(args)...));
-    return detail::FromJava<T>(r, method);
+    std::any r = CallBoxed(method, ToJavaArgs(std::forward<A>(args)...));
+    return FromJava<T>(r, method);
   }
   // A static method of the object's class.
   template <class T = void, class... A>
   T CallStatic(const std::string& method, A&&... args) const {
-    std::any r = CallStaticBoxed(method, detail::ToJavaArgs(std::forward<A>(args)...));
-    return detail::FromJava<T>(r, method);
+    std::any r = CallStaticBoxed(method, ToJavaArgs(std::forward<A>(args)...));
+    return FromJava<T>(r, method);
   }
   template <class T>
   T Get(const std::string& field) const {
-    return detail::FromJava<T>(GetBoxed(field), field);
+    return FromJava<T>(GetBoxed(field), field);
   }
   template <class T>
   void Set(const std::string& field, T&& value) const {
-    SetBoxed(field, detail::ToJava(std::forward<T>(value)));
+    SetBoxed(field, ToJava(std::forward<T>(value)));
   }
   template <class T>
   T GetStatic(const std::string& field) const {
-    return detail::FromJava<T>(GetStaticBoxed(field), field);
+    return FromJava<T>(GetStaticBoxed(field), field);
   }
 
   std::any CallBoxed(const std::string& method, const sys::Args& args) const;
@@ -130,28 +132,24 @@ class AndroidJavaObject {
   std::shared_ptr<JavaObjectImpl> impl_;
 };
 
-namespace detail {
-
 template <class T>
 T FromJava(const std::any& value, const std::string& context) {
   if constexpr (std::is_void_v<T>) {
     (void)value;
     (void)context;
   } else if constexpr (std::is_same_v<T, AndroidJavaObject>) {
-    return ObjectResult(value, context);
+    return detail::ObjectResult(value, context);
   } else if constexpr (std::is_same_v<T, std::string>) {
     if (!value.has_value()) return std::string();
     if (const std::string* s = std::any_cast<std::string>(&value)) return *s;
-    WrongResult(context, value, "java.lang.String");
+    detail::WrongResult(context, value, "java.lang.String");
   } else {
     try {
       return sys::Unbox<T>(value);
     } catch (const sys::BadArgCast&) {
-      WrongResult(context, value, sys::DemangledName(typeid(T)).c_str());
+      detail::WrongResult(context, value, sys::DemangledName(typeid(T)).c_str());
     }
   }
 }
-
-}  // namespace detail
 
 }  // namespace platform

@@ -6,26 +6,18 @@
 
 namespace platform {
 
-JavaRegistry& JavaRegistry::I() {
-  static std::mutex m;
-  static std::shared_ptr<JavaRegistry> slot;
-  std::lock_guard<std::mutex> lock(m);
-  if (!slot) {
-    // Filled before it is published; installing must not reach I() again.
-    auto fresh = std::make_shared<JavaRegistry>();
-    InstallPlatformClasses(*fresh);
-    slot = std::move(fresh);
-    sys::StaticState::Register("platform::JavaRegistry", [] {
-      std::shared_ptr<JavaRegistry> old;
-      {
-        std::lock_guard<std::mutex> l(m);
-        old = std::move(slot);
-        slot.reset();
-      }
-    });
-  }
-  return *slot;
-}
+namespace {
+
+// The registry that I() hands out, filled before it is published; installing must not reach I()
+// again.
+struct InstalledRegistry {
+  std::shared_ptr<JavaRegistry> registry = std::make_shared<JavaRegistry>();
+  InstalledRegistry() { InstallPlatformClasses(*registry); }
+};
+
+}  // namespace
+
+JavaRegistry& JavaRegistry::I() { return *sys::Singleton<InstalledRegistry>::I().registry; }
 
 JavaRegistry::JavaRegistry() = default;
 

@@ -1,85 +1,75 @@
 #include "platform/sim/ReviewSim.h"
 
-#include <mutex>
-
-#include "runtime/core/StaticState.h"
-
 namespace platform {
 
 namespace {
 
-struct ReviewState {
-  std::mutex mutex;
-  std::string requestError;
-  std::string launchError;
-  Delivery delivery = Delivery::Frames(1);
-  bool haveInfo = false;
-  int requests = 0;
-  int cards = 0;
-};
-
-ReviewState& State() { return sys::Singleton<ReviewState>::I(); }
+void Answer(const std::shared_ptr<AndroidJavaProxy>& listener, const Delivery& d, const std::string& error) {
+  SimRuntime::I().Schedule(d, [listener, error] { SimRuntime::CallProxy(listener, "onComplete", sys::MakeArgs(error)); });
+}
 
 }  // namespace
 
-void ReviewSim::RequestReviewFlow(Done done) {
-  auto& s = State();
-  std::string error;
-  Delivery d;
-  {
-    std::lock_guard<std::mutex> lock(s.mutex);
-    ++s.requests;
-    error = s.requestError;
-    s.haveInfo = error.empty();
-    d = s.delivery;
-  }
-  SimRuntime::I().Schedule(d, [done, error] {
-    if (done) done(error);
+ReviewSim::ReviewSim() : SimLibrary(ClassName) {
+  auto st = state_;
+  DefVoid("requestReviewFlow", [st](const sys::Args& a) {
+    ContextArg(a, 0, "requestReviewFlow");
+    auto listener = ProxyArg(a, 1, CompleteListener);
+    std::string error;
+    Delivery d;
+    {
+      std::lock_guard<std::mutex> lock(st->mutex);
+      ++st->requests;
+      error = st->requestError;
+      st->haveInfo = error.empty();
+      d = st->delivery;
+    }
+    Answer(listener, d, error);
+  });
+  DefVoid("launchReviewFlow", [st](const sys::Args& a) {
+    ContextArg(a, 0, "launchReviewFlow");
+    auto listener = ProxyArg(a, 1, CompleteListener);
+    std::string error;
+    Delivery d;
+    {
+      std::lock_guard<std::mutex> lock(st->mutex);
+      error = !st->haveInfo ? std::string("no review info") : st->launchError;
+      if (error.empty()) ++st->cards;
+      st->haveInfo = false;
+      d = st->delivery;
+    }
+    Answer(listener, d, error);
   });
 }
 
-void ReviewSim::LaunchReviewFlow(Done done) {
-  auto& s = State();
-  std::string error;
-  Delivery d;
-  {
-    std::lock_guard<std::mutex> lock(s.mutex);
-    error = !s.haveInfo ? std::string("no review info") : s.launchError;
-    if (error.empty()) ++s.cards;
-    s.haveInfo = false;
-    d = s.delivery;
-  }
-  SimRuntime::I().Schedule(d, [done, error] {
-    if (done) done(error);
-  });
-}
+ReviewSim& ReviewSim::Get() { return JavaRegistry::I().Get<ReviewSim>(ClassName); }
 
 void ReviewSim::SetRequestError(const std::string& error) {
-  auto& s = State();
+  auto& s = Get().Data();
   std::lock_guard<std::mutex> lock(s.mutex);
   s.requestError = error;
 }
 
 void ReviewSim::SetLaunchError(const std::string& error) {
-  auto& s = State();
+  auto& s = Get().Data();
   std::lock_guard<std::mutex> lock(s.mutex);
   s.launchError = error;
 }
 
 void ReviewSim::SetDelivery(const Delivery& delivery) {
-  auto& s = State();
+  auto& s = Get().Data();
   std::lock_guard<std::mutex> lock(s.mutex);
   s.delivery = delivery;
 }
 
 int ReviewSim::RequestCount() {
-  auto& s = State();
+  auto& s = Get().Data();
   std::lock_guard<std::mutex> lock(s.mutex);
   return s.requests;
 }
 
 int ReviewSim::CardsShown() {
-  auto& s = State();
+  auto& s = Get().Data();
   std::lock_guard<std::mutex> lock(s.mutex);
   return s.cards;
 }

@@ -12,6 +12,7 @@
 #include "platform/sim/ExtensionsSim.h"
 #include "platform/sim/NotificationsSim.h"
 #include "platform/sim/PexoKtSim.h"
+#include "platform/sim/ReviewSim.h"
 #include "platform/sim/StagioSdkSim.h"
 
 namespace platform {
@@ -29,6 +30,7 @@ void InstallPlatformClasses(JavaRegistry& registry) {
   registry.Register(std::make_shared<NotificationsSim>());
   registry.Register(std::make_shared<BriselUpdateSim>());
   registry.Register(std::make_shared<DeviceIdentifierSim>());
+  registry.Register(std::make_shared<ReviewSim>());
 }
 
 }  // namespace platform

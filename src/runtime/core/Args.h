@@ -25,12 +25,11 @@ struct BoxedEnum {
   int64_t value;
 };
 
-namespace detail {
+// Shared pointers read as null from an empty box, like plain pointers.
 template <class T>
 struct IsSharedPtr : std::false_type {};
 template <class T>
 struct IsSharedPtr<std::shared_ptr<T>> : std::true_type {};
-}  // namespace detail
 
 // Boxes one value with the conventions above.
 template <class T>
@@ -77,7 +76,7 @@ std::string BoxedTypeName(const std::any& value);
 // enumeration. `index` only names the argument in the error.
 template <class T>
 T Unbox(const std::any& value, size_t index = 0) {
-  if constexpr (std::is_pointer_v<T> || detail::IsSharedPtr<T>::value) {
+  if constexpr (std::is_pointer_v<T> || IsSharedPtr<T>::value) {
     if (!value.has_value()) return T{};
   }
   if (const T* p = std::any_cast<T>(&value)) return *p;

@@ -1,14 +1,14 @@
 #pragma once
 // Name tables of enumerations: a value to its declared name and back, exactly, and the declared
-// values in order. The table is declared with one macro right after the enumeration, in the same
-// namespace, naming the enumerators in declaration order (their values come from the enum):
+// values in order. An enumeration with names is declared by one macro that writes both, so no
+// enumerator can lack its name:
 //
-//   enum class GoodsType : int32_t { Coin = 0, Diamond = 1, Fuel = 5 };
-//   SYS_ENUM_NAMES(GoodsType, Coin, Diamond, Fuel)
+//   SYS_ENUM(GoodsType, int32_t, Coin = 0, Diamond = 1, Fuel = 5)
 //
-// For an enumeration nested in a class, put SYS_ENUM_NAMES_IN_CLASS(Type, ...) inside the class,
-// after the enumeration. A value the table does not name formats as its number, so data written
-// with values added later still reads and writes. Boxed enumerations (BoxedEnum) of a declared
+// declares `enum class GoodsType : int32_t { Coin = 0, Diamond = 1, Fuel = 5 };` and its table.
+// For an enumeration nested in a class, write SYS_ENUM_IN_CLASS(Type, Underlying, ...) inside the
+// class. Initialisers are plain constants (they cannot name other enumerators). A number that no
+// enumerator has (data written by a later version) formats as its number and still reads back. Boxed enumerations (BoxedEnum) of a declared
 // type are named through EnumNameOf, which is what the composite formatter uses.
 #include <charconv>
 #include <cstddef>
@@ -181,28 +181,66 @@ bool RegisterEnumNames() {
                            std::is_unsigned_v<std::underlying_type_t<E>>);
 }
 
+// Lets an item "Name = 3" be read as an expression: the cast takes the enumerator, and the
+// assignment of its initialiser is ignored.
+template <class E>
+struct EnumItem {
+  E value;
+  constexpr EnumItem(E v) : value(v) {}
+  template <class U>
+  constexpr const EnumItem& operator=(const U&) const {
+    return *this;
+  }
+};
+
+// The name at the start of a stringized item ("Name = 3" -> "Name").
+constexpr std::string_view EnumItemName(std::string_view item) {
+  std::size_t end = 0;
+  while (end < item.size()) {
+    char c = item[end];
+    bool word = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+    if (!word) break;
+    ++end;
+  }
+  return item.substr(0, end);
+}
+
 }  // namespace detail
 }  // namespace sys
 
-#define SYS_ENUM_NAMES_ENTRY(Type, name) ::sys::EnumEntry<Type>{Type::name, #name},
+#define SYS_ENUM_ENTRY(Type, item) \
+  ::sys::EnumEntry<Type>{((::sys::detail::EnumItem<Type>)Type::item).value, ::sys::detail::EnumItemName(#item)},
 
-#define SYS_ENUM_NAMES_BODY(Type, ...)                                                         \
-  {                                                                                            \
-    static constexpr ::sys::EnumEntry<Type> entries[] = {                                      \
-        SYS_PP_FOR_EACH_ARG(SYS_ENUM_NAMES_ENTRY, Type, __VA_ARGS__)};                         \
-    static constexpr ::sys::EnumTable<Type> table{entries, sizeof(entries) / sizeof(entries[0])}; \
-    return table;                                                                              \
+#define SYS_ENUM_TABLE_BODY(Type, ...)                                                            \
+  {                                                                                               \
+    static constexpr ::sys::EnumEntry<Type> entries[] = {SYS_PP_FOR_EACH_ARG(SYS_ENUM_ENTRY, Type, __VA_ARGS__)}; \
+    static constexpr ::sys::EnumTable<Type> table{entries, sizeof(entries) / sizeof(entries[0])};    \
+    return table;                                                                                 \
   }
 
-// Declares the name table of `Type` (same namespace, after the enumeration).
-#define SYS_ENUM_NAMES(Type, ...)                                                          \
-  [[maybe_unused]] inline const ::sys::EnumTable<Type>& SysEnumTable(Type*)                \
-      SYS_ENUM_NAMES_BODY(Type, __VA_ARGS__)                                               \
-  [[maybe_unused]] inline const bool SysEnumNamesRegistered_##Type =                       \
+// Declares `enum class Type : Underlying { items... }` and its name table (at namespace scope).
+#define SYS_ENUM(Type, Underlying, ...)                                                   \
+  enum class Type : Underlying { __VA_ARGS__ };                                           \
+  [[maybe_unused]] inline const ::sys::EnumTable<Type>& SysEnumTable(Type*)               \
+      SYS_ENUM_TABLE_BODY(Type, __VA_ARGS__)                                              \
+  [[maybe_unused]] inline const bool SysEnumNamesRegistered_##Type =                      \
       ::sys::detail::RegisterEnumNames<Type>();
 
-// Declares the name table of an enumeration nested in the class being defined.
-#define SYS_ENUM_NAMES_IN_CLASS(Type, ...)                                                 \
-  friend const ::sys::EnumTable<Type>& SysEnumTable(Type*) SYS_ENUM_NAMES_BODY(Type, __VA_ARGS__) \
-  [[maybe_unused]] static inline const bool SysEnumNamesRegistered_##Type =                \
+// The same for an enumeration nested in the class being defined.
+#define SYS_ENUM_IN_CLASS(Type, Underlying, ...)                                          \
+  enum class Type : Underlying { __VA_ARGS__ };                                           \
+  friend const ::sys::EnumTable<Type>& SysEnumTable(Type*) SYS_ENUM_TABLE_BODY(Type, __VA_ARGS__) \
+  [[maybe_unused]] static inline const bool SysEnumNamesRegistered_##Type =               \
       ::sys::detail::RegisterEnumNames<Type>();
+
+// The older form, a table declared after its enumeration, is left only where the layering test's
+// list allows it (docs/ARCHITECTURE.md): it cannot tell when an enumerator lacks its name.
+#define SYS_ENUM_NAMES_ENTRY(Type, name) ::sys::EnumEntry<Type>{Type::name, #name},
+#define SYS_ENUM_NAMES(Type, ...)                                                                  \
+  [[maybe_unused]] inline const ::sys::EnumTable<Type>& SysEnumTable(Type*) {                      \
+    static constexpr ::sys::EnumEntry<Type> entries[] = {                                          \
+        SYS_PP_FOR_EACH_ARG(SYS_ENUM_NAMES_ENTRY, Type, __VA_ARGS__)};                             \
+    static constexpr ::sys::EnumTable<Type> table{entries, sizeof(entries) / sizeof(entries[0])};  \
+    return table;                                                                                  \
+  }                                                                                                \
+  [[maybe_unused]] inline const bool SysEnumNamesRegistered_##Type = ::sys::detail::RegisterEnumNames<Type>();

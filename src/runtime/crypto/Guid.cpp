@@ -15,10 +15,7 @@ struct SourceState {
   std::function<void(uint8_t*, size_t)> source;
 };
 
-SourceState& Source() {
-  static SourceState s;
-  return s;
-}
+SourceState& Source() { return Singleton<SourceState>::I(); }
 
 int HexValue(char c) {
   if (c >= '0' && c <= '9') return c - '0';
@@ -40,15 +37,7 @@ Guid::Guid(const std::vector<uint8_t>& bytes) {
 void Guid::SetRandomSource(std::function<void(uint8_t*, size_t)> source) {
   SourceState& s = Source();
   std::lock_guard<std::mutex> lock(s.mutex);
-  bool had = static_cast<bool>(s.source);
   s.source = std::move(source);
-  if (!had && s.source) {
-    StaticState::Register("sys::Guid random source", [] {
-      SourceState& st = Source();
-      std::lock_guard<std::mutex> l(st.mutex);
-      st.source = nullptr;
-    });
-  }
 }
 
 Guid Guid::NewGuid() {

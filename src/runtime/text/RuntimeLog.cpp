@@ -11,13 +11,9 @@ namespace {
 struct LogState {
   std::mutex mutex;
   std::function<void(std::string)> hook;
-  bool registered = false;
 };
 
-LogState& State() {
-  static LogState s;
-  return s;
-}
+LogState& State() { return Singleton<LogState>::I(); }
 
 }  // namespace
 
@@ -25,15 +21,6 @@ void SetRuntimeLogHook(std::function<void(std::string)> hook) {
   LogState& s = State();
   std::lock_guard<std::mutex> lock(s.mutex);
   s.hook = std::move(hook);
-  if (!s.registered) {
-    s.registered = true;
-    StaticState::Register("sys::RuntimeLog", [] {
-      LogState& st = State();
-      std::lock_guard<std::mutex> l(st.mutex);
-      st.hook = nullptr;
-      st.registered = false;
-    });
-  }
 }
 
 void RuntimeLog(std::string line) {

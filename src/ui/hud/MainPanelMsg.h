@@ -6,7 +6,7 @@
 
 namespace Marovia {
 
-enum class MainPanelMsg : int32_t {
+SYS_ENUM(MainPanelMsg, int32_t,
   RefreshCapacity = 1,
   RefreshMission = 5,
   RefreshShipping = 6,
@@ -25,15 +25,10 @@ enum class MainPanelMsg : int32_t {
   RefreshEmployeeManagementTips = 65,
   RefreshGiftList = 120,
   RefreshStoreTagTigs = 128,
-  RebuildAllActivityBtnCon = 133,
-};
-SYS_ENUM_NAMES(MainPanelMsg, RefreshCapacity, RefreshMission, RefreshShipping, RefreshSailBtn, ShowAllMainUI,
-               CompleteBuild, ShowSettlement, SailingBtnHandTip, RefreshCoinText, RefreshBuildEngineerUI,
-               ShowSocialMediaBtnUI, ShowPortBuildBtnTagTips, ShowContent, ShowActivityEventConAnima, RefreshActivityUI,
-               RefreshEmployeeManagementTips, RefreshGiftList, RefreshStoreTagTigs, RebuildAllActivityBtnCon)
+  RebuildAllActivityBtnCon = 133
+)
 
 // Queries answered by the main panel.
-enum class MainPanelQuery : int32_t { GetCoinIcon = 1, GetDiamondIcon = 2, GetOilRect = 4 };
-SYS_ENUM_NAMES(MainPanelQuery, GetCoinIcon, GetDiamondIcon, GetOilRect)
+SYS_ENUM(MainPanelQuery, int32_t, GetCoinIcon = 1, GetDiamondIcon = 2, GetOilRect = 4)
 
 }  // namespace Marovia

@@ -20,8 +20,7 @@ class ComponentFields;
 namespace Utility {
 
 // Whether a ButtonPro runs its press feedback; an unset configuration reads as doScale.
-enum class ButtonType : int32_t { normal = -1, doScale = 0 };
-SYS_ENUM_NAMES(ButtonType, normal, doScale)
+SYS_ENUM(ButtonType, int32_t, normal = -1, doScale = 0)
 
 class ButtonPro : public engine::Button {
  public:

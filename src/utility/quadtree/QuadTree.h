@@ -171,20 +171,8 @@ class QuadTree {
   struct PoolSet {
     std::vector<std::unique_ptr<Branch>> branches;
     std::vector<std::unique_ptr<Leaf>> leaves;
-    bool registered = false;
   };
-  static PoolSet& Pools() {
-    static PoolSet pools;
-    if (!pools.registered) {
-      pools.registered = true;
-      sys::StaticState::Register("Utility.QuadTree pools", [] {
-        pools.branches.clear();
-        pools.leaves.clear();
-        pools.registered = false;
-      });
-    }
-    return pools;
-  }
+  static PoolSet& Pools() { return sys::Singleton<PoolSet>::I(); }
 
   std::unique_ptr<Branch> CreateBranch(Branch* parent, int32_t depth, const Quad& r) {
     std::unique_ptr<Branch> b;

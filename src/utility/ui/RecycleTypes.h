@@ -17,8 +17,7 @@ class Transform;
 
 namespace Utility {
 
-enum class ItemLayout : int32_t { Horizontal = 0, Vertical = 1, Grid = 2 };
-SYS_ENUM_NAMES(ItemLayout, Horizontal, Vertical, Grid)
+SYS_ENUM(ItemLayout, int32_t, Horizontal = 0, Vertical = 1, Grid = 2)
 
 struct LayoutData {
   int32_t count = 0;

@@ -17,12 +17,10 @@ namespace Utility {
 class RtlInputField : public engine::Selectable {
  public:
   // Numbered as this field numbers them (they differ from the engine field's).
-  enum class CharacterValidation : int32_t {
+  SYS_ENUM_IN_CLASS(CharacterValidation, int32_t,
     None = 0, Digit = 1, Integer = 2, Decimal = 3, Alphanumeric = 4, Name = 5, Regex = 6, EmailAddress = 7,
-    CustomValidator = 8,
-  };
-  SYS_ENUM_NAMES_IN_CLASS(CharacterValidation, None, Digit, Integer, Decimal, Alphanumeric, Name, Regex, EmailAddress,
-                          CustomValidator)
+    CustomValidator = 8
+  )
 
   const std::string& text() const { return text_; }
   void SetText(const std::string& value);

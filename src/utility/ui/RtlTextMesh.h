@@ -19,12 +19,11 @@
 
 namespace Utility {
 
-enum class TextAlignmentOptions : int32_t {
+SYS_ENUM(TextAlignmentOptions, int32_t,
   TopLeft = 0, Top = 1, TopRight = 2,
   Left = 3, Center = 4, Right = 5,
-  BottomLeft = 6, Bottom = 7, BottomRight = 8,
-};
-SYS_ENUM_NAMES(TextAlignmentOptions, TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight)
+  BottomLeft = 6, Bottom = 7, BottomRight = 8
+)
 
 class RtlTextMesh : public engine::Graphic,
                     public engine::ILayoutElement,

@@ -64,7 +64,7 @@ class TestPanel : public Vosk::UIPanel {
 };
 
 // How a test executor is set up; each N is its own type, so one scope can hold several.
-struct ExecutorSpec {
+struct ExecutorOptions {
   Vosk::EUILayer layer = Vosk::EUILayer::top;
   int32_t subLayer = 0;
   Vosk::EPanelInstantiateMode mode = Vosk::EPanelInstantiateMode::addressableSync;
@@ -78,23 +78,23 @@ template <int N>
 class TestExecutor : public Vosk::UIExecutor {
   SYS_TYPE(TestExecutor, "Test.TestExecutor", Vosk::UIExecutor)
  public:
-  explicit TestExecutor(ExecutorSpec spec = {}) : spec(std::move(spec)) {
-    instantiateMode = this->spec.mode;
-    addressableSyncPath = this->spec.syncPath;
+  explicit TestExecutor(ExecutorOptions options = {}) : options(std::move(options)) {
+    instantiateMode = this->options.mode;
+    addressableSyncPath = this->options.syncPath;
   }
-  Vosk::EUILayer UILayer() const override { return spec.layer; }
-  int32_t SubLayer() const override { return spec.subLayer; }
+  Vosk::EUILayer UILayer() const override { return options.layer; }
+  int32_t SubLayer() const override { return options.subLayer; }
   const sys::TypeInfo& PanelType() const override { return sys::TypeOf<TestPanel>(); }
-  bool IsClosePanel() const override { return spec.closable; }
+  bool IsClosePanel() const override { return options.closable; }
   bool Escape() override {
     ++escapes;
-    if (spec.escape && spec.hideOnEscape) Hide();
-    return spec.escape;
+    if (options.escape && options.hideOnEscape) Hide();
+    return options.escape;
   }
   TestPanel* Panel() const { return dynamic_cast<TestPanel*>(GetPanel()); }
   bool Visible() const { return Panel() && Panel()->gameObject()->activeInHierarchy(); }
 
-  ExecutorSpec spec;
+  ExecutorOptions options;
   int escapes = 0;
 };
 
@@ -135,8 +135,8 @@ class UiWorld : public testsupport::WorldTest {
     });
   }
   template <int N>
-  std::shared_ptr<TestExecutor<N>> Add(MidScope& s, ExecutorSpec spec) {
-    auto e = std::make_shared<TestExecutor<N>>(std::move(spec));
+  std::shared_ptr<TestExecutor<N>> Add(MidScope& s, ExecutorOptions options) {
+    auto e = std::make_shared<TestExecutor<N>>(std::move(options));
     s.Register(e).template As<Vosk::IExecutor>();
     return e;
   }

@@ -71,18 +71,25 @@ TEST_F(SmallLibrariesSimTest, AttributionAnswersThroughListenersAndGetAdidFallsB
 
 TEST_F(SmallLibrariesSimTest, ReviewFlowShowsACardOnlyAfterASuccessfulRequest) {
   std::vector<std::string> results;
-  auto note = [&](const std::string& error) { results.push_back(error.empty() ? "ok" : error); };
-  ReviewSim::RequestReviewFlow(note);
+  auto listener = std::make_shared<LambdaJavaProxy>(ReviewSim::CompleteListener);
+  listener->OnVoid("onComplete", [&](const sys::Args& a) {
+    std::string error = sys::ArgAt<std::string>(a, 0);
+    results.push_back(error.empty() ? "ok" : error);
+  });
+  AndroidJavaClass review(ReviewSim::ClassName);
+  auto activity = Device::CurrentActivity();
+  review.CallStatic("requestReviewFlow", activity, listener);
   Frames(1);
-  ReviewSim::LaunchReviewFlow(note);
+  review.CallStatic("launchReviewFlow", activity, listener);
   Frames(1);
   ReviewSim::SetRequestError("network");
-  ReviewSim::RequestReviewFlow(note);
+  review.CallStatic("requestReviewFlow", activity, listener);
   Frames(1);
-  ReviewSim::LaunchReviewFlow(note);
+  review.CallStatic("launchReviewFlow", activity, listener);
   Frames(1);
   EXPECT_EQ(results, (std::vector<std::string>{"ok", "ok", "network", "no review info"}));
   EXPECT_EQ(ReviewSim::CardsShown(), 1);
+  EXPECT_EQ(ReviewSim::RequestCount(), 2);
 }
 
 }  // namespace

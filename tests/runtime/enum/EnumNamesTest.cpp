@@ -10,18 +10,20 @@
 
 namespace shipping {
 
-enum class GoodsType : int32_t { Coin = 0, Diamond = 1, Fuel = 5, Debt = -2 };
-SYS_ENUM_NAMES(GoodsType, Coin, Diamond, Fuel, Debt)
+SYS_ENUM(GoodsType, int32_t, Coin = 0, Diamond = 1, Fuel = 5, Debt = -2)
 
-enum Plain : uint8_t { PlainA = 3, PlainB = 200 };
-SYS_ENUM_NAMES(Plain, PlainA, PlainB)
+SYS_ENUM(Plain, uint8_t, PlainA = 3, PlainB = 200)
 
-enum class Wide : uint64_t { Small = 1, Huge = 0xFFFF'FFFF'FFFF'FFF0ull };
-SYS_ENUM_NAMES(Wide, Small, Huge)
+SYS_ENUM(Wide, uint64_t, Small = 1, Huge = 0xFFFF'FFFF'FFFF'FFF0ull)
+
+// Items over several lines, with comments and implicit values, name themselves alone.
+SYS_ENUM(Spaced, int32_t,
+  First = 1,  // a comment, with a comma
+  Second,
+  Third_3 = 0x10)
 
 struct Holder {
-  enum class Inner : int16_t { Left = -1, Right = 1 };
-  SYS_ENUM_NAMES_IN_CLASS(Inner, Left, Right)
+  SYS_ENUM_IN_CLASS(Inner, int16_t, Left = -1, Right = 1)
 };
 
 enum class NoTable { X = 7 };
@@ -46,7 +48,7 @@ TEST_F(EnumNamesTest, ValuesFormatAsNamesAndUndeclaredAsNumbers) {
       {sys::EnumToString(GoodsType::Debt), "Debt"},
       {sys::EnumToString(static_cast<GoodsType>(3)), "3"},
       {sys::EnumToString(static_cast<GoodsType>(-9)), "-9"},
-      {sys::EnumToString(shipping::PlainB), "PlainB"},
+      {sys::EnumToString(shipping::Plain::PlainB), "PlainB"},
       {sys::EnumToString(static_cast<shipping::Plain>(255)), "255"},
       {sys::EnumToString(shipping::Wide::Huge), "Huge"},
       {sys::EnumToString(static_cast<shipping::Wide>(0xFFFF'FFFF'FFFF'FFFFull)), "18446744073709551615"},
@@ -89,6 +91,13 @@ TEST_F(EnumNamesTest, EveryDeclaredValueRoundTripsInDeclarationOrder) {
     EXPECT_EQ(back, v);
   }
   static_assert(!sys::HasEnumNames<shipping::NoTable>);
+
+  using shipping::Spaced;
+  EXPECT_EQ(sys::EnumValues<Spaced>(), (std::vector<Spaced>{Spaced::First, Spaced::Second, Spaced::Third_3}));
+  EXPECT_EQ(static_cast<int32_t>(Spaced::Second), 2);
+  EXPECT_EQ(sys::EnumToString(Spaced::First), "First");
+  EXPECT_EQ(sys::EnumToString(Spaced::Second), "Second");
+  EXPECT_EQ(sys::EnumToString(Spaced::Third_3), "Third_3");
 }
 
 TEST_F(EnumNamesTest, BoxedValuesAreNamedThroughTheirType) {

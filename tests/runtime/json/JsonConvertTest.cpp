@@ -16,8 +16,7 @@
 
 namespace voyage {
 
-enum class Kind : int32_t { None = -1, Coin = 0, Gem = 2 };
-SYS_ENUM_NAMES(Kind, None, Coin, Gem)
+SYS_ENUM(Kind, int32_t, None = -1, Coin = 0, Gem = 2)
 
 struct Stamp {
   std::string str;

@@ -7,7 +7,7 @@
 namespace Marovia {
 
 // What a building level gives; the first seven are facility values.
-enum class EffectType : int32_t {
+SYS_ENUM(EffectType, int32_t,
   Capacity = 0,
   Coin = 1,
   Speed = 2,
@@ -16,29 +16,26 @@ enum class EffectType : int32_t {
   OilMax = 5,
   ChargingTime = 6,
   Level = 100,
-  Passenger = 101,
-};
-SYS_ENUM_NAMES(EffectType, Capacity, Coin, Speed, Water, Power, OilMax, ChargingTime, Level, Passenger)
+  Passenger = 101
+)
 
-enum class BuildingTag : int32_t {
+SYS_ENUM(BuildingTag, int32_t,
   None = 0,
   GuestRoom = 1,
   ConsumptionPlace = 2,
-  ServiceCounter = 3,
-};
-SYS_ENUM_NAMES(BuildingTag, None, GuestRoom, ConsumptionPlace, ServiceCounter)
+  ServiceCounter = 3
+)
 
-enum class PayType : int32_t {
+SYS_ENUM(PayType, int32_t,
   None = 0,
   Money = 1,
   Diamond = 2,
   video = 3,
-  EmployeeCertificate = 4,
-};
-SYS_ENUM_NAMES(PayType, None, Money, Diamond, video, EmployeeCertificate)
+  EmployeeCertificate = 4
+)
 
 // 11 is not used.
-enum class EmployeeType : int32_t {
+SYS_ENUM(EmployeeType, int32_t,
   Waiter = 0,
   Chef = 1,
   Cashier = 2,
@@ -50,30 +47,26 @@ enum class EmployeeType : int32_t {
   Performer = 8,
   Chiropractor = 9,
   Engineer = 10,
-  Manager = 12,
-};
-SYS_ENUM_NAMES(EmployeeType, Waiter, Chef, Cashier, Salesman, Cleaner, GymCoach, Singer, Dealer, Performer,
-               Chiropractor, Engineer, Manager)
+  Manager = 12
+)
 
-enum class EmployeeSkill : int32_t {
+SYS_ENUM(EmployeeSkill, int32_t,
   MoveSpeed = 0,
   WorkingSpeed = 1,
   CoinCapacity = 2,
   BuildingRevenue = 3,
   BuildingRevenuePer = 4,
-  RefuseRest = 5,
-};
-SYS_ENUM_NAMES(EmployeeSkill, MoveSpeed, WorkingSpeed, CoinCapacity, BuildingRevenue, BuildingRevenuePer, RefuseRest)
+  RefuseRest = 5
+)
 
-enum class RecruitPoolID : int32_t {
+SYS_ENUM(RecruitPoolID, int32_t,
   Normal = 0,
   AD = 1,
-  Diamond = 2,
-};
-SYS_ENUM_NAMES(RecruitPoolID, Normal, AD, Diamond)
+  Diamond = 2
+)
 
 // What a mission counts (8 is not used).
-enum class MissionType : int32_t {
+SYS_ENUM(MissionType, int32_t,
   Build = 0,
   Turntable = 1,
   SignIn = 2,
@@ -90,52 +83,44 @@ enum class MissionType : int32_t {
   RecruitmentCumulativeStar = 14,
   PortInvestCount = 15,
   Login = 16,
-  Questionnaire = 17,
-};
-SYS_ENUM_NAMES(MissionType, Build, Turntable, SignIn, UnlockEmployee, BuildingCollectCoin, OpenIllustrated, UnlockArea,
-               WatchVideo, BuildUpgrade, EmployeeLevel, SailCount, FindGoods, DailyTaskCount,
-               RecruitmentCumulativeStar, PortInvestCount, Login, Questionnaire)
+  Questionnaire = 17
+)
 
-enum class EventControlGroup : int32_t {
+SYS_ENUM(EventControlGroup, int32_t,
   None = 0,
   SailingEvent = 1,
   FindTreasure = 2,
-  TipEvent = 3,
-};
-SYS_ENUM_NAMES(EventControlGroup, None, SailingEvent, FindTreasure, TipEvent)
+  TipEvent = 3
+)
 
-enum class GuestGameType : int32_t {
+SYS_ENUM(GuestGameType, int32_t,
   None = 0,
   FindGoods = 1,
-  GuestGame = 2,
-};
-SYS_ENUM_NAMES(GuestGameType, None, FindGoods, GuestGame)
+  GuestGame = 2
+)
 
 // The collection books.
-enum class IllustratedType : int32_t {
+SYS_ENUM(IllustratedType, int32_t,
   None = -1,
   Person = 0,
   Port = 1,
   SpecialEvent = 2,
-  FindGoods = 3,
-};
-SYS_ENUM_NAMES(IllustratedType, None, Person, Port, SpecialEvent, FindGoods)
+  FindGoods = 3
+)
 
-enum class ChristmasRoleType : int32_t {
+SYS_ENUM(ChristmasRoleType, int32_t,
   SantaClaus = 1,
   Reindeer = 2,
   GingerbreadMan = 3,
-  Snowman = 4,
-};
-SYS_ENUM_NAMES(ChristmasRoleType, SantaClaus, Reindeer, GingerbreadMan, Snowman)
+  Snowman = 4
+)
 
-enum class OperationTimeOutType : int32_t {
+SYS_ENUM(OperationTimeOutType, int32_t,
   None = 0,
   Order = 1,
   Cook = 2,
   TakeFood = 3,
-  Pay = 4,
-};
-SYS_ENUM_NAMES(OperationTimeOutType, None, Order, Cook, TakeFood, Pay)
+  Pay = 4
+)
 
 }  // namespace Marovia

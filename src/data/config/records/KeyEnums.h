@@ -7,7 +7,7 @@
 
 namespace Marovia {
 
-enum class PortType : int32_t {
+SYS_ENUM(PortType, int32_t,
   None = 0,
   AllPort = 500000,
   Egypt = 500001,
@@ -17,23 +17,20 @@ enum class PortType : int32_t {
   Boston = 500006,
   Barcelona = 500007,
   Amsterdam = 500008,
-  Venice = 500009,
-};
-SYS_ENUM_NAMES(PortType, None, AllPort, Egypt, HongKong, Melbourne, Miami, Boston, Barcelona, Amsterdam, Venice)
+  Venice = 500009
+)
 
 // The offline earning assistants.
-enum class OfflineRoleType : int32_t {
+SYS_ENUM(OfflineRoleType, int32_t,
   VisitorName_400046 = 600001,
   VisitorName_400047 = 600002,
   VisitorName_400048 = 600003,
   VisitorName_400049 = 600004,
-  VisitorName_400050 = 600005,
-};
-SYS_ENUM_NAMES(OfflineRoleType, VisitorName_400046, VisitorName_400047, VisitorName_400048, VisitorName_400049,
-               VisitorName_400050)
+  VisitorName_400050 = 600005
+)
 
 // Offer kinds (16 is not used).
-enum class GiftType : int32_t {
+SYS_ENUM(GiftType, int32_t,
   None = 0,
   XMAS_Skin = 1,
   Aurora_Skin = 2,
@@ -52,21 +49,17 @@ enum class GiftType : int32_t {
   gift_Saving = 15,
   gift_DiamondTimelimited = 17,
   gift_EmpTimelimited = 18,
-  gift_CoinDisposable = 19,
-};
-SYS_ENUM_NAMES(GiftType, None, XMAS_Skin, Aurora_Skin, Gift_Sailing, Gift_Daily, Gift_Limitedtime, Gift_Recharge,
-               gift_boatman_b, gift_Endless, gift_Pass, Hallowmas_Skin, Christmas_Skin, Frog_Skin, NoAD_Interstitial,
-               ShinMergeGift, gift_Saving, gift_DiamondTimelimited, gift_EmpTimelimited, gift_CoinDisposable)
+  gift_CoinDisposable = 19
+)
 
-enum class PassCardType : int32_t {
+SYS_ENUM(PassCardType, int32_t,
   Normal = 1,
   VipCard = 2,
-  SVipCard = 3,
-};
-SYS_ENUM_NAMES(PassCardType, Normal, VipCard, SVipCard)
+  SVipCard = 3
+)
 
 // Sailing event kinds; the names build sprite names, so they are part of the asset contract.
-enum class SailingEventType : int32_t {
+SYS_ENUM(SailingEventType, int32_t,
   None = 0,
   Treasure = 1,
   SwimmingParty = 2,
@@ -192,37 +185,27 @@ enum class SailingEventType : int32_t {
   FaFangLiWu = 122,
   DaoYanLiao = 123,
   TiaoSe = 124,
-  QingLiLaJi = 125,
-};
-SYS_ENUM_NAMES(SailingEventType, None, Treasure, SwimmingParty, DropMoney, Iceberg, Vortex, Rubbish, Hot_Air_Balloon,
-               Statue, Rainbow, Aurora, Whale, Sunset_Glow, Dolphin, Maintain, BowTie, Headset, Guitar, Camera,
-               Picture, Wallet, Tip_1, Tip_2, Tip_3, WoodenBox, SmallContainer, LargeContainer, Helicopter,
-               New_Hot_Air_Balloon, Tip_4, Tip_4_1, QuanJiShouTao, ShouBiao, XiangJi, JinTiao, YunDongShouBiao, YanJing, XiangZi, YouXiShouBing, SaiHongHe, CheYaoShi, FenSeJianDao, XianShiPing, BiJiBen, SiJin, HuaBan, HuangGuan, XiaoMoFang, QiCheMoXing, HongShouTao, ShouJi, Gu, MoJing, QianBao, MoFang, BangQiuMao, ShouHuan, XiaoLaBa, ZuanShiXiangLian, TaiYangJing, HuiSeShouBiao, ShouTiBao, PaiLiDe, WeiDan, FenSeQianBao, HuaZhuangHe, BiJiBenDianNao, DiQiuYi, SaiHongPan, PaoCheMoXing, GuaHuDao, JianPan, YouXiJi, XiaoXiongWanOu, AiXinYouPiao, HuiSeMaoZi, MaoXianMao, ShuBao, JiTa, PiDai, ZuQiu, FanBuXie, ZuiXinKuanYouXiJi, YuSan, DianZiQin, HuangJinMianJu, YeMingZhu, ZhenZhuShouLian, ZuanShiJieZhi, VRYouXiJi, BuWaWa, PinTu, XiangKuang, FengJingTu, FangDaJing, ZhenZhiDai, ShuBiao, ZhenZhuKou, FenSeShouBing, XiangShui, XiongZhen, ShouLian, ShouZhuo, HuaPing, ChongWuGou, TuZiWanOu, ChongWuMao, XiaoWuGui, BaiMao, XiaoHuangGou, YingWu, KaPianBao, LvSePiBao, LingQianBao, CDJi, WangYuanJing,
-               JieDianXian, ShouSi, BingQiLin, DiaoYu, YongChiPaiDui, MoFaBiaoYan, FaFangLiWu, DaoYanLiao, TiaoSe,
-               QingLiLaJi)
+  QingLiLaJi = 125
+)
 
-enum class HalloweenCardType : int32_t {
+SYS_ENUM(HalloweenCardType, int32_t,
   NormalCard = 0,
-  VipCard = 1,
-};
-SYS_ENUM_NAMES(HalloweenCardType, NormalCard, VipCard)
+  VipCard = 1
+)
 
-enum class EDPassCardType : int32_t {
+SYS_ENUM(EDPassCardType, int32_t,
   Free = 1,
-  Vip = 2,
-};
-SYS_ENUM_NAMES(EDPassCardType, Free, Vip)
+  Vip = 2
+)
 
-enum class TimePassCardType : int32_t {
+SYS_ENUM(TimePassCardType, int32_t,
   NormalCard = 0,
-  VipCard = 1,
-};
-SYS_ENUM_NAMES(TimePassCardType, NormalCard, VipCard)
+  VipCard = 1
+)
 
-enum class PassSeasonType : int32_t {
+SYS_ENUM(PassSeasonType, int32_t,
   EdPassCard = 16,
-  TimePassCard = 17,
-};
-SYS_ENUM_NAMES(PassSeasonType, EdPassCard, TimePassCard)
+  TimePassCard = 17
+)
 
 }  // namespace Marovia

@@ -1,0 +1,307 @@
+// Reads the source tree and fails on an include that crosses the layering, or on a `detail`
+// namespace named outside its own layer. The rules live here; the named exceptions live in
+// docs/ARCHITECTURE.md ("Layering"), which this test reads, so the page and the tree cannot
+// drift apart.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "support/WorldTest.h"
+
+namespace layering {
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kRoot = MAROVIA_SOURCE_DIR;
+
+// A file (or a folder, ending in '/') that may include what the rules forbid, or use a form
+// that has been replaced.
+struct Exception {
+  std::string from;
+  std::vector<std::string> includes;  // header paths or folder prefixes; "*" for anything
+  bool use = false;                   // "may use": `includes` lists retired forms
+};
+
+// Forms replaced by one way of doing the same thing, each allowed only in its own definition.
+const std::map<std::string, std::string> kRetired = {
+    {"SYS_ENUM_NAMES", "src/runtime/core/EnumNames.h"},
+};
+
+// Whether `text` uses `name` as a macro or identifier (not as part of a longer one).
+bool Uses(const std::string& text, const std::string& name) {
+  auto word = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; };
+  for (size_t at = text.find(name); at != std::string::npos; at = text.find(name, at + 1)) {
+    bool starts = at == 0 || !word(text[at - 1]);
+    bool ends = at + name.size() >= text.size() || !word(text[at + name.size()]);
+    if (starts && ends) return true;
+  }
+  return false;
+}
+
+// The folder an include or a source path belongs to for the rules: its first component, with
+// platform/sim apart from the rest of the platform.
+std::string Layer(const std::string& path) {
+  if (path.rfind("platform/sim/", 0) == 0) return "platform/sim";
+  return path.substr(0, path.find('/'));
+}
+
+bool StartsWith(const std::string& s, const std::string& prefix) { return s.rfind(prefix, 0) == 0; }
+
+// Why `file` (a path from the checkout's root) may not include `include` (a path from src/), or
+// nothing when it may.
+std::optional<std::string> Violation(const std::string& file, const std::string& include) {
+  if (include.find('/') == std::string::npos) return std::nullopt;  // a neighbour in its own folder
+  static const std::map<std::string, std::set<std::string>> kAllowed = {
+      {"runtime", {"runtime"}},
+      {"engine", {"engine", "runtime"}},
+      {"platform", {"platform", "platform/sim", "engine", "runtime"}},
+      {"platform/sim", {"platform", "platform/sim", "engine", "runtime"}},
+      {"lib", {"lib", "runtime"}},
+      {"framework", {"framework", "engine", "runtime", "platform"}},
+  };
+  const std::string target = Layer(include);
+  bool inTests = StartsWith(file, "tests/");
+  std::string from = file.substr(file.find('/') + 1);  // below src/, apps/ or tests/
+  std::string layer = Layer(from);
+  if (inTests) {
+    // The tests of the layers below the game follow their layer; the others may reach anything.
+    if (!kAllowed.count(layer) || layer == "framework") return std::nullopt;
+    if (target == "support") return std::nullopt;
+  } else if (target == "platform/sim" && !StartsWith(layer, "platform")) {
+    return "the simulated libraries are reached through their Java class names";
+  }
+  auto rule = kAllowed.find(layer);
+  if (rule == kAllowed.end() || rule->second.count(target)) return std::nullopt;
+  return layer + " may not include " + target;
+}
+
+// Names the detail namespace of another layer (sys::detail outside the runtime …). Spaces
+// around "::" are not allowed for: the code is formatted.
+std::optional<std::string> DetailUse(const std::string& file, const std::string& text) {
+  static const std::map<std::string, std::string> kOwner = {{"sys", "runtime"}, {"engine", "engine"}, {"platform", "platform"}};
+  std::string layer = Layer(file.substr(file.find('/') + 1));
+  if (layer == "platform/sim") layer = "platform";
+  for (const auto& [ns, owner] : kOwner) {
+    const std::string needle = ns + "::detail::";
+    for (size_t at = text.find(needle); at != std::string::npos; at = text.find(needle, at + 1)) {
+      char before = at == 0 ? ' ' : text[at - 1];
+      bool partOfName = std::isalnum(static_cast<unsigned char>(before)) || before == '_';
+      if (!partOfName && layer != owner) return ns + "::detail is used outside " + owner;
+    }
+  }
+  return std::nullopt;
+}
+
+bool Excepted(const std::vector<Exception>& exceptions, const std::string& file, const std::string& include,
+              std::set<std::string>* used, bool use = false) {
+  for (const auto& e : exceptions) {
+    if (e.use != use) continue;
+    bool fromMatches = e.from.back() == '/' ? StartsWith(file, e.from) : file == e.from;
+    if (!fromMatches) continue;
+    for (const auto& allowed : e.includes) {
+      if (allowed == "*" || include == allowed || (allowed.back() == '/' && StartsWith(include, allowed))) {
+        if (used) used->insert(e.from + " " + allowed);
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
+std::string ReadFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream out;
+  out << in.rdbuf();
+  return out.str();
+}
+
+// The text between the first two backquotes at or after `from`, moving `from` past them.
+std::optional<std::string> Quoted(const std::string& line, size_t& from) {
+  size_t open = line.find('`', from);
+  if (open == std::string::npos) return std::nullopt;
+  size_t close = line.find('`', open + 1);
+  if (close == std::string::npos) return std::nullopt;
+  from = close + 1;
+  return line.substr(open + 1, close - open - 1);
+}
+
+// The exception lines of the "Layering" section: "- `from` may include `a`, `b`: why".
+std::vector<Exception> ReadExceptions(const std::string& page) {
+  std::vector<Exception> out;
+  std::istringstream in(page);
+  std::string line;
+  bool inSection = false;
+  const std::string kInclude = " may include ", kUse = " may use ";
+  while (std::getline(in, line)) {
+    if (StartsWith(line, "## ")) inSection = line == "## Layering";
+    if (!inSection || !StartsWith(line, "- `")) continue;
+    size_t at = 0;
+    auto from = Quoted(line, at);
+    bool use = from && line.compare(at, kUse.size(), kUse) == 0;
+    if (!from || (!use && line.compare(at, kInclude.size(), kInclude) != 0)) continue;
+    size_t why = line.find(':', at);
+    Exception e{*from, {}, use};
+    while (auto item = Quoted(line, at)) {
+      if (at > why) break;
+      e.includes.push_back(*item);
+    }
+    out.push_back(std::move(e));
+  }
+  return out;
+}
+
+// The quoted includes of a source, as paths from src/ (a relative one resolved against the
+// including file, `file` being a path from the checkout's root).
+std::vector<std::string> Includes(const std::string& file, const std::string& text) {
+  std::vector<std::string> out;
+  std::istringstream in(text);
+  std::string line;
+  while (std::getline(in, line)) {
+    size_t hash = line.find_first_not_of(" \t");
+    if (hash == std::string::npos || line[hash] != '#') continue;
+    size_t word = line.find_first_not_of(" \t", hash + 1);
+    if (word == std::string::npos || line.compare(word, 7, "include") != 0) continue;
+    size_t open = line.find('"', word + 7);
+    size_t close = open == std::string::npos ? open : line.find('"', open + 1);
+    if (close == std::string::npos) continue;
+    std::string include = line.substr(open + 1, close - open - 1);
+    if (StartsWith(include, "../") || StartsWith(include, "./")) {
+      fs::path resolved = (fs::path(file).parent_path() / include).lexically_normal();
+      std::string full = resolved.generic_string();
+      include = full.substr(full.find('/') + 1);  // below src/, apps/ or tests/
+    }
+    out.push_back(include);
+  }
+  return out;
+}
+
+std::vector<std::string> Sources() {
+  std::vector<std::string> out;
+  for (const char* top : {"src", "apps", "tests"}) {
+    for (const auto& entry : fs::recursive_directory_iterator(kRoot / top)) {
+      auto ext = entry.path().extension();
+      if (entry.is_regular_file() && (ext == ".h" || ext == ".cpp")) {
+        out.push_back(fs::relative(entry.path(), kRoot).generic_string());
+      }
+    }
+  }
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
+using LayeringTest = testsupport::WorldTest;
+
+TEST_F(LayeringTest, RulesTellAllowedIncludesFromForbiddenOnes) {
+  struct Case {
+    const char* file;
+    const char* include;
+    bool allowed;
+  };
+  const Case cases[] = {
+      {"src/runtime/core/A.cpp", "runtime/text/B.h", true},
+      {"src/runtime/core/A.cpp", "engine/core/Debug.h", false},
+      {"src/engine/core/A.cpp", "runtime/core/Clock.h", true},
+      {"src/engine/core/A.cpp", "platform/android/Device.h", false},
+      {"src/engine/ui/A.cpp", "framework/ui/UISystem.h", false},
+      {"src/platform/android/A.cpp", "engine/core/Debug.h", true},
+      {"src/platform/sim/A.cpp", "platform/android/JavaRegistry.h", true},
+      {"src/platform/android/A.cpp", "platform/sim/SimRuntime.h", true},
+      {"src/platform/sim/A.cpp", "common/bridges/Pexo.h", false},
+      {"src/framework/ui/A.cpp", "platform/android/Device.h", true},
+      {"src/framework/ui/A.cpp", "platform/sim/ReviewSim.h", false},
+      {"src/framework/ui/A.cpp", "common/i18n/I18n.h", false},
+      {"src/common/utils/Utils.cpp", "platform/sim/ReviewSim.h", false},
+      {"src/common/utils/Utils.cpp", "data/records/ProfileRecords.h", true},
+      {"src/lib/math/A.cpp", "engine/math/Vector2.h", false},
+      {"apps/marovia/main.cpp", "platform/sim/SimRuntime.h", false},
+      {"apps/marovia/main.cpp", "game/scope/MaroviaLifetimeScope.h", true},
+      {"tests/common/utils/A.cpp", "platform/sim/ReviewSim.h", true},
+      {"tests/engine/core/A.cpp", "support/WorldTest.h", true},
+      {"tests/engine/core/A.cpp", "common/utils/Utils.h", false},
+      {"tests/runtime/core/A.cpp", "engine/core/Engine.h", false},
+      {"src/engine/core/A.cpp", "Neighbour.h", true},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(!Violation(c.file, c.include).has_value(), c.allowed) << c.file << " includes " << c.include;
+  }
+}
+
+TEST_F(LayeringTest, DetailNamespacesStayInTheirLayer) {
+  EXPECT_FALSE(DetailUse("src/runtime/core/Args.h", "sys::detail::IsBoxed<T>"));
+  EXPECT_FALSE(DetailUse("src/common/bridges/A.cpp", "flatten_detail::ReadBool(x); detail::Local()"));
+  EXPECT_TRUE(DetailUse("src/common/module/A.h", "sys::detail::IsSharedPtr<T>"));
+  EXPECT_TRUE(DetailUse("src/common/bridges/A.cpp", "platform::detail::ToJava(x)"));
+  EXPECT_FALSE(DetailUse("src/common/bridges/A.cpp", "myplatform::detail::ToJava(x)"));
+  EXPECT_TRUE(DetailUse("src/platform/android/A.cpp", "engine::detail::Handle"));
+  EXPECT_FALSE(DetailUse("tests/engine/assets/A.cpp", "engine::detail::Handle"));
+}
+
+TEST_F(LayeringTest, IncludesAreReadAsPathsFromTheSourceRoot) {
+  auto includes = Includes("tests/engine/input/A.cpp",
+                           "#include <vector>\n#include \"engine/core/Engine.h\"\n  #  include \"../ui/UiFixture.h\"\n"
+                           "// #include \"common/x.h\" in a comment line starts with /\n");
+  EXPECT_EQ(includes, (std::vector<std::string>{"engine/core/Engine.h", "engine/ui/UiFixture.h"}));
+}
+
+TEST_F(LayeringTest, ExceptionsAreReadFromTheArchitecturePage) {
+  auto exceptions = ReadExceptions(
+      "## Other\n- `src/a/` may include `b/`: not this section\n## Layering\n"
+      "- `src/framework/x/A.cpp` may include `common/c/C.h`, `data/`: why\n- plain text\n"
+      "- `src/data/y/` may use `OLD_FORM`: why\n## Next\n");
+  ASSERT_EQ(exceptions.size(), 2u);
+  EXPECT_TRUE(exceptions[1].use);
+  EXPECT_TRUE(Excepted(exceptions, "src/data/y/Z.h", "OLD_FORM", nullptr, true));
+  EXPECT_FALSE(Excepted(exceptions, "src/data/y/Z.h", "OLD_FORM", nullptr, false));
+  EXPECT_TRUE(Uses("SYS_ENUM_NAMES(Kind, A)", "SYS_ENUM_NAMES"));
+  EXPECT_FALSE(Uses("SYS_ENUM_NAMES_ENTRY(Kind, A)", "SYS_ENUM_NAMES"));
+  EXPECT_EQ(exceptions[0].from, "src/framework/x/A.cpp");
+  EXPECT_EQ(exceptions[0].includes, (std::vector<std::string>{"common/c/C.h", "data/"}));
+  EXPECT_TRUE(Excepted(exceptions, "src/framework/x/A.cpp", "data/save/S.h", nullptr));
+  EXPECT_FALSE(Excepted(exceptions, "src/framework/x/B.cpp", "data/save/S.h", nullptr));
+  EXPECT_FALSE(Excepted(exceptions, "src/framework/x/A.cpp", "common/c/D.h", nullptr));
+}
+
+TEST_F(LayeringTest, TheTreeKeepsItsLayering) {
+  auto exceptions = ReadExceptions(ReadFile(kRoot / "docs/ARCHITECTURE.md"));
+  ASSERT_FALSE(exceptions.empty()) << "no exceptions read from docs/ARCHITECTURE.md";
+  std::set<std::string> used;
+  std::vector<std::string> faults;
+  for (const auto& file : Sources()) {
+    std::string text = ReadFile(kRoot / file);
+    for (const auto& include : Includes(file, text)) {
+      auto why = Violation(file, include);
+      if (why && !Excepted(exceptions, file, include, &used)) faults.push_back(file + ": " + include + " (" + *why + ")");
+    }
+    // This test's own cases name detail namespaces and retired forms.
+    if (StartsWith(file, "tests/layering/")) continue;
+    if (auto why = DetailUse(file, text)) faults.push_back(file + ": " + *why);
+    for (const auto& [name, home] : kRetired) {
+      if (file != home && Uses(text, name) && !Excepted(exceptions, file, name, &used, true)) {
+        faults.push_back(file + ": uses " + name + ", which has been replaced");
+      }
+    }
+  }
+  for (const auto& e : exceptions) {
+    for (const auto& allowed : e.includes) {
+      if (!used.count(e.from + " " + allowed)) {
+        faults.push_back("unused exception: " + e.from + (e.use ? " may use " : " may include ") + allowed);
+      }
+    }
+  }
+  std::string report;
+  for (const auto& f : faults) report += "\n  " + f;
+  EXPECT_TRUE(faults.empty()) << report;
+}
+
+}  // namespace
+}  // namespace layering
