@@ -66,7 +66,7 @@ std::optional<std::string> Violation(const std::string& file, const std::string&
       {"engine", {"engine", "runtime"}},
       {"platform", {"platform", "platform/sim", "engine", "runtime"}},
       {"platform/sim", {"platform", "platform/sim", "engine", "runtime"}},
-      {"lib", {"lib", "runtime"}},
+      {"lib", {"lib", "engine", "runtime"}},
       {"framework", {"framework", "engine", "runtime", "platform"}},
   };
   const std::string target = Layer(include);
@@ -222,7 +222,8 @@ TEST_F(LayeringTest, RulesTellAllowedIncludesFromForbiddenOnes) {
       {"src/framework/ui/A.cpp", "common/i18n/I18n.h", false},
       {"src/common/utils/Utils.cpp", "platform/sim/ReviewSim.h", false},
       {"src/common/utils/Utils.cpp", "data/records/ProfileRecords.h", true},
-      {"src/lib/math/A.cpp", "engine/math/Vector2.h", false},
+      {"src/lib/math/A.cpp", "engine/math/Vector2.h", true},
+      {"src/lib/math/A.cpp", "utility/provider/StagioObjectUtil.h", false},
       {"apps/marovia/main.cpp", "platform/sim/SimRuntime.h", false},
       {"apps/marovia/main.cpp", "game/scope/MaroviaLifetimeScope.h", true},
       {"tests/common/utils/A.cpp", "platform/sim/ReviewSim.h", true},
