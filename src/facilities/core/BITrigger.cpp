@@ -3,6 +3,8 @@
 #include <array>
 
 #include "engine/core/Transform.h"
+#include "engine/templates/ComponentFields.h"
+#include "engine/templates/TemplateRegistry.h"
 
 namespace Marovia {
 
@@ -26,5 +28,28 @@ std::string BITrigger::EmployeeOriAnimName() const {
   const auto i = static_cast<int32_t>(EmployeeOriAnim);
   return i >= 0 && i < static_cast<int32_t>(names.size()) ? names[static_cast<size_t>(i)] : "";
 }
+
+void BITrigger::ReadFields(const engine::ComponentFields& f) {
+  BIType = f.GetEnum("BIType", BIType);
+  CustomId = f.GetString("CustomId", CustomId);
+  RetainRelates = f.GetBool("RetainRelates", RetainRelates);
+  StandOffsetA = f.GetVector2("StandOffsetA", StandOffsetA);
+  StandDirA = f.GetEnum("StandDirA", StandDirA);
+  SecondStand = f.GetBool("SecondStand", SecondStand);
+  StandOffsetB = f.GetVector2("StandOffsetB", StandOffsetB);
+  StandDirB = f.GetEnum("StandDirB", StandDirB);
+  FacilityType = f.GetEnum("FacilityType", FacilityType);
+  FMark = f.GetInt("FMark", FMark);
+  IsLock = f.GetBool("IsLock", IsLock);
+  CanDIY = f.GetBool("CanDIY", CanDIY);
+  DefaultDIY = f.GetBool("DefaultDIY", DefaultDIY);
+  DIYOrder = f.GetInt("DIYOrder", DIYOrder);
+  EmployeeMark = f.GetInt("EmployeeMark", EmployeeMark);
+  MergeItemIndex = f.GetInt("MergeItemIndex", MergeItemIndex);
+  EmployeeID = f.GetInt("EmployeeID", EmployeeID);
+  ArrestPoint = f.GetEnum("ArrestPoint", ArrestPoint);
+}
+
+ENGINE_TEMPLATE_COMPONENT(BITrigger, "BITrigger");
 
 }  // namespace Marovia

@@ -14,6 +14,7 @@
 #include "facilities/core/BuildingEnums.h"
 
 namespace engine {
+class ComponentFields;
 class GameObject;
 }
 
@@ -60,6 +61,8 @@ class BITrigger : public engine::MonoBehaviour {
   engine::Vector3 DIYOptionPos() const;
   // The idle pose's animation name; empty for an unknown pose.
   std::string EmployeeOriAnimName() const;
+
+  void ReadFields(const engine::ComponentFields& f);
 };
 
 }  // namespace Marovia

@@ -11,6 +11,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/random/Random.h"
+#include "engine/templates/ComponentFields.h"
+#include "engine/templates/TemplateRegistry.h"
 #include "runtime/text/Formatter.h"
 #include "facilities/core/BITrigger.h"
 #include "facilities/core/BuildingManager.h"
@@ -311,5 +313,13 @@ void Building::HideContent(bool hide) {
 void Building::SaveData() {
   if (saveModel_ && Data) saveModel_->SaveBuildingData(Data, true);
 }
+
+void Building::ReadFields(const engine::ComponentFields& f) {
+  bId = f.GetInt("bId", bId);
+  f.Reference("buildingContainer", buildingContainer);
+  f.Reference("ExitTrigger", ExitTrigger);
+}
+
+ENGINE_TEMPLATE_COMPONENT(Building, "Building");
 
 }  // namespace Marovia

@@ -18,6 +18,7 @@
 #include "runtime/collections/Dictionary.h"
 
 namespace engine {
+class ComponentFields;
 class GameObject;
 }
 
@@ -110,6 +111,8 @@ class Building : public Vosk::MonoBase {
 
   // Saves the record with sync.
   void SaveData();
+
+  void ReadFields(const engine::ComponentFields& f);
 
  private:
   void AddSlot(const BITrigger* trigger);

@@ -13,7 +13,17 @@
 #include "data/settings/GlobalSettings.h"
 #include "facilities/core/Building.h"
 #include "framework/scope/ILifeScope.h"
+#include "common/time/TimeSystem.h"
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/templates/Template.h"
+#include "game/body/MaroviaBodyCtrl.h"
+#include "game/deck/DeckJPSUtility.h"
+#include "game/floor/FloorManager.h"
+#include "game/floor/MaroviaFloor.h"
 #include "game/state/MaroviaManager.h"
+#include "runtime/text/Formatter.h"
+#include "ui/building/BuildingOptionView.h"
 #include "runtime/core/EnumNames.h"
 #include "runtime/math/Math.h"
 #include "ui/hud/HudExecutors.h"
@@ -58,6 +68,8 @@ void BuildingManager::Init(MaroviaBodyCtrl* body, Vosk::ILifeScope* scope, engin
   saveModel_ = scope ? scope->Get<MaroviaSaveModel>(false) : nullptr;
   mainUI_ = scope ? scope->Get<MainUIExecutor>(false) : nullptr;
   settingsModel_ = scope ? scope->Get<MaroviaGlobalSettingsModel>(false) : nullptr;
+  jps_ = scope ? scope->Get<DeckJPSUtility>(false) : nullptr;
+  _unrecoveredBIds.clear();
   AllServiceCenterDic.Clear();
   _allBuilding.Clear();
   for (B type : RegistryTypeOrder()) _allBuilding.Add(type, {});
@@ -353,14 +365,183 @@ void BuildingManager::RefreshEmployeeManagementInfo(bool isOpenUI) {
 
 // --- Recovery and placement ---
 
-engine::Task<void> BuildingManager::RecoverBuilding(engine::Transform*) { return engine::Task<void>::Completed(); }
-
-engine::Task<void> BuildingManager::RecoverSingleBuilding(const BuildingConfig*, std::shared_ptr<BuildingSaveData>) {
-  return engine::Task<void>::Completed();
+engine::Transform* BuildingManager::FloorTransform(int32_t floorId) const {
+  if (!body_) return nullptr;
+  engine::Ref<MaroviaFloor>* floor = body_->GetFloorDic().Find(floorId);
+  return floor && floor->Get() ? (*floor)->transform() : nullptr;
 }
 
-engine::Task<void> BuildingManager::CreateBuilding(BuildingUpgradeEntrance, B, int32_t, bool) {
-  return engine::Task<void>::Completed();
+engine::Vector3 BuildingManager::GetBuildingPos(int32_t bId) const {
+  BuildingOptionView* view = body_ ? body_->GetBuildingOptionView(bId) : nullptr;
+  return view ? view->BuildingPos : engine::Vector3{};
+}
+
+void BuildingManager::ParkBuilding(int32_t floorId, int32_t bId) {
+  if (!OldUserIgnoreBIdsDic.ContainsKey(floorId)) OldUserIgnoreBIdsDic.Add(floorId, {});
+  auto& ids = OldUserIgnoreBIdsDic[floorId];
+  if (std::find(ids.begin(), ids.end(), bId) == ids.end()) ids.push_back(bId);
+}
+
+void BuildingManager::AddServiceCenter(int32_t floorId, Building* building) {
+  // The building table gives each floor at most one service counter.
+  if (AllServiceCenterDic.ContainsKey(floorId))
+    throw std::logic_error(sys::Format("Floor {0} has a second service counter: building {1}", floorId, building->bId));
+  AllServiceCenterDic.Add(floorId, building);
+}
+
+engine::Task<void> BuildingManager::RecoverBuilding(engine::Transform*) {
+  std::vector<int32_t> ids;
+  if (saveModel_ && saveModel_->BuildingListSaveData) {
+    for (const auto& [type, list] : saveModel_->BuildingListSaveData->AllBuildingDic)
+      ids.insert(ids.end(), list.begin(), list.end());
+  }
+  for (int32_t id : ids) {
+    std::shared_ptr<BuildingSaveData> record = saveModel_->LoadBuildingData(id);
+    const BuildingConfig* row = GetBuildingInfo(id);
+    if (row && row->isDefault && !FloorManager::IsFloorUnlock(row->Floor)) {
+      ParkBuilding(row->Floor, id);
+      continue;
+    }
+    // A deck that is not loaded, or whose content pack is missing, takes its buildings back when
+    // it loads; the records stay as they are.
+    if (row && (!FloorTransform(row->Floor) ||
+                (assetsManager_ && !assetsManager_->ContentPresent(assetsManager_->QueryAssetDeliveryTypeByBId(id))))) {
+      ParkBuilding(row->Floor, id);
+      continue;
+    }
+    co_await RecoverSingleBuilding(row, record);
+  }
+  RefreshUseWaterAndElectric();
+}
+
+engine::Task<void> BuildingManager::RecoverSingleBuilding(const BuildingConfig* buildConfig,
+                                                          std::shared_ptr<BuildingSaveData> buildingData) {
+  if (!buildConfig || !buildingData) {
+    const int32_t id = buildConfig ? buildConfig->Id : (buildingData ? buildingData->Id : 0);
+    engine::Debug::LogError(sys::Format("Building {0} has no {1}: skipped, its saved data kept", id,
+                                        buildConfig ? "readable record" : "table row"));
+    _unrecoveredBIds.insert(id);
+    co_return;
+  }
+  const int32_t id = buildingData->Id;
+  if (GetBuilding(buildingData->Type, id, true)) co_return;  // already placed
+  buildingData->RefreshBuff(buildConfig);
+  const std::string name = GetBuildingPrefabName(*buildConfig);
+  engine::Ref<engine::Template> prefab;
+  if (assetsManager_) prefab = co_await assetsManager_->GetBuildingPrefab(name);
+  engine::GameObject* obj =
+      prefab.Get() ? engine::Instantiate(prefab.Get(), body_ ? body_->transform() : nullptr) : nullptr;
+  Building* building = obj ? obj->GetComponent<Building>() : nullptr;
+  if (!building) {
+    engine::Debug::LogError(sys::Format("Building {0}: no template \"{1}\" with a building: skipped, its saved data kept",
+                                        id, name));
+    if (obj) engine::Component::Destroy(obj);
+    _unrecoveredBIds.insert(id);
+    co_return;
+  }
+  if (GetBuilding(buildingData->Type, id, true)) {  // placed by another caller during the load
+    engine::Component::Destroy(obj);
+    co_return;
+  }
+  obj->SetName(name);
+  RegisterBuilding(building, buildingData->Type, id);
+  obj->SetActive(true);
+  building->Init();
+  if (buildingData->IsUpgrading() && buildingData->UpgradeTs().TotalSeconds() < 0) {
+    HandleUpgradeBuildData(BuildingUpgradeEntrance::None, buildingData);
+    if (saveModel_) saveModel_->SaveBuildingData(buildingData, false);
+  }
+  const int32_t floor = buildConfig->Floor;
+  if (engine::Transform* floorT = FloorTransform(floor)) building->transform()->SetParent(floorT, true);
+  DeckJPSUtility* jps = jps_;
+  engine::Ref<Building> self(building);
+  const engine::Vector3 pos = GetBuildingPos(id);
+  building->SetSaveData(buildingData, [jps, self, floor, pos] {
+    if (jps && self) jps->AddChildren(floor, self->transform(), pos);
+  });
+  if (buildingData->CompleteBuild) {
+    AddFloorCompleteBuildCount(floor);
+  } else if (buildingData->IsBuilding() && buildingData->BuildTs().TotalSeconds() <= 0) {
+    HandleCompleteBuildData(building);
+  }
+  if (buildingData->IsBuilding() || buildingData->IsUpgrading()) AddUpdateBuilding(building);
+  building->CheckBuildState();
+  if (buildConfig->Tag == BuildingTag::ServiceCounter) AddServiceCenter(floor, building);
+}
+
+engine::Task<Building*> BuildingManager::GetBuildingObj(const BuildingConfig* buildConfig) {
+  const std::string name = GetBuildingPrefabName(*buildConfig);
+  engine::Ref<engine::Template> prefab;
+  if (assetsManager_) prefab = co_await assetsManager_->GetBuildingPrefab(name);
+  engine::Transform* floorT = FloorTransform(buildConfig->Floor);
+  if (!prefab.Get() || !floorT) co_return nullptr;
+  engine::GameObject* obj = engine::Instantiate(prefab.Get(), floorT);
+  Building* building = obj ? obj->GetComponent<Building>() : nullptr;
+  if (!building) {
+    if (obj) engine::Component::Destroy(obj);
+    co_return nullptr;
+  }
+  obj->SetName(name);
+  building->transform()->SetLocalPosition(GetBuildingPos(buildConfig->Id));
+  building->Init();
+  co_return building;
+}
+
+engine::Task<bool> BuildingManager::CreateBuilding(BuildingUpgradeEntrance entrance, B buildingType, int32_t bId,
+                                                   bool isDefault) {
+  // A building kept back at recovery keeps its record: a new one would reset it.
+  if (GetBuilding(buildingType, bId, true) || _unrecoveredBIds.count(bId)) co_return false;
+  const BuildingConfig* row = GetBuildingInfo(bId);
+  if (!row) {
+    engine::Debug::LogError(sys::Format("Building {0} has no table row: not placed", bId));
+    co_return false;
+  }
+  Building* building = co_await GetBuildingObj(row);
+  if (!building) {
+    engine::Debug::LogError(sys::Format("Building {0}: no template or deck to place it on: not placed", bId));
+    co_return false;
+  }
+  if (GetBuilding(buildingType, bId, true)) {  // placed by another caller during the load
+    engine::Component::Destroy(building->gameObject());
+    co_return false;
+  }
+  building->Entrance = entrance;
+  const int32_t floor = row->Floor;
+  const engine::Vector3 pos = GetBuildingPos(bId);
+  auto record = std::make_shared<BuildingSaveData>(bId, buildingType);
+  RegisterBuilding(building, buildingType, bId);
+  BuildingOptionView* view = body_ ? body_->GetBuildingOptionView(bId) : nullptr;
+  if (isDefault) {
+    record->CompleteBuild = true;
+    record->RefreshBuff(row);
+    if (view) view->ShowPlaceholder(false);
+    AddFloorCompleteBuildCount(floor);
+    if (row->Tag == BuildingTag::ServiceCounter) AddServiceCenter(floor, building);
+  } else {
+    record->BuildingState = BuildingState::Building;
+    record->SetBuildDT(TimeSystem::GetLocalTime(), row->BuildTime());
+  }
+  if (jps_) {
+    jps_->AddChildren(floor, building->transform(), pos);
+    if (!isDefault) jps_->Bake(floor);
+  }
+  if (saveModel_) {
+    saveModel_->SaveBuildingData(record, true);
+    if (saveModel_->BuildingListSaveData) {
+      saveModel_->BuildingListSaveData->AddBuilding(*record);
+      saveModel_->SaveBuildingListData();
+    }
+  } else {
+    building->SetSaveData(record, nullptr);
+  }
+  if (view) view->Refresh();
+  if (!isDefault) {
+    AddUpdateBuilding(building);
+    if (mainUI_) mainUI_->Invoke(static_cast<int32_t>(MainPanelMsg::RefreshMission), {});
+  }
+  building->CheckBuildState();
+  RefreshUseWaterAndElectric();
+  co_return true;
 }
 
 }  // namespace Marovia

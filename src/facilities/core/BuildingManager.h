@@ -6,10 +6,12 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "common/enums/GameEnums.h"
 #include "engine/core/Transform.h"
+#include "engine/math/Vector3.h"
 #include "engine/routine/Task.h"
 #include "facilities/core/BuildingUpgradeEntrance.h"
 #include "runtime/collections/Dictionary.h"
@@ -29,6 +31,7 @@ class MaroviaSaveModel;
 class MainUIExecutor;
 class AssetsManager;
 class MaroviaGlobalSettingsModel;
+class DeckJPSUtility;
 struct GlobalSettings;
 struct BuildingUpgradeConfig;
 
@@ -46,8 +49,15 @@ class BuildingManager {
   virtual engine::Task<void> RecoverBuilding(engine::Transform* bodyTrans);
   virtual engine::Task<void> RecoverSingleBuilding(const BuildingConfig* buildConfig,
                                                    std::shared_ptr<BuildingSaveData> buildingData);
-  virtual engine::Task<void> CreateBuilding(BuildingUpgradeEntrance entrance, MaroviaCommon::BuildingType buildingType,
+  // Places a new building, built when `isDefault`, else as a construction site; false when nothing
+  // was placed (already placed, kept back at recovery, no row, template or deck). Paying is the
+  // caller's business, and so is a refund.
+  virtual engine::Task<bool> CreateBuilding(BuildingUpgradeEntrance entrance, MaroviaCommon::BuildingType buildingType,
                                             int32_t bId, bool isDefault);
+  // A building object of the row placed on its floor, set up; null without a template or deck.
+  engine::Task<Building*> GetBuildingObj(const BuildingConfig* buildConfig);
+  // The building's local position on its floor (its option view's), zero without a view.
+  engine::Vector3 GetBuildingPos(int32_t bId) const;
   // The construction and upgrade pass, with scaled seconds.
   virtual void OnUpdate(float deltaTime);
 
@@ -124,6 +134,9 @@ class BuildingManager {
  private:
   // Remaining seconds of the running timer, recomputed from the clock; 0 when none runs.
   double RemainingSeconds(BuildingSaveData& bData) const;
+  engine::Transform* FloorTransform(int32_t floorId) const;
+  void ParkBuilding(int32_t floorId, int32_t bId);
+  void AddServiceCenter(int32_t floorId, Building* building);
   const GlobalSettings* Settings() const;
 
   sys::Dictionary<MaroviaCommon::BuildingType, sys::Dictionary<int32_t, Building*>> _allBuilding;
@@ -131,6 +144,9 @@ class BuildingManager {
   sys::Dictionary<int32_t, int32_t> _floorCompleteBuildDic;
   std::vector<Building*> _updateBuildings;
   float _updateTimer = 0.0f;
+  // Saved buildings recovery could not place (no row, record or template): never recreated over.
+  std::unordered_set<int32_t> _unrecoveredBIds;
+  DeckJPSUtility* jps_ = nullptr;
 };
 
 }  // namespace Marovia
