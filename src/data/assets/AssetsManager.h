@@ -574,6 +574,11 @@ class AssetsManager : public Vosk::AbstractSystem {
   // level and loads those templates one after another.
   void AddBuildingPrefabByLevel(bool isInit);
   AssetDeliveryType QueryAssetDeliveryTypeByBId(int32_t bId) const;
+  // Whether the content pack is on the device.
+  bool ContentPresent(AssetDeliveryType kind) const;
+  // The kept building template at once, else loaded and kept (the first of a name stays); a failed
+  // load keeps nothing, so the next call tries again. Null when there is none.
+  engine::Task<engine::Ref<engine::Template>> GetBuildingPrefab(const std::string& name);
   sys::Dictionary<std::string, engine::Ref<engine::Template>> _allBuildingPrefabPair;
   std::vector<std::string> _buildingPrefabNames;
   sys::Dictionary<std::string, sys::HashSet<int32_t>> _buildingPHHandleCounterDic;
@@ -684,7 +689,6 @@ class AssetsManager : public Vosk::AbstractSystem {
   TimePassCardSysManager* _timePassCardSysManager = nullptr;
 
   // Start-up load state (AssetsManagerLoad*.cpp).
-  bool ContentPresent(AssetDeliveryType kind) const;
   void QueueCoreAtlases();
   void QueueStartupTemplates();
   void QueueCurrentSkin();

@@ -10,6 +10,7 @@
 #include "engine/assets/Addressables.h"
 #include "engine/core/Debug.h"
 #include "engine/random/Random.h"
+#include "engine/routine/TaskSource.h"
 #include "engine/templates/Template.h"
 #include "facilities/core/BuildingManager.h"
 #include "framework/res/ResSubSystem.h"
@@ -154,6 +155,32 @@ void AssetsManager::AddBuildingPrefabByLevel(bool isInit) {
     });
   };
   (*next)(0);
+}
+
+engine::Task<engine::Ref<engine::Template>> AssetsManager::GetBuildingPrefab(const std::string& name) {
+  using engine::Ref;
+  using engine::Template;
+  if (const Ref<Template>* kept = _allBuildingPrefabPair.Find(name); kept && kept->Get()) {
+    return engine::Task<Ref<Template>>::FromResult(*kept);
+  }
+  auto handle = engine::Addressables::LoadAssetAsync<Template>(sys::Format(BuildingPrefabPath, name));
+  auto source = std::make_shared<engine::TaskSource<Ref<Template>>>();
+  std::weak_ptr<int> guard = _assetGuard;
+  handle.Completed([this, guard, name, source](engine::AsyncOperationHandle<Template> done) {
+    Ref<Template> prefab = done.Result();
+    if (!prefab) {
+      engine::Addressables::Release(done);
+    } else if (!guard.expired()) {
+      if (const Ref<Template>* kept = _allBuildingPrefabPair.Find(name); kept && kept->Get()) {
+        prefab = *kept;  // a second load of the name: every caller gets the first template
+        engine::Addressables::Release(done);
+      } else {
+        _allBuildingPrefabPair.Set(name, prefab);
+      }
+    }
+    source->SetResult(prefab);
+  });
+  return source->task();
 }
 
 }  // namespace Marovia

@@ -5,6 +5,7 @@
 #include "common/time/TimeSystem.h"
 #include "data/config/records/BuildingConfigRecords.h"
 #include "runtime/json/JsonConvert.h"
+#include "ui/hud/UICommon.h"
 
 namespace Marovia {
 
@@ -38,9 +39,8 @@ BuildingSaveData::BuildingSaveData(int32_t id, mc::BuildingType type)
     : Id(id), Type(type), BuildDT(MinDate()), UpgradeDT(MinDate()), RepairDT(MinDate()) {}
 
 bool BuildingSaveData::IsGuestRoom() const {
-  // The guest-room kinds: the two room levels and the suite.
-  return Type == mc::BuildingType::GuestRoomLv1 || Type == mc::BuildingType::GuestRoomLv2 ||
-         Type == mc::BuildingType::PresidentialSuite;
+  const auto& types = UICommon::GuestRoomTypes();
+  return std::find(types.begin(), types.end(), Type) != types.end();
 }
 
 void BuildingSaveData::SetBuildDT(sys::DateTime time, int32_t timeCold) {

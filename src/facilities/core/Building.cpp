@@ -1,7 +1,25 @@
 #include "facilities/core/Building.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "data/assets/AssetsManager.h"
+#include "data/config/records/BuildingConfigRecords.h"
 #include "data/records/BuildingRecords.h"
+#include "data/save/MaroviaSaveModel.h"
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/random/Random.h"
+#include "engine/templates/ComponentFields.h"
+#include "engine/templates/TemplateRegistry.h"
+#include "runtime/text/Formatter.h"
+#include "facilities/core/BITrigger.h"
+#include "facilities/core/BuildingManager.h"
+#include "game/floor/FloorManager.h"
 #include "game/scope/MaroviaLifetimeScope.h"
+#include "utility/pathfinding/TilemapSettings.h"
+#include "utility/pathfinding/TilemapSettingsModel.h"
 
 namespace Marovia {
 
@@ -10,9 +28,298 @@ Building::~Building() = default;
 
 std::type_index Building::LifeScopeType() const { return typeid(MaroviaLifetimeScope); }
 
+void Building::Init() {
+  if (_hadInit) return;
+  if (thisScope_) {
+    saveModel_ = thisScope_->Get<MaroviaSaveModel>(false);
+    assetsManager_ = thisScope_->Get<AssetsManager>(false);
+    if (auto* model = thisScope_->Get<Utility::TilemapSettingsModel>(false)) {
+      if (const auto& settings = model->TilemapSettings()) layerRate_ = settings->LayerRate;
+    }
+  }
+  InitTriggers();
+  Entrance = BuildingUpgradeEntrance::None;
+  _hadInit = true;
+}
+
+bool Building::InitTriggers() {
+  for (BITrigger* t : gameObject()->GetComponentsInChildren<BITrigger>(true)) {
+    if (!t->CustomId.empty()) {
+      if (BITrigger* const* first = CustomIdTriggerDic.Find(t->CustomId)) {
+        // Authoring error: the template must not repeat a custom id.
+        engine::Debug::LogError("自定义ID重复 已存在: " + _buildingName + " " + (*first)->gameObject()->name() +
+                                " CustomId: " + t->CustomId + " " + t->gameObject()->name());
+        return false;
+      }
+      CustomIdTriggerDic.Add(t->CustomId, t);
+      if (t->IsLock) {
+        LockCustomIds.insert(t->CustomId);
+      } else if (t->BIType == BuildingItemType::Employee) {
+        continue;  // employee places are shown by the staff set-up
+      } else {
+        UnlockCustomIds.insert(t->CustomId);
+        if (t->CanDIY && t->DefaultDIY) DIYCustomIds.insert(t->CustomId);
+      }
+    }
+    switch (t->BIType) {
+      case BuildingItemType::Point:
+        switch (t->ArrestPoint) {
+          case BuildingItemPoint::CheckPoint: CheckPointTriggers.push_back(t); break;
+          case BuildingItemPoint::LineUpPoint: EnterLineUpTriggers.push_back(t); break;
+          case BuildingItemPoint::PayLineUpPoint: PayLineUpTriggers.push_back(t); break;
+          case BuildingItemPoint::PayLineUpNearestPoint: PayLineUpNearestTriggers.push_back(t); break;
+          case BuildingItemPoint::EntrancePoint: EntrancePointTriggers.push_back(t); break;
+          case BuildingItemPoint::ConsultPoint: ConsultPointTriggers.push_back(t); break;
+          case BuildingItemPoint::ActivityLineUpPoint: ActivityLineUpPointTriggers.push_back(t); break;
+        }
+        break;
+      case BuildingItemType::MergeItem:
+        if (MergeItemTriggerDic.ContainsKey(t->MergeItemIndex)) {
+          engine::Debug::LogError(sys::Format("MergeItemTriggerDic 下标重复 已存在: MergeItemIndex: {0} {1}",
+                                              t->MergeItemIndex, t->gameObject()->name()));
+          return false;
+        }
+        MergeItemTriggerDic.Add(t->MergeItemIndex, t);
+        break;
+      case BuildingItemType::Employee:
+        t->gameObject()->SetActive(false);
+        break;
+      default:
+        break;
+    }
+  }
+  return true;
+}
+
 void Building::SetSaveData(std::shared_ptr<BuildingSaveData> saveData, std::function<void()> initJPSCb) {
   Data = std::move(saveData);
+  if (!Data) return;
+  bId = Data->Id;
+  if (Config) return;
+  BuildingManager& bm = BuildingManager::I();
+  Config = bm.GetBuildingInfo(bId);
+  UpgradeConfig = assetsManager_ ? assetsManager_->GetBuildingUpgradeConfig(Data->Type) : nullptr;
+  if (Config) {
+    const auto levels = static_cast<int32_t>(Config->LvInfos.size());
+    // Only an edited file holds a level below 1 or above the table.
+    int32_t level = std::clamp(Data->Level, 1, std::max(levels, 1));
+    if (level != Data->Level) {
+      Data->Level = level;
+      if (saveModel_) saveModel_->SaveBuildingData(Data, false);
+    }
+  }
+  _buildingName = Config ? bm.GetBuildingPrefabName(*Config) : gameObject()->name();
+  HandleTriggersByLevel(false, false);
   if (initJPSCb) initJPSCb();
+  SetUp();
 }
+
+int32_t Building::EnterLineUpCount() const { return std::min<int32_t>(static_cast<int32_t>(EnterLineUpTriggers.size()), 4); }
+
+BITrigger* Building::FindTrigger(const std::string& customId) const {
+  BITrigger* const* t = CustomIdTriggerDic.Find(customId);
+  return t ? *t : nullptr;
+}
+
+const Building::SlotMap* Building::FindFacilities(FacilityType type) const { return FacilitiesDataDic.Find(type); }
+
+std::vector<BITrigger*> Building::FindTriggers(FacilityType type) const {
+  std::vector<BITrigger*> out;
+  if (const SlotMap* slots = FindFacilities(type)) {
+    for (const auto& [id, slot] : *slots) {
+      if (BITrigger* t = FindTrigger(id)) out.push_back(t);
+    }
+  }
+  return out;
+}
+
+int32_t Building::FindFacilityCount(FacilityType type) const {
+  const SlotMap* slots = FindFacilities(type);
+  return slots ? slots->Count() : 0;
+}
+
+std::vector<std::shared_ptr<FacilityData>> Building::FindIdleFacilities(
+    FacilityType type, const std::vector<std::string>* ignoreList) const {
+  std::vector<std::pair<int32_t, std::shared_ptr<FacilityData>>> marked;
+  if (const SlotMap* slots = FindFacilities(type)) {
+    for (const auto& [id, slot] : *slots) {
+      if (slot->Status != FacilityStatus::Idle) continue;
+      if (ignoreList && std::find(ignoreList->begin(), ignoreList->end(), id) != ignoreList->end()) continue;
+      const BITrigger* t = FindTrigger(id);
+      marked.emplace_back(t ? t->FMark : 0, slot);
+    }
+  }
+  std::stable_sort(marked.begin(), marked.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::vector<std::shared_ptr<FacilityData>> out;
+  out.reserve(marked.size());
+  for (auto& m : marked) out.push_back(std::move(m.second));
+  return out;
+}
+
+int32_t Building::FindIdleFacilitiesCount(FacilityType type) const {
+  return static_cast<int32_t>(FindIdleFacilities(type, nullptr).size());
+}
+
+std::shared_ptr<FacilityData> Building::FindIdleFacility(FacilityType type, bool random,
+                                                         const std::vector<std::string>* ignoreList) const {
+  auto idle = FindIdleFacilities(type, ignoreList);
+  if (idle.empty()) return nullptr;
+  if (!random) return idle.front();
+  return idle[static_cast<size_t>(engine::Random::Range(0, static_cast<int32_t>(idle.size())))];
+}
+
+std::shared_ptr<FacilityData> Building::FindFacilityData(FacilityType type, const std::string& customId) const {
+  const SlotMap* slots = FindFacilities(type);
+  if (!slots) return nullptr;
+  const auto* slot = slots->Find(customId);
+  return slot ? *slot : nullptr;
+}
+
+std::shared_ptr<FacilityData> Building::FindFacilityData(const BITrigger* trigger) const {
+  return trigger ? FindFacilityData(trigger->FacilityType, trigger->CustomId) : nullptr;
+}
+
+BITrigger* Building::GetEntranceTrigger() const {
+  return EntrancePointTriggers.empty() ? nullptr : EntrancePointTriggers.front();
+}
+
+int32_t Building::GetEmployeeId(const BITrigger* trigger) const { return trigger ? trigger->EmployeeID : 0; }
+
+engine::Vector3 Building::TriggerLocPos(const BITrigger* trigger) const {
+  return transform()->InverseTransformPoint(trigger->transform()->position());
+}
+
+float Building::RoundToLayer(float z, float rate) {
+  const float scaled = z * rate;
+  const float rounded = z < 0 ? std::ceil(scaled - 0.5f) : std::floor(scaled + 0.5f);
+  return rounded / rate;
+}
+
+float Building::TriggerLocPosZ(const BITrigger* trigger) const {
+  return RoundToLayer(trigger->transform()->localPosition().z, layerRate_);
+}
+
+void Building::HandleCustomIdsByLevel(int32_t level) {
+  if (!UpgradeConfig || UpgradeConfig->Upgrade.empty() || level - 1 < 1) return;
+  auto relatesOf = [this](const std::string& id) {
+    std::vector<std::string> ids;
+    if (BITrigger* t = FindTrigger(id)) {
+      for (const auto& r : t->Relates) {
+        if (BITrigger* rt = r.Get(); rt && !rt->CustomId.empty()) ids.push_back(rt->CustomId);
+      }
+    }
+    return ids;
+  };
+  for (int32_t i = 0; i <= level - 2; ++i) {
+    if (i >= static_cast<int32_t>(UpgradeConfig->Upgrade.size())) {
+      // The table must describe every level below the last; stop rather than read past it.
+      engine::Debug::LogError(sys::Format("Building {0}: no level-unlock entry {1} for level {2}", bId, i, level));
+      return;
+    }
+    const BuildingUpgradeInfo& entry = UpgradeConfig->Upgrade[static_cast<size_t>(i)];
+    for (const auto& id : entry.DIYIds) DIYCustomIds.insert(id);
+    for (const auto& id : entry.UnlockIds) {
+      UnlockCustomIds.insert(id);
+      LockCustomIds.erase(id);
+      for (const auto& r : relatesOf(id)) {
+        UnlockCustomIds.insert(r);
+        LockCustomIds.erase(r);
+      }
+    }
+    for (const auto& id : entry.LockIds) {
+      LockCustomIds.insert(id);
+      UnlockCustomIds.erase(id);
+      BITrigger* t = FindTrigger(id);
+      if (t && t->CanDIY) DIYCustomIds.erase(id);
+      if (t && t->RetainRelates) continue;
+      for (const auto& r : relatesOf(id)) {
+        LockCustomIds.insert(r);
+        UnlockCustomIds.erase(r);
+      }
+    }
+  }
+}
+
+void Building::AddSlot(const BITrigger* trigger) {
+  if (!FacilitiesDataDic.ContainsKey(trigger->FacilityType)) FacilitiesDataDic.Add(trigger->FacilityType, {});
+  SlotMap& slots = FacilitiesDataDic[trigger->FacilityType];
+  if (!slots.ContainsKey(trigger->CustomId))
+    slots.Add(trigger->CustomId, std::make_shared<FacilityData>(trigger->FacilityType, trigger->CustomId));
+}
+
+void Building::ShowTrigger(BITrigger* trigger, bool show) { trigger->gameObject()->SetActive(show); }
+
+void Building::HandleTriggersByLevel(bool, bool isPreview) {
+  const int32_t level = isPreview || !Data ? 1 : Data->Level;
+  HandleCustomIdsByLevel(level);
+  for (const auto& [id, t] : CustomIdTriggerDic) {
+    if (LockCustomIds.count(id)) {
+      ShowTrigger(t, false);
+      if (t->BIType == BuildingItemType::Facility) {
+        if (SlotMap* slots = FacilitiesDataDic.Find(t->FacilityType)) slots->Remove(id);
+      }
+    } else if (UnlockCustomIds.count(id)) {
+      ShowTrigger(t, true);
+      if (t->BIType == BuildingItemType::Facility) AddSlot(t);
+      for (const auto& r : t->Relates) {
+        const BITrigger* rt = r.Get();
+        if (rt && rt->BIType == BuildingItemType::Facility && !rt->CustomId.empty()) AddSlot(rt);
+      }
+    }
+  }
+  AdjustItemPos(level);
+}
+
+bool Building::IsMaxLevel() const {
+  if (!UpgradeConfig || !Config || Config->LvInfos.empty() || !Data) return true;
+  return Data->Level >= static_cast<int32_t>(Config->LvInfos.size());
+}
+
+const BuildingConfigLevel* Building::NextLevelInfo() const {
+  if (!Config || !Data || Data->Level < 0 || Data->Level >= static_cast<int32_t>(Config->LvInfos.size())) return nullptr;
+  return &Config->LvInfos[static_cast<size_t>(Data->Level)];
+}
+
+void Building::Upgrade() {
+  if (IsMaxLevel()) return;
+  BuildingManager::I().HandleUpgradeBuildData(Entrance, Data);
+  HandleTriggersByLevel(false, false);
+  BuildingManager::I().RefreshUseWaterAndElectric();
+}
+
+void Building::CompleteBuild() {
+  CompleteBuildAnim();
+  BuildingManager::I().CompleteBuild(this);
+}
+
+void Building::CompleteUpgrade() {
+  Upgrade();
+  BuildingManager::I().CompleteUpgrade(this);
+}
+
+void Building::CompleteBuildAnim() { CheckBuildState(); }
+
+void Building::CheckBuildState() {
+  const bool built = Data && Data->CompleteBuild;
+  if (engine::GameObject* c = buildingContainer.Get())
+    c->SetActive(built && Config && Config->Floor == FloorManager::CurFloorId());
+}
+
+void Building::HideContent(bool hide) {
+  if (!Data || !Data->CompleteBuild) return;
+  if (engine::GameObject* c = buildingContainer.Get()) c->SetActive(!hide);
+}
+
+void Building::SaveData() {
+  if (saveModel_ && Data) saveModel_->SaveBuildingData(Data, true);
+}
+
+void Building::ReadFields(const engine::ComponentFields& f) {
+  bId = f.GetInt("bId", bId);
+  f.Reference("buildingContainer", buildingContainer);
+  f.Reference("ExitTrigger", ExitTrigger);
+}
+
+ENGINE_TEMPLATE_COMPONENT(Building, "Building");
 
 }  // namespace Marovia

@@ -1,20 +1,53 @@
 #include "facilities/core/BuildingManager.h"
 
-#include "ui/hud/UICommon.h"
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "common/i18n/I18n.h"
+#include "data/assets/AssetsManager.h"
 #include "data/config/records/BuildingConfigRecords.h"
+#include "data/records/BuildingRecords.h"
 #include "data/records/ProfileRecords.h"
 #include "data/save/MaroviaSaveModel.h"
+#include "data/settings/GlobalSettings.h"
+#include "facilities/core/Building.h"
 #include "framework/scope/ILifeScope.h"
+#include "common/time/TimeSystem.h"
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/templates/Template.h"
+#include "game/body/MaroviaBodyCtrl.h"
+#include "game/deck/DeckJPSUtility.h"
+#include "game/floor/FloorManager.h"
+#include "game/floor/MaroviaFloor.h"
+#include "game/state/MaroviaManager.h"
+#include "runtime/text/Formatter.h"
+#include "ui/building/BuildingOptionView.h"
 #include "runtime/core/EnumNames.h"
+#include "runtime/math/Math.h"
 #include "ui/hud/HudExecutors.h"
 #include "ui/hud/MainPanelMsg.h"
+#include "ui/hud/UICommon.h"
 
 namespace Marovia {
+
+namespace {
+using B = MaroviaCommon::BuildingType;
+
+// Ascending as unsigned: every declared type in value order, None (-1) last.
+std::vector<B> RegistryTypeOrder() {
+  std::vector<B> types = sys::EnumValues<B>();
+  std::sort(types.begin(), types.end(), [](B a, B b) {
+    return static_cast<uint32_t>(static_cast<int32_t>(a)) < static_cast<uint32_t>(static_cast<int32_t>(b));
+  });
+  return types;
+}
+}  // namespace
 
 BuildingManager::~BuildingManager() = default;
 
 std::string BuildingManager::GetBuildingPrefabName(const BuildingConfig& bConfig) const {
-  using B = MaroviaCommon::BuildingType;
   switch (bConfig.BType) {
     case B::PresidentialSuite:
       return bConfig.Flip ? "PresidentialSuiteLeft" : "PresidentialSuiteRight";
@@ -31,32 +64,484 @@ void BuildingManager::Init(MaroviaBodyCtrl* body, Vosk::ILifeScope* scope, engin
   body_ = body;
   scope_ = scope;
   tmpCon_ = tmpCon;
+  assetsManager_ = scope ? scope->Get<AssetsManager>(false) : nullptr;
   saveModel_ = scope ? scope->Get<MaroviaSaveModel>(false) : nullptr;
   mainUI_ = scope ? scope->Get<MainUIExecutor>(false) : nullptr;
+  settingsModel_ = scope ? scope->Get<MaroviaGlobalSettingsModel>(false) : nullptr;
+  jps_ = scope ? scope->Get<DeckJPSUtility>(false) : nullptr;
+  _unrecoveredBIds.clear();
+  AllServiceCenterDic.Clear();
+  _allBuilding.Clear();
+  for (B type : RegistryTypeOrder()) _allBuilding.Add(type, {});
+  _floorCompleteBuildDic.Clear();
+  _updateBuildings.clear();
+  OldUserIgnoreBIdsDic.Clear();
+  _updateTimer = 0.0f;
+  BusyBuildEngineer = 0;
+  SetInitialWater();
 }
+
+void BuildingManager::SetInitialWater() {
+  if (!saveModel_ || !saveModel_->PropertySaveData) return;
+  auto firstEffect = [this](int32_t bId) {
+    const BuildingConfig* row = GetBuildingInfo(bId);
+    return row && !row->LvInfos.empty() ? row->LvInfos.front().EffectValue : 0;
+  };
+  const PropertySaveData& p = *saveModel_->PropertySaveData;
+  if (p.Water == 0) saveModel_->SetWater(firstEffect(UseWaterBuildingId));
+  if (p.Power == 0) saveModel_->SetPower(firstEffect(UsePowerBuildingId));
+  if (p.MaxOil == 0) saveModel_->SetOilMax(firstEffect(UseFuelBuildingId));
+}
+
+const BuildingConfig* BuildingManager::GetBuildingInfo(int32_t bId) const {
+  return assetsManager_ ? assetsManager_->GetBuildingInfo(bId) : nullptr;
+}
+
+// --- Registry and lookups ---
+
+void BuildingManager::RegisterBuilding(Building* building, B type, int32_t id) {
+  if (!_allBuilding.ContainsKey(type)) _allBuilding.Add(type, {});
+  auto& inner = _allBuilding[type];
+  if (!inner.ContainsKey(id)) inner.Add(id, building);
+}
+
+Building* BuildingManager::GetBuilding(B type, int32_t id, bool ignoreBuilding) const {
+  const auto* inner = _allBuilding.Find(type);
+  if (!inner) return nullptr;
+  Building* const* b = inner->Find(id);
+  if (!b || !*b) return nullptr;
+  if (!ignoreBuilding && !((*b)->Data && (*b)->Data->CompleteBuild)) return nullptr;
+  return *b;
+}
+
+Building* BuildingManager::GetBuilding(int32_t bId, bool ignoreBuilding) const {
+  const BuildingConfig* row = GetBuildingInfo(bId);
+  return row ? GetBuilding(row->BType, row->Id, ignoreBuilding) : nullptr;
+}
+
+Building* BuildingManager::GetBuildingByType(B bType) const {
+  const auto* inner = _allBuilding.Find(bType);
+  if (!inner) return nullptr;
+  for (const auto& [id, b] : *inner) return b;
+  return nullptr;
+}
+
+std::vector<Building*> BuildingManager::GetAllBuildings(bool ignoreBuilding) const {
+  std::vector<Building*> out;
+  for (const auto& [type, inner] : _allBuilding) {
+    for (const auto& [id, b] : inner) {
+      if (ignoreBuilding || (b->Data && b->Data->CompleteBuild)) out.push_back(b);
+    }
+  }
+  return out;
+}
+
+std::vector<int32_t> BuildingManager::QueryBuildingIds(B type) const {
+  if (!saveModel_ || !saveModel_->BuildingListSaveData) return {};
+  const auto* ids = saveModel_->BuildingListSaveData->AllBuildingDic.Find(type);
+  return ids ? *ids : std::vector<int32_t>{};
+}
+
+std::vector<Building*> BuildingManager::GetBuildings(B type, bool ignoreBuilding) const {
+  std::vector<Building*> out;
+  for (int32_t id : QueryBuildingIds(type)) {
+    if (Building* b = GetBuilding(type, id, ignoreBuilding)) out.push_back(b);
+  }
+  return out;
+}
+
+std::vector<Building*> BuildingManager::GetAllGuestRooms() const {
+  std::vector<Building*> out;
+  for (B type : UICommon::GuestRoomTypes()) {
+    if (const auto* inner = _allBuilding.Find(type)) {
+      for (const auto& [id, b] : *inner) {
+        if (b->Data && b->Data->CompleteBuild) out.push_back(b);
+      }
+    }
+  }
+  return out;
+}
+
+void BuildingManager::AddFloorCompleteBuildCount(int32_t floor) {
+  if (!_floorCompleteBuildDic.ContainsKey(floor)) _floorCompleteBuildDic.Add(floor, 0);
+  _floorCompleteBuildDic[floor] += 1;
+}
+
+int32_t BuildingManager::GetFloorCompleteBuildCount(int32_t floor) const {
+  const int32_t* n = _floorCompleteBuildDic.Find(floor);
+  return n ? *n : 0;
+}
+
+void BuildingManager::RefreshUseWaterAndElectric() {
+  UseWater = 0;
+  UseElectric = 0;
+  for (Building* b : GetAllBuildings(false)) {
+    b->Data->RefreshWaterAndElectric(GetBuildingInfo(b->Data->Id));
+    UseWater += b->Data->UseWater();
+    UseElectric += b->Data->UseElectric();
+  }
+}
+
+size_t BuildingManager::PropEntryIndex(const std::vector<int32_t>& starts, int32_t completeCount) {
+  const int64_t reached = static_cast<int64_t>(completeCount) + 1;
+  for (size_t i = starts.size(); i-- > 0;) {
+    if (starts[i] <= reached) return i;
+  }
+  return 0;
+}
+
+// --- Timers ---
+
+void BuildingManager::OnUpdate(float deltaTime) {
+  _updateTimer += deltaTime;
+  if (_updateTimer < MaroviaManager::I().GameSpeed * UpgradeTime) return;
+  _updateTimer = 0.0f;
+  // A building completed here leaves the list; the one behind it takes its index and is looked at
+  // in the next pass.
+  for (size_t i = 0; i < _updateBuildings.size(); ++i) {
+    Building* b = _updateBuildings[i];
+    if (!b->Data) continue;
+    BuildingSaveData& d = *b->Data;
+    RefreshBuildRemainingTime(d);
+    if (d.IsUpgrading()) {
+      if (d.UpgradeRemainingTime() <= 0.0) b->CompleteUpgrade();
+    } else if (d.IsBuilding()) {
+      if (d.BuildRemainingTime() <= 0.0) b->CompleteBuild();
+    }
+  }
+}
+
+void BuildingManager::RefreshBuildRemainingTime(BuildingSaveData& bData) const {
+  auto text = [](sys::TimeSpan span) -> std::optional<std::string> {
+    // A language table without the text leaves it unset instead of stopping the pass.
+    auto format = StagioSDK::I18n::Instance().GetTextOrNull("Destination_text_time");
+    if (!format) return std::nullopt;
+    // Total minutes, so a span of an hour or more keeps its hours.
+    const auto minutes = std::max<int64_t>(static_cast<int64_t>(std::floor(span.TotalMinutes())), 0);
+    return StagioSDK::StagioSDKTextUtils::Format(*format, sys::MakeArgs(minutes, std::max(span.Seconds(), 0)));
+  };
+  if (bData.IsBuilding()) {
+    bData.SetBuildRemainingTimeStr(text(bData.BuildTs()));
+  } else if (bData.IsUpgrading()) {
+    bData.SetUpgradeRemainingTimeStr(text(bData.UpgradeTs()));
+  }
+}
+
+void BuildingManager::AddUpdateBuilding(Building* building) {
+  if (!building || std::find(_updateBuildings.begin(), _updateBuildings.end(), building) != _updateBuildings.end())
+    return;
+  _updateBuildings.push_back(building);
+  if (_updateBuildings.size() == 1) _updateTimer = 0.0f;
+  RefreshBusyBuildEngineer();
+  if (mainUI_) mainUI_->Invoke(static_cast<int32_t>(MainPanelMsg::RefreshBuildEngineerUI), {});
+}
+
+void BuildingManager::RemoveUpdateBuilding(Building* building) {
+  _updateBuildings.erase(std::remove(_updateBuildings.begin(), _updateBuildings.end(), building),
+                         _updateBuildings.end());
+  RefreshBusyBuildEngineer();
+  if (mainUI_) mainUI_->Invoke(static_cast<int32_t>(MainPanelMsg::RefreshBuildEngineerUI), {});
+}
+
+void BuildingManager::CompleteBuild(Building* building) {
+  HandleCompleteBuildData(building);
+  RemoveUpdateBuilding(building);
+  if (mainUI_) mainUI_->Invoke(static_cast<int32_t>(MainPanelMsg::CompleteBuild), {});
+  RefreshEmployeeManagementInfo(false);
+}
+
+void BuildingManager::HandleCompleteBuildData(Building* building) {
+  BuildingSaveData& d = *building->Data;
+  d.CompleteBuild = true;
+  d.BuildingState = BuildingState::None;
+  const BuildingConfig* row = GetBuildingInfo(d.Id);
+  d.RefreshBuff(row);
+  if (row) AddFloorCompleteBuildCount(row->Floor);
+  if (saveModel_ && saveModel_->BuildingListSaveData) {
+    auto& list = *saveModel_->BuildingListSaveData;
+    if (const auto* cached = list.DIYCacheDic.Find(d.Id)) {
+      for (const auto& c : *cached) d.DIYItemAddOrderId(c.CustomId.value_or(""), c.Order);
+      list.RemoveDiyCacheData(d.Id);
+      saveModel_->SaveBuildingListData();
+    }
+  }
+  if (saveModel_) saveModel_->SaveBuildingData(building->Data, true);
+}
+
+void BuildingManager::CompleteUpgrade(Building* building) { RemoveUpdateBuilding(building); }
+
+void BuildingManager::HandleUpgradeBuildData(BuildingUpgradeEntrance, const std::shared_ptr<BuildingSaveData>& bData) {
+  if (!bData) return;
+  bData->BuildingState = BuildingState::None;
+  bData->Level += 1;
+  bData->RefreshBuff(GetBuildingInfo(bData->Id));
+  if (saveModel_) {
+    switch (bData->Type) {
+      case B::LH_DynamicRoom: saveModel_->SetOilMax(bData->Buff().OilMax); break;
+      case B::LH_PowerRoom: saveModel_->SetPower(bData->Buff().Power); break;
+      case B::LH_WaterRoom: saveModel_->SetWater(bData->Buff().Water); break;
+      default: break;
+    }
+    saveModel_->SaveBuildingData(bData, false);
+    if (IsMaxLevel(*bData)) saveModel_->AddFullLevelBuilding(bData->Type, bData->Id);
+  }
+  if (mainUI_) {
+    mainUI_->Invoke(static_cast<int32_t>(MainPanelMsg::RefreshMission), {});
+    if (bData->IsGuestRoom()) mainUI_->Invoke(static_cast<int32_t>(MainPanelMsg::RefreshCapacity), {});
+  }
+}
+
+bool BuildingManager::IsMaxLevel(const BuildingSaveData& bData) const {
+  const BuildingConfig* row = GetBuildingInfo(bData.Id);
+  const size_t n = row ? row->LvInfos.size() : 0;
+  return n == 0 || bData.Level >= static_cast<int32_t>(n);
+}
+
+// --- Build engineers ---
 
 bool BuildingManager::IsBuildEnengineerMax() const {
   return saveModel_ && saveModel_->PropertySaveData &&
          saveModel_->PropertySaveData->BuildEnengineer >= UICommon::MaxBuildEngineerNum;
 }
 
-Building* BuildingManager::GetBuilding(MaroviaCommon::BuildingType, int32_t, bool) const { return nullptr; }
+bool BuildingManager::HadIdleBuildEngineer() const {
+  return saveModel_ && saveModel_->PropertySaveData && BusyBuildEngineer < saveModel_->PropertySaveData->BuildEnengineer;
+}
+
+void BuildingManager::RefreshBusyBuildEngineer() { BusyBuildEngineer = static_cast<int32_t>(_updateBuildings.size()); }
+
+double BuildingManager::RemainingSeconds(BuildingSaveData& bData) const {
+  RefreshBuildRemainingTime(bData);
+  if (bData.IsUpgrading()) return bData.UpgradeRemainingTime();
+  if (bData.IsBuilding()) return bData.BuildRemainingTime();
+  return 0.0;
+}
+
+Building* BuildingManager::FindEngineerWorkingBuilding() const {
+  Building* best = nullptr;
+  double bestLeft = std::numeric_limits<double>::infinity();
+  for (Building* b : _updateBuildings) {
+    if (!b->Data) continue;
+    const double left = RemainingSeconds(*b->Data);
+    if (left <= bestLeft) {
+      bestLeft = left;
+      best = b;
+    }
+  }
+  return best;
+}
+
+int32_t BuildingManager::SpeedUpCost(double remainingSeconds, int32_t perMinute) {
+  const float ratio = static_cast<float>(perMinute) / 60.0f;
+  return sys::SaturatingCast<int32_t>(std::ceil(remainingSeconds * static_cast<double>(ratio)));
+}
+
+bool BuildingManager::AdMaySkip(double remainingSeconds, float adShowMinutes) {
+  if (remainingSeconds < 30.0) return false;
+  return std::ceil(remainingSeconds / 60.0) <= static_cast<double>(adShowMinutes);
+}
+
+const GlobalSettings* BuildingManager::Settings() const {
+  return settingsModel_ ? settingsModel_->Settings.get() : nullptr;
+}
+
+int32_t BuildingManager::DiamondSpeedUpCost(Building* building) const {
+  if (!building || !building->Data || !Settings()) return 0;
+  return SpeedUpCost(RemainingSeconds(*building->Data), Settings()->BuildSpeedUpMinute);
+}
+
+bool BuildingManager::CanWatchAdSpeedUp(Building* building) const {
+  if (!building || !building->Data || !Settings()) return false;
+  BuildingSaveData& d = *building->Data;
+  const double left = RemainingSeconds(d);
+  if (!d.IsBuilding() && !d.IsUpgrading()) return false;
+  return AdMaySkip(left, Settings()->BuildSpeedUpAdShow);
+}
 
 void BuildingManager::RefreshEmployeeManagementInfo(bool isOpenUI) {
   if (isOpenUI || !mainUI_) return;
   mainUI_->Invoke(static_cast<int32_t>(MainPanelMsg::RefreshEmployeeManagementTips), sys::MakeArgs(false));
 }
 
-engine::Task<void> BuildingManager::RecoverBuilding(engine::Transform*) { return engine::Task<void>::Completed(); }
+// --- Recovery and placement ---
 
-engine::Task<void> BuildingManager::RecoverSingleBuilding(const BuildingConfig*, std::shared_ptr<BuildingSaveData>) {
-  return engine::Task<void>::Completed();
+engine::Transform* BuildingManager::FloorTransform(int32_t floorId) const {
+  if (!body_) return nullptr;
+  engine::Ref<MaroviaFloor>* floor = body_->GetFloorDic().Find(floorId);
+  return floor && floor->Get() ? (*floor)->transform() : nullptr;
 }
 
-engine::Task<void> BuildingManager::CreateBuilding(BuildingUpgradeEntrance, MaroviaCommon::BuildingType, int32_t, bool) {
-  return engine::Task<void>::Completed();
+engine::Vector3 BuildingManager::GetBuildingPos(int32_t bId) const {
+  BuildingOptionView* view = body_ ? body_->GetBuildingOptionView(bId) : nullptr;
+  return view ? view->BuildingPos : engine::Vector3{};
 }
 
-void BuildingManager::OnUpdate(float) {}
+void BuildingManager::ParkBuilding(int32_t floorId, int32_t bId) {
+  if (!OldUserIgnoreBIdsDic.ContainsKey(floorId)) OldUserIgnoreBIdsDic.Add(floorId, {});
+  auto& ids = OldUserIgnoreBIdsDic[floorId];
+  if (std::find(ids.begin(), ids.end(), bId) == ids.end()) ids.push_back(bId);
+}
+
+void BuildingManager::AddServiceCenter(int32_t floorId, Building* building) {
+  // The building table gives each floor at most one service counter.
+  if (AllServiceCenterDic.ContainsKey(floorId))
+    throw std::logic_error(sys::Format("Floor {0} has a second service counter: building {1}", floorId, building->bId));
+  AllServiceCenterDic.Add(floorId, building);
+}
+
+engine::Task<void> BuildingManager::RecoverBuilding(engine::Transform*) {
+  std::vector<int32_t> ids;
+  if (saveModel_ && saveModel_->BuildingListSaveData) {
+    for (const auto& [type, list] : saveModel_->BuildingListSaveData->AllBuildingDic)
+      ids.insert(ids.end(), list.begin(), list.end());
+  }
+  for (int32_t id : ids) {
+    std::shared_ptr<BuildingSaveData> record = saveModel_->LoadBuildingData(id);
+    const BuildingConfig* row = GetBuildingInfo(id);
+    if (row && row->isDefault && !FloorManager::IsFloorUnlock(row->Floor)) {
+      ParkBuilding(row->Floor, id);
+      continue;
+    }
+    // A deck that is not loaded, or whose content pack is missing, takes its buildings back when
+    // it loads; the records stay as they are.
+    if (row && (!FloorTransform(row->Floor) ||
+                (assetsManager_ && !assetsManager_->ContentPresent(assetsManager_->QueryAssetDeliveryTypeByBId(id))))) {
+      ParkBuilding(row->Floor, id);
+      continue;
+    }
+    co_await RecoverSingleBuilding(row, record);
+  }
+  RefreshUseWaterAndElectric();
+}
+
+engine::Task<void> BuildingManager::RecoverSingleBuilding(const BuildingConfig* buildConfig,
+                                                          std::shared_ptr<BuildingSaveData> buildingData) {
+  if (!buildConfig || !buildingData) {
+    const int32_t id = buildConfig ? buildConfig->Id : (buildingData ? buildingData->Id : 0);
+    engine::Debug::LogError(sys::Format("Building {0} has no {1}: skipped, its saved data kept", id,
+                                        buildConfig ? "readable record" : "table row"));
+    _unrecoveredBIds.insert(id);
+    co_return;
+  }
+  const int32_t id = buildingData->Id;
+  if (GetBuilding(buildingData->Type, id, true)) co_return;  // already placed
+  buildingData->RefreshBuff(buildConfig);
+  const std::string name = GetBuildingPrefabName(*buildConfig);
+  engine::Ref<engine::Template> prefab;
+  if (assetsManager_) prefab = co_await assetsManager_->GetBuildingPrefab(name);
+  engine::GameObject* obj =
+      prefab.Get() ? engine::Instantiate(prefab.Get(), body_ ? body_->transform() : nullptr) : nullptr;
+  Building* building = obj ? obj->GetComponent<Building>() : nullptr;
+  if (!building) {
+    engine::Debug::LogError(sys::Format("Building {0}: no template \"{1}\" with a building: skipped, its saved data kept",
+                                        id, name));
+    if (obj) engine::Component::Destroy(obj);
+    _unrecoveredBIds.insert(id);
+    co_return;
+  }
+  if (GetBuilding(buildingData->Type, id, true)) {  // placed by another caller during the load
+    engine::Component::Destroy(obj);
+    co_return;
+  }
+  obj->SetName(name);
+  RegisterBuilding(building, buildingData->Type, id);
+  obj->SetActive(true);
+  building->Init();
+  if (buildingData->IsUpgrading() && buildingData->UpgradeTs().TotalSeconds() < 0) {
+    HandleUpgradeBuildData(BuildingUpgradeEntrance::None, buildingData);
+    if (saveModel_) saveModel_->SaveBuildingData(buildingData, false);
+  }
+  const int32_t floor = buildConfig->Floor;
+  if (engine::Transform* floorT = FloorTransform(floor)) building->transform()->SetParent(floorT, true);
+  DeckJPSUtility* jps = jps_;
+  engine::Ref<Building> self(building);
+  const engine::Vector3 pos = GetBuildingPos(id);
+  building->SetSaveData(buildingData, [jps, self, floor, pos] {
+    if (jps && self) jps->AddChildren(floor, self->transform(), pos);
+  });
+  if (buildingData->CompleteBuild) {
+    AddFloorCompleteBuildCount(floor);
+  } else if (buildingData->IsBuilding() && buildingData->BuildTs().TotalSeconds() <= 0) {
+    HandleCompleteBuildData(building);
+  }
+  if (buildingData->IsBuilding() || buildingData->IsUpgrading()) AddUpdateBuilding(building);
+  building->CheckBuildState();
+  if (buildConfig->Tag == BuildingTag::ServiceCounter) AddServiceCenter(floor, building);
+}
+
+engine::Task<Building*> BuildingManager::GetBuildingObj(const BuildingConfig* buildConfig) {
+  const std::string name = GetBuildingPrefabName(*buildConfig);
+  engine::Ref<engine::Template> prefab;
+  if (assetsManager_) prefab = co_await assetsManager_->GetBuildingPrefab(name);
+  engine::Transform* floorT = FloorTransform(buildConfig->Floor);
+  if (!prefab.Get() || !floorT) co_return nullptr;
+  engine::GameObject* obj = engine::Instantiate(prefab.Get(), floorT);
+  Building* building = obj ? obj->GetComponent<Building>() : nullptr;
+  if (!building) {
+    if (obj) engine::Component::Destroy(obj);
+    co_return nullptr;
+  }
+  obj->SetName(name);
+  building->transform()->SetLocalPosition(GetBuildingPos(buildConfig->Id));
+  building->Init();
+  co_return building;
+}
+
+engine::Task<bool> BuildingManager::CreateBuilding(BuildingUpgradeEntrance entrance, B buildingType, int32_t bId,
+                                                   bool isDefault) {
+  // A building kept back at recovery keeps its record: a new one would reset it.
+  if (GetBuilding(buildingType, bId, true) || _unrecoveredBIds.count(bId)) co_return false;
+  const BuildingConfig* row = GetBuildingInfo(bId);
+  if (!row) {
+    engine::Debug::LogError(sys::Format("Building {0} has no table row: not placed", bId));
+    co_return false;
+  }
+  Building* building = co_await GetBuildingObj(row);
+  if (!building) {
+    engine::Debug::LogError(sys::Format("Building {0}: no template or deck to place it on: not placed", bId));
+    co_return false;
+  }
+  if (GetBuilding(buildingType, bId, true)) {  // placed by another caller during the load
+    engine::Component::Destroy(building->gameObject());
+    co_return false;
+  }
+  building->Entrance = entrance;
+  const int32_t floor = row->Floor;
+  const engine::Vector3 pos = GetBuildingPos(bId);
+  auto record = std::make_shared<BuildingSaveData>(bId, buildingType);
+  RegisterBuilding(building, buildingType, bId);
+  BuildingOptionView* view = body_ ? body_->GetBuildingOptionView(bId) : nullptr;
+  if (isDefault) {
+    record->CompleteBuild = true;
+    record->RefreshBuff(row);
+    if (view) view->ShowPlaceholder(false);
+    AddFloorCompleteBuildCount(floor);
+    if (row->Tag == BuildingTag::ServiceCounter) AddServiceCenter(floor, building);
+  } else {
+    record->BuildingState = BuildingState::Building;
+    record->SetBuildDT(TimeSystem::GetLocalTime(), row->BuildTime());
+  }
+  if (jps_) {
+    jps_->AddChildren(floor, building->transform(), pos);
+    if (!isDefault) jps_->Bake(floor);
+  }
+  if (saveModel_) {
+    saveModel_->SaveBuildingData(record, true);
+    if (saveModel_->BuildingListSaveData) {
+      saveModel_->BuildingListSaveData->AddBuilding(*record);
+      saveModel_->SaveBuildingListData();
+    }
+  } else {
+    building->SetSaveData(record, nullptr);
+  }
+  if (view) view->Refresh();
+  if (!isDefault) {
+    AddUpdateBuilding(building);
+    if (mainUI_) mainUI_->Invoke(static_cast<int32_t>(MainPanelMsg::RefreshMission), {});
+  }
+  building->CheckBuildState();
+  RefreshUseWaterAndElectric();
+  co_return true;
+}
 
 }  // namespace Marovia

@@ -27,6 +27,9 @@ class BuildingOptionView : public engine::MonoBehaviour {
 
   void Init();
   void Refresh();
+  // Shows or hides the placeholder drawn where the building is not built yet.
+  void ShowPlaceholder(bool show) { placeholderShown_ = show; }
+  bool PlaceholderShown() const { return placeholderShown_; }
   // Moves the camera onto the view and calls back.
   void Focus(std::function<void()> cb);
 
@@ -39,6 +42,7 @@ class BuildingOptionView : public engine::MonoBehaviour {
  private:
   int32_t initCount_ = 0;
   int32_t refreshCount_ = 0;
+  bool placeholderShown_ = true;
 };
 
 }  // namespace Marovia

@@ -37,6 +37,13 @@ struct UICommon {
     static const std::vector<B> types{B::LH_WaterRoom, B::LH_PowerRoom, B::LH_DynamicRoom};
     return types;
   }
+
+  // The guest-room kinds, in this order.
+  static const std::vector<MaroviaCommon::BuildingType>& GuestRoomTypes() {
+    using B = MaroviaCommon::BuildingType;
+    static const std::vector<B> types{B::GuestRoomLv1, B::GuestRoomLv2, B::PresidentialSuite};
+    return types;
+  }
 };
 
 }  // namespace Marovia

@@ -58,10 +58,10 @@ struct RecordingBuildings : Marovia::BuildingManager {
     log->push_back("Buildings.RecoverSingle " + std::to_string(row ? row->Id : -1));
     return engine::Task<void>::Completed();
   }
-  engine::Task<void> CreateBuilding(Marovia::BuildingUpgradeEntrance, MaroviaCommon::BuildingType, int32_t bId,
+  engine::Task<bool> CreateBuilding(Marovia::BuildingUpgradeEntrance, MaroviaCommon::BuildingType, int32_t bId,
                                     bool isDefault) override {
     log->push_back("Buildings.Create " + std::to_string(bId) + (isDefault ? " default" : ""));
-    return engine::Task<void>::Completed();
+    return engine::Task<bool>::FromResult(true);
   }
   void OnUpdate(float dt) override { log->push_back("Buildings.Update " + Num(dt)); }
   CallLog* log;
