@@ -7,7 +7,7 @@
 
 namespace Marovia {
 
-enum class BuildingItemType : int32_t {
+SYS_ENUM(BuildingItemType, int32_t,
   None = 0,
   Virtual = 1,
   Point = 2,
@@ -15,23 +15,18 @@ enum class BuildingItemType : int32_t {
   Employee = 5,
   DIYItem = 6,
   EmployeeUnlock = 7,
-  MergeItem = 8
-};
-SYS_ENUM_NAMES(BuildingItemType, None, Virtual, Point, Facility, Employee, DIYItem, EmployeeUnlock, MergeItem)
+  MergeItem = 8)
 
-enum class BuildingItemPoint : int32_t {
+SYS_ENUM(BuildingItemPoint, int32_t,
   CheckPoint = 0,
   LineUpPoint = 1,
   PayLineUpPoint = 2,
   PayLineUpNearestPoint = 3,
   EntrancePoint = 4,
   ConsultPoint = 5,
-  ActivityLineUpPoint = 6
-};
-SYS_ENUM_NAMES(BuildingItemPoint, CheckPoint, LineUpPoint, PayLineUpPoint, PayLineUpNearestPoint, EntrancePoint,
-               ConsultPoint, ActivityLineUpPoint)
+  ActivityLineUpPoint = 6)
 
-enum class PersonDir : int32_t {
+SYS_ENUM(PersonDir, int32_t,
   None = 0,
   LeftUp = 1,
   RigthUp = 2,
@@ -40,11 +35,9 @@ enum class PersonDir : int32_t {
   Left = 5,
   Right = 6,
   Up = 7,
-  Down = 8
-};
-SYS_ENUM_NAMES(PersonDir, None, LeftUp, RigthUp, LeftDown, RigthDown, Left, Right, Up, Down)
+  Down = 8)
 
-enum class EmployeeOriAnim : int32_t {
+SYS_ENUM(EmployeeOriAnim, int32_t,
   Front_idle = 0,
   Back_idle = 1,
   Front_write = 2,
@@ -53,12 +46,9 @@ enum class EmployeeOriAnim : int32_t {
   Front_promote = 5,
   Side_idle = 6,
   Front_cashregister = 7,
-  Front_click = 8
-};
-SYS_ENUM_NAMES(EmployeeOriAnim, Front_idle, Back_idle, Front_write, Front_records, Front_standidle, Front_promote,
-               Side_idle, Front_cashregister, Front_click)
+  Front_click = 8)
 
-enum class OperationType : int32_t {
+SYS_ENUM(OperationType, int32_t,
   None = 0,
   Cook = 1,
   Drink = 2,
@@ -71,9 +61,6 @@ enum class OperationType : int32_t {
   Consult = 9,
   Pay = 10,
   Chiropractic = 11,
-  TakeFood = 12
-};
-SYS_ENUM_NAMES(OperationType, None, Cook, Drink, Clean, Deal, Yoga, Cash, Sing, Order, Consult, Pay, Chiropractic,
-               TakeFood)
+  TakeFood = 12)
 
 }  // namespace Marovia
