@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <mutex>
 #include <stdexcept>
 #include <string>
@@ -26,12 +27,14 @@ class MainThreadDispatchTest : public testsupport::WorldTest {
     engine::Engine::SetMainThread();
   }
   static void Frame() { engine::Engine::Step(1.0f / 30.0f); }
-  // Steps frames until `done` holds (bounded, so a fault fails instead of hanging).
+  // Steps frames until `done` holds. The bound is wall time, not frames: a worker starved by a
+  // loaded machine must still find frames running, or joining it would hang; a fault fails after it.
   template <class F>
   static void StepUntil(F done) {
-    for (int i = 0; i < 2000 && !done(); ++i) {
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (!done() && std::chrono::steady_clock::now() < giveUp) {
       Frame();
-      std::this_thread::yield();
+      std::this_thread::sleep_for(std::chrono::microseconds(200));
     }
   }
 };
