@@ -98,6 +98,17 @@ class Spatial3DCell {
     end_ = end;
   }
 
+  // The box of child slot `index` of a split cell, read from the cuts (the box a child created
+  // there gets), so a walk need not touch the child itself to test it.
+  void ChildBox(int32_t index, engine::Vector3& start, engine::Vector3& end) const {
+    const auto qx = static_cast<size_t>(index % 5), qy = static_cast<size_t>((index / 5) % 5), qz = static_cast<size_t>(index / 25);
+    start = {cuts_[0][qx], cuts_[1][qy], cuts_[2][qz]};
+    end = {cuts_[0][qx + 1], cuts_[1][qy + 1], cuts_[2][qz + 1]};
+  }
+
+  // Per axis the six faces of the 5 x 5 x 5 grid of a split cell.
+  const std::array<std::array<float, 6>, 3>& Cuts() const { return cuts_; }
+
   int32_t ChildIndex(engine::Vector3 p) const {
     int32_t q[3];
     for (int a = 0; a < 3; ++a) {
@@ -239,12 +250,8 @@ class Spatial3DCell {
   }
 
   std::unique_ptr<Spatial3DCell> CreateContainer(int32_t index) {
-    int32_t q[3] = {index % 5, (index / 5) % 5, index / 25};
     engine::Vector3 start, end;
-    for (int a = 0; a < 3; ++a) {
-      start[a] = cuts_[a][static_cast<size_t>(q[a])];
-      end[a] = cuts_[a][static_cast<size_t>(q[a] + 1)];
-    }
+    ChildBox(index, start, end);
     return GetCell(start, end, false);
   }
 
