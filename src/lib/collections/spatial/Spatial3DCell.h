@@ -84,6 +84,7 @@ class Spatial3DCell {
     }
     start_ = {cuts_[0][0], cuts_[1][0], cuts_[2][0]};
     end_ = {cuts_[0][5], cuts_[1][5], cuts_[2][5]};
+    SetInverseSteps();
   }
   // The middle cell of the even 5 x 5 x 5 grid over this box (what an unsplit root shrinks to).
   void MiddleBox(engine::Vector3& start, engine::Vector3& end) const {
@@ -110,18 +111,7 @@ class Spatial3DCell {
   const std::array<std::array<float, 6>, 3>& Cuts() const { return cuts_; }
 
   int32_t ChildIndex(engine::Vector3 p) const {
-    int32_t q[3];
-    for (int a = 0; a < 3; ++a) {
-      const auto& c = cuts_[a];
-      float step = (c[5] - c[0]) / SubdivisionAmount;
-      float f = (p[a] - c[0]) / step;
-      int32_t k = f >= 4.0f ? 4 : (f > 0.0f ? static_cast<int32_t>(f) : 0);
-      // The stored cuts decide: a quotient rounded across one moves back.
-      while (k > 0 && p[a] < c[static_cast<size_t>(k)]) --k;
-      while (k < 4 && p[a] >= c[static_cast<size_t>(k + 1)]) ++k;
-      q[a] = k;
-    }
-    return q[0] + 5 * q[1] + 25 * q[2];
+    return AxisIndex(0, p.x) + 5 * AxisIndex(1, p.y) + 25 * AxisIndex(2, p.z);
   }
 
   // True when stored; false when refused as a duplicate (every count raised on the way is taken
@@ -240,6 +230,21 @@ class Spatial3DCell {
     pool.push_back(std::move(array));
   }
 
+  // The grid column of coordinate v on axis a: the last whose lower cut is at most v (0 below
+  // the first). The quotient only guesses it; the stored cuts decide, so the guess's rounding
+  // never matters.
+  int32_t AxisIndex(int a, float v) const {
+    const auto& c = cuts_[static_cast<size_t>(a)];
+    float f = (v - c[0]) * inverseStep_[static_cast<size_t>(a)];
+    int32_t k = f >= 4.0f ? 4 : (f > 0.0f ? static_cast<int32_t>(f) : 0);
+    while (k > 0 && v < c[static_cast<size_t>(k)]) --k;
+    while (k < 4 && v >= c[static_cast<size_t>(k + 1)]) ++k;
+    return k;
+  }
+  void SetInverseSteps() {
+    for (size_t a = 0; a < 3; ++a) inverseStep_[a] = SubdivisionAmount / (cuts_[a][5] - cuts_[a][0]);
+  }
+
   void SetEvenCuts() {
     for (int a = 0; a < 3; ++a) {
       float step = (end_[a] - start_[a]) / SubdivisionAmount;
@@ -247,6 +252,7 @@ class Spatial3DCell {
       cuts_[a][0] = start_[a];
       cuts_[a][5] = end_[a];
     }
+    SetInverseSteps();
   }
 
   std::unique_ptr<Spatial3DCell> CreateContainer(int32_t index) {
@@ -296,6 +302,7 @@ class Spatial3DCell {
 
   engine::Vector3 start_, end_;
   std::array<std::array<float, 6>, 3> cuts_{};
+  std::array<float, 3> inverseStep_{};
 };
 
 }  // namespace Stagio_Tools::Collections::Internals
