@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/math/Vector3.h"
+#include "lib/collections/spatial/InlineFirstAllocator.h"
 #include "runtime/core/StaticState.h"
 
 namespace Stagio_Tools::Collections::Internals {
@@ -37,11 +38,30 @@ class Spatial3DCell {
   // How a move ended: not found, moved, or merged onto an equal entry (one entry fewer).
   enum class MoveResult { NotFound, Moved, Merged };
 
-  std::vector<ItemEntry> Items;
+  // Room for the first entries (128 bytes of them) inside the cell: a walk or a search that
+  // reaches the cell finds them on its next cache lines instead of behind another pointer.
+  static constexpr size_t InlineEntries = sizeof(ItemEntry) >= 128 ? 1 : 128 / sizeof(ItemEntry);
+  struct InlineStore {
+    alignas(ItemEntry) unsigned char bytes[InlineEntries * sizeof(ItemEntry)];
+    bool used = false;
+  };
+  using ItemList = std::vector<ItemEntry, InlineFirstAllocator<ItemEntry, InlineStore>>;
+
+ private:
+  InlineStore inline_;  // before Items, which lives in it
+
+ public:
+  ItemList Items;
   std::unique_ptr<ChildArray> Children;
   int32_t TotalItemAmount = 0;
 
-  Spatial3DCell(engine::Vector3 start, engine::Vector3 end) : start_(start), end_(end) {}
+  Spatial3DCell(engine::Vector3 start, engine::Vector3 end)
+      : Items(InlineFirstAllocator<ItemEntry, InlineStore>(&inline_)), start_(start), end_(end) {
+    Items.reserve(InlineEntries);
+  }
+  // The entry list lives in the cell: cells stay where they were made.
+  Spatial3DCell(const Spatial3DCell&) = delete;
+  Spatial3DCell& operator=(const Spatial3DCell&) = delete;
 
   engine::Vector3 Start() const { return start_; }
   engine::Vector3 End() const { return end_; }
