@@ -134,6 +134,13 @@ class Spatial3DCell {
     return AxisIndex(0, p.x) + 5 * AxisIndex(1, p.y) + 25 * AxisIndex(2, p.z);
   }
 
+  // Starts fetching a cell's first cache lines (its first entries and its list and child fields)
+  // at once, instead of one after the other as the fields are read. A null cell is fine.
+  static void Prefetch(const Spatial3DCell* cell) {
+    const char* lines = reinterpret_cast<const char*>(cell);
+    for (size_t at = 0; at < std::min<size_t>(sizeof(Spatial3DCell), 192); at += 64) __builtin_prefetch(lines + at);
+  }
+
   // True when stored; false when refused as a duplicate (every count raised on the way is taken
   // back).
   bool AddItem(const T& item, engine::Vector3 position, int32_t depth, bool testForDuplicate) {
@@ -142,6 +149,7 @@ class Spatial3DCell {
       int32_t i = ChildIndex(position);
       auto& child = (*Children)[static_cast<size_t>(i)];
       if (!child) child = CreateContainer(i);
+      Prefetch(child.get());
       if (child->AddItem(item, position, depth + 1, testForDuplicate)) return true;
       --TotalItemAmount;
       if (child->TotalItemAmount == 0) Pool(std::move(child));
@@ -161,6 +169,7 @@ class Spatial3DCell {
     while (cell->Children) {
       cell = (*cell->Children)[static_cast<size_t>(cell->ChildIndex(position))].get();
       if (cell == nullptr) return false;
+      Prefetch(cell);
     }
     return cell->Find(item, position, -1) >= 0;
   }
@@ -174,6 +183,7 @@ class Spatial3DCell {
       return true;
     }
     auto& child = (*Children)[static_cast<size_t>(ChildIndex(position))];
+    Prefetch(child.get());
     if (!child || !child->RemoveItem(item, position)) return false;
     --TotalItemAmount;
     AfterChildLost(child);
@@ -183,8 +193,9 @@ class Spatial3DCell {
   MoveResult MoveItem(const T& item, engine::Vector3 from, engine::Vector3 to, int32_t depth, bool testForDuplicate) {
     if (Children) {
       int32_t i = ChildIndex(from);
+      auto& child = (*Children)[static_cast<size_t>(i)];
+      Prefetch(child.get());  // while the index of `to` is worked out
       if (i == ChildIndex(to)) {
-        auto& child = (*Children)[static_cast<size_t>(i)];
         if (!child) return MoveResult::NotFound;
         MoveResult r = child->MoveItem(item, from, to, depth + 1, testForDuplicate);
         if (r == MoveResult::Merged) {

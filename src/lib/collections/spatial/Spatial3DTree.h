@@ -5,7 +5,6 @@
 // position falls outside and shrinks back towards its initial size after removals. Positions
 // that are not finite, or that only a growth beyond the float range could reach, are refused,
 // as are sizes that are not positive.
-#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -178,9 +177,7 @@ class Spatial3DTree final : public IPoint3DCollection<T> {
                                                       {cuts[0][qx + 1], cuts[1][qy + 1], cuts[2][qz + 1]}))
                 continue;
               pending_[i >> 6] |= uint64_t{1} << (i & 63);
-              // The cell's first lines: its first entries and the list and child fields.
-              const char* lines = reinterpret_cast<const char*>(child);
-              for (size_t at = 0; at < std::min<size_t>(sizeof(Cell), 192); at += 64) __builtin_prefetch(lines + at);
+              Cell::Prefetch(child);
             }
           }
         }
