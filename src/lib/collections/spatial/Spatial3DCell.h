@@ -264,7 +264,7 @@ class Spatial3DCell {
   // The grid column of coordinate v on axis a: the last whose lower cut is at most v (0 below
   // the first). The quotient only guesses it; the stored cuts decide, so the guess's rounding
   // never matters.
-  int32_t AxisIndex(int a, float v) const {
+  [[gnu::always_inline]] int32_t AxisIndex(int a, float v) const {
     const auto& c = cuts_[static_cast<size_t>(a)];
     float f = (v - c[0]) * inverseStep_[static_cast<size_t>(a)];
     int32_t k = f >= 4.0f ? 4 : (f > 0.0f ? static_cast<int32_t>(f) : 0);
