@@ -91,18 +91,26 @@ void SteadyMoves(benchmark::State& state, Collection& c) {
   std::uniform_real_distribution<float> step(-0.5f, 0.5f);
   std::vector<Vector3> moves;
   for (int i = 0; i < 10000; ++i) moves.push_back({step(rng), step(rng), step(rng)});
-  // Steady: every other round takes the points back, so the tree cycles through the same shapes.
-  float sign = 1.0f;
+  // Steady: every other round takes the points back to exactly where they started, so the tree
+  // cycles through the same two shapes (points shifted and back by a sign would drift off the
+  // faces they are clamped to).
+  std::vector<Vector3> shifted;
+  for (int i = 0; i < 10000; ++i) {
+    Vector3 to = points[static_cast<size_t>(i * 7 % kPoints)] + moves[static_cast<size_t>(i)];
+    shifted.push_back(Vector3::Max(Vector3::Min(to, Vector3(kSide / 2, kSide / 2, kSide / 2)), Vector3(-kSide / 2, -kSide / 2, -kSide / 2)));
+  }
+  bool out = false;
   auto run = [&] {
-    sign = -sign;
+    out = !out;
     for (int i = 0; i < 10000; ++i) {
       size_t k = static_cast<size_t>(i * 7 % kPoints);
-      Vector3 to = points[k] + moves[static_cast<size_t>(i)] * sign;
-      to = Vector3::Max(Vector3::Min(to, Vector3(kSide / 2, kSide / 2, kSide / 2)), Vector3(-kSide / 2, -kSide / 2, -kSide / 2));
-      if (c.MoveItem(static_cast<int32_t>(k), points[k], to)) points[k] = to;
+      Vector3 from = out ? points[k] : shifted[static_cast<size_t>(i)], to = out ? shifted[static_cast<size_t>(i)] : points[k];
+      if (!c.MoveItem(static_cast<int32_t>(k), from, to)) std::abort();
     }
   };
-  for (int w = 0; w < 4; ++w) run();  // warm the caches
+  // Warm the pools and let pooled cells settle with entry lists long enough (a cell taken back
+  // from the pool may have held fewer entries before); a few rounds allocate once or twice.
+  for (int w = 0; w < 8; ++w) run();
   long allocations = 0;
   for (auto _ : state) {
     long before = gAllocations.load(std::memory_order_relaxed);

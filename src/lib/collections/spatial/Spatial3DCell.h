@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/math/Vector3.h"
+#include "lib/collections/spatial/InlineFirstAllocator.h"
 #include "runtime/core/StaticState.h"
 
 namespace Stagio_Tools::Collections::Internals {
@@ -37,11 +38,30 @@ class Spatial3DCell {
   // How a move ended: not found, moved, or merged onto an equal entry (one entry fewer).
   enum class MoveResult { NotFound, Moved, Merged };
 
-  std::vector<ItemEntry> Items;
+  // Room for the first entries (128 bytes of them) inside the cell: a walk or a search that
+  // reaches the cell finds them on its next cache lines instead of behind another pointer.
+  static constexpr size_t InlineEntries = sizeof(ItemEntry) >= 128 ? 1 : 128 / sizeof(ItemEntry);
+  struct InlineStore {
+    alignas(ItemEntry) unsigned char bytes[InlineEntries * sizeof(ItemEntry)];
+    bool used = false;
+  };
+  using ItemList = std::vector<ItemEntry, InlineFirstAllocator<ItemEntry, InlineStore>>;
+
+ private:
+  InlineStore inline_;  // before Items, which lives in it
+
+ public:
+  ItemList Items;
   std::unique_ptr<ChildArray> Children;
   int32_t TotalItemAmount = 0;
 
-  Spatial3DCell(engine::Vector3 start, engine::Vector3 end) : start_(start), end_(end) {}
+  Spatial3DCell(engine::Vector3 start, engine::Vector3 end)
+      : Items(InlineFirstAllocator<ItemEntry, InlineStore>(&inline_)), start_(start), end_(end) {
+    Items.reserve(InlineEntries);
+  }
+  // The entry list lives in the cell: cells stay where they were made.
+  Spatial3DCell(const Spatial3DCell&) = delete;
+  Spatial3DCell& operator=(const Spatial3DCell&) = delete;
 
   engine::Vector3 Start() const { return start_; }
   engine::Vector3 End() const { return end_; }
@@ -84,6 +104,7 @@ class Spatial3DCell {
     }
     start_ = {cuts_[0][0], cuts_[1][0], cuts_[2][0]};
     end_ = {cuts_[0][5], cuts_[1][5], cuts_[2][5]};
+    SetInverseSteps();
   }
   // The middle cell of the even 5 x 5 x 5 grid over this box (what an unsplit root shrinks to).
   void MiddleBox(engine::Vector3& start, engine::Vector3& end) const {
@@ -98,19 +119,26 @@ class Spatial3DCell {
     end_ = end;
   }
 
+  // The box of child slot `index` of a split cell, read from the cuts (the box a child created
+  // there gets), so a walk need not touch the child itself to test it.
+  void ChildBox(int32_t index, engine::Vector3& start, engine::Vector3& end) const {
+    const auto qx = static_cast<size_t>(index % 5), qy = static_cast<size_t>((index / 5) % 5), qz = static_cast<size_t>(index / 25);
+    start = {cuts_[0][qx], cuts_[1][qy], cuts_[2][qz]};
+    end = {cuts_[0][qx + 1], cuts_[1][qy + 1], cuts_[2][qz + 1]};
+  }
+
+  // Per axis the six faces of the 5 x 5 x 5 grid of a split cell.
+  const std::array<std::array<float, 6>, 3>& Cuts() const { return cuts_; }
+
   int32_t ChildIndex(engine::Vector3 p) const {
-    int32_t q[3];
-    for (int a = 0; a < 3; ++a) {
-      const auto& c = cuts_[a];
-      float step = (c[5] - c[0]) / SubdivisionAmount;
-      float f = (p[a] - c[0]) / step;
-      int32_t k = f >= 4.0f ? 4 : (f > 0.0f ? static_cast<int32_t>(f) : 0);
-      // The stored cuts decide: a quotient rounded across one moves back.
-      while (k > 0 && p[a] < c[static_cast<size_t>(k)]) --k;
-      while (k < 4 && p[a] >= c[static_cast<size_t>(k + 1)]) ++k;
-      q[a] = k;
-    }
-    return q[0] + 5 * q[1] + 25 * q[2];
+    return AxisIndex(0, p.x) + 5 * AxisIndex(1, p.y) + 25 * AxisIndex(2, p.z);
+  }
+
+  // Starts fetching a cell's first cache lines (its first entries and its list and child fields)
+  // at once, instead of one after the other as the fields are read. A null cell is fine.
+  static void Prefetch(const Spatial3DCell* cell) {
+    const char* lines = reinterpret_cast<const char*>(cell);
+    for (size_t at = 0; at < std::min<size_t>(sizeof(Spatial3DCell), 192); at += 64) __builtin_prefetch(lines + at);
   }
 
   // True when stored; false when refused as a duplicate (every count raised on the way is taken
@@ -121,6 +149,7 @@ class Spatial3DCell {
       int32_t i = ChildIndex(position);
       auto& child = (*Children)[static_cast<size_t>(i)];
       if (!child) child = CreateContainer(i);
+      Prefetch(child.get());
       if (child->AddItem(item, position, depth + 1, testForDuplicate)) return true;
       --TotalItemAmount;
       if (child->TotalItemAmount == 0) Pool(std::move(child));
@@ -140,6 +169,7 @@ class Spatial3DCell {
     while (cell->Children) {
       cell = (*cell->Children)[static_cast<size_t>(cell->ChildIndex(position))].get();
       if (cell == nullptr) return false;
+      Prefetch(cell);
     }
     return cell->Find(item, position, -1) >= 0;
   }
@@ -153,6 +183,7 @@ class Spatial3DCell {
       return true;
     }
     auto& child = (*Children)[static_cast<size_t>(ChildIndex(position))];
+    Prefetch(child.get());
     if (!child || !child->RemoveItem(item, position)) return false;
     --TotalItemAmount;
     AfterChildLost(child);
@@ -162,8 +193,9 @@ class Spatial3DCell {
   MoveResult MoveItem(const T& item, engine::Vector3 from, engine::Vector3 to, int32_t depth, bool testForDuplicate) {
     if (Children) {
       int32_t i = ChildIndex(from);
+      auto& child = (*Children)[static_cast<size_t>(i)];
+      Prefetch(child.get());  // while the index of `to` is worked out
       if (i == ChildIndex(to)) {
-        auto& child = (*Children)[static_cast<size_t>(i)];
         if (!child) return MoveResult::NotFound;
         MoveResult r = child->MoveItem(item, from, to, depth + 1, testForDuplicate);
         if (r == MoveResult::Merged) {
@@ -229,6 +261,21 @@ class Spatial3DCell {
     pool.push_back(std::move(array));
   }
 
+  // The grid column of coordinate v on axis a: the last whose lower cut is at most v (0 below
+  // the first). The quotient only guesses it; the stored cuts decide, so the guess's rounding
+  // never matters.
+  [[gnu::always_inline]] int32_t AxisIndex(int a, float v) const {
+    const auto& c = cuts_[static_cast<size_t>(a)];
+    float f = (v - c[0]) * inverseStep_[static_cast<size_t>(a)];
+    int32_t k = f >= 4.0f ? 4 : (f > 0.0f ? static_cast<int32_t>(f) : 0);
+    while (k > 0 && v < c[static_cast<size_t>(k)]) --k;
+    while (k < 4 && v >= c[static_cast<size_t>(k + 1)]) ++k;
+    return k;
+  }
+  void SetInverseSteps() {
+    for (size_t a = 0; a < 3; ++a) inverseStep_[a] = SubdivisionAmount / (cuts_[a][5] - cuts_[a][0]);
+  }
+
   void SetEvenCuts() {
     for (int a = 0; a < 3; ++a) {
       float step = (end_[a] - start_[a]) / SubdivisionAmount;
@@ -236,15 +283,12 @@ class Spatial3DCell {
       cuts_[a][0] = start_[a];
       cuts_[a][5] = end_[a];
     }
+    SetInverseSteps();
   }
 
   std::unique_ptr<Spatial3DCell> CreateContainer(int32_t index) {
-    int32_t q[3] = {index % 5, (index / 5) % 5, index / 25};
     engine::Vector3 start, end;
-    for (int a = 0; a < 3; ++a) {
-      start[a] = cuts_[a][static_cast<size_t>(q[a])];
-      end[a] = cuts_[a][static_cast<size_t>(q[a] + 1)];
-    }
+    ChildBox(index, start, end);
     return GetCell(start, end, false);
   }
 
@@ -289,6 +333,7 @@ class Spatial3DCell {
 
   engine::Vector3 start_, end_;
   std::array<std::array<float, 6>, 3> cuts_{};
+  std::array<float, 3> inverseStep_{};
 };
 
 }  // namespace Stagio_Tools::Collections::Internals

@@ -5,6 +5,7 @@
 // position falls outside and shrinks back towards its initial size after removals. Positions
 // that are not finite, or that only a growth beyond the float range could reach, are refused,
 // as are sizes that are not positive.
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <iterator>
@@ -29,6 +30,8 @@ class Spatial3DTree final : public IPoint3DCollection<T> {
     const Cell* cell = nullptr;
     int32_t ChildIndex = 0;
     bool Flag = false;
+    // The children of `cell` after ChildIndex that meet the shape (bit i for child i).
+    uint64_t Pending[2] = {0, 0};
   };
 
   explicit Spatial3DTree(bool allowDuplicates) : Spatial3DTree({3, 3, 3}, {0, 0, 0}, allowDuplicates) {}
@@ -136,6 +139,7 @@ class Spatial3DTree final : public IPoint3DCollection<T> {
         stack_.reserve(64);
         cell_ = tree->root_.get();
         inside_ = shape->ContainsAabb(cell_->Start(), cell_->End());
+        Enter();
         Advance();
       }
       void Finish() {
@@ -144,13 +148,49 @@ class Spatial3DTree final : public IPoint3DCollection<T> {
       }
       bool Pop() {
         if (stack_.empty()) return false;
-        PathEntry e = stack_.back();
-        stack_.pop_back();
+        const PathEntry& e = stack_.back();
         cell_ = e.cell;
-        child_ = e.ChildIndex + 1;
         inside_ = e.Flag;
+        pending_[0] = e.Pending[0];
+        pending_[1] = e.Pending[1];
         entry_ = 0;
+        stack_.pop_back();
         return true;
+      }
+      // Makes cell_ current from its start. A split cell has its children tested against the
+      // shape at once (each child's box once, in index order), so the cells and entry lists to
+      // be read next are fetched together instead of one cache miss after another.
+      void Enter() {
+        entry_ = 0;
+        pending_[0] = pending_[1] = 0;
+        if (!cell_->Children) return;
+        const auto& children = *cell_->Children;
+        const auto& cuts = cell_->Cuts();
+        int32_t i = 0;
+        for (size_t qz = 0; qz < 5; ++qz) {
+          for (size_t qy = 0; qy < 5; ++qy) {
+            for (size_t qx = 0; qx < 5; ++qx, ++i) {
+              const Cell* child = children[static_cast<size_t>(i)].get();
+              if (child == nullptr) continue;
+              // The box ChildBox gives, without its divisions.
+              if (!inside_ && !shape_->IntersectsAabb({cuts[0][qx], cuts[1][qy], cuts[2][qz]},
+                                                      {cuts[0][qx + 1], cuts[1][qy + 1], cuts[2][qz + 1]}))
+                continue;
+              pending_[i >> 6] |= uint64_t{1} << (i & 63);
+              Cell::Prefetch(child);
+            }
+          }
+        }
+      }
+      // The next child to visit, or -1.
+      int32_t TakePending() {
+        for (int w = 0; w < 2; ++w) {
+          if (pending_[w] == 0) continue;
+          int32_t i = w * 64 + std::countr_zero(pending_[w]);
+          pending_[w] &= pending_[w] - 1;
+          return i;
+        }
+        return -1;
       }
       void Advance() {
         current_ = nullptr;
@@ -171,23 +211,23 @@ class Spatial3DTree final : public IPoint3DCollection<T> {
             if (!Pop()) return Finish();
             continue;
           }
-          if (child_ >= Cell::ChildCount) {
+          int32_t i = TakePending();
+          if (i < 0) {
             if (!Pop()) return Finish();
             continue;
           }
-          int32_t i = child_++;
           const Cell* child = (*cell_->Children)[static_cast<size_t>(i)].get();
-          if (child == nullptr) continue;
+          if (child == nullptr) continue;  // the tree changed since the cell was entered
           bool childInside = inside_;
           if (!inside_) {
-            if (!shape_->IntersectsAabb(child->Start(), child->End())) continue;
-            childInside = shape_->ContainsAabb(child->Start(), child->End());
+            engine::Vector3 start, end;
+            cell_->ChildBox(i, start, end);
+            childInside = shape_->ContainsAabb(start, end);
           }
-          stack_.push_back({cell_, i, inside_});
+          stack_.push_back({cell_, i, inside_, {pending_[0], pending_[1]}});
           cell_ = child;
-          child_ = 0;
-          entry_ = 0;
           inside_ = childInside;
+          Enter();
         }
       }
 
@@ -196,7 +236,8 @@ class Spatial3DTree final : public IPoint3DCollection<T> {
       int32_t version_ = 0;
       std::vector<PathEntry> stack_;
       const Cell* cell_ = nullptr;
-      int32_t child_ = 0, entry_ = 0;
+      int32_t entry_ = 0;
+      uint64_t pending_[2] = {0, 0};
       bool inside_ = false;
       const typename Cell::ItemEntry* current_ = nullptr;
     };

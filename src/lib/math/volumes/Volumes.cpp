@@ -10,7 +10,6 @@ using engine::Vector3;
 
 namespace {
 Vector3 Abs(Vector3 v) { return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)}; }
-bool AllLessEqual(Vector3 a, Vector3 b) { return a.x <= b.x && a.y <= b.y && a.z <= b.z; }
 }  // namespace
 
 Aabb::Aabb(Vector3 center, Vector3 size) {
@@ -19,28 +18,7 @@ Aabb::Aabb(Vector3 center, Vector3 size) {
   max = center + half;
 }
 
-bool Aabb::ContainsPoint(Vector3 point) const { return AllLessEqual(min, point) && AllLessEqual(point, max); }
-bool Aabb::IntersectsAabb(Vector3 start, Vector3 end) const { return AllLessEqual(min, end) && AllLessEqual(start, max); }
-bool Aabb::ContainsAabb(Vector3 start, Vector3 end) const { return AllLessEqual(min, start) && AllLessEqual(end, max); }
-
 Sphere::Sphere(Vector3 center_, float radius) : center(center_), squareRadius(radius * radius) {}
-
-bool Sphere::ContainsPoint(Vector3 point) const { return (point - center).sqrMagnitude() <= squareRadius; }
-
-bool Sphere::IntersectsAabb(Vector3 start, Vector3 end) const {
-  Vector3 c;
-  for (int i = 0; i < 3; ++i) c[i] = center[i] < start[i] ? start[i] : (center[i] > end[i] ? end[i] : center[i]);
-  return (c - center).sqrMagnitude() <= squareRadius;
-}
-
-bool Sphere::ContainsAabb(Vector3 start, Vector3 end) const {
-  float sum = 0.0f;
-  for (int i = 0; i < 3; ++i) {
-    float d = std::fmax(std::fabs(start[i] - center[i]), std::fabs(end[i] - center[i]));
-    sum += d * d;
-  }
-  return sum <= squareRadius;
-}
 
 VolumePlane::VolumePlane(Vector3 normal, float distance_) : negNormal(-normal.normalized()), distance(distance_) {}
 

@@ -59,8 +59,9 @@ void CheckOctree(const Stagio_Tools::Collections::PointOctree<T>& tree) {
   ASSERT_EQ(leavesSeen, tree.LeafCount());
 }
 
-// Every cell's count, every split cell's share (at least 32), no empty child, and every entry
-// inside its cell and reached from the root by descent.
+// Every cell's count, every split cell's share (at least 32), no empty child, every child's box
+// the one its parent's grid gives, and every entry inside its cell and reached from the root by
+// descent.
 template <class T>
 void CheckCellTree(const Stagio_Tools::Collections::Spatial3DTree<T>& tree) {
   using Cell = Stagio_Tools::Collections::Internals::Spatial3DCell<T>;
@@ -86,9 +87,16 @@ void CheckCellTree(const Stagio_Tools::Collections::Spatial3DTree<T>& tree) {
     ASSERT_TRUE(cell->Items.empty());
     ASSERT_GE(cell->TotalItemAmount, Cell::MinimumChildren) << "a split cell should have folded";
     int32_t sum = 0;
-    for (const auto& child : *cell->Children) {
+    for (int32_t i = 0; i < Cell::ChildCount; ++i) {
+      const auto& child = (*cell->Children)[static_cast<size_t>(i)];
       if (!child) continue;
       ASSERT_GT(child->TotalItemAmount, 0) << "an empty child stays";
+      // Shape casts test a child by the box its parent's cuts give.
+      engine::Vector3 start, end;
+      cell->ChildBox(i, start, end);
+      ASSERT_TRUE(start.x == child->Start().x && start.y == child->Start().y && start.z == child->Start().z &&
+                  end.x == child->End().x && end.y == child->End().y && end.z == child->End().z)
+          << "child " << i << " box " << child->Start().ToString() << " - " << child->End().ToString();
       sum += child->TotalItemAmount;
       stack.push_back(child.get());
     }
