@@ -23,7 +23,12 @@
 #include "game/floor/MaroviaFloor.h"
 #include "game/state/MaroviaManager.h"
 #include "runtime/text/Formatter.h"
+#include "data/config/records/ActivityConfigRecords.h"
+#include "data/records/FeatureRecords.h"
 #include "ui/building/BuildingOptionView.h"
+#include "ui/building/BuildingUiExecutors.h"
+#include "ui/building/DiyUIMsg.h"
+#include "ui/building/LockAreaView.h"
 #include "runtime/core/EnumNames.h"
 #include "runtime/math/Math.h"
 #include "ui/hud/HudExecutors.h"
@@ -91,6 +96,103 @@ void BuildingManager::SetInitialWater() {
   if (p.Water == 0) saveModel_->SetWater(firstEffect(UseWaterBuildingId));
   if (p.Power == 0) saveModel_->SetPower(firstEffect(UsePowerBuildingId));
   if (p.MaxOil == 0) saveModel_->SetOilMax(firstEffect(UseFuelBuildingId));
+}
+
+void BuildingManager::FocusLowerHoldBuilding(B bType) {
+  int32_t id = 0;
+  switch (bType) {
+    case B::LH_WaterRoom: id = UseWaterBuildingId; break;
+    case B::LH_PowerRoom: id = UsePowerBuildingId; break;
+    case B::LH_DynamicRoom: id = UseFuelBuildingId; break;
+    default: return;
+  }
+  auto* diy = scope_ ? scope_->Get<DiyUIExecutor>(false) : nullptr;
+  if (!diy) return;
+  diy->Show();
+  diy->Invoke(static_cast<int32_t>(DiyUIMsg::EnterUpgrade), sys::MakeArgs(id, BuildingUpgradeEntrance::None));
+}
+
+int32_t BuildingManager::RewardVideoCoin(int32_t multiple) {
+  int64_t sum = 0;
+  for (Building* b : GetAllBuildings(false)) {
+    const BuildingConfig* row = GetBuildingInfo(b->Data->Id);
+    b->Data->RefreshBuff(row);
+    sum += static_cast<int64_t>(row ? row->Earning() : 0) + b->Data->Buff().Earning;
+  }
+  // Widened: many buildings times a large multiple stays a coin amount instead of wrapping.
+  const double product = static_cast<double>(multiple) * static_cast<double>(sum);
+  return sys::SaturatingCast<int32_t>(product);
+}
+
+int32_t BuildingManager::ShopRewardCoin(int32_t multiple) const {
+  const int32_t reward = assetsManager_ && saveModel_ ? assetsManager_->GetMaroviaLvGradeReward(saveModel_->GetLv()) : 0;
+  return sys::SaturatingCast<int32_t>(static_cast<double>(multiple) * static_cast<double>(reward));
+}
+
+float BuildingManager::ShopRewardCoin(float multiple) const {
+  const int32_t reward = assetsManager_ && saveModel_ ? assetsManager_->GetMaroviaLvGradeReward(saveModel_->GetLv()) : 0;
+  return multiple * static_cast<float>(reward);
+}
+
+BigNum BuildingManager::GetResidentInCome(const VisitorConfig& vConfig, const BuildingConfig& bConfig) {
+  const float x = bConfig.ResidentCoefficient * static_cast<float>(vConfig.HousingIncome) *
+                  static_cast<float>(bConfig.ChargingTime()) / 60.0f;
+  return BigNum(std::floor(static_cast<double>(x)), 0);
+}
+
+namespace {
+ActivityPropInfo PropEntry(const std::vector<ActivityPropInfo>& infos, int32_t completeCount) {
+  if (infos.empty()) return {};
+  std::vector<int32_t> starts;
+  starts.reserve(infos.size());
+  for (const auto& i : infos) starts.push_back(i.Start);
+  return infos[BuildingManager::PropEntryIndex(starts, completeCount)];
+}
+}  // namespace
+
+ActivityPropInfo BuildingManager::GetActivityPropCount(MaroviaCommon::ActivityId activityId,
+                                                       int32_t completeCount) const {
+  if (!assetsManager_) return {};
+  const auto* row = assetsManager_->ActivityPropConfigDic.Find(activityId);
+  return row && *row ? PropEntry((*row)->Infos, completeCount) : ActivityPropInfo{};
+}
+
+ActivityPropInfo BuildingManager::GetBuildingPropCount(const BuildingSaveData& bData) const {
+  if (!assetsManager_) return {};
+  return PropEntry(assetsManager_->GetMergeEventConfig(bData.Id).Infos, bData.MergeCompleteCount);
+}
+
+void BuildingManager::UnlockBuildings(int32_t floorId) {
+  if (body_) (void)body_->tasks().Run(UnlockBuildingsAsync(floorId));
+}
+
+engine::Task<void> BuildingManager::UnlockBuildingsAsync(int32_t floorId) {
+  if (!body_ || !assetsManager_ || !saveModel_) co_return;
+  engine::Ref<MaroviaFloor>* floorRef = body_->GetFloorDic().Find(floorId);
+  if (!floorRef || !floorRef->Get()) co_return;
+  std::vector<const BuildingConfig*> rows;
+  for (const auto& [id, row] : assetsManager_->BuildingInfoDic) {
+    if (row && row->Floor == floorId && assetsManager_->ContentPresent(assetsManager_->QueryAssetDeliveryTypeByBId(id)))
+      rows.push_back(row.get());
+  }
+  std::vector<int32_t> areas;
+  for (const BuildingConfig* row : rows) {
+    if (saveModel_->LoadBuildingData(row->Id)) continue;
+    co_await CreateBuilding(BuildingUpgradeEntrance::None, row->BType, row->Id, true);
+    const bool open = saveModel_->LockRubbishAreaData && saveModel_->LockRubbishAreaData->IsAreaUnlock(row->ShadowID);
+    if (!open && std::find(areas.begin(), areas.end(), row->ShadowID) == areas.end()) areas.push_back(row->ShadowID);
+  }
+  floorRef = body_->GetFloorDic().Find(floorId);
+  MaroviaFloor* floor = floorRef ? floorRef->Get() : nullptr;
+  for (int32_t area : areas) {
+    engine::Ref<LockAreaView>* view = floor ? floor->LockAreaViews.Find(area) : nullptr;
+    if (view && view->Get()) (*view)->OnClearBtnClick();
+  }
+  if (jps_) jps_->Bake(floorId);
+  if (mainUI_) {
+    mainUI_->Invoke(static_cast<int32_t>(MainPanelMsg::RefreshCapacity), {});
+    mainUI_->Invoke(static_cast<int32_t>(MainPanelMsg::CompleteBuild), {});
+  }
 }
 
 const BuildingConfig* BuildingManager::GetBuildingInfo(int32_t bId) const {
@@ -446,6 +548,7 @@ engine::Task<void> BuildingManager::RecoverSingleBuilding(const BuildingConfig* 
   obj->SetName(name);
   RegisterBuilding(building, buildingData->Type, id);
   obj->SetActive(true);
+  if (!building->ThisScope()) building->SetLifeScope(scope_);  // outside the game scope's own type
   building->Init();
   if (buildingData->IsUpgrading() && buildingData->UpgradeTs().TotalSeconds() < 0) {
     HandleUpgradeBuildData(BuildingUpgradeEntrance::None, buildingData);
@@ -483,6 +586,7 @@ engine::Task<Building*> BuildingManager::GetBuildingObj(const BuildingConfig* bu
   }
   obj->SetName(name);
   building->transform()->SetLocalPosition(GetBuildingPos(buildConfig->Id));
+  if (!building->ThisScope()) building->SetLifeScope(scope_);
   building->Init();
   co_return building;
 }
