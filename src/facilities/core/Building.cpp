@@ -290,9 +290,21 @@ const BuildingConfigLevel* Building::NextLevelInfo() const {
 
 void Building::Upgrade() {
   if (IsMaxLevel()) return;
-  BuildingManager::I().HandleUpgradeBuildData(Entrance, Data);
+  BuildingManager& bm = BuildingManager::I();
+  // The decorations the next level offers are new to the player.
+  if (UpgradeConfig && Data->Level >= 1 && Data->Level - 1 < static_cast<int32_t>(UpgradeConfig->Upgrade.size())) {
+    const auto& next = UpgradeConfig->Upgrade[static_cast<size_t>(Data->Level - 1)];
+    if (!next.DIYIds.empty()) {
+      if (!Data->RedDotDIYItemIds) Data->RedDotDIYItemIds = std::make_shared<std::vector<std::string>>();
+      Data->RedDotDIYItemIds->insert(Data->RedDotDIYItemIds->end(), next.DIYIds.begin(), next.DIYIds.end());
+    }
+  }
+  bm.HandleUpgradeBuildData(Entrance, Data);
+  if (Config) bm.ReplenishNormalVisitors(Config->Tag);
   HandleTriggersByLevel(false, false);
-  BuildingManager::I().RefreshUseWaterAndElectric();
+  FsmBuildingUpgrade();
+  bm.RefreshUseWaterAndElectric();
+  if (MaroviaManager::I().CurDiyMode() == DIYMode::None) FsmContinueToRun();
 }
 
 void Building::CompleteBuild() {
@@ -333,10 +345,6 @@ void Building::OnPointerClick(engine::PointerEventData& eventData) {
   if (!diy) return;
   diy->Show();
   diy->Invoke(static_cast<int32_t>(DiyUIMsg::EnterUpgrade), sys::MakeArgs(bId, BuildingUpgradeEntrance::Interface_build));
-}
-
-void Building::RefreshCollectCoin(bool) {
-  // The bubble view shows Data->StoreCoin and StoreCoinCount; none is placed in the templates yet.
 }
 
 void Building::OnTapCollectCoinView() {

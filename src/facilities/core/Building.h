@@ -116,8 +116,6 @@ class Building : public Vosk::MonoBase, public engine::IPointerClickHandler {
   // A tap on the built content opens its upgrade in the building panel; nothing on a site, in
   // decoration mode, on the foredeck or while the click gate refuses.
   void OnPointerClick(engine::PointerEventData& eventData) override;
-  // The stored coins on the bubble, when there is one.
-  void RefreshCollectCoin(bool anim);
   // The bubble's tap: books the stored coins and, in every case, frees the visitor waiting to pay.
   void OnTapCollectCoinView();
 

@@ -34,6 +34,11 @@
 #include "ui/hud/HudExecutors.h"
 #include "ui/hud/MainPanelMsg.h"
 #include "ui/hud/UICommon.h"
+#include "common/audio/AudioCommon.h"
+#include "common/audio/AudioManager.h"
+#include "data/records/VisitorRecords.h"
+#include "online/track/TrackManager.h"
+#include "voyage/VoyageManagers.h"
 
 namespace Marovia {
 
@@ -74,6 +79,9 @@ void BuildingManager::Init(MaroviaBodyCtrl* body, Vosk::ILifeScope* scope, engin
   mainUI_ = scope ? scope->Get<MainUIExecutor>(false) : nullptr;
   settingsModel_ = scope ? scope->Get<MaroviaGlobalSettingsModel>(false) : nullptr;
   jps_ = scope ? scope->Get<DeckJPSUtility>(false) : nullptr;
+  track_ = scope ? scope->Get<TrackManager>(false) : nullptr;
+  buildSpeedUp_ = scope ? scope->Get<BuildSpeedUpUIExecutor>(false) : nullptr;
+  sailing_ = scope ? scope->Get<SailingManager>(false) : nullptr;
   _unrecoveredBIds.clear();
   AllServiceCenterDic.Clear();
   _allBuilding.Clear();
@@ -339,6 +347,7 @@ void BuildingManager::AddUpdateBuilding(Building* building) {
 }
 
 void BuildingManager::RemoveUpdateBuilding(Building* building) {
+  if (buildSpeedUp_) buildSpeedUp_->Hide(true, true);
   _updateBuildings.erase(std::remove(_updateBuildings.begin(), _updateBuildings.end(), building),
                          _updateBuildings.end());
   RefreshBusyBuildEngineer();
@@ -348,8 +357,34 @@ void BuildingManager::RemoveUpdateBuilding(Building* building) {
 void BuildingManager::CompleteBuild(Building* building) {
   HandleCompleteBuildData(building);
   RemoveUpdateBuilding(building);
+  if (BuildingOptionView* view = body_ ? body_->GetBuildingOptionView(building->bId) : nullptr) view->Refresh();
+  AudioManager::PlayOnce(AudioCommon::Build_Complete);
+  const BuildingConfig* row = GetBuildingInfo(building->Data->Id);
+  if (row) ReplenishNormalVisitors(row->Tag);
   if (mainUI_) mainUI_->Invoke(static_cast<int32_t>(MainPanelMsg::CompleteBuild), {});
   RefreshEmployeeManagementInfo(false);
+}
+
+int32_t BuildingManager::ReplenishNormalVisitors(BuildingTag tag) {
+  if (tag != BuildingTag::GuestRoom) return 0;
+  if (sailing_ && sailing_->IsAtPort()) return 0;
+  const int32_t saved = saveModel_ && saveModel_->VisitorIdSaveData
+                            ? static_cast<int32_t>(saveModel_->VisitorIdSaveData->AllIds.size())
+                            : 0;
+  const int32_t n = std::max(0, MaroviaManager::I().GetTotalCapacity() - saved);
+  // Each one boards through the people subsystem and the deck controller.
+  if (mainUI_) mainUI_->Invoke(static_cast<int32_t>(MainPanelMsg::RefreshCapacity), {});
+  return n;
+}
+
+void BuildingManager::BuildingUpgrade(Building* building) {
+  if (!building || !building->Data || building->IsMaxLevel()) return;
+  const BuildingConfigLevel* next = building->NextLevelInfo();
+  building->Data->BuildingState = BuildingState::Upgrading;
+  building->Data->SetUpgradeDT(TimeSystem::GetLocalTime(), next ? next->UpgradeTime : 0);
+  if (saveModel_) saveModel_->SaveBuildingData(building->Data, true);
+  AddUpdateBuilding(building);
+  if (BuildingOptionView* view = body_ ? body_->GetBuildingOptionView(building->bId) : nullptr) view->Refresh();
 }
 
 void BuildingManager::HandleCompleteBuildData(Building* building) {
@@ -358,6 +393,7 @@ void BuildingManager::HandleCompleteBuildData(Building* building) {
   d.BuildingState = BuildingState::None;
   const BuildingConfig* row = GetBuildingInfo(d.Id);
   d.RefreshBuff(row);
+  if (track_) track_->UnlockBuilding(building);
   if (row) AddFloorCompleteBuildCount(row->Floor);
   if (saveModel_ && saveModel_->BuildingListSaveData) {
     auto& list = *saveModel_->BuildingListSaveData;
@@ -370,9 +406,13 @@ void BuildingManager::HandleCompleteBuildData(Building* building) {
   if (saveModel_) saveModel_->SaveBuildingData(building->Data, true);
 }
 
-void BuildingManager::CompleteUpgrade(Building* building) { RemoveUpdateBuilding(building); }
+void BuildingManager::CompleteUpgrade(Building* building) {
+  if (BuildingOptionView* view = body_ ? body_->GetBuildingOptionView(building->bId) : nullptr) view->Refresh();
+  RemoveUpdateBuilding(building);
+}
 
-void BuildingManager::HandleUpgradeBuildData(BuildingUpgradeEntrance, const std::shared_ptr<BuildingSaveData>& bData) {
+void BuildingManager::HandleUpgradeBuildData(BuildingUpgradeEntrance entrance,
+                                             const std::shared_ptr<BuildingSaveData>& bData) {
   if (!bData) return;
   bData->BuildingState = BuildingState::None;
   bData->Level += 1;
@@ -387,6 +427,7 @@ void BuildingManager::HandleUpgradeBuildData(BuildingUpgradeEntrance, const std:
     saveModel_->SaveBuildingData(bData, false);
     if (IsMaxLevel(*bData)) saveModel_->AddFullLevelBuilding(bData->Type, bData->Id);
   }
+  if (track_) track_->BuildingLvUp(entrance, *bData);
   if (mainUI_) {
     mainUI_->Invoke(static_cast<int32_t>(MainPanelMsg::RefreshMission), {});
     if (bData->IsGuestRoom()) mainUI_->Invoke(static_cast<int32_t>(MainPanelMsg::RefreshCapacity), {});

@@ -11,6 +11,7 @@
 
 #include "common/bignum/BigNum.h"
 #include "common/enums/GameEnums.h"
+#include "data/config/records/ConfigEnums.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Vector3.h"
 #include "engine/routine/Task.h"
@@ -33,6 +34,9 @@ class MainUIExecutor;
 class AssetsManager;
 class MaroviaGlobalSettingsModel;
 class DeckJPSUtility;
+class TrackManager;
+class BuildSpeedUpUIExecutor;
+class SailingManager;
 struct GlobalSettings;
 struct BuildingUpgradeConfig;
 struct ActivityPropInfo;
@@ -120,6 +124,11 @@ class BuildingManager {
   void CompleteUpgrade(Building* building);
   void HandleUpgradeBuildData(BuildingUpgradeEntrance entrance, const std::shared_ptr<BuildingSaveData>& bData);
   bool IsMaxLevel(const BuildingSaveData& bData) const;
+  // Starts an upgrade timer with the next level's time; paying is the caller's business.
+  void BuildingUpgrade(Building* building);
+  // A new guest room brings the ship up to its capacity of normal visitors, only at sea; the
+  // number brought is answered.
+  int32_t ReplenishNormalVisitors(BuildingTag tag);
   const std::vector<Building*>& UpdateBuildings() const { return _updateBuildings; }
 
   // Build engineers.
@@ -168,6 +177,9 @@ class BuildingManager {
   // Saved buildings recovery could not place (no row, record or template): never recreated over.
   std::unordered_set<int32_t> _unrecoveredBIds;
   DeckJPSUtility* jps_ = nullptr;
+  TrackManager* track_ = nullptr;
+  BuildSpeedUpUIExecutor* buildSpeedUp_ = nullptr;
+  SailingManager* sailing_ = nullptr;
 };
 
 }  // namespace Marovia
