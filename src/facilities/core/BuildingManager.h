@@ -9,7 +9,9 @@
 #include <unordered_set>
 #include <vector>
 
+#include "common/bignum/BigNum.h"
 #include "common/enums/GameEnums.h"
+#include "data/config/records/ConfigEnums.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Vector3.h"
 #include "engine/routine/Task.h"
@@ -32,8 +34,13 @@ class MainUIExecutor;
 class AssetsManager;
 class MaroviaGlobalSettingsModel;
 class DeckJPSUtility;
+class TrackManager;
+class BuildSpeedUpUIExecutor;
+class SailingManager;
 struct GlobalSettings;
 struct BuildingUpgradeConfig;
+struct ActivityPropInfo;
+struct VisitorConfig;
 
 class BuildingManager {
  public:
@@ -84,8 +91,26 @@ class BuildingManager {
   int32_t UseWater = 0;
   int32_t UseElectric = 0;
 
+  // Creates, already built, every building of a deck that has no record yet, and clears the lock
+  // areas they stand in. Not awaited by its caller: it runs on the ship body.
+  void UnlockBuildings(int32_t floorId);
+  engine::Task<void> UnlockBuildingsAsync(int32_t floorId);
+
   // Queries for other features.
   void SetInitialWater();
+  // The upgrade panel of the lower-hold room of that type; other types open nothing.
+  void FocusLowerHoldBuilding(MaroviaCommon::BuildingType bType);
+  // `multiple` times the summed earnings of the completed buildings (saturated).
+  int32_t RewardVideoCoin(int32_t multiple);
+  // `multiple` times the reward of the player's ship level.
+  int32_t ShopRewardCoin(int32_t multiple) const;
+  float ShopRewardCoin(float multiple) const;
+  // A resident's rent per charging period, rounded down.
+  static BigNum GetResidentInCome(const VisitorConfig& vConfig, const BuildingConfig& bConfig);
+  // The prop entry reached by the next completion (see PropEntryIndex); an empty entry when the
+  // activity or building has none.
+  ActivityPropInfo GetActivityPropCount(MaroviaCommon::ActivityId activityId, int32_t completeCount) const;
+  ActivityPropInfo GetBuildingPropCount(const BuildingSaveData& bData) const;
   // Index of the last entry whose start is at most completeCount + 1, scanning from the end;
   // 0 when none qualifies.
   static size_t PropEntryIndex(const std::vector<int32_t>& starts, int32_t completeCount);
@@ -99,6 +124,11 @@ class BuildingManager {
   void CompleteUpgrade(Building* building);
   void HandleUpgradeBuildData(BuildingUpgradeEntrance entrance, const std::shared_ptr<BuildingSaveData>& bData);
   bool IsMaxLevel(const BuildingSaveData& bData) const;
+  // Starts an upgrade timer with the next level's time; paying is the caller's business.
+  void BuildingUpgrade(Building* building);
+  // A new guest room brings the ship up to its capacity of normal visitors, only at sea; the
+  // number brought is answered.
+  int32_t ReplenishNormalVisitors(BuildingTag tag);
   const std::vector<Building*>& UpdateBuildings() const { return _updateBuildings; }
 
   // Build engineers.
@@ -147,6 +177,9 @@ class BuildingManager {
   // Saved buildings recovery could not place (no row, record or template): never recreated over.
   std::unordered_set<int32_t> _unrecoveredBIds;
   DeckJPSUtility* jps_ = nullptr;
+  TrackManager* track_ = nullptr;
+  BuildSpeedUpUIExecutor* buildSpeedUp_ = nullptr;
+  SailingManager* sailing_ = nullptr;
 };
 
 }  // namespace Marovia
