@@ -1,5 +1,7 @@
 #include "voyage/VoyageManagers.h"
 
+#include <algorithm>
+
 #include "data/records/FeatureRecords.h"
 #include "data/records/ProfileRecords.h"
 #include "data/save/MaroviaSaveModel.h"
@@ -39,6 +41,15 @@ void LobbyManager::HandleOldUserData() {
   if (!save || !save->LobbyMgrListData || save->LobbyMgrListData->IsHandleOldUserData) return;
   save->LobbyMgrListData->IsHandleOldUserData = true;
   save->SaveLobbyMgrListData();
+}
+
+void PortBuildingManager::PortUpLevel(PortType portType) {
+  auto* save = ThisScope() ? ThisScope()->Get<MaroviaSaveModel>(false) : nullptr;
+  if (!save || !save->PortBuildingData) return;
+  auto& levels = save->PortBuildingData->PortLevelDic;
+  const int32_t* current = levels.Find(portType);
+  levels.Set(portType, std::min((current ? *current : 1) + 1, MaxPortLevel));
+  save->SavePortBuildingData();
 }
 
 }  // namespace Marovia

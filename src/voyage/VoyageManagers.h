@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "data/config/records/KeyEnums.h"
 #include "game/scope/PendingServices.h"
 
 namespace Marovia {
@@ -82,6 +83,10 @@ class PortBuildingManager : public PendingExecutor, public virtual Vosk::IUpdate
   void Update(float) override {}
   // Set while the port building mode is on.
   bool IsPortBuilding = false;
+  // Raises the port's level in the port record by one (a port without a level counts as 1; at
+  // most 5) and saves the record.
+  virtual void PortUpLevel(PortType portType);
+  static constexpr int32_t MaxPortLevel = 5;
 };
 
 // Lobby managers that collect rent.

@@ -4,7 +4,9 @@
 
 #include <algorithm>
 
+#include "activities/carousel/ActivityCarouselManager.h"
 #include "activities/carousel/ActivityManagers.h"
+#include "activities/carousel/MainPanelManager.h"
 #include "common/i18n/I18n.h"
 #include "common/time/TimeSystem.h"
 #include "common/utils/Utils.h"
@@ -19,6 +21,7 @@
 #include "framework/storage/FileUtils.h"
 #include "framework/storage/StorageSystem.h"
 #include "game/scene/SceneCreator.h"
+#include "online/NotificationManager.h"
 #include "online/OnlineManagers.h"
 #include "online/assetpack/RemoteAssetPackMgr.h"
 #include "online/track/TrackManager.h"

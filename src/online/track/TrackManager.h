@@ -43,6 +43,11 @@ class TrackManager : public PendingExecutor, public virtual Vosk::IUpdate {
   // Analytics of a ship level-up and of a tutorial step; nothing is sent yet.
   virtual void MaroviaLevelUp();
   virtual void Guide(MaroviaCommon::TutMode mode);
+  // Speed-up counting hook: this game records nothing.
+  virtual void SpeedUpCounting();
+  // A passed jigsaw round and an opened merge board; nothing is sent yet.
+  virtual void JigsawPuzzlePassTheLevelTrack(int32_t round);
+  virtual void OpenMergeTrack(int32_t id, const std::string& key, const std::string& value);
   // The tutorial steps reported so far, until the events are sent.
   std::vector<MaroviaCommon::TutMode> guides;
   // Analytics of a completed building and of a building level-up; the ids are kept until the
