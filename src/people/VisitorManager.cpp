@@ -1,5 +1,9 @@
 #include "people/VisitorManager.h"
 
+#include <algorithm>
+
+#include "people/persons/IPerson.h"
+
 namespace Marovia {
 
 VisitorManager::~VisitorManager() = default;
@@ -10,8 +14,31 @@ void VisitorManager::Init(MaroviaBodyCtrl* body, Vosk::ILifeScope* scope, engine
   tmpCon_ = tmpCon;
 }
 
-void VisitorManager::OnUpdate(float) {}
-void VisitorManager::RecoverAllVisitor() {}
-void VisitorManager::BeginCreateCacheVisitor() {}
+void VisitorManager::OnUpdate(float deltaTime) {
+  // A person removed while the list updates leaves an empty slot, dropped afterwards; one added
+  // waits for the next frame.
+  const size_t count = _updatePersons.size();
+  ++_updating;
+  for (size_t i = 0; i < count; ++i)
+    if (IPerson* p = _updatePersons[i]) p->OnUpdate(deltaTime);
+  --_updating;
+  if (_updating == 0) Compact();
+}
+
+void VisitorManager::ListenUpdate(IPerson* person) {
+  if (person && std::find(_updatePersons.begin(), _updatePersons.end(), person) == _updatePersons.end())
+    _updatePersons.push_back(person);
+}
+
+void VisitorManager::RemoveUpdate(IPerson* person) {
+  auto it = std::find(_updatePersons.begin(), _updatePersons.end(), person);
+  if (it == _updatePersons.end()) return;
+  *it = nullptr;
+  if (_updating == 0) Compact();
+}
+
+void VisitorManager::Compact() {
+  _updatePersons.erase(std::remove(_updatePersons.begin(), _updatePersons.end(), nullptr), _updatePersons.end());
+}
 
 }  // namespace Marovia

@@ -1,6 +1,8 @@
 #pragma once
 // The visitor manager, reached through I(). Visitors come with the people subsystem; so far it
 // takes its set-up from the ship body and its per-frame step, and has no visitors to recover.
+#include <vector>
+
 #include "engine/core/Transform.h"
 #include "runtime/core/StaticState.h"
 
@@ -11,6 +13,7 @@ class ILifeScope;
 namespace Marovia {
 
 class MaroviaBodyCtrl;
+class IPerson;
 
 class VisitorManager {
  public:
@@ -22,11 +25,19 @@ class VisitorManager {
   virtual void OnUpdate(float deltaTime);
   virtual void RecoverAllVisitor();
   virtual void BeginCreateCacheVisitor();
+  // A person joins the per-frame update once; removing an absent one does nothing.
+  void ListenUpdate(IPerson* person);
+  void RemoveUpdate(IPerson* person);
 
  protected:
   MaroviaBodyCtrl* body_ = nullptr;
   Vosk::ILifeScope* scope_ = nullptr;
   engine::Transform* tmpCon_ = nullptr;
+  std::vector<IPerson*> _updatePersons;
+
+ private:
+  void Compact();
+  int32_t _updating = 0;
 };
 
 }  // namespace Marovia
