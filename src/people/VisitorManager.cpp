@@ -25,6 +25,9 @@ void VisitorManager::OnUpdate(float deltaTime) {
   if (_updating == 0) Compact();
 }
 
+void VisitorManager::RecoverAllVisitor() {}
+void VisitorManager::BeginCreateCacheVisitor() {}
+
 void VisitorManager::ListenUpdate(IPerson* person) {
   if (person && std::find(_updatePersons.begin(), _updatePersons.end(), person) == _updatePersons.end())
     _updatePersons.push_back(person);
