@@ -3,8 +3,13 @@
 // takes its set-up from the ship body and its per-frame step, and has no visitors to recover.
 #include <vector>
 
+#include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 #include "runtime/core/StaticState.h"
+
+namespace engine {
+class SkeletonDataAsset;
+}
 
 namespace Vosk {
 class ILifeScope;
@@ -14,6 +19,7 @@ namespace Marovia {
 
 class MaroviaBodyCtrl;
 class IPerson;
+struct VisitorConfig;
 
 class VisitorManager {
  public:
@@ -28,6 +34,8 @@ class VisitorManager {
   // A person joins the per-frame update once; removing an absent one does nothing.
   void ListenUpdate(IPerson* person);
   void RemoveUpdate(IPerson* person);
+  // The skeleton data of a role's look, loaded once and kept.
+  engine::Ref<engine::SkeletonDataAsset> GetVisitorSkData(const VisitorConfig& vConfig);
 
  protected:
   MaroviaBodyCtrl* body_ = nullptr;

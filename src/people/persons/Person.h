@@ -89,6 +89,8 @@ class Person : public Vosk::MonoBase, public IPerson {
   // The queue must not be empty (invalid-operation error).
   const std::shared_ptr<TaskInfo>& FirstTask() const;
   void SwitchFsmState(const std::string& fsmName, int32_t cmd, const sys::Args& msg);
+  // Sends the current state a message; nothing without a machine.
+  void SendToMachine(int32_t cmd, const sys::Args& msg);
   void CancelFsmDelay();
 
   // Walking on the grid of Data->PathID.
