@@ -304,6 +304,7 @@ void Building::Upgrade() {
   HandleTriggersByLevel(false, false);
   FsmBuildingUpgrade();
   bm.RefreshUseWaterAndElectric();
+  if (Config && Config->Floor == FloorManager::CurFloorId()) PlaySmogAnim();
   if (MaroviaManager::I().CurDiyMode() == DIYMode::None) FsmContinueToRun();
 }
 
@@ -366,8 +367,14 @@ void Building::Update() {
   OnUpdate(dt * state.GameSpeed);
 }
 
+void Building::PlaySmogAnim() {
+  if (engine::Transform* con = smogCon.Get()) BuildingManager::I().PlaySmogAnim(con, smogAnimScale);
+}
+
 void Building::ReadFields(const engine::ComponentFields& f) {
   bId = f.GetInt("bId", bId);
+  f.Reference("smogCon", smogCon);
+  smogAnimScale = f.GetFloat("smogAnimScale", smogAnimScale);
   f.Reference("buildingContainer", buildingContainer);
   f.Reference("ExitTrigger", ExitTrigger);
 }

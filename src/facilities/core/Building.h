@@ -21,6 +21,7 @@
 namespace engine {
 class ComponentFields;
 class GameObject;
+class Transform;
 }
 
 namespace Marovia {
@@ -46,6 +47,8 @@ class Building : public Vosk::MonoBase, public engine::IPointerClickHandler {
   int32_t bId = 0;
   engine::Ref<engine::GameObject> buildingContainer;  // the built content; hidden on other decks
   engine::Ref<BITrigger> ExitTrigger;
+  engine::Ref<engine::Transform> smogCon;  // anchor of the completion smoke; may be absent
+  float smogAnimScale = 2.4f;
 
   // Run-time state.
   std::shared_ptr<BuildingSaveData> Data;
@@ -112,6 +115,8 @@ class Building : public Vosk::MonoBase, public engine::IPointerClickHandler {
 
   // Saves the record with sync.
   void SaveData();
+  // The building manager's smoke at the anchor, when there is one.
+  void PlaySmogAnim();
 
   // A tap on the built content opens its upgrade in the building panel; nothing on a site, in
   // decoration mode, on the foredeck or while the click gate refuses.

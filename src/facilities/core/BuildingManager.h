@@ -4,6 +4,7 @@
 // engineers' speed-up costs. Recovery and placement of buildings from templates still complete at
 // once without building anything.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <unordered_set>
@@ -12,6 +13,7 @@
 #include "common/bignum/BigNum.h"
 #include "common/enums/GameEnums.h"
 #include "data/config/records/ConfigEnums.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Vector3.h"
 #include "engine/routine/Task.h"
@@ -21,6 +23,10 @@
 
 namespace Vosk {
 class ILifeScope;
+}
+namespace engine::skeleton {
+class SkeletonAnimation;
+class TrackEntry;
 }
 
 namespace Marovia {
@@ -145,6 +151,16 @@ class BuildingManager {
   static int32_t SpeedUpCost(double remainingSeconds, int32_t perMinute);
   // Whether an advert may skip r remaining seconds when it may skip at most `adShowMinutes`.
   static bool AdMaySkip(double remainingSeconds, float adShowMinutes);
+  // The player's coins pay for the row's construction.
+  bool EnoughToBuild(int32_t bId) const;
+  // Leads the player to building `bId`: the pack download, the floor hint, the build panel or the
+  // area to clear, the speed-up of the earliest timer when every engineer works and none can be
+  // bought, or an engineer to buy. `hideAction` closes the caller's panel once the pack is present.
+  void StartBuildJump(int32_t bId, std::function<void()> hideAction, BuildingUpgradeEntrance entrance);
+  // The one construction smoke, moved under `con` and played from the start.
+  void PlaySmogAnim(engine::Transform* con, float scale);
+  void SmogAnimComplete(engine::skeleton::TrackEntry* trackEntry);
+  engine::skeleton::SkeletonAnimation* BuildSmogAnim() const;
   // Rebuilds the staff-management hints; outside the panel also sends the HUD its tip (none
   // while no deck offers staff to manage).
   virtual void RefreshEmployeeManagementInfo(bool isOpenUI);
@@ -180,6 +196,7 @@ class BuildingManager {
   TrackManager* track_ = nullptr;
   BuildSpeedUpUIExecutor* buildSpeedUp_ = nullptr;
   SailingManager* sailing_ = nullptr;
+  engine::Ref<engine::skeleton::SkeletonAnimation> _buildSmogAnim;
 };
 
 }  // namespace Marovia
