@@ -32,6 +32,14 @@
 #include "runtime/core/EnumNames.h"
 #include "runtime/math/Math.h"
 #include "ui/hud/HudExecutors.h"
+#include "common/collections/ObjPool.h"
+#include "ui/building/BuildingEngineer.h"
+#include "ui/building/DIYOptionView.h"
+#include "ui/building/EmployeeUnlockView.h"
+#include "ui/building/EmployeeUpgradeBtn.h"
+#include "ui/building/ManualOperationView.h"
+#include "ui/building/ResidentView.h"
+#include "ui/building/ServeManualView.h"
 #include "ui/hud/MainPanelMsg.h"
 #include "ui/hud/UICommon.h"
 #include "common/audio/AudioCommon.h"
@@ -58,6 +66,7 @@ std::vector<B> RegistryTypeOrder() {
 }
 }  // namespace
 
+BuildingManager::BuildingManager() = default;
 BuildingManager::~BuildingManager() = default;
 
 std::string BuildingManager::GetBuildingPrefabName(const BuildingConfig& bConfig) const {
@@ -94,6 +103,7 @@ void BuildingManager::Init(MaroviaBodyCtrl* body, Vosk::ILifeScope* scope, engin
   OldUserIgnoreBIdsDic.Clear();
   _updateTimer = 0.0f;
   BusyBuildEngineer = 0;
+  CreatePools();
   SetInitialWater();
 }
 

@@ -17,6 +17,7 @@
 #include "engine/core/Transform.h"
 #include "engine/math/Vector3.h"
 #include "engine/routine/Task.h"
+#include "facilities/core/BuildingEnums.h"
 #include "facilities/core/BuildingUpgradeEntrance.h"
 #include "runtime/collections/Dictionary.h"
 #include "runtime/core/StaticState.h"
@@ -43,6 +44,19 @@ class DeckJPSUtility;
 class TrackManager;
 class BuildSpeedUpUIExecutor;
 class SailingManager;
+class BuildingFsmImpl;
+class DIYOptionView;
+class EmployeeUnlockView;
+class EmployeeUpgradeBtn;
+class ServeManualView;
+class ResidentView;
+class ManualOperationView;
+class BuildingEngineer;
+struct EmployeeSaveData;
+struct TaskInfo;
+enum class BuildingState : int32_t;
+template <class T>
+class ObjPool;
 struct GlobalSettings;
 struct BuildingUpgradeConfig;
 struct ActivityPropInfo;
@@ -51,6 +65,7 @@ struct VisitorConfig;
 class BuildingManager {
  public:
   static BuildingManager& I() { return sys::Singleton<BuildingManager>::I(); }
+  BuildingManager();
   virtual ~BuildingManager();
 
   // Guest rooms and the presidential suite have a flipped and an unflipped template; every other
@@ -161,6 +176,30 @@ class BuildingManager {
   void PlaySmogAnim(engine::Transform* con, float scale);
   void SmogAnimComplete(engine::skeleton::TrackEntry* trackEntry);
   engine::skeleton::SkeletonAnimation* BuildSmogAnim() const;
+  // View pools, first in first out, made by Init from the view templates. A view taken is placed
+  // under `parent` at scale 1; `index` is its rank among its siblings and moves it 0.00001 nearer
+  // per step so that no two share a depth. A view given back is parked inactive under the parking
+  // container. Null when the view's template is missing.
+  DIYOptionView* PopDIYOption(int32_t index, MaroviaCommon::BuildingType BType, const std::string& customId,
+                              const std::string& diyName, engine::Transform* parent, engine::Vector3 locPos, bool isNew);
+  void PushDIYOption(DIYOptionView* view);
+  EmployeeUnlockView* PopEmployeeUnlockView(engine::Vector3 locPos, int32_t index, engine::Transform* parent,
+                                            int32_t employeeId);
+  void PushEmployeeUnlockView(EmployeeUnlockView* view);
+  EmployeeUpgradeBtn* PopEmployeeUpgradeBtn(std::shared_ptr<EmployeeSaveData> employeeSaveData, int32_t index,
+                                            engine::Vector3 locPos, engine::Transform* parent);
+  void PushEmployeeUpgradeBtn(EmployeeUpgradeBtn* view);
+  ResidentView* PopResidentView(int32_t bId, engine::Vector3 locPos, engine::Transform* parent);
+  void PushResidentView(ResidentView* view);
+  // At the world position `pos`, local depth -2 under `parent`.
+  ManualOperationView* PopOperationView(OperationType operationType, engine::Transform* parent, engine::Vector3 pos,
+                                        float costTime, BuildingFsmImpl* fsmImpl, std::shared_ptr<TaskInfo> task);
+  // Closes the view before it goes back.
+  void PushOperationView(ManualOperationView* view);
+  BuildingEngineer* PopBuildingEngineer(Building* building, BuildingState buildingState, engine::Transform* parent,
+                                        bool flipX);
+  void PushBuildingEngineer(BuildingEngineer* view);
+
   // Rebuilds the staff-management hints; outside the panel also sends the HUD its tip (none
   // while no deck offers staff to manage).
   virtual void RefreshEmployeeManagementInfo(bool isOpenUI);
@@ -197,6 +236,16 @@ class BuildingManager {
   BuildSpeedUpUIExecutor* buildSpeedUp_ = nullptr;
   SailingManager* sailing_ = nullptr;
   engine::Ref<engine::skeleton::SkeletonAnimation> _buildSmogAnim;
+  void CreatePools();
+  template <class T>
+  void Park(ObjPool<T>* pool, T* view);
+  std::unique_ptr<ObjPool<DIYOptionView>> _diyOptionPool;
+  std::unique_ptr<ObjPool<EmployeeUnlockView>> _employeeUnlockPool;
+  std::unique_ptr<ObjPool<EmployeeUpgradeBtn>> _employeeUpgradeBtnPool;
+  std::unique_ptr<ObjPool<ServeManualView>> _serveManualViewPool;
+  std::unique_ptr<ObjPool<ResidentView>> _residentViewPool;
+  std::unique_ptr<ObjPool<ManualOperationView>> _manualOperationViewPool;
+  std::unique_ptr<ObjPool<BuildingEngineer>> _buildingEngineerPool;
 };
 
 }  // namespace Marovia
