@@ -14,6 +14,7 @@
 #include "engine/core/Ref.h"
 #include "engine/input/EventInterfaces.h"
 #include "engine/math/Vector3.h"
+#include "facilities/core/BuildingEnums.h"
 #include "facilities/core/BuildingUpgradeEntrance.h"
 #include "framework/scope/MonoBase.h"
 #include "runtime/collections/Dictionary.h"
@@ -31,6 +32,9 @@ struct BuildingConfigLevel;
 struct BuildingSaveData;
 struct BuildingUpgradeConfig;
 class BITrigger;
+class BuildingFsmImpl;
+class ManualOperationView;
+struct TaskInfo;
 class AssetsManager;
 class MaroviaSaveModel;
 
@@ -123,6 +127,16 @@ class Building : public Vosk::MonoBase, public engine::IPointerClickHandler {
   void OnPointerClick(engine::PointerEventData& eventData) override;
   // The bubble's tap: books the stored coins and, in every case, frees the visitor waiting to pay.
   void OnTapCollectCoinView();
+
+  // Tap-to-work views of manual operations, by operation type (every type has a list from Init).
+  sys::Dictionary<OperationType, std::vector<engine::Ref<ManualOperationView>>> ManualOperationViews;
+  // A pooled view under the container at the world position; null without its template.
+  ManualOperationView* AddOperationView(OperationType type, float costTime, engine::Vector3 position,
+                                        BuildingFsmImpl* controller, std::shared_ptr<TaskInfo> task);
+  void RemoveOperationView(ManualOperationView* view);
+  void RemoveOperationViews(OperationType type);
+  void RemoveAllOperationViews();
+  void ShowAllOperationViews(bool show);
 
   // Per frame while the game runs: the visitor flow, then the kind.
   void Update() override;

@@ -96,3 +96,28 @@ TEST_F(BuildingViewPoolsTest, AnOperationViewKeepsItsWorldPlaceAtLocalDepthTwoAn
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(BuildingViewPoolsTest, ABuildingKeepsItsOperationViewsByTypeAndGivesThemBack) {
+  buildingtest::CountingKind* b = Make(101001, B::Restaurant, true);
+  ManualOperationView* cook = b->AddOperationView(OperationType::Cook, 1.0f, {1, 1, 0}, nullptr, nullptr);
+  ManualOperationView* cook2 = b->AddOperationView(OperationType::Cook, 1.0f, {2, 1, 0}, nullptr, nullptr);
+  ManualOperationView* clean = b->AddOperationView(OperationType::Clean, 1.0f, {3, 1, 0}, nullptr, nullptr);
+  ASSERT_TRUE(cook && cook2 && clean);
+  EXPECT_EQ(cook->transform()->parent(), b->buildingContainer->transform());
+  EXPECT_EQ(b->ManualOperationViews.At(OperationType::Cook).size(), 2u);
+  b->ShowAllOperationViews(false);
+  EXPECT_FALSE(clean->gameObject()->activeSelf());
+  b->RemoveOperationView(cook);
+  EXPECT_TRUE(cook->closed);
+  EXPECT_EQ(b->ManualOperationViews.At(OperationType::Cook).size(), 1u);
+  b->RemoveAllOperationViews();
+  EXPECT_TRUE(cook2->closed && clean->closed);
+  EXPECT_TRUE(b->ManualOperationViews.At(OperationType::Clean).empty());
+  EXPECT_TRUE(b->ManualOperationViews.At(OperationType::None).empty());  // every type has a list
+  // The pool hands the oldest returned view out first.
+  EXPECT_EQ(b->AddOperationView(OperationType::Pay, 1.0f, {}, nullptr, nullptr), cook);
+}
+
+}  // namespace
