@@ -4,6 +4,7 @@
 // the data folder so that the next run continues it.
 #include <cmath>
 #include <cstdio>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -19,7 +20,12 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "data/assets/AssetsManager.h"
+#include "data/config/records/BuildingConfigRecords.h"
+#include "data/records/BuildingRecords.h"
 #include "data/save/MaroviaSaveModel.h"
+#include "facilities/core/Building.h"
+#include "facilities/core/BuildingManager.h"
+#include "runtime/core/EnumNames.h"
 #include "framework/res/ResSystem.h"
 #include "framework/scope/LifetimeScopeHelper.h"
 #include "framework/startup/GameManager.h"
@@ -49,6 +55,25 @@ bool PrintCurrencies(bool restored) {
               engine::Time::unscaledTimeAsDouble(), restored ? "restored" : "new", p.Lv, p.Coin.ToString().c_str(),
               p.Diamond, p.Oil, p.EmployeeCertificate);
   return true;
+}
+
+// Each deck's buildings once the game is load-ready: type, id, level and state, decks in id order.
+void PrintBuildings(bool restored) {
+  std::map<int32_t, std::string> decks;
+  for (Marovia::Building* b : Marovia::BuildingManager::I().GetAllBuildings(true)) {
+    if (!b->Data) continue;
+    const Marovia::BuildingConfig* row = Marovia::BuildingManager::I().GetBuildingInfo(b->Data->Id);
+    const Marovia::BuildingSaveData& d = *b->Data;
+    const char* state = !d.CompleteBuild ? "site" : d.IsUpgrading() ? "upgrading" : "built";
+    std::string& line = decks[row ? row->Floor : 0];
+    if (!line.empty()) line += ", ";
+    line += sys::EnumToString(d.Type) + " " + std::to_string(d.Id) + " lv " + std::to_string(d.Level) + " " + state;
+  }
+  const double t = engine::Time::unscaledTimeAsDouble();
+  if (decks.empty()) std::printf("marovia: %.2f s %s game: no buildings placed\n", t, restored ? "restored" : "new");
+  for (const auto& [floor, line] : decks)
+    std::printf("marovia: %.2f s %s game: deck %d buildings: %s\n", t, restored ? "restored" : "new", floor,
+                line.c_str());
 }
 
 // Why the scene start failed ("step N (what): error"); empty while it has not.
@@ -148,6 +173,7 @@ int main(int argc, char** argv) {
   const bool restored =
       engine::FileSystem::Exists(engine::Application::persistentDataPath() + "/SaveData/PropertyPath.json");
   bool currenciesShown = false;
+  bool buildingsShown = false;
   std::string sceneFailure;
   LoadReport loadReport;
   // What the engine runs once the code has loaded, before the first scene.
@@ -171,6 +197,10 @@ int main(int argc, char** argv) {
     engine::Engine::Step(frame);
     loadReport.Poll();
     if (!currenciesShown) currenciesShown = PrintCurrencies(restored);
+    if (!buildingsShown && Marovia::MaroviaManager::I().LoadReady) {
+      PrintBuildings(restored);
+      buildingsShown = true;
+    }
     if (sceneFailure.empty()) sceneFailure = SceneFailure();
   }
 

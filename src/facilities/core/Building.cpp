@@ -29,6 +29,8 @@
 #include "ui/building/BuildingUiExecutors.h"
 #include "ui/building/DiyUIMsg.h"
 #include "utility/button/GlobalClickedUtils.h"
+#include "runtime/core/EnumNames.h"
+#include "ui/building/ManualOperationView.h"
 
 namespace Marovia {
 
@@ -45,6 +47,9 @@ void Building::Init() {
     if (auto* model = thisScope_->Get<Utility::TilemapSettingsModel>(false)) {
       if (const auto& settings = model->TilemapSettings()) layerRate_ = settings->LayerRate;
     }
+  }
+  for (OperationType type : sys::EnumValues<OperationType>()) {
+    if (!ManualOperationViews.ContainsKey(type)) ManualOperationViews.Add(type, {});
   }
   InitTriggers();
   Entrance = BuildingUpgradeEntrance::None;
@@ -305,6 +310,7 @@ void Building::Upgrade() {
   HandleTriggersByLevel(false, false);
   FsmBuildingUpgrade();
   bm.RefreshUseWaterAndElectric();
+  if (Config && Config->Floor == FloorManager::CurFloorId()) PlaySmogAnim();
   if (MaroviaManager::I().CurDiyMode() == DIYMode::None) FsmContinueToRun();
 }
 
@@ -359,6 +365,48 @@ void Building::OnTapCollectCoinView() {
   FsmCheckWaitPayVisitor();
 }
 
+ManualOperationView* Building::AddOperationView(OperationType type, float costTime, engine::Vector3 position,
+                                                BuildingFsmImpl* controller, std::shared_ptr<TaskInfo> task) {
+  engine::Transform* parent = buildingContainer.Get() ? buildingContainer->transform() : transform();
+  ManualOperationView* view =
+      BuildingManager::I().PopOperationView(type, parent, position, costTime, controller, std::move(task));
+  if (!view) return nullptr;
+  if (!ManualOperationViews.ContainsKey(type)) ManualOperationViews.Add(type, {});
+  ManualOperationViews[type].emplace_back(view);
+  return view;
+}
+
+void Building::RemoveOperationView(ManualOperationView* view) {
+  if (!view) return;
+  const OperationType type = view->OperationType;
+  BuildingManager::I().PushOperationView(view);
+  if (auto* list = ManualOperationViews.Find(type)) {
+    std::erase_if(*list, [view](const engine::Ref<ManualOperationView>& v) { return v.Get() == view; });
+  }
+}
+
+void Building::RemoveOperationViews(OperationType type) {
+  auto* list = ManualOperationViews.Find(type);
+  if (!list) return;
+  for (const auto& view : *list) BuildingManager::I().PushOperationView(view.Get());
+  list->clear();
+}
+
+void Building::RemoveAllOperationViews() {
+  for (auto& [type, list] : ManualOperationViews) {
+    for (const auto& view : list) BuildingManager::I().PushOperationView(view.Get());
+    list.clear();
+  }
+}
+
+void Building::ShowAllOperationViews(bool show) {
+  for (auto& [type, list] : ManualOperationViews) {
+    for (const auto& view : list) {
+      if (view) view->gameObject()->SetActive(show);
+    }
+  }
+}
+
 void Building::Update() {
   MaroviaManager& state = MaroviaManager::I();
   if (state.PauseMark || !state.LoadReady) return;
@@ -367,8 +415,14 @@ void Building::Update() {
   OnUpdate(dt * state.GameSpeed);
 }
 
+void Building::PlaySmogAnim() {
+  if (engine::Transform* con = smogCon.Get()) BuildingManager::I().PlaySmogAnim(con, smogAnimScale);
+}
+
 void Building::ReadFields(const engine::ComponentFields& f) {
   bId = f.GetInt("bId", bId);
+  f.Reference("smogCon", smogCon);
+  smogAnimScale = f.GetFloat("smogAnimScale", smogAnimScale);
   f.Reference("buildingContainer", buildingContainer);
   f.Reference("ExitTrigger", ExitTrigger);
 }

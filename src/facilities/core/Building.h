@@ -14,6 +14,7 @@
 #include "engine/core/Ref.h"
 #include "engine/input/EventInterfaces.h"
 #include "engine/math/Vector3.h"
+#include "facilities/core/BuildingEnums.h"
 #include "facilities/core/BuildingUpgradeEntrance.h"
 #include "framework/scope/MonoBase.h"
 #include "runtime/collections/Dictionary.h"
@@ -21,6 +22,7 @@
 namespace engine {
 class ComponentFields;
 class GameObject;
+class Transform;
 }
 
 namespace Marovia {
@@ -31,6 +33,8 @@ struct BuildingSaveData;
 struct BuildingUpgradeConfig;
 class BITrigger;
 class BuildingFsmImpl;
+class ManualOperationView;
+struct TaskInfo;
 class AssetsManager;
 class MaroviaSaveModel;
 
@@ -47,6 +51,8 @@ class Building : public Vosk::MonoBase, public engine::IPointerClickHandler {
   int32_t bId = 0;
   engine::Ref<engine::GameObject> buildingContainer;  // the built content; hidden on other decks
   engine::Ref<BITrigger> ExitTrigger;
+  engine::Ref<engine::Transform> smogCon;  // anchor of the completion smoke; may be absent
+  float smogAnimScale = 2.4f;
 
   // Run-time state.
   std::shared_ptr<BuildingSaveData> Data;
@@ -118,12 +124,24 @@ class Building : public Vosk::MonoBase, public engine::IPointerClickHandler {
 
   // Saves the record with sync.
   void SaveData();
+  // The building manager's smoke at the anchor, when there is one.
+  void PlaySmogAnim();
 
   // A tap on the built content opens its upgrade in the building panel; nothing on a site, in
   // decoration mode, on the foredeck or while the click gate refuses.
   void OnPointerClick(engine::PointerEventData& eventData) override;
   // The bubble's tap: books the stored coins and, in every case, frees the visitor waiting to pay.
   void OnTapCollectCoinView();
+
+  // Tap-to-work views of manual operations, by operation type (every type has a list from Init).
+  sys::Dictionary<OperationType, std::vector<engine::Ref<ManualOperationView>>> ManualOperationViews;
+  // A pooled view under the container at the world position; null without its template.
+  ManualOperationView* AddOperationView(OperationType type, float costTime, engine::Vector3 position,
+                                        BuildingFsmImpl* controller, std::shared_ptr<TaskInfo> task);
+  void RemoveOperationView(ManualOperationView* view);
+  void RemoveOperationViews(OperationType type);
+  void RemoveAllOperationViews();
+  void ShowAllOperationViews(bool show);
 
   // Per frame while the game runs: the visitor flow, then the kind.
   void Update() override;

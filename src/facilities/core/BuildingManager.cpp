@@ -32,6 +32,14 @@
 #include "runtime/core/EnumNames.h"
 #include "runtime/math/Math.h"
 #include "ui/hud/HudExecutors.h"
+#include "common/collections/ObjPool.h"
+#include "ui/building/BuildingEngineer.h"
+#include "ui/building/DIYOptionView.h"
+#include "ui/building/EmployeeUnlockView.h"
+#include "ui/building/EmployeeUpgradeBtn.h"
+#include "ui/building/ManualOperationView.h"
+#include "ui/building/ResidentView.h"
+#include "ui/building/ServeManualView.h"
 #include "ui/hud/MainPanelMsg.h"
 #include "ui/hud/UICommon.h"
 #include "common/audio/AudioCommon.h"
@@ -39,6 +47,9 @@
 #include "data/records/VisitorRecords.h"
 #include "online/track/TrackManager.h"
 #include "voyage/VoyageManagers.h"
+#include "data/profile/UserManager.h"
+#include "engine/skeleton/SkeletonAnimation.h"
+#include "ui/hud/HudExecutors.h"
 
 namespace Marovia {
 
@@ -55,6 +66,7 @@ std::vector<B> RegistryTypeOrder() {
 }
 }  // namespace
 
+BuildingManager::BuildingManager() = default;
 BuildingManager::~BuildingManager() = default;
 
 std::string BuildingManager::GetBuildingPrefabName(const BuildingConfig& bConfig) const {
@@ -91,6 +103,7 @@ void BuildingManager::Init(MaroviaBodyCtrl* body, Vosk::ILifeScope* scope, engin
   OldUserIgnoreBIdsDic.Clear();
   _updateTimer = 0.0f;
   BusyBuildEngineer = 0;
+  CreatePools();
   SetInitialWater();
 }
 
@@ -499,6 +512,95 @@ bool BuildingManager::CanWatchAdSpeedUp(Building* building) const {
   const double left = RemainingSeconds(d);
   if (!d.IsBuilding() && !d.IsUpgrading()) return false;
   return AdMaySkip(left, Settings()->BuildSpeedUpAdShow);
+}
+
+bool BuildingManager::EnoughToBuild(int32_t bId) const {
+  const BuildingConfig* row = GetBuildingInfo(bId);
+  if (!row || !saveModel_) return false;
+  const int32_t cost = row->LvInfos.empty() ? 0 : row->LvInfos.front().CoinCost;
+  return saveModel_->GetCoin() >= BigNum(cost);
+}
+
+void BuildingManager::StartBuildJump(int32_t bId, std::function<void()> hideAction, BuildingUpgradeEntrance entrance) {
+  const BuildingConfig* row = GetBuildingInfo(bId);
+  if (!row || !assetsManager_) return;
+  const AssetDeliveryType pack = assetsManager_->QueryAssetDeliveryTypeByBId(bId);
+  if (!assetsManager_->ContentPresent(pack)) {
+    if (auto* download = scope_ ? scope_->Get<GPDownloadUIExecutor>(false) : nullptr)
+      download->Show(sys::MakeArgs(pack));
+    return;
+  }
+  if (hideAction) hideAction();
+  if (!FloorManager::IsFloorUnlock(row->Floor)) {
+    if (auto* hint = scope_ ? scope_->Get<FloorUnlockHintUIExecutor>(false) : nullptr)
+      hint->Show(sys::MakeArgs(row->Floor));
+    return;
+  }
+  BuildingOptionView* view = MaroviaManager::I().GetBuildingOptionView(bId);
+  if (HadIdleBuildEngineer()) {
+    const bool areaOpen = saveModel_ && saveModel_->LockRubbishAreaData &&
+                          saveModel_->LockRubbishAreaData->IsAreaUnlock(row->ShadowID);
+    if (areaOpen) {
+      if (view) view->Focus(nullptr);
+      if (auto* diy = scope_ ? scope_->Get<DiyUIExecutor>(false) : nullptr) {
+        diy->Show();
+        diy->Invoke(static_cast<int32_t>(DiyUIMsg::EnterBuild), entrance == BuildingUpgradeEntrance::None
+                                                                     ? sys::MakeArgs(bId)
+                                                                     : sys::MakeArgs(bId, entrance));
+      }
+      return;
+    }
+    engine::Ref<MaroviaFloor>* floor = body_ ? body_->GetFloorDic().Find(row->Floor) : nullptr;
+    engine::Ref<LockAreaView>* area = floor && floor->Get() ? (*floor)->LockAreaViews.Find(row->ShadowID) : nullptr;
+    if (area && area->Get()) (*area)->Focus(nullptr);
+    return;
+  }
+  if (IsBuildEnengineerMax()) {
+    if (view) view->Focus(nullptr);
+    if (Building* b = FindEngineerWorkingBuilding()) {
+      if (auto* speedUp = scope_ ? scope_->Get<BuildSpeedUpUIExecutor>(false) : nullptr)
+        speedUp->Show(sys::MakeArgs(engine::Ref<Building>(b), true));
+    }
+    return;
+  }
+  if (auto* buy = scope_ ? scope_->Get<BuyEngineerUIExecutor>(false) : nullptr) buy->Show(sys::MakeArgs(false));
+}
+
+engine::skeleton::SkeletonAnimation* BuildingManager::BuildSmogAnim() const { return _buildSmogAnim.Get(); }
+
+void BuildingManager::PlaySmogAnim(engine::Transform* con, float scale) {
+  using engine::skeleton::SkeletonAnimation;
+  if (!con) return;
+  if (!_buildSmogAnim.Get()) {
+    engine::Ref<engine::Template> t = assetsManager_ ? assetsManager_->GetViewPrefab("BuildSmogAnim") : nullptr;
+    engine::GameObject* obj = t.Get() ? engine::Instantiate(t.Get(), con) : nullptr;
+    SkeletonAnimation* anim = obj ? obj->GetComponent<SkeletonAnimation>() : nullptr;
+    if (!anim) {
+      engine::Debug::LogError("BuildSmogAnim: no view template with a skeleton animation");
+      if (obj) engine::Component::Destroy(obj);
+      return;
+    }
+    _buildSmogAnim = anim;
+  }
+  SkeletonAnimation* anim = _buildSmogAnim.Get();
+  anim->transform()->SetParent(con, false);
+  anim->transform()->SetLocalScale({scale, scale, scale});
+  anim->transform()->SetLocalPosition({0, 0, 0});
+  anim->gameObject()->SetActive(true);
+  if (auto* state = anim->AnimationState()) {
+    // Keyed: one completion handler however often the smoke plays.
+    state->Complete.Set({this, "SmogAnimComplete"}, [this](engine::skeleton::TrackEntry* e) { SmogAnimComplete(e); });
+    state->ClearTrack(0);
+    state->SetAnimation(0, "animation", false);
+  }
+  UserManager::SmogAnimVibration(400);
+}
+
+void BuildingManager::SmogAnimComplete(engine::skeleton::TrackEntry*) {
+  engine::skeleton::SkeletonAnimation* anim = _buildSmogAnim.Get();
+  if (!anim) return;
+  if (auto* state = anim->AnimationState()) state->Complete.Remove({this, "SmogAnimComplete"});
+  anim->gameObject()->SetActive(false);
 }
 
 void BuildingManager::RefreshEmployeeManagementInfo(bool isOpenUI) {

@@ -4,6 +4,7 @@
 // engineers' speed-up costs. Recovery and placement of buildings from templates still complete at
 // once without building anything.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <unordered_set>
@@ -12,15 +13,21 @@
 #include "common/bignum/BigNum.h"
 #include "common/enums/GameEnums.h"
 #include "data/config/records/ConfigEnums.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Vector3.h"
 #include "engine/routine/Task.h"
+#include "facilities/core/BuildingEnums.h"
 #include "facilities/core/BuildingUpgradeEntrance.h"
 #include "runtime/collections/Dictionary.h"
 #include "runtime/core/StaticState.h"
 
 namespace Vosk {
 class ILifeScope;
+}
+namespace engine::skeleton {
+class SkeletonAnimation;
+class TrackEntry;
 }
 
 namespace Marovia {
@@ -37,6 +44,19 @@ class DeckJPSUtility;
 class TrackManager;
 class BuildSpeedUpUIExecutor;
 class SailingManager;
+class BuildingFsmImpl;
+class DIYOptionView;
+class EmployeeUnlockView;
+class EmployeeUpgradeBtn;
+class ServeManualView;
+class ResidentView;
+class ManualOperationView;
+class BuildingEngineer;
+struct EmployeeSaveData;
+struct TaskInfo;
+enum class BuildingState : int32_t;
+template <class T>
+class ObjPool;
 struct GlobalSettings;
 struct BuildingUpgradeConfig;
 struct ActivityPropInfo;
@@ -45,6 +65,7 @@ struct VisitorConfig;
 class BuildingManager {
  public:
   static BuildingManager& I() { return sys::Singleton<BuildingManager>::I(); }
+  BuildingManager();
   virtual ~BuildingManager();
 
   // Guest rooms and the presidential suite have a flipped and an unflipped template; every other
@@ -148,6 +169,40 @@ class BuildingManager {
   static int32_t SpeedUpCost(double remainingSeconds, int32_t perMinute);
   // Whether an advert may skip r remaining seconds when it may skip at most `adShowMinutes`.
   static bool AdMaySkip(double remainingSeconds, float adShowMinutes);
+  // The player's coins pay for the row's construction.
+  bool EnoughToBuild(int32_t bId) const;
+  // Leads the player to building `bId`: the pack download, the floor hint, the build panel or the
+  // area to clear, the speed-up of the earliest timer when every engineer works and none can be
+  // bought, or an engineer to buy. `hideAction` closes the caller's panel once the pack is present.
+  void StartBuildJump(int32_t bId, std::function<void()> hideAction, BuildingUpgradeEntrance entrance);
+  // The one construction smoke, moved under `con` and played from the start.
+  void PlaySmogAnim(engine::Transform* con, float scale);
+  void SmogAnimComplete(engine::skeleton::TrackEntry* trackEntry);
+  engine::skeleton::SkeletonAnimation* BuildSmogAnim() const;
+  // View pools, first in first out, made by Init from the view templates. A view taken is placed
+  // under `parent` at scale 1; `index` is its rank among its siblings and moves it 0.00001 nearer
+  // per step so that no two share a depth. A view given back is parked inactive under the parking
+  // container. Null when the view's template is missing.
+  DIYOptionView* PopDIYOption(int32_t index, MaroviaCommon::BuildingType BType, const std::string& customId,
+                              const std::string& diyName, engine::Transform* parent, engine::Vector3 locPos, bool isNew);
+  void PushDIYOption(DIYOptionView* view);
+  EmployeeUnlockView* PopEmployeeUnlockView(engine::Vector3 locPos, int32_t index, engine::Transform* parent,
+                                            int32_t employeeId);
+  void PushEmployeeUnlockView(EmployeeUnlockView* view);
+  EmployeeUpgradeBtn* PopEmployeeUpgradeBtn(std::shared_ptr<EmployeeSaveData> employeeSaveData, int32_t index,
+                                            engine::Vector3 locPos, engine::Transform* parent);
+  void PushEmployeeUpgradeBtn(EmployeeUpgradeBtn* view);
+  ResidentView* PopResidentView(int32_t bId, engine::Vector3 locPos, engine::Transform* parent);
+  void PushResidentView(ResidentView* view);
+  // At the world position `pos`, local depth -2 under `parent`.
+  ManualOperationView* PopOperationView(OperationType operationType, engine::Transform* parent, engine::Vector3 pos,
+                                        float costTime, BuildingFsmImpl* fsmImpl, std::shared_ptr<TaskInfo> task);
+  // Closes the view before it goes back.
+  void PushOperationView(ManualOperationView* view);
+  BuildingEngineer* PopBuildingEngineer(Building* building, BuildingState buildingState, engine::Transform* parent,
+                                        bool flipX);
+  void PushBuildingEngineer(BuildingEngineer* view);
+
   // Rebuilds the staff-management hints; outside the panel also sends the HUD its tip (none
   // while no deck offers staff to manage).
   virtual void RefreshEmployeeManagementInfo(bool isOpenUI);
@@ -185,6 +240,17 @@ class BuildingManager {
   TrackManager* track_ = nullptr;
   BuildSpeedUpUIExecutor* buildSpeedUp_ = nullptr;
   SailingManager* sailing_ = nullptr;
+  engine::Ref<engine::skeleton::SkeletonAnimation> _buildSmogAnim;
+  void CreatePools();
+  template <class T>
+  void Park(ObjPool<T>* pool, T* view);
+  std::unique_ptr<ObjPool<DIYOptionView>> _diyOptionPool;
+  std::unique_ptr<ObjPool<EmployeeUnlockView>> _employeeUnlockPool;
+  std::unique_ptr<ObjPool<EmployeeUpgradeBtn>> _employeeUpgradeBtnPool;
+  std::unique_ptr<ObjPool<ServeManualView>> _serveManualViewPool;
+  std::unique_ptr<ObjPool<ResidentView>> _residentViewPool;
+  std::unique_ptr<ObjPool<ManualOperationView>> _manualOperationViewPool;
+  std::unique_ptr<ObjPool<BuildingEngineer>> _buildingEngineerPool;
 };
 
 }  // namespace Marovia

@@ -20,6 +20,7 @@
 #include "runtime/core/Clock.h"
 #include "support/WorldTest.h"
 #include "ui/building/BuildingUiExecutors.h"
+#include "ui/hud/HudExecutors.h"
 #include "voyage/VoyageManagers.h"
 
 namespace buildingtest {
@@ -64,6 +65,14 @@ class BuildingScopeWorld : public testsupport::WorldTest {
       s.Register(sailing).As<Vosk::IExecutor>();
       diy = std::make_shared<RecordingDiy>();
       s.Register<Marovia::DiyUIExecutor>(diy).As<Vosk::IExecutor>();
+      download = std::make_shared<Marovia::GPDownloadUIExecutor>();
+      s.Register(download).As<Vosk::IExecutor>();
+      floorHint = std::make_shared<Marovia::FloorUnlockHintUIExecutor>();
+      s.Register(floorHint).As<Vosk::IExecutor>();
+      speedUp = std::make_shared<Marovia::BuildSpeedUpUIExecutor>();
+      s.Register(speedUp).As<Vosk::IExecutor>();
+      buyEngineer = std::make_shared<Marovia::BuyEngineerUIExecutor>();
+      s.Register(buyEngineer).As<Vosk::IExecutor>();
     });
     save->Init(Marovia::MaroviaSaveModel::StartupLoad{});
     Marovia::BuildingManager::I().Init(nullptr, scope.get(), nullptr);
@@ -117,6 +126,10 @@ class BuildingScopeWorld : public testsupport::WorldTest {
   std::shared_ptr<Marovia::TrackManager> track;
   std::shared_ptr<Marovia::SailingManager> sailing;
   std::shared_ptr<RecordingDiy> diy;
+  std::shared_ptr<Marovia::GPDownloadUIExecutor> download;
+  std::shared_ptr<Marovia::FloorUnlockHintUIExecutor> floorHint;
+  std::shared_ptr<Marovia::BuildSpeedUpUIExecutor> speedUp;
+  std::shared_ptr<Marovia::BuyEngineerUIExecutor> buyEngineer;
 };
 
 }  // namespace buildingtest

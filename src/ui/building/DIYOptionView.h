@@ -1,0 +1,26 @@
+#pragma once
+// The option button over a decoration slot. Until the decoration panel exists it keeps what it
+// shows: the building kind, the slot, the item name and whether the slot is new.
+#include <cstdint>
+#include <string>
+
+#include "common/enums/GameEnums.h"
+#include "engine/core/MonoBehaviour.h"
+
+namespace Marovia {
+
+class DIYOptionView : public engine::MonoBehaviour {
+ public:
+  ~DIYOptionView() override;
+
+  void Init(MaroviaCommon::BuildingType bType, const std::string& customId, const std::string& diyName, bool isNew);
+
+  MaroviaCommon::BuildingType BType{};
+  std::string CustomId;
+  std::string DiyName;
+  bool IsNew = false;
+
+  std::unique_ptr<engine::Component> Clone() const override;
+};
+
+}  // namespace Marovia
