@@ -20,7 +20,7 @@ void AddTransformReaders(ReaderTable& table);
 //                  fillMethod, fillOrigin (numbers), fillAmount, fillClockwise, preserveAspect
 //   Text           color, raycastTarget, text, fontSize, alignment, horizontalOverflow,
 //                  verticalOverflow (numbers), richText, lineSpacing, bestFit
-//   CanvasGroup    alpha, interactable, blocksRaycasts, ignoreParentGroups
+//   (CanvasGroup and ScrollRect read their field lists, next to their code)
 //   Button         interactable, transition (number), targetGraphic (a path)
 void AddUiReaders(ReaderTable& table);
 
