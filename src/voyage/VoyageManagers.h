@@ -4,9 +4,12 @@
 #include <memory>
 #include <vector>
 
-#include "game/scope/PendingServices.h"
+#include "framework/scope/LoopInterfaces.h"
+#include "framework/scope/PendingExecutor.h"
 
 namespace Marovia {
+
+using Vosk::PendingExecutor;
 
 struct VisitorInfo;
 

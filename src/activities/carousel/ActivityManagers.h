@@ -4,10 +4,13 @@
 #include <vector>
 
 #include "common/enums/GameEnums.h"
+#include "framework/scope/LoopInterfaces.h"
+#include "framework/scope/PendingExecutor.h"
 #include "framework/ui/UISystem.h"
-#include "game/scope/PendingServices.h"
 
 namespace Marovia {
+
+using Vosk::PendingExecutor;
 
 // Rotation of the limited-time activities.
 class ActivityCarouselManager : public PendingExecutor {

@@ -7,9 +7,11 @@
 
 #include "common/enums/GameEnums.h"
 #include "framework/scope/LoopInterfaces.h"
-#include "game/scope/PendingServices.h"
+#include "framework/scope/PendingExecutor.h"
 
 namespace Marovia {
+
+using Vosk::PendingExecutor;
 
 class TrackManager : public PendingExecutor, public virtual Vosk::IUpdate {
   SYS_TYPE(TrackManager, "Marovia.TrackManager", PendingExecutor, Vosk::IUpdate)
