@@ -12,6 +12,8 @@
 #include "engine/core/Scene.h"
 #include "engine/templates/Template.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/LayoutElement.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "support/WorldTest.h"
@@ -79,7 +81,9 @@ TEST_F(InstantiateTest, TheTemplateReadsTheSameFieldsTheCopyKeeps) {
     "components": [{"type": "ScrollRect", "content": "Content", "viewport": ".", "horizontal": false,
                     "movementType": 2, "scrollSensitivity": 7},
                    {"type": "CanvasGroup", "alpha": 0.25, "blocksRaycasts": false}],
-    "children": [{"name": "Content", "transform": {"type": "RectTransform"}}]})", error);
+    "children": [{"name": "Content", "transform": {"type": "RectTransform"},
+                  "components": [{"type": "ContentSizeFitter", "verticalFit": 2},
+                                 {"type": "LayoutElement", "preferredHeight": 40, "layoutPriority": 3}]}]})", error);
   ASSERT_TRUE(t) << error;
   GameObject* read = t->Instantiate();
   for (GameObject* list : {read, engine::Instantiate(read)}) {
@@ -94,6 +98,14 @@ TEST_F(InstantiateTest, TheTemplateReadsTheSameFieldsTheCopyKeeps) {
     ASSERT_NE(group, nullptr);
     EXPECT_FLOAT_EQ(group->alpha(), 0.25f);
     EXPECT_FALSE(group->blocksRaycasts());
+    engine::Transform* content = list->transform()->Find("Content");
+    ASSERT_NE(content, nullptr);
+    auto* fitter = content->GetComponent<engine::ContentSizeFitter>();
+    auto* element = content->GetComponent<engine::LayoutElement>();
+    ASSERT_TRUE(fitter && element);
+    EXPECT_EQ(fitter->verticalFit(), engine::ContentSizeFitter::FitMode::PreferredSize);
+    EXPECT_FLOAT_EQ(element->preferredHeight(), 40.0f);
+    EXPECT_EQ(element->layoutPriority(), 3);
   }
 }
 
