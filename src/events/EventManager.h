@@ -4,9 +4,11 @@
 #include <cstdint>
 #include <functional>
 
-#include "game/scope/PendingServices.h"
+#include "framework/scope/PendingExecutor.h"
 
 namespace Marovia {
+
+using Vosk::PendingExecutor;
 
 class Visitor;
 

@@ -3,10 +3,12 @@
 // one per target date, until the notification texts and the bridge calls come with their service.
 #include <vector>
 
-#include "game/scope/PendingServices.h"
+#include "framework/scope/PendingExecutor.h"
 #include "runtime/time/DateTime.h"
 
 namespace Marovia {
+
+using Vosk::PendingExecutor;
 
 class NotificationManager : public PendingExecutor {
   SYS_TYPE(NotificationManager, "Marovia.NotificationManager", PendingExecutor)

@@ -3,9 +3,11 @@
 #include <cstdint>
 #include <functional>
 
-#include "game/scope/PendingServices.h"
+#include "framework/scope/PendingExecutor.h"
 
 namespace Marovia {
+
+using Vosk::PendingExecutor;
 
 // Tester tool: named save snapshots.
 class InternalGameSavingManager : public PendingExecutor {

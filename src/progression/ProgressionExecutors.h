@@ -1,9 +1,11 @@
 #pragma once
 // Placeholders of the game scope: Executors of the mission, collection, wheel, sign-in and lottery panels.
 // Each keeps its own type (the scope holds one object per type) until its panel is built.
-#include "game/scope/PendingServices.h"
+#include "framework/ui/PendingPanelExecutor.h"
 
 namespace Marovia {
+
+using Vosk::PendingPanelExecutor;
 
 class MissionUIExecutor : public PendingPanelExecutor {
   SYS_TYPE(MissionUIExecutor, "Marovia.MissionUIExecutor", PendingPanelExecutor)

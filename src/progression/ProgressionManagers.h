@@ -1,8 +1,11 @@
 #pragma once
 // Placeholders of the game scope's services: each keeps its own type and does nothing yet.
-#include "game/scope/PendingServices.h"
+#include "framework/scope/LoopInterfaces.h"
+#include "framework/scope/PendingExecutor.h"
 
 namespace Marovia {
+
+using Vosk::PendingExecutor;
 
 // Main and daily missions.
 class MissionManager : public PendingExecutor {

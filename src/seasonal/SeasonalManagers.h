@@ -1,8 +1,15 @@
 #pragma once
 // Placeholders of the game scope's services: each keeps its own type and does nothing yet.
-#include "game/scope/PendingServices.h"
+#include "framework/scope/LoopInterfaces.h"
+#include "framework/scope/PendingExecutor.h"
+#include "framework/scope/PendingModel.h"
+#include "framework/scope/PendingSystem.h"
 
 namespace Marovia {
+
+using Vosk::PendingExecutor;
+using Vosk::PendingModel;
+using Vosk::PendingSystem;
 
 // Halloween pass state.
 class HalloweenModelManager : public PendingModel {

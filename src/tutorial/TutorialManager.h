@@ -3,9 +3,12 @@
 #include <utility>
 
 #include "common/enums/GameEnums.h"
-#include "game/scope/PendingServices.h"
+#include "framework/scope/PendingExecutor.h"
+#include "framework/ui/UIExecutor.h"
 
 namespace Marovia {
+
+using Vosk::PendingExecutor;
 
 // Tutorials.
 class TutorialManager : public PendingExecutor {

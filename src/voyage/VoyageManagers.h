@@ -5,9 +5,12 @@
 #include <vector>
 
 #include "data/config/records/KeyEnums.h"
-#include "game/scope/PendingServices.h"
+#include "framework/scope/LoopInterfaces.h"
+#include "framework/scope/PendingExecutor.h"
 
 namespace Marovia {
+
+using Vosk::PendingExecutor;
 
 struct VisitorInfo;
 

@@ -32,9 +32,10 @@ struct Exception {
   bool use = false;                   // "may use": `includes` lists retired forms
 };
 
-// Forms replaced by one way of doing the same thing, each allowed only in its own definition.
+// Forms replaced by one way of doing the same thing, each allowed only in its own definition
+// (none: the form is gone).
 const std::map<std::string, std::string> kRetired = {
-    {"SYS_ENUM_NAMES", "src/runtime/core/EnumNames.h"},
+    {"SYS_ENUM_NAMES", ""},
 };
 
 // Whether `text` uses `name` as a macro or identifier (not as part of a longer one).

@@ -7,9 +7,11 @@
 
 #include "common/enums/GameEnums.h"
 #include "framework/ui/UISystem.h"
-#include "game/scope/PendingServices.h"
+#include "framework/scope/PendingExecutor.h"
 
 namespace Marovia {
+
+using Vosk::PendingExecutor;
 
 class ActivityCarouselManager : public PendingExecutor {
   SYS_TYPE(ActivityCarouselManager, "Marovia.ActivityCarouselManager", PendingExecutor)

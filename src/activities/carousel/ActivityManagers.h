@@ -3,9 +3,11 @@
 #include <cstdint>
 
 #include "framework/scope/LoopInterfaces.h"
-#include "game/scope/PendingServices.h"
+#include "framework/scope/PendingExecutor.h"
 
 namespace Marovia {
+
+using Vosk::PendingExecutor;
 
 // Leaderboard race simulation.
 class LeaderboardSimulateManager : public PendingExecutor, public virtual Vosk::IUpdate {

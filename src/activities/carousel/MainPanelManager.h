@@ -2,9 +2,11 @@
 // Activity entry buttons of the HUD. No button exists yet, so a refresh changes nothing.
 #include "common/enums/GameEnums.h"
 #include "framework/scope/LoopInterfaces.h"
-#include "game/scope/PendingServices.h"
+#include "framework/scope/PendingExecutor.h"
 
 namespace Marovia {
+
+using Vosk::PendingExecutor;
 
 class MainPanelManager : public PendingExecutor, public virtual Vosk::IUpdate {
   SYS_TYPE(MainPanelManager, "Marovia.MainPanelManager", PendingExecutor, Vosk::IUpdate)

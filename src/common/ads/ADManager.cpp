@@ -58,7 +58,6 @@ void ADManager::OnInit() {
 }
 
 void ADManager::Disposeable(bool) {
-  *alive_ = false;
   _isReady = false;
   _incentiveListener.RemoveAll();
   AdListenerManager::I()->ForgetManager(this);
@@ -112,9 +111,9 @@ void ADManager::ShowIncentiveVideo(const std::string& adID, std::function<void(b
   NotifyListeners(true);
   if (_hasVideo) NotifyListeners(false);
   _hasVideo = false;
-  std::weak_ptr<bool> alive = alive_;
+  engine::Ref<ADManager> alive(this);
   Pexo::ShowAd(AdType::VIDEO, [this, alive, action = std::move(action)](AdResult result) {
-    if (auto a = alive.lock(); a && *a) OnVideoResult(result, action);
+    if (alive) OnVideoResult(result, action);
   });
   _incentiveAdTimmer = 0.0f;
 }

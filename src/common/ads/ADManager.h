@@ -113,7 +113,6 @@ class ADManager : public Vosk::AbstractExecutor, public virtual Vosk::IUpdate {
   std::string _nativeId;
   TrackParametersPtr _paramsDic;
   // Guards result callbacks that arrive after this service is gone.
-  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 }  // namespace Marovia

@@ -1,16 +1,18 @@
 #pragma once
 // Base of the plain singleton services that live outside the scope containers. Disposal happens
 // once; a manager dropped without Dispose (the registry's reset, the end of the run) is finalised
-// with Disposeable(false), as a collected object would be.
+// with Disposeable(false), as a collected object would be. Either clears its liveness, so an
+// engine::Ref on it (the guard of its late callbacks) reads as null from then on.
 #include <memory>
 
+#include "engine/core/Liveness.h"
 #include "runtime/core/StaticState.h"
 
 namespace Marovia {
 
-class Manager {
+class Manager : public engine::Liveness {
  public:
-  virtual ~Manager() = default;
+  ~Manager() override = default;
   Manager(const Manager&) = delete;
   Manager& operator=(const Manager&) = delete;
 
@@ -30,6 +32,7 @@ class Manager {
   void Dispose(bool disposing) {
     if (disposed) return;
     disposed = true;
+    MarkDead();
     Disposeable(disposing);
   }
 

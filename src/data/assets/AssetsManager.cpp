@@ -30,7 +30,6 @@ void AssetsManager::OnInit() {
 
 void AssetsManager::Disposeable(bool disposing) {
   // Late completions of the start-up load find nothing to fill.
-  *alive_ = false;
   AbstractSystem::Disposeable(disposing);
 }
 

@@ -717,7 +717,6 @@ class AssetsManager : public Vosk::AbstractSystem {
   int32_t startupLoadCount_ = 0;
   std::vector<std::string> startupFailures_;
   bool startupDone_ = false;
-  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
   // Ids remembered by InitBuildingPrefab for the lower-hold staff pass.
   std::vector<int32_t> _initBuildingIds;
 };

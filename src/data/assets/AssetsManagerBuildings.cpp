@@ -91,11 +91,11 @@ void AssetsManager::InitBuildingPrefab() {
   AddBuildingPrefabByLevel(true);
 
   if (resSubSystem) {
-    std::weak_ptr<bool> alive = alive_;
+    engine::Ref<AssetsManager> alive(this);
     for (const std::string& name : _buildingPrefabNames) {
       resSubSystem->LoadAssetAsync<engine::Template>(
           sys::Format(BuildingPrefabPath, name), [this, alive](engine::Ref<engine::Template> t) {
-            if (alive.expired() || !*alive.lock() || !t) return;
+            if (!alive || !t) return;
             _allBuildingPrefabPair.TryAdd(t->name(), t);  // the first of a name stays
           });
     }
@@ -140,16 +140,16 @@ void AssetsManager::AddBuildingPrefabByLevel(bool isInit) {
   // After a level-up: one template after another, each kept under its list name.
   auto names = std::make_shared<std::vector<std::string>>(_buildingPrefabNames);
   auto next = std::make_shared<std::function<void(size_t)>>();
-  std::weak_ptr<bool> alive = alive_;
+  engine::Ref<AssetsManager> alive(this);
   std::weak_ptr<std::function<void(size_t)>> weakNext = next;
   *next = [this, alive, names, weakNext](size_t i) {
-    if (i >= names->size() || alive.expired() || !*alive.lock()) return;
+    if (i >= names->size() || !alive) return;
     const std::string name = (*names)[i];
     auto handle = engine::Addressables::LoadAssetAsync<engine::Template>(sys::Format(BuildingPrefabPath, name));
     // The chain keeps itself alive through the handle's completion.
     auto self = weakNext.lock();
     handle.Completed([this, alive, name, i, self](engine::AsyncOperationHandle<engine::Template> done) {
-      if (alive.expired() || !*alive.lock()) return;
+      if (!alive) return;
       if (auto t = done.Result()) _allBuildingPrefabPair.TryAdd(name, t);
       if (self) (*self)(i + 1);
     });

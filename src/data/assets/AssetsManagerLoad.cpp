@@ -95,9 +95,9 @@ void AssetsManager::LoadAllAssets(std::function<void()> action) {
   startupLoadCount_ = static_cast<int32_t>(resSubSystem->QueuedTaskCount() - queuedBefore);
 
   // 23-24: the end of the queue, then the resource system takes it.
-  std::weak_ptr<bool> alive = alive_;
+  engine::Ref<AssetsManager> alive(this);
   resSubSystem->AddLoadedCall({this, "LoadAllAssets"}, [this, alive, action] {
-    if (alive.expired() || !*alive.lock()) return;
+    if (!alive) return;
     CheckRequiredLoads();
     FinishStartupLoad(action);
   });
@@ -126,12 +126,12 @@ void AssetsManager::QueueCoreAtlases() {
       {"MergePropIconAtlas", &AssetsManager::MergePropIconAtlas},
       {"MissionUIAtlas", &AssetsManager::MissionUIAtlas},
   };
-  std::weak_ptr<bool> alive = alive_;
+  engine::Ref<AssetsManager> alive(this);
   for (const Core& core : cores) {
     Field field = core.field;
     resSubSystem->LoadAssetAsync<engine::SpriteAtlas>(
         sys::Format(CoreAtlasPath, core.name), [this, alive, field](engine::Ref<engine::SpriteAtlas> atlas) {
-          if (alive.expired() || !*alive.lock()) return;
+          if (!alive) return;
           if (field) {
             this->*field = atlas;
           } else if (atlas) {
@@ -149,10 +149,10 @@ void AssetsManager::LoadVisitor() {
   InitVisitorSkDatas();
   LoadEmployeeUpgradeConfig();
   if (!resSubSystem) return;
-  std::weak_ptr<bool> alive = alive_;
+  engine::Ref<AssetsManager> alive(this);
   resSubSystem->LoadAssetsAsync<engine::SkeletonDataAsset>(
       "EmployeeSpine", [this, alive](std::vector<engine::Ref<engine::SkeletonDataAsset>> list) {
-        if (!alive.expired() && *alive.lock()) OnEmployeeSpineLoaded(list);
+        if (alive) OnEmployeeSpineLoaded(list);
       });
 }
 
@@ -167,8 +167,8 @@ void AssetsManager::LoadBuilding() {
 }
 
 void AssetsManager::QueueStartupTemplates() {
-  std::weak_ptr<bool> alive = alive_;
-  auto live = [alive] { return !alive.expired() && *alive.lock(); };
+  engine::Ref<AssetsManager> alive(this);
+  auto live = [alive] { return alive.Get() != nullptr; };
 
   // The intro film only for a player who has not seen it.
   const bool plotSeen = _saveModel && _saveModel->TutorialData && _saveModel->TutorialData->Plot;
@@ -218,10 +218,10 @@ void AssetsManager::QueueCurrentSkin() {
     if (!names.ContainsKey(record.CurSkin)) record.CurSkin = MaroviaSkinType::Original;
     curSkin = record.CurSkin;
   }
-  std::weak_ptr<bool> alive = alive_;
+  engine::Ref<AssetsManager> alive(this);
   resSubSystem->LoadAssetAsync<engine::Template>(
       sys::Format(SkinPrefabPath, names.At(curSkin)), [this, alive, curSkin](TemplateRef t) {
-        if (!alive.expired() && *alive.lock() && t) OnMaroviaSkinLoaded(curSkin, t);
+        if (alive && t) OnMaroviaSkinLoaded(curSkin, t);
       });
 }
 

@@ -27,12 +27,12 @@ void AssetsManager::LoadPortBuilding() {
 
   _PortBuildingDic.Clear();
   const std::string portName = sys::EnumToString(port);
-  std::weak_ptr<bool> alive = alive_;
+  engine::Ref<AssetsManager> alive(this);
   for (int32_t level : levels) {
     const std::string name = sys::Format(PortBuildingNameFormat, portName, level);
     resSubSystem->LoadAssetAsync<engine::Template>(
         sys::Format(PortBuildingPath, name), [this, alive, port](engine::Ref<engine::Template> t) {
-          if (alive.expired() || !*alive.lock() || !t) return;
+          if (!alive || !t) return;
           _PortBuildingDic[port].TryAdd(t->name(), t);
         });
   }
@@ -40,7 +40,7 @@ void AssetsManager::LoadPortBuilding() {
   _portPrefab.Clear();
   resSubSystem->LoadAssetAsync<engine::Template>(
       sys::Format(PortPrefabPath, portName), [this, alive, port](engine::Ref<engine::Template> t) {
-        if (alive.expired() || !*alive.lock() || !t) return;
+        if (!alive || !t) return;
         _portPrefab.TryAdd(port, t);
       });
 }

@@ -151,12 +151,11 @@ void AssetsManager::LoadTaskConfig() {
 
 void AssetsManager::QueueTable(const TableEntry& entry) {
   ParseStep parse = entry.parse;
-  std::weak_ptr<bool> alive = alive_;
+  engine::Ref<AssetsManager> alive(this);
   // A table whose file cannot be read is read as an empty list, so every table ends in the state
   // its parse step gives an empty table (a default record for the first-row tables, never null).
   auto run = [this, parse, alive](const std::string& text) {
-    auto flag = alive.lock();
-    if (flag && *flag) (this->*parse)(text);
+    if (alive) (this->*parse)(text);
   };
   LoadTableText(resSubSystem, entry.name, JsonFileKey(entry.name), run, [run] { run("[]"); });
 }

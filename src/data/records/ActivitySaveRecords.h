@@ -22,8 +22,7 @@ namespace mc = MaroviaCommon;
 
 // ---- grid dig -------------------------------------------------------------------------------
 
-enum class BoxState : int32_t { none = 0, NoUnlock = 1, Unlock = 2, Claimed = 3 };
-SYS_ENUM_NAMES(BoxState, none, NoUnlock, Unlock, Claimed)
+SYS_ENUM(BoxState, int32_t, none = 0, NoUnlock = 1, Unlock = 2, Claimed = 3)
 
 // Saved under "OpenGridActivitySaveDataPath".
 struct OpenGridActivityData {
@@ -53,11 +52,9 @@ struct OpenGridActivityData {
 
 // ---- bottle sort ----------------------------------------------------------------------------
 
-enum class BottleState : int32_t { None = 0, Occupy = 1, Right = 2, Mistake = 3 };
-SYS_ENUM_NAMES(BottleState, None, Occupy, Right, Mistake)
+SYS_ENUM(BottleState, int32_t, None = 0, Occupy = 1, Right = 2, Mistake = 3)
 
-enum class GraffitiShape : int32_t { None = 0, GraffitiShape1 = 1, GraffitiShape2 = 2, GraffitiShape3 = 3, GraffitiShape4 = 4 };
-SYS_ENUM_NAMES(GraffitiShape, None, GraffitiShape1, GraffitiShape2, GraffitiShape3, GraffitiShape4)
+SYS_ENUM(GraffitiShape, int32_t, None = 0, GraffitiShape1 = 1, GraffitiShape2 = 2, GraffitiShape3 = 3, GraffitiShape4 = 4)
 
 // The state of one slot of a row.
 struct BottleInfo {

@@ -26,12 +26,10 @@ namespace mc = MaroviaCommon;
 struct BuildingConfig;
 
 // Construction state of a building.
-enum class BuildingState : int32_t {
+SYS_ENUM(BuildingState, int32_t,
   None = 0,
   Building = 1,  // under construction
-  Upgrading = 2,
-};
-SYS_ENUM_NAMES(BuildingState, None, Building, Upgrading)
+  Upgrading = 2)
 
 // Saved under "BuildingDataPath_{0}" with the building id.
 struct BuildingSaveData {
@@ -192,11 +190,9 @@ struct BuildingListSaveData {
   SYS_JSON_HOOKS(BuildingListSaveData)
 };
 
-enum class MaxLvAutomatedReward : int32_t { None = 0, Receive = 1, Received = 2 };
-SYS_ENUM_NAMES(MaxLvAutomatedReward, None, Receive, Received)
+SYS_ENUM(MaxLvAutomatedReward, int32_t, None = 0, Receive = 1, Received = 2)
 
-enum class UnLockAutomatedReward : int32_t { None = 0, Receive = 1, Received = 2 };
-SYS_ENUM_NAMES(UnLockAutomatedReward, None, Receive, Received)
+SYS_ENUM(UnLockAutomatedReward, int32_t, None = 0, Receive = 1, Received = 2)
 
 // One hired employee.
 struct EmployeeSaveData {

@@ -9,7 +9,7 @@
 namespace Marovia {
 
 // Grouped by facility in the thousands.
-enum class FacilityType : int32_t {
+SYS_ENUM(FacilityType, int32_t,
   None = 0,
   DiningChair = 1000,
   Signboard = 1001,
@@ -102,12 +102,9 @@ enum class FacilityType : int32_t {
   SaunaRoomChangeFacilityPoint = 30024,
   CentreConsoleFacilityPoint = 30025,
   ComputerLeftFacilityPoint = 30026,
-  ComputerRightFacilityPoint = 30027
-};
-SYS_ENUM_NAMES(FacilityType, None, DiningChair, Signboard, DrinksDesk, Cabinet, CookingBench, PrepareFoodDesk, ColdCupboard, DiningTable, FoodPoint, GuestRoomLv1Light, Bed, Sofa, GuestRoomPicture, RoomLv2Drawer, RoomLv2BedSet, RoomLv2BedsideTable, RoomLv2SofaSet, RoomLv2Light, BuyTicketPoint, CinemaSeat, CinemaSeatSuit, CinemaCommodities, CinemaBigScreen, CinemaBillboard, CinemaLisureArea, CinemaCraneMachine, CinemaReceptionDesk, CinemaAmbientLighting, ClothingSignboard, ClothingMirror, ClothingShowcase, ClothingFittingRoom, ClothingPickUp, GymYoga, GymWeightlifting, GymRunningMachine, GymSpinning, GymRestChair, PubDrink, BuffetChair, BuffetFood, BuffetIceCream, BuffetDrinks, BuffetCake, HydrotherapyMassage, HydrotherapyBathtub, HydrotherapyChair, GiftStoreGoodsShelf, GiftStoreShoppingPoint, PetHouseFoodPoint, YLZX_Slot, YLZX_GameMachine, YLZX_FootBall, YLZX_Texas_Chair, YLZX_TexasEnter_Point, ServiceAsk, PayPoint, LineUpPoint, ConsultPoint, Toilet, Wash, Information, ForedeckChair, ForedeckSide, ForedeckStand, ForedeckDraw, ForedeckPray, BowlingFacility, PlaySquashFacility, LockerRoomFacility, BasketBallFacility, JewelryChairFacilityPoint, JewelryShowFacilityPoint, JewelrySofaFacilityPoint, VipRoomBedFacilityPoint, VipRoomSofaFacilityPoint, VipRoomChairFacilityPoint, VipRoomMaTongFacilityPoint, VipRoomSinkFacilityPoint, VipRoomBathFacilityPoint, ObservationDickSit, ObservationDickTelescope, OperaHousePianoFacilityPoint, OperaHouseSeatFacilityPoint, OperaHouseTicketMachineFacilityPoint, ExitDesignatedFacilityPoint, SaunaRoomBedFacilityPoint, SaunaRoomSeatFacilityPoint, SaunaRoomChangeFacilityPoint, CentreConsoleFacilityPoint, ComputerLeftFacilityPoint, ComputerRightFacilityPoint)
+  ComputerRightFacilityPoint = 30027)
 
-enum class FacilityStatus : int32_t { Idle = 0, Busy = 1, Reserve = 2 };
-SYS_ENUM_NAMES(FacilityStatus, Idle, Busy, Reserve)
+SYS_ENUM(FacilityStatus, int32_t, Idle = 0, Busy = 1, Reserve = 2)
 
 // One facility slot; a new one is free.
 struct FacilityData {

@@ -76,8 +76,7 @@ struct DiyAdjustData {
 
 // ---- lobby managers -------------------------------------------------------------------------
 
-enum class LobbyMgrState : int32_t { None = 0, AD = 1, Owned = 2, WaitReceive = 3 };
-SYS_ENUM_NAMES(LobbyMgrState, None, AD, Owned, WaitReceive)
+SYS_ENUM(LobbyMgrState, int32_t, None = 0, AD = 1, Owned = 2, WaitReceive = 3)
 
 // The lobby manager of one floor.
 struct LobbyMgrSaveData {

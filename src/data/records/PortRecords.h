@@ -14,11 +14,9 @@
 
 namespace Marovia {
 
-enum class UnLockPortRawardState : int32_t { None = 0, Claimable = 1, UnClaimable = 2 };
-SYS_ENUM_NAMES(UnLockPortRawardState, None, Claimable, UnClaimable)
+SYS_ENUM(UnLockPortRawardState, int32_t, None = 0, Claimable = 1, UnClaimable = 2)
 
-enum class PortInvestState : int32_t { None = 0, Invest = 1, BeginCD = 2, Receive = 3 };
-SYS_ENUM_NAMES(PortInvestState, None, Invest, BeginCD, Receive)
+SYS_ENUM(PortInvestState, int32_t, None = 0, Invest = 1, BeginCD = 2, Receive = 3)
 
 // The reward box of one finished port building.
 struct UnLockPortRawardInfo {

@@ -37,9 +37,9 @@ class Component : public Object {
   template <class T>
   T* GetComponentInParent() const;
 
-  // Cloning for Instantiate. A component that can be copied into a cloned object overrides this
-  // and returns a fresh component with its settings copied (not its object links: the clone is
-  // attached to the new object afterwards). Components that return null are left out of clones.
+  // Instantiate copies a component through its field list (engine/templates/FieldList.h), else
+  // through this, which must then make a component of the very same type; a component with
+  // neither (this returns null) is refused, and so is a copy of another type (a base's Clone).
   virtual std::unique_ptr<Component> Clone() const { return nullptr; }
 
   // Object operations reachable unqualified from inside components.

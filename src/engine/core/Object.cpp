@@ -7,8 +7,8 @@ namespace {
 std::atomic<int32_t> g_nextInstanceId{1};
 }
 
-Object::Object() : instanceId_(g_nextInstanceId++), alive_(std::make_shared<bool>(true)) {}
+Object::Object() : instanceId_(g_nextInstanceId++) {}
 
-Object::~Object() { *alive_ = false; }
+Object::~Object() = default;
 
 }  // namespace engine

@@ -5,9 +5,11 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/Liveness.h"
+
 namespace engine {
 
-class Object {
+class Object : public Liveness {
  public:
   Object();
   virtual ~Object();
@@ -18,20 +20,13 @@ class Object {
   virtual void SetName(std::string name) { name_ = std::move(name); }
   int32_t GetInstanceID() const { return instanceId_; }
 
-  // False from the end of the frame in which the object was destroyed (at once for DestroyImmediate).
-  bool IsAlive() const { return *alive_; }
-  // Shared flag read by Ref<T>; stays valid after the object is freed.
-  const std::shared_ptr<bool>& AliveFlag() const { return alive_; }
-
- protected:
-  // Called by the scene when the object is destroyed for good.
-  void MarkDead() { *alive_ = false; }
-  friend class Scene;
+  // IsAlive() is false from the end of the frame in which the object was destroyed (at once for
+  // DestroyImmediate): the scene clears the flag then.
 
  private:
+  friend class Scene;
   std::string name_;
   int32_t instanceId_;
-  std::shared_ptr<bool> alive_;
 };
 
 }  // namespace engine

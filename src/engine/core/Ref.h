@@ -1,12 +1,16 @@
 #pragma once
-// Handle on an engine object: reads as null once the object is destroyed and throws
-// MissingReferenceException if dereferenced then. Never keep a raw pointer to an engine object
-// across frames.
+// The one handle on an object that may go before its users: an engine object, or any object that
+// holds a Liveness (a scope service, an observable value). Reads as null once the object is
+// destroyed (or disposed) and throws MissingReferenceException if dereferenced then. Never keep a
+// raw pointer to an engine object across frames, and guard late callbacks with a Ref to their owner.
+// A Ref to an interface finds the Liveness of the object behind it; an object without one is
+// refused (std::invalid_argument), so no handle is silently unguarded.
 #include <memory>
 #include <stdexcept>
 #include <string>
 #include <type_traits>
 
+#include "engine/core/Liveness.h"
 #include "engine/core/Object.h"
 
 namespace engine {
@@ -21,7 +25,7 @@ class Ref {
  public:
   Ref() = default;
   Ref(std::nullptr_t) {}
-  Ref(T* object) : ptr_(object), alive_(object ? object->AliveFlag() : nullptr) {}
+  Ref(T* object) : ptr_(object), alive_(FlagOf(object)) {}
   template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>>
   Ref(const Ref<U>& other) : ptr_(other.ptr_), alive_(other.alive_) {}
 
@@ -55,6 +59,16 @@ class Ref {
   }
 
  private:
+  static std::shared_ptr<bool> FlagOf(T* object) {
+    if (!object) return nullptr;
+    if constexpr (std::is_base_of_v<Liveness, T>) {
+      return object->AliveFlag();
+    } else {
+      static_assert(std::is_polymorphic_v<T>, "Ref<T> needs a type that holds a Liveness or an interface");
+      if (auto* live = dynamic_cast<const Liveness*>(object)) return live->AliveFlag();
+      throw std::invalid_argument("Ref: the object holds no Liveness, so a handle on it could not tell when it is gone");
+    }
+  }
   T* Checked() const {
     T* p = Get();
     if (!p) {

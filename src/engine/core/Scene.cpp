@@ -1,8 +1,13 @@
 #include "engine/core/Scene.h"
 
 #include <algorithm>
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <typeindex>
 #include <utility>
 
+#include "engine/core/ComponentCloning.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/MonoBehaviour.h"
@@ -10,6 +15,7 @@
 #include "engine/core/Transform.h"
 #include "engine/routine/Scheduler.h"
 #include "runtime/core/StaticState.h"
+#include "runtime/core/TypeName.h"
 
 namespace engine {
 namespace detail {
@@ -513,29 +519,52 @@ void Scene::DontDestroyOnLoad(GameObject* go) {
 
 // --- cloning ---
 
+namespace {
+
+// The Instantiate in progress: what has been copied so far, and the links to point into the copy
+// once the whole tree exists.
+struct CloneRun {
+  CloneMap map;
+  std::vector<std::function<void()>> relinks;
+  GameObject* root = nullptr;
+};
+CloneRun* g_cloneRun = nullptr;
+
+// A copy of `c` of the very same type: through the type's field list, else its own Clone().
+// Anything else is refused, so no copy silently loses a component or turns into its base.
+std::unique_ptr<Component> CopyComponent(const Component& c, CloneRun& run) {
+  const std::type_index type(typeid(c));
+  if (const ComponentCloner* cloner = ComponentCloning::Find(type)) {
+    std::unique_ptr<Component> copy = cloner->copy(c);
+    Component* made = copy.get();
+    run.relinks.push_back([cloner, &c, made, &run] { cloner->relink(c, *made, run.map); });
+    return copy;
+  }
+  std::unique_ptr<Component> copy = c.Clone();
+  if (copy && std::type_index(typeid(*copy)) == type) return copy;
+  std::string why = copy ? "its Clone() makes a " + sys::DemangledTypeName(typeid(*copy)) : "it declares no field list";
+  throw std::logic_error("Instantiate: a " + sys::DemangledTypeName(typeid(c)) + " cannot be copied: " + why);
+}
+
+}  // namespace
+
 GameObject* Scene::CloneTree(GameObject* src, Transform* parent, bool root) {
+  CloneRun& run = *g_cloneRun;
   GameObject* g = NewObject(root ? src->name() + "(Clone)" : src->name(), parent, root ? false : src->activeSelf_);
+  if (root) run.root = g;
   g->tag_ = src->tag_;
   g->layer_ = src->layer_;
-  if (auto copy = src->transform_->Clone()) {
-    if (auto* t = dynamic_cast<Transform*>(copy.get())) {
-      copy.release();
-      g->ReplaceTransform(std::unique_ptr<Transform>(t), false);
-    }
-  }
+  run.map.Add(src, g);
+  std::unique_ptr<Component> transform = CopyComponent(*src->transform_, run);
+  g->ReplaceTransform(std::unique_ptr<Transform>(static_cast<Transform*>(transform.release())), false);
+  run.map.Add(src->transform_, g->transform_);
   for (auto& c : src->components_) {
     if (c->destroyed_ || c.get() == src->transform_) continue;
-    std::unique_ptr<Component> copy;
-    try {
-      copy = c->Clone();
-    } catch (...) {
-      LogCurrent();
-    }
-    if (!copy) continue;
+    std::unique_ptr<Component> copy = CopyComponent(*c, run);
     auto* srcBehaviour = dynamic_cast<Behaviour*>(c.get());
     auto* dstBehaviour = dynamic_cast<Behaviour*>(copy.get());
     if (srcBehaviour && dstBehaviour) dstBehaviour->enabled_ = srcBehaviour->enabled_;
-    g->Attach(std::move(copy));
+    run.map.Add(c.get(), g->Attach(std::move(copy)));
   }
   for (Transform* child : src->transform_->children_) {
     if (!child->gameObject_->destroyed_) CloneTree(child->gameObject_, g->transform_, false);
@@ -548,7 +577,20 @@ GameObject* Scene::Instantiate(GameObject* original, Transform* parent) {
     Debug::LogError("The Object you want to instantiate is null.");
     return nullptr;
   }
-  GameObject* clone = CloneTree(original, parent, true);
+  CloneRun run;
+  CloneRun* outer = std::exchange(g_cloneRun, &run);
+  GameObject* clone = nullptr;
+  try {
+    clone = CloneTree(original, parent, true);
+  } catch (...) {
+    g_cloneRun = outer;
+    // Nothing of a refused copy stays behind; it was never active, so nothing has woken.
+    if (run.root) DestroyImmediate(run.root);
+    throw;
+  }
+  g_cloneRun = outer;
+  // Links point into the copy before anything of it wakes.
+  for (auto& relink : run.relinks) relink();
   if (!parent) {
     clone->transform_->localPosition_ = original->transform_->position();
     clone->transform_->localRotation_ = original->transform_->rotation();

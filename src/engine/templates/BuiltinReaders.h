@@ -20,7 +20,7 @@ void AddTransformReaders(ReaderTable& table);
 //                  fillMethod, fillOrigin (numbers), fillAmount, fillClockwise, preserveAspect
 //   Text           color, raycastTarget, text, fontSize, alignment, horizontalOverflow,
 //                  verticalOverflow (numbers), richText, lineSpacing, bestFit
-//   CanvasGroup    alpha, interactable, blocksRaycasts, ignoreParentGroups
+//   (CanvasGroup, ScrollRect and the layout components read their field lists)
 //   Button         interactable, transition (number), targetGraphic (a path)
 void AddUiReaders(ReaderTable& table);
 

@@ -1,6 +1,5 @@
 #include "engine/templates/BuiltinReaders.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -52,14 +51,6 @@ void AddUiReaders(ReaderTable& table) {
     text->SetLineSpacing(f.GetFloat("lineSpacing", text->lineSpacing()));
     text->SetResizeTextForBestFit(f.GetBool("bestFit", text->resizeTextForBestFit()));
     return text;
-  };
-  table["CanvasGroup"] = [](GameObject& object, const ComponentFields& f) -> Component* {
-    auto* group = object.AddComponent<CanvasGroup>();
-    group->SetAlpha(f.GetFloat("alpha", group->alpha()));
-    group->SetInteractable(f.GetBool("interactable", group->interactable()));
-    group->SetBlocksRaycasts(f.GetBool("blocksRaycasts", group->blocksRaycasts()));
-    group->SetIgnoreParentGroups(f.GetBool("ignoreParentGroups", group->ignoreParentGroups()));
-    return group;
   };
   table["Button"] = [](GameObject& object, const ComponentFields& f) -> Component* {
     auto* button = object.AddComponent<Button>();

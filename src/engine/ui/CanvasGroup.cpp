@@ -1,8 +1,16 @@
 #include "engine/ui/CanvasGroup.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/templates/FieldList.h"
 
 namespace engine {
+
+ENGINE_COMPONENT_FIELDS(CanvasGroup, "CanvasGroup", [](FieldList<CanvasGroup>& f) {
+  f.Value("alpha", &CanvasGroup::alpha, &CanvasGroup::SetAlpha);
+  f.Value("interactable", &CanvasGroup::interactable, &CanvasGroup::SetInteractable);
+  f.Value("blocksRaycasts", &CanvasGroup::blocksRaycasts, &CanvasGroup::SetBlocksRaycasts);
+  f.Value("ignoreParentGroups", &CanvasGroup::ignoreParentGroups, &CanvasGroup::SetIgnoreParentGroups);
+});
 
 bool CanvasGroup::AllowsInteraction(const GameObject* go) {
   for (Transform* t = go ? go->transform() : nullptr; t; t = t->parent()) {
@@ -26,13 +34,5 @@ float CanvasGroup::CombinedAlpha(const GameObject* go) {
   return a;
 }
 
-std::unique_ptr<Component> CanvasGroup::Clone() const {
-  auto c = std::make_unique<CanvasGroup>();
-  c->alpha_ = alpha_;
-  c->interactable_ = interactable_;
-  c->blocksRaycasts_ = blocksRaycasts_;
-  c->ignoreParentGroups_ = ignoreParentGroups_;
-  return c;
-}
 
 }  // namespace engine

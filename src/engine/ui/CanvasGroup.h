@@ -27,7 +27,6 @@ class CanvasGroup : public UIBehaviour, public ICanvasRaycastFilter {
   // The product of the alphas of the enabled groups on `go` and above.
   static float CombinedAlpha(const GameObject* go);
 
-  std::unique_ptr<Component> Clone() const override;
 
  private:
   float alpha_ = 1.0f;

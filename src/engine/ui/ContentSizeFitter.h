@@ -21,7 +21,6 @@ class ContentSizeFitter : public UIBehaviour, public ILayoutSelfController {
   void OnEnable() override;
   void OnDisable() override;
   void SetDirty();
-  std::unique_ptr<Component> Clone() const override;
 
  private:
   void HandleSelfFittingAlongAxis(int axis);

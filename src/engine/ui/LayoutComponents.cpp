@@ -1,4 +1,5 @@
 #include "engine/core/GameObject.h"
+#include "engine/templates/FieldList.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/LayoutRebuilder.h"
@@ -8,24 +9,28 @@
 
 namespace engine {
 
+ENGINE_COMPONENT_FIELDS(LayoutElement, "LayoutElement", [](FieldList<LayoutElement>& f) {
+  f.Value("ignoreLayout", &LayoutElement::ignoreLayout, &LayoutElement::SetIgnoreLayout);
+  f.Value("minWidth", &LayoutElement::minWidth, &LayoutElement::SetMinWidth);
+  f.Value("minHeight", &LayoutElement::minHeight, &LayoutElement::SetMinHeight);
+  f.Value("preferredWidth", &LayoutElement::preferredWidth, &LayoutElement::SetPreferredWidth);
+  f.Value("preferredHeight", &LayoutElement::preferredHeight, &LayoutElement::SetPreferredHeight);
+  f.Value("flexibleWidth", &LayoutElement::flexibleWidth, &LayoutElement::SetFlexibleWidth);
+  f.Value("flexibleHeight", &LayoutElement::flexibleHeight, &LayoutElement::SetFlexibleHeight);
+  f.Value("layoutPriority", &LayoutElement::layoutPriority, &LayoutElement::SetLayoutPriority);
+});
+
+ENGINE_COMPONENT_FIELDS(ContentSizeFitter, "ContentSizeFitter", [](FieldList<ContentSizeFitter>& f) {
+  f.Value("horizontalFit", &ContentSizeFitter::horizontalFit, &ContentSizeFitter::SetHorizontalFit);
+  f.Value("verticalFit", &ContentSizeFitter::verticalFit, &ContentSizeFitter::SetVerticalFit);
+});
+
 void LayoutElement::SetDirty() {
   if (gameObject() && IsActive()) LayoutRebuilder::MarkLayoutForRebuild(rectTransform());
 }
 
 void LayoutElement::OnDisable() {
   if (UiRuntime::IfExists()) LayoutRebuilder::MarkLayoutForRebuild(rectTransform());
-}
-
-std::unique_ptr<Component> LayoutElement::Clone() const {
-  auto c = std::make_unique<LayoutElement>();
-  c->ignoreLayout_ = ignoreLayout_;
-  for (int i = 0; i < 2; ++i) {
-    c->min_[i] = min_[i];
-    c->preferred_[i] = preferred_[i];
-    c->flexible_[i] = flexible_[i];
-  }
-  c->priority_ = priority_;
-  return c;
 }
 
 void ContentSizeFitter::SetDirty() {
@@ -44,13 +49,6 @@ void ContentSizeFitter::HandleSelfFittingAlongAxis(int axis) {
   RectTransform* rt = rectTransform();
   float size = mode == FitMode::MinSize ? LayoutUtility::GetMinSize(rt, axis) : LayoutUtility::GetPreferredSize(rt, axis);
   rt->SetSizeWithCurrentAnchors(static_cast<RectTransform::Axis>(axis), size);
-}
-
-std::unique_ptr<Component> ContentSizeFitter::Clone() const {
-  auto c = std::make_unique<ContentSizeFitter>();
-  c->fit_[0] = fit_[0];
-  c->fit_[1] = fit_[1];
-  return c;
 }
 
 }  // namespace engine

@@ -29,7 +29,6 @@ class LayoutElement : public UIBehaviour, public ILayoutElement, public ILayoutI
   void CalculateLayoutInputVertical() override {}
   void OnEnable() override { SetDirty(); }
   void OnDisable() override;
-  std::unique_ptr<Component> Clone() const override;
 
  private:
   void SetDirty();

@@ -6,9 +6,23 @@
 #include "engine/core/Time.h"
 #include "engine/input/PointerEventData.h"
 #include "engine/math/Mathf.h"
+#include "engine/templates/FieldList.h"
 #include "engine/ui/RectTransformUtility.h"
 
 namespace engine {
+
+// What templates read and copies keep; the content and the viewport are links within the tree.
+ENGINE_COMPONENT_FIELDS(ScrollRect, "ScrollRect", [](FieldList<ScrollRect>& f) {
+  f.Link("content", &ScrollRect::content, &ScrollRect::SetContent);
+  f.Link("viewport", &ScrollRect::viewport, &ScrollRect::SetViewport);
+  f.Value("horizontal", &ScrollRect::horizontal, &ScrollRect::SetHorizontal);
+  f.Value("vertical", &ScrollRect::vertical, &ScrollRect::SetVertical);
+  f.Value("movementType", &ScrollRect::movementType, &ScrollRect::SetMovementType);
+  f.Value("elasticity", &ScrollRect::elasticity, &ScrollRect::SetElasticity);
+  f.Value("inertia", &ScrollRect::inertia, &ScrollRect::SetInertia);
+  f.Value("decelerationRate", &ScrollRect::decelerationRate, &ScrollRect::SetDecelerationRate);
+  f.Value("scrollSensitivity", &ScrollRect::scrollSensitivity, &ScrollRect::SetScrollSensitivity);
+});
 
 namespace {
 bool SameBounds(const Bounds& a, const Bounds& b) { return a.center == b.center && a.extents == b.extents; }
@@ -264,16 +278,5 @@ void ScrollRect::OnDisable() {
   velocity_ = Vector2::zero;
 }
 
-std::unique_ptr<Component> ScrollRect::Clone() const {
-  auto c = std::make_unique<ScrollRect>();
-  c->horizontal_ = horizontal_;
-  c->vertical_ = vertical_;
-  c->movementType_ = movementType_;
-  c->elasticity_ = elasticity_;
-  c->inertia_ = inertia_;
-  c->decelerationRate_ = decelerationRate_;
-  c->scrollSensitivity_ = scrollSensitivity_;
-  return c;
-}
 
 }  // namespace engine

@@ -71,7 +71,6 @@ class ScrollRect : public UIBehaviour,
   void OnEnable() override;
   void OnDisable() override;
   void LateUpdate() override;
-  std::unique_ptr<Component> Clone() const override;
 
  public:
   // A content smaller than the view counts as the view's size, grown away from its pivot, so

@@ -9,6 +9,8 @@
 #include <type_traits>
 #include <utility>
 
+#include "engine/core/Liveness.h"
+#include "engine/core/Ref.h"
 #include "runtime/core/Event.h"
 #include "runtime/text/Formatter.h"
 
@@ -32,32 +34,30 @@ class IBindableProperty {
   virtual void SetValueWithoutEvent(T newValue) = 0;
 };
 
-// The token Register returns. Spent after its first UnRegister.
+// The token Register returns. Spent after its first UnRegister; does nothing once the property is gone.
 template <class T>
 class BindablePropertyUnRegister : public IUnRegister {
  public:
   BindablePropertyUnRegister() = default;
-  BindablePropertyUnRegister(BindableProperty<T>* property, sys::EventKey key, std::weak_ptr<bool> alive)
-      : property_(property), key_(std::move(key)), alive_(std::move(alive)) {}
+  BindablePropertyUnRegister(BindableProperty<T>* property, sys::EventKey key)
+      : property_(property), key_(std::move(key)) {}
 
   void UnRegister() override {
-    if (property_ && !alive_.expired()) property_->UnRegister(key_);
-    property_ = nullptr;
+    if (BindableProperty<T>* p = property_.Get()) p->UnRegister(key_);
+    property_.Reset();
     key_ = sys::EventKey{};
-    alive_.reset();
   }
   // Null once spent, or when the property is gone.
-  BindableProperty<T>* Property() const { return alive_.expired() ? nullptr : property_; }
+  BindableProperty<T>* Property() const { return property_.Get(); }
   const sys::EventKey& OnValueChanged() const { return key_; }
 
  private:
-  BindableProperty<T>* property_ = nullptr;
+  engine::Ref<BindableProperty<T>> property_;
   sys::EventKey key_;
-  std::weak_ptr<bool> alive_;
 };
 
 template <class T>
-class BindableProperty : public IBindableProperty<T> {
+class BindableProperty : public IBindableProperty<T>, public engine::Liveness {
  public:
   using Callback = std::function<void(T)>;
 
@@ -84,11 +84,11 @@ class BindableProperty : public IBindableProperty<T> {
   // Moves the callback of this key to the end (adding it when new).
   BindablePropertyUnRegister<T> Register(const sys::EventKey& key, Callback onValueChanged) {
     mOnValueChanged.Set(key, std::move(onValueChanged));
-    return BindablePropertyUnRegister<T>(this, key, alive_);
+    return BindablePropertyUnRegister<T>(this, key);
   }
   // A callback nobody else names: the token is the only way to remove it.
   BindablePropertyUnRegister<T> Register(Callback onValueChanged) {
-    return Register(sys::EventKey{alive_.get(), "#" + std::to_string(nextAnonymous_++)}, std::move(onValueChanged));
+    return Register(sys::EventKey{this, "#" + std::to_string(nextAnonymous_++)}, std::move(onValueChanged));
   }
   BindablePropertyUnRegister<T> RegisterWithInitValue(const sys::EventKey& key, Callback onValueChanged) {
     onValueChanged(mValue);
@@ -135,7 +135,6 @@ class BindableProperty : public IBindableProperty<T> {
   static bool Equal(const T& a, const T& b) { return a == b; }
 
   sys::Event<T> mOnValueChanged;
-  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
   uint64_t nextAnonymous_ = 0;
 };
 

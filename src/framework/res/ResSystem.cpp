@@ -21,12 +21,11 @@ void ResSystem::OnInit() {
 void ResSystem::AddressableInit(std::deque<std::function<void()>> actions) {
   _startLoading = true;
   auto queue = std::make_shared<std::deque<std::function<void()>>>(std::move(actions));
-  std::weak_ptr<bool> alive = alive_;
   auto handle = engine::Addressables::InitializeAsync();
-  handle.Completed([this, alive, queue](engine::AsyncOperationHandle<std::shared_ptr<engine::ResourceLocator>> done) {
-    if (alive.expired() || IsDisposed()) return;
-    resourceLocator_ = done.Result();
-    if (auto* mono = monoRef_.Get()) loadingRoutine_ = mono->StartCoroutine(InitRoutine(queue));
+  handle.Completed([self = engine::Ref<ResSystem>(this), queue](engine::AsyncOperationHandle<std::shared_ptr<engine::ResourceLocator>> done) {
+    if (!self) return;
+    self->resourceLocator_ = done.Result();
+    if (auto* mono = self->monoRef_.Get()) self->loadingRoutine_ = mono->StartCoroutine(self->InitRoutine(queue));
   });
 }
 
@@ -177,8 +176,6 @@ void ResSystem::UILoadFinish() {
 
 void ResSystem::Disposeable(bool disposing) {
   if (!disposing) return;
-  *alive_ = false;
-  alive_ = std::make_shared<bool>(true);
   if (auto* mono = monoRef_.Get()) {
     for (auto& r : runners) mono->StopCoroutine(r.routine);
     if (loadingRoutine_) mono->StopCoroutine(loadingRoutine_);

@@ -80,7 +80,6 @@ class ResSystem : public AbstractSystem {
   // Index of the entry the running pass has reached.
   size_t walkIndex_ = 0;
   bool walking_ = false;
-  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 }  // namespace Vosk

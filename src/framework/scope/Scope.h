@@ -1,5 +1,7 @@
 #pragma once
-// Base of every framework object: knows its scope and is disposed once.
+// Base of every framework object: knows its scope and is disposed once. Disposing clears its
+// liveness, so an engine::Ref on it (the guard of every late callback) reads as null from then on.
+#include "engine/core/Liveness.h"
 #include "framework/scope/ILifeScope.h"
 #include "framework/scope/RoleInterfaces.h"
 
@@ -7,7 +9,7 @@ namespace Vosk {
 
 class LifeScope;
 
-class Scope : public virtual IBindLifeScope, public virtual IDisposable {
+class Scope : public virtual IBindLifeScope, public virtual IDisposable, public engine::Liveness {
   SYS_TYPE(Scope, "Vosk.Scope", IBindLifeScope, IDisposable)
  public:
   Scope() = default;
@@ -21,6 +23,7 @@ class Scope : public virtual IBindLifeScope, public virtual IDisposable {
   void Dispose() override {
     if (disposed) return;
     disposed = true;
+    MarkDead();
     Disposeable(true);
   }
   bool IsDisposed() const { return disposed; }

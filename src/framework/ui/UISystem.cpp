@@ -41,7 +41,7 @@ bool Expired(const std::weak_ptr<UIExecutor>& w) { return w.expired(); }
 
 }  // namespace
 
-UISystem::~UISystem() { *alive_ = false; }
+UISystem::~UISystem() = default;
 
 std::string UISystem::Key(EUILayer layer, int32_t subLayer) {
   return sys::Format(LayerFormat, sys::EnumToString(layer), subLayer);
@@ -66,9 +66,8 @@ void UISystem::OnInit() {
   for (int32_t i = 0; i < 5; ++i) CreateCanvas(kLayers[i], i);
 
   allUIExecutorWithLifetime.clear();
-  std::weak_ptr<bool> alive = alive_;
-  StagioSDK::I18n::Instance().OnLanguageChanged = [this, alive](const StagioSDK::IConfigures&) {
-    if (!alive.expired()) OnLanguageChanged();
+  StagioSDK::I18n::Instance().OnLanguageChanged = [self = engine::Ref<UISystem>(this)](const StagioSDK::IConfigures&) {
+    if (self) self->OnLanguageChanged();
   };
 
   // Logical canvas size: the standard resolution widened (or heightened) to the screen's aspect.
@@ -388,7 +387,6 @@ void UISystem::Disposeable(bool disposing) {
   panelListWithLayer.clear();
   allUIExecutorWithLifetime.clear();
   curExecutorWithLayer.clear();
-  *alive_ = false;
 }
 
 }  // namespace Vosk

@@ -111,7 +111,6 @@ class UISystem : public AbstractSystem, public ITick, public IUpdate {
   std::vector<EUILayer> layerList;
   engine::Rect safeArea_;
   engine::TaskHost tasks_;
-  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 }  // namespace Vosk

@@ -22,19 +22,19 @@ using engine::Mathf;
 using engine::Vector3;
 
 namespace {
-bool staticsRegistered = false;
+
+// Held by the static state from the first controller on: its reset drops this, which puts the
+// class-wide values back to their defaults.
+struct ClassWideValues {
+  ~ClassWideValues() {
+    SceneViewCtrl::MinDisMoved = 1.4f;
+    SceneViewCtrl::ScreenCenter = Vector3::zero;
+  }
+};
+
 }  // namespace
 
-SceneViewCtrl::SceneViewCtrl() {
-  // The class-wide values go back to their defaults with the rest of the static state.
-  if (staticsRegistered) return;
-  staticsRegistered = true;
-  sys::StaticState::Register("Marovia.SceneViewCtrl", [] {
-    MinDisMoved = 1.4f;
-    ScreenCenter = Vector3::zero;
-    staticsRegistered = false;
-  });
-}
+SceneViewCtrl::SceneViewCtrl() { sys::Singleton<ClassWideValues>::I(); }
 SceneViewCtrl::~SceneViewCtrl() = default;
 
 void SceneViewCtrl::OnInit() {

@@ -6,6 +6,7 @@
 #include "data/assets/AssetsManager.h"
 #include "data/save/MaroviaSaveModel.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
 #include "engine/ui/Camera.h"
 #include "framework/scope/ILifeScope.h"
 #include "game/body/MaroviaBodyCtrl.h"
@@ -20,9 +21,9 @@ namespace {
 
 struct Listener {
   IListenFloorChange* listener = nullptr;
-  // Set for engine objects: a destroyed one is skipped and dropped.
-  std::shared_ptr<bool> alive;
-  bool Alive() const { return !alive || *alive; }
+  // A destroyed listener is skipped and dropped.
+  engine::Ref<IListenFloorChange> alive;
+  bool Alive() const { return alive.Get() != nullptr; }
 };
 
 sys::Dictionary<int32_t, engine::Vector3> DefaultCameraPos() {
@@ -120,7 +121,7 @@ void FloorManager::ListenFloorChange(IListenFloorChange* listener) {
   if (!listener) return;
   Listener l;
   l.listener = listener;
-  if (auto* obj = dynamic_cast<engine::Object*>(listener)) l.alive = obj->AliveFlag();
+  l.alive = listener;
   S().changeFloor.push_back(std::move(l));
 }
 

@@ -63,7 +63,7 @@ Vosk::UIExecutor* ExecutorOf(Vosk::ILifeScope* scope) {
 }  // namespace
 
 AutoPopLayerManger::AutoPopLayerManger() = default;
-AutoPopLayerManger::~AutoPopLayerManger() { *alive_ = false; }
+AutoPopLayerManger::~AutoPopLayerManger() = default;
 
 void AutoPopLayerManger::SetLifeScope(Vosk::ILifeScope* scope) {
   _lifeScope = scope;
@@ -225,14 +225,14 @@ void AutoPopLayerManger::PopNextPanel() {
         entryExecutor->Hide(true, true);
       }
     }
-    std::weak_ptr<bool> alive = alive_;
+    engine::Ref<AutoPopLayerManger> alive(this);
     std::weak_ptr<Vosk::UIExecutor> weakExecutor = executor;
     executor->OnHideCb = [this, alive, weakExecutor] {
       if (auto e = weakExecutor.lock()) e->OnShowFailCb = nullptr;
-      if (auto a = alive.lock(); a && *a) OnPanelClosed();
+      if (alive) OnPanelClosed();
     };
     executor->OnShowFailCb = [this, alive, weakExecutor, name] {
-      if (auto a = alive.lock(); !a || !*a) return;
+      if (!alive) return;
       if (auto e = weakExecutor.lock()) e->OnHideCb = nullptr;
       engine::Debug::LogError("AutoPopLayerManger: " + name + " did not open");
       OnPanelClosed();

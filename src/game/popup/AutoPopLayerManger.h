@@ -106,7 +106,6 @@ class AutoPopLayerManger : public Manager {
   bool _isPopingPanel = false;
   bool _pausePop = false;
   // Close callbacks hold this flag weakly: a callback that outlives the queue does nothing.
-  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 }  // namespace Marovia

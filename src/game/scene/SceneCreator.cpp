@@ -210,11 +210,10 @@ void SceneCreator::CreateMainPanelUI() {
   LTimer::Instance().Launch();
   const RemoteAssetPackConfig packs = RemoteAssetPackModel::Config();
   if (!packs.DisableRemoteAsset && packs.IsBackgroundDownload) {
-    std::weak_ptr<bool> alive = alive_;
+    engine::Ref<SceneCreator> alive(this);
     LTimer::Instance().Delay(LTimerScheme::A(), LTimerKey::StartDownloadGpAssetBackground, 2.0f,
                              [this, alive](LTimerInfo& info) {
-                               auto a = alive.lock();
-                               if (!info.Completed || !a || !*a) return;
+                               if (!info.Completed || !alive) return;
                                Vosk::ILifeScope* s = ThisScope();
                                if (auto* mgr = s ? s->Get<RemoteAssetPackMgr>(true) : nullptr)
                                  mgr->StartDownloadBackground();
@@ -248,7 +247,6 @@ bool SceneCreator::CheckHadShowingPanel() {
 }
 
 void SceneCreator::Disposeable(bool disposing) {
-  *alive_ = false;
   tasks_.CancelAll();
   if (ManagerInstance<MaroviaManager>::Exists()) MaroviaManager::I().InitServices(nullptr);
   if (disposing) {

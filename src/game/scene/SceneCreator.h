@@ -92,7 +92,6 @@ class SceneCreator : public Vosk::AbstractExecutor {
   std::string failure_;
   engine::TaskHost tasks_;
   // Timer callbacks hold this weakly: after disposal they do nothing.
-  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 }  // namespace Marovia

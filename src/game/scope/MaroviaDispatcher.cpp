@@ -15,9 +15,9 @@ void MaroviaDispatcher::Initialized() {
     engine::Debug::LogError("[MaroviaDispatcher] no AssetsManager in the game scope; the game does not start");
     return;
   }
-  std::weak_ptr<bool> alive = alive_;
+  engine::Ref<MaroviaDispatcher> alive(this);
   assets->LoadAllAssets([this, alive] {
-    if (!alive.expired() && *alive.lock()) StartScene();
+    if (alive) StartScene();
   });
 }
 
@@ -27,7 +27,6 @@ void MaroviaDispatcher::StartScene() {
 }
 
 void MaroviaDispatcher::Disposeable(bool disposing) {
-  *alive_ = false;
   Scope::Disposeable(disposing);
 }
 

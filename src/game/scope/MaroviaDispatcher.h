@@ -28,7 +28,6 @@ class MaroviaDispatcher : public Vosk::Scope,
 
   bool initialized_ = false;
   // The load's callback may come after this object has gone with its scope.
-  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 
  protected:
   void Disposeable(bool disposing) override;

@@ -1,8 +1,10 @@
 #pragma once
 // Placeholders of the game scope's services: each keeps its own type and does nothing yet.
-#include "game/scope/PendingServices.h"
+#include "framework/scope/PendingExecutor.h"
 
 namespace Marovia {
+
+using Vosk::PendingExecutor;
 
 // Ship skins.
 class MaroviaSkinManager : public PendingExecutor {

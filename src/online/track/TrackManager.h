@@ -8,10 +8,11 @@
 #include "common/enums/GameEnums.h"
 #include "facilities/core/BuildingUpgradeEntrance.h"
 #include "framework/scope/LoopInterfaces.h"
-#include "game/scope/PendingServices.h"
+#include "framework/scope/PendingExecutor.h"
 
 namespace Marovia {
 
+using Vosk::PendingExecutor;
 class Building;
 struct BuildingSaveData;
 

@@ -232,15 +232,3 @@ constexpr std::string_view EnumItemName(std::string_view item) {
   friend const ::sys::EnumTable<Type>& SysEnumTable(Type*) SYS_ENUM_TABLE_BODY(Type, __VA_ARGS__) \
   [[maybe_unused]] static inline const bool SysEnumNamesRegistered_##Type =               \
       ::sys::detail::RegisterEnumNames<Type>();
-
-// The older form, a table declared after its enumeration, is left only where the layering test's
-// list allows it (docs/ARCHITECTURE.md): it cannot tell when an enumerator lacks its name.
-#define SYS_ENUM_NAMES_ENTRY(Type, name) ::sys::EnumEntry<Type>{Type::name, #name},
-#define SYS_ENUM_NAMES(Type, ...)                                                                  \
-  [[maybe_unused]] inline const ::sys::EnumTable<Type>& SysEnumTable(Type*) {                      \
-    static constexpr ::sys::EnumEntry<Type> entries[] = {                                          \
-        SYS_PP_FOR_EACH_ARG(SYS_ENUM_NAMES_ENTRY, Type, __VA_ARGS__)};                             \
-    static constexpr ::sys::EnumTable<Type> table{entries, sizeof(entries) / sizeof(entries[0])};  \
-    return table;                                                                                  \
-  }                                                                                                \
-  [[maybe_unused]] inline const bool SysEnumNamesRegistered_##Type = ::sys::detail::RegisterEnumNames<Type>();

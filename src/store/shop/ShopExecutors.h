@@ -1,9 +1,11 @@
 #pragma once
 // Placeholders of the game scope: Executors of the shop and the shortage pop-ups.
 // Each keeps its own type (the scope holds one object per type) until its panel is built.
-#include "game/scope/PendingServices.h"
+#include "framework/ui/PendingPanelExecutor.h"
 
 namespace Marovia {
+
+using Vosk::PendingPanelExecutor;
 
 class ShopPanelUIExecutor : public PendingPanelExecutor {
   SYS_TYPE(ShopPanelUIExecutor, "Marovia.ShopPanelUIExecutor", PendingPanelExecutor)

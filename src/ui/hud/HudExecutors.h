@@ -1,11 +1,13 @@
 #pragma once
 // Placeholders of the game scope: Executors of the HUD, the reward presentation and the common panels.
 // Each keeps its own type (the scope holds one object per type) until its panel is built.
+#include "framework/ui/PendingPanelExecutor.h"
 #include "framework/ui/UIExecutor.h"
 #include "framework/ui/UIPanel.h"
-#include "game/scope/PendingServices.h"
 
 namespace Marovia {
+
+using Vosk::PendingPanelExecutor;
 
 // The main panel's executor: a real panel on the bottom layer, from the game's panel asset set.
 class MainUIExecutor : public Vosk::UIExecutor {

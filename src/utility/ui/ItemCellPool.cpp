@@ -6,7 +6,7 @@ namespace Utility {
 
 IItemEntity* ItemCellPool::PopOne() {
   while (cellQueue && !cellQueue->empty()) {
-    LiveRef<IItemEntity> cell = cellQueue->front();
+    engine::Ref<IItemEntity> cell = cellQueue->front();
     cellQueue->pop_front();
     if (IItemEntity* c = cell.Get()) return c;  // a destroyed cell is skipped
   }
@@ -17,7 +17,7 @@ IItemEntity* ItemCellPool::PopOne() {
 }
 
 void ItemCellPool::PushOne(IItemEntity* cell) {
-  if (!cellQueue) cellQueue = std::make_unique<std::deque<LiveRef<IItemEntity>>>();
+  if (!cellQueue) cellQueue = std::make_unique<std::deque<engine::Ref<IItemEntity>>>();
   cellQueue->push_back(cell);
 }
 

@@ -6,7 +6,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
-#include "utility/ui/LiveRef.h"
 #include "utility/ui/RecycleTypes.h"
 
 namespace Utility {
@@ -28,7 +27,7 @@ class ItemCellPool {
   size_t parkedCount() const { return cellQueue ? cellQueue->size() : 0; }
 
  private:
-  std::unique_ptr<std::deque<LiveRef<IItemEntity>>> cellQueue;
+  std::unique_ptr<std::deque<engine::Ref<IItemEntity>>> cellQueue;
   engine::Ref<engine::GameObject> template_;
   bool disposed_ = false;
 };

@@ -12,7 +12,6 @@
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "utility/ui/ItemCellPool.h"
-#include "utility/ui/LiveRef.h"
 #include "utility/ui/RecycleTypes.h"
 #include "utility/ui/ScrollRectPro.h"
 
@@ -30,8 +29,8 @@ class RecycleScrollRect : public ScrollRectPro {
   // Shows and hides cells for the current scroll position.
   void RefreshItems();
 
-  const std::map<int32_t, LiveRef<IItemEntity>>& EntityPair() const { return entityPair_; }
-  void SetEntityPair(std::map<int32_t, LiveRef<IItemEntity>> pair) { entityPair_ = std::move(pair); }
+  const std::map<int32_t, engine::Ref<IItemEntity>>& EntityPair() const { return entityPair_; }
+  void SetEntityPair(std::map<int32_t, engine::Ref<IItemEntity>> pair) { entityPair_ = std::move(pair); }
 
   const ::Utility::LayoutData& layoutData() const { return LayoutData; }
   const std::vector<::Utility::ItemData>& ItemDatas() const { return itemDatas; }
@@ -49,12 +48,12 @@ class RecycleScrollRect : public ScrollRectPro {
   std::unique_ptr<ItemCellPool> CellPool;
   ::Utility::LayoutData LayoutData;
   std::vector<::Utility::ItemData> itemDatas;
-  std::map<int32_t, LiveRef<IItemEntity>> entityPair_;
+  std::map<int32_t, engine::Ref<IItemEntity>> entityPair_;
   std::vector<int32_t> removeCache;
   engine::Ref<engine::RectTransform> TempTran;
   int32_t Column = 0;
   int32_t Row = 0;
-  LiveRef<ItemManager> Manager;
+  engine::Ref<ItemManager> Manager;
   engine::Vector3 tempPos;
   std::array<float, 2> anchors{0.0f, 0.0f};
   bool created_ = false;

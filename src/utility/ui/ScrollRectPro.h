@@ -1,10 +1,10 @@
 #pragma once
 // A scroll rect that passes its drags and pointer events on to an optional helper after handling
 // them itself. It takes pointer clicks, downs and ups itself, so they never bubble past it.
+#include "engine/core/Ref.h"
 #include "engine/input/EventInterfaces.h"
 #include "utility/ui/AutoVelocityScrollRect.h"
 #include "utility/ui/IEventSystemHelperPro.h"
-#include "utility/ui/LiveRef.h"
 
 namespace Utility {
 
@@ -25,7 +25,7 @@ class ScrollRectPro : public AutoVelocityScrollRect,
   void OnPointerDown(engine::PointerEventData& eventData) override;
 
  protected:
-  LiveRef<IEventSystemHelperPro> eventHelper;
+  engine::Ref<IEventSystemHelperPro> eventHelper;
 };
 
 }  // namespace Utility

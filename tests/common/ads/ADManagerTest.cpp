@@ -248,6 +248,18 @@ TEST_F(ADManagerTest, EventsQueuedWhenTheServiceIsGoneAreDropped) {
   EXPECT_TRUE(module->Events().empty());
 }
 
+TEST_F(ADManagerTest, AVideoResultArrivingAfterDisposalTellsNobody) {
+  Script().adAnswer = platform::Delivery::Thread();
+  ReadyAds();
+  std::vector<bool> told;
+  Ads().ShowIncentiveVideo("ad_seek", [&told](bool ok) { told.push_back(ok); });
+  platform::SimRuntime::I().JoinThreads();
+  scope->Dispose();
+  Frames(2);
+  EXPECT_TRUE(told.empty());
+  EXPECT_TRUE(module->LastParams("ad_ok") == nullptr);
+}
+
 TEST_F(ADManagerTest, VideoRevenueBucketsAndEveryRevenueEvent) {
   struct Case {
     double ecpm;

@@ -96,14 +96,11 @@ class Tagged : public engine::MonoBehaviour {
   std::unique_ptr<engine::Component> Clone() const override { return std::make_unique<Tagged>(value); }
 };
 
-class NotCloned : public engine::MonoBehaviour {};
-
 TEST_F(TransformTest, InstantiateClonesTheTreeAndOptedInComponents) {
   auto* original = GameObject::Create("Ship");
   original->transform()->SetLocalPosition({1, 2, 3});
   original->SetTag("Player");
   original->AddComponent<Tagged>(5);
-  original->AddComponent<NotCloned>();
   auto* deck = GameObject::Create("Deck", original->transform());
   deck->SetActive(false);
   deck->AddComponent<Tagged>(6);
@@ -114,7 +111,6 @@ TEST_F(TransformTest, InstantiateClonesTheTreeAndOptedInComponents) {
   EXPECT_EQ(clone->name(), "Ship(Clone)");
   EXPECT_EQ(clone->tag(), "Player");
   ExpectNear(clone->transform()->localPosition(), {1, 2, 3});
-  EXPECT_EQ(clone->GetComponent<NotCloned>(), nullptr);
   ASSERT_NE(clone->GetComponent<Tagged>(), nullptr);
   EXPECT_EQ(clone->GetComponent<Tagged>()->value, 5);
   EXPECT_EQ(clone->GetComponent<Tagged>()->awakes, 1);

@@ -164,5 +164,18 @@ TEST_F(ResSystemTest, CatalogueStartRunsTheCallbacksThenTheFirstPass) {
   EXPECT_EQ(seen.back(), 2.0f);
 }
 
+TEST_F(ResSystemTest, ACatalogueThatArrivesAfterDisposalStartsNothing) {
+  bool ran = false;
+  std::deque<std::function<void()>> actions;
+  actions.push_back([&] { ran = true; });
+  resSystem->AddressableInit(std::move(actions));
+  engine::Ref<Vosk::ResSystem> handle(resSystem.get());
+  resSystem->Dispose();
+  EXPECT_FALSE(handle);
+  Frames(5);
+  EXPECT_FALSE(ran);
+  EXPECT_EQ(resSystem->ResourceLocator(), nullptr);
+}
+
 }  // namespace
 }  // namespace vosktest

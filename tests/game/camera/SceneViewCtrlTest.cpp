@@ -11,6 +11,8 @@
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Physics2DRaycaster.h"
 #include "game/body/ShipSceneWorld.h"
+#include "runtime/core/StaticState.h"
+#include "support/WorldTest.h"
 
 namespace {
 
@@ -202,6 +204,18 @@ TEST_F(SceneViewCtrlTest, AFocusGlidesThereAndCallsBackOnceAndAFollowOverridesPa
   ship->SetPosition({30, 0, 0});
   Frame();
   EXPECT_EQ(view->CameraLeaderPos(), Vector3(12, -3, -10));
+}
+
+using SceneViewCtrlStaticsTest = testsupport::WorldTest;
+
+TEST_F(SceneViewCtrlStaticsTest, TheClassWideValuesGoBackToTheirDefaultsWithTheStaticState) {
+  auto view = std::make_shared<SceneViewCtrl>();
+  SceneViewCtrl::MinDisMoved = 3.0f;
+  SceneViewCtrl::ScreenCenter = Vector3(1, 2, 3);
+  view.reset();
+  sys::StaticState::ResetAll();
+  EXPECT_EQ(SceneViewCtrl::MinDisMoved, 1.4f);
+  EXPECT_EQ(SceneViewCtrl::ScreenCenter, Vector3::zero);
 }
 
 }  // namespace

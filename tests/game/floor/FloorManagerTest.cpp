@@ -12,7 +12,7 @@ namespace {
 using Marovia::FloorManager;
 using shiptest::CallLog;
 
-struct Listener : Marovia::IListenFloorChange {
+struct Listener : Marovia::IListenFloorChange, engine::Liveness {
   Listener(CallLog& l, std::string n) : log(&l), name(std::move(n)) {}
   void FloorChange(int32_t cur) override { log->push_back(name + " " + std::to_string(cur)); }
   CallLog* log;

@@ -37,7 +37,7 @@ class TestCell : public engine::MonoBehaviour, public Utility::IItemEntity {
   int hides = 0;
 };
 
-class TestManager : public Utility::ItemManager {
+class TestManager : public Utility::ItemManager, public engine::Liveness {
  public:
   engine::GameObject* Template() const override { return tpl; }
   std::vector<engine::Transform*> Anchors() const override { return {top, bottom}; }

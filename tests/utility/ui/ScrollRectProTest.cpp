@@ -24,7 +24,7 @@ class ClickCounter : public engine::MonoBehaviour, public engine::IPointerClickH
   int clicks = 0;
 };
 
-class RecordingHelper : public Utility::IEventSystemHelperPro {
+class RecordingHelper : public Utility::IEventSystemHelperPro, public engine::Liveness {
  public:
   void OnBeginDrag(PointerEventData&) override { calls.push_back("begin"); }
   void OnDrag(PointerEventData&) override { calls.push_back("drag"); }

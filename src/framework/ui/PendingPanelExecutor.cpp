@@ -1,15 +1,10 @@
-#include "game/scope/PendingServices.h"
+#include "framework/ui/PendingPanelExecutor.h"
 
 #include <memory>
 
 #include "engine/core/Engine.h"
 
-namespace Marovia {
-
-PendingExecutor::~PendingExecutor() = default;
-PendingSystem::~PendingSystem() = default;
-PendingModel::~PendingModel() = default;
-PendingUtility::~PendingUtility() = default;
+namespace Vosk {
 
 PendingPanelExecutor::~PendingPanelExecutor() = default;
 
@@ -34,7 +29,7 @@ std::string PendingPanelExecutor::PanelName() const {
 void PendingPanelExecutor::Show(const sys::Args& args) {
   ++showCount_;
   lastArgs_ = args;
-  std::weak_ptr<Vosk::UIExecutor> weak = weak_from_this();
+  std::weak_ptr<UIExecutor> weak = weak_from_this();
   engine::Engine::Post([weak] {
     auto self = weak.lock();
     if (!self || !self->OnHideCb) return;
@@ -44,4 +39,4 @@ void PendingPanelExecutor::Show(const sys::Args& args) {
   });
 }
 
-}  // namespace Marovia
+}  // namespace Vosk

@@ -1,0 +1,7 @@
+#include "framework/scope/PendingExecutor.h"
+
+namespace Vosk {
+
+PendingExecutor::~PendingExecutor() = default;
+
+}  // namespace Vosk

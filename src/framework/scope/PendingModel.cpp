@@ -1,0 +1,7 @@
+#include "framework/scope/PendingModel.h"
+
+namespace Vosk {
+
+PendingModel::~PendingModel() = default;
+
+}  // namespace Vosk

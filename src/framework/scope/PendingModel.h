@@ -1,0 +1,16 @@
+#pragma once
+// A no-op base for a service whose behaviour is not built yet. Each such service is its own class
+// (a scope holds one object per registered type); deriving from this base it initialises as a
+// no-op, so the scope and its loop lists are complete while the services are filled in one by one.
+#include "framework/scope/AbstractRoles.h"
+
+namespace Vosk {
+
+class PendingModel : public AbstractModel {
+  SYS_TYPE(PendingModel, "Vosk.PendingModel", AbstractModel)
+  ~PendingModel() override;
+ public:
+  void OnInit() override {}
+};
+
+}  // namespace Vosk

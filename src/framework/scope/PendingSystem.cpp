@@ -1,0 +1,7 @@
+#include "framework/scope/PendingSystem.h"
+
+namespace Vosk {
+
+PendingSystem::~PendingSystem() = default;
+
+}  // namespace Vosk

@@ -1,0 +1,7 @@
+#include "framework/scope/PendingUtility.h"
+
+namespace Vosk {
+
+PendingUtility::~PendingUtility() = default;
+
+}  // namespace Vosk

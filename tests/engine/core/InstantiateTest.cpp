@@ -1,0 +1,145 @@
+// Copies through field lists: every declared field kept, links inside the copied tree moved into
+// the copy and links outside it kept, the template reading the same list, and a loud refusal of
+// a component that cannot be copied whole.
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/MonoBehaviour.h"
+#include "engine/core/Scene.h"
+#include "engine/templates/Template.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/LayoutElement.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "support/WorldTest.h"
+
+namespace enginetest {
+namespace {
+
+using engine::GameObject;
+using engine::RectTransform;
+using engine::ScrollRect;
+
+class InstantiateTest : public testsupport::WorldTest {
+ protected:
+  void SetUp() override {
+    WorldTest::SetUp();
+    engine::Debug::SetEcho(false);
+  }
+  static RectTransform* Rect(const std::string& name, engine::Transform* parent) {
+    return GameObject::Create(name, parent)->AddComponent<RectTransform>();
+  }
+};
+
+// A list whose content sits inside it and whose viewport is `viewport`.
+ScrollRect* MakeList(RectTransform*& content, RectTransform* viewport) {
+  RectTransform* list = GameObject::Create("List")->AddComponent<RectTransform>();
+  content = GameObject::Create("Content", list)->AddComponent<RectTransform>();
+  auto* scroll = list->gameObject()->AddComponent<ScrollRect>();
+  scroll->SetContent(content);
+  scroll->SetViewport(viewport);
+  scroll->SetHorizontal(false);
+  scroll->SetMovementType(ScrollRect::MovementType::Clamped);
+  scroll->SetElasticity(0.3f);
+  scroll->SetInertia(false);
+  scroll->SetDecelerationRate(0.5f);
+  scroll->SetScrollSensitivity(7.0f);
+  return scroll;
+}
+
+TEST_F(InstantiateTest, ACopyKeepsEveryFieldAndItsLinksPointIntoTheCopy) {
+  RectTransform* content = nullptr;
+  RectTransform* outside = Rect("Outside", nullptr);
+  ScrollRect* scroll = MakeList(content, outside);
+  GameObject* copy = engine::Instantiate(scroll->gameObject());
+  auto* copied = copy->GetComponent<ScrollRect>();
+  ASSERT_NE(copied, nullptr);
+  RectTransform* copiedContent = copy->transform()->Find("Content") ? dynamic_cast<RectTransform*>(copy->transform()->Find("Content")) : nullptr;
+  ASSERT_NE(copiedContent, nullptr);
+  EXPECT_EQ(copied->content(), copiedContent) << "a link inside the tree moves into the copy";
+  EXPECT_EQ(copied->viewport(), outside) << "a link outside the tree stays";
+  EXPECT_EQ(scroll->content(), content);
+  EXPECT_FALSE(copied->horizontal());
+  EXPECT_TRUE(copied->vertical());
+  EXPECT_EQ(copied->movementType(), ScrollRect::MovementType::Clamped);
+  EXPECT_FLOAT_EQ(copied->elasticity(), 0.3f);
+  EXPECT_FALSE(copied->inertia());
+  EXPECT_FLOAT_EQ(copied->decelerationRate(), 0.5f);
+  EXPECT_FLOAT_EQ(copied->scrollSensitivity(), 7.0f);
+}
+
+TEST_F(InstantiateTest, TheTemplateReadsTheSameFieldsTheCopyKeeps) {
+  std::string error;
+  auto t = engine::Template::Parse(R"({
+    "name": "List",
+    "transform": {"type": "RectTransform"},
+    "components": [{"type": "ScrollRect", "content": "Content", "viewport": ".", "horizontal": false,
+                    "movementType": 2, "scrollSensitivity": 7},
+                   {"type": "CanvasGroup", "alpha": 0.25, "blocksRaycasts": false}],
+    "children": [{"name": "Content", "transform": {"type": "RectTransform"},
+                  "components": [{"type": "ContentSizeFitter", "verticalFit": 2},
+                                 {"type": "LayoutElement", "preferredHeight": 40, "layoutPriority": 3}]}]})", error);
+  ASSERT_TRUE(t) << error;
+  GameObject* read = t->Instantiate();
+  for (GameObject* list : {read, engine::Instantiate(read)}) {
+    auto* scroll = list->GetComponent<ScrollRect>();
+    ASSERT_NE(scroll, nullptr);
+    EXPECT_EQ(scroll->content(), list->transform()->Find("Content"));
+    EXPECT_EQ(scroll->viewport(), list->transform());
+    EXPECT_FALSE(scroll->horizontal());
+    EXPECT_EQ(scroll->movementType(), ScrollRect::MovementType::Clamped);
+    EXPECT_FLOAT_EQ(scroll->scrollSensitivity(), 7.0f);
+    auto* group = list->GetComponent<engine::CanvasGroup>();
+    ASSERT_NE(group, nullptr);
+    EXPECT_FLOAT_EQ(group->alpha(), 0.25f);
+    EXPECT_FALSE(group->blocksRaycasts());
+    engine::Transform* content = list->transform()->Find("Content");
+    ASSERT_NE(content, nullptr);
+    auto* fitter = content->GetComponent<engine::ContentSizeFitter>();
+    auto* element = content->GetComponent<engine::LayoutElement>();
+    ASSERT_TRUE(fitter && element);
+    EXPECT_EQ(fitter->verticalFit(), engine::ContentSizeFitter::FitMode::PreferredSize);
+    EXPECT_FLOAT_EQ(element->preferredHeight(), 40.0f);
+    EXPECT_EQ(element->layoutPriority(), 3);
+  }
+}
+
+class NoCopy : public engine::MonoBehaviour {};
+// Inherits its base's copy, which would turn it into a plain ScrollRect.
+class NarrowScroll : public ScrollRect {};
+
+struct RefusalCase {
+  const char* what;
+  void (*add)(GameObject*);
+  const char* named;
+};
+
+TEST_F(InstantiateTest, AComponentThatCannotBeCopiedWholeIsRefusedAndNothingOfTheCopyStays) {
+  const RefusalCase cases[] = {
+      {"no field list and no copy", [](GameObject* g) { g->AddComponent<NoCopy>(); }, "NoCopy"},
+      {"a copy of another type", [](GameObject* g) { g->AddComponent<NarrowScroll>(); }, "NarrowScroll"},
+  };
+  for (const RefusalCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    GameObject* original = GameObject::Create("Original");
+    GameObject* child = GameObject::Create("Child", original->transform());
+    c.add(child);
+    const size_t before = engine::Scene::ObjectCount();
+    try {
+      engine::Instantiate(original);
+      ADD_FAILURE() << "copied";
+    } catch (const std::logic_error& e) {
+      EXPECT_NE(std::string(e.what()).find(c.named), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(engine::Scene::ObjectCount(), before);
+    engine::DestroyImmediate(original);
+  }
+}
+
+}  // namespace
+}  // namespace enginetest
