@@ -1,8 +1,15 @@
 #pragma once
 // The visitor manager, reached through I(). Visitors come with the people subsystem; so far it
 // takes its set-up from the ship body and its per-frame step, and has no visitors to recover.
+#include <vector>
+
+#include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 #include "runtime/core/StaticState.h"
+
+namespace engine {
+class SkeletonDataAsset;
+}
 
 namespace Vosk {
 class ILifeScope;
@@ -11,6 +18,8 @@ class ILifeScope;
 namespace Marovia {
 
 class MaroviaBodyCtrl;
+class IPerson;
+struct VisitorConfig;
 
 class VisitorManager {
  public:
@@ -22,11 +31,21 @@ class VisitorManager {
   virtual void OnUpdate(float deltaTime);
   virtual void RecoverAllVisitor();
   virtual void BeginCreateCacheVisitor();
+  // A person joins the per-frame update once; removing an absent one does nothing.
+  void ListenUpdate(IPerson* person);
+  void RemoveUpdate(IPerson* person);
+  // The skeleton data of a role's look, loaded once and kept.
+  engine::Ref<engine::SkeletonDataAsset> GetVisitorSkData(const VisitorConfig& vConfig);
 
  protected:
   MaroviaBodyCtrl* body_ = nullptr;
   Vosk::ILifeScope* scope_ = nullptr;
   engine::Transform* tmpCon_ = nullptr;
+  std::vector<IPerson*> _updatePersons;
+
+ private:
+  void Compact();
+  int32_t _updating = 0;
 };
 
 }  // namespace Marovia

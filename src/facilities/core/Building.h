@@ -29,6 +29,7 @@ struct BuildingConfigLevel;
 struct BuildingSaveData;
 struct BuildingUpgradeConfig;
 class BITrigger;
+class BuildingFsmImpl;
 class AssetsManager;
 class MaroviaSaveModel;
 
@@ -57,6 +58,11 @@ class Building : public Vosk::MonoBase {
   sys::Dictionary<FacilityType, SlotMap> FacilitiesDataDic;
   const BuildingConfig* Config = nullptr;
   const BuildingUpgradeConfig* UpgradeConfig = nullptr;
+  // The building's visitor-flow controller, made by the kind in SetUp.
+  std::shared_ptr<BuildingFsmImpl> FsmImpl;
+
+  // One of the hired staff (the saved staff record) is a manager.
+  bool HadManager() const;
 
   // One-time set-up; later calls do nothing.
   void Init();
