@@ -1,6 +1,10 @@
 #pragma once
 // The visitor manager, reached through I(). Visitors come with the people subsystem; so far it
 // takes its set-up from the ship body and its per-frame step, and has no visitors to recover.
+#include <cstdint>
+#include <memory>
+#include <vector>
+
 #include "engine/core/Transform.h"
 #include "runtime/core/StaticState.h"
 
@@ -11,6 +15,7 @@ class ILifeScope;
 namespace Marovia {
 
 class MaroviaBodyCtrl;
+struct VisitorInfo;
 
 class VisitorManager {
  public:
@@ -22,6 +27,13 @@ class VisitorManager {
   virtual void OnUpdate(float deltaTime);
   virtual void RecoverAllVisitor();
   virtual void BeginCreateCacheVisitor();
+  // The offline assistants' coins of the passengers and guest rooms after an absence; counted
+  // until the passengers exist.
+  virtual void CalcOfflineRevenue() { ++offlineRevenueCalcs; }
+  int32_t offlineRevenueCalcs = 0;
+  // The records of the passengers aboard, in boarding order (the settlement walks them); none
+  // until the passengers exist.
+  virtual std::vector<std::shared_ptr<VisitorInfo>> AllVisitorsList() const { return {}; }
 
  protected:
   MaroviaBodyCtrl* body_ = nullptr;

@@ -39,6 +39,11 @@ class TrackManager : public PendingExecutor, public virtual Vosk::IUpdate {
   // Analytics of a ship level-up and of a tutorial step; nothing is sent yet.
   virtual void MaroviaLevelUp();
   virtual void Guide(MaroviaCommon::TutMode mode);
+  // Event "counting" of a port unlocked by the ship level ("target_key" "unlock_port",
+  // "target_id" the port number).
+  virtual void PortUnlockEF(int32_t id);
+  // Attribution of the 8th and 9th completed voyages: this game sends no attribution events.
+  virtual void SailEnd();
   // The tutorial steps reported so far, until the events are sent.
   std::vector<MaroviaCommon::TutMode> guides;
 
