@@ -4,7 +4,6 @@ namespace Marovia {
 
 BsHTTPManager::~BsHTTPManager() = default;
 InternalGameSavingManager::~InternalGameSavingManager() = default;
-NotificationManager::~NotificationManager() = default;
 RemoteGameSavingManager::~RemoteGameSavingManager() = default;
 
 }  // namespace Marovia

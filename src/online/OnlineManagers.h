@@ -13,12 +13,6 @@ class InternalGameSavingManager : public PendingExecutor {
   ~InternalGameSavingManager() override;
 };
 
-// Local notifications.
-class NotificationManager : public PendingExecutor {
-  SYS_TYPE(NotificationManager, "Marovia.NotificationManager", PendingExecutor)
-  ~NotificationManager() override;
-};
-
 // Cloud save.
 class RemoteGameSavingManager : public PendingExecutor {
   SYS_TYPE(RemoteGameSavingManager, "Marovia.RemoteGameSavingManager", PendingExecutor)

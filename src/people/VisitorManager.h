@@ -1,6 +1,8 @@
 #pragma once
 // The visitor manager, reached through I(). Visitors come with the people subsystem; so far it
 // takes its set-up from the ship body and its per-frame step, and has no visitors to recover.
+#include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -20,6 +22,7 @@ namespace Marovia {
 class MaroviaBodyCtrl;
 class IPerson;
 struct VisitorConfig;
+struct VisitorInfo;
 
 class VisitorManager {
  public:
@@ -36,6 +39,13 @@ class VisitorManager {
   void RemoveUpdate(IPerson* person);
   // The skeleton data of a role's look, loaded once and kept.
   engine::Ref<engine::SkeletonDataAsset> GetVisitorSkData(const VisitorConfig& vConfig);
+  // The offline assistants' coins of the passengers and guest rooms after an absence; counted
+  // until the passengers exist.
+  virtual void CalcOfflineRevenue() { ++offlineRevenueCalcs; }
+  int32_t offlineRevenueCalcs = 0;
+  // The records of the passengers aboard, in boarding order (the settlement walks them); none
+  // until the passengers exist.
+  virtual std::vector<std::shared_ptr<VisitorInfo>> AllVisitorsList() const { return {}; }
 
  protected:
   MaroviaBodyCtrl* body_ = nullptr;

@@ -6,27 +6,8 @@
 
 namespace Marovia {
 
-void PortCollectionManager::AddPort() {}
-
-void SailingManager::InitSailingData() {
-  auto* save = ThisScope() ? ThisScope()->Get<MaroviaSaveModel>(false) : nullptr;
-  if (!save || !save->SailingSaveData || save->SailingSaveData->StartPort != PortType::None) return;
-  save->SailingSaveData->StartPort = PortType::Miami;
-  save->SaveSailingData();
-}
-
 LobbyManager::~LobbyManager() = default;
-PortBuildingManager::~PortBuildingManager() = default;
-PortCollectionManager::~PortCollectionManager() = default;
-SailingManager::~SailingManager() = default;
-SettleManager::~SettleManager() = default;
 SolicitingManager::~SolicitingManager() = default;
-StaminaManager::~StaminaManager() = default;
-bool SailingManager::IsAtPort() const {
-  auto* save = ThisScope() ? ThisScope()->Get<MaroviaSaveModel>(false) : nullptr;
-  return save && save->SailingSaveData && save->SailingSaveData->IsAtWharf && !save->SailingSaveData->SailMark;
-}
-
 int32_t SolicitingManager::GetStayVisitorCount(int32_t bId) const {
   auto* save = ThisScope() ? ThisScope()->Get<MaroviaSaveModel>(false) : nullptr;
   if (!save || !save->SolicitingSaveData) return 0;

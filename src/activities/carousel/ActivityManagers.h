@@ -19,6 +19,8 @@ class ActivityCarouselManager : public PendingExecutor {
   virtual void FirstActivityOpen(bool isLaunch);
   // True while the player is inside an activity.
   bool InActivityPage = false;
+  // The activities open now; none until the rotation exists.
+  std::vector<MaroviaCommon::ActivityId> CurActivityIds;
   // The launch pop-ups by activity stage, filled by the rotation.
   std::map<MaroviaCommon::ActivityDetailStatus, std::vector<Vosk::PanelPopData>> LaunchPopDataDic;
 };

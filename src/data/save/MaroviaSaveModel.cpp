@@ -20,13 +20,16 @@
 #include "framework/storage/StorageSystem.h"
 #include "game/scene/SceneCreator.h"
 #include "online/OnlineManagers.h"
+#include "online/notification/NotificationManager.h"
 #include "online/assetpack/RemoteAssetPackMgr.h"
 #include "online/track/TrackManager.h"
 #include "platform/android/Vibration.h"
 #include "progression/ProgressionManagers.h"
 #include "ui/hud/HudExecutors.h"
 #include "ui/hud/UICommon.h"
-#include "voyage/VoyageManagers.h"
+#include "voyage/ports/PortBuildingManager.h"
+#include "voyage/ports/PortCollectionManager.h"
+#include "voyage/sailing/SailingManager.h"
 
 namespace Marovia {
 
@@ -212,6 +215,13 @@ void MaroviaSaveModel::InitActivity() {
   JigsawPuzzleSaveData = OrNew(Read<::Marovia::JigsawPuzzleSaveData>(JigsawPuzzleSaveData::SaveKey));
   BuildingMergeData = OrNew(Read<::Marovia::BuildingMergeData>(BuildingMergeData::SaveKey));
   MergeActivityData = Read<::Marovia::MergeActivityData>(MergeActivityData::SaveKey);
+}
+
+void MaroviaSaveModel::AddJigsawPuzzleTakeId() {
+  if (!JigsawPuzzleSaveData || !assetsManager_) return;
+  if (JigsawPuzzleSaveData->TakeId < static_cast<int32_t>(assetsManager_->JigsawPuzzleEventConfigDic.Count()))
+    ++JigsawPuzzleSaveData->TakeId;
+  SaveJigsawPuzzleSaveData();
 }
 
 void MaroviaSaveModel::InitOpenGridActivityData() {

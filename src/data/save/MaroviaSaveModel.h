@@ -283,6 +283,8 @@ class MaroviaSaveModel : public Vosk::AbstractModel, public virtual Vosk::ITick 
   // ---- activities ----
   // Boxes 0 to 4 that are missing start as `none`; then the record is saved.
   void InitOpenGridActivityData();
+  // The next jigsaw round, while the take id is below the number of jigsaw event rows; saved.
+  void AddJigsawPuzzleTakeId();
 
   // The last visitor id handed out.
   int32_t VisitorId() const { return visitorId_; }

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "common/bridges/Pexo.h"
+#include "runtime/json/JsonConvert.h"
 #include "engine/core/Debug.h"
 #include "game/popup/AutoPopLayerManger.h"
 
@@ -32,5 +33,14 @@ void TrackManager::AdjustEvent(const std::string&) {}
 void TrackManager::AdjustUserEvent(const std::string&) {}
 void TrackManager::MaroviaLevelUp() {}
 void TrackManager::Guide(MaroviaCommon::TutMode mode) { guides.push_back(mode); }
+
+void TrackManager::PortUnlockEF(int32_t id) {
+  sys::Json parameters = sys::Json::object();
+  parameters["target_key"] = "unlock_port";
+  parameters["target_id"] = id;
+  Brisel::Pexo::Pexo::TrackEvent(Brisel::Pexo::EventEndPoint::FIREBASE, "counting", parameters);
+}
+
+void TrackManager::SailEnd() {}
 
 }  // namespace Marovia
