@@ -23,6 +23,7 @@ class MaroviaBodyCtrl;
 class IPerson;
 struct VisitorConfig;
 struct VisitorInfo;
+class Visitor;
 
 class VisitorManager {
  public:
@@ -46,6 +47,10 @@ class VisitorManager {
   // The records of the passengers aboard, in boarding order (the settlement walks them); none
   // until the passengers exist.
   virtual std::vector<std::shared_ptr<VisitorInfo>> AllVisitorsList() const { return {}; }
+  // The recruits standing on the wharf, in the order they board; the ship walks them aboard.
+  std::vector<engine::Ref<Visitor>> AtPortVisitorsList;
+  // A visitor done with the scene goes back to the pool; until the pool exists it is hidden.
+  virtual void Push(Visitor* visitor);
 
  protected:
   MaroviaBodyCtrl* body_ = nullptr;
