@@ -30,6 +30,17 @@ class EventManager : public PendingExecutor, public virtual Vosk::ITick {
   virtual void VisitorTipEventOperation() { ++tipOperations; }
   virtual void CloseCurEvent() { ++closedEvents; }
   virtual void CloseTreasureEvent() { ++closedTreasureEvents; }
+  // Near the end of a voyage: no new events of a group (the Begin forms) and its running event
+  // ends. Nothing runs until the events exist.
+  virtual void CloseCurEventBegin() {}
+  virtual void CloseTreasureBegin() {}
+  virtual void CloseTipBegin() {}
+  virtual void CloseVisitorTipEvent() {}
+  // At arrival: every group stops and its running event closes.
+  virtual void EndEvent() {}
+  // A sailing or treasure event in its cool-down is not ended early.
+  bool IsFlotsamEventCD = false;
+  bool IsTreasureCD = false;
 
   // Set while a scenery event mini-game runs.
   bool IsScenceryEventGame = false;

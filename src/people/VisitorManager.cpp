@@ -6,6 +6,7 @@
 #include "engine/assets/SkeletonDataAsset.h"
 #include "game/state/MaroviaManager.h"
 #include "people/persons/IPerson.h"
+#include "people/visitors/Visitor.h"
 
 namespace Marovia {
 
@@ -50,6 +51,10 @@ engine::Ref<engine::SkeletonDataAsset> VisitorManager::GetVisitorSkData(const Vi
 
 void VisitorManager::Compact() {
   _updatePersons.erase(std::remove(_updatePersons.begin(), _updatePersons.end(), nullptr), _updatePersons.end());
+}
+
+void VisitorManager::Push(Visitor* visitor) {
+  if (visitor) visitor->gameObject()->SetActive(false);
 }
 
 }  // namespace Marovia

@@ -2,6 +2,7 @@
 // The visitor manager, reached through I(). Visitors come with the people subsystem; so far it
 // takes its set-up from the ship body and its per-frame step, and has no visitors to recover.
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -23,6 +24,8 @@ class MaroviaBodyCtrl;
 class Visitor;
 class IPerson;
 struct VisitorConfig;
+struct VisitorInfo;
+class Visitor;
 
 class VisitorManager {
  public:
@@ -39,6 +42,17 @@ class VisitorManager {
   void RemoveUpdate(IPerson* person);
   // The skeleton data of a role's look, loaded once and kept.
   engine::Ref<engine::SkeletonDataAsset> GetVisitorSkData(const VisitorConfig& vConfig);
+  // The offline assistants' coins of the passengers and guest rooms after an absence; counted
+  // until the passengers exist.
+  virtual void CalcOfflineRevenue() { ++offlineRevenueCalcs; }
+  int32_t offlineRevenueCalcs = 0;
+  // The records of the passengers aboard, in boarding order (the settlement walks them); none
+  // until the passengers exist.
+  virtual std::vector<std::shared_ptr<VisitorInfo>> AllVisitorsList() const { return {}; }
+  // The recruits standing on the wharf, in the order they board; the ship walks them aboard.
+  std::vector<engine::Ref<Visitor>> AtPortVisitorsList;
+  // A visitor done with the scene goes back to the pool; until the pool exists it is hidden.
+  virtual void Push(Visitor* visitor);
 
   // The visitors on the ship by id.
   sys::Dictionary<int32_t, engine::Ref<Visitor>> AllVisitors;

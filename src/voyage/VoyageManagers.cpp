@@ -8,27 +8,8 @@
 
 namespace Marovia {
 
-void PortCollectionManager::AddPort() {}
-
-void SailingManager::InitSailingData() {
-  auto* save = ThisScope() ? ThisScope()->Get<MaroviaSaveModel>(false) : nullptr;
-  if (!save || !save->SailingSaveData || save->SailingSaveData->StartPort != PortType::None) return;
-  save->SailingSaveData->StartPort = PortType::Miami;
-  save->SaveSailingData();
-}
-
 LobbyManager::~LobbyManager() = default;
-PortBuildingManager::~PortBuildingManager() = default;
-PortCollectionManager::~PortCollectionManager() = default;
-SailingManager::~SailingManager() = default;
-SettleManager::~SettleManager() = default;
 SolicitingManager::~SolicitingManager() = default;
-StaminaManager::~StaminaManager() = default;
-bool SailingManager::IsAtPort() const {
-  auto* save = ThisScope() ? ThisScope()->Get<MaroviaSaveModel>(false) : nullptr;
-  return save && save->SailingSaveData && save->SailingSaveData->IsAtWharf && !save->SailingSaveData->SailMark;
-}
-
 int32_t SolicitingManager::GetStayVisitorCount(int32_t bId) const {
   auto* save = ThisScope() ? ThisScope()->Get<MaroviaSaveModel>(false) : nullptr;
   if (!save || !save->SolicitingSaveData) return 0;
@@ -41,15 +22,6 @@ void LobbyManager::HandleOldUserData() {
   if (!save || !save->LobbyMgrListData || save->LobbyMgrListData->IsHandleOldUserData) return;
   save->LobbyMgrListData->IsHandleOldUserData = true;
   save->SaveLobbyMgrListData();
-}
-
-void PortBuildingManager::PortUpLevel(PortType portType) {
-  auto* save = ThisScope() ? ThisScope()->Get<MaroviaSaveModel>(false) : nullptr;
-  if (!save || !save->PortBuildingData) return;
-  auto& levels = save->PortBuildingData->PortLevelDic;
-  const int32_t* current = levels.Find(portType);
-  levels.Set(portType, std::min((current ? *current : 1) + 1, MaxPortLevel));
-  save->SavePortBuildingData();
 }
 
 }  // namespace Marovia

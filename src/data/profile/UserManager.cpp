@@ -22,7 +22,7 @@
 #include "tutorial/TutorialManager.h"
 #include "ui/hud/HudExecutors.h"
 #include "ui/hud/MainPanelMsg.h"
-#include "voyage/VoyageManagers.h"
+#include "voyage/sailing/SailingManager.h"
 
 namespace Marovia {
 

@@ -23,13 +23,16 @@
 #include "game/scene/SceneCreator.h"
 #include "online/NotificationManager.h"
 #include "online/OnlineManagers.h"
+#include "online/notification/NotificationManager.h"
 #include "online/assetpack/RemoteAssetPackMgr.h"
 #include "online/track/TrackManager.h"
 #include "platform/android/Vibration.h"
 #include "progression/ProgressionManagers.h"
 #include "ui/hud/HudExecutors.h"
 #include "ui/hud/UICommon.h"
-#include "voyage/VoyageManagers.h"
+#include "voyage/ports/PortBuildingManager.h"
+#include "voyage/ports/PortCollectionManager.h"
+#include "voyage/sailing/SailingManager.h"
 
 namespace Marovia {
 

@@ -19,7 +19,8 @@
 #include "progression/ProgressionManagers.h"
 #include "ui/hud/HudExecutors.h"
 #include "ui/hud/MainPanelMsg.h"
-#include "voyage/VoyageManagers.h"
+#include "voyage/ports/PortCollectionManager.h"
+
 
 namespace Marovia {
 

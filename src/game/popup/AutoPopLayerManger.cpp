@@ -26,6 +26,8 @@
 #include "tutorial/TutorialManager.h"
 #include "voyage/VoyageExecutors.h"
 #include "voyage/VoyageManagers.h"
+#include "voyage/ports/PortBuildingManager.h"
+#include "voyage/sailing/SailingManager.h"
 
 namespace Marovia {
 

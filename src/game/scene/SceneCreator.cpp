@@ -39,6 +39,8 @@
 #include "utility/dispatch/MainThreadDispatch.h"
 #include "voyage/ShipAndWharfManager.h"
 #include "voyage/VoyageManagers.h"
+#include "voyage/sailing/SailingManager.h"
+#include "voyage/stamina/StaminaManager.h"
 
 namespace Marovia {
 

@@ -15,12 +15,18 @@
 #include "merge/MergeManagers.h"
 #include "online/NotificationManager.h"
 #include "online/OnlineManagers.h"
+#include "online/notification/NotificationManager.h"
 #include "online/track/TrackManager.h"
 #include "progression/ProgressionManagers.h"
 #include "seasonal/SeasonalManagers.h"
 #include "store/offers/OfferManagers.h"
 #include "tutorial/TutorialManager.h"
 #include "voyage/VoyageManagers.h"
+#include "voyage/ports/PortBuildingManager.h"
+#include "voyage/ports/PortCollectionManager.h"
+#include "voyage/sailing/SailingManager.h"
+#include "voyage/settle/SettleManager.h"
+#include "voyage/stamina/StaminaManager.h"
 
 namespace Marovia {
 

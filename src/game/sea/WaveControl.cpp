@@ -1,21 +1,139 @@
 #include "game/sea/WaveControl.h"
 
+#include "engine/core/GameObject.h"
+#include "engine/routine/Waits.h"
+#include "engine/templates/ComponentFields.h"
 #include "engine/templates/TemplateRegistry.h"
+#include "engine/tween/Ease.h"
+#include "engine/tween/TransformShortcuts.h"
+#include "engine/tween/Tweens.h"
 #include "game/floor/FloorManager.h"
+#include "game/scope/MaroviaLifetimeScope.h"
+#include "game/state/MaroviaManager.h"
+#include "voyage/ports/PortBuildingManager.h"
 
 namespace Marovia {
 
 WaveControl::~WaveControl() = default;
 
+std::type_index WaveControl::LifeScopeType() const { return std::type_index(typeid(MaroviaLifetimeScope)); }
+
 void WaveControl::Init() {
-  if (init_) return;
+  if (!init_) FloorManager::ListenFloorChange(this);
   init_ = true;
-  FloorManager::ListenFloorChange(this);
+  if (thisScope_) portBuildingManager_ = thisScope_->Get<PortBuildingManager>(false);
+  if (hailangObj) hailangObj->SetActive(false);
+  if (hailangObj_1) hailangObj_1->SetActive(false);
+  Refresh();
 }
 
-void WaveControl::FloorChange(int32_t) {}
+void WaveControl::Refresh() {
+  ++refreshes_;
+  endTransQueue_0.clear();
+  endTransQueue_1.clear();
+  for (auto& w : hailang_0)
+    if (w) {
+      engine::TweenKill(w.Get());
+      w->SetLocalPosition(startPos_0);
+    }
+  for (auto& w : hailang_1)
+    if (w) {
+      engine::TweenKill(w.Get());
+      w->SetLocalPosition(startPos_1);
+    }
+  if (hailangObj) hailangObj->SetActive(true);
+  if (hailangObj_1) hailangObj_1->SetActive(true);
+  PlayAniam();
+  PlayAniam_1();
+}
 
-std::unique_ptr<engine::Component> WaveControl::Clone() const { return std::make_unique<WaveControl>(); }
+void WaveControl::ShowAndHideHaiLang(bool isShow) {
+  if (hailangObj) hailangObj->SetActive(isShow);
+  if (hailangObj_1) hailangObj_1->SetActive(isShow);
+  if (isShow) Refresh();
+}
+
+void WaveControl::FloorChange(int32_t cur) {
+  const bool outside = cur == FloorManager::OutsideFloorId;
+  transform()->SetLocalScale(engine::Vector3::one * (outside ? 1.0f : 2.8f));
+  const engine::Vector3 waveScale = engine::Vector3::one * (outside ? 3.0f : 2.0f);
+  for (auto* train : {&hailang_0, &hailang_1})
+    for (auto& w : *train)
+      if (w) w->SetLocalScale(waveScale);
+}
+
+void WaveControl::PlayAniam() { StartTrain(0); }
+void WaveControl::PlayAniam_1() { StartTrain(1); }
+
+void WaveControl::StartTrain(int32_t train) {
+  auto& queue = train == 0 ? endTransQueue_0 : endTransQueue_1;
+  if (!queue.empty()) {
+    engine::Ref<engine::Transform> wave = queue.front();
+    queue.pop_front();
+    if (wave) Run(train, wave.Get());
+    return;
+  }
+  const auto& waves = train == 0 ? hailang_0 : hailang_1;
+  const float spacing = train == 0 ? TrainSpacing_0 : TrainSpacing_1;
+  for (size_t i = 0; i < waves.size(); ++i) {
+    // The delays follow the game speed of the moment they are set.
+    const float delay = static_cast<float>(i) * spacing / MaroviaManager::I().GameSpeed;
+    StartCoroutine(AwaitAnima(train, waves[i], delay));
+  }
+}
+
+engine::Routine WaveControl::AwaitAnima(int32_t train, engine::Ref<engine::Transform> wave, float delay) {
+  if (delay > 0.0f) co_await engine::WaitForSeconds{delay};
+  if (wave) Run(train, wave.Get());
+}
+
+void WaveControl::Run(int32_t train, engine::Transform* wave) {
+  engine::TweenKill(wave);
+  // The course is chosen when the run starts, so a mode change shows from the next run.
+  const bool portMode = portBuildingManager_ && portBuildingManager_->IsPortBuilding;
+  engine::Vector3 from, to;
+  if (train == 0) {
+    from = portMode ? startPos_2 : startPos_0;
+    to = portMode ? endPos_2 : endPos_0;
+  } else {
+    from = portMode ? startPos_3 : startPos_1;
+    to = portMode ? endPos_3 : endPos_1;
+  }
+  wave->SetLocalPosition(from);
+  engine::Ref<engine::Transform> ref(wave);
+  engine::Ref<WaveControl> self(this);
+  engine::TweenLocalMove(wave, to, train == 0 ? RunTime_0 : RunTime_1)
+      ->SetEase(engine::Ease::Linear)
+      ->SetId(MaroviaManager::AnimKey)
+      ->SetTimeScale(MaroviaManager::I().GameSpeed)
+      ->OnComplete([self, ref, train] {
+        if (!self || !ref) return;
+        (train == 0 ? self->endTransQueue_0 : self->endTransQueue_1).push_back(ref);
+        self->StartTrain(train);
+      });
+}
+
+void WaveControl::ReadFields(const engine::ComponentFields& f) {
+  f.ReferenceList("hailang_0", hailang_0);
+  f.ReferenceList("hailang_1", hailang_1);
+  f.Reference("hailangObj", hailangObj);
+  f.Reference("hailangObj_1", hailangObj_1);
+  startPos_0 = f.GetVector3("startPos_0");
+  endPos_0 = f.GetVector3("endPos_0");
+  startPos_1 = f.GetVector3("startPos_1");
+  endPos_1 = f.GetVector3("endPos_1");
+  startPos_2 = f.GetVector3("startPos_2");
+  endPos_2 = f.GetVector3("endPos_2");
+  startPos_3 = f.GetVector3("startPos_3");
+  endPos_3 = f.GetVector3("endPos_3");
+}
+
+std::unique_ptr<engine::Component> WaveControl::Clone() const {
+  auto c = std::make_unique<WaveControl>();
+  c->startPos_0 = startPos_0; c->endPos_0 = endPos_0; c->startPos_1 = startPos_1; c->endPos_1 = endPos_1;
+  c->startPos_2 = startPos_2; c->endPos_2 = endPos_2; c->startPos_3 = startPos_3; c->endPos_3 = endPos_3;
+  return c;
+}
 
 ENGINE_TEMPLATE_COMPONENT(WaveControl, "WaveControl");
 

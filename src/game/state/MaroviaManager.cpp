@@ -24,6 +24,7 @@
 #include "ui/hud/UICommon.h"
 #include "voyage/ShipAndWharfManager.h"
 #include "voyage/VoyageManagers.h"
+#include "voyage/sailing/SailingManager.h"
 
 namespace Marovia {
 

@@ -5,6 +5,7 @@
 #include "common/bridges/Pexo.h"
 #include "data/records/BuildingRecords.h"
 #include "facilities/core/Building.h"
+#include "runtime/json/JsonConvert.h"
 #include "engine/core/Debug.h"
 #include "game/popup/AutoPopLayerManger.h"
 
@@ -45,5 +46,14 @@ void TrackManager::UnlockBuilding(Building* building) {
 void TrackManager::BuildingLvUp(BuildingUpgradeEntrance, const BuildingSaveData& bData) {
   levelUpBuildings.push_back(bData.Id);
 }
+
+void TrackManager::PortUnlockEF(int32_t id) {
+  sys::Json parameters = sys::Json::object();
+  parameters["target_key"] = "unlock_port";
+  parameters["target_id"] = id;
+  Brisel::Pexo::Pexo::TrackEvent(Brisel::Pexo::EventEndPoint::FIREBASE, "counting", parameters);
+}
+
+void TrackManager::SailEnd() {}
 
 }  // namespace Marovia

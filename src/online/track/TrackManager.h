@@ -52,6 +52,11 @@ class TrackManager : public PendingExecutor, public virtual Vosk::IUpdate {
   // A special event ended without being completed; the ids are kept until the events are sent.
   virtual void SpecialEventIncomplete(int32_t eventId) { incompleteEvents.push_back(eventId); }
   std::vector<int32_t> incompleteEvents;
+  // Event "counting" of a port unlocked by the ship level ("target_key" "unlock_port",
+  // "target_id" the port number).
+  virtual void PortUnlockEF(int32_t id);
+  // Attribution of the 8th and 9th completed voyages: this game sends no attribution events.
+  virtual void SailEnd();
   // The tutorial steps reported so far, until the events are sent.
   std::vector<MaroviaCommon::TutMode> guides;
   // Analytics of a completed building and of a building level-up; the ids are kept until the

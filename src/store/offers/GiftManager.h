@@ -29,6 +29,16 @@ class GiftManager {
   // Records a new id with 0, or adds the count to a known one.
   void AddProgressGiftId(const std::string& id, int32_t count);
   void InitSailingStarGift() { ++sailingStarInits; }
+
+  // The piggy bank: each voyage puts diamonds into it. Held in memory until its records exist.
+  struct GiftSaveData {
+    int32_t giftState = 0;  // 0 until the piggy bank is initialised
+    bool isFirstShow = false;
+  };
+  GiftSaveData giftSaveData;
+  int32_t SavingGiftDiamond = 0;
+  void InitSavingGift() { giftSaveData.giftState = 1; }
+  void SavingGiftAddDiamond(int32_t amount) { SavingGiftDiamond += amount; }
   void AddFirstGiftShowBtn() { ++firstGiftButtons; }
 
   // The offers the HUD may show, in order.

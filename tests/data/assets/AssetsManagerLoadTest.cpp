@@ -31,7 +31,7 @@
 #include "framework/support/ScopeFixtures.h"
 #include "seasonal/SeasonalManagers.h"
 #include "support/WorldTest.h"
-#include "voyage/VoyageManagers.h"
+#include "voyage/sailing/SailingManager.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "online/OnlineManagers.h"
 #include "platform/android/Vibration.h"
 #include "runtime/core/Clock.h"
-#include "voyage/VoyageManagers.h"
+#include "voyage/sailing/SailingManager.h"
 
 namespace Marovia {
 namespace {
@@ -23,6 +23,18 @@ namespace {
 constexpr double kHour = 3600.0;
 
 // A game scope with the profile and the services it reads.
+// Counts the offline spans handed to the voyage manager.
+class RecordingSailing : public SailingManager {
+  SYS_TYPE(RecordingSailing, "Test.RecordingSailing", SailingManager)
+ public:
+  void HandleSailingOfflineData(bool isFirst) override {
+    ++offlineHandled;
+    lastOfflineIsFirst = isFirst;
+  }
+  int32_t offlineHandled = 0;
+  bool lastOfflineIsFirst = false;
+};
+
 class UserManagerTest : public testsupport::WorldTest {
  protected:
   void SetUp() override {
@@ -42,7 +54,7 @@ class UserManagerTest : public testsupport::WorldTest {
     scope = vosktest::Build<vosktest::RootScope>(nullptr, "Game", [this](vosktest::RootScope& s) {
       s.Register(storage).As<Vosk::ISystem>();
       s.Register(std::make_shared<MaroviaSaveModel>()).As<Vosk::IModel>();
-      s.Register(std::make_shared<SailingManager>()).As<Vosk::IExecutor>();
+      s.Register<SailingManager>(std::make_shared<RecordingSailing>()).As<Vosk::IExecutor>();
       s.Register(std::make_shared<RemoteGameSavingManager>()).As<Vosk::IExecutor>();
       s.Register(std::make_shared<UserManager>()).As<Vosk::IExecutor, Vosk::IUpdate>();
     });
@@ -159,7 +171,7 @@ TEST_F(UserManagerTest, TheOfflineSpanIsMeasuredFromTheLastExitStamp) {
     user.CalcOfflineTime(true);
     EXPECT_FLOAT_EQ(user.OfflineSeconds, c.seconds) << c.name;
     EXPECT_EQ(user.OfflineMinutes, c.minutes) << c.name;
-    auto* sailing = scope->Get<SailingManager>(false);
+    auto* sailing = static_cast<RecordingSailing*>(scope->Get<SailingManager>(false));
     EXPECT_EQ(sailing->offlineHandled, c.handled) << c.name;
     if (c.handled) {
       EXPECT_TRUE(sailing->lastOfflineIsFirst) << c.name;

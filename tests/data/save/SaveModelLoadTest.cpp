@@ -11,7 +11,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "platform/android/Vibration.h"
 #include "runtime/json/JsonConvert.h"
-#include "voyage/VoyageManagers.h"
+#include "voyage/sailing/SailingManager.h"
 #include "progression/ProgressionManagers.h"
 
 namespace savetest {
@@ -65,10 +65,13 @@ TEST_F(SaveModelTest, KeysAreLoadedInTheirOrder) {
   std::vector<std::string> expected;
   for (const auto& key : startup) {
     expected.push_back("read " + key);
-    // The new game's property and lobby records, the sailing start port and the wheel's new day.
-    if (key == "PropertyPath" || key == "SailingPath" || key == "RewardWheelDataSaveDataPath" ||
-        key == "LobbyMgrListDataPath")
+    // The new game's property and lobby records and the wheel's new day.
+    if (key == "PropertyPath" || key == "RewardWheelDataSaveDataPath" || key == "LobbyMgrListDataPath")
       expected.push_back("write " + key);
+    // The voyage's start-up: the assistants' last amounts, the start port, then the port
+    // records' defaults.
+    if (key == "SailingPath")
+      expected.insert(expected.end(), {"write SailingPath", "write SailingPath", "write PortBuildingDataPath"});
   }
   for (const auto& key : activity) {
     expected.push_back("read " + key);

@@ -24,7 +24,7 @@
 #include "progression/ProgressionManagers.h"
 #include "runtime/core/EnumNames.h"
 #include "runtime/json/JsonConvert.h"
-#include "voyage/VoyageManagers.h"
+#include "voyage/ports/PortCollectionManager.h"
 
 namespace savetest {
 namespace {

@@ -36,6 +36,8 @@
 #include "ui/hud/HudExecutors.h"
 #include "voyage/VoyageExecutors.h"
 #include "voyage/VoyageManagers.h"
+#include "voyage/ports/PortBuildingManager.h"
+#include "voyage/sailing/SailingManager.h"
 
 namespace Marovia {
 namespace {
@@ -215,7 +217,9 @@ TEST_F(AutoPopLayerMangerTest, TheLaunchListShowsSignInOfflineEarningsThenTheOpe
   row.signinUnlock = true;
   assets->_maroviaLvInfoDic.Clear();
   assets->_maroviaLvInfoDic.Add(1, std::make_shared<const MaroviaLvInfo>(row));
-  Get<SailingManager>()->offlineRevenueCoins = 120;
+  auto coins = std::make_shared<OfflineRevenueInfo>();
+  coins->Coin = 120;
+  Get<SailingManager>()->OfflineRevenueDic().Set(OfflineRoleType::VisitorName_400046, coins);
   Get<SolicitingManager>()->specialVisitorInfos.push_back(std::make_shared<VisitorInfo>());
   Get<ActivityCarouselManager>()->LaunchPopDataDic[mc::ActivityDetailStatus::Open] = {
       Vosk::PanelPopData{entry, sys::MakeArgs(Activity(mc::ActivityDetailStatus::Open))}};

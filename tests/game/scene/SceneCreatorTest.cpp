@@ -153,8 +153,8 @@ TEST_F(SceneStartTest, AFirstRunPlaysTheFilmThenOpensTheMainPanelAndTheNextRunSk
   EXPECT_FALSE(body->gameObject()->activeSelf());
   ASSERT_TRUE(ShipAndWharfManager::I().ShipCtrl);
   EXPECT_FALSE(ShipAndWharfManager::I().ShipCtrl->gameObject()->activeSelf());
-  EXPECT_EQ(ShipAndWharfManager::I().ShipCtrl->transform()->position(), engine::Vector3(10000.0f, 0.0f, 0.0f));
-  // A new game lies at the wharf: the outside view.
+  // A new game lies at the wharf: the outside view, with the ship moved to the origin.
+  EXPECT_EQ(ShipAndWharfManager::I().ShipCtrl->transform()->position(), engine::Vector3::zero);
   EXPECT_EQ(FloorManager::CurFloorId(), FloorManager::OutsideFloorId);
   EXPECT_FALSE(MaroviaManager::I().LoadReady);
   EXPECT_FALSE(MainPanelShown());

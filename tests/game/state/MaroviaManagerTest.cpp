@@ -21,6 +21,7 @@
 #include "game/state/MaroviaManager.h"
 #include "support/WorldTest.h"
 #include "voyage/VoyageManagers.h"
+#include "voyage/sailing/SailingManager.h"
 
 namespace Marovia {
 namespace {

@@ -1,0 +1,54 @@
+#include "game/scenery/CarMove.h"
+
+#include "engine/routine/Waits.h"
+#include "engine/templates/ComponentFields.h"
+#include "engine/templates/TemplateRegistry.h"
+#include "engine/tween/TransformShortcuts.h"
+#include "game/state/MaroviaManager.h"
+
+namespace Marovia {
+
+CarMove::~CarMove() = default;
+
+void CarMove::OnEnable() { StartCoroutine(Begin()); }
+
+engine::Routine CarMove::Begin() {
+  co_await engine::WaitForSeconds{0.5f};
+  if (!car || !startPoint || !endPoint) co_return;
+  engine::Transform* parent = car->parent();
+  auto local = [parent](engine::Transform* anchor) {
+    engine::Vector3 p = parent ? parent->InverseTransformPoint(anchor->position()) : anchor->position();
+    p.z = CarDepth;
+    return p;
+  };
+  startPos = local(startPoint.Get());
+  endPos = local(endPoint.Get());
+  car->SetLocalPosition(startPos);
+  Drive();
+}
+
+void CarMove::Drive() {
+  if (tweener) tweener->Kill();
+  if (!car) return;
+  engine::Ref<CarMove> self(this);
+  tweener = engine::TweenLocalMove(car.Get(), endPos, DriveTime)
+                ->SetId(MaroviaManager::AnimKey)
+                ->SetTimeScale(MaroviaManager::I().GameSpeed)
+                ->OnComplete([self] {
+                  if (!self || !self->car) return;
+                  self->car->SetLocalPosition(self->startPos);
+                  self->Drive();
+                });
+}
+
+void CarMove::ReadFields(const engine::ComponentFields& f) {
+  f.Reference("startPoint", startPoint);
+  f.Reference("endPoint", endPoint);
+  f.Reference("car", car);
+}
+
+std::unique_ptr<engine::Component> CarMove::Clone() const { return std::make_unique<CarMove>(); }
+
+ENGINE_TEMPLATE_COMPONENT(CarMove, "CarMove");
+
+}  // namespace Marovia

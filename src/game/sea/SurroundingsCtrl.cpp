@@ -1,0 +1,51 @@
+#include "game/sea/SurroundingsCtrl.h"
+
+#include "data/save/MaroviaSaveModel.h"
+#include "engine/core/GameObject.h"
+#include "engine/skeleton/SkeletonAnimation.h"
+#include "engine/templates/ComponentFields.h"
+#include "engine/templates/TemplateRegistry.h"
+#include "game/scope/MaroviaLifetimeScope.h"
+
+namespace Marovia {
+
+SurroundingsCtrl::~SurroundingsCtrl() = default;
+
+std::type_index SurroundingsCtrl::LifeScopeType() const { return std::type_index(typeid(MaroviaLifetimeScope)); }
+
+void SurroundingsCtrl::Init() {
+  if (thisScope_) _saveModel = thisScope_->Get<MaroviaSaveModel>(false);
+  if (_saveModel && _saveModel->SailingSaveData && !_saveModel->SailingSaveData->IsAtWharf)
+    PlayWaveAnim(WaveState::Travel);
+}
+
+void SurroundingsCtrl::PlayWaveAnim(WaveState state) {
+  if (state != WaveState::Travel && state != WaveState::ReachTheWharf) return;
+  const bool show = state == WaveState::Travel;
+  for (auto* sk : {&waveSideSk, &waveBackSk})
+    if (*sk) (*sk)->gameObject()->SetActive(show);
+}
+
+void SurroundingsCtrl::SetWaveSk(bool isXiyang) {
+  for (auto* sk : {&waveSideSk, &waveBackSk}) {
+    if (!*sk) continue;
+    (*sk)->Initialize(true);
+    if (auto* state = (*sk)->AnimationState()) state->SetAnimation(0, isXiyang ? shuihua_xiyang : shuihua, true);
+  }
+}
+
+void SurroundingsCtrl::ChangeSpeed(float speed) {
+  for (auto* sk : {&waveSideSk, &waveBackSk})
+    if (*sk) (*sk)->SetTimeScale(speed);
+}
+
+void SurroundingsCtrl::ReadFields(const engine::ComponentFields& f) {
+  f.Reference("waveSideSk", waveSideSk);
+  f.Reference("waveBackSk", waveBackSk);
+}
+
+std::unique_ptr<engine::Component> SurroundingsCtrl::Clone() const { return std::make_unique<SurroundingsCtrl>(); }
+
+ENGINE_TEMPLATE_COMPONENT(SurroundingsCtrl, "SurroundingsCtrl");
+
+}  // namespace Marovia

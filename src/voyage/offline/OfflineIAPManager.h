@@ -1,0 +1,47 @@
+#pragma once
+// The offline assistants the player owns, reached through I(). The first one is owned from the
+// start; the others are bought. Its panels come with the voyage screens.
+#include <memory>
+
+#include "common/managers/Manager.h"
+#include "data/config/records/KeyEnums.h"
+#include "voyage/offline/OfflineIAPData.h"
+
+namespace Vosk {
+class ILifeScope;
+class StorageSystem;
+}  // namespace Vosk
+
+namespace Marovia {
+
+class OfflineRewardUIExecutor;
+
+class OfflineIAPManager : public Manager {
+ public:
+  static OfflineIAPManager& I() { return ManagerInstance<OfflineIAPManager>::I(); }
+  OfflineIAPManager();
+  ~OfflineIAPManager() override;
+
+  void Init() override {}
+  void OnUpdate(float) override {}
+
+  // Keeps the scope, takes the storage service (searching up the scope chain) and reads the
+  // record, or makes a new one when none is stored or it cannot be read.
+  void InitManager(Vosk::ILifeScope* lifeScope);
+  // The assistant is owned.
+  bool IsNoAssistantId(OfflineRoleType id) const;
+  // Owns the assistant (refreshing the offline reward panel when it is new) and saves.
+  void SaveOfflineIAP(OfflineRoleType id);
+  void SaveData();
+
+  std::shared_ptr<OfflineIAPData> OfflineIAPData_;
+
+ protected:
+  void Disposeable(bool) override {}
+
+ private:
+  Vosk::ILifeScope* ThisScope = nullptr;
+  Vosk::StorageSystem* storageSystem = nullptr;
+};
+
+}  // namespace Marovia

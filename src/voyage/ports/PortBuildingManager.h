@@ -1,0 +1,90 @@
+#pragma once
+// The timed port builds and the port investments: their timers on the trusted clock (so they also
+// run while the game is closed), the saved record `PortBuildingData`, the remaining-time texts and
+// the build progress the panels show, and `IsPortBuilding`, set while the port building panel is
+// open (it holds the voyage's arrival, the pop-up queue and the sailing events).
+#include <cstdint>
+#include <string>
+
+#include "common/bignum/BigNum.h"
+#include "data/config/records/KeyEnums.h"
+#include "data/records/PortRecords.h"
+#include "framework/scope/AbstractRoles.h"
+#include "framework/scope/LoopInterfaces.h"
+#include "runtime/time/TimeSpan.h"
+
+namespace Marovia {
+
+class MaroviaSaveModel;
+class AssetsManager;
+class PortInvestUIExecutor;
+class PortBuildingExecutor;
+class MainUIExecutor;
+class NotificationManager;
+struct PortInvertInfo;
+
+class PortBuildingManager : public Vosk::AbstractExecutor, public virtual Vosk::IUpdate {
+  SYS_TYPE(PortBuildingManager, "Marovia.PortBuildingManager", Vosk::AbstractExecutor, Vosk::IUpdate)
+ public:
+  static constexpr int32_t MaxPortLevel = 5;
+  // Messages sent to the port investment panel and the port building panel.
+  static constexpr int32_t RefreshPortInvestItem = 0;
+  static constexpr int32_t ShowInvestTimeTextBtn = 2;
+  static constexpr int32_t RefreshPortBuildTimeMsg = 9;
+  static constexpr const char* TimeUp = "00:00:00";
+
+  ~PortBuildingManager() override;
+  using AbstractExecutor::InvokeReturn;
+  void OnInit() override;
+  void Invoke(int32_t, const sys::Args&) override {}
+  std::any InvokeReturn(int32_t, std::any, const sys::Args&) override { return std::any(); }
+  void SaveData() {}
+
+  // Once a second of frame time: every running investment, and every running build unless the
+  // game is paused.
+  void Update(float deltaTime) override;
+
+  void StartPortInvestTime(PortType portType, const PortInvertInfo& portInvertInfo, int32_t level);
+  void RefreshPortInvestTime(PortType portType);
+  void ReceivePortInvest(PortType portType);
+  void PortInvestNum(PortType portType, const BigNum& bigNum);
+  void SetCardAanim(PortType portType);
+
+  // Refused (logged) when the port has no next build step.
+  void StartPortBuildTime(PortType portType, int32_t buildId);
+  void RefreshPortBuildTime(PortType portType);
+  // Ends the running build now, also while the game is paused.
+  void EndPortBuildTime(PortType portType);
+  bool IsBeginPortBuild(PortType portType) const;
+  bool IsPlaySmokingAnima(PortType portType) const;
+  void PlaySmokingAnima(PortType portType);
+
+  // One level more, at most 5; a port without a level goes from 1.
+  virtual void PortUpLevel(PortType portType);
+  void SaveUnLockPortRawardData(PortType portType, int32_t level, UnLockPortRawardState isRaward);
+
+  // "HH:MM:SS" of the whole seconds left, three hour digits from 100 hours on.
+  static std::string TimeText(sys::TimeSpan remaining);
+
+  bool IsPortBuilding = false;
+  bool IsShowTip = false;
+  std::string portTime;
+  std::string portBuildTime;
+  float progree = 0.0f;
+
+ private:
+  PortBuildingData* Data() const;
+  void SendInvestTexts(PortType portType);
+  void SendHudTip();
+
+  MaroviaSaveModel* saveModel_ = nullptr;
+  AssetsManager* assetsManager_ = nullptr;
+  PortInvestUIExecutor* portInvestUI_ = nullptr;
+  PortBuildingExecutor* portBuildingUI_ = nullptr;
+  MainUIExecutor* mainUI_ = nullptr;
+  NotificationManager* notificationManager_ = nullptr;
+  float investTimer_ = 0.0f;
+  float buildTimer_ = 0.0f;
+};
+
+}  // namespace Marovia
