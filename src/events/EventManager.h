@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "framework/scope/LoopInterfaces.h"
 #include "framework/scope/PendingExecutor.h"
 
 namespace Marovia {

@@ -25,6 +25,8 @@ class ActivityCarouselManager : public PendingExecutor {
   virtual void AddJigsawPuzzleFragment(const std::vector<int32_t>& fragments);
   // True while the player is inside an activity.
   bool InActivityPage = false;
+  // The activities open now; none until the rotation exists.
+  std::vector<MaroviaCommon::ActivityId> CurActivityIds;
   // The launch pop-ups by activity stage, filled by the rotation.
   std::map<MaroviaCommon::ActivityDetailStatus, std::vector<Vosk::PanelPopData>> LaunchPopDataDic;
 };

@@ -21,7 +21,7 @@
 #include "framework/storage/FileUtils.h"
 #include "framework/storage/StorageSystem.h"
 #include "game/scene/SceneCreator.h"
-#include "online/NotificationManager.h"
+#include "online/notification/NotificationManager.h"
 #include "online/OnlineManagers.h"
 #include "online/notification/NotificationManager.h"
 #include "online/assetpack/RemoteAssetPackMgr.h"

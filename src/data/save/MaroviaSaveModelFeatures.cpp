@@ -14,13 +14,15 @@
 #include "facilities/core/Building.h"
 #include "facilities/core/BuildingManager.h"
 #include "framework/scope/ILifeScope.h"
-#include "online/NotificationManager.h"
+#include "online/notification/NotificationManager.h"
 #include "online/OnlineParamManager.h"
 #include "online/track/TrackManager.h"
 #include "runtime/math/Math.h"
 #include "ui/hud/HudExecutors.h"
 #include "ui/hud/MainPanelMsg.h"
 #include "voyage/VoyageManagers.h"
+#include "voyage/ports/PortBuildingManager.h"
+#include "voyage/sailing/SailingManager.h"
 
 namespace Marovia {
 

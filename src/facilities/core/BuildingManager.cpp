@@ -47,6 +47,7 @@
 #include "data/records/VisitorRecords.h"
 #include "online/track/TrackManager.h"
 #include "voyage/VoyageManagers.h"
+#include "voyage/sailing/SailingManager.h"
 #include "data/profile/UserManager.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "ui/hud/HudExecutors.h"

@@ -13,7 +13,7 @@
 #include "events/EventManagers.h"
 #include "game/skin/MaroviaSkinManager.h"
 #include "merge/MergeManagers.h"
-#include "online/NotificationManager.h"
+#include "online/notification/NotificationManager.h"
 #include "online/OnlineManagers.h"
 #include "online/notification/NotificationManager.h"
 #include "online/track/TrackManager.h"

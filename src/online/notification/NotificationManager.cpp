@@ -1,7 +1,10 @@
 #include "online/notification/NotificationManager.h"
 
+#include <algorithm>
+
 #include "common/bridges/Notifications.h"
 #include "common/i18n/I18n.h"
+#include "common/time/TimeSystem.h"
 
 namespace Marovia {
 
@@ -17,6 +20,12 @@ void NotificationManager::FuelMaxNoti(int32_t afterSeconds) {
 
 void NotificationManager::OneDayNoti(int32_t afterSeconds) {
   ScheduleKind(NotificationTag::oneDay, "Main_des_hangup_tips", afterSeconds);
+}
+
+void NotificationManager::AdCountResetNoti() {
+  const sys::DateTime target = TimeSystem::GetLocalTime().Date().AddDays(1).AddHours(AdReminderHour);
+  if (std::find(adReminders_.begin(), adReminders_.end(), target) != adReminders_.end()) return;
+  adReminders_.push_back(target);
 }
 
 void NotificationManager::ScheduleKind(NotificationTag tag, const std::string& textKey, int64_t afterSeconds) {

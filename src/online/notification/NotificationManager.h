@@ -1,11 +1,14 @@
 #pragma once
 // The game's local notifications. Each kind has a tag; scheduling a tag again replaces its
-// pending notification. So far the kinds that the voyage, fuel and port managers schedule.
+// pending notification. So far the kinds that the voyage, fuel and port managers schedule, and
+// the advert reminder (kept as the moments asked for until its bridge call comes).
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "framework/scope/AbstractRoles.h"
 #include "runtime/core/EnumNames.h"
+#include "runtime/time/DateTime.h"
 
 namespace Marovia {
 
@@ -55,7 +58,15 @@ class NotificationManager : public Vosk::AbstractExecutor {
   // pending notification of the tag.
   void ScheduleLocalNotification(NotificationTag tag, const std::string& content, int64_t afterSeconds);
 
+  static constexpr const char* AdReminderTextKey = "Main_des_advertisement_tips";
+  static constexpr int32_t AdReminderHour = 7;
+  // The advert reminder at 07:00 of the next day (trusted local time), once per target date.
+  virtual void AdCountResetNoti();
+  // Every advert reminder asked for, in order.
+  const std::vector<sys::DateTime>& AdReminders() const { return adReminders_; }
+
  private:
+  std::vector<sys::DateTime> adReminders_;
   void ScheduleKind(NotificationTag tag, const std::string& textKey, int64_t afterSeconds);
 };
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "activities/carousel/ActivityCarouselManager.h"
 #include "activities/carousel/ActivityManagers.h"
 #include "data/assets/AssetsManager.h"
 #include "data/profile/UserManager.h"

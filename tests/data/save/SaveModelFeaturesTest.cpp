@@ -20,12 +20,14 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "facilities/core/Building.h"
 #include "facilities/core/BuildingManager.h"
-#include "online/NotificationManager.h"
+#include "online/notification/NotificationManager.h"
 #include "online/OnlineParamManager.h"
 #include "online/track/TrackManager.h"
 #include "people/VisitorManager.h"
 #include "runtime/core/EnumNames.h"
 #include "voyage/VoyageManagers.h"
+#include "voyage/ports/PortBuildingManager.h"
+#include "voyage/sailing/SailingManager.h"
 
 namespace savetest {
 namespace {

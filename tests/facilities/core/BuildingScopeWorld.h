@@ -22,6 +22,7 @@
 #include "ui/building/BuildingUiExecutors.h"
 #include "ui/hud/HudExecutors.h"
 #include "voyage/VoyageManagers.h"
+#include "voyage/sailing/SailingManager.h"
 
 namespace buildingtest {
 
