@@ -2,9 +2,12 @@
 // The visitor manager, reached through I(). Visitors come with the people subsystem; so far it
 // takes its set-up from the ship body and its per-frame step, and has no visitors to recover.
 #include <cstdint>
+#include <memory>
+#include <vector>
 
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
+#include "common/enums/GameEnums.h"
 #include "runtime/collections/Dictionary.h"
 #include "runtime/core/StaticState.h"
 
@@ -16,6 +19,7 @@ namespace Marovia {
 
 class MaroviaBodyCtrl;
 class Visitor;
+struct NewRoleInfo;
 
 class VisitorManager {
  public:
@@ -27,6 +31,10 @@ class VisitorManager {
   virtual void OnUpdate(float deltaTime);
   virtual void RecoverAllVisitor();
   virtual void BeginCreateCacheVisitor();
+  // Adds special visitors of the given roles; none are made until visitors exist, so the list of
+  // what was added is empty.
+  virtual std::shared_ptr<std::vector<std::shared_ptr<NewRoleInfo>>> ReplenishSpecialVisitorData(
+      const std::vector<MaroviaCommon::RoleType>& roles, bool immediately, bool playFocus);
 
   // The visitors on the ship by id.
   sys::Dictionary<int32_t, engine::Ref<Visitor>> AllVisitors;
