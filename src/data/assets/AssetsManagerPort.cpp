@@ -93,10 +93,8 @@ void AssetsManager::AsyncLoadPortBuilding(PortType portType) {
       if (self) (*self)(i + 1);
     });
   };
-  // The chain keeps itself alive through each pending completion.
-  auto keep = next;
+  // Each pending completion holds the chain, so it lives as long as loads remain.
   (*next)(0);
-  (void)keep;
 }
 
 engine::Task<Ref<Template>> AssetsManager::GetPortPrefab(PortType portType) {
