@@ -27,6 +27,7 @@
 #include "facilities/core/Building.h"
 #include "facilities/core/BuildingManager.h"
 #include "facilities/kinds/Foredeck.h"
+#include "game/body/MaroviaBodyCtrl.h"
 #include "game/module/MaroviaModule.h"
 #include "game/popup/AutoPopLayerManger.h"
 #include "game/state/MaroviaManager.h"
@@ -39,6 +40,7 @@
 #include "store/offers/StoreManager.h"
 #include "store/shop/ShopExecutors.h"
 #include "tutorial/TutorialManager.h"
+#include "ui/building/BuildingOptionView.h"
 #include "ui/building/BuildingUiExecutors.h"
 #include "ui/hud/HudExecutors.h"
 #include "voyage/VoyageExecutors.h"
@@ -587,6 +589,23 @@ TEST_F(ModuleMessageTableTest, FocusReachesOnlyExistingBuildingsAndOpensOnReques
   row.Id = Foredeck::Id;
   scope->assets->BuildingInfoDic.Add(row.Id, std::make_shared<const BuildingConfig>(row));
   buildings_->Init(nullptr, scope.get(), nullptr);
+  // A completed building with its option view on the ship body: focused, and opened on request.
+  BuildingConfig room;
+  room.Id = 101;
+  scope->assets->BuildingInfoDic.Add(room.Id, std::make_shared<const BuildingConfig>(room));
+  buildings_->Init(nullptr, scope.get(), nullptr);
+  auto* building = engine::GameObject::Create("Room")->AddComponent<Building>();
+  building->bId = 101;
+  buildings_->placed.push_back(building);
+  auto* body = engine::GameObject::Create("Body")->AddComponent<MaroviaBodyCtrl>();
+  auto* view = engine::GameObject::Create("View")->AddComponent<BuildingOptionView>();
+  body->BuildingOptionViewDic.Set(101, engine::Ref<BuildingOptionView>(view));
+  MaroviaManager::I().Init(body, nullptr);
+  m.Invoke(C::MSG_Core_FocusBuilding, sys::MakeArgs(101, false));
+  EXPECT_EQ(log, Calls{});
+  m.Invoke(C::MSG_Core_FocusBuilding, sys::MakeArgs(101, true));
+  EXPECT_EQ(log, (Calls{"show Diy 0", "Diy message 2 2"}));
+
   auto* foredeck = engine::GameObject::Create("Foredeck")->AddComponent<ForedeckLog>();
   foredeck->bId = Foredeck::Id;
   buildings_->placed.push_back(foredeck);
