@@ -2,7 +2,6 @@
 
 namespace Marovia {
 
-BuildingMergeLoadingExecutor::~BuildingMergeLoadingExecutor() = default;
 BuildingMergeUIExecutor::~BuildingMergeUIExecutor() = default;
 CloseMergeUIExecutor::~CloseMergeUIExecutor() = default;
 MergeBoxRewardUIExecutor::~MergeBoxRewardUIExecutor() = default;

@@ -17,11 +17,6 @@ class MergeDetailPopUIExecutor : public PendingPanelExecutor {
   ~MergeDetailPopUIExecutor() override;
 };
 
-class BuildingMergeLoadingExecutor : public PendingPanelExecutor {
-  SYS_TYPE(BuildingMergeLoadingExecutor, "Marovia.BuildingMergeLoadingExecutor", PendingPanelExecutor)
-  ~BuildingMergeLoadingExecutor() override;
-};
-
 class MergeNotEnoughExecutor : public PendingPanelExecutor {
   SYS_TYPE(MergeNotEnoughExecutor, "Marovia.MergeNotEnoughExecutor", PendingPanelExecutor)
   ~MergeNotEnoughExecutor() override;

@@ -1,6 +1,9 @@
 #pragma once
 // Placeholders of the game scope: Executors of the rating, settings, profile, questionnaire, feedback and tester panels.
 // Each keeps its own type (the scope holds one object per type) until its panel is built.
+#include <memory>
+
+#include "common/records/SavedRecords.h"
 #include "framework/ui/PendingPanelExecutor.h"
 
 namespace Marovia {
@@ -35,6 +38,9 @@ class ChinaFeedBackExecutor : public PendingPanelExecutor {
 class ModifierExecutor : public PendingPanelExecutor {
   SYS_TYPE(ModifierExecutor, "Marovia.ModifierExecutor", PendingPanelExecutor)
   ~ModifierExecutor() override;
+ public:
+  // The test tool's settings (all off until the tool exists).
+  std::shared_ptr<::Marovia::ModifierInfo> ModifierInfo = std::make_shared<::Marovia::ModifierInfo>();
 };
 
 }  // namespace Marovia

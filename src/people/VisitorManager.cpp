@@ -7,6 +7,7 @@
 #include "game/state/MaroviaManager.h"
 #include "people/persons/IPerson.h"
 #include "people/visitors/Visitor.h"
+#include "common/records/RewardRecords.h"
 
 namespace Marovia {
 
@@ -55,6 +56,11 @@ void VisitorManager::Compact() {
 
 void VisitorManager::Push(Visitor* visitor) {
   if (visitor) visitor->gameObject()->SetActive(false);
+}
+
+std::shared_ptr<std::vector<std::shared_ptr<NewRoleInfo>>> VisitorManager::ReplenishSpecialVisitorData(
+    const std::vector<MaroviaCommon::RoleType>&, bool, bool) {
+  return std::make_shared<std::vector<std::shared_ptr<NewRoleInfo>>>();
 }
 
 }  // namespace Marovia

@@ -7,6 +7,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
+#include "common/enums/GameEnums.h"
 #include "runtime/collections/Dictionary.h"
 #include "runtime/core/StaticState.h"
 
@@ -26,6 +27,7 @@ class IPerson;
 struct VisitorConfig;
 struct VisitorInfo;
 class Visitor;
+struct NewRoleInfo;
 
 class VisitorManager {
  public:
@@ -53,6 +55,10 @@ class VisitorManager {
   std::vector<engine::Ref<Visitor>> AtPortVisitorsList;
   // A visitor done with the scene goes back to the pool; until the pool exists it is hidden.
   virtual void Push(Visitor* visitor);
+  // Adds special visitors of the given roles; none are made until visitors exist, so the list of
+  // what was added is empty.
+  virtual std::shared_ptr<std::vector<std::shared_ptr<NewRoleInfo>>> ReplenishSpecialVisitorData(
+      const std::vector<MaroviaCommon::RoleType>& roles, bool immediately, bool playFocus);
 
   // The visitors on the ship by id.
   sys::Dictionary<int32_t, engine::Ref<Visitor>> AllVisitors;

@@ -1,6 +1,7 @@
 #include "progression/ProgressionManagers.h"
 
 #include "common/time/TimeSystem.h"
+#include "common/records/RewardRecords.h"
 #include "data/records/CollectionRecords.h"
 #include "data/save/MaroviaSaveModel.h"
 #include "framework/scope/ILifeScope.h"
@@ -16,6 +17,28 @@ GuestLotteryManager::~GuestLotteryManager() = default;
 MissionManager::~MissionManager() = default;
 RewardWheelManager::~RewardWheelManager() = default;
 RoleCollectionManager::~RoleCollectionManager() = default;
+
+void MissionManager::SetIncentiveVideoCount() { ++incentiveVideos; }
+
+std::shared_ptr<RoleCollectionSaveData> RoleCollectionManager::GetRoleCollectionDetail(MaroviaCommon::RoleType roleType) {
+  auto* save = ThisScope() ? ThisScope()->Get<MaroviaSaveModel>(false) : nullptr;
+  if (!save || !save->RoleCollectionListSaveData) return nullptr;
+  const auto* record = save->RoleCollectionListSaveData->RoleDataDic.Find(roleType);
+  return record ? *record : nullptr;
+}
+
+std::shared_ptr<AddRoleShredInfo> RoleCollectionManager::AddRoleShred(MaroviaCommon::RoleType roleType, int32_t value,
+                                                                      MaroviaCommon::AddPropertyType, bool isAdd,
+                                                                      MaroviaCommon::RoleType) {
+  auto* save = ThisScope() ? ThisScope()->Get<MaroviaSaveModel>(false) : nullptr;
+  if (isAdd && save && save->RoleCollectionListSaveData) {
+    auto& roles = save->RoleCollectionListSaveData->RoleDataDic;
+    if (!roles.ContainsKey(roleType)) roles.Add(roleType, std::make_shared<RoleCollectionSaveData>());
+    roles.At(roleType)->Shred += value;
+    save->SaveRoleCollectionData();
+  }
+  return std::make_shared<AddRoleShredInfo>();
+}
 SignDayManager::~SignDayManager() = default;
 
 void MissionManager::NotifiRefreshUI() {

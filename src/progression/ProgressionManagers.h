@@ -1,11 +1,17 @@
 #pragma once
 // Placeholders of the game scope's services: each keeps its own type and does nothing yet.
+#include <memory>
+
+#include "common/enums/GameEnums.h"
 #include "framework/scope/LoopInterfaces.h"
 #include "framework/scope/PendingExecutor.h"
 
 namespace Marovia {
 
 using Vosk::PendingExecutor;
+
+struct AddRoleShredInfo;
+struct RoleCollectionSaveData;
 
 // Main and daily missions.
 class MissionManager : public PendingExecutor {
@@ -17,12 +23,23 @@ class MissionManager : public PendingExecutor {
   // Starts the mission chain; counted until the missions exist.
   void Launch() { ++launches; }
   int32_t launches = 0;
+  // Counts a watched rewarded video for the missions; counted until the missions exist.
+  virtual void SetIncentiveVideoCount();
+  int32_t incentiveVideos = 0;
 };
 
 // Visitor-role collection.
 class RoleCollectionManager : public PendingExecutor {
   SYS_TYPE(RoleCollectionManager, "Marovia.RoleCollectionManager", PendingExecutor)
   ~RoleCollectionManager() override;
+ public:
+  // The role's saved collection record, or null.
+  virtual std::shared_ptr<RoleCollectionSaveData> GetRoleCollectionDetail(MaroviaCommon::RoleType roleType);
+  // Adds shreds to the role's record (the save model saves it) and describes the gain; no reward
+  // is shown until the collection exists.
+  virtual std::shared_ptr<AddRoleShredInfo> AddRoleShred(MaroviaCommon::RoleType roleType, int32_t value,
+                                                         MaroviaCommon::AddPropertyType addType, bool isAdd,
+                                                         MaroviaCommon::RoleType sourceRole);
 };
 
 // Collection book progress.

@@ -9,4 +9,24 @@ std::pair<bool, Vosk::UIExecutor*> TutorialManager::SkinMergeShop(bool show) {
   return {true, skinPanel};
 }
 
+void TutorialManager::StartActivityOpenGrid(Rect) {}
+void TutorialManager::ActivityOpenGrid2(Rect) {}
+void TutorialManager::ActivityOpenGrid3() {}
+void TutorialManager::ActivityOpenGrid4(Rect) {}
+void TutorialManager::ActivityOpenGrid5(Rect) {}
+void TutorialManager::ActivityOpenGrid6(Rect) {}
+void TutorialManager::ActivityOpenGrid7() {}
+void TutorialManager::StartActivityPuzzleMatch(Rect) {}
+void TutorialManager::ActivityPuzzleMatch2() {}
+void TutorialManager::ActivityPuzzleMatch3(Rect, Rect) {}
+void TutorialManager::ActivityPuzzleMatch4(Rect, Rect) {}
+void TutorialManager::ActivityPuzzleMatch5(Rect, Rect) {}
+void TutorialManager::ActivityPuzzleMatch6() {}
+void TutorialManager::ActivityPuzzleMatch7(Rect) {}
+void TutorialManager::ActivityPuzzleMatch8(Rect) {}
+void TutorialManager::ActivityPuzzleMatch9() {}
+void TutorialManager::Leaderboard(engine::Ref<engine::Component>, engine::Ref<engine::Transform>, Rect, BigNum, Rect,
+                                  Rect, std::function<void()>) {}
+void TutorialManager::HideActivityTutorialText() {}
+
 }  // namespace Marovia

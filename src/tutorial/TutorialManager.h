@@ -1,6 +1,13 @@
 #pragma once
 // Placeholders of the game scope's services: each keeps its own type and does nothing yet.
+#include <cstdint>
+#include <functional>
 #include <utility>
+
+#include "common/bignum/BigNum.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/RectTransform.h"
 
 #include "common/enums/GameEnums.h"
 #include "framework/scope/PendingExecutor.h"
@@ -26,6 +33,31 @@ class TutorialManager : public PendingExecutor {
   int32_t portInvestChecks = 0;
   // The skin panel the offers answer with (none until the offers exist).
   Vosk::UIExecutor* skinPanel = nullptr;
+  // The step number of the running tutorial.
+  int32_t CurStep = 0;
+
+  // Steps of the activity tutorials, each pointing at a rectangle of the activity's panel. They
+  // show nothing until the tutorials exist.
+  using Rect = engine::Ref<engine::RectTransform>;
+  virtual void StartActivityOpenGrid(Rect rect);
+  virtual void ActivityOpenGrid2(Rect rect);
+  virtual void ActivityOpenGrid3();
+  virtual void ActivityOpenGrid4(Rect rect);
+  virtual void ActivityOpenGrid5(Rect rect);
+  virtual void ActivityOpenGrid6(Rect rect);
+  virtual void ActivityOpenGrid7();
+  virtual void StartActivityPuzzleMatch(Rect rect);
+  virtual void ActivityPuzzleMatch2();
+  virtual void ActivityPuzzleMatch3(Rect a, Rect b);
+  virtual void ActivityPuzzleMatch4(Rect a, Rect b);
+  virtual void ActivityPuzzleMatch5(Rect a, Rect b);
+  virtual void ActivityPuzzleMatch6();
+  virtual void ActivityPuzzleMatch7(Rect rect);
+  virtual void ActivityPuzzleMatch8(Rect rect);
+  virtual void ActivityPuzzleMatch9();
+  virtual void Leaderboard(engine::Ref<engine::Component> presenter, engine::Ref<engine::Transform> ship, Rect endLine,
+                           BigNum targetCash, Rect chest, Rect ruleButton, std::function<void()> onComplete);
+  virtual void HideActivityTutorialText();
 };
 
 }  // namespace Marovia

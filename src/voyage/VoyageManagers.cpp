@@ -10,6 +10,13 @@ namespace Marovia {
 
 LobbyManager::~LobbyManager() = default;
 SolicitingManager::~SolicitingManager() = default;
+bool SolicitingManager::IsRoleUnlocked(MaroviaCommon::RoleType roleType) const {
+  auto* save = ThisScope() ? ThisScope()->Get<MaroviaSaveModel>(false) : nullptr;
+  if (!save || !save->SolicitingSaveData) return false;
+  const auto& roles = save->SolicitingSaveData->UnlockRoleTypes;
+  return std::find(roles.begin(), roles.end(), roleType) != roles.end();
+}
+
 int32_t SolicitingManager::GetStayVisitorCount(int32_t bId) const {
   auto* save = ThisScope() ? ThisScope()->Get<MaroviaSaveModel>(false) : nullptr;
   if (!save || !save->SolicitingSaveData) return 0;

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "common/enums/GameEnums.h"
 #include "data/config/records/KeyEnums.h"
 #include "framework/scope/LoopInterfaces.h"
 #include "framework/scope/PendingExecutor.h"
@@ -21,6 +22,8 @@ class SolicitingManager : public PendingExecutor {
   ~SolicitingManager() override;
   // Staying visitors recorded under a building id (the whole ship under -1); 0 without an entry.
   int32_t GetStayVisitorCount(int32_t bId) const;
+  // The visitor role is unlocked in the soliciting record.
+  virtual bool IsRoleUnlocked(MaroviaCommon::RoleType roleType) const;
   // The special visitors that may still be recruited or housed.
   const std::vector<std::shared_ptr<VisitorInfo>>& SpecialVisitorInfos() const { return specialVisitorInfos; }
   std::vector<std::shared_ptr<VisitorInfo>> specialVisitorInfos;

@@ -3,9 +3,14 @@
 // fragments of each jigsaw round taken.
 #include <cstdint>
 #include <map>
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "common/enums/GameEnums.h"
+#include "common/records/ActivityRecords.h"
+#include "common/records/RewardRecords.h"
+#include "runtime/time/TimeSpan.h"
 #include "framework/ui/UISystem.h"
 #include "framework/scope/PendingExecutor.h"
 
@@ -23,6 +28,22 @@ class ActivityCarouselManager : public PendingExecutor {
   // Adds the fragments of a jigsaw round while the jigsaw activity is open; no activity is open
   // until the rotation exists.
   virtual void AddJigsawPuzzleFragment(const std::vector<int32_t>& fragments);
+
+  // No activity is open until the rotation exists: entering and ending change nothing, the
+  // queries answer that nothing is open, unclaimed or left.
+  virtual void EnterActivity(MaroviaCommon::ActivityId id, bool fromMainPage);
+  virtual void EndActivity(MaroviaCommon::ActivityId id, bool previewNext, bool byTestTool);
+  virtual void ActivityRewardClaimed(MaroviaCommon::ActivityId id);
+  virtual std::shared_ptr<ActivityDetailSaveData> GetActivityDetailSaveData(MaroviaCommon::ActivityId id);
+  virtual Vosk::PanelPopData CreateActivityEndPopData(const ActivityDetailSaveData& data);
+  virtual bool IsActivityRewardUnclaimed(MaroviaCommon::ActivityId id);
+  virtual bool HadPropUnused(MaroviaCommon::ActivityId id);
+  virtual int32_t RemainingPropsNum(MaroviaCommon::ActivityId id);
+  virtual int32_t JigsawPuzzleRewardCoin(float value);
+  virtual std::string ActivityRemainingTimeStr(sys::TimeSpan span);
+  virtual std::shared_ptr<std::vector<int32_t>> GetJigsawPuzzleRewardIds();
+  virtual std::shared_ptr<GetRewardInfo> JigsawPuzzleUnclaimedRewardInfo(bool flag);
+  virtual std::shared_ptr<GetRewardInfo> GetActivityUnclaimedRewardInfo(MaroviaCommon::ActivityId id);
   // True while the player is inside an activity.
   bool InActivityPage = false;
   // The activities open now; none until the rotation exists.

@@ -15,7 +15,30 @@ MainPanelManager::~MainPanelManager() = default;
 
 void ActivityCarouselManager::FirstActivityOpen(bool) {}
 void ActivityCarouselManager::AddJigsawPuzzleFragment(const std::vector<int32_t>&) {}
+void ActivityCarouselManager::EnterActivity(MaroviaCommon::ActivityId, bool) {}
+void ActivityCarouselManager::EndActivity(MaroviaCommon::ActivityId, bool, bool) {}
+void ActivityCarouselManager::ActivityRewardClaimed(MaroviaCommon::ActivityId) {}
+std::shared_ptr<ActivityDetailSaveData> ActivityCarouselManager::GetActivityDetailSaveData(MaroviaCommon::ActivityId) {
+  return nullptr;
+}
+Vosk::PanelPopData ActivityCarouselManager::CreateActivityEndPopData(const ActivityDetailSaveData&) { return {}; }
+bool ActivityCarouselManager::IsActivityRewardUnclaimed(MaroviaCommon::ActivityId) { return false; }
+bool ActivityCarouselManager::HadPropUnused(MaroviaCommon::ActivityId) { return false; }
+int32_t ActivityCarouselManager::RemainingPropsNum(MaroviaCommon::ActivityId) { return 0; }
+int32_t ActivityCarouselManager::JigsawPuzzleRewardCoin(float) { return 0; }
+std::string ActivityCarouselManager::ActivityRemainingTimeStr(sys::TimeSpan) { return {}; }
+std::shared_ptr<std::vector<int32_t>> ActivityCarouselManager::GetJigsawPuzzleRewardIds() {
+  return std::make_shared<std::vector<int32_t>>();
+}
+std::shared_ptr<GetRewardInfo> ActivityCarouselManager::JigsawPuzzleUnclaimedRewardInfo(bool) { return nullptr; }
+std::shared_ptr<GetRewardInfo> ActivityCarouselManager::GetActivityUnclaimedRewardInfo(MaroviaCommon::ActivityId) {
+  return nullptr;
+}
 void MainPanelManager::RefreshActivityEntryPropNum(MaroviaCommon::ActivityId) {}
+void MainPanelManager::RefreshAllActivityEntryPropNum() {}
+void MainPanelManager::RefreshGroupsActivity(bool) {}
+
+void LeaderboardSimulateManager::AddLeaderboardAdCount() { ++adCount; }
 
 void LeaderboardSimulateManager::AddLeaderboardSpendDiamonds(int32_t diamond) {
   auto* save = ThisScope() ? ThisScope()->Get<MaroviaSaveModel>(false) : nullptr;

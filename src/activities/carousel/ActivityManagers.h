@@ -17,6 +17,9 @@ class LeaderboardSimulateManager : public PendingExecutor, public virtual Vosk::
   void Update(float) override {}
   // While the race is open, the diamonds spent count toward it (the leaderboard record is saved).
   virtual void AddLeaderboardSpendDiamonds(int32_t diamond);
+  // Counts a watched rewarded video for the race; counted until the race exists.
+  virtual void AddLeaderboardAdCount();
+  int32_t adCount = 0;
 };
 
 }  // namespace Marovia

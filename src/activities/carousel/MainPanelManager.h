@@ -15,6 +15,9 @@ class MainPanelManager : public PendingExecutor, public virtual Vosk::IUpdate {
   void Update(float) override {}
   // Refreshes the prop count badge of one activity's entry button.
   virtual void RefreshActivityEntryPropNum(MaroviaCommon::ActivityId activityId);
+  virtual void RefreshAllActivityEntryPropNum();
+  // Rebuilds the entry buttons.
+  virtual void RefreshGroupsActivity(bool isRestart);
 };
 
 }  // namespace Marovia

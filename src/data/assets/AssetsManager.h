@@ -73,6 +73,8 @@ class RemoteAssetPackMgr;
 class HalloweenSysManager;
 class EdPassCardModelManager;
 class TimePassCardSysManager;
+class Building;
+class BuildingMergeLoadingExecutor;
 
 // A configuration row as the registry shares it.
 template <class T>
@@ -612,9 +614,58 @@ class AssetsManager : public Vosk::AbstractSystem {
   sys::Dictionary<PortType, engine::Ref<engine::Template>> _portPrefab;
   sys::Dictionary<PortType, sys::Dictionary<std::string, engine::Ref<engine::Template>>> _PortBuildingDic;
 
-  // Merge-board load counters (the constructor sets taskCount to 2).
+  // Merge-board load counters of the current entry (the constructor sets taskCount to 2).
   int32_t completedCount = 0;
   int32_t taskCount = 2;
+
+  // ---- merge-board set (AssetsManagerMerge.cpp) ----
+  // Entering a board loads its atlases and both merge tables as one set, then opens it; each
+  // entry owns its loads, so a completion of an earlier entry changes nothing. A table that
+  // cannot be read counts as an empty one (logged), so the board still opens.
+  static constexpr const char* MergeAltasPath = "MergeTextures/MergeAltas/Merge{0}Atlas.spriteatlas";
+  static constexpr const char* MergeActivityAtlasName = "MergeActivityAtlas";
+  static constexpr const char* MergeConfigName = "MergeConfig";
+  static constexpr const char* MergeExtraRewardName = "MergeExtraReward";
+  void EnterBuildingMerge(Building& building);
+  void LoadBuildingMergeAssets(Building& building, std::function<void()> action);
+  void BuildingMergeEndLoad(const std::function<void()>& action);
+  std::shared_ptr<engine::Sprite> GetBuildingMergeSprite_1(const std::string& spriteName) const;
+  // Loads of one type share one atlas load; an atlas replaced by a later load is released.
+  engine::Task<std::shared_ptr<engine::Sprite>> GetBuildingMergeSprite(mc::BuildingType buildingType,
+                                                                       std::string spriteName);
+  std::shared_ptr<engine::Sprite> LoadMergeActivityAtlas(const std::string& name) const;
+  void ReleaseBuildingMergeAsset(int32_t bId);
+  void ReleaseBuildingMergeAtlas(int32_t bId);
+  // Read the opened building's part of the two merge tables; a repeated key keeps its first row
+  // (logged). False when the text is not a list of rows (the dictionaries are then empty).
+  bool ReadMergeConfig(const std::string& text, int32_t buildingId);
+  bool ReadMergeExtraReward(const std::string& text, int32_t buildingId);
+  engine::Ref<engine::SpriteAtlas> MergeActivityAtlas;
+  using MergeConfigDic = sys::Dictionary<int32_t, ::Marovia::MergeConfig>;
+  using MergeConfigInfoDic = sys::Dictionary<int32_t, ::Marovia::MergeConfigInfo>;
+  using MergeExtraRewardDic = sys::Dictionary<int32_t, ::Marovia::MergeExtraReward>;
+  using MergeExtraRewardInfoDic = sys::Dictionary<int32_t, ::Marovia::MergeExtraRewardInfo>;
+  std::shared_ptr<MergeConfigDic> MergeConfig;
+  std::shared_ptr<MergeConfigInfoDic> MergeConfigInfo;
+  std::shared_ptr<MergeExtraRewardDic> MergeExtraReward;
+  std::shared_ptr<MergeExtraRewardInfoDic> MergeExtraRewardInfo, MergeDiamondRewardInfo, MergeSocksRewardInfo,
+      MergeBoxRewardInfo, MergeUnlockKeyInfo;
+
+  // ---- port sets (AssetsManagerPort.cpp) ----
+  // The destination's templates at the start of a voyage: its scene template, then its building
+  // templates one after another.
+  void LoadPortPrefab(PortType portType);
+  void AsyncLoadPortBuilding(PortType portType);
+  engine::Task<engine::Ref<engine::Template>> GetPortPrefab(PortType portType);
+  engine::Task<engine::Ref<engine::Template>> GetPortBuildingPrefab(PortType portType, std::string name);
+  void ReleasePortPrefab();
+  void ReleasePortPrefab(PortType portType);
+  void ReleaseAllPortBuilding();
+  void ReleasePortBuilding(const std::string& name);
+  engine::Task<std::shared_ptr<engine::Sprite>> GetPortInvestSprite(std::string imageName);
+  void ReleasePortInvestSprite();
+  static constexpr const char* PortInvestAtlasName = "PortInvest";
+  engine::Ref<engine::SpriteAtlas> PortInvestAtlas;
 
  protected:
   void Disposeable(bool disposing) override;
@@ -719,6 +770,20 @@ class AssetsManager : public Vosk::AbstractSystem {
   bool startupDone_ = false;
   // Ids remembered by InitBuildingPrefab for the lower-hold staff pass.
   std::vector<int32_t> _initBuildingIds;
+
+  // Merge-board set state (AssetsManagerMerge.cpp).
+  using AtlasCallback = std::function<void(engine::Ref<engine::SpriteAtlas>)>;
+  // The type's merge item atlas when held, else one shared load that holds it.
+  void LoadMergeItemAtlas(mc::BuildingType type, AtlasCallback done);
+  void ReadMergeTable(const std::string& name, int32_t entry, int32_t buildingId, const std::function<void()>& action);
+  BuildingMergeLoadingExecutor* _mergeLoadingExecutor = nullptr;
+  int32_t mergeEntry_ = 0;  // the entry whose completions count
+  Vosk::LoadHandle _mergeActivityAtlasHandle;
+  sys::Dictionary<mc::BuildingType, Vosk::LoadHandle> _buildingMergeAtlasHandles;
+  sys::Dictionary<mc::BuildingType, std::vector<AtlasCallback>> _mergeAtlasWaiters;
+  Vosk::LoadHandle _portInvestAtlasHandle;
+  bool portInvestLoading_ = false;
+  std::vector<std::function<void()>> portInvestWaiters_;
 };
 
 }  // namespace Marovia

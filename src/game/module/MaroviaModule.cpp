@@ -13,6 +13,7 @@
 #include "online/track/TrackManager.h"
 #include "progression/ProgressionManagers.h"
 #include "store/offers/OfferManagers.h"
+#include "store/offers/StoreManager.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/building/BuildingUiExecutors.h"
 #include "ui/hud/HudExecutors.h"
@@ -45,9 +46,17 @@ void MaroviaModule::Disposeable(bool disposing) {
   AbstractExecutor::Disposeable(disposing);
 }
 
+void MaroviaModule::SetServiceScope(Vosk::ILifeScope* scope) {
+  serviceScope_ = scope;
+  services_ = {};
+  _isInit = false;
+}
+
+Vosk::ILifeScope* MaroviaModule::ServiceScope() const { return serviceScope_ ? serviceScope_ : _childScope; }
+
 void MaroviaModule::InitServices() {
-  if (_isInit || !lifetimeScope_) return;
-  Vosk::ILifeScope* s = _childScope;
+  Vosk::ILifeScope* s = ServiceScope();
+  if (_isInit || !s) return;
   services_._saveModel = s->Get<MaroviaSaveModel>(false);
   services_._trackManager = s->Get<TrackManager>(false);
   services_._mainUIExecutor = s->Get<MainUIExecutor>(false);
@@ -70,21 +79,6 @@ void MaroviaModule::InitServices() {
   // Registered in "Main".
   services_._remoteAssetPackMgr = s->Get<RemoteAssetPackMgr>(true);
   _isInit = true;
-}
-
-// The message table: each ModuleConst id with the service it goes to. Ids not listed here are
-// ignored; the table is filled id by id as the services behind them are built.
-void MaroviaModule::Invoke(int32_t msgID, const sys::Args& args) {
-  InitServices();
-  (void)msgID;
-  (void)args;
-}
-
-std::any MaroviaModule::InvokeReturn(int32_t msgID, std::any, const sys::Args& args) {
-  InitServices();
-  (void)msgID;
-  (void)args;
-  return {};
 }
 
 MaroviaModule::~MaroviaModule() = default;

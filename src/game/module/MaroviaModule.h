@@ -6,6 +6,7 @@
 #include <any>
 #include <memory>
 
+#include "common/enums/GameEnums.h"
 #include "framework/module/IModule.h"
 #include "framework/scope/AbstractRoles.h"
 
@@ -52,6 +53,10 @@ class MaroviaModule : public Vosk::AbstractExecutor, public virtual Vosk::IModul
   void Foreground() override {}
   void Background() override {}
 
+  // The services the messages reach come from this scope instead of the game scope (a test's own
+  // scope of doubles); null goes back to the game scope.
+  void SetServiceScope(Vosk::ILifeScope* scope);
+
   // The game scope while entered, else null.
   MaroviaLifetimeScope* lifetimeScope() const { return lifetimeScope_.get(); }
   bool IsInit() const { return _isInit; }
@@ -62,9 +67,26 @@ class MaroviaModule : public Vosk::AbstractExecutor, public virtual Vosk::IModul
  private:
   // Fetches the services once, after the game scope exists.
   void InitServices();
+  Vosk::ILifeScope* ServiceScope() const;
+  // The executor of the service scope, or null (logged with the message id).
+  template <class T>
+  T* Find(int32_t msgID) const;
+  template <class T>
+  void ShowExecutor(int32_t msgID, const sys::Args& args) const;
+  // Each logs the missing service and answers false, so a message never reaches a null service.
+  bool Has(const void* service, int32_t msgID, const char* name) const;
+  void SendHud(int32_t msg, const sys::Args& args) const;
+  void CoinFlight(const sys::Args& args);
+  void FocusBuilding(int32_t bId, bool openBuilding);
+  void ExitActivity(MaroviaCommon::ActivityId id);
+  bool InvokeSaveModel(int32_t msgID, const sys::Args& args);
+  bool InvokeTutorial(int32_t msgID, const sys::Args& args);
+  bool InvokeTrack(int32_t msgID, const sys::Args& args);
+  std::any ReturnRecordOrTable(int32_t msgID, const sys::Args& args, bool& handled);
 
   std::shared_ptr<MaroviaLifetimeScope> lifetimeScope_;
   Vosk::ILifeScope* _childScope = nullptr;
+  Vosk::ILifeScope* serviceScope_ = nullptr;
   bool _isInit = false;
 
   // The services the messages go to; they live as long as the game scope.

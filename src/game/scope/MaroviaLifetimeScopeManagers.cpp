@@ -20,6 +20,7 @@
 #include "progression/ProgressionManagers.h"
 #include "seasonal/SeasonalManagers.h"
 #include "store/offers/OfferManagers.h"
+#include "store/offers/StoreManager.h"
 #include "tutorial/TutorialManager.h"
 #include "voyage/VoyageManagers.h"
 #include "voyage/ports/PortBuildingManager.h"

@@ -4,6 +4,7 @@
 
 #include "activities/panels/ActivityExecutors.h"
 #include "events/EventExecutors.h"
+#include "merge/BuildingMergeLoadingExecutor.h"
 #include "merge/MergeExecutors.h"
 #include "online/OnlineExecutors.h"
 #include "progression/ProgressionExecutors.h"

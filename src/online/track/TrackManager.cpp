@@ -36,6 +36,13 @@ void TrackManager::AdjustUserEvent(const std::string&) {}
 void TrackManager::MaroviaLevelUp() {}
 void TrackManager::Guide(MaroviaCommon::TutMode mode) { guides.push_back(mode); }
 void TrackManager::SpeedUpCounting() {}
+void TrackManager::TrackEvent(const std::string&, std::shared_ptr<Parameters>) {}
+void TrackManager::AdjustUserEventWithRevenue(const std::string&, const std::string&) {}
+void TrackManager::SaveData() {}
+void TrackManager::ResUse(MaroviaCommon::PropertyType, MaroviaCommon::UsePropertyType, int32_t, int32_t, int32_t) {}
+void TrackManager::PayAndVideoPrice(double) {}
+void TrackManager::AdjustEvent_CN(const std::string&) {}
+void TrackManager::AdjustUserEvent_CN(const std::string&) {}
 void TrackManager::JigsawPuzzlePassTheLevelTrack(int32_t) {}
 void TrackManager::OpenMergeTrack(int32_t, const std::string&, const std::string&) {}
 

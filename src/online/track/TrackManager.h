@@ -2,12 +2,14 @@
 // Analytics: events, user properties and attribution. Only the user properties are sent so far;
 // the events and their records come with the analytics issue.
 #include <any>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "common/enums/GameEnums.h"
 #include "facilities/core/BuildingUpgradeEntrance.h"
 #include "framework/scope/LoopInterfaces.h"
+#include "runtime/collections/Dictionary.h"
 #include "framework/scope/PendingExecutor.h"
 
 namespace Marovia {
@@ -27,7 +29,7 @@ class TrackManager : public PendingExecutor, public virtual Vosk::IUpdate {
   void OnInit() override;
   void Update(float) override {}
   // A primitive value (text, number, boolean), sent to the analytics library.
-  void SetUserProperty(const std::string& key, const std::any& value);
+  virtual void SetUserProperty(const std::string& key, const std::any& value);
   // The A/B scheme taken from the remote description, and the one chosen locally.
   void SetABTest(const std::string& value) { SetUserProperty(ABTestProperty, std::any(value)); }
   void SetABTestLocal(const std::string& value) { SetUserProperty(ABTestLocalProperty, std::any(value)); }
@@ -57,6 +59,16 @@ class TrackManager : public PendingExecutor, public virtual Vosk::IUpdate {
   virtual void PortUnlockEF(int32_t id);
   // Attribution of the 8th and 9th completed voyages: this game sends no attribution events.
   virtual void SailEnd();
+  // The analytics requests of the other modules; nothing is sent until the events exist.
+  using Parameters = sys::Dictionary<std::string, std::any>;
+  virtual void TrackEvent(const std::string& key, std::shared_ptr<Parameters> parameters);
+  virtual void AdjustUserEventWithRevenue(const std::string& revenue, const std::string& key);
+  virtual void SaveData();
+  virtual void ResUse(MaroviaCommon::PropertyType propertyType, MaroviaCommon::UsePropertyType useType, int32_t value,
+                      int32_t buildingId, int32_t level);
+  virtual void PayAndVideoPrice(double value);
+  virtual void AdjustEvent_CN(const std::string& key);
+  virtual void AdjustUserEvent_CN(const std::string& key);
   // The tutorial steps reported so far, until the events are sent.
   std::vector<MaroviaCommon::TutMode> guides;
   // Analytics of a completed building and of a building level-up; the ids are kept until the

@@ -17,4 +17,7 @@ void GiftManager::AddProgressGiftId(const std::string& id, int32_t count) {
   }
 }
 
+bool GiftManager::IsUnlockGift(GiftType) const { return false; }
+bool GiftManager::InterstitialGiftIsTopUp(const std::string&) const { return false; }
+
 }  // namespace Marovia

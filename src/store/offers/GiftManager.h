@@ -40,6 +40,10 @@ class GiftManager {
   void InitSavingGift() { giftSaveData.giftState = 1; }
   void SavingGiftAddDiamond(int32_t amount) { SavingGiftDiamond += amount; }
   void AddFirstGiftShowBtn() { ++firstGiftButtons; }
+  static constexpr const char* gift_interstitial_a = "gift_interstitial_a";
+  // Offers bought and unlocked, and bought top-up products; none until purchases exist.
+  virtual bool IsUnlockGift(GiftType giftType) const;
+  virtual bool InterstitialGiftIsTopUp(const std::string& productId) const;
 
   // The offers the HUD may show, in order.
   std::vector<GiftType> showGiftTypes;

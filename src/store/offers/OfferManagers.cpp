@@ -3,6 +3,5 @@
 namespace Marovia {
 
 GiftLimitationManager::~GiftLimitationManager() = default;
-StoreManager::~StoreManager() = default;
 
 }  // namespace Marovia

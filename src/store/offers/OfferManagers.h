@@ -8,11 +8,6 @@ namespace Marovia {
 using Vosk::PendingExecutor;
 
 // Shop record.
-class StoreManager : public PendingExecutor {
-  SYS_TYPE(StoreManager, "Marovia.StoreManager", PendingExecutor)
-  ~StoreManager() override;
-};
-
 // Availability windows of limited offers.
 class GiftLimitationManager : public PendingExecutor, public virtual Vosk::IUpdate {
   SYS_TYPE(GiftLimitationManager, "Marovia.GiftLimitationManager", PendingExecutor, Vosk::IUpdate)

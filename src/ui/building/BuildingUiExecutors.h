@@ -15,6 +15,9 @@ class BuySpeedUpUIExecutor : public PendingPanelExecutor {
 class DiyUIExecutor : public PendingPanelExecutor {
   SYS_TYPE(DiyUIExecutor, "Marovia.DiyUIExecutor", PendingPanelExecutor)
   ~DiyUIExecutor() override;
+ public:
+  // Panel message: [building id, entrance] opens the building's upgrade.
+  static constexpr int32_t EnterUpgrade = 2;
 };
 
 class BuildSpeedUpUIExecutor : public PendingPanelExecutor {
