@@ -611,11 +611,6 @@ void BuildingManager::RefreshEmployeeManagementInfo(bool isOpenUI) {
 
 void BuildingManager::RefreshAllMergeDisplayItem() {}
 
-float BuildingManager::ShopRewardCoin(float multiple) const {
-  const MaroviaLvInfo* level = saveModel_ ? saveModel_->CurLvInfo() : nullptr;
-  return level ? static_cast<float>(level->BasicReward) * multiple : 0.0f;
-}
-
 // --- Recovery and placement ---
 
 engine::Transform* BuildingManager::FloorTransform(int32_t floorId) const {

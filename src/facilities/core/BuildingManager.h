@@ -208,9 +208,6 @@ class BuildingManager {
   virtual void RefreshEmployeeManagementInfo(bool isOpenUI);
   // Redraws the merge-board marks over every building; no building shows one yet.
   virtual void RefreshAllMergeDisplayItem();
-  // The shop's coin reward: the current ship level's basic reward times `multiple` (0 without
-  // the level row).
-  virtual float ShopRewardCoin(float multiple) const;
 
   // Saved default buildings skipped at start because their floor was locked, by floor id.
   sys::Dictionary<int32_t, std::vector<int32_t>> OldUserIgnoreBIdsDic;
