@@ -1,0 +1,17 @@
+#include "facilities/kinds/PubFsmImpl.h"
+
+#include "people/visitors/Visitor.h"
+
+namespace Marovia {
+
+PubFsmImpl::~PubFsmImpl() = default;
+
+void PubFsmImpl::VisitorManualToDrink(Visitor* visitor, FacilityType, const std::string&) {
+  manualDrinks.push_back(visitor && visitor->Data ? visitor->Data->Id : 0);
+}
+
+void PubFsmImpl::AddWaiterOrderTask(Visitor* visitor, FacilityType, const std::string&) {
+  waiterOrders.push_back(visitor && visitor->Data ? visitor->Data->Id : 0);
+}
+
+}  // namespace Marovia
