@@ -6,6 +6,10 @@ namespace Marovia {
 
 PubFsmImpl::~PubFsmImpl() = default;
 
+bool PubFsmImpl::HadEmployee(EmployeeType type) const {
+  return type == EmployeeType::Waiter ? !Waiters.empty() : BuildingFsmImpl::HadEmployee(type);
+}
+
 void PubFsmImpl::VisitorManualToDrink(Visitor* visitor, FacilityType, const std::string&) {
   manualDrinks.push_back(visitor && visitor->Data ? visitor->Data->Id : 0);
 }

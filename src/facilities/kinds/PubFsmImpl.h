@@ -15,6 +15,10 @@ class PubFsmImpl : public BuildingFsmImpl {
   using BuildingFsmImpl::BuildingFsmImpl;
   ~PubFsmImpl() override;
 
+  // Answers for its waiters; the base for the rest.
+  bool HadEmployee(EmployeeType type) const override;
+  std::vector<Employee*> Waiters;
+
   // The player tapped the drink order: the visitor goes on to drink at the slot.
   virtual void VisitorManualToDrink(Visitor* visitor, FacilityType type, const std::string& customId);
   virtual void AddWaiterOrderTask(Visitor* visitor, FacilityType type, const std::string& customId);

@@ -6,6 +6,10 @@ namespace Marovia {
 
 RestaurantFsmImpl::~RestaurantFsmImpl() = default;
 
+bool RestaurantFsmImpl::HadEmployee(EmployeeType type) const {
+  return type == EmployeeType::Waiter ? !Waiters.empty() : BuildingFsmImpl::HadEmployee(type);
+}
+
 void RestaurantFsmImpl::AddChefCookTask(int32_t vId, FacilityType type, const std::string& customId, bool) {
   cookTasks.push_back({vId, type, customId});
 }

@@ -20,6 +20,10 @@ class RestaurantFsmImpl : public BuildingFsmImpl {
   using BuildingFsmImpl::BuildingFsmImpl;
   ~RestaurantFsmImpl() override;
 
+  // Answers for its waiters; the base for the rest.
+  bool HadEmployee(EmployeeType type) const override;
+  std::vector<Employee*> Waiters;
+
   struct OrderTask {
     int32_t visitorId = 0;
     FacilityType type{};
