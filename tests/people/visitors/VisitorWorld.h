@@ -28,6 +28,7 @@
 #include "people/visitors/Visitor.h"
 #include "platform/android/Vibration.h"
 #include "support/WorldTest.h"
+#include "tutorial/TutorialManager.h"
 #include "ui/hud/HudExecutors.h"
 #include "utility/pathfinding/TilemapSettingsModel.h"
 
@@ -59,6 +60,8 @@ class VisitorWorld : public testsupport::WorldTest {
       track = std::make_shared<Marovia::TrackManager>();
       s.Register(track).As<Vosk::IExecutor, Vosk::IUpdate>();
       s.Register(std::make_shared<Marovia::UserManager>()).As<Vosk::IExecutor, Vosk::IUpdate>();
+      tutorial = std::make_shared<Marovia::TutorialManager>();
+      s.Register(tutorial).As<Vosk::IExecutor>();
       hud = std::make_shared<RecordingHud>();
       s.Register<Marovia::MainUIExecutor>(hud).As<Vosk::IExecutor>();
       Add<Marovia::GuestGameUIExecutor>(s);
@@ -118,6 +121,7 @@ class VisitorWorld : public testsupport::WorldTest {
   std::shared_ptr<Marovia::EventManager> events;
   std::shared_ptr<Marovia::TrackManager> track;
   std::shared_ptr<RecordingHud> hud;
+  std::shared_ptr<Marovia::TutorialManager> tutorial;
 };
 
 }  // namespace visitortest
