@@ -5,7 +5,12 @@
 #include <gtest/gtest.h>
 
 #include "data/config/records/EventConfigRecords.h"
+#include "engine/input/EventSystem.h"
+#include "engine/input/Input.h"
 #include "engine/input/PointerEventData.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Physics2DRaycaster.h"
+#include "engine/ui/Camera.h"
 #include "engine/random/Random.h"
 #include "runtime/core/Clock.h"
 #include "engine/skeleton/SkeletonAnimation.h"
@@ -161,6 +166,20 @@ TEST_F(VisitorTest, TappingABoxStartsItsProgressBehindTheThrottle) {
   sys::Clock::AdvanceSeconds(1);
   Tap(visitor->manualCon.Get());
   EXPECT_TRUE(got.empty());
+}
+
+TEST_F(VisitorTest, ATapOnTheSceneReachesTheBoxUnderIt) {
+  engine::Camera* cam = engine::Camera::main();
+  ASSERT_NE(cam, nullptr);
+  cam->gameObject()->AddComponent<engine::Physics2DRaycaster>();
+  engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
+  visitor->ShowManualCon(VisitorManualType::Pay, false, 10);
+  Run(0.3f);
+  EXPECT_FLOAT_EQ(visitor->manualCon->transform()->localScale().x, 1.0f) << "the bubble has grown";
+  const engine::Vector3 screen = cam->WorldToScreenPoint(visitor->payBox->transform()->position());
+  engine::Input::SimulateTap({screen.x, screen.y});
+  Run(0.1f, 0.02f);
+  EXPECT_EQ(got, std::vector<int32_t>{static_cast<int32_t>(VisitorFSMMsg::PayProgress)});
 }
 
 TEST_F(VisitorTest, TheEventTipOpensThePanelOfItsGroup) {
