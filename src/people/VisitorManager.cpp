@@ -50,6 +50,10 @@ engine::Ref<engine::SkeletonDataAsset> VisitorManager::GetVisitorSkData(const Vi
   return assets ? assets->GetVisitorSkData(vConfig) : nullptr;
 }
 
+bool VisitorManager::IsListening(const IPerson* person) const {
+  return person && std::find(_updatePersons.begin(), _updatePersons.end(), person) != _updatePersons.end();
+}
+
 void VisitorManager::Compact() {
   _updatePersons.erase(std::remove(_updatePersons.begin(), _updatePersons.end(), nullptr), _updatePersons.end());
 }

@@ -42,6 +42,7 @@ class VisitorManager {
   // A person joins the per-frame update once; removing an absent one does nothing.
   void ListenUpdate(IPerson* person);
   void RemoveUpdate(IPerson* person);
+  bool IsListening(const IPerson* person) const;
   // The skeleton data of a role's look, loaded once and kept.
   engine::Ref<engine::SkeletonDataAsset> GetVisitorSkData(const VisitorConfig& vConfig);
   // The offline assistants' coins of the passengers and guest rooms after an absence; counted

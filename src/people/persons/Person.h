@@ -96,7 +96,7 @@ class Person : public Vosk::MonoBase, public IPerson {
   // Walking on the grid of Data->PathID.
   void Join(int32_t pathId);
   void Leave();
-  void Walk(engine::Vector3 tarPos, Callback completeCb, PersonDir stopDir, bool playStopAnim);
+  virtual void Walk(engine::Vector3 tarPos, Callback completeCb, PersonDir stopDir, bool playStopAnim);
   void CancelWalk();
   // The new facing of a person facing `current` that steps `step`.
   static PersonDir Facing(PersonDir current, PersonDir step);

@@ -280,8 +280,7 @@ void Visitor::ShowManualCon(VisitorManualType manualType, bool hadCashier, int32
   if (_manualConTween) _manualConTween->Kill();
   con->SetActive(true);
   con->transform()->SetLocalScale(engine::Vector3::zero);
-  _manualConTween = engine::TweenScale(con->transform(), _manualConOriScale, progressCurve.ShowDua)
-                        ->SetEase(progressCurve.Curve);
+  _manualConTween = progressCurve.Grow(engine::TweenScale(con->transform(), _manualConOriScale, progressCurve.ShowDua));
   for (auto* box : {&orderBox, &payBox, &enterBuildingBox})
     if (engine::GameObject* b = box->Get()) b->transform()->SetLocalScale({1.0f, 1.0f, 1.0f});
   SetActive(orderBox, manualType == VisitorManualType::Order || manualType == VisitorManualType::OrderPubDrink);
@@ -522,9 +521,9 @@ void Visitor::ShowExpressionAnim(const std::string& name) {
   con->transform()->SetLocalScale(engine::Vector3::zero);
   engine::Ref<engine::GameObject> conRef(con);
   _expressionSeq = engine::Tweens::Sequence();
-  _expressionSeq->Append(engine::TweenScale(con->transform(), 1.0f, ExpressioShowDua)->SetEase(progressCurve.Curve));
+  _expressionSeq->Append(progressCurve.Grow(engine::TweenScale(con->transform(), 1.0f, ExpressioShowDua)));
   _expressionSeq->AppendInterval(ExpressionAnimStay);
-  _expressionSeq->Append(engine::TweenScale(con->transform(), 0.0f, ExpressioShowDua)->SetEase(progressCurve.Curve));
+  _expressionSeq->Append(progressCurve.Grow(engine::TweenScale(con->transform(), 0.0f, ExpressioShowDua)));
   _expressionSeq->AppendCallback([conRef] {
     if (engine::GameObject* c = conRef.Get()) c->SetActive(false);
   });

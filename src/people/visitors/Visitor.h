@@ -38,8 +38,14 @@ class WhartCtrl;
 struct ProgressCurve {
   float ShowDua = 0.2f;
   float HideDua = 0.15f;
+  // The growth curve; without keys the bubbles grow with an out-back ease.
   engine::AnimationCurve Curve;
   engine::Ease HideEase = engine::Ease::InBack;
+
+  template <class TweenPtr>
+  TweenPtr Grow(TweenPtr tween) const {
+    return Curve.length() > 0 ? tween->SetEase(Curve) : tween->SetEase(engine::Ease::OutBack);
+  }
 };
 
 class Visitor : public Person, public virtual engine::IPointerClickHandler, public IListenFloorChange {

@@ -11,7 +11,9 @@
 #include "engine/ui/Text.h"
 #include "game/scene/SpriteMeshRenderer.h"
 #include "support/WorldTest.h"
+#include "ui/hud/common/PigTipsAnim.h"
 #include "ui/hud/common/PopUpDetailView.h"
+#include "ui/hud/common/TipsAnim.h"
 
 namespace Marovia {
 namespace {
@@ -84,6 +86,43 @@ TEST_F(PopUpDetailViewTest, TheBubbleWrapsAtItsMaximumWidthAndGoesAfterASecond) 
 
   for (int i = 0; i < 20; ++i) engine::Engine::Step(0.1f);
   EXPECT_FALSE(root->activeSelf());
+}
+
+}  // namespace
+}  // namespace Marovia
+
+namespace Marovia {
+namespace {
+
+class TipsAnimTest : public testsupport::WorldTest {};
+
+TEST_F(TipsAnimTest, AWiggleDeactivatedHalfwayGoesOnWhereItPaused) {
+  auto* obj = engine::GameObject::Create("tip");
+  obj->SetActive(false);
+  auto* tip = engine::GameObject::Create("graphic", obj->transform())->AddComponent<engine::RectTransform>();
+  auto* anim = obj->AddComponent<TipsAnim>();
+  anim->tipsTrans = tip;
+  obj->SetActive(true);
+  engine::Engine::Step(0.1f);
+  const float angle = tip->localEulerAngles().z;
+  ASSERT_NE(angle, 0.0f) << "wiggling";
+  obj->SetActive(false);
+  for (int i = 0; i < 5; ++i) engine::Engine::Step(0.1f);
+  EXPECT_FLOAT_EQ(tip->localEulerAngles().z, angle) << "paused, not ended";
+  obj->SetActive(true);
+  engine::Engine::Step(0.02f);
+  EXPECT_NE(tip->localEulerAngles().z, angle);
+  ASSERT_NE(anim->Anim(), nullptr);
+  // A pig tip ends instead.
+  auto* pigObj = engine::GameObject::Create("pig");
+  auto* pigTip = engine::GameObject::Create("graphic", pigObj->transform())->AddComponent<engine::RectTransform>();
+  pigObj->SetActive(false);
+  auto* pig = pigObj->AddComponent<PigTipsAnim>();
+  pig->tipsTrans = pigTip;
+  pigObj->SetActive(true);
+  engine::Engine::Step(0.1f);
+  pigObj->SetActive(false);
+  EXPECT_EQ(pig->Anim(), nullptr);
 }
 
 }  // namespace

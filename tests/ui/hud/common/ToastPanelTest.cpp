@@ -4,10 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/assets/Addressables.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/templates/Template.h"
 #include "engine/ui/Text.h"
 #include "support/WorldTest.h"
 
@@ -75,6 +77,21 @@ TEST_F(ToastPanelTest, ASecondToastReplacesTheTextAndLastsItsOwnTime) {
   // The text can be replaced without a new layout.
   panel->Invoke(ToastPanel::SetText, {std::string("third")});
   EXPECT_EQ(text->text(), "third");
+}
+
+class ToastTemplateTest : public testsupport::WorldTest {};
+
+TEST_F(ToastTemplateTest, TheBundledTemplateBindsItsBoxTextAndOpacity) {
+  auto handle = engine::Addressables::LoadAssetAsync<engine::Template>("MaroviaCore/Prefabs/UIPanels/ToastPanel.prefab");
+  engine::Ref<engine::Template> t = handle.WaitForCompletion();
+  ASSERT_TRUE(t);
+  engine::GameObject* obj = engine::Instantiate(t);
+  auto* panel = obj ? obj->GetComponent<ToastPanel>() : nullptr;
+  ASSERT_NE(panel, nullptr);
+  ASSERT_TRUE(panel->content && panel->toastText && panel->canvasGroup && panel->TweenTarget);
+  panel->Show({std::string("Saved")});
+  EXPECT_FLOAT_EQ(panel->content->rect().height, ToastPanel::contentMinHeight);
+  EXPECT_FLOAT_EQ(panel->toastText->rectTransform()->rect().width, 700.0f);
 }
 
 }  // namespace
