@@ -14,6 +14,8 @@ class EventManager : public PendingExecutor, public virtual Vosk::ITick {
   void RestartEventData() { ++restarts; }
   // Set while a scenery event mini-game runs.
   bool IsScenceryEventGame = false;
+  // Set while a scenery event waits for a visitor on the foredeck.
+  bool IsTriggerSceneryEvent = false;
   int32_t restarts = 0;
 };
 

@@ -1,7 +1,11 @@
 #pragma once
-// The visitor manager, reached through I(). Visitors come with the people subsystem; so far it
-// takes its set-up from the ship body and its per-frame step, and has no visitors to recover.
+// The visitor manager, reached through I(): the table of visitors on board by id, their per-frame
+// step and the pool they return to. Recovery and pooled creation come with the people subsystem.
+#include <cstdint>
+
+#include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
+#include "runtime/collections/Dictionary.h"
 #include "runtime/core/StaticState.h"
 
 namespace Vosk {
@@ -11,6 +15,7 @@ class ILifeScope;
 namespace Marovia {
 
 class MaroviaBodyCtrl;
+class Visitor;
 
 class VisitorManager {
  public:
@@ -22,6 +27,11 @@ class VisitorManager {
   virtual void OnUpdate(float deltaTime);
   virtual void RecoverAllVisitor();
   virtual void BeginCreateCacheVisitor();
+  // Removes the visitor from the table and hides it.
+  virtual void Push(Visitor* visitor);
+
+  // Visitors on board by id.
+  sys::Dictionary<int32_t, engine::Ref<Visitor>> AllVisitors;
 
  protected:
   MaroviaBodyCtrl* body_ = nullptr;

@@ -72,6 +72,9 @@ class SailingManager : public PendingExecutor, public virtual Vosk::ITick {
   bool HaveOfflineRevenue() const { return offlineRevenueCoins > 0; }
   // The offline revenue the offline handling found.
   int64_t offlineRevenueCoins = 0;
+  // Adds to the current voyage's consumption earnings; summed until the voyage records exist.
+  void AddConsumeEarning(int32_t value) { consumeEarning += value; }
+  int64_t consumeEarning = 0;
 };
 
 // Port investment and port buildings.

@@ -16,6 +16,7 @@
 #include "runtime/text/Formatter.h"
 #include "facilities/core/BITrigger.h"
 #include "facilities/core/BuildingManager.h"
+#include "facilities/flow/BuildingFsmImpl.h"
 #include "game/floor/FloorManager.h"
 #include "game/scope/MaroviaLifetimeScope.h"
 #include "utility/pathfinding/TilemapSettings.h"
@@ -112,6 +113,7 @@ void Building::SetSaveData(std::shared_ptr<BuildingSaveData> saveData, std::func
   HandleTriggersByLevel(false, false);
   if (initJPSCb) initJPSCb();
   SetUp();
+  InitEmployee();
 }
 
 int32_t Building::EnterLineUpCount() const { return std::min<int32_t>(static_cast<int32_t>(EnterLineUpTriggers.size()), 4); }
@@ -321,5 +323,10 @@ void Building::ReadFields(const engine::ComponentFields& f) {
 }
 
 ENGINE_TEMPLATE_COMPONENT(Building, "Building");
+
+int32_t Building::FloorId() const { return Config ? Config->Floor : 0; }
+
+// The coin bubble over the building comes with the building views; nothing to show without one.
+void Building::RefreshCollectCoin(bool) {}
 
 }  // namespace Marovia

@@ -28,6 +28,11 @@ struct BuildingConfig;
 struct BuildingConfigLevel;
 struct BuildingSaveData;
 struct BuildingUpgradeConfig;
+struct BuildingEmployeeSaveData;
+struct EmployeeConfig;
+struct EmployeeSaveData;
+class BuildingFsmImpl;
+class Employee;
 class BITrigger;
 class AssetsManager;
 class MaroviaSaveModel;
@@ -112,6 +117,44 @@ class Building : public Vosk::MonoBase {
   // Saves the record with sync.
   void SaveData();
 
+  // Visitor flow: the controller is created by the kind's SetUp.
+  std::unique_ptr<BuildingFsmImpl> FsmImpl;
+  int32_t FloorId() const;
+  void RefreshCollectCoin(bool anim);
+  void RefreshMergePropUI() {}
+  void RefreshMergeItems() {}
+
+  // Staff.
+  int32_t EmployeeRevenue = 0;     // summed revenue of the hired staff
+  float ManagerRevenuePer = 0.0f;  // the manager's share as a fraction
+  const Marovia::EmployeeConfig* EmployeeConfig = nullptr;
+  std::shared_ptr<Marovia::BuildingEmployeeSaveData> BuildingEmployeeSaveData;
+  sys::Dictionary<int32_t, engine::Ref<Employee>> UnlockEmployeeDic;
+  sys::Dictionary<int32_t, BITrigger*> EmployeeTriggerDic, EmployeeUnlockTriggerDic;
+  void InitEmployee();
+  void UnlockDefaultEmployee();
+  void ActivateEmployees();
+  void ActivateEmployee(const std::shared_ptr<EmployeeSaveData>& eData, bool showEmployee);
+  std::pair<BITrigger*, Employee*> FindEmployee(int32_t eId) const;
+  void UnlockNewEmployee(int32_t employeeId, bool isDefault, bool showEmployee);
+  void EmployeeUpgrade(int32_t employeeId);
+  bool IsEmployeeMaxLv(const EmployeeSaveData& eData) const;
+  void CalcEmployeeRevenue();
+  std::string ManagerRevenue() const;
+  bool HadManager();
+  bool IsFullStaff(bool ShowRewardPanel);
+  void AllEmployeeMaxLv(bool ShowRewardPanel);
+  float AutomateProgree() const;
+  bool AutomateState() const;
+  void LockEmployeeSaveData();
+  void AllEmployeeMaxLvSaveData();
+  void SaveEmployeeData();
+  // Upgrade buttons are shown over every hired employee but the engineers.
+  std::vector<int32_t> EmployeeUpgradeBtnIds() const;
+  bool isContainEmployee(int32_t id) const { return EmployeeTriggerDic.ContainsKey(id); }
+  // Hook of the kinds: attach a placed employee to the controller.
+  virtual void SubActivateEmployee(const std::shared_ptr<EmployeeSaveData>&, Employee*) {}
+
   void ReadFields(const engine::ComponentFields& f);
 
  private:
@@ -123,6 +166,8 @@ class Building : public Vosk::MonoBase {
   float layerRate_ = 0.0f;  // the tile-map settings' depth rate
   std::string _buildingName;
   bool _hadInit = false;
+  bool _hadManager = false;
+  bool _isFullStaff = false;
 };
 
 }  // namespace Marovia

@@ -1,0 +1,27 @@
+#include "people/staff/Employee.h"
+
+#include "runtime/math/Math.h"
+
+namespace Marovia {
+
+Employee::Employee() = default;
+Employee::~Employee() = default;
+
+void Employee::SetEmployeeSaveData(std::shared_ptr<Marovia::EmployeeSaveData> eData) {
+  EmployeeSaveData = std::move(eData);
+  if (!EmployeeSaveData || !_employeeUpgradeConfig) return;
+  const auto& levels = _employeeUpgradeConfig->Upgrades;
+  const int32_t lv = EmployeeSaveData->Lv;
+  if (lv < 1 || lv > static_cast<int32_t>(levels.size())) return;
+  for (const EmployeeSkillInfo& skill : levels[static_cast<size_t>(lv - 1)].Skill) {
+    switch (skill.Type) {
+      case EmployeeSkill::WorkingSpeed: WorkSpeed = skill.Value; break;
+      case EmployeeSkill::CoinCapacity: StoreCoinLimit = sys::RoundToInt(skill.Value); break;
+      case EmployeeSkill::BuildingRevenue: BuildingRevenue = sys::RoundToInt(skill.Value); break;
+      case EmployeeSkill::BuildingRevenuePer: BuildingRevenuePer = sys::RoundToInt(skill.Value); break;
+      default: break;
+    }
+  }
+}
+
+}  // namespace Marovia

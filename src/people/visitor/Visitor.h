@@ -1,0 +1,46 @@
+#pragma once
+// A passenger: a person with a saved identity and a role row. Its bubbles wait for the player (or
+// for staff) and what they show is kept for the views.
+#include <cstdint>
+#include <memory>
+
+#include "data/records/VisitorRecords.h"
+#include "engine/math/Vector2.h"
+#include "facilities/flow/VisitorManualType.h"
+#include "people/person/Person.h"
+
+namespace Marovia {
+
+struct VisitorConfig;
+class MaroviaSaveModel;
+
+class Visitor : public Person {
+  SYS_TYPE(Visitor, "Marovia.Visitor", Person)
+ public:
+  Visitor();
+  ~Visitor() override;
+
+  std::shared_ptr<VisitorInfo> Info = std::make_shared<VisitorInfo>();
+  const VisitorConfig* Config = nullptr;  // the role row; may be absent
+  MaroviaSaveModel* SaveModel = nullptr;  // where SaveInfo writes the identity; none: not saved
+
+  // The role row's extra multiplier of a payment; 0 without a row.
+  float AdditionalBenefits() const;
+
+  // A Pay bubble with a cashier attached shows neither its pay box nor an amount.
+  void ShowManualCon(VisitorManualType manualType, bool hadCashier, int32_t payCoin);
+  void HidePayBox() { PayBoxShown = false; }
+  void ShowLeaveExpression() { LeaveExpressionShown = true; }
+  engine::Vector2 CoinScreenPointPos() const;
+  void SetFloor(int32_t floor) { Data->Floor = floor; }
+  void SaveInfo();
+  void ResetStatus(bool readyOutShip);
+
+  VisitorManualType ShownManual = VisitorManualType::None;
+  bool PayBoxShown = false;
+  int32_t ShownPayCoin = 0;
+  bool LeaveExpressionShown = false;
+  bool ReadyOutShip = false;
+};
+
+}  // namespace Marovia
