@@ -1,6 +1,9 @@
 #include "people/VisitorManager.h"
 
-#include "people/visitor/Visitor.h"
+#include <algorithm>
+
+#include "people/persons/IPerson.h"
+#include "people/visitors/Visitor.h"
 
 namespace Marovia {
 
@@ -13,22 +16,39 @@ void VisitorManager::Init(MaroviaBodyCtrl* body, Vosk::ILifeScope* scope, engine
 }
 
 void VisitorManager::OnUpdate(float deltaTime) {
-  // A snapshot: an update may send a visitor away.
-  std::vector<engine::Ref<Visitor>> all;
-  all.reserve(static_cast<size_t>(AllVisitors.Count()));
-  for (const auto& [id, v] : AllVisitors) all.push_back(v);
-  for (const auto& v : all) {
-    if (Visitor* p = v.Get(); p && p->Fsm()) p->Fsm()->OnUpdate(deltaTime);
-  }
+  // A person removed while the list updates leaves an empty slot, dropped afterwards; one added
+  // waits for the next frame.
+  const size_t count = _updatePersons.size();
+  ++_updating;
+  for (size_t i = 0; i < count; ++i)
+    if (IPerson* p = _updatePersons[i]) p->OnUpdate(deltaTime);
+  --_updating;
+  if (_updating == 0) Compact();
 }
 
 void VisitorManager::RecoverAllVisitor() {}
-void VisitorManager::BeginCreateCacheVisitor() {}
 
 void VisitorManager::Push(Visitor* visitor) {
-  if (!visitor) return;
+  if (!visitor || !visitor->Data) return;
   AllVisitors.Remove(visitor->Data->Id);
   visitor->ShowContent(false);
+}
+void VisitorManager::BeginCreateCacheVisitor() {}
+
+void VisitorManager::ListenUpdate(IPerson* person) {
+  if (person && std::find(_updatePersons.begin(), _updatePersons.end(), person) == _updatePersons.end())
+    _updatePersons.push_back(person);
+}
+
+void VisitorManager::RemoveUpdate(IPerson* person) {
+  auto it = std::find(_updatePersons.begin(), _updatePersons.end(), person);
+  if (it == _updatePersons.end()) return;
+  *it = nullptr;
+  if (_updating == 0) Compact();
+}
+
+void VisitorManager::Compact() {
+  _updatePersons.erase(std::remove(_updatePersons.begin(), _updatePersons.end(), nullptr), _updatePersons.end());
 }
 
 }  // namespace Marovia

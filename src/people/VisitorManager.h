@@ -1,7 +1,7 @@
 #pragma once
-// The visitor manager, reached through I(): the table of visitors on board by id, their per-frame
-// step and the pool they return to. Recovery and pooled creation come with the people subsystem.
-#include <cstdint>
+// The visitor manager, reached through I(). Visitors come with the people subsystem; so far it
+// takes its set-up from the ship body and its per-frame step, and has no visitors to recover.
+#include <vector>
 
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
@@ -15,6 +15,7 @@ class ILifeScope;
 namespace Marovia {
 
 class MaroviaBodyCtrl;
+class IPerson;
 class Visitor;
 
 class VisitorManager {
@@ -27,6 +28,9 @@ class VisitorManager {
   virtual void OnUpdate(float deltaTime);
   virtual void RecoverAllVisitor();
   virtual void BeginCreateCacheVisitor();
+  // A person joins the per-frame update once; removing an absent one does nothing.
+  void ListenUpdate(IPerson* person);
+  void RemoveUpdate(IPerson* person);
   // Removes the visitor from the table and hides it.
   virtual void Push(Visitor* visitor);
 
@@ -37,6 +41,11 @@ class VisitorManager {
   MaroviaBodyCtrl* body_ = nullptr;
   Vosk::ILifeScope* scope_ = nullptr;
   engine::Transform* tmpCon_ = nullptr;
+  std::vector<IPerson*> _updatePersons;
+
+ private:
+  void Compact();
+  int32_t _updating = 0;
 };
 
 }  // namespace Marovia

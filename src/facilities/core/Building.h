@@ -62,6 +62,8 @@ class Building : public Vosk::MonoBase {
   sys::Dictionary<FacilityType, SlotMap> FacilitiesDataDic;
   const BuildingConfig* Config = nullptr;
   const BuildingUpgradeConfig* UpgradeConfig = nullptr;
+  // The building's visitor-flow controller, made by the kind in SetUp.
+  std::shared_ptr<BuildingFsmImpl> FsmImpl;
 
   // One-time set-up; later calls do nothing.
   void Init();
@@ -117,8 +119,7 @@ class Building : public Vosk::MonoBase {
   // Saves the record with sync.
   void SaveData();
 
-  // Visitor flow: the controller is created by the kind's SetUp.
-  std::unique_ptr<BuildingFsmImpl> FsmImpl;
+  // Visitor flow.
   int32_t FloorId() const;
   void RefreshCollectCoin(bool anim);
   void RefreshMergePropUI() {}
@@ -141,6 +142,7 @@ class Building : public Vosk::MonoBase {
   bool IsEmployeeMaxLv(const EmployeeSaveData& eData) const;
   void CalcEmployeeRevenue();
   std::string ManagerRevenue() const;
+  // A hired staff member is a manager (cached once true).
   bool HadManager();
   bool IsFullStaff(bool ShowRewardPanel);
   void AllEmployeeMaxLv(bool ShowRewardPanel);

@@ -17,13 +17,14 @@
 #include "events/EventManagers.h"
 #include "facilities/core/Building.h"
 #include "facilities/core/BuildingManager.h"
-#include "facilities/flow/BuildingFsmImpl.h"
+#include "facilities/core/BuildingFsmImpl.h"
 #include "framework/scope/ILifeScope.h"
 #include "game/body/MaroviaBodyCtrl.h"
 #include "game/floor/FloorManager.h"
 #include "game/floor/StrollPoint.h"
-#include "people/visitor/Visitor.h"
-#include "people/visitor/VisitorFSMState.h"
+#include "people/fsm/FSMSystem.h"
+#include "people/visitors/Visitor.h"
+#include "people/visitors/states/VisitorFSMState.h"
 #include "voyage/ShipAndWharfManager.h"
 #include "voyage/VoyageManagers.h"
 
@@ -83,10 +84,10 @@ void DeckFsmImpl::OnUpdate(float deltaTime, float speedUpDeltaTime) {
 void DeckFsmImpl::AddVisitor(Visitor* visitor) {
   if (!visitor) return;
   visitor->Join(visitor->Data->Floor);
-  auto fsm = std::make_unique<FSMSystem>(visitor);
-  fsm->Add(std::make_unique<FSMState>(StateText(VisitorFSMState::Idle)));
-  fsm->Add(std::make_unique<FSMState>(StateText(VisitorFSMState::Stroll)));
-  fsm->Run(StateText(VisitorFSMState::Idle));
+  auto fsm = std::make_shared<FSMSystem>();
+  fsm->Add(PlainState(visitor, VisitorStateName(VisitorFSMState::Idle)));
+  fsm->Add(PlainState(visitor, VisitorStateName(VisitorFSMState::Stroll)));
+  fsm->Run(VisitorStateName(VisitorFSMState::Idle));
   visitor->SetFSM(this, std::move(fsm));
   AssignedTask(visitor);
 }
@@ -355,7 +356,7 @@ bool DeckFsmImpl::VisitorPerformStroll(Visitor* visitor) {
     return false;
   }
   auto task = std::make_shared<TaskInfo>();
-  task->FsmStateName = StateText(VisitorFSMState::Stroll);
+  task->FsmStateName = VisitorStateName(VisitorFSMState::Stroll);
   task->TarPos = point->RandomPos();
   visitor->AddNewTask(task);
   visitor->PerformTask();

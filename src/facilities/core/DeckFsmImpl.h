@@ -7,7 +7,7 @@
 
 #include "common/enums/GameEnums.h"
 #include "engine/math/Vector3.h"
-#include "facilities/flow/BaseFsmImpl.h"
+#include "facilities/core/BaseFsmImpl.h"
 #include "runtime/collections/Dictionary.h"
 #include "runtime/core/StaticState.h"
 

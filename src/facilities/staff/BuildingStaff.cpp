@@ -12,9 +12,10 @@
 #include "engine/core/Transform.h"
 #include "facilities/core/BITrigger.h"
 #include "facilities/core/Building.h"
-#include "facilities/flow/BuildingFsmImpl.h"
+#include "facilities/core/BuildingFsmImpl.h"
 #include "framework/scope/ILifeScope.h"
 #include "game/floor/FloorManager.h"
+#include "people/fsm/FSMSystem.h"
 #include "people/staff/Employee.h"
 #include "runtime/text/Formatter.h"
 #include "ui/hud/HudExecutors.h"
@@ -95,13 +96,12 @@ void Building::ActivateEmployee(const std::shared_ptr<EmployeeSaveData>& eData, 
   if (!eData) return;
   auto [trigger, employee] = FindEmployee(eData->EId);
   if (!employee) return;
-  employee->Data->BuildingType = Data ? Data->Type : MaroviaCommon::BuildingType::None;
-  employee->Data->BuildingId = bId;
-  employee->Data->LineUpMark = trigger->EmployeeMark;
+  const auto type = static_cast<int32_t>(Data ? Data->Type : MaroviaCommon::BuildingType::None);
+  employee->Init(std::make_shared<PersonData>(type, bId, trigger->EmployeeMark));
   employee->SetUpgradeConfig(UpgradeRow(assetsManager_, eData->EId));
   if (EmployeeConfig) {
     for (const EmployeeInfo& e : EmployeeConfig->Employees)
-      if (e.EId == eData->EId) employee->Info = e;
+      if (e.EId == eData->EId) employee->Info = &e;
   }
   employee->SetEmployeeSaveData(eData);
   if (WalksOnGrid(eData->EmployeeType)) employee->Join(bId);
@@ -174,7 +174,7 @@ void Building::CalcEmployeeRevenue() {
     const Employee* p = e.Get();
     if (!p) continue;
     EmployeeRevenue += p->BuildingRevenue;
-    if (p->EmployeeSaveData && p->EmployeeSaveData->EmployeeType == EmployeeType::Manager)
+    if (p->EData && p->EData->EmployeeType == EmployeeType::Manager)
       ManagerRevenuePer = static_cast<float>(p->BuildingRevenuePer) / 100.0f;
   }
 }
@@ -182,7 +182,7 @@ void Building::CalcEmployeeRevenue() {
 std::string Building::ManagerRevenue() const {
   for (const auto& [id, e] : UnlockEmployeeDic) {
     const Employee* p = e.Get();
-    if (p && p->EmployeeSaveData && p->EmployeeSaveData->EmployeeType == EmployeeType::Manager)
+    if (p && p->EData && p->EData->EmployeeType == EmployeeType::Manager)
       return sys::Format("<color=#13A814>+{0}%</color>", p->BuildingRevenuePer);
   }
   return "0";

@@ -1,5 +1,7 @@
 #include "people/staff/Employee.h"
 
+#include "data/config/records/StaffConfigRecords.h"
+#include "data/records/BuildingRecords.h"
 #include "runtime/math/Math.h"
 
 namespace Marovia {
@@ -7,11 +9,11 @@ namespace Marovia {
 Employee::Employee() = default;
 Employee::~Employee() = default;
 
-void Employee::SetEmployeeSaveData(std::shared_ptr<Marovia::EmployeeSaveData> eData) {
-  EmployeeSaveData = std::move(eData);
-  if (!EmployeeSaveData || !_employeeUpgradeConfig) return;
+void Employee::SetEmployeeSaveData(std::shared_ptr<EmployeeSaveData> eData) {
+  EData = std::move(eData);
+  if (!EData || !_employeeUpgradeConfig) return;
   const auto& levels = _employeeUpgradeConfig->Upgrades;
-  const int32_t lv = EmployeeSaveData->Lv;
+  const int32_t lv = EData->Lv;
   if (lv < 1 || lv > static_cast<int32_t>(levels.size())) return;
   for (const EmployeeSkillInfo& skill : levels[static_cast<size_t>(lv - 1)].Skill) {
     switch (skill.Type) {
@@ -23,5 +25,8 @@ void Employee::SetEmployeeSaveData(std::shared_ptr<Marovia::EmployeeSaveData> eD
     }
   }
 }
+
+void Employee::ShowLazinessIcon() { _lazinessShown = true; }
+void Employee::HideLazinessIcon(bool) { _lazinessShown = false; }
 
 }  // namespace Marovia

@@ -1,13 +1,15 @@
 #pragma once
-// A member of a building's staff: its saved level, its staff row and what it adds to a payment.
-#include <cstdint>
+// A hired staff member: a person with its staff row, its saved record and the laziness icon over
+// its head. The staff kinds build on it.
 #include <memory>
 
-#include "data/config/records/StaffConfigRecords.h"
-#include "data/records/BuildingRecords.h"
-#include "people/person/Person.h"
+#include "people/persons/Person.h"
 
 namespace Marovia {
+
+struct EmployeeInfo;
+struct EmployeeSaveData;
+struct EmployeeUpgradeConfig;
 
 class Employee : public Person {
   SYS_TYPE(Employee, "Marovia.Employee", Person)
@@ -15,24 +17,26 @@ class Employee : public Person {
   Employee();
   ~Employee() override;
 
-  // The employee's row of the upgrade table; its levels' skills set the values below.
-  void SetUpgradeConfig(const EmployeeUpgradeConfig* row) { _employeeUpgradeConfig = row; }
-  // Takes the record and applies the skills of its level (a skill missing from the level keeps
-  // the previous value).
-  void SetEmployeeSaveData(std::shared_ptr<Marovia::EmployeeSaveData> eData);
-  void ResetStatus() { CompleteAllTask(); }
-  void SwitchIdleState() {}
-  void DisplayShowLazinessCon(bool show) { LazinessShown = show; }
+  const EmployeeInfo* Info = nullptr;
+  std::shared_ptr<EmployeeSaveData> EData;
+  // The employee idles until the player wakes it.
+  bool LazyMark = false;
 
-  std::shared_ptr<Marovia::EmployeeSaveData> EmployeeSaveData;
-  EmployeeInfo Info;
-  int32_t BuildingRevenue = 0;     // coins added to every payment
+  // The employee's row of the upgrade table; the skills of the record's level set the values
+  // below (a skill the level does not list keeps the previous value).
+  void SetUpgradeConfig(const EmployeeUpgradeConfig* row) { _employeeUpgradeConfig = row; }
+  void SetEmployeeSaveData(std::shared_ptr<EmployeeSaveData> eData);
+  int32_t BuildingRevenue = 0;     // coins added to every payment of the building
   int32_t BuildingRevenuePer = 0;  // per cent added by a manager
   int32_t StoreCoinLimit = -1;     // payments a cashier keeps; negative: no cap
   float WorkSpeed = 1.0f;
-  bool LazinessShown = false;
+
+  virtual void ShowLazinessIcon();
+  virtual void HideLazinessIcon(bool anim);
+  bool LazinessIconShown() const { return _lazinessShown; }
 
  private:
+  bool _lazinessShown = false;
   const EmployeeUpgradeConfig* _employeeUpgradeConfig = nullptr;
 };
 

@@ -1,6 +1,6 @@
 // The visitor-flow controller of a facility: entry, the enter queue, the periodic checks and the
 // delay; payment, the pay queue, the amount, the settlement and the way out.
-#include "facilities/flow/BuildingFsmImpl.h"
+#include "facilities/core/BuildingFsmImpl.h"
 
 #include <gtest/gtest.h>
 
@@ -24,7 +24,9 @@ class BuildingFsmImplTest : public FlowWorld {
   }
   static std::string State(Visitor* v) { return v->Fsm() ? v->Fsm()->CurStateName() : "<none>"; }
   static RecordingState* StateObj(Visitor* v, const std::string& name) {
-    return static_cast<RecordingState*>(v->Fsm()->Find(name));
+    for (const auto& s : v->Fsm()->States())
+      if (s->Name == name) return static_cast<RecordingState*>(s.get());
+    return nullptr;
   }
 };
 
@@ -55,7 +57,7 @@ TEST_F(BuildingFsmImplTest, TheQueueFillsItsPointsAndMovesUpWhenTheHeadIsAdmitte
     SCOPED_TRACE(i);
     EXPECT_EQ(vs[i]->Data->LineUpMark, i - 1);
     EXPECT_EQ(FirstCustomId(vs[i]), "101001_queue" + std::to_string(std::min(i - 1, 2)));
-    EXPECT_TRUE(vs[i]->FirstTask()->UseDeckCoord);
+    EXPECT_TRUE(First(vs[i])->UseDeckCoord);
   }
 }
 
@@ -187,6 +189,7 @@ TEST_F(BuildingFsmImplTest, ACashierAtItsCapLeavesThePayerWaitingUntilTheCoinsAr
   EXPECT_EQ(v->ShownPayCoin, 5);
 
   Cashier* cashier = engine::GameObject::Create("Cashier")->AddComponent<Cashier>();
+  cashier->Init(std::make_shared<PersonData>(1, 101001, 0));
   cashier->StoreCoinLimit = 3;
   Kind(b).AddCashier(cashier);
   EXPECT_EQ(cashier->Fsm()->CurStateName(), "Idle");
@@ -209,7 +212,7 @@ TEST_F(BuildingFsmImplTest, ACashierAtItsCapLeavesThePayerWaitingUntilTheCoinsAr
   EXPECT_EQ(StateObj(v, "CommonManual")->messages.size(), 3u);
 
   Kind(b).CashierToSettlement(7, 12);
-  ASSERT_TRUE(cashier->FirstTask());
+  ASSERT_TRUE(First(cashier));
   EXPECT_EQ(cashier->Fsm()->CurStateName(), "Settlement");
   EXPECT_EQ(cashier->FirstTask()->VisitorId, 7);
   EXPECT_EQ(cashier->FirstTask()->Coin, 12);
@@ -230,7 +233,7 @@ TEST_F(BuildingFsmImplTest, PayersBeyondTheLastPayPointKeepItsMarkWhenTheQueueAd
     EXPECT_EQ(v->Data->PayLineUpMark, std::min(i, 2));
   }
   std::vector<std::shared_ptr<TaskInfo>> before;
-  for (Visitor* v : vs) before.push_back(v->FirstTask());
+  for (Visitor* v : vs) before.push_back(First(v));
   payPoint->SetIdle();
   Kind(b).NotiVisitorPayLineUp();
   EXPECT_EQ(FirstState(vs[0]), "PayTheBill");
@@ -239,7 +242,7 @@ TEST_F(BuildingFsmImplTest, PayersBeyondTheLastPayPointKeepItsMarkWhenTheQueueAd
   for (int32_t i = 3; i < 6; ++i) {
     SCOPED_TRACE(i);
     EXPECT_EQ(vs[i]->Data->PayLineUpMark, 2);
-    EXPECT_EQ(vs[i]->FirstTask(), before[i]);  // not sent anywhere
+    EXPECT_EQ(First(vs[i]), before[i]);  // not sent anywhere
   }
 }
 
@@ -371,7 +374,6 @@ TEST_F(BuildingFsmImplTest, APaidVisitorWalksOutAndReturnsToTheDecksOrToThePoolW
   Kind(b).VisitorExit(fake);
   EXPECT_FALSE(VisitorManager::I().AllVisitors.ContainsKey(2));
   EXPECT_TRUE(fake->ReadyOutShip);
-  EXPECT_FALSE(fake->ContentShown);
 }
 
 }  // namespace

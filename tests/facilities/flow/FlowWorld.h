@@ -22,13 +22,16 @@
 #include "facilities/core/Building.h"
 #include "facilities/core/BuildingManager.h"
 #include "facilities/core/DeckFsmImpl.h"
-#include "facilities/flow/BuildingFsmImpl.h"
+#include "facilities/core/BuildingFsmImpl.h"
 #include "framework/scope/LifetimeScope.h"
 #include "framework/storage/StorageSystem.h"
 #include "game/floor/FloorManager.h"
+#include "data/records/VisitorRecords.h"
 #include "people/VisitorManager.h"
-#include "people/visitor/Visitor.h"
-#include "people/visitor/VisitorFSMState.h"
+#include "people/fsm/FSMState.h"
+#include "people/fsm/FSMSystem.h"
+#include "people/visitors/Visitor.h"
+#include "people/visitors/states/VisitorFSMState.h"
 #include "progression/ProgressionManagers.h"
 #include "support/WorldTest.h"
 #include "tutorial/TutorialManager.h"
@@ -93,8 +96,10 @@ class FlowScope : public Vosk::LifetimeScope {
 // A state that keeps what it was sent.
 class RecordingState : public FSMState {
  public:
-  using FSMState::FSMState;
-  void HandleMessage(int32_t cmd, const sys::Args& args) override {
+  RecordingState(Person* owner, std::string name) : FSMState(engine::Ref<engine::GameObject>(owner->gameObject())) {
+    Name = std::move(name);
+  }
+  void OnHandleMessage(int32_t cmd, const sys::Args& args) override {
     messages.push_back(cmd);
     lastArgs = args;
   }
@@ -118,7 +123,7 @@ class TestKindFsm : public BuildingFsmImpl {
       visitor->AddTask(EntranceTask(visitor));
     }
     auto serve = std::make_shared<TaskInfo>();
-    serve->FsmStateName = StateText(VisitorFSMState::Walk);
+    serve->FsmStateName = VisitorStateName(VisitorFSMState::Walk);
     serve->BId = _bId;
     serve->FacilityType = slot->Type;
     serve->CustomId = slot->Id;
@@ -131,16 +136,16 @@ class TestKindFsm : public BuildingFsmImpl {
   }
   void AddVisitor(Visitor* visitor) override {
     BuildingFsmImpl::AddVisitor(visitor);
-    auto fsm = std::make_unique<FSMSystem>(visitor);
+    auto fsm = std::make_shared<FSMSystem>();
     for (auto s : {VisitorFSMState::Walk, VisitorFSMState::ConvertFloor, VisitorFSMState::CommonManual,
                    VisitorFSMState::PayTheBill, VisitorFSMState::Exit, VisitorFSMState::Consult})
-      fsm->Add(std::make_unique<RecordingState>(StateText(s)));
-    fsm->Run(StateText(VisitorFSMState::Walk));
+      fsm->Add(std::make_shared<RecordingState>(visitor, VisitorStateName(s)));
+    fsm->Run(VisitorStateName(VisitorFSMState::Walk));
     visitor->SetFSM(this, std::move(fsm));
     visitor->CompleteAllTask();
     if (visitor->Data->Floor != FloorId()) {
       auto convert = std::make_shared<TaskInfo>();
-      convert->FsmStateName = StateText(VisitorFSMState::ConvertFloor);
+      convert->FsmStateName = VisitorStateName(VisitorFSMState::ConvertFloor);
       convert->TarFloorId = FloorId();
       visitor->AddTask(convert);
     }
@@ -249,9 +254,10 @@ class FlowWorld : public testsupport::WorldTest {
 
   Visitor* MakeVisitor(int32_t id, int32_t floor = 1, engine::Vector3 pos = {}) {
     Visitor* v = engine::GameObject::Create("V" + std::to_string(id))->AddComponent<Visitor>();
-    v->Data->Id = id;
-    v->Data->Floor = floor;
+    v->SetLifeScope(scope.get());
+    v->Init(std::make_shared<PersonData>(id, floor));
     v->Data->PathID = floor;
+    v->Info = std::make_shared<VisitorInfo>();
     v->Info->Id = id;
     v->transform()->SetPosition(pos);
     VisitorManager::I().AllVisitors.Set(id, engine::Ref<Visitor>(v));
@@ -261,21 +267,24 @@ class FlowWorld : public testsupport::WorldTest {
   // The visitor's current walk ends as the Walk state ends one: the task is dropped, the next
   // one performed, and then the completion runs.
   static void Arrive(Visitor* v) {
-    auto task = v->FirstTask();
+    auto task = First(v);
     ASSERT_TRUE(task);
     if (task->EnterBuilding) {
       v->Leave();
-      v->Join(task->BId >= 0 ? task->BId : v->Data->BuildingId);
+      v->Join(task->BId >= 0 ? task->BId : v->Data->BuildingID);
     }
     v->NextTask();
     if (task->CompleteCb) task->CompleteCb();
   }
+  static std::shared_ptr<TaskInfo> First(Person* p) {
+    return p->Data->TaskInfos.empty() ? nullptr : p->Data->TaskInfos.front();
+  }
   static std::string FirstCustomId(Visitor* v) {
-    auto t = v->FirstTask();
+    auto t = First(v);
     return t ? t->CustomId : std::string("<none>");
   }
   static std::string FirstState(Visitor* v) {
-    auto t = v->FirstTask();
+    auto t = First(v);
     return t ? t->FsmStateName : std::string("<none>");
   }
 

@@ -12,8 +12,8 @@
 #include "data/config/records/ConfigEnums.h"
 #include "data/records/FacilityRecords.h"
 #include "engine/core/Ref.h"
-#include "facilities/flow/BaseFsmImpl.h"
-#include "facilities/flow/VisitorManualType.h"
+#include "facilities/core/BaseFsmImpl.h"
+#include "facilities/core/VisitorManualType.h"
 
 namespace Marovia {
 

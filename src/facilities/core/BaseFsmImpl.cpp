@@ -1,9 +1,11 @@
-#include "facilities/flow/BaseFsmImpl.h"
+#include "facilities/core/BaseFsmImpl.h"
 
 #include <algorithm>
 
+#include "engine/core/GameObject.h"
 #include "people/VisitorManager.h"
-#include "people/visitor/Visitor.h"
+#include "people/fsm/FSMState.h"
+#include "people/visitors/Visitor.h"
 
 namespace Marovia {
 
@@ -11,6 +13,12 @@ BaseFsmImpl::BaseFsmImpl(Building*) {}
 BaseFsmImpl::~BaseFsmImpl() = default;
 
 void BaseFsmImpl::VisitorExit(Visitor*) {}
+
+std::shared_ptr<FSMState> BaseFsmImpl::PlainState(Person* owner, const std::string& name) {
+  auto state = std::make_shared<FSMState>(engine::Ref<engine::GameObject>(owner ? owner->gameObject() : nullptr));
+  state->Name = name;
+  return state;
+}
 
 void BaseFsmImpl::ResetStatus() {
   CancelPerformDelay();

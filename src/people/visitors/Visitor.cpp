@@ -1,6 +1,7 @@
-#include "people/visitor/Visitor.h"
+#include "people/visitors/Visitor.h"
 
 #include "common/records/ConfigRows.h"
+#include "data/records/VisitorRecords.h"
 #include "data/save/MaroviaSaveModel.h"
 #include "engine/core/Transform.h"
 
@@ -13,8 +14,7 @@ float Visitor::AdditionalBenefits() const { return Config ? Config->AdditionalBe
 
 void Visitor::ShowManualCon(VisitorManualType manualType, bool hadCashier, int32_t payCoin) {
   ShownManual = manualType;
-  const bool pay = manualType == VisitorManualType::Pay;
-  PayBoxShown = pay && !hadCashier;
+  PayBoxShown = manualType == VisitorManualType::Pay && !hadCashier;
   ShownPayCoin = PayBoxShown ? payCoin : 0;
 }
 
@@ -23,8 +23,12 @@ engine::Vector2 Visitor::CoinScreenPointPos() const {
   return {p.x, p.y};
 }
 
+void Visitor::SetFloor(int32_t floor) {
+  if (Data) Data->Floor = floor;
+}
+
 void Visitor::SaveInfo() {
-  if (SaveModel && Info) SaveModel->SaveVisitorInfo(Info);
+  if (_saveModel && Info) _saveModel->SaveVisitorInfo(Info);
 }
 
 void Visitor::ResetStatus(bool readyOutShip) {

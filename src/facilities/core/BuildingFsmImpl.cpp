@@ -1,4 +1,4 @@
-#include "facilities/flow/BuildingFsmImpl.h"
+#include "facilities/core/BuildingFsmImpl.h"
 
 #include <algorithm>
 #include <cmath>
@@ -22,10 +22,11 @@
 #include "framework/scope/ILifeScope.h"
 #include "game/floor/FloorManager.h"
 #include "people/VisitorManager.h"
+#include "people/fsm/FSMSystem.h"
 #include "people/staff/Cashier.h"
 #include "people/staff/ClothingShopSale.h"
-#include "people/visitor/Visitor.h"
-#include "people/visitor/VisitorFSMState.h"
+#include "people/visitors/Visitor.h"
+#include "people/visitors/states/VisitorFSMState.h"
 #include "progression/ProgressionManagers.h"
 #include "runtime/math/Math.h"
 #include "tutorial/TutorialManager.h"
@@ -40,7 +41,7 @@ namespace {
 
 std::shared_ptr<TaskInfo> NewTask(VisitorFSMState state) {
   auto task = std::make_shared<TaskInfo>();
-  task->FsmStateName = StateText(state);
+  task->FsmStateName = VisitorStateName(state);
   return task;
 }
 
@@ -260,7 +261,7 @@ void BuildingFsmImpl::ContinueToRun() {
   for (const auto& ref : held) {
     if (admitting) admitting = NotiVisitorLineUp();
     Visitor* v = ref.Get();
-    if (v && v->Fsm() && v->Fsm()->CurStateName() == StateText(VisitorFSMState::CommonManual))
+    if (v && v->Fsm() && v->Fsm()->CurStateName() == VisitorStateName(VisitorFSMState::CommonManual))
       v->Fsm()->HandleMessage(MsgManualToAuto, {});
   }
 }
@@ -284,7 +285,7 @@ void BuildingFsmImpl::VisitorToManualState(Visitor* visitor, VisitorManualType m
     amount = hadCashier ? 0 : CalcEarning(visitor);
   }
   visitor->ShowManualCon(manualType, hadCashier, amount);
-  visitor->SwitchFsmState(StateText(VisitorFSMState::CommonManual), 0, sys::Args{std::any(manualType)});
+  visitor->SwitchFsmState(VisitorStateName(VisitorFSMState::CommonManual), 0, sys::Args{std::any(manualType)});
 }
 
 void BuildingFsmImpl::CheckWaitPayVisitor() {
@@ -296,9 +297,9 @@ void BuildingFsmImpl::CheckWaitPayVisitor() {
 void BuildingFsmImpl::AddCashier(Cashier* cashier) {
   _cashier = engine::Ref<Marovia::Cashier>(cashier);
   if (!cashier) return;
-  auto fsm = std::make_unique<FSMSystem>(cashier);
-  fsm->Add(std::make_unique<FSMState>(sys::EnumToString(CashierFSMState::Idle)));
-  fsm->Add(std::make_unique<FSMState>(sys::EnumToString(CashierFSMState::Settlement)));
+  auto fsm = std::make_shared<FSMSystem>();
+  fsm->Add(PlainState(cashier, sys::EnumToString(CashierFSMState::Idle)));
+  fsm->Add(PlainState(cashier, sys::EnumToString(CashierFSMState::Settlement)));
   fsm->Run(sys::EnumToString(CashierFSMState::Idle));
   cashier->SetFSM(this, std::move(fsm));
 }
@@ -306,9 +307,9 @@ void BuildingFsmImpl::AddCashier(Cashier* cashier) {
 void BuildingFsmImpl::AddSale(ClothingShopSale* sale) {
   _sale = engine::Ref<ClothingShopSale>(sale);
   if (!sale) return;
-  auto fsm = std::make_unique<FSMSystem>(sale);
-  fsm->Add(std::make_unique<FSMState>(sys::EnumToString(SaleFSMState::Idle)));
-  fsm->Add(std::make_unique<FSMState>(sys::EnumToString(SaleFSMState::Consult)));
+  auto fsm = std::make_shared<FSMSystem>();
+  fsm->Add(PlainState(sale, sys::EnumToString(SaleFSMState::Idle)));
+  fsm->Add(PlainState(sale, sys::EnumToString(SaleFSMState::Consult)));
   fsm->Run(sys::EnumToString(SaleFSMState::Idle));
   sale->SetFSM(this, std::move(fsm));
 }

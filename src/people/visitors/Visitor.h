@@ -1,18 +1,17 @@
 #pragma once
-// A passenger: a person with a saved identity and a role row. Its bubbles wait for the player (or
-// for staff) and what they show is kept for the views.
+// A passenger on board: a person with a saved identity and a role row. Its bubbles wait for the
+// player (or for staff); what they show is kept for the views.
 #include <cstdint>
 #include <memory>
 
-#include "data/records/VisitorRecords.h"
 #include "engine/math/Vector2.h"
-#include "facilities/flow/VisitorManualType.h"
-#include "people/person/Person.h"
+#include "facilities/core/VisitorManualType.h"
+#include "people/persons/Person.h"
 
 namespace Marovia {
 
 struct VisitorConfig;
-class MaroviaSaveModel;
+struct VisitorInfo;
 
 class Visitor : public Person {
   SYS_TYPE(Visitor, "Marovia.Visitor", Person)
@@ -20,19 +19,20 @@ class Visitor : public Person {
   Visitor();
   ~Visitor() override;
 
-  std::shared_ptr<VisitorInfo> Info = std::make_shared<VisitorInfo>();
+  std::shared_ptr<VisitorInfo> Info;
   const VisitorConfig* Config = nullptr;  // the role row; may be absent
-  MaroviaSaveModel* SaveModel = nullptr;  // where SaveInfo writes the identity; none: not saved
 
   // The role row's extra multiplier of a payment; 0 without a row.
   float AdditionalBenefits() const;
 
-  // A Pay bubble with a cashier attached shows neither its pay box nor an amount.
+  // The bubble of that type; a Pay bubble with a cashier attached shows neither its pay box nor
+  // an amount.
   void ShowManualCon(VisitorManualType manualType, bool hadCashier, int32_t payCoin);
   void HidePayBox() { PayBoxShown = false; }
   void ShowLeaveExpression() { LeaveExpressionShown = true; }
   engine::Vector2 CoinScreenPointPos() const;
-  void SetFloor(int32_t floor) { Data->Floor = floor; }
+  void SetFloor(int32_t floor);
+  // Saves the identity through the save model of the person's scope.
   void SaveInfo();
   void ResetStatus(bool readyOutShip);
 

@@ -3,6 +3,8 @@
 // and one delay timer measured in game time.
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <string>
 
 #include "engine/core/Ref.h"
 #include "runtime/collections/Dictionary.h"
@@ -10,6 +12,8 @@
 namespace Marovia {
 
 class Building;
+class FSMState;
+class Person;
 class Visitor;
 
 class BaseFsmImpl {
@@ -41,6 +45,10 @@ class BaseFsmImpl {
   int32_t VisitorCount() const { return _visitors.Count(); }
 
  protected:
+  // A state of that name that only takes the person's messages; the people's own states give the
+  // behaviour.
+  static std::shared_ptr<FSMState> PlainState(Person* owner, const std::string& name);
+
   sys::Dictionary<int32_t, engine::Ref<Visitor>> _visitors;
   float _timer = 0.0f;
   float _tarTime = 0.0f;
