@@ -582,6 +582,25 @@ class AssetsManager : public Vosk::AbstractSystem {
   sys::Dictionary<std::string, engine::Ref<engine::Template>> _allBuildingPrefabPair;
   std::vector<std::string> _buildingPrefabNames;
   sys::Dictionary<std::string, sys::HashSet<int32_t>> _buildingPHHandleCounterDic;
+
+  // ---- placeholders and decoration items (AssetsManagerPlaceholders.cpp) ----
+  static constexpr const char* BuildingPlaceholderPath = "Building/Placeholder/{0}.png";
+  // Building `bId` shows the picture; the set of a name is made on first use.
+  void AddPHCounter(int32_t bId, const std::string& spName);
+  // The placeholder picture while a building's template loads; one load per picture, shared by
+  // every building that shows it. Null for an empty name.
+  engine::Task<std::shared_ptr<engine::Sprite>> GetBuildingPlaceHolderSp(int32_t bId, const std::string& spName);
+  // Building `bId` no longer shows the picture; the last building's release gives the load back.
+  // A release by a building that never asked for it does nothing.
+  void ReleasePlaceHolderSp(int32_t bId, const std::string& spName);
+  // A decoration item template; one load per item, held for the life of the scope.
+  engine::Task<engine::Ref<engine::Template>> GetDIYItemPrefab(const std::string& name);
+  sys::Dictionary<std::string, engine::AsyncOperationHandle<engine::Sprite>> _buildingPHHandleDic;
+  struct DIYItemLoad {
+    Vosk::LoadHandle handle;
+    engine::Task<engine::Ref<engine::Template>> result;
+  };
+  sys::Dictionary<std::string, DIYItemLoad> _diyHandleDic;
   sys::Dictionary<mc::BuildingType, engine::Ref<engine::SpriteAtlas>> BuildingMergeAtlas;
 
   // ---- port templates (AssetsManagerPort.cpp) ----

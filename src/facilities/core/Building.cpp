@@ -9,6 +9,7 @@
 #include "data/save/MaroviaSaveModel.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/random/Random.h"
 #include "engine/templates/ComponentFields.h"
@@ -21,6 +22,13 @@
 #include "game/scope/MaroviaLifetimeScope.h"
 #include "utility/pathfinding/TilemapSettings.h"
 #include "utility/pathfinding/TilemapSettingsModel.h"
+#include "common/audio/AudioCommon.h"
+#include "common/audio/AudioManager.h"
+#include "engine/input/PointerEventData.h"
+#include "game/state/MaroviaManager.h"
+#include "ui/building/BuildingUiExecutors.h"
+#include "ui/building/DiyUIMsg.h"
+#include "utility/button/GlobalClickedUtils.h"
 
 namespace Marovia {
 
@@ -284,9 +292,22 @@ const BuildingConfigLevel* Building::NextLevelInfo() const {
 
 void Building::Upgrade() {
   if (IsMaxLevel()) return;
-  BuildingManager::I().HandleUpgradeBuildData(Entrance, Data);
+  BuildingManager& bm = BuildingManager::I();
+  // The decorations the next level offers are new to the player.
+  if (UpgradeConfig && Data->Level >= 1 && Data->Level - 1 < static_cast<int32_t>(UpgradeConfig->Upgrade.size())) {
+    const auto& next = UpgradeConfig->Upgrade[static_cast<size_t>(Data->Level - 1)];
+    if (!next.DIYIds.empty()) {
+      if (!Data->RedDotDIYItemIds) Data->RedDotDIYItemIds = std::make_shared<std::vector<std::string>>();
+      Data->RedDotDIYItemIds->insert(Data->RedDotDIYItemIds->end(), next.DIYIds.begin(), next.DIYIds.end());
+    }
+  }
+  bm.HandleUpgradeBuildData(Entrance, Data);
+  if (Config) bm.ReplenishNormalVisitors(Config->Tag);
   HandleTriggersByLevel(false, false);
-  BuildingManager::I().RefreshUseWaterAndElectric();
+  FsmBuildingUpgrade();
+  bm.RefreshUseWaterAndElectric();
+  if (Config && Config->Floor == FloorManager::CurFloorId()) PlaySmogAnim();
+  if (MaroviaManager::I().CurDiyMode() == DIYMode::None) FsmContinueToRun();
 }
 
 void Building::CompleteBuild() {
@@ -316,8 +337,46 @@ void Building::SaveData() {
   if (saveModel_ && Data) saveModel_->SaveBuildingData(Data, true);
 }
 
+void Building::OnPointerClick(engine::PointerEventData& eventData) {
+  if (!Utility::GlobalClickedUtils::AllowClicked()) return;
+  if (!Data || !Data->CompleteBuild) return;
+  if (eventData.pointerPress.Get() != buildingContainer.Get() || !buildingContainer.Get()) return;
+  if (MaroviaManager::I().CurDiyMode() != DIYMode::None) return;
+  if (Data->Type == MaroviaCommon::BuildingType::Foredeck) return;
+  AudioManager::PlayOnce(AudioCommon::Button_Click);
+  auto* diy = thisScope_ ? thisScope_->Get<DiyUIExecutor>(false) : nullptr;
+  if (!diy) return;
+  diy->Show();
+  diy->Invoke(static_cast<int32_t>(DiyUIMsg::EnterUpgrade), sys::MakeArgs(bId, BuildingUpgradeEntrance::Interface_build));
+}
+
+void Building::OnTapCollectCoinView() {
+  if (Data && Data->StoreCoin > BigNum::Zero) {
+    if (saveModel_) saveModel_->AddCoin(Data->StoreCoin, MaroviaCommon::AddPropertyType::Bubble, true, "");
+    Data->StoreCoin.Clear();
+    Data->StoreCoinCount = 0;
+    SaveData();
+  }
+  // A visitor may wait at the desk for the bubble to empty, with or without coins in it.
+  FsmCheckWaitPayVisitor();
+}
+
+void Building::Update() {
+  MaroviaManager& state = MaroviaManager::I();
+  if (state.PauseMark || !state.LoadReady) return;
+  const float dt = engine::Time::deltaTime();
+  FsmOnUpdate(dt, dt * state.GameSpeed);
+  OnUpdate(dt * state.GameSpeed);
+}
+
+void Building::PlaySmogAnim() {
+  if (engine::Transform* con = smogCon.Get()) BuildingManager::I().PlaySmogAnim(con, smogAnimScale);
+}
+
 void Building::ReadFields(const engine::ComponentFields& f) {
   bId = f.GetInt("bId", bId);
+  f.Reference("smogCon", smogCon);
+  smogAnimScale = f.GetFloat("smogAnimScale", smogAnimScale);
   f.Reference("buildingContainer", buildingContainer);
   f.Reference("ExitTrigger", ExitTrigger);
 }

@@ -12,6 +12,7 @@
 
 #include "data/records/FacilityRecords.h"
 #include "engine/core/Ref.h"
+#include "engine/input/EventInterfaces.h"
 #include "engine/math/Vector3.h"
 #include "facilities/core/BuildingUpgradeEntrance.h"
 #include "framework/scope/MonoBase.h"
@@ -20,6 +21,7 @@
 namespace engine {
 class ComponentFields;
 class GameObject;
+class Transform;
 }
 
 namespace Marovia {
@@ -37,7 +39,7 @@ class BITrigger;
 class AssetsManager;
 class MaroviaSaveModel;
 
-class Building : public Vosk::MonoBase {
+class Building : public Vosk::MonoBase, public engine::IPointerClickHandler {
   SYS_TYPE(Building, "Marovia.Building", Vosk::MonoBase)
  public:
   using SlotMap = sys::Dictionary<std::string, std::shared_ptr<FacilityData>>;
@@ -50,6 +52,8 @@ class Building : public Vosk::MonoBase {
   int32_t bId = 0;
   engine::Ref<engine::GameObject> buildingContainer;  // the built content; hidden on other decks
   engine::Ref<BITrigger> ExitTrigger;
+  engine::Ref<engine::Transform> smogCon;  // anchor of the completion smoke; may be absent
+  float smogAnimScale = 2.4f;
 
   // Run-time state.
   std::shared_ptr<BuildingSaveData> Data;
@@ -118,6 +122,25 @@ class Building : public Vosk::MonoBase {
 
   // Saves the record with sync.
   void SaveData();
+  // The building manager's smoke at the anchor, when there is one.
+  void PlaySmogAnim();
+
+  // A tap on the built content opens its upgrade in the building panel; nothing on a site, in
+  // decoration mode, on the foredeck or while the click gate refuses.
+  void OnPointerClick(engine::PointerEventData& eventData) override;
+  // The bubble's tap: books the stored coins and, in every case, frees the visitor waiting to pay.
+  void OnTapCollectCoinView();
+
+  // Per frame while the game runs: the visitor flow, then the kind.
+  void Update() override;
+
+  // Visitor-flow hooks the base calls; a kind whose controller exists answers them.
+  virtual void FsmOnUpdate(float, float) {}
+  virtual void FsmCheckWaitPayVisitor() {}
+  virtual void FsmBuildingUpgrade() {}
+  virtual void FsmContinueToRun() {}
+  virtual int32_t FsmCapacity() const { return 0; }
+  virtual void FsmResetStatus() {}
 
   // Visitor flow.
   int32_t FloorId() const;

@@ -23,12 +23,25 @@
 #include "game/floor/MaroviaFloor.h"
 #include "game/state/MaroviaManager.h"
 #include "runtime/text/Formatter.h"
+#include "data/config/records/ActivityConfigRecords.h"
+#include "data/records/FeatureRecords.h"
 #include "ui/building/BuildingOptionView.h"
+#include "ui/building/BuildingUiExecutors.h"
+#include "ui/building/DiyUIMsg.h"
+#include "ui/building/LockAreaView.h"
 #include "runtime/core/EnumNames.h"
 #include "runtime/math/Math.h"
 #include "ui/hud/HudExecutors.h"
 #include "ui/hud/MainPanelMsg.h"
 #include "ui/hud/UICommon.h"
+#include "common/audio/AudioCommon.h"
+#include "common/audio/AudioManager.h"
+#include "data/records/VisitorRecords.h"
+#include "online/track/TrackManager.h"
+#include "voyage/VoyageManagers.h"
+#include "data/profile/UserManager.h"
+#include "engine/skeleton/SkeletonAnimation.h"
+#include "ui/hud/HudExecutors.h"
 
 namespace Marovia {
 
@@ -69,6 +82,9 @@ void BuildingManager::Init(MaroviaBodyCtrl* body, Vosk::ILifeScope* scope, engin
   mainUI_ = scope ? scope->Get<MainUIExecutor>(false) : nullptr;
   settingsModel_ = scope ? scope->Get<MaroviaGlobalSettingsModel>(false) : nullptr;
   jps_ = scope ? scope->Get<DeckJPSUtility>(false) : nullptr;
+  track_ = scope ? scope->Get<TrackManager>(false) : nullptr;
+  buildSpeedUp_ = scope ? scope->Get<BuildSpeedUpUIExecutor>(false) : nullptr;
+  sailing_ = scope ? scope->Get<SailingManager>(false) : nullptr;
   _unrecoveredBIds.clear();
   AllServiceCenterDic.Clear();
   _allBuilding.Clear();
@@ -91,6 +107,103 @@ void BuildingManager::SetInitialWater() {
   if (p.Water == 0) saveModel_->SetWater(firstEffect(UseWaterBuildingId));
   if (p.Power == 0) saveModel_->SetPower(firstEffect(UsePowerBuildingId));
   if (p.MaxOil == 0) saveModel_->SetOilMax(firstEffect(UseFuelBuildingId));
+}
+
+void BuildingManager::FocusLowerHoldBuilding(B bType) {
+  int32_t id = 0;
+  switch (bType) {
+    case B::LH_WaterRoom: id = UseWaterBuildingId; break;
+    case B::LH_PowerRoom: id = UsePowerBuildingId; break;
+    case B::LH_DynamicRoom: id = UseFuelBuildingId; break;
+    default: return;
+  }
+  auto* diy = scope_ ? scope_->Get<DiyUIExecutor>(false) : nullptr;
+  if (!diy) return;
+  diy->Show();
+  diy->Invoke(static_cast<int32_t>(DiyUIMsg::EnterUpgrade), sys::MakeArgs(id, BuildingUpgradeEntrance::None));
+}
+
+int32_t BuildingManager::RewardVideoCoin(int32_t multiple) {
+  int64_t sum = 0;
+  for (Building* b : GetAllBuildings(false)) {
+    const BuildingConfig* row = GetBuildingInfo(b->Data->Id);
+    b->Data->RefreshBuff(row);
+    sum += static_cast<int64_t>(row ? row->Earning() : 0) + b->Data->Buff().Earning;
+  }
+  // Widened: many buildings times a large multiple stays a coin amount instead of wrapping.
+  const double product = static_cast<double>(multiple) * static_cast<double>(sum);
+  return sys::SaturatingCast<int32_t>(product);
+}
+
+int32_t BuildingManager::ShopRewardCoin(int32_t multiple) const {
+  const int32_t reward = assetsManager_ && saveModel_ ? assetsManager_->GetMaroviaLvGradeReward(saveModel_->GetLv()) : 0;
+  return sys::SaturatingCast<int32_t>(static_cast<double>(multiple) * static_cast<double>(reward));
+}
+
+float BuildingManager::ShopRewardCoin(float multiple) const {
+  const int32_t reward = assetsManager_ && saveModel_ ? assetsManager_->GetMaroviaLvGradeReward(saveModel_->GetLv()) : 0;
+  return multiple * static_cast<float>(reward);
+}
+
+BigNum BuildingManager::GetResidentInCome(const VisitorConfig& vConfig, const BuildingConfig& bConfig) {
+  const float x = bConfig.ResidentCoefficient * static_cast<float>(vConfig.HousingIncome) *
+                  static_cast<float>(bConfig.ChargingTime()) / 60.0f;
+  return BigNum(std::floor(static_cast<double>(x)), 0);
+}
+
+namespace {
+ActivityPropInfo PropEntry(const std::vector<ActivityPropInfo>& infos, int32_t completeCount) {
+  if (infos.empty()) return {};
+  std::vector<int32_t> starts;
+  starts.reserve(infos.size());
+  for (const auto& i : infos) starts.push_back(i.Start);
+  return infos[BuildingManager::PropEntryIndex(starts, completeCount)];
+}
+}  // namespace
+
+ActivityPropInfo BuildingManager::GetActivityPropCount(MaroviaCommon::ActivityId activityId,
+                                                       int32_t completeCount) const {
+  if (!assetsManager_) return {};
+  const auto* row = assetsManager_->ActivityPropConfigDic.Find(activityId);
+  return row && *row ? PropEntry((*row)->Infos, completeCount) : ActivityPropInfo{};
+}
+
+ActivityPropInfo BuildingManager::GetBuildingPropCount(const BuildingSaveData& bData) const {
+  if (!assetsManager_) return {};
+  return PropEntry(assetsManager_->GetMergeEventConfig(bData.Id).Infos, bData.MergeCompleteCount);
+}
+
+void BuildingManager::UnlockBuildings(int32_t floorId) {
+  if (body_) (void)body_->tasks().Run(UnlockBuildingsAsync(floorId));
+}
+
+engine::Task<void> BuildingManager::UnlockBuildingsAsync(int32_t floorId) {
+  if (!body_ || !assetsManager_ || !saveModel_) co_return;
+  engine::Ref<MaroviaFloor>* floorRef = body_->GetFloorDic().Find(floorId);
+  if (!floorRef || !floorRef->Get()) co_return;
+  std::vector<const BuildingConfig*> rows;
+  for (const auto& [id, row] : assetsManager_->BuildingInfoDic) {
+    if (row && row->Floor == floorId && assetsManager_->ContentPresent(assetsManager_->QueryAssetDeliveryTypeByBId(id)))
+      rows.push_back(row.get());
+  }
+  std::vector<int32_t> areas;
+  for (const BuildingConfig* row : rows) {
+    if (saveModel_->LoadBuildingData(row->Id)) continue;
+    co_await CreateBuilding(BuildingUpgradeEntrance::None, row->BType, row->Id, true);
+    const bool open = saveModel_->LockRubbishAreaData && saveModel_->LockRubbishAreaData->IsAreaUnlock(row->ShadowID);
+    if (!open && std::find(areas.begin(), areas.end(), row->ShadowID) == areas.end()) areas.push_back(row->ShadowID);
+  }
+  floorRef = body_->GetFloorDic().Find(floorId);
+  MaroviaFloor* floor = floorRef ? floorRef->Get() : nullptr;
+  for (int32_t area : areas) {
+    engine::Ref<LockAreaView>* view = floor ? floor->LockAreaViews.Find(area) : nullptr;
+    if (view && view->Get()) (*view)->OnClearBtnClick();
+  }
+  if (jps_) jps_->Bake(floorId);
+  if (mainUI_) {
+    mainUI_->Invoke(static_cast<int32_t>(MainPanelMsg::RefreshCapacity), {});
+    mainUI_->Invoke(static_cast<int32_t>(MainPanelMsg::CompleteBuild), {});
+  }
 }
 
 const BuildingConfig* BuildingManager::GetBuildingInfo(int32_t bId) const {
@@ -237,6 +350,7 @@ void BuildingManager::AddUpdateBuilding(Building* building) {
 }
 
 void BuildingManager::RemoveUpdateBuilding(Building* building) {
+  if (buildSpeedUp_) buildSpeedUp_->Hide(true, true);
   _updateBuildings.erase(std::remove(_updateBuildings.begin(), _updateBuildings.end(), building),
                          _updateBuildings.end());
   RefreshBusyBuildEngineer();
@@ -246,8 +360,34 @@ void BuildingManager::RemoveUpdateBuilding(Building* building) {
 void BuildingManager::CompleteBuild(Building* building) {
   HandleCompleteBuildData(building);
   RemoveUpdateBuilding(building);
+  if (BuildingOptionView* view = body_ ? body_->GetBuildingOptionView(building->bId) : nullptr) view->Refresh();
+  AudioManager::PlayOnce(AudioCommon::Build_Complete);
+  const BuildingConfig* row = GetBuildingInfo(building->Data->Id);
+  if (row) ReplenishNormalVisitors(row->Tag);
   if (mainUI_) mainUI_->Invoke(static_cast<int32_t>(MainPanelMsg::CompleteBuild), {});
   RefreshEmployeeManagementInfo(false);
+}
+
+int32_t BuildingManager::ReplenishNormalVisitors(BuildingTag tag) {
+  if (tag != BuildingTag::GuestRoom) return 0;
+  if (sailing_ && sailing_->IsAtPort()) return 0;
+  const int32_t saved = saveModel_ && saveModel_->VisitorIdSaveData
+                            ? static_cast<int32_t>(saveModel_->VisitorIdSaveData->AllIds.size())
+                            : 0;
+  const int32_t n = std::max(0, MaroviaManager::I().GetTotalCapacity() - saved);
+  // Each one boards through the people subsystem and the deck controller.
+  if (mainUI_) mainUI_->Invoke(static_cast<int32_t>(MainPanelMsg::RefreshCapacity), {});
+  return n;
+}
+
+void BuildingManager::BuildingUpgrade(Building* building) {
+  if (!building || !building->Data || building->IsMaxLevel()) return;
+  const BuildingConfigLevel* next = building->NextLevelInfo();
+  building->Data->BuildingState = BuildingState::Upgrading;
+  building->Data->SetUpgradeDT(TimeSystem::GetLocalTime(), next ? next->UpgradeTime : 0);
+  if (saveModel_) saveModel_->SaveBuildingData(building->Data, true);
+  AddUpdateBuilding(building);
+  if (BuildingOptionView* view = body_ ? body_->GetBuildingOptionView(building->bId) : nullptr) view->Refresh();
 }
 
 void BuildingManager::HandleCompleteBuildData(Building* building) {
@@ -256,6 +396,7 @@ void BuildingManager::HandleCompleteBuildData(Building* building) {
   d.BuildingState = BuildingState::None;
   const BuildingConfig* row = GetBuildingInfo(d.Id);
   d.RefreshBuff(row);
+  if (track_) track_->UnlockBuilding(building);
   if (row) AddFloorCompleteBuildCount(row->Floor);
   if (saveModel_ && saveModel_->BuildingListSaveData) {
     auto& list = *saveModel_->BuildingListSaveData;
@@ -268,9 +409,13 @@ void BuildingManager::HandleCompleteBuildData(Building* building) {
   if (saveModel_) saveModel_->SaveBuildingData(building->Data, true);
 }
 
-void BuildingManager::CompleteUpgrade(Building* building) { RemoveUpdateBuilding(building); }
+void BuildingManager::CompleteUpgrade(Building* building) {
+  if (BuildingOptionView* view = body_ ? body_->GetBuildingOptionView(building->bId) : nullptr) view->Refresh();
+  RemoveUpdateBuilding(building);
+}
 
-void BuildingManager::HandleUpgradeBuildData(BuildingUpgradeEntrance, const std::shared_ptr<BuildingSaveData>& bData) {
+void BuildingManager::HandleUpgradeBuildData(BuildingUpgradeEntrance entrance,
+                                             const std::shared_ptr<BuildingSaveData>& bData) {
   if (!bData) return;
   bData->BuildingState = BuildingState::None;
   bData->Level += 1;
@@ -285,6 +430,7 @@ void BuildingManager::HandleUpgradeBuildData(BuildingUpgradeEntrance, const std:
     saveModel_->SaveBuildingData(bData, false);
     if (IsMaxLevel(*bData)) saveModel_->AddFullLevelBuilding(bData->Type, bData->Id);
   }
+  if (track_) track_->BuildingLvUp(entrance, *bData);
   if (mainUI_) {
     mainUI_->Invoke(static_cast<int32_t>(MainPanelMsg::RefreshMission), {});
     if (bData->IsGuestRoom()) mainUI_->Invoke(static_cast<int32_t>(MainPanelMsg::RefreshCapacity), {});
@@ -356,6 +502,95 @@ bool BuildingManager::CanWatchAdSpeedUp(Building* building) const {
   const double left = RemainingSeconds(d);
   if (!d.IsBuilding() && !d.IsUpgrading()) return false;
   return AdMaySkip(left, Settings()->BuildSpeedUpAdShow);
+}
+
+bool BuildingManager::EnoughToBuild(int32_t bId) const {
+  const BuildingConfig* row = GetBuildingInfo(bId);
+  if (!row || !saveModel_) return false;
+  const int32_t cost = row->LvInfos.empty() ? 0 : row->LvInfos.front().CoinCost;
+  return saveModel_->GetCoin() >= BigNum(cost);
+}
+
+void BuildingManager::StartBuildJump(int32_t bId, std::function<void()> hideAction, BuildingUpgradeEntrance entrance) {
+  const BuildingConfig* row = GetBuildingInfo(bId);
+  if (!row || !assetsManager_) return;
+  const AssetDeliveryType pack = assetsManager_->QueryAssetDeliveryTypeByBId(bId);
+  if (!assetsManager_->ContentPresent(pack)) {
+    if (auto* download = scope_ ? scope_->Get<GPDownloadUIExecutor>(false) : nullptr)
+      download->Show(sys::MakeArgs(pack));
+    return;
+  }
+  if (hideAction) hideAction();
+  if (!FloorManager::IsFloorUnlock(row->Floor)) {
+    if (auto* hint = scope_ ? scope_->Get<FloorUnlockHintUIExecutor>(false) : nullptr)
+      hint->Show(sys::MakeArgs(row->Floor));
+    return;
+  }
+  BuildingOptionView* view = MaroviaManager::I().GetBuildingOptionView(bId);
+  if (HadIdleBuildEngineer()) {
+    const bool areaOpen = saveModel_ && saveModel_->LockRubbishAreaData &&
+                          saveModel_->LockRubbishAreaData->IsAreaUnlock(row->ShadowID);
+    if (areaOpen) {
+      if (view) view->Focus(nullptr);
+      if (auto* diy = scope_ ? scope_->Get<DiyUIExecutor>(false) : nullptr) {
+        diy->Show();
+        diy->Invoke(static_cast<int32_t>(DiyUIMsg::EnterBuild), entrance == BuildingUpgradeEntrance::None
+                                                                     ? sys::MakeArgs(bId)
+                                                                     : sys::MakeArgs(bId, entrance));
+      }
+      return;
+    }
+    engine::Ref<MaroviaFloor>* floor = body_ ? body_->GetFloorDic().Find(row->Floor) : nullptr;
+    engine::Ref<LockAreaView>* area = floor && floor->Get() ? (*floor)->LockAreaViews.Find(row->ShadowID) : nullptr;
+    if (area && area->Get()) (*area)->Focus(nullptr);
+    return;
+  }
+  if (IsBuildEnengineerMax()) {
+    if (view) view->Focus(nullptr);
+    if (Building* b = FindEngineerWorkingBuilding()) {
+      if (auto* speedUp = scope_ ? scope_->Get<BuildSpeedUpUIExecutor>(false) : nullptr)
+        speedUp->Show(sys::MakeArgs(engine::Ref<Building>(b), true));
+    }
+    return;
+  }
+  if (auto* buy = scope_ ? scope_->Get<BuyEngineerUIExecutor>(false) : nullptr) buy->Show(sys::MakeArgs(false));
+}
+
+engine::skeleton::SkeletonAnimation* BuildingManager::BuildSmogAnim() const { return _buildSmogAnim.Get(); }
+
+void BuildingManager::PlaySmogAnim(engine::Transform* con, float scale) {
+  using engine::skeleton::SkeletonAnimation;
+  if (!con) return;
+  if (!_buildSmogAnim.Get()) {
+    engine::Ref<engine::Template> t = assetsManager_ ? assetsManager_->GetViewPrefab("BuildSmogAnim") : nullptr;
+    engine::GameObject* obj = t.Get() ? engine::Instantiate(t.Get(), con) : nullptr;
+    SkeletonAnimation* anim = obj ? obj->GetComponent<SkeletonAnimation>() : nullptr;
+    if (!anim) {
+      engine::Debug::LogError("BuildSmogAnim: no view template with a skeleton animation");
+      if (obj) engine::Component::Destroy(obj);
+      return;
+    }
+    _buildSmogAnim = anim;
+  }
+  SkeletonAnimation* anim = _buildSmogAnim.Get();
+  anim->transform()->SetParent(con, false);
+  anim->transform()->SetLocalScale({scale, scale, scale});
+  anim->transform()->SetLocalPosition({0, 0, 0});
+  anim->gameObject()->SetActive(true);
+  if (auto* state = anim->AnimationState()) {
+    // Keyed: one completion handler however often the smoke plays.
+    state->Complete.Set({this, "SmogAnimComplete"}, [this](engine::skeleton::TrackEntry* e) { SmogAnimComplete(e); });
+    state->ClearTrack(0);
+    state->SetAnimation(0, "animation", false);
+  }
+  UserManager::SmogAnimVibration(400);
+}
+
+void BuildingManager::SmogAnimComplete(engine::skeleton::TrackEntry*) {
+  engine::skeleton::SkeletonAnimation* anim = _buildSmogAnim.Get();
+  if (!anim) return;
+  if (auto* state = anim->AnimationState()) state->Complete.Remove({this, "SmogAnimComplete"});
+  anim->gameObject()->SetActive(false);
 }
 
 void BuildingManager::RefreshEmployeeManagementInfo(bool isOpenUI) {
@@ -446,6 +681,7 @@ engine::Task<void> BuildingManager::RecoverSingleBuilding(const BuildingConfig* 
   obj->SetName(name);
   RegisterBuilding(building, buildingData->Type, id);
   obj->SetActive(true);
+  if (!building->ThisScope()) building->SetLifeScope(scope_);  // outside the game scope's own type
   building->Init();
   if (buildingData->IsUpgrading() && buildingData->UpgradeTs().TotalSeconds() < 0) {
     HandleUpgradeBuildData(BuildingUpgradeEntrance::None, buildingData);
@@ -483,6 +719,7 @@ engine::Task<Building*> BuildingManager::GetBuildingObj(const BuildingConfig* bu
   }
   obj->SetName(name);
   building->transform()->SetLocalPosition(GetBuildingPos(buildConfig->Id));
+  if (!building->ThisScope()) building->SetLifeScope(scope_);
   building->Init();
   co_return building;
 }

@@ -4,12 +4,16 @@
 // engineers' speed-up costs. Recovery and placement of buildings from templates still complete at
 // once without building anything.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <unordered_set>
 #include <vector>
 
+#include "common/bignum/BigNum.h"
 #include "common/enums/GameEnums.h"
+#include "data/config/records/ConfigEnums.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Vector3.h"
 #include "engine/routine/Task.h"
@@ -19,6 +23,10 @@
 
 namespace Vosk {
 class ILifeScope;
+}
+namespace engine::skeleton {
+class SkeletonAnimation;
+class TrackEntry;
 }
 
 namespace Marovia {
@@ -32,8 +40,13 @@ class MainUIExecutor;
 class AssetsManager;
 class MaroviaGlobalSettingsModel;
 class DeckJPSUtility;
+class TrackManager;
+class BuildSpeedUpUIExecutor;
+class SailingManager;
 struct GlobalSettings;
 struct BuildingUpgradeConfig;
+struct ActivityPropInfo;
+struct VisitorConfig;
 
 class BuildingManager {
  public:
@@ -84,8 +97,26 @@ class BuildingManager {
   int32_t UseWater = 0;
   int32_t UseElectric = 0;
 
+  // Creates, already built, every building of a deck that has no record yet, and clears the lock
+  // areas they stand in. Not awaited by its caller: it runs on the ship body.
+  void UnlockBuildings(int32_t floorId);
+  engine::Task<void> UnlockBuildingsAsync(int32_t floorId);
+
   // Queries for other features.
   void SetInitialWater();
+  // The upgrade panel of the lower-hold room of that type; other types open nothing.
+  void FocusLowerHoldBuilding(MaroviaCommon::BuildingType bType);
+  // `multiple` times the summed earnings of the completed buildings (saturated).
+  int32_t RewardVideoCoin(int32_t multiple);
+  // `multiple` times the reward of the player's ship level.
+  int32_t ShopRewardCoin(int32_t multiple) const;
+  float ShopRewardCoin(float multiple) const;
+  // A resident's rent per charging period, rounded down.
+  static BigNum GetResidentInCome(const VisitorConfig& vConfig, const BuildingConfig& bConfig);
+  // The prop entry reached by the next completion (see PropEntryIndex); an empty entry when the
+  // activity or building has none.
+  ActivityPropInfo GetActivityPropCount(MaroviaCommon::ActivityId activityId, int32_t completeCount) const;
+  ActivityPropInfo GetBuildingPropCount(const BuildingSaveData& bData) const;
   // Index of the last entry whose start is at most completeCount + 1, scanning from the end;
   // 0 when none qualifies.
   static size_t PropEntryIndex(const std::vector<int32_t>& starts, int32_t completeCount);
@@ -99,6 +130,11 @@ class BuildingManager {
   void CompleteUpgrade(Building* building);
   void HandleUpgradeBuildData(BuildingUpgradeEntrance entrance, const std::shared_ptr<BuildingSaveData>& bData);
   bool IsMaxLevel(const BuildingSaveData& bData) const;
+  // Starts an upgrade timer with the next level's time; paying is the caller's business.
+  void BuildingUpgrade(Building* building);
+  // A new guest room brings the ship up to its capacity of normal visitors, only at sea; the
+  // number brought is answered.
+  int32_t ReplenishNormalVisitors(BuildingTag tag);
   const std::vector<Building*>& UpdateBuildings() const { return _updateBuildings; }
 
   // The id of the ship's one idling staff member; UICommon::NoEId when nobody idles.
@@ -118,6 +154,16 @@ class BuildingManager {
   static int32_t SpeedUpCost(double remainingSeconds, int32_t perMinute);
   // Whether an advert may skip r remaining seconds when it may skip at most `adShowMinutes`.
   static bool AdMaySkip(double remainingSeconds, float adShowMinutes);
+  // The player's coins pay for the row's construction.
+  bool EnoughToBuild(int32_t bId) const;
+  // Leads the player to building `bId`: the pack download, the floor hint, the build panel or the
+  // area to clear, the speed-up of the earliest timer when every engineer works and none can be
+  // bought, or an engineer to buy. `hideAction` closes the caller's panel once the pack is present.
+  void StartBuildJump(int32_t bId, std::function<void()> hideAction, BuildingUpgradeEntrance entrance);
+  // The one construction smoke, moved under `con` and played from the start.
+  void PlaySmogAnim(engine::Transform* con, float scale);
+  void SmogAnimComplete(engine::skeleton::TrackEntry* trackEntry);
+  engine::skeleton::SkeletonAnimation* BuildSmogAnim() const;
   // Rebuilds the staff-management hints; outside the panel also sends the HUD its tip (none
   // while no deck offers staff to manage).
   virtual void RefreshEmployeeManagementInfo(bool isOpenUI);
@@ -150,6 +196,10 @@ class BuildingManager {
   // Saved buildings recovery could not place (no row, record or template): never recreated over.
   std::unordered_set<int32_t> _unrecoveredBIds;
   DeckJPSUtility* jps_ = nullptr;
+  TrackManager* track_ = nullptr;
+  BuildSpeedUpUIExecutor* buildSpeedUp_ = nullptr;
+  SailingManager* sailing_ = nullptr;
+  engine::Ref<engine::skeleton::SkeletonAnimation> _buildSmogAnim;
 };
 
 }  // namespace Marovia

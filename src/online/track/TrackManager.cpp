@@ -3,6 +3,8 @@
 #include <stdexcept>
 
 #include "common/bridges/Pexo.h"
+#include "data/records/BuildingRecords.h"
+#include "facilities/core/Building.h"
 #include "engine/core/Debug.h"
 #include "game/popup/AutoPopLayerManger.h"
 
@@ -32,5 +34,13 @@ void TrackManager::AdjustEvent(const std::string&) {}
 void TrackManager::AdjustUserEvent(const std::string&) {}
 void TrackManager::MaroviaLevelUp() {}
 void TrackManager::Guide(MaroviaCommon::TutMode mode) { guides.push_back(mode); }
+
+void TrackManager::UnlockBuilding(Building* building) {
+  if (building) unlockedBuildings.push_back(building->bId);
+}
+
+void TrackManager::BuildingLvUp(BuildingUpgradeEntrance, const BuildingSaveData& bData) {
+  levelUpBuildings.push_back(bData.Id);
+}
 
 }  // namespace Marovia

@@ -6,10 +6,14 @@
 #include <vector>
 
 #include "common/enums/GameEnums.h"
+#include "facilities/core/BuildingUpgradeEntrance.h"
 #include "framework/scope/LoopInterfaces.h"
 #include "game/scope/PendingServices.h"
 
 namespace Marovia {
+
+class Building;
+struct BuildingSaveData;
 
 class TrackManager : public PendingExecutor, public virtual Vosk::IUpdate {
   SYS_TYPE(TrackManager, "Marovia.TrackManager", PendingExecutor, Vosk::IUpdate)
@@ -41,6 +45,11 @@ class TrackManager : public PendingExecutor, public virtual Vosk::IUpdate {
   virtual void Guide(MaroviaCommon::TutMode mode);
   // The tutorial steps reported so far, until the events are sent.
   std::vector<MaroviaCommon::TutMode> guides;
+  // Analytics of a completed building and of a building level-up; the ids are kept until the
+  // events are sent.
+  virtual void UnlockBuilding(Building* building);
+  virtual void BuildingLvUp(BuildingUpgradeEntrance entrance, const BuildingSaveData& bData);
+  std::vector<int32_t> unlockedBuildings, levelUpBuildings;
 
  protected:
   void Disposeable(bool disposing) override;

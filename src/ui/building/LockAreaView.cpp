@@ -28,6 +28,14 @@ void LockAreaView::Init(const BuildingUnlockingInfo* row, std::function<void(int
 
 void LockAreaView::Refresh() { ++refreshCount_; }
 
+void LockAreaView::Focus(std::function<void()> callback) {
+  if (!gameObject()->activeInHierarchy()) return;
+  if (floor_ != 1 && !FloorManager::IsFloorUnlock(floor_)) return;
+  // The camera follows the deck shown; the area's button is where the view stands.
+  ++focusCount_;
+  if (callback) callback();
+}
+
 void LockAreaView::OnClearBtnClick() {
   gameObject()->SetActive(false);
   if (thisScope_) {

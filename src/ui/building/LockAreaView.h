@@ -26,6 +26,10 @@ class LockAreaView : public Vosk::MonoBase, public IListenFloorChange {
   void Refresh();
   // Clears the area as if its clear button had been pressed.
   void OnClearBtnClick();
+  // When the view is shown and its floor is deck 1 or unlocked, brings the camera to the area and
+  // calls back; otherwise nothing.
+  void Focus(std::function<void()> callback);
+  int32_t FocusCount() const { return focusCount_; }
   void FloorChange(int32_t cur) override;
 
   int32_t AreaId() const { return areaId_; }
@@ -40,6 +44,7 @@ class LockAreaView : public Vosk::MonoBase, public IListenFloorChange {
   int32_t floor_ = 0;
   int32_t level_ = 0;
   int32_t refreshCount_ = 0;
+  int32_t focusCount_ = 0;
   std::function<void(int32_t)> unlockCb_;
 };
 

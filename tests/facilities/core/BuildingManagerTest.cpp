@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "common/time/TimeSystem.h"
+#include "common/records/ConfigRows.h"
+#include "data/config/records/BuildingConfigRecords.h"
 #include "data/records/BuildingRecords.h"
 #include "engine/core/GameObject.h"
 #include "facilities/core/Building.h"
@@ -128,6 +130,30 @@ TEST_F(BuildingManagerTest, PropCountsTakeTheLastEntryStartedByTheNextCompletion
     EXPECT_EQ(BuildingManager::PropEntryIndex(starts, c.completed), c.entry);
   }
   EXPECT_EQ(BuildingManager::PropEntryIndex({5}, 0), 0u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(BuildingManagerQueries, RentIsRoundedDownFromSinglePrecision) {
+  struct Case {
+    float coefficient;
+    int32_t income, chargingSeconds;
+    double rent;
+  };
+  for (const Case& c : {Case{1.5f, 7, 60, 10.0}, Case{1.0f, 10, 90, 15.0}, Case{0.1f, 3, 60, 0.0}}) {
+    SCOPED_TRACE(c.income);
+    Marovia::BuildingConfig room;
+    room.ResidentCoefficient = c.coefficient;
+    Marovia::BuildingConfigLevel level;
+    level.EffectType = Marovia::EffectType::ChargingTime;
+    level.EffectValue = c.chargingSeconds;
+    room.LvInfos.push_back(level);
+    Marovia::VisitorConfig visitor;
+    visitor.HousingIncome = c.income;
+    EXPECT_EQ(Marovia::BuildingManager::GetResidentInCome(visitor, room), Marovia::BigNum(c.rent, 0));
+  }
 }
 
 }  // namespace

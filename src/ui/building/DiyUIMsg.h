@@ -1,0 +1,11 @@
+#pragma once
+// Messages the building panel (decoration mode) takes through its executor's Invoke.
+#include <cstdint>
+
+#include "runtime/core/EnumNames.h"
+
+namespace Marovia {
+
+SYS_ENUM(DiyUIMsg, int32_t, EnterBuild = 1, EnterUpgrade = 2, SelectDIYItem = 3, RefreshAutomation = 26)
+
+}  // namespace Marovia

@@ -1,0 +1,135 @@
+#pragma once
+// A game scope with what a building and the building manager resolve (storage, save model with a
+// new game's records, the tables' registry, analytics, the voyage state and a recording building
+// panel), the real building manager set up on it, and buildings made by hand.
+#include <memory>
+#include <vector>
+
+#include "data/assets/AssetsManager.h"
+#include "data/config/records/BuildingConfigRecords.h"
+#include "data/records/BuildingRecords.h"
+#include "data/save/MaroviaSaveModel.h"
+#include "engine/core/GameObject.h"
+#include "facilities/core/Building.h"
+#include "facilities/core/BuildingManager.h"
+#include "framework/settings/VoskSettingModel.h"
+#include "framework/storage/StorageSystem.h"
+#include "framework/support/ScopeFixtures.h"
+#include "online/track/TrackManager.h"
+#include "runtime/core/Args.h"
+#include "runtime/core/Clock.h"
+#include "support/WorldTest.h"
+#include "ui/building/BuildingUiExecutors.h"
+#include "ui/hud/HudExecutors.h"
+#include "voyage/VoyageManagers.h"
+
+namespace buildingtest {
+
+class RecordingDiy : public Marovia::DiyUIExecutor {
+  SYS_TYPE(RecordingDiy, "Test.RecordingDiy", Marovia::DiyUIExecutor)
+ public:
+  void Invoke(int32_t msgID, const sys::Args& args) override {
+    messages.push_back({msgID, sys::ArgAt<int32_t>(args, 0), args.size() > 1 ? sys::ArgAt<int32_t>(args, 1) : -1});
+  }
+  struct Message {
+    int32_t id, bId, entrance;
+    bool operator==(const Message&) const = default;
+  };
+  std::vector<Message> messages;
+};
+
+// A kind that counts the visitor-flow calls the base makes.
+class CountingKind : public Marovia::Building {
+ public:
+  void FsmCheckWaitPayVisitor() override { ++released; }
+  void FsmBuildingUpgrade() override { ++upgraded; }
+  void FsmContinueToRun() override { ++continued; }
+  int released = 0, upgraded = 0, continued = 0;
+};
+
+class BuildingScopeWorld : public testsupport::WorldTest {
+ protected:
+  void SetUp() override {
+    WorldTest::SetUp();
+    sys::Clock::RestartDevice(3600 * sys::Clock::TicksPerSecond);
+    scope = vosktest::Build<vosktest::RootScope>(nullptr, "Marovia", [this](vosktest::RootScope& s) {
+      s.Register(std::make_shared<Vosk::VoskSettingModel>()).As<Vosk::IModel>();
+      s.Register(std::make_shared<Vosk::StorageSystem>()).As<Vosk::ISystem>();
+      save = std::make_shared<Marovia::MaroviaSaveModel>();
+      s.Register(save).As<Vosk::IModel>();
+      assets = std::make_shared<Marovia::AssetsManager>();
+      s.Register(assets).As<Vosk::ISystem>();
+      track = std::make_shared<Marovia::TrackManager>();
+      s.Register(track).As<Vosk::IExecutor>();
+      sailing = std::make_shared<Marovia::SailingManager>();
+      s.Register(sailing).As<Vosk::IExecutor>();
+      diy = std::make_shared<RecordingDiy>();
+      s.Register<Marovia::DiyUIExecutor>(diy).As<Vosk::IExecutor>();
+      download = std::make_shared<Marovia::GPDownloadUIExecutor>();
+      s.Register(download).As<Vosk::IExecutor>();
+      floorHint = std::make_shared<Marovia::FloorUnlockHintUIExecutor>();
+      s.Register(floorHint).As<Vosk::IExecutor>();
+      speedUp = std::make_shared<Marovia::BuildSpeedUpUIExecutor>();
+      s.Register(speedUp).As<Vosk::IExecutor>();
+      buyEngineer = std::make_shared<Marovia::BuyEngineerUIExecutor>();
+      s.Register(buyEngineer).As<Vosk::IExecutor>();
+    });
+    save->Init(Marovia::MaroviaSaveModel::StartupLoad{});
+    Marovia::BuildingManager::I().Init(nullptr, scope.get(), nullptr);
+  }
+  void TearDown() override {
+    if (scope) scope->Dispose();
+    scope.reset();
+    WorldTest::TearDown();
+  }
+  // A table row with `levels` level rows of `seconds` each.
+  Marovia::BuildingConfig& AddRow(int32_t id, MaroviaCommon::BuildingType type, int32_t levels, int32_t seconds) {
+    Marovia::BuildingConfig row;
+    row.Id = id;
+    row.BType = type;
+    row.Floor = 1;
+    for (int32_t lv = 1; lv <= levels; ++lv) {
+      Marovia::BuildingConfigLevel level;
+      level.Level = lv;
+      level.UpgradeTime = seconds;
+      row.LvInfos.push_back(level);
+    }
+    auto shared = std::make_shared<Marovia::BuildingConfig>(std::move(row));
+    assets->BuildingInfoDic.Set(id, shared);
+    return *shared;
+  }
+  void AddUnlocks(MaroviaCommon::BuildingType type, size_t entries) {
+    auto unlocks = std::make_shared<Marovia::BuildingUpgradeConfig>();
+    unlocks->BType = type;
+    unlocks->Upgrade.resize(entries);
+    assets->_buildingUpgradeDic.Set(type, unlocks);
+  }
+  // A registered building whose container is what a tap presses.
+  CountingKind* Make(int32_t id, MaroviaCommon::BuildingType type, bool built) {
+    auto* obj = engine::GameObject::Create("Building");
+    auto* b = obj->AddComponent<CountingKind>();
+    b->buildingContainer = engine::GameObject::Create("Container", obj->transform());
+    b->SetLifeScope(scope.get());
+    b->Init();
+    auto record = std::make_shared<Marovia::BuildingSaveData>(id, type);
+    record->CompleteBuild = built;
+    b->SetSaveData(record, nullptr);
+    if (!b->Data) b->Data = record;
+    b->bId = id;
+    Marovia::BuildingManager::I().RegisterBuilding(b, type, id);
+    return b;
+  }
+
+  std::shared_ptr<vosktest::RootScope> scope;
+  std::shared_ptr<Marovia::MaroviaSaveModel> save;
+  std::shared_ptr<Marovia::AssetsManager> assets;
+  std::shared_ptr<Marovia::TrackManager> track;
+  std::shared_ptr<Marovia::SailingManager> sailing;
+  std::shared_ptr<RecordingDiy> diy;
+  std::shared_ptr<Marovia::GPDownloadUIExecutor> download;
+  std::shared_ptr<Marovia::FloorUnlockHintUIExecutor> floorHint;
+  std::shared_ptr<Marovia::BuildSpeedUpUIExecutor> speedUp;
+  std::shared_ptr<Marovia::BuyEngineerUIExecutor> buyEngineer;
+};
+
+}  // namespace buildingtest
