@@ -388,4 +388,21 @@ int32_t Building::FloorId() const { return Config ? Config->Floor : 0; }
 // The coin bubble over the building comes with the building views; nothing to show without one.
 void Building::RefreshCollectCoin(bool) {}
 
+void Building::FsmOnUpdate(float deltaTime, float speedUpDeltaTime) {
+  if (FsmImpl) FsmImpl->OnUpdate(deltaTime, speedUpDeltaTime);
+}
+void Building::FsmCheckWaitPayVisitor() {
+  if (FsmImpl) FsmImpl->CheckWaitPayVisitor();
+}
+void Building::FsmBuildingUpgrade() {
+  if (FsmImpl) FsmImpl->BuildingUpgrade();
+}
+void Building::FsmContinueToRun() {
+  if (FsmImpl) FsmImpl->ContinueToRun();
+}
+int32_t Building::FsmCapacity() const { return FsmImpl ? FsmImpl->Capacity() : 0; }
+void Building::FsmResetStatus() {
+  if (FsmImpl) FsmImpl->ResetStatus();
+}
+
 }  // namespace Marovia

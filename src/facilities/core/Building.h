@@ -134,13 +134,13 @@ class Building : public Vosk::MonoBase, public engine::IPointerClickHandler {
   // Per frame while the game runs: the visitor flow, then the kind.
   void Update() override;
 
-  // Visitor-flow hooks the base calls; a kind whose controller exists answers them.
-  virtual void FsmOnUpdate(float, float) {}
-  virtual void FsmCheckWaitPayVisitor() {}
-  virtual void FsmBuildingUpgrade() {}
-  virtual void FsmContinueToRun() {}
-  virtual int32_t FsmCapacity() const { return 0; }
-  virtual void FsmResetStatus() {}
+  // Visitor-flow hooks the base calls; they reach the controller when the kind made one.
+  virtual void FsmOnUpdate(float deltaTime, float speedUpDeltaTime);
+  virtual void FsmCheckWaitPayVisitor();
+  virtual void FsmBuildingUpgrade();
+  virtual void FsmContinueToRun();
+  virtual int32_t FsmCapacity() const;
+  virtual void FsmResetStatus();
 
   // Visitor flow.
   int32_t FloorId() const;
