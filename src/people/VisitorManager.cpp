@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "data/assets/AssetsManager.h"
+#include "engine/assets/SkeletonDataAsset.h"
+#include "game/state/MaroviaManager.h"
 #include "people/persons/IPerson.h"
 #include "people/visitors/Visitor.h"
 
@@ -45,6 +48,15 @@ void VisitorManager::RemoveUpdate(IPerson* person) {
   if (it == _updatePersons.end()) return;
   *it = nullptr;
   if (_updating == 0) Compact();
+}
+
+engine::Ref<engine::SkeletonDataAsset> VisitorManager::GetVisitorSkData(const VisitorConfig& vConfig) {
+  AssetsManager* assets = MaroviaManager::I().AssetsManager_;
+  return assets ? assets->GetVisitorSkData(vConfig) : nullptr;
+}
+
+bool VisitorManager::IsListening(const IPerson* person) const {
+  return person && std::find(_updatePersons.begin(), _updatePersons.end(), person) != _updatePersons.end();
 }
 
 void VisitorManager::Compact() {

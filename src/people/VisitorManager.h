@@ -8,6 +8,10 @@
 #include "runtime/collections/Dictionary.h"
 #include "runtime/core/StaticState.h"
 
+namespace engine {
+class SkeletonDataAsset;
+}
+
 namespace Vosk {
 class ILifeScope;
 }
@@ -17,6 +21,7 @@ namespace Marovia {
 class MaroviaBodyCtrl;
 class IPerson;
 class Visitor;
+struct VisitorConfig;
 
 class VisitorManager {
  public:
@@ -31,6 +36,9 @@ class VisitorManager {
   // A person joins the per-frame update once; removing an absent one does nothing.
   void ListenUpdate(IPerson* person);
   void RemoveUpdate(IPerson* person);
+  bool IsListening(const IPerson* person) const;
+  // The skeleton data of a role's look, loaded once and kept.
+  engine::Ref<engine::SkeletonDataAsset> GetVisitorSkData(const VisitorConfig& vConfig);
   // Removes the visitor from the table and hides it.
   virtual void Push(Visitor* visitor);
 

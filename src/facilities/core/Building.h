@@ -98,6 +98,7 @@ class Building : public Vosk::MonoBase, public engine::IPointerClickHandler {
 
   // Positions in the building's own space.
   engine::Vector3 TriggerLocPos(const BITrigger* trigger) const;
+  engine::Vector3 StandALocPos(const BITrigger* trigger) const;
   float TriggerLocPosZ(const BITrigger* trigger) const;
   // z rounded to the nearest 1/rate, halves away from zero.
   static float RoundToLayer(float z, float rate);

@@ -7,6 +7,7 @@
 #include "activities/carousel/ActivityManagers.h"
 #include "common/bignum/BigNum.h"
 #include "common/enums/GameEnums.h"
+#include "common/records/ConfigRows.h"
 #include "data/assets/AssetsManager.h"
 #include "data/config/records/BuildingConfigRecords.h"
 #include "data/config/records/StaffConfigRecords.h"
@@ -483,7 +484,7 @@ int32_t BuildingFsmImpl::CalcEarning(Visitor* visitor) const {
   const int32_t buff = _building && _building->Data ? _building->Data->Buff().Earning : 0;
   const int32_t revenue = _building ? _building->EmployeeRevenue : 0;
   const float manager = _building ? _building->ManagerRevenuePer : 0.0f;
-  return CalcEarning(revenue, buff, manager, visitor ? visitor->AdditionalBenefits() : 0.0f);
+  return CalcEarning(revenue, buff, manager, visitor && visitor->Config ? visitor->Config->AdditionalBenefits : 0.0f);
 }
 
 void BuildingFsmImpl::PayAndExit(Visitor* visitor, int32_t coin, const std::shared_ptr<TaskInfo>& task,
@@ -536,7 +537,7 @@ void BuildingFsmImpl::SettleAccounts(Visitor* visitor, int32_t coin, bool isManu
   if (isManual && _mainUI) {
     if (visitor && visitor->Data->Floor == FloorManager::CurFloorId() && _coinAnimUI) {
       std::any icon = _mainUI->InvokeReturn(1, std::any(), {});
-      const engine::Vector2 from = visitor->CoinScreenPointPos();
+      const engine::Vector3 from = visitor->CoinScreenPointPos();
       _coinAnimUI->Show({std::any(from), icon, sys::Box(mc::GoodsType::coin)});
     } else {
       _mainUI->Invoke(38, {});

@@ -13,7 +13,7 @@
 #include "data/records/FacilityRecords.h"
 #include "engine/core/Ref.h"
 #include "facilities/core/BaseFsmImpl.h"
-#include "facilities/core/VisitorManualType.h"
+#include "people/visitors/states/VisitorFSMMsg.h"
 
 namespace Marovia {
 
@@ -24,6 +24,7 @@ class BITrigger;
 class Cashier;
 class ClothingShopSale;
 class CoinAnimUIExecutor;
+class Employee;
 class LeaderboardSimulateManager;
 class MainUIExecutor;
 class MaroviaSaveModel;
@@ -44,7 +45,8 @@ class BuildingFsmImpl : public BaseFsmImpl {
   void VisitorExit(Visitor* visitor) override;
   void ResetStatus() override;
   void OnUpdate(float deltaTime, float speedUpDeltaTime) override;
-  virtual bool CanEnter() = 0;
+  // Whether one more visitor may be sent; every kind answers, the base admits nobody.
+  virtual bool CanEnter() { return false; }
   virtual int32_t Capacity() { return 0; }
   virtual int32_t ActualCapacity() { return 0; }
   virtual void VisitorTask(Visitor* visitor);

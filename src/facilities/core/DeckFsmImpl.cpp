@@ -14,7 +14,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Transform.h"
 #include "engine/random/Random.h"
-#include "events/EventManagers.h"
+#include "events/EventManager.h"
 #include "facilities/core/Building.h"
 #include "facilities/core/BuildingManager.h"
 #include "facilities/core/BuildingFsmImpl.h"
@@ -39,14 +39,6 @@ float PlanarDistance(const engine::Vector3& a, const engine::Vector3& b) {
   const float dx = a.x - b.x;
   const float dy = a.y - b.y;
   return std::sqrt(dx * dx + dy * dy);
-}
-
-// The stay is over: under scheme B of the check-in test when less than a second is left,
-// otherwise when the time aboard reaches the stay; a stay of -1 never ends.
-bool IsStayTimeOut(const VisitorInfo& info) {
-  if (info.StayTime == -1) return false;
-  if (ABTestManager::ABType_Checkin() == ABType_Checkin::B) return info.StayTime - info.Duration < 1;
-  return info.Duration >= info.StayTime;
 }
 
 constexpr int32_t ActivityGridBasedGame = 1;
@@ -190,7 +182,7 @@ void DeckFsmImpl::AssignedTask(Visitor* visitor) {
     }
     if (_sailingMgr && _sailingMgr->IsAtPort()) {
       const bool staying = info.IsStay || (ABTestManager::ABType_Checkin() == ABType_Checkin::B && info.IsResident);
-      if (staying && IsStayTimeOut(info)) {
+      if (staying && visitor->IsStayTimeOut()) {
         ShipAndWharfManager::I().StayVisitorExitShip(visitor);
         return;
       }

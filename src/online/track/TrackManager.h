@@ -43,6 +43,9 @@ class TrackManager : public PendingExecutor, public virtual Vosk::IUpdate {
   // Analytics of a ship level-up and of a tutorial step; nothing is sent yet.
   virtual void MaroviaLevelUp();
   virtual void Guide(MaroviaCommon::TutMode mode);
+  // A special event ended without being completed; the ids are kept until the events are sent.
+  virtual void SpecialEventIncomplete(int32_t eventId) { incompleteEvents.push_back(eventId); }
+  std::vector<int32_t> incompleteEvents;
   // The tutorial steps reported so far, until the events are sent.
   std::vector<MaroviaCommon::TutMode> guides;
   // Analytics of a completed building and of a building level-up; the ids are kept until the

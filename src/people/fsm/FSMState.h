@@ -6,6 +6,7 @@
 // clamped fraction every frame of the delay.
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "engine/core/Ref.h"
@@ -17,7 +18,9 @@ class GameObject;
 
 namespace Marovia {
 
-class FSMState {
+// A state may hand out a weak handle on itself (a machine owns its states through shared
+// pointers), so a walk or tween that ends after the machine was replaced does nothing.
+class FSMState : public std::enable_shared_from_this<FSMState> {
  public:
   explicit FSMState(engine::Ref<engine::GameObject> npc);
   virtual ~FSMState();
@@ -40,6 +43,10 @@ class FSMState {
   void OnUpdate();
 
  protected:
+  template <class T>
+  std::weak_ptr<T> WeakSelf() {
+    return std::static_pointer_cast<T>(weak_from_this().lock());
+  }
   void PerformDelay(float second, std::function<void()> cb, std::function<void(float)> progressCb);
   void CancelPerformDelay();
 

@@ -7,7 +7,7 @@
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/templates/ComponentFields.h"
 #include "engine/templates/TemplateRegistry.h"
-#include "events/EventManagers.h"
+#include "events/EventManager.h"
 #include "game/deck/DeckJPSUtility.h"
 #include "game/scope/MaroviaLifetimeScope.h"
 #include "game/state/MaroviaManager.h"
@@ -100,6 +100,12 @@ void Person::SwitchFsmState(const std::string& fsmName, int32_t cmd, const sys::
   if (!_fsm) return;
   std::shared_ptr<FSMSystem> fsm = _fsm;
   fsm->Perform(fsmName);
+  fsm->HandleMessage(cmd, msg);
+}
+
+void Person::SendToMachine(int32_t cmd, const sys::Args& msg) {
+  if (!_fsm) return;
+  std::shared_ptr<FSMSystem> fsm = _fsm;
   fsm->HandleMessage(cmd, msg);
 }
 

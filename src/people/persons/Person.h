@@ -89,12 +89,14 @@ class Person : public Vosk::MonoBase, public IPerson {
   // The queue must not be empty (invalid-operation error).
   const std::shared_ptr<TaskInfo>& FirstTask() const;
   void SwitchFsmState(const std::string& fsmName, int32_t cmd, const sys::Args& msg);
+  // Sends the current state a message; nothing without a machine.
+  void SendToMachine(int32_t cmd, const sys::Args& msg);
   void CancelFsmDelay();
 
   // Walking on the grid of Data->PathID.
   void Join(int32_t pathId);
   void Leave();
-  void Walk(engine::Vector3 tarPos, Callback completeCb, PersonDir stopDir, bool playStopAnim);
+  virtual void Walk(engine::Vector3 tarPos, Callback completeCb, PersonDir stopDir, bool playStopAnim);
   void CancelWalk();
   // The new facing of a person facing `current` that steps `step`.
   static PersonDir Facing(PersonDir current, PersonDir step);

@@ -249,11 +249,9 @@ TEST_F(DeckFsmImplTest, LeavingAFacilityUpdatesTheVisitorsMemoryByTheBuildingsTa
   Visitor* v = MakeVisitor(1);
   v->Data->LineUpMark = 2;
   v->Data->StrollCount = 3;
-  v->PayBoxShown = true;
   Deck().VisitorExitBuilding(v, desk);
   EXPECT_TRUE(v->Info->FinishConsult);
   EXPECT_TRUE(v->Data->HadConsume);
-  EXPECT_FALSE(v->PayBoxShown);
   EXPECT_EQ(v->Data->ConsumeCount, 0);
   EXPECT_EQ(v->FsmImpl(), &Deck());
   v->Data->EnterBuilding(B::Restaurant, 7);

@@ -185,8 +185,7 @@ TEST_F(BuildingFsmImplTest, ACashierAtItsCapLeavesThePayerWaitingUntilTheCoinsAr
   Visitor* v = MakeVisitor(1);
   Kind(b).AddVisitor(v);
   Kind(b).VisitorToManualState(v, VisitorManualType::Pay);
-  EXPECT_TRUE(v->PayBoxShown);  // no cashier: the player taps and sees the amount
-  EXPECT_EQ(v->ShownPayCoin, 5);
+  EXPECT_EQ(v->ManualType(), VisitorManualType::Pay);
 
   Cashier* cashier = engine::GameObject::Create("Cashier")->AddComponent<Cashier>();
   cashier->Init(std::make_shared<PersonData>(1, 101001, 0));
@@ -198,8 +197,6 @@ TEST_F(BuildingFsmImplTest, ACashierAtItsCapLeavesThePayerWaitingUntilTheCoinsAr
   Kind(b).VisitorToManualState(v, VisitorManualType::Pay);
   EXPECT_EQ(Kind(b).WaitPayVisitorId(), 1);
   EXPECT_EQ(State(v), "CommonManual");
-  EXPECT_FALSE(v->PayBoxShown);
-  EXPECT_EQ(v->ShownPayCoin, 0);
 
   b->Data->StoreCoinCount = 0;  // the player collected the stored coins
   EXPECT_TRUE(Kind(b).CanAutoPay());
@@ -359,7 +356,6 @@ TEST_F(BuildingFsmImplTest, APaidVisitorWalksOutAndReturnsToTheDecksOrToThePoolW
   Kind(b).PayAndExit(v, 10, v->FirstTask(), true);
   EXPECT_EQ(pay->Status, FacilityStatus::Idle);
   EXPECT_EQ(FirstState(v), "Exit");
-  EXPECT_TRUE(v->LeaveExpressionShown);
   EXPECT_EQ(Kind(b).WaitPayVisitorId(), -1);
 
   Kind(b).VisitorExit(v);
@@ -373,7 +369,6 @@ TEST_F(BuildingFsmImplTest, APaidVisitorWalksOutAndReturnsToTheDecksOrToThePoolW
   Kind(b).AddVisitor(fake);
   Kind(b).VisitorExit(fake);
   EXPECT_FALSE(VisitorManager::I().AllVisitors.ContainsKey(2));
-  EXPECT_TRUE(fake->ReadyOutShip);
 }
 
 }  // namespace

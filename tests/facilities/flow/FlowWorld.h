@@ -17,7 +17,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/random/Random.h"
-#include "events/EventManagers.h"
+#include "events/EventManager.h"
 #include "facilities/core/BITrigger.h"
 #include "facilities/core/Building.h"
 #include "facilities/core/BuildingManager.h"
@@ -26,6 +26,7 @@
 #include "framework/scope/LifetimeScope.h"
 #include "framework/storage/StorageSystem.h"
 #include "game/floor/FloorManager.h"
+#include "common/records/ConfigRows.h"
 #include "data/records/VisitorRecords.h"
 #include "people/VisitorManager.h"
 #include "people/fsm/FSMState.h"
@@ -184,6 +185,8 @@ class FlowWorld : public testsupport::WorldTest {
       row.Level = lv;
       scope->assets->_floorUnlockings.Set(id, std::make_shared<const FloorUnlocking>(row));
     }
+    // The role row every test visitor takes (no extra benefits).
+    scope->assets->_visitorConfigDic.Set(mc::RoleType::None, std::make_shared<const VisitorConfig>());
     FloorManager::Init(scope.get());
     BuildingManager::I().Init(nullptr, scope.get(), nullptr);
     DeckFsmImpl::I().Init(scope.get(), nullptr);
@@ -255,10 +258,10 @@ class FlowWorld : public testsupport::WorldTest {
   Visitor* MakeVisitor(int32_t id, int32_t floor = 1, engine::Vector3 pos = {}) {
     Visitor* v = engine::GameObject::Create("V" + std::to_string(id))->AddComponent<Visitor>();
     v->SetLifeScope(scope.get());
-    v->Init(std::make_shared<PersonData>(id, floor));
+    auto info = std::make_shared<VisitorInfo>();
+    info->Id = id;
+    v->Init(std::make_shared<PersonData>(id, floor), info);
     v->Data->PathID = floor;
-    v->Info = std::make_shared<VisitorInfo>();
-    v->Info->Id = id;
     v->transform()->SetPosition(pos);
     VisitorManager::I().AllVisitors.Set(id, engine::Ref<Visitor>(v));
     return v;
