@@ -72,6 +72,7 @@ struct Ship {
     scope->model->Init(MaroviaSaveModel::StartupLoad{});
     scope->model->TutorialData->ManualOperation = true;
     scope->assets->_visitorConfigDic.Set(mc::RoleType::None, std::make_shared<const VisitorConfig>());
+    scope->assets->ConsumptionPlaceDic.Set(1, std::vector<mc::BuildingType>{});
     FloorManager::Init(scope.get());
     BuildingManager::I().Init(nullptr, scope.get(), nullptr);
     body = engine::GameObject::Create("Body")->AddComponent<MaroviaBodyCtrl>();

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "facilities/flow/FlowWorld.h"
+#include "facilities/core/FlowWorld.h"
 #include "game/body/MaroviaBodyCtrl.h"
 #include "game/floor/StrollPoint.h"
 

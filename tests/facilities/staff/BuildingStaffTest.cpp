@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "data/config/records/StaffConfigRecords.h"
-#include "facilities/flow/FlowWorld.h"
+#include "facilities/core/FlowWorld.h"
 #include "people/staff/Cashier.h"
 #include "people/staff/Employee.h"
 

@@ -7,7 +7,7 @@
 #include <climits>
 
 #include "data/config/records/StaffConfigRecords.h"
-#include "facilities/flow/FlowWorld.h"
+#include "facilities/core/FlowWorld.h"
 #include "people/staff/Cashier.h"
 
 namespace {
