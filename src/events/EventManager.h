@@ -45,6 +45,8 @@ class EventManager : public PendingExecutor, public virtual Vosk::ITick {
 
   // Set while a scenery event mini-game runs.
   bool IsScenceryEventGame = false;
+  // Set while a scenery event waits for a visitor on the foredeck.
+  bool IsTriggerSceneryEvent = false;
   int32_t restarts = 0;
   int32_t treasureOperations = 0, sceneryOperations = 0, tipOperations = 0;
   int32_t closedEvents = 0, closedTreasureEvents = 0;

@@ -31,6 +31,14 @@ void VisitorManager::OnUpdate(float deltaTime) {
 }
 
 void VisitorManager::RecoverAllVisitor() {}
+
+void VisitorManager::Push(Visitor* visitor) {
+  if (!visitor) return;
+  if (visitor->Data) AllVisitors.Remove(visitor->Data->Id);
+  visitor->ShowContent(false);
+  visitor->gameObject()->SetActive(false);
+}
+
 void VisitorManager::BeginCreateCacheVisitor() {}
 
 void VisitorManager::ListenUpdate(IPerson* person) {
@@ -56,10 +64,6 @@ bool VisitorManager::IsListening(const IPerson* person) const {
 
 void VisitorManager::Compact() {
   _updatePersons.erase(std::remove(_updatePersons.begin(), _updatePersons.end(), nullptr), _updatePersons.end());
-}
-
-void VisitorManager::Push(Visitor* visitor) {
-  if (visitor) visitor->gameObject()->SetActive(false);
 }
 
 std::shared_ptr<std::vector<std::shared_ptr<NewRoleInfo>>> VisitorManager::ReplenishSpecialVisitorData(

@@ -24,6 +24,7 @@ namespace Marovia {
 class MaroviaBodyCtrl;
 class Visitor;
 class IPerson;
+class Visitor;
 struct VisitorConfig;
 struct VisitorInfo;
 class Visitor;

@@ -20,6 +20,8 @@ class MissionManager : public PendingExecutor {
   ~MissionManager() override;
   // Tells the HUD to redraw the mission display.
   virtual void NotifiRefreshUI();
+  // A running mission is of the coin-collecting type; none until the missions exist.
+  virtual bool HadCollectCoinMission() const { return false; }
   // Starts the mission chain; counted until the missions exist.
   void Launch() { ++launches; }
   int32_t launches = 0;

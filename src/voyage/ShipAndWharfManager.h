@@ -12,6 +12,7 @@ class ILifeScope;
 namespace Marovia {
 
 class MaroviaBodyCtrl;
+class Visitor;
 
 class ShipAndWharfManager {
  public:
@@ -22,6 +23,10 @@ class ShipAndWharfManager {
   // position, and sets up its controller. A missing template or controller is an error.
   virtual void Init(Vosk::ILifeScope* scope, MaroviaBodyCtrl* body);
   virtual void PrepareSail() {}
+  // A staying visitor whose stay is over leaves the ship over the wharf; counted until the wharf
+  // walks exist.
+  virtual void StayVisitorExitShip(Visitor*) { ++stayExits; }
+  int32_t stayExits = 0;
 
   engine::Ref<MaroviaShipCtrl> ShipCtrl;
 

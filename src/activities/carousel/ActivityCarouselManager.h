@@ -3,6 +3,7 @@
 // fragments of each jigsaw round taken.
 #include <cstdint>
 #include <map>
+#include <set>
 #include <memory>
 #include <string>
 #include <vector>
@@ -46,6 +47,10 @@ class ActivityCarouselManager : public PendingExecutor {
   virtual std::shared_ptr<GetRewardInfo> GetActivityUnclaimedRewardInfo(MaroviaCommon::ActivityId id);
   // True while the player is inside an activity.
   bool InActivityPage = false;
+  // Whether the activity of that id (GridBasedGame 1, PuzzleMatch 2, ...) is open; the rotation
+  // fills the open ids.
+  bool IsActivityOpen(int32_t id) const { return OpenActivityIds.count(id) > 0; }
+  std::set<int32_t> OpenActivityIds;
   // The activities open now; none until the rotation exists.
   std::vector<MaroviaCommon::ActivityId> CurActivityIds;
   // The launch pop-ups by activity stage, filled by the rotation.

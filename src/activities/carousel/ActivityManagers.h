@@ -2,6 +2,7 @@
 // Placeholders of the game scope's services: each keeps its own type and does nothing yet.
 #include <cstdint>
 
+#include "common/bignum/BigNum.h"
 #include "framework/scope/LoopInterfaces.h"
 #include "framework/scope/PendingExecutor.h"
 
@@ -20,6 +21,9 @@ class LeaderboardSimulateManager : public PendingExecutor, public virtual Vosk::
   // Counts a watched rewarded video for the race; counted until the race exists.
   virtual void AddLeaderboardAdCount();
   int32_t adCount = 0;
+  // While the race runs, the cash counts as earned; summed until the race exists.
+  virtual void AddLeaderboardEarnCash(BigNum cash) { earnedCash = earnedCash + cash; }
+  BigNum earnedCash;
 };
 
 }  // namespace Marovia

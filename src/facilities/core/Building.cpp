@@ -126,6 +126,7 @@ void Building::SetSaveData(std::shared_ptr<BuildingSaveData> saveData, std::func
   HandleTriggersByLevel(false, false);
   if (initJPSCb) initJPSCb();
   SetUp();
+  InitEmployee();
 }
 
 int32_t Building::EnterLineUpCount() const { return std::min<int32_t>(static_cast<int32_t>(EnterLineUpTriggers.size()), 4); }
@@ -431,15 +432,28 @@ void Building::ReadFields(const engine::ComponentFields& f) {
   f.Reference("ExitTrigger", ExitTrigger);
 }
 
-bool Building::HadManager() const {
-  if (!saveModel_ || !Data) return false;
-  auto staff = saveModel_->LoadBuildingEmployeeData(Data->Id);
-  if (!staff) return false;
-  for (const auto& [eId, e] : staff->EmployeeDatas)
-    if (e && e->EmployeeType == EmployeeType::Manager) return true;
-  return false;
-}
-
 ENGINE_TEMPLATE_COMPONENT(Building, "Building");
+
+int32_t Building::FloorId() const { return Config ? Config->Floor : 0; }
+
+// The coin bubble over the building comes with the building views; nothing to show without one.
+void Building::RefreshCollectCoin(bool) {}
+
+void Building::FsmOnUpdate(float deltaTime, float speedUpDeltaTime) {
+  if (FsmImpl) FsmImpl->OnUpdate(deltaTime, speedUpDeltaTime);
+}
+void Building::FsmCheckWaitPayVisitor() {
+  if (FsmImpl) FsmImpl->CheckWaitPayVisitor();
+}
+void Building::FsmBuildingUpgrade() {
+  if (FsmImpl) FsmImpl->BuildingUpgrade();
+}
+void Building::FsmContinueToRun() {
+  if (FsmImpl) FsmImpl->ContinueToRun();
+}
+int32_t Building::FsmCapacity() const { return FsmImpl ? FsmImpl->Capacity() : 0; }
+void Building::FsmResetStatus() {
+  if (FsmImpl) FsmImpl->ResetStatus();
+}
 
 }  // namespace Marovia

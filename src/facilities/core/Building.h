@@ -31,10 +31,14 @@ struct BuildingConfig;
 struct BuildingConfigLevel;
 struct BuildingSaveData;
 struct BuildingUpgradeConfig;
-class BITrigger;
+struct BuildingEmployeeSaveData;
+struct EmployeeConfig;
+struct EmployeeSaveData;
 class BuildingFsmImpl;
 class ManualOperationView;
 struct TaskInfo;
+class Employee;
+class BITrigger;
 class AssetsManager;
 class MaroviaSaveModel;
 
@@ -67,9 +71,6 @@ class Building : public Vosk::MonoBase, public engine::IPointerClickHandler {
   const BuildingUpgradeConfig* UpgradeConfig = nullptr;
   // The building's visitor-flow controller, made by the kind in SetUp.
   std::shared_ptr<BuildingFsmImpl> FsmImpl;
-
-  // One of the hired staff (the saved staff record) is a manager.
-  bool HadManager() const;
 
   // One-time set-up; later calls do nothing.
   void Init();
@@ -147,13 +148,51 @@ class Building : public Vosk::MonoBase, public engine::IPointerClickHandler {
   // Per frame while the game runs: the visitor flow, then the kind.
   void Update() override;
 
-  // Visitor-flow hooks the base calls; a kind whose controller exists answers them.
-  virtual void FsmOnUpdate(float, float) {}
-  virtual void FsmCheckWaitPayVisitor() {}
-  virtual void FsmBuildingUpgrade() {}
-  virtual void FsmContinueToRun() {}
-  virtual int32_t FsmCapacity() const { return 0; }
-  virtual void FsmResetStatus() {}
+  // Visitor-flow hooks the base calls; they reach the controller when the kind made one.
+  virtual void FsmOnUpdate(float deltaTime, float speedUpDeltaTime);
+  virtual void FsmCheckWaitPayVisitor();
+  virtual void FsmBuildingUpgrade();
+  virtual void FsmContinueToRun();
+  virtual int32_t FsmCapacity() const;
+  virtual void FsmResetStatus();
+
+  // Visitor flow.
+  int32_t FloorId() const;
+  void RefreshCollectCoin(bool anim);
+  void RefreshMergePropUI() {}
+  void RefreshMergeItems() {}
+
+  // Staff.
+  int32_t EmployeeRevenue = 0;     // summed revenue of the hired staff
+  float ManagerRevenuePer = 0.0f;  // the manager's share as a fraction
+  const Marovia::EmployeeConfig* EmployeeConfig = nullptr;
+  std::shared_ptr<Marovia::BuildingEmployeeSaveData> BuildingEmployeeSaveData;
+  sys::Dictionary<int32_t, engine::Ref<Employee>> UnlockEmployeeDic;
+  sys::Dictionary<int32_t, BITrigger*> EmployeeTriggerDic, EmployeeUnlockTriggerDic;
+  void InitEmployee();
+  void UnlockDefaultEmployee();
+  void ActivateEmployees();
+  void ActivateEmployee(const std::shared_ptr<EmployeeSaveData>& eData, bool showEmployee);
+  std::pair<BITrigger*, Employee*> FindEmployee(int32_t eId) const;
+  void UnlockNewEmployee(int32_t employeeId, bool isDefault, bool showEmployee);
+  void EmployeeUpgrade(int32_t employeeId);
+  bool IsEmployeeMaxLv(const EmployeeSaveData& eData) const;
+  void CalcEmployeeRevenue();
+  std::string ManagerRevenue() const;
+  // A hired staff member is a manager (cached once true).
+  bool HadManager();
+  bool IsFullStaff(bool ShowRewardPanel);
+  void AllEmployeeMaxLv(bool ShowRewardPanel);
+  float AutomateProgree() const;
+  bool AutomateState() const;
+  void LockEmployeeSaveData();
+  void AllEmployeeMaxLvSaveData();
+  void SaveEmployeeData();
+  // Upgrade buttons are shown over every hired employee but the engineers.
+  std::vector<int32_t> EmployeeUpgradeBtnIds() const;
+  bool isContainEmployee(int32_t id) const { return EmployeeTriggerDic.ContainsKey(id); }
+  // Hook of the kinds: attach a placed employee to the controller.
+  virtual void SubActivateEmployee(const std::shared_ptr<EmployeeSaveData>&, Employee*) {}
 
   void ReadFields(const engine::ComponentFields& f);
 
@@ -166,6 +205,8 @@ class Building : public Vosk::MonoBase, public engine::IPointerClickHandler {
   float layerRate_ = 0.0f;  // the tile-map settings' depth rate
   std::string _buildingName;
   bool _hadInit = false;
+  bool _hadManager = false;
+  bool _isFullStaff = false;
 };
 
 }  // namespace Marovia

@@ -2,157 +2,669 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
+#include "activities/carousel/ActivityManagers.h"
+#include "common/bignum/BigNum.h"
+#include "common/enums/GameEnums.h"
 #include "common/records/ConfigRows.h"
 #include "data/assets/AssetsManager.h"
+#include "data/config/records/BuildingConfigRecords.h"
+#include "data/config/records/StaffConfigRecords.h"
 #include "data/records/BuildingRecords.h"
+#include "data/records/ProfileRecords.h"
 #include "data/save/MaroviaSaveModel.h"
+#include "engine/core/Debug.h"
+#include "engine/core/Transform.h"
 #include "facilities/core/BITrigger.h"
 #include "facilities/core/Building.h"
-#include "game/state/MaroviaManager.h"
-#include "people/persons/TaskInfo.h"
-#include "people/staff/Employee.h"
+#include "facilities/core/BuildingManager.h"
+#include "facilities/core/DeckFsmImpl.h"
+#include "framework/scope/ILifeScope.h"
+#include "game/floor/FloorManager.h"
+#include "people/VisitorManager.h"
+#include "people/fsm/FSMSystem.h"
+#include "people/staff/Cashier.h"
+#include "people/staff/ClothingShopSale.h"
 #include "people/visitors/Visitor.h"
-#include "people/visitors/states/VisitorFSMMsg.h"
 #include "people/visitors/states/VisitorFSMState.h"
+#include "progression/ProgressionManagers.h"
 #include "runtime/math/Math.h"
+#include "tutorial/TutorialManager.h"
+#include "ui/hud/HudExecutors.h"
+#include "voyage/VoyageManagers.h"
 
 namespace Marovia {
 
-using BT = MaroviaCommon::BuildingType;
+namespace mc = MaroviaCommon;
+
+namespace {
+
+std::shared_ptr<TaskInfo> NewTask(VisitorFSMState state) {
+  auto task = std::make_shared<TaskInfo>();
+  task->FsmStateName = VisitorStateName(state);
+  return task;
+}
+
+float PlanarDistance(const engine::Vector3& a, const engine::Vector3& b) {
+  const float dx = a.x - b.x;
+  const float dy = a.y - b.y;
+  return std::sqrt(dx * dx + dy * dy);
+}
+
+// The candidate nearest the reference; the earlier one on equal distance.
+BITrigger* Nearest(const std::vector<BITrigger*>& candidates, const engine::Vector3& from) {
+  BITrigger* best = nullptr;
+  float bestDis = std::numeric_limits<float>::infinity();
+  for (BITrigger* t : candidates) {
+    if (!t) continue;
+    const float d = PlanarDistance(t->transform()->position(), from);
+    if (!best || d < bestDis) {
+      best = t;
+      bestDis = d;
+    }
+  }
+  return best;
+}
+
+constexpr int32_t MsgManualToAuto = 16;
+
+}  // namespace
 
 BuildingFsmImpl::BuildingFsmImpl(Building* building) : BaseFsmImpl(building), _building(building) {
-  if (building && building->Data) _bId = building->Data->Id;
+  if (building) {
+    _bId = building->Data ? building->Data->Id : building->bId;
+    BuildingConfig = BuildingManager::I().GetBuildingInfo(_bId);
+    if (!BuildingConfig) BuildingConfig = building->Config;
+    if (Vosk::ILifeScope* scope = building->ThisScope()) {
+      _saveModel = scope->Get<MaroviaSaveModel>(false);
+      _sailingManager = scope->Get<SailingManager>(false);
+      _assetsManager = scope->Get<AssetsManager>(false);
+      _mainUI = scope->Get<MainUIExecutor>(false);
+      _coinAnimUI = scope->Get<CoinAnimUIExecutor>(false);
+      TutorialManager = scope->Get<Marovia::TutorialManager>(false);
+      _missionManager = scope->Get<MissionManager>(false);
+      _activityManager = scope->Get<ActivityCarouselManager>(false);
+      _leaderboardSimulate = scope->Get<LeaderboardSimulateManager>(false);
+    }
+  }
 }
 
 BuildingFsmImpl::~BuildingFsmImpl() = default;
 
+bool BuildingFsmImpl::RemoveFrom(VisitorList& list, const Visitor* visitor) {
+  auto it = std::find_if(list.begin(), list.end(), [visitor](const engine::Ref<Visitor>& v) { return v.Get() == visitor; });
+  if (it == list.end()) return false;
+  list.erase(it);
+  return true;
+}
+
+int32_t BuildingFsmImpl::FloorId() const { return BuildingConfig ? BuildingConfig->Floor : 0; }
+
+bool BuildingFsmImpl::ManualTutorialDone() const {
+  return !_saveModel || !_saveModel->TutorialData || _saveModel->TutorialData->ManualOperation;
+}
+
+Cashier* BuildingFsmImpl::GetCashier() const { return _cashier.Get(); }
+ClothingShopSale* BuildingFsmImpl::GetSale() const { return _sale.Get(); }
+
+// ---- admission and entry ----
+
 void BuildingFsmImpl::AddVisitor(Visitor* visitor) {
-  if (!visitor || !visitor->Data || !_building || !_building->Data) return;
-  visitor->Data->EnterBuilding(_building->Data->Type, _building->Data->Id);
-  if (!_visitors.ContainsKey(visitor->Data->Id)) _visitors.Add(visitor->Data->Id, visitor);
+  if (!visitor) return;
+  const mc::BuildingType type = _building && _building->Data ? _building->Data->Type : mc::BuildingType::None;
+  visitor->Data->EnterBuilding(type, _bId);
+  if (!_visitors.ContainsKey(visitor->Data->Id)) _visitors.Add(visitor->Data->Id, engine::Ref<Visitor>(visitor));
 }
 
-void BuildingFsmImpl::VisitorExit(Visitor* visitor) { RemoveVisitor(visitor); }
-
-float BuildingFsmImpl::CalcBehaviorTime(int32_t id) const {
-  AssetsManager* assets = MaroviaManager::I().AssetsManager_;
-  const int32_t configured = assets ? assets->GetBehaviorTime(id) : 4;
-  const int32_t speed = _building && _building->Data ? _building->Data->Buff().Speed : 0;
-  return static_cast<float>(std::max(0, configured - speed));
+void BuildingFsmImpl::ResetStatus() {
+  BaseFsmImpl::ResetStatus();
+  for (VisitorList* l : {&LineUpVisitors, &ToLineUpVisitors, &PayLineUpVisitors, &ToPayLineUpVisitors,
+                         &OnTheRoadVisitors, &ConsultLineUpVisitors, &ToConsultLineUpVisitors})
+    l->clear();
+  _waitPayVisitorId = -1;
 }
 
-float BuildingFsmImpl::CalcPayTime() const {
-  const BT type = _building && _building->Data ? _building->Data->Type : BT::None;
-  using S = VisitorFSMState;
-  S id = S::PayTheBill;
-  switch (type) {
-    case BT::Restaurant: id = S::Pay_Restaurant; break;
-    case BT::FruitJuiceShop: id = S::Pay_FruitJuiceShop; break;
-    case BT::Cinema: id = S::Pay_Cinema; break;
-    case BT::ClothingShop: id = S::Pay_ClothingShop; break;
-    case BT::PetHouse: id = S::Pay_PetHouse; break;
-    case BT::GiftStore: id = S::Pay_GiftStore; break;
-    case BT::Buffet: id = S::Pay_Buffet; break;
-    case BT::Gym: id = S::Pay_Gym; break;
-    case BT::Hydrotherapy: id = S::Pay_Hydrotherapy; break;
-    case BT::Pub: id = S::Pay_Pub; break;
-    case BT::YLZX: id = S::Pay_YLZX; break;
-    case BT::Arena: id = S::Pay_Arena; break;
-    case BT::JewelryStore: id = S::Pay_Jewelry; break;
-    case BT::OperaHouse: id = S::Pay_OperaHouse; break;
-    case BT::SaunaRoom: id = S::Pay_SaunaRoom; break;
-    case BT::WestrnRestaurant: id = S::Pay_WesternRestaurant; break;
-    default: break;
+void BuildingFsmImpl::OnUpdate(float deltaTime, float speedUpDeltaTime) {
+  BaseFsmImpl::OnUpdate(deltaTime, speedUpDeltaTime);
+  // Real seconds: the queues are looked at every 2 s whatever the game speed.
+  _lineupCheckTimer += deltaTime;
+  if (_lineupCheckTimer > 2.0f) {
+    _lineupCheckTimer = 0.0f;
+    NotiVisitorPayLineUp();
+    NotiVisitorLineUp();
   }
-  return CalcBehaviorTime(static_cast<int32_t>(id));
 }
 
-float BuildingFsmImpl::CalcOrderTime() const {
-  const BT type = _building && _building->Data ? _building->Data->Type : BT::None;
-  int32_t id = 1006;
-  switch (type) {
-    case BT::Restaurant: id = 9002; break;
-    case BT::FruitJuiceShop: id = 9006; break;
-    case BT::Pub: id = 9049; break;
-    case BT::PetHouse: id = 9024; break;
-    case BT::WestrnRestaurant: id = 9079; break;
-    default: break;
+BITrigger* BuildingFsmImpl::FindNearestCheckPoint(Visitor* visitor) const {
+  if (!_building || !visitor) return nullptr;
+  const auto& candidates = _building->CheckPointTriggers.empty() ? _building->EntrancePointTriggers
+                                                                 : _building->CheckPointTriggers;
+  engine::Vector3 from = visitor->transform()->position();
+  if (visitor->Data->Floor != FloorId()) {
+    // Another deck's coordinates mean nothing here: measure from this building's deck.
+    engine::Transform* deck = _building->transform()->parent();
+    from = deck ? deck->position() : _building->transform()->position();
   }
-  return CalcBehaviorTime(id);
+  return Nearest(candidates, from);
 }
 
-float BuildingFsmImpl::CalcConsultTime() const {
-  const BT type = _building && _building->Data ? _building->Data->Type : BT::None;
-  return CalcBehaviorTime(type == BT::JewelryStore ? 9062 : type == BT::GiftStore ? 9027 : 9019);
+BITrigger* BuildingFsmImpl::FindNearestEntrancePoint(Visitor* visitor) const {
+  if (!_building || !visitor) return nullptr;
+  const auto& points = _building->EntrancePointTriggers;
+  if (points.size() == 1) return points.front();
+  return Nearest(points, visitor->transform()->position());
 }
 
-int32_t BuildingFsmImpl::CalcEarning(Visitor* visitor) const {
-  const int32_t earning = _building && _building->Data ? _building->Data->Buff().Earning : 0;
-  auto coins = static_cast<int32_t>(sys::Math::Round(static_cast<double>(earning)));
-  if (visitor && visitor->Config && visitor->Config->AdditionalBenefits > 0.0f)
-    coins = static_cast<int32_t>(sys::Math::Round(static_cast<double>(visitor->Config->AdditionalBenefits * coins)));
-  return coins;
+void BuildingFsmImpl::EnterIntoBuilding(Visitor* visitor, bool enterBuilding) {
+  if (!visitor) return;
+  BITrigger* point = FindNearestCheckPoint(visitor);
+  if (!point) {
+    engine::Debug::LogError("Building " + std::to_string(_bId) + " has no check or entrance point");
+    VisitorTask(visitor);
+    return;
+  }
+  OnTheRoadVisitors.emplace_back(visitor);
+  auto task = NewTask(VisitorFSMState::Walk);
+  task->UseDeckCoord = true;
+  task->CustomId = point->CustomId;
+  task->EnterBuilding = enterBuilding;
+  task->TarFloorId = FloorId();
+  task->WalkStopAnim = false;
+  engine::Ref<Visitor> ref(visitor);
+  task->CompleteCb = [this, ref] {
+    Visitor* v = ref.Get();
+    if (!v) return;
+    RemoveFrom(OnTheRoadVisitors, v);
+    VisitorTask(v);
+  };
+  visitor->AddTask(task);
+  visitor->PerformTask();
 }
 
-bool BuildingFsmImpl::CanAutoPay() const {
-  if (!Cashier) return false;
-  const int32_t stored = _building && _building->Data ? _building->Data->StoreCoinCount : 0;
-  return CashierStoreCap < 0 || stored < CashierStoreCap;
+std::shared_ptr<TaskInfo> BuildingFsmImpl::EntranceTask(Visitor* visitor) {
+  auto task = NewTask(VisitorFSMState::Walk);
+  task->UseDeckCoord = true;
+  task->EnterBuilding = true;
+  if (BITrigger* p = FindNearestEntrancePoint(visitor)) task->CustomId = p->CustomId;
+  task->TarFloorId = FloorId();
+  task->WalkStopAnim = false;
+  return task;
 }
 
-void BuildingFsmImpl::CashierToSettlement(int32_t vId, int32_t coin) {
-  if (!Cashier) return;
-  auto task = std::make_shared<TaskInfo>("Settlement", 0);
-  task->VisitorId = vId;
-  task->Coin = coin;
-  Cashier->AddNewTask(task);
-  Cashier->PerformTask();
+void BuildingFsmImpl::VisitorTask(Visitor* visitor) {
+  if (!visitor) return;
+  if (TryToConsume(visitor, false)) return;
+  const auto points = static_cast<int32_t>(_building ? _building->EnterLineUpTriggers.size() : 0);
+  if (points == 0) {
+    engine::Debug::LogError("Building " + std::to_string(_bId) + " has no enter-queue point; the visitor leaves");
+    VisitorToExit(visitor);
+    return;
+  }
+  const int32_t index =
+      std::clamp(static_cast<int32_t>(LineUpVisitors.size() + ToLineUpVisitors.size()), 0, points - 1);
+  ToLineUpVisitors.emplace_back(visitor);
+  auto task = QueueWalk(_building->EnterLineUpTriggers[static_cast<size_t>(index)]);
+  task->BId = -1;
+  task->FacilityType = FacilityType::None;
+  engine::Ref<Visitor> ref(visitor);
+  task->CompleteCb = [this, ref, index] {
+    Visitor* v = ref.Get();
+    if (!v) return;
+    RemoveFrom(ToLineUpVisitors, v);
+    LineUpVisitors.emplace_back(v);
+    v->Data->LineUpMark = index;
+    NotiVisitorLineUp();
+  };
+  visitor->AddNewTask(task);
+  visitor->PerformTask();
 }
+
+std::shared_ptr<TaskInfo> BuildingFsmImpl::QueueWalk(BITrigger* point) const {
+  auto task = NewTask(VisitorFSMState::Walk);
+  task->UseDeckCoord = true;
+  task->TarFloorId = FloorId();
+  task->BId = _bId;
+  if (point) {
+    task->CustomId = point->CustomId;
+    task->FacilityType = point->FacilityType;
+  }
+  return task;
+}
+
+bool BuildingFsmImpl::TryToConsume(Visitor*, bool) { return false; }
+
+bool BuildingFsmImpl::NotiVisitorLineUp() {
+  if (LineUpVisitors.empty()) return false;
+  Visitor* head = LineUpVisitors.front().Get();
+  const bool ok = head && TryToConsume(head, true);
+  if (ok || !head) LineUpVisitors.erase(LineUpVisitors.begin());
+  const auto points = static_cast<int32_t>(_building ? _building->EnterLineUpTriggers.size() : 0);
+  if (points == 0) return ok;
+  for (size_t i = 0; i < LineUpVisitors.size(); ++i) {
+    Visitor* v = LineUpVisitors[i].Get();
+    const auto pos = static_cast<int32_t>(i);
+    if (!v || v->Data->LineUpMark == pos) continue;
+    v->Data->LineUpMark = pos;
+    auto task = QueueWalk(_building->EnterLineUpTriggers[static_cast<size_t>(std::min(pos, points - 1))]);
+    task->UseDeckCoord = v->Data->PathID != _bId;
+    v->AddNewTask(task);
+    v->PerformTask();
+  }
+  return ok;
+}
+
+void BuildingFsmImpl::ContinueToRun() {
+  std::vector<engine::Ref<Visitor>> held;
+  held.reserve(static_cast<size_t>(_visitors.Count()));
+  for (const auto& [id, v] : _visitors) held.push_back(v);
+  bool admitting = true;
+  for (const auto& ref : held) {
+    if (admitting) admitting = NotiVisitorLineUp();
+    Visitor* v = ref.Get();
+    if (v && v->Fsm() && v->Fsm()->CurStateName() == VisitorStateName(VisitorFSMState::CommonManual))
+      v->Fsm()->HandleMessage(MsgManualToAuto, {});
+  }
+}
+
+// ---- bubbles and staff ----
 
 bool BuildingFsmImpl::HadEmployee(EmployeeType type) const {
-  if (type == EmployeeType::Cashier) return Cashier != nullptr;
-  if (type == EmployeeType::Salesman) return Sale != nullptr;
-  return false;
+  switch (type) {
+    case EmployeeType::Salesman: return static_cast<bool>(_sale);
+    case EmployeeType::Cashier: return static_cast<bool>(_cashier);
+    default: return false;
+  }
 }
 
 void BuildingFsmImpl::VisitorToManualState(Visitor* visitor, VisitorManualType manualType) {
   if (!visitor) return;
-  int32_t coin = 0;
+  const bool hadCashier = HadEmployee(EmployeeType::Cashier);
+  int32_t amount = 0;
   if (manualType == VisitorManualType::Pay) {
-    if (visitor->Data) _waitPayVisitorId = visitor->Data->Id;
-    if (!Cashier) coin = CalcEarning(visitor);
+    _waitPayVisitorId = visitor->Data->Id;
+    amount = hadCashier ? 0 : CalcEarning(visitor);
   }
-  visitor->ShowManualCon(manualType, Cashier != nullptr, coin);
-  visitor->SwitchFsmState(VisitorStateName(VisitorFSMState::CommonManual), static_cast<int32_t>(VisitorFSMMsg::Enter),
-                          sys::Args{std::any(manualType)});
+  visitor->ShowManualCon(manualType, hadCashier, amount);
+  visitor->SwitchFsmState(VisitorStateName(VisitorFSMState::CommonManual), 0, sys::Args{std::any(manualType)});
 }
 
-void BuildingFsmImpl::VisitorToExit(Visitor* visitor) {
+void BuildingFsmImpl::CheckWaitPayVisitor() {
+  if (!_visitors.ContainsKey(_waitPayVisitorId)) return;
+  Visitor* v = FindVisitor(_waitPayVisitorId);
+  if (v && v->Fsm()) v->Fsm()->HandleMessage(MsgManualToAuto, {});
+}
+
+void BuildingFsmImpl::AddCashier(Cashier* cashier) {
+  _cashier = engine::Ref<Marovia::Cashier>(cashier);
+  if (!cashier) return;
+  auto fsm = std::make_shared<FSMSystem>();
+  fsm->Add(PlainState(cashier, sys::EnumToString(CashierFSMState::Idle)));
+  fsm->Add(PlainState(cashier, sys::EnumToString(CashierFSMState::Settlement)));
+  fsm->Run(sys::EnumToString(CashierFSMState::Idle));
+  cashier->SetFSM(this, std::move(fsm));
+}
+
+void BuildingFsmImpl::AddSale(ClothingShopSale* sale) {
+  _sale = engine::Ref<ClothingShopSale>(sale);
+  if (!sale) return;
+  auto fsm = std::make_shared<FSMSystem>();
+  fsm->Add(PlainState(sale, sys::EnumToString(SaleFSMState::Idle)));
+  fsm->Add(PlainState(sale, sys::EnumToString(SaleFSMState::Consult)));
+  fsm->Run(sys::EnumToString(SaleFSMState::Idle));
+  sale->SetFSM(this, std::move(fsm));
+}
+
+bool BuildingFsmImpl::CanAutoPay() const {
+  const Cashier* cashier = _cashier.Get();
+  if (!cashier) return false;
+  if (cashier->StoreCoinLimit < 0) return true;
+  const int32_t stored = _building && _building->Data ? _building->Data->StoreCoinCount : 0;
+  return stored < cashier->StoreCoinLimit;
+}
+
+void BuildingFsmImpl::CashierToSettlement(int32_t vId, int32_t coin) {
+  Cashier* cashier = _cashier.Get();
+  if (!cashier) return;
+  auto task = std::make_shared<TaskInfo>();
+  task->FsmStateName = sys::EnumToString(CashierFSMState::Settlement);
+  task->VisitorId = vId;
+  task->Coin = coin;
+  task->BId = _bId;
+  cashier->AddNewTask(task);
+  cashier->PerformTask();
+}
+
+void BuildingFsmImpl::SaleToConsult(Visitor* visitor) {
+  ClothingShopSale* sale = _sale.Get();
+  if (!sale || !visitor) return;
+  auto task = std::make_shared<TaskInfo>();
+  task->FsmStateName = sys::EnumToString(SaleFSMState::Consult);
+  task->VisitorId = visitor->Data->Id;
+  task->BId = _bId;
+  sale->AddNewTask(task);
+  sale->PerformTask();
+}
+
+// ---- consult ----
+
+bool BuildingFsmImpl::CanConsult() const {
+  return _building && _building->FindIdleFacility(FacilityType::ConsultPoint, false, nullptr) != nullptr;
+}
+
+void BuildingFsmImpl::HandleConsult(Visitor* visitor, bool isLineUp) {
   if (!visitor || !_building) return;
-  engine::Vector3 target = visitor->transform()->localPosition();
-  if (BITrigger* exit = _building->ExitTrigger.Get()) target = _building->StandALocPos(exit);
-  visitor->AddNewTask(std::make_shared<TaskInfo>(VisitorStateName(VisitorFSMState::Exit), 0, target));
+  visitor->CompleteAllTask();
+  if (isLineUp) {
+    visitor->Leave();
+    visitor->Join(_bId);
+  } else {
+    visitor->AddTask(EntranceTask(visitor));
+  }
+  auto slot = _building->FindIdleFacility(FacilityType::ConsultPoint, true, nullptr);
+  if (!slot) return;
+  slot->VisitorUse(visitor->Data->Id);
+  auto task = NewTask(VisitorFSMState::Consult);
+  task->BId = _bId;
+  task->FacilityType = slot->Type;
+  task->CustomId = slot->Id;
+  visitor->AddTask(task);
   visitor->PerformTask();
 }
 
-void BuildingFsmImpl::PayAndExit(Visitor* visitor, int32_t coin, const std::shared_ptr<TaskInfo>& task, bool isManual) {
-  if (visitor && visitor->Data && visitor->Data->Id == _waitPayVisitorId) _waitPayVisitorId = -1;
-  if (task && _building)
-    if (auto slot = _building->FindFacilityData(task->FacilityType, task->CustomId)) slot->SetIdle();
-  SettleAccounts(visitor, coin, isManual);
-  VisitorToExit(visitor);
-}
+// ---- payment ----
 
-void BuildingFsmImpl::SettleAccounts(Visitor*, int32_t coin, bool isManual) {
-  MaroviaSaveModel* save = MaroviaManager::I().SaveModel;
-  if (isManual) {
-    if (save) save->AddCoin(coin, MaroviaCommon::AddPropertyType::Bubble, true, "");
+void BuildingFsmImpl::VisitorPrepareToPay(Visitor* visitor) {
+  if (!visitor || !_building) return;
+  visitor->CompleteAllTask();
+  NotiVisitorLineUp();
+  std::vector<BITrigger*> candidates = _building->PayLineUpNearestTriggers;
+  if (!_building->PayLineUpTriggers.empty()) candidates.push_back(_building->PayLineUpTriggers.back());
+  BITrigger* point =
+      candidates.size() == 1 ? candidates.front() : Nearest(candidates, visitor->transform()->position());
+  if (!point) {
+    HandlePay(visitor);
     return;
   }
-  if (!_building || !_building->Data) return;
-  _building->Data->StoreCoinCount += 1;
-  if (save) save->SaveBuildingStoreCoin(_building->Data, coin);
+  auto task = NewTask(VisitorFSMState::Walk);
+  task->TarPos = _building->TriggerLocPos(point);
+  task->WalkStopAnim = false;
+  engine::Ref<Visitor> ref(visitor);
+  task->CompleteCb = [this, ref] {
+    if (Visitor* v = ref.Get()) HandlePay(v);
+  };
+  visitor->AddTask(task);
+  visitor->PerformTask();
 }
+
+void BuildingFsmImpl::HandlePay(Visitor* visitor) {
+  if (!visitor || !_building) return;
+  if (TryToPay(visitor)) return;
+  const auto points = static_cast<int32_t>(_building->PayLineUpTriggers.size());
+  if (points == 0) {
+    engine::Debug::LogError("Building " + std::to_string(_bId) + " has no pay-queue point; the visitor leaves");
+    VisitorToExit(visitor);
+    return;
+  }
+  const int32_t index =
+      std::clamp(static_cast<int32_t>(PayLineUpVisitors.size() + ToPayLineUpVisitors.size()), 0, points - 1);
+  ToPayLineUpVisitors.emplace_back(visitor);
+  auto task = NewTask(VisitorFSMState::Walk);
+  task->CustomId = _building->PayLineUpTriggers[static_cast<size_t>(index)]->CustomId;
+  engine::Ref<Visitor> ref(visitor);
+  task->CompleteCb = [this, ref, index] {
+    Visitor* v = ref.Get();
+    if (!v) return;
+    RemoveFrom(ToPayLineUpVisitors, v);
+    PayLineUpVisitors.emplace_back(v);
+    v->Data->PayLineUpMark = index;
+  };
+  visitor->AddNewTask(task);
+  visitor->PerformTask();
+}
+
+bool BuildingFsmImpl::TryToPay(Visitor* visitor) {
+  if (!visitor || !_building) return false;
+  auto slot = _building->FindIdleFacility(FacilityType::PayPoint, true, nullptr);
+  if (!slot) return false;
+  slot->VisitorUse(visitor->Data->Id);
+  auto task = NewTask(VisitorFSMState::PayTheBill);
+  task->BId = _bId;
+  task->FacilityType = slot->Type;
+  task->CustomId = slot->Id;
+  visitor->AddNewTask(task);
+  visitor->PerformTask();
+  return true;
+}
+
+void BuildingFsmImpl::NotiVisitorPayLineUp() {
+  if (!_building) return;
+  Visitor* candidate = nullptr;
+  if (!PayLineUpVisitors.empty()) {
+    candidate = PayLineUpVisitors.front().Get();
+  } else if (!ToPayLineUpVisitors.empty()) {
+    candidate = ToPayLineUpVisitors.front().Get();
+  } else {
+    return;
+  }
+  if (candidate && TryToPay(candidate)) {
+    RemoveFrom(PayLineUpVisitors, candidate);
+    RemoveFrom(ToPayLineUpVisitors, candidate);
+  }
+  const auto points = static_cast<int32_t>(_building->PayLineUpTriggers.size());
+  if (points == 0) return;
+  for (size_t i = 0; i < PayLineUpVisitors.size(); ++i) {
+    Visitor* v = PayLineUpVisitors[i].Get();
+    if (!v) continue;
+    const int32_t p = std::min(static_cast<int32_t>(i), points - 1);
+    if (v->Data->PayLineUpMark == p) continue;
+    v->Data->PayLineUpMark = p;
+    BITrigger* point = _building->PayLineUpTriggers[static_cast<size_t>(p)];
+    auto task = NewTask(VisitorFSMState::Walk);
+    task->BId = _bId;
+    task->FacilityType = point->FacilityType;
+    task->CustomId = point->CustomId;
+    v->AddNewTask(task);
+    v->PerformTask();
+  }
+}
+
+int32_t BuildingFsmImpl::CalcEarning(int32_t employeeRevenue, int32_t buffEarning, float managerRevenuePer,
+                                     float additionalBenefits) {
+  const auto base = static_cast<float>(static_cast<int64_t>(employeeRevenue) + buffEarning);
+  const float scaled = (1.0f + managerRevenuePer) * base;
+  // Past the 32-bit range the amount stops at its bound.
+  const int32_t a = sys::SaturatingCast<int32_t>(sys::Math::Round(static_cast<double>(scaled)));
+  if (!(additionalBenefits > 0.0f)) return a;
+  const float extra = additionalBenefits * static_cast<float>(a);
+  return sys::SaturatingCast<int32_t>(sys::Math::Round(static_cast<double>(extra)));
+}
+
+int32_t BuildingFsmImpl::CalcEarning(Visitor* visitor) const {
+  const int32_t buff = _building && _building->Data ? _building->Data->Buff().Earning : 0;
+  const int32_t revenue = _building ? _building->EmployeeRevenue : 0;
+  const float manager = _building ? _building->ManagerRevenuePer : 0.0f;
+  return CalcEarning(revenue, buff, manager, visitor && visitor->Config ? visitor->Config->AdditionalBenefits : 0.0f);
+}
+
+void BuildingFsmImpl::PayAndExit(Visitor* visitor, int32_t coin, const std::shared_ptr<TaskInfo>& task,
+                                 bool isManual) {
+  if (!visitor) return;
+  _waitPayVisitorId = -1;
+  if (task && _building) {
+    if (auto slot = _building->FindFacilityData(task->FacilityType, task->CustomId)) slot->SetIdle();
+  }
+  SettleAccounts(visitor, coin, isManual);
+  VisitorToExit(visitor);
+  visitor->ShowLeaveExpression();
+  if (!ManualTutorialDone()) {
+    NotiAllVisitorLineUp();
+  } else {
+    NotiVisitorLineUp();
+  }
+  NotiVisitorPayLineUp();
+}
+
+void BuildingFsmImpl::NotiAllVisitorLineUp() {
+  const int32_t n = _visitors.Count();
+  for (int32_t i = 0; i < n; ++i) {
+    if (!NotiVisitorLineUp()) break;
+  }
+}
+
+void BuildingFsmImpl::SettleAccounts(Visitor* visitor, int32_t coin, bool isManual) {
+  CollectMergeProp();
+  BuildingSaveData* data = _building && _building->Data ? _building->Data.get() : nullptr;
+  if (data && _building->EmployeeConfig && _building->EmployeeConfig->HadManager() && !_building->HadManager()) {
+    data->LazinessServiceCount += 1;
+    if (data->LazinessServiceCount >= _building->EmployeeConfig->ServiceFrequency) data->TriggerLaziness = true;
+  }
+  if (_saveModel) {
+    if (data) _saveModel->SaveBuildingData(_building->Data, false);
+    _saveModel->StatisticalNumberOfServices();
+  }
+  if (isManual) {
+    if (_saveModel) _saveModel->AddCoin(coin, mc::AddPropertyType::Bubble, false, "");
+  } else if (data) {
+    data->StoreCoinCount += 1;
+    data->StoreCoin = data->StoreCoin + BigNum(coin);
+    if (_saveModel) _saveModel->SaveBuildingData(_building->Data, true);
+    _building->RefreshCollectCoin(true);
+  }
+  if (_leaderboardSimulate) _leaderboardSimulate->AddLeaderboardEarnCash(BigNum(coin));
+  if (_saveModel) _saveModel->AddAllBuildingEarnCoin(coin);
+  if (_missionManager && _missionManager->HadCollectCoinMission() && _mainUI) _mainUI->Invoke(5, {});
+  if (isManual && _mainUI) {
+    if (visitor && visitor->Data->Floor == FloorManager::CurFloorId() && _coinAnimUI) {
+      std::any icon = _mainUI->InvokeReturn(1, std::any(), {});
+      const engine::Vector3 from = visitor->CoinScreenPointPos();
+      _coinAnimUI->Show({std::any(from), icon, sys::Box(mc::GoodsType::coin)});
+    } else {
+      _mainUI->Invoke(38, {});
+    }
+  }
+  if (_sailingManager) _sailingManager->AddConsumeEarning(coin);
+}
+
+void BuildingFsmImpl::CollectMergeProp() {
+  if (!_building || !_building->Data || !BuildingConfig) return;
+  if (BuildingConfig->Tag != BuildingTag::ConsumptionPlace || !_building->IsFullStaff(false)) return;
+  if (!_saveModel || !_saveModel->BuildingMergeData) return;
+  const auto* info = _saveModel->BuildingMergeData->BuildingMergeInfoDic.Find(_bId);
+  if (!info || !*info) return;
+  if ((*info)->BuildingMergeState != mc::BuildingMergeState::Unlock &&
+      (*info)->mergeRoundState != mc::BuildingMergeState::Unlock)
+    return;
+  BuildingSaveData& d = *_building->Data;
+  if (d.MergePropNum >= 10) return;
+  // Reaching the target turns the collected energy into a prop once the targets are known.
+  d.MergePropCollect += 1;
+  _building->RefreshMergePropUI();
+  _building->RefreshMergeItems();
+}
+
+// ---- exit ----
+
+void BuildingFsmImpl::VisitorToExit(Visitor* visitor) {
+  if (!visitor) return;
+  BITrigger* exit = _building ? _building->ExitTrigger.Get() : nullptr;
+  if (!exit) {
+    engine::Debug::LogError("Building " + std::to_string(_bId) + " has no exit point");
+    VisitorExit(visitor);
+    return;
+  }
+  auto task = NewTask(VisitorFSMState::Exit);
+  task->TarPos = _building->transform()->InverseTransformPoint(exit->StandAPos());
+  visitor->AddNewTask(task);
+  visitor->PerformTask();
+}
+
+void BuildingFsmImpl::VisitorExit(Visitor* visitor) {
+  if (!visitor) return;
+  RemoveVisitor(visitor);
+  if (visitor->Data->IsActivityFake) {
+    visitor->ResetStatus(true);
+    VisitorManager::I().Push(visitor);
+    return;
+  }
+  DeckFsmImpl::I().VisitorExitBuilding(visitor, _building);
+}
+
+// ---- durations ----
+
+float BuildingFsmImpl::CalcBehaviorTime(int32_t id) const {
+  const int32_t configured = _assetsManager ? _assetsManager->GetBehaviorTime(id) : 0;
+  const int32_t speed = _building && _building->Data ? _building->Data->Buff().Speed : 0;
+  return static_cast<float>(std::max<int64_t>(0, static_cast<int64_t>(configured) - speed));
+}
+
+int32_t BuildingFsmImpl::PayTimeId(mc::BuildingType type) {
+  static constexpr int32_t ids[] = {9004, 9008, 9011, 9022, 9047, 9043, 9055, 9036, 9050, 1007,
+                                    9029, 9025, 1007, 1007, 1007, 9073, 9061, 9077, 9081, 9064};
+  const auto t = static_cast<int32_t>(type);
+  return t >= 1 && t <= 20 ? ids[t - 1] : 1007;
+}
+
+int32_t BuildingFsmImpl::OrderTimeId(mc::BuildingType type) {
+  switch (type) {
+    case mc::BuildingType::Restaurant: return 9002;
+    case mc::BuildingType::FruitJuiceShop: return 9006;
+    case mc::BuildingType::Pub: return 9049;
+    case mc::BuildingType::PetHouse: return 9024;
+    case mc::BuildingType::WestrnRestaurant: return 9079;
+    default: return 1006;
+  }
+}
+
+int32_t BuildingFsmImpl::CookTimeId(mc::BuildingType type) {
+  switch (type) {
+    case mc::BuildingType::FruitJuiceShop: return 9007;
+    case mc::BuildingType::PetHouse: return 9025;
+    case mc::BuildingType::WestrnRestaurant: return 9080;
+    default: return 9003;
+  }
+}
+
+int32_t BuildingFsmImpl::TakeFoodTimeId(mc::BuildingType type) {
+  switch (type) {
+    case mc::BuildingType::FruitJuiceShop: return 9085;
+    case mc::BuildingType::PetHouse: return 9086;
+    case mc::BuildingType::WestrnRestaurant: return 9087;
+    default: return 9084;
+  }
+}
+
+int32_t BuildingFsmImpl::ConsultTimeId(mc::BuildingType type) {
+  switch (type) {
+    case mc::BuildingType::JewelryStore: return 9062;
+    case mc::BuildingType::GiftStore: return 9027;
+    default: return 9019;
+  }
+}
+
+namespace {
+mc::BuildingType TypeOf(const Building* b) {
+  return b && b->Data ? b->Data->Type : mc::BuildingType::None;
+}
+}  // namespace
+
+float BuildingFsmImpl::CalcPayTime() const {
+  if (!ManualTutorialDone()) return 1.0f;
+  return CalcBehaviorTime(PayTimeId(TypeOf(_building)));
+}
+
+float BuildingFsmImpl::CalcOrderTime() const {
+  if (!ManualTutorialDone()) return 1.0f;
+  return CalcBehaviorTime(OrderTimeId(TypeOf(_building)));
+}
+
+float BuildingFsmImpl::CalcCookTime() const { return CalcBehaviorTime(CookTimeId(TypeOf(_building))); }
+
+float BuildingFsmImpl::CalcTakeFoodTime() const {
+  if (TutorialManager && TutorialManager->CurMode != mc::TutMode::None) return 1.0f;
+  return CalcBehaviorTime(TakeFoodTimeId(TypeOf(_building)));
+}
+
+float BuildingFsmImpl::CalcConsultTime() const { return CalcBehaviorTime(ConsultTimeId(TypeOf(_building))); }
 
 }  // namespace Marovia

@@ -1,56 +1,144 @@
 #pragma once
-// The visitor-flow controller of one building: admits visitors, runs their steps through their
-// machines, takes their payment and sends them out.
+// The visitor-flow controller of one facility: admits the visitors the deck controller sends,
+// walks them to a free slot or into the enter queue, lets the queue advance, takes them through
+// payment (by a cashier or a tapped bubble) and hands them back to the decks. It never moves
+// people itself: it queues tasks on a visitor and lets the visitor's machine perform them.
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <vector>
 
+#include "common/enums/GameEnums.h"
 #include "data/config/records/ConfigEnums.h"
+#include "data/records/FacilityRecords.h"
+#include "engine/core/Ref.h"
 #include "facilities/core/BaseFsmImpl.h"
+#include "people/visitors/states/VisitorFSMMsg.h"
 
 namespace Marovia {
 
-class Building;
-class Employee;
+struct BuildingConfig;
 struct TaskInfo;
-enum class VisitorManualType : int32_t;
+class AssetsManager;
+class BITrigger;
+class Cashier;
+class ClothingShopSale;
+class CoinAnimUIExecutor;
+class Employee;
+class LeaderboardSimulateManager;
+class MainUIExecutor;
+class MaroviaSaveModel;
+class MissionManager;
+class SailingManager;
+class TutorialManager;
+class ActivityCarouselManager;
 
 class BuildingFsmImpl : public BaseFsmImpl {
  public:
+  using VisitorList = std::vector<engine::Ref<Visitor>>;
+
   explicit BuildingFsmImpl(Building* building);
   ~BuildingFsmImpl() override;
 
+  // ---- admission and entry ----
   void AddVisitor(Visitor* visitor) override;
   void VisitorExit(Visitor* visitor) override;
-
-  // Behaviour times: the configured seconds of the id minus the building's speed buff, whole and
-  // not below 0.
-  float CalcBehaviorTime(int32_t id) const;
-  float CalcPayTime() const;
-  float CalcOrderTime() const;
-  float CalcConsultTime() const;
-  // The whole coins one visit earns.
-  int32_t CalcEarning(Visitor* visitor) const;
-  // A cashier is hired and its stored-payment cap is negative or not reached.
-  bool CanAutoPay() const;
-  void CashierToSettlement(int32_t vId, int32_t coin);
+  void ResetStatus() override;
+  void OnUpdate(float deltaTime, float speedUpDeltaTime) override;
+  // Whether one more visitor may be sent; every kind answers, the base admits nobody.
+  virtual bool CanEnter() { return false; }
+  virtual int32_t Capacity() { return 0; }
+  virtual int32_t ActualCapacity() { return 0; }
+  virtual void VisitorTask(Visitor* visitor);
+  virtual bool TryToConsume(Visitor* visitor, bool isLineUp);
   virtual bool HadEmployee(EmployeeType type) const;
   virtual void VisitorToManualState(Visitor* visitor, VisitorManualType manualType);
   virtual void ConsultComplete(Visitor*) {}
   virtual void VisitorToExit(Visitor* visitor);
+  virtual void BuildingUpgrade() {}
+  virtual void ContinueToRun();
+
+  void EnterIntoBuilding(Visitor* visitor, bool enterBuilding);
+  std::shared_ptr<TaskInfo> EntranceTask(Visitor* visitor);
+  // Whether the head of the enter queue was admitted.
+  bool NotiVisitorLineUp();
+  bool IsLineUp() const { return !LineUpVisitors.empty() || !ToLineUpVisitors.empty(); }
+  BITrigger* FindNearestCheckPoint(Visitor* visitor) const;
+  BITrigger* FindNearestEntrancePoint(Visitor* visitor) const;
+
+  // ---- staff ----
+  void AddCashier(Cashier* cashier);
+  void AddSale(ClothingShopSale* sale);
+  bool CanAutoPay() const;
+  void CashierToSettlement(int32_t vId, int32_t coin);
+  void SaleToConsult(Visitor* visitor);
+  // A waiting pay bubble goes to the cashier once it may take payments again.
+  void CheckWaitPayVisitor();
+  Cashier* GetCashier() const;
+  ClothingShopSale* GetSale() const;
+
+  // ---- consult ----
+  bool CanConsult() const;
+  void HandleConsult(Visitor* visitor, bool isLineUp);
+
+  // ---- payment ----
+  void VisitorPrepareToPay(Visitor* visitor);
+  void HandlePay(Visitor* visitor);
+  bool TryToPay(Visitor* visitor);
+  void NotiVisitorPayLineUp();
+  // Coins for one service; saturates at the 32-bit bounds.
+  int32_t CalcEarning(Visitor* visitor) const;
+  static int32_t CalcEarning(int32_t employeeRevenue, int32_t buffEarning, float managerRevenuePer,
+                             float additionalBenefits);
   void PayAndExit(Visitor* visitor, int32_t coin, const std::shared_ptr<TaskInfo>& task, bool isManual);
   void SettleAccounts(Visitor* visitor, int32_t coin, bool isManual);
+  void CollectMergeProp();
+  // Up to one admission per held visitor while they keep succeeding.
+  void NotiAllVisitorLineUp();
+
+  // ---- durations (seconds) ----
+  float CalcBehaviorTime(int32_t id) const;
+  float CalcPayTime() const;
+  float CalcOrderTime() const;
+  float CalcCookTime() const;
+  float CalcTakeFoodTime() const;
+  float CalcConsultTime() const;
+  static int32_t PayTimeId(MaroviaCommon::BuildingType type);
+  static int32_t OrderTimeId(MaroviaCommon::BuildingType type);
+  static int32_t CookTimeId(MaroviaCommon::BuildingType type);
+  static int32_t TakeFoodTimeId(MaroviaCommon::BuildingType type);
+  static int32_t ConsultTimeId(MaroviaCommon::BuildingType type);
 
   Building* GetBuilding() const { return _building; }
-  // The hired cashier and salesman; null when none.
-  Employee* Cashier = nullptr;
-  Employee* Sale = nullptr;
-  // The cashier's cap of stored payments; negative: no cap.
-  int32_t CashierStoreCap = -1;
+  int32_t WaitPayVisitorId() const { return _waitPayVisitorId; }
+
+  // Removes the visitor from a list; false when it was not there.
+  static bool RemoveFrom(VisitorList& list, const Visitor* visitor);
+
+  VisitorList LineUpVisitors, ToLineUpVisitors, PayLineUpVisitors, ToPayLineUpVisitors, OnTheRoadVisitors,
+      ConsultLineUpVisitors, ToConsultLineUpVisitors;
+  const Marovia::BuildingConfig* BuildingConfig = nullptr;
 
  protected:
+  int32_t FloorId() const;
+  bool ManualTutorialDone() const;
+  std::shared_ptr<TaskInfo> QueueWalk(BITrigger* point) const;
+
   int32_t _bId = 0;
   Building* _building = nullptr;
-  int32_t _waitPayVisitorId = -1;
+  MaroviaSaveModel* _saveModel = nullptr;
+  Marovia::TutorialManager* TutorialManager = nullptr;
+  MainUIExecutor* _mainUI = nullptr;
+  CoinAnimUIExecutor* _coinAnimUI = nullptr;
+  SailingManager* _sailingManager = nullptr;
+  AssetsManager* _assetsManager = nullptr;
+  MissionManager* _missionManager = nullptr;
+  ActivityCarouselManager* _activityManager = nullptr;
+  LeaderboardSimulateManager* _leaderboardSimulate = nullptr;
+  float _lineupCheckTimer = 0.0f;
+  engine::Ref<Marovia::Cashier> _cashier;
+  engine::Ref<ClothingShopSale> _sale;
+  int32_t _waitPayVisitorId = 0;
 };
 
 }  // namespace Marovia

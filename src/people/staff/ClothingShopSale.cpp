@@ -1,0 +1,8 @@
+#include "people/staff/ClothingShopSale.h"
+
+namespace Marovia {
+
+ClothingShopSale::ClothingShopSale() = default;
+ClothingShopSale::~ClothingShopSale() = default;
+
+}  // namespace Marovia
