@@ -58,7 +58,7 @@ std::string CustomToken::ToString() const { return "Uid: " + Uid; }
 void CustomToken::ReadJson(const sys::Json& in) {
   Service::RequireMember(in, "uid");
   Service::RequireMember(in, "token");
-  sys::json_detail::ReadRecord(in, *this);
+  sys::ReadFields(in, *this);
 }
 
 PaperFile::PaperFile(std::string fileName, std::optional<std::vector<uint8_t>> data, std::optional<std::string> filePath,

@@ -31,7 +31,7 @@ class ResponseResult {
 
   void ReadJson(const sys::Json& in) {
     RequireMember(in, "code");
-    sys::json_detail::ReadRecord(in, *this);
+    sys::ReadFields(in, *this);
   }
 
   SYS_JSON_FIELDS_EX(ResponseResult, (Result, ReadWrite, "result"), (Code, ReadWrite, "code"),

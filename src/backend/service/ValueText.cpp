@@ -1,11 +1,13 @@
 #include "backend/service/ValueText.h"
 
+#include "runtime/text/Strings.h"
+
 namespace FirebaseExt::Service {
 
 void RequireMember(const sys::Json& in, std::string_view name) {
   if (!in.is_object()) return;  // the reader itself reports a value of the wrong kind
   for (auto it = in.begin(); it != in.end(); ++it) {
-    if (sys::json_detail::EqualsIgnoreAsciiCase(it.key(), name)) return;
+    if (sys::EqualsIgnoreCase(it.key(), name)) return;
   }
   throw sys::JsonError("Required property '" + std::string(name) + "' not found in JSON.");
 }

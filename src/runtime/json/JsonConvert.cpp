@@ -84,6 +84,81 @@ float ReadFloat(const Json& j) {
 
 double ReadDouble(const Json& j) { return ReadNumber(j); }
 
+int64_t ReadSignedInteger(const Json& j, int64_t min, int64_t max, int digits) {
+  if (j.is_number_unsigned()) {
+    uint64_t u = j.get<uint64_t>();
+    if (u > static_cast<uint64_t>(max)) throw JsonError("Value " + std::to_string(u) + " is out of range.");
+    return static_cast<int64_t>(u);
+  }
+  if (j.is_number_integer()) {
+    int64_t i = j.get<int64_t>();
+    if (i < min || i > max) throw JsonError("Value " + std::to_string(i) + " is out of range.");
+    return i;
+  }
+  if (j.is_number_float()) {
+    double d = j.get<double>();
+    double bound = std::ldexp(1.0, digits);
+    if (!(d >= -bound && d < bound) || std::trunc(d) != d) {
+      throw JsonError("Value " + j.dump() + " is not an integer in range.");
+    }
+    return static_cast<int64_t>(d);
+  }
+  ThrowKind("an integer", j);
+}
+
+uint64_t ReadUnsignedInteger(const Json& j, uint64_t max, int digits) {
+  if (j.is_number_unsigned()) {
+    uint64_t u = j.get<uint64_t>();
+    if (u > max) throw JsonError("Value " + std::to_string(u) + " is out of range.");
+    return u;
+  }
+  if (j.is_number_integer()) {
+    int64_t i = j.get<int64_t>();
+    if (i < 0 || static_cast<uint64_t>(i) > max) throw JsonError("Value " + std::to_string(i) + " is out of range.");
+    return static_cast<uint64_t>(i);
+  }
+  if (j.is_number_float()) {
+    double d = j.get<double>();
+    if (!(d >= 0.0 && d < std::ldexp(1.0, digits)) || std::trunc(d) != d) {
+      throw JsonError("Value " + j.dump() + " is not an integer in range.");
+    }
+    return static_cast<uint64_t>(d);
+  }
+  ThrowKind("an integer", j);
+}
+
+void SetObject(Json& out) { out = Json::object(); }
+void SetArray(Json& out) { out = Json::array(); }
+void AddMember(Json& object, std::string_view name, Json&& value) { object.emplace(std::string(name), std::move(value)); }
+void PutMember(Json& object, std::string&& name, Json&& value) { object[std::move(name)] = std::move(value); }
+void Append(Json& array, Json&& value) { array.push_back(std::move(value)); }
+void Assign(Json& out, const Json& value) { out = value; }
+void WriteBool(Json& out, bool value) { out = value; }
+void WriteSigned(Json& out, int64_t value) { out = value; }
+void WriteUnsigned(Json& out, uint64_t value) { out = value; }
+void WriteText(Json& out, const std::string& value) { out = value; }
+void WriteNull(Json& out) { out = nullptr; }
+void WriteFloat(Json& out, float value) { out = FloatToJson(value); }
+void WriteDouble(Json& out, double value) { out = DoubleToJson(value); }
+
+bool ReadBool(const Json& in) {
+  if (!in.is_boolean()) ThrowKind("a boolean", in);
+  return in.get<bool>();
+}
+
+void ReadText(const Json& in, std::string& value) {
+  if (in.is_null()) {
+    value.clear();
+    return;
+  }
+  if (!in.is_string()) ThrowKind("a string", in);
+  value = in.get<std::string>();
+}
+
+const std::string& EnumText(const Json& in) { return in.get_ref<const std::string&>(); }
+const Json::object_t& Members(const Json& object) { return object.get_ref<const Json::object_t&>(); }
+const Json::array_t& Items(const Json& array) { return array.get_ref<const Json::array_t&>(); }
+
 bool ParseBoolKey(std::string_view text, bool& out) {
   text = sys::detail::TrimAsciiSpace(text);
   if (EqualsIgnoreAsciiCase(text, "true")) {

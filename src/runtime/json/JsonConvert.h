@@ -136,40 +136,45 @@ bool SpecialFloatText(std::string_view text, double& out);
 float ReadFloat(const Json& j);
 double ReadDouble(const Json& j);
 
+// The integer kinds share two readers compiled once (JsonConvert.cpp); `digits` bounds a number
+// written with a fraction part (5.0), which still reads when it is whole.
+int64_t ReadSignedInteger(const Json& j, int64_t min, int64_t max, int digits);
+uint64_t ReadUnsignedInteger(const Json& j, uint64_t max, int digits);
+
 template <class T>
 T ReadInteger(const Json& j) {
   using L = std::numeric_limits<T>;
-  if (j.is_number_unsigned()) {
-    uint64_t u = j.get<uint64_t>();
-    if (u > static_cast<uint64_t>(L::max())) throw JsonError("Value " + std::to_string(u) + " is out of range.");
-    return static_cast<T>(u);
+  if constexpr (std::is_signed_v<T>) {
+    return static_cast<T>(ReadSignedInteger(j, L::min(), L::max(), L::digits));
+  } else {
+    return static_cast<T>(ReadUnsignedInteger(j, L::max(), L::digits));
   }
-  if (j.is_number_integer()) {
-    int64_t i = j.get<int64_t>();
-    if constexpr (std::is_unsigned_v<T>) {
-      if (i < 0) throw JsonError("Value " + std::to_string(i) + " is out of range.");
-      if (static_cast<uint64_t>(i) > static_cast<uint64_t>(L::max())) {
-        throw JsonError("Value " + std::to_string(i) + " is out of range.");
-      }
-    } else {
-      if (i < static_cast<int64_t>(L::min()) || i > static_cast<int64_t>(L::max())) {
-        throw JsonError("Value " + std::to_string(i) + " is out of range.");
-      }
-    }
-    return static_cast<T>(i);
-  }
-  if (j.is_number_float()) {
-    // A whole number written with a fraction part (5.0) still reads.
-    double d = j.get<double>();
-    double lo = std::is_signed_v<T> ? -std::ldexp(1.0, L::digits) : 0.0;
-    double hiExclusive = std::ldexp(1.0, L::digits);
-    if (!(d >= lo && d < hiExclusive) || std::trunc(d) != d) {
-      throw JsonError("Value " + j.dump() + " is not an integer in range.");
-    }
-    return static_cast<T>(d);
-  }
-  ThrowKind("an integer", j);
 }
+
+// Values and containers built and read through functions compiled once, so a record's source
+// instantiates only its own field code, not the serializer's.
+void SetObject(Json& out);
+void SetArray(Json& out);
+// Adds a member unless one of that name is there.
+void AddMember(Json& object, std::string_view name, Json&& value);
+// Sets a member, replacing one of that name.
+void PutMember(Json& object, std::string&& name, Json&& value);
+void Append(Json& array, Json&& value);
+void Assign(Json& out, const Json& value);
+void WriteBool(Json& out, bool value);
+void WriteSigned(Json& out, int64_t value);
+void WriteUnsigned(Json& out, uint64_t value);
+void WriteText(Json& out, const std::string& value);
+void WriteNull(Json& out);
+void WriteFloat(Json& out, float value);
+void WriteDouble(Json& out, double value);
+bool ReadBool(const Json& in);
+// Null reads as empty text.
+void ReadText(const Json& in, std::string& value);
+const std::string& EnumText(const Json& in);
+// The members of an object and the items of an array, in order (the value's kind checked first).
+const Json::object_t& Members(const Json& object);
+const Json::array_t& Items(const Json& array);
 
 // --- map keys --------------------------------------------------------------------------------
 
@@ -278,7 +283,7 @@ void WriteRecord(Json& out, const T& value) {
                 "a record derived from a JSON record needs a field list of its own");
   constexpr auto fields = T::SysJsonFields();
   static_assert(FieldNamesUnique(fields), "two members of a JSON record share one name");
-  out = Json::object();
+  SetObject(out);
   ForEachField(fields, [&](const auto& field) {
     Json member;
     try {
@@ -293,7 +298,7 @@ void WriteRecord(Json& out, const T& value) {
       e.PrependMember(field.name);
       throw;
     }
-    out.emplace(std::string(field.name), std::move(member));
+    AddMember(out, field.name, std::move(member));
   });
 }
 
@@ -303,9 +308,9 @@ void ReadRecord(const Json& in, T& value) {
                 "a record derived from a JSON record needs a field list of its own");
   constexpr auto fields = T::SysJsonFields();
   if (!in.is_object()) ThrowKind("an object", in);
-  for (auto it = in.begin(); it != in.end(); ++it) {
-    const std::string& key = it.key();
-    const Json& member = it.value();
+  for (const auto& entry : Members(in)) {
+    const std::string& key = entry.first;
+    const Json& member = entry.second;
     bool matched = false;
     auto apply = [&](const auto& field) {
       using FieldT = std::remove_cvref_t<decltype(field)>;
@@ -358,39 +363,39 @@ void Write(Json& out, const T& value) {
   } else if constexpr (Record<T>) {
     WriteRecord(out, value);
   } else if constexpr (std::is_same_v<T, Json>) {
-    out = value;
+    Assign(out, value);
   } else if constexpr (std::is_same_v<T, bool>) {
-    out = value;
+    WriteBool(out, value);
   } else if constexpr (std::is_same_v<T, float>) {
-    out = FloatToJson(value);
+    WriteFloat(out, value);
   } else if constexpr (std::is_same_v<T, double>) {
-    out = DoubleToJson(value);
+    WriteDouble(out, value);
   } else if constexpr (IsIntegerType<T>) {
     if constexpr (std::is_signed_v<T>) {
-      out = static_cast<int64_t>(value);
+      WriteSigned(out, static_cast<int64_t>(value));
     } else {
-      out = static_cast<uint64_t>(value);
+      WriteUnsigned(out, static_cast<uint64_t>(value));
     }
   } else if constexpr (std::is_enum_v<T>) {
     using U = std::underlying_type_t<T>;
     Write(out, static_cast<U>(value));
   } else if constexpr (std::is_same_v<T, std::string>) {
-    out = value;
+    WriteText(out, value);
   } else if constexpr (IsSharedPtr<T>::value || IsUniquePtr<T>::value) {
     if (value) {
       WritingGuard guard(value.get());
       Write(out, *value);
     } else {
-      out = nullptr;
+      WriteNull(out);
     }
   } else if constexpr (IsOptional<T>::value) {
     if (value) {
       Write(out, *value);
     } else {
-      out = nullptr;
+      WriteNull(out);
     }
   } else if constexpr (IsSequence<T>::value || IsSet<T>::value) {
-    out = Json::array();
+    SetArray(out);
     std::size_t index = 0;
     for (const auto& item : value) {
       Json element;
@@ -400,11 +405,11 @@ void Write(Json& out, const T& value) {
         e.PrependIndex(index);
         throw;
       }
-      out.push_back(std::move(element));
+      Append(out, std::move(element));
       ++index;
     }
   } else if constexpr (IsMap<T>::value) {
-    out = Json::object();
+    SetObject(out);
     for (const auto& [key, item] : value) {
       Json element;
       std::string text = KeyToText(key);
@@ -414,7 +419,7 @@ void Write(Json& out, const T& value) {
         e.PrependKey(text);
         throw;
       }
-      out[std::move(text)] = std::move(element);
+      PutMember(out, std::move(text), std::move(element));
     }
   } else {
     static_assert(kAlwaysFalse<T>, "this type has no JSON form (give it a field list or hooks)");
@@ -433,10 +438,9 @@ void Read(const Json& in, T& value) {
   } else if constexpr (Record<T>) {
     ReadRecord(in, value);
   } else if constexpr (std::is_same_v<T, Json>) {
-    value = in;
+    Assign(value, in);
   } else if constexpr (std::is_same_v<T, bool>) {
-    if (!in.is_boolean()) ThrowKind("a boolean", in);
-    value = in.get<bool>();
+    value = ReadBool(in);
   } else if constexpr (std::is_same_v<T, float>) {
     value = ReadFloat(in);
   } else if constexpr (std::is_same_v<T, double>) {
@@ -446,18 +450,13 @@ void Read(const Json& in, T& value) {
   } else if constexpr (std::is_enum_v<T>) {
     using U = std::underlying_type_t<T>;
     if (in.is_string()) {
-      const auto& text = in.get_ref<const std::string&>();
+      const std::string& text = EnumText(in);
       if (!TryParseEnum(text, value)) throw JsonError("Unknown value '" + text + "' of an enumeration.");
     } else {
       value = static_cast<T>(ReadInteger<U>(in));
     }
   } else if constexpr (std::is_same_v<T, std::string>) {
-    if (in.is_null()) {
-      value.clear();
-    } else {
-      if (!in.is_string()) ThrowKind("a string", in);
-      value = in.get<std::string>();
-    }
+    ReadText(in, value);
   } else if constexpr (IsSharedPtr<T>::value || IsUniquePtr<T>::value) {
     using E = typename T::element_type;
     if (in.is_null()) {
@@ -488,7 +487,7 @@ void Read(const Json& in, T& value) {
     }
     if (!in.is_array()) ThrowKind("an array", in);
     std::size_t index = 0;
-    for (const auto& element : in) {
+    for (const Json& element : Items(in)) {
       typename T::value_type item{};
       try {
         Read(element, item);
@@ -511,14 +510,16 @@ void Read(const Json& in, T& value) {
       return;
     }
     if (!in.is_object()) ThrowKind("an object", in);
-    for (auto it = in.begin(); it != in.end(); ++it) {
+    for (const auto& entry : Members(in)) {
+      const std::string& text = entry.first;
+      const Json& element = entry.second;
       K key{};
       V item{};
       try {
-        if (!KeyFromText(it.key(), key)) throw JsonError("Could not convert '" + it.key() + "' to a key.");
-        Read(it.value(), item);
+        if (!KeyFromText(text, key)) throw JsonError("Could not convert '" + text + "' to a key.");
+        Read(element, item);
       } catch (JsonError& e) {
-        e.PrependKey(it.key());
+        e.PrependKey(text);
         throw;
       }
       if constexpr (requires { value.Set(std::move(key), std::move(item)); }) {

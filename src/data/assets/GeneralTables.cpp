@@ -1,0 +1,7 @@
+#include "data/assets/GeneralTables.h"
+
+namespace Marovia {
+
+GeneralTables::GeneralTables() = default;
+
+}  // namespace Marovia
