@@ -1,6 +1,8 @@
 #include "ui/hud/MainPanel.h"
 
+#include "common/time/TimeSystem.h"
 #include "data/assets/AssetsManager.h"
+#include "data/profile/UserManager.h"
 #include "data/save/MaroviaSaveModel.h"
 #include "engine/core/GameObject.h"
 #include "engine/templates/TemplateRegistry.h"
@@ -10,6 +12,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "facilities/core/BuildingManager.h"
+#include "game/popup/AutoPopLayerManger.h"
 #include "game/state/MaroviaManager.h"
 #include "people/VisitorManager.h"
 
@@ -104,6 +107,30 @@ void MainPanel::StatusBarAnim(bool isShow) {
   if (isShow) ShowAssistBtnsCon(true);
   if (feedBackBtn) Slide(feedBackBtn.Get(), false, isShow ? 0.0f : -20.0f - feedBackBtn->rect().height);
   RefreshPortBuildBtn(isShow);
+}
+
+}  // namespace Marovia
+
+namespace Marovia {
+
+void MainPanel::OnApplicationFocus(bool hasFocus) {
+  if (_firstFocus) {
+    _firstFocus = false;
+    return;
+  }
+  if (hasFocus) {
+    if (auto* user = ThisScope ? ThisScope->Get<UserManager>() : nullptr) user->CalcOfflineTime(false);
+    PopOfflineList();
+  }
+}
+
+void MainPanel::PopOfflineList() {
+  auto* user = ThisScope ? ThisScope->Get<UserManager>() : nullptr;
+  if (!user || !user->UserData || !user->UserData->ExitGameDate) return;
+  const double away = (TimeSystem::GetLocalTime() - user->UserData->ExitGameDate->DateTime()).TotalSeconds();
+  if (away <= UserManager::MinOfflineSeconds) return;
+  user->SetExitGameDate();
+  AutoPopLayerManger::I().PopOfflineList();
 }
 
 }  // namespace Marovia

@@ -1,6 +1,6 @@
 #pragma once
 // The HUD's main panel on the bottom layer. So far: its single-button rules, the capacity and
-// build-engineer counters of the top bar and the slides of its groups.
+// build-engineer counters of the top bar, the slides of its groups and the return from away.
 #include <memory>
 
 #include "common/records/ConfigRows.h"
@@ -62,6 +62,11 @@ class MainPanel : public Vosk::UIPanel {
   void RefreshCapacityUI();
   void RefreshBuildEngineerText();
 
+  // Focus gained or lost; the first event after start only marks that it came.
+  void OnApplicationFocus(bool hasFocus) override;
+  // After more than 300 s away: a new exit date and the offline pop-ups queued.
+  void PopOfflineList();
+
   // Slides the HUD groups in or out.
   void StatusBarAnim(bool isShow);
   void ShowCapacityCon(bool isShow);
@@ -71,6 +76,7 @@ class MainPanel : public Vosk::UIPanel {
   static void Slide(engine::RectTransform* rect, bool horizontal, float to);
 
   bool _isStatusBarShow = true;
+  bool _firstFocus = true;
 };
 
 }  // namespace Marovia

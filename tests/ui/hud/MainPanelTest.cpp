@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include "common/time/TimeSystem.h"
 #include "data/assets/AssetsManager.h"
+#include "data/profile/UserManager.h"
 #include "data/save/MaroviaSaveModel.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -28,7 +30,10 @@ class MainPanelTest : public testsupport::WorldTest {
     save->MaroviaSkinSaveData = std::make_shared<MaroviaSkinSaveData>();
     scope = vosktest::Build<vosktest::RootScope>(nullptr, "Marovia", [this](vosktest::RootScope& s) {
       s.Register(save).As<Vosk::IModel>();
+      s.Register(user).As<Vosk::IExecutor>();
     });
+    user->UserData = std::make_shared<UserData>();
+    TimeSystem::Init(false);
     auto* root = engine::GameObject::Create("MainPanel");
     root->AddComponent<engine::RectTransform>()->SetSizeDelta({1080, 1920});
     panel = root->AddComponent<MainPanel>();
@@ -61,6 +66,7 @@ class MainPanelTest : public testsupport::WorldTest {
   }
 
   std::shared_ptr<MaroviaSaveModel> save;
+  std::shared_ptr<UserManager> user = std::make_shared<UserManager>();
   std::shared_ptr<vosktest::RootScope> scope;
   MainPanel* panel = nullptr;
 };
@@ -177,6 +183,29 @@ TEST_F(MainPanelTest, SlidesMoveEachGroupOutByItsSizeAndBack) {
   EXPECT_FLOAT_EQ(panel->leftCon->anchoredPosition().x, 0.0f);
   EXPECT_FLOAT_EQ(panel->assistBtnsCon->anchoredPosition().y, 20.0f);
   EXPECT_TRUE(panel->IsStatusBarShow());
+}
+
+TEST_F(MainPanelTest, ReturningAfterMoreThanFiveMinutesRenewsTheExitDate) {
+  struct Case {
+    double away;
+    bool renewed;
+  };
+  panel->OnApplicationFocus(false);  // the first event after start
+  for (const Case& c : std::vector<Case>{{300.0, false}, {301.0, true}, {3600.0, true}}) {
+    const sys::DateTime left = TimeSystem::GetLocalTime().AddSeconds(-c.away);
+    user->UserData->ExitGameDate = std::make_shared<Vosk::DateTimeEx>(left);
+    panel->OnApplicationFocus(true);
+    EXPECT_EQ(user->UserData->ExitGameDate->DateTime() != left, c.renewed) << c.away << " s away";
+  }
+}
+
+TEST_F(MainPanelTest, TheFirstFocusEventChangesNothing) {
+  const sys::DateTime left = TimeSystem::GetLocalTime().AddSeconds(-3600.0);
+  user->UserData->ExitGameDate = std::make_shared<Vosk::DateTimeEx>(left);
+  panel->OnApplicationFocus(true);
+  EXPECT_TRUE(user->UserData->ExitGameDate->DateTime() == left);
+  panel->OnApplicationFocus(true);
+  EXPECT_FALSE(user->UserData->ExitGameDate->DateTime() == left);
 }
 
 }  // namespace
