@@ -15,6 +15,7 @@
 #include "game/popup/AutoPopLayerManger.h"
 #include "game/state/MaroviaManager.h"
 #include "people/VisitorManager.h"
+#include "ui/hud/MainPanelMsg.h"
 
 namespace Marovia {
 
@@ -131,6 +132,40 @@ void MainPanel::PopOfflineList() {
   if (away <= UserManager::MinOfflineSeconds) return;
   user->SetExitGameDate();
   AutoPopLayerManger::I().PopOfflineList();
+}
+
+}  // namespace Marovia
+
+namespace Marovia {
+
+namespace {
+
+// A missing optional flag counts as false.
+bool FlagAt(const sys::Args& args, size_t i) { return sys::HasArg(args, i) && sys::ArgAt<bool>(args, i); }
+
+}  // namespace
+
+void MainPanel::Invoke(int32_t msgID, const sys::Args& args) {
+  UIPanel::Invoke(msgID, args);
+  using M = MainPanelMsg;
+  switch (static_cast<M>(msgID)) {
+    case M::ShowStatusBar: StatusBarAnim(FlagAt(args, 0)); break;
+    case M::RefreshCapacity: RefreshCapacityUI(); break;
+    case M::ShowCapacityConUI: ShowCapacityCon(FlagAt(args, 0)); break;
+    case M::RefreshBuildEngineerUI: RefreshBuildEngineerText(); break;
+    case M::ShowSocialMediaBtnUI: ShowSocialMediaBtn(); break;
+    case M::ShowPortBuildingBtnUI:
+      if (PortBuildBtn) PortBuildBtn->SetActive(FlagAt(args, 0));
+      break;
+    case M::RefreshShowShipSkinBtn: ShowShipSkinBtn(); break;
+    case M::RefreshLeftCon: ShowLeftCon(); break;
+    default: break;
+  }
+}
+
+std::any MainPanel::InvokeReturn(int32_t msgID, const sys::Args& args) {
+  UIPanel::InvokeReturn(msgID, args);
+  return {};
 }
 
 }  // namespace Marovia

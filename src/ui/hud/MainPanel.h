@@ -62,6 +62,11 @@ class MainPanel : public Vosk::UIPanel {
   void RefreshCapacityUI();
   void RefreshBuildEngineerText();
 
+  // The HUD's messages (MainPanelMsg); unknown ids are ignored.
+  void Invoke(int32_t msgID, const sys::Args& args) override;
+  // The HUD's queries (MainPanelQuery); null for any id without a node.
+  std::any InvokeReturn(int32_t msgID, const sys::Args& args) override;
+
   // Focus gained or lost; the first event after start only marks that it came.
   void OnApplicationFocus(bool hasFocus) override;
   // After more than 300 s away: a new exit date and the offline pop-ups queued.

@@ -15,6 +15,8 @@
 #include "facilities/core/BuildingManager.h"
 #include "framework/support/ScopeFixtures.h"
 #include "support/WorldTest.h"
+#include "ui/hud/HudExecutors.h"
+#include "ui/hud/MainPanelMsg.h"
 
 namespace Marovia {
 namespace {
@@ -206,6 +208,53 @@ TEST_F(MainPanelTest, TheFirstFocusEventChangesNothing) {
   EXPECT_TRUE(user->UserData->ExitGameDate->DateTime() == left);
   panel->OnApplicationFocus(true);
   EXPECT_FALSE(user->UserData->ExitGameDate->DateTime() == left);
+}
+
+TEST_F(MainPanelTest, MessagesReachTheirHandlers) {
+  save->PropertySaveData->Lv = 12;
+  save->TutorialData->MissionReward = true;
+  BuildingManager::I().Init(nullptr, scope.get(), nullptr);
+  struct Case {
+    MainPanelMsg msg;
+    sys::Args args;
+    std::function<bool()> done;
+  };
+  const std::vector<Case> cases{
+      {MainPanelMsg::RefreshCapacity, {}, [&] { return panel->capacityText->text() == "0/0"; }},
+      {MainPanelMsg::RefreshBuildEngineerUI, {}, [&] { return panel->buildEngineerText->text() == "0/1"; }},
+      {MainPanelMsg::RefreshShowShipSkinBtn, {}, [&] { return panel->skinBtn->activeSelf(); }},
+      {MainPanelMsg::RefreshLeftCon, {}, [&] { return panel->leftCon->gameObject()->activeSelf(); }},
+      {MainPanelMsg::ShowSocialMediaBtnUI, {}, [&] { return !panel->socialMediaBtn->activeSelf(); }},
+      {MainPanelMsg::ShowPortBuildingBtnUI, {true}, [&] { return panel->PortBuildBtn->activeSelf(); }},
+      {MainPanelMsg::ShowStatusBar, {false}, [&] { return !panel->IsStatusBarShow(); }},
+      {MainPanelMsg::ShowStatusBar, {true}, [&] { return panel->IsStatusBarShow(); }},
+  };
+  for (const Case& c : cases) {
+    panel->skinBtn->SetActive(false);
+    panel->leftCon->gameObject()->SetActive(false);
+    panel->socialMediaBtn->SetActive(true);
+    panel->PortBuildBtn->SetActive(false);
+    panel->capacityText->SetText("");
+    panel->buildEngineerText->SetText("");
+    panel->Invoke(static_cast<int32_t>(c.msg), c.args);
+    EXPECT_TRUE(c.done()) << "message " << static_cast<int32_t>(c.msg);
+  }
+  // A missing optional flag counts as false.
+  panel->Invoke(static_cast<int32_t>(MainPanelMsg::ShowPortBuildingBtnUI), {});
+  EXPECT_FALSE(panel->PortBuildBtn->activeSelf());
+  // Unknown ids change nothing.
+  for (int32_t id : {2, 3, 13, 99, 134, 202, -1}) EXPECT_NO_THROW(panel->Invoke(id, {true})) << id;
+  EXPECT_TRUE(panel->IsStatusBarShow());
+}
+
+TEST_F(MainPanelTest, QueriesWithoutANodeAnswerNull) {
+  for (int32_t id : {0, 11, 12, -1}) EXPECT_FALSE(panel->InvokeReturn(id, {}).has_value()) << id;
+}
+
+TEST_F(MainPanelTest, TheExecutorDropsMessagesBeforeTheHudExists) {
+  MainUIExecutor executor;
+  EXPECT_NO_THROW(executor.Invoke(static_cast<int32_t>(MainPanelMsg::RefreshCapacity), {}));
+  EXPECT_EQ(std::any_cast<int>(executor.InvokeReturn(static_cast<int32_t>(MainPanelQuery::GetCoinIcon), 7, {})), 7);
 }
 
 }  // namespace
