@@ -171,6 +171,7 @@ void I18n::Refresh() {
   }
   auto callback = Instance().OnLanguageChanged;
   if (callback) callback(configures);
+  Instance().LanguageChanged().Invoke();
 }
 
 std::string StagioSDKTextUtils::Format(const std::string& format, const sys::Args& args) {

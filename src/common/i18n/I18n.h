@@ -10,6 +10,7 @@
 #include "common/i18n/SystemLanguageExtend.h"
 #include "common/i18n/TextHolder.h"
 #include "runtime/core/Args.h"
+#include "runtime/core/Event.h"
 
 namespace StagioSDK {
 
@@ -56,6 +57,8 @@ class I18n {
   static void Refresh();
 
   std::function<void(const IConfigures&)> OnLanguageChanged;
+  // Raised by Refresh after OnLanguageChanged, for any number of listeners.
+  sys::Event<>& LanguageChanged() { return languageChanged_; }
 
   I18n();
 
@@ -65,6 +68,7 @@ class I18n {
 
   ITextHolder* _holder = nullptr;
   SystemLanguageExtend _currentLanguage;
+  sys::Event<> languageChanged_;
 };
 
 // The engine's reported system language (43 when unknown), as the application facts report it.

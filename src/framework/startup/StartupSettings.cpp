@@ -62,6 +62,16 @@ StartupSettings StartupSettings::Parse(const std::string& text, std::string& err
       error = "launchFlowTimeoutSeconds is not a number";
     }
   }
+  it = root.find("testerTools");
+  if (it != root.end()) {
+    if (it->is_boolean()) s.testerTools = it->get<bool>();
+    else error = "testerTools is not a bool";
+  }
+  it = root.find("rateUrl");
+  if (it != root.end()) {
+    if (it->is_string()) s.rateUrl = it->get<std::string>();
+    else error = "rateUrl is not a text";
+  }
   return s;
 }
 

@@ -4,19 +4,11 @@
 #include "framework/ui/PendingPanelExecutor.h"
 #include "framework/ui/UIExecutor.h"
 #include "framework/ui/UIPanel.h"
+#include "ui/hud/MainUIExecutor.h"
 
 namespace Marovia {
 
 using Vosk::PendingPanelExecutor;
-
-// The main panel's executor: a real panel on the bottom layer, from the game's panel asset set.
-class MainUIExecutor : public Vosk::UIExecutor {
-  SYS_TYPE(MainUIExecutor, "Marovia.MainUIExecutor", Vosk::UIExecutor)
- public:
-  ~MainUIExecutor() override;
-  Vosk::EUILayer UILayer() const override { return Vosk::EUILayer::bottom; }
-  const sys::TypeInfo& PanelType() const override;
-};
 
 class GetRewardUIExecutor : public PendingPanelExecutor {
   SYS_TYPE(GetRewardUIExecutor, "Marovia.GetRewardUIExecutor", PendingPanelExecutor)

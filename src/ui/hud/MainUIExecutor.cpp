@@ -1,3 +1,6 @@
+#include "ui/hud/MainUIExecutor.h"
+
+#include "tutorial/TutorialManager.h"
 #include "ui/hud/HudExecutors.h"
 #include "ui/hud/MainPanel.h"
 
@@ -6,5 +9,16 @@ namespace Marovia {
 MainUIExecutor::~MainUIExecutor() = default;
 
 const sys::TypeInfo& MainUIExecutor::PanelType() const { return sys::TypeOf<MainPanel>(); }
+
+bool MainUIExecutor::Escape() {
+  Vosk::ILifeScope* scope = ThisScope();
+  if (!scope) return true;
+  auto* tutorial = scope->Get<TutorialManager>(false);
+  auto* quit = scope->Get<GameQuitUIExecutor>(false);
+  if ((tutorial && tutorial->CurMode != MaroviaCommon::TutMode::None) || (quit && quit->GetPanel())) return true;
+  auto* restart = scope->Get<RestartPanelExecutor>(false);
+  if ((!restart || !restart->GetPanel()) && quit) quit->Show({});
+  return true;
+}
 
 }  // namespace Marovia

@@ -77,6 +77,7 @@ class RtlTextMesh : public engine::Graphic,
   }
   void EnableRichText(bool value) override { m_richText = value; }
   void SetTextAnchor(engine::TextAnchor anchor, bool force) override { m_alignment = MapAnchor(anchor, force); }
+  void SetAlignment(TextAlignmentOptions alignment) { m_alignment = alignment; }
   void SetHorizontalWrapMode(engine::HorizontalWrapMode) override {}
   void SetVerticalWrapMode(engine::VerticalWrapMode) override {}
   void EnableBestFit(bool value) override { m_autoSizing = value; }

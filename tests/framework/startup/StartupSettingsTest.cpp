@@ -31,6 +31,9 @@ class StartupSettingsTest : public testsupport::WorldTest {
 
 TEST_F(StartupSettingsTest, TheBundledFileIsReadWithoutComplaint) {
   EXPECT_FLOAT_EQ(StartupSettings::Current().launchFlowTimeoutSeconds, 8.0f);
+  // Tester tools are off in a player's game.
+  EXPECT_FALSE(StartupSettings::Current().testerTools);
+  EXPECT_FALSE(StartupSettings::Current().rateUrl.empty());
   EXPECT_TRUE(engine::Debug::Captured().empty());
 }
 
@@ -56,12 +59,15 @@ TEST_F(StartupSettingsTest, AMalformedFileGivesTheDefaultAndSaysWhy) {
                                   {"[8]", "not a JSON object"},
                                   {"", "not a JSON object"},
                                   {R"({"launchFlowTimeoutSeconds": "fast"})", "launchFlowTimeoutSeconds is not a number"},
-                                  {R"({"launchFlowTimeoutSeconds": 1e300})", "launchFlowTimeoutSeconds is out of range"}}) {
+                                  {R"({"launchFlowTimeoutSeconds": 1e300})", "launchFlowTimeoutSeconds is out of range"},
+                                  {R"({"testerTools": "yes"})", "testerTools is not a bool"},
+                                  {R"({"rateUrl": 3})", "rateUrl is not a text"}}) {
     SCOPED_TRACE(c.text);
     std::string error;
     StartupSettings parsed = StartupSettings::Parse(c.text, error);
     EXPECT_EQ(error, c.reason);
     EXPECT_FLOAT_EQ(parsed.launchFlowTimeoutSeconds, 8.0f);
+    EXPECT_FALSE(parsed.testerTools);
   }
   UseAssets("{broken");
   EXPECT_FLOAT_EQ(StartupSettings::Current().launchFlowTimeoutSeconds, 8.0f);
