@@ -5,7 +5,9 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
+#include "runtime/collections/Dictionary.h"
 #include "runtime/core/StaticState.h"
 
 namespace Vosk {
@@ -16,6 +18,7 @@ namespace Marovia {
 
 class MaroviaBodyCtrl;
 struct VisitorInfo;
+class Visitor;
 
 class VisitorManager {
  public:
@@ -34,6 +37,9 @@ class VisitorManager {
   // The records of the passengers aboard, in boarding order (the settlement walks them); none
   // until the passengers exist.
   virtual std::vector<std::shared_ptr<VisitorInfo>> AllVisitorsList() const { return {}; }
+
+  // The visitors on the ship by id.
+  sys::Dictionary<int32_t, engine::Ref<Visitor>> AllVisitors;
 
  protected:
   MaroviaBodyCtrl* body_ = nullptr;

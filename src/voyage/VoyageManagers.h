@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "data/config/records/KeyEnums.h"
 #include "game/scope/PendingServices.h"
 
 namespace Marovia {

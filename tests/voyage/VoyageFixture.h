@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "activities/carousel/ActivityManagers.h"
+#include "activities/carousel/ActivityCarouselManager.h"
 #include "data/profile/UserManager.h"
 #include "data/save/SaveModelFixture.h"
 #include "events/EventManagers.h"
 #include "game/state/MaroviaManager.h"
+#include "online/NotificationManager.h"
 #include "online/OnlineManagers.h"
-#include "online/notification/NotificationManager.h"
 #include "online/track/TrackManager.h"
 #include "platform/android/Device.h"
 #include "platform/sim/NotificationsSim.h"

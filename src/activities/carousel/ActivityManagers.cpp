@@ -1,5 +1,8 @@
 #include "activities/carousel/ActivityManagers.h"
 
+#include "activities/carousel/ActivityCarouselManager.h"
+#include "activities/carousel/MainPanelManager.h"
+
 #include "data/records/ActivitySaveRecords.h"
 #include "data/save/MaroviaSaveModel.h"
 #include "framework/scope/ILifeScope.h"
@@ -11,6 +14,8 @@ LeaderboardSimulateManager::~LeaderboardSimulateManager() = default;
 MainPanelManager::~MainPanelManager() = default;
 
 void ActivityCarouselManager::FirstActivityOpen(bool) {}
+void ActivityCarouselManager::AddJigsawPuzzleFragment(const std::vector<int32_t>&) {}
+void MainPanelManager::RefreshActivityEntryPropNum(MaroviaCommon::ActivityId) {}
 
 void LeaderboardSimulateManager::AddLeaderboardSpendDiamonds(int32_t diamond) {
   auto* save = ThisScope() ? ThisScope()->Get<MaroviaSaveModel>(false) : nullptr;

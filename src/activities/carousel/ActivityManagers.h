@@ -1,37 +1,11 @@
 #pragma once
 // Placeholders of the game scope's services: each keeps its own type and does nothing yet.
-#include <map>
-#include <vector>
+#include <cstdint>
 
-#include "common/enums/GameEnums.h"
-#include "framework/ui/UISystem.h"
+#include "framework/scope/LoopInterfaces.h"
 #include "game/scope/PendingServices.h"
 
 namespace Marovia {
-
-// Rotation of the limited-time activities.
-class ActivityCarouselManager : public PendingExecutor {
-  SYS_TYPE(ActivityCarouselManager, "Marovia.ActivityCarouselManager", PendingExecutor)
- public:
-  ~ActivityCarouselManager() override;
-  // Opens the rotation groups whose preview level is reached; no group opens until the
-  // rotation exists.
-  virtual void FirstActivityOpen(bool isLaunch);
-  // True while the player is inside an activity.
-  bool InActivityPage = false;
-  // The activities open now; none until the rotation exists.
-  std::vector<MaroviaCommon::ActivityId> CurActivityIds;
-  // The launch pop-ups by activity stage, filled by the rotation.
-  std::map<MaroviaCommon::ActivityDetailStatus, std::vector<Vosk::PanelPopData>> LaunchPopDataDic;
-};
-
-// Activity entry buttons of the HUD.
-class MainPanelManager : public PendingExecutor, public virtual Vosk::IUpdate {
-  SYS_TYPE(MainPanelManager, "Marovia.MainPanelManager", PendingExecutor, Vosk::IUpdate)
-  ~MainPanelManager() override;
- public:
-  void Update(float) override {}
-};
 
 // Leaderboard race simulation.
 class LeaderboardSimulateManager : public PendingExecutor, public virtual Vosk::IUpdate {

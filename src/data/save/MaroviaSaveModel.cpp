@@ -4,7 +4,9 @@
 
 #include <algorithm>
 
+#include "activities/carousel/ActivityCarouselManager.h"
 #include "activities/carousel/ActivityManagers.h"
+#include "activities/carousel/MainPanelManager.h"
 #include "common/i18n/I18n.h"
 #include "common/time/TimeSystem.h"
 #include "common/utils/Utils.h"
@@ -19,8 +21,8 @@
 #include "framework/storage/FileUtils.h"
 #include "framework/storage/StorageSystem.h"
 #include "game/scene/SceneCreator.h"
+#include "online/NotificationManager.h"
 #include "online/OnlineManagers.h"
-#include "online/notification/NotificationManager.h"
 #include "online/assetpack/RemoteAssetPackMgr.h"
 #include "online/track/TrackManager.h"
 #include "platform/android/Vibration.h"
@@ -215,13 +217,6 @@ void MaroviaSaveModel::InitActivity() {
   JigsawPuzzleSaveData = OrNew(Read<::Marovia::JigsawPuzzleSaveData>(JigsawPuzzleSaveData::SaveKey));
   BuildingMergeData = OrNew(Read<::Marovia::BuildingMergeData>(BuildingMergeData::SaveKey));
   MergeActivityData = Read<::Marovia::MergeActivityData>(MergeActivityData::SaveKey);
-}
-
-void MaroviaSaveModel::AddJigsawPuzzleTakeId() {
-  if (!JigsawPuzzleSaveData || !assetsManager_) return;
-  if (JigsawPuzzleSaveData->TakeId < static_cast<int32_t>(assetsManager_->JigsawPuzzleEventConfigDic.Count()))
-    ++JigsawPuzzleSaveData->TakeId;
-  SaveJigsawPuzzleSaveData();
 }
 
 void MaroviaSaveModel::InitOpenGridActivityData() {

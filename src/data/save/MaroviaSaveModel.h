@@ -31,6 +31,7 @@
 #include "data/records/VisitorRecords.h"
 #include "framework/scope/AbstractRoles.h"
 #include "framework/scope/LoopInterfaces.h"
+#include "runtime/core/Args.h"
 #include "runtime/core/Event.h"
 
 namespace Vosk {
@@ -56,6 +57,7 @@ class MainUIExecutor;
 class SceneCreator;
 class MainPanelManager;
 class MaroviaGlobalSettingsModel;
+class Building;
 struct GlobalSettings;
 
 class MaroviaSaveModel : public Vosk::AbstractModel, public virtual Vosk::ITick {
@@ -280,11 +282,90 @@ class MaroviaSaveModel : public Vosk::AbstractModel, public virtual Vosk::ITick 
   // The offline span counts only after the resident-visitor tutorial.
   bool CanCalcOfflineTime() const;
 
+  // ---- packs, cleared areas, attribution keys, port buildings ----
+  // A pack bought once is recorded once (and written only when new).
+  void AddGiftID(const std::string& giftID);
+  bool HadGiftID(const std::string& giftID) const;
+  const std::vector<int32_t>& GetAreaList() const;
+  // Area 0 is never locked.
+  bool IsAreaUnlock(int32_t shadowId) const;
+  void SetLockRubbishAreaId(int32_t areaId);
+  void AddAdjustUserKey(const std::string& key);
+  // Records a finished port building: a port without a list starts with [1]; a new id raises
+  // the port's level and saves, a known one changes nothing.
+  void SavePortBuildingData(PortType portType, int32_t id);
+  bool IsPortBuildingDataContainsKey(PortType portType, int32_t id) const;
+
+  // ---- daily advert counters (count < limit can watch; a count stops at its limit) ----
+  int32_t GetCoinAdCount() const;
+  bool CanWatchCoinAd() const;
+  void ADDCoinAdCount(int32_t num);
+  int32_t GetStaminaAdCount() const;
+  bool CanWatchadStaminaAd() const;
+  void ADDStaminaAdCount(int32_t num);
+  int32_t GetDiamondAdCount() const;
+  bool CanWatchDiamondAd() const;
+  void ADDDiamondAdCount(int32_t num);
+  int32_t GetEmpCerFreeCount() const;
+  bool CanWatchadEmpCerFree() const;
+  void AddEmpCerFreeCount(int32_t num);
+  void ShopPayCount();
+  // The day change: false when the stored day is the given one (compared field by field);
+  // otherwise the counters and the merge boards' daily values start again and it is true.
+  bool ShopADTimeStamp(const Vosk::DateTimeEx& dateTimeEx);
+  // Records of old versions without a day get one now.
+  void SetADTime();
+
+  // ---- game speed-up ----
+  void ResetADSpeedUp();
+  bool CanWatchSpeedUpAD() const;
+  // A new speed-up replaces what is left of the last one.
+  void BuySpeedUp(bool isAD);
+  // True while speed-up time is left; it runs only at sea.
+  bool JudgeSpeeding();
+  void EndSpeeding();
+
   // ---- activities ----
+  void AddActivityShowVisitorId(int32_t vId);
+  void RemoveActivityShowVisitorId(int32_t vId);
+  // Starts a new round of an activity; the rotation counts it whatever the activity.
+  void CreateNewActivityData(const ActivityCarouselInfo& aInfo, MaroviaCommon::ActivityId activityId);
   // Boxes 0 to 4 that are missing start as `none`; then the record is saved.
   void InitOpenGridActivityData();
-  // The next jigsaw round, while the take id is below the number of jigsaw event rows; saved.
+  void AddShovel(int32_t value);
+  void ReduceShovel(int32_t value);
+  void AddBottleNum(int32_t value);
+  void ReduceBottleNum(int32_t value);
+  void ClearActivityPropNum(MaroviaCommon::ActivityId activityId);
+  // Clears the activity props gathered by a live building (the foredeck also redraws the HUD).
+  void ClearBuildingActivityPropData(int32_t bId);
+  // Takes the jigsaw round `TakeId` when the event table has it, and moves on to the next.
   void AddJigsawPuzzleTakeId();
+
+  // ---- merge boards ----
+  // Settles every board's state at start (ended rounds, opening order) and saves.
+  void InitMergeData();
+  void InitBuildingMergeData(int32_t bId);
+  // A locked board opens once every board before it in the opening order is complete or past
+  // its first round. Not saved here.
+  void RefreshBuildMergeState(int32_t key, BuildingMergeInfo& value);
+  // On a building without a board, these log and change nothing.
+  void AddMergeNum(int32_t bId, int32_t value);
+  void ReduceMergeNum(int32_t bId, int32_t value);
+  void AddBuildingMergeAdCount(int32_t bId);
+  BuildingMergeInfo* GetBuildingMergeInfo(int32_t bId) const;
+  int32_t GetBuildingMergeNum(int32_t bId) const;
+  // The board's share of the building's earning, rounded half to even.
+  int32_t GetBuildingMergeCollectBuff(const Building& building) const;
+  struct MergeUnClaimable {
+    int32_t count = 0;
+    int32_t total = 0;
+    bool active = false;
+  };
+  // The merge reward table must hold the building (std::out_of_range otherwise).
+  MergeUnClaimable GetMergeUnClaimableData(int32_t bId) const;
+  void BuildingMergeClear();
+  void ClearBuildingMergeXmaxData();
 
   // The last visitor id handed out.
   int32_t VisitorId() const { return visitorId_; }
@@ -303,6 +384,19 @@ class MaroviaSaveModel : public Vosk::AbstractModel, public virtual Vosk::ITick 
   // A date text of a loaded record that does not parse is replaced by the current trusted time.
   void CheckSavedDates();
   void SendHud(int32_t msg);
+  void SendHud(int32_t msg, sys::Args args);
+  // One daily advert counter: its count field, its limit and whether reaching it schedules the
+  // advert reminder.
+  struct AdCounter {
+    int32_t ::Marovia::ShopAdData::*count;
+    int32_t (*limit)();
+    bool remind;
+  };
+  static const AdCounter CoinAd, StaminaAd, DiamondAd, EmpCerFree;
+  int32_t AdCount(const AdCounter& counter) const;
+  bool CanWatchAd(const AdCounter& counter) const;
+  void AddAdCount(const AdCounter& counter, int32_t num);
+  void RefreshActivityEntry(MaroviaCommon::ActivityId activityId);
   int32_t LevelExpDemand(int32_t lv) const;
   const ::Marovia::GlobalSettings* Settings() const;
   void OnLevelUp();

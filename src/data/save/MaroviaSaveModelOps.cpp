@@ -2,7 +2,9 @@
 // the statistics counters.
 #include <algorithm>
 
+#include "activities/carousel/ActivityCarouselManager.h"
 #include "activities/carousel/ActivityManagers.h"
+#include "activities/carousel/MainPanelManager.h"
 #include "common/managers/PropertyAnimaManager.h"
 #include "data/assets/AssetsManager.h"
 #include "data/save/MaroviaSaveModel.h"

@@ -7,6 +7,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "facilities/core/Building.h"
 #include "facilities/core/BuildingManager.h"
+#include "people/VisitorManager.h"
 #include "runtime/text/Formatter.h"
 
 namespace Marovia {
@@ -132,10 +133,15 @@ void MaroviaSaveModel::RemoveVisitorInfo(int32_t id, bool removeId) {
 }
 
 int32_t MaroviaSaveModel::CreateNewVisitorId() {
-  // The next id after the largest starts again at 1, also when the stored counter is the largest.
-  visitorId_ = visitorId_ == std::numeric_limits<int32_t>::max() ? 1 : visitorId_ + 1;
-  engine::PlayerPrefs::SetInt(VisitorIdKey, visitorId_);
-  return visitorId_;
+  constexpr int32_t last = std::numeric_limits<int32_t>::max();
+  const auto& live = VisitorManager::I().AllVisitors;
+  for (;;) {
+    if (visitorId_ == last) visitorId_ = 0;  // a stored counter at the largest id goes on at 1
+    const int32_t id = ++visitorId_;
+    engine::PlayerPrefs::SetInt(VisitorIdKey, id);
+    if (visitorId_ == last) visitorId_ = 0;
+    if (!live.ContainsKey(id)) return id;  // ids of visitors still on board are skipped
+  }
 }
 
 void MaroviaSaveModel::AddNewVisitorId(int32_t id) {

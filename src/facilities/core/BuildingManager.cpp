@@ -363,6 +363,8 @@ void BuildingManager::RefreshEmployeeManagementInfo(bool isOpenUI) {
   mainUI_->Invoke(static_cast<int32_t>(MainPanelMsg::RefreshEmployeeManagementTips), sys::MakeArgs(false));
 }
 
+void BuildingManager::RefreshAllMergeDisplayItem() {}
+
 // --- Recovery and placement ---
 
 engine::Transform* BuildingManager::FloorTransform(int32_t floorId) const {

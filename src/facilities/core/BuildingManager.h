@@ -118,6 +118,8 @@ class BuildingManager {
   // Rebuilds the staff-management hints; outside the panel also sends the HUD its tip (none
   // while no deck offers staff to manage).
   virtual void RefreshEmployeeManagementInfo(bool isOpenUI);
+  // Redraws the merge-board marks over every building; no building shows one yet.
+  virtual void RefreshAllMergeDisplayItem();
 
   // Saved default buildings skipped at start because their floor was locked, by floor id.
   sys::Dictionary<int32_t, std::vector<int32_t>> OldUserIgnoreBIdsDic;

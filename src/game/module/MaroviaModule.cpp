@@ -1,6 +1,8 @@
 #include "game/module/MaroviaModule.h"
 
+#include "activities/carousel/ActivityCarouselManager.h"
 #include "activities/carousel/ActivityManagers.h"
+#include "activities/carousel/MainPanelManager.h"
 #include "data/assets/AssetsManager.h"
 #include "data/profile/UserManager.h"
 #include "data/save/MaroviaSaveModel.h"

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <exception>
 
+#include "activities/carousel/ActivityCarouselManager.h"
 #include "activities/carousel/ActivityManagers.h"
+#include "activities/carousel/MainPanelManager.h"
 #include "activities/panels/ActivityExecutors.h"
 #include "common/records/ActivityRecords.h"
 #include "common/records/ConfigRows.h"

@@ -2,7 +2,9 @@
 // source builds every service the scope holds.
 #include "game/scope/MaroviaLifetimeScope.h"
 
+#include "activities/carousel/ActivityCarouselManager.h"
 #include "activities/carousel/ActivityManagers.h"
+#include "activities/carousel/MainPanelManager.h"
 #include "common/ads/ADManager.h"
 #include "common/audio/AudioManager.h"
 #include "common/module/CommonModuleManager.h"
@@ -10,8 +12,8 @@
 #include "events/EventManagers.h"
 #include "game/skin/MaroviaSkinManager.h"
 #include "merge/MergeManagers.h"
+#include "online/NotificationManager.h"
 #include "online/OnlineManagers.h"
-#include "online/notification/NotificationManager.h"
 #include "online/track/TrackManager.h"
 #include "progression/ProgressionManagers.h"
 #include "seasonal/SeasonalManagers.h"

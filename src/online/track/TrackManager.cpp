@@ -33,6 +33,9 @@ void TrackManager::AdjustEvent(const std::string&) {}
 void TrackManager::AdjustUserEvent(const std::string&) {}
 void TrackManager::MaroviaLevelUp() {}
 void TrackManager::Guide(MaroviaCommon::TutMode mode) { guides.push_back(mode); }
+void TrackManager::SpeedUpCounting() {}
+void TrackManager::JigsawPuzzlePassTheLevelTrack(int32_t) {}
+void TrackManager::OpenMergeTrack(int32_t, const std::string&, const std::string&) {}
 
 void TrackManager::PortUnlockEF(int32_t id) {
   sys::Json parameters = sys::Json::object();

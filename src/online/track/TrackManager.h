@@ -44,6 +44,11 @@ class TrackManager : public PendingExecutor, public virtual Vosk::IUpdate {
   virtual void PortUnlockEF(int32_t id);
   // Attribution of the 8th and 9th completed voyages: this game sends no attribution events.
   virtual void SailEnd();
+  // Speed-up counting hook: this game records nothing.
+  virtual void SpeedUpCounting();
+  // A passed jigsaw round and an opened merge board; nothing is sent yet.
+  virtual void JigsawPuzzlePassTheLevelTrack(int32_t round);
+  virtual void OpenMergeTrack(int32_t id, const std::string& key, const std::string& value);
   // The tutorial steps reported so far, until the events are sent.
   std::vector<MaroviaCommon::TutMode> guides;
 

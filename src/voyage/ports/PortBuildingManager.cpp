@@ -8,7 +8,7 @@
 #include "engine/core/Debug.h"
 #include "framework/scope/ILifeScope.h"
 #include "game/state/MaroviaManager.h"
-#include "online/notification/NotificationManager.h"
+#include "online/NotificationManager.h"
 #include "runtime/core/Args.h"
 #include "runtime/text/Formatter.h"
 #include "ui/hud/HudExecutors.h"

@@ -60,7 +60,7 @@ class PortBuildingManager : public Vosk::AbstractExecutor, public virtual Vosk::
   void PlaySmokingAnima(PortType portType);
 
   // One level more, at most 5; a port without a level goes from 1.
-  void PortUpLevel(PortType portType);
+  virtual void PortUpLevel(PortType portType);
   void SaveUnLockPortRawardData(PortType portType, int32_t level, UnLockPortRawardState isRaward);
 
   // "HH:MM:SS" of the whole seconds left, three hour digits from 100 hours on.

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-#include "activities/carousel/ActivityManagers.h"
+#include "activities/carousel/ActivityCarouselManager.h"
 #include "data/assets/AssetsManager.h"
 #include "data/profile/UserManager.h"
 #include "data/save/MaroviaSaveModel.h"

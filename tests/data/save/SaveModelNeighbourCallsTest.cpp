@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "activities/carousel/ActivityCarouselManager.h"
 #include "activities/carousel/ActivityManagers.h"
+#include "activities/carousel/MainPanelManager.h"
 #include "common/time/TimeSystem.h"
 #include "data/save/SaveModelFixture.h"
 #include "engine/core/GameObject.h"

@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "activities/carousel/ActivityCarouselManager.h"
 #include "activities/carousel/ActivityManagers.h"
+#include "activities/carousel/MainPanelManager.h"
 #include "activities/panels/ActivityExecutors.h"
 #include "common/records/ActivityRecords.h"
 #include "common/records/ConfigRows.h"

@@ -1,11 +1,14 @@
 #pragma once
-// The game's local notifications. Each kind has a tag; scheduling a tag again replaces its
-// pending notification. So far the kinds that the voyage, fuel and port managers schedule.
+// Local notifications. Each kind has a tag; scheduling a tag again replaces its pending
+// notification. So far the kinds the voyage, fuel and port managers schedule; the advert reminder
+// keeps only the moments it was asked for, one per target date.
 #include <cstdint>
 #include <string>
+#include <vector>
 
-#include "framework/scope/AbstractRoles.h"
+#include "game/scope/PendingServices.h"
 #include "runtime/core/EnumNames.h"
+#include "runtime/time/DateTime.h"
 
 namespace Marovia {
 
@@ -35,28 +38,31 @@ SYS_ENUM(NotificationTag, int32_t,
   Activity_Rank_End = 21
 )
 
-class NotificationManager : public Vosk::AbstractExecutor {
-  SYS_TYPE(NotificationManager, "Marovia.NotificationManager", Vosk::AbstractExecutor)
+class NotificationManager : public PendingExecutor {
+  SYS_TYPE(NotificationManager, "Marovia.NotificationManager", PendingExecutor)
  public:
+  ~NotificationManager() override;
+
+  static constexpr const char* AdReminderTextKey = "Main_des_advertisement_tips";
+  static constexpr int32_t AdReminderHour = 7;
   static constexpr const char* Title = "My Marovia";
 
-  ~NotificationManager() override;
-  using AbstractExecutor::InvokeReturn;
-  void OnInit() override {}
-  void Invoke(int32_t, const sys::Args&) override {}
-  std::any InvokeReturn(int32_t, std::any defaultValue, const sys::Args&) override { return defaultValue; }
+  // The advert reminder at 07:00 of the next day (trusted local time), once per target date.
+  virtual void AdCountResetNoti();
+  // Every advert reminder asked for, in order.
+  const std::vector<sys::DateTime>& AdReminders() const { return adReminders_; }
 
   // The kinds scheduled after the caller's delay; the body is the current text of their key.
   virtual void PortRevenueNoti(int32_t afterSeconds);
   virtual void FuelMaxNoti(int32_t afterSeconds);
   virtual void OneDayNoti(int32_t afterSeconds);
-
   // Nothing when the delay is not positive or notifications are off; otherwise replaces the
   // pending notification of the tag.
   void ScheduleLocalNotification(NotificationTag tag, const std::string& content, int64_t afterSeconds);
 
  private:
   void ScheduleKind(NotificationTag tag, const std::string& textKey, int64_t afterSeconds);
+  std::vector<sys::DateTime> adReminders_;
 };
 
 }  // namespace Marovia

@@ -1,11 +1,20 @@
-#include "online/notification/NotificationManager.h"
+#include "online/NotificationManager.h"
+
+#include <algorithm>
 
 #include "common/bridges/Notifications.h"
 #include "common/i18n/I18n.h"
+#include "common/time/TimeSystem.h"
 
 namespace Marovia {
 
 NotificationManager::~NotificationManager() = default;
+
+void NotificationManager::AdCountResetNoti() {
+  const sys::DateTime target = TimeSystem::GetLocalTime().Date().AddDays(1).AddHours(AdReminderHour);
+  if (std::find(adReminders_.begin(), adReminders_.end(), target) != adReminders_.end()) return;
+  adReminders_.push_back(target);
+}
 
 void NotificationManager::PortRevenueNoti(int32_t afterSeconds) {
   ScheduleKind(NotificationTag::portRevenue, "Main_des_port_tips", afterSeconds);
