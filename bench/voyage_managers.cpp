@@ -16,7 +16,7 @@
 #include "data/settings/GlobalSettings.h"
 #include "engine/app/Application.h"
 #include "engine/core/Debug.h"
-#include "events/EventManagers.h"
+#include "events/EventManager.h"
 #include "framework/scope/LifetimeScope.h"
 #include "framework/storage/StorageSystem.h"
 #include "game/state/MaroviaManager.h"

@@ -2,7 +2,6 @@
 
 namespace Marovia {
 
-EventManager::~EventManager() = default;
 GuestGameManager::~GuestGameManager() = default;
 
 }  // namespace Marovia

@@ -10,6 +10,10 @@
 #include "runtime/collections/Dictionary.h"
 #include "runtime/core/StaticState.h"
 
+namespace engine {
+class SkeletonDataAsset;
+}
+
 namespace Vosk {
 class ILifeScope;
 }
@@ -19,6 +23,8 @@ namespace Marovia {
 class MaroviaBodyCtrl;
 struct VisitorInfo;
 class Visitor;
+class IPerson;
+struct VisitorConfig;
 
 class VisitorManager {
  public:
@@ -34,17 +40,28 @@ class VisitorManager {
   // until the passengers exist.
   virtual void CalcOfflineRevenue() { ++offlineRevenueCalcs; }
   int32_t offlineRevenueCalcs = 0;
-  // The records of the passengers aboard, in boarding order (the settlement walks them); none
-  // until the passengers exist.
-  virtual std::vector<std::shared_ptr<VisitorInfo>> AllVisitorsList() const { return {}; }
+  // The records of the passengers aboard (`AllVisitors`), in boarding order; the settlement
+  // walks them.
+  virtual std::vector<std::shared_ptr<VisitorInfo>> AllVisitorsList() const;
 
   // The visitors on the ship by id.
   sys::Dictionary<int32_t, engine::Ref<Visitor>> AllVisitors;
+  // A person joins the per-frame update once; removing an absent one does nothing.
+  void ListenUpdate(IPerson* person);
+  void RemoveUpdate(IPerson* person);
+  bool IsListening(const IPerson* person) const;
+  // The skeleton data of a role's look, loaded once and kept.
+  engine::Ref<engine::SkeletonDataAsset> GetVisitorSkData(const VisitorConfig& vConfig);
 
  protected:
   MaroviaBodyCtrl* body_ = nullptr;
   Vosk::ILifeScope* scope_ = nullptr;
   engine::Transform* tmpCon_ = nullptr;
+  std::vector<IPerson*> _updatePersons;
+
+ private:
+  void Compact();
+  int32_t _updating = 0;
 };
 
 }  // namespace Marovia

@@ -9,7 +9,7 @@
 #include "activities/carousel/ActivityCarouselManager.h"
 #include "data/profile/UserManager.h"
 #include "data/save/SaveModelFixture.h"
-#include "events/EventManagers.h"
+#include "events/EventManager.h"
 #include "game/state/MaroviaManager.h"
 #include "online/NotificationManager.h"
 #include "online/OnlineManagers.h"

@@ -16,7 +16,7 @@
 #include "data/settings/GlobalSettings.h"
 #include "engine/core/Debug.h"
 #include "engine/prefs/PlayerPrefs.h"
-#include "events/EventManagers.h"
+#include "events/EventManager.h"
 #include "framework/scope/ILifeScope.h"
 #include "framework/storage/FileUtils.h"
 #include "framework/storage/StorageSystem.h"

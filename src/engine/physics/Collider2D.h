@@ -7,6 +7,8 @@
 
 namespace engine {
 
+class ComponentFields;
+
 class Collider2D : public Behaviour {
  public:
   // The world-space box of the shape (z is ignored by the casts).
@@ -28,6 +30,8 @@ class BoxCollider2D : public Collider2D {
 
   Bounds bounds() const override;
   std::unique_ptr<Component> Clone() const override;
+  // Template fields "offset" and "size" (type "BoxCollider2D").
+  void ReadFields(const ComponentFields& f);
 
  private:
   Vector2 offset_{0.0f, 0.0f};

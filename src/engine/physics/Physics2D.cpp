@@ -7,6 +7,8 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/templates/ComponentFields.h"
+#include "engine/templates/TemplateRegistry.h"
 
 namespace engine {
 
@@ -42,6 +44,13 @@ bool Collider2D::IntersectRay(Vector2 origin, Vector2 direction, float maxDistan
   distance = static_cast<float>(enter);
   return true;
 }
+
+void BoxCollider2D::ReadFields(const ComponentFields& f) {
+  offset_ = f.GetVector2("offset", offset_);
+  size_ = f.GetVector2("size", size_);
+}
+
+ENGINE_TEMPLATE_COMPONENT(BoxCollider2D, "BoxCollider2D");
 
 Bounds BoxCollider2D::bounds() const {
   Transform* t = transform();

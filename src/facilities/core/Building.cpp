@@ -15,6 +15,7 @@
 #include "engine/templates/TemplateRegistry.h"
 #include "runtime/text/Formatter.h"
 #include "facilities/core/BITrigger.h"
+#include "facilities/core/BuildingFsmImpl.h"
 #include "facilities/core/BuildingManager.h"
 #include "game/floor/FloorManager.h"
 #include "game/scope/MaroviaLifetimeScope.h"
@@ -189,6 +190,10 @@ engine::Vector3 Building::TriggerLocPos(const BITrigger* trigger) const {
   return transform()->InverseTransformPoint(trigger->transform()->position());
 }
 
+engine::Vector3 Building::StandALocPos(const BITrigger* trigger) const {
+  return transform()->InverseTransformPoint(trigger->StandAPos());
+}
+
 float Building::RoundToLayer(float z, float rate) {
   const float scaled = z * rate;
   const float rounded = z < 0 ? std::ceil(scaled - 0.5f) : std::floor(scaled + 0.5f);
@@ -318,6 +323,15 @@ void Building::ReadFields(const engine::ComponentFields& f) {
   bId = f.GetInt("bId", bId);
   f.Reference("buildingContainer", buildingContainer);
   f.Reference("ExitTrigger", ExitTrigger);
+}
+
+bool Building::HadManager() const {
+  if (!saveModel_ || !Data) return false;
+  auto staff = saveModel_->LoadBuildingEmployeeData(Data->Id);
+  if (!staff) return false;
+  for (const auto& [eId, e] : staff->EmployeeDatas)
+    if (e && e->EmployeeType == EmployeeType::Manager) return true;
+  return false;
 }
 
 ENGINE_TEMPLATE_COMPONENT(Building, "Building");

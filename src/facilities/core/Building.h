@@ -29,6 +29,7 @@ struct BuildingConfigLevel;
 struct BuildingSaveData;
 struct BuildingUpgradeConfig;
 class BITrigger;
+class BuildingFsmImpl;
 class AssetsManager;
 class MaroviaSaveModel;
 
@@ -57,6 +58,11 @@ class Building : public Vosk::MonoBase {
   sys::Dictionary<FacilityType, SlotMap> FacilitiesDataDic;
   const BuildingConfig* Config = nullptr;
   const BuildingUpgradeConfig* UpgradeConfig = nullptr;
+  // The building's visitor-flow controller, made by the kind in SetUp.
+  std::shared_ptr<BuildingFsmImpl> FsmImpl;
+
+  // One of the hired staff (the saved staff record) is a manager.
+  bool HadManager() const;
 
   // One-time set-up; later calls do nothing.
   void Init();
@@ -87,6 +93,7 @@ class Building : public Vosk::MonoBase {
 
   // Positions in the building's own space.
   engine::Vector3 TriggerLocPos(const BITrigger* trigger) const;
+  engine::Vector3 StandALocPos(const BITrigger* trigger) const;
   float TriggerLocPosZ(const BITrigger* trigger) const;
   // z rounded to the nearest 1/rate, halves away from zero.
   static float RoundToLayer(float z, float rate);

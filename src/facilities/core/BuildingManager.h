@@ -101,6 +101,9 @@ class BuildingManager {
   bool IsMaxLevel(const BuildingSaveData& bData) const;
   const std::vector<Building*>& UpdateBuildings() const { return _updateBuildings; }
 
+  // The id of the ship's one idling staff member; UICommon::NoEId when nobody idles.
+  int32_t BeingLazyEId = -1;
+
   // Build engineers.
   int32_t BusyBuildEngineer = 0;
   // The player owns the most build engineers there can be.

@@ -11,4 +11,6 @@ void DeckFsmImpl::Init(Vosk::ILifeScope* scope, MaroviaBodyCtrl* body) {
 
 void DeckFsmImpl::OnUpdate(float, float) {}
 
+void DeckFsmImpl::AssignedTask(Visitor*) { ++assignedTasks; }
+
 }  // namespace Marovia

@@ -16,6 +16,7 @@
 #include "tutorial/TutorialManager.h"
 #include "ui/building/BuildingUiExecutors.h"
 #include "ui/hud/HudExecutors.h"
+#include "ui/hud/common/ToastUIExecutor.h"
 #include "voyage/VoyageManagers.h"
 
 namespace Marovia {

@@ -14,7 +14,7 @@
 #include "data/records/ProfileRecords.h"
 #include "data/save/MaroviaSaveModel.h"
 #include "engine/core/Debug.h"
-#include "events/EventManagers.h"
+#include "events/EventManager.h"
 #include "framework/scope/ILifeScope.h"
 #include "framework/ui/UIExecutor.h"
 #include "game/camera/SceneViewCtrl.h"

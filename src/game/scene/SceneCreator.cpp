@@ -14,7 +14,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/templates/Template.h"
-#include "events/EventManagers.h"
+#include "events/EventManager.h"
 #include "framework/performance/Performance.h"
 #include "framework/startup/GameManager.h"
 #include "framework/ui/UIExecutor.h"

@@ -9,6 +9,7 @@
 #include "common/audio/AudioManager.h"
 #include "common/module/CommonModuleManager.h"
 #include "data/profile/UserManager.h"
+#include "events/EventManager.h"
 #include "events/EventManagers.h"
 #include "game/skin/MaroviaSkinManager.h"
 #include "merge/MergeManagers.h"

@@ -12,7 +12,7 @@
 #include "data/save/MaroviaSaveModel.h"
 #include "data/settings/GlobalSettings.h"
 #include "engine/tween/Tweens.h"
-#include "events/EventManagers.h"
+#include "events/EventManager.h"
 #include "framework/scope/ILifeScope.h"
 #include "game/camera/SceneViewCtrl.h"
 #include "engine/core/Transform.h"

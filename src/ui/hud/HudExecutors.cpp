@@ -15,7 +15,6 @@ MergeAutoExecutor::~MergeAutoExecutor() = default;
 NetworkErrorUIExecutor::~NetworkErrorUIExecutor() = default;
 NetworkLoadingPanelExecutor::~NetworkLoadingPanelExecutor() = default;
 RestartPanelExecutor::~RestartPanelExecutor() = default;
-ToastUIExecutor::~ToastUIExecutor() = default;
 UnLockNewSystemPanelExecutor::~UnLockNewSystemPanelExecutor() = default;
 
 }  // namespace Marovia

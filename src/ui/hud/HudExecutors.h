@@ -47,11 +47,6 @@ class CoinAnimUIExecutor : public PendingPanelExecutor {
   ~CoinAnimUIExecutor() override;
 };
 
-class ToastUIExecutor : public PendingPanelExecutor {
-  SYS_TYPE(ToastUIExecutor, "Marovia.ToastUIExecutor", PendingPanelExecutor)
-  ~ToastUIExecutor() override;
-};
-
 class CutSenceExecutor : public PendingPanelExecutor {
   SYS_TYPE(CutSenceExecutor, "Marovia.CutSenceExecutor", PendingPanelExecutor)
   ~CutSenceExecutor() override;

@@ -14,6 +14,7 @@ SYS_ENUM(MainPanelMsg, int32_t,
   ShowAllMainUI = 9,
   CompleteBuild = 10,
   ShowSettlement = 12,
+  ShowEventBtn = 27,  // event type, show, and a third element for the first showing
   SailingBtnHandTip = 36,
   RefreshCoinText = 38,
   RefreshBuildEngineerUI = 39,
@@ -23,6 +24,8 @@ SYS_ENUM(MainPanelMsg, int32_t,
   ShowActivityEventConAnima = 60,
   RefreshActivityUI = 63,
   RefreshEmployeeManagementTips = 65,
+  RefreshShowEmployeeRestUI = 68,  // with the idling staff member
+  RefreshHideEmployeeRestUI = 69,
   RefreshGiftList = 120,
   RefreshStoreTagTigs = 128,
   RebuildAllActivityBtnCon = 133

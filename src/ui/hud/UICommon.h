@@ -11,6 +11,7 @@ namespace Marovia {
 
 struct UICommon {
   static constexpr int32_t NoBId = -1;
+  static constexpr int32_t NoEId = -1;  // no staff member
   static constexpr int32_t MaxBuildEngineerNum = 2;
 
   // The flags of the languages the game offers, in display order (19 languages).

@@ -9,7 +9,7 @@
 #include "data/profile/UserManager.h"
 #include "data/save/MaroviaSaveModel.h"
 #include "data/settings/GlobalSettings.h"
-#include "events/EventManagers.h"
+#include "events/EventManager.h"
 #include "framework/scope/ILifeScope.h"
 #include "game/body/MaroviaBodyCtrl.h"
 #include "game/sea/WaveControl.h"

@@ -21,7 +21,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "events/EventManagers.h"
+#include "events/EventManager.h"
 #include "framework/support/ScopeFixtures.h"
 #include "framework/ui/UIPanel.h"
 #include "game/camera/SceneViewCtrl.h"

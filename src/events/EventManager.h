@@ -1,0 +1,50 @@
+#pragma once
+// The sailing events. Until the events exist, no visitor is given one: the offers call their
+// action at once, and the player's operations on events are counted.
+#include <cstdint>
+#include <functional>
+
+#include "game/scope/PendingServices.h"
+
+namespace Marovia {
+
+class Visitor;
+
+class EventManager : public PendingExecutor, public virtual Vosk::ITick {
+  SYS_TYPE(EventManager, "Marovia.EventManager", PendingExecutor, Vosk::ITick)
+ public:
+  ~EventManager() override;
+  void Tick(float) override {}
+  // Restarts the sailing-event schedule; counted until the events exist.
+  void RestartEventData() { ++restarts; }
+
+  // A strolling visitor is offered a find-goods event; `action` runs when the event closes, at
+  // once when none is given.
+  virtual void AssignTreasureEvent(Visitor* visitor, std::function<void()> action);
+  // A visitor is offered a tip event of its role; `action` as above.
+  virtual void VisitorTipEvent(Visitor* visitor, std::function<void()> action);
+  virtual void TreasureHadOperation() { ++treasureOperations; }
+  virtual void SceneryEventOperation() { ++sceneryOperations; }
+  virtual void VisitorTipEventOperation() { ++tipOperations; }
+  virtual void CloseCurEvent() { ++closedEvents; }
+  virtual void CloseTreasureEvent() { ++closedTreasureEvents; }
+  // Near the end of a voyage: no new events of a group (the Begin forms), and the running tip
+  // event ends; at arrival every group stops and its running event closes. Nothing runs until
+  // the events exist.
+  virtual void CloseCurEventBegin() {}
+  virtual void CloseTreasureBegin() {}
+  virtual void CloseTipBegin() {}
+  virtual void CloseVisitorTipEvent() {}
+  virtual void EndEvent() {}
+  // A sailing or treasure event in its cool-down is not ended early.
+  bool IsFlotsamEventCD = false;
+  bool IsTreasureCD = false;
+
+  // Set while a scenery event mini-game runs.
+  bool IsScenceryEventGame = false;
+  int32_t restarts = 0;
+  int32_t treasureOperations = 0, sceneryOperations = 0, tipOperations = 0;
+  int32_t closedEvents = 0, closedTreasureEvents = 0;
+};
+
+}  // namespace Marovia

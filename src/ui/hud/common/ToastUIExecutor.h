@@ -1,0 +1,15 @@
+#pragma once
+// The toast's executor, on the overlay layer; callers show it with the localised text.
+#include "framework/ui/UIExecutor.h"
+
+namespace Marovia {
+
+class ToastUIExecutor : public Vosk::UIExecutor {
+  SYS_TYPE(ToastUIExecutor, "Marovia.ToastUIExecutor", Vosk::UIExecutor)
+ public:
+  ~ToastUIExecutor() override;
+  Vosk::EUILayer UILayer() const override { return Vosk::EUILayer::overlay; }
+  const sys::TypeInfo& PanelType() const override;
+};
+
+}  // namespace Marovia
