@@ -22,6 +22,7 @@
 #include "data/assets/AssetsManager.h"
 #include "data/config/records/BuildingConfigRecords.h"
 #include "data/records/BuildingRecords.h"
+#include "data/profile/UserManager.h"
 #include "data/save/MaroviaSaveModel.h"
 #include "facilities/core/Building.h"
 #include "facilities/core/BuildingManager.h"
@@ -33,7 +34,10 @@
 #include "game/scope/MaroviaLifetimeScope.h"
 #include "game/state/MaroviaManager.h"
 #include "runtime/core/Clock.h"
+#include "runtime/core/EnumNames.h"
 #include "runtime/time/DateTime.h"
+#include "voyage/sailing/SailingManager.h"
+#include "voyage/stamina/StaminaManager.h"
 
 namespace {
 
@@ -75,6 +79,55 @@ void PrintBuildings(bool restored) {
     std::printf("marovia: %.2f s %s game: deck %d buildings: %s\n", t, restored ? "restored" : "new", floor,
                 line.c_str());
 }
+// The voyage once the HUD has shown: the unlocked ports, on a restored game the time away as
+// the voyage counted it, then the fuel and its refill countdown every minute.
+class VoyageReport {
+ public:
+  explicit VoyageReport(bool restored) : restored_(restored) {}
+  void Poll() {
+    if (!Marovia::MaroviaManager::I().LoadReady) return;
+    auto* game = Vosk::LifetimeScopeHelper::GetLifeScope<Marovia::MaroviaLifetimeScope>();
+    auto* save = game ? game->Get<Marovia::MaroviaSaveModel>(false) : nullptr;
+    if (!save || !save->SailingSaveData || !save->PropertySaveData) return;
+    const double t = engine::Time::unscaledTimeAsDouble();
+    if (!portsShown_) {
+      portsShown_ = true;
+      std::string names;
+      for (const auto& [port, isNew] : save->SailingSaveData->UnLockPortDic)
+        names += (names.empty() ? "" : ", ") + std::string(sys::EnumToString(port)) + (isNew ? " (new)" : "");
+      std::printf("marovia: %.2f s ports unlocked: %s\n", t, names.empty() ? "none" : names.c_str());
+      if (restored_) PrintOffline(*game, *save, t);
+      nextFuel_ = t + 60.0;
+    }
+    if (t + 1e-9 < nextFuel_) return;
+    nextFuel_ += 60.0;
+    auto* stamina = game->Get<Marovia::StaminaManager>(false);
+    const auto& p = *save->PropertySaveData;
+    if (!stamina || stamina->IsOilMax())
+      std::printf("marovia: %.2f s fuel %d/%d, full\n", t, p.Oil, p.MaxOil);
+    else
+      std::printf("marovia: %.2f s fuel %d/%d, next step in %s\n", t, p.Oil, p.MaxOil, stamina->RecoverTimeStr().c_str());
+  }
+
+ private:
+  static void PrintOffline(Vosk::ILifeScope& game, Marovia::MaroviaSaveModel& save, double t) {
+    auto* user = game.Get<Marovia::UserManager>(false);
+    auto* sailing = game.Get<Marovia::SailingManager>(false);
+    if (!user || !sailing) return;
+    auto& voyage = *save.SailingSaveData;
+    voyage.RefreshResidueTime();
+    if (sailing->IsAtPort())
+      std::printf("marovia: %.2f s offline: away %d min, at port in %s\n", t, user->OfflineMinutes,
+                  std::string(sys::EnumToString(voyage.StartPort)).c_str());
+    else
+      std::printf("marovia: %.2f s offline: away %d min, sailed %d min of it, %.0f s of the voyage left\n", t,
+                  user->OfflineMinutes, sailing->OfflineRevenueMin, static_cast<double>(voyage.ResidueTime()));
+  }
+
+  bool restored_;
+  bool portsShown_ = false;
+  double nextFuel_ = 0.0;
+};
 
 // Why the scene start failed ("step N (what): error"); empty while it has not.
 std::string SceneFailure() {
@@ -176,6 +229,7 @@ int main(int argc, char** argv) {
   bool buildingsShown = false;
   std::string sceneFailure;
   LoadReport loadReport;
+  VoyageReport voyageReport(restored);
   // What the engine runs once the code has loaded, before the first scene.
   engine::RuntimeInitialize::RunBeforeSceneLoad();
   // The first scene holds the main camera; then the engine starts the game.
@@ -196,6 +250,7 @@ int main(int argc, char** argv) {
     }
     engine::Engine::Step(frame);
     loadReport.Poll();
+    voyageReport.Poll();
     if (!currenciesShown) currenciesShown = PrintCurrencies(restored);
     if (!buildingsShown && Marovia::MaroviaManager::I().LoadReady) {
       PrintBuildings(restored);

@@ -13,6 +13,15 @@ namespace Marovia {
 
 VisitorManager::~VisitorManager() = default;
 
+std::vector<std::shared_ptr<VisitorInfo>> VisitorManager::AllVisitorsList() const {
+  std::vector<std::shared_ptr<VisitorInfo>> infos;
+  for (const auto& [id, visitor] : AllVisitors) {
+    (void)id;
+    if (auto* v = visitor.Get(); v && v->Info) infos.push_back(v->Info);
+  }
+  return infos;
+}
+
 void VisitorManager::Init(MaroviaBodyCtrl* body, Vosk::ILifeScope* scope, engine::Transform* tmpCon) {
   body_ = body;
   scope_ = scope;

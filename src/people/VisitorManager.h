@@ -50,9 +50,9 @@ class VisitorManager {
   // until the passengers exist.
   virtual void CalcOfflineRevenue() { ++offlineRevenueCalcs; }
   int32_t offlineRevenueCalcs = 0;
-  // The records of the passengers aboard, in boarding order (the settlement walks them); none
-  // until the passengers exist.
-  virtual std::vector<std::shared_ptr<VisitorInfo>> AllVisitorsList() const { return {}; }
+  // The records of the passengers aboard (`AllVisitors`), in boarding order; the settlement
+  // walks them.
+  virtual std::vector<std::shared_ptr<VisitorInfo>> AllVisitorsList() const;
   // The recruits standing on the wharf, in the order they board; the ship walks them aboard.
   std::vector<engine::Ref<Visitor>> AtPortVisitorsList;
   // A visitor done with the scene goes back to the pool; until the pool exists it is hidden.

@@ -1,7 +1,5 @@
 #include "voyage/VoyageManagers.h"
 
-#include <algorithm>
-
 #include "data/records/FeatureRecords.h"
 #include "data/records/ProfileRecords.h"
 #include "data/save/MaroviaSaveModel.h"

@@ -23,7 +23,6 @@
 #include "game/scene/SceneCreator.h"
 #include "online/notification/NotificationManager.h"
 #include "online/OnlineManagers.h"
-#include "online/notification/NotificationManager.h"
 #include "online/assetpack/RemoteAssetPackMgr.h"
 #include "online/track/TrackManager.h"
 #include "platform/android/Vibration.h"

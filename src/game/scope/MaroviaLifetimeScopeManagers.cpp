@@ -15,7 +15,6 @@
 #include "merge/MergeManagers.h"
 #include "online/notification/NotificationManager.h"
 #include "online/OnlineManagers.h"
-#include "online/notification/NotificationManager.h"
 #include "online/track/TrackManager.h"
 #include "progression/ProgressionManagers.h"
 #include "seasonal/SeasonalManagers.h"

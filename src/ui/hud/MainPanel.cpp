@@ -16,6 +16,9 @@
 #include "game/state/MaroviaManager.h"
 #include "people/VisitorManager.h"
 #include "ui/hud/MainPanelMsg.h"
+#include "framework/scope/ILifeScope.h"
+#include "voyage/offline/OfflineIAPManager.h"
+#include "voyage/ports/PortCollectionManager.h"
 
 namespace Marovia {
 
@@ -166,6 +169,14 @@ void MainPanel::Invoke(int32_t msgID, const sys::Args& args) {
 std::any MainPanel::InvokeReturn(int32_t msgID, const sys::Args& args) {
   UIPanel::InvokeReturn(msgID, args);
   return {};
+}
+
+void MainPanel::Show(const sys::Args& args) {
+  Vosk::UIPanel::Show(args);
+  if (firstShown_ || !ThisScope) return;
+  firstShown_ = true;
+  OfflineIAPManager::I().InitManager(ThisScope);
+  if (auto* ports = ThisScope->Get<PortCollectionManager>(false)) ports->InitPortInfo();
 }
 
 }  // namespace Marovia

@@ -1,6 +1,7 @@
 #pragma once
 // The HUD's main panel on the bottom layer. So far: its single-button rules, the capacity and
-// build-engineer counters of the top bar, the slides of its groups and the return from away.
+// build-engineer counters of the top bar, the slides of its groups and the return from away; its
+// first showing sets up the owned offline assistants and the first unlocked ports.
 #include <memory>
 
 #include "common/records/ConfigRows.h"
@@ -72,6 +73,8 @@ class MainPanel : public Vosk::UIPanel {
   // After more than 300 s away: a new exit date and the offline pop-ups queued.
   void PopOfflineList();
 
+  void Show(const sys::Args& args) override;
+
   // Slides the HUD groups in or out.
   void StatusBarAnim(bool isShow);
   void ShowCapacityCon(bool isShow);
@@ -82,6 +85,7 @@ class MainPanel : public Vosk::UIPanel {
 
   bool _isStatusBarShow = true;
   bool _firstFocus = true;
+  bool firstShown_ = false;
 };
 
 }  // namespace Marovia

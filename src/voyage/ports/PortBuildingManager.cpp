@@ -58,6 +58,8 @@ void PortBuildingManager::Update(float deltaTime) {
   if (!MaroviaManager::I().LoadReady) return;
   auto* data = Data();
   if (!data) return;
+  // The pass writes the record once, after every refresh of this frame, instead of once per port.
+  batching_ = true;
   investTimer_ += deltaTime;
   if (investTimer_ >= 1.0f) {
     investTimer_ = 0.0f;
@@ -73,6 +75,17 @@ void PortBuildingManager::Update(float deltaTime) {
         if (build && build->IsBeginCD) RefreshPortBuildTime(port);
     }
   }
+  batching_ = false;
+  if (unsaved_) Save();
+}
+
+void PortBuildingManager::Save() {
+  if (batching_) {
+    unsaved_ = true;
+    return;
+  }
+  unsaved_ = false;
+  saveModel_->SavePortBuildingData();
 }
 
 void PortBuildingManager::SendInvestTexts(PortType portType) {
@@ -99,7 +112,7 @@ void PortBuildingManager::RefreshPortInvestTime(PortType portType) {
   } else {
     portTime = TimeText(remaining);
   }
-  saveModel_->SavePortBuildingData();
+  Save();
   SendInvestTexts(portType);
 }
 
@@ -128,7 +141,7 @@ void PortBuildingManager::StartPortInvestTime(PortType portType, const PortInver
   invest.InvestReward = BigNum(static_cast<double>(reward), 0);
   invest.PortInvestState = PortInvestState::BeginCD;
   RefreshPortInvestTime(portType);
-  saveModel_->SavePortBuildingData();
+  Save();
   SendInvestTexts(portType);
 }
 
@@ -143,7 +156,7 @@ void PortBuildingManager::ReceivePortInvest(PortType portType) {
   invest.IsRedTip = invest.IsBeginCD = invest.IsReceive = invest.IsShowBtn = invest.IsCardAnima = false;
   invest.InvestReward = BigNum::Zero;
   invest.PortInvestState = PortInvestState::Invest;
-  saveModel_->SavePortBuildingData();
+  Save();
 }
 
 void PortBuildingManager::PortInvestNum(PortType portType, const BigNum& bigNum) {
@@ -152,7 +165,7 @@ void PortBuildingManager::PortInvestNum(PortType portType, const BigNum& bigNum)
   auto* found = data->PortInvestTime.Find(portType);
   if (!found || !*found) return;
   (*found)->InvestNum = (*found)->InvestNum + bigNum;
-  saveModel_->SavePortBuildingData();
+  Save();
 }
 
 void PortBuildingManager::SetCardAanim(PortType portType) {
@@ -161,7 +174,7 @@ void PortBuildingManager::SetCardAanim(PortType portType) {
   auto* found = data->PortInvestTime.Find(portType);
   if (!found || !*found) return;
   (*found)->IsCardAnima = false;
-  saveModel_->SavePortBuildingData();
+  Save();
 }
 
 void PortBuildingManager::StartPortBuildTime(PortType portType, int32_t buildId) {
@@ -188,7 +201,7 @@ void PortBuildingManager::StartPortBuildTime(PortType portType, int32_t buildId)
   build.IsBeginCD = true;
   build.IsPlayAnima = false;
   RefreshPortBuildTime(portType);
-  saveModel_->SavePortBuildingData();
+  Save();
   if (portBuildingUI_) portBuildingUI_->Invoke(RefreshPortBuildTimeMsg, sys::MakeArgs(portType, portBuildTime, progree));
 }
 
@@ -213,7 +226,7 @@ void PortBuildingManager::RefreshPortBuildTime(PortType portType) {
     progress = (1.0f - part) * 90.0f + 20.0f;
   }
   progree = progress;
-  saveModel_->SavePortBuildingData();
+  Save();
   if (portBuildingUI_) portBuildingUI_->Invoke(RefreshPortBuildTimeMsg, sys::MakeArgs(portType, portBuildTime, progress));
 }
 
@@ -244,7 +257,7 @@ void PortBuildingManager::PlaySmokingAnima(PortType portType) {
   if (!found || !*found) return;
   (*found)->IsBeginCD = false;
   (*found)->IsPlayAnima = false;
-  saveModel_->SavePortBuildingData();
+  Save();
 }
 
 void PortBuildingManager::PortUpLevel(PortType portType) {
@@ -253,7 +266,7 @@ void PortBuildingManager::PortUpLevel(PortType portType) {
   if (!data->PortLevelDic.ContainsKey(portType)) data->PortLevelDic.Set(portType, 1);
   int32_t& level = data->PortLevelDic[portType];
   level = std::min(level + 1, MaxPortLevel);
-  saveModel_->SavePortBuildingData();
+  Save();
 }
 
 void PortBuildingManager::SaveUnLockPortRawardData(PortType portType, int32_t level, UnLockPortRawardState isRaward) {
@@ -274,7 +287,7 @@ void PortBuildingManager::SaveUnLockPortRawardData(PortType portType, int32_t le
     box->RawardState = isRaward;
     boxes.push_back(std::move(box));
   }
-  saveModel_->SavePortBuildingData();
+  Save();
 }
 
 }  // namespace Marovia

@@ -76,6 +76,8 @@ class PortBuildingManager : public Vosk::AbstractExecutor, public virtual Vosk::
   PortBuildingData* Data() const;
   void SendInvestTexts(PortType portType);
   void SendHudTip();
+  // Writes the record, or marks it for the one write at the end of the per-second pass.
+  void Save();
 
   MaroviaSaveModel* saveModel_ = nullptr;
   AssetsManager* assetsManager_ = nullptr;
@@ -85,6 +87,8 @@ class PortBuildingManager : public Vosk::AbstractExecutor, public virtual Vosk::
   NotificationManager* notificationManager_ = nullptr;
   float investTimer_ = 0.0f;
   float buildTimer_ = 0.0f;
+  bool batching_ = false;
+  bool unsaved_ = false;
 };
 
 }  // namespace Marovia

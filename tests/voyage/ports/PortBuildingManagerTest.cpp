@@ -134,6 +134,13 @@ TEST_F(PortBuildingManagerTest, TheLevelRisesByOneUpToFive) {
   EXPECT_EQ(Level(PortType::Venice), 2) << "a port without a level starts from 1";
 }
 
+TEST_F(PortBuildingManagerTest, PayingForFourBuildsTakesThePortToFive) {
+  Open();
+  for (int32_t id : {2, 3, 4, 5, 5}) Model().SavePortBuildingData(PortType::Boston, id);
+  EXPECT_EQ(Level(), 5) << "a known id raises nothing";
+  EXPECT_EQ(*Model().PortBuildingData->UnLockPortLevelDic.Find(PortType::Boston), (std::vector<int32_t>{1, 2, 3, 4, 5}));
+}
+
 TEST_F(PortBuildingManagerTest, ABuildWithoutANextStepIsRefused) {
   Open();
   Model().PortBuildingData->PortLevelDic.Set(PortType::Boston, 3);  // two steps: levels 1 and 2

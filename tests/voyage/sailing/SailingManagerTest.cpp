@@ -303,5 +303,32 @@ TEST_F(SailingManagerTest, AssistantsEarnScaledCoinsForTheTimeTheyWorked) {
   EXPECT_EQ(Sailing().BuyAssistantExtraCoin(OfflineRoleType::VisitorName_400047), 0);
 }
 
+TEST_F(SailingManagerTest, AnAssistantBringsEachPassengersShareOfTheLevelsEarning) {
+  Start();
+  OfflineLvUpConfig row;
+  row.AssistantId = OfflineRoleType::VisitorName_400047;
+  row.Duration = 120;
+  scope->assets->OfflineLvUpConfigs.Set(row.AssistantId, std::make_shared<const OfflineLvUpConfig>(row));
+  MaroviaLvInfo level;
+  level.Level = 1;
+  level.PeopleUnlock = 10;
+  level.UnderlyingEarning = 1000;
+  scope->assets->_maroviaLvInfoDic.Set(1, std::make_shared<const MaroviaLvInfo>(level));
+  MaroviaManager::I().AssetsManager_ = scope->assets.get();
+  for (auto [role, benefits] : {std::pair{mc::RoleType::Model, 2.0f}, std::pair{mc::RoleType::Xiaotou, 0.0f}}) {
+    VisitorConfig config;
+    config.RoleType = role;
+    config.AdditionalBenefits = benefits;
+    scope->assets->_visitorConfigDic.Set(role, std::make_shared<const VisitorConfig>(config));
+  }
+  Model().VisitorIdSaveData->AllIds = {1, 2, 3};  // 3 has no saved record
+  Model().SaveVisitorInfo(std::make_shared<VisitorInfo>(1, mc::RoleType::Model, mc::BuildingType::None, -1, "", false, 0));
+  Model().SaveVisitorInfo(std::make_shared<VisitorInfo>(2, mc::RoleType::Xiaotou, mc::BuildingType::None, -1, "", false, 0));
+  Sailing().OfflineRevenueMin = 10;
+  // 2 x (1,000 / 10 places x (120 x 0.2 + 10 x 0.7)); the role without benefits adds nothing.
+  EXPECT_EQ(Sailing().BuyAssistantExtraCoin(row.AssistantId), 6200);
+  EXPECT_EQ(Sailing().QueryLastOfflineCoin(row.AssistantId), 6200);
+}
+
 }  // namespace
 }  // namespace voyagetest
