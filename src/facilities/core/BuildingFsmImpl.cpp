@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "activities/carousel/ActivityManagers.h"
+#include "activities/carousel/ActivityCarouselManager.h"
 #include "common/bignum/BigNum.h"
 #include "common/enums/GameEnums.h"
 #include "common/records/ConfigRows.h"
@@ -33,6 +34,7 @@
 #include "tutorial/TutorialManager.h"
 #include "ui/hud/HudExecutors.h"
 #include "voyage/VoyageManagers.h"
+#include "voyage/sailing/SailingManager.h"
 
 namespace Marovia {
 

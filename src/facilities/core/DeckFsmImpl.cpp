@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "activities/carousel/ActivityManagers.h"
+#include "activities/carousel/ActivityCarouselManager.h"
 #include "common/utils/Utils.h"
 #include "data/abtest/ABTestManager.h"
 #include "data/assets/AssetsManager.h"
@@ -27,6 +28,7 @@
 #include "people/visitors/states/VisitorFSMState.h"
 #include "voyage/ShipAndWharfManager.h"
 #include "voyage/VoyageManagers.h"
+#include "voyage/sailing/SailingManager.h"
 
 namespace Marovia {
 
@@ -172,6 +174,7 @@ void DeckFsmImpl::ClearVisitorBehavior(Visitor* visitor) {
 
 void DeckFsmImpl::AssignedTask(Visitor* visitor) {
   if (!visitor) return;
+  ++assignedTasks;
   PersonData& d = *visitor->Data;
   VisitorInfo& info = *visitor->Info;
   for (int32_t pass = 0; pass < MaxDecisionPasses; ++pass) {

@@ -49,6 +49,8 @@ class DeckFsmImpl : public BaseFsmImpl {
   void VisitorOutsideToInside(Visitor* visitor, int32_t index);
   void VisitorExitBuilding(Visitor* visitor, Building* building);
   void AssignedTask(Visitor* visitor);
+  // Decisions asked for so far (the runner and tests read it).
+  int32_t assignedTasks = 0;
 
   bool ArrangeToConsumptionPlace(Visitor* visitor);
   bool CheckConsult(Visitor* visitor, MaroviaCommon::BuildingType type);

@@ -259,7 +259,9 @@ TEST_F(BuildingFsmImplTest, SettlingBooksTheCoinsOnThePlayerOrTheCashierAndEvery
     const BigNum coinsBefore = Model().GetCoin();
     const uint64_t servicesBefore = Model().StatisticalSaveData->NumberOfServices;
     const BigNum cashBefore = scope->leaderboard->earnedCash;
-    const int64_t voyageBefore = scope->sailing->consumeEarning;
+    const int64_t voyageBefore = Model().SailingSaveData->ConsumeEarning;
+    // The voyage counts earnings only away from port.
+    const int64_t voyageGain = scope->sailing->IsAtPort() ? 0 : 25;
 
     Kind(b).SettleAccounts(v, 25, c.manual);
     EXPECT_EQ(Model().GetCoin() == coinsBefore + BigNum(25), c.manual);
@@ -267,7 +269,7 @@ TEST_F(BuildingFsmImplTest, SettlingBooksTheCoinsOnThePlayerOrTheCashierAndEvery
     EXPECT_EQ(b->Data->StoreCoin == BigNum(25), !c.manual);
     EXPECT_EQ(Model().StatisticalSaveData->NumberOfServices, servicesBefore + 1);
     EXPECT_TRUE(scope->leaderboard->earnedCash == cashBefore + BigNum(25));
-    EXPECT_EQ(scope->sailing->consumeEarning, voyageBefore + 25);
+    EXPECT_EQ(Model().SailingSaveData->ConsumeEarning, voyageBefore + voyageGain);
     EXPECT_EQ(scope->hud->Count(5), c.coinMission ? 1 : 0);
     // A manual payment off the displayed deck refreshes the coin text instead of flying coins.
     EXPECT_EQ(scope->hud->Count(38), c.manual ? 1 : 0);

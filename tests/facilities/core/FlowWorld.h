@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "activities/carousel/ActivityManagers.h"
+#include "activities/carousel/ActivityCarouselManager.h"
 #include "data/assets/AssetsManager.h"
 #include "data/config/records/BuildingConfigRecords.h"
 #include "data/records/BuildingRecords.h"
@@ -38,6 +39,7 @@
 #include "tutorial/TutorialManager.h"
 #include "ui/hud/HudExecutors.h"
 #include "voyage/VoyageManagers.h"
+#include "voyage/sailing/SailingManager.h"
 
 namespace flowtest {
 

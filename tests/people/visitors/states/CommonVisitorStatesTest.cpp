@@ -12,6 +12,8 @@
 #include "facilities/kinds/CinemaFsmImpl.h"
 #include "facilities/kinds/RestaurantFsmImpl.h"
 #include "people/fsm/FSMSystem.h"
+#include "people/staff/Cashier.h"
+#include "people/staff/ClothingShopSale.h"
 #include "people/staff/Employee.h"
 #include "people/visitors/VisitorWorld.h"
 #include "people/visitors/states/VisitorCommonManualState.h"
@@ -132,8 +134,9 @@ class CommonVisitorStatesTest : public visitortest::VisitorWorld {
   std::shared_ptr<TaskInfo> Task(S state, std::string customId = {}) {
     return std::make_shared<TaskInfo>(VisitorStateName(state), 0, 101001, FacilityType::PayPoint, std::move(customId));
   }
-  Employee* Cashier() {
-    auto* e = engine::GameObject::Create("cashier")->AddComponent<Employee>();
+  template <class T = Marovia::Cashier>
+  T* Staff(const char* name = "cashier") {
+    auto* e = engine::GameObject::Create(name)->AddComponent<T>();
     e->Data = std::make_shared<PersonData>(static_cast<int32_t>(B::Restaurant), 101001, 0);
     return e;
   }
@@ -253,8 +256,8 @@ TEST_F(CommonVisitorStatesTest, LiftPosesFollowTheBuildingLevel) {
 
 TEST_F(CommonVisitorStatesTest, PayingWithACashierKeepsTheCoinsOfTheWalkStart) {
   auto* impl = Enter();
-  Employee* cashier = Cashier();
-  impl->Cashier = cashier;
+  Marovia::Cashier* cashier = Staff();
+  impl->AddCashier(cashier);
   visitor->AddNewTask(Task(S::PayTheBill, "pay1"));
   visitor->PerformTask();
   building->Data->Buff().Earning = 20;
@@ -316,11 +319,10 @@ TEST_F(CommonVisitorStatesTest, ManualToAutoNeedsTheStaffOfTheBubble) {
                                          {"none", VisitorManualType::None, false, true}}) {
     SCOPED_TRACE(c.name);
     auto* impl = Enter<Consulting>();
-    Employee* staff = Cashier();
     if (c.staff) {
-      impl->Waiters.push_back(staff);
-      impl->Cashier = staff;
-      impl->Sale = staff;
+      impl->Waiters.push_back(Staff<Employee>("waiter"));
+      impl->AddCashier(Staff());
+      impl->AddSale(Staff<ClothingShopSale>("salesman"));
     }
     visitor->AddNewTask(Task(S::OrderFood, "pay1"));
     auto* con = engine::GameObject::Create("manualCon", visitor->transform());
