@@ -83,6 +83,7 @@ class CommonVisitorStatesTest : public visitortest::VisitorWorld {
     settings.StrollStay = 1.0f;
     MaroviaManager::I().GlobalSettings_ = &settings;
     building = engine::GameObject::Create("restaurant")->AddComponent<Building>();
+    building->SetLifeScope(scope.get());  // the controller settles into the world's save model
     building->Data = std::make_shared<BuildingSaveData>(101001, B::Restaurant);
     building->Data->CompleteBuild = true;
     building->Data->Buff().Earning = 10;
@@ -95,6 +96,9 @@ class CommonVisitorStatesTest : public visitortest::VisitorWorld {
     point->StandOffsetA = {0.5f, 0.0f};
     point->transform()->SetLocalPosition({2, 3, 0});
     building->CustomIdTriggerDic.Set("pay1", point);
+    auto* exit = engine::GameObject::Create("exit", building->transform())->AddComponent<BITrigger>();
+    exit->transform()->SetLocalPosition({-2, 0, 0});
+    building->ExitTrigger = engine::Ref<BITrigger>(exit);
 
     auto* obj = engine::GameObject::Create("visitor");
     auto* animCon = engine::GameObject::Create("animCon", obj->transform());
@@ -257,6 +261,7 @@ TEST_F(CommonVisitorStatesTest, LiftPosesFollowTheBuildingLevel) {
 TEST_F(CommonVisitorStatesTest, PayingWithACashierKeepsTheCoinsOfTheWalkStart) {
   auto* impl = Enter();
   Marovia::Cashier* cashier = Staff();
+  cashier->StoreCoinLimit = -1;  // no cap: the payer goes to the cashier
   impl->AddCashier(cashier);
   visitor->AddNewTask(Task(S::PayTheBill, "pay1"));
   visitor->PerformTask();
