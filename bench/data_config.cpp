@@ -1,23 +1,18 @@
 // Parsing every bundled configuration table into the registry's containers.
 #include <benchmark/benchmark.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "data/assets/AssetsManager.h"
 #include "engine/core/Debug.h"
+#include "engine/files/FileSystem.h"
 
 namespace {
 
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream out;
-  out << in.rdbuf();
-  return out.str();
-}
+// A missing file reads as empty: the bench then measures the empty-table path.
+std::string ReadFile(const std::string& path) { return engine::FileSystem::ReadAllText(path).value_or(std::string()); }
 
 struct BundledTexts {
   std::vector<std::pair<std::string, std::string>> general;

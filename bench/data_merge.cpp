@@ -2,23 +2,18 @@
 // row is read. An entry must fit in one frame (16.7 ms).
 #include <benchmark/benchmark.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "data/assets/AssetsManager.h"
 #include "data/config/records/MergeConfigRecords.h"
 #include "engine/core/Debug.h"
+#include "engine/files/FileSystem.h"
 #include "runtime/json/JsonConvert.h"
 
 namespace {
 
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream out;
-  out << in.rdbuf();
-  return out.str();
-}
+// A missing file reads as empty: the bench then measures the empty-table path.
+std::string ReadFile(const std::string& path) { return engine::FileSystem::ReadAllText(path).value_or(std::string()); }
 
 void BM_ReadMergeTablesForOneEntry(benchmark::State& state) {
   engine::Debug::SetEcho(false);

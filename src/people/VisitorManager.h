@@ -57,6 +57,8 @@ class VisitorManager {
   std::vector<engine::Ref<Visitor>> AtPortVisitorsList;
   // A visitor done with the scene goes back to the pool; until the pool exists it is hidden.
   virtual void Push(Visitor* visitor);
+  // One normal visitor of a random normal role from the pool; null until the pool exists.
+  virtual Visitor* ReplenishNormalVisitor() { return nullptr; }
   // Adds special visitors of the given roles; none are made until visitors exist, so the list of
   // what was added is empty.
   virtual std::shared_ptr<std::vector<std::shared_ptr<NewRoleInfo>>> ReplenishSpecialVisitorData(

@@ -1,6 +1,8 @@
 #pragma once
 // Placeholders of the game scope's services: each keeps its own type and does nothing yet.
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "common/enums/GameEnums.h"
 #include "framework/scope/LoopInterfaces.h"
@@ -22,6 +24,14 @@ class MissionManager : public PendingExecutor {
   virtual void NotifiRefreshUI();
   // A running mission is of the coin-collecting type; none until the missions exist.
   virtual bool HadCollectCoinMission() const { return false; }
+  // Recomputes progress, state and red dot of every running mission; counted until the missions
+  // exist.
+  virtual void RefreshAllItems() { ++itemRefreshes; }
+  int32_t itemRefreshes = 0;
+  // The last shown progress of the building's upgrade missions (0 when `reset`, else their
+  // current progress); no mission runs until the missions exist, so the calls are only kept.
+  virtual void SetBuildUpgradeLastProgress(int32_t bId, bool reset) { lastProgressCalls.emplace_back(bId, reset); }
+  std::vector<std::pair<int32_t, bool>> lastProgressCalls;
   // Starts the mission chain; counted until the missions exist.
   void Launch() { ++launches; }
   int32_t launches = 0;

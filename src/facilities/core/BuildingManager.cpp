@@ -19,6 +19,11 @@
 #include "engine/templates/Template.h"
 #include "game/body/MaroviaBodyCtrl.h"
 #include "game/deck/DeckJPSUtility.h"
+#include "engine/random/Random.h"
+#include "progression/ProgressionManagers.h"
+#include "people/VisitorManager.h"
+#include "people/visitors/Visitor.h"
+#include "facilities/core/DeckFsmImpl.h"
 #include "game/floor/FloorManager.h"
 #include "game/floor/MaroviaFloor.h"
 #include "game/state/MaroviaManager.h"
@@ -93,6 +98,7 @@ void BuildingManager::Init(MaroviaBodyCtrl* body, Vosk::ILifeScope* scope, engin
   settingsModel_ = scope ? scope->Get<MaroviaGlobalSettingsModel>(false) : nullptr;
   jps_ = scope ? scope->Get<DeckJPSUtility>(false) : nullptr;
   track_ = scope ? scope->Get<TrackManager>(false) : nullptr;
+  missions_ = scope ? scope->Get<MissionManager>(false) : nullptr;
   buildSpeedUp_ = scope ? scope->Get<BuildSpeedUpUIExecutor>(false) : nullptr;
   sailing_ = scope ? scope->Get<SailingManager>(false) : nullptr;
   _unrecoveredBIds.clear();
@@ -358,6 +364,7 @@ void BuildingManager::AddUpdateBuilding(Building* building) {
   if (_updateBuildings.size() == 1) _updateTimer = 0.0f;
   RefreshBusyBuildEngineer();
   if (mainUI_) mainUI_->Invoke(static_cast<int32_t>(MainPanelMsg::RefreshBuildEngineerUI), {});
+  if (missions_) missions_->RefreshAllItems();
 }
 
 void BuildingManager::RemoveUpdateBuilding(Building* building) {
@@ -372,6 +379,7 @@ void BuildingManager::CompleteBuild(Building* building) {
   HandleCompleteBuildData(building);
   RemoveUpdateBuilding(building);
   if (BuildingOptionView* view = body_ ? body_->GetBuildingOptionView(building->bId) : nullptr) view->Refresh();
+  if (missions_) missions_->NotifiRefreshUI();
   AudioManager::PlayOnce(AudioCommon::Build_Complete);
   const BuildingConfig* row = GetBuildingInfo(building->Data->Id);
   if (row) ReplenishNormalVisitors(row->Tag);
@@ -386,13 +394,22 @@ int32_t BuildingManager::ReplenishNormalVisitors(BuildingTag tag) {
                             ? static_cast<int32_t>(saveModel_->VisitorIdSaveData->AllIds.size())
                             : 0;
   const int32_t n = std::max(0, MaroviaManager::I().GetTotalCapacity() - saved);
-  // Each one boards through the people subsystem and the deck controller.
+  for (int32_t i = 0; i < n; ++i) {
+    Visitor* visitor = VisitorManager::I().ReplenishNormalVisitor();
+    if (!visitor) continue;  // no visitor to add until the pool exists
+    DeckFsmImpl::I().VisitorOutsideToInside(visitor, engine::Random::Range(0, 10));
+    if (MaroviaManager::I().PauseMark) visitor->AnimSpeed(0);
+    const bool shown = MaroviaManager::I().CurDiyMode() == DIYMode::None && visitor->Data &&
+                       visitor->Data->Floor == FloorManager::CurFloorId();
+    visitor->ShowContent(shown);
+  }
   if (mainUI_) mainUI_->Invoke(static_cast<int32_t>(MainPanelMsg::RefreshCapacity), {});
   return n;
 }
 
 void BuildingManager::BuildingUpgrade(Building* building) {
   if (!building || !building->Data || building->IsMaxLevel()) return;
+  if (missions_) missions_->SetBuildUpgradeLastProgress(building->Data->Id, true);
   const BuildingConfigLevel* next = building->NextLevelInfo();
   building->Data->BuildingState = BuildingState::Upgrading;
   building->Data->SetUpgradeDT(TimeSystem::GetLocalTime(), next ? next->UpgradeTime : 0);
@@ -429,6 +446,7 @@ void BuildingManager::HandleUpgradeBuildData(BuildingUpgradeEntrance entrance,
                                              const std::shared_ptr<BuildingSaveData>& bData) {
   if (!bData) return;
   bData->BuildingState = BuildingState::None;
+  if (missions_) missions_->SetBuildUpgradeLastProgress(bData->Id, false);
   bData->Level += 1;
   bData->RefreshBuff(GetBuildingInfo(bData->Id));
   if (saveModel_) {

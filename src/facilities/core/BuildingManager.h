@@ -42,6 +42,7 @@ class AssetsManager;
 class MaroviaGlobalSettingsModel;
 class DeckJPSUtility;
 class TrackManager;
+class MissionManager;
 class BuildSpeedUpUIExecutor;
 class SailingManager;
 class BuildingFsmImpl;
@@ -238,6 +239,7 @@ class BuildingManager {
   std::unordered_set<int32_t> _unrecoveredBIds;
   DeckJPSUtility* jps_ = nullptr;
   TrackManager* track_ = nullptr;
+  MissionManager* missions_ = nullptr;
   BuildSpeedUpUIExecutor* buildSpeedUp_ = nullptr;
   SailingManager* sailing_ = nullptr;
   engine::Ref<engine::skeleton::SkeletonAnimation> _buildSmogAnim;

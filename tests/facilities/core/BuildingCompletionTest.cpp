@@ -44,6 +44,7 @@ TEST_F(BuildingCompletionTest, AFinishedConstructionIsRecordedCountedReportedAnd
   ASSERT_TRUE(saved);
   EXPECT_TRUE(saved->CompleteBuild);
   EXPECT_EQ(bm().BusyBuildEngineer, 0);
+  EXPECT_EQ(missions->itemRefreshes, 1) << "the missions recount once the engineer is free";
 }
 
 TEST_F(BuildingCompletionTest, UpgradesOfTheLowerHoldRaiseTheShipsCapacities) {
@@ -65,11 +66,15 @@ TEST_F(BuildingCompletionTest, UpgradesOfTheLowerHoldRaiseTheShipsCapacities) {
     row.LvInfos[1].EffectValue = 750;
     AddUnlocks(c.type, 1);
     CountingKind* room = Make(id, c.type, true);
+    missions->lastProgressCalls.clear();
     bm().BuildingUpgrade(room);
     ASSERT_EQ(room->Data->BuildingState, BuildingState::Upgrading);
+    // The upgrade missions' cards animate from 0 while it runs, from their progress once done.
+    EXPECT_EQ(missions->lastProgressCalls, (std::vector<std::pair<int32_t, bool>>{{id, true}}));
     sys::Clock::AdvanceSeconds(60);
     bm().OnUpdate(1.0f);
     EXPECT_EQ(room->Data->Level, 2);
+    EXPECT_EQ(missions->lastProgressCalls, (std::vector<std::pair<int32_t, bool>>{{id, true}, {id, false}}));
     EXPECT_EQ(c.capacity(*save->PropertySaveData), 750);
     EXPECT_EQ(room->upgraded, 1);
     EXPECT_EQ(room->continued, 1);

@@ -16,6 +16,7 @@
 #include "framework/storage/StorageSystem.h"
 #include "framework/support/ScopeFixtures.h"
 #include "online/track/TrackManager.h"
+#include "progression/ProgressionManagers.h"
 #include "runtime/core/Args.h"
 #include "runtime/core/Clock.h"
 #include "support/WorldTest.h"
@@ -62,6 +63,8 @@ class BuildingScopeWorld : public testsupport::WorldTest {
       s.Register(assets).As<Vosk::ISystem>();
       track = std::make_shared<Marovia::TrackManager>();
       s.Register(track).As<Vosk::IExecutor>();
+      missions = std::make_shared<Marovia::MissionManager>();
+      s.Register(missions).As<Vosk::IExecutor>();
       sailing = std::make_shared<Marovia::SailingManager>();
       s.Register(sailing).As<Vosk::IExecutor>();
       diy = std::make_shared<RecordingDiy>();
@@ -125,6 +128,7 @@ class BuildingScopeWorld : public testsupport::WorldTest {
   std::shared_ptr<Marovia::MaroviaSaveModel> save;
   std::shared_ptr<Marovia::AssetsManager> assets;
   std::shared_ptr<Marovia::TrackManager> track;
+  std::shared_ptr<Marovia::MissionManager> missions;
   std::shared_ptr<Marovia::SailingManager> sailing;
   std::shared_ptr<RecordingDiy> diy;
   std::shared_ptr<Marovia::GPDownloadUIExecutor> download;
