@@ -39,6 +39,10 @@ class TutorialManager : public PendingExecutor {
   void CheckPortInvest() { ++portInvestChecks; }
   int32_t guestLotteryChecks = 0;
   int32_t portInvestChecks = 0;
+  // A first small guest room is complete: checks and starts the resident-visitor tutorial;
+  // counted until the tutorials exist.
+  void ResidentVisitor() { ++residentVisitorChecks; }
+  int32_t residentVisitorChecks = 0;
   // The skin panel the offers answer with (none until the offers exist).
   Vosk::UIExecutor* skinPanel = nullptr;
   // The step number of the running tutorial.

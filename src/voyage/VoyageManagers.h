@@ -24,6 +24,14 @@ class SolicitingManager : public PendingExecutor {
   int32_t GetStayVisitorCount(int32_t bId) const;
   // The visitor role is unlocked in the soliciting record.
   virtual bool IsRoleUnlocked(MaroviaCommon::RoleType roleType) const;
+  // Houses residents in free guest rooms and tells the HUD whether the resident list needs a
+  // tip; counted until recruiting exists.
+  virtual void CheckResidentListBtnTips(bool refreshSpecialInfos) {
+    ++residentTipChecks;
+    lastRefreshSpecialInfos = refreshSpecialInfos;
+  }
+  int32_t residentTipChecks = 0;
+  bool lastRefreshSpecialInfos = false;
   // The special visitors that may still be recruited or housed.
   const std::vector<std::shared_ptr<VisitorInfo>>& SpecialVisitorInfos() const { return specialVisitorInfos; }
   std::vector<std::shared_ptr<VisitorInfo>> specialVisitorInfos;

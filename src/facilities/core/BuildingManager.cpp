@@ -21,6 +21,7 @@
 #include "game/deck/DeckJPSUtility.h"
 #include "engine/random/Random.h"
 #include "progression/ProgressionManagers.h"
+#include "tutorial/TutorialManager.h"
 #include "people/VisitorManager.h"
 #include "people/visitors/Visitor.h"
 #include "facilities/core/DeckFsmImpl.h"
@@ -99,6 +100,8 @@ void BuildingManager::Init(MaroviaBodyCtrl* body, Vosk::ILifeScope* scope, engin
   jps_ = scope ? scope->Get<DeckJPSUtility>(false) : nullptr;
   track_ = scope ? scope->Get<TrackManager>(false) : nullptr;
   missions_ = scope ? scope->Get<MissionManager>(false) : nullptr;
+  tutorial_ = scope ? scope->Get<TutorialManager>(false) : nullptr;
+  soliciting_ = scope ? scope->Get<SolicitingManager>(false) : nullptr;
   buildSpeedUp_ = scope ? scope->Get<BuildSpeedUpUIExecutor>(false) : nullptr;
   sailing_ = scope ? scope->Get<SailingManager>(false) : nullptr;
   _unrecoveredBIds.clear();
@@ -384,6 +387,7 @@ void BuildingManager::CompleteBuild(Building* building) {
   const BuildingConfig* row = GetBuildingInfo(building->Data->Id);
   if (row) ReplenishNormalVisitors(row->Tag);
   if (mainUI_) mainUI_->Invoke(static_cast<int32_t>(MainPanelMsg::CompleteBuild), {});
+  if (building->Data->IsGuestRoom() && soliciting_) soliciting_->CheckResidentListBtnTips(true);
   RefreshEmployeeManagementInfo(false);
 }
 
@@ -426,6 +430,7 @@ void BuildingManager::HandleCompleteBuildData(Building* building) {
   d.RefreshBuff(row);
   if (track_) track_->UnlockBuilding(building);
   if (row) AddFloorCompleteBuildCount(row->Floor);
+  if (d.Type == B::GuestRoomLv1 && tutorial_) tutorial_->ResidentVisitor();
   if (saveModel_ && saveModel_->BuildingListSaveData) {
     auto& list = *saveModel_->BuildingListSaveData;
     if (const auto* cached = list.DIYCacheDic.Find(d.Id)) {

@@ -43,6 +43,8 @@ class MaroviaGlobalSettingsModel;
 class DeckJPSUtility;
 class TrackManager;
 class MissionManager;
+class SolicitingManager;
+class TutorialManager;
 class BuildSpeedUpUIExecutor;
 class SailingManager;
 class BuildingFsmImpl;
@@ -240,6 +242,8 @@ class BuildingManager {
   DeckJPSUtility* jps_ = nullptr;
   TrackManager* track_ = nullptr;
   MissionManager* missions_ = nullptr;
+  TutorialManager* tutorial_ = nullptr;
+  SolicitingManager* soliciting_ = nullptr;
   BuildSpeedUpUIExecutor* buildSpeedUp_ = nullptr;
   SailingManager* sailing_ = nullptr;
   engine::Ref<engine::skeleton::SkeletonAnimation> _buildSmogAnim;

@@ -96,4 +96,32 @@ TEST_F(BuildingCompletionTest, VisitorsJoinForAGuestRoomOnlyAtSea) {
   EXPECT_EQ(bm().ReplenishNormalVisitors(BuildingTag::ConsumptionPlace), 0);
 }
 
+TEST_F(BuildingCompletionTest, AFinishedGuestRoomAsksForResidentsAndTheFirstSmallOneForItsTutorial) {
+  struct Case {
+    B type;
+    int32_t id;
+    int tutorialChecks;
+    int residentChecks;
+  };
+  for (const Case& c : {Case{B::Restaurant, 101001, 0, 0}, Case{B::GuestRoomLv2, 101201, 0, 1},
+                        Case{B::GuestRoomLv1, 101101, 1, 1}}) {
+    SCOPED_TRACE(static_cast<int>(c.type));
+    tutorial->residentVisitorChecks = 0;
+    soliciting->residentTipChecks = 0;
+    AddRow(c.id, c.type, 1, 60);
+    CountingKind* site = Make(c.id, c.type, false);
+    site->Data->BuildingState = BuildingState::Building;
+    site->Data->SetBuildDT(TimeSystem::GetLocalTime(), 60);
+    bm().AddUpdateBuilding(site);
+    sys::Clock::AdvanceSeconds(60);
+    bm().OnUpdate(1.0f);
+    ASSERT_TRUE(site->Data->CompleteBuild);
+    EXPECT_EQ(tutorial->residentVisitorChecks, c.tutorialChecks);
+    EXPECT_EQ(soliciting->residentTipChecks, c.residentChecks);
+    if (c.residentChecks) {
+      EXPECT_TRUE(soliciting->lastRefreshSpecialInfos);
+    }
+  }
+}
+
 }  // namespace

@@ -17,6 +17,7 @@
 #include "framework/support/ScopeFixtures.h"
 #include "online/track/TrackManager.h"
 #include "progression/ProgressionManagers.h"
+#include "tutorial/TutorialManager.h"
 #include "runtime/core/Args.h"
 #include "runtime/core/Clock.h"
 #include "support/WorldTest.h"
@@ -65,6 +66,10 @@ class BuildingScopeWorld : public testsupport::WorldTest {
       s.Register(track).As<Vosk::IExecutor>();
       missions = std::make_shared<Marovia::MissionManager>();
       s.Register(missions).As<Vosk::IExecutor>();
+      tutorial = std::make_shared<Marovia::TutorialManager>();
+      s.Register(tutorial).As<Vosk::IExecutor>();
+      soliciting = std::make_shared<Marovia::SolicitingManager>();
+      s.Register(soliciting).As<Vosk::IExecutor>();
       sailing = std::make_shared<Marovia::SailingManager>();
       s.Register(sailing).As<Vosk::IExecutor>();
       diy = std::make_shared<RecordingDiy>();
@@ -129,6 +134,8 @@ class BuildingScopeWorld : public testsupport::WorldTest {
   std::shared_ptr<Marovia::AssetsManager> assets;
   std::shared_ptr<Marovia::TrackManager> track;
   std::shared_ptr<Marovia::MissionManager> missions;
+  std::shared_ptr<Marovia::TutorialManager> tutorial;
+  std::shared_ptr<Marovia::SolicitingManager> soliciting;
   std::shared_ptr<Marovia::SailingManager> sailing;
   std::shared_ptr<RecordingDiy> diy;
   std::shared_ptr<Marovia::GPDownloadUIExecutor> download;
