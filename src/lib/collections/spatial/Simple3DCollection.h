@@ -126,34 +126,9 @@ class Simple3DCollection final : public IPoint3DCollection<T> {
   }
 
   // Every item in list order.
-  class iterator {
-   public:
-    using value_type = T;
-    using difference_type = std::ptrdiff_t;
-    using iterator_category = std::input_iterator_tag;
-    using pointer = const T*;
-    using reference = const T&;
-    iterator() = default;
-    const T& operator*() const {
-      owner_->guard_.Check(version_);
-      return owner_->items_[index_].first;
-    }
-    iterator& operator++() {
-      owner_->guard_.Check(version_);
-      ++index_;
-      return *this;
-    }
-    bool operator==(const iterator& o) const { return index_ == o.index_; }
-
-   private:
-    friend class Simple3DCollection;
-    iterator(const Simple3DCollection* owner, size_t index) : owner_(owner), index_(index), version_(owner->guard_.version) {}
-    const Simple3DCollection* owner_ = nullptr;
-    size_t index_ = 0;
-    int32_t version_ = 0;
-  };
-  iterator begin() const { return iterator(this, 0); }
-  iterator end() const { return iterator(this, items_.size()); }
+  using iterator = GuardedListIterator<Entry, T, &Entry::first>;
+  iterator begin() const { return iterator(&items_, &guard_, 0); }
+  iterator end() const { return iterator(&items_, &guard_, items_.size()); }
 
  private:
   struct EntryHash {

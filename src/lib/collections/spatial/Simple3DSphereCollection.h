@@ -70,34 +70,9 @@ class Simple3DSphereCollection final : public ISphere3DCollection<T> {
     return searchCache_;
   }
 
-  class iterator {
-   public:
-    using value_type = T;
-    using difference_type = std::ptrdiff_t;
-    using iterator_category = std::input_iterator_tag;
-    using pointer = const T*;
-    using reference = const T&;
-    iterator() = default;
-    const T& operator*() const {
-      owner_->guard_.Check(version_);
-      return owner_->items_[index_].Item;
-    }
-    iterator& operator++() {
-      owner_->guard_.Check(version_);
-      ++index_;
-      return *this;
-    }
-    bool operator==(const iterator& o) const { return index_ == o.index_; }
-
-   private:
-    friend class Simple3DSphereCollection;
-    iterator(const Simple3DSphereCollection* owner, size_t index) : owner_(owner), index_(index), version_(owner->guard_.version) {}
-    const Simple3DSphereCollection* owner_ = nullptr;
-    size_t index_ = 0;
-    int32_t version_ = 0;
-  };
-  iterator begin() const { return iterator(this, 0); }
-  iterator end() const { return iterator(this, items_.size()); }
+  using iterator = GuardedListIterator<ItemEntry, T, &ItemEntry::Item>;
+  iterator begin() const { return iterator(&items_, &guard_, 0); }
+  iterator end() const { return iterator(&items_, &guard_, items_.size()); }
 
  private:
   int32_t Find(const T& item, engine::Vector3 position, float radius) const {
