@@ -10,6 +10,7 @@
 #include "engine/assets/SpriteAtlas.h"
 #include "engine/files/FileSystem.h"
 #include "engine/resources/TextAsset.h"
+#include "engine/render/Material.h"
 #include "engine/templates/Template.h"
 #include "runtime/core/StaticState.h"
 #include "runtime/json/JsonConvert.h"
@@ -83,6 +84,12 @@ struct TypeState {
                      });
     Add<AudioClip>("AudioClip", {".wav", ".ogg", ".mp3"}, JsonLoader<AudioClip>());
     Add<SkeletonDataAsset>("SkeletonDataAsset", {".asset"}, JsonLoader<SkeletonDataAsset>());
+    // Headless materials carry no data in their file: a material is its name.
+    Add<Material>("Material", {".mat"}, [](const AssetLoadSource& source, std::string&) -> std::unique_ptr<Object> {
+      auto material = std::make_unique<Material>();
+      material->SetName(source.name);
+      return material;
+    });
   }
 
   template <class T>

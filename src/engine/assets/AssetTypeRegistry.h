@@ -1,8 +1,8 @@
 #pragma once
 // The kinds of asset the store can load: a type name as the catalogue writes it, the file
 // extensions that imply it, and a loader that turns a file (or an inline description) into the
-// asset. The built-in kinds are TextAsset, Template, SpriteAtlas, Sprite, AudioClip and
-// SkeletonDataAsset; other stand-ins add theirs with Register (kept until the world is reset).
+// asset. The built-in kinds are TextAsset, Template, SpriteAtlas, Sprite, AudioClip,
+// SkeletonDataAsset and Material; other stand-ins add theirs with Register (kept until the world is reset).
 #include <functional>
 #include <memory>
 #include <string>

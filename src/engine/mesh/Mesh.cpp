@@ -45,6 +45,13 @@ std::vector<int32_t> Mesh::triangles() const {
   return all;
 }
 
+void Mesh::Clear() {
+  vertices_.clear();
+  uv_.clear();
+  for (auto& s : subMeshes_) s.clear();
+  bounds_ = Bounds();
+}
+
 void Mesh::RecalculateBounds() {
   if (vertices_.empty()) {
     bounds_ = Bounds();

@@ -1,12 +1,13 @@
 #pragma once
-// A triangle mesh: a name, a vertex array and one index list per sub-mesh (three indices per
-// triangle). Setting the triangles recomputes the local bounds from the vertices, as the engine
-// does; `triangles()` reads every sub-mesh's indices in order.
+// A triangle mesh: a name, a vertex array, texture coordinates and one index list per sub-mesh
+// (three indices per triangle). Setting the triangles recomputes the local bounds from the
+// vertices, as the engine does; `triangles()` reads every sub-mesh's indices in order.
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "engine/math/Bounds.h"
+#include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 
 namespace engine {
@@ -33,6 +34,14 @@ class Mesh {
   // Replaces every sub-mesh by one.
   void SetTriangles(std::vector<int32_t> triangles);
 
+  // Texture coordinates, one per vertex (not checked against the vertex count, as the engine
+  // checks only when drawing).
+  const std::vector<Vector2>& uv() const { return uv_; }
+  void SetUVs(std::vector<Vector2> uv) { uv_ = std::move(uv); }
+
+  // Empties the vertices, coordinates and every sub-mesh's triangles.
+  void Clear();
+
   const Bounds& bounds() const { return bounds_; }
   void RecalculateBounds();
 
@@ -40,6 +49,7 @@ class Mesh {
   void CheckSubMesh(int32_t submesh) const;
 
   std::vector<Vector3> vertices_;
+  std::vector<Vector2> uv_;
   std::vector<std::vector<int32_t>> subMeshes_;
   Bounds bounds_;
 };

@@ -2,8 +2,10 @@
 // A named region of a texture as the UI draws it: rectangle and pivot in texture pixels, the
 // nine-slice border (left, bottom, right, top) in pixels, and the pixels per world unit. The asset
 // store creates sprites from atlas files; UI components hold them as shared pointers.
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
@@ -35,6 +37,18 @@ class Sprite {
   float pixelsPerUnit = 100.0f;
   // Name of the texture (atlas page) the sprite lives on; informational.
   std::string textureName;
+
+  // The outline geometry a mesh draws the sprite with: vertices in world units about the pivot,
+  // three indices per triangle, texture coordinates per vertex. Empty lists stand for the whole
+  // rectangle, two triangles (see Vertices, Triangles, Uv).
+  std::vector<Vector2> outlineVertices;
+  std::vector<uint16_t> outlineTriangles;
+  std::vector<Vector2> outlineUv;
+  std::vector<Vector2> Vertices() const;
+  std::vector<uint16_t> Triangles() const;
+  // Texture coordinates of the rectangle within a texture of `textureSize` pixels (the rectangle
+  // itself, 0 to 1, when the size is unknown).
+  std::vector<Vector2> Uv(Vector2 textureSize = {}) const;
 
   // Size in world units (rect size / pixelsPerUnit).
   Vector2 boundsSize() const {

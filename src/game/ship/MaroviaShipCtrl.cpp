@@ -21,6 +21,7 @@
 #include "game/sea/SurroundingsCtrl.h"
 #include "game/sea/WaveControl.h"
 #include "game/ship/StairsCtrl.h"
+#include "game/skin/MaroviaSkin.h"
 #include "game/ship/WhartCtrl.h"
 #include "game/state/MaroviaManager.h"
 #include "people/VisitorManager.h"
@@ -128,6 +129,7 @@ void MaroviaShipCtrl::Init(MaroviaBodyCtrl* body) {
   } else if (wharfCtrl) {
     wharfCtrl->gameObject()->SetActive(false);
   }
+  if (_maroviaSkin) _maroviaSkin->Init();
 }
 
 bool MaroviaShipCtrl::AtWharf() const {
@@ -441,7 +443,7 @@ void MaroviaShipCtrl::HideNewEventPrefab(SailingEventType) {
 void MaroviaShipCtrl::PortBuildingTranState(bool isShow) {
   if (stairsCtrl) stairsCtrl->gameObject()->SetActive(isShow);
   if (surroundingsCtrl) surroundingsCtrl->gameObject()->SetActive(isShow);
-  if (_maroviaSkin) _maroviaSkin->SetActive(isShow);
+  if (_maroviaSkin) _maroviaSkin->gameObject()->SetActive(isShow);
   if (SpecialScenery) SpecialScenery->gameObject()->SetActive(isShow);
   if (NewOutboardEvent) NewOutboardEvent->gameObject()->SetActive(isShow);
 }

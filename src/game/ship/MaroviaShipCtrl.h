@@ -27,6 +27,7 @@ class GameObject;
 namespace Marovia {
 
 class MaroviaBodyCtrl;
+class MaroviaSkin;
 class MaroviaSaveModel;
 class SceneViewCtrl;
 class MainUIExecutor;
@@ -89,6 +90,7 @@ class MaroviaShipCtrl : public Vosk::MonoBase, public IListenFloorChange {
   static std::array<engine::Vector3, 4> CalculateOrthoCameraCorners(const engine::Camera& cam);
 
   WhartCtrl* GetWharfCtrl() const { return wharfCtrl.Get(); }
+  MaroviaSkin* GetMaroviaSkin() const { return _maroviaSkin.Get(); }
   StairsCtrl* GetStairsCtrl() const { return stairsCtrl.Get(); }
   const std::vector<Visitor*>& WaitingExitShipVisitors() const { return _waitingExitShipVisitors; }
   bool BeginInShip() const { return _beginInShip; }
@@ -99,7 +101,7 @@ class MaroviaShipCtrl : public Vosk::MonoBase, public IListenFloorChange {
   engine::Ref<StairsCtrl> stairsCtrl;
   engine::Ref<SurroundingsCtrl> surroundingsCtrl;
   engine::Ref<engine::Transform> SpecialScenery, NewOutboardEvent;
-  engine::Ref<engine::GameObject> _maroviaSkin;
+  engine::Ref<MaroviaSkin> _maroviaSkin;
   float BoundsWidth = 0.0f, BoundsHeight = 0.0f;
   engine::Vector2 BoundsOffset;
 
