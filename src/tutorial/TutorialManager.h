@@ -43,6 +43,14 @@ class TutorialManager : public PendingExecutor {
   // counted until the tutorials exist.
   void ResidentVisitor() { ++residentVisitorChecks; }
   int32_t residentVisitorChecks = 0;
+  // Steps the HUD reaches: the port panel opened from the voyage view, and the deck-1 button
+  // (which acts only in the first-floor tutorial at step 1); counted until the tutorials exist.
+  void SetPortStep3() { ++portSteps; }
+  void FirstFloorStep2() {
+    if (CurMode == MaroviaCommon::TutMode::FirstFloor && CurStep == 1) ++firstFloorSteps;
+  }
+  int32_t portSteps = 0;
+  int32_t firstFloorSteps = 0;
   // The skin panel the offers answer with (none until the offers exist).
   Vosk::UIExecutor* skinPanel = nullptr;
   // The step number of the running tutorial.
