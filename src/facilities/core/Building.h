@@ -191,6 +191,8 @@ class Building : public Vosk::MonoBase, public engine::IPointerClickHandler {
   // Upgrade buttons are shown over every hired employee but the engineers.
   std::vector<int32_t> EmployeeUpgradeBtnIds() const;
   bool isContainEmployee(int32_t id) const { return EmployeeTriggerDic.ContainsKey(id); }
+  // The building's unlock markers by employee id.
+  virtual const sys::Dictionary<int32_t, BITrigger*>& GetEmployUnlockTriggerDic() const { return EmployeeUnlockTriggerDic; }
   // Hook of the kinds: attach a placed employee to the controller.
   virtual void SubActivateEmployee(const std::shared_ptr<EmployeeSaveData>&, Employee*) {}
 

@@ -51,6 +51,7 @@
 #include "common/audio/AudioCommon.h"
 #include "common/audio/AudioManager.h"
 #include "data/records/VisitorRecords.h"
+#include "online/assetpack/RemoteAssetPackMgr.h"
 #include "online/track/TrackManager.h"
 #include "voyage/VoyageManagers.h"
 #include "voyage/sailing/SailingManager.h"
@@ -104,6 +105,8 @@ void BuildingManager::Init(MaroviaBodyCtrl* body, Vosk::ILifeScope* scope, engin
   soliciting_ = scope ? scope->Get<SolicitingManager>(false) : nullptr;
   buildSpeedUp_ = scope ? scope->Get<BuildSpeedUpUIExecutor>(false) : nullptr;
   sailing_ = scope ? scope->Get<SailingManager>(false) : nullptr;
+  packs_ = scope ? scope->Get<RemoteAssetPackMgr>(false) : nullptr;
+  lobby_ = scope ? scope->Get<LobbyManager>(false) : nullptr;
   _unrecoveredBIds.clear();
   AllServiceCenterDic.Clear();
   _allBuilding.Clear();
@@ -114,6 +117,14 @@ void BuildingManager::Init(MaroviaBodyCtrl* body, Vosk::ILifeScope* scope, engin
   _updateTimer = 0.0f;
   BusyBuildEngineer = 0;
   CreatePools();
+  ResetEmployeeManagement();
+  if (saveModel_) {
+    // The save model may outlive this manager between tests: the handler checks the token.
+    std::weak_ptr<char> alive = lifeToken_;
+    saveModel_->ListenPropertyChanged({this, "OnPropertyChanged"}, [this, alive](MaroviaCommon::PropertyType type, MaroviaCommon::PropertyChange c) {
+      if (!alive.expired()) OnPropertyChanged(type, c);
+    });
+  }
   SetInitialWater();
 }
 
@@ -625,11 +636,6 @@ void BuildingManager::SmogAnimComplete(engine::skeleton::TrackEntry*) {
   if (!anim) return;
   if (auto* state = anim->AnimationState()) state->Complete.Remove({this, "SmogAnimComplete"});
   anim->gameObject()->SetActive(false);
-}
-
-void BuildingManager::RefreshEmployeeManagementInfo(bool isOpenUI) {
-  if (isOpenUI || !mainUI_) return;
-  mainUI_->Invoke(static_cast<int32_t>(MainPanelMsg::RefreshEmployeeManagementTips), sys::MakeArgs(false));
 }
 
 void BuildingManager::RefreshAllMergeDisplayItem() {}

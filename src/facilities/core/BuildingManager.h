@@ -10,8 +10,12 @@
 #include <unordered_set>
 #include <vector>
 
+#include <optional>
+#include <utility>
+
 #include "common/bignum/BigNum.h"
 #include "common/enums/GameEnums.h"
+#include "data/config/records/StaffOverviewRecords.h"
 #include "data/config/records/ConfigEnums.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
@@ -21,6 +25,7 @@
 #include "facilities/core/BuildingUpgradeEntrance.h"
 #include "runtime/collections/Dictionary.h"
 #include "runtime/core/StaticState.h"
+#include "runtime/time/DateTime.h"
 
 namespace Vosk {
 class ILifeScope;
@@ -64,6 +69,9 @@ struct GlobalSettings;
 struct BuildingUpgradeConfig;
 struct ActivityPropInfo;
 struct VisitorConfig;
+struct EmployeeUpgradeConsumption;
+class LobbyManager;
+class RemoteAssetPackMgr;
 
 class BuildingManager {
  public:
@@ -206,9 +214,17 @@ class BuildingManager {
                                         bool flipX);
   void PushBuildingEngineer(BuildingEngineer* view);
 
-  // Rebuilds the staff-management hints; outside the panel also sends the HUD its tip (none
-  // while no deck offers staff to manage).
+  // Staff-management lists, floor by floor (floor rows made once from the staff table, in table
+  // order). With `isOpenUI` the employee rows are rebuilt and each floor ordered (built first,
+  // then by level limit and id); otherwise the HUD is sent its staff-button tip.
   virtual void RefreshEmployeeManagementInfo(bool isOpenUI);
+  void RefreshEmployeeManagementDetail(bool isOpenUI, EmployeeManagementFloorDetail& fDetail,
+                                       EmployeeManagementBuildingDetail& bDetail);
+  // Whether every cost is met; the first cost not met gives its pay type.
+  std::pair<bool, PayType> IsEmployeeUpgradeResEnough(const std::vector<EmployeeUpgradeConsumption>& consumptions) const;
+  // Coin changes refresh the lists, at most once every 2 seconds of the trusted clock.
+  void OnPropertyChanged(MaroviaCommon::PropertyType propertyType, MaroviaCommon::PropertyChange change);
+  sys::Dictionary<int32_t, std::shared_ptr<EmployeeManagementFloorDetail>> EmployeeManagementDetailDic;
   // Redraws the merge-board marks over every building; no building shows one yet.
   virtual void RefreshAllMergeDisplayItem();
 
@@ -246,6 +262,18 @@ class BuildingManager {
   SolicitingManager* soliciting_ = nullptr;
   BuildSpeedUpUIExecutor* buildSpeedUp_ = nullptr;
   SailingManager* sailing_ = nullptr;
+  LobbyManager* lobby_ = nullptr;
+  RemoteAssetPackMgr* packs_ = nullptr;
+  bool _employeeManagementBuilt = false;
+  std::vector<std::shared_ptr<EmployeeManagementBuildingDetail>> _employeeManagementUnlockInfos,
+      _employeeManagementLockInfos;
+  std::vector<std::shared_ptr<EmployeeManagementEmployeeDetail>> _employeeManagementUnlockDetails,
+      _employeeManagementLockDetails;
+  std::optional<sys::DateTime> _refreshEmployeeManagementDate;
+  std::shared_ptr<char> lifeToken_ = std::make_shared<char>();
+  void ResetEmployeeManagement();
+  // The whole row set for one floor, built on the first refresh.
+  void BuildEmployeeManagementRows();
   engine::Ref<engine::skeleton::SkeletonAnimation> _buildSmogAnim;
   void CreatePools();
   template <class T>
