@@ -7,6 +7,7 @@
 
 namespace engine {
 
+Material::Material() = default;
 Material::~Material() = default;
 
 Ref<Material> Material::FromResources(const std::string& path) {
@@ -17,6 +18,13 @@ Ref<Material> Material::FromResources(const std::string& path) {
     return material;
   });
   return Resources::Load<Material>(path);
+}
+
+std::unique_ptr<Material> Material::Copy(const Material& source) {
+  auto copy = std::make_unique<Material>();
+  copy->SetName(source.name());
+  copy->values_ = source.values_;
+  return copy;
 }
 
 }  // namespace engine

@@ -113,6 +113,7 @@ void MaroviaShipCtrl::Init(MaroviaBodyCtrl* body) {
   }
   if (!isInit_) FloorManager::ListenFloorChange(this);
   isInit_ = true;
+  if (wharfCtrl) wharfCtrl->Init();
   if (stairsCtrl) stairsCtrl->Init();
   _enterShipPoints = ActivePoints(LoutiEnterPointsCon.Get());
   _exitShipPoints = ActivePoints(LoutiExitPointsCon.Get());
@@ -140,7 +141,7 @@ PortType MaroviaShipCtrl::ShownPort() const {
 }
 
 void MaroviaShipCtrl::ShowWharfPort() {
-  if (wharfCtrl) wharfCtrl->gameObject()->SetActive(true);
+  if (wharfCtrl) wharfCtrl->DisplayPort(ShownPort());
 }
 
 void MaroviaShipCtrl::FloorChange(int32_t cur) {
@@ -329,6 +330,9 @@ void MaroviaShipCtrl::BeginSail() {
   if (body_ && body_->waveControl) body_->waveControl->Refresh();
   Hud(_mainUI, MainPanelMsg::RefreshShipping, sys::MakeArgs(true));
   MaroviaManager::I().HandleBGM();
+  if (wharfCtrl) wharfCtrl->ReleasePortBuilding();
+  if (_saveModel && _saveModel->SailingSaveData && _saveModel->SailingSaveData->EndPort != PortType::None && thisScope_)
+    if (auto* assets = thisScope_->Get<AssetsManager>(false)) assets->LoadPortPrefab(_saveModel->SailingSaveData->EndPort);
 }
 
 void MaroviaShipCtrl::ReachTheWharf() {

@@ -44,6 +44,8 @@
 #include "ui/hud/HudExecutors.h"
 #include "ui/hud/common/ToastUIExecutor.h"
 #include "utility/dispatch/MainThreadDispatch.h"
+#include "game/ship/WhartCtrl.h"
+#include "game/wharf/PortCtrl.h"
 #include "voyage/ShipAndWharfManager.h"
 
 namespace Marovia {
@@ -173,6 +175,13 @@ TEST_F(SceneStartTest, AFirstRunPlaysTheFilmThenOpensTheMainPanelAndTheNextRunSk
   EXPECT_TRUE(MainPanelShown());
   EXPECT_TRUE(body->gameObject()->activeSelf());
   EXPECT_TRUE(ShipAndWharfManager::I().ShipCtrl->gameObject()->activeSelf());
+  // The wharf shows the start port with its first building.
+  WhartCtrl* wharf = ShipAndWharfManager::I().ShipCtrl->GetWharfCtrl();
+  ASSERT_TRUE(wharf);
+  EXPECT_TRUE(wharf->gameObject()->activeInHierarchy());
+  ASSERT_TRUE(wharf->port && wharf->GetCurPortCtrl());
+  EXPECT_EQ(wharf->port->name(), "Miami");
+  EXPECT_TRUE(wharf->GetCurPortCtrl()->GetConParent()->Find("Miami_Building_1"));
   EXPECT_TRUE(PlotSaved());
   EXPECT_EQ(steps, (std::vector<std::string>{"decks loaded: 1", "first floor -10", "intro film", "main panel, load-ready"}));
   const auto& guides = game->Get<TrackManager>(false)->guides;

@@ -1,0 +1,41 @@
+#pragma once
+// A build button of a port template: the building level it builds (`Id`), its click (bound by the
+// wharf through Init, delivered by the object's Button when it has one) and its affordability tip.
+// Template type "PortBuildingBtnItem": "Id", "tip" (path of the tip object).
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+#include "engine/core/MonoBehaviour.h"
+#include "engine/core/Ref.h"
+
+namespace engine {
+class ComponentFields;
+class GameObject;
+}  // namespace engine
+
+namespace Marovia {
+
+class PortBuildingBtnItem : public engine::MonoBehaviour {
+ public:
+  ~PortBuildingBtnItem() override;
+  std::unique_ptr<engine::Component> Clone() const override;
+
+  // Replaces the click action.
+  void Init(std::function<void()> action);
+  void OnClick();
+  void ShowTip(bool isShow);
+  bool IsTipShown() const { return tipShown_; }
+
+  int32_t Id = 0;
+  engine::Ref<engine::GameObject> tip;
+
+  void ReadFields(const engine::ComponentFields& f);
+
+ private:
+  std::function<void()> action_;
+  bool tipShown_ = false;
+  bool buttonBound_ = false;
+};
+
+}  // namespace Marovia
