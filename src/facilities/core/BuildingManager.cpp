@@ -108,6 +108,7 @@ void BuildingManager::Init(MaroviaBodyCtrl* body, Vosk::ILifeScope* scope, engin
   packs_ = scope ? scope->Get<RemoteAssetPackMgr>(false) : nullptr;
   lobby_ = scope ? scope->Get<LobbyManager>(false) : nullptr;
   _unrecoveredBIds.clear();
+  _cacheBuildingDic.Clear();
   AllServiceCenterDic.Clear();
   _allBuilding.Clear();
   for (B type : RegistryTypeOrder()) _allBuilding.Add(type, {});
@@ -749,9 +750,19 @@ engine::Task<void> BuildingManager::RecoverSingleBuilding(const BuildingConfig* 
 
 engine::Task<Building*> BuildingManager::GetBuildingObj(const BuildingConfig* buildConfig) {
   const std::string name = GetBuildingPrefabName(*buildConfig);
+  engine::Transform* floorT = FloorTransform(buildConfig->Floor);
+  if (engine::Ref<Building>* kept = _cacheBuildingDic.Find(name)) {
+    engine::Ref<Building> cached = *kept;
+    _cacheBuildingDic.Remove(name);
+    if (cached && floorT) {
+      cached->gameObject()->SetActive(true);
+      cached->transform()->SetParent(floorT, false);
+      cached->transform()->SetLocalPosition(GetBuildingPos(buildConfig->Id));
+      co_return cached.Get();  // set up when it was first made
+    }
+  }
   engine::Ref<engine::Template> prefab;
   if (assetsManager_) prefab = co_await assetsManager_->GetBuildingPrefab(name);
-  engine::Transform* floorT = FloorTransform(buildConfig->Floor);
   if (!prefab.Get() || !floorT) co_return nullptr;
   engine::GameObject* obj = engine::Instantiate(prefab.Get(), floorT);
   Building* building = obj ? obj->GetComponent<Building>() : nullptr;

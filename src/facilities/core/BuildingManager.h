@@ -225,6 +225,25 @@ class BuildingManager {
   // Coin changes refresh the lists, at most once every 2 seconds of the trusted clock.
   void OnPropertyChanged(MaroviaCommon::PropertyType propertyType, MaroviaCommon::PropertyChange change);
   sys::Dictionary<int32_t, std::shared_ptr<EmployeeManagementFloorDetail>> EmployeeManagementDetailDic;
+  // Decoration mode. Entering hides the coin bubbles, operation views and staff progress of every
+  // completed building; leaving shows them.
+  void EnterDIYMode(bool isEnter);
+  // World z -41 while decorating or previewing; back to the building's own depth after.
+  void SetDIYBuildingZ(Building* building, bool enter);
+  void EnterUpgradePreview(Building* building);
+  void ExitUpgradePreview(Building* building);
+  // A tinted preview of a building not yet built; null without a row, template or deck.
+  engine::Task<Building*> GetBuildingDIYPreviewObj(int32_t bId);
+  // Keeps an unused building object hidden for the next construction of its template; a template
+  // already kept is left alone.
+  void CacheBuildingObj(Building* building, int32_t bId);
+  // Grants a decoration variant: cached for a building not built yet, shown and chosen when its
+  // slot is unlocked, else only owned.
+  void PresentedDiyItem(int32_t bId, const std::string& customId, int32_t order);
+  // Every visitor-flow controller takes up its visitors again.
+  void NotiAllBuildingContinueToRun();
+  static constexpr float DIYBuildingZ = -41.0f;
+
   // Redraws the merge-board marks over every building; no building shows one yet.
   virtual void RefreshAllMergeDisplayItem();
 
@@ -255,6 +274,7 @@ class BuildingManager {
   float _updateTimer = 0.0f;
   // Saved buildings recovery could not place (no row, record or template): never recreated over.
   std::unordered_set<int32_t> _unrecoveredBIds;
+  sys::Dictionary<std::string, engine::Ref<Building>> _cacheBuildingDic;
   DeckJPSUtility* jps_ = nullptr;
   TrackManager* track_ = nullptr;
   MissionManager* missions_ = nullptr;
