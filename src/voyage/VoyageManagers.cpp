@@ -1,5 +1,7 @@
 #include "voyage/VoyageManagers.h"
 
+#include "data/assets/AssetsManager.h"
+#include "data/config/records/StaffConfigRecords.h"
 #include "data/records/FeatureRecords.h"
 #include "data/records/ProfileRecords.h"
 #include "data/save/MaroviaSaveModel.h"
@@ -27,6 +29,20 @@ void LobbyManager::HandleOldUserData() {
   if (!save || !save->LobbyMgrListData || save->LobbyMgrListData->IsHandleOldUserData) return;
   save->LobbyMgrListData->IsHandleOldUserData = true;
   save->SaveLobbyMgrListData();
+}
+
+std::shared_ptr<LobbyMgrSaveData> LobbyManager::GetLobbyMgrSaveData(int32_t floorId) const {
+  auto* save = ThisScope() ? ThisScope()->Get<MaroviaSaveModel>(false) : nullptr;
+  if (!save || !save->LobbyMgrListData) return nullptr;
+  const auto* data = save->LobbyMgrListData->LobbyMgrDic.Find(floorId);
+  return data ? *data : nullptr;
+}
+
+bool LobbyManager::IsLobbyMgrMaxLv(const LobbyMgrSaveData& data) const {
+  auto* assets = ThisScope() ? ThisScope()->Get<AssetsManager>(false) : nullptr;
+  const auto* row = assets ? assets->LobbyManagerConfigDic.Find(data.FloorId) : nullptr;
+  if (!row || !*row) return true;
+  return data.Lv >= (*row)->MaxLv();
 }
 
 }  // namespace Marovia

@@ -14,6 +14,7 @@ namespace Marovia {
 using Vosk::PendingExecutor;
 
 struct VisitorInfo;
+struct LobbyMgrSaveData;
 
 // Recruiting and resident rooms.
 class SolicitingManager : public PendingExecutor {
@@ -44,6 +45,10 @@ class LobbyManager : public PendingExecutor {
   ~LobbyManager() override;
   // Once per save: sets and saves the handled flag of the lobby-manager list record.
   void HandleOldUserData();
+  // The lobby-manager record of a floor; null when the list has none.
+  virtual std::shared_ptr<LobbyMgrSaveData> GetLobbyMgrSaveData(int32_t floorId) const;
+  // The record's level is at least the floor row's maximum (no row: at its maximum).
+  virtual bool IsLobbyMgrMaxLv(const LobbyMgrSaveData& data) const;
 };
 
 }  // namespace Marovia

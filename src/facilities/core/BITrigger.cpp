@@ -4,6 +4,7 @@
 
 #include "engine/core/Transform.h"
 #include "engine/templates/ComponentFields.h"
+#include "runtime/json/JsonConvert.h"
 #include "engine/templates/TemplateRegistry.h"
 
 namespace Marovia {
@@ -44,6 +45,16 @@ void BITrigger::ReadFields(const engine::ComponentFields& f) {
   CanDIY = f.GetBool("CanDIY", CanDIY);
   DefaultDIY = f.GetBool("DefaultDIY", DefaultDIY);
   DIYOrder = f.GetInt("DIYOrder", DIYOrder);
+  DIYNameKey = f.GetString("DIYNameKey", DIYNameKey);
+  diyOptionOffset = f.GetVector2("diyOptionOffset", diyOptionOffset);
+  // A list of [x, y, z] positions; a malformed entry is skipped.
+  if (const sys::Json* list = f.Raw("DIYVisitorPosList"); list && list->is_array()) {
+    DIYVisitorPosList.clear();
+    for (const auto& p : *list) {
+      if (p.is_array() && p.size() == 3 && p[0].is_number() && p[1].is_number() && p[2].is_number())
+        DIYVisitorPosList.push_back({p[0].get<float>(), p[1].get<float>(), p[2].get<float>()});
+    }
+  }
   EmployeeMark = f.GetInt("EmployeeMark", EmployeeMark);
   MergeItemIndex = f.GetInt("MergeItemIndex", MergeItemIndex);
   EmployeeID = f.GetInt("EmployeeID", EmployeeID);

@@ -31,6 +31,7 @@
 #include "utility/button/GlobalClickedUtils.h"
 #include "runtime/core/EnumNames.h"
 #include "ui/building/ManualOperationView.h"
+#include "ui/building/MergePropView.h"
 
 namespace Marovia {
 
@@ -52,6 +53,8 @@ void Building::Init() {
     if (!ManualOperationViews.ContainsKey(type)) ManualOperationViews.Add(type, {});
   }
   InitTriggers();
+  OwnMaterials(gameObject());
+  if (Marovia::MergePropView* view = MergePropView.Get()) view->gameObject()->SetActive(false);
   Entrance = BuildingUpgradeEntrance::None;
   _hadInit = true;
 }
@@ -122,11 +125,23 @@ void Building::SetSaveData(std::shared_ptr<BuildingSaveData> saveData, std::func
       if (saveModel_) saveModel_->SaveBuildingData(Data, false);
     }
   }
+  {
+    engine::Ref<Building> self(this);
+    MaroviaManager::I().ListenDIYModeChanged({this, "OnDiyModeChanged"}, [self](DIYMode mode) {
+      if (Building* b = self.Get()) b->OnDiyModeChanged(mode);
+    });
+  }
   _buildingName = Config ? bm.GetBuildingPrefabName(*Config) : gameObject()->name();
+  SetUpRedDotDIYItemData();
   HandleTriggersByLevel(false, false);
   if (initJPSCb) initJPSCb();
   SetUp();
   InitEmployee();
+  ChangeBuildingColor(engine::Color{1, 1, 1, 1});
+  if (Marovia::MergePropView* view = MergePropView.Get()) {
+    view->Init(this);
+    ShowMergePropView();
+  }
 }
 
 int32_t Building::EnterLineUpCount() const { return std::min<int32_t>(static_cast<int32_t>(EnterLineUpTriggers.size()), 4); }
@@ -279,6 +294,8 @@ void Building::HandleTriggersByLevel(bool, bool isPreview) {
       }
     } else if (UnlockCustomIds.count(id)) {
       ShowTrigger(t, true);
+      ShowAndChangeFacilityColor(t, engine::Color{1, 1, 1, 1});
+      if (t->CanDIY && !isPreview && Data) DisplayDIYItem(t, Data->GetCurDIYItemOrderId(id));
       if (t->BIType == BuildingItemType::Facility) AddSlot(t);
       for (const auto& r : t->Relates) {
         const BITrigger* rt = r.Get();
@@ -430,6 +447,8 @@ void Building::ReadFields(const engine::ComponentFields& f) {
   smogAnimScale = f.GetFloat("smogAnimScale", smogAnimScale);
   f.Reference("buildingContainer", buildingContainer);
   f.Reference("ExitTrigger", ExitTrigger);
+  f.Reference("BuildShadow", BuildShadow);
+  f.Reference("MergePropView", MergePropView);
 }
 
 ENGINE_TEMPLATE_COMPONENT(Building, "Building");

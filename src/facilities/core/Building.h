@@ -13,7 +13,10 @@
 #include "data/records/FacilityRecords.h"
 #include "engine/core/Ref.h"
 #include "engine/input/EventInterfaces.h"
+#include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
+#include "engine/routine/Task.h"
+#include "game/state/DIYMode.h"
 #include "facilities/core/BuildingEnums.h"
 #include "facilities/core/BuildingUpgradeEntrance.h"
 #include "framework/scope/MonoBase.h"
@@ -22,6 +25,7 @@
 namespace engine {
 class ComponentFields;
 class GameObject;
+class Renderer;
 class Transform;
 }
 
@@ -41,6 +45,10 @@ class Employee;
 class BITrigger;
 class AssetsManager;
 class MaroviaSaveModel;
+class DIYOptionView;
+class MergePropView;
+class ResidentView;
+struct BuildingUpgradeInfo;
 
 class Building : public Vosk::MonoBase, public engine::IPointerClickHandler {
   SYS_TYPE(Building, "Marovia.Building", Vosk::MonoBase)
@@ -191,12 +199,64 @@ class Building : public Vosk::MonoBase, public engine::IPointerClickHandler {
   // Upgrade buttons are shown over every hired employee but the engineers.
   std::vector<int32_t> EmployeeUpgradeBtnIds() const;
   bool isContainEmployee(int32_t id) const { return EmployeeTriggerDic.ContainsKey(id); }
+  // The building's unlock markers by employee id.
+  virtual const sys::Dictionary<int32_t, BITrigger*>& GetEmployUnlockTriggerDic() const { return EmployeeUnlockTriggerDic; }
   // Hook of the kinds: attach a placed employee to the controller.
   virtual void SubActivateEmployee(const std::shared_ptr<EmployeeSaveData>&, Employee*) {}
+
+  // Decoration mode and decorations.
+  virtual void OnDiyModeChanged(DIYMode mode);
+  void ShowDIYOption(bool show);
+  // The option view of the restaurant's "Floor" slot, for the tutorial; null elsewhere.
+  engine::Transform* TutFloorDiyOption() const;
+  void SetFocusDIYItemZ(const std::string& customId, bool enter, std::function<void()> completeCb);
+  // Shows variant `orderId` in the slot, loading its template when no child is that variant. Not
+  // awaited by callers; of two displays of one slot the later one wins.
+  virtual void DisplayDIYItem(BITrigger* fTrigger, int32_t orderId);
+  void ChangeDIYItem(const std::string& customId, int32_t orderID, bool save);
+  static BITrigger* GetDIYTrigger(engine::Transform* trans);
+  std::string GetDIYItemPrefabName(const std::string& nameKey, int32_t order) const;
+  void BuildingPreview();
+  void EnterUpgradePreview();
+  void ExitUpgradePreview();
+  void ChangeDIYPreviewColor();
+  // Colours the shared materials of the container's active renderers 15 ms later.
+  void ChangeBuildingColor(engine::Color color);
+  void ShowAndChangeFacilityColor(BITrigger* unlockFacility, engine::Color color);
+  // Colours the renderer's own materials 10 ms later.
+  void SetMaterialColor(engine::Renderer* mRenderer, engine::Color color);
+  void SetMaterialColor(engine::GameObject* obj, engine::Color color);
+  void SetUpRedDotDIYItemData();
+  bool HaveNewDIYItem() const;
+  void ClearRedDotDIYItem();
+  void PayDIYCountEvent();
+  void PayDIY_AD_CountEvent();
+  void ShowMergePropView();
+  virtual void RefreshResident();
+  // The coin bubble comes with the building views; nothing to show without one.
+  void ShowCollectCoinView(bool) {}
+  // Shows or hides the work-progress marker of every hired employee.
+  void ShowEmployeeWorkProgressCon(bool show);
+  const BuildingUpgradeInfo* NextUpgradeInfo() const;
+
+  static constexpr float DIYFocusZ = -40.1f;
+  static engine::Color PreviewColor();
+  engine::Ref<engine::Transform> BuildShadow;
+  engine::Ref<Marovia::MergePropView> MergePropView;
+  engine::Ref<Marovia::ResidentView> _residentView;
+  sys::Dictionary<std::string, std::vector<BITrigger*>> DIYHideChilds;
+  std::vector<engine::Ref<DIYOptionView>> _diyOptionViews;
+  sys::Dictionary<std::string, float> _customIDLocZDic;
 
   void ReadFields(const engine::ComponentFields& f);
 
  private:
+  engine::Task<void> DisplayDIYItemAsync(engine::Ref<BITrigger> fTrigger, int32_t orderId, int32_t ticket);
+  engine::Task<void> ChangeBuildingColorAsync(std::vector<engine::Ref<engine::Renderer>> renderers, engine::Color color);
+  engine::Task<void> SetMaterialColorAsync(engine::Ref<engine::Renderer> renderer, engine::Color color);
+  // Each bundled renderer draws with its own material, so a tint stays inside its building.
+  void OwnMaterials(engine::GameObject* root);
+  sys::Dictionary<std::string, int32_t> _diyDisplayTickets;
   void AddSlot(const BITrigger* trigger);
   void ShowTrigger(BITrigger* trigger, bool show);
 

@@ -51,6 +51,7 @@
 #include "common/audio/AudioCommon.h"
 #include "common/audio/AudioManager.h"
 #include "data/records/VisitorRecords.h"
+#include "online/assetpack/RemoteAssetPackMgr.h"
 #include "online/track/TrackManager.h"
 #include "voyage/VoyageManagers.h"
 #include "voyage/sailing/SailingManager.h"
@@ -104,7 +105,10 @@ void BuildingManager::Init(MaroviaBodyCtrl* body, Vosk::ILifeScope* scope, engin
   soliciting_ = scope ? scope->Get<SolicitingManager>(false) : nullptr;
   buildSpeedUp_ = scope ? scope->Get<BuildSpeedUpUIExecutor>(false) : nullptr;
   sailing_ = scope ? scope->Get<SailingManager>(false) : nullptr;
+  packs_ = scope ? scope->Get<RemoteAssetPackMgr>(false) : nullptr;
+  lobby_ = scope ? scope->Get<LobbyManager>(false) : nullptr;
   _unrecoveredBIds.clear();
+  _cacheBuildingDic.Clear();
   AllServiceCenterDic.Clear();
   _allBuilding.Clear();
   for (B type : RegistryTypeOrder()) _allBuilding.Add(type, {});
@@ -114,6 +118,14 @@ void BuildingManager::Init(MaroviaBodyCtrl* body, Vosk::ILifeScope* scope, engin
   _updateTimer = 0.0f;
   BusyBuildEngineer = 0;
   CreatePools();
+  ResetEmployeeManagement();
+  if (saveModel_) {
+    // The save model may outlive this manager between tests: the handler checks the token.
+    std::weak_ptr<char> alive = lifeToken_;
+    saveModel_->ListenPropertyChanged({this, "OnPropertyChanged"}, [this, alive](MaroviaCommon::PropertyType type, MaroviaCommon::PropertyChange c) {
+      if (!alive.expired()) OnPropertyChanged(type, c);
+    });
+  }
   SetInitialWater();
 }
 
@@ -627,11 +639,6 @@ void BuildingManager::SmogAnimComplete(engine::skeleton::TrackEntry*) {
   anim->gameObject()->SetActive(false);
 }
 
-void BuildingManager::RefreshEmployeeManagementInfo(bool isOpenUI) {
-  if (isOpenUI || !mainUI_) return;
-  mainUI_->Invoke(static_cast<int32_t>(MainPanelMsg::RefreshEmployeeManagementTips), sys::MakeArgs(false));
-}
-
 void BuildingManager::RefreshAllMergeDisplayItem() {}
 
 // --- Recovery and placement ---
@@ -743,9 +750,19 @@ engine::Task<void> BuildingManager::RecoverSingleBuilding(const BuildingConfig* 
 
 engine::Task<Building*> BuildingManager::GetBuildingObj(const BuildingConfig* buildConfig) {
   const std::string name = GetBuildingPrefabName(*buildConfig);
+  engine::Transform* floorT = FloorTransform(buildConfig->Floor);
+  if (engine::Ref<Building>* kept = _cacheBuildingDic.Find(name)) {
+    engine::Ref<Building> cached = *kept;
+    _cacheBuildingDic.Remove(name);
+    if (cached && floorT) {
+      cached->gameObject()->SetActive(true);
+      cached->transform()->SetParent(floorT, false);
+      cached->transform()->SetLocalPosition(GetBuildingPos(buildConfig->Id));
+      co_return cached.Get();  // set up when it was first made
+    }
+  }
   engine::Ref<engine::Template> prefab;
   if (assetsManager_) prefab = co_await assetsManager_->GetBuildingPrefab(name);
-  engine::Transform* floorT = FloorTransform(buildConfig->Floor);
   if (!prefab.Get() || !floorT) co_return nullptr;
   engine::GameObject* obj = engine::Instantiate(prefab.Get(), floorT);
   Building* building = obj ? obj->GetComponent<Building>() : nullptr;

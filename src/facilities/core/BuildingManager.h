@@ -10,8 +10,12 @@
 #include <unordered_set>
 #include <vector>
 
+#include <optional>
+#include <utility>
+
 #include "common/bignum/BigNum.h"
 #include "common/enums/GameEnums.h"
+#include "data/config/records/StaffOverviewRecords.h"
 #include "data/config/records/ConfigEnums.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
@@ -21,6 +25,7 @@
 #include "facilities/core/BuildingUpgradeEntrance.h"
 #include "runtime/collections/Dictionary.h"
 #include "runtime/core/StaticState.h"
+#include "runtime/time/DateTime.h"
 
 namespace Vosk {
 class ILifeScope;
@@ -64,6 +69,9 @@ struct GlobalSettings;
 struct BuildingUpgradeConfig;
 struct ActivityPropInfo;
 struct VisitorConfig;
+struct EmployeeUpgradeConsumption;
+class LobbyManager;
+class RemoteAssetPackMgr;
 
 class BuildingManager {
  public:
@@ -206,9 +214,36 @@ class BuildingManager {
                                         bool flipX);
   void PushBuildingEngineer(BuildingEngineer* view);
 
-  // Rebuilds the staff-management hints; outside the panel also sends the HUD its tip (none
-  // while no deck offers staff to manage).
+  // Staff-management lists, floor by floor (floor rows made once from the staff table, in table
+  // order). With `isOpenUI` the employee rows are rebuilt and each floor ordered (built first,
+  // then by level limit and id); otherwise the HUD is sent its staff-button tip.
   virtual void RefreshEmployeeManagementInfo(bool isOpenUI);
+  void RefreshEmployeeManagementDetail(bool isOpenUI, EmployeeManagementFloorDetail& fDetail,
+                                       EmployeeManagementBuildingDetail& bDetail);
+  // Whether every cost is met; the first cost not met gives its pay type.
+  std::pair<bool, PayType> IsEmployeeUpgradeResEnough(const std::vector<EmployeeUpgradeConsumption>& consumptions) const;
+  // Coin changes refresh the lists, at most once every 2 seconds of the trusted clock.
+  void OnPropertyChanged(MaroviaCommon::PropertyType propertyType, MaroviaCommon::PropertyChange change);
+  sys::Dictionary<int32_t, std::shared_ptr<EmployeeManagementFloorDetail>> EmployeeManagementDetailDic;
+  // Decoration mode. Entering hides the coin bubbles, operation views and staff progress of every
+  // completed building; leaving shows them.
+  void EnterDIYMode(bool isEnter);
+  // World z -41 while decorating or previewing; back to the building's own depth after.
+  void SetDIYBuildingZ(Building* building, bool enter);
+  void EnterUpgradePreview(Building* building);
+  void ExitUpgradePreview(Building* building);
+  // A tinted preview of a building not yet built; null without a row, template or deck.
+  engine::Task<Building*> GetBuildingDIYPreviewObj(int32_t bId);
+  // Keeps an unused building object hidden for the next construction of its template; a template
+  // already kept is left alone.
+  void CacheBuildingObj(Building* building, int32_t bId);
+  // Grants a decoration variant: cached for a building not built yet, shown and chosen when its
+  // slot is unlocked, else only owned.
+  void PresentedDiyItem(int32_t bId, const std::string& customId, int32_t order);
+  // Every visitor-flow controller takes up its visitors again.
+  void NotiAllBuildingContinueToRun();
+  static constexpr float DIYBuildingZ = -41.0f;
+
   // Redraws the merge-board marks over every building; no building shows one yet.
   virtual void RefreshAllMergeDisplayItem();
 
@@ -239,6 +274,7 @@ class BuildingManager {
   float _updateTimer = 0.0f;
   // Saved buildings recovery could not place (no row, record or template): never recreated over.
   std::unordered_set<int32_t> _unrecoveredBIds;
+  sys::Dictionary<std::string, engine::Ref<Building>> _cacheBuildingDic;
   DeckJPSUtility* jps_ = nullptr;
   TrackManager* track_ = nullptr;
   MissionManager* missions_ = nullptr;
@@ -246,6 +282,18 @@ class BuildingManager {
   SolicitingManager* soliciting_ = nullptr;
   BuildSpeedUpUIExecutor* buildSpeedUp_ = nullptr;
   SailingManager* sailing_ = nullptr;
+  LobbyManager* lobby_ = nullptr;
+  RemoteAssetPackMgr* packs_ = nullptr;
+  bool _employeeManagementBuilt = false;
+  std::vector<std::shared_ptr<EmployeeManagementBuildingDetail>> _employeeManagementUnlockInfos,
+      _employeeManagementLockInfos;
+  std::vector<std::shared_ptr<EmployeeManagementEmployeeDetail>> _employeeManagementUnlockDetails,
+      _employeeManagementLockDetails;
+  std::optional<sys::DateTime> _refreshEmployeeManagementDate;
+  std::shared_ptr<char> lifeToken_ = std::make_shared<char>();
+  void ResetEmployeeManagement();
+  // The whole row set for one floor, built on the first refresh.
+  void BuildEmployeeManagementRows();
   engine::Ref<engine::skeleton::SkeletonAnimation> _buildSmogAnim;
   void CreatePools();
   template <class T>

@@ -6,6 +6,8 @@
 
 #include "common/enums/GameEnums.h"
 #include "engine/core/MonoBehaviour.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Transform.h"
 
 namespace Marovia {
 
@@ -19,6 +21,8 @@ class DIYOptionView : public engine::MonoBehaviour {
   std::string CustomId;
   std::string DiyName;
   bool IsNew = false;
+  // Where the tutorial points at the view; the view itself when unset.
+  engine::Ref<engine::Transform> TutPoint;
 
   std::unique_ptr<engine::Component> Clone() const override;
 };

@@ -3,6 +3,7 @@
 // save model, assets manager with rows set by the test, a recording HUD, voyage, missions,
 // leaderboard), a facility kind for tests and helpers that build buildings and visitors. Walks
 // end when the test says so (Arrive), so every step of a visit can be looked at.
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -50,7 +51,11 @@ using B = mc::BuildingType;
 class RecordingHud : public MainUIExecutor {
   SYS_TYPE(RecordingHud, "Test.FlowHud", MainUIExecutor)
  public:
-  void Invoke(int32_t msgID, const sys::Args&) override { messages.push_back(msgID); }
+  void Invoke(int32_t msgID, const sys::Args& args) override {
+    messages.push_back(msgID);
+    lastArgs[msgID] = args;
+  }
+  std::map<int32_t, sys::Args> lastArgs;
   int32_t Count(int32_t msg) const { return static_cast<int32_t>(std::count(messages.begin(), messages.end(), msg)); }
   std::vector<int32_t> messages;
 };
@@ -79,6 +84,7 @@ class FlowScope : public Vosk::LifetimeScope {
   std::shared_ptr<EventManager> events = std::make_shared<EventManager>();
   std::shared_ptr<ActivityCarouselManager> activities = std::make_shared<ActivityCarouselManager>();
   std::shared_ptr<Marovia::TutorialManager> tutorial = std::make_shared<Marovia::TutorialManager>();
+  std::shared_ptr<LobbyManager> lobby = std::make_shared<LobbyManager>();
 
  protected:
   void Configure() override {
@@ -93,6 +99,7 @@ class FlowScope : public Vosk::LifetimeScope {
     Register(events).As<Vosk::IExecutor>();
     Register(activities).As<Vosk::IExecutor>();
     Register(tutorial).As<Vosk::IExecutor>();
+    Register(lobby).As<Vosk::IExecutor>();
   }
 };
 
