@@ -1,5 +1,7 @@
 #pragma once
 // Placeholders of the game scope's services: each keeps its own type and does nothing yet.
+#include <string>
+
 #include "framework/scope/LoopInterfaces.h"
 #include "framework/scope/PendingExecutor.h"
 #include "framework/scope/PendingModel.h"
@@ -31,6 +33,9 @@ class HalloweenSysManager : public PendingSystem, public virtual Vosk::IUpdate {
 class ChristmasActivityManager : public PendingExecutor {
   SYS_TYPE(ChristmasActivityManager, "Marovia.ChristmasActivityManager", PendingExecutor)
   ~ChristmasActivityManager() override;
+ public:
+  // The icon name of the player's contest team; none before a team is chosen.
+  std::string GetChristmasIcon() const { return {}; }
 };
 
 // Level pass state.

@@ -52,6 +52,10 @@ class PropertyAnimaManager {
   void RemoveDiamondPropertyChanged(const sys::EventKey& key) { _diamondPropertyChanged.Remove(key); }
   void PlayPropertyAnima(MaroviaCommon::PropertyChange change, bool isPlay) { _diamondPropertyChanged.Fire(change, isPlay); }
 
+  // Listener counts, so that counters can be shown to subscribe once.
+  size_t DiamondListenerCount() const { return _diamondPropertyChanged.Count(); }
+  size_t CoinListenerCount() const { return _coinPropertyChanged.Count(); }
+
   void ListenEmpPropertyChanged(const sys::EventKey& key, Handler h) { _empPropertyChanged.Add(key, std::move(h)); }
   void RemoveEmpPropertyChanged(const sys::EventKey& key) { _empPropertyChanged.Remove(key); }
   void PlayEmpPropertyAnima(MaroviaCommon::PropertyChange change, bool isPlay) { _empPropertyChanged.Fire(change, isPlay); }

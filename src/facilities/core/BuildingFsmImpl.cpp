@@ -33,6 +33,7 @@
 #include "runtime/math/Math.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/hud/HudExecutors.h"
+#include "ui/hud/rewards/CoinAnimUIExecutor.h"
 #include "voyage/VoyageManagers.h"
 #include "voyage/sailing/SailingManager.h"
 

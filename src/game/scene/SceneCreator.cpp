@@ -36,6 +36,7 @@
 #include "runtime/text/Formatter.h"
 #include "store/shop/ShopExecutors.h"
 #include "ui/hud/HudExecutors.h"
+#include "ui/hud/rewards/CoinAnimUIExecutor.h"
 #include "utility/dispatch/MainThreadDispatch.h"
 #include "voyage/ShipAndWharfManager.h"
 #include "voyage/VoyageManagers.h"

@@ -3,7 +3,6 @@
 namespace Marovia {
 
 ClearAllDataExecutor::~ClearAllDataExecutor() = default;
-CoinAnimUIExecutor::~CoinAnimUIExecutor() = default;
 CutSenceExecutor::~CutSenceExecutor() = default;
 EmptyUIExecutor::~EmptyUIExecutor() = default;
 GPDownloadUIExecutor::~GPDownloadUIExecutor() = default;

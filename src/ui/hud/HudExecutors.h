@@ -36,11 +36,6 @@ class EmptyUIExecutor : public PendingPanelExecutor {
   ~EmptyUIExecutor() override;
 };
 
-class CoinAnimUIExecutor : public PendingPanelExecutor {
-  SYS_TYPE(CoinAnimUIExecutor, "Marovia.CoinAnimUIExecutor", PendingPanelExecutor)
-  ~CoinAnimUIExecutor() override;
-};
-
 class CutSenceExecutor : public PendingPanelExecutor {
   SYS_TYPE(CutSenceExecutor, "Marovia.CutSenceExecutor", PendingPanelExecutor)
   ~CutSenceExecutor() override;
