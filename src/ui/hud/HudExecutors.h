@@ -31,16 +31,6 @@ class LevelUpdateUIExecutor : public Vosk::UIExecutor {
   const sys::TypeInfo& PanelType() const override;
 };
 
-class EmptyUIExecutor : public PendingPanelExecutor {
-  SYS_TYPE(EmptyUIExecutor, "Marovia.EmptyUIExecutor", PendingPanelExecutor)
-  ~EmptyUIExecutor() override;
-};
-
-class CutSenceExecutor : public PendingPanelExecutor {
-  SYS_TYPE(CutSenceExecutor, "Marovia.CutSenceExecutor", PendingPanelExecutor)
-  ~CutSenceExecutor() override;
-};
-
 class MaroviaSkinUIExecutor : public PendingPanelExecutor {
   SYS_TYPE(MaroviaSkinUIExecutor, "Marovia.MaroviaSkinUIExecutor", PendingPanelExecutor)
   ~MaroviaSkinUIExecutor() override;
@@ -71,24 +61,9 @@ class GameQuitUIExecutor : public PendingPanelExecutor {
   ~GameQuitUIExecutor() override;
 };
 
-class RestartPanelExecutor : public PendingPanelExecutor {
-  SYS_TYPE(RestartPanelExecutor, "Marovia.RestartPanelExecutor", PendingPanelExecutor)
-  ~RestartPanelExecutor() override;
-};
-
-class NetworkLoadingPanelExecutor : public PendingPanelExecutor {
-  SYS_TYPE(NetworkLoadingPanelExecutor, "Marovia.NetworkLoadingPanelExecutor", PendingPanelExecutor)
-  ~NetworkLoadingPanelExecutor() override;
-};
-
 class MergeAutoExecutor : public PendingPanelExecutor {
   SYS_TYPE(MergeAutoExecutor, "Marovia.MergeAutoExecutor", PendingPanelExecutor)
   ~MergeAutoExecutor() override;
-};
-
-class NetworkErrorUIExecutor : public PendingPanelExecutor {
-  SYS_TYPE(NetworkErrorUIExecutor, "Marovia.NetworkErrorUIExecutor", PendingPanelExecutor)
-  ~NetworkErrorUIExecutor() override;
 };
 
 }  // namespace Marovia

@@ -9,6 +9,7 @@
 #include "support/WorldTest.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/hud/HudExecutors.h"
+#include "ui/popups/RestartPanelExecutor.h"
 
 namespace Marovia {
 namespace {

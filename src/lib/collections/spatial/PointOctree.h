@@ -10,6 +10,8 @@
 // Positions are equal within 1e-5 (squared distance below 9.99999944e-11); a coordinate on a
 // centre plane belongs to the lower child. Non-finite positions are refused like positions outside
 // the box. Without duplicates, moving an entry onto an equal one drops the moved entry.
+#include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <iterator>
@@ -19,6 +21,7 @@
 #include "engine/math/Vector3.h"
 #include "lib/collections/pooling/GlobalListPool.h"
 #include "lib/collections/spatial/IPoint3DCollection.h"
+#include "lib/collections/spatial/PrefetchLines.h"
 #include "lib/math/volumes/VolumeAll.h"
 #include "runtime/core/Exceptions.h"
 #include "runtime/core/StaticState.h"
@@ -54,6 +57,8 @@ class PointOctree final : public IPoint3DCollection<T> {
     bool Flag = false;
     engine::Vector3 LocalMin;
     engine::Vector3 HalfSize;
+    // The node's slots after ChildIndex still to visit (bit s for slot s).
+    uint8_t Pending = 0;
   };
 
   PointOctree(engine::Vector3 center, engine::Vector3 size, bool allowDuplicates)
@@ -108,12 +113,12 @@ class PointOctree final : public IPoint3DCollection<T> {
     if (!Inside(from) || !Inside(to)) return false;
     ++version_;
     int32_t parent, slot;
-    int32_t leaf = FindLeaf(from, parent, slot);
+    bool sameLeaf;
+    int32_t leaf = FindLeaf(from, to, parent, slot, sameLeaf);
     if (leaf < 0) return false;
     int32_t k = FindEntry(leaf, item, from, -1);
     if (k < 0) return false;
-    int32_t toParent, toSlot;
-    if (FindLeaf(to, toParent, toSlot) == leaf) {
+    if (sameLeaf) {
       // Within one leaf: an equal entry already at `to` takes the moved one's place.
       if (!allowDuplicates_ && FindEntry(leaf, item, to, k) >= 0) {
         RemoveEntry(leaf, k, parent, slot);
@@ -158,13 +163,29 @@ class PointOctree final : public IPoint3DCollection<T> {
       }
       const T& operator*() const { return current_->item; }
       iterator& operator++() {
-        Advance();
+        // The common step, the next tested entry of the current leaf, stays inline.
+        if (batchAt_ < batchEnd_) {
+          CheckVersion();
+          current_ = batch_[batchAt_++];
+        } else {
+          Advance();
+        }
         return *this;
       }
       bool operator==(const iterator& o) const { return current_ == o.current_; }
 
      private:
       friend class Cast;
+      // Entries of a partly covered leaf are tested this many at a time, ahead of being yielded.
+      static constexpr int32_t BatchSize = 64;
+      // The walk over the nodes runs this many leaves ahead of the entries being read, and starts
+      // fetching each leaf's entries as it queues the leaf, so that reading finds them arrived.
+      static constexpr uint32_t Lookahead = 16;
+      struct QueuedLeaf {
+        int32_t leaf;
+        bool inside;
+      };
+
       iterator(const PointOctree* tree, const TShape* shape) : tree_(tree), shape_(shape), version_(tree->version_) {
         auto& cache = Caches().castPath;
         if (!cache.empty()) {
@@ -176,79 +197,141 @@ class PointOctree final : public IPoint3DCollection<T> {
         localMin_ = tree->min_;
         halfSize_ = tree->size_ * 0.5f;
         inside_ = shape->ContainsAabb(localMin_, localMin_ + tree->size_);
+        EnterNode();
         Advance();
+      }
+      void Finish() {
+        Caches().castPath.push_back(std::move(stack_));
+        stack_ = {};
+      }
+      void CheckVersion() {
+        if (version_ != tree_->version_) [[unlikely]]
+          Fail();
+      }
+      [[noreturn, gnu::noinline, gnu::cold]] void Fail() {
+        Finish();
+        throw sys::InvalidOperationException("The enumerator has been modified since the last step and cannot be used anymore.");
+      }
+
+      // Makes node_ current from its first slot, its children's boxes tested at once.
+      void EnterNode() {
+        const int32_t* refs = tree_->nodes_.data() + node_ + ChildIndexOffset;
+        uint32_t pending = 0;
+        for (int32_t s = 0; s < 8; ++s) pending |= static_cast<uint32_t>(refs[s] != 0) << s;
+        if (!inside_) {
+          // Without branching on each answer: which children meet the shape is unpredictable.
+          uint32_t meets = 0;
+          for (int32_t s = 0; s < 8; ++s) {
+            engine::Vector3 childMin = ChildMin(localMin_, halfSize_, s);
+            meets |= static_cast<uint32_t>(shape_->IntersectsAabb(childMin, childMin + halfSize_)) << s;
+          }
+          pending &= meets;
+        }
+        pending_ = static_cast<uint8_t>(pending);
       }
       void Pop() {
         const CastPathEntry e = stack_.back();
         stack_.pop_back();
         node_ = e.Index;
-        slot_ = e.ChildIndex - ChildIndexOffset + 1;
         inside_ = e.Flag;
         localMin_ = e.LocalMin;
         halfSize_ = e.HalfSize;
-        leaf_ = -1;
+        pending_ = e.Pending;
       }
+      // The walk over the nodes, up to the next leaf that meets the shape; false once done.
+      bool WalkToLeaf(QueuedLeaf& next) {
+        while (true) {
+          if (pending_ == 0) {
+            if (stack_.empty()) return false;
+            Pop();
+            continue;
+          }
+          int32_t s = std::countr_zero(static_cast<uint32_t>(pending_));
+          pending_ = static_cast<uint8_t>(pending_ & (pending_ - 1));
+          int32_t ref = tree_->nodes_[static_cast<size_t>(node_ + ChildIndexOffset + s)];
+          if (ref == 0) continue;  // the octree changed since the node was entered
+          engine::Vector3 childMin = ChildMin(localMin_, halfSize_, s);
+          bool childInside = inside_ || shape_->ContainsAabb(childMin, childMin + halfSize_);
+          if (ref < 0) {
+            next = {~ref, childInside};
+            tree_->PrefetchEntries(~ref);
+            return true;
+          }
+          stack_.push_back({node_, ChildIndexOffset + s, inside_, localMin_, halfSize_, pending_});
+          inside_ = childInside;
+          node_ = ref;
+          localMin_ = childMin;
+          halfSize_ = halfSize_ * 0.5f;
+          EnterNode();
+        }
+      }
+      void FillQueue() {
+        while (!walkDone_ && tail_ - head_ < Lookahead) {
+          if (!WalkToLeaf(queue_[tail_ % Lookahead])) {
+            walkDone_ = true;
+            return;
+          }
+          ++tail_;
+        }
+      }
+
       void Advance() {
         current_ = nullptr;
-        const auto& nodes = tree_->nodes_;
         while (true) {
+          if (batchAt_ < batchEnd_) {
+            CheckVersion();
+            current_ = batch_[batchAt_++];
+            return;
+          }
           if (leaf_ >= 0) {
             const OctreeLeaf& l = tree_->leafs_[static_cast<size_t>(leaf_)];
-            while (entry_ < l.Count) {
-              const ItemEntry& e = l.Content[static_cast<size_t>(entry_++)];
-              if (inside_ || shape_->ContainsPoint(e.Position)) {
-                if (version_ != tree_->version_) {
-                  Caches().castPath.push_back(std::move(stack_));
-                  stack_ = {};
-                  throw sys::InvalidOperationException(
-                      "The enumerator has been modified since the last step and cannot be used anymore.");
-                }
-                current_ = &e;
+            if (entry_ < l.Count) {
+              if (leafInside_) {
+                CheckVersion();
+                current_ = &l.Content[static_cast<size_t>(entry_++)];
                 return;
               }
+              // Tests without branching on each answer: which entries pass is unpredictable.
+              // The pointers stay valid while the version does, which each step checks first.
+              const ItemEntry* content = l.Content.data();
+              int32_t end = std::min(l.Count, entry_ + BatchSize), n = 0;
+              for (int32_t k = entry_; k < end; ++k) {
+                batch_[n] = content + k;
+                n += shape_->ContainsPoint(content[k].Position) ? 1 : 0;
+              }
+              entry_ = end;
+              batchAt_ = 0;
+              batchEnd_ = n;
+              continue;
             }
-            Pop();
-            continue;
+            leaf_ = -1;
           }
-          if (slot_ >= 8) {
-            if (stack_.empty()) {
-              Caches().castPath.push_back(std::move(stack_));
-              stack_ = {};
-              return;
-            }
-            Pop();
-            continue;
-          }
-          int32_t s = slot_++;
-          int32_t ref = nodes[static_cast<size_t>(node_ + ChildIndexOffset + s)];
-          if (ref == 0) continue;
-          engine::Vector3 childMin = ChildMin(localMin_, halfSize_, s);
-          bool childInside = inside_;
-          if (!inside_) {
-            if (!shape_->IntersectsAabb(childMin, childMin + halfSize_)) continue;
-            childInside = shape_->ContainsAabb(childMin, childMin + halfSize_);
-          }
-          stack_.push_back({node_, ChildIndexOffset + s, inside_, localMin_, halfSize_});
-          inside_ = childInside;
-          if (ref > 0) {
-            node_ = ref;
-            slot_ = 0;
-            localMin_ = childMin;
-            halfSize_ = halfSize_ * 0.5f;
-          } else {
-            leaf_ = ~ref;
-            entry_ = 0;
-          }
+          FillQueue();
+          if (head_ == tail_) return Finish();
+          const QueuedLeaf& q = queue_[head_++ % Lookahead];
+          leaf_ = q.leaf;
+          leafInside_ = q.inside;
+          entry_ = 0;
         }
       }
 
       const PointOctree* tree_ = nullptr;
       const TShape* shape_ = nullptr;
       int32_t version_ = 0;
+      // The walk over the nodes.
       std::vector<CastPathEntry> stack_;
-      int32_t node_ = 0, slot_ = 0, leaf_ = -1, entry_ = 0;
-      bool inside_ = false;
+      int32_t node_ = 0;
+      uint8_t pending_ = 0;
+      bool inside_ = false, walkDone_ = false;
       engine::Vector3 localMin_, halfSize_;
+      // Leaves found by the walk and not yet read.
+      uint32_t head_ = 0, tail_ = 0;
+      QueuedLeaf queue_[Lookahead];
+      // The leaf being read, and its entries that passed the test.
+      int32_t leaf_ = -1, entry_ = 0;
+      bool leafInside_ = false;
+      int32_t batchAt_ = 0, batchEnd_ = 0;
+      const ItemEntry* batch_[BatchSize];
       const ItemEntry* current_ = nullptr;
     };
     iterator begin() const { return iterator(tree_, &shape_); }
@@ -339,6 +422,11 @@ class PointOctree final : public IPoint3DCollection<T> {
     return {(slot & 4) ? localMin.x + halfSize.x : localMin.x, (slot & 2) ? localMin.y + halfSize.y : localMin.y,
             (slot & 1) ? localMin.z + halfSize.z : localMin.z};
   }
+  void PrefetchEntries(int32_t leaf) const {
+    const OctreeLeaf& l = leafs_[static_cast<size_t>(leaf)];
+    // Past 16 lines the hardware's own streaming has caught up.
+    Internals::PrefetchLines(l.Content.data(), std::min<size_t>(static_cast<size_t>(l.Count) * sizeof(ItemEntry), 1024));
+  }
   static bool SamePosition(engine::Vector3 a, engine::Vector3 b) { return (a - b).sqrMagnitude() < 9.99999944e-11f; }
 
   int32_t& Node(int32_t index) { return nodes_[static_cast<size_t>(index)]; }
@@ -346,15 +434,23 @@ class PointOctree final : public IPoint3DCollection<T> {
 
   // The leaf a descent by the position reaches, or -1; with the node and slot that refer to it.
   int32_t FindLeaf(engine::Vector3 p, int32_t& parent, int32_t& slot) const {
+    bool same;
+    return FindLeaf(p, p, parent, slot, same);
+  }
+  // The same for `p`, telling whether a descent by `q` reaches that leaf too (one descent for both).
+  int32_t FindLeaf(engine::Vector3 p, engine::Vector3 q, int32_t& parent, int32_t& slot, bool& same) const {
     int32_t node = 0;
     engine::Vector3 localMin = min_, halfSize = size_ * 0.5f;
+    same = true;
     while (true) {
       int32_t s = Slot(p, localMin, halfSize);
+      same = same && Slot(q, localMin, halfSize) == s;
       int32_t ref = Node(node + ChildIndexOffset + s);
       if (ref == 0) return -1;
       if (ref < 0) {
         parent = node;
         slot = s;
+        PrefetchEntries(~ref);
         return ~ref;
       }
       localMin = ChildMin(localMin, halfSize, s);

@@ -38,9 +38,9 @@ class Spatial3DCell {
   // How a move ended: not found, moved, or merged onto an equal entry (one entry fewer).
   enum class MoveResult { NotFound, Moved, Merged };
 
-  // Room for the first entries (128 bytes of them) inside the cell: a walk or a search that
+  // Room for the first entries (192 bytes of them) inside the cell: a walk or a search that
   // reaches the cell finds them on its next cache lines instead of behind another pointer.
-  static constexpr size_t InlineEntries = sizeof(ItemEntry) >= 128 ? 1 : 128 / sizeof(ItemEntry);
+  static constexpr size_t InlineEntries = sizeof(ItemEntry) >= 192 ? 1 : 192 / sizeof(ItemEntry);
   struct InlineStore {
     alignas(ItemEntry) unsigned char bytes[InlineEntries * sizeof(ItemEntry)];
     bool used = false;
@@ -138,7 +138,7 @@ class Spatial3DCell {
   // at once, instead of one after the other as the fields are read. A null cell is fine.
   static void Prefetch(const Spatial3DCell* cell) {
     const char* lines = reinterpret_cast<const char*>(cell);
-    for (size_t at = 0; at < std::min<size_t>(sizeof(Spatial3DCell), 192); at += 64) __builtin_prefetch(lines + at);
+    for (size_t at = 0; at < std::min<size_t>(sizeof(Spatial3DCell), 256); at += 64) __builtin_prefetch(lines + at);
   }
 
   // True when stored; false when refused as a duplicate (every count raised on the way is taken

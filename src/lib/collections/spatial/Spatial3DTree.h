@@ -5,6 +5,7 @@
 // position falls outside and shrinks back towards its initial size after removals. Positions
 // that are not finite, or that only a growth beyond the float range could reach, are refused,
 // as are sizes that are not positive.
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "lib/collections/spatial/IPoint3DCollection.h"
+#include "lib/collections/spatial/PrefetchLines.h"
 #include "lib/collections/spatial/Spatial3DCell.h"
 #include "lib/math/VectorUtil.h"
 #include "lib/math/volumes/VolumeAll.h"
@@ -122,13 +124,31 @@ class Spatial3DTree final : public IPoint3DCollection<T> {
       }
       const T& operator*() const { return current_->Item; }
       iterator& operator++() {
-        Advance();
+        // The common step, the next tested entry of the current cell, stays inline.
+        if (batchAt_ < batchEnd_) {
+          CheckVersion();
+          current_ = batch_[batchAt_++];
+        } else {
+          Advance();
+        }
         return *this;
       }
       bool operator==(const iterator& o) const { return current_ == o.current_; }
 
      private:
       friend class Cast;
+      using ItemEntry = typename Cell::ItemEntry;
+      // Entries of a partly covered cell are tested this many at a time, ahead of being yielded.
+      static constexpr size_t BatchSize = 64;
+      // The walk over the split cells runs this many unsplit cells ahead of the entries being
+      // read: it starts fetching each cell as it queues it, and the entry list of a cell half
+      // the queue ahead, so that reading finds both arrived.
+      static constexpr uint32_t Lookahead = 16;
+      struct QueuedCell {
+        const Cell* cell;
+        bool inside;
+      };
+
       iterator(const Spatial3DTree* tree, const TShape* shape) : tree_(tree), shape_(shape), version_(tree->version_) {
         auto& cache = CastPathCache();
         if (!cache.empty()) {
@@ -137,49 +157,77 @@ class Spatial3DTree final : public IPoint3DCollection<T> {
         }
         stack_.clear();
         stack_.reserve(64);
-        cell_ = tree->root_.get();
-        inside_ = shape->ContainsAabb(cell_->Start(), cell_->End());
-        Enter();
+        const Cell* root = tree->root_.get();
+        bool inside = shape->ContainsAabb(root->Start(), root->End());
+        if (root->Children) {
+          cell_ = root;
+          inside_ = inside;
+          Enter();
+        } else {
+          queue_[tail_++] = {root, inside};
+          walkDone_ = true;
+        }
         Advance();
       }
       void Finish() {
         CastPathCache().push_back(std::move(stack_));
         stack_ = {};
       }
-      bool Pop() {
-        if (stack_.empty()) return false;
+      void CheckVersion() {
+        if (version_ != tree_->version_) [[unlikely]]
+          Fail();
+      }
+      [[noreturn, gnu::noinline, gnu::cold]] void Fail() {
+        Finish();
+        throw sys::InvalidOperationException("The enumerator has been modified since the last step and cannot be used anymore.");
+      }
+      void Pop() {
         const PathEntry& e = stack_.back();
         cell_ = e.cell;
         inside_ = e.Flag;
         pending_[0] = e.Pending[0];
         pending_[1] = e.Pending[1];
-        entry_ = 0;
         stack_.pop_back();
-        return true;
       }
-      // Makes cell_ current from its start. A split cell has its children tested against the
-      // shape at once (each child's box once, in index order), so the cells and entry lists to
-      // be read next are fetched together instead of one cache miss after another.
+      // Makes the split cell_ current from its first child. Outside a wholly covered cell, the
+      // grid's slabs are tested first on each axis: a shape that meets no part of a slab meets
+      // none of the children in it, so only the children in the slabs met on all three axes are
+      // tested themselves.
       void Enter() {
-        entry_ = 0;
         pending_[0] = pending_[1] = 0;
-        if (!cell_->Children) return;
         const auto& children = *cell_->Children;
+        if (inside_) {
+          for (int32_t i = 0; i < Cell::ChildCount; ++i) {
+            if (children[static_cast<size_t>(i)]) pending_[i >> 6] |= uint64_t{1} << (i & 63);
+          }
+          return;  // every child is read: the walk's own pace fetches them
+        }
         const auto& cuts = cell_->Cuts();
-        int32_t i = 0;
-        for (size_t qz = 0; qz < 5; ++qz) {
-          for (size_t qy = 0; qy < 5; ++qy) {
-            for (size_t qx = 0; qx < 5; ++qx, ++i) {
-              const Cell* child = children[static_cast<size_t>(i)].get();
-              if (child == nullptr) continue;
+        engine::Vector3 start = cell_->Start(), end = cell_->End();
+        uint32_t slabs[3] = {0, 0, 0};
+        for (size_t q = 0; q < 5; ++q) {
+          slabs[0] |= static_cast<uint32_t>(shape_->IntersectsAabb({cuts[0][q], start.y, start.z}, {cuts[0][q + 1], end.y, end.z})) << q;
+          slabs[1] |= static_cast<uint32_t>(shape_->IntersectsAabb({start.x, cuts[1][q], start.z}, {end.x, cuts[1][q + 1], end.z})) << q;
+          slabs[2] |= static_cast<uint32_t>(shape_->IntersectsAabb({start.x, start.y, cuts[2][q]}, {end.x, end.y, cuts[2][q + 1]})) << q;
+        }
+        for (uint32_t zs = slabs[2]; zs != 0; zs &= zs - 1) {
+          size_t qz = static_cast<size_t>(std::countr_zero(zs));
+          for (uint32_t ys = slabs[1]; ys != 0; ys &= ys - 1) {
+            size_t qy = static_cast<size_t>(std::countr_zero(ys));
+            for (uint32_t xs = slabs[0]; xs != 0; xs &= xs - 1) {
+              size_t qx = static_cast<size_t>(std::countr_zero(xs));
+              int32_t i = static_cast<int32_t>(qx + 5 * qy + 25 * qz);
+              if (!children[static_cast<size_t>(i)]) continue;
               // The box ChildBox gives, without its divisions.
-              if (!inside_ && !shape_->IntersectsAabb({cuts[0][qx], cuts[1][qy], cuts[2][qz]},
-                                                      {cuts[0][qx + 1], cuts[1][qy + 1], cuts[2][qz + 1]}))
-                continue;
-              pending_[i >> 6] |= uint64_t{1} << (i & 63);
-              Cell::Prefetch(child);
+              bool meets = shape_->IntersectsAabb({cuts[0][qx], cuts[1][qy], cuts[2][qz]}, {cuts[0][qx + 1], cuts[1][qy + 1], cuts[2][qz + 1]});
+              pending_[i >> 6] |= static_cast<uint64_t>(meets) << (i & 63);
             }
           }
+        }
+        // The walk reads each child met to see whether it has split: fetch them all at once.
+        for (int w = 0; w < 2; ++w) {
+          for (uint64_t bits = pending_[w]; bits != 0; bits &= bits - 1)
+            Cell::Prefetch(children[static_cast<size_t>(w * 64 + std::countr_zero(bits))].get());
         }
       }
       // The next child to visit, or -1.
@@ -192,28 +240,14 @@ class Spatial3DTree final : public IPoint3DCollection<T> {
         }
         return -1;
       }
-      void Advance() {
-        current_ = nullptr;
+      // The walk over the split cells, up to the next unsplit cell that meets the shape; false
+      // once done.
+      bool WalkToCell(QueuedCell& next) {
         while (true) {
-          if (!cell_->Children) {
-            while (static_cast<size_t>(entry_) < cell_->Items.size()) {
-              const auto& e = cell_->Items[static_cast<size_t>(entry_++)];
-              if (inside_ || shape_->ContainsPoint(e.Position)) {
-                if (version_ != tree_->version_) {
-                  Finish();
-                  throw sys::InvalidOperationException(
-                      "The enumerator has been modified since the last step and cannot be used anymore.");
-                }
-                current_ = &e;
-                return;
-              }
-            }
-            if (!Pop()) return Finish();
-            continue;
-          }
           int32_t i = TakePending();
           if (i < 0) {
-            if (!Pop()) return Finish();
+            if (stack_.empty()) return false;
+            Pop();
             continue;
           }
           const Cell* child = (*cell_->Children)[static_cast<size_t>(i)].get();
@@ -224,22 +258,91 @@ class Spatial3DTree final : public IPoint3DCollection<T> {
             cell_->ChildBox(i, start, end);
             childInside = shape_->ContainsAabb(start, end);
           }
+          if (!child->Children) {
+            next = {child, childInside};
+            return true;
+          }
           stack_.push_back({cell_, i, inside_, {pending_[0], pending_[1]}});
           cell_ = child;
           inside_ = childInside;
           Enter();
         }
       }
+      void FillQueue() {
+        while (!walkDone_ && tail_ - head_ < Lookahead) {
+          if (!WalkToCell(queue_[tail_ % Lookahead])) {
+            walkDone_ = true;
+            break;
+          }
+          ++tail_;
+        }
+        if (tail_ - head_ > Lookahead / 2) {
+          const Cell* ahead = queue_[(head_ + Lookahead / 2) % Lookahead].cell;
+          Internals::PrefetchLines(ahead->Items.data(), std::min<size_t>(ahead->Items.size() * sizeof(ItemEntry), 512));
+        }
+      }
+
+      void Advance() {
+        current_ = nullptr;
+        // A change may have pooled or freed the cells the walk holds: fail before reading them.
+        if (reading_ != nullptr || !walkDone_) CheckVersion();
+        while (true) {
+          if (batchAt_ < batchEnd_) {
+            CheckVersion();
+            current_ = batch_[batchAt_++];
+            return;
+          }
+          if (reading_ != nullptr) {
+            const auto& items = reading_->Items;
+            if (entry_ < items.size()) {
+              if (readingInside_) {
+                CheckVersion();
+                current_ = &items[entry_++];
+                return;
+              }
+              // Tests without branching on each answer: which entries pass is unpredictable.
+              // The pointers stay valid while the version does, which each step checks first.
+              const ItemEntry* data = items.data();
+              size_t end = std::min(items.size(), entry_ + BatchSize);
+              int32_t n = 0;
+              for (size_t k = entry_; k < end; ++k) {
+                batch_[n] = data + k;
+                n += shape_->ContainsPoint(data[k].Position) ? 1 : 0;
+              }
+              entry_ = end;
+              batchAt_ = 0;
+              batchEnd_ = n;
+              continue;
+            }
+            reading_ = nullptr;
+          }
+          FillQueue();
+          if (head_ == tail_) return Finish();
+          const QueuedCell& q = queue_[head_++ % Lookahead];
+          reading_ = q.cell;
+          readingInside_ = q.inside;
+          entry_ = 0;
+        }
+      }
 
       const Spatial3DTree* tree_ = nullptr;
       const TShape* shape_ = nullptr;
       int32_t version_ = 0;
+      // The walk over the split cells.
       std::vector<PathEntry> stack_;
       const Cell* cell_ = nullptr;
-      int32_t entry_ = 0;
       uint64_t pending_[2] = {0, 0};
-      bool inside_ = false;
-      const typename Cell::ItemEntry* current_ = nullptr;
+      bool inside_ = false, walkDone_ = false;
+      // Unsplit cells found by the walk and not yet read.
+      uint32_t head_ = 0, tail_ = 0;
+      QueuedCell queue_[Lookahead];
+      // The cell being read, and its entries that passed the test.
+      const Cell* reading_ = nullptr;
+      size_t entry_ = 0;
+      bool readingInside_ = false;
+      int32_t batchAt_ = 0, batchEnd_ = 0;
+      const ItemEntry* batch_[BatchSize];
+      const ItemEntry* current_ = nullptr;
     };
     iterator begin() const { return iterator(tree_, &shape_); }
     iterator end() const { return iterator(); }

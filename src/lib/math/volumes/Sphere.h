@@ -13,15 +13,15 @@ struct Sphere final : IVolume {
   Sphere(engine::Vector3 center_, float radius);
 
   // Defined here so that tree walks over a concrete sphere inline them.
-  bool ContainsAabb(engine::Vector3 start, engine::Vector3 end) const override {
+  [[gnu::always_inline]] bool ContainsAabb(engine::Vector3 start, engine::Vector3 end) const override {
     float dx = Larger(std::fabs(start.x - center.x), std::fabs(end.x - center.x));
     float dy = Larger(std::fabs(start.y - center.y), std::fabs(end.y - center.y));
     float dz = Larger(std::fabs(start.z - center.z), std::fabs(end.z - center.z));
     return dx * dx + dy * dy + dz * dz <= squareRadius;
   }
-  bool ContainsPoint(engine::Vector3 point) const override { return (point - center).sqrMagnitude() <= squareRadius; }
+  [[gnu::always_inline]] bool ContainsPoint(engine::Vector3 point) const override { return (point - center).sqrMagnitude() <= squareRadius; }
   // The squared distance from the centre to the box's nearest point.
-  bool IntersectsAabb(engine::Vector3 start, engine::Vector3 end) const override {
+  [[gnu::always_inline]] bool IntersectsAabb(engine::Vector3 start, engine::Vector3 end) const override {
     return (Clamp(center, start, end) - center).sqrMagnitude() <= squareRadius;
   }
 

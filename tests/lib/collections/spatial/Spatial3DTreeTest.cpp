@@ -131,6 +131,10 @@ TEST_F(Spatial3DTreeTest, AddRangeAndWalks) {
   } catch (const sys::InvalidOperationException& e) {
     EXPECT_STREQ(e.what(), "The enumerator has been modified since the last step and cannot be used anymore.");
   }
+  // A change that pools the cells a walk holds fails its next step, before any cell is read.
+  auto again = cast.begin();
+  tree.Clear();
+  EXPECT_THROW(++again, sys::InvalidOperationException);
 }
 
 // With a split root, a move between children onto an equal entry lowers every count on the path.

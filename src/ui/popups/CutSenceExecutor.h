@@ -1,0 +1,15 @@
+#pragma once
+// The curtain's executor, on the overlay layer, its template the framework's default.
+#include "framework/ui/UIExecutor.h"
+
+namespace Marovia {
+
+class CutSenceExecutor : public Vosk::UIExecutor {
+  SYS_TYPE(CutSenceExecutor, "Marovia.CutSenceExecutor", Vosk::UIExecutor)
+ public:
+  ~CutSenceExecutor() override;
+  Vosk::EUILayer UILayer() const override { return Vosk::EUILayer::overlay; }
+  const sys::TypeInfo& PanelType() const override;
+};
+
+}  // namespace Marovia
