@@ -33,7 +33,7 @@
 #include "runtime/math/Math.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/hud/HudExecutors.h"
-#include "voyage/VoyageManagers.h"
+#include "voyage/recruit/SolicitingManager.h"
 #include "voyage/sailing/SailingManager.h"
 
 namespace Marovia {

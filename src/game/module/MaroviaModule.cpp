@@ -18,7 +18,7 @@
 #include "ui/building/BuildingUiExecutors.h"
 #include "ui/hud/HudExecutors.h"
 #include "ui/hud/common/ToastUIExecutor.h"
-#include "voyage/VoyageManagers.h"
+#include "voyage/recruit/SolicitingManager.h"
 
 namespace Marovia {
 

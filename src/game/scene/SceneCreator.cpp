@@ -38,7 +38,7 @@
 #include "ui/hud/HudExecutors.h"
 #include "utility/dispatch/MainThreadDispatch.h"
 #include "voyage/ShipAndWharfManager.h"
-#include "voyage/VoyageManagers.h"
+#include "voyage/lobby/LobbyManager.h"
 #include "voyage/sailing/SailingManager.h"
 #include "voyage/stamina/StaminaManager.h"
 

@@ -45,7 +45,7 @@
 #include "ui/hud/HudExecutors.h"
 #include "ui/hud/common/ToastUIExecutor.h"
 #include "voyage/VoyageExecutors.h"
-#include "voyage/VoyageManagers.h"
+#include "voyage/recruit/SolicitingManager.h"
 
 namespace savetest {
 namespace {
