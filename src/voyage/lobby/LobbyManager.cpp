@@ -124,7 +124,7 @@ std::string LobbyManager::CalcStoreCoinStr(const LobbyMgrSaveData& data, int32_t
       }
     }
   }
-  return sys::Format("{0}", BigNum(std::trunc(average * row->Storage), 0));
+  return BigNum(std::trunc(average * row->Storage), 0).ToString();
 }
 
 bool LobbyManager::OwnLobbyMgrByCdKey(int32_t floorId) {
