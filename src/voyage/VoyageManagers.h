@@ -1,4 +1,5 @@
 #pragma once
+<<<<<<< HEAD
 // Placeholders of the game scope's services: each keeps its own type and does nothing yet.
 #include <cstdint>
 #include <memory>
@@ -52,3 +53,8 @@ class LobbyManager : public PendingExecutor {
 };
 
 }  // namespace Marovia
+=======
+// Former home of the recruiting and lobby-manager services; include their own headers instead.
+#include "voyage/lobby/LobbyManager.h"
+#include "voyage/recruit/SolicitingManager.h"
+>>>>>>> recruit

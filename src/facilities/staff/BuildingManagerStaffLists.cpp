@@ -22,7 +22,7 @@
 #include "runtime/text/Formatter.h"
 #include "ui/hud/HudExecutors.h"
 #include "ui/hud/MainPanelMsg.h"
-#include "voyage/VoyageManagers.h"
+#include "voyage/lobby/LobbyManager.h"
 
 namespace Marovia {
 
@@ -171,7 +171,7 @@ void BuildingManager::RefreshEmployeeManagementDetail(bool isOpenUI, EmployeeMan
       // The counter's one post is the floor's lobby manager.
       const auto* lobbyRow = assetsManager_->LobbyManagerConfigDic.Find(fDetail.FloorId);
       if (!lobbyRow || !*lobbyRow || shipLv < (*lobbyRow)->Level) continue;
-      std::shared_ptr<LobbyMgrSaveData> mgr = lobby_ ? lobby_->GetLobbyMgrSaveData(fDetail.FloorId) : nullptr;
+      LobbyMgrSaveData* mgr = lobby_ ? lobby_->GetLobbyMgrSaveData(fDetail.FloorId) : nullptr;
       if (!mgr) {
         engine::Debug::LogWarning(sys::Format("Floor {0} has no lobby-manager record: not listed", fDetail.FloorId));
         continue;
