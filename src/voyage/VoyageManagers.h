@@ -2,6 +2,7 @@
 // Placeholders of the game scope's services: each keeps its own type and does nothing yet.
 #include <cstdint>
 #include <memory>
+#include <tuple>
 #include <vector>
 
 #include "common/enums/GameEnums.h"
@@ -24,6 +25,11 @@ class SolicitingManager : public PendingExecutor {
   int32_t GetStayVisitorCount(int32_t bId) const;
   // The visitor role is unlocked in the soliciting record.
   virtual bool IsRoleUnlocked(MaroviaCommon::RoleType roleType) const;
+  // Adds the visitor's id once to the staying visitors of its room id and saves the record.
+  virtual void AddStayVisitor(const VisitorInfo& info);
+  // The resident recorded for the room: (has one, its id, its record). A recorded id whose record
+  // is gone is removed (saved) and answers (false, -1, null).
+  virtual std::tuple<bool, int32_t, std::shared_ptr<VisitorInfo>> IsRoomHadSetResidentVisitor(int32_t roomId);
   // Houses residents in free guest rooms and tells the HUD whether the resident list needs a
   // tip; counted until recruiting exists.
   virtual void CheckResidentListBtnTips(bool refreshSpecialInfos) {
