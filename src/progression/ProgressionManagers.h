@@ -52,6 +52,10 @@ class RoleCollectionManager : public PendingExecutor {
   virtual std::shared_ptr<AddRoleShredInfo> AddRoleShred(MaroviaCommon::RoleType roleType, int32_t value,
                                                          MaroviaCommon::AddPropertyType addType, bool isAdd,
                                                          MaroviaCommon::RoleType sourceRole);
+  // The role has its entry in the collection.
+  virtual bool IsRoleUnlocked(MaroviaCommon::RoleType roleType);
+  // Creates the entry of a newly met role (saved); an existing entry stays.
+  virtual void NewRoleCollection(MaroviaCommon::RoleType roleType);
 };
 
 // Collection book progress.
