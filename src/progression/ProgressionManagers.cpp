@@ -39,6 +39,20 @@ std::shared_ptr<AddRoleShredInfo> RoleCollectionManager::AddRoleShred(MaroviaCom
   }
   return std::make_shared<AddRoleShredInfo>();
 }
+
+bool RoleCollectionManager::IsRoleUnlocked(MaroviaCommon::RoleType roleType) {
+  return GetRoleCollectionDetail(roleType) != nullptr;
+}
+
+void RoleCollectionManager::NewRoleCollection(MaroviaCommon::RoleType roleType) {
+  auto* save = ThisScope() ? ThisScope()->Get<MaroviaSaveModel>(false) : nullptr;
+  if (!save || !save->RoleCollectionListSaveData) return;
+  auto& roles = save->RoleCollectionListSaveData->RoleDataDic;
+  if (roles.ContainsKey(roleType)) return;
+  roles.Add(roleType, std::make_shared<RoleCollectionSaveData>());
+  save->SaveRoleCollectionData();
+}
+
 SignDayManager::~SignDayManager() = default;
 
 void MissionManager::NotifiRefreshUI() {

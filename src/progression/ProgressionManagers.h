@@ -59,9 +59,10 @@ class RoleCollectionManager : public PendingExecutor {
   virtual std::shared_ptr<AddRoleShredInfo> AddRoleShred(MaroviaCommon::RoleType roleType, int32_t value,
                                                          MaroviaCommon::AddPropertyType addType, bool isAdd,
                                                          MaroviaCommon::RoleType sourceRole);
-  // A special role came aboard for the first time; kept until the collection exists.
-  virtual void NewRoleCollection(MaroviaCommon::RoleType roleType) { newRoles.push_back(roleType); }
-  std::vector<MaroviaCommon::RoleType> newRoles;
+  // The role has its entry in the collection.
+  virtual bool IsRoleUnlocked(MaroviaCommon::RoleType roleType);
+  // Creates the entry of a newly met role (saved); an existing entry stays.
+  virtual void NewRoleCollection(MaroviaCommon::RoleType roleType);
 };
 
 // Collection book progress.

@@ -164,4 +164,9 @@ SYS_JSON_DEFINE(UserSettings)
 SYS_JSON_DEFINE(TutorialData)
 SYS_JSON_DEFINE(SailingSaveData)
 
+void VisitorEventSaveData::AddRoleType(mc::RoleType roleType) {
+  if (!RoleTypes) RoleTypes = std::make_shared<std::vector<mc::RoleType>>();
+  if (std::find(RoleTypes->begin(), RoleTypes->end(), roleType) == RoleTypes->end()) RoleTypes->push_back(roleType);
+}
+
 }  // namespace Marovia

@@ -278,6 +278,8 @@ struct VisitorEventSaveData {
   bool HadWatchAd = false;
 
   // Creates the collections that are missing.
+  // Appends a role not yet listed (the list is made when absent).
+  void AddRoleType(mc::RoleType roleType);
   void Init();
   void Clear(bool clearSet);
 

@@ -225,7 +225,7 @@ void Person::VisitorDurationUpdate(float addTime) { OnVisitorDurationUpdate(addT
 
 void Person::Dispose() { StopAllCoroutines(); }
 
-void Person::OnDestroy() { VisitorManager::I().RemoveUpdate(this); }
+void Person::OnDestroy() { VisitorManager::I().RemoveListenUpdate(this); }
 
 // ---- work progress ----
 

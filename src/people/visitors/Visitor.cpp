@@ -187,7 +187,7 @@ void Visitor::ResetStatus(bool readyOutShip) {
     ShowContent(true);
     if (_listeningFloor) FloorManager::RemoveListenFloorChange(this);
     _listeningFloor = false;
-    VisitorManager::I().RemoveUpdate(this);
+    VisitorManager::I().RemoveListenUpdate(this);
   }
 }
 

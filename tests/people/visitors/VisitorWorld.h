@@ -70,6 +70,7 @@ class VisitorWorld : public testsupport::WorldTest {
       Add<Marovia::NewSpecialSceneryExecutor>(s);
       Add<Marovia::VisitorTipEventExecutor>(s);
       Add<Marovia::NewSceneryTwoExecutor>(s);
+      Extra(s);
     });
     save->Init(Marovia::MaroviaSaveModel::StartupLoad{});
     save->UserSettings = std::make_shared<Marovia::UserSettings>();
@@ -87,6 +88,8 @@ class VisitorWorld : public testsupport::WorldTest {
     scope.reset();
     WorldTest::TearDown();
   }
+  // More registrations of a derived world, after the ones above.
+  virtual void Extra(vosktest::RootScope&) {}
   template <class E>
   void Add(vosktest::RootScope& s) {
     s.Register(std::make_shared<E>()).template As<Vosk::IExecutor>();

@@ -246,7 +246,8 @@ TEST_F(SolicitingManagerTest, DepartureUnlocksNewSpecialRolesAndEmptiesTheList) 
   Visitor* plain = Aboard(4, Plain1);
   Soliciting().HandleDepartureVisitors({special, plain});
   EXPECT_EQ(Record().UnlockRoleTypes, std::vector<R>{Three1});
-  EXPECT_EQ(Get<RoleCollectionManager>().newRoles, std::vector<R>{Three1});
+  EXPECT_TRUE(Get<RoleCollectionManager>().IsRoleUnlocked(Three1));
+  EXPECT_FALSE(Get<RoleCollectionManager>().IsRoleUnlocked(Plain1));
   EXPECT_EQ(Get<MissionManager>().recruitmentStars, 3);
   EXPECT_EQ(Soliciting().GetStayVisitorCount(-1), 1);
   EXPECT_TRUE(Record().ConfirmInfos.empty());
