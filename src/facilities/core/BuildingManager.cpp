@@ -53,6 +53,7 @@
 #include "data/records/VisitorRecords.h"
 #include "online/assetpack/RemoteAssetPackMgr.h"
 #include "online/track/TrackManager.h"
+#include "voyage/lobby/LobbyManager.h"
 #include "voyage/recruit/SolicitingManager.h"
 #include "voyage/sailing/SailingManager.h"
 #include "data/profile/UserManager.h"
