@@ -1,12 +1,13 @@
-// The start-up load of the save model: the services it talks to, every record of its keys in
-// load order with the defaults of a new game, the language and the saved dates.
+// The start-up load of the save model: the services it talks to, the records read before the
+// player's language is known, with the defaults of a new game, the language and the saved dates.
+// The later records are read in MaroviaSaveModelLoadProgress.cpp, the activities' in
+// MaroviaSaveModelLoadActivity.cpp: each record read instantiates its own storage and JSON code.
 #include "data/save/MaroviaSaveModel.h"
 
 #include <algorithm>
 
 #include "activities/carousel/ActivityCarouselManager.h"
 #include "activities/carousel/ActivityManagers.h"
-#include "activities/carousel/MainPanelManager.h"
 #include "common/i18n/I18n.h"
 #include "common/time/TimeSystem.h"
 #include "common/utils/Utils.h"
@@ -36,15 +37,6 @@
 namespace Marovia {
 
 namespace mc = MaroviaCommon;
-
-namespace {
-
-template <class T>
-std::shared_ptr<T> OrNew(std::shared_ptr<T> record) {
-  return record ? record : std::make_shared<T>();
-}
-
-}  // namespace
 
 // ---- start-up load ----
 
@@ -130,32 +122,7 @@ void MaroviaSaveModel::LoadStartupKeys() {
   // The player's language is known from here on.
   StagioSDK::I18n::Init(StagioSDK::SystemLanguageExtend::FromFlag(UserSettings->LanguageFlag));
 
-  StatisticalSaveData = OrNew(Read<::Marovia::StatisticalSaveData>(StatisticalSaveData::SaveKey));
-  // The lists of the mission and recruiting records are always present in memory.
-  MissionSaveData = OrNew(Read<::Marovia::MissionSaveData>(MissionSaveData::SaveKey));
-  SolicitingSaveData = OrNew(Read<::Marovia::SolicitingSaveData>(SolicitingSaveData::SaveKey));
-  diyAdjustData = OrNew(Read<::Marovia::DiyAdjustData>(DiyAdjustData::SaveKey));
-  CollectProgressSaveData = OrNew(Read<::Marovia::CollectProgressSaveData>(CollectProgressSaveData::SaveKey));
-  PortCollectSaveData = OrNew(Read<::Marovia::PortCollectSaveData>(PortCollectSaveData::SaveKey));
-  StoreIAPData = OrNew(Read<::Marovia::StoreIAPData>(StoreIAPData::SaveKey));
-  EventCollectSaveData = OrNew(Read<::Marovia::EventCollectSaveData>(EventCollectSaveData::SaveKey));
-  FindGoodsCollectSaveData = OrNew(Read<::Marovia::FindGoodsCollectSaveData>(FindGoodsCollectSaveData::SaveKey));
-
-  RewardWheelSaveData = OrNew(Read<::Marovia::RewardWheelSaveData>(RewardWheelSaveData::SaveKey));
-  if (rewardWheelManager_) rewardWheelManager_->RefreshTime();
-
-  SignDaySaveData = OrNew(Read<::Marovia::SignDaySaveData>(SignDaySaveData::SaveKey));
-  PassCardSaveData = OrNew(Read<::Marovia::PassCardSaveData>(PassCardSaveData::SaveKey));
-  LockRubbishAreaData = OrNew(Read<::Marovia::LockRubbishAreaData>(LockRubbishAreaData::SaveKey));
-  AdjustUserKeySaveData = OrNew(Read<::Marovia::AdjustUserKeySaveData>(AdjustUserKeySaveData::SaveKey));
-
-  LobbyMgrListData = Read<::Marovia::LobbyMgrListSaveData>(LobbyMgrListSaveData::SaveKey);
-  if (!LobbyMgrListData) {
-    LobbyMgrListData = ::Marovia::LobbyMgrListSaveData::CreateFirstRun();
-    SaveLobbyMgrListData();
-  }
-
-  GuestLotterySaveData = OrNew(Read<::Marovia::GuestLotterySaveData>(GuestLotterySaveData::SaveKey));
+  LoadProgressKeys();
 }
 
 std::shared_ptr<::Marovia::PropertySaveData> MaroviaSaveModel::FirstRunProperty() {
@@ -195,34 +162,6 @@ void MaroviaSaveModel::CheckSavedDates() {
   PropertySaveData->GetStaminaDT();
   if (ShopAdData && ShopAdData->dateTimeEx) ShopAdData->dateTimeEx->DateTime();
   if (SpeedUpSaveData && SpeedUpSaveData->ADDateTime) SpeedUpSaveData->ADDateTime->DateTime();
-}
-
-void MaroviaSaveModel::InitActivity() {
-  Vosk::ILifeScope* scope = ThisScope();
-  mainPanelManager_ = scope ? scope->Get<MainPanelManager>(false) : nullptr;
-
-  ActivityCarouselSaveData = OrNew(Read<::Marovia::ActivityCarouselSaveData>(ActivityCarouselSaveData::SaveKey));
-  if (!ActivityCarouselSaveData->EnterActivityDateDic)
-    ActivityCarouselSaveData->EnterActivityDateDic =
-        std::make_shared<sys::Dictionary<mc::ActivityId, std::shared_ptr<Vosk::DateTimeEx>>>();
-
-  OpenGridActivityData = Read<::Marovia::OpenGridActivityData>(OpenGridActivityData::SaveKey);
-  if (!OpenGridActivityData) {
-    OpenGridActivityData = std::make_shared<::Marovia::OpenGridActivityData>();
-    InitOpenGridActivityData();
-  }
-
-  PuzzleMatchData = OrNew(Read<::Marovia::PuzzleMatchData>(PuzzleMatchData::SaveKey));
-  LeaderboardSaveData = OrNew(Read<::Marovia::LeaderboardSaveData>(LeaderboardSaveData::SaveKey));
-  JigsawPuzzleSaveData = OrNew(Read<::Marovia::JigsawPuzzleSaveData>(JigsawPuzzleSaveData::SaveKey));
-  BuildingMergeData = OrNew(Read<::Marovia::BuildingMergeData>(BuildingMergeData::SaveKey));
-  MergeActivityData = Read<::Marovia::MergeActivityData>(MergeActivityData::SaveKey);
-}
-
-void MaroviaSaveModel::InitOpenGridActivityData() {
-  if (!OpenGridActivityData) return;
-  OpenGridActivityData->InitBoxes();
-  SaveOpenGridActivityData();
 }
 
 const ::Marovia::GlobalSettings* MaroviaSaveModel::Settings() const {

@@ -378,6 +378,8 @@ class MaroviaSaveModel : public Vosk::AbstractModel, public virtual Vosk::ITick 
 
   void LookUpServices();
   void LoadStartupKeys();
+  // The records read once the player's language is known (MaroviaSaveModelLoadProgress.cpp).
+  void LoadProgressKeys();
   void InitActivity();
   std::shared_ptr<::Marovia::PropertySaveData> FirstRunProperty();
   void InitUserSettings();

@@ -28,4 +28,10 @@ void MaroviaSaveModel::Write(const std::string& key, const std::shared_ptr<T>& r
   }
 }
 
+// A record as read, or a new one with its defaults when its key holds none.
+template <class T>
+std::shared_ptr<T> OrNew(std::shared_ptr<T> record) {
+  return record ? record : std::make_shared<T>();
+}
+
 }  // namespace Marovia

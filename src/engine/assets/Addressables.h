@@ -24,10 +24,15 @@
 #include <vector>
 
 #include "engine/assets/AssetView.h"
+#include "engine/assets/AudioClip.h"
 #include "engine/assets/AsyncOperationHandle.h"
 #include "engine/assets/ResourceLocator.h"
+#include "engine/assets/SkeletonDataAsset.h"
+#include "engine/assets/SpriteAtlas.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/resources/TextAsset.h"
+#include "engine/templates/Template.h"
 
 namespace engine {
 
@@ -218,5 +223,26 @@ AsyncOperationHandle<std::vector<ResourceLocation>> Addressables::LoadResourceLo
   detail::StartOperation(store, op);
   return AsyncOperationHandle<R>(op);
 }
+
+// The loads of the asset types used all over the game are compiled once, in
+// AddressablesLoads.cpp: each one costs seconds of compile time in every source that would
+// instantiate it (the operation's virtual functions, its task and callbacks).
+#define ENGINE_ADDRESSABLES_LOADS(Prefix)                                                                  \
+  Prefix template AsyncOperationHandle<Template> Addressables::LoadAssetAsync<Template>(const std::string&); \
+  Prefix template AsyncOperationHandle<TextAsset> Addressables::LoadAssetAsync<TextAsset>(const std::string&); \
+  Prefix template AsyncOperationHandle<SpriteAtlas> Addressables::LoadAssetAsync<SpriteAtlas>(const std::string&); \
+  Prefix template AsyncOperationHandle<SkeletonDataAsset> Addressables::LoadAssetAsync<SkeletonDataAsset>(         \
+      const std::string&);                                                                                  \
+  Prefix template AsyncOperationHandle<AudioClip> Addressables::LoadAssetAsync<AudioClip>(const std::string&); \
+  Prefix template AsyncOperationHandle<Sprite> Addressables::LoadAssetAsync<Sprite>(const std::string&);       \
+  Prefix template AsyncOperationHandle<std::vector<AssetView<Template>::Result>>                           \
+  Addressables::LoadAssetsAsync<Template>(const std::string&, std::function<void(Template*)>);              \
+  Prefix template AsyncOperationHandle<std::vector<AssetView<SkeletonDataAsset>::Result>>                  \
+  Addressables::LoadAssetsAsync<SkeletonDataAsset>(const std::string&, std::function<void(SkeletonDataAsset*)>); \
+  Prefix template AsyncOperationHandle<std::vector<AssetView<AudioClip>::Result>>                          \
+  Addressables::LoadAssetsAsync<AudioClip>(const std::string&, std::function<void(AudioClip*)>);            \
+  Prefix template AsyncOperationHandle<std::vector<AssetView<Object>::Result>>                             \
+  Addressables::LoadAssetsAsync<Object>(const std::string&, std::function<void(Object*)>);
+ENGINE_ADDRESSABLES_LOADS(extern)
 
 }  // namespace engine

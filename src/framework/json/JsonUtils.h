@@ -4,6 +4,7 @@
 // held as std::shared_ptr). Records are read into a fresh object built by its constructor, so
 // members missing from the text keep the constructor's values and constructor-filled lists and
 // maps are filled in place.
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -29,15 +30,13 @@ class JsonUtils {
   }
   template <class T>
   static T ToObject(std::string_view data) {
-    if (data.empty()) return T{};
-    try {
-      return Convert<T>(sys::ParseJson(data));
-    } catch (const sys::JsonError&) {
-      return T{};
-    } catch (const nlohmann::json::exception&) {
-      return T{};
-    }
+    T value{};
+    if (!ParseInto(data, [&value](const sys::Json& json) { sys::FromJson(json, value); })) return T{};
+    return value;
   }
+  // Parses the text and hands the value to `read`; false for empty or bad text, or a value `read`
+  // refuses with a JSON error. Compiled once, so each type read adds only its own conversion.
+  static bool ParseInto(std::string_view data, const std::function<void(const sys::Json&)>& read);
   template <class T>
   static T ToObject(const std::string& data) {
     return ToObject<T>(std::string_view(data));

@@ -139,4 +139,26 @@ bool ResSubSystem::AssetLocate(const std::string& key) const {
   return resSystem->ResourceLocator()->template Has<T>(key);
 }
 
+// The queued loads of the asset types used all over the game are compiled once, in
+// ResSubSystemLoads.cpp, like the engine's own (Addressables.h).
+#define VOSK_RES_SUBSYSTEM_LOADS(Prefix)                                                                   \
+  Prefix template void ResSubSystem::LoadAssetAsync<engine::Template>(                                    \
+      const std::string&, std::function<void(engine::AsyncOperationHandle<engine::Template>::ResultType)>); \
+  Prefix template void ResSubSystem::LoadAssetAsync<engine::TextAsset>(                                   \
+      const std::string&, std::function<void(engine::AsyncOperationHandle<engine::TextAsset>::ResultType)>); \
+  Prefix template void ResSubSystem::LoadAssetAsync<engine::SpriteAtlas>(                                 \
+      const std::string&, std::function<void(engine::AsyncOperationHandle<engine::SpriteAtlas>::ResultType)>); \
+  Prefix template void ResSubSystem::LoadAssetAsync<engine::SkeletonDataAsset>(                           \
+      const std::string&,                                                                                 \
+      std::function<void(engine::AsyncOperationHandle<engine::SkeletonDataAsset>::ResultType)>);          \
+  Prefix template void ResSubSystem::LoadAssetAsync<engine::AudioClip>(                                   \
+      const std::string&, std::function<void(engine::AsyncOperationHandle<engine::AudioClip>::ResultType)>); \
+  Prefix template void ResSubSystem::LoadAssetsAsync<engine::Template>(                                   \
+      const std::string&, std::function<void(std::vector<engine::AssetView<engine::Template>::Result>)>);   \
+  Prefix template void ResSubSystem::LoadAssetsAsync<engine::SkeletonDataAsset>(                          \
+      const std::string&, std::function<void(std::vector<engine::AssetView<engine::SkeletonDataAsset>::Result>)>); \
+  Prefix template void ResSubSystem::LoadAssetsAsync<engine::AudioClip>(                                  \
+      const std::string&, std::function<void(std::vector<engine::AssetView<engine::AudioClip>::Result>)>);
+VOSK_RES_SUBSYSTEM_LOADS(extern)
+
 }  // namespace Vosk

@@ -112,6 +112,21 @@ std::optional<std::string> FileUtils::ReadData(const std::string& path, ESaveMod
   return std::nullopt;
 }
 
+bool FileUtils::ReadJson(const std::string& path, ESaveMode mode, EEncrypt encrypt,
+                         const std::function<void(const sys::Json&)>& read) {
+  auto text = ReadData(path, mode, encrypt);
+  if (!text || text->empty()) return false;
+  try {
+    read(sys::ParseJson(*text));
+    return true;
+  } catch (const sys::JsonError& e) {
+    KeepAside(path, mode, e.what());
+  } catch (const nlohmann::json::exception& e) {
+    KeepAside(path, mode, e.what());
+  }
+  return false;
+}
+
 void FileUtils::KeepAside(const std::string& path, ESaveMode mode, std::string_view reason) {
   mode = Normalised(mode);
   std::string kept;

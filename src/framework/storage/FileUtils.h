@@ -11,6 +11,7 @@
 // before its read gives the default, so a later save of the default cannot destroy it.
 // File-system failures are thrown as StorageIOException.
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -73,22 +74,18 @@ class FileUtils {
 
   // The stored text, or nothing when the key has none.
   static std::optional<std::string> ReadData(const std::string& path, ESaveMode mode, EEncrypt encrypt);
+  // Hands the stored value to `read`; false when nothing, an empty text or bad JSON is stored,
+  // and bad JSON (or a value `read` refuses with a JSON error) is kept aside. Compiled once, so
+  // each record type read adds only its own conversion.
+  static bool ReadJson(const std::string& path, ESaveMode mode, EEncrypt encrypt,
+                       const std::function<void(const sys::Json&)>& read);
   // T's default (null for a record held as std::shared_ptr) when nothing, an empty text or bad
   // JSON is stored.
   template <class T>
   static T ReadData(const std::string& path, ESaveMode mode, EEncrypt encrypt) {
-    auto text = ReadData(path, mode, encrypt);
-    if (!text || text->empty()) return T{};
-    try {
-      T value{};
-      sys::FromJson(sys::ParseJson(*text), value);
-      return value;
-    } catch (const sys::JsonError& e) {
-      KeepAside(path, mode, e.what());
-    } catch (const nlohmann::json::exception& e) {
-      KeepAside(path, mode, e.what());
-    }
-    return T{};
+    T value{};
+    if (!ReadJson(path, mode, encrypt, [&value](const sys::Json& json) { sys::FromJson(json, value); })) return T{};
+    return value;
   }
 
   static void DeleteData(const std::string& path, ESaveMode mode);

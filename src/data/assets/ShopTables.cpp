@@ -1,0 +1,8 @@
+#include "data/assets/ShopTables.h"
+
+namespace Marovia {
+
+ShopTables::ShopTables() = default;
+ShopTables::~ShopTables() = default;
+
+}  // namespace Marovia
