@@ -36,9 +36,13 @@ class EmptyUIExecutor : public PendingPanelExecutor {
   ~EmptyUIExecutor() override;
 };
 
+// The scene-transition curtain: until it has a panel, the actions it is given (covered, finished)
+// run at once, so what waits for them still happens.
 class CutSenceExecutor : public PendingPanelExecutor {
   SYS_TYPE(CutSenceExecutor, "Marovia.CutSenceExecutor", PendingPanelExecutor)
+ public:
   ~CutSenceExecutor() override;
+  void Show(const sys::Args& args = {}) override;
 };
 
 class MaroviaSkinUIExecutor : public PendingPanelExecutor {
