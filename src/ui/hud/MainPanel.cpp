@@ -44,6 +44,9 @@
 #include "voyage/ShipAndWharfManager.h"
 #include "voyage/VoyageExecutors.h"
 #include "voyage/VoyageManagers.h"
+#include "activities/carousel/MainPanelManager.h"
+#include "common/audio/AudioManager.h"
+#include "voyage/stamina/StaminaManager.h"
 #include "voyage/sailing/SailingManager.h"
 #include "common/module/ModuleMessageTypes.h"
 
@@ -355,13 +358,33 @@ void MainPanel::StatusBarAnim(bool isShow) {
 namespace Marovia {
 
 void MainPanel::OnApplicationFocus(bool hasFocus) {
+  if (auto* entries = Find<MainPanelManager>()) entries->SyncSaveData();
   if (_firstFocus) {
     _firstFocus = false;
     return;
   }
+  auto* save = Save();
+  auto* stamina = Find<StaminaManager>();
   if (hasFocus) {
-    if (auto* user = ThisScope ? ThisScope->Get<UserManager>() : nullptr) user->CalcOfflineTime(false);
+    if (save && save->IsManualOperationComplete() && !AtPort())
+      if (auto* banner = Find<SailingPopUpExecutor>()) banner->Show({std::string("Main_text_continue")});
+    if (auto* user = Find<UserManager>()) user->CalcOfflineTime(false);
+    AudioManager::PauseBGM(false);
+    MaroviaManager::I().HandleBGM();
     PopOfflineList();
+    if (stamina) stamina->CalcOfflineStamina();
+    engine::Resources::UnloadUnusedAssets();
+  } else {
+    if (stamina) {
+      stamina->ResetTimer();
+      stamina->RecallNoti();
+    }
+    AudioManager::PauseBGM(true);
+  }
+  // A new day for the shop adverts: their counters started again.
+  if (save && save->ShopADTimeStamp(Vosk::DateTimeEx(TimeSystem::GetLocalTime()))) {
+    if (auto* shop = Find<ShopPanelUIExecutor>()) shop->Invoke(7, {});
+    if (auto* shortage = Find<AllNotEnoughUIExecutor>()) shortage->Invoke(4, {});
   }
 }
 

@@ -12,6 +12,8 @@
 #include "game/floor/FloorManager.h"
 #include "game/popup/AutoPopLayerManger.h"
 #include "people/VisitorManager.h"
+#include "activities/carousel/MainPanelManager.h"
+#include "runtime/core/Clock.h"
 #include "store/shop/ShopExecutors.h"
 #include "support/WorldTest.h"
 #include "ui/building/BuildingUiExecutors.h"
@@ -30,6 +32,19 @@ namespace {
 
 using M = MainPanelMsg;
 
+template <class Base>
+class MessageLog : public Base {
+ public:
+  void Invoke(int32_t msgID, const sys::Args&) override { messages.push_back(msgID); }
+  std::vector<int32_t> messages;
+};
+class RecordingShop : public MessageLog<ShopPanelUIExecutor> {
+  SYS_TYPE(RecordingShop, "Test.RecordingShop", ShopPanelUIExecutor)
+};
+class RecordingShortage : public MessageLog<AllNotEnoughUIExecutor> {
+  SYS_TYPE(RecordingShortage, "Test.RecordingShortage", AllNotEnoughUIExecutor)
+};
+
 class MainPanelFlowTest : public VoyageTest {
  protected:
   void SetUp() override {
@@ -40,7 +55,9 @@ class MainPanelFlowTest : public VoyageTest {
       s.Register(banner).As<Vosk::IExecutor>();
       s.Register(settlement).As<Vosk::IExecutor>();
       s.Register(curtain).As<Vosk::IExecutor>();
-      s.Register(std::make_shared<ShopPanelUIExecutor>()).As<Vosk::IExecutor>();
+      s.Register<ShopPanelUIExecutor>(shop).As<Vosk::IExecutor>();
+      s.Register<AllNotEnoughUIExecutor>(shortage).As<Vosk::IExecutor>();
+      s.Register(entries).As<Vosk::IExecutor>();
     };
     Start();
     Model().PropertySaveData->Coin = BigNum(1234);
@@ -64,6 +81,9 @@ class MainPanelFlowTest : public VoyageTest {
     return dynamic_cast<engine::RectTransform*>(root->transform()->Find(path));
   }
 
+  std::shared_ptr<RecordingShop> shop = std::make_shared<RecordingShop>();
+  std::shared_ptr<RecordingShortage> shortage = std::make_shared<RecordingShortage>();
+  std::shared_ptr<MainPanelManager> entries = std::make_shared<MainPanelManager>();
   std::shared_ptr<SailingPopUpExecutor> banner = std::make_shared<SailingPopUpExecutor>();
   std::shared_ptr<SettlementUIExecutor> settlement = std::make_shared<SettlementUIExecutor>();
   std::shared_ptr<CutSenceExecutor> curtain = std::make_shared<CutSenceExecutor>();
@@ -174,6 +194,25 @@ TEST_F(MainPanelFlowTest, VoyageStartArrivalAndSettlement) {
   EXPECT_TRUE(MaroviaManager::I().IsAtWharfMark);
   EXPECT_EQ(settlement->ShowCount(), 1);
   EXPECT_TRUE(panel->IsStatusBarShow());
+}
+
+TEST_F(MainPanelFlowTest, FocusChangesSyncTheEntriesAndANewDayTellsTheShops) {
+  panel->UpdatePanel();
+  panel->OnApplicationFocus(true);  // the first event after start only syncs
+  EXPECT_EQ(entries->saveSyncs, 1);
+  EXPECT_TRUE(shop->messages.empty());
+  // Back at sea after the manual-operation tutorial, on a later day.
+  Model().TutorialData->ManualOperation = true;
+  Voyage().IsAtWharf = false;
+  sys::Clock::Advance(sys::TimeSpan::FromDays(1).Ticks());
+  panel->OnApplicationFocus(false);
+  EXPECT_EQ(shop->messages, std::vector<int32_t>{7});
+  EXPECT_EQ(shortage->messages, std::vector<int32_t>{4});
+  panel->OnApplicationFocus(true);
+  EXPECT_EQ(entries->saveSyncs, 3);
+  EXPECT_EQ(shop->messages.size(), 1u) << "the same day again";
+  ASSERT_GE(banner->ShowCount(), 1);
+  EXPECT_EQ(std::any_cast<std::string>(banner->LastArgs().at(0)), "Main_text_continue");
 }
 
 }  // namespace
