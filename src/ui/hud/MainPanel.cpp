@@ -20,6 +20,7 @@
 #include "voyage/offline/OfflineIAPManager.h"
 #include "voyage/ports/PortCollectionManager.h"
 #include "common/utils/Utils.h"
+#include "common/tween/TweenTools.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/resources/Resources.h"
 #include "engine/templates/ComponentFields.h"
@@ -241,6 +242,32 @@ void MainPanel::ExpViewConAnimation() {
   view->Refresh();
 }
 
+void MainPanel::AddCapacityAnim(engine::Vector3 pos, int32_t addValue) {
+  engine::RectTransform* icon = capacityIcon.Get();
+  engine::Transform* point = capacityPoint.Get();
+  if (!icon || !point) return;
+  icon->gameObject()->SetActive(true);
+  icon->SetPosition(pos);
+  engine::Ref<MainPanel> self(this);
+  TweenTools::I().BezierCurveWithThree(pos, point->position(), icon, {200.0f, 220.0f}, 0.9f, [self, addValue] {
+    MainPanel* p = self.Get();
+    if (!p) return;
+    const int32_t onBoard = static_cast<int32_t>(VisitorManager::I().AllVisitors.Count());
+    const int32_t total = MaroviaManager::I().GetTotalCapacity();
+    if (p->capacityCount_) p->capacityCount_->Kill();
+    p->capacityCount_ = TweenTools::ToiL(total - addValue, total, 0.3f, [self, onBoard](int32_t v, bool) {
+      if (MainPanel* panel = self.Get())
+        if (engine::Text* t = panel->capacityText.Get()) t->SetText(std::to_string(onBoard) + "/" + std::to_string(v));
+    });
+    if (p->_capacityConSeq) p->_capacityConSeq->Kill();
+    p->_capacityConSeq = engine::Tweens::Sequence();
+    p->_capacityConSeq->AppendInterval(0.8f);
+    p->_capacityConSeq->AppendCallback([self] {
+      if (MainPanel* panel = self.Get(); panel && !panel->_isStatusBarShow) panel->ShowCapacityCon(false);
+    });
+  });
+}
+
 void MainPanel::OnBeginSailBtnClick() {
   auto* save = Save();
   auto* sailing = Find<SailingManager>();
@@ -349,6 +376,8 @@ void MainPanel::StatusBarAnim(bool isShow) {
   if (rightCon) Slide(rightCon.Get(), true, isShow ? 0.0f : rightCon->rect().width);
   if (assistBtnsCon) Slide(assistBtnsCon.Get(), false, isShow ? 20.0f : -25.0f - assistBtnsCon->rect().height);
   if (isShow) ShowAssistBtnsCon(true);
+  if (engine::RectTransform* view = shippingProgressView ? Utils::rectTransform(shippingProgressView.Get()) : nullptr)
+    Slide(view, false, isShow ? 20.0f : -view->rect().height);
   if (feedBackBtn) Slide(feedBackBtn.Get(), false, isShow ? 0.0f : -20.0f - feedBackBtn->rect().height);
   RefreshPortBuildBtn(isShow);
 }
@@ -439,6 +468,7 @@ void MainPanel::Invoke(int32_t msgID, const sys::Args& args) {
       if (speedUpBtn) speedUpBtn->OnUpdate(sys::ArgAt<float>(args, 0));
       break;
     case M::ExpViewConAnima: ExpViewConAnimation(); break;
+    case M::AddCapacity: AddCapacityAnim(sys::ArgAt<engine::Vector3>(args, 0), sys::ArgAt<int32_t>(args, 1)); break;
     case M::ShowSpeedUp: ShowSpeedUpCon(FlagAt(args, 0), FlagAt(args, 1)); break;
     case M::CheckFloorUnlock:
       if (floorSelect) floorSelect->CheckLowerHoldFloorUnlock();
@@ -566,6 +596,8 @@ void MainPanel::ReadFields(const engine::ComponentFields& f) {
   f.Reference("beginSailView", beginSailView);
   f.Reference("floorSelect", floorSelect);
   f.Reference("diamondImageIcon", diamondImageIcon);
+  f.Reference("capacityIcon", capacityIcon);
+  f.Reference("capacityPoint", capacityPoint);
 }
 
 }  // namespace Marovia

@@ -9,6 +9,8 @@
 #include "common/enums/GameEnums.h"
 #include "common/records/ConfigRows.h"
 #include "engine/core/Ref.h"
+#include "engine/math/Vector3.h"
+#include "engine/tween/Sequence.h"
 #include "engine/tween/Tweener.h"
 #include "framework/ui/UIPanel.h"
 #include "runtime/collections/Dictionary.h"
@@ -79,6 +81,8 @@ class MainPanel : public Vosk::UIPanel {
   engine::Ref<FloorSelect> floorSelect;
   // Fly targets.
   engine::Ref<engine::Transform> diamondImageIcon;
+  engine::Ref<engine::RectTransform> capacityIcon;
+  engine::Ref<engine::Transform> capacityPoint;
   engine::Ref<engine::Transform> expTran;
   engine::Ref<engine::Transform> StaminaTran;
 
@@ -127,6 +131,8 @@ class MainPanel : public Vosk::UIPanel {
   void ReachTheWharf();
   void ShowSettlement();
   void ExpViewConAnimation();
+  // Message 17: the capacity icon flies from `pos` to the counter, which then counts up by `addValue`.
+  void AddCapacityAnim(engine::Vector3 pos, int32_t addValue);
   void OnBeginSailBtnClick();
 
   // Messages received by id, for the runner's summary.
@@ -154,6 +160,8 @@ class MainPanel : public Vosk::UIPanel {
 
   std::map<int32_t, int32_t> messageCounts_;
   engine::TweenerPtr animaExpView;
+  engine::TweenerPtr capacityCount_;
+  engine::SequencePtr _capacityConSeq;
 
   bool _isStatusBarShow = true;
   bool _firstFocus = true;

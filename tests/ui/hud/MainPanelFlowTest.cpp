@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "common/module/ModuleMessageTypes.h"
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/files/FileSystem.h"
 #include "engine/templates/Template.h"
@@ -213,6 +214,27 @@ TEST_F(MainPanelFlowTest, FocusChangesSyncTheEntriesAndANewDayTellsTheShops) {
   EXPECT_EQ(shop->messages.size(), 1u) << "the same day again";
   ASSERT_GE(banner->ShowCount(), 1);
   EXPECT_EQ(std::any_cast<std::string>(banner->LastArgs().at(0)), "Main_text_continue");
+}
+
+TEST_F(MainPanelFlowTest, ACapacityGainFliesItsIconAndCountsUpThenTheSlidOutCounterHides) {
+  panel->UpdatePanel();
+  Send(M::ShowStatusBar, {false});
+  for (int i = 0; i < 10; ++i) engine::Engine::Step(0.05f);
+  Send(M::ShowCapacityConUI, {true});
+  Send(M::AddCapacity, {engine::Vector3(0, -500, 0), int32_t{6}});
+  EXPECT_TRUE(panel->capacityIcon->gameObject()->activeSelf());
+  auto run = [](float s) {
+    for (float t = 0; t < s - 1e-4f; t += 0.05f) engine::Engine::Step(0.05f);
+  };
+  run(0.95f);
+  EXPECT_FALSE(panel->capacityIcon->gameObject()->activeSelf()) << "hidden on arrival";
+  run(0.35f);
+  const int32_t total = MaroviaManager::I().GetTotalCapacity();
+  EXPECT_EQ(panel->capacityText->text(), "0/" + std::to_string(total));
+  EXPECT_FLOAT_EQ(panel->capacityCon->anchoredPosition().y, 0.0f);
+  run(0.8f);
+  EXPECT_FLOAT_EQ(panel->capacityCon->anchoredPosition().y, panel->capacityCon->rect().height)
+      << "the HUD is slid out: the counter goes again";
 }
 
 }  // namespace
