@@ -528,6 +528,12 @@ void MainPanel::UpdatePanel() {
   FirstShow();
 }
 
+void MainPanel::UpdateText() {
+  UIPanel::UpdateText();
+  if (ExpView* exp = expView.Get()) exp->OnLanguageChanged();
+  if (ShippingProgressView* view = shippingProgressView.Get()) view->OnLanguageChanged();
+}
+
 void MainPanel::FirstShow() {
   isTweenEnd = true;
   auto* save = Save();

@@ -116,6 +116,8 @@ class MainPanel : public Vosk::UIPanel {
 
   // The first show runs once, the first time the panel framework shows the HUD.
   void UpdatePanel() override;
+  // A language change: the level view's maximum picture and the voyage view's layout follow.
+  void UpdateText() override;
   void ReadFields(const engine::ComponentFields& f);
 
   // Whole-HUD modes and groups.

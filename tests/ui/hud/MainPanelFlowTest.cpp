@@ -4,6 +4,8 @@
 
 #include "common/module/ModuleMessageTypes.h"
 #include "engine/core/Engine.h"
+#include "engine/tween/Tweens.h"
+#include "ui/hud/counters/ExpView.h"
 #include "engine/core/GameObject.h"
 #include "engine/files/FileSystem.h"
 #include "engine/templates/Template.h"
@@ -157,6 +159,15 @@ TEST_F(MainPanelFlowTest, WidgetMessagesReachTheirWidgets) {
       {"resident tip", M::RefreshResidentTips, {true}, [] {}, [this] { return panel->residentTips->activeSelf(); }},
       {"speed-up shown by force", M::ShowSpeedUp, {true, true}, [] {}, [this] { return panel->speedUpBtn->gameObject()->activeSelf(); }},
       {"speed-up without the optional flag", M::ShowSpeedUp, {true}, [] {}, [this] { return !panel->speedUpBtn->gameObject()->activeSelf(); }},
+      {"store tag while a free certificate advert is left", M::RefreshStoreTagTigs, {},
+       [this] { panel->storeTagTips->SetActive(!Model().CanWatchadEmpCerFree()); },
+       [this] { return panel->storeTagTips->activeSelf() == Model().CanWatchadEmpCerFree(); }},
+      {"set-sail button hides once a departure starts", M::RefreshSailBtn, {}, [this] { Voyage().SailMark = true; },
+       [sail] { return !sail->beginSailBtn->gameObject()->activeSelf(); }},
+      {"set-sail button back at the wharf", M::CloseAssuresPanel, {}, [this] { Voyage().SailMark = false; },
+       [sail] { return sail->beginSailBtn->gameObject()->activeSelf(); }},
+      {"level view pulse", M::ExpViewConAnima, {}, [] {},
+       [this] { return engine::Tweens::IsTweening(panel->expView->transform()); }},
   };
   for (const Case& c : cases) {
     c.before();
