@@ -38,6 +38,16 @@
 #include "runtime/time/DateTime.h"
 #include "voyage/sailing/SailingManager.h"
 #include "voyage/stamina/StaminaManager.h"
+#include "engine/ui/Text.h"
+#include "game/floor/FloorManager.h"
+#include "ui/building/BuildingUiExecutors.h"
+#include "ui/hud/HudExecutors.h"
+#include "ui/hud/MainPanel.h"
+#include "ui/hud/MainUIExecutor.h"
+#include "ui/hud/counters/DiamondBtn.h"
+#include "ui/hud/counters/ExpView.h"
+#include "ui/hud/counters/FuelOilBtn.h"
+#include "ui/hud/counters/MoneyBtn.h"
 
 namespace {
 
@@ -127,6 +137,66 @@ class VoyageReport {
   bool restored_;
   bool portsShown_ = false;
   double nextFuel_ = 0.0;
+};
+
+// The HUD once shown: its level, coins, diamonds, fuel and capacity as drawn; afterwards each
+// floor change, deck unlock hint and content-pack download panel; at the end the HUD messages by id.
+class HudReport {
+ public:
+  void Poll() {
+    Marovia::MainPanel* panel = Panel();
+    if (!panel || !panel->FirstShown()) return;
+    const double t = engine::Time::unscaledTimeAsDouble();
+    auto* game = Vosk::LifetimeScopeHelper::GetLifeScope<Marovia::MaroviaLifetimeScope>();
+    auto* hint = game ? game->Get<Marovia::FloorUnlockHintUIExecutor>(false) : nullptr;
+    auto* download = game ? game->Get<Marovia::GPDownloadUIExecutor>(false) : nullptr;
+    if (!shown_) {
+      shown_ = true;
+      std::printf("marovia: %.2f s HUD shown: level %s, coins %s, diamonds %s, fuel %s, capacity %s\n", t,
+                  Text(panel->expView ? panel->expView->lvText.Get() : nullptr).c_str(),
+                  Text(panel->moneyBtn ? panel->moneyBtn->coinText.Get() : nullptr).c_str(),
+                  Text(panel->diamondBtn ? panel->diamondBtn->diamondText.Get() : nullptr).c_str(),
+                  Text(panel->fuelOilBtn ? panel->fuelOilBtn->oilText.Get() : nullptr).c_str(),
+                  Text(panel->capacityText.Get()).c_str());
+      floor_ = Marovia::FloorManager::CurFloorId();
+      hints_ = hint ? hint->ShowCount() : 0;
+      downloads_ = download ? download->ShowCount() : 0;
+      return;
+    }
+    if (Marovia::FloorManager::CurFloorId() != floor_) {
+      floor_ = Marovia::FloorManager::CurFloorId();
+      std::printf("marovia: %.2f s floor changed to %d\n", t, floor_);
+    }
+    if (hint && hint->ShowCount() != hints_) {
+      hints_ = hint->ShowCount();
+      std::printf("marovia: %.2f s deck unlock hint for floor %d\n", t, sys::ArgAt<int32_t>(hint->LastArgs(), 0));
+    }
+    if (download && download->ShowCount() != downloads_) {
+      downloads_ = download->ShowCount();
+      std::printf("marovia: %.2f s content-pack download panel for %s\n", t,
+                  sys::EnumToString(sys::ArgAt<Marovia::AssetDeliveryType>(download->LastArgs(), 0)).c_str());
+    }
+  }
+  void PrintMessages() {
+    Marovia::MainPanel* panel = Panel();
+    if (!panel) return;
+    std::string line;
+    for (const auto& [id, count] : panel->MessageCounts())
+      line += (line.empty() ? "" : ", ") + std::to_string(id) + " x" + std::to_string(count);
+    std::printf("marovia: HUD messages by id: %s\n", line.empty() ? "none" : line.c_str());
+  }
+
+ private:
+  static Marovia::MainPanel* Panel() {
+    auto* game = Vosk::LifetimeScopeHelper::GetLifeScope<Marovia::MaroviaLifetimeScope>();
+    auto* main = game ? game->Get<Marovia::MainUIExecutor>(false) : nullptr;
+    return main ? dynamic_cast<Marovia::MainPanel*>(main->GetPanel()) : nullptr;
+  }
+  static std::string Text(const engine::Text* text) { return text ? text->text() : std::string("-"); }
+  bool shown_ = false;
+  int32_t floor_ = 0;
+  int32_t hints_ = 0;
+  int32_t downloads_ = 0;
 };
 
 // Why the scene start failed ("step N (what): error"); empty while it has not.
@@ -230,6 +300,7 @@ int main(int argc, char** argv) {
   std::string sceneFailure;
   LoadReport loadReport;
   VoyageReport voyageReport(restored);
+  HudReport hudReport;
   // What the engine runs once the code has loaded, before the first scene.
   engine::RuntimeInitialize::RunBeforeSceneLoad();
   // The first scene holds the main camera; then the engine starts the game.
@@ -251,6 +322,7 @@ int main(int argc, char** argv) {
     engine::Engine::Step(frame);
     loadReport.Poll();
     voyageReport.Poll();
+    hudReport.Poll();
     if (!currenciesShown) currenciesShown = PrintCurrencies(restored);
     if (!buildingsShown && Marovia::MaroviaManager::I().LoadReady) {
       PrintBuildings(restored);
@@ -263,6 +335,7 @@ int main(int argc, char** argv) {
               engine::Time::frameCount(), static_cast<double>(engine::Time::time()),
               engine::Scene::ObjectCount());
   const bool loadReady = Marovia::MaroviaManager::I().LoadReady;
+  hudReport.PrintMessages();
   engine::Engine::Quit();
   Marovia::GameManager::Shutdown();
   startupSteps.Reset();

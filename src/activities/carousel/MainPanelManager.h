@@ -18,6 +18,10 @@ class MainPanelManager : public PendingExecutor, public virtual Vosk::IUpdate {
   virtual void RefreshAllActivityEntryPropNum();
   // Rebuilds the entry buttons.
   virtual void RefreshGroupsActivity(bool isRestart);
+  // Writes the activity entries' pending state; the HUD calls it on every focus change. Counted
+  // until the activity entries exist.
+  virtual void SyncSaveData() { ++saveSyncs; }
+  int32_t saveSyncs = 0;
 };
 
 }  // namespace Marovia

@@ -1,5 +1,7 @@
 #include "ui/hud/HudExecutors.h"
 
+#include "runtime/core/Event.h"
+
 namespace Marovia {
 
 ClearAllDataExecutor::~ClearAllDataExecutor() = default;

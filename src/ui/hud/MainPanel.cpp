@@ -19,6 +19,37 @@
 #include "framework/scope/ILifeScope.h"
 #include "voyage/offline/OfflineIAPManager.h"
 #include "voyage/ports/PortCollectionManager.h"
+#include "common/utils/Utils.h"
+#include "common/tween/TweenTools.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/resources/Resources.h"
+#include "engine/templates/ComponentFields.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Button.h"
+#include "framework/ui/UISystem.h"
+#include "game/floor/FloorManager.h"
+#include "game/ship/MaroviaShipCtrl.h"
+#include "store/shop/ShopExecutors.h"
+#include "ui/building/BuildingUiExecutors.h"
+#include "ui/hud/HudExecutors.h"
+#include "ui/hud/common/HudText.h"
+#include "ui/hud/common/ToastUIExecutor.h"
+#include "ui/hud/counters/DiamondBtn.h"
+#include "ui/hud/counters/ExpView.h"
+#include "ui/hud/counters/FuelOilBtn.h"
+#include "ui/hud/counters/MoneyBtn.h"
+#include "ui/hud/floor/FloorSelect.h"
+#include "ui/hud/sail/BeginSailView.h"
+#include "ui/hud/voyage/ShippingProgressView.h"
+#include "ui/hud/voyage/SpeedUpBtn.h"
+#include "voyage/ShipAndWharfManager.h"
+#include "voyage/VoyageExecutors.h"
+#include "voyage/VoyageManagers.h"
+#include "activities/carousel/MainPanelManager.h"
+#include "common/audio/AudioManager.h"
+#include "voyage/stamina/StaminaManager.h"
+#include "voyage/sailing/SailingManager.h"
+#include "common/module/ModuleMessageTypes.h"
 
 namespace Marovia {
 
@@ -99,6 +130,242 @@ void MainPanel::ShowCapacityCon(bool isShow) {
   if (capacityCon) Slide(capacityCon.Get(), false, isShow ? 0.0f : capacityCon->rect().height);
 }
 
+template <class T>
+T* MainPanel::Find() const {
+  return ThisScope ? ThisScope->Get<T>(false) : nullptr;
+}
+
+bool MainPanel::AtPort() const {
+  auto* sailing = Find<SailingManager>();
+  return sailing ? sailing->IsAtPort() : true;
+}
+
+void MainPanel::ShowOfflineBtn() {
+  auto* save = Save();
+  if (offlineBtn) offlineBtn->SetActive(save && save->CanCalcOfflineTime());
+}
+
+void MainPanel::RefreshOfflineTips() {
+  auto* sailing = Find<SailingManager>();
+  if (offlineTips) offlineTips->SetActive(sailing && sailing->HaveOfflineRevenue());
+}
+
+void MainPanel::RefreshStoreTagTips() {
+  auto* save = Save();
+  if (storeTagTips) storeTagTips->SetActive(save && save->CanWatchadEmpCerFree());
+}
+
+void MainPanel::ShowBeginSailCon(bool isShow) {
+  if (BeginSailView* sail = beginSailView.Get()) {
+    sail->SetEnable(isShow);
+    sail->ShowOrHideHand(isShow);
+  }
+  if (beginSailCon) Slide(beginSailCon.Get(), true, isShow ? 0.0f : beginSailCon->rect().width);
+}
+
+void MainPanel::ShowSpeedUpCon(bool isShow, bool forceShowBtn) {
+  auto* save = Save();
+  const bool firstSail = save && save->SailingSaveData && save->SailingSaveData->isFirstSail;
+  if (SpeedUpBtn* speed = speedUpBtn.Get()) speed->gameObject()->SetActive(forceShowBtn || !firstSail);
+  if (speedUpCon) Slide(speedUpCon.Get(), true, isShow ? 0.0f : speedUpCon->rect().width);
+}
+
+void MainPanel::ShowAllUI(bool isShow) {
+  StatusBarAnim(isShow);
+  if (isShow) {
+    const bool atPort = AtPort();
+    ShowBeginSailCon(atPort);
+    ShowSpeedUpCon(!atPort, false);
+  } else {
+    ShowBeginSailCon(false);
+    ShowSpeedUpCon(false, false);
+  }
+}
+
+void MainPanel::ShowUpAndDownUI(bool isUp) {
+  ShowBeginSailCon(false);
+  StatusBarAnim(false);
+  ShowAssistBtnsCon(false);
+  if (isUp) {
+    auto* save = Save();
+    ShowSpeedUpCon(save && save->IsManualOperationComplete(), false);
+  }
+}
+
+void MainPanel::HideAllPanel() {
+  AutoPopLayerManger::I().Clear();
+  if (uiSystem) uiSystem->HideBesidesBottomAllPanel();
+  if (MoneyBtn* coins = moneyBtn.Get()) coins->RefreshUI(MaroviaCommon::PropertyChange::None, false);
+  if (DiamondBtn* diamonds = diamondBtn.Get()) diamonds->RefreshUI(MaroviaCommon::PropertyChange::None, false);
+}
+
+void MainPanel::HandleBeginSail() {
+  FloorManager::ChangeOutside(true);
+  FloorManager::ResetFloorCameraPos();
+  ShowUpAndDownUI(true);
+  MaroviaManager::I().PrepareSail();
+  if (BeginSailView* sail = beginSailView.Get()) sail->Refresh();
+  if (SpeedUpBtn* speed = speedUpBtn.Get()) speed->RefreshSpeeding();
+  if (auto* banner = Find<SailingPopUpExecutor>()) banner->Show({std::string("Main_text_start")});
+}
+
+void MainPanel::ReachTheWharf() {
+  if (MaroviaShipCtrl* ship = ShipAndWharfManager::I().ShipCtrl.Get()) ship->LastStairPrepareToExit();
+  ShowUpAndDownUI(false);
+  HideAllPanel();
+  if (auto* curtain = Find<CutSenceExecutor>())
+    curtain->Show({sys::Action<>([] { engine::Resources::UnloadUnusedAssets(); })});
+  engine::PlayerPrefs::Save();
+  if (auto* banner = Find<SailingPopUpExecutor>()) banner->Show({std::string("Main_text_end")});
+  if (MaroviaShipCtrl* ship = ShipAndWharfManager::I().ShipCtrl.Get()) ship->SetPortCamera(FloorManager::OutsideFloorId);
+  MaroviaManager::I().HandleBGM();
+  if (ShippingProgressView* view = shippingProgressView.Get()) view->Refresh(false);
+}
+
+void MainPanel::ShowSettlement() {
+  HideAllPanel();
+  MaroviaManager::I().IsAtWharfMark = true;
+  if (SpeedUpBtn* speed = speedUpBtn.Get()) speed->RefreshSpeeding();
+  if (auto* settlement = Find<SettlementUIExecutor>()) settlement->Show({});
+  RefreshCapacityUI();
+  ShowAllUI(true);
+}
+
+void MainPanel::ExpViewConAnimation() {
+  ExpView* view = expView.Get();
+  if (!view) return;
+  if (animaExpView) animaExpView->Kill();
+  engine::Transform* t = view->transform();
+  t->SetLocalScale({1.0f, 1.0f, 1.0f});
+  animaExpView = engine::TweenScale(t, 1.1f, 0.1f);
+  animaExpView->SetLoops(2, engine::LoopType::Yoyo)->SetUpdate(true);
+  view->Refresh();
+}
+
+void MainPanel::AddCapacityAnim(engine::Vector3 pos, int32_t addValue) {
+  engine::RectTransform* icon = capacityIcon.Get();
+  engine::Transform* point = capacityPoint.Get();
+  if (!icon || !point) return;
+  icon->gameObject()->SetActive(true);
+  icon->SetPosition(pos);
+  engine::Ref<MainPanel> self(this);
+  TweenTools::I().BezierCurveWithThree(pos, point->position(), icon, {200.0f, 220.0f}, 0.9f, [self, addValue] {
+    MainPanel* p = self.Get();
+    if (!p) return;
+    const int32_t onBoard = static_cast<int32_t>(VisitorManager::I().AllVisitors.Count());
+    const int32_t total = MaroviaManager::I().GetTotalCapacity();
+    if (p->capacityCount_) p->capacityCount_->Kill();
+    p->capacityCount_ = TweenTools::ToiL(total - addValue, total, 0.3f, [self, onBoard](int32_t v, bool) {
+      if (MainPanel* panel = self.Get())
+        if (engine::Text* t = panel->capacityText.Get()) t->SetText(std::to_string(onBoard) + "/" + std::to_string(v));
+    });
+    if (p->_capacityConSeq) p->_capacityConSeq->Kill();
+    p->_capacityConSeq = engine::Tweens::Sequence();
+    p->_capacityConSeq->AppendInterval(0.8f);
+    p->_capacityConSeq->AppendCallback([self] {
+      if (MainPanel* panel = self.Get(); panel && !panel->_isStatusBarShow) panel->ShowCapacityCon(false);
+    });
+  });
+}
+
+void MainPanel::OnBeginSailBtnClick() {
+  auto* save = Save();
+  auto* sailing = Find<SailingManager>();
+  auto* voyage = save ? save->SailingSaveData.get() : nullptr;
+  if (!voyage) return;
+  if (voyage->UnLockPortDic.Count() <= 2 && voyage->EndPort == PortType::None && sailing) sailing->SetRandomEndPort();
+  if (voyage->EndPort != PortType::None) {
+    if (auto* assures = Find<AssuresUIExecutor>()) assures->Show({});
+  } else if (auto* port = Find<PortExecutor>()) {
+    port->Show({});
+  }
+}
+
+void MainPanel::OnFuelOilBtnBtnClick() {
+  if (auto* shop = Find<ShopPanelUIExecutor>()) shop->Show({static_cast<int32_t>(MaroviaCommon::GoodsType::Oil)});
+}
+
+void MainPanel::RefreshCoinAndLvUI(MaroviaCommon::PropertyType, MaroviaCommon::PropertyChange change) {
+  // Additions are shown by the counters' own animations.
+  if (change == MaroviaCommon::PropertyChange::Add) return;
+  if (MoneyBtn* coins = moneyBtn.Get()) coins->RefreshUI(MaroviaCommon::PropertyChange::None, false);
+  if (DiamondBtn* diamonds = diamondBtn.Get()) diamonds->RefreshUI(MaroviaCommon::PropertyChange::None, false);
+}
+
+void MainPanel::OnLevelUp(int32_t) {
+  ShowShipSkinBtn();
+  ShowSocialMediaBtn();
+}
+
+void MainPanel::AddBtnEvent() {
+  Vosk::ILifeScope* scope = ThisScope;
+  if (MoneyBtn* coins = moneyBtn.Get()) coins->Init(nullptr, true, true);
+  if (DiamondBtn* diamonds = diamondBtn.Get()) diamonds->Init(nullptr, true);
+  Utils::OnClick(capacityBtn.Get(), [scope] {
+    if (auto* toast = scope ? scope->Get<ToastUIExecutor>(false) : nullptr) toast->Show({HudText::Get("Main_des_people")});
+  });
+  engine::Ref<MainPanel> self(this);
+  Utils::OnClick(storeBtn.Get(), [self] {
+    MainPanel* p = self.Get();
+    auto* shop = p ? p->Find<ShopPanelUIExecutor>() : nullptr;
+    if (!shop) return;
+    auto* save = p->Save();
+    if (save && save->CanWatchadEmpCerFree())
+      shop->Show({static_cast<int32_t>(MaroviaCommon::GoodsType::EmployeeCertificate)});
+    else
+      shop->Show({});
+  });
+  Utils::OnClick(buildEngineerBtn.Get(), [self] {
+    MainPanel* p = self.Get();
+    if (!p) return;
+    if (BuildingManager::I().IsBuildEnengineerMax()) {
+      if (auto* toast = p->Find<ToastUIExecutor>()) toast->Show({HudText::Get("Main_des_boatman_limit")});
+    } else if (auto* buy = p->Find<BuyEngineerUIExecutor>()) {
+      buy->Show({true});
+    }
+  });
+}
+
+void MainPanel::ViewInit() {
+  ShowLeftCon();
+  ShowShipSkinBtn();
+  ShowOfflineBtn();
+  ShowSocialMediaBtn();
+  if (auto* soliciting = Find<SolicitingManager>()) soliciting->CheckResidentListBtnTips(true);
+  RefreshOfflineTips();
+  if (FloorSelect* floors = floorSelect.Get()) floors->Init();
+  if (SpeedUpBtn* speed = speedUpBtn.Get()) speed->Init();
+  ShowAssistBtnsCon(true);
+  engine::Ref<MainPanel> self(this);
+  if (BeginSailView* sail = beginSailView.Get()) sail->Init([self] {
+      if (MainPanel* p = self.Get()) p->OnBeginSailBtnClick();
+    });
+  if (ShippingProgressView* view = shippingProgressView.Get()) view->Init();
+  if (ExpView* exp = expView.Get()) {
+    exp->Init(nullptr);
+    if (engine::RectTransform* icon = exp->GetExpIcon()) expTran = engine::Ref<engine::Transform>(icon);
+  }
+  if (FuelOilBtn* fuel = fuelOilBtn.Get()) {
+    fuel->Init(false, [self] {
+      if (MainPanel* p = self.Get()) p->OnFuelOilBtnBtnClick();
+    }, true);
+    if (engine::RectTransform* icon = fuel->GetGasIconTween()) StaminaTran = engine::Ref<engine::Transform>(icon);
+  }
+  RefreshPortBuildBtn(true);
+  RefreshCoinAndLvUI(MaroviaCommon::PropertyType::All, MaroviaCommon::PropertyChange::None);
+  RefreshCapacityUI();
+  RefreshBuildEngineerText();
+}
+
+void MainPanel::SetConDefaultPos() {
+  auto* save = Save();
+  const bool atWharf = !save || !save->SailingSaveData || save->SailingSaveData->IsAtWharf;
+  if (engine::RectTransform* c = beginSailCon.Get()) Utils::SetAnchoredPosX(c, atWharf ? 0.0f : c->rect().width);
+  if (engine::RectTransform* c = speedUpCon.Get()) Utils::SetAnchoredPosX(c, atWharf ? c->rect().width : 0.0f);
+  const bool firstSail = save && save->SailingSaveData && save->SailingSaveData->isFirstSail;
+  if (SpeedUpBtn* speed = speedUpBtn.Get()) speed->gameObject()->SetActive(!firstSail);
+}
+
 void MainPanel::StatusBarAnim(bool isShow) {
   _isStatusBarShow = isShow;
   isShowAllUI = isShow;
@@ -109,6 +376,8 @@ void MainPanel::StatusBarAnim(bool isShow) {
   if (rightCon) Slide(rightCon.Get(), true, isShow ? 0.0f : rightCon->rect().width);
   if (assistBtnsCon) Slide(assistBtnsCon.Get(), false, isShow ? 20.0f : -25.0f - assistBtnsCon->rect().height);
   if (isShow) ShowAssistBtnsCon(true);
+  if (engine::RectTransform* view = shippingProgressView ? Utils::rectTransform(shippingProgressView.Get()) : nullptr)
+    Slide(view, false, isShow ? 20.0f : -view->rect().height);
   if (feedBackBtn) Slide(feedBackBtn.Get(), false, isShow ? 0.0f : -20.0f - feedBackBtn->rect().height);
   RefreshPortBuildBtn(isShow);
 }
@@ -118,13 +387,33 @@ void MainPanel::StatusBarAnim(bool isShow) {
 namespace Marovia {
 
 void MainPanel::OnApplicationFocus(bool hasFocus) {
+  if (auto* entries = Find<MainPanelManager>()) entries->SyncSaveData();
   if (_firstFocus) {
     _firstFocus = false;
     return;
   }
+  auto* save = Save();
+  auto* stamina = Find<StaminaManager>();
   if (hasFocus) {
-    if (auto* user = ThisScope ? ThisScope->Get<UserManager>() : nullptr) user->CalcOfflineTime(false);
+    if (save && save->IsManualOperationComplete() && !AtPort())
+      if (auto* banner = Find<SailingPopUpExecutor>()) banner->Show({std::string("Main_text_continue")});
+    if (auto* user = Find<UserManager>()) user->CalcOfflineTime(false);
+    AudioManager::PauseBGM(false);
+    MaroviaManager::I().HandleBGM();
     PopOfflineList();
+    if (stamina) stamina->CalcOfflineStamina();
+    engine::Resources::UnloadUnusedAssets();
+  } else {
+    if (stamina) {
+      stamina->ResetTimer();
+      stamina->RecallNoti();
+    }
+    AudioManager::PauseBGM(true);
+  }
+  // A new day for the shop adverts: their counters started again.
+  if (save && save->ShopADTimeStamp(Vosk::DateTimeEx(TimeSystem::GetLocalTime()))) {
+    if (auto* shop = Find<ShopPanelUIExecutor>()) shop->Invoke(7, {});
+    if (auto* shortage = Find<AllNotEnoughUIExecutor>()) shortage->Invoke(4, {});
   }
 }
 
@@ -150,8 +439,59 @@ bool FlagAt(const sys::Args& args, size_t i) { return sys::HasArg(args, i) && sy
 
 void MainPanel::Invoke(int32_t msgID, const sys::Args& args) {
   UIPanel::Invoke(msgID, args);
+  ++messageCounts_[msgID];
   using M = MainPanelMsg;
+  using PC = MaroviaCommon::PropertyChange;
   switch (static_cast<M>(msgID)) {
+    case M::ReachTheWharf: ReachTheWharf(); break;
+    case M::RefreshShipping:
+      if (shippingProgressView) shippingProgressView->Refresh(FlagAt(args, 0));
+      break;
+    case M::RefreshSailBtn:
+    case M::CloseAssuresPanel:
+    case M::UnfoldStairsAnimComplete:
+      if (beginSailView) beginSailView->Refresh();
+      break;
+    case M::RefreshResidentTips:
+      if (residentTips) residentTips->SetActive(FlagAt(args, 0));
+      break;
+    case M::ShowAllMainUI: ShowAllUI(FlagAt(args, 0)); break;
+    case M::SailBtnEnabled:
+      if (beginSailView) beginSailView->SetEnable(FlagAt(args, 0));
+      break;
+    case M::ShowSettlement: ShowSettlement(); break;
+    case M::RefreshSpeeding:
+      if (speedUpBtn) speedUpBtn->RefreshSpeeding();
+      break;
+    case M::BeginSail: HandleBeginSail(); break;
+    case M::Update:
+      if (speedUpBtn) speedUpBtn->OnUpdate(sys::ArgAt<float>(args, 0));
+      break;
+    case M::ExpViewConAnima: ExpViewConAnimation(); break;
+    case M::AddCapacity: AddCapacityAnim(sys::ArgAt<engine::Vector3>(args, 0), sys::ArgAt<int32_t>(args, 1)); break;
+    case M::ShowSpeedUp: ShowSpeedUpCon(FlagAt(args, 0), FlagAt(args, 1)); break;
+    case M::CheckFloorUnlock:
+      if (floorSelect) floorSelect->CheckLowerHoldFloorUnlock();
+      break;
+    case M::HideAllOverlayPanel: HideAllPanel(); break;
+    case M::SailingBtnHandTip:
+      if (beginSailView) beginSailView->PlayHandAnima(FlagAt(args, 0), FlagAt(args, 1));
+      break;
+    case M::RefreshCoinText:
+      if (moneyBtn) moneyBtn->RefreshUI(PC::None, false);
+      break;
+    case M::ShowBeginSailHand:
+      if (beginSailView) beginSailView->ShowOrHideHand(FlagAt(args, 0));
+      break;
+    case M::RefreshOfflineTipsUI: RefreshOfflineTips(); break;
+    case M::ShowOfflineBtnUI: ShowOfflineBtn(); break;
+    case M::RefreshPersonalIcon:
+      if (expView) expView->RefreshPersonalIcon();
+      break;
+    case M::RefreshFuelOilBtn:
+      if (fuelOilBtn) fuelOilBtn->RefreshUI(PC::Add, true, false);
+      break;
+    case M::RefreshStoreTagTigs: RefreshStoreTagTips(); break;
     case M::ShowStatusBar: StatusBarAnim(FlagAt(args, 0)); break;
     case M::RefreshCapacity: RefreshCapacityUI(); break;
     case M::ShowCapacityConUI: ShowCapacityCon(FlagAt(args, 0)); break;
@@ -168,15 +508,102 @@ void MainPanel::Invoke(int32_t msgID, const sys::Args& args) {
 
 std::any MainPanel::InvokeReturn(int32_t msgID, const sys::Args& args) {
   UIPanel::InvokeReturn(msgID, args);
-  return {};
+  auto node = [](engine::Transform* t) { return t ? std::any(TransformRef(t)) : std::any(); };
+  using Q = MainPanelQuery;
+  switch (static_cast<Q>(msgID)) {
+    case Q::GetCoinIcon: return node(moneyBtn ? moneyBtn->GetGasIconTween() : nullptr);
+    case Q::GetDiamondIcon: return node(diamondBtn ? diamondBtn->GetGasIconTween() : nullptr);
+    case Q::GetExpIcon: return node(expTran.Get());
+    case Q::GetOilRect: return node(fuelOilBtn ? fuelOilBtn->GetGasIconTween() : nullptr);
+    case Q::GetSavingDiamondBtn: return node(diamondImageIcon.Get());
+    case Q::GetShopingBtn: return node(storeBtn ? storeBtn->transform() : nullptr);
+    default: return {};
+  }
 }
 
-void MainPanel::Show(const sys::Args& args) {
-  Vosk::UIPanel::Show(args);
+void MainPanel::UpdatePanel() {
+  Vosk::UIPanel::UpdatePanel();
   if (firstShown_ || !ThisScope) return;
   firstShown_ = true;
+  FirstShow();
+}
+
+void MainPanel::UpdateText() {
+  UIPanel::UpdateText();
+  if (ExpView* exp = expView.Get()) exp->OnLanguageChanged();
+  if (ShippingProgressView* view = shippingProgressView.Get()) view->OnLanguageChanged();
+}
+
+void MainPanel::FirstShow() {
+  isTweenEnd = true;
+  auto* save = Save();
+  if (save) {
+    save->SetADTime();
+    save->InitMergeData();
+  }
+  Invoke(static_cast<int32_t>(MainPanelMsg::RefreshStoreTagTigs), {});
   OfflineIAPManager::I().InitManager(ThisScope);
-  if (auto* ports = ThisScope->Get<PortCollectionManager>(false)) ports->InitPortInfo();
+  if (save) {
+    engine::Ref<MainPanel> self(this);
+    save->ListenPropertyChanged({this, "MainPanel.RefreshCoinAndLvUI"},
+                                [self](MaroviaCommon::PropertyType t, MaroviaCommon::PropertyChange c) {
+                                  if (MainPanel* p = self.Get()) p->RefreshCoinAndLvUI(t, c);
+                                });
+    save->ListenLevelUp({this, "MainPanel.OnLevelUp"}, [self](int32_t lv) {
+      if (MainPanel* p = self.Get()) p->OnLevelUp(lv);
+    });
+  }
+  AddBtnEvent();
+  ViewInit();
+  SetConDefaultPos();
+  if (MoneyBtn* coins = moneyBtn.Get()) coins->RefreshUI(MaroviaCommon::PropertyChange::None, false);
+  if (DiamondBtn* diamonds = diamondBtn.Get()) diamonds->RefreshUI(MaroviaCommon::PropertyChange::None, false);
+  if (auto* ports = Find<PortCollectionManager>()) ports->InitPortInfo();
+  const bool atPort = AtPort();
+  MaroviaManager::I().IsAtWharfMark = atPort;
+  if (atPort)
+    if (MaroviaShipCtrl* ship = ShipAndWharfManager::I().ShipCtrl.Get()) ship->SetPortCamera(FloorManager::OutsideFloorId);
+  MaroviaManager::I().HandleBGM();
+  VisitorManager::I().CalcOfflineRevenue();
+  if (BeginSailView* sail = beginSailView.Get()) sail->PlayHandAnima(true, false);
+  AutoPopLayerManger::I().CreateLaunchList();
+  BuildingManager::I().RefreshEmployeeManagementInfo(false);
+}
+
+void MainPanel::ReadFields(const engine::ComponentFields& f) {
+  UIPanel::ReadFields(f);
+  f.Reference("capacityBtn", capacityBtn);
+  f.Reference("storeBtn", storeBtn);
+  f.Reference("buildEngineerBtn", buildEngineerBtn);
+  f.Reference("offlineBtn", offlineBtn);
+  f.Reference("offlineTips", offlineTips);
+  f.Reference("residentTips", residentTips);
+  f.Reference("storeTagTips", storeTagTips);
+  f.Reference("skinBtn", skinBtn);
+  f.Reference("socialMediaBtn", socialMediaBtn);
+  f.Reference("PortBuildBtn", PortBuildBtn);
+  f.Reference("buildEngineerAdd", buildEngineerAdd);
+  f.Reference("capacityText", capacityText);
+  f.Reference("buildEngineerText", buildEngineerText);
+  f.Reference("leftCon", leftCon);
+  f.Reference("rightCon", rightCon);
+  f.Reference("topCon", topCon);
+  f.Reference("capacityCon", capacityCon);
+  f.Reference("assistBtnsCon", assistBtnsCon);
+  f.Reference("feedBackBtn", feedBackBtn);
+  f.Reference("beginSailCon", beginSailCon);
+  f.Reference("speedUpCon", speedUpCon);
+  f.Reference("shippingProgressView", shippingProgressView);
+  f.Reference("speedUpBtn", speedUpBtn);
+  f.Reference("expView", expView);
+  f.Reference("fuelOilBtn", fuelOilBtn);
+  f.Reference("moneyBtn", moneyBtn);
+  f.Reference("diamondBtn", diamondBtn);
+  f.Reference("beginSailView", beginSailView);
+  f.Reference("floorSelect", floorSelect);
+  f.Reference("diamondImageIcon", diamondImageIcon);
+  f.Reference("capacityIcon", capacityIcon);
+  f.Reference("capacityPoint", capacityPoint);
 }
 
 }  // namespace Marovia

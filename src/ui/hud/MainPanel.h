@@ -1,23 +1,40 @@
 #pragma once
-// The HUD's main panel on the bottom layer. So far: its single-button rules, the capacity and
-// build-engineer counters of the top bar, the slides of its groups and the return from away; its
-// first showing sets up the owned offline assistants and the first unlocked ports.
+// The HUD's main panel on the bottom layer: its first show (counters, voyage widgets, deck
+// switcher, set-sail button, the launch pop-ups), the single-button rules, the capacity and
+// build-engineer counters, the slides of its groups, the voyage start, arrival and settlement, the
+// return from away, and the message table through which the rest of the game refreshes it.
+#include <map>
 #include <memory>
 
+#include "common/enums/GameEnums.h"
 #include "common/records/ConfigRows.h"
 #include "engine/core/Ref.h"
+#include "engine/math/Vector3.h"
+#include "engine/tween/Sequence.h"
+#include "engine/tween/Tweener.h"
 #include "framework/ui/UIPanel.h"
 #include "runtime/collections/Dictionary.h"
 
 namespace engine {
+class Button;
+class ComponentFields;
 class GameObject;
+class Transform;
 class RectTransform;
 class Text;
 }  // namespace engine
 
 namespace Marovia {
 
+class BeginSailView;
+class DiamondBtn;
+class ExpView;
+class FloorSelect;
+class FuelOilBtn;
 class MaroviaSaveModel;
+class MoneyBtn;
+class ShippingProgressView;
+class SpeedUpBtn;
 
 class MainPanel : public Vosk::UIPanel {
   SYS_TYPE(MainPanel, "Marovia.MainPanel", Vosk::UIPanel)
@@ -30,6 +47,13 @@ class MainPanel : public Vosk::UIPanel {
   std::unique_ptr<engine::Component> Clone() const override;
 
   // Buttons and marks.
+  engine::Ref<engine::Button> capacityBtn;
+  engine::Ref<engine::Button> storeBtn;
+  engine::Ref<engine::Button> buildEngineerBtn;
+  engine::Ref<engine::GameObject> offlineBtn;
+  engine::Ref<engine::GameObject> offlineTips;
+  engine::Ref<engine::GameObject> residentTips;
+  engine::Ref<engine::GameObject> storeTagTips;
   engine::Ref<engine::GameObject> skinBtn;
   engine::Ref<engine::GameObject> socialMediaBtn;
   engine::Ref<engine::GameObject> PortBuildBtn;
@@ -44,6 +68,23 @@ class MainPanel : public Vosk::UIPanel {
   engine::Ref<engine::RectTransform> capacityCon;
   engine::Ref<engine::RectTransform> assistBtnsCon;
   engine::Ref<engine::RectTransform> feedBackBtn;
+  engine::Ref<engine::RectTransform> beginSailCon;
+  engine::Ref<engine::RectTransform> speedUpCon;
+  // Widgets.
+  engine::Ref<ShippingProgressView> shippingProgressView;
+  engine::Ref<SpeedUpBtn> speedUpBtn;
+  engine::Ref<ExpView> expView;
+  engine::Ref<FuelOilBtn> fuelOilBtn;
+  engine::Ref<MoneyBtn> moneyBtn;
+  engine::Ref<DiamondBtn> diamondBtn;
+  engine::Ref<BeginSailView> beginSailView;
+  engine::Ref<FloorSelect> floorSelect;
+  // Fly targets.
+  engine::Ref<engine::Transform> diamondImageIcon;
+  engine::Ref<engine::RectTransform> capacityIcon;
+  engine::Ref<engine::Transform> capacityPoint;
+  engine::Ref<engine::Transform> expTran;
+  engine::Ref<engine::Transform> StaminaTran;
 
   bool isShowAllUI = true;
   bool IsStatusBarShow() const { return _isStatusBarShow; }
@@ -73,7 +114,32 @@ class MainPanel : public Vosk::UIPanel {
   // After more than 300 s away: a new exit date and the offline pop-ups queued.
   void PopOfflineList();
 
-  void Show(const sys::Args& args) override;
+  // The first show runs once, the first time the panel framework shows the HUD.
+  void UpdatePanel() override;
+  // A language change: the level view's maximum picture and the voyage view's layout follow.
+  void UpdateText() override;
+  void ReadFields(const engine::ComponentFields& f);
+
+  // Whole-HUD modes and groups.
+  void ShowAllUI(bool isShow);
+  void ShowUpAndDownUI(bool isUp);
+  void HideAllPanel();
+  void ShowBeginSailCon(bool isShow);
+  void ShowSpeedUpCon(bool isShow, bool forceShowBtn);
+  void ShowOfflineBtn();
+  void RefreshOfflineTips();
+  // Voyage start (message 19), arrival (4) and settlement (12).
+  void HandleBeginSail();
+  void ReachTheWharf();
+  void ShowSettlement();
+  void ExpViewConAnimation();
+  // Message 17: the capacity icon flies from `pos` to the counter, which then counts up by `addValue`.
+  void AddCapacityAnim(engine::Vector3 pos, int32_t addValue);
+  void OnBeginSailBtnClick();
+
+  // Messages received by id, for the runner's summary.
+  const std::map<int32_t, int32_t>& MessageCounts() const { return messageCounts_; }
+  bool FirstShown() const { return firstShown_; }
 
   // Slides the HUD groups in or out.
   void StatusBarAnim(bool isShow);
@@ -82,6 +148,22 @@ class MainPanel : public Vosk::UIPanel {
  private:
   MaroviaSaveModel* Save() const;
   static void Slide(engine::RectTransform* rect, bool horizontal, float to);
+  void FirstShow();
+  void AddBtnEvent();
+  void ViewInit();
+  void SetConDefaultPos();
+  void RefreshCoinAndLvUI(MaroviaCommon::PropertyType propertyType, MaroviaCommon::PropertyChange change);
+  void OnLevelUp(int32_t lv);
+  void OnFuelOilBtnBtnClick();
+  void RefreshStoreTagTips();
+  bool AtPort() const;
+  template <class T>
+  T* Find() const;
+
+  std::map<int32_t, int32_t> messageCounts_;
+  engine::TweenerPtr animaExpView;
+  engine::TweenerPtr capacityCount_;
+  engine::SequencePtr _capacityConSeq;
 
   bool _isStatusBarShow = true;
   bool _firstFocus = true;

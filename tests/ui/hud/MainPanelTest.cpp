@@ -30,6 +30,8 @@ class MainPanelTest : public testsupport::WorldTest {
     save->PropertySaveData->Lv = 1;
     save->TutorialData = std::make_shared<TutorialData>();
     save->MaroviaSkinSaveData = std::make_shared<MaroviaSkinSaveData>();
+    save->ShopAdData = std::make_shared<ShopAdData>();
+    save->BuildingMergeData = std::make_shared<BuildingMergeData>();
     scope = vosktest::Build<vosktest::RootScope>(nullptr, "Marovia", [this](vosktest::RootScope& s) {
       s.Register(save).As<Vosk::IModel>();
       s.Register(user).As<Vosk::IExecutor>();

@@ -33,8 +33,8 @@ std::type_index FuelOilBtn::LifeScopeType() const { return typeid(MaroviaLifetim
 
 void FuelOilBtn::Init(bool isShopPage, std::function<void()> onClick, bool isMainPanel) {
   if (Vosk::ILifeScope* scope = ThisScope()) {
-    _saveModel = scope->Get<MaroviaSaveModel>(false);
-    _staminaManager = scope->Get<StaminaManager>(false);
+    _saveModel = engine::Ref<MaroviaSaveModel>(scope->Get<MaroviaSaveModel>(false));
+    _staminaManager = engine::Ref<StaminaManager>(scope->Get<StaminaManager>(false));
     _sailingManager = scope->Get<SailingManager>(false);
   }
   _isShopPage = isShopPage;
@@ -135,8 +135,9 @@ void FuelOilBtn::OnOilBtnClick() {
 }
 
 void FuelOilBtn::Unsubscribe() {
-  if (_saveModel) _saveModel->RemoveOilValueChanged({this, "FuelOilBtn.RefreshUI"});
-  if (_staminaManager) _staminaManager->RemoveRecoverTimeChanged({this, "FuelOilBtn.UpdateRecoverTimeText"});
+  if (MaroviaSaveModel* save = _saveModel.Get()) save->RemoveOilValueChanged({this, "FuelOilBtn.RefreshUI"});
+  if (StaminaManager* stamina = _staminaManager.Get())
+    stamina->RemoveRecoverTimeChanged({this, "FuelOilBtn.UpdateRecoverTimeText"});
 }
 
 void FuelOilBtn::OnDestroy() {

@@ -74,8 +74,9 @@ class FuelOilBtn : public Vosk::MonoBase {
  private:
   void OnOilBtnClick();
   void Unsubscribe();
-  MaroviaSaveModel* _saveModel = nullptr;
-  StaminaManager* _staminaManager = nullptr;
+  // Held by Ref: the counter may outlive the game scope, and unsubscribes when destroyed.
+  engine::Ref<MaroviaSaveModel> _saveModel;
+  engine::Ref<StaminaManager> _staminaManager;
   SailingManager* _sailingManager = nullptr;
   std::function<void()> onClick_;
   float _progressBarW = ProgressBarMaxW - ProgressBarMinW;
