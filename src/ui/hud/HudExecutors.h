@@ -51,16 +51,6 @@ class UnLockNewSystemPanelExecutor : public PendingPanelExecutor {
   ~UnLockNewSystemPanelExecutor() override;
 };
 
-class GPDownloadUIExecutor : public PendingPanelExecutor {
-  SYS_TYPE(GPDownloadUIExecutor, "Marovia.GPDownloadUIExecutor", PendingPanelExecutor)
-  ~GPDownloadUIExecutor() override;
-};
-
-class GameQuitUIExecutor : public PendingPanelExecutor {
-  SYS_TYPE(GameQuitUIExecutor, "Marovia.GameQuitUIExecutor", PendingPanelExecutor)
-  ~GameQuitUIExecutor() override;
-};
-
 class MergeAutoExecutor : public PendingPanelExecutor {
   SYS_TYPE(MergeAutoExecutor, "Marovia.MergeAutoExecutor", PendingPanelExecutor)
   ~MergeAutoExecutor() override;
