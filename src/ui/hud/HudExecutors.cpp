@@ -2,7 +2,6 @@
 
 namespace Marovia {
 
-ClearAllDataExecutor::~ClearAllDataExecutor() = default;
 GetRewardUIExecutor::~GetRewardUIExecutor() = default;
 MaintainSmokePanelExecutor::~MaintainSmokePanelExecutor() = default;
 MaroviaSkinUIExecutor::~MaroviaSkinUIExecutor() = default;

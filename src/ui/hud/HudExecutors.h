@@ -41,11 +41,6 @@ class MaintainSmokePanelExecutor : public PendingPanelExecutor {
   ~MaintainSmokePanelExecutor() override;
 };
 
-class ClearAllDataExecutor : public PendingPanelExecutor {
-  SYS_TYPE(ClearAllDataExecutor, "Marovia.ClearAllDataExecutor", PendingPanelExecutor)
-  ~ClearAllDataExecutor() override;
-};
-
 class UnLockNewSystemPanelExecutor : public PendingPanelExecutor {
   SYS_TYPE(UnLockNewSystemPanelExecutor, "Marovia.UnLockNewSystemPanelExecutor", PendingPanelExecutor)
   ~UnLockNewSystemPanelExecutor() override;

@@ -9,6 +9,10 @@
 
 #include "common/ads/ADManager.h"
 #include "common/i18n/I18n.h"
+#include "data/profile/UserManager.h"
+#include "data/records/ProfileRecords.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "framework/startup/StartupSettings.h"
 #include "engine/app/Application.h"
 #include "engine/assets/Addressables.h"
 #include "engine/core/Engine.h"
@@ -24,6 +28,8 @@
 #include "online/assetpack/AssetPackSource.h"
 #include "online/assetpack/RemoteAssetPackMgr.h"
 #include "tutorial/TutorialManager.h"
+#include "ui/popups/ClearAllDataExecutor.h"
+#include "ui/popups/ClearAllDataPanel.h"
 #include "ui/popups/CutSenceExecutor.h"
 #include "ui/popups/CutSencePanel.h"
 #include "ui/popups/EmptyUIExecutor.h"
@@ -76,6 +82,8 @@ class SmallPopupsTest : public vosktest::UiWorld {
       s.Register(loading).As<Vosk::IExecutor>();
       s.Register(restart).As<Vosk::IExecutor>();
       s.Register(download).As<Vosk::IExecutor>();
+      s.Register(users).As<Vosk::IExecutor>();
+      s.Register(clearAll).As<Vosk::IExecutor>();
       s.Register(quit).As<Vosk::IExecutor>();
       s.Register(hud).As<Vosk::IExecutor>();
       s.Register(shop).As<Vosk::IExecutor>();
@@ -109,6 +117,8 @@ class SmallPopupsTest : public vosktest::UiWorld {
   std::shared_ptr<NetworkLoadingPanelExecutor> loading = std::make_shared<NetworkLoadingPanelExecutor>();
   std::shared_ptr<RestartPanelExecutor> restart = std::make_shared<RestartPanelExecutor>();
   std::shared_ptr<GPDownloadUIExecutor> download = std::make_shared<GPDownloadUIExecutor>();
+  std::shared_ptr<UserManager> users = std::make_shared<UserManager>();
+  std::shared_ptr<ClearAllDataExecutor> clearAll = std::make_shared<ClearAllDataExecutor>();
   std::shared_ptr<GameQuitUIExecutor> quit = std::make_shared<GameQuitUIExecutor>();
   std::shared_ptr<OtherPanelExecutor<1>> hud = std::make_shared<OtherPanelExecutor<1>>(Vosk::EUILayer::bottom);
   std::shared_ptr<OtherPanelExecutor<2>> shop = std::make_shared<OtherPanelExecutor<2>>(Vosk::EUILayer::top);
@@ -363,6 +373,40 @@ TEST_F(SmallPopupsTest, TheQuitConfirmationWithoutAdvertHoldsTheGameAndCloses) {
   Run(1.0f);
   dynamic_cast<GameQuitPanel*>(quit->GetPanel())->quitBtn->onClick().Invoke();
   EXPECT_TRUE(ended);
+}
+
+TEST_F(SmallPopupsTest, ClearingAllDataIsForTestersAndKeepsOnlyTheBoughtDiamonds) {
+  clearAll->Show({});
+  Frames(2);
+  EXPECT_EQ(clearAll->GetPanel(), nullptr) << "refused without the tester tools";
+
+  StartupSettings tester;
+  tester.testerTools = true;
+  StartupSettings::Override(tester);
+  ASSERT_NE(users->UserData, nullptr);
+  users->UserData->ShopPayDiamond = 120;
+  users->UserData->Name = std::string("old name");
+  engine::PlayerPrefs::SetInt("SomeChoice", 3);
+  clearAll->Show({});
+  Frames(2);
+  auto* panel = dynamic_cast<ClearAllDataPanel*>(clearAll->GetPanel());
+  ASSERT_NE(panel, nullptr);
+  ASSERT_TRUE(panel->confirmBtn && panel->TweenTarget);
+  EXPECT_LT(panel->TweenTarget->localScale().x, 1.0f) << "scaling in";
+  EXPECT_TRUE(camera->IsPaused());
+  Run(0.4f);
+  EXPECT_FLOAT_EQ(panel->TweenTarget->localScale().x, 1.0f);
+
+  bool ended = false;
+  engine::Engine::AddQuitHook("clear-test", [&] { ended = true; });
+  Run(1.0f);
+  panel->confirmBtn->onClick().Invoke();
+  EXPECT_TRUE(ended);
+  EXPECT_FALSE(engine::PlayerPrefs::HasKey("SomeChoice"));
+  ASSERT_NE(users->UserData, nullptr);
+  EXPECT_FALSE(users->UserData->Name.has_value()) << "a new profile";
+  EXPECT_EQ(users->UserData->FirstVersion, engine::Application::version());
+  EXPECT_EQ(users->UserData->ShopPayDiamond, 120);
 }
 
 }  // namespace
