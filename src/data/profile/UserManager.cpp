@@ -146,6 +146,8 @@ void UserManager::RegainDiamond() {
   SaveData();
 }
 
+void UserManager::SetGiveDiamond(int32_t /*n*/) {}
+
 void UserManager::SetShopPayDiamond(int32_t n) {
   UserData->ShopPayDiamond += n;
   SaveData();

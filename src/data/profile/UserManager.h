@@ -55,6 +55,8 @@ class UserManager : public Vosk::AbstractExecutor, public virtual Vosk::IUpdate 
   bool IsUnlockHeadType(MaroviaCommon::PlayerHeadType type) const;
   void RegainDiamond();
   void SetShopPayDiamond(int32_t n);
+  // Diamonds promised back after the player's data was cleared: has no effect.
+  void SetGiveDiamond(int32_t n);
   void CompleteCompensationReward();
   bool IsSocialMediaCompleted(MaroviaCommon::SocialMediaType type) const;
   bool IsShowSocialMediaGet(MaroviaCommon::SocialMediaType type) const;

@@ -11,6 +11,7 @@
 #include "ui/hud/HudExecutors.h"
 #include "ui/hud/rewards/CoinAnimUIExecutor.h"
 #include "ui/hud/common/ToastUIExecutor.h"
+#include "ui/popups/ClearAllDataExecutor.h"
 #include "ui/popups/CutSenceExecutor.h"
 #include "ui/popups/EmptyUIExecutor.h"
 #include "voyage/VoyageExecutors.h"

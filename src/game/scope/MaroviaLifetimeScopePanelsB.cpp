@@ -12,6 +12,8 @@
 #include "store/shop/ShopExecutors.h"
 #include "ui/building/BuildingUiExecutors.h"
 #include "ui/hud/HudExecutors.h"
+#include "ui/popups/GPDownloadUIExecutor.h"
+#include "ui/popups/GameQuitUIExecutor.h"
 #include "ui/popups/NetworkLoadingPanelExecutor.h"
 #include "ui/popups/RestartPanelExecutor.h"
 #include "voyage/VoyageExecutors.h"

@@ -117,6 +117,8 @@ void RemoteAssetPackMgr::Update(float /*deltaTime*/) {
   if (!downloading_ || IsDisposed()) return;
   // Downloads go on while game time stands still.
   auto step = AssetPackSource::I().Advance(engine::Time::unscaledDeltaTime(), AssetPackSettings::Current().secondsPerPack);
+  if (AssetDeliveryType kind = CurrentKind(); kind != AssetDeliveryType::None) ReportProgress(kind, step.progress);
+  if (!downloading_) return;  // a listener ended it
   const float total = static_cast<float>(queue_.size());
   const float overall = (static_cast<float>(index_) + step.progress) / total;
   // Reported when it moves, as a download library reports it.
@@ -141,7 +143,98 @@ void RemoteAssetPackMgr::Update(float /*deltaTime*/) {
   AssetDeliveryType kind{};
   const bool known = sys::TryParseEnum(queue_[index_].name, kind);
   StartNext();
-  if (known) assetTypeComplete_.Invoke(kind);
+  if (known) {
+    assetTypeComplete_.Invoke(kind);
+    ReportResult(kind, AssetDownloadStatus::Complete);
+  }
+}
+
+AssetDeliveryType RemoteAssetPackMgr::CurrentKind() const {
+  AssetDeliveryType kind{};
+  if (!downloading_ || index_ >= queue_.size() || !sys::TryParseEnum(queue_[index_].name, kind)) return AssetDeliveryType::None;
+  return kind;
+}
+
+std::pair<AssetDownloadStatus, RemoteAssetType> RemoteAssetPackMgr::QueryDownloadStatus(AssetDeliveryType pack) const {
+  if (downloading_ && pack != AssetDeliveryType::None) {
+    const std::string name = sys::EnumToString(pack);
+    for (size_t i = index_; i < queue_.size(); ++i) {
+      if (queue_[i].name != name) continue;
+      auto source = sources_.find(pack);
+      return {AssetDownloadStatus::Downloading, source == sources_.end() ? RemoteAssetType::None : source->second};
+    }
+  }
+  return {IsDownload(pack) ? AssetDownloadStatus::Complete : AssetDownloadStatus::NotStarted, RemoteAssetType::None};
+}
+
+void RemoteAssetPackMgr::DownloadAsset(AssetDeliveryType pack, RemoteAssetType source, bool /*background*/,
+                                       std::function<void(float)> progress, std::function<void(AssetDownloadStatus)> result) {
+  if (progress) callerProgress_[pack] = std::move(progress);
+  if (result) callerResult_[pack] = std::move(result);
+  auto [status, running] = QueryDownloadStatus(pack);
+  if (status == AssetDownloadStatus::Downloading) return;
+  if (status == AssetDownloadStatus::Complete) {
+    ReportResult(pack, AssetDownloadStatus::Complete);
+    return;
+  }
+  const std::string name = sys::EnumToString(pack);
+  const AssetPackInfo* info = nullptr;
+  for (const auto& p : AssetPackSettings::Current().packs) {
+    if (p.name == name) info = &p;
+  }
+  if (!info) {
+    engine::Debug::LogWarning("RemoteAssetPackMgr: no content pack is set up for " + name);
+    ReportResult(pack, AssetDownloadStatus::NotStarted);
+    return;
+  }
+  sources_[pack] = source;
+  if (downloading_) {
+    queue_.push_back(*info);  // after the running one
+  } else {
+    queue_ = {*info};
+    index_ = 0;
+    lastProgress_ = 0.0f;
+    downloading_ = true;
+    AssetPackSource::I().Begin(queue_[index_].name);
+  }
+  ReportResult(pack, AssetDownloadStatus::Downloading);
+}
+
+bool RemoteAssetPackMgr::ListenDownloadProgress(AssetDeliveryType pack, std::function<void(float)> action) {
+  return progressListeners_.emplace(pack, std::move(action)).second;
+}
+
+bool RemoteAssetPackMgr::ListenDownloadResult(AssetDeliveryType pack, std::function<void(AssetDownloadStatus)> action) {
+  return resultListeners_.emplace(pack, std::move(action)).second;
+}
+
+void RemoteAssetPackMgr::ReportProgress(AssetDeliveryType pack, float progress) {
+  // Copies: a listener may remove itself or start another download.
+  if (auto it = callerProgress_.find(pack); it != callerProgress_.end()) {
+    auto cb = it->second;
+    cb(progress);
+  }
+  if (auto it = progressListeners_.find(pack); it != progressListeners_.end()) {
+    auto cb = it->second;
+    cb(progress);
+  }
+}
+
+void RemoteAssetPackMgr::ReportResult(AssetDeliveryType pack, AssetDownloadStatus status) {
+  std::function<void(AssetDownloadStatus)> caller;
+  if (auto it = callerResult_.find(pack); it != callerResult_.end()) {
+    caller = it->second;
+    if (status != AssetDownloadStatus::Downloading) callerResult_.erase(it);
+  }
+  if (status != AssetDownloadStatus::Downloading) {
+    callerProgress_.erase(pack);
+    sources_.erase(pack);
+  }
+  if (caller) caller(status);
+  if (auto it = resultListeners_.find(pack); it != resultListeners_.end()) {
+    auto cb = it->second;
+    cb(status);
+  }
 }
 
 void RemoteAssetPackMgr::StartNext() {
@@ -154,11 +247,18 @@ void RemoteAssetPackMgr::StartNext() {
 }
 
 void RemoteAssetPackMgr::Finish(bool success) {
+  // The packs that were still to come (the failed one first) end without being downloaded.
+  std::vector<AssetDeliveryType> dropped;
+  for (size_t i = index_; !success && i < queue_.size(); ++i) {
+    AssetDeliveryType kind{};
+    if (sys::TryParseEnum(queue_[i].name, kind)) dropped.push_back(kind);
+  }
   downloading_ = false;
   queue_.clear();
   index_ = 0;
   progressCb_ = nullptr;
   auto cb = std::exchange(resultCb_, nullptr);
+  for (AssetDeliveryType kind : dropped) ReportResult(kind, AssetDownloadStatus::NotStarted);
   if (cb) cb(success);
 }
 
@@ -168,6 +268,10 @@ void RemoteAssetPackMgr::Disposeable(bool disposing) {
   queue_.clear();
   progressCb_ = nullptr;
   resultCb_ = nullptr;
+  progressListeners_.clear();
+  resultListeners_.clear();
+  callerProgress_.clear();
+  callerResult_.clear();
 }
 
 RemoteAssetPackMgr::~RemoteAssetPackMgr() = default;

@@ -1,16 +1,21 @@
 #pragma once
-// The content-pack manager (registered in "Main"). This first cut answers whether a returning
-// player lacks content packs and downloads them one after another, reporting overall progress
-// (when it moves) and the result. A pack is present when its folder under the content folder holds the expected
+// The content-pack manager (registered in "Main"). It answers whether a returning player lacks
+// content packs and downloads them one after another, reporting overall progress (when it moves)
+// and the result; a screen that needs one pack downloads it alone and follows it through that
+// pack's progress and result listeners. A pack is present when its folder under the content folder holds the expected
 // bundle-hash list ("<persistent>/RemoteAsset/<pack>/bundles.json").
 #include <functional>
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "data/assets/AssetDeliveryType.h"
 #include "framework/scope/AbstractRoles.h"
 #include "framework/scope/LoopInterfaces.h"
+#include "online/assetpack/AssetDownloadStatus.h"
 #include "online/assetpack/AssetPackSettings.h"
+#include "online/assetpack/RemoteAssetType.h"
 #include "runtime/core/Event.h"
 
 namespace Vosk {
@@ -64,6 +69,22 @@ class RemoteAssetPackMgr : public Vosk::AbstractExecutor, public Vosk::IUpdate {
   // The folder of a pack's content.
   static std::string PackFolder(const std::string& pack);
 
+  // Downloading with its source while the pack downloads (or waits its turn), else Complete when
+  // present, else NotStarted.
+  std::pair<AssetDownloadStatus, RemoteAssetType> QueryDownloadStatus(AssetDeliveryType pack) const;
+  // Starts downloading one pack (after the running download when another runs; nothing new when
+  // it already downloads). Reports Downloading, then its progress 0..1 and its end (Complete, or
+  // NotStarted after a failure) to `progress` and `result` and to the pack's listeners. A pack
+  // already present reports Complete at once; a pack the settings do not list, NotStarted.
+  void DownloadAsset(AssetDeliveryType pack, RemoteAssetType source, bool background,
+                     std::function<void(float)> progress, std::function<void(AssetDownloadStatus)> result);
+  // One listener of each kind per pack: a second registration is ignored (false) until the
+  // first is removed.
+  bool ListenDownloadProgress(AssetDeliveryType pack, std::function<void(float)> action);
+  bool ListenDownloadResult(AssetDeliveryType pack, std::function<void(AssetDownloadStatus)> action);
+  void RemoveDownloadProgress(AssetDeliveryType pack) { progressListeners_.erase(pack); }
+  void RemoveDownloadResult(AssetDeliveryType pack) { resultListeners_.erase(pack); }
+
  protected:
   void Disposeable(bool disposing) override;
 
@@ -73,6 +94,10 @@ class RemoteAssetPackMgr : public Vosk::AbstractExecutor, public Vosk::IUpdate {
   bool MarkPresent(const AssetPackInfo& pack) const;
   void StartNext();
   void Finish(bool success);
+  // The pack being downloaded (None when its name is no pack kind).
+  AssetDeliveryType CurrentKind() const;
+  void ReportProgress(AssetDeliveryType pack, float progress);
+  void ReportResult(AssetDeliveryType pack, AssetDownloadStatus status);
 
   Vosk::StorageSystem* storage_ = nullptr;
   bool downloading_ = false;
@@ -83,6 +108,12 @@ class RemoteAssetPackMgr : public Vosk::AbstractExecutor, public Vosk::IUpdate {
   std::function<void(float)> progressCb_;
   std::function<void(bool)> resultCb_;
   sys::Event<AssetDeliveryType> assetTypeComplete_;
+  std::map<AssetDeliveryType, std::function<void(float)>> progressListeners_;
+  std::map<AssetDeliveryType, std::function<void(AssetDownloadStatus)>> resultListeners_;
+  // What the callers of DownloadAsset gave, until the pack's download ends.
+  std::map<AssetDeliveryType, std::function<void(float)>> callerProgress_;
+  std::map<AssetDeliveryType, std::function<void(AssetDownloadStatus)>> callerResult_;
+  std::map<AssetDeliveryType, RemoteAssetType> sources_;
 };
 
 }  // namespace Marovia

@@ -4,9 +4,6 @@
 
 namespace Marovia {
 
-ClearAllDataExecutor::~ClearAllDataExecutor() = default;
-GPDownloadUIExecutor::~GPDownloadUIExecutor() = default;
-GameQuitUIExecutor::~GameQuitUIExecutor() = default;
 GetRewardUIExecutor::~GetRewardUIExecutor() = default;
 MaintainSmokePanelExecutor::~MaintainSmokePanelExecutor() = default;
 MaroviaSkinUIExecutor::~MaroviaSkinUIExecutor() = default;

@@ -41,24 +41,9 @@ class MaintainSmokePanelExecutor : public PendingPanelExecutor {
   ~MaintainSmokePanelExecutor() override;
 };
 
-class ClearAllDataExecutor : public PendingPanelExecutor {
-  SYS_TYPE(ClearAllDataExecutor, "Marovia.ClearAllDataExecutor", PendingPanelExecutor)
-  ~ClearAllDataExecutor() override;
-};
-
 class UnLockNewSystemPanelExecutor : public PendingPanelExecutor {
   SYS_TYPE(UnLockNewSystemPanelExecutor, "Marovia.UnLockNewSystemPanelExecutor", PendingPanelExecutor)
   ~UnLockNewSystemPanelExecutor() override;
-};
-
-class GPDownloadUIExecutor : public PendingPanelExecutor {
-  SYS_TYPE(GPDownloadUIExecutor, "Marovia.GPDownloadUIExecutor", PendingPanelExecutor)
-  ~GPDownloadUIExecutor() override;
-};
-
-class GameQuitUIExecutor : public PendingPanelExecutor {
-  SYS_TYPE(GameQuitUIExecutor, "Marovia.GameQuitUIExecutor", PendingPanelExecutor)
-  ~GameQuitUIExecutor() override;
 };
 
 class MergeAutoExecutor : public PendingPanelExecutor {

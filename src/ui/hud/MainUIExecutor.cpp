@@ -3,6 +3,7 @@
 #include "tutorial/TutorialManager.h"
 #include "ui/hud/HudExecutors.h"
 #include "ui/hud/MainPanel.h"
+#include "ui/popups/GameQuitUIExecutor.h"
 #include "ui/popups/RestartPanelExecutor.h"
 
 namespace Marovia {

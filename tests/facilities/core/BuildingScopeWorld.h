@@ -23,6 +23,7 @@
 #include "support/WorldTest.h"
 #include "ui/building/BuildingUiExecutors.h"
 #include "ui/hud/HudExecutors.h"
+#include "ui/popups/GPDownloadUIExecutor.h"
 #include "voyage/recruit/SolicitingManager.h"
 #include "voyage/sailing/SailingManager.h"
 
@@ -51,6 +52,22 @@ class RecordingDiy : public Marovia::DiyUIExecutor {
     bool operator==(const Message&) const = default;
   };
   std::vector<Message> messages;
+};
+
+// The download panel's executor, recording its shows instead of opening the panel.
+class RecordingDownload : public Marovia::GPDownloadUIExecutor {
+  SYS_TYPE(RecordingDownload, "Test.RecordingDownload", Marovia::GPDownloadUIExecutor)
+ public:
+  void Show(const sys::Args& args) override {
+    ++showCount_;
+    lastArgs_ = args;
+  }
+  int32_t ShowCount() const { return showCount_; }
+  const sys::Args& LastArgs() const { return lastArgs_; }
+
+ private:
+  int32_t showCount_ = 0;
+  sys::Args lastArgs_;
 };
 
 // A kind that counts the visitor-flow calls the base makes.
@@ -86,8 +103,8 @@ class BuildingScopeWorld : public testsupport::WorldTest {
       s.Register(sailing).As<Vosk::IExecutor>();
       diy = std::make_shared<RecordingDiy>();
       s.Register<Marovia::DiyUIExecutor>(diy).As<Vosk::IExecutor>();
-      download = std::make_shared<Marovia::GPDownloadUIExecutor>();
-      s.Register(download).As<Vosk::IExecutor>();
+      download = std::make_shared<RecordingDownload>();
+      s.Register<Marovia::GPDownloadUIExecutor>(download).As<Vosk::IExecutor>();
       floorHint = std::make_shared<Marovia::FloorUnlockHintUIExecutor>();
       s.Register(floorHint).As<Vosk::IExecutor>();
       speedUp = std::make_shared<Marovia::BuildSpeedUpUIExecutor>();
@@ -150,7 +167,7 @@ class BuildingScopeWorld : public testsupport::WorldTest {
   std::shared_ptr<CountingSoliciting> soliciting;
   std::shared_ptr<Marovia::SailingManager> sailing;
   std::shared_ptr<RecordingDiy> diy;
-  std::shared_ptr<Marovia::GPDownloadUIExecutor> download;
+  std::shared_ptr<RecordingDownload> download;
   std::shared_ptr<Marovia::FloorUnlockHintUIExecutor> floorHint;
   std::shared_ptr<Marovia::BuildSpeedUpUIExecutor> speedUp;
   std::shared_ptr<Marovia::BuyEngineerUIExecutor> buyEngineer;

@@ -9,12 +9,13 @@
 #include "support/WorldTest.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/hud/HudExecutors.h"
+#include "ui/popups/GameQuitUIExecutor.h"
 #include "ui/popups/RestartPanelExecutor.h"
 
 namespace Marovia {
 namespace {
 
-// A pending panel that can be open on screen.
+// A panel executor that counts its shows and can be open on screen.
 template <class Base>
 class Openable : public Base {
  public:
@@ -22,6 +23,11 @@ class Openable : public Base {
     auto* go = engine::GameObject::Create("open");
     this->monoPanel = engine::Ref<Vosk::UIPanel>(go->AddComponent<Vosk::UIPanel>());
   }
+  void Show(const sys::Args&) override { ++shows_; }
+  int32_t ShowCount() const { return shows_; }
+
+ private:
+  int32_t shows_ = 0;
 };
 
 class MainUIExecutorTest : public testsupport::WorldTest {

@@ -1,11 +1,18 @@
 // The small common pop-ups opened through the UI system from their bundled templates: the input
 // blocker holds the camera, the curtain plays in, runs its action and plays back out, the network
-// error pop-up retries and closes, and the restart notice clears every layer above the HUD.
+// error pop-up retries and closes, the restart notice clears every layer above the HUD, the
+// download panel follows its pack, and the quit confirmation sizes its advert slot.
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
 
+#include "common/ads/ADManager.h"
+#include "common/i18n/I18n.h"
+#include "data/profile/UserManager.h"
+#include "data/records/ProfileRecords.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "framework/startup/StartupSettings.h"
 #include "engine/app/Application.h"
 #include "engine/assets/Addressables.h"
 #include "engine/core/Engine.h"
@@ -14,13 +21,22 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "framework/storage/StorageSystem.h"
 #include "framework/ui/UiFixture.h"
 #include "game/camera/SceneViewCtrl.h"
 #include "game/state/MaroviaManager.h"
+#include "online/assetpack/AssetPackSource.h"
+#include "online/assetpack/RemoteAssetPackMgr.h"
 #include "tutorial/TutorialManager.h"
+#include "ui/popups/ClearAllDataExecutor.h"
+#include "ui/popups/ClearAllDataPanel.h"
 #include "ui/popups/CutSenceExecutor.h"
 #include "ui/popups/CutSencePanel.h"
 #include "ui/popups/EmptyUIExecutor.h"
+#include "ui/popups/GPDownloadPanel.h"
+#include "ui/popups/GPDownloadUIExecutor.h"
+#include "ui/popups/GameQuitPanel.h"
+#include "ui/popups/GameQuitUIExecutor.h"
 #include "ui/popups/NetworkErrorPanel.h"
 #include "ui/popups/NetworkErrorUIExecutor.h"
 #include "ui/popups/NetworkLoadingPanelExecutor.h"
@@ -44,12 +60,20 @@ class SmallPopupsTest : public vosktest::UiWorld {
  protected:
   void SetUp() override {
     UiWorld::SetUp();
+    AssetPackSettings packs;
+    packs.remoteContentEnabled = true;
+    packs.packs = {{"Remote_Floor2", {"b"}}, {"Remote_Floor3", {"c"}}};
+    AssetPackSettings::Override(packs);
+    AssetPackSource::I().script().manual = true;
     engine::Application::SetAssetsPath(testsupport::BundledAssetsDir());
     engine::Addressables::SetRootPath(testsupport::BundledAssetsDir() + "/addressables");
     BuildMain();
     child = Build<vosktest::MidScope>(main.get(), "Game", [this](vosktest::MidScope& s) {
       res = std::make_shared<Vosk::ResSubSystem>("UIPanels_Marovia");
       s.Register(res).As<Vosk::ISystem>();
+      s.Register(std::make_shared<Vosk::StorageSystem>()).As<Vosk::ISystem, Vosk::IFixedUpdate>();
+      s.Register(packMgr).As<Vosk::IExecutor, Vosk::IUpdate>();
+      s.Register(ads).As<Vosk::IExecutor>();
       s.Register(camera).As<Vosk::IExecutor>();
       s.Register(tutorial).As<Vosk::IExecutor>();
       s.Register(empty).As<Vosk::IExecutor>();
@@ -57,6 +81,10 @@ class SmallPopupsTest : public vosktest::UiWorld {
       s.Register(error).As<Vosk::IExecutor>();
       s.Register(loading).As<Vosk::IExecutor>();
       s.Register(restart).As<Vosk::IExecutor>();
+      s.Register(download).As<Vosk::IExecutor>();
+      s.Register(users).As<Vosk::IExecutor>();
+      s.Register(clearAll).As<Vosk::IExecutor>();
+      s.Register(quit).As<Vosk::IExecutor>();
       s.Register(hud).As<Vosk::IExecutor>();
       s.Register(shop).As<Vosk::IExecutor>();
       s.Register(pop).As<Vosk::IExecutor>();
@@ -79,6 +107,8 @@ class SmallPopupsTest : public vosktest::UiWorld {
     for (float t = 0; t < seconds - 1e-4f; t += 0.05f) engine::Engine::Step(0.05f);
   }
 
+  std::shared_ptr<RemoteAssetPackMgr> packMgr = std::make_shared<RemoteAssetPackMgr>();
+  std::shared_ptr<ADManager> ads = std::make_shared<ADManager>();
   std::shared_ptr<SceneViewCtrl> camera = std::make_shared<SceneViewCtrl>();
   std::shared_ptr<TutorialManager> tutorial = std::make_shared<TutorialManager>();
   std::shared_ptr<EmptyUIExecutor> empty = std::make_shared<EmptyUIExecutor>();
@@ -86,6 +116,10 @@ class SmallPopupsTest : public vosktest::UiWorld {
   std::shared_ptr<NetworkErrorUIExecutor> error = std::make_shared<NetworkErrorUIExecutor>();
   std::shared_ptr<NetworkLoadingPanelExecutor> loading = std::make_shared<NetworkLoadingPanelExecutor>();
   std::shared_ptr<RestartPanelExecutor> restart = std::make_shared<RestartPanelExecutor>();
+  std::shared_ptr<GPDownloadUIExecutor> download = std::make_shared<GPDownloadUIExecutor>();
+  std::shared_ptr<UserManager> users = std::make_shared<UserManager>();
+  std::shared_ptr<ClearAllDataExecutor> clearAll = std::make_shared<ClearAllDataExecutor>();
+  std::shared_ptr<GameQuitUIExecutor> quit = std::make_shared<GameQuitUIExecutor>();
   std::shared_ptr<OtherPanelExecutor<1>> hud = std::make_shared<OtherPanelExecutor<1>>(Vosk::EUILayer::bottom);
   std::shared_ptr<OtherPanelExecutor<2>> shop = std::make_shared<OtherPanelExecutor<2>>(Vosk::EUILayer::top);
   std::shared_ptr<OtherPanelExecutor<3>> pop = std::make_shared<OtherPanelExecutor<3>>(Vosk::EUILayer::pop);
@@ -204,6 +238,175 @@ TEST_F(SmallPopupsTest, TheRestartNoticeLeavesOnlyTheHudAndItselfAndQuits) {
   Run(1.0f);
   panel->confirmBtn->onClick().Invoke();
   EXPECT_TRUE(quit);
+}
+
+std::string Localised(const std::string& key) { return StagioSDK::I18n::Instance().GetTextOrNull(key).value_or(key); }
+
+TEST_F(SmallPopupsTest, TheDownloadBarAndTextFollowTheProgressWithinTheirBounds) {
+  download->Show({AssetDeliveryType::Remote_Floor2});
+  Frames(2);
+  auto* panel = dynamic_cast<GPDownloadPanel*>(download->GetPanel());
+  ASSERT_NE(panel, nullptr);
+  ASSERT_TRUE(panel->progressBar && panel->progressText);
+  struct Case {
+    float progress, width;
+    const char* text;
+  };
+  for (const Case& c : {Case{0.005f, 11.0f, "0.50%/100%"}, Case{1.2f, 564.0f, "100.00%/100%"}, Case{0.5f, 282.0f, "50.00%/100%"},
+                        Case{-0.1f, 11.0f, "0.00%/100%"}}) {
+    panel->OnProgressUpdate(c.progress);
+    EXPECT_FLOAT_EQ(panel->progressBar->rect().width, c.width) << c.progress;
+    EXPECT_EQ(panel->progressText->text(), c.text) << c.progress;
+  }
+}
+
+TEST_F(SmallPopupsTest, TheDownloadPanelOffersRetriesAndClosesOnceThePackIsPresent) {
+  download->Show({AssetDeliveryType::Remote_Floor2});
+  Frames(2);
+  auto* panel = dynamic_cast<GPDownloadPanel*>(download->GetPanel());
+  ASSERT_NE(panel, nullptr);
+  EXPECT_TRUE(camera->IsPaused());
+  EXPECT_TRUE(panel->failedView->gameObject()->activeSelf());
+  EXPECT_FALSE(panel->downloadingView->gameObject()->activeSelf());
+  EXPECT_EQ(panel->titleText->text(), Localised("Main_title_download"));
+  EXPECT_EQ(panel->btnText->text(), Localised("Turntable_title_start"));
+  EXPECT_TRUE(panel->wifiImg->gameObject()->activeSelf());
+  EXPECT_FALSE(panel->warningImg->gameObject()->activeSelf());
+
+  // A failed download offers a retry.
+  Run(1.0f);
+  panel->downloadBtn->onClick().Invoke();
+  EXPECT_TRUE(panel->downloadingView->gameObject()->activeSelf());
+  AssetPackSource::I().SetProgress(0.25f);
+  Frames(1);
+  EXPECT_EQ(panel->progressText->text(), "25.00%/100%");
+  AssetPackSource::I().Fail();
+  Frames(1);
+  EXPECT_TRUE(panel->failedView->gameObject()->activeSelf());
+  EXPECT_EQ(panel->titleText->text(), Localised("Main_title_fail"));
+  EXPECT_EQ(panel->btnText->text(), Localised("Main_button_retry"));
+  EXPECT_TRUE(panel->warningImg->gameObject()->activeSelf() && panel->warningObj->gameObject()->activeSelf());
+  EXPECT_FALSE(panel->wifiImg->gameObject()->activeSelf());
+
+  // The retry completes: the panel closes by itself and lets the camera go.
+  panel->OnDownloadBtnClick();
+  AssetPackSource::I().Complete();
+  Frames(2);
+  EXPECT_EQ(download->GetPanel(), nullptr);
+  EXPECT_FALSE(camera->IsPaused());
+  EXPECT_EQ(packMgr->QueryDownloadStatus(AssetDeliveryType::Remote_Floor2).first, AssetDownloadStatus::Complete);
+
+  // A present pack closes the panel as it opens.
+  download->Show({AssetDeliveryType::Remote_Floor2});
+  Frames(2);
+  EXPECT_EQ(download->GetPanel(), nullptr);
+}
+
+TEST_F(SmallPopupsTest, TheDownloadPanelJoinsARunningDownloadAndLeavesOtherListenersAlone) {
+  std::vector<float> heard;
+  ASSERT_TRUE(packMgr->ListenDownloadProgress(AssetDeliveryType::Remote_Floor3, [&](float p) { heard.push_back(p); }));
+  packMgr->DownloadAsset(AssetDeliveryType::Remote_Floor3, RemoteAssetType::Gp, true, nullptr, nullptr);
+  EXPECT_EQ(packMgr->QueryDownloadStatus(AssetDeliveryType::Remote_Floor3),
+            std::make_pair(AssetDownloadStatus::Downloading, RemoteAssetType::Gp));
+  download->Show({AssetDeliveryType::Remote_Floor3});
+  Frames(2);
+  auto* panel = dynamic_cast<GPDownloadPanel*>(download->GetPanel());
+  ASSERT_NE(panel, nullptr);
+  EXPECT_TRUE(panel->downloadingView->gameObject()->activeSelf()) << "the downloading view at once";
+  // The other screen keeps the progress listener: the panel's registration was ignored.
+  AssetPackSource::I().SetProgress(0.4f);
+  Frames(1);
+  EXPECT_EQ(panel->progressText->text(), "0.00%/100%");
+  ASSERT_FALSE(heard.empty());
+  EXPECT_FLOAT_EQ(heard.back(), 0.4f);
+  // Closed by hand, the panel gives back only what it held; the download goes on.
+  download->Hide(true, true);
+  Frames(1);
+  AssetPackSource::I().SetProgress(0.6f);
+  Frames(1);
+  EXPECT_FLOAT_EQ(heard.back(), 0.6f);
+  AssetPackSource::I().Complete();
+  Frames(1);
+  EXPECT_EQ(packMgr->QueryDownloadStatus(AssetDeliveryType::Remote_Floor3).first, AssetDownloadStatus::Complete);
+}
+
+TEST_F(SmallPopupsTest, TheQuitAdvertSlotIsSizedFromTheSafeArea) {
+  struct Case {
+    double safe, standard, y, height;
+    GameQuitPanel::AdSlotSize size;
+  };
+  for (const Case& c : {Case{1334, 1334, -300, 600, {300, 600, 683}}, Case{800, 800, -300, 600, {300, 480, 547}},
+                        Case{2668, 1334, -300, 600, {600, 1200, 1367}}}) {
+    EXPECT_EQ(GameQuitPanel::SizeAdSlot(c.safe, c.standard, c.y, c.height), c.size) << c.safe << " " << c.standard;
+  }
+}
+
+TEST_F(SmallPopupsTest, TheQuitConfirmationWithoutAdvertHoldsTheGameAndCloses) {
+  quit->Show({});
+  Frames(2);
+  auto* panel = dynamic_cast<GameQuitPanel*>(quit->GetPanel());
+  ASSERT_NE(panel, nullptr);
+  EXPECT_FALSE(panel->ShowsAdvert());
+  EXPECT_TRUE(panel->noAdContent->gameObject()->activeSelf());
+  EXPECT_FALSE(panel->adContent->gameObject()->activeSelf());
+  EXPECT_FALSE(ads->IsNativeShowing) << "no native advert is asked for";
+  EXPECT_TRUE(camera->IsPaused());
+  EXPECT_EQ(MaroviaManager::I().PauseOwner(), "GameQuitPanel");
+
+  // The back key in a tutorial does nothing; outside one it closes and resumes.
+  tutorial->CurMode = MaroviaCommon::TutMode::FirstFloor;
+  EXPECT_TRUE(quit->Escape());
+  Frames(2);
+  EXPECT_NE(quit->GetPanel(), nullptr);
+  tutorial->CurMode = MaroviaCommon::TutMode::None;
+  EXPECT_TRUE(quit->Escape());
+  Frames(2);
+  EXPECT_EQ(quit->GetPanel(), nullptr);
+  EXPECT_FALSE(camera->IsPaused());
+  EXPECT_EQ(MaroviaManager::I().PauseOwner(), "");
+
+  // Its quit button ends the application.
+  quit->Show({});
+  Frames(2);
+  bool ended = false;
+  engine::Engine::AddQuitHook("quit-test", [&] { ended = true; });
+  Run(1.0f);
+  dynamic_cast<GameQuitPanel*>(quit->GetPanel())->quitBtn->onClick().Invoke();
+  EXPECT_TRUE(ended);
+}
+
+TEST_F(SmallPopupsTest, ClearingAllDataIsForTestersAndKeepsOnlyTheBoughtDiamonds) {
+  clearAll->Show({});
+  Frames(2);
+  EXPECT_EQ(clearAll->GetPanel(), nullptr) << "refused without the tester tools";
+
+  StartupSettings tester;
+  tester.testerTools = true;
+  StartupSettings::Override(tester);
+  ASSERT_NE(users->UserData, nullptr);
+  users->UserData->ShopPayDiamond = 120;
+  users->UserData->Name = std::string("old name");
+  engine::PlayerPrefs::SetInt("SomeChoice", 3);
+  clearAll->Show({});
+  Frames(2);
+  auto* panel = dynamic_cast<ClearAllDataPanel*>(clearAll->GetPanel());
+  ASSERT_NE(panel, nullptr);
+  ASSERT_TRUE(panel->confirmBtn && panel->TweenTarget);
+  EXPECT_LT(panel->TweenTarget->localScale().x, 1.0f) << "scaling in";
+  EXPECT_TRUE(camera->IsPaused());
+  Run(0.4f);
+  EXPECT_FLOAT_EQ(panel->TweenTarget->localScale().x, 1.0f);
+
+  bool ended = false;
+  engine::Engine::AddQuitHook("clear-test", [&] { ended = true; });
+  Run(1.0f);
+  panel->confirmBtn->onClick().Invoke();
+  EXPECT_TRUE(ended);
+  EXPECT_FALSE(engine::PlayerPrefs::HasKey("SomeChoice"));
+  ASSERT_NE(users->UserData, nullptr);
+  EXPECT_FALSE(users->UserData->Name.has_value()) << "a new profile";
+  EXPECT_EQ(users->UserData->FirstVersion, engine::Application::version());
+  EXPECT_EQ(users->UserData->ShopPayDiamond, 120);
 }
 
 }  // namespace
