@@ -30,12 +30,18 @@
 #include "framework/res/ResSystem.h"
 #include "framework/scope/LifetimeScopeHelper.h"
 #include "framework/startup/GameManager.h"
+#include "game/floor/FloorManager.h"
 #include "game/scene/SceneCreator.h"
+#include "game/ship/MaroviaShipCtrl.h"
+#include "game/ship/WhartCtrl.h"
+#include "game/skin/MaroviaSkin.h"
+#include "game/wharf/PortCtrl.h"
 #include "game/scope/MaroviaLifetimeScope.h"
 #include "game/state/MaroviaManager.h"
 #include "runtime/core/Clock.h"
 #include "runtime/core/EnumNames.h"
 #include "runtime/time/DateTime.h"
+#include "voyage/ShipAndWharfManager.h"
 #include "voyage/sailing/SailingManager.h"
 #include "voyage/stamina/StaminaManager.h"
 #include "engine/ui/Text.h"
@@ -89,6 +95,48 @@ void PrintBuildings(bool restored) {
     std::printf("marovia: %.2f s %s game: deck %d buildings: %s\n", t, restored ? "restored" : "new", floor,
                 line.c_str());
 }
+// The ship once the game is load-ready: the view, the port on the wharf with its buildings, where
+// the ship stands and the hull it wears; it waits up to 5 s for the port's and hull's templates.
+class ShipReport {
+ public:
+  void Poll() {
+    if (shown_ || !Marovia::MaroviaManager::I().LoadReady) return;
+    Marovia::MaroviaShipCtrl* ship = Marovia::ShipAndWharfManager::I().ShipCtrl.Get();
+    if (!ship) return;
+    const double t = engine::Time::unscaledTimeAsDouble();
+    if (since_ < 0.0) since_ = t;
+    Marovia::WhartCtrl* wharf = ship->GetWharfCtrl();
+    const bool atWharf = wharf && wharf->gameObject()->activeInHierarchy();
+    Marovia::PortCtrl* port = atWharf ? wharf->GetCurPortCtrl() : nullptr;
+    std::string buildings;
+    if (engine::Transform* con = port ? port->GetConParent() : nullptr) {
+      for (int32_t i = 0; i < con->childCount(); ++i) {
+        engine::GameObject* b = con->GetChild(i)->gameObject();
+        if (b->activeSelf()) buildings += (buildings.empty() ? "" : ", ") + b->name();
+      }
+    }
+    Marovia::MaroviaSkin* skin = ship->GetMaroviaSkin();
+    const auto hull = skin ? skin->ShownSkin() : MaroviaCommon::MaroviaSkinType::Lock;
+    const bool settled = (!atWharf || !buildings.empty()) && hull != MaroviaCommon::MaroviaSkinType::Lock;
+    if (!settled && t - since_ < 5.0) return;
+    shown_ = true;
+    const int32_t floor = Marovia::FloorManager::CurFloorId();
+    const std::string view =
+        floor == Marovia::FloorManager::OutsideFloorId ? "outside view" : "deck " + std::to_string(floor);
+    std::string where = "at sea";
+    if (atWharf)
+      where = "wharf " + (wharf->port ? wharf->port->name() : std::string("(no port)")) + " with " +
+              (buildings.empty() ? std::string("no buildings") : buildings);
+    const engine::Vector3 p = ship->transform()->position();
+    std::printf("marovia: %.2f s ship: %s, %s, ship at (%g, %g, %g), hull %s\n", t, view.c_str(), where.c_str(), p.x,
+                p.y, p.z, hull == MaroviaCommon::MaroviaSkinType::Lock ? "none" : sys::EnumToString(hull).c_str());
+  }
+
+ private:
+  bool shown_ = false;
+  double since_ = -1.0;
+};
+
 // The voyage once the HUD has shown: the unlocked ports, on a restored game the time away as
 // the voyage counted it, then the fuel and its refill countdown every minute.
 class VoyageReport {
@@ -301,6 +349,7 @@ int main(int argc, char** argv) {
   LoadReport loadReport;
   VoyageReport voyageReport(restored);
   HudReport hudReport;
+  ShipReport shipReport;
   // What the engine runs once the code has loaded, before the first scene.
   engine::RuntimeInitialize::RunBeforeSceneLoad();
   // The first scene holds the main camera; then the engine starts the game.
@@ -323,6 +372,7 @@ int main(int argc, char** argv) {
     loadReport.Poll();
     voyageReport.Poll();
     hudReport.Poll();
+    shipReport.Poll();
     if (!currenciesShown) currenciesShown = PrintCurrencies(restored);
     if (!buildingsShown && Marovia::MaroviaManager::I().LoadReady) {
       PrintBuildings(restored);

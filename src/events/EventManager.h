@@ -20,6 +20,10 @@ class EventManager : public PendingExecutor, public virtual Vosk::ITick {
   void Tick(float) override {}
   // Restarts the sailing-event schedule; counted until the events exist.
   void RestartEventData() { ++restarts; }
+  // At a departure: the voyage's events start again (not on the first voyage); counted until the
+  // events exist.
+  virtual void BeginNewEvent() { ++newEventStarts; }
+  int32_t newEventStarts = 0;
 
   // A strolling visitor is offered a find-goods event; `action` runs when the event closes, at
   // once when none is given.

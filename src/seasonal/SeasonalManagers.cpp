@@ -5,7 +5,6 @@ namespace Marovia {
 ChristmasActivityManager::~ChristmasActivityManager() = default;
 EdPassCardModelManager::~EdPassCardModelManager() = default;
 EdPassCardSysManager::~EdPassCardSysManager() = default;
-HalloweenModelManager::~HalloweenModelManager() = default;
 HalloweenSysManager::~HalloweenSysManager() = default;
 TimePassCardModelManager::~TimePassCardModelManager() = default;
 TimePassCardSysManager::~TimePassCardSysManager() = default;

@@ -6,18 +6,13 @@
 #include "framework/scope/PendingExecutor.h"
 #include "framework/scope/PendingModel.h"
 #include "framework/scope/PendingSystem.h"
+#include "seasonal/HalloweenModelManager.h"
 
 namespace Marovia {
 
 using Vosk::PendingExecutor;
 using Vosk::PendingModel;
 using Vosk::PendingSystem;
-
-// Halloween pass state.
-class HalloweenModelManager : public PendingModel {
-  SYS_TYPE(HalloweenModelManager, "Marovia.HalloweenModelManager", PendingModel)
-  ~HalloweenModelManager() override;
-};
 
 // Halloween pass system.
 class HalloweenSysManager : public PendingSystem, public virtual Vosk::IUpdate {

@@ -37,6 +37,9 @@ class TutorialManager : public PendingExecutor {
   // The tutorials the pop-up queue checks when it ends; counted until the tutorials exist.
   void GuestLottery() { ++guestLotteryChecks; }
   void CheckPortInvest() { ++portInvestChecks; }
+  // The triggers of the tutorials that start after a departure; counted until they exist.
+  void CheckNewTutorial() { ++newTutorialChecks; }
+  int32_t newTutorialChecks = 0;
   int32_t guestLotteryChecks = 0;
   int32_t portInvestChecks = 0;
   // A first small guest room is complete: checks and starts the resident-visitor tutorial;

@@ -29,6 +29,8 @@ class ShipAndWharfManager {
  public:
   static ShipAndWharfManager& I() { return sys::Singleton<ShipAndWharfManager>::I(); }
   virtual ~ShipAndWharfManager();
+  // Puts the worn skin on the ship's hull.
+  virtual void SetShipSkin();
 
   // Instantiates the ship template of the assets manager, unparented, at scale 1 and the parking
   // position, and sets up its controller. A missing template or controller is an error.

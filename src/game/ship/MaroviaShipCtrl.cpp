@@ -13,6 +13,8 @@
 #include "engine/templates/TemplateRegistry.h"
 #include "engine/tween/TransformShortcuts.h"
 #include "engine/ui/Camera.h"
+#include "events/EventManager.h"
+#include "facilities/core/DeckFsmImpl.h"
 #include "game/body/MaroviaBodyCtrl.h"
 #include "game/camera/SceneViewCtrl.h"
 #include "game/floor/FloorManager.h"
@@ -25,6 +27,9 @@
 #include "game/ship/WhartCtrl.h"
 #include "game/state/MaroviaManager.h"
 #include "people/VisitorManager.h"
+#include "store/offers/GiftManager.h"
+#include "store/offers/OfferExecutors.h"
+#include "tutorial/TutorialManager.h"
 #include "people/visitors/Visitor.h"
 #include "ui/hud/HudExecutors.h"
 #include "ui/hud/MainPanelMsg.h"
@@ -310,9 +315,10 @@ void MaroviaShipCtrl::BoardingStarted(int32_t passengers) {
   boardedCount_ = 0;
 }
 
-void MaroviaShipCtrl::VisitorBoarded(Visitor*, int32_t) {
+void MaroviaShipCtrl::VisitorBoarded(Visitor* visitor, int32_t index) {
   _checkInShipTimer = 0.0f;
   _beginInShip = true;
+  DeckFsmImpl::I().VisitorOutsideToInside(visitor, index);
   ++boardedCount_;
   if (boardedCount_ == boardingTotal_) {
     _beginInShip = false;
@@ -324,17 +330,39 @@ void MaroviaShipCtrl::BeginSail() {
   _beginInShip = false;
   ++sailsBegun_;
   FloorManager::ChangeFloor(1, true);
+  auto* tutorial = thisScope_ ? thisScope_->Get<TutorialManager>(false) : nullptr;
+  if (tutorial) tutorial->CheckNewTutorial();
+  if (_saveModel && _saveModel->IsManualOperationComplete()) Hud(_mainUI, MainPanelMsg::ShowAllMainUI, sys::MakeArgs(true));
   if (surroundingsCtrl) surroundingsCtrl->PlayWaveAnim(WaveState::Travel);
   _waitingExitShipVisitors.clear();
   if (wharfCtrl) wharfCtrl->BeginLeaveWhart();
+  if (auto* events = thisScope_ ? thisScope_->Get<EventManager>(false) : nullptr) events->BeginNewEvent();
   MaroviaManager::I().ClearAtWharfData();
   if (_sailingManager) _sailingManager->ExitWharf();
   if (body_ && body_->waveControl) body_->waveControl->Refresh();
   Hud(_mainUI, MainPanelMsg::RefreshShipping, sys::MakeArgs(true));
   MaroviaManager::I().HandleBGM();
+  OfferProgressPack(tutorial);
   if (wharfCtrl) wharfCtrl->ReleasePortBuilding();
   if (_saveModel && _saveModel->SailingSaveData && _saveModel->SailingSaveData->EndPort != PortType::None && thisScope_)
     if (auto* assets = thisScope_->Get<AssetsManager>(false)) assets->LoadPortPrefab(_saveModel->SailingSaveData->EndPort);
+}
+
+void MaroviaShipCtrl::OfferProgressPack(TutorialManager* tutorial) {
+  GiftManager& gifts = GiftManager::I();
+  const int32_t sails = _saveModel && _saveModel->SailingSaveData ? _saveModel->SailingSaveData->SailCount : 0;
+  const bool inTutorial = tutorial && tutorial->CurMode != MaroviaCommon::TutMode::None;
+  if (sails <= 1 || inTutorial || gifts.GetProgressGiftId(GiftManager::gift_sailing_b)) return;
+  gifts.IsFirstLockProgressGift = true;
+  gifts.AddProgressGiftId(GiftManager::gift_sailing_b, 0);
+  if (!thisScope_) return;
+  if (gifts.IsUnlockGift(GiftType::Gift_Recharge)) {
+    if (auto* first = thisScope_->Get<FirstGiftExecutor>(false)) first->Show();
+  } else {
+    gifts.IsFirstLockProgressGift = false;
+    if (auto* pack = thisScope_->Get<ProgressGiftExecutor>(false))
+      pack->Show(sys::MakeArgs(std::string(GiftManager::gift_sailing_b)));
+  }
 }
 
 void MaroviaShipCtrl::ReachTheWharf() {

@@ -35,6 +35,7 @@ class SailingManager;
 class StairsCtrl;
 class StrollPoint;
 class SurroundingsCtrl;
+class TutorialManager;
 class Visitor;
 class WhartCtrl;
 
@@ -112,6 +113,9 @@ class MaroviaShipCtrl : public Vosk::MonoBase, public IListenFloorChange {
 
  private:
   void SailingCamera(int32_t cur);
+  // From the second voyage on, outside tutorials, once: the first-purchase pack when top-ups are
+  // unlocked, else the progress pack.
+  void OfferProgressPack(TutorialManager* tutorial);
   void FoldGangway();
   void ShowWharfPort();
   void WalkOffWaiting();

@@ -17,6 +17,22 @@ void GiftManager::AddProgressGiftId(const std::string& id, int32_t count) {
   }
 }
 
+void GiftManager::AddGift(GiftType giftType) { underWayGifts_.Set(giftType, true); }
+
+void GiftManager::AddSkinGift(GiftType giftType) {
+  if (!underWayGifts_.ContainsKey(giftType)) underWayGifts_.Add(giftType, true);
+}
+
+void GiftManager::SetExteralGiftState(GiftType giftType) {
+  if (!underWayGifts_.ContainsKey(giftType) || ExteralGiftState(giftType) == 2) return;
+  exteralGiftStates_.Set(giftType, 2);
+}
+
+int32_t GiftManager::ExteralGiftState(GiftType giftType) const {
+  const int32_t* state = exteralGiftStates_.Find(giftType);
+  return state ? *state : 0;
+}
+
 bool GiftManager::IsUnlockGift(GiftType) const { return false; }
 bool GiftManager::InterstitialGiftIsTopUp(const std::string&) const { return false; }
 

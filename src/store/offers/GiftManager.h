@@ -29,6 +29,16 @@ class GiftManager {
   // Records a new id with 0, or adds the count to a known one.
   void AddProgressGiftId(const std::string& id, int32_t count);
   void InitSailingStarGift() { ++sailingStarInits; }
+  // Marks the gift running (added or set). The HUD's gift list and the offers' record follow
+  // once they exist.
+  void AddGift(GiftType giftType);
+  // Adds the gift when it is not running yet.
+  void AddSkinGift(GiftType giftType);
+  // Closes a running external gift (state 2); kept in memory until the offers' records exist.
+  void SetExteralGiftState(GiftType giftType);
+  int32_t ExteralGiftState(GiftType giftType) const;
+  // Read by the progress pack panels.
+  bool IsFirstLockProgressGift = false;
 
   // The piggy bank: each voyage puts diamonds into it. Held in memory until its records exist.
   struct GiftSaveData {
@@ -53,6 +63,7 @@ class GiftManager {
  private:
   sys::Dictionary<GiftType, bool> underWayGifts_;
   sys::Dictionary<std::string, int32_t> progressGiftIds_;
+  sys::Dictionary<GiftType, int32_t> exteralGiftStates_;
 };
 
 }  // namespace Marovia

@@ -6,6 +6,7 @@
 
 #include "game/ship/ShipWorld.h"
 #include "people/visitors/Visitor.h"
+#include "store/offers/GiftManager.h"
 
 namespace {
 
@@ -97,6 +98,54 @@ TEST_F(MaroviaShipCtrlTest, DepartureWithoutRecruitsSailsAtOnceOnDeckOne) {
   ship->PrepareSail();
   EXPECT_EQ(ship->SailsBegun(), 1);
   EXPECT_EQ(FloorManager::CurFloorId(), 1);
+}
+
+// Top-ups bought or not, as a test says.
+class PackGifts : public Marovia::GiftManager {
+ public:
+  bool IsUnlockGift(Marovia::GiftType type) const override { return recharge && type == Marovia::GiftType::Gift_Recharge; }
+  bool recharge = false;
+};
+
+TEST_F(MaroviaShipCtrlTest, TheProgressPackIsOfferedOnceFromTheSecondVoyageOutsideTutorials) {
+  struct Case {
+    const char* name;
+    int32_t sailCount;
+    bool inTutorial, recorded, recharge;
+    int32_t progressShows, firstShows;
+  };
+  const Case cases[] = {
+      {"first voyage", 1, false, false, false, 0, 0},
+      {"during a tutorial", 2, true, false, false, 0, 0},
+      {"already offered", 3, false, true, false, 0, 0},
+      {"second voyage", 2, false, false, false, 1, 0},
+      {"top-ups unlocked", 2, false, false, true, 0, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto gifts = std::make_shared<PackGifts>();
+    gifts->recharge = c.recharge;
+    sys::Singleton<Marovia::GiftManager>::Replace(gifts);
+    if (c.recorded) gifts->AddProgressGiftId(Marovia::GiftManager::gift_sailing_b, 0);
+    tutorial->CurMode = c.inTutorial ? MaroviaCommon::TutMode::ManualOperation : MaroviaCommon::TutMode::None;
+    save->SailingSaveData->SailCount = c.sailCount;
+    const int32_t progressBefore = progressPack->ShowCount(), firstBefore = firstPack->ShowCount();
+    const int32_t eventsBefore = events->newEventStarts;
+    MaroviaShipCtrl* ship = MakeShip();
+    ship->BeginSail();
+    EXPECT_EQ(events->newEventStarts, eventsBefore + 1);
+    EXPECT_EQ(progressPack->ShowCount() - progressBefore, c.progressShows);
+    EXPECT_EQ(firstPack->ShowCount() - firstBefore, c.firstShows);
+    EXPECT_EQ(gifts->GetProgressGiftId(Marovia::GiftManager::gift_sailing_b), c.recorded || c.progressShows + c.firstShows > 0);
+    EXPECT_EQ(gifts->IsFirstLockProgressGift, c.firstShows > 0);
+    if (c.progressShows) {
+      EXPECT_EQ(sys::ArgAt<std::string>(progressPack->LastArgs(), 0), "gift_sailing_b");
+    }
+    // A second departure offers nothing more.
+    ship->PrepareSail();
+    EXPECT_EQ(progressPack->ShowCount() - progressBefore, c.progressShows);
+    engine::Destroy(ship->gameObject());
+  }
 }
 
 TEST_F(MaroviaShipCtrlTest, BoardingFoldsWhenAllAreAboardOrAfterOneSecondWithoutArrival) {

@@ -1,6 +1,7 @@
 #pragma once
 // A game scope with the storage, the save model of a new game and the camera controller, a main
-// camera on a 16:9 landscape screen, and the ship controller on a bare object.
+// camera on a 16:9 landscape screen, the tutorial and event managers, the two pack panels, and the
+// ship controller on a bare object.
 #include <memory>
 
 #include "data/save/MaroviaSaveModel.h"
@@ -9,13 +10,16 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Camera.h"
+#include "events/EventManager.h"
 #include "framework/settings/VoskSettingModel.h"
 #include "framework/storage/StorageSystem.h"
 #include "framework/support/ScopeFixtures.h"
 #include "game/camera/SceneViewCtrl.h"
 #include "game/floor/FloorManager.h"
 #include "game/ship/MaroviaShipCtrl.h"
+#include "store/offers/OfferExecutors.h"
 #include "support/WorldTest.h"
+#include "tutorial/TutorialManager.h"
 
 namespace shiptest {
 
@@ -36,6 +40,10 @@ class ShipWorld : public testsupport::WorldTest {
       s.Register(save).As<Vosk::IModel>();
       view = std::make_shared<Marovia::SceneViewCtrl>();
       s.Register(view).As<Vosk::IExecutor, Vosk::IUpdate, Vosk::ILateUpdate>();
+      s.Register(tutorial).As<Vosk::IExecutor>();
+      s.Register(events).As<Vosk::IExecutor>();
+      s.Register(progressPack).As<Vosk::IExecutor>();
+      s.Register(firstPack).As<Vosk::IExecutor>();
     });
     save->Init(Marovia::MaroviaSaveModel::StartupLoad{});
     Marovia::FloorManager::Init(scope.get());
@@ -62,6 +70,10 @@ class ShipWorld : public testsupport::WorldTest {
   std::shared_ptr<vosktest::RootScope> scope;
   std::shared_ptr<Marovia::MaroviaSaveModel> save;
   std::shared_ptr<Marovia::SceneViewCtrl> view;
+  std::shared_ptr<Marovia::TutorialManager> tutorial = std::make_shared<Marovia::TutorialManager>();
+  std::shared_ptr<Marovia::EventManager> events = std::make_shared<Marovia::EventManager>();
+  std::shared_ptr<Marovia::ProgressGiftExecutor> progressPack = std::make_shared<Marovia::ProgressGiftExecutor>();
+  std::shared_ptr<Marovia::FirstGiftExecutor> firstPack = std::make_shared<Marovia::FirstGiftExecutor>();
 };
 
 }  // namespace shiptest

@@ -9,6 +9,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/mesh/Mesh.h"
 #include "engine/ui/Sprite.h"
 #include "game/scene/SpriteMeshRenderer.h"
 #include "game/skin/OriginalSkinCtrl.h"
@@ -52,9 +53,10 @@ class MaroviaSkinTest : public savetest::SaveModelTest {
   }
   void Wear(S s) {
     Model().MaroviaSkinSaveData->CurSkin = s;
-    auto task = skin ->SetSkinByType();
-    for (int i = 0; i < 100 && !task.IsCompleted(); ++i) engine::Engine::Step(0.02f);
-    ASSERT_TRUE(task.IsCompleted());
+    auto task = skin->SetSkinByType();
+    // An earlier application of the same skin may still be loading its template.
+    for (int i = 0; i < 100 && !(task.IsCompleted() && skin->ShownSkin() == s); ++i) engine::Engine::Step(0.02f);
+    ASSERT_EQ(skin->ShownSkin(), s);
     engine::Engine::Step(0.02f);  // the pieces start
   }
   void SetLevel(int32_t lv) { Model().PropertySaveData->Lv = lv; }

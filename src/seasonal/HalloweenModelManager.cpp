@@ -1,0 +1,7 @@
+#include "seasonal/HalloweenModelManager.h"
+
+namespace Marovia {
+
+HalloweenModelManager::~HalloweenModelManager() = default;
+
+}  // namespace Marovia
