@@ -28,8 +28,6 @@ class LongPressHandle : public engine::MonoBehaviour,
   void Update() override;
 
   // Template fields, named as the members.
-  void ReadFields(const engine::ComponentFields& fields);
-  std::unique_ptr<engine::Component> Clone() const override;
 };
 
 }  // namespace Marovia

@@ -47,8 +47,6 @@ class QuadText : public engine::Text {
   int32_t vertexPushCount() const { return pushes_; }
 
   // Template fields, named as those of a plain text label.
-  void ReadFields(const engine::ComponentFields& fields);
-  std::unique_ptr<engine::Component> Clone() const override;
 
  private:
   std::string Signature() const;

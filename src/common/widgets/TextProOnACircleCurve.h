@@ -19,8 +19,6 @@ class TextProOnACircleCurve : public engine::MonoBehaviour {
   void OnValidate();
 
   // Template fields, named as the members.
-  void ReadFields(const engine::ComponentFields& fields);
-  std::unique_ptr<engine::Component> Clone() const override;
 
  private:
   void UpdateCurvePositions();

@@ -17,8 +17,6 @@ class UIShinyDataMono : public ShineEffect {
 
   void Start() override;
   // Template fields, named as the members.
-  void ReadFields(const engine::ComponentFields& fields);
-  std::unique_ptr<engine::Component> Clone() const override;
 };
 
 }  // namespace Marovia

@@ -20,7 +20,6 @@ class DIYOptionView : public engine::MonoBehaviour {
   std::string DiyName;
   bool IsNew = false;
 
-  std::unique_ptr<engine::Component> Clone() const override;
 };
 
 }  // namespace Marovia

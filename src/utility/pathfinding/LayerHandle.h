@@ -38,8 +38,6 @@ class LayerHandle : public engine::MonoBehaviour {
 
   // Template fields: "RenderSort", "BoundType", "BoundRect" and "Obstacles" (a list of
   // {"Size": [w, h], "OffSet": [x, y]}).
-  void ReadFields(const engine::ComponentFields& f);
-  std::unique_ptr<engine::Component> Clone() const override;
 
  private:
   // A grid-unit point mapped by `matrix`, then by the object's placement (position and rotation,

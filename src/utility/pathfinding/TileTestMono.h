@@ -31,8 +31,6 @@ class TileTestMono : public engine::MonoBehaviour {
   void SetAxisZ(const engine::Matrix4x4& matrixView, float layerRate, const std::vector<LayerHandle*>& handles);
 
   // Template fields: "layer", "depthYRange" and "BaseMap" (the path of the base tile map).
-  void ReadFields(const engine::ComponentFields& f);
-  std::unique_ptr<engine::Component> Clone() const override;
 };
 
 }  // namespace Utility
