@@ -10,7 +10,6 @@ namespace Marovia {
 class CustomContentSizeFitter : public engine::ContentSizeFitter {
  public:
   void OnEnable() override;
-  // Template fields, named as the members.
 
  private:
   engine::Routine RebuildAtEndOfFrame();

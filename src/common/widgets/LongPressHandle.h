@@ -26,8 +26,6 @@ class LongPressHandle : public engine::MonoBehaviour,
   void OnPointerDown(engine::PointerEventData& eventData) override;
   void OnPointerUp(engine::PointerEventData& eventData) override;
   void Update() override;
-
-  // Template fields, named as the members.
 };
 
 }  // namespace Marovia

@@ -23,7 +23,6 @@ class PreferredSizeLimiter : public engine::UIBehaviour, public engine::ILayoutS
   void OnDisable() override;
 
   const DrivenRectTracker& tracker() const { return m_Tracker; }
-  // Template fields, named as the members.
 
   // Template values, read as they stand; set them through SetMinSize/SetMaxSize at run time.
   engine::Vector2 minSize{0.0f, 0.0f};

@@ -18,8 +18,6 @@ class TextProOnACircleCurve : public engine::MonoBehaviour {
   // Editor validation: bends at once.
   void OnValidate();
 
-  // Template fields, named as the members.
-
  private:
   void UpdateCurvePositions();
 

@@ -18,7 +18,6 @@ class ThreeColorGradient : public UiMeshEffect {
   void ModifyMesh(VertexHelper& vh) override;
   // Colour at height fraction f (0 bottom, 1 top).
   engine::Color ColorAt(float f) const;
-  // Template fields, named as the members.
 };
 
 }  // namespace Marovia

@@ -28,7 +28,6 @@ class TutorialHandCtrl : public engine::MonoBehaviour {
 
   const engine::SequencePtr& sequence() const { return _seq; }
   void OnDestroy() override;
-  // Template fields, named as the members.
 
  private:
   void KillLoop();

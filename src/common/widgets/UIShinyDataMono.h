@@ -16,7 +16,6 @@ class UIShinyDataMono : public ShineEffect {
   void SetDuration(float v) { duration = v; }
 
   void Start() override;
-  // Template fields, named as the members.
 };
 
 }  // namespace Marovia

@@ -30,7 +30,6 @@ class BoxCollider2D : public Collider2D {
 
   Bounds bounds() const override;
   ~BoxCollider2D() override;
-  // Template fields "offset" and "size" (type "BoxCollider2D").
 
  private:
   Vector2 offset_{0.0f, 0.0f};

@@ -37,7 +37,6 @@ class Tilemap : public Component {
   int32_t tileCount() const { return static_cast<int32_t>(tiles_.size()); }
   void ClearAllTiles() { tiles_.clear(); }
 
-  // Template fields: "origin" and "size" in cells, "boundsCenter" and "boundsSize" of localBounds.
   ~Tilemap() override;
   // Every field a copy keeps and a template reads (see engine/templates/FieldList.h).
   static void DeclareFields(FieldList<Tilemap>& f);

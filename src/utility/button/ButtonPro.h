@@ -44,8 +44,6 @@ class ButtonPro : public engine::Button {
   void OnEnable() override;
   void OnDestroy() override;
 
-  // Template fields: those of the engine's button, and "buttonType" (-1 normal, 0 doScale).
-
  private:
   void KillTween();
   void ScaleTo(float value, bool release);
