@@ -11,6 +11,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Scene.h"
+#include "engine/templates/FieldList.h"
 #include "engine/templates/Template.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -221,6 +222,58 @@ TEST_F(InstantiateTest, WidgetLinksPointIntoTheCopyAndBaseFieldsAreKept) {
     engine::DestroyImmediate(original);
     engine::DestroyImmediate(copy);
   }
+}
+
+// Every form of field a list declares: a base class's fields, a list of links, a value with a
+// template form of its own, and a value only code sets.
+class Counted : public engine::MonoBehaviour {
+ public:
+  int32_t count = 0;
+  static void DeclareFields(engine::FieldList<Counted>& f) { f.Value("count", &Counted::count); }
+};
+class Keeper : public Counted {
+ public:
+  std::vector<engine::Ref<GameObject>> marks;
+  int32_t doubled = 0;
+  std::string note;
+};
+ENGINE_COMPONENT_FIELDS(Keeper, "Keeper", [](engine::FieldList<Keeper>& f) {
+  f.Base(&Counted::DeclareFields);
+  f.Link("marks", &Keeper::marks);
+  f.Parsed("doubled", &Keeper::doubled,
+           [](const engine::ComponentFields& fields, const std::string& name) { return 2 * fields.GetInt(name); });
+  f.Kept("note", &Keeper::note);
+});
+
+TEST_F(InstantiateTest, EveryFormOfFieldIsReadAndKept) {
+  std::string error;
+  auto t = engine::Template::Parse(R"({
+    "name": "Root",
+    "components": [{"type": "Keeper", "count": 3, "marks": ["A", "B", "A"], "doubled": 4, "note": "unread"}],
+    "children": [{"name": "A"}, {"name": "B"}]})", error);
+  ASSERT_TRUE(t) << error;
+  GameObject* read = t->Instantiate();
+  auto* keeper = read->GetComponent<Keeper>();
+  ASSERT_NE(keeper, nullptr);
+  EXPECT_EQ(keeper->count, 3);
+  EXPECT_EQ(keeper->doubled, 8);
+  EXPECT_EQ(keeper->note, "") << "a kept field has no template form";
+  keeper->note = "set by code";
+  ASSERT_EQ(keeper->marks.size(), 3u);
+
+  GameObject* copy = engine::Instantiate(read);
+  auto* copied = copy->GetComponent<Keeper>();
+  ASSERT_NE(copied, nullptr);
+  EXPECT_EQ(copied->count, 3);
+  EXPECT_EQ(copied->doubled, 8);
+  EXPECT_EQ(copied->note, "set by code");
+  ASSERT_EQ(copied->marks.size(), 3u);
+  GameObject* a = copy->transform()->Find("A")->gameObject();
+  GameObject* b = copy->transform()->Find("B")->gameObject();
+  EXPECT_EQ(copied->marks[0].Get(), a);
+  EXPECT_EQ(copied->marks[1].Get(), b);
+  EXPECT_EQ(copied->marks[2].Get(), a);
+  EXPECT_EQ(keeper->marks[0].Get(), read->transform()->Find("A")->gameObject()) << "the original keeps its own";
 }
 
 class NoCopy : public engine::MonoBehaviour {};
