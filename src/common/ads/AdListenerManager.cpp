@@ -17,16 +17,6 @@ using Brisel::Pexo::AdType;
 
 namespace {
 
-std::mutex& InstanceMutex() {
-  static std::mutex m;
-  return m;
-}
-
-std::shared_ptr<AdListenerManager>& Slot() {
-  static std::shared_ptr<AdListenerManager> slot;
-  return slot;
-}
-
 bool IsKind(const Ad& ad, AdType kind) {
   try {
     return ad.Type() == kind;
@@ -38,23 +28,10 @@ bool IsKind(const Ad& ad, AdType kind) {
 }  // namespace
 
 std::shared_ptr<AdListenerManager> AdListenerManager::I() {
-  // Advert events may ask from the library's thread.
-  std::lock_guard<std::mutex> lock(InstanceMutex());
-  auto& slot = Slot();
-  if (!slot) {
-    slot = std::make_shared<AdListenerManager>();
-    slot->Init();
-    sys::StaticState::Register("Marovia.AdListenerManager", [] {
-      std::shared_ptr<AdListenerManager> old;
-      {
-        std::lock_guard<std::mutex> inner(InstanceMutex());
-        old = std::move(Slot());
-        Slot().reset();
-      }
-      if (old) old->Finalize();
-    });
-  }
-  return slot;
+  // Advert events may ask from the library's thread: one first use at a time.
+  static std::mutex creating;
+  std::lock_guard<std::mutex> lock(creating);
+  return ManagerInstance<AdListenerManager>::I().shared_from_this();
 }
 
 void AdListenerManager::SetManager(ADManager* adManager, CommonModuleManager* commonModuleManager) {

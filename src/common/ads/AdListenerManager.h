@@ -18,7 +18,8 @@ class AdListenerManager : public Manager,
                           public Brisel::Pexo::AdListener,
                           public std::enable_shared_from_this<AdListenerManager> {
  public:
-  // Created on first use; dropped by the static-state reset.
+  // Created on first use (a managed instance); dropped by the static-state reset, and finalised
+  // when its last holder lets go.
   static std::shared_ptr<AdListenerManager> I();
 
   // The advert service calls it at its initialisation.

@@ -4,13 +4,12 @@
 #include "engine/app/Screen.h"
 #include "engine/input/EventSystem.h"
 #include "engine/input/Input.h"
+#include "engine/templates/FieldList.h"
 #include "engine/templates/TemplateRegistry.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/Image.h"
 
 namespace Marovia {
-
-ENGINE_TEMPLATE_COMPONENT(ClickedWavePanel, "ClickedWavePanel");
 
 namespace {
 
@@ -32,12 +31,6 @@ bool PrimaryDown(engine::Vector2& position) {
 }
 
 }  // namespace
-
-void ClickedWavePanel::ReadFields(const engine::ComponentFields& fields) {
-  UIPanel::ReadFields(fields);
-  fields.Reference("WaveObject", WaveObject);
-  PoolSize = fields.GetInt("PoolSize", PoolSize);
-}
 
 void ClickedWavePanel::OnStart() {
   if (engine::Transform* parent = transform()->parent()) CanvasMain = parent->gameObject();
@@ -92,11 +85,11 @@ engine::GameObject* ClickedWavePanel::UiHitted() {
   return nullptr;
 }
 
-std::unique_ptr<engine::Component> ClickedWavePanel::Clone() const {
-  auto c = std::make_unique<ClickedWavePanel>();
-  c->PoolSize = PoolSize;
-  return c;
-}
+ENGINE_COMPONENT_FIELDS(ClickedWavePanel, "ClickedWavePanel", [](engine::FieldList<ClickedWavePanel>& f) {
+  f.Base(&Vosk::UIPanel::DeclareFields);
+  f.Link("WaveObject", &ClickedWavePanel::WaveObject);
+  f.Value("PoolSize", &ClickedWavePanel::PoolSize);
+});
 
 ClickedWaveExecutor::~ClickedWaveExecutor() = default;
 

@@ -28,8 +28,6 @@ class ClickedWavePanel : public Vosk::UIPanel {
   // The first object under the current pointer that carries an image (null: none).
   static engine::GameObject* UiHitted();
 
-  void ReadFields(const engine::ComponentFields& fields);
-  std::unique_ptr<engine::Component> Clone() const override;
 
   engine::Ref<engine::GameObject> WaveObject;
   int32_t PoolSize = 0;

@@ -1,13 +1,12 @@
 #include "common/widgets/CustomContentSizeFitter.h"
 
+#include "engine/templates/FieldList.h"
 #include "engine/templates/TemplateRegistry.h"
 #include "engine/routine/Waits.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
 
 namespace Marovia {
-
-ENGINE_TEMPLATE_COMPONENT(CustomContentSizeFitter, "CustomContentSizeFitter");
 
 void CustomContentSizeFitter::OnEnable() {
   ContentSizeFitter::OnEnable();
@@ -19,16 +18,9 @@ engine::Routine CustomContentSizeFitter::RebuildAtEndOfFrame() {
   engine::LayoutRebuilder::ForceRebuildLayoutImmediate(rectTransform());
 }
 
-std::unique_ptr<engine::Component> CustomContentSizeFitter::Clone() const {
-  auto c = std::make_unique<CustomContentSizeFitter>();
-  c->SetHorizontalFit(horizontalFit());
-  c->SetVerticalFit(verticalFit());
-  return c;
-}
-
-void CustomContentSizeFitter::ReadFields(const engine::ComponentFields& fields) {
-  SetHorizontalFit(fields.GetEnum("horizontalFit", horizontalFit()));
-  SetVerticalFit(fields.GetEnum("verticalFit", verticalFit()));
-}
+ENGINE_COMPONENT_FIELDS(CustomContentSizeFitter, "CustomContentSizeFitter", [](engine::FieldList<CustomContentSizeFitter>& f) {
+  f.Value("horizontalFit", &CustomContentSizeFitter::horizontalFit, &CustomContentSizeFitter::SetHorizontalFit);
+  f.Value("verticalFit", &CustomContentSizeFitter::verticalFit, &CustomContentSizeFitter::SetVerticalFit);
+});
 
 }  // namespace Marovia

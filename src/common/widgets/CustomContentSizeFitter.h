@@ -10,9 +10,6 @@ namespace Marovia {
 class CustomContentSizeFitter : public engine::ContentSizeFitter {
  public:
   void OnEnable() override;
-  // Template fields, named as the members.
-  void ReadFields(const engine::ComponentFields& fields);
-  std::unique_ptr<engine::Component> Clone() const override;
 
  private:
   engine::Routine RebuildAtEndOfFrame();

@@ -1,11 +1,10 @@
 #include "common/widgets/LongPressHandle.h"
 
+#include "engine/templates/FieldList.h"
 #include "engine/templates/TemplateRegistry.h"
 #include "engine/core/Time.h"
 
 namespace Marovia {
-
-ENGINE_TEMPLATE_COMPONENT(LongPressHandle, "LongPressHandle");
 
 void LongPressHandle::OnPointerDown(engine::PointerEventData& /*eventData*/) {
   callSec = 0.0f;
@@ -30,16 +29,9 @@ void LongPressHandle::Update() {
   }
 }
 
-std::unique_ptr<engine::Component> LongPressHandle::Clone() const {
-  auto c = std::make_unique<LongPressHandle>();
-  c->longPressDuration = longPressDuration;
-  c->longPressCallTime = longPressCallTime;
-  return c;
-}
-
-void LongPressHandle::ReadFields(const engine::ComponentFields& fields) {
-  longPressDuration = fields.GetFloat("longPressDuration", longPressDuration);
-  longPressCallTime = fields.GetFloat("longPressCallTime", longPressCallTime);
-}
+ENGINE_COMPONENT_FIELDS(LongPressHandle, "LongPressHandle", [](engine::FieldList<LongPressHandle>& f) {
+  f.Value("longPressDuration", &LongPressHandle::longPressDuration);
+  f.Value("longPressCallTime", &LongPressHandle::longPressCallTime);
+});
 
 }  // namespace Marovia

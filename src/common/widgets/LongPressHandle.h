@@ -26,10 +26,6 @@ class LongPressHandle : public engine::MonoBehaviour,
   void OnPointerDown(engine::PointerEventData& eventData) override;
   void OnPointerUp(engine::PointerEventData& eventData) override;
   void Update() override;
-
-  // Template fields, named as the members.
-  void ReadFields(const engine::ComponentFields& fields);
-  std::unique_ptr<engine::Component> Clone() const override;
 };
 
 }  // namespace Marovia

@@ -1,5 +1,6 @@
 #include "common/widgets/PreferredSizeLimiter.h"
 
+#include "engine/templates/FieldList.h"
 #include "engine/templates/TemplateRegistry.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/LayoutUtility.h"
@@ -7,8 +8,6 @@
 #include "engine/ui/UiRuntime.h"
 
 namespace Marovia {
-
-ENGINE_TEMPLATE_COMPONENT(PreferredSizeLimiter, "PreferredSizeLimiter");
 
 namespace {
 
@@ -63,16 +62,9 @@ void PreferredSizeLimiter::HandleAxis(int axis) {
   rect->SetSizeWithCurrentAnchors(static_cast<engine::RectTransform::Axis>(axis), size);
 }
 
-std::unique_ptr<engine::Component> PreferredSizeLimiter::Clone() const {
-  auto c = std::make_unique<PreferredSizeLimiter>();
-  c->minSize = minSize;
-  c->maxSize = maxSize;
-  return c;
-}
-
-void PreferredSizeLimiter::ReadFields(const engine::ComponentFields& fields) {
-  minSize = fields.GetVector2("minSize", minSize);
-  maxSize = fields.GetVector2("maxSize", maxSize);
-}
+ENGINE_COMPONENT_FIELDS(PreferredSizeLimiter, "PreferredSizeLimiter", [](engine::FieldList<PreferredSizeLimiter>& f) {
+  f.Value("minSize", &PreferredSizeLimiter::minSize);
+  f.Value("maxSize", &PreferredSizeLimiter::maxSize);
+});
 
 }  // namespace Marovia

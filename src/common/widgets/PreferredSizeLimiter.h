@@ -23,9 +23,6 @@ class PreferredSizeLimiter : public engine::UIBehaviour, public engine::ILayoutS
   void OnDisable() override;
 
   const DrivenRectTracker& tracker() const { return m_Tracker; }
-  // Template fields, named as the members.
-  void ReadFields(const engine::ComponentFields& fields);
-  std::unique_ptr<engine::Component> Clone() const override;
 
   // Template values, read as they stand; set them through SetMinSize/SetMaxSize at run time.
   engine::Vector2 minSize{0.0f, 0.0f};

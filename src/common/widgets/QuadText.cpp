@@ -1,13 +1,12 @@
 #include "common/widgets/QuadText.h"
 
 #include "engine/math/Mathf.h"
+#include "engine/templates/FieldList.h"
 #include "engine/templates/TemplateRegistry.h"
 #include "engine/ui/RectTransform.h"
 #include "runtime/text/NumberFormat.h"
 
 namespace Marovia {
-
-ENGINE_TEMPLATE_COMPONENT(QuadText, "QuadText");
 
 namespace {
 
@@ -83,31 +82,9 @@ void QuadText::UpdateVertexData() {
   ++pushes_;
 }
 
-std::unique_ptr<engine::Component> QuadText::Clone() const {
-  auto c = std::make_unique<QuadText>();
-  c->SetText(text());
-  c->SetFontSize(fontSize());
-  c->SetAlignment(alignment());
-  c->SetHorizontalOverflow(horizontalOverflow());
-  c->SetVerticalOverflow(verticalOverflow());
-  c->SetSupportRichText(supportRichText());
-  c->SetLineSpacing(lineSpacing());
-  c->SetFont(font());
-  c->SetFontStyle(fontStyle());
-  CopyGraphicTo(*c);
-  return c;
-}
-
-void QuadText::ReadFields(const engine::ComponentFields& f) {
-  SetColor(f.GetColor("color", color()));
-  SetRaycastTarget(f.GetBool("raycastTarget", raycastTarget()));
-  SetText(f.GetString("text", text()));
-  SetFontSize(f.GetInt("fontSize", fontSize()));
-  SetAlignment(f.GetEnum("alignment", alignment()));
-  SetHorizontalOverflow(f.GetEnum("horizontalOverflow", horizontalOverflow()));
-  SetVerticalOverflow(f.GetEnum("verticalOverflow", verticalOverflow()));
-  SetSupportRichText(f.GetBool("richText", supportRichText()));
-  SetLineSpacing(f.GetFloat("lineSpacing", lineSpacing()));
-}
+ENGINE_COMPONENT_FIELDS(QuadText, "QuadText", [](engine::FieldList<QuadText>& f) {
+  // Named as those of a plain text label.
+  f.Base(&engine::Text::DeclareFields);
+});
 
 }  // namespace Marovia

@@ -46,10 +46,6 @@ class QuadText : public engine::Text {
   const std::vector<engine::Vector3>& displayedVertices() const { return displayed_; }
   int32_t vertexPushCount() const { return pushes_; }
 
-  // Template fields, named as those of a plain text label.
-  void ReadFields(const engine::ComponentFields& fields);
-  std::unique_ptr<engine::Component> Clone() const override;
-
  private:
   std::string Signature() const;
 

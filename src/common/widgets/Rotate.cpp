@@ -1,11 +1,12 @@
 #include "common/widgets/Rotate.h"
 
-#include "engine/templates/TemplateRegistry.h"
 #include "engine/core/Time.h"
+#include "engine/templates/FieldList.h"
 
 namespace Marovia {
 
-ENGINE_TEMPLATE_COMPONENT(Rotate, "Rotate");
+// The angle is taken from the transform at Start.
+ENGINE_COMPONENT_FIELDS(Rotate, "Rotate", [](engine::FieldList<Rotate>&) {});
 
 void Rotate::Start() { angle = transform()->eulerAngles(); }
 

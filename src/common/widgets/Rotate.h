@@ -11,7 +11,6 @@ class Rotate : public engine::MonoBehaviour {
 
   void Start() override;
   void Update() override;
-  std::unique_ptr<engine::Component> Clone() const override { return std::make_unique<Rotate>(); }
 };
 
 }  // namespace Marovia

@@ -1,5 +1,6 @@
 #include "common/widgets/TextProOnACircleCurve.h"
 
+#include "engine/templates/FieldList.h"
 #include "engine/templates/TemplateRegistry.h"
 #include <cmath>
 
@@ -8,8 +9,6 @@
 #include "engine/math/Quaternion.h"
 
 namespace Scripts::Utilities {
-
-ENGINE_TEMPLATE_COMPONENT(TextProOnACircleCurve, "TextProOnACircleCurve");
 
 void TextProOnACircleCurve::Awake() { m_TextComponent = GetComponent<Marovia::QuadText>(); }
 
@@ -56,14 +55,8 @@ void TextProOnACircleCurve::UpdateCurvePositions() {
   text.UpdateVertexData();
 }
 
-std::unique_ptr<engine::Component> TextProOnACircleCurve::Clone() const {
-  auto c = std::make_unique<TextProOnACircleCurve>();
-  c->radius = radius;
-  return c;
-}
-
-void TextProOnACircleCurve::ReadFields(const engine::ComponentFields& fields) {
-  radius = fields.GetFloat("radius", radius);
-}
+ENGINE_COMPONENT_FIELDS(TextProOnACircleCurve, "TextProOnACircleCurve", [](engine::FieldList<TextProOnACircleCurve>& f) {
+  f.Value("radius", &TextProOnACircleCurve::radius);
+});
 
 }  // namespace Scripts::Utilities

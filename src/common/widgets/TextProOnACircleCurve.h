@@ -18,10 +18,6 @@ class TextProOnACircleCurve : public engine::MonoBehaviour {
   // Editor validation: bends at once.
   void OnValidate();
 
-  // Template fields, named as the members.
-  void ReadFields(const engine::ComponentFields& fields);
-  std::unique_ptr<engine::Component> Clone() const override;
-
  private:
   void UpdateCurvePositions();
 

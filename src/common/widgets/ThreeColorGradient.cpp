@@ -1,12 +1,11 @@
 #include "common/widgets/ThreeColorGradient.h"
 
+#include "engine/templates/FieldList.h"
 #include "engine/templates/TemplateRegistry.h"
 #include "engine/math/Mathf.h"
 #include "engine/ui/RectTransform.h"
 
 namespace Marovia {
-
-ENGINE_TEMPLATE_COMPONENT(ThreeColorGradient, "ThreeColorGradient");
 
 engine::Color ThreeColorGradient::ColorAt(float f) const {
   if (middlePosition > f) {
@@ -34,20 +33,11 @@ void ThreeColorGradient::ModifyMesh(VertexHelper& vh) {
   vh.AddUIVertexTriangleStream(stream);
 }
 
-std::unique_ptr<engine::Component> ThreeColorGradient::Clone() const {
-  auto c = std::make_unique<ThreeColorGradient>();
-  c->topColor = topColor;
-  c->middleColor = middleColor;
-  c->bottomColor = bottomColor;
-  c->middlePosition = middlePosition;
-  return c;
-}
-
-void ThreeColorGradient::ReadFields(const engine::ComponentFields& fields) {
-  topColor = fields.GetColor("topColor", topColor);
-  middleColor = fields.GetColor("middleColor", middleColor);
-  bottomColor = fields.GetColor("bottomColor", bottomColor);
-  middlePosition = fields.GetFloat("middlePosition", middlePosition);
-}
+ENGINE_COMPONENT_FIELDS(ThreeColorGradient, "ThreeColorGradient", [](engine::FieldList<ThreeColorGradient>& f) {
+  f.Value("topColor", &ThreeColorGradient::topColor);
+  f.Value("middleColor", &ThreeColorGradient::middleColor);
+  f.Value("bottomColor", &ThreeColorGradient::bottomColor);
+  f.Value("middlePosition", &ThreeColorGradient::middlePosition);
+});
 
 }  // namespace Marovia

@@ -18,9 +18,6 @@ class ThreeColorGradient : public UiMeshEffect {
   void ModifyMesh(VertexHelper& vh) override;
   // Colour at height fraction f (0 bottom, 1 top).
   engine::Color ColorAt(float f) const;
-  // Template fields, named as the members.
-  void ReadFields(const engine::ComponentFields& fields);
-  std::unique_ptr<engine::Component> Clone() const override;
 };
 
 }  // namespace Marovia

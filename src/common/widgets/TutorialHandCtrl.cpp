@@ -1,13 +1,12 @@
 #include "common/widgets/TutorialHandCtrl.h"
 
+#include "engine/templates/FieldList.h"
 #include "engine/templates/TemplateRegistry.h"
 #include "engine/tween/Tweens.h"
 #include "engine/tween/TransformShortcuts.h"
 #include "engine/tween/UiShortcuts.h"
 
 namespace Marovia {
-
-ENGINE_TEMPLATE_COMPONENT(TutorialHandCtrl, "TutorialHandCtrl");
 
 void TutorialHandCtrl::Play(engine::RectTransform* tarRect, float eulerAngles, float offsetX, float offsetY) {
   if (!tarRect) return;
@@ -49,15 +48,9 @@ void TutorialHandCtrl::Stop() {
 
 void TutorialHandCtrl::OnDestroy() { KillLoop(); }
 
-std::unique_ptr<engine::Component> TutorialHandCtrl::Clone() const {
-  auto c = std::make_unique<TutorialHandCtrl>();
-  c->HandAnimScale = HandAnimScale;
-  return c;
-}
-
-void TutorialHandCtrl::ReadFields(const engine::ComponentFields& fields) {
-  fields.Reference("handRect", handRect);
-  HandAnimScale = fields.GetVector3("HandAnimScale", HandAnimScale);
-}
+ENGINE_COMPONENT_FIELDS(TutorialHandCtrl, "TutorialHandCtrl", [](engine::FieldList<TutorialHandCtrl>& f) {
+  f.Link("handRect", &TutorialHandCtrl::handRect);
+  f.Value("HandAnimScale", &TutorialHandCtrl::HandAnimScale);
+});
 
 }  // namespace Marovia

@@ -28,9 +28,6 @@ class TutorialHandCtrl : public engine::MonoBehaviour {
 
   const engine::SequencePtr& sequence() const { return _seq; }
   void OnDestroy() override;
-  // Template fields, named as the members.
-  void ReadFields(const engine::ComponentFields& fields);
-  std::unique_ptr<engine::Component> Clone() const override;
 
  private:
   void KillLoop();

@@ -1,10 +1,9 @@
 #include "common/widgets/UIShinyDataMono.h"
 
+#include "engine/templates/FieldList.h"
 #include "engine/templates/TemplateRegistry.h"
 
 namespace Marovia {
-
-ENGINE_TEMPLATE_COMPONENT(UIShinyDataMono, "UIShinyDataMono");
 
 void UIShinyDataMono::Start() {
   effectFactor = 0.0f;
@@ -22,16 +21,9 @@ void UIShinyDataMono::Start() {
   Play(true);
 }
 
-std::unique_ptr<engine::Component> UIShinyDataMono::Clone() const {
-  auto c = std::make_unique<UIShinyDataMono>();
-  c->isLoop = isLoop;
-  c->duration = duration;
-  return c;
-}
-
-void UIShinyDataMono::ReadFields(const engine::ComponentFields& fields) {
-  isLoop = fields.GetBool("isLoop", isLoop);
-  duration = fields.GetFloat("duration", duration);
-}
+ENGINE_COMPONENT_FIELDS(UIShinyDataMono, "UIShinyDataMono", [](engine::FieldList<UIShinyDataMono>& f) {
+  f.Value("isLoop", &UIShinyDataMono::isLoop);
+  f.Value("duration", &UIShinyDataMono::duration);
+});
 
 }  // namespace Marovia

@@ -16,9 +16,6 @@ class UIShinyDataMono : public ShineEffect {
   void SetDuration(float v) { duration = v; }
 
   void Start() override;
-  // Template fields, named as the members.
-  void ReadFields(const engine::ComponentFields& fields);
-  std::unique_ptr<engine::Component> Clone() const override;
 };
 
 }  // namespace Marovia

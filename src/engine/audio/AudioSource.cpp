@@ -7,11 +7,10 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/templates/FieldList.h"
 #include "engine/templates/TemplateRegistry.h"
 
 namespace engine {
-
-ENGINE_TEMPLATE_COMPONENT(AudioSource, "AudioSource");
 
 void AudioSource::SetClip(AudioClip* clip) {
   if (clip == clip_.Get()) return;
@@ -175,48 +174,44 @@ void AudioSource::Update() {
 
 void AudioSource::OnDestroy() { ReleaseHeldClip(); }
 
-std::unique_ptr<Component> AudioSource::Clone() const {
-  auto c = std::make_unique<AudioSource>();
-  if (!heldAddress_.empty()) {
-    auto handle = Addressables::LoadAssetAsync<AudioClip>(heldAddress_);
-    if (Ref<AudioClip> clip = handle.WaitForCompletion()) {
-      c->held_ = handle;
-      c->heldAddress_ = heldAddress_;
-      c->clip_ = clip;
-    } else {
-      Addressables::Release(handle);
-    }
+AudioSource::~AudioSource() = default;
+
+void AudioSource::HoldClip(const std::string& address) {
+  ReleaseHeldClip();
+  auto handle = Addressables::LoadAssetAsync<AudioClip>(address);
+  if (Ref<AudioClip> clip = handle.WaitForCompletion()) {
+    held_ = handle;
+    heldAddress_ = address;
+    clip_ = clip;
   } else {
-    c->clip_ = clip_;
+    Addressables::Release(handle);  // the store has logged why
   }
-  c->loop_ = loop_;
-  c->volume_ = volume_;
-  c->pitch_ = pitch_;
-  c->mute_ = mute_;
-  c->playOnAwake_ = playOnAwake_;
-  c->ignoreListenerPause_ = ignoreListenerPause_;
-  return c;
 }
 
-void AudioSource::ReadFields(const ComponentFields& f) {
-  std::string address = f.GetString("clip");
-  if (!address.empty()) {
-    ReleaseHeldClip();
-    auto handle = Addressables::LoadAssetAsync<AudioClip>(address);
-    if (Ref<AudioClip> clip = handle.WaitForCompletion()) {
-      held_ = handle;
-      heldAddress_ = address;
-      clip_ = clip;
-    } else {
-      Addressables::Release(handle);  // the store has logged why
-    }
-  }
-  loop_ = f.GetBool("loop", loop_);
-  SetVolume(f.GetFloat("volume", volume_));
-  pitch_ = f.GetFloat("pitch", pitch_);
-  mute_ = f.GetBool("mute", mute_);
-  playOnAwake_ = f.GetBool("playOnAwake", playOnAwake_);
+void AudioSource::DeclareFields(FieldList<AudioSource>& f) {
+  // The clip is named by its address and held until the component goes; a copy takes its own hold.
+  f.Field(
+      "clip",
+      [](AudioSource& c, const ComponentFields& fields, const std::string& name) {
+        std::string address = fields.GetString(name);
+        if (!address.empty()) c.HoldClip(address);
+      },
+      [](const AudioSource& source, AudioSource& copy) {
+        if (!source.heldAddress_.empty()) {
+          copy.HoldClip(source.heldAddress_);
+        } else {
+          copy.clip_ = source.clip_;
+        }
+      });
+  f.Value("loop", &AudioSource::loop_);
+  f.Value("volume", &AudioSource::volume, &AudioSource::SetVolume);
+  f.Value("pitch", &AudioSource::pitch_);
+  f.Value("mute", &AudioSource::mute_);
+  f.Value("playOnAwake", &AudioSource::playOnAwake_);
+  f.Kept("ignoreListenerPause", &AudioSource::ignoreListenerPause_);
 }
+
+ENGINE_COMPONENT_FIELDS(AudioSource, "AudioSource", &AudioSource::DeclareFields);
 
 void AudioSource::ReleaseHeldClip() {
   if (held_.IsValid()) Addressables::Release(held_);

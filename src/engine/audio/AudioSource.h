@@ -67,10 +67,13 @@ class AudioSource : public MonoBehaviour {
   void OnDisable() override;
   void Update() override;
   void OnDestroy() override;
-  std::unique_ptr<Component> Clone() const override;
-  void ReadFields(const ComponentFields& fields);
+  ~AudioSource() override;
+  // Every field a copy keeps and a template reads (see engine/templates/FieldList.h).
+  static void DeclareFields(FieldList<AudioSource>& f);
 
  private:
+  // Loads the clip at `address` at once and holds it, in place of any clip held before.
+  void HoldClip(const std::string& address);
   struct Voice {
     Ref<AudioClip> clip;
     float volumeScale = 1.0f;

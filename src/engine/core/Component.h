@@ -12,6 +12,8 @@ namespace engine {
 
 class GameObject;
 class Transform;
+template <class T>
+class FieldList;
 
 class Component : public Object {
  public:
@@ -36,11 +38,6 @@ class Component : public Object {
   std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
   template <class T>
   T* GetComponentInParent() const;
-
-  // Instantiate copies a component through its field list (engine/templates/FieldList.h), else
-  // through this, which must then make a component of the very same type; a component with
-  // neither (this returns null) is refused, and so is a copy of another type (a base's Clone).
-  virtual std::unique_ptr<Component> Clone() const { return nullptr; }
 
   // Object operations reachable unqualified from inside components.
   static void Destroy(Object* obj, float delay = 0.0f);

@@ -3,7 +3,7 @@
 // source's values, `relink` points its links into the copied tree once the whole tree exists.
 // Component types declare theirs through their field list (engine/templates/FieldList.h), the
 // same list their template reader reads, so a copy keeps every field the type declares. A type
-// with neither a declared cloner nor its own Clone() is refused by Instantiate.
+// without a declared cloner is refused by Instantiate.
 #include <functional>
 #include <memory>
 #include <typeindex>

@@ -530,20 +530,19 @@ struct CloneRun {
 };
 CloneRun* g_cloneRun = nullptr;
 
-// A copy of `c` of the very same type: through the type's field list, else its own Clone().
-// Anything else is refused, so no copy silently loses a component or turns into its base.
+// A copy of `c` of the very same type, through the type's own field list. A type without one
+// (a subclass does not inherit its base's) is refused, so no copy silently loses a component or
+// turns into its base.
 std::unique_ptr<Component> CopyComponent(const Component& c, CloneRun& run) {
-  const std::type_index type(typeid(c));
-  if (const ComponentCloner* cloner = ComponentCloning::Find(type)) {
-    std::unique_ptr<Component> copy = cloner->copy(c);
-    Component* made = copy.get();
-    run.relinks.push_back([cloner, &c, made, &run] { cloner->relink(c, *made, run.map); });
-    return copy;
+  const ComponentCloner* cloner = ComponentCloning::Find(std::type_index(typeid(c)));
+  if (!cloner) {
+    throw std::logic_error("Instantiate: a " + sys::DemangledTypeName(typeid(c)) +
+                           " cannot be copied: it declares no field list");
   }
-  std::unique_ptr<Component> copy = c.Clone();
-  if (copy && std::type_index(typeid(*copy)) == type) return copy;
-  std::string why = copy ? "its Clone() makes a " + sys::DemangledTypeName(typeid(*copy)) : "it declares no field list";
-  throw std::logic_error("Instantiate: a " + sys::DemangledTypeName(typeid(c)) + " cannot be copied: " + why);
+  std::unique_ptr<Component> copy = cloner->copy(c);
+  Component* made = copy.get();
+  run.relinks.push_back([cloner, &c, made, &run] { cloner->relink(c, *made, run.map); });
+  return copy;
 }
 
 }  // namespace

@@ -83,7 +83,7 @@ inline void DestroyImmediate(Object* obj) { Scene::DestroyImmediate(obj); }
 // Keeps a root object (and its children) across Scene::UnloadAll.
 inline void DontDestroyOnLoad(GameObject* go) { Scene::DontDestroyOnLoad(go); }
 // Clones an object tree: name + "(Clone)" at the root, tags, layers, active flags, transforms
-// and every component whose Clone() gives a copy. Under `parent` the local values are kept;
+// and every component through its field list (a component without one makes it throw). Under `parent` the local values are kept;
 // at the root the clone takes the original's world position and rotation.
 inline GameObject* Instantiate(GameObject* original, Transform* parent = nullptr) {
   return Scene::Instantiate(original, parent);

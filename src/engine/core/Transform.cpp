@@ -6,6 +6,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/templates/FieldList.h"
 
 namespace engine {
 
@@ -175,10 +176,13 @@ void Transform::CopyLocalValues(const Transform& from) {
   localScale_ = from.localScale_;
 }
 
-std::unique_ptr<Component> Transform::Clone() const {
-  auto copy = std::make_unique<Transform>();
-  copy->CopyLocalValues(*this);
-  return copy;
+// A transform's local placement; templates place it through the transform readers.
+void Transform::DeclareFields(FieldList<Transform>& f) {
+  f.Kept("localPosition", &Transform::localPosition_);
+  f.Kept("localRotation", &Transform::localRotation_);
+  f.Kept("localScale", &Transform::localScale_);
 }
+
+ENGINE_COMPONENT_FIELDS(Transform, nullptr, &Transform::DeclareFields);
 
 }  // namespace engine

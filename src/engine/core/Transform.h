@@ -80,7 +80,8 @@ class Transform : public Component {
   Matrix4x4 localToWorldMatrix() const;
   Matrix4x4 worldToLocalMatrix() const { return localToWorldMatrix().inverse(); }
 
-  std::unique_ptr<Component> Clone() const override;
+  // What a copy keeps (see engine/templates/FieldList.h).
+  static void DeclareFields(FieldList<Transform>& f);
 
  protected:
   // Local values copied into a clone or a replacing Transform.

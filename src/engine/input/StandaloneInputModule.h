@@ -9,7 +9,7 @@ class StandaloneInputModule : public UIBehaviour {
  public:
   bool forceModuleActive() const { return forceModuleActive_; }
   void SetForceModuleActive(bool v) { forceModuleActive_ = v; }
-  std::unique_ptr<Component> Clone() const override { return std::make_unique<StandaloneInputModule>(); }
+  ~StandaloneInputModule() override;
 
  private:
   bool forceModuleActive_ = false;

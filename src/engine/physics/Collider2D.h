@@ -29,9 +29,7 @@ class BoxCollider2D : public Collider2D {
   void SetSize(Vector2 v) { size_ = v; }
 
   Bounds bounds() const override;
-  std::unique_ptr<Component> Clone() const override;
-  // Template fields "offset" and "size" (type "BoxCollider2D").
-  void ReadFields(const ComponentFields& f);
+  ~BoxCollider2D() override;
 
  private:
   Vector2 offset_{0.0f, 0.0f};

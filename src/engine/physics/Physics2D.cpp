@@ -8,6 +8,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/templates/ComponentFields.h"
+#include "engine/templates/FieldList.h"
 #include "engine/templates/TemplateRegistry.h"
 
 namespace engine {
@@ -45,13 +46,6 @@ bool Collider2D::IntersectRay(Vector2 origin, Vector2 direction, float maxDistan
   return true;
 }
 
-void BoxCollider2D::ReadFields(const ComponentFields& f) {
-  offset_ = f.GetVector2("offset", offset_);
-  size_ = f.GetVector2("size", size_);
-}
-
-ENGINE_TEMPLATE_COMPONENT(BoxCollider2D, "BoxCollider2D");
-
 Bounds BoxCollider2D::bounds() const {
   Transform* t = transform();
   const Vector2 half = size_ * 0.5f;
@@ -68,12 +62,12 @@ Bounds BoxCollider2D::bounds() const {
   return b;
 }
 
-std::unique_ptr<Component> BoxCollider2D::Clone() const {
-  auto c = std::make_unique<BoxCollider2D>();
-  c->offset_ = offset_;
-  c->size_ = size_;
-  return c;
-}
+BoxCollider2D::~BoxCollider2D() = default;
+
+ENGINE_COMPONENT_FIELDS(BoxCollider2D, "BoxCollider2D", [](FieldList<BoxCollider2D>& f) {
+  f.Value("offset", &BoxCollider2D::offset, &BoxCollider2D::SetOffset);
+  f.Value("size", &BoxCollider2D::size, &BoxCollider2D::SetSize);
+});
 
 std::vector<RaycastHit2D> Physics2D::RaycastAll(Vector2 origin, Vector2 direction, float distance) {
   const bool atPoint = direction.x == 0.0f && direction.y == 0.0f;

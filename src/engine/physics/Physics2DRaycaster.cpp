@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Physics2D.h"
+#include "engine/templates/FieldList.h"
 #include "engine/ui/Camera.h"
 
 namespace engine {
@@ -39,10 +40,8 @@ void Physics2DRaycaster::Raycast(const PointerEventData& eventData, std::vector<
                    [](const RaycastResult& a, const RaycastResult& b) { return a.distance < b.distance; });
 }
 
-std::unique_ptr<Component> Physics2DRaycaster::Clone() const {
-  auto c = std::make_unique<Physics2DRaycaster>();
-  c->eventMask_ = eventMask_;
-  return c;
-}
+ENGINE_COMPONENT_FIELDS(Physics2DRaycaster, "Physics2DRaycaster", [](FieldList<Physics2DRaycaster>& f) {
+  f.Value("eventMask", &Physics2DRaycaster::eventMask, &Physics2DRaycaster::SetEventMask);
+});
 
 }  // namespace engine

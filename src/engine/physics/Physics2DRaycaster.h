@@ -18,7 +18,6 @@ class Physics2DRaycaster : public BaseRaycaster {
   void Raycast(const PointerEventData& eventData, std::vector<RaycastResult>& results) override;
   Camera* eventCamera() const override;
 
-  std::unique_ptr<Component> Clone() const override;
 
  private:
   int32_t eventMask_ = -1;

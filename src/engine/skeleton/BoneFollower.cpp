@@ -4,11 +4,10 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/templates/FieldList.h"
 #include "engine/templates/TemplateRegistry.h"
 
 namespace engine::skeleton {
-
-ENGINE_TEMPLATE_COMPONENT(BoneFollower, "BoneFollower");
 
 void BoneFollower::SetSkeletonRenderer(Component* skeletonComponent) {
   if (skeletonComponent && !dynamic_cast<SkeletonPlayer*>(skeletonComponent)) {
@@ -80,37 +79,40 @@ void BoneFollower::UpdatePosition() {
   }
 }
 
-std::unique_ptr<Component> BoneFollower::Clone() const {
-  auto c = std::make_unique<BoneFollower>();
-  // The skeleton link is an object link, not copied: the clone finds the skeleton above it.
-  c->boneName_ = boneName_;
-  c->followXYPosition = followXYPosition;
-  c->followZPosition = followZPosition;
-  c->followSkeletonFlip = followSkeletonFlip;
-  return c;
+BoneFollower::~BoneFollower() = default;
+
+void BoneFollower::DeclareFields(FieldList<BoneFollower>& f) {
+  f.Value("boneName", &BoneFollower::boneName_);
+  f.Value("followXYPosition", &BoneFollower::followXYPosition);
+  f.Value("followZPosition", &BoneFollower::followZPosition);
+  f.Value("followSkeletonFlip", &BoneFollower::followSkeletonFlip);
+  // Named by the skeleton's object: the link is the skeleton component it carries.
+  f.Field(
+      "skeletonRenderer",
+      [](BoneFollower& c, const ComponentFields& fields, const std::string& name) {
+        Ref<BoneFollower> self(&c);
+        fields.Reference<GameObject>(name, [self](GameObject* go) {
+          if (!self) return;
+          Component* found = nullptr;
+          for (Component* component : go->GetAllComponents()) {
+            if (dynamic_cast<SkeletonPlayer*>(component)) {
+              found = component;
+              break;
+            }
+          }
+          if (found) {
+            self->skeletonRenderer_ = Ref<Component>(found);
+          } else {
+            Debug::LogWarning("BoneFollower '" + self->name() + "': '" + go->name() + "' carries no skeleton");
+          }
+        });
+      },
+      [](const BoneFollower& source, BoneFollower& copy) { copy.skeletonRenderer_ = source.skeletonRenderer_; },
+      [](const BoneFollower& source, BoneFollower& copy, const CloneMap& map) {
+        copy.skeletonRenderer_ = Ref<Component>(map.Remap(source.skeletonRenderer_.Get()));
+      });
 }
 
-void BoneFollower::ReadFields(const ComponentFields& f) {
-  boneName_ = f.GetString("boneName", boneName_);
-  followXYPosition = f.GetBool("followXYPosition", followXYPosition);
-  followZPosition = f.GetBool("followZPosition", followZPosition);
-  followSkeletonFlip = f.GetBool("followSkeletonFlip", followSkeletonFlip);
-  Ref<BoneFollower> self(this);
-  f.Reference<GameObject>("skeletonRenderer", [self](GameObject* go) {
-    if (!self) return;
-    Component* found = nullptr;
-    for (Component* c : go->GetAllComponents()) {
-      if (dynamic_cast<SkeletonPlayer*>(c)) {
-        found = c;
-        break;
-      }
-    }
-    if (found) {
-      self->skeletonRenderer_ = Ref<Component>(found);
-    } else {
-      Debug::LogWarning("BoneFollower '" + self->name() + "': '" + go->name() + "' carries no skeleton");
-    }
-  });
-}
+ENGINE_COMPONENT_FIELDS(BoneFollower, "BoneFollower", &BoneFollower::DeclareFields);
 
 }  // namespace engine::skeleton

@@ -37,8 +37,9 @@ class BoneFollower : public MonoBehaviour {
   // Moves the transform to the bone now.
   void UpdatePosition();
 
-  std::unique_ptr<Component> Clone() const override;
-  void ReadFields(const ComponentFields& fields);
+  ~BoneFollower() override;
+  // Every field a copy keeps and a template reads (see engine/templates/FieldList.h).
+  static void DeclareFields(FieldList<BoneFollower>& f);
 
  private:
   SkeletonPlayer* Player() const;

@@ -1,11 +1,10 @@
 #include "engine/skeleton/SkeletonAnimation.h"
 
 #include "engine/core/Time.h"
+#include "engine/templates/FieldList.h"
 #include "engine/templates/TemplateRegistry.h"
 
 namespace engine::skeleton {
-
-ENGINE_TEMPLATE_COMPONENT(SkeletonAnimation, "SkeletonAnimation");
 
 void SkeletonAnimation::Awake() { Initialize(false); }
 
@@ -16,12 +15,10 @@ void SkeletonAnimation::OnDestroy() {
   ReleaseHeldData();
 }
 
-std::unique_ptr<Component> SkeletonAnimation::Clone() const {
-  auto c = std::make_unique<SkeletonAnimation>();
-  CopyPlayerTo(*c);
-  return c;
-}
+SkeletonAnimation::~SkeletonAnimation() = default;
 
-void SkeletonAnimation::ReadFields(const ComponentFields& fields) { ReadPlayerFields(fields); }
+ENGINE_COMPONENT_FIELDS(SkeletonAnimation, "SkeletonAnimation", [](FieldList<SkeletonAnimation>& f) {
+  f.Base(&SkeletonPlayer::DeclareFields);
+});
 
 }  // namespace engine::skeleton

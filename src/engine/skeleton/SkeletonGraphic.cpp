@@ -1,11 +1,10 @@
 #include "engine/skeleton/SkeletonGraphic.h"
 
 #include "engine/core/Time.h"
+#include "engine/templates/FieldList.h"
 #include "engine/templates/TemplateRegistry.h"
 
 namespace engine::skeleton {
-
-ENGINE_TEMPLATE_COMPONENT(SkeletonGraphic, "SkeletonGraphic");
 
 void SkeletonGraphic::Awake() {
   Graphic::Awake();
@@ -20,17 +19,11 @@ void SkeletonGraphic::OnDestroy() {
   Graphic::OnDestroy();
 }
 
-std::unique_ptr<Component> SkeletonGraphic::Clone() const {
-  auto c = std::make_unique<SkeletonGraphic>();
-  CopyGraphicTo(*c);
-  CopyPlayerTo(*c);
-  return c;
-}
+SkeletonGraphic::~SkeletonGraphic() = default;
 
-void SkeletonGraphic::ReadFields(const ComponentFields& fields) {
-  SetColor(fields.GetColor("color", color()));
-  SetRaycastTarget(fields.GetBool("raycastTarget", raycastTarget()));
-  ReadPlayerFields(fields);
-}
+ENGINE_COMPONENT_FIELDS(SkeletonGraphic, "SkeletonGraphic", [](FieldList<SkeletonGraphic>& f) {
+  f.Base(&Graphic::DeclareFields);
+  f.Base(&SkeletonPlayer::DeclareFields);
+});
 
 }  // namespace engine::skeleton

@@ -15,8 +15,7 @@ class SkeletonGraphic : public Graphic, public SkeletonPlayer {
   void Awake() override;
   void Update() override;
   void OnDestroy() override;
-  std::unique_ptr<Component> Clone() const override;
-  void ReadFields(const ComponentFields& fields);
+  ~SkeletonGraphic() override;
 
  protected:
   std::string PlayerName() const override { return name(); }

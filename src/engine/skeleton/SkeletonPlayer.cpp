@@ -3,6 +3,7 @@
 #include "engine/assets/Addressables.h"
 #include "engine/core/Debug.h"
 #include "engine/templates/ComponentFields.h"
+#include "engine/templates/FieldList.h"
 
 namespace engine::skeleton {
 
@@ -84,29 +85,27 @@ void SkeletonPlayer::Tick(float delta) {
   running->Update(delta * timeScale_);
 }
 
-void SkeletonPlayer::ReadPlayerFields(const ComponentFields& f) {
-  std::string address = f.GetString("skeletonDataAsset");
-  if (!address.empty()) HoldAddress(address);
-  initialSkinName_ = f.GetString("initialSkinName", initialSkinName_);
-  startingAnimation_ = f.GetString("startingAnimation", startingAnimation_);
-  startingLoop_ = f.GetBool("startingLoop", startingLoop_);
-  timeScale_ = f.GetFloat("timeScale", timeScale_);
-  unscaledTime_ = f.GetBool("unscaledTime", unscaledTime_);
-  freeze_ = f.GetBool("freeze", freeze_);
-}
-
-void SkeletonPlayer::CopyPlayerTo(SkeletonPlayer& to) const {
-  if (!heldAddress_.empty()) {
-    to.HoldAddress(heldAddress_);
-  } else {
-    to.data_ = data_;
-  }
-  to.timeScale_ = timeScale_;
-  to.freeze_ = freeze_;
-  to.unscaledTime_ = unscaledTime_;
-  to.initialSkinName_ = initialSkinName_;
-  to.startingAnimation_ = startingAnimation_;
-  to.startingLoop_ = startingLoop_;
+void SkeletonPlayer::DeclareFields(FieldList<SkeletonPlayer>& f) {
+  // An address, loaded at once and held until the component goes; a copy takes its own hold.
+  f.Field(
+      "skeletonDataAsset",
+      [](SkeletonPlayer& c, const ComponentFields& fields, const std::string& name) {
+        std::string address = fields.GetString(name);
+        if (!address.empty()) c.HoldAddress(address);
+      },
+      [](const SkeletonPlayer& source, SkeletonPlayer& copy) {
+        if (!source.heldAddress_.empty()) {
+          copy.HoldAddress(source.heldAddress_);
+        } else {
+          copy.data_ = source.data_;
+        }
+      });
+  f.Value("initialSkinName", &SkeletonPlayer::initialSkinName_);
+  f.Value("startingAnimation", &SkeletonPlayer::startingAnimation_);
+  f.Value("startingLoop", &SkeletonPlayer::startingLoop_);
+  f.Value("timeScale", &SkeletonPlayer::timeScale_);
+  f.Value("unscaledTime", &SkeletonPlayer::unscaledTime_);
+  f.Value("freeze", &SkeletonPlayer::freeze_);
 }
 
 void SkeletonPlayer::HoldAddress(const std::string& address) {

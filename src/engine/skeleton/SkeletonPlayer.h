@@ -20,12 +20,18 @@
 
 namespace engine {
 class ComponentFields;
+template <class T>
+class FieldList;
 }
 
 namespace engine::skeleton {
 
 class SkeletonPlayer {
  public:
+  // Template fields shared by both components: "skeletonDataAsset" (an address, loaded at once
+  // and held until the component goes), "initialSkinName", "startingAnimation", "startingLoop",
+  // "timeScale", "unscaledTime", "freeze" (see engine/templates/FieldList.h).
+  static void DeclareFields(FieldList<SkeletonPlayer>& f);
   virtual ~SkeletonPlayer();
 
   SkeletonDataAsset* skeletonDataAsset() const { return data_.Get(); }
@@ -80,12 +86,6 @@ class SkeletonPlayer {
  protected:
   // Name used in log lines.
   virtual std::string PlayerName() const = 0;
-  // Template fields shared by both components: "skeletonDataAsset" (an address, loaded at once
-  // and held until the component goes), "initialSkinName", "startingAnimation", "startingLoop",
-  // "timeScale", "unscaledTime", "freeze".
-  void ReadPlayerFields(const ComponentFields& fields);
-  // Copies the settings into a clone (the clone takes its own hold on the data).
-  void CopyPlayerTo(SkeletonPlayer& to) const;
   void ReleaseHeldData();
 
  private:

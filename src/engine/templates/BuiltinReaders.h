@@ -13,15 +13,9 @@ using ReaderTable = std::unordered_map<std::string, ComponentReader>;
 // [x, y, z, w], localScale [x, y, z].
 void AddTransformReaders(ReaderTable& table);
 
-// The UI's components, fields named as their properties:
-//   RectTransform  anchorMin, anchorMax, pivot, sizeDelta, anchoredPosition [x, y];
-//                  localEulerAngles, localScale [x, y, z]
-//   Image          color, raycastTarget, sprite (see Template::ResolveSprite), imageType,
-//                  fillMethod, fillOrigin (numbers), fillAmount, fillClockwise, preserveAspect
-//   Text           color, raycastTarget, text, fontSize, alignment, horizontalOverflow,
-//                  verticalOverflow (numbers), richText, lineSpacing, bestFit
-//   (CanvasGroup, ScrollRect and the layout components read their field lists)
-//   Button         interactable, transition (number), targetGraphic (a path)
+// "RectTransform": anchorMin, anchorMax, pivot, sizeDelta, anchoredPosition [x, y];
+// localEulerAngles, localScale [x, y, z]. The other components read their field lists
+// (engine/templates/FieldList.h).
 void AddUiReaders(ReaderTable& table);
 
 }  // namespace engine::detail

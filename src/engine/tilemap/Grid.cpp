@@ -1,6 +1,7 @@
 #include "engine/tilemap/Grid.h"
 
 #include "engine/core/Transform.h"
+#include "engine/templates/FieldList.h"
 
 namespace engine {
 
@@ -17,11 +18,11 @@ Vector3 Grid::CellToWorld(Vector3Int cell) const {
   return t ? t->TransformPoint(CellToLocal(cell)) : CellToLocal(cell);
 }
 
-std::unique_ptr<Component> Grid::Clone() const {
-  auto c = std::make_unique<Grid>();
-  c->cellSize = cellSize;
-  c->cellLayout = cellLayout;
-  return c;
-}
+Grid::~Grid() = default;
+
+ENGINE_COMPONENT_FIELDS(Grid, "Grid", [](FieldList<Grid>& f) {
+  f.Value("cellSize", &Grid::cellSize);
+  f.Value("cellLayout", &Grid::cellLayout);
+});
 
 }  // namespace engine

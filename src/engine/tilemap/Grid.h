@@ -18,7 +18,7 @@ class Grid : public Component {
   Vector3 CellToLocal(Vector3Int cell) const;
   Vector3 CellToWorld(Vector3Int cell) const;
 
-  std::unique_ptr<Component> Clone() const override;
+  ~Grid() override;
 };
 
 }  // namespace engine

@@ -15,12 +15,7 @@ class SortingGroup : public Behaviour {
   const std::string& sortingLayerName() const { return sortingLayerName_; }
   void SetSortingLayerName(std::string name) { sortingLayerName_ = std::move(name); }
 
-  std::unique_ptr<Component> Clone() const override {
-    auto c = std::make_unique<SortingGroup>();
-    c->sortingOrder_ = sortingOrder_;
-    c->sortingLayerName_ = sortingLayerName_;
-    return c;
-  }
+  ~SortingGroup() override;
 
  private:
   int32_t sortingOrder_ = 0;

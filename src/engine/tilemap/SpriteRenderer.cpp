@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Transform.h"
+#include "engine/templates/FieldList.h"
 
 namespace engine {
 
@@ -24,13 +25,13 @@ Bounds SpriteRenderer::bounds() const {
   return b;
 }
 
-std::unique_ptr<Component> SpriteRenderer::Clone() const {
-  auto c = std::make_unique<SpriteRenderer>();
-  c->spriteBounds_ = spriteBounds_;
-  c->color_ = color_;
-  c->sortingOrder_ = sortingOrder_;
-  c->sortingLayerName_ = sortingLayerName_;
-  return c;
-}
+SpriteRenderer::~SpriteRenderer() = default;
+
+ENGINE_COMPONENT_FIELDS(SpriteRenderer, "SpriteRenderer", [](FieldList<SpriteRenderer>& f) {
+  f.Kept("spriteBounds", &SpriteRenderer::spriteBounds, &SpriteRenderer::SetSpriteBounds);
+  f.Value("color", &SpriteRenderer::color, &SpriteRenderer::SetColor);
+  f.Value("sortingOrder", &SpriteRenderer::sortingOrder, &SpriteRenderer::SetSortingOrder);
+  f.Value("sortingLayerName", &SpriteRenderer::sortingLayerName, &SpriteRenderer::SetSortingLayerName);
+});
 
 }  // namespace engine

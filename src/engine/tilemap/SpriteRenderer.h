@@ -28,7 +28,7 @@ class SpriteRenderer : public Component {
   const std::string& sortingLayerName() const { return sortingLayerName_; }
   void SetSortingLayerName(std::string name) { sortingLayerName_ = std::move(name); }
 
-  std::unique_ptr<Component> Clone() const override;
+  ~SpriteRenderer() override;
 
  private:
   Bounds spriteBounds_;

@@ -1,5 +1,6 @@
 #include "engine/tilemap/Tilemap.h"
 
+#include "engine/templates/FieldList.h"
 #include "engine/templates/TemplateRegistry.h"
 
 namespace engine {
@@ -18,14 +19,7 @@ TileBase* Tilemap::GetTile(Vector3Int cell) const {
   return it == tiles_.end() ? nullptr : it->second.get();
 }
 
-std::unique_ptr<Component> Tilemap::Clone() const {
-  auto c = std::make_unique<Tilemap>();
-  c->tiles_ = tiles_;
-  c->origin_ = origin_;
-  c->size_ = size_;
-  c->localBounds_ = localBounds_;
-  return c;
-}
+Tilemap::~Tilemap() = default;
 
 namespace {
 Vector3Int ToCells(Vector3 v) {
@@ -33,14 +27,24 @@ Vector3Int ToCells(Vector3 v) {
 }
 }  // namespace
 
-void Tilemap::ReadFields(const ComponentFields& f) {
-  origin_ = ToCells(f.GetVector3("origin", Vector3(static_cast<float>(origin_.x), static_cast<float>(origin_.y),
-                                                   static_cast<float>(origin_.z))));
-  size_ = ToCells(f.GetVector3("size", Vector3(static_cast<float>(size_.x), static_cast<float>(size_.y),
-                                               static_cast<float>(size_.z))));
-  localBounds_ = Bounds(f.GetVector3("boundsCenter", localBounds_.center), f.GetVector3("boundsSize", localBounds_.size()));
+void Tilemap::DeclareFields(FieldList<Tilemap>& f) {
+  // Tiles are set by code.
+  f.Kept("tiles", &Tilemap::tiles_);
+  f.Parsed("origin", &Tilemap::origin_, [](const ComponentFields& fields, const std::string& name) {
+    return ToCells(fields.GetVector3(name));
+  });
+  f.Parsed("size", &Tilemap::size_, [](const ComponentFields& fields, const std::string& name) {
+    return ToCells(fields.GetVector3(name));
+  });
+  f.Field(
+      "localBounds",
+      [](Tilemap& c, const ComponentFields& fields, const std::string&) {
+        c.localBounds_ = Bounds(fields.GetVector3("boundsCenter", c.localBounds_.center),
+                                fields.GetVector3("boundsSize", c.localBounds_.size()));
+      },
+      [](const Tilemap& source, Tilemap& copy) { copy.localBounds_ = source.localBounds_; });
 }
 
-ENGINE_TEMPLATE_COMPONENT(Tilemap, "Tilemap");
+ENGINE_COMPONENT_FIELDS(Tilemap, "Tilemap", &Tilemap::DeclareFields);
 
 }  // namespace engine

@@ -37,9 +37,9 @@ class Tilemap : public Component {
   int32_t tileCount() const { return static_cast<int32_t>(tiles_.size()); }
   void ClearAllTiles() { tiles_.clear(); }
 
-  // Template fields: "origin" and "size" in cells, "boundsCenter" and "boundsSize" of localBounds.
-  void ReadFields(const ComponentFields& f);
-  std::unique_ptr<Component> Clone() const override;
+  ~Tilemap() override;
+  // Every field a copy keeps and a template reads (see engine/templates/FieldList.h).
+  static void DeclareFields(FieldList<Tilemap>& f);
 
  private:
   using Key = std::tuple<int32_t, int32_t, int32_t>;

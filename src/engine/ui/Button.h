@@ -16,7 +16,7 @@ class Button : public Selectable, public IPointerClickHandler, public ISubmitHan
   void OnSubmit(BaseEventData& eventData) override;
   // Number of clicks delivered (taps that reached onClick).
   int32_t clickCount() const { return clicks_; }
-  std::unique_ptr<Component> Clone() const override;
+  ~Button() override;
 
  private:
   void Press();

@@ -3,6 +3,7 @@
 #include "engine/app/Screen.h"
 #include "engine/core/GameObject.h"
 #include "engine/math/Mathf.h"
+#include "engine/templates/FieldList.h"
 
 namespace engine {
 
@@ -99,17 +100,17 @@ Matrix4x4 Camera::projectionMatrix() const {
   return m;
 }
 
-std::unique_ptr<Component> Camera::Clone() const {
-  auto c = std::make_unique<Camera>();
-  c->orthographic = orthographic;
-  c->orthographicSize = orthographicSize;
-  c->fieldOfView = fieldOfView;
-  c->nearClipPlane = nearClipPlane;
-  c->farClipPlane = farClipPlane;
-  c->depth = depth;
-  c->cullingMask = cullingMask;
-  c->backgroundColor = backgroundColor;
-  return c;
-}
+Camera::~Camera() = default;
+
+ENGINE_COMPONENT_FIELDS(Camera, "Camera", [](FieldList<Camera>& f) {
+  f.Value("orthographic", &Camera::orthographic);
+  f.Value("orthographicSize", &Camera::orthographicSize);
+  f.Value("fieldOfView", &Camera::fieldOfView);
+  f.Value("nearClipPlane", &Camera::nearClipPlane);
+  f.Value("farClipPlane", &Camera::farClipPlane);
+  f.Value("depth", &Camera::depth);
+  f.Value("cullingMask", &Camera::cullingMask);
+  f.Value("backgroundColor", &Camera::backgroundColor);
+});
 
 }  // namespace engine

@@ -43,7 +43,7 @@ class Camera : public Behaviour {
   // Camera space to clip space: the orthographic box of the view, or the perspective frustum.
   Matrix4x4 projectionMatrix() const;
 
-  std::unique_ptr<Component> Clone() const override;
+  ~Camera() override;
 };
 
 }  // namespace engine

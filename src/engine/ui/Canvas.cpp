@@ -3,6 +3,7 @@
 #include "engine/app/Screen.h"
 #include "engine/core/GameObject.h"
 #include "engine/math/Mathf.h"
+#include "engine/templates/FieldList.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiRuntime.h"
 
@@ -92,21 +93,23 @@ void Canvas::UpdateRootRect() {
   if (p.x != position.x || p.y != position.y || p.z != position.z) rt->SetPosition(position);
 }
 
-std::unique_ptr<Component> Canvas::Clone() const {
-  auto c = std::make_unique<Canvas>();
-  c->renderMode_ = renderMode_;
-  c->sortingOrder_ = sortingOrder_;
-  c->overrideSorting_ = overrideSorting_;
-  c->worldCamera_ = worldCamera_;
-  c->planeDistance_ = planeDistance_;
-  c->pixelPerfect_ = pixelPerfect_;
-  c->scaleFactor_ = scaleFactor_;
-  c->referencePixelsPerUnit_ = referencePixelsPerUnit_;
-  c->sortingLayerID_ = sortingLayerID_;
-  c->sortingLayerName_ = sortingLayerName_;
-  c->additionalShaderChannels_ = additionalShaderChannels_;
-  c->targetDisplay_ = targetDisplay_;
-  return c;
+Canvas::~Canvas() = default;
+
+void Canvas::DeclareFields(FieldList<Canvas>& f) {
+  f.Value("renderMode", &Canvas::renderMode_);
+  f.Value("sortingOrder", &Canvas::sortingOrder_);
+  f.Value("overrideSorting", &Canvas::overrideSorting_);
+  f.Link("worldCamera", &Canvas::worldCamera_);
+  f.Value("planeDistance", &Canvas::planeDistance_);
+  f.Value("pixelPerfect", &Canvas::pixelPerfect_);
+  f.Value("scaleFactor", &Canvas::scaleFactor_);
+  f.Value("referencePixelsPerUnit", &Canvas::referencePixelsPerUnit_);
+  f.Value("sortingLayerID", &Canvas::sortingLayerID_);
+  f.Value("sortingLayerName", &Canvas::sortingLayerName_);
+  f.Value("additionalShaderChannels", &Canvas::additionalShaderChannels_);
+  f.Value("targetDisplay", &Canvas::targetDisplay_);
 }
+
+ENGINE_COMPONENT_FIELDS(Canvas, "Canvas", &Canvas::DeclareFields);
 
 }  // namespace engine

@@ -59,7 +59,9 @@ class Canvas : public UIBehaviour {
   void OnEnable() override;
   // Root canvases: rectangle, scale and position from the screen and the scale factor.
   void UpdateRootRect();
-  std::unique_ptr<Component> Clone() const override;
+  ~Canvas() override;
+  // Every field a copy keeps and a template reads (see engine/templates/FieldList.h).
+  static void DeclareFields(FieldList<Canvas>& f);
 
  private:
   RenderMode renderMode_ = RenderMode::ScreenSpaceOverlay;

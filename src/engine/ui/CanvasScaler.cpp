@@ -3,6 +3,7 @@
 #include "engine/app/Screen.h"
 #include "engine/core/GameObject.h"
 #include "engine/math/Mathf.h"
+#include "engine/templates/FieldList.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiRuntime.h"
 
@@ -88,19 +89,21 @@ void CanvasScaler::Handle() {
   }
 }
 
-std::unique_ptr<Component> CanvasScaler::Clone() const {
-  auto c = std::make_unique<CanvasScaler>();
-  c->uiScaleMode_ = uiScaleMode_;
-  c->scaleFactor_ = scaleFactor_;
-  c->referencePixelsPerUnit_ = referencePixelsPerUnit_;
-  c->referenceResolution_ = referenceResolution_;
-  c->screenMatchMode_ = screenMatchMode_;
-  c->matchWidthOrHeight_ = matchWidthOrHeight_;
-  c->physicalUnit_ = physicalUnit_;
-  c->fallbackScreenDPI_ = fallbackScreenDPI_;
-  c->defaultSpriteDPI_ = defaultSpriteDPI_;
-  c->dynamicPixelsPerUnit_ = dynamicPixelsPerUnit_;
-  return c;
+CanvasScaler::~CanvasScaler() = default;
+
+void CanvasScaler::DeclareFields(FieldList<CanvasScaler>& f) {
+  f.Value("uiScaleMode", &CanvasScaler::uiScaleMode_);
+  f.Value("scaleFactor", &CanvasScaler::scaleFactor_);
+  f.Value("referencePixelsPerUnit", &CanvasScaler::referencePixelsPerUnit_);
+  f.Value("referenceResolution", &CanvasScaler::referenceResolution_);
+  f.Value("screenMatchMode", &CanvasScaler::screenMatchMode_);
+  f.Value("matchWidthOrHeight", &CanvasScaler::matchWidthOrHeight_);
+  f.Value("physicalUnit", &CanvasScaler::physicalUnit_);
+  f.Value("fallbackScreenDPI", &CanvasScaler::fallbackScreenDPI_);
+  f.Value("defaultSpriteDPI", &CanvasScaler::defaultSpriteDPI_);
+  f.Value("dynamicPixelsPerUnit", &CanvasScaler::dynamicPixelsPerUnit_);
 }
+
+ENGINE_COMPONENT_FIELDS(CanvasScaler, "CanvasScaler", &CanvasScaler::DeclareFields);
 
 }  // namespace engine

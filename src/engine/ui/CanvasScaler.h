@@ -53,7 +53,9 @@ class CanvasScaler : public UIBehaviour {
   void OnDisable() override;
   // Applies the mode to the canvas on this object (root canvases only).
   void Handle();
-  std::unique_ptr<Component> Clone() const override;
+  ~CanvasScaler() override;
+  // Every field a copy keeps and a template reads (see engine/templates/FieldList.h).
+  static void DeclareFields(FieldList<CanvasScaler>& f);
 
  private:
   ScaleMode uiScaleMode_ = ScaleMode::ConstantPixelSize;

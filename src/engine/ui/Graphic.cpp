@@ -1,6 +1,7 @@
 #include "engine/ui/Graphic.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/templates/FieldList.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/LayoutInterfaces.h"
@@ -63,10 +64,10 @@ void Graphic::SetLayoutDirty() {
 void Graphic::OnEnable() { SetAllDirty(); }
 void Graphic::OnDisable() { SetLayoutDirty(); }
 
-void Graphic::CopyGraphicTo(Graphic& to) const {
-  to.color_ = color_;
-  to.raycastTarget_ = raycastTarget_;
-  to.raycastPadding_ = raycastPadding_;
+void Graphic::DeclareFields(FieldList<Graphic>& f) {
+  f.Value("color", &Graphic::color_);
+  f.Value("raycastTarget", &Graphic::raycastTarget_);
+  f.Kept("raycastPadding", &Graphic::raycastPadding_);
 }
 
 }  // namespace engine

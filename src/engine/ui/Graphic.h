@@ -15,6 +15,8 @@ class Canvas;
 
 class Graphic : public UIBehaviour {
  public:
+  // The fields subclasses share (see engine/templates/FieldList.h).
+  static void DeclareFields(FieldList<Graphic>& f);
   Color color() const { return color_; }
   virtual void SetColor(Color c) { color_ = c; }
   bool raycastTarget() const { return raycastTarget_; }
@@ -37,9 +39,6 @@ class Graphic : public UIBehaviour {
 
   void OnEnable() override;
   void OnDisable() override;
-
- protected:
-  void CopyGraphicTo(Graphic& to) const;
 
  private:
   friend class GraphicRaycaster;

@@ -1,6 +1,7 @@
 #include "engine/ui/GraphicRaycaster.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/templates/FieldList.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
@@ -99,10 +100,11 @@ void GraphicRaycaster::Raycast(const PointerEventData& eventData, std::vector<Ra
   }
 }
 
-std::unique_ptr<Component> GraphicRaycaster::Clone() const {
-  auto c = std::make_unique<GraphicRaycaster>();
-  c->ignoreReversedGraphics_ = ignoreReversedGraphics_;
-  return c;
-}
+GraphicRaycaster::~GraphicRaycaster() = default;
+
+ENGINE_COMPONENT_FIELDS(GraphicRaycaster, "GraphicRaycaster", [](FieldList<GraphicRaycaster>& f) {
+  f.Value("ignoreReversedGraphics", &GraphicRaycaster::ignoreReversedGraphics,
+          &GraphicRaycaster::SetIgnoreReversedGraphics);
+});
 
 }  // namespace engine

@@ -20,7 +20,7 @@ class GraphicRaycaster : public BaseRaycaster {
   int32_t sortOrderPriority() const override;
   int32_t renderOrderPriority() const override;
   const BaseRaycaster* rootRaycaster() const override;
-  std::unique_ptr<Component> Clone() const override;
+  ~GraphicRaycaster() override;
 
  private:
   Canvas* canvas() const;

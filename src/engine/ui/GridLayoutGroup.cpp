@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/math/Mathf.h"
+#include "engine/templates/FieldList.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
@@ -106,16 +107,18 @@ void GridLayoutGroup::SetCellsAlongAxis(int axis) {
   }
 }
 
-std::unique_ptr<Component> GridLayoutGroup::Clone() const {
-  auto c = std::make_unique<GridLayoutGroup>();
-  CopyGroupTo(*c);
-  c->startCorner_ = startCorner_;
-  c->startAxis_ = startAxis_;
-  c->cellSize_ = cellSize_;
-  c->spacing_ = spacing_;
-  c->constraint_ = constraint_;
-  c->constraintCount_ = constraintCount_;
-  return c;
+GridLayoutGroup::~GridLayoutGroup() = default;
+
+void GridLayoutGroup::DeclareFields(FieldList<GridLayoutGroup>& f) {
+  f.Base(&LayoutGroup::DeclareFields);
+  f.Value("startCorner", &GridLayoutGroup::startCorner_);
+  f.Value("startAxis", &GridLayoutGroup::startAxis_);
+  f.Value("cellSize", &GridLayoutGroup::cellSize_);
+  f.Value("spacing", &GridLayoutGroup::spacing_);
+  f.Value("constraint", &GridLayoutGroup::constraint_);
+  f.Value("constraintCount", &GridLayoutGroup::constraintCount_);
 }
+
+ENGINE_COMPONENT_FIELDS(GridLayoutGroup, "GridLayoutGroup", &GridLayoutGroup::DeclareFields);
 
 }  // namespace engine

@@ -31,7 +31,9 @@ class GridLayoutGroup : public LayoutGroup {
   void CalculateLayoutInputVertical() override;
   void SetLayoutHorizontal() override { SetCellsAlongAxis(0); }
   void SetLayoutVertical() override { SetCellsAlongAxis(1); }
-  std::unique_ptr<Component> Clone() const override;
+  ~GridLayoutGroup() override;
+  // Every field a copy keeps and a template reads (see engine/templates/FieldList.h).
+  static void DeclareFields(FieldList<GridLayoutGroup>& f);
 
  private:
   void SetCellsAlongAxis(int axis);

@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/math/Mathf.h"
+#include "engine/templates/FieldList.h"
 #include "engine/ui/LayoutUtility.h"
 #include "engine/ui/RectTransform.h"
 
@@ -116,25 +117,29 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVert
   }
 }
 
-void HorizontalOrVerticalLayoutGroup::CopyHvTo(HorizontalOrVerticalLayoutGroup& to) const {
-  CopyGroupTo(to);
-  to.spacing_ = spacing_;
-  std::copy(std::begin(forceExpand_), std::end(forceExpand_), std::begin(to.forceExpand_));
-  std::copy(std::begin(control_), std::end(control_), std::begin(to.control_));
-  std::copy(std::begin(scale_), std::end(scale_), std::begin(to.scale_));
-  to.reverse_ = reverse_;
+void HorizontalOrVerticalLayoutGroup::DeclareFields(FieldList<HorizontalOrVerticalLayoutGroup>& f) {
+  using Group = HorizontalOrVerticalLayoutGroup;
+  f.Base(&LayoutGroup::DeclareFields);
+  f.Value("spacing", &Group::spacing_);
+  // The per-axis switches, both axes at once.
+  f.Field("axes", nullptr, [](const Group& source, Group& copy) {
+    std::copy(std::begin(source.forceExpand_), std::end(source.forceExpand_), std::begin(copy.forceExpand_));
+    std::copy(std::begin(source.control_), std::end(source.control_), std::begin(copy.control_));
+    std::copy(std::begin(source.scale_), std::end(source.scale_), std::begin(copy.scale_));
+  });
+  f.Value("reverseArrangement", &Group::reverse_);
 }
 
-std::unique_ptr<Component> HorizontalLayoutGroup::Clone() const {
-  auto c = std::make_unique<HorizontalLayoutGroup>();
-  CopyHvTo(*c);
-  return c;
-}
+HorizontalLayoutGroup::~HorizontalLayoutGroup() = default;
 
-std::unique_ptr<Component> VerticalLayoutGroup::Clone() const {
-  auto c = std::make_unique<VerticalLayoutGroup>();
-  CopyHvTo(*c);
-  return c;
-}
+ENGINE_COMPONENT_FIELDS(HorizontalLayoutGroup, "HorizontalLayoutGroup", [](FieldList<HorizontalLayoutGroup>& f) {
+  f.Base(&HorizontalOrVerticalLayoutGroup::DeclareFields);
+});
+
+VerticalLayoutGroup::~VerticalLayoutGroup() = default;
+
+ENGINE_COMPONENT_FIELDS(VerticalLayoutGroup, "VerticalLayoutGroup", [](FieldList<VerticalLayoutGroup>& f) {
+  f.Base(&HorizontalOrVerticalLayoutGroup::DeclareFields);
+});
 
 }  // namespace engine

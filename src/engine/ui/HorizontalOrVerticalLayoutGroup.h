@@ -10,6 +10,8 @@ namespace engine {
 
 class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
  public:
+  // The fields subclasses share (see engine/templates/FieldList.h).
+  static void DeclareFields(FieldList<HorizontalOrVerticalLayoutGroup>& f);
   float spacing() const { return spacing_; }
   void SetSpacing(float s) { spacing_ = s; SetDirty(); }
   bool childForceExpandWidth() const { return forceExpand_[0]; }
@@ -30,7 +32,6 @@ class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
  protected:
   void CalcAlongAxis(int axis, bool isVertical);
   void SetChildrenAlongAxis(int axis, bool isVertical);
-  void CopyHvTo(HorizontalOrVerticalLayoutGroup& to) const;
 
  private:
   void GetChildSizes(RectTransform* child, int axis, bool controlSize, bool forceExpand, float& min, float& preferred,
@@ -52,7 +53,7 @@ class HorizontalLayoutGroup : public HorizontalOrVerticalLayoutGroup {
   void CalculateLayoutInputVertical() override { CalcAlongAxis(1, false); }
   void SetLayoutHorizontal() override { SetChildrenAlongAxis(0, false); }
   void SetLayoutVertical() override { SetChildrenAlongAxis(1, false); }
-  std::unique_ptr<Component> Clone() const override;
+  ~HorizontalLayoutGroup() override;
 };
 
 class VerticalLayoutGroup : public HorizontalOrVerticalLayoutGroup {
@@ -64,7 +65,7 @@ class VerticalLayoutGroup : public HorizontalOrVerticalLayoutGroup {
   void CalculateLayoutInputVertical() override { CalcAlongAxis(1, true); }
   void SetLayoutHorizontal() override { SetChildrenAlongAxis(0, true); }
   void SetLayoutVertical() override { SetChildrenAlongAxis(1, true); }
-  std::unique_ptr<Component> Clone() const override;
+  ~VerticalLayoutGroup() override;
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/math/Mathf.h"
+#include "engine/templates/FieldList.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 
@@ -54,22 +55,25 @@ void Image::SetNativeSize() {
   rt->SetSizeDelta({s->rect.width / ppu, s->rect.height / ppu});
 }
 
-std::unique_ptr<Component> Image::Clone() const {
-  auto c = std::make_unique<Image>();
-  CopyGraphicTo(*c);
-  c->sprite_ = sprite_;
-  c->overrideSprite_ = overrideSprite_;
-  c->type_ = type_;
-  c->fillMethod_ = fillMethod_;
-  c->fillAmount_ = fillAmount_;
-  c->fillClockwise_ = fillClockwise_;
-  c->fillOrigin_ = fillOrigin_;
-  c->fillCenter_ = fillCenter_;
-  c->preserveAspect_ = preserveAspect_;
-  c->pixelsPerUnitMultiplier_ = pixelsPerUnitMultiplier_;
-  c->alphaHitTestMinimumThreshold_ = alphaHitTestMinimumThreshold_;
-  c->useSpriteMesh_ = useSpriteMesh_;
-  return c;
+Image::~Image() = default;
+
+void Image::DeclareFields(FieldList<Image>& f) {
+  f.Base(&Graphic::DeclareFields);
+  f.Value("sprite", &Image::sprite, &Image::SetSprite);
+  f.Kept("overrideSprite", &Image::overrideSprite_);
+  // "type" names the component, so the image's own type is "imageType".
+  f.Value("imageType", &Image::type, &Image::SetType);
+  f.Value("fillMethod", &Image::fillMethod, &Image::SetFillMethod);
+  f.Value("fillAmount", &Image::fillAmount, &Image::SetFillAmount);
+  f.Value("fillOrigin", &Image::fillOrigin, &Image::SetFillOrigin);
+  f.Value("fillClockwise", &Image::fillClockwise, &Image::SetFillClockwise);
+  f.Kept("fillCenter", &Image::fillCenter_);
+  f.Value("preserveAspect", &Image::preserveAspect, &Image::SetPreserveAspect);
+  f.Kept("pixelsPerUnitMultiplier", &Image::pixelsPerUnitMultiplier_);
+  f.Kept("alphaHitTestMinimumThreshold", &Image::alphaHitTestMinimumThreshold_);
+  f.Kept("useSpriteMesh", &Image::useSpriteMesh_);
 }
+
+ENGINE_COMPONENT_FIELDS(Image, "Image", &Image::DeclareFields);
 
 }  // namespace engine

@@ -61,7 +61,9 @@ class Image : public Graphic, public ILayoutElement {
   float flexibleHeight() const override { return -1.0f; }
   int32_t layoutPriority() const override { return 0; }
 
-  std::unique_ptr<Component> Clone() const override;
+  ~Image() override;
+  // Every field a copy keeps and a template reads (see engine/templates/FieldList.h).
+  static void DeclareFields(FieldList<Image>& f);
 
  private:
   std::shared_ptr<Sprite> sprite_;

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/input/PointerEventData.h"
+#include "engine/templates/FieldList.h"
 #include "runtime/text/Utf16.h"
 
 namespace engine {
@@ -208,26 +209,30 @@ void InputField::OnDisable() {
   Selectable::OnDisable();
 }
 
-std::unique_ptr<Component> InputField::Clone() const {
-  auto c = std::make_unique<InputField>();
-  CopySelectableTo(*c);
-  c->text_ = text_;
-  c->characterLimit_ = characterLimit_;
-  c->contentType_ = contentType_;
-  c->inputType_ = inputType_;
-  c->characterValidation_ = characterValidation_;
-  c->lineType_ = lineType_;
-  c->keyboardType_ = keyboardType_;
-  c->asteriskChar_ = asteriskChar_;
-  c->readOnly_ = readOnly_;
-  c->hideMobileInput_ = hideMobileInput_;
-  c->activateOnSelect_ = activateOnSelect_;
-  c->caretColor_ = caretColor_;
-  c->customCaretColor_ = customCaretColor_;
-  c->selectionColor_ = selectionColor_;
-  c->caretBlinkRate_ = caretBlinkRate_;
-  c->caretWidth_ = caretWidth_;
-  return c;
+InputField::~InputField() = default;
+
+void InputField::DeclareFields(FieldList<InputField>& f) {
+  f.Base(&Selectable::DeclareFields);
+  f.Link("textComponent", &InputField::textComponent_);
+  f.Link("placeholder", &InputField::placeholder_);
+  f.Value("text", &InputField::text_);
+  f.Value("characterLimit", &InputField::characterLimit_);
+  f.Value("contentType", &InputField::contentType_);
+  f.Value("inputType", &InputField::inputType_);
+  f.Value("characterValidation", &InputField::characterValidation_);
+  f.Value("lineType", &InputField::lineType_);
+  f.Value("keyboardType", &InputField::keyboardType_);
+  f.Value("asteriskChar", &InputField::asteriskChar_);
+  f.Value("readOnly", &InputField::readOnly_);
+  f.Value("hideMobileInput", &InputField::hideMobileInput_);
+  f.Value("activateOnSelect", &InputField::activateOnSelect_);
+  f.Value("caretColor", &InputField::caretColor_);
+  f.Value("customCaretColor", &InputField::customCaretColor_);
+  f.Value("selectionColor", &InputField::selectionColor_);
+  f.Value("caretBlinkRate", &InputField::caretBlinkRate_);
+  f.Value("caretWidth", &InputField::caretWidth_);
 }
+
+ENGINE_COMPONENT_FIELDS(InputField, "InputField", &InputField::DeclareFields);
 
 }  // namespace engine

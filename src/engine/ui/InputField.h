@@ -88,7 +88,9 @@ class InputField : public Selectable, public IPointerClickHandler, public ISubmi
   void OnSelect(BaseEventData& eventData) override;
   void OnDeselect(BaseEventData& eventData) override;
   void OnDisable() override;
-  std::unique_ptr<Component> Clone() const override;
+  ~InputField() override;
+  // Every field a copy keeps and a template reads (see engine/templates/FieldList.h).
+  static void DeclareFields(FieldList<InputField>& f);
 
  private:
   void SetTextInternal(const std::string& t, bool notify);

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "engine/core/GameObject.h"
+#include "engine/templates/FieldList.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiRuntime.h"
@@ -115,9 +116,9 @@ void LayoutGroup::CheckForChanges() {
   if (SignatureChanged(std::move(sig))) SetDirty();
 }
 
-void LayoutGroup::CopyGroupTo(LayoutGroup& to) const {
-  to.padding_ = padding_;
-  to.childAlignment_ = childAlignment_;
+void LayoutGroup::DeclareFields(FieldList<LayoutGroup>& f) {
+  f.Kept("padding", &LayoutGroup::padding_);
+  f.Value("childAlignment", &LayoutGroup::childAlignment_);
 }
 
 }  // namespace engine

@@ -26,6 +26,8 @@ struct RectOffset {
 
 class LayoutGroup : public UIBehaviour, public ILayoutElement, public ILayoutGroup, public LayoutTracked {
  public:
+  // The fields subclasses share (see engine/templates/FieldList.h).
+  static void DeclareFields(FieldList<LayoutGroup>& f);
   RectOffset padding() const { return padding_; }
   void SetPadding(RectOffset p) { padding_ = p; SetDirty(); }
   TextAnchor childAlignment() const { return childAlignment_; }
@@ -60,7 +62,6 @@ class LayoutGroup : public UIBehaviour, public ILayoutElement, public ILayoutGro
   static void SetChildAlongAxisWithScale(RectTransform* rect, int axis, float pos, float scaleFactor);
   static void SetChildAlongAxis(RectTransform* rect, int axis, float pos, float size);
   static void SetChildAlongAxisWithScale(RectTransform* rect, int axis, float pos, float size, float scaleFactor);
-  void CopyGroupTo(LayoutGroup& to) const;
 
   RectOffset padding_;
   TextAnchor childAlignment_ = TextAnchor::UpperLeft;

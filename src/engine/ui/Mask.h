@@ -11,7 +11,7 @@ class Mask : public UIBehaviour, public ICanvasRaycastFilter {
   bool showMaskGraphic() const { return showMaskGraphic_; }
   void SetShowMaskGraphic(bool v) { showMaskGraphic_ = v; }
   bool IsRaycastLocationValid(Vector2 screenPoint, const Camera* eventCamera) const override;
-  std::unique_ptr<Component> Clone() const override;
+  ~Mask() override;
 
  private:
   bool showMaskGraphic_ = true;

@@ -1,4 +1,5 @@
 #include "engine/core/GameObject.h"
+#include "engine/templates/FieldList.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransformUtility.h"
@@ -10,22 +11,24 @@ bool Mask::IsRaycastLocationValid(Vector2 screenPoint, const Camera* eventCamera
   return RectTransformUtility::RectangleContainsScreenPoint(rectTransform(), screenPoint, eventCamera);
 }
 
-std::unique_ptr<Component> Mask::Clone() const {
-  auto c = std::make_unique<Mask>();
-  c->showMaskGraphic_ = showMaskGraphic_;
-  return c;
-}
+Mask::~Mask() = default;
+
+ENGINE_COMPONENT_FIELDS(Mask, "Mask", [](FieldList<Mask>& f) {
+  f.Value("showMaskGraphic", &Mask::showMaskGraphic, &Mask::SetShowMaskGraphic);
+});
 
 bool RectMask2D::IsRaycastLocationValid(Vector2 screenPoint, const Camera* eventCamera) const {
   if (!isActiveAndEnabled()) return true;
   return RectTransformUtility::RectangleContainsScreenPoint(rectTransform(), screenPoint, eventCamera, padding_);
 }
 
-std::unique_ptr<Component> RectMask2D::Clone() const {
-  auto c = std::make_unique<RectMask2D>();
-  c->padding_ = padding_;
-  c->softness_ = softness_;
-  return c;
+RectMask2D::~RectMask2D() = default;
+
+void RectMask2D::DeclareFields(FieldList<RectMask2D>& f) {
+  f.Value("padding", &RectMask2D::padding_);
+  f.Kept("softness", &RectMask2D::softness_);
 }
+
+ENGINE_COMPONENT_FIELDS(RectMask2D, "RectMask2D", &RectMask2D::DeclareFields);
 
 }  // namespace engine

@@ -15,7 +15,9 @@ class RectMask2D : public UIBehaviour, public ICanvasRaycastFilter {
   Vector2Int softness() const { return softness_; }
   void SetSoftness(Vector2Int s) { softness_ = s; }
   bool IsRaycastLocationValid(Vector2 screenPoint, const Camera* eventCamera) const override;
-  std::unique_ptr<Component> Clone() const override;
+  ~RectMask2D() override;
+  // Every field a copy keeps and a template reads (see engine/templates/FieldList.h).
+  static void DeclareFields(FieldList<RectMask2D>& f);
 
  private:
   Vector4 padding_;

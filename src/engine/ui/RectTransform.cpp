@@ -1,6 +1,7 @@
 #include "engine/ui/RectTransform.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/templates/FieldList.h"
 
 namespace engine {
 
@@ -220,16 +221,21 @@ void RectTransform::Changed() {
   }
 }
 
-std::unique_ptr<Component> RectTransform::Clone() const {
-  auto copy = std::make_unique<RectTransform>();
-  copy->CopyLocalValues(*this);
-  copy->anchorMin_ = anchorMin_;
-  copy->anchorMax_ = anchorMax_;
-  copy->pivot_ = pivot_;
-  copy->sizeDelta_ = sizeDelta_;
-  copy->anchoredPosition_ = anchoredPosition();
-  copy->inited_ = false;  // re-derived from the copied local position under the clone's parent
-  return copy;
+RectTransform::~RectTransform() = default;
+
+void RectTransform::DeclareFields(FieldList<RectTransform>& f) {
+  f.Base(&Transform::DeclareFields);
+  f.Kept("anchorMin", &RectTransform::anchorMin_);
+  f.Kept("anchorMax", &RectTransform::anchorMax_);
+  f.Kept("pivot", &RectTransform::pivot_);
+  f.Kept("sizeDelta", &RectTransform::sizeDelta_);
+  // Re-derived from the copied local position under the copy's parent.
+  f.Kept("anchoredPosition", &RectTransform::anchoredPosition, [](RectTransform& copy, Vector2 v) {
+    copy.anchoredPosition_ = v;
+    copy.inited_ = false;
+  });
 }
+
+ENGINE_COMPONENT_FIELDS(RectTransform, nullptr, &RectTransform::DeclareFields);
 
 }  // namespace engine

@@ -58,7 +58,9 @@ class RectTransform : public Transform {
   void GetWorldCorners(std::array<Vector3, 4>& corners) const;
   void ForceUpdateRectTransforms() {}
 
-  std::unique_ptr<Component> Clone() const override;
+  ~RectTransform() override;
+  // What a copy keeps; templates place it through the transform readers.
+  static void DeclareFields(FieldList<RectTransform>& f);
 
  protected:
   void Changed() override;

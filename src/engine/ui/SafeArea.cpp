@@ -2,9 +2,15 @@
 
 #include "engine/app/Screen.h"
 #include "engine/core/GameObject.h"
+#include "engine/templates/FieldList.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
+
+SafeArea::~SafeArea() = default;
+
+// Nothing to keep: the anchors follow the screen.
+ENGINE_COMPONENT_FIELDS(SafeArea, "SafeArea", [](FieldList<SafeArea>&) {});
 
 void SafeArea::AnchorsFor(const Rect& area, float width, float height, Vector2& anchorMin, Vector2& anchorMax) {
   if (width <= 0.0f || height <= 0.0f) {

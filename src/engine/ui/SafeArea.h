@@ -13,7 +13,7 @@ class SafeArea : public UIBehaviour {
   void Apply();
   // The anchors of `area` on a screen of `width` x `height` (zero-size screens give the full area).
   static void AnchorsFor(const Rect& area, float width, float height, Vector2& anchorMin, Vector2& anchorMax);
-  std::unique_ptr<Component> Clone() const override { return std::make_unique<SafeArea>(); }
+  ~SafeArea() override;
 
  private:
   Rect last_{-1.0f, -1.0f, -1.0f, -1.0f};

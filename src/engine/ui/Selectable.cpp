@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/input/EventSystem.h"
 #include "engine/input/PointerEventData.h"
+#include "engine/templates/FieldList.h"
 #include "engine/ui/CanvasGroup.h"
 
 namespace engine {
@@ -124,14 +125,14 @@ void Selectable::DoStateTransition(SelectionState state, bool) {
   }
 }
 
-void Selectable::CopySelectableTo(Selectable& to) const {
-  to.interactable_ = interactable_;
-  to.transition_ = transition_;
-  to.colors_ = colors_;
-  to.spriteState_ = spriteState_;
-  to.animationTriggers_ = animationTriggers_;
-  // The target graphic is found again on the clone's own object when it was the original's.
-  if (targetGraphic_ && targetGraphic_->gameObject() != gameObject()) to.targetGraphic_ = targetGraphic_;
+void Selectable::DeclareFields(FieldList<Selectable>& f) {
+  f.Value("interactable", &Selectable::interactable_);
+  f.Value("transition", &Selectable::transition_);
+  // The graphic the selectable tints: named by path; a copy tints its own copy of it.
+  f.Link("targetGraphic", &Selectable::targetGraphic_);
+  f.Kept("colors", &Selectable::colors_);
+  f.Kept("spriteState", &Selectable::spriteState_);
+  f.Kept("animationTriggers", &Selectable::animationTriggers_);
 }
 
 }  // namespace engine

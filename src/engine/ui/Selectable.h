@@ -49,6 +49,8 @@ class Selectable : public UIBehaviour,
                    public ISelectHandler,
                    public IDeselectHandler {
  public:
+  // The fields subclasses share (see engine/templates/FieldList.h).
+  static void DeclareFields(FieldList<Selectable>& f);
   SYS_ENUM_IN_CLASS(Transition, int32_t, None = 0, ColorTint = 1, SpriteSwap = 2, Animation = 3)
   SYS_ENUM_IN_CLASS(SelectionState, int32_t, Normal = 0, Highlighted = 1, Pressed = 2, Selected = 3, Disabled = 4)
 
@@ -93,7 +95,6 @@ class Selectable : public UIBehaviour,
  protected:
   virtual void DoStateTransition(SelectionState state, bool instant);
   void EvaluateAndTransition();
-  void CopySelectableTo(Selectable& to) const;
 
  private:
   bool interactable_ = true;

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/input/PointerEventData.h"
 #include "engine/math/Mathf.h"
+#include "engine/templates/FieldList.h"
 #include "engine/ui/RectTransformUtility.h"
 
 namespace engine {
@@ -103,15 +104,19 @@ void Slider::OnEnable() {
   UpdateVisuals();
 }
 
-std::unique_ptr<Component> Slider::Clone() const {
-  auto c = std::make_unique<Slider>();
-  CopySelectableTo(*c);
-  c->minValue_ = minValue_;
-  c->maxValue_ = maxValue_;
-  c->wholeNumbers_ = wholeNumbers_;
-  c->value_ = value_;
-  c->direction_ = direction_;
-  return c;
+Slider::~Slider() = default;
+
+void Slider::DeclareFields(FieldList<Slider>& f) {
+  f.Base(&Selectable::DeclareFields);
+  f.Link("fillRect", &Slider::fillRect_);
+  f.Link("handleRect", &Slider::handleRect_);
+  f.Value("minValue", &Slider::minValue_);
+  f.Value("maxValue", &Slider::maxValue_);
+  f.Value("wholeNumbers", &Slider::wholeNumbers_);
+  f.Value("value", &Slider::value_);
+  f.Value("direction", &Slider::direction_);
 }
+
+ENGINE_COMPONENT_FIELDS(Slider, "Slider", &Slider::DeclareFields);
 
 }  // namespace engine

@@ -37,7 +37,9 @@ class Slider : public Selectable, public IDragHandler, public IInitializePotenti
   void OnDrag(PointerEventData& eventData) override;
   void OnInitializePotentialDrag(PointerEventData& eventData) override;
   void OnEnable() override;
-  std::unique_ptr<Component> Clone() const override;
+  ~Slider() override;
+  // Every field a copy keeps and a template reads (see engine/templates/FieldList.h).
+  static void DeclareFields(FieldList<Slider>& f);
 
  private:
   float ClampValue(float v) const;

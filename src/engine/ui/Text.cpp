@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/math/Mathf.h"
+#include "engine/templates/FieldList.h"
 #include "engine/ui/RectTransform.h"
 #include "runtime/text/Utf16.h"
 
@@ -178,23 +179,25 @@ float Text::preferredHeight() const {
   return TextMetric::Height(text_, static_cast<float>(fontSize_), richText_, lineSpacing_, WrapWidth());
 }
 
-std::unique_ptr<Component> Text::Clone() const {
-  auto c = std::make_unique<Text>();
-  CopyGraphicTo(*c);
-  c->text_ = text_;
-  c->fontSize_ = fontSize_;
-  c->font_ = font_;
-  c->fontStyle_ = fontStyle_;
-  c->alignment_ = alignment_;
-  c->alignByGeometry_ = alignByGeometry_;
-  c->horizontalOverflow_ = horizontalOverflow_;
-  c->verticalOverflow_ = verticalOverflow_;
-  c->richText_ = richText_;
-  c->lineSpacing_ = lineSpacing_;
-  c->bestFit_ = bestFit_;
-  c->bestFitMin_ = bestFitMin_;
-  c->bestFitMax_ = bestFitMax_;
-  return c;
+Text::~Text() = default;
+
+void Text::DeclareFields(FieldList<Text>& f) {
+  f.Base(&Graphic::DeclareFields);
+  f.Value("text", &Text::text_);
+  f.Value("fontSize", &Text::fontSize_);
+  f.Kept("font", &Text::font_);
+  f.Kept("fontStyle", &Text::fontStyle_);
+  f.Value("alignment", &Text::alignment_);
+  f.Kept("alignByGeometry", &Text::alignByGeometry_);
+  f.Value("horizontalOverflow", &Text::horizontalOverflow_);
+  f.Value("verticalOverflow", &Text::verticalOverflow_);
+  f.Value("richText", &Text::richText_);
+  f.Value("lineSpacing", &Text::lineSpacing_);
+  f.Value("bestFit", &Text::bestFit_);
+  f.Kept("bestFitMin", &Text::bestFitMin_);
+  f.Kept("bestFitMax", &Text::bestFitMax_);
 }
+
+ENGINE_COMPONENT_FIELDS(Text, "Text", &Text::DeclareFields);
 
 }  // namespace engine

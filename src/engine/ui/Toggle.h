@@ -30,7 +30,9 @@ class Toggle : public Selectable, public IPointerClickHandler, public ISubmitHan
   void OnSubmit(BaseEventData& eventData) override;
   void OnEnable() override;
   void OnDisable() override;
-  std::unique_ptr<Component> Clone() const override;
+  ~Toggle() override;
+  // Every field a copy keeps and a template reads (see engine/templates/FieldList.h).
+  static void DeclareFields(FieldList<Toggle>& f);
 
  private:
   friend class ToggleGroup;

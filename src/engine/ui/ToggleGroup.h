@@ -29,7 +29,7 @@ class ToggleGroup : public UIBehaviour {
 
   void Start() override { EnsureValidState(); }
   void OnEnable() override { EnsureValidState(); }
-  std::unique_ptr<Component> Clone() const override;
+  ~ToggleGroup() override;
 
  private:
   bool allowSwitchOff_ = false;

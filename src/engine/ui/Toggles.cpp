@@ -1,5 +1,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/input/PointerEventData.h"
+#include "engine/templates/FieldList.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
@@ -21,11 +22,9 @@ void Button::OnPointerClick(PointerEventData& eventData) {
 
 void Button::OnSubmit(BaseEventData&) { Press(); }
 
-std::unique_ptr<Component> Button::Clone() const {
-  auto c = std::make_unique<Button>();
-  CopySelectableTo(*c);
-  return c;
-}
+Button::~Button() = default;
+
+ENGINE_COMPONENT_FIELDS(Button, "Button", [](FieldList<Button>& f) { f.Base(&Selectable::DeclareFields); });
 
 // ---- Toggle ----
 
@@ -73,13 +72,18 @@ void Toggle::OnDisable() {
   Selectable::OnDisable();
 }
 
-std::unique_ptr<Component> Toggle::Clone() const {
-  auto c = std::make_unique<Toggle>();
-  CopySelectableTo(*c);
-  c->isOn_ = isOn_;
-  c->toggleTransition_ = toggleTransition_;
-  return c;
+Toggle::~Toggle() = default;
+
+void Toggle::DeclareFields(FieldList<Toggle>& f) {
+  f.Base(&Selectable::DeclareFields);
+  f.Value("isOn", &Toggle::isOn_);
+  f.Value("toggleTransition", &Toggle::toggleTransition_);
+  f.Link("graphic", &Toggle::graphic_);
+  // The copy joins the group (its own copy when the group was copied too) as it wakes.
+  f.Link("group", &Toggle::group_);
 }
+
+ENGINE_COMPONENT_FIELDS(Toggle, "Toggle", &Toggle::DeclareFields);
 
 // ---- ToggleGroup ----
 
@@ -152,10 +156,10 @@ void ToggleGroup::EnsureValidState() {
   }
 }
 
-std::unique_ptr<Component> ToggleGroup::Clone() const {
-  auto c = std::make_unique<ToggleGroup>();
-  c->allowSwitchOff_ = allowSwitchOff_;
-  return c;
-}
+ToggleGroup::~ToggleGroup() = default;
+
+ENGINE_COMPONENT_FIELDS(ToggleGroup, "ToggleGroup", [](FieldList<ToggleGroup>& f) {
+  f.Value("allowSwitchOff", &ToggleGroup::allowSwitchOff, &ToggleGroup::SetAllowSwitchOff);
+});
 
 }  // namespace engine

@@ -42,7 +42,6 @@ struct Transfers {
   std::condition_variable idle;
   int running = 0;
   uint64_t generation = 0;
-  bool registered = false;
   std::vector<std::weak_ptr<WebRequest>> live;
 };
 
@@ -57,7 +56,6 @@ void ResetTransfers() {
   {
     std::lock_guard<std::mutex> lock(t.mutex);
     ++t.generation;
-    t.registered = false;
     for (auto& w : t.live)
       if (auto r = w.lock()) alive.push_back(std::move(r));
     t.live.clear();
@@ -68,15 +66,14 @@ void ResetTransfers() {
   t.idle.wait(lock, [&] { return t.running == 0; });
 }
 
-void EnsureRegistered() {
-  auto& t = Registry();
-  bool now = false;
-  {
-    std::lock_guard<std::mutex> lock(t.mutex);
-    if (!t.registered) t.registered = now = true;
-  }
-  if (now) sys::StaticState::Register("engine.WebRequest", [] { ResetTransfers(); });
-}
+// Transfers belong to the world that sent them: the static-state reset drops this, and every
+// transfer of that world is aborted and waited for. The table itself stays (workers still
+// unwinding touch it, and generations keep counting across worlds).
+struct WorldTransfers {
+  ~WorldTransfers() { ResetTransfers(); }
+};
+
+void EnsureRegistered() { sys::Singleton<WorldTransfers>::I(); }
 
 void GlobalInit() {
   static std::once_flag once;

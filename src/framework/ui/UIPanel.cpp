@@ -1,6 +1,7 @@
 #include "framework/ui/UIPanel.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/templates/FieldList.h"
 #include "framework/ui/UIExecutor.h"
 
 namespace Vosk {
@@ -17,11 +18,20 @@ void UIPanel::Init(ILifeScope* scope, UIExecutor* executor, UISystem* system, st
   }
 }
 
+void UIPanel::DeclareFields(engine::FieldList<UIPanel>& f) {
+  f.Value("panelAnimation", &UIPanel::panelAnimation);
+  f.Value("quipAnimation", &UIPanel::quipAnimation);
+  f.Value("AniBubbleTarPosY", &UIPanel::AniBubbleTarPosY);
+  f.Link("TweenTarget", &UIPanel::TweenTarget);
+}
+
 void UIPanel::ReadFields(const engine::ComponentFields& fields) {
-  panelAnimation = fields.GetEnum("panelAnimation", panelAnimation);
-  quipAnimation = fields.GetEnum("quipAnimation", quipAnimation);
-  AniBubbleTarPosY = fields.GetFloat("AniBubbleTarPosY", AniBubbleTarPosY);
-  fields.Reference("TweenTarget", TweenTarget);
+  static const engine::FieldList<UIPanel> list = [] {
+    engine::FieldList<UIPanel> l;
+    DeclareFields(l);
+    return l;
+  }();
+  list.Read(*this, fields);
 }
 
 void UIPanel::Show(const sys::Args& /*args*/) {

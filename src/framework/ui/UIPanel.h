@@ -55,8 +55,10 @@ class UIPanel : public engine::MonoBehaviour {
   void UpdateTextForce() { UpdateText(); }
   engine::RectTransform* RectTransform() const { return rectTransform.Get(); }
 
-  // Template reader (subclasses that read more call it first).
+  // Template reader (subclasses that read more call it first), through the list of the fields
+  // every panel shares, which copies keep too (see engine/templates/FieldList.h).
   void ReadFields(const engine::ComponentFields& fields);
+  static void DeclareFields(engine::FieldList<UIPanel>& f);
 
   void Start() override { OnStart(); }
   void Update() override {

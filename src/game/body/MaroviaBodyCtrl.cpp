@@ -7,6 +7,7 @@
 #include "data/assets/AssetsManager.h"
 #include "data/save/MaroviaSaveModel.h"
 #include "engine/core/Time.h"
+#include "engine/templates/FieldList.h"
 #include "engine/templates/Template.h"
 #include "engine/templates/TemplateRegistry.h"
 #include "facilities/core/BuildingManager.h"
@@ -234,16 +235,12 @@ void MaroviaBodyCtrl::Update() {
   if (MaroviaShipCtrl* ship = ShipAndWharfManager::I().ShipCtrl.Get()) ship->OnUpdate(scaled);
 }
 
-void MaroviaBodyCtrl::ReadFields(const engine::ComponentFields& f) {
-  f.Reference("tmpCon", tmpCon);
-  f.Reference("bodyCon", bodyCon);
-  f.Reference("DiyCover", DiyCover);
-  f.Reference("treasureItem", treasureItem);
-  f.Reference("waveControl", waveControl);
-}
-
-std::unique_ptr<engine::Component> MaroviaBodyCtrl::Clone() const { return std::make_unique<MaroviaBodyCtrl>(); }
-
-ENGINE_TEMPLATE_COMPONENT(MaroviaBodyCtrl, "MaroviaBodyCtrl");
+ENGINE_COMPONENT_FIELDS(MaroviaBodyCtrl, "MaroviaBodyCtrl", [](engine::FieldList<MaroviaBodyCtrl>& f) {
+  f.Link("tmpCon", &MaroviaBodyCtrl::tmpCon);
+  f.Link("bodyCon", &MaroviaBodyCtrl::bodyCon);
+  f.Link("DiyCover", &MaroviaBodyCtrl::DiyCover);
+  f.Link("treasureItem", &MaroviaBodyCtrl::treasureItem);
+  f.Link("waveControl", &MaroviaBodyCtrl::waveControl);
+});
 
 }  // namespace Marovia

@@ -73,8 +73,6 @@ class MaroviaBodyCtrl : public Vosk::MonoBase {
   // The simulation clock.
   void Update() override;
 
-  void ReadFields(const engine::ComponentFields& f);
-  std::unique_ptr<engine::Component> Clone() const override;
 
  private:
   void LoadFloors();

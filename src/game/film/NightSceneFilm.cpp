@@ -8,6 +8,7 @@
 #include "data/records/ProfileRecords.h"
 #include "data/save/MaroviaSaveModel.h"
 #include "engine/core/Time.h"
+#include "engine/templates/FieldList.h"
 #include "engine/templates/TemplateRegistry.h"
 #include "engine/tween/Tweens.h"
 #include "engine/tween/TransformShortcuts.h"
@@ -22,11 +23,11 @@
 
 namespace Marovia {
 
-ENGINE_TEMPLATE_COMPONENT(NightSceneFilm, "NightSceneFilm");
-
 namespace {
 
-std::vector<engine::Vector3> Triples(const std::vector<float>& flat) {
+// A flat list of x, y, z per point.
+std::vector<engine::Vector3> ReadTriples(const engine::ComponentFields& f, const std::string& name) {
+  const std::vector<float> flat = f.GetFloatList(name);
   std::vector<engine::Vector3> out;
   for (size_t i = 0; i + 2 < flat.size(); i += 3) out.emplace_back(flat[i], flat[i + 1], flat[i + 2]);
   return out;
@@ -45,35 +46,22 @@ NightSceneFilm::~NightSceneFilm() = default;
 
 std::type_index NightSceneFilm::LifeScopeType() const { return std::type_index(typeid(MaroviaLifetimeScope)); }
 
-void NightSceneFilm::ReadFields(const engine::ComponentFields& f) {
-  f.Reference("marovia", marovia);
-  f.Reference("haiLang", haiLang);
-  f.Reference("blackBg", blackBg);
-  f.Reference("hint_Txt", hint_Txt);
-  f.ReferenceList("seagull", seagull);
-  f.ReferenceList("dolphin", dolphin);
-  oriPosHaiOu = Triples(f.GetFloatList("oriPosHaiOu"));
-  middlePosHaiOu = Triples(f.GetFloatList("middlePosHaiOu"));
-  tarPosHaiOu = Triples(f.GetFloatList("tarPosHaiOu"));
-  oriPos = f.GetVector3("oriPos", oriPos);
-  tarPos = f.GetVector3("tarPos", tarPos);
-  moveSpeed = f.GetFloat("moveSpeed", moveSpeed);
-  normalColor = f.GetColor("normalColor", normalColor);
-  nightColor = f.GetColor("nightColor", nightColor);
-}
-
-std::unique_ptr<engine::Component> NightSceneFilm::Clone() const {
-  auto c = std::make_unique<NightSceneFilm>();
-  c->oriPosHaiOu = oriPosHaiOu;
-  c->middlePosHaiOu = middlePosHaiOu;
-  c->tarPosHaiOu = tarPosHaiOu;
-  c->oriPos = oriPos;
-  c->tarPos = tarPos;
-  c->moveSpeed = moveSpeed;
-  c->normalColor = normalColor;
-  c->nightColor = nightColor;
-  return c;
-}
+ENGINE_COMPONENT_FIELDS(NightSceneFilm, "NightSceneFilm", [](engine::FieldList<NightSceneFilm>& f) {
+  f.Link("marovia", &NightSceneFilm::marovia);
+  f.Link("haiLang", &NightSceneFilm::haiLang);
+  f.Link("blackBg", &NightSceneFilm::blackBg);
+  f.Link("hint_Txt", &NightSceneFilm::hint_Txt);
+  f.Link("seagull", &NightSceneFilm::seagull);
+  f.Link("dolphin", &NightSceneFilm::dolphin);
+  f.Parsed("oriPosHaiOu", &NightSceneFilm::oriPosHaiOu, ReadTriples);
+  f.Parsed("middlePosHaiOu", &NightSceneFilm::middlePosHaiOu, ReadTriples);
+  f.Parsed("tarPosHaiOu", &NightSceneFilm::tarPosHaiOu, ReadTriples);
+  f.Value("oriPos", &NightSceneFilm::oriPos);
+  f.Value("tarPos", &NightSceneFilm::tarPos);
+  f.Value("moveSpeed", &NightSceneFilm::moveSpeed);
+  f.Value("normalColor", &NightSceneFilm::normalColor);
+  f.Value("nightColor", &NightSceneFilm::nightColor);
+});
 
 void NightSceneFilm::Init() {
   Vosk::ILifeScope* scope = ThisScope();

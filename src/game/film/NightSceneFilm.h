@@ -42,8 +42,6 @@ class NightSceneFilm : public Vosk::MonoBase {
 
   ~NightSceneFilm() override;
   std::type_index LifeScopeType() const override;
-  void ReadFields(const engine::ComponentFields& f);
-  std::unique_ptr<engine::Component> Clone() const override;
 
   void Init();
   bool Ended() const { return ended_; }

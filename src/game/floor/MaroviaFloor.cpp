@@ -11,6 +11,7 @@
 #include "data/save/MaroviaSaveModel.h"
 #include "engine/core/Debug.h"
 #include "engine/random/Random.h"
+#include "engine/templates/FieldList.h"
 #include "engine/templates/Template.h"
 #include "engine/templates/TemplateRegistry.h"
 #include "facilities/core/BuildingManager.h"
@@ -197,28 +198,20 @@ void MaroviaFloor::PlayClearRubbishAnima() {
     if (view) view->Refresh();
 }
 
-void MaroviaFloor::ReadFields(const engine::ComponentFields& f) {
-  FloorId = f.GetInt("FloorId", FloorId);
-  f.ReferenceList("sundries", sundries);
-  f.Reference("TutEventPoint", TutEventPoint);
-  f.ReferenceList("EnterShipPoints", EnterShipPoints);
-  f.Reference("ReplenishFocusPoint", ReplenishFocusPoint);
-  f.Reference("ConvertPoint", ConvertPoint);
-  f.Reference("strollPointsCon", strollPointsCon);
-  f.Reference("treasurePointsCon", treasurePointsCon);
-  f.Reference("buildOptionCon", buildOptionCon);
-  f.Reference("roadBlockCon", roadBlockCon);
-  f.Reference("decorateCon", decorateCon);
-  f.Reference("_lockAreaItemBase", _lockAreaItemBase);
-  f.Reference("elevatorLongPress", elevatorLongPress);
-}
-
-std::unique_ptr<engine::Component> MaroviaFloor::Clone() const {
-  auto c = std::make_unique<MaroviaFloor>();
-  c->FloorId = FloorId;
-  return c;
-}
-
-ENGINE_TEMPLATE_COMPONENT(MaroviaFloor, "MaroviaFloor");
+ENGINE_COMPONENT_FIELDS(MaroviaFloor, "MaroviaFloor", [](engine::FieldList<MaroviaFloor>& f) {
+  f.Value("FloorId", &MaroviaFloor::FloorId);
+  f.Link("sundries", &MaroviaFloor::sundries);
+  f.Link("TutEventPoint", &MaroviaFloor::TutEventPoint);
+  f.Link("EnterShipPoints", &MaroviaFloor::EnterShipPoints);
+  f.Link("ReplenishFocusPoint", &MaroviaFloor::ReplenishFocusPoint);
+  f.Link("ConvertPoint", &MaroviaFloor::ConvertPoint);
+  f.Link("strollPointsCon", &MaroviaFloor::strollPointsCon);
+  f.Link("treasurePointsCon", &MaroviaFloor::treasurePointsCon);
+  f.Link("buildOptionCon", &MaroviaFloor::buildOptionCon);
+  f.Link("roadBlockCon", &MaroviaFloor::roadBlockCon);
+  f.Link("decorateCon", &MaroviaFloor::decorateCon);
+  f.Link("_lockAreaItemBase", &MaroviaFloor::_lockAreaItemBase);
+  f.Link("elevatorLongPress", &MaroviaFloor::elevatorLongPress);
+});
 
 }  // namespace Marovia

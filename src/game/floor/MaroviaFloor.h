@@ -76,8 +76,6 @@ class MaroviaFloor : public Vosk::MonoBase, public IListenFloorChange {
 
   const std::vector<engine::Ref<StrollPoint>>& TreasurePoints() const { return _treasurePoints; }
 
-  void ReadFields(const engine::ComponentFields& f);
-  std::unique_ptr<engine::Component> Clone() const override;
 
  private:
   // Points of the groups below `con` whose area matches: -1 takes the groups without an area.

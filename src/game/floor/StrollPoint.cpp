@@ -1,6 +1,7 @@
 #include "game/floor/StrollPoint.h"
 
 #include "engine/random/Random.h"
+#include "engine/templates/FieldList.h"
 #include "engine/templates/TemplateRegistry.h"
 
 namespace Marovia {
@@ -15,20 +16,10 @@ engine::Vector3 StrollPoint::RandomPos() {
   return _randomPos;
 }
 
-void StrollPoint::ReadFields(const engine::ComponentFields& f) {
-  PersonDir = f.GetEnum("PersonDir", PersonDir);
-  Offset = f.GetFloat("Offset", Offset);
-  AreaTest = f.GetBool("AreaTest", AreaTest);
-}
-
-std::unique_ptr<engine::Component> StrollPoint::Clone() const {
-  auto c = std::make_unique<StrollPoint>();
-  c->PersonDir = PersonDir;
-  c->Offset = Offset;
-  c->AreaTest = AreaTest;
-  return c;
-}
-
-ENGINE_TEMPLATE_COMPONENT(StrollPoint, "StrollPoint");
+ENGINE_COMPONENT_FIELDS(StrollPoint, "StrollPoint", [](engine::FieldList<StrollPoint>& f) {
+  f.Value("PersonDir", &StrollPoint::PersonDir);
+  f.Value("Offset", &StrollPoint::Offset);
+  f.Value("AreaTest", &StrollPoint::AreaTest);
+});
 
 }  // namespace Marovia

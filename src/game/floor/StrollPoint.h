@@ -22,8 +22,6 @@ class StrollPoint : public engine::MonoBehaviour {
   // The world position, x and y each spread by up to Offset; z stays 0.
   engine::Vector3 RandomPos();
 
-  void ReadFields(const engine::ComponentFields& f);
-  std::unique_ptr<engine::Component> Clone() const override;
 
  private:
   engine::Vector3 _randomPos;

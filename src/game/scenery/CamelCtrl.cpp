@@ -9,6 +9,7 @@
 #include "engine/routine/Waits.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/templates/ComponentFields.h"
+#include "engine/templates/FieldList.h"
 #include "engine/templates/TemplateRegistry.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/TransformShortcuts.h"
@@ -176,23 +177,13 @@ void CamelCtrl::ChangeCamelAnimation(engine::Transform* camelObj, CamelDir camel
   if (ske && ske->AnimationState()) ske->AnimationState()->SetAnimation(0, *anim, true);
 }
 
-void CamelCtrl::ReadFields(const engine::ComponentFields& f) {
-  CamelCount = f.GetInt("CamelCount", 5);
-  f.Reference("camel", camel);
-  f.Reference("camelParent", camelParent);
-  f.Reference("waysCon", waysCon);
-  b_walk = f.GetString("b_walk", "b_walk");
-  z_walk = f.GetString("z_walk", "z_walk");
-}
-
-std::unique_ptr<engine::Component> CamelCtrl::Clone() const {
-  auto c = std::make_unique<CamelCtrl>();
-  c->CamelCount = CamelCount;
-  c->b_walk = b_walk;
-  c->z_walk = z_walk;
-  return c;
-}
-
-ENGINE_TEMPLATE_COMPONENT(CamelCtrl, "CamelCtrl");
+ENGINE_COMPONENT_FIELDS(CamelCtrl, "CamelCtrl", [](engine::FieldList<CamelCtrl>& f) {
+  f.Value("CamelCount", &CamelCtrl::CamelCount);
+  f.Link("camel", &CamelCtrl::camel);
+  f.Link("camelParent", &CamelCtrl::camelParent);
+  f.Link("waysCon", &CamelCtrl::waysCon);
+  f.Value("b_walk", &CamelCtrl::b_walk);
+  f.Value("z_walk", &CamelCtrl::z_walk);
+});
 
 }  // namespace Marovia

@@ -42,8 +42,6 @@ class CamelCtrl : public engine::MonoBehaviour, public IListenFloorChange {
   std::vector<engine::Ref<engine::Transform>> trans;
   std::vector<int32_t> rangePoint;
 
-  void ReadFields(const engine::ComponentFields& f);
-  std::unique_ptr<engine::Component> Clone() const override;
 
  private:
   engine::Routine DelayStart();

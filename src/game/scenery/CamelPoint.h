@@ -26,8 +26,6 @@ class CamelPoint : public engine::MonoBehaviour {
 
   CamelDir camelDir = CamelDir::None;
 
-  void ReadFields(const engine::ComponentFields& f);
-  std::unique_ptr<engine::Component> Clone() const override;
 };
 
 }  // namespace Marovia

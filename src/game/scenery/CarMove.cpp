@@ -2,6 +2,7 @@
 
 #include "engine/routine/Waits.h"
 #include "engine/templates/ComponentFields.h"
+#include "engine/templates/FieldList.h"
 #include "engine/templates/TemplateRegistry.h"
 #include "engine/tween/TransformShortcuts.h"
 #include "game/state/MaroviaManager.h"
@@ -41,14 +42,10 @@ void CarMove::Drive() {
                 });
 }
 
-void CarMove::ReadFields(const engine::ComponentFields& f) {
-  f.Reference("startPoint", startPoint);
-  f.Reference("endPoint", endPoint);
-  f.Reference("car", car);
-}
-
-std::unique_ptr<engine::Component> CarMove::Clone() const { return std::make_unique<CarMove>(); }
-
-ENGINE_TEMPLATE_COMPONENT(CarMove, "CarMove");
+ENGINE_COMPONENT_FIELDS(CarMove, "CarMove", [](engine::FieldList<CarMove>& f) {
+  f.Link("startPoint", &CarMove::startPoint);
+  f.Link("endPoint", &CarMove::endPoint);
+  f.Link("car", &CarMove::car);
+});
 
 }  // namespace Marovia

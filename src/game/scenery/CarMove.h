@@ -26,8 +26,6 @@ class CarMove : public engine::MonoBehaviour {
   engine::Ref<engine::Transform> startPoint, endPoint, car;
   engine::Vector3 startPos, endPos;
 
-  void ReadFields(const engine::ComponentFields& f);
-  std::unique_ptr<engine::Component> Clone() const override;
 
  private:
   engine::Routine Begin();

@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/templates/ComponentFields.h"
+#include "engine/templates/FieldList.h"
 #include "engine/templates/TemplateRegistry.h"
 #include "game/scope/MaroviaLifetimeScope.h"
 
@@ -39,13 +40,9 @@ void SurroundingsCtrl::ChangeSpeed(float speed) {
     if (*sk) (*sk)->SetTimeScale(speed);
 }
 
-void SurroundingsCtrl::ReadFields(const engine::ComponentFields& f) {
-  f.Reference("waveSideSk", waveSideSk);
-  f.Reference("waveBackSk", waveBackSk);
-}
-
-std::unique_ptr<engine::Component> SurroundingsCtrl::Clone() const { return std::make_unique<SurroundingsCtrl>(); }
-
-ENGINE_TEMPLATE_COMPONENT(SurroundingsCtrl, "SurroundingsCtrl");
+ENGINE_COMPONENT_FIELDS(SurroundingsCtrl, "SurroundingsCtrl", [](engine::FieldList<SurroundingsCtrl>& f) {
+  f.Link("waveSideSk", &SurroundingsCtrl::waveSideSk);
+  f.Link("waveBackSk", &SurroundingsCtrl::waveBackSk);
+});
 
 }  // namespace Marovia

@@ -36,8 +36,6 @@ class SurroundingsCtrl : public Vosk::MonoBase {
 
   engine::Ref<engine::skeleton::SkeletonAnimation> waveSideSk, waveBackSk;
 
-  void ReadFields(const engine::ComponentFields& f);
-  std::unique_ptr<engine::Component> Clone() const override;
 
  private:
   MaroviaSaveModel* _saveModel = nullptr;

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/routine/Waits.h"
 #include "engine/templates/ComponentFields.h"
+#include "engine/templates/FieldList.h"
 #include "engine/templates/TemplateRegistry.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/TransformShortcuts.h"
@@ -113,28 +114,19 @@ void WaveControl::Run(int32_t train, engine::Transform* wave) {
       });
 }
 
-void WaveControl::ReadFields(const engine::ComponentFields& f) {
-  f.ReferenceList("hailang_0", hailang_0);
-  f.ReferenceList("hailang_1", hailang_1);
-  f.Reference("hailangObj", hailangObj);
-  f.Reference("hailangObj_1", hailangObj_1);
-  startPos_0 = f.GetVector3("startPos_0");
-  endPos_0 = f.GetVector3("endPos_0");
-  startPos_1 = f.GetVector3("startPos_1");
-  endPos_1 = f.GetVector3("endPos_1");
-  startPos_2 = f.GetVector3("startPos_2");
-  endPos_2 = f.GetVector3("endPos_2");
-  startPos_3 = f.GetVector3("startPos_3");
-  endPos_3 = f.GetVector3("endPos_3");
-}
-
-std::unique_ptr<engine::Component> WaveControl::Clone() const {
-  auto c = std::make_unique<WaveControl>();
-  c->startPos_0 = startPos_0; c->endPos_0 = endPos_0; c->startPos_1 = startPos_1; c->endPos_1 = endPos_1;
-  c->startPos_2 = startPos_2; c->endPos_2 = endPos_2; c->startPos_3 = startPos_3; c->endPos_3 = endPos_3;
-  return c;
-}
-
-ENGINE_TEMPLATE_COMPONENT(WaveControl, "WaveControl");
+ENGINE_COMPONENT_FIELDS(WaveControl, "WaveControl", [](engine::FieldList<WaveControl>& f) {
+  f.Link("hailang_0", &WaveControl::hailang_0);
+  f.Link("hailang_1", &WaveControl::hailang_1);
+  f.Link("hailangObj", &WaveControl::hailangObj);
+  f.Link("hailangObj_1", &WaveControl::hailangObj_1);
+  f.Value("startPos_0", &WaveControl::startPos_0);
+  f.Value("endPos_0", &WaveControl::endPos_0);
+  f.Value("startPos_1", &WaveControl::startPos_1);
+  f.Value("endPos_1", &WaveControl::endPos_1);
+  f.Value("startPos_2", &WaveControl::startPos_2);
+  f.Value("endPos_2", &WaveControl::endPos_2);
+  f.Value("startPos_3", &WaveControl::startPos_3);
+  f.Value("endPos_3", &WaveControl::endPos_3);
+});
 
 }  // namespace Marovia

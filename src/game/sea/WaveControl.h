@@ -51,8 +51,6 @@ class WaveControl : public Vosk::MonoBase, public IListenFloorChange {
   engine::Vector3 startPos_0, endPos_0, startPos_1, endPos_1;
   engine::Vector3 startPos_2, endPos_2, startPos_3, endPos_3;
 
-  void ReadFields(const engine::ComponentFields& f);
-  std::unique_ptr<engine::Component> Clone() const override;
 
  private:
   void PlayAniam();

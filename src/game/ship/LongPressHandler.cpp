@@ -2,6 +2,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/templates/ComponentFields.h"
+#include "engine/templates/FieldList.h"
 #include "engine/templates/TemplateRegistry.h"
 
 namespace Marovia {
@@ -30,16 +31,8 @@ void LongPressHandler::Update() {
   }
 }
 
-void LongPressHandler::ReadFields(const engine::ComponentFields& f) {
-  longPressThreshold = f.GetFloat("longPressThreshold", 1.0f);
-}
-
-std::unique_ptr<engine::Component> LongPressHandler::Clone() const {
-  auto c = std::make_unique<LongPressHandler>();
-  c->longPressThreshold = longPressThreshold;
-  return c;
-}
-
-ENGINE_TEMPLATE_COMPONENT(LongPressHandler, "LongPressHandler");
+ENGINE_COMPONENT_FIELDS(LongPressHandler, "LongPressHandler", [](engine::FieldList<LongPressHandler>& f) {
+  f.Value("longPressThreshold", &LongPressHandler::longPressThreshold);
+});
 
 }  // namespace Marovia

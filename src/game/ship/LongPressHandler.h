@@ -26,8 +26,6 @@ class LongPressHandler : public engine::MonoBehaviour,
   float longPressThreshold = 1.0f;
   std::function<void()> OnLongPress;
 
-  void ReadFields(const engine::ComponentFields& f);
-  std::unique_ptr<engine::Component> Clone() const override;
 
  private:
   bool _isPointerDown = false;

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/templates/ComponentFields.h"
+#include "engine/templates/FieldList.h"
 #include "engine/templates/TemplateRegistry.h"
 #include "facilities/core/Building.h"
 #include "facilities/core/BuildingManager.h"
@@ -19,17 +20,12 @@ void LowerHoldHelper::Init() {
       if (b) b->gameObject()->SetActive(false);
 }
 
-void LowerHoldHelper::ReadFields(const engine::ComponentFields& f) {
-  DisableBuildType.clear();
-  for (int32_t v : f.GetIntList("DisableBuildType")) DisableBuildType.push_back(static_cast<MaroviaCommon::BuildingType>(v));
-}
-
-std::unique_ptr<engine::Component> LowerHoldHelper::Clone() const {
-  auto c = std::make_unique<LowerHoldHelper>();
-  c->DisableBuildType = DisableBuildType;
-  return c;
-}
-
-ENGINE_TEMPLATE_COMPONENT(LowerHoldHelper, "LowerHoldHelper");
+ENGINE_COMPONENT_FIELDS(LowerHoldHelper, "LowerHoldHelper", [](engine::FieldList<LowerHoldHelper>& f) {
+  f.Parsed("DisableBuildType", &LowerHoldHelper::DisableBuildType, [](const engine::ComponentFields& fields, const std::string& name) {
+    std::vector<MaroviaCommon::BuildingType> types;
+    for (int32_t v : fields.GetIntList(name)) types.push_back(static_cast<MaroviaCommon::BuildingType>(v));
+    return types;
+  });
+});
 
 }  // namespace Marovia

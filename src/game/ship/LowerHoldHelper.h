@@ -23,8 +23,6 @@ class LowerHoldHelper : public Vosk::MonoBase {
 
   std::vector<MaroviaCommon::BuildingType> DisableBuildType;
 
-  void ReadFields(const engine::ComponentFields& f);
-  std::unique_ptr<engine::Component> Clone() const override;
 };
 
 }  // namespace Marovia

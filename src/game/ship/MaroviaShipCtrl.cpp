@@ -9,6 +9,7 @@
 #include "engine/app/Screen.h"
 #include "engine/core/GameObject.h"
 #include "engine/templates/ComponentFields.h"
+#include "engine/templates/FieldList.h"
 #include "engine/templates/Template.h"
 #include "engine/templates/TemplateRegistry.h"
 #include "engine/tween/TransformShortcuts.h"
@@ -39,8 +40,6 @@ namespace Marovia {
 
 using engine::Vector3;
 
-ENGINE_TEMPLATE_COMPONENT(MaroviaShipCtrl, "MaroviaShipCtrl");
-
 namespace {
 const Vector3 kParked(10000.0f, 0.0f, 0.0f);
 
@@ -62,13 +61,20 @@ MaroviaShipCtrl::~MaroviaShipCtrl() {
 
 std::type_index MaroviaShipCtrl::LifeScopeType() const { return std::type_index(typeid(MaroviaLifetimeScope)); }
 
-std::unique_ptr<engine::Component> MaroviaShipCtrl::Clone() const {
-  auto c = std::make_unique<MaroviaShipCtrl>();
-  c->BoundsWidth = BoundsWidth;
-  c->BoundsHeight = BoundsHeight;
-  c->BoundsOffset = BoundsOffset;
-  return c;
-}
+ENGINE_COMPONENT_FIELDS(MaroviaShipCtrl, "MaroviaShipCtrl", [](engine::FieldList<MaroviaShipCtrl>& f) {
+  f.Link("LoutiEnterPointsCon", &MaroviaShipCtrl::LoutiEnterPointsCon);
+  f.Link("LoutiExitPointsCon", &MaroviaShipCtrl::LoutiExitPointsCon);
+  f.Link("ExitShipDoorPoint", &MaroviaShipCtrl::ExitShipDoorPoint);
+  f.Link("wharfCtrl", &MaroviaShipCtrl::wharfCtrl);
+  f.Link("stairsCtrl", &MaroviaShipCtrl::stairsCtrl);
+  f.Link("SurroundingsCtrl", &MaroviaShipCtrl::surroundingsCtrl);
+  f.Link("SpecialScenery", &MaroviaShipCtrl::SpecialScenery);
+  f.Link("NewOutboardEvent", &MaroviaShipCtrl::NewOutboardEvent);
+  f.Link("_maroviaSkin", &MaroviaShipCtrl::_maroviaSkin);
+  f.Value("BoundsWidth", &MaroviaShipCtrl::BoundsWidth);
+  f.Value("BoundsHeight", &MaroviaShipCtrl::BoundsHeight);
+  f.Value("BoundsOffset", &MaroviaShipCtrl::BoundsOffset);
+});
 
 MaroviaShipCtrl::CameraFrame MaroviaShipCtrl::PortFrame(PortType startPort) {
   switch (startPort) {
@@ -474,21 +480,6 @@ void MaroviaShipCtrl::PortBuildingTranState(bool isShow) {
   if (_maroviaSkin) _maroviaSkin->gameObject()->SetActive(isShow);
   if (SpecialScenery) SpecialScenery->gameObject()->SetActive(isShow);
   if (NewOutboardEvent) NewOutboardEvent->gameObject()->SetActive(isShow);
-}
-
-void MaroviaShipCtrl::ReadFields(const engine::ComponentFields& f) {
-  f.Reference("LoutiEnterPointsCon", LoutiEnterPointsCon);
-  f.Reference("LoutiExitPointsCon", LoutiExitPointsCon);
-  f.Reference("ExitShipDoorPoint", ExitShipDoorPoint);
-  f.Reference("wharfCtrl", wharfCtrl);
-  f.Reference("stairsCtrl", stairsCtrl);
-  f.Reference("SurroundingsCtrl", surroundingsCtrl);
-  f.Reference("SpecialScenery", SpecialScenery);
-  f.Reference("NewOutboardEvent", NewOutboardEvent);
-  f.Reference("_maroviaSkin", _maroviaSkin);
-  BoundsWidth = f.GetFloat("BoundsWidth");
-  BoundsHeight = f.GetFloat("BoundsHeight");
-  BoundsOffset = f.GetVector2("BoundsOffset");
 }
 
 }  // namespace Marovia

@@ -57,7 +57,6 @@ class MaroviaShipCtrl : public Vosk::MonoBase, public IListenFloorChange {
 
   ~MaroviaShipCtrl() override;
   std::type_index LifeScopeType() const override;
-  std::unique_ptr<engine::Component> Clone() const override;
 
   void Init(MaroviaBodyCtrl* body);
   bool IsInit() const { return isInit_; }
@@ -109,7 +108,6 @@ class MaroviaShipCtrl : public Vosk::MonoBase, public IListenFloorChange {
   float fRatio = 0.5625f;
   engine::Vector3 BottomLeft, BottomRight, TopLeft, TopRight;
 
-  void ReadFields(const engine::ComponentFields& f);
 
  private:
   void SailingCamera(int32_t cur);

@@ -3,6 +3,7 @@
 #include "common/audio/AudioManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/templates/ComponentFields.h"
+#include "engine/templates/FieldList.h"
 #include "engine/templates/TemplateRegistry.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/TransformShortcuts.h"
@@ -173,21 +174,17 @@ void StairsCtrl::ExitAnim(std::function<void()> completeCb) {
   });
 }
 
-void StairsCtrl::ReadFields(const engine::ComponentFields& f) {
-  f.Reference("enterDoorLeft", enterDoorLeft);
-  f.Reference("enterDoorRight", enterDoorRight);
-  f.Reference("exitDoorLeft", exitDoorLeft);
-  f.Reference("exitDoorRight", exitDoorRight);
-  f.Reference("enterTerrace", enterTerrace);
-  f.Reference("exitTerrace", exitTerrace);
-  f.ReferenceList("enterStairsCon", enterStairsCon);
-  f.ReferenceList("exitStairsCon", exitStairsCon);
-  f.Reference("enterLastStairs", enterLastStairs);
-  f.Reference("exitLastStairs", exitLastStairs);
-}
-
-std::unique_ptr<engine::Component> StairsCtrl::Clone() const { return std::make_unique<StairsCtrl>(); }
-
-ENGINE_TEMPLATE_COMPONENT(StairsCtrl, "StairsCtrl");
+ENGINE_COMPONENT_FIELDS(StairsCtrl, "StairsCtrl", [](engine::FieldList<StairsCtrl>& f) {
+  f.Link("enterDoorLeft", &StairsCtrl::enterDoorLeft);
+  f.Link("enterDoorRight", &StairsCtrl::enterDoorRight);
+  f.Link("exitDoorLeft", &StairsCtrl::exitDoorLeft);
+  f.Link("exitDoorRight", &StairsCtrl::exitDoorRight);
+  f.Link("enterTerrace", &StairsCtrl::enterTerrace);
+  f.Link("exitTerrace", &StairsCtrl::exitTerrace);
+  f.Link("enterStairsCon", &StairsCtrl::enterStairsCon);
+  f.Link("exitStairsCon", &StairsCtrl::exitStairsCon);
+  f.Link("enterLastStairs", &StairsCtrl::enterLastStairs);
+  f.Link("exitLastStairs", &StairsCtrl::exitLastStairs);
+});
 
 }  // namespace Marovia

@@ -50,8 +50,6 @@ class StairsCtrl : public Vosk::MonoBase {
   std::vector<engine::Ref<engine::Transform>> enterStairsCon, exitStairsCon;
   engine::Ref<engine::Transform> enterLastStairs, exitLastStairs;
 
-  void ReadFields(const engine::ComponentFields& f);
-  std::unique_ptr<engine::Component> Clone() const override;
 
  private:
   using Flight = std::vector<engine::Ref<engine::Transform>>;

@@ -15,7 +15,6 @@ struct ClockState {
   int64_t simOffset = 0;
   int64_t simMonotonic = 0;
   int64_t simUptime = 0;
-  bool resetRegistered = false;
 };
 
 ClockState& State() {
@@ -34,13 +33,11 @@ int64_t SteadyTicks() {
   return duration_cast<nanoseconds>(steady_clock::now().time_since_epoch()).count() / 100;
 }
 
-void EnsureResetRegistered(ClockState& s) {
-  if (s.resetRegistered) return;
-  s.resetRegistered = true;
-  StaticState::Register("sys::Clock", [] {
-    State() = ClockState{};  // back to the real clock
-  });
-}
+// A simulated clock belongs to the world that set it: the static-state reset drops this, and the
+// clock goes back to real time.
+struct SimulatedWorld {
+  ~SimulatedWorld() { State() = ClockState{}; }
+};
 
 }  // namespace
 
@@ -61,8 +58,8 @@ void Clock::UseReal() {
 
 void Clock::UseSimulated(int64_t utcTicks, int64_t localOffsetTicks, int64_t uptimeTicks) {
   std::lock_guard<std::mutex> lock(Mutex());
+  Singleton<SimulatedWorld>::I();
   auto& s = State();
-  EnsureResetRegistered(s);
   s.mode = Mode::Simulated;
   s.simUtc = utcTicks;
   s.simOffset = localOffsetTicks;

@@ -1,5 +1,6 @@
 #include "ui/building/BuildingEngineer.h"
 
+#include "engine/templates/FieldList.h"
 #include "facilities/core/Building.h"
 #include "engine/templates/TemplateRegistry.h"
 
@@ -13,8 +14,6 @@ void BuildingEngineer::Init(Building* building, Marovia::BuildingState buildingS
   FlipX = flipX;
 }
 
-std::unique_ptr<engine::Component> BuildingEngineer::Clone() const { return std::make_unique<BuildingEngineer>(); }
-
-ENGINE_TEMPLATE_COMPONENT(BuildingEngineer, "BuildingEngineer");
+ENGINE_COMPONENT_FIELDS(BuildingEngineer, "BuildingEngineer", [](engine::FieldList<BuildingEngineer>&) {});
 
 }  // namespace Marovia

@@ -21,7 +21,6 @@ class BuildingEngineer : public engine::MonoBehaviour {
   Marovia::BuildingState State = Marovia::BuildingState::None;
   bool FlipX = false;
 
-  std::unique_ptr<engine::Component> Clone() const override;
 };
 
 }  // namespace Marovia

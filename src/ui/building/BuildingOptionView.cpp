@@ -1,5 +1,6 @@
 #include "ui/building/BuildingOptionView.h"
 
+#include "engine/templates/FieldList.h"
 #include "engine/templates/TemplateRegistry.h"
 
 namespace Marovia {
@@ -14,20 +15,10 @@ void BuildingOptionView::Focus(std::function<void()> cb) {
   if (cb) cb();
 }
 
-void BuildingOptionView::ReadFields(const engine::ComponentFields& f) {
-  BId = f.GetInt("BId", BId);
-  BuildingPos = f.GetVector3("BuildingPos", BuildingPos);
-  f.Reference("FocusPoint", FocusPoint);
-}
-
-std::unique_ptr<engine::Component> BuildingOptionView::Clone() const {
-  auto c = std::make_unique<BuildingOptionView>();
-  c->BId = BId;
-  c->BuildingPos = BuildingPos;
-  c->FocusPoint = FocusPoint;
-  return c;
-}
-
-ENGINE_TEMPLATE_COMPONENT(BuildingOptionView, "BuildingOptionView");
+ENGINE_COMPONENT_FIELDS(BuildingOptionView, "BuildingOptionView", [](engine::FieldList<BuildingOptionView>& f) {
+  f.Value("BId", &BuildingOptionView::BId);
+  f.Value("BuildingPos", &BuildingOptionView::BuildingPos);
+  f.Link("FocusPoint", &BuildingOptionView::FocusPoint);
+});
 
 }  // namespace Marovia

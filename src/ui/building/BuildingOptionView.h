@@ -36,8 +36,6 @@ class BuildingOptionView : public engine::MonoBehaviour {
   int32_t InitCount() const { return initCount_; }
   int32_t RefreshCount() const { return refreshCount_; }
 
-  void ReadFields(const engine::ComponentFields& f);
-  std::unique_ptr<engine::Component> Clone() const override;
 
  private:
   int32_t initCount_ = 0;

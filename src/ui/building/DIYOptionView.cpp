@@ -1,5 +1,6 @@
 #include "ui/building/DIYOptionView.h"
 
+#include "engine/templates/FieldList.h"
 #include "engine/templates/TemplateRegistry.h"
 
 namespace Marovia {
@@ -14,8 +15,6 @@ void DIYOptionView::Init(MaroviaCommon::BuildingType bType, const std::string& c
   IsNew = isNew;
 }
 
-std::unique_ptr<engine::Component> DIYOptionView::Clone() const { return std::make_unique<DIYOptionView>(); }
-
-ENGINE_TEMPLATE_COMPONENT(DIYOptionView, "DIYOptionView");
+ENGINE_COMPONENT_FIELDS(DIYOptionView, "DIYOptionView", [](engine::FieldList<DIYOptionView>&) {});
 
 }  // namespace Marovia

@@ -24,7 +24,6 @@ class DIYOptionView : public engine::MonoBehaviour {
   // Where the tutorial points at the view; the view itself when unset.
   engine::Ref<engine::Transform> TutPoint;
 
-  std::unique_ptr<engine::Component> Clone() const override;
 };
 
 }  // namespace Marovia

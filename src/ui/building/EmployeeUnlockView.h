@@ -14,7 +14,6 @@ class EmployeeUnlockView : public engine::MonoBehaviour {
 
   int32_t EmployeeId = 0;
 
-  std::unique_ptr<engine::Component> Clone() const override;
 };
 
 }  // namespace Marovia

@@ -1,13 +1,12 @@
 #include "ui/building/EmployeeUpgradeBtn.h"
 
+#include "engine/templates/FieldList.h"
 #include "engine/templates/TemplateRegistry.h"
 
 namespace Marovia {
 
 EmployeeUpgradeBtn::~EmployeeUpgradeBtn() = default;
 
-std::unique_ptr<engine::Component> EmployeeUpgradeBtn::Clone() const { return std::make_unique<EmployeeUpgradeBtn>(); }
-
-ENGINE_TEMPLATE_COMPONENT(EmployeeUpgradeBtn, "EmployeeUpgradeBtn");
+ENGINE_COMPONENT_FIELDS(EmployeeUpgradeBtn, "EmployeeUpgradeBtn", [](engine::FieldList<EmployeeUpgradeBtn>&) {});
 
 }  // namespace Marovia

@@ -20,7 +20,6 @@ class EmployeeUpgradeBtn : public engine::MonoBehaviour {
   std::shared_ptr<EmployeeSaveData> EmployeeData;
   int32_t tagTipRefreshes = 0;
 
-  std::unique_ptr<engine::Component> Clone() const override;
 };
 
 }  // namespace Marovia

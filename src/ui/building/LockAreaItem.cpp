@@ -1,19 +1,14 @@
 #include "ui/building/LockAreaItem.h"
 
+#include "engine/templates/FieldList.h"
 #include "engine/templates/TemplateRegistry.h"
 
 namespace Marovia {
 
 LockAreaItem::~LockAreaItem() = default;
 
-void LockAreaItem::ReadFields(const engine::ComponentFields& f) { AreaID = f.GetInt("AreaID", AreaID); }
-
-std::unique_ptr<engine::Component> LockAreaItem::Clone() const {
-  auto c = std::make_unique<LockAreaItem>();
-  c->AreaID = AreaID;
-  return c;
-}
-
-ENGINE_TEMPLATE_COMPONENT(LockAreaItem, "LockAreaItem");
+ENGINE_COMPONENT_FIELDS(LockAreaItem, "LockAreaItem", [](engine::FieldList<LockAreaItem>& f) {
+  f.Value("AreaID", &LockAreaItem::AreaID);
+});
 
 }  // namespace Marovia

@@ -16,8 +16,6 @@ class LockAreaItem : public engine::MonoBehaviour {
 
   int32_t AreaID = 0;
 
-  void ReadFields(const engine::ComponentFields& f);
-  std::unique_ptr<engine::Component> Clone() const override;
 };
 
 }  // namespace Marovia

@@ -1,5 +1,6 @@
 #include "ui/building/LockAreaItemBase.h"
 
+#include "engine/templates/FieldList.h"
 #include "engine/templates/TemplateRegistry.h"
 
 namespace Marovia {
@@ -8,8 +9,6 @@ LockAreaItemBase::~LockAreaItemBase() = default;
 
 void LockAreaItemBase::Init() { init_ = true; }
 
-std::unique_ptr<engine::Component> LockAreaItemBase::Clone() const { return std::make_unique<LockAreaItemBase>(); }
-
-ENGINE_TEMPLATE_COMPONENT(LockAreaItemBase, "LockAreaItemBase");
+ENGINE_COMPONENT_FIELDS(LockAreaItemBase, "LockAreaItemBase", [](engine::FieldList<LockAreaItemBase>&) {});
 
 }  // namespace Marovia

@@ -13,7 +13,6 @@ class LockAreaItemBase : public engine::MonoBehaviour {
   void Init();
   bool IsInit() const { return init_; }
 
-  std::unique_ptr<engine::Component> Clone() const override;
 
  private:
   bool init_ = false;

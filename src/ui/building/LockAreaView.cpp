@@ -2,6 +2,7 @@
 
 #include "data/config/records/BuildingConfigRecords.h"
 #include "engine/core/GameObject.h"
+#include "engine/templates/FieldList.h"
 #include "engine/templates/TemplateRegistry.h"
 #include "framework/scope/ILifeScope.h"
 #include "game/deck/DeckJPSUtility.h"
@@ -50,8 +51,6 @@ void LockAreaView::FloorChange(int32_t) {}
 
 Utility::LayerHandle* LockAreaView::GetLayerHandle() const { return gameObject()->GetComponent<Utility::LayerHandle>(); }
 
-std::unique_ptr<engine::Component> LockAreaView::Clone() const { return std::make_unique<LockAreaView>(); }
-
-ENGINE_TEMPLATE_COMPONENT(LockAreaView, "LockAreaView");
+ENGINE_COMPONENT_FIELDS(LockAreaView, "LockAreaView", [](engine::FieldList<LockAreaView>&) {});
 
 }  // namespace Marovia

@@ -37,7 +37,6 @@ class LockAreaView : public Vosk::MonoBase, public IListenFloorChange {
   Utility::LayerHandle* GetLayerHandle() const;
   int32_t RefreshCount() const { return refreshCount_; }
 
-  std::unique_ptr<engine::Component> Clone() const override;
 
  private:
   int32_t areaId_ = 0;

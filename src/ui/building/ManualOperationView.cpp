@@ -1,5 +1,6 @@
 #include "ui/building/ManualOperationView.h"
 
+#include "engine/templates/FieldList.h"
 #include "engine/templates/TemplateRegistry.h"
 
 namespace Marovia {
@@ -15,8 +16,6 @@ void ManualOperationView::Init(Marovia::OperationType operationType, float costT
   closed = false;
 }
 
-std::unique_ptr<engine::Component> ManualOperationView::Clone() const { return std::make_unique<ManualOperationView>(); }
-
-ENGINE_TEMPLATE_COMPONENT(ManualOperationView, "ManualOperationView");
+ENGINE_COMPONENT_FIELDS(ManualOperationView, "ManualOperationView", [](engine::FieldList<ManualOperationView>&) {});
 
 }  // namespace Marovia

@@ -25,7 +25,6 @@ class ManualOperationView : public engine::MonoBehaviour {
   std::shared_ptr<TaskInfo> Task;
   bool closed = false;
 
-  std::unique_ptr<engine::Component> Clone() const override;
 };
 
 }  // namespace Marovia

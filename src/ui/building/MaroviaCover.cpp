@@ -1,6 +1,7 @@
 #include "ui/building/MaroviaCover.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/templates/FieldList.h"
 #include "engine/templates/TemplateRegistry.h"
 
 namespace Marovia {
@@ -14,8 +15,6 @@ void MaroviaCover::Init() {
 
 void MaroviaCover::Show(bool show) { gameObject()->SetActive(show); }
 
-std::unique_ptr<engine::Component> MaroviaCover::Clone() const { return std::make_unique<MaroviaCover>(); }
-
-ENGINE_TEMPLATE_COMPONENT(MaroviaCover, "MaroviaCover");
+ENGINE_COMPONENT_FIELDS(MaroviaCover, "MaroviaCover", [](engine::FieldList<MaroviaCover>&) {});
 
 }  // namespace Marovia

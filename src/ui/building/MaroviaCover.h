@@ -13,7 +13,6 @@ class MaroviaCover : public engine::MonoBehaviour {
   void Show(bool show);
   bool IsInit() const { return init_; }
 
-  std::unique_ptr<engine::Component> Clone() const override;
 
  private:
   bool init_ = false;

@@ -1,13 +1,12 @@
 #include "ui/building/ResidentView.h"
 
+#include "engine/templates/FieldList.h"
 #include "engine/templates/TemplateRegistry.h"
 
 namespace Marovia {
 
 ResidentView::~ResidentView() = default;
 
-std::unique_ptr<engine::Component> ResidentView::Clone() const { return std::make_unique<ResidentView>(); }
-
-ENGINE_TEMPLATE_COMPONENT(ResidentView, "ResidentView");
+ENGINE_COMPONENT_FIELDS(ResidentView, "ResidentView", [](engine::FieldList<ResidentView>&) {});
 
 }  // namespace Marovia

@@ -16,7 +16,6 @@ class ResidentView : public engine::MonoBehaviour {
   int32_t BId = 0;
   int32_t refreshCount = 0;
 
-  std::unique_ptr<engine::Component> Clone() const override;
 };
 
 }  // namespace Marovia

@@ -1,13 +1,12 @@
 #include "ui/building/ServeManualView.h"
 
+#include "engine/templates/FieldList.h"
 #include "engine/templates/TemplateRegistry.h"
 
 namespace Marovia {
 
 ServeManualView::~ServeManualView() = default;
 
-std::unique_ptr<engine::Component> ServeManualView::Clone() const { return std::make_unique<ServeManualView>(); }
-
-ENGINE_TEMPLATE_COMPONENT(ServeManualView, "ServeManualView");
+ENGINE_COMPONENT_FIELDS(ServeManualView, "ServeManualView", [](engine::FieldList<ServeManualView>&) {});
 
 }  // namespace Marovia

@@ -10,7 +10,6 @@ class ServeManualView : public engine::MonoBehaviour {
  public:
   ~ServeManualView() override;
 
-  std::unique_ptr<engine::Component> Clone() const override;
 };
 
 }  // namespace Marovia

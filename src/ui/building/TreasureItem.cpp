@@ -2,6 +2,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/templates/FieldList.h"
 #include "engine/templates/TemplateRegistry.h"
 #include "game/floor/FloorManager.h"
 #include "game/floor/MaroviaFloor.h"
@@ -39,8 +40,6 @@ void TreasureItem::Reset() {
 
 void TreasureItem::FloorChange(int32_t) { Display(true); }
 
-std::unique_ptr<engine::Component> TreasureItem::Clone() const { return std::make_unique<TreasureItem>(); }
-
-ENGINE_TEMPLATE_COMPONENT(TreasureItem, "TreasureItem");
+ENGINE_COMPONENT_FIELDS(TreasureItem, "TreasureItem", [](engine::FieldList<TreasureItem>&) {});
 
 }  // namespace Marovia

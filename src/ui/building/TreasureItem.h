@@ -25,7 +25,6 @@ class TreasureItem : public engine::MonoBehaviour, public IListenFloorChange {
   MaroviaFloor* Deck() const { return deck_.Get(); }
   bool IsInit() const { return init_; }
 
-  std::unique_ptr<engine::Component> Clone() const override;
 
  private:
   engine::Ref<MaroviaFloor> deck_;

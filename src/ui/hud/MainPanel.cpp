@@ -5,6 +5,7 @@
 #include "data/profile/UserManager.h"
 #include "data/save/MaroviaSaveModel.h"
 #include "engine/core/GameObject.h"
+#include "engine/templates/FieldList.h"
 #include "engine/templates/TemplateRegistry.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/TransformShortcuts.h"
@@ -53,11 +54,11 @@
 
 namespace Marovia {
 
-ENGINE_TEMPLATE_COMPONENT(MainPanel, "MainPanel");
-
 MainPanel::~MainPanel() = default;
 
-std::unique_ptr<engine::Component> MainPanel::Clone() const { return std::make_unique<MainPanel>(); }
+ENGINE_COMPONENT_FIELDS(MainPanel, "MainPanel", [](engine::FieldList<MainPanel>& f) {
+  f.Base(&Vosk::UIPanel::DeclareFields);
+});
 
 MaroviaSaveModel* MainPanel::Save() const { return ThisScope ? ThisScope->Get<MaroviaSaveModel>() : nullptr; }
 

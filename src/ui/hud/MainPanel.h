@@ -44,7 +44,6 @@ class MainPanel : public Vosk::UIPanel {
   static constexpr float TopViewPadding = 21.0f;
 
   ~MainPanel() override;
-  std::unique_ptr<engine::Component> Clone() const override;
 
   // Buttons and marks.
   engine::Ref<engine::Button> capacityBtn;

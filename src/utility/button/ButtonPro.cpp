@@ -4,12 +4,11 @@
 
 #include "engine/core/Debug.h"
 #include "engine/templates/ComponentFields.h"
+#include "engine/templates/FieldList.h"
 #include "engine/templates/TemplateRegistry.h"
 #include "engine/tween/TransformShortcuts.h"
 
 namespace Utility {
-
-ENGINE_TEMPLATE_COMPONENT(ButtonPro, "ButtonPro");
 
 engine::RectTransform* ButtonPro::RectTransform() {
   if (!rectTransform_) rectTransform_ = rectTransform();
@@ -70,30 +69,18 @@ void ButtonPro::OnDestroy() {
   KillTween();
 }
 
-void ButtonPro::ReadFields(const engine::ComponentFields& f) {
-  SetInteractable(f.GetBool("interactable", interactable()));
-  SetTransition(f.GetEnum("transition", transition()));
-  engine::Ref<ButtonPro> self(this);
-  if (f.Has("targetGraphic")) {
-    f.Reference<engine::Graphic>("targetGraphic", [self](engine::Graphic* g) {
-      if (ButtonPro* b = self.Get()) b->SetTargetGraphic(g);
-    });
-  }
-  const int32_t type = f.GetInt("buttonType", static_cast<int32_t>(ButtonType::doScale));
-  if (type == static_cast<int32_t>(ButtonType::normal) || type == static_cast<int32_t>(ButtonType::doScale)) {
-    buttonType = static_cast<ButtonType>(type);
-  } else {
-    engine::Debug::LogWarning("ButtonPro '" + f.objectPath() + "': unknown buttonType " + std::to_string(type) +
+ENGINE_COMPONENT_FIELDS(ButtonPro, "ButtonPro", [](engine::FieldList<ButtonPro>& f) {
+  // Those of the engine's button, and the kind of press feedback.
+  f.Base(&engine::Selectable::DeclareFields);
+  f.Parsed("buttonType", &ButtonPro::buttonType, [](const engine::ComponentFields& fields, const std::string& name) {
+    const int32_t type = fields.GetInt(name, static_cast<int32_t>(ButtonType::doScale));
+    if (type == static_cast<int32_t>(ButtonType::normal) || type == static_cast<int32_t>(ButtonType::doScale)) {
+      return static_cast<ButtonType>(type);
+    }
+    engine::Debug::LogWarning("ButtonPro '" + fields.objectPath() + "': unknown buttonType " + std::to_string(type) +
                               ", using doScale");
-    buttonType = ButtonType::doScale;
-  }
-}
-
-std::unique_ptr<engine::Component> ButtonPro::Clone() const {
-  auto c = std::make_unique<ButtonPro>();
-  CopySelectableTo(*c);
-  c->buttonType = buttonType;
-  return c;
-}
+    return ButtonType::doScale;
+  });
+});
 
 }  // namespace Utility

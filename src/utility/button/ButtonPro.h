@@ -44,10 +44,6 @@ class ButtonPro : public engine::Button {
   void OnEnable() override;
   void OnDestroy() override;
 
-  // Template fields: those of the engine's button, and "buttonType" (-1 normal, 0 doScale).
-  void ReadFields(const engine::ComponentFields& fields);
-  std::unique_ptr<engine::Component> Clone() const override;
-
  private:
   void KillTween();
   void ScaleTo(float value, bool release);

@@ -4,33 +4,11 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "engine/templates/FieldList.h"
 #include "engine/templates/TemplateRegistry.h"
 #include "engine/tilemap/SpriteRenderer.h"
 
 namespace Utility {
-
-void LayerHandle::ReadFields(const engine::ComponentFields& f) {
-  RenderSort = f.GetBool("RenderSort", RenderSort);
-  BoundType = f.GetEnum("BoundType", BoundType);
-  BoundRect = f.GetRect("BoundRect", BoundRect);
-  if (const sys::Json* list = f.Raw("Obstacles"); list && list->is_array()) {
-    Obstacles.clear();
-    for (const auto& e : *list) {
-      ObstacleData d;
-      auto pair = [&e](const char* key, engine::Vector2 def) {
-        auto it = e.find(key);
-        if (it == e.end() || !it->is_array() || it->size() != 2 || !(*it)[0].is_number() || !(*it)[1].is_number())
-          return def;
-        return engine::Vector2((*it)[0].get<float>(), (*it)[1].get<float>());
-      };
-      d.Size = pair("Size", d.Size);
-      d.OffSet = pair("OffSet", d.OffSet);
-      Obstacles.push_back(d);
-    }
-  }
-}
-
-ENGINE_TEMPLATE_COMPONENT(LayerHandle, "LayerHandle");
 
 float RoundHalfAwayFromZero(float v) {
   return v < 0.0f ? std::ceil(v - 0.5f) : std::floor(v + 0.5f);
@@ -95,13 +73,29 @@ std::shared_ptr<ObstacleBound> LayerHandle::GetBounds(const engine::Matrix4x4& m
   return b;
 }
 
-std::unique_ptr<engine::Component> LayerHandle::Clone() const {
-  auto c = std::make_unique<LayerHandle>();
-  c->RenderSort = RenderSort;
-  c->BoundType = BoundType;
-  c->BoundRect = BoundRect;
-  c->Obstacles = Obstacles;
-  return c;
-}
+ENGINE_COMPONENT_FIELDS(LayerHandle, "LayerHandle", [](engine::FieldList<LayerHandle>& f) {
+  f.Value("RenderSort", &LayerHandle::RenderSort);
+  f.Value("BoundType", &LayerHandle::BoundType);
+  f.Value("BoundRect", &LayerHandle::BoundRect);
+  // A list of {"Size": [w, h], "OffSet": [x, y]}; a malformed pair keeps its default.
+  f.Parsed("Obstacles", &LayerHandle::Obstacles, [](const engine::ComponentFields& fields, const std::string& name) {
+    std::vector<ObstacleData> obstacles;
+    const sys::Json* list = fields.Raw(name);
+    if (!list || !list->is_array()) return obstacles;
+    for (const auto& e : *list) {
+      ObstacleData d;
+      auto pair = [&e](const char* key, engine::Vector2 def) {
+        auto it = e.find(key);
+        if (it == e.end() || !it->is_array() || it->size() != 2 || !(*it)[0].is_number() || !(*it)[1].is_number())
+          return def;
+        return engine::Vector2((*it)[0].get<float>(), (*it)[1].get<float>());
+      };
+      d.Size = pair("Size", d.Size);
+      d.OffSet = pair("OffSet", d.OffSet);
+      obstacles.push_back(d);
+    }
+    return obstacles;
+  });
+});
 
 }  // namespace Utility

@@ -36,11 +36,6 @@ class LayerHandle : public engine::MonoBehaviour {
   std::shared_ptr<ObstacleBound> GetBounds(const engine::Matrix4x4& matrix, const engine::Transform* root,
                                            float numDigits) const;
 
-  // Template fields: "RenderSort", "BoundType", "BoundRect" and "Obstacles" (a list of
-  // {"Size": [w, h], "OffSet": [x, y]}).
-  void ReadFields(const engine::ComponentFields& f);
-  std::unique_ptr<engine::Component> Clone() const override;
-
  private:
   // A grid-unit point mapped by `matrix`, then by the object's placement (position and rotation,
   // unit scale), then into `root`'s local space.

@@ -6,6 +6,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/math/Mathf.h"
+#include "engine/templates/FieldList.h"
 #include "engine/templates/TemplateRegistry.h"
 
 namespace Utility {
@@ -83,20 +84,10 @@ void TileTestMono::SetAxisZ(const engine::Matrix4x4& matrixView, float layerRate
   for (Kept& k : kept) placeZ(k.handle);
 }
 
-void TileTestMono::ReadFields(const engine::ComponentFields& f) {
-  layer = f.GetInt("layer", layer);
-  depthYRange = f.GetFloat("depthYRange", depthYRange);
-  f.Reference("BaseMap", BaseMap);
-}
-
-ENGINE_TEMPLATE_COMPONENT(TileTestMono, "TileTestMono");
-
-std::unique_ptr<engine::Component> TileTestMono::Clone() const {
-  auto c = std::make_unique<TileTestMono>();
-  c->layer = layer;
-  c->depthYRange = depthYRange;
-  c->BaseMap = BaseMap;
-  return c;
-}
+ENGINE_COMPONENT_FIELDS(TileTestMono, "TileTestMono", [](engine::FieldList<TileTestMono>& f) {
+  f.Value("layer", &TileTestMono::layer);
+  f.Value("depthYRange", &TileTestMono::depthYRange);
+  f.Link("BaseMap", &TileTestMono::BaseMap);
+});
 
 }  // namespace Utility

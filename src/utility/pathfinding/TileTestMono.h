@@ -29,10 +29,6 @@ class TileTestMono : public engine::MonoBehaviour {
   // columns by their centre x (highest column first, higher ones first within a column); each
   // gets world z = g / layerRate^layer with g = -1, -2, ...
   void SetAxisZ(const engine::Matrix4x4& matrixView, float layerRate, const std::vector<LayerHandle*>& handles);
-
-  // Template fields: "layer", "depthYRange" and "BaseMap" (the path of the base tile map).
-  void ReadFields(const engine::ComponentFields& f);
-  std::unique_ptr<engine::Component> Clone() const override;
 };
 
 }  // namespace Utility

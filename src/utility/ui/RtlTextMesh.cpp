@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/routine/Waits.h"
+#include "engine/templates/FieldList.h"
 #include "engine/ui/RectTransform.h"
 
 namespace Utility {
@@ -125,21 +126,21 @@ void RtlTextMesh::OnEnable() {
   ForceMeshUpdate();
 }
 
-std::unique_ptr<engine::Component> RtlTextMesh::Clone() const {
-  auto c = std::make_unique<RtlTextMesh>();
-  CopyGraphicTo(*c);
-  c->m_text = m_text;
-  c->m_isRightToLeft = m_isRightToLeft;
-  c->m_font = m_font;
-  c->m_fontSize = m_fontSize;
-  c->m_fontSizeMax = m_fontSizeMax;
-  c->m_fontSizeMin = m_fontSizeMin;
-  c->m_autoSizing = m_autoSizing;
-  c->m_lineSpacing = m_lineSpacing;
-  c->m_richText = m_richText;
-  c->m_alignment = m_alignment;
-  c->m_maskable = m_maskable;
-  return c;
+void RtlTextMesh::DeclareFields(engine::FieldList<RtlTextMesh>& f) {
+  f.Base(&engine::Graphic::DeclareFields);
+  f.Value("m_text", &RtlTextMesh::m_text);
+  f.Value("m_isRightToLeft", &RtlTextMesh::m_isRightToLeft);
+  f.Kept("m_font", &RtlTextMesh::m_font);
+  f.Value("m_fontSize", &RtlTextMesh::m_fontSize);
+  f.Value("m_fontSizeMax", &RtlTextMesh::m_fontSizeMax);
+  f.Value("m_fontSizeMin", &RtlTextMesh::m_fontSizeMin);
+  f.Value("m_autoSizing", &RtlTextMesh::m_autoSizing);
+  f.Value("m_lineSpacing", &RtlTextMesh::m_lineSpacing);
+  f.Value("m_richText", &RtlTextMesh::m_richText);
+  f.Value("m_alignment", &RtlTextMesh::m_alignment);
+  f.Value("m_maskable", &RtlTextMesh::m_maskable);
 }
+
+ENGINE_COMPONENT_FIELDS(RtlTextMesh, "RtlTextMesh", &RtlTextMesh::DeclareFields);
 
 }  // namespace Utility

@@ -106,7 +106,8 @@ class RtlTextMesh : public engine::Graphic,
   const std::vector<uint8_t>& characterAlphas() const { return m_alphas; }
 
   void OnEnable() override;
-  std::unique_ptr<engine::Component> Clone() const override;
+  // Every field a copy keeps and a template reads (see engine/templates/FieldList.h).
+  static void DeclareFields(engine::FieldList<RtlTextMesh>& f);
 
  private:
   engine::Routine RevealRoutine(float interval);

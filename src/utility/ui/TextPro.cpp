@@ -1,6 +1,7 @@
 #include "utility/ui/TextPro.h"
 
 #include "engine/routine/Waits.h"
+#include "engine/templates/FieldList.h"
 #include "runtime/text/Utf16.h"
 
 namespace Utility {
@@ -65,27 +66,15 @@ void TextPro::EffectEnd() {
   }
 }
 
-std::unique_ptr<engine::Component> TextPro::Clone() const {
-  auto c = std::make_unique<TextPro>();
-  CopyGraphicTo(*c);
-  c->engine::Text::SetText(engine::Text::text());
-  c->engine::Text::SetFontSize(fontSize());
-  c->engine::Text::SetFont(font());
-  c->engine::Text::SetFontStyle(fontStyle());
-  c->SetAlignment(alignment());
-  c->SetHorizontalOverflow(horizontalOverflow());
-  c->SetVerticalOverflow(verticalOverflow());
-  c->SetSupportRichText(supportRichText());
-  c->engine::Text::SetLineSpacing(lineSpacing());
-  c->SetResizeTextForBestFit(resizeTextForBestFit());
-  c->SetResizeTextMinSize(resizeTextMinSize());
-  c->SetResizeTextMaxSize(resizeTextMaxSize());
-  c->m_value = m_value;
-  c->m_Num = m_Num;
-  c->maskable_ = maskable_;
-  c->RTL_IGNORE = RTL_IGNORE;
-  c->RTL_FORCE = RTL_FORCE;
-  return c;
+void TextPro::DeclareFields(engine::FieldList<TextPro>& f) {
+  f.Base(&engine::Text::DeclareFields);
+  f.Value("m_value", &TextPro::m_value);
+  f.Value("m_Num", &TextPro::m_Num);
+  f.Value("maskable", &TextPro::maskable_);
+  f.Value("RTL_IGNORE", &TextPro::RTL_IGNORE);
+  f.Value("RTL_FORCE", &TextPro::RTL_FORCE);
 }
+
+ENGINE_COMPONENT_FIELDS(TextPro, "TextPro", &TextPro::DeclareFields);
 
 }  // namespace Utility

@@ -49,7 +49,8 @@ class TextPro : public engine::Text, public ITextData {
   // Times the drawing was marked for rebuilding.
   int32_t verticesDirtyCount() const { return dirty_; }
 
-  std::unique_ptr<engine::Component> Clone() const override;
+  // Every field a copy keeps and a template reads (see engine/templates/FieldList.h).
+  static void DeclareFields(engine::FieldList<TextPro>& f);
 
   bool RTL_IGNORE = false;
   bool RTL_FORCE = false;

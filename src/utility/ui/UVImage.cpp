@@ -4,6 +4,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/templates/ComponentFields.h"
+#include "engine/templates/FieldList.h"
 #include "engine/templates/TemplateRegistry.h"
 #include "engine/ui/RectTransform.h"
 
@@ -11,8 +12,6 @@ namespace Utility {
 
 using engine::Vector2;
 using engine::Vector3;
-
-ENGINE_TEMPLATE_COMPONENT(UVImage, "UVImage");
 
 void UVImage::Update() {
   if (type() != Type::Simple) return;
@@ -74,20 +73,9 @@ UIMesh UVImage::BuildMesh() const {
   return mesh;
 }
 
-void UVImage::ReadFields(const engine::ComponentFields& f) {
-  uSpeed = f.GetFloat("uSpeed", uSpeed);
-  SetType(f.GetEnum("imageType", type()));
-  if (auto sprite = f.GetSprite("sprite")) SetSprite(sprite);
-  SetColor(f.GetColor("color", color()));
-}
-
-std::unique_ptr<engine::Component> UVImage::Clone() const {
-  auto c = std::make_unique<UVImage>();
-  CopyGraphicTo(*c);
-  c->SetSprite(sprite());
-  c->SetType(type());
-  c->uSpeed = uSpeed;
-  return c;
-}
+ENGINE_COMPONENT_FIELDS(UVImage, "UVImage", [](engine::FieldList<UVImage>& f) {
+  f.Base(&engine::Image::DeclareFields);
+  f.Value("uSpeed", &UVImage::uSpeed);
+});
 
 }  // namespace Utility

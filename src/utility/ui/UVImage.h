@@ -41,8 +41,6 @@ class UVImage : public engine::Image {
   // Times the mesh was marked for rebuilding.
   int32_t meshDirtyCount() const { return meshDirty_; }
 
-  void ReadFields(const engine::ComponentFields& fields);
-  std::unique_ptr<engine::Component> Clone() const override;
 
  private:
   int32_t meshDirty_ = 0;

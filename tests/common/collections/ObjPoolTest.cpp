@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/templates/TemplateRegistry.h"
+#include "engine/templates/FieldList.h"
 #include "support/WorldTest.h"
 
 namespace {
@@ -13,12 +14,10 @@ namespace {
 class PooledItem : public engine::MonoBehaviour {
  public:
   int32_t value = 0;
-  std::unique_ptr<engine::Component> Clone() const override {
-    auto c = std::make_unique<PooledItem>();
-    c->value = value;
-    return c;
-  }
 };
+ENGINE_COMPONENT_FIELDS(PooledItem, "PooledItem", [](engine::FieldList<PooledItem>& f) {
+  f.Value("value", &PooledItem::value);
+});
 
 class ObjPoolTest : public testsupport::WorldTest {
  protected:

@@ -6,6 +6,7 @@
 
 #include "common/widgets/IClickedWaveAnima.h"
 #include "engine/input/Input.h"
+#include "engine/templates/FieldList.h"
 #include "engine/ui/UiFixture.h"
 
 namespace {
@@ -19,8 +20,8 @@ class HeldRipple : public engine::MonoBehaviour, public Marovia::IClickedWaveAni
   }
   int plays = 0;
   std::function<void()> done;
-  std::unique_ptr<engine::Component> Clone() const override { return std::make_unique<HeldRipple>(); }
 };
+ENGINE_COMPONENT_FIELDS(HeldRipple, "HeldRipple", [](engine::FieldList<HeldRipple>&) {});
 
 class ClickedWavePanelTest : public uitest::UiFixture {
  protected:

@@ -5,17 +5,26 @@
 
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Scene.h"
+#include "engine/templates/FieldList.h"
 #include "engine/templates/Template.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/ToggleGroup.h"
 #include "support/WorldTest.h"
 
 namespace enginetest {
@@ -109,8 +118,166 @@ TEST_F(InstantiateTest, TheTemplateReadsTheSameFieldsTheCopyKeeps) {
   }
 }
 
+// The engine's widgets link parts of their own tree: a copy drives its own parts, and keeps the
+// values of its base class's fields too.
+struct WidgetCase {
+  const char* what;
+  void (*build)(GameObject* root);
+  std::vector<engine::Component*> (*links)(GameObject* root);
+  std::vector<const char*> partPaths;  // where each linked part sits ("." is the widget's object)
+  bool (*valuesKept)(GameObject* root);
+};
+
+GameObject* Part(GameObject* root, const char* path) {
+  if (std::string(path) == ".") return root;
+  engine::Transform* t = root->transform()->Find(path);
+  return t ? t->gameObject() : nullptr;
+}
+
+template <class T>
+T* AddPart(GameObject* root, const char* name) {
+  GameObject* go = GameObject::Create(name, root->transform());
+  go->AddComponent<RectTransform>();
+  return go->AddComponent<T>();
+}
+
+TEST_F(InstantiateTest, WidgetLinksPointIntoTheCopyAndBaseFieldsAreKept) {
+  const WidgetCase cases[] = {
+      {"slider",
+       [](GameObject* root) {
+         auto* slider = root->AddComponent<engine::Slider>();
+         slider->SetFillRect(AddPart<engine::Image>(root, "Fill")->rectTransform());
+         slider->SetHandleRect(AddPart<engine::Image>(root, "Handle")->rectTransform());
+         slider->SetMaxValue(10.0f);
+         slider->SetValue(4.0f);
+         slider->SetInteractable(false);
+       },
+       [](GameObject* root) -> std::vector<engine::Component*> {
+         auto* s = root->GetComponent<engine::Slider>();
+         return {s->fillRect(), s->handleRect()};
+       },
+       {"Fill", "Handle"},
+       [](GameObject* root) {
+         auto* s = root->GetComponent<engine::Slider>();
+         return s->maxValue() == 10.0f && s->value() == 4.0f && !s->interactable();
+       }},
+      {"toggle in its group",
+       [](GameObject* root) {
+         auto* group = root->AddComponent<engine::ToggleGroup>();
+         group->SetAllowSwitchOff(true);
+         auto* toggle = AddPart<engine::Toggle>(root, "Toggle");
+         toggle->SetGraphic(AddPart<engine::Image>(toggle->gameObject(), "Check"));
+         toggle->SetGroup(group);
+         toggle->SetIsOnWithoutNotify(false);
+       },
+       [](GameObject* root) -> std::vector<engine::Component*> {
+         auto* t = Part(root, "Toggle")->GetComponent<engine::Toggle>();
+         return {t->graphic(), t->group()};
+       },
+       {"Toggle/Check", "."},
+       [](GameObject* root) {
+         auto* t = Part(root, "Toggle")->GetComponent<engine::Toggle>();
+         return !t->isOn() && root->GetComponent<engine::ToggleGroup>()->allowSwitchOff();
+       }},
+      {"button tinting a child",
+       [](GameObject* root) {
+         auto* button = root->AddComponent<engine::Button>();
+         button->SetTargetGraphic(AddPart<engine::Image>(root, "Bg"));
+         button->SetTransition(engine::Selectable::Transition::None);
+       },
+       [](GameObject* root) -> std::vector<engine::Component*> {
+         return {root->GetComponent<engine::Button>()->targetGraphic()};
+       },
+       {"Bg"},
+       [](GameObject* root) {
+         return root->GetComponent<engine::Button>()->transition() == engine::Selectable::Transition::None;
+       }},
+      {"input field",
+       [](GameObject* root) {
+         auto* field = root->AddComponent<engine::InputField>();
+         field->SetTextComponent(AddPart<engine::Text>(root, "Text"));
+         field->SetPlaceholder(AddPart<engine::Text>(root, "Hint"));
+         field->SetCharacterLimit(12);
+       },
+       [](GameObject* root) -> std::vector<engine::Component*> {
+         auto* f = root->GetComponent<engine::InputField>();
+         return {f->textComponent(), f->placeholder()};
+       },
+       {"Text", "Hint"},
+       [](GameObject* root) { return root->GetComponent<engine::InputField>()->characterLimit() == 12; }},
+  };
+  for (const WidgetCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    GameObject* original = GameObject::Create("Widget");
+    original->AddComponent<RectTransform>();
+    c.build(original);
+    GameObject* copy = engine::Instantiate(original);
+    const std::vector<engine::Component*> links = c.links(copy);
+    ASSERT_EQ(links.size(), c.partPaths.size());
+    for (size_t i = 0; i < links.size(); ++i) {
+      ASSERT_NE(links[i], nullptr) << c.partPaths[i];
+      EXPECT_EQ(links[i]->gameObject(), Part(copy, c.partPaths[i])) << c.partPaths[i];
+    }
+    EXPECT_TRUE(c.valuesKept(copy));
+    engine::DestroyImmediate(original);
+    engine::DestroyImmediate(copy);
+  }
+}
+
+// Every form of field a list declares: a base class's fields, a list of links, a value with a
+// template form of its own, and a value only code sets.
+class Counted : public engine::MonoBehaviour {
+ public:
+  int32_t count = 0;
+  static void DeclareFields(engine::FieldList<Counted>& f) { f.Value("count", &Counted::count); }
+};
+class Keeper : public Counted {
+ public:
+  std::vector<engine::Ref<GameObject>> marks;
+  int32_t doubled = 0;
+  std::string note;
+};
+ENGINE_COMPONENT_FIELDS(Keeper, "Keeper", [](engine::FieldList<Keeper>& f) {
+  f.Base(&Counted::DeclareFields);
+  f.Link("marks", &Keeper::marks);
+  f.Parsed("doubled", &Keeper::doubled,
+           [](const engine::ComponentFields& fields, const std::string& name) { return 2 * fields.GetInt(name); });
+  f.Kept("note", &Keeper::note);
+});
+
+TEST_F(InstantiateTest, EveryFormOfFieldIsReadAndKept) {
+  std::string error;
+  auto t = engine::Template::Parse(R"({
+    "name": "Root",
+    "components": [{"type": "Keeper", "count": 3, "marks": ["A", "B", "A"], "doubled": 4, "note": "unread"}],
+    "children": [{"name": "A"}, {"name": "B"}]})", error);
+  ASSERT_TRUE(t) << error;
+  GameObject* read = t->Instantiate();
+  auto* keeper = read->GetComponent<Keeper>();
+  ASSERT_NE(keeper, nullptr);
+  EXPECT_EQ(keeper->count, 3);
+  EXPECT_EQ(keeper->doubled, 8);
+  EXPECT_EQ(keeper->note, "") << "a kept field has no template form";
+  keeper->note = "set by code";
+  ASSERT_EQ(keeper->marks.size(), 3u);
+
+  GameObject* copy = engine::Instantiate(read);
+  auto* copied = copy->GetComponent<Keeper>();
+  ASSERT_NE(copied, nullptr);
+  EXPECT_EQ(copied->count, 3);
+  EXPECT_EQ(copied->doubled, 8);
+  EXPECT_EQ(copied->note, "set by code");
+  ASSERT_EQ(copied->marks.size(), 3u);
+  GameObject* a = copy->transform()->Find("A")->gameObject();
+  GameObject* b = copy->transform()->Find("B")->gameObject();
+  EXPECT_EQ(copied->marks[0].Get(), a);
+  EXPECT_EQ(copied->marks[1].Get(), b);
+  EXPECT_EQ(copied->marks[2].Get(), a);
+  EXPECT_EQ(keeper->marks[0].Get(), read->transform()->Find("A")->gameObject()) << "the original keeps its own";
+}
+
 class NoCopy : public engine::MonoBehaviour {};
-// Inherits its base's copy, which would turn it into a plain ScrollRect.
+// Its base's list would turn its copy into a plain ScrollRect.
 class NarrowScroll : public ScrollRect {};
 
 struct RefusalCase {
@@ -121,8 +288,8 @@ struct RefusalCase {
 
 TEST_F(InstantiateTest, AComponentThatCannotBeCopiedWholeIsRefusedAndNothingOfTheCopyStays) {
   const RefusalCase cases[] = {
-      {"no field list and no copy", [](GameObject* g) { g->AddComponent<NoCopy>(); }, "NoCopy"},
-      {"a copy of another type", [](GameObject* g) { g->AddComponent<NarrowScroll>(); }, "NarrowScroll"},
+      {"no field list", [](GameObject* g) { g->AddComponent<NoCopy>(); }, "NoCopy"},
+      {"a subclass of a type with a list", [](GameObject* g) { g->AddComponent<NarrowScroll>(); }, "NarrowScroll"},
   };
   for (const RefusalCase& c : cases) {
     SCOPED_TRACE(c.what);

@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Transform.h"
+#include "engine/templates/FieldList.h"
 #include "support/WorldTest.h"
 
 namespace enginetest {
@@ -93,8 +94,8 @@ class Tagged : public engine::MonoBehaviour {
   int value;
   int awakes = 0;
   void Awake() override { ++awakes; }
-  std::unique_ptr<engine::Component> Clone() const override { return std::make_unique<Tagged>(value); }
 };
+ENGINE_COMPONENT_FIELDS(Tagged, "Tagged", [](engine::FieldList<Tagged>& f) { f.Value("value", &Tagged::value); });
 
 TEST_F(TransformTest, InstantiateClonesTheTreeAndOptedInComponents) {
   auto* original = GameObject::Create("Ship");

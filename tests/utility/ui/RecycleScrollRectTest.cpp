@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "../../engine/ui/UiFixture.h"
+#include "engine/templates/FieldList.h"
 #include "runtime/core/Args.h"
 
 namespace {
@@ -29,13 +30,13 @@ class TestCell : public engine::MonoBehaviour, public Utility::IItemEntity {
   }
   void ItemHide() override { ++hides; }
   void Refresh(const sys::Args&) override {}
-  std::unique_ptr<engine::Component> Clone() const override { return std::make_unique<TestCell>(); }
 
   Utility::ItemData data;
   std::string shown;
   int shows = 0;
   int hides = 0;
 };
+ENGINE_COMPONENT_FIELDS(TestCell, "TestCell", [](engine::FieldList<TestCell>&) {});
 
 class TestManager : public Utility::ItemManager, public engine::Liveness {
  public:

@@ -1,0 +1,13 @@
+#include "engine/input/StandaloneInputModule.h"
+
+#include "engine/templates/FieldList.h"
+
+namespace engine {
+
+StandaloneInputModule::~StandaloneInputModule() = default;
+
+ENGINE_COMPONENT_FIELDS(StandaloneInputModule, "StandaloneInputModule", [](FieldList<StandaloneInputModule>& f) {
+  f.Value("forceModuleActive", &StandaloneInputModule::forceModuleActive, &StandaloneInputModule::SetForceModuleActive);
+});
+
+}  // namespace engine
