@@ -1,5 +1,7 @@
 // The save model's disk work: the records written for one visitor payment, and the cold load of
-// a ship with 60 buildings (each with its staff record) and 300 visitors.
+// a ship with 60 buildings (each with its staff record) and 300 visitors. The storage runs with
+// the bundled settings, so saves are written behind: a payment costs the caller the queueing, and
+// the end of the frame writes the files (measured apart, with a frame of payments).
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -7,10 +9,12 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "data/save/MaroviaSaveModel.h"
 #include "engine/app/Application.h"
 #include "framework/scope/LifetimeScope.h"
+#include "framework/settings/VoskSettingModel.h"
 #include "framework/storage/StorageSystem.h"
 #include "runtime/core/StaticState.h"
 
@@ -26,6 +30,7 @@ class BenchScope : public Vosk::LifetimeScope {
 
  protected:
   void Configure() override {
+    Register(std::make_shared<Vosk::VoskSettingModel>()).As<Vosk::IModel>();
     Register(std::make_shared<Vosk::StorageSystem>()).As<Vosk::ISystem>();
     Register(model).As<Vosk::IModel, Vosk::ITick>();
   }
@@ -38,6 +43,7 @@ struct SaveBench {
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     engine::Application::SetPersistentDataPath(dir.string());
+    engine::Application::SetAssetsPath(MAROVIA_ASSETS_DIR);
   }
   ~SaveBench() {
     Stop();
@@ -74,6 +80,8 @@ std::shared_ptr<Marovia::BuildingSaveData> MakeBuilding(int32_t id) {
 void BM_VisitorPaymentManual(benchmark::State& state) {
   SaveBench bench;
   auto& model = bench.Start();
+  auto* storage = bench.scope->Get<Vosk::StorageSystem>(false);
+  if (!storage || !storage->WriteBehind()) state.SkipWithError("the bundled settings do not write behind");
   auto building = MakeBuilding(1001);
   for (auto _ : state) {
     building->LazinessServiceCount += 1;
@@ -97,6 +105,26 @@ void BM_VisitorPaymentAutomatic(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_VisitorPaymentAutomatic)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+// The end-of-frame flush that follows: one frame with `range(0)` manual payments at different
+// buildings, then the frame's end writes every record once.
+void BM_FrameOfPaymentsWithItsFlush(benchmark::State& state) {
+  SaveBench bench;
+  auto& model = bench.Start();
+  std::vector<std::shared_ptr<Marovia::BuildingSaveData>> buildings;
+  for (int32_t i = 0; i < state.range(0); ++i) buildings.push_back(MakeBuilding(1001 + i));
+  auto* storage = bench.scope->Get<Vosk::StorageSystem>(false);
+  for (auto _ : state) {
+    for (auto& building : buildings) {
+      building->LazinessServiceCount += 1;
+      model.SaveBuildingData(building, false);
+      model.StatisticalNumberOfServices();
+      model.AddCoin(35, mc::AddPropertyType::Bubble, false, "");
+    }
+    if (storage && !storage->FlushWrites()) state.SkipWithError("a write failed");
+  }
+}
+BENCHMARK(BM_FrameOfPaymentsWithItsFlush)->Arg(1)->Arg(5)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 void BM_ColdLoad60Buildings300Visitors(benchmark::State& state) {
   SaveBench bench;

@@ -33,10 +33,16 @@ struct QuitHook {
   std::function<void()> fn;
 };
 
+struct PauseHook {
+  std::string name;
+  std::function<void(bool)> fn;
+};
+
 struct EngineState {
   std::vector<Hook> hooks;
   PhaseHookId nextHookId = 1;
   std::vector<QuitHook> quitHooks;
+  std::vector<PauseHook> pauseHooks;
   bool quitting = false;
   bool focused = true;
   bool paused = false;
@@ -314,6 +320,31 @@ void Engine::SetPaused(bool paused) {
   if (s.paused == paused) return;
   s.paused = paused;
   Scene::CallApplicationPause(paused);
+  auto hooks = State().pauseHooks;
+  for (auto& h : hooks) {
+    try {
+      h.fn(paused);
+    } catch (...) {
+      LogCurrentException("pause hook " + h.name);
+    }
+  }
+}
+
+void Engine::AddPauseHook(std::string name, std::function<void(bool)> hook) {
+  auto& s = State();
+  for (auto& h : s.pauseHooks) {
+    if (h.name == name) {
+      h.fn = std::move(hook);
+      return;
+    }
+  }
+  s.pauseHooks.push_back(PauseHook{std::move(name), std::move(hook)});
+}
+
+void Engine::RemovePauseHook(const std::string& name) {
+  auto* s = Slot();
+  if (!s) return;
+  std::erase_if(s->pauseHooks, [&](const PauseHook& h) { return h.name == name; });
 }
 
 bool Engine::HasFocus() { return !Slot() || Slot()->focused; }

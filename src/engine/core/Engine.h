@@ -54,6 +54,10 @@ class Engine {
   // Focus and pause changes as the device reports them.
   static void SetFocus(bool focused);
   static void SetPaused(bool paused);
+  // Adds a hook told every pause change, after the components' OnApplicationPause; a hook of the
+  // same name is replaced.
+  static void AddPauseHook(std::string name, std::function<void(bool)> hook);
+  static void RemovePauseHook(const std::string& name);
   static bool HasFocus();
   static bool IsPaused();
 };

@@ -44,7 +44,10 @@ struct StorageSettings {
   // Key of the AES mode. Kept out of the code; the bundled asset holds an empty placeholder,
   // which leaves encryption without a key (every encrypted read and write then fails).
   std::string AESKey;
-  SYS_JSON_FIELDS(StorageSettings, AutoSaveInterval, SaveMode, Encrypt, AESKey)
+  // Immediate saves are queued and written together at the end of the frame, on a pause, on quit
+  // and when the storage is disposed (see StorageSystem).
+  bool WriteBehind = false;
+  SYS_JSON_FIELDS(StorageSettings, AutoSaveInterval, SaveMode, Encrypt, AESKey, WriteBehind)
   SYS_JSON_HOOKS(StorageSettings)
 };
 

@@ -1,6 +1,10 @@
 #include "framework/storage/StorageSystem.h"
 
+#include <cstdint>
+#include <vector>
+
 #include "engine/core/Debug.h"
+#include "engine/core/Engine.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "framework/scope/ILifeScope.h"
 #include "framework/settings/VoskSettingModel.h"
@@ -14,6 +18,104 @@ void StorageSystem::OnInit() {
   if (!key.empty()) FileUtils::InitAES(key);
   timer = 0.0f;
   cache.Clear();
+  if (settings->StorageSettings.WriteBehind) StartWriteBehind();
+}
+
+std::string StorageSystem::QueueKey(const std::string& path, ESaveMode mode) {
+  const ESaveMode m = (mode == ESaveMode::File || mode == ESaveMode::RemoteAsset) ? mode : ESaveMode::Preferences;
+  return std::to_string(static_cast<int32_t>(m)) + ":" + path;
+}
+
+void StorageSystem::Queue(const std::string& path, std::string text, ESaveMode mode, EEncrypt encrypt) {
+  // Refused now, where the caller can see it, rather than at the flush.
+  if (!FileUtils::IsValidKey(path))
+    throw std::invalid_argument("Invalid storage key '" + path + "': a key is a plain file name");
+  // What the immediate write would not write is not queued either.
+  if (encrypt != EEncrypt::None && encrypt != EEncrypt::AES) return;
+  if (encrypt == EEncrypt::AES && text.empty()) return;
+  if (encrypt == EEncrypt::AES && !FileUtils::HasAESKey()) throw ArgumentNullException(FileUtils::AESKeyMissing);
+  std::string key = QueueKey(path, mode);
+  if (auto it = queueIndex_.find(key); it != queueIndex_.end()) {
+    QueuedWrite& q = queue_[it->second];
+    q.text = std::move(text);
+    q.encrypt = encrypt;
+    return;
+  }
+  queueIndex_.emplace(std::move(key), queue_.size());
+  queue_.push_back(QueuedWrite{path, std::move(text), mode, encrypt});
+}
+
+const StorageSystem::QueuedWrite* StorageSystem::FindQueued(const std::string& path, ESaveMode mode) const {
+  if (queue_.empty()) return nullptr;
+  auto it = queueIndex_.find(QueueKey(path, mode));
+  return it == queueIndex_.end() ? nullptr : &queue_[it->second];
+}
+
+void StorageSystem::Unqueue(const std::string& path, ESaveMode mode) {
+  if (queue_.empty()) return;
+  auto it = queueIndex_.find(QueueKey(path, mode));
+  if (it == queueIndex_.end()) return;
+  queue_.erase(queue_.begin() + static_cast<std::ptrdiff_t>(it->second));
+  queueIndex_.clear();
+  for (size_t i = 0; i < queue_.size(); ++i) queueIndex_[QueueKey(queue_[i].path, queue_[i].mode)] = i;
+}
+
+void StorageSystem::ClearQueue() {
+  queue_.clear();
+  queueIndex_.clear();
+}
+
+void StorageSystem::StartWriteBehind() {
+  if (writeBehind_) return;
+  writeBehind_ = true;
+  hookName_ = "StorageSystem.WriteBehind." + std::to_string(reinterpret_cast<uintptr_t>(this));
+  std::weak_ptr<char> alive = alive_;
+  auto flush = [this, alive] {
+    if (!alive.expired()) FlushWrites();
+  };
+  frameHook_ = engine::Engine::AddPhaseHook(engine::FramePhase::Destroy, hookName_, flush);
+  engine::Engine::AddQuitHook(hookName_, flush);
+  engine::Engine::AddPauseHook(hookName_, [this, alive](bool paused) {
+    if (paused && !alive.expired()) FlushWrites();
+  });
+}
+
+void StorageSystem::StopWriteBehind() {
+  if (!writeBehind_) return;
+  FlushWrites();
+  writeBehind_ = false;
+  engine::Engine::RemovePhaseHook(frameHook_);
+  engine::Engine::RemoveQuitHook(hookName_);
+  engine::Engine::RemovePauseHook(hookName_);
+}
+
+bool StorageSystem::FlushWrites() {
+  if (queue_.empty()) return true;
+  if (StopSaving) {
+    // The player's data is being deleted: what waits must not write it back.
+    ClearQueue();
+    return true;
+  }
+  bool toPreferences = false;
+  size_t written = 0;
+  for (; written < queue_.size(); ++written) {
+    const QueuedWrite& q = queue_[written];
+    try {
+      FileUtils::SaveData(q.path, q.text, q.mode, q.encrypt);
+    } catch (const std::exception& e) {
+      if (!flushFailing_)
+        engine::Debug::LogError("Saved records wait for the next frame: '" + q.path + "' could not be written: " + e.what());
+      break;
+    }
+    toPreferences = toPreferences || (q.mode != ESaveMode::File && q.mode != ESaveMode::RemoteAsset);
+  }
+  const bool ok = written == queue_.size();
+  queue_.erase(queue_.begin(), queue_.begin() + static_cast<std::ptrdiff_t>(written));
+  queueIndex_.clear();
+  for (size_t i = 0; i < queue_.size(); ++i) queueIndex_[QueueKey(queue_[i].path, queue_[i].mode)] = i;
+  flushFailing_ = !ok;
+  if (toPreferences && engine::Engine::IsQuitting()) engine::PlayerPrefs::Save();
+  return ok;
 }
 
 const StorageSettings& StorageSystem::Storage() const {
@@ -38,11 +140,13 @@ void StorageSystem::DeleteData(const std::string& path) { DeleteData(path, Stora
 
 void StorageSystem::DeleteData(const std::string& path, ESaveMode saveMode) {
   cache.Remove(path);
+  Unqueue(path, saveMode);
   FileUtils::DeleteData(path, saveMode);
 }
 
 void StorageSystem::Disposeable(bool disposing) {
   if (!disposing) return;
+  StopWriteBehind();
   try {
     Push();
   } catch (const std::exception& e) {
@@ -52,6 +156,11 @@ void StorageSystem::Disposeable(bool disposing) {
   if (Storage().SaveMode == ESaveMode::Preferences) engine::PlayerPrefs::Save();
 }
 
-StorageSystem::~StorageSystem() = default;
+StorageSystem::~StorageSystem() {
+  if (!writeBehind_) return;
+  engine::Engine::RemovePhaseHook(frameHook_);
+  engine::Engine::RemoveQuitHook(hookName_);
+  engine::Engine::RemovePauseHook(hookName_);
+}
 
 }  // namespace Vosk

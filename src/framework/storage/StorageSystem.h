@@ -3,9 +3,21 @@
 // cache (CommitData) flushed on the fixed step once AutoSaveInterval has passed and when the
 // system is disposed. Modes and encryption default to the settings' StorageSettings; the AES key
 // is taken from those settings when they hold one.
+//
+// With StorageSettings.WriteBehind the immediate writes are serialised at once and queued, one
+// text per key and store, and written in queue order at the end of every frame (after the
+// deferred destroys), on a pause, on quit and at disposal. Reads and HasKey see queued texts,
+// deletes drop them, and nothing queued is written once StopSaving is set. Each file is still
+// replaced atomically, so a process killed mid-frame loses at most that frame's saves and leaves
+// every file whole. A write that fails keeps it and everything after it queued for the next
+// flush, logged once until a flush succeeds.
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <string_view>
+#include <type_traits>
+#include <unordered_map>
+#include <vector>
 
 #include "framework/json/JsonUtils.h"
 #include "framework/scope/AbstractRoles.h"
@@ -24,12 +36,24 @@ class StorageSystem : public AbstractSystem, public virtual IFixedUpdate {
 
   template <class T>
   void SaveData(const std::string& path, const T& data) {
-    FileUtils::SaveData(path, data, Storage().SaveMode, Storage().Encrypt);
+    SaveData(path, data, Storage().SaveMode, Storage().Encrypt);
   }
   template <class T>
   void SaveData(const std::string& path, const T& data, ESaveMode saveMode, EEncrypt encrypt) {
-    FileUtils::SaveData(path, data, saveMode, encrypt);
+    if (!writeBehind_) {
+      FileUtils::SaveData(path, data, saveMode, encrypt);
+      return;
+    }
+    if constexpr (std::is_convertible_v<const T&, std::string_view>) {
+      Queue(path, std::string(std::string_view(data)), saveMode, encrypt);
+    } else {
+      Queue(path, JsonUtils::ToJson(data), saveMode, encrypt);
+    }
   }
+  // Writes every queued immediate save now (see above); false when a write failed.
+  bool FlushWrites();
+  size_t QueuedWriteCount() const { return queue_.size(); }
+  bool WriteBehind() const { return writeBehind_; }
 
   // A pending commit of the key is read first.
   template <class T>
@@ -39,17 +63,25 @@ class StorageSystem : public AbstractSystem, public virtual IFixedUpdate {
   template <class T>
   T ReadData(const std::string& path, ESaveMode saveMode, EEncrypt encrypt) {
     if (const std::string* pending = cache.Find(path)) return JsonUtils::ToObject<T>(*pending);
+    if (const QueuedWrite* queued = FindQueued(path, saveMode)) {
+      if (queued->text.empty()) return T{};
+      return JsonUtils::ToObject<T>(queued->text);
+    }
     return FileUtils::ReadData<T>(path, saveMode, encrypt);
   }
 
-  // A key that only waits in the cache is not seen.
+  // A key that only waits in the commit cache is not seen; a queued immediate save is.
   bool HasKey(const std::string& path, ESaveMode saveMode, EEncrypt encrypt = EEncrypt::None) {
+    if (FindQueued(path, saveMode)) return true;
     return FileUtils::HasKey(path, saveMode, encrypt);
   }
   void DeleteData(const std::string& path);
   void DeleteData(const std::string& path, ESaveMode saveMode);
-  // Deletes everything stored; the cache is left as it is.
-  void DeletaAllData() { FileUtils::DeleteAllData(); }
+  // Deletes everything stored, and the queued immediate saves with it; the cache is left as it is.
+  void DeletaAllData() {
+    ClearQueue();
+    FileUtils::DeleteAllData();
+  }
 
   // Queues the object's JSON under the key, replacing a pending text of that key.
   template <class T>
@@ -72,9 +104,31 @@ class StorageSystem : public AbstractSystem, public virtual IFixedUpdate {
   void Disposeable(bool disposing) override;
 
  private:
+  struct QueuedWrite {
+    std::string path;
+    std::string text;
+    ESaveMode mode = ESaveMode::Preferences;
+    EEncrypt encrypt = EEncrypt::None;
+  };
+  static std::string QueueKey(const std::string& path, ESaveMode mode);
+  void Queue(const std::string& path, std::string text, ESaveMode mode, EEncrypt encrypt);
+  const QueuedWrite* FindQueued(const std::string& path, ESaveMode mode) const;
+  void Unqueue(const std::string& path, ESaveMode mode);
+  void ClearQueue();
+  void StartWriteBehind();
+  void StopWriteBehind();
+
   std::shared_ptr<const VoskSettings> settings;
   float timer = 0.0f;
   sys::Dictionary<std::string, std::string> cache;
+  bool writeBehind_ = false;
+  bool flushFailing_ = false;
+  // In the order first queued; the index finds a key's entry.
+  std::vector<QueuedWrite> queue_;
+  std::unordered_map<std::string, size_t> queueIndex_;
+  uint64_t frameHook_ = 0;
+  std::string hookName_;
+  std::shared_ptr<char> alive_ = std::make_shared<char>();
 };
 
 }  // namespace Vosk

@@ -235,6 +235,7 @@ TEST_F(SceneStartTest, AReturningPlayerStartsOnDeckOneWithoutTheFilmAndLegacyRes
   EXPECT_EQ(save->PropertySaveData->Steel, 0);
   EXPECT_EQ(save->PropertySaveData->Lumber, -3) << "negative values are left as they are";
   EXPECT_EQ(save->PropertySaveData->Rock, 0);
+  engine::Engine::Step(0.02f);  // saves reach the disk at the end of the frame
   auto text = engine::FileSystem::ReadAllText(engine::Application::persistentDataPath() + "/SaveData/PropertyPath.json");
   ASSERT_TRUE(text);
   EXPECT_NE(text->find("\"Steel\":0"), std::string::npos);
