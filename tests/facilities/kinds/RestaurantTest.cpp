@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "facilities/kinds/RestaurantWorld.h"
+#include "engine/assets/SkeletonDataAsset.h"
+#include "engine/skeleton/SkeletonAnimation.h"
 #include "people/visitors/states/VisitorFSMMsg.h"
 
 namespace restauranttest {
@@ -11,7 +13,18 @@ namespace {
 
 using M = VisitorFSMMsg;
 
-class RestaurantTest : public RestaurantWorld {};
+class RestaurantTest : public RestaurantWorld {
+ protected:
+  // Brings a seated diner its dish by taps: the order, the cook view, the take-food view.
+  void ServeByTaps(Building* b, Visitor* v) {
+    v->SendToMachine(static_cast<int32_t>(M::OrderProgress), {});
+    Run(4.2f);
+    ASSERT_TRUE(TapView(b, OperationType::Cook));
+    Run(4.2f);
+    ASSERT_TRUE(TapView(b, OperationType::TakeFood));
+    Run(4.2f);
+  }
+};
 
 TEST_F(RestaurantTest, CanEnterStaysBelowQueuePointsPlusChairs) {
   struct Case {
@@ -256,6 +269,61 @@ TEST_F(RestaurantTest, AWaiterHiredWhileTakeFoodViewsAreOpenServesEachDishOnce) 
   Run(30.0f);
   // Each diner ate once and went on to pay, none pulled back to eat again.
   for (Visitor* v : diners) EXPECT_NE(State(v), "Eat");
+}
+
+// Holds a tip's action until the test ends the tip.
+class HeldTips : public EventManager {
+ public:
+  void VisitorTipEvent(Visitor*, std::function<void()> action) override { held.push_back(std::move(action)); }
+  std::vector<std::function<void()>> held;
+};
+
+TEST_F(RestaurantTest, ATipEventDinerEatsOnlyAfterTheTip) {
+  HeldTips tips;
+  MaroviaManager::I().EventManager_ = &tips;
+  Building* b = MakeRestaurant(B::Restaurant, 102901);
+  Visitor* v = MakeDiner(1);
+  Send(b, v);
+  ServeByTaps(b, v);
+  ASSERT_EQ(State(v), "Eat");
+  ASSERT_EQ(tips.held.size(), 1u);
+  Run(20.0f);
+  EXPECT_EQ(State(v), "Eat");  // still at the table: the wait has not begun
+  tips.held.front()();
+  Run(4.2f);
+  EXPECT_NE(State(v), "Eat");
+  MaroviaManager::I().EventManager_ = nullptr;
+}
+
+TEST_F(RestaurantTest, WesternRestaurantPosesFollowTheChairsMark) {
+  struct Case {
+    int32_t mark;
+    VisitorAnimState seated, eating;
+    bool flipped;
+  };
+  int32_t id = 103900;
+  for (const Case& c : {Case{1, VisitorAnimState::Back_sit, VisitorAnimState::Back_food, false},
+                        Case{0, VisitorAnimState::Front_sit, VisitorAnimState::Front_food, true}}) {
+    SCOPED_TRACE(c.mark);
+    Building* b = MakeRestaurant<WesternRestaurant>(B::WestrnRestaurant, ++id, {4, 1, 1, 1});
+    b->FindTrigger(std::to_string(id) + "_chair0")->FMark = c.mark;
+    Visitor* v = MakeDiner(id);
+    auto* animCon = engine::GameObject::Create("animCon", v->transform());
+    v->animCon = animCon->transform();
+    auto* sk = engine::GameObject::Create("Spine", animCon->transform())->AddComponent<engine::skeleton::SkeletonAnimation>();
+    auto look = engine::Addressables::LoadAssetAsync<engine::SkeletonDataAsset>(
+        "MaroviaCore/Spine/VisitorSpine/Backpacker/Visitor_400005.asset");
+    sk->SetSkeletonDataAsset(look.WaitForCompletion());
+    sk->Initialize(true);
+    v->PersonSk = sk;
+    Send(b, v);
+    EXPECT_EQ(v->CurPlayerState(), c.seated);
+    EXPECT_EQ(animCon->transform()->localScale().x < 0.0f, c.flipped);
+    ServeByTaps(b, v);
+    ASSERT_EQ(State(v), "Eat");
+    EXPECT_EQ(v->CurPlayerState(), c.eating);
+    EXPECT_EQ(animCon->transform()->localScale().x < 0.0f, c.flipped);
+  }
 }
 
 }  // namespace
