@@ -21,7 +21,7 @@
 #include "engine/core/GameObject.h"
 #include "framework/scope/LifetimeScope.h"
 #include "framework/storage/StorageSystem.h"
-#include "people/VisitorManager.h"
+#include "people/visitors/VisitorManager.h"
 #include "people/fsm/FSMState.h"
 #include "people/fsm/FSMSystem.h"
 #include "people/staff/Chef.h"

@@ -34,7 +34,7 @@
 #include "game/scope/MaroviaLifetimeScope.h"
 #include "facilities/core/BuildingFsmImpl.h"
 #include "game/state/MaroviaManager.h"
-#include "people/VisitorManager.h"
+#include "people/visitors/VisitorManager.h"
 #include "runtime/core/Clock.h"
 #include "runtime/core/EnumNames.h"
 #include "runtime/time/DateTime.h"

@@ -23,7 +23,7 @@
 #include "facilities/core/DeckFsmImpl.h"
 #include "framework/scope/ILifeScope.h"
 #include "game/floor/FloorManager.h"
-#include "people/VisitorManager.h"
+#include "people/visitors/VisitorManager.h"
 #include "people/fsm/FSMSystem.h"
 #include "people/staff/Cashier.h"
 #include "people/staff/ClothingShopSale.h"

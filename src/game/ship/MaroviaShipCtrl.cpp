@@ -23,7 +23,7 @@
 #include "game/ship/StairsCtrl.h"
 #include "game/ship/WhartCtrl.h"
 #include "game/state/MaroviaManager.h"
-#include "people/VisitorManager.h"
+#include "people/visitors/VisitorManager.h"
 #include "people/visitors/Visitor.h"
 #include "ui/hud/HudExecutors.h"
 #include "ui/hud/MainPanelMsg.h"

@@ -1,4 +1,4 @@
-#include "people/VisitorManager.h"
+#include "people/visitors/VisitorManager.h"
 
 #include <algorithm>
 #include <cmath>
