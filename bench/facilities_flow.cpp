@@ -29,7 +29,7 @@
 #include "game/body/MaroviaBodyCtrl.h"
 #include "game/floor/FloorManager.h"
 #include "game/floor/StrollPoint.h"
-#include "people/VisitorManager.h"
+#include "people/visitors/VisitorManager.h"
 #include "people/visitors/Visitor.h"
 #include "runtime/core/StaticState.h"
 

@@ -37,7 +37,9 @@
 #include "game/skin/MaroviaSkin.h"
 #include "game/wharf/PortCtrl.h"
 #include "game/scope/MaroviaLifetimeScope.h"
+#include "facilities/core/BuildingFsmImpl.h"
 #include "game/state/MaroviaManager.h"
+#include "people/visitors/VisitorManager.h"
 #include "runtime/core/Clock.h"
 #include "runtime/core/EnumNames.h"
 #include "runtime/time/DateTime.h"
@@ -245,6 +247,47 @@ class HudReport {
   int32_t floor_ = 0;
   int32_t hints_ = 0;
   int32_t downloads_ = 0;
+// The passengers once they are restored: every 10 s the visitors each building holds and the coins
+// earned since they were restored (the balance and the payments stored in buildings).
+class PeopleReport {
+ public:
+  void Poll() {
+    if (!Marovia::MaroviaManager::I().LoadReady) return;
+    auto* game = Vosk::LifetimeScopeHelper::GetLifeScope<Marovia::MaroviaLifetimeScope>();
+    auto* save = game ? game->Get<Marovia::MaroviaSaveModel>(false) : nullptr;
+    auto& visitors = Marovia::VisitorManager::I();
+    if (!save || !save->PropertySaveData || visitors.AllVisitors.Count() == 0) return;
+    const double t = engine::Time::unscaledTimeAsDouble();
+    if (!started_) {
+      started_ = true;
+      next_ = t + 10.0;
+      startCoins_ = Earned(*save);
+      std::printf("marovia: %.2f s visitors restored: %d\n", t, static_cast<int>(visitors.AllVisitors.Count()));
+      return;
+    }
+    if (t + 1e-9 < next_) return;
+    next_ += 10.0;
+    std::string line;
+    int32_t inside = 0;
+    for (Marovia::Building* b : Marovia::BuildingManager::I().GetAllBuildings(false)) {
+      if (!b->FsmImpl || !b->Data || b->FsmImpl->VisitorCount() == 0) continue;
+      inside += b->FsmImpl->VisitorCount();
+      line += (line.empty() ? "" : ", ") + std::to_string(b->Data->Id) + " " + std::to_string(b->FsmImpl->VisitorCount());
+    }
+    std::printf("marovia: %.2f s visitors: %s%son deck %d; coins earned %s\n", t, line.c_str(), line.empty() ? "" : ", ",
+                static_cast<int>(visitors.AllVisitors.Count()) - inside, (Earned(*save) - startCoins_).ToString().c_str());
+  }
+
+ private:
+  static Marovia::BigNum Earned(Marovia::MaroviaSaveModel& save) {
+    Marovia::BigNum sum = save.PropertySaveData->Coin;
+    for (Marovia::Building* b : Marovia::BuildingManager::I().GetAllBuildings(false))
+      if (b->Data) sum = sum + b->Data->StoreCoin;
+    return sum;
+  }
+  bool started_ = false;
+  double next_ = 0.0;
+  Marovia::BigNum startCoins_;
 };
 
 // Why the scene start failed ("step N (what): error"); empty while it has not.
@@ -350,6 +393,7 @@ int main(int argc, char** argv) {
   VoyageReport voyageReport(restored);
   HudReport hudReport;
   ShipReport shipReport;
+  PeopleReport peopleReport;
   // What the engine runs once the code has loaded, before the first scene.
   engine::RuntimeInitialize::RunBeforeSceneLoad();
   // The first scene holds the main camera; then the engine starts the game.
@@ -373,6 +417,7 @@ int main(int argc, char** argv) {
     voyageReport.Poll();
     hudReport.Poll();
     shipReport.Poll();
+    peopleReport.Poll();
     if (!currenciesShown) currenciesShown = PrintCurrencies(restored);
     if (!buildingsShown && Marovia::MaroviaManager::I().LoadReady) {
       PrintBuildings(restored);

@@ -24,6 +24,9 @@ class MissionManager : public PendingExecutor {
   virtual void NotifiRefreshUI();
   // A running mission is of the coin-collecting type; none until the missions exist.
   virtual bool HadCollectCoinMission() const { return false; }
+  // The mission that teaches the manual operations (900004) is not complete; it stays open until
+  // the missions exist.
+  virtual bool CheckShowHandTip() const { return true; }
   // Recomputes progress, state and red dot of every running mission; counted until the missions
   // exist.
   virtual void RefreshAllItems() { ++itemRefreshes; }

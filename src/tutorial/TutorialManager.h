@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <utility>
+#include <vector>
 
 #include "common/bignum/BigNum.h"
 #include "engine/core/Ref.h"
@@ -14,6 +15,8 @@
 #include "framework/ui/UIExecutor.h"
 
 namespace Marovia {
+
+class ManualOperationView;
 
 using Vosk::PendingExecutor;
 class Visitor;
@@ -32,6 +35,10 @@ class TutorialManager : public PendingExecutor {
   void ManualOperation_Step8(Visitor*) { ++manualSteps[1]; }
   void ManualOperation_Step10() { ++manualSteps[2]; }
   int32_t manualSteps[3] = {0, 0, 0};
+  // Each take-food view placed while the manual-operation tutorial runs; kept until the tutorial
+  // exists.
+  void ManualOperation_Step6(ManualOperationView* view) { takeFoodViews.push_back(view); }
+  std::vector<ManualOperationView*> takeFoodViews;
   // Asks for the skin panel (opening it only with `show`): (handled, its executor or null).
   std::pair<bool, Vosk::UIExecutor*> SkinMergeShop(bool show);
   // The tutorials the pop-up queue checks when it ends; counted until the tutorials exist.

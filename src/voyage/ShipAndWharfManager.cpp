@@ -19,7 +19,7 @@
 #include "game/body/MaroviaBodyCtrl.h"
 #include "game/floor/FloorManager.h"
 #include "game/floor/StrollPoint.h"
-#include "people/VisitorManager.h"
+#include "people/visitors/VisitorManager.h"
 #include "people/visitors/Visitor.h"
 #include "ui/hud/HudExecutors.h"
 #include "ui/hud/MainPanelMsg.h"

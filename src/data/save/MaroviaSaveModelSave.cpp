@@ -7,7 +7,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "facilities/core/Building.h"
 #include "facilities/core/BuildingManager.h"
-#include "people/VisitorManager.h"
+#include "people/visitors/VisitorManager.h"
 #include "runtime/text/Formatter.h"
 
 namespace Marovia {

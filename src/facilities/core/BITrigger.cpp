@@ -59,6 +59,13 @@ void BITrigger::ReadFields(const engine::ComponentFields& f) {
   MergeItemIndex = f.GetInt("MergeItemIndex", MergeItemIndex);
   EmployeeID = f.GetInt("EmployeeID", EmployeeID);
   ArrestPoint = f.GetEnum("ArrestPoint", ArrestPoint);
+  PriorityEmployeeMark = f.GetInt("PriorityEmployeeMark", PriorityEmployeeMark);
+  EmployeeOriLocPos = f.GetVector3("EmployeeOriLocPos", EmployeeOriLocPos);
+  EmployeeOriDir = f.GetEnum("EmployeeOriDir", EmployeeOriDir);
+  EmployeeOriAnim = f.GetEnum("EmployeeOriAnim", EmployeeOriAnim);
+  EmployeeOriFlipX = f.GetBool("EmployeeOriFlipX", EmployeeOriFlipX);
+  f.ReferenceList("Relates", Relates);
+  f.ReferenceList("ExtraObjs", ExtraObjs);
 }
 
 ENGINE_TEMPLATE_COMPONENT(BITrigger, "BITrigger");

@@ -224,6 +224,10 @@ engine::Vector3 Building::StandALocPos(const BITrigger* trigger) const {
   return transform()->InverseTransformPoint(trigger->StandAPos());
 }
 
+engine::Vector3 Building::StandBLocPos(const BITrigger* trigger) const {
+  return transform()->InverseTransformPoint(trigger->StandBPos());
+}
+
 float Building::RoundToLayer(float z, float rate) {
   const float scaled = z * rate;
   const float rounded = z < 0 ? std::ceil(scaled - 0.5f) : std::floor(scaled + 0.5f);

@@ -110,6 +110,7 @@ class Building : public Vosk::MonoBase, public engine::IPointerClickHandler {
   // Positions in the building's own space.
   engine::Vector3 TriggerLocPos(const BITrigger* trigger) const;
   engine::Vector3 StandALocPos(const BITrigger* trigger) const;
+  engine::Vector3 StandBLocPos(const BITrigger* trigger) const;
   float TriggerLocPosZ(const BITrigger* trigger) const;
   // z rounded to the nearest 1/rate, halves away from zero.
   static float RoundToLayer(float z, float rate);
@@ -153,7 +154,7 @@ class Building : public Vosk::MonoBase, public engine::IPointerClickHandler {
   void RemoveOperationView(ManualOperationView* view);
   void RemoveOperationViews(OperationType type);
   void RemoveAllOperationViews();
-  void ShowAllOperationViews(bool show);
+  virtual void ShowAllOperationViews(bool show);
 
   // Per frame while the game runs: the visitor flow, then the kind.
   void Update() override;
@@ -169,6 +170,9 @@ class Building : public Vosk::MonoBase, public engine::IPointerClickHandler {
   // Visitor flow.
   int32_t FloorId() const;
   void RefreshCollectCoin(bool anim);
+  // The share (0..1) of the payment a cashier is settling, shown on the coin view.
+  void SetCollectCoinProgress(float progress) { CollectCoinProgress = progress; }
+  float CollectCoinProgress = 0.0f;
   void RefreshMergePropUI() {}
   void RefreshMergeItems() {}
 

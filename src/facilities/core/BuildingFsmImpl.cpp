@@ -23,10 +23,13 @@
 #include "facilities/core/DeckFsmImpl.h"
 #include "framework/scope/ILifeScope.h"
 #include "game/floor/FloorManager.h"
-#include "people/VisitorManager.h"
+#include "people/visitors/VisitorManager.h"
 #include "people/fsm/FSMSystem.h"
 #include "people/staff/Cashier.h"
 #include "people/staff/ClothingShopSale.h"
+#include "people/staff/states/CashierIdleState.h"
+#include "people/staff/states/CashierSettlementState.h"
+#include "ui/building/ManualOperationView.h"
 #include "people/visitors/Visitor.h"
 #include "people/visitors/states/VisitorFSMState.h"
 #include "progression/ProgressionManagers.h"
@@ -111,6 +114,15 @@ bool BuildingFsmImpl::ManualTutorialDone() const {
 Cashier* BuildingFsmImpl::GetCashier() const { return _cashier.Get(); }
 ClothingShopSale* BuildingFsmImpl::GetSale() const { return _sale.Get(); }
 
+void BuildingFsmImpl::TickOperationViews(float speedUpDeltaTime) {
+  if (!_building) return;
+  // A view's completion may remove views: walk a copy.
+  std::vector<engine::Ref<ManualOperationView>> views;
+  for (const auto& [type, list] : _building->ManualOperationViews) views.insert(views.end(), list.begin(), list.end());
+  for (const auto& v : views)
+    if (ManualOperationView* view = v.Get()) view->OnUpdate(speedUpDeltaTime);
+}
+
 // ---- admission and entry ----
 
 void BuildingFsmImpl::AddVisitor(Visitor* visitor) {
@@ -126,10 +138,12 @@ void BuildingFsmImpl::ResetStatus() {
                          &OnTheRoadVisitors, &ConsultLineUpVisitors, &ToConsultLineUpVisitors})
     l->clear();
   _waitPayVisitorId = -1;
+  _waitSettlementPayers.clear();
 }
 
 void BuildingFsmImpl::OnUpdate(float deltaTime, float speedUpDeltaTime) {
   BaseFsmImpl::OnUpdate(deltaTime, speedUpDeltaTime);
+  TickOperationViews(speedUpDeltaTime);
   // Real seconds: the queues are looked at every 2 s whatever the game speed.
   _lineupCheckTimer += deltaTime;
   if (_lineupCheckTimer > 2.0f) {
@@ -302,8 +316,8 @@ void BuildingFsmImpl::AddCashier(Cashier* cashier) {
   _cashier = engine::Ref<Marovia::Cashier>(cashier);
   if (!cashier) return;
   auto fsm = std::make_shared<FSMSystem>();
-  fsm->Add(PlainState(cashier, sys::EnumToString(CashierFSMState::Idle)));
-  fsm->Add(PlainState(cashier, sys::EnumToString(CashierFSMState::Settlement)));
+  fsm->Add(std::make_shared<CashierIdleState>(cashier));
+  fsm->Add(std::make_shared<CashierSettlementState>(cashier));
   fsm->Run(sys::EnumToString(CashierFSMState::Idle));
   cashier->SetFSM(this, std::move(fsm));
 }
@@ -329,13 +343,38 @@ bool BuildingFsmImpl::CanAutoPay() const {
 void BuildingFsmImpl::CashierToSettlement(int32_t vId, int32_t coin) {
   Cashier* cashier = _cashier.Get();
   if (!cashier) return;
+  if (cashier->Data && cashier->Data->Status == 1) {
+    // Replacing the running settlement would leave its payer waiting for ever.
+    _waitSettlementPayers.emplace_back(vId, coin);
+    return;
+  }
   auto task = std::make_shared<TaskInfo>();
   task->FsmStateName = sys::EnumToString(CashierFSMState::Settlement);
   task->VisitorId = vId;
   task->Coin = coin;
   task->BId = _bId;
+  if (cashier->Data) cashier->Data->Status = 1;
   cashier->AddNewTask(task);
   cashier->PerformTask();
+}
+
+void BuildingFsmImpl::OfferWaitingPayer() {
+  while (!_waitSettlementPayers.empty()) {
+    const auto [vId, coin] = _waitSettlementPayers.front();
+    _waitSettlementPayers.erase(_waitSettlementPayers.begin());
+    Visitor* payer = _visitors.ContainsKey(vId) ? FindVisitor(vId) : nullptr;
+    if (!payer) continue;
+    if (CanAutoPay()) CashierToSettlement(vId, coin);
+    else VisitorToManualState(payer, VisitorManualType::Pay);
+    return;
+  }
+}
+
+void BuildingFsmImpl::OnOperationComplete(ManualOperationView* view, bool removeView) {
+  if (!view) return;
+  std::shared_ptr<TaskInfo> task = view->Task;
+  if (removeView && _building) _building->RemoveOperationView(view);
+  HandleOperationComplete(view, task);
 }
 
 void BuildingFsmImpl::SaleToConsult(Visitor* visitor) {

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/enums/GameEnums.h"
@@ -27,6 +28,7 @@ class CoinAnimUIExecutor;
 class Employee;
 class LeaderboardSimulateManager;
 class MainUIExecutor;
+class ManualOperationView;
 class MaroviaSaveModel;
 class MissionManager;
 class SailingManager;
@@ -51,6 +53,11 @@ class BuildingFsmImpl : public BaseFsmImpl {
   virtual int32_t ActualCapacity() { return 0; }
   virtual void VisitorTask(Visitor* visitor);
   virtual bool TryToConsume(Visitor* visitor, bool isLineUp);
+  // The player started a manual operation; the kinds that place views answer.
+  virtual void StartOperation(ManualOperationView*) {}
+  virtual void HandleOperationComplete(ManualOperationView*, const std::shared_ptr<TaskInfo>&) {}
+  // A view's work is done: the view leaves the building when asked, then the kind goes on.
+  void OnOperationComplete(ManualOperationView* view, bool removeView);
   virtual bool HadEmployee(EmployeeType type) const;
   virtual void VisitorToManualState(Visitor* visitor, VisitorManualType manualType);
   virtual void ConsultComplete(Visitor*) {}
@@ -70,7 +77,10 @@ class BuildingFsmImpl : public BaseFsmImpl {
   void AddCashier(Cashier* cashier);
   void AddSale(ClothingShopSale* sale);
   bool CanAutoPay() const;
+  // A payer that comes while the cashier settles another waits for it, in arrival order.
   void CashierToSettlement(int32_t vId, int32_t coin);
+  // The next waiting payer still here goes to the cashier under its cap, else to its pay bubble.
+  void OfferWaitingPayer();
   void SaleToConsult(Visitor* visitor);
   // A waiting pay bubble goes to the cashier once it may take payments again.
   void CheckWaitPayVisitor();
@@ -122,6 +132,8 @@ class BuildingFsmImpl : public BaseFsmImpl {
  protected:
   int32_t FloorId() const;
   bool ManualTutorialDone() const;
+  // Every open manual-operation view of the building advances by game-speed time.
+  void TickOperationViews(float speedUpDeltaTime);
   std::shared_ptr<TaskInfo> QueueWalk(BITrigger* point) const;
 
   int32_t _bId = 0;
@@ -139,6 +151,7 @@ class BuildingFsmImpl : public BaseFsmImpl {
   engine::Ref<Marovia::Cashier> _cashier;
   engine::Ref<ClothingShopSale> _sale;
   int32_t _waitPayVisitorId = 0;
+  std::vector<std::pair<int32_t, int32_t>> _waitSettlementPayers;  // (visitor id, coins)
 };
 
 }  // namespace Marovia

@@ -22,7 +22,7 @@
 #include "engine/random/Random.h"
 #include "progression/ProgressionManagers.h"
 #include "tutorial/TutorialManager.h"
-#include "people/VisitorManager.h"
+#include "people/visitors/VisitorManager.h"
 #include "people/visitors/Visitor.h"
 #include "facilities/core/DeckFsmImpl.h"
 #include "game/floor/FloorManager.h"

@@ -97,13 +97,8 @@ void Building::ActivateEmployee(const std::shared_ptr<EmployeeSaveData>& eData, 
   auto [trigger, employee] = FindEmployee(eData->EId);
   if (!employee) return;
   const auto type = static_cast<int32_t>(Data ? Data->Type : MaroviaCommon::BuildingType::None);
-  employee->Init(std::make_shared<PersonData>(type, bId, trigger->EmployeeMark));
-  employee->SetUpgradeConfig(UpgradeRow(assetsManager_, eData->EId));
-  if (EmployeeConfig) {
-    for (const EmployeeInfo& e : EmployeeConfig->Employees)
-      if (e.EId == eData->EId) employee->Info = &e;
-  }
-  employee->SetEmployeeSaveData(eData);
+  employee->Init(eData, std::make_shared<PersonData>(type, bId, trigger->EmployeeMark),
+                 buildingContainer ? buildingContainer->transform() : transform());
   if (WalksOnGrid(eData->EmployeeType)) employee->Join(bId);
   engine::Transform* parent = !trigger->ExtraObjs.empty() && trigger->ExtraObjs.front()
                                   ? trigger->ExtraObjs.front()->transform()

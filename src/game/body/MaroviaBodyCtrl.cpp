@@ -21,7 +21,7 @@
 #include "game/sea/WaveControl.h"
 #include "game/state/MaroviaManager.h"
 #include "online/assetpack/RemoteAssetPackMgr.h"
-#include "people/VisitorManager.h"
+#include "people/visitors/VisitorManager.h"
 #include "ui/building/BuildingOptionView.h"
 #include "ui/building/MaroviaCover.h"
 #include "ui/building/TreasureItem.h"

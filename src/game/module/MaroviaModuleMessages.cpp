@@ -31,7 +31,7 @@
 #include "game/state/MaroviaManager.h"
 #include "online/OnlineExecutors.h"
 #include "online/track/TrackManager.h"
-#include "people/VisitorManager.h"
+#include "people/visitors/VisitorManager.h"
 #include "progression/ProgressionExecutors.h"
 #include "progression/ProgressionManagers.h"
 #include "runtime/math/Math.h"

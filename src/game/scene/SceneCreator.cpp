@@ -31,7 +31,7 @@
 #include "online/OnlineParamManager.h"
 #include "online/assetpack/RemoteAssetPackMgr.h"
 #include "online/assetpack/RemoteAssetPackModel.h"
-#include "people/VisitorManager.h"
+#include "people/visitors/VisitorManager.h"
 #include "progression/ProgressionManagers.h"
 #include "runtime/text/Formatter.h"
 #include "store/shop/ShopExecutors.h"

@@ -27,7 +27,7 @@
 #include "game/skin/MaroviaSkin.h"
 #include "game/ship/WhartCtrl.h"
 #include "game/state/MaroviaManager.h"
-#include "people/VisitorManager.h"
+#include "people/visitors/VisitorManager.h"
 #include "store/offers/GiftManager.h"
 #include "store/offers/OfferExecutors.h"
 #include "tutorial/TutorialManager.h"

@@ -12,7 +12,7 @@
 #include "game/scope/MaroviaLifetimeScope.h"
 #include "game/state/MaroviaManager.h"
 #include "online/track/TrackManager.h"
-#include "people/VisitorManager.h"
+#include "people/visitors/VisitorManager.h"
 #include "people/fsm/FSMSystem.h"
 #include "people/visitors/states/VisitorFSMMsg.h"
 #include "people/fsm/CommonFSMMsg.h"

@@ -39,7 +39,7 @@
 #include "game/ship/WhartCtrl.h"
 #include "game/state/MaroviaManager.h"
 #include "online/track/TrackManager.h"
-#include "people/VisitorManager.h"
+#include "people/visitors/VisitorManager.h"
 #include "runtime/core/Exceptions.h"
 #include "runtime/math/Math.h"
 #include "runtime/text/Formatter.h"

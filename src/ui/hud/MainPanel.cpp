@@ -15,7 +15,7 @@
 #include "facilities/core/BuildingManager.h"
 #include "game/popup/AutoPopLayerManger.h"
 #include "game/state/MaroviaManager.h"
-#include "people/VisitorManager.h"
+#include "people/visitors/VisitorManager.h"
 #include "ui/hud/MainPanelMsg.h"
 #include "framework/scope/ILifeScope.h"
 #include "voyage/offline/OfflineIAPManager.h"

@@ -15,7 +15,7 @@
 #include "facilities/core/Building.h"
 #include "data/records/BuildingRecords.h"
 #include "game/state/MaroviaManager.h"
-#include "people/VisitorManager.h"
+#include "people/visitors/VisitorManager.h"
 #include "people/visitors/Visitor.h"
 #include "progression/ProgressionManagers.h"
 #include "tutorial/TutorialManager.h"

@@ -15,7 +15,7 @@
 #include "facilities/core/BuildingManager.h"
 #include "facilities/kinds/GuestRoom.h"
 #include "game/state/MaroviaManager.h"
-#include "people/VisitorManager.h"
+#include "people/visitors/VisitorManager.h"
 #include "people/visitors/Visitor.h"
 #include "runtime/text/Formatter.h"
 #include "ui/building/BuildingOptionView.h"

@@ -17,7 +17,7 @@
 #include "game/sea/WaveControl.h"
 #include "game/state/MaroviaManager.h"
 #include "online/track/TrackManager.h"
-#include "people/VisitorManager.h"
+#include "people/visitors/VisitorManager.h"
 #include "runtime/core/Args.h"
 #include "runtime/core/EnumNames.h"
 #include "runtime/math/Math.h"

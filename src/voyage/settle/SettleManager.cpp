@@ -9,7 +9,7 @@
 #include "data/save/MaroviaSaveModel.h"
 #include "engine/random/Random.h"
 #include "framework/scope/ILifeScope.h"
-#include "people/VisitorManager.h"
+#include "people/visitors/VisitorManager.h"
 #include "runtime/math/Math.h"
 #include "store/offers/GiftManager.h"
 #include "ui/hud/HudExecutors.h"

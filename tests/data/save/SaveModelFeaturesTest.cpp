@@ -23,7 +23,7 @@
 #include "online/notification/NotificationManager.h"
 #include "online/OnlineParamManager.h"
 #include "online/track/TrackManager.h"
-#include "people/VisitorManager.h"
+#include "people/visitors/VisitorManager.h"
 #include "runtime/core/EnumNames.h"
 #include "voyage/recruit/SolicitingManager.h"
 #include "voyage/ports/PortBuildingManager.h"

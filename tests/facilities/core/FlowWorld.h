@@ -30,7 +30,7 @@
 #include "game/floor/FloorManager.h"
 #include "common/records/ConfigRows.h"
 #include "data/records/VisitorRecords.h"
-#include "people/VisitorManager.h"
+#include "people/visitors/VisitorManager.h"
 #include "people/fsm/FSMState.h"
 #include "people/fsm/FSMSystem.h"
 #include "people/visitors/Visitor.h"

@@ -31,7 +31,7 @@
 #include "game/floor/MaroviaFloor.h"
 #include "game/state/MaroviaManager.h"
 #include "online/assetpack/RemoteAssetPackMgr.h"
-#include "people/VisitorManager.h"
+#include "people/visitors/VisitorManager.h"
 #include "progression/ProgressionManagers.h"
 #include "support/WorldTest.h"
 #include "utility/pathfinding/TilemapSettingsModel.h"

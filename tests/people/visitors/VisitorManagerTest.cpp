@@ -13,7 +13,7 @@
 #include "facilities/core/BuildingManager.h"
 #include "facilities/core/DeckFsmImpl.h"
 #include "game/floor/FloorManager.h"
-#include "people/VisitorManager.h"
+#include "people/visitors/VisitorManager.h"
 #include "people/persons/IPerson.h"
 #include "people/visitors/VisitorWorld.h"
 #include "progression/ProgressionManagers.h"

@@ -16,7 +16,7 @@
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "game/floor/StrollPoint.h"
 #include "game/ship/WhartCtrl.h"
-#include "people/VisitorManager.h"
+#include "people/visitors/VisitorManager.h"
 #include "people/fsm/FSMState.h"
 #include "people/fsm/FSMSystem.h"
 #include "people/visitors/VisitorWorld.h"

@@ -14,7 +14,7 @@
 #include "engine/ui/Text.h"
 #include "game/floor/FloorManager.h"
 #include "game/popup/AutoPopLayerManger.h"
-#include "people/VisitorManager.h"
+#include "people/visitors/VisitorManager.h"
 #include "activities/carousel/MainPanelManager.h"
 #include "runtime/core/Clock.h"
 #include "store/shop/ShopExecutors.h"

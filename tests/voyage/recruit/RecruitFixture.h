@@ -15,7 +15,7 @@
 #include "facilities/core/BuildingManager.h"
 #include "facilities/kinds/GuestRoom.h"
 #include "facilities/kinds/ServiceCenterBase.h"
-#include "people/VisitorManager.h"
+#include "people/visitors/VisitorManager.h"
 #include "people/visitors/Visitor.h"
 #include "progression/ProgressionManagers.h"
 #include "tutorial/TutorialManager.h"

@@ -4,7 +4,7 @@
 
 #include "data/config/records/RoleConfigRecords.h"
 #include "data/records/VisitorRecords.h"
-#include "people/VisitorManager.h"
+#include "people/visitors/VisitorManager.h"
 #include "store/offers/GiftManager.h"
 #include "voyage/VoyageFixture.h"
 

@@ -39,13 +39,13 @@ void VisitorCommonManualState::OnHandleMessage(int32_t cmd, const sys::Args& dat
     case M::PayProgress:
       if (_isWaiting || !_fsmImpl) return;
       if (auto* restaurant = dynamic_cast<RestaurantFsmImpl*>(_fsmImpl))
-        restaurant->RemoveTimeOutHand(VisitorManualType::Pay, _visitor->TimeOutPoint.Get());
+        restaurant->RemoveTimeOutHand(OperationTimeOutType::Pay, _visitor->TimeOutPoint.Get());
       StartProgress(TutorialOr(_fsmImpl->CalcPayTime()), true, &VisitorCommonManualState::ManualPay);
       return;
     case M::OrderProgress:
       if (_isWaiting || !_fsmImpl) return;
       if (auto* restaurant = dynamic_cast<RestaurantFsmImpl*>(_fsmImpl))
-        restaurant->RemoveTimeOutHand(VisitorManualType::Order, _visitor->TimeOutPoint.Get());
+        restaurant->RemoveTimeOutHand(OperationTimeOutType::Order, _visitor->TimeOutPoint.Get());
       StartProgress(TutorialOr(_fsmImpl->CalcOrderTime()), false, &VisitorCommonManualState::ManualOrder);
       return;
     case M::ConsultProgress:
@@ -122,7 +122,7 @@ void VisitorCommonManualState::ManualToAuto() {
           CancelPerformDelay();
           _isWaiting = false;
           if (p) restaurant->AddWaiterOrderTask(_visitor, p->FacilityType, p->CustomId);
-          restaurant->RemoveTimeOutHand(VisitorManualType::Order, _visitor->TimeOutPoint.Get());
+          restaurant->RemoveTimeOutHand(OperationTimeOutType::Order, _visitor->TimeOutPoint.Get());
         } else {
           keep = true;
         }
@@ -135,7 +135,7 @@ void VisitorCommonManualState::ManualToAuto() {
           _visitor->SwitchFsmState(VisitorStateName(VisitorFSMState::PayTheBill), static_cast<int32_t>(M::WaitForPay), {});
           impl->CashierToSettlement(_visitor->Data ? _visitor->Data->Id : 0, coin);
           if (auto* restaurant = dynamic_cast<RestaurantFsmImpl*>(impl))
-            restaurant->RemoveTimeOutHand(VisitorManualType::Pay, _visitor->TimeOutPoint.Get());
+            restaurant->RemoveTimeOutHand(OperationTimeOutType::Pay, _visitor->TimeOutPoint.Get());
         } else {
           keep = true;
         }

@@ -15,6 +15,7 @@
 #include "people/staff/Cashier.h"
 #include "people/staff/ClothingShopSale.h"
 #include "people/staff/Employee.h"
+#include "people/staff/RestaurantWaiter.h"
 #include "people/visitors/VisitorWorld.h"
 #include "people/visitors/states/VisitorCommonManualState.h"
 #include "people/visitors/states/VisitorExitState.h"
@@ -72,6 +73,10 @@ class Consulting : public RestaurantFsmImpl {
  public:
   using RestaurantFsmImpl::RestaurantFsmImpl;
   void ConsultComplete(Visitor*) override { ++consulted; }
+  // A consulting kind answers for its salesman; the restaurant for its own staff.
+  bool HadEmployee(EmployeeType type) const override {
+    return type == EmployeeType::Salesman ? BuildingFsmImpl::HadEmployee(type) : RestaurantFsmImpl::HadEmployee(type);
+  }
   int consulted = 0;
 };
 
@@ -303,9 +308,9 @@ TEST_F(CommonVisitorStatesTest, TheManualStepIgnoresASecondTapAndLastsOneSecondI
   Tick(0.5f);
   visitor->SendToMachine(static_cast<int32_t>(M::OrderProgress), {});  // ignored: the wait runs on
   Tick(0.6f);
-  ASSERT_EQ(impl->cookTasks.size(), 1u);
-  EXPECT_EQ(impl->cookTasks[0].visitorId, 7);
-  EXPECT_EQ(impl->removedHands, 1);
+  ASSERT_EQ(impl->ChefCacheTasks().size(), 1u);
+  EXPECT_EQ(impl->ChefCacheTasks()[0]->VisitorId, 7);
+  EXPECT_TRUE(impl->TimeOutDatas().empty());
 }
 
 TEST_F(CommonVisitorStatesTest, ManualToAutoNeedsTheStaffOfTheBubble) {
@@ -324,8 +329,11 @@ TEST_F(CommonVisitorStatesTest, ManualToAutoNeedsTheStaffOfTheBubble) {
                                          {"none", VisitorManualType::None, false, true}}) {
     SCOPED_TRACE(c.name);
     auto* impl = Enter<Consulting>();
+    RestaurantWaiter* waiter = nullptr;
     if (c.staff) {
-      impl->Waiters.push_back(Staff<Employee>("waiter"));
+      waiter = Staff<RestaurantWaiter>("waiter");
+      waiter->EData = std::make_shared<EmployeeSaveData>(EmployeeType::Waiter, 1);
+      impl->AddWaiter(waiter);
       impl->AddCashier(Staff());
       impl->AddSale(Staff<ClothingShopSale>("salesman"));
     }
@@ -336,7 +344,11 @@ TEST_F(CommonVisitorStatesTest, ManualToAutoNeedsTheStaffOfTheBubble) {
     visitor->SendToMachine(static_cast<int32_t>(M::ManualToAuto), {});
     EXPECT_EQ(!con->activeSelf(), c.hidden);
     const bool took = c.staff;
-    EXPECT_EQ(impl->waiterTasks.size(), took && c.type == VisitorManualType::Order ? 1u : 0u);
+    // The waiter took the order at once.
+    const bool ordered = waiter && !waiter->Data->TaskInfos.empty() &&
+                         waiter->Data->TaskInfos.front()->FsmStateName == "OrderFood" &&
+                         waiter->Data->TaskInfos.front()->VisitorId == 7;
+    EXPECT_EQ(ordered, took && c.type == VisitorManualType::Order);
     EXPECT_EQ(impl->consulted, took && c.type == VisitorManualType::Consult ? 1 : 0);
     if (c.type == VisitorManualType::Pay) {
       EXPECT_EQ(fsm->CurStateName(), VisitorStateName(took ? S::PayTheBill : S::CommonManual));

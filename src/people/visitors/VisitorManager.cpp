@@ -1,4 +1,4 @@
-#include "people/VisitorManager.h"
+#include "people/visitors/VisitorManager.h"
 
 #include <algorithm>
 #include <cmath>
@@ -199,7 +199,7 @@ void VisitorManager::Push(Visitor* visitor) {
 void VisitorManager::BeginCreateCacheVisitor() {
   if (!_assetsManager) return;
   const int32_t needed =
-      MaroviaManager::I().GetTotalCapacity() + 10 - AllVisitors.Count() - PoolCount();
+      MaroviaManager::I().GetTotalCapacity() + 10 - static_cast<int32_t>(AllVisitors.Count()) - PoolCount();
   if (needed <= 0 || !_visitorPool) return;
   engine::Ref<engine::Template> prefab = _assetsManager->GetPersonPrefab("Visitor");
   if (!prefab) return;

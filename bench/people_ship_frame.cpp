@@ -1,0 +1,118 @@
+// One frame of the visitor manager on a full ship: 300 visitors and 40 staff members, each with a
+// machine whose state runs its delay with a progress callback, ticked through
+// VisitorManager::OnUpdate, with the 2-second stay tick on the frames it falls due. Budget: 0.5 ms
+// a frame.
+#include <benchmark/benchmark.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "data/assets/AssetsManager.h"
+#include "common/records/ConfigRows.h"
+#include "data/config/records/RoleConfigRecords.h"
+#include "data/records/ProfileRecords.h"
+#include "data/records/VisitorRecords.h"
+#include "data/save/MaroviaSaveModel.h"
+#include "engine/app/Application.h"
+#include "engine/core/GameObject.h"
+#include "framework/scope/LifetimeScope.h"
+#include "framework/storage/StorageSystem.h"
+#include "people/visitors/VisitorManager.h"
+#include "people/fsm/FSMState.h"
+#include "people/fsm/FSMSystem.h"
+#include "people/staff/Chef.h"
+#include "people/visitors/Visitor.h"
+#include "runtime/core/StaticState.h"
+
+namespace {
+
+using namespace Marovia;
+
+class ShipScope : public Vosk::LifetimeScope {
+  SYS_TYPE(ShipScope, "Bench.ShipScope", Vosk::LifetimeScope)
+ public:
+  ShipScope() : LifetimeScope(nullptr) {}
+  std::shared_ptr<MaroviaSaveModel> model = std::make_shared<MaroviaSaveModel>();
+  std::shared_ptr<AssetsManager> assets = std::make_shared<AssetsManager>();
+
+ protected:
+  void Configure() override {
+    Register(std::make_shared<Vosk::StorageSystem>()).As<Vosk::ISystem>();
+    Register(assets).As<Vosk::ISystem>();
+    Register(model).As<Vosk::IModel, Vosk::ITick>();
+  }
+};
+
+// A step that waits: a long delay with its progress reported every frame.
+class WaitingState : public FSMState {
+ public:
+  explicit WaitingState(Person* p) : FSMState(engine::Ref<engine::GameObject>(p->gameObject())) { Name = "Wait"; }
+  void OnEnter() override {
+    PerformDelay(1.0e6f, [] {}, [this](float progress) { last = progress; });
+  }
+  float last = 0.0f;
+};
+
+struct Ship {
+  Ship() {
+    sys::StaticState::ResetAll();
+    dir = std::filesystem::temp_directory_path() / ("marovia-bench-people-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    engine::Application::SetPersistentDataPath(dir.string());
+    scope = std::make_shared<ShipScope>();
+    scope->Vosk();
+    scope->model->Init(MaroviaSaveModel::StartupLoad{});
+    scope->model->TutorialData->MissionReward = true;
+    scope->assets->_visitorConfigDic.Set(MaroviaCommon::RoleType::None, std::make_shared<const VisitorConfig>());
+    VisitorManager::I().Init(nullptr, scope.get(), nullptr);
+    for (int32_t id = 1; id <= 300; ++id) {
+      auto* v = engine::GameObject::Create("V")->AddComponent<Visitor>();
+      v->SetLifeScope(scope.get());
+      auto info = std::make_shared<VisitorInfo>();
+      info->Id = id;
+      v->Init(std::make_shared<PersonData>(id, 1), info);
+      Bind(v);
+    }
+    for (int32_t i = 0; i < 40; ++i) {
+      auto* e = engine::GameObject::Create("E")->AddComponent<Chef>();
+      e->SetLifeScope(scope.get());
+      e->Init(std::make_shared<PersonData>(1, 100000 + i, 0));
+      Bind(e);
+    }
+  }
+  ~Ship() {
+    scope->Dispose();
+    sys::StaticState::ResetAll();
+    std::error_code ec;
+    std::filesystem::remove_all(dir, ec);
+  }
+  static void Bind(Person* p) {
+    auto fsm = std::make_shared<FSMSystem>();
+    fsm->Add(std::make_shared<WaitingState>(p));
+    fsm->Run("Wait");
+    fsm->CurState()->OnEnter();
+    p->SetFSM(nullptr, std::move(fsm));
+  }
+
+  std::filesystem::path dir;
+  std::shared_ptr<ShipScope> scope;
+};
+
+void BM_VisitorManagerFrame(benchmark::State& state) {
+  Ship ship;
+  for (auto _ : state) VisitorManager::I().OnUpdate(1.0f / 60.0f);
+}
+BENCHMARK(BM_VisitorManagerFrame)->Unit(benchmark::kMicrosecond);
+
+// Every frame carries a stay tick: the worst frame.
+void BM_VisitorManagerFrameWithStayTick(benchmark::State& state) {
+  Ship ship;
+  for (auto _ : state) VisitorManager::I().OnUpdate(2.0f);
+}
+BENCHMARK(BM_VisitorManagerFrameWithStayTick)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,7 @@
+#include "facilities/kinds/FruitJuiceShopFsmImpl.h"
+
+namespace Marovia {
+
+FruitJuiceShopFsmImpl::~FruitJuiceShopFsmImpl() = default;
+
+}  // namespace Marovia

@@ -1,0 +1,7 @@
+#include "facilities/kinds/PetHouseFsmImpl.h"
+
+namespace Marovia {
+
+PetHouseFsmImpl::~PetHouseFsmImpl() = default;
+
+}  // namespace Marovia

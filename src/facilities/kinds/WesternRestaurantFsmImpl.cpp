@@ -1,0 +1,7 @@
+#include "facilities/kinds/WesternRestaurantFsmImpl.h"
+
+namespace Marovia {
+
+WesternRestaurantFsmImpl::~WesternRestaurantFsmImpl() = default;
+
+}  // namespace Marovia
