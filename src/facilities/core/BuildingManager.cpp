@@ -38,7 +38,7 @@
 #include "runtime/core/EnumNames.h"
 #include "runtime/math/Math.h"
 #include "ui/hud/HudExecutors.h"
-#include "ui/popups/GPDownloadUIExecutor.h"
+#include "ui/hud/common/GPDownloadUIExecutor.h"
 #include "common/collections/ObjPool.h"
 #include "ui/building/BuildingEngineer.h"
 #include "ui/building/DIYOptionView.h"

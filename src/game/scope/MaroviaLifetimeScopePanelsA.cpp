@@ -11,9 +11,9 @@
 #include "ui/hud/HudExecutors.h"
 #include "ui/hud/rewards/CoinAnimUIExecutor.h"
 #include "ui/hud/common/ToastUIExecutor.h"
-#include "ui/popups/ClearAllDataExecutor.h"
-#include "ui/popups/CutSenceExecutor.h"
-#include "ui/popups/EmptyUIExecutor.h"
+#include "ui/hud/common/ClearAllDataExecutor.h"
+#include "ui/hud/common/CutSenceExecutor.h"
+#include "ui/hud/common/EmptyUIExecutor.h"
 #include "voyage/VoyageExecutors.h"
 
 namespace Marovia {

@@ -12,10 +12,10 @@
 #include "store/shop/ShopExecutors.h"
 #include "ui/building/BuildingUiExecutors.h"
 #include "ui/hud/HudExecutors.h"
-#include "ui/popups/GPDownloadUIExecutor.h"
-#include "ui/popups/GameQuitUIExecutor.h"
-#include "ui/popups/NetworkLoadingPanelExecutor.h"
-#include "ui/popups/RestartPanelExecutor.h"
+#include "ui/hud/common/GPDownloadUIExecutor.h"
+#include "ui/hud/common/GameQuitUIExecutor.h"
+#include "ui/hud/common/NetworkLoadingPanelExecutor.h"
+#include "ui/hud/common/RestartPanelExecutor.h"
 #include "voyage/VoyageExecutors.h"
 
 namespace Marovia {

@@ -13,7 +13,7 @@
 #include "store/shop/ShopExecutors.h"
 #include "ui/building/BuildingUiExecutors.h"
 #include "ui/hud/HudExecutors.h"
-#include "ui/popups/NetworkErrorUIExecutor.h"
+#include "ui/hud/common/NetworkErrorUIExecutor.h"
 #include "voyage/VoyageExecutors.h"
 
 namespace Marovia {

@@ -3,8 +3,8 @@
 #include "tutorial/TutorialManager.h"
 #include "ui/hud/HudExecutors.h"
 #include "ui/hud/MainPanel.h"
-#include "ui/popups/GameQuitUIExecutor.h"
-#include "ui/popups/RestartPanelExecutor.h"
+#include "ui/hud/common/GameQuitUIExecutor.h"
+#include "ui/hud/common/RestartPanelExecutor.h"
 
 namespace Marovia {
 

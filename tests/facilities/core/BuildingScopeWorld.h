@@ -23,7 +23,7 @@
 #include "support/WorldTest.h"
 #include "ui/building/BuildingUiExecutors.h"
 #include "ui/hud/HudExecutors.h"
-#include "ui/popups/GPDownloadUIExecutor.h"
+#include "ui/hud/common/GPDownloadUIExecutor.h"
 #include "voyage/recruit/SolicitingManager.h"
 #include "voyage/sailing/SailingManager.h"
 

@@ -44,7 +44,7 @@
 #include "ui/hud/HudExecutors.h"
 #include "ui/hud/rewards/CoinAnimUIExecutor.h"
 #include "ui/hud/common/ToastUIExecutor.h"
-#include "ui/popups/EmptyUIExecutor.h"
+#include "ui/hud/common/EmptyUIExecutor.h"
 #include "utility/dispatch/MainThreadDispatch.h"
 #include "game/ship/WhartCtrl.h"
 #include "game/wharf/PortCtrl.h"

@@ -9,8 +9,8 @@
 #include "support/WorldTest.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/hud/HudExecutors.h"
-#include "ui/popups/GameQuitUIExecutor.h"
-#include "ui/popups/RestartPanelExecutor.h"
+#include "ui/hud/common/GameQuitUIExecutor.h"
+#include "ui/hud/common/RestartPanelExecutor.h"
 
 namespace Marovia {
 namespace {

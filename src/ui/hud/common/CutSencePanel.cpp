@@ -1,4 +1,4 @@
-#include "ui/popups/CutSencePanel.h"
+#include "ui/hud/common/CutSencePanel.h"
 
 #include <initializer_list>
 
@@ -9,7 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/ui/UISystem.h"
-#include "ui/popups/CutSenceExecutor.h"
+#include "ui/hud/common/CutSenceExecutor.h"
 
 namespace Marovia {
 

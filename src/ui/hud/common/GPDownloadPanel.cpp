@@ -1,4 +1,4 @@
-#include "ui/popups/GPDownloadPanel.h"
+#include "ui/hud/common/GPDownloadPanel.h"
 
 #include <algorithm>
 
@@ -14,8 +14,8 @@
 #include "online/assetpack/RemoteAssetPackMgr.h"
 #include "runtime/text/Formatter.h"
 #include "ui/hud/UICommon.h"
-#include "ui/popups/GPDownloadUIExecutor.h"
-#include "ui/popups/PopupCamera.h"
+#include "ui/hud/common/GPDownloadUIExecutor.h"
+#include "ui/hud/common/PopupCamera.h"
 
 namespace Marovia {
 

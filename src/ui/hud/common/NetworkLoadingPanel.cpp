@@ -1,8 +1,8 @@
-#include "ui/popups/NetworkLoadingPanel.h"
+#include "ui/hud/common/NetworkLoadingPanel.h"
 
 #include "engine/templates/TemplateRegistry.h"
 #include "ui/hud/UICommon.h"
-#include "ui/popups/NetworkLoadingPanelExecutor.h"
+#include "ui/hud/common/NetworkLoadingPanelExecutor.h"
 
 namespace Marovia {
 

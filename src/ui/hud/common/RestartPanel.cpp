@@ -1,4 +1,4 @@
-#include "ui/popups/RestartPanel.h"
+#include "ui/hud/common/RestartPanel.h"
 
 #include "engine/app/Application.h"
 #include "common/i18n/I18n.h"
@@ -8,8 +8,8 @@
 #include "engine/ui/Text.h"
 #include "framework/ui/UISystem.h"
 #include "ui/hud/UICommon.h"
-#include "ui/popups/PopupCamera.h"
-#include "ui/popups/RestartPanelExecutor.h"
+#include "ui/hud/common/PopupCamera.h"
+#include "ui/hud/common/RestartPanelExecutor.h"
 
 namespace Marovia {
 

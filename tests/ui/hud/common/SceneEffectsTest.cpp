@@ -17,9 +17,9 @@
 #include "engine/tween/Tweens.h"
 #include "game/state/MaroviaManager.h"
 #include "support/WorldTest.h"
-#include "ui/effects/ClickedRound.h"
-#include "ui/effects/RubbishTween.h"
-#include "ui/effects/TennisTween.h"
+#include "ui/hud/common/ClickedRound.h"
+#include "ui/hud/common/RubbishTween.h"
+#include "ui/hud/common/TennisTween.h"
 
 namespace Marovia {
 namespace {

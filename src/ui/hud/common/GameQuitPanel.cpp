@@ -1,4 +1,4 @@
-#include "ui/popups/GameQuitPanel.h"
+#include "ui/hud/common/GameQuitPanel.h"
 
 #include <algorithm>
 #include <cmath>
@@ -15,8 +15,8 @@
 #include "framework/settings/VoskSettingModel.h"
 #include "framework/ui/UISystem.h"
 #include "ui/hud/UICommon.h"
-#include "ui/popups/GameQuitUIExecutor.h"
-#include "ui/popups/PopupCamera.h"
+#include "ui/hud/common/GameQuitUIExecutor.h"
+#include "ui/hud/common/PopupCamera.h"
 
 namespace Marovia {
 

@@ -1,4 +1,4 @@
-#include "ui/popups/ClearAllDataPanel.h"
+#include "ui/hud/common/ClearAllDataPanel.h"
 
 #include <memory>
 
@@ -16,8 +16,8 @@
 #include "engine/ui/RectTransform.h"
 #include "framework/scope/ILifeScope.h"
 #include "framework/startup/StartupSettings.h"
-#include "ui/popups/ClearAllDataExecutor.h"
-#include "ui/popups/PopupCamera.h"
+#include "ui/hud/common/ClearAllDataExecutor.h"
+#include "ui/hud/common/PopupCamera.h"
 
 namespace Marovia {
 

@@ -1,4 +1,4 @@
-#include "ui/effects/TennisTween.h"
+#include "ui/hud/common/TennisTween.h"
 
 #include "common/tween/TweenTools.h"
 #include "engine/core/Transform.h"

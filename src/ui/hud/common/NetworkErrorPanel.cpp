@@ -1,4 +1,4 @@
-#include "ui/popups/NetworkErrorPanel.h"
+#include "ui/hud/common/NetworkErrorPanel.h"
 
 #include "common/utils/Utils.h"
 #include "engine/templates/TemplateRegistry.h"
@@ -6,8 +6,8 @@
 #include "framework/ui/UISystem.h"
 #include "runtime/core/Args.h"
 #include "ui/hud/UICommon.h"
-#include "ui/popups/NetworkErrorUIExecutor.h"
-#include "ui/popups/PopupCamera.h"
+#include "ui/hud/common/NetworkErrorUIExecutor.h"
+#include "ui/hud/common/PopupCamera.h"
 
 namespace Marovia {
 

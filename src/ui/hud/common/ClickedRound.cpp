@@ -1,4 +1,4 @@
-#include "ui/effects/ClickedRound.h"
+#include "ui/hud/common/ClickedRound.h"
 
 #include "engine/skeleton/SkeletonGraphic.h"
 #include "engine/templates/ComponentFields.h"

@@ -1,4 +1,4 @@
-#include "ui/effects/RubbishTween.h"
+#include "ui/hud/common/RubbishTween.h"
 
 #include "engine/templates/ComponentFields.h"
 #include "engine/templates/TemplateRegistry.h"

@@ -1,8 +1,8 @@
-#include "ui/popups/EmptyPanel.h"
+#include "ui/hud/common/EmptyPanel.h"
 
 #include "engine/templates/TemplateRegistry.h"
-#include "ui/popups/EmptyUIExecutor.h"
-#include "ui/popups/PopupCamera.h"
+#include "ui/hud/common/EmptyUIExecutor.h"
+#include "ui/hud/common/PopupCamera.h"
 
 namespace Marovia {
 

@@ -1,4 +1,4 @@
-#include "ui/popups/PopupCamera.h"
+#include "ui/hud/common/PopupCamera.h"
 
 #include "framework/scope/ILifeScope.h"
 #include "game/camera/SceneViewCtrl.h"
