@@ -204,7 +204,9 @@ ActivityPropInfo BuildingManager::GetActivityPropCount(MaroviaCommon::ActivityId
 
 ActivityPropInfo BuildingManager::GetBuildingPropCount(const BuildingSaveData& bData) const {
   if (!assetsManager_) return {};
-  return PropEntry(assetsManager_->GetMergeEventConfig(bData.Id).Infos, bData.MergeCompleteCount);
+  // A building without a merge event row has no target.
+  const auto* row = assetsManager_->_mergeEventConfigDic.Find(bData.Id);
+  return row && *row ? PropEntry((*row)->Infos, bData.MergeCompleteCount) : ActivityPropInfo{};
 }
 
 void BuildingManager::UnlockBuildings(int32_t floorId) {
