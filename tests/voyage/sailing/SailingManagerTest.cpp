@@ -262,11 +262,17 @@ TEST_F(SailingManagerTest, TimeAwayAdvancesTheVoyageInWholeMinutes) {
     EXPECT_EQ(Sailing().OfflineRevenueMin, c.minutes);
   }
   // The voyage that ended while away arrives at the next update.
+  struct CountingVisitors : VisitorManager {
+    void CalcOfflineRevenue() override { ++calcs; }
+    int32_t calcs = 0;
+  };
+  auto visitors = std::make_shared<CountingVisitors>();
+  sys::Singleton<VisitorManager>::Replace(visitors);
   Start();
   AtSea(125.5f);
   Away(400.0f);
   Sailing().HandleSailingOfflineData(false);
-  EXPECT_EQ(VisitorManager::I().offlineRevenueCalcs, 1) << "a regained focus computes the coins now";
+  EXPECT_EQ(visitors->calcs, 1) << "a regained focus computes the coins now";
   Sailing().Tick(0.02f);
   EXPECT_TRUE(Voyage().IsAtWharf);
 }
