@@ -43,6 +43,7 @@
 #include "ui/hud/sail/BeginSailView.h"
 #include "ui/hud/voyage/ShippingProgressView.h"
 #include "ui/hud/voyage/SpeedUpBtn.h"
+#include "ui/popups/CutSenceExecutor.h"
 #include "voyage/ShipAndWharfManager.h"
 #include "voyage/VoyageExecutors.h"
 #include "voyage/VoyageManagers.h"
