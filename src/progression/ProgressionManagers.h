@@ -32,6 +32,10 @@ class MissionManager : public PendingExecutor {
   // current progress); no mission runs until the missions exist, so the calls are only kept.
   virtual void SetBuildUpgradeLastProgress(int32_t bId, bool reset) { lastProgressCalls.emplace_back(bId, reset); }
   std::vector<std::pair<int32_t, bool>> lastProgressCalls;
+  // Whether build and upgrade hint marks may show (once a mission with the prompt flag is done);
+  // kept in a field until the missions exist.
+  virtual bool CanShowRedTips() const { return canShowRedTips; }
+  bool canShowRedTips = false;
   // Starts the mission chain; counted until the missions exist.
   void Launch() { ++launches; }
   int32_t launches = 0;

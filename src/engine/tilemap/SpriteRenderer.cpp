@@ -27,6 +27,7 @@ Bounds SpriteRenderer::bounds() const {
 std::unique_ptr<Component> SpriteRenderer::Clone() const {
   auto c = std::make_unique<SpriteRenderer>();
   c->spriteBounds_ = spriteBounds_;
+  c->size_ = size_;
   c->color_ = color_;
   c->sortingOrder_ = sortingOrder_;
   c->sortingLayerName_ = sortingLayerName_;
