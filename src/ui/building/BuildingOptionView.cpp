@@ -224,9 +224,8 @@ void BuildingOptionView::Focus(std::function<void()> cb) {
   const int32_t floor = BConfig ? BConfig->Floor : 1;
   if (floor != 1 && !FloorManager::IsFloorUnlock(floor)) return;
   FloorManager::ChangeFloor(floor, true);
-  if (!sceneViewCtrl_) return;
   engine::Transform* point = FocusPoint ? FocusPoint.Get() : transform();
-  sceneViewCtrl_->Focus(point->position(), sceneViewCtrl_->GetCurSizeMax(), std::move(cb));
+  FocusCamera(point->position(), std::move(cb));
 }
 
 void BuildingOptionView::ActivityFocus(std::function<void()> cb) {
@@ -234,11 +233,18 @@ void BuildingOptionView::ActivityFocus(std::function<void()> cb) {
   const int32_t floor = BConfig ? BConfig->Floor : 1;
   if (floor != 1 && !FloorManager::IsFloorUnlock(floor)) return;
   FloorManager::ChangeFloor(floor, true);
-  if (!sceneViewCtrl_) return;
   engine::Transform* point = FocusPoint ? FocusPoint.Get() : transform();
   const engine::Vector3 p = point->position();
-  sceneViewCtrl_->Focus(engine::Vector3(p.x + ActivityFocusX, p.y + ActivityFocusY, p.z), sceneViewCtrl_->GetCurSizeMax(),
-                        std::move(cb));
+  FocusCamera(engine::Vector3(p.x + ActivityFocusX, p.y + ActivityFocusY, p.z), std::move(cb));
+}
+
+void BuildingOptionView::FocusCamera(engine::Vector3 target, std::function<void()> cb) {
+  // Without a camera controller there is nothing to glide: the view counts as arrived.
+  if (!sceneViewCtrl_) {
+    if (cb) cb();
+    return;
+  }
+  sceneViewCtrl_->Focus(target, sceneViewCtrl_->GetCurSizeMax(), std::move(cb));
 }
 
 void BuildingOptionView::UpdateBuildPorgress(BuildingState, float progress, const std::string& remainingTimeStr) {

@@ -115,6 +115,7 @@ class BuildingOptionView : public Vosk::MonoBase,
   Building* GetBuilding();
   void OnLevelUp();
   void ScaleButton(float factor);
+  void FocusCamera(engine::Vector3 target, std::function<void()> cb);
   bool IsIcon(const engine::GameObject* go) const;
   engine::Task<void> LoadPlaceholderAsync();
   void OpenPanel(int32_t msg);
