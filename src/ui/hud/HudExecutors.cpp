@@ -15,7 +15,6 @@ void CutSenceExecutor::Show(const sys::Args& args) {
 EmptyUIExecutor::~EmptyUIExecutor() = default;
 GPDownloadUIExecutor::~GPDownloadUIExecutor() = default;
 GameQuitUIExecutor::~GameQuitUIExecutor() = default;
-GetRewardUIExecutor::~GetRewardUIExecutor() = default;
 MaintainSmokePanelExecutor::~MaintainSmokePanelExecutor() = default;
 MaroviaSkinUIExecutor::~MaroviaSkinUIExecutor() = default;
 MergeAutoExecutor::~MergeAutoExecutor() = default;

@@ -34,6 +34,7 @@
 #include "support/WorldTest.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/hud/HudExecutors.h"
+#include "ui/hud/rewards/GetRewardUIExecutor.h"
 #include "voyage/VoyageExecutors.h"
 #include "voyage/VoyageManagers.h"
 #include "voyage/ports/PortBuildingManager.h"
