@@ -9,6 +9,7 @@
 #include "tutorial/TutorialExecutors.h"
 #include "ui/building/BuildingUiExecutors.h"
 #include "ui/hud/HudExecutors.h"
+#include "ui/hud/rewards/GetRewardUIExecutor.h"
 #include "ui/hud/rewards/CoinAnimUIExecutor.h"
 #include "ui/hud/common/ToastUIExecutor.h"
 #include "ui/hud/common/ClearAllDataExecutor.h"

@@ -42,6 +42,7 @@
 #include "runtime/core/Clock.h"
 #include "support/WorldTest.h"
 #include "ui/hud/HudExecutors.h"
+#include "ui/hud/rewards/GetRewardUIExecutor.h"
 #include "ui/hud/rewards/CoinAnimUIExecutor.h"
 #include "ui/hud/common/ToastUIExecutor.h"
 #include "ui/hud/common/EmptyUIExecutor.h"
