@@ -1,8 +1,13 @@
 #include "people/VisitorManager.h"
 
 #include <algorithm>
+#include <stdexcept>
+#include <string>
 
 #include "data/assets/AssetsManager.h"
+#include "common/records/ConfigRows.h"
+#include "data/records/VisitorRecords.h"
+#include "engine/random/Random.h"
 #include "engine/assets/SkeletonDataAsset.h"
 #include "game/state/MaroviaManager.h"
 #include "people/persons/IPerson.h"
@@ -78,6 +83,23 @@ void VisitorManager::Compact() {
 std::shared_ptr<std::vector<std::shared_ptr<NewRoleInfo>>> VisitorManager::ReplenishSpecialVisitorData(
     const std::vector<MaroviaCommon::RoleType>&, bool, bool) {
   return std::make_shared<std::vector<std::shared_ptr<NewRoleInfo>>>();
+}
+
+std::shared_ptr<VisitorInfo> VisitorManager::RandomCommonVisitor(
+    int32_t vId, const std::vector<MaroviaCommon::RoleType>& roleTypes) const {
+  if (roleTypes.empty()) return nullptr;
+  const MaroviaCommon::RoleType role =
+      roleTypes[static_cast<size_t>(engine::Random::Range(0, static_cast<int32_t>(roleTypes.size())))];
+  const VisitorConfig* row = nullptr;
+  if (AssetsManager* assets = MaroviaManager::I().AssetsManager_) {
+    try {
+      row = &assets->GetVisitorConfig(role);
+    } catch (const std::out_of_range&) {
+      row = nullptr;
+    }
+  }
+  return std::make_shared<VisitorInfo>(vId, role, MaroviaCommon::BuildingType::None, 0,
+                                       row ? row->SkName : std::string(), false, row ? row->Duration : 0);
 }
 
 }  // namespace Marovia

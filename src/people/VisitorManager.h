@@ -64,6 +64,10 @@ class VisitorManager {
   virtual std::shared_ptr<std::vector<std::shared_ptr<NewRoleInfo>>> ReplenishSpecialVisitorData(
       const std::vector<MaroviaCommon::RoleType>& roles, bool immediately, bool playFocus);
 
+  // A display-only record for the port scenery's walkers: a role drawn uniformly from
+  // `roleTypes`, its look and stay time from the visitor table; null for an empty list.
+  std::shared_ptr<VisitorInfo> RandomCommonVisitor(int32_t vId, const std::vector<MaroviaCommon::RoleType>& roleTypes) const;
+
   // The visitors on the ship by id.
   sys::Dictionary<int32_t, engine::Ref<Visitor>> AllVisitors;
 
