@@ -22,7 +22,7 @@
 #include "framework/scope/LifetimeScope.h"
 #include "framework/storage/StorageSystem.h"
 #include "game/state/MaroviaManager.h"
-#include "people/VisitorManager.h"
+#include "people/visitors/VisitorManager.h"
 #include "people/visitors/Visitor.h"
 #include "runtime/core/Clock.h"
 #include "runtime/core/StaticState.h"
