@@ -37,6 +37,8 @@ class EventManager : public PendingExecutor, public virtual Vosk::ITick {
   virtual void CloseTreasureBegin() {}
   virtual void CloseTipBegin() {}
   virtual void CloseVisitorTipEvent() {}
+  // Writes the sailing-event record through the save model.
+  virtual void SaveData();
   // At arrival: every group stops and its running event closes.
   virtual void EndEvent() {}
   // A sailing or treasure event in its cool-down is not ended early.

@@ -38,6 +38,9 @@ class MissionManager : public PendingExecutor {
   // Counts a watched rewarded video for the missions; counted until the missions exist.
   virtual void SetIncentiveVideoCount();
   int32_t incentiveVideos = 0;
+  // Stars of the recruits that came aboard; summed until the missions exist.
+  virtual void AddRecruitmentCumulativeStar(int32_t value) { recruitmentStars += value; }
+  int32_t recruitmentStars = 0;
 };
 
 // Visitor-role collection.
@@ -52,6 +55,9 @@ class RoleCollectionManager : public PendingExecutor {
   virtual std::shared_ptr<AddRoleShredInfo> AddRoleShred(MaroviaCommon::RoleType roleType, int32_t value,
                                                          MaroviaCommon::AddPropertyType addType, bool isAdd,
                                                          MaroviaCommon::RoleType sourceRole);
+  // A special role came aboard for the first time; kept until the collection exists.
+  virtual void NewRoleCollection(MaroviaCommon::RoleType roleType) { newRoles.push_back(roleType); }
+  std::vector<MaroviaCommon::RoleType> newRoles;
 };
 
 // Collection book progress.

@@ -1,6 +1,12 @@
 #pragma once
 // The ship and the wharf, reached through I(): it creates the ship seen from outside and parks it
-// away from the decks, at (10000, 0, 0), until the outside view moves it.
+// away from the decks, at (10000, 0, 0), until the outside view moves it. At an arrival it sends
+// off the passengers whose stay is over and puts the others back on their decks; single staying
+// passengers leave at the wharf through it; at sea it tilts the ship with the camera.
+#include <string>
+#include <vector>
+
+#include "data/config/records/KeyEnums.h"
 #include "engine/core/Ref.h"
 #include "game/ship/MaroviaShipCtrl.h"
 #include "runtime/core/StaticState.h"
@@ -11,8 +17,13 @@ class ILifeScope;
 
 namespace Marovia {
 
+class AssetsManager;
+class MainUIExecutor;
 class MaroviaBodyCtrl;
+class MaroviaSaveModel;
+class SolicitingManager;
 class Visitor;
+class WhartCtrl;
 
 class ShipAndWharfManager {
  public:
@@ -22,17 +33,37 @@ class ShipAndWharfManager {
   // Instantiates the ship template of the assets manager, unparented, at scale 1 and the parking
   // position, and sets up its controller. A missing template or controller is an error.
   virtual void Init(Vosk::ILifeScope* scope, MaroviaBodyCtrl* body);
-  virtual void PrepareSail() {}
-  // A staying visitor whose stay is over leaves the ship over the wharf; counted until the wharf
-  // walks exist.
-  virtual void StayVisitorExitShip(Visitor*) { ++stayExits; }
-  int32_t stayExits = 0;
+  // The departure: the ship boards the recruits.
+  virtual void PrepareSail();
+  // The arrival at a port. Online the ship comes in and the leaving passengers walk off; offline
+  // they are returned at once, without sound or walk.
+  virtual void RemoveTimeoutVisitor(bool isOnline);
+  // One passenger leaves the ship at a port.
+  virtual void StayVisitorExitShip(Visitor* visitor);
+  // At sea in the outside view the ship leans with the camera: 7 degrees per unit of height, up to
+  // 1.1 degrees; a larger lean leaves the ship as it was.
+  void SetShipRate(float cameraY);
+  void Event_SetCamera(SailingEventType type);
+  void HideEventPrefab();
+  void HideNewEventPrefab(SailingEventType type);
+
+  WhartCtrl* WharfCtrl() const;
+  MaroviaBodyCtrl* MaroviaBody() const { return body_; }
 
   engine::Ref<MaroviaShipCtrl> ShipCtrl;
+  std::string SmogAnimationName = "animation";
 
  protected:
+  void VisitorExitShip(Visitor* v);
+  void ResetStayInShipVisitors();
+
   Vosk::ILifeScope* scope_ = nullptr;
   MaroviaBodyCtrl* body_ = nullptr;
+  MaroviaSaveModel* saveModel_ = nullptr;
+  MainUIExecutor* mainUI_ = nullptr;
+  AssetsManager* assetsManager_ = nullptr;
+  SolicitingManager* soliciting_ = nullptr;
+  std::vector<Visitor*> _stayInShipVisitors, _exitShipVisitors;
 };
 
 }  // namespace Marovia

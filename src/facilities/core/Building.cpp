@@ -26,6 +26,7 @@
 #include "common/audio/AudioManager.h"
 #include "engine/input/PointerEventData.h"
 #include "game/state/MaroviaManager.h"
+#include "ui/building/BuildingOptionView.h"
 #include "ui/building/BuildingUiExecutors.h"
 #include "ui/building/DiyUIMsg.h"
 #include "utility/button/GlobalClickedUtils.h"
@@ -330,6 +331,10 @@ void Building::CompleteUpgrade() {
 }
 
 void Building::CompleteBuildAnim() { CheckBuildState(); }
+
+void Building::FocusCenter() {
+  if (BuildingOptionView* view = MaroviaManager::I().GetBuildingOptionView(bId)) view->Focus(nullptr);
+}
 
 void Building::CheckBuildState() {
   const bool built = Data && Data->CompleteBuild;

@@ -116,6 +116,8 @@ class Building : public Vosk::MonoBase, public engine::IPointerClickHandler {
   void CompleteUpgrade();
   virtual void CompleteBuildAnim();
   void CheckBuildState();
+  // Moves the camera onto the building at the widest zoom; through its option view so far.
+  void FocusCenter();
   void HideContent(bool hide);
 
   // Kind hooks.

@@ -52,7 +52,7 @@
 #include "common/audio/AudioManager.h"
 #include "data/records/VisitorRecords.h"
 #include "online/track/TrackManager.h"
-#include "voyage/VoyageManagers.h"
+#include "voyage/recruit/SolicitingManager.h"
 #include "voyage/sailing/SailingManager.h"
 #include "data/profile/UserManager.h"
 #include "engine/skeleton/SkeletonAnimation.h"
@@ -281,6 +281,18 @@ std::vector<Building*> BuildingManager::GetBuildings(B type, bool ignoreBuilding
     if (Building* b = GetBuilding(type, id, ignoreBuilding)) out.push_back(b);
   }
   return out;
+}
+
+std::vector<Building*> BuildingManager::GetGuestRoomsByFloorId(int32_t floorId) const {
+  std::vector<Building*> out;
+  for (Building* b : GetAllGuestRooms())
+    if (b->Config && b->Config->Floor == floorId && b->Config->Tag == BuildingTag::GuestRoom) out.push_back(b);
+  return out;
+}
+
+Building* BuildingManager::GetServiceCenter(int32_t floorId) const {
+  Building* const* desk = AllServiceCenterDic.Find(floorId);
+  return desk ? *desk : nullptr;
 }
 
 std::vector<Building*> BuildingManager::GetAllGuestRooms() const {

@@ -108,6 +108,10 @@ class BuildingManager {
   std::vector<Building*> GetBuildings(MaroviaCommon::BuildingType type, bool ignoreBuilding) const;
   std::vector<int32_t> QueryBuildingIds(MaroviaCommon::BuildingType type) const;
   std::vector<Building*> GetAllGuestRooms() const;
+  // The completed guest rooms (rows tagged as guest rooms) of a floor, in registry order.
+  std::vector<Building*> GetGuestRoomsByFloorId(int32_t floorId) const;
+  // The floor's service desk, or null.
+  Building* GetServiceCenter(int32_t floorId) const;
   const BuildingConfig* GetBuildingInfo(int32_t bId) const;
   void AddFloorCompleteBuildCount(int32_t floor);
   int32_t GetFloorCompleteBuildCount(int32_t floor) const;

@@ -27,7 +27,7 @@
 #include "people/visitors/Visitor.h"
 #include "people/visitors/states/VisitorFSMState.h"
 #include "voyage/ShipAndWharfManager.h"
-#include "voyage/VoyageManagers.h"
+#include "voyage/recruit/SolicitingManager.h"
 #include "voyage/sailing/SailingManager.h"
 
 namespace Marovia {

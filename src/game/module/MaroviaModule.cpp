@@ -19,7 +19,7 @@
 #include "ui/hud/HudExecutors.h"
 #include "ui/hud/rewards/CoinAnimUIExecutor.h"
 #include "ui/hud/common/ToastUIExecutor.h"
-#include "voyage/VoyageManagers.h"
+#include "voyage/recruit/SolicitingManager.h"
 
 namespace Marovia {
 

@@ -47,7 +47,7 @@
 #include "ui/hud/common/ToastUIExecutor.h"
 #include "ui/hud/MainPanelMsg.h"
 #include "voyage/VoyageExecutors.h"
-#include "voyage/VoyageManagers.h"
+#include "voyage/recruit/SolicitingManager.h"
 
 namespace Marovia {
 

@@ -25,7 +25,7 @@
 #include "store/offers/OfferExecutors.h"
 #include "tutorial/TutorialManager.h"
 #include "voyage/VoyageExecutors.h"
-#include "voyage/VoyageManagers.h"
+#include "voyage/recruit/SolicitingManager.h"
 #include "voyage/ports/PortBuildingManager.h"
 #include "voyage/sailing/SailingManager.h"
 

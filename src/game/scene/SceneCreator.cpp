@@ -39,7 +39,7 @@
 #include "ui/hud/rewards/CoinAnimUIExecutor.h"
 #include "utility/dispatch/MainThreadDispatch.h"
 #include "voyage/ShipAndWharfManager.h"
-#include "voyage/VoyageManagers.h"
+#include "voyage/lobby/LobbyManager.h"
 #include "voyage/sailing/SailingManager.h"
 #include "voyage/stamina/StaminaManager.h"
 

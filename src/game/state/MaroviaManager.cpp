@@ -23,7 +23,7 @@
 #include "ui/hud/HudExecutors.h"
 #include "ui/hud/UICommon.h"
 #include "voyage/ShipAndWharfManager.h"
-#include "voyage/VoyageManagers.h"
+#include "voyage/recruit/SolicitingManager.h"
 #include "voyage/sailing/SailingManager.h"
 
 namespace Marovia {

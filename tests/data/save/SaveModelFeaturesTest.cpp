@@ -25,7 +25,7 @@
 #include "online/track/TrackManager.h"
 #include "people/VisitorManager.h"
 #include "runtime/core/EnumNames.h"
-#include "voyage/VoyageManagers.h"
+#include "voyage/recruit/SolicitingManager.h"
 #include "voyage/ports/PortBuildingManager.h"
 #include "voyage/sailing/SailingManager.h"
 

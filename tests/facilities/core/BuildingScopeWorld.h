@@ -23,10 +23,22 @@
 #include "support/WorldTest.h"
 #include "ui/building/BuildingUiExecutors.h"
 #include "ui/hud/HudExecutors.h"
-#include "voyage/VoyageManagers.h"
+#include "voyage/recruit/SolicitingManager.h"
 #include "voyage/sailing/SailingManager.h"
 
 namespace buildingtest {
+
+// Counts the resident-hint checks a finished building asks for.
+class CountingSoliciting : public Marovia::SolicitingManager {
+  SYS_TYPE(CountingSoliciting, "Test.CountingSoliciting", Marovia::SolicitingManager)
+ public:
+  void CheckResidentListBtnTips(bool refreshSpecialInfos) override {
+    ++residentTipChecks;
+    lastRefreshSpecialInfos = refreshSpecialInfos;
+  }
+  int32_t residentTipChecks = 0;
+  bool lastRefreshSpecialInfos = false;
+};
 
 class RecordingDiy : public Marovia::DiyUIExecutor {
   SYS_TYPE(RecordingDiy, "Test.RecordingDiy", Marovia::DiyUIExecutor)
@@ -68,8 +80,8 @@ class BuildingScopeWorld : public testsupport::WorldTest {
       s.Register(missions).As<Vosk::IExecutor>();
       tutorial = std::make_shared<Marovia::TutorialManager>();
       s.Register(tutorial).As<Vosk::IExecutor>();
-      soliciting = std::make_shared<Marovia::SolicitingManager>();
-      s.Register(soliciting).As<Vosk::IExecutor>();
+      soliciting = std::make_shared<CountingSoliciting>();
+      s.Register<Marovia::SolicitingManager>(soliciting).As<Vosk::IExecutor>();
       sailing = std::make_shared<Marovia::SailingManager>();
       s.Register(sailing).As<Vosk::IExecutor>();
       diy = std::make_shared<RecordingDiy>();
@@ -135,7 +147,7 @@ class BuildingScopeWorld : public testsupport::WorldTest {
   std::shared_ptr<Marovia::TrackManager> track;
   std::shared_ptr<Marovia::MissionManager> missions;
   std::shared_ptr<Marovia::TutorialManager> tutorial;
-  std::shared_ptr<Marovia::SolicitingManager> soliciting;
+  std::shared_ptr<CountingSoliciting> soliciting;
   std::shared_ptr<Marovia::SailingManager> sailing;
   std::shared_ptr<RecordingDiy> diy;
   std::shared_ptr<Marovia::GPDownloadUIExecutor> download;

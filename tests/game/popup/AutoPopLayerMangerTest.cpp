@@ -35,7 +35,7 @@
 #include "tutorial/TutorialManager.h"
 #include "ui/hud/HudExecutors.h"
 #include "voyage/VoyageExecutors.h"
-#include "voyage/VoyageManagers.h"
+#include "voyage/recruit/SolicitingManager.h"
 #include "voyage/ports/PortBuildingManager.h"
 #include "voyage/sailing/SailingManager.h"
 
@@ -55,6 +55,14 @@ class OpenEntryPanel : public OpenGridEntryUIExecutor {
 };
 
 // A panel whose show fails at once.
+// Answers a fixed list of special visitors.
+class SolicitingWithSpecials : public SolicitingManager {
+  SYS_TYPE(SolicitingWithSpecials, "Test.SolicitingWithSpecials", SolicitingManager)
+ public:
+  const std::vector<std::shared_ptr<VisitorInfo>>& SpecialVisitorInfos() override { return specials; }
+  std::vector<std::shared_ptr<VisitorInfo>> specials;
+};
+
 class BrokenPanel : public MissionUIExecutor {
  public:
   std::string PanelName() const override { return "MissionPanel"; }
@@ -96,7 +104,7 @@ class AutoPopLayerMangerTest : public testsupport::WorldTest {
       Add<SignDayManager>(s);
       Add<TutorialManager>(s);
       Add<SailingManager>(s);
-      Add<SolicitingManager>(s);
+      s.Register<SolicitingManager>(std::make_shared<SolicitingWithSpecials>()).As<Vosk::IExecutor>();
       Add<PortBuildingManager>(s);
       Add<EventManager>(s);
       Add<ActivityCarouselManager>(s);
@@ -220,7 +228,7 @@ TEST_F(AutoPopLayerMangerTest, TheLaunchListShowsSignInOfflineEarningsThenTheOpe
   auto coins = std::make_shared<OfflineRevenueInfo>();
   coins->Coin = 120;
   Get<SailingManager>()->OfflineRevenueDic().Set(OfflineRoleType::VisitorName_400046, coins);
-  Get<SolicitingManager>()->specialVisitorInfos.push_back(std::make_shared<VisitorInfo>());
+  static_cast<SolicitingWithSpecials*>(Get<SolicitingManager>())->specials.push_back(std::make_shared<VisitorInfo>());
   Get<ActivityCarouselManager>()->LaunchPopDataDic[mc::ActivityDetailStatus::Open] = {
       Vosk::PanelPopData{entry, sys::MakeArgs(Activity(mc::ActivityDetailStatus::Open))}};
 

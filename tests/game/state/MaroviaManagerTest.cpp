@@ -20,7 +20,7 @@
 #include "framework/support/ScopeFixtures.h"
 #include "game/state/MaroviaManager.h"
 #include "support/WorldTest.h"
-#include "voyage/VoyageManagers.h"
+#include "voyage/recruit/SolicitingManager.h"
 #include "voyage/sailing/SailingManager.h"
 
 namespace Marovia {
