@@ -193,15 +193,16 @@ void SettlementPanel::OnHelperBtnClick() {
 
 void SettlementPanel::OnConfirmBtnClick() {
   Vosk::ILifeScope* scope = ThisScope;
+  // What the rest needs of the panel is read before it is hidden and destroyed.
+  const int32_t total = _displayData ? _displayData->TotalEarning : 0;
+  const engine::Vector3 from = confirmBtn ? confirmBtn->transform()->position() : engine::Vector3{};
   if (uiSystem && Executor) uiSystem->HidePanel(Executor, true, true);
   auto* assets = Service<AssetsManager>(scope);
   auto* save = Service<MaroviaSaveModel>(scope);
   auto* tutorial = Service<TutorialManager>(scope);
   const bool tutorialRuns = tutorial && tutorial->CurMode != mc::TutMode::None;
   const int32_t grade = assets && save ? assets->GetMaroviaLvGradeReward(save->GetLv()) : 0;
-  const int32_t total = _displayData ? _displayData->TotalEarning : 0;
   const int32_t diamonds = save ? save->GetDiamond() : 0;
-  engine::Vector3 from = confirmBtn ? confirmBtn->transform()->position() : engine::Vector3{};
   if (CanDouble(total, grade, diamonds)) {
     auto info = std::make_shared<GetRewardInfo>();
     info->Type = mc::GetRewardPanelType::Settlement;
@@ -228,11 +229,10 @@ void SettlementPanel::OnConfirmBtnClick() {
     }
     if (gifts.SavingGiftDiamond > 0) fly(MainPanelQuery::GetSavingDiamondBtn, mc::GoodsType::diamond);
   }
-  GiveJigsawReward();
+  GiveJigsawReward(scope);
 }
 
-void SettlementPanel::GiveJigsawReward() {
-  Vosk::ILifeScope* scope = ThisScope;
+void SettlementPanel::GiveJigsawReward(Vosk::ILifeScope* scope) {
   auto* carousel = Service<ActivityCarouselManager>(scope);
   auto* save = Service<MaroviaSaveModel>(scope);
   auto* assets = Service<AssetsManager>(scope);

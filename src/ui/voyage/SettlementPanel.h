@@ -71,7 +71,7 @@ class SettlementPanel : public CommonPopUpPanel {
   void Setup();
   void ShowContents();
   void PlayEnter();
-  void GiveJigsawReward();
+  static void GiveJigsawReward(Vosk::ILifeScope* scope);
   void KillEnter();
 
   sys::Dictionary<int32_t, SettlementAverageItem*> _averageItemDic;
