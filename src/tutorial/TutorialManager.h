@@ -56,6 +56,9 @@ class TutorialManager : public PendingExecutor {
   // Steps the HUD reaches: the port panel opened from the voyage view, and the deck-1 button
   // (which acts only in the first-floor tutorial at step 1); counted until the tutorials exist.
   void SetPortStep3() { ++portSteps; }
+  // The port tutorial's step after a settlement; counted until the tutorial exists.
+  void SetPort() { ++setPortCalls; }
+  int32_t setPortCalls = 0;
   void FirstFloorStep2() {
     if (CurMode == MaroviaCommon::TutMode::FirstFloor && CurStep == 1) ++firstFloorSteps;
   }

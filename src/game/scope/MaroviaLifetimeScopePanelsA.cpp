@@ -15,6 +15,8 @@
 #include "ui/hud/common/ClearAllDataExecutor.h"
 #include "ui/hud/common/CutSenceExecutor.h"
 #include "ui/hud/common/EmptyUIExecutor.h"
+#include "ui/voyage/SailingPopUpExecutor.h"
+#include "ui/voyage/SettlementUIExecutor.h"
 #include "voyage/VoyageExecutors.h"
 
 namespace Marovia {

@@ -44,6 +44,8 @@
 #include "ui/hud/voyage/ShippingProgressView.h"
 #include "ui/hud/voyage/SpeedUpBtn.h"
 #include "voyage/ShipAndWharfManager.h"
+#include "ui/voyage/SailingPopUpExecutor.h"
+#include "ui/voyage/SettlementUIExecutor.h"
 #include "voyage/VoyageExecutors.h"
 #include "voyage/VoyageManagers.h"
 #include "activities/carousel/MainPanelManager.h"

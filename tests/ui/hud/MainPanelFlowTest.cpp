@@ -28,6 +28,8 @@
 #include "ui/hud/sail/BeginSailView.h"
 #include "ui/hud/voyage/ShippingProgressView.h"
 #include "ui/hud/voyage/SpeedUpBtn.h"
+#include "ui/voyage/SailingPopUpExecutor.h"
+#include "ui/voyage/SettlementUIExecutor.h"
 #include "voyage/VoyageFixture.h"
 
 namespace voyagetest {
@@ -44,6 +46,27 @@ class MessageLog : public Base {
 class RecordingShop : public MessageLog<ShopPanelUIExecutor> {
   SYS_TYPE(RecordingShop, "Test.RecordingShop", ShopPanelUIExecutor)
 };
+// The banner and the settlement panel are recorded instead of shown.
+template <class Base>
+class ShowLog : public Base {
+ public:
+  void Show(const sys::Args& args) override {
+    ++shows_;
+    last_ = args;
+  }
+  int32_t ShowCount() const { return shows_; }
+  const sys::Args& LastArgs() const { return last_; }
+
+ private:
+  int32_t shows_ = 0;
+  sys::Args last_;
+};
+class RecordingBanner : public ShowLog<SailingPopUpExecutor> {
+  SYS_TYPE(RecordingBanner, "Test.RecordingBanner", SailingPopUpExecutor)
+};
+class RecordingSettlement : public ShowLog<SettlementUIExecutor> {
+  SYS_TYPE(RecordingSettlement, "Test.RecordingSettlement", SettlementUIExecutor)
+};
 class RecordingShortage : public MessageLog<AllNotEnoughUIExecutor> {
   SYS_TYPE(RecordingShortage, "Test.RecordingShortage", AllNotEnoughUIExecutor)
 };
@@ -55,8 +78,8 @@ class MainPanelFlowTest : public VoyageTest {
     auto base = moreServices;
     moreServices = [this, base](savetest::SaveScope& s) {
       base(s);
-      s.Register(banner).As<Vosk::IExecutor>();
-      s.Register(settlement).As<Vosk::IExecutor>();
+      s.Register<SailingPopUpExecutor>(banner).As<Vosk::IExecutor>();
+      s.Register<SettlementUIExecutor>(settlement).As<Vosk::IExecutor>();
       s.Register(curtain).As<Vosk::IExecutor>();
       s.Register<ShopPanelUIExecutor>(shop).As<Vosk::IExecutor>();
       s.Register<AllNotEnoughUIExecutor>(shortage).As<Vosk::IExecutor>();
@@ -87,8 +110,8 @@ class MainPanelFlowTest : public VoyageTest {
   std::shared_ptr<RecordingShop> shop = std::make_shared<RecordingShop>();
   std::shared_ptr<RecordingShortage> shortage = std::make_shared<RecordingShortage>();
   std::shared_ptr<MainPanelManager> entries = std::make_shared<MainPanelManager>();
-  std::shared_ptr<SailingPopUpExecutor> banner = std::make_shared<SailingPopUpExecutor>();
-  std::shared_ptr<SettlementUIExecutor> settlement = std::make_shared<SettlementUIExecutor>();
+  std::shared_ptr<RecordingBanner> banner = std::make_shared<RecordingBanner>();
+  std::shared_ptr<RecordingSettlement> settlement = std::make_shared<RecordingSettlement>();
   std::shared_ptr<CutSenceExecutor> curtain = std::make_shared<CutSenceExecutor>();
   std::unique_ptr<engine::Template> tpl;
   engine::GameObject* root = nullptr;
