@@ -41,6 +41,11 @@ std::shared_ptr<AddRoleShredInfo> RoleCollectionManager::AddRoleShred(MaroviaCom
 }
 SignDayManager::~SignDayManager() = default;
 
+void CollectIllustratedManager::RefreshEntranceTip() {
+  auto* hud = ThisScope() ? ThisScope()->Get<MainUIExecutor>(false) : nullptr;
+  if (hud) hud->Invoke(static_cast<int32_t>(MainPanelMsg::RefreshCollectTip), {false});
+}
+
 void MissionManager::NotifiRefreshUI() {
   auto* hud = ThisScope() ? ThisScope()->Get<MainUIExecutor>(false) : nullptr;
   if (hud) hud->Invoke(static_cast<int32_t>(MainPanelMsg::RefreshMission), {});

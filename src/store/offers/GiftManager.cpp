@@ -1,5 +1,7 @@
 #include "store/offers/GiftManager.h"
 
+#include "runtime/time/TimeSpan.h"
+
 namespace Marovia {
 
 GiftManager::~GiftManager() = default;
@@ -18,6 +20,25 @@ void GiftManager::AddProgressGiftId(const std::string& id, int32_t count) {
 }
 
 bool GiftManager::IsUnlockGift(GiftType) const { return false; }
+
+bool GiftManager::IsStartResTimeLimitatedData(GiftType giftType) const {
+  const bool* started = timeLimitedStarted.Find(giftType);
+  return started && *started;
+}
+
+ExternalGiftState GiftManager::IsUnlockExternalGift(GiftType giftType) const {
+  const ExternalGiftState* state = externalGiftStates.Find(giftType);
+  return state ? *state : ExternalGiftState::None;
+}
+
+std::string GiftManager::GetSkinMergeTime() {
+  if (skinMergeSecondsLeft <= 0) {
+    skinMergeSecondsLeft = 0;
+    if (IsUnlockExternalGift(GiftType::ShinMergeGift) == ExternalGiftState::Start)
+      externalGiftStates.Set(GiftType::ShinMergeGift, ExternalGiftState::End);
+  }
+  return sys::TimeSpan::FromSeconds(skinMergeSecondsLeft).ToString();
+}
 bool GiftManager::InterstitialGiftIsTopUp(const std::string&) const { return false; }
 
 }  // namespace Marovia
