@@ -43,7 +43,6 @@
 #include "ui/hud/sail/BeginSailView.h"
 #include "ui/hud/voyage/ShippingProgressView.h"
 #include "ui/hud/voyage/SpeedUpBtn.h"
-#include "ui/popups/CutSenceExecutor.h"
 #include "voyage/ShipAndWharfManager.h"
 #include "ui/voyage/SailingPopUpExecutor.h"
 #include "ui/voyage/SettlementUIExecutor.h"

@@ -21,7 +21,6 @@
 #include "tutorial/TutorialManager.h"
 #include "ui/building/BuildingUiExecutors.h"
 #include "ui/hud/HudExecutors.h"
-#include "ui/popups/GPDownloadUIExecutor.h"
 
 namespace Marovia {
 
