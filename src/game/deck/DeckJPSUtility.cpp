@@ -109,14 +109,15 @@ void DeckJPSUtility::BakeAll() {
 
 void DeckJPSUtility::BakeChildren(int32_t pathId, engine::Transform* children) {
   if (!children) return;
-  Utility::PathFinder& finder = FinderFor(_pathFinderDic, pathId);
   auto* tile = children->gameObject()->GetComponent<Utility::TileTestMono>();
   engine::Tilemap* map = tile ? tile->BaseMap.Get() : nullptr;
   if (!map || !_tmSettings) {
+    // No grid rather than an empty one, so walks on it stay ignored.
     engine::Debug::LogError(std::string(Utility::PathFinder::kErrorPrefix) + "building " + std::to_string(pathId) +
                             " has no base tile map or no path-finding settings");
     return;
   }
+  Utility::PathFinder& finder = FinderFor(_pathFinderDic, pathId);
   auto* building = children->gameObject()->GetComponent<Building>();
   map->gameObject()->SetActive(true);
   // The content's obstacles count only while it is shown.
