@@ -1,5 +1,6 @@
 #include "ui/hud/MainPanel.h"
 
+#include "ui/hud/common/CutSenceExecutor.h"
 #include "common/time/TimeSystem.h"
 #include "data/assets/AssetsManager.h"
 #include "data/profile/UserManager.h"

@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "ui/hud/common/GPDownloadUIExecutor.h"
 #include "common/utils/Utils.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
