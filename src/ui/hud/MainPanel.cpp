@@ -59,6 +59,38 @@ MainPanel::~MainPanel() = default;
 
 ENGINE_COMPONENT_FIELDS(MainPanel, "MainPanel", [](engine::FieldList<MainPanel>& f) {
   f.Base(&Vosk::UIPanel::DeclareFields);
+  f.Link("capacityBtn", &MainPanel::capacityBtn);
+  f.Link("storeBtn", &MainPanel::storeBtn);
+  f.Link("buildEngineerBtn", &MainPanel::buildEngineerBtn);
+  f.Link("offlineBtn", &MainPanel::offlineBtn);
+  f.Link("offlineTips", &MainPanel::offlineTips);
+  f.Link("residentTips", &MainPanel::residentTips);
+  f.Link("storeTagTips", &MainPanel::storeTagTips);
+  f.Link("skinBtn", &MainPanel::skinBtn);
+  f.Link("socialMediaBtn", &MainPanel::socialMediaBtn);
+  f.Link("PortBuildBtn", &MainPanel::PortBuildBtn);
+  f.Link("buildEngineerAdd", &MainPanel::buildEngineerAdd);
+  f.Link("capacityText", &MainPanel::capacityText);
+  f.Link("buildEngineerText", &MainPanel::buildEngineerText);
+  f.Link("leftCon", &MainPanel::leftCon);
+  f.Link("rightCon", &MainPanel::rightCon);
+  f.Link("topCon", &MainPanel::topCon);
+  f.Link("capacityCon", &MainPanel::capacityCon);
+  f.Link("assistBtnsCon", &MainPanel::assistBtnsCon);
+  f.Link("feedBackBtn", &MainPanel::feedBackBtn);
+  f.Link("beginSailCon", &MainPanel::beginSailCon);
+  f.Link("speedUpCon", &MainPanel::speedUpCon);
+  f.Link("shippingProgressView", &MainPanel::shippingProgressView);
+  f.Link("speedUpBtn", &MainPanel::speedUpBtn);
+  f.Link("expView", &MainPanel::expView);
+  f.Link("fuelOilBtn", &MainPanel::fuelOilBtn);
+  f.Link("moneyBtn", &MainPanel::moneyBtn);
+  f.Link("diamondBtn", &MainPanel::diamondBtn);
+  f.Link("beginSailView", &MainPanel::beginSailView);
+  f.Link("floorSelect", &MainPanel::floorSelect);
+  f.Link("diamondImageIcon", &MainPanel::diamondImageIcon);
+  f.Link("capacityIcon", &MainPanel::capacityIcon);
+  f.Link("capacityPoint", &MainPanel::capacityPoint);
 });
 
 MaroviaSaveModel* MainPanel::Save() const { return ThisScope ? ThisScope->Get<MaroviaSaveModel>() : nullptr; }
@@ -383,7 +415,6 @@ void MainPanel::StatusBarAnim(bool isShow) {
   if (feedBackBtn) Slide(feedBackBtn.Get(), false, isShow ? 0.0f : -20.0f - feedBackBtn->rect().height);
   RefreshPortBuildBtn(isShow);
 }
-
 }  // namespace Marovia
 
 namespace Marovia {
@@ -427,7 +458,6 @@ void MainPanel::PopOfflineList() {
   user->SetExitGameDate();
   AutoPopLayerManger::I().PopOfflineList();
 }
-
 }  // namespace Marovia
 
 namespace Marovia {
@@ -570,42 +600,6 @@ void MainPanel::FirstShow() {
   if (BeginSailView* sail = beginSailView.Get()) sail->PlayHandAnima(true, false);
   AutoPopLayerManger::I().CreateLaunchList();
   BuildingManager::I().RefreshEmployeeManagementInfo(false);
-}
-
-void MainPanel::ReadFields(const engine::ComponentFields& f) {
-  UIPanel::ReadFields(f);
-  f.Reference("capacityBtn", capacityBtn);
-  f.Reference("storeBtn", storeBtn);
-  f.Reference("buildEngineerBtn", buildEngineerBtn);
-  f.Reference("offlineBtn", offlineBtn);
-  f.Reference("offlineTips", offlineTips);
-  f.Reference("residentTips", residentTips);
-  f.Reference("storeTagTips", storeTagTips);
-  f.Reference("skinBtn", skinBtn);
-  f.Reference("socialMediaBtn", socialMediaBtn);
-  f.Reference("PortBuildBtn", PortBuildBtn);
-  f.Reference("buildEngineerAdd", buildEngineerAdd);
-  f.Reference("capacityText", capacityText);
-  f.Reference("buildEngineerText", buildEngineerText);
-  f.Reference("leftCon", leftCon);
-  f.Reference("rightCon", rightCon);
-  f.Reference("topCon", topCon);
-  f.Reference("capacityCon", capacityCon);
-  f.Reference("assistBtnsCon", assistBtnsCon);
-  f.Reference("feedBackBtn", feedBackBtn);
-  f.Reference("beginSailCon", beginSailCon);
-  f.Reference("speedUpCon", speedUpCon);
-  f.Reference("shippingProgressView", shippingProgressView);
-  f.Reference("speedUpBtn", speedUpBtn);
-  f.Reference("expView", expView);
-  f.Reference("fuelOilBtn", fuelOilBtn);
-  f.Reference("moneyBtn", moneyBtn);
-  f.Reference("diamondBtn", diamondBtn);
-  f.Reference("beginSailView", beginSailView);
-  f.Reference("floorSelect", floorSelect);
-  f.Reference("diamondImageIcon", diamondImageIcon);
-  f.Reference("capacityIcon", capacityIcon);
-  f.Reference("capacityPoint", capacityPoint);
 }
 
 }  // namespace Marovia

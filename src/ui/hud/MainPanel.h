@@ -17,7 +17,6 @@
 
 namespace engine {
 class Button;
-class ComponentFields;
 class GameObject;
 class Transform;
 class RectTransform;
@@ -117,7 +116,6 @@ class MainPanel : public Vosk::UIPanel {
   void UpdatePanel() override;
   // A language change: the level view's maximum picture and the voyage view's layout follow.
   void UpdateText() override;
-  void ReadFields(const engine::ComponentFields& f);
 
   // Whole-HUD modes and groups.
   void ShowAllUI(bool isShow);
