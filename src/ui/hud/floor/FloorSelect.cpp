@@ -2,7 +2,6 @@
 
 #include <exception>
 
-#include "ui/hud/common/GPDownloadUIExecutor.h"
 #include "common/utils/Utils.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
