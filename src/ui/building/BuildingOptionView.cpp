@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "ui/hud/common/GPDownloadUIExecutor.h"
 #include "common/audio/AudioCommon.h"
 #include "common/audio/AudioManager.h"
 #include "common/i18n/I18n.h"

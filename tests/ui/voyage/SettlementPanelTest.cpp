@@ -18,7 +18,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "people/VisitorManager.h"
+#include "people/visitors/VisitorManager.h"
 #include "seasonal/PassCardManager.h"
 #include "store/offers/GiftManager.h"
 #include "store/offers/OfferExecutors.h"
