@@ -31,7 +31,6 @@
 #include "ui/building/BuildingUiExecutors.h"
 #include "ui/building/DiyUIMsg.h"
 #include "ui/hud/HudExecutors.h"
-#include "ui/hud/common/GPDownloadUIExecutor.h"
 #include "ui/hud/common/ToastUIExecutor.h"
 #include "utility/button/GlobalClickedUtils.h"
 #include "voyage/VoyageExecutors.h"

@@ -34,7 +34,6 @@
 #include "store/shop/ShopExecutors.h"
 #include "ui/building/BuildingUiExecutors.h"
 #include "ui/hud/HudExecutors.h"
-#include "ui/hud/common/CutSenceExecutor.h"
 #include "ui/hud/common/HudText.h"
 #include "ui/hud/common/ToastUIExecutor.h"
 #include "ui/hud/counters/DiamondBtn.h"

@@ -39,7 +39,6 @@
 #include "ui/voyage/SettlementAverageItem.h"
 #include "ui/voyage/SettlementUIExecutor.h"
 #include "ui/hud/UICommon.h"
-#include "ui/hud/rewards/GetRewardUIExecutor.h"
 #include "voyage/settle/SettleManager.h"
 
 namespace Marovia {
