@@ -75,8 +75,15 @@ class ShowLog : public Base {
   int32_t shows_ = 0;
   sys::Args lastArgs_;
 };
+// The curtain is recorded, and what it covers (its covered and finished actions) runs at once.
 class RecordingCurtain : public ShowLog<CutSenceExecutor> {
   SYS_TYPE(RecordingCurtain, "Test.RecordingCurtain", CutSenceExecutor)
+ public:
+  void Show(const sys::Args& args) override {
+    ShowLog<CutSenceExecutor>::Show(args);
+    for (const std::any& a : args)
+      if (const auto* action = std::any_cast<sys::Action<>>(&a); action && *action) (*action)();
+  }
 };
 class RecordingShop : public MessageLog<ShopPanelUIExecutor> {
   SYS_TYPE(RecordingShop, "Test.RecordingShop", ShopPanelUIExecutor)
