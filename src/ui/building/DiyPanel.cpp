@@ -50,6 +50,11 @@ void DiyPanel::Show(const sys::Args& args) {
   UIPanel::Show(args);
   if (_open) return;
   _open = true;
+  // A panel shown again after closing starts over, as a new one would.
+  _diyMode = DIYMode::Upgrade;
+  _upgradeBuilding = nullptr;
+  _upgradeInfo = nullptr;
+  _clickBuy = false;
   if (auto* hud = Service<MainUIExecutor>(ThisScope)) hud->Invoke(static_cast<int32_t>(MainPanelMsg::ShowAllMainUI), sys::MakeArgs(false));
   if (auto* camera = Service<SceneViewCtrl>(ThisScope)) camera->LimitZoom(true, LockId, false);
   MaroviaManager::I().ForcePause(LockId);
