@@ -29,6 +29,7 @@
 #include "game/state/MaroviaManager.h"
 #include "ui/building/BuildingOptionView.h"
 #include "ui/building/BuildingUiExecutors.h"
+#include "ui/building/DiyUIExecutor.h"
 #include "ui/building/DiyUIMsg.h"
 #include "utility/button/GlobalClickedUtils.h"
 #include "runtime/core/EnumNames.h"

@@ -20,8 +20,10 @@
 #include "tutorial/TutorialManager.h"
 #include "runtime/core/Args.h"
 #include "runtime/core/Clock.h"
+#include "store/shop/ShopExecutors.h"
 #include "support/WorldTest.h"
 #include "ui/building/BuildingUiExecutors.h"
+#include "ui/building/DiyUIExecutor.h"
 #include "ui/hud/HudExecutors.h"
 #include "ui/hud/common/GPDownloadUIExecutor.h"
 #include "voyage/recruit/SolicitingManager.h"
@@ -111,6 +113,8 @@ class BuildingScopeWorld : public testsupport::WorldTest {
       s.Register(speedUp).As<Vosk::IExecutor>();
       buyEngineer = std::make_shared<Marovia::BuyEngineerUIExecutor>();
       s.Register(buyEngineer).As<Vosk::IExecutor>();
+      shortage = std::make_shared<Marovia::AllNotEnoughUIExecutor>();
+      s.Register(shortage).As<Vosk::IExecutor>();
     });
     save->Init(Marovia::MaroviaSaveModel::StartupLoad{});
     Marovia::BuildingManager::I().Init(nullptr, scope.get(), nullptr);
@@ -171,6 +175,7 @@ class BuildingScopeWorld : public testsupport::WorldTest {
   std::shared_ptr<Marovia::FloorUnlockHintUIExecutor> floorHint;
   std::shared_ptr<Marovia::BuildSpeedUpUIExecutor> speedUp;
   std::shared_ptr<Marovia::BuyEngineerUIExecutor> buyEngineer;
+  std::shared_ptr<Marovia::AllNotEnoughUIExecutor> shortage;
 };
 
 }  // namespace buildingtest
