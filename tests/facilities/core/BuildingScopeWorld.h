@@ -49,11 +49,17 @@ class RecordingDiy : public Marovia::DiyUIExecutor {
   void Invoke(int32_t msgID, const sys::Args& args) override {
     messages.push_back({msgID, sys::ArgAt<int32_t>(args, 0), args.size() > 1 ? sys::ArgAt<int32_t>(args, 1) : -1});
   }
+  // Counted, not opened.
+  void Show(const sys::Args&) override { ++shows_; }
+  int32_t ShowCount() const { return shows_; }
   struct Message {
     int32_t id, bId, entrance;
     bool operator==(const Message&) const = default;
   };
   std::vector<Message> messages;
+
+ private:
+  int32_t shows_ = 0;
 };
 
 // The download panel's executor, recording its shows instead of opening the panel.
