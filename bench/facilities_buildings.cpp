@@ -3,9 +3,6 @@
 // frames).
 #include <benchmark/benchmark.h>
 
-#include <unistd.h>
-
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,18 +12,14 @@
 #include "data/config/records/BuildingConfigRecords.h"
 #include "data/records/BuildingRecords.h"
 #include "data/save/MaroviaSaveModel.h"
-#include "engine/app/Application.h"
 #include "engine/assets/Addressables.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/templates/Template.h"
 #include "facilities/core/Building.h"
 #include "facilities/core/BuildingManager.h"
-#include "framework/scope/LifetimeScope.h"
-#include "framework/settings/VoskSettingModel.h"
-#include "framework/storage/StorageSystem.h"
 #include "runtime/core/Clock.h"
-#include "runtime/core/StaticState.h"
+#include "support/BenchGame.h"
 #include "utility/pathfinding/TilemapSettingsModel.h"
 
 namespace {
@@ -34,39 +27,19 @@ namespace {
 namespace mc = MaroviaCommon;
 using B = mc::BuildingType;
 
-class BuildingScope : public Vosk::LifetimeScope {
-  SYS_TYPE(BuildingScope, "Bench.BuildingScope", Vosk::LifetimeScope)
- public:
-  BuildingScope() : LifetimeScope(nullptr) {}
-  std::shared_ptr<Marovia::MaroviaSaveModel> save = std::make_shared<Marovia::MaroviaSaveModel>();
-  std::shared_ptr<Marovia::AssetsManager> assets = std::make_shared<Marovia::AssetsManager>();
-
- protected:
-  void Configure() override {
-    Register(std::make_shared<Vosk::VoskSettingModel>()).As<Vosk::IModel>();
-    Register(std::make_shared<Vosk::StorageSystem>()).As<Vosk::ISystem>();
-    Register(std::make_shared<Utility::TilemapSettingsModel>()).As<Vosk::IModel>();
-    Register(save).As<Vosk::IModel>();
-    Register(assets).As<Vosk::ISystem>();
-  }
-};
-
 // Types whose templates are bundled, cycled over the 60 buildings.
 const B kTypes[] = {B::Restaurant, B::FruitJuiceShop, B::Cinema, B::Gym, B::Pub, B::Toilet};
 constexpr int kBuildings = 60;
 
 struct World {
-  World() {
-    sys::StaticState::ResetAll();
-    dir = std::filesystem::temp_directory_path() / ("marovia-bench-buildings-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    engine::Application::SetPersistentDataPath(dir.string());
-    engine::Application::SetAssetsPath(MAROVIA_ASSETS_DIR);
-    sys::Clock::RestartDevice(3600 * sys::Clock::TicksPerSecond);
-    scope = std::make_shared<BuildingScope>();
-    scope->Vosk();
-    scope->save->Init(Marovia::MaroviaSaveModel::StartupLoad{});
+  World()
+      : world("buildings",
+              {.registrations =
+                   [](Bench::GameScope& s) {
+                     s.Add(std::make_shared<Utility::TilemapSettingsModel>()).As<Vosk::IModel>();
+                   },
+               .beforeStart = [] { sys::Clock::RestartDevice(3600 * sys::Clock::TicksPerSecond); }}),
+        scope(world.scope) {
     for (int i = 0; i < kBuildings; ++i) {
       Marovia::BuildingConfig row;
       row.Id = 500000 + i;
@@ -83,15 +56,8 @@ struct World {
     }
     Marovia::BuildingManager::I().Init(nullptr, scope.get(), nullptr);
   }
-  ~World() {
-    scope->Dispose();
-    scope.reset();
-    sys::StaticState::ResetAll();
-    std::error_code ec;
-    std::filesystem::remove_all(dir, ec);
-  }
-  std::filesystem::path dir;
-  std::shared_ptr<BuildingScope> scope;
+  Bench::GameWorld world;
+  std::shared_ptr<Bench::GameScope> scope;
   std::vector<std::shared_ptr<Marovia::BuildingConfig>> rows;
 };
 

@@ -3,9 +3,6 @@
 // 10 of them given a new decision.
 #include <benchmark/benchmark.h>
 
-#include <unistd.h>
-
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,41 +14,23 @@
 #include "data/records/ProfileRecords.h"
 #include "data/records/VisitorRecords.h"
 #include "data/save/MaroviaSaveModel.h"
-#include "engine/app/Application.h"
 #include "engine/core/GameObject.h"
 #include "facilities/core/BITrigger.h"
 #include "facilities/core/Building.h"
 #include "facilities/core/BuildingFsmImpl.h"
 #include "facilities/core/BuildingManager.h"
 #include "facilities/core/DeckFsmImpl.h"
-#include "framework/scope/LifetimeScope.h"
-#include "framework/storage/StorageSystem.h"
 #include "game/body/MaroviaBodyCtrl.h"
 #include "game/floor/FloorManager.h"
 #include "game/floor/StrollPoint.h"
 #include "people/visitors/VisitorManager.h"
 #include "people/visitors/Visitor.h"
-#include "runtime/core/StaticState.h"
+#include "support/BenchGame.h"
 
 namespace {
 
 using namespace Marovia;
 namespace mc = MaroviaCommon;
-
-class FlowScope : public Vosk::LifetimeScope {
-  SYS_TYPE(FlowScope, "Bench.FlowScope", Vosk::LifetimeScope)
- public:
-  FlowScope() : LifetimeScope(nullptr) {}
-  std::shared_ptr<MaroviaSaveModel> model = std::make_shared<MaroviaSaveModel>();
-  std::shared_ptr<AssetsManager> assets = std::make_shared<AssetsManager>();
-
- protected:
-  void Configure() override {
-    Register(std::make_shared<Vosk::StorageSystem>()).As<Vosk::ISystem>();
-    Register(assets).As<Vosk::ISystem>();
-    Register(model).As<Vosk::IModel, Vosk::ITick>();
-  }
-};
 
 // A facility whose one chair is taken: every queue check looks at its head and leaves it there.
 class FullKind : public BuildingFsmImpl {
@@ -62,15 +41,8 @@ class FullKind : public BuildingFsmImpl {
 };
 
 struct Ship {
-  Ship() {
-    sys::StaticState::ResetAll();
-    dir = std::filesystem::temp_directory_path() / ("marovia-bench-flow-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir);
-    engine::Application::SetPersistentDataPath(dir.string());
-    scope = std::make_shared<FlowScope>();
-    scope->Vosk();
-    scope->model->Init(MaroviaSaveModel::StartupLoad{});
-    scope->model->TutorialData->ManualOperation = true;
+  Ship() : world("flow"), scope(world.scope) {
+    scope->save->TutorialData->ManualOperation = true;
     scope->assets->_visitorConfigDic.Set(mc::RoleType::None, std::make_shared<const VisitorConfig>());
     scope->assets->ConsumptionPlaceDic.Set(1, std::vector<mc::BuildingType>{});
     FloorManager::Init(scope.get());
@@ -89,12 +61,6 @@ struct Ship {
       for (int32_t q = 0; q < 3; ++q) fsm->LineUpVisitors.emplace_back(NewVisitor(id++));
     }
     while (id <= 300) visitors.push_back(NewVisitor(id++));
-  }
-  ~Ship() {
-    scope->Dispose();
-    sys::StaticState::ResetAll();
-    std::error_code ec;
-    std::filesystem::remove_all(dir, ec);
   }
   void AddFacility(int32_t id) {
     BuildingConfig row;
@@ -140,8 +106,8 @@ struct Ship {
     }
   }
 
-  std::filesystem::path dir;
-  std::shared_ptr<FlowScope> scope;
+  Bench::GameWorld world;
+  std::shared_ptr<Bench::GameScope> scope;
   MaroviaBodyCtrl* body = nullptr;
   std::vector<BuildingFsmImpl*> facilities;
   std::vector<Visitor*> visitors;

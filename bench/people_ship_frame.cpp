@@ -4,9 +4,6 @@
 // a frame.
 #include <benchmark/benchmark.h>
 
-#include <unistd.h>
-
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,35 +14,17 @@
 #include "data/records/ProfileRecords.h"
 #include "data/records/VisitorRecords.h"
 #include "data/save/MaroviaSaveModel.h"
-#include "engine/app/Application.h"
 #include "engine/core/GameObject.h"
-#include "framework/scope/LifetimeScope.h"
-#include "framework/storage/StorageSystem.h"
 #include "people/visitors/VisitorManager.h"
 #include "people/fsm/FSMState.h"
 #include "people/fsm/FSMSystem.h"
 #include "people/staff/Chef.h"
 #include "people/visitors/Visitor.h"
-#include "runtime/core/StaticState.h"
+#include "support/BenchGame.h"
 
 namespace {
 
 using namespace Marovia;
-
-class ShipScope : public Vosk::LifetimeScope {
-  SYS_TYPE(ShipScope, "Bench.ShipScope", Vosk::LifetimeScope)
- public:
-  ShipScope() : LifetimeScope(nullptr) {}
-  std::shared_ptr<MaroviaSaveModel> model = std::make_shared<MaroviaSaveModel>();
-  std::shared_ptr<AssetsManager> assets = std::make_shared<AssetsManager>();
-
- protected:
-  void Configure() override {
-    Register(std::make_shared<Vosk::StorageSystem>()).As<Vosk::ISystem>();
-    Register(assets).As<Vosk::ISystem>();
-    Register(model).As<Vosk::IModel, Vosk::ITick>();
-  }
-};
 
 // A step that waits: a long delay with its progress reported every frame.
 class WaitingState : public FSMState {
@@ -58,15 +37,8 @@ class WaitingState : public FSMState {
 };
 
 struct Ship {
-  Ship() {
-    sys::StaticState::ResetAll();
-    dir = std::filesystem::temp_directory_path() / ("marovia-bench-people-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir);
-    engine::Application::SetPersistentDataPath(dir.string());
-    scope = std::make_shared<ShipScope>();
-    scope->Vosk();
-    scope->model->Init(MaroviaSaveModel::StartupLoad{});
-    scope->model->TutorialData->MissionReward = true;
+  Ship() : world("people"), scope(world.scope) {
+    scope->save->TutorialData->MissionReward = true;
     scope->assets->_visitorConfigDic.Set(MaroviaCommon::RoleType::None, std::make_shared<const VisitorConfig>());
     VisitorManager::I().Init(nullptr, scope.get(), nullptr);
     for (int32_t id = 1; id <= 300; ++id) {
@@ -84,12 +56,6 @@ struct Ship {
       Bind(e);
     }
   }
-  ~Ship() {
-    scope->Dispose();
-    sys::StaticState::ResetAll();
-    std::error_code ec;
-    std::filesystem::remove_all(dir, ec);
-  }
   static void Bind(Person* p) {
     auto fsm = std::make_shared<FSMSystem>();
     fsm->Add(std::make_shared<WaitingState>(p));
@@ -98,8 +64,8 @@ struct Ship {
     p->SetFSM(nullptr, std::move(fsm));
   }
 
-  std::filesystem::path dir;
-  std::shared_ptr<ShipScope> scope;
+  Bench::GameWorld world;
+  std::shared_ptr<Bench::GameScope> scope;
 };
 
 void BM_VisitorManagerFrame(benchmark::State& state) {

@@ -3,9 +3,6 @@
 // (all aboard, as the game recreates them at start).
 #include <benchmark/benchmark.h>
 
-#include <unistd.h>
-
-#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -14,20 +11,17 @@
 #include "data/records/FeatureRecords.h"
 #include "data/save/MaroviaSaveModel.h"
 #include "data/settings/GlobalSettings.h"
-#include "engine/app/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "facilities/core/BuildingManager.h"
 #include "facilities/kinds/GuestRoom.h"
-#include "framework/scope/LifetimeScope.h"
-#include "framework/storage/StorageSystem.h"
 #include "game/state/MaroviaManager.h"
 #include "people/visitors/VisitorManager.h"
 #include "people/visitors/Visitor.h"
 #include "runtime/core/Clock.h"
-#include "runtime/core/StaticState.h"
 #include "voyage/lobby/LobbyManager.h"
 #include "voyage/recruit/SolicitingManager.h"
+#include "support/BenchGame.h"
 
 namespace {
 
@@ -35,45 +29,29 @@ using namespace Marovia;
 using R = MaroviaCommon::RoleType;
 using B = MaroviaCommon::BuildingType;
 
-class BenchScope : public Vosk::LifetimeScope {
-  SYS_TYPE(BenchScope, "Bench.RecruitScope", Vosk::LifetimeScope)
- public:
-  BenchScope() : LifetimeScope(nullptr) {}
-  std::shared_ptr<AssetsManager> assets = std::make_shared<AssetsManager>();
-  std::shared_ptr<MaroviaSaveModel> model = std::make_shared<MaroviaSaveModel>();
-  std::shared_ptr<SolicitingManager> soliciting = std::make_shared<SolicitingManager>();
-
- protected:
-  void Configure() override {
-    Register(std::make_shared<Vosk::StorageSystem>()).As<Vosk::ISystem>();
-    Register(assets).As<Vosk::ISystem>();
-    Register(model).As<Vosk::IModel, Vosk::ITick>();
-    Register(std::make_shared<LobbyManager>()).As<Vosk::IExecutor>();
-    Register(soliciting).As<Vosk::IExecutor>();
-  }
-};
-
 // Eight ordinary roles, and twelve special roles at port 0, three of each star level 1 to 4.
 struct RecruitBench {
-  explicit RecruitBench(int32_t places) {
-    sys::StaticState::ResetAll();
-    engine::Debug::SetEcho(false);
-    sys::Clock::UseSimulated(639'090'772'130'000'000, 0, 3600 * sys::Clock::TicksPerSecond);
-    dir = std::filesystem::temp_directory_path() / ("marovia-bench-recruit-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    engine::Application::SetPersistentDataPath(dir.string());
-    scope = std::make_shared<BenchScope>();
-    scope->Vosk();
-    scope->assets->GlobalSettings = std::make_shared<GlobalSettings>();
-    scope->model->Init(MaroviaSaveModel::StartupLoad{});
-    scope->model->TutorialData->Recruit = true;
+  explicit RecruitBench(int32_t places)
+      : world("recruit",
+              {.registrations =
+                   [this](Bench::GameScope& s) {
+                     s.Add(std::make_shared<LobbyManager>()).As<Vosk::IExecutor>();
+                     s.Add(soliciting).As<Vosk::IExecutor>();
+                   },
+               .beforeStart =
+                   [] {
+                     engine::Debug::SetEcho(false);
+                     sys::Clock::UseSimulated(639'090'772'130'000'000, 0, 3600 * sys::Clock::TicksPerSecond);
+                   },
+               .beforeLoad = [](Bench::GameScope& s) { s.assets->GlobalSettings = std::make_shared<GlobalSettings>(); }}),
+        scope(world.scope) {
+    scope->save->TutorialData->Recruit = true;
     auto& assets = *scope->assets;
     MaroviaLvInfo lv;
     lv.Level = 1;
     lv.PeopleUnlock = places;
     assets._maroviaLvInfoDic.Set(1, std::make_shared<const MaroviaLvInfo>(lv));
-    MaroviaManager::I().SaveModel = scope->model.get();
+    MaroviaManager::I().SaveModel = scope->save.get();
     MaroviaManager::I().AssetsManager_ = scope->assets.get();
     MaroviaManager::I().InitServices(scope.get());
     BuildingManager::I().Init(nullptr, scope.get(), nullptr);
@@ -99,8 +77,8 @@ struct RecruitBench {
     specials = special;
     assets._roleAppearInPortDic.Set(PortType::None, special);
     assets._roleAppearInPortDic.Set(PortType::Miami, {});
-    scope->model->SailingSaveData->StartPort = PortType::Miami;
-    scope->model->SailingSaveData->EndPort = PortType::Miami;
+    scope->save->SailingSaveData->StartPort = PortType::Miami;
+    scope->save->SailingSaveData->EndPort = PortType::Miami;
     RecruitConfigUpgrade row;
     row.Percentage1 = 0.1f;
     row.Percentage2 = 2.0f;
@@ -113,13 +91,6 @@ struct RecruitBench {
       pool.Upgrade = {row};
       assets._recruitConfigDic.Set(id, std::make_shared<const RecruitConfig>(pool));
     }
-  }
-  ~RecruitBench() {
-    scope->Dispose();
-    scope.reset();
-    sys::StaticState::ResetAll();
-    std::error_code ec;
-    std::filesystem::remove_all(dir, ec);
   }
 
   // Twelve finished guest rooms, four of each type, and 300 saved passengers (40 special, every
@@ -145,11 +116,11 @@ struct RecruitBench {
       room->Config = shared.get();
       room->bId = row.Id;
       BuildingManager::I().RegisterBuilding(room, type, row.Id);
-      auto& saved = scope->model->BuildingListSaveData->AllBuildingDic;
+      auto& saved = scope->save->BuildingListSaveData->AllBuildingDic;
       if (!saved.ContainsKey(type)) saved.Set(type, {});
       saved[type].push_back(row.Id);
     }
-    auto& record = *scope->model->SolicitingSaveData;
+    auto& record = *scope->save->SolicitingSaveData;
     for (int32_t id = 1; id <= 300; ++id) {
       const bool special = id <= 40;
       const R role = special ? specials[static_cast<size_t>(id) % specials.size()] : assets.NormalRoleTypes[0];
@@ -161,8 +132,8 @@ struct RecruitBench {
       } else if (special) {
         info->IsStay = true;
       }
-      scope->model->AddNewVisitorId(id);
-      scope->model->SaveVisitorInfo(info);
+      scope->save->AddNewVisitorId(id);
+      scope->save->SaveVisitorInfo(info);
       // Saved passengers are aboard: the game recreates every one at start.
       auto* v = engine::GameObject::Create("Visitor")->AddComponent<Visitor>();
       v->Info = info;
@@ -171,15 +142,16 @@ struct RecruitBench {
     }
   }
 
-  std::filesystem::path dir;
-  std::shared_ptr<BenchScope> scope;
+  std::shared_ptr<SolicitingManager> soliciting = std::make_shared<SolicitingManager>();
+  Bench::GameWorld world;
+  std::shared_ptr<Bench::GameScope> scope;
   std::vector<R> specials;
 };
 
 void BM_NewDrawOf60Places(benchmark::State& state) {
   RecruitBench bench(60);
   for (auto _ : state) {
-    const auto& display = bench.scope->soliciting->GetSolicitList();
+    const auto& display = bench.soliciting->GetSolicitList();
     benchmark::DoNotOptimize(display.Infos.size());
   }
 }
@@ -190,7 +162,7 @@ void BM_RolesOf60Places(benchmark::State& state) {
   RecruitBench bench(60);
   SolicitingDisplay display;
   for (auto _ : state) {
-    auto roles = bench.scope->soliciting->GetNewSolicitTypes(display, RecruitPoolID::Normal, 60, false);
+    auto roles = bench.soliciting->GetNewSolicitTypes(display, RecruitPoolID::Normal, 60, false);
     benchmark::DoNotOptimize(roles.data());
   }
 }
@@ -199,7 +171,7 @@ BENCHMARK(BM_RolesOf60Places)->Unit(benchmark::kMicrosecond)->UseRealTime();
 void BM_ResidentHintWith300Passengers(benchmark::State& state) {
   RecruitBench bench(0);
   bench.FillShip();
-  for (auto _ : state) bench.scope->soliciting->CheckResidentListBtnTips(false);
+  for (auto _ : state) bench.soliciting->CheckResidentListBtnTips(false);
 }
 BENCHMARK(BM_ResidentHintWith300Passengers)->Unit(benchmark::kMillisecond)->UseRealTime();
 

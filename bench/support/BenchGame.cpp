@@ -1,0 +1,49 @@
+#include "support/BenchGame.h"
+
+#include <unistd.h>
+
+#include <system_error>
+
+#include "engine/app/Application.h"
+#include "framework/settings/VoskSettingModel.h"
+#include "framework/storage/StorageSystem.h"
+#include "runtime/core/StaticState.h"
+
+namespace Bench {
+
+GameScope::GameScope(Extra extra) : LifetimeScope(nullptr), extra_(std::move(extra)) {}
+
+GameScope::~GameScope() = default;
+
+void GameScope::Configure() {
+  Register(std::make_shared<Vosk::VoskSettingModel>()).As<Vosk::IModel>();
+  Register(std::make_shared<Vosk::StorageSystem>()).As<Vosk::ISystem>();
+  Register(assets).As<Vosk::ISystem>();
+  Register(save).As<Vosk::IModel, Vosk::ITick>();
+  if (extra_) extra_(*this);
+}
+
+GameWorld::GameWorld(const std::string& name, GameWorldOptions options) {
+  sys::StaticState::ResetAll();
+  dir = std::filesystem::temp_directory_path() / ("marovia-bench-" + name + "-" + std::to_string(::getpid()));
+  std::error_code ec;
+  std::filesystem::remove_all(dir, ec);
+  std::filesystem::create_directories(dir);
+  engine::Application::SetPersistentDataPath(dir.string());
+  engine::Application::SetAssetsPath(MAROVIA_ASSETS_DIR);
+  if (options.beforeStart) options.beforeStart();
+  scope = std::make_shared<GameScope>(std::move(options.registrations));
+  scope->Vosk();
+  if (options.beforeLoad) options.beforeLoad(*scope);
+  scope->save->Init(Marovia::MaroviaSaveModel::StartupLoad{});
+}
+
+GameWorld::~GameWorld() {
+  scope->Dispose();
+  scope.reset();
+  sys::StaticState::ResetAll();
+  std::error_code ec;
+  std::filesystem::remove_all(dir, ec);
+}
+
+}  // namespace Bench
