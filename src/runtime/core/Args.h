@@ -31,6 +31,12 @@ struct IsSharedPtr : std::false_type {};
 template <class T>
 struct IsSharedPtr<std::shared_ptr<T>> : std::true_type {};
 
+// An enumeration with a name table (EnumNames.h) registers it the first time one of its values is
+// boxed: its macro declares the overload for its type, found by argument-dependent lookup. Boxing
+// is the only way to make a BoxedEnum, so every boxed value can be named, and no unit pays for
+// registering tables it never boxes.
+inline void SysEnumOnBox(const void*) {}
+
 // Boxes one value with the conventions above.
 template <class T>
 std::any Box(T&& value) {
@@ -38,6 +44,7 @@ std::any Box(T&& value) {
   if constexpr (std::is_same_v<D, const char*> || std::is_same_v<D, char*>) {
     return std::any(std::string(value));
   } else if constexpr (std::is_enum_v<D>) {
+    SysEnumOnBox(static_cast<D*>(nullptr));
     return std::any(BoxedEnum{std::type_index(typeid(D)), static_cast<int64_t>(value)});
   } else if constexpr (std::is_same_v<D, std::any>) {
     return std::any(std::forward<T>(value));

@@ -14,8 +14,8 @@ struct Namer {
   bool isUnsigned;
 };
 
-// Filled by the tables' registrations during static initialisation; the tables never change, so
-// this is not reset between tests.
+// Filled as each named type's first value is boxed; the tables never change, so this is not reset
+// between tests.
 std::unordered_map<std::type_index, Namer>& Namers() {
   static std::unordered_map<std::type_index, Namer> namers;
   return namers;

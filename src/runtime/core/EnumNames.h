@@ -9,7 +9,8 @@
 // For an enumeration nested in a class, write SYS_ENUM_IN_CLASS(Type, Underlying, ...) inside the
 // class. Initialisers are plain constants (they cannot name other enumerators). A number that no
 // enumerator has (data written by a later version) formats as its number and still reads back. Boxed enumerations (BoxedEnum) of a declared
-// type are named through EnumNameOf, which is what the composite formatter uses.
+// type are named through EnumNameOf, which is what the composite formatter uses; the table is
+// registered for that when the type's first value is boxed (Args.h).
 #include <charconv>
 #include <cstddef>
 #include <cstdint>
@@ -223,12 +224,14 @@ constexpr std::string_view EnumItemName(std::string_view item) {
   enum class Type : Underlying { __VA_ARGS__ };                                           \
   [[maybe_unused]] inline const ::sys::EnumTable<Type>& SysEnumTable(Type*)               \
       SYS_ENUM_TABLE_BODY(Type, __VA_ARGS__)                                              \
-  [[maybe_unused]] inline const bool SysEnumNamesRegistered_##Type =                      \
-      ::sys::detail::RegisterEnumNames<Type>();
+  [[maybe_unused]] inline void SysEnumOnBox(Type*) {                                     \
+    [[maybe_unused]] static const bool registered = ::sys::detail::RegisterEnumNames<Type>(); \
+  }
 
 // The same for an enumeration nested in the class being defined.
 #define SYS_ENUM_IN_CLASS(Type, Underlying, ...)                                          \
   enum class Type : Underlying { __VA_ARGS__ };                                           \
   friend const ::sys::EnumTable<Type>& SysEnumTable(Type*) SYS_ENUM_TABLE_BODY(Type, __VA_ARGS__) \
-  [[maybe_unused]] static inline const bool SysEnumNamesRegistered_##Type =               \
-      ::sys::detail::RegisterEnumNames<Type>();
+  friend void SysEnumOnBox(Type*) {                                                       \
+    [[maybe_unused]] static const bool registered = ::sys::detail::RegisterEnumNames<Type>(); \
+  }

@@ -112,6 +112,8 @@ TEST_F(EnumNamesTest, BoxedValuesAreNamedThroughTheirType) {
   EXPECT_FALSE(sys::EnumNameOf(boxed(4)).has_value());
   EXPECT_EQ(sys::EnumNameOf(boxed(0)).value_or(""), "Diamond");
   EXPECT_EQ(sys::Format("{0}/{1}/{0:D}", GoodsType::Fuel, static_cast<GoodsType>(42)), "Fuel/42/5");
+  // A nested table is found through its class; it is registered by the boxing itself.
+  EXPECT_EQ(sys::Format("{0}", shipping::Holder::Inner::Left), "Left");
 }
 
 }  // namespace
