@@ -226,25 +226,30 @@ TEST_F(PubTest, LevelsMoveTheSofaGroupAndTheBarCounterMovesItsSeats) {
 
 TEST_F(PubTest, TheSingersRoundTakesSixtySecondsAtSpeedOneAndThirtyAtTwo) {
   struct Case {
-    float speed, song;
+    float speed, round;
   };
   int32_t id = 102910;
-  for (const Case& c : {Case{1.0f, 20.0f}, Case{2.0f, 10.0f}}) {
+  for (const Case& c : {Case{1.0f, 60.0f}, Case{2.0f, 30.0f}}) {
     SCOPED_TRACE(c.speed);
     MaroviaManager::I().GameSpeed = c.speed;
     Pub* b = MakePub(++id, 1, 1);
     auto* singer = Hire<Singer>(b, EmployeeType::Singer, id, 0);
     ASSERT_TRUE(PubImpl(b).HadEmployee(EmployeeType::Singer));
-    EXPECT_EQ(singer->CurPlayerState(), SingerAnimState::Front_sing);
-    const SingerAnimState round[] = {SingerAnimState::Front_swinging, SingerAnimState::Front_wave,
-                                     SingerAnimState::Front_sing, SingerAnimState::Front_swinging};
-    Run(c.song - 0.5f);
-    EXPECT_EQ(singer->CurPlayerState(), SingerAnimState::Front_sing);
-    Run(0.5f);
-    for (SingerAnimState next : round) {
-      Run(0.2f);
-      EXPECT_EQ(singer->CurPlayerState(), next);
-      Run(c.song - 0.2f);
+    // Real seconds at which each song starts, from hiring on.
+    std::vector<std::pair<float, SingerAnimState>> songs{{0.0f, singer->CurPlayerState()}};
+    float t = 0.0f;
+    while (t < c.round + c.round / 3.0f + 1.0f) {
+      Run(0.1f);
+      t += 0.1f;
+      if (singer->CurPlayerState() != songs.back().second) songs.emplace_back(t, singer->CurPlayerState());
+    }
+    const std::vector<SingerAnimState> order{SingerAnimState::Front_sing, SingerAnimState::Front_swinging,
+                                             SingerAnimState::Front_wave, SingerAnimState::Front_sing,
+                                             SingerAnimState::Front_swinging};
+    ASSERT_EQ(songs.size(), order.size());
+    for (size_t i = 0; i < order.size(); ++i) {
+      EXPECT_EQ(songs[i].second, order[i]) << i;
+      EXPECT_NEAR(songs[i].first, static_cast<float>(i) * c.round / 3.0f, 0.35f) << i;
     }
     EXPECT_EQ(singer->Data->Status, 0);
   }
