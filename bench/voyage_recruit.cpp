@@ -1,6 +1,6 @@
 // Recruiting at a port: one new draw of 60 places (the draw, the cards and the record's write),
 // and the resident hint with 12 guest rooms and 300 saved passengers of whom 40 are special
-// (each saved passenger's record is read once per check).
+// (all aboard, as the game recreates them at start).
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -22,6 +22,8 @@
 #include "framework/scope/LifetimeScope.h"
 #include "framework/storage/StorageSystem.h"
 #include "game/state/MaroviaManager.h"
+#include "people/visitors/VisitorManager.h"
+#include "people/visitors/Visitor.h"
 #include "runtime/core/Clock.h"
 #include "runtime/core/StaticState.h"
 #include "voyage/lobby/LobbyManager.h"
@@ -161,6 +163,11 @@ struct RecruitBench {
       }
       scope->model->AddNewVisitorId(id);
       scope->model->SaveVisitorInfo(info);
+      // Saved passengers are aboard: the game recreates every one at start.
+      auto* v = engine::GameObject::Create("Visitor")->AddComponent<Visitor>();
+      v->Info = info;
+      v->Config = &assets.GetVisitorConfig(role);
+      VisitorManager::I().AllVisitors.Set(id, engine::Ref<Visitor>(v));
     }
   }
 
@@ -177,6 +184,17 @@ void BM_NewDrawOf60Places(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_NewDrawOf60Places)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+// The roles of that draw alone, without the cards and the record's write.
+void BM_RolesOf60Places(benchmark::State& state) {
+  RecruitBench bench(60);
+  SolicitingDisplay display;
+  for (auto _ : state) {
+    auto roles = bench.scope->soliciting->GetNewSolicitTypes(display, RecruitPoolID::Normal, 60, false);
+    benchmark::DoNotOptimize(roles.data());
+  }
+}
+BENCHMARK(BM_RolesOf60Places)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 void BM_ResidentHintWith300Passengers(benchmark::State& state) {
   RecruitBench bench(0);

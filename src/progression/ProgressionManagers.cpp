@@ -55,6 +55,11 @@ void RoleCollectionManager::NewRoleCollection(MaroviaCommon::RoleType roleType) 
 
 SignDayManager::~SignDayManager() = default;
 
+void CollectIllustratedManager::RefreshEntranceTip() {
+  auto* hud = ThisScope() ? ThisScope()->Get<MainUIExecutor>(false) : nullptr;
+  if (hud) hud->Invoke(static_cast<int32_t>(MainPanelMsg::RefreshCollectTip), {false});
+}
+
 void MissionManager::NotifiRefreshUI() {
   auto* hud = ThisScope() ? ThisScope()->Get<MainUIExecutor>(false) : nullptr;
   if (hud) hud->Invoke(static_cast<int32_t>(MainPanelMsg::RefreshMission), {});

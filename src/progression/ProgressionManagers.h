@@ -72,6 +72,10 @@ class RoleCollectionManager : public PendingExecutor {
 class CollectIllustratedManager : public PendingExecutor {
   SYS_TYPE(CollectIllustratedManager, "Marovia.CollectIllustratedManager", PendingExecutor)
   ~CollectIllustratedManager() override;
+ public:
+  // Evaluates the book's red point and tells the HUD (message 16); the book has no entries yet,
+  // so the point is off.
+  virtual void RefreshEntranceTip();
 };
 
 // Special-event page of the collection book.

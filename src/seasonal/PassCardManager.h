@@ -17,6 +17,9 @@ class PassCardManager {
 
   // False until two voyages are complete and the ship reached level 2.
   virtual bool GetEnterState();
+  // Offers the pass panel; counted until the pass panel exists.
+  virtual void ShowPassCardPanel() { ++passPanelOffers; }
+  int32_t passPanelOffers = 0;
 };
 
 }  // namespace Marovia

@@ -31,6 +31,8 @@ class ChristmasActivityManager : public PendingExecutor {
  public:
   // The icon name of the player's contest team; none before a team is chosen.
   std::string GetChristmasIcon() const { return {}; }
+  // The HUD's contest entry shows; not before the contest exists.
+  virtual bool ShowEntry() const { return false; }
 };
 
 // Level pass state.
@@ -53,6 +55,10 @@ class EdPassCardSysManager : public PendingSystem {
 class TimePassCardModelManager : public PendingModel {
   SYS_TYPE(TimePassCardModelManager, "Marovia.TimePassCardModelManager", PendingModel)
   ~TimePassCardModelManager() override;
+ public:
+  // The time pass runs, and its HUD button has something to claim; neither before the pass exists.
+  virtual bool IsActivity() const { return false; }
+  virtual bool GetMainTimePassCardRedPoint() const { return false; }
 };
 
 // Time pass system.

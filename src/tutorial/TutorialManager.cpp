@@ -3,6 +3,13 @@
 namespace Marovia {
 
 TutorialManager::~TutorialManager() = default;
+
+void TutorialManager::StartTutorial(Rect sailBtnRect, Rect missionRect, Rect portBtnRect, Rect floor1BtnRect,
+                                    Rect tutSpeedUpRect, Rect residentReplaceBtnRect, Rect employeeManagementBtnRect) {
+  anchors = {sailBtnRect, missionRect, portBtnRect, floor1BtnRect, tutSpeedUpRect, residentReplaceBtnRect,
+             employeeManagementBtnRect};
+  ++tutorialStarts;
+}
 std::pair<bool, Vosk::UIExecutor*> TutorialManager::SkinMergeShop(bool show) {
   if (CurMode != MaroviaCommon::TutMode::None || !skinPanel) return {false, nullptr};
   if (show) skinPanel->Show({});

@@ -56,6 +56,9 @@ class TutorialManager : public PendingExecutor {
   // Steps the HUD reaches: the port panel opened from the voyage view, and the deck-1 button
   // (which acts only in the first-floor tutorial at step 1); counted until the tutorials exist.
   void SetPortStep3() { ++portSteps; }
+  // The port tutorial's step after a settlement; counted until the tutorial exists.
+  void SetPort() { ++setPortCalls; }
+  int32_t setPortCalls = 0;
   void FirstFloorStep2() {
     if (CurMode == MaroviaCommon::TutMode::FirstFloor && CurStep == 1) ++firstFloorSteps;
   }
@@ -88,6 +91,28 @@ class TutorialManager : public PendingExecutor {
   virtual void Leaderboard(engine::Ref<engine::Component> presenter, engine::Ref<engine::Transform> ship, Rect endLine,
                            BigNum targetCash, Rect chest, Rect ruleButton, std::function<void()> onComplete);
   virtual void HideActivityTutorialText();
+
+  // Repairs the tutorial flags of old saves; counted until the tutorials exist.
+  virtual void HandleOldUserData() { ++oldUserDataRepairs; }
+  int32_t oldUserDataRepairs = 0;
+  // The tutorial director's HUD anchors, in the director's order; kept until the director exists.
+  struct HudAnchors {
+    Rect sailBtn, mission, portBtn, floor1Btn, speedUp, residentReplaceBtn, employeeManagementBtn;
+  };
+  virtual void StartTutorial(Rect sailBtnRect, Rect missionRect, Rect portBtnRect, Rect floor1BtnRect,
+                             Rect tutSpeedUpRect, Rect residentReplaceBtnRect, Rect employeeManagementBtnRect);
+  HudAnchors anchors;
+  int32_t tutorialStarts = 0;
+  // The port-investment guide on the HUD's button; the button is kept until the guide exists.
+  virtual void StartPortInvest(Rect rect) {
+    portInvestRect = rect;
+    ++portInvestStarts;
+  }
+  Rect portInvestRect;
+  int32_t portInvestStarts = 0;
+  // The endless-offer guide on the gift bar; counted until the guide exists.
+  virtual void StartEndlessGift(Rect) { ++endlessGiftStarts; }
+  int32_t endlessGiftStarts = 0;
 };
 
 }  // namespace Marovia

@@ -15,8 +15,6 @@ PortUnderConstructionExecutor::~PortUnderConstructionExecutor() = default;
 ResearchPortRewardUIExecutor::~ResearchPortRewardUIExecutor() = default;
 ResidentListUIExecutor::~ResidentListUIExecutor() = default;
 ResidentUIExecutor::~ResidentUIExecutor() = default;
-SailingPopUpExecutor::~SailingPopUpExecutor() = default;
-SettlementUIExecutor::~SettlementUIExecutor() = default;
 ShipBodyLevelUpUIExecutor::~ShipBodyLevelUpUIExecutor() = default;
 
 }  // namespace Marovia

@@ -7,16 +7,6 @@ namespace Marovia {
 
 using Vosk::PendingPanelExecutor;
 
-class SettlementUIExecutor : public PendingPanelExecutor {
-  SYS_TYPE(SettlementUIExecutor, "Marovia.SettlementUIExecutor", PendingPanelExecutor)
-  ~SettlementUIExecutor() override;
-};
-
-class SailingPopUpExecutor : public PendingPanelExecutor {
-  SYS_TYPE(SailingPopUpExecutor, "Marovia.SailingPopUpExecutor", PendingPanelExecutor)
-  ~SailingPopUpExecutor() override;
-};
-
 class AssuresUIExecutor : public PendingPanelExecutor {
   SYS_TYPE(AssuresUIExecutor, "Marovia.AssuresUIExecutor", PendingPanelExecutor)
   ~AssuresUIExecutor() override;

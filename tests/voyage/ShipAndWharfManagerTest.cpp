@@ -75,5 +75,27 @@ TEST_F(ShipAndWharfManagerTest, OneStayingPassengerLeavesAtTheWharf) {
   EXPECT_EQ(Only("HUD 66").size(), 1u) << "the star level of the leaving passenger";
 }
 
+TEST_F(ShipAndWharfManagerTest, AtSeaTheShipLeansWithTheCameraUpToALimit) {
+  auto* obj = engine::GameObject::Create("Ship");
+  wharf().ShipCtrl = engine::Ref<MaroviaShipCtrl>(obj->AddComponent<MaroviaShipCtrl>());
+  Voyage().IsAtWharf = false;
+  FloorManager::ChangeOutside(true);
+  struct Case {
+    float tilt;
+    float expectedZ;
+  };
+  // 1.5 degrees is past the limit: the ship keeps its last lean.
+  for (const Case& c : {Case{1.0f, -1.0f}, Case{1.5f, -1.0f}, Case{-0.5f, 0.5f}}) {
+    wharf().SetShipRate(c.tilt / 7.0f);
+    float z = obj->transform()->localEulerAngles().z;
+    if (z > 180.0f) z -= 360.0f;
+    EXPECT_NEAR(z, c.expectedZ, 1e-3f) << c.tilt;
+  }
+  Voyage().IsAtWharf = true;
+  wharf().SetShipRate(0.0f);
+  float z = obj->transform()->localEulerAngles().z;
+  EXPECT_NEAR(z > 180.0f ? z - 360.0f : z, 0.5f, 1e-3f) << "no lean at the wharf";
+}
+
 }  // namespace
 }  // namespace recruittest

@@ -2,6 +2,7 @@
 
 #include "activities/carousel/ActivityCarouselManager.h"
 #include "activities/carousel/MainPanelManager.h"
+#include "engine/core/GameObject.h"
 
 #include "data/records/ActivitySaveRecords.h"
 #include "data/save/MaroviaSaveModel.h"
@@ -12,6 +13,17 @@ namespace Marovia {
 ActivityCarouselManager::~ActivityCarouselManager() = default;
 LeaderboardSimulateManager::~LeaderboardSimulateManager() = default;
 MainPanelManager::~MainPanelManager() = default;
+
+void MainPanelManager::SetUpEntryItem(engine::RectTransform* container, engine::GameObject*) {
+  entryContainer = engine::Ref<engine::RectTransform>(container);
+  ++entrySetUps;
+  ShowActivityEntryItemCon();
+}
+
+void MainPanelManager::ShowActivityEntryItemCon() {
+  if (engine::RectTransform* container = entryContainer.Get())
+    container->gameObject()->SetActive(container->childCount() > 0);
+}
 
 void ActivityCarouselManager::FirstActivityOpen(bool) {}
 void ActivityCarouselManager::AddJigsawPuzzleFragment(const std::vector<int32_t>&) {}

@@ -1,8 +1,14 @@
 #pragma once
 // Activity entry buttons of the HUD. No button exists yet, so a refresh changes nothing.
 #include "common/enums/GameEnums.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/RectTransform.h"
 #include "framework/scope/LoopInterfaces.h"
 #include "framework/scope/PendingExecutor.h"
+
+namespace engine {
+class GameObject;
+}
 
 namespace Marovia {
 
@@ -22,6 +28,13 @@ class MainPanelManager : public PendingExecutor, public virtual Vosk::IUpdate {
   // until the activity entries exist.
   virtual void SyncSaveData() { ++saveSyncs; }
   int32_t saveSyncs = 0;
+  // Builds the HUD's activity entry buttons in `container` from `entryTemplate`; no activity
+  // runs yet, so the container is kept and stays empty.
+  virtual void SetUpEntryItem(engine::RectTransform* container, engine::GameObject* entryTemplate);
+  engine::Ref<engine::RectTransform> entryContainer;
+  int32_t entrySetUps = 0;
+  // Shows the entry container only while it holds entries.
+  virtual void ShowActivityEntryItemCon();
 };
 
 }  // namespace Marovia

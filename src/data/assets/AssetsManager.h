@@ -161,6 +161,8 @@ class AssetsManager : public Vosk::AbstractSystem, public GeneralTables, public 
   int32_t GetMaroviaLvExpDemand(int32_t lv) const;       // -1
   bool IsMaxMaroviaLv(int32_t lv) const;                 // true
   int32_t GetMaroviaLvGradeReward(int32_t lv) const;     // 0
+  // The shop goods rows of one goods kind, in table order; null when there are none.
+  const ConfigList<GoodsConfig>* GetGoodsConfigs(mc::GoodsType type) const;
   int32_t GetRecruitConfigLimitNumber(RecruitPoolID poolID) const;  // required
   const RecruitConfigUpgrade& GetRecruitConfigUpgrade(RecruitPoolID poolID, int32_t time) const;  // required
   int32_t GetBuildingManagerEID(int32_t bId) const;  // 0

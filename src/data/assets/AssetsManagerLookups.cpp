@@ -160,6 +160,10 @@ int32_t AssetsManager::GetMaroviaLvGradeReward(int32_t lv) const {
   return row ? row->BasicReward : 0;
 }
 
+const ConfigList<GoodsConfig>* AssetsManager::GetGoodsConfigs(mc::GoodsType type) const {
+  return _goodsConfig.Find(type);
+}
+
 int32_t AssetsManager::GetRecruitConfigLimitNumber(RecruitPoolID poolID) const {
   return RequiredRow(_recruitConfigDic, poolID, "RecruitData").limitationNumber;
 }

@@ -4,6 +4,7 @@
 #include "engine/core/Engine.h"
 #include "engine/input/EventSystem.h"
 #include "engine/input/Input.h"
+#include "engine/ui/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
@@ -58,6 +59,23 @@ GameObject* UiTestDriver::Tap(const std::string& path, float frameTime) {
     Debug::LogWarning("UiTestDriver: the tap on '" + path + "' landed on '" + hit->name() + "'");
   } else if (!hit) {
     Debug::LogWarning("UiTestDriver: the tap on '" + path + "' hit nothing");
+  }
+  return hit;
+}
+
+GameObject* UiTestDriver::TapWorld(const GameObject* go, float frameTime) {
+  Camera* cam = Camera::main();
+  if (!go || !cam) {
+    Debug::LogWarning("UiTestDriver: no scene object or no main camera to tap with");
+    return nullptr;
+  }
+  Ref<GameObject> target(const_cast<GameObject*>(go));
+  const Vector3 screen = cam->WorldToScreenPoint(go->transform()->position());
+  GameObject* hit = TapAt(Vector2(screen.x, screen.y), frameTime);
+  if (!hit) {
+    Debug::LogWarning("UiTestDriver: the tap on scene object '" + go->name() + "' hit nothing");
+  } else if (target && !hit->transform()->IsChildOf(target->transform())) {
+    Debug::LogWarning("UiTestDriver: the tap on scene object '" + target->name() + "' landed on '" + hit->name() + "'");
   }
   return hit;
 }

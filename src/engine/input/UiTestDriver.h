@@ -26,6 +26,10 @@ class UiTestDriver {
   // object or nothing was hit). A warning is logged when it landed on something else.
   static GameObject* Tap(const std::string& path, float frameTime = kFrameTime);
   static GameObject* TapAt(Vector2 screenPoint, float frameTime = kFrameTime);
+  // Taps a scene object where the main camera shows its position (its 2D collider is found by the
+  // camera's raycaster); returns the object the tap landed on, with a warning when it is another
+  // one or nothing. Null, with a warning, when there is no main camera.
+  static GameObject* TapWorld(const GameObject* go, float frameTime = kFrameTime);
   // Presses at the widget's centre, moves by `delta` in `steps` frames, lifts. False when the
   // path names no object.
   static bool Drag(const std::string& path, Vector2 delta, int32_t steps = 5, float frameTime = kFrameTime);

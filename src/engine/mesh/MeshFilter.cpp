@@ -1,17 +1,13 @@
 #include "engine/mesh/MeshFilter.h"
 
-#include "engine/templates/TemplateRegistry.h"
+#include "engine/templates/FieldList.h"
 
 namespace engine {
 
-ENGINE_TEMPLATE_COMPONENT(MeshFilter, "MeshFilter");
-
 MeshFilter::~MeshFilter() = default;
 
-std::unique_ptr<Component> MeshFilter::Clone() const {
-  auto c = std::make_unique<MeshFilter>();
-  c->sharedMesh_ = sharedMesh_;
-  return c;
-}
+ENGINE_COMPONENT_FIELDS(MeshFilter, "MeshFilter", [](FieldList<MeshFilter>& f) {
+  f.Kept("sharedMesh", &MeshFilter::sharedMesh, &MeshFilter::SetSharedMesh);
+});
 
 }  // namespace engine

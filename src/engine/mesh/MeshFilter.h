@@ -7,11 +7,10 @@
 namespace engine {
 
 // Holds the mesh an object shows; meshes are shared between objects (a copy shares its mesh).
-// Template type "MeshFilter" (no fields: meshes are built by code).
+// Template type "MeshFilter" (no template fields: meshes are built by code).
 class MeshFilter final : public Component {
  public:
   ~MeshFilter() override;
-  std::unique_ptr<Component> Clone() const override;
   const std::shared_ptr<Mesh>& sharedMesh() const { return sharedMesh_; }
   void SetSharedMesh(std::shared_ptr<Mesh> mesh) { sharedMesh_ = std::move(mesh); }
 

@@ -2,33 +2,35 @@
 
 #include "engine/core/Debug.h"
 #include "engine/templates/ComponentFields.h"
-#include "engine/templates/TemplateRegistry.h"
+#include "engine/templates/FieldList.h"
 
 namespace engine {
 
-ENGINE_TEMPLATE_COMPONENT(MeshRenderer, "MeshRenderer");
-
 MeshRenderer::~MeshRenderer() = default;
 
-std::unique_ptr<Component> MeshRenderer::Clone() const {
-  auto c = std::make_unique<MeshRenderer>();
-  c->SetSharedMaterials(sharedMaterials());
-  MaterialPropertyBlock block;
-  GetPropertyBlock(block);
-  c->SetPropertyBlock(block);
-  c->shadowCastingMode = shadowCastingMode;
-  c->lightProbeUsage = lightProbeUsage;
-  return c;
-}
-
-void MeshRenderer::ReadFields(const ComponentFields& f) {
-  std::vector<Ref<Material>> materials;
-  for (const std::string& path : f.GetStringList("materials")) {
-    Ref<Material> m = Material::FromResources(path);
-    if (!m) Debug::LogWarning("MeshRenderer: no material at '" + path + "'");
-    materials.push_back(m);
-  }
-  SetSharedMaterials(std::move(materials));
-}
+ENGINE_COMPONENT_FIELDS(MeshRenderer, "MeshRenderer", [](FieldList<MeshRenderer>& f) {
+  f.Field(
+      "materials",
+      [](MeshRenderer& c, const ComponentFields& fields, const std::string& name) {
+        std::vector<Ref<Material>> materials;
+        for (const std::string& path : fields.GetStringList(name)) {
+          Ref<Material> m = Material::FromResources(path);
+          if (!m) Debug::LogWarning("MeshRenderer: no material at '" + path + "'");
+          materials.push_back(m);
+        }
+        c.SetSharedMaterials(std::move(materials));
+      },
+      [](const MeshRenderer& source, MeshRenderer& copy) { copy.SetSharedMaterials(source.sharedMaterials()); });
+  f.Kept(
+      "propertyBlock",
+      [](const MeshRenderer& c) {
+        MaterialPropertyBlock block;
+        c.GetPropertyBlock(block);
+        return block;
+      },
+      [](MeshRenderer& c, const MaterialPropertyBlock& block) { c.SetPropertyBlock(block); });
+  f.Kept("shadowCastingMode", &MeshRenderer::shadowCastingMode);
+  f.Kept("lightProbeUsage", &MeshRenderer::lightProbeUsage);
+});
 
 }  // namespace engine

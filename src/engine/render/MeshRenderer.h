@@ -7,13 +7,9 @@
 
 namespace engine {
 
-class ComponentFields;
-
 class MeshRenderer final : public Renderer {
  public:
   ~MeshRenderer() override;
-  std::unique_ptr<Component> Clone() const override;
-  void ReadFields(const ComponentFields& fields);
 };
 
 }  // namespace engine

@@ -29,6 +29,7 @@ SpriteRenderer::~SpriteRenderer() = default;
 
 ENGINE_COMPONENT_FIELDS(SpriteRenderer, "SpriteRenderer", [](FieldList<SpriteRenderer>& f) {
   f.Kept("spriteBounds", &SpriteRenderer::spriteBounds, &SpriteRenderer::SetSpriteBounds);
+  f.Value("size", &SpriteRenderer::size, &SpriteRenderer::SetSize);
   f.Value("color", &SpriteRenderer::color, &SpriteRenderer::SetColor);
   f.Value("sortingOrder", &SpriteRenderer::sortingOrder, &SpriteRenderer::SetSortingOrder);
   f.Value("sortingLayerName", &SpriteRenderer::sortingLayerName, &SpriteRenderer::SetSortingLayerName);

@@ -8,6 +8,7 @@
 #include "engine/core/Component.h"
 #include "engine/math/Bounds.h"
 #include "engine/math/Color.h"
+#include "engine/math/Vector2.h"
 
 namespace engine {
 
@@ -18,6 +19,10 @@ class SpriteRenderer : public Component {
   void SetSpriteBounds(Bounds b) { spriteBounds_ = b; }
   // Axis-aligned world box enclosing the transformed sprite box.
   Bounds bounds() const;
+
+  // The drawn size of a sliced or tiled sprite (what world-space bars set directly).
+  Vector2 size() const { return size_; }
+  void SetSize(Vector2 v) { size_ = v; }
 
   // The tint (white by default).
   Color color() const { return color_; }
@@ -32,6 +37,7 @@ class SpriteRenderer : public Component {
 
  private:
   Bounds spriteBounds_;
+  Vector2 size_ = Vector2::one;
   Color color_ = Color::white;
   int32_t sortingOrder_ = 0;
   std::string sortingLayerName_ = "Default";

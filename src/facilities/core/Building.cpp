@@ -321,6 +321,11 @@ const BuildingConfigLevel* Building::NextLevelInfo() const {
   return &Config->LvInfos[static_cast<size_t>(Data->Level)];
 }
 
+bool Building::EnoughToUpgrade() const {
+  const BuildingConfigLevel* next = IsMaxLevel() ? nullptr : NextLevelInfo();
+  return next && saveModel_ && saveModel_->GetCoin() >= BigNum(next->CoinCost);
+}
+
 void Building::Upgrade() {
   if (IsMaxLevel()) return;
   BuildingManager& bm = BuildingManager::I();

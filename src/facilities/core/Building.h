@@ -120,6 +120,8 @@ class Building : public Vosk::MonoBase, public engine::IPointerClickHandler {
   void HandleCustomIdsByLevel(int32_t level);
   bool IsMaxLevel() const;
   const BuildingConfigLevel* NextLevelInfo() const;
+  // False at the maximum level; else whether the player's coins cover the next level's cost.
+  bool EnoughToUpgrade() const;
   void Upgrade();
   void CompleteBuild();
   void CompleteUpgrade();

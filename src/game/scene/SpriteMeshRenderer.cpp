@@ -8,12 +8,10 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Shader.h"
-#include "engine/templates/TemplateRegistry.h"
+#include "engine/templates/FieldList.h"
 #include "engine/ui/Sprite.h"
 
 namespace Marovia {
-
-ENGINE_TEMPLATE_COMPONENT(SpriteMeshRenderer, "SpriteMeshRenderer");
 
 namespace {
 // A Ref: the material goes with the asset store when the world is reset, and is loaded again.
@@ -22,11 +20,10 @@ engine::Ref<engine::Material> sharedMaterial;
 
 SpriteMeshRenderer::~SpriteMeshRenderer() = default;
 
-std::unique_ptr<engine::Component> SpriteMeshRenderer::Clone() const {
-  auto c = std::make_unique<SpriteMeshRenderer>();
-  c->sprite_ = sprite_;
-  return c;
-}
+// The sprite is handed by code; a copy builds its own mesh and material once it starts.
+ENGINE_COMPONENT_FIELDS(SpriteMeshRenderer, "SpriteMeshRenderer", [](engine::FieldList<SpriteMeshRenderer>& f) {
+  f.Kept("sprite", &SpriteMeshRenderer::Sprite, &SpriteMeshRenderer::SetTexture);
+});
 
 int32_t SpriteMeshRenderer::BaseMap() {
   static const int32_t id = engine::Shader::PropertyToID("_BaseMap");

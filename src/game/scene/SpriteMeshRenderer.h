@@ -23,7 +23,6 @@ class SpriteMeshRenderer : public engine::MonoBehaviour {
   static constexpr const char* SharedMaterialAddress = "MaroviaCore/Materials/MaroviaBuildMaterials.mat";
 
   ~SpriteMeshRenderer() override;
-  std::unique_ptr<engine::Component> Clone() const override;
   void Awake() override;
   void Start() override;
   void OnDestroy() override;

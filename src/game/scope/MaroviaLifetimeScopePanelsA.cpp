@@ -9,11 +9,14 @@
 #include "tutorial/TutorialExecutors.h"
 #include "ui/building/BuildingUiExecutors.h"
 #include "ui/hud/HudExecutors.h"
+#include "ui/hud/rewards/GetRewardUIExecutor.h"
 #include "ui/hud/rewards/CoinAnimUIExecutor.h"
 #include "ui/hud/common/ToastUIExecutor.h"
 #include "ui/hud/common/ClearAllDataExecutor.h"
 #include "ui/hud/common/CutSenceExecutor.h"
 #include "ui/hud/common/EmptyUIExecutor.h"
+#include "ui/voyage/SailingPopUpExecutor.h"
+#include "ui/voyage/SettlementUIExecutor.h"
 #include "voyage/VoyageExecutors.h"
 
 namespace Marovia {

@@ -14,7 +14,10 @@
 #include "engine/templates/TemplateRegistry.h"
 #include "engine/tween/TransformShortcuts.h"
 #include "engine/ui/Camera.h"
+#include "engine/core/Debug.h"
 #include "events/EventManager.h"
+#include "events/Event_Container.h"
+#include "events/Event_Helicopter.h"
 #include "facilities/core/DeckFsmImpl.h"
 #include "game/body/MaroviaBodyCtrl.h"
 #include "game/camera/SceneViewCtrl.h"
@@ -423,27 +426,61 @@ void MaroviaShipCtrl::LastStairPrepareToExit() {
   if (stairsCtrl) stairsCtrl->LastStairPrepareToExit();
 }
 
+engine::GameObject* MaroviaShipCtrl::EventObject(std::map<std::string, engine::Ref<engine::GameObject>>& cache,
+                                                 engine::Transform* parent, SailingEventType type) {
+  auto* assets = thisScope_ ? thisScope_->Get<AssetsManager>(false) : nullptr;
+  const EventControlDetail* row = assets ? assets->GetEventControlDetail(type) : nullptr;
+  if (!row || row->EventTexture.empty()) return nullptr;
+  engine::Ref<engine::GameObject>& cached = cache[row->EventTexture];
+  if (!cached && parent) {
+    if (engine::Template* prefab = assets->GetSpecialSceneryPrefab(row->EventTexture).Get()) {
+      engine::GameObject* go = prefab->Instantiate(parent);
+      go->transform()->SetLocalScale(Vector3::one);
+      go->transform()->SetLocalRotation(engine::Quaternion::identity);
+      go->transform()->SetLocalPosition(Vector3::zero);
+      cached = engine::Ref<engine::GameObject>(go);
+    }
+  }
+  return cached.Get();
+}
+
+void MaroviaShipCtrl::ShowNewEvent(SailingEventType sailingEventType) {
+  EventContainer = {};
+  EventHelicopter = {};
+  engine::GameObject* go = EventObject(newEventPrefabs, NewOutboardEvent.Get(), sailingEventType);
+  if (!go) {
+    engine::Debug::LogWarning("MaroviaShipCtrl: no scene object for the extra-visitor event " +
+                              std::to_string(static_cast<int32_t>(sailingEventType)));
+    return;
+  }
+  go->SetActive(true);
+  switch (sailingEventType) {
+    case SailingEventType::WoodenBox:
+    case SailingEventType::SmallContainer:
+    case SailingEventType::LargeContainer:
+      if (auto* c = go->GetComponent<Event_Container>()) {
+        EventContainer = engine::Ref<Event_Container>(c);
+        c->Init(sailingEventType);
+      }
+      break;
+    case SailingEventType::Helicopter:
+    case SailingEventType::New_Hot_Air_Balloon:
+      if (auto* h = go->GetComponent<Event_Helicopter>()) {
+        EventHelicopter = engine::Ref<Event_Helicopter>(h);
+        h->Init(sailingEventType);
+      }
+      break;
+    default:
+      break;
+  }
+}
+
 void MaroviaShipCtrl::SetCameraAnima(SailingEventType sailingEventType) {
   if (!AtWharf()) SetPortCamera(FloorManager::OutsideFloorId);
   FloorManager::ChangeFloor(FloorManager::OutsideFloorId, true);
   if (_sceneViewCtrl) _sceneViewCtrl->SetAstrict(true);
-  if (sailingEventType != SailingEventType::None && thisScope_) {
-    auto* assets = thisScope_->Get<AssetsManager>(false);
-    const EventControlDetail* row = assets ? assets->GetEventControlDetail(sailingEventType) : nullptr;
-    if (row && !row->EventTexture.empty()) {
-      engine::Ref<engine::GameObject>& cached = eventPrefabs[row->EventTexture];
-      if (!cached && SpecialScenery) {
-        if (engine::Template* prefab = assets->GetSpecialSceneryPrefab(row->EventTexture).Get()) {
-          engine::GameObject* go = prefab->Instantiate(SpecialScenery.Get());
-          go->transform()->SetLocalScale(Vector3::one);
-          go->transform()->SetLocalRotation(engine::Quaternion::identity);
-          go->transform()->SetLocalPosition(Vector3::zero);
-          cached = engine::Ref<engine::GameObject>(go);
-        }
-      }
-      if (cached) cached->SetActive(true);
-    }
-  }
+  if (sailingEventType != SailingEventType::None)
+    if (engine::GameObject* go = EventObject(eventPrefabs, SpecialScenery.Get(), sailingEventType)) go->SetActive(true);
   const CameraFrame f = EventFrame(sailingEventType);
   if (_sceneViewCtrl) _sceneViewCtrl->CancelFocus();
   transform()->SetPosition(Vector3::zero);

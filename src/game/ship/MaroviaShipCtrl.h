@@ -26,6 +26,8 @@ class GameObject;
 
 namespace Marovia {
 
+class Event_Container;
+class Event_Helicopter;
 class MaroviaBodyCtrl;
 class MaroviaSkin;
 class MaroviaSaveModel;
@@ -80,6 +82,8 @@ class MaroviaShipCtrl : public Vosk::MonoBase, public IListenFloorChange {
   void SetPortCamera(int32_t cur);
   void SetPortCamera(PortType portType);
   void SetCameraAnima(SailingEventType sailingEventType);
+  // An extra-visitor event: its scene object shown, a container or helicopter started.
+  void ShowNewEvent(SailingEventType sailingEventType);
   void HideEventPrefab();
   void HideNewEventPrefab(SailingEventType sailingEventType);
   void PortBuildingTranState(bool isShow);
@@ -106,6 +110,9 @@ class MaroviaShipCtrl : public Vosk::MonoBase, public IListenFloorChange {
   engine::Vector2 BoundsOffset;
 
   float fRatio = 0.5625f;
+  // The container or helicopter of the extra-visitor event shown last, or null.
+  engine::Ref<Event_Container> EventContainer;
+  engine::Ref<Event_Helicopter> EventHelicopter;
   engine::Vector3 BottomLeft, BottomRight, TopLeft, TopRight;
 
 
@@ -115,6 +122,9 @@ class MaroviaShipCtrl : public Vosk::MonoBase, public IListenFloorChange {
   // unlocked, else the progress pack.
   void OfferProgressPack(TutorialManager* tutorial);
   void FoldGangway();
+  // The event's scene object by its row's `EventTexture`, made once under `parent` and cached.
+  engine::GameObject* EventObject(std::map<std::string, engine::Ref<engine::GameObject>>& cache,
+                                  engine::Transform* parent, SailingEventType type);
   void ShowWharfPort();
   void WalkOffWaiting();
   PortType ShownPort() const;

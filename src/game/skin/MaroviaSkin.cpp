@@ -6,7 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/templates/ComponentFields.h"
 #include "engine/templates/Template.h"
-#include "engine/templates/TemplateRegistry.h"
+#include "engine/templates/FieldList.h"
 #include "game/scene/SpriteMeshRenderer.h"
 #include "game/scope/MaroviaLifetimeScope.h"
 #include "game/skin/OriginalSkinCtrl.h"
@@ -14,7 +14,25 @@
 
 namespace Marovia {
 
-ENGINE_TEMPLATE_COMPONENT(MaroviaSkin, "MaroviaSkin");
+ENGINE_COMPONENT_FIELDS(MaroviaSkin, "MaroviaSkin", [](engine::FieldList<MaroviaSkin>& f) {
+  f.Link("OriginalCon", &MaroviaSkin::OriginalCon);
+  f.Link("XmasCon", &MaroviaSkin::XmasCon);
+  f.Link("AuroraCon", &MaroviaSkin::AuroraCon);
+  f.Link("HallowmasCon", &MaroviaSkin::HallowmasCon);
+  f.Link("FrogCon", &MaroviaSkin::FrogCon);
+  f.Link("hallowmas2024Con", &MaroviaSkin::hallowmas2024Con);
+  f.Link("foredeckCon", &MaroviaSkin::foredeckCon);
+  f.Value("normalLDoorSp", &MaroviaSkin::normalLDoorSp);
+  f.Value("normalRDoorSp", &MaroviaSkin::normalRDoorSp);
+  f.Value("hallowmasLDoorSp", &MaroviaSkin::hallowmasLDoorSp);
+  f.Value("hallowmasRDoorSp", &MaroviaSkin::hallowmasRDoorSp);
+  f.Link("leftDoor1", &MaroviaSkin::leftDoor1);
+  f.Link("rightDoor1", &MaroviaSkin::rightDoor1);
+  f.Link("leftDoor2", &MaroviaSkin::leftDoor2);
+  f.Link("rightDoor2", &MaroviaSkin::rightDoor2);
+  f.Link("waveFront", &MaroviaSkin::waveFront);
+  f.Link("waveBack", &MaroviaSkin::waveBack);
+});
 
 using engine::Vector3;
 using S = MaroviaCommon::MaroviaSkinType;
@@ -22,28 +40,6 @@ using S = MaroviaCommon::MaroviaSkinType;
 MaroviaSkin::~MaroviaSkin() = default;
 
 std::type_index MaroviaSkin::LifeScopeType() const { return std::type_index(typeid(MaroviaLifetimeScope)); }
-
-std::unique_ptr<engine::Component> MaroviaSkin::Clone() const {
-  auto c = std::make_unique<MaroviaSkin>();
-  c->OriginalCon = OriginalCon;
-  c->XmasCon = XmasCon;
-  c->AuroraCon = AuroraCon;
-  c->HallowmasCon = HallowmasCon;
-  c->FrogCon = FrogCon;
-  c->hallowmas2024Con = hallowmas2024Con;
-  c->foredeckCon = foredeckCon;
-  c->normalLDoorSp = normalLDoorSp;
-  c->normalRDoorSp = normalRDoorSp;
-  c->hallowmasLDoorSp = hallowmasLDoorSp;
-  c->hallowmasRDoorSp = hallowmasRDoorSp;
-  c->leftDoor1 = leftDoor1;
-  c->rightDoor1 = rightDoor1;
-  c->leftDoor2 = leftDoor2;
-  c->rightDoor2 = rightDoor2;
-  c->waveFront = waveFront;
-  c->waveBack = waveBack;
-  return c;
-}
 
 MaroviaSkin::SplashPlacement MaroviaSkin::Splash(SkinType skinType) {
   switch (skinType) {
@@ -139,26 +135,6 @@ void MaroviaSkin::RefreshOriginalSkin() {
     ctrl->Init();
     ctrl->Refresh();
   }
-}
-
-void MaroviaSkin::ReadFields(const engine::ComponentFields& f) {
-  f.Reference("OriginalCon", OriginalCon);
-  f.Reference("XmasCon", XmasCon);
-  f.Reference("AuroraCon", AuroraCon);
-  f.Reference("HallowmasCon", HallowmasCon);
-  f.Reference("FrogCon", FrogCon);
-  f.Reference("hallowmas2024Con", hallowmas2024Con);
-  f.Reference("foredeckCon", foredeckCon);
-  normalLDoorSp = f.GetSprite("normalLDoorSp");
-  normalRDoorSp = f.GetSprite("normalRDoorSp");
-  hallowmasLDoorSp = f.GetSprite("hallowmasLDoorSp");
-  hallowmasRDoorSp = f.GetSprite("hallowmasRDoorSp");
-  f.Reference("leftDoor1", leftDoor1);
-  f.Reference("rightDoor1", rightDoor1);
-  f.Reference("leftDoor2", leftDoor2);
-  f.Reference("rightDoor2", rightDoor2);
-  f.Reference("waveFront", waveFront);
-  f.Reference("waveBack", waveBack);
 }
 
 }  // namespace Marovia

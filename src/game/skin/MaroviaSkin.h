@@ -14,7 +14,6 @@
 #include "framework/scope/MonoBase.h"
 
 namespace engine {
-class ComponentFields;
 class GameObject;
 class Sprite;
 }  // namespace engine
@@ -40,7 +39,6 @@ class MaroviaSkin : public Vosk::MonoBase {
 
   ~MaroviaSkin() override;
   std::type_index LifeScopeType() const override;
-  std::unique_ptr<engine::Component> Clone() const override;
 
   void Init();
   // Applies the skin record's current skin; runs on its own, the task ends once it shows.
@@ -58,8 +56,6 @@ class MaroviaSkin : public Vosk::MonoBase {
   std::shared_ptr<engine::Sprite> normalLDoorSp, normalRDoorSp, hallowmasLDoorSp, hallowmasRDoorSp;
   engine::Ref<SpriteMeshRenderer> leftDoor1, rightDoor1, leftDoor2, rightDoor2;
   engine::Ref<engine::Transform> waveFront, waveBack;
-
-  void ReadFields(const engine::ComponentFields& f);
 
  private:
   engine::Task<void> ApplySkin(SkinType skinType);

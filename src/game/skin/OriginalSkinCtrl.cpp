@@ -4,28 +4,24 @@
 #include "data/save/MaroviaSaveModel.h"
 #include "engine/core/GameObject.h"
 #include "engine/templates/ComponentFields.h"
-#include "engine/templates/TemplateRegistry.h"
+#include "engine/templates/FieldList.h"
 #include "game/scene/SpriteMeshRenderer.h"
 #include "game/scope/MaroviaLifetimeScope.h"
 
 namespace Marovia {
 
-ENGINE_TEMPLATE_COMPONENT(OriginalSkinCtrl, "OriginalSkinCtrl");
+ENGINE_COMPONENT_FIELDS(OriginalSkinCtrl, "OriginalSkinCtrl", [](engine::FieldList<OriginalSkinCtrl>& f) {
+  f.Link("c1_lv1", &OriginalSkinCtrl::c1_lv1);
+  f.Link("c1_lv3", &OriginalSkinCtrl::c1_lv3);
+  f.Link("c2_lv1", &OriginalSkinCtrl::c2_lv1);
+  f.Link("c2_lv2", &OriginalSkinCtrl::c2_lv2);
+  f.Link("c2_lv3", &OriginalSkinCtrl::c2_lv3);
+  f.Link("f_lv1", &OriginalSkinCtrl::f_lv1);
+});
 
 OriginalSkinCtrl::~OriginalSkinCtrl() = default;
 
 std::type_index OriginalSkinCtrl::LifeScopeType() const { return std::type_index(typeid(MaroviaLifetimeScope)); }
-
-std::unique_ptr<engine::Component> OriginalSkinCtrl::Clone() const {
-  auto c = std::make_unique<OriginalSkinCtrl>();
-  c->c1_lv1 = c1_lv1;
-  c->c1_lv3 = c1_lv3;
-  c->c2_lv1 = c2_lv1;
-  c->c2_lv2 = c2_lv2;
-  c->c2_lv3 = c2_lv3;
-  c->f_lv1 = f_lv1;
-  return c;
-}
 
 void OriginalSkinCtrl::Init() {
   if (_saveModel) return;
@@ -69,15 +65,6 @@ void OriginalSkinCtrl::SetSkinSp(const std::vector<SpriteMeshRenderer*>& pieces)
     if (sprite != _skinSpNameDic.end() && _assetsManager)
       piece->SetTexture(_assetsManager->GetOriginalSkinSprite(sprite->second));
   }
-}
-
-void OriginalSkinCtrl::ReadFields(const engine::ComponentFields& f) {
-  f.Reference("c1_lv1", c1_lv1);
-  f.Reference("c1_lv3", c1_lv3);
-  f.Reference("c2_lv1", c2_lv1);
-  f.Reference("c2_lv2", c2_lv2);
-  f.Reference("c2_lv3", c2_lv3);
-  f.Reference("f_lv1", f_lv1);
 }
 
 }  // namespace Marovia

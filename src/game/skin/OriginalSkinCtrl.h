@@ -11,10 +11,6 @@
 #include "engine/core/Ref.h"
 #include "framework/scope/MonoBase.h"
 
-namespace engine {
-class ComponentFields;
-}
-
 namespace Marovia {
 
 class AssetsManager;
@@ -26,7 +22,6 @@ class OriginalSkinCtrl : public Vosk::MonoBase {
  public:
   ~OriginalSkinCtrl() override;
   std::type_index LifeScopeType() const override;
-  std::unique_ptr<engine::Component> Clone() const override;
 
   // Once: takes the services and names each piece's sprite.
   void Init();
@@ -34,8 +29,6 @@ class OriginalSkinCtrl : public Vosk::MonoBase {
   void SetSkinSp(const std::vector<SpriteMeshRenderer*>& pieces);
 
   engine::Ref<SpriteMeshRenderer> c1_lv1, c1_lv3, c2_lv1, c2_lv2, c2_lv3, f_lv1;
-
-  void ReadFields(const engine::ComponentFields& f);
 
  private:
   MaroviaSaveModel* _saveModel = nullptr;

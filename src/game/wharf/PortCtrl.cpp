@@ -4,28 +4,24 @@
 #include "engine/random/Random.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/templates/ComponentFields.h"
-#include "engine/templates/TemplateRegistry.h"
+#include "engine/templates/FieldList.h"
 #include "game/floor/StrollPoint.h"
 
 namespace Marovia {
 
-ENGINE_TEMPLATE_COMPONENT(PortCtrl, "PortCtrl");
+ENGINE_COMPONENT_FIELDS(PortCtrl, "PortCtrl", [](engine::FieldList<PortCtrl>& f) {
+  f.Link("standPointsCon", &PortCtrl::standPointsCon);
+  f.Link("enterStairPointsCon", &PortCtrl::enterStairPointsCon);
+  f.Link("exitPointsCon", &PortCtrl::exitPointsCon);
+  f.Link("waysCon", &PortCtrl::waysCon);
+  f.Link("conParent", &PortCtrl::conParent);
+  f.Link("SmokingPos", &PortCtrl::SmokingPos);
+  f.Link("Smoking", &PortCtrl::Smoking);
+  f.Link("buildList", &PortCtrl::buildList);
+  f.Link("portInvestPos", &PortCtrl::portInvestPos);
+});
 
 PortCtrl::~PortCtrl() = default;
-
-std::unique_ptr<engine::Component> PortCtrl::Clone() const {
-  auto c = std::make_unique<PortCtrl>();
-  c->standPointsCon = standPointsCon;
-  c->enterStairPointsCon = enterStairPointsCon;
-  c->exitPointsCon = exitPointsCon;
-  c->waysCon = waysCon;
-  c->conParent = conParent;
-  c->SmokingPos = SmokingPos;
-  c->Smoking = Smoking;
-  c->buildList = buildList;
-  c->portInvestPos = portInvestPos;
-  return c;
-}
 
 PortCtrl::Points PortCtrl::Collect(engine::Transform* con) {
   Points out;
@@ -69,18 +65,6 @@ std::vector<StrollPoint*> PortCtrl::GetExitPoints() {
     _dismissPoints.insert(_dismissPoints.end(), way.begin(), way.end());
   }
   return Alive(_dismissPoints);
-}
-
-void PortCtrl::ReadFields(const engine::ComponentFields& f) {
-  f.Reference("standPointsCon", standPointsCon);
-  f.Reference("enterStairPointsCon", enterStairPointsCon);
-  f.Reference("exitPointsCon", exitPointsCon);
-  f.ReferenceList("waysCon", waysCon);
-  f.Reference("conParent", conParent);
-  f.Reference("SmokingPos", SmokingPos);
-  f.Reference("Smoking", Smoking);
-  f.Reference("buildList", buildList);
-  f.Reference("portInvestPos", portInvestPos);
 }
 
 }  // namespace Marovia

@@ -11,7 +11,6 @@
 #include "engine/core/Transform.h"
 
 namespace engine {
-class ComponentFields;
 namespace skeleton {
 class SkeletonAnimation;
 }
@@ -24,7 +23,6 @@ class StrollPoint;
 class PortCtrl : public engine::MonoBehaviour {
  public:
   ~PortCtrl() override;
-  std::unique_ptr<engine::Component> Clone() const override;
 
   std::vector<StrollPoint*> GetStandPoints();
   std::vector<StrollPoint*> GetEnterStairPoints();
@@ -43,8 +41,6 @@ class PortCtrl : public engine::MonoBehaviour {
   engine::Ref<engine::Transform> conParent, SmokingPos;
   engine::Ref<engine::skeleton::SkeletonAnimation> Smoking;
   engine::Ref<engine::Transform> buildList, portInvestPos;
-
-  void ReadFields(const engine::ComponentFields& f);
 
  private:
   using Points = std::vector<engine::Ref<StrollPoint>>;

@@ -10,6 +10,7 @@
 #include "facilities/core/BuildingUpgradeEntrance.h"
 #include "framework/scope/LoopInterfaces.h"
 #include "runtime/collections/Dictionary.h"
+#include "runtime/time/TimeSpan.h"
 #include "framework/scope/PendingExecutor.h"
 
 namespace Marovia {
@@ -57,6 +58,14 @@ class TrackManager : public PendingExecutor, public virtual Vosk::IUpdate {
   // Event "counting" of a port unlocked by the ship level ("target_key" "unlock_port",
   // "target_id" the port number).
   virtual void PortUnlockEF(int32_t id);
+  // The HUD's login gap, the purchase value sent once, and a voyage's destination; kept until
+  // the events are sent.
+  virtual void SetLoginTime(sys::TimeSpan span) { loginGaps.push_back(span); }
+  virtual void AdjustIAPMoneyUp() { ++iapMoneyUps; }
+  virtual void PortEF(int32_t port) { destinations.push_back(port); }
+  std::vector<sys::TimeSpan> loginGaps;
+  int32_t iapMoneyUps = 0;
+  std::vector<int32_t> destinations;
   // Attribution of the 8th and 9th completed voyages: this game sends no attribution events.
   virtual void SailEnd();
   // The analytics requests of the other modules; nothing is sent until the events exist.

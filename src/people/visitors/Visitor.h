@@ -148,6 +148,8 @@ class Visitor : public Person, public virtual engine::IPointerClickHandler, publ
                     std::function<void()> onOutShip, std::function<void()> onComplete);
   void PortVisitorWalk(engine::Transform* walkPoint, const std::vector<StrollPoint*>& points, int32_t index,
                        std::function<void()> onComplete);
+  // Stops the port walk where the visitor is.
+  void StopPortWalk() { KillSeq(_portWalkSeq); }
 
   // ---- other display ----
   void ShowMosaic(bool isShow, engine::Vector3 locPos, float scale);

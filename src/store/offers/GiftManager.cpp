@@ -1,5 +1,7 @@
 #include "store/offers/GiftManager.h"
 
+#include "runtime/time/TimeSpan.h"
+
 namespace Marovia {
 
 GiftManager::~GiftManager() = default;
@@ -34,6 +36,25 @@ int32_t GiftManager::ExteralGiftState(GiftType giftType) const {
 }
 
 bool GiftManager::IsUnlockGift(GiftType) const { return false; }
+
+bool GiftManager::IsStartResTimeLimitatedData(GiftType giftType) const {
+  const bool* started = timeLimitedStarted.Find(giftType);
+  return started && *started;
+}
+
+ExternalGiftState GiftManager::IsUnlockExternalGift(GiftType giftType) const {
+  const ExternalGiftState* state = externalGiftStates.Find(giftType);
+  return state ? *state : ExternalGiftState::None;
+}
+
+std::string GiftManager::GetSkinMergeTime() {
+  if (skinMergeSecondsLeft <= 0) {
+    skinMergeSecondsLeft = 0;
+    if (IsUnlockExternalGift(GiftType::ShinMergeGift) == ExternalGiftState::Start)
+      externalGiftStates.Set(GiftType::ShinMergeGift, ExternalGiftState::End);
+  }
+  return sys::TimeSpan::FromSeconds(skinMergeSecondsLeft).ToString();
+}
 bool GiftManager::InterstitialGiftIsTopUp(const std::string&) const { return false; }
 
 }  // namespace Marovia

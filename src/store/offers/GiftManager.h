@@ -8,9 +8,18 @@
 
 #include "data/config/records/KeyEnums.h"
 #include "runtime/collections/Dictionary.h"
+#include "runtime/core/EnumNames.h"
 #include "runtime/core/StaticState.h"
 
 namespace Marovia {
+
+// The state of an offer that runs outside the shop.
+SYS_ENUM(ExternalGiftState, int32_t,
+  None = 0,
+  Start = 1,
+  End = 2,
+  CD = 3
+)
 
 class GiftManager {
  public:
@@ -54,6 +63,23 @@ class GiftManager {
   // Offers bought and unlocked, and bought top-up products; none until purchases exist.
   virtual bool IsUnlockGift(GiftType giftType) const;
   virtual bool InterstitialGiftIsTopUp(const std::string& productId) const;
+
+  // What the HUD's gift bar asks on its first show. No offer runs until the offers exist: a
+  // test or the offers set the answers.
+  virtual bool FirstGiftIsShowBtn() const { return firstGiftShowsBtn; }
+  virtual bool IsStartEndlessGift() const { return endlessStarted; }
+  virtual bool IsStartDailyGift() const { return dailyStarted; }
+  virtual bool IsStartResTimeLimitatedData(GiftType giftType) const;
+  // Per-frame offer timers; no offer runs yet.
+  virtual void OnUpdate(float) {}
+  // The state of an offer that runs outside the shop (the skin-merge offer).
+  virtual ExternalGiftState IsUnlockExternalGift(GiftType giftType) const;
+  // The skin-merge offer's remaining time as "hh:mm:ss"; at 0 the offer ends.
+  virtual std::string GetSkinMergeTime();
+  bool firstGiftShowsBtn = false, endlessStarted = false, dailyStarted = false;
+  sys::Dictionary<GiftType, bool> timeLimitedStarted;
+  sys::Dictionary<GiftType, ExternalGiftState> externalGiftStates;
+  int32_t skinMergeSecondsLeft = 0;
 
   // The offers the HUD may show, in order.
   std::vector<GiftType> showGiftTypes;

@@ -1,19 +1,59 @@
 #include "ui/building/MaroviaCover.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/input/PointerEventData.h"
+#include "engine/render/Renderer.h"
 #include "engine/templates/FieldList.h"
 #include "engine/templates/TemplateRegistry.h"
+#include "game/scope/MaroviaLifetimeScope.h"
+#include "ui/building/BuildingUiExecutors.h"
+#include "ui/building/DiyUIMsg.h"
+#include "ui/hud/UICommon.h"
+#include "utility/button/GlobalClickedUtils.h"
+#include "voyage/VoyageExecutors.h"
+#include "voyage/ports/PortBuildingManager.h"
 
 namespace Marovia {
 
 MaroviaCover::~MaroviaCover() = default;
 
+std::type_index MaroviaCover::LifeScopeType() const { return typeid(MaroviaLifetimeScope); }
+
 void MaroviaCover::Init() {
+  if (thisScope_) {
+    diyUI_ = thisScope_->Get<DiyUIExecutor>(false);
+    portBuildingUI_ = thisScope_->Get<PortBuildingExecutor>(false);
+    portBuildingManager_ = thisScope_->Get<PortBuildingManager>(false);
+  }
+  // The cover's plane lies in front of every deck, where the cover itself stands on the ship.
+  engine::Transform* mesh = transform();
+  if (auto* r = gameObject()->GetComponentInChildren<engine::Renderer>(true)) mesh = r->transform();
+  const engine::Vector3 at = transform()->position();
+  mesh->SetPosition(engine::Vector3(at.x, at.y, UICommon::DIYCover_Z));
   init_ = true;
   gameObject()->SetActive(false);
 }
 
-void MaroviaCover::Show(bool show) { gameObject()->SetActive(show); }
+void MaroviaCover::Show(bool isShow) {
+  gameObject()->SetActive(isShow);
+  onCoverShow_.Invoke(isShow);
+}
+
+void MaroviaCover::ListenCoverShow(const sys::EventKey& key, sys::Action<bool> cb) { onCoverShow_.Set(key, std::move(cb)); }
+
+void MaroviaCover::RemoveCoverShow(const sys::EventKey& key) { onCoverShow_.Remove(key); }
+
+void MaroviaCover::OnPointerClick(engine::PointerEventData& eventData) {
+  if (!Utility::GlobalClickedUtils::AllowClicked()) return;
+  engine::GameObject* clicked = eventData.pointerPress.Get();
+  if (!clicked) clicked = eventData.pointerCurrentRaycast.gameObject.Get();
+  if (clicked != gameObject()) return;
+  if (portBuildingManager_ && portBuildingManager_->IsPortBuilding) {
+    if (portBuildingUI_) portBuildingUI_->Invoke(HideMaskCover, {});
+  } else if (diyUI_) {
+    diyUI_->Invoke(static_cast<int32_t>(DiyUIMsg::CoverClick), {});
+  }
+}
 
 ENGINE_COMPONENT_FIELDS(MaroviaCover, "MaroviaCover", [](engine::FieldList<MaroviaCover>&) {});
 

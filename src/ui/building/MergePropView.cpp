@@ -1,6 +1,6 @@
 #include "ui/building/MergePropView.h"
 
-#include "engine/templates/TemplateRegistry.h"
+#include "engine/templates/FieldList.h"
 #include "facilities/core/Building.h"
 
 namespace Marovia {
@@ -9,8 +9,6 @@ MergePropView::~MergePropView() = default;
 
 void MergePropView::Init(Building* b) { building = engine::Ref<Building>(b); }
 
-std::unique_ptr<engine::Component> MergePropView::Clone() const { return std::make_unique<MergePropView>(); }
-
-ENGINE_TEMPLATE_COMPONENT(MergePropView, "MergePropView");
+ENGINE_COMPONENT_FIELDS(MergePropView, "MergePropView", [](engine::FieldList<MergePropView>&) {});
 
 }  // namespace Marovia

@@ -16,8 +16,6 @@ class MergePropView : public engine::MonoBehaviour {
 
   void Init(Building* building);
   engine::Ref<Building> building;
-
-  std::unique_ptr<engine::Component> Clone() const override;
 };
 
 }  // namespace Marovia

@@ -4,7 +4,6 @@
 
 namespace Marovia {
 
-GetRewardUIExecutor::~GetRewardUIExecutor() = default;
 MaintainSmokePanelExecutor::~MaintainSmokePanelExecutor() = default;
 MaroviaSkinUIExecutor::~MaroviaSkinUIExecutor() = default;
 MergeAutoExecutor::~MergeAutoExecutor() = default;

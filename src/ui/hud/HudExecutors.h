@@ -10,11 +10,6 @@ namespace Marovia {
 
 using Vosk::PendingPanelExecutor;
 
-class GetRewardUIExecutor : public PendingPanelExecutor {
-  SYS_TYPE(GetRewardUIExecutor, "Marovia.GetRewardUIExecutor", PendingPanelExecutor)
-  ~GetRewardUIExecutor() override;
-};
-
 // The ship level-up panel: a panel executor already, so that the automatic pop-up queue can
 // hold it; the panel's content comes with the HUD.
 class LevelUpdatePanel : public Vosk::UIPanel {

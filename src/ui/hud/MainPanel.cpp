@@ -44,6 +44,8 @@
 #include "ui/hud/voyage/ShippingProgressView.h"
 #include "ui/hud/voyage/SpeedUpBtn.h"
 #include "voyage/ShipAndWharfManager.h"
+#include "ui/voyage/SailingPopUpExecutor.h"
+#include "ui/voyage/SettlementUIExecutor.h"
 #include "voyage/VoyageExecutors.h"
 #include "voyage/VoyageManagers.h"
 #include "activities/carousel/MainPanelManager.h"
@@ -51,6 +53,22 @@
 #include "voyage/stamina/StaminaManager.h"
 #include "voyage/sailing/SailingManager.h"
 #include "common/module/ModuleMessageTypes.h"
+#include "common/widgets/ClickedWavePanel.h"
+#include "engine/core/Debug.h"
+#include "engine/core/Time.h"
+#include "events/EventBtnControl.h"
+#include "online/notification/NotificationManager.h"
+#include "online/track/TrackManager.h"
+#include "progression/ProgressionManagers.h"
+#include "seasonal/PassCardManager.h"
+#include "seasonal/SeasonalExecutors.h"
+#include "seasonal/SeasonalManagers.h"
+#include "store/offers/GiftManager.h"
+#include "store/offers/OfferExecutors.h"
+#include "store/offers/StoreIAPManager.h"
+#include "store/shop/ShopADManager.h"
+#include "tutorial/TutorialManager.h"
+#include "voyage/ports/PortBuildingManager.h"
 
 namespace Marovia {
 
@@ -91,12 +109,135 @@ void MainPanel::ShowAssistBtnsCon(bool show) {
   if (assistBtnsCon) assistBtnsCon->gameObject()->SetActive(show && done);
 }
 
+int32_t MainPanel::PortUnlockLv() const {
+  auto* assets = Find<AssetsManager>();
+  return assets ? PortBuildUnlockLv(assets->GetMaroviaLvInfos()) : 0;
+}
+
 void MainPanel::RefreshPortBuildBtn(bool isShow) {
   auto* save = Save();
-  auto* assets = ThisScope ? ThisScope->Get<AssetsManager>() : nullptr;
   if (!PortBuildBtn || !save) return;
-  const int32_t unlockLv = assets ? PortBuildUnlockLv(assets->GetMaroviaLvInfos()) : 0;
-  PortBuildBtn->SetActive(save->GetLv() >= unlockLv && isShow);
+  PortBuildBtn->SetActive(save->GetLv() >= PortUnlockLv() && isShow);
+}
+
+void MainPanel::ShowChristmasEntryBtn() {
+  auto* christmas = Find<ChristmasActivityManager>();
+  if (christmasEntryBtn) christmasEntryBtn->SetActive(christmas && christmas->ShowEntry());
+}
+
+void MainPanel::ShowPortBuildBtnTagTipsUI() {
+  auto* save = Save();
+  auto* manager = Find<PortBuildingManager>();
+  auto* assets = Find<AssetsManager>();
+  const auto* ports = save ? save->PortBuildingData.get() : nullptr;
+  const auto* voyage = save ? save->SailingSaveData.get() : nullptr;
+  const auto* property = save ? save->PropertySaveData.get() : nullptr;
+  bool show = manager && manager->IsShowTip;
+  if (ports && voyage && property) {
+    // An investment ready to start or to collect.
+    for (const auto& [port, invest] : ports->PortInvestTime) {
+      if (!invest || !voyage->UnLockPortDic.ContainsKey(port)) continue;
+      if (invest->IsBeginCD) {
+        show = false;
+        if (manager) manager->IsShowTip = false;
+        continue;
+      }
+      const auto* rows = assets ? assets->PortInvestComfigs.Find(port) : nullptr;
+      const bool affordable = rows && *rows && !(*rows)->Infos.empty() && property->Invest >= (*rows)->Infos[0].InvestmentAmount;
+      if (affordable || invest->IsReceive) {
+        show = true;
+        if (manager) manager->IsShowTip = true;
+        break;
+      }
+    }
+    // A building reward to claim.
+    for (const auto& [port, rewards] : ports->UnLockPortRawardDic) {
+      if (show) break;
+      for (const auto& reward : rewards)
+        if (reward && reward->RawardState == UnLockPortRawardState::Claimable) show = true;
+    }
+    // A port building the coins pay for; ports at their last row are skipped.
+    for (const auto& [port, level] : ports->PortLevelDic) {
+      if (show) break;
+      if (!voyage->UnLockPortDic.ContainsKey(port)) continue;
+      const PortData* data = assets ? assets->GetPortData(port) : nullptr;
+      const int32_t row = level - 1;
+      if (!data || row < 0 || row >= static_cast<int32_t>(data->Infos.size())) continue;
+      if (property->Coin >= BigNum(data->Infos[static_cast<size_t>(row)].ConsumptionNum)) show = true;
+    }
+  }
+  if (PortBuildBtnTagTips) PortBuildBtnTagTips->SetActive(show);
+  if (auto* panel = Find<PortBuildingExecutor>()) panel->Invoke(11, {show});
+}
+
+void MainPanel::SetPortBuildingPos() {
+  auto* save = Save();
+  auto* tutorial = Find<TutorialManager>();
+  if (!save || !tutorial || !PortBuildBtn) return;
+  if (save->TutorialData && save->TutorialData->PortInvest) return;
+  if (save->GetLv() < PortUnlockLv()) return;
+  tutorial->StartPortInvest(engine::Ref<engine::RectTransform>(dynamic_cast<engine::RectTransform*>(PortBuildBtn->transform())));
+}
+
+void MainPanel::PortBuildBtnClick() {
+  if (auto* manager = Find<PortBuildingManager>()) manager->IsShowTip = false;
+  ShowPortBuildBtnTagTipsUI();
+  ShowAllUI(false);
+  if (auto* invest = Find<PortInvestUIExecutor>()) invest->Show({});
+}
+
+void MainPanel::RefreshSkinMergeGiftBtnState() {
+  const bool start = GiftManager::I().IsUnlockExternalGift(GiftType::ShinMergeGift) == ExternalGiftState::Start;
+  if (skinMergeBtn) skinMergeBtn->SetActive(start);
+  RefreshGiftConPos(start);
+}
+
+void MainPanel::RefreshSkinMergeGiftTimeText() {
+  auto& gifts = GiftManager::I();
+  if (gifts.IsUnlockExternalGift(GiftType::ShinMergeGift) != ExternalGiftState::Start) return;
+  const std::string left = gifts.GetSkinMergeTime();
+  if (skinMergeBtnText) skinMergeBtnText->SetText(left);
+}
+
+void MainPanel::RefreshGiftConPos(bool startMergeGift) {
+  if (giftBtnsCon) Utils::SetAnchoredPosX(giftBtnsCon.Get(), startMergeGift ? GiftConSkinMergeX : 0.0f);
+}
+
+void MainPanel::RefreshGiftCon() {
+  auto& gifts = GiftManager::I();
+  auto* save = Save();
+  const auto* voyage = save ? save->SailingSaveData.get() : nullptr;
+  if (voyage && voyage->SailCount > 1 && !gifts.GetProgressGiftId(GiftManager::gift_sailing_b))
+    gifts.AddProgressGiftId(GiftManager::gift_sailing_b, 0);
+  auto send = [this](MainPanelMsg msg) { Invoke(static_cast<int32_t>(msg), {}); };
+  send(MainPanelMsg::RefreshSavingDiamond);
+  send(MainPanelMsg::RefreshSailingStarBtn);
+  if (gifts.FirstGiftIsShowBtn()) send(MainPanelMsg::RefreshFirstGiftBtn);
+  if (gifts.IsStartEndlessGift()) {
+    send(MainPanelMsg::RefreshEndlessBtn);
+    if (save && save->TutorialData && !save->TutorialData->EndlessGift)
+      if (auto* tutorial = Find<TutorialManager>()) tutorial->StartEndlessGift(giftBtnsCon);
+  }
+  if (gifts.IsStartDailyGift()) send(MainPanelMsg::RefreshDailyBtn);
+  if (PassCardManager::I().GetEnterState()) {
+    send(MainPanelMsg::RefreshPassGiftBtn);
+    send(MainPanelMsg::RefreshPassGiftBtnTip);
+  }
+  if (gifts.IsStartResTimeLimitatedData(GiftType::gift_DiamondTimelimited)) send(MainPanelMsg::InitDiamondTimeLimitedBtn);
+  if (gifts.IsStartResTimeLimitatedData(GiftType::gift_EmpTimelimited)) send(MainPanelMsg::InitEmpTimeLimitedBtn);
+  if (auto* timePass = Find<TimePassCardModelManager>(); timePass && timePass->IsActivity()) {
+    send(MainPanelMsg::RefreshTimePassCardBtn);
+    send(MainPanelMsg::RefreshTimePassCardBtnRedPoint);
+  }
+  bool underWay = false;
+  for (const auto& [type, running] : gifts.GetUnderWayGiftList()) underWay = underWay || running;
+  if (underWay) send(MainPanelMsg::RefreshGiftList);
+}
+
+void MainPanel::OnUpdate() {
+  const float dt = engine::Time::deltaTime();
+  GiftManager::I().OnUpdate(dt);
+  ShopADManager::I().OnUpdate(dt);
 }
 
 void MainPanel::RefreshCapacityUI() {
@@ -208,6 +349,9 @@ void MainPanel::HandleBeginSail() {
   if (BeginSailView* sail = beginSailView.Get()) sail->Refresh();
   if (SpeedUpBtn* speed = speedUpBtn.Get()) speed->RefreshSpeeding();
   if (auto* banner = Find<SailingPopUpExecutor>()) banner->Show({std::string("Main_text_start")});
+  auto* save = Save();
+  if (auto* track = Find<TrackManager>(); track && save && save->SailingSaveData)
+    track->PortEF(static_cast<int32_t>(save->SailingSaveData->EndPort));
 }
 
 void MainPanel::ReachTheWharf() {
@@ -215,7 +359,11 @@ void MainPanel::ReachTheWharf() {
   ShowUpAndDownUI(false);
   HideAllPanel();
   if (auto* curtain = Find<CutSenceExecutor>())
-    curtain->Show({sys::Action<>([] { engine::Resources::UnloadUnusedAssets(); })});
+    curtain->Show({sys::Action<>([] {
+      // Passengers whose stay is over leave while the curtain covers the ship.
+      ShipAndWharfManager::I().RemoveTimeoutVisitor(true);
+      engine::Resources::UnloadUnusedAssets();
+    })});
   engine::PlayerPrefs::Save();
   if (auto* banner = Find<SailingPopUpExecutor>()) banner->Show({std::string("Main_text_end")});
   if (MaroviaShipCtrl* ship = ShipAndWharfManager::I().ShipCtrl.Get()) ship->SetPortCamera(FloorManager::OutsideFloorId);
@@ -316,6 +464,13 @@ void MainPanel::AddBtnEvent() {
     else
       shop->Show({});
   });
+  Utils::OnClick(PortBuildBtn ? PortBuildBtn->GetComponent<engine::Button>() : nullptr, [self] {
+    if (MainPanel* p = self.Get()) p->PortBuildBtnClick();
+  });
+  Utils::OnClick(skinMergeBtn ? skinMergeBtn->GetComponent<engine::Button>() : nullptr, [self] {
+    if (MainPanel* p = self.Get())
+      if (auto* offer = p->Find<SkinMergeGiftExecutor>()) offer->Show({});
+  });
   Utils::OnClick(buildEngineerBtn.Get(), [self] {
     MainPanel* p = self.Get();
     if (!p) return;
@@ -332,6 +487,7 @@ void MainPanel::ViewInit() {
   ShowShipSkinBtn();
   ShowOfflineBtn();
   ShowSocialMediaBtn();
+  ShowChristmasEntryBtn();
   if (auto* soliciting = Find<SolicitingManager>()) soliciting->CheckResidentListBtnTips(true);
   RefreshOfflineTips();
   if (FloorSelect* floors = floorSelect.Get()) floors->Init();
@@ -352,6 +508,7 @@ void MainPanel::ViewInit() {
     }, true);
     if (engine::RectTransform* icon = fuel->GetGasIconTween()) StaminaTran = engine::Ref<engine::Transform>(icon);
   }
+  ShowPortBuildBtnTagTipsUI();
   RefreshPortBuildBtn(true);
   RefreshCoinAndLvUI(MaroviaCommon::PropertyType::All, MaroviaCommon::PropertyChange::None);
   RefreshCapacityUI();
@@ -381,6 +538,7 @@ void MainPanel::StatusBarAnim(bool isShow) {
     Slide(view, false, isShow ? 20.0f : -view->rect().height);
   if (feedBackBtn) Slide(feedBackBtn.Get(), false, isShow ? 0.0f : -20.0f - feedBackBtn->rect().height);
   RefreshPortBuildBtn(isShow);
+  if (isShow) SetPortBuildingPos();
 }
 
 }  // namespace Marovia
@@ -410,6 +568,7 @@ void MainPanel::OnApplicationFocus(bool hasFocus) {
       stamina->RecallNoti();
     }
     AudioManager::PauseBGM(true);
+    if (auto* notifications = Find<NotificationManager>()) notifications->OfflineRevenueNoti();
   }
   // A new day for the shop adverts: their counters started again.
   if (save && save->ShopADTimeStamp(Vosk::DateTimeEx(TimeSystem::GetLocalTime()))) {
@@ -500,6 +659,20 @@ void MainPanel::Invoke(int32_t msgID, const sys::Args& args) {
     case M::ShowSocialMediaBtnUI: ShowSocialMediaBtn(); break;
     case M::ShowPortBuildingBtnUI:
       if (PortBuildBtn) PortBuildBtn->SetActive(FlagAt(args, 0));
+      SetPortBuildingPos();
+      break;
+    case M::ShowPortBuildBtnTagTips: ShowPortBuildBtnTagTipsUI(); break;
+    case M::ShowPortInvest: PortBuildBtnClick(); break;
+    case M::ShowEventBtn:
+      // A third element marks the event's first showing.
+      if (eventBtnControl)
+        eventBtnControl->ShowMaroviaEventUI(sys::ArgAt<int32_t>(args, 0), sys::ArgAt<bool>(args, 1), args.size() > 2);
+      break;
+    case M::RefreshSkinMergeGiftBtn: RefreshSkinMergeGiftBtnState(); break;
+    case M::RefreshSkinMergeGiftTime: RefreshSkinMergeGiftTimeText(); break;
+    case M::RefreshChristmasEntryBtn: ShowChristmasEntryBtn(); break;
+    case M::RefreshTimePassCardBtn:
+      if (auto* entries = Find<MainPanelManager>()) entries->ShowActivityEntryItemCon();
       break;
     case M::RefreshShowShipSkinBtn: ShowShipSkinBtn(); break;
     case M::RefreshLeftCon: ShowLeftCon(); break;
@@ -533,16 +706,20 @@ void MainPanel::UpdateText() {
   UIPanel::UpdateText();
   if (ExpView* exp = expView.Get()) exp->OnLanguageChanged();
   if (ShippingProgressView* view = shippingProgressView.Get()) view->OnLanguageChanged();
+  if (EventBtnControl* events = eventBtnControl.Get()) events->OnLanguageChanged();
 }
 
 void MainPanel::FirstShow() {
   isTweenEnd = true;
   auto* save = Save();
+  auto* tutorial = Find<TutorialManager>();
+  auto* track = Find<TrackManager>();
   if (save) {
     save->SetADTime();
     save->InitMergeData();
   }
   Invoke(static_cast<int32_t>(MainPanelMsg::RefreshStoreTagTigs), {});
+  ShopADManager::I().ThisScope = ThisScope;
   OfflineIAPManager::I().InitManager(ThisScope);
   if (save) {
     engine::Ref<MainPanel> self(this);
@@ -554,21 +731,54 @@ void MainPanel::FirstShow() {
       if (MainPanel* p = self.Get()) p->OnLevelUp(lv);
     });
   }
+  if (tutorial) tutorial->HandleOldUserData();
   AddBtnEvent();
   ViewInit();
   SetConDefaultPos();
+  if (auto* notifications = Find<NotificationManager>()) notifications->SetNoti();
   if (MoneyBtn* coins = moneyBtn.Get()) coins->RefreshUI(MaroviaCommon::PropertyChange::None, false);
   if (DiamondBtn* diamonds = diamondBtn.Get()) diamonds->RefreshUI(MaroviaCommon::PropertyChange::None, false);
   if (auto* ports = Find<PortCollectionManager>()) ports->InitPortInfo();
+  if (auto* book = Find<CollectIllustratedManager>()) book->RefreshEntranceTip();
   const bool atPort = AtPort();
   MaroviaManager::I().IsAtWharfMark = atPort;
   if (atPort)
     if (MaroviaShipCtrl* ship = ShipAndWharfManager::I().ShipCtrl.Get()) ship->SetPortCamera(FloorManager::OutsideFloorId);
+  if (tutorial) {
+    using R = engine::Ref<engine::RectTransform>;
+    BeginSailView* sail = beginSailView.Get();
+    ShippingProgressView* view = shippingProgressView.Get();
+    FloorSelect* floors = floorSelect.Get();
+    // The mission, resident-list and staff buttons come with their widgets.
+    tutorial->StartTutorial(R(sail ? sail->SailIconRect() : nullptr), R(), R(view ? view->GetTutRect() : nullptr),
+                            R(floors ? floors->Floor1BtnRect() : nullptr), tutSpeedUpRect, R(), R());
+  }
+  StoreIAPManager::I().Init(ThisScope);
   MaroviaManager::I().HandleBGM();
+  if (auto* user = Find<UserManager>(); user && user->UserData && track)
+    track->SetLoginTime(TimeSystem::GetLocalTime() - user->UserData->GetDTMark());
   VisitorManager::I().CalcOfflineRevenue();
   if (BeginSailView* sail = beginSailView.Get()) sail->PlayHandAnima(true, false);
+  SetPortBuildingPos();
+  if (auto* entries = Find<MainPanelManager>()) entries->SetUpEntryItem(activityBtnsCon.Get(), activityEntryObj.Get());
   AutoPopLayerManger::I().CreateLaunchList();
+  RefreshSkinMergeGiftBtnState();
+  RefreshGiftCon();
   BuildingManager::I().RefreshEmployeeManagementInfo(false);
+  if (auto* ripple = Find<ClickedWaveExecutor>()) ripple->Show({});
+  if (track) track->AdjustIAPMoneyUp();
+  AddTestBtnEvent();
+}
+
+void MainPanel::AddTestBtnEvent() {
+  for (engine::Button* idle : {testBtn1.Get(), testBtn2.Get(), testBtn3.Get(), testBtn5.Get()})
+    Utils::OnClick(idle, [] {});
+  Utils::OnClick(testBtn4.Get(), [] { engine::Debug::Log("按键4"); });
+  engine::Ref<MainPanel> self(this);
+  Utils::OnClick(testBtn7.Get(), [self] {
+    if (MainPanel* p = self.Get())
+      if (auto* pass = p->Find<HalloweenPanelUIExecutor>()) pass->Show({});
+  });
 }
 
 void MainPanel::ReadFields(const engine::ComponentFields& f) {
@@ -605,6 +815,21 @@ void MainPanel::ReadFields(const engine::ComponentFields& f) {
   f.Reference("diamondImageIcon", diamondImageIcon);
   f.Reference("capacityIcon", capacityIcon);
   f.Reference("capacityPoint", capacityPoint);
+  f.Reference("PortBuildBtnTagTips", PortBuildBtnTagTips);
+  f.Reference("skinMergeBtn", skinMergeBtn);
+  f.Reference("skinMergeBtnText", skinMergeBtnText);
+  f.Reference("christmasEntryBtn", christmasEntryBtn);
+  f.Reference("giftBtnsCon", giftBtnsCon);
+  f.Reference("activityBtnsCon", activityBtnsCon);
+  f.Reference("activityEntryObj", activityEntryObj);
+  f.Reference("eventBtnControl", eventBtnControl);
+  f.Reference("tutSpeedUpRect", tutSpeedUpRect);
+  f.Reference("testBtn1", testBtn1);
+  f.Reference("testBtn2", testBtn2);
+  f.Reference("testBtn3", testBtn3);
+  f.Reference("testBtn4", testBtn4);
+  f.Reference("testBtn5", testBtn5);
+  f.Reference("testBtn7", testBtn7);
 }
 
 }  // namespace Marovia

@@ -28,6 +28,7 @@ namespace Marovia {
 
 class BeginSailView;
 class DiamondBtn;
+class EventBtnControl;
 class ExpView;
 class FloorSelect;
 class FuelOilBtn;
@@ -57,9 +58,19 @@ class MainPanel : public Vosk::UIPanel {
   engine::Ref<engine::GameObject> socialMediaBtn;
   engine::Ref<engine::GameObject> PortBuildBtn;
   engine::Ref<engine::GameObject> buildEngineerAdd;
+  engine::Ref<engine::GameObject> PortBuildBtnTagTips;
+  engine::Ref<engine::GameObject> skinMergeBtn;
+  engine::Ref<engine::GameObject> christmasEntryBtn;
+  // Developer buttons.
+  engine::Ref<engine::Button> testBtn1, testBtn2, testBtn3, testBtn4, testBtn5, testBtn7;
   // Texts.
   engine::Ref<engine::Text> capacityText;
   engine::Ref<engine::Text> buildEngineerText;
+  engine::Ref<engine::Text> skinMergeBtnText;
+  // Containers.
+  engine::Ref<engine::RectTransform> giftBtnsCon;
+  engine::Ref<engine::RectTransform> activityBtnsCon;
+  engine::Ref<engine::GameObject> activityEntryObj;
   // Sliding groups.
   engine::Ref<engine::RectTransform> leftCon;
   engine::Ref<engine::RectTransform> rightCon;
@@ -78,12 +89,17 @@ class MainPanel : public Vosk::UIPanel {
   engine::Ref<DiamondBtn> diamondBtn;
   engine::Ref<BeginSailView> beginSailView;
   engine::Ref<FloorSelect> floorSelect;
+  engine::Ref<EventBtnControl> eventBtnControl;
   // Fly targets.
   engine::Ref<engine::Transform> diamondImageIcon;
   engine::Ref<engine::RectTransform> capacityIcon;
   engine::Ref<engine::Transform> capacityPoint;
   engine::Ref<engine::Transform> expTran;
   engine::Ref<engine::Transform> StaminaTran;
+  engine::Ref<engine::RectTransform> tutSpeedUpRect;
+
+  // The gift bar's x while the skin-merge button shows beside it.
+  static constexpr float GiftConSkinMergeX = -137.0f;
 
   bool isShowAllUI = true;
   bool IsStatusBarShow() const { return _isStatusBarShow; }
@@ -98,6 +114,20 @@ class MainPanel : public Vosk::UIPanel {
   void ShowSocialMediaBtn();
   void ShowAssistBtnsCon(bool show);
   void RefreshPortBuildBtn(bool isShow);
+  void ShowChristmasEntryBtn();
+
+  // The port investment red dot, told to the port panel as its message 11.
+  void ShowPortBuildBtnTagTipsUI();
+  // Starts the port-investment guide once the button is unlocked and the guide is not done.
+  void SetPortBuildingPos();
+  void PortBuildBtnClick();
+
+  // The gift bar: the skin-merge button and its time, the bar's place, and the offer buttons'
+  // messages on the first show.
+  void RefreshSkinMergeGiftBtnState();
+  void RefreshSkinMergeGiftTimeText();
+  void RefreshGiftConPos(bool startMergeGift);
+  void RefreshGiftCon();
 
   // Top-bar counters.
   void RefreshCapacityUI();
@@ -117,6 +147,8 @@ class MainPanel : public Vosk::UIPanel {
   void UpdatePanel() override;
   // A language change: the level view's maximum picture and the voyage view's layout follow.
   void UpdateText() override;
+  // Every frame once shown: the offer and shop-advert timers.
+  void OnUpdate() override;
   void ReadFields(const engine::ComponentFields& f);
 
   // Whole-HUD modes and groups.
@@ -149,6 +181,8 @@ class MainPanel : public Vosk::UIPanel {
   static void Slide(engine::RectTransform* rect, bool horizontal, float to);
   void FirstShow();
   void AddBtnEvent();
+  void AddTestBtnEvent();
+  int32_t PortUnlockLv() const;
   void ViewInit();
   void SetConDefaultPos();
   void RefreshCoinAndLvUI(MaroviaCommon::PropertyType propertyType, MaroviaCommon::PropertyChange change);

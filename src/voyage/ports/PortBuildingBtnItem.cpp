@@ -1,22 +1,17 @@
 #include "voyage/ports/PortBuildingBtnItem.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/templates/ComponentFields.h"
-#include "engine/templates/TemplateRegistry.h"
+#include "engine/templates/FieldList.h"
 #include "engine/ui/Button.h"
 
 namespace Marovia {
 
-ENGINE_TEMPLATE_COMPONENT(PortBuildingBtnItem, "PortBuildingBtnItem");
+ENGINE_COMPONENT_FIELDS(PortBuildingBtnItem, "PortBuildingBtnItem", [](engine::FieldList<PortBuildingBtnItem>& f) {
+  f.Value("Id", &PortBuildingBtnItem::Id);
+  f.Link("tip", &PortBuildingBtnItem::tip);
+});
 
 PortBuildingBtnItem::~PortBuildingBtnItem() = default;
-
-std::unique_ptr<engine::Component> PortBuildingBtnItem::Clone() const {
-  auto c = std::make_unique<PortBuildingBtnItem>();
-  c->Id = Id;
-  c->tip = tip;
-  return c;
-}
 
 void PortBuildingBtnItem::Init(std::function<void()> action) {
   action_ = std::move(action);
@@ -37,11 +32,6 @@ void PortBuildingBtnItem::OnClick() {
 void PortBuildingBtnItem::ShowTip(bool isShow) {
   tipShown_ = isShow;
   if (tip) tip->SetActive(isShow);
-}
-
-void PortBuildingBtnItem::ReadFields(const engine::ComponentFields& f) {
-  Id = f.GetInt("Id");
-  f.Reference("tip", tip);
 }
 
 }  // namespace Marovia

@@ -10,7 +10,6 @@
 #include "engine/core/Ref.h"
 
 namespace engine {
-class ComponentFields;
 class GameObject;
 }  // namespace engine
 
@@ -19,7 +18,6 @@ namespace Marovia {
 class PortBuildingBtnItem : public engine::MonoBehaviour {
  public:
   ~PortBuildingBtnItem() override;
-  std::unique_ptr<engine::Component> Clone() const override;
 
   // Replaces the click action.
   void Init(std::function<void()> action);
@@ -29,8 +27,6 @@ class PortBuildingBtnItem : public engine::MonoBehaviour {
 
   int32_t Id = 0;
   engine::Ref<engine::GameObject> tip;
-
-  void ReadFields(const engine::ComponentFields& f);
 
  private:
   std::function<void()> action_;

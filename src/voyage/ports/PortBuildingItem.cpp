@@ -1,24 +1,14 @@
 #include "voyage/ports/PortBuildingItem.h"
 
-#include "engine/templates/ComponentFields.h"
-#include "engine/templates/TemplateRegistry.h"
+#include "engine/templates/FieldList.h"
 
 namespace Marovia {
 
-ENGINE_TEMPLATE_COMPONENT(PortBuildingItem, "PortBuildingItem");
+ENGINE_COMPONENT_FIELDS(PortBuildingItem, "PortBuildingItem", [](engine::FieldList<PortBuildingItem>& f) {
+  f.Value("ItemIndex", &PortBuildingItem::ItemIndex);
+  f.Value("location", &PortBuildingItem::location);
+});
 
 PortBuildingItem::~PortBuildingItem() = default;
-
-std::unique_ptr<engine::Component> PortBuildingItem::Clone() const {
-  auto c = std::make_unique<PortBuildingItem>();
-  c->ItemIndex = ItemIndex;
-  c->location = location;
-  return c;
-}
-
-void PortBuildingItem::ReadFields(const engine::ComponentFields& f) {
-  ItemIndex = f.GetInt("ItemIndex");
-  location = f.GetVector3("location");
-}
 
 }  // namespace Marovia

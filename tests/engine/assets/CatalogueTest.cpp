@@ -118,6 +118,26 @@ TEST_F(CatalogueTest, BrokenCataloguesGiveAnEmptyOne) {
   EXPECT_TRUE(loc->Label("L")->empty());
 }
 
+// An atlas sprite with an outline draws with it; one without draws its whole rectangle.
+TEST_F(CatalogueTest, AtlasSpritesKeepTheirOutline) {
+  sys::Json json = sys::ParseJson(R"({"sprites": [
+      {"name": "Cut", "rect": [0, 0, 200, 100], "vertices": [[-1, -0.5], [1, -0.5], [0, 0.5], [1, 0.5]],
+       "triangles": [0, 1, 2, 2, 1, 3], "uv": [[0, 0], [1, 0], [0.5, 1], [1, 1]]},
+      {"name": "Whole", "rect": [0, 0, 200, 100]}]})");
+  std::string error;
+  auto atlas = SpriteAtlas::FromJson(json, "X", error);
+  ASSERT_TRUE(atlas) << error;
+  auto cut = atlas->GetSprite("Cut");
+  ASSERT_TRUE(cut);
+  EXPECT_EQ(cut->Vertices(), (std::vector<Vector2>{{-1, -0.5f}, {1, -0.5f}, {0, 0.5f}, {1, 0.5f}}));
+  EXPECT_EQ(cut->Triangles(), (std::vector<uint16_t>{0, 1, 2, 2, 1, 3}));
+  EXPECT_EQ(cut->Uv(), (std::vector<Vector2>{{0, 0}, {1, 0}, {0.5f, 1}, {1, 1}}));
+  auto whole = atlas->GetSprite("Whole");
+  ASSERT_TRUE(whole);
+  EXPECT_EQ(whole->Triangles(), (std::vector<uint16_t>{0, 1, 3, 3, 2, 0}));
+  EXPECT_EQ(whole->Vertices().size(), 4u);
+}
+
 // Shapes of the named-entry files: each bad one is refused with a message naming the fault.
 TEST_F(CatalogueTest, AssetRecordsRefuseBadShapes) {
   struct Case {
@@ -133,6 +153,18 @@ TEST_F(CatalogueTest, AssetRecordsRefuseBadShapes) {
       {"atlas", R"({"sprites": [{"name": "A", "rect": [0, 0, 1, 1]}, {"name": "A", "rect": [0, 0, 1, 1]}]})",
        "listed twice"},
       {"atlas", R"({"sprites": [{"name": "A", "rect": [0, 0, 1, 1], "pixelsPerUnit": 0}]})", "pixelsPerUnit"},
+      {"atlas", R"({"sprites": [{"name": "A", "rect": [0, 0, 1, 1], "vertices": [[0, 0], [1, 0], [0, 1]],
+                    "triangles": [0, 1, 2], "uv": [[0, 0], [1, 0], [0, 1]]}]})", ""},
+      {"atlas", R"({"sprites": [{"name": "A", "rect": [0, 0, 1, 1], "vertices": [[0, 0], [1, 0], [0, 1]]}]})",
+       "together"},
+      {"atlas", R"({"sprites": [{"name": "A", "rect": [0, 0, 1, 1], "vertices": [[0, 0], [1, 0], [0, 1]],
+                    "triangles": [0, 1, 3], "uv": [[0, 0], [1, 0], [0, 1]]}]})", "does not have"},
+      {"atlas", R"({"sprites": [{"name": "A", "rect": [0, 0, 1, 1], "vertices": [[0, 0], [1, 0], [0, 1]],
+                    "triangles": [0, 1], "uv": [[0, 0], [1, 0], [0, 1]]}]})", "three vertex indices"},
+      {"atlas", R"({"sprites": [{"name": "A", "rect": [0, 0, 1, 1], "vertices": [[0, 0], [1, 0], [0, 1]],
+                    "triangles": [0, 1, 2], "uv": [[0, 0], [1, 0]]}]})", "one entry per vertex"},
+      {"atlas", R"({"sprites": [{"name": "A", "rect": [0, 0, 1, 1], "vertices": [[0, 0], [1], [0, 1]],
+                    "triangles": [0, 1, 2], "uv": [[0, 0], [1, 0], [0, 1]]}]})", "list of [x, y]"},
       {"clip", R"({"length": 1.5, "frequency": 8000})", ""},
       {"clip", R"({"frequency": 8000})", "needs \"length\""},
       {"clip", R"({"length": 1, "channels": 0})", "\"channels\""},

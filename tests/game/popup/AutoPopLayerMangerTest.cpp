@@ -34,6 +34,7 @@
 #include "support/WorldTest.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/hud/HudExecutors.h"
+#include "ui/hud/rewards/GetRewardUIExecutor.h"
 #include "voyage/VoyageExecutors.h"
 #include "voyage/recruit/SolicitingManager.h"
 #include "voyage/ports/PortBuildingManager.h"
@@ -94,6 +95,7 @@ class AutoPopLayerMangerTest : public testsupport::WorldTest {
       Add<UnLockNewSystemPanelExecutor>(s);
       Add<MissionUIExecutor>(s);
       Add<GetRewardUIExecutor>(s);
+      Add<MaintainSmokePanelExecutor>(s);
       s.Register<OpenGridEntryUIExecutor>(entry).As<Vosk::IExecutor>();
       Add<PuzzleMatchEntryUIExecutor>(s);
       Add<MergeEntryUIExecutor>(s);
@@ -136,7 +138,7 @@ class AutoPopLayerMangerTest : public testsupport::WorldTest {
                                                   Get<OfflineRewardUIExecutor>(), Get<FirstGiftExecutor>(),
                                                   Get<ProgressGiftExecutor>(), Get<SkinMergeGiftExecutor>(),
                                                   Get<UnLockNewSystemPanelExecutor>(), Get<MissionUIExecutor>(),
-                                                  Get<GetRewardUIExecutor>(), Get<OpenGridEntryUIExecutor>(),
+                                                  Get<MaintainSmokePanelExecutor>(), Get<OpenGridEntryUIExecutor>(),
                                                   Get<PuzzleMatchEntryUIExecutor>(), Get<MergeEntryUIExecutor>(),
                                                   Get<LeaderboardEntryUIExecutor>(), Get<JigsawPuzzleEntryUIExecutor>(),
                                                   Get<OpenGridEndUIExecutor>(), Get<MergeEndUIExecutor>()})
@@ -212,10 +214,10 @@ TEST_F(AutoPopLayerMangerTest, WeightsOrderTheQueueAndEqualWeightsKeepTheirOrder
   // Equal weights (1000) keep the order they were queued in.
   queue().AddPopData(Get<MissionUIExecutor>(), {}, false);
   queue().AddPopData(Get<ProgressGiftExecutor>(), {}, false);
-  queue().AddPopData(Get<GetRewardUIExecutor>(), {}, false);
+  queue().AddPopData(Get<MaintainSmokePanelExecutor>(), {}, false);
   queue().AddPopData(Get<SignDayPanelExecutor>(), {}, false);
   queue().StartPopList(true, false);
-  EXPECT_EQ(RunQueue(), (Names{"SignDayPanel", "ProgressGiftPanel", "MissionPanel", "GetRewardPanel"}));
+  EXPECT_EQ(RunQueue(), (Names{"SignDayPanel", "ProgressGiftPanel", "MissionPanel", "MaintainSmokePanel"}));
 }
 
 TEST_F(AutoPopLayerMangerTest, TheLaunchListShowsSignInOfflineEarningsThenTheOpenEntry) {
@@ -389,12 +391,12 @@ TEST_F(AutoPopLayerMangerTest, APanelThatDoesNotOpenIsLoggedAndTheChainGoesOn) {
   EXPECT_TRUE(engine::Debug::CapturedContains("MissionPanel did not open", engine::LogType::Error));
 
   // A failure the UI system reports later (the template could not be made) moves on as well.
-  queue().AddPopData(Get<GetRewardUIExecutor>(), {}, false);
+  queue().AddPopData(Get<MaintainSmokePanelExecutor>(), {}, false);
   queue().AddPopData(Get<FirstGiftExecutor>(), {}, false);
   queue().StartPopList(false, false);
-  EXPECT_EQ(RunQueue(0), (Names{"GetRewardPanel"}));
-  Get<GetRewardUIExecutor>()->OnHideCb = nullptr;  // it never closes by itself
-  Get<GetRewardUIExecutor>()->ReportShowFailed();
+  EXPECT_EQ(RunQueue(0), (Names{"MaintainSmokePanel"}));
+  Get<MaintainSmokePanelExecutor>()->OnHideCb = nullptr;  // it never closes by itself
+  Get<MaintainSmokePanelExecutor>()->ReportShowFailed();
   EXPECT_EQ(RunQueue(), (Names{"FirstGiftPanel"}));
   EXPECT_FALSE(MaroviaManager::I().PauseMark);
 }

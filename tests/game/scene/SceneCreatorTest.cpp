@@ -42,9 +42,12 @@
 #include "runtime/core/Clock.h"
 #include "support/WorldTest.h"
 #include "ui/hud/HudExecutors.h"
+#include "ui/hud/rewards/GetRewardUIExecutor.h"
 #include "ui/hud/rewards/CoinAnimUIExecutor.h"
 #include "ui/hud/common/ToastUIExecutor.h"
 #include "ui/hud/common/EmptyUIExecutor.h"
+#include "ui/voyage/SailingPopUpExecutor.h"
+#include "ui/voyage/SettlementUIExecutor.h"
 #include "utility/dispatch/MainThreadDispatch.h"
 #include "game/ship/WhartCtrl.h"
 #include "game/wharf/PortCtrl.h"
@@ -208,6 +211,25 @@ TEST_F(SceneStartTest, AFirstRunPlaysTheFilmThenOpensTheMainPanelAndTheNextRunSk
   EXPECT_TRUE(MaroviaManager::I().LoadReady);
   Seconds(0.1f);
   EXPECT_TRUE(MainPanelShown());
+}
+
+TEST_F(SceneStartTest, TheVoyageBannerAndTheSettlementPanelOpenFromTheirBundledTemplates) {
+  Launch();
+  Seconds(8.5f);
+  ASSERT_TRUE(MainPanelShown());
+  auto* banner = game->Get<SailingPopUpExecutor>(false);
+  auto* settlement = game->Get<SettlementUIExecutor>(false);
+  ASSERT_TRUE(banner && settlement);
+  banner->Show({std::string("Main_text_start")});
+  settlement->Show({});
+  Seconds(0.1f);
+  EXPECT_TRUE(banner->IsShown());
+  EXPECT_TRUE(settlement->IsShown());
+  EXPECT_NE(settlement->GetPanel(), nullptr);
+  // The banner hides itself once it has slid out.
+  Seconds(2.0f);
+  EXPECT_FALSE(banner->IsShown());
+  EXPECT_TRUE(settlement->IsShown());
 }
 
 TEST_F(SceneStartTest, AReturningPlayerStartsOnDeckOneWithoutTheFilmAndLegacyResourcesCleared) {

@@ -17,6 +17,7 @@
 #include "game/scene/SceneCreator.h"
 #include "game/scope/MaroviaLifetimeScope.h"
 #include "ui/hud/HudExecutors.h"
+#include "ui/hud/rewards/GetRewardUIExecutor.h"
 #include "ui/hud/rewards/CoinAnimUIExecutor.h"
 
 namespace Marovia {

@@ -1,9 +1,18 @@
 // The ship controller: where the ship sits, how the camera frames the port and the scenery
-// events, the boarding check that sets sail once, and the queue of passengers leaving at arrival.
+// events, the extra-visitor event objects, the boarding check that sets sail once, and the queue of passengers leaving at arrival.
 #include "game/ship/MaroviaShipCtrl.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "data/assets/AssetsManager.h"
+#include "data/config/records/EventConfigRecords.h"
+#include "engine/templates/Template.h"
+#include "events/Event_Container.h"
+#include "events/Event_Helicopter.h"
 #include "game/ship/ShipWorld.h"
 #include "people/visitors/Visitor.h"
 #include "store/offers/GiftManager.h"
@@ -198,6 +207,91 @@ TEST_F(MaroviaShipCtrlTest, LeavingPassengersQueueUpToElevenAndWalkOffAtRisingDe
   EXPECT_TRUE(ship->WaitingExitShipVisitors().empty());
   for (int i = 0; i < 3; ++i)
     EXPECT_NEAR(visitors[i]->transform()->localPosition().z, -1.01f + 0.0001f * static_cast<float>(i), 1e-6f) << i;
+}
+
+// The ship with the assets manager: event rows naming their scene objects.
+class ShipEventTest : public shiptest::ShipWorld {
+ protected:
+  void Extra(vosktest::RootScope& s) override { s.Register(assets).As<Vosk::ISystem>(); }
+  // `type` shows the object `name`, a template carrying `component` (none when empty).
+  void AddEvent(SailingEventType type, const std::string& name, const std::string& component) {
+    rows.push_back(std::make_unique<Marovia::EventControlDetail>());
+    rows.back()->EventType = type;
+    rows.back()->EventTexture = name;
+    assets->_eventControlDetailDic.Set(type, rows.back().get());
+    if (assets->allSprcialSceneryPair.ContainsKey(name)) return;
+    const std::string comps = component.empty() ? "" : R"(, "components": [{"type": ")" + component + R"("}])";
+    std::string error;
+    templates.push_back(engine::Template::Parse(
+        R"({"name": ")" + name + R"(", "transform": {"type": "Transform", "localPosition": [3, 4, 5]})" + comps + "}",
+        error));
+    ASSERT_TRUE(templates.back()) << error;
+    assets->allSprcialSceneryPair.Set(name, engine::Ref<engine::Template>(templates.back().get()));
+  }
+  MaroviaShipCtrl* MakeShipWithHolder() {
+    MaroviaShipCtrl* ship = MakeShip();
+    auto* holder = engine::GameObject::Create("NewOutboardEvent");
+    holder->transform()->SetParent(ship->transform(), false);
+    ship->NewOutboardEvent = engine::Ref<engine::Transform>(holder->transform());
+    return ship;
+  }
+
+  std::shared_ptr<Marovia::AssetsManager> assets = std::make_shared<Marovia::AssetsManager>();
+  std::vector<std::unique_ptr<Marovia::EventControlDetail>> rows;
+  std::vector<std::unique_ptr<engine::Template>> templates;
+};
+
+TEST_F(ShipEventTest, ExtraVisitorEventsShowTheirObjectAndStartItsContainerOrHelicopter) {
+  using T = SailingEventType;
+  AddEvent(T::WoodenBox, "Box", "Event_Container");
+  AddEvent(T::SmallContainer, "Box", "Event_Container");
+  AddEvent(T::LargeContainer, "BigBox", "Event_Container");
+  AddEvent(T::Helicopter, "Copter", "Event_Helicopter");
+  AddEvent(T::New_Hot_Air_Balloon, "Balloon", "Event_Helicopter");
+  AddEvent(T::Whale, "Whale", "");
+  struct Case {
+    T type;
+    bool container, helicopter;
+  };
+  MaroviaShipCtrl* ship = MakeShipWithHolder();
+  for (const Case& c : {Case{T::WoodenBox, true, false}, Case{T::SmallContainer, true, false},
+                        Case{T::LargeContainer, true, false}, Case{T::Helicopter, false, true},
+                        Case{T::New_Hot_Air_Balloon, false, true}, Case{T::Whale, false, false}}) {
+    ship->HideNewEventPrefab(c.type);
+    ship->ShowNewEvent(c.type);
+    EXPECT_EQ(static_cast<bool>(ship->EventContainer), c.container) << static_cast<int>(c.type);
+    EXPECT_EQ(static_cast<bool>(ship->EventHelicopter), c.helicopter) << static_cast<int>(c.type);
+    if (c.container) {
+      EXPECT_EQ(ship->EventContainer->EventType, c.type);
+    }
+    if (c.helicopter) {
+      EXPECT_EQ(ship->EventHelicopter->EventType, c.type);
+    }
+    int32_t shown = 0;
+    for (int32_t i = 0; i < ship->NewOutboardEvent->childCount(); ++i) {
+      engine::Transform* child = ship->NewOutboardEvent->GetChild(i);
+      if (!child->gameObject()->activeSelf()) continue;
+      ++shown;
+      EXPECT_EQ(child->localPosition(), Vector3::zero);
+    }
+    EXPECT_EQ(shown, 1) << static_cast<int>(c.type);
+  }
+  // One object per name: the wooden box and the small container share "Box".
+  EXPECT_EQ(ship->NewOutboardEvent->childCount(), 5);
+  ship->HideNewEventPrefab(T::None);
+  for (int32_t i = 0; i < ship->NewOutboardEvent->childCount(); ++i)
+    EXPECT_FALSE(ship->NewOutboardEvent->GetChild(i)->gameObject()->activeSelf());
+}
+
+TEST_F(ShipEventTest, AnEventWithoutRowShowsNothingAndForgetsTheLastContainer) {
+  AddEvent(SailingEventType::WoodenBox, "Box", "Event_Container");
+  MaroviaShipCtrl* ship = MakeShipWithHolder();
+  ship->ShowNewEvent(SailingEventType::WoodenBox);
+  ASSERT_TRUE(ship->EventContainer);
+  ship->ShowNewEvent(SailingEventType::Helicopter);
+  EXPECT_FALSE(ship->EventContainer);
+  EXPECT_FALSE(ship->EventHelicopter);
+  EXPECT_EQ(ship->NewOutboardEvent->childCount(), 1);
 }
 
 }  // namespace

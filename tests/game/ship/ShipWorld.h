@@ -44,6 +44,7 @@ class ShipWorld : public testsupport::WorldTest {
       s.Register(events).As<Vosk::IExecutor>();
       s.Register(progressPack).As<Vosk::IExecutor>();
       s.Register(firstPack).As<Vosk::IExecutor>();
+      Extra(s);
     });
     save->Init(Marovia::MaroviaSaveModel::StartupLoad{});
     Marovia::FloorManager::Init(scope.get());
@@ -53,6 +54,9 @@ class ShipWorld : public testsupport::WorldTest {
     scope.reset();
     WorldTest::TearDown();
   }
+
+  // More registrations of a derived world, after the ones above.
+  virtual void Extra(vosktest::RootScope&) {}
 
   Marovia::MaroviaShipCtrl* MakeShip() {
     auto* obj = engine::GameObject::Create("MaroviaShip");

@@ -167,7 +167,7 @@ class RecruitTest : public voyagetest::VoyageTest {
   }
   // A placed guest room on `floor`, built unless told otherwise, with a rent period of `period` s.
   GuestRoom* Room(int32_t id, B type, int32_t floor = 1, bool built = true, int32_t period = 600,
-                  float coefficient = 1.0f) {
+                  float coefficient = 1.0f, int32_t number = 0) {
     BuildingConfig row;
     row.Id = id;
     row.BType = type;
@@ -175,6 +175,7 @@ class RecruitTest : public voyagetest::VoyageTest {
     row.Tag = BuildingTag::GuestRoom;
     row.ResidentCoefficient = coefficient;
     row.BName = "room";
+    row.BNumber = number;
     BuildingConfigLevel level;
     level.Level = 1;
     level.EffectType = EffectType::ChargingTime;

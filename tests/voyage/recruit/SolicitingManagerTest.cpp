@@ -168,6 +168,40 @@ TEST_F(SolicitingManagerTest, ReDrawPermissionsFollowTheLimitsAndUnfilledRooms) 
   EXPECT_TRUE(Soliciting().DrawDisplay().DiamondSolicitingEnable);
 }
 
+TEST_F(SolicitingManagerTest, VacantRoomsCountResidentsStayingVisitorsAndSpecialRecruits) {
+  StartRecruiting(5);
+  GuestRoom* suite = Room(103001, B::PresidentialSuite);
+  Room(103002, B::PresidentialSuite);
+  Room(102001, B::GuestRoomLv2);
+  Room(102002, B::GuestRoomLv2);
+  Room(101001, B::GuestRoomLv1);
+  Staying(1, Three1);
+  Staying(2, Three2);
+  SolicitingVisitorInfo card(1, Three1);
+  card.RoomId = -1;
+  Soliciting().SetResidentVisitor(suite->Data, card);
+  SetPool(RecruitPoolID::Normal, 0, {Row({{0, 100}}, {0, 1.0f, 0})});
+  SetPool(RecruitPoolID::AD, 3, {Row({{0, 100}}, {0, 0, 1.0f})});
+
+  const SolicitingDisplay& display = Soliciting().GetSolicitList();
+  // Two entries at most, higher levels first: the suites (the resident and the staying visitor
+  // fill them) and the level-2 rooms (the level-2 recruit takes one).
+  ASSERT_EQ(display.VacantRoomInfos.size(), 2u);
+  EXPECT_EQ(display.VacantRoomInfos[0].Level, GuestRoomLevel::Level3);
+  EXPECT_EQ(display.VacantRoomInfos[0].CurNum, 2);
+  EXPECT_TRUE(display.VacantRoomInfos[0].IsFull());
+  EXPECT_EQ(display.VacantRoomInfos[1].Level, GuestRoomLevel::Level2);
+  EXPECT_EQ(display.VacantRoomInfos[1].CurNum, 1);
+
+  // A re-draw counts only the replaced special card, and tells which level it fills.
+  Soliciting().RefreshSolicitListAgain(RecruitPoolID::AD);
+  EXPECT_EQ(display.VacantRoomInfos[1].CurNum, 2);
+  int32_t filled = 0;
+  for (const auto& c : display.Infos)
+    if (c->FillRoomLevel == GuestRoomLevel::Level2) ++filled;
+  EXPECT_EQ(filled, 1);
+}
+
 TEST_F(SolicitingManagerTest, TheRewardRoleComesWithTheThirdDrawAndUnlockedRowsAreSkipped) {
   StartRecruiting(2);
   SetRewardRows({{3, One1}, {2, One2}, {1, Two1}});

@@ -187,6 +187,49 @@ TEST_F(ResidentsTest, ATimedOutResidentsRentGoesToTheLobbyManagerOrWaitsForATap)
   }
 }
 
+TEST_F(ResidentsTest, TheRoomListOrdersRoomsByNumberAndFillsOccupiedOnes) {
+  GuestRoom* second = Room(101002, B::GuestRoomLv1, 1, true, 600, 1.0f, 1);
+  Room(101001, B::GuestRoomLv1, 1, true, 600, 1.0f, 1);
+  GuestRoom* first = Room(101000, B::GuestRoomLv1);
+  Staying(1, Three1, 3600, 600);
+  Staying(2, One1);
+  MoveIn(second, 1);
+  Soliciting().RefreshSpecialVisitorInfos();
+  auto list = Soliciting().GetResidentRoomListData();
+  ASSERT_EQ(list.RoomDatas.size(), 3u);
+  EXPECT_EQ(list.RoomDatas[0]->Name, "Bname_101");
+  EXPECT_EQ(list.RoomDatas[2]->Name, "Bname_103");
+  const auto& rooms = list.RoomDatas[0]->RoomInfos;
+  ASSERT_EQ(rooms.size(), 3u);
+  EXPECT_EQ(rooms[0]->BId(), first->Data->Id) << "number 0 first";
+  EXPECT_EQ(rooms[0]->BuildingName, "room");
+  EXPECT_EQ(rooms[1]->BId(), 101001) << "equal numbers by id";
+  EXPECT_EQ(rooms[1]->BuildingName, "room1");
+  const ResidentRoomInfo& occupied = *rooms[2];
+  EXPECT_TRUE(occupied.HadSet);
+  EXPECT_EQ(occupied.VId, 1);
+  EXPECT_EQ(occupied.Level, 3);
+  EXPECT_EQ(occupied.RemainingTime, 9000);
+  EXPECT_EQ(occupied.InComeTime, "600");
+  EXPECT_EQ(occupied.InCome.ToDouble(), 600.0);
+  EXPECT_FALSE(occupied.IsBetter) << "nobody better is free";
+  EXPECT_TRUE(rooms[0]->IsBetter) << "an empty room someone could take";
+
+  // The room's head: a resident's, a gone resident's kept with its rent, or none.
+  struct Case {
+    GuestRoom* room;
+    R role;
+    bool show, former;
+  };
+  for (const Case& c : {Case{second, Three1, true, false}, Case{first, One1, true, true}, Case{first, R::None, false, true}}) {
+    c.room->Data->ResidentRole = c.role;
+    auto [show, id, role, former] = Soliciting().IsShowGuestRoomResidentHead(*c.room->Data);
+    EXPECT_EQ(show, c.show) << c.room->Data->Id;
+    EXPECT_EQ(former, c.former) << c.room->Data->Id;
+    EXPECT_EQ(role, c.role);
+  }
+}
+
 TEST_F(ResidentsTest, RemainingTimeTexts) {
   struct Case {
     bool never;

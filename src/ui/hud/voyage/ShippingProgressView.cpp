@@ -14,9 +14,11 @@
 #include "game/scope/MaroviaLifetimeScope.h"
 #include "runtime/math/Convert.h"
 #include "tutorial/TutorialManager.h"
+#include "ui/hud/common/ToastUIExecutor.h"
 #include "ui/hud/common/HudText.h"
 #include "ui/hud/common/PopUpDetailView.h"
 #include "voyage/VoyageExecutors.h"
+#include "voyage/recruit/SolicitingManager.h"
 #include "voyage/sailing/SailingManager.h"
 
 namespace Marovia {
@@ -31,6 +33,7 @@ void ShippingProgressView::Init() {
     _assetsManager = scope->Get<AssetsManager>(false);
     _sailingManager = scope->Get<SailingManager>(false);
     _tutorialManager = scope->Get<TutorialManager>(false);
+    _solicitingManager = scope->Get<SolicitingManager>(false);
   }
   const bool atWharf = !_saveModel || !_saveModel->SailingSaveData || _saveModel->SailingSaveData->IsAtWharf;
   Refresh(!atWharf);
@@ -110,6 +113,11 @@ void ShippingProgressView::OnShippingBtnClick() {
     return;
   }
   if (_tutorialManager) _tutorialManager->SetPortStep3();
+  if (_solicitingManager && _solicitingManager->IsSolicitComplete()) {
+    if (auto* toast = ThisScope() ? ThisScope()->Get<ToastUIExecutor>(false) : nullptr)
+      toast->Show({HudText::Get("Solicit_des_Solicited")});
+    return;
+  }
   if (auto* port = ThisScope() ? ThisScope()->Get<PortExecutor>(false) : nullptr) port->Show({false});
 }
 

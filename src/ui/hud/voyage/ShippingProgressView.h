@@ -23,6 +23,7 @@ class MaroviaSaveModel;
 class PopUpDetailView;
 class SailingManager;
 class TutorialManager;
+class SolicitingManager;
 
 class ShippingProgressView : public Vosk::MonoBase {
   SYS_TYPE(ShippingProgressView, "Marovia.ShippingProgressView", Vosk::MonoBase)
@@ -66,6 +67,7 @@ class ShippingProgressView : public Vosk::MonoBase {
   AssetsManager* _assetsManager = nullptr;
   SailingManager* _sailingManager = nullptr;
   TutorialManager* _tutorialManager = nullptr;
+  SolicitingManager* _solicitingManager = nullptr;
   bool _isSailing = false;
   int64_t _remainingTime = 0;
   int64_t _min = 0;

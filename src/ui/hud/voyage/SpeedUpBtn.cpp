@@ -20,6 +20,7 @@
 #include "tutorial/TutorialManager.h"
 #include "ui/building/BuildingUiExecutors.h"
 #include "ui/hud/HudExecutors.h"
+#include "ui/hud/rewards/GetRewardUIExecutor.h"
 #include "ui/hud/common/HudText.h"
 #include "ui/hud/common/ToastUIExecutor.h"
 #include "voyage/ports/PortBuildingManager.h"

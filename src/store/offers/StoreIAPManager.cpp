@@ -1,0 +1,7 @@
+#include "store/offers/StoreIAPManager.h"
+
+namespace Marovia {
+
+StoreIAPManager::~StoreIAPManager() = default;
+
+}  // namespace Marovia

@@ -1,0 +1,7 @@
+#include "store/shop/ShopADManager.h"
+
+namespace Marovia {
+
+ShopADManager::~ShopADManager() = default;
+
+}  // namespace Marovia

@@ -1,0 +1,256 @@
+// The reward pop-up: the settlement's doubling price, the card order and row, where each goods
+// flies on collect, declining or paying for a settlement doubling, and the level-up handed on.
+#include "ui/hud/rewards/GetRewardPanel.h"
+
+#include <gtest/gtest.h>
+
+#include "common/module/ModuleMessageTypes.h"
+#include "data/save/SaveModelFixture.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/files/FileSystem.h"
+#include "engine/templates/Template.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/popup/AutoPopLayerManger.h"
+#include "store/shop/ShopExecutors.h"
+#include "ui/building/BuildingUiExecutors.h"
+#include "ui/hud/HudExecutors.h"
+#include "ui/hud/rewards/CoinAnimUIExecutor.h"
+#include "ui/hud/rewards/GetRewardItem.h"
+
+namespace Marovia {
+namespace {
+
+namespace mc = MaroviaCommon;
+using Card = std::shared_ptr<RewardInfo>;
+
+Card Goods(mc::GoodsType type, int32_t value) { return std::make_shared<RewardInfo>(type, value); }
+Card Shred(mc::RewardShredType kind, int32_t value) {
+  return std::make_shared<RewardInfo>(mc::GoodsType::RoleShred, value, static_cast<mc::RoleType>(1), kind);
+}
+
+TEST(GetRewardPanelPrice, SettlementDoublingByAdvertOrDiamonds) {
+  struct Case {
+    int32_t e, g;
+    bool advert;
+    bool diamond;
+    int32_t price;
+  };
+  const Case cases[] = {
+      {300, 100, true, false, 0},    // three grade rewards with an advert ready: advert
+      {300, 100, false, true, 10},   // the same without an advert
+      {299, 100, false, true, 1},    // below three grade rewards
+      {3000, 100, true, true, 100},  // above three: diamonds even with an advert
+      {9000, 100, false, true, 200}, // clamped
+      {9000, 10, false, true, 200},
+      {50, 0, false, true, 1},       // no grade reward
+  };
+  for (const Case& c : cases) {
+    const bool diamond = GetRewardPanel::SettleByDiamond(c.e, c.g, c.advert);
+    EXPECT_EQ(diamond, c.diamond) << c.e << "/" << c.g;
+    if (diamond) {
+      EXPECT_EQ(GetRewardPanel::SettlementDiamondPrice(c.e, c.g), c.price) << c.e << "/" << c.g;
+    }
+  }
+}
+
+TEST(GetRewardPanelSort, ByGoodsThenShredKind) {
+  std::vector<Card> cards{Shred(mc::RewardShredType::Conversion, 1), Goods(mc::GoodsType::Oil, 2),
+                          Shred(mc::RewardShredType::None, 3), Goods(mc::GoodsType::coin, 4),
+                          Shred(mc::RewardShredType::Progress, 5), Goods(mc::GoodsType::diamond, 6)};
+  GetRewardPanel::SortRewardInfo(cards);
+  std::vector<int32_t> values;
+  for (const Card& c : cards) values.push_back(c->Value());
+  EXPECT_EQ(values, (std::vector<int32_t>{4, 6, 2, 3, 5, 1}));
+}
+
+// Records each flight: the goods and the target it was sent to.
+class RecordingFlights : public CoinAnimUIExecutor {
+  SYS_TYPE(RecordingFlights, "Test.RecordingFlights", CoinAnimUIExecutor)
+ public:
+  void Show(const sys::Args& args) override {
+    flights.emplace_back(sys::ArgAt<mc::GoodsType>(args, 2), sys::ArgAt<TransformRef>(args, 1).Get());
+  }
+  std::vector<std::pair<mc::GoodsType, engine::Transform*>> flights;
+};
+
+// A panel executor with an open view that answers every query with one icon.
+template <class Base>
+class OpenPanel : public Base {
+ public:
+  void Open(const char* name) {
+    auto* go = engine::GameObject::Create(name);
+    go->template AddComponent<engine::RectTransform>();
+    this->monoPanel = engine::Ref<Vosk::UIPanel>(go->template AddComponent<Vosk::UIPanel>());
+    icon = engine::GameObject::Create("icon", go->transform())->template AddComponent<engine::RectTransform>();
+  }
+  using Base::InvokeReturn;
+  std::any InvokeReturn(int32_t, std::any, const sys::Args&) override { return TransformRef(icon); }
+  engine::RectTransform* icon = nullptr;
+};
+
+class LevelUpShows : public LevelUpdateUIExecutor {
+  SYS_TYPE(LevelUpShows, "Test.LevelUpShows", LevelUpdateUIExecutor)
+ public:
+  void Show(const sys::Args&) override { ++shows; }
+  int32_t shows = 0;
+};
+
+class GetRewardPanelTest : public savetest::SaveModelTest {
+ protected:
+  void SetUp() override {
+    SaveModelTest::SetUp();
+    moreServices = [this](savetest::SaveScope& s) {
+      s.Register<CoinAnimUIExecutor>(flights).As<Vosk::IExecutor>();
+      s.Register<DiyUIExecutor>(diy).As<Vosk::IExecutor>();
+      s.Register<ShopPanelUIExecutor>(shop).As<Vosk::IExecutor>();
+      s.Register<LevelUpdateUIExecutor>(levelUp).As<Vosk::IExecutor>();
+    };
+    Boot();
+    std::string error;
+    auto text = engine::FileSystem::ReadAllText(testsupport::BundledAssetsDir() +
+                                                "/addressables/MaroviaCore/Prefabs/UIPanels/GetRewardPanel.prefab");
+    ASSERT_TRUE(text);
+    tpl = engine::Template::Parse(*text, error);
+    ASSERT_TRUE(tpl) << error;
+    root = tpl->Instantiate();
+    static_cast<engine::RectTransform*>(root->transform())->SetSizeDelta({1080, 1920});
+    panel = root->GetComponent<GetRewardPanel>();
+    ASSERT_TRUE(panel);
+    panel->ThisScope = scope.get();
+  }
+  void TearDown() override {
+    AutoPopLayerManger::I().Clear();
+    SaveModelTest::TearDown();
+  }
+  void Open(std::shared_ptr<GetRewardInfo> info) {
+    panel->UpdatePanel();
+    panel->Show(sys::MakeArgs(std::move(info)));
+    Run(2.0f);  // entrance and cards risen
+  }
+  static void Run(float seconds) {
+    for (float t = 0; t < seconds - 1e-4f; t += 0.05f) engine::Engine::Step(0.05f);
+  }
+  static std::shared_ptr<GetRewardInfo> Request(mc::GetRewardPanelType type, std::vector<Card> cards) {
+    auto info = std::make_shared<GetRewardInfo>();
+    info->Type = type;
+    info->RewardInfos = std::move(cards);
+    return info;
+  }
+  bool Shown(const char* path) const { return root->transform()->Find(path)->gameObject()->activeSelf(); }
+
+  std::shared_ptr<RecordingFlights> flights = std::make_shared<RecordingFlights>();
+  std::shared_ptr<OpenPanel<DiyUIExecutor>> diy = std::make_shared<OpenPanel<DiyUIExecutor>>();
+  std::shared_ptr<OpenPanel<ShopPanelUIExecutor>> shop = std::make_shared<OpenPanel<ShopPanelUIExecutor>>();
+  std::shared_ptr<LevelUpShows> levelUp = std::make_shared<LevelUpShows>();
+  std::unique_ptr<engine::Template> tpl;
+  engine::GameObject* root = nullptr;
+  GetRewardPanel* panel = nullptr;
+};
+
+TEST_F(GetRewardPanelTest, CardsSitInARowOfCardWidthsAndGaps) {
+  Open(Request(mc::GetRewardPanelType::Normal, {Goods(mc::GoodsType::coin, 5)}));
+  ASSERT_EQ(panel->Items().size(), 1u);
+  EXPECT_FLOAT_EQ(panel->itemContent->sizeDelta().x, 264.0f);
+  auto x = [this](size_t i) { return static_cast<engine::RectTransform*>(panel->Items()[i]->transform())->anchoredPosition(); };
+  EXPECT_FLOAT_EQ(x(0).x, 132.0f);
+  EXPECT_FLOAT_EQ(x(0).y, 0.0f) << "risen";
+  EXPECT_TRUE(panel->CanClose());
+  EXPECT_EQ(panel->Items()[0]->itemNumTxt->text(), "+5");
+}
+
+// The HUD of this fixture answers no icon, so goods meant for the HUD do not fly here.
+TEST_F(GetRewardPanelTest, CollectFliesCoinsAndDiamondsToTheOpenPanels) {
+  diy->Open("DiyPanel");
+  shop->Open("ShopPanel");
+  struct Case {
+    bool diyOpen, shopOpen;
+    engine::Transform* coin;
+    engine::Transform* diamond;
+  };
+  const Case cases[] = {
+      {true, false, diy->icon, diy->icon},
+      {true, true, nullptr, shop->icon},  // coins go to the HUD while the shop is open too
+      {false, true, nullptr, shop->icon},
+  };
+  for (const Case& c : cases) {
+    diy->GetPanel()->gameObject()->SetActive(c.diyOpen);
+    shop->GetPanel()->gameObject()->SetActive(c.shopOpen);
+    flights->flights.clear();
+    root = tpl->Instantiate();
+    panel = root->GetComponent<GetRewardPanel>();
+    panel->ThisScope = scope.get();
+    Open(Request(mc::GetRewardPanelType::Normal,
+                 {Goods(mc::GoodsType::diamond, 2), Goods(mc::GoodsType::coin, 5), Goods(mc::GoodsType::Gift, 1)}));
+    panel->OnClickGetRewardBtn();
+    Run(1.0f);
+    std::map<mc::GoodsType, engine::Transform*> got;
+    for (const auto& [type, target] : flights->flights) got[type] = target;
+    EXPECT_EQ(got.count(mc::GoodsType::Gift), 0u) << "goods without a target only pop";
+    EXPECT_EQ(got.count(mc::GoodsType::coin) ? got[mc::GoodsType::coin] : nullptr, c.coin) << c.diyOpen << c.shopOpen;
+    EXPECT_EQ(got.count(mc::GoodsType::diamond) ? got[mc::GoodsType::diamond] : nullptr, c.diamond)
+        << c.diyOpen << c.shopOpen;
+  }
+}
+
+TEST_F(GetRewardPanelTest, DecliningASettlementAddsNothingAndFliesNothing) {
+  Model().PropertySaveData->Diamond = 500;
+  const BigNum coins = Model().PropertySaveData->Coin;
+  Open(Request(mc::GetRewardPanelType::Settlement, {Goods(mc::GoodsType::coin, 400)}));
+  EXPECT_TRUE(panel->SettlementIsDiamondPay()) << "no advert service";
+  panel->OnClickGetRewardBtn();
+  Run(1.0f);
+  EXPECT_TRUE(flights->flights.empty());
+  EXPECT_EQ(Model().PropertySaveData->Coin, coins);
+  EXPECT_EQ(Model().PropertySaveData->Diamond, 500);
+}
+
+TEST_F(GetRewardPanelTest, DiamondDoublingSpendsThePriceAndAddsTheVoyageCoinsOnce) {
+  Model().PropertySaveData->Diamond = 25;
+  const int32_t g = scope->assets->GetMaroviaLvGradeReward(Model().GetLv());
+  ASSERT_GT(g, 0);
+  const int32_t e = 6 * g;  // price 20
+  const BigNum coins = Model().PropertySaveData->Coin;
+  Open(Request(mc::GetRewardPanelType::Settlement, {Goods(mc::GoodsType::coin, e)}));
+  EXPECT_EQ(panel->DiamondPrice(), 20);
+  EXPECT_TRUE(Shown("allCon/BtnContent/GetDoubleRewardBtn"));
+  panel->OnClickGetDoubleRewardBtn();
+  panel->OnClickGetDoubleRewardBtn();  // the gate is closed by the first
+  Run(1.0f);
+  EXPECT_EQ(Model().PropertySaveData->Diamond, 5);
+  EXPECT_EQ(Model().PropertySaveData->Coin, coins + BigNum(e));
+}
+
+TEST_F(GetRewardPanelTest, TooFewDiamondsHideTheDoubleButtonAndPayNothing) {
+  Model().PropertySaveData->Diamond = 5;
+  const int32_t g = scope->assets->GetMaroviaLvGradeReward(Model().GetLv());
+  Open(Request(mc::GetRewardPanelType::Settlement, {Goods(mc::GoodsType::coin, 6 * g)}));
+  EXPECT_FALSE(Shown("allCon/BtnContent/GetDoubleRewardBtn"));
+  panel->OnClickGetDoubleRewardBtn();
+  EXPECT_EQ(Model().PropertySaveData->Diamond, 5);
+  EXPECT_TRUE(panel->CanClose());
+}
+
+TEST_F(GetRewardPanelTest, ALevelUpRequestPutsTheLevelUpPanelFirstWhenTheFadeEnds) {
+  auto info = Request(mc::GetRewardPanelType::Mission, {Goods(mc::GoodsType::Exp, 10)});
+  info->ShowLvUp = true;
+  Open(info);
+  panel->OnClickGetRewardBtn();
+  EXPECT_EQ(levelUp->shows, 0);
+  Run(1.0f);
+  EXPECT_EQ(levelUp->shows, 1);
+}
+
+TEST_F(GetRewardPanelTest, TapsBeforeTheCardsHaveRisenAreIgnored) {
+  panel->UpdatePanel();
+  panel->Show(sys::MakeArgs(Request(mc::GetRewardPanelType::Normal, {Goods(mc::GoodsType::coin, 5)})));
+  panel->OnClickGetRewardBtn();
+  Run(2.0f);
+  EXPECT_TRUE(flights->flights.empty());
+  EXPECT_TRUE(panel->CanClose());
+}
+
+}  // namespace
+}  // namespace Marovia

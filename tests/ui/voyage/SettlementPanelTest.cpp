@@ -1,0 +1,240 @@
+// The settlement panel on its bundled template over a settled voyage: what it shows, and where
+// the confirm button sends the coins (flown to the HUD, or offered for doubling).
+#include <gtest/gtest.h>
+
+#include <climits>
+
+#include "activities/panels/ActivityExecutors.h"
+#include "common/records/RewardRecords.h"
+#include "data/config/records/ActivityConfigRecords.h"
+#include "data/records/ActivitySaveRecords.h"
+#include "data/config/records/RoleConfigRecords.h"
+#include "data/records/VisitorRecords.h"
+#include "engine/files/FileSystem.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/templates/Template.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "people/VisitorManager.h"
+#include "seasonal/PassCardManager.h"
+#include "store/offers/GiftManager.h"
+#include "store/offers/OfferExecutors.h"
+#include "tutorial/TutorialManager.h"
+#include "ui/hud/HudExecutors.h"
+#include "ui/hud/rewards/CoinAnimUIExecutor.h"
+#include "ui/voyage/SettlementAverageItem.h"
+#include "ui/voyage/SettlementPanel.h"
+#include "voyage/VoyageFixture.h"
+
+namespace voyagetest {
+namespace {
+
+namespace mc = MaroviaCommon;
+
+TEST(SettlementDoubleCostTest, TenDiamondsPerThreeGradesBetweenOneAndTwoHundred) {
+  struct Row {
+    int32_t total, grade, diamonds;
+    int32_t cost;
+    bool offered;
+  };
+  const Row rows[] = {
+      {10000, 1000, 40, 30, true},   // 3.33 multiples
+      {10000, 1000, 20, 30, false},  // cannot pay
+      {3000, 1000, 1000, 10, false}, // not above three grades
+      {3001, 1000, 10, 10, true},
+      {INT_MAX, 1, 200, 200, true},  // capped
+      {500, 1000, 100, 1, false},    // under one multiple: at least 1
+      {500, 0, 1, 1, true},          // no grade reward: the cost 1 of the reward pop-up
+      {0, 0, 5, 1, false},
+  };
+  for (const Row& r : rows) {
+    EXPECT_EQ(SettlementPanel::DoubleCost(r.total, r.grade), r.cost) << r.total << " at grade " << r.grade;
+    EXPECT_EQ(SettlementPanel::CanDouble(r.total, r.grade, r.diamonds), r.offered)
+        << r.total << " at grade " << r.grade << " with " << r.diamonds;
+  }
+}
+
+class Passengers : public VisitorManager {
+ public:
+  std::vector<std::shared_ptr<VisitorInfo>> AllVisitorsList() const override { return aboard; }
+  std::vector<std::shared_ptr<VisitorInfo>> aboard;
+};
+
+class RecordingCoinAnim : public CoinAnimUIExecutor {
+  SYS_TYPE(RecordingCoinAnim, "Test.RecordingCoinAnim", CoinAnimUIExecutor)
+ public:
+  void Show(const sys::Args& args) override { goods.push_back(sys::ArgAt<mc::GoodsType>(args, 2)); }
+  std::vector<mc::GoodsType> goods;
+};
+
+class SettlementPanelTest : public VoyageTest {
+ protected:
+  void SetUp() override {
+    VoyageTest::SetUp();
+    passengers = std::make_shared<Passengers>();
+    sys::Singleton<VisitorManager>::Replace(passengers);
+    auto base = moreServices;
+    moreServices = [this, base](savetest::SaveScope& s) {
+      base(s);
+      s.Register(reward).As<Vosk::IExecutor>();
+      s.Register<CoinAnimUIExecutor>(coins).As<Vosk::IExecutor>();
+      s.Register(piggy).As<Vosk::IExecutor>();
+      s.Register(jigsaw).As<Vosk::IExecutor>();
+      s.Register(tutorial).As<Vosk::IExecutor>();
+    };
+    Start();
+    SetLevelRow(Model().GetLv(), 1000);
+  }
+  void TearDown() override {
+    if (root) engine::DestroyImmediate(root);
+    VoyageTest::TearDown();
+  }
+  void Board(mc::RoleType role, int32_t stars) {
+    VisitorConfig config;
+    config.RoleType = role;
+    config.AdditionalBenefits = 1.0f;
+    scope->assets->_visitorConfigDic.Set(role, std::make_shared<const VisitorConfig>(config));
+    if (stars > 0) {
+      RoleCollectionConfig row;
+      row.Id = role;
+      row.Level = stars;
+      scope->assets->_roleCollectionConfigDic.Set(role, std::make_shared<const RoleCollectionConfig>(row));
+    }
+    auto info = std::make_shared<VisitorInfo>();
+    info->RoleType = role;
+    passengers->aboard.push_back(info);
+  }
+  // Settles a voyage of `total` coins and shows the panel from its bundled template.
+  void Arrive(int32_t total) {
+    Voyage().ConsumeEarning = total;
+    Voyage().RentEarning = 0;
+    Voyage().OilCost = 0;
+    Get<SettleManager>().AtPortSettle();
+    if (!tpl) {
+      auto text = engine::FileSystem::ReadAllText(testsupport::BundledAssetsDir() +
+                                                  "/addressables/MaroviaCore/UIPanelsSync/SettlementPanel.prefab");
+      ASSERT_TRUE(text);
+      std::string error;
+      tpl = engine::Template::Parse(*text, error);
+      ASSERT_TRUE(tpl) << error;
+    }
+    root = tpl->Instantiate();
+    panel = root->GetComponent<SettlementPanel>();
+    ASSERT_NE(panel, nullptr);
+    panel->ThisScope = scope.get();
+    panel->Show({});
+  }
+  engine::GameObject* Find(const std::string& path) const { return root->transform()->Find(path)->gameObject(); }
+  static void Run(float seconds) {
+    for (float t = 0; t < seconds - 1e-4f; t += 0.02f) engine::Engine::Step(0.02f);
+  }
+
+  std::shared_ptr<Passengers> passengers;
+  std::shared_ptr<GetRewardUIExecutor> reward = std::make_shared<GetRewardUIExecutor>();
+  std::shared_ptr<RecordingCoinAnim> coins = std::make_shared<RecordingCoinAnim>();
+  std::shared_ptr<SavingGiftExecutor> piggy = std::make_shared<SavingGiftExecutor>();
+  std::shared_ptr<JigsawPuzzleRewardExecutor> jigsaw = std::make_shared<JigsawPuzzleRewardExecutor>();
+  std::shared_ptr<TutorialManager> tutorial = std::make_shared<TutorialManager>();
+  std::unique_ptr<engine::Template> tpl;
+  engine::GameObject* root = nullptr;
+  SettlementPanel* panel = nullptr;
+};
+
+TEST_F(SettlementPanelTest, AveragesShowTheirEmptyTextAndStarsFillFromTheLastIcon) {
+  Board(mc::RoleType(1001), 2);
+  Board(mc::RoleType(1002), 0);
+  Arrive(5000);
+  ASSERT_EQ(panel->averageItems.size(), 5u);
+  for (int32_t lv = 0; lv < 5; ++lv) {
+    SettlementAverageItem* item = panel->averageItems[lv].Get();
+    const bool aboard = lv == 0 || lv == 2;
+    EXPECT_EQ(item->cashCon->gameObject()->activeSelf(), aboard) << "level " << lv;
+    EXPECT_EQ(item->noneText->activeSelf(), !aboard) << "level " << lv;
+  }
+  EXPECT_EQ(panel->totalRevenueText->text(), BigNum(5000).ToString());
+  EXPECT_TRUE(panel->bestVisitorCon->activeSelf());
+  // Level 2 of five icons: the last two are lit.
+  std::string lit;
+  for (int32_t i = 0; i < 5; ++i) lit += Find("mainCon/bestVisitorCon/bestVisitorStarCon/star" + std::to_string(i))->activeSelf() ? '*' : '.';
+  EXPECT_EQ(lit, "...**");
+  // The first settlement is a record: its mark grows once the entrance has ended.
+  EXPECT_TRUE(panel->newRecordMark->activeSelf());
+  EXPECT_FLOAT_EQ(panel->newRecordMark->transform()->localScale().x, 0.0f);
+  Run(2.0f);
+  EXPECT_FLOAT_EQ(panel->newRecordMark->transform()->localScale().x, 1.0f);
+  EXPECT_FLOAT_EQ(panel->confirmBtn->transform()->localScale().x, 1.0f);
+}
+
+TEST_F(SettlementPanelTest, NobodyAboardHidesTheBestPassenger) {
+  Arrive(5000);
+  EXPECT_FALSE(panel->bestVisitorCon->activeSelf());
+  for (const auto& item : panel->averageItems) EXPECT_TRUE(item->noneText->activeSelf());
+}
+
+TEST_F(SettlementPanelTest, ConfirmOffersTheDoublingOrFliesTheCoins) {
+  struct Row {
+    int32_t total, diamonds;
+    bool doubling;
+  };
+  const Row rows[] = {{10000, 40, true}, {10000, 20, false}, {3000, 1000, false}};
+  for (const Row& r : rows) {
+    SCOPED_TRACE(std::to_string(r.total) + " coins, " + std::to_string(r.diamonds) + " diamonds");
+    const int32_t rewardsBefore = reward->ShowCount();
+    coins->goods.clear();
+    Model().PropertySaveData->Diamond = r.diamonds;
+    Arrive(r.total);
+    panel->OnConfirmBtnClick();
+    EXPECT_EQ(reward->ShowCount() - rewardsBefore, r.doubling ? 1 : 0);
+    if (r.doubling) {
+      auto info = sys::ArgAt<std::shared_ptr<GetRewardInfo>>(reward->LastArgs(), 0);
+      EXPECT_EQ(info->Type, mc::GetRewardPanelType::Settlement);
+      ASSERT_EQ(info->RewardInfos.size(), 1u);
+      EXPECT_EQ(info->RewardInfos[0]->Value(), r.total);
+      EXPECT_FALSE(info->CanWatchAD);
+      EXPECT_TRUE(coins->goods.empty());
+    } else {
+      EXPECT_EQ(coins->goods, std::vector<mc::GoodsType>{mc::GoodsType::coin});
+    }
+    engine::DestroyImmediate(root);
+    root = nullptr;
+  }
+}
+
+TEST_F(SettlementPanelTest, ThePiggyBankIsPresentedOnceAndItsDiamondsFly) {
+  GiftManager::I().InitSavingGift();
+  GiftManager::I().SavingGiftDiamond = 3;
+  Arrive(100);
+  panel->OnConfirmBtnClick();
+  EXPECT_EQ(piggy->ShowCount(), 1);
+  EXPECT_EQ(coins->goods, (std::vector<mc::GoodsType>{mc::GoodsType::coin, mc::GoodsType::diamond}));
+  engine::DestroyImmediate(root);
+  Arrive(100);
+  panel->OnConfirmBtnClick();
+  EXPECT_EQ(piggy->ShowCount(), 1) << "presented once";
+  EXPECT_EQ(tutorial->setPortCalls, 2);
+}
+
+TEST_F(SettlementPanelTest, TheJigsawRewardOpensForTheRoundOfThisPortAndTheLastRoundIsMarked) {
+  Get<ActivityCarouselManager>().CurActivityIds = {mc::ActivityId::JigsawPuzzle};
+  JigsawPuzzleEventConfig row;
+  row.Id = 1;
+  row.PortId = PortType::Boston;
+  scope->assets->JigsawPuzzleEventConfigDic.Set(1, std::make_shared<const JigsawPuzzleEventConfig>(row));
+  Voyage().StartPort = PortType::Boston;
+  Model().JigsawPuzzleSaveData->TakeId = 2;  // round 1 was taken at this port; none is left
+  Arrive(100);
+  panel->OnConfirmBtnClick();
+  ASSERT_EQ(jigsaw->ShowCount(), 1);
+  EXPECT_EQ(sys::ArgAt<int32_t>(jigsaw->LastArgs(), 0), 1);
+  EXPECT_TRUE(Model().JigsawPuzzleSaveData->isGetLastReward);
+  engine::DestroyImmediate(root);
+  Arrive(100);
+  panel->OnConfirmBtnClick();
+  EXPECT_EQ(jigsaw->ShowCount(), 1) << "the last reward is not given twice";
+}
+
+}  // namespace
+}  // namespace voyagetest
