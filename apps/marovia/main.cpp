@@ -56,6 +56,8 @@
 #include "ui/hud/counters/ExpView.h"
 #include "ui/hud/counters/FuelOilBtn.h"
 #include "ui/hud/counters/MoneyBtn.h"
+#include "ui/hud/common/GPDownloadPanel.h"
+#include "ui/hud/common/GPDownloadUIExecutor.h"
 
 namespace {
 
@@ -200,6 +202,8 @@ class HudReport {
     auto* game = Vosk::LifetimeScopeHelper::GetLifeScope<Marovia::MaroviaLifetimeScope>();
     auto* hint = game ? game->Get<Marovia::FloorUnlockHintUIExecutor>(false) : nullptr;
     auto* download = game ? game->Get<Marovia::GPDownloadUIExecutor>(false) : nullptr;
+    auto* downloadPanel = download ? dynamic_cast<Marovia::GPDownloadPanel*>(download->GetPanel()) : nullptr;
+    const bool downloadShown = downloadPanel && download->IsShown();
     if (!shown_) {
       shown_ = true;
       std::printf("marovia: %.2f s HUD shown: level %s, coins %s, diamonds %s, fuel %s, capacity %s\n", t,
@@ -210,7 +214,7 @@ class HudReport {
                   Text(panel->capacityText.Get()).c_str());
       floor_ = Marovia::FloorManager::CurFloorId();
       hints_ = hint ? hint->ShowCount() : 0;
-      downloads_ = download ? download->ShowCount() : 0;
+      downloadShown_ = downloadShown;
       return;
     }
     if (Marovia::FloorManager::CurFloorId() != floor_) {
@@ -221,10 +225,12 @@ class HudReport {
       hints_ = hint->ShowCount();
       std::printf("marovia: %.2f s deck unlock hint for floor %d\n", t, sys::ArgAt<int32_t>(hint->LastArgs(), 0));
     }
-    if (download && download->ShowCount() != downloads_) {
-      downloads_ = download->ShowCount();
-      std::printf("marovia: %.2f s content-pack download panel for %s\n", t,
-                  sys::EnumToString(sys::ArgAt<Marovia::AssetDeliveryType>(download->LastArgs(), 0)).c_str());
+    if (downloadShown != downloadShown_) {
+      downloadShown_ = downloadShown;
+      if (downloadShown) {
+        std::printf("marovia: %.2f s content-pack download panel for %s\n", t,
+                    sys::EnumToString(downloadPanel->Pack()).c_str());
+      }
     }
   }
   void PrintMessages() {
@@ -246,7 +252,9 @@ class HudReport {
   bool shown_ = false;
   int32_t floor_ = 0;
   int32_t hints_ = 0;
-  int32_t downloads_ = 0;
+  bool downloadShown_ = false;
+};
+
 // The passengers once they are restored: every 10 s the visitors each building holds and the coins
 // earned since they were restored (the balance and the payments stored in buildings).
 class PeopleReport {

@@ -18,6 +18,7 @@
 #include "facilities/core/BITrigger.h"
 #include "facilities/core/BuildingFsmImpl.h"
 #include "facilities/core/BuildingManager.h"
+#include "game/deck/DeckJPSUtility.h"
 #include "game/floor/FloorManager.h"
 #include "game/scope/MaroviaLifetimeScope.h"
 #include "utility/pathfinding/TilemapSettings.h"
@@ -28,6 +29,7 @@
 #include "game/state/MaroviaManager.h"
 #include "ui/building/BuildingOptionView.h"
 #include "ui/building/BuildingUiExecutors.h"
+#include "ui/building/DiyUIExecutor.h"
 #include "ui/building/DiyUIMsg.h"
 #include "utility/button/GlobalClickedUtils.h"
 #include "runtime/core/EnumNames.h"
@@ -309,6 +311,12 @@ void Building::HandleTriggersByLevel(bool, bool isPreview) {
     }
   }
   AdjustItemPos(level);
+  if (!isPreview) BakeWalkGrid();
+}
+
+void Building::BakeWalkGrid() {
+  if (DeckJPSUtility* jps = thisScope_ ? thisScope_->Get<DeckJPSUtility>(false) : nullptr)
+    jps->BakeChildren(bId, transform());
 }
 
 bool Building::IsMaxLevel() const {
@@ -372,6 +380,8 @@ void Building::HideContent(bool hide) {
   if (!Data || !Data->CompleteBuild) return;
   if (engine::GameObject* c = buildingContainer.Get()) c->SetActive(!hide);
 }
+
+void Building::FloorChange(int32_t floor) { HideContent(!Config || floor != Config->Floor); }
 
 void Building::SaveData() {
   if (saveModel_ && Data) saveModel_->SaveBuildingData(Data, true);

@@ -130,6 +130,8 @@ class Building : public Vosk::MonoBase, public engine::IPointerClickHandler {
   // Moves the camera onto the building at the widest zoom; through its option view so far.
   void FocusCenter();
   void HideContent(bool hide);
+  // Shows the content only on the building's own floor.
+  void FloorChange(int32_t floor);
 
   // Kind hooks.
   virtual void SetUp() {}
@@ -265,6 +267,8 @@ class Building : public Vosk::MonoBase, public engine::IPointerClickHandler {
   // Each bundled renderer draws with its own material, so a tint stays inside its building.
   void OwnMaterials(engine::GameObject* root);
   sys::Dictionary<std::string, int32_t> _diyDisplayTickets;
+  // The interior's walk grid, path id = building id.
+  void BakeWalkGrid();
   void AddSlot(const BITrigger* trigger);
   void ShowTrigger(BITrigger* trigger, bool show);
 

@@ -6,6 +6,7 @@
 
 #include "activities/carousel/ActivityManagers.h"
 #include "activities/carousel/ActivityCarouselManager.h"
+#include "data/config/records/ActivityConfigRecords.h"
 #include "common/bignum/BigNum.h"
 #include "common/enums/GameEnums.h"
 #include "common/records/ConfigRows.h"
@@ -597,10 +598,17 @@ void BuildingFsmImpl::CollectMergeProp() {
   if ((*info)->BuildingMergeState != mc::BuildingMergeState::Unlock &&
       (*info)->mergeRoundState != mc::BuildingMergeState::Unlock)
     return;
+  if (_saveModel->GetBuildingMergeNum(_bId) >= 10) return;  // the board's store is full
   BuildingSaveData& d = *_building->Data;
-  if (d.MergePropNum >= 10) return;
-  // Reaching the target turns the collected energy into a prop once the targets are known.
   d.MergePropCollect += 1;
+  // An unknown target (no table row) keeps collecting without ever turning into a prop.
+  const int32_t target = BuildingManager::I().GetBuildingPropCount(d).Count;
+  if (target > 0 && d.MergePropCollect >= target) {
+    d.MergePropNum = 0;
+    d.MergePropCollect = 0;
+    d.MergeCompleteCount += 1;
+    _saveModel->AddMergeNum(_bId, 1);
+  }
   _building->RefreshMergePropUI();
   _building->RefreshMergeItems();
 }

@@ -33,6 +33,7 @@
 #include "data/records/FeatureRecords.h"
 #include "ui/building/BuildingOptionView.h"
 #include "ui/building/BuildingUiExecutors.h"
+#include "ui/building/DiyUIExecutor.h"
 #include "ui/building/DiyUIMsg.h"
 #include "ui/building/LockAreaView.h"
 #include "runtime/core/EnumNames.h"
@@ -204,7 +205,9 @@ ActivityPropInfo BuildingManager::GetActivityPropCount(MaroviaCommon::ActivityId
 
 ActivityPropInfo BuildingManager::GetBuildingPropCount(const BuildingSaveData& bData) const {
   if (!assetsManager_) return {};
-  return PropEntry(assetsManager_->GetMergeEventConfig(bData.Id).Infos, bData.MergeCompleteCount);
+  // A building without a merge event row has no target.
+  const auto* row = assetsManager_->_mergeEventConfigDic.Find(bData.Id);
+  return row && *row ? PropEntry((*row)->Infos, bData.MergeCompleteCount) : ActivityPropInfo{};
 }
 
 void BuildingManager::UnlockBuildings(int32_t floorId) {

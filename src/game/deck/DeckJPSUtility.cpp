@@ -7,6 +7,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/tilemap/Tilemap.h"
+#include "facilities/core/Building.h"
 #include "framework/scope/ILifeScope.h"
 #include "game/floor/FloorManager.h"
 #include "game/floor/MaroviaFloor.h"
@@ -108,23 +109,26 @@ void DeckJPSUtility::BakeAll() {
 
 void DeckJPSUtility::BakeChildren(int32_t pathId, engine::Transform* children) {
   if (!children) return;
-  Utility::PathFinder& finder = FinderFor(_pathFinderDic, pathId);
   auto* tile = children->gameObject()->GetComponent<Utility::TileTestMono>();
   engine::Tilemap* map = tile ? tile->BaseMap.Get() : nullptr;
   if (!map || !_tmSettings) {
+    // No grid rather than an empty one, so walks on it stay ignored.
     engine::Debug::LogError(std::string(Utility::PathFinder::kErrorPrefix) + "building " + std::to_string(pathId) +
                             " has no base tile map or no path-finding settings");
     return;
   }
+  Utility::PathFinder& finder = FinderFor(_pathFinderDic, pathId);
+  auto* building = children->gameObject()->GetComponent<Building>();
   map->gameObject()->SetActive(true);
+  // The content's obstacles count only while it is shown.
+  if (building) building->HideContent(false);
   finder.Dispose();
   const engine::Vector3 c = map->localBounds().center;
   const engine::Vector2 centre(c.x + _tmSettings->OriginOffSet.x, c.y + _tmSettings->OriginOffSet.y);
   finder.Bake(_tmSettings, Utility::ELayer::building, {map->size().x, map->size().y}, centre,
               tile->GetChildrenLayerHandles(), children);
   map->gameObject()->SetActive(false);
-  // Showing the building's content for the bake and its floor-change handling afterwards come
-  // with the building base.
+  if (building) building->FloorChange(FloorManager::CurFloorId());
 }
 
 void DeckJPSUtility::Join(engine::Transform* person, int32_t pathId) {

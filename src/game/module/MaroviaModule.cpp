@@ -16,6 +16,7 @@
 #include "store/offers/StoreManager.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/building/BuildingUiExecutors.h"
+#include "ui/building/DiyUIExecutor.h"
 #include "ui/hud/HudExecutors.h"
 #include "ui/hud/rewards/GetRewardUIExecutor.h"
 #include "ui/hud/rewards/CoinAnimUIExecutor.h"

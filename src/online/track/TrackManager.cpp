@@ -50,6 +50,8 @@ void TrackManager::UnlockBuilding(Building* building) {
   if (building) unlockedBuildings.push_back(building->bId);
 }
 
+void TrackManager::UnlockBuild(const std::string& buttonId) { unlockBuildButtons.push_back(buttonId); }
+
 void TrackManager::BuildingLvUp(BuildingUpgradeEntrance, const BuildingSaveData& bData) {
   levelUpBuildings.push_back(bData.Id);
 }

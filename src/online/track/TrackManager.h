@@ -85,6 +85,10 @@ class TrackManager : public PendingExecutor, public virtual Vosk::IUpdate {
   virtual void UnlockBuilding(Building* building);
   virtual void BuildingLvUp(BuildingUpgradeEntrance entrance, const BuildingSaveData& bData);
   std::vector<int32_t> unlockedBuildings, levelUpBuildings;
+  // A button of the building panel's shortage pop-ups ("button_click", flags "unlock_build");
+  // the ids are kept until the events are sent.
+  virtual void UnlockBuild(const std::string& buttonId);
+  std::vector<std::string> unlockBuildButtons;
 
  protected:
   void Disposeable(bool disposing) override;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "ui/hud/common/GPDownloadUIExecutor.h"
 #include "common/audio/AudioCommon.h"
 #include "common/audio/AudioManager.h"
 #include "common/i18n/I18n.h"
@@ -28,6 +29,7 @@
 #include "runtime/text/Formatter.h"
 #include "ui/building/BuildingEngineer.h"
 #include "ui/building/BuildingUiExecutors.h"
+#include "ui/building/DiyUIExecutor.h"
 #include "ui/building/DiyUIMsg.h"
 #include "ui/hud/HudExecutors.h"
 #include "ui/hud/common/ToastUIExecutor.h"

@@ -6,7 +6,6 @@ BuildSpeedUpUIExecutor::~BuildSpeedUpUIExecutor() = default;
 BuyEngineerUIExecutor::~BuyEngineerUIExecutor() = default;
 BuyLobbyMgrUIExecutor::~BuyLobbyMgrUIExecutor() = default;
 BuySpeedUpUIExecutor::~BuySpeedUpUIExecutor() = default;
-DiyUIExecutor::~DiyUIExecutor() = default;
 EmployeeAutomationExecutor::~EmployeeAutomationExecutor() = default;
 EmployeeBeingLazyUIExecutor::~EmployeeBeingLazyUIExecutor() = default;
 EmployeeInfoExecutor::~EmployeeInfoExecutor() = default;

@@ -12,14 +12,6 @@ class BuySpeedUpUIExecutor : public PendingPanelExecutor {
   ~BuySpeedUpUIExecutor() override;
 };
 
-class DiyUIExecutor : public PendingPanelExecutor {
-  SYS_TYPE(DiyUIExecutor, "Marovia.DiyUIExecutor", PendingPanelExecutor)
-  ~DiyUIExecutor() override;
- public:
-  // Panel message: [building id, entrance] opens the building's upgrade.
-  static constexpr int32_t EnterUpgrade = 2;
-};
-
 class BuildSpeedUpUIExecutor : public PendingPanelExecutor {
   SYS_TYPE(BuildSpeedUpUIExecutor, "Marovia.BuildSpeedUpUIExecutor", PendingPanelExecutor)
   ~BuildSpeedUpUIExecutor() override;

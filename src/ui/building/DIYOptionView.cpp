@@ -6,6 +6,7 @@
 #include "game/scope/MaroviaLifetimeScope.h"
 #include "runtime/core/Args.h"
 #include "ui/building/BuildingUiExecutors.h"
+#include "ui/building/DiyUIExecutor.h"
 #include "ui/building/DiyUIMsg.h"
 #include "ui/building/ScaleButton2D.h"
 

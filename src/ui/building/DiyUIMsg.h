@@ -6,6 +6,13 @@
 
 namespace Marovia {
 
-SYS_ENUM(DiyUIMsg, int32_t, EnterBuild = 1, EnterUpgrade = 2, SelectDIYItem = 3, CoverClick = 7, RefreshAutomation = 26)
+SYS_ENUM(DiyUIMsg, int32_t,
+  EnterBuild = 1,
+  EnterUpgrade = 2,
+  SelectDIYItem = 3,
+  CoverClick = 7,
+  BackBtnRefreshByMission = 14,
+  SetSailHideDiyPanel = 15,
+  RefreshAutomation = 26)
 
 }  // namespace Marovia

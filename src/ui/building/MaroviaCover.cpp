@@ -7,6 +7,7 @@
 #include "engine/templates/TemplateRegistry.h"
 #include "game/scope/MaroviaLifetimeScope.h"
 #include "ui/building/BuildingUiExecutors.h"
+#include "ui/building/DiyUIExecutor.h"
 #include "ui/building/DiyUIMsg.h"
 #include "ui/hud/UICommon.h"
 #include "utility/button/GlobalClickedUtils.h"

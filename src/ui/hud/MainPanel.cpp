@@ -1,5 +1,6 @@
 #include "ui/hud/MainPanel.h"
 
+#include "ui/hud/common/CutSenceExecutor.h"
 #include "common/time/TimeSystem.h"
 #include "data/assets/AssetsManager.h"
 #include "data/profile/UserManager.h"
@@ -76,6 +77,53 @@ MainPanel::~MainPanel() = default;
 
 ENGINE_COMPONENT_FIELDS(MainPanel, "MainPanel", [](engine::FieldList<MainPanel>& f) {
   f.Base(&Vosk::UIPanel::DeclareFields);
+  f.Link("capacityBtn", &MainPanel::capacityBtn);
+  f.Link("storeBtn", &MainPanel::storeBtn);
+  f.Link("buildEngineerBtn", &MainPanel::buildEngineerBtn);
+  f.Link("offlineBtn", &MainPanel::offlineBtn);
+  f.Link("offlineTips", &MainPanel::offlineTips);
+  f.Link("residentTips", &MainPanel::residentTips);
+  f.Link("storeTagTips", &MainPanel::storeTagTips);
+  f.Link("skinBtn", &MainPanel::skinBtn);
+  f.Link("socialMediaBtn", &MainPanel::socialMediaBtn);
+  f.Link("PortBuildBtn", &MainPanel::PortBuildBtn);
+  f.Link("buildEngineerAdd", &MainPanel::buildEngineerAdd);
+  f.Link("capacityText", &MainPanel::capacityText);
+  f.Link("buildEngineerText", &MainPanel::buildEngineerText);
+  f.Link("leftCon", &MainPanel::leftCon);
+  f.Link("rightCon", &MainPanel::rightCon);
+  f.Link("topCon", &MainPanel::topCon);
+  f.Link("capacityCon", &MainPanel::capacityCon);
+  f.Link("assistBtnsCon", &MainPanel::assistBtnsCon);
+  f.Link("feedBackBtn", &MainPanel::feedBackBtn);
+  f.Link("beginSailCon", &MainPanel::beginSailCon);
+  f.Link("speedUpCon", &MainPanel::speedUpCon);
+  f.Link("shippingProgressView", &MainPanel::shippingProgressView);
+  f.Link("speedUpBtn", &MainPanel::speedUpBtn);
+  f.Link("expView", &MainPanel::expView);
+  f.Link("fuelOilBtn", &MainPanel::fuelOilBtn);
+  f.Link("moneyBtn", &MainPanel::moneyBtn);
+  f.Link("diamondBtn", &MainPanel::diamondBtn);
+  f.Link("beginSailView", &MainPanel::beginSailView);
+  f.Link("floorSelect", &MainPanel::floorSelect);
+  f.Link("diamondImageIcon", &MainPanel::diamondImageIcon);
+  f.Link("capacityIcon", &MainPanel::capacityIcon);
+  f.Link("capacityPoint", &MainPanel::capacityPoint);
+  f.Link("PortBuildBtnTagTips", &MainPanel::PortBuildBtnTagTips);
+  f.Link("skinMergeBtn", &MainPanel::skinMergeBtn);
+  f.Link("skinMergeBtnText", &MainPanel::skinMergeBtnText);
+  f.Link("christmasEntryBtn", &MainPanel::christmasEntryBtn);
+  f.Link("giftBtnsCon", &MainPanel::giftBtnsCon);
+  f.Link("activityBtnsCon", &MainPanel::activityBtnsCon);
+  f.Link("activityEntryObj", &MainPanel::activityEntryObj);
+  f.Link("eventBtnControl", &MainPanel::eventBtnControl);
+  f.Link("tutSpeedUpRect", &MainPanel::tutSpeedUpRect);
+  f.Link("testBtn1", &MainPanel::testBtn1);
+  f.Link("testBtn2", &MainPanel::testBtn2);
+  f.Link("testBtn3", &MainPanel::testBtn3);
+  f.Link("testBtn4", &MainPanel::testBtn4);
+  f.Link("testBtn5", &MainPanel::testBtn5);
+  f.Link("testBtn7", &MainPanel::testBtn7);
 });
 
 MaroviaSaveModel* MainPanel::Save() const { return ThisScope ? ThisScope->Get<MaroviaSaveModel>() : nullptr; }
@@ -540,7 +588,6 @@ void MainPanel::StatusBarAnim(bool isShow) {
   RefreshPortBuildBtn(isShow);
   if (isShow) SetPortBuildingPos();
 }
-
 }  // namespace Marovia
 
 namespace Marovia {
@@ -585,7 +632,6 @@ void MainPanel::PopOfflineList() {
   user->SetExitGameDate();
   AutoPopLayerManger::I().PopOfflineList();
 }
-
 }  // namespace Marovia
 
 namespace Marovia {
@@ -779,57 +825,6 @@ void MainPanel::AddTestBtnEvent() {
     if (MainPanel* p = self.Get())
       if (auto* pass = p->Find<HalloweenPanelUIExecutor>()) pass->Show({});
   });
-}
-
-void MainPanel::ReadFields(const engine::ComponentFields& f) {
-  UIPanel::ReadFields(f);
-  f.Reference("capacityBtn", capacityBtn);
-  f.Reference("storeBtn", storeBtn);
-  f.Reference("buildEngineerBtn", buildEngineerBtn);
-  f.Reference("offlineBtn", offlineBtn);
-  f.Reference("offlineTips", offlineTips);
-  f.Reference("residentTips", residentTips);
-  f.Reference("storeTagTips", storeTagTips);
-  f.Reference("skinBtn", skinBtn);
-  f.Reference("socialMediaBtn", socialMediaBtn);
-  f.Reference("PortBuildBtn", PortBuildBtn);
-  f.Reference("buildEngineerAdd", buildEngineerAdd);
-  f.Reference("capacityText", capacityText);
-  f.Reference("buildEngineerText", buildEngineerText);
-  f.Reference("leftCon", leftCon);
-  f.Reference("rightCon", rightCon);
-  f.Reference("topCon", topCon);
-  f.Reference("capacityCon", capacityCon);
-  f.Reference("assistBtnsCon", assistBtnsCon);
-  f.Reference("feedBackBtn", feedBackBtn);
-  f.Reference("beginSailCon", beginSailCon);
-  f.Reference("speedUpCon", speedUpCon);
-  f.Reference("shippingProgressView", shippingProgressView);
-  f.Reference("speedUpBtn", speedUpBtn);
-  f.Reference("expView", expView);
-  f.Reference("fuelOilBtn", fuelOilBtn);
-  f.Reference("moneyBtn", moneyBtn);
-  f.Reference("diamondBtn", diamondBtn);
-  f.Reference("beginSailView", beginSailView);
-  f.Reference("floorSelect", floorSelect);
-  f.Reference("diamondImageIcon", diamondImageIcon);
-  f.Reference("capacityIcon", capacityIcon);
-  f.Reference("capacityPoint", capacityPoint);
-  f.Reference("PortBuildBtnTagTips", PortBuildBtnTagTips);
-  f.Reference("skinMergeBtn", skinMergeBtn);
-  f.Reference("skinMergeBtnText", skinMergeBtnText);
-  f.Reference("christmasEntryBtn", christmasEntryBtn);
-  f.Reference("giftBtnsCon", giftBtnsCon);
-  f.Reference("activityBtnsCon", activityBtnsCon);
-  f.Reference("activityEntryObj", activityEntryObj);
-  f.Reference("eventBtnControl", eventBtnControl);
-  f.Reference("tutSpeedUpRect", tutSpeedUpRect);
-  f.Reference("testBtn1", testBtn1);
-  f.Reference("testBtn2", testBtn2);
-  f.Reference("testBtn3", testBtn3);
-  f.Reference("testBtn4", testBtn4);
-  f.Reference("testBtn5", testBtn5);
-  f.Reference("testBtn7", testBtn7);
 }
 
 }  // namespace Marovia

@@ -17,7 +17,6 @@
 
 namespace engine {
 class Button;
-class ComponentFields;
 class GameObject;
 class Transform;
 class RectTransform;
@@ -149,7 +148,6 @@ class MainPanel : public Vosk::UIPanel {
   void UpdateText() override;
   // Every frame once shown: the offer and shop-advert timers.
   void OnUpdate() override;
-  void ReadFields(const engine::ComponentFields& f);
 
   // Whole-HUD modes and groups.
   void ShowAllUI(bool isShow);

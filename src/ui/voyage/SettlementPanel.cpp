@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ui/hud/rewards/GetRewardUIExecutor.h"
 #include "activities/carousel/ActivityCarouselManager.h"
 #include "activities/panels/ActivityExecutors.h"
 #include "common/audio/AudioManager.h"

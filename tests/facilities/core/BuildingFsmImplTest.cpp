@@ -6,6 +6,7 @@
 
 #include <climits>
 
+#include "data/config/records/ActivityConfigRecords.h"
 #include "data/config/records/StaffConfigRecords.h"
 #include "facilities/core/FlowWorld.h"
 #include "people/staff/Cashier.h"
@@ -317,6 +318,39 @@ TEST_F(BuildingFsmImplTest, MergeEnergyIsCollectedOnlyByAFullyStaffedConsumption
     Kind(b).CollectMergeProp();
     EXPECT_EQ(b->Data->MergePropCollect, c.collected) << id;
   }
+}
+
+TEST_F(BuildingFsmImplTest, ReachingThePropTargetStoresOnePropUntilTheBoardHoldsTen) {
+  EmployeeConfig noPosts;
+  const int32_t id = 101001;
+  MergeEventConfig row;
+  row.BuildId = id;
+  ActivityPropInfo entry;
+  entry.Count = 2;
+  row.Infos = {entry};
+  Assets()._mergeEventConfigDic.Set(id, std::make_shared<const MergeEventConfig>(row));
+  Building* b = MakeBuilding(B::Restaurant, id, 1, BuildingTag::ConsumptionPlace);
+  b->EmployeeConfig = &noPosts;
+  b->BuildingEmployeeSaveData = std::make_shared<BuildingEmployeeSaveData>(id);
+  auto info = std::make_shared<BuildingMergeInfo>();
+  info->BuildingMergeState = mc::BuildingMergeState::Unlock;
+  info->mergeNum = 8;
+  Model().BuildingMergeData->BuildingMergeInfoDic.Set(id, info);
+  b->Data->MergePropNum = 3;
+  Kind(b).CollectMergeProp();
+  EXPECT_EQ(b->Data->MergePropCollect, 1);
+  EXPECT_EQ(info->mergeNum, 8);
+  Kind(b).CollectMergeProp();
+  EXPECT_EQ(b->Data->MergePropCollect, 0);
+  EXPECT_EQ(b->Data->MergePropNum, 0);
+  EXPECT_EQ(b->Data->MergeCompleteCount, 1);
+  EXPECT_EQ(info->mergeNum, 9);
+  Kind(b).CollectMergeProp();
+  Kind(b).CollectMergeProp();
+  EXPECT_EQ(info->mergeNum, 10);
+  Kind(b).CollectMergeProp();
+  EXPECT_EQ(b->Data->MergePropCollect, 0) << "a full board collects nothing";
+  EXPECT_EQ(info->mergeNum, 10);
 }
 
 TEST_F(BuildingFsmImplTest, DurationsAreTheConfiguredTimeLessTheSpeedBuffAndOneSecondInTheTutorial) {

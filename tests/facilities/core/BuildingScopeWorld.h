@@ -20,8 +20,10 @@
 #include "tutorial/TutorialManager.h"
 #include "runtime/core/Args.h"
 #include "runtime/core/Clock.h"
+#include "store/shop/ShopExecutors.h"
 #include "support/WorldTest.h"
 #include "ui/building/BuildingUiExecutors.h"
+#include "ui/building/DiyUIExecutor.h"
 #include "ui/hud/HudExecutors.h"
 #include "ui/hud/common/GPDownloadUIExecutor.h"
 #include "voyage/recruit/SolicitingManager.h"
@@ -47,11 +49,17 @@ class RecordingDiy : public Marovia::DiyUIExecutor {
   void Invoke(int32_t msgID, const sys::Args& args) override {
     messages.push_back({msgID, sys::ArgAt<int32_t>(args, 0), args.size() > 1 ? sys::ArgAt<int32_t>(args, 1) : -1});
   }
+  // Counted, not opened.
+  void Show(const sys::Args&) override { ++shows_; }
+  int32_t ShowCount() const { return shows_; }
   struct Message {
     int32_t id, bId, entrance;
     bool operator==(const Message&) const = default;
   };
   std::vector<Message> messages;
+
+ private:
+  int32_t shows_ = 0;
 };
 
 // The download panel's executor, recording its shows instead of opening the panel.
@@ -111,6 +119,8 @@ class BuildingScopeWorld : public testsupport::WorldTest {
       s.Register(speedUp).As<Vosk::IExecutor>();
       buyEngineer = std::make_shared<Marovia::BuyEngineerUIExecutor>();
       s.Register(buyEngineer).As<Vosk::IExecutor>();
+      shortage = std::make_shared<Marovia::AllNotEnoughUIExecutor>();
+      s.Register(shortage).As<Vosk::IExecutor>();
     });
     save->Init(Marovia::MaroviaSaveModel::StartupLoad{});
     Marovia::BuildingManager::I().Init(nullptr, scope.get(), nullptr);
@@ -171,6 +181,7 @@ class BuildingScopeWorld : public testsupport::WorldTest {
   std::shared_ptr<Marovia::FloorUnlockHintUIExecutor> floorHint;
   std::shared_ptr<Marovia::BuildSpeedUpUIExecutor> speedUp;
   std::shared_ptr<Marovia::BuyEngineerUIExecutor> buyEngineer;
+  std::shared_ptr<Marovia::AllNotEnoughUIExecutor> shortage;
 };
 
 }  // namespace buildingtest

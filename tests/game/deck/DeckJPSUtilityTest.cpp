@@ -1,9 +1,16 @@
 // Deck path finding: decks register once, walkers move only once every deck is baked and while
-// the game runs, at the game speed; clearing a locked area opens its cells at once.
+// the game runs, at the game speed; clearing a locked area opens its cells at once; a building's
+// interior gets its own grid when its level is applied, on which walks end.
 #include "game/deck/DeckJPSUtility.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "facilities/core/BITrigger.h"
+#include "facilities/core/Building.h"
 #include "game/body/ShipSceneWorld.h"
 #include "ui/building/LockAreaView.h"
 #include "utility/pathfinding/PathFinder.h"
@@ -99,6 +106,58 @@ TEST_F(DeckJPSUtilityTest, APathErrorIsLoggedAndTheGameGoesOn) {
   EXPECT_TRUE(logs.Contains(PathFinder::kErrorPrefix, engine::LogType::Error));
   engine::Engine::Step(0.1f);
   EXPECT_EQ(arrived, 0);
+}
+
+// Every bundled building template: no grid for a preview; the applied level bakes the interior
+// under the building id, and a walk from the entrance to each trigger and stand point arrives.
+TEST_F(DeckJPSUtilityTest, EachBundledInteriorIsBakedWithItsLevelAndItsWalksArrive) {
+  jps->BakeAll();
+  const std::filesystem::path folder = std::filesystem::path(testsupport::BundledAssetsDir()) / "addressables" /
+                                       "Building" / "Prefabs";
+  int32_t pathId = 900000, checked = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    if (entry.path().extension() != ".prefab") continue;
+    const std::string name = entry.path().stem().string();
+    SCOPED_TRACE(name);
+    auto handle = engine::Addressables::LoadAssetAsync<engine::Template>("Building/Prefabs/" + name + ".prefab");
+    engine::Ref<engine::Template> t = handle.WaitForCompletion();
+    ASSERT_TRUE(t);
+    auto* building = engine::Instantiate(t)->GetComponent<Marovia::Building>();
+    ASSERT_NE(building, nullptr);
+    building->SetLifeScope(scope.get());
+    building->bId = ++pathId;
+    ASSERT_TRUE(building->InitTriggers());
+    building->HandleTriggersByLevel(false, true);
+    EXPECT_EQ(jps->SelectJPSRoot(pathId), nullptr) << "a preview bakes nothing";
+    building->HandleTriggersByLevel(false, false);
+    PathFinder* inside = jps->SelectJPSRoot(pathId);
+    ASSERT_NE(inside, nullptr);
+    EXPECT_EQ(inside->layerType, Utility::ELayer::building);
+    EXPECT_EQ(inside->panelParent.Get(), building->transform());
+
+    engine::Transform* person = engine::GameObject::Create("guest")->transform();
+    jps->Join(person, pathId);
+    engine::Vector3 entrance{};
+    for (auto* trig : building->gameObject()->GetComponentsInChildren<Marovia::BITrigger>(true))
+      if (trig->gameObject()->name() == "Entrance") entrance = trig->transform()->localPosition();
+    for (auto* trig : building->gameObject()->GetComponentsInChildren<Marovia::BITrigger>(true)) {
+      for (const engine::Vector3 target :
+           {building->transform()->InverseTransformPoint(trig->transform()->position()),
+            building->StandALocPos(trig)}) {
+        person->SetLocalPosition(entrance);
+        auto arrivals = std::make_shared<int>(0);
+        engine::LogCapture logs;
+        jps->Walk(person, pathId, target, 20.0f, nullptr, [arrivals] { ++*arrivals; });
+        for (int i = 0; i < 50 && *arrivals == 0; ++i) engine::Engine::Step(0.1f);
+        EXPECT_EQ(*arrivals, 1) << trig->gameObject()->name() << " at " << target.x << ", " << target.y;
+        EXPECT_FALSE(logs.Contains(PathFinder::kErrorPrefix, engine::LogType::Error));
+      }
+    }
+    jps->Leave(person, pathId);
+    engine::Addressables::Release(handle);
+    ++checked;
+  }
+  EXPECT_GT(checked, 0);
 }
 
 }  // namespace

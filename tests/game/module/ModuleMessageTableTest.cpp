@@ -42,6 +42,7 @@
 #include "tutorial/TutorialManager.h"
 #include "ui/building/BuildingOptionView.h"
 #include "ui/building/BuildingUiExecutors.h"
+#include "ui/building/DiyUIExecutor.h"
 #include "ui/hud/HudExecutors.h"
 #include "ui/hud/rewards/GetRewardUIExecutor.h"
 #include "ui/hud/rewards/CoinAnimUIExecutor.h"

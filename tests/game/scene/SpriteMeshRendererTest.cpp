@@ -75,4 +75,23 @@ TEST_F(SpriteMeshRendererTest, AnOutlineIsDrawnAsGivenAndNoSpriteLeavesAnEmptyMe
   EXPECT_TRUE(mr->CacheMesh()->triangles().empty());
 }
 
+TEST_F(SpriteMeshRendererTest, ACopyDrawsTheSameSpriteWithItsOwnMaterial) {
+  auto* go = engine::GameObject::Create("piece");
+  auto sprite = MakeSprite("hull", "pageA");
+  go->AddComponent<SpriteMeshRenderer>()->SetTexture(sprite);
+  engine::Engine::Step(0.02f);
+  engine::GameObject* copy = engine::Instantiate(go);
+  auto* copied = copy->GetComponent<SpriteMeshRenderer>();
+  ASSERT_TRUE(copied);
+  EXPECT_EQ(copied->Sprite(), sprite);
+  engine::Engine::Step(0.02f);
+  auto* renderer = copy->GetComponent<engine::MeshRenderer>();
+  ASSERT_TRUE(renderer && renderer->sharedMaterial());
+  EXPECT_EQ(renderer->sharedMaterial()->GetTexture(SpriteMeshRenderer::BaseMap()), "pageA");
+  EXPECT_NE(renderer->sharedMaterial(), go->GetComponent<engine::MeshRenderer>()->sharedMaterial());
+  EXPECT_EQ(renderer->shadowCastingMode, engine::ShadowCastingMode::Off);
+  ASSERT_TRUE(copied->CacheMesh());
+  EXPECT_EQ(copied->CacheMesh()->vertices().size(), 4u);
+}
+
 }  // namespace

@@ -15,6 +15,7 @@
 #include "runtime/core/Clock.h"
 #include "support/WorldTest.h"
 #include "ui/building/BuildingUiExecutors.h"
+#include "ui/building/DiyUIExecutor.h"
 #include "ui/building/DiyUIMsg.h"
 #include "ui/building/ScaleButton2D.h"
 

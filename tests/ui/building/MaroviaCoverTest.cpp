@@ -14,6 +14,7 @@
 #include "runtime/core/Clock.h"
 #include "support/WorldTest.h"
 #include "ui/building/BuildingUiExecutors.h"
+#include "ui/building/DiyUIExecutor.h"
 #include "ui/building/DiyUIMsg.h"
 #include "voyage/VoyageExecutors.h"
 #include "voyage/ports/PortBuildingManager.h"

@@ -30,6 +30,7 @@
 #include "ui/hud/voyage/SpeedUpBtn.h"
 #include "ui/voyage/SailingPopUpExecutor.h"
 #include "ui/voyage/SettlementUIExecutor.h"
+#include "ui/hud/common/CutSenceExecutor.h"
 #include "voyage/VoyageFixture.h"
 #include "engine/core/Debug.h"
 #include "ui/hud/floor/FloorSelect.h"
@@ -59,24 +60,35 @@ class MessageLog : public Base {
   void Invoke(int32_t msgID, const sys::Args&) override { messages.push_back(msgID); }
   std::vector<int32_t> messages;
 };
-class RecordingShop : public MessageLog<ShopPanelUIExecutor> {
-  SYS_TYPE(RecordingShop, "Test.RecordingShop", ShopPanelUIExecutor)
-};
-// The banner and the settlement panel are recorded instead of shown.
+// Counts the shows of a built panel's executor instead of loading its panel (curtain, banner, settlement).
 template <class Base>
 class ShowLog : public Base {
  public:
   void Show(const sys::Args& args) override {
     ++shows_;
-    last_ = args;
+    lastArgs_ = args;
   }
   int32_t ShowCount() const { return shows_; }
-  const sys::Args& LastArgs() const { return last_; }
+  const sys::Args& LastArgs() const { return lastArgs_; }
 
  private:
   int32_t shows_ = 0;
-  sys::Args last_;
+  sys::Args lastArgs_;
 };
+// The curtain is recorded, and what it covers (its covered and finished actions) runs at once.
+class RecordingCurtain : public ShowLog<CutSenceExecutor> {
+  SYS_TYPE(RecordingCurtain, "Test.RecordingCurtain", CutSenceExecutor)
+ public:
+  void Show(const sys::Args& args) override {
+    ShowLog<CutSenceExecutor>::Show(args);
+    for (const std::any& a : args)
+      if (const auto* action = std::any_cast<sys::Action<>>(&a); action && *action) (*action)();
+  }
+};
+class RecordingShop : public MessageLog<ShopPanelUIExecutor> {
+  SYS_TYPE(RecordingShop, "Test.RecordingShop", ShopPanelUIExecutor)
+};
+// The banner and the settlement panel are recorded instead of shown.
 class RecordingBanner : public ShowLog<SailingPopUpExecutor> {
   SYS_TYPE(RecordingBanner, "Test.RecordingBanner", SailingPopUpExecutor)
 };
@@ -180,7 +192,7 @@ class MainPanelFlowTest : public VoyageTest {
       base(s);
       s.Register<SailingPopUpExecutor>(banner).As<Vosk::IExecutor>();
       s.Register<SettlementUIExecutor>(settlement).As<Vosk::IExecutor>();
-      s.Register(curtain).As<Vosk::IExecutor>();
+      s.Register<CutSenceExecutor>(curtain).As<Vosk::IExecutor>();
       s.Register<ShopPanelUIExecutor>(shop).As<Vosk::IExecutor>();
       s.Register<AllNotEnoughUIExecutor>(shortage).As<Vosk::IExecutor>();
       s.Register<MainPanelManager>(entries).As<Vosk::IExecutor>();
@@ -231,14 +243,19 @@ class MainPanelFlowTest : public VoyageTest {
   }
   std::shared_ptr<RecordingBanner> banner = std::make_shared<RecordingBanner>();
   std::shared_ptr<RecordingSettlement> settlement = std::make_shared<RecordingSettlement>();
-  std::shared_ptr<CutSenceExecutor> curtain = std::make_shared<CutSenceExecutor>();
+  std::shared_ptr<RecordingCurtain> curtain = std::make_shared<RecordingCurtain>();
   std::unique_ptr<engine::Template> tpl;
   engine::GameObject* root = nullptr;
   MainPanel* panel = nullptr;
 };
 
 TEST_F(MainPanelFlowTest, TheFirstShowDrawsTheTopBarAndPlacesTheGroupsOnce) {
-  const int32_t offlineBefore = VisitorManager::I().offlineRevenueCalcs;
+  struct CountingVisitors : VisitorManager {
+    void CalcOfflineRevenue() override { ++calcs; }
+    int32_t calcs = 0;
+  };
+  auto visitors = std::make_shared<CountingVisitors>();
+  sys::Singleton<VisitorManager>::Replace(visitors);
   panel->UpdatePanel();
   EXPECT_TRUE(panel->FirstShown());
   EXPECT_TRUE(panel->isTweenEnd);
@@ -251,10 +268,10 @@ TEST_F(MainPanelFlowTest, TheFirstShowDrawsTheTopBarAndPlacesTheGroupsOnce) {
   EXPECT_FLOAT_EQ(panel->speedUpCon->anchoredPosition().x, panel->speedUpCon->rect().width);
   EXPECT_FALSE(panel->speedUpBtn->gameObject()->activeSelf());
   EXPECT_TRUE(MaroviaManager::I().IsAtWharfMark);
-  EXPECT_EQ(VisitorManager::I().offlineRevenueCalcs, offlineBefore + 1);
+  EXPECT_EQ(visitors->calcs, 1) << "the first show computes the offline coins";
   // Showing again refreshes texts only.
   panel->UpdatePanel();
-  EXPECT_EQ(VisitorManager::I().offlineRevenueCalcs, offlineBefore + 1);
+  EXPECT_EQ(visitors->calcs, 1);
 }
 
 TEST_F(MainPanelFlowTest, QueriesAnswerTheCounterIconsAndNullElsewhere) {

@@ -18,13 +18,14 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "people/VisitorManager.h"
+#include "people/visitors/VisitorManager.h"
 #include "seasonal/PassCardManager.h"
 #include "store/offers/GiftManager.h"
 #include "store/offers/OfferExecutors.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/hud/HudExecutors.h"
 #include "ui/hud/rewards/CoinAnimUIExecutor.h"
+#include "ui/hud/rewards/GetRewardUIExecutor.h"
 #include "ui/voyage/SettlementAverageItem.h"
 #include "ui/voyage/SettlementPanel.h"
 #include "voyage/VoyageFixture.h"
@@ -33,6 +34,22 @@ namespace voyagetest {
 namespace {
 
 namespace mc = MaroviaCommon;
+
+// Records the reward pop-up's shows instead of opening it.
+class RecordingReward : public GetRewardUIExecutor {
+  SYS_TYPE(RecordingReward, "Test.RecordingReward", GetRewardUIExecutor)
+ public:
+  void Show(const sys::Args& args) override {
+    ++shows_;
+    last_ = args;
+  }
+  int32_t ShowCount() const { return shows_; }
+  const sys::Args& LastArgs() const { return last_; }
+
+ private:
+  int32_t shows_ = 0;
+  sys::Args last_;
+};
 
 TEST(SettlementDoubleCostTest, TenDiamondsPerThreeGradesBetweenOneAndTwoHundred) {
   struct Row {
@@ -79,7 +96,7 @@ class SettlementPanelTest : public VoyageTest {
     auto base = moreServices;
     moreServices = [this, base](savetest::SaveScope& s) {
       base(s);
-      s.Register(reward).As<Vosk::IExecutor>();
+      s.Register<GetRewardUIExecutor>(reward).As<Vosk::IExecutor>();
       s.Register<CoinAnimUIExecutor>(coins).As<Vosk::IExecutor>();
       s.Register(piggy).As<Vosk::IExecutor>();
       s.Register(jigsaw).As<Vosk::IExecutor>();
@@ -133,7 +150,7 @@ class SettlementPanelTest : public VoyageTest {
   }
 
   std::shared_ptr<Passengers> passengers;
-  std::shared_ptr<GetRewardUIExecutor> reward = std::make_shared<GetRewardUIExecutor>();
+  std::shared_ptr<RecordingReward> reward = std::make_shared<RecordingReward>();
   std::shared_ptr<RecordingCoinAnim> coins = std::make_shared<RecordingCoinAnim>();
   std::shared_ptr<SavingGiftExecutor> piggy = std::make_shared<SavingGiftExecutor>();
   std::shared_ptr<JigsawPuzzleRewardExecutor> jigsaw = std::make_shared<JigsawPuzzleRewardExecutor>();

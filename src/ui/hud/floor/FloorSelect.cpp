@@ -21,6 +21,7 @@
 #include "tutorial/TutorialManager.h"
 #include "ui/building/BuildingUiExecutors.h"
 #include "ui/hud/HudExecutors.h"
+#include "ui/hud/common/GPDownloadUIExecutor.h"
 
 namespace Marovia {
 

@@ -19,6 +19,7 @@
 #include "game/state/MaroviaManager.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/building/BuildingUiExecutors.h"
+#include "ui/building/DiyUIExecutor.h"
 #include "ui/hud/HudExecutors.h"
 #include "ui/hud/rewards/GetRewardUIExecutor.h"
 #include "ui/hud/common/HudText.h"

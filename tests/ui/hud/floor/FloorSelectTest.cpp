@@ -24,11 +24,28 @@
 #include "ui/building/BuildingUiExecutors.h"
 #include "ui/hud/HudExecutors.h"
 #include "ui/hud/floor/GamePauseView.h"
+#include "ui/hud/common/GPDownloadUIExecutor.h"
 #include "utility/button/GlobalClickedUtils.h"
 #include "common/utils/Utils.h"
 
 namespace Marovia {
 namespace {
+
+// Counts the download panel's shows instead of loading the panel.
+class RecordingDownload : public GPDownloadUIExecutor {
+  SYS_TYPE(RecordingDownload, "Test.RecordingDownload", GPDownloadUIExecutor)
+ public:
+  void Show(const sys::Args& args) override {
+    ++shows_;
+    lastArgs_ = args;
+  }
+  int32_t ShowCount() const { return shows_; }
+  const sys::Args& LastArgs() const { return lastArgs_; }
+
+ private:
+  int32_t shows_ = 0;
+  sys::Args lastArgs_;
+};
 
 class FloorSelectTest : public testsupport::WorldTest {
  protected:
@@ -50,7 +67,7 @@ class FloorSelectTest : public testsupport::WorldTest {
       s.Register(tutorial).As<Vosk::IExecutor>();
       s.Register(celebration).As<Vosk::IExecutor>();
       s.Register(hint).As<Vosk::IExecutor>();
-      s.Register(download).As<Vosk::IExecutor>();
+      s.Register<GPDownloadUIExecutor>(download).As<Vosk::IExecutor>();
       s.Register(packs).As<Vosk::IExecutor>();
     });
     FloorManager::Init(scope.get());
@@ -107,7 +124,7 @@ class FloorSelectTest : public testsupport::WorldTest {
   std::shared_ptr<TutorialManager> tutorial = std::make_shared<TutorialManager>();
   std::shared_ptr<FloorUnlockNewUIExecutor> celebration = std::make_shared<FloorUnlockNewUIExecutor>();
   std::shared_ptr<FloorUnlockHintUIExecutor> hint = std::make_shared<FloorUnlockHintUIExecutor>();
-  std::shared_ptr<GPDownloadUIExecutor> download = std::make_shared<GPDownloadUIExecutor>();
+  std::shared_ptr<RecordingDownload> download = std::make_shared<RecordingDownload>();
   std::shared_ptr<RemoteAssetPackMgr> packs = std::make_shared<RemoteAssetPackMgr>();
   std::shared_ptr<vosktest::RootScope> scope;
   std::shared_ptr<engine::SkeletonDataAsset> lockData;

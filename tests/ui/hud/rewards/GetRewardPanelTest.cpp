@@ -16,6 +16,7 @@
 #include "game/popup/AutoPopLayerManger.h"
 #include "store/shop/ShopExecutors.h"
 #include "ui/building/BuildingUiExecutors.h"
+#include "ui/building/DiyUIExecutor.h"
 #include "ui/hud/HudExecutors.h"
 #include "ui/hud/rewards/CoinAnimUIExecutor.h"
 #include "ui/hud/rewards/GetRewardItem.h"

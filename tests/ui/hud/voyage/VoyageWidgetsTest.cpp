@@ -13,6 +13,7 @@
 #include "game/popup/AutoPopLayerManger.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/building/BuildingUiExecutors.h"
+#include "ui/building/DiyUIExecutor.h"
 #include "ui/hud/HudExecutors.h"
 #include "ui/hud/rewards/GetRewardUIExecutor.h"
 #include "ui/hud/voyage/ShippingProgressView.h"

@@ -1,0 +1,299 @@
+#include "ui/building/DiyPanel.h"
+
+#include <memory>
+
+#include "data/config/records/BuildingConfigRecords.h"
+#include "data/save/MaroviaSaveModel.h"
+#include "engine/core/Debug.h"
+#include "engine/templates/FieldList.h"
+#include "engine/templates/TemplateRegistry.h"
+#include "facilities/core/Building.h"
+#include "facilities/core/BuildingManager.h"
+#include "framework/scope/ILifeScope.h"
+#include "game/camera/SceneViewCtrl.h"
+#include "game/state/MaroviaManager.h"
+#include "online/track/TrackManager.h"
+#include "store/shop/ShopExecutors.h"
+#include "tutorial/TutorialManager.h"
+#include "ui/building/BuildingOptionView.h"
+#include "ui/building/BuildingUiExecutors.h"
+#include "ui/building/DiyUIExecutor.h"
+#include "ui/building/DiyUIMsg.h"
+#include "ui/hud/MainPanelMsg.h"
+#include "ui/hud/MainUIExecutor.h"
+
+namespace Marovia {
+
+namespace mc = MaroviaCommon;
+
+namespace {
+
+template <class T>
+T* Service(Vosk::ILifeScope* scope) {
+  return scope ? scope->Get<T>(false) : nullptr;
+}
+
+bool TutorialRuns(Vosk::ILifeScope* scope) {
+  auto* tutorial = Service<TutorialManager>(scope);
+  return tutorial && tutorial->CurMode != mc::TutMode::None;
+}
+
+}  // namespace
+
+DiyPanel::~DiyPanel() = default;
+
+ENGINE_COMPONENT_FIELDS(DiyPanel, "DiyPanel", [](engine::FieldList<DiyPanel>& f) {
+  f.Base(&Vosk::UIPanel::DeclareFields);
+});
+
+void DiyPanel::Show(const sys::Args& args) {
+  UIPanel::Show(args);
+  if (_open) return;
+  _open = true;
+  // A panel shown again after closing starts over, as a new one would.
+  _diyMode = DIYMode::Upgrade;
+  _upgradeBuilding = nullptr;
+  _upgradeInfo = nullptr;
+  _clickBuy = false;
+  if (auto* hud = Service<MainUIExecutor>(ThisScope)) hud->Invoke(static_cast<int32_t>(MainPanelMsg::ShowAllMainUI), sys::MakeArgs(false));
+  if (auto* camera = Service<SceneViewCtrl>(ThisScope)) camera->LimitZoom(true, LockId, false);
+  MaroviaManager::I().ForcePause(LockId);
+  BuildingManager::I().EnterDIYMode(true);
+  _entrance = BuildingUpgradeEntrance::Build;
+}
+
+void DiyPanel::Invoke(int32_t msgID, const sys::Args& args) {
+  const auto entranceAt = [&](BuildingUpgradeEntrance def) {
+    return args.size() > 1 ? sys::ArgAt<BuildingUpgradeEntrance>(args, 1) : def;
+  };
+  switch (static_cast<DiyUIMsg>(msgID)) {
+    case DiyUIMsg::EnterBuild:
+      EnterBuild(sys::ArgAt<int32_t>(args, 0), entranceAt(_entrance));
+      break;
+    case DiyUIMsg::EnterUpgrade:
+      EnterUpgrade(sys::ArgAt<int32_t>(args, 0), entranceAt(_entrance));
+      break;
+    case DiyUIMsg::CoverClick:
+      OnBackBtnClick();
+      break;
+    case DiyUIMsg::SetSailHideDiyPanel:
+      SetSailHideDiyPanel(args.empty() ? std::function<void()>() : sys::ArgAt<std::function<void()>>(args, 0));
+      break;
+    default:
+      break;
+  }
+}
+
+void DiyPanel::EnterBuild(int32_t bId, BuildingUpgradeEntrance entrance) {
+  if (_diyMode == DIYMode::Build) return;
+  _bId = bId;
+  MaroviaManager::I().CurDIYBId = bId;
+  _entrance = entrance;
+  if (auto* camera = Service<SceneViewCtrl>(ThisScope)) camera->Pause(true, LockId, false);
+  _diyMode = DIYMode::Build;
+  RefreshBuildingOptionView(_diyMode);
+  MaroviaManager::I().ShowDiyCover(true);
+  if (auto* view = MaroviaManager::I().GetBuildingOptionView(bId)) view->ShowPlaceholder(false);
+  (void)tasks_.Run(LoadPreview(bId));
+}
+
+engine::Task<void> DiyPanel::LoadPreview(int32_t bId) {
+  // The task host goes with the panel, so `this` is valid after the wait.
+  Building* preview = co_await BuildingManager::I().GetBuildingDIYPreviewObj(bId);
+  if (_diyMode != DIYMode::Build || _bId != bId) {
+    if (preview) BuildingManager::I().CacheBuildingObj(preview, bId);
+    co_return;
+  }
+  _previewBuilding = preview;
+  if (auto* view = MaroviaManager::I().GetBuildingOptionView(bId)) view->Focus(nullptr);
+}
+
+void DiyPanel::EnterUpgrade(int32_t bId, BuildingUpgradeEntrance entrance) {
+  _entrance = entrance;
+  _bId = bId;
+  MaroviaManager::I().CurDIYBId = bId;
+  if (auto* camera = Service<SceneViewCtrl>(ThisScope)) camera->Pause(true, LockId, false);
+  _diyMode = DIYMode::Upgrade;
+  if (!_upgradeBuilding) _upgradeBuilding = BuildingManager::I().GetBuilding(bId, false);
+  RefreshBuildingOptionView(_diyMode);
+  MaroviaManager::I().ShowDiyCover(true);
+  if (!_upgradeBuilding) {
+    engine::Debug::LogWarning("DiyPanel: no building " + std::to_string(bId) + " to upgrade");
+    return;
+  }
+  _upgradeInfo = _upgradeBuilding->IsMaxLevel() ? nullptr : _upgradeBuilding->NextUpgradeInfo();
+  BuildingManager::I().EnterUpgradePreview(_upgradeBuilding);
+}
+
+void DiyPanel::RefreshBuildingOptionView(DIYMode mode) {
+  // The mode's listeners (option views, lock areas) follow it.
+  MaroviaManager::I().SetCurDiyMode(mode);
+}
+
+bool DiyPanel::CanPay(const BigNum& cost) {
+  auto* save = Service<MaroviaSaveModel>(ThisScope);
+  const BigNum coins = save ? save->GetCoin() : BigNum();
+  if (coins >= cost) return true;
+  if (auto* shortage = Service<AllNotEnoughUIExecutor>(ThisScope)) {
+    shortage->Show(sys::MakeArgs(mc::GoodsType::coin, cost - coins));
+  }
+  return false;
+}
+
+void DiyPanel::OnBuildBtnClick() {
+  if (_clickBuy) return;
+  if (_diyMode == DIYMode::Upgrade) {
+    OnUpgradeBtnClick();
+    return;
+  }
+  if (_diyMode != DIYMode::Build) return;
+  const BuildingConfig* config = BuildingManager::I().GetBuildingInfo(_bId);
+  if (!config || config->LvInfos.empty()) {
+    engine::Debug::LogError("DiyPanel: no table row for building " + std::to_string(_bId));
+    return;
+  }
+  const BigNum cost(config->LvInfos.front().CoinCost);
+  if (!CanPay(cost)) {
+    if (auto* track = Service<TrackManager>(ThisScope)) track->UnlockBuild("build");
+    return;
+  }
+  if (!BuildingManager::I().HadIdleBuildEngineer()) {
+    HandleOtherBuildSpeedUp();
+    return;
+  }
+  CachePreviewBuilding();
+  _clickBuy = true;
+  (void)tasks_.Run(BuyBuilding(config, cost));
+}
+
+engine::Task<void> DiyPanel::BuyBuilding(const BuildingConfig* config, BigNum cost) {
+  auto* save = Service<MaroviaSaveModel>(ThisScope);
+  if (save) save->ReduceCoin(cost);
+  const int32_t bId = _bId;
+  const int32_t paid = config->LvInfos.front().CoinCost;
+  if (auto* track = Service<TrackManager>(ThisScope)) {
+    track->ResUse(mc::PropertyType::Coin, mc::UsePropertyType::Building, paid, bId, 1);
+  }
+  const bool created = co_await BuildingManager::I().CreateBuilding(_entrance, config->BType, config->Id, false);
+  if (!created) {
+    // Nothing was placed, so nothing is owned for the coins: they go back.
+    engine::Debug::LogError("DiyPanel: building " + std::to_string(bId) + " could not be placed; the coins are returned");
+    if (save) save->AddCoin(cost, mc::AddPropertyType::None, true, "");
+    _clickBuy = false;
+    co_return;
+  }
+  MaroviaManager::I().ShowDiyCover(false);
+  HideDiyPanel();
+}
+
+void DiyPanel::OnUpgradeBtnClick() {
+  if (!_upgradeBuilding || !_upgradeInfo) return;
+  const BuildingConfigLevel* next = _upgradeBuilding->NextLevelInfo();
+  if (!next) return;
+  // A building already upgrading has its timer running: nothing more to buy.
+  if (_upgradeBuilding->Data && _upgradeBuilding->Data->BuildingState == BuildingState::Upgrading) return;
+  const BigNum cost(next->CoinCost);
+  if (!CanPay(cost)) return;
+  if (!BuildingManager::I().HadIdleBuildEngineer()) {
+    HandleOtherBuildSpeedUp();
+    return;
+  }
+  if (auto* save = Service<MaroviaSaveModel>(ThisScope)) save->ReduceCoin(cost);
+  _upgradeBuilding->Entrance = _entrance;
+  BuildingManager::I().BuildingUpgrade(_upgradeBuilding);
+  if (auto* track = Service<TrackManager>(ThisScope)) {
+    track->ResUse(mc::PropertyType::Coin, mc::UsePropertyType::BuyFacility, next->CoinCost, _bId, next->Level);
+  }
+  OnBackBtnClick();
+}
+
+void DiyPanel::HandleOtherBuildSpeedUp() {
+  auto& buildings = BuildingManager::I();
+  if (buildings.IsBuildEnengineerMax()) {
+    if (Building* busy = buildings.FindEngineerWorkingBuilding()) {
+      if (auto* speedUp = Service<BuildSpeedUpUIExecutor>(ThisScope)) speedUp->Show(sys::MakeArgs(busy));
+    }
+    OnBackBtnClick();
+    return;
+  }
+  if (auto* buy = Service<BuyEngineerUIExecutor>(ThisScope)) buy->Show(sys::MakeArgs(false));
+}
+
+void DiyPanel::CachePreviewBuilding() {
+  if (!_previewBuilding) return;
+  BuildingManager::I().CacheBuildingObj(_previewBuilding, _bId);
+  _previewBuilding = nullptr;
+}
+
+void DiyPanel::OnBackBtnClick() {
+  switch (_diyMode) {
+    case DIYMode::Build:
+      CachePreviewBuilding();
+      HideDiyPanel();
+      break;
+    case DIYMode::Upgrade:
+      if (_upgradeBuilding) {
+        BuildingManager::I().ExitUpgradePreview(_upgradeBuilding);
+        if (auto* camera = Service<SceneViewCtrl>(ThisScope)) {
+          camera->ResetBoundLimit();
+          camera->SetTarSize(camera->GetCurSizeMax());
+        }
+        _upgradeInfo = nullptr;
+      }
+      HideDiyPanel();
+      break;
+    case DIYMode::DIY:
+    case DIYMode::DIYSelect:
+      // Decoration steps lead back to the upgrade view.
+      _diyMode = DIYMode::Upgrade;
+      RefreshBuildingOptionView(_diyMode);
+      break;
+    case DIYMode::None:
+      break;
+  }
+}
+
+void DiyPanel::SetSailHideDiyPanel(const std::function<void()>& then) {
+  for (int32_t i = 0; i < MaxBackSteps && _diyMode != DIYMode::None; ++i) OnBackBtnClick();
+  if (_diyMode == DIYMode::None && then) then();
+}
+
+void DiyPanel::HideDiyPanel() {
+  if (auto* hud = Service<MainUIExecutor>(ThisScope)) hud->Invoke(static_cast<int32_t>(MainPanelMsg::ShowAllMainUI), sys::MakeArgs(true));
+  // The UI system runs OnHide at once; a panel made without one closes itself.
+  if (Executor) {
+    Executor->Hide(true, true);
+  } else {
+    OnHide();
+  }
+}
+
+void DiyPanel::OnHide() {
+  if (_open) {
+    _open = false;
+    RefreshBuildingOptionView(DIYMode::None);
+    _diyMode = DIYMode::None;
+    if (auto* camera = Service<SceneViewCtrl>(ThisScope)) {
+      camera->CancelFocusCompleteCb();
+      camera->Pause(false, LockId, !TutorialRuns(ThisScope));
+      camera->LimitZoom(false, LockId, false);
+      camera->ResetBoundLimit();
+    }
+    MaroviaManager::I().ShowDiyCover(false);
+    MaroviaManager::I().ForceResume();
+    BuildingManager::I().EnterDIYMode(false);
+    BuildingManager::I().NotiAllBuildingContinueToRun();
+    MaroviaManager::I().CurDIYBId = -1;
+  }
+  UIPanel::OnHide();
+}
+
+DiyUIExecutor::~DiyUIExecutor() = default;
+const sys::TypeInfo& DiyUIExecutor::PanelType() const { return sys::TypeOf<DiyPanel>(); }
+
+bool DiyUIExecutor::Escape() {
+  if (!TutorialRuns(ThisScope())) Invoke(static_cast<int32_t>(DiyUIMsg::SetSailHideDiyPanel), {});
+  return true;
+}
+
+}  // namespace Marovia
