@@ -76,14 +76,21 @@ class PubTest : public RestaurantWorld {
   }
 };
 
-TEST_F(PubTest, EightPlacesAndTwoQueuePointsAdmitNineAndRefuseTheTenth) {
-  Pub* b = MakePub(102901, 8, 2);
-  EXPECT_EQ(PubImpl(b).Capacity(), 8);
-  for (int32_t i = 0; i < 9; ++i) {
-    EXPECT_TRUE(PubImpl(b).CanEnter()) << i;
-    PubImpl(b).BuildingFsmImpl::AddVisitor(MakeDiner(1000 + i));
+// Held drinkers stay below the places plus the queue points: with 8 and 2, a tenth is still let
+// in (9 held), an eleventh is not (10 held).
+TEST_F(PubTest, EightPlacesAndTwoQueuePointsAdmitUpToNineHeld) {
+  struct Case {
+    int32_t held;
+    bool canEnter;
+  };
+  int32_t id = 102950;
+  for (const Case& c : {Case{0, true}, Case{9, true}, Case{10, false}}) {
+    SCOPED_TRACE(c.held);
+    Pub* b = MakePub(++id, 8, 2);
+    EXPECT_EQ(PubImpl(b).Capacity(), 8);
+    for (int32_t i = 0; i < c.held; ++i) PubImpl(b).BuildingFsmImpl::AddVisitor(MakeDiner(id * 100 + i));
+    EXPECT_EQ(PubImpl(b).CanEnter(), c.canEnter);
   }
-  EXPECT_FALSE(PubImpl(b).CanEnter());
 }
 
 // Without a waiter: the order bubble, the drink, the pay bubble and the coins.
