@@ -3,7 +3,7 @@
 #include "data/records/BuildingRecords.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "engine/templates/TemplateRegistry.h"
+#include "engine/templates/FieldList.h"
 #include "facilities/core/BITrigger.h"
 #include "facilities/kinds/PubFsmImpl.h"
 #include "people/staff/Cashier.h"
@@ -33,10 +33,6 @@ void Pub::SubActivateEmployee(const std::shared_ptr<EmployeeSaveData>& eData, Em
       break;
     default: break;
   }
-}
-
-void Pub::MoveTrigger(const std::string& customId, engine::Vector3 localPos) {
-  if (BITrigger* t = FindTrigger(customId)) t->transform()->SetLocalPosition(localPos);
 }
 
 void Pub::AdjustItemPos(int32_t level) {
@@ -74,6 +70,6 @@ void Pub::DisplayDIYItem(BITrigger* fTrigger, int32_t orderId) {
   MoveTrigger("F_Drink3", near ? engine::Vector3{-2.451f, 0.419f, 0} : engine::Vector3{-3.215f, 1.022f, 0});
 }
 
-ENGINE_TEMPLATE_COMPONENT(Pub, "Pub");
+ENGINE_COMPONENT_FIELDS(Pub, "Pub", [](engine::FieldList<Pub>& f) { f.Base(&Building::DeclareFields); });
 
 }  // namespace Marovia

@@ -23,9 +23,6 @@ class Pub : public Building {
   void SubActivateEmployee(const std::shared_ptr<EmployeeSaveData>& eData, Employee* employee) override;
   void AdjustItemPos(int32_t level) override;
   void DisplayDIYItem(BITrigger* fTrigger, int32_t orderId) override;
-
- private:
-  void MoveTrigger(const std::string& customId, engine::Vector3 localPos);
 };
 
 }  // namespace Marovia

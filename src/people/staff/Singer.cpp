@@ -1,6 +1,6 @@
 #include "people/staff/Singer.h"
 
-#include "engine/templates/TemplateRegistry.h"
+#include "engine/templates/FieldList.h"
 
 namespace Marovia {
 
@@ -54,6 +54,6 @@ void Singer::StopAnimation(PersonDir dir) {
   if (dir == PersonDir::None && CurPlayerState() != A::None) PlayAnimation(CurPlayerState(), false, true, nullptr);
 }
 
-ENGINE_TEMPLATE_COMPONENT(Singer, "Singer");
+ENGINE_COMPONENT_FIELDS(Singer, "Singer", [](engine::FieldList<Singer>& f) { f.Base(&Employee::DeclareFields); });
 
 }  // namespace Marovia
