@@ -13,6 +13,7 @@
 #include "facilities/kinds/Buffet.h"
 #include "facilities/kinds/BuffetFsmImpl.h"
 #include "facilities/kinds/RestaurantWorld.h"
+#include "people/fsm/CommonFSMMsg.h"
 #include "people/fsm/FSMSystem.h"
 #include "people/staff/Cleaner.h"
 #include "people/staff/StaffFSMEnums.h"
@@ -273,6 +274,31 @@ TEST_F(BuffetTest, ASeatWithASecondStandPointIsCleanedFromItWithItsFacing) {
     Run(4.2f);
     EXPECT_TRUE(Idle(b, c.chair));
   }
+}
+
+// A lazy cleaner waits at the seat with the scrubbing not started; woken, it scrubs there with the
+// seat's facing.
+TEST_F(BuffetTest, ALazyCleanerWaitsAtTheSeatAndScrubsThereWhenWoken) {
+  Buffet* b = MakeBuffet(103551, {1, 1, {F::BuffetFood}, 1});
+  auto staff = std::make_shared<EmployeeConfig>();
+  staff->BId = b->bId;
+  staff->Employees.push_back(EmployeeInfo{301102, EmployeeType::Cleaner, 100, false});
+  Assets().EmployeeConfigDic.Set(b->bId, staff);
+  auto* cleaner = HireCleaner(b);
+  ASSERT_NE(cleaner->Info, nullptr);
+  b->Data->TriggerLaziness = true;
+  Dirty(b, "chair0");
+  Run(6.0f);
+  EXPECT_TRUE(cleaner->LazyMark);
+  EXPECT_FALSE(Idle(b, "chair0"));
+  EXPECT_EQ(cleaner->Data->Status, 1);
+  cleaner->Fsm()->HandleMessage(static_cast<int32_t>(CommonFSMMsg::ContinueWork), {});
+  EXPECT_FALSE(cleaner->LazyMark);
+  EXPECT_EQ(cleaner->CurPlayerState(), CleanerAnimState::Side_floor);
+  EXPECT_TRUE(cleaner->animCon->localScale().x < 0);
+  Run(4.2f);
+  EXPECT_TRUE(Idle(b, "chair0"));
+  EXPECT_EQ(BuildingManager::I().BeingLazyEId, -1);
 }
 
 // A cleaner hired while clean views are open: ContinueToRun frees those seats at once.
