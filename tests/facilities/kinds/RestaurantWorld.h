@@ -1,7 +1,7 @@
 #pragma once
 // A restaurant kind on deck 1 with chairs (a seat and a plate each), food points (a dish and a
 // view point each), queue and pay points, its real controller, diners and staff whose walks end
-// when the world settles them, and time stepped through the engine and the visitor manager.
+// when the world settles them, and time stepped through the engine (the ship body ticks the people).
 #include <functional>
 #include <memory>
 #include <string>
@@ -42,6 +42,7 @@ class Walker : public Base {
  public:
   void Walk(engine::Vector3 tarPos, Person::Callback completeCb, PersonDir stopDir, bool playStopAnim) override {
     target = tarPos;
+    targets.push_back(tarPos);
     engine::Ref<Walker> self(this);
     PendingWalks().push_back([self, cb = std::move(completeCb), stopDir, playStopAnim] {
       Walker* w = self.Get();
@@ -51,6 +52,7 @@ class Walker : public Base {
     });
   }
   engine::Vector3 target;
+  std::vector<engine::Vector3> targets;  // every walk's target, in order
 };
 
 struct Shape {
@@ -183,12 +185,11 @@ class RestaurantWorld : public flowtest::FlowWorld {
       for (auto& w : walks) w();
     }
   }
-  // Game time in frames of `dt`, walks settled after each.
+  // Game time in frames of `dt`, walks settled after each; the body's update ticks the people once a frame.
   static void Run(float seconds, float dt = 0.1f) {
     Settle();
     for (float t = 0; t < seconds - 1e-4f; t += dt) {
       engine::Engine::Step(dt);
-      VisitorManager::I().OnUpdate(dt);
       Settle();
     }
   }
