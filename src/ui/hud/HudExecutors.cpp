@@ -5,8 +5,6 @@
 namespace Marovia {
 
 MaintainSmokePanelExecutor::~MaintainSmokePanelExecutor() = default;
-MaroviaSkinUIExecutor::~MaroviaSkinUIExecutor() = default;
 MergeAutoExecutor::~MergeAutoExecutor() = default;
-UnLockNewSystemPanelExecutor::~UnLockNewSystemPanelExecutor() = default;
 
 }  // namespace Marovia

@@ -35,6 +35,7 @@
 #include "tutorial/TutorialManager.h"
 #include "ui/hud/HudExecutors.h"
 #include "ui/hud/rewards/GetRewardUIExecutor.h"
+#include "ui/hud/unlock/UnLockNewSystemPanelExecutor.h"
 #include "voyage/VoyageExecutors.h"
 #include "voyage/recruit/SolicitingManager.h"
 #include "voyage/ports/PortBuildingManager.h"

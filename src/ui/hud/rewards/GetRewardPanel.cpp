@@ -34,6 +34,7 @@
 #include "ui/hud/rewards/GetRewardItem.h"
 #include "ui/hud/rewards/GetRewardUIExecutor.h"
 #include "ui/hud/HudExecutors.h"
+#include "ui/hud/levelup/LevelUpdateUIExecutor.h"
 
 namespace Marovia {
 

@@ -18,6 +18,7 @@
 #include "ui/building/BuildingUiExecutors.h"
 #include "ui/building/DiyUIExecutor.h"
 #include "ui/hud/HudExecutors.h"
+#include "ui/hud/levelup/LevelUpdateUIExecutor.h"
 #include "ui/hud/rewards/CoinAnimUIExecutor.h"
 #include "ui/hud/rewards/GetRewardItem.h"
 
