@@ -10,6 +10,7 @@
 #include "ui/building/BuildingUiExecutors.h"
 #include "ui/building/DiyUIExecutor.h"
 #include "ui/hud/HudExecutors.h"
+#include "ui/hud/common/MaintainSmokePanelExecutor.h"
 #include "ui/hud/levelup/LevelUpdateUIExecutor.h"
 #include "ui/hud/skin/MaroviaSkinUIExecutor.h"
 #include "ui/hud/unlock/UnLockNewSystemPanelExecutor.h"

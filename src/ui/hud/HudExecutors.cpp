@@ -4,7 +4,6 @@
 
 namespace Marovia {
 
-MaintainSmokePanelExecutor::~MaintainSmokePanelExecutor() = default;
 MergeAutoExecutor::~MergeAutoExecutor() = default;
 
 }  // namespace Marovia

@@ -10,11 +10,6 @@ namespace Marovia {
 
 using Vosk::PendingPanelExecutor;
 
-class MaintainSmokePanelExecutor : public PendingPanelExecutor {
-  SYS_TYPE(MaintainSmokePanelExecutor, "Marovia.MaintainSmokePanelExecutor", PendingPanelExecutor)
-  ~MaintainSmokePanelExecutor() override;
-};
-
 class MergeAutoExecutor : public PendingPanelExecutor {
   SYS_TYPE(MergeAutoExecutor, "Marovia.MergeAutoExecutor", PendingPanelExecutor)
   ~MergeAutoExecutor() override;
