@@ -2,6 +2,7 @@
 // game as the engine would, steps frames at a fixed rate for the asked game time, prints what
 // happened (the start-up steps as they happen), saves preferences on quit and leaves the save in
 // the data folder so that the next run continues it.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <map>
@@ -30,6 +31,8 @@
 #include "framework/res/ResSystem.h"
 #include "framework/scope/LifetimeScopeHelper.h"
 #include "framework/startup/GameManager.h"
+#include "framework/ui/UIExecutor.h"
+#include "framework/ui/UISystem.h"
 #include "game/floor/FloorManager.h"
 #include "game/scene/SceneCreator.h"
 #include "game/ship/MaroviaShipCtrl.h"
@@ -255,6 +258,32 @@ class HudReport {
   bool downloadShown_ = false;
 };
 
+// Pop-ups: each panel above the HUD's layer as it opens and closes, by panel name.
+class PopupReport {
+ public:
+  void Poll() {
+    auto* game = Vosk::LifetimeScopeHelper::GetLifeScope<Marovia::MaroviaLifetimeScope>();
+    auto* ui = game ? game->Get<Vosk::UISystem>(false) : nullptr;
+    if (!ui) return;
+    std::vector<std::string> shown;
+    for (Vosk::EUILayer layer : {Vosk::EUILayer::center, Vosk::EUILayer::top, Vosk::EUILayer::pop, Vosk::EUILayer::overlay}) {
+      if (!ui->CanvasLayerPair().count(layer)) continue;
+      for (const auto& weak : ui->GetShowingPanel(layer)) {
+        if (auto executor = weak.lock()) shown.push_back(executor->PanelName());
+      }
+    }
+    const double t = engine::Time::unscaledTimeAsDouble();
+    for (const std::string& name : shown)
+      if (std::find(shown_.begin(), shown_.end(), name) == shown_.end()) std::printf("marovia: %.2f s pop-up opened: %s\n", t, name.c_str());
+    for (const std::string& name : shown_)
+      if (std::find(shown.begin(), shown.end(), name) == shown.end()) std::printf("marovia: %.2f s pop-up closed: %s\n", t, name.c_str());
+    shown_ = std::move(shown);
+  }
+
+ private:
+  std::vector<std::string> shown_;
+};
+
 // The passengers once they are restored: every 10 s the visitors each building holds and the coins
 // earned since they were restored (the balance and the payments stored in buildings).
 class PeopleReport {
@@ -402,6 +431,7 @@ int main(int argc, char** argv) {
   HudReport hudReport;
   ShipReport shipReport;
   PeopleReport peopleReport;
+  PopupReport popupReport;
   // What the engine runs once the code has loaded, before the first scene.
   engine::RuntimeInitialize::RunBeforeSceneLoad();
   // The first scene holds the main camera; then the engine starts the game.
@@ -426,6 +456,7 @@ int main(int argc, char** argv) {
     hudReport.Poll();
     shipReport.Poll();
     peopleReport.Poll();
+    popupReport.Poll();
     if (!currenciesShown) currenciesShown = PrintCurrencies(restored);
     if (!buildingsShown && Marovia::MaroviaManager::I().LoadReady) {
       PrintBuildings(restored);

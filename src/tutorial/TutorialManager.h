@@ -113,6 +113,18 @@ class TutorialManager : public PendingExecutor {
   // The endless-offer guide on the gift bar; counted until the guide exists.
   virtual void StartEndlessGift(Rect) { ++endlessGiftStarts; }
   int32_t endlessGiftStarts = 0;
+  // Triggers run after a level-up; the last two answer whether they started their tutorial.
+  // Counted until the tutorials exist.
+  virtual void ClearAreaStep() { ++clearAreaSteps; }
+  virtual bool RecruitEmployee() {
+    ++recruitEmployeeSteps;
+    return false;
+  }
+  virtual bool DIY() {
+    ++diySteps;
+    return false;
+  }
+  int32_t clearAreaSteps = 0, recruitEmployeeSteps = 0, diySteps = 0;
 };
 
 }  // namespace Marovia

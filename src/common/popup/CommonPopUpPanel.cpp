@@ -6,6 +6,7 @@
 #include "common/audio/AudioManager.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/templates/FieldList.h"
 #include "engine/templates/TemplateRegistry.h"
 #include "engine/tween/TransformShortcuts.h"
 #include "engine/tween/Tweens.h"
@@ -15,14 +16,26 @@ namespace Marovia {
 
 ENGINE_TEMPLATE_COMPONENT(CommonPopUpPanel, "CommonPopUpPanel");
 
-void CommonPopUpPanel::ReadFields(const engine::ComponentFields& fields) {
-  UIPanel::ReadFields(fields);
-  showAnimDua = fields.GetFloat("showAnimDua", showAnimDua);
-  fields.Reference("bgImg", bgImg);
-  if (const sys::Json* curve = fields.Raw("showCurve")) {
+void CommonPopUpPanel::DeclareFields(engine::FieldList<CommonPopUpPanel>& f) {
+  f.Base(&Vosk::UIPanel::DeclareFields);
+  f.Value("showAnimDua", &CommonPopUpPanel::showAnimDua);
+  f.Link("bgImg", &CommonPopUpPanel::bgImg);
+  f.Parsed("showCurve", &CommonPopUpPanel::showCurve, [](const engine::ComponentFields& fields, const std::string& n) {
+    engine::AnimationCurve curve;
     std::string error;
-    if (!engine::AnimationCurve::TryFromJson(*curve, showCurve, &error)) fields.Warn("showCurve", error);
-  }
+    if (const sys::Json* raw = fields.Raw(n); raw && !engine::AnimationCurve::TryFromJson(*raw, curve, &error))
+      fields.Warn(n, error);
+    return curve;
+  });
+}
+
+void CommonPopUpPanel::ReadFields(const engine::ComponentFields& fields) {
+  static const engine::FieldList<CommonPopUpPanel> list = [] {
+    engine::FieldList<CommonPopUpPanel> l;
+    DeclareFields(l);
+    return l;
+  }();
+  list.Read(*this, fields);
 }
 
 void CommonPopUpPanel::Show(const sys::Args& args) {

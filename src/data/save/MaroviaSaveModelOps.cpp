@@ -17,7 +17,9 @@
 #include "online/assetpack/RemoteAssetPackMgr.h"
 #include "online/track/TrackManager.h"
 #include "progression/ProgressionManagers.h"
+#include "data/save/LevelUpGrantMark.h"
 #include "ui/hud/HudExecutors.h"
+#include "ui/hud/levelup/LevelUpdateUIExecutor.h"
 #include "ui/hud/MainPanelMsg.h"
 #include "voyage/ports/PortCollectionManager.h"
 
@@ -212,6 +214,7 @@ bool MaroviaSaveModel::AddExp(int32_t exp, bool showLvUpUI) {
   } else if (p.Exp >= demand) {
     // One level per call, whatever the surplus.
     levelUp = true;
+    LevelUpGrantMark::OnLevelLeft(p.Lv);
     p.Lv += 1;
     if (LevelExpDemand(p.Lv) == -1) {
       p.Exp = 0;

@@ -46,6 +46,14 @@ class TrackManager : public PendingExecutor, public virtual Vosk::IUpdate {
   virtual void AdjustUserEvent(const std::string& key);
   // Analytics of a ship level-up and of a tutorial step; nothing is sent yet.
   virtual void MaroviaLevelUp();
+  // An advert button shown for a placement, with whether an advert was ready; counted until the
+  // analytics events exist.
+  virtual void ADBtnShow(const std::string& placement, bool ready) {
+    (void)placement;
+    (void)ready;
+    ++adButtonsShown;
+  }
+  int32_t adButtonsShown = 0;
   virtual void Guide(MaroviaCommon::TutMode mode);
   // Speed-up counting hook: this game records nothing.
   virtual void SpeedUpCounting();

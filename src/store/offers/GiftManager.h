@@ -59,6 +59,11 @@ class GiftManager {
   void InitSavingGift() { giftSaveData.giftState = 1; }
   void SavingGiftAddDiamond(int32_t amount) { SavingGiftDiamond += amount; }
   void AddFirstGiftShowBtn() { ++firstGiftButtons; }
+  // The endless offer and the no-interstitial pack that a level opens; counted until they exist.
+  void InitEndlessGift() { ++endlessInits; }
+  void AddInterstitialGiftShowBtn() { ++interstitialButtons; }
+  int32_t endlessInits = 0;
+  int32_t interstitialButtons = 0;
   static constexpr const char* gift_interstitial_a = "gift_interstitial_a";
   // Offers bought and unlocked, and bought top-up products; none until purchases exist.
   virtual bool IsUnlockGift(GiftType giftType) const;

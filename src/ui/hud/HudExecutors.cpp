@@ -4,9 +4,6 @@
 
 namespace Marovia {
 
-MaintainSmokePanelExecutor::~MaintainSmokePanelExecutor() = default;
-MaroviaSkinUIExecutor::~MaroviaSkinUIExecutor() = default;
 MergeAutoExecutor::~MergeAutoExecutor() = default;
-UnLockNewSystemPanelExecutor::~UnLockNewSystemPanelExecutor() = default;
 
 }  // namespace Marovia

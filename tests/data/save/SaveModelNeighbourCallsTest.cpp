@@ -24,6 +24,7 @@
 #include "progression/ProgressionManagers.h"
 #include "runtime/core/EnumNames.h"
 #include "runtime/json/JsonConvert.h"
+#include "ui/hud/levelup/LevelUpdateUIExecutor.h"
 #include "voyage/ports/PortCollectionManager.h"
 
 namespace savetest {

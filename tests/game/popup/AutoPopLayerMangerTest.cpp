@@ -35,6 +35,7 @@
 #include "tutorial/TutorialManager.h"
 #include "ui/hud/HudExecutors.h"
 #include "ui/hud/rewards/GetRewardUIExecutor.h"
+#include "ui/hud/unlock/UnLockNewSystemPanelExecutor.h"
 #include "voyage/VoyageExecutors.h"
 #include "voyage/recruit/SolicitingManager.h"
 #include "voyage/ports/PortBuildingManager.h"
@@ -95,7 +96,7 @@ class AutoPopLayerMangerTest : public testsupport::WorldTest {
       Add<UnLockNewSystemPanelExecutor>(s);
       Add<MissionUIExecutor>(s);
       Add<GetRewardUIExecutor>(s);
-      Add<MaintainSmokePanelExecutor>(s);
+      Add<MergeAutoExecutor>(s);
       s.Register<OpenGridEntryUIExecutor>(entry).As<Vosk::IExecutor>();
       Add<PuzzleMatchEntryUIExecutor>(s);
       Add<MergeEntryUIExecutor>(s);
@@ -138,7 +139,7 @@ class AutoPopLayerMangerTest : public testsupport::WorldTest {
                                                   Get<OfflineRewardUIExecutor>(), Get<FirstGiftExecutor>(),
                                                   Get<ProgressGiftExecutor>(), Get<SkinMergeGiftExecutor>(),
                                                   Get<UnLockNewSystemPanelExecutor>(), Get<MissionUIExecutor>(),
-                                                  Get<MaintainSmokePanelExecutor>(), Get<OpenGridEntryUIExecutor>(),
+                                                  Get<MergeAutoExecutor>(), Get<OpenGridEntryUIExecutor>(),
                                                   Get<PuzzleMatchEntryUIExecutor>(), Get<MergeEntryUIExecutor>(),
                                                   Get<LeaderboardEntryUIExecutor>(), Get<JigsawPuzzleEntryUIExecutor>(),
                                                   Get<OpenGridEndUIExecutor>(), Get<MergeEndUIExecutor>()})
@@ -214,10 +215,10 @@ TEST_F(AutoPopLayerMangerTest, WeightsOrderTheQueueAndEqualWeightsKeepTheirOrder
   // Equal weights (1000) keep the order they were queued in.
   queue().AddPopData(Get<MissionUIExecutor>(), {}, false);
   queue().AddPopData(Get<ProgressGiftExecutor>(), {}, false);
-  queue().AddPopData(Get<MaintainSmokePanelExecutor>(), {}, false);
+  queue().AddPopData(Get<MergeAutoExecutor>(), {}, false);
   queue().AddPopData(Get<SignDayPanelExecutor>(), {}, false);
   queue().StartPopList(true, false);
-  EXPECT_EQ(RunQueue(), (Names{"SignDayPanel", "ProgressGiftPanel", "MissionPanel", "MaintainSmokePanel"}));
+  EXPECT_EQ(RunQueue(), (Names{"SignDayPanel", "ProgressGiftPanel", "MissionPanel", "MergeAutoPanel"}));
 }
 
 TEST_F(AutoPopLayerMangerTest, TheLaunchListShowsSignInOfflineEarningsThenTheOpenEntry) {
@@ -391,12 +392,12 @@ TEST_F(AutoPopLayerMangerTest, APanelThatDoesNotOpenIsLoggedAndTheChainGoesOn) {
   EXPECT_TRUE(engine::Debug::CapturedContains("MissionPanel did not open", engine::LogType::Error));
 
   // A failure the UI system reports later (the template could not be made) moves on as well.
-  queue().AddPopData(Get<MaintainSmokePanelExecutor>(), {}, false);
+  queue().AddPopData(Get<MergeAutoExecutor>(), {}, false);
   queue().AddPopData(Get<FirstGiftExecutor>(), {}, false);
   queue().StartPopList(false, false);
-  EXPECT_EQ(RunQueue(0), (Names{"MaintainSmokePanel"}));
-  Get<MaintainSmokePanelExecutor>()->OnHideCb = nullptr;  // it never closes by itself
-  Get<MaintainSmokePanelExecutor>()->ReportShowFailed();
+  EXPECT_EQ(RunQueue(0), (Names{"MergeAutoPanel"}));
+  Get<MergeAutoExecutor>()->OnHideCb = nullptr;  // it never closes by itself
+  Get<MergeAutoExecutor>()->ReportShowFailed();
   EXPECT_EQ(RunQueue(), (Names{"FirstGiftPanel"}));
   EXPECT_FALSE(MaroviaManager::I().PauseMark);
 }

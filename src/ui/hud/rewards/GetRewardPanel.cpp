@@ -23,7 +23,10 @@
 #include "game/camera/SceneViewCtrl.h"
 #include "game/popup/AutoPopLayerManger.h"
 #include "game/state/MaroviaManager.h"
+#include "progression/ProgressionExecutors.h"
+#include "seasonal/SeasonalExecutors.h"
 #include "store/offers/GiftManager.h"
+#include "store/offers/OfferExecutors.h"
 #include "store/shop/ShopExecutors.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/building/BuildingUiExecutors.h"
@@ -34,6 +37,7 @@
 #include "ui/hud/rewards/GetRewardItem.h"
 #include "ui/hud/rewards/GetRewardUIExecutor.h"
 #include "ui/hud/HudExecutors.h"
+#include "ui/hud/levelup/LevelUpdateUIExecutor.h"
 
 namespace Marovia {
 
@@ -429,14 +433,51 @@ void GetRewardPanel::OnHide() {
   KillSequences();
   if (auto* camera = Service<SceneViewCtrl>(ThisScope)) camera->Pause(false, PanelName, false);
   MaroviaManager::I().Resume(PanelName);
+  AudioManager::StopSound();
   if (_getRewardInfo && _getRewardInfo->OnComplete) _getRewardInfo->OnComplete();
   if (_listening) {
     if (auto* ads = Service<ADManager>(ThisScope)) ads->RemoveIncentiveListener({this, PanelName});
     _listening = false;
   }
-  if (_getRewardInfo && _getRewardInfo->Type == mc::GetRewardPanelType::Settlement)
-    AutoPopLayerManger::I().PopNextUIExecutor();
+  if (_getRewardInfo) FollowUps(*_getRewardInfo);
   UIPanel::OnHide();
+}
+
+void GetRewardPanel::FollowUps(const GetRewardInfo& info) {
+  auto* tutorial = Service<TutorialManager>(ThisScope);
+  const bool noTutorial = !tutorial || tutorial->CurMode == mc::TutMode::None;
+  switch (info.Type) {
+    case mc::GetRewardPanelType::Settlement: {
+      if (tutorial) tutorial->SetPort();
+      auto& piggy = GiftManager::I().giftSaveData;
+      if (piggy.giftState == 1 && !piggy.isFirstShow) {
+        // Kept in memory until the piggy bank has a saved record.
+        piggy.isFirstShow = true;
+        if (auto* bank = Service<SavingGiftExecutor>(ThisScope); bank && noTutorial) bank->Show({});
+      }
+      AutoPopLayerManger::I().PopNextUIExecutor();
+      break;
+    }
+    case mc::GetRewardPanelType::Mission:
+      if (!noTutorial || info.ShowLvUp || info.ShowReplenishRoleType != mc::RoleType::None) break;
+      if (tutorial && (tutorial->RecruitEmployee() || tutorial->DIY())) break;
+      if (auto* mission = Service<MissionUIExecutor>(ThisScope)) mission->Show(sys::MakeArgs(info.AddPassCardExp));
+      break;
+    case mc::GetRewardPanelType::EndlessGift:
+      if (auto* endless = Service<EndlessGiftExecutor>(ThisScope); endless && noTutorial) endless->Show(sys::MakeArgs(true));
+      break;
+    case mc::GetRewardPanelType::ChristmasScoreRewardPanel:
+      if (auto* trophy = Service<ChristmasScoreRewardExecutor>(ThisScope)) trophy->Invoke(ShowTrophyDesViewInvoke, {});
+      break;
+    default: break;
+  }
+  if (info.ShowReplenishRoleType != mc::RoleType::None) {
+    if (auto* roles = Service<NewRolePanelExecutor>(ThisScope)) {
+      auto list = std::make_shared<NewRoleInfoList>();
+      list->push_back(std::make_shared<NewRoleInfo>(info.ShowReplenishRoleType, false, 0));
+      roles->Show(sys::MakeArgs(list));
+    }
+  }
 }
 
 void GetRewardPanel::ReadFields(const engine::ComponentFields& f) {

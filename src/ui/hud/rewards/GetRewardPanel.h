@@ -33,6 +33,8 @@ class GetRewardPanel : public Vosk::UIPanel {
   static constexpr float NormalTypeItemContentY = -72.6f;
   static constexpr float ButtonTypeItemContentY = 10.0f;
   static constexpr const char* PanelName = "GetRewardPanel";
+  // The contest trophy panel's message that shows its trophy.
+  static constexpr int32_t ShowTrophyDesViewInvoke = 2;
 
   ~GetRewardPanel() override;
 
@@ -83,6 +85,8 @@ class GetRewardPanel : public Vosk::UIPanel {
   void UpdateBtn(bool ready);
   void Fly(GetRewardItem* item);
   void KillSequences();
+  // The panels and steps a request names, run once the pop-up has closed.
+  void FollowUps(const GetRewardInfo& info);
 
   engine::SequencePtr _seq;
   engine::SequencePtr _showReward;

@@ -33,7 +33,10 @@
 #include "ui/hud/common/CutSenceExecutor.h"
 #include "ui/hud/common/CutSencePanel.h"
 #include "ui/hud/common/EmptyUIExecutor.h"
+#include "online/track/TrackManager.h"
 #include "ui/hud/common/GPDownloadPanel.h"
+#include "ui/hud/common/MaintainSmokePanel.h"
+#include "ui/hud/common/MaintainSmokePanelExecutor.h"
 #include "ui/hud/common/GPDownloadUIExecutor.h"
 #include "ui/hud/common/GameQuitPanel.h"
 #include "ui/hud/common/GameQuitUIExecutor.h"
@@ -47,6 +50,13 @@ namespace Marovia {
 namespace {
 
 using Action = std::function<void()>;
+
+// Analytics that keeps the scope to itself.
+class QuietTrack : public TrackManager {
+  SYS_TYPE(QuietTrack, "Test.QuietTrack", TrackManager)
+ public:
+  void OnInit() override {}
+};
 
 // A panel of another layer, from the UI fixture's own template.
 template <int N>
@@ -88,6 +98,8 @@ class SmallPopupsTest : public vosktest::UiWorld {
       s.Register(hud).As<Vosk::IExecutor>();
       s.Register(shop).As<Vosk::IExecutor>();
       s.Register(pop).As<Vosk::IExecutor>();
+      s.Register(maintain).As<Vosk::IExecutor>();
+      s.Register<TrackManager>(track).As<Vosk::IExecutor>();
     });
     // The framework-default templates come with the game's panel label.
     res->LoadUIPanel();
@@ -123,7 +135,33 @@ class SmallPopupsTest : public vosktest::UiWorld {
   std::shared_ptr<OtherPanelExecutor<1>> hud = std::make_shared<OtherPanelExecutor<1>>(Vosk::EUILayer::bottom);
   std::shared_ptr<OtherPanelExecutor<2>> shop = std::make_shared<OtherPanelExecutor<2>>(Vosk::EUILayer::top);
   std::shared_ptr<OtherPanelExecutor<3>> pop = std::make_shared<OtherPanelExecutor<3>>(Vosk::EUILayer::pop);
+  std::shared_ptr<MaintainSmokePanelExecutor> maintain = std::make_shared<MaintainSmokePanelExecutor>();
+  std::shared_ptr<QuietTrack> track = std::make_shared<QuietTrack>();
 };
+
+TEST_F(SmallPopupsTest, TheMaintenancePopUpDrawsItsAdvertButtonByAvailabilityAndCloses) {
+  const size_t listeners = ads->IncentiveListenerCount();
+  maintain->Show({});
+  Frames(2);
+  auto* panel = dynamic_cast<MaintainSmokePanel*>(maintain->GetPanel());
+  ASSERT_NE(panel, nullptr);
+  EXPECT_TRUE(camera->IsPaused());
+  EXPECT_TRUE(MaroviaManager::I().PauseMark);
+  for (bool ready : {true, false}) {
+    ads->SetHasIncentiveVideo(ready);
+    EXPECT_EQ(panel->adYellowBg->gameObject()->activeSelf(), ready);
+    EXPECT_EQ(panel->adBlackBg->gameObject()->activeSelf(), !ready);
+    EXPECT_EQ(panel->adShine->gameObject()->activeSelf(), ready);
+    EXPECT_EQ(panel->adTipIcon->gameObject()->activeSelf(), ready);
+  }
+  EXPECT_GE(track->adButtonsShown, 2);
+  panel->closeBtn->onClick().Invoke();
+  Frames(2);
+  EXPECT_FALSE(Visible(*maintain));
+  EXPECT_FALSE(camera->IsPaused());
+  EXPECT_FALSE(MaroviaManager::I().PauseMark);
+  EXPECT_EQ(ads->IncentiveListenerCount(), listeners);
+}
 
 TEST_F(SmallPopupsTest, TheInputBlockerHoldsTheCameraWhileShown) {
   empty->Show({});

@@ -14,10 +14,15 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/popup/AutoPopLayerManger.h"
+#include "progression/ProgressionExecutors.h"
+#include "store/offers/GiftManager.h"
+#include "store/offers/OfferExecutors.h"
 #include "store/shop/ShopExecutors.h"
+#include "tutorial/TutorialManager.h"
 #include "ui/building/BuildingUiExecutors.h"
 #include "ui/building/DiyUIExecutor.h"
 #include "ui/hud/HudExecutors.h"
+#include "ui/hud/levelup/LevelUpdateUIExecutor.h"
 #include "ui/hud/rewards/CoinAnimUIExecutor.h"
 #include "ui/hud/rewards/GetRewardItem.h"
 
@@ -108,6 +113,11 @@ class GetRewardPanelTest : public savetest::SaveModelTest {
       s.Register<DiyUIExecutor>(diy).As<Vosk::IExecutor>();
       s.Register<ShopPanelUIExecutor>(shop).As<Vosk::IExecutor>();
       s.Register<LevelUpdateUIExecutor>(levelUp).As<Vosk::IExecutor>();
+      s.Register(tutorial).As<Vosk::IExecutor>();
+      s.Register(mission).As<Vosk::IExecutor>();
+      s.Register(endless).As<Vosk::IExecutor>();
+      s.Register(roles).As<Vosk::IExecutor>();
+      s.Register(piggyBank).As<Vosk::IExecutor>();
     };
     Boot();
     std::string error;
@@ -146,6 +156,11 @@ class GetRewardPanelTest : public savetest::SaveModelTest {
   std::shared_ptr<OpenPanel<DiyUIExecutor>> diy = std::make_shared<OpenPanel<DiyUIExecutor>>();
   std::shared_ptr<OpenPanel<ShopPanelUIExecutor>> shop = std::make_shared<OpenPanel<ShopPanelUIExecutor>>();
   std::shared_ptr<LevelUpShows> levelUp = std::make_shared<LevelUpShows>();
+  std::shared_ptr<TutorialManager> tutorial = std::make_shared<TutorialManager>();
+  std::shared_ptr<MissionUIExecutor> mission = std::make_shared<MissionUIExecutor>();
+  std::shared_ptr<EndlessGiftExecutor> endless = std::make_shared<EndlessGiftExecutor>();
+  std::shared_ptr<NewRolePanelExecutor> roles = std::make_shared<NewRolePanelExecutor>();
+  std::shared_ptr<SavingGiftExecutor> piggyBank = std::make_shared<SavingGiftExecutor>();
   std::unique_ptr<engine::Template> tpl;
   engine::GameObject* root = nullptr;
   GetRewardPanel* panel = nullptr;
@@ -251,6 +266,63 @@ TEST_F(GetRewardPanelTest, TapsBeforeTheCardsHaveRisenAreIgnored) {
   Run(2.0f);
   EXPECT_TRUE(flights->flights.empty());
   EXPECT_TRUE(panel->CanClose());
+}
+
+TEST_F(GetRewardPanelTest, ClosingOpensTheFollowUpsTheRequestNames) {
+  using P = mc::GetRewardPanelType;
+  struct Case {
+    const char* name;
+    P type;
+    bool lvUp;
+    mc::RoleType role;
+    mc::TutMode tutorial;
+    int32_t missions, endlessOffers, newRoles;
+  };
+  const auto none = mc::RoleType::None;
+  const auto role = static_cast<mc::RoleType>(1);
+  const Case cases[] = {
+      {"mission", P::Mission, false, none, mc::TutMode::None, 1, 0, 0},
+      {"mission with a level-up next", P::Mission, true, none, mc::TutMode::None, 0, 0, 0},
+      {"mission with a role to present", P::Mission, false, role, mc::TutMode::None, 0, 0, 1},
+      {"mission during a tutorial", P::Mission, false, none, mc::TutMode::FirstFloor, 0, 0, 0},
+      {"endless offer", P::EndlessGift, false, none, mc::TutMode::None, 0, 1, 0},
+      {"endless offer during a tutorial", P::EndlessGift, false, none, mc::TutMode::FirstFloor, 0, 0, 0},
+      {"plain", P::Normal, false, none, mc::TutMode::None, 0, 0, 0},
+  };
+  for (const Case& c : cases) {
+    const int32_t m0 = mission->ShowCount(), e0 = endless->ShowCount(), r0 = roles->ShowCount();
+    tutorial->CurMode = c.tutorial;
+    root = tpl->Instantiate();
+    panel = root->GetComponent<GetRewardPanel>();
+    panel->ThisScope = scope.get();
+    auto info = Request(c.type, {Goods(mc::GoodsType::coin, 5)});
+    info->ShowLvUp = c.lvUp;
+    info->ShowReplenishRoleType = c.role;
+    info->AddPassCardExp = 7;
+    Open(info);
+    panel->OnHide();
+    EXPECT_EQ(mission->ShowCount() - m0, c.missions) << c.name;
+    EXPECT_EQ(endless->ShowCount() - e0, c.endlessOffers) << c.name;
+    EXPECT_EQ(roles->ShowCount() - r0, c.newRoles) << c.name;
+    if (c.missions) {
+      EXPECT_EQ(sys::ArgAt<int32_t>(mission->LastArgs(), 0), 7) << c.name;
+    }
+  }
+  EXPECT_EQ(tutorial->recruitEmployeeSteps, 1) << "asked only where the mission panel would open";
+}
+
+TEST_F(GetRewardPanelTest, ASettlementShowsThePiggyBankOnlyTheFirstTime) {
+  GiftManager::I().giftSaveData.giftState = 1;
+  for (int32_t round = 0; round < 2; ++round) {
+    root = tpl->Instantiate();
+    panel = root->GetComponent<GetRewardPanel>();
+    panel->ThisScope = scope.get();
+    Open(Request(mc::GetRewardPanelType::Settlement, {Goods(mc::GoodsType::coin, 5)}));
+    panel->OnHide();
+  }
+  EXPECT_EQ(piggyBank->ShowCount(), 1);
+  EXPECT_TRUE(GiftManager::I().giftSaveData.isFirstShow);
+  EXPECT_EQ(tutorial->setPortCalls, 2);
 }
 
 }  // namespace
