@@ -33,8 +33,8 @@
 #include "ui/building/DiyUIMsg.h"
 #include "utility/button/GlobalClickedUtils.h"
 #include "runtime/core/EnumNames.h"
-#include "ui/building/ManualOperationView.h"
-#include "ui/building/MergePropView.h"
+#include "ui/deck/ManualOperationView.h"
+#include "ui/deck/MergePropView.h"
 
 namespace Marovia {
 

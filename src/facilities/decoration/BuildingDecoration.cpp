@@ -24,9 +24,9 @@
 #include "people/staff/Employee.h"
 #include "runtime/text/Formatter.h"
 #include "ui/building/DIYOptionView.h"
-#include "ui/building/MergePropView.h"
-#include "ui/building/ResidentView.h"
-#include "ui/building/WorkProgressView.h"
+#include "ui/deck/MergePropView.h"
+#include "ui/deck/ResidentView.h"
+#include "ui/deck/WorkProgressView.h"
 #include "ui/hud/UICommon.h"
 
 namespace Marovia {

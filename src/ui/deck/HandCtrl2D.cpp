@@ -1,4 +1,4 @@
-#include "ui/building/HandCtrl2D.h"
+#include "ui/deck/HandCtrl2D.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"

@@ -1,4 +1,4 @@
-#include "ui/building/LazinessView.h"
+#include "ui/deck/LazinessView.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"

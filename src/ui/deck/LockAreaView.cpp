@@ -1,4 +1,4 @@
-#include "ui/building/LockAreaView.h"
+#include "ui/deck/LockAreaView.h"
 
 #include "data/config/records/BuildingConfigRecords.h"
 #include "engine/core/GameObject.h"

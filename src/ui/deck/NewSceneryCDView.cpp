@@ -1,4 +1,4 @@
-#include "ui/building/NewSceneryCDView.h"
+#include "ui/deck/NewSceneryCDView.h"
 
 #include "data/assets/AssetsManager.h"
 #include "data/config/records/EventConfigRecords.h"

@@ -1,4 +1,4 @@
-#include "ui/building/ServeManualView.h"
+#include "ui/deck/ServeManualView.h"
 
 #include "engine/templates/FieldList.h"
 #include "engine/templates/TemplateRegistry.h"

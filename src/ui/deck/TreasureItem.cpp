@@ -1,4 +1,4 @@
-#include "ui/building/TreasureItem.h"
+#include "ui/deck/TreasureItem.h"
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"

@@ -1,4 +1,4 @@
-#include "ui/building/LockAreaItem.h"
+#include "ui/deck/LockAreaItem.h"
 
 #include "engine/templates/FieldList.h"
 #include "engine/templates/TemplateRegistry.h"

@@ -1,4 +1,4 @@
-#include "ui/building/LockAreaItemBase.h"
+#include "ui/deck/LockAreaItemBase.h"
 
 #include "engine/templates/FieldList.h"
 #include "engine/templates/TemplateRegistry.h"

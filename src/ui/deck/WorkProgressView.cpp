@@ -1,4 +1,4 @@
-#include "ui/building/WorkProgressView.h"
+#include "ui/deck/WorkProgressView.h"
 
 #include <algorithm>
 

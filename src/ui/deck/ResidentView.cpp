@@ -1,4 +1,4 @@
-#include "ui/building/ResidentView.h"
+#include "ui/deck/ResidentView.h"
 
 #include "engine/templates/FieldList.h"
 #include "engine/templates/TemplateRegistry.h"

@@ -1,4 +1,4 @@
-#include "ui/building/FindGoodsCDView.h"
+#include "ui/deck/FindGoodsCDView.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/templates/TemplateRegistry.h"

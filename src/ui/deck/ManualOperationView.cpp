@@ -1,4 +1,4 @@
-#include "ui/building/ManualOperationView.h"
+#include "ui/deck/ManualOperationView.h"
 
 #include "engine/core/Transform.h"
 #include "engine/templates/FieldList.h"

@@ -1,4 +1,4 @@
-#include "ui/building/MergePropView.h"
+#include "ui/deck/MergePropView.h"
 
 #include "engine/templates/FieldList.h"
 #include "facilities/core/Building.h"
