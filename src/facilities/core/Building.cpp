@@ -473,6 +473,7 @@ void Building::ReadFields(const engine::ComponentFields& f) {
   f.Reference("ExitTrigger", ExitTrigger);
   f.Reference("BuildShadow", BuildShadow);
   f.Reference("MergePropView", MergePropView);
+  f.Reference("ResidentPoint", ResidentPoint);
 }
 
 ENGINE_TEMPLATE_COMPONENT(Building, "Building");

@@ -1,34 +1,37 @@
 #pragma once
-// The tappable icon over a lazy staff member. Shown while the member idles; a tap wakes it.
+// The bubble over a lazy staff member: it pops in when the member turns lazy, and a tap sends the
+// member back to work.
 #include <functional>
 
-#include "engine/core/MonoBehaviour.h"
 #include "engine/core/Ref.h"
+#include "framework/scope/MonoBase.h"
 
 namespace engine {
-class ComponentFields;
-class GameObject;
+class Transform;
 }  // namespace engine
 
 namespace Marovia {
 
-class LazinessView : public engine::MonoBehaviour {
+class ScaleButton2D;
+
+class LazinessView : public Vosk::MonoBase {
  public:
   LazinessView();
   ~LazinessView() override;
+  std::type_index LifeScopeType() const override;
 
-  engine::Ref<engine::GameObject> content;  // the icon and its tap area
+  engine::Ref<ScaleButton2D> btn;
+  engine::Ref<engine::Transform> content;    // scaled in and out
+  engine::Ref<engine::Transform> iconTrans;  // where its coin flight starts
 
   void Init(std::function<void()> cb);
-  // Activates the view with its content shown.
   void Show();
-  // Deactivates the view; `anim` asks for the shrink first, which a headless view skips.
   void Hide(bool anim);
+  // Decoration mode hides the content and its tap.
   void DisplayContent(bool display);
+  void PlayCollectCoinAnim();
   void OnClick();
   bool Shown() const { return _shown; }
-
-  void ReadFields(const engine::ComponentFields& f);
 
  private:
   std::function<void()> _cb;
