@@ -2,6 +2,7 @@
 // game as the engine would, steps frames at a fixed rate for the asked game time, prints what
 // happened (the start-up steps as they happen), saves preferences on quit and leaves the save in
 // the data folder so that the next run continues it.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <map>
@@ -215,8 +216,16 @@ class HudReport {
       floor_ = Marovia::FloorManager::CurFloorId();
       hints_ = hint ? hint->ShowCount() : 0;
       downloadShown_ = downloadShown;
+      clearedAreas_ = ClearedAreas(game).size();
       return;
     }
+    // Lock areas cleared since the HUD showed (by a scripted tap or the tester tools).
+    const std::vector<int32_t> areas = ClearedAreas(game);
+    for (size_t i = clearedAreas_; i < areas.size(); ++i) {
+      auto* save = game ? game->Get<Marovia::MaroviaSaveModel>(false) : nullptr;
+      std::printf("marovia: %.2f s lock area %d cleared at ship level %d\n", t, areas[i], save ? save->GetLv() : 0);
+    }
+    clearedAreas_ = std::max(clearedAreas_, areas.size());
     if (Marovia::FloorManager::CurFloorId() != floor_) {
       floor_ = Marovia::FloorManager::CurFloorId();
       std::printf("marovia: %.2f s floor changed to %d\n", t, floor_);
@@ -249,6 +258,11 @@ class HudReport {
     return main ? dynamic_cast<Marovia::MainPanel*>(main->GetPanel()) : nullptr;
   }
   static std::string Text(const engine::Text* text) { return text ? text->text() : std::string("-"); }
+  static std::vector<int32_t> ClearedAreas(Vosk::ILifeScope* game) {
+    auto* save = game ? game->Get<Marovia::MaroviaSaveModel>(false) : nullptr;
+    return save ? save->GetAreaList() : std::vector<int32_t>();
+  }
+  size_t clearedAreas_ = 0;
   bool shown_ = false;
   int32_t floor_ = 0;
   int32_t hints_ = 0;

@@ -48,8 +48,7 @@ void EventAddResView::Play(int32_t value, engine::Transform* parent, engine::Vec
   seq->Join(engine::TweenLocalMoveY(transform(), locPos.y + Rise, Duration)->OnComplete([self] {
     EventAddResView* v = self.Get();
     if (!v) return;
-    if (v->seq_) v->seq_->Kill();
-    v->seq_ = nullptr;
+    v->seq_ = nullptr;  // the sequence ends with this move
     v->gameObject()->SetActive(false);
     MaroviaManager::I().PushEventAddResView(v);
   }));
