@@ -154,8 +154,9 @@ void LockAreaView::OnPointerClick(engine::PointerEventData& e) {
     return;
   }
   if (!Utility::GlobalClickedUtils::AllowClicked()) return;
-  engine::GameObject* hit = e.pointerPress.Get();
-  if (!hit) hit = e.pointerCurrentRaycast.gameObject.Get();
+  // The icon hit, whether the event names it as the object under the pointer or as the pressed one.
+  engine::GameObject* hit = e.pointerCurrentRaycast.gameObject.Get();
+  if (!IsIcon(hit)) hit = e.pointerPress.Get();
   if (!IsIcon(hit)) return;
   if (optionBtnTweener) optionBtnTweener->Kill();
   if (engine::Transform* btn = OptionBtn.Get()) btn->SetLocalScale(optionBtnOriScale);
