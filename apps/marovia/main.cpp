@@ -218,7 +218,29 @@ class HudReport {
       floor_ = Marovia::FloorManager::CurFloorId();
       hints_ = hint ? hint->ShowCount() : 0;
       downloadShown_ = downloadShown;
+      clearedAreas_ = ClearedAreas(game).size();
+      if (auto* save = game ? game->Get<Marovia::MaroviaSaveModel>(false) : nullptr)
+        speeding_ = save->SpeedUpSaveData && save->SpeedUpSaveData->IsSpeeding;
       return;
+    }
+    // Lock areas cleared since the HUD showed (by a scripted tap or the tester tools).
+    const std::vector<int32_t> areas = ClearedAreas(game);
+    for (size_t i = clearedAreas_; i < areas.size(); ++i) {
+      auto* save = game ? game->Get<Marovia::MaroviaSaveModel>(false) : nullptr;
+      std::printf("marovia: %.2f s lock area %d cleared at ship level %d\n", t, areas[i], save ? save->GetLv() : 0);
+    }
+    clearedAreas_ = std::max(clearedAreas_, areas.size());
+    // The game speed-up: its start (with the speed and the seconds bought) and its end.
+    auto* save = game ? game->Get<Marovia::MaroviaSaveModel>(false) : nullptr;
+    const bool speeding = save && save->SpeedUpSaveData && save->SpeedUpSaveData->IsSpeeding;
+    if (speeding != speeding_) {
+      speeding_ = speeding;
+      if (speeding) {
+        std::printf("marovia: %.2f s game speed-up started: speed %.2f, %.0f s left\n", t,
+                    Marovia::MaroviaManager::I().GameSpeed, save->SpeedUpSaveData->Timer);
+      } else {
+        std::printf("marovia: %.2f s game speed-up ended\n", t);
+      }
     }
     if (Marovia::FloorManager::CurFloorId() != floor_) {
       floor_ = Marovia::FloorManager::CurFloorId();
@@ -252,6 +274,12 @@ class HudReport {
     return main ? dynamic_cast<Marovia::MainPanel*>(main->GetPanel()) : nullptr;
   }
   static std::string Text(const engine::Text* text) { return text ? text->text() : std::string("-"); }
+  static std::vector<int32_t> ClearedAreas(Vosk::ILifeScope* game) {
+    auto* save = game ? game->Get<Marovia::MaroviaSaveModel>(false) : nullptr;
+    return save ? save->GetAreaList() : std::vector<int32_t>();
+  }
+  size_t clearedAreas_ = 0;
+  bool speeding_ = false;
   bool shown_ = false;
   int32_t floor_ = 0;
   int32_t hints_ = 0;

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "engine/render/Shader.h"
 #include "engine/resources/Resources.h"
 
 namespace engine {
@@ -26,5 +27,15 @@ std::unique_ptr<Material> Material::Copy(const Material& source) {
   copy->values_ = source.values_;
   return copy;
 }
+
+namespace {
+int32_t MainColorId() {
+  static const int32_t id = Shader::PropertyToID("_Color");
+  return id;
+}
+}  // namespace
+
+Color Material::color() const { return GetColor(MainColorId()); }
+void Material::SetColor(Color value) { SetColor(MainColorId(), value); }
 
 }  // namespace engine

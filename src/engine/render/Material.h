@@ -20,6 +20,9 @@ class Material final : public Object {
   static std::unique_ptr<Material> Copy(const Material& source);
 
   void SetColor(int32_t nameId, Color value) { values_.SetColor(nameId, value); }
+  // The main colour (shader property "_Color"); (0, 0, 0, 0) when never set.
+  Color color() const;
+  void SetColor(Color value);
   // (0, 0, 0, 0) when never set.
   Color GetColor(int32_t nameId) const { return values_.FindColor(nameId).value_or(Color()); }
   void SetTexture(int32_t nameId, std::string textureName) { values_.SetTexture(nameId, std::move(textureName)); }

@@ -36,6 +36,7 @@ void Tilemap::DeclareFields(FieldList<Tilemap>& f) {
   f.Parsed("size", &Tilemap::size_, [](const ComponentFields& fields, const std::string& name) {
     return ToCells(fields.GetVector3(name));
   });
+  f.Value("color", &Tilemap::color, &Tilemap::SetColor);
   f.Field(
       "localBounds",
       [](Tilemap& c, const ComponentFields& fields, const std::string&) {

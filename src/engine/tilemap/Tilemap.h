@@ -9,6 +9,7 @@
 #include "engine/core/Component.h"
 #include "engine/math/Bounds.h"
 #include "engine/math/BoundsInt.h"
+#include "engine/math/Color.h"
 #include "engine/math/Vector3Int.h"
 #include "engine/tilemap/TileBase.h"
 
@@ -36,6 +37,9 @@ class Tilemap : public Component {
   bool HasTile(Vector3Int cell) const { return GetTile(cell) != nullptr; }
   int32_t tileCount() const { return static_cast<int32_t>(tiles_.size()); }
   void ClearAllTiles() { tiles_.clear(); }
+  // The tint of every tile (white by default); covers fade through its alpha.
+  Color color() const { return color_; }
+  void SetColor(Color c) { color_ = c; }
 
   ~Tilemap() override;
   // Every field a copy keeps and a template reads (see engine/templates/FieldList.h).
@@ -47,6 +51,7 @@ class Tilemap : public Component {
   Vector3Int origin_;
   Vector3Int size_;
   Bounds localBounds_;
+  Color color_ = Color::white;
 };
 
 }  // namespace engine

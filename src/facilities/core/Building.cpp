@@ -34,8 +34,8 @@
 #include "ui/building/DiyUIMsg.h"
 #include "utility/button/GlobalClickedUtils.h"
 #include "runtime/core/EnumNames.h"
-#include "ui/building/ManualOperationView.h"
-#include "ui/building/MergePropView.h"
+#include "ui/deck/ManualOperationView.h"
+#include "ui/deck/MergePropView.h"
 
 namespace Marovia {
 
@@ -478,6 +478,7 @@ void Building::DeclareFields(engine::FieldList<Building>& f) {
   f.Link("ExitTrigger", &Building::ExitTrigger);
   f.Link("BuildShadow", &Building::BuildShadow);
   f.Link("MergePropView", &Building::MergePropView);
+  f.Link("ResidentPoint", &Building::ResidentPoint);
 }
 
 void Building::ReadFields(const engine::ComponentFields& f) {

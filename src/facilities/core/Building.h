@@ -50,6 +50,8 @@ class MaroviaSaveModel;
 class DIYOptionView;
 class MergePropView;
 class ResidentView;
+class EmployeeUnlockView;
+class EmployeeUpgradeBtn;
 struct BuildingUpgradeInfo;
 
 class Building : public Vosk::MonoBase, public engine::IPointerClickHandler {
@@ -249,8 +251,17 @@ class Building : public Vosk::MonoBase, public engine::IPointerClickHandler {
   virtual void RefreshResident();
   // The coin bubble comes with the building views; nothing to show without one.
   void ShowCollectCoinView(bool) {}
-  // Shows or hides the work-progress marker of every hired employee.
+  // Shows or hides the work-progress and laziness markers of every hired employee.
   void ShowEmployeeWorkProgressCon(bool show);
+  // The staff's views for a building-panel mode: in Upgrade the unlock markers of free slots, the
+  // upgrade buttons of hired staff and a guest room's resident button; in None all go back to
+  // their pools; in other modes they hide. The staff's own markers show only in None.
+  void ControlEmployeeOperateView(DIYMode diyMode);
+  // Shows each hired employee's upgrade button, taking one from the pool where none is placed yet.
+  void RefreshEmployeeUpgradeBtns();
+  engine::Ref<engine::Transform> ResidentPoint;  // where a guest room's resident button stands
+  std::vector<engine::Ref<EmployeeUnlockView>> _employeeUnlockViews;
+  sys::Dictionary<int32_t, engine::Ref<EmployeeUpgradeBtn>> _employeeUpgradeBtns;
   const BuildingUpgradeInfo* NextUpgradeInfo() const;
 
   static constexpr float DIYFocusZ = -40.1f;

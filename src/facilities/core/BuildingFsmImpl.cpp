@@ -30,7 +30,7 @@
 #include "people/staff/ClothingShopSale.h"
 #include "people/staff/states/CashierIdleState.h"
 #include "people/staff/states/CashierSettlementState.h"
-#include "ui/building/ManualOperationView.h"
+#include "ui/deck/ManualOperationView.h"
 #include "people/visitors/Visitor.h"
 #include "people/visitors/states/VisitorFSMState.h"
 #include "progression/ProgressionManagers.h"

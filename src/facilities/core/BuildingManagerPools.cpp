@@ -12,9 +12,9 @@
 #include "ui/building/DIYOptionView.h"
 #include "ui/building/EmployeeUnlockView.h"
 #include "ui/building/EmployeeUpgradeBtn.h"
-#include "ui/building/ManualOperationView.h"
-#include "ui/building/ResidentView.h"
-#include "ui/building/ServeManualView.h"
+#include "ui/deck/ManualOperationView.h"
+#include "ui/deck/ResidentView.h"
+#include "ui/deck/ServeManualView.h"
 
 namespace Marovia {
 

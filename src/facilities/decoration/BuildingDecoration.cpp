@@ -20,13 +20,14 @@
 #include "facilities/core/BuildingManager.h"
 #include "framework/scope/ILifeScope.h"
 #include "game/camera/SceneViewCtrl.h"
+#include "game/state/MaroviaManager.h"
 #include "people/persons/Person.h"
 #include "people/staff/Employee.h"
 #include "runtime/text/Formatter.h"
 #include "ui/building/DIYOptionView.h"
-#include "ui/building/MergePropView.h"
-#include "ui/building/ResidentView.h"
-#include "ui/building/WorkProgressView.h"
+#include "ui/deck/MergePropView.h"
+#include "ui/deck/ResidentView.h"
+#include "ui/deck/WorkProgressView.h"
 #include "ui/hud/UICommon.h"
 
 namespace Marovia {
@@ -60,6 +61,8 @@ void Building::OwnMaterials(engine::GameObject* root) {
 }
 
 void Building::OnDiyModeChanged(DIYMode mode) {
+  // The held building's staff views follow the mode; every building gives them back in None.
+  if (mode == DIYMode::None || bId == MaroviaManager::I().CurDIYBId) ControlEmployeeOperateView(mode);
   if (mode == DIYMode::None) {
     if (MergePropView) ShowMergePropView();
     for (auto& [id, employee] : UnlockEmployeeDic) {
@@ -86,12 +89,6 @@ void Building::RefreshResident() {
   if (Marovia::ResidentView* view = _residentView.Get()) view->Refresh();
 }
 
-void Building::ShowEmployeeWorkProgressCon(bool show) {
-  for (auto& [id, employee] : UnlockEmployeeDic) {
-    if (!employee) continue;
-    if (WorkProgressView* view = employee->WorkProgressView.Get()) view->gameObject()->SetActive(show);
-  }
-}
 
 void Building::ShowDIYOption(bool show) {
   BuildingManager& bm = BuildingManager::I();

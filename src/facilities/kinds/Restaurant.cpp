@@ -15,8 +15,8 @@
 #include "people/staff/Chef.h"
 #include "people/staff/RestaurantWaiter.h"
 #include "tutorial/TutorialManager.h"
-#include "ui/building/HandCtrl2D.h"
-#include "ui/building/ManualOperationView.h"
+#include "ui/deck/HandCtrl2D.h"
+#include "ui/deck/ManualOperationView.h"
 
 namespace Marovia {
 

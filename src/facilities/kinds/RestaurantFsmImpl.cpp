@@ -32,7 +32,7 @@
 #include "people/visitors/states/VisitorWalkState.h"
 #include "progression/ProgressionManagers.h"
 #include "tutorial/TutorialManager.h"
-#include "ui/building/ManualOperationView.h"
+#include "ui/deck/ManualOperationView.h"
 
 namespace Marovia {
 

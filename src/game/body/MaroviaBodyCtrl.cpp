@@ -24,7 +24,7 @@
 #include "people/visitors/VisitorManager.h"
 #include "ui/building/BuildingOptionView.h"
 #include "ui/building/MaroviaCover.h"
-#include "ui/building/TreasureItem.h"
+#include "ui/deck/TreasureItem.h"
 #include "voyage/ShipAndWharfManager.h"
 
 namespace Marovia {

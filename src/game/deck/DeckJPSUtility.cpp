@@ -12,7 +12,7 @@
 #include "game/floor/FloorManager.h"
 #include "game/floor/MaroviaFloor.h"
 #include "game/state/MaroviaManager.h"
-#include "ui/building/LockAreaView.h"
+#include "ui/deck/LockAreaView.h"
 #include "utility/pathfinding/LayerHandle.h"
 #include "utility/pathfinding/PathFinder.h"
 #include "utility/pathfinding/TileTestMono.h"

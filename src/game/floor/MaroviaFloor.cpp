@@ -22,9 +22,9 @@
 #include "game/scope/MaroviaLifetimeScope.h"
 #include "progression/ProgressionManagers.h"
 #include "ui/building/BuildingOptionView.h"
-#include "ui/building/LockAreaItem.h"
-#include "ui/building/LockAreaItemBase.h"
-#include "ui/building/LockAreaView.h"
+#include "ui/deck/LockAreaItem.h"
+#include "ui/deck/LockAreaItemBase.h"
+#include "ui/deck/LockAreaView.h"
 #include "utility/pathfinding/LayerHandle.h"
 
 namespace Marovia {

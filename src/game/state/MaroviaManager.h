@@ -39,6 +39,7 @@ class TutorialManager;
 class SceneViewCtrl;
 class EventManager;
 class MainUIExecutor;
+class EventAddResView;
 struct GlobalSettings;
 struct MaroviaLvInfo;
 
@@ -76,6 +77,11 @@ class MaroviaManager : public Manager {
 
   void OpenSpeedUp();
   void CloseSpeedUp();
+
+  // Floating plus-amount texts: a returned one, else a new one from its view template (null
+  // without the template). A returned text is hidden and parked under the holding container.
+  EventAddResView* PopEventAddResView();
+  void PushEventAddResView(EventAddResView* view);
 
   void HandleBGM();
 
@@ -131,6 +137,7 @@ class MaroviaManager : public Manager {
   DIYMode _curDiyMode = DIYMode::None;
   sys::Event<DIYMode> _onDiyModeChanged;
   std::vector<SolicitingRoomInfo> _roomInfos;
+  std::vector<engine::Ref<EventAddResView>> _eventAddResViews;
 };
 
 }  // namespace Marovia

@@ -18,7 +18,7 @@
 #include "people/visitors/states/VisitorFSMMsg.h"
 #include "people/fsm/CommonFSMMsg.h"
 #include "runtime/core/Exceptions.h"
-#include "ui/building/WorkProgressView.h"
+#include "ui/deck/WorkProgressView.h"
 #include "ui/hud/HudExecutors.h"
 #include "utility/pathfinding/TilemapSettings.h"
 #include "utility/pathfinding/TilemapSettingsModel.h"

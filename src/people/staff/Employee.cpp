@@ -21,8 +21,8 @@
 #include "people/fsm/FSMSystem.h"
 #include "runtime/math/Math.h"
 #include "runtime/text/Formatter.h"
-#include "ui/building/LazinessView.h"
-#include "ui/building/WorkProgressView.h"
+#include "ui/deck/LazinessView.h"
+#include "ui/deck/WorkProgressView.h"
 
 namespace Marovia {
 

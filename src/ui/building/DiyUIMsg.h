@@ -13,6 +13,7 @@ SYS_ENUM(DiyUIMsg, int32_t,
   CoverClick = 7,
   BackBtnRefreshByMission = 14,
   SetSailHideDiyPanel = 15,
+  ResidentVisitor = 18,
   RefreshAutomation = 26)
 
 }  // namespace Marovia

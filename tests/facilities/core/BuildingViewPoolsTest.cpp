@@ -8,8 +8,8 @@
 #include "ui/building/DIYOptionView.h"
 #include "ui/building/EmployeeUnlockView.h"
 #include "ui/building/EmployeeUpgradeBtn.h"
-#include "ui/building/ManualOperationView.h"
-#include "ui/building/ResidentView.h"
+#include "ui/deck/ManualOperationView.h"
+#include "ui/deck/ResidentView.h"
 
 namespace {
 

@@ -23,8 +23,8 @@
 #include "people/staff/Chef.h"
 #include "people/staff/RestaurantWaiter.h"
 #include "engine/skeleton/BoneFollower.h"
-#include "ui/building/HandCtrl2D.h"
-#include "ui/building/ManualOperationView.h"
+#include "ui/deck/HandCtrl2D.h"
+#include "ui/deck/ManualOperationView.h"
 
 namespace restauranttest {
 

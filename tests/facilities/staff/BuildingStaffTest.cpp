@@ -1,11 +1,17 @@
 // The staff of a building: who is hired by default, full staff, the revenue the staff adds, a new
-// cashier, upgrade buttons and the automation progress and rewards.
+// cashier, upgrade buttons, the staff views by building-panel mode and the automation progress
+// and rewards.
 #include <gtest/gtest.h>
 
 #include "data/config/records/StaffConfigRecords.h"
+#include "engine/assets/Addressables.h"
+#include "engine/templates/Template.h"
 #include "facilities/core/FlowWorld.h"
 #include "people/staff/Cashier.h"
 #include "people/staff/Employee.h"
+#include "ui/building/EmployeeUnlockView.h"
+#include "ui/building/EmployeeUpgradeBtn.h"
+#include "ui/deck/ResidentView.h"
 
 namespace {
 
@@ -157,6 +163,94 @@ TEST_F(BuildingStaffTest, AStaffOfOnlyAManagerPostCountsAsAutomatedRatherThanDiv
   EmployeeConfig none;
   b->EmployeeConfig = &none;
   EXPECT_FLOAT_EQ(b->AutomateProgree(), 1.0f);
+}
+
+// The staff's views in the building panel's modes: unlock markers over free slots, upgrade
+// buttons over hired staff but engineers, each made once, hidden in other modes and returned in
+// None, where the staff's own markers come back.
+class BuildingStaffViewsTest : public BuildingStaffTest {
+ protected:
+  void SetUp() override {
+    BuildingStaffTest::SetUp();
+    auto label = engine::Addressables::LoadAssetsAsync<engine::Template>("ViewPrefabs");
+    Assets().OnViewPrefabsLoaded(label.WaitForCompletion());
+    parking = engine::GameObject::Create("Parking");
+    BuildingManager::I().Init(nullptr, scope.get(), parking->transform());
+  }
+  void AddUnlockSlot(Building* b, int32_t eId) {
+    auto* t = engine::GameObject::Create("unlock" + std::to_string(eId), b->transform())->AddComponent<BITrigger>();
+    t->BIType = BuildingItemType::EmployeeUnlock;
+    t->EmployeeID = eId;
+    t->transform()->SetPosition({2, 3, 0});
+  }
+  static int Active(const auto& views) {
+    int n = 0;
+    for (const auto& v : views)
+      if (v && v->gameObject()->activeSelf()) ++n;
+    return n;
+  }
+  static int ActiveButtons(Building* b) {
+    int n = 0;
+    for (const auto& [id, v] : b->_employeeUpgradeBtns)
+      if (v && v->gameObject()->activeSelf()) ++n;
+    return n;
+  }
+  engine::GameObject* parking = nullptr;
+};
+
+TEST_F(BuildingStaffViewsTest, UpgradeModeShowsUnlockMarkersAndUpgradeButtonsOnceAndNoneGivesThemBack) {
+  Staff({{1, EmployeeType::Waiter, false, {1}}, {2, EmployeeType::Chef, true, {1}}, {3, EmployeeType::Engineer, false, {1}},
+         {4, EmployeeType::Cleaner, true, {1}}});
+  Building* b = MakeBuilding(B::Restaurant, kBId, 1, BuildingTag::ConsumptionPlace);
+  for (const Post& p : posts) {
+    auto* slot = engine::GameObject::Create("slot" + std::to_string(p.id), b->transform())->AddComponent<BITrigger>();
+    slot->BIType = BuildingItemType::Employee;
+    slot->EmployeeID = p.id;
+    slot->gameObject()->AddComponent<Employee>()->SetLifeScope(scope.get());
+  }
+  AddUnlockSlot(b, 2);
+  AddUnlockSlot(b, 4);
+  b->InitEmployee();
+  ASSERT_EQ(Hired(b), (std::vector<int32_t>{1, 3}));
+
+  b->ControlEmployeeOperateView(DIYMode::Upgrade);
+  b->ControlEmployeeOperateView(DIYMode::Upgrade);  // a second pass makes nothing new
+  EXPECT_EQ(b->_employeeUnlockViews.size(), 2u);
+  EXPECT_EQ(Active(b->_employeeUnlockViews), 2);
+  EXPECT_EQ(b->_employeeUpgradeBtns.Count(), 1u);  // the waiter; the engineer gets none
+  EXPECT_TRUE(b->_employeeUpgradeBtns.ContainsKey(1));
+  EXPECT_FALSE(b->_residentView);  // not a guest room
+
+  b->ControlEmployeeOperateView(DIYMode::DIY);
+  EXPECT_EQ(Active(b->_employeeUnlockViews), 0);
+  EXPECT_EQ(ActiveButtons(b), 0);
+  b->ControlEmployeeOperateView(DIYMode::Upgrade);
+  EXPECT_EQ(Active(b->_employeeUnlockViews), 2);
+  EXPECT_EQ(ActiveButtons(b), 1);
+
+  b->ControlEmployeeOperateView(DIYMode::None);
+  EXPECT_TRUE(b->_employeeUnlockViews.empty());
+  EXPECT_EQ(b->_employeeUpgradeBtns.Count(), 0u);
+  int parked = 0;
+  for (int i = 0; i < parking->transform()->childCount(); ++i)
+    if (!parking->transform()->GetChild(i)->gameObject()->activeSelf()) ++parked;
+  EXPECT_EQ(parked, 3);
+}
+
+TEST_F(BuildingStaffViewsTest, AGuestRoomGetsItsResidentButtonAtItsResidentPoint) {
+  Staff({{1, EmployeeType::Cleaner, false, {1}}});
+  Building* b = MakeBuilding(B::GuestRoomLv1, kBId, 1, BuildingTag::ConsumptionPlace);
+  auto* point = engine::GameObject::Create("ResidentPoint", b->transform());
+  point->transform()->SetLocalPosition({1, 2, 0});
+  b->ResidentPoint = point->transform();
+  b->InitEmployee();
+  b->ControlEmployeeOperateView(DIYMode::Upgrade);
+  ASSERT_TRUE(b->_residentView);
+  EXPECT_EQ(b->_residentView->BId, kBId);
+  EXPECT_FLOAT_EQ(b->_residentView->transform()->position().x, point->transform()->position().x);
+  EXPECT_FLOAT_EQ(b->_residentView->transform()->position().y, point->transform()->position().y);
+  b->ControlEmployeeOperateView(DIYMode::None);
+  EXPECT_FALSE(b->_residentView);
 }
 
 }  // namespace

@@ -12,7 +12,7 @@
 #include "facilities/core/BITrigger.h"
 #include "facilities/core/Building.h"
 #include "game/body/ShipSceneWorld.h"
-#include "ui/building/LockAreaView.h"
+#include "ui/deck/LockAreaView.h"
 #include "utility/pathfinding/PathFinder.h"
 
 namespace {

@@ -9,9 +9,9 @@
 #include "game/body/ShipSceneWorld.h"
 #include "game/floor/StrollPoint.h"
 #include "ui/building/BuildingOptionView.h"
-#include "ui/building/LockAreaItem.h"
-#include "ui/building/LockAreaView.h"
-#include "ui/building/TreasureItem.h"
+#include "ui/deck/LockAreaItem.h"
+#include "ui/deck/LockAreaView.h"
+#include "ui/deck/TreasureItem.h"
 
 namespace {
 

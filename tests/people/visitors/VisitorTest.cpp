@@ -20,7 +20,7 @@
 #include "people/fsm/FSMState.h"
 #include "people/fsm/FSMSystem.h"
 #include "people/visitors/VisitorWorld.h"
-#include "ui/building/WorkProgressView.h"
+#include "ui/deck/WorkProgressView.h"
 #include "ui/hud/common/NumMeshRenderer.h"
 #include "utility/button/GlobalClickedUtils.h"
 

@@ -10,7 +10,7 @@
 #include "people/visitors/Visitor.h"
 #include "people/visitors/states/VisitorFSMMsg.h"
 #include "people/visitors/states/VisitorFSMState.h"
-#include "ui/building/FindGoodsCDView.h"
+#include "ui/deck/FindGoodsCDView.h"
 
 namespace Marovia {
 

@@ -24,7 +24,7 @@
 #include "people/visitors/states/VisitorPayState.h"
 #include "people/visitors/states/VisitorStrollState.h"
 #include "people/visitors/states/VisitorWalkState.h"
-#include "ui/building/FindGoodsCDView.h"
+#include "ui/deck/FindGoodsCDView.h"
 
 namespace Marovia {
 namespace {

@@ -1,0 +1,74 @@
+#include "ui/deck/FindGoodsCDView.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "data/assets/AssetsManager.h"
+#include "data/config/records/ConfigEnums.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/templates/FieldList.h"
+#include "engine/templates/TemplateRegistry.h"
+#include "engine/tilemap/SpriteRenderer.h"
+#include "engine/tween/TransformShortcuts.h"
+#include "game/scene/SpriteMeshRenderer.h"
+#include "game/state/MaroviaManager.h"
+#include "runtime/core/Args.h"
+#include "runtime/core/EnumNames.h"
+#include "runtime/text/Formatter.h"
+#include "ui/deck/DeckViewCommon.h"
+#include "ui/hud/MainPanelMsg.h"
+#include "ui/hud/MainUIExecutor.h"
+
+namespace Marovia {
+
+FindGoodsCDView::~FindGoodsCDView() = default;
+
+std::string FindGoodsCDView::CountdownText(float seconds) {
+  if (seconds <= 0.0f) return "00:00";
+  const int32_t whole = static_cast<int32_t>(seconds);
+  return sys::Format("{0:00}:{1:00}", whole / 60, whole % 60);
+}
+
+void FindGoodsCDView::Init(SailingEventType type) {
+  _type = type;
+  _progress = 0.0f;
+  iconName = sys::EnumToString(type);
+  if (AssetsManager* assets = MaroviaManager::I().AssetsManager_) {
+    if (SpriteMeshRenderer* r = iconRenderer.Get()) r->SetTexture(assets->GetFindGoodsSprite("Event_" + iconName));
+  }
+  gameObject()->SetActive(true);
+  if (engine::Transform* p = progressView.Get()) {
+    p->gameObject()->SetActive(true);
+    p->SetLocalScale(engine::Vector3(0.3f, 0.3f, 0.3f));
+    engine::TweenScale(p, 1.0f, 0.3f);
+  }
+  DeckViewCommon::SetBarWidth(progressBar.Get(), 0.0f);
+}
+
+void FindGoodsCDView::SetCD(float time, float timer) {
+  const float passed = std::min(time, 1.0f);
+  _progress = time;
+  _remaining = timer;
+  DeckViewCommon::SetBarWidth(progressBar.Get(), 1.0f - passed);
+  _timeText = CountdownText(timer);
+  if (MainUIExecutor* hud = MaroviaManager::I().MainUI)
+    hud->Invoke(static_cast<int32_t>(MainPanelMsg::UpdateEventBtnProgress),
+                sys::MakeArgs(EventControlGroup::FindTreasure, _timeText, passed));
+}
+
+void FindGoodsCDView::HideView() {
+  if (engine::Transform* p = progressView.Get()) {
+    p->gameObject()->SetActive(false);
+  } else {
+    gameObject()->SetActive(false);  // a view without its bar object hides whole
+  }
+}
+
+ENGINE_COMPONENT_FIELDS(FindGoodsCDView, "FindGoodsCDView", [](engine::FieldList<FindGoodsCDView>& f) {
+  f.Link("iconRenderer", &FindGoodsCDView::iconRenderer);
+  f.Link("progressView", &FindGoodsCDView::progressView);
+  f.Link("progressBar", &FindGoodsCDView::progressBar);
+});
+
+}  // namespace Marovia

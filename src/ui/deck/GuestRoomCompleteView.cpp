@@ -1,0 +1,37 @@
+#include "ui/deck/GuestRoomCompleteView.h"
+
+#include <string>
+
+#include "engine/core/Transform.h"
+#include "engine/render/WorldText.h"
+#include "engine/templates/FieldList.h"
+#include "engine/templates/TemplateRegistry.h"
+#include "game/state/MaroviaManager.h"
+#include "runtime/core/Args.h"
+#include "ui/deck/DeckViewCommon.h"
+#include "ui/hud/MainPanelMsg.h"
+#include "ui/hud/MainUIExecutor.h"
+
+namespace Marovia {
+
+GuestRoomCompleteView::~GuestRoomCompleteView() = default;
+
+void GuestRoomCompleteView::Play(Building*, int32_t capacity, std::function<void()> cb) {
+  if (engine::WorldText* t = capacityText.Get()) t->SetText("+" + std::to_string(capacity));
+  if (MainUIExecutor* hud = MaroviaManager::I().MainUI)
+    hud->Invoke(static_cast<int32_t>(MainPanelMsg::ShowCapacityConUI), sys::MakeArgs(true));
+  engine::Ref<engine::Transform> icon(capacityIcon.Get() ? capacityIcon.Get() : transform());
+  PlaySequence(std::move(cb), [icon, capacity] {
+    MainUIExecutor* hud = MaroviaManager::I().MainUI;
+    if (!hud) return;
+    const engine::Vector3 at = icon ? DeckViewCommon::ToScreen(icon->position()) : engine::Vector3::zero;
+    hud->Invoke(static_cast<int32_t>(MainPanelMsg::AddCapacity), sys::MakeArgs(at, capacity));
+  });
+}
+
+ENGINE_COMPONENT_FIELDS(GuestRoomCompleteView, "GuestRoomCompleteView", [](engine::FieldList<GuestRoomCompleteView>& f) {
+  f.Link("capacityText", &GuestRoomCompleteView::capacityText);
+  f.Link("capacityIcon", &GuestRoomCompleteView::capacityIcon);
+});
+
+}  // namespace Marovia

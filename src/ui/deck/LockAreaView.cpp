@@ -1,0 +1,280 @@
+#include "ui/deck/LockAreaView.h"
+
+#include <string>
+
+#include "common/audio/AudioCommon.h"
+#include "common/audio/AudioManager.h"
+#include "common/i18n/I18n.h"
+#include "common/utils/Utils.h"
+#include "data/assets/AssetsManager.h"
+#include "data/config/records/BuildingConfigRecords.h"
+#include "data/profile/UserManager.h"
+#include "data/save/MaroviaSaveModel.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/input/PointerEventData.h"
+#include "engine/render/WorldText.h"
+#include "engine/templates/FieldList.h"
+#include "engine/templates/TemplateRegistry.h"
+#include "engine/tilemap/Tilemap.h"
+#include "engine/tween/TransformShortcuts.h"
+#include "framework/scope/ILifeScope.h"
+#include "game/camera/SceneViewCtrl.h"
+#include "game/deck/DeckJPSUtility.h"
+#include "game/floor/FloorManager.h"
+#include "game/scope/MaroviaLifetimeScope.h"
+#include "game/ship/LowerHoldHelper.h"
+#include "game/skin/DecorateManager.h"
+#include "game/state/MaroviaManager.h"
+#include "runtime/core/Args.h"
+#include "runtime/text/Formatter.h"
+#include "ui/building/BuildingOptionView.h"
+#include "ui/hud/common/RubbishTween.h"
+#include "ui/hud/common/ToastUIExecutor.h"
+#include "utility/button/GlobalClickedUtils.h"
+#include "utility/pathfinding/LayerHandle.h"
+
+namespace Marovia {
+
+namespace {
+
+constexpr float kPressScale = 0.8f;
+constexpr float kPressSeconds = 0.1f;
+
+std::vector<engine::Ref<engine::Transform>> ChildrenOf(engine::Transform* parent) {
+  std::vector<engine::Ref<engine::Transform>> list;
+  if (!parent) return list;
+  for (int32_t i = 0; i < parent->childCount(); ++i) list.emplace_back(parent->GetChild(i));
+  return list;
+}
+
+void Toast(Vosk::ILifeScope* scope, const std::string& text) {
+  if (auto* toast = scope ? scope->Get<ToastUIExecutor>(false) : nullptr) toast->Show(sys::Args{std::any(text)});
+}
+
+std::string Text(const char* key) { return StagioSDK::I18n::Instance().GetTextOrNull(key).value_or(key); }
+
+}  // namespace
+
+LockAreaView::~LockAreaView() = default;
+
+std::type_index LockAreaView::LifeScopeType() const { return typeid(MaroviaLifetimeScope); }
+
+void LockAreaView::Init(const BuildingUnlockingInfo* row, std::function<void(int32_t)> unlockCb) {
+  onUnlock = std::move(unlockCb);
+  buildingUnlocking = row;
+  if (row) {
+    // The template's id and the row's are the same number; a template that leaves it out
+    // takes the row's.
+    if (areaId == 0) areaId = row->ShadowID;
+    floor_ = row->Floor;
+    level_ = row->Level;
+  }
+  if (!rubbishTween_) rubbishTween_ = engine::Ref<RubbishTween>(gameObject()->AddComponent<RubbishTween>());
+  if (engine::WorldText* t = lockLv.Get()) t->SetText(std::to_string(level_));
+  if (engine::Transform* btn = OptionBtn.Get()) optionBtnOriScale = btn->localScale();
+
+  optionViews.clear();
+  auto* assets = thisScope_ ? thisScope_->Get<AssetsManager>(false) : nullptr;
+  const int32_t shadow = row ? row->ShadowID : areaId;
+  if (const std::vector<int32_t>* slots = assets ? assets->_buildingShadowInfos.Find(shadow) : nullptr) {
+    for (int32_t bId : *slots) {
+      if (BuildingOptionView* v = MaroviaManager::I().GetBuildingOptionView(bId)) optionViews.emplace_back(v);
+    }
+  }
+  zhuangshi.clear();
+  if (auto* dic = DecorateManager::I().GetDecorateDic()) {
+    if (auto* list = dic->Find(shadow)) zhuangshi = *list;
+  }
+  for (auto& d : zhuangshi) {
+    if (d) d->gameObject()->SetActive(false);
+  }
+  rubbishList = ChildrenOf(middleTweenItems.Get());
+  Utils::ListRandom(rubbishList);
+
+  if (engine::Transform* spine = SpineTrans.Get()) spine->gameObject()->SetActive(false);
+  FloorManager::ListenFloorChange(this);
+  FloorChange(FloorManager::CurFloorId());
+  Refresh();
+  SetOptionState(MaroviaManager::I().CurDiyMode() == DIYMode::None);
+}
+
+void LockAreaView::Refresh() {
+  ++refreshCount_;
+  auto* save = thisScope_ ? thisScope_->Get<MaroviaSaveModel>(false) : nullptr;
+  const bool reached = save && save->GetLv() >= level_;
+  const bool clearable = reached && areaId != -1;
+  if (engine::Transform* t = ClearBtnIcon.Get()) t->gameObject()->SetActive(clearable);
+  if (engine::Transform* t = UnLockIcon.Get()) t->gameObject()->SetActive(!clearable);
+  if (areaId == -1) {
+    if (engine::GameObject* s = starCon.Get()) s->SetActive(false);
+  }
+}
+
+void LockAreaView::FloorChange(int32_t cur) {
+  if (engine::Transform* c = content.Get()) c->gameObject()->SetActive(cur == floor_);
+  engine::Transform* parent = transform()->parent();
+  if (auto* helper = parent ? parent->gameObject()->GetComponent<LowerHoldHelper>() : nullptr) helper->Init();
+}
+
+void LockAreaView::SetOptionState(bool isShow) {
+  if (engine::Transform* btn = OptionBtn.Get()) btn->gameObject()->SetActive(isShow && !clearing_);
+}
+
+bool LockAreaView::UnderLowerHold() const {
+  engine::Transform* parent = const_cast<LockAreaView*>(this)->transform()->parent();
+  return parent && parent->gameObject()->GetComponent<LowerHoldHelper>();
+}
+
+bool LockAreaView::IsIcon(engine::GameObject* go) const {
+  return go && ((ClearBtnIcon && ClearBtnIcon->gameObject() == go) || (UnLockIcon && UnLockIcon->gameObject() == go));
+}
+
+void LockAreaView::ScaleButton(float factor) {
+  if (optionBtnTweener) optionBtnTweener->Kill();
+  optionBtnTweener.reset();
+  if (engine::Transform* btn = OptionBtn.Get())
+    optionBtnTweener = engine::TweenScale(btn, optionBtnOriScale * factor, kPressSeconds);
+}
+
+void LockAreaView::OnPointerDown(engine::PointerEventData& e) {
+  if (IsIcon(e.pointerCurrentRaycast.gameObject.Get()) || IsIcon(e.pointerPress.Get())) ScaleButton(kPressScale);
+}
+
+void LockAreaView::OnPointerUp(engine::PointerEventData& e) {
+  if (IsIcon(e.pointerCurrentRaycast.gameObject.Get()) || IsIcon(e.pointerPress.Get())) ScaleButton(1.0f);
+}
+
+void LockAreaView::OnPointerExit(engine::PointerEventData&) { ScaleButton(1.0f); }
+
+void LockAreaView::OnPointerClick(engine::PointerEventData& e) {
+  // The lower hold's areas are cleared by trading, never by a tap.
+  if (UnderLowerHold()) {
+    Toast(thisScope_, Text("Main_des_tips_trade"));
+    return;
+  }
+  if (!Utility::GlobalClickedUtils::AllowClicked()) return;
+  // The icon hit, whether the event names it as the object under the pointer or as the pressed one.
+  engine::GameObject* hit = e.pointerCurrentRaycast.gameObject.Get();
+  if (!IsIcon(hit)) hit = e.pointerPress.Get();
+  if (!IsIcon(hit)) return;
+  if (optionBtnTweener) optionBtnTweener->Kill();
+  if (engine::Transform* btn = OptionBtn.Get()) btn->SetLocalScale(optionBtnOriScale);
+  AudioManager::PlayOnce(AudioCommon::Button_Click);
+  UserManager::TapVibration(10);
+  if (ClearBtnIcon && hit == ClearBtnIcon->gameObject()) {
+    OnClearBtnClick();
+  } else {
+    Toast(thisScope_, sys::Format(Text("Diy_des_Grade"), level_));
+  }
+}
+
+void LockAreaView::OnClearBtnClick() {
+  if (clearing_) return;
+  clearing_ = true;
+  // Saved before any animation: a quit half-way still finds the area cleared.
+  if (auto* save = thisScope_ ? thisScope_->Get<MaroviaSaveModel>(false) : nullptr) save->SetLockRubbishAreaId(areaId);
+  if (engine::Transform* spine = SpineTrans.Get()) spine->gameObject()->SetActive(true);
+  if (engine::Transform* btn = OptionBtn.Get()) btn->gameObject()->SetActive(false);
+  RubbishTween* tween = rubbishTween_.Get();
+  const std::vector<std::vector<engine::Ref<engine::Transform>>> groups = {
+      ChildrenOf(leftTweenItems.Get()), ChildrenOf(rightTweenItems.Get()), rubbishList};
+  for (const auto& g : groups) {
+    if (!g.empty() && tween) ++tween->animaCount;
+  }
+  // Nothing to bounce away: the area opens at once.
+  if (!tween || tween->animaCount == 0) {
+    HideLockAreaView();
+    return;
+  }
+  engine::Ref<LockAreaView> self(this);
+  engine::Ref<RubbishTween> tweenRef(tween);
+  for (const auto& g : groups) {
+    const size_t n = g.size();
+    for (size_t i = 0; i < n; ++i) {
+      engine::Ref<engine::Transform> piece = g[i];
+      const bool last = i + 1 == n;
+      auto wait = engine::Tweens::Sequence();
+      wait->AppendInterval(PieceStagger * static_cast<float>(i));
+      wait->AppendCallback([self, tweenRef, piece, last] {
+        RubbishTween* t = tweenRef.Get();
+        if (!t || !piece) return;
+        t->RubbishItemTween(piece.Get(), last, [self] {
+          if (LockAreaView* v = self.Get()) v->HideLockAreaView();
+        });
+      });
+    }
+  }
+}
+
+void LockAreaView::HideLockAreaView() {
+  if (engine::Transform* spine = SpineTrans.Get()) spine->gameObject()->SetActive(false);
+  // The slots' pictures load behind the cover.
+  for (auto& v : optionViews) {
+    if (!v) continue;
+    v->LoadAndShowPlaceholder();
+    v->HidePlaceholder(false);
+  }
+  engine::Tilemap* cover = nullptr;
+  if (engine::Transform* f = floor1.Get()) cover = f->gameObject()->GetComponent<engine::Tilemap>();
+  engine::Ref<LockAreaView> self(this);
+  auto then = [self] {
+    if (LockAreaView* v = self.Get()) v->CompleteUnlock();
+  };
+  if (RubbishTween* t = rubbishTween_.Get()) {
+    t->MeshRenderColorTweenZero(cover, then);
+  } else {
+    then();
+  }
+}
+
+void LockAreaView::CompleteUnlock() {
+  for (auto& v : optionViews) {
+    if (v) v->Refresh();
+  }
+  // Also when the area covers no slot: the area must not stay on screen while saved as cleared.
+  RubbishTween* tween = rubbishTween_.Get();
+  for (size_t j = 0; j < zhuangshi.size(); ++j) {
+    engine::Transform* d = zhuangshi[j].Get();
+    if (d && tween) tween->ZhuangShiItemTween(d, static_cast<int32_t>(j), nullptr);
+  }
+  gameObject()->SetActive(false);
+  if (auto* jps = thisScope_ ? thisScope_->Get<DeckJPSUtility>(false) : nullptr) jps->RemoveLockArea(this);
+  if (onUnlock) onUnlock(areaId);
+  FloorManager::RemoveListenFloorChange(this);
+  Destroy(this);
+}
+
+void LockAreaView::Focus(std::function<void()> callback) {
+  if (!gameObject()->activeInHierarchy()) return;
+  if (floor_ != 1 && !FloorManager::IsFloorUnlock(floor_)) return;
+  ++focusCount_;
+  FloorManager::ChangeFloor(floor_, true);
+  auto* camera = thisScope_ ? thisScope_->Get<SceneViewCtrl>(false) : nullptr;
+  // Without a camera controller there is nothing to glide: the view counts as arrived.
+  if (!camera) {
+    if (callback) callback();
+    return;
+  }
+  engine::Transform* target = OptionBtn ? OptionBtn.Get() : transform();
+  camera->Focus(target->position(), camera->GetCurSizeMax(), std::move(callback));
+}
+
+Utility::LayerHandle* LockAreaView::GetLayerHandle() const { return gameObject()->GetComponent<Utility::LayerHandle>(); }
+
+ENGINE_COMPONENT_FIELDS(LockAreaView, "LockAreaView", [](engine::FieldList<LockAreaView>& f) {
+  f.Value("areaId", &LockAreaView::areaId);
+  f.Link("content", &LockAreaView::content);
+  f.Link("leftTweenItems", &LockAreaView::leftTweenItems);
+  f.Link("rightTweenItems", &LockAreaView::rightTweenItems);
+  f.Link("middleTweenItems", &LockAreaView::middleTweenItems);
+  f.Link("floor1", &LockAreaView::floor1);
+  f.Link("SpineTrans", &LockAreaView::SpineTrans);
+  f.Link("lockLv", &LockAreaView::lockLv);
+  f.Link("OptionBtn", &LockAreaView::OptionBtn);
+  f.Link("ClearBtnIcon", &LockAreaView::ClearBtnIcon);
+  f.Link("UnLockIcon", &LockAreaView::UnLockIcon);
+  f.Link("starCon", &LockAreaView::starCon);
+});
+
+}  // namespace Marovia
