@@ -32,11 +32,6 @@ class FloorUnlockNewUIExecutor : public PendingPanelExecutor {
   ~FloorUnlockNewUIExecutor() override;
 };
 
-class EmployeeInfoExecutor : public PendingPanelExecutor {
-  SYS_TYPE(EmployeeInfoExecutor, "Marovia.EmployeeInfoExecutor", PendingPanelExecutor)
-  ~EmployeeInfoExecutor() override;
-};
-
 class BuyEngineerUIExecutor : public PendingPanelExecutor {
   SYS_TYPE(BuyEngineerUIExecutor, "Marovia.BuyEngineerUIExecutor", PendingPanelExecutor)
   ~BuyEngineerUIExecutor() override;
@@ -50,11 +45,6 @@ class BuyLobbyMgrUIExecutor : public PendingPanelExecutor {
 class LobbyMgrUpgradeUIExecutor : public PendingPanelExecutor {
   SYS_TYPE(LobbyMgrUpgradeUIExecutor, "Marovia.LobbyMgrUpgradeUIExecutor", PendingPanelExecutor)
   ~LobbyMgrUpgradeUIExecutor() override;
-};
-
-class EmployeeAutomationExecutor : public PendingPanelExecutor {
-  SYS_TYPE(EmployeeAutomationExecutor, "Marovia.EmployeeAutomationExecutor", PendingPanelExecutor)
-  ~EmployeeAutomationExecutor() override;
 };
 
 class EmployeeManagementUIExecutor : public PendingPanelExecutor {

@@ -13,6 +13,10 @@ SYS_ENUM(DiyUIMsg, int32_t,
   CoverClick = 7,
   BackBtnRefreshByMission = 14,
   SetSailHideDiyPanel = 15,
-  RefreshAutomation = 26)
+  UnlockEmployee = 16,
+  UpgradeEmployee = 17,
+  HideRightObj = 20,
+  RefreshAutomation = 26,
+  ShowBuildingAttributesView = 28)
 
 }  // namespace Marovia
