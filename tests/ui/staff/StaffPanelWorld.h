@@ -12,6 +12,7 @@
 #include "engine/templates/Template.h"
 #include "facilities/core/BuildingScopeWorld.h"
 #include "store/shop/ShopExecutors.h"
+#include "ui/hud/rewards/GetRewardUIExecutor.h"
 #include "ui/staff/EmployeeAutomationExecutor.h"
 #include "ui/staff/EmployeeInfoExecutor.h"
 
@@ -54,6 +55,9 @@ class RecordingAutomation : public Recording<Marovia::EmployeeAutomationExecutor
 class RecordingDiamondShortage : public Recording<Marovia::NotEnoughDiamondExecutor> {
   SYS_TYPE(RecordingDiamondShortage, "Test.RecordingDiamondShortage", Marovia::NotEnoughDiamondExecutor)
 };
+class RecordingReward : public Recording<Marovia::GetRewardUIExecutor> {
+  SYS_TYPE(RecordingReward, "Test.StaffRecordingReward", Marovia::GetRewardUIExecutor)
+};
 class RecordingStaffPanel : public Recording<Marovia::EmployeeInfoExecutor> {
   SYS_TYPE(RecordingStaffPanel, "Test.RecordingStaffPanel", Marovia::EmployeeInfoExecutor)
  public:
@@ -87,6 +91,7 @@ class StaffPanelWorld : public buildingtest::BuildingScopeWorld {
   void MoreServices(vosktest::RootScope& s) override {
     s.Register<Marovia::TrackManager>(recTrack).As<Vosk::IExecutor>();
     s.Register<Marovia::DiyUIExecutor>(staffDiy).As<Vosk::IExecutor>();
+    s.Register<Marovia::GetRewardUIExecutor>(reward).As<Vosk::IExecutor>();
     s.Register<Marovia::EmployeeAutomationExecutor>(automation).As<Vosk::IExecutor>();
     s.Register<Marovia::NotEnoughDiamondExecutor>(diamondShortage).As<Vosk::IExecutor>();
   }
@@ -167,6 +172,7 @@ class StaffPanelWorld : public buildingtest::BuildingScopeWorld {
 
   Marovia::EmployeeConfig staff;
   buildingtest::CountingKind* facility = nullptr;
+  std::shared_ptr<RecordingReward> reward = std::make_shared<RecordingReward>();
   std::shared_ptr<StaffDiy> staffDiy = std::make_shared<StaffDiy>();
   std::shared_ptr<RecordingTrack> recTrack = std::make_shared<RecordingTrack>();
   std::shared_ptr<RecordingAutomation> automation = std::make_shared<RecordingAutomation>();
