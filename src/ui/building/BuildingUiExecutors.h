@@ -47,14 +47,4 @@ class LobbyMgrUpgradeUIExecutor : public PendingPanelExecutor {
   ~LobbyMgrUpgradeUIExecutor() override;
 };
 
-class EmployeeManagementUIExecutor : public PendingPanelExecutor {
-  SYS_TYPE(EmployeeManagementUIExecutor, "Marovia.EmployeeManagementUIExecutor", PendingPanelExecutor)
-  ~EmployeeManagementUIExecutor() override;
-};
-
-class EmployeeBeingLazyUIExecutor : public PendingPanelExecutor {
-  SYS_TYPE(EmployeeBeingLazyUIExecutor, "Marovia.EmployeeBeingLazyUIExecutor", PendingPanelExecutor)
-  ~EmployeeBeingLazyUIExecutor() override;
-};
-
 }  // namespace Marovia
