@@ -12,6 +12,8 @@
 #include "store/shop/ShopExecutors.h"
 #include "ui/building/BuildingUiExecutors.h"
 #include "ui/staff/EmployeeAutomationExecutor.h"
+#include "ui/staff/BuyLobbyMgrUIExecutor.h"
+#include "ui/staff/LobbyMgrUpgradeUIExecutor.h"
 #include "ui/hud/HudExecutors.h"
 #include "ui/hud/common/GPDownloadUIExecutor.h"
 #include "ui/hud/common/GameQuitUIExecutor.h"

@@ -88,6 +88,10 @@ class TrackManager : public PendingExecutor, public virtual Vosk::IUpdate {
   // A button of the building panel's shortage pop-ups ("button_click", flags "unlock_build");
   // the ids are kept until the events are sent.
   virtual void UnlockBuild(const std::string& buttonId);
+  // An advert button shown with or without an advert ready ("ad_btnshow"); the pairs are kept
+  // until the events are sent.
+  virtual void ADBtnShow(const std::string& adId, bool ready);
+  std::vector<std::pair<std::string, bool>> adButtonsShown;
   std::vector<std::string> unlockBuildButtons;
 
  protected:

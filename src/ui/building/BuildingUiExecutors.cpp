@@ -4,11 +4,9 @@ namespace Marovia {
 
 BuildSpeedUpUIExecutor::~BuildSpeedUpUIExecutor() = default;
 BuyEngineerUIExecutor::~BuyEngineerUIExecutor() = default;
-BuyLobbyMgrUIExecutor::~BuyLobbyMgrUIExecutor() = default;
 BuySpeedUpUIExecutor::~BuySpeedUpUIExecutor() = default;
 FloorBuildDetailsUIExecutor::~FloorBuildDetailsUIExecutor() = default;
 FloorUnlockHintUIExecutor::~FloorUnlockHintUIExecutor() = default;
 FloorUnlockNewUIExecutor::~FloorUnlockNewUIExecutor() = default;
-LobbyMgrUpgradeUIExecutor::~LobbyMgrUpgradeUIExecutor() = default;
 
 }  // namespace Marovia

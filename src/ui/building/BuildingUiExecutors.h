@@ -37,14 +37,4 @@ class BuyEngineerUIExecutor : public PendingPanelExecutor {
   ~BuyEngineerUIExecutor() override;
 };
 
-class BuyLobbyMgrUIExecutor : public PendingPanelExecutor {
-  SYS_TYPE(BuyLobbyMgrUIExecutor, "Marovia.BuyLobbyMgrUIExecutor", PendingPanelExecutor)
-  ~BuyLobbyMgrUIExecutor() override;
-};
-
-class LobbyMgrUpgradeUIExecutor : public PendingPanelExecutor {
-  SYS_TYPE(LobbyMgrUpgradeUIExecutor, "Marovia.LobbyMgrUpgradeUIExecutor", PendingPanelExecutor)
-  ~LobbyMgrUpgradeUIExecutor() override;
-};
-
 }  // namespace Marovia

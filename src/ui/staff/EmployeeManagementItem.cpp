@@ -19,8 +19,10 @@
 #include "ui/building/BuildingUiExecutors.h"
 #include "ui/building/DiyUIExecutor.h"
 #include "ui/building/DiyUIMsg.h"
+#include "ui/staff/BuyLobbyMgrUIExecutor.h"
 #include "ui/staff/EmployeeManagementPanel.h"
 #include "ui/staff/EmployeeManagementUIExecutor.h"
+#include "ui/staff/LobbyMgrUpgradeUIExecutor.h"
 #include "ui/staff/StaffUi.h"
 #include "voyage/lobby/LobbyManager.h"
 

@@ -32,8 +32,8 @@ class EmployeeManagementPanelTest : public StaffPanelWorld {
 
   void MoreServices(vosktest::RootScope& s) override {
     StaffPanelWorld::MoreServices(s);
-    s.Register(buyLobby).As<Vosk::IExecutor>();
-    s.Register(upgradeLobby).As<Vosk::IExecutor>();
+    s.Register<BuyLobbyMgrUIExecutor>(buyLobby).As<Vosk::IExecutor>();
+    s.Register<LobbyMgrUpgradeUIExecutor>(upgradeLobby).As<Vosk::IExecutor>();
   }
   void SetUp() override {
     StaffPanelWorld::SetUp();
@@ -89,8 +89,8 @@ class EmployeeManagementPanelTest : public StaffPanelWorld {
   }
 
   std::shared_ptr<FixedRecords> records;
-  std::shared_ptr<BuyLobbyMgrUIExecutor> buyLobby = std::make_shared<BuyLobbyMgrUIExecutor>();
-  std::shared_ptr<LobbyMgrUpgradeUIExecutor> upgradeLobby = std::make_shared<LobbyMgrUpgradeUIExecutor>();
+  std::shared_ptr<RecordingBuyLobby> buyLobby = std::make_shared<RecordingBuyLobby>();
+  std::shared_ptr<RecordingUpgradeLobby> upgradeLobby = std::make_shared<RecordingUpgradeLobby>();
 };
 
 TEST_F(EmployeeManagementPanelTest, OpensOnDeckOneAndHiddenFacilitiesCountAmongTheAnimated) {
@@ -147,8 +147,8 @@ TEST_F(EmployeeManagementPanelTest, ItemsReadMaxUpgradeCheckOrUnemployed) {
 TEST_F(EmployeeManagementPanelTest, AServiceCentreRowOpensTheLobbyManagerPopUps) {
   EmployeeManagementPanel* panel = Open();
   ItemOf(panel, 1)->OnEmployeeBtnClick();
-  EXPECT_EQ(buyLobby->ShowCount(), 1) << "not hired: the purchase pop-up";
-  EXPECT_EQ(upgradeLobby->ShowCount(), 0);
+  EXPECT_EQ(buyLobby->shows, 1) << "not hired: the purchase pop-up";
+  EXPECT_EQ(upgradeLobby->shows, 0);
   EXPECT_EQ(staffDiy->shows, 0);
 
   ItemOf(panel, kCashier)->OnEmployeeBtnClick();

@@ -13,7 +13,9 @@
 #include "facilities/core/BuildingScopeWorld.h"
 #include "store/shop/ShopExecutors.h"
 #include "ui/hud/rewards/GetRewardUIExecutor.h"
+#include "ui/staff/BuyLobbyMgrUIExecutor.h"
 #include "ui/staff/EmployeeAutomationExecutor.h"
+#include "ui/staff/LobbyMgrUpgradeUIExecutor.h"
 #include "ui/staff/EmployeeInfoExecutor.h"
 
 namespace stafftest {
@@ -57,6 +59,12 @@ class RecordingDiamondShortage : public Recording<Marovia::NotEnoughDiamondExecu
 };
 class RecordingReward : public Recording<Marovia::GetRewardUIExecutor> {
   SYS_TYPE(RecordingReward, "Test.StaffRecordingReward", Marovia::GetRewardUIExecutor)
+};
+class RecordingBuyLobby : public Recording<Marovia::BuyLobbyMgrUIExecutor> {
+  SYS_TYPE(RecordingBuyLobby, "Test.RecordingBuyLobby", Marovia::BuyLobbyMgrUIExecutor)
+};
+class RecordingUpgradeLobby : public Recording<Marovia::LobbyMgrUpgradeUIExecutor> {
+  SYS_TYPE(RecordingUpgradeLobby, "Test.RecordingUpgradeLobby", Marovia::LobbyMgrUpgradeUIExecutor)
 };
 class RecordingStaffPanel : public Recording<Marovia::EmployeeInfoExecutor> {
   SYS_TYPE(RecordingStaffPanel, "Test.RecordingStaffPanel", Marovia::EmployeeInfoExecutor)
