@@ -16,6 +16,7 @@
 
 namespace Marovia {
 
+class Building;
 class ManualOperationView;
 
 using Vosk::PendingExecutor;
@@ -66,6 +67,29 @@ class TutorialManager : public PendingExecutor {
   int32_t firstFloorSteps = 0;
   // The skin panel the offers answer with (none until the offers exist).
   Vosk::UIExecutor* skinPanel = nullptr;
+  // Steps of the staff-hiring tutorial: the staff overview opened, its hire button, the jump to
+  // the building panel, the staff panel's action button, and the close action after a hire.
+  // Counted (the rectangle and action kept) until the tutorial exists.
+  void RecruitEmployeeStep3() { ++recruitEmployeeSteps[0]; }
+  void RecruitEmployeeStep4(engine::Ref<engine::RectTransform> rect) {
+    ++recruitEmployeeSteps[1];
+    recruitEmployeeRect = rect;
+  }
+  void RecruitEmployeeStep5() { ++recruitEmployeeSteps[2]; }
+  void RecruitEmployeeStep6(engine::Ref<engine::RectTransform> rect) {
+    ++recruitEmployeeSteps[3];
+    recruitEmployeeRect = rect;
+  }
+  void RecruitEmployeeStep7(std::function<void()> closeAction) {
+    ++recruitEmployeeSteps[4];
+    recruitEmployeeClose = std::move(closeAction);
+  }
+  int32_t recruitEmployeeSteps[5] = {0, 0, 0, 0, 0};
+  engine::Ref<engine::RectTransform> recruitEmployeeRect;
+  std::function<void()> recruitEmployeeClose;
+  // The merge-board tutorial of a facility; the facilities asked for are kept until it exists.
+  void StartBuildingMerge(Building* building) { buildingMergeStarts.push_back(building); }
+  std::vector<Building*> buildingMergeStarts;
   // The step number of the running tutorial.
   int32_t CurStep = 0;
 

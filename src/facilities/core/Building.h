@@ -214,6 +214,10 @@ class Building : public Vosk::MonoBase, public engine::IPointerClickHandler {
   void SaveEmployeeData();
   // Upgrade buttons are shown over every hired employee but the engineers.
   std::vector<int32_t> EmployeeUpgradeBtnIds() const;
+  // Hires the manager without showing it, then brings the camera to the facility for its arrival.
+  void UnlockManagerAnim(int32_t eId);
+  // The hint mark of that staff member's in-scene upgrade button, when one is shown.
+  void RefreshTagTip(int32_t employeeId);
   bool isContainEmployee(int32_t id) const { return EmployeeTriggerDic.ContainsKey(id); }
   // The building's unlock markers by employee id.
   virtual const sys::Dictionary<int32_t, BITrigger*>& GetEmployUnlockTriggerDic() const { return EmployeeUnlockTriggerDic; }

@@ -14,4 +14,12 @@ void ServiceCenterBase::RefreshLobbyMgrView() {
   if (lobby && lobbyManager->IsStoreCoinCountMax(*lobby)) lobbyManager->StopCollectCoin(*lobby);
 }
 
+void ServiceCenterBase::RefreshLobbyMgr() {
+  auto* lobbyManager = ThisScope() ? ThisScope()->Get<LobbyManager>(true) : nullptr;
+  if (LobbyMgrSaveData* lobby = lobbyManager ? lobbyManager->GetLobbyMgrSaveData(FloorId()) : nullptr) {
+    lobbyManager->ResetAndBeginCollectCoin(*lobby);
+  }
+  RefreshLobbyMgrView();
+}
+
 }  // namespace Marovia

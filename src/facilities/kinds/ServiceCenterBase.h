@@ -13,6 +13,9 @@ class ServiceCenterBase : public Building {
   ~ServiceCenterBase() override;
   // Redraws the lobby-manager view and, when its storage is full, stops the deck's rent collection.
   virtual void RefreshLobbyMgrView();
+  // After the lobby manager was taken or upgraded: its views, and the deck's rent collection
+  // started again under the new record.
+  void RefreshLobbyMgr();
   int32_t LobbyMgrViewRefreshes() const { return refreshes_; }
 
  private:

@@ -18,7 +18,10 @@
 #include "people/fsm/FSMSystem.h"
 #include "people/staff/Employee.h"
 #include "runtime/text/Formatter.h"
+#include "ui/building/DiyUIExecutor.h"
+#include "ui/building/DiyUIMsg.h"
 #include "ui/hud/HudExecutors.h"
+#include "ui/staff/EmployeeAutomationExecutor.h"
 
 namespace Marovia {
 
@@ -44,6 +47,16 @@ bool WalksOnGrid(EmployeeType type) {
 }
 
 constexpr int32_t MsgBackToWork = 10002;
+
+void ShowAutomation(Vosk::ILifeScope* scope, Building* b) {
+  if (auto* ui = scope ? scope->Get<EmployeeAutomationExecutor>(false) : nullptr) ui->Show(sys::MakeArgs(b, true));
+}
+
+void RefreshAutomation(Vosk::ILifeScope* scope) {
+  if (auto* diy = scope ? scope->Get<DiyUIExecutor>(false) : nullptr) {
+    diy->Invoke(static_cast<int32_t>(DiyUIMsg::RefreshAutomation), {});
+  }
+}
 constexpr int32_t HudRebuildActivityButtons = 133;
 
 }  // namespace
@@ -214,7 +227,7 @@ bool Building::IsFullStaff(bool ShowRewardPanel) {
     if (thisScope_) {
       if (auto* ui = thisScope_->Get<MainUIExecutor>(false)) ui->Invoke(HudRebuildActivityButtons, {});
     }
-    (void)ShowRewardPanel;  // the automation panel comes with the staff panels
+    if (ShowRewardPanel) ShowAutomation(thisScope_, this);
     SaveEmployeeData();
   }
   _isFullStaff = true;
@@ -230,7 +243,7 @@ void Building::AllEmployeeMaxLv(bool ShowRewardPanel) {
   }
   if (BuildingEmployeeSaveData->maxLvReward != MaxLvAutomatedReward::None) return;
   BuildingEmployeeSaveData->maxLvReward = MaxLvAutomatedReward::Receive;
-  (void)ShowRewardPanel;
+  if (ShowRewardPanel) ShowAutomation(thisScope_, this);
   SaveEmployeeData();
 }
 
@@ -265,17 +278,30 @@ bool Building::AutomateState() const {
 void Building::LockEmployeeSaveData() {
   if (!BuildingEmployeeSaveData) return;
   BuildingEmployeeSaveData->unLockReward = UnLockAutomatedReward::Received;
+  RefreshAutomation(thisScope_);
   SaveEmployeeData();
 }
 
 void Building::AllEmployeeMaxLvSaveData() {
   if (!BuildingEmployeeSaveData) return;
   BuildingEmployeeSaveData->maxLvReward = MaxLvAutomatedReward::Received;
+  RefreshAutomation(thisScope_);
   SaveEmployeeData();
 }
 
 void Building::SaveEmployeeData() {
   if (saveModel_ && BuildingEmployeeSaveData) saveModel_->SaveBuildingEmployeeData(BuildingEmployeeSaveData);
+}
+
+void Building::UnlockManagerAnim(int32_t eId) {
+  UnlockNewEmployee(eId, false, false);
+  FocusCenter();
+  if (auto [trigger, employee] = FindEmployee(eId); employee) employee->ShowContent(true);
+}
+
+void Building::RefreshTagTip(int32_t employeeId) {
+  // The in-scene upgrade buttons carry no hint mark yet; the panels ask for it all the same.
+  (void)employeeId;
 }
 
 std::vector<int32_t> Building::EmployeeUpgradeBtnIds() const {

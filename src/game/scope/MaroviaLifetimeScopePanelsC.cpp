@@ -12,6 +12,8 @@
 #include "store/offers/OfferExecutors.h"
 #include "store/shop/ShopExecutors.h"
 #include "ui/building/BuildingUiExecutors.h"
+#include "ui/staff/EmployeeBeingLazyUIExecutor.h"
+#include "ui/staff/EmployeeManagementUIExecutor.h"
 #include "ui/hud/HudExecutors.h"
 #include "ui/hud/common/NetworkErrorUIExecutor.h"
 #include "voyage/VoyageExecutors.h"

@@ -41,6 +41,7 @@ void TrackManager::AdjustUserEventWithRevenue(const std::string&, const std::str
 void TrackManager::SaveData() {}
 void TrackManager::ResUse(MaroviaCommon::PropertyType, MaroviaCommon::UsePropertyType, int32_t, int32_t, int32_t) {}
 void TrackManager::PayAndVideoPrice(double) {}
+void TrackManager::ADBtnShow(const std::string& adId, bool ready) { adButtonsShown.emplace_back(adId, ready); }
 void TrackManager::AdjustEvent_CN(const std::string&) {}
 void TrackManager::AdjustUserEvent_CN(const std::string&) {}
 void TrackManager::JigsawPuzzlePassTheLevelTrack(int32_t) {}

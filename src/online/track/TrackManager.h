@@ -46,14 +46,6 @@ class TrackManager : public PendingExecutor, public virtual Vosk::IUpdate {
   virtual void AdjustUserEvent(const std::string& key);
   // Analytics of a ship level-up and of a tutorial step; nothing is sent yet.
   virtual void MaroviaLevelUp();
-  // An advert button shown for a placement, with whether an advert was ready; counted until the
-  // analytics events exist.
-  virtual void ADBtnShow(const std::string& placement, bool ready) {
-    (void)placement;
-    (void)ready;
-    ++adButtonsShown;
-  }
-  int32_t adButtonsShown = 0;
   virtual void Guide(MaroviaCommon::TutMode mode);
   // Speed-up counting hook: this game records nothing.
   virtual void SpeedUpCounting();
@@ -96,6 +88,10 @@ class TrackManager : public PendingExecutor, public virtual Vosk::IUpdate {
   // A button of the building panel's shortage pop-ups ("button_click", flags "unlock_build");
   // the ids are kept until the events are sent.
   virtual void UnlockBuild(const std::string& buttonId);
+  // An advert button shown with or without an advert ready ("ad_btnshow"); the pairs are kept
+  // until the events are sent.
+  virtual void ADBtnShow(const std::string& adId, bool ready);
+  std::vector<std::pair<std::string, bool>> adButtonsShown;
   std::vector<std::string> unlockBuildButtons;
 
  protected:

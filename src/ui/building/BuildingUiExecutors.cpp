@@ -4,15 +4,9 @@ namespace Marovia {
 
 BuildSpeedUpUIExecutor::~BuildSpeedUpUIExecutor() = default;
 BuyEngineerUIExecutor::~BuyEngineerUIExecutor() = default;
-BuyLobbyMgrUIExecutor::~BuyLobbyMgrUIExecutor() = default;
 BuySpeedUpUIExecutor::~BuySpeedUpUIExecutor() = default;
-EmployeeAutomationExecutor::~EmployeeAutomationExecutor() = default;
-EmployeeBeingLazyUIExecutor::~EmployeeBeingLazyUIExecutor() = default;
-EmployeeInfoExecutor::~EmployeeInfoExecutor() = default;
-EmployeeManagementUIExecutor::~EmployeeManagementUIExecutor() = default;
 FloorBuildDetailsUIExecutor::~FloorBuildDetailsUIExecutor() = default;
 FloorUnlockHintUIExecutor::~FloorUnlockHintUIExecutor() = default;
 FloorUnlockNewUIExecutor::~FloorUnlockNewUIExecutor() = default;
-LobbyMgrUpgradeUIExecutor::~LobbyMgrUpgradeUIExecutor() = default;
 
 }  // namespace Marovia

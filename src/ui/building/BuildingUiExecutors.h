@@ -32,39 +32,9 @@ class FloorUnlockNewUIExecutor : public PendingPanelExecutor {
   ~FloorUnlockNewUIExecutor() override;
 };
 
-class EmployeeInfoExecutor : public PendingPanelExecutor {
-  SYS_TYPE(EmployeeInfoExecutor, "Marovia.EmployeeInfoExecutor", PendingPanelExecutor)
-  ~EmployeeInfoExecutor() override;
-};
-
 class BuyEngineerUIExecutor : public PendingPanelExecutor {
   SYS_TYPE(BuyEngineerUIExecutor, "Marovia.BuyEngineerUIExecutor", PendingPanelExecutor)
   ~BuyEngineerUIExecutor() override;
-};
-
-class BuyLobbyMgrUIExecutor : public PendingPanelExecutor {
-  SYS_TYPE(BuyLobbyMgrUIExecutor, "Marovia.BuyLobbyMgrUIExecutor", PendingPanelExecutor)
-  ~BuyLobbyMgrUIExecutor() override;
-};
-
-class LobbyMgrUpgradeUIExecutor : public PendingPanelExecutor {
-  SYS_TYPE(LobbyMgrUpgradeUIExecutor, "Marovia.LobbyMgrUpgradeUIExecutor", PendingPanelExecutor)
-  ~LobbyMgrUpgradeUIExecutor() override;
-};
-
-class EmployeeAutomationExecutor : public PendingPanelExecutor {
-  SYS_TYPE(EmployeeAutomationExecutor, "Marovia.EmployeeAutomationExecutor", PendingPanelExecutor)
-  ~EmployeeAutomationExecutor() override;
-};
-
-class EmployeeManagementUIExecutor : public PendingPanelExecutor {
-  SYS_TYPE(EmployeeManagementUIExecutor, "Marovia.EmployeeManagementUIExecutor", PendingPanelExecutor)
-  ~EmployeeManagementUIExecutor() override;
-};
-
-class EmployeeBeingLazyUIExecutor : public PendingPanelExecutor {
-  SYS_TYPE(EmployeeBeingLazyUIExecutor, "Marovia.EmployeeBeingLazyUIExecutor", PendingPanelExecutor)
-  ~EmployeeBeingLazyUIExecutor() override;
 };
 
 }  // namespace Marovia

@@ -13,7 +13,11 @@ SYS_ENUM(DiyUIMsg, int32_t,
   CoverClick = 7,
   BackBtnRefreshByMission = 14,
   SetSailHideDiyPanel = 15,
+  UnlockEmployee = 16,
+  UpgradeEmployee = 17,
   ResidentVisitor = 18,
-  RefreshAutomation = 26)
+  HideRightObj = 20,
+  RefreshAutomation = 26,
+  ShowBuildingAttributesView = 28)
 
 }  // namespace Marovia

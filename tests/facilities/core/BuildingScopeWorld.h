@@ -121,10 +121,13 @@ class BuildingScopeWorld : public testsupport::WorldTest {
       s.Register(buyEngineer).As<Vosk::IExecutor>();
       shortage = std::make_shared<Marovia::AllNotEnoughUIExecutor>();
       s.Register(shortage).As<Vosk::IExecutor>();
+      MoreServices(s);
     });
     save->Init(Marovia::MaroviaSaveModel::StartupLoad{});
     Marovia::BuildingManager::I().Init(nullptr, scope.get(), nullptr);
   }
+  // Registrations of a derived world, after (and so replacing) the ones above.
+  virtual void MoreServices(vosktest::RootScope&) {}
   void TearDown() override {
     if (scope) scope->Dispose();
     scope.reset();

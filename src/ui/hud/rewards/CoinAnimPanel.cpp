@@ -24,6 +24,7 @@
 #include "seasonal/SeasonalManagers.h"
 #include "store/shop/ShopExecutors.h"
 #include "ui/building/BuildingUiExecutors.h"
+#include "ui/staff/EmployeeInfoExecutor.h"
 #include "ui/building/DiyUIExecutor.h"
 #include "ui/hud/MainPanelMsg.h"
 #include "ui/hud/MainUIExecutor.h"

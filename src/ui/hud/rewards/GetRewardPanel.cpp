@@ -30,6 +30,7 @@
 #include "store/shop/ShopExecutors.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/building/BuildingUiExecutors.h"
+#include "ui/staff/EmployeeInfoExecutor.h"
 #include "ui/building/DiyUIExecutor.h"
 #include "ui/hud/MainPanelMsg.h"
 #include "ui/hud/MainUIExecutor.h"

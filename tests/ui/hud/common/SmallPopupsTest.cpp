@@ -154,7 +154,7 @@ TEST_F(SmallPopupsTest, TheMaintenancePopUpDrawsItsAdvertButtonByAvailabilityAnd
     EXPECT_EQ(panel->adShine->gameObject()->activeSelf(), ready);
     EXPECT_EQ(panel->adTipIcon->gameObject()->activeSelf(), ready);
   }
-  EXPECT_GE(track->adButtonsShown, 2);
+  EXPECT_GE(track->adButtonsShown.size(), 2u);
   panel->closeBtn->onClick().Invoke();
   Frames(2);
   EXPECT_FALSE(Visible(*maintain));

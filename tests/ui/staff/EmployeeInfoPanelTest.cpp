@@ -1,0 +1,213 @@
+// The staff panel on its bundled template: the skill texts by type, hiring and upgrading with
+// every price paid, the shortage pop-up of the first short price, the analytics of a manager's
+// diamonds, the preview stages, the maximum level and what closing leaves behind.
+#include "ui/staff/EmployeeInfoPanel.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/ui/Text.h"
+#include "ui/staff/EmployeeUpgradeCostView.h"
+#include "ui/staff/StaffPanelWorld.h"
+
+namespace stafftest {
+namespace {
+
+using Marovia::EmployeeInfoPanel;
+using Marovia::EmployeeSkill;
+using Marovia::EmployeeUpgradeConfig;
+
+class EmployeeInfoPanelTest : public StaffPanelWorld {
+ protected:
+  EmployeeInfoPanel* Open(int32_t eId) {
+    auto* panel = MakePanel<EmployeeInfoPanel>("MaroviaCore/UIPanelsSync/EmployeeInfoPanel.prefab");
+    if (panel) panel->Show(sys::MakeArgs(static_cast<Marovia::Building*>(facility), eId));
+    return panel;
+  }
+};
+
+// Two rows of one or two skills each, for the text table.
+EmployeeUpgradeConfig TwoRows(EmployeeSkill type, float v1, float v2, bool secondRowOnly = false) {
+  EmployeeUpgradeConfig cfg;
+  Marovia::EmployeeUpgradeInfo a, b;
+  a.Skill.push_back({type, v1});
+  if (secondRowOnly) a.Skill.clear();
+  b.Skill.push_back({type, v2});
+  cfg.Upgrades = {a, b};
+  return cfg;
+}
+
+TEST(EmployeeSkillTextTest, EachTypeReadsItsCurrentAndNextValue) {
+  struct Row {
+    const char* name;
+    EmployeeUpgradeConfig cfg;
+    int32_t lv;
+    bool atMax;
+    const char* current;
+    const char* next;
+  };
+  const Row rows[] = {
+      {"not hired: work time", TwoRows(EmployeeSkill::WorkingSpeed, 2, 3), 0, false, "0s", "2s"},
+      {"hired: work time over the speed", TwoRows(EmployeeSkill::WorkingSpeed, 2, 3), 1, false, "2s", "1.33s"},
+      {"move speed in per cent", TwoRows(EmployeeSkill::MoveSpeed, 0.1f, 0.25f), 1, false, "10%", "25%"},
+      {"coin capacity: the earning", TwoRows(EmployeeSkill::CoinCapacity, 2, 3), 1, false, "20", "30"},
+      {"coin capacity at the maximum", TwoRows(EmployeeSkill::CoinCapacity, 2, 3), 1, true, "20", "∞"},
+      {"coin capacity without a cap", TwoRows(EmployeeSkill::CoinCapacity, 2, -1), 1, false, "20", "∞"},
+      {"not hired: coin capacity", TwoRows(EmployeeSkill::CoinCapacity, 2, 3), 0, false, "0", "20"},
+      {"revenue as it stands", TwoRows(EmployeeSkill::BuildingRevenue, 5, 8), 1, false, "5", "8"},
+      {"revenue share with per cent", TwoRows(EmployeeSkill::BuildingRevenuePer, 5, 8), 1, false, "5%", "8%"},
+      {"rest refusal", TwoRows(EmployeeSkill::RefuseRest, 0.2f, 0.3f), 1, false, "20%", "0.3"},
+      {"a skill the previous row lacks", TwoRows(EmployeeSkill::WorkingSpeed, 2, 3, true), 1, false, "0s", "1.33s"},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    const auto line = EmployeeInfoPanel::SkillText(r.cfg, r.lv, 0, 4, 10.0, r.atMax);
+    EXPECT_EQ(line.current, r.current);
+    EXPECT_EQ(line.next, r.next);
+  }
+  EXPECT_TRUE(EmployeeInfoPanel::SkillText(TwoRows(EmployeeSkill::RefuseRest, 1, 2), 1, 0, 4, 0, false).hideNextValue);
+  EXPECT_EQ(EmployeeInfoPanel::SkillText(TwoRows(EmployeeSkill::MoveSpeed, 1, 2), 2, 0, 4, 0, false).next, "")
+      << "no row past the table";
+}
+
+TEST(EmployeeSkillTextTest, PreviewRowsStayInsideShortTables) {
+  EXPECT_EQ(EmployeeInfoPanel::GetAnimIndex(0, 10), 0);
+  EXPECT_EQ(EmployeeInfoPanel::GetAnimIndex(1, 10), 4);
+  EXPECT_EQ(EmployeeInfoPanel::GetAnimIndex(2, 10), 9);
+  EXPECT_EQ(EmployeeInfoPanel::GetAnimIndex(2, 6), 5) << "the last row stands in";
+  EXPECT_EQ(EmployeeInfoPanel::GetAnimIndex(1, 3), 2);
+}
+
+TEST_F(EmployeeInfoPanelTest, AnUnhiredStaffMemberShowsTheHireLookAndTheFirstPrice) {
+  Wallet(0, 0, 0);
+  EmployeeInfoPanel* panel = Open(kWaiter);
+  ASSERT_NE(panel, nullptr);
+  EXPECT_FALSE(panel->Hired());
+  EXPECT_EQ(panel->Level(), 0);
+  ASSERT_EQ(panel->SkillLines().size(), 1u);
+  EXPECT_EQ(panel->SkillLines()[0].current, "0s");
+  EXPECT_EQ(panel->ActionIconSpName(), "ic_employee_add_s");
+  EXPECT_EQ(panel->actionBtnText->text(), "Staff_button_employment");
+  ASSERT_EQ(panel->CostViews().size(), 1u);
+  EXPECT_EQ(panel->CostViews()[0]->Consumption().Cost, 10);
+  EXPECT_TRUE(panel->CostViews()[0]->Warning()) << "no coins held";
+  EXPECT_EQ(panel->PreviewStage(), 0);
+  EXPECT_FALSE(panel->lockTipBg->gameObject()->activeSelf()) << "no lock tip before the hire";
+
+  EmployeeInfoPanel* manager = Open(kManager);
+  EXPECT_EQ(manager->ActionIconSpName(), "ic_employee_manager_add_s");
+}
+
+TEST_F(EmployeeInfoPanelTest, HiringWithExactlyEnoughLeavesNothingAndHires) {
+  Wallet(10, 0, 0);
+  EmployeeInfoPanel* panel = Open(kWaiter);
+  panel->LockOnClick();
+  EXPECT_EQ(save->GetCoin(), BigNum(0));
+  EXPECT_TRUE(facility->BuildingEmployeeSaveData->IsUnlock(kWaiter));
+  EXPECT_TRUE(panel->Hired());
+  EXPECT_EQ(panel->Level(), 1);
+  EXPECT_EQ(panel->ActionIconSpName(), "ic_common_levelup");
+  EXPECT_EQ(panel->CostViews()[0]->Consumption().Cost, 20) << "the next level's price";
+  EXPECT_EQ(recTrack->spends, (std::vector<Spend>{{mc::PropertyType::Coin, mc::UsePropertyType::advanced, 10}}));
+  EXPECT_EQ(panel->NotLoadedEmployeeSkNames().count("sk_300001_1"), 0u) << "the worn appearance stays loaded";
+  EXPECT_EQ(panel->NotLoadedEmployeeSkNames().count("sk_300001_5"), 1u);
+}
+
+TEST_F(EmployeeInfoPanelTest, AShortPriceOpensItsShortagePopUpAndChargesNothing) {
+  struct Row {
+    const char* name;
+    int32_t eId;
+    int32_t coins, diamonds, certificates;
+    int32_t resourceShows, diamondShows;
+    mc::GoodsType goods;
+  };
+  const Row rows[] = {
+      {"one certificate short", kCashier, 0, 0, 9, 1, 0, mc::GoodsType::EmployeeCertificate},
+      {"diamonds short", kManager, 0, 3, 0, 0, 1, mc::GoodsType::None},
+      {"coins short", kWaiter, 4, 0, 0, 1, 0, mc::GoodsType::coin},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    Wallet(r.coins, r.diamonds, r.certificates);
+    const int32_t resourceBefore = shortage->ShowCount(), diamondBefore = diamondShortage->shows;
+    EmployeeInfoPanel* panel = Open(r.eId);
+    panel->LockOnClick();
+    EXPECT_FALSE(panel->Hired());
+    EXPECT_EQ(save->GetCoin(), BigNum(r.coins));
+    EXPECT_EQ(save->GetDiamond(), r.diamonds);
+    EXPECT_EQ(save->GetEmployeeCertificate(), r.certificates);
+    EXPECT_EQ(shortage->ShowCount() - resourceBefore, r.resourceShows);
+    EXPECT_EQ(diamondShortage->shows - diamondBefore, r.diamondShows);
+    if (r.resourceShows) {
+      EXPECT_EQ(sys::ArgAt<mc::GoodsType>(shortage->LastArgs(), 0), r.goods);
+    }
+  }
+  EXPECT_EQ(sys::ArgAt<int32_t>(diamondShortage->last, 1), 10) << "the whole diamond cost";
+  EXPECT_EQ(sys::ArgAt<BigNum>(shortage->LastArgs(), 1), BigNum(6)) << "the missing coins";
+  EXPECT_TRUE(recTrack->spends.empty());
+}
+
+TEST_F(EmployeeInfoPanelTest, TheFirstShortPriceInListOrderIsTheOneAskedFor) {
+  // Coins first, then diamonds; both short.
+  Marovia::EmployeeUpgradeConfig cfg = assets->GetEmployeeUpgradeConfig(kWaiter);
+  cfg.Upgrades[0].Consumption = {{Marovia::PayType::Money, 50}, {Marovia::PayType::Diamond, 5}};
+  assets->_employeeUpgradeConfigDic.Set(kWaiter, std::make_shared<const Marovia::EmployeeUpgradeConfig>(cfg));
+  Wallet(1, 1, 0);
+  Open(kWaiter)->LockOnClick();
+  EXPECT_EQ(shortage->ShowCount(), 1);
+  EXPECT_EQ(diamondShortage->shows, 0);
+  EXPECT_EQ(sys::ArgAt<BigNum>(shortage->LastArgs(), 1), BigNum(49));
+}
+
+TEST_F(EmployeeInfoPanelTest, AManagersDiamondsAreReportedOnHireOnly) {
+  Wallet(0, 100, 0);
+  EmployeeInfoPanel* panel = Open(kManager);
+  panel->LockOnClick();
+  panel->LockOnClick();
+  EXPECT_EQ(save->GetDiamond(), 100 - 10 - 20);
+  EXPECT_EQ(panel->Level(), 2);
+  EXPECT_EQ(recTrack->spends, (std::vector<Spend>{{mc::PropertyType::Diamond, mc::UsePropertyType::buy_build_manager, 10}}));
+}
+
+TEST_F(EmployeeInfoPanelTest, UpgradesMoveThePreviewAtLevelsFiveAndTen) {
+  struct Row {
+    int32_t from;
+    int32_t stage;
+  };
+  const Row rows[] = {{4, 1}, {5, 1}, {9, 2}};
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.from);
+    Wallet(1000, 0, 0);
+    Hire(kWaiter, r.from);
+    EmployeeInfoPanel* panel = Open(kWaiter);
+    panel->LockOnClick();
+    EXPECT_EQ(panel->Level(), r.from + 1);
+    EXPECT_EQ(panel->PreviewStage(), r.stage);
+  }
+}
+
+TEST_F(EmployeeInfoPanelTest, AtTheMaximumLevelThePriceGoesAndTheCapacityIsEndless) {
+  Wallet(0, 0, 1000);
+  Hire(kCashier, kLevels);
+  EmployeeInfoPanel* panel = Open(kCashier);
+  EXPECT_EQ(panel->ActionBgSpName(), "btn_white");
+  EXPECT_FALSE(panel->priceLayout->gameObject()->activeSelf());
+  EXPECT_TRUE(panel->maxLvMark->gameObject()->activeSelf());
+  ASSERT_EQ(panel->SkillLines().size(), 1u);
+  EXPECT_EQ(panel->SkillLines()[0].next, "∞");
+  panel->LockOnClick();
+  EXPECT_EQ(save->GetEmployeeCertificate(), 1000) << "nothing to buy";
+  EXPECT_EQ(panel->Level(), kLevels);
+}
+
+TEST_F(EmployeeInfoPanelTest, ClosingAfterAnAutomationCardReopensTheAutomationPopUp) {
+  EmployeeInfoPanel* panel = Open(kWaiter);
+  panel->Invoke(EmployeeInfoPanel::AutoEmployeeOpen, sys::MakeArgs(true));
+  panel->OnHide();
+  ASSERT_EQ(automation->shows, 1);
+  EXPECT_EQ(sys::ArgAt<Marovia::Building*>(automation->last, 0), facility);
+  EXPECT_FALSE(sys::ArgAt<bool>(automation->last, 1)) << "plainly, without the celebration";
+  EXPECT_TRUE(panel->NotLoadedEmployeeSkNames().empty()) << "released on hide";
+}
+
+}  // namespace
+}  // namespace stafftest

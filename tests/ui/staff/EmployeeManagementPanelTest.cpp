@@ -1,0 +1,164 @@
+// The staff overview on its bundled template over hand-made view records: deck 1 first, the
+// animated positions, tabs, the item looks and where a staff button leads.
+#include "ui/staff/EmployeeManagementPanel.h"
+
+#include <gtest/gtest.h>
+
+#include "data/config/records/StaffOverviewRecords.h"
+#include "engine/ui/Text.h"
+#include "game/state/MaroviaManager.h"
+#include "ui/building/BuildingUiExecutors.h"
+#include "ui/building/DiyUIMsg.h"
+#include "ui/staff/EmployeeManagementCell.h"
+#include "ui/staff/EmployeeManagementFloorToggle.h"
+#include "ui/staff/EmployeeManagementItem.h"
+#include "ui/staff/StaffPanelWorld.h"
+
+namespace stafftest {
+namespace {
+
+using namespace Marovia;
+
+// Keeps the view records the test wrote.
+class FixedRecords : public BuildingManager {
+ public:
+  void RefreshEmployeeManagementInfo(bool) override { ++refreshes; }
+  int32_t refreshes = 0;
+};
+
+class EmployeeManagementPanelTest : public StaffPanelWorld {
+ protected:
+  static constexpr int32_t kCentre = 101009;
+
+  void MoreServices(vosktest::RootScope& s) override {
+    StaffPanelWorld::MoreServices(s);
+    s.Register<BuyLobbyMgrUIExecutor>(buyLobby).As<Vosk::IExecutor>();
+    s.Register<LobbyMgrUpgradeUIExecutor>(upgradeLobby).As<Vosk::IExecutor>();
+  }
+  void SetUp() override {
+    StaffPanelWorld::SetUp();
+    AddRow(kCentre, MaroviaCommon::BuildingType::Restaurant, 1, 60).Tag = BuildingTag::ServiceCounter;
+    records = std::make_shared<FixedRecords>();
+    sys::Singleton<BuildingManager>::Replace(records);
+    records->Init(nullptr, scope.get(), nullptr);
+    auto deck = std::make_shared<EmployeeManagementFloorDetail>();
+    deck->FloorId = 1;
+    deck->IsUnlock = true;
+    for (int32_t i = 0; i < 6; ++i) {
+      auto b = std::make_shared<EmployeeManagementBuildingDetail>();
+      b->BId = i == 0 ? kCentre : kBId + 100 + i;
+      b->FloorId = 1;
+      b->IsBuildingUnlock = i != 5;
+      b->IsShowBuilding = i != 1;  // position 1 stays hidden
+      b->BuildingName = "facility " + std::to_string(i);
+      b->BuildingLimitLv = 3;
+      deck->BDetails.push_back(b);
+    }
+    deck->BDetails[2]->BId = kBId;
+    deck->BDetails[2]->EDetails = {Staff(kManager, true, true, 3, false, false), Staff(kWaiter, false, true, 10, true, false),
+                                   Staff(kCashier, false, true, 2, false, true), Staff(300003, false, false, 0, false, false)};
+    deck->BDetails[0]->EDetails = {Staff(1, true, false, 0, false, false)};
+    records->EmployeeManagementDetailDic.Set(1, deck);
+  }
+  static std::shared_ptr<EmployeeManagementEmployeeDetail> Staff(int32_t eId, bool manager, bool hired, int32_t lv,
+                                                                  bool max, bool enough) {
+    auto e = std::make_shared<EmployeeManagementEmployeeDetail>();
+    e->EId = eId;
+    e->IsManager = manager;
+    e->IsRecruited = hired;
+    e->Lv = lv;
+    e->IsMaxLv = max;
+    e->EnoughUpdate = enough;
+    e->Name = "staff " + std::to_string(eId);
+    return e;
+  }
+  EmployeeManagementPanel* Open() {
+    auto* panel = MakePanel<EmployeeManagementPanel>("MaroviaCore/UIPanelsSync/EmployeeManagement/EmployeeManagementPanel.prefab");
+    if (!panel) return nullptr;
+    panel->UpdatePanel();
+    panel->Show({});
+    return panel;
+  }
+  EmployeeManagementItem* ItemOf(EmployeeManagementPanel* panel, int32_t eId) {
+    for (EmployeeManagementCell* cell : panel->ShownCells()) {
+      for (auto* item : cell->scrollViewCon->gameObject()->GetComponentsInChildren<EmployeeManagementItem>(false)) {
+        if (item->Employee() && item->Employee()->EId == eId) return item;
+      }
+    }
+    return nullptr;
+  }
+
+  std::shared_ptr<FixedRecords> records;
+  std::shared_ptr<RecordingBuyLobby> buyLobby = std::make_shared<RecordingBuyLobby>();
+  std::shared_ptr<RecordingUpgradeLobby> upgradeLobby = std::make_shared<RecordingUpgradeLobby>();
+};
+
+TEST_F(EmployeeManagementPanelTest, OpensOnDeckOneAndHiddenFacilitiesCountAmongTheAnimated) {
+  EmployeeManagementPanel* panel = Open();
+  ASSERT_NE(panel, nullptr);
+  EXPECT_EQ(records->refreshes, 1) << "the records are rebuilt on opening";
+  EXPECT_EQ(panel->CurFloorId(), 1);
+  EXPECT_EQ(panel->ShownCells().size(), 5u);
+  EXPECT_EQ(panel->PlayAnimCells().size(), 3u) << "positions 0, 2 and 3; position 1 is hidden";
+  EXPECT_EQ(MaroviaManager::I().PauseOwner(), EmployeeManagementPanel::LockId);
+  panel->OnHide();
+  EXPECT_EQ(MaroviaManager::I().PauseOwner(), "");
+}
+
+TEST_F(EmployeeManagementPanelTest, TheShownDecksTabAndALockedTabChangeNothing) {
+  EmployeeManagementPanel* panel = Open();
+  panel->floor1Toggle->OnClick();
+  panel->floor2Toggle->OnClick();  // deck 2 is locked in this world
+  EXPECT_EQ(panel->CellBuilds(), 1);
+  EXPECT_EQ(panel->CurFloorId(), 1);
+  EXPECT_TRUE(panel->floor2Toggle->lockIcon->gameObject()->activeSelf());
+  EXPECT_TRUE(panel->floor1Toggle->selectBg->gameObject()->activeSelf());
+  EXPECT_EQ(download->ShowCount(), 0);
+  panel->OnHide();
+}
+
+TEST_F(EmployeeManagementPanelTest, ItemsReadMaxUpgradeCheckOrUnemployed) {
+  EmployeeManagementPanel* panel = Open();
+  struct Row {
+    int32_t eId;
+    const char* lv;
+    const char* button;
+    const char* bg;
+  };
+  const Row rows[] = {{kWaiter, "Diy_des_max", "Staff_button_check", ""},
+                      {kCashier, "Map_des_grade", "Diy_des_upgrade", "btn_yellow"},
+                      {kManager, "Map_des_grade", "Staff_button_check", "btn_green"},
+                      {300003, "Staff_des_unemployed", "", ""}};
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.eId);
+    EmployeeManagementItem* item = ItemOf(panel, r.eId);
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->lvText->text(), r.lv);
+    if (*r.button) {
+      EXPECT_EQ(item->upgradeBtnText->text(), r.button);
+    }
+    EXPECT_EQ(item->UpgradeBgSpName(), r.bg);
+  }
+  EXPECT_TRUE(ItemOf(panel, kCashier)->upgradeBtnShiny->gameObject()->activeSelf());
+  EXPECT_EQ(panel->ShownCells()[1]->employeeNumText->text(), "0/4");
+  panel->OnHide();
+}
+
+TEST_F(EmployeeManagementPanelTest, AServiceCentreRowOpensTheLobbyManagerPopUps) {
+  EmployeeManagementPanel* panel = Open();
+  ItemOf(panel, 1)->OnEmployeeBtnClick();
+  EXPECT_EQ(buyLobby->shows, 1) << "not hired: the purchase pop-up";
+  EXPECT_EQ(upgradeLobby->shows, 0);
+  EXPECT_EQ(staffDiy->shows, 0);
+
+  ItemOf(panel, kCashier)->OnEmployeeBtnClick();
+  EXPECT_EQ(staffDiy->shows, 1);
+  EXPECT_EQ(staffDiy->Ids(), (std::vector<int32_t>{static_cast<int32_t>(DiyUIMsg::EnterUpgrade),
+                                                   static_cast<int32_t>(DiyUIMsg::UnlockEmployee),
+                                                   static_cast<int32_t>(DiyUIMsg::ShowBuildingAttributesView)}));
+  EXPECT_EQ(sys::ArgAt<int32_t>(staffDiy->messages[1].second, 0), kCashier);
+  panel->OnHide();
+}
+
+}  // namespace
+}  // namespace stafftest

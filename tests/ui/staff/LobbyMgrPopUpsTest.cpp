@@ -1,0 +1,175 @@
+// The lobby-manager pop-ups on their bundled templates over a deck's saved record: the free trial
+// once, adverts counted per day with the reminder at the limit, ownership for diamonds, and the
+// upgrade pop-up's trial form, maximum level and prices.
+#include <gtest/gtest.h>
+
+#include "data/config/records/RoleConfigRecords.h"
+#include "data/records/FeatureRecords.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "framework/time/DateTimeEx.h"
+#include "common/time/TimeSystem.h"
+#include "common/utils/Utils.h"
+#include "online/notification/NotificationManager.h"
+#include "ui/staff/BuyLobbyMgrPanel.h"
+#include "ui/staff/LobbyMgrUpgradePanel.h"
+#include "ui/staff/StaffPanelWorld.h"
+#include "voyage/lobby/LobbyManager.h"
+
+namespace stafftest {
+namespace {
+
+using namespace Marovia;
+
+class CountingNotifications : public NotificationManager {
+  SYS_TYPE(CountingNotifications, "Test.StaffCountingNotifications", NotificationManager)
+ public:
+  void AdCountResetNoti() override { ++reminders; }
+  int32_t reminders = 0;
+};
+
+class LobbyMgrPopUpsTest : public StaffPanelWorld {
+ protected:
+  void MoreServices(vosktest::RootScope& s) override {
+    StaffPanelWorld::MoreServices(s);
+    s.Register(lobby).As<Vosk::IExecutor>();
+    s.Register<NotificationManager>(notes).As<Vosk::IExecutor>();
+  }
+  void SetUp() override {
+    StaffPanelWorld::SetUp();
+    LobbyManagerConfig row;
+    row.Id = 1;
+    row.Price = 100;
+    row.ManageSpan = 1800;
+    row.ManageADLimit = 3;
+    // Level 2 (the maximum) costs 8 certificates and has no storage cap.
+    row.Infos = {{1, PayType::EmployeeCertificate, 5, 4}, {2, PayType::EmployeeCertificate, 8, -1}};
+    assets->LobbyManagerConfigDic.Set(1, std::make_shared<const LobbyManagerConfig>(row));
+    VisitorConfig model;
+    model.RoleType = MaroviaCommon::RoleType::Model;
+    assets->_visitorConfigDic.Set(model.RoleType, std::make_shared<const VisitorConfig>(model));
+    record = lobby->GetLobbyMgrSaveData(1);
+  }
+  BuyLobbyMgrPanel* OpenBuy() {
+    auto* panel = MakePanel<BuyLobbyMgrPanel>("MaroviaCore/UIPanelsSync/LobbyMgr/BuyLobbyMgrPanel.prefab");
+    if (!panel) return nullptr;
+    panel->UpdatePanel();
+    panel->Show(sys::MakeArgs(static_cast<ServiceCenterBase*>(nullptr), record));
+    return panel;
+  }
+  LobbyMgrUpgradePanel* OpenUpgrade() {
+    auto* panel = MakePanel<LobbyMgrUpgradePanel>("MaroviaCore/UIPanelsSync/LobbyMgr/LobbyMgrUpgradePanel.prefab");
+    if (!panel) return nullptr;
+    panel->UpdatePanel();
+    panel->Show(sys::MakeArgs(static_cast<ServiceCenterBase*>(nullptr), record));
+    return panel;
+  }
+  static bool Shown(const engine::Component* c) { return c && c->gameObject()->activeSelf(); }
+
+  std::shared_ptr<LobbyManager> lobby = std::make_shared<LobbyManager>();
+  std::shared_ptr<CountingNotifications> notes = std::make_shared<CountingNotifications>();
+  LobbyMgrSaveData* record = nullptr;
+};
+
+TEST_F(LobbyMgrPopUpsTest, TheFirstOpeningOffersOnlyTheFreeTrial) {
+  ASSERT_NE(record, nullptr);
+  auto* panel = OpenBuy();
+  ASSERT_NE(panel, nullptr);
+  EXPECT_EQ(panel->AdId(), "ad_manager");
+  EXPECT_TRUE(Shown(panel->freeBtn.Get()));
+  EXPECT_TRUE(Shown(panel->trialDuaText.Get()));
+  EXPECT_FALSE(Shown(panel->adBuyBtn.Get()));
+  EXPECT_FALSE(Shown(panel->diamondBuyBtn.Get()));
+  panel->OnFreeBtnClick();
+  EXPECT_TRUE(record->UseFree);
+  EXPECT_EQ(record->State, LobbyMgrState::AD);
+  EXPECT_EQ(record->Lv, 1);
+  EXPECT_FLOAT_EQ(record->Timer, 1800.0f);
+  panel->OnFreeBtnClick();  // closing has begun
+  EXPECT_EQ(record->ADCount, 0);
+}
+
+TEST_F(LobbyMgrPopUpsTest, AdvertsCountPerDayAndTheLastOneSchedulesTheReminder) {
+  record->UseFree = true;
+  record->SetAdDTToday();
+  auto* panel = OpenBuy();
+  EXPECT_TRUE(Shown(panel->adBuyBtn.Get()));
+  EXPECT_TRUE(Shown(panel->diamondBuyBtn.Get()));
+  EXPECT_EQ(panel->adLimintText->text(), "Accelerate_title_surplus3/3");
+  panel->OnHide();
+
+  record->ADCount = 2;
+  OpenBuy()->HandleBuy(true, false);
+  EXPECT_EQ(record->ADCount, 3);
+  EXPECT_EQ(notes->reminders, 1);
+
+  auto* full = OpenBuy();
+  EXPECT_FALSE(Shown(full->adBuyBtn.Get()));
+  auto* diamond = Utils::rectTransform(full->diamondBuyBtn.Get());
+  EXPECT_FLOAT_EQ(diamond->sizeDelta().x, BuyLobbyMgrPanel::DiamondBtnLongW);
+  EXPECT_FLOAT_EQ(diamond->anchoredPosition().x, 0.0f);
+  full->OnHide();
+
+  // On a later calendar day the count starts again.
+  record->ADDateTimeEx = std::make_shared<Vosk::DateTimeEx>(TimeSystem::GetLocalTime().Date().AddDays(-1));
+  auto* next = OpenBuy();
+  EXPECT_EQ(record->ADCount, 0);
+  EXPECT_TRUE(Shown(next->adBuyBtn.Get()));
+  next->OnHide();
+}
+
+TEST_F(LobbyMgrPopUpsTest, DiamondsBuyOwnershipOrOpenTheShortagePopUp) {
+  record->UseFree = true;
+  Wallet(0, 99, 0);
+  OpenBuy()->OnDiamondBuyBtnClick();
+  EXPECT_EQ(diamondShortage->shows, 1);
+  EXPECT_EQ(sys::ArgAt<int32_t>(diamondShortage->last, 1), 100);
+  EXPECT_EQ(record->State, LobbyMgrState::None);
+
+  Wallet(0, 100, 0);
+  OpenBuy()->OnDiamondBuyBtnClick();
+  EXPECT_EQ(save->GetDiamond(), 0);
+  EXPECT_EQ(record->State, LobbyMgrState::Owned);
+  EXPECT_EQ(record->Lv, 1);
+  EXPECT_EQ(recTrack->spends, (std::vector<Spend>{{mc::PropertyType::Diamond, mc::UsePropertyType::buy_manager, 100}}));
+}
+
+TEST_F(LobbyMgrPopUpsTest, ATimedManagerShowsItsSecondsLeftAndOnlyTheOkButton) {
+  record->State = LobbyMgrState::AD;
+  record->Timer = 75.9f;
+  auto* panel = OpenUpgrade();
+  ASSERT_NE(panel, nullptr);
+  EXPECT_TRUE(panel->IsTrial());
+  EXPECT_TRUE(Shown(panel->trialOkBtn.Get()));
+  EXPECT_FALSE(Shown(panel->upgradeBtn.Get()));
+  EXPECT_FALSE(Shown(panel->maxLvBtn.Get()));
+  EXPECT_TRUE(Shown(panel->trailText.Get()));
+  EXPECT_FLOAT_EQ(panel->detailCon->sizeDelta().x, LobbyMgrUpgradePanel::TrailDetailConW);
+  panel->OnHide();
+}
+
+TEST_F(LobbyMgrPopUpsTest, UpgradesPayCertificatesUpToTheMaximumLevel) {
+  record->State = LobbyMgrState::Owned;
+  record->Lv = 1;
+  Wallet(0, 0, 7);
+  auto* panel = OpenUpgrade();
+  EXPECT_TRUE(panel->PriceWarns()) << "8 certificates for level 2";
+  EXPECT_EQ(panel->payNumText->text(), "8");
+  panel->OnUpgradeBtnClick();
+  EXPECT_EQ(record->Lv, 1);
+  ASSERT_EQ(shortage->ShowCount(), 1);
+  EXPECT_EQ(sys::ArgAt<int32_t>(shortage->LastArgs(), 1), 1);
+
+  Wallet(0, 0, 8);
+  EXPECT_FALSE(panel->PriceWarns()) << "the price follows the currencies";
+  panel->OnUpgradeBtnClick();
+  EXPECT_EQ(record->Lv, 2);
+  EXPECT_EQ(save->GetEmployeeCertificate(), 0);
+  EXPECT_TRUE(Shown(panel->maxLvBtn.Get()));
+  EXPECT_FALSE(Shown(panel->upgradeArrow.Get()));
+  EXPECT_EQ(panel->nextStorageText->text(), "∞");
+  panel->OnHide();
+}
+
+}  // namespace
+}  // namespace stafftest
