@@ -8,6 +8,7 @@
 #include "store/shop/ShopExecutors.h"
 #include "tutorial/TutorialExecutors.h"
 #include "ui/building/BuildingUiExecutors.h"
+#include "ui/building/BuildSpeedUpUIExecutor.h"
 #include "ui/building/DiyUIExecutor.h"
 #include "ui/hud/HudExecutors.h"
 #include "ui/hud/rewards/GetRewardUIExecutor.h"

@@ -11,6 +11,7 @@
 #include "store/offers/OfferExecutors.h"
 #include "store/shop/ShopExecutors.h"
 #include "ui/building/BuildingUiExecutors.h"
+#include "ui/building/BuyEngineerUIExecutor.h"
 #include "ui/hud/HudExecutors.h"
 #include "ui/hud/common/GPDownloadUIExecutor.h"
 #include "ui/hud/common/GameQuitUIExecutor.h"

@@ -43,6 +43,7 @@ void TrackManager::ResUse(MaroviaCommon::PropertyType, MaroviaCommon::UsePropert
 void TrackManager::PayAndVideoPrice(double) {}
 void TrackManager::AdjustEvent_CN(const std::string&) {}
 void TrackManager::AdjustUserEvent_CN(const std::string&) {}
+void TrackManager::ADBtnShow(const std::string&, bool) {}
 void TrackManager::JigsawPuzzlePassTheLevelTrack(int32_t) {}
 void TrackManager::OpenMergeTrack(int32_t, const std::string&, const std::string&) {}
 

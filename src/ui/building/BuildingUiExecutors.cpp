@@ -2,8 +2,6 @@
 
 namespace Marovia {
 
-BuildSpeedUpUIExecutor::~BuildSpeedUpUIExecutor() = default;
-BuyEngineerUIExecutor::~BuyEngineerUIExecutor() = default;
 BuyLobbyMgrUIExecutor::~BuyLobbyMgrUIExecutor() = default;
 BuySpeedUpUIExecutor::~BuySpeedUpUIExecutor() = default;
 EmployeeAutomationExecutor::~EmployeeAutomationExecutor() = default;

@@ -12,11 +12,6 @@ class BuySpeedUpUIExecutor : public PendingPanelExecutor {
   ~BuySpeedUpUIExecutor() override;
 };
 
-class BuildSpeedUpUIExecutor : public PendingPanelExecutor {
-  SYS_TYPE(BuildSpeedUpUIExecutor, "Marovia.BuildSpeedUpUIExecutor", PendingPanelExecutor)
-  ~BuildSpeedUpUIExecutor() override;
-};
-
 class FloorUnlockHintUIExecutor : public PendingPanelExecutor {
   SYS_TYPE(FloorUnlockHintUIExecutor, "Marovia.FloorUnlockHintUIExecutor", PendingPanelExecutor)
   ~FloorUnlockHintUIExecutor() override;
@@ -35,11 +30,6 @@ class FloorUnlockNewUIExecutor : public PendingPanelExecutor {
 class EmployeeInfoExecutor : public PendingPanelExecutor {
   SYS_TYPE(EmployeeInfoExecutor, "Marovia.EmployeeInfoExecutor", PendingPanelExecutor)
   ~EmployeeInfoExecutor() override;
-};
-
-class BuyEngineerUIExecutor : public PendingPanelExecutor {
-  SYS_TYPE(BuyEngineerUIExecutor, "Marovia.BuyEngineerUIExecutor", PendingPanelExecutor)
-  ~BuyEngineerUIExecutor() override;
 };
 
 class BuyLobbyMgrUIExecutor : public PendingPanelExecutor {

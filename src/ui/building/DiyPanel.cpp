@@ -17,6 +17,8 @@
 #include "tutorial/TutorialManager.h"
 #include "ui/building/BuildingOptionView.h"
 #include "ui/building/BuildingUiExecutors.h"
+#include "ui/building/BuyEngineerUIExecutor.h"
+#include "ui/building/BuildSpeedUpUIExecutor.h"
 #include "ui/building/DiyUIExecutor.h"
 #include "ui/building/DiyUIMsg.h"
 #include "ui/hud/MainPanelMsg.h"
@@ -211,7 +213,7 @@ void DiyPanel::HandleOtherBuildSpeedUp() {
   auto& buildings = BuildingManager::I();
   if (buildings.IsBuildEnengineerMax()) {
     if (Building* busy = buildings.FindEngineerWorkingBuilding()) {
-      if (auto* speedUp = Service<BuildSpeedUpUIExecutor>(ThisScope)) speedUp->Show(sys::MakeArgs(busy));
+      if (auto* speedUp = Service<BuildSpeedUpUIExecutor>(ThisScope)) speedUp->Show(sys::MakeArgs(engine::Ref<Building>(busy)));
     }
     OnBackBtnClick();
     return;

@@ -2,6 +2,7 @@
 // A game scope with what a building and the building manager resolve (storage, save model with a
 // new game's records, the tables' registry, analytics, the voyage state and a recording building
 // panel), the real building manager set up on it, and buildings made by hand.
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -23,6 +24,8 @@
 #include "store/shop/ShopExecutors.h"
 #include "support/WorldTest.h"
 #include "ui/building/BuildingUiExecutors.h"
+#include "ui/building/BuyEngineerUIExecutor.h"
+#include "ui/building/BuildSpeedUpUIExecutor.h"
 #include "ui/building/DiyUIExecutor.h"
 #include "ui/hud/HudExecutors.h"
 #include "ui/hud/common/GPDownloadUIExecutor.h"
@@ -41,6 +44,22 @@ class CountingSoliciting : public Marovia::SolicitingManager {
   }
   int32_t residentTipChecks = 0;
   bool lastRefreshSpecialInfos = false;
+};
+
+// A pop-up's executor whose shows are counted, not opened.
+template <class E>
+class RecordingPopup : public E {
+ public:
+  void Show(const sys::Args& args) override {
+    ++shows_;
+    last_ = args;
+  }
+  int32_t ShowCount() const { return shows_; }
+  const sys::Args& LastArgs() const { return last_; }
+
+ private:
+  int32_t shows_ = 0;
+  sys::Args last_;
 };
 
 class RecordingDiy : public Marovia::DiyUIExecutor {
@@ -115,12 +134,13 @@ class BuildingScopeWorld : public testsupport::WorldTest {
       s.Register<Marovia::GPDownloadUIExecutor>(download).As<Vosk::IExecutor>();
       floorHint = std::make_shared<Marovia::FloorUnlockHintUIExecutor>();
       s.Register(floorHint).As<Vosk::IExecutor>();
-      speedUp = std::make_shared<Marovia::BuildSpeedUpUIExecutor>();
-      s.Register(speedUp).As<Vosk::IExecutor>();
-      buyEngineer = std::make_shared<Marovia::BuyEngineerUIExecutor>();
-      s.Register(buyEngineer).As<Vosk::IExecutor>();
+      speedUp = std::make_shared<RecordingPopup<Marovia::BuildSpeedUpUIExecutor>>();
+      s.Register<Marovia::BuildSpeedUpUIExecutor>(speedUp).As<Vosk::IExecutor>();
+      buyEngineer = std::make_shared<RecordingPopup<Marovia::BuyEngineerUIExecutor>>();
+      s.Register<Marovia::BuyEngineerUIExecutor>(buyEngineer).As<Vosk::IExecutor>();
       shortage = std::make_shared<Marovia::AllNotEnoughUIExecutor>();
       s.Register(shortage).As<Vosk::IExecutor>();
+      if (moreServices) moreServices(s);
     });
     save->Init(Marovia::MaroviaSaveModel::StartupLoad{});
     Marovia::BuildingManager::I().Init(nullptr, scope.get(), nullptr);
@@ -168,6 +188,8 @@ class BuildingScopeWorld : public testsupport::WorldTest {
     return b;
   }
 
+  // Services a test adds to the scope, registered last (set before SetUp).
+  std::function<void(vosktest::RootScope&)> moreServices;
   std::shared_ptr<vosktest::RootScope> scope;
   std::shared_ptr<Marovia::MaroviaSaveModel> save;
   std::shared_ptr<Marovia::AssetsManager> assets;
@@ -179,8 +201,8 @@ class BuildingScopeWorld : public testsupport::WorldTest {
   std::shared_ptr<RecordingDiy> diy;
   std::shared_ptr<RecordingDownload> download;
   std::shared_ptr<Marovia::FloorUnlockHintUIExecutor> floorHint;
-  std::shared_ptr<Marovia::BuildSpeedUpUIExecutor> speedUp;
-  std::shared_ptr<Marovia::BuyEngineerUIExecutor> buyEngineer;
+  std::shared_ptr<RecordingPopup<Marovia::BuildSpeedUpUIExecutor>> speedUp;
+  std::shared_ptr<RecordingPopup<Marovia::BuyEngineerUIExecutor>> buyEngineer;
   std::shared_ptr<Marovia::AllNotEnoughUIExecutor> shortage;
 };
 

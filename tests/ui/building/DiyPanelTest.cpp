@@ -111,7 +111,7 @@ TEST_F(DiyPanelTest, WithBothEngineersBusyTheSoonestConstructionIsOfferedASpeedU
   Send(DiyUIMsg::EnterBuild, kSlot);
   panel->OnBuildBtnClick();
   ASSERT_EQ(speedUp->ShowCount(), 1);
-  EXPECT_EQ(sys::ArgAt<Building*>(speedUp->LastArgs(), 0), sooner);
+  EXPECT_EQ(sys::ArgAt<engine::Ref<Building>>(speedUp->LastArgs(), 0).Get(), sooner);
   EXPECT_FALSE(panel->IsOpen());
 }
 
