@@ -15,6 +15,7 @@
 #include "online/track/TrackManager.h"
 #include "store/shop/ShopExecutors.h"
 #include "tutorial/TutorialManager.h"
+#include "ui/building/BuildOrUpLevelView.h"
 #include "ui/building/BuildingOptionView.h"
 #include "ui/building/BuildingUiExecutors.h"
 #include "ui/building/BuyEngineerUIExecutor.h"
@@ -46,6 +47,7 @@ DiyPanel::~DiyPanel() = default;
 
 ENGINE_COMPONENT_FIELDS(DiyPanel, "DiyPanel", [](engine::FieldList<DiyPanel>& f) {
   f.Base(&Vosk::UIPanel::DeclareFields);
+  f.Link("_buildOrUpLevelView", &DiyPanel::_buildOrUpLevelView);
 });
 
 void DiyPanel::Show(const sys::Args& args) {
@@ -60,8 +62,16 @@ void DiyPanel::Show(const sys::Args& args) {
   if (auto* hud = Service<MainUIExecutor>(ThisScope)) hud->Invoke(static_cast<int32_t>(MainPanelMsg::ShowAllMainUI), sys::MakeArgs(false));
   if (auto* camera = Service<SceneViewCtrl>(ThisScope)) camera->LimitZoom(true, LockId, false);
   MaroviaManager::I().ForcePause(LockId);
+  MaroviaManager::I().HideAllVisitor(true);
   BuildingManager::I().EnterDIYMode(true);
   _entrance = BuildingUpgradeEntrance::Build;
+  if (BuildOrUpLevelView* view = _buildOrUpLevelView.Get()) {
+    if (!view->ThisScope()) view->SetLifeScope(ThisScope);
+    engine::Ref<DiyPanel> self(this);
+    view->Init([self] {
+      if (DiyPanel* p = self.Get()) p->OnBuildBtnClick();
+    });
+  }
 }
 
 void DiyPanel::Invoke(int32_t msgID, const sys::Args& args) {
@@ -96,6 +106,7 @@ void DiyPanel::EnterBuild(int32_t bId, BuildingUpgradeEntrance entrance) {
   RefreshBuildingOptionView(_diyMode);
   MaroviaManager::I().ShowDiyCover(true);
   if (auto* view = MaroviaManager::I().GetBuildingOptionView(bId)) view->ShowPlaceholder(false);
+  if (BuildOrUpLevelView* view = _buildOrUpLevelView.Get()) view->RefreshBuildInfo(bId, _entrance);
   (void)tasks_.Run(LoadPreview(bId));
 }
 
@@ -124,6 +135,7 @@ void DiyPanel::EnterUpgrade(int32_t bId, BuildingUpgradeEntrance entrance) {
     return;
   }
   _upgradeInfo = _upgradeBuilding->IsMaxLevel() ? nullptr : _upgradeBuilding->NextUpgradeInfo();
+  if (BuildOrUpLevelView* view = _buildOrUpLevelView.Get()) view->RefreshUpGrade(bId, _entrance, _upgradeBuilding);
   BuildingManager::I().EnterUpgradePreview(_upgradeBuilding);
 }
 
@@ -282,6 +294,7 @@ void DiyPanel::OnHide() {
       camera->ResetBoundLimit();
     }
     MaroviaManager::I().ShowDiyCover(false);
+    MaroviaManager::I().HideAllVisitor(false);
     MaroviaManager::I().ForceResume();
     BuildingManager::I().EnterDIYMode(false);
     BuildingManager::I().NotiAllBuildingContinueToRun();

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "common/bignum/BigNum.h"
+#include "engine/core/Ref.h"
 #include "engine/routine/TaskHost.h"
 #include "facilities/core/BuildingUpgradeEntrance.h"
 #include "framework/ui/UIPanel.h"
@@ -15,6 +16,7 @@
 
 namespace Marovia {
 
+class BuildOrUpLevelView;
 class Building;
 struct BuildingConfig;
 struct BuildingUpgradeInfo;
@@ -28,6 +30,9 @@ class DiyPanel : public Vosk::UIPanel {
   static constexpr int32_t MaxBackSteps = 10;
 
   ~DiyPanel() override;
+
+  // The building tab's requirement card.
+  engine::Ref<BuildOrUpLevelView> _buildOrUpLevelView;
 
   void Invoke(int32_t msgID, const sys::Args& args) override;
   void Show(const sys::Args& args) override;

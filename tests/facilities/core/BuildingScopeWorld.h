@@ -66,7 +66,7 @@ class RecordingDiy : public Marovia::DiyUIExecutor {
   SYS_TYPE(RecordingDiy, "Test.RecordingDiy", Marovia::DiyUIExecutor)
  public:
   void Invoke(int32_t msgID, const sys::Args& args) override {
-    messages.push_back({msgID, sys::ArgAt<int32_t>(args, 0), args.size() > 1 ? sys::ArgAt<int32_t>(args, 1) : -1});
+    messages.push_back({msgID, args.empty() ? -1 : sys::ArgAt<int32_t>(args, 0), args.size() > 1 ? sys::ArgAt<int32_t>(args, 1) : -1});
   }
   // Counted, not opened.
   void Show(const sys::Args&) override { ++shows_; }
