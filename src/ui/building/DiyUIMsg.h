@@ -13,6 +13,8 @@ SYS_ENUM(DiyUIMsg, int32_t,
   CoverClick = 7,
   BackBtnRefreshByMission = 14,
   SetSailHideDiyPanel = 15,
+  UnlockEmployee = 16,
+  UpgradeEmployee = 17,
   RefreshAutomation = 26)
 
 }  // namespace Marovia
