@@ -88,6 +88,10 @@ void DiyPanel::Invoke(int32_t msgID, const sys::Args& args) {
     case DiyUIMsg::CoverClick:
       OnBackBtnClick();
       break;
+    case DiyUIMsg::UnlockEmployee:
+    case DiyUIMsg::UpgradeEmployee:
+      OpenEmployee(sys::ArgAt<int32_t>(args, 0));
+      break;
     case DiyUIMsg::SetSailHideDiyPanel:
       SetSailHideDiyPanel(args.empty() ? std::function<void()>() : sys::ArgAt<std::function<void()>>(args, 0));
       break;
@@ -231,6 +235,11 @@ void DiyPanel::HandleOtherBuildSpeedUp() {
     return;
   }
   if (auto* buy = Service<BuyEngineerUIExecutor>(ThisScope)) buy->Show(sys::MakeArgs(false));
+}
+
+void DiyPanel::OpenEmployee(int32_t employeeId) {
+  if (!_upgradeBuilding) return;
+  if (auto* staff = Service<EmployeeInfoExecutor>(ThisScope)) staff->Show(sys::MakeArgs(_upgradeBuilding, employeeId));
 }
 
 void DiyPanel::CachePreviewBuilding() {

@@ -59,6 +59,8 @@ class DiyPanel : public Vosk::UIPanel {
   // True when the cost can be paid; otherwise the shortage pop-up shows what is missing.
   bool CanPay(const BigNum& cost);
   void HandleOtherBuildSpeedUp();
+  // The staff panel for hiring or upgrading one employee of the held building.
+  void OpenEmployee(int32_t employeeId);
   void RefreshBuildingOptionView(DIYMode mode);
   void CachePreviewBuilding();
   void HideDiyPanel();

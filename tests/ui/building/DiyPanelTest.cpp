@@ -9,6 +9,7 @@
 #include "engine/core/Engine.h"
 #include "facilities/core/BuildingScopeWorld.h"
 #include "game/state/MaroviaManager.h"
+#include "ui/building/BuildingUiExecutors.h"
 #include "ui/building/DiyUIMsg.h"
 
 namespace {
@@ -22,6 +23,7 @@ class DiyPanelTest : public buildingtest::BuildingScopeWorld {
   static constexpr int32_t kBuilt = 101002;  // built, next level costs 500
 
   void SetUp() override {
+    moreServices = [this](vosktest::RootScope& s) { s.Register<EmployeeInfoExecutor>(staffPanel).As<Vosk::IExecutor>(); };
     BuildingScopeWorld::SetUp();
     AddUnlocks(B::Restaurant, 3);
     for (int32_t id : {kSlot, kBuilt, kBuilt + 1, kBuilt + 2}) {
@@ -52,7 +54,23 @@ class DiyPanelTest : public buildingtest::BuildingScopeWorld {
 
   buildingtest::CountingKind* built = nullptr;
   DiyPanel* panel = nullptr;
+  std::shared_ptr<buildingtest::RecordingPopup<EmployeeInfoExecutor>> staffPanel =
+      std::make_shared<buildingtest::RecordingPopup<EmployeeInfoExecutor>>();
 };
+
+TEST_F(DiyPanelTest, StaffMessagesOpenTheStaffPanelForTheHeldBuildingOnly) {
+  Send(DiyUIMsg::EnterBuild, kSlot);
+  Send(DiyUIMsg::UpgradeEmployee, 300101);
+  EXPECT_EQ(staffPanel->ShowCount(), 0) << "an empty slot has no staff";
+  panel->OnBackBtnClick();
+
+  panel->Show({});
+  Send(DiyUIMsg::EnterUpgrade, kBuilt);
+  for (DiyUIMsg msg : {DiyUIMsg::UnlockEmployee, DiyUIMsg::UpgradeEmployee}) Send(msg, 300101);
+  ASSERT_EQ(staffPanel->ShowCount(), 2);
+  EXPECT_EQ(sys::ArgAt<Building*>(staffPanel->LastArgs(), 0), built);
+  EXPECT_EQ(sys::ArgAt<int32_t>(staffPanel->LastArgs(), 1), 300101);
+}
 
 TEST_F(DiyPanelTest, OpeningPausesTheGameAndClosingRestoresIt) {
   EXPECT_EQ(MaroviaManager::I().PauseOwner(), DiyPanel::LockId);
