@@ -65,6 +65,12 @@ void DiyPanel::Show(const sys::Args& args) {
   MaroviaManager::I().HideAllVisitor(true);
   BuildingManager::I().EnterDIYMode(true);
   _entrance = BuildingUpgradeEntrance::Build;
+  if (auto* save = Service<MaroviaSaveModel>(ThisScope)) {
+    engine::Ref<DiyPanel> self(this);
+    save->ListenPropertyChanged({this, "DiyPanel.RefreshExpAndCoin"}, [self](mc::PropertyType type, mc::PropertyChange change) {
+      if (DiyPanel* p = self.Get()) p->RefreshExpAndCoin(type, change);
+    });
+  }
   if (BuildOrUpLevelView* view = _buildOrUpLevelView.Get()) {
     if (!view->ThisScope()) view->SetLifeScope(ThisScope);
     engine::Ref<DiyPanel> self(this);
@@ -291,9 +297,21 @@ void DiyPanel::HideDiyPanel() {
   }
 }
 
+void DiyPanel::RefreshExpAndCoin(mc::PropertyType /*type*/, mc::PropertyChange /*change*/) {
+  // The cost's colour follows the coins, whatever changed them.
+  BuildOrUpLevelView* view = _buildOrUpLevelView.Get();
+  if (!view) return;
+  if (_diyMode == DIYMode::Upgrade) {
+    view->UpdateCoinNumColor(_bId, _entrance, _upgradeBuilding);
+  } else if (_diyMode == DIYMode::Build) {
+    view->RefreshBuildInfo(_bId, _entrance);
+  }
+}
+
 void DiyPanel::OnHide() {
   if (_open) {
     _open = false;
+    if (auto* save = Service<MaroviaSaveModel>(ThisScope)) save->RemovePropertyChanged({this, "DiyPanel.RefreshExpAndCoin"});
     RefreshBuildingOptionView(DIYMode::None);
     _diyMode = DIYMode::None;
     if (auto* camera = Service<SceneViewCtrl>(ThisScope)) {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "common/bignum/BigNum.h"
+#include "common/enums/GameEnums.h"
 #include "engine/core/Ref.h"
 #include "engine/routine/TaskHost.h"
 #include "facilities/core/BuildingUpgradeEntrance.h"
@@ -44,6 +45,9 @@ class DiyPanel : public Vosk::UIPanel {
   void OnBackBtnClick();
   // Presses back until closed; `then` runs only when the panel did close.
   void SetSailHideDiyPanel(const std::function<void()>& then);
+
+  // A currency changed: the shown cost is recoloured.
+  void RefreshExpAndCoin(MaroviaCommon::PropertyType type, MaroviaCommon::PropertyChange change);
 
   DIYMode Mode() const { return _diyMode; }
   int32_t BId() const { return _bId; }

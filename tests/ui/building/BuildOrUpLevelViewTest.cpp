@@ -199,3 +199,24 @@ TEST_F(BuildOrUpLevelViewTest, AnUnchangedValueShowsOnceAndAChangedOneShowsBoth)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(BuildOrUpLevelViewTest, TheOpenPanelRecoloursTheCostWhenTheCoinsChange) {
+  Row(101001, B::Restaurant, 0, 0).LvInfos[1].CoinCost = 500;
+  AddUnlocks(B::Restaurant, 3);
+  auto* b = Make(101001, B::Restaurant, true);
+  auto* panel = root->GetComponent<DiyPanel>();
+  panel->ThisScope = scope.get();
+  panel->Show({});
+  panel->Invoke(static_cast<int32_t>(DiyUIMsg::EnterUpgrade), sys::MakeArgs(101001));
+  ASSERT_EQ(panel->UpgradeBuilding(), b);
+  EXPECT_FALSE(view->IsCanBuy());
+  save->AddCoin(BigNum(500), MaroviaCommon::AddPropertyType::None, false, "");
+  EXPECT_TRUE(view->IsCanBuy()) << "the coins reached the cost";
+  panel->OnBackBtnClick();
+  save->ReduceCoin(BigNum(500));
+  EXPECT_TRUE(view->IsCanBuy()) << "a closed panel no longer listens";
+}
+
+}  // namespace
