@@ -7,6 +7,10 @@
 #include "engine/core/Debug.h"
 #include "engine/templates/FieldList.h"
 #include "engine/templates/TemplateRegistry.h"
+#include "engine/tween/Sequence.h"
+#include "engine/tween/TransformShortcuts.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/RectTransform.h"
 #include "facilities/core/Building.h"
 #include "facilities/core/BuildingManager.h"
 #include "framework/scope/ILifeScope.h"
@@ -48,6 +52,8 @@ DiyPanel::~DiyPanel() = default;
 ENGINE_COMPONENT_FIELDS(DiyPanel, "DiyPanel", [](engine::FieldList<DiyPanel>& f) {
   f.Base(&Vosk::UIPanel::DeclareFields);
   f.Link("_buildOrUpLevelView", &DiyPanel::_buildOrUpLevelView);
+  f.Link("PopBubleBackTips", &DiyPanel::PopBubleBackTips);
+  f.Link("TagTips", &DiyPanel::TagTips);
 });
 
 void DiyPanel::Show(const sys::Args& args) {
@@ -65,6 +71,7 @@ void DiyPanel::Show(const sys::Args& args) {
   MaroviaManager::I().HideAllVisitor(true);
   BuildingManager::I().EnterDIYMode(true);
   _entrance = BuildingUpgradeEntrance::Build;
+  if (engine::RectTransform* bubble = PopBubleBackTips.Get()) bubble->gameObject()->SetActive(false);
   if (auto* save = Service<MaroviaSaveModel>(ThisScope)) {
     engine::Ref<DiyPanel> self(this);
     save->ListenPropertyChanged({this, "DiyPanel.RefreshExpAndCoin"}, [self](mc::PropertyType type, mc::PropertyChange change) {
@@ -93,6 +100,9 @@ void DiyPanel::Invoke(int32_t msgID, const sys::Args& args) {
       break;
     case DiyUIMsg::CoverClick:
       OnBackBtnClick();
+      break;
+    case DiyUIMsg::BackBtnRefreshByMission:
+      BackBtnRefreshByMission();
       break;
     case DiyUIMsg::UnlockEmployee:
     case DiyUIMsg::UpgradeEmployee:
@@ -287,7 +297,20 @@ void DiyPanel::SetSailHideDiyPanel(const std::function<void()>& then) {
   if (_diyMode == DIYMode::None && then) then();
 }
 
+void DiyPanel::BackBtnRefreshByMission() {
+  engine::RectTransform* bubble = PopBubleBackTips.Get();
+  engine::RectTransform* tag = TagTips.Get();
+  if (!bubble || !tag) return;
+  bubble->SetLocalScale({0.3f, 0.3f, 0.3f});
+  tag->SetLocalScale({0.3f, 0.3f, 0.3f});
+  bubble->gameObject()->SetActive(true);
+  auto seq = engine::Tweens::Sequence();
+  seq->Append(engine::TweenScale(bubble, 1.0f, TweenTime)->SetEase(engine::Ease::OutBack));
+  seq->Join(engine::TweenScale(tag, 1.0f, TweenTime)->SetEase(engine::Ease::OutBack));
+}
+
 void DiyPanel::HideDiyPanel() {
+  if (engine::RectTransform* bubble = PopBubleBackTips.Get()) bubble->gameObject()->SetActive(false);
   if (auto* hud = Service<MainUIExecutor>(ThisScope)) hud->Invoke(static_cast<int32_t>(MainPanelMsg::ShowAllMainUI), sys::MakeArgs(true));
   // The UI system runs OnHide at once; a panel made without one closes itself.
   if (Executor) {

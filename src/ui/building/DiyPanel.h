@@ -15,6 +15,10 @@
 #include "framework/ui/UIPanel.h"
 #include "game/state/DIYMode.h"
 
+namespace engine {
+class RectTransform;
+}
+
 namespace Marovia {
 
 class BuildOrUpLevelView;
@@ -34,6 +38,14 @@ class DiyPanel : public Vosk::UIPanel {
 
   // The building tab's requirement card.
   engine::Ref<BuildOrUpLevelView> _buildOrUpLevelView;
+  // The mission-complete hints by the back button.
+  engine::Ref<engine::RectTransform> PopBubleBackTips;
+  engine::Ref<engine::RectTransform> TagTips;
+  // The duration of every slide and pop of the panel.
+  static constexpr float TweenTime = 0.3f;
+
+  // A mission completed while the panel is open: both hints pop in.
+  void BackBtnRefreshByMission();
 
   void Invoke(int32_t msgID, const sys::Args& args) override;
   void Show(const sys::Args& args) override;

@@ -13,6 +13,7 @@
 #include "data/config/records/BuildingConfigRecords.h"
 #include "data/records/ProfileRecords.h"
 #include "engine/core/Debug.h"
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/files/FileSystem.h"
 #include "engine/templates/Template.h"
@@ -217,6 +218,27 @@ TEST_F(BuildOrUpLevelViewTest, TheOpenPanelRecoloursTheCostWhenTheCoinsChange) {
   panel->OnBackBtnClick();
   save->ReduceCoin(BigNum(500));
   EXPECT_TRUE(view->IsCanBuy()) << "a closed panel no longer listens";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(BuildOrUpLevelViewTest, AMissionCompletingPopsTheHintsUntilThePanelCloses) {
+  auto* panel = root->GetComponent<DiyPanel>();
+  panel->ThisScope = scope.get();
+  panel->Show({});
+  engine::RectTransform* bubble = panel->PopBubleBackTips.Get();
+  ASSERT_NE(bubble, nullptr);
+  EXPECT_FALSE(bubble->gameObject()->activeSelf());
+  panel->Invoke(static_cast<int32_t>(DiyUIMsg::BackBtnRefreshByMission), {});
+  EXPECT_TRUE(bubble->gameObject()->activeSelf());
+  EXPECT_FLOAT_EQ(panel->TagTips->localScale().x, 0.3f);
+  for (int i = 0; i < 20; ++i) engine::Engine::Step(0.02f);
+  EXPECT_FLOAT_EQ(bubble->localScale().x, 1.0f);
+  EXPECT_FLOAT_EQ(panel->TagTips->localScale().x, 1.0f);
+  panel->OnBackBtnClick();
+  EXPECT_FALSE(bubble->gameObject()->activeSelf());
 }
 
 }  // namespace
