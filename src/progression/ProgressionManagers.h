@@ -14,6 +14,7 @@ using Vosk::PendingExecutor;
 
 struct AddRoleShredInfo;
 struct RoleCollectionSaveData;
+struct MissionConfig;
 
 // Main and daily missions.
 class MissionManager : public PendingExecutor {
@@ -39,6 +40,9 @@ class MissionManager : public PendingExecutor {
   // kept in a field until the missions exist.
   virtual bool CanShowRedTips() const { return canShowRedTips; }
   bool canShowRedTips = false;
+  // The building-level mission of a building (its Value is the level asked); none until the
+  // missions exist.
+  virtual const MissionConfig* FindBuildLevelMissionConfig(int32_t /*bId*/) const { return nullptr; }
   // Starts the mission chain; counted until the missions exist.
   void Launch() { ++launches; }
   int32_t launches = 0;

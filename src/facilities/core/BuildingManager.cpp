@@ -33,6 +33,8 @@
 #include "data/records/FeatureRecords.h"
 #include "ui/building/BuildingOptionView.h"
 #include "ui/building/BuildingUiExecutors.h"
+#include "ui/building/BuyEngineerUIExecutor.h"
+#include "ui/building/BuildSpeedUpUIExecutor.h"
 #include "ui/building/DiyUIExecutor.h"
 #include "ui/building/DiyUIMsg.h"
 #include "ui/deck/LockAreaView.h"

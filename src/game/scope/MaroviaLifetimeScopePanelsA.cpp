@@ -9,6 +9,7 @@
 #include "tutorial/TutorialExecutors.h"
 #include "ui/building/BuildingUiExecutors.h"
 #include "ui/staff/EmployeeInfoExecutor.h"
+#include "ui/building/BuildSpeedUpUIExecutor.h"
 #include "ui/building/DiyUIExecutor.h"
 #include "ui/hud/HudExecutors.h"
 #include "ui/hud/common/MaintainSmokePanelExecutor.h"

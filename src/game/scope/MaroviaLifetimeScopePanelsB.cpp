@@ -14,6 +14,7 @@
 #include "ui/staff/EmployeeAutomationExecutor.h"
 #include "ui/staff/BuyLobbyMgrUIExecutor.h"
 #include "ui/staff/LobbyMgrUpgradeUIExecutor.h"
+#include "ui/building/BuyEngineerUIExecutor.h"
 #include "ui/hud/HudExecutors.h"
 #include "ui/hud/common/GPDownloadUIExecutor.h"
 #include "ui/hud/common/GameQuitUIExecutor.h"

@@ -20,6 +20,9 @@
 #include "ui/building/MaroviaCover.h"
 #include "game/deck/DeckJPSUtility.h"
 #include "tutorial/TutorialManager.h"
+#include "people/visitors/VisitorManager.h"
+#include "people/visitors/Visitor.h"
+#include "game/floor/FloorManager.h"
 #include "ui/hud/HudExecutors.h"
 #include "ui/hud/UICommon.h"
 #include "voyage/ShipAndWharfManager.h"
@@ -73,6 +76,15 @@ void MaroviaManager::InitServices(Vosk::ILifeScope* scope) {
 
 void MaroviaManager::ShowDiyCover(bool show) {
   if (MaroviaBodyCtrl* body = body_.Get(); body && body->DiyCover) body->DiyCover->Show(show);
+}
+
+void MaroviaManager::HideAllVisitor(bool isHide) {
+  const int32_t floor = FloorManager::CurFloorId();
+  for (const auto& [id, ref] : VisitorManager::I().AllVisitors) {
+    Visitor* visitor = ref.Get();
+    if (!visitor || !visitor->Data) continue;
+    visitor->ShowContent(!isHide && visitor->Data->Floor == floor);
+  }
 }
 
 BuildingOptionView* MaroviaManager::GetBuildingOptionView(int32_t bId) {

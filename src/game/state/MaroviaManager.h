@@ -69,6 +69,8 @@ class MaroviaManager : public Manager {
 
   // The body's building-mode cover.
   void ShowDiyCover(bool show);
+  // Hides every visitor; false shows again those standing on the current deck.
+  void HideAllVisitor(bool isHide);
   // The body's option view of a building; null without a body or view.
   BuildingOptionView* GetBuildingOptionView(int32_t bId);
   // A point or an object's position in the local space of a deck (the deck must be loaded).

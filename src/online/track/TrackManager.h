@@ -78,6 +78,8 @@ class TrackManager : public PendingExecutor, public virtual Vosk::IUpdate {
   virtual void PayAndVideoPrice(double value);
   virtual void AdjustEvent_CN(const std::string& key);
   virtual void AdjustUserEvent_CN(const std::string& key);
+  // An advert button shown, with or without an advert ready ("ad_btnshow").
+  virtual void ADBtnShow(const std::string& placement, bool ready);
   // The tutorial steps reported so far, until the events are sent.
   std::vector<MaroviaCommon::TutMode> guides;
   // Analytics of a completed building and of a building level-up; the ids are kept until the

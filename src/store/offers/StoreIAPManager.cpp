@@ -1,7 +1,122 @@
 #include "store/offers/StoreIAPManager.h"
 
+#include <utility>
+#include <vector>
+
+#include "common/bridges/BriselBilling.h"
+#include "data/assets/AssetsManager.h"
+#include "data/save/MaroviaSaveModel.h"
+#include "engine/core/Debug.h"
+#include "framework/scope/ILifeScope.h"
+#include "ui/building/BuyEngineerPanel.h"
+#include "ui/building/BuyEngineerUIExecutor.h"
+#include "utility/dispatch/MainThreadDispatch.h"
+
 namespace Marovia {
 
+namespace billing = Brisel::Billing;
+
+namespace {
+
+// Hands the billing answers to the purchase flow on the main thread; a flow reset meanwhile
+// (tests) hears nothing.
+class PurchaseListener : public billing::OnBillingListener {
+ public:
+  explicit PurchaseListener(std::weak_ptr<bool> alive) : alive_(std::move(alive)) {}
+  void OnConnection(const billing::BillingResult& result) override {
+    const bool ok = result.IsSuccess();
+    Post([ok] { StoreIAPManager::I().OnBillingConnected(ok); });
+  }
+  void OnQueryProduct(const billing::BillingResult&, const std::vector<billing::ProductInfo>&) override {}
+  void OnPurchases(const billing::BillingResult& result, const std::vector<billing::PurchaseInfo>& list) override {
+    const bool ok = result.IsSuccess();
+    if (!ok || list.empty()) {
+      Post([ok] { StoreIAPManager::I().OnBillingPurchases(false, "", ""); });
+      return;
+    }
+    for (const billing::PurchaseInfo& info : list) {
+      std::string code = info.ProductConfig ? info.ProductConfig->Code : std::string();
+      std::string order = info.OrderId;
+      const bool valid = info.Valid;
+      Post([valid, code, order] { StoreIAPManager::I().OnBillingPurchases(valid, code, order); });
+    }
+  }
+  void OnConsume(const billing::BillingResult&, const std::string&) override {}
+  void OnQueryOrder(const billing::BillingResult&, const std::string&, const std::vector<billing::PurchaseInfo>&) override {}
+  void OnQueryOrderHistory(const billing::BillingResult&, const std::vector<billing::PurchaseHistoryInfo>&) override {}
+
+ private:
+  template <class F>
+  void Post(F work) {
+    std::weak_ptr<bool> alive = alive_;
+    Stagio_Tools::Components::MainThreadDispatch::InvokeAsync([alive, work]() {
+      if (alive.lock()) work();
+    });
+  }
+  std::weak_ptr<bool> alive_;
+};
+
+}  // namespace
+
 StoreIAPManager::~StoreIAPManager() = default;
+
+const ProductData* StoreIAPManager::GetProductData(const std::string& productId) const {
+  auto it = products_.find(productId);
+  return it == products_.end() ? nullptr : &it->second;
+}
+
+void StoreIAPManager::SetProductData(const std::string& productId, ProductData data) {
+  products_[productId] = std::move(data);
+}
+
+void StoreIAPManager::Launch(const std::string& productId) {
+  if (registered_.insert(productId).second) {
+    billing::ProductConfig product;
+    product.Code = productId;
+    product.Type = "inapp-consumable";
+    billing::BriselBilling::AddProductConfig(product);
+  }
+  if (launched_) return;
+  launched_ = true;
+  billing::BriselBilling::AddBillingListener(std::make_shared<PurchaseListener>(alive_));
+  billing::BriselBilling::Init();
+}
+
+void StoreIAPManager::OnPurchaseClicked(const std::string& productId, std::function<void(bool)> callback) {
+  if (!pending_.empty()) return;  // one purchase at a time
+  pending_ = productId;
+  pendingCb_ = std::move(callback);
+  Launch(productId);
+  if (connected_) billing::BriselBilling::Purchase(productId);
+}
+
+void StoreIAPManager::OnBillingConnected(bool success) {
+  connected_ = success;
+  if (!success) {
+    engine::Debug::LogWarning("StoreIAPManager: the store did not connect");
+    OnBillingPurchases(false, "", "");
+    return;
+  }
+  if (!pending_.empty()) billing::BriselBilling::Purchase(pending_);
+}
+
+void StoreIAPManager::OnBillingPurchases(bool success, const std::string& productId, const std::string& orderId) {
+  std::function<void(bool)> cb = std::move(pendingCb_);
+  pending_.clear();
+  pendingCb_ = nullptr;
+  const bool granted = success && OnPurchaseConfirmed(productId, orderId);
+  if (cb) cb(granted);
+}
+
+bool StoreIAPManager::OnPurchaseConfirmed(const std::string& productId, const std::string& orderId) {
+  if (!grantedOrders_.insert(orderId.empty() ? productId : orderId).second) return false;
+  auto* assets = ThisScope ? ThisScope->Get<AssetsManager>(false) : nullptr;
+  auto* save = ThisScope ? ThisScope->Get<MaroviaSaveModel>(false) : nullptr;
+  if (assets && save && assets->gift_boatman.ContainsKey(productId)) {
+    save->AddBuildEngineer();
+    if (auto* pop = ThisScope->Get<BuyEngineerUIExecutor>(false)) pop->Invoke(BuyEngineerPanel::HidePanel, {});
+  }
+  return true;
+}
 
 }  // namespace Marovia

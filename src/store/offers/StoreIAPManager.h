@@ -1,7 +1,14 @@
 #pragma once
-// The purchase flow, reached through I(). Init keeps the game scope; products are registered once
-// the purchase library is launched, which this build does not have yet.
+// The purchase flow, reached through I(). Init keeps the game scope. A purchase launches the
+// billing library on first use (listener, product, connection) and runs once it is connected; a
+// purchase the store confirms comes back on the main thread and is granted once per order: a
+// product of the engineer offer adds a build engineer and closes the engineer pop-up.
 #include <cstdint>
+#include <functional>
+#include <memory>
+#include <set>
+#include <string>
+#include <unordered_map>
 
 #include "runtime/core/StaticState.h"
 
@@ -10,6 +17,11 @@ class ILifeScope;
 }
 
 namespace Marovia {
+
+// The store's record of a product.
+struct ProductData {
+  std::string Price;  // localised price text
+};
 
 class StoreIAPManager {
  public:
@@ -22,6 +34,30 @@ class StoreIAPManager {
   }
   Vosk::ILifeScope* ThisScope = nullptr;
   int32_t inits = 0;
+
+  // Null when the store has no data for the product.
+  const ProductData* GetProductData(const std::string& productId) const;
+  void SetProductData(const std::string& productId, ProductData data);
+  // Starts a purchase; `callback` (may be empty) hears whether the store confirmed it.
+  void OnPurchaseClicked(const std::string& productId, std::function<void(bool)> callback);
+  // A purchase the store confirmed; false when that order was granted before.
+  bool OnPurchaseConfirmed(const std::string& productId, const std::string& orderId);
+
+  // Billing answers, on the main thread.
+  void OnBillingConnected(bool success);
+  void OnBillingPurchases(bool success, const std::string& productId, const std::string& orderId);
+
+ private:
+  void Launch(const std::string& productId);
+
+  std::unordered_map<std::string, ProductData> products_;
+  std::set<std::string> grantedOrders_;
+  std::set<std::string> registered_;
+  bool launched_ = false;
+  bool connected_ = false;
+  std::string pending_;
+  std::function<void(bool)> pendingCb_;
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 }  // namespace Marovia

@@ -6,6 +6,9 @@
 
 namespace Marovia {
 
-SYS_ENUM(NotEnoughType, int32_t, Diamond = 2)
+SYS_ENUM(NotEnoughType, int32_t,
+  Coin = 0,
+  Stamina = 1,
+  Diamond = 2)
 
 }  // namespace Marovia

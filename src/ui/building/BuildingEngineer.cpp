@@ -7,6 +7,7 @@
 #include "facilities/core/Building.h"
 #include "runtime/core/Args.h"
 #include "ui/building/BuildingUiExecutors.h"
+#include "ui/building/BuildSpeedUpUIExecutor.h"
 #include "ui/building/ScaleButton2D.h"
 
 namespace Marovia {

@@ -29,6 +29,7 @@
 #include "runtime/text/Formatter.h"
 #include "ui/building/BuildingEngineer.h"
 #include "ui/building/BuildingUiExecutors.h"
+#include "ui/building/BuildSpeedUpUIExecutor.h"
 #include "ui/building/DiyUIExecutor.h"
 #include "ui/building/DiyUIMsg.h"
 #include "ui/hud/HudExecutors.h"

@@ -2,8 +2,6 @@
 
 namespace Marovia {
 
-BuildSpeedUpUIExecutor::~BuildSpeedUpUIExecutor() = default;
-BuyEngineerUIExecutor::~BuyEngineerUIExecutor() = default;
 BuySpeedUpUIExecutor::~BuySpeedUpUIExecutor() = default;
 FloorBuildDetailsUIExecutor::~FloorBuildDetailsUIExecutor() = default;
 FloorUnlockHintUIExecutor::~FloorUnlockHintUIExecutor() = default;

@@ -12,11 +12,6 @@ class BuySpeedUpUIExecutor : public PendingPanelExecutor {
   ~BuySpeedUpUIExecutor() override;
 };
 
-class BuildSpeedUpUIExecutor : public PendingPanelExecutor {
-  SYS_TYPE(BuildSpeedUpUIExecutor, "Marovia.BuildSpeedUpUIExecutor", PendingPanelExecutor)
-  ~BuildSpeedUpUIExecutor() override;
-};
-
 class FloorUnlockHintUIExecutor : public PendingPanelExecutor {
   SYS_TYPE(FloorUnlockHintUIExecutor, "Marovia.FloorUnlockHintUIExecutor", PendingPanelExecutor)
   ~FloorUnlockHintUIExecutor() override;
@@ -30,11 +25,6 @@ class FloorBuildDetailsUIExecutor : public PendingPanelExecutor {
 class FloorUnlockNewUIExecutor : public PendingPanelExecutor {
   SYS_TYPE(FloorUnlockNewUIExecutor, "Marovia.FloorUnlockNewUIExecutor", PendingPanelExecutor)
   ~FloorUnlockNewUIExecutor() override;
-};
-
-class BuyEngineerUIExecutor : public PendingPanelExecutor {
-  SYS_TYPE(BuyEngineerUIExecutor, "Marovia.BuyEngineerUIExecutor", PendingPanelExecutor)
-  ~BuyEngineerUIExecutor() override;
 };
 
 }  // namespace Marovia

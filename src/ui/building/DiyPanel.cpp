@@ -7,6 +7,10 @@
 #include "engine/core/Debug.h"
 #include "engine/templates/FieldList.h"
 #include "engine/templates/TemplateRegistry.h"
+#include "engine/tween/Sequence.h"
+#include "engine/tween/TransformShortcuts.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/RectTransform.h"
 #include "facilities/core/Building.h"
 #include "facilities/core/BuildingManager.h"
 #include "framework/scope/ILifeScope.h"
@@ -15,8 +19,12 @@
 #include "online/track/TrackManager.h"
 #include "store/shop/ShopExecutors.h"
 #include "tutorial/TutorialManager.h"
+#include "ui/building/BuildOrUpLevelView.h"
 #include "ui/building/BuildingOptionView.h"
 #include "ui/building/BuildingUiExecutors.h"
+#include "ui/staff/EmployeeInfoExecutor.h"
+#include "ui/building/BuyEngineerUIExecutor.h"
+#include "ui/building/BuildSpeedUpUIExecutor.h"
 #include "ui/building/DiyUIExecutor.h"
 #include "ui/building/DiyUIMsg.h"
 #include "ui/hud/MainPanelMsg.h"
@@ -44,6 +52,9 @@ DiyPanel::~DiyPanel() = default;
 
 ENGINE_COMPONENT_FIELDS(DiyPanel, "DiyPanel", [](engine::FieldList<DiyPanel>& f) {
   f.Base(&Vosk::UIPanel::DeclareFields);
+  f.Link("_buildOrUpLevelView", &DiyPanel::_buildOrUpLevelView);
+  f.Link("PopBubleBackTips", &DiyPanel::PopBubleBackTips);
+  f.Link("TagTips", &DiyPanel::TagTips);
 });
 
 void DiyPanel::Show(const sys::Args& args) {
@@ -58,8 +69,23 @@ void DiyPanel::Show(const sys::Args& args) {
   if (auto* hud = Service<MainUIExecutor>(ThisScope)) hud->Invoke(static_cast<int32_t>(MainPanelMsg::ShowAllMainUI), sys::MakeArgs(false));
   if (auto* camera = Service<SceneViewCtrl>(ThisScope)) camera->LimitZoom(true, LockId, false);
   MaroviaManager::I().ForcePause(LockId);
+  MaroviaManager::I().HideAllVisitor(true);
   BuildingManager::I().EnterDIYMode(true);
   _entrance = BuildingUpgradeEntrance::Build;
+  if (engine::RectTransform* bubble = PopBubleBackTips.Get()) bubble->gameObject()->SetActive(false);
+  if (auto* save = Service<MaroviaSaveModel>(ThisScope)) {
+    engine::Ref<DiyPanel> self(this);
+    save->ListenPropertyChanged({this, "DiyPanel.RefreshExpAndCoin"}, [self](mc::PropertyType type, mc::PropertyChange change) {
+      if (DiyPanel* p = self.Get()) p->RefreshExpAndCoin(type, change);
+    });
+  }
+  if (BuildOrUpLevelView* view = _buildOrUpLevelView.Get()) {
+    if (!view->ThisScope()) view->SetLifeScope(ThisScope);
+    engine::Ref<DiyPanel> self(this);
+    view->Init([self] {
+      if (DiyPanel* p = self.Get()) p->OnBuildBtnClick();
+    });
+  }
 }
 
 void DiyPanel::Invoke(int32_t msgID, const sys::Args& args) {
@@ -75,6 +101,13 @@ void DiyPanel::Invoke(int32_t msgID, const sys::Args& args) {
       break;
     case DiyUIMsg::CoverClick:
       OnBackBtnClick();
+      break;
+    case DiyUIMsg::BackBtnRefreshByMission:
+      BackBtnRefreshByMission();
+      break;
+    case DiyUIMsg::UnlockEmployee:
+    case DiyUIMsg::UpgradeEmployee:
+      OpenEmployee(sys::ArgAt<int32_t>(args, 0));
       break;
     case DiyUIMsg::SetSailHideDiyPanel:
       SetSailHideDiyPanel(args.empty() ? std::function<void()>() : sys::ArgAt<std::function<void()>>(args, 0));
@@ -94,6 +127,7 @@ void DiyPanel::EnterBuild(int32_t bId, BuildingUpgradeEntrance entrance) {
   RefreshBuildingOptionView(_diyMode);
   MaroviaManager::I().ShowDiyCover(true);
   if (auto* view = MaroviaManager::I().GetBuildingOptionView(bId)) view->ShowPlaceholder(false);
+  if (BuildOrUpLevelView* view = _buildOrUpLevelView.Get()) view->RefreshBuildInfo(bId, _entrance);
   (void)tasks_.Run(LoadPreview(bId));
 }
 
@@ -122,6 +156,7 @@ void DiyPanel::EnterUpgrade(int32_t bId, BuildingUpgradeEntrance entrance) {
     return;
   }
   _upgradeInfo = _upgradeBuilding->IsMaxLevel() ? nullptr : _upgradeBuilding->NextUpgradeInfo();
+  if (BuildOrUpLevelView* view = _buildOrUpLevelView.Get()) view->RefreshUpGrade(bId, _entrance, _upgradeBuilding);
   BuildingManager::I().EnterUpgradePreview(_upgradeBuilding);
 }
 
@@ -211,12 +246,17 @@ void DiyPanel::HandleOtherBuildSpeedUp() {
   auto& buildings = BuildingManager::I();
   if (buildings.IsBuildEnengineerMax()) {
     if (Building* busy = buildings.FindEngineerWorkingBuilding()) {
-      if (auto* speedUp = Service<BuildSpeedUpUIExecutor>(ThisScope)) speedUp->Show(sys::MakeArgs(busy));
+      if (auto* speedUp = Service<BuildSpeedUpUIExecutor>(ThisScope)) speedUp->Show(sys::MakeArgs(engine::Ref<Building>(busy)));
     }
     OnBackBtnClick();
     return;
   }
   if (auto* buy = Service<BuyEngineerUIExecutor>(ThisScope)) buy->Show(sys::MakeArgs(false));
+}
+
+void DiyPanel::OpenEmployee(int32_t employeeId) {
+  if (!_upgradeBuilding) return;
+  if (auto* staff = Service<EmployeeInfoExecutor>(ThisScope)) staff->Show(sys::MakeArgs(_upgradeBuilding, employeeId));
 }
 
 void DiyPanel::CachePreviewBuilding() {
@@ -258,7 +298,20 @@ void DiyPanel::SetSailHideDiyPanel(const std::function<void()>& then) {
   if (_diyMode == DIYMode::None && then) then();
 }
 
+void DiyPanel::BackBtnRefreshByMission() {
+  engine::RectTransform* bubble = PopBubleBackTips.Get();
+  engine::RectTransform* tag = TagTips.Get();
+  if (!bubble || !tag) return;
+  bubble->SetLocalScale({0.3f, 0.3f, 0.3f});
+  tag->SetLocalScale({0.3f, 0.3f, 0.3f});
+  bubble->gameObject()->SetActive(true);
+  auto seq = engine::Tweens::Sequence();
+  seq->Append(engine::TweenScale(bubble, 1.0f, TweenTime)->SetEase(engine::Ease::OutBack));
+  seq->Join(engine::TweenScale(tag, 1.0f, TweenTime)->SetEase(engine::Ease::OutBack));
+}
+
 void DiyPanel::HideDiyPanel() {
+  if (engine::RectTransform* bubble = PopBubleBackTips.Get()) bubble->gameObject()->SetActive(false);
   if (auto* hud = Service<MainUIExecutor>(ThisScope)) hud->Invoke(static_cast<int32_t>(MainPanelMsg::ShowAllMainUI), sys::MakeArgs(true));
   // The UI system runs OnHide at once; a panel made without one closes itself.
   if (Executor) {
@@ -268,9 +321,21 @@ void DiyPanel::HideDiyPanel() {
   }
 }
 
+void DiyPanel::RefreshExpAndCoin(mc::PropertyType /*type*/, mc::PropertyChange /*change*/) {
+  // The cost's colour follows the coins, whatever changed them.
+  BuildOrUpLevelView* view = _buildOrUpLevelView.Get();
+  if (!view) return;
+  if (_diyMode == DIYMode::Upgrade) {
+    view->UpdateCoinNumColor(_bId, _entrance, _upgradeBuilding);
+  } else if (_diyMode == DIYMode::Build) {
+    view->RefreshBuildInfo(_bId, _entrance);
+  }
+}
+
 void DiyPanel::OnHide() {
   if (_open) {
     _open = false;
+    if (auto* save = Service<MaroviaSaveModel>(ThisScope)) save->RemovePropertyChanged({this, "DiyPanel.RefreshExpAndCoin"});
     RefreshBuildingOptionView(DIYMode::None);
     _diyMode = DIYMode::None;
     if (auto* camera = Service<SceneViewCtrl>(ThisScope)) {
@@ -280,6 +345,7 @@ void DiyPanel::OnHide() {
       camera->ResetBoundLimit();
     }
     MaroviaManager::I().ShowDiyCover(false);
+    MaroviaManager::I().HideAllVisitor(false);
     MaroviaManager::I().ForceResume();
     BuildingManager::I().EnterDIYMode(false);
     BuildingManager::I().NotiAllBuildingContinueToRun();

@@ -8,13 +8,20 @@
 #include <string>
 
 #include "common/bignum/BigNum.h"
+#include "common/enums/GameEnums.h"
+#include "engine/core/Ref.h"
 #include "engine/routine/TaskHost.h"
 #include "facilities/core/BuildingUpgradeEntrance.h"
 #include "framework/ui/UIPanel.h"
 #include "game/state/DIYMode.h"
 
+namespace engine {
+class RectTransform;
+}
+
 namespace Marovia {
 
+class BuildOrUpLevelView;
 class Building;
 struct BuildingConfig;
 struct BuildingUpgradeInfo;
@@ -29,6 +36,17 @@ class DiyPanel : public Vosk::UIPanel {
 
   ~DiyPanel() override;
 
+  // The building tab's requirement card.
+  engine::Ref<BuildOrUpLevelView> _buildOrUpLevelView;
+  // The mission-complete hints by the back button.
+  engine::Ref<engine::RectTransform> PopBubleBackTips;
+  engine::Ref<engine::RectTransform> TagTips;
+  // The duration of every slide and pop of the panel.
+  static constexpr float TweenTime = 0.3f;
+
+  // A mission completed while the panel is open: both hints pop in.
+  void BackBtnRefreshByMission();
+
   void Invoke(int32_t msgID, const sys::Args& args) override;
   void Show(const sys::Args& args) override;
   void OnHide() override;
@@ -39,6 +57,9 @@ class DiyPanel : public Vosk::UIPanel {
   void OnBackBtnClick();
   // Presses back until closed; `then` runs only when the panel did close.
   void SetSailHideDiyPanel(const std::function<void()>& then);
+
+  // A currency changed: the shown cost is recoloured.
+  void RefreshExpAndCoin(MaroviaCommon::PropertyType type, MaroviaCommon::PropertyChange change);
 
   DIYMode Mode() const { return _diyMode; }
   int32_t BId() const { return _bId; }
@@ -54,6 +75,8 @@ class DiyPanel : public Vosk::UIPanel {
   // True when the cost can be paid; otherwise the shortage pop-up shows what is missing.
   bool CanPay(const BigNum& cost);
   void HandleOtherBuildSpeedUp();
+  // The staff panel for hiring or upgrading one employee of the held building.
+  void OpenEmployee(int32_t employeeId);
   void RefreshBuildingOptionView(DIYMode mode);
   void CachePreviewBuilding();
   void HideDiyPanel();

@@ -1,8 +1,12 @@
 #include "ui/building/MaroviaCover.h"
 
+#include <memory>
+
 #include "engine/core/GameObject.h"
 #include "engine/input/PointerEventData.h"
+#include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Shader.h"
 #include "engine/templates/FieldList.h"
 #include "engine/templates/TemplateRegistry.h"
 #include "game/scope/MaroviaLifetimeScope.h"
@@ -26,9 +30,15 @@ void MaroviaCover::Init() {
     portBuildingUI_ = thisScope_->Get<PortBuildingExecutor>(false);
     portBuildingManager_ = thisScope_->Get<PortBuildingManager>(false);
   }
-  // The cover's plane lies in front of every deck, where the cover itself stands on the ship.
+  // The cover's plane lies in front of every deck, where the cover itself stands on the ship,
+  // and darkens it translucently.
   engine::Transform* mesh = transform();
-  if (auto* r = gameObject()->GetComponentInChildren<engine::Renderer>(true)) mesh = r->transform();
+  if (auto* r = gameObject()->GetComponentInChildren<engine::Renderer>(true)) {
+    mesh = r->transform();
+    engine::Material* material = r->material();
+    if (!material) material = r->SetMaterial(std::make_unique<engine::Material>());
+    material->SetColor(engine::Shader::PropertyToID("_Color"), engine::Color(0.0f, 0.0f, 0.0f, CoverAlpha));
+  }
   const engine::Vector3 at = transform()->position();
   mesh->SetPosition(engine::Vector3(at.x, at.y, UICommon::DIYCover_Z));
   init_ = true;

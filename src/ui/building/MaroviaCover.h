@@ -20,6 +20,8 @@ class MaroviaCover : public Vosk::MonoBase, public virtual engine::IPointerClick
   // The port building panel's message for a tap on the cover (the building panel's is
   // DiyUIMsg::CoverClick).
   static constexpr int32_t HideMaskCover = 12;
+  // The opacity of its black.
+  static constexpr float CoverAlpha = 0.6f;
 
   ~MaroviaCover() override;
   std::type_index LifeScopeType() const override;

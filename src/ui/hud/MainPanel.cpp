@@ -33,6 +33,7 @@
 #include "game/ship/MaroviaShipCtrl.h"
 #include "store/shop/ShopExecutors.h"
 #include "ui/building/BuildingUiExecutors.h"
+#include "ui/building/BuyEngineerUIExecutor.h"
 #include "ui/hud/HudExecutors.h"
 #include "ui/hud/common/HudText.h"
 #include "ui/hud/common/ToastUIExecutor.h"

@@ -2,6 +2,7 @@
 // A game scope with what a building and the building manager resolve (storage, save model with a
 // new game's records, the tables' registry, analytics, the voyage state and a recording building
 // panel), the real building manager set up on it, and buildings made by hand.
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -23,6 +24,8 @@
 #include "store/shop/ShopExecutors.h"
 #include "support/WorldTest.h"
 #include "ui/building/BuildingUiExecutors.h"
+#include "ui/building/BuyEngineerUIExecutor.h"
+#include "ui/building/BuildSpeedUpUIExecutor.h"
 #include "ui/building/DiyUIExecutor.h"
 #include "ui/hud/HudExecutors.h"
 #include "ui/hud/common/GPDownloadUIExecutor.h"
@@ -43,11 +46,27 @@ class CountingSoliciting : public Marovia::SolicitingManager {
   bool lastRefreshSpecialInfos = false;
 };
 
+// A pop-up's executor whose shows are counted, not opened.
+template <class E>
+class RecordingPopup : public E {
+ public:
+  void Show(const sys::Args& args) override {
+    ++shows_;
+    last_ = args;
+  }
+  int32_t ShowCount() const { return shows_; }
+  const sys::Args& LastArgs() const { return last_; }
+
+ private:
+  int32_t shows_ = 0;
+  sys::Args last_;
+};
+
 class RecordingDiy : public Marovia::DiyUIExecutor {
   SYS_TYPE(RecordingDiy, "Test.RecordingDiy", Marovia::DiyUIExecutor)
  public:
   void Invoke(int32_t msgID, const sys::Args& args) override {
-    messages.push_back({msgID, sys::ArgAt<int32_t>(args, 0), args.size() > 1 ? sys::ArgAt<int32_t>(args, 1) : -1});
+    messages.push_back({msgID, args.empty() ? -1 : sys::ArgAt<int32_t>(args, 0), args.size() > 1 ? sys::ArgAt<int32_t>(args, 1) : -1});
   }
   // Counted, not opened.
   void Show(const sys::Args&) override { ++shows_; }
@@ -115,10 +134,10 @@ class BuildingScopeWorld : public testsupport::WorldTest {
       s.Register<Marovia::GPDownloadUIExecutor>(download).As<Vosk::IExecutor>();
       floorHint = std::make_shared<Marovia::FloorUnlockHintUIExecutor>();
       s.Register(floorHint).As<Vosk::IExecutor>();
-      speedUp = std::make_shared<Marovia::BuildSpeedUpUIExecutor>();
-      s.Register(speedUp).As<Vosk::IExecutor>();
-      buyEngineer = std::make_shared<Marovia::BuyEngineerUIExecutor>();
-      s.Register(buyEngineer).As<Vosk::IExecutor>();
+      speedUp = std::make_shared<RecordingPopup<Marovia::BuildSpeedUpUIExecutor>>();
+      s.Register<Marovia::BuildSpeedUpUIExecutor>(speedUp).As<Vosk::IExecutor>();
+      buyEngineer = std::make_shared<RecordingPopup<Marovia::BuyEngineerUIExecutor>>();
+      s.Register<Marovia::BuyEngineerUIExecutor>(buyEngineer).As<Vosk::IExecutor>();
       shortage = std::make_shared<Marovia::AllNotEnoughUIExecutor>();
       s.Register(shortage).As<Vosk::IExecutor>();
       MoreServices(s);
@@ -182,8 +201,8 @@ class BuildingScopeWorld : public testsupport::WorldTest {
   std::shared_ptr<RecordingDiy> diy;
   std::shared_ptr<RecordingDownload> download;
   std::shared_ptr<Marovia::FloorUnlockHintUIExecutor> floorHint;
-  std::shared_ptr<Marovia::BuildSpeedUpUIExecutor> speedUp;
-  std::shared_ptr<Marovia::BuyEngineerUIExecutor> buyEngineer;
+  std::shared_ptr<RecordingPopup<Marovia::BuildSpeedUpUIExecutor>> speedUp;
+  std::shared_ptr<RecordingPopup<Marovia::BuyEngineerUIExecutor>> buyEngineer;
   std::shared_ptr<Marovia::AllNotEnoughUIExecutor> shortage;
 };
 

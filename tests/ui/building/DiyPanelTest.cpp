@@ -9,6 +9,8 @@
 #include "engine/core/Engine.h"
 #include "facilities/core/BuildingScopeWorld.h"
 #include "game/state/MaroviaManager.h"
+#include "ui/building/BuildingUiExecutors.h"
+#include "ui/staff/EmployeeInfoExecutor.h"
 #include "ui/building/DiyUIMsg.h"
 
 namespace {
@@ -21,6 +23,9 @@ class DiyPanelTest : public buildingtest::BuildingScopeWorld {
   static constexpr int32_t kSlot = 101001;   // empty slot, first level costs 100
   static constexpr int32_t kBuilt = 101002;  // built, next level costs 500
 
+  void MoreServices(vosktest::RootScope& s) override {
+    s.Register<EmployeeInfoExecutor>(staffPanel).As<Vosk::IExecutor>();
+  }
   void SetUp() override {
     BuildingScopeWorld::SetUp();
     AddUnlocks(B::Restaurant, 3);
@@ -52,7 +57,23 @@ class DiyPanelTest : public buildingtest::BuildingScopeWorld {
 
   buildingtest::CountingKind* built = nullptr;
   DiyPanel* panel = nullptr;
+  std::shared_ptr<buildingtest::RecordingPopup<EmployeeInfoExecutor>> staffPanel =
+      std::make_shared<buildingtest::RecordingPopup<EmployeeInfoExecutor>>();
 };
+
+TEST_F(DiyPanelTest, StaffMessagesOpenTheStaffPanelForTheHeldBuildingOnly) {
+  Send(DiyUIMsg::EnterBuild, kSlot);
+  Send(DiyUIMsg::UpgradeEmployee, 300101);
+  EXPECT_EQ(staffPanel->ShowCount(), 0) << "an empty slot has no staff";
+  panel->OnBackBtnClick();
+
+  panel->Show({});
+  Send(DiyUIMsg::EnterUpgrade, kBuilt);
+  for (DiyUIMsg msg : {DiyUIMsg::UnlockEmployee, DiyUIMsg::UpgradeEmployee}) Send(msg, 300101);
+  ASSERT_EQ(staffPanel->ShowCount(), 2);
+  EXPECT_EQ(sys::ArgAt<Building*>(staffPanel->LastArgs(), 0), built);
+  EXPECT_EQ(sys::ArgAt<int32_t>(staffPanel->LastArgs(), 1), 300101);
+}
 
 TEST_F(DiyPanelTest, OpeningPausesTheGameAndClosingRestoresIt) {
   EXPECT_EQ(MaroviaManager::I().PauseOwner(), DiyPanel::LockId);
@@ -111,7 +132,7 @@ TEST_F(DiyPanelTest, WithBothEngineersBusyTheSoonestConstructionIsOfferedASpeedU
   Send(DiyUIMsg::EnterBuild, kSlot);
   panel->OnBuildBtnClick();
   ASSERT_EQ(speedUp->ShowCount(), 1);
-  EXPECT_EQ(sys::ArgAt<Building*>(speedUp->LastArgs(), 0), sooner);
+  EXPECT_EQ(sys::ArgAt<engine::Ref<Building>>(speedUp->LastArgs(), 0).Get(), sooner);
   EXPECT_FALSE(panel->IsOpen());
 }
 

@@ -9,7 +9,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/input/PointerEventData.h"
+#include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Shader.h"
 #include "framework/support/ScopeFixtures.h"
 #include "runtime/core/Clock.h"
 #include "support/WorldTest.h"
@@ -83,6 +85,9 @@ class MaroviaCoverTest : public testsupport::WorldTest {
 TEST_F(MaroviaCoverTest, InitHidesTheCoverAndLaysItsPlaneInFrontOfTheShip) {
   EXPECT_FALSE(cover->gameObject()->activeSelf());
   EXPECT_EQ(plane->transform()->position(), engine::Vector3(3, 4, -40));
+  engine::Material* material = plane->GetComponent<engine::Renderer>()->sharedMaterial();
+  ASSERT_NE(material, nullptr);
+  EXPECT_EQ(material->GetColor(engine::Shader::PropertyToID("_Color")), engine::Color(0, 0, 0, 0.6f)) << "translucent black";
 }
 
 TEST_F(MaroviaCoverTest, ATapGoesToTheOpenPanelAndOnlyATapOnTheCoverItself) {
