@@ -2,9 +2,6 @@
 
 namespace Marovia {
 
-AssuresRewardReadMeUIExecutor::~AssuresRewardReadMeUIExecutor() = default;
-AssuresTipPopUIExecutor::~AssuresTipPopUIExecutor() = default;
-AssuresUIExecutor::~AssuresUIExecutor() = default;
 OfflineRewardUIExecutor::~OfflineRewardUIExecutor() = default;
 OfflineVisitorUIExecutor::~OfflineVisitorUIExecutor() = default;
 PortBuildingExecutor::~PortBuildingExecutor() = default;

@@ -6,6 +6,7 @@
 #include "common/audio/AudioManager.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/templates/FieldList.h"
 #include "engine/templates/TemplateRegistry.h"
 #include "engine/tween/TransformShortcuts.h"
 #include "engine/tween/Tweens.h"
@@ -23,6 +24,19 @@ void CommonPopUpPanel::ReadFields(const engine::ComponentFields& fields) {
     std::string error;
     if (!engine::AnimationCurve::TryFromJson(*curve, showCurve, &error)) fields.Warn("showCurve", error);
   }
+}
+
+void CommonPopUpPanel::DeclareFields(engine::FieldList<CommonPopUpPanel>& f) {
+  f.Base(&UIPanel::DeclareFields);
+  f.Value("showAnimDua", &CommonPopUpPanel::showAnimDua);
+  f.Link("bgImg", &CommonPopUpPanel::bgImg);
+  f.Parsed("showCurve", &CommonPopUpPanel::showCurve, [](const engine::ComponentFields& fields, const std::string& name) {
+    engine::AnimationCurve curve;
+    std::string error;
+    if (const sys::Json* raw = fields.Raw(name); raw && !engine::AnimationCurve::TryFromJson(*raw, curve, &error))
+      fields.Warn(name, error);
+    return curve;
+  });
 }
 
 void CommonPopUpPanel::Show(const sys::Args& args) {

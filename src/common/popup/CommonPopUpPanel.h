@@ -39,6 +39,8 @@ class CommonPopUpPanel : public Vosk::UIPanel {
   const engine::AnimationCurve& GetShowCurve() const { return showCurve; }
 
   void ReadFields(const engine::ComponentFields& fields);
+  // The same fields for the field lists of derived pop-ups.
+  static void DeclareFields(engine::FieldList<CommonPopUpPanel>& f);
 
   // The running or last entrance (null before the first).
   const engine::SequencePtr& ShowSequence() const { return _showSeq; }

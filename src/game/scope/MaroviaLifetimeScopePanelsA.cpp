@@ -18,6 +18,8 @@
 #include "ui/hud/common/EmptyUIExecutor.h"
 #include "ui/voyage/SailingPopUpExecutor.h"
 #include "ui/voyage/SettlementUIExecutor.h"
+#include "ui/voyage/AssuresTipPopUIExecutor.h"
+#include "ui/voyage/AssuresUIExecutor.h"
 #include "voyage/VoyageExecutors.h"
 
 namespace Marovia {

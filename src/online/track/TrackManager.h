@@ -76,6 +76,16 @@ class TrackManager : public PendingExecutor, public virtual Vosk::IUpdate {
   virtual void ResUse(MaroviaCommon::PropertyType propertyType, MaroviaCommon::UsePropertyType useType, int32_t value,
                       int32_t buildingId, int32_t level);
   virtual void PayAndVideoPrice(double value);
+  // A shown advert button with its readiness, and one paid re-draw of the recruits (added to the
+  // saved counter once the analytics record exists); counted until the events are sent.
+  virtual void ADBtnShow(const std::string& placement, bool ready) {
+    (void)placement;
+    (void)ready;
+    ++adBtnShows;
+  }
+  virtual void AssuresCount() { ++assuresCount; }
+  int32_t adBtnShows = 0;
+  int32_t assuresCount = 0;
   virtual void AdjustEvent_CN(const std::string& key);
   virtual void AdjustUserEvent_CN(const std::string& key);
   // The tutorial steps reported so far, until the events are sent.

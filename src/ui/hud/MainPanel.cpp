@@ -47,6 +47,7 @@
 #include "voyage/ShipAndWharfManager.h"
 #include "ui/voyage/SailingPopUpExecutor.h"
 #include "ui/voyage/SettlementUIExecutor.h"
+#include "ui/voyage/AssuresUIExecutor.h"
 #include "voyage/VoyageExecutors.h"
 #include "voyage/VoyageManagers.h"
 #include "activities/carousel/MainPanelManager.h"
