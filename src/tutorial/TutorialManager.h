@@ -69,6 +69,13 @@ class TutorialManager : public PendingExecutor {
   void RecruitEnd() { ++recruitEnds; }
   int32_t recruitSteps = 0;
   int32_t recruitEnds = 0;
+  // The port tutorial's steps on the destination map and its end; counted until the tutorial
+  // exists.
+  void SetPortStep4(engine::Ref<engine::RectTransform>) { ++portSteps; }
+  void SetPortStep5(engine::Ref<engine::RectTransform>) { ++portSteps; }
+  void SetPortStep6() { ++portSteps; }
+  void SetPortEnd() { ++portEnds; }
+  int32_t portEnds = 0;
   // The port tutorial's step after a settlement; counted until the tutorial exists.
   void SetPort() { ++setPortCalls; }
   int32_t setPortCalls = 0;

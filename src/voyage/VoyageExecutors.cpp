@@ -5,7 +5,6 @@ namespace Marovia {
 OfflineRewardUIExecutor::~OfflineRewardUIExecutor() = default;
 OfflineVisitorUIExecutor::~OfflineVisitorUIExecutor() = default;
 PortBuildingExecutor::~PortBuildingExecutor() = default;
-PortExecutor::~PortExecutor() = default;
 PortInvestInfoUIExecutor::~PortInvestInfoUIExecutor() = default;
 PortInvestUIExecutor::~PortInvestUIExecutor() = default;
 PortUnderConstructionExecutor::~PortUnderConstructionExecutor() = default;

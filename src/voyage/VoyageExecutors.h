@@ -7,11 +7,6 @@ namespace Marovia {
 
 using Vosk::PendingPanelExecutor;
 
-class PortExecutor : public PendingPanelExecutor {
-  SYS_TYPE(PortExecutor, "Marovia.PortExecutor", PendingPanelExecutor)
-  ~PortExecutor() override;
-};
-
 class ResearchPortRewardUIExecutor : public PendingPanelExecutor {
   SYS_TYPE(ResearchPortRewardUIExecutor, "Marovia.ResearchPortRewardUIExecutor", PendingPanelExecutor)
   ~ResearchPortRewardUIExecutor() override;

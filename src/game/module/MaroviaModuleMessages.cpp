@@ -49,6 +49,7 @@
 #include "ui/hud/common/ToastUIExecutor.h"
 #include "ui/hud/MainPanelMsg.h"
 #include "ui/voyage/AssuresUIExecutor.h"
+#include "ui/voyage/PortExecutor.h"
 #include "voyage/VoyageExecutors.h"
 #include "voyage/recruit/SolicitingManager.h"
 

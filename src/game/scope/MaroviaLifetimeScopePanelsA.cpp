@@ -20,6 +20,7 @@
 #include "ui/voyage/SettlementUIExecutor.h"
 #include "ui/voyage/AssuresTipPopUIExecutor.h"
 #include "ui/voyage/AssuresUIExecutor.h"
+#include "ui/voyage/PortExecutor.h"
 #include "voyage/VoyageExecutors.h"
 
 namespace Marovia {
