@@ -324,6 +324,8 @@ void AssuresContent::AfterMarks() {
     return;
   }
   view->gameObject()->SetActive(true);
+  // The strip wakes with the block and takes the overlay's scope.
+  if (AssuresRewardRoleView* strip = rewardRoleView.Get()) strip->SetLifeScope(ThisScope());
   const engine::Vector2 place = view->anchoredPosition();
   view->SetAnchoredPosition({place.x, place.y - 3.0f * view->rect().height});
   if (_infoSeq) _infoSeq->Kill();

@@ -111,10 +111,8 @@ void AssuresPanel::UpdatePanel() {
   SetActive(AssuresPanelMask.Get(), false);
   isClickBtn = false;
   isBtnAnima = false;
-  for (Vosk::MonoBase* part : std::initializer_list<Vosk::MonoBase*>{_assuresContent.Get(), rewardRoleView.Get(), _assuresDesItem.Get()})
-    if (part) part->SetLifeScope(ThisScope);
+  BindParts();
   if (AssuresContent* content = _assuresContent.Get()) {
-    if (AssuresRewardRoleView* strip = content->rewardRoleView.Get()) strip->SetLifeScope(ThisScope);
     engine::Ref<AssuresPanel> self(this);
     content->Init([self] {
       if (AssuresPanel* p = self.Get()) p->ShowDesView();
@@ -139,6 +137,15 @@ void AssuresPanel::UpdatePanel() {
   ListenAd();
   Rebuild(newItemContent.Get());
   Rebuild(passItemContent.Get());
+}
+
+void AssuresPanel::BindParts() {
+  // A part that wakes when first shown binds the scope alive then, which may be none: the
+  // panel's own scope is handed to it again after every activation.
+  for (Vosk::MonoBase* part : std::initializer_list<Vosk::MonoBase*>{_assuresContent.Get(), rewardRoleView.Get(), _assuresDesItem.Get()})
+    if (part) part->SetLifeScope(ThisScope);
+  if (AssuresContent* content = _assuresContent.Get())
+    if (AssuresRewardRoleView* strip = content->rewardRoleView.Get()) strip->SetLifeScope(ThisScope);
 }
 
 void AssuresPanel::ListenAd() {
@@ -365,6 +372,7 @@ void AssuresPanel::NoAssuresBtnOnClick() {
   SetBeContentBtn(false);
   if (AssuresContent* overlay = _assuresContent.Get()) {
     overlay->gameObject()->SetActive(true);
+    BindParts();
     if (engine::RectTransform* des = overlay->GetDesBtn(); des && uiSystem) {
       const engine::Vector2 at = des->anchoredPosition();
       des->SetAnchoredPosition({at.x + uiSystem->GetSafeAreaLeft(), at.y});
@@ -397,6 +405,7 @@ void AssuresPanel::SetBeContentBtn(bool show) {
       if (!p || !p->_solicitingDisplay || p->_solicitingDisplay->Infos.empty()) return;
       if (AssuresDesItem* des = p->_assuresDesItem.Get()) {
         des->gameObject()->SetActive(true);
+        p->BindParts();
         des->Init(p->_solicitingDisplay->Infos[0], RectOf(p->ConfirmBtn.Get()), true);
       }
     });
@@ -620,6 +629,7 @@ void AssuresPanel::OnDestroy() {
 void AssuresPanel::ShowDesView() {
   if (AssuresDesItem* des = _assuresDesItem.Get()) {
     des->gameObject()->SetActive(true);
+    BindParts();
     des->Init(nullptr, nullptr, false);
   }
 }

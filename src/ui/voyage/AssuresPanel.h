@@ -93,6 +93,7 @@ class AssuresPanel : public Vosk::UIPanel {
   void SetObjPool();
   void SetAssuresBtnState();
   void SetAdBtnState();
+  void BindParts();
   void ListenAd();
   void StartDraw(SolicitingDisplay& display, bool isFirst);
   void ConfirmAction();

@@ -128,11 +128,12 @@ void PortPanel::Show(const sys::Args& args) {
     for (PortType port : ports->SetPortList()) {
       engine::GameObject* copy = engine::Instantiate(portItem->gameObject(), ContentList.Get());
       copy->transform()->SetLocalScale({1.0f, 1.0f, 1.0f});
+      // Shown first: a card binds the live scope when it wakes, and takes the map's after.
+      copy->SetActive(true);
       auto* card = copy->GetComponent<PortItem>();
       card->SetLifeScope(ThisScope);
       card->Init(this, assets ? assets->GetPortData(port) : nullptr);
       portItems.emplace_back(card);
-      copy->SetActive(true);
     }
   }
   const SailingSaveData* voyage = save ? save->SailingSaveData.get() : nullptr;
@@ -299,6 +300,9 @@ void PortPanel::ShowPage() {
   if (engine::Image* img = mapBg.Get(); img && assets && page < static_cast<int32_t>(maps.size()))
     img->SetSprite(assets->GetPortUISprite(maps[static_cast<size_t>(page)]));
   for (size_t i = 0; i < PortPageDic.size(); ++i) SetActive(PortPageDic[i].Get(), static_cast<int32_t>(i) == page);
+  // Icons of a page shown for the first time wake now: they keep the map's scope.
+  for (auto& icon : conPortItems)
+    if (ConPortItem* c = icon.Get()) c->SetLifeScope(ThisScope);
 }
 
 void PortPanel::SetPageButtons() {

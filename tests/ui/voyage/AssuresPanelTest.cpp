@@ -15,6 +15,9 @@
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "common/module/ModuleMessageTypes.h"
+#include "common/records/RewardRecords.h"
+#include "progression/ProgressionExecutors.h"
 #include "store/shop/ShopExecutors.h"
 #include "ui/hud/common/ToastUIExecutor.h"
 #include "ui/voyage/AssuresContent.h"
@@ -76,6 +79,7 @@ class AssuresPanelTest : public RecruitTest {
       s.Register<ToastUIExecutor>(toast).As<Vosk::IExecutor>();
       s.Register(diamondShortage).As<Vosk::IExecutor>();
       s.Register(shortage).As<Vosk::IExecutor>();
+      s.Register(newRole).As<Vosk::IExecutor>();
     };
   }
   void TearDown() override {
@@ -141,6 +145,7 @@ class AssuresPanelTest : public RecruitTest {
   std::shared_ptr<RecordingToast> toast = std::make_shared<RecordingToast>();
   std::shared_ptr<NotEnoughDiamondExecutor> diamondShortage = std::make_shared<NotEnoughDiamondExecutor>();
   std::shared_ptr<AllNotEnoughUIExecutor> shortage = std::make_shared<AllNotEnoughUIExecutor>();
+  std::shared_ptr<NewRolePanelExecutor> newRole = std::make_shared<NewRolePanelExecutor>();
   std::unique_ptr<engine::Template> tpl;
   std::vector<engine::Ref<engine::GameObject>> roots;  // a started voyage destroys its panel
   AssuresPanel* panel = nullptr;
@@ -261,6 +266,29 @@ TEST_F(AssuresPanelTest, AReDrawFillingARoomFliesItsStarAndCountsTheRow) {
   EXPECT_EQ(p.Overlay()->StarNum(GuestRoomLevel::Level2), 1);
   EXPECT_EQ(p.Overlay()->twoAtCount->text(), "<color=#399306>1</color>");
   EXPECT_TRUE(Active(p.Overlay()->twoStar.Get()));
+}
+
+TEST_F(AssuresPanelTest, OnlyAReDrawEarningTheRewardRoleShowsTheNewRoleBeforeTheButtons) {
+  Begin(3);
+  SetRewardRows({{2, One1}, {5, Two1}});
+  Model().PropertySaveData->Diamond = 50;
+  AssuresPanel& p = Open();
+  DrawAndReveal();
+  EXPECT_EQ(newRole->ShowCount(), 0) << "a first draw never shows the new role";
+  ASSERT_TRUE(ButtonsShown());
+  p.AssuresBtnOnClick(false);
+  ASSERT_EQ(p.CurrentDisplay()->GetRewardRole, One1);
+  RunFor(6.0f);
+  ASSERT_EQ(newRole->ShowCount(), 1);
+  EXPECT_FALSE(ButtonsShown()) << "the buttons wait for the pop-up";
+  auto roles = sys::ArgAt<NewRoleInfoListPtr>(newRole->LastArgs(), 0);
+  ASSERT_EQ(roles->size(), 1u);
+  EXPECT_EQ(roles->front()->RoleType, One1);
+  auto options = sys::ArgAt<std::shared_ptr<NewRolePanelInfo>>(newRole->LastArgs(), 1);
+  EXPECT_FALSE(options->ShowReplenishAnim);
+  options->OnHide();
+  RunFor(1.0f);
+  EXPECT_TRUE(ButtonsShown());
 }
 
 TEST_F(AssuresPanelTest, ReDrawsAreFreeInTheTutorialAndOtherwiseCheckedAndPaid) {
@@ -480,3 +508,4 @@ TEST_F(AssuresPopUpTest, TheNotesShowEarnedCurrentAndLockedRows) {
 
 }  // namespace
 }  // namespace recruittest
+

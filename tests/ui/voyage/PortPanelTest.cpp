@@ -212,6 +212,10 @@ TEST_F(PortPanelTest, PageTurnsStopAtTheEndsAndClearTheNewMarksOfThePageReached)
   EXPECT_TRUE(p.NewPages().empty());
   p.TabPage(-1);
   EXPECT_EQ(p.Page(), 0);
+  p.Invoke(PortPanel::UpdateConItemImage, {});
+  EXPECT_FALSE(Active(Icon(PortType::Venice)->NewIcon.Get())) << "redrawn without its new mark";
+  p.Invoke(PortPanel::UpdateConListItem, {});
+  EXPECT_FALSE(Active(Card(PortType::Boston)->NewIcon.Get()));
 }
 
 TEST_F(PortPanelTest, TheJigsawMarkerNeedsItsEventRow) {
