@@ -57,6 +57,26 @@ class TutorialManager : public PendingExecutor {
   // Steps the HUD reaches: the port panel opened from the voyage view, and the deck-1 button
   // (which acts only in the first-floor tutorial at step 1); counted until the tutorials exist.
   void SetPortStep3() { ++portSteps; }
+  // The recruit tutorial's steps on the recruiting panel; counted until the tutorial exists,
+  // except the explanation step, which runs its action at mode Recruit, step 7.
+  void RecruitStep3(engine::Ref<engine::RectTransform>) { ++recruitSteps; }
+  void RecruitStep4() { ++recruitSteps; }
+  void RecruitStep5(engine::Ref<engine::RectTransform>) { ++recruitSteps; }
+  void RecruitStep7() { ++recruitSteps; }
+  void RecruitStep8(const std::function<void()>& action) {
+    if (CurMode == MaroviaCommon::TutMode::Recruit && CurStep == 7 && action) action();
+  }
+  void RecruitStep9(engine::Ref<engine::RectTransform>) { ++recruitSteps; }
+  void RecruitEnd() { ++recruitEnds; }
+  int32_t recruitSteps = 0;
+  int32_t recruitEnds = 0;
+  // The port tutorial's steps on the destination map and its end; counted until the tutorial
+  // exists.
+  void SetPortStep4(engine::Ref<engine::RectTransform>) { ++portSteps; }
+  void SetPortStep5(engine::Ref<engine::RectTransform>) { ++portSteps; }
+  void SetPortStep6() { ++portSteps; }
+  void SetPortEnd() { ++portEnds; }
+  int32_t portEnds = 0;
   // The port tutorial's step after a settlement; counted until the tutorial exists.
   void SetPort() { ++setPortCalls; }
   int32_t setPortCalls = 0;

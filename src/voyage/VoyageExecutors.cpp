@@ -2,13 +2,9 @@
 
 namespace Marovia {
 
-AssuresRewardReadMeUIExecutor::~AssuresRewardReadMeUIExecutor() = default;
-AssuresTipPopUIExecutor::~AssuresTipPopUIExecutor() = default;
-AssuresUIExecutor::~AssuresUIExecutor() = default;
 OfflineRewardUIExecutor::~OfflineRewardUIExecutor() = default;
 OfflineVisitorUIExecutor::~OfflineVisitorUIExecutor() = default;
 PortBuildingExecutor::~PortBuildingExecutor() = default;
-PortExecutor::~PortExecutor() = default;
 PortInvestInfoUIExecutor::~PortInvestInfoUIExecutor() = default;
 PortInvestUIExecutor::~PortInvestUIExecutor() = default;
 PortUnderConstructionExecutor::~PortUnderConstructionExecutor() = default;

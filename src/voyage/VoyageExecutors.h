@@ -7,21 +7,6 @@ namespace Marovia {
 
 using Vosk::PendingPanelExecutor;
 
-class AssuresUIExecutor : public PendingPanelExecutor {
-  SYS_TYPE(AssuresUIExecutor, "Marovia.AssuresUIExecutor", PendingPanelExecutor)
-  ~AssuresUIExecutor() override;
-};
-
-class AssuresTipPopUIExecutor : public PendingPanelExecutor {
-  SYS_TYPE(AssuresTipPopUIExecutor, "Marovia.AssuresTipPopUIExecutor", PendingPanelExecutor)
-  ~AssuresTipPopUIExecutor() override;
-};
-
-class PortExecutor : public PendingPanelExecutor {
-  SYS_TYPE(PortExecutor, "Marovia.PortExecutor", PendingPanelExecutor)
-  ~PortExecutor() override;
-};
-
 class ResearchPortRewardUIExecutor : public PendingPanelExecutor {
   SYS_TYPE(ResearchPortRewardUIExecutor, "Marovia.ResearchPortRewardUIExecutor", PendingPanelExecutor)
   ~ResearchPortRewardUIExecutor() override;
@@ -70,11 +55,6 @@ class PortUnderConstructionExecutor : public PendingPanelExecutor {
 class OfflineVisitorUIExecutor : public PendingPanelExecutor {
   SYS_TYPE(OfflineVisitorUIExecutor, "Marovia.OfflineVisitorUIExecutor", PendingPanelExecutor)
   ~OfflineVisitorUIExecutor() override;
-};
-
-class AssuresRewardReadMeUIExecutor : public PendingPanelExecutor {
-  SYS_TYPE(AssuresRewardReadMeUIExecutor, "Marovia.AssuresRewardReadMeUIExecutor", PendingPanelExecutor)
-  ~AssuresRewardReadMeUIExecutor() override;
 };
 
 }  // namespace Marovia

@@ -48,6 +48,8 @@
 #include "ui/hud/rewards/CoinAnimUIExecutor.h"
 #include "ui/hud/common/ToastUIExecutor.h"
 #include "ui/hud/MainPanelMsg.h"
+#include "ui/voyage/AssuresUIExecutor.h"
+#include "ui/voyage/PortExecutor.h"
 #include "voyage/VoyageExecutors.h"
 #include "voyage/recruit/SolicitingManager.h"
 

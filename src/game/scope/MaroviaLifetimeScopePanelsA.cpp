@@ -24,6 +24,9 @@
 #include "ui/hud/common/EmptyUIExecutor.h"
 #include "ui/voyage/SailingPopUpExecutor.h"
 #include "ui/voyage/SettlementUIExecutor.h"
+#include "ui/voyage/AssuresTipPopUIExecutor.h"
+#include "ui/voyage/AssuresUIExecutor.h"
+#include "ui/voyage/PortExecutor.h"
 #include "voyage/VoyageExecutors.h"
 
 namespace Marovia {

@@ -45,6 +45,8 @@ bool RemoteAssetPackMgr::IsPresent(const AssetPackInfo& pack) const {
   return true;
 }
 
+bool RemoteAssetPackMgr::IsRemotePort(PortType port) const { return port != PortType::Miami && port != PortType::Boston; }
+
 bool RemoteAssetPackMgr::IsDownload(AssetDeliveryType kind) const {
   if (kind == AssetDeliveryType::None) return true;
   const AssetPackSettings& settings = AssetPackSettings::Current();

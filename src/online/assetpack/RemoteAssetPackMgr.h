@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "data/assets/AssetDeliveryType.h"
+#include "data/config/records/KeyEnums.h"
 #include "framework/scope/AbstractRoles.h"
 #include "framework/scope/LoopInterfaces.h"
 #include "online/assetpack/AssetDownloadStatus.h"
@@ -59,6 +60,8 @@ class RemoteAssetPackMgr : public Vosk::AbstractExecutor, public Vosk::IUpdate {
   // Whether the art of a content-pack kind is on the device: always for None and while remote
   // content is off; otherwise when the kind's pack is present and not being downloaded.
   bool IsDownload(AssetDeliveryType kind) const;
+  // Whether a port's art comes in the ports' pack: every port but Miami and Boston.
+  bool IsRemotePort(PortType port) const;
   // Decks 2, 3 and the lower hold need their pack; every other floor id is always present.
   bool IsDownloadByFloorId(int32_t floorId) const;
   // Told the kind of every pack that completes downloading; keyed, so listening again replaces.

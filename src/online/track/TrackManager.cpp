@@ -44,7 +44,6 @@ void TrackManager::PayAndVideoPrice(double) {}
 void TrackManager::ADBtnShow(const std::string& adId, bool ready) { adButtonsShown.emplace_back(adId, ready); }
 void TrackManager::AdjustEvent_CN(const std::string&) {}
 void TrackManager::AdjustUserEvent_CN(const std::string&) {}
-void TrackManager::ADBtnShow(const std::string&, bool) {}
 void TrackManager::JigsawPuzzlePassTheLevelTrack(int32_t) {}
 void TrackManager::OpenMergeTrack(int32_t, const std::string&, const std::string&) {}
 

@@ -76,10 +76,12 @@ class TrackManager : public PendingExecutor, public virtual Vosk::IUpdate {
   virtual void ResUse(MaroviaCommon::PropertyType propertyType, MaroviaCommon::UsePropertyType useType, int32_t value,
                       int32_t buildingId, int32_t level);
   virtual void PayAndVideoPrice(double value);
+  // One paid re-draw of the recruits (added to the saved counter once the analytics record
+  // exists); counted until the events are sent.
+  virtual void AssuresCount() { ++assuresCount; }
+  int32_t assuresCount = 0;
   virtual void AdjustEvent_CN(const std::string& key);
   virtual void AdjustUserEvent_CN(const std::string& key);
-  // An advert button shown, with or without an advert ready ("ad_btnshow").
-  virtual void ADBtnShow(const std::string& placement, bool ready);
   // The tutorial steps reported so far, until the events are sent.
   std::vector<MaroviaCommon::TutMode> guides;
   // Analytics of a completed building and of a building level-up; the ids are kept until the

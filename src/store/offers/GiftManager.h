@@ -11,6 +11,10 @@
 #include "runtime/core/EnumNames.h"
 #include "runtime/core/StaticState.h"
 
+namespace Vosk {
+class UIExecutor;
+}
+
 namespace Marovia {
 
 // The state of an offer that runs outside the shop.
@@ -67,6 +71,13 @@ class GiftManager {
   static constexpr const char* gift_interstitial_a = "gift_interstitial_a";
   // Offers bought and unlocked, and bought top-up products; none until purchases exist.
   virtual bool IsUnlockGift(GiftType giftType) const;
+  // The ship-skin shop asked for (with `show`): no skin offer runs until the offers exist, so it
+  // opens nothing and answers null; the asks are counted.
+  virtual Vosk::UIExecutor* ShowSkinShopPanel(bool show) {
+    if (show) ++skinShopAsks;
+    return nullptr;
+  }
+  int32_t skinShopAsks = 0;
   virtual bool InterstitialGiftIsTopUp(const std::string& productId) const;
 
   // What the HUD's gift bar asks on its first show. No offer runs until the offers exist: a

@@ -48,6 +48,8 @@
 #include "voyage/ShipAndWharfManager.h"
 #include "ui/voyage/SailingPopUpExecutor.h"
 #include "ui/voyage/SettlementUIExecutor.h"
+#include "ui/voyage/AssuresUIExecutor.h"
+#include "ui/voyage/PortExecutor.h"
 #include "voyage/VoyageExecutors.h"
 #include "voyage/VoyageManagers.h"
 #include "activities/carousel/MainPanelManager.h"

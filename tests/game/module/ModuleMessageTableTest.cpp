@@ -47,6 +47,8 @@
 #include "ui/hud/rewards/GetRewardUIExecutor.h"
 #include "ui/hud/rewards/CoinAnimUIExecutor.h"
 #include "ui/hud/common/ToastUIExecutor.h"
+#include "ui/voyage/AssuresUIExecutor.h"
+#include "ui/voyage/PortExecutor.h"
 #include "voyage/VoyageExecutors.h"
 #include "voyage/recruit/SolicitingManager.h"
 

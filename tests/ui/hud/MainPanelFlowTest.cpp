@@ -48,6 +48,7 @@
 #include "voyage/recruit/SolicitingManager.h"
 #include "data/records/FeatureRecords.h"
 #include "data/records/PortRecords.h"
+#include "ui/voyage/PortExecutor.h"
 
 namespace voyagetest {
 namespace {
@@ -91,6 +92,9 @@ class RecordingShop : public MessageLog<ShopPanelUIExecutor> {
 // The banner and the settlement panel are recorded instead of shown.
 class RecordingBanner : public ShowLog<SailingPopUpExecutor> {
   SYS_TYPE(RecordingBanner, "Test.RecordingBanner", SailingPopUpExecutor)
+};
+class RecordingPort : public ShowLog<PortExecutor> {
+  SYS_TYPE(RecordingPort, "Test.RecordingPort", PortExecutor)
 };
 class RecordingSettlement : public ShowLog<SettlementUIExecutor> {
   SYS_TYPE(RecordingSettlement, "Test.RecordingSettlement", SettlementUIExecutor)
@@ -233,7 +237,7 @@ class MainPanelFlowTest : public VoyageTest {
   std::shared_ptr<OrderTutorial> tutorial = std::make_shared<OrderTutorial>(calls);
   std::shared_ptr<RecordingToast> toast = std::make_shared<RecordingToast>();
   std::shared_ptr<SolicitingManager> soliciting = std::make_shared<SolicitingManager>();
-  std::shared_ptr<PortExecutor> port = std::make_shared<PortExecutor>();
+  std::shared_ptr<RecordingPort> port = std::make_shared<RecordingPort>();
   // The calls of the doubles above, without the messages the fixture's own doubles log.
   Calls NeighbourCalls() const {
     Calls out;

@@ -17,6 +17,7 @@
 #include "ui/hud/common/ToastUIExecutor.h"
 #include "ui/hud/common/HudText.h"
 #include "ui/hud/common/PopUpDetailView.h"
+#include "ui/voyage/PortExecutor.h"
 #include "voyage/VoyageExecutors.h"
 #include "voyage/recruit/SolicitingManager.h"
 #include "voyage/sailing/SailingManager.h"

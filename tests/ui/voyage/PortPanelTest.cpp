@@ -1,0 +1,240 @@
+// The destination map on its bundled template: icons, cards and strip by port state, choosing a
+// destination with its checks, page turns with their new marks, short times and advert sizes.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/files/FileSystem.h"
+#include "engine/templates/Template.h"
+#include "common/enums/OPENPATH.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "store/shop/ShopExecutors.h"
+#include "ui/voyage/AssuresUIExecutor.h"
+#include "ui/voyage/ConPortItem.h"
+#include "ui/voyage/PortItem.h"
+#include "ui/voyage/PortPanel.h"
+#include "voyage/recruit/RecruitFixture.h"
+
+namespace recruittest {
+namespace {
+
+namespace mc = MaroviaCommon;
+
+class RecordingAssures : public AssuresUIExecutor {
+  SYS_TYPE(RecordingAssures, "Test.RecordingAssures", AssuresUIExecutor)
+ public:
+  void Show(const sys::Args& args) override {
+    ++shows;
+    last = args;
+  }
+  int32_t shows = 0;
+  sys::Args last;
+};
+
+TEST(PortMapTextTest, ShortTimesAndNativeAdvertSizes) {
+  struct Time {
+    int32_t minutes;
+    bool hours;
+    int32_t value;
+  };
+  const Time times[] = {{59, false, 59}, {60, true, 1}, {150, true, 2}, {0, false, 0}};
+  for (const Time& t : times) {
+    const ConPortItem::ShortTime got = ConPortItem::ShortTimeOf(static_cast<float>(t.minutes) * 60.0f);
+    EXPECT_EQ(got.hours, t.hours) << t.minutes << " min";
+    EXPECT_EQ(got.value, t.value) << t.minutes << " min";
+  }
+  EXPECT_EQ(PortPanel::NativeAdSize(1080.0f, 1080.0f), std::make_pair(1160, 154));
+  EXPECT_EQ(PortPanel::NativeAdSize(2000.0f, 1080.0f), std::make_pair(1160, 154));
+  // Half the standard height: 77 high, and the width keeps the ratio (77 × 7.5324674 in single
+  // precision is 580).
+  EXPECT_EQ(PortPanel::NativeAdSize(540.0f, 1080.0f), std::make_pair(580, 77));
+}
+
+class PortPanelTest : public RecruitTest {
+ protected:
+  void SetUp() override {
+    RecruitTest::SetUp();
+    auto base = moreServices;
+    moreServices = [this, base](savetest::SaveScope& s) {
+      base(s);
+      s.Register<AssuresUIExecutor>(assures).As<Vosk::IExecutor>();
+      s.Register(tank).As<Vosk::IExecutor>();
+      s.Register(shortage).As<Vosk::IExecutor>();
+    };
+  }
+  void TearDown() override {
+    if (engine::GameObject* live = root.Get()) engine::DestroyImmediate(live);
+    RecruitTest::TearDown();
+  }
+  // At Miami with Boston (new), Venice (new) and Egypt unlocked and the rest locked; 10 fuel,
+  // a tank of 20. Icon order: Barcelona, Amsterdam, Venice | Egypt, HongKong, Melbourne | Miami, Boston.
+  void Begin() {
+    StartRecruiting(3);
+    Voyage().EndPort = PortType::None;
+    struct P {
+      PortType id;
+      int32_t level, minutes, oil;
+    };
+    const P ports[] = {{PortType::Miami, 1, 30, 3},      {PortType::Boston, 1, 59, 5},    {PortType::Venice, 2, 150, 8},
+                       {PortType::Egypt, 3, 60, 25},     {PortType::Barcelona, 5, 90, 9}, {PortType::Amsterdam, 6, 90, 9},
+                       {PortType::HongKong, 7, 90, 9},   {PortType::Melbourne, 8, 90, 9}};
+    int32_t order = 0;
+    for (const P& p : ports) {
+      AddPort(p.id, p.level, p.minutes, p.oil, order++);
+      SetPortList(p.id, {One1, Two1});
+    }
+    Voyage().UnLockPortDic.Clear();
+    Voyage().UnLockPortDic.Set(PortType::Miami, false);
+    Voyage().UnLockPortDic.Set(PortType::Boston, true);
+    Voyage().UnLockPortDic.Set(PortType::Venice, true);
+    Voyage().UnLockPortDic.Set(PortType::Egypt, false);
+    Model().PropertySaveData->Oil = 10;
+    Model().PropertySaveData->MaxOil = 20;
+  }
+  PortPanel& Open() {
+    if (!tpl) {
+      auto text = engine::FileSystem::ReadAllText(testsupport::BundledAssetsDir() + "/addressables/MaroviaCore/Prefabs/UIPanels/PortPanel.prefab");
+      std::string error;
+      tpl = engine::Template::Parse(*text, error);
+      EXPECT_TRUE(tpl) << error;
+    }
+    engine::GameObject* made = tpl->Instantiate();
+    root = made;
+    panel = made->GetComponent<PortPanel>();
+    panel->ThisScope = scope.get();
+    panel->Show({});
+    return *panel;
+  }
+  PortItem* Card(PortType port) const {
+    for (const auto& c : panel->PortItems())
+      if (c.Get() && c->PortRow() && c->PortRow()->Id == port) return c.Get();
+    return nullptr;
+  }
+  ConPortItem* Icon(PortType port) const {
+    for (const auto& c : panel->ConPortItems())
+      if (c.Get() && c->PortRow() && c->PortRow()->Id == port) return c.Get();
+    return nullptr;
+  }
+  static bool Active(const engine::Component* c) { return c && c->gameObject()->activeSelf(); }
+
+  std::shared_ptr<RecordingAssures> assures = std::make_shared<RecordingAssures>();
+  std::shared_ptr<OilTankNotEnoughExecutor> tank = std::make_shared<OilTankNotEnoughExecutor>();
+  std::shared_ptr<AllNotEnoughUIExecutor> shortage = std::make_shared<AllNotEnoughUIExecutor>();
+  std::unique_ptr<engine::Template> tpl;
+  engine::Ref<engine::GameObject> root;
+  PortPanel* panel = nullptr;
+};
+
+TEST_F(PortPanelTest, OpeningSelectsTheCurrentPortAndDrawsEachCardByState) {
+  Begin();
+  PortPanel& p = Open();
+  EXPECT_EQ(p.SelectedPort(), PortType::Miami);
+  EXPECT_EQ(p.Page(), 2) << "Miami's icon is on the third page";
+  EXPECT_EQ(p.StaminaText->text(), "0");
+  EXPECT_EQ(p.TimeText->text(), "00:00:00");
+  EXPECT_EQ(p.PortItems().size(), 8u);
+  // The first page holds Venice, new: it is listed; the current page is not.
+  EXPECT_EQ(p.NewPages(), std::vector<int32_t>{0});
+  EXPECT_TRUE(Active(p.leftTagTips.Get()));
+
+  PortItem* boston = Card(PortType::Boston);
+  ASSERT_NE(boston, nullptr);
+  EXPECT_TRUE(Active(boston->NewIcon.Get()));
+  EXPECT_EQ(boston->StaminaText->text(), "5");
+  EXPECT_EQ(boston->TimeText->text(), "00:59:00");
+  PortItem* miami = Card(PortType::Miami);
+  EXPECT_TRUE(Active(miami->InLocation.Get()));
+  EXPECT_EQ(miami->StaminaText->text(), "0");
+  PortItem* melbourne = Card(PortType::Melbourne);
+  EXPECT_TRUE(Active(melbourne->Unlock.Get()));
+  EXPECT_TRUE(Active(melbourne->LockText.Get()));
+  EXPECT_FALSE(Active(melbourne->TimeText.Get()));
+  EXPECT_FALSE(Active(melbourne->NewIcon.Get()));
+  EXPECT_EQ(melbourne->PortIcon->color(), engine::Color::black);
+  EXPECT_FALSE(Active(p.shinDoorBtn.Get())) << "no skin offer unlocked";
+}
+
+TEST_F(PortPanelTest, ChoosingAPortChecksThePackTheTankAndTheFuel) {
+  struct Case {
+    const char* name;
+    PortType port;
+    int32_t fuel;
+    bool chosen, tankShort;
+    int32_t missing;
+  };
+  const Case rows[] = {{"the current port", PortType::Miami, 10, false, false, 0},
+                       {"a locked port", PortType::Melbourne, 10, false, false, 0},
+                       {"over the tank", PortType::Egypt, 10, false, true, 0},
+                       {"short of fuel", PortType::Venice, 6, false, false, 2},
+                       {"enough fuel", PortType::Boston, 10, true, false, 0}};
+  for (const Case& r : rows) {
+    SCOPED_TRACE(r.name);
+    Begin();
+    Model().PropertySaveData->Oil = r.fuel;
+    PortPanel& p = Open();
+    const int32_t tanks = tank->ShowCount(), shortages = shortage->ShowCount(), recruits = assures->shows;
+    p.CheckSetEndPort(r.port);
+    EXPECT_EQ(Voyage().EndPort, r.chosen ? r.port : PortType::None);
+    EXPECT_EQ(tank->ShowCount() - tanks, r.tankShort ? 1 : 0);
+    EXPECT_EQ(shortage->ShowCount() - shortages, r.missing > 0 ? 1 : 0);
+    if (r.missing > 0) {
+      EXPECT_EQ(sys::ArgAt<int32_t>(shortage->LastArgs(), 1), r.missing);
+    }
+    EXPECT_EQ(assures->shows - recruits, r.chosen ? 1 : 0);
+    if (r.chosen) {
+      EXPECT_EQ(sys::ArgAt<mc::OPENPATH>(assures->last, 0), mc::OPENPATH::MAINPANEL);
+      for (int32_t i = 0; i < 50; ++i) engine::Engine::Step(0.02f);
+      EXPECT_EQ(root.Get(), nullptr) << "the map closes and is destroyed";
+    }
+    TearDown();
+    SetUp();
+  }
+}
+
+TEST_F(PortPanelTest, PageTurnsStopAtTheEndsAndClearTheNewMarksOfThePageReached) {
+  Begin();
+  PortPanel& p = Open();
+  p.TabPage(1);
+  EXPECT_EQ(p.Page(), 2) << "the last page stays";
+  p.TabPage(-1);
+  EXPECT_EQ(p.Page(), 1);
+  EXPECT_TRUE(*Voyage().UnLockPortDic.Find(PortType::Venice));
+  p.TabPage(-1);
+  EXPECT_EQ(p.Page(), 0);
+  EXPECT_FALSE(*Voyage().UnLockPortDic.Find(PortType::Venice)) << "the page's new port was seen";
+  EXPECT_FALSE(*Voyage().UnLockPortDic.Find(PortType::Boston)) << "and every later icon";
+  EXPECT_TRUE(p.NewPages().empty());
+  p.TabPage(-1);
+  EXPECT_EQ(p.Page(), 0);
+  p.Invoke(PortPanel::UpdateConItemImage, {});
+  EXPECT_FALSE(Active(Icon(PortType::Venice)->NewIcon.Get())) << "redrawn without its new mark";
+  p.Invoke(PortPanel::UpdateConListItem, {});
+  EXPECT_FALSE(Active(Card(PortType::Boston)->NewIcon.Get()));
+}
+
+TEST_F(PortPanelTest, TheJigsawMarkerNeedsItsEventRow) {
+  Begin();
+  Get<ActivityCarouselManager>().CurActivityIds = {mc::ActivityId::JigsawPuzzle};
+  Model().JigsawPuzzleSaveData->TakeId = 1;
+  {
+    PortPanel& p = Open();
+    EXPECT_FALSE(Card(PortType::Boston)->IsLockJigsawPuzzle()) << "no event row: no marker";
+    engine::DestroyImmediate(p.gameObject());
+  }
+  JigsawPuzzleEventConfig row;
+  row.Id = 1;
+  row.PortId = PortType::Boston;
+  scope->assets->JigsawPuzzleEventConfigDic.Set(1, std::make_shared<const JigsawPuzzleEventConfig>(row));
+  Open();
+  EXPECT_TRUE(Card(PortType::Boston)->IsLockJigsawPuzzle());
+  EXPECT_TRUE(Active(Card(PortType::Boston)->JigsawPuzzleEvent.Get()));
+}
+
+}  // namespace
+}  // namespace recruittest
