@@ -15,7 +15,10 @@ class MergePropView : public engine::MonoBehaviour {
   ~MergePropView() override;
 
   void Init(Building* building);
+  void SetProgress(float progress) { Progress = progress; }
   engine::Ref<Building> building;
+  // The share of the next prop collected, as the view shows it.
+  float Progress = 0.0f;
 };
 
 }  // namespace Marovia
