@@ -20,6 +20,7 @@
 #include "facilities/core/BuildingManager.h"
 #include "facilities/kinds/GuestRoom.h"
 #include "framework/scope/LifetimeScope.h"
+#include "framework/settings/VoskSettingModel.h"
 #include "framework/storage/StorageSystem.h"
 #include "game/state/MaroviaManager.h"
 #include "people/visitors/VisitorManager.h"
@@ -45,6 +46,8 @@ class BenchScope : public Vosk::LifetimeScope {
 
  protected:
   void Configure() override {
+    // The bundled settings, so the storage writes behind as it does in the game.
+    Register(std::make_shared<Vosk::VoskSettingModel>()).As<Vosk::IModel>();
     Register(std::make_shared<Vosk::StorageSystem>()).As<Vosk::ISystem>();
     Register(assets).As<Vosk::ISystem>();
     Register(model).As<Vosk::IModel, Vosk::ITick>();
@@ -63,6 +66,7 @@ struct RecruitBench {
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     engine::Application::SetPersistentDataPath(dir.string());
+    engine::Application::SetAssetsPath(MAROVIA_ASSETS_DIR);
     scope = std::make_shared<BenchScope>();
     scope->Vosk();
     scope->assets->GlobalSettings = std::make_shared<GlobalSettings>();
@@ -184,6 +188,19 @@ void BM_NewDrawOf60Places(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_NewDrawOf60Places)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+// The same draw with the end of its frame, which writes the recruiting record.
+void BM_NewDrawOf60PlacesWithItsFlush(benchmark::State& state) {
+  RecruitBench bench(60);
+  auto* storage = bench.scope->Get<Vosk::StorageSystem>(false);
+  if (!storage || !storage->WriteBehind()) state.SkipWithError("the bundled settings do not write behind");
+  for (auto _ : state) {
+    const auto& display = bench.scope->soliciting->GetSolicitList();
+    benchmark::DoNotOptimize(display.Infos.size());
+    if (storage && !storage->FlushWrites()) state.SkipWithError("a write failed");
+  }
+}
+BENCHMARK(BM_NewDrawOf60PlacesWithItsFlush)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 // The roles of that draw alone, without the cards and the record's write.
 void BM_RolesOf60Places(benchmark::State& state) {
