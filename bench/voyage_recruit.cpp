@@ -21,6 +21,7 @@
 #include "runtime/core/Clock.h"
 #include "voyage/lobby/LobbyManager.h"
 #include "voyage/recruit/SolicitingManager.h"
+#include "framework/storage/StorageSystem.h"
 #include "support/BenchGame.h"
 
 namespace {
@@ -156,6 +157,19 @@ void BM_NewDrawOf60Places(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_NewDrawOf60Places)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+// The same draw with the end of its frame, which writes the recruiting record.
+void BM_NewDrawOf60PlacesWithItsFlush(benchmark::State& state) {
+  RecruitBench bench(60);
+  auto* storage = bench.scope->Get<Vosk::StorageSystem>(false);
+  if (!storage || !storage->WriteBehind()) state.SkipWithError("the bundled settings do not write behind");
+  for (auto _ : state) {
+    const auto& display = bench.soliciting->GetSolicitList();
+    benchmark::DoNotOptimize(display.Infos.size());
+    if (storage && !storage->FlushWrites()) state.SkipWithError("a write failed");
+  }
+}
+BENCHMARK(BM_NewDrawOf60PlacesWithItsFlush)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 // The roles of that draw alone, without the cards and the record's write.
 void BM_RolesOf60Places(benchmark::State& state) {

@@ -52,6 +52,9 @@ class MissionManager : public PendingExecutor {
   // Stars of the recruits that came aboard; summed until the missions exist.
   virtual void AddRecruitmentCumulativeStar(int32_t value) { recruitmentStars += value; }
   int32_t recruitmentStars = 0;
+  // One departure for the sail-count missions; counted until the missions exist.
+  virtual void AddSailCount() { ++sailCounts; }
+  int32_t sailCounts = 0;
 };
 
 // Visitor-role collection.

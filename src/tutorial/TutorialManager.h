@@ -30,6 +30,9 @@ class TutorialManager : public PendingExecutor {
   // The running tutorial mode; None while no tutorial runs.
   MaroviaCommon::TutMode CurMode = MaroviaCommon::TutMode::None;
   bool IsManualOperationMode() const { return CurMode == MaroviaCommon::TutMode::ManualOperation; }
+  // Starts the manual-operation tutorial (the first recruit aboard); counted until it exists.
+  void ManualOperation() { ++manualOperationStarts; }
+  int32_t manualOperationStarts = 0;
   // The manual-operation tutorial's steps at an order bubble, a pay bubble and after a manual
   // payment; counted until the tutorial exists.
   void ManualOperation_Step2(Visitor*) { ++manualSteps[0]; }

@@ -188,6 +188,10 @@ void ShipAndWharfManager::HideEventPrefab() {
   if (MaroviaShipCtrl* ship = ShipCtrl.Get()) ship->HideEventPrefab();
 }
 
+void ShipAndWharfManager::Event_ExtraVisitor(SailingEventType type) {
+  if (MaroviaShipCtrl* ship = ShipCtrl.Get()) ship->ShowNewEvent(type);
+}
+
 void ShipAndWharfManager::HideNewEventPrefab(SailingEventType type) {
   if (MaroviaShipCtrl* ship = ShipCtrl.Get()) ship->HideNewEventPrefab(type);
 }

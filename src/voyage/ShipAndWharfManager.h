@@ -48,6 +48,8 @@ class ShipAndWharfManager {
   void Event_SetCamera(SailingEventType type);
   void HideEventPrefab();
   void HideNewEventPrefab(SailingEventType type);
+  // An extra-visitor event at sea: the ship shows the event's object and starts it.
+  void Event_ExtraVisitor(SailingEventType type);
 
   WhartCtrl* WharfCtrl() const;
   MaroviaBodyCtrl* MaroviaBody() const { return body_; }

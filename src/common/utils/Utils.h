@@ -102,8 +102,10 @@ class Utils {
       return;
     }
     int32_t n = static_cast<int32_t>(sources.size());
+    // One generator for the whole shuffle: generators made within one clock tick share their seed,
+    // so one per index would draw the same index every time and only rotate the list.
+    sys::Random random;
     for (int32_t i = 0; i < n; ++i) {
-      sys::Random random;
       int32_t a = random.Next(0, n - 1);
       if (a != i) std::swap(sources[static_cast<size_t>(i)], sources[static_cast<size_t>(a)]);
     }

@@ -1,6 +1,9 @@
 #include "engine/templates/Template.h"
 
+#include <algorithm>
+#include <array>
 #include <functional>
+#include <string_view>
 
 #include "engine/assets/Addressables.h"
 #include "engine/assets/AssetTypeRegistry.h"
@@ -43,6 +46,16 @@ bool ValidNode(const sys::Json& node, const std::string& path, std::string& erro
     }
     return true;
   };
+  // A member the builder does not read would be lost without a word (a position beside the
+  // transform rather than in it leaves the object at the origin).
+  static constexpr std::array<std::string_view, 7> kMembers{"name", "active", "tag", "layer",
+                                                           "transform", "components", "children"};
+  for (auto it = node.begin(); it != node.end(); ++it) {
+    if (std::find(kMembers.begin(), kMembers.end(), it.key()) == kMembers.end()) {
+      error = "'" + here + "': unknown member \"" + it.key() + "\" (positions and scales go under \"transform\")";
+      return false;
+    }
+  }
   if (!check("active", &sys::Json::is_boolean, "true or false") || !check("tag", &sys::Json::is_string, "a text") ||
       !check("layer", &sys::Json::is_number_integer, "a whole number") ||
       !check("transform", &sys::Json::is_object, "an object") ||

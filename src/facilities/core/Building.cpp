@@ -386,6 +386,16 @@ void Building::HideContent(bool hide) {
   if (engine::GameObject* c = buildingContainer.Get()) c->SetActive(!hide);
 }
 
+void Building::UpdateMergePropProgress(float settlementProgress) {
+  Marovia::MergePropView* view = MergePropView.Get();
+  if (!view || !Data) return;
+  if (saveModel_ && saveModel_->GetBuildingMergeNum(bId) >= 10) return;
+  const int32_t count = BuildingManager::I().GetBuildingPropCount(*Data).Count;
+  if (count <= 0) return;
+  const auto n = static_cast<float>(count);
+  view->SetProgress(settlementProgress / n + static_cast<float>(Data->MergePropCollect) / n);
+}
+
 void Building::FloorChange(int32_t floor) { HideContent(!Config || floor != Config->Floor); }
 
 void Building::SaveData() {

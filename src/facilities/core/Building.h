@@ -184,6 +184,9 @@ class Building : public Vosk::MonoBase, public engine::IPointerClickHandler {
   void SetCollectCoinProgress(float progress) { CollectCoinProgress = progress; }
   float CollectCoinProgress = 0.0f;
   void RefreshMergePropUI() {}
+  // A payment being settled (0..1) moves the merge-prop view towards the next prop; nothing once
+  // the board holds 10 props or without a known target.
+  void UpdateMergePropProgress(float settlementProgress);
   void RefreshMergeItems() {}
 
   // Staff.

@@ -31,6 +31,10 @@
 #include "game/ship/WhartCtrl.h"
 #include "game/state/MaroviaManager.h"
 #include "people/visitors/VisitorManager.h"
+#include "progression/ProgressionManagers.h"
+#include "data/records/FeatureRecords.h"
+#include "data/records/VisitorRecords.h"
+#include "voyage/recruit/SolicitingManager.h"
 #include "store/offers/GiftManager.h"
 #include "store/offers/OfferExecutors.h"
 #include "tutorial/TutorialManager.h"
@@ -281,20 +285,33 @@ void MaroviaShipCtrl::PrepareSail() {
   folding_ = false;
   boardedCount_ = 0;
   auto& visitors = VisitorManager::I();
+  // A copy: the departure book-keeping clears the record's list.
+  std::vector<std::shared_ptr<VisitorInfo>> confirmed;
+  if (_saveModel && _saveModel->SolicitingSaveData) confirmed = _saveModel->SolicitingSaveData->ConfirmInfos;
+  WhartCtrl* wharf = wharfCtrl.Get();
+  visitors.SolicitCreateVisitorsAtPort(confirmed, wharf ? wharf->transform() : nullptr,
+                                       wharf ? wharf->GetStandPoints() : std::vector<StrollPoint*>{});
   std::vector<Visitor*> recruits;
-  for (auto& v : visitors.AtPortVisitorsList)
+  for (auto& v : visitors.NewVisitorsList)
     if (v) recruits.push_back(v.Get());
-  if (recruits.empty()) FoldGangway();
-  for (Visitor* v : recruits) {
-    engine::Transform* t = v->transform();
-    if (v->Data && v->Data->Floor == FloorManager::OutsideFloorId && t->localScale() == Vector3::one)
-      t->SetLocalScale(Vector3::one * 0.35f);
+  if (recruits.empty()) {
+    FoldGangway();
+  } else {
+    for (Visitor* v : recruits) {
+      engine::Transform* t = v->transform();
+      if (v->Data && v->Data->Floor == FloorManager::OutsideFloorId && t->localScale() == Vector3::one)
+        t->SetLocalScale(Vector3::one * 0.35f);
+      visitors.AddAndSaveVisitorInfo(v);
+    }
+    if (auto* soliciting = thisScope_ ? thisScope_->Get<SolicitingManager>(false) : nullptr)
+      soliciting->HandleDepartureVisitors(recruits);
   }
   Hud(_mainUI, MainPanelMsg::RefreshCapacity);
   if (_sailingManager) {
     _sailingManager->SetSailMark(true);
     _sailingManager->SetSailCount();
   }
+  if (auto* missions = thisScope_ ? thisScope_->Get<MissionManager>(false) : nullptr) missions->AddSailCount();
   if (recruits.empty()) return;
   engine::Ref<MaroviaShipCtrl> self(this);
   LTimer::Instance().Delay(LTimerScheme::A(), LTimerKey::VisitorWalkInToShip, CheckInShipTime, [self](LTimerInfo&) {
@@ -308,6 +325,8 @@ void MaroviaShipCtrl::PrepareSail() {
 
 void MaroviaShipCtrl::VisitorWalkInToShip(const std::vector<Visitor*>& visitors) {
   BoardingStarted(static_cast<int32_t>(visitors.size()));
+  // Recruits all placed on the decks: no arrival would ever fold the gangway.
+  if (visitors.empty()) FoldGangway();
   engine::Ref<MaroviaShipCtrl> self(this);
   for (size_t i = 0; i < visitors.size(); ++i) {
     engine::Ref<Visitor> ref(visitors[i]);
@@ -329,6 +348,9 @@ void MaroviaShipCtrl::VisitorBoarded(Visitor* visitor, int32_t index) {
   _beginInShip = true;
   DeckFsmImpl::I().VisitorOutsideToInside(visitor, index);
   ++boardedCount_;
+  if (boardedCount_ == 1 && _saveModel && !_saveModel->IsManualOperationComplete()) {
+    if (auto* tutorial = thisScope_ ? thisScope_->Get<TutorialManager>(false) : nullptr) tutorial->ManualOperation();
+  }
   if (boardedCount_ == boardingTotal_) {
     _beginInShip = false;
     FoldGangway();

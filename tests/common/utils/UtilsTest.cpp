@@ -168,6 +168,20 @@ TEST_F(UtilsTest, RandomChoicesStayInRange) {
   EXPECT_EQ(list, (std::vector<int>{1, 2, 3, 4}));
 }
 
+TEST_F(UtilsTest, AShuffleWithinOneClockTickIsMoreThanARotation) {
+  // The clock does not move during the call: every index must still draw its own partner.
+  std::vector<int> list(20);
+  for (int i = 0; i < 20; ++i) list[static_cast<size_t>(i)] = i;
+  Utils::ListRandom(list);
+  bool rotation = false;
+  for (size_t shift = 0; shift < list.size() && !rotation; ++shift) {
+    bool same = true;
+    for (size_t i = 0; i < list.size() && same; ++i) same = list[i] == static_cast<int>((i + shift) % list.size());
+    rotation = same;
+  }
+  EXPECT_FALSE(rotation);
+}
+
 TEST_F(UtilsTest, DeviceIdComesFromTheTelemetryLibrary) {
   platform::DeviceIdentifierSim::Get().Data().id = "dev-42";
   EXPECT_EQ(Utils::DeviceID(), "dev-42");

@@ -104,6 +104,14 @@ TEST_F(BundledConfigTest, EveryIdARowNamesExists) {
   for (const auto& [eid, up] : m._employeeUpgradeConfigDic) {
     EXPECT_TRUE(m._behaviorTimeInfoDic.ContainsKey(up->AnimationId)) << eid;
     EXPECT_GT(up->MaxLv(), 0) << eid;
+    // Both speeds are factors: at 0 a worker never arrives and every task lasts for ever.
+    for (const auto& lv : up->Upgrades) {
+      for (const auto& skill : lv.Skill) {
+        if (skill.Type == Marovia::EmployeeSkill::MoveSpeed || skill.Type == Marovia::EmployeeSkill::WorkingSpeed) {
+          EXPECT_GT(skill.Value, 0.0f) << eid << " Lv " << lv.Lv;
+        }
+      }
+    }
   }
   // Roles: visitors, ports; every port has roles to solicit.
   for (const auto& [role, row] : m._roleCollectionConfigDic) {

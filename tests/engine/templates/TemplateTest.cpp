@@ -222,6 +222,8 @@ TEST_F(TemplateTest, BrokenTemplatesAreRefusedWhole) {
       {R"({"name": "A", "components": {"type": "Mover"}})", "\"components\" must be a list"},
       {R"({"name": "A", "children": [{"name": "B", "active": "yes"}]})", "'A/B': \"active\" must be true or false"},
       {R"({"name": "A", "components": [{"type": "Mover", "enabled": 0}]})", "\"enabled\""},
+      {R"({"name": "A", "children": [{"name": "B", "localPosition": [1, 2, 0]}]})",
+       "'A/B': unknown member \"localPosition\""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);

@@ -8,8 +8,10 @@
 
 #include "data/config/records/ActivityConfigRecords.h"
 #include "data/config/records/StaffConfigRecords.h"
+#include "engine/core/GameObject.h"
 #include "facilities/core/FlowWorld.h"
 #include "people/staff/Cashier.h"
+#include "ui/deck/MergePropView.h"
 
 namespace {
 
@@ -351,6 +353,41 @@ TEST_F(BuildingFsmImplTest, ReachingThePropTargetStoresOnePropUntilTheBoardHolds
   Kind(b).CollectMergeProp();
   EXPECT_EQ(b->Data->MergePropCollect, 0) << "a full board collects nothing";
   EXPECT_EQ(info->mergeNum, 10);
+}
+
+TEST_F(BuildingFsmImplTest, ASettlementMovesTheMergePropViewTowardsTheNextProp) {
+  struct Case {
+    const char* name;
+    bool target;
+    int32_t stored;
+    float shown;
+  };
+  int32_t id = 102000;
+  for (const Case& c : {Case{"a quarter collected, half settled", true, 3, 0.375f},
+                        Case{"the board is full", true, 10, -1.0f},
+                        Case{"no target", false, 3, -1.0f}}) {
+    SCOPED_TRACE(c.name);
+    ++id;
+    if (c.target) {
+      MergeEventConfig row;
+      row.BuildId = id;
+      ActivityPropInfo entry;
+      entry.Count = 4;
+      row.Infos = {entry};
+      Assets()._mergeEventConfigDic.Set(id, std::make_shared<const MergeEventConfig>(row));
+    }
+    Building* b = MakeBuilding(B::Restaurant, id, 1, BuildingTag::ConsumptionPlace);
+    auto* view = engine::GameObject::Create("MergePropView")->AddComponent<MergePropView>();
+    view->progressMain = -1.0f;
+    b->MergePropView = engine::Ref<MergePropView>(view);
+    auto info = std::make_shared<BuildingMergeInfo>();
+    info->BuildingMergeState = mc::BuildingMergeState::Unlock;
+    info->mergeNum = c.stored;
+    Model().BuildingMergeData->BuildingMergeInfoDic.Set(id, info);
+    b->Data->MergePropCollect = 1;
+    b->UpdateMergePropProgress(0.5f);
+    EXPECT_FLOAT_EQ(view->progressMain, c.shown);
+  }
 }
 
 TEST_F(BuildingFsmImplTest, DurationsAreTheConfiguredTimeLessTheSpeedBuffAndOneSecondInTheTutorial) {

@@ -16,6 +16,7 @@
 #include "game/ship/ShipWorld.h"
 #include "people/visitors/Visitor.h"
 #include "store/offers/GiftManager.h"
+#include "voyage/ShipAndWharfManager.h"
 
 namespace {
 
@@ -281,6 +282,17 @@ TEST_F(ShipEventTest, ExtraVisitorEventsShowTheirObjectAndStartItsContainerOrHel
   ship->HideNewEventPrefab(T::None);
   for (int32_t i = 0; i < ship->NewOutboardEvent->childCount(); ++i)
     EXPECT_FALSE(ship->NewOutboardEvent->GetChild(i)->gameObject()->activeSelf());
+}
+
+TEST_F(ShipEventTest, TheShipAndWharfManagerStartsTheExtraVisitorEventOnTheShip) {
+  AddEvent(SailingEventType::Helicopter, "Copter", "Event_Helicopter");
+  MaroviaShipCtrl* ship = MakeShipWithHolder();
+  auto& wharf = Marovia::ShipAndWharfManager::I();
+  wharf.ShipCtrl = engine::Ref<MaroviaShipCtrl>(ship);
+  wharf.Event_ExtraVisitor(SailingEventType::Helicopter);
+  ASSERT_TRUE(ship->EventHelicopter);
+  EXPECT_EQ(ship->EventHelicopter->EventType, SailingEventType::Helicopter);
+  wharf.ShipCtrl = engine::Ref<MaroviaShipCtrl>();
 }
 
 TEST_F(ShipEventTest, AnEventWithoutRowShowsNothingAndForgetsTheLastContainer) {

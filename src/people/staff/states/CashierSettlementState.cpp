@@ -31,7 +31,10 @@ void CashierSettlementState::OnHandleMessage(int32_t cmd, const sys::Args& datas
         auto s = weak.lock();
         if (!s) return;
         if (s->Employee->WorkProgressView) s->Employee->SetWorkProgress(progress);
-        if (Marovia::Building* b = building.Get()) b->SetCollectCoinProgress(progress);
+        if (Marovia::Building* b = building.Get()) {
+          b->SetCollectCoinProgress(progress);
+          b->UpdateMergePropProgress(progress);
+        }
       });
 }
 

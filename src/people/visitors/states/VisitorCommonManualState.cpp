@@ -64,10 +64,13 @@ void VisitorCommonManualState::OnHandleMessage(int32_t cmd, const sys::Args& dat
   }
 }
 
-void VisitorCommonManualState::StartProgress(float seconds, bool, void (VisitorCommonManualState::*completion)()) {
+void VisitorCommonManualState::StartProgress(float seconds, bool isPay,
+                                             void (VisitorCommonManualState::*completion)()) {
   _isWaiting = true;
   std::weak_ptr<VisitorCommonManualState> weak = WeakSelf<VisitorCommonManualState>();
   engine::Ref<Visitor> self(_visitor);
+  // A tapped payment also moves the building's merge-prop view.
+  engine::Ref<Building> building(isPay && _fsmImpl ? _fsmImpl->GetBuilding() : nullptr);
   PerformDelay(
       seconds,
       [weak, self, completion] {
@@ -78,9 +81,10 @@ void VisitorCommonManualState::StartProgress(float seconds, bool, void (VisitorC
         ((*state).*completion)();
         v->HideProgress(true);
       },
-      [self](float progress) {
+      [self, building](float progress) {
         if (Visitor* v = self.Get())
           if (v->WorkProgressView.Get()) v->SetWorkProgress(progress);
+        if (Building* b = building.Get()) b->UpdateMergePropProgress(progress);
       });
 }
 
