@@ -1,6 +1,7 @@
 // The currency, experience, fuel and certificate operations of the save model, its events and
 // the statistics counters.
 #include <algorithm>
+#include <limits>
 
 #include "activities/carousel/ActivityCarouselManager.h"
 #include "activities/carousel/ActivityManagers.h"
@@ -17,6 +18,7 @@
 #include "online/assetpack/RemoteAssetPackMgr.h"
 #include "online/track/TrackManager.h"
 #include "progression/ProgressionManagers.h"
+#include "runtime/math/Math.h"
 #include "data/save/LevelUpGrantMark.h"
 #include "ui/hud/HudExecutors.h"
 #include "ui/hud/levelup/LevelUpdateUIExecutor.h"
@@ -62,7 +64,12 @@ void MaroviaSaveModel::AddCoin(BigNum value, AddPropertyType addType, bool refre
   PropertySaveData->Coin = PropertySaveData->Coin + value;
   onPropertyChanged_(PropertyType::Coin, PropertyChange::Add);
   SaveProperty();
-  onAddProperty_(PropertyType::Coin, addType, value.ToInt32(), res_evt_id);
+  // The listeners take a 32-bit figure; a larger gain (already added and saved) is reported at
+  // the bound rather than throwing out of a finished addition.
+  const double gain = value.ToDouble();
+  const bool fits = gain > static_cast<double>(std::numeric_limits<int32_t>::min()) &&
+                    gain < static_cast<double>(std::numeric_limits<int32_t>::max());
+  onAddProperty_(PropertyType::Coin, addType, fits ? value.ToInt32() : sys::SaturatingCast<int32_t>(gain), res_evt_id);
   if (refreshCoin) SendHud(static_cast<int32_t>(MainPanelMsg::RefreshCoinText));
   SendHud(static_cast<int32_t>(MainPanelMsg::ShowPortBuildBtnTagTips));
 }

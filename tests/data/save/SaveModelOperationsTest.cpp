@@ -71,6 +71,19 @@ TEST_F(OperationsTest, AddCoinReportsTheGainAfterSavingAndRefreshesTheHud) {
   }
 }
 
+TEST_F(OperationsTest, AGainPastThirtyTwoBitsIsAddedAndReportedAtTheBound) {
+  std::vector<int32_t> reported;
+  Model().ListenAddProperty({this, "big"}, [&](PT, mc::AddPropertyType, int32_t v, const std::string&) {
+    reported.push_back(v);
+  });
+  const BigNum before = Model().GetCoin();
+  const BigNum gain = BigNum(std::numeric_limits<int32_t>::max()) + BigNum(1000);
+  EXPECT_NO_THROW(Model().AddCoin(gain, mc::AddPropertyType::Task, false, "evt"));
+  EXPECT_EQ(Model().GetCoin(), before + gain);
+  EXPECT_EQ(reported, (std::vector<int32_t>{std::numeric_limits<int32_t>::max()}));
+  Model().RemoveAddProperty({this, "big"});
+}
+
 TEST_F(OperationsTest, ReduceOperationsTable) {
   struct Case {
     const char* name;
