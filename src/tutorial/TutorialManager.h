@@ -164,14 +164,14 @@ class TutorialManager : public PendingExecutor {
   // Counted until the tutorials exist.
   virtual void ClearAreaStep() { ++clearAreaSteps; }
   virtual bool RecruitEmployee() {
-    ++recruitEmployeeSteps;
+    ++recruitEmployeeAsks;
     return false;
   }
   virtual bool DIY() {
     ++diySteps;
     return false;
   }
-  int32_t clearAreaSteps = 0, recruitEmployeeSteps = 0, diySteps = 0;
+  int32_t clearAreaSteps = 0, recruitEmployeeAsks = 0, diySteps = 0;
 };
 
 }  // namespace Marovia

@@ -14,6 +14,7 @@
 #include "game/state/MaroviaManager.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/building/BuildingOptionView.h"
+#include "ui/building/BuildSpeedUpUIExecutor.h"
 #include "ui/building/BuildingUiExecutors.h"
 #include "ui/staff/EmployeeManagementItem.h"
 #include "ui/staff/EmployeeManagementPanel.h"
@@ -111,7 +112,7 @@ void EmployeeManagementCell::OnUnlockBtnClick() {
   }
   if (auto* p = panel.Get()) p->Invoke(EmployeeManagementPanel::InvokeHidePanel, {});
   if (auto* view = MaroviaManager::I().GetBuildingOptionView(detail_->BId)) view->Focus(nullptr);
-  if (auto* speedUp = Service<BuildSpeedUpUIExecutor>(scope)) speedUp->Show(sys::MakeArgs(facility));
+  if (auto* speedUp = Service<BuildSpeedUpUIExecutor>(scope)) speedUp->Show(sys::MakeArgs(engine::Ref<Building>(facility)));
 }
 
 void EmployeeManagementCell::RecruitEmployeeTut() {

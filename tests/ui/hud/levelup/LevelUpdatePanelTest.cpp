@@ -217,7 +217,7 @@ TEST_F(LevelUpdatePanelTest, ClosingRecordsTheLevelsPacksOnceAndRunsTheTutorialT
   ASSERT_EQ(packs->ShowCount(), 1);
   EXPECT_EQ(sys::ArgAt<std::string>(packs->LastArgs(), 0), GiftManager::gift_navigation_b);
   EXPECT_EQ(tutorial->clearAreaSteps, 1);
-  EXPECT_EQ(tutorial->recruitEmployeeSteps, 1);
+  EXPECT_EQ(tutorial->recruitEmployeeAsks, 1);
   EXPECT_EQ(tutorial->diySteps, 1);
   EXPECT_TRUE(hud->Received(MainPanelMsg::CheckFloorUnlock));
   engine::Destroy(root);

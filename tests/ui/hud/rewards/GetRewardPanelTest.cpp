@@ -308,7 +308,7 @@ TEST_F(GetRewardPanelTest, ClosingOpensTheFollowUpsTheRequestNames) {
       EXPECT_EQ(sys::ArgAt<int32_t>(mission->LastArgs(), 0), 7) << c.name;
     }
   }
-  EXPECT_EQ(tutorial->recruitEmployeeSteps, 1) << "asked only where the mission panel would open";
+  EXPECT_EQ(tutorial->recruitEmployeeAsks, 1) << "asked only where the mission panel would open";
 }
 
 TEST_F(GetRewardPanelTest, ASettlementShowsThePiggyBankOnlyTheFirstTime) {
