@@ -471,6 +471,7 @@ void Building::ReadFields(const engine::ComponentFields& f) {
   smogAnimScale = f.GetFloat("smogAnimScale", smogAnimScale);
   f.Reference("buildingContainer", buildingContainer);
   f.Reference("ExitTrigger", ExitTrigger);
+  f.Reference("operationP", operationP);
   f.Reference("BuildShadow", BuildShadow);
   f.Reference("MergePropView", MergePropView);
 }
@@ -495,6 +496,10 @@ void Building::FsmContinueToRun() {
   if (FsmImpl) FsmImpl->ContinueToRun();
 }
 int32_t Building::FsmCapacity() const { return FsmImpl ? FsmImpl->Capacity() : 0; }
+engine::Vector3 Building::OperationPos() const {
+  return operationP ? operationP->position() : transform()->position();
+}
+
 void Building::FsmResetStatus() {
   if (FsmImpl) FsmImpl->ResetStatus();
 }
