@@ -117,7 +117,6 @@ TEST_F(RestaurantTest, AMealByStaffStoresTheCoinsAndCarriesThePlateOnlyToTheChai
   bool sawCarrying = false, carriedOutsideServing = false;
   for (int32_t i = 0; i < 400 && Impl(b).HoldsVisitor(9); ++i) {
     engine::Engine::Step(0.1f);
-    VisitorManager::I().OnUpdate(0.1f);
     if (waiter->FoodShown()) {
       sawCarrying = true;
       if (State(waiter) != "Serving") carriedOutsideServing = true;

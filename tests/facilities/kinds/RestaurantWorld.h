@@ -1,7 +1,7 @@
 #pragma once
 // A restaurant kind on deck 1 with chairs (a seat and a plate each), food points (a dish and a
 // view point each), queue and pay points, its real controller, diners and staff whose walks end
-// when the world settles them, and time stepped through the engine and the visitor manager.
+// when the world settles them, and time stepped through the engine (the ship body ticks the people).
 #include <functional>
 #include <memory>
 #include <string>
@@ -183,12 +183,11 @@ class RestaurantWorld : public flowtest::FlowWorld {
       for (auto& w : walks) w();
     }
   }
-  // Game time in frames of `dt`, walks settled after each.
+  // Game time in frames of `dt`, walks settled after each; the body's update ticks the people once a frame.
   static void Run(float seconds, float dt = 0.1f) {
     Settle();
     for (float t = 0; t < seconds - 1e-4f; t += dt) {
       engine::Engine::Step(dt);
-      VisitorManager::I().OnUpdate(dt);
       Settle();
     }
   }

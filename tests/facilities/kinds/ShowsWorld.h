@@ -61,14 +61,13 @@ class ShowsWorld : public restauranttest::RestaurantWorld {
     return t;
   }
 
-  // `real` seconds of frames at game speed `speed`: buildings get the frame time and the game
-  // speed from the engine, people the frame time times the speed, as the ship body gives it.
+  // `real` seconds of frames at game speed `speed`: buildings and (through the ship body) people
+  // take the frame time and the game speed from the engine.
   static void RunAt(float speed, float real, float dt = 0.1f) {
     MaroviaManager::I().GameSpeed = speed;
     Settle();
     for (float t = 0; t < real - 1e-4f; t += dt) {
       engine::Engine::Step(dt);
-      VisitorManager::I().OnUpdate(dt * speed);
       Settle();
     }
     MaroviaManager::I().GameSpeed = 1.0f;
