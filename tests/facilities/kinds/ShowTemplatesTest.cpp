@@ -1,6 +1,7 @@
-// The bundled cinema and opera house templates hold what their controllers read: ticket points,
+// The bundled cinema, opera house and gym templates hold what their controllers read: ticket points,
 // seats (the opera's with a sit and an aisle point), the cinema's walk and lift points and its
-// four animated objects, the opera's machines, piano, cleaning point and pianist.
+// four animated objects, the opera's machines, piano, cleaning point and pianist, the gym's
+// places with their spots, the weightlifting corner and the coach.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -11,6 +12,8 @@
 #include "engine/templates/Template.h"
 #include "facilities/core/BITrigger.h"
 #include "facilities/kinds/Cinema.h"
+#include "facilities/kinds/Gym.h"
+#include "people/staff/GymnasiumCoach.h"
 #include "facilities/kinds/CinemaFsmImpl.h"
 #include "facilities/kinds/OperaHouse.h"
 #include "people/staff/Performer.h"
@@ -83,6 +86,31 @@ TEST_F(ShowTemplatesTest, TheOperaHouseTemplate) {
   ASSERT_EQ(pianists.size(), 1u);
   EXPECT_TRUE(pianists[0]->PersonSk);
   EXPECT_NE(pianists[0]->Trigger(), nullptr);
+  engine::DestroyImmediate(obj);
+}
+
+TEST_F(ShowTemplatesTest, TheGymTemplate) {
+  engine::GameObject* obj = Load("Gym");
+  ASSERT_NE(obj, nullptr);
+  auto* gym = obj->GetComponent<Gym>();
+  ASSERT_NE(gym, nullptr);
+  EXPECT_TRUE(gym->operationP);
+  auto slots = Slots(obj);
+  EXPECT_EQ(slots[FacilityType::GymYoga], 4);
+  EXPECT_EQ(slots[FacilityType::GymRestChair], 2);
+  for (FacilityType t : {FacilityType::GymRunningMachine, FacilityType::GymWeightlifting, FacilityType::GymSpinning})
+    EXPECT_EQ(slots[t], 1);
+  for (BITrigger* t : obj->GetComponentsInChildren<BITrigger>(true)) {
+    if (t->BIType == BuildingItemType::Facility && t->FacilityType != FacilityType::PayPoint) {
+      EXPECT_EQ(t->Relates.size(), 1u) << t->CustomId;
+    }
+  }
+  ASSERT_TRUE(gym->InitTriggers());
+  for (const char* id : {Gym::CustomId_WeightliftingArea, Gym::CustomId_WeightliftingBlock1, Gym::CustomId_WeightliftingBlock2})
+    EXPECT_NE(gym->FindTrigger(id), nullptr) << id;
+  auto coaches = obj->GetComponentsInChildren<GymnasiumCoach>(true);
+  ASSERT_EQ(coaches.size(), 1u);
+  EXPECT_EQ(coaches[0]->Trigger()->EmployeeID, 300501);
   engine::DestroyImmediate(obj);
 }
 
