@@ -13,6 +13,8 @@
 #include "facilities/core/BITrigger.h"
 #include "facilities/kinds/Cinema.h"
 #include "facilities/kinds/Gym.h"
+#include "facilities/kinds/YLZX.h"
+#include "people/staff/Dealer.h"
 #include "people/staff/GymnasiumCoach.h"
 #include "facilities/kinds/CinemaFsmImpl.h"
 #include "facilities/kinds/OperaHouse.h"
@@ -111,6 +113,27 @@ TEST_F(ShowTemplatesTest, TheGymTemplate) {
   auto coaches = obj->GetComponentsInChildren<GymnasiumCoach>(true);
   ASSERT_EQ(coaches.size(), 1u);
   EXPECT_EQ(coaches[0]->Trigger()->EmployeeID, 300501);
+  engine::DestroyImmediate(obj);
+}
+
+TEST_F(ShowTemplatesTest, TheEntertainmentCentreTemplate) {
+  engine::GameObject* obj = Load("YLZX");
+  ASSERT_NE(obj, nullptr);
+  auto* centre = obj->GetComponent<YLZX>();
+  ASSERT_NE(centre, nullptr);
+  EXPECT_TRUE(centre->operationP);
+  auto slots = Slots(obj);
+  EXPECT_EQ(slots[FacilityType::YLZX_Texas_Chair], 4);
+  EXPECT_EQ(slots[FacilityType::YLZX_Slot] + slots[FacilityType::YLZX_GameMachine] + slots[FacilityType::YLZX_FootBall], 5);
+  for (BITrigger* t : obj->GetComponentsInChildren<BITrigger>(true)) {
+    if (t->FacilityType == FacilityType::YLZX_Texas_Chair) {
+      ASSERT_EQ(t->Relates.size(), 1u);
+      EXPECT_FALSE(t->Relates[0]->CustomId.empty());  // walked to by its id
+      ASSERT_EQ(t->ExtraObjs.size(), 1u);
+      EXPECT_NE(t->ExtraObjs[0]->GetComponent<BITrigger>(), nullptr);
+    }
+  }
+  ASSERT_EQ(obj->GetComponentsInChildren<Dealer>(true).size(), 1u);
   engine::DestroyImmediate(obj);
 }
 
