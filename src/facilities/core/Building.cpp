@@ -13,6 +13,7 @@
 #include "engine/core/Transform.h"
 #include "engine/random/Random.h"
 #include "engine/templates/ComponentFields.h"
+#include "engine/templates/FieldList.h"
 #include "engine/templates/TemplateRegistry.h"
 #include "runtime/text/Formatter.h"
 #include "facilities/core/BITrigger.h"
@@ -220,6 +221,10 @@ int32_t Building::GetEmployeeId(const BITrigger* trigger) const { return trigger
 
 engine::Vector3 Building::TriggerLocPos(const BITrigger* trigger) const {
   return transform()->InverseTransformPoint(trigger->transform()->position());
+}
+
+void Building::MoveTrigger(const std::string& customId, engine::Vector3 localPos) {
+  if (BITrigger* t = FindTrigger(customId)) t->transform()->SetLocalPosition(localPos);
 }
 
 engine::Vector3 Building::StandALocPos(const BITrigger* trigger) const {
@@ -465,15 +470,24 @@ void Building::PlaySmogAnim() {
   if (engine::Transform* con = smogCon.Get()) BuildingManager::I().PlaySmogAnim(con, smogAnimScale);
 }
 
+void Building::DeclareFields(engine::FieldList<Building>& f) {
+  f.Value("bId", &Building::bId);
+  f.Link("smogCon", &Building::smogCon);
+  f.Value("smogAnimScale", &Building::smogAnimScale);
+  f.Link("buildingContainer", &Building::buildingContainer);
+  f.Link("ExitTrigger", &Building::ExitTrigger);
+  f.Link("operationP", &Building::operationP);
+  f.Link("BuildShadow", &Building::BuildShadow);
+  f.Link("MergePropView", &Building::MergePropView);
+}
+
 void Building::ReadFields(const engine::ComponentFields& f) {
-  bId = f.GetInt("bId", bId);
-  f.Reference("smogCon", smogCon);
-  smogAnimScale = f.GetFloat("smogAnimScale", smogAnimScale);
-  f.Reference("buildingContainer", buildingContainer);
-  f.Reference("ExitTrigger", ExitTrigger);
-  f.Reference("operationP", operationP);
-  f.Reference("BuildShadow", BuildShadow);
-  f.Reference("MergePropView", MergePropView);
+  static const engine::FieldList<Building> fields = [] {
+    engine::FieldList<Building> list;
+    DeclareFields(list);
+    return list;
+  }();
+  fields.Read(*this, f);
 }
 
 ENGINE_TEMPLATE_COMPONENT(Building, "Building");

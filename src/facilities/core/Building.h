@@ -24,6 +24,8 @@
 
 namespace engine {
 class ComponentFields;
+template <class T>
+class FieldList;
 class GameObject;
 class Renderer;
 class Transform;
@@ -109,6 +111,8 @@ class Building : public Vosk::MonoBase, public engine::IPointerClickHandler {
   bool DidItemUnlocked(const std::string& customId) const { return UnlockCustomIds.count(customId) > 0; }
 
   // Positions in the building's own space.
+  // Puts the trigger with the custom id at a local position; nothing when there is none.
+  void MoveTrigger(const std::string& customId, engine::Vector3 localPos);
   engine::Vector3 TriggerLocPos(const BITrigger* trigger) const;
   engine::Vector3 StandALocPos(const BITrigger* trigger) const;
   engine::Vector3 StandBLocPos(const BITrigger* trigger) const;
@@ -267,6 +271,8 @@ class Building : public Vosk::MonoBase, public engine::IPointerClickHandler {
   std::vector<engine::Ref<DIYOptionView>> _diyOptionViews;
   sys::Dictionary<std::string, float> _customIDLocZDic;
 
+  // The template fields every building shares; kinds declared with a field list include them.
+  static void DeclareFields(engine::FieldList<Building>& f);
   void ReadFields(const engine::ComponentFields& f);
 
  private:

@@ -3,12 +3,12 @@
 #include "data/records/BuildingRecords.h"
 #include "engine/core/GameObject.h"
 #include "engine/skeleton/SkeletonAnimation.h"
-#include "engine/templates/ComponentFields.h"
-#include "engine/templates/TemplateRegistry.h"
+#include "engine/templates/FieldList.h"
 #include "facilities/core/BITrigger.h"
 #include "facilities/kinds/CinemaFsmImpl.h"
 #include "game/state/MaroviaManager.h"
 #include "people/staff/Cashier.h"
+#include "people/staff/Cleaner.h"
 
 namespace Marovia {
 
@@ -39,6 +39,9 @@ void Cinema::SubActivateEmployee(const std::shared_ptr<EmployeeSaveData>& eData,
   switch (eData->EmployeeType) {
     case EmployeeType::Cashier:
       if (auto* c = dynamic_cast<Cashier*>(employee)) controller->AddCashier(c);
+      break;
+    case EmployeeType::Cleaner:
+      if (auto* c = dynamic_cast<Cleaner*>(employee)) controller->AddCleaner(c);
       break;
     default: break;
   }
@@ -77,13 +80,11 @@ ManualOperationView* Cinema::AddCleanView() {
   return AddOperationView(OperationType::Clean, seconds, OperationPos(), FsmImpl.get(), nullptr);
 }
 
-void Cinema::ReadFields(const engine::ComponentFields& f) {
-  Building::ReadFields(f);
-  f.ReferenceList("LineUpAExitTriggers", LineUpAExitTriggers);
-  f.ReferenceList("LiftUpTriggers", LiftUpTriggers);
-  f.ReferenceList("LiftDownTriggers", LiftDownTriggers);
-}
-
-ENGINE_TEMPLATE_COMPONENT(Cinema, "Cinema");
+ENGINE_COMPONENT_FIELDS(Cinema, "Cinema", [](engine::FieldList<Cinema>& f) {
+  f.Base(&Building::DeclareFields);
+  f.Link("LineUpAExitTriggers", &Cinema::LineUpAExitTriggers);
+  f.Link("LiftUpTriggers", &Cinema::LiftUpTriggers);
+  f.Link("LiftDownTriggers", &Cinema::LiftDownTriggers);
+});
 
 }  // namespace Marovia

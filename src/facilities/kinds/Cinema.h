@@ -42,7 +42,6 @@ class Cinema : public Building {
   ManualOperationView* AddCleanView();
   const std::string& CurMovieAnimName() const { return _curMovieAnimName; }
 
-  void ReadFields(const engine::ComponentFields& f);
 
  private:
   engine::Ref<engine::skeleton::SkeletonAnimation> _movieSk, _liftLeftSk, _liftRightSk, _lightSk;

@@ -7,6 +7,10 @@
 #include "facilities/core/BITrigger.h"
 #include "facilities/kinds/Cinema.h"
 #include "people/fsm/FSMSystem.h"
+#include "people/staff/Cleaner.h"
+#include "people/staff/StaffFSMEnums.h"
+#include "people/staff/states/CleanerCinemaCleanState.h"
+#include "people/staff/states/CleanerIdleState.h"
 #include "people/visitors/Visitor.h"
 #include "people/visitors/states/VisitorCinemaLineUpState.h"
 #include "people/visitors/states/VisitorCommonManualState.h"
@@ -46,9 +50,15 @@ bool CinemaFsmImpl::CanEnter() {
 
 int32_t CinemaFsmImpl::Capacity() { return _building ? _building->FindFacilityCount(FacilityType::CinemaSeat) : 0; }
 
-bool CinemaFsmImpl::IsBusy() const { return _isCleaning; }
+bool CinemaFsmImpl::IsBusy() const {
+  if (const Marovia::Cleaner* cleaner = _cleaner.Get()) return cleaner->Data && cleaner->Data->Status == 1;
+  return _isCleaning;
+}
 
-bool CinemaFsmImpl::HadEmployee(EmployeeType type) const { return BuildingFsmImpl::HadEmployee(type); }
+bool CinemaFsmImpl::HadEmployee(EmployeeType type) const {
+  if (type == EmployeeType::Cleaner) return static_cast<bool>(_cleaner);
+  return BuildingFsmImpl::HadEmployee(type);
+}
 
 void CinemaFsmImpl::AddVisitor(Visitor* visitor) {
   if (!visitor) return;
@@ -178,15 +188,40 @@ void CinemaFsmImpl::VisitorToExit(Visitor* visitor) {
 
 void CinemaFsmImpl::HandleClean() {
   if (IsBusy()) return;
+  if (Marovia::Cleaner* cleaner = _cleaner.Get()) {
+    cleaner->AddNewTask(std::make_shared<TaskInfo>(sys::EnumToString(CleanFSMstate::CinemaClean),
+                                                   static_cast<int32_t>(CleanFSMMsg::Enter), _bId, FacilityType::CinemaSeat,
+                                                   CustomId_Seat4));
+    cleaner->PerformTask();
+    return;
+  }
   _isCleaning = true;
   if (_cinema) _cinema->AddCleanView();
+}
+
+void CinemaFsmImpl::AddCleaner(Marovia::Cleaner* cleaner) {
+  if (!cleaner) return;
+  _cleaner = engine::Ref<Marovia::Cleaner>(cleaner);
+  auto fsm = std::make_shared<FSMSystem>();
+  fsm->Add(std::make_shared<CleanerIdleState>(cleaner));
+  fsm->Add(std::make_shared<CleanerCinemaCleanState>(cleaner));
+  fsm->Run(sys::EnumToString(CleanFSMstate::Idle));
+  cleaner->SetFSM(this, std::move(fsm));
 }
 
 void CinemaFsmImpl::HandleOperationComplete(ManualOperationView* view, const std::shared_ptr<TaskInfo>&) {
   if (view && view->OperationType == OperationType::Clean) _isCleaning = false;
 }
 
-void CinemaFsmImpl::ContinueToRun() { BuildingFsmImpl::ContinueToRun(); }
+void CinemaFsmImpl::ContinueToRun() {
+  BuildingFsmImpl::ContinueToRun();
+  if (!_cleaner || !_building) return;
+  const auto* list = _building->ManualOperationViews.Find(OperationType::Clean);
+  const std::vector<engine::Ref<ManualOperationView>> views = list ? *list : std::vector<engine::Ref<ManualOperationView>>{};
+  for (const auto& v : views)
+    if (ManualOperationView* view = v.Get()) HandleOperationComplete(view, view->Task);
+  _building->RemoveOperationViews(OperationType::Clean);
+}
 
 void CinemaFsmImpl::ResetStatus() {
   BuildingFsmImpl::ResetStatus();

@@ -14,6 +14,7 @@
 namespace Marovia {
 
 class Cinema;
+class Cleaner;
 
 class CinemaFsmImpl : public BuildingFsmImpl {
  public:
@@ -38,6 +39,7 @@ class CinemaFsmImpl : public BuildingFsmImpl {
   void FinishWatchMovie();
   void VisitorToExit(Visitor* visitor) override;
   void HandleClean();
+  void AddCleaner(Marovia::Cleaner* cleaner);
   void HandleOperationComplete(ManualOperationView* view, const std::shared_ptr<TaskInfo>& task) override;
   void ContinueToRun() override;
   void ResetStatus() override;
@@ -46,6 +48,7 @@ class CinemaFsmImpl : public BuildingFsmImpl {
   bool IsCleaning() const { return _isCleaning; }
   const VisitorList& WaitWatchVisitors() const { return _waitWatchVisitors; }
   const VisitorList& ToWatchVisitors() const { return _toWatchVisitors; }
+  Marovia::Cleaner* GetCleaner() const { return _cleaner.Get(); }
 
  private:
   Cinema* _cinema = nullptr;
@@ -53,6 +56,7 @@ class CinemaFsmImpl : public BuildingFsmImpl {
   VisitorList _toWatchVisitors;
   bool _isPlayingMovie = false;
   engine::Vector3 _exitLocPos;
+  engine::Ref<Marovia::Cleaner> _cleaner;
   bool _isCleaning = false;
 };
 

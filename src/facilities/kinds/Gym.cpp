@@ -3,7 +3,7 @@
 #include "data/records/BuildingRecords.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "engine/templates/TemplateRegistry.h"
+#include "engine/templates/FieldList.h"
 #include "facilities/core/BITrigger.h"
 #include "facilities/kinds/GymFsmImpl.h"
 #include "people/staff/Cashier.h"
@@ -51,6 +51,6 @@ void Gym::AdjustItemPos(int32_t level) {
   if (BITrigger* b2 = FindTrigger(CustomId_WeightliftingBlock2)) b2->gameObject()->SetActive(second);
 }
 
-ENGINE_TEMPLATE_COMPONENT(Gym, "Gym");
+ENGINE_COMPONENT_FIELDS(Gym, "Gym", [](engine::FieldList<Gym>& f) { f.Base(&Building::DeclareFields); });
 
 }  // namespace Marovia

@@ -32,7 +32,6 @@ class Gym : public Building {
   // Level 6 moves the weightlifting area and shows its second block; other levels the first.
   void AdjustItemPos(int32_t level) override;
 
-  void ReadFields(const engine::ComponentFields& f) { Building::ReadFields(f); }
 };
 
 }  // namespace Marovia

@@ -1,9 +1,10 @@
 #include "facilities/kinds/OperaHouse.h"
 
 #include "data/records/BuildingRecords.h"
-#include "engine/templates/TemplateRegistry.h"
+#include "engine/templates/FieldList.h"
 #include "facilities/kinds/OperaHouseFsmImpl.h"
 #include "people/staff/Cashier.h"
+#include "people/staff/Cleaner.h"
 #include "people/staff/Performer.h"
 
 namespace Marovia {
@@ -24,6 +25,9 @@ void OperaHouse::SubActivateEmployee(const std::shared_ptr<EmployeeSaveData>& eD
     case EmployeeType::Performer:
       if (auto* p = dynamic_cast<Performer*>(employee)) controller->AddPerformer(p);
       break;
+    case EmployeeType::Cleaner:
+      if (auto* c = dynamic_cast<Cleaner*>(employee)) controller->AddCleaner(c);
+      break;
     default: break;
   }
 }
@@ -33,6 +37,6 @@ ManualOperationView* OperaHouse::AddCleanView() {
   return AddOperationView(OperationType::Clean, seconds, OperationPos(), FsmImpl.get(), nullptr);
 }
 
-ENGINE_TEMPLATE_COMPONENT(OperaHouse, "OperaHouse");
+ENGINE_COMPONENT_FIELDS(OperaHouse, "OperaHouse", [](engine::FieldList<OperaHouse>& f) { f.Base(&Building::DeclareFields); });
 
 }  // namespace Marovia

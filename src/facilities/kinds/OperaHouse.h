@@ -21,7 +21,6 @@ class OperaHouse : public Building {
   void SubActivateEmployee(const std::shared_ptr<EmployeeSaveData>& eData, Employee* employee) override;
   ManualOperationView* AddCleanView();
 
-  void ReadFields(const engine::ComponentFields& f) { Building::ReadFields(f); }
 };
 
 }  // namespace Marovia

@@ -6,6 +6,10 @@
 #include "facilities/core/BITrigger.h"
 #include "facilities/kinds/OperaHouse.h"
 #include "people/fsm/FSMSystem.h"
+#include "people/staff/Cleaner.h"
+#include "people/staff/StaffFSMEnums.h"
+#include "people/staff/states/CleanerCinemaCleanState.h"
+#include "people/staff/states/CleanerIdleState.h"
 #include "people/staff/Performer.h"
 #include "people/staff/states/PerformerPianoState.h"
 #include "people/visitors/Visitor.h"
@@ -44,10 +48,14 @@ bool OperaHouseFsmImpl::CanEnter() {
   return static_cast<int32_t>(_visitors.Count()) < _building->FindFacilityCount(FacilityType::OperaHouseSeatFacilityPoint);
 }
 
-bool OperaHouseFsmImpl::IsCleanerBusy() const { return _isCleaning; }
+bool OperaHouseFsmImpl::IsCleanerBusy() const {
+  if (const Marovia::Cleaner* cleaner = _cleaner.Get()) return cleaner->Data && cleaner->Data->Status == 1;
+  return _isCleaning;
+}
 
 bool OperaHouseFsmImpl::HadEmployee(EmployeeType type) const {
   if (type == EmployeeType::Performer) return static_cast<bool>(_performer);
+  if (type == EmployeeType::Cleaner) return static_cast<bool>(_cleaner);
   return BuildingFsmImpl::HadEmployee(type);
 }
 
@@ -167,6 +175,13 @@ void OperaHouseFsmImpl::HandlePerformerEndPlay() {
 
 void OperaHouseFsmImpl::HandleClean() {
   if (IsCleanerBusy()) return;
+  if (Marovia::Cleaner* cleaner = _cleaner.Get()) {
+    cleaner->AddNewTask(std::make_shared<TaskInfo>(sys::EnumToString(CleanFSMstate::CinemaClean),
+                                                   static_cast<int32_t>(CleanFSMMsg::Enter), _bId, FacilityType::CinemaSeat,
+                                                   CustomId_Clean));
+    cleaner->PerformTask();
+    return;
+  }
   _isCleaning = true;
   if (_operaHouse) _operaHouse->AddCleanView();
 }
@@ -180,10 +195,23 @@ void OperaHouseFsmImpl::AddPerformer(Performer* performer) {
   performer->SetFSM(this, std::move(fsm));
 }
 
+void OperaHouseFsmImpl::AddCleaner(Marovia::Cleaner* cleaner) {
+  if (!cleaner) return;
+  _cleaner = engine::Ref<Marovia::Cleaner>(cleaner);
+  auto fsm = std::make_shared<FSMSystem>();
+  fsm->Add(std::make_shared<CleanerIdleState>(cleaner));
+  fsm->Add(std::make_shared<CleanerCinemaCleanState>(cleaner));
+  fsm->Run(sys::EnumToString(CleanFSMstate::Idle));
+  cleaner->SetFSM(this, std::move(fsm));
+}
+
 void OperaHouseFsmImpl::VisitorToExit(Visitor* visitor) {
   BuildingFsmImpl::VisitorToExit(visitor);
   HandleClean();
   HandlePerformerEndPlay();
+  // With a cleaner no clean view reopens the house: the show is over once its viewers leave, and
+  // the cleaner's work alone keeps the house closed.
+  if (_cleaner) CurOperaHouseState = OperaHouseState::WaitToPlay;
 }
 
 void OperaHouseFsmImpl::HandleOperationComplete(ManualOperationView* view, const std::shared_ptr<TaskInfo>&) {
@@ -192,7 +220,15 @@ void OperaHouseFsmImpl::HandleOperationComplete(ManualOperationView* view, const
   CurOperaHouseState = OperaHouseState::WaitToPlay;
 }
 
-void OperaHouseFsmImpl::ContinueToRun() { BuildingFsmImpl::ContinueToRun(); }
+void OperaHouseFsmImpl::ContinueToRun() {
+  BuildingFsmImpl::ContinueToRun();
+  if (!_cleaner || !_building) return;
+  const auto* list = _building->ManualOperationViews.Find(OperationType::Clean);
+  const std::vector<engine::Ref<ManualOperationView>> views = list ? *list : std::vector<engine::Ref<ManualOperationView>>{};
+  for (const auto& v : views)
+    if (ManualOperationView* view = v.Get()) HandleOperationComplete(view, view->Task);
+  _building->RemoveOperationViews(OperationType::Clean);
+}
 
 void OperaHouseFsmImpl::ResetStatus() {
   BuildingFsmImpl::ResetStatus();

@@ -14,6 +14,7 @@
 
 namespace Marovia {
 
+class Cleaner;
 class OperaHouse;
 class Performer;
 
@@ -43,6 +44,7 @@ class OperaHouseFsmImpl : public BuildingFsmImpl {
   void HandlePerformerEndPlay();
   void HandleClean();
   void AddPerformer(Marovia::Performer* performer);
+  void AddCleaner(Marovia::Cleaner* cleaner);
   void VisitorToExit(Visitor* visitor) override;
   void HandleOperationComplete(ManualOperationView* view, const std::shared_ptr<TaskInfo>& task) override;
   void ContinueToRun() override;
@@ -53,10 +55,12 @@ class OperaHouseFsmImpl : public BuildingFsmImpl {
   const VisitorList& WaitWatchVisitors() const { return _waitWatchVisitors; }
   const VisitorList& ToWatchVisitors() const { return _toWatchVisitors; }
   Marovia::Performer* GetPerformer() const { return _performer.Get(); }
+  Marovia::Cleaner* GetCleaner() const { return _cleaner.Get(); }
 
  private:
   OperaHouse* _operaHouse = nullptr;
   engine::Ref<Marovia::Performer> _performer;
+  engine::Ref<Marovia::Cleaner> _cleaner;
   VisitorList _waitWatchVisitors;
   VisitorList _toWatchVisitors;
   bool _isCleaning = false;

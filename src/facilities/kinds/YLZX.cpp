@@ -1,7 +1,7 @@
 #include "facilities/kinds/YLZX.h"
 
 #include "data/records/BuildingRecords.h"
-#include "engine/templates/TemplateRegistry.h"
+#include "engine/templates/FieldList.h"
 #include "facilities/kinds/YLZXFsmImpl.h"
 #include "people/staff/Cashier.h"
 #include "people/staff/Dealer.h"
@@ -34,6 +34,6 @@ ManualOperationView* YLZX::AddDealView() {
   return AddOperationView(OperationType::Deal, seconds, OperationPos(), FsmImpl.get(), nullptr);
 }
 
-ENGINE_TEMPLATE_COMPONENT(YLZX, "YLZX");
+ENGINE_COMPONENT_FIELDS(YLZX, "YLZX", [](engine::FieldList<YLZX>& f) { f.Base(&Building::DeclareFields); });
 
 }  // namespace Marovia

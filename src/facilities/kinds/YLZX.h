@@ -24,7 +24,6 @@ class YLZX : public Building {
   void SubActivateEmployee(const std::shared_ptr<EmployeeSaveData>& eData, Marovia::Employee* employee) override;
   ManualOperationView* AddDealView();
 
-  void ReadFields(const engine::ComponentFields& f) { Building::ReadFields(f); }
 };
 
 }  // namespace Marovia

@@ -6,6 +6,7 @@
 #include "engine/core/Transform.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/templates/ComponentFields.h"
+#include "engine/templates/FieldList.h"
 #include "engine/templates/TemplateRegistry.h"
 #include "events/EventManager.h"
 #include "game/deck/DeckJPSUtility.h"
@@ -244,12 +245,21 @@ void Person::PlayAddCoinAnim(int32_t coin) { WorkProgressView->PlayAddCoinAnim(c
 void Person::PlayCollectCoinAnim() { WorkProgressView->PlayCollectCoinAnim(); }
 engine::Transform* Person::WorkProgressTutPoint() const { return WorkProgressView->TutPoint.Get(); }
 
+void Person::DeclareFields(engine::FieldList<Person>& f) {
+  f.Link("PersonSk", &Person::PersonSk);
+  f.Link("content", &Person::content);
+  f.Link("shadow", &Person::shadow);
+  f.Link("animCon", &Person::animCon);
+  f.Link("WorkProgressView", &Person::WorkProgressView);
+}
+
 void Person::ReadFields(const engine::ComponentFields& f) {
-  f.Reference("PersonSk", PersonSk);
-  f.Reference("content", content);
-  f.Reference("shadow", shadow);
-  f.Reference("animCon", animCon);
-  f.Reference("WorkProgressView", WorkProgressView);
+  static const engine::FieldList<Person> fields = [] {
+    engine::FieldList<Person> list;
+    DeclareFields(list);
+    return list;
+  }();
+  fields.Read(*this, f);
 }
 
 }  // namespace Marovia

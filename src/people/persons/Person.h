@@ -19,6 +19,8 @@
 
 namespace engine {
 class ComponentFields;
+template <class T>
+class FieldList;
 class GameObject;
 class Transform;
 namespace skeleton {
@@ -119,6 +121,8 @@ class Person : public Vosk::MonoBase, public IPerson {
   void PlayCollectCoinAnim();
   engine::Transform* WorkProgressTutPoint() const;
 
+  // The template fields every person shares; kinds declared with a field list include them.
+  static void DeclareFields(engine::FieldList<Person>& f);
   void ReadFields(const engine::ComponentFields& f);
 
  protected:

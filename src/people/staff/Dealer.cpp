@@ -1,6 +1,6 @@
 #include "people/staff/Dealer.h"
 
-#include "engine/templates/TemplateRegistry.h"
+#include "engine/templates/FieldList.h"
 
 namespace Marovia {
 
@@ -35,6 +35,6 @@ void Dealer::PlayAnimation(const std::string& animName, bool filpX, bool loop) {
   PlayAnimation(animName == AnimName(A::Front_licensing) ? A::Front_licensing : A::Front_idle, filpX, loop);
 }
 
-ENGINE_TEMPLATE_COMPONENT(Dealer, "Dealer");
+ENGINE_COMPONENT_FIELDS(Dealer, "Dealer", [](engine::FieldList<Dealer>& f) { f.Base(&Employee::DeclareFields); });
 
 }  // namespace Marovia

@@ -27,7 +27,6 @@ class Dealer : public Employee {
   DealerAnimState CurPlayerState() const { return static_cast<DealerAnimState>(_curPlayerState); }
   static const std::string& AnimName(DealerAnimState state);
 
-  void ReadFields(const engine::ComponentFields& f) { Employee::ReadFields(f); }
 };
 
 }  // namespace Marovia

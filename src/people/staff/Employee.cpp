@@ -12,6 +12,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/templates/ComponentFields.h"
+#include "engine/templates/FieldList.h"
 #include "facilities/core/BITrigger.h"
 #include "facilities/core/Building.h"
 #include "facilities/core/BuildingManager.h"
@@ -227,10 +228,19 @@ void Employee::OnLazinessViewClick() {
   HideLazinessIcon(true);
 }
 
+void Employee::DeclareFields(engine::FieldList<Employee>& f) {
+  f.Base(&Person::DeclareFields);
+  f.Link("UpgradeConPoint", &Employee::UpgradeConPoint);
+  f.Link("lazinessView", &Employee::lazinessView);
+}
+
 void Employee::ReadFields(const engine::ComponentFields& f) {
-  Person::ReadFields(f);
-  f.Reference("UpgradeConPoint", UpgradeConPoint);
-  f.Reference("lazinessView", lazinessView);
+  static const engine::FieldList<Employee> fields = [] {
+    engine::FieldList<Employee> list;
+    DeclareFields(list);
+    return list;
+  }();
+  fields.Read(*this, f);
 }
 
 }  // namespace Marovia

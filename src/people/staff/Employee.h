@@ -93,6 +93,8 @@ class Employee : public Person {
   void OnLazinessViewClick();
   void OnWorkProgressViewClick() {}
 
+  // Person's fields and the employee's own; staff kinds declared with a field list include them.
+  static void DeclareFields(engine::FieldList<Employee>& f);
   void ReadFields(const engine::ComponentFields& f);
 
  protected:

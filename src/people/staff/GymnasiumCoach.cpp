@@ -1,6 +1,6 @@
 #include "people/staff/GymnasiumCoach.h"
 
-#include "engine/templates/TemplateRegistry.h"
+#include "engine/templates/FieldList.h"
 
 namespace Marovia {
 
@@ -41,6 +41,6 @@ void GymnasiumCoach::PlayAnimation(const std::string& animName, bool filpX, bool
   PlayAnimation(A::Back_check, filpX, loop, nullptr);
 }
 
-ENGINE_TEMPLATE_COMPONENT(GymnasiumCoach, "GymnasiumCoach");
+ENGINE_COMPONENT_FIELDS(GymnasiumCoach, "GymnasiumCoach", [](engine::FieldList<GymnasiumCoach>& f) { f.Base(&Employee::DeclareFields); });
 
 }  // namespace Marovia

@@ -30,7 +30,6 @@ class GymnasiumCoach : public Employee {
   GymnasiumCoachAnimState CurPlayerState() const { return static_cast<GymnasiumCoachAnimState>(_curPlayerState); }
   static const std::string& AnimName(GymnasiumCoachAnimState state);
 
-  void ReadFields(const engine::ComponentFields& f) { Employee::ReadFields(f); }
 };
 
 }  // namespace Marovia

@@ -1,6 +1,6 @@
 #include "people/staff/Performer.h"
 
-#include "engine/templates/TemplateRegistry.h"
+#include "engine/templates/FieldList.h"
 
 namespace Marovia {
 
@@ -65,6 +65,6 @@ void Performer::StopAnimation(PersonDir dir) {
   PlayAnimation(state, false, true);
 }
 
-ENGINE_TEMPLATE_COMPONENT(Performer, "Performer");
+ENGINE_COMPONENT_FIELDS(Performer, "Performer", [](engine::FieldList<Performer>& f) { f.Base(&Employee::DeclareFields); });
 
 }  // namespace Marovia

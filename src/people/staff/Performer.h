@@ -33,7 +33,6 @@ class Performer : public Employee {
   PerformerAnimState CurPlayerState() const { return static_cast<PerformerAnimState>(_curPlayerState); }
   static const std::string& AnimName(PerformerAnimState state);
 
-  void ReadFields(const engine::ComponentFields& f) { Employee::ReadFields(f); }
 };
 
 }  // namespace Marovia

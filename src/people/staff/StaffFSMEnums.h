@@ -1,5 +1,5 @@
 #pragma once
-// The state names and messages of the waiter and the chef. A state is registered under the text
+// The state names and messages of the waiter, the chef, the cashier, the cleaner and the singer. A state is registered under the text
 // of its value; values that are not states serve as behaviour-time ids.
 #include <cstdint>
 
@@ -25,5 +25,13 @@ SYS_ENUM(ChefFSMMsg, int32_t,
   BackToOri = 7)
 
 SYS_ENUM(CashierFSMMsg, int32_t, Enter = 0, Idle = 1)
+
+SYS_ENUM(CleanFSMstate, int32_t, Idle = 4000, CinemaClean = 9010, BuffetClean = 9035)
+
+SYS_ENUM(CleanFSMMsg, int32_t, ToClean = -1, Enter = 0, Idle = 1, WalkToPoint = 2, GoBack = 3, CleanAnim = 4)
+
+SYS_ENUM(SingerFSMState, int32_t, Front_sing = 6000)
+
+SYS_ENUM(SingerFSMMsg, int32_t, SingMsg = 0, Swinging = 1, Wave = 2)
 
 }  // namespace Marovia

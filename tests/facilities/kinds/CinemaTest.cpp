@@ -6,6 +6,7 @@
 #include "facilities/kinds/Cinema.h"
 #include "facilities/kinds/CinemaFsmImpl.h"
 #include "facilities/kinds/ShowsWorld.h"
+#include "people/staff/Cleaner.h"
 #include "people/visitors/states/VisitorFSMMsg.h"
 
 namespace showstest {
@@ -108,6 +109,36 @@ TEST_F(CinemaTest, FilmAndCleaningCloseTheHallAndTheFirstLeaverOpensOneCleanView
   ASSERT_TRUE(TapView(b, OperationType::Clean));
   Run(4.5f);
   EXPECT_TRUE(Views(b, OperationType::Clean).empty());
+  EXPECT_TRUE(Impl(b).CanEnter());
+}
+
+TEST_F(CinemaTest, TheCleanerStartsHalfASecondAfterTheFirstLeaverAndKeepsTheHallClosedUntilHome) {
+  Building* b = MakeCinema(103601, 2);
+  BITrigger* seat4 = AddMarker(b, CinemaFsmImpl::CustomId_Seat4, {4, 4, 0});
+  b->CustomIdTriggerDic.Set(seat4->CustomId, seat4);
+  auto* cleaner = static_cast<Walker<Cleaner>*>(Hire<Cleaner>(b, EmployeeType::Cleaner, 9));
+  ASSERT_TRUE(Impl(b).HadEmployee(EmployeeType::Cleaner));
+  Visitor* a = Admit(b, 1);
+  Visitor* c = Admit(b, 2);
+  Seat(b, a);
+  Seat(b, c);  // the second seat starts the film
+  ASSERT_TRUE(Impl(b).IsPlayingMovie());
+  const engine::Vector3 home = cleaner->target;
+  for (int32_t i = 0; i < 60 && cleaner->Data->Status == 0; ++i) Run(0.1f);
+  ASSERT_EQ(cleaner->Data->Status, 1);  // the first viewer left
+  EXPECT_TRUE(Views(b, OperationType::Clean).empty());
+  EXPECT_FALSE(Impl(b).CanEnter());
+  Run(0.4f);
+  EXPECT_EQ(cleaner->target, home);  // not walking yet
+  Run(0.2f);
+  EXPECT_EQ(cleaner->target, b->StandALocPos(seat4));
+  Run(3.0f);
+  EXPECT_EQ(cleaner->Data->Status, 1);  // still cleaning
+  EXPECT_FALSE(Impl(b).CanEnter());
+  Run(2.0f);  // the default 4 s of cleaning, then home
+  EXPECT_EQ(cleaner->Data->Status, 0);
+  EXPECT_EQ(State(cleaner), "Idle");
+  Run(20.0f);
   EXPECT_TRUE(Impl(b).CanEnter());
 }
 

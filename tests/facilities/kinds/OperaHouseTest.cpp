@@ -6,6 +6,7 @@
 #include "facilities/kinds/OperaHouse.h"
 #include "facilities/kinds/OperaHouseFsmImpl.h"
 #include "facilities/kinds/ShowsWorld.h"
+#include "people/staff/Cleaner.h"
 #include "people/staff/Performer.h"
 
 namespace showstest {
@@ -132,6 +133,30 @@ TEST_F(OperaHouseTest, ThePianistPlaysThroughTheShowAndTheFirstLeaverSendsItHome
   // A show ending while the pianist is at home changes nothing.
   Impl(b).HandlePerformerEndPlay();
   EXPECT_EQ(pianist->Data->Status, 0);
+}
+
+// With a cleaner the house opens again once the show's viewers have left and the cleaner is home,
+// with or without the pianist.
+TEST_F(OperaHouseTest, WithACleanerTheHouseReopensWhenTheCleaningEnds) {
+  for (bool pianist : {false, true}) {
+    SCOPED_TRACE(pianist ? "pianist" : "no pianist");
+    Building* b = MakeHouse(pianist ? 116602 : 116601, 2);
+    BITrigger* point = AddMarker(b, OperaHouseFsmImpl::CustomId_Clean, {3, 3, 0});
+    b->CustomIdTriggerDic.Set(point->CustomId, point);
+    auto* cleaner = static_cast<Walker<Cleaner>*>(Hire<Cleaner>(b, EmployeeType::Cleaner, 9));
+    if (pianist) Hire<Performer>(b, EmployeeType::Performer, 7);
+    FillHouse(b, 2, pianist ? 70 : 60);
+    Run(4.5f);  // the show ends, the viewers leave
+    EXPECT_EQ(cleaner->Data->Status, 1);
+    EXPECT_TRUE(Views(b, OperationType::Clean).empty());
+    EXPECT_EQ(Impl(b).CurOperaHouseState, OperaHouseState::WaitToPlay);
+    EXPECT_FALSE(Impl(b).CanEnter());  // while it cleans
+    Run(0.6f);
+    EXPECT_EQ(cleaner->target, b->StandALocPos(point));
+    Run(20.0f);
+    EXPECT_EQ(cleaner->Data->Status, 0);
+    EXPECT_TRUE(Impl(b).CanEnter());
+  }
 }
 
 TEST_F(OperaHouseTest, TheShowStartsFifteenSecondsAfterTheLastViewerSat) {

@@ -42,6 +42,7 @@ class Walker : public Base {
  public:
   void Walk(engine::Vector3 tarPos, Person::Callback completeCb, PersonDir stopDir, bool playStopAnim) override {
     target = tarPos;
+    targets.push_back(tarPos);
     engine::Ref<Walker> self(this);
     PendingWalks().push_back([self, cb = std::move(completeCb), stopDir, playStopAnim] {
       Walker* w = self.Get();
@@ -51,6 +52,7 @@ class Walker : public Base {
     });
   }
   engine::Vector3 target;
+  std::vector<engine::Vector3> targets;  // every walk's target, in order
 };
 
 struct Shape {

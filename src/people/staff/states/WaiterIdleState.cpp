@@ -1,5 +1,6 @@
 #include "people/staff/states/WaiterIdleState.h"
 
+#include "facilities/kinds/PubFsmImpl.h"
 #include "facilities/kinds/RestaurantFsmImpl.h"
 #include "people/staff/RestaurantWaiter.h"
 #include "people/staff/StaffFSMEnums.h"
@@ -23,6 +24,7 @@ void WaiterIdleState::OnHandleMessage(int32_t cmd, const sys::Args& datas) {
   auto* restaurant = dynamic_cast<RestaurantFsmImpl*>(FsmImpl);
   auto* waiter = dynamic_cast<RestaurantWaiter*>(Employee);
   if (restaurant && waiter) restaurant->WaiterNextAction(waiter);
+  if (auto* pub = dynamic_cast<PubFsmImpl*>(FsmImpl); pub && waiter) pub->WaiterNextAction(waiter);
 }
 
 }  // namespace Marovia

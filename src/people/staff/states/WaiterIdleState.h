@@ -1,5 +1,5 @@
 #pragma once
-// The waiter is free; Idle (0) clears its queue and asks its restaurant for the next action.
+// The waiter is free; Idle (0) clears its queue and asks its restaurant or pub for the next action.
 #include "people/fsm/EmployeeFSMState.h"
 
 namespace Marovia {
