@@ -2,6 +2,9 @@
 // or straight to the bill, and which waits the common cancel stops.
 #include <gtest/gtest.h>
 
+#include "engine/assets/Addressables.h"
+#include "engine/assets/SkeletonDataAsset.h"
+#include "engine/skeleton/SkeletonAnimation.h"
 #include "facilities/kinds/Arena.h"
 #include "facilities/kinds/ArenaBuildingFsmImpl.h"
 #include "facilities/kinds/ShowsWorld.h"
@@ -16,8 +19,23 @@ struct ArenaShape {
 
 class ArenaTest : public ShowsWorld {
  protected:
-  Arena* MakeArena(int32_t id, ArenaShape s = {}) {
+  // With `pins`, the first bowling lane's pins are a skeleton under the item chosen in the
+  // "Bowling" decoration slot.
+  Arena* MakeArena(int32_t id, ArenaShape s = {}, engine::skeleton::SkeletonAnimation** pins = nullptr) {
     return MakeKind<Arena>(B::Arena, id, 3, [&](Arena* a, const std::string& p) {
+      if (pins) {
+        pinData = engine::Addressables::LoadAssetAsync<engine::SkeletonDataAsset>("Spine/Building/Arena/BowlingPins.asset")
+                      .WaitForCompletion();
+        BITrigger* slot = AddMarker(a, Arena::CustomId_Bowling, {0, 9, 0});
+        slot->BIType = BuildingItemType::DIYItem;
+        auto* item = engine::GameObject::Create("lanes", slot->transform())->AddComponent<BITrigger>();
+        item->BIType = BuildingItemType::DIYItem;
+        auto* pin = engine::GameObject::Create("pins0", item->transform())->AddComponent<BITrigger>();
+        item->Relates.emplace_back(pin);
+        *pins = pin->gameObject()->AddComponent<engine::skeleton::SkeletonAnimation>();
+        (*pins)->SetSkeletonDataAsset(pinData);
+        (*pins)->Initialize(true);
+      }
       auto add = [&](const std::string& name, FacilityType type, int32_t n) {
         for (int32_t i = 0; i < n; ++i) {
           BITrigger* t = AddSlot(a, p + name + std::to_string(i), type);
@@ -30,6 +48,7 @@ class ArenaTest : public ShowsWorld {
       add("locker", FacilityType::LockerRoomFacility, s.lockers);
     });
   }
+  engine::Ref<engine::SkeletonDataAsset> pinData;
   static ArenaBuildingFsmImpl& Impl(Building* b) { return static_cast<ArenaBuildingFsmImpl&>(*b->FsmImpl); }
   Visitor* Arrive(Building* b, int32_t id) {
     Visitor* v = MakeDiner(id);
@@ -97,6 +116,29 @@ TEST_F(ArenaTest, TheCommonCancelStopsOnlyTheSquashWait) {
     v->SendToMachine(static_cast<int32_t>(CommonFSMMsg::CancelDelay), {});
     Run(6.0f);
     EXPECT_EQ(State(v) == c.state, c.stopped);
+  }
+}
+
+TEST_F(ArenaTest, ThePinsReactOneAndAHalfRealSecondsAfterTheThrowAtAnySpeed) {
+  for (float speed : {1.0f, 2.0f}) {
+    SCOPED_TRACE(speed);
+    engine::skeleton::SkeletonAnimation* pins = nullptr;
+    const int32_t id = speed > 1.5f ? 117502 : 117501;
+    Arena* a = MakeArena(id, {0, 1, 0, 1}, &pins);
+    ASSERT_TRUE(pins && pins->valid());
+    BITrigger* lane = a->FindTrigger(std::to_string(id) + "_bowling0");
+    lane->ExtraObjs.emplace_back(a->FindTrigger(Arena::CustomId_Bowling)->gameObject());
+    Visitor* v = Arrive(a, id);
+    ASSERT_EQ(State(v), "PlayBowling");
+    RunAt(speed, 1.4f);
+    EXPECT_NE(pins->AnimationName(), "play");
+    RunAt(speed, 0.2f);
+    EXPECT_EQ(pins->AnimationName(), "play");
+    EXPECT_EQ(State(v), "PlayBowling");  // the game's own wait follows the game speed
+    a->Pause(true);
+    EXPECT_EQ(pins->timeScale(), 0.0f);
+    a->Pause(false);
+    EXPECT_EQ(pins->timeScale(), 1.0f);
   }
 }
 
