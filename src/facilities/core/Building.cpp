@@ -486,6 +486,7 @@ void Building::DeclareFields(engine::FieldList<Building>& f) {
   f.Value("smogAnimScale", &Building::smogAnimScale);
   f.Link("buildingContainer", &Building::buildingContainer);
   f.Link("ExitTrigger", &Building::ExitTrigger);
+  f.Link("operationP", &Building::operationP);
   f.Link("BuildShadow", &Building::BuildShadow);
   f.Link("MergePropView", &Building::MergePropView);
   f.Link("ResidentPoint", &Building::ResidentPoint);
@@ -520,6 +521,10 @@ void Building::FsmContinueToRun() {
   if (FsmImpl) FsmImpl->ContinueToRun();
 }
 int32_t Building::FsmCapacity() const { return FsmImpl ? FsmImpl->Capacity() : 0; }
+engine::Vector3 Building::OperationPos() const {
+  return operationP ? operationP->position() : transform()->position();
+}
+
 void Building::FsmResetStatus() {
   if (FsmImpl) FsmImpl->ResetStatus();
 }

@@ -68,6 +68,7 @@ class Building : public Vosk::MonoBase, public engine::IPointerClickHandler {
   engine::Ref<engine::GameObject> buildingContainer;  // the built content; hidden on other decks
   engine::Ref<BITrigger> ExitTrigger;
   engine::Ref<engine::Transform> smogCon;  // anchor of the completion smoke; may be absent
+  engine::Ref<engine::Transform> operationP;  // where manual-operation views sit; may be absent
   float smogAnimScale = 2.4f;
 
   // Run-time state.
@@ -142,6 +143,12 @@ class Building : public Vosk::MonoBase, public engine::IPointerClickHandler {
   // Kind hooks.
   virtual void SetUp() {}
   virtual void AdjustItemPos(int32_t) {}
+  // The game's pause and speed: the base pauses or sets the speed of every hired employee's
+  // animation; kinds with animated objects of their own add theirs.
+  virtual void Pause(bool isPause);
+  virtual void SpeedUp(float speed);
+  // Where the kind's manual-operation views sit: the operation point, else the building.
+  engine::Vector3 OperationPos() const;
   virtual void OnUpdate(float) {}
   virtual void UpdateText() {}
 
@@ -200,6 +207,8 @@ class Building : public Vosk::MonoBase, public engine::IPointerClickHandler {
   void UnlockDefaultEmployee();
   void ActivateEmployees();
   void ActivateEmployee(const std::shared_ptr<EmployeeSaveData>& eData, bool showEmployee);
+  // The employee idles at its home place and pose with no task (status 0).
+  void ResetEmployee(Employee* employee);
   std::pair<BITrigger*, Employee*> FindEmployee(int32_t eId) const;
   void UnlockNewEmployee(int32_t employeeId, bool isDefault, bool showEmployee);
   void EmployeeUpgrade(int32_t employeeId);
@@ -238,6 +247,9 @@ class Building : public Vosk::MonoBase, public engine::IPointerClickHandler {
   virtual void DisplayDIYItem(BITrigger* fTrigger, int32_t orderId);
   void ChangeDIYItem(const std::string& customId, int32_t orderID, bool save);
   static BITrigger* GetDIYTrigger(engine::Transform* trans);
+  // The decoration item chosen in a slot: the child whose order is the saved choice, else the
+  // first item; null without items.
+  BITrigger* GetCurDIYItemTrigger(BITrigger* fTrigger) const;
   std::string GetDIYItemPrefabName(const std::string& nameKey, int32_t order) const;
   void BuildingPreview();
   void EnterUpgradePreview();

@@ -225,6 +225,11 @@ void BuildingFsmImpl::VisitorTask(Visitor* visitor) {
   auto task = QueueWalk(_building->EnterLineUpTriggers[static_cast<size_t>(index)]);
   task->BId = -1;
   task->FacilityType = FacilityType::None;
+  if (_queueInsideBuilding) {
+    // Walked on the building's own grid: no deck coordinates, no target deck.
+    task->UseDeckCoord = false;
+    task->TarFloorId = 0;
+  }
   engine::Ref<Visitor> ref(visitor);
   task->CompleteCb = [this, ref, index] {
     Visitor* v = ref.Get();

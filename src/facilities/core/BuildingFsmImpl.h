@@ -148,6 +148,9 @@ class BuildingFsmImpl : public BaseFsmImpl {
   ActivityCarouselManager* _activityManager = nullptr;
   LeaderboardSimulateManager* _leaderboardSimulate = nullptr;
   float _lineupCheckTimer = 0.0f;
+  // The kinds whose visitors enter the building before queueing (the halls) walk to the enter
+  // queue inside it.
+  bool _queueInsideBuilding = false;
   engine::Ref<Marovia::Cashier> _cashier;
   engine::Ref<ClothingShopSale> _sale;
   int32_t _waitPayVisitorId = 0;

@@ -77,8 +77,8 @@ void Restaurant::HideHandTips() {
 }
 
 ManualOperationView* Restaurant::AddCookView(const std::shared_ptr<TaskInfo>& taskInfo) {
-  const engine::Vector3 at = operationP ? operationP->position() : transform()->position();
-  return AddOperationView(CookOperationType(), FsmImpl ? FsmImpl->CalcCookTime() : 0.0f, at, FsmImpl.get(), taskInfo);
+  return AddOperationView(CookOperationType(), FsmImpl ? FsmImpl->CalcCookTime() : 0.0f, OperationPos(), FsmImpl.get(),
+                          taskInfo);
 }
 
 ManualOperationView* Restaurant::DisplayFood(const std::shared_ptr<TaskInfo>& taskInfo, bool showManualView) {
@@ -113,7 +113,6 @@ void Restaurant::HideAllFood() {
 void Restaurant::ReadFields(const engine::ComponentFields& f) {
   Building::ReadFields(f);
   f.Reference("handCtrl2D", handCtrl2D);
-  f.Reference("operationP", operationP);
 }
 
 ENGINE_TEMPLATE_COMPONENT(Restaurant, "Restaurant");

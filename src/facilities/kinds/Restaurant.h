@@ -23,8 +23,6 @@ class Restaurant : public Building {
 
   // Set in the template; may be absent.
   engine::Ref<HandCtrl2D> handCtrl2D;
-  // Where the cook views sit.
-  engine::Ref<engine::Transform> operationP;
 
   void SetUp() override;
   void SubActivateEmployee(const std::shared_ptr<EmployeeSaveData>& eData, Employee* employee) override;

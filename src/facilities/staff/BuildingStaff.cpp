@@ -59,6 +59,15 @@ void RefreshAutomation(Vosk::ILifeScope* scope) {
 }
 constexpr int32_t HudRebuildActivityButtons = 133;
 
+// Home: under the trigger's first extra object, else the built content, at the trigger's home position.
+void PlaceAtHome(Building& b, BITrigger* trigger, Employee* employee) {
+  engine::Transform* parent = !trigger->ExtraObjs.empty() && trigger->ExtraObjs.front()
+                                  ? trigger->ExtraObjs.front()->transform()
+                                  : (b.buildingContainer ? b.buildingContainer->transform() : b.transform());
+  employee->transform()->SetParent(parent, false);
+  employee->transform()->SetLocalPosition(trigger->EmployeeOriLocPos);
+}
+
 }  // namespace
 
 void Building::InitEmployee() {
@@ -113,11 +122,7 @@ void Building::ActivateEmployee(const std::shared_ptr<EmployeeSaveData>& eData, 
   employee->Init(eData, std::make_shared<PersonData>(type, bId, trigger->EmployeeMark),
                  buildingContainer ? buildingContainer->transform() : transform());
   if (WalksOnGrid(eData->EmployeeType)) employee->Join(bId);
-  engine::Transform* parent = !trigger->ExtraObjs.empty() && trigger->ExtraObjs.front()
-                                  ? trigger->ExtraObjs.front()->transform()
-                                  : (buildingContainer ? buildingContainer->transform() : transform());
-  employee->transform()->SetParent(parent, false);
-  employee->transform()->SetLocalPosition(trigger->EmployeeOriLocPos);
+  PlaceAtHome(*this, trigger, employee);
   trigger->gameObject()->SetActive(true);
   employee->gameObject()->SetActive(true);
   employee->ShowContent(showEmployee);
@@ -311,6 +316,23 @@ std::vector<int32_t> Building::EmployeeUpgradeBtnIds() const {
     if (e && EmployeeTriggerDic.ContainsKey(id) && e->EmployeeType != EmployeeType::Engineer) ids.push_back(id);
   }
   return ids;
+}
+
+void Building::ResetEmployee(Employee* employee) {
+  if (!employee) return;
+  employee->ResetStatus();
+  if (BITrigger* trigger = employee->Trigger()) PlaceAtHome(*this, trigger, employee);
+  employee->PlayOriAnim();
+}
+
+void Building::Pause(bool isPause) {
+  for (const auto& [id, ref] : UnlockEmployeeDic)
+    if (Employee* e = ref.Get()) e->PauseAnim(isPause);
+}
+
+void Building::SpeedUp(float speed) {
+  for (const auto& [id, ref] : UnlockEmployeeDic)
+    if (Employee* e = ref.Get()) e->AnimSpeed(speed);
 }
 
 }  // namespace Marovia

@@ -2,6 +2,8 @@
 
 #include "data/records/BuildingRecords.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "facilities/core/BITrigger.h"
 #include "facilities/core/Building.h"
 #include "facilities/core/BuildingManager.h"
 #include "game/state/MaroviaManager.h"
@@ -28,5 +30,46 @@ TouristFSMState::TouristFSMState(Visitor* visitor)
 TouristFSMState::~TouristFSMState() = default;
 
 void TouristFSMState::OnHandleMessage(int32_t cmd, const sys::Args& datas) { FSMState::OnHandleMessage(cmd, datas); }
+
+BITrigger* TouristFSMState::RelatedPoint(const BITrigger* point, size_t index) {
+  return point && index < point->Relates.size() ? point->Relates[index].Get() : nullptr;
+}
+
+void TouristFSMState::SeatOn(BITrigger* point) {
+  if (!_visitor || !point) return;
+  _seatLocZ = _visitor->transform()->localPosition().z;
+  _visitor->Leave();
+  _visitor->HideShadow(true);
+  _visitor->transform()->SetParent(point->transform(), false);
+  _visitor->transform()->SetLocalPosition({0.0f, 0.0f, 0.0f});
+}
+
+void TouristFSMState::StandUpAt(BITrigger* point, PersonDir idleDir) {
+  if (!_visitor || !_building) return;
+  if (_visitor->Data && !_visitor->Data->TaskInfos.empty()) {
+    const auto& task = _visitor->Data->TaskInfos.front();
+    if (auto slot = _building->FindFacilityData(task->FacilityType, task->CustomId)) slot->SetIdle();
+  }
+  _visitor->HideShadow(false);
+  _visitor->Join(_building->Data ? _building->Data->Id : _building->bId);
+  _visitor->transform()->SetParent(_building->transform(), false);
+  if (point) {
+    engine::Vector3 at = _building->StandALocPos(point);
+    at.z = _seatLocZ;
+    _visitor->transform()->SetLocalPosition(at);
+  }
+  if (idleDir != PersonDir::None) _visitor->PlayIdleAnimation(idleDir);
+}
+
+void TouristFSMState::PlayByFacing(PersonDir dir, VisitorAnimState back, VisitorAnimState front) {
+  if (!_visitor) return;
+  switch (dir) {
+    case PersonDir::LeftUp: _visitor->PlayAnimation(back, true, true); break;
+    case PersonDir::RigthUp: _visitor->PlayAnimation(back, false, true); break;
+    case PersonDir::LeftDown: _visitor->PlayAnimation(front, true, true); break;
+    case PersonDir::RigthDown: _visitor->PlayAnimation(front, false, true); break;
+    default: break;
+  }
+}
 
 }  // namespace Marovia
