@@ -23,7 +23,7 @@
 #include "people/visitors/states/VisitorPayState.h"
 #include "people/visitors/states/VisitorWalkState.h"
 #include "people/visitors/states/VisitorYogaState.h"
-#include "ui/building/ManualOperationView.h"
+#include "ui/deck/ManualOperationView.h"
 
 namespace Marovia {
 

@@ -22,7 +22,7 @@
 #include "people/visitors/states/VisitorLineUpState.h"
 #include "people/visitors/states/VisitorPayState.h"
 #include "people/visitors/states/VisitorWalkState.h"
-#include "ui/building/ManualOperationView.h"
+#include "ui/deck/ManualOperationView.h"
 
 namespace Marovia {
 

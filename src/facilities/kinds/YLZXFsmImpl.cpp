@@ -21,7 +21,7 @@
 #include "people/visitors/states/VisitorSitPlaySlotState.h"
 #include "people/visitors/states/VisitorSitPlayTexasState.h"
 #include "people/visitors/states/VisitorWalkState.h"
-#include "ui/building/ManualOperationView.h"
+#include "ui/deck/ManualOperationView.h"
 
 namespace Marovia {
 
