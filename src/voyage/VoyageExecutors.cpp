@@ -7,7 +7,6 @@ AssuresTipPopUIExecutor::~AssuresTipPopUIExecutor() = default;
 AssuresUIExecutor::~AssuresUIExecutor() = default;
 OfflineRewardUIExecutor::~OfflineRewardUIExecutor() = default;
 OfflineVisitorUIExecutor::~OfflineVisitorUIExecutor() = default;
-PortBuildingExecutor::~PortBuildingExecutor() = default;
 PortExecutor::~PortExecutor() = default;
 PortInvestInfoUIExecutor::~PortInvestInfoUIExecutor() = default;
 PortInvestUIExecutor::~PortInvestUIExecutor() = default;

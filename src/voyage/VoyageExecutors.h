@@ -47,11 +47,6 @@ class ShipBodyLevelUpUIExecutor : public PendingPanelExecutor {
   ~ShipBodyLevelUpUIExecutor() override;
 };
 
-class PortBuildingExecutor : public PendingPanelExecutor {
-  SYS_TYPE(PortBuildingExecutor, "Marovia.PortBuildingExecutor", PendingPanelExecutor)
-  ~PortBuildingExecutor() override;
-};
-
 class PortInvestUIExecutor : public PendingPanelExecutor {
   SYS_TYPE(PortInvestUIExecutor, "Marovia.PortInvestUIExecutor", PendingPanelExecutor)
   ~PortInvestUIExecutor() override;

@@ -17,6 +17,7 @@
 #include "ui/hud/common/NetworkLoadingPanelExecutor.h"
 #include "ui/hud/common/RestartPanelExecutor.h"
 #include "voyage/VoyageExecutors.h"
+#include "ui/ports/PortBuildingExecutor.h"
 
 namespace Marovia {
 

@@ -48,6 +48,7 @@
 #include "ui/voyage/SailingPopUpExecutor.h"
 #include "ui/voyage/SettlementUIExecutor.h"
 #include "voyage/VoyageExecutors.h"
+#include "ui/ports/PortBuildingExecutor.h"
 #include "voyage/VoyageManagers.h"
 #include "activities/carousel/MainPanelManager.h"
 #include "common/audio/AudioManager.h"

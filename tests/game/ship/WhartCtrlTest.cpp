@@ -20,6 +20,7 @@
 #include "game/floor/StrollPoint.h"
 #include "game/wharf/PortCtrl.h"
 #include "voyage/VoyageExecutors.h"
+#include "ui/ports/PortBuildingExecutor.h"
 #include "voyage/ports/PortBuildingBtnItem.h"
 #include "voyage/ports/PortBuildingItem.h"
 #include "voyage/ports/PortBuildingManager.h"
