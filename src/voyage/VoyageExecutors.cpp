@@ -10,7 +10,6 @@ OfflineVisitorUIExecutor::~OfflineVisitorUIExecutor() = default;
 PortExecutor::~PortExecutor() = default;
 PortInvestInfoUIExecutor::~PortInvestInfoUIExecutor() = default;
 PortInvestUIExecutor::~PortInvestUIExecutor() = default;
-PortUnderConstructionExecutor::~PortUnderConstructionExecutor() = default;
 ResearchPortRewardUIExecutor::~ResearchPortRewardUIExecutor() = default;
 ResidentListUIExecutor::~ResidentListUIExecutor() = default;
 ResidentUIExecutor::~ResidentUIExecutor() = default;

@@ -57,11 +57,6 @@ class PortInvestInfoUIExecutor : public PendingPanelExecutor {
   ~PortInvestInfoUIExecutor() override;
 };
 
-class PortUnderConstructionExecutor : public PendingPanelExecutor {
-  SYS_TYPE(PortUnderConstructionExecutor, "Marovia.PortUnderConstructionExecutor", PendingPanelExecutor)
-  ~PortUnderConstructionExecutor() override;
-};
-
 class OfflineVisitorUIExecutor : public PendingPanelExecutor {
   SYS_TYPE(OfflineVisitorUIExecutor, "Marovia.OfflineVisitorUIExecutor", PendingPanelExecutor)
   ~OfflineVisitorUIExecutor() override;

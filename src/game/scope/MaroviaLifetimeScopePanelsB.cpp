@@ -18,6 +18,7 @@
 #include "ui/hud/common/RestartPanelExecutor.h"
 #include "voyage/VoyageExecutors.h"
 #include "ui/ports/PortBuildingExecutor.h"
+#include "ui/ports/PortUnderConstructionExecutor.h"
 
 namespace Marovia {
 

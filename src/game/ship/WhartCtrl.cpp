@@ -28,6 +28,7 @@
 #include "voyage/ShipAndWharfManager.h"
 #include "voyage/VoyageExecutors.h"
 #include "ui/ports/PortBuildingExecutor.h"
+#include "ui/ports/PortUnderConstructionExecutor.h"
 #include "voyage/ports/PortBuildingBtnItem.h"
 #include "voyage/ports/PortBuildingItem.h"
 #include "voyage/ports/PortBuildingManager.h"
