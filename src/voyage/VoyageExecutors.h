@@ -32,11 +32,6 @@ class ShipBodyLevelUpUIExecutor : public PendingPanelExecutor {
   ~ShipBodyLevelUpUIExecutor() override;
 };
 
-class PortBuildingExecutor : public PendingPanelExecutor {
-  SYS_TYPE(PortBuildingExecutor, "Marovia.PortBuildingExecutor", PendingPanelExecutor)
-  ~PortBuildingExecutor() override;
-};
-
 class PortInvestUIExecutor : public PendingPanelExecutor {
   SYS_TYPE(PortInvestUIExecutor, "Marovia.PortInvestUIExecutor", PendingPanelExecutor)
   ~PortInvestUIExecutor() override;
@@ -45,11 +40,6 @@ class PortInvestUIExecutor : public PendingPanelExecutor {
 class PortInvestInfoUIExecutor : public PendingPanelExecutor {
   SYS_TYPE(PortInvestInfoUIExecutor, "Marovia.PortInvestInfoUIExecutor", PendingPanelExecutor)
   ~PortInvestInfoUIExecutor() override;
-};
-
-class PortUnderConstructionExecutor : public PendingPanelExecutor {
-  SYS_TYPE(PortUnderConstructionExecutor, "Marovia.PortUnderConstructionExecutor", PendingPanelExecutor)
-  ~PortUnderConstructionExecutor() override;
 };
 
 class OfflineVisitorUIExecutor : public PendingPanelExecutor {

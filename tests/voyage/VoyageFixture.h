@@ -22,6 +22,7 @@
 #include "platform/sim/SimRuntime.h"
 #include "runtime/core/EnumNames.h"
 #include "voyage/VoyageExecutors.h"
+#include "ui/ports/PortBuildingExecutor.h"
 #include "voyage/ports/PortBuildingManager.h"
 #include "voyage/ports/PortCollectionManager.h"
 #include "voyage/sailing/SailingManager.h"

@@ -27,6 +27,8 @@
 #include "ui/hud/MainUIExecutor.h"
 #include "voyage/ShipAndWharfManager.h"
 #include "voyage/VoyageExecutors.h"
+#include "ui/ports/PortBuildingExecutor.h"
+#include "ui/ports/PortUnderConstructionExecutor.h"
 #include "voyage/ports/PortBuildingBtnItem.h"
 #include "voyage/ports/PortBuildingItem.h"
 #include "voyage/ports/PortBuildingManager.h"

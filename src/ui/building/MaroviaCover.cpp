@@ -16,6 +16,7 @@
 #include "ui/hud/UICommon.h"
 #include "utility/button/GlobalClickedUtils.h"
 #include "voyage/VoyageExecutors.h"
+#include "ui/ports/PortBuildingExecutor.h"
 #include "voyage/ports/PortBuildingManager.h"
 
 namespace Marovia {

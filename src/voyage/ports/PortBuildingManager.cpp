@@ -14,6 +14,7 @@
 #include "ui/hud/HudExecutors.h"
 #include "ui/hud/MainPanelMsg.h"
 #include "voyage/VoyageExecutors.h"
+#include "ui/ports/PortBuildingExecutor.h"
 
 namespace Marovia {
 

@@ -20,6 +20,8 @@
 #include "game/floor/StrollPoint.h"
 #include "game/wharf/PortCtrl.h"
 #include "voyage/VoyageExecutors.h"
+#include "ui/ports/PortBuildingExecutor.h"
+#include "ui/ports/PortUnderConstructionExecutor.h"
 #include "voyage/ports/PortBuildingBtnItem.h"
 #include "voyage/ports/PortBuildingItem.h"
 #include "voyage/ports/PortBuildingManager.h"
@@ -38,6 +40,20 @@ class BuildPanel : public PortBuildingExecutor {
   std::vector<std::pair<int32_t, sys::Args>> messages;
 };
 
+// Counts the shows of the construction speed-up pop-up.
+class UnderConstructionPanel : public PortUnderConstructionExecutor {
+  SYS_TYPE(UnderConstructionPanel, "Test.WharfUnderConstructionPanel", PortUnderConstructionExecutor)
+ public:
+  void Show(const sys::Args& args) override {
+    ++shows;
+    last = args;
+  }
+  int32_t ShowCount() const { return shows; }
+  const sys::Args& LastArgs() const { return last; }
+  int32_t shows = 0;
+  sys::Args last;
+};
+
 class WhartCtrlTest : public savetest::SaveModelTest {
  protected:
   void SetUp() override {
@@ -46,7 +62,7 @@ class WhartCtrlTest : public savetest::SaveModelTest {
     engine::Addressables::SetRootPath(Fixture("game/wharf").string());
     moreServices = [this](savetest::SaveScope& s) {
       s.Register<PortBuildingExecutor>(panel).As<Vosk::IExecutor>();
-      s.Register(underConstruction).As<Vosk::IExecutor>();
+      s.Register<PortUnderConstructionExecutor>(underConstruction).As<Vosk::IExecutor>();
       s.Register(std::make_shared<PortBuildingManager>()).As<Vosk::IExecutor, Vosk::IUpdate>();
     };
     Boot();
@@ -118,7 +134,7 @@ class WhartCtrlTest : public savetest::SaveModelTest {
   }
 
   std::shared_ptr<BuildPanel> panel = std::make_shared<BuildPanel>();
-  std::shared_ptr<PortUnderConstructionExecutor> underConstruction = std::make_shared<PortUnderConstructionExecutor>();
+  std::shared_ptr<UnderConstructionPanel> underConstruction = std::make_shared<UnderConstructionPanel>();
   WhartCtrl* wharf = nullptr;
 };
 

@@ -19,6 +19,7 @@
 #include "ui/building/DiyUIExecutor.h"
 #include "ui/building/DiyUIMsg.h"
 #include "voyage/VoyageExecutors.h"
+#include "ui/ports/PortBuildingExecutor.h"
 #include "voyage/ports/PortBuildingManager.h"
 
 namespace {

@@ -1,0 +1,535 @@
+#include "ui/ports/PortBuildingPanel.h"
+
+#include <algorithm>
+#include <functional>
+
+#include "common/enums/GameEnums.h"
+#include "common/tween/TweenTools.h"
+#include "data/assets/AssetsManager.h"
+#include "data/records/PortRecords.h"
+#include "data/save/MaroviaSaveModel.h"
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/templates/FieldList.h"
+#include "engine/tween/Sequence.h"
+#include "engine/tween/TransformShortcuts.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Text.h"
+#include "framework/scope/ILifeScope.h"
+#include "framework/ui/UISystem.h"
+#include "game/camera/SceneViewCtrl.h"
+#include "game/floor/FloorManager.h"
+#include "game/popup/AutoPopLayerManger.h"
+#include "game/ship/MaroviaShipCtrl.h"
+#include "game/ship/WhartCtrl.h"
+#include "game/state/MaroviaManager.h"
+#include "runtime/text/Formatter.h"
+#include "store/shop/ShopExecutors.h"
+#include "ui/hud/common/HudText.h"
+#include "ui/hud/MainPanelMsg.h"
+#include "ui/hud/MainUIExecutor.h"
+#include "ui/hud/common/CutSenceExecutor.h"
+#include "ui/hud/common/ToastUIExecutor.h"
+#include "ui/hud/rewards/CoinAnimUIExecutor.h"
+#include "ui/ports/PortBuildingExecutor.h"
+#include "voyage/ShipAndWharfManager.h"
+#include "voyage/VoyageExecutors.h"
+#include "voyage/ports/PortBuildingManager.h"
+
+namespace Marovia {
+
+namespace mc = MaroviaCommon;
+
+namespace {
+
+template <class T>
+T* Service(Vosk::ILifeScope* scope) {
+  return scope ? scope->Get<T>(false) : nullptr;
+}
+
+WhartCtrl* Wharf() { return ShipAndWharfManager::I().WharfCtrl(); }
+
+void SendHud(Vosk::ILifeScope* scope, MainPanelMsg msg, const sys::Args& args = {}) {
+  if (auto* hud = Service<MainUIExecutor>(scope)) hud->Invoke(static_cast<int32_t>(msg), args);
+}
+
+}  // namespace
+
+PortBuildingPanel::~PortBuildingPanel() = default;
+
+ENGINE_COMPONENT_FIELDS(PortBuildingPanel, "PortBuildingPanel", [](engine::FieldList<PortBuildingPanel>& f) {
+  f.Base(&Vosk::UIPanel::DeclareFields);
+  f.Link("backBtn", &PortBuildingPanel::backBtn);
+  f.Link("payBtn", &PortBuildingPanel::payBtn);
+  f.Link("closeBtn", &PortBuildingPanel::closeBtn);
+  f.Link("InvestBtn", &PortBuildingPanel::InvestBtn);
+  f.Link("InvestConBtn", &PortBuildingPanel::InvestConBtn);
+  f.Link("buildTimeBtn", &PortBuildingPanel::buildTimeBtn);
+  f.Link("PortBuildBtn", &PortBuildingPanel::PortBuildBtn);
+  f.Link("InvestRedTip", &PortBuildingPanel::InvestRedTip);
+  f.Link("PortBuildBtnTagTips", &PortBuildingPanel::PortBuildBtnTagTips);
+  f.Link("RawardInfo", &PortBuildingPanel::RawardInfo);
+  f.Link("buildCanPrice", &PortBuildingPanel::buildCanPrice);
+  f.Link("buildCanTime", &PortBuildingPanel::buildCanTime);
+  f.Link("InvestConTime", &PortBuildingPanel::InvestConTime);
+  f.Link("InvestCoin", &PortBuildingPanel::InvestCoin);
+  f.Link("CountDownText", &PortBuildingPanel::CountDownText);
+  f.Link("ProCpinText", &PortBuildingPanel::ProCpinText);
+  f.Link("desText", &PortBuildingPanel::desText);
+  f.Link("StartPortName", &PortBuildingPanel::StartPortName);
+  f.Link("buildTime", &PortBuildingPanel::buildTime);
+  f.Link("numText", &PortBuildingPanel::numText);
+  f.Link("buildingIcon", &PortBuildingPanel::buildingIcon);
+  f.Link("coinIcon", &PortBuildingPanel::coinIcon);
+  f.Link("diamondIcon", &PortBuildingPanel::diamondIcon);
+});
+
+std::string PortBuildingPanel::DurationText(int32_t seconds) {
+  std::string text;
+  if (seconds >= 3600) text += sys::Format("{0}h", seconds / 3600);
+  if (seconds % 3600 > 59) text += sys::Format("{0}m", seconds % 3600 / 60);
+  if (seconds % 60 >= 1) text += sys::Format("{0}s", seconds % 60);
+  return text;
+}
+
+void PortBuildingPanel::ResolveCollaborators() {
+  _manager = Service<PortBuildingManager>(ThisScope);
+  _save = Service<MaroviaSaveModel>(ThisScope);
+  _assets = Service<AssetsManager>(ThisScope);
+}
+
+const PortData* PortBuildingPanel::Port() const { return _assets ? _assets->GetPortData(_portType) : nullptr; }
+
+PortInvestDate* PortBuildingPanel::Invest() const {
+  if (!_save || !_save->PortBuildingData) return nullptr;
+  auto* found = _save->PortBuildingData->PortInvestTime.Find(_portType);
+  return found ? found->get() : nullptr;
+}
+
+int32_t PortBuildingPanel::PortLevel() const {
+  if (!_save || !_save->PortBuildingData) return 1;
+  const int32_t* found = _save->PortBuildingData->PortLevelDic.Find(_portType);
+  return found ? *found : 1;
+}
+
+bool PortBuildingPanel::BuildRuns() const { return _manager && _manager->IsBeginPortBuild(_portType); }
+
+int32_t PortBuildingPanel::DoneSteps() const {
+  return BuildRuns() ? std::max(PortLevel() - 2, 0) : PortLevel() - 1;
+}
+
+void PortBuildingPanel::SetActive(const engine::Ref<engine::GameObject>& go, bool active) {
+  if (engine::GameObject* g = go.Get()) g->SetActive(active);
+}
+
+void PortBuildingPanel::SetText(const engine::Ref<engine::Text>& text, const std::string& value) {
+  if (engine::Text* t = text.Get()) t->SetText(value);
+}
+
+void PortBuildingPanel::SetPercent(int32_t value) {
+  _percentText = std::to_string(value) + "%";
+  SetText(CountDownText, _percentText);
+}
+
+void PortBuildingPanel::Show(const sys::Args& args) {
+  UIPanel::Show(args);
+  _portType = static_cast<PortType>(sys::ArgAt<int32_t>(args, 0));
+  ResolveCollaborators();
+  _leaving = false;
+  if (_manager) _manager->IsPortBuilding = true;
+  if (auto* camera = Service<SceneViewCtrl>(ThisScope)) camera->Pause(true, LockId, false);
+  PortInvestDate* invest = Invest();
+  Reward = invest ? invest->InvestReward : BigNum();
+  isAnimaEnd = false;
+  buildState = false;
+  if (const PortCollectionConfig* row = _assets ? _assets->GetPortCollectionConfig(_portType) : nullptr) {
+    SetText(desText, HudText::Get(row->DesKey));
+    SetText(StartPortName, HudText::Get(row->NameKey));
+  }
+  SetActive(backBtn, true);
+  SetActive(PortBuildBtn, true);
+  for (const auto* go : {&closeBtn, &payBtn, &InvestConBtn, &InvestBtn, &InvestRedTip, &buildTimeBtn, &RawardInfo})
+    SetActive(*go, false);
+  _offerShown = false;
+  initPortLevel = static_cast<float>(DoneSteps() * 25);
+  UpdateInvestBtns();
+  ShowInvestTime(std::string());
+  const int32_t e = BuildRuns() ? std::max(PortLevel() - 1, 0) : PortLevel();
+  SetPercent(e * 100 / maxLevel);
+  RefreshRows();
+  SetText(ProCpinText, invest ? invest->InvestNum.ToString() : std::string("0"));
+  // The right-hand slide opens the invest buttons to updates when it ends.
+  if (_openTween) _openTween->Kill();
+  engine::Ref<PortBuildingPanel> self(this);
+  _openTween = TweenTools::ToiL(0.0f, 1.0f, UIShowAnimDua, [self](float, bool end) {
+    PortBuildingPanel* p = self.Get();
+    if (!end || !p) return;
+    p->isAnimaEnd = true;
+    p->UpdateInvestBtns();
+  });
+}
+
+void PortBuildingPanel::UpdateInvestBtns() {
+  if (!isAnimaEnd) return;
+  PortInvestDate* invest = Invest();
+  const bool closeShown = closeBtn && closeBtn->activeSelf();
+  const bool showCollect = invest && invest->IsShowBtn && !_offerShown && !closeShown;
+  SetActive(InvestConBtn, showCollect);
+  if (invest && invest->IsCardAnima && _manager) _manager->SetCardAanim(_portType);
+  SetActive(InvestBtn, !(invest && invest->IsShowBtn) && !_offerShown);
+  bool redTip = false;
+  if (_assets && _save && _save->PropertySaveData) {
+    if (const auto* options = _assets->PortInvestComfigs.Find(_portType); options && *options && !(*options)->Infos.empty())
+      redTip = _save->PropertySaveData->Invest >= (*options)->Infos.front().InvestmentAmount;
+  }
+  SetActive(InvestRedTip, redTip);
+  if (!BuildRuns()) return;
+  WhartCtrl* wharf = Wharf();
+  if (!wharf) {
+    engine::Debug::Log("ShipAndWharfManager.I.WharfCtrl == null");
+    return;
+  }
+  if (!wharf->GetCurPortCtrl()) {
+    engine::Debug::Log("ShipAndWharfManager.I.WharfCtrl.GetCurPortCtrl == null");
+    return;
+  }
+  SetActive(buildTimeBtn, true);
+}
+
+void PortBuildingPanel::ShowInvestTime(const std::string& text) {
+  SetText(InvestConTime, text);
+  if (!text.empty()) UpdateInvestBtns();
+  PortInvestDate* invest = Invest();
+  if (!invest) return;
+  if (engine::Text* t = InvestConTime.Get()) t->gameObject()->SetActive(!invest->IsReceive);
+  if (engine::Text* t = InvestCoin.Get()) t->gameObject()->SetActive(invest->IsReceive);
+  if (invest->IsReceive) {
+    Reward = invest->InvestReward;
+    SetText(InvestCoin, Reward.ToString());
+  }
+}
+
+void PortBuildingPanel::RefreshRows() {
+  _rows.clear();
+  const PortData* port = Port();
+  if (port && _save && _save->PortBuildingData) {
+    const PortBuildingData& data = *_save->PortBuildingData;
+    const auto* boxes = data.UnLockPortRawardDic.Find(_portType);
+    for (size_t i = 0; i < port->Infos.size(); ++i) {
+      const int32_t slot = static_cast<int32_t>(i) + 2;
+      BuildRow row;
+      row.name = HudText::Get(port->Infos[i].AreaName);
+      UnLockPortRawardState state = UnLockPortRawardState::None;
+      if (boxes && data.ContainsBuilding(_portType, slot)) {
+        for (const auto& box : *boxes)
+          if (box && box->BuildId == slot) state = box->RawardState;
+      }
+      if (state == UnLockPortRawardState::Claimable) {
+        row.redDot = true;
+        row.background = "bg_port_invest_information_build_bar_able";
+        row.box = "img_collected_progress_chest_small_unlocked";
+        row.nameColor = "#FFFFFF";
+        row.shine = true;
+      } else if (state == UnLockPortRawardState::UnClaimable) {
+        row.background = "bg_port_invest_information_build_bar_finished";
+        row.box = "img_collected_progress_chest_small_own";
+        row.nameColor = "#008D01";
+      }
+      _rows.push_back(row);
+    }
+  }
+  const int32_t d = DoneSteps();
+  EndPortLevel = static_cast<float>(d * 25);
+  if (_percentTween) _percentTween->Kill();
+  engine::Ref<PortBuildingPanel> self(this);
+  _percentTween = TweenTools::ToiL(static_cast<int32_t>(initPortLevel), static_cast<int32_t>(EndPortLevel), PercentDua,
+                                   [self, d](int32_t value, bool end) {
+                                     PortBuildingPanel* p = self.Get();
+                                     if (!p) return;
+                                     if (!end) {
+                                       p->SetPercent(value);
+                                       return;
+                                     }
+                                     p->initPortLevel = p->EndPortLevel;
+                                     p->SetPercent(d * 25);
+                                   });
+  SendHud(ThisScope, MainPanelMsg::ShowPortBuildBtnTagTips);
+}
+
+void PortBuildingPanel::Invoke(int32_t msgID, const sys::Args& args) {
+  switch (msgID) {
+    case ShowPayBtn: {
+      auto slot = sys::ArgAt<engine::Ref<engine::Transform>>(args, 0);
+      ShowPayOffer(slot.Get(), sys::ArgAt<int32_t>(args, 1));
+      break;
+    }
+    case ShowInvestBtn: UpdateInvestBtns(); break;
+    case ShowInvestTimeTextBtn:
+      if (static_cast<PortType>(sys::ArgAt<int32_t>(args, 0)) == _portType) ShowInvestTime(sys::ArgAt<std::string>(args, 1));
+      break;
+    case RefreshBuildingPro: RefreshRows(); break;
+    case ShowCoinAnima:
+      if (sys::ArgAt<int32_t>(args, 1) == static_cast<int32_t>(mc::GoodsType::coin))
+        FlyCoins(sys::ArgAt<engine::Ref<engine::Transform>>(args, 0).Get(), static_cast<int32_t>(mc::GoodsType::coin));
+      break;
+    case InvokeHidePanel:
+      if (_offerShown) {
+        OnCloseBtnClick();
+      } else if (backBtn && backBtn->activeSelf()) {
+        OnBackBtnClick();
+      }
+      break;
+    case RefreshPortBuildTime:
+      if (static_cast<PortType>(sys::ArgAt<int32_t>(args, 0)) != _portType) break;
+      SetText(buildTime, sys::ArgAt<std::string>(args, 1));
+      ShowFinishedBuild();
+      break;
+    case RefreshPortBuildState:
+      buildState = true;
+      ShowFinishedBuild();
+      break;
+    case ShowPortBuildBtnTagTips: SetActive(PortBuildBtnTagTips, sys::ArgAt<bool>(args, 0)); break;
+    case HideMaskCover:
+      MaroviaManager::I().ShowDiyCover(false);
+      OnCloseBtnClick();
+      break;
+    default: break;
+  }
+}
+
+std::any PortBuildingPanel::InvokeReturn(int32_t msgID, const sys::Args&) {
+  if (msgID == GetBackBtnRect && backBtn) return engine::Ref<engine::Transform>(backBtn->transform());
+  if (msgID == GetCoinTrans && coinIcon) return coinIcon;
+  return {};
+}
+
+void PortBuildingPanel::ShowPayOffer(engine::Transform* slot, int32_t buildId) {
+  level = buildId;
+  const PortData* port = Port();
+  const int32_t row = PortLevel() - 1;
+  if (!port || row < 0 || row >= static_cast<int32_t>(port->Infos.size())) {
+    // No next build step: nothing to offer, so the wharf gets its slot buttons back.
+    engine::Debug::Log("PortBuildingPanel: no build step " + std::to_string(row) + " at this port");
+    if (WhartCtrl* wharf = Wharf()) {
+      wharf->ReleaseBuilding(level);
+      wharf->SetBuildingBtn(true);
+    }
+    return;
+  }
+  (void)slot;
+  portInfo = port->Infos[static_cast<size_t>(row)];
+  SetText(buildCanPrice, BigNum(portInfo.ConsumptionNum).ToString());
+  SetText(buildCanTime, DurationText(portInfo.UpgradeTime));
+  MaroviaManager::I().ShowDiyCover(true);
+  ShowOffer();
+}
+
+void PortBuildingPanel::ShowOffer() {
+  _offerShown = true;
+  SetActive(backBtn, false);
+  SetActive(PortBuildBtn, false);
+  SetActive(InvestBtn, false);
+  SetActive(InvestConBtn, false);
+  SetActive(closeBtn, true);
+  SetActive(payBtn, true);
+}
+
+void PortBuildingPanel::HideOffer() {
+  _offerShown = false;
+  SetActive(backBtn, true);
+  SetActive(PortBuildBtn, true);
+  SetActive(InvestBtn, false);
+  SetActive(InvestConBtn, false);
+  SetActive(closeBtn, false);
+  SetActive(payBtn, false);
+  UpdateInvestBtns();
+  if (_save && _save->IsPortBuildingDataContainsKey(_portType, level)) return;
+  if (WhartCtrl* wharf = Wharf()) wharf->ReleaseBuilding(level);
+}
+
+void PortBuildingPanel::OnCloseBtnClick() {
+  MaroviaManager::I().ShowDiyCover(false);
+  HideOffer();
+}
+
+void PortBuildingPanel::OnPayBtnClick() {
+  if (!_offerShown || !_save) return;
+  const BigNum cost(portInfo.ConsumptionNum);
+  const BigNum coins = _save->GetCoin();
+  if (coins < cost) {
+    if (auto* shortage = Service<AllNotEnoughUIExecutor>(ThisScope)) shortage->Show(sys::MakeArgs(mc::GoodsType::coin, cost - coins));
+    return;
+  }
+  _save->ReduceCoin(cost);
+  if (_manager) _manager->StartPortBuildTime(_portType, level);
+  SetActive(buildTimeBtn, true);
+  _save->SavePortBuildingData(_portType, level);
+  WhartCtrl* wharf = Wharf();
+  if (wharf) wharf->HideBuilding(_portType, level);
+  MaroviaManager::I().ShowDiyCover(false);
+  HideOffer();
+  SetActive(buildTimeBtn, true);
+  if (wharf) wharf->SetBuildingBtn(true);
+}
+
+void PortBuildingPanel::ShowFinishedBuild() {
+  if (!buildState || !_manager || !_manager->IsPlaySmokingAnima(_portType)) return;
+  if (!_save || !_save->PortBuildingData) return;
+  const auto* build = _save->PortBuildingData->PortBuildData.Find(_portType);
+  if (!build || !*build) return;
+  level = (*build)->BuildId;
+  _manager->PlaySmokingAnima(_portType);
+  SetActive(buildTimeBtn, false);
+  WhartCtrl* wharf = Wharf();
+  if (wharf) (void)wharf->SetPortBuilding(level, true, true);
+  _manager->SaveUnLockPortRawardData(_portType, level, UnLockPortRawardState::Claimable);
+  if (auto* flight = Service<CoinAnimUIExecutor>(ThisScope)) {
+    engine::Transform* from = wharf ? wharf->BuildTran(level) : nullptr;
+    const engine::Vector3 start = from ? from->position() : engine::Vector3{};
+    flight->Show(sys::MakeArgs(start, buildingIcon, mc::GoodsType::PortBuilding));
+  } else {
+    RefreshRows();
+  }
+}
+
+void PortBuildingPanel::FlyCoins(engine::Transform* from, int32_t goodsType) {
+  auto* flight = Service<CoinAnimUIExecutor>(ThisScope);
+  if (!flight) return;
+  const engine::Vector3 start = from ? from->position() : engine::Vector3{};
+  const bool diamond = goodsType == static_cast<int32_t>(mc::GoodsType::diamond);
+  flight->Show(sys::MakeArgs(start, diamond ? diamondIcon : coinIcon, static_cast<mc::GoodsType>(goodsType)));
+}
+
+void PortBuildingPanel::OnInvestConBtnClick() {
+  PortInvestDate* invest = Invest();
+  if (!invest || !_save) return;
+  if (!invest->IsReceive && invest->IsBeginCD) {
+    const std::string remaining = InvestConTime ? InvestConTime->text() : std::string();
+    if (auto* toast = Service<ToastUIExecutor>(ThisScope))
+      toast->Show(sys::MakeArgs(sys::Format(HudText::Get("Port_des_prompt"), "<color=#00A9FF>" + remaining + "</color>")));
+    return;
+  }
+  const BigNum reward = Reward;
+  _save->AddCoin(reward, mc::AddPropertyType::port_invest, true, "");
+  FlyCoins(InvestConBtn ? InvestConBtn->transform() : nullptr, static_cast<int32_t>(mc::GoodsType::coin));
+  if (_manager) _manager->ReceivePortInvest(_portType);
+  UpdateInvestBtns();
+  SendHud(ThisScope, MainPanelMsg::ShowPortBuildBtnTagTips);
+  if (_manager) _manager->PortInvestNum(_portType, reward);
+  SetText(ProCpinText, invest->InvestNum.ToString());
+}
+
+void PortBuildingPanel::OnBoxClick(int32_t i) {
+  const PortData* port = Port();
+  if (!port || !_save || !_save->PortBuildingData || i < 0 || i >= static_cast<int32_t>(port->Infos.size())) return;
+  const int32_t slot = i + 2;
+  UnLockPortRawardState state = UnLockPortRawardState::None;
+  if (const auto* boxes = _save->PortBuildingData->UnLockPortRawardDic.Find(_portType)) {
+    for (const auto& box : *boxes)
+      if (box && box->BuildId == slot) state = box->RawardState;
+  }
+  if (state == UnLockPortRawardState::UnClaimable) return;
+  const PortInfo& reward = port->Infos[static_cast<size_t>(i)];
+  if (reward.CoinReward > 0) {
+    _tipIcon = "img_get_resource_coin_1";
+    SetText(numText, std::to_string(reward.CoinReward));
+  }
+  if (reward.DiamondReward > 0) {
+    _tipIcon = "img_get_resource_diamond_1";
+    SetText(numText, "+" + std::to_string(reward.DiamondReward));
+  }
+  if (state == UnLockPortRawardState::Claimable) {
+    if (_manager) _manager->SaveUnLockPortRawardData(_portType, slot, UnLockPortRawardState::UnClaimable);
+    RefreshRows();
+    if (reward.CoinReward > 0) {
+      _save->AddCoin(reward.CoinReward, mc::AddPropertyType::portbuild_reward, true, "");
+      FlyCoins(nullptr, static_cast<int32_t>(mc::GoodsType::coin));
+    }
+    if (reward.DiamondReward >= 1) {
+      _save->AddDiamond(reward.DiamondReward, mc::AddPropertyType::portbuild_reward, true, "");
+      FlyCoins(nullptr, static_cast<int32_t>(mc::GoodsType::diamond));
+    }
+    return;
+  }
+  ShowRewardTip();
+}
+
+void PortBuildingPanel::ShowRewardTip() {
+  if (_tipTween) _tipTween->Kill();
+  engine::GameObject* tip = RawardInfo.Get();
+  if (!tip) return;
+  tip->SetActive(true);
+  tip->transform()->SetLocalScale({0.1f, 0.1f, 0.1f});
+  engine::Ref<engine::GameObject> ref(tip);
+  _tipTween = engine::TweenScale(tip->transform(), 1.0f, UIShowAnimDua)->SetEase(engine::Ease::OutBack);
+  _tipTween->OnComplete([ref] {
+    if (engine::GameObject* g = ref.Get()) {
+      auto hide = engine::TweenScale(g->transform(), 1.0f, 1.0f);
+      hide->OnComplete([ref] {
+        if (engine::GameObject* h = ref.Get()) h->SetActive(false);
+      });
+    }
+  });
+}
+
+void PortBuildingPanel::OnBackBtnClick() { LeavePort(); }
+
+void PortBuildingPanel::LeavePort() {
+  if (_leaving) return;
+  _leaving = true;
+  engine::Ref<PortBuildingPanel> self(this);
+  std::function<void()> covered = [self] {
+    PortBuildingPanel* p = self.Get();
+    if (!p) return;
+    SailingSaveData* voyage = p->_save ? p->_save->SailingSaveData.get() : nullptr;
+    PortType shown = voyage ? voyage->StartPort : PortType::None;
+    if (shown == PortType::None && voyage) shown = voyage->EndPort;
+    WhartCtrl* wharf = Wharf();
+    if (wharf && shown != p->_portType) wharf->ReleasePortPrefab();
+    MaroviaShipCtrl* ship = ShipAndWharfManager::I().ShipCtrl.Get();
+    if (!voyage || voyage->IsAtWharf) {
+      if (wharf) (void)wharf->SetPortPrefab(shown, false);
+      if (ship) ship->SetPortCamera(-10);
+    } else {
+      FloorManager::ChangeFloor(1, true);
+      if (ship) ship->PortBuildingTranState(true);
+      if (wharf) {
+        wharf->gameObject()->SetActive(false);
+        wharf->ReleasePortBuilding();
+      }
+    }
+    SendHud(p->ThisScope, MainPanelMsg::ShowAllMainUI, sys::MakeArgs(true));
+    SendHud(p->ThisScope, MainPanelMsg::ShowPortBuildBtnTagTips);
+    if (p->uiSystem && p->Executor) p->uiSystem->HidePanel(p->Executor, true, true);
+  };
+  if (auto* curtain = Service<CutSenceExecutor>(ThisScope)) {
+    curtain->Show(sys::Args{std::any(covered)});
+  } else {
+    covered();
+  }
+}
+
+void PortBuildingPanel::StopTweens() {
+  for (auto* t : {&_percentTween, &_tipTween, &_openTween}) {
+    if (*t) (*t)->Kill();
+    t->reset();
+  }
+}
+
+void PortBuildingPanel::OnHide() {
+  StopTweens();
+  if (_manager) _manager->IsPortBuilding = false;
+  if (auto* camera = Service<SceneViewCtrl>(ThisScope)) camera->Pause(false, LockId, false);
+  AutoPopLayerManger::I().StartPopList(false, false);
+  UIPanel::OnHide();
+}
+
+void PortBuildingPanel::OnDestroy() {
+  StopTweens();
+  UIPanel::OnDestroy();
+}
+
+PortBuildingExecutor::~PortBuildingExecutor() = default;
+const sys::TypeInfo& PortBuildingExecutor::PanelType() const { return sys::TypeOf<PortBuildingPanel>(); }
+
+}  // namespace Marovia
