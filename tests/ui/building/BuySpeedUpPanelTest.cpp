@@ -2,11 +2,15 @@
 // purchase replaces what is left with a full speed-up.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "data/records/CounterRecords.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/state/MaroviaManager.h"
+#include "store/shop/ShopExecutors.h"
 #include "ui/building/BuySpeedUpPanel.h"
 #include "voyage/VoyageFixture.h"
 
@@ -19,6 +23,11 @@ class BuySpeedUpPanelTest : public VoyageTest {
  protected:
   void SetUp() override {
     VoyageTest::SetUp();
+    auto base = moreServices;
+    moreServices = [this, base](savetest::SaveScope& s) {
+      base(s);
+      s.Register(shortage).As<Vosk::IExecutor>();
+    };
     save = &Start();
     auto& read = *scope->settings->Settings;  // what the save model sells
     read.SpeedUpDua = 100;
@@ -45,6 +54,7 @@ class BuySpeedUpPanelTest : public VoyageTest {
   }
   static bool Shown(engine::Component* c) { return c->gameObject()->activeSelf(); }
   Marovia::MaroviaSaveModel* save = nullptr;
+  std::shared_ptr<Marovia::NotEnoughDiamondExecutor> shortage = std::make_shared<Marovia::NotEnoughDiamondExecutor>();
   Marovia::SpeedUpSaveData& Record() { return *save->SpeedUpSaveData; }
 };
 
@@ -79,6 +89,32 @@ TEST_F(BuySpeedUpPanelTest, FirstIsFreeThenDiamondsAndAdvertsUnderTheDailyLimit)
   EXPECT_FALSE(Shown(used->adBuyBtn.Get()));
   EXPECT_TRUE(Shown(used->diamondBtn.Get()));
   EXPECT_FLOAT_EQ(used->diamondBtn->gameObject()->GetComponent<engine::RectTransform>()->sizeDelta().x, 400.0f);
+}
+
+TEST_F(BuySpeedUpPanelTest, TooFewDiamondsOpenTheShortagePopUpAndBuyNothing) {
+  Record().SpeedUpCount = 1;
+  const int32_t diamonds = save->GetDiamond();
+  if (diamonds >= 20) save->ReduceDiamond(diamonds - 19);
+  BuySpeedUpPanel* p = Open();
+  p->OnDiamondBtnClick();
+  EXPECT_EQ(shortage->ShowCount(), 1);
+  EXPECT_EQ(Record().SpeedUpCount, 1);
+  EXPECT_FLOAT_EQ(Record().Timer, 0.0f);
+  EXPECT_TRUE(p->Closing());
+}
+
+TEST_F(BuySpeedUpPanelTest, ClosingAtTheWharfLeavesTheSpeedUpButtonHidden) {
+  for (const bool atWharf : {true, false}) {
+    Marovia::MaroviaManager::I().IsAtWharfMark = atWharf;
+    BuySpeedUpPanel* p = Open();
+    calls.clear();
+    p->Invoke(BuySpeedUpPanel::InvokeHidePanel, {});
+    p->OnHide();
+    const bool speedUpShown = std::find(calls.begin(), calls.end(), "HUD 23 true") != calls.end();
+    EXPECT_EQ(speedUpShown, !atWharf) << atWharf;
+    EXPECT_NE(std::find(calls.begin(), calls.end(), "HUD 9 true"), calls.end()) << atWharf;
+  }
+  Marovia::MaroviaManager::I().IsAtWharfMark = false;
 }
 
 }  // namespace
