@@ -11,6 +11,7 @@
 #include "data/settings/GlobalSettings.h"
 #include "engine/core/GameObject.h"
 #include "engine/tween/Tween.h"
+#include "engine/tween/Tweens.h"
 #include "engine/tween/UiShortcuts.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -97,7 +98,7 @@ void BuySpeedUpPanel::Show(const sys::Args& args) {
     at.x = _diamondWidth;
     con->SetAnchoredPosition(at);
     if (_diamondConSeq) _diamondConSeq->Kill();
-    _diamondConSeq = std::make_shared<engine::Sequence>();
+    _diamondConSeq = engine::Tweens::Sequence();
     _diamondConSeq->Append(engine::TweenAnchorPosX(con, 0.0f, 0.3f)->SetEase(engine::Ease::OutBack));
   }
 
