@@ -1,0 +1,215 @@
+#include "ui/building/BuySpeedUpPanel.h"
+
+#include <cmath>
+#include <string>
+
+#include "common/ads/ADManager.h"
+#include "common/enums/GameEnums.h"
+#include "common/utils/Utils.h"
+#include "data/records/CounterRecords.h"
+#include "data/save/MaroviaSaveModel.h"
+#include "data/settings/GlobalSettings.h"
+#include "engine/core/GameObject.h"
+#include "engine/tween/Tween.h"
+#include "engine/tween/Tweens.h"
+#include "engine/tween/UiShortcuts.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "framework/scope/ILifeScope.h"
+#include "framework/ui/UISystem.h"
+#include "game/state/MaroviaManager.h"
+#include "online/track/TrackManager.h"
+#include "store/shop/ShopExecutors.h"
+#include "ui/hud/MainPanelMsg.h"
+#include "ui/hud/MainUIExecutor.h"
+#include "ui/hud/common/HudText.h"
+#include "ui/hud/common/PopupCamera.h"
+
+namespace Marovia {
+
+namespace mc = MaroviaCommon;
+
+namespace {
+constexpr const char* PanelName = "BuySpeedUpPanel";
+
+template <class T>
+T* Service(Vosk::ILifeScope* scope) {
+  return scope ? scope->Get<T>(false) : nullptr;
+}
+
+const GlobalSettings* SpeedUpSettings(Vosk::ILifeScope* scope) {
+  // The save model's own settings, so the text shows what a purchase gives.
+  auto* model = Service<MaroviaGlobalSettingsModel>(scope);
+  return model && model->Loaded ? model->Settings.get() : nullptr;
+}
+
+void SetActive(engine::GameObject* go, bool on) {
+  if (go) go->SetActive(on);
+}
+void SetActive(engine::Component* c, bool on) {
+  if (c) c->gameObject()->SetActive(on);
+}
+void SetText(engine::Text* text, const std::string& value) {
+  if (text) text->SetText(value);
+}
+void Hud(Vosk::ILifeScope* scope, MainPanelMsg msg, const sys::Args& args) {
+  if (auto* hud = Service<MainUIExecutor>(scope)) hud->Invoke(static_cast<int32_t>(msg), args);
+}
+}  // namespace
+
+BuySpeedUpPanel::~BuySpeedUpPanel() = default;
+
+int32_t BuySpeedUpPanel::SpeedPercent(float gameSpeedUp) {
+  // The default rounding mode rounds halves to even.
+  return static_cast<int32_t>(std::nearbyint(static_cast<double>(gameSpeedUp) * 100.0));
+}
+
+void BuySpeedUpPanel::UpdatePanel() {
+  CommonPopUpPanel::UpdatePanel();
+  engine::Ref<BuySpeedUpPanel> self(this);
+  const auto bind = [&self](engine::Button* btn, void (BuySpeedUpPanel::*handler)()) {
+    Utils::OnClick(btn, [self, handler] {
+      if (BuySpeedUpPanel* p = self.Get()) (p->*handler)();
+    });
+  };
+  bind(freeBtn.Get(), &BuySpeedUpPanel::OnFreeBtnClick);
+  bind(diamondBtn.Get(), &BuySpeedUpPanel::OnDiamondBtnClick);
+  bind(closeBtn.Get(), &BuySpeedUpPanel::OnCloseBtnClick);
+  bind(adBuyBtn.Get(), &BuySpeedUpPanel::OnAdBtnClick);
+}
+
+void BuySpeedUpPanel::Show(const sys::Args& args) {
+  CommonPopUpPanel::Show(args);  // the arguments are not read
+  _clickClose = false;
+  auto* save = Service<MaroviaSaveModel>(ThisScope);
+  const GlobalSettings* settings = SpeedUpSettings(ThisScope);
+  if (save) save->ResetADSpeedUp();
+  if (settings) {
+    SetText(descrText.Get(), HudText::Format(
+                                 "Accelerate_des_full", sys::MakeArgs(SpeedPercent(settings->GameSpeedUp), settings->SpeedUpDua)));
+  }
+
+  PopupCamera::Pause(ThisScope, true, PanelName);
+  ShowAnim(true, nullptr, true);
+  if (engine::RectTransform* con = diamondCon.Get()) {
+    _diamondWidth = static_cast<float>(con->rect().width);
+    engine::Vector2 at = con->anchoredPosition();
+    at.x = _diamondWidth;
+    con->SetAnchoredPosition(at);
+    if (_diamondConSeq) _diamondConSeq->Kill();
+    _diamondConSeq = engine::Tweens::Sequence();
+    _diamondConSeq->Append(engine::TweenAnchorPosX(con, 0.0f, 0.3f)->SetEase(engine::Ease::OutBack));
+  }
+
+  const bool first = !save || save->SpeedUpSaveData->SpeedUpCount == 0;
+  if (first) {
+    SetActive(diamondBtn.Get(), false);
+    SetActive(adBuyBtn.Get(), false);
+    SetActive(freeBtn.Get(), true);
+    SetActive(freeShiny.Get(), true);
+  } else {
+    const bool adAllowed = save->CanWatchSpeedUpAD();
+    const int32_t limit = settings ? settings->SpeedUpADLimit : 0;
+    const int32_t cost = settings ? settings->SpeedUpDiamondCost : 0;
+    if (adAllowed) {
+      if (auto* ads = Service<ADManager>(ThisScope)) {
+        engine::Ref<BuySpeedUpPanel> self(this);
+        _adListening = true;
+        ads->AddIncentiveListener({this, PanelName}, [self](bool ready) {
+          if (BuySpeedUpPanel* p = self.Get()) p->UpdateADBtn(ready);
+        });
+      }
+      const std::string surplus = HudText::Get("Accelerate_title_surplus");
+      SetText(adLimintText.Get(), surplus + std::to_string(limit - save->SpeedUpSaveData->ADCount) + "/" + std::to_string(limit));
+    } else if (engine::Button* d = diamondBtn.Get()) {
+      if (auto* rt = d->gameObject()->GetComponent<engine::RectTransform>()) {
+        rt->SetAnchors({0.5f, 0.0f}, {0.5f, 0.0f});
+        rt->SetAnchoredPosition({0.0f, rt->anchoredPosition().y});
+        rt->SetSizeDelta({DiamondBtnLongW, rt->sizeDelta().y});
+      }
+    }
+    SetText(costDiamondText.Get(), std::to_string(cost));
+    SetActive(diamondShiny.Get(), save->GetDiamond() >= cost);
+    SetActive(adBuyBtn.Get(), adAllowed);
+    SetActive(diamondBtn.Get(), true);
+    SetActive(freeBtn.Get(), false);
+    SetActive(freeShiny.Get(), false);
+  }
+  Hud(ThisScope, MainPanelMsg::ShowAllMainUI, sys::MakeArgs(false));
+}
+
+void BuySpeedUpPanel::Invoke(int32_t msgID, const sys::Args&) {
+  if (msgID == InvokeHidePanel) OnCloseBtnClick();
+}
+
+void BuySpeedUpPanel::UpdateADBtn(bool ready) {
+  if (engine::Image* bg = adBuyBtnBgImg.Get()) bg->SetSprite(ready ? enableBgSp : unEnableBgSp);
+  SetActive(adShiny.Get(), ready);
+  SetActive(adTipIcon.Get(), ready);
+}
+
+void BuySpeedUpPanel::OnFreeBtnClick() {
+  if (_clickClose) return;
+  HandleBuy(false);
+}
+
+void BuySpeedUpPanel::OnDiamondBtnClick() {
+  if (_clickClose) return;
+  auto* save = Service<MaroviaSaveModel>(ThisScope);
+  const GlobalSettings* settings = SpeedUpSettings(ThisScope);
+  if (!save || !settings) return;
+  const int32_t cost = settings->SpeedUpDiamondCost;
+  if (save->GetDiamond() >= cost) {
+    save->ReduceDiamond(cost);
+    if (auto* track = Service<TrackManager>(ThisScope))
+      track->ResUse(mc::PropertyType::Diamond, mc::UsePropertyType::speedup, cost, 0, 0);
+    HandleBuy(false);
+    return;
+  }
+  if (auto* shortage = Service<NotEnoughDiamondExecutor>(ThisScope)) shortage->Show(sys::MakeArgs(int32_t{2}, cost));
+  OnCloseBtnClick();
+}
+
+void BuySpeedUpPanel::OnAdBtnClick() {
+  // Taps after closing has begun are ignored, as the other purchases ignore them.
+  if (_clickClose) return;
+  auto* ads = Service<ADManager>(ThisScope);
+  if (!ads) return;
+  engine::Ref<BuySpeedUpPanel> self(this);
+  ads->ShowIncentiveVideo(AdPlacement, [self](bool rewarded) {
+    BuySpeedUpPanel* p = self.Get();
+    if (p && rewarded && !p->_clickClose) p->HandleBuy(true);
+  });
+}
+
+void BuySpeedUpPanel::HandleBuy(bool isAD) {
+  if (auto* save = Service<MaroviaSaveModel>(ThisScope)) save->BuySpeedUp(isAD);
+  Hud(ThisScope, MainPanelMsg::RefreshSpeeding, {});
+  OnCloseBtnClick();
+}
+
+void BuySpeedUpPanel::OnCloseBtnClick() {
+  if (_clickClose) return;
+  _clickClose = true;
+  engine::Ref<BuySpeedUpPanel> self(this);
+  ShowAnim(false, [self] {
+    BuySpeedUpPanel* p = self.Get();
+    if (p && p->uiSystem && p->Executor) p->uiSystem->HidePanel(p->Executor, true, true);
+  }, true);
+}
+
+void BuySpeedUpPanel::OnHide() {
+  CommonPopUpPanel::OnHide();
+  if (_diamondConSeq) _diamondConSeq->Kill();
+  _diamondConSeq.reset();
+  if (_adListening) {
+    if (auto* ads = Service<ADManager>(ThisScope)) ads->RemoveIncentiveListener({this, PanelName});
+    _adListening = false;
+  }
+  PopupCamera::Pause(ThisScope, false, PanelName);
+  Hud(ThisScope, MainPanelMsg::ShowAllMainUI, sys::MakeArgs(true));
+  if (!MaroviaManager::I().IsAtWharfMark) Hud(ThisScope, MainPanelMsg::ShowSpeedUp, sys::MakeArgs(true));
+}
+
+}  // namespace Marovia
