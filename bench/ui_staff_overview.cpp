@@ -3,9 +3,6 @@
 // and deck 1's cells and items filled; then the panel closed and destroyed.
 #include <benchmark/benchmark.h>
 
-#include <unistd.h>
-
-#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -16,19 +13,15 @@
 #include "data/records/BuildingRecords.h"
 #include "data/records/ProfileRecords.h"
 #include "data/save/MaroviaSaveModel.h"
-#include "engine/app/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/files/FileSystem.h"
 #include "engine/templates/Template.h"
 #include "facilities/core/Building.h"
 #include "facilities/core/BuildingManager.h"
-#include "framework/scope/LifetimeScope.h"
-#include "framework/settings/VoskSettingModel.h"
-#include "framework/storage/StorageSystem.h"
 #include "game/floor/FloorManager.h"
 #include "progression/ProgressionManagers.h"
-#include "runtime/core/StaticState.h"
+#include "support/BenchGame.h"
 #include "ui/hud/HudExecutors.h"
 #include "ui/staff/EmployeeManagementCell.h"
 #include "ui/staff/EmployeeManagementPanel.h"
@@ -45,39 +38,18 @@ class QuietHud : public MainUIExecutor {
   void Invoke(int32_t, const sys::Args&) override {}
 };
 
-class OverviewScope : public Vosk::LifetimeScope {
-  SYS_TYPE(OverviewScope, "Bench.OverviewScope", Vosk::LifetimeScope)
- public:
-  OverviewScope() : LifetimeScope(nullptr) {}
-  std::shared_ptr<MaroviaSaveModel> save = std::make_shared<MaroviaSaveModel>();
-  std::shared_ptr<AssetsManager> assets = std::make_shared<AssetsManager>();
-
- protected:
-  void Configure() override {
-    Register(std::make_shared<Vosk::VoskSettingModel>()).As<Vosk::IModel>();
-    Register(std::make_shared<Vosk::StorageSystem>()).As<Vosk::ISystem>();
-    Register(save).As<Vosk::IModel>();
-    Register(assets).As<Vosk::ISystem>();
-    Register<MainUIExecutor>(std::make_shared<QuietHud>()).As<Vosk::IExecutor>();
-    Register(std::make_shared<MissionManager>()).As<Vosk::IExecutor>();
-    Register(std::make_shared<LobbyManager>()).As<Vosk::IExecutor>();
-  }
-};
-
 constexpr int kBuildings = 60;
 constexpr int kPosts = 5;
 
 struct World {
-  World() {
-    sys::StaticState::ResetAll();
-    dir = std::filesystem::temp_directory_path() / ("marovia-bench-overview-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    engine::Application::SetPersistentDataPath(dir.string());
-    engine::Application::SetAssetsPath(MAROVIA_ASSETS_DIR);
-    scope = std::make_shared<OverviewScope>();
-    scope->Vosk();
-    scope->save->Init(MaroviaSaveModel::StartupLoad{});
+  World()
+      : world("overview", {.registrations =
+                               [](Bench::GameScope& s) {
+                                 s.Add<MainUIExecutor>(std::make_shared<QuietHud>()).As<Vosk::IExecutor>();
+                                 s.Add(std::make_shared<MissionManager>()).As<Vosk::IExecutor>();
+                                 s.Add(std::make_shared<LobbyManager>()).As<Vosk::IExecutor>();
+                               }}),
+        scope(world.scope) {
     scope->save->PropertySaveData->Coin = BigNum(500);
     for (int32_t floor : {2, 3}) {
       FloorUnlocking unlock;
@@ -131,17 +103,9 @@ struct World {
     std::string error;
     if (text) tpl = engine::Template::Parse(*text, error);
   }
-  ~World() {
-    tpl.reset();
-    scope->Dispose();
-    scope.reset();
-    sys::StaticState::ResetAll();
-    std::error_code ec;
-    std::filesystem::remove_all(dir, ec);
-  }
-  std::filesystem::path dir;
-  std::shared_ptr<OverviewScope> scope;
-  std::unique_ptr<engine::Template> tpl;
+  Bench::GameWorld world;
+  std::shared_ptr<Bench::GameScope> scope;
+  std::unique_ptr<engine::Template> tpl;  // released before the scope is disposed
 };
 
 void BM_OpenStaffOverviewOf60Facilities(benchmark::State& state) {
