@@ -1,6 +1,8 @@
 #include "people/fsm/TouristFSMState.h"
 
 #include "data/records/BuildingRecords.h"
+#include "engine/core/Transform.h"
+#include "facilities/core/BITrigger.h"
 #include "engine/core/GameObject.h"
 #include "facilities/core/Building.h"
 #include "facilities/core/BuildingManager.h"
@@ -26,6 +28,37 @@ TouristFSMState::TouristFSMState(Visitor* visitor)
 }
 
 TouristFSMState::~TouristFSMState() = default;
+
+BITrigger* TouristFSMState::SeatOf(BITrigger* place) {
+  return place && !place->Relates.empty() ? place->Relates.front().Get() : nullptr;
+}
+
+float TouristFSMState::SeatOn(BITrigger* seat) {
+  const float z = _visitor->transform()->localPosition().z;
+  _visitor->Leave();
+  _visitor->HideShadow(true);
+  if (seat) {
+    _visitor->transform()->SetParent(seat->transform(), false);
+    _visitor->transform()->SetLocalPosition({0.0f, 0.0f, 0.0f});
+  }
+  return z;
+}
+
+void TouristFSMState::StandUp(BITrigger* place, float z, PersonDir idleDir) {
+  if (!_building) return;
+  if (place) {
+    if (auto slot = _building->FindFacilityData(place)) slot->SetIdle();
+  }
+  _visitor->HideShadow(false);
+  _visitor->Join(_building->Data ? _building->Data->Id : _building->bId);
+  _visitor->transform()->SetParent(_building->transform(), false);
+  if (place) {
+    engine::Vector3 at = _building->StandALocPos(place);
+    at.z = z;
+    _visitor->transform()->SetLocalPosition(at);
+  }
+  if (idleDir != PersonDir::None) _visitor->PlayIdleAnimation(idleDir);
+}
 
 void TouristFSMState::OnHandleMessage(int32_t cmd, const sys::Args& datas) { FSMState::OnHandleMessage(cmd, datas); }
 

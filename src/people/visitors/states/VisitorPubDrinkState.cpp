@@ -13,10 +13,6 @@ namespace Marovia {
 using A = VisitorAnimState;
 using M = VisitorFSMMsg;
 
-namespace {
-BITrigger* SeatOf(BITrigger* place) { return place && !place->Relates.empty() ? place->Relates.front().Get() : nullptr; }
-}  // namespace
-
 VisitorPubDrinkState::VisitorPubDrinkState(Visitor* visitor) : TouristFSMState(visitor) {
   Name = VisitorStateName(VisitorFSMState::Drink_Pub);
 }
