@@ -3,6 +3,12 @@
 // FMark) or, when that chair is taken, by payment; a massage ends at the pay point too.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <set>
+
+#include "engine/assets/Addressables.h"
+#include "engine/templates/Template.h"
+
 #include "facilities/kinds/Hydrotherapy.h"
 #include "facilities/kinds/HydrotherapyFsmImpl.h"
 #include "facilities/kinds/RestaurantWorld.h"
@@ -147,6 +153,32 @@ TEST_F(HydrotherapyTest, BothServicesAreDrawnAndAMassageEndsAtThePayPoint) {
   }
   EXPECT_TRUE(massage);
   EXPECT_TRUE(bath);
+}
+
+TEST_F(HydrotherapyTest, BundledTemplateGivesEveryTubItsChairAndEveryPlaceASeat) {
+  auto handle = engine::Addressables::LoadAssetAsync<engine::Template>("Building/Prefabs/Hydrotherapy.prefab");
+  engine::Ref<engine::Template> t = handle.WaitForCompletion();
+  ASSERT_TRUE(t);
+  engine::GameObject* obj = t->Instantiate();
+  ASSERT_NE(obj, nullptr);
+  ASSERT_NE(obj->GetComponent<Hydrotherapy>(), nullptr);
+  std::set<std::string> chairs;
+  std::vector<int32_t> tubMarks;
+  size_t massages = 0;
+  for (BITrigger* tr : obj->GetComponentsInChildren<BITrigger>(true)) {
+    if (tr->BIType != BuildingItemType::Facility) continue;
+    if (tr->FacilityType == F::PayPoint) continue;
+    SCOPED_TRACE(tr->CustomId);
+    ASSERT_EQ(tr->Relates.size(), 1u);
+    EXPECT_TRUE(tr->Relates.front());
+    if (tr->FacilityType == F::HydrotherapyChair) chairs.insert(tr->CustomId);
+    if (tr->FacilityType == F::HydrotherapyBathtub) tubMarks.push_back(tr->FMark);
+    if (tr->FacilityType == F::HydrotherapyMassage) ++massages;
+  }
+  EXPECT_GT(massages, 0u);
+  ASSERT_FALSE(tubMarks.empty());
+  for (int32_t mark : tubMarks) EXPECT_TRUE(chairs.count("ChairP" + std::to_string(mark))) << mark;
+  engine::DestroyImmediate(obj);
 }
 
 }  // namespace
