@@ -5,6 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
+
+#include "engine/assets/Addressables.h"
+#include "engine/core/Debug.h"
+#include "engine/templates/Template.h"
 
 #include "facilities/kinds/RestaurantWorld.h"
 #include "facilities/kinds/SaunaRoom.h"
@@ -228,6 +233,42 @@ TEST_F(SaunaRoomTest, UnlockButtonsAreTheBedsChiropractorsThenTheDefaultOnesEach
   std::vector<int32_t> ids;
   for (const auto& [eId, t] : dic) ids.push_back(eId);
   EXPECT_EQ(ids, (std::vector<int32_t>{kFirstChiropractor, kFirstChiropractor + 1, 309300}));
+}
+
+TEST_F(SaunaRoomTest, BundledTemplateGivesEveryBedItsChiropractorAndViewPoint) {
+  engine::Debug::ClearCaptured();
+  auto handle = engine::Addressables::LoadAssetAsync<engine::Template>("Building/Prefabs/SaunaRoom.prefab");
+  engine::Ref<engine::Template> t = handle.WaitForCompletion();
+  ASSERT_TRUE(t);
+  engine::GameObject* obj = t->Instantiate();
+  ASSERT_NE(obj, nullptr);
+  auto* sauna = obj->GetComponent<SaunaRoom>();
+  ASSERT_NE(sauna, nullptr);
+  std::map<int32_t, int32_t> markOfEmployee;  // employee id -> its bed number
+  for (Chiropractor* c : obj->GetComponentsInChildren<Chiropractor>(true)) {
+    BITrigger* home = c->gameObject()->GetComponent<BITrigger>();
+    ASSERT_NE(home, nullptr);
+    EXPECT_TRUE(c->PersonSk);
+    markOfEmployee[home->EmployeeID] = home->EmployeeMark;
+  }
+  size_t beds = 0;
+  for (BITrigger* tr : obj->GetComponentsInChildren<BITrigger>(true)) {
+    if (tr->BIType != BuildingItemType::Facility || tr->FacilityType == F::PayPoint) continue;
+    SCOPED_TRACE(tr->CustomId);
+    ASSERT_EQ(tr->Relates.size(), 1u);
+    if (tr->FacilityType != F::SaunaRoomBedFacilityPoint) continue;
+    ++beds;
+    const BITrigger* staff = SaunaRoomFsmImpl::StaffTriggerOf(tr);
+    ASSERT_NE(staff, nullptr);
+    ASSERT_TRUE(markOfEmployee.count(staff->EmployeeID));
+    EXPECT_EQ(markOfEmployee[staff->EmployeeID], tr->FMark);
+  }
+  EXPECT_GT(beds, 0u);
+  EXPECT_EQ(sauna->ChiropracticPointList.size(), beds);
+  for (const auto& p : sauna->ChiropracticPointList) EXPECT_TRUE(p);
+  EXPECT_FALSE(sauna->defaultUnLockCustomIds.empty());
+  EXPECT_FALSE(engine::Debug::CapturedContains("has no"));
+  engine::DestroyImmediate(obj);
 }
 
 }  // namespace
