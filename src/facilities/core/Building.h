@@ -229,6 +229,9 @@ class Building : public Vosk::MonoBase, public engine::IPointerClickHandler {
   virtual void DisplayDIYItem(BITrigger* fTrigger, int32_t orderId);
   void ChangeDIYItem(const std::string& customId, int32_t orderID, bool save);
   static BITrigger* GetDIYTrigger(engine::Transform* trans);
+  // The decoration item chosen in the slot: the child whose order is the saved choice, else the
+  // first item; null when the slot has none.
+  BITrigger* GetCurDIYItemTrigger(BITrigger* fTrigger) const;
   std::string GetDIYItemPrefabName(const std::string& nameKey, int32_t order) const;
   void BuildingPreview();
   void EnterUpgradePreview();

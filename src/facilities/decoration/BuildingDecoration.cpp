@@ -158,6 +158,20 @@ BITrigger* Building::GetDIYTrigger(engine::Transform* trans) {
   return t && t->BIType == BuildingItemType::DIYItem ? t : nullptr;
 }
 
+BITrigger* Building::GetCurDIYItemTrigger(BITrigger* fTrigger) const {
+  if (!fTrigger) return nullptr;
+  const int32_t chosen = Data ? Data->GetCurDIYItemOrderId(fTrigger->CustomId) : 0;
+  BITrigger* first = nullptr;
+  engine::Transform* slotT = fTrigger->transform();
+  for (int32_t i = 0; i < slotT->childCount(); ++i) {
+    BITrigger* child = GetDIYTrigger(slotT->GetChild(i));
+    if (!child) continue;
+    if (child->DIYOrder == chosen) return child;
+    if (!first) first = child;
+  }
+  return first;
+}
+
 void Building::DisplayDIYItem(BITrigger* fTrigger, int32_t orderId) {
   if (!fTrigger) return;
   // A later display of the slot makes an earlier load that is still running stale.
