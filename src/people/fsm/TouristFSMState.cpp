@@ -1,6 +1,8 @@
 #include "people/fsm/TouristFSMState.h"
 
 #include "data/records/BuildingRecords.h"
+#include "engine/core/Transform.h"
+#include "facilities/core/BITrigger.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "facilities/core/BITrigger.h"
@@ -35,13 +37,14 @@ BITrigger* TouristFSMState::RelatedPoint(const BITrigger* point, size_t index) {
   return point && index < point->Relates.size() ? point->Relates[index].Get() : nullptr;
 }
 
-void TouristFSMState::SeatOn(BITrigger* point) {
-  if (!_visitor || !point) return;
+float TouristFSMState::SeatOn(BITrigger* point) {
+  if (!_visitor || !point) return _seatLocZ;
   _seatLocZ = _visitor->transform()->localPosition().z;
   _visitor->Leave();
   _visitor->HideShadow(true);
   _visitor->transform()->SetParent(point->transform(), false);
   _visitor->transform()->SetLocalPosition({0.0f, 0.0f, 0.0f});
+  return _seatLocZ;
 }
 
 void TouristFSMState::StandUpAt(BITrigger* point, PersonDir idleDir) {
@@ -50,12 +53,24 @@ void TouristFSMState::StandUpAt(BITrigger* point, PersonDir idleDir) {
     const auto& task = _visitor->Data->TaskInfos.front();
     if (auto slot = _building->FindFacilityData(task->FacilityType, task->CustomId)) slot->SetIdle();
   }
+  RejoinBuilding(point, _seatLocZ, idleDir);
+}
+
+void TouristFSMState::StandUp(BITrigger* place, float z, PersonDir idleDir) {
+  if (!_visitor || !_building) return;
+  if (place) {
+    if (auto slot = _building->FindFacilityData(place)) slot->SetIdle();
+  }
+  RejoinBuilding(place, z, idleDir);
+}
+
+void TouristFSMState::RejoinBuilding(BITrigger* point, float z, PersonDir idleDir) {
   _visitor->HideShadow(false);
   _visitor->Join(_building->Data ? _building->Data->Id : _building->bId);
   _visitor->transform()->SetParent(_building->transform(), false);
   if (point) {
     engine::Vector3 at = _building->StandALocPos(point);
-    at.z = _seatLocZ;
+    at.z = z;
     _visitor->transform()->SetLocalPosition(at);
   }
   if (idleDir != PersonDir::None) _visitor->PlayIdleAnimation(idleDir);

@@ -30,16 +30,17 @@ class TouristFSMState : public FSMState {
 
  protected:
   virtual void Resume() {}
-
-  // The point's related point at `index`; null when absent.
+  // The point's related point at `index` (0: the seat or standing point of a slot); null when absent.
   static BITrigger* RelatedPoint(const BITrigger* point, size_t index);
-  // The seating step on `point`: keeps the visitor's local depth, leaves the walk grid, hides the
-  // shadow and attaches the visitor under the point.
-  void SeatOn(BITrigger* point);
+  // The seating step on `point`: keeps the visitor's local depth (also returned, for StandUp),
+  // leaves the walk grid, hides the shadow and attaches the visitor under the point.
+  float SeatOn(BITrigger* point);
   // The standing-up step: frees the current task's slot, shows the shadow, joins the building's
   // walk grid and stands at `point`'s stand point A with the depth SeatOn kept, idling towards
   // `idleDir` (None: no idle animation).
   void StandUpAt(BITrigger* point, PersonDir idleDir);
+  // The same for `place`'s own slot, standing at depth `z`.
+  void StandUp(BITrigger* place, float z, PersonDir idleDir);
   // The four-way facing rule: back up, front down, mirrored on the left; other facings nothing.
   void PlayByFacing(PersonDir dir, VisitorAnimState back, VisitorAnimState front);
 
@@ -51,6 +52,9 @@ class TouristFSMState : public FSMState {
   MaroviaSaveModel* _saveModel = nullptr;
   MaroviaCommon::BuildingType _bType = MaroviaCommon::BuildingType::MaroviaBody;
   float _seatLocZ = 0.0f;
+
+ private:
+  void RejoinBuilding(BITrigger* point, float z, PersonDir idleDir);
 };
 
 }  // namespace Marovia

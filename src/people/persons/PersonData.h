@@ -34,6 +34,8 @@ class PersonData {
   std::deque<std::shared_ptr<TaskInfo>> TaskInfos;
   std::unordered_set<std::string> _fsmDoneSet;
   std::set<MaroviaCommon::BuildingType> EnterBuildingHistory;
+  // Steps of the current guest-room visit already taken, by state name (not saved).
+  std::set<std::string> RoomDoneStates;
   int32_t ConsumeCount = 0;
   int32_t StrollCount = 0;
   int32_t Status = 0;  // staff: 0 idle, 1 busy

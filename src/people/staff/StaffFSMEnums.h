@@ -34,4 +34,9 @@ SYS_ENUM(SingerFSMState, int32_t, Front_sing = 6000)
 
 SYS_ENUM(SingerFSMMsg, int32_t, SingMsg = 0, Swinging = 1, Wave = 2)
 
+// Walk and Massaging are not states: Massaging is the massage's behaviour-time id.
+SYS_ENUM(ChiropractorFSMState, int32_t, Idle = 3000, Walk = 3001, Massaging = 9074)
+
+SYS_ENUM(ChiropractorFSMMsg, int32_t, Idle = 0, service = 1)
+
 }  // namespace Marovia

@@ -13,10 +13,6 @@ namespace Marovia {
 using A = VisitorAnimState;
 using M = VisitorFSMMsg;
 
-namespace {
-BITrigger* SeatOf(BITrigger* place) { return place && !place->Relates.empty() ? place->Relates.front().Get() : nullptr; }
-}  // namespace
-
 VisitorPubDrinkState::VisitorPubDrinkState(Visitor* visitor) : TouristFSMState(visitor) {
   Name = VisitorStateName(VisitorFSMState::Drink_Pub);
 }
@@ -38,7 +34,7 @@ void VisitorPubDrinkState::SitDown() {
   _visitorLocZ = _visitor->transform()->localPosition().z;
   _visitor->Leave();
   _visitor->HideShadow(true);
-  if (BITrigger* seat = SeatOf(place)) {
+  if (BITrigger* seat = RelatedPoint(place, 0)) {
     _visitor->transform()->SetParent(seat->transform(), false);
     _visitor->transform()->SetLocalPosition({0.0f, 0.0f, 0.0f});
     switch (seat->StandDirA) {
@@ -55,7 +51,7 @@ void VisitorPubDrinkState::SitDown() {
 }
 
 void VisitorPubDrinkState::Drink() {
-  BITrigger* seat = SeatOf(_building->FindTrigger(_task->CustomId));
+  BITrigger* seat = RelatedPoint(_building->FindTrigger(_task->CustomId), 0);
   if (seat) {
     switch (seat->StandDirA) {
       case PersonDir::LeftUp: _visitor->PlayAnimation(A::Back_juice, true, true); break;

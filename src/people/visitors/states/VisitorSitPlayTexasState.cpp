@@ -16,7 +16,7 @@ using M = VisitorFSMMsg;
 
 namespace {
 // The seat the player sits on: the trigger of the poker place's first extra object.
-BITrigger* SeatOf(const BITrigger* place) {
+BITrigger* PokerSeatOf(const BITrigger* place) {
   if (!place || place->ExtraObjs.empty() || !place->ExtraObjs.front()) return nullptr;
   return place->ExtraObjs.front()->GetComponent<BITrigger>();
 }
@@ -35,7 +35,7 @@ void VisitorSitPlayTexasState::OnHandleMessage(int32_t cmd, const sys::Args& dat
   BITrigger* place = task ? _building->FindTrigger(task->CustomId) : nullptr;
   switch (static_cast<M>(cmd)) {
     case M::ReadyTexasPokerMsg: {
-      BITrigger* seat = SeatOf(place);
+      BITrigger* seat = PokerSeatOf(place);
       if (!seat) return;
       _visitor->transform()->SetParent(seat->transform(), false);
       _visitor->HideShadow(true);
