@@ -383,6 +383,18 @@ void BuildingFsmImpl::OnOperationComplete(ManualOperationView* view, bool remove
   HandleOperationComplete(view, task);
 }
 
+std::vector<engine::Ref<ManualOperationView>> BuildingFsmImpl::OpenViews(OperationType type) const {
+  if (!_building) return {};
+  const auto* list = _building->ManualOperationViews.Find(type);
+  return list ? *list : std::vector<engine::Ref<ManualOperationView>>{};
+}
+
+void BuildingFsmImpl::CompleteOpenViews(OperationType type) {
+  for (const auto& v : OpenViews(type))
+    if (ManualOperationView* view = v.Get()) HandleOperationComplete(view, view->Task);
+  if (_building) _building->RemoveOperationViews(type);
+}
+
 void BuildingFsmImpl::SaleToConsult(Visitor* visitor) {
   ClothingShopSale* sale = _sale.Get();
   if (!sale || !visitor) return;

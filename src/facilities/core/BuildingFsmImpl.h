@@ -14,6 +14,7 @@
 #include "data/records/FacilityRecords.h"
 #include "engine/core/Ref.h"
 #include "facilities/core/BaseFsmImpl.h"
+#include "facilities/core/BuildingEnums.h"
 #include "people/visitors/states/VisitorFSMMsg.h"
 
 namespace Marovia {
@@ -58,6 +59,11 @@ class BuildingFsmImpl : public BaseFsmImpl {
   virtual void HandleOperationComplete(ManualOperationView*, const std::shared_ptr<TaskInfo>&) {}
   // A view's work is done: the view leaves the building when asked, then the kind goes on.
   void OnOperationComplete(ManualOperationView* view, bool removeView);
+  // The building's open views of one operation, copied (completing one changes the building's list).
+  std::vector<engine::Ref<ManualOperationView>> OpenViews(OperationType type) const;
+  // Every open view of `type` completed as if tapped, then taken off the building (a newly hired
+  // member of staff takes the work over).
+  void CompleteOpenViews(OperationType type);
   virtual bool HadEmployee(EmployeeType type) const;
   virtual void VisitorToManualState(Visitor* visitor, VisitorManualType manualType);
   virtual void ConsultComplete(Visitor*) {}

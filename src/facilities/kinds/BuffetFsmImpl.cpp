@@ -179,14 +179,8 @@ void BuffetFsmImpl::RemoveCleanerTask(const std::shared_ptr<TaskInfo>& tarTask) 
                 [&tarTask](const std::shared_ptr<TaskInfo>& t) { return t->CustomId == tarTask->CustomId; });
 }
 
-std::vector<engine::Ref<ManualOperationView>> BuffetFsmImpl::OpenCleanViews() const {
-  if (!_building) return {};
-  const auto* list = _building->ManualOperationViews.Find(OperationType::Clean);
-  return list ? *list : std::vector<engine::Ref<ManualOperationView>>{};
-}
-
 void BuffetFsmImpl::RemoveCleanViews(const std::string& customId) {
-  for (const auto& v : OpenCleanViews()) {
+  for (const auto& v : OpenViews(OperationType::Clean)) {
     ManualOperationView* view = v.Get();
     if (view && view->Task && view->Task->CustomId == customId) _building->RemoveOperationView(view);
   }
@@ -207,9 +201,7 @@ void BuffetFsmImpl::HandleOperationComplete(ManualOperationView* view, const std
 void BuffetFsmImpl::ContinueToRun() {
   BuildingFsmImpl::ContinueToRun();
   if (!_cleaner) return;
-  for (const auto& v : OpenCleanViews())
-    if (ManualOperationView* view = v.Get()) HandleOperationComplete(view, view->Task);
-  if (_building) _building->RemoveOperationViews(OperationType::Clean);
+  CompleteOpenViews(OperationType::Clean);
   CleanerTaskPlay();
 }
 

@@ -55,7 +55,6 @@ class BuffetFsmImpl : public BuildingFsmImpl {
   Marovia::Cleaner* GetCleaner() const { return _cleaner.Get(); }
 
  private:
-  std::vector<engine::Ref<ManualOperationView>> OpenCleanViews() const;
   void RemoveCleanViews(const std::string& customId);
 
   Buffet* _buffet = nullptr;

@@ -216,11 +216,7 @@ void CinemaFsmImpl::HandleOperationComplete(ManualOperationView* view, const std
 void CinemaFsmImpl::ContinueToRun() {
   BuildingFsmImpl::ContinueToRun();
   if (!_cleaner || !_building) return;
-  const auto* list = _building->ManualOperationViews.Find(OperationType::Clean);
-  const std::vector<engine::Ref<ManualOperationView>> views = list ? *list : std::vector<engine::Ref<ManualOperationView>>{};
-  for (const auto& v : views)
-    if (ManualOperationView* view = v.Get()) HandleOperationComplete(view, view->Task);
-  _building->RemoveOperationViews(OperationType::Clean);
+  CompleteOpenViews(OperationType::Clean);
 }
 
 void CinemaFsmImpl::ResetStatus() {

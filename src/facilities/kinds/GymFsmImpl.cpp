@@ -263,11 +263,7 @@ void GymFsmImpl::HandleOperationComplete(ManualOperationView* view, const std::s
 void GymFsmImpl::ContinueToRun() {
   BuildingFsmImpl::ContinueToRun();
   if (!_coach || !_building) return;
-  const auto* list = _building->ManualOperationViews.Find(OperationType::Yoga);
-  const std::vector<engine::Ref<ManualOperationView>> views = list ? *list : std::vector<engine::Ref<ManualOperationView>>{};
-  for (const auto& v : views)
-    if (ManualOperationView* view = v.Get()) HandleOperationComplete(view, view->Task);
-  _building->RemoveOperationViews(OperationType::Yoga);
+  CompleteOpenViews(OperationType::Yoga);
 }
 
 void GymFsmImpl::ResetStatus() {

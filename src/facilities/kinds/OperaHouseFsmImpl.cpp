@@ -223,11 +223,7 @@ void OperaHouseFsmImpl::HandleOperationComplete(ManualOperationView* view, const
 void OperaHouseFsmImpl::ContinueToRun() {
   BuildingFsmImpl::ContinueToRun();
   if (!_cleaner || !_building) return;
-  const auto* list = _building->ManualOperationViews.Find(OperationType::Clean);
-  const std::vector<engine::Ref<ManualOperationView>> views = list ? *list : std::vector<engine::Ref<ManualOperationView>>{};
-  for (const auto& v : views)
-    if (ManualOperationView* view = v.Get()) HandleOperationComplete(view, view->Task);
-  _building->RemoveOperationViews(OperationType::Clean);
+  CompleteOpenViews(OperationType::Clean);
 }
 
 void OperaHouseFsmImpl::ResetStatus() {

@@ -126,12 +126,6 @@ void RestaurantFsmImpl::VisitorToManualState(Visitor* visitor, VisitorManualType
   else if (manualType == VisitorManualType::Pay) AddTimeOut(OperationTimeOutType::Pay, visitor->TimeOutPoint.Get());
 }
 
-std::vector<engine::Ref<ManualOperationView>> RestaurantFsmImpl::OpenViews(OperationType type) const {
-  if (!_building) return {};
-  const auto* list = _building->ManualOperationViews.Find(type);
-  return list ? *list : std::vector<engine::Ref<ManualOperationView>>{};
-}
-
 void RestaurantFsmImpl::ContinueToRun() {
   BuildingFsmImpl::ContinueToRun();
   // A take-food task lives in the cache or in an open view, never both: the cache gives up the
@@ -142,15 +136,10 @@ void RestaurantFsmImpl::ContinueToRun() {
   }
   WaiterAcceptTask();
   if (HadEmployee(EmployeeType::Waiter)) {
-    for (const auto& v : OpenViews(OperationType::TakeFood))
-      if (ManualOperationView* view = v.Get()) HandleOperationComplete(view, view->Task);
-    if (_building) _building->RemoveOperationViews(OperationType::TakeFood);
+    CompleteOpenViews(OperationType::TakeFood);
   }
   if (HadEmployee(EmployeeType::Chef)) {
-    const OperationType cook = CookOperationType();
-    for (const auto& v : OpenViews(cook))
-      if (ManualOperationView* view = v.Get()) HandleOperationComplete(view, view->Task);
-    if (_building) _building->RemoveOperationViews(cook);
+    CompleteOpenViews(CookOperationType());
   }
 }
 

@@ -87,7 +87,6 @@ class RestaurantFsmImpl : public BuildingFsmImpl {
 
  private:
   void AddTimeOut(OperationTimeOutType type, engine::Transform* target);
-  std::vector<engine::Ref<ManualOperationView>> OpenViews(OperationType type) const;
   OperationType CookOperationType() const;
 
   Restaurant* _restaurant = nullptr;

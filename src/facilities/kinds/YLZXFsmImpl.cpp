@@ -255,11 +255,7 @@ void YLZXFsmImpl::HandleOperationComplete(ManualOperationView* view, const std::
 void YLZXFsmImpl::ContinueToRun() {
   BuildingFsmImpl::ContinueToRun();
   if (!_dealer || !_building) return;
-  const auto* list = _building->ManualOperationViews.Find(OperationType::Deal);
-  const std::vector<engine::Ref<ManualOperationView>> views = list ? *list : std::vector<engine::Ref<ManualOperationView>>{};
-  for (const auto& v : views)
-    if (ManualOperationView* view = v.Get()) HandleOperationComplete(view, view->Task);
-  _building->RemoveOperationViews(OperationType::Deal);
+  CompleteOpenViews(OperationType::Deal);
 }
 
 void YLZXFsmImpl::ResetStatus() {
