@@ -1,5 +1,6 @@
 #pragma once
-// Container of a deck's locked-area items; Init prepares them.
+// Container of a deck's locked-area items; Init registers each direct child item's object under
+// its area id with the decoration registry (DecorateManager), which it empties first.
 #include <cstdint>
 
 #include "engine/core/MonoBehaviour.h"
@@ -12,7 +13,6 @@ class LockAreaItemBase : public engine::MonoBehaviour {
 
   void Init();
   bool IsInit() const { return init_; }
-
 
  private:
   bool init_ = false;

@@ -12,6 +12,8 @@
 #include "facilities/core/BuildingScopeWorld.h"
 #include "game/ship/LowerHoldHelper.h"
 #include "game/skin/DecorateManager.h"
+#include "ui/deck/LockAreaItem.h"
+#include "ui/deck/LockAreaItemBase.h"
 #include "runtime/core/Clock.h"
 #include "ui/hud/common/RubbishTween.h"
 
@@ -150,3 +152,30 @@ TEST_F(LockAreaViewTest, AreasOfTheLowerHoldOnlyToastWhateverTheLevel) {
 }
 
 }  // namespace
+
+// A deck's set-up replaces the previous deck's decorations with its own direct child items.
+TEST_F(LockAreaViewTest, ADeckRegistersItsOwnAreaDecorationsOnly) {
+  auto* deck = engine::GameObject::Create("LockAreaItems")->AddComponent<LockAreaItemBase>();
+  auto add = [&](const char* name, int32_t area, engine::Transform* parent) {
+    auto* go = engine::GameObject::Create(name, parent);
+    if (area) go->AddComponent<LockAreaItem>()->AreaID = area;
+    return go->transform();
+  };
+  engine::Transform* a = add("a", 21, deck->transform());
+  engine::Transform* b = add("b", 21, deck->transform());
+  engine::Transform* c = add("c", 22, deck->transform());
+  add("plain", 0, deck->transform());
+  add("nested", 23, a);  // not a direct child
+  deck->Init();
+  auto* dic = DecorateManager::I().GetDecorateDic();
+  ASSERT_NE(dic, nullptr);
+  EXPECT_TRUE(deck->IsInit());
+  EXPECT_EQ(dic->Count(), 2);
+  ASSERT_TRUE(dic->ContainsKey(21));
+  ASSERT_EQ((*dic)[21].size(), 2u);
+  EXPECT_EQ((*dic)[21][0].Get(), a);
+  EXPECT_EQ((*dic)[21][1].Get(), b);
+  ASSERT_EQ((*dic)[22].size(), 1u);
+  EXPECT_EQ((*dic)[22][0].Get(), c);
+  EXPECT_FALSE(dic->ContainsKey(kArea)) << "the earlier deck's decorations are gone";
+}
