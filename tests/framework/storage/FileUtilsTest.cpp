@@ -145,8 +145,13 @@ TEST_F(StorageTest, AesRoundTripsWithAFreshVectorEachTime) {
   auto c = FileUtils::EncryptStringToBytes_Aes("t");
   FileUtils::InitAES(std::string(32, 'x'));
   EXPECT_EQ(FileUtils::DecryptStringFromBytes_Aes(*c), "t");
+  // Another key never gives the text back. The padding check usually refuses it, but about one
+  // random vector in 256 ends in valid padding, so either outcome is a refusal of the text.
   FileUtils::InitAES("other");
-  EXPECT_THROW(FileUtils::DecryptStringFromBytes_Aes(*a), std::runtime_error);
+  try {
+    EXPECT_NE(FileUtils::DecryptStringFromBytes_Aes(*a), "same text é");
+  } catch (const std::runtime_error&) {
+  }
   EXPECT_FALSE(FileUtils::EncryptStringToBytes_Aes("").has_value());
   EXPECT_FALSE(FileUtils::DecryptStringFromBytes_Aes({}).has_value());
 }
