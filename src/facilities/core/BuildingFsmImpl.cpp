@@ -395,6 +395,18 @@ void BuildingFsmImpl::CompleteOpenViews(OperationType type) {
   if (_building) _building->RemoveOperationViews(type);
 }
 
+void BuildingFsmImpl::StartVisit(Visitor* visitor, std::shared_ptr<FSMSystem> fsm) {
+  fsm->Run(VisitorStateName(VisitorFSMState::Walk));
+  visitor->SetFSM(this, std::move(fsm));
+  visitor->CompleteAllTask();
+  if (visitor->Data->Floor != FloorId()) {
+    auto convert = std::make_shared<TaskInfo>(VisitorStateName(VisitorFSMState::ConvertFloor), 0);
+    convert->TarFloorId = FloorId();
+    visitor->AddTask(convert);
+  }
+  EnterIntoBuilding(visitor, false);
+}
+
 void BuildingFsmImpl::SaleToConsult(Visitor* visitor) {
   ClothingShopSale* sale = _sale.Get();
   if (!sale || !visitor) return;

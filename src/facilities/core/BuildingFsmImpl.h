@@ -25,6 +25,7 @@ class AssetsManager;
 class BITrigger;
 class Cashier;
 class ClothingShopSale;
+class FSMSystem;
 class CoinAnimUIExecutor;
 class Employee;
 class LeaderboardSimulateManager;
@@ -72,6 +73,9 @@ class BuildingFsmImpl : public BaseFsmImpl {
   virtual void ContinueToRun();
 
   void EnterIntoBuilding(Visitor* visitor, bool enterBuilding);
+  // An admitted visitor's visit begins: `fsm` (the kind's states) runs from Walk, the visitor's
+  // old tasks end, a visitor on another deck changes deck first, then walks in.
+  void StartVisit(Visitor* visitor, std::shared_ptr<FSMSystem> fsm);
   std::shared_ptr<TaskInfo> EntranceTask(Visitor* visitor);
   // Whether the head of the enter queue was admitted.
   bool NotiVisitorLineUp();

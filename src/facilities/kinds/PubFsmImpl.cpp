@@ -61,15 +61,7 @@ void PubFsmImpl::AddVisitor(Visitor* visitor) {
   fsm->Add(std::make_shared<VisitorPubDrinkState>(visitor));
   fsm->Add(std::make_shared<VisitorPayState>(visitor));
   fsm->Add(std::make_shared<VisitorExitState>(visitor));
-  fsm->Run(VisitorStateName(VisitorFSMState::Walk));
-  visitor->SetFSM(this, std::move(fsm));
-  visitor->CompleteAllTask();
-  if (visitor->Data->Floor != FloorId()) {
-    auto convert = std::make_shared<TaskInfo>(VisitorStateName(VisitorFSMState::ConvertFloor), 0);
-    convert->TarFloorId = FloorId();
-    visitor->AddTask(convert);
-  }
-  EnterIntoBuilding(visitor, false);
+  StartVisit(visitor, std::move(fsm));
 }
 
 bool PubFsmImpl::TryToConsume(Visitor* visitor, bool isLineUp) {
