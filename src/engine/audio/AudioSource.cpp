@@ -9,6 +9,7 @@
 #include "engine/core/Time.h"
 #include "engine/templates/FieldList.h"
 #include "engine/templates/TemplateRegistry.h"
+#include "engine/templates/LinkAnchor.h"
 
 namespace engine {
 
@@ -212,6 +213,7 @@ void AudioSource::DeclareFields(FieldList<AudioSource>& f) {
 }
 
 ENGINE_COMPONENT_FIELDS(AudioSource, "AudioSource", &AudioSource::DeclareFields);
+ENGINE_LINK_ANCHOR(AudioSource);
 
 void AudioSource::ReleaseHeldClip() {
   if (held_.IsValid()) Addressables::Release(held_);

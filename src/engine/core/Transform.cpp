@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/templates/FieldList.h"
+#include "engine/templates/LinkAnchor.h"
 
 namespace engine {
 
@@ -184,5 +185,6 @@ void Transform::DeclareFields(FieldList<Transform>& f) {
 }
 
 ENGINE_COMPONENT_FIELDS(Transform, nullptr, &Transform::DeclareFields);
+ENGINE_LINK_ANCHOR(Transform);
 
 }  // namespace engine

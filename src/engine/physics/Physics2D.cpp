@@ -10,6 +10,7 @@
 #include "engine/templates/ComponentFields.h"
 #include "engine/templates/FieldList.h"
 #include "engine/templates/TemplateRegistry.h"
+#include "engine/templates/LinkAnchor.h"
 
 namespace engine {
 
@@ -68,6 +69,7 @@ ENGINE_COMPONENT_FIELDS(BoxCollider2D, "BoxCollider2D", [](FieldList<BoxCollider
   f.Value("offset", &BoxCollider2D::offset, &BoxCollider2D::SetOffset);
   f.Value("size", &BoxCollider2D::size, &BoxCollider2D::SetSize);
 });
+ENGINE_LINK_ANCHOR(BoxCollider2D);
 
 std::vector<RaycastHit2D> Physics2D::RaycastAll(Vector2 origin, Vector2 direction, float distance) {
   const bool atPoint = direction.x == 0.0f && direction.y == 0.0f;

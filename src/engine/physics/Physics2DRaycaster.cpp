@@ -5,6 +5,7 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/templates/FieldList.h"
 #include "engine/ui/Camera.h"
+#include "engine/templates/LinkAnchor.h"
 
 namespace engine {
 
@@ -43,5 +44,6 @@ void Physics2DRaycaster::Raycast(const PointerEventData& eventData, std::vector<
 ENGINE_COMPONENT_FIELDS(Physics2DRaycaster, "Physics2DRaycaster", [](FieldList<Physics2DRaycaster>& f) {
   f.Value("eventMask", &Physics2DRaycaster::eventMask, &Physics2DRaycaster::SetEventMask);
 });
+ENGINE_LINK_ANCHOR(Physics2DRaycaster);
 
 }  // namespace engine

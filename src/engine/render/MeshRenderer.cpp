@@ -3,6 +3,7 @@
 #include "engine/core/Debug.h"
 #include "engine/templates/ComponentFields.h"
 #include "engine/templates/FieldList.h"
+#include "engine/templates/LinkAnchor.h"
 
 namespace engine {
 
@@ -32,5 +33,6 @@ ENGINE_COMPONENT_FIELDS(MeshRenderer, "MeshRenderer", [](FieldList<MeshRenderer>
   f.Kept("shadowCastingMode", &MeshRenderer::shadowCastingMode);
   f.Kept("lightProbeUsage", &MeshRenderer::lightProbeUsage);
 });
+ENGINE_LINK_ANCHOR(MeshRenderer);
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include "engine/templates/FieldList.h"
 #include "engine/templates/TemplateRegistry.h"
+#include "engine/templates/LinkAnchor.h"
 
 namespace engine {
 
@@ -12,5 +13,6 @@ ENGINE_COMPONENT_FIELDS(WorldText, "WorldText", [](FieldList<WorldText>& f) {
   f.Value("color", &WorldText::color, &WorldText::SetColor);
   f.Value("fontSize", &WorldText::fontSize, &WorldText::SetFontSize);
 });
+ENGINE_LINK_ANCHOR(WorldText);
 
 }  // namespace engine

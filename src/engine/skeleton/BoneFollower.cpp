@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/templates/FieldList.h"
 #include "engine/templates/TemplateRegistry.h"
+#include "engine/templates/LinkAnchor.h"
 
 namespace engine::skeleton {
 
@@ -114,5 +115,6 @@ void BoneFollower::DeclareFields(FieldList<BoneFollower>& f) {
 }
 
 ENGINE_COMPONENT_FIELDS(BoneFollower, "BoneFollower", &BoneFollower::DeclareFields);
+ENGINE_LINK_ANCHOR(BoneFollower);
 
 }  // namespace engine::skeleton

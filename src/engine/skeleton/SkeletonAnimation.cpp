@@ -3,6 +3,7 @@
 #include "engine/core/Time.h"
 #include "engine/templates/FieldList.h"
 #include "engine/templates/TemplateRegistry.h"
+#include "engine/templates/LinkAnchor.h"
 
 namespace engine::skeleton {
 
@@ -20,5 +21,6 @@ SkeletonAnimation::~SkeletonAnimation() = default;
 ENGINE_COMPONENT_FIELDS(SkeletonAnimation, "SkeletonAnimation", [](FieldList<SkeletonAnimation>& f) {
   f.Base(&SkeletonPlayer::DeclareFields);
 });
+ENGINE_LINK_ANCHOR(SkeletonAnimation);
 
 }  // namespace engine::skeleton

@@ -3,6 +3,7 @@
 #include "engine/core/Time.h"
 #include "engine/templates/FieldList.h"
 #include "engine/templates/TemplateRegistry.h"
+#include "engine/templates/LinkAnchor.h"
 
 namespace engine::skeleton {
 
@@ -25,5 +26,6 @@ ENGINE_COMPONENT_FIELDS(SkeletonGraphic, "SkeletonGraphic", [](FieldList<Skeleto
   f.Base(&Graphic::DeclareFields);
   f.Base(&SkeletonPlayer::DeclareFields);
 });
+ENGINE_LINK_ANCHOR(SkeletonGraphic);
 
 }  // namespace engine::skeleton

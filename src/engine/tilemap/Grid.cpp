@@ -2,6 +2,7 @@
 
 #include "engine/core/Transform.h"
 #include "engine/templates/FieldList.h"
+#include "engine/templates/LinkAnchor.h"
 
 namespace engine {
 
@@ -24,5 +25,6 @@ ENGINE_COMPONENT_FIELDS(Grid, "Grid", [](FieldList<Grid>& f) {
   f.Value("cellSize", &Grid::cellSize);
   f.Value("cellLayout", &Grid::cellLayout);
 });
+ENGINE_LINK_ANCHOR(Grid);
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 
 #include "engine/core/Transform.h"
 #include "engine/templates/FieldList.h"
+#include "engine/templates/LinkAnchor.h"
 
 namespace engine {
 
@@ -34,5 +35,6 @@ ENGINE_COMPONENT_FIELDS(SpriteRenderer, "SpriteRenderer", [](FieldList<SpriteRen
   f.Value("sortingOrder", &SpriteRenderer::sortingOrder, &SpriteRenderer::SetSortingOrder);
   f.Value("sortingLayerName", &SpriteRenderer::sortingLayerName, &SpriteRenderer::SetSortingLayerName);
 });
+ENGINE_LINK_ANCHOR(SpriteRenderer);
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include "engine/templates/FieldList.h"
 #include "engine/templates/TemplateRegistry.h"
+#include "engine/templates/LinkAnchor.h"
 
 namespace engine {
 
@@ -47,5 +48,6 @@ void Tilemap::DeclareFields(FieldList<Tilemap>& f) {
 }
 
 ENGINE_COMPONENT_FIELDS(Tilemap, "Tilemap", &Tilemap::DeclareFields);
+ENGINE_LINK_ANCHOR(Tilemap);
 
 }  // namespace engine

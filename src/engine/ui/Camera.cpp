@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/math/Mathf.h"
 #include "engine/templates/FieldList.h"
+#include "engine/templates/LinkAnchor.h"
 
 namespace engine {
 
@@ -112,5 +113,6 @@ ENGINE_COMPONENT_FIELDS(Camera, "Camera", [](FieldList<Camera>& f) {
   f.Value("cullingMask", &Camera::cullingMask);
   f.Value("backgroundColor", &Camera::backgroundColor);
 });
+ENGINE_LINK_ANCHOR(Camera);
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include "engine/templates/FieldList.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiRuntime.h"
+#include "engine/templates/LinkAnchor.h"
 
 namespace engine {
 
@@ -111,5 +112,6 @@ void Canvas::DeclareFields(FieldList<Canvas>& f) {
 }
 
 ENGINE_COMPONENT_FIELDS(Canvas, "Canvas", &Canvas::DeclareFields);
+ENGINE_LINK_ANCHOR(Canvas);
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/templates/FieldList.h"
+#include "engine/templates/LinkAnchor.h"
 
 namespace engine {
 
@@ -11,6 +12,7 @@ ENGINE_COMPONENT_FIELDS(CanvasGroup, "CanvasGroup", [](FieldList<CanvasGroup>& f
   f.Value("blocksRaycasts", &CanvasGroup::blocksRaycasts, &CanvasGroup::SetBlocksRaycasts);
   f.Value("ignoreParentGroups", &CanvasGroup::ignoreParentGroups, &CanvasGroup::SetIgnoreParentGroups);
 });
+ENGINE_LINK_ANCHOR(CanvasGroup);
 
 bool CanvasGroup::AllowsInteraction(const GameObject* go) {
   for (Transform* t = go ? go->transform() : nullptr; t; t = t->parent()) {

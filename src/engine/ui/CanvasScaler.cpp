@@ -6,6 +6,7 @@
 #include "engine/templates/FieldList.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiRuntime.h"
+#include "engine/templates/LinkAnchor.h"
 
 namespace engine {
 
@@ -105,5 +106,6 @@ void CanvasScaler::DeclareFields(FieldList<CanvasScaler>& f) {
 }
 
 ENGINE_COMPONENT_FIELDS(CanvasScaler, "CanvasScaler", &CanvasScaler::DeclareFields);
+ENGINE_LINK_ANCHOR(CanvasScaler);
 
 }  // namespace engine

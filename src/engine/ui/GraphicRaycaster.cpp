@@ -6,6 +6,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "engine/templates/LinkAnchor.h"
 
 namespace engine {
 
@@ -106,5 +107,6 @@ ENGINE_COMPONENT_FIELDS(GraphicRaycaster, "GraphicRaycaster", [](FieldList<Graph
   f.Value("ignoreReversedGraphics", &GraphicRaycaster::ignoreReversedGraphics,
           &GraphicRaycaster::SetIgnoreReversedGraphics);
 });
+ENGINE_LINK_ANCHOR(GraphicRaycaster);
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include "engine/math/Mathf.h"
 #include "engine/templates/FieldList.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/templates/LinkAnchor.h"
 
 namespace engine {
 
@@ -120,5 +121,6 @@ void GridLayoutGroup::DeclareFields(FieldList<GridLayoutGroup>& f) {
 }
 
 ENGINE_COMPONENT_FIELDS(GridLayoutGroup, "GridLayoutGroup", &GridLayoutGroup::DeclareFields);
+ENGINE_LINK_ANCHOR(GridLayoutGroup);
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 #include "engine/templates/FieldList.h"
 #include "engine/ui/LayoutUtility.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/templates/LinkAnchor.h"
 
 namespace engine {
 
@@ -135,11 +136,13 @@ HorizontalLayoutGroup::~HorizontalLayoutGroup() = default;
 ENGINE_COMPONENT_FIELDS(HorizontalLayoutGroup, "HorizontalLayoutGroup", [](FieldList<HorizontalLayoutGroup>& f) {
   f.Base(&HorizontalOrVerticalLayoutGroup::DeclareFields);
 });
+ENGINE_LINK_ANCHOR(HorizontalLayoutGroup);
 
 VerticalLayoutGroup::~VerticalLayoutGroup() = default;
 
 ENGINE_COMPONENT_FIELDS(VerticalLayoutGroup, "VerticalLayoutGroup", [](FieldList<VerticalLayoutGroup>& f) {
   f.Base(&HorizontalOrVerticalLayoutGroup::DeclareFields);
 });
+ENGINE_LINK_ANCHOR(VerticalLayoutGroup);
 
 }  // namespace engine

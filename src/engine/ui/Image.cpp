@@ -5,6 +5,7 @@
 #include "engine/templates/FieldList.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/templates/LinkAnchor.h"
 
 namespace engine {
 
@@ -75,5 +76,6 @@ void Image::DeclareFields(FieldList<Image>& f) {
 }
 
 ENGINE_COMPONENT_FIELDS(Image, "Image", &Image::DeclareFields);
+ENGINE_LINK_ANCHOR(Image);
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include "engine/input/PointerEventData.h"
 #include "engine/templates/FieldList.h"
 #include "runtime/text/Utf16.h"
+#include "engine/templates/LinkAnchor.h"
 
 namespace engine {
 
@@ -234,5 +235,6 @@ void InputField::DeclareFields(FieldList<InputField>& f) {
 }
 
 ENGINE_COMPONENT_FIELDS(InputField, "InputField", &InputField::DeclareFields);
+ENGINE_LINK_ANCHOR(InputField);
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include "engine/ui/LayoutUtility.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiRuntime.h"
+#include "engine/templates/LinkAnchor.h"
 
 namespace engine {
 
@@ -19,11 +20,13 @@ ENGINE_COMPONENT_FIELDS(LayoutElement, "LayoutElement", [](FieldList<LayoutEleme
   f.Value("flexibleHeight", &LayoutElement::flexibleHeight, &LayoutElement::SetFlexibleHeight);
   f.Value("layoutPriority", &LayoutElement::layoutPriority, &LayoutElement::SetLayoutPriority);
 });
+ENGINE_LINK_ANCHOR(LayoutElement);
 
 ENGINE_COMPONENT_FIELDS(ContentSizeFitter, "ContentSizeFitter", [](FieldList<ContentSizeFitter>& f) {
   f.Value("horizontalFit", &ContentSizeFitter::horizontalFit, &ContentSizeFitter::SetHorizontalFit);
   f.Value("verticalFit", &ContentSizeFitter::verticalFit, &ContentSizeFitter::SetVerticalFit);
 });
+ENGINE_LINK_ANCHOR(ContentSizeFitter);
 
 void LayoutElement::SetDirty() {
   if (gameObject() && IsActive()) LayoutRebuilder::MarkLayoutForRebuild(rectTransform());

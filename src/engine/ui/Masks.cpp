@@ -3,6 +3,7 @@
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "engine/templates/LinkAnchor.h"
 
 namespace engine {
 
@@ -16,6 +17,7 @@ Mask::~Mask() = default;
 ENGINE_COMPONENT_FIELDS(Mask, "Mask", [](FieldList<Mask>& f) {
   f.Value("showMaskGraphic", &Mask::showMaskGraphic, &Mask::SetShowMaskGraphic);
 });
+ENGINE_LINK_ANCHOR(Mask);
 
 bool RectMask2D::IsRaycastLocationValid(Vector2 screenPoint, const Camera* eventCamera) const {
   if (!isActiveAndEnabled()) return true;
@@ -30,5 +32,6 @@ void RectMask2D::DeclareFields(FieldList<RectMask2D>& f) {
 }
 
 ENGINE_COMPONENT_FIELDS(RectMask2D, "RectMask2D", &RectMask2D::DeclareFields);
+ENGINE_LINK_ANCHOR(RectMask2D);
 
 }  // namespace engine

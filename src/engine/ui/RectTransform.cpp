@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/templates/FieldList.h"
+#include "engine/templates/LinkAnchor.h"
 
 namespace engine {
 
@@ -237,5 +238,6 @@ void RectTransform::DeclareFields(FieldList<RectTransform>& f) {
 }
 
 ENGINE_COMPONENT_FIELDS(RectTransform, nullptr, &RectTransform::DeclareFields);
+ENGINE_LINK_ANCHOR(RectTransform);
 
 }  // namespace engine

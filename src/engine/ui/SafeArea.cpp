@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/templates/FieldList.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/templates/LinkAnchor.h"
 
 namespace engine {
 
@@ -11,6 +12,7 @@ SafeArea::~SafeArea() = default;
 
 // Nothing to keep: the anchors follow the screen.
 ENGINE_COMPONENT_FIELDS(SafeArea, "SafeArea", [](FieldList<SafeArea>&) {});
+ENGINE_LINK_ANCHOR(SafeArea);
 
 void SafeArea::AnchorsFor(const Rect& area, float width, float height, Vector2& anchorMin, Vector2& anchorMax) {
   if (width <= 0.0f || height <= 0.0f) {

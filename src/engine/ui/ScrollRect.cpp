@@ -8,6 +8,7 @@
 #include "engine/math/Mathf.h"
 #include "engine/templates/FieldList.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "engine/templates/LinkAnchor.h"
 
 namespace engine {
 
@@ -23,6 +24,7 @@ ENGINE_COMPONENT_FIELDS(ScrollRect, "ScrollRect", [](FieldList<ScrollRect>& f) {
   f.Value("decelerationRate", &ScrollRect::decelerationRate, &ScrollRect::SetDecelerationRate);
   f.Value("scrollSensitivity", &ScrollRect::scrollSensitivity, &ScrollRect::SetScrollSensitivity);
 });
+ENGINE_LINK_ANCHOR(ScrollRect);
 
 namespace {
 bool SameBounds(const Bounds& a, const Bounds& b) { return a.center == b.center && a.extents == b.extents; }

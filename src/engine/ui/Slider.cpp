@@ -5,6 +5,7 @@
 #include "engine/math/Mathf.h"
 #include "engine/templates/FieldList.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "engine/templates/LinkAnchor.h"
 
 namespace engine {
 
@@ -118,5 +119,6 @@ void Slider::DeclareFields(FieldList<Slider>& f) {
 }
 
 ENGINE_COMPONENT_FIELDS(Slider, "Slider", &Slider::DeclareFields);
+ENGINE_LINK_ANCHOR(Slider);
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 #include "engine/templates/FieldList.h"
 #include "engine/ui/RectTransform.h"
 #include "runtime/text/Utf16.h"
+#include "engine/templates/LinkAnchor.h"
 
 namespace engine {
 
@@ -199,5 +200,6 @@ void Text::DeclareFields(FieldList<Text>& f) {
 }
 
 ENGINE_COMPONENT_FIELDS(Text, "Text", &Text::DeclareFields);
+ENGINE_LINK_ANCHOR(Text);
 
 }  // namespace engine

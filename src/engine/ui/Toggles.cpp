@@ -4,6 +4,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
+#include "engine/templates/LinkAnchor.h"
 
 namespace engine {
 
@@ -25,6 +26,7 @@ void Button::OnSubmit(BaseEventData&) { Press(); }
 Button::~Button() = default;
 
 ENGINE_COMPONENT_FIELDS(Button, "Button", [](FieldList<Button>& f) { f.Base(&Selectable::DeclareFields); });
+ENGINE_LINK_ANCHOR(Button);
 
 // ---- Toggle ----
 
@@ -84,6 +86,7 @@ void Toggle::DeclareFields(FieldList<Toggle>& f) {
 }
 
 ENGINE_COMPONENT_FIELDS(Toggle, "Toggle", &Toggle::DeclareFields);
+ENGINE_LINK_ANCHOR(Toggle);
 
 // ---- ToggleGroup ----
 
@@ -161,5 +164,6 @@ ToggleGroup::~ToggleGroup() = default;
 ENGINE_COMPONENT_FIELDS(ToggleGroup, "ToggleGroup", [](FieldList<ToggleGroup>& f) {
   f.Value("allowSwitchOff", &ToggleGroup::allowSwitchOff, &ToggleGroup::SetAllowSwitchOff);
 });
+ENGINE_LINK_ANCHOR(ToggleGroup);
 
 }  // namespace engine
