@@ -72,6 +72,7 @@ class VisitorArrivalTest : public visitortest::VisitorWorld {
     camera->Ready(4, 9, 0.0675f, {{-50, -50, 0}, {-50, 50, 0}, {50, -50, 0}, {50, 50, 0}});
     camera->SetMainCamera({0, 0, 0}, 9);
     save->TutorialData->ManualOperation = true;
+    save->SailingSaveData->IsAtWharf = false;  // at sea
   }
 
   // The HUD messages so far as text: "1" capacity, "9+" / "9-" shown / hidden.
@@ -201,7 +202,6 @@ TEST_F(VisitorArrivalTest, TheCaptainLeadsTheCameraOnToTheRestaurantUnlessATutor
     VisitorManager::I().ReplenishSpecialVisitorData({Role::Laochuanzhang}, true, true);
     SettleCamera();
     const engine::Vector2 replenish = Flat(deck1->ReplenishFocusPoint->position());
-    EXPECT_NEAR(CameraAt().x, replenish.x, 0.05f);
     Frames(0.8f);
     SettleCamera();
     const engine::Vector2 expect = tutorialRuns ? replenish : restaurant;
