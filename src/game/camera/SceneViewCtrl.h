@@ -82,6 +82,7 @@ class SceneViewCtrl : public Vosk::AbstractExecutor, public virtual Vosk::IUpdat
   bool IsFocus() const { return isFocus; }
   void Follow(engine::Transform* followTrans);
   void ExitFollow();
+  engine::Transform* FollowTarget() const { return _followTrans.Get(); }
   // limit = (min x, min y, max x, max y).
   void AdjustBoundLimit(engine::Vector4 limit);
   void ResetBoundLimit();

@@ -13,6 +13,10 @@
 #include "data/settings/GlobalSettings.h"
 #include "engine/tween/Tweens.h"
 #include "events/EventManager.h"
+#include "facilities/core/Building.h"
+#include "facilities/core/BuildingManager.h"
+#include "game/sea/SurroundingsCtrl.h"
+#include "game/ship/MaroviaShipCtrl.h"
 #include "framework/scope/ILifeScope.h"
 #include "game/camera/SceneViewCtrl.h"
 #include "engine/core/Transform.h"
@@ -132,6 +136,9 @@ void MaroviaManager::HandlePause(bool pause) {
   PauseMark = pause;
   LTimerScheme::B().Pause = pause;
   if (_deckJpsUtility) _deckJpsUtility->PasueAllPlayerTweener(pause);
+  for (Building* b : BuildingManager::I().GetAllBuildings(false)) b->Pause(pause);
+  for (const auto& [id, ref] : VisitorManager::I().AllVisitors)
+    if (Visitor* v = ref.Get()) v->PauseAnim(pause);
 }
 
 // ---- speed ----
@@ -143,7 +150,12 @@ void MaroviaManager::CloseSpeedUp() { HandleSpeedUp(1.0f); }
 void MaroviaManager::HandleSpeedUp(float speed) {
   GameSpeed = speed;
   LTimerScheme::B().Speed = speed;
+  for (const auto& [id, ref] : VisitorManager::I().AllVisitors)
+    if (Visitor* v = ref.Get()) v->AnimSpeed(GameSpeed);
+  for (Building* b : BuildingManager::I().GetAllBuildings(false)) b->SpeedUp(GameSpeed);
   engine::Tweens::SetTimeScale(engine::TweenId(AnimKey), speed);
+  if (MaroviaShipCtrl* ship = ShipAndWharfManager::I().ShipCtrl.Get())
+    if (SurroundingsCtrl* sea = ship->surroundingsCtrl.Get()) sea->ChangeSpeed(speed);
 }
 
 // ---- music ----

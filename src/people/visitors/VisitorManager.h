@@ -17,6 +17,8 @@
 #include "runtime/core/StaticState.h"
 
 namespace engine {
+class MonoBehaviour;
+class Routine;
 class SkeletonDataAsset;
 }
 
@@ -34,6 +36,7 @@ class MaroviaSaveModel;
 class RemoteAssetPackMgr;
 class RoleCollectionManager;
 class SailingManager;
+class SceneViewCtrl;
 class SolicitingManager;
 class StrollPoint;
 class UserManager;
@@ -48,6 +51,12 @@ class VisitorManager {
  public:
   static constexpr float VisitorDurSaveTime = 2.0f;
   static constexpr int32_t MaxOutSideVisitorNum = 20;
+  // Camera sizes and real-time waits of the arrival presentations.
+  static constexpr float FocusVisitorSize = 5.0f;
+  static constexpr float ReplenishOverviewSize = 9.0f;
+  static constexpr float RichManFollowSeconds = 3.0f;
+  static constexpr float ReplenishNextSeconds = 0.5f;
+  static constexpr float FocusRestaurantSeconds = 0.7f;
 
   static VisitorManager& I() { return sys::Singleton<VisitorManager>::I(); }
   VisitorManager();
@@ -102,8 +111,16 @@ class VisitorManager {
   // any other becomes a staying visitor waiting for its arrival (now when `immediately`).
   virtual std::shared_ptr<std::vector<std::shared_ptr<NewRoleInfo>>> ReplenishSpecialVisitorData(
       const std::vector<MaroviaCommon::RoleType>& roles, bool immediately, bool playFocus);
-  // The granted visitors come aboard at entry point 0.
+  // The granted visitors waiting so far come aboard at entry point 0, one every 0.5 s of real
+  // time; with `playFocus` the camera shows deck 1's replenish point first, the HUD hidden until
+  // it arrives.
   void ReplenishSpecialVisitorAnim(bool playFocus);
+  // A rich passenger boards from outside; the camera follows it for 3 s of real time with the HUD
+  // hidden. Nothing (null) at a port.
+  Visitor* ReplenishRichMan();
+  // The camera goes to the visitor that shows the activity, then `action` runs; without such a
+  // visitor `action` runs at once.
+  void FocusActivityVisitor(int32_t activityId, std::function<void()> action);
   // The visitor that shows an opening activity aboard.
   Visitor* ReplenishActivityShowVisitor(ActivityDetailSaveData& activityData, MaroviaCommon::RoleType roleType);
   // A display-only record for the port scenery's walkers.
@@ -131,6 +148,7 @@ class VisitorManager {
   RoleCollectionManager* _roleCollectionManager = nullptr;
   RemoteAssetPackMgr* _remoteAssetPackMgr = nullptr;
   ActivityCarouselManager* _activityCarouselManager = nullptr;
+  SceneViewCtrl* _sceneViewCtrl = nullptr;
   std::vector<IPerson*> _updatePersons;
 
  private:
@@ -140,6 +158,14 @@ class VisitorManager {
   Visitor* PopVisitorNotIn(const std::vector<engine::Ref<Visitor>>& guard);
   void NameAndInit(Visitor* visitor, std::shared_ptr<VisitorInfo> info, int32_t floor, bool activityFake);
   bool ManualOperationComplete() const;
+  // The scope's routine host (searched through the parents), else the ship body; null without.
+  engine::MonoBehaviour* RoutineHost() const;
+  void ShowHud(bool show) const;
+  void BoardReplenished(Visitor* visitor);
+  void FocusReplenishPoint(Visitor* first);
+  static engine::Routine ReplenishArrival(std::vector<engine::Ref<Visitor>> visitors, bool playFocus);
+  static engine::Routine EndRichManFollow();
+  static engine::Routine FocusRestaurantLater();
 
   std::unique_ptr<ObjPool<Visitor>> _visitorPool;
   std::vector<engine::Ref<Visitor>> _replenishVisitors;
