@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <sstream>
 
+#include "data/save/MaroviaSaveModel.h"
 #include "engine/input/UiTestDriver.h"
+#include "framework/scope/LifetimeScopeHelper.h"
+#include "game/scope/MaroviaLifetimeScope.h"
 #include "runtime/text/NumberParse.h"
 #include "runtime/text/Strings.h"
 
@@ -35,8 +38,11 @@ std::optional<std::vector<ScriptCommand>> ParseScript(const std::string& text, s
       c.argument = argument;
     } else if (verb == "back" && argument.empty()) {
       c.verb = verb;
+    } else if (int32_t amount = 0; verb == "exp" && sys::TryParseInt32(argument, amount) && amount > 0) {
+      c.verb = verb;
+      c.argument = argument;
     } else {
-      error = "line " + std::to_string(lineNo) + ": expected 'tap PATH' or 'back', got '" + line + "'";
+      error = "line " + std::to_string(lineNo) + ": expected 'tap PATH', 'back' or 'exp AMOUNT', got '" + line + "'";
       return std::nullopt;
     }
     commands.push_back(c);
@@ -50,6 +56,15 @@ std::string RunCommand(const ScriptCommand& command, float frameTime) {
   if (command.verb == "back") {
     engine::UiTestDriver::PressBack(frameTime);
     return "back";
+  }
+  if (command.verb == "exp") {
+    auto* game = Vosk::LifetimeScopeHelper::GetLifeScope<Marovia::MaroviaLifetimeScope>();
+    auto* save = game ? game->Get<Marovia::MaroviaSaveModel>(false) : nullptr;
+    if (!save || !save->PropertySaveData) return "exp " + command.argument + " -> no game yet";
+    int32_t amount = 0;
+    sys::TryParseInt32(command.argument, amount);
+    const bool levelled = save->AddExp(amount, true);
+    return "exp " + command.argument + " -> level " + std::to_string(save->GetLv()) + (levelled ? ", levelled up" : "");
   }
   engine::GameObject* hit = engine::UiTestDriver::Tap(command.argument, frameTime);
   return "tap " + command.argument + (hit ? " -> " + hit->name() : " -> nothing");

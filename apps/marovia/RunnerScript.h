@@ -3,6 +3,8 @@
 // start, unscaled):
 //   2.5 tap Canvas/MainPanel/Button     taps the widget at that path through the event system
 //   4   back                            the phone's back key
+//   6   exp 1                           grants ship experience through the save model, with the
+//                                       level-up panel (nothing in play grants experience yet)
 // Blank lines and lines starting with '#' are skipped.
 #include <optional>
 #include <string>
@@ -12,7 +14,7 @@ namespace runner {
 
 struct ScriptCommand {
   double at = 0;
-  std::string verb;  // "tap" or "back"
+  std::string verb;  // "tap", "back" or "exp"
   std::string argument;
   int line = 0;
 };

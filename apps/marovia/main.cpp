@@ -11,6 +11,7 @@
 
 #include "ReportKindCoins.h"
 #include "RunnerOptions.h"
+#include "ReportLevelUp.h"
 #include "RunnerScript.h"
 #include "engine/files/FileSystem.h"
 #include "engine/app/Application.h"
@@ -462,6 +463,7 @@ int main(int argc, char** argv) {
   PeopleReport peopleReport;
   PopupReport popupReport;
   runner::KindCoinsReport kindCoinsReport;
+  runner::LevelUpReport levelUpReport;
   // What the engine runs once the code has loaded, before the first scene.
   engine::RuntimeInitialize::RunBeforeSceneLoad();
   // The first scene holds the main camera; then the engine starts the game.
@@ -488,6 +490,7 @@ int main(int argc, char** argv) {
     peopleReport.Poll();
     popupReport.Poll();
     kindCoinsReport.Poll();
+    levelUpReport.Poll();
     if (!currenciesShown) currenciesShown = PrintCurrencies(restored);
     if (!buildingsShown && Marovia::MaroviaManager::I().LoadReady) {
       PrintBuildings(restored);

@@ -55,6 +55,9 @@ class MissionManager : public PendingExecutor {
   // One departure for the sail-count missions; counted until the missions exist.
   virtual void AddSailCount() { ++sailCounts; }
   int32_t sailCounts = 0;
+  // Picks the task-card mission and tells its listeners; counted until the missions exist.
+  virtual void GetCurMissionFirstId() { ++taskCardPicks; }
+  int32_t taskCardPicks = 0;
 };
 
 // Visitor-role collection.

@@ -83,6 +83,13 @@ class TutorialManager : public PendingExecutor {
   // The port tutorial's step after a settlement; counted until the tutorial exists.
   void SetPort() { ++setPortCalls; }
   int32_t setPortCalls = 0;
+  // The rating trigger after a settlement; it does nothing.
+  void Rate() {}
+  // The reward pop-up closed: the mission-reward tutorial's last step (mode MissionReward at step
+  // 5), and the lost-goods tutorial's step 10; counted until the tutorials exist.
+  void MissionRewardStep6() { ++missionRewardSteps; }
+  void FindGoods10() { ++findGoodsSteps; }
+  int32_t missionRewardSteps = 0, findGoodsSteps = 0;
   void FirstFloorStep2() {
     if (CurMode == MaroviaCommon::TutMode::FirstFloor && CurStep == 1) ++firstFloorSteps;
   }

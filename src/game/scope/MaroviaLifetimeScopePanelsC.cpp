@@ -15,6 +15,7 @@
 #include "ui/staff/EmployeeBeingLazyUIExecutor.h"
 #include "ui/staff/EmployeeManagementUIExecutor.h"
 #include "ui/hud/HudExecutors.h"
+#include "ui/hud/common/MergeAutoExecutor.h"
 #include "ui/hud/common/NetworkErrorUIExecutor.h"
 #include "voyage/VoyageExecutors.h"
 #include "ui/voyage/AssuresRewardReadMeUIExecutor.h"

@@ -80,6 +80,9 @@ class TrackManager : public PendingExecutor, public virtual Vosk::IUpdate {
   // exists); counted until the events are sent.
   virtual void AssuresCount() { ++assuresCount; }
   int32_t assuresCount = 0;
+  // One settlement doubled with diamonds; counted the same way.
+  virtual void SettlementCount() { ++settlementCount; }
+  int32_t settlementCount = 0;
   virtual void AdjustEvent_CN(const std::string& key);
   virtual void AdjustUserEvent_CN(const std::string& key);
   // The tutorial steps reported so far, until the events are sent.

@@ -1,10 +1,63 @@
 #include "store/offers/GiftManager.h"
 
+#include "common/utils/Utils.h"
+#include "framework/scope/ILifeScope.h"
+#include "framework/storage/StorageSystem.h"
+#include "runtime/json/JsonConvert.h"
+#include "runtime/json/JsonFields.h"
+#include "runtime/json/JsonRecord.h"
 #include "runtime/time/TimeSpan.h"
+#include "ui/hud/MainPanelMsg.h"
+#include "ui/hud/MainUIExecutor.h"
 
 namespace Marovia {
 
+namespace {
+
+// The piggy bank's saved form.
+struct SavingGiftRecord {
+  int32_t SavingGiftDiamond = 0;
+  int32_t LastDiamond = 0;
+  int32_t giftState = 0;
+  bool isFirstShow = false;
+
+  SYS_JSON_FIELDS(SavingGiftRecord, SavingGiftDiamond, LastDiamond, giftState, isFirstShow)
+  SYS_JSON_HOOKS(SavingGiftRecord)
+};
+
+SYS_JSON_DEFINE(SavingGiftRecord)
+
+}  // namespace
+
 GiftManager::~GiftManager() = default;
+
+void GiftManager::InitManager(Vosk::ILifeScope* scope) {
+  scope_ = scope;
+  storage_ = scope ? scope->Get<Vosk::StorageSystem>(true) : nullptr;
+  if (!storage_ || !Utils::HasKey(*storage_, SavingGiftStartData)) return;
+  auto record = Utils::ReadDataByVer<std::shared_ptr<SavingGiftRecord>>(*storage_, SavingGiftStartData);
+  if (!record) return;
+  SavingGiftDiamond = record->SavingGiftDiamond;
+  giftSaveData.LastDiamond = record->LastDiamond;
+  giftSaveData.giftState = record->giftState;
+  giftSaveData.isFirstShow = record->isFirstShow;
+}
+
+void GiftManager::SaveSavingGiftData() {
+  if (!storage_) return;
+  auto record = std::make_shared<SavingGiftRecord>();
+  record->SavingGiftDiamond = SavingGiftDiamond;
+  record->LastDiamond = giftSaveData.LastDiamond;
+  record->giftState = giftSaveData.giftState;
+  record->isFirstShow = giftSaveData.isFirstShow;
+  Utils::SaveDataByVer(*storage_, SavingGiftStartData, record);
+}
+
+void GiftManager::SaveStartSavingGiftData() {
+  if (storage_ && !Utils::HasKey(*storage_, SavingGiftStartData)) SaveSavingGiftData();
+  if (auto* hud = scope_ ? scope_->Get<MainUIExecutor>(false) : nullptr)
+    hud->Invoke(static_cast<int32_t>(MainPanelMsg::RefreshSavingDiamond), {});
+}
 
 int32_t GiftManager::GetProgressGiftIdCount(const std::string& id) const {
   const int32_t* count = progressGiftIds_.Find(id);

@@ -12,6 +12,8 @@
 #include "runtime/core/StaticState.h"
 
 namespace Vosk {
+class ILifeScope;
+class StorageSystem;
 class UIExecutor;
 }
 
@@ -53,13 +55,22 @@ class GiftManager {
   // Read by the progress pack panels.
   bool IsFirstLockProgressGift = false;
 
-  // The piggy bank: each voyage puts diamonds into it. Held in memory until its records exist.
+  // The piggy bank: each voyage puts diamonds into it.
   struct GiftSaveData {
     int32_t giftState = 0;  // 0 until the piggy bank is initialised
     bool isFirstShow = false;
+    int32_t LastDiamond = 0;  // the pot as the player last saw it
   };
   GiftSaveData giftSaveData;
   int32_t SavingGiftDiamond = 0;
+  static constexpr const char* SavingGiftStartData = "SavingGiftStartData";
+  // Keeps the game scope (its storage searched up the chain) and reads the piggy bank's record
+  // when one was saved. The other offers' records follow once the offers exist.
+  void InitManager(Vosk::ILifeScope* scope);
+  // The piggy bank's record, written only while none is saved yet; then the HUD's piggy-bank
+  // button is refreshed.
+  void SaveStartSavingGiftData();
+  void SaveSavingGiftData();
   void InitSavingGift() { giftSaveData.giftState = 1; }
   void SavingGiftAddDiamond(int32_t amount) { SavingGiftDiamond += amount; }
   void AddFirstGiftShowBtn() { ++firstGiftButtons; }
@@ -103,6 +114,8 @@ class GiftManager {
   int32_t firstGiftButtons = 0;
 
  private:
+  Vosk::ILifeScope* scope_ = nullptr;
+  Vosk::StorageSystem* storage_ = nullptr;
   sys::Dictionary<GiftType, bool> underWayGifts_;
   sys::Dictionary<std::string, int32_t> progressGiftIds_;
   sys::Dictionary<GiftType, int32_t> exteralGiftStates_;

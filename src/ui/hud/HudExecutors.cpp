@@ -4,6 +4,4 @@
 
 namespace Marovia {
 
-MergeAutoExecutor::~MergeAutoExecutor() = default;
-
 }  // namespace Marovia

@@ -10,9 +10,4 @@ namespace Marovia {
 
 using Vosk::PendingPanelExecutor;
 
-class MergeAutoExecutor : public PendingPanelExecutor {
-  SYS_TYPE(MergeAutoExecutor, "Marovia.MergeAutoExecutor", PendingPanelExecutor)
-  ~MergeAutoExecutor() override;
-};
-
 }  // namespace Marovia

@@ -560,6 +560,7 @@ void MainPanel::ViewInit() {
     }, true);
     if (engine::RectTransform* icon = fuel->GetGasIconTween()) StaminaTran = engine::Ref<engine::Transform>(icon);
   }
+  GiftManager::I().InitManager(ThisScope);
   ShowPortBuildBtnTagTipsUI();
   RefreshPortBuildBtn(true);
   RefreshCoinAndLvUI(MaroviaCommon::PropertyType::All, MaroviaCommon::PropertyChange::None);

@@ -13,8 +13,11 @@
 #include "framework/scope/MonoBase.h"
 
 namespace engine {
+class CanvasGroup;
 class ComponentFields;
+class Image;
 class RectTransform;
+class Sprite;
 class Text;
 }  // namespace engine
 
@@ -32,6 +35,24 @@ class GetRewardItem : public Vosk::MonoBase {
   engine::Ref<engine::Text> progressText;
   engine::Ref<engine::RectTransform> progressBar;
   engine::Ref<engine::RectTransform> progressCon;
+  engine::Ref<engine::Image> bg;
+  engine::Ref<engine::Image> itemIcon;
+  engine::Ref<engine::Text> itemNameText;
+  engine::Ref<engine::RectTransform> lightRect;
+  engine::Ref<engine::RectTransform> extraImage;
+  engine::Ref<engine::RectTransform> shredLight1;
+  engine::Ref<engine::RectTransform> shredLight2;
+  engine::Ref<engine::CanvasGroup> universalShredTextGroup;
+  engine::Ref<engine::Text> universalShredText;
+  std::shared_ptr<engine::Sprite> halloweenHeadSp;
+
+  // The card's background and name key by goods ("" keeps the template's background; an empty
+  // name hides or clears the name).
+  struct Look {
+    const char* background;
+    const char* nameKey;
+  };
+  static Look LookOf(MaroviaCommon::GoodsType type);
 
   void Init(std::shared_ptr<RewardInfo> info, const std::string& diyShinId, MaroviaCommon::BuildingType buildingType);
   void OnRefreshText(int32_t unm);
@@ -53,9 +74,14 @@ class GetRewardItem : public Vosk::MonoBase {
   std::shared_ptr<RewardInfo> Info;
 
  private:
+  void SetIcon(const std::shared_ptr<engine::Sprite>& sprite);
+  void SetName(const std::string& text, bool shown = true);
+  void ShowUniversalShreds();
+
   MaroviaCommon::GoodsType _itemType = MaroviaCommon::GoodsType::coin;
   engine::SequencePtr _progressSeq;
   engine::SequencePtr _conversionSeq;
+  engine::TweenPtr _holoTween;
 };
 
 }  // namespace Marovia

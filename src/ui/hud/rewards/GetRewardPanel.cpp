@@ -16,6 +16,7 @@
 #include "engine/tween/UiShortcuts.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "facilities/core/BuildingManager.h"
@@ -23,6 +24,8 @@
 #include "game/camera/SceneViewCtrl.h"
 #include "game/popup/AutoPopLayerManger.h"
 #include "game/state/MaroviaManager.h"
+#include "online/track/TrackManager.h"
+#include "progression/ProgressionManagers.h"
 #include "progression/ProgressionExecutors.h"
 #include "seasonal/SeasonalExecutors.h"
 #include "store/offers/GiftManager.h"
@@ -185,10 +188,13 @@ void GetRewardPanel::RefreshSettleBtn() {
   auto* save = Service<MaroviaSaveModel>(ThisScope);
   const int32_t d = save ? save->GetDiamond() : 0;
   SetShown(describeCon, d >= gasDiamind);
+  SetShown(adDataMono, d >= gasDiamind);
   if (d < gasDiamind) {
+    if (engine::Image* img = adBtnImg.Get()) img->SetSprite(graySp);
     SetShown(GetDoubleRewardBtn, false);
     return;
   }
+  if (engine::Image* img = adBtnImg.Get()) img->SetSprite(yellowSp);
   int32_t c = 0;
   if (auto* assets = Service<AssetsManager>(ThisScope)) {
     if (const auto* rows = assets->GetGoodsConfigs(mc::GoodsType::coin)) {
@@ -202,6 +208,9 @@ void GetRewardPanel::RefreshSettleBtn() {
   }
   // The shop's advert coin pack already pays as much: no doubling offered.
   SetShown(GetDoubleRewardBtn, c < earning);
+  if (!settlmentIsDiamondPay) {
+    if (auto* track = Service<TrackManager>(ThisScope)) track->ADBtnShow(_adId, true);
+  }
 }
 
 void GetRewardPanel::UpdateBtn(bool ready) {
@@ -211,6 +220,7 @@ void GetRewardPanel::UpdateBtn(bool ready) {
   SetShown(describeCon, v);
   if (engine::Button* b = bgBtn.Get()) b->SetEnabled(!v);
   SetShown(GetRewardText, !v);
+  if (auto* track = Service<TrackManager>(ThisScope)) track->ADBtnShow(_adId, ready);
 }
 
 void GetRewardPanel::ShowAnim() {
@@ -220,11 +230,25 @@ void GetRewardPanel::ShowAnim() {
     auto* rect = static_cast<engine::RectTransform*>(item->transform());
     rect->SetAnchoredPosition({rect->anchoredPosition().x, -(panelH + rect->rect().height) / 2.0f - 35.0f});
   }
-  if (engine::CanvasGroup* title = titleCanvasGroup.Get()) title->SetAlpha(0.5f);
+  engine::CanvasGroup* title = titleCanvasGroup.Get();
+  engine::RectTransform* titleSize = titleRect.Get();
+  const engine::Vector2 fullTitle = titleSize ? titleSize->sizeDelta() : engine::Vector2{};
+  if (engine::Image* bg = bgImg.Get()) bg->SetColor(engine::Color(0.0f, 0.0f, 0.0f, 0.0f));
+  if (titleSize) titleSize->SetSizeDelta({fullTitle.x / 2.0f, fullTitle.y});
+  if (title) {
+    title->SetAlpha(0.5f);
+    title->gameObject()->SetActive(false);
+  }
   _seq = engine::Tweens::Sequence();
-  _seq->AppendInterval(0.25f);
-  if (engine::CanvasGroup* title = titleCanvasGroup.Get()) _seq->Append(engine::TweenFade(title, 1.0f, 0.2f));
+  if (engine::Image* bg = bgImg.Get()) _seq->Append(engine::TweenColor(bg, engine::Color(0.0f, 0.0f, 0.0f, 0.7f), 0.25f));
+  else _seq->AppendInterval(0.25f);
+  engine::Ref<engine::CanvasGroup> titleRef(title);
+  _seq->AppendCallback([titleRef] {
+    if (engine::CanvasGroup* t = titleRef.Get()) t->gameObject()->SetActive(true);
+  });
+  if (title) _seq->Append(engine::TweenFade(title, 1.0f, 0.2f));
   else _seq->AppendInterval(0.2f);
+  if (titleSize) _seq->Join(engine::TweenSizeDelta(titleSize, fullTitle, 0.2f));
   _seq->AppendCallback([self] {
     if (GetRewardPanel* p = self.Get()) p->ShowReward();
   });
@@ -348,6 +372,7 @@ void GetRewardPanel::ContinueSeqEnd() {
 
 void GetRewardPanel::SavingGiftAnima(engine::Transform* tran) {
   if (!tran || GiftManager::I().SavingGiftDiamond < 1) return;
+  GiftManager::I().SaveStartSavingGiftData();
   auto* coins = Service<CoinAnimUIExecutor>(ThisScope);
   engine::Transform* target =
       Target(Service<MainUIExecutor>(ThisScope), static_cast<int32_t>(MainPanelQuery::GetSavingDiamondBtn));
@@ -368,6 +393,10 @@ void GetRewardPanel::OnClickGetDoubleRewardBtn() {
     _canClose = false;
     save->ReduceDiamond(gasDiamind);
     save->AddCoin(earning, _addPropertyType, false, "");
+    if (auto* track = Service<TrackManager>(ThisScope)) {
+      track->SettlementCount();
+      track->ResUse(mc::PropertyType::Diamond, mc::UsePropertyType::bill_double, gasDiamind, 0, 0);
+    }
     PlayRewardAnim();
     SavingGiftAnima(GetDoubleRewardBtn ? GetDoubleRewardBtn->transform() : nullptr);
   }
@@ -436,6 +465,7 @@ void GetRewardPanel::OnHide() {
   MaroviaManager::I().Resume(PanelName);
   AudioManager::StopSound();
   if (_getRewardInfo && _getRewardInfo->OnComplete) _getRewardInfo->OnComplete();
+  if (auto* tutorial = Service<TutorialManager>(ThisScope)) tutorial->MissionRewardStep6();
   if (_listening) {
     if (auto* ads = Service<ADManager>(ThisScope)) ads->RemoveIncentiveListener({this, PanelName});
     _listening = false;
@@ -449,11 +479,14 @@ void GetRewardPanel::FollowUps(const GetRewardInfo& info) {
   const bool noTutorial = !tutorial || tutorial->CurMode == mc::TutMode::None;
   switch (info.Type) {
     case mc::GetRewardPanelType::Settlement: {
-      if (tutorial) tutorial->SetPort();
+      if (tutorial) {
+        tutorial->SetPort();
+        tutorial->Rate();
+      }
       auto& piggy = GiftManager::I().giftSaveData;
       if (piggy.giftState == 1 && !piggy.isFirstShow) {
-        // Kept in memory until the piggy bank has a saved record.
         piggy.isFirstShow = true;
+        GiftManager::I().SaveSavingGiftData();
         if (auto* bank = Service<SavingGiftExecutor>(ThisScope); bank && noTutorial) bank->Show({});
       }
       AutoPopLayerManger::I().PopNextUIExecutor();
@@ -463,6 +496,12 @@ void GetRewardPanel::FollowUps(const GetRewardInfo& info) {
       if (!noTutorial || info.ShowLvUp || info.ShowReplenishRoleType != mc::RoleType::None) break;
       if (tutorial && (tutorial->RecruitEmployee() || tutorial->DIY())) break;
       if (auto* mission = Service<MissionUIExecutor>(ThisScope)) mission->Show(sys::MakeArgs(info.AddPassCardExp));
+      break;
+    case mc::GetRewardPanelType::TaskCard:
+      if (auto* missions = Service<MissionManager>(ThisScope)) missions->GetCurMissionFirstId();
+      break;
+    case mc::GetRewardPanelType::FindGoods:
+      if (tutorial) tutorial->FindGoods10();
       break;
     case mc::GetRewardPanelType::EndlessGift:
       if (auto* endless = Service<EndlessGiftExecutor>(ThisScope); endless && noTutorial) endless->Show(sys::MakeArgs(true));
@@ -496,6 +535,12 @@ void GetRewardPanel::ReadFields(const engine::ComponentFields& f) {
   f.Reference("rewardItemObj", rewardItemObj);
   f.Reference("GetRewardText", GetRewardText);
   f.Reference("DiamondGetRewardText", DiamondGetRewardText);
+  f.Reference("adBtnImg", adBtnImg);
+  f.Reference("adDataMono", adDataMono);
+  f.Reference("bgImg", bgImg);
+  f.Reference("titleRect", titleRect);
+  yellowSp = f.GetSprite("yellowSp");
+  graySp = f.GetSprite("graySp");
 }
 
 ENGINE_TEMPLATE_COMPONENT(GetRewardPanel, "GetRewardPanel");

@@ -16,6 +16,8 @@
 namespace engine {
 class Button;
 class CanvasGroup;
+class Image;
+class Sprite;
 class RectTransform;
 class Text;
 class Transform;
@@ -51,6 +53,14 @@ class GetRewardPanel : public Vosk::UIPanel {
   engine::Ref<engine::RectTransform> rewardItemObj;
   engine::Ref<engine::RectTransform> GetRewardText;
   engine::Ref<engine::Text> DiamondGetRewardText;
+  engine::Ref<engine::Image> adBtnImg;
+  engine::Ref<engine::Image> bgImg;
+  // The shine of the double button.
+  engine::Ref<engine::RectTransform> adDataMono;
+  // The title, widened from half its width in the entrance.
+  engine::Ref<engine::RectTransform> titleRect;
+  // The double button: affordable, not affordable.
+  std::shared_ptr<engine::Sprite> yellowSp, graySp;
 
   void UpdatePanel() override;
   void Show(const sys::Args& args) override;

@@ -37,6 +37,8 @@
 #include "ui/hud/common/GPDownloadPanel.h"
 #include "ui/hud/common/MaintainSmokePanel.h"
 #include "ui/hud/common/MaintainSmokePanelExecutor.h"
+#include "ui/hud/common/MergeAutoExecutor.h"
+#include "ui/hud/common/MergeAutoPanel.h"
 #include "ui/hud/common/GPDownloadUIExecutor.h"
 #include "ui/hud/common/GameQuitPanel.h"
 #include "ui/hud/common/GameQuitUIExecutor.h"
@@ -99,6 +101,7 @@ class SmallPopupsTest : public vosktest::UiWorld {
       s.Register(shop).As<Vosk::IExecutor>();
       s.Register(pop).As<Vosk::IExecutor>();
       s.Register(maintain).As<Vosk::IExecutor>();
+      s.Register(mergeAuto).As<Vosk::IExecutor>();
       s.Register<TrackManager>(track).As<Vosk::IExecutor>();
     });
     // The framework-default templates come with the game's panel label.
@@ -136,6 +139,7 @@ class SmallPopupsTest : public vosktest::UiWorld {
   std::shared_ptr<OtherPanelExecutor<2>> shop = std::make_shared<OtherPanelExecutor<2>>(Vosk::EUILayer::top);
   std::shared_ptr<OtherPanelExecutor<3>> pop = std::make_shared<OtherPanelExecutor<3>>(Vosk::EUILayer::pop);
   std::shared_ptr<MaintainSmokePanelExecutor> maintain = std::make_shared<MaintainSmokePanelExecutor>();
+  std::shared_ptr<MergeAutoExecutor> mergeAuto = std::make_shared<MergeAutoExecutor>();
   std::shared_ptr<QuietTrack> track = std::make_shared<QuietTrack>();
 };
 
@@ -445,6 +449,24 @@ TEST_F(SmallPopupsTest, ClearingAllDataIsForTestersAndKeepsOnlyTheBoughtDiamonds
   EXPECT_FALSE(users->UserData->Name.has_value()) << "a new profile";
   EXPECT_EQ(users->UserData->FirstVersion, engine::Application::version());
   EXPECT_EQ(users->UserData->ShopPayDiamond, 120);
+}
+
+TEST_F(SmallPopupsTest, TheMergeAutoProductionPopUpHoldsTheGameAndClosesOnTheBackKeyOutsideATutorial) {
+  mergeAuto->Show({});
+  Frames(2);
+  ASSERT_NE(dynamic_cast<MergeAutoPanel*>(mergeAuto->GetPanel()), nullptr);
+  EXPECT_TRUE(camera->IsPaused());
+  EXPECT_EQ(MaroviaManager::I().PauseOwner(), "MergeAutoPanel");
+  tutorial->CurMode = MaroviaCommon::TutMode::FirstFloor;
+  EXPECT_TRUE(mergeAuto->Escape());
+  Frames(2);
+  EXPECT_NE(mergeAuto->GetPanel(), nullptr);
+  tutorial->CurMode = MaroviaCommon::TutMode::None;
+  EXPECT_TRUE(mergeAuto->Escape());
+  Frames(2);
+  EXPECT_EQ(mergeAuto->GetPanel(), nullptr);
+  EXPECT_FALSE(camera->IsPaused());
+  EXPECT_EQ(MaroviaManager::I().PauseOwner(), "");
 }
 
 }  // namespace

@@ -13,7 +13,11 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/CanvasGroup.h"
+#include "framework/storage/StorageSystem.h"
 #include "game/popup/AutoPopLayerManger.h"
+#include "online/track/TrackManager.h"
+#include "progression/ProgressionManagers.h"
 #include "progression/ProgressionExecutors.h"
 #include "store/offers/GiftManager.h"
 #include "store/offers/OfferExecutors.h"
@@ -97,6 +101,23 @@ class OpenPanel : public Base {
   engine::RectTransform* icon = nullptr;
 };
 
+// Analytics that keeps the resources used.
+class RecordingTrack : public TrackManager {
+  SYS_TYPE(RecordingTrack, "Test.RecordingTrack", TrackManager)
+ public:
+  void OnInit() override {}
+  void ResUse(mc::PropertyType p, mc::UsePropertyType u, int32_t value, int32_t, int32_t) override {
+    uses.push_back({p, u, value});
+  }
+  struct Use {
+    mc::PropertyType property;
+    mc::UsePropertyType use;
+    int32_t value;
+    bool operator==(const Use&) const = default;
+  };
+  std::vector<Use> uses;
+};
+
 class LevelUpShows : public LevelUpdateUIExecutor {
   SYS_TYPE(LevelUpShows, "Test.LevelUpShows", LevelUpdateUIExecutor)
  public:
@@ -118,6 +139,8 @@ class GetRewardPanelTest : public savetest::SaveModelTest {
       s.Register(endless).As<Vosk::IExecutor>();
       s.Register(roles).As<Vosk::IExecutor>();
       s.Register(piggyBank).As<Vosk::IExecutor>();
+      s.Register<TrackManager>(track).As<Vosk::IExecutor>();
+      s.Register(missions).As<Vosk::IExecutor>();
     };
     Boot();
     std::string error;
@@ -161,6 +184,8 @@ class GetRewardPanelTest : public savetest::SaveModelTest {
   std::shared_ptr<EndlessGiftExecutor> endless = std::make_shared<EndlessGiftExecutor>();
   std::shared_ptr<NewRolePanelExecutor> roles = std::make_shared<NewRolePanelExecutor>();
   std::shared_ptr<SavingGiftExecutor> piggyBank = std::make_shared<SavingGiftExecutor>();
+  std::shared_ptr<RecordingTrack> track = std::make_shared<RecordingTrack>();
+  std::shared_ptr<MissionManager> missions = std::make_shared<MissionManager>();
   std::unique_ptr<engine::Template> tpl;
   engine::GameObject* root = nullptr;
   GetRewardPanel* panel = nullptr;
@@ -237,6 +262,9 @@ TEST_F(GetRewardPanelTest, DiamondDoublingSpendsThePriceAndAddsTheVoyageCoinsOnc
   Run(1.0f);
   EXPECT_EQ(Model().PropertySaveData->Diamond, 5);
   EXPECT_EQ(Model().PropertySaveData->Coin, coins + BigNum(e));
+  EXPECT_EQ(track->settlementCount, 1);
+  EXPECT_EQ(track->uses, (std::vector<RecordingTrack::Use>{
+                             {mc::PropertyType::Diamond, mc::UsePropertyType::bill_double, 20}}));
 }
 
 TEST_F(GetRewardPanelTest, TooFewDiamondsHideTheDoubleButtonAndPayNothing) {
@@ -276,7 +304,7 @@ TEST_F(GetRewardPanelTest, ClosingOpensTheFollowUpsTheRequestNames) {
     bool lvUp;
     mc::RoleType role;
     mc::TutMode tutorial;
-    int32_t missions, endlessOffers, newRoles;
+    int32_t missions, endlessOffers, newRoles, taskCards = 0, findGoods = 0;
   };
   const auto none = mc::RoleType::None;
   const auto role = static_cast<mc::RoleType>(1);
@@ -288,9 +316,12 @@ TEST_F(GetRewardPanelTest, ClosingOpensTheFollowUpsTheRequestNames) {
       {"endless offer", P::EndlessGift, false, none, mc::TutMode::None, 0, 1, 0},
       {"endless offer during a tutorial", P::EndlessGift, false, none, mc::TutMode::FirstFloor, 0, 0, 0},
       {"plain", P::Normal, false, none, mc::TutMode::None, 0, 0, 0},
+      {"task card", P::TaskCard, false, none, mc::TutMode::None, 0, 0, 0, 1, 0},
+      {"lost goods", P::FindGoods, false, none, mc::TutMode::None, 0, 0, 0, 0, 1},
   };
   for (const Case& c : cases) {
     const int32_t m0 = mission->ShowCount(), e0 = endless->ShowCount(), r0 = roles->ShowCount();
+    const int32_t t0 = missions->taskCardPicks, f0 = tutorial->findGoodsSteps, s0 = tutorial->missionRewardSteps;
     tutorial->CurMode = c.tutorial;
     root = tpl->Instantiate();
     panel = root->GetComponent<GetRewardPanel>();
@@ -304,6 +335,9 @@ TEST_F(GetRewardPanelTest, ClosingOpensTheFollowUpsTheRequestNames) {
     EXPECT_EQ(mission->ShowCount() - m0, c.missions) << c.name;
     EXPECT_EQ(endless->ShowCount() - e0, c.endlessOffers) << c.name;
     EXPECT_EQ(roles->ShowCount() - r0, c.newRoles) << c.name;
+    EXPECT_EQ(missions->taskCardPicks - t0, c.taskCards) << c.name;
+    EXPECT_EQ(tutorial->findGoodsSteps - f0, c.findGoods) << c.name;
+    EXPECT_EQ(tutorial->missionRewardSteps - s0, 1) << c.name << ": every close";
     if (c.missions) {
       EXPECT_EQ(sys::ArgAt<int32_t>(mission->LastArgs(), 0), 7) << c.name;
     }
@@ -312,6 +346,7 @@ TEST_F(GetRewardPanelTest, ClosingOpensTheFollowUpsTheRequestNames) {
 }
 
 TEST_F(GetRewardPanelTest, ASettlementShowsThePiggyBankOnlyTheFirstTime) {
+  GiftManager::I().InitManager(scope.get());
   GiftManager::I().giftSaveData.giftState = 1;
   for (int32_t round = 0; round < 2; ++round) {
     root = tpl->Instantiate();
@@ -323,6 +358,44 @@ TEST_F(GetRewardPanelTest, ASettlementShowsThePiggyBankOnlyTheFirstTime) {
   EXPECT_EQ(piggyBank->ShowCount(), 1);
   EXPECT_TRUE(GiftManager::I().giftSaveData.isFirstShow);
   EXPECT_EQ(tutorial->setPortCalls, 2);
+  // The presentation is saved: a restart does not show it again.
+  GiftManager::I().giftSaveData = {};
+  GiftManager::I().InitManager(scope.get());
+  EXPECT_EQ(GiftManager::I().giftSaveData.giftState, 1);
+  EXPECT_TRUE(GiftManager::I().giftSaveData.isFirstShow);
+}
+
+TEST_F(GetRewardPanelTest, ThePiggyBanksStartRecordIsWrittenOnceWhenItsDiamondsFly) {
+  GiftManager& gifts = GiftManager::I();
+  gifts.InitManager(scope.get());
+  gifts.SavingGiftDiamond = 30;
+  Open(Request(mc::GetRewardPanelType::Settlement, {Goods(mc::GoodsType::coin, 5)}));
+  panel->OnClickGetRewardBtn();  // declining still fills the piggy bank's button
+  Run(1.0f);
+  gifts.SavingGiftDiamond = 45;
+  gifts.SaveStartSavingGiftData();  // a record exists: left as it was
+  gifts.SavingGiftDiamond = 0;
+  gifts.InitManager(scope.get());
+  EXPECT_EQ(gifts.SavingGiftDiamond, 30);
+}
+
+TEST_F(GetRewardPanelTest, AConversionCardEndsAsUniversalShredsBeforeTapsAreTaken) {
+  auto card = Shred(mc::RewardShredType::Conversion, 3);
+  card->IsExtra = true;
+  panel->UpdatePanel();
+  panel->Show(sys::MakeArgs(Request(mc::GetRewardPanelType::Normal, {card, Goods(mc::GoodsType::MaroviaHead, 1)})));
+  GetRewardItem* item = panel->Items()[0];
+  EXPECT_TRUE(item->extraImage->gameObject()->activeSelf());
+  EXPECT_FALSE(item->lightRect->gameObject()->activeSelf()) << "no light while it is still a role's shreds";
+  EXPECT_FALSE(panel->Items()[1]->itemNumTxt->gameObject()->activeSelf()) << "a head portrait shows no amount";
+  Run(1.5f);
+  EXPECT_FALSE(panel->CanClose()) << "still converting";
+  Run(1.5f);
+  EXPECT_TRUE(panel->CanClose());
+  EXPECT_TRUE(item->lightRect->gameObject()->activeSelf());
+  EXPECT_TRUE(item->universalShredTextGroup->gameObject()->activeSelf());
+  EXPECT_FLOAT_EQ(item->universalShredTextGroup->alpha(), 1.0f);
+  EXPECT_FALSE(item->shredLight2->gameObject()->activeSelf());
 }
 
 }  // namespace

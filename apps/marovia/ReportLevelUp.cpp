@@ -1,0 +1,31 @@
+#include "ReportLevelUp.h"
+
+#include <cstdio>
+
+#include "data/assets/AssetsManager.h"
+#include "data/save/MaroviaSaveModel.h"
+#include "engine/core/Time.h"
+#include "framework/scope/LifetimeScopeHelper.h"
+#include "game/scope/MaroviaLifetimeScope.h"
+#include "game/state/MaroviaManager.h"
+
+namespace runner {
+
+void LevelUpReport::Poll() {
+  if (!Marovia::MaroviaManager::I().LoadReady) return;
+  auto* game = Vosk::LifetimeScopeHelper::GetLifeScope<Marovia::MaroviaLifetimeScope>();
+  auto* save = game ? game->Get<Marovia::MaroviaSaveModel>(false) : nullptr;
+  auto* assets = game ? game->Get<Marovia::AssetsManager>(false) : nullptr;
+  if (!save || !save->PropertySaveData) return;
+  const int32_t lv = save->GetLv(), exp = save->GetLvExp();
+  if (shown_ && lv == lv_ && exp == exp_) return;
+  const int32_t demand = assets ? assets->GetMaroviaLvExpDemand(lv) : -1;
+  const char* what = !shown_ ? "ship" : lv != lv_ ? "ship level-up" : "ship experience";
+  std::printf("marovia: %.2f s %s: level %d, experience %d/%d\n", engine::Time::unscaledTimeAsDouble(), what, lv, exp,
+              demand);
+  shown_ = true;
+  lv_ = lv;
+  exp_ = exp;
+}
+
+}  // namespace runner
