@@ -51,7 +51,11 @@ std::string RunCommand(const ScriptCommand& command, float frameTime) {
     engine::UiTestDriver::PressBack(frameTime);
     return "back";
   }
-  engine::GameObject* hit = engine::UiTestDriver::Tap(command.argument, frameTime);
+  // A scene object (no rectangle of its own) is tapped where the camera shows it.
+  engine::GameObject* target = engine::UiTestDriver::Find(command.argument);
+  engine::GameObject* hit = target && !engine::UiTestDriver::ScreenCenter(target)
+                                ? engine::UiTestDriver::TapWorld(target, frameTime)
+                                : engine::UiTestDriver::Tap(command.argument, frameTime);
   return "tap " + command.argument + (hit ? " -> " + hit->name() : " -> nothing");
 }
 
