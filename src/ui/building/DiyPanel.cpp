@@ -368,7 +368,7 @@ void DiyPanel::RefreshDIYItem(int32_t order, bool save) {
   if (!_upgradeBuilding || _diyCustomId.empty()) return;
   _previewDiyId = order;
   _isDIYSave = save;
-  // A saved style is the point's chosen one: leaving the strip reports it and shows it again.
+  // A saved style is the point's chosen one: leaving the strip shows it again.
   if (save) _selectDiyId = order;
   _upgradeBuilding->ChangeDIYItem(_diyCustomId, order, save);
   for (auto& card : dIYDesItems) {

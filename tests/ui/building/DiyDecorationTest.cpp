@@ -10,6 +10,7 @@
 #include "engine/core/Engine.h"
 #include "engine/files/FileSystem.h"
 #include "engine/templates/Template.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "facilities/core/BITrigger.h"
 #include "facilities/core/BuildingScopeWorld.h"
