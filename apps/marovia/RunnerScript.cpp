@@ -66,7 +66,11 @@ std::string RunCommand(const ScriptCommand& command, float frameTime) {
     const bool levelled = save->AddExp(amount, true);
     return "exp " + command.argument + " -> level " + std::to_string(save->GetLv()) + (levelled ? ", levelled up" : "");
   }
-  engine::GameObject* hit = engine::UiTestDriver::Tap(command.argument, frameTime);
+  // A scene object (no rectangle of its own) is tapped where the camera shows it.
+  engine::GameObject* target = engine::UiTestDriver::Find(command.argument);
+  engine::GameObject* hit = target && !engine::UiTestDriver::ScreenCenter(target)
+                                ? engine::UiTestDriver::TapWorld(target, frameTime)
+                                : engine::UiTestDriver::Tap(command.argument, frameTime);
   return "tap " + command.argument + (hit ? " -> " + hit->name() : " -> nothing");
 }
 

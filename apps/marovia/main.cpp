@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "ReportKindCoins.h"
+#include "ReportBuildPanel.h"
 #include "RunnerOptions.h"
 #include "ReportLevelUp.h"
 #include "RunnerScript.h"
@@ -464,6 +465,7 @@ int main(int argc, char** argv) {
   PopupReport popupReport;
   runner::KindCoinsReport kindCoinsReport;
   runner::LevelUpReport levelUpReport;
+  runner::BuildPanelReport buildPanelReport;
   // What the engine runs once the code has loaded, before the first scene.
   engine::RuntimeInitialize::RunBeforeSceneLoad();
   // The first scene holds the main camera; then the engine starts the game.
@@ -491,6 +493,7 @@ int main(int argc, char** argv) {
     popupReport.Poll();
     kindCoinsReport.Poll();
     levelUpReport.Poll();
+    buildPanelReport.Poll();
     if (!currenciesShown) currenciesShown = PrintCurrencies(restored);
     if (!buildingsShown && Marovia::MaroviaManager::I().LoadReady) {
       PrintBuildings(restored);

@@ -1,7 +1,10 @@
 #include "ui/building/DiyPanel.h"
 
 #include <memory>
+#include <stdexcept>
 
+#include "data/assets/AssetsManager.h"
+#include "common/ads/ADManager.h"
 #include "data/config/records/BuildingConfigRecords.h"
 #include "data/save/MaroviaSaveModel.h"
 #include "engine/core/Debug.h"
@@ -10,18 +13,27 @@
 #include "engine/tween/Sequence.h"
 #include "engine/tween/TransformShortcuts.h"
 #include "engine/tween/Tweens.h"
+#include "engine/tween/UiShortcuts.h"
+#include "engine/ui/Button.h"
+#include "game/floor/FloorManager.h"
+#include "common/utils/Utils.h"
 #include "engine/ui/RectTransform.h"
 #include "facilities/core/Building.h"
 #include "facilities/core/BuildingManager.h"
 #include "framework/scope/ILifeScope.h"
+#include "game/body/MaroviaBodyCtrl.h"
 #include "game/camera/SceneViewCtrl.h"
+#include "game/floor/MaroviaFloor.h"
+#include "ui/deck/LockAreaView.h"
 #include "game/state/MaroviaManager.h"
 #include "online/track/TrackManager.h"
+#include "progression/ProgressionManagers.h"
 #include "store/shop/ShopExecutors.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/building/BuildOrUpLevelView.h"
 #include "ui/building/BuildingOptionView.h"
 #include "ui/building/BuildingUiExecutors.h"
+#include "ui/building/DIYDesItem.h"
 #include "ui/staff/EmployeeInfoExecutor.h"
 #include "ui/building/BuyEngineerUIExecutor.h"
 #include "ui/building/BuildSpeedUpUIExecutor.h"
@@ -55,7 +67,22 @@ ENGINE_COMPONENT_FIELDS(DiyPanel, "DiyPanel", [](engine::FieldList<DiyPanel>& f)
   f.Link("_buildOrUpLevelView", &DiyPanel::_buildOrUpLevelView);
   f.Link("PopBubleBackTips", &DiyPanel::PopBubleBackTips);
   f.Link("TagTips", &DiyPanel::TagTips);
+  f.Link("DiyBtn", &DiyPanel::DiyBtn);
+  f.Link("DiyBtnObj", &DiyPanel::DiyBtnObj);
+  f.Link("diyTips", &DiyPanel::diyTips);
+  f.Link("BackUpGradeBtn", &DiyPanel::BackUpGradeBtn);
+  f.Link("bottomMask", &DiyPanel::bottomMask);
+  f.Link("DIYDes", &DiyPanel::DIYDes);
+  f.Link("dIYDesItems", &DiyPanel::dIYDesItems);
 });
+
+namespace {
+
+void SetShown(engine::Component* c, bool show) {
+  if (c) c->gameObject()->SetActive(show);
+}
+
+}  // namespace
 
 void DiyPanel::Show(const sys::Args& args) {
   UIPanel::Show(args);
@@ -66,6 +93,18 @@ void DiyPanel::Show(const sys::Args& args) {
   _upgradeBuilding = nullptr;
   _upgradeInfo = nullptr;
   _clickBuy = false;
+  _diyCustomId.clear();
+  _curFocusDIYItemId.clear();
+  _isDIYSave = true;
+  _enterDIYPageMoving = false;
+  SetShown(bottomMask.Get(), false);
+  if (engine::RectTransform* strip = DIYDes.Get()) strip->SetAnchoredPosition({strip->anchoredPosition().x, StripHiddenY});
+  {
+    engine::Ref<DiyPanel> self(this);
+    Utils::OnClick(DiyBtn.Get(), [self] {
+      if (DiyPanel* p = self.Get()) p->DiyBtnOnClick();
+    });
+  }
   if (auto* hud = Service<MainUIExecutor>(ThisScope)) hud->Invoke(static_cast<int32_t>(MainPanelMsg::ShowAllMainUI), sys::MakeArgs(false));
   if (auto* camera = Service<SceneViewCtrl>(ThisScope)) camera->LimitZoom(true, LockId, false);
   MaroviaManager::I().ForcePause(LockId);
@@ -98,6 +137,26 @@ void DiyPanel::Invoke(int32_t msgID, const sys::Args& args) {
       break;
     case DiyUIMsg::EnterUpgrade:
       EnterUpgrade(sys::ArgAt<int32_t>(args, 0), entranceAt(_entrance));
+      break;
+    case DiyUIMsg::SelectDIYItem:
+      SelectDIYItem(sys::ArgAt<mc::BuildingType>(args, 0), sys::ArgAt<std::string>(args, 1), sys::ArgAt<std::string>(args, 2));
+      break;
+    case DiyUIMsg::RefreshDIYItem:
+      RefreshDIYItem(sys::ArgAt<int32_t>(args, 0), sys::ArgAt<bool>(args, 1));
+      break;
+    case DiyUIMsg::DIYItemDesShow:
+      DIYItemDesShow(sys::ArgAt<std::string>(args, 0), sys::ArgAt<int32_t>(args, 1));
+      break;
+    case DiyUIMsg::EnterDIY:
+      EnterDIY(sys::ArgAt<int32_t>(args, 0));
+      break;
+    case DiyUIMsg::RefreshDIYBuildingInfo:
+      if (_upgradeBuilding) RefreshUpgradeInfo();
+      break;
+    case DiyUIMsg::SetUnlockBuild:
+      if (_diyMode == DIYMode::Build && _buildOrUpLevelView && !_buildOrUpLevelView->IsCanBuy()) {
+        if (auto* track = Service<TrackManager>(ThisScope)) track->UnlockBuild(sys::ArgAt<std::string>(args, 0));
+      }
       break;
     case DiyUIMsg::CoverClick:
       OnBackBtnClick();
@@ -155,14 +214,213 @@ void DiyPanel::EnterUpgrade(int32_t bId, BuildingUpgradeEntrance entrance) {
     engine::Debug::LogWarning("DiyPanel: no building " + std::to_string(bId) + " to upgrade");
     return;
   }
+  SlideY(BackUpGradeBtn.Get(), BackBtnHiddenY);
+  RefreshUpgradeInfo();
+  UpgradeBuildingFocus(false, nullptr);
+  if (auto* assets = Service<AssetsManager>(ThisScope); assets && _upgradeBuilding->Data) {
+    assets->LoadDIYAtlasAsync(_upgradeBuilding->Data->Type);
+  }
+}
+
+void DiyPanel::RefreshUpgradeInfo() {
   _upgradeInfo = _upgradeBuilding->IsMaxLevel() ? nullptr : _upgradeBuilding->NextUpgradeInfo();
-  if (BuildOrUpLevelView* view = _buildOrUpLevelView.Get()) view->RefreshUpGrade(bId, _entrance, _upgradeBuilding);
+  if (BuildOrUpLevelView* view = _buildOrUpLevelView.Get()) view->RefreshUpGrade(_bId, _entrance, _upgradeBuilding);
+  auto* assets = Service<AssetsManager>(ThisScope);
+  auto* missions = Service<MissionManager>(ThisScope);
+  const bool hasDIY = assets && _upgradeBuilding->Data && assets->HadDIYInfo(_upgradeBuilding->Data->Type);
+  SetShown(diyTips.Get(), _upgradeBuilding->HaveNewDIYItem() && missions && missions->CanShowRedTips());
+  SetShown(DiyBtn.Get(), hasDIY);
   BuildingManager::I().EnterUpgradePreview(_upgradeBuilding);
 }
 
+void DiyPanel::SlideY(engine::RectTransform* holder, float y, std::function<void()> done) {
+  if (!holder) {
+    if (done) done();
+    return;
+  }
+  auto tween = engine::TweenAnchorPosY(holder, y, TweenTime)->SetEase(engine::Ease::OutSine);
+  if (done) tween->OnComplete(std::move(done));
+}
+
+void DiyPanel::UpgradeBuildingFocus(bool focusCenter, std::function<void()> completion) {
+  if (!_upgradeBuilding) return;
+  _enterDIYPageMoving = true;
+  if (_upgradeBuilding->Config) FloorManager::ChangeFloor(_upgradeBuilding->Config->Floor, true);
+  engine::Ref<DiyPanel> self(this);
+  auto arrived = [self, completion = std::move(completion)] {
+    DiyPanel* p = self.Get();
+    if (!p) return;
+    // No decoration bounds are kept for buildings yet: the camera stays paused on the building.
+    if (auto* camera = Service<SceneViewCtrl>(p->ThisScope)) camera->Pause(true, LockId, false);
+    p->_enterDIYPageMoving = false;
+    if (completion) completion();
+  };
+  auto* camera = Service<SceneViewCtrl>(ThisScope);
+  BuildingOptionView* option = MaroviaManager::I().GetBuildingOptionView(_bId);
+  engine::Transform* point = focusCenter || !option ? _upgradeBuilding->transform()
+                             : option->FocusPoint ? option->FocusPoint.Get()
+                                                  : option->transform();
+  if (!camera) {
+    arrived();
+    return;
+  }
+  camera->Focus(point->position(), SceneViewCtrl::FocusTargetSize, std::move(arrived));
+}
+
+void DiyPanel::DiyBtnOnClick() {
+  if (!_upgradeBuilding) return;
+  _diyMode = DIYMode::DIY;
+  RefreshBuildingOptionView(_diyMode);
+  SlideY(BackUpGradeBtn.Get(), HolderShownY);
+  SlideY(DiyBtnObj.Get(), DiyBtnHiddenY);
+  _upgradeBuilding->ExitUpgradePreview();
+  _upgradeBuilding->ShowDIYOption(true);
+  UpgradeBuildingFocus(true, nullptr);
+}
+
+void DiyPanel::EnterDIY(int32_t bId) {
+  _bId = bId;
+  MaroviaManager::I().CurDIYBId = bId;
+  MaroviaManager::I().ShowDiyCover(true);
+  if (!_upgradeBuilding) _upgradeBuilding = BuildingManager::I().GetBuilding(bId, false);
+  if (!_upgradeBuilding) {
+    engine::Debug::LogWarning("DiyPanel: no building " + std::to_string(bId) + " to decorate");
+    return;
+  }
+  BuildingManager::I().SetDIYBuildingZ(_upgradeBuilding, true);
+  DiyBtnOnClick();
+  auto* assets = Service<AssetsManager>(ThisScope);
+  const bool upgradable = assets && _upgradeBuilding->Data && assets->GetBuildingUpgradeConfig(_upgradeBuilding->Data->Type);
+  SetShown(BackUpGradeBtn.Get(), upgradable);
+}
+
+void DiyPanel::UpGradeBtnOnClick() {
+  _diyMode = DIYMode::Upgrade;
+  RefreshBuildingOptionView(_diyMode);
+  if (!_upgradeBuilding) return;
+  _upgradeBuilding->ClearRedDotDIYItem();
+  RefreshUpgradeInfo();
+  _upgradeBuilding->ShowDIYOption(false);
+  if (auto* camera = Service<SceneViewCtrl>(ThisScope)) camera->Pause(true, LockId, false);
+  SlideY(BackUpGradeBtn.Get(), BackBtnHiddenY);
+  SlideY(DiyBtnObj.Get(), HolderShownY);
+  UpgradeBuildingFocus(false, nullptr);
+}
+
+void DiyPanel::SelectDIYItem(mc::BuildingType type, const std::string& customId, const std::string& diyName) {
+  if (_enterDIYPageMoving || !_upgradeBuilding || _diyMode != DIYMode::DIY) return;
+  _upgradeBuilding->ShowDIYOption(false);
+  _diyMode = DIYMode::DIYSelect;
+  RefreshBuildingOptionView(_diyMode);
+  if (engine::RectTransform* strip = DIYDes.Get()) {
+    strip->SetAnchoredPosition({strip->anchoredPosition().x, StripHiddenY});
+    SlideY(strip, StripShownY);
+  }
+  SlideY(DiyBtnObj.Get(), DiyBtnHiddenY);
+  _diyCustomId = customId;
+  const int32_t saved = _upgradeBuilding->Data ? _upgradeBuilding->Data->GetCurDIYItemOrderId(customId) : 0;
+  _diyID = _selectDiyId = _previewDiyId = saved;
+  _upgradeBuilding->ClearRedDotDIYItem();
+  for (auto& card : dIYDesItems) SetShown(card.Get(), false);
+  size_t shown = 0;
+  auto* assets = Service<AssetsManager>(ThisScope);
+  const DIYItemInfo* found = nullptr;
+  try {
+    if (assets) found = &assets->GetDIYItemInfo(type, diyName);
+  } catch (const std::out_of_range& e) {
+    engine::Debug::LogError(std::string("DiyPanel: ") + e.what());
+  }
+  if (found) {
+    const DIYItemInfo& info = *found;
+    if (info.Details.size() > dIYDesItems.size()) {
+      engine::Debug::LogError("DiyPanel: decoration " + diyName + " has " + std::to_string(info.Details.size()) +
+                              " styles for " + std::to_string(dIYDesItems.size()) + " cards; the rest are not offered");
+    }
+    for (const DIYItemDetail& detail : info.Details) {
+      if (shown >= dIYDesItems.size()) break;
+      DIYDesItem* card = dIYDesItems[shown].Get();
+      if (!card) continue;
+      if (!card->ThisScope()) card->SetLifeScope(ThisScope);
+      SetShown(card, true);
+      card->Init(detail, customId, _upgradeBuilding, &info.Defaults);
+      ++shown;
+    }
+  }
+  EnterFocusDIYItem(customId);
+}
+
+void DiyPanel::EnterFocusDIYItem(const std::string& customId) {
+  _curFocusDIYItemId = customId;
+  BuildingManager::I().SetDIYBuildingZ(_upgradeBuilding, false);
+  if (auto* camera = Service<SceneViewCtrl>(ThisScope)) camera->Pause(true, Lock_FocusDIYItem, false);
+  _upgradeBuilding->SetFocusDIYItemZ(customId, true, nullptr);
+}
+
+void DiyPanel::ExitFocusDIYItem() {
+  if (!_upgradeBuilding || _curFocusDIYItemId.empty()) return;
+  BuildingManager::I().SetDIYBuildingZ(_upgradeBuilding, true);
+  if (auto* camera = Service<SceneViewCtrl>(ThisScope)) camera->Pause(false, Lock_FocusDIYItem, false);
+  _upgradeBuilding->SetFocusDIYItemZ(_curFocusDIYItemId, false, nullptr);
+  _curFocusDIYItemId.clear();
+}
+
+void DiyPanel::RefreshDIYItem(int32_t order, bool save) {
+  if (!_upgradeBuilding || _diyCustomId.empty()) return;
+  _previewDiyId = order;
+  _isDIYSave = save;
+  // A saved style is the point's chosen one: leaving the strip shows it again.
+  if (save) _selectDiyId = order;
+  _upgradeBuilding->ChangeDIYItem(_diyCustomId, order, save);
+  for (auto& card : dIYDesItems) {
+    if (DIYDesItem* c = card.Get(); c && c->gameObject()->activeSelf()) c->Refresh(order, true);
+  }
+}
+
+void DiyPanel::DIYItemDesShow(const std::string& customId, int32_t order) {
+  if (!_upgradeBuilding) return;
+  _previewDiyId = order;
+  _upgradeBuilding->ChangeDIYItem(customId, order, false);
+}
+
+void DiyPanel::BackFromDIYSelect() {
+  SetShown(bottomMask.Get(), true);
+  _diyMode = DIYMode::DIY;
+  RefreshBuildingOptionView(_diyMode);
+  engine::Ref<DiyPanel> self(this);
+  SlideY(BackUpGradeBtn.Get(), HolderShownY, [self] {
+    if (DiyPanel* p = self.Get()) SetShown(p->bottomMask.Get(), false);
+  });
+  SlideY(DiyBtnObj.Get(), DiyBtnHiddenY);
+  SlideY(DIYDes.Get(), StripHiddenY);
+  ExitFocusDIYItem();
+  if (!_upgradeBuilding) return;
+  _upgradeBuilding->ShowDIYOption(true);
+  // A style only previewed goes: the point shows its saved style again.
+  const int32_t saved = _upgradeBuilding->Data ? _upgradeBuilding->Data->GetCurDIYItemOrderId(_diyCustomId) : 0;
+  if (_previewDiyId != saved) {
+    _upgradeBuilding->ChangeDIYItem(_diyCustomId, saved, false);
+    _previewDiyId = saved;
+  }
+  for (auto& card : dIYDesItems) {
+    if (DIYDesItem* c = card.Get()) c->RemoveADListener();
+  }
+}
+
 void DiyPanel::RefreshBuildingOptionView(DIYMode mode) {
-  // The mode's listeners (option views, lock areas) follow it.
   MaroviaManager::I().SetCurDiyMode(mode);
+  if (MaroviaBodyCtrl* body = MaroviaManager::I().MaroviaBody()) {
+    body->RefreshBuildingOptionView();
+    // Decks not loaded yet have no areas to tell; asking for them here would load them.
+    if (body->HasFloorDic()) {
+      for (auto& [floorId, floor] : body->GetFloorDic()) {
+        if (!floor) continue;
+        for (auto& [areaId, area] : floor->LockAreaViews) {
+          if (area) area->SetOptionState(mode == DIYMode::None);
+        }
+      }
+    }
+  }
+  if (_upgradeBuilding) _upgradeBuilding->ControlEmployeeOperateView(mode);
 }
 
 bool DiyPanel::CanPay(const BigNum& cost) {
@@ -283,10 +541,10 @@ void DiyPanel::OnBackBtnClick() {
       HideDiyPanel();
       break;
     case DIYMode::DIY:
+      UpGradeBtnOnClick();
+      break;
     case DIYMode::DIYSelect:
-      // Decoration steps lead back to the upgrade view.
-      _diyMode = DIYMode::Upgrade;
-      RefreshBuildingOptionView(_diyMode);
+      BackFromDIYSelect();
       break;
     case DIYMode::None:
       break;
@@ -336,6 +594,12 @@ void DiyPanel::OnHide() {
   if (_open) {
     _open = false;
     if (auto* save = Service<MaroviaSaveModel>(ThisScope)) save->RemovePropertyChanged({this, "DiyPanel.RefreshExpAndCoin"});
+    // A zoomed point and the choice buttons go with the panel.
+    ExitFocusDIYItem();
+    if (_upgradeBuilding && (_diyMode == DIYMode::DIY || _diyMode == DIYMode::DIYSelect)) _upgradeBuilding->ShowDIYOption(false);
+    for (auto& card : dIYDesItems) {
+      if (DIYDesItem* c = card.Get()) c->RemoveADListener();
+    }
     RefreshBuildingOptionView(DIYMode::None);
     _diyMode = DIYMode::None;
     if (auto* camera = Service<SceneViewCtrl>(ThisScope)) {
@@ -349,6 +613,7 @@ void DiyPanel::OnHide() {
     MaroviaManager::I().ForceResume();
     BuildingManager::I().EnterDIYMode(false);
     BuildingManager::I().NotiAllBuildingContinueToRun();
+    if (auto* assets = Service<AssetsManager>(ThisScope)) assets->ReleaseDIYAtlas();
     MaroviaManager::I().CurDIYBId = -1;
   }
   UIPanel::OnHide();

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "common/bignum/BigNum.h"
 #include "common/enums/GameEnums.h"
@@ -16,13 +17,16 @@
 #include "game/state/DIYMode.h"
 
 namespace engine {
+class Button;
 class RectTransform;
-}
+class Transform;
+}  // namespace engine
 
 namespace Marovia {
 
 class BuildOrUpLevelView;
 class Building;
+class DIYDesItem;
 struct BuildingConfig;
 struct BuildingUpgradeInfo;
 
@@ -41,6 +45,23 @@ class DiyPanel : public Vosk::UIPanel {
   // The mission-complete hints by the back button.
   engine::Ref<engine::RectTransform> PopBubleBackTips;
   engine::Ref<engine::RectTransform> TagTips;
+  // Decoration mode: its button with the holder and the new-decoration mark, the way back to the
+  // upgrade view, the input blocker and the style strip with its cards.
+  engine::Ref<engine::Button> DiyBtn;
+  engine::Ref<engine::RectTransform> DiyBtnObj;
+  engine::Ref<engine::Transform> diyTips;
+  engine::Ref<engine::RectTransform> BackUpGradeBtn;
+  engine::Ref<engine::Transform> bottomMask;
+  engine::Ref<engine::RectTransform> DIYDes;
+  std::vector<engine::Ref<DIYDesItem>> dIYDesItems;
+  // The camera lock while one decoration point is zoomed on.
+  static constexpr const char* Lock_FocusDIYItem = "FocusDIYItem";
+  // Anchored y of the sliding holders on and off screen.
+  static constexpr float HolderShownY = 130.0f;
+  static constexpr float BackBtnHiddenY = -281.5f;
+  static constexpr float DiyBtnHiddenY = -287.0f;
+  static constexpr float StripShownY = 71.0f;
+  static constexpr float StripHiddenY = -341.0f;
   // The duration of every slide and pop of the panel.
   static constexpr float TweenTime = 0.3f;
 
@@ -61,7 +82,24 @@ class DiyPanel : public Vosk::UIPanel {
   // A currency changed: the shown cost is recoloured.
   void RefreshExpAndCoin(MaroviaCommon::PropertyType type, MaroviaCommon::PropertyChange change);
 
+  // Tells the scene the mode: the option views, every deck's lock areas and the held building's
+  // staff buttons follow it.
+  void RefreshBuildingOptionView(DIYMode mode);
+
+  // Decoration mode: in from the upgrade view, the style strip of one point, a style shown.
+  void DiyBtnOnClick();
+  void EnterDIY(int32_t bId);
+  void UpGradeBtnOnClick();
+  void SelectDIYItem(MaroviaCommon::BuildingType type, const std::string& customId, const std::string& diyName);
+  void RefreshDIYItem(int32_t order, bool save);
+  void DIYItemDesShow(const std::string& customId, int32_t order);
+
   DIYMode Mode() const { return _diyMode; }
+  const std::string& DIYCustomId() const { return _diyCustomId; }
+  int32_t PreviewDiyId() const { return _previewDiyId; }
+  int32_t SelectDiyId() const { return _selectDiyId; }
+  const std::string& FocusDIYItemId() const { return _curFocusDIYItemId; }
+  bool EnterDIYPageMoving() const { return _enterDIYPageMoving; }
   int32_t BId() const { return _bId; }
   Building* UpgradeBuilding() const { return _upgradeBuilding; }
   bool IsOpen() const { return _open; }
@@ -77,9 +115,16 @@ class DiyPanel : public Vosk::UIPanel {
   void HandleOtherBuildSpeedUp();
   // The staff panel for hiring or upgrading one employee of the held building.
   void OpenEmployee(int32_t employeeId);
-  void RefreshBuildingOptionView(DIYMode mode);
   void CachePreviewBuilding();
   void HideDiyPanel();
+  void BackFromDIYSelect();
+  void EnterFocusDIYItem(const std::string& customId);
+  void ExitFocusDIYItem();
+  void RefreshUpgradeInfo();
+  // Moves the camera to the held building (its centre, or its option view's point).
+  void UpgradeBuildingFocus(bool focusCenter, std::function<void()> completion);
+  void SlideY(engine::RectTransform* holder, float y, std::function<void()> done = nullptr);
+  void SetTitle();
 
   int32_t _bId = -1;
   BuildingUpgradeEntrance _entrance = BuildingUpgradeEntrance::None;
@@ -89,6 +134,15 @@ class DiyPanel : public Vosk::UIPanel {
   const BuildingUpgradeInfo* _upgradeInfo = nullptr;
   bool _clickBuy = false;
   bool _open = false;
+  // Decoration state: the point of the open strip, the style in use when it opened, the style
+  // last saved, the style on show and the save flag of the last shown one.
+  std::string _diyCustomId;
+  int32_t _diyID = 0;
+  int32_t _selectDiyId = 0;
+  int32_t _previewDiyId = 0;
+  bool _isDIYSave = true;
+  std::string _curFocusDIYItemId;
+  bool _enterDIYPageMoving = false;
   engine::TaskHost tasks_;
 };
 

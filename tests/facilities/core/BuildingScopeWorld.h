@@ -26,6 +26,7 @@
 #include "ui/building/BuildingUiExecutors.h"
 #include "ui/building/BuyEngineerUIExecutor.h"
 #include "ui/building/BuildSpeedUpUIExecutor.h"
+#include "framework/ui/UIPanel.h"
 #include "ui/building/DiyUIExecutor.h"
 #include "ui/hud/HudExecutors.h"
 #include "ui/hud/common/GPDownloadUIExecutor.h"
@@ -66,8 +67,14 @@ class RecordingDiy : public Marovia::DiyUIExecutor {
   SYS_TYPE(RecordingDiy, "Test.RecordingDiy", Marovia::DiyUIExecutor)
  public:
   void Invoke(int32_t msgID, const sys::Args& args) override {
+    // A panel to pass the messages on to, for tests that drive a real one.
+    if (forward) {
+      forward->Invoke(msgID, args);
+      return;
+    }
     messages.push_back({msgID, args.empty() ? -1 : sys::ArgAt<int32_t>(args, 0), args.size() > 1 ? sys::ArgAt<int32_t>(args, 1) : -1});
   }
+  Vosk::UIPanel* forward = nullptr;
   // Counted, not opened.
   void Show(const sys::Args&) override { ++shows_; }
   int32_t ShowCount() const { return shows_; }

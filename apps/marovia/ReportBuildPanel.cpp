@@ -1,0 +1,88 @@
+#include "ReportBuildPanel.h"
+
+#include <cstdio>
+#include <vector>
+
+#include "data/records/BuildingRecords.h"
+#include "data/save/MaroviaSaveModel.h"
+#include "engine/core/Time.h"
+#include "facilities/core/Building.h"
+#include "facilities/core/BuildingManager.h"
+#include "framework/scope/LifetimeScopeHelper.h"
+#include "game/scope/MaroviaLifetimeScope.h"
+#include "game/state/MaroviaManager.h"
+#include "runtime/core/EnumNames.h"
+#include "ui/building/DiyPanel.h"
+#include "ui/building/DiyUIExecutor.h"
+
+namespace runner {
+
+namespace {
+
+using Marovia::BigNum;
+
+Marovia::MaroviaLifetimeScope* GameScope() {
+  return Vosk::LifetimeScopeHelper::GetLifeScope<Marovia::MaroviaLifetimeScope>();
+}
+
+BigNum Coins() {
+  auto* scope = GameScope();
+  auto* save = scope ? scope->Get<Marovia::MaroviaSaveModel>(false) : nullptr;
+  return save && save->PropertySaveData ? save->GetCoin() : BigNum();
+}
+
+}  // namespace
+
+void BuildPanelReport::Poll() {
+  if (!Marovia::MaroviaManager::I().LoadReady) return;
+  PollPanel();
+  PollConstructions();
+}
+
+void BuildPanelReport::PollPanel() {
+  auto* scope = GameScope();
+  auto* executor = scope ? scope->Get<Marovia::DiyUIExecutor>(false) : nullptr;
+  auto* panel = executor && executor->IsShown() ? dynamic_cast<Marovia::DiyPanel*>(executor->GetPanel()) : nullptr;
+  const bool open = panel && panel->IsOpen() && panel->BId() > 0;
+  const double t = engine::Time::unscaledTimeAsDouble();
+  if (open && !open_) {
+    open_ = true;
+    coinsAtOpen_ = Coins();
+    std::printf("marovia: %.2f s building panel: %s mode for %d, coins %s\n", t,
+                sys::EnumToString(panel->Mode()).c_str(), panel->BId(), coinsAtOpen_.ToString().c_str());
+  } else if (!open && open_) {
+    open_ = false;
+    const BigNum now = Coins();
+    const BigNum spent = coinsAtOpen_ > now ? coinsAtOpen_ - now : BigNum();
+    std::printf("marovia: %.2f s building panel closed: coins spent %s, coins %s\n", t, spent.ToString().c_str(),
+                now.ToString().c_str());
+  }
+}
+
+void BuildPanelReport::PollConstructions() {
+  const double t = engine::Time::unscaledTimeAsDouble();
+  std::map<int32_t, std::string> working;
+  std::vector<Marovia::Building*> all = Marovia::BuildingManager::I().GetAllBuildings(false);
+  for (Marovia::Building* b : all) {
+    if (!b || !b->Data) continue;
+    const Marovia::BuildingSaveData& d = *b->Data;
+    if (!d.IsBuilding() && !d.IsUpgrading()) continue;
+    const std::string what = d.IsBuilding() ? "construction" : "upgrade";
+    working[d.Id] = what;
+    if (working_.count(d.Id)) continue;
+    const double left = d.IsBuilding() ? d.BuildRemainingTime() : d.UpgradeRemainingTime();
+    std::printf("marovia: %.2f s %s of %s %d %s, %d s to go\n", t, what.c_str(), sys::EnumToString(d.Type).c_str(),
+                d.Id, baseline_ ? "started" : "running", static_cast<int>(left + 0.5));
+  }
+  for (const auto& [id, what] : working_) {
+    if (working.count(id)) continue;
+    Marovia::Building* b = Marovia::BuildingManager::I().GetBuilding(id, false);
+    const bool done = b && b->Data && b->Data->CompleteBuild;
+    std::printf("marovia: %.2f s %s of %d %s, level %d\n", t, what.c_str(), id, done ? "ended" : "stopped",
+                b && b->Data ? b->Data->Level : 0);
+  }
+  working_ = std::move(working);
+  baseline_ = true;
+}
+
+}  // namespace runner

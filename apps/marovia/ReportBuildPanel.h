@@ -1,0 +1,27 @@
+#pragma once
+// The runner's report of the building panel: each opening with its mode and facility, the coins
+// it took when it closed, and each construction or upgrade from its start to its end.
+#include <cstdint>
+#include <map>
+#include <string>
+
+#include "common/bignum/BigNum.h"
+
+namespace runner {
+
+class BuildPanelReport {
+ public:
+  void Poll();
+
+ private:
+  void PollPanel();
+  void PollConstructions();
+
+  bool open_ = false;
+  Marovia::BigNum coinsAtOpen_;
+  // Facilities under construction or upgrade by id, with what they were doing.
+  std::map<int32_t, std::string> working_;
+  bool baseline_ = false;
+};
+
+}  // namespace runner

@@ -1,0 +1,331 @@
+// Decoration mode of the building panel on its bundled template, and the style cards: the way in
+// and out of the style strip, previews that leave and saves that stay, the cards' looks and
+// prices, and what a coin, diamond or advert purchase pays and owns.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/files/FileSystem.h"
+#include "engine/templates/Template.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "facilities/core/BITrigger.h"
+#include "facilities/core/BuildingScopeWorld.h"
+#include "game/state/MaroviaManager.h"
+#include "store/shop/ShopExecutors.h"
+#include "ui/building/DIYDesItem.h"
+#include "ui/building/DiyPanel.h"
+#include "ui/building/DiyUIMsg.h"
+
+namespace {
+
+using namespace Marovia;
+using B = MaroviaCommon::BuildingType;
+using buildingtest::RecordingPopup;
+
+TEST(DIYDesItemPictureTest, StyleZeroTakesTheLastDefaultItsLevelReached) {
+  DIYItemDetail own{0, "n", "d", "own", PayType::Money, 0};
+  DIYItemDetail other{2, "n", "d", "other", PayType::Money, 0};
+  const std::vector<DIYItemDefaultIcon> defaults{{1, "lv1"}, {5, "lv5"}, {10, "lv10"}};
+  const std::vector<DIYItemDefaultIcon> late{{3, "lv3"}};
+  struct Case {
+    const DIYItemDetail* detail;
+    const std::vector<DIYItemDefaultIcon>* defaults;
+    int32_t level;
+    const char* picture;
+  };
+  const Case cases[] = {
+      {&own, &defaults, 7, "lv5"},  {&own, &defaults, 10, "lv10"}, {&own, &defaults, 0, "own"},
+      {&own, &late, 2, "own"},      {&own, nullptr, 7, "own"},      {&other, &defaults, 7, "other"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(DIYDesItem::PictureFor(*c.detail, c.defaults, c.level), c.picture) << c.level;
+  }
+}
+
+// The panel on its template, over a restaurant whose "Floor" point has four styles: the own one
+// (0), one for 300 coins, one for 20 diamonds and one for three adverts (a fifth, for one advert,
+// is added where a test needs it).
+class DiyDecorationTest : public buildingtest::BuildingScopeWorld {
+ protected:
+  static constexpr int32_t kBId = 101002;
+
+  void MoreServices(vosktest::RootScope& s) override {
+    s.Register<NotEnoughDiamondExecutor>(noDiamonds).As<Vosk::IExecutor>();
+    s.Register<AllNotEnoughUIExecutor>(noCoins).As<Vosk::IExecutor>();
+  }
+  void SetUp() override {
+    BuildingScopeWorld::SetUp();
+    AddUnlocks(B::Restaurant, 3);
+    AddRow(kBId, B::Restaurant, 3, 60);
+    Table(R"([{"Order":0,"NameKey":"a","DescribeKey":"a","Texture":"t0","PayType":1,"Value":0},
+              {"Order":1,"NameKey":"b","DescribeKey":"b","Texture":"t1","PayType":1,"Value":300},
+              {"Order":2,"NameKey":"c","DescribeKey":"c","Texture":"t2","PayType":2,"Value":20},
+              {"Order":3,"NameKey":"d","DescribeKey":"d","Texture":"t3","PayType":3,"Value":3}])");
+    building = MakeWithFloor();
+    Coins(1000);
+    save->PropertySaveData->Diamond = 50;
+    auto text = engine::FileSystem::ReadAllText(testsupport::BundledAssetsDir() +
+                                                "/addressables/MaroviaCore/Prefabs/UIPanels/DiyPanel.prefab");
+    ASSERT_TRUE(text);
+    std::string error;
+    tpl = engine::Template::Parse(*text, error);
+    ASSERT_TRUE(tpl) << error;
+    root = tpl->Instantiate();
+    panel = root->GetComponent<DiyPanel>();
+    panel->ThisScope = scope.get();
+    // The cards' messages reach this panel.
+    diy->forward = panel;
+    panel->Show({});
+    panel->Invoke(static_cast<int32_t>(DiyUIMsg::EnterUpgrade), sys::MakeArgs(kBId));
+  }
+  void TearDown() override {
+    diy->forward = nullptr;
+    if (panel && panel->IsOpen()) panel->SetSailHideDiyPanel(nullptr);
+    if (root) engine::DestroyImmediate(root);
+    MaroviaManager::I().SetCurDiyMode(DIYMode::None);
+    BuildingScopeWorld::TearDown();
+  }
+  void Table(const std::string& details) {
+    ASSERT_TRUE(assets->ParseTable("DIYItemConfig", R"([{"ID":"Floor","BType":1,"Details":)" + details +
+                                                        R"(,"Defaults":[]}])"));
+  }
+  Building* MakeWithFloor() {
+    auto* obj = engine::GameObject::Create("Restaurant");
+    auto* b = obj->AddComponent<buildingtest::CountingKind>();
+    b->buildingContainer = engine::GameObject::Create("Container", obj->transform());
+    floor = engine::GameObject::Create("Floor", b->buildingContainer->transform())->AddComponent<BITrigger>();
+    floor->CustomId = "Floor";
+    floor->CanDIY = true;
+    floor->DefaultDIY = true;
+    floor->DIYNameKey = "Floor";
+    for (int32_t order = 0; order < 5; ++order) {
+      auto* v = engine::GameObject::Create("Floor_" + std::to_string(order), floor->transform())->AddComponent<BITrigger>();
+      v->BIType = BuildingItemType::DIYItem;
+      v->DIYOrder = order;
+    }
+    b->SetLifeScope(scope.get());
+    b->Init();
+    auto record = std::make_shared<BuildingSaveData>(kBId, B::Restaurant);
+    record->CompleteBuild = true;
+    b->SetSaveData(record, nullptr);
+    if (!b->Data) b->Data = record;
+    b->bId = kBId;
+    BuildingManager::I().RegisterBuilding(b, B::Restaurant, kBId);
+    return b;
+  }
+  void Coins(int32_t n) {
+    save->ReduceCoin(save->GetCoin());
+    save->AddCoin(BigNum(n), MaroviaCommon::AddPropertyType::None, false, "");
+  }
+  void OpenStrip() {
+    panel->DiyBtnOnClick();
+    panel->Invoke(static_cast<int32_t>(DiyUIMsg::SelectDIYItem),
+                  sys::MakeArgs(B::Restaurant, std::string("Floor"), std::string("Floor")));
+    Frames();
+  }
+  DIYDesItem* Card(size_t i) { return panel->dIYDesItems.at(i).Get(); }
+  std::vector<bool> CardsShown() {
+    std::vector<bool> out;
+    for (auto& c : panel->dIYDesItems) out.push_back(c->gameObject()->activeSelf());
+    return out;
+  }
+  // The style orders now shown on the point.
+  std::vector<int32_t> Shown() {
+    std::vector<int32_t> out;
+    for (int32_t i = 0; i < floor->transform()->childCount(); ++i) {
+      BITrigger* v = Building::GetDIYTrigger(floor->transform()->GetChild(i));
+      if (v && v->gameObject()->activeSelf()) out.push_back(v->DIYOrder);
+    }
+    return out;
+  }
+  static void Frames(int n = 10) {
+    for (int i = 0; i < n; ++i) engine::Engine::Step(0.05f);
+  }
+  static bool Active(engine::Component* c) { return c && c->gameObject()->activeSelf(); }
+  int32_t Saved() { return building->Data->GetCurDIYItemOrderId("Floor"); }
+
+  Building* building = nullptr;
+  BITrigger* floor = nullptr;
+  DiyPanel* panel = nullptr;
+  std::unique_ptr<engine::Template> tpl;
+  engine::GameObject* root = nullptr;
+  std::shared_ptr<RecordingPopup<NotEnoughDiamondExecutor>> noDiamonds =
+      std::make_shared<RecordingPopup<NotEnoughDiamondExecutor>>();
+  std::shared_ptr<RecordingPopup<AllNotEnoughUIExecutor>> noCoins =
+      std::make_shared<RecordingPopup<AllNotEnoughUIExecutor>>();
+};
+
+TEST_F(DiyDecorationTest, TheModesStepBackFromTheStripToTheUpgradeViewAndTheNewMarkIsCleared) {
+  ASSERT_TRUE(building->HaveNewDIYItem());
+  panel->DiyBtnOnClick();
+  EXPECT_EQ(panel->Mode(), DIYMode::DIY);
+  EXPECT_EQ(MaroviaManager::I().CurDiyMode(), DIYMode::DIY);
+  OpenStrip();
+  EXPECT_EQ(panel->Mode(), DIYMode::DIYSelect);
+  EXPECT_EQ(panel->FocusDIYItemId(), "Floor");
+  EXPECT_FALSE(building->HaveNewDIYItem()) << "entering the strip clears the new mark";
+  EXPECT_EQ(CardsShown(), (std::vector<bool>{true, true, true, true, false, false}));
+
+  panel->OnBackBtnClick();
+  EXPECT_EQ(panel->Mode(), DIYMode::DIY);
+  EXPECT_EQ(panel->FocusDIYItemId(), "") << "the zoom is left";
+  panel->OnBackBtnClick();
+  EXPECT_EQ(panel->Mode(), DIYMode::Upgrade);
+  EXPECT_FALSE(Active(panel->diyTips.Get()));
+  panel->OnBackBtnClick();
+  EXPECT_FALSE(panel->IsOpen());
+}
+
+TEST_F(DiyDecorationTest, SelectingOutsideDecorationModeOrWithAnUnknownPointOpensNothing) {
+  panel->Invoke(static_cast<int32_t>(DiyUIMsg::SelectDIYItem),
+                sys::MakeArgs(B::Restaurant, std::string("Floor"), std::string("Floor")));
+  EXPECT_EQ(panel->Mode(), DIYMode::Upgrade) << "the upgrade view has no strip";
+  panel->DiyBtnOnClick();
+  panel->Invoke(static_cast<int32_t>(DiyUIMsg::SelectDIYItem),
+                sys::MakeArgs(B::Restaurant, std::string("Lamp"), std::string("Lamp")));
+  EXPECT_EQ(panel->Mode(), DIYMode::DIYSelect);
+  EXPECT_EQ(CardsShown(), std::vector<bool>(6, false)) << "a point without styles shows no card";
+}
+
+TEST_F(DiyDecorationTest, LeavingTheStripRevertsAPreviewButKeepsWhatWasSaved) {
+  OpenStrip();
+  Card(1)->FdesBtnOnClick();  // for sale: only previewed
+  Frames();
+  EXPECT_EQ(Shown(), std::vector<int32_t>{1});
+  EXPECT_EQ(Saved(), 0);
+  panel->OnBackBtnClick();
+  Frames();
+  EXPECT_EQ(Shown(), std::vector<int32_t>{0}) << "the saved style returns";
+
+  // Bought, then another previewed: the bought one returns.
+  panel->Invoke(static_cast<int32_t>(DiyUIMsg::SelectDIYItem),
+                sys::MakeArgs(B::Restaurant, std::string("Floor"), std::string("Floor")));
+  Card(1)->FdesBtnOnClick();
+  Card(1)->PayBtnOnClick();
+  Card(2)->FdesBtnOnClick();
+  Frames();
+  EXPECT_EQ(Shown(), std::vector<int32_t>{2});
+  panel->OnBackBtnClick();
+  Frames();
+  EXPECT_EQ(Saved(), 1);
+  EXPECT_EQ(Shown(), std::vector<int32_t>{1});
+}
+
+TEST_F(DiyDecorationTest, CardsShowOwnedPreviewedAndForSaleLooks) {
+  OpenStrip();
+  struct Look {
+    const char* bg;
+    bool check, forSale;
+    const char* icon;
+    const char* price;
+  };
+  const Look looks[] = {
+      {DIYDesItem::SelectedBg, true, false, "", ""},
+      {DIYDesItem::NormalBg, false, true, DIYDesItem::CoinIcon, "300"},
+      {DIYDesItem::NormalBg, false, true, DIYDesItem::DiamondIcon, "20"},
+      {DIYDesItem::NormalBg, false, true, DIYDesItem::AdIcon, "0/3"},
+  };
+  for (size_t i = 0; i < 4; ++i) {
+    SCOPED_TRACE(i);
+    DIYDesItem* c = Card(i);
+    EXPECT_EQ(c->BgName(), looks[i].bg);
+    EXPECT_EQ(Active(c->yes.Get()), looks[i].check);
+    EXPECT_EQ(Active(c->shoping.Get()), looks[i].forSale);
+    if (looks[i].forSale) {
+      EXPECT_EQ(c->IconName(), looks[i].icon);
+      EXPECT_EQ(c->coinText->text(), looks[i].price);
+    }
+  }
+  Card(2)->FdesBtnOnClick();  // previewed: the pay button shows, the for-sale mark goes
+  EXPECT_EQ(Card(2)->BgName(), DIYDesItem::SelectedBg);
+  EXPECT_FALSE(Active(Card(2)->shoping.Get()));
+  EXPECT_TRUE(Active(Card(2)->PayBtn.Get()));
+  EXPECT_EQ(Card(2)->PayBtnName(), DIYDesItem::YellowBtn);
+  EXPECT_EQ(Card(0)->BgName(), DIYDesItem::NormalBg);
+  EXPECT_FALSE(Active(Card(0)->yes.Get()));
+}
+
+TEST_F(DiyDecorationTest, CoinsAndDiamondsBuyAStyleOrOpenTheirShortage) {
+  struct Case {
+    const char* name;
+    size_t card;
+    int32_t coins, diamonds;
+    int32_t coinsLeft, diamondsLeft;
+    bool owned;
+    int32_t coinShortages, diamondShortages;
+  };
+  const Case cases[] = {
+      {"coins", 1, 300, 0, 0, 0, true, 0, 0},
+      {"one coin short", 1, 299, 0, 299, 0, false, 1, 0},
+      {"diamonds", 2, 0, 20, 0, 0, true, 0, 0},
+      {"one diamond short", 2, 0, 19, 0, 19, false, 0, 1},
+  };
+  OpenStrip();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    building->Data->DIYItemOwnOrderIds.Clear();
+    building->Data->DIYSelectDic.Clear();
+    Coins(c.coins);
+    save->PropertySaveData->Diamond = c.diamonds;
+    const int32_t coinShortages = noCoins->ShowCount(), diamondShortages = noDiamonds->ShowCount();
+    Card(c.card)->FdesBtnOnClick();
+    Card(c.card)->PayBtnOnClick();
+    EXPECT_EQ(save->GetCoin(), BigNum(c.coinsLeft));
+    EXPECT_EQ(save->GetDiamond(), c.diamondsLeft);
+    EXPECT_EQ(building->Data->DIYItemHadOrderId("Floor", Card(c.card)->Order()), c.owned);
+    EXPECT_EQ(Saved(), c.owned ? Card(c.card)->Order() : 0);
+    EXPECT_EQ(noCoins->ShowCount() - coinShortages, c.coinShortages);
+    EXPECT_EQ(noDiamonds->ShowCount() - diamondShortages, c.diamondShortages);
+  }
+  EXPECT_EQ(sys::ArgAt<BigNum>(noCoins->LastArgs(), 1), BigNum(1)) << "exactly the difference";
+  EXPECT_EQ(sys::ArgAt<int32_t>(noDiamonds->LastArgs(), 1), 20) << "the whole price";
+  EXPECT_EQ(building->Data->PayDIYCount, 1) << "raised once";
+  EXPECT_EQ(building->Data->PayDIY_Ad_Count, 1);
+}
+
+TEST_F(DiyDecorationTest, AdvertsCountTowardsAStyleUntilItIsOwned) {
+  OpenStrip();
+  DIYDesItem* card = Card(3);
+  card->FdesBtnOnClick();
+  EXPECT_EQ(card->coinText->text(), "0/3");
+  card->OnAdvert(false);
+  EXPECT_EQ(card->coinText->text(), "0/3") << "an unfinished advert counts nothing";
+  for (const char* progress : {"1/3", "2/3"}) {
+    card->OnAdvert(true);
+    EXPECT_EQ(card->coinText->text(), progress);
+    EXPECT_FALSE(building->Data->DIYItemHadOrderId("Floor", 3));
+  }
+  card->OnAdvert(true);
+  EXPECT_TRUE(building->Data->DIYItemHadOrderId("Floor", 3));
+  EXPECT_EQ(Saved(), 3) << "owned and applied on the third";
+  EXPECT_EQ(building->Data->PayDIY_Ad_Count, 1);
+  EXPECT_EQ(building->Data->PayDIYCount, 0) << "adverts raise only their own counter";
+}
+
+TEST_F(DiyDecorationTest, AStyleForOneAdvertShowsTheUseCaptionInsteadOfACounter) {
+  Table(R"([{"Order":0,"NameKey":"a","DescribeKey":"a","Texture":"t0","PayType":1,"Value":0},
+            {"Order":4,"NameKey":"e","DescribeKey":"e","Texture":"t4","PayType":3,"Value":1}])");
+  OpenStrip();
+  EXPECT_TRUE(Active(Card(1)->useText.Get()));
+  EXPECT_FALSE(Active(Card(1)->coinText.Get()));
+}
+
+TEST_F(DiyDecorationTest, AnOwnedStyleIsAppliedAndSavedByATapOnItsCard) {
+  building->Data->DIYItemAddOrderId("Floor", 2);
+  OpenStrip();
+  Card(2)->FdesBtnOnClick();
+  Frames();
+  EXPECT_EQ(Saved(), 2);
+  EXPECT_EQ(Shown(), std::vector<int32_t>{2});
+  EXPECT_EQ(Card(2)->BgName(), DIYDesItem::SelectedBg);
+  EXPECT_TRUE(Active(Card(2)->yes.Get()));
+  panel->OnBackBtnClick();
+  Frames();
+  EXPECT_EQ(Shown(), std::vector<int32_t>{2}) << "nothing to revert";
+}
+
+}  // namespace
