@@ -3,6 +3,7 @@
 // start, unscaled):
 //   2.5 tap Canvas/MainPanel/Button     taps the widget at that path through the event system
 //   4   back                            the phone's back key
+//   6   building 102001 300103          the building panel on a facility, then a staff panel
 // Blank lines and lines starting with '#' are skipped.
 #include <optional>
 #include <string>
@@ -12,7 +13,7 @@ namespace runner {
 
 struct ScriptCommand {
   double at = 0;
-  std::string verb;  // "tap" or "back"
+  std::string verb;  // "tap", "back" or "building"
   std::string argument;
   int line = 0;
 };
