@@ -7,6 +7,8 @@
 #include "engine/input/UiTestDriver.h"
 #include "framework/scope/LifetimeScopeHelper.h"
 #include "game/scope/MaroviaLifetimeScope.h"
+#include "ui/building/DiyUIExecutor.h"
+#include "ui/building/DiyUIMsg.h"
 #include "runtime/text/NumberParse.h"
 #include "runtime/text/Strings.h"
 
@@ -41,8 +43,12 @@ std::optional<std::vector<ScriptCommand>> ParseScript(const std::string& text, s
     } else if (int32_t amount = 0; verb == "exp" && sys::TryParseInt32(argument, amount) && amount > 0) {
       c.verb = verb;
       c.argument = argument;
+    } else if (verb == "building" && !argument.empty()) {
+      c.verb = verb;
+      c.argument = argument;
     } else {
-      error = "line " + std::to_string(lineNo) + ": expected 'tap PATH', 'back' or 'exp AMOUNT', got '" + line + "'";
+      error = "line " + std::to_string(lineNo) + ": expected 'tap PATH', 'back', 'exp AMOUNT' or 'building BID [EID]', got '" +
+              line + "'";
       return std::nullopt;
     }
     commands.push_back(c);
@@ -52,11 +58,36 @@ std::optional<std::vector<ScriptCommand>> ParseScript(const std::string& text, s
   return commands;
 }
 
+namespace {
+
+// The building panel on a facility, as its option view opens it; with an employee id it then
+// asks for that staff member's panel, as the staff section's cards and the hire buttons do.
+std::string OpenBuildingPanel(const std::string& argument) {
+  std::istringstream words(argument);
+  std::string bText, eText;
+  words >> bText >> eText;
+  int32_t bId = 0, eId = 0;
+  if (!sys::TryParseInt32(bText, bId)) return "building " + argument + " -> not a building id";
+  auto* game = Vosk::LifetimeScopeHelper::GetLifeScope<Marovia::MaroviaLifetimeScope>();
+  auto* diy = game ? game->Get<Marovia::DiyUIExecutor>(false) : nullptr;
+  if (!diy) return "building " + argument + " -> no building panel";
+  diy->Show();
+  diy->Invoke(static_cast<int32_t>(Marovia::DiyUIMsg::EnterUpgrade), sys::MakeArgs(bId));
+  if (!eText.empty() && sys::TryParseInt32(eText, eId)) {
+    diy->Invoke(static_cast<int32_t>(Marovia::DiyUIMsg::UnlockEmployee), sys::MakeArgs(eId));
+    return "building " + std::to_string(bId) + " -> staff " + std::to_string(eId);
+  }
+  return "building " + std::to_string(bId) + " -> panel";
+}
+
+}  // namespace
+
 std::string RunCommand(const ScriptCommand& command, float frameTime) {
   if (command.verb == "back") {
     engine::UiTestDriver::PressBack(frameTime);
     return "back";
   }
+  if (command.verb == "building") return OpenBuildingPanel(command.argument);
   if (command.verb == "exp") {
     auto* game = Vosk::LifetimeScopeHelper::GetLifeScope<Marovia::MaroviaLifetimeScope>();
     auto* save = game ? game->Get<Marovia::MaroviaSaveModel>(false) : nullptr;

@@ -6,6 +6,7 @@
 //   4   back                            the phone's back key
 //   6   exp 1                           grants ship experience through the save model, with the
 //                                       level-up panel (nothing in play grants experience yet)
+//   6   building 102001 300103          the building panel on a facility, then a staff panel
 // Blank lines and lines starting with '#' are skipped.
 #include <optional>
 #include <string>
@@ -15,7 +16,7 @@ namespace runner {
 
 struct ScriptCommand {
   double at = 0;
-  std::string verb;  // "tap", "back" or "exp"
+  std::string verb;  // "tap", "back", "exp" or "building"
   std::string argument;
   int line = 0;
 };

@@ -11,6 +11,7 @@
 
 #include "ReportKindCoins.h"
 #include "ReportBuildPanel.h"
+#include "ReportStaff.h"
 #include "RunnerOptions.h"
 #include "ReportLevelUp.h"
 #include "RunnerScript.h"
@@ -466,6 +467,7 @@ int main(int argc, char** argv) {
   runner::KindCoinsReport kindCoinsReport;
   runner::LevelUpReport levelUpReport;
   runner::BuildPanelReport buildPanelReport;
+  StaffReport staffReport;
   // What the engine runs once the code has loaded, before the first scene.
   engine::RuntimeInitialize::RunBeforeSceneLoad();
   // The first scene holds the main camera; then the engine starts the game.
@@ -494,6 +496,7 @@ int main(int argc, char** argv) {
     kindCoinsReport.Poll();
     levelUpReport.Poll();
     buildPanelReport.Poll();
+    staffReport.Poll();
     if (!currenciesShown) currenciesShown = PrintCurrencies(restored);
     if (!buildingsShown && Marovia::MaroviaManager::I().LoadReady) {
       PrintBuildings(restored);

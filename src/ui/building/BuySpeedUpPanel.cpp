@@ -9,6 +9,7 @@
 #include "data/records/CounterRecords.h"
 #include "data/save/MaroviaSaveModel.h"
 #include "data/settings/GlobalSettings.h"
+#include "engine/templates/FieldList.h"
 #include "engine/core/GameObject.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/Tweens.h"
@@ -59,6 +60,26 @@ void Hud(Vosk::ILifeScope* scope, MainPanelMsg msg, const sys::Args& args) {
 }  // namespace
 
 BuySpeedUpPanel::~BuySpeedUpPanel() = default;
+
+ENGINE_COMPONENT_FIELDS(BuySpeedUpPanel, "BuySpeedUpPanel", [](engine::FieldList<BuySpeedUpPanel>& f) {
+  f.Base(&CommonPopUpPanel::DeclareFields);
+  f.Link("diamondBtn", &BuySpeedUpPanel::diamondBtn);
+  f.Link("freeBtn", &BuySpeedUpPanel::freeBtn);
+  f.Link("adBuyBtn", &BuySpeedUpPanel::adBuyBtn);
+  f.Link("closeBtn", &BuySpeedUpPanel::closeBtn);
+  f.Link("costDiamondText", &BuySpeedUpPanel::costDiamondText);
+  f.Link("adLimintText", &BuySpeedUpPanel::adLimintText);
+  f.Link("descrText", &BuySpeedUpPanel::descrText);
+  f.Link("adBuyBtnBgImg", &BuySpeedUpPanel::adBuyBtnBgImg);
+  f.Link("diamondShiny", &BuySpeedUpPanel::diamondShiny);
+  f.Link("freeShiny", &BuySpeedUpPanel::freeShiny);
+  f.Link("adShiny", &BuySpeedUpPanel::adShiny);
+  f.Link("diamondCon", &BuySpeedUpPanel::diamondCon);
+  f.Link("adBuyBtnCon", &BuySpeedUpPanel::adBuyBtnCon);
+  f.Link("adTipIcon", &BuySpeedUpPanel::adTipIcon);
+  f.Value("enableBgSp", &BuySpeedUpPanel::enableBgSp);
+  f.Value("unEnableBgSp", &BuySpeedUpPanel::unEnableBgSp);
+});
 
 int32_t BuySpeedUpPanel::SpeedPercent(float gameSpeedUp) {
   // The default rounding mode rounds halves to even.

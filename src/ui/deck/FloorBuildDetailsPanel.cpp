@@ -3,6 +3,7 @@
 #include "common/utils/Utils.h"
 #include "data/assets/AssetsManager.h"
 #include "data/config/records/BuildingConfigRecords.h"
+#include "engine/templates/FieldList.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -15,6 +16,13 @@
 namespace Marovia {
 
 FloorBuildDetailsPanel::~FloorBuildDetailsPanel() = default;
+
+ENGINE_COMPONENT_FIELDS(FloorBuildDetailsPanel, "FloorBuildDetailsPanel", [](engine::FieldList<FloorBuildDetailsPanel>& f) {
+  f.Base(&CommonPopUpPanel::DeclareFields);
+  f.Link("closeBtn", &FloorBuildDetailsPanel::closeBtn);
+  f.Link("MoreGameBtnImage", &FloorBuildDetailsPanel::MoreGameBtnImage);
+  f.Link("TitleText", &FloorBuildDetailsPanel::TitleText);
+});
 
 void FloorBuildDetailsPanel::UpdatePanel() {
   CommonPopUpPanel::UpdatePanel();

@@ -5,6 +5,7 @@
 #include "common/utils/Utils.h"
 #include "data/assets/AssetsManager.h"
 #include "data/config/records/BuildingConfigRecords.h"
+#include "engine/templates/FieldList.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
@@ -31,6 +32,22 @@ void SetActive(engine::Component* c, bool on) {
 }  // namespace
 
 FloorUnlockHintPanel::~FloorUnlockHintPanel() = default;
+
+ENGINE_COMPONENT_FIELDS(FloorUnlockHintPanel, "FloorUnlockHintPanel", [](engine::FieldList<FloorUnlockHintPanel>& f) {
+  f.Base(&CommonPopUpPanel::DeclareFields);
+  f.Link("closeBtn", &FloorUnlockHintPanel::closeBtn);
+  f.Link("closeNameViewBtn", &FloorUnlockHintPanel::closeNameViewBtn);
+  f.Link("buildNameView", &FloorUnlockHintPanel::buildNameView);
+  f.Link("MoreGameBtn", &FloorUnlockHintPanel::MoreGameBtn);
+  f.Link("TitleText", &FloorUnlockHintPanel::TitleText);
+  f.Link("DescrText", &FloorUnlockHintPanel::DescrText);
+  f.Link("Content_2F", &FloorUnlockHintPanel::Content_2F);
+  f.Link("Content_3F", &FloorUnlockHintPanel::Content_3F);
+  f.Link("Content_LH", &FloorUnlockHintPanel::Content_LH);
+  f.Link("Content_2F_R", &FloorUnlockHintPanel::Content_2F_R);
+  f.Link("Content_3F_R", &FloorUnlockHintPanel::Content_3F_R);
+  f.Link("Content_LH_R", &FloorUnlockHintPanel::Content_LH_R);
+});
 
 void FloorUnlockHintPanel::UpdatePanel() {
   CommonPopUpPanel::UpdatePanel();

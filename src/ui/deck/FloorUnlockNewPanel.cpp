@@ -7,6 +7,7 @@
 #include "common/utils/Utils.h"
 #include "data/assets/AssetsManager.h"
 #include "data/config/records/BuildingConfigRecords.h"
+#include "engine/templates/FieldList.h"
 #include "engine/core/GameObject.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/Tweens.h"
@@ -42,6 +43,18 @@ void SetAlpha(engine::Graphic* g, float a) {
 }  // namespace
 
 FloorUnlockNewPanel::~FloorUnlockNewPanel() = default;
+
+ENGINE_COMPONENT_FIELDS(FloorUnlockNewPanel, "FloorUnlockNewPanel", [](engine::FieldList<FloorUnlockNewPanel>& f) {
+  f.Base(&Vosk::UIPanel::DeclareFields);
+  f.Link("continueBtn", &FloorUnlockNewPanel::continueBtn);
+  f.Link("itemContent", &FloorUnlockNewPanel::itemContent);
+  f.Link("bgImg", &FloorUnlockNewPanel::bgImg);
+  f.Link("titleCanvasGroup", &FloorUnlockNewPanel::titleCanvasGroup);
+  f.Link("allConCanvasGroup", &FloorUnlockNewPanel::allConCanvasGroup);
+  f.Link("buildingItemObj", &FloorUnlockNewPanel::buildingItemObj);
+  f.Link("continueText", &FloorUnlockNewPanel::continueText);
+  f.Link("titleText", &FloorUnlockNewPanel::titleText);
+});
 
 float FloorUnlockNewPanel::ContentWidth(int32_t n) {
   return n <= 0 ? 0.0f : static_cast<float>(n) * ItemWidth + static_cast<float>(n - 1) * ItemPadding;

@@ -1,3 +1,4 @@
+#include "ui/hud/counters/DiamondBtn.h"
 #include "ui/staff/BuyLobbyMgrPanel.h"
 
 #include "common/ads/ADManager.h"
@@ -61,6 +62,7 @@ ENGINE_COMPONENT_FIELDS(BuyLobbyMgrPanel, "BuyLobbyMgrPanel", [](engine::FieldLi
   f.Link("diamondShiny", &BuyLobbyMgrPanel::diamondShiny);
   f.Link("shopCon", &BuyLobbyMgrPanel::shopCon);
   f.Link("adTipIcon", &BuyLobbyMgrPanel::adTipIcon);
+  f.Link("diamondBtn", &BuyLobbyMgrPanel::diamondBtn);
 });
 
 std::string BuyLobbyMgrPanel::LockId() const { return gameObject()->name(); }
@@ -80,6 +82,10 @@ void BuyLobbyMgrPanel::UpdatePanel() {
   Utils::OnClick(adBuyBtn.Get(), [self] {
     if (auto* p = self.Get()) p->OnAdBtnClick();
   });
+  if (DiamondBtn* diamonds = diamondBtn.Get()) {
+    if (!diamonds->ThisScope()) diamonds->SetLifeScope(ThisScope);
+    diamonds->Init(nullptr, true);
+  }
 }
 
 void BuyLobbyMgrPanel::Show(const sys::Args& args) {

@@ -17,6 +17,7 @@ class Text;
 
 namespace Marovia {
 
+class DiamondBtn;
 class ServiceCenterBase;
 struct LobbyManagerConfig;
 struct LobbyMgrSaveData;
@@ -59,6 +60,7 @@ class BuyLobbyMgrPanel : public CommonPopUpPanel {
   engine::Ref<engine::RectTransform> diamondShiny;
   engine::Ref<engine::RectTransform> shopCon;
   engine::Ref<engine::RectTransform> adTipIcon;
+  engine::Ref<DiamondBtn> diamondBtn;
 
  private:
   void ResetADDate();

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <memory>
 
-#include "common/records/RewardRecords.h"
 #include "common/utils/Utils.h"
 #include "data/assets/AssetsManager.h"
 #include "data/config/records/BuildingConfigRecords.h"
@@ -23,7 +22,6 @@
 #include "ui/building/DiyUIExecutor.h"
 #include "ui/building/DiyUIMsg.h"
 #include "ui/hud/UICommon.h"
-#include "ui/hud/rewards/GetRewardUIExecutor.h"
 #include "ui/staff/EmployeeAutomationExecutor.h"
 #include "ui/staff/EmployeeInfoExecutor.h"
 #include "ui/staff/EmployeeItem.h"
@@ -125,39 +123,25 @@ void EmployeeAutomationPanel::Show(const sys::Args& args) {
 
 void EmployeeAutomationPanel::Refresh() {
   if (!building) return;
-  const bool full = building->IsFullStaff(false);
-  const bool waiting = building->AutomateState();
-  const auto* record = building->BuildingEmployeeSaveData.get();
-  const bool stage2 = full && record && record->unLockReward == UnLockAutomatedReward::Received;
-  SetActive(Tips, waiting);
-  SetActive(progreeUIShiny, waiting);
-  SetActive(receiveUIShiny, waiting);
+  const StaffUi::AutomationStage st = StaffUi::Automation(*building, employeeConfig);
+  SetActive(Tips, st.waiting);
+  SetActive(progreeUIShiny, st.waiting);
+  SetActive(receiveUIShiny, st.waiting);
   if (engine::Text* t = titleText.Get()) {
-    t->SetText(StaffUi::Localised(waiting  ? "Facilities_title_automation2"
-                                  : stage2 ? "Facilities_title_automation3"
-                                           : "Facilities_title_automation"));
+    t->SetText(StaffUi::Localised(st.waiting  ? "Facilities_title_automation2"
+                                  : st.stage2 ? "Facilities_title_automation3"
+                                              : "Facilities_title_automation"));
   }
-  receiveBgSpName_ = waiting ? "btn_green" : "btn_white";
+  receiveBgSpName_ = st.waiting ? "btn_green" : "btn_white";
   if (auto* assets = Service<AssetsManager>(ThisScope); assets && receiveBtnBg) {
     receiveBtnBg->SetSprite(assets->GetCommonSprite(receiveBgSpName_));
   }
   const float p = building->AutomateProgree();
   if (engine::Text* t = progreeText.Get()) t->SetText(StaffUi::ProgressText(p));
   if (engine::RectTransform* bar = progreeImage.Get()) bar->SetSizeDelta({p * progreeMax, bar->sizeDelta().y});
-  const std::string name = "<color=#22BED1>" + (building->Config ? building->Config->DisplayName() : std::string()) + "</color>";
-  std::string describe;
-  if (stage2) {
-    if (engine::Text* t = conditionText.Get()) t->SetText(StaffUi::Localised("Facilities_des_condition2"));
-    describe = waiting ? StaffUi::LocalisedFormat("Facilities_des_describe4", sys::MakeArgs(name))
-                       : StaffUi::Localised("Facilities_des_describe2");
-    if (engine::Text* t = rewardText.Get()) t->SetText("+" + std::to_string(employeeConfig ? employeeConfig->AutomationReward2 : 0));
-  } else {
-    if (engine::Text* t = conditionText.Get()) t->SetText(StaffUi::Localised("Facilities_des_condition1"));
-    describe = waiting ? StaffUi::LocalisedFormat("Facilities_des_describe3", sys::MakeArgs(name))
-                       : StaffUi::Localised("Facilities_des_describe1");
-    if (engine::Text* t = rewardText.Get()) t->SetText("+" + std::to_string(employeeConfig ? employeeConfig->AutomationReward1 : 0));
-  }
-  if (engine::Text* t = describeText.Get()) t->SetText(describe);
+  if (engine::Text* t = conditionText.Get()) t->SetText(st.condition);
+  if (engine::Text* t = rewardText.Get()) t->SetText("+" + std::to_string(st.reward));
+  if (engine::Text* t = describeText.Get()) t->SetText(st.describe);
 }
 
 void EmployeeAutomationPanel::SlideIn() {
@@ -253,29 +237,15 @@ void EmployeeAutomationPanel::BuildingMergeTutorial(Vosk::ILifeScope* scope, Bui
 }
 
 void EmployeeAutomationPanel::ReceiveClick() {
-  if (!building || !building->BuildingEmployeeSaveData || !employeeConfig) return;
-  auto* save = Service<MaroviaSaveModel>(ThisScope);
-  auto* reward = Service<GetRewardUIExecutor>(ThisScope);
-  const auto* record = building->BuildingEmployeeSaveData.get();
-  auto info = std::make_shared<GetRewardInfo>();
-  if (record->unLockReward == UnLockAutomatedReward::Receive) {
-    const int32_t diamonds = employeeConfig->AutomationReward1;
-    if (save) save->AddDiamond(diamonds, mc::AddPropertyType::auto_employee, building->bId);
-    info->RewardInfos.push_back(std::make_shared<RewardInfo>(mc::GoodsType::diamond, diamonds));
-    Vosk::ILifeScope* scope = ThisScope;
-    Building* facility = building;
-    // The pop-up is gone by the time the reward is collected.
-    info->OnComplete = [scope, facility] { BuildingMergeTutorial(scope, facility); };
-    if (reward) reward->Show(sys::MakeArgs(info));
-    building->LockEmployeeSaveData();
-    Close();
-  } else if (record->maxLvReward == MaxLvAutomatedReward::Receive) {
-    const int32_t diamonds = employeeConfig->AutomationReward2;
-    if (save) save->AddDiamond(diamonds, mc::AddPropertyType::auto_employeelvup, building->bId);
-    info->RewardInfos.push_back(std::make_shared<RewardInfo>(mc::GoodsType::diamond, diamonds));
-    if (reward) reward->Show(sys::MakeArgs(info));
-    building->AllEmployeeMaxLvSaveData();
-    Close();
+  if (!building || !employeeConfig) return;
+  Vosk::ILifeScope* scope = ThisScope;
+  Building* facility = building;
+  // The pop-up is gone by the time the hiring reward is collected.
+  const auto paid = StaffUi::PayAutomationReward(ThisScope, *building, *employeeConfig,
+                                                 [scope, facility] { BuildingMergeTutorial(scope, facility); });
+  if (paid == StaffUi::AutomationPaid::None) return;
+  Close();
+  if (paid == StaffUi::AutomationPaid::MaxLevel) {
     if (auto* diy = Service<DiyUIExecutor>(ThisScope)) diy->Invoke(static_cast<int32_t>(DiyUIMsg::RefreshAutomation), {});
   }
 }

@@ -33,6 +33,8 @@
 #include "ui/building/DiyUIExecutor.h"
 #include "ui/building/DiyUIMsg.h"
 #include "ui/staff/EmployeeAutomationExecutor.h"
+#include "ui/hud/counters/DiamondBtn.h"
+#include "ui/hud/counters/MoneyBtn.h"
 #include "ui/staff/EmployeeInfoExecutor.h"
 #include "ui/staff/EmployeeUpgradeCostView.h"
 #include "ui/staff/StaffUi.h"
@@ -149,6 +151,9 @@ ENGINE_COMPONENT_FIELDS(EmployeeInfoPanel, "EmployeeInfoPanel", [](engine::Field
   f.Link("empIcon", &EmployeeInfoPanel::empIcon);
   f.Link("empBtn", &EmployeeInfoPanel::empBtn);
   f.Link("costViewObj", &EmployeeInfoPanel::costViewObj);
+  f.Link("moneyBtn", &EmployeeInfoPanel::moneyBtn);
+  f.Link("diamondBtn", &EmployeeInfoPanel::diamondBtn);
+  f.Link("lightBar", &EmployeeInfoPanel::lightBar);
   f.Value("showAnimDua", &EmployeeInfoPanel::showAnimDua);
 });
 
@@ -231,6 +236,14 @@ void EmployeeInfoPanel::Show(const sys::Args& args) {
   Utils::OnClick(leftArrow.Get(), [self] {
     if (auto* p = self.Get()) p->PreiveBtnClick(-1);
   });
+  if (MoneyBtn* coins = moneyBtn.Get()) {
+    if (!coins->ThisScope()) coins->SetLifeScope(ThisScope);
+    coins->Init(nullptr, true, false);
+  }
+  if (DiamondBtn* diamonds = diamondBtn.Get()) {
+    if (!diamonds->ThisScope()) diamonds->SetLifeScope(ThisScope);
+    diamonds->Init(nullptr, true);
+  }
   PropertyAnimaManager::I().ListenEmpPropertyChanged({this, "RefreshEmpText"}, [self](mc::PropertyChange, bool) {
     if (auto* p = self.Get()) p->RefreshEmpText();
   });
@@ -408,6 +421,8 @@ void EmployeeInfoPanel::RefreshEmpText() {
 }
 
 void EmployeeInfoPanel::UpdateResCostView() {
+  if (MoneyBtn* coins = moneyBtn.Get()) coins->RefreshUI(mc::PropertyChange::None, false);
+  if (DiamondBtn* diamonds = diamondBtn.Get()) diamonds->RefreshUI(mc::PropertyChange::None, false);
   RefreshEmpText();
   for (EmployeeUpgradeCostView* v : costViews) v->Refresh();
   if (building) building->RefreshTagTip(employeeId);
@@ -430,8 +445,16 @@ void EmployeeInfoPanel::Invoke(int32_t msgID, const sys::Args& args) {
 }
 
 std::any EmployeeInfoPanel::InvokeReturn(int32_t msgID, const sys::Args&) {
-  if (msgID == GetEmpIcon) return engine::Ref<engine::Transform>(empIcon.Get());
-  return {};
+  switch (msgID) {
+    case GetEmpIcon:
+      return engine::Ref<engine::Transform>(empIcon.Get());
+    case GetCoinIcon:
+      return engine::Ref<engine::Transform>(moneyBtn ? moneyBtn->GetGasIconTween() : nullptr);
+    case GetDiamondIcon:
+      return engine::Ref<engine::Transform>(diamondBtn ? diamondBtn->GetGasIconTween() : nullptr);
+    default:
+      return {};
+  }
 }
 
 engine::RectTransform* EmployeeInfoPanel::GetEmpBtn() const { return empBtn.Get(); }
@@ -458,6 +481,7 @@ void EmployeeInfoPanel::LockOnClick() {
   // The appearance just reached is worn on deck now: it stays loaded.
   notLoadedEmployeeSkNames.erase(employeeUpgradeConfig->Upgrades[static_cast<size_t>(lv)].SkName);
   PlayLevelUpEffect();
+  UpLevelAnima();
   SetEmployeeInfo();
   engine::Ref<EmployeeInfoPanel> self(this);
   if (auto* tutorial = Service<TutorialManager>(ThisScope)) {
@@ -672,10 +696,20 @@ void EmployeeInfoPanel::HidePanel() {
   ShowAnim(false);
 }
 
+void EmployeeInfoPanel::UpLevelAnima() {
+  const auto tf = [](const auto& ref) -> engine::Transform* { return ref ? ref->transform() : nullptr; };
+  StaffUi::LevelUpPulse(upLevelSeq_, lightBar.Get(),
+                        {tf(curValueText), tf(nextValueText), tf(lvText), tf(attributeIconText)});
+}
+
 void EmployeeInfoPanel::OnHide() {
   if (showSeq_) {
     showSeq_->Kill();
     showSeq_.reset();
+  }
+  if (upLevelSeq_) {
+    upLevelSeq_->Kill();
+    upLevelSeq_.reset();
   }
   PropertyAnimaManager::I().RemoveEmpPropertyChanged({this, "RefreshEmpText"});
   if (autoOpen) {

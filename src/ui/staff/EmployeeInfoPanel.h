@@ -33,7 +33,9 @@ namespace Marovia {
 
 class AssetsManager;
 class Building;
+class DiamondBtn;
 class EmployeeUpgradeCostView;
+class MoneyBtn;
 class MaroviaSaveModel;
 struct BuildingConfig;
 struct EmployeeSaveData;
@@ -128,6 +130,9 @@ class EmployeeInfoPanel : public Vosk::UIPanel {
   engine::Ref<engine::RectTransform> empIcon;
   engine::Ref<engine::RectTransform> empBtn;
   engine::Ref<EmployeeUpgradeCostView> costViewObj;
+  engine::Ref<MoneyBtn> moneyBtn;
+  engine::Ref<DiamondBtn> diamondBtn;
+  engine::Ref<engine::RectTransform> lightBar;  // the level-up pulse's flash
   float showAnimDua = 0.3f;
 
  private:
@@ -141,6 +146,7 @@ class EmployeeInfoPanel : public Vosk::UIPanel {
   void ShowShortage(const std::vector<EmployeeUpgradeConsumption>& consumptions, PayType lacking);
   void Charge(const std::vector<EmployeeUpgradeConsumption>& consumptions, bool hiringManager, bool manager);
   void PlayLevelUpEffect();
+  void UpLevelAnima();
   void ShowStage(int32_t stage);
   engine::Task<void> ShowPreiveAnima(int32_t stage);
   engine::Task<void> PreloadEmployeeSkData();
@@ -167,6 +173,7 @@ class EmployeeInfoPanel : public Vosk::UIPanel {
   std::vector<SkillLine> skillLines_;
   std::string actionBgSpName_, actionIconSpName_;
   engine::SequencePtr showSeq_;
+  engine::SequencePtr upLevelSeq_;
   engine::TaskHost tasks_;
 };
 

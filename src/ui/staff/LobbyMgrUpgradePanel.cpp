@@ -25,6 +25,7 @@
 #include "ui/hud/MainPanelMsg.h"
 #include "ui/hud/MainUIExecutor.h"
 #include "ui/hud/UICommon.h"
+#include "ui/hud/counters/DiamondBtn.h"
 #include "ui/staff/LobbyMgrUpgradeUIExecutor.h"
 #include "ui/staff/StaffUi.h"
 #include "voyage/lobby/LobbyManager.h"
@@ -57,6 +58,8 @@ ENGINE_COMPONENT_FIELDS(LobbyMgrUpgradePanel, "LobbyMgrUpgradePanel", [](engine:
   f.Link("maxLvBtn", &LobbyMgrUpgradePanel::maxLvBtn);
   f.Link("upgradeDetailCon", &LobbyMgrUpgradePanel::upgradeDetailCon);
   f.Link("upgradeArrow", &LobbyMgrUpgradePanel::upgradeArrow);
+  f.Link("effecLight", &LobbyMgrUpgradePanel::effecLight);
+  f.Link("diamondBtn", &LobbyMgrUpgradePanel::diamondBtn);
 });
 
 std::string LobbyMgrUpgradePanel::LockId() const { return gameObject()->name(); }
@@ -72,6 +75,10 @@ void LobbyMgrUpgradePanel::UpdatePanel() {
   Utils::OnClick(upgradeBtn.Get(), [self] {
     if (auto* p = self.Get()) p->OnUpgradeBtnClick();
   });
+  if (DiamondBtn* diamonds = diamondBtn.Get()) {
+    if (!diamonds->ThisScope()) diamonds->SetLifeScope(ThisScope);
+    diamonds->Init(nullptr, true);
+  }
 }
 
 void LobbyMgrUpgradePanel::Show(const sys::Args& args) {
@@ -106,6 +113,7 @@ void LobbyMgrUpgradePanel::SetResText() {
   priceWarns_ = false;
   if (isTrial || !record || !config) return;
   auto* save = Service<MaroviaSaveModel>(ThisScope);
+  if (DiamondBtn* diamonds = diamondBtn.Get()) diamonds->RefreshUI(mc::PropertyChange::None, false);
   if (engine::Text* t = ownCerText.Get()) t->SetText(std::to_string(save ? save->GetEmployeeCertificate() : 0));
   auto* lobby = Service<LobbyManager>(ThisScope);
   if (!save || (lobby && lobby->IsLobbyMgrMaxLv(*record)) || record->Lv < 0 || record->Lv >= config->MaxLv()) return;
@@ -201,9 +209,16 @@ void LobbyMgrUpgradePanel::OnUpgradeBtnClick() {
       break;
   }
   lobby->LobbyManagerUpgrade(*record);
+  UpLevelAnima();
   RefreshUI();
   SetResText();
   if (center) center->RefreshLobbyMgr();
+}
+
+void LobbyMgrUpgradePanel::UpLevelAnima() {
+  const auto tf = [](const auto& ref) -> engine::Transform* { return ref ? ref->transform() : nullptr; };
+  StaffUi::LevelUpPulse(upLevelSeq_, effecLight.Get(),
+                        {tf(curStorageText), tf(nextStorageText), tf(titleText), tf(storageIcon)});
 }
 
 void LobbyMgrUpgradePanel::Close() {
@@ -219,6 +234,10 @@ void LobbyMgrUpgradePanel::Invoke(int32_t msgID, const sys::Args&) {
 }
 
 void LobbyMgrUpgradePanel::OnHide() {
+  if (upLevelSeq_) {
+    upLevelSeq_->Kill();
+    upLevelSeq_.reset();
+  }
   if (listening_) {
     listening_ = false;
     if (auto* save = Service<MaroviaSaveModel>(ThisScope)) save->RemovePropertyChanged({this, "LobbyMgrUpgradePanel"});

@@ -6,6 +6,7 @@
 
 #include "common/popup/CommonPopUpPanel.h"
 #include "engine/core/Ref.h"
+#include "engine/tween/Sequence.h"
 
 namespace engine {
 class Button;
@@ -14,6 +15,7 @@ class Text;
 
 namespace Marovia {
 
+class DiamondBtn;
 class ServiceCenterBase;
 struct LobbyManagerConfig;
 struct LobbyMgrSaveData;
@@ -55,9 +57,12 @@ class LobbyMgrUpgradePanel : public CommonPopUpPanel {
   engine::Ref<engine::Button> maxLvBtn;
   engine::Ref<engine::RectTransform> upgradeDetailCon;
   engine::Ref<engine::RectTransform> upgradeArrow;
+  engine::Ref<engine::RectTransform> effecLight;
+  engine::Ref<DiamondBtn> diamondBtn;
 
  private:
   void Close();
+  void UpLevelAnima();
   std::string LockId() const;
 
   LobbyMgrSaveData* record = nullptr;
@@ -67,6 +72,7 @@ class LobbyMgrUpgradePanel : public CommonPopUpPanel {
   bool paused_ = false;
   bool listening_ = false;
   bool priceWarns_ = false;
+  engine::SequencePtr upLevelSeq_;
 };
 
 }  // namespace Marovia

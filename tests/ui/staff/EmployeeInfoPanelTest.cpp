@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "ui/hud/counters/DiamondBtn.h"
+#include "ui/hud/counters/MoneyBtn.h"
 #include "ui/staff/EmployeeUpgradeCostView.h"
 #include "ui/staff/StaffPanelWorld.h"
 
@@ -110,6 +113,27 @@ TEST_F(EmployeeInfoPanelTest, HiringWithExactlyEnoughLeavesNothingAndHires) {
   EXPECT_EQ(recTrack->spends, (std::vector<Spend>{{mc::PropertyType::Coin, mc::UsePropertyType::advanced, 10}}));
   EXPECT_EQ(panel->NotLoadedEmployeeSkNames().count("sk_300001_1"), 0u) << "the worn appearance stays loaded";
   EXPECT_EQ(panel->NotLoadedEmployeeSkNames().count("sk_300001_5"), 1u);
+}
+
+TEST_F(EmployeeInfoPanelTest, ThePanelsCountersFollowTheWalletAndAnswerTheFlights) {
+  Wallet(30, 7, 0);
+  EmployeeInfoPanel* panel = Open(kWaiter);
+  ASSERT_NE(panel, nullptr);
+  ASSERT_NE(panel->moneyBtn.Get(), nullptr);
+  ASSERT_NE(panel->diamondBtn.Get(), nullptr);
+  EXPECT_EQ(panel->moneyBtn->coinText->text(), BigNum(30).ToString());
+  EXPECT_EQ(panel->diamondBtn->diamondText->text(), "7");
+  panel->LockOnClick();
+  EXPECT_EQ(panel->moneyBtn->coinText->text(), BigNum(20).ToString()) << "the hire's 10 coins are gone";
+  // The flying-icons targets: the coin and diamond counters' icons.
+  const auto target = [panel](int32_t id) {
+    std::any a = panel->InvokeReturn(id, {});
+    const auto* ref = std::any_cast<engine::Ref<engine::Transform>>(&a);
+    return ref ? ref->Get() : nullptr;
+  };
+  EXPECT_EQ(target(EmployeeInfoPanel::GetCoinIcon), panel->moneyBtn->GetGasIconTween());
+  EXPECT_EQ(target(EmployeeInfoPanel::GetDiamondIcon), panel->diamondBtn->GetGasIconTween());
+  EXPECT_NE(target(EmployeeInfoPanel::GetCoinIcon), nullptr);
 }
 
 TEST_F(EmployeeInfoPanelTest, AShortPriceOpensItsShortagePopUpAndChargesNothing) {

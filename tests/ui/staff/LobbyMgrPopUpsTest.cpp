@@ -5,12 +5,15 @@
 
 #include "data/config/records/RoleConfigRecords.h"
 #include "data/records/FeatureRecords.h"
+#include "engine/core/Engine.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "framework/time/DateTimeEx.h"
 #include "common/time/TimeSystem.h"
 #include "common/utils/Utils.h"
 #include "online/notification/NotificationManager.h"
+#include "ui/hud/counters/DiamondBtn.h"
 #include "ui/staff/BuyLobbyMgrPanel.h"
 #include "ui/staff/LobbyMgrUpgradePanel.h"
 #include "ui/staff/StaffPanelWorld.h"
@@ -168,6 +171,29 @@ TEST_F(LobbyMgrPopUpsTest, UpgradesPayCertificatesUpToTheMaximumLevel) {
   EXPECT_TRUE(Shown(panel->maxLvBtn.Get()));
   EXPECT_FALSE(Shown(panel->upgradeArrow.Get()));
   EXPECT_EQ(panel->nextStorageText->text(), "∞");
+  panel->OnHide();
+}
+
+TEST_F(LobbyMgrPopUpsTest, AnUpgradePulsesTheLightAndTheTexts) {
+  record->State = LobbyMgrState::Owned;
+  record->Lv = 1;
+  Wallet(0, 9, 8);
+  auto* panel = OpenUpgrade();
+  ASSERT_NE(panel, nullptr);
+  EXPECT_EQ(panel->diamondBtn->diamondText->text(), "9") << "the pop-up's own diamond counter";
+  panel->OnUpgradeBtnClick();
+  ASSERT_EQ(record->Lv, 2);
+  EXPECT_EQ(panel->effecLight->sizeDelta(), engine::Vector2::zero) << "the flash starts closed";
+  // 0.16 s: the flash is at its widest; 0.23 s: the texts at their largest; then all at rest.
+  for (int i = 0; i < 8; ++i) engine::Engine::Step(0.02f);
+  EXPECT_NEAR(panel->effecLight->sizeDelta().x, 660.0f, 1.0f);
+  EXPECT_NEAR(panel->effecLight->sizeDelta().y, 90.0f, 1.0f);
+  for (int i = 0; i < 4; ++i) engine::Engine::Step(0.0175f);
+  EXPECT_NEAR(panel->titleText->transform()->localScale().x, 1.2f, 0.02f);
+  for (int i = 0; i < 30; ++i) engine::Engine::Step(0.02f);
+  EXPECT_NEAR(panel->effecLight->sizeDelta().x, 720.0f, 1.0f);
+  EXPECT_NEAR(panel->effecLight->sizeDelta().y, 0.0f, 1.0f);
+  EXPECT_NEAR(panel->titleText->transform()->localScale().x, 1.0f, 0.001f);
   panel->OnHide();
 }
 

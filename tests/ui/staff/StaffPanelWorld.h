@@ -30,13 +30,27 @@ struct Spend {
   bool operator==(const Spend&) const = default;
 };
 
+// A gain credited to a building.
+struct Gain {
+  mc::PropertyType property;
+  mc::AddPropertyType reason;
+  int32_t value;
+  int32_t bId;
+  bool operator==(const Gain&) const = default;
+};
+
 class RecordingTrack : public Marovia::TrackManager {
   SYS_TYPE(RecordingTrack, "Test.StaffRecordingTrack", Marovia::TrackManager)
  public:
   void ResUse(mc::PropertyType p, mc::UsePropertyType u, int32_t v, int32_t, int32_t) override {
     spends.push_back({p, u, v});
   }
+  using Marovia::TrackManager::ResGet;
+  void ResGet(mc::PropertyType p, mc::AddPropertyType a, int32_t v, int32_t bId) override {
+    gains.push_back({p, a, v, bId});
+  }
   std::vector<Spend> spends;
+  std::vector<Gain> gains;
 };
 
 // Records shows instead of opening a panel.
@@ -176,6 +190,21 @@ class StaffPanelWorld : public buildingtest::BuildingScopeWorld {
     P* panel = root->GetComponent<P>();
     if (panel) panel->ThisScope = scope.get();
     return panel;
+  }
+
+  // A scene view from its bundled template, bound to the world's scope.
+  template <class V>
+  V* MakeView(const std::string& address) {
+    auto text = engine::FileSystem::ReadAllText(testsupport::BundledAssetsDir() + "/addressables/" + address);
+    if (!text) return nullptr;
+    std::string error;
+    auto tpl = engine::Template::Parse(*text, error);
+    if (!tpl) return nullptr;
+    engine::GameObject* root = tpl->Instantiate();
+    roots.push_back(root);
+    V* view = root->GetComponent<V>();
+    if (view) view->SetLifeScope(scope.get());
+    return view;
   }
 
   Marovia::EmployeeConfig staff;

@@ -1,0 +1,25 @@
+#pragma once
+// The runner's staff lines: each hire and level-up with what it cost, and each facility's
+// automation reward when it becomes due (fully staffed, every slot at its last level) and when
+// it is paid.
+#include <cstdint>
+#include <map>
+
+#include "common/bignum/BigNum.h"
+
+class StaffReport {
+ public:
+  void Poll();
+
+ private:
+  struct Facility {
+    std::map<int32_t, int32_t> levels;  // employee id -> level
+    int32_t unLockReward = 0;
+    int32_t maxLvReward = 0;
+  };
+  bool started_ = false;
+  std::map<int32_t, Facility> facilities_;
+  Marovia::BigNum coins_;
+  int32_t diamonds_ = 0;
+  int32_t certificates_ = 0;
+};
