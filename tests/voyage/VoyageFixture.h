@@ -23,6 +23,7 @@
 #include "runtime/core/EnumNames.h"
 #include "voyage/VoyageExecutors.h"
 #include "ui/ports/PortBuildingExecutor.h"
+#include "ui/ports/PortInvestExecutors.h"
 #include "voyage/ports/PortBuildingManager.h"
 #include "voyage/ports/PortCollectionManager.h"
 #include "voyage/sailing/SailingManager.h"
@@ -71,6 +72,13 @@ class RecordingPanel : public Base {
  public:
   RecordingPanel(Calls& calls, std::string name) : calls_(calls), name_(std::move(name)) {}
   void Invoke(int32_t msgID, const sys::Args& args) override { calls_.push_back(CallText(name_, msgID, args)); }
+  void Show(const sys::Args& args) override {
+    ++shows;
+    lastArgs = args;
+  }
+  int32_t ShowCount() const { return shows; }
+  int32_t shows = 0;
+  sys::Args lastArgs;
 
  private:
   Calls& calls_;

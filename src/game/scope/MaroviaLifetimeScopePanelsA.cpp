@@ -28,6 +28,8 @@
 #include "ui/voyage/AssuresUIExecutor.h"
 #include "ui/voyage/PortExecutor.h"
 #include "voyage/VoyageExecutors.h"
+#include "ui/ports/ResidentExecutors.h"
+#include "ui/ports/LevelUpPopupExecutors.h"
 
 namespace Marovia {
 

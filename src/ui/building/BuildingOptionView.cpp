@@ -36,6 +36,7 @@
 #include "ui/hud/common/ToastUIExecutor.h"
 #include "utility/button/GlobalClickedUtils.h"
 #include "voyage/VoyageExecutors.h"
+#include "ui/ports/ResidentExecutors.h"
 #include "voyage/recruit/SolicitingManager.h"
 
 namespace Marovia {

@@ -51,6 +51,7 @@
 #include "ui/voyage/AssuresUIExecutor.h"
 #include "ui/voyage/PortExecutor.h"
 #include "voyage/VoyageExecutors.h"
+#include "ui/ports/PortInvestExecutors.h"
 #include "ui/ports/PortBuildingExecutor.h"
 #include "voyage/VoyageManagers.h"
 #include "activities/carousel/MainPanelManager.h"

@@ -14,7 +14,10 @@
 #include "engine/tween/Sequence.h"
 #include "engine/tween/TransformShortcuts.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "common/utils/Utils.h"
+#include "ui/ports/PortUnderConstructionExecutor.h"
 #include "framework/scope/ILifeScope.h"
 #include "framework/ui/UISystem.h"
 #include "game/camera/SceneViewCtrl.h"
@@ -34,6 +37,7 @@
 #include "ui/ports/PortBuildingExecutor.h"
 #include "voyage/ShipAndWharfManager.h"
 #include "voyage/VoyageExecutors.h"
+#include "ui/ports/PortInvestExecutors.h"
 #include "voyage/ports/PortBuildingManager.h"
 
 namespace Marovia {
@@ -114,9 +118,7 @@ int32_t PortBuildingPanel::PortLevel() const {
 
 bool PortBuildingPanel::BuildRuns() const { return _manager && _manager->IsBeginPortBuild(_portType); }
 
-int32_t PortBuildingPanel::DoneSteps() const {
-  return BuildRuns() ? std::max(PortLevel() - 2, 0) : PortLevel() - 1;
-}
+int32_t PortBuildingPanel::DoneSteps() const { return _manager ? _manager->PortProgress(_portType) / 25 : PortLevel() - 1; }
 
 void PortBuildingPanel::SetActive(const engine::Ref<engine::GameObject>& go, bool active) {
   if (engine::GameObject* g = go.Get()) g->SetActive(active);
@@ -473,6 +475,38 @@ void PortBuildingPanel::ShowRewardTip() {
 }
 
 void PortBuildingPanel::OnBackBtnClick() { LeavePort(); }
+
+void PortBuildingPanel::OnStart() {
+  engine::Ref<PortBuildingPanel> self(this);
+  auto bind = [self](const engine::Ref<engine::GameObject>& go, void (PortBuildingPanel::*act)()) {
+    engine::Button* b = go ? go->GetComponent<engine::Button>() : nullptr;
+    if (!b) return;
+    Utils::OnClick(b, [self, act] {
+      if (PortBuildingPanel* p = self.Get()) (p->*act)();
+    });
+  };
+  bind(backBtn, &PortBuildingPanel::OnBackBtnClick);
+  bind(payBtn, &PortBuildingPanel::OnPayBtnClick);
+  bind(closeBtn, &PortBuildingPanel::OnCloseBtnClick);
+  bind(InvestBtn, &PortBuildingPanel::OnInvestBtnClick);
+  bind(InvestConBtn, &PortBuildingPanel::OnInvestConBtnClick);
+  bind(buildTimeBtn, &PortBuildingPanel::OnBuildTimeBtnClick);
+  bind(PortBuildBtn, &PortBuildingPanel::OnPortBuildBtnClick);
+}
+
+void PortBuildingPanel::OnPortBuildBtnClick() {
+  if (_manager) _manager->IsShowTip = false;
+  SendHud(ThisScope, MainPanelMsg::ShowPortBuildBtnTagTips);
+  if (auto* list = Service<PortInvestUIExecutor>(ThisScope)) list->Show(sys::MakeArgs(true, _portType));
+}
+
+void PortBuildingPanel::OnInvestBtnClick() {
+  if (auto* options = Service<PortInvestInfoUIExecutor>(ThisScope)) options->Show(sys::MakeArgs(_portType));
+}
+
+void PortBuildingPanel::OnBuildTimeBtnClick() {
+  if (auto* speedUp = Service<PortUnderConstructionExecutor>(ThisScope)) speedUp->Show(sys::MakeArgs(_portType));
+}
 
 void PortBuildingPanel::LeavePort() {
   if (_leaving) return;

@@ -68,6 +68,7 @@ class PortBuildingPanel : public Vosk::UIPanel {
   void Show(const sys::Args& args) override;
   void OnHide() override;
   void OnDestroy() override;
+  void OnStart() override;
   void Invoke(int32_t msgID, const sys::Args& args) override;
   std::any InvokeReturn(int32_t msgID, const sys::Args& args) override;
 

@@ -14,6 +14,7 @@
 #include "ui/hud/HudExecutors.h"
 #include "ui/hud/MainPanelMsg.h"
 #include "voyage/VoyageExecutors.h"
+#include "ui/ports/PortInvestExecutors.h"
 #include "ui/ports/PortBuildingExecutor.h"
 
 namespace Marovia {
@@ -136,10 +137,7 @@ void PortBuildingManager::StartPortInvestTime(PortType portType, const PortInver
   invest.IsShowBtn = true;
   invest.IsCardAnima = true;
   const MaroviaLvInfo* lvInfo = saveModel_->CurLvInfo();
-  const float basic = lvInfo ? static_cast<float>(lvInfo->BasicReward) : 0.0f;
-  // Single precision, then widened: the return as the tables were balanced.
-  const float reward = portInvertInfo.ReturnAmount * basic + basic;
-  invest.InvestReward = BigNum(static_cast<double>(reward), 0);
+  invest.InvestReward = InvestReturn(portInvertInfo, lvInfo ? lvInfo->BasicReward : 0);
   invest.PortInvestState = PortInvestState::BeginCD;
   RefreshPortInvestTime(portType);
   Save();
@@ -238,6 +236,24 @@ void PortBuildingManager::EndPortBuildTime(PortType portType) {
   if (!found || !*found) return;
   (*found)->dateTime = std::make_shared<Vosk::DateTimeEx>(TimeSystem::GetLocalTime());
   RefreshPortBuildTime(portType);
+}
+
+BigNum PortBuildingManager::InvestReturn(const PortInvertInfo& option, int32_t basicReward) {
+  const float basic = static_cast<float>(basicReward);
+  // Single precision, then widened.
+  const float reward = option.ReturnAmount * basic + basic;
+  return BigNum(static_cast<double>(reward), 0);
+}
+
+int32_t PortBuildingManager::PortLevel(PortType portType) const {
+  auto* data = Data();
+  const int32_t* found = data ? data->PortLevelDic.Find(portType) : nullptr;
+  return found ? *found : 1;
+}
+
+int32_t PortBuildingManager::PortProgress(PortType portType) const {
+  const int32_t level = PortLevel(portType);
+  return (IsBeginPortBuild(portType) ? std::max(level - 2, 0) : level - 1) * 25;
 }
 
 bool PortBuildingManager::IsBeginPortBuild(PortType portType) const {

@@ -56,6 +56,13 @@ class PortBuildingManager : public Vosk::AbstractExecutor, public virtual Vosk::
   // Ends the running build now, also while the game is paused.
   void EndPortBuildTime(PortType portType);
   bool IsBeginPortBuild(PortType portType) const;
+  // The port's level, 1 for a port without one.
+  int32_t PortLevel(PortType portType) const;
+  // The finished share in per cent: 25 a level above 1, one level less while a build runs.
+  int32_t PortProgress(PortType portType) const;
+  // An option's coin return on a ship level paying `basicReward`: ReturnAmount × B + B in single
+  // precision, as the tables were balanced.
+  static BigNum InvestReturn(const PortInvertInfo& option, int32_t basicReward);
   bool IsPlaySmokingAnima(PortType portType) const;
   void PlaySmokingAnima(PortType portType);
 

@@ -523,7 +523,7 @@ TEST_F(MainPanelFlowTest, PortRedDotCases) {
   Send(M::ShowPortInvest);
   EXPECT_FALSE(Building().IsShowTip);
   EXPECT_FALSE(panel->IsStatusBarShow());
-  EXPECT_EQ(Get<PortInvestUIExecutor>().ShowCount(), 1);
+  EXPECT_EQ(static_cast<RecordingInvestPanel&>(Get<PortInvestUIExecutor>()).ShowCount(), 1);
 }
 
 TEST_F(MainPanelFlowTest, TheSkinMergeButtonMovesTheGiftBarWhileItsOfferRuns) {

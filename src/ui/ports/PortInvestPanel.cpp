@@ -1,0 +1,290 @@
+#include "ui/ports/PortInvestPanel.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
+#include "common/audio/AudioManager.h"
+#include "common/utils/Utils.h"
+#include "data/assets/AssetsManager.h"
+#include "data/records/PortRecords.h"
+#include "data/records/ProfileRecords.h"
+#include "data/save/MaroviaSaveModel.h"
+#include "engine/core/GameObject.h"
+#include "engine/templates/FieldList.h"
+#include "engine/tween/Tweens.h"
+#include "engine/tween/UiShortcuts.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "framework/scope/ILifeScope.h"
+#include "framework/ui/UISystem.h"
+#include "game/floor/FloorManager.h"
+#include "game/ship/MaroviaShipCtrl.h"
+#include "game/ship/WhartCtrl.h"
+#include "online/assetpack/RemoteAssetPackMgr.h"
+#include "ui/hud/MainPanelMsg.h"
+#include "ui/hud/MainUIExecutor.h"
+#include "ui/hud/common/CutSenceExecutor.h"
+#include "ui/hud/common/GPDownloadUIExecutor.h"
+#include "ui/hud/common/PopupCamera.h"
+#include "ui/ports/PortBuildingExecutor.h"
+#include "ui/ports/PortBuildingPanel.h"
+#include "ui/ports/PortInvestExecutors.h"
+#include "ui/ports/PortInvestItem.h"
+#include "voyage/ShipAndWharfManager.h"
+#include "voyage/ports/PortBuildingManager.h"
+
+namespace Marovia {
+
+namespace {
+
+template <class T>
+T* Service(Vosk::ILifeScope* scope) {
+  return scope ? scope->Get<T>(false) : nullptr;
+}
+
+}  // namespace
+
+PortInvestPanel::~PortInvestPanel() = default;
+
+ENGINE_COMPONENT_FIELDS(PortInvestPanel, "PortInvestPanel", [](engine::FieldList<PortInvestPanel>& f) {
+  f.Base(&Vosk::UIPanel::DeclareFields);
+  f.Link("closeBtn", &PortInvestPanel::closeBtn);
+  f.Link("maskBtn", &PortInvestPanel::maskBtn);
+  f.Link("scrollView", &PortInvestPanel::scrollView);
+  f.Link("bgImg", &PortInvestPanel::bgImg);
+  f.Link("_contentSize", &PortInvestPanel::_contentSize);
+  f.Link("portInvestItem", &PortInvestPanel::portInvestItem);
+  f.Value("showAnimDua", &PortInvestPanel::showAnimDua);
+});
+
+void PortInvestPanel::Show(const sys::Args& args) {
+  UIPanel::Show(args);
+  _closing = false;
+  engine::Ref<PortInvestPanel> self(this);
+  for (engine::Button* b : {closeBtn.Get(), maskBtn.Get()}) {
+    if (!b) continue;
+    b->onClick().RemoveAllListeners();
+    Utils::OnClick(b, [self] {
+      if (PortInvestPanel* p = self.Get()) p->Close();
+    });
+  }
+  safeLeft = uiSystem ? uiSystem->GetSafeAreaLeft() : 0.0f;
+  left = static_cast<int32_t>(std::ceil(safeLeft)) + LeftMargin;
+  PopupCamera::Pause(ThisScope, true, gameObject()->name(), false);
+  BuildCards();
+  RefreshTimes();
+  PlayOpening();
+  if (!args.empty()) {
+    isPortBuildingOpen = sys::ArgAt<bool>(args, 0);
+    atPortType = static_cast<PortType>(sys::ArgAt<int32_t>(args, 1));
+  }
+  AudioManager::PlayOnce("Se_PopUp");
+}
+
+void PortInvestPanel::BuildCards() {
+  engine::RectTransform* container = _contentSize.Get();
+  for (auto& card : _items) {
+    if (PortInvestItem* c = card.Get()) {
+      c->gameObject()->SetActive(false);
+      _pool.push_back(card);
+    }
+  }
+  _items.clear();
+  auto* assets = Service<AssetsManager>(ThisScope);
+  if (!assets) return;
+  for (const auto& [port, config] : assets->PortInvestComfigs) {
+    PortInvestItem* card = nullptr;
+    while (!card && !_pool.empty()) {
+      card = _pool.back().Get();
+      _pool.pop_back();
+    }
+    if (!card) {
+      if (!portInvestItem.Get()) return;
+      card = engine::Instantiate(portInvestItem.Get(), container);
+    }
+    card->transform()->SetLocalScale({1.0f, 1.0f, 1.0f});
+    card->SetLifeScope(ThisScope);
+    card->Init(this, port, config.get());
+    card->gameObject()->SetActive(true);
+    _items.emplace_back(card);
+  }
+}
+
+void PortInvestPanel::RefreshTimes() {
+  auto* save = Service<MaroviaSaveModel>(ThisScope);
+  if (!save || !save->PortBuildingData) return;
+  const SailingSaveData* voyage = save->SailingSaveData.get();
+  for (const auto& [port, invest] : save->PortBuildingData->PortInvestTime) {
+    if (!voyage || !voyage->UnLockPortDic.ContainsKey(port) || !invest) continue;
+    std::string time;
+    if (invest->IsBeginCD && invest->dateTime) {
+      const sys::TimeSpan left = invest->dateTime->DateTime() - TimeSystem::GetLocalTime();
+      if (left.TotalSeconds() > 0) time = PortBuildingManager::TimeText(left);
+    }
+    for (auto& card : _items)
+      if (PortInvestItem* c = card.Get()) c->RefreshTime(port, time);
+  }
+}
+
+void PortInvestPanel::SetLayout(int32_t inset, int32_t spacing) {
+  _curLeft = inset;
+  _curSpacing = spacing;
+  engine::RectTransform* container = _contentSize.Get();
+  auto* layout = container ? container->gameObject()->GetComponent<engine::HorizontalLayoutGroup>() : nullptr;
+  if (!layout) return;
+  engine::RectOffset padding = layout->padding();
+  padding.left = inset;
+  layout->SetPadding(padding);
+  layout->SetSpacing(static_cast<float>(spacing));
+}
+
+void PortInvestPanel::PlayOpening() {
+  const int32_t count = static_cast<int32_t>(_items.size());
+  _orders.assign(_items.size(), 0);
+  for (int32_t i = 0; i < count; ++i) {
+    PortInvestItem* card = _items[static_cast<size_t>(i)].Get();
+    if (!card) continue;
+    engine::Canvas* canvas = card->gameObject()->GetComponent<engine::Canvas>();
+    if (!canvas) canvas = card->gameObject()->AddComponent<engine::Canvas>();
+    canvas->SetOverrideSorting(true);
+    // The first card lies on top while the row slides together.
+    canvas->SetSortingOrder(count + 1 - i);
+    _orders[static_cast<size_t>(i)] = count + 1 - i;
+  }
+  if (_showSeq) _showSeq->Kill();
+  SetLayout(StartLeft, StartSpacing);
+  _animating = true;
+  if (engine::Image* bg = bgImg.Get()) {
+    engine::Color c = bg->color();
+    c.a = 0.0f;
+    bg->SetColor(c);
+  }
+  engine::Ref<PortInvestPanel> self(this);
+  auto seq = engine::Tweens::Sequence();
+  auto progressTween = engine::Tweens::To([self] { return self.Get() ? self->_progress : 0.0f; },
+                                          [self](float v) {
+                                            PortInvestPanel* p = self.Get();
+                                            if (!p) return;
+                                            p->_progress = v;
+                                            const float e = p->showCurve.length() > 0 ? p->showCurve.Evaluate(v) : v;
+                                            p->SetLayout(StartLeft + static_cast<int32_t>((p->left - StartLeft) * e),
+                                                         StartSpacing + static_cast<int32_t>((EndSpacing - StartSpacing) * e));
+                                          },
+                                          1.0f, showAnimDua);
+  _progress = 0.0f;
+  seq->Append(progressTween);
+  if (engine::Image* bg = bgImg.Get()) seq->Join(engine::TweenFade(bg, 0.7f, showAnimDua));
+  seq->OnComplete([self] {
+    if (PortInvestPanel* p = self.Get()) p->EndOpening();
+  });
+  _showSeq = seq;
+}
+
+void PortInvestPanel::EndOpening() {
+  _animating = false;
+  SetLayout(left, EndSpacing);
+  for (auto& card : _items) {
+    PortInvestItem* c = card.Get();
+    if (!c) continue;
+    if (engine::Canvas* canvas = c->gameObject()->GetComponent<engine::Canvas>()) engine::Destroy(canvas);
+    c->gameObject()->SetActive(false);
+    c->gameObject()->SetActive(true);
+  }
+  auto* save = Service<MaroviaSaveModel>(ThisScope);
+  const bool tutorialDone = save && save->TutorialData && save->TutorialData->PortInvest;
+  if (engine::ScrollRect* scroll = scrollView.Get()) scroll->SetEnabled(tutorialDone);
+}
+
+void PortInvestPanel::OnCardTapped(PortInvestItem& card) {
+  const PortType port = card.Port();
+  auto* packs = Service<RemoteAssetPackMgr>(ThisScope);
+  if (packs && packs->IsRemotePort(port) && !packs->IsDownload(AssetDeliveryType::Remote_Port)) {
+    if (auto* download = Service<GPDownloadUIExecutor>(ThisScope)) download->Show(sys::MakeArgs(AssetDeliveryType::Remote_Port));
+    return;
+  }
+  if (!card.IsUnlocked()) return;
+  if (IsShownPort(port)) {
+    Close();
+    return;
+  }
+  Vosk::ILifeScope* scope = ThisScope;
+  auto* save = Service<MaroviaSaveModel>(scope);
+  std::function<void()> covered = [save, port] {
+    if (save && save->PortBuildingData && !save->PortBuildingData->UnLockPortLevelDic.ContainsKey(port))
+      save->PortBuildingData->UnLockPortLevelDic.Set(port, std::vector<int32_t>{1});
+    if (WhartCtrl* wharf = ShipAndWharfManager::I().WharfCtrl()) (void)wharf->SetPortPrefab(port, true);
+    if (MaroviaShipCtrl* ship = ShipAndWharfManager::I().ShipCtrl.Get()) ship->SetPortCamera(port);
+  };
+  std::function<void()> ended = [scope] {
+    if (auto* building = Service<PortBuildingExecutor>(scope)) building->Invoke(PortBuildingPanel::RefreshPortBuildState, {});
+  };
+  if (auto* curtain = Service<CutSenceExecutor>(scope)) {
+    curtain->Show(sys::Args{std::any(covered), std::any(ended)});
+  } else {
+    covered();
+  }
+  FloorManager::ChangeFloor(-10, true);
+  Close();
+  if (auto* building = Service<PortBuildingExecutor>(scope)) building->Show(sys::MakeArgs(port));
+  if (!Service<CutSenceExecutor>(scope)) ended();
+}
+
+void PortInvestPanel::Invoke(int32_t msgID, const sys::Args& args) {
+  if (msgID == RefreshPortInvestItem) {
+    const auto port = static_cast<PortType>(sys::ArgAt<int32_t>(args, 0));
+    const auto time = sys::ArgAt<std::string>(args, 1);
+    for (auto& card : _items)
+      if (PortInvestItem* c = card.Get()) c->RefreshTime(port, time);
+  } else if (msgID == ClosePanel) {
+    Close();
+  }
+}
+
+std::any PortInvestPanel::InvokeReturn(int32_t msgID, const sys::Args& args) {
+  if (msgID == ReturnPortType) return IsShownPort(static_cast<PortType>(sys::ArgAt<int32_t>(args, 0)));
+  return {};
+}
+
+void PortInvestPanel::Close() {
+  if (_closing) return;
+  _closing = true;
+  if (!isPortBuildingOpen)
+    if (auto* hud = Service<MainUIExecutor>(ThisScope))
+      hud->Invoke(static_cast<int32_t>(MainPanelMsg::ShowAllMainUI), sys::MakeArgs(true));
+  if (_showSeq) _showSeq->Kill();
+  _showSeq.reset();
+  if (uiSystem && Executor) {
+    uiSystem->HidePanel(Executor, true, true);
+  } else {
+    OnHide();
+  }
+}
+
+void PortInvestPanel::OnHide() {
+  if (_showSeq) _showSeq->Kill();
+  _showSeq.reset();
+  PopupCamera::Pause(ThisScope, false, gameObject()->name(), false);
+  UIPanel::OnHide();
+}
+
+void PortInvestPanel::OnDestroy() {
+  if (_showSeq) _showSeq->Kill();
+  _showSeq.reset();
+  UIPanel::OnDestroy();
+}
+
+PortInvestUIExecutor::~PortInvestUIExecutor() = default;
+const sys::TypeInfo& PortInvestUIExecutor::PanelType() const { return sys::TypeOf<PortInvestPanel>(); }
+
+bool PortInvestUIExecutor::Escape() {
+  if (PopupCamera::TutorialRuns(ThisScope())) return true;
+  Invoke(PortInvestPanel::ClosePanel, {});
+  return true;
+}
+
+}  // namespace Marovia
