@@ -14,7 +14,7 @@ namespace Marovia {
 
 using A = VisitorAnimState;
 using M = VisitorFSMMsg;
-using mc = MaroviaCommon::ActivityId;
+using AId = MaroviaCommon::ActivityId;
 
 VisitorForedeckActivityState::VisitorForedeckActivityState(Visitor* visitor, bool pray)
     : TouristFSMState(visitor), _fsmImpl(dynamic_cast<ForedeckFsmImpl*>(FsmImpl)), _mainUI(MaroviaManager::I().MainUI),
@@ -76,7 +76,7 @@ void VisitorForedeckActivityState::Finish() {
   _visitor->PlayAnimation(A::Front_idle, false, true);
   _fsmImpl->VisitorToExit(_visitor);
   _visitor->ShowQiPao_kaixinExpression();
-  _fsmImpl->AddPropCollect(_pray ? mc::GridBasedGame : mc::PuzzleMatch, _visitor);
+  _fsmImpl->AddPropCollect(_pray ? AId::GridBasedGame : AId::PuzzleMatch, _visitor);
 }
 
 }  // namespace Marovia

@@ -19,7 +19,7 @@ VisitorJewelryPickUp::VisitorJewelryPickUp(Visitor* visitor)
 }
 VisitorJewelryPickUp::~VisitorJewelryPickUp() = default;
 
-void VisitorJewelryPickUp::OnHandleMessage(int32_t cmd, const sys::Args& datas) {
+void VisitorJewelryPickUp::OnHandleMessage(int32_t cmd, const sys::Args&) {
   if (!_fsmImpl || !_building) return;
   if (cmd == static_cast<int32_t>(M::SpecialPay)) {
     _fsmImpl->VisitorPrepareToPay(_visitor);
