@@ -11,6 +11,10 @@ void EventManager::AssignTreasureEvent(Visitor*, std::function<void()> action) {
   if (action) action();
 }
 
+void EventManager::AssignSceneryEvent(Visitor*, std::function<void()> action) {
+  if (action) action();
+}
+
 void EventManager::VisitorTipEvent(Visitor*, std::function<void()> action) {
   if (action) action();
 }

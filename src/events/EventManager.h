@@ -28,6 +28,8 @@ class EventManager : public PendingExecutor, public virtual Vosk::ITick {
   // A strolling visitor is offered a find-goods event; `action` runs when the event closes, at
   // once when none is given.
   virtual void AssignTreasureEvent(Visitor* visitor, std::function<void()> action);
+  // A visitor at the foredeck railing is offered a scenery event; `action` as above.
+  virtual void AssignSceneryEvent(Visitor* visitor, std::function<void()> action);
   // A visitor is offered a tip event of its role; `action` as above.
   virtual void VisitorTipEvent(Visitor* visitor, std::function<void()> action);
   virtual void TreasureHadOperation() { ++treasureOperations; }

@@ -30,6 +30,8 @@
 #include "people/staff/ClothingShopSale.h"
 #include "people/staff/states/CashierIdleState.h"
 #include "people/staff/states/CashierSettlementState.h"
+#include "people/staff/states/SaleConsultState.h"
+#include "people/staff/states/SaleIdleState.h"
 #include "ui/deck/ManualOperationView.h"
 #include "people/visitors/Visitor.h"
 #include "people/visitors/states/VisitorFSMState.h"
@@ -140,6 +142,7 @@ void BuildingFsmImpl::ResetStatus() {
     l->clear();
   _waitPayVisitorId = -1;
   _waitSettlementPayers.clear();
+  _waitConsultVisitorIds.clear();
 }
 
 void BuildingFsmImpl::OnUpdate(float deltaTime, float speedUpDeltaTime) {
@@ -332,8 +335,8 @@ void BuildingFsmImpl::AddSale(ClothingShopSale* sale) {
   _sale = engine::Ref<ClothingShopSale>(sale);
   if (!sale) return;
   auto fsm = std::make_shared<FSMSystem>();
-  fsm->Add(PlainState(sale, sys::EnumToString(SaleFSMState::Idle)));
-  fsm->Add(PlainState(sale, sys::EnumToString(SaleFSMState::Consult)));
+  fsm->Add(std::make_shared<SaleIdleState>(sale));
+  fsm->Add(std::make_shared<SaleConsultState>(sale));
   fsm->Run(sys::EnumToString(SaleFSMState::Idle));
   sale->SetFSM(this, std::move(fsm));
 }
@@ -410,12 +413,28 @@ void BuildingFsmImpl::StartVisit(Visitor* visitor, std::shared_ptr<FSMSystem> fs
 void BuildingFsmImpl::SaleToConsult(Visitor* visitor) {
   ClothingShopSale* sale = _sale.Get();
   if (!sale || !visitor) return;
+  if (sale->Data && !sale->Data->TaskInfos.empty()) {
+    // A new task would replace the running consultation and leave its visitor waiting for ever.
+    _waitConsultVisitorIds.push_back(visitor->Data->Id);
+    return;
+  }
   auto task = std::make_shared<TaskInfo>();
   task->FsmStateName = sys::EnumToString(SaleFSMState::Consult);
   task->VisitorId = visitor->Data->Id;
   task->BId = _bId;
   sale->AddNewTask(task);
   sale->PerformTask();
+}
+
+void BuildingFsmImpl::OfferWaitingConsult() {
+  while (!_waitConsultVisitorIds.empty()) {
+    const int32_t vId = _waitConsultVisitorIds.front();
+    _waitConsultVisitorIds.erase(_waitConsultVisitorIds.begin());
+    Visitor* v = _visitors.ContainsKey(vId) ? FindVisitor(vId) : nullptr;
+    if (!v) continue;
+    SaleToConsult(v);
+    return;
+  }
 }
 
 // ---- consult ----

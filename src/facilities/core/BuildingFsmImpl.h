@@ -91,7 +91,10 @@ class BuildingFsmImpl : public BaseFsmImpl {
   void CashierToSettlement(int32_t vId, int32_t coin);
   // The next waiting payer still here goes to the cashier under its cap, else to its pay bubble.
   void OfferWaitingPayer();
+  // The salesman takes the visitor's consultation, or, while it serves another, takes it next.
   void SaleToConsult(Visitor* visitor);
+  // The next waiting visitor still here goes to the salesman.
+  void OfferWaitingConsult();
   // A waiting pay bubble goes to the cashier once it may take payments again.
   void CheckWaitPayVisitor();
   Cashier* GetCashier() const;
@@ -165,6 +168,7 @@ class BuildingFsmImpl : public BaseFsmImpl {
   engine::Ref<ClothingShopSale> _sale;
   int32_t _waitPayVisitorId = 0;
   std::vector<std::pair<int32_t, int32_t>> _waitSettlementPayers;  // (visitor id, coins)
+  std::vector<int32_t> _waitConsultVisitorIds;
 };
 
 }  // namespace Marovia

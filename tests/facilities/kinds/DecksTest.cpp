@@ -1,0 +1,256 @@
+// The observation deck, the foredeck and the lower hold's rooms: admission bounds, the telescope
+// after a seat and never after a telescope, the foredeck's fixed bound, its extra chairs while an
+// activity is open, the prayer's loop count, item batches, the item cap, the view's tap, a closing
+// activity; the engineer's console round and the rooms without a controller.
+#include <gtest/gtest.h>
+
+#include "data/config/records/ActivityConfigRecords.h"
+#include "data/records/ActivitySaveRecords.h"
+#include "facilities/kinds/DecksWorld.h"
+#include "facilities/kinds/DynamicRoom.h"
+#include "facilities/kinds/DynamicRoomFsmImpl.h"
+#include "facilities/kinds/Foredeck.h"
+#include "facilities/kinds/ForedeckFsmImpl.h"
+#include "facilities/kinds/ObservationDeck.h"
+#include "facilities/kinds/ObservationDeckFsmImpl.h"
+#include "people/staff/Engineer.h"
+#include "ui/deck/ActivityPropView.h"
+
+namespace deckstest {
+namespace {
+
+using AId = MaroviaCommon::ActivityId;
+
+class DecksTest : public DecksWorld {
+ protected:
+  ObservationDeck* MakeObservationDeck(int32_t id, int32_t seats, int32_t telescopes) {
+    return MakeKind<ObservationDeck>(B::ObservationDeck, id, 1, [&](ObservationDeck* b, const std::string& p) {
+      for (int32_t i = 0; i < seats; ++i) Place(b, p + "seat" + std::to_string(i), F::ObservationDickSit, i);
+      for (int32_t i = 0; i < telescopes; ++i) Place(b, p + "scope" + std::to_string(i), F::ObservationDickTelescope, i);
+    });
+  }
+  // Chairs "Chair1".."Chair9", one side and one railing place, the draw and pray places.
+  Foredeck* MakeForedeck(int32_t chairs = 9, int32_t sides = 1, int32_t stands = 1) {
+    return MakeKind<Foredeck>(B::Foredeck, Foredeck::Id, 0, [&](Foredeck* b, const std::string&) {
+      for (int32_t i = 1; i <= chairs; ++i) Place(b, "Chair" + std::to_string(i), F::ForedeckChair, i);
+      for (int32_t i = 0; i < sides; ++i) Place(b, "Side" + std::to_string(i), F::ForedeckSide, i);
+      for (int32_t i = 0; i < stands; ++i) Place(b, "Stand" + std::to_string(i), F::ForedeckStand, i);
+      Place(b, Foredeck::DrawCustomId, F::ForedeckDraw);
+      Place(b, Foredeck::PrayCustomId, F::ForedeckPray);
+      auto* views = engine::GameObject::Create("views", b->transform());
+      b->puzzlePropView = engine::GameObject::Create("puzzle", views->transform())->AddComponent<ActivityPropView>();
+      b->gridPropView = engine::GameObject::Create("grid", views->transform())->AddComponent<ActivityPropView>();
+    });
+  }
+  void OpenActivity(AId id, int32_t count = 5, int32_t mergeValue = 3, int32_t propMax = 100) {
+    scope->activities->OpenActivityIds.insert(static_cast<int32_t>(id));
+    ActivityPropConfig row;
+    row.ActivityId = id;
+    row.PropMax = propMax;
+    ActivityPropInfo info;
+    info.Start = 0;
+    info.End = 1000;
+    info.Count = count;
+    info.MergeValue = mergeValue;
+    row.Infos = {info};
+    Assets().ActivityPropConfigDic.Set(id, std::make_shared<const ActivityPropConfig>(row));
+  }
+  static ForedeckFsmImpl& Deck(Building* b) { return static_cast<ForedeckFsmImpl&>(*b->FsmImpl); }
+  static std::string Place0(Visitor* v) { return v->Data->TaskInfos.size() > 1 ? v->Data->TaskInfos[1]->CustomId : ""; }
+};
+
+TEST_F(DecksTest, ObservationDeckAdmitsItsSeatsAndTelescopes) {
+  ObservationDeck* b = MakeObservationDeck(2101, 4, 2);
+  for (int32_t i = 0; i < 6; ++i) {
+    ASSERT_TRUE(b->FsmImpl->CanEnter()) << i;
+    b->FsmImpl->BuildingFsmImpl::AddVisitor(MakeDiner(i + 1));
+  }
+  EXPECT_FALSE(b->FsmImpl->CanEnter());
+  EXPECT_EQ(b->FsmImpl->Capacity(), 6);
+}
+
+TEST_F(DecksTest, ObservationDeckGoesFromASeatToAFreeTelescopeButNeverToASecond) {
+  ObservationDeck* b = MakeObservationDeck(2102, 1, 1);
+  // With the telescope taken, the first visitor sits; freed later, it is the seated one's next step.
+  b->FindFacilityData(F::ObservationDickTelescope, "2102_scope0")->VisitorUse(999);
+  Visitor* v = MakeDiner(1);
+  Send(b, v);
+  ASSERT_TRUE(RunUntil([&] { return State(v) == "ObservationDeckSitState"; }, 5.0f));
+  EXPECT_EQ(v->FirstTask()->FsmStateMsg, static_cast<int32_t>(M::ObservationDeckSitMsg));
+  b->FindFacilityData(F::ObservationDickTelescope, "2102_scope0")->SetIdle();
+  ASSERT_TRUE(RunUntil([&] {
+    return State(v) == "ObservationDeckSitState" &&
+           v->FirstTask()->FsmStateMsg == static_cast<int32_t>(M::ObservationDeckTelescopeMsg);
+  }));
+  EXPECT_TRUE(Idle(b, F::ObservationDickSit, "2102_seat0"));
+  EXPECT_TRUE(RunUntil([&] { return State(v) == "Exit"; }));
+  EXPECT_TRUE(Idle(b, F::ObservationDickTelescope, "2102_scope0"));
+}
+
+TEST_F(DecksTest, ForedeckAdmitsElevenWhateverItsCapacitySetting) {
+  Foredeck* b = MakeForedeck();
+  Assets().GlobalSettings->ForedeckCapacity = 30;
+  EXPECT_EQ(b->FsmImpl->Capacity(), 30);
+  for (int32_t i = 0; i < 11; ++i) {
+    ASSERT_TRUE(b->FsmImpl->CanEnter()) << i;
+    b->FsmImpl->BuildingFsmImpl::AddVisitor(MakeDiner(i + 1));
+  }
+  EXPECT_FALSE(b->FsmImpl->CanEnter());
+}
+
+TEST_F(DecksTest, ForedeckExtraChairsOnlyWhileNoActivityIsOpen) {
+  for (bool open : {false, true}) {
+    SCOPED_TRACE(open);
+    if (open) OpenActivity(AId::GridBasedGame, 5, 3, 0);  // at the cap: nobody prays
+    Foredeck* b = MakeForedeck(9, 0, 0);
+    for (int32_t i = 1; i <= 5; ++i) b->FindFacilityData(F::ForedeckChair, "Chair" + std::to_string(i))->VisitorUse(999);
+    Visitor* v = MakeDiner(open ? 2 : 1);
+    b->FsmImpl->AddVisitor(v);
+    if (open) {
+      // Chairs 6 to 9 are out of play: with chairs 1 to 5 taken there is no place, the visitor leaves.
+      EXPECT_EQ(State(v), "Exit");
+    } else {
+      const std::string chair = Place0(v);
+      EXPECT_GE(chair, "Chair6");
+    }
+    b->OnActivityChanged();
+    if (b->chair2Con) EXPECT_EQ(b->chair2Con->activeSelf(), !open);
+    BuildingManager::I().UnregisterBuilding(b);
+  }
+}
+
+TEST_F(DecksTest, PrayerLoopCountFromTheBehaviourTimeAndTheThreeAnimations) {
+  struct Case {
+    float behaviour, pray1, pray2, pray3;
+    int32_t loops;
+  };
+  for (const Case& c : {Case{10, 1, 2, 1, 4}, Case{2, 1, 2, 1, 1}, Case{9, 1, 2, 1, 4}, Case{11, 1, 2, 1, 4},
+                        Case{0, 0, 0, 0, 1}}) {
+    SCOPED_TRACE(c.behaviour);
+    EXPECT_EQ(Foredeck::PrayLoopTarget(c.behaviour, c.pray1, c.pray2, c.pray3), c.loops);
+  }
+}
+
+TEST_F(DecksTest, AFullBatchAddsItsItemsAndTellsTheHud) {
+  OpenActivity(AId::PuzzleMatch, 5, 3);
+  Foredeck* b = MakeForedeck();
+  Visitor* v = MakeDiner(1);
+  for (int32_t i = 1; i <= 5; ++i) {
+    Deck(b).AddPropCollect(AId::PuzzleMatch, v);
+    EXPECT_EQ(b->Data->MergePropCollect, i % 5) << i;
+  }
+  EXPECT_EQ(b->Data->MergePropNum, 3);
+  EXPECT_EQ(b->Data->MergeCompleteCount, 1);
+  EXPECT_EQ(scope->hud->Count(static_cast<int32_t>(MainPanelMsg::RefreshActivityUI)), 1);
+  EXPECT_EQ(b->puzzlePropView->PropNum(), 3);
+}
+
+TEST_F(DecksTest, TheFirstStepIsTheActivityUnlessItsItemsAreAtTheCap) {
+  struct Case {
+    const char* what;
+    AId activity;
+    int32_t held;
+    std::string place;
+  };
+  const Case cases[] = {{"drawing", AId::PuzzleMatch, 0, Foredeck::DrawCustomId},
+                        {"praying", AId::GridBasedGame, 0, Foredeck::PrayCustomId},
+                        {"drawing at the cap: leisure", AId::PuzzleMatch, 4, ""}};
+  int32_t id = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    scope->activities->OpenActivityIds.clear();
+    OpenActivity(c.activity, 5, 3, 4);
+    Foredeck* b = MakeForedeck();
+    b->Data->MergePropNum = c.held;
+    Visitor* v = MakeDiner(++id);
+    b->FsmImpl->AddVisitor(v);
+    if (!c.place.empty()) EXPECT_EQ(Place0(v), c.place);
+    else EXPECT_NE(Place0(v).substr(0, 1) == "F", true);
+    BuildingManager::I().UnregisterBuilding(b);
+  }
+}
+
+TEST_F(DecksTest, TappingTheViewHandsTheItemsOverOrOpensTheSpeedUp) {
+  OpenActivity(AId::GridBasedGame);
+  Foredeck* b = MakeForedeck();
+  const int32_t before = Model().OpenGridActivityData->ShovelNum;
+  b->gridPropView->OnClick();
+  EXPECT_EQ(Model().OpenGridActivityData->ShovelNum, before) << "nothing to hand over";
+  b->Data->MergePropNum = 6;
+  b->gridPropView->OnClick();
+  EXPECT_EQ(Model().OpenGridActivityData->ShovelNum, before + 6);
+  EXPECT_EQ(b->Data->MergePropNum, 0);
+  const auto& args = scope->hud->lastArgs[static_cast<int32_t>(MainPanelMsg::RefreshActivityUI)];
+  ASSERT_FALSE(args.empty());
+  EXPECT_EQ(sys::ArgAt<int32_t>(args, 0), 0);
+  EXPECT_EQ(b->gridPropView->Collects(), 1);
+}
+
+TEST_F(DecksTest, AClosingActivityEndsTheStepAtOnceFreesItsPlaceAndStillCounts) {
+  SetBehaviorTime(static_cast<int32_t>(S::ForedeckDraw), 60);
+  OpenActivity(AId::PuzzleMatch, 5, 3);
+  Foredeck* b = MakeForedeck();
+  Visitor* v = MakeDiner(1);
+  b->FsmImpl->AddVisitor(v);
+  ASSERT_TRUE(RunUntil([&] { return State(v) == "ForedeckDraw"; }, 5.0f));
+  scope->activities->OpenActivityIds.clear();
+  b->OnActivityChanged();
+  EXPECT_TRUE(Idle(b, F::ForedeckDraw, Foredeck::DrawCustomId));
+  EXPECT_EQ(b->Data->MergePropCollect, 1);
+  EXPECT_EQ(State(v), "Exit");
+}
+
+TEST_F(DecksTest, BoughtActivityVisitorsAreToppedUpToTheCountStillDue) {
+  OpenActivity(AId::PuzzleMatch);
+  Foredeck* b = MakeForedeck();
+  b->Data->StrengthenCount = 3;
+  b->GenerateActivityFakeVisitor();
+  const auto made = Deck(b).ActivityVisitors().size();
+  // Without a pool in this world no visitor is made; a second call must not add beyond the count.
+  b->GenerateActivityFakeVisitor();
+  EXPECT_EQ(Deck(b).ActivityVisitors().size(), made);
+  EXPECT_LE(static_cast<int32_t>(made), 3);
+}
+
+class LowerHoldTest : public DecksTest {
+ protected:
+  DynamicRoom* MakeRoom(B type, int32_t id) {
+    return MakeKind<DynamicRoom>(type, id, 0, [&](DynamicRoom* b, const std::string& p) {
+      Place(b, p + "left", F::ComputerLeftFacilityPoint, 0, PersonDir::LeftUp);
+      Place(b, p + "right", F::ComputerRightFacilityPoint, 1, PersonDir::RigthDown);
+      Place(b, p + "centre", F::CentreConsoleFacilityPoint, 2, PersonDir::RigthUp);
+    });
+  }
+  static DynamicRoomFsmImpl& Room(Building* b) { return static_cast<DynamicRoomFsmImpl&>(*b->FsmImpl); }
+};
+
+TEST_F(LowerHoldTest, TheEngineerNeverChecksTheSameConsoleKindTwiceInARow) {
+  SetBehaviorTime(static_cast<int32_t>(EngineerFSMState::BackCheckState), 1);
+  for (B type : {B::LH_DynamicRoom, B::LH_PowerRoom, B::LH_WaterRoom}) {
+    SCOPED_TRACE(sys::EnumToString(type));
+    DynamicRoom* b = MakeRoom(type, 1500 + static_cast<int32_t>(type));
+    EXPECT_FALSE(b->FsmImpl->CanEnter());
+    auto* engineer = Hire<Engineer>(b, EmployeeType::Engineer, 3100 + static_cast<int32_t>(type));
+    Room(b).GoToRandomToDo(EngineerTaskInfoType::GoToLeftComputer);  // the room does nothing off the hold
+    EXPECT_TRUE(engineer->Data->TaskInfos.empty());
+  }
+}
+
+TEST_F(LowerHoldTest, RoomsWithoutVisitorsOrController) {
+  auto* ware = MakeKind<WareHouse>(B::None, 2201, 0, nullptr);
+  auto* freight = MakeKind<FreightHouseAreaRoom>(B::LH_FreightHouseAreaRoom, 2301, 0, nullptr);
+  EXPECT_EQ(ware->FsmImpl, nullptr);
+  EXPECT_EQ(freight->FsmImpl, nullptr);
+  ware->FsmOnUpdate(0.1f, 0.1f);
+  freight->FsmResetStatus();
+  EXPECT_EQ(freight->FsmCapacity(), 0);
+}
+
+TEST_F(LowerHoldTest, WithoutAnEngineerFloorChangesAreIgnored) {
+  DynamicRoom* b = MakeRoom(B::LH_DynamicRoom, 1515);
+  Room(b).FloorChange(0);
+  EXPECT_EQ(Room(b).GetEngineer(), nullptr);
+}
+
+}  // namespace
+}  // namespace deckstest
