@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "RunnerOptions.h"
+#include "ReportVoyage.h"
 #include "RunnerScript.h"
 #include "engine/files/FileSystem.h"
 #include "engine/app/Application.h"
@@ -64,9 +65,9 @@
 
 namespace {
 
-int64_t RealNowTicks() {
+int64_t RealNowTicks(double awayMinutes) {
   sys::Clock::UseReal();
-  int64_t now = sys::Clock::UtcNowTicks();
+  int64_t now = sys::Clock::UtcNowTicks() + static_cast<int64_t>(awayMinutes * 60.0 * sys::Clock::TicksPerSecond);
   int64_t offset = sys::Clock::LocalOffsetTicks(now);
   sys::Clock::UseSimulated(now, offset, 0);
   return now;
@@ -434,7 +435,7 @@ int main(int argc, char** argv) {
     script = std::move(*parsed);
   }
 
-  RealNowTicks();
+  RealNowTicks(options->awayMinutes);
   engine::Engine::SetMainThread();
   if (!options->dataDir.empty()) engine::Application::SetPersistentDataPath(options->dataDir);
   if (!options->assetsDir.empty()) engine::Application::SetAssetsPath(options->assetsDir);
@@ -460,6 +461,7 @@ int main(int argc, char** argv) {
   ShipReport shipReport;
   PeopleReport peopleReport;
   PopupReport popupReport;
+  runner::VoyageLoopReport voyageLoopReport;
   // What the engine runs once the code has loaded, before the first scene.
   engine::RuntimeInitialize::RunBeforeSceneLoad();
   // The first scene holds the main camera; then the engine starts the game.
@@ -485,6 +487,7 @@ int main(int argc, char** argv) {
     shipReport.Poll();
     peopleReport.Poll();
     popupReport.Poll();
+    voyageLoopReport.Poll();
     if (!currenciesShown) currenciesShown = PrintCurrencies(restored);
     if (!buildingsShown && Marovia::MaroviaManager::I().LoadReady) {
       PrintBuildings(restored);

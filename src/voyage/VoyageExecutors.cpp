@@ -2,8 +2,6 @@
 
 namespace Marovia {
 
-OfflineRewardUIExecutor::~OfflineRewardUIExecutor() = default;
-OfflineVisitorUIExecutor::~OfflineVisitorUIExecutor() = default;
 PortInvestInfoUIExecutor::~PortInvestInfoUIExecutor() = default;
 PortInvestUIExecutor::~PortInvestUIExecutor() = default;
 ResearchPortRewardUIExecutor::~ResearchPortRewardUIExecutor() = default;

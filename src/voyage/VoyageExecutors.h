@@ -12,11 +12,6 @@ class ResearchPortRewardUIExecutor : public PendingPanelExecutor {
   ~ResearchPortRewardUIExecutor() override;
 };
 
-class OfflineRewardUIExecutor : public PendingPanelExecutor {
-  SYS_TYPE(OfflineRewardUIExecutor, "Marovia.OfflineRewardUIExecutor", PendingPanelExecutor)
-  ~OfflineRewardUIExecutor() override;
-};
-
 class ResidentUIExecutor : public PendingPanelExecutor {
   SYS_TYPE(ResidentUIExecutor, "Marovia.ResidentUIExecutor", PendingPanelExecutor)
   ~ResidentUIExecutor() override;
@@ -40,11 +35,6 @@ class PortInvestUIExecutor : public PendingPanelExecutor {
 class PortInvestInfoUIExecutor : public PendingPanelExecutor {
   SYS_TYPE(PortInvestInfoUIExecutor, "Marovia.PortInvestInfoUIExecutor", PendingPanelExecutor)
   ~PortInvestInfoUIExecutor() override;
-};
-
-class OfflineVisitorUIExecutor : public PendingPanelExecutor {
-  SYS_TYPE(OfflineVisitorUIExecutor, "Marovia.OfflineVisitorUIExecutor", PendingPanelExecutor)
-  ~OfflineVisitorUIExecutor() override;
 };
 
 }  // namespace Marovia

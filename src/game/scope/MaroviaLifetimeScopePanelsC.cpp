@@ -16,6 +16,7 @@
 #include "ui/staff/EmployeeManagementUIExecutor.h"
 #include "ui/hud/HudExecutors.h"
 #include "ui/hud/common/NetworkErrorUIExecutor.h"
+#include "ui/voyage/offline/OfflineExecutors.h"
 #include "voyage/VoyageExecutors.h"
 #include "ui/voyage/AssuresRewardReadMeUIExecutor.h"
 
