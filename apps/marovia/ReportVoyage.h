@@ -2,6 +2,7 @@
 // What the runner prints of the voyage loop: each recruit draw by star level, each departure
 // (route, recruits by star level, fuel spent) and each arrival (passengers who left, stayed and
 // live in rooms, and the settlement total the panel shows).
+#include <cstddef>
 
 namespace runner {
 
@@ -15,7 +16,7 @@ class VoyageLoopReport {
   bool settlementShown_ = false;
   bool arrived_ = false;
   const void* lastDraw_ = nullptr;
-  size_t lastDrawSize_ = 0;
+  std::size_t lastDrawSize_ = 0;
   int lastDrawTimes_ = -1;
 };
 
