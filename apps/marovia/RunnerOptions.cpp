@@ -5,7 +5,7 @@
 namespace runner {
 
 std::string Usage() {
-  return "usage: marovia [--data-dir DIR] [--assets DIR] [--seconds N] [--fps F] [--script FILE]\n";
+  return "usage: marovia [--data-dir DIR] [--assets DIR] [--seconds N] [--fps F] [--script FILE] [--away MINUTES]\n";
 }
 
 std::optional<RunnerOptions> ParseOptions(const std::vector<std::string>& args, std::string& error) {
@@ -37,6 +37,7 @@ std::optional<RunnerOptions> ParseOptions(const std::vector<std::string>& args, 
     else if (a == "--seconds") ok = number(o.seconds, 0.0);
     else if (a == "--fps") ok = number(o.fps, 1.0);
     else if (a == "--script") ok = value(o.scriptFile);
+    else if (a == "--away") ok = number(o.awayMinutes, 0.0);
     else if (a == "--help" || a == "-h") o.help = true;
     else {
       error = "unknown option " + a;

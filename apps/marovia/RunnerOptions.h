@@ -12,6 +12,7 @@ struct RunnerOptions {
   double seconds = 60.0;    // game time to run
   double fps = 30.0;        // fixed frame rate of the simulated frames
   std::string scriptFile;   // scripted input, empty for none
+  double awayMinutes = 0.0; // the clock starts this long after the real now (time away since a run)
   bool help = false;
 };
 

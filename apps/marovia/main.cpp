@@ -14,6 +14,7 @@
 #include "ReportStaff.h"
 #include "RunnerOptions.h"
 #include "ReportLevelUp.h"
+#include "ReportVoyage.h"
 #include "RunnerScript.h"
 #include "engine/files/FileSystem.h"
 #include "engine/app/Application.h"
@@ -68,9 +69,9 @@
 
 namespace {
 
-int64_t RealNowTicks() {
+int64_t RealNowTicks(double awayMinutes) {
   sys::Clock::UseReal();
-  int64_t now = sys::Clock::UtcNowTicks();
+  int64_t now = sys::Clock::UtcNowTicks() + static_cast<int64_t>(awayMinutes * 60.0 * sys::Clock::TicksPerSecond);
   int64_t offset = sys::Clock::LocalOffsetTicks(now);
   sys::Clock::UseSimulated(now, offset, 0);
   return now;
@@ -438,7 +439,7 @@ int main(int argc, char** argv) {
     script = std::move(*parsed);
   }
 
-  RealNowTicks();
+  RealNowTicks(options->awayMinutes);
   engine::Engine::SetMainThread();
   if (!options->dataDir.empty()) engine::Application::SetPersistentDataPath(options->dataDir);
   if (!options->assetsDir.empty()) engine::Application::SetAssetsPath(options->assetsDir);
@@ -468,6 +469,7 @@ int main(int argc, char** argv) {
   runner::LevelUpReport levelUpReport;
   runner::BuildPanelReport buildPanelReport;
   StaffReport staffReport;
+  runner::VoyageLoopReport voyageLoopReport;
   // What the engine runs once the code has loaded, before the first scene.
   engine::RuntimeInitialize::RunBeforeSceneLoad();
   // The first scene holds the main camera; then the engine starts the game.
@@ -497,6 +499,7 @@ int main(int argc, char** argv) {
     levelUpReport.Poll();
     buildPanelReport.Poll();
     staffReport.Poll();
+    voyageLoopReport.Poll();
     if (!currenciesShown) currenciesShown = PrintCurrencies(restored);
     if (!buildingsShown && Marovia::MaroviaManager::I().LoadReady) {
       PrintBuildings(restored);

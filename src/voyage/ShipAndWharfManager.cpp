@@ -102,6 +102,8 @@ void ShipAndWharfManager::RemoveTimeoutVisitor(bool isOnline) {
     if (saveModel_) saveModel_->RemoveVisitorInfo(info->Id, true);
     if (info->IsStay && soliciting_) soliciting_->RemoveStayVisitor(*info);
   }
+  lastExitCount_ = static_cast<int32_t>(_exitShipVisitors.size());
+  lastStayCount_ = static_cast<int32_t>(_stayInShipVisitors.size());
   ResetStayInShipVisitors();
   if (soliciting_) {
     soliciting_->RefreshSpecialVisitorInfos();

@@ -54,6 +54,10 @@ class ShipAndWharfManager {
   WhartCtrl* WharfCtrl() const;
   MaroviaBodyCtrl* MaroviaBody() const { return body_; }
 
+  // How many passengers the last send-off let go and kept aboard.
+  int32_t LastExitCount() const { return lastExitCount_; }
+  int32_t LastStayCount() const { return lastStayCount_; }
+
   engine::Ref<MaroviaShipCtrl> ShipCtrl;
   std::string SmogAnimationName = "animation";
 
@@ -68,6 +72,8 @@ class ShipAndWharfManager {
   AssetsManager* assetsManager_ = nullptr;
   SolicitingManager* soliciting_ = nullptr;
   std::vector<Visitor*> _stayInShipVisitors, _exitShipVisitors;
+  int32_t lastExitCount_ = 0;
+  int32_t lastStayCount_ = 0;
 };
 
 }  // namespace Marovia

@@ -2,8 +2,6 @@
 
 namespace Marovia {
 
-OfflineRewardUIExecutor::~OfflineRewardUIExecutor() = default;
-OfflineVisitorUIExecutor::~OfflineVisitorUIExecutor() = default;
 ShipBodyLevelUpUIExecutor::~ShipBodyLevelUpUIExecutor() = default;
 
 }  // namespace Marovia

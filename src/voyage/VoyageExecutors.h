@@ -7,19 +7,9 @@ namespace Marovia {
 
 using Vosk::PendingPanelExecutor;
 
-class OfflineRewardUIExecutor : public PendingPanelExecutor {
-  SYS_TYPE(OfflineRewardUIExecutor, "Marovia.OfflineRewardUIExecutor", PendingPanelExecutor)
-  ~OfflineRewardUIExecutor() override;
-};
-
 class ShipBodyLevelUpUIExecutor : public PendingPanelExecutor {
   SYS_TYPE(ShipBodyLevelUpUIExecutor, "Marovia.ShipBodyLevelUpUIExecutor", PendingPanelExecutor)
   ~ShipBodyLevelUpUIExecutor() override;
-};
-
-class OfflineVisitorUIExecutor : public PendingPanelExecutor {
-  SYS_TYPE(OfflineVisitorUIExecutor, "Marovia.OfflineVisitorUIExecutor", PendingPanelExecutor)
-  ~OfflineVisitorUIExecutor() override;
 };
 
 }  // namespace Marovia

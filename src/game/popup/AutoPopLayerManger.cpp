@@ -24,6 +24,7 @@
 #include "store/offers/GiftManager.h"
 #include "store/offers/OfferExecutors.h"
 #include "tutorial/TutorialManager.h"
+#include "ui/voyage/offline/OfflineExecutors.h"
 #include "voyage/VoyageExecutors.h"
 #include "voyage/recruit/SolicitingManager.h"
 #include "voyage/ports/PortBuildingManager.h"

@@ -27,6 +27,7 @@
 #include "ui/voyage/AssuresTipPopUIExecutor.h"
 #include "ui/voyage/AssuresUIExecutor.h"
 #include "ui/voyage/PortExecutor.h"
+#include "ui/voyage/offline/OfflineExecutors.h"
 #include "voyage/VoyageExecutors.h"
 #include "ui/ports/ResidentExecutors.h"
 #include "ui/ports/LevelUpPopupExecutors.h"

@@ -34,6 +34,7 @@
 #include "tutorial/TutorialManager.h"
 #include "ui/hud/MainPanelMsg.h"
 #include "ui/hud/MainUIExecutor.h"
+#include "ui/hud/counters/FuelOilBtn.h"
 #include "ui/hud/common/HudText.h"
 #include "ui/hud/common/PopupCamera.h"
 #include "ui/hud/common/ToastUIExecutor.h"
@@ -177,6 +178,15 @@ void AssuresPanel::OnStart() {
   bind(ConfirmBtn.Get(), &AssuresPanel::OnConfirmClick);
   bind(closeBtn.Get(), &AssuresPanel::HidePanel);
   bind(desBtn.Get(), &AssuresPanel::ShowDesView);
+  if (FuelOilBtn* fuel = fuelOilBtn.Get()) {
+    fuel->SetLifeScope(ThisScope);
+    fuel->Init(false, [self] {
+      AssuresPanel* p = self.Get();
+      if (auto* shop = p ? p->Service<ShopPanelUIExecutor>() : nullptr)
+        shop->Show({static_cast<int32_t>(MaroviaCommon::GoodsType::Oil)});
+    }, false);
+    fuel->HideTimeBg();
+  }
   if (engine::RectTransform* counters = oilAndStaCon.Get(); counters && uiSystem) {
     const engine::Vector2 at = counters->anchoredPosition();
     counters->SetAnchoredPosition({at.x + uiSystem->GetSafeAreaLeft(), at.y});
@@ -677,6 +687,7 @@ ENGINE_COMPONENT_FIELDS(AssuresPanel, "AssuresPanel", [](engine::FieldList<Assur
   f.Link("ADIcon", &AssuresPanel::ADIcon);
   f.Link("AdAssuresBtnAD", &AssuresPanel::AdAssuresBtnAD);
   f.Link("oilAndStaCon", &AssuresPanel::oilAndStaCon);
+  f.Link("fuelOilBtn", &AssuresPanel::fuelOilBtn);
   f.Link("AssuresItem", &AssuresPanel::assuresItem);
   f.Link("AdAssuresBtnShiny", &AssuresPanel::AdAssuresBtnShiny);
   f.Link("beContentGroup", &AssuresPanel::beContentGroup);

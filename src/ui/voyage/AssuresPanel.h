@@ -34,6 +34,7 @@ class AssuresContent;
 class AssuresDesItem;
 class AssuresItem;
 class AssuresRewardRoleView;
+class FuelOilBtn;
 
 class AssuresPanel : public Vosk::UIPanel {
   SYS_TYPE(AssuresPanel, "Marovia.AssuresPanel", Vosk::UIPanel)
@@ -82,6 +83,7 @@ class AssuresPanel : public Vosk::UIPanel {
   engine::Ref<engine::GameObject> AdAssuresBtnShiny;
   engine::Ref<engine::VerticalLayoutGroup> beContentGroup, itemContentGroup, passItemContentGroup;
   engine::Ref<AssuresRewardRoleView> rewardRoleView;
+  engine::Ref<FuelOilBtn> fuelOilBtn;
   engine::Ref<AssuresContent> _assuresContent;
   engine::Ref<AssuresDesItem> _assuresDesItem;
 

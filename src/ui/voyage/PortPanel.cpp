@@ -40,6 +40,8 @@
 #include "ui/hud/common/PopupCamera.h"
 #include "ui/voyage/AssuresUIExecutor.h"
 #include "ui/voyage/ConPortItem.h"
+#include "runtime/core/EnumNames.h"
+#include "ui/hud/counters/FuelOilBtn.h"
 #include "ui/voyage/PortExecutor.h"
 #include "ui/voyage/PortItem.h"
 #include "voyage/ports/PortCollectionManager.h"
@@ -99,6 +101,15 @@ void PortPanel::Show(const sys::Args& args) {
   conPortItems.clear();
   portItems.clear();
   NewPage.clear();
+  if (FuelOilBtn* fuel = FuelOilBtn_.Get()) {
+    engine::Ref<PortPanel> self(this);
+    fuel->SetLifeScope(ThisScope);
+    fuel->Init(false, [self] {
+      PortPanel* p = self.Get();
+      if (auto* shop = p ? p->Service<ShopPanelUIExecutor>() : nullptr)
+        shop->Show({static_cast<int32_t>(MaroviaCommon::GoodsType::Oil)});
+    }, false);
+  }
   if (engine::Text* t = LookADText.Get()) t->SetText(HudText::Get("Map_des_unlock"));
   if (engine::Text* t = SetLookADText.Get()) t->SetText(HudText::Get("Map_des_unlock"));
   SetActive(closeBtn.Get(), true);
@@ -127,6 +138,8 @@ void PortPanel::Show(const sys::Args& args) {
   if (auto* ports = Service<PortCollectionManager>(); ports && portItem.Get() && ContentList.Get()) {
     for (PortType port : ports->SetPortList()) {
       engine::GameObject* copy = engine::Instantiate(portItem->gameObject(), ContentList.Get());
+      // Named after its port, so that a script or a log can tell the cards apart.
+      copy->SetName("portItem_" + sys::EnumToString(port));
       copy->transform()->SetLocalScale({1.0f, 1.0f, 1.0f});
       // Shown first: a card binds the live scope when it wakes, and takes the map's after.
       copy->SetActive(true);
@@ -569,6 +582,7 @@ ENGINE_COMPONENT_FIELDS(PortPanel, "PortPanel", [](engine::FieldList<PortPanel>&
   f.Link("leftBtn", &PortPanel::leftBtn);
   f.Link("rightBtn", &PortPanel::rightBtn);
   f.Link("shinDoorBtn", &PortPanel::shinDoorBtn);
+  f.Link("FuelOilBtn", &PortPanel::FuelOilBtn_);
   f.Link("bottom", &PortPanel::bottom);
   f.Link("SetBtnImage", &PortPanel::SetBtnImage);
   f.Link("switchIcon", &PortPanel::switchIcon);

@@ -28,6 +28,7 @@ class VerticalLayoutGroup;
 namespace Marovia {
 
 class ConPortItem;
+class FuelOilBtn;
 class PortItem;
 struct PortData;
 
@@ -74,6 +75,7 @@ class PortPanel : public Vosk::UIPanel {
   PortType SelectedPort() const { return conPortType; }
   float RestingHeight() const { return AnimaHeight; }
 
+  engine::Ref<FuelOilBtn> FuelOilBtn_;  // the fuel counter ("FuelOilBtn" in the template)
   engine::Ref<engine::Button> closeBtn, SetBtn, switchBtn, ShowPortItemBtn, leftBtn, rightBtn, shinDoorBtn;
   engine::Ref<engine::Image> bottom, SetBtnImage, switchIcon, TimeOrLock, mapBg;
   engine::Ref<engine::RectTransform> arrows, arrowsBlue, visitorList, Con, ConList, ContentList, SetBtnIcon, LookAD, InLocation,

@@ -6,6 +6,7 @@
 #include "engine/core/Debug.h"
 #include "framework/scope/ILifeScope.h"
 #include "framework/storage/StorageSystem.h"
+#include "ui/voyage/offline/OfflineExecutors.h"
 #include "voyage/VoyageExecutors.h"
 
 namespace Marovia {

@@ -36,6 +36,7 @@
 #include "ui/hud/HudExecutors.h"
 #include "ui/hud/rewards/GetRewardUIExecutor.h"
 #include "ui/hud/unlock/UnLockNewSystemPanelExecutor.h"
+#include "ui/voyage/offline/OfflineExecutors.h"
 #include "voyage/VoyageExecutors.h"
 #include "voyage/recruit/SolicitingManager.h"
 #include "voyage/ports/PortBuildingManager.h"
@@ -65,6 +66,31 @@ class SolicitingWithSpecials : public SolicitingManager {
   std::vector<std::shared_ptr<VisitorInfo>> specials;
 };
 
+// The offline panels stand in with their shows counted, closing at once as the placeholders do:
+// the queue is tested, not the panels.
+template <class Base>
+class CountedShows : public Base {
+ public:
+  void Show(const sys::Args&) override {
+    ++shows;
+    std::weak_ptr<Vosk::UIExecutor> weak = this->weak_from_this();
+    engine::Engine::Post([weak] {
+      auto self = weak.lock();
+      if (!self || !self->OnHideCb) return;
+      auto cb = std::move(self->OnHideCb);
+      self->OnHideCb = nullptr;
+      cb();
+    });
+  }
+  int32_t shows = 0;
+};
+class CountedOfflineVisitor : public CountedShows<OfflineVisitorUIExecutor> {
+  SYS_TYPE(CountedOfflineVisitor, "Test.CountedOfflineVisitor", OfflineVisitorUIExecutor)
+};
+class CountedOfflineReward : public CountedShows<OfflineRewardUIExecutor> {
+  SYS_TYPE(CountedOfflineReward, "Test.CountedOfflineReward", OfflineRewardUIExecutor)
+};
+
 class BrokenPanel : public MissionUIExecutor {
  public:
   std::string PanelName() const override { return "MissionPanel"; }
@@ -88,8 +114,8 @@ class AutoPopLayerMangerTest : public testsupport::WorldTest {
       s.Register(save).As<Vosk::IModel>();
       s.Register(assets).As<Vosk::ISystem>();
       Add<SignDayPanelExecutor>(s);
-      Add<OfflineVisitorUIExecutor>(s);
-      Add<OfflineRewardUIExecutor>(s);
+      s.Register<OfflineVisitorUIExecutor>(std::make_shared<CountedOfflineVisitor>()).As<Vosk::IExecutor>();
+      s.Register<OfflineRewardUIExecutor>(std::make_shared<CountedOfflineReward>()).As<Vosk::IExecutor>();
       Add<FirstGiftExecutor>(s);
       Add<ProgressGiftExecutor>(s);
       Add<SkinMergeGiftExecutor>(s);
@@ -132,8 +158,12 @@ class AutoPopLayerMangerTest : public testsupport::WorldTest {
   static AutoPopLayerManger& queue() { return AutoPopLayerManger::I(); }
 
   // Every pending panel of the scope, with its shows so far.
-  std::vector<PendingPanelExecutor*> Panels() const {
-    std::vector<PendingPanelExecutor*> out;
+  struct Shown {
+    Vosk::UIExecutor* executor;
+    int32_t shows;
+  };
+  std::vector<Shown> Panels() const {
+    std::vector<Shown> out;
     for (Vosk::UIExecutor* e :
          std::initializer_list<Vosk::UIExecutor*>{Get<SignDayPanelExecutor>(), Get<OfflineVisitorUIExecutor>(),
                                                   Get<OfflineRewardUIExecutor>(), Get<FirstGiftExecutor>(),
@@ -143,7 +173,9 @@ class AutoPopLayerMangerTest : public testsupport::WorldTest {
                                                   Get<PuzzleMatchEntryUIExecutor>(), Get<MergeEntryUIExecutor>(),
                                                   Get<LeaderboardEntryUIExecutor>(), Get<JigsawPuzzleEntryUIExecutor>(),
                                                   Get<OpenGridEndUIExecutor>(), Get<MergeEndUIExecutor>()})
-      if (auto* p = dynamic_cast<PendingPanelExecutor*>(e)) out.push_back(p);
+      if (auto* p = dynamic_cast<PendingPanelExecutor*>(e)) out.push_back({p, p->ShowCount()});
+      else if (auto* v = dynamic_cast<CountedOfflineVisitor*>(e)) out.push_back({v, v->shows});
+      else if (auto* r = dynamic_cast<CountedOfflineReward*>(e)) out.push_back({r, r->shows});
     return out;
   }
   // Runs frames until the queue lets go, and names the panels shown since the last call, in the
@@ -154,9 +186,9 @@ class AutoPopLayerMangerTest : public testsupport::WorldTest {
       auto panels = Panels();
       counts.resize(panels.size(), 0);
       for (size_t i = 0; i < panels.size(); ++i) {
-        while (panels[i]->ShowCount() > counts[i]) {
+        while (panels[i].shows > counts[i]) {
           ++counts[i];
-          shown.push_back(panels[i]->PanelName());
+          shown.push_back(panels[i].executor->PanelName());
         }
       }
     };

@@ -62,6 +62,10 @@ void FuelOilBtn::Init(bool isShopPage, std::function<void()> onClick, bool isMai
   RefreshUI(MaroviaCommon::PropertyChange::None, false, false);
 }
 
+void FuelOilBtn::HideTimeBg() {
+  if (engine::RectTransform* bg = timeBg.Get()) bg->gameObject()->SetActive(false);
+}
+
 void FuelOilBtn::RefreshUI(MaroviaCommon::PropertyChange change, bool anim, bool isLvUp) {
   engine::RectTransform* mask = progressMaskRect.Get();
   if (!mask) return;

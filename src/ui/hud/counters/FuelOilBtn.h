@@ -62,6 +62,8 @@ class FuelOilBtn : public Vosk::MonoBase {
   void Init(bool isShopPage, std::function<void()> onClick, bool isMainPanel);
   void RefreshUI(MaroviaCommon::PropertyChange change, bool anim, bool isLvUp);
   void UpdateRecoverTimeText(const std::string& timeStr);
+  // Hides the refill countdown's background (panels other than the HUD show no countdown).
+  void HideTimeBg();
   engine::RectTransform* GetGasIconTween() const { return GasIconTween.Get(); }
   // The bar's red pair shows at a tenth or less: the ratio as a float, widened, against the
   // double 0.1 (so exactly a tenth is green).
