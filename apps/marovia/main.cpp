@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "ReportRent.h"
 #include "RunnerOptions.h"
 #include "RunnerScript.h"
 #include "engine/files/FileSystem.h"
@@ -460,6 +461,7 @@ int main(int argc, char** argv) {
   ShipReport shipReport;
   PeopleReport peopleReport;
   PopupReport popupReport;
+  runner::RentReport rentReport;
   // What the engine runs once the code has loaded, before the first scene.
   engine::RuntimeInitialize::RunBeforeSceneLoad();
   // The first scene holds the main camera; then the engine starts the game.
@@ -485,6 +487,7 @@ int main(int argc, char** argv) {
     shipReport.Poll();
     peopleReport.Poll();
     popupReport.Poll();
+    rentReport.Poll();
     if (!currenciesShown) currenciesShown = PrintCurrencies(restored);
     if (!buildingsShown && Marovia::MaroviaManager::I().LoadReady) {
       PrintBuildings(restored);
