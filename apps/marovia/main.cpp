@@ -12,6 +12,7 @@
 #include "ReportKindCoins.h"
 #include "ReportBuildPanel.h"
 #include "ReportStaff.h"
+#include "ReportRent.h"
 #include "RunnerOptions.h"
 #include "ReportLevelUp.h"
 #include "ReportVoyage.h"
@@ -470,6 +471,7 @@ int main(int argc, char** argv) {
   runner::BuildPanelReport buildPanelReport;
   StaffReport staffReport;
   runner::VoyageLoopReport voyageLoopReport;
+  runner::RentReport rentReport;
   // What the engine runs once the code has loaded, before the first scene.
   engine::RuntimeInitialize::RunBeforeSceneLoad();
   // The first scene holds the main camera; then the engine starts the game.
@@ -500,6 +502,7 @@ int main(int argc, char** argv) {
     buildPanelReport.Poll();
     staffReport.Poll();
     voyageLoopReport.Poll();
+    rentReport.Poll();
     if (!currenciesShown) currenciesShown = PrintCurrencies(restored);
     if (!buildingsShown && Marovia::MaroviaManager::I().LoadReady) {
       PrintBuildings(restored);

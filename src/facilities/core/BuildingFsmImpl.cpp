@@ -398,7 +398,7 @@ void BuildingFsmImpl::CompleteOpenViews(OperationType type) {
   if (_building) _building->RemoveOperationViews(type);
 }
 
-void BuildingFsmImpl::StartVisit(Visitor* visitor, std::shared_ptr<FSMSystem> fsm) {
+void BuildingFsmImpl::BeginVisit(Visitor* visitor, std::shared_ptr<FSMSystem> fsm) {
   fsm->Run(VisitorStateName(VisitorFSMState::Walk));
   visitor->SetFSM(this, std::move(fsm));
   visitor->CompleteAllTask();
@@ -407,7 +407,11 @@ void BuildingFsmImpl::StartVisit(Visitor* visitor, std::shared_ptr<FSMSystem> fs
     convert->TarFloorId = FloorId();
     visitor->AddTask(convert);
   }
-  EnterIntoBuilding(visitor, false);
+}
+
+void BuildingFsmImpl::StartVisit(Visitor* visitor, std::shared_ptr<FSMSystem> fsm, bool enterBuilding) {
+  BeginVisit(visitor, std::move(fsm));
+  EnterIntoBuilding(visitor, enterBuilding);
 }
 
 void BuildingFsmImpl::SaleToConsult(Visitor* visitor) {

@@ -74,8 +74,11 @@ class BuildingFsmImpl : public BaseFsmImpl {
 
   void EnterIntoBuilding(Visitor* visitor, bool enterBuilding);
   // An admitted visitor's visit begins: `fsm` (the kind's states) runs from Walk, the visitor's
-  // old tasks end, a visitor on another deck changes deck first, then walks in.
-  void StartVisit(Visitor* visitor, std::shared_ptr<FSMSystem> fsm);
+  // old tasks end, a visitor on another deck changes deck first, then walks in (onto the
+  // building's own grid with `enterBuilding`).
+  void StartVisit(Visitor* visitor, std::shared_ptr<FSMSystem> fsm, bool enterBuilding = false);
+  // The first half of StartVisit, for a kind that queues its own way in.
+  void BeginVisit(Visitor* visitor, std::shared_ptr<FSMSystem> fsm);
   std::shared_ptr<TaskInfo> EntranceTask(Visitor* visitor);
   // Whether the head of the enter queue was admitted.
   bool NotiVisitorLineUp();

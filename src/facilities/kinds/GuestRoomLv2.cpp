@@ -1,5 +1,7 @@
 #include "facilities/kinds/GuestRoomLv2.h"
 
+
+#include "engine/core/Transform.h"
 #include "engine/templates/FieldList.h"
 #include "facilities/kinds/GuestRoomLv2FsmImpl.h"
 
@@ -8,9 +10,13 @@ namespace Marovia {
 GuestRoomLv2::GuestRoomLv2() = default;
 GuestRoomLv2::~GuestRoomLv2() = default;
 
-void GuestRoomLv2::SetUp() { FsmImpl = std::make_shared<GuestRoomLv2FsmImpl>(this); }
+void GuestRoomLv2::SetUp() {
+  GuestRoom::SetUp();
+  FsmImpl = std::make_shared<GuestRoomLv2FsmImpl>(this);
+  PlaceShadowUnderRoom();
+}
 
 ENGINE_COMPONENT_FIELDS(GuestRoomLv2, "GuestRoomLv2",
-                        [](engine::FieldList<GuestRoomLv2>& f) { f.Base(&Building::DeclareFields); });
+                        [](engine::FieldList<GuestRoomLv2>& f) { f.Base(&GuestRoom::DeclareFields); });
 
 }  // namespace Marovia

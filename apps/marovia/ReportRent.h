@@ -1,0 +1,19 @@
+#pragma once
+// The runner's rent lines: once the game is load-ready and a guest room shows a resident, every
+// 10 s each such room's rent (charging with its share of the period, waiting for a tap, or held by
+// a full storage), the guest-room rent collected since and each floor's lobby-manager storage.
+#include <cstdint>
+
+namespace runner {
+
+class RentReport {
+ public:
+  void Poll();
+
+ private:
+  bool started_ = false;
+  double next_ = 0.0;
+  uint64_t startRevenue_ = 0;
+};
+
+}  // namespace runner
