@@ -18,6 +18,7 @@
 #include "ui/building/BuildingOptionView.h"
 #include "ui/deck/EventAddResView.h"
 #include "ui/deck/GuestRoomIncomeView.h"
+#include "ui/ports/ResidentExecutors.h"
 #include "voyage/VoyageExecutors.h"
 #include "voyage/lobby/LobbyManager.h"
 #include "voyage/recruit/SolicitingManager.h"

@@ -18,6 +18,7 @@
 #include "ui/hud/rewards/CoinAnimUIExecutor.h"
 #include "ui/staff/BuyLobbyMgrUIExecutor.h"
 #include "ui/staff/LobbyMgrUpgradeUIExecutor.h"
+#include "ui/ports/ResidentExecutors.h"
 #include "voyage/VoyageExecutors.h"
 #include "voyage/recruit/RecruitFixture.h"
 
