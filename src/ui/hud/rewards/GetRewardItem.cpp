@@ -1,6 +1,7 @@
 #include "ui/hud/rewards/GetRewardItem.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "common/bignum/BigNum.h"
 #include "data/assets/AssetsManager.h"

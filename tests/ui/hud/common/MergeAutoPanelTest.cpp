@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "data/config/records/ActivityConfigRecords.h"
 #include "data/config/records/StaffConfigRecords.h"
@@ -57,11 +58,21 @@ class MergeAutoPanelTest : public buildingtest::BuildingScopeWorld {
     auto prop = std::make_shared<ActivityPropConfig>();
     prop->ActivityId = MaroviaCommon::ActivityId::MergeActivity;
     prop->BuildId = kBuilding;
-    prop->Infos = {{.Start = 1, .Count = 6}, {.Start = 3, .Count = 10}};
+    for (auto [start, count] : {std::pair{1, 6}, std::pair{3, 10}}) {
+      ActivityPropInfo info;
+      info.Start = start;
+      info.Count = count;
+      prop->Infos.push_back(info);
+    }
     assets->ActivityPropConfigDic.Set(MaroviaCommon::ActivityId::MergeActivity, prop);
     auto staff = std::make_shared<EmployeeConfig>();
     staff->BId = kBuilding;
-    staff->Employees = {{.EId = kCashier, .EType = EmployeeType::Cashier}, {.EId = kChef, .EType = EmployeeType::Chef}};
+    for (auto [eId, type] : {std::pair{kCashier, EmployeeType::Cashier}, std::pair{kChef, EmployeeType::Chef}}) {
+      EmployeeInfo info;
+      info.EId = eId;
+      info.EType = type;
+      staff->Employees.push_back(info);
+    }
     assets->EmployeeConfigDic.Set(kBuilding, staff);
     Upgrades(kCashier, 10);
     Upgrades(kChef, 3);
@@ -87,7 +98,11 @@ class MergeAutoPanelTest : public buildingtest::BuildingScopeWorld {
   void Upgrades(int32_t eId, int32_t levels) {
     auto config = std::make_shared<EmployeeUpgradeConfig>();
     config->EId = eId;
-    for (int32_t lv = 1; lv <= levels; ++lv) config->Upgrades.push_back(EmployeeUpgradeInfo{.Lv = lv});
+    for (int32_t lv = 1; lv <= levels; ++lv) {
+      EmployeeUpgradeInfo info;
+      info.Lv = lv;
+      config->Upgrades.push_back(info);
+    }
     assets->_employeeUpgradeConfigDic.Set(eId, config);
   }
   void Hire(int32_t eId, EmployeeType type, int32_t level) {
