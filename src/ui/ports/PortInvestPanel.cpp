@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "common/audio/AudioManager.h"
+#include "common/time/TimeSystem.h"
 #include "common/utils/Utils.h"
 #include "data/assets/AssetsManager.h"
 #include "data/records/PortRecords.h"

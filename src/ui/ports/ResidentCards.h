@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/core/Ref.h"
-#include "engine/tween/Tween.h"
+#include "engine/tween/Sequence.h"
 #include "framework/scope/MonoBase.h"
 
 namespace engine {
@@ -64,7 +64,7 @@ class VisitorInfoItem : public Vosk::MonoBase {
   std::function<void()> _hideResidentPanel;
   std::string _stateKey, _replaceBg, _skill;
   Backgrounds _bgs;
-  engine::TweenPtr _seq;
+  engine::SequencePtr _seq;
 };
 
 class ResidentListItem : public Vosk::MonoBase {

@@ -112,7 +112,7 @@ void ResidentListPanel::RefreshAutoBtn() {
 void ResidentListPanel::PlayShow() {
   for (auto* t : {&_showSeq, &_itemSeq})
     if (*t) (*t)->Kill();
-  const float panelHeight = rectTransform() ? rectTransform()->rect().height : 0.0f;
+  const float panelHeight = rectTransform.Get() ? rectTransform->rect().height : 0.0f;
   engine::RectTransform* top = topCon.Get();
   engine::RectTransform* bottom = bottomCon.Get();
   const float topHeight = top ? top->rect().height : 0.0f;
@@ -162,7 +162,7 @@ void ResidentListPanel::PlayHide() {
   if (_hiding) return;
   _hiding = true;
   if (_hideSeq) _hideSeq->Kill();
-  const float panelHeight = rectTransform() ? rectTransform()->rect().height : 0.0f;
+  const float panelHeight = rectTransform.Get() ? rectTransform->rect().height : 0.0f;
   auto seq = engine::Tweens::Sequence();
   if (engine::Image* bg = bgImg.Get()) seq->Insert(0.0f, engine::TweenFade(bg, 0.0f, 0.25f));
   if (engine::RectTransform* top = topCon.Get()) seq->Insert(0.0f, engine::TweenAnchorPosY(top, top->rect().height, 0.25f));

@@ -50,11 +50,11 @@ void SetText(const engine::Ref<engine::Text>& text, const std::string& value) {
   if (engine::Text* t = text.Get()) t->SetText(value);
 }
 
-void Show(engine::Component* c, bool shown) {
+void SetShown(engine::Component* c, bool shown) {
   if (c) c->gameObject()->SetActive(shown);
 }
 
-void Show(const engine::Ref<engine::GameObject>& go, bool shown) {
+void SetShown(const engine::Ref<engine::GameObject>& go, bool shown) {
   if (engine::GameObject* g = go.Get()) g->SetActive(shown);
 }
 
@@ -118,7 +118,7 @@ void ResidentPanel::Show(const sys::Args& args) {
   UpdateView();
   auto* camera = Service<SceneViewCtrl>(ThisScope);
   if (camera) camera->CancelFocusCompleteCb();
-  Show(AssuresPanelMask, true);
+  SetShown(AssuresPanelMask, true);
   const std::string owner = gameObject()->name();
   PopupCamera::Pause(ThisScope, true, owner, false);
   MaroviaManager::I().Pause(owner);
@@ -127,7 +127,7 @@ void ResidentPanel::Show(const sys::Args& args) {
   auto seq = engine::Tweens::Sequence();
   seq->SetAutoKill(false);
   if (engine::RectTransform* target = tweenTarget.Get()) {
-    const float panelHeight = rectTransform() ? rectTransform()->rect().height : 0.0f;
+    const float panelHeight = rectTransform.Get() ? rectTransform->rect().height : 0.0f;
     target->SetAnchoredPosition({target->anchoredPosition().x, -(panelHeight + target->rect().height) / 2.0f});
     auto move = engine::TweenAnchorPosY(target, 0.0f, showAnimDua);
     if (showCurve.length() > 0) move->SetEase(showCurve);
@@ -143,7 +143,7 @@ void ResidentPanel::Show(const sys::Args& args) {
   seq->OnComplete([self] {
     ResidentPanel* p = self.Get();
     if (!p || p->_closing) return;
-    Show(p->AssuresPanelMask, false);
+    SetShown(p->AssuresPanelMask, false);
   });
   _showSeq = seq;
 }
@@ -175,7 +175,7 @@ void ResidentPanel::UpdateView() {
   std::vector<InfoPtr> candidates;
   if (soliciting && _bData) candidates = soliciting->GetResidentList(RoomType(), _bId);
   _noCandidates = candidates.empty();
-  Show(NoEarningsTip, _noCandidates);
+  SetShown(NoEarningsTip, _noCandidates);
   if (ScrollView* list = _scrollView.Get()) list->SetEnabled(!_noCandidates);
   _clamped = PopupCamera::TutorialRuns(ThisScope);
   if (ScrollView* list = _scrollView.Get()) list->SetMovementType(_clamped ? MovementType::Clamped : MovementType::Elastic);
@@ -328,19 +328,19 @@ void ResidentPanel::RefreshSelectHead(const InfoPtr& info) {
 
 void ResidentPanel::ApplyBlock() {
   const SelectBlock& b = _block;
-  Show(curNotSetText.Get(), b.notSetShown);
+  SetShown(curNotSetText.Get(), b.notSetShown);
   if (engine::RectTransform* stars = selectStarCon.Get()) {
     const int32_t count = stars->childCount();
     for (int32_t i = 0; i < count; ++i) stars->GetChild(i)->gameObject()->SetActive(i >= count - b.stars);
   }
-  Show(selectHeadIcon.Get(), b.headShown);
-  Show(selectComparisonIcon.Get(), !b.comparison.empty());
-  Show(inUseIncomeText.Get(), b.plainIncomeShown);
-  Show(inUseAdditionalText.Get(), b.plainAdditionalShown);
+  SetShown(selectHeadIcon.Get(), b.headShown);
+  SetShown(selectComparisonIcon.Get(), !b.comparison.empty());
+  SetShown(inUseIncomeText.Get(), b.plainIncomeShown);
+  SetShown(inUseAdditionalText.Get(), b.plainAdditionalShown);
   SetText(inUseIncomeText, b.inUseIncome);
   SetText(inUseAdditionalText, b.inUseAdditional);
-  Show(incomeComparisonCon, b.incomeComparison);
-  Show(additionalComparisonCon, b.additionalComparison);
+  SetShown(incomeComparisonCon, b.incomeComparison);
+  SetShown(additionalComparisonCon, b.additionalComparison);
   SetText(curIncomText, b.curIncome);
   SetText(selectIncomText, b.selectIncome);
   SetText(curAdditionalText, b.curAdditional);
@@ -368,12 +368,12 @@ void ResidentPanel::OnReplaceBtnClick() {
 void ResidentPanel::HidePanel() {
   if (_closing) return;
   _closing = true;
-  Show(AssuresPanelMask, true);
+  SetShown(AssuresPanelMask, true);
   engine::Ref<ResidentPanel> self(this);
   auto finish = [self] {
     ResidentPanel* p = self.Get();
     if (!p) return;
-    Show(p->AssuresPanelMask, false);
+    SetShown(p->AssuresPanelMask, false);
     PopupCamera::Pause(p->ThisScope, false, p->gameObject()->name(), false);
     if (p->uiSystem && p->Executor) {
       p->uiSystem->HidePanel(p->Executor, true, true);

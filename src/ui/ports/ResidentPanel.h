@@ -10,7 +10,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/tween/AnimationCurve.h"
-#include "engine/tween/Tween.h"
+#include "engine/tween/Sequence.h"
 #include "framework/ui/UIPanel.h"
 
 namespace engine {
@@ -108,7 +108,7 @@ class ResidentPanel : public Vosk::UIPanel {
   InfoPtr _inUseInfo;
   InfoPtr _curSelectInfo;
   std::vector<engine::Ref<ResidentItem>> _residentItems;
-  engine::TweenPtr _showSeq;
+  engine::SequencePtr _showSeq;
   SelectBlock _block;
   bool _canSelect = false;
   bool _noCandidates = false;

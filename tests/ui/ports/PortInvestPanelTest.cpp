@@ -1,0 +1,159 @@
+// The port list's cards and the investment options over the voyage managers: locked and unlocked
+// cards, the tap on the port already shown, greyed options with the progress they need, the
+// cool-down texts and investing with or without the points.
+#include "ui/ports/PortInvestPanel.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/GameObject.h"
+#include "store/shop/ShopExecutors.h"
+#include "ui/ports/PortInvestInfoItem.h"
+#include "ui/ports/PortInvestItem.h"
+#include "voyage/VoyageFixture.h"
+
+namespace voyagetest {
+namespace {
+
+namespace mc = MaroviaCommon;
+
+class CountingShortage : public AllNotEnoughUIExecutor {
+  SYS_TYPE(CountingShortage, "Test.InvestShortage", AllNotEnoughUIExecutor)
+ public:
+  void Show(const sys::Args& args) override {
+    ++shows;
+    last = args;
+  }
+  int32_t shows = 0;
+  sys::Args last;
+};
+
+class PortInvestPanelTest : public VoyageTest {
+ protected:
+  static constexpr PortType kOpen = PortType::Miami;
+  static constexpr PortType kLocked = PortType::Venice;
+
+  void SetUp() override {
+    VoyageTest::SetUp();
+    auto voyage = moreServices;
+    moreServices = [this, voyage](savetest::SaveScope& s) {
+      voyage(s);
+      s.Register<AllNotEnoughUIExecutor>(shortage).As<Vosk::IExecutor>();
+    };
+    Start();
+    AddPort(kOpen, 1);
+    AddPort(kLocked, 12);
+    option.Level = 3;
+    option.CDTime = 7200;
+    option.InvestmentAmount = 5;
+    option.ReturnAmount = 0.5f;
+    PortInvestComfig config;
+    config.Id = kOpen;
+    config.Infos = {option};
+    scope->assets->PortInvestComfigs.Set(kOpen, std::make_shared<const PortInvestComfig>(config));
+    config.Id = kLocked;
+    scope->assets->PortInvestComfigs.Set(kLocked, std::make_shared<const PortInvestComfig>(config));
+    Sailing().InitSailingData();
+    Voyage().UnLockPortDic.Clear();
+    Voyage().UnLockPortDic.Set(kOpen, true);
+  }
+  void TearDown() override {
+    for (auto* o : objects) engine::DestroyImmediate(o);
+    VoyageTest::TearDown();
+  }
+  template <class T>
+  T* Make(const std::string& name) {
+    auto* go = engine::GameObject::Create(name);
+    objects.push_back(go);
+    auto* c = go->AddComponent<T>();
+    if constexpr (std::is_base_of_v<Vosk::IBindLifeScope, T>) c->SetLifeScope(scope.get());
+    return c;
+  }
+  void SetLevel(int32_t level) { Model().PortBuildingData->PortLevelDic.Set(kOpen, level); }
+  void Points(int32_t n) { Model().PropertySaveData->Invest = n; }
+
+  PortInvertInfo option;
+  std::shared_ptr<CountingShortage> shortage = std::make_shared<CountingShortage>();
+  std::vector<engine::GameObject*> objects;
+};
+
+TEST_F(PortInvestPanelTest, CoolDownsShowWholeHoursBeyondTwoDigits) {
+  const std::pair<int32_t, const char*> cases[] = {{7200, "02:00:00"}, {360000, "100:00:00"}, {3661, "01:01:01"}, {0, "00:00:00"}};
+  for (const auto& [seconds, text] : cases) EXPECT_EQ(PortInvestInfoItem::SetSailingTime(seconds), text) << seconds;
+}
+
+TEST_F(PortInvestPanelTest, AnOptionAboveThePortLevelIsGreyedWithTheProgressItNeeds) {
+  struct Case {
+    int32_t level;
+    bool locked;
+    const char* note;
+    const char* button;
+  };
+  for (const Case& c : {Case{2, true, "50%", "btn_low_transparent"}, Case{3, false, "", "btn_green"}}) {
+    SCOPED_TRACE(c.level);
+    SetLevel(c.level);
+    auto* card = Make<PortInvestInfoItem>("Option");
+    card->Init(kOpen, option);
+    EXPECT_EQ(card->IsAbovePortLevel(), c.locked);
+    EXPECT_EQ(card->Greyed(), c.locked);
+    EXPECT_EQ(card->LockNote(), c.note);
+    EXPECT_EQ(card->ButtonSprite(), c.button);
+    EXPECT_EQ(card->CoolDownText(), "02:00:00");
+  }
+}
+
+TEST_F(PortInvestPanelTest, InvestingNeedsTheWholePrice) {
+  SetLevel(3);
+  struct Case {
+    int32_t points;
+    int32_t left;
+    int32_t shortages;
+    bool started;
+  };
+  for (const Case& c : {Case{4, 4, 1, false}, Case{5, 0, 0, true}}) {
+    SCOPED_TRACE(c.points);
+    Model().PortBuildingData->PortInvestTime.Remove(kOpen);
+    Points(c.points);
+    shortage->shows = 0;
+    auto* card = Make<PortInvestInfoItem>("Option");
+    card->Init(kOpen, option);
+    EXPECT_EQ(card->PriceRed(), c.points < 5);
+    card->ItemBtnClick();
+    EXPECT_EQ(Model().PropertySaveData->Invest, c.left);
+    EXPECT_EQ(shortage->shows, c.shortages);
+    const auto* invest = Model().PortBuildingData->PortInvestTime.Find(kOpen);
+    EXPECT_EQ(invest && *invest && (*invest)->IsBeginCD, c.started);
+  }
+}
+
+TEST_F(PortInvestPanelTest, LockedAndUnlockedCards) {
+  SetLevel(3);
+  auto* locked = Make<PortInvestItem>("Locked");
+  locked->Init(nullptr, kLocked, nullptr);
+  EXPECT_FALSE(locked->IsUnlocked());
+  EXPECT_TRUE(locked->PictureBlack());
+  EXPECT_EQ(locked->SpriteOf("PortInvestBg"), "bg_port_invest_card_locked");
+  EXPECT_EQ(locked->SpriteOf("ItemBtn"), "btn_low_transparent");
+  auto* open = Make<PortInvestItem>("Open");
+  open->Init(nullptr, kOpen, nullptr);
+  EXPECT_TRUE(open->IsUnlocked());
+  EXPECT_FALSE(open->PictureBlack());
+  EXPECT_EQ(open->SpriteOf("PortInvestBg"), "bg_port_invest_card_unlocked");
+  EXPECT_EQ(open->SpriteOf("ItemBtn"), "btn_green");
+}
+
+TEST_F(PortInvestPanelTest, TheListOpensCardsInTableOrderWithTheFirstOnTop) {
+  auto* tmpl = Make<PortInvestItem>("Card");
+  auto* panel = Make<PortInvestPanel>("PortInvestPanel");
+  panel->ThisScope = scope.get();
+  panel->portInvestItem = engine::Ref<PortInvestItem>(tmpl);
+  panel->Show(sys::MakeArgs(true, kOpen));
+  ASSERT_EQ(panel->Items().size(), 2u);
+  EXPECT_GT(panel->SortingOrderOf(0), panel->SortingOrderOf(1));
+  EXPECT_TRUE(panel->IsShownPort(kOpen));
+  EXPECT_FALSE(panel->IsShownPort(kLocked));
+  EXPECT_TRUE(panel->IsAnimating());
+  panel->Close();
+}
+
+}  // namespace
+}  // namespace voyagetest
