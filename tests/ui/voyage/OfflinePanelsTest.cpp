@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "common/bignum/BigNum.h"
 #include "common/i18n/I18n.h"
 #include "common/i18n/LanguageTextAsset.h"
 #include "common/i18n/SystemLanguageExtend.h"
@@ -187,7 +188,7 @@ TEST_F(OfflinePanelsTest, TogglesFollowTheTableWithOwnedAndLockedLooks) {
   EXPECT_EQ(panel->AdId(), "offline_claim");
   EXPECT_TRUE(Shown(panel->receiveBtn.Get()) && Shown(panel->adBtn.Get()) && Shown(panel->beCon.Get()));
   EXPECT_FALSE(Shown(panel->iapBtn.Get()) || Shown(panel->noCon.Get()) || Shown(panel->lockImage.Get()));
-  EXPECT_EQ(panel->moneyText->text(), "1234");
+  EXPECT_EQ(panel->moneyText->text(), BigNum(1234).ToString()) << "big-number text";
   EXPECT_EQ(panel->ReceiveBtnSprite(), "btn_green");
   EXPECT_EQ(panel->AdBtnSprite(), "btn_yellow");
   EXPECT_EQ(panel->adBtnText->text(), "Claimx2");
@@ -257,16 +258,16 @@ TEST_F(OfflinePanelsTest, ABoughtAssistantRefreshesTheOpenPanelAndCountsUp) {
   panel->Invoke(OfflineRewardPanel::RefreshUI, {});
   EXPECT_TRUE(Shown(panel->receiveBtn.Get()));
   EXPECT_FALSE(Shown(panel->iapBtn.Get()) || Shown(Toggle(*panel, 1)->lockImage.Get()));
-  EXPECT_EQ(panel->moneyText->text(), "600");
+  EXPECT_EQ(panel->moneyText->text(), BigNum(600).ToString());
   EXPECT_TRUE(Toggle(*panel, 1)->toggle->isOn()) << "a refresh keeps the toggle states";
   // The toggle counts from the amount shown last time up to the coins over 1.2 s.
   OfflineToggleInfo* t = Toggle(*panel, 1);
   EXPECT_TRUE(t->Counting());
   RunFor(0.6f);
-  EXPECT_NE(t->moneyText->text(), "600");
+  EXPECT_NE(t->moneyText->text(), BigNum(600).ToString());
   RunFor(0.8f);
   EXPECT_FALSE(t->Counting());
-  EXPECT_EQ(t->moneyText->text(), "600");
+  EXPECT_EQ(t->moneyText->text(), BigNum(600).ToString());
 }
 
 TEST_F(OfflinePanelsTest, TheAbsenceReadsInWholeHoursAndMinutes) {
@@ -300,7 +301,7 @@ TEST_F(OfflinePanelsTest, ThePassengerPanelListsStayingAndGoneAndSendsOffOnlyAtP
     EXPECT_EQ(Sailing().IsAtPort(), c.atPort);
     EXPECT_EQ(panel->CardCount(true), 2);
     EXPECT_EQ(panel->CardCount(false), 1);
-    EXPECT_EQ(panel->cashText->text(), "4321");
+    EXPECT_EQ(panel->cashText->text(), BigNum(4321).ToString());
     EXPECT_EQ(ship->sendOffs, c.sendOffs) << (c.atPort ? "at port" : "at sea");
     // A gone passenger's card shows the disembarked cover.
     engine::RectTransform* gone = panel->disembarkContent.Get();
