@@ -27,12 +27,9 @@
 
 namespace Marovia {
 
-ServiceCenterBase::~ServiceCenterBase() {
-  if (_saveModel) {
-    _saveModel->RemoveLevelUp({this, "OnLevelUp"});
-    _saveModel->RemovePropertyChanged({this, "OnPropertyChanged"});
-  }
-}
+// The save model may be gone before the counter (a scope torn down first); its listeners hold a
+// checked reference to the counter, so a dead counter is never called.
+ServiceCenterBase::~ServiceCenterBase() = default;
 
 LobbyMgrSaveData* ServiceCenterBase::Record() const {
   auto* lobbyManager = _lobbyManager ? _lobbyManager : (ThisScope() ? ThisScope()->Get<LobbyManager>(true) : nullptr);

@@ -15,6 +15,7 @@
 #include "facilities/kinds/ObservationDeckFsmImpl.h"
 #include "people/staff/Engineer.h"
 #include "ui/deck/ActivityPropView.h"
+#include "ui/hud/MainPanelMsg.h"
 
 namespace deckstest {
 namespace {
@@ -98,26 +99,28 @@ TEST_F(DecksTest, ForedeckAdmitsElevenWhateverItsCapacitySetting) {
   EXPECT_FALSE(b->FsmImpl->CanEnter());
 }
 
-TEST_F(DecksTest, ForedeckExtraChairsOnlyWhileNoActivityIsOpen) {
-  for (bool open : {false, true}) {
-    SCOPED_TRACE(open);
-    if (open) OpenActivity(AId::GridBasedGame, 5, 3, 0);  // at the cap: nobody prays
-    Foredeck* b = MakeForedeck(9, 0, 0);
-    for (int32_t i = 1; i <= 5; ++i) b->FindFacilityData(F::ForedeckChair, "Chair" + std::to_string(i))->VisitorUse(999);
-    Visitor* v = MakeDiner(open ? 2 : 1);
-    b->FsmImpl->AddVisitor(v);
-    if (open) {
-      // Chairs 6 to 9 are out of play: with chairs 1 to 5 taken there is no place, the visitor leaves.
-      EXPECT_EQ(State(v), "Exit");
-    } else {
-      const std::string chair = Place0(v);
-      EXPECT_GE(chair, "Chair6");
-    }
-    b->OnActivityChanged();
-    if (b->chair2Con) EXPECT_EQ(b->chair2Con->activeSelf(), !open);
-    BuildingManager::I().UnregisterBuilding(b);
+// One foredeck per case: its id is fixed, and the registry keeps the first building of an id.
+class ForedeckChairsTest : public DecksTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(ForedeckChairsTest, ExtraChairsOnlyWhileNoActivityIsOpen) {
+  const bool open = GetParam();
+  if (open) OpenActivity(AId::GridBasedGame, 5, 3, 0);  // at the cap: nobody prays
+  Foredeck* b = MakeForedeck(9, 0, 0);
+  for (int32_t i = 1; i <= 5; ++i) b->FindFacilityData(F::ForedeckChair, "Chair" + std::to_string(i))->VisitorUse(999);
+  Visitor* v = MakeDiner(open ? 2 : 1);
+  b->FsmImpl->AddVisitor(v);
+  if (open) {
+    // Chairs 6 to 9 are out of play: with chairs 1 to 5 taken there is no place, the visitor leaves.
+    EXPECT_EQ(State(v), "Exit");
+  } else {
+    const std::string chair = Place0(v);
+    EXPECT_GE(chair, "Chair6");
   }
+  b->OnActivityChanged();
+  if (b->chair2Con) EXPECT_EQ(b->chair2Con->activeSelf(), !open);
 }
+
+INSTANTIATE_TEST_SUITE_P(ActivityOpen, ForedeckChairsTest, ::testing::Bool());
 
 TEST_F(DecksTest, PrayerLoopCountFromTheBehaviourTimeAndTheThreeAnimations) {
   struct Case {
@@ -145,30 +148,34 @@ TEST_F(DecksTest, AFullBatchAddsItsItemsAndTellsTheHud) {
   EXPECT_EQ(b->puzzlePropView->PropNum(), 3);
 }
 
-TEST_F(DecksTest, TheFirstStepIsTheActivityUnlessItsItemsAreAtTheCap) {
-  struct Case {
-    const char* what;
-    AId activity;
-    int32_t held;
-    std::string place;
-  };
-  const Case cases[] = {{"drawing", AId::PuzzleMatch, 0, Foredeck::DrawCustomId},
-                        {"praying", AId::GridBasedGame, 0, Foredeck::PrayCustomId},
-                        {"drawing at the cap: leisure", AId::PuzzleMatch, 4, ""}};
-  int32_t id = 0;
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    scope->activities->OpenActivityIds.clear();
-    OpenActivity(c.activity, 5, 3, 4);
-    Foredeck* b = MakeForedeck();
-    b->Data->MergePropNum = c.held;
-    Visitor* v = MakeDiner(++id);
-    b->FsmImpl->AddVisitor(v);
-    if (!c.place.empty()) EXPECT_EQ(Place0(v), c.place);
-    else EXPECT_NE(Place0(v).substr(0, 1) == "F", true);
-    BuildingManager::I().UnregisterBuilding(b);
+struct FirstStepCase {
+  const char* what;
+  AId activity;
+  int32_t held;
+  std::string place;  // empty: a leisure place, neither the drawing nor the praying one
+};
+
+class ForedeckFirstStepTest : public DecksTest, public ::testing::WithParamInterface<FirstStepCase> {};
+
+TEST_P(ForedeckFirstStepTest, TheActivityUnlessItsItemsAreAtTheCap) {
+  const FirstStepCase& c = GetParam();
+  OpenActivity(c.activity, 5, 3, 4);
+  Foredeck* b = MakeForedeck();
+  b->Data->MergePropNum = c.held;
+  Visitor* v = MakeDiner(1);
+  b->FsmImpl->AddVisitor(v);
+  if (!c.place.empty()) {
+    EXPECT_EQ(Place0(v), c.place);
+  } else {
+    EXPECT_NE(Place0(v), std::string(Foredeck::DrawCustomId));
+    EXPECT_NE(Place0(v), std::string(Foredeck::PrayCustomId));
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Cases, ForedeckFirstStepTest,
+                         ::testing::Values(FirstStepCase{"drawing", AId::PuzzleMatch, 0, Foredeck::DrawCustomId},
+                                           FirstStepCase{"praying", AId::GridBasedGame, 0, Foredeck::PrayCustomId},
+                                           FirstStepCase{"drawing at the cap", AId::PuzzleMatch, 4, ""}));
 
 TEST_F(DecksTest, TappingTheViewHandsTheItemsOverOrOpensTheSpeedUp) {
   OpenActivity(AId::GridBasedGame);

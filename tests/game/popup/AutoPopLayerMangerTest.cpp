@@ -34,6 +34,7 @@
 #include "support/WorldTest.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/hud/HudExecutors.h"
+#include "ui/hud/common/MergeAutoExecutor.h"
 #include "ui/hud/rewards/GetRewardUIExecutor.h"
 #include "ui/hud/unlock/UnLockNewSystemPanelExecutor.h"
 #include "ui/voyage/offline/OfflineExecutors.h"
@@ -66,8 +67,8 @@ class SolicitingWithSpecials : public SolicitingManager {
   std::vector<std::shared_ptr<VisitorInfo>> specials;
 };
 
-// The offline panels stand in with their shows counted, closing at once as the placeholders do:
-// the queue is tested, not the panels.
+// The offline panels and the merge helper stand in with their shows counted, closing at once as
+// the placeholders do: the queue is tested, not the panels.
 template <class Base>
 class CountedShows : public Base {
  public:
@@ -89,6 +90,9 @@ class CountedOfflineVisitor : public CountedShows<OfflineVisitorUIExecutor> {
 };
 class CountedOfflineReward : public CountedShows<OfflineRewardUIExecutor> {
   SYS_TYPE(CountedOfflineReward, "Test.CountedOfflineReward", OfflineRewardUIExecutor)
+};
+class CountedMergeAuto : public CountedShows<MergeAutoExecutor> {
+  SYS_TYPE(CountedMergeAuto, "Test.CountedMergeAuto", MergeAutoExecutor)
 };
 
 class BrokenPanel : public MissionUIExecutor {
@@ -122,7 +126,7 @@ class AutoPopLayerMangerTest : public testsupport::WorldTest {
       Add<UnLockNewSystemPanelExecutor>(s);
       Add<MissionUIExecutor>(s);
       Add<GetRewardUIExecutor>(s);
-      Add<MergeAutoExecutor>(s);
+      s.Register<MergeAutoExecutor>(std::make_shared<CountedMergeAuto>()).As<Vosk::IExecutor>();
       s.Register<OpenGridEntryUIExecutor>(entry).As<Vosk::IExecutor>();
       Add<PuzzleMatchEntryUIExecutor>(s);
       Add<MergeEntryUIExecutor>(s);
@@ -176,6 +180,7 @@ class AutoPopLayerMangerTest : public testsupport::WorldTest {
       if (auto* p = dynamic_cast<PendingPanelExecutor*>(e)) out.push_back({p, p->ShowCount()});
       else if (auto* v = dynamic_cast<CountedOfflineVisitor*>(e)) out.push_back({v, v->shows});
       else if (auto* r = dynamic_cast<CountedOfflineReward*>(e)) out.push_back({r, r->shows});
+      else if (auto* m = dynamic_cast<CountedMergeAuto*>(e)) out.push_back({m, m->shows});
     return out;
   }
   // Runs frames until the queue lets go, and names the panels shown since the last call, in the

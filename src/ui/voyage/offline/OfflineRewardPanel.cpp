@@ -257,7 +257,8 @@ void OfflineRewardPanel::OnAdBtnClick() {
 }
 
 void OfflineRewardPanel::OnAdResult(bool rewarded) {
-  if (!rewarded || !_offlineLvUpConfig) return;
+  // The coins may have been collected while the advert ran: a payout then brings nothing.
+  if (!rewarded || !_offlineLvUpConfig || SelectedCoin() <= 0) return;
   const int32_t coins = 2 * _revenueCoin;
   if (auto* sailing = Service<SailingManager>(ThisScope)) sailing->ClearOfflineRevenue(_offlineLvUpConfig->AssistantId);
   if (auto* save = Service<MaroviaSaveModel>(ThisScope)) save->AddCoin(coins, AddPropertyType, true, "");

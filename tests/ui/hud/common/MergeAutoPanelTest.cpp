@@ -142,7 +142,7 @@ TEST_F(MergeAutoPanelTest, ASlotBelowTheTopLeadsToThatUpgradeAndATopSlotShowsThe
   panel->OnSlotClick(1);  // the chef, at the top
   EXPECT_TRUE(panel->maxTip->gameObject()->activeSelf());
   EXPECT_TRUE(diy->messages.empty());
-  Run(1.3f);  // in 0.3 s, held 0.5 s, back out 0.3 s
+  Run(1.7f);  // in 0.3 s, held 0.5 s, then the whole sequence backwards
   EXPECT_FALSE(panel->maxTip->gameObject()->activeSelf());
 
   panel->OnSlotClick(0);  // the cashier, below the top

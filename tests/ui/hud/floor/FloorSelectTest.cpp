@@ -47,6 +47,31 @@ class RecordingDownload : public GPDownloadUIExecutor {
   sys::Args lastArgs_;
 };
 
+// Counts the celebration's shows and closes it on the next frame instead of loading the panel, so
+// the pop-up queue moves on.
+class InstantCelebration : public FloorUnlockNewUIExecutor {
+  SYS_TYPE(InstantCelebration, "Test.InstantCelebration", FloorUnlockNewUIExecutor)
+ public:
+  void Show(const sys::Args& args) override {
+    ++shows_;
+    lastArgs_ = args;
+    std::weak_ptr<Vosk::UIExecutor> weak = weak_from_this();
+    engine::Engine::Post([weak] {
+      auto self = weak.lock();
+      if (!self || !self->OnHideCb) return;
+      auto cb = std::move(self->OnHideCb);
+      self->OnHideCb = nullptr;
+      cb();
+    });
+  }
+  int32_t ShowCount() const { return shows_; }
+  const sys::Args& LastArgs() const { return lastArgs_; }
+
+ private:
+  int32_t shows_ = 0;
+  sys::Args lastArgs_;
+};
+
 class FloorSelectTest : public testsupport::WorldTest {
  protected:
   void SetUp() override {
@@ -65,7 +90,7 @@ class FloorSelectTest : public testsupport::WorldTest {
       s.Register(assets).As<Vosk::ISystem>();
       s.Register(save).As<Vosk::IModel>();
       s.Register(tutorial).As<Vosk::IExecutor>();
-      s.Register(celebration).As<Vosk::IExecutor>();
+      s.Register<FloorUnlockNewUIExecutor>(celebration).As<Vosk::IExecutor>();
       s.Register(hint).As<Vosk::IExecutor>();
       s.Register<GPDownloadUIExecutor>(download).As<Vosk::IExecutor>();
       s.Register(packs).As<Vosk::IExecutor>();
@@ -122,7 +147,7 @@ class FloorSelectTest : public testsupport::WorldTest {
   std::shared_ptr<AssetsManager> assets = std::make_shared<AssetsManager>();
   std::shared_ptr<MaroviaSaveModel> save = std::make_shared<MaroviaSaveModel>();
   std::shared_ptr<TutorialManager> tutorial = std::make_shared<TutorialManager>();
-  std::shared_ptr<FloorUnlockNewUIExecutor> celebration = std::make_shared<FloorUnlockNewUIExecutor>();
+  std::shared_ptr<InstantCelebration> celebration = std::make_shared<InstantCelebration>();
   std::shared_ptr<FloorUnlockHintUIExecutor> hint = std::make_shared<FloorUnlockHintUIExecutor>();
   std::shared_ptr<RecordingDownload> download = std::make_shared<RecordingDownload>();
   std::shared_ptr<RemoteAssetPackMgr> packs = std::make_shared<RemoteAssetPackMgr>();
