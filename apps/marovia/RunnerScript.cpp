@@ -4,7 +4,11 @@
 #include <sstream>
 
 #include "data/save/MaroviaSaveModel.h"
+#include "engine/core/GameObject.h"
 #include "engine/input/UiTestDriver.h"
+#include "people/visitors/Visitor.h"
+#include "people/fsm/FSMSystem.h"
+#include "ui/deck/ManualOperationView.h"
 #include "framework/scope/LifetimeScopeHelper.h"
 #include "game/scope/MaroviaLifetimeScope.h"
 #include "ui/building/DiyUIExecutor.h"
@@ -46,9 +50,11 @@ std::optional<std::vector<ScriptCommand>> ParseScript(const std::string& text, s
     } else if (verb == "building" && !argument.empty()) {
       c.verb = verb;
       c.argument = argument;
+    } else if (verb == "bubbles" && argument.empty()) {
+      c.verb = verb;
     } else {
-      error = "line " + std::to_string(lineNo) + ": expected 'tap PATH', 'back', 'exp AMOUNT' or 'building BID [EID]', got '" +
-              line + "'";
+      error = "line " + std::to_string(lineNo) +
+              ": expected 'tap PATH', 'back', 'exp AMOUNT', 'building BID [EID]' or 'bubbles', got '" + line + "'";
       return std::nullopt;
     }
     commands.push_back(c);
@@ -80,6 +86,24 @@ std::string OpenBuildingPanel(const std::string& argument) {
   return "building " + std::to_string(bId) + " -> panel";
 }
 
+// Every bubble a player could tap now: the passengers' order, pay and consult bubbles and the
+// facilities' operation views (cooking, drinks, cleaning and the like).
+std::string TapBubbles() {
+  int32_t passengers = 0, operations = 0;
+  for (Marovia::Visitor* v : engine::FindObjectsOfType<Marovia::Visitor>()) {
+    engine::GameObject* con = v->manualCon.Get();
+    if (!con || !con->activeInHierarchy() || !v->Fsm() || v->Fsm()->CurStateName() != "CommonManual") continue;
+    v->OnManualClick(v->ManualType());
+    ++passengers;
+  }
+  for (Marovia::ManualOperationView* view : engine::FindObjectsOfType<Marovia::ManualOperationView>()) {
+    if (!view->CanClick()) continue;
+    view->OnClick();
+    ++operations;
+  }
+  return "bubbles -> " + std::to_string(passengers) + " passengers, " + std::to_string(operations) + " operations";
+}
+
 }  // namespace
 
 std::string RunCommand(const ScriptCommand& command, float frameTime) {
@@ -88,6 +112,7 @@ std::string RunCommand(const ScriptCommand& command, float frameTime) {
     return "back";
   }
   if (command.verb == "building") return OpenBuildingPanel(command.argument);
+  if (command.verb == "bubbles") return TapBubbles();
   if (command.verb == "exp") {
     auto* game = Vosk::LifetimeScopeHelper::GetLifeScope<Marovia::MaroviaLifetimeScope>();
     auto* save = game ? game->Get<Marovia::MaroviaSaveModel>(false) : nullptr;
