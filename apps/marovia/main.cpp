@@ -292,12 +292,13 @@ class HudReport {
   bool downloadShown_ = false;
 };
 
-// Pop-ups: each panel above the HUD's layer as it opens and closes, by panel name.
+// Pop-ups: each panel above the HUD's layer as it opens and closes, by panel name (the UI system
+// belongs to the root scope).
 class PopupReport {
  public:
   void Poll() {
     auto* game = Vosk::LifetimeScopeHelper::GetLifeScope<Marovia::MaroviaLifetimeScope>();
-    auto* ui = game ? game->Get<Vosk::UISystem>(false) : nullptr;
+    auto* ui = game ? game->Get<Vosk::UISystem>(true) : nullptr;
     if (!ui) return;
     std::vector<std::string> shown;
     for (Vosk::EUILayer layer : {Vosk::EUILayer::center, Vosk::EUILayer::top, Vosk::EUILayer::pop, Vosk::EUILayer::overlay}) {
