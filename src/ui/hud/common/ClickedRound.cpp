@@ -1,7 +1,7 @@
 #include "ui/hud/common/ClickedRound.h"
 
 #include "engine/skeleton/SkeletonGraphic.h"
-#include "engine/templates/ComponentFields.h"
+#include "engine/templates/FieldList.h"
 #include "engine/templates/TemplateRegistry.h"
 #include "game/scope/MaroviaLifetimeScope.h"
 
@@ -27,11 +27,10 @@ void ClickedRound::PlayAnima(std::function<void()> action) {
   });
 }
 
-void ClickedRound::ReadFields(const engine::ComponentFields& fields) {
-  fields.Reference("skeleton", skeleton);
-  animation = fields.GetString("animation", animation);
-}
-
-ENGINE_TEMPLATE_COMPONENT(ClickedRound, "ClickedRound");
+// A field list, not a reader alone: the tap panel's pool copies the ripple.
+ENGINE_COMPONENT_FIELDS(ClickedRound, "ClickedRound", [](engine::FieldList<ClickedRound>& f) {
+  f.Link("skeleton", &ClickedRound::skeleton);
+  f.Value("animation", &ClickedRound::animation);
+});
 
 }  // namespace Marovia
