@@ -17,6 +17,7 @@
 #include "framework/scope/ILifeScope.h"
 #include "framework/ui/UISystem.h"
 #include "ui/hud/common/PopupCamera.h"
+#include "ui/ports/PortCardRow.h"
 #include "ui/ports/PortInvestExecutors.h"
 #include "ui/ports/PortInvestInfoItem.h"
 #include "ui/ports/PortInvestPanel.h"
@@ -58,25 +59,13 @@ void PortInvestInfoPanel::Show(const sys::Args& args) {
   }
   safeLeft = uiSystem ? uiSystem->GetSafeAreaLeft() : 0.0f;
   left = static_cast<int32_t>(std::ceil(safeLeft)) + LeftMargin;
-  for (auto& card : _items) {
-    if (PortInvestInfoItem* c = card.Get()) {
-      c->gameObject()->SetActive(false);
-      _pool.push_back(card);
-    }
-  }
-  _items.clear();
+  PortCardRow::Recycle(_items, _pool);
   auto* assets = Service<AssetsManager>(ThisScope);
   const auto* options = assets ? assets->PortInvestComfigs.Find(_portType) : nullptr;
   if (options && *options) {
     for (const PortInvertInfo& option : (*options)->Infos) {
-      PortInvestInfoItem* card = nullptr;
-      while (!card && !_pool.empty()) {
-        card = _pool.back().Get();
-        _pool.pop_back();
-      }
-      if (!card && portInvestInfoItem.Get()) card = engine::Instantiate(portInvestInfoItem.Get(), _contentSize.Get());
+      PortInvestInfoItem* card = PortCardRow::Take(_pool, portInvestInfoItem.Get(), _contentSize.Get());
       if (!card) break;
-      card->transform()->SetLocalScale({1.0f, 1.0f, 1.0f});
       card->SetLifeScope(ThisScope);
       card->Init(_portType, option);
       card->gameObject()->SetActive(true);
@@ -87,29 +76,12 @@ void PortInvestInfoPanel::Show(const sys::Args& args) {
 }
 
 void PortInvestInfoPanel::PlayOpening() {
-  const int32_t count = static_cast<int32_t>(_items.size());
-  for (int32_t i = 0; i < count; ++i) {
-    PortInvestInfoItem* card = _items[static_cast<size_t>(i)].Get();
-    if (!card) continue;
-    engine::Canvas* canvas = card->gameObject()->GetComponent<engine::Canvas>();
-    if (!canvas) canvas = card->gameObject()->AddComponent<engine::Canvas>();
-    canvas->SetOverrideSorting(true);
-    canvas->SetSortingOrder(count + 1 - i);
-  }
+  PortCardRow::Lift(PortCardRow::Objects(_items));
   if (_showSeq) _showSeq->Kill();
-  engine::RectTransform* container = _contentSize.Get();
-  auto* layout = container ? container->gameObject()->GetComponent<engine::HorizontalLayoutGroup>() : nullptr;
-  engine::Ref<engine::HorizontalLayoutGroup> layoutRef(layout);
+  engine::Ref<engine::RectTransform> container(_contentSize.Get());
   engine::Ref<PortInvestInfoPanel> self(this);
-  auto apply = [self, layoutRef](float e) {
-    PortInvestInfoPanel* p = self.Get();
-    engine::HorizontalLayoutGroup* l = layoutRef.Get();
-    if (!p || !l) return;
-    engine::RectOffset padding = l->padding();
-    padding.left = PortInvestPanel::StartLeft + static_cast<int32_t>((p->left - PortInvestPanel::StartLeft) * e);
-    l->SetPadding(padding);
-    l->SetSpacing(static_cast<float>(PortInvestPanel::StartSpacing +
-                                     static_cast<int32_t>((PortInvestPanel::EndSpacing - PortInvestPanel::StartSpacing) * e)));
+  auto apply = [self, container](float e) {
+    if (PortInvestInfoPanel* p = self.Get()) PortCardRow::Layout(container.Get(), p->left, e);
   };
   _progress = 0.0f;
   apply(0.0f);
@@ -132,13 +104,7 @@ void PortInvestInfoPanel::PlayOpening() {
     PortInvestInfoPanel* p = self.Get();
     if (!p) return;
     apply(1.0f);
-    for (auto& card : p->_items) {
-      PortInvestInfoItem* c = card.Get();
-      if (!c) continue;
-      if (engine::Canvas* canvas = c->gameObject()->GetComponent<engine::Canvas>()) engine::Destroy(canvas);
-      c->gameObject()->SetActive(false);
-      c->gameObject()->SetActive(true);
-    }
+    PortCardRow::Settle(PortCardRow::Objects(p->_items));
   });
   _showSeq = seq;
 }

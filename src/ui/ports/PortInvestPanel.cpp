@@ -34,6 +34,7 @@
 #include "ui/hud/common/PopupCamera.h"
 #include "ui/ports/PortBuildingExecutor.h"
 #include "ui/ports/PortBuildingPanel.h"
+#include "ui/ports/PortCardRow.h"
 #include "ui/ports/PortInvestExecutors.h"
 #include "ui/ports/PortInvestItem.h"
 #include "voyage/ShipAndWharfManager.h"
@@ -88,27 +89,12 @@ void PortInvestPanel::Show(const sys::Args& args) {
 }
 
 void PortInvestPanel::BuildCards() {
-  engine::RectTransform* container = _contentSize.Get();
-  for (auto& card : _items) {
-    if (PortInvestItem* c = card.Get()) {
-      c->gameObject()->SetActive(false);
-      _pool.push_back(card);
-    }
-  }
-  _items.clear();
+  PortCardRow::Recycle(_items, _pool);
   auto* assets = Service<AssetsManager>(ThisScope);
   if (!assets) return;
   for (const auto& [port, config] : assets->PortInvestComfigs) {
-    PortInvestItem* card = nullptr;
-    while (!card && !_pool.empty()) {
-      card = _pool.back().Get();
-      _pool.pop_back();
-    }
-    if (!card) {
-      if (!portInvestItem.Get()) return;
-      card = engine::Instantiate(portInvestItem.Get(), container);
-    }
-    card->transform()->SetLocalScale({1.0f, 1.0f, 1.0f});
+    PortInvestItem* card = PortCardRow::Take(_pool, portInvestItem.Get(), _contentSize.Get());
+    if (!card) return;
     card->SetLifeScope(ThisScope);
     card->Init(this, port, config.get());
     card->gameObject()->SetActive(true);
@@ -132,33 +118,12 @@ void PortInvestPanel::RefreshTimes() {
   }
 }
 
-void PortInvestPanel::SetLayout(int32_t inset, int32_t spacing) {
-  _curLeft = inset;
-  _curSpacing = spacing;
-  engine::RectTransform* container = _contentSize.Get();
-  auto* layout = container ? container->gameObject()->GetComponent<engine::HorizontalLayoutGroup>() : nullptr;
-  if (!layout) return;
-  engine::RectOffset padding = layout->padding();
-  padding.left = inset;
-  layout->SetPadding(padding);
-  layout->SetSpacing(static_cast<float>(spacing));
-}
+void PortInvestPanel::SetLayout(float e) { PortCardRow::Layout(_contentSize.Get(), left, e, &_curLeft, &_curSpacing); }
 
 void PortInvestPanel::PlayOpening() {
-  const int32_t count = static_cast<int32_t>(_items.size());
-  _orders.assign(_items.size(), 0);
-  for (int32_t i = 0; i < count; ++i) {
-    PortInvestItem* card = _items[static_cast<size_t>(i)].Get();
-    if (!card) continue;
-    engine::Canvas* canvas = card->gameObject()->GetComponent<engine::Canvas>();
-    if (!canvas) canvas = card->gameObject()->AddComponent<engine::Canvas>();
-    canvas->SetOverrideSorting(true);
-    // The first card lies on top while the row slides together.
-    canvas->SetSortingOrder(count + 1 - i);
-    _orders[static_cast<size_t>(i)] = count + 1 - i;
-  }
+  _orders = PortCardRow::Lift(PortCardRow::Objects(_items));
   if (_showSeq) _showSeq->Kill();
-  SetLayout(StartLeft, StartSpacing);
+  SetLayout(0.0f);
   _animating = true;
   if (engine::Image* bg = bgImg.Get()) {
     engine::Color c = bg->color();
@@ -172,9 +137,7 @@ void PortInvestPanel::PlayOpening() {
                                             PortInvestPanel* p = self.Get();
                                             if (!p) return;
                                             p->_progress = v;
-                                            const float e = p->showCurve.length() > 0 ? p->showCurve.Evaluate(v) : v;
-                                            p->SetLayout(StartLeft + static_cast<int32_t>((p->left - StartLeft) * e),
-                                                         StartSpacing + static_cast<int32_t>((EndSpacing - StartSpacing) * e));
+                                            p->SetLayout(p->showCurve.length() > 0 ? p->showCurve.Evaluate(v) : v);
                                           },
                                           1.0f, showAnimDua);
   _progress = 0.0f;
@@ -188,14 +151,8 @@ void PortInvestPanel::PlayOpening() {
 
 void PortInvestPanel::EndOpening() {
   _animating = false;
-  SetLayout(left, EndSpacing);
-  for (auto& card : _items) {
-    PortInvestItem* c = card.Get();
-    if (!c) continue;
-    if (engine::Canvas* canvas = c->gameObject()->GetComponent<engine::Canvas>()) engine::Destroy(canvas);
-    c->gameObject()->SetActive(false);
-    c->gameObject()->SetActive(true);
-  }
+  SetLayout(1.0f);
+  PortCardRow::Settle(PortCardRow::Objects(_items));
   auto* save = Service<MaroviaSaveModel>(ThisScope);
   const bool tutorialDone = save && save->TutorialData && save->TutorialData->PortInvest;
   if (engine::ScrollRect* scroll = scrollView.Get()) scroll->SetEnabled(tutorialDone);

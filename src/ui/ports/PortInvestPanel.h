@@ -11,6 +11,7 @@
 #include "engine/tween/AnimationCurve.h"
 #include "engine/tween/Tween.h"
 #include "framework/ui/UIPanel.h"
+#include "ui/ports/PortCardRow.h"
 
 namespace engine {
 class Button;
@@ -31,9 +32,9 @@ class PortInvestPanel : public Vosk::UIPanel {
   static constexpr int32_t ClosePanel = 1;
   static constexpr int32_t ReturnPortType = 2;
   // The card row slides in from these.
-  static constexpr int32_t StartLeft = -200;
-  static constexpr int32_t StartSpacing = -240;
-  static constexpr int32_t EndSpacing = 36;
+  static constexpr int32_t StartLeft = PortCardRow::StartLeft;
+  static constexpr int32_t StartSpacing = PortCardRow::StartSpacing;
+  static constexpr int32_t EndSpacing = PortCardRow::EndSpacing;
   static constexpr int32_t LeftMargin = 51;
 
   ~PortInvestPanel() override;
@@ -72,7 +73,8 @@ class PortInvestPanel : public Vosk::UIPanel {
   void BuildCards();
   void RefreshTimes();
   void PlayOpening();
-  void SetLayout(int32_t inset, int32_t spacing);
+  // The row at eased opening progress e (0 tight, 1 laid out).
+  void SetLayout(float e);
   void EndOpening();
 
   std::vector<engine::Ref<PortInvestItem>> _items;
