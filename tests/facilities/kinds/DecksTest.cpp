@@ -6,6 +6,7 @@
 
 #include "data/config/records/ActivityConfigRecords.h"
 #include "data/records/ActivitySaveRecords.h"
+#include "data/settings/GlobalSettings.h"
 #include "facilities/kinds/DecksWorld.h"
 #include "facilities/kinds/DynamicRoom.h"
 #include "facilities/kinds/DynamicRoomFsmImpl.h"
@@ -84,12 +85,27 @@ TEST_F(DecksTest, ObservationDeckGoesFromASeatToAFreeTelescopeButNeverToASecond)
            v->FirstTask()->FsmStateMsg == static_cast<int32_t>(M::ObservationDeckTelescopeMsg);
   }));
   EXPECT_TRUE(Idle(b, F::ObservationDickSit, "2102_seat0"));
-  EXPECT_TRUE(RunUntil([&] { return State(v) == "Exit"; }));
+  // The walk out ends within its frame here, so leaving shows as the deck no longer holding the
+  // visitor. The telescope is free again after the look: a second look would be a new step there.
+  // The looks are told apart by their tasks, kept alive so no later task reuses one's address.
+  std::vector<std::shared_ptr<TaskInfo>> looks;
+  EXPECT_TRUE(RunUntil([&] {
+    if (!v->Data->TaskInfos.empty()) {
+      const auto& task = v->FirstTask();
+      if (task->FsmStateMsg == static_cast<int32_t>(M::ObservationDeckTelescopeMsg) &&
+          std::find(looks.begin(), looks.end(), task) == looks.end())
+        looks.push_back(task);
+    }
+    return !b->FsmImpl->HoldsVisitor(v->Data->Id);
+  }));
+  EXPECT_EQ(looks.size(), 1u);
   EXPECT_TRUE(Idle(b, F::ObservationDickTelescope, "2102_scope0"));
 }
 
 TEST_F(DecksTest, ForedeckAdmitsElevenWhateverItsCapacitySetting) {
   Foredeck* b = MakeForedeck();
+  // This world loads no settings asset.
+  Assets().GlobalSettings = std::make_shared<Marovia::GlobalSettings>();
   Assets().GlobalSettings->ForedeckCapacity = 30;
   EXPECT_EQ(b->FsmImpl->Capacity(), 30);
   for (int32_t i = 0; i < 11; ++i) {
@@ -117,7 +133,9 @@ TEST_P(ForedeckChairsTest, ExtraChairsOnlyWhileNoActivityIsOpen) {
     EXPECT_GE(chair, "Chair6");
   }
   b->OnActivityChanged();
-  if (b->chair2Con) EXPECT_EQ(b->chair2Con->activeSelf(), !open);
+  if (b->chair2Con) {
+    EXPECT_EQ(b->chair2Con->activeSelf(), !open);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(ActivityOpen, ForedeckChairsTest, ::testing::Bool());
