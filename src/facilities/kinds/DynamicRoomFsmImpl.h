@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/Liveness.h"
 #include "engine/core/Ref.h"
 #include "facilities/core/BuildingFsmImpl.h"
 #include "game/floor/IListenFloorChange.h"
@@ -16,7 +17,8 @@ namespace Marovia {
 
 class DynamicRoom;
 
-class DynamicRoomFsmImpl : public BuildingFsmImpl, public IListenFloorChange {
+// The floor manager holds its listeners by handle, which needs the controller's liveness.
+class DynamicRoomFsmImpl : public BuildingFsmImpl, public IListenFloorChange, public engine::Liveness {
  public:
   explicit DynamicRoomFsmImpl(Building* building);
   ~DynamicRoomFsmImpl() override;

@@ -52,10 +52,16 @@ void GiftStoreFsmImpl::AddVisitor(Visitor* visitor) {
 
 bool GiftStoreFsmImpl::TryToConsume(Visitor* visitor, bool isLineUp) {
   if (!visitor || !_building) return false;
-  if (_shoppingVisitorCount > MaxShoppingVisitorCount - 1) return false;
+  // Those still consulting will shop next: counting them too keeps the bound when the shop has
+  // more than one consult point.
+  if (_shoppingVisitorCount + ConsultingVisitorCount() > MaxShoppingVisitorCount - 1) return false;
   if (_building->FindIdleFacilitiesCount(F::GiftStoreGoodsShelf) == 0 || !CanConsult()) return false;
   HandleConsult(visitor, isLineUp);
   return true;
+}
+
+int32_t GiftStoreFsmImpl::ConsultingVisitorCount() const {
+  return _building ? _building->FindFacilityCount(F::ConsultPoint) - _building->FindIdleFacilitiesCount(F::ConsultPoint) : 0;
 }
 
 void GiftStoreFsmImpl::ConsultComplete(Visitor* visitor) {

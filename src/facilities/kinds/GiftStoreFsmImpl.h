@@ -1,6 +1,6 @@
 #pragma once
-// The gift store's visitor flow: admitted while fewer than three shop after their consultation, a
-// shelf and a consult point are free; consultation, one or two shelves, pay.
+// The gift store's visitor flow: admitted while fewer than three consult or shop after their
+// consultation, a shelf and a consult point are free; consultation, one or two shelves, pay.
 #include <cstdint>
 
 #include "facilities/core/BuildingFsmImpl.h"
@@ -24,6 +24,8 @@ class GiftStoreFsmImpl : public BuildingFsmImpl {
   void VisitorToPay(Visitor* visitor);
   // Visitors between the end of their consultation and the start of their payment.
   int32_t ShoppingVisitorCount() const { return _shoppingVisitorCount; }
+  // Visitors at a consult point.
+  int32_t ConsultingVisitorCount() const;
 
  private:
   int32_t _shoppingVisitorCount = 0;

@@ -4,8 +4,11 @@
 // activity; the engineer's console round and the rooms without a controller.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "data/config/records/ActivityConfigRecords.h"
 #include "data/records/ActivitySaveRecords.h"
+#include "data/settings/GlobalSettings.h"
 #include "facilities/kinds/DecksWorld.h"
 #include "facilities/kinds/DynamicRoom.h"
 #include "facilities/kinds/DynamicRoomFsmImpl.h"
@@ -13,6 +16,7 @@
 #include "facilities/kinds/ForedeckFsmImpl.h"
 #include "facilities/kinds/ObservationDeck.h"
 #include "facilities/kinds/ObservationDeckFsmImpl.h"
+#include "game/floor/FloorManager.h"
 #include "people/staff/Engineer.h"
 #include "ui/deck/ActivityPropView.h"
 #include "ui/hud/MainPanelMsg.h"
@@ -38,6 +42,7 @@ class DecksTest : public DecksWorld {
       for (int32_t i = 0; i < stands; ++i) Place(b, "Stand" + std::to_string(i), F::ForedeckStand, i);
       Place(b, Foredeck::DrawCustomId, F::ForedeckDraw);
       Place(b, Foredeck::PrayCustomId, F::ForedeckPray);
+      b->chair2Con = engine::GameObject::Create("chair2", b->transform());
       auto* views = engine::GameObject::Create("views", b->transform());
       b->puzzlePropView = engine::GameObject::Create("puzzle", views->transform())->AddComponent<ActivityPropView>();
       b->gridPropView = engine::GameObject::Create("grid", views->transform())->AddComponent<ActivityPropView>();
@@ -84,12 +89,27 @@ TEST_F(DecksTest, ObservationDeckGoesFromASeatToAFreeTelescopeButNeverToASecond)
            v->FirstTask()->FsmStateMsg == static_cast<int32_t>(M::ObservationDeckTelescopeMsg);
   }));
   EXPECT_TRUE(Idle(b, F::ObservationDickSit, "2102_seat0"));
-  EXPECT_TRUE(RunUntil([&] { return State(v) == "Exit"; }));
+  // The walk out ends within its frame here, so leaving shows as the deck no longer holding the
+  // visitor. The telescope is free again after the look: a second look would be a new step there.
+  // The looks are told apart by their tasks, kept alive so no later task reuses one's address.
+  std::vector<std::shared_ptr<TaskInfo>> looks;
+  EXPECT_TRUE(RunUntil([&] {
+    if (!v->Data->TaskInfos.empty()) {
+      const auto& task = v->FirstTask();
+      if (task->FsmStateMsg == static_cast<int32_t>(M::ObservationDeckTelescopeMsg) &&
+          std::find(looks.begin(), looks.end(), task) == looks.end())
+        looks.push_back(task);
+    }
+    return !b->FsmImpl->HoldsVisitor(v->Data->Id);
+  }));
+  EXPECT_EQ(looks.size(), 1u);
   EXPECT_TRUE(Idle(b, F::ObservationDickTelescope, "2102_scope0"));
 }
 
 TEST_F(DecksTest, ForedeckAdmitsElevenWhateverItsCapacitySetting) {
   Foredeck* b = MakeForedeck();
+  // This world loads no settings asset.
+  Assets().GlobalSettings = std::make_shared<Marovia::GlobalSettings>();
   Assets().GlobalSettings->ForedeckCapacity = 30;
   EXPECT_EQ(b->FsmImpl->Capacity(), 30);
   for (int32_t i = 0; i < 11; ++i) {
@@ -117,7 +137,7 @@ TEST_P(ForedeckChairsTest, ExtraChairsOnlyWhileNoActivityIsOpen) {
     EXPECT_GE(chair, "Chair6");
   }
   b->OnActivityChanged();
-  if (b->chair2Con) EXPECT_EQ(b->chair2Con->activeSelf(), !open);
+  EXPECT_EQ(b->chair2Con->activeSelf(), !open);
 }
 
 INSTANTIATE_TEST_SUITE_P(ActivityOpen, ForedeckChairsTest, ::testing::Bool());
@@ -232,14 +252,61 @@ class LowerHoldTest : public DecksTest {
 };
 
 TEST_F(LowerHoldTest, TheEngineerNeverChecksTheSameConsoleKindTwiceInARow) {
+  using T = EngineerTaskInfoType;
   SetBehaviorTime(static_cast<int32_t>(EngineerFSMState::BackCheckState), 1);
   for (B type : {B::LH_DynamicRoom, B::LH_PowerRoom, B::LH_WaterRoom}) {
     SCOPED_TRACE(sys::EnumToString(type));
+    FloorManager::ChangeFloor1(false);
     DynamicRoom* b = MakeRoom(type, 1500 + static_cast<int32_t>(type));
     EXPECT_FALSE(b->FsmImpl->CanEnter());
+    EXPECT_EQ(b->FsmImpl->Capacity(), 0);
     auto* engineer = Hire<Engineer>(b, EmployeeType::Engineer, 3100 + static_cast<int32_t>(type));
-    Room(b).GoToRandomToDo(EngineerTaskInfoType::GoToLeftComputer);  // the room does nothing off the hold
+    Room(b).GoToRandomToDo(T::GoToLeftComputer);  // the room does nothing off the hold
     EXPECT_TRUE(engineer->Data->TaskInfos.empty());
+
+    FloorManager::ChangeLowerHold(false);
+    ASSERT_TRUE(Room(b).IsLowerHoldNow());
+    // From each kind the next is one of the two others, both of them in time.
+    for (T cur : {T::GoToLeftComputer, T::GoToRightComputer, T::GoToCentreConsole}) {
+      SCOPED_TRACE(sys::EnumToString(cur));
+      std::set<T> next;
+      int32_t same = 0;
+      for (int32_t i = 0; i < 40; ++i) {
+        Room(b).GoToRandomToDo(cur);
+        ASSERT_EQ(engineer->Data->TaskInfos.size(), 2u);
+        const T kind = Engineer::TaskTypeOf(engineer->FirstTask()->FacilityType);
+        same += kind == cur;
+        next.insert(kind);
+      }
+      EXPECT_EQ(same, 0);
+      EXPECT_EQ(next.size(), 2u);
+    }
+    // The round itself: walk, a one-second check, on to another console. A console checked twice
+    // in a row would show as one console held for two checks.
+    restauranttest::PendingWalks().clear();
+    FloorManager::ChangeFloor1(false);
+    FloorManager::ChangeLowerHold(false);
+    std::string console;
+    float held = 0, longest = 0;
+    int32_t visits = 0;
+    for (int32_t step = 0; step < 120; ++step) {
+      Run(0.1f);
+      const std::string now = engineer->Data->TaskInfos.empty() ? "" : engineer->FirstTask()->CustomId;
+      if (now != console) {
+        console = now;
+        held = 0;
+        ++visits;
+      }
+      held += 0.1f;
+      longest = std::max(longest, held);
+    }
+    EXPECT_GE(visits, 10);
+    EXPECT_LT(longest, 1.5f);
+    // Off the hold the running check ends and the room resets: no next console.
+    FloorManager::ChangeFloor1(false);
+    Run(1.5f);
+    EXPECT_TRUE(engineer->Data->TaskInfos.empty());
+    FloorManager::ChangeFloor1(false);
   }
 }
 

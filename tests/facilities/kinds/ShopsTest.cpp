@@ -88,8 +88,11 @@ TEST_F(ShopsTest, TheGiftStoreAdmitsFourButAtMostThreeShopAfterTheirConsultation
     most = std::max(most, Gift(b).ShoppingVisitorCount());
   }
   EXPECT_EQ(most, 3);
-  const auto waiting = std::count_if(shoppers.begin(), shoppers.end(), [](Visitor* v) { return State(v) == "LineUp"; });
-  EXPECT_EQ(waiting, 1);
+  // Queue moves are walks to the queue points: the waiting visitor stands in the enter queue, not in
+  // a state of its own.
+  const auto& line = Gift(b).LineUpVisitors;
+  ASSERT_EQ(line.size(), 1u);
+  EXPECT_NE(std::find(shoppers.begin(), shoppers.end(), line.front().Get()), shoppers.end());
 }
 
 TEST_F(ShopsTest, GiftStoreShelfStopsByTheIdleShelves) {
@@ -259,7 +262,7 @@ TEST_F(ShopsTest, OnlyTheLevelThreeUpgradeSendsShelfWalkersToTheirFittingRoom) {
       EXPECT_TRUE(Idle(b, F::ClothingPickUp, std::to_string(id) + "_shelf1"));
     } else {
       EXPECT_EQ(State(v), "PickUp");
-      EXPECT_EQ(Queue(v).size(), 4u);
+      EXPECT_EQ(Queue(v), (std::vector<std::string>{"PickUp", "Walk", "PickUp", "Walk", "Wear"}));
     }
   }
 }
@@ -308,6 +311,7 @@ TEST_F(ShopsTest, PausingStopsTheMiddleAreaAnimation) {
   JewelryStore* b = MakeKind<JewelryStore>(B::JewelryStore, 2031, 1, [&](JewelryStore* s, const std::string& p) {
     BITrigger* middle = AddMarker(s, p + "middle", {0, 0, 0});
     auto* item = engine::GameObject::Create("item", middle->transform())->AddComponent<BITrigger>();
+    item->BIType = BuildingItemType::DIYItem;  // the decoration item shown in the slot
     auto* anim = engine::GameObject::Create("anim", item->transform());
     anim->AddComponent<engine::skeleton::SkeletonAnimation>();
     item->ExtraObjs.emplace_back(anim);
