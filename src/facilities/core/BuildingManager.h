@@ -120,6 +120,8 @@ class BuildingManager {
   std::vector<Building*> GetGuestRoomsByFloorId(int32_t floorId) const;
   // The floor's service desk, or null.
   Building* GetServiceCenter(int32_t floorId) const;
+  // Placing a service counter makes it its floor's desk; a second one on a floor throws.
+  void AddServiceCenter(int32_t floorId, Building* building);
   const BuildingConfig* GetBuildingInfo(int32_t bId) const;
   void AddFloorCompleteBuildCount(int32_t floor);
   int32_t GetFloorCompleteBuildCount(int32_t floor) const;
@@ -268,7 +270,6 @@ class BuildingManager {
   double RemainingSeconds(BuildingSaveData& bData) const;
   engine::Transform* FloorTransform(int32_t floorId) const;
   void ParkBuilding(int32_t floorId, int32_t bId);
-  void AddServiceCenter(int32_t floorId, Building* building);
   const GlobalSettings* Settings() const;
 
   sys::Dictionary<MaroviaCommon::BuildingType, sys::Dictionary<int32_t, Building*>> _allBuilding;

@@ -131,7 +131,8 @@ TEST_F(GuestRoomRentTest, ThePeriodsTimeIsSavedWithTheRoomAndRestored) {
   auto saved = Model().LoadBuildingData(101601);
   ASSERT_NE(saved, nullptr);
   EXPECT_NEAR(saved->ChargingTimer, 10.0f, 1.05f) << "saved about once a second";
-  // A room set up from a saved record goes on from its time; a full one waits at once.
+  // A room set up from a saved record goes on from its time, its bar showing it; a full one
+  // waits at once behind the collect button (its bar is not drawn).
   struct Case {
     float charged;
     bool waiting;
@@ -143,7 +144,11 @@ TEST_F(GuestRoomRentTest, ThePeriodsTimeIsSavedWithTheRoomAndRestored) {
     ++id;
     GuestRoom* restored = RentRoom(id, 60, id, One1, c.charged);
     EXPECT_EQ(restored->IsRentComplete(), c.waiting);
-    EXPECT_FLOAT_EQ(restored->ShownProgress(), c.charged / 60.0f);
+    EXPECT_EQ(restored->incomeView->collectCoinBtn->gameObject()->activeSelf(), c.waiting);
+    EXPECT_EQ(restored->incomeView->progressBtn->gameObject()->activeSelf(), !c.waiting);
+    if (!c.waiting) {
+      EXPECT_FLOAT_EQ(restored->ShownProgress(), c.charged / 60.0f);
+    }
     Tick(restored, 2.0f);
     EXPECT_NEAR(restored->Data->ChargingTimer, c.afterTwoSeconds, 0.05f);
   }

@@ -13,10 +13,11 @@ namespace {
 
 class InformationDeskTest : public RestaurantWorld {
  protected:
-  // Line A of `a` points (mark 0) and line B of `b` points (mark 1), a place for each line.
-  InformationDesk* MakeDesk(int32_t a, int32_t b) {
+  // Line A of `a` points (mark 0) and line B of `b` points (mark 1), a place for each line. The
+  // building registry keeps the first desk of an id, so every desk of a test needs its own.
+  InformationDesk* MakeDesk(int32_t a, int32_t b, int32_t id = 103202) {
     BuildingConfig row;
-    row.Id = 103202;
+    row.Id = id;
     row.Floor = 1;
     row.BType = B::InformationDesk;
     row.Tag = BuildingTag::ServiceCounter;
@@ -71,10 +72,11 @@ TEST_F(InformationDeskTest, AFreedPlaceCallsOnlyItsOwnLineAndItsVisitorLeavesByI
     const char* exit;
     size_t lineA, lineB;  // after the place frees
   };
+  int32_t deskId = 103210;
   for (const Case& c : {Case{"ConsultPoint2", "Exit2", 3, 1}, Case{"ConsultPoint1", "Exit1", 2, 2}}) {
     SCOPED_TRACE(c.place);
-    InformationDesk* desk = MakeDesk(3, 2);
-    for (int32_t id = 1; id <= 7; ++id) Send(desk, MakeDiner(id));
+    InformationDesk* desk = MakeDesk(3, 2, ++deskId);
+    for (int32_t id = 1; id <= 7; ++id) Send(desk, MakeDiner(deskId * 10 + id));
     const bool lineB = std::string(c.place) == "ConsultPoint2";
     Visitor* head = (lineB ? Desk(desk).LineB() : Desk(desk).LineA()).front().Get();
     Visitor* served = At(desk, c.place);

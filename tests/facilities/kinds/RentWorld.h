@@ -98,7 +98,7 @@ class RentWorld : public recruittest::RecruitTest {
     return room;
   }
 
-  // The floor's service counter, set up, with its lobby-manager seat.
+  // The floor's service counter, set up, with its lobby-manager seat, placed as the floor's desk.
   ServiceCenterBase* Counter(int32_t floor = 1) {
     BuildingConfig row;
     row.Id = 103000 + floor;
@@ -121,6 +121,7 @@ class RentWorld : public recruittest::RecruitTest {
     desk->Init();
     desk->SetSaveData(data, nullptr);
     BuildingManager::I().RegisterBuilding(desk, B::ServiceCenter, row.Id);
+    BuildingManager::I().AddServiceCenter(floor, desk);
     return desk;
   }
 

@@ -171,5 +171,37 @@ TEST_F(EmployeeTest, ProbabilityZeroStillIdlesOneTimeInAHundredAndOne) {
   for (int32_t i = 0; i < 100; ++i) EXPECT_TRUE(Utils::JudgeProbability(100));
 }
 
+TEST_F(EmployeeTest, HiringAManagerWakesTheIdlingStaffAndEndsTheCount) {
+  Building* b = MakeRestaurant(B::Restaurant, 103005);
+  EmployeeConfig staff;
+  staff.BId = 103005;
+  staff.ServiceFrequency = 1;
+  staff.Employees = {{901, EmployeeType::Chef, 100, false}, {902, EmployeeType::Manager, 0, true}};
+  Assets().EmployeeConfigDic.Set(103005, std::make_shared<const EmployeeConfig>(staff));
+  b->EmployeeConfig = Assets().GetEmployeeConfig(103005);
+  Levels(901, EmployeeType::Chef, {}, {});
+  Levels(902, EmployeeType::Manager, {}, {});
+  // The chef's post needs no recruiting: the building's staff set-up hires and places it, so the
+  // chef is one of the building's hired staff.
+  auto* slot = engine::GameObject::Create("E901", b->transform())->AddComponent<BITrigger>();
+  slot->BIType = BuildingItemType::Employee;
+  slot->EmployeeID = 901;
+  auto* chef = slot->gameObject()->AddComponent<Walker<Chef>>();
+  chef->SetLifeScope(scope.get());
+  b->InitEmployee();
+  ASSERT_TRUE(b->UnlockEmployeeDic.ContainsKey(901));
+  Visitor* payer = MakeDiner(3);
+  Impl(b).SettleAccounts(payer, 10, false);
+  Impl(b).AddChefCookTask(3, FacilityType::DiningChair, "103005_chair0", false);
+  ASSERT_TRUE(chef->LazyMark);
+  b->UnlockNewEmployee(902, false, false);
+  EXPECT_FALSE(chef->LazyMark);
+  EXPECT_EQ(BuildingManager::I().BeingLazyEId, -1);
+  // With the manager aboard, services no longer count towards laziness.
+  const int32_t count = b->Data->LazinessServiceCount;
+  Impl(b).SettleAccounts(payer, 10, false);
+  EXPECT_EQ(b->Data->LazinessServiceCount, count);
+}
+
 }  // namespace
 }  // namespace restauranttest

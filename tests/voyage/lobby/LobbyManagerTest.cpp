@@ -61,6 +61,9 @@ TEST_F(LobbyManagerTest, ANewGameHasLevelOneManagersOnTheThreeFloors) {
 TEST_F(LobbyManagerTest, AFullStorageHoldsEveryRoomsRentAndMinusOneIsNeverFull) {
   GuestRoom* a = Room(101001, B::GuestRoomLv1);
   GuestRoom* b = Room(101002, B::GuestRoomLv1);
+  // A staying resident: a room whose resident has gone earns its last rent only.
+  Staying(7, One1);
+  Record().ResidentVisitorDic.Set(101001, 7);
   a->Data->ResidentRole = One1;
   Floor1().State = LobbyMgrState::AD;
   for (int32_t i = 0; i < 5; ++i) {
