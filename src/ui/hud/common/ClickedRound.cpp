@@ -1,8 +1,7 @@
 #include "ui/hud/common/ClickedRound.h"
 
 #include "engine/skeleton/SkeletonGraphic.h"
-#include "engine/templates/ComponentFields.h"
-#include "engine/templates/TemplateRegistry.h"
+#include "engine/templates/FieldList.h"
 #include "game/scope/MaroviaLifetimeScope.h"
 
 namespace Marovia {
@@ -27,11 +26,10 @@ void ClickedRound::PlayAnima(std::function<void()> action) {
   });
 }
 
-void ClickedRound::ReadFields(const engine::ComponentFields& fields) {
-  fields.Reference("skeleton", skeleton);
-  animation = fields.GetString("animation", animation);
-}
-
-ENGINE_TEMPLATE_COMPONENT(ClickedRound, "ClickedRound");
+// A field list rather than a reader alone: the tap panel's pool copies the ripple at run time.
+ENGINE_COMPONENT_FIELDS(ClickedRound, "ClickedRound", [](engine::FieldList<ClickedRound>& f) {
+  f.Link("skeleton", &ClickedRound::skeleton);
+  f.Value("animation", &ClickedRound::animation);
+});
 
 }  // namespace Marovia

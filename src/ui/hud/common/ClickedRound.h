@@ -9,7 +9,6 @@
 #include "framework/scope/MonoBase.h"
 
 namespace engine {
-class ComponentFields;
 namespace skeleton {
 class SkeletonGraphic;
 }
@@ -29,7 +28,6 @@ class ClickedRound : public Vosk::MonoBase, public IClickedWaveAnima {
   // Plays the ripple once from its start, then runs `action` (none is fine). Without a skeleton
   // to play, the action runs at once, so the ripple still goes back.
   void PlayAnima(std::function<void()> action) override;
-  void ReadFields(const engine::ComponentFields& fields);
 };
 
 }  // namespace Marovia
