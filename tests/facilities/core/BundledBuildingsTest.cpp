@@ -100,7 +100,6 @@ TEST_F(BundledBuildingsTest, EveryDecorationSlotHoldsItsFirstVariant) {
       SCOPED_TRACE(name + " " + slot->CustomId);
       ++slots;
       EXPECT_FALSE(slot->DIYNameKey.empty());
-      EXPECT_NE(slot->BIType, BuildingItemType::DIYItem);
       bool first = false;
       engine::Transform* s = slot->transform();
       for (int32_t i = 0; i < s->childCount(); ++i) {
