@@ -11,12 +11,30 @@
 
 namespace runner {
 
+namespace {
+
+std::map<int, Marovia::BigNum>& BubblePayments() {
+  static std::map<int, Marovia::BigNum> paid;
+  return paid;
+}
+
+}  // namespace
+
+void AddBubblePayment(int kind, const Marovia::BigNum& coins) {
+  Marovia::BigNum& sum = BubblePayments()[kind];
+  sum = sum + coins;
+}
+
 std::map<int, Marovia::BigNum> KindCoinsReport::Stored() {
   std::map<int, Marovia::BigNum> stored;
   for (Marovia::Building* b : Marovia::BuildingManager::I().GetAllBuildings(false)) {
     if (!b->Data || b->Data->Type == MaroviaCommon::BuildingType::Foredeck) continue;
     Marovia::BigNum& sum = stored[static_cast<int>(b->Data->Type)];
     sum = sum + b->Data->StoreCoin;
+  }
+  for (const auto& [kind, paid] : BubblePayments()) {
+    Marovia::BigNum& sum = stored[kind];
+    sum = sum + paid;
   }
   return stored;
 }

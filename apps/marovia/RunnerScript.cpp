@@ -3,7 +3,11 @@
 #include <algorithm>
 #include <sstream>
 
+#include "ReportKindCoins.h"
+#include "data/records/BuildingRecords.h"
 #include "data/save/MaroviaSaveModel.h"
+#include "facilities/core/Building.h"
+#include "facilities/core/BuildingFsmImpl.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/UiTestDriver.h"
 #include "people/visitors/Visitor.h"
@@ -93,6 +97,12 @@ std::string TapBubbles() {
   for (Marovia::Visitor* v : engine::FindObjectsOfType<Marovia::Visitor>()) {
     engine::GameObject* con = v->manualCon.Get();
     if (!con || !con->activeInHierarchy() || !v->Fsm() || v->Fsm()->CurStateName() != "CommonManual") continue;
+    // A tapped pay bubble pays once its progress ends, straight into the balance: credit the
+    // payer's building kind with what it pays now.
+    auto* place = dynamic_cast<Marovia::BuildingFsmImpl*>(v->FsmImpl());
+    Marovia::Building* building = place ? place->GetBuilding() : nullptr;
+    if (building && building->Data && v->ManualType() == Marovia::VisitorManualType::Pay)
+      AddBubblePayment(static_cast<int>(building->Data->Type), Marovia::BigNum(place->CalcEarning(v)));
     v->OnManualClick(v->ManualType());
     ++passengers;
   }

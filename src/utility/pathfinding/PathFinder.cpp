@@ -210,6 +210,11 @@ void PathFinder::PointDown(engine::Transform* player, engine::Vector2 startPos, 
   if (!startCell) {
     if (onError) onError(std::string(kErrorPrefix) + player->name() + " 错误情况,起点为空，直接强制位移", player);
     player->SetLocalPosition(engine::Vector3(t.Position.x, t.Position.y, 0.0f));
+    // The walker now stands at the target: the walk ends there on the next update, as any walk
+    // does, or whoever waits for its arrival would wait for ever.
+    agent->Path.assign({t.Position, t.Position});
+    agent->SetCall(std::move(completeCb), std::move(stepCb), nullptr);
+    agent->DoPath(moveSpeed);
     return;
   }
   JobPathGrid s;

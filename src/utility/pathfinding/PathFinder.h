@@ -52,7 +52,8 @@ class PathFinder {
             engine::Transform* parent);
 
   // Starts a walk of `player` from `startPos` to `targetPos` (panel space). Blocked ends are
-  // replaced by the nearest walkable cell; an end off the grid is reported through `onError`.
+  // replaced by the nearest walkable cell; an end off the grid is reported through `onError`. A
+  // walker that starts off the grid is put on the target at once and arrives on the next update.
   virtual void PointDown(engine::Transform* player, engine::Vector2 startPos, engine::Vector2 targetPos,
                          float moveSpeed, StepCallback stepCb, CompleteCallback completeCb, ErrorCallback onError);
 

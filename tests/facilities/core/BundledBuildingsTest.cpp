@@ -10,6 +10,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/templates/Template.h"
+#include "facilities/core/BITrigger.h"
 #include "facilities/core/Building.h"
 #include "facilities/core/BuildingManager.h"
 #include "support/WorldTest.h"
@@ -53,6 +54,64 @@ TEST_F(BundledBuildingsTest, NoBuildingTemplateRepeatsACustomIdOrAMergeIndex) {
     ++checked;
   }
   EXPECT_GT(checked, 0);
+}
+
+// A walk finds its point by the point's custom id (an empty id sends the visitor to the deck's or
+// the building's origin instead): every check, entrance and queue point carries one.
+TEST_F(BundledBuildingsTest, EveryWalkPointHasACustomId) {
+  const std::filesystem::path folder = std::filesystem::path(testsupport::BundledAssetsDir()) / "addressables" /
+                                       "Building" / "Prefabs";
+  int32_t points = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    if (entry.path().extension() != ".prefab") continue;
+    const std::string name = entry.path().stem().string();
+    auto handle = engine::Addressables::LoadAssetAsync<engine::Template>("Building/Prefabs/" + name + ".prefab");
+    engine::Ref<engine::Template> t = handle.WaitForCompletion();
+    ASSERT_TRUE(t) << name;
+    engine::GameObject* obj = engine::Instantiate(t);
+    ASSERT_NE(obj, nullptr) << name;
+    for (BITrigger* p : obj->GetComponentsInChildren<BITrigger>(true)) {
+      if (p->BIType != BuildingItemType::Point) continue;
+      ++points;
+      EXPECT_FALSE(p->CustomId.empty()) << name << " " << p->gameObject()->name();
+    }
+    engine::DestroyImmediate(obj);
+    engine::Addressables::Release(handle);
+  }
+  EXPECT_GT(points, 0);
+}
+
+// A slot's first variant sits in the template: a new building shows its decorations without
+// loading a variant template, and a later choice names its template from the slot's key.
+TEST_F(BundledBuildingsTest, EveryDecorationSlotHoldsItsFirstVariant) {
+  const std::filesystem::path folder = std::filesystem::path(testsupport::BundledAssetsDir()) / "addressables" /
+                                       "Building" / "Prefabs";
+  int32_t slots = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    if (entry.path().extension() != ".prefab") continue;
+    const std::string name = entry.path().stem().string();
+    auto handle = engine::Addressables::LoadAssetAsync<engine::Template>("Building/Prefabs/" + name + ".prefab");
+    engine::Ref<engine::Template> t = handle.WaitForCompletion();
+    ASSERT_TRUE(t) << name;
+    engine::GameObject* obj = engine::Instantiate(t);
+    ASSERT_NE(obj, nullptr) << name;
+    for (BITrigger* slot : obj->GetComponentsInChildren<BITrigger>(true)) {
+      if (!slot->CanDIY) continue;
+      SCOPED_TRACE(name + " " + slot->CustomId);
+      ++slots;
+      EXPECT_FALSE(slot->DIYNameKey.empty());
+      bool first = false;
+      engine::Transform* s = slot->transform();
+      for (int32_t i = 0; i < s->childCount(); ++i) {
+        const BITrigger* v = Building::GetDIYTrigger(s->GetChild(i));
+        if (v && v->DIYOrder == 0) first = true;
+      }
+      EXPECT_TRUE(first);
+    }
+    engine::DestroyImmediate(obj);
+    engine::Addressables::Release(handle);
+  }
+  EXPECT_GT(slots, 0);
 }
 
 }  // namespace

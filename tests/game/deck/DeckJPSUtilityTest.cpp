@@ -11,6 +11,8 @@
 
 #include "facilities/core/BITrigger.h"
 #include "facilities/core/Building.h"
+#include "game/floor/StrollPoint.h"
+#include "ui/building/BuildingOptionView.h"
 #include "game/body/ShipSceneWorld.h"
 #include "ui/deck/LockAreaView.h"
 #include "utility/pathfinding/PathFinder.h"
@@ -106,6 +108,35 @@ TEST_F(DeckJPSUtilityTest, APathErrorIsLoggedAndTheGameGoesOn) {
   EXPECT_TRUE(logs.Contains(PathFinder::kErrorPrefix, engine::LogType::Error));
   engine::Engine::Step(0.1f);
   EXPECT_EQ(arrived, 0);
+}
+
+// On every bundled deck the places visitors walk to lie on the deck's walk map: the stairs, the
+// boarding points, every stroll and treasure point and every building's spot (its entrance and
+// queue stand there), so that no walk between them is lost off the map.
+TEST_F(DeckJPSUtilityTest, EveryBundledDeckPlaceLiesOnItsWalkMap) {
+  jps->BakeAll();
+  int32_t checked = 0;
+  for (auto& [id, deckRef] : body->GetFloorDic()) {
+    Marovia::MaroviaFloor* deck = deckRef.Get();
+    ASSERT_NE(deck, nullptr);
+    PathFinder* map = jps->SelectJPSRoot(id);
+    ASSERT_NE(map, nullptr) << "deck " << id;
+    std::vector<std::pair<std::string, engine::Vector3>> places;
+    auto local = [deck](engine::Transform* t) { return deck->transform()->InverseTransformPoint(t->position()); };
+    for (auto* p : deck->gameObject()->GetComponentsInChildren<Marovia::StrollPoint>(true))
+      places.emplace_back(p->gameObject()->name(), local(p->transform()));
+    for (auto& p : deck->EnterShipPoints)
+      if (p) places.emplace_back(p->gameObject()->name(), local(p.Get()));
+    for (auto* v : deck->gameObject()->GetComponentsInChildren<Marovia::BuildingOptionView>(true))
+      places.emplace_back(v->gameObject()->name(), v->BuildingPos);
+    ASSERT_TRUE(deck->ConvertPoint) << "deck " << id;
+    for (const auto& [name, at] : places) {
+      EXPECT_NE(map->FindCell(map->ToGrid({at.x, at.y})), nullptr)
+          << "deck " << id << " " << name << " at " << at.x << ", " << at.y;
+      ++checked;
+    }
+  }
+  EXPECT_GT(checked, 0);
 }
 
 // Every bundled building template: no grid for a preview; the applied level bakes the interior

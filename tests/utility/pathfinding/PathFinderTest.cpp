@@ -343,7 +343,8 @@ TEST_F(PointDownTest, EndsOffTheGridAreReportedWithTheFinderPrefix) {
   EXPECT_EQ(errors[1], "[寻路错误] walker 错误情况,起点为空，直接强制位移");
   EXPECT_EQ(walker->localPosition(), Vector3(Centre(6, 6).x, Centre(6, 6).y, 0));
   RunFrames(5);
-  EXPECT_EQ(completed, 0);
+  EXPECT_EQ(completed, 1) << "moved onto the target, the walk has arrived";
+  EXPECT_EQ(walker->localPosition(), Vector3(Centre(6, 6).x, Centre(6, 6).y, 0));
 }
 
 TEST_F(PointDownTest, UnreachableTargetDropsTheWalkWithoutCallbacks) {

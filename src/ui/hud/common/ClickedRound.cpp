@@ -2,7 +2,6 @@
 
 #include "engine/skeleton/SkeletonGraphic.h"
 #include "engine/templates/FieldList.h"
-#include "engine/templates/TemplateRegistry.h"
 #include "game/scope/MaroviaLifetimeScope.h"
 
 namespace Marovia {
@@ -27,7 +26,7 @@ void ClickedRound::PlayAnima(std::function<void()> action) {
   });
 }
 
-// A field list, not a reader alone: the tap panel's pool copies the ripple.
+// A field list rather than a reader alone: the tap panel's pool copies the ripple at run time.
 ENGINE_COMPONENT_FIELDS(ClickedRound, "ClickedRound", [](engine::FieldList<ClickedRound>& f) {
   f.Link("skeleton", &ClickedRound::skeleton);
   f.Value("animation", &ClickedRound::animation);

@@ -6,6 +6,8 @@
 #include <memory>
 #include <string>
 
+#include "common/widgets/ClickedWavePanel.h"
+#include "engine/assets/Addressables.h"
 #include "engine/assets/SkeletonDataAsset.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
@@ -13,6 +15,7 @@
 #include "engine/core/Transform.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/skeleton/SkeletonGraphic.h"
+#include "engine/templates/Template.h"
 #include "engine/tilemap/SpriteRenderer.h"
 #include "engine/tween/Tweens.h"
 #include "game/state/MaroviaManager.h"
@@ -161,6 +164,31 @@ TEST_F(SceneEffectsTest, TheRippleHandsItselfBackWhenItEnds) {
   ripple->skeleton = nullptr;
   ripple->PlayAnima([&] { ++returned; });
   EXPECT_EQ(returned, 2);
+}
+
+// The bundled tap panel: its pool copies the ripple, each copy playing its own skeleton and going
+// back to the pool when the ripple ends.
+TEST_F(SceneEffectsTest, TheBundledTapPanelPoolsRipplesThatComeBack) {
+  auto handle = engine::Addressables::LoadAssetAsync<engine::Template>("MaroviaCore/Prefabs/UIPanels/ClickedWavePanel.prefab");
+  engine::Ref<engine::Template> t = handle.WaitForCompletion();
+  ASSERT_TRUE(t);
+  engine::GameObject* obj = engine::Instantiate(t);
+  auto* panel = obj ? obj->GetComponent<ClickedWavePanel>() : nullptr;
+  ASSERT_NE(panel, nullptr);
+  ASSERT_TRUE(panel->WaveObject);
+  ASSERT_GT(panel->PoolSize, 0);
+  panel->poolClass.CreatePool(panel->WaveObject.Get(), panel->PoolSize);
+  ASSERT_TRUE(panel->CreateWave({100, 100}));
+  engine::GameObject* wave = panel->poolClass.ObjectPool()[0].Get();
+  ASSERT_NE(wave, nullptr);
+  auto* ripple = wave->GetComponent<ClickedRound>();
+  ASSERT_NE(ripple, nullptr);
+  ASSERT_TRUE(ripple->skeleton);
+  EXPECT_TRUE(ripple->skeleton->transform()->IsChildOf(wave->transform())) << "the copy plays its own skeleton";
+  EXPECT_TRUE(wave->activeSelf());
+  Run(1.0f);
+  EXPECT_FALSE(wave->activeSelf());
+  engine::DestroyImmediate(obj);
 }
 
 TEST_F(SceneEffectsTest, TheRubbishFadesOutThenRunsItsAction) {
