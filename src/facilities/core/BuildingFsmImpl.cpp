@@ -34,7 +34,11 @@
 #include "people/staff/states/SaleIdleState.h"
 #include "ui/deck/ManualOperationView.h"
 #include "people/visitors/Visitor.h"
+#include "people/visitors/states/VisitorCommonManualState.h"
+#include "people/visitors/states/VisitorConvertFloorState.h"
 #include "people/visitors/states/VisitorFSMState.h"
+#include "people/visitors/states/VisitorLineUpState.h"
+#include "people/visitors/states/VisitorWalkState.h"
 #include "progression/ProgressionManagers.h"
 #include "runtime/math/Math.h"
 #include "tutorial/TutorialManager.h"
@@ -407,6 +411,20 @@ void BuildingFsmImpl::BeginVisit(Visitor* visitor, std::shared_ptr<FSMSystem> fs
     convert->TarFloorId = FloorId();
     visitor->AddTask(convert);
   }
+}
+
+std::shared_ptr<FSMSystem> BuildingFsmImpl::VisitMachine(Visitor* visitor) {
+  auto fsm = std::make_shared<FSMSystem>();
+  fsm->Add(std::make_shared<VisitorConvertFloorState>(visitor));
+  fsm->Add(std::make_shared<VisitorWalkState>(visitor));
+  fsm->Add(std::make_shared<VisitorCommonManualState>(visitor));
+  fsm->Add(std::make_shared<VisitorLineUpState>(visitor));
+  return fsm;
+}
+
+std::shared_ptr<TaskInfo> BuildingFsmImpl::Step(VisitorFSMState state, VisitorFSMMsg msg, int32_t bId, FacilityType type,
+                                                const std::string& id) {
+  return std::make_shared<TaskInfo>(VisitorStateName(state), static_cast<int32_t>(msg), bId, type, id);
 }
 
 void BuildingFsmImpl::StartVisit(Visitor* visitor, std::shared_ptr<FSMSystem> fsm, bool enterBuilding) {

@@ -16,6 +16,7 @@
 #include "facilities/core/BaseFsmImpl.h"
 #include "facilities/core/BuildingEnums.h"
 #include "people/visitors/states/VisitorFSMMsg.h"
+#include "people/visitors/states/VisitorFSMState.h"
 
 namespace Marovia {
 
@@ -79,6 +80,12 @@ class BuildingFsmImpl : public BaseFsmImpl {
   void StartVisit(Visitor* visitor, std::shared_ptr<FSMSystem> fsm, bool enterBuilding = false);
   // The first half of StartVisit, for a kind that queues its own way in.
   void BeginVisit(Visitor* visitor, std::shared_ptr<FSMSystem> fsm);
+  // A visitor's machine with the states every visit has (deck change, walk, the tap bubbles, the
+  // queue); a kind adds its own states before StartVisit.
+  static std::shared_ptr<FSMSystem> VisitMachine(Visitor* visitor);
+  // One queued step of a visit: a state, its message and the facility it uses.
+  static std::shared_ptr<TaskInfo> Step(VisitorFSMState state, VisitorFSMMsg msg, int32_t bId, FacilityType type,
+                                        const std::string& id);
   std::shared_ptr<TaskInfo> EntranceTask(Visitor* visitor);
   // Whether the head of the enter queue was admitted.
   bool NotiVisitorLineUp();

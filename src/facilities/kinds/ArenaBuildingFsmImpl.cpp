@@ -6,23 +6,16 @@
 #include "people/visitors/Visitor.h"
 #include "people/visitors/states/VisitorBasketBallState.h"
 #include "people/visitors/states/VisitorBowlingState.h"
-#include "people/visitors/states/VisitorCommonManualState.h"
-#include "people/visitors/states/VisitorConvertFloorState.h"
 #include "people/visitors/states/VisitorExitState.h"
 #include "people/visitors/states/VisitorFSMState.h"
-#include "people/visitors/states/VisitorLineUpState.h"
 #include "people/visitors/states/VisitorPayState.h"
 #include "people/visitors/states/VisitorRestState.h"
 #include "people/visitors/states/VisitorSquashState.h"
-#include "people/visitors/states/VisitorWalkState.h"
 
 namespace Marovia {
 
 namespace {
 using M = VisitorFSMMsg;
-std::shared_ptr<TaskInfo> Step(VisitorFSMState state, M msg, int32_t bId, const FacilityData& slot) {
-  return std::make_shared<TaskInfo>(VisitorStateName(state), static_cast<int32_t>(msg), bId, slot.Type, slot.Id);
-}
 }  // namespace
 
 ArenaBuildingFsmImpl::ArenaBuildingFsmImpl(Building* building)
@@ -46,11 +39,7 @@ bool ArenaBuildingFsmImpl::CanEnter() {
 void ArenaBuildingFsmImpl::AddVisitor(Visitor* visitor) {
   if (!visitor) return;
   BuildingFsmImpl::AddVisitor(visitor);
-  auto fsm = std::make_shared<FSMSystem>();
-  fsm->Add(std::make_shared<VisitorConvertFloorState>(visitor));
-  fsm->Add(std::make_shared<VisitorWalkState>(visitor));
-  fsm->Add(std::make_shared<VisitorCommonManualState>(visitor));
-  fsm->Add(std::make_shared<VisitorLineUpState>(visitor));
+  auto fsm = VisitMachine(visitor);
   fsm->Add(std::make_shared<VisitorRestState>(visitor));
   fsm->Add(std::make_shared<VisitorBasketBallState>(visitor));
   fsm->Add(std::make_shared<VisitorBowlingState>(visitor));
@@ -78,8 +67,8 @@ bool ArenaBuildingFsmImpl::TryToConsume(Visitor* visitor, bool isLineUp) {
   const VisitorFSMState state = squash ? VisitorFSMState::PlaySquash
                                        : (bowling ? VisitorFSMState::PlayBowling : VisitorFSMState::PlayBasketBall);
   const M msg = squash ? M::PlaySquashMsg : (bowling ? M::PlayBowlingMsg : M::PlayBasketBallMsg);
-  visitor->AddTask(Step(VisitorFSMState::Walk, M::Enter, _bId, *slot));
-  visitor->AddTask(Step(state, msg, _bId, *slot));
+  visitor->AddTask(Step(VisitorFSMState::Walk, M::Enter, _bId, slot->Type, slot->Id));
+  visitor->AddTask(Step(state, msg, _bId, slot->Type, slot->Id));
   slot->VisitorUse(visitor->Data->Id);
   visitor->PerformTask();
   return true;
@@ -97,8 +86,8 @@ void ArenaBuildingFsmImpl::VisitorGotoRest(Visitor* tempVisitor) {
     VisitorPrepareToPay(tempVisitor);
     return;
   }
-  tempVisitor->AddTask(Step(VisitorFSMState::Walk, M::Enter, _bId, *locker));
-  tempVisitor->AddTask(Step(VisitorFSMState::GoToRest, M::GotoRestMsg, _bId, *locker));
+  tempVisitor->AddTask(Step(VisitorFSMState::Walk, M::Enter, _bId, locker->Type, locker->Id));
+  tempVisitor->AddTask(Step(VisitorFSMState::GoToRest, M::GotoRestMsg, _bId, locker->Type, locker->Id));
   locker->VisitorUse(tempVisitor->Data->Id);
   tempVisitor->NextTask();
 }

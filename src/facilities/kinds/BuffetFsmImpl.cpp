@@ -14,13 +14,9 @@
 #include "people/visitors/Visitor.h"
 #include "people/visitors/states/VisitorBuffetEatState.h"
 #include "people/visitors/states/VisitorBuffetFoodState.h"
-#include "people/visitors/states/VisitorCommonManualState.h"
-#include "people/visitors/states/VisitorConvertFloorState.h"
 #include "people/visitors/states/VisitorExitState.h"
 #include "people/visitors/states/VisitorFSMState.h"
-#include "people/visitors/states/VisitorLineUpState.h"
 #include "people/visitors/states/VisitorPayState.h"
-#include "people/visitors/states/VisitorWalkState.h"
 #include "ui/deck/ManualOperationView.h"
 
 namespace Marovia {
@@ -52,11 +48,7 @@ bool BuffetFsmImpl::HadEmployee(EmployeeType type) const {
 void BuffetFsmImpl::AddVisitor(Visitor* visitor) {
   if (!visitor) return;
   BuildingFsmImpl::AddVisitor(visitor);
-  auto fsm = std::make_shared<FSMSystem>();
-  fsm->Add(std::make_shared<VisitorConvertFloorState>(visitor));
-  fsm->Add(std::make_shared<VisitorWalkState>(visitor));
-  fsm->Add(std::make_shared<VisitorCommonManualState>(visitor));
-  fsm->Add(std::make_shared<VisitorLineUpState>(visitor));
+  auto fsm = VisitMachine(visitor);
   fsm->Add(std::make_shared<VisitorBuffetFoodState>(visitor));
   fsm->Add(std::make_shared<VisitorBuffetEatState>(visitor));
   fsm->Add(std::make_shared<VisitorPayState>(visitor));

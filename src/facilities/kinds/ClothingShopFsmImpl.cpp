@@ -6,15 +6,11 @@
 #include "people/persons/PersonData.h"
 #include "people/persons/TaskInfo.h"
 #include "people/visitors/Visitor.h"
-#include "people/visitors/states/VisitorCommonManualState.h"
 #include "people/visitors/states/VisitorConsultState.h"
-#include "people/visitors/states/VisitorConvertFloorState.h"
 #include "people/visitors/states/VisitorExitState.h"
 #include "people/visitors/states/VisitorFSMState.h"
-#include "people/visitors/states/VisitorLineUpState.h"
 #include "people/visitors/states/VisitorPayState.h"
 #include "people/visitors/states/VisitorPickUpState.h"
-#include "people/visitors/states/VisitorWalkState.h"
 #include "people/visitors/states/VisitorWearState.h"
 
 namespace Marovia {
@@ -23,9 +19,6 @@ namespace {
 using F = FacilityType;
 using S = VisitorFSMState;
 
-std::shared_ptr<TaskInfo> Step(S state, VisitorFSMMsg msg, int32_t bId, F type, const std::string& id) {
-  return std::make_shared<TaskInfo>(VisitorStateName(state), static_cast<int32_t>(msg), bId, type, id);
-}
 
 // Frees the consult point of the visitor's current task.
 void FreeCurrentSlot(Building* b, Visitor* v) {
@@ -45,11 +38,7 @@ int32_t ClothingShopFsmImpl::Capacity() { return _building ? _building->FindFaci
 void ClothingShopFsmImpl::AddVisitor(Visitor* visitor) {
   if (!visitor) return;
   BuildingFsmImpl::AddVisitor(visitor);
-  auto fsm = std::make_shared<FSMSystem>();
-  fsm->Add(std::make_shared<VisitorConvertFloorState>(visitor));
-  fsm->Add(std::make_shared<VisitorWalkState>(visitor));
-  fsm->Add(std::make_shared<VisitorCommonManualState>(visitor));
-  fsm->Add(std::make_shared<VisitorLineUpState>(visitor));
+  auto fsm = VisitMachine(visitor);
   fsm->Add(std::make_shared<VisitorPickUpState>(visitor));
   fsm->Add(std::make_shared<VisitorWearState>(visitor));
   fsm->Add(std::make_shared<VisitorPayState>(visitor));

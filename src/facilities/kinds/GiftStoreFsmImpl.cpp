@@ -8,15 +8,11 @@
 #include "people/persons/PersonData.h"
 #include "people/persons/TaskInfo.h"
 #include "people/visitors/Visitor.h"
-#include "people/visitors/states/VisitorCommonManualState.h"
 #include "people/visitors/states/VisitorConsultState.h"
-#include "people/visitors/states/VisitorConvertFloorState.h"
 #include "people/visitors/states/VisitorExitState.h"
 #include "people/visitors/states/VisitorFSMState.h"
-#include "people/visitors/states/VisitorLineUpState.h"
 #include "people/visitors/states/VisitorPayState.h"
 #include "people/visitors/states/VisitorPickUpState.h"
-#include "people/visitors/states/VisitorWalkState.h"
 
 namespace Marovia {
 
@@ -24,9 +20,6 @@ namespace {
 using F = FacilityType;
 using S = VisitorFSMState;
 
-std::shared_ptr<TaskInfo> Step(S state, VisitorFSMMsg msg, int32_t bId, F type, const std::string& id) {
-  return std::make_shared<TaskInfo>(VisitorStateName(state), static_cast<int32_t>(msg), bId, type, id);
-}
 }  // namespace
 
 GiftStoreFsmImpl::GiftStoreFsmImpl(Building* building) : BuildingFsmImpl(building) {}
@@ -38,11 +31,7 @@ void GiftStoreFsmImpl::AddVisitor(Visitor* visitor) {
   if (!visitor) return;
   BuildingFsmImpl::AddVisitor(visitor);
   if (_building && _building->Data) visitor->Data->EnterBuilding(_building->Data->Type, _bId);
-  auto fsm = std::make_shared<FSMSystem>();
-  fsm->Add(std::make_shared<VisitorConvertFloorState>(visitor));
-  fsm->Add(std::make_shared<VisitorWalkState>(visitor));
-  fsm->Add(std::make_shared<VisitorCommonManualState>(visitor));
-  fsm->Add(std::make_shared<VisitorLineUpState>(visitor));
+  auto fsm = VisitMachine(visitor);
   fsm->Add(std::make_shared<VisitorConsultState>(visitor));
   fsm->Add(std::make_shared<VisitorPickUpState>(visitor));
   fsm->Add(std::make_shared<VisitorPayState>(visitor));

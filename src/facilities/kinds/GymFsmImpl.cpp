@@ -12,16 +12,12 @@
 #include "people/staff/states/CoachTalkState.h"
 #include "people/staff/states/CoachYogaState.h"
 #include "people/visitors/Visitor.h"
-#include "people/visitors/states/VisitorCommonManualState.h"
-#include "people/visitors/states/VisitorConvertFloorState.h"
 #include "people/visitors/states/VisitorExitState.h"
 #include "people/visitors/states/VisitorGymChiarState.h"
 #include "people/visitors/states/VisitorGymRunningState.h"
 #include "people/visitors/states/VisitorGymSpinningState.h"
 #include "people/visitors/states/VisitorGymWeightliftingState.h"
-#include "people/visitors/states/VisitorLineUpState.h"
 #include "people/visitors/states/VisitorPayState.h"
-#include "people/visitors/states/VisitorWalkState.h"
 #include "people/visitors/states/VisitorYogaState.h"
 #include "ui/deck/ManualOperationView.h"
 
@@ -64,11 +60,7 @@ bool GymFsmImpl::HadEmployee(EmployeeType type) const {
 void GymFsmImpl::AddVisitor(Visitor* visitor) {
   if (!visitor) return;
   BuildingFsmImpl::AddVisitor(visitor);
-  auto fsm = std::make_shared<FSMSystem>();
-  fsm->Add(std::make_shared<VisitorConvertFloorState>(visitor));
-  fsm->Add(std::make_shared<VisitorWalkState>(visitor));
-  fsm->Add(std::make_shared<VisitorCommonManualState>(visitor));
-  fsm->Add(std::make_shared<VisitorLineUpState>(visitor));
+  auto fsm = VisitMachine(visitor);
   fsm->Add(std::make_shared<VisitorYogaState>(visitor));
   fsm->Add(std::make_shared<VisitorGymRunningState>(visitor));
   fsm->Add(std::make_shared<VisitorGymWeightliftingState>(visitor));

@@ -20,12 +20,6 @@
 
 namespace Marovia {
 
-namespace {
-std::shared_ptr<TaskInfo> Step(VisitorFSMState state, int32_t bId, FacilityType type, const std::string& id) {
-  return std::make_shared<TaskInfo>(VisitorStateName(state), 0, bId, type, id);
-}
-}  // namespace
-
 HydrotherapyFsmImpl::HydrotherapyFsmImpl(Building* building)
     : BuildingFsmImpl(building), _hydrotherapy(dynamic_cast<Hydrotherapy*>(building)) {}
 HydrotherapyFsmImpl::~HydrotherapyFsmImpl() = default;
@@ -83,8 +77,8 @@ bool HydrotherapyFsmImpl::TryToConsume(Visitor* visitor, bool isLineUp) {
 void HydrotherapyFsmImpl::ToPlace(Visitor* visitor, FacilityType type, VisitorFSMState step) {
   auto place = _building->FindIdleFacility(type, true, nullptr);
   if (!place) return;
-  visitor->AddTask(Step(VisitorFSMState::Walk, _bId, type, place->Id));
-  visitor->AddTask(Step(step, _bId, type, place->Id));
+  visitor->AddTask(Step(VisitorFSMState::Walk, VisitorFSMMsg::Enter, _bId, type, place->Id));
+  visitor->AddTask(Step(step, VisitorFSMMsg::Enter, _bId, type, place->Id));
   place->VisitorUse(visitor->Data->Id);
   visitor->PerformTask();
 }
@@ -100,8 +94,8 @@ void HydrotherapyFsmImpl::ToChiar(Visitor* visitor, int32_t fMark) {
   NotiVisitorLineUp();
   visitor->CompleteAllTask();
   chair->VisitorUse(visitor->Data->Id);
-  visitor->AddTask(Step(VisitorFSMState::Walk, _bId, FacilityType::HydrotherapyChair, id));
-  visitor->AddTask(Step(VisitorFSMState::Chiar_Hydrotherapy, _bId, FacilityType::HydrotherapyChair, id));
+  visitor->AddTask(Step(VisitorFSMState::Walk, VisitorFSMMsg::Enter, _bId, FacilityType::HydrotherapyChair, id));
+  visitor->AddTask(Step(VisitorFSMState::Chiar_Hydrotherapy, VisitorFSMMsg::Enter, _bId, FacilityType::HydrotherapyChair, id));
   visitor->PerformTask();
 }
 

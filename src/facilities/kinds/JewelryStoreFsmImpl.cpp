@@ -8,16 +8,12 @@
 #include "people/persons/PersonData.h"
 #include "people/persons/TaskInfo.h"
 #include "people/visitors/Visitor.h"
-#include "people/visitors/states/VisitorCommonManualState.h"
 #include "people/visitors/states/VisitorConsultState.h"
-#include "people/visitors/states/VisitorConvertFloorState.h"
 #include "people/visitors/states/VisitorExitState.h"
 #include "people/visitors/states/VisitorFSMState.h"
 #include "people/visitors/states/VisitorJewelryPickUp.h"
 #include "people/visitors/states/VisitorLiftState.h"
-#include "people/visitors/states/VisitorLineUpState.h"
 #include "people/visitors/states/VisitorPayState.h"
-#include "people/visitors/states/VisitorWalkState.h"
 
 namespace Marovia {
 
@@ -26,9 +22,6 @@ using F = FacilityType;
 using S = VisitorFSMState;
 using M = VisitorFSMMsg;
 
-std::shared_ptr<TaskInfo> Step(S state, M msg, int32_t bId, F type, const std::string& id) {
-  return std::make_shared<TaskInfo>(VisitorStateName(state), static_cast<int32_t>(msg), bId, type, id);
-}
 }  // namespace
 
 JewelryStoreFsmImpl::JewelryStoreFsmImpl(Building* building)
@@ -47,11 +40,7 @@ void JewelryStoreFsmImpl::AddVisitor(Visitor* visitor) {
   if (!visitor) return;
   BuildingFsmImpl::AddVisitor(visitor);
   if (_building && _building->Data) visitor->Data->EnterBuilding(_building->Data->Type, _bId);
-  auto fsm = std::make_shared<FSMSystem>();
-  fsm->Add(std::make_shared<VisitorConvertFloorState>(visitor));
-  fsm->Add(std::make_shared<VisitorWalkState>(visitor));
-  fsm->Add(std::make_shared<VisitorCommonManualState>(visitor));
-  fsm->Add(std::make_shared<VisitorLineUpState>(visitor));
+  auto fsm = VisitMachine(visitor);
   fsm->Add(std::make_shared<VisitorConsultState>(visitor));
   fsm->Add(std::make_shared<VisitorJewelryPickUp>(visitor));
   fsm->Add(std::make_shared<VisitorLiftState>(visitor));

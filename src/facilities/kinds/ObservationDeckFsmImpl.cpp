@@ -8,13 +8,9 @@
 #include "people/persons/TaskInfo.h"
 #include "people/visitors/Visitor.h"
 #include "people/visitors/states/ObservationDeckSitState.h"
-#include "people/visitors/states/VisitorCommonManualState.h"
-#include "people/visitors/states/VisitorConvertFloorState.h"
 #include "people/visitors/states/VisitorExitState.h"
 #include "people/visitors/states/VisitorFSMState.h"
-#include "people/visitors/states/VisitorLineUpState.h"
 #include "people/visitors/states/VisitorPayState.h"
-#include "people/visitors/states/VisitorWalkState.h"
 
 namespace Marovia {
 
@@ -47,11 +43,7 @@ void ObservationDeckFsmImpl::AddVisitor(Visitor* visitor) {
   if (!visitor) return;
   BuildingFsmImpl::AddVisitor(visitor);
   if (_building && _building->Data) visitor->Data->EnterBuilding(_building->Data->Type, _bId);
-  auto fsm = std::make_shared<FSMSystem>();
-  fsm->Add(std::make_shared<VisitorConvertFloorState>(visitor));
-  fsm->Add(std::make_shared<VisitorWalkState>(visitor));
-  fsm->Add(std::make_shared<VisitorCommonManualState>(visitor));
-  fsm->Add(std::make_shared<VisitorLineUpState>(visitor));
+  auto fsm = VisitMachine(visitor);
   fsm->Add(std::make_shared<ObservationDeckSitState>(visitor));
   fsm->Add(std::make_shared<VisitorPayState>(visitor));
   fsm->Add(std::make_shared<VisitorExitState>(visitor));

@@ -13,14 +13,10 @@
 #include "people/staff/states/WaiterOrderDrinkPubState.h"
 #include "people/staff/states/WaiterWalkState.h"
 #include "people/visitors/Visitor.h"
-#include "people/visitors/states/VisitorCommonManualState.h"
-#include "people/visitors/states/VisitorConvertFloorState.h"
 #include "people/visitors/states/VisitorExitState.h"
 #include "people/visitors/states/VisitorFSMState.h"
-#include "people/visitors/states/VisitorLineUpState.h"
 #include "people/visitors/states/VisitorPayState.h"
 #include "people/visitors/states/VisitorPubDrinkState.h"
-#include "people/visitors/states/VisitorWalkState.h"
 
 namespace Marovia {
 
@@ -53,11 +49,7 @@ bool PubFsmImpl::HadEmployee(EmployeeType type) const {
 void PubFsmImpl::AddVisitor(Visitor* visitor) {
   if (!visitor) return;
   BuildingFsmImpl::AddVisitor(visitor);
-  auto fsm = std::make_shared<FSMSystem>();
-  fsm->Add(std::make_shared<VisitorConvertFloorState>(visitor));
-  fsm->Add(std::make_shared<VisitorWalkState>(visitor));
-  fsm->Add(std::make_shared<VisitorCommonManualState>(visitor));
-  fsm->Add(std::make_shared<VisitorLineUpState>(visitor));
+  auto fsm = VisitMachine(visitor);
   fsm->Add(std::make_shared<VisitorPubDrinkState>(visitor));
   fsm->Add(std::make_shared<VisitorPayState>(visitor));
   fsm->Add(std::make_shared<VisitorExitState>(visitor));

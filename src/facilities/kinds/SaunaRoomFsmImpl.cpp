@@ -13,14 +13,10 @@
 #include "people/staff/states/ChiropractorWorkState.h"
 #include "people/visitors/Visitor.h"
 #include "people/visitors/states/SaunaRoomState.h"
-#include "people/visitors/states/VisitorCommonManualState.h"
-#include "people/visitors/states/VisitorConvertFloorState.h"
 #include "people/visitors/states/VisitorExitState.h"
 #include "people/visitors/states/VisitorFSMMsg.h"
 #include "people/visitors/states/VisitorFSMState.h"
-#include "people/visitors/states/VisitorLineUpState.h"
 #include "people/visitors/states/VisitorPayState.h"
-#include "people/visitors/states/VisitorWalkState.h"
 #include "ui/deck/ManualOperationView.h"
 
 namespace Marovia {
@@ -28,9 +24,6 @@ namespace Marovia {
 namespace {
 using F = FacilityType;
 
-std::shared_ptr<TaskInfo> Step(VisitorFSMState state, VisitorFSMMsg msg, int32_t bId, F type, const std::string& id) {
-  return std::make_shared<TaskInfo>(VisitorStateName(state), static_cast<int32_t>(msg), bId, type, id);
-}
 }  // namespace
 
 SaunaRoomFsmImpl::SaunaRoomFsmImpl(Building* building)
@@ -56,11 +49,7 @@ void SaunaRoomFsmImpl::AddVisitor(Visitor* visitor) {
   if (!visitor) return;
   BuildingFsmImpl::AddVisitor(visitor);
   if (_building && _building->Data) visitor->Data->EnterBuilding(_building->Data->Type, _bId);
-  auto fsm = std::make_shared<FSMSystem>();
-  fsm->Add(std::make_shared<VisitorConvertFloorState>(visitor));
-  fsm->Add(std::make_shared<VisitorWalkState>(visitor));
-  fsm->Add(std::make_shared<VisitorCommonManualState>(visitor));
-  fsm->Add(std::make_shared<VisitorLineUpState>(visitor));
+  auto fsm = VisitMachine(visitor);
   fsm->Add(std::make_shared<SaunaRoomState>(visitor));
   fsm->Add(std::make_shared<VisitorPayState>(visitor));
   fsm->Add(std::make_shared<VisitorExitState>(visitor));

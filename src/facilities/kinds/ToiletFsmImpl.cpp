@@ -18,13 +18,6 @@
 
 namespace Marovia {
 
-namespace {
-std::shared_ptr<TaskInfo> Step(VisitorFSMState state, VisitorFSMMsg msg, int32_t bId, FacilityType type,
-                               const std::string& id) {
-  return std::make_shared<TaskInfo>(VisitorStateName(state), static_cast<int32_t>(msg), bId, type, id);
-}
-}  // namespace
-
 ToiletFsmImpl::ToiletFsmImpl(Building* building)
     : BuildingFsmImpl(building), _toilet(dynamic_cast<Toilet*>(building)) {
   const bool flip = _toilet && _toilet->IsFlip();

@@ -11,16 +11,12 @@
 #include "people/staff/states/DealerIdleState.h"
 #include "people/staff/states/DealerLicensingState.h"
 #include "people/visitors/Visitor.h"
-#include "people/visitors/states/VisitorCommonManualState.h"
-#include "people/visitors/states/VisitorConvertFloorState.h"
 #include "people/visitors/states/VisitorExitState.h"
-#include "people/visitors/states/VisitorLineUpState.h"
 #include "people/visitors/states/VisitorPayState.h"
 #include "people/visitors/states/VisitorSitPlayFootBallState.h"
 #include "people/visitors/states/VisitorSitPlayGameState.h"
 #include "people/visitors/states/VisitorSitPlaySlotState.h"
 #include "people/visitors/states/VisitorSitPlayTexasState.h"
-#include "people/visitors/states/VisitorWalkState.h"
 #include "ui/deck/ManualOperationView.h"
 
 namespace Marovia {
@@ -65,11 +61,7 @@ bool YLZXFsmImpl::HadEmployee(EmployeeType type) const {
 void YLZXFsmImpl::AddVisitor(Visitor* visitor) {
   if (!visitor) return;
   BuildingFsmImpl::AddVisitor(visitor);
-  auto fsm = std::make_shared<FSMSystem>();
-  fsm->Add(std::make_shared<VisitorConvertFloorState>(visitor));
-  fsm->Add(std::make_shared<VisitorWalkState>(visitor));
-  fsm->Add(std::make_shared<VisitorCommonManualState>(visitor));
-  fsm->Add(std::make_shared<VisitorLineUpState>(visitor));
+  auto fsm = VisitMachine(visitor);
   fsm->Add(std::make_shared<VisitorSitPlayGameState>(visitor));
   fsm->Add(std::make_shared<VisitorSitPlaySlotState>(visitor));
   fsm->Add(std::make_shared<VisitorSitPlayFootBallState>(visitor));
