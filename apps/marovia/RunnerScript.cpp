@@ -127,6 +127,13 @@ engine::GameObject* FindByPathEnd(const std::string& path) {
   return found;
 }
 
+std::string PathOf(engine::GameObject* go) {
+  std::string path;
+  for (engine::Transform* t = go->transform(); t; t = t->parent())
+    path = t->gameObject()->name() + (path.empty() ? "" : "/" + path);
+  return path;
+}
+
 }  // namespace
 
 std::string RunCommand(const ScriptCommand& command, float frameTime) {
@@ -155,7 +162,7 @@ std::string RunCommand(const ScriptCommand& command, float frameTime) {
                                    : engine::UiTestDriver::TapWorld(target, frameTime);
   if (!hit) return "tap " + command.argument + " -> nothing";
   const bool onTarget = targetRef && hit->transform()->IsChildOf(targetRef->transform());
-  return "tap " + command.argument + " -> " + hit->name() + (onTarget ? "" : " (covering the target)");
+  return "tap " + command.argument + " -> " + hit->name() + (onTarget ? "" : " (covering the target: " + PathOf(hit) + ")");
 }
 
 }  // namespace runner
