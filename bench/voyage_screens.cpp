@@ -1,7 +1,8 @@
 // The voyage screens on their bundled templates: opening the recruiting panel and drawing 60
 // places with its card pools already warm from an earlier opening (budget 8 ms, half a frame),
-// and opening the destination map with eight ports, four of them unlocked (budget 8 ms). Each
-// opening is the frame the tap lands in and the frame after it; closing is outside the timing.
+// and opening the destination map with eight ports, four of them unlocked, a card for each (budget
+// 8 ms). Each opening is the frame the tap lands in and the frame after it; closing is outside
+// the timing.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -62,6 +63,9 @@ struct ScreensWorld {
       row.OilCost = 14 + order * 4;
       row.order = order++;
       scope->assets->_portDataDic.Set(port, std::make_shared<const PortData>(row));
+      // Each port lists two of the special roles, as the cards' portraits read them.
+      const size_t first = static_cast<size_t>(order - 1) % ship.specials.size();
+      scope->assets->_roleAppearInPortDic.Set(port, {ship.specials[first], ship.specials[(first + 1) % ship.specials.size()]});
     }
     auto& voyage = *save.SailingSaveData;
     voyage.UnLockPortDic.Clear();
@@ -104,7 +108,10 @@ void BM_OpenRecruitingAndDraw60WarmPools(benchmark::State& state) {
     int32_t places = 0;
     for (const auto& card : drawn ? drawn->Infos : std::vector<std::shared_ptr<SolicitingVisitorInfo>>{})
       places += card ? std::max<int32_t>(1, static_cast<int32_t>(card->VisitorInfos.size())) : 0;
-    if (places != 60) state.SkipWithError(("the draw filled " + std::to_string(places) + " places, not 60").c_str());
+    if (places != 60) {
+      state.SkipWithError(("the draw filled " + std::to_string(places) + " places, not 60").c_str());
+      break;
+    }
     close();
     state.ResumeTiming();
   }
@@ -126,9 +133,13 @@ void BM_OpenDestinationMap(benchmark::State& state) {
     panel->Show({});
     engine::Engine::Step(Frame);
     state.PauseTiming();
-    if (panel->PortItems().size() != 4) state.SkipWithError("the map did not list the four open ports");
+    const bool listed = panel->PortItems().size() == 8;
     panel->Hide(true);
     engine::DestroyImmediate(root);
+    if (!listed) {
+      state.SkipWithError("the map did not list the eight ports");
+      break;
+    }
     state.ResumeTiming();
   }
 }
