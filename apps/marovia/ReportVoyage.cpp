@@ -82,13 +82,11 @@ void VoyageLoopReport::Poll() {
   lastDrawTimes_ = times;
 
   if (atPort_ && !atPort) {
-    // The departure: the recruits confirmed for it are still in the record this frame or were
-    // just boarded; both are counted from the visitors that came aboard.
+    // The departure: boarding empties the record's confirmed list in the frame the voyage starts,
+    // so the recruits are those it held the frame before.
     std::map<int, int> counts;
     int recruits = 0;
-    if (save->SolicitingSaveData)
-      for (const auto& info : save->SolicitingSaveData->ConfirmInfos)
-        if (info) ++counts[StarsOf(*assets, info->RoleType)], ++recruits;
+    for (auto role : confirmed_) ++counts[StarsOf(*assets, role)], ++recruits;
     std::printf("marovia: %.2f s departure: %s to %s, %d recruits (%s), fuel spent %d, fuel left %d\n", t,
                 sys::EnumToString(voyage.StartPort).c_str(), sys::EnumToString(voyage.EndPort).c_str(), recruits,
                 ByStars(counts).c_str(), voyage.OilCost, save->PropertySaveData->Oil);
@@ -98,6 +96,10 @@ void VoyageLoopReport::Poll() {
     arrived_ = true;
   }
   atPort_ = atPort;
+  confirmed_.clear();
+  if (atPort && save->SolicitingSaveData)
+    for (const auto& info : save->SolicitingSaveData->ConfirmInfos)
+      if (info) confirmed_.push_back(info->RoleType);
 
   // The settlement panel opens once the passengers whose stay is over have left.
   auto* settlement = game->Get<SettlementUIExecutor>(false);

@@ -3,6 +3,9 @@
 // (route, recruits by star level, fuel spent) and each arrival (passengers who left, stayed and
 // live in rooms, and the settlement total the panel shows).
 #include <cstddef>
+#include <vector>
+
+#include "common/enums/GameEnums.h"
 
 namespace runner {
 
@@ -18,6 +21,7 @@ class VoyageLoopReport {
   const void* lastDraw_ = nullptr;
   std::size_t lastDrawSize_ = 0;
   int lastDrawTimes_ = -1;
+  std::vector<MaroviaCommon::RoleType> confirmed_;  // at port: the record's confirmed recruits
 };
 
 }  // namespace runner

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <sstream>
+#include <vector>
 
 #include "ReportKindCoins.h"
 #include "data/records/BuildingRecords.h"
@@ -9,6 +10,7 @@
 #include "facilities/core/Building.h"
 #include "facilities/core/BuildingFsmImpl.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "engine/input/UiTestDriver.h"
 #include "people/visitors/Visitor.h"
 #include "people/fsm/FSMSystem.h"
@@ -114,6 +116,34 @@ std::string TapBubbles() {
   return "bubbles -> " + std::to_string(passengers) + " passengers, " + std::to_string(operations) + " operations";
 }
 
+// An active object whose path from its root ends with `path` ("portItem_Barcelona/SetBtn"), so a
+// script need not spell out the canvases a panel is shown under; the first in scene order wins.
+engine::GameObject* FindByPathEnd(const std::string& path) {
+  std::vector<std::string> parts;
+  for (size_t from = 0;;) {
+    const size_t slash = path.find('/', from);
+    parts.push_back(path.substr(from, slash == std::string::npos ? std::string::npos : slash - from));
+    if (slash == std::string::npos) break;
+    from = slash + 1;
+  }
+  engine::GameObject* found = nullptr;
+  engine::Scene::ForEachComponent(false, [&](engine::Component* c) {
+    engine::Transform* t = c->gameObject()->transform();
+    for (auto part = parts.rbegin(); part != parts.rend(); ++part, t = t->parent())
+      if (!t || t->gameObject()->name() != *part) return true;
+    found = c->gameObject();
+    return false;
+  });
+  return found;
+}
+
+std::string PathOf(engine::GameObject* go) {
+  std::string path;
+  for (engine::Transform* t = go->transform(); t; t = t->parent())
+    path = t->gameObject()->name() + (path.empty() ? "" : "/" + path);
+  return path;
+}
+
 }  // namespace
 
 std::string RunCommand(const ScriptCommand& command, float frameTime) {
@@ -134,10 +164,15 @@ std::string RunCommand(const ScriptCommand& command, float frameTime) {
   }
   // A scene object (no rectangle of its own) is tapped where the camera shows it.
   engine::GameObject* target = engine::UiTestDriver::Find(command.argument);
-  engine::GameObject* hit = target && !engine::UiTestDriver::ScreenCenter(target)
-                                ? engine::UiTestDriver::TapWorld(target, frameTime)
-                                : engine::UiTestDriver::Tap(command.argument, frameTime);
-  return "tap " + command.argument + (hit ? " -> " + hit->name() : " -> nothing");
+  if (!target && command.argument.find('/') != std::string::npos) target = FindByPathEnd(command.argument);
+  if (!target) return "tap " + command.argument + " -> no such object";
+  engine::Ref<engine::GameObject> targetRef(target);
+  const auto centre = engine::UiTestDriver::ScreenCenter(target);
+  engine::GameObject* hit = centre ? engine::UiTestDriver::TapAt(*centre, frameTime)
+                                   : engine::UiTestDriver::TapWorld(target, frameTime);
+  if (!hit) return "tap " + command.argument + " -> nothing";
+  const bool onTarget = targetRef && hit->transform()->IsChildOf(targetRef->transform());
+  return "tap " + command.argument + " -> " + hit->name() + (onTarget ? "" : " (covering the target: " + PathOf(hit) + ")");
 }
 
 }  // namespace runner

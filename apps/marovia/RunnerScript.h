@@ -2,7 +2,9 @@
 // Scripted input for the runner. One command a line, at a moment of game time (seconds since the
 // start, unscaled):
 //   2.5 tap Canvas/MainPanel/Button     taps the widget at that path through the event system (a
-//                                       scene object where the camera shows it)
+//                                       scene object where the camera shows it); a bare name or
+//                                       the end of a path ("portItem_Barcelona/SetBtn") names the
+//                                       first active object that matches
 //   4   back                            the phone's back key
 //   6   exp 1                           grants ship experience through the save model, with the
 //                                       level-up panel (nothing in play grants experience yet)

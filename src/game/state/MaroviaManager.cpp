@@ -1,5 +1,6 @@
 #include "game/state/MaroviaManager.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "common/audio/AudioManager.h"
@@ -14,6 +15,7 @@
 #include "engine/tween/Tweens.h"
 #include "events/EventManager.h"
 #include "facilities/core/Building.h"
+#include "facilities/core/BuildingFsmImpl.h"
 #include "facilities/core/BuildingManager.h"
 #include "game/sea/SurroundingsCtrl.h"
 #include "game/ship/MaroviaShipCtrl.h"
@@ -200,8 +202,26 @@ const std::vector<SolicitingRoomInfo>& MaroviaManager::GetSolicitingRoomInfos(bo
   const int32_t stay = actualInToShip && _solicitingMgr ? _solicitingMgr->GetStayVisitorCount(UICommon::NoBId) : 0;
   int32_t used = 0;
   const SolicitingRoomInfo slot{static_cast<mc::BuildingType>(-1), UICommon::NoBId};
-  // Guest rooms and the foredeck take their places from placed buildings; none are placed
-  // before the building manager recovers them.
+  // Guest rooms (less a resident's bed when counting what is free) and the foredeck give their
+  // capacity; a building the manager has not recovered yet gives none.
+  const SolicitingSaveData* record = SaveModel ? SaveModel->SolicitingSaveData.get() : nullptr;
+  const auto& roomTypes = UICommon::GuestRoomTypes();
+  using B = MaroviaCommon::BuildingType;
+  for (B type : {B::GuestRoomLv1, B::GuestRoomLv2, B::PresidentialSuite, B::Foredeck}) {
+    const bool room = std::find(roomTypes.begin(), roomTypes.end(), type) != roomTypes.end();
+    for (int32_t id : BuildingManager::I().QueryBuildingIds(type)) {
+      Building* b = BuildingManager::I().GetBuilding(type, id, true);
+      if (!b || !b->FsmImpl) continue;
+      int32_t n = b->FsmImpl->Capacity();
+      if (actualInToShip && room && record && record->ResidentVisitorDic.ContainsKey(id)) --n;
+      for (int32_t i = 0; i < n; ++i) {
+        if (actualInToShip && used < stay)
+          ++used;
+        else
+          _roomInfos.push_back(slot);
+      }
+    }
+  }
   Utils::ListRandom(_roomInfos);
   if (AssetsManager_ && SaveModel) {
     const int32_t lv = SaveModel->GetLv();
