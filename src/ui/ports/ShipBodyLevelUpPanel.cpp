@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/audio/AudioManager.h"
+#include "common/module/ModuleMessageTypes.h"
 #include "common/records/ConfigRows.h"
 #include "common/tween/ShakeExtensions.h"
 #include "common/tween/ShakeTool.h"
@@ -68,7 +69,7 @@ void SetAlpha(engine::Graphic* g, float a) {
 }
 
 // A tween of a colour effect's factor that does nothing once the effect is gone.
-engine::TweenPtr TweenFactor(UIColorFactor* effect, float from, float to, float duration) {
+engine::TweenerPtr TweenFactor(UIColorFactor* effect, float from, float to, float duration) {
   engine::Ref<UIColorFactor> ref(effect);
   if (effect) effect->SetEffectFactor(from);
   return engine::Tweens::To(
