@@ -21,7 +21,6 @@
 #include "runtime/core/Clock.h"
 #include "platform/sim/SimRuntime.h"
 #include "runtime/core/EnumNames.h"
-#include "voyage/VoyageExecutors.h"
 #include "ui/ports/PortBuildingExecutor.h"
 #include "ui/ports/PortInvestExecutors.h"
 #include "voyage/ports/PortBuildingManager.h"

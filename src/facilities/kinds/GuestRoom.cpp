@@ -19,7 +19,6 @@
 #include "ui/deck/EventAddResView.h"
 #include "ui/deck/GuestRoomIncomeView.h"
 #include "ui/ports/ResidentExecutors.h"
-#include "voyage/VoyageExecutors.h"
 #include "voyage/lobby/LobbyManager.h"
 #include "voyage/recruit/SolicitingManager.h"
 #include "voyage/sailing/SailingManager.h"

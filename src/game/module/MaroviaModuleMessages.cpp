@@ -50,7 +50,6 @@
 #include "ui/hud/MainPanelMsg.h"
 #include "ui/voyage/AssuresUIExecutor.h"
 #include "ui/voyage/PortExecutor.h"
-#include "voyage/VoyageExecutors.h"
 #include "voyage/recruit/SolicitingManager.h"
 
 namespace Marovia {

@@ -25,7 +25,6 @@
 #include "store/offers/OfferExecutors.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/voyage/offline/OfflineExecutors.h"
-#include "voyage/VoyageExecutors.h"
 #include "voyage/recruit/SolicitingManager.h"
 #include "voyage/ports/PortBuildingManager.h"
 #include "voyage/sailing/SailingManager.h"

@@ -28,7 +28,6 @@
 #include "ui/voyage/AssuresUIExecutor.h"
 #include "ui/voyage/PortExecutor.h"
 #include "ui/voyage/offline/OfflineExecutors.h"
-#include "voyage/VoyageExecutors.h"
 #include "ui/ports/ResidentExecutors.h"
 #include "ui/ports/LevelUpPopupExecutors.h"
 

@@ -20,9 +20,9 @@
 #include "ui/hud/common/GameQuitUIExecutor.h"
 #include "ui/hud/common/NetworkLoadingPanelExecutor.h"
 #include "ui/hud/common/RestartPanelExecutor.h"
-#include "voyage/VoyageExecutors.h"
 #include "ui/ports/ResidentExecutors.h"
 #include "ui/ports/PortInvestExecutors.h"
+#include "ui/ports/LevelUpPopupExecutors.h"
 #include "ui/ports/PortBuildingExecutor.h"
 #include "ui/ports/PortUnderConstructionExecutor.h"
 

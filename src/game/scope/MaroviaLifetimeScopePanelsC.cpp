@@ -18,7 +18,6 @@
 #include "ui/hud/common/MergeAutoExecutor.h"
 #include "ui/hud/common/NetworkErrorUIExecutor.h"
 #include "ui/voyage/offline/OfflineExecutors.h"
-#include "voyage/VoyageExecutors.h"
 #include "ui/voyage/AssuresRewardReadMeUIExecutor.h"
 
 namespace Marovia {

@@ -26,7 +26,6 @@
 #include "ui/hud/MainPanelMsg.h"
 #include "ui/hud/MainUIExecutor.h"
 #include "voyage/ShipAndWharfManager.h"
-#include "voyage/VoyageExecutors.h"
 #include "ui/ports/PortBuildingExecutor.h"
 #include "ui/ports/PortUnderConstructionExecutor.h"
 #include "voyage/ports/PortBuildingBtnItem.h"

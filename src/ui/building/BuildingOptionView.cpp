@@ -35,7 +35,6 @@
 #include "ui/hud/HudExecutors.h"
 #include "ui/hud/common/ToastUIExecutor.h"
 #include "utility/button/GlobalClickedUtils.h"
-#include "voyage/VoyageExecutors.h"
 #include "ui/ports/ResidentExecutors.h"
 #include "voyage/recruit/SolicitingManager.h"
 

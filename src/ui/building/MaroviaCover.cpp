@@ -15,7 +15,6 @@
 #include "ui/building/DiyUIMsg.h"
 #include "ui/hud/UICommon.h"
 #include "utility/button/GlobalClickedUtils.h"
-#include "voyage/VoyageExecutors.h"
 #include "ui/ports/PortBuildingExecutor.h"
 #include "voyage/ports/PortBuildingManager.h"
 

@@ -50,7 +50,6 @@
 #include "ui/voyage/SettlementUIExecutor.h"
 #include "ui/voyage/AssuresUIExecutor.h"
 #include "ui/voyage/PortExecutor.h"
-#include "voyage/VoyageExecutors.h"
 #include "ui/ports/PortInvestExecutors.h"
 #include "ui/ports/PortBuildingExecutor.h"
 #include "voyage/VoyageManagers.h"

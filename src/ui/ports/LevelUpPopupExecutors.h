@@ -1,6 +1,6 @@
 #pragma once
-// The executor of the new-port celebration that follows a ship level-up; it waits on the queued
-// top layer for the panel shown before it.
+// The executors of the pop-ups that follow a ship level-up: the new-port celebration and the hull's
+// progress. Both wait on the queued top layer for the panel shown before them.
 #include "framework/ui/UIExecutor.h"
 
 namespace Marovia {
@@ -14,5 +14,16 @@ class ResearchPortRewardUIExecutor : public Vosk::UIExecutor {
   const sys::TypeInfo& PanelType() const override;
 };
 
+// Shown with no arguments, at the front of the pop-up queue, when the level-up panel closes while
+// the ship wears its base skin below level 11. Its template comes synchronously from the panel
+// folder.
+class ShipBodyLevelUpUIExecutor : public Vosk::UIExecutor {
+  SYS_TYPE(ShipBodyLevelUpUIExecutor, "Marovia.ShipBodyLevelUpUIExecutor", Vosk::UIExecutor)
+ public:
+  ShipBodyLevelUpUIExecutor();
+  ~ShipBodyLevelUpUIExecutor() override;
+  Vosk::EUILayer UILayer() const override { return Vosk::EUILayer::top; }
+  const sys::TypeInfo& PanelType() const override;
+};
 
 }  // namespace Marovia

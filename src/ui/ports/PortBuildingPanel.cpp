@@ -36,7 +36,6 @@
 #include "ui/hud/rewards/CoinAnimUIExecutor.h"
 #include "ui/ports/PortBuildingExecutor.h"
 #include "voyage/ShipAndWharfManager.h"
-#include "voyage/VoyageExecutors.h"
 #include "ui/ports/PortInvestExecutors.h"
 #include "voyage/ports/PortBuildingManager.h"
 

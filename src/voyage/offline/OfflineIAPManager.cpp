@@ -7,7 +7,6 @@
 #include "framework/scope/ILifeScope.h"
 #include "framework/storage/StorageSystem.h"
 #include "ui/voyage/offline/OfflineExecutors.h"
-#include "voyage/VoyageExecutors.h"
 
 namespace Marovia {
 

@@ -13,7 +13,6 @@
 #include "runtime/text/Formatter.h"
 #include "ui/hud/HudExecutors.h"
 #include "ui/hud/MainPanelMsg.h"
-#include "voyage/VoyageExecutors.h"
 #include "ui/ports/PortInvestExecutors.h"
 #include "ui/ports/PortBuildingExecutor.h"
 

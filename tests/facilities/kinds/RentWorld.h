@@ -19,7 +19,6 @@
 #include "ui/staff/BuyLobbyMgrUIExecutor.h"
 #include "ui/staff/LobbyMgrUpgradeUIExecutor.h"
 #include "ui/ports/ResidentExecutors.h"
-#include "voyage/VoyageExecutors.h"
 #include "voyage/recruit/RecruitFixture.h"
 
 namespace renttest {

@@ -49,7 +49,6 @@
 #include "ui/hud/common/ToastUIExecutor.h"
 #include "ui/voyage/AssuresUIExecutor.h"
 #include "ui/voyage/PortExecutor.h"
-#include "voyage/VoyageExecutors.h"
 #include "voyage/recruit/SolicitingManager.h"
 
 namespace savetest {

@@ -38,7 +38,6 @@
 #include "ui/hud/rewards/GetRewardUIExecutor.h"
 #include "ui/hud/unlock/UnLockNewSystemPanelExecutor.h"
 #include "ui/voyage/offline/OfflineExecutors.h"
-#include "voyage/VoyageExecutors.h"
 #include "voyage/recruit/SolicitingManager.h"
 #include "voyage/ports/PortBuildingManager.h"
 #include "voyage/sailing/SailingManager.h"

@@ -19,7 +19,6 @@
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "game/floor/StrollPoint.h"
 #include "game/wharf/PortCtrl.h"
-#include "voyage/VoyageExecutors.h"
 #include "ui/ports/PortBuildingExecutor.h"
 #include "ui/ports/PortUnderConstructionExecutor.h"
 #include "voyage/ports/PortBuildingBtnItem.h"

@@ -35,7 +35,7 @@
 #include "ui/hud/levelup/LevelUpProgressBar.h"
 #include "ui/hud/levelup/LevelUpdateUIExecutor.h"
 #include "ui/hud/rewards/CoinAnimUIExecutor.h"
-#include "voyage/VoyageExecutors.h"
+#include "ui/ports/LevelUpPopupExecutors.h"
 
 namespace Marovia {
 

@@ -28,7 +28,6 @@
 #include "ui/building/DiyUIExecutor.h"
 #include "ui/hud/MainPanelMsg.h"
 #include "ui/hud/MainUIExecutor.h"
-#include "voyage/VoyageExecutors.h"
 #include "ui/ports/PortBuildingExecutor.h"
 
 namespace Marovia {

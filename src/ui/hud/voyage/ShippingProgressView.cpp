@@ -18,7 +18,6 @@
 #include "ui/hud/common/HudText.h"
 #include "ui/hud/common/PopUpDetailView.h"
 #include "ui/voyage/PortExecutor.h"
-#include "voyage/VoyageExecutors.h"
 #include "voyage/recruit/SolicitingManager.h"
 #include "voyage/sailing/SailingManager.h"
 

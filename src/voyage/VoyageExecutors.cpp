@@ -1,7 +1,0 @@
-#include "voyage/VoyageExecutors.h"
-
-namespace Marovia {
-
-ShipBodyLevelUpUIExecutor::~ShipBodyLevelUpUIExecutor() = default;
-
-}  // namespace Marovia
