@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "game/floor/FloorManager.h"
 #include "voyage/recruit/RecruitFixture.h"
 
@@ -58,6 +60,29 @@ TEST_F(ShipAndWharfManagerTest, AnOfflineArrivalSendsOffExactlyThePassengersWhos
   EXPECT_FALSE(Record().ResidentVisitorDic.ContainsKey(101001)) << "the resident left its room first";
   EXPECT_EQ(Only("HUD 1").size(), 1u);
   EXPECT_EQ(FloorManager::CurFloorId() == FloorManager::OutsideFloorId, false) << "no arrival scene offline";
+}
+
+TEST_F(ShipAndWharfManagerTest, AnOnlineArrivalWalksTheLeavingPassengersOffAtTheDoor) {
+  auto* obj = engine::GameObject::Create("Ship");
+  auto* ship = obj->AddComponent<MaroviaShipCtrl>();
+  auto* door = engine::GameObject::Create("ExitShipDoorPoint");
+  door->transform()->SetParent(obj->transform());
+  door->transform()->SetLocalPosition(engine::Vector3(2.0f, 3.0f, 0.0f));
+  ship->ExitShipDoorPoint = engine::Ref<engine::Transform>(door->transform());
+  wharf().ShipCtrl = engine::Ref<MaroviaShipCtrl>(ship);
+  Visitor* leaving = Aboard(1, Plain1);
+  Staying(4, Three1, 3600, 10);
+  calls.clear();
+
+  wharf().RemoveTimeoutVisitor(true);
+  EXPECT_FALSE(Model().VisitorIdSaveData->Contains(1));
+  EXPECT_TRUE(Model().VisitorIdSaveData->Contains(4));
+  EXPECT_EQ(FloorManager::CurFloorId(), FloorManager::OutsideFloorId) << "the arrival is watched from outside";
+  EXPECT_EQ(leaving->transform()->parent(), obj->transform()) << "no wharf here: it stays on the ship";
+  EXPECT_NEAR(leaving->transform()->localScale().x, 0.35f, 1e-6f);
+  EXPECT_NEAR(leaving->transform()->localPosition().x, 2.0f, 1e-6f);
+  EXPECT_NEAR(leaving->transform()->localPosition().y, 3.0f, 1e-6f);
+  EXPECT_EQ(std::count(calls.begin(), calls.end(), "HUD 1"), 1) << "the capacity, once";
 }
 
 TEST_F(ShipAndWharfManagerTest, AStayingPassengerOutsideGoesBackToTheFirstDeck) {
