@@ -60,7 +60,10 @@ void PortItem::SetRolePortraits(Vosk::ILifeScope* scope, engine::RectTransform* 
   auto* assets = Service<AssetsManager>(scope);
   if (!assets) return;
   auto* soliciting = Service<SolicitingManager>(scope);
-  const std::vector<mc::RoleType> roles = assets->GetRoleTypesInPort(port);
+  // A port the role table does not list shows no portraits rather than failing the whole map.
+  const std::vector<mc::RoleType>* listed = assets->_roleAppearInPortDic.Find(port);
+  if (!listed) return;
+  const std::vector<mc::RoleType>& roles = *listed;
   for (size_t i = 0; i < roles.size() && static_cast<int32_t>(i) < list->childCount(); ++i) {
     engine::GameObject* slot = list->GetChild(static_cast<int32_t>(i))->gameObject();
     const bool unlocked = !allLocked && soliciting && soliciting->IsRoleUnlocked(roles[i]);

@@ -236,5 +236,17 @@ TEST_F(PortPanelTest, TheJigsawMarkerNeedsItsEventRow) {
   EXPECT_TRUE(Active(Card(PortType::Boston)->JigsawPuzzleEvent.Get()));
 }
 
+TEST_F(PortPanelTest, APortWithoutARoleListShowsNoPortraits) {
+  Begin();
+  scope->assets->_roleAppearInPortDic.Remove(PortType::Boston);
+  Open();
+  PortItem* boston = Card(PortType::Boston);
+  ASSERT_NE(boston, nullptr);
+  engine::RectTransform* list = boston->visitorList.Get();
+  ASSERT_NE(list, nullptr);
+  for (int32_t i = 0; i < list->childCount(); ++i) EXPECT_FALSE(list->GetChild(i)->gameObject()->activeSelf()) << i;
+  EXPECT_TRUE(Active(Card(PortType::Venice)->visitorList->GetChild(0))) << "the other ports keep theirs";
+}
+
 }  // namespace
 }  // namespace recruittest
