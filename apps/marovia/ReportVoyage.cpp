@@ -18,7 +18,9 @@
 #include "runtime/core/EnumNames.h"
 #include "ui/voyage/SettlementPanel.h"
 #include "ui/voyage/SettlementUIExecutor.h"
+#include "ui/voyage/offline/OfflineExecutors.h"
 #include "voyage/ShipAndWharfManager.h"
+#include "voyage/offline/OfflineIAPManager.h"
 #include "voyage/recruit/SolicitingDisplay.h"
 #include "voyage/recruit/SolicitingManager.h"
 #include "voyage/sailing/SailingManager.h"
@@ -117,6 +119,22 @@ void VoyageLoopReport::Poll() {
     arrived_ = false;
   }
   settlementShown_ = shown;
+
+  // The offline earnings panel: what each assistant earned while the game was closed.
+  auto* offline = game->Get<OfflineRewardUIExecutor>(false);
+  const bool offlineShown = offline && offline->IsShown();
+  if (offlineShown && !offlineShown_) {
+    std::string earned;
+    for (const auto& [type, row] : assets->OfflineLvUpConfigs) {
+      if (!row) continue;
+      auto info = sailing->QueryOfflineRevenue(type);
+      const bool owned = OfflineIAPManager::I().IsNoAssistantId(type);
+      earned += (earned.empty() ? "" : ", ") + std::to_string(static_cast<int32_t>(type)) + " " +
+                (owned ? std::to_string(info ? info->Coin : 0) : std::string("locked"));
+    }
+    std::printf("marovia: %.2f s offline earnings: %s\n", t, earned.empty() ? "no assistants" : earned.c_str());
+  }
+  offlineShown_ = offlineShown;
 }
 
 }  // namespace runner

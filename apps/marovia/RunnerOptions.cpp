@@ -5,7 +5,8 @@
 namespace runner {
 
 std::string Usage() {
-  return "usage: marovia [--data-dir DIR] [--assets DIR] [--seconds N] [--fps F] [--script FILE] [--away MINUTES]\n";
+  return "usage: marovia [--data-dir DIR] [--assets DIR] [--seconds N] [--fps F] [--script FILE] [--away MINUTES]\n"
+         "               [--assets-overlay DIR]\n";
 }
 
 std::optional<RunnerOptions> ParseOptions(const std::vector<std::string>& args, std::string& error) {
@@ -38,6 +39,7 @@ std::optional<RunnerOptions> ParseOptions(const std::vector<std::string>& args, 
     else if (a == "--fps") ok = number(o.fps, 1.0);
     else if (a == "--script") ok = value(o.scriptFile);
     else if (a == "--away") ok = number(o.awayMinutes, 0.0);
+    else if (a == "--assets-overlay") ok = value(o.assetsOverlay);
     else if (a == "--help" || a == "-h") o.help = true;
     else {
       error = "unknown option " + a;

@@ -13,6 +13,7 @@ struct RunnerOptions {
   double fps = 30.0;        // fixed frame rate of the simulated frames
   std::string scriptFile;   // scripted input, empty for none
   double awayMinutes = 0.0; // the clock starts this long after the real now (time away since a run)
+  std::string assetsOverlay; // files that take the place of the assets' files at the same paths
   bool help = false;
 };
 

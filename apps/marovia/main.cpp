@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "AssetsOverlay.h"
 #include "ReportKindCoins.h"
 #include "ReportBuildPanel.h"
 #include "ReportStaff.h"
@@ -445,6 +446,15 @@ int main(int argc, char** argv) {
   engine::Engine::SetMainThread();
   if (!options->dataDir.empty()) engine::Application::SetPersistentDataPath(options->dataDir);
   if (!options->assetsDir.empty()) engine::Application::SetAssetsPath(options->assetsDir);
+  runner::AssetsLayer assetsLayer;
+  if (!options->assetsOverlay.empty()) {
+    if (!assetsLayer.Build(engine::Application::streamingAssetsPath(), options->assetsOverlay, error)) {
+      std::fprintf(stderr, "marovia: %s\n", error.c_str());
+      return 2;
+    }
+    std::printf("marovia: assets overlay %s\n", options->assetsOverlay.c_str());
+    engine::Application::SetAssetsPath(assetsLayer.path());
+  }
 
   std::printf("marovia: start %s, data %s, assets %s\n",
               sys::DateTime::Now().ToString("yyyy-MM-dd HH:mm:ss").c_str(),

@@ -14,6 +14,9 @@ class GameObject;
 class Transform;
 template <class T>
 class FieldList;
+namespace detail {
+struct ComponentTypeRecord;
+}
 
 class Component : public Object {
  public:
@@ -52,7 +55,10 @@ class Component : public Object {
   friend class GameObject;
   friend class Scene;
   friend class MonoBehaviour;
+  template <class T>
+  friend T* ComponentCast(Component* c);
   GameObject* gameObject_ = nullptr;
+  detail::ComponentTypeRecord* typeRecord_ = nullptr;  // set once attached (ComponentCast.h)
   uint64_t seq_ = 0;            // creation order across the scene
   bool destroyed_ = false;      // OnDestroy ran / removal pending
   bool destroyQueued_ = false;  // Destroy called, waiting for the Destroy phase

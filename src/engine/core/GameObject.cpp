@@ -11,7 +11,11 @@ namespace engine {
 
 GameObject::GameObject() = default;
 
-GameObject::~GameObject() = default;
+GameObject::~GameObject() {
+  // The components go with the object, their most-derived parts first.
+  for (auto& c : components_)
+    if (c) c->typeRecord_ = nullptr;
+}
 
 GameObject* GameObject::Create(std::string name) { return Scene::NewObject(std::move(name), nullptr, true); }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/ComponentCast.h"
 
 namespace engine {
 
@@ -111,7 +112,7 @@ template <class T>
 T* GameObject::GetComponent() const {
   for (auto& c : components_) {
     if (c->destroyed_) continue;
-    if (auto* p = dynamic_cast<T*>(c.get())) return p;
+    if (auto* p = ComponentCast<T>(c.get())) return p;
   }
   return nullptr;
 }
@@ -121,7 +122,7 @@ std::vector<T*> GameObject::GetComponents() const {
   std::vector<T*> out;
   for (auto& c : components_) {
     if (c->destroyed_) continue;
-    if (auto* p = dynamic_cast<T*>(c.get())) out.push_back(p);
+    if (auto* p = ComponentCast<T>(c.get())) out.push_back(p);
   }
   return out;
 }
@@ -184,7 +185,7 @@ template <class T>
 T* FindObjectOfType(bool includeInactive = false) {
   T* found = nullptr;
   Scene::ForEachComponent(includeInactive, [&](Component* c) {
-    if (auto* p = dynamic_cast<T*>(c)) {
+    if (auto* p = ComponentCast<T>(c)) {
       found = p;
       return false;
     }
@@ -197,7 +198,7 @@ template <class T>
 std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
   std::vector<T*> out;
   Scene::ForEachComponent(includeInactive, [&](Component* c) {
-    if (auto* p = dynamic_cast<T*>(c)) out.push_back(p);
+    if (auto* p = ComponentCast<T>(c)) out.push_back(p);
     return true;
   });
   return out;

@@ -115,6 +115,7 @@ GameObject* Scene::NewObject(std::string name, Transform* parent, bool active) {
 void Scene::ComponentAttached(Component* c) {
   auto& s = State();
   c->seq_ = s.nextSeq++;
+  c->typeRecord_ = detail::TypeRecordOf(typeid(*c));
   if (!c->isMono_) return;
   auto* b = static_cast<MonoBehaviour*>(c);
   b->startQueued_ = true;

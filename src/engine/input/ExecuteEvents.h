@@ -23,7 +23,7 @@ class ExecuteEvents {
   static bool CanHandle(const GameObject* go) {
     if (!go || !go->IsAlive()) return false;
     for (Component* c : go->GetAllComponents())
-      if (dynamic_cast<Handler*>(c) && ShouldSendTo(c)) return true;
+      if (ComponentCast<Handler>(c) && ShouldSendTo(c)) return true;
     return false;
   }
 
@@ -33,12 +33,12 @@ class ExecuteEvents {
     if (!go || !go->IsAlive()) return false;
     std::vector<Ref<Component>> targets;
     for (Component* c : go->GetAllComponents())
-      if (dynamic_cast<Handler*>(c) && ShouldSendTo(c)) targets.emplace_back(c);
+      if (ComponentCast<Handler>(c) && ShouldSendTo(c)) targets.emplace_back(c);
     for (auto& ref : targets) {
       Component* c = ref.Get();
       if (!c || !ShouldSendTo(c)) continue;  // removed or switched off by an earlier handler
       try {
-        fn(*dynamic_cast<Handler*>(c));
+        fn(*ComponentCast<Handler>(c));
       } catch (const std::exception& e) {
         Debug::LogException(e);
       } catch (...) {
@@ -65,7 +65,7 @@ class ExecuteEvents {
 
  private:
   static bool ShouldSendTo(const Component* c) {
-    if (auto* b = dynamic_cast<const Behaviour*>(c)) return b->isActiveAndEnabled();
+    if (auto* b = ComponentCast<Behaviour>(c)) return b->isActiveAndEnabled();
     return true;
   }
 };

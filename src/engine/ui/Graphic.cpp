@@ -1,5 +1,6 @@
 #include "engine/ui/Graphic.h"
 
+#include "engine/core/ComponentCast.h"
 #include "engine/core/GameObject.h"
 #include "engine/templates/FieldList.h"
 #include "engine/ui/Canvas.h"
@@ -35,11 +36,11 @@ bool Graphic::Raycast(Vector2 screenPoint, const Camera* eventCamera) const {
   for (Transform* t = transform(); t; t = t->parent()) {
     bool continueUp = true;
     for (Component* c : t->gameObject()->GetAllComponents()) {
-      if (auto* cv = dynamic_cast<Canvas*>(c); cv && cv->overrideSorting()) continueUp = false;
-      auto* filter = dynamic_cast<ICanvasRaycastFilter*>(c);
+      if (auto* cv = ComponentCast<Canvas>(c); cv && cv->overrideSorting()) continueUp = false;
+      auto* filter = ComponentCast<ICanvasRaycastFilter>(c);
       if (!filter) continue;
       bool valid = true;
-      if (auto* group = dynamic_cast<CanvasGroup*>(c)) {
+      if (auto* group = ComponentCast<CanvasGroup>(c)) {
         if (!group->enabled()) continue;
         if (!ignoreParentGroups && group->ignoreParentGroups()) {
           ignoreParentGroups = true;

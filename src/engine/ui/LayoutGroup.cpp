@@ -3,6 +3,7 @@
 #include <bit>
 #include <cstring>
 
+#include "engine/core/ComponentCast.h"
 #include "engine/core/GameObject.h"
 #include "engine/templates/FieldList.h"
 #include "engine/ui/LayoutRebuilder.h"
@@ -16,7 +17,7 @@ uint64_t Bits(float f) { return std::bit_cast<uint32_t>(f); }
 
 bool IgnoresLayout(const RectTransform* rt) {
   for (Component* c : rt->gameObject()->GetAllComponents()) {
-    auto* ig = dynamic_cast<ILayoutIgnorer*>(c);
+    auto* ig = ComponentCast<ILayoutIgnorer>(c);
     if (ig && LayoutRebuilder::IsUsable(c) && ig->ignoreLayout()) return true;
   }
   return false;
@@ -27,7 +28,7 @@ void LayoutGroup::CalculateLayoutInputHorizontal() {
   rectChildren_.clear();
   RectTransform* self = rectTransform();
   for (int32_t i = 0; i < self->childCount(); ++i) {
-    auto* rt = dynamic_cast<RectTransform*>(self->GetChild(i));
+    auto* rt = ComponentCast<RectTransform>(self->GetChild(i));
     if (!rt || !rt->gameObject()->activeInHierarchy()) continue;
     if (IgnoresLayout(rt)) continue;
     rectChildren_.push_back(rt);
@@ -103,7 +104,7 @@ void LayoutGroup::CheckForChanges() {
     Transform* t = self->GetChild(i);
     sig.push_back(reinterpret_cast<uintptr_t>(t));
     sig.push_back(t->gameObject()->activeSelf() ? 1 : 0);
-    if (auto* rt = dynamic_cast<RectTransform*>(t)) {
+    if (auto* rt = ComponentCast<RectTransform>(t)) {
       sig.push_back(IgnoresLayout(rt) ? 1 : 0);
       sig.push_back(Bits(rt->sizeDelta().x));
       sig.push_back(Bits(rt->sizeDelta().y));

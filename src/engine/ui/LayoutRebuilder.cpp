@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/ComponentCast.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/LayoutInterfaces.h"
 #include "engine/ui/LayoutUtility.h"
@@ -19,7 +20,7 @@ std::vector<T*> UsableOf(const RectTransform* rect) {
   std::vector<T*> out;
   for (Component* c : rect->gameObject()->GetAllComponents()) {
     if (!LayoutRebuilder::IsUsable(c)) continue;
-    if (auto* p = dynamic_cast<T*>(c)) out.push_back(p);
+    if (auto* p = ComponentCast<T>(c)) out.push_back(p);
   }
   return out;
 }
@@ -29,7 +30,7 @@ void Calculate(RectTransform* rect, bool horizontal) {
   auto elements = UsableOf<ILayoutElement>(rect);
   // Without layout elements here the subtree has its own roots.
   if (elements.empty()) return;
-  for (int32_t i = 0; i < rect->childCount(); ++i) Calculate(dynamic_cast<RectTransform*>(rect->GetChild(i)), horizontal);
+  for (int32_t i = 0; i < rect->childCount(); ++i) Calculate(ComponentCast<RectTransform>(rect->GetChild(i)), horizontal);
   for (ILayoutElement* e : elements) {
     if (horizontal) e->CalculateLayoutInputHorizontal();
     else e->CalculateLayoutInputVertical();
@@ -50,14 +51,14 @@ void Control(RectTransform* rect, bool horizontal) {
     if (horizontal) c->SetLayoutHorizontal();
     else c->SetLayoutVertical();
   }
-  for (int32_t i = 0; i < rect->childCount(); ++i) Control(dynamic_cast<RectTransform*>(rect->GetChild(i)), horizontal);
+  for (int32_t i = 0; i < rect->childCount(); ++i) Control(ComponentCast<RectTransform>(rect->GetChild(i)), horizontal);
 }
 
 bool HasUsable(const RectTransform* rect, bool groupsOnly) {
   if (!rect) return false;
   for (Component* c : rect->gameObject()->GetAllComponents()) {
     if (!LayoutRebuilder::IsUsable(c)) continue;
-    if (groupsOnly ? dynamic_cast<ILayoutGroup*>(c) != nullptr : dynamic_cast<ILayoutController*>(c) != nullptr) return true;
+    if (groupsOnly ? ComponentCast<ILayoutGroup>(c) != nullptr : ComponentCast<ILayoutController>(c) != nullptr) return true;
   }
   return false;
 }
@@ -78,7 +79,7 @@ struct RebuildGuard {
 }  // namespace
 
 bool LayoutRebuilder::IsUsable(const Component* c) {
-  if (auto* b = dynamic_cast<const Behaviour*>(c)) return b->isActiveAndEnabled();
+  if (auto* b = ComponentCast<Behaviour>(c)) return b->isActiveAndEnabled();
   return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "engine/core/ComponentCast.h"
 #include "engine/core/GameObject.h"
 #include "engine/math/Mathf.h"
 #include "engine/ui/LayoutInterfaces.h"
@@ -16,7 +17,7 @@ float LayoutUtility::GetLayoutProperty(const RectTransform* rect,
   float value = defaultValue;
   int32_t maxPriority = std::numeric_limits<int32_t>::min();
   for (Component* c : rect->gameObject()->GetAllComponents()) {
-    auto* e = dynamic_cast<ILayoutElement*>(c);
+    auto* e = ComponentCast<ILayoutElement>(c);
     if (!e || !LayoutRebuilder::IsUsable(c)) continue;
     int32_t priority = e->layoutPriority();
     if (priority < maxPriority) continue;

@@ -1,5 +1,6 @@
 #include "engine/ui/RectTransform.h"
 
+#include "engine/core/ComponentCast.h"
 #include "engine/core/GameObject.h"
 #include "engine/templates/FieldList.h"
 #include "engine/templates/LinkAnchor.h"
@@ -10,7 +11,7 @@ namespace {
 Vector2 Lerp2(Vector2 a, Vector2 b, Vector2 t) { return {a.x + (b.x - a.x) * t.x, a.y + (b.y - a.y) * t.y}; }
 }  // namespace
 
-RectTransform* RectTransform::parentRectTransform() const { return dynamic_cast<RectTransform*>(parent()); }
+RectTransform* RectTransform::parentRectTransform() const { return ComponentCast<RectTransform>(parent()); }
 
 Rect RectTransform::parentRect() const {
   RectTransform* p = parentRectTransform();
@@ -43,7 +44,7 @@ void RectTransform::EnsureInit() const {
 
 void RectTransform::PrepareChildren() const {
   for (int32_t i = 0; i < childCount(); ++i) {
-    if (auto* c = dynamic_cast<RectTransform*>(GetChild(i))) c->EnsureInit();
+    if (auto* c = ComponentCast<RectTransform>(GetChild(i))) c->EnsureInit();
   }
 }
 
@@ -71,7 +72,7 @@ void RectTransform::WriteLocalPosition() {
 void RectTransform::Apply() {
   WriteLocalPosition();
   for (int32_t i = 0; i < childCount(); ++i) {
-    if (auto* c = dynamic_cast<RectTransform*>(GetChild(i))) c->ParentRectChanged();
+    if (auto* c = ComponentCast<RectTransform>(GetChild(i))) c->ParentRectChanged();
   }
 }
 

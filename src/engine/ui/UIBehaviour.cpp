@@ -1,12 +1,13 @@
 #include "engine/ui/UIBehaviour.h"
 
+#include "engine/core/ComponentCast.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
 
 RectTransform* UIBehaviour::rectTransform() const {
-  if (auto* rt = dynamic_cast<RectTransform*>(transform())) return rt;
+  if (auto* rt = ComponentCast<RectTransform>(transform())) return rt;
   return gameObject()->AddComponent<RectTransform>();
 }
 

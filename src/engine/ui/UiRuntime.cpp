@@ -1,5 +1,6 @@
 #include "engine/ui/UiRuntime.h"
 
+#include "engine/core/ComponentCast.h"
 #include "engine/input/EventSystem.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
@@ -40,7 +41,7 @@ void UiRuntime::UpdateCanvasesAndLayout() {
   Prune(layoutControllers);
   auto l = layoutControllers;
   for (auto& r : l)
-    if (auto* g = dynamic_cast<LayoutTracked*>(r.Get()); g && r->isActiveAndEnabled()) g->CheckForChanges();
+    if (auto* g = ComponentCast<LayoutTracked>(r.Get()); g && r->isActiveAndEnabled()) g->CheckForChanges();
   LayoutRebuilder::RebuildDirtyLayouts();
 }
 
