@@ -35,6 +35,7 @@
 #include "ui/building/BuildingOptionView.h"
 #include "ui/building/BuildingUiExecutors.h"
 #include "ui/building/DIYDesItem.h"
+#include "ui/staff/EmployeeAttributesView.h"
 #include "ui/staff/EmployeeInfoExecutor.h"
 #include "ui/building/BuyEngineerUIExecutor.h"
 #include "ui/building/BuildSpeedUpUIExecutor.h"
@@ -168,6 +169,15 @@ void DiyPanel::Invoke(int32_t msgID, const sys::Args& args) {
       break;
     case DiyUIMsg::SetSailHideDiyPanel:
       SetSailHideDiyPanel(args.empty() ? std::function<void()>() : sys::ArgAt<std::function<void()>>(args, 0));
+      break;
+    case DiyUIMsg::ShowBuildingAttributesView: {
+      // The staff tab shows the held building's staff section; any other tab hides it.
+      const bool staffTab = sys::ArgAt<int32_t>(args, 0) == EmployeeAttributesView::EmployeeAttributesTab;
+      EmployeeAttributesView::ShowInPanel(*this, staffTab ? _upgradeBuilding : nullptr);
+      break;
+    }
+    case DiyUIMsg::RefreshAutomation:
+      EmployeeAttributesView::RefreshInPanel(*this);
       break;
     default:
       break;

@@ -1,16 +1,20 @@
 #include "ui/staff/EmployeeAttributesView.h"
 
 #include "common/utils/Utils.h"
+#include "data/assets/AssetLoadHelpers.h"
 #include "data/assets/AssetsManager.h"
 #include "data/records/BuildingRecords.h"
 #include "data/save/MaroviaSaveModel.h"
+#include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/templates/FieldList.h"
+#include "engine/templates/Template.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "facilities/core/Building.h"
+#include "framework/ui/UIPanel.h"
 #include "game/scope/MaroviaLifetimeScope.h"
 #include "ui/building/DiyEmpItem.h"
 #include "ui/building/DiyUIExecutor.h"
@@ -49,6 +53,51 @@ void EmployeeAttributesView::DeclareFields(engine::FieldList<EmployeeAttributesV
 }
 
 ENGINE_COMPONENT_FIELDS(EmployeeAttributesView, "EmployeeAttributesView", &EmployeeAttributesView::DeclareFields);
+
+namespace {
+
+// The panel's attribute box holds the section; a panel without one holds it itself.
+engine::Transform* SectionParent(const Vosk::UIPanel& panel) {
+  engine::Transform* root = panel.transform();
+  engine::Transform* box = root->Find("BuildingAttributesRect");
+  return box ? box : root;
+}
+
+}  // namespace
+
+EmployeeAttributesView* EmployeeAttributesView::InPanel(const Vosk::UIPanel& panel) {
+  return SectionParent(panel)->gameObject()->GetComponentInChildren<EmployeeAttributesView>(true);
+}
+
+EmployeeAttributesView* EmployeeAttributesView::ShowInPanel(Vosk::UIPanel& panel, Building* facility) {
+  EmployeeAttributesView* view = InPanel(panel);
+  if (!facility) {
+    if (view) SetActive(view, false);
+    return view;
+  }
+  if (!view) {
+    auto handle = assetloads::LoadNow<engine::Template>(TemplateAddress);
+    engine::Template* tpl = handle.Result().Get();
+    engine::GameObject* root = tpl ? tpl->Instantiate(SectionParent(panel)) : nullptr;
+    // The instance owns nothing of the template, so the load is given back at once.
+    if (handle.IsValid()) engine::Addressables::Release(handle);
+    view = root ? root->GetComponent<EmployeeAttributesView>() : nullptr;
+    if (!view) {
+      if (root) engine::Destroy(root);
+      engine::Debug::LogError(std::string("EmployeeAttributesView: no section template at ") + TemplateAddress);
+      return nullptr;
+    }
+  }
+  if (!view->ThisScope()) view->SetLifeScope(panel.ThisScope);
+  SetActive(view, true);
+  view->Init(facility, false);
+  return view;
+}
+
+void EmployeeAttributesView::RefreshInPanel(Vosk::UIPanel& panel) {
+  EmployeeAttributesView* view = InPanel(panel);
+  if (view && view->gameObject()->activeSelf()) view->Refresh();
+}
 
 void EmployeeAttributesView::Init(Building* facility, bool isReceive) {
   (void)isReceive;

@@ -12,6 +12,10 @@
 #include "engine/core/Ref.h"
 #include "framework/scope/MonoBase.h"
 
+namespace Vosk {
+class UIPanel;
+}  // namespace Vosk
+
 namespace engine {
 class Button;
 class ComponentFields;
@@ -40,8 +44,21 @@ class EmployeeAttributesView : public Vosk::MonoBase {
   static constexpr const char* HiredBg = "bg_commodity_small_card";
   static constexpr const char* VacantManagerBg = "bg_building_staff_head_empty_manager";
 
+  static constexpr const char* TemplateAddress = "MaroviaCore/Prefabs/View/EmployeeAttributesView.prefab";
+  // The building panel's tab argument that chooses the staff section.
+  static constexpr int32_t EmployeeAttributesTab = 1;
+
   ~EmployeeAttributesView() override;
   std::type_index LifeScopeType() const override;
+
+  // The building panel's staff tab: the section inside `panel`'s attribute box, made there from
+  // its template on first use and initialised for `facility`; a null facility hides it. Null
+  // when the template cannot be had.
+  static EmployeeAttributesView* ShowInPanel(Vosk::UIPanel& panel, Building* facility);
+  // The building panel's automation refresh: redraws the section when it shows.
+  static void RefreshInPanel(Vosk::UIPanel& panel);
+  // The section inside `panel`, shown or not; null before the first ShowInPanel.
+  static EmployeeAttributesView* InPanel(const Vosk::UIPanel& panel);
 
   void Init(Building* facility, bool isReceive);
   void Refresh();

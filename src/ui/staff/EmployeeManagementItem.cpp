@@ -20,6 +20,7 @@
 #include "ui/building/DiyUIExecutor.h"
 #include "ui/building/DiyUIMsg.h"
 #include "ui/staff/BuyLobbyMgrUIExecutor.h"
+#include "ui/staff/EmployeeAttributesView.h"
 #include "ui/staff/EmployeeManagementPanel.h"
 #include "ui/staff/EmployeeManagementUIExecutor.h"
 #include "ui/staff/LobbyMgrUpgradeUIExecutor.h"
@@ -32,8 +33,6 @@ using StaffUi::Service;
 using StaffUi::SetActive;
 
 namespace {
-// The building panel's staff tab (its attributes view of the staff).
-constexpr int32_t EmployeeAttributesTab = 1;
 
 void SetTextColor(engine::Text* t, const char* hex) {
   if (t) t->SetColor(Utils::GetColor(hex));
@@ -133,7 +132,7 @@ void EmployeeManagementItem::OnEmployeeBtnClick() {
     diy->Show({});
     diy->Invoke(static_cast<int32_t>(DiyUIMsg::EnterUpgrade), sys::MakeArgs(building_->BId));
     diy->Invoke(static_cast<int32_t>(DiyUIMsg::UnlockEmployee), sys::MakeArgs(employee_->EId));
-    diy->Invoke(static_cast<int32_t>(DiyUIMsg::ShowBuildingAttributesView), sys::MakeArgs(EmployeeAttributesTab));
+    diy->Invoke(static_cast<int32_t>(DiyUIMsg::ShowBuildingAttributesView), sys::MakeArgs(EmployeeAttributesView::EmployeeAttributesTab));
   }
   if (auto* tutorial = Service<TutorialManager>(scope)) tutorial->RecruitEmployeeStep5();
 }

@@ -1,16 +1,19 @@
 // The building panel's staff tab on its bundled template: the manager card's states, one card
 // per other slot however often it refreshes, the progress, the stage texts and paying a waiting
-// reward without leaving the building panel.
+// reward without leaving the building panel; the building panel's staff tab showing it.
 #include "ui/staff/EmployeeAttributesView.h"
 
 #include <gtest/gtest.h>
 
+#include "engine/assets/Addressables.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/state/MaroviaManager.h"
 #include "ui/building/DiyEmpItem.h"
+#include "ui/building/DiyPanel.h"
 #include "ui/building/DiyUIMsg.h"
 #include "ui/staff/StaffPanelWorld.h"
 
@@ -161,6 +164,46 @@ TEST_F(EmployeeAttributesViewTest, PayingTheWaitingRewardsKeepsTheBuildingPanelO
   EXPECT_EQ(facility->BuildingEmployeeSaveData->maxLvReward, Marovia::MaxLvAutomatedReward::Received);
   EXPECT_FALSE(view->receiveBtnTips->gameObject()->activeSelf());
   EXPECT_FALSE(Sent(Msg::SetSailHideDiyPanel));
+}
+
+TEST_F(EmployeeAttributesViewTest, TheBuildingPanelsStaffTabShowsTheSectionAndRedrawsItOnRefresh) {
+  engine::Addressables::SetRootPath(testsupport::BundledAssetsDir() + "/addressables");
+  auto* panel = engine::GameObject::Create("DiyPanel")->AddComponent<Marovia::DiyPanel>();
+  roots.push_back(panel->gameObject());
+  panel->ThisScope = scope.get();
+  panel->Show({});
+  const auto send = [&](Msg id, sys::Args args) { panel->Invoke(static_cast<int32_t>(id), args); };
+  send(Msg::EnterUpgrade, sys::MakeArgs(kBId));
+  const auto sections = [&] {
+    return panel->gameObject()->GetComponentsInChildren<EmployeeAttributesView>(true).size();
+  };
+
+  send(Msg::ShowBuildingAttributesView, sys::MakeArgs(EmployeeAttributesView::EmployeeAttributesTab));
+  EmployeeAttributesView* view = EmployeeAttributesView::InPanel(*panel);
+  ASSERT_NE(view, nullptr) << "the staff tab takes the section in";
+  EXPECT_TRUE(view->gameObject()->activeSelf());
+  EXPECT_EQ(view->Cards().size(), 2u) << "one card per slot other than the manager's";
+  EXPECT_EQ(view->progreeText->text(), "0%");
+
+  // A hire made elsewhere; the panel's automation refresh redraws the section.
+  Hire(kWaiter, 1);
+  send(Msg::RefreshAutomation, {});
+  EXPECT_EQ(view->progreeText->text(), "50%");
+
+  // The tab again reuses the one section.
+  send(Msg::ShowBuildingAttributesView, sys::MakeArgs(EmployeeAttributesView::EmployeeAttributesTab));
+  EXPECT_EQ(EmployeeAttributesView::InPanel(*panel), view);
+  EXPECT_EQ(sections(), 1u);
+
+  // Another tab hides it, and a hidden section is left alone by the refresh.
+  send(Msg::ShowBuildingAttributesView, sys::MakeArgs(0));
+  EXPECT_FALSE(view->gameObject()->activeSelf());
+  Hire(kCashier, 1);
+  send(Msg::RefreshAutomation, {});
+  EXPECT_EQ(view->progreeText->text(), "50%");
+
+  panel->OnBackBtnClick();
+  Marovia::MaroviaManager::I().SetCurDiyMode(Marovia::DIYMode::None);
 }
 
 }  // namespace

@@ -1,9 +1,18 @@
 // The automation pop-up on its bundled template: the card order and row, the card looks, the
-// stage texts and rewards, paying a waiting reward and leaving through the building panel.
+// stage texts and rewards, the celebration and the slide, paying a waiting reward and leaving
+// through the building panel with the merge-board tutorial.
 #include "ui/staff/EmployeeAutomationPanel.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "common/records/MergeRecords.h"
+#include "common/records/RewardRecords.h"
+#include "data/save/MaroviaSaveModel.h"
+#include "engine/core/Engine.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "ui/building/DiyUIMsg.h"
 #include "ui/staff/EmployeeItem.h"
@@ -109,6 +118,78 @@ TEST_F(EmployeeAutomationPanelTest, ClosingStepsTheBuildingPanelOut) {
   // Without a merge board the hand-off starts no tutorial.
   sys::ArgAt<std::function<void()>>(staffDiy->messages.back().second, 0)();
   EXPECT_TRUE(tutorial->buildingMergeStarts.empty());
+}
+
+TEST_F(EmployeeAutomationPanelTest, ACelebrationGrowsInAndCheersWhileAPlainOpeningSlidesUp) {
+  Hire(kWaiter, 1);
+  Hire(kCashier, 1);
+  for (bool celebrate : {true, false}) {
+    SCOPED_TRACE(celebrate ? "celebration" : "plain");
+    auto* panel = Open(celebrate);
+    engine::RectTransform* target = panel->TweenTarget.Get();
+    ASSERT_NE(target, nullptr);
+    ASSERT_EQ(panel->Cards().size(), 2u);
+    if (celebrate) {
+      EXPECT_FLOAT_EQ(target->localScale().x, 0.0f);
+      EXPECT_TRUE(panel->light->gameObject()->activeSelf());
+      EXPECT_FALSE(panel->Cards()[0]->ItemAnimaBg->gameObject()->activeSelf()) << "the backgrounds grow in later";
+    } else {
+      EXPECT_LT(target->anchoredPosition().y, 0.0f) << "starts below";
+      EXPECT_FLOAT_EQ(target->localScale().x, 1.0f);
+    }
+    EXPECT_FALSE(panel->isTweenEnd);
+    for (int i = 0; i < 50; ++i) engine::Engine::Step(0.02f);
+    EXPECT_TRUE(panel->isTweenEnd);
+    EXPECT_FLOAT_EQ(target->localScale().x, 1.0f);
+    EXPECT_NEAR(target->anchoredPosition().y, 0.0f, 0.01f);
+    for (const Marovia::EmployeeItem* card : panel->Cards()) {
+      EXPECT_TRUE(card->ItemAnimaBg->gameObject()->activeSelf());
+      EXPECT_EQ(card->Tappable(), !celebrate) << "a cheering card takes no taps";
+    }
+  }
+}
+
+TEST_F(EmployeeAutomationPanelTest, CollectingTheHiringRewardLeavesTheFacilityAndStartsAnUnlockedMergeBoard) {
+  struct Row {
+    const char* name;
+    bool board;
+    mc::BuildingMergeState state;
+    size_t starts;
+  };
+  const Row rows[] = {{"an unlocked board", true, mc::BuildingMergeState::Unlock, 1},
+                      {"a locked board", true, mc::BuildingMergeState::Lock, 0},
+                      {"no board", false, mc::BuildingMergeState::None, 0}};
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    save->BuildingMergeData->BuildingMergeInfoDic.Clear();
+    if (r.board) {
+      auto board = std::make_shared<Marovia::BuildingMergeInfo>();
+      board->BId = kBId;
+      board->BuildingMergeState = r.state;
+      save->BuildingMergeData->BuildingMergeInfoDic.Set(kBId, board);
+    }
+    facility->BuildingEmployeeSaveData = std::make_shared<Marovia::BuildingEmployeeSaveData>(kBId);
+    Hire(kWaiter, 1);
+    Hire(kCashier, 1);
+    ASSERT_TRUE(facility->IsFullStaff(false));
+    tutorial->buildingMergeStarts.clear();
+    staffDiy->messages.clear();
+
+    Open(true)->ReceiveClick();
+    ASSERT_GE(reward->shows, 1);
+    auto info = sys::ArgAt<std::shared_ptr<Marovia::GetRewardInfo>>(reward->last, 0);
+    ASSERT_TRUE(info && info->OnComplete) << "collecting the reward leaves the facility";
+    const auto leaves = [&] {
+      const auto ids = staffDiy->Ids();
+      return std::count(ids.begin(), ids.end(), static_cast<int32_t>(Marovia::DiyUIMsg::SetSailHideDiyPanel));
+    };
+    EXPECT_EQ(leaves(), 0) << "not before the reward is collected";
+    info->OnComplete();
+    ASSERT_EQ(leaves(), 1);
+    EXPECT_EQ(staffDiy->messages.back().first, static_cast<int32_t>(Marovia::DiyUIMsg::SetSailHideDiyPanel));
+    sys::ArgAt<std::function<void()>>(staffDiy->messages.back().second, 0)();
+    EXPECT_EQ(tutorial->buildingMergeStarts.size(), r.starts);
+  }
 }
 
 }  // namespace

@@ -1,12 +1,13 @@
 // The laziness pop-up on its bundled template: buying the facility's manager with exactly its
 // diamond price, the shortage pop-up when short, and no offer without a manager priced in
-// diamonds; the game waits while it is open.
+// diamonds; waking the staff member up shows it; the game and the camera wait while it is open.
 #include "ui/staff/EmployeeBeingLazyPanel.h"
 
 #include <gtest/gtest.h>
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/camera/SceneViewCtrl.h"
 #include "game/state/MaroviaManager.h"
 #include "people/staff/Employee.h"
 #include "ui/staff/StaffPanelWorld.h"
@@ -18,6 +19,10 @@ using Marovia::EmployeeBeingLazyPanel;
 
 class EmployeeBeingLazyPanelTest : public StaffPanelWorld {
  protected:
+  void MoreServices(vosktest::RootScope& s) override {
+    StaffPanelWorld::MoreServices(s);
+    s.Register(camera).As<Vosk::IExecutor>();
+  }
   void SetUp() override {
     StaffPanelWorld::SetUp();
     assets->EmployeeConfigDic.Set(kBId, std::make_shared<const Marovia::EmployeeConfig>(staff));
@@ -38,6 +43,7 @@ class EmployeeBeingLazyPanelTest : public StaffPanelWorld {
     return panel;
   }
   Marovia::Employee* waiter = nullptr;
+  std::shared_ptr<Marovia::SceneViewCtrl> camera = std::make_shared<Marovia::SceneViewCtrl>();
 };
 
 TEST_F(EmployeeBeingLazyPanelTest, ExactlyTheManagersPriceBuysItAndLeavesNothing) {
@@ -89,6 +95,20 @@ TEST_F(EmployeeBeingLazyPanelTest, WithoutAManagerPricedInDiamondsNothingIsOffer
     EXPECT_FALSE(facility->BuildingEmployeeSaveData->IsUnlock(kManager));
     panel->OnHide();
   }
+}
+
+TEST_F(EmployeeBeingLazyPanelTest, WakingUpClosesAndMovesTheCameraToTheStaffMember) {
+  Wallet(0, 100, 0);
+  auto* panel = Open();
+  ASSERT_NE(panel, nullptr);
+  EXPECT_TRUE(camera->IsPaused());
+  panel->OnWakeUpClick();
+  EXPECT_TRUE(Marovia::MaroviaManager::I().PauseOwner().empty()) << "closed";
+  EXPECT_FALSE(camera->IsPaused());
+  EXPECT_TRUE(camera->IsFocus());
+  EXPECT_FLOAT_EQ(camera->TarSize(), Marovia::SceneViewCtrl::FocusTargetSize);
+  EXPECT_EQ(save->GetDiamond(), 100) << "waking up costs nothing";
+  EXPECT_FALSE(facility->BuildingEmployeeSaveData->IsUnlock(kManager));
 }
 
 }  // namespace

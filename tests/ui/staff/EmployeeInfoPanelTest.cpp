@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+
+#include "engine/assets/SkeletonDataAsset.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "ui/hud/counters/DiamondBtn.h"
@@ -180,6 +184,105 @@ TEST_F(EmployeeInfoPanelTest, TheFirstShortPriceInListOrderIsTheOneAskedFor) {
   EXPECT_EQ(shortage->ShowCount(), 1);
   EXPECT_EQ(diamondShortage->shows, 0);
   EXPECT_EQ(sys::ArgAt<BigNum>(shortage->LastArgs(), 1), BigNum(49));
+}
+
+TEST_F(EmployeeInfoPanelTest, EveryListedPriceIsChargedAndReportedByKind) {
+  using Marovia::PayType;
+  using U = mc::UsePropertyType;
+  using P = mc::PropertyType;
+  // Coins, certificates and diamonds, and an advert price that is shown but never charged.
+  const std::vector<Marovia::EmployeeUpgradeConsumption> price = {
+      {PayType::Money, 30}, {PayType::EmployeeCertificate, 2}, {PayType::Diamond, 4}, {PayType::video, 9}};
+  struct Row {
+    const char* name;
+    int32_t eId;
+    int32_t level;  // 0: not hired
+    std::vector<Spend> spends;
+  };
+  const Row rows[] = {
+      {"a waiter's upgrade", kWaiter, 1, {{P::Coin, U::advanced, 30}, {P::EmployeeCertificate, U::employee_lvup, 2}, {P::Diamond, U::advanced, 4}}},
+      {"a manager's hire", kManager, 0, {{P::Coin, U::advanced, 30}, {P::EmployeeCertificate, U::build_manage, 2}, {P::Diamond, U::buy_build_manager, 4}}},
+      {"a manager's upgrade", kManager, 1, {{P::Coin, U::advanced, 30}, {P::EmployeeCertificate, U::build_manage, 2}}},
+  };
+  // The tables change before any panel holds them.
+  for (int32_t eId : {kWaiter, kManager}) {
+    Marovia::EmployeeUpgradeConfig cfg = assets->GetEmployeeUpgradeConfig(eId);
+    for (const Row& r : rows) {
+      if (r.eId == eId) cfg.Upgrades[static_cast<size_t>(r.level)].Consumption = price;
+    }
+    assets->_employeeUpgradeConfigDic.Set(eId, std::make_shared<const Marovia::EmployeeUpgradeConfig>(cfg));
+  }
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    facility->BuildingEmployeeSaveData->EmployeeDatas.Remove(r.eId);
+    if (r.level > 0) Hire(r.eId, r.level);
+    recTrack->spends.clear();
+    Wallet(30, 4, 2);
+    EmployeeInfoPanel* panel = Open(r.eId);
+    ASSERT_EQ(panel->CostViews().size(), 4u);
+    EXPECT_EQ(panel->CostViews()[3]->IconName(), "") << "an advert price has no icon";
+    EXPECT_TRUE(panel->CostViews()[3]->Warning());
+    panel->LockOnClick();
+    EXPECT_EQ(panel->Level(), r.level + 1) << "the advert price does not block";
+    EXPECT_EQ(save->GetCoin(), BigNum(0));
+    EXPECT_EQ(save->GetEmployeeCertificate(), 0);
+    EXPECT_EQ(save->GetDiamond(), 0);
+    EXPECT_EQ(recTrack->spends, r.spends);
+  }
+}
+
+TEST_F(EmployeeInfoPanelTest, PriceRowsWarnWhileTheWalletIsShortAndFollowIt) {
+  using Marovia::PayType;
+  struct Row {
+    PayType pay;
+    const char* icon;
+  };
+  const Row rows[] = {{PayType::Money, "ic_common_coin_s"},
+                      {PayType::Diamond, "ic_common_diamond_s"},
+                      {PayType::EmployeeCertificate, "img_certificate_pile"}};
+  // One staff member per pay type, each hired for 5.
+  int32_t eId = 300050;
+  for (const Row& r : rows) {
+    SCOPED_TRACE(static_cast<int>(r.pay));
+    AddEmployee(++eId, Marovia::EmployeeType::Waiter, {EmployeeSkill::WorkingSpeed}, r.pay);
+    Marovia::EmployeeUpgradeConfig cfg = assets->GetEmployeeUpgradeConfig(eId);
+    cfg.Upgrades[0].Consumption = {{r.pay, 5}};
+    assets->_employeeUpgradeConfigDic.Set(eId, std::make_shared<const Marovia::EmployeeUpgradeConfig>(cfg));
+    Wallet(4, 4, 4);
+    EmployeeInfoPanel* panel = Open(eId);
+    ASSERT_EQ(panel->CostViews().size(), 1u);
+    const Marovia::EmployeeUpgradeCostView* row = panel->CostViews()[0];
+    EXPECT_EQ(row->IconName(), r.icon);
+    EXPECT_TRUE(row->Warning()) << "one short";
+    // Flown currencies arrive: the panel refreshes its rows.
+    Wallet(5, 5, 5);
+    panel->Invoke(EmployeeInfoPanel::CoinConAnima, {});
+    EXPECT_FALSE(row->Warning()) << "exactly enough";
+  }
+}
+
+TEST_F(EmployeeInfoPanelTest, ClosingReleasesOnlyTheSkeletonsThePanelLoaded) {
+  // Appearances of rows 0, 4 and 9. The first is worn on deck before the panel opens.
+  auto data = [](const std::string& name) {
+    auto d = std::make_shared<engine::SkeletonDataAsset>();
+    d->SetName(name);
+    d->AddAnimation({"front_idle", 1.0f, {}});
+    return d;
+  };
+  const auto worn = data("sk_300001_1"), fifth = data("sk_300001_5"), tenth = data("sk_300001_10");
+  assets->_employeeSkDataDic.Set(worn->name(), engine::Ref<engine::SkeletonDataAsset>(worn.get()));
+  Wallet(1000, 0, 0);
+  Hire(kWaiter, 4);
+  EmployeeInfoPanel* panel = Open(kWaiter);
+  EXPECT_EQ(panel->NotLoadedEmployeeSkNames(), (std::set<std::string>{"sk_300001_10", "sk_300001_5"}));
+  // The preview's loads arrive.
+  for (const auto& d : {fifth, tenth}) assets->_employeeSkDataDic.Set(d->name(), engine::Ref<engine::SkeletonDataAsset>(d.get()));
+
+  panel->LockOnClick();  // level 5 wears the fifth row's appearance
+  panel->OnHide();
+  EXPECT_TRUE(assets->HadLoadEmployeeSkData("sk_300001_1")) << "loaded before the panel";
+  EXPECT_TRUE(assets->HadLoadEmployeeSkData("sk_300001_5")) << "worn on deck since the upgrade";
+  EXPECT_FALSE(assets->HadLoadEmployeeSkData("sk_300001_10")) << "loaded for the preview only";
 }
 
 TEST_F(EmployeeInfoPanelTest, AManagersDiamondsAreReportedOnHireOnly) {

@@ -1,12 +1,17 @@
 // The staff overview on its bundled template over hand-made view records: deck 1 first, the
-// animated positions, tabs, the item looks and where a staff button leads.
+// animated positions, tabs and content packs, the cell and item looks and where their buttons lead.
 #include "ui/staff/EmployeeManagementPanel.h"
 
 #include <gtest/gtest.h>
 
 #include "data/config/records/StaffOverviewRecords.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "game/floor/FloorManager.h"
 #include "game/state/MaroviaManager.h"
+#include "online/assetpack/AssetPackSettings.h"
+#include "online/assetpack/RemoteAssetPackMgr.h"
 #include "ui/building/BuildingUiExecutors.h"
 #include "ui/building/DiyUIMsg.h"
 #include "ui/staff/EmployeeManagementCell.h"
@@ -34,6 +39,7 @@ class EmployeeManagementPanelTest : public StaffPanelWorld {
     StaffPanelWorld::MoreServices(s);
     s.Register<BuyLobbyMgrUIExecutor>(buyLobby).As<Vosk::IExecutor>();
     s.Register<LobbyMgrUpgradeUIExecutor>(upgradeLobby).As<Vosk::IExecutor>();
+    s.Register(packs).As<Vosk::IExecutor>();
   }
   void SetUp() override {
     StaffPanelWorld::SetUp();
@@ -91,6 +97,7 @@ class EmployeeManagementPanelTest : public StaffPanelWorld {
   std::shared_ptr<FixedRecords> records;
   std::shared_ptr<RecordingBuyLobby> buyLobby = std::make_shared<RecordingBuyLobby>();
   std::shared_ptr<RecordingUpgradeLobby> upgradeLobby = std::make_shared<RecordingUpgradeLobby>();
+  std::shared_ptr<RemoteAssetPackMgr> packs = std::make_shared<RemoteAssetPackMgr>();
 };
 
 TEST_F(EmployeeManagementPanelTest, OpensOnDeckOneAndHiddenFacilitiesCountAmongTheAnimated) {
@@ -158,6 +165,119 @@ TEST_F(EmployeeManagementPanelTest, AServiceCentreRowOpensTheLobbyManagerPopUps)
                                                    static_cast<int32_t>(DiyUIMsg::ShowBuildingAttributesView)}));
   EXPECT_EQ(sys::ArgAt<int32_t>(staffDiy->messages[1].second, 0), kCashier);
   panel->OnHide();
+}
+
+TEST_F(EmployeeManagementPanelTest, ADeckTabShowsItsDeckScrolledLeftOrAsksForItsContentPack) {
+  // Decks 2 and 3 are open at level 1; only deck 2 has view records.
+  for (int32_t id : {2, 3}) {
+    FloorUnlocking row;
+    row.ID = id;
+    row.Level = 1;
+    assets->_floorUnlockings.Set(id, std::make_shared<const FloorUnlocking>(row));
+  }
+  FloorManager::Init(scope.get());
+  auto deck2 = std::make_shared<EmployeeManagementFloorDetail>();
+  deck2->FloorId = 2;
+  deck2->IsUnlock = true;
+  for (int32_t i = 0; i < 2; ++i) {
+    auto b = std::make_shared<EmployeeManagementBuildingDetail>();
+    b->BId = 102101 + i;
+    b->FloorId = 2;
+    b->IsShowBuilding = true;
+    deck2->BDetails.push_back(b);
+  }
+  records->EmployeeManagementDetailDic.Set(2, deck2);
+
+  struct Row {
+    const char* name;
+    int32_t tab;
+    bool packMissing;
+    int32_t floorShown;
+    size_t cells;
+    int32_t downloads;
+  };
+  const Row rows[] = {{"deck 2 with its pack", 2, false, 2, 2, 0},
+                      {"deck 2 without its pack", 2, true, 1, 5, 1},
+                      {"deck 3 without view records", 3, false, 1, 5, 0}};
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    AssetPackSettings settings;
+    settings.remoteContentEnabled = r.packMissing;
+    AssetPackSettings::Override(settings);
+    const int32_t downloadsBefore = download->ShowCount();
+    EmployeeManagementPanel* panel = Open();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_FLOAT_EQ(panel->scrollRectPro->horizontalNormalizedPosition(), 0.0f) << "opens at the left end";
+    EmployeeManagementFloorToggle* tab = r.tab == 2 ? panel->floor2Toggle.Get() : panel->floor3Toggle.Get();
+    EXPECT_EQ(tab->lockIcon->gameObject()->activeSelf(), r.tab == 3) << "a deck without records reads locked";
+    panel->scrollRectPro->SetHorizontalNormalizedPosition(1.0f);
+    const float scrolled = panel->scrollRectPro->horizontalNormalizedPosition();
+    tab->OnClick();
+    EXPECT_EQ(panel->CurFloorId(), r.floorShown);
+    EXPECT_EQ(panel->ShownCells().size(), r.cells);
+    EXPECT_EQ(download->ShowCount() - downloadsBefore, r.downloads);
+    if (r.downloads) {
+      EXPECT_EQ(sys::ArgAt<AssetDeliveryType>(download->LastArgs(), 0), AssetDeliveryType::Remote_Floor2);
+    }
+    EXPECT_FLOAT_EQ(panel->scrollRectPro->horizontalNormalizedPosition(), r.floorShown == 2 ? 0.0f : scrolled)
+        << "a deck switch starts at the left end";
+    EXPECT_EQ(panel->floor1Toggle->selectBg->gameObject()->activeSelf(), r.floorShown == 1);
+    panel->OnHide();
+  }
+}
+
+TEST_F(EmployeeManagementPanelTest, AnUnfinishedFacilityShowsItsLevelAndABuildButtonOnceReached) {
+  struct Row {
+    const char* name;
+    bool canUnlock;
+    bool affordable;
+  };
+  const Row rows[] = {{"level not reached", false, false}, {"reached, not affordable", true, false}, {"reached and affordable", true, true}};
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    auto& detail = *records->EmployeeManagementDetailDic.Find(1)->get()->BDetails[5];
+    detail.CanUnlockBuilding = r.canUnlock;
+    detail.UnlockBuildingTips = r.affordable;
+    EmployeeManagementPanel* panel = Open();
+    EmployeeManagementCell* cell = panel->ShownCells().back();
+    ASSERT_EQ(cell->Detail().get(), &detail);
+    EXPECT_TRUE(cell->lockCon->gameObject()->activeSelf());
+    EXPECT_FALSE(cell->unlockCon->gameObject()->activeSelf());
+    EXPECT_EQ(cell->UnlockBtn->gameObject()->activeSelf(), r.canUnlock);
+    if (r.canUnlock) {
+      EXPECT_EQ(cell->unlockBtnTips->gameObject()->activeSelf(), r.affordable);
+    }
+    EXPECT_EQ(cell->lvReachStar->gameObject()->activeSelf(), r.canUnlock);
+    EXPECT_EQ(cell->lvUnReachStar->gameObject()->activeSelf(), !r.canUnlock);
+    EXPECT_EQ(cell->lockLvText->gameObject()->activeSelf(), !r.canUnlock);
+    EXPECT_EQ(cell->canUnlockText->gameObject()->activeSelf(), r.canUnlock);
+    EXPECT_EQ(cell->lvLimitText->text(), "3");
+    EXPECT_EQ(cell->buildingNameText->text(), "facility 5");
+    panel->OnHide();
+  }
+}
+
+TEST_F(EmployeeManagementPanelTest, TheBuildButtonStartsTheBuildOrOffersTheSpeedUpOfARunningOne) {
+  auto& detail = *records->EmployeeManagementDetailDic.Find(1)->get()->BDetails[5];
+  detail.CanUnlockBuilding = true;
+  AddRow(detail.BId, MaroviaCommon::BuildingType::Restaurant, 3, 60);
+
+  // Never started: the build jump, which closes the overview on its way.
+  EmployeeManagementPanel* panel = Open();
+  panel->ShownCells().back()->OnUnlockBtnClick();
+  for (int i = 0; i < 30; ++i) engine::Engine::Step(0.02f);
+  EXPECT_EQ(MaroviaManager::I().PauseOwner(), "") << "the overview closed";
+  EXPECT_EQ(speedUp->ShowCount(), 0);
+
+  // Under construction: the speed-up pop-up for that facility.
+  buildingtest::CountingKind* running = Make(detail.BId, MaroviaCommon::BuildingType::Restaurant, false);
+  detail.Building = engine::Ref<Building>(running);
+  panel = Open();
+  panel->ShownCells().back()->OnUnlockBtnClick();
+  ASSERT_EQ(speedUp->ShowCount(), 1);
+  EXPECT_EQ(sys::ArgAt<engine::Ref<Building>>(speedUp->LastArgs(), 0).Get(), running);
+  for (int i = 0; i < 30; ++i) engine::Engine::Step(0.02f);
+  EXPECT_EQ(MaroviaManager::I().PauseOwner(), "");
 }
 
 }  // namespace

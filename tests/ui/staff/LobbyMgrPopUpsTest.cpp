@@ -1,6 +1,6 @@
 // The lobby-manager pop-ups on their bundled templates over a deck's saved record: the free trial
 // once, adverts counted per day with the reminder at the limit, ownership for diamonds, and the
-// upgrade pop-up's trial form, maximum level and prices.
+// upgrade pop-up's trial form, maximum level, prices by currency and storage texts.
 #include <gtest/gtest.h>
 
 #include "data/config/records/RoleConfigRecords.h"
@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "framework/time/DateTimeEx.h"
 #include "common/time/TimeSystem.h"
+#include "common/ads/ADManager.h"
 #include "common/utils/Utils.h"
 #include "online/notification/NotificationManager.h"
 #include "ui/hud/counters/DiamondBtn.h"
@@ -37,6 +38,7 @@ class LobbyMgrPopUpsTest : public StaffPanelWorld {
     StaffPanelWorld::MoreServices(s);
     s.Register(lobby).As<Vosk::IExecutor>();
     s.Register<NotificationManager>(notes).As<Vosk::IExecutor>();
+    s.Register(ads).As<Vosk::IExecutor>();
   }
   void SetUp() override {
     StaffPanelWorld::SetUp();
@@ -71,6 +73,7 @@ class LobbyMgrPopUpsTest : public StaffPanelWorld {
 
   std::shared_ptr<LobbyManager> lobby = std::make_shared<LobbyManager>();
   std::shared_ptr<CountingNotifications> notes = std::make_shared<CountingNotifications>();
+  std::shared_ptr<ADManager> ads = std::make_shared<ADManager>();
   LobbyMgrSaveData* record = nullptr;
 };
 
@@ -172,6 +175,84 @@ TEST_F(LobbyMgrPopUpsTest, UpgradesPayCertificatesUpToTheMaximumLevel) {
   EXPECT_FALSE(Shown(panel->upgradeArrow.Get()));
   EXPECT_EQ(panel->nextStorageText->text(), "∞");
   panel->OnHide();
+}
+
+TEST_F(LobbyMgrPopUpsTest, EachUpgradePriceIsPaidInItsCurrencyOrAsksForWhatIsMissing) {
+  // Row L prices level L + 1: coins, then diamonds, then certificates; level 2 has no storage cap.
+  LobbyManagerConfig row = *assets->LobbyManagerConfigDic.Find(1)->get();
+  row.Infos = {{1, PayType::Money, 0, 4}, {2, PayType::Money, 50, -1}, {3, PayType::Diamond, 60, 9},
+               {4, PayType::EmployeeCertificate, 70, 9}};
+  assets->LobbyManagerConfigDic.Set(1, std::make_shared<const LobbyManagerConfig>(row));
+  record->State = LobbyMgrState::Owned;
+  record->Lv = 1;
+  struct Step {
+    PayType pay;
+    int32_t cost;
+    int32_t resourceShows, diamondShows;  // on the short try
+    BigNum missing;                        // what the shortage pop-up is asked for
+  };
+  const Step steps[] = {{PayType::Money, 50, 1, 0, BigNum(30)},
+                        {PayType::Diamond, 60, 0, 1, BigNum(60)},
+                        {PayType::EmployeeCertificate, 70, 1, 0, BigNum(50)}};
+  const auto wallet = [&](PayType pay, int32_t n) {
+    Wallet(pay == PayType::Money ? n : 0, pay == PayType::Diamond ? n : 0, pay == PayType::EmployeeCertificate ? n : 0);
+  };
+  auto* panel = OpenUpgrade();
+  ASSERT_NE(panel, nullptr);
+  for (const Step& st : steps) {
+    const int32_t lv = record->Lv;
+    SCOPED_TRACE(lv);
+    EXPECT_EQ(panel->curStorageText->text(), lobby->CalcStoreCoinStr(*record, lv));
+    EXPECT_EQ(panel->nextStorageText->text(), lobby->CalcStoreCoinStr(*record, lv + 1));
+    EXPECT_EQ((lv == 1 ? panel->nextStorageText : panel->curStorageText)->text() == "∞", lv <= 2)
+        << "the uncapped level shows where it belongs";
+    EXPECT_EQ(panel->payNumText->text(), std::to_string(st.cost));
+
+    wallet(st.pay, 20);
+    EXPECT_TRUE(panel->PriceWarns());
+    const int32_t resourceBefore = shortage->ShowCount(), diamondBefore = diamondShortage->shows;
+    panel->OnUpgradeBtnClick();
+    EXPECT_EQ(record->Lv, lv) << "nothing paid, nothing gained";
+    EXPECT_EQ(shortage->ShowCount() - resourceBefore, st.resourceShows);
+    EXPECT_EQ(diamondShortage->shows - diamondBefore, st.diamondShows);
+    if (st.resourceShows) {
+      const sys::Args& args = shortage->LastArgs();
+      if (st.pay == PayType::Money) {
+        EXPECT_EQ(sys::ArgAt<BigNum>(args, 1), st.missing);
+      } else {
+        EXPECT_EQ(BigNum(sys::ArgAt<int32_t>(args, 1)), st.missing);
+      }
+    } else {
+      EXPECT_EQ(BigNum(sys::ArgAt<int32_t>(diamondShortage->last, 1)), st.missing) << "the whole diamond price";
+    }
+
+    wallet(st.pay, st.cost);
+    EXPECT_FALSE(panel->PriceWarns());
+    panel->OnUpgradeBtnClick();
+    EXPECT_EQ(record->Lv, lv + 1);
+    EXPECT_EQ(save->GetCoin(), BigNum(0));
+    EXPECT_EQ(save->GetDiamond(), 0);
+    EXPECT_EQ(save->GetEmployeeCertificate(), 0);
+  }
+  EXPECT_EQ(recTrack->spends, (std::vector<Spend>{{mc::PropertyType::EmployeeCertificate, mc::UsePropertyType::manage_lvup, 70}}))
+      << "only certificates are reported";
+  EXPECT_TRUE(Shown(panel->maxLvBtn.Get()));
+  EXPECT_EQ(panel->nextStorageText->text(), lobby->CalcStoreCoinStr(*record, 4)) << "the storage of the level reached";
+  panel->OnHide();
+}
+
+TEST_F(LobbyMgrPopUpsTest, TheAdvertButtonIgnoresTapsOnceClosingHasBegun) {
+  record->UseFree = true;
+  record->SetAdDTToday();
+  auto* panel = OpenBuy();
+  ASSERT_TRUE(Shown(panel->adBuyBtn.Get()));
+  panel->OnAdBtnClick();
+  EXPECT_EQ(ads->AdID, "ad_manager") << "the advert is asked for";
+  ads->AdID.clear();
+  panel->OnCloseBtnClick();
+  panel->OnAdBtnClick();
+  EXPECT_EQ(ads->AdID, "") << "closing has begun";
+  EXPECT_EQ(record->State, LobbyMgrState::None);
 }
 
 TEST_F(LobbyMgrPopUpsTest, AnUpgradePulsesTheLightAndTheTexts) {
