@@ -304,6 +304,7 @@ void DiyPanel::BuildingAttributesClick(BuildingAttributes tab) {
   const bool merge = tab == BuildingAttributes::MergeAttributes;
   if (staff && _upgradeBuilding) {
     if (Marovia::EmployeeAttributesView* view = EmployeeAttributesView.Get()) {
+      view->gameObject()->SetActive(true);
       if (!view->ThisScope()) view->SetLifeScope(ThisScope);
       view->Init(_upgradeBuilding, false);
       _staffTabReady = true;
@@ -311,8 +312,9 @@ void DiyPanel::BuildingAttributesClick(BuildingAttributes tab) {
   }
   if (merge) {
     if (Marovia::MergeAttributesView* view = MergeAttributesView.Get()) {
-      if (!view->ThisScope()) view->SetLifeScope(ThisScope);
+      // Waking takes the game scope when there is one; a panel made by hand lends its own.
       view->gameObject()->SetActive(true);
+      if (!view->ThisScope()) view->SetLifeScope(ThisScope);
       view->Init(_bId);
     }
   }

@@ -101,7 +101,9 @@ void MergeAttributesView::RefreshUI(int32_t bId) {
     if (const auto* row = assets_->MergeRewardConfigs.Find(bConfig->Id)) rewardConfig = row->get();
   }
   if (!_building || !bConfig || !BuildingMergeInfo_ || !rewardConfig) {
-    engine::Debug::LogWarning("MergeAttributesView: building " + std::to_string(bId) + " has no merge board to show");
+    engine::Debug::LogWarning("MergeAttributesView: building " + std::to_string(bId) + " has no merge board to show" +
+                              (_building ? "" : " (not built)") + (BuildingMergeInfo_ ? "" : " (no record)") +
+                              (rewardConfig ? "" : " (no reward row)"));
     HideMergeItem();
     if (engine::RectTransform* grid = mergeGrid.Get()) {
       for (int32_t i = 0; i < grid->childCount(); ++i) grid->GetChild(i)->gameObject()->SetActive(false);
