@@ -151,6 +151,30 @@ TEST_F(BuildingOptionViewTest, TheBuildIconOpensTheBuildingPanelOnceWithinTheThr
   EXPECT_EQ(diy->ShowCount(), 1);
 }
 
+TEST_F(BuildingOptionViewTest, ATapDeliveredToTheViewActsOnTheIconTheRayHit) {
+  // The event system hands the click to the nearest handler, the view itself; the icon is known
+  // only from the ray.
+  struct Case {
+    const char* name;
+    engine::Transform* hit;
+    int32_t opened;
+  };
+  const Case cases[] = {
+      {"build icon", view->buildIcon.Get(), 1},
+      {"the view's own content", view->content.Get(), 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    diy->messages.clear();
+    sys::Clock::AdvanceSeconds(1);
+    engine::PointerEventData e;
+    e.pointerPress = view->gameObject();
+    e.pointerCurrentRaycast.gameObject = c.hit->gameObject();
+    view->OnPointerClick(e);
+    EXPECT_EQ(static_cast<int32_t>(diy->messages.size()), c.opened);
+  }
+}
+
 TEST_F(BuildingOptionViewTest, FocusNeverCallsBackWhenTheViewIsHiddenOrItsDeckLocked) {
   int calls = 0;
   view->gameObject()->SetActive(false);
