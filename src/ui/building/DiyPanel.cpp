@@ -30,6 +30,7 @@
 #include "online/track/TrackManager.h"
 #include "progression/ProgressionManagers.h"
 #include "store/shop/ShopExecutors.h"
+#include "tutorial/TutorialExecutors.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/building/BuildOrUpLevelView.h"
 #include "ui/building/BuildingOptionView.h"
@@ -385,7 +386,36 @@ void DiyPanel::ShowAnima(std::function<void()> completion) {
     if (!p) return;
     p->isTweenEnd = true;
     if (completion) completion();
+    auto* tutorial = Service<TutorialManager>(p->ThisScope);
+    if (tutorial && tutorial->CurMode == mc::TutMode::DIY && p->DiyBtn) {
+      tutorial->DIYStep4(engine::Ref<engine::RectTransform>(p->DiyBtn->gameObject()->GetComponent<engine::RectTransform>()));
+    }
   });
+}
+
+void DiyPanel::HandleBuildTutorial() {
+  auto* tutorial = Service<TutorialManager>(ThisScope);
+  if (!tutorial) return;
+  switch (tutorial->CurMode) {
+    case mc::TutMode::ResidentVisitor:
+      tutorial->ResidentVisitor3();
+      break;
+    case mc::TutMode::RecruitEmployee: {
+      auto* save = Service<MaroviaSaveModel>(ThisScope);
+      const bool done = save && save->TutorialData && save->TutorialData->RecruitEmployee;
+      if (_bId == 102001 && !done && tutorial->CurStep == 2) {
+        if (auto* overlay = Service<TutorialPanelExecutor>(ThisScope)) overlay->Invoke(0, sys::MakeArgs(mc::TutMode::RecruitEmployee));
+      }
+      break;
+    }
+    case mc::TutMode::BuildRestaurant:
+      if (BuildOrUpLevelView* view = _buildOrUpLevelView.Get()) {
+        tutorial->BuildRestaurantStep4(engine::Ref<engine::RectTransform>(view->GetBtnRectTran()));
+      }
+      break;
+    default:
+      break;
+  }
 }
 
 void DiyPanel::Invoke(int32_t msgID, const sys::Args& args) {
@@ -444,6 +474,10 @@ void DiyPanel::Invoke(int32_t msgID, const sys::Args& args) {
       break;
     case DiyUIMsg::ResidentPanelOnClose:
       UpgradeBuildingFocus(sys::ArgAt<bool>(args, 0), nullptr);
+      if (auto* tutorial = Service<TutorialManager>(ThisScope)) tutorial->ResidentVisitor6({});
+      break;
+    case DiyUIMsg::TutDiyStep10:
+      if (auto* tutorial = Service<TutorialManager>(ThisScope)) tutorial->DIYStep10(BackUpGradeBtn);
       break;
     case DiyUIMsg::RefreshAutomation:
       if (_upgradeBuilding) SetShown(autoTagTips.Get(), _upgradeBuilding->AutomateState());
@@ -485,7 +519,12 @@ void DiyPanel::EnterBuild(int32_t bId, BuildingUpgradeEntrance entrance) {
   if (auto* view = MaroviaManager::I().GetBuildingOptionView(bId)) view->ShowPlaceholder(false);
   if (BuildOrUpLevelView* view = _buildOrUpLevelView.Get()) view->RefreshBuildInfo(bId, _entrance);
   SetImageState(false);
-  ShowAnima(nullptr);
+  {
+    engine::Ref<DiyPanel> self(this);
+    ShowAnima([self] {
+      if (DiyPanel* p = self.Get()) p->HandleBuildTutorial();
+    });
+  }
   HideRightObj(true);
   (void)tasks_.Run(LoadPreview(bId));
 }
@@ -563,6 +602,7 @@ void DiyPanel::UpgradeBuildingFocus(bool focusCenter, std::function<void()> comp
     // No decoration bounds are kept for buildings yet: the camera stays paused on the building.
     if (auto* camera = Service<SceneViewCtrl>(p->ThisScope)) camera->Pause(true, LockId, false);
     p->_enterDIYPageMoving = false;
+    p->HandleBuildTutorial();
     if (completion) completion();
   };
   auto* camera = Service<SceneViewCtrl>(ThisScope);
@@ -786,6 +826,7 @@ engine::Task<void> DiyPanel::BuyBuilding(const BuildingConfig* config, BigNum co
     _clickBuy = false;
     co_return;
   }
+  if (auto* tutorial = Service<TutorialManager>(ThisScope)) tutorial->BuildRestaurantStep5();
   MaroviaManager::I().ShowDiyCover(false);
   HideDiyPanel();
 }
@@ -931,7 +972,11 @@ void DiyPanel::OnHide() {
     BuildingManager::I().NotiAllBuildingContinueToRun();
     if (auto* flights = Service<CoinAnimUIExecutor>(ThisScope)) flights->Invoke(0, {});
     if (MaroviaBodyCtrl* body = MaroviaManager::I().MaroviaBody()) body->DisplayTreasure(true);
-    if (auto* tutorial = Service<TutorialManager>(ThisScope)) tutorial->CheckNewTutorial();
+    if (auto* tutorial = Service<TutorialManager>(ThisScope)) {
+      tutorial->DIYStep11();
+      tutorial->ResidentVisitor7();
+      tutorial->CheckNewTutorial();
+    }
     if (auto* assets = Service<AssetsManager>(ThisScope)) {
       assets->ReleaseDIYAtlas();
       assets->ReleaseBuildingMergeAtlas(_bId);

@@ -182,6 +182,8 @@ class DiyPanel : public Vosk::UIPanel {
   // Analytics of a counter's tap while the shown cost cannot be paid.
   void ReportShortTap(const char* buttonId);
   bool StaffTabAvailable(bool needDIY) const;
+  // The tutorial steps that wait for the panel's camera moves and slide-ins.
+  void HandleBuildTutorial();
 
   int32_t _bId = -1;
   BuildingUpgradeEntrance _entrance = BuildingUpgradeEntrance::None;

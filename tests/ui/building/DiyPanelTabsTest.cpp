@@ -18,6 +18,7 @@
 #include "facilities/core/BuildingScopeWorld.h"
 #include "game/state/MaroviaManager.h"
 #include "merge/MergeExecutors.h"
+#include "tutorial/TutorialExecutors.h"
 #include "support/WorldTest.h"
 #include "ui/building/DiyPanel.h"
 #include "ui/building/BuildOrUpLevelView.h"
@@ -42,6 +43,7 @@ class DiyPanelTabsTest : public buildingtest::BuildingScopeWorld {
   void MoreServices(vosktest::RootScope& s) override {
     s.Register<MergeUnlockInfoUIExecutor>(unlock).As<Vosk::IExecutor>();
     s.Register<MergeUnlockKeyInfoUIExecutor>(unlockKey).As<Vosk::IExecutor>();
+    s.Register<TutorialPanelExecutor>(overlay).As<Vosk::IExecutor>();
   }
   void SetUp() override {
     BuildingScopeWorld::SetUp();
@@ -140,6 +142,12 @@ class DiyPanelTabsTest : public buildingtest::BuildingScopeWorld {
       std::make_shared<RecordingPopup<MergeUnlockInfoUIExecutor>>();
   std::shared_ptr<RecordingPopup<MergeUnlockKeyInfoUIExecutor>> unlockKey =
       std::make_shared<RecordingPopup<MergeUnlockKeyInfoUIExecutor>>();
+  // The tutorial overlay, recording the steps it is told to take.
+  struct Overlay : TutorialPanelExecutor {
+    void Invoke(int32_t msgID, const sys::Args& args) override { steps.push_back({msgID, sys::ArgAt<mc::TutMode>(args, 0)}); }
+    std::vector<std::pair<int32_t, mc::TutMode>> steps;
+  };
+  std::shared_ptr<Overlay> overlay = std::make_shared<Overlay>();
 };
 
 TEST_F(DiyPanelTabsTest, TheMergeTabIsOfferedOnceEveryNonManagerSlotIsHiredAndABoardExists) {
@@ -387,6 +395,47 @@ TEST_F(DiyPanelTabsTest, TheTitleCountersAndRightColumn) {
   EXPECT_NE(std::any_cast<engine::RectTransform*>(coin), nullptr);
   EXPECT_NE(std::any_cast<engine::RectTransform*>(diamond), nullptr);
   EXPECT_FALSE(panel->InvokeReturn(static_cast<int32_t>(DiyUIMsg::EnterBuild), {}).has_value());
+}
+
+TEST_F(DiyPanelTabsTest, TutorialStepsFollowTheCameraMoveAndTheClose) {
+  using Step = TutorialManager::BuildPanelStep;
+  struct Case {
+    const char* name;
+    mc::TutMode mode;
+    int32_t step;
+    Step reached;  // BuildPanelSteps: none of the panel's own steps
+    size_t overlaySteps;
+  };
+  const Case cases[] = {
+      {"restaurant tutorial points at the build button", mc::TutMode::BuildRestaurant, 0, Step::BuildRestaurant4, 0},
+      {"resident tutorial", mc::TutMode::ResidentVisitor, 0, Step::Resident3, 0},
+      {"staff tutorial at its step 2 moves on", mc::TutMode::RecruitEmployee, 2, Step::BuildPanelSteps, 1},
+      {"staff tutorial at another step waits", mc::TutMode::RecruitEmployee, 1, Step::BuildPanelSteps, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    tutorial->CurMode = c.mode;
+    tutorial->CurStep = c.step;
+    overlay->steps.clear();
+    int32_t before[Step::BuildPanelSteps];
+    std::copy(std::begin(tutorial->buildPanelSteps), std::end(tutorial->buildPanelSteps), before);
+    Open();
+    Frames();
+    for (int32_t s = 0; s < Step::BuildPanelSteps; ++s) {
+      EXPECT_EQ(tutorial->buildPanelSteps[s] > before[s], s == c.reached) << "step " << s;
+    }
+    EXPECT_EQ(overlay->steps.size(), c.overlaySteps);
+    if (c.overlaySteps) {
+      EXPECT_EQ(overlay->steps[0], std::make_pair(0, mc::TutMode::RecruitEmployee));
+    }
+    if (c.reached == Step::BuildRestaurant4) {
+      EXPECT_EQ(tutorial->buildPanelStepRect.Get(), panel->_buildOrUpLevelView->GetBtnRectTran());
+    }
+    tutorial->CurMode = mc::TutMode::None;
+    const int32_t closes = tutorial->buildPanelSteps[Step::DIY11];
+    panel->SetSailHideDiyPanel(nullptr);
+    EXPECT_EQ(tutorial->buildPanelSteps[Step::DIY11], closes + 1);
+  }
 }
 
 }  // namespace
