@@ -828,6 +828,15 @@ engine::Task<void> DiyPanel::BuyBuilding(const BuildingConfig* config, BigNum co
   }
   if (auto* tutorial = Service<TutorialManager>(ThisScope)) tutorial->BuildRestaurantStep5();
   MaroviaManager::I().ShowDiyCover(false);
+  // The box and the decoration button slide back out before the panel goes.
+  if (sequence && sequence->IsActive()) {
+    engine::Ref<DiyPanel> self(this);
+    sequence->OnRewind([self] {
+      if (DiyPanel* p = self.Get(); p && p->_open) p->HideDiyPanel();
+    });
+    sequence->PlayBackwards();
+    co_return;
+  }
   HideDiyPanel();
 }
 
