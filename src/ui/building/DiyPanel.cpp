@@ -780,6 +780,11 @@ bool DiyPanel::CanPay(const BigNum& cost) {
   HideRightObj(false);
   if (auto* shortage = Service<AllNotEnoughUIExecutor>(ThisScope)) {
     shortage->Show(sys::MakeArgs(mc::GoodsType::coin, cost - coins));
+    // The column comes back when the pop-up closes.
+    engine::Ref<DiyPanel> self(this);
+    shortage->Invoke(ShortageTweenAction, sys::MakeArgs(std::function<void()>([self] {
+      if (DiyPanel* p = self.Get()) p->HideRightObj(true);
+    })));
   }
   return false;
 }

@@ -44,6 +44,7 @@ class DiyPanelTabsTest : public buildingtest::BuildingScopeWorld {
     s.Register<MergeUnlockInfoUIExecutor>(unlock).As<Vosk::IExecutor>();
     s.Register<MergeUnlockKeyInfoUIExecutor>(unlockKey).As<Vosk::IExecutor>();
     s.Register<TutorialPanelExecutor>(overlay).As<Vosk::IExecutor>();
+    s.Register<AllNotEnoughUIExecutor>(noCoins).As<Vosk::IExecutor>();
   }
   void SetUp() override {
     BuildingScopeWorld::SetUp();
@@ -51,6 +52,7 @@ class DiyPanelTabsTest : public buildingtest::BuildingScopeWorld {
     auto& row = AddRow(kBId, B::Restaurant, 3, 60);
     row.BName = "restaurant";
     row.BNumber = 2;
+    row.LvInfos[1].CoinCost = 1000;
     staff.BId = kBId;
     staff.Employees = {{kManager, EmployeeType::Manager, 0, true},
                        {kWaiter, EmployeeType::Waiter, 0, true},
@@ -148,6 +150,14 @@ class DiyPanelTabsTest : public buildingtest::BuildingScopeWorld {
     std::vector<std::pair<int32_t, mc::TutMode>> steps;
   };
   std::shared_ptr<Overlay> overlay = std::make_shared<Overlay>();
+  // The coin shortage pop-up, keeping the action it is given for its closing.
+  struct NoCoins : RecordingPopup<AllNotEnoughUIExecutor> {
+    void Invoke(int32_t msgID, const sys::Args& args) override {
+      if (msgID == DiyPanel::ShortageTweenAction) onClose = sys::ArgAt<std::function<void()>>(args, 0);
+    }
+    std::function<void()> onClose;
+  };
+  std::shared_ptr<NoCoins> noCoins = std::make_shared<NoCoins>();
 };
 
 TEST_F(DiyPanelTabsTest, TheMergeTabIsOfferedOnceEveryNonManagerSlotIsHiredAndABoardExists) {
@@ -436,6 +446,23 @@ TEST_F(DiyPanelTabsTest, TutorialStepsFollowTheCameraMoveAndTheClose) {
     panel->SetSailHideDiyPanel(nullptr);
     EXPECT_EQ(tutorial->buildPanelSteps[Step::DIY11], closes + 1);
   }
+}
+
+TEST_F(DiyPanelTabsTest, TheRightColumnMakesWayForTheShortagePopUpAndReturnsWhenItCloses) {
+  save->TutorialData->BuildRestaurant = true;
+  save->ReduceCoin(save->GetCoin());
+  Open();
+  Frames();
+  ASSERT_FLOAT_EQ(panel->rightObj->anchoredPosition().x, DiyPanel::RightShownX);
+  panel->OnBuildBtnClick();
+  ASSERT_EQ(noCoins->ShowCount(), 1);
+  EXPECT_EQ(sys::ArgAt<BigNum>(noCoins->LastArgs(), 1), BigNum(1000));
+  Frames();
+  EXPECT_FLOAT_EQ(panel->rightObj->anchoredPosition().x, panel->rightObj->sizeDelta().x);
+  ASSERT_TRUE(noCoins->onClose);
+  noCoins->onClose();
+  Frames();
+  EXPECT_FLOAT_EQ(panel->rightObj->anchoredPosition().x, DiyPanel::RightShownX);
 }
 
 }  // namespace
