@@ -210,6 +210,14 @@ TEST_F(DiyPanelTabsTest, TheMergeMarkShowsExactlyWhenARewardIsClaimable) {
     EXPECT_EQ(Active(merge->tagTips.Get()), c.mark);
     panel->SetSailHideDiyPanel(nullptr);
   }
+  // A reward becoming claimable while the panel is open shows once the panel is told.
+  BuildingMergeInfo& board = Board(State::Unlock, 1, {Reward::UnClaimable});
+  Open();
+  ASSERT_FALSE(Active(panel->mergeArrTagTip.Get()));
+  board.rewardDic.Set(1, Reward::Claimable);
+  panel->Invoke(static_cast<int32_t>(DiyUIMsg::RefreshMergeTagTip), {});
+  EXPECT_TRUE(Active(panel->mergeArrTagTip.Get()));
+  panel->SetSailHideDiyPanel(nullptr);
   // Without a board nothing is decided: the mark keeps what it showed.
   save->BuildingMergeData->BuildingMergeInfoDic.Remove(kBId);
   panel->mergeArrTagTip->gameObject()->SetActive(true);
