@@ -25,6 +25,8 @@
 #include "ui/building/DiyUIMsg.h"
 #include "ui/staff/EmployeeAttributesView.h"
 #include "ui/building/MergeAttributesView.h"
+#include "ui/hud/counters/DiamondBtn.h"
+#include "ui/hud/counters/MoneyBtn.h"
 
 namespace {
 
@@ -471,6 +473,34 @@ TEST_F(DiyPanelTabsTest, TheRightColumnMakesWayForTheShortagePopUpAndReturnsWhen
   noCoins->onClose();
   Frames();
   EXPECT_FLOAT_EQ(panel->rightObj->anchoredPosition().x, DiyPanel::RightShownX);
+}
+
+TEST_F(DiyPanelTabsTest, ACounterTapIsReportedOnlyWhileTheBuildCannotBePaid) {
+  constexpr int32_t kSlot = 101001;
+  AddRow(kSlot, B::GuestRoomLv1, 2, 15).LvInfos[0].CoinCost = 150;
+  struct Case {
+    const char* name;
+    int32_t coins;
+    std::vector<std::string> reports;
+  };
+  const Case cases[] = {
+      {"short of coins", 100, {"cash_add", "diamond_add"}},
+      {"enough coins", 200, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    save->ReduceCoin(save->GetCoin());
+    save->AddCoin(BigNum(c.coins), mc::AddPropertyType::None, false, "");
+    track->unlockBuildButtons.clear();
+    panel->Show({});
+    panel->Invoke(static_cast<int32_t>(DiyUIMsg::EnterBuild), sys::MakeArgs(kSlot));
+    Frames();
+    panel->moneyBtn->coinBtn->onClick().Invoke();
+    Frames();  // past the click throttle
+    panel->diamondBtn->diamondBtn->onClick().Invoke();
+    EXPECT_EQ(track->unlockBuildButtons, c.reports);
+    panel->SetSailHideDiyPanel(nullptr);
+  }
 }
 
 }  // namespace
