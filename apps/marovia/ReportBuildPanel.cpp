@@ -62,7 +62,8 @@ void BuildPanelReport::PollPanel() {
 void BuildPanelReport::PollConstructions() {
   const double t = engine::Time::unscaledTimeAsDouble();
   std::map<int32_t, std::string> working;
-  std::vector<Marovia::Building*> all = Marovia::BuildingManager::I().GetAllBuildings(false);
+  // Buildings under construction count as not built yet: ask for all of them.
+  std::vector<Marovia::Building*> all = Marovia::BuildingManager::I().GetAllBuildings(true);
   for (Marovia::Building* b : all) {
     if (!b || !b->Data) continue;
     const Marovia::BuildingSaveData& d = *b->Data;

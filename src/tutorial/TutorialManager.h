@@ -146,6 +146,25 @@ class TutorialManager : public PendingExecutor {
                            BigNum targetCash, Rect chest, Rect ruleButton, std::function<void()> onComplete);
   virtual void HideActivityTutorialText();
 
+  // Steps the building panel reaches: the build button shown and paid during the restaurant
+  // tutorial, the decoration tutorial's button, way back and close, and the resident tutorial's
+  // focus and close. Counted (the last rectangle kept) until the tutorials exist.
+  enum BuildPanelStep { BuildRestaurant4, BuildRestaurant5, DIY4, DIY10, DIY11, Resident3, Resident6, Resident7, BuildPanelSteps };
+  void BuildRestaurantStep4(Rect rect) { BuildPanelStepReached(BuildRestaurant4, rect); }
+  void BuildRestaurantStep5() { BuildPanelStepReached(BuildRestaurant5, Rect()); }
+  void DIYStep4(Rect rect) { BuildPanelStepReached(DIY4, rect); }
+  void DIYStep10(Rect rect) { BuildPanelStepReached(DIY10, rect); }
+  void DIYStep11() { BuildPanelStepReached(DIY11, Rect()); }
+  void ResidentVisitor3() { BuildPanelStepReached(Resident3, Rect()); }
+  void ResidentVisitor6(Rect rect) { BuildPanelStepReached(Resident6, rect); }
+  void ResidentVisitor7() { BuildPanelStepReached(Resident7, Rect()); }
+  int32_t buildPanelSteps[BuildPanelSteps] = {};
+  Rect buildPanelStepRect;
+  void BuildPanelStepReached(BuildPanelStep step, Rect rect) {
+    ++buildPanelSteps[step];
+    if (rect) buildPanelStepRect = rect;
+  }
+
   // Repairs the tutorial flags of old saves; counted until the tutorials exist.
   virtual void HandleOldUserData() { ++oldUserDataRepairs; }
   int32_t oldUserDataRepairs = 0;

@@ -311,8 +311,17 @@ void BuildingOptionView::OpenPanel(int32_t msg) {
 
 void BuildingOptionView::OnPointerClick(engine::PointerEventData& e) {
   if (!Utility::GlobalClickedUtils::AllowClicked()) return;
-  engine::GameObject* hit = e.pointerPress.Get();
-  if (!hit) hit = e.pointerCurrentRaycast.gameObject.Get();
+  // The press goes to this view (the icons have no handler of their own), so the icon is the
+  // object the ray hit, or one of its parents below the view.
+  engine::GameObject* hit = nullptr;
+  for (engine::Transform* t = e.pointerCurrentRaycast.gameObject ? e.pointerCurrentRaycast.gameObject->transform() : nullptr;
+       t && t != transform(); t = t->parent()) {
+    if (IsIcon(t->gameObject())) {
+      hit = t->gameObject();
+      break;
+    }
+  }
+  if (!hit) hit = e.pointerPress.Get();
   if (!hit) return;
   auto is = [hit](const engine::Ref<engine::Transform>& icon) { return icon.Get() && icon->gameObject() == hit; };
   if (is(buildIcon) || is(lvUpIcon) || is(lockIcon)) {

@@ -30,6 +30,7 @@
 #include "online/track/TrackManager.h"
 #include "progression/ProgressionManagers.h"
 #include "store/shop/ShopExecutors.h"
+#include "tutorial/TutorialExecutors.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/building/BuildOrUpLevelView.h"
 #include "ui/building/BuildingOptionView.h"
@@ -41,6 +42,20 @@
 #include "ui/building/BuildSpeedUpUIExecutor.h"
 #include "ui/building/DiyUIExecutor.h"
 #include "ui/building/DiyUIMsg.h"
+#include "ui/building/MergeAttributesView.h"
+#include "common/records/MergeRecords.h"
+#include "data/config/records/StaffConfigRecords.h"
+#include "data/records/BuildingRecords.h"
+#include "data/records/ProfileRecords.h"
+#include "engine/ui/Text.h"
+#include "framework/ui/UISystem.h"
+#include "ui/hud/common/HudText.h"
+#include "runtime/text/Formatter.h"
+#include "ui/hud/counters/DiamondBtn.h"
+#include "ui/hud/counters/MoneyBtn.h"
+#include "ui/hud/rewards/CoinAnimUIExecutor.h"
+#include "ui/ports/ResidentExecutors.h"
+#include "ui/staff/EmployeeAttributesView.h"
 #include "ui/hud/MainPanelMsg.h"
 #include "ui/hud/MainUIExecutor.h"
 
@@ -73,6 +88,25 @@ ENGINE_COMPONENT_FIELDS(DiyPanel, "DiyPanel", [](engine::FieldList<DiyPanel>& f)
   f.Link("bottomMask", &DiyPanel::bottomMask);
   f.Link("DIYDes", &DiyPanel::DIYDes);
   f.Link("dIYDesItems", &DiyPanel::dIYDesItems);
+  f.Link("BuildingAttributesRect", &DiyPanel::BuildingAttributesRect);
+  f.Link("buildingAttributesBtns", &DiyPanel::buildingAttributesBtns);
+  f.Link("buildingAttBtn", &DiyPanel::buildingAttBtn);
+  f.Link("employeeAttBtn", &DiyPanel::employeeAttBtn);
+  f.Link("mergeAttBtn", &DiyPanel::mergeAttBtn);
+  f.Link("buildingBtnSelect", &DiyPanel::buildingBtnSelect);
+  f.Link("employeeBtnSelect", &DiyPanel::employeeBtnSelect);
+  f.Link("mergeBtnSelect", &DiyPanel::mergeBtnSelect);
+  f.Link("MergeAttributesView", &DiyPanel::MergeAttributesView);
+  f.Link("EmployeeAttributesView", &DiyPanel::EmployeeAttributesView);
+  f.Link("empBg", &DiyPanel::empBg);
+  f.Link("noneBg", &DiyPanel::noneBg);
+  f.Link("autoTagTips", &DiyPanel::autoTagTips);
+  f.Link("mergeArrTagTip", &DiyPanel::mergeArrTagTip);
+  f.Link("backBtn", &DiyPanel::backBtn);
+  f.Link("buildName", &DiyPanel::buildName);
+  f.Link("rightObj", &DiyPanel::rightObj);
+  f.Link("moneyBtn", &DiyPanel::moneyBtn);
+  f.Link("diamondBtn", &DiyPanel::diamondBtn);
 });
 
 namespace {
@@ -96,6 +130,7 @@ void DiyPanel::Show(const sys::Args& args) {
   _curFocusDIYItemId.clear();
   _isDIYSave = true;
   _enterDIYPageMoving = false;
+  _staffTabReady = false;
   SetShown(bottomMask.Get(), false);
   if (engine::RectTransform* strip = DIYDes.Get()) strip->SetAnchoredPosition({strip->anchoredPosition().x, StripHiddenY});
   {
@@ -109,6 +144,7 @@ void DiyPanel::Show(const sys::Args& args) {
   MaroviaManager::I().ForcePause(LockId);
   MaroviaManager::I().HideAllVisitor(true);
   BuildingManager::I().EnterDIYMode(true);
+  if (MaroviaBodyCtrl* body = MaroviaManager::I().MaroviaBody()) body->DisplayTreasure(false);
   _entrance = BuildingUpgradeEntrance::Build;
   if (engine::RectTransform* bubble = PopBubleBackTips.Get()) bubble->gameObject()->SetActive(false);
   if (auto* save = Service<MaroviaSaveModel>(ThisScope)) {
@@ -123,6 +159,263 @@ void DiyPanel::Show(const sys::Args& args) {
     view->Init([self] {
       if (DiyPanel* p = self.Get()) p->OnBuildBtnClick();
     });
+  }
+  if (engine::RectTransform* back = BackUpGradeBtn.Get()) {
+    back->gameObject()->SetActive(true);
+    SlideY(back, HolderShownY);
+  }
+  SlideY(DiyBtnObj.Get(), DiyBtnHiddenY);
+  if (FloorManager::IsOutsideNow()) FloorManager::ChangeFloor(1, true);
+  BindButtons();
+  BuildingAttributesClick(BuildingAttributes::BuildingAttributes);
+  AdaptiveSafeArea();
+  if (auto* scope = ThisScope) {
+    if (MoneyBtn* coins = moneyBtn.Get()) {
+      if (!coins->ThisScope()) coins->SetLifeScope(scope);
+      engine::Ref<DiyPanel> self(this);
+      coins->Init([self] {
+        if (DiyPanel* p = self.Get()) p->ReportShortTap("cash_add");
+      }, true, false);
+      coins->RefreshUI(mc::PropertyChange::None, false);
+    }
+    if (DiamondBtn* diamonds = diamondBtn.Get()) {
+      if (!diamonds->ThisScope()) diamonds->SetLifeScope(scope);
+      engine::Ref<DiyPanel> self(this);
+      diamonds->Init([self] {
+        if (DiyPanel* p = self.Get()) p->ReportShortTap("diamond_add");
+      }, true);
+      diamonds->RefreshUI(mc::PropertyChange::None, false);
+    }
+  }
+  if (engine::RectTransform* box = BuildingAttributesRect.Get()) {
+    box->SetAnchoredPosition({_BuildingAttributesRectStartX, box->anchoredPosition().y});
+  }
+  if (engine::RectTransform* column = rightObj.Get()) {
+    const float width = column->sizeDelta().x;
+    column->SetAnchoredPosition({width, column->anchoredPosition().y});
+    if (tween) tween->Kill(false);
+    tween.reset();
+    // Before the restaurant-building tutorial is done the column stays out of view.
+    auto* save = Service<MaroviaSaveModel>(ThisScope);
+    if (save && save->TutorialData && save->TutorialData->BuildRestaurant) {
+      tween = engine::TweenAnchorPosX(column, RightShownX, TweenTime)->SetEase(engine::Ease::OutSine)->SetAutoKill(false);
+      tween->Rewind();
+    }
+  }
+}
+
+void DiyPanel::BindButtons() {
+  if (_boundButtons) return;
+  _boundButtons = true;
+  engine::Ref<DiyPanel> self(this);
+  Utils::OnClick(backBtn.Get(), [self] {
+    if (DiyPanel* p = self.Get()) p->OnBackBtnClick();
+  });
+  if (engine::RectTransform* back = BackUpGradeBtn.Get()) {
+    Utils::OnClick(back->gameObject()->GetComponent<engine::Button>(), [self] {
+      DiyPanel* p = self.Get();
+      if (!p) return;
+      // The decoration tutorial leaves through this button: all the way out.
+      auto* tutorial = Service<TutorialManager>(p->ThisScope);
+      if (tutorial && tutorial->CurMode == mc::TutMode::DIY) {
+        p->SetSailHideDiyPanel(nullptr);
+      } else {
+        p->OnBackBtnClick();
+      }
+    });
+  }
+  const std::pair<engine::Button*, BuildingAttributes> tabs[] = {
+      {buildingAttBtn.Get(), BuildingAttributes::BuildingAttributes},
+      {employeeAttBtn.Get(), BuildingAttributes::EmployeeAttributes},
+      {mergeAttBtn.Get(), BuildingAttributes::MergeAttributes},
+  };
+  for (const auto& [button, tab] : tabs) {
+    Utils::OnClick(button, [self, tab = tab] {
+      if (DiyPanel* p = self.Get()) p->BuildingAttributesClick(tab);
+    });
+  }
+}
+
+void DiyPanel::AdaptiveSafeArea() {
+  engine::RectTransform* box = BuildingAttributesRect.Get();
+  if (!box || _safeAreaDone) return;
+  // The template's x is the box's place without an inset; the inset moves it once per panel.
+  _safeAreaDone = true;
+  safeLeft = uiSystem ? uiSystem->GetSafeAreaLeft() : 0.0f;
+  _BuildingAttributesRectEndX = box->anchoredPosition().x + safeLeft;
+  _BuildingAttributesRectStartX = _BuildingAttributesRectEndX - box->sizeDelta().x - safeLeft - 80.0f;
+  _slideEndX = _BuildingAttributesRectEndX;
+  box->SetAnchoredPosition({_BuildingAttributesRectEndX, box->anchoredPosition().y});
+}
+
+void DiyPanel::ReportShortTap(const char* buttonId) {
+  BuildOrUpLevelView* view = _buildOrUpLevelView.Get();
+  if (view && !view->IsCanBuy()) {
+    if (auto* track = Service<TrackManager>(ThisScope)) track->UnlockBuild(buttonId);
+  }
+}
+
+void DiyPanel::HideRightObj(bool show) {
+  if (!tween) return;
+  if (show) {
+    tween->PlayForward();
+  } else {
+    tween->PlayBackwards();
+  }
+}
+
+std::any DiyPanel::InvokeReturn(int32_t msgID, const sys::Args& /*args*/) {
+  switch (static_cast<DiyUIMsg>(msgID)) {
+    case DiyUIMsg::GetCoinIcon:
+      return moneyBtn ? std::any(moneyBtn->GetGasIconTween()) : std::any();
+    case DiyUIMsg::GetDiamondIcon:
+      return diamondBtn ? std::any(diamondBtn->GetGasIconTween()) : std::any();
+    default:
+      return {};
+  }
+}
+
+bool DiyPanel::StaffTabAvailable(bool needDIY) const {
+  if (!_upgradeBuilding) return false;
+  auto* assets = Service<AssetsManager>(ThisScope);
+  const EmployeeConfig* row = _upgradeBuilding->EmployeeConfig;
+  if (!row && assets) row = assets->GetEmployeeConfig(_bId);
+  if (!row || row->AutomationReward1 < 1) return false;
+  return !needDIY || (assets && _upgradeBuilding->Data && assets->HadDIYInfo(_upgradeBuilding->Data->Type));
+}
+
+void DiyPanel::SetImageState(bool isUp) {
+  SetShown(DiyBtn.Get(), isUp);
+  SetShown(backBtn.Get(), isUp);
+  SetShown(employeeAttBtn.Get(), isUp && StaffTabAvailable(false));
+}
+
+void DiyPanel::SetTitle() {
+  engine::Text* title = buildName.Get();
+  const BuildingConfig* config = BuildingManager::I().GetBuildingInfo(_bId);
+  if (!title || !config) return;
+  std::string name = HudText::Get(config->BName);
+  if (config->BNumber >= 1) name += sys::Format("-No.{0}", config->BNumber);
+  title->SetText(name);
+}
+
+void DiyPanel::BuildingAttributesClick(BuildingAttributes tab) {
+  _tab = tab;
+  const bool building = tab == BuildingAttributes::BuildingAttributes;
+  const bool staff = tab == BuildingAttributes::EmployeeAttributes;
+  const bool merge = tab == BuildingAttributes::MergeAttributes;
+  if (staff && _upgradeBuilding) {
+    if (Marovia::EmployeeAttributesView* view = EmployeeAttributesView.Get()) {
+      view->gameObject()->SetActive(true);
+      if (!view->ThisScope()) view->SetLifeScope(ThisScope);
+      view->Init(_upgradeBuilding, false);
+      _staffTabReady = true;
+    }
+  }
+  if (merge) {
+    if (Marovia::MergeAttributesView* view = MergeAttributesView.Get()) {
+      // Waking takes the game scope when there is one; a panel made by hand lends its own.
+      view->gameObject()->SetActive(true);
+      if (!view->ThisScope()) view->SetLifeScope(ThisScope);
+      view->Init(_bId);
+    }
+  }
+  SetShown(buildingBtnSelect.Get(), building);
+  SetShown(employeeBtnSelect.Get(), staff);
+  SetShown(mergeBtnSelect.Get(), merge);
+  SetShown(_buildOrUpLevelView.Get(), building);
+  SetShown(MergeAttributesView.Get(), merge);
+  SetShown(EmployeeAttributesView.Get(), staff);
+  SetShown(empBg.Get(), staff);
+  SetShown(noneBg.Get(), !staff);
+}
+
+void DiyPanel::RefreshMergeAttributesView() {
+  bool show = false;
+  auto* assets = Service<AssetsManager>(ThisScope);
+  if (_upgradeBuilding && assets) {
+    const EmployeeConfig* row = _upgradeBuilding->EmployeeConfig;
+    if (!row) row = assets->GetEmployeeConfig(_bId);
+    const auto* staff = _upgradeBuilding->BuildingEmployeeSaveData.get();
+    if (row && staff) {
+      int32_t slots = 0, hired = 0;
+      for (const EmployeeInfo& e : row->Employees) {
+        if (e.EType != EmployeeType::Manager) ++slots;
+      }
+      for (const auto& [eId, record] : staff->EmployeeDatas) {
+        if (record && record->EmployeeType != EmployeeType::Manager) ++hired;
+      }
+      show = slots == hired && assets->MergeRewardConfigs.ContainsKey(_bId);
+    }
+  }
+  SetShown(mergeAttBtn.Get(), show);
+}
+
+void DiyPanel::RefreshMergeTagTipTran() {
+  auto* save = Service<MaroviaSaveModel>(ThisScope);
+  const BuildingMergeInfo* board = save ? save->GetBuildingMergeInfo(_bId) : nullptr;
+  if (!board) return;
+  bool claimable = false;
+  for (const auto& [index, state] : board->rewardDic) {
+    if (state == mc::MergeRewardState::Claimable) claimable = true;
+  }
+  SetShown(mergeArrTagTip.Get(), claimable);
+  if (Marovia::MergeAttributesView* view = MergeAttributesView.Get()) view->RefreshTagTip(claimable);
+}
+
+void DiyPanel::ShowAnima(std::function<void()> completion) {
+  engine::RectTransform* box = BuildingAttributesRect.Get();
+  const bool tabs = (mergeAttBtn && mergeAttBtn->gameObject()->activeSelf()) ||
+                    (employeeAttBtn && employeeAttBtn->gameObject()->activeSelf());
+  // A lone building tab is not worth a column: the box moves over where it would be.
+  SetShown(buildingAttBtn.Get(), tabs);
+  const float column = buildingAttributesBtns ? buildingAttributesBtns->sizeDelta().x : 0.0f;
+  _slideEndX = tabs ? _BuildingAttributesRectEndX : _BuildingAttributesRectEndX - column;
+  if (engine::RectTransform* strip = DIYDes.Get()) strip->SetAnchoredPosition({strip->anchoredPosition().x, StripHiddenY});
+  if (box) box->SetAnchoredPosition({_BuildingAttributesRectStartX, box->anchoredPosition().y});
+  if (engine::RectTransform* holder = DiyBtnObj.Get()) holder->SetAnchoredPosition({holder->anchoredPosition().x, DiyBtnHiddenY});
+  if (sequence) sequence->Kill(false);
+  sequence = engine::Tweens::Sequence();
+  sequence->SetAutoKill(false);
+  if (box) sequence->Append(engine::TweenAnchorPosX(box, _slideEndX, TweenTime)->SetEase(engine::Ease::OutSine));
+  if (engine::RectTransform* holder = DiyBtnObj.Get()) {
+    sequence->Insert(0.0f, engine::TweenAnchorPosY(holder, HolderShownY, TweenTime)->SetEase(engine::Ease::OutSine));
+  }
+  engine::Ref<DiyPanel> self(this);
+  sequence->OnComplete([self, completion = std::move(completion)] {
+    DiyPanel* p = self.Get();
+    if (!p) return;
+    p->isTweenEnd = true;
+    if (completion) completion();
+    auto* tutorial = Service<TutorialManager>(p->ThisScope);
+    if (tutorial && tutorial->CurMode == mc::TutMode::DIY && p->DiyBtn) {
+      tutorial->DIYStep4(engine::Ref<engine::RectTransform>(p->DiyBtn->gameObject()->GetComponent<engine::RectTransform>()));
+    }
+  });
+}
+
+void DiyPanel::HandleBuildTutorial() {
+  auto* tutorial = Service<TutorialManager>(ThisScope);
+  if (!tutorial) return;
+  switch (tutorial->CurMode) {
+    case mc::TutMode::ResidentVisitor:
+      tutorial->ResidentVisitor3();
+      break;
+    case mc::TutMode::RecruitEmployee: {
+      auto* save = Service<MaroviaSaveModel>(ThisScope);
+      const bool done = save && save->TutorialData && save->TutorialData->RecruitEmployee;
+      if (_bId == 102001 && !done && tutorial->CurStep == 2) {
+        if (auto* overlay = Service<TutorialPanelExecutor>(ThisScope)) overlay->Invoke(0, sys::MakeArgs(mc::TutMode::RecruitEmployee));
+      }
+      break;
+    }
+    case mc::TutMode::BuildRestaurant:
+      if (BuildOrUpLevelView* view = _buildOrUpLevelView.Get()) {
+        tutorial->BuildRestaurantStep4(engine::Ref<engine::RectTransform>(view->GetBtnRectTran()));
+      }
+      break;
+    default:
+      break;
   }
 }
 
@@ -160,6 +453,43 @@ void DiyPanel::Invoke(int32_t msgID, const sys::Args& args) {
     case DiyUIMsg::CoverClick:
       OnBackBtnClick();
       break;
+    case DiyUIMsg::CoinConAnima:
+      if (BuildOrUpLevelView* view = _buildOrUpLevelView.Get()) {
+        if (_diyMode == DIYMode::Build) view->RefreshBuildInfo(_bId, _entrance);
+        if (_diyMode == DIYMode::Upgrade) view->UpdateCoinNumColor(_bId, _entrance, _upgradeBuilding);
+      }
+      break;
+    case DiyUIMsg::HideCoinOrDiamond:
+      HideRightObj(false);
+      break;
+    case DiyUIMsg::ShowCoinOrDiamond:
+      HideRightObj(true);
+      break;
+    case DiyUIMsg::HideRightObj:
+      HideRightObj(sys::ArgAt<bool>(args, 0));
+      break;
+    case DiyUIMsg::ResidentVisitor:
+      if (_upgradeBuilding) {
+        if (auto* residents = Service<ResidentUIExecutor>(ThisScope)) residents->Show(sys::MakeArgs(_upgradeBuilding->Data));
+      }
+      break;
+    case DiyUIMsg::ResidentPanelOnClose:
+      UpgradeBuildingFocus(sys::ArgAt<bool>(args, 0), nullptr);
+      if (auto* tutorial = Service<TutorialManager>(ThisScope)) tutorial->ResidentVisitor6({});
+      break;
+    case DiyUIMsg::TutDiyStep10:
+      if (auto* tutorial = Service<TutorialManager>(ThisScope)) tutorial->DIYStep10(BackUpGradeBtn);
+      break;
+    case DiyUIMsg::RefreshAutomation:
+      if (_upgradeBuilding) SetShown(autoTagTips.Get(), _upgradeBuilding->AutomateState());
+      if (_staffTabReady && EmployeeAttributesView) EmployeeAttributesView->Refresh();
+      break;
+    case DiyUIMsg::RefreshMergeTagTip:
+      RefreshMergeTagTipTran();
+      break;
+    case DiyUIMsg::ShowBuildingAttributesView:
+      BuildingAttributesClick(sys::ArgAt<BuildingAttributes>(args, 0));
+      break;
     case DiyUIMsg::BackBtnRefreshByMission:
       BackBtnRefreshByMission();
       break;
@@ -189,12 +519,23 @@ void DiyPanel::EnterBuild(int32_t bId, BuildingUpgradeEntrance entrance) {
   _bId = bId;
   MaroviaManager::I().CurDIYBId = bId;
   _entrance = entrance;
+  SetTitle();
+  SetShown(mergeAttBtn.Get(), false);
+  SetShown(employeeAttBtn.Get(), false);
   if (auto* camera = Service<SceneViewCtrl>(ThisScope)) camera->Pause(true, LockId, false);
   _diyMode = DIYMode::Build;
   RefreshBuildingOptionView(_diyMode);
   MaroviaManager::I().ShowDiyCover(true);
   if (auto* view = MaroviaManager::I().GetBuildingOptionView(bId)) view->ShowPlaceholder(false);
   if (BuildOrUpLevelView* view = _buildOrUpLevelView.Get()) view->RefreshBuildInfo(bId, _entrance);
+  SetImageState(false);
+  {
+    engine::Ref<DiyPanel> self(this);
+    ShowAnima([self] {
+      if (DiyPanel* p = self.Get()) p->HandleBuildTutorial();
+    });
+  }
+  HideRightObj(true);
   (void)tasks_.Run(LoadPreview(bId));
 }
 
@@ -216,6 +557,9 @@ void DiyPanel::EnterUpgrade(int32_t bId, BuildingUpgradeEntrance entrance) {
   if (auto* camera = Service<SceneViewCtrl>(ThisScope)) camera->Pause(true, LockId, false);
   _diyMode = DIYMode::Upgrade;
   if (!_upgradeBuilding) _upgradeBuilding = BuildingManager::I().GetBuilding(bId, false);
+  SetTitle();
+  RefreshMergeTagTipTran();
+  RefreshMergeAttributesView();
   RefreshBuildingOptionView(_diyMode);
   MaroviaManager::I().ShowDiyCover(true);
   if (!_upgradeBuilding) {
@@ -223,8 +567,12 @@ void DiyPanel::EnterUpgrade(int32_t bId, BuildingUpgradeEntrance entrance) {
     return;
   }
   SlideY(BackUpGradeBtn.Get(), BackBtnHiddenY);
+  HideRightObj(true);
   RefreshUpgradeInfo();
   UpgradeBuildingFocus(false, nullptr);
+  ShowAnima(nullptr);
+  SetShown(autoTagTips.Get(), _upgradeBuilding->AutomateState());
+  if (_staffTabReady && EmployeeAttributesView) EmployeeAttributesView->Refresh();
   if (auto* assets = Service<AssetsManager>(ThisScope); assets && _upgradeBuilding->Data) {
     assets->LoadDIYAtlasAsync(_upgradeBuilding->Data->Type);
   }
@@ -236,8 +584,11 @@ void DiyPanel::RefreshUpgradeInfo() {
   auto* assets = Service<AssetsManager>(ThisScope);
   auto* missions = Service<MissionManager>(ThisScope);
   const bool hasDIY = assets && _upgradeBuilding->Data && assets->HadDIYInfo(_upgradeBuilding->Data->Type);
+  SetImageState(true);
   SetShown(diyTips.Get(), _upgradeBuilding->HaveNewDIYItem() && missions && missions->CanShowRedTips());
   SetShown(DiyBtn.Get(), hasDIY);
+  SetShown(employeeAttBtn.Get(), StaffTabAvailable(true));
+  SetShown(backBtn.Get(), true);
   BuildingManager::I().EnterUpgradePreview(_upgradeBuilding);
 }
 
@@ -261,6 +612,7 @@ void DiyPanel::UpgradeBuildingFocus(bool focusCenter, std::function<void()> comp
     // No decoration bounds are kept for buildings yet: the camera stays paused on the building.
     if (auto* camera = Service<SceneViewCtrl>(p->ThisScope)) camera->Pause(true, LockId, false);
     p->_enterDIYPageMoving = false;
+    p->HandleBuildTutorial();
     if (completion) completion();
   };
   auto* camera = Service<SceneViewCtrl>(ThisScope);
@@ -435,8 +787,14 @@ bool DiyPanel::CanPay(const BigNum& cost) {
   auto* save = Service<MaroviaSaveModel>(ThisScope);
   const BigNum coins = save ? save->GetCoin() : BigNum();
   if (coins >= cost) return true;
+  HideRightObj(false);
   if (auto* shortage = Service<AllNotEnoughUIExecutor>(ThisScope)) {
     shortage->Show(sys::MakeArgs(mc::GoodsType::coin, cost - coins));
+    // The column comes back when the pop-up closes.
+    engine::Ref<DiyPanel> self(this);
+    shortage->Invoke(ShortageTweenAction, sys::MakeArgs(std::function<void()>([self] {
+      if (DiyPanel* p = self.Get()) p->HideRightObj(true);
+    })));
   }
   return false;
 }
@@ -483,7 +841,17 @@ engine::Task<void> DiyPanel::BuyBuilding(const BuildingConfig* config, BigNum co
     _clickBuy = false;
     co_return;
   }
+  if (auto* tutorial = Service<TutorialManager>(ThisScope)) tutorial->BuildRestaurantStep5();
   MaroviaManager::I().ShowDiyCover(false);
+  // The box and the decoration button slide back out before the panel goes.
+  if (sequence && sequence->IsActive()) {
+    engine::Ref<DiyPanel> self(this);
+    sequence->OnRewind([self] {
+      if (DiyPanel* p = self.Get(); p && p->_open) p->HideDiyPanel();
+    });
+    sequence->PlayBackwards();
+    co_return;
+  }
   HideDiyPanel();
 }
 
@@ -587,7 +955,12 @@ void DiyPanel::HideDiyPanel() {
   }
 }
 
-void DiyPanel::RefreshExpAndCoin(mc::PropertyType /*type*/, mc::PropertyChange /*change*/) {
+void DiyPanel::RefreshExpAndCoin(mc::PropertyType /*type*/, mc::PropertyChange change) {
+  // Additions are animated by the counters themselves.
+  if (change != mc::PropertyChange::Add) {
+    if (MoneyBtn* coins = moneyBtn.Get()) coins->RefreshUI(change, false);
+    if (DiamondBtn* diamonds = diamondBtn.Get()) diamonds->RefreshUI(change, false);
+  }
   // The cost's colour follows the coins, whatever changed them.
   BuildOrUpLevelView* view = _buildOrUpLevelView.Get();
   if (!view) return;
@@ -621,8 +994,20 @@ void DiyPanel::OnHide() {
     MaroviaManager::I().ForceResume();
     BuildingManager::I().EnterDIYMode(false);
     BuildingManager::I().NotiAllBuildingContinueToRun();
-    if (auto* assets = Service<AssetsManager>(ThisScope)) assets->ReleaseDIYAtlas();
+    if (auto* flights = Service<CoinAnimUIExecutor>(ThisScope)) flights->Invoke(0, {});
+    if (MaroviaBodyCtrl* body = MaroviaManager::I().MaroviaBody()) body->DisplayTreasure(true);
+    if (auto* tutorial = Service<TutorialManager>(ThisScope)) {
+      tutorial->DIYStep11();
+      tutorial->ResidentVisitor7();
+      tutorial->CheckNewTutorial();
+    }
+    if (auto* assets = Service<AssetsManager>(ThisScope)) {
+      assets->ReleaseDIYAtlas();
+      assets->ReleaseBuildingMergeAtlas(_bId);
+    }
     MaroviaManager::I().CurDIYBId = -1;
+    if (sequence) sequence->Kill(false);
+    sequence.reset();
   }
   UIPanel::OnHide();
 }

@@ -14,11 +14,15 @@
 #include "engine/routine/TaskHost.h"
 #include "facilities/core/BuildingUpgradeEntrance.h"
 #include "framework/ui/UIPanel.h"
+#include "engine/tween/Sequence.h"
+#include "engine/tween/Tween.h"
 #include "game/state/DIYMode.h"
+#include "ui/building/BuildingAttributes.h"
 
 namespace engine {
 class Button;
 class RectTransform;
+class Text;
 class Transform;
 }  // namespace engine
 
@@ -27,6 +31,10 @@ namespace Marovia {
 class BuildOrUpLevelView;
 class Building;
 class DIYDesItem;
+class DiamondBtn;
+class EmployeeAttributesView;
+class MergeAttributesView;
+class MoneyBtn;
 struct BuildingConfig;
 struct BuildingUpgradeInfo;
 
@@ -42,6 +50,28 @@ class DiyPanel : public Vosk::UIPanel {
 
   // The building tab's requirement card.
   engine::Ref<BuildOrUpLevelView> _buildOrUpLevelView;
+  // The attribute box with its tab column, the tabs' buttons, selection marks and sections.
+  engine::Ref<engine::RectTransform> BuildingAttributesRect;
+  engine::Ref<engine::RectTransform> buildingAttributesBtns;
+  engine::Ref<engine::Button> buildingAttBtn;
+  engine::Ref<engine::Button> employeeAttBtn;
+  engine::Ref<engine::Button> mergeAttBtn;
+  engine::Ref<engine::Transform> buildingBtnSelect;
+  engine::Ref<engine::Transform> employeeBtnSelect;
+  engine::Ref<engine::Transform> mergeBtnSelect;
+  engine::Ref<Marovia::MergeAttributesView> MergeAttributesView;
+  engine::Ref<Marovia::EmployeeAttributesView> EmployeeAttributesView;
+  engine::Ref<engine::Transform> empBg;
+  engine::Ref<engine::Transform> noneBg;
+  // Marks: automation available, merge reward claimable.
+  engine::Ref<engine::Transform> autoTagTips;
+  engine::Ref<engine::Transform> mergeArrTagTip;
+  engine::Ref<engine::Button> backBtn;
+  engine::Ref<engine::Text> buildName;
+  // The right-hand column with the coin and diamond counters; it slides in and out.
+  engine::Ref<engine::RectTransform> rightObj;
+  engine::Ref<MoneyBtn> moneyBtn;
+  engine::Ref<DiamondBtn> diamondBtn;
   // The mission-complete hints by the back button.
   engine::Ref<engine::RectTransform> PopBubleBackTips;
   engine::Ref<engine::RectTransform> TagTips;
@@ -62,6 +92,10 @@ class DiyPanel : public Vosk::UIPanel {
   static constexpr float DiyBtnHiddenY = -287.0f;
   static constexpr float StripShownY = 71.0f;
   static constexpr float StripHiddenY = -341.0f;
+  // Anchored x of the right column when shown (it hides at its own width).
+  static constexpr float RightShownX = -30.0f;
+  // The shortage pop-up's message taking the action to run when it closes.
+  static constexpr int32_t ShortageTweenAction = 3;
   // The duration of every slide and pop of the panel.
   static constexpr float TweenTime = 0.3f;
 
@@ -69,6 +103,8 @@ class DiyPanel : public Vosk::UIPanel {
   void BackBtnRefreshByMission();
 
   void Invoke(int32_t msgID, const sys::Args& args) override;
+  // The counters' icons (targets of flying coins and diamonds); null for other ids.
+  std::any InvokeReturn(int32_t msgID, const sys::Args& args) override;
   void Show(const sys::Args& args) override;
   void OnHide() override;
 
@@ -94,7 +130,22 @@ class DiyPanel : public Vosk::UIPanel {
   void RefreshDIYItem(int32_t order, bool save);
   void DIYItemDesShow(const std::string& customId, int32_t order);
 
+  // Selects a tab; the staff and merge sections are filled when theirs is chosen.
+  void BuildingAttributesClick(BuildingAttributes tab);
+  // The merge tab button: only once every non-manager staff slot is hired and a board exists.
+  void RefreshMergeAttributesView();
+  // The merge mark: shown exactly when a reward of the board can be claimed.
+  void RefreshMergeTagTipTran();
+  // true slides the right column in, false out.
+  void HideRightObj(bool show);
+
   DIYMode Mode() const { return _diyMode; }
+  BuildingAttributes Tab() const { return _tab; }
+  // The attribute box's x on and off screen, and where the last slide-in took it.
+  float AttributesShownX() const { return _BuildingAttributesRectEndX; }
+  float AttributesHiddenX() const { return _BuildingAttributesRectStartX; }
+  float AttributesSlideEndX() const { return _slideEndX; }
+  bool RightColumnSlides() const { return static_cast<bool>(tween); }
   const std::string& DIYCustomId() const { return _diyCustomId; }
   int32_t PreviewDiyId() const { return _previewDiyId; }
   int32_t SelectDiyId() const { return _selectDiyId; }
@@ -125,6 +176,16 @@ class DiyPanel : public Vosk::UIPanel {
   void UpgradeBuildingFocus(bool focusCenter, std::function<void()> completion);
   void SlideY(engine::RectTransform* holder, float y, std::function<void()> done = nullptr);
   void SetTitle();
+  void SetImageState(bool isUp);
+  // Slides the attribute box and the decoration button in; `completion` runs when both arrived.
+  void ShowAnima(std::function<void()> completion);
+  void AdaptiveSafeArea();
+  void BindButtons();
+  // Analytics of a counter's tap while the shown cost cannot be paid.
+  void ReportShortTap(const char* buttonId);
+  bool StaffTabAvailable(bool needDIY) const;
+  // The tutorial steps that wait for the panel's camera moves and slide-ins.
+  void HandleBuildTutorial();
 
   int32_t _bId = -1;
   BuildingUpgradeEntrance _entrance = BuildingUpgradeEntrance::None;
@@ -143,6 +204,16 @@ class DiyPanel : public Vosk::UIPanel {
   bool _isDIYSave = true;
   std::string _curFocusDIYItemId;
   bool _enterDIYPageMoving = false;
+  BuildingAttributes _tab = BuildingAttributes::BuildingAttributes;
+  bool _staffTabReady = false;
+  bool _boundButtons = false;
+  bool _safeAreaDone = false;
+  float _BuildingAttributesRectStartX = 0.0f;
+  float _BuildingAttributesRectEndX = 0.0f;
+  float _slideEndX = 0.0f;
+  float safeLeft = 0.0f;
+  engine::TweenPtr tween;
+  engine::SequencePtr sequence;
   engine::TaskHost tasks_;
 };
 

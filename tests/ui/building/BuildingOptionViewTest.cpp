@@ -11,6 +11,9 @@
 #include "game/state/MaroviaManager.h"
 #include "ui/building/BuildingEngineer.h"
 #include "ui/building/DiyUIMsg.h"
+#include "ui/hud/common/ToastUIExecutor.h"
+#include "common/i18n/I18n.h"
+#include "runtime/text/Formatter.h"
 
 namespace {
 
@@ -21,6 +24,9 @@ class BuildingOptionViewTest : public buildingtest::BuildingScopeWorld {
  protected:
   static constexpr int32_t kId = 101001;
 
+  void MoreServices(vosktest::RootScope& s) override {
+    s.Register<ToastUIExecutor>(toast).As<Vosk::IExecutor>();
+  }
   void SetUp() override {
     BuildingScopeWorld::SetUp();
     row = &AddRow(kId, B::Restaurant, 3, 60);
@@ -67,6 +73,8 @@ class BuildingOptionViewTest : public buildingtest::BuildingScopeWorld {
 
   BuildingConfig* row = nullptr;
   BuildingOptionView* view = nullptr;
+  std::shared_ptr<buildingtest::RecordingPopup<ToastUIExecutor>> toast =
+      std::make_shared<buildingtest::RecordingPopup<ToastUIExecutor>>();
 };
 
 TEST_F(BuildingOptionViewTest, IconsFollowTheLevelTheAreaAndTheDeckMode) {
@@ -149,6 +157,42 @@ TEST_F(BuildingOptionViewTest, TheBuildIconOpensTheBuildingPanelOnceWithinTheThr
   using Msg = buildingtest::RecordingDiy::Message;
   EXPECT_EQ(diy->messages, std::vector<Msg>({{static_cast<int32_t>(DiyUIMsg::EnterBuild), kId, -1}}));
   EXPECT_EQ(diy->ShowCount(), 1);
+}
+
+TEST_F(BuildingOptionViewTest, ATapDeliveredToTheViewActsOnTheIconTheRayHit) {
+  // The event system hands the click to the nearest handler, the view itself; the icon is known
+  // only from the ray.
+  struct Case {
+    const char* name;
+    engine::Transform* hit;
+    int32_t opened;
+  };
+  const Case cases[] = {
+      {"build icon", view->buildIcon.Get(), 1},
+      {"the view's own content", view->content.Get(), 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    diy->messages.clear();
+    sys::Clock::AdvanceSeconds(1);
+    engine::PointerEventData e;
+    e.pointerPress = view->gameObject();
+    e.pointerCurrentRaycast.gameObject = c.hit->gameObject();
+    view->OnPointerClick(e);
+    EXPECT_EQ(static_cast<int32_t>(diy->messages.size()), c.opened);
+  }
+}
+
+TEST_F(BuildingOptionViewTest, TheLockIconToastsTheLevelTheSlotNeedsAndOpensNothing) {
+  LevelLimit(7);
+  save->PropertySaveData->Lv = 5;
+  view->Refresh();
+  ASSERT_TRUE(view->lockIcon->gameObject()->activeSelf());
+  Tap(view->lockIcon);
+  ASSERT_EQ(toast->ShowCount(), 1);
+  const auto format = StagioSDK::I18n::Instance().GetTextOrNull("Diy_des_Grade");
+  EXPECT_EQ(sys::ArgAt<std::string>(toast->LastArgs(), 0), sys::Format(format.value_or("Diy_des_Grade"), 7));
+  EXPECT_TRUE(diy->messages.empty());
 }
 
 TEST_F(BuildingOptionViewTest, FocusNeverCallsBackWhenTheViewIsHiddenOrItsDeckLocked) {

@@ -12,6 +12,7 @@
 #include "ui/building/BuildingUiExecutors.h"
 #include "ui/staff/EmployeeInfoExecutor.h"
 #include "ui/building/DiyUIMsg.h"
+#include "ui/ports/ResidentExecutors.h"
 
 namespace {
 
@@ -25,6 +26,7 @@ class DiyPanelTest : public buildingtest::BuildingScopeWorld {
 
   void MoreServices(vosktest::RootScope& s) override {
     s.Register<EmployeeInfoExecutor>(staffPanel).As<Vosk::IExecutor>();
+    s.Register<ResidentUIExecutor>(residents).As<Vosk::IExecutor>();
   }
   void SetUp() override {
     BuildingScopeWorld::SetUp();
@@ -59,6 +61,8 @@ class DiyPanelTest : public buildingtest::BuildingScopeWorld {
   DiyPanel* panel = nullptr;
   std::shared_ptr<buildingtest::RecordingPopup<EmployeeInfoExecutor>> staffPanel =
       std::make_shared<buildingtest::RecordingPopup<EmployeeInfoExecutor>>();
+  std::shared_ptr<buildingtest::RecordingPopup<ResidentUIExecutor>> residents =
+      std::make_shared<buildingtest::RecordingPopup<ResidentUIExecutor>>();
 };
 
 TEST_F(DiyPanelTest, StaffMessagesOpenTheStaffPanelForTheHeldBuildingOnly) {
@@ -185,6 +189,42 @@ TEST_F(DiyPanelTest, CloseAllRunsItsActionOnlyOnceClosed) {
   panel->Invoke(static_cast<int32_t>(DiyUIMsg::SetSailHideDiyPanel), sys::MakeArgs(std::function<void()>([&] { ++runs; })));
   EXPECT_EQ(runs, 1);
   EXPECT_FALSE(panel->IsOpen());
+}
+
+TEST_F(DiyPanelTest, TheBackKeyIsAlwaysTakenButClosesOnlyOutsideATutorial) {
+  struct Case {
+    const char* name;
+    MaroviaCommon::TutMode mode;
+    bool closes;
+  };
+  const Case cases[] = {
+      {"no tutorial", MaroviaCommon::TutMode::None, true},
+      {"restaurant tutorial", MaroviaCommon::TutMode::BuildRestaurant, false},
+  };
+  diy->forward = panel;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (!panel->IsOpen()) panel->Show({});
+    Send(DiyUIMsg::EnterUpgrade, kBuilt);
+    tutorial->CurMode = c.mode;
+    EXPECT_TRUE(diy->Escape());
+    EXPECT_EQ(panel->IsOpen(), !c.closes);
+  }
+  diy->forward = nullptr;
+  tutorial->CurMode = MaroviaCommon::TutMode::None;
+}
+
+TEST_F(DiyPanelTest, TheResidentPanelOpensOnTheHeldBuildingsRecordOnly) {
+  Send(DiyUIMsg::EnterBuild, kSlot);
+  panel->Invoke(static_cast<int32_t>(DiyUIMsg::ResidentVisitor), {});
+  EXPECT_EQ(residents->ShowCount(), 0) << "an empty slot has no residents";
+  panel->OnBackBtnClick();
+
+  panel->Show({});
+  Send(DiyUIMsg::EnterUpgrade, kBuilt);
+  panel->Invoke(static_cast<int32_t>(DiyUIMsg::ResidentVisitor), {});
+  ASSERT_EQ(residents->ShowCount(), 1);
+  EXPECT_EQ(sys::ArgAt<std::shared_ptr<BuildingSaveData>>(residents->LastArgs(), 0), built->Data);
 }
 
 }  // namespace
