@@ -55,7 +55,6 @@
 #include "ui/hud/counters/MoneyBtn.h"
 #include "ui/hud/rewards/CoinAnimUIExecutor.h"
 #include "ui/ports/ResidentExecutors.h"
-#include "ui/staff/EmployeeAttributesView.h"
 #include "ui/hud/MainPanelMsg.h"
 #include "ui/hud/MainUIExecutor.h"
 
@@ -305,12 +304,10 @@ void DiyPanel::BuildingAttributesClick(BuildingAttributes tab) {
   const bool staff = tab == BuildingAttributes::EmployeeAttributes;
   const bool merge = tab == BuildingAttributes::MergeAttributes;
   if (staff && _upgradeBuilding) {
-    if (Marovia::EmployeeAttributesView* view = EmployeeAttributesView.Get()) {
-      view->gameObject()->SetActive(true);
-      if (!view->ThisScope()) view->SetLifeScope(ThisScope);
-      view->Init(_upgradeBuilding, false);
-      _staffTabReady = true;
-    }
+    // The template's section, or one made from the section's own template for a panel without it.
+    EmployeeAttributesView = engine::Ref<Marovia::EmployeeAttributesView>(
+        Marovia::EmployeeAttributesView::ShowInPanel(*this, _upgradeBuilding));
+    _staffTabReady = EmployeeAttributesView.Get() != nullptr;
   }
   if (merge) {
     if (Marovia::MergeAttributesView* view = MergeAttributesView.Get()) {
@@ -482,7 +479,7 @@ void DiyPanel::Invoke(int32_t msgID, const sys::Args& args) {
       break;
     case DiyUIMsg::RefreshAutomation:
       if (_upgradeBuilding) SetShown(autoTagTips.Get(), _upgradeBuilding->AutomateState());
-      if (_staffTabReady && EmployeeAttributesView) EmployeeAttributesView->Refresh();
+      Marovia::EmployeeAttributesView::RefreshInPanel(*this);
       break;
     case DiyUIMsg::RefreshMergeTagTip:
       RefreshMergeTagTipTran();
@@ -499,15 +496,6 @@ void DiyPanel::Invoke(int32_t msgID, const sys::Args& args) {
       break;
     case DiyUIMsg::SetSailHideDiyPanel:
       SetSailHideDiyPanel(args.empty() ? std::function<void()>() : sys::ArgAt<std::function<void()>>(args, 0));
-      break;
-    case DiyUIMsg::ShowBuildingAttributesView: {
-      // The staff tab shows the held building's staff section; any other tab hides it.
-      const bool staffTab = sys::ArgAt<int32_t>(args, 0) == EmployeeAttributesView::EmployeeAttributesTab;
-      EmployeeAttributesView::ShowInPanel(*this, staffTab ? _upgradeBuilding : nullptr);
-      break;
-    }
-    case DiyUIMsg::RefreshAutomation:
-      EmployeeAttributesView::RefreshInPanel(*this);
       break;
     default:
       break;
@@ -572,7 +560,8 @@ void DiyPanel::EnterUpgrade(int32_t bId, BuildingUpgradeEntrance entrance) {
   UpgradeBuildingFocus(false, nullptr);
   ShowAnima(nullptr);
   SetShown(autoTagTips.Get(), _upgradeBuilding->AutomateState());
-  if (_staffTabReady && EmployeeAttributesView) EmployeeAttributesView->Refresh();
+  // A section left open shows the facility now held, not the one it was opened on.
+  if (_staffTabReady && EmployeeAttributesView) EmployeeAttributesView->Init(_upgradeBuilding, false);
   if (auto* assets = Service<AssetsManager>(ThisScope); assets && _upgradeBuilding->Data) {
     assets->LoadDIYAtlasAsync(_upgradeBuilding->Data->Type);
   }

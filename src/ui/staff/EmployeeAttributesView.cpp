@@ -88,8 +88,9 @@ EmployeeAttributesView* EmployeeAttributesView::ShowInPanel(Vosk::UIPanel& panel
       return nullptr;
     }
   }
-  if (!view->ThisScope()) view->SetLifeScope(panel.ThisScope);
+  // Woken first: waking takes the game scope, which would drop a scope lent before.
   SetActive(view, true);
+  if (!view->ThisScope()) view->SetLifeScope(panel.ThisScope);
   view->Init(facility, false);
   return view;
 }

@@ -45,8 +45,6 @@ class EmployeeAttributesView : public Vosk::MonoBase {
   static constexpr const char* VacantManagerBg = "bg_building_staff_head_empty_manager";
 
   static constexpr const char* TemplateAddress = "MaroviaCore/Prefabs/View/EmployeeAttributesView.prefab";
-  // The building panel's tab argument that chooses the staff section.
-  static constexpr int32_t EmployeeAttributesTab = 1;
 
   ~EmployeeAttributesView() override;
   std::type_index LifeScopeType() const override;

@@ -15,6 +15,7 @@
 #include "game/scope/MaroviaLifetimeScope.h"
 #include "game/state/MaroviaManager.h"
 #include "tutorial/TutorialManager.h"
+#include "ui/building/BuildingAttributes.h"
 #include "ui/building/BuildingOptionView.h"
 #include "ui/building/BuildingUiExecutors.h"
 #include "ui/building/DiyUIExecutor.h"
@@ -132,7 +133,7 @@ void EmployeeManagementItem::OnEmployeeBtnClick() {
     diy->Show({});
     diy->Invoke(static_cast<int32_t>(DiyUIMsg::EnterUpgrade), sys::MakeArgs(building_->BId));
     diy->Invoke(static_cast<int32_t>(DiyUIMsg::UnlockEmployee), sys::MakeArgs(employee_->EId));
-    diy->Invoke(static_cast<int32_t>(DiyUIMsg::ShowBuildingAttributesView), sys::MakeArgs(EmployeeAttributesView::EmployeeAttributesTab));
+    diy->Invoke(static_cast<int32_t>(DiyUIMsg::ShowBuildingAttributesView), sys::MakeArgs(BuildingAttributes::EmployeeAttributes));
   }
   if (auto* tutorial = Service<TutorialManager>(scope)) tutorial->RecruitEmployeeStep5();
 }

@@ -12,6 +12,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/state/MaroviaManager.h"
+#include "ui/building/BuildingAttributes.h"
 #include "ui/building/DiyEmpItem.h"
 #include "ui/building/DiyPanel.h"
 #include "ui/building/DiyUIMsg.h"
@@ -178,7 +179,7 @@ TEST_F(EmployeeAttributesViewTest, TheBuildingPanelsStaffTabShowsTheSectionAndRe
     return panel->gameObject()->GetComponentsInChildren<EmployeeAttributesView>(true).size();
   };
 
-  send(Msg::ShowBuildingAttributesView, sys::MakeArgs(EmployeeAttributesView::EmployeeAttributesTab));
+  send(Msg::ShowBuildingAttributesView, sys::MakeArgs(Marovia::BuildingAttributes::EmployeeAttributes));
   EmployeeAttributesView* view = EmployeeAttributesView::InPanel(*panel);
   ASSERT_NE(view, nullptr) << "the staff tab takes the section in";
   EXPECT_TRUE(view->gameObject()->activeSelf());
@@ -191,12 +192,12 @@ TEST_F(EmployeeAttributesViewTest, TheBuildingPanelsStaffTabShowsTheSectionAndRe
   EXPECT_EQ(view->progreeText->text(), "50%");
 
   // The tab again reuses the one section.
-  send(Msg::ShowBuildingAttributesView, sys::MakeArgs(EmployeeAttributesView::EmployeeAttributesTab));
+  send(Msg::ShowBuildingAttributesView, sys::MakeArgs(Marovia::BuildingAttributes::EmployeeAttributes));
   EXPECT_EQ(EmployeeAttributesView::InPanel(*panel), view);
   EXPECT_EQ(sections(), 1u);
 
   // Another tab hides it, and a hidden section is left alone by the refresh.
-  send(Msg::ShowBuildingAttributesView, sys::MakeArgs(0));
+  send(Msg::ShowBuildingAttributesView, sys::MakeArgs(Marovia::BuildingAttributes::BuildingAttributes));
   EXPECT_FALSE(view->gameObject()->activeSelf());
   Hire(kCashier, 1);
   send(Msg::RefreshAutomation, {});
