@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "engine/core/Ref.h"
 #include "framework/scope/LoopInterfaces.h"
 #include "framework/scope/PendingExecutor.h"
 
@@ -50,6 +51,10 @@ class EventManager : public PendingExecutor, public virtual Vosk::ITick {
   // A sailing or treasure event in its cool-down is not ended early.
   bool IsFlotsamEventCD = false;
   bool IsTreasureCD = false;
+
+  // The visitor of the running lost-item event; its stroll state takes the chest's opening
+  // (message 38 with a callback given the visitor's continuation). None until the events exist.
+  engine::Ref<Visitor> FindGoodsVisitor;
 
   // Set while a scenery event mini-game runs.
   bool IsScenceryEventGame = false;

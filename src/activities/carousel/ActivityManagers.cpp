@@ -49,6 +49,7 @@ std::shared_ptr<GetRewardInfo> ActivityCarouselManager::GetActivityUnclaimedRewa
 void MainPanelManager::RefreshActivityEntryPropNum(MaroviaCommon::ActivityId) {}
 void MainPanelManager::RefreshAllActivityEntryPropNum() {}
 void MainPanelManager::RefreshGroupsActivity(bool) {}
+engine::Transform* MainPanelManager::ActivityEntryBtnTrans(MaroviaCommon::ActivityId) { return nullptr; }
 
 void LeaderboardSimulateManager::AddLeaderboardAdCount() { ++adCount; }
 

@@ -8,6 +8,7 @@
 
 namespace engine {
 class GameObject;
+class Transform;
 }
 
 namespace Marovia {
@@ -35,6 +36,9 @@ class MainPanelManager : public PendingExecutor, public virtual Vosk::IUpdate {
   int32_t entrySetUps = 0;
   // Shows the entry container only while it holds entries.
   virtual void ShowActivityEntryItemCon();
+  // Where flying activity items land: the first entry button of the activity; null while it has
+  // none (so far always).
+  virtual engine::Transform* ActivityEntryBtnTrans(MaroviaCommon::ActivityId activityId);
 };
 
 }  // namespace Marovia

@@ -35,7 +35,13 @@
 #include "utility/button/GlobalClickedUtils.h"
 #include "runtime/core/EnumNames.h"
 #include "ui/deck/ManualOperationView.h"
+#include "ui/deck/BuildCompleteView.h"
+#include "ui/deck/BuildingCollectCoin.h"
 #include "ui/deck/MergePropView.h"
+#include "game/camera/SceneViewCtrl.h"
+#include "people/staff/Cashier.h"
+#include "ui/hud/MainPanelMsg.h"
+#include "ui/hud/MainUIExecutor.h"
 
 namespace Marovia {
 
@@ -60,6 +66,12 @@ void Building::Init() {
   OwnMaterials(gameObject());
   if (Marovia::MergePropView* view = MergePropView.Get()) view->gameObject()->SetActive(false);
   Entrance = BuildingUpgradeEntrance::None;
+  if (BuildingCollectCoin* bubble = CollectCoinView.Get()) {
+    engine::Ref<Building> self(this);
+    bubble->Init([self] {
+      if (Building* b = self.Get()) b->OnTapCollectCoinView();
+    });
+  }
   _hadInit = true;
 }
 
@@ -141,6 +153,7 @@ void Building::SetSaveData(std::shared_ptr<BuildingSaveData> saveData, std::func
   if (initJPSCb) initJPSCb();
   SetUp();
   InitEmployee();
+  RefreshCollectCoin(false);
   ChangeBuildingColor(engine::Color{1, 1, 1, 1});
   if (Marovia::MergePropView* view = MergePropView.Get()) {
     view->Init(this);
@@ -360,8 +373,11 @@ void Building::Upgrade() {
 }
 
 void Building::CompleteBuild() {
+  _completeBannerPlays = false;
   CompleteBuildAnim();
   BuildingManager::I().CompleteBuild(this);
+  // The record is complete only now; a playing banner shows the content 0.6 s in instead.
+  if (!_completeBannerPlays) CheckBuildState();
 }
 
 void Building::CompleteUpgrade() {
@@ -369,7 +385,33 @@ void Building::CompleteUpgrade() {
   BuildingManager::I().CompleteUpgrade(this);
 }
 
-void Building::CompleteBuildAnim() { CheckBuildState(); }
+void Building::CompleteBuildAnim() {
+  BuildCompleteView* banner = buildCompleteView.Get();
+  if (!banner) {
+    CheckBuildState();
+    return;
+  }
+  MaroviaManager& state = MaroviaManager::I();
+  auto* camera = thisScope_ ? thisScope_->Get<SceneViewCtrl>(false) : nullptr;
+  const bool canFocus = state.CurDiyMode() == DIYMode::None && !FloorManager::IsOutsideNow() &&
+                        !(camera && camera->IsFocus());
+  if (canFocus) FocusCenter();
+  if (!Config || Config->Floor != FloorManager::CurFloorId()) {
+    if (MainUIExecutor* hud = state.MainUI) hud->Invoke(static_cast<int32_t>(MainPanelMsg::RefreshCapacity), {});
+    CheckBuildState();
+    return;
+  }
+  PlaySmogAnim();
+  _completeBannerPlays = true;
+  engine::Ref<Building> self(this);
+  banner->Play(this, FsmCapacity(), [self] {
+    if (Building* b = self.Get()) b->CheckBuildState();
+  });
+  if (Marovia::MergePropView* view = MergePropView.Get()) {
+    if (state.CurDiyMode() != DIYMode::None) view->gameObject()->SetActive(false);
+    else ShowMergePropView();
+  }
+}
 
 void Building::FocusCenter() {
   if (BuildingOptionView* view = MaroviaManager::I().GetBuildingOptionView(bId)) view->Focus(nullptr);
@@ -421,6 +463,7 @@ void Building::OnTapCollectCoinView() {
     Data->StoreCoin.Clear();
     Data->StoreCoinCount = 0;
     SaveData();
+    if (BuildingCollectCoin* bubble = CollectCoinView.Get()) bubble->Collect(Data->StoreCoinCount);
   }
   // A visitor may wait at the desk for the bubble to empty, with or without coins in it.
   FsmCheckWaitPayVisitor();
@@ -489,6 +532,8 @@ void Building::DeclareFields(engine::FieldList<Building>& f) {
   f.Link("operationP", &Building::operationP);
   f.Link("BuildShadow", &Building::BuildShadow);
   f.Link("MergePropView", &Building::MergePropView);
+  f.Link("CollectCoinView", &Building::CollectCoinView);
+  f.Link("buildCompleteView", &Building::buildCompleteView);
   f.Link("ResidentPoint", &Building::ResidentPoint);
 }
 
@@ -505,8 +550,31 @@ ENGINE_TEMPLATE_COMPONENT(Building, "Building");
 
 int32_t Building::FloorId() const { return Config ? Config->Floor : 0; }
 
-// The coin bubble over the building comes with the building views; nothing to show without one.
-void Building::RefreshCollectCoin(bool) {}
+void Building::RefreshCollectCoin(bool anim) {
+  BuildingCollectCoin* bubble = CollectCoinView.Get();
+  if (!bubble || !Data) return;
+  bubble->SetCoin(Data->StoreCoin, anim, Data->StoreCoinCount);
+}
+
+void Building::SetCollectCoinProgress(float progress) {
+  CollectCoinProgress = progress;
+  if (BuildingCollectCoin* bubble = CollectCoinView.Get()) bubble->SetProgress(progress);
+}
+
+void Building::ShowCollectCoinView(bool show) {
+  if (BuildingCollectCoin* bubble = CollectCoinView.Get()) bubble->Show(show);
+}
+
+void Building::SetCollectCoinViewCapacity(Employee* employee) {
+  const auto* cashier = dynamic_cast<const Cashier*>(employee);
+  BuildingCollectCoin* bubble = CollectCoinView.Get();
+  if (cashier && bubble) bubble->RefreshCoinCapacity(cashier->StoreCoinLimit);
+}
+
+void Building::UpdateText() {
+  if (BuildingCollectCoin* bubble = CollectCoinView.Get()) bubble->UpdateText();
+  if (Marovia::MergePropView* view = MergePropView.Get()) view->UpdateText();
+}
 
 void Building::FsmOnUpdate(float deltaTime, float speedUpDeltaTime) {
   if (FsmImpl) FsmImpl->OnUpdate(deltaTime, speedUpDeltaTime);

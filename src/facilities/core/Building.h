@@ -49,6 +49,8 @@ class AssetsManager;
 class MaroviaSaveModel;
 class DIYOptionView;
 class MergePropView;
+class BuildingCollectCoin;
+class BuildCompleteView;
 class ResidentView;
 class EmployeeUnlockView;
 class EmployeeUpgradeBtn;
@@ -150,7 +152,8 @@ class Building : public Vosk::MonoBase, public engine::IPointerClickHandler {
   // Where the kind's manual-operation views sit: the operation point, else the building.
   engine::Vector3 OperationPos() const;
   virtual void OnUpdate(float) {}
-  virtual void UpdateText() {}
+  // The coin bubble's and the merge-prop view's texts after a language change.
+  virtual void UpdateText();
 
   // Saves the record with sync.
   void SaveData();
@@ -188,7 +191,7 @@ class Building : public Vosk::MonoBase, public engine::IPointerClickHandler {
   int32_t FloorId() const;
   void RefreshCollectCoin(bool anim);
   // The share (0..1) of the payment a cashier is settling, shown on the coin view.
-  void SetCollectCoinProgress(float progress) { CollectCoinProgress = progress; }
+  void SetCollectCoinProgress(float progress);
   float CollectCoinProgress = 0.0f;
   void RefreshMergePropUI() {}
   // A payment being settled (0..1) moves the merge-prop view towards the next prop; nothing once
@@ -268,8 +271,10 @@ class Building : public Vosk::MonoBase, public engine::IPointerClickHandler {
   void PayDIY_AD_CountEvent();
   void ShowMergePropView();
   virtual void RefreshResident();
-  // The coin bubble comes with the building views; nothing to show without one.
-  void ShowCollectCoinView(bool) {}
+  // Hides the coin bubble (decoration mode) or restores it; nothing without one.
+  void ShowCollectCoinView(bool show);
+  // A cashier's stored-payment cap becomes the bubble's.
+  void SetCollectCoinViewCapacity(Employee* employee);
   // Shows or hides the work-progress and laziness markers of every hired employee.
   void ShowEmployeeWorkProgressCon(bool show);
   // The staff's views for a building-panel mode: in Upgrade the unlock markers of free slots, the
@@ -287,6 +292,8 @@ class Building : public Vosk::MonoBase, public engine::IPointerClickHandler {
   static engine::Color PreviewColor();
   engine::Ref<engine::Transform> BuildShadow;
   engine::Ref<Marovia::MergePropView> MergePropView;
+  engine::Ref<Marovia::BuildingCollectCoin> CollectCoinView;  // may be absent
+  engine::Ref<Marovia::BuildCompleteView> buildCompleteView;  // may be absent
   engine::Ref<Marovia::ResidentView> _residentView;
   sys::Dictionary<std::string, std::vector<BITrigger*>> DIYHideChilds;
   std::vector<engine::Ref<DIYOptionView>> _diyOptionViews;
@@ -297,6 +304,7 @@ class Building : public Vosk::MonoBase, public engine::IPointerClickHandler {
   void ReadFields(const engine::ComponentFields& f);
 
  private:
+  bool _completeBannerPlays = false;
   engine::Task<void> DisplayDIYItemAsync(engine::Ref<BITrigger> fTrigger, int32_t orderId, int32_t ticket);
   engine::Task<void> ChangeBuildingColorAsync(std::vector<engine::Ref<engine::Renderer>> renderers, engine::Color color);
   engine::Task<void> SetMaterialColorAsync(engine::Ref<engine::Renderer> renderer, engine::Color color);

@@ -43,10 +43,11 @@ void Foredeck::SetUp() {
   FsmImpl = std::move(controller);
   _mainUI = Service<MainUIExecutor>(*this);
   engine::Ref<Foredeck> self(this);
+  const int32_t kind = Data ? static_cast<int32_t>(Data->Type) : 0;
   if (ActivityPropView* v = puzzlePropView.Get())
-    v->Init([self] { if (Foredeck* f = self.Get()) f->OnPropViewClick(AId::PuzzleMatch); }, AId::PuzzleMatch);
+    v->Init([self] { if (Foredeck* f = self.Get()) f->OnPropViewClick(AId::PuzzleMatch); }, AId::PuzzleMatch, kind);
   if (ActivityPropView* v = gridPropView.Get())
-    v->Init([self] { if (Foredeck* f = self.Get()) f->OnPropViewClick(AId::GridBasedGame); }, AId::GridBasedGame);
+    v->Init([self] { if (Foredeck* f = self.Get()) f->OnPropViewClick(AId::GridBasedGame); }, AId::GridBasedGame, kind);
   RefreshPropUI();
   ShowActivitycharacter();
 }

@@ -127,6 +127,7 @@ void Building::ActivateEmployee(const std::shared_ptr<EmployeeSaveData>& eData, 
   employee->gameObject()->SetActive(true);
   employee->ShowContent(showEmployee);
   SubActivateEmployee(eData, employee);
+  SetCollectCoinViewCapacity(employee);
   if (!UnlockEmployeeDic.ContainsKey(eData->EId)) {
     UnlockEmployeeDic.Add(eData->EId, engine::Ref<Employee>(employee));
     CalcEmployeeRevenue();
@@ -170,6 +171,7 @@ void Building::EmployeeUpgrade(int32_t employeeId) {
   SaveEmployeeData();
   if (auto [trigger, employee] = FindEmployee(employeeId); employee && UnlockEmployeeDic.ContainsKey(employeeId)) {
     employee->SetEmployeeSaveData(eData);
+    SetCollectCoinViewCapacity(employee);
     CalcEmployeeRevenue();
   }
   AllEmployeeMaxLv(true);

@@ -197,8 +197,10 @@ void BuySpeedUpPanel::OnAdBtnClick() {
   if (!ads) return;
   engine::Ref<BuySpeedUpPanel> self(this);
   ads->ShowIncentiveVideo(AdPlacement, [self](bool rewarded) {
+    // A watched advert always buys, even when closing began meanwhile: the purchase replaces
+    // the timer, so a late reward costs nothing, and closing twice is ignored.
     BuySpeedUpPanel* p = self.Get();
-    if (p && rewarded && !p->_clickClose) p->HandleBuy(true);
+    if (p && rewarded) p->HandleBuy(true);
   });
 }
 
