@@ -30,6 +30,7 @@
 #include "store/shop/NotEnoughType.h"
 #include "store/shop/ShopExecutors.h"
 #include "tutorial/TutorialManager.h"
+#include "ui/building/AttributesInfoItem.h"
 #include "ui/building/DiyUIExecutor.h"
 #include "ui/building/DiyUIMsg.h"
 #include "ui/staff/EmployeeAutomationExecutor.h"
@@ -374,12 +375,27 @@ void EmployeeInfoPanel::SetSkillValue(int32_t lv) {
   const bool atMax = employeeSaveData && employeeSaveData->Lv >= employeeUpgradeConfig->MaxLv();
   const double earningBase = static_cast<double>((buildingConfig ? buildingConfig->Earning() : 0) +
                                                  (building ? building->EmployeeRevenue : 0));
+  AttributesInfoItem* rows = attributesInfoItem.Get();
+  if (rows) {
+    rows->HideAtText(atMax);
+    // The panel shows one employee after another: a rest refusal's hidden value is not kept.
+    if (engine::Text* t = rows->nextLevelText_1.Get(); t && t->transform()->parent())
+      t->transform()->parent()->gameObject()->SetActive(true);
+    SetActive(rows->effecLight_1, true);
+  }
   for (size_t k = 0; k < row->Skill.size(); ++k) {
     SkillLine line = SkillText(*employeeUpgradeConfig, lv, k, workTime, earningBase, atMax);
     if (engine::Text* t = attributeIconText.Get()) t->SetText(line.icon);
     if (engine::Text* t = attributeNameText.Get()) t->SetText(line.name);
     if (engine::Text* t = curValueText.Get()) t->SetText(line.current);
     if (engine::Text* t = nextValueText.Get()) t->SetText(line.next);
+    if (rows) {
+      const int32_t index = static_cast<int32_t>(k);
+      rows->SetAttributexsText(line.icon, line.name, index);
+      rows->SetAtText(line.current, index);
+      rows->SetNextText(line.next, index);
+      if (line.hideNextValue) rows->HideRefuseRestText();
+    }
     skillLines_.push_back(std::move(line));
   }
 }
@@ -700,6 +716,8 @@ void EmployeeInfoPanel::UpLevelAnima() {
   const auto tf = [](const auto& ref) -> engine::Transform* { return ref ? ref->transform() : nullptr; };
   StaffUi::LevelUpPulse(upLevelSeq_, lightBar.Get(),
                         {tf(curValueText), tf(nextValueText), tf(lvText), tf(attributeIconText)});
+  if (AttributesInfoItem* rows = attributesInfoItem.Get(); rows && employeeUpgradeConfig)
+    rows->UpLevelAnima(employeeUpgradeConfig->EType);
 }
 
 void EmployeeInfoPanel::OnHide() {

@@ -32,6 +32,7 @@ class SkeletonGraphic;
 namespace Marovia {
 
 class AssetsManager;
+class AttributesInfoItem;
 class Building;
 class DiamondBtn;
 class EmployeeUpgradeCostView;
@@ -108,7 +109,7 @@ class EmployeeInfoPanel : public Vosk::UIPanel {
   engine::Ref<engine::Text> curValueText;
   engine::Ref<engine::RectTransform> arrowImg;
   engine::Ref<engine::Text> nextValueText;
-  engine::Ref<engine::RectTransform> attributesInfoItem;  // the two-row view
+  engine::Ref<AttributesInfoItem> attributesInfoItem;  // the two-row view
   engine::Ref<engine::RectTransform> priceLayout;
   engine::Ref<engine::RectTransform> priceCon;
   engine::Ref<engine::RectTransform> maxLvMark;

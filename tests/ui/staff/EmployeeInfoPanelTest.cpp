@@ -11,6 +11,7 @@
 #include "engine/assets/SkeletonDataAsset.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "ui/building/AttributesInfoItem.h"
 #include "ui/hud/counters/DiamondBtn.h"
 #include "ui/hud/counters/MoneyBtn.h"
 #include "ui/staff/EmployeeUpgradeCostView.h"
@@ -102,6 +103,38 @@ TEST_F(EmployeeInfoPanelTest, AnUnhiredStaffMemberShowsTheHireLookAndTheFirstPri
 
   EmployeeInfoPanel* manager = Open(kManager);
   EXPECT_EQ(manager->ActionIconSpName(), "ic_employee_manager_add_s");
+}
+
+TEST_F(EmployeeInfoPanelTest, TwoSkillsFillTheTwoRowViewAndARestRefusalHidesItsSecondValue) {
+  AddEmployee(kWaiter, Marovia::EmployeeType::Waiter, {EmployeeSkill::WorkingSpeed, EmployeeSkill::RefuseRest},
+              Marovia::PayType::Money);
+  AddEmployee(kManager, Marovia::EmployeeType::Manager, {EmployeeSkill::BuildingRevenuePer, EmployeeSkill::MoveSpeed},
+              Marovia::PayType::Diamond);
+  Hire(kWaiter, 1);
+  EmployeeInfoPanel* panel = Open(kWaiter);
+  ASSERT_NE(panel, nullptr);
+  Marovia::AttributesInfoItem* rows = panel->attributesInfoItem.Get();
+  ASSERT_NE(rows, nullptr) << "the template's two-row view";
+  EXPECT_TRUE(rows->gameObject()->activeSelf());
+  EXPECT_FALSE(panel->attributeLine->gameObject()->activeSelf());
+  ASSERT_EQ(panel->SkillLines().size(), 2u);
+  EXPECT_EQ(rows->atLevelText_0->text(), panel->SkillLines()[0].current);
+  EXPECT_EQ(rows->nextLevelText_0->text(), panel->SkillLines()[0].next);
+  EXPECT_EQ(rows->atLevelText_1->text(), "100%");
+  EXPECT_EQ(rows->nextLevelText_1->text(), "2");
+  EXPECT_EQ(rows->attributesDes_1->text(), panel->SkillLines()[1].name);
+  EXPECT_FALSE(rows->nextObj1->gameObject()->activeSelf()) << "a rest refusal shows no next value";
+  EXPECT_TRUE(rows->nextObj0->gameObject()->activeSelf());
+
+  // The same panel on another employee: the second value is back.
+  panel->Show(sys::MakeArgs(static_cast<Marovia::Building*>(facility), kManager));
+  EXPECT_TRUE(rows->nextObj1->gameObject()->activeSelf());
+  EXPECT_EQ(rows->nextLevelText_1->text(), "100%");
+
+  // One skill: the panel's own line instead.
+  panel->Show(sys::MakeArgs(static_cast<Marovia::Building*>(facility), kCashier));
+  EXPECT_FALSE(rows->gameObject()->activeSelf());
+  EXPECT_TRUE(panel->attributeLine->gameObject()->activeSelf());
 }
 
 TEST_F(EmployeeInfoPanelTest, HiringWithExactlyEnoughLeavesNothingAndHires) {
