@@ -16,6 +16,7 @@
 #include "RunnerOptions.h"
 #include "ReportLevelUp.h"
 #include "ReportVoyage.h"
+#include "ReportPorts.h"
 #include "RunnerScript.h"
 #include "engine/files/FileSystem.h"
 #include "engine/app/Application.h"
@@ -473,6 +474,7 @@ int main(int argc, char** argv) {
   StaffReport staffReport;
   runner::VoyageLoopReport voyageLoopReport;
   runner::RentReport rentReport;
+  runner::PortsReport portsReport;
   // What the engine runs once the code has loaded, before the first scene.
   engine::RuntimeInitialize::RunBeforeSceneLoad();
   // The first scene holds the main camera; then the engine starts the game.
@@ -504,6 +506,7 @@ int main(int argc, char** argv) {
     staffReport.Poll();
     voyageLoopReport.Poll();
     rentReport.Poll();
+    portsReport.Poll();
     if (!currenciesShown) currenciesShown = PrintCurrencies(restored);
     if (!buildingsShown && Marovia::MaroviaManager::I().LoadReady) {
       PrintBuildings(restored);
