@@ -16,6 +16,7 @@
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/skeleton/SkeletonGraphic.h"
 #include "engine/templates/Template.h"
+#include "engine/ui/Graphic.h"
 #include "engine/tilemap/SpriteRenderer.h"
 #include "engine/tween/Tweens.h"
 #include "game/state/MaroviaManager.h"
@@ -186,6 +187,9 @@ TEST_F(SceneEffectsTest, TheBundledTapPanelPoolsRipplesThatComeBack) {
   ASSERT_TRUE(ripple->skeleton);
   EXPECT_TRUE(ripple->skeleton->transform()->IsChildOf(wave->transform())) << "the copy plays its own skeleton";
   EXPECT_TRUE(wave->activeSelf());
+  // The ripple lies over the tapped button until the finger lifts: it must not take the release.
+  for (auto* g : wave->GetComponentsInChildren<engine::Graphic>(true))
+    EXPECT_FALSE(g->raycastTarget()) << g->gameObject()->name();
   Run(1.0f);
   EXPECT_FALSE(wave->activeSelf());
   engine::DestroyImmediate(obj);
