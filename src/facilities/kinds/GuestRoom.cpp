@@ -13,6 +13,7 @@
 #include "engine/templates/FieldList.h"
 #include "facilities/core/BuildingManager.h"
 #include "framework/scope/ILifeScope.h"
+#include "framework/scope/ScopeService.h"
 #include "game/floor/FloorManager.h"
 #include "game/state/MaroviaManager.h"
 #include "ui/building/BuildingOptionView.h"
@@ -25,12 +26,7 @@
 
 namespace Marovia {
 
-namespace {
-template <class T>
-T* Service(Vosk::ILifeScope* scope) {
-  return scope ? scope->Get<T>(true) : nullptr;
-}
-}  // namespace
+using Vosk::Service;
 
 GuestRoom::~GuestRoom() = default;
 
@@ -55,7 +51,7 @@ bool GuestRoom::IsRentComplete() const {
 
 const VisitorConfig* GuestRoom::ResidentConfig() const {
   if (!Data || Data->ResidentRole == mc::RoleType::None) return nullptr;
-  auto* assets = Service<AssetsManager>(ThisScope());
+  auto* assets = Service<AssetsManager>(ThisScope(), true);
   const auto* row = assets ? assets->_visitorConfigDic.Find(Data->ResidentRole) : nullptr;
   return row && *row ? row->get() : nullptr;
 }
@@ -66,15 +62,15 @@ BigNum GuestRoom::RentCash() const {
 }
 
 bool GuestRoom::FloorHasActiveLobbyMgr() const {
-  auto* lobbyManager = Service<LobbyManager>(ThisScope());
+  auto* lobbyManager = Service<LobbyManager>(ThisScope(), true);
   const LobbyMgrSaveData* lobby = lobbyManager ? lobbyManager->GetLobbyMgrSaveData(FloorId()) : nullptr;
   return lobby && lobby->HadLobbyMgr();
 }
 
 void GuestRoom::SetUp() {
   Building::SetUp();
-  _residentUI = Service<ResidentUIExecutor>(ThisScope());
-  _leaderboardSimulate = Service<LeaderboardSimulateManager>(ThisScope());
+  _residentUI = Service<ResidentUIExecutor>(ThisScope(), true);
+  _leaderboardSimulate = Service<LeaderboardSimulateManager>(ThisScope(), true);
   if (GuestRoomIncomeView* view = incomeView.Get()) {
     engine::Ref<GuestRoom> self(this);
     view->Init(
@@ -89,7 +85,7 @@ void GuestRoom::SetUp() {
   if (Data) Data->RefreshBuff(Config);
   _isInComeComplete = IsRentComplete();
   if (_hadSetResident && !_isInComeComplete) SetInComeProgress();
-  auto* lobbyManager = Service<LobbyManager>(ThisScope());
+  auto* lobbyManager = Service<LobbyManager>(ThisScope(), true);
   if (LobbyMgrSaveData* lobby = lobbyManager ? lobbyManager->GetLobbyMgrSaveData(FloorId()) : nullptr) {
     if (lobbyManager->IsStoreCoinCountMax(*lobby)) StopCollectCoin();
   }
@@ -97,7 +93,7 @@ void GuestRoom::SetUp() {
 }
 
 void GuestRoom::CheckIncomeView() {
-  auto* soliciting = Service<SolicitingManager>(ThisScope());
+  auto* soliciting = Service<SolicitingManager>(ThisScope(), true);
   _hadSetResident = Data && soliciting && std::get<0>(soliciting->IsShowGuestRoomResidentHead(*Data));
   if (GuestRoomIncomeView* view = incomeView.Get()) {
     const bool idle = Data && Data->BuildingState == BuildingState::None;
@@ -106,7 +102,7 @@ void GuestRoom::CheckIncomeView() {
 }
 
 void GuestRoom::RefreshInComeHeadIcon() {
-  auto* soliciting = Service<SolicitingManager>(ThisScope());
+  auto* soliciting = Service<SolicitingManager>(ThisScope(), true);
   if (!Data || !soliciting) return;
   const auto [show, vId, role, noVisitor] = soliciting->IsShowGuestRoomResidentHead(*Data);
   (void)vId;
@@ -162,11 +158,11 @@ void GuestRoom::HandleRent(bool isAuto) {
     if (EventAddResView* text = MaroviaManager::I().PopEventAddResView())
       text->Play(whole, view->transform(), engine::Vector3::zero);
   }
-  if (auto* sailing = Service<SailingManager>(ThisScope())) sailing->AddRentEarning(whole);
-  auto* saveModel = Service<MaroviaSaveModel>(ThisScope());
+  if (auto* sailing = Service<SailingManager>(ThisScope(), true)) sailing->AddRentEarning(whole);
+  auto* saveModel = Service<MaroviaSaveModel>(ThisScope(), true);
   if (saveModel) saveModel->StatisticalGuestRoomRevenue(rent);
   if (isAuto) {
-    auto* lobbyManager = Service<LobbyManager>(ThisScope());
+    auto* lobbyManager = Service<LobbyManager>(ThisScope(), true);
     if (LobbyMgrSaveData* lobby = lobbyManager ? lobbyManager->GetLobbyMgrSaveData(FloorId()) : nullptr) {
       lobby->StorageCash = lobby->StorageCash + rent;
       lobby->StoreCoinCount += 1;
@@ -183,11 +179,11 @@ void GuestRoom::HandleRent(bool isAuto) {
 }
 
 void GuestRoom::RecheckResidentVisitor() {
-  auto* soliciting = Service<SolicitingManager>(ThisScope());
+  auto* soliciting = Service<SolicitingManager>(ThisScope(), true);
   if (!Data || !soliciting || std::get<0>(soliciting->IsRoomHadSetResidentVisitor(Data->Id))) return;
   // A role whose resident has gone stays only until its rent is collected.
   Data->ResidentRole = mc::RoleType::None;
-  if (auto* saveModel = Service<MaroviaSaveModel>(ThisScope())) saveModel->SaveBuildingData(Data, false);
+  if (auto* saveModel = Service<MaroviaSaveModel>(ThisScope(), true)) saveModel->SaveBuildingData(Data, false);
   RefreshResident();
   if (BuildingOptionView* option = MaroviaManager::I().GetBuildingOptionView(bId)) option->Refresh();
 }
@@ -227,7 +223,7 @@ void GuestRoom::OnIncomeViewCollectClick() {
 
 void GuestRoom::OnIncomeViewProgressClick() {
   if (_isStoreMax) {
-    if (auto* lobbyManager = Service<LobbyManager>(ThisScope())) lobbyManager->FocusServiceCenter(FloorId());
+    if (auto* lobbyManager = Service<LobbyManager>(ThisScope(), true)) lobbyManager->FocusServiceCenter(FloorId());
     return;
   }
   if (!_isInComeComplete && _residentUI && Data) _residentUI->Show(sys::MakeArgs(Data));

@@ -18,6 +18,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/scope/ILifeScope.h"
+#include "framework/scope/ScopeService.h"
 #include "framework/ui/UISystem.h"
 #include "game/state/MaroviaManager.h"
 #include "online/track/TrackManager.h"
@@ -29,15 +30,12 @@
 
 namespace Marovia {
 
+using Vosk::Service;
+
 namespace mc = MaroviaCommon;
 
 namespace {
 constexpr const char* PanelName = "BuySpeedUpPanel";
-
-template <class T>
-T* Service(Vosk::ILifeScope* scope) {
-  return scope ? scope->Get<T>(false) : nullptr;
-}
 
 const GlobalSettings* SpeedUpSettings(Vosk::ILifeScope* scope) {
   // The save model's own settings, so the text shows what a purchase gives.

@@ -15,6 +15,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/tween/UiShortcuts.h"
 #include "engine/ui/Button.h"
+#include "framework/scope/ScopeService.h"
 #include "game/floor/FloorManager.h"
 #include "common/utils/Utils.h"
 #include "engine/ui/RectTransform.h"
@@ -44,14 +45,11 @@
 
 namespace Marovia {
 
+using Vosk::Service;
+
 namespace mc = MaroviaCommon;
 
 namespace {
-
-template <class T>
-T* Service(Vosk::ILifeScope* scope) {
-  return scope ? scope->Get<T>(false) : nullptr;
-}
 
 bool TutorialRuns(Vosk::ILifeScope* scope) {
   auto* tutorial = Service<TutorialManager>(scope);

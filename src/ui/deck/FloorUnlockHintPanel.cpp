@@ -11,6 +11,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "framework/scope/ILifeScope.h"
+#include "framework/scope/ScopeService.h"
 #include "framework/ui/UISystem.h"
 #include "ui/building/BuildingUiExecutors.h"
 #include "ui/deck/FloorUnlockHintItem.h"
@@ -19,13 +20,11 @@
 
 namespace Marovia {
 
+using Vosk::Service;
+
 namespace {
 constexpr const char* PanelName = "FloorUnlockHintPanel";
 
-template <class T>
-T* Service(Vosk::ILifeScope* scope) {
-  return scope ? scope->Get<T>(false) : nullptr;
-}
 void SetActive(engine::Component* c, bool on) {
   if (c) c->gameObject()->SetActive(on);
 }

@@ -17,6 +17,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "common/utils/Utils.h"
+#include "framework/scope/ScopeService.h"
 #include "ui/ports/PortUnderConstructionExecutor.h"
 #include "framework/scope/ILifeScope.h"
 #include "framework/ui/UISystem.h"
@@ -41,14 +42,11 @@
 
 namespace Marovia {
 
+using Vosk::Service;
+
 namespace mc = MaroviaCommon;
 
 namespace {
-
-template <class T>
-T* Service(Vosk::ILifeScope* scope) {
-  return scope ? scope->Get<T>(false) : nullptr;
-}
 
 WhartCtrl* Wharf() { return ShipAndWharfManager::I().WharfCtrl(); }
 

@@ -11,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "framework/scope/ScopeService.h"
 #include "game/scope/MaroviaLifetimeScope.h"
 #include "online/track/TrackManager.h"
 #include "runtime/text/Formatter.h"
@@ -23,14 +24,11 @@
 
 namespace Marovia {
 
+using Vosk::Service;
+
 namespace mc = MaroviaCommon;
 
 namespace {
-
-template <class T>
-T* Service(Vosk::ILifeScope* scope) {
-  return scope ? scope->Get<T>(false) : nullptr;
-}
 
 void SetText(const engine::Ref<engine::Text>& text, const std::string& value) {
   if (engine::Text* t = text.Get()) t->SetText(value);

@@ -15,6 +15,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/scope/ILifeScope.h"
+#include "framework/scope/ScopeService.h"
 #include "framework/ui/UISystem.h"
 #include "ui/hud/common/PopupCamera.h"
 #include "ui/ports/PortCardRow.h"
@@ -24,12 +25,9 @@
 
 namespace Marovia {
 
-namespace {
+using Vosk::Service;
 
-template <class T>
-T* Service(Vosk::ILifeScope* scope) {
-  return scope ? scope->Get<T>(false) : nullptr;
-}
+namespace {
 
 }  // namespace
 

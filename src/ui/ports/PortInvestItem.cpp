@@ -12,6 +12,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "framework/scope/ScopeService.h"
 #include "game/scope/MaroviaLifetimeScope.h"
 #include "runtime/core/EnumNames.h"
 #include "ui/hud/common/HudText.h"
@@ -21,14 +22,11 @@
 
 namespace Marovia {
 
+using Vosk::Service;
+
 namespace {
 
 const char* const kFields[] = {"PortInvestBg", "progress", "IconBg", "banner", "Icon", "ItemBtn"};
-
-template <class T>
-T* Service(Vosk::ILifeScope* scope) {
-  return scope ? scope->Get<T>(false) : nullptr;
-}
 
 void SetText(const engine::Ref<engine::Text>& text, const std::string& value) {
   if (engine::Text* t = text.Get()) t->SetText(value);

@@ -22,6 +22,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "framework/scope/ILifeScope.h"
+#include "framework/scope/ScopeService.h"
 #include "framework/ui/UISystem.h"
 #include "game/floor/FloorManager.h"
 #include "game/ship/MaroviaShipCtrl.h"
@@ -42,12 +43,9 @@
 
 namespace Marovia {
 
-namespace {
+using Vosk::Service;
 
-template <class T>
-T* Service(Vosk::ILifeScope* scope) {
-  return scope ? scope->Get<T>(false) : nullptr;
-}
+namespace {
 
 }  // namespace
 

@@ -12,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "facilities/core/BuildingManager.h"
 #include "framework/scope/ILifeScope.h"
+#include "framework/scope/ScopeService.h"
 #include "framework/ui/UISystem.h"
 #include "game/camera/SceneViewCtrl.h"
 #include "game/state/MaroviaManager.h"
@@ -24,14 +25,11 @@
 
 namespace Marovia {
 
+using Vosk::Service;
+
 namespace mc = MaroviaCommon;
 
 namespace {
-
-template <class T>
-T* Service(Vosk::ILifeScope* scope) {
-  return scope ? scope->Get<T>(false) : nullptr;
-}
 
 }  // namespace
 

@@ -18,6 +18,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "framework/scope/ILifeScope.h"
+#include "framework/scope/ScopeService.h"
 #include "framework/ui/UISystem.h"
 #include "runtime/core/EnumNames.h"
 #include "ui/hud/MainPanelMsg.h"
@@ -31,12 +32,9 @@
 
 namespace Marovia {
 
-namespace {
+using Vosk::Service;
 
-template <class T>
-T* Service(Vosk::ILifeScope* scope) {
-  return scope ? scope->Get<T>(false) : nullptr;
-}
+namespace {
 
 int32_t ShipLevel(Vosk::ILifeScope* scope) {
   auto* save = Service<MaroviaSaveModel>(scope);

@@ -13,6 +13,7 @@
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/scope/ILifeScope.h"
+#include "framework/scope/ScopeService.h"
 #include "framework/ui/UISystem.h"
 #include "game/camera/SceneViewCtrl.h"
 #include "game/state/MaroviaManager.h"
@@ -24,12 +25,9 @@
 
 namespace Marovia {
 
-namespace {
+using Vosk::Service;
 
-template <class T>
-T* Service(Vosk::ILifeScope* scope) {
-  return scope ? scope->Get<T>(false) : nullptr;
-}
+namespace {
 
 }  // namespace
 

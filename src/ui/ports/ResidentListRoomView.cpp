@@ -12,6 +12,7 @@
 #include "facilities/core/Building.h"
 #include "facilities/core/BuildingManager.h"
 #include "framework/scope/ILifeScope.h"
+#include "framework/scope/ScopeService.h"
 #include "game/scope/MaroviaLifetimeScope.h"
 #include "game/state/MaroviaManager.h"
 #include "runtime/text/Formatter.h"
@@ -24,12 +25,9 @@
 
 namespace Marovia {
 
-namespace {
+using Vosk::Service;
 
-template <class T>
-T* Service(Vosk::ILifeScope* scope) {
-  return scope ? scope->Get<T>(false) : nullptr;
-}
+namespace {
 
 void Show(const engine::Ref<engine::GameObject>& go, bool shown) {
   if (engine::GameObject* g = go.Get()) g->SetActive(shown);

@@ -20,6 +20,7 @@
 #include "facilities/core/Building.h"
 #include "facilities/core/BuildingManager.h"
 #include "framework/scope/ILifeScope.h"
+#include "framework/scope/ScopeService.h"
 #include "framework/ui/UISystem.h"
 #include "game/camera/SceneViewCtrl.h"
 #include "game/state/MaroviaManager.h"
@@ -37,14 +38,11 @@
 
 namespace Marovia {
 
+using Vosk::Service;
+
 namespace mc = MaroviaCommon;
 
 namespace {
-
-template <class T>
-T* Service(Vosk::ILifeScope* scope) {
-  return scope ? scope->Get<T>(false) : nullptr;
-}
 
 void SetText(const engine::Ref<engine::Text>& text, const std::string& value) {
   if (engine::Text* t = text.Get()) t->SetText(value);

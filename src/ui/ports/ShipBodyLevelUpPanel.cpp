@@ -29,6 +29,7 @@
 #include "engine/ui/Text.h"
 #include "framework/loop/LifetimeMonoUtility.h"
 #include "framework/scope/ILifeScope.h"
+#include "framework/scope/ScopeService.h"
 #include "framework/ui/UISystem.h"
 #include "game/popup/AutoPopLayerManger.h"
 #include "game/ship/MaroviaShipCtrl.h"
@@ -44,12 +45,9 @@
 
 namespace Marovia {
 
-namespace {
+using Vosk::Service;
 
-template <class T>
-T* Service(Vosk::ILifeScope* scope) {
-  return scope ? scope->Get<T>(false) : nullptr;
-}
+namespace {
 
 float Dua(float seconds) { return UICommon::UISpeedUp(seconds); }
 

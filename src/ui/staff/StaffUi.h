@@ -11,6 +11,7 @@
 #include "engine/core/Ref.h"
 #include "engine/tween/Sequence.h"
 #include "framework/scope/ILifeScope.h"
+#include "framework/scope/ScopeService.h"
 
 namespace engine {
 class RectTransform;
@@ -26,10 +27,7 @@ class Building;
 
 namespace StaffUi {
 
-template <class T>
-T* Service(Vosk::ILifeScope* scope) {
-  return scope ? scope->Get<T>(false) : nullptr;
-}
+using Vosk::Service;
 
 // The text of a key; the key itself when the tables have none.
 std::string Localised(const std::string& key);

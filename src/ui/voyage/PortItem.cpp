@@ -16,6 +16,7 @@
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "framework/scope/ScopeService.h"
 #include "game/scope/MaroviaLifetimeScope.h"
 #include "ui/hud/common/HudText.h"
 #include "ui/voyage/PortPanel.h"
@@ -25,6 +26,8 @@
 
 namespace Marovia {
 
+using Vosk::Service;
+
 namespace mc = MaroviaCommon;
 
 namespace {
@@ -32,11 +35,6 @@ namespace {
 void SetActive(engine::Component* c, bool on) {
   if (c) c->gameObject()->SetActive(on);
 }
-template <class T>
-T* Service(Vosk::ILifeScope* scope) {
-  return scope ? scope->Get<T>(false) : nullptr;
-}
-
 }  // namespace
 
 PortItem::~PortItem() = default;

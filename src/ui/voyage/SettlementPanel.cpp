@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "framework/scope/ScopeService.h"
 #include "ui/hud/rewards/GetRewardUIExecutor.h"
 #include "activities/carousel/ActivityCarouselManager.h"
 #include "activities/panels/ActivityExecutors.h"
@@ -43,14 +44,11 @@
 
 namespace Marovia {
 
+using Vosk::Service;
+
 namespace mc = MaroviaCommon;
 
 namespace {
-
-template <class T>
-T* Service(Vosk::ILifeScope* scope) {
-  return scope ? scope->Get<T>(false) : nullptr;
-}
 
 }  // namespace
 

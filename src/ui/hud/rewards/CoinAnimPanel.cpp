@@ -19,6 +19,7 @@
 #include "engine/tween/UiShortcuts.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "framework/scope/ScopeService.h"
 #include "merge/MergeManagers.h"
 #include "seasonal/SeasonalExecutors.h"
 #include "seasonal/SeasonalManagers.h"
@@ -32,14 +33,11 @@
 
 namespace Marovia {
 
+using Vosk::Service;
+
 namespace mc = MaroviaCommon;
 
 namespace {
-
-template <class T>
-T* Service(Vosk::ILifeScope* scope) {
-  return scope ? scope->Get<T>(false) : nullptr;
-}
 
 float IconSize(mc::GoodsType type, bool& natural, bool& resize) {
   natural = false;

@@ -20,6 +20,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "facilities/core/BuildingManager.h"
+#include "framework/scope/ScopeService.h"
 #include "framework/ui/UISystem.h"
 #include "game/camera/SceneViewCtrl.h"
 #include "game/popup/AutoPopLayerManger.h"
@@ -45,14 +46,11 @@
 
 namespace Marovia {
 
+using Vosk::Service;
+
 namespace mc = MaroviaCommon;
 
 namespace {
-
-template <class T>
-T* Service(Vosk::ILifeScope* scope) {
-  return scope ? scope->Get<T>(false) : nullptr;
-}
 
 void SetShown(const engine::Ref<engine::RectTransform>& node, bool shown) {
   if (engine::RectTransform* r = node.Get()) r->gameObject()->SetActive(shown);

@@ -10,6 +10,7 @@
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "framework/scope/ScopeService.h"
 #include "framework/ui/UISystem.h"
 #include "ui/hud/UICommon.h"
 #include "ui/hud/common/PopupCamera.h"
@@ -22,12 +23,10 @@
 
 namespace Marovia {
 
+using Vosk::Service;
+
 namespace {
 
-template <class T>
-T* Service(Vosk::ILifeScope* scope) {
-  return scope ? scope->Get<T>(false) : nullptr;
-}
 // The list's frame: shown only when the list has entries.
 engine::GameObject* Frame(engine::RectTransform* list) {
   engine::Transform* parent = list ? list->parent() : nullptr;

@@ -1,0 +1,13 @@
+#pragma once
+// A scope's service where the scope may be missing: the object registered under exactly T in
+// `scope` (with findInParent, else in its nearest parent that has one), null without a scope.
+#include "framework/scope/ILifeScope.h"
+
+namespace Vosk {
+
+template <class T>
+T* Service(ILifeScope* scope, bool findInParent = false) {
+  return scope ? scope->Get<T>(findInParent) : nullptr;
+}
+
+}  // namespace Vosk
