@@ -1,6 +1,7 @@
 #include "ui/ports/PortInvestInfoPanel.h"
 
 #include <cmath>
+#include <string>
 
 #include "common/utils/Utils.h"
 #include "data/assets/AssetsManager.h"
@@ -64,6 +65,8 @@ void PortInvestInfoPanel::Show(const sys::Args& args) {
     for (const PortInvertInfo& option : (*options)->Infos) {
       PortInvestInfoItem* card = PortCardRow::Take(_pool, portInvestInfoItem.Get(), _contentSize.Get());
       if (!card) break;
+      // Named after the option's level, so that a script can pick one.
+      card->gameObject()->SetName("portInvestInfoItem_" + std::to_string(option.Level));
       card->SetLifeScope(ThisScope);
       card->Init(_portType, option);
       card->gameObject()->SetActive(true);

@@ -28,6 +28,7 @@
 #include "game/ship/MaroviaShipCtrl.h"
 #include "game/ship/WhartCtrl.h"
 #include "online/assetpack/RemoteAssetPackMgr.h"
+#include "runtime/core/EnumNames.h"
 #include "ui/hud/MainPanelMsg.h"
 #include "ui/hud/MainUIExecutor.h"
 #include "ui/hud/common/CutSenceExecutor.h"
@@ -93,6 +94,8 @@ void PortInvestPanel::BuildCards() {
   for (const auto& [port, config] : assets->PortInvestComfigs) {
     PortInvestItem* card = PortCardRow::Take(_pool, portInvestItem.Get(), _contentSize.Get());
     if (!card) return;
+    // Named after its port, so that a script or a log can tell the cards apart.
+    card->gameObject()->SetName("portInvestItem_" + sys::EnumToString(port));
     card->SetLifeScope(ThisScope);
     card->Init(this, port, config.get());
     card->gameObject()->SetActive(true);
