@@ -5,6 +5,7 @@
 
 #include "common/utils/Utils.h"
 #include "data/assets/AssetsManager.h"
+#include "data/records/ProfileRecords.h"
 #include "data/save/MaroviaSaveModel.h"
 #include "engine/core/GameObject.h"
 #include "engine/templates/FieldList.h"
@@ -18,7 +19,10 @@
 #include "framework/scope/ILifeScope.h"
 #include "framework/scope/ScopeService.h"
 #include "framework/ui/UISystem.h"
+#include "tutorial/TutorialManager.h"
 #include "ui/hud/common/PopupCamera.h"
+#include "ui/ports/PortBuildingExecutor.h"
+#include "ui/ports/PortBuildingPanel.h"
 #include "ui/ports/PortCardRow.h"
 #include "ui/ports/PortInvestExecutors.h"
 #include "ui/ports/PortInvestInfoItem.h"
@@ -106,6 +110,12 @@ void PortInvestInfoPanel::PlayOpening() {
     if (!p) return;
     apply(1.0f);
     PortCardRow::Settle(PortCardRow::Objects(p->_items));
+    auto* save = Service<MaroviaSaveModel>(p->ThisScope);
+    auto* tutorial = Service<TutorialManager>(p->ThisScope);
+    if (tutorial && !(save && save->TutorialData && save->TutorialData->PortInvest)) {
+      PortInvestInfoItem* first = p->_items.empty() ? nullptr : p->_items.front().Get();
+      tutorial->PortInvest5(TutorialManager::Rect(first ? first->GetInvestBtnRect() : nullptr));
+    }
   });
   _showSeq = seq;
 }
@@ -134,6 +144,14 @@ void PortInvestInfoPanel::Close() {
 void PortInvestInfoPanel::OnHide() {
   if (_showSeq) _showSeq->Kill();
   _showSeq.reset();
+  if (auto* tutorial = Service<TutorialManager>(ThisScope)) {
+    engine::Transform* back = nullptr;
+    if (auto* building = Service<PortBuildingExecutor>(ThisScope)) {
+      const std::any answer = building->InvokeReturn(PortBuildingPanel::GetBackBtnRect, {});
+      if (const auto* ref = std::any_cast<engine::Ref<engine::Transform>>(&answer)) back = ref->Get();
+    }
+    tutorial->PortInvest7(TutorialManager::Rect(dynamic_cast<engine::RectTransform*>(back)));
+  }
   UIPanel::OnHide();
 }
 

@@ -29,6 +29,7 @@
 #include "game/ship/WhartCtrl.h"
 #include "online/assetpack/RemoteAssetPackMgr.h"
 #include "runtime/core/EnumNames.h"
+#include "tutorial/TutorialManager.h"
 #include "ui/hud/MainPanelMsg.h"
 #include "ui/hud/MainUIExecutor.h"
 #include "ui/hud/common/CutSenceExecutor.h"
@@ -157,6 +158,14 @@ void PortInvestPanel::EndOpening() {
   auto* save = Service<MaroviaSaveModel>(ThisScope);
   const bool tutorialDone = save && save->TutorialData && save->TutorialData->PortInvest;
   if (engine::ScrollRect* scroll = scrollView.Get()) scroll->SetEnabled(tutorialDone);
+  if (tutorialDone) return;
+  if (auto* tutorial = Service<TutorialManager>(ThisScope)) {
+    // The guide's port is the third card once the ports' pack is on the device, else the first.
+    auto* packs = Service<RemoteAssetPackMgr>(ThisScope);
+    const size_t pick = !packs || packs->IsDownload(AssetDeliveryType::Remote_Port) ? 2 : 0;
+    PortInvestItem* card = pick < _items.size() ? _items[pick].Get() : nullptr;
+    tutorial->PortInvest3(TutorialManager::Rect(card ? card->GetItemBtnRect() : nullptr));
+  }
 }
 
 void PortInvestPanel::OnCardTapped(PortInvestItem& card) {

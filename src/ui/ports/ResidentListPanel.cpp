@@ -17,6 +17,7 @@
 #include "framework/ui/UISystem.h"
 #include "game/camera/SceneViewCtrl.h"
 #include "game/state/MaroviaManager.h"
+#include "online/track/TrackManager.h"
 #include "ui/hud/UICommon.h"
 #include "ui/hud/common/PopupCamera.h"
 #include "ui/ports/ResidentExecutors.h"
@@ -195,6 +196,7 @@ void ResidentListPanel::OnAutoBtnClick() {
   soliciting->AutoSetResidentVisitor(_residentListData, false);
   for (auto& view : _roomViews)
     if (ResidentListRoomView* v = view.Get()) v->RefreshAll(false);
+  if (auto* track = Service<TrackManager>(ThisScope)) track->SetAutoCheckin();
   RefreshAutoBtn();
 }
 

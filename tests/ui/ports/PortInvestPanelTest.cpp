@@ -6,7 +6,12 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
+#include "engine/files/FileSystem.h"
+#include "engine/templates/Template.h"
+#include "engine/ui/RectTransform.h"
+#include "progression/ProgressionManagers.h"
 #include "store/shop/ShopExecutors.h"
+#include "tutorial/TutorialManager.h"
 #include "ui/ports/PortInvestInfoItem.h"
 #include "ui/ports/PortInvestItem.h"
 #include "voyage/VoyageFixture.h"
@@ -38,6 +43,8 @@ class PortInvestPanelTest : public VoyageTest {
     moreServices = [this, voyage](savetest::SaveScope& s) {
       voyage(s);
       s.Register<AllNotEnoughUIExecutor>(shortage).As<Vosk::IExecutor>();
+      s.Register(missions).As<Vosk::IExecutor>();
+      s.Register(tutorial).As<Vosk::IExecutor>();
     };
     Start();
     AddPort(kOpen, 1);
@@ -73,6 +80,8 @@ class PortInvestPanelTest : public VoyageTest {
 
   PortInvertInfo option;
   std::shared_ptr<CountingShortage> shortage = std::make_shared<CountingShortage>();
+  std::shared_ptr<MissionManager> missions = std::make_shared<MissionManager>();
+  std::shared_ptr<TutorialManager> tutorial = std::make_shared<TutorialManager>();
   std::vector<engine::GameObject*> objects;
 };
 
@@ -108,8 +117,9 @@ TEST_F(PortInvestPanelTest, InvestingNeedsTheWholePrice) {
     int32_t left;
     int32_t shortages;
     bool started;
+    int32_t counted;  // investments the missions heard of
   };
-  for (const Case& c : {Case{4, 4, 1, false}, Case{5, 0, 0, true}}) {
+  for (const Case& c : {Case{4, 4, 1, false, 0}, Case{5, 0, 0, true, 1}}) {
     SCOPED_TRACE(c.points);
     Model().PortBuildingData->PortInvestTime.Remove(kOpen);
     Points(c.points);
@@ -122,6 +132,7 @@ TEST_F(PortInvestPanelTest, InvestingNeedsTheWholePrice) {
     EXPECT_EQ(shortage->shows, c.shortages);
     const auto* invest = Model().PortBuildingData->PortInvestTime.Find(kOpen);
     EXPECT_EQ(invest && *invest && (*invest)->IsBeginCD, c.started);
+    EXPECT_EQ(missions->portInvests, c.counted);
   }
 }
 
@@ -153,6 +164,41 @@ TEST_F(PortInvestPanelTest, TheListOpensCardsInTableOrderWithTheFirstOnTop) {
   EXPECT_FALSE(panel->IsShownPort(kLocked));
   EXPECT_TRUE(panel->IsAnimating());
   panel->Close();
+}
+
+TEST_F(PortInvestPanelTest, UntilTheGuideIsDoneItPointsAtThePortCardOnceTheRowHasSettled) {
+  // Three ports, so the third card (the guide's once the ports' pack is there) exists.
+  PortInvestComfig config;
+  config.Id = PortType::Boston;
+  config.Infos = {option};
+  scope->assets->PortInvestComfigs.Set(PortType::Boston, std::make_shared<const PortInvestComfig>(config));
+  auto text = engine::FileSystem::ReadAllText(testsupport::BundledAssetsDir() +
+                                              "/addressables/MaroviaCore/Prefabs/UIPanels/PortInvestPanel.prefab");
+  ASSERT_TRUE(text);
+  std::string error;
+  auto tpl = engine::Template::Parse(*text, error);
+  ASSERT_TRUE(tpl) << error;
+  for (bool done : {true, false}) {
+    SCOPED_TRACE(done);
+    Model().TutorialData->PortInvest = done;
+    tutorial->guideSteps.clear();
+    engine::GameObject* root = tpl->Instantiate();
+    objects.push_back(root);
+    auto* panel = root->GetComponent<PortInvestPanel>();
+    panel->ThisScope = scope.get();
+    panel->Show({});
+    ASSERT_EQ(panel->Items().size(), 3u);
+    EXPECT_TRUE(tutorial->guideSteps.empty()) << "not while the cards fly in";
+    for (int i = 0; i < 20; ++i) engine::Engine::Step(0.05f);
+    if (done) {
+      EXPECT_TRUE(tutorial->guideSteps.empty());
+    } else {
+      ASSERT_EQ(tutorial->guideSteps.size(), 1u);
+      EXPECT_EQ(tutorial->guideSteps[0].step, "PortInvest3");
+      EXPECT_EQ(tutorial->guideSteps[0].target.Get(), panel->Items()[2]->GetItemBtnRect());
+      EXPECT_NE(tutorial->guideSteps[0].target.Get(), nullptr);
+    }
+  }
 }
 
 }  // namespace

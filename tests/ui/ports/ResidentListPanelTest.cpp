@@ -184,6 +184,11 @@ TEST_F(ResidentListPanelTest, TheAutoButtonShowsOnlyWhileSomeoneCanMoveIn) {
   EXPECT_FALSE(panel->AutoShown()) << "nothing more to assign";
   EXPECT_FALSE(panel->handCtrl->gameObject()->activeSelf());
   EXPECT_TRUE(Entry(102001)->Info->HadSet);
+  EXPECT_TRUE(Model().TutorialData->AutoResidentVisitor) << "the first automatic assignment is a tutorial step";
+  panel->OnAutoBtnClick();
+  const auto& guides = Get<TrackManager>().guides;
+  EXPECT_EQ(std::count(guides.begin(), guides.end(), MaroviaCommon::TutMode::AutoResidentVisitor), 1)
+      << "reported once";
 }
 
 TEST_F(ResidentListPanelTest, AResidentChosenElsewhereShowsWhenTheResidentPanelCloses) {

@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/files/FileSystem.h"
 #include "engine/templates/Template.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "game/state/MaroviaManager.h"
 #include "ui/building/DiyUIExecutor.h"
@@ -309,6 +310,22 @@ TEST_F(ResidentPanelTest, EveryWayOfClosingTellsTheBuildingPanelAndTheList) {
     EXPECT_EQ(told, (Calls{"Diy 22 false", "List 1"}));
     EXPECT_NE(MaroviaManager::I().PauseOwner(), root->name());
   }
+}
+
+TEST_F(ResidentPanelTest, TheResidentGuideGetsTheFirstCandidateOnceInAndTheButtonOnAChoice) {
+  FourCandidates();
+  auto& tutorial = Get<TutorialManager>();
+  tutorial.guideSteps.clear();
+  Open(mid);
+  EXPECT_TRUE(tutorial.guideSteps.empty()) << "not while sliding in";
+  Run(1.0f);
+  ASSERT_EQ(tutorial.guideSteps.size(), 1u);
+  EXPECT_EQ(tutorial.guideSteps[0].step, "ResidentVisitor4");
+  EXPECT_NE(tutorial.guideSteps[0].target.Get(), nullptr) << "the first rendered candidate";
+  panel->Select(Candidate(5));
+  ASSERT_EQ(tutorial.guideSteps.size(), 2u);
+  EXPECT_EQ(tutorial.guideSteps[1].step, "ResidentVisitor5");
+  EXPECT_EQ(tutorial.guideSteps[1].target.Get(), panel->replaceBtn->GetComponent<engine::RectTransform>());
 }
 
 TEST_F(ResidentPanelTest, ATutorialClampsTheList) {
