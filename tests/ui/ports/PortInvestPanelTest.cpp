@@ -166,6 +166,57 @@ TEST_F(PortInvestPanelTest, TheListOpensCardsInTableOrderWithTheFirstOnTop) {
   panel->Close();
 }
 
+TEST_F(PortInvestPanelTest, ATapOnThePortTheScreenShowsOnlyClosesTheListAnotherPortTakesTheWayThere) {
+  constexpr PortType kOther = PortType::Boston;
+  PortInvestComfig config;
+  config.Id = kOther;
+  config.Infos = {option};
+  scope->assets->PortInvestComfigs.Set(kOther, std::make_shared<const PortInvestComfig>(config));
+  Voyage().UnLockPortDic.Set(kOther, true);
+  auto* tmpl = Make<PortInvestItem>("Card");
+  auto& builds = dynamic_cast<RecordingBuildPanel&>(Get<PortBuildingExecutor>());
+  auto open = [&] {
+    auto* panel = Make<PortInvestPanel>("PortInvestPanel");
+    panel->ThisScope = scope.get();
+    panel->portInvestItem = engine::Ref<PortInvestItem>(tmpl);
+    panel->Show(sys::MakeArgs(true, kOpen));  // from the port screen of kOpen
+    calls.clear();
+    return panel;
+  };
+  auto card = [](PortInvestPanel* panel, PortType port) {
+    for (const auto& c : panel->Items())
+      if (c->Port() == port) return c.Get();
+    return static_cast<PortInvestItem*>(nullptr);
+  };
+  PortInvestPanel* panel = open();
+  card(panel, kLocked)->ItemBtnClick();
+  EXPECT_TRUE(calls.empty()) << "a locked port does nothing";
+  card(panel, kOpen)->ItemBtnClick();
+  EXPECT_EQ(builds.shows, 0) << "the port already shown: the list only closes";
+  EXPECT_TRUE(Only("HUD 9").empty()) << "opened from the port screen, the HUD stays hidden";
+
+  panel = open();
+  EXPECT_FALSE(Model().PortBuildingData->UnLockPortLevelDic.ContainsKey(kOther));
+  card(panel, kOther)->ItemBtnClick();
+  ASSERT_EQ(builds.shows, 1);
+  EXPECT_EQ(sys::ArgAt<int32_t>(builds.lastArgs, 0), static_cast<int32_t>(kOther));
+  EXPECT_EQ(Only("Build"), Calls{"Build 10"}) << "the screen is told the transition has ended";
+  const auto* built = Model().PortBuildingData->UnLockPortLevelDic.Find(kOther);
+  ASSERT_NE(built, nullptr);
+  EXPECT_EQ(*built, std::vector<int32_t>{1}) << "a port seen for the first time has its first building";
+}
+
+TEST_F(PortInvestPanelTest, OpenedFromTheHudTheListGivesTheHudBackWhenItCloses) {
+  auto* panel = Make<PortInvestPanel>("PortInvestPanel");
+  panel->ThisScope = scope.get();
+  panel->portInvestItem = engine::Ref<PortInvestItem>(Make<PortInvestItem>("Card"));
+  panel->Show({});
+  calls.clear();
+  panel->Close();
+  panel->Close();
+  EXPECT_EQ(Only("HUD 9"), Calls{"HUD 9 true"});
+}
+
 TEST_F(PortInvestPanelTest, UntilTheGuideIsDoneItPointsAtThePortCardOnceTheRowHasSettled) {
   // Three ports, so the third card (the guide's once the ports' pack is there) exists.
   PortInvestComfig config;
