@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/templates/Template.h"
 #include "engine/ui/Text.h"
+#include "game/floor/FloorManager.h"
 #include "store/shop/ShopExecutors.h"
 #include "ui/hud/common/ToastUIExecutor.h"
 #include "ui/hud/rewards/CoinAnimUIExecutor.h"
@@ -282,6 +283,28 @@ TEST_F(PortBuildingPanelTest, TheInvestmentGuideTakesTheInvestButtonUntilItIsDon
   panel->OnBackBtnClick();
   ASSERT_FALSE(tutorial->guideSteps.empty());
   EXPECT_EQ(tutorial->guideSteps.front().step, "PortInvest9");
+}
+
+TEST_F(PortBuildingPanelTest, LeavingGivesTheHudBackAndAtSeaReturnsToTheFirstDeck) {
+  struct Case {
+    bool atWharf;
+    int32_t floor;  // the deck shown afterwards
+  };
+  for (const Case& c : {Case{true, -10}, Case{false, 1}}) {
+    SCOPED_TRACE(c.atWharf);
+    FloorManager::ChangeFloor(-10, false);
+    Voyage().IsAtWharf = c.atWharf;
+    if (panel) engine::DestroyImmediate(panel->gameObject());
+    panel = nullptr;
+    Open();
+    Settle();
+    calls.clear();
+    panel->OnBackBtnClick();
+    panel->OnBackBtnClick();
+    EXPECT_EQ(FloorManager::CurFloorId(), c.floor);
+    EXPECT_EQ(Only("HUD 9"), Calls{"HUD 9 true"}) << "once, however often the button is tapped";
+    EXPECT_EQ(Only("HUD 50").size(), 1u);
+  }
 }
 
 class PortBuildingTemplateTest : public testsupport::WorldTest {};
