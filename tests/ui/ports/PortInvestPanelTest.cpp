@@ -9,6 +9,7 @@
 #include "engine/files/FileSystem.h"
 #include "engine/templates/Template.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "progression/ProgressionManagers.h"
 #include "store/shop/ShopExecutors.h"
 #include "tutorial/TutorialManager.h"
@@ -53,6 +54,7 @@ class PortInvestPanelTest : public VoyageTest {
     option.CDTime = 7200;
     option.InvestmentAmount = 5;
     option.ReturnAmount = 0.5f;
+    option.ThemeIcon = "img_port_icon_test";
     PortInvestComfig config;
     config.Id = kOpen;
     config.Infos = {option};
@@ -139,7 +141,15 @@ TEST_F(PortInvestPanelTest, InvestingNeedsTheWholePrice) {
 TEST_F(PortInvestPanelTest, LockedAndUnlockedCards) {
   SetLevel(3);
   auto* locked = Make<PortInvestItem>("Locked");
+  auto text = [&](const char* name) {
+    auto* go = engine::GameObject::Create(name, locked->transform());
+    return engine::Ref<engine::Text>(go->AddComponent<engine::Text>());
+  };
+  locked->TitleText = text("TitleText");
+  locked->progressText = text("progressText");
   locked->Init(nullptr, kLocked, nullptr);
+  EXPECT_EQ(locked->TitleText->text(), "???");
+  EXPECT_EQ(locked->progressText->text(), "0%");
   EXPECT_FALSE(locked->IsUnlocked());
   EXPECT_TRUE(locked->PictureBlack());
   EXPECT_EQ(locked->SpriteOf("PortInvestBg"), "bg_port_invest_card_locked");
@@ -150,6 +160,42 @@ TEST_F(PortInvestPanelTest, LockedAndUnlockedCards) {
   EXPECT_FALSE(open->PictureBlack());
   EXPECT_EQ(open->SpriteOf("PortInvestBg"), "bg_port_invest_card_unlocked");
   EXPECT_EQ(open->SpriteOf("ItemBtn"), "btn_green");
+}
+
+TEST_F(PortInvestPanelTest, TheBannerFollowsTheInvestmentAndTakesTapsOnlyWithTheRedDot) {
+  SetLevel(3);
+  struct Case {
+    PortInvestState state;
+    int32_t points;
+    const char* banner;
+    bool redDot;
+  };
+  const Case cases[] = {
+      {PortInvestState::Invest, 5, "bg_port_invest_card_banner_investible", true},   // enough for the first option
+      {PortInvestState::Invest, 4, "bg_port_invest_card_banner_investible", false},
+      {PortInvestState::BeginCD, 5, "bg_port_invest_card_banner_going", false},
+      {PortInvestState::Receive, 5, "bg_port_invest_card_banner_arrived", false},
+  };
+  const PortInvestComfig* config = scope->assets->PortInvestComfigs.Find(kOpen)->get();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.state) * 10 + c.points);
+    Points(c.points);
+    auto& slot = Model().PortBuildingData->PortInvestTime[kOpen];
+    if (!slot) slot = std::make_shared<PortInvestDate>();
+    slot->PortInvestState = c.state;
+    slot->level = option.Level;
+    auto* card = Make<PortInvestItem>("Open");
+    card->Init(nullptr, kOpen, config);
+    card->RefreshTime(kLocked, "");
+    EXPECT_EQ(card->SpriteOf("banner"), "") << "another port's refresh changes nothing";
+    card->RefreshTime(kOpen, "01:00:00");
+    EXPECT_EQ(card->SpriteOf("banner"), c.banner);
+    EXPECT_EQ(card->RedDot(), c.redDot);
+    EXPECT_EQ(card->BannerEnabled(), c.redDot);
+    if (c.state != PortInvestState::Invest) {
+      EXPECT_EQ(card->SpriteOf("Icon"), option.ThemeIcon);
+    }
+  }
 }
 
 TEST_F(PortInvestPanelTest, TheListOpensCardsInTableOrderWithTheFirstOnTop) {
