@@ -14,6 +14,7 @@
 #include "game/state/MaroviaManager.h"
 #include "ui/building/DiyUIExecutor.h"
 #include "ui/hud/common/ToastUIExecutor.h"
+#include "ui/ports/ResidentCards.h"
 #include "ui/ports/ResidentExecutors.h"
 #include "ui/ports/ResidentItem.h"
 #include "voyage/recruit/RecruitFixture.h"
@@ -336,6 +337,51 @@ TEST_F(ResidentPanelTest, ATutorialClampsTheList) {
     Open(mid);
     EXPECT_EQ(panel->ListClamped(), tutorial);
   }
+}
+
+TEST_F(ResidentPanelTest, TheDetailCardTellsTheRoomsStateAndMovesOnlyAnotherCandidateIn) {
+  FourCandidates();
+  auto* go = engine::GameObject::Create("VisitorInfoItem");
+  objects_.push_back(go);
+  auto* card = go->AddComponent<VisitorInfoItem>();
+  card->SetLifeScope(scope.get());
+  GuestRoom* empty = Room(102009, B::GuestRoomLv2);
+  struct Case {
+    const char* name;
+    int32_t room;
+    int32_t candidate;
+    bool current;  // shown as the room's resident
+    const char* state;
+    const char* button;
+    bool moves;
+  };
+  const Case cases[] = {
+      {"empty room", empty->Data->Id, 5, false, "VisitorEvent_400008", "btn_green", true},
+      {"the resident", mid->Data->Id, 2, true, "VisitorEvent_400005", "btn_white", false},
+      {"another candidate", mid->Data->Id, 5, false, "VisitorEvent_400006", "btn_green", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    go->SetActive(true);
+    auto info = std::make_shared<SolicitingVisitorInfo>(c.candidate, Four1);
+    info->InUse = c.current;
+    info->Level = 4;
+    int32_t chosen = 0, hidden = 0;
+    card->Init(
+        info, c.room, [&](const ResidentPanel::InfoPtr& i) { chosen = i->VisitorID; }, [&] { ++hidden; });
+    EXPECT_EQ(card->StateKey(), c.state);
+    EXPECT_EQ(card->ReplaceBg(), c.button);
+    EXPECT_EQ(card->Shown().info, "bg_window_employee_detail_level_3") << "levels 3 and 4 share a row";
+    card->OnReplaceBtnClick();
+    Run(1.0f);
+    EXPECT_EQ(chosen, c.moves ? c.candidate : 0);
+    EXPECT_EQ(hidden, c.moves ? 1 : 0) << "the resident panel goes after the card";
+    EXPECT_EQ(go->activeSelf(), !c.moves);
+  }
+  const std::pair<int32_t, const char*> rows[] = {
+      {0, ""}, {1, "bg_window_employee_detail_level_1"}, {2, "bg_window_employee_detail_level_2"},
+      {4, "bg_window_employee_detail_level_3"}, {5, ""}};
+  for (const auto& [level, name] : rows) EXPECT_EQ(VisitorInfoItem::BackgroundsOf(level).info, name) << level;
 }
 
 TEST(ResidentItemTest, HeadBackgroundsStopAtLevelFour) {
