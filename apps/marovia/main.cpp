@@ -17,6 +17,7 @@
 #include "RunnerOptions.h"
 #include "ReportLevelUp.h"
 #include "ReportVoyage.h"
+#include "ReportPorts.h"
 #include "RunnerScript.h"
 #include "engine/files/FileSystem.h"
 #include "engine/app/Application.h"
@@ -483,6 +484,7 @@ int main(int argc, char** argv) {
   StaffReport staffReport;
   runner::VoyageLoopReport voyageLoopReport;
   runner::RentReport rentReport;
+  runner::PortsReport portsReport;
   // What the engine runs once the code has loaded, before the first scene.
   engine::RuntimeInitialize::RunBeforeSceneLoad();
   // The first scene holds the main camera; then the engine starts the game.
@@ -514,6 +516,7 @@ int main(int argc, char** argv) {
     staffReport.Poll();
     voyageLoopReport.Poll();
     rentReport.Poll();
+    portsReport.Poll();
     if (!currenciesShown) currenciesShown = PrintCurrencies(restored);
     if (!buildingsShown && Marovia::MaroviaManager::I().LoadReady) {
       PrintBuildings(restored);

@@ -58,6 +58,9 @@ class MissionManager : public PendingExecutor {
   // Picks the task-card mission and tells its listeners; counted until the missions exist.
   virtual void GetCurMissionFirstId() { ++taskCardPicks; }
   int32_t taskCardPicks = 0;
+  // One port investment for the investment-count missions; counted until the missions exist.
+  virtual void AddPortInvest() { ++portInvests; }
+  int32_t portInvests = 0;
 };
 
 // Visitor-role collection.

@@ -2,6 +2,7 @@
 // Placeholders of the game scope's services: each keeps its own type and does nothing yet.
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -183,6 +184,22 @@ class TutorialManager : public PendingExecutor {
   }
   Rect portInvestRect;
   int32_t portInvestStarts = 0;
+  // Steps of the port-investment guide (a port card, the port screen's invest button, the first
+  // option's invest button, the port screen's back button after investing, leaving the port) and
+  // of the resident guide (the resident panel's first candidate, the button that moves the choice
+  // in). Each step is kept with what it points at until the guides exist.
+  struct GuideStep {
+    std::string step;
+    Rect target;
+  };
+  virtual void PortInvest3(Rect itemBtn) { guideSteps.push_back({"PortInvest3", itemBtn}); }
+  virtual void PortInvest4(Rect investBtn) { guideSteps.push_back({"PortInvest4", investBtn}); }
+  virtual void PortInvest5(Rect investBtn) { guideSteps.push_back({"PortInvest5", investBtn}); }
+  virtual void PortInvest7(Rect button) { guideSteps.push_back({"PortInvest7", button}); }
+  virtual void PortInvest9() { guideSteps.push_back({"PortInvest9", {}}); }
+  virtual void ResidentVisitor4(Rect target) { guideSteps.push_back({"ResidentVisitor4", target}); }
+  virtual void ResidentVisitor5(Rect target) { guideSteps.push_back({"ResidentVisitor5", target}); }
+  std::vector<GuideStep> guideSteps;
   // The endless-offer guide on the gift bar; counted until the guide exists.
   virtual void StartEndlessGift(Rect) { ++endlessGiftStarts; }
   int32_t endlessGiftStarts = 0;

@@ -4,9 +4,12 @@
 
 #include "common/bridges/Pexo.h"
 #include "data/records/BuildingRecords.h"
+#include "data/records/ProfileRecords.h"
+#include "data/save/MaroviaSaveModel.h"
 #include "facilities/core/Building.h"
 #include "runtime/json/JsonConvert.h"
 #include "engine/core/Debug.h"
+#include "framework/scope/ILifeScope.h"
 #include "game/popup/AutoPopLayerManger.h"
 
 namespace Marovia {
@@ -35,6 +38,15 @@ void TrackManager::AdjustEvent(const std::string&) {}
 void TrackManager::AdjustUserEvent(const std::string&) {}
 void TrackManager::MaroviaLevelUp() {}
 void TrackManager::Guide(MaroviaCommon::TutMode mode) { guides.push_back(mode); }
+
+void TrackManager::SetAutoCheckin() {
+  Vosk::ILifeScope* scope = ThisScope();
+  auto* save = scope ? scope->Get<MaroviaSaveModel>(false) : nullptr;
+  if (!save || !save->TutorialData || save->TutorialData->AutoResidentVisitor) return;
+  save->TutorialData->AutoResidentVisitor = true;
+  save->SaveTutorialData();
+  Guide(MaroviaCommon::TutMode::AutoResidentVisitor);
+}
 void TrackManager::SpeedUpCounting() {}
 void TrackManager::TrackEvent(const std::string&, std::shared_ptr<Parameters>) {}
 void TrackManager::AdjustUserEventWithRevenue(const std::string&, const std::string&) {}

@@ -100,6 +100,9 @@ class TrackManager : public PendingExecutor, public virtual Vosk::IUpdate {
   virtual void ADBtnShow(const std::string& adId, bool ready);
   std::vector<std::pair<std::string, bool>> adButtonsShown;
   std::vector<std::string> unlockBuildButtons;
+  // The first automatic resident assignment: marks that tutorial step done, saves the tutorial
+  // record and reports the step; later calls do nothing.
+  virtual void SetAutoCheckin();
 
  protected:
   void Disposeable(bool disposing) override;

@@ -18,6 +18,7 @@
 #include "engine/ui/Text.h"
 #include "common/utils/Utils.h"
 #include "framework/scope/ScopeService.h"
+#include "tutorial/TutorialManager.h"
 #include "ui/ports/PortUnderConstructionExecutor.h"
 #include "framework/scope/ILifeScope.h"
 #include "framework/ui/UISystem.h"
@@ -182,6 +183,9 @@ void PortBuildingPanel::UpdateInvestBtns() {
       redTip = _save->PropertySaveData->Invest >= (*options)->Infos.front().InvestmentAmount;
   }
   SetActive(InvestRedTip, redTip);
+  if (_save && _save->TutorialData && !_save->TutorialData->PortInvest)
+    if (auto* tutorial = Service<TutorialManager>(ThisScope))
+      tutorial->PortInvest4(TutorialManager::Rect(InvestBtn ? InvestBtn->GetComponent<engine::RectTransform>() : nullptr));
   if (!BuildRuns()) return;
   WhartCtrl* wharf = Wharf();
   if (!wharf) {
@@ -508,6 +512,7 @@ void PortBuildingPanel::OnBuildTimeBtnClick() {
 void PortBuildingPanel::LeavePort() {
   if (_leaving) return;
   _leaving = true;
+  if (auto* tutorial = Service<TutorialManager>(ThisScope)) tutorial->PortInvest9();
   engine::Ref<PortBuildingPanel> self(this);
   std::function<void()> covered = [self] {
     PortBuildingPanel* p = self.Get();

@@ -14,6 +14,7 @@
 #include "framework/scope/ScopeService.h"
 #include "game/scope/MaroviaLifetimeScope.h"
 #include "online/track/TrackManager.h"
+#include "progression/ProgressionManagers.h"
 #include "runtime/text/Formatter.h"
 #include "store/shop/ShopExecutors.h"
 #include "ui/hud/common/HudText.h"
@@ -121,6 +122,7 @@ void PortInvestInfoItem::ItemBtnClick() {
   save->ReduceInvest(_portInvertInfo.InvestmentAmount);
   if (auto* track = Service<TrackManager>(scope))
     track->ResUse(mc::PropertyType::Invest, mc::UsePropertyType::port_invest, _portInvertInfo.InvestmentAmount, 0, 0);
+  if (auto* missions = Service<MissionManager>(scope)) missions->AddPortInvest();
   manager->StartPortInvestTime(_portType, _portInvertInfo, _portInvertInfo.Level);
   if (auto* panel = Service<PortInvestInfoUIExecutor>(scope)) panel->Invoke(PortInvestInfoPanel::ClosePanel, {});
 }

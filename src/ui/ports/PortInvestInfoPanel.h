@@ -9,7 +9,7 @@
 #include "engine/core/Ref.h"
 #include "engine/tween/AnimationCurve.h"
 #include "engine/tween/Tween.h"
-#include "framework/ui/UIPanel.h"
+#include "ui/ports/PortCardPanel.h"
 
 namespace engine {
 class Button;
@@ -21,8 +21,8 @@ namespace Marovia {
 
 class PortInvestInfoItem;
 
-class PortInvestInfoPanel : public Vosk::UIPanel {
-  SYS_TYPE(PortInvestInfoPanel, "Marovia.PortInvestInfoPanel", Vosk::UIPanel)
+class PortInvestInfoPanel : public PortCardPanel {
+  SYS_TYPE(PortInvestInfoPanel, "Marovia.PortInvestInfoPanel", PortCardPanel)
  public:
   static constexpr int32_t RefreshPortInvestInfoItem = 0;
   static constexpr int32_t ClosePanel = 1;
@@ -34,30 +34,20 @@ class PortInvestInfoPanel : public Vosk::UIPanel {
   void Show(const sys::Args& args) override;
   void Invoke(int32_t msgID, const sys::Args& args) override;
   void OnHide() override;
-  void OnDestroy() override;
-  void Close();
 
-  engine::Ref<engine::Button> closeBtn, maskBtn;
-  engine::Ref<engine::Image> bgImg;
-  engine::Ref<engine::RectTransform> _contentSize;
   engine::Ref<PortInvestInfoItem> portInvestInfoItem;
-  engine::AnimationCurve showCurve;
-  float showAnimDua = 0.3f;
 
   const std::vector<engine::Ref<PortInvestInfoItem>>& Items() const { return _items; }
   PortType Port() const { return _portType; }
 
- private:
-  void PlayOpening();
+ protected:
+  std::vector<engine::GameObject*> CardObjects() const override;
+  void OpeningEnded() override;
 
+ private:
   PortType _portType = PortType::None;
   std::vector<engine::Ref<PortInvestInfoItem>> _items;
   std::vector<engine::Ref<PortInvestInfoItem>> _pool;
-  float safeLeft = 0.0f;
-  int32_t left = LeftMargin;
-  bool _closing = false;
-  float _progress = 0.0f;
-  engine::TweenPtr _showSeq;
 };
 
 }  // namespace Marovia

@@ -1,24 +1,16 @@
 #include "ui/ports/PortInvestPanel.h"
 
 #include <algorithm>
-#include <cmath>
 #include <functional>
 
 #include "common/audio/AudioManager.h"
 #include "common/time/TimeSystem.h"
-#include "common/utils/Utils.h"
 #include "data/assets/AssetsManager.h"
 #include "data/records/PortRecords.h"
 #include "data/records/ProfileRecords.h"
 #include "data/save/MaroviaSaveModel.h"
 #include "engine/core/GameObject.h"
 #include "engine/templates/FieldList.h"
-#include "engine/tween/Tweens.h"
-#include "engine/tween/UiShortcuts.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "framework/scope/ILifeScope.h"
@@ -28,6 +20,8 @@
 #include "game/ship/MaroviaShipCtrl.h"
 #include "game/ship/WhartCtrl.h"
 #include "online/assetpack/RemoteAssetPackMgr.h"
+#include "runtime/core/EnumNames.h"
+#include "tutorial/TutorialManager.h"
 #include "ui/hud/MainPanelMsg.h"
 #include "ui/hud/MainUIExecutor.h"
 #include "ui/hud/common/CutSenceExecutor.h"
@@ -45,36 +39,17 @@ namespace Marovia {
 
 using Vosk::Service;
 
-namespace {
-
-}  // namespace
-
 PortInvestPanel::~PortInvestPanel() = default;
 
 ENGINE_COMPONENT_FIELDS(PortInvestPanel, "PortInvestPanel", [](engine::FieldList<PortInvestPanel>& f) {
-  f.Base(&Vosk::UIPanel::DeclareFields);
-  f.Link("closeBtn", &PortInvestPanel::closeBtn);
-  f.Link("maskBtn", &PortInvestPanel::maskBtn);
+  f.Base(&PortCardPanel::DeclareFields);
   f.Link("scrollView", &PortInvestPanel::scrollView);
-  f.Link("bgImg", &PortInvestPanel::bgImg);
-  f.Link("_contentSize", &PortInvestPanel::_contentSize);
   f.Link("portInvestItem", &PortInvestPanel::portInvestItem);
-  f.Value("showAnimDua", &PortInvestPanel::showAnimDua);
 });
 
 void PortInvestPanel::Show(const sys::Args& args) {
   UIPanel::Show(args);
-  _closing = false;
-  engine::Ref<PortInvestPanel> self(this);
-  for (engine::Button* b : {closeBtn.Get(), maskBtn.Get()}) {
-    if (!b) continue;
-    b->onClick().RemoveAllListeners();
-    Utils::OnClick(b, [self] {
-      if (PortInvestPanel* p = self.Get()) p->Close();
-    });
-  }
-  safeLeft = uiSystem ? uiSystem->GetSafeAreaLeft() : 0.0f;
-  left = static_cast<int32_t>(std::ceil(safeLeft)) + LeftMargin;
+  BeginShow(LeftMargin);
   PopupCamera::Pause(ThisScope, true, gameObject()->name(), false);
   BuildCards();
   RefreshTimes();
@@ -86,6 +61,8 @@ void PortInvestPanel::Show(const sys::Args& args) {
   AudioManager::PlayOnce("Se_PopUp");
 }
 
+std::vector<engine::GameObject*> PortInvestPanel::CardObjects() const { return PortCardRow::Objects(_items); }
+
 void PortInvestPanel::BuildCards() {
   PortCardRow::Recycle(_items, _pool);
   auto* assets = Service<AssetsManager>(ThisScope);
@@ -93,6 +70,8 @@ void PortInvestPanel::BuildCards() {
   for (const auto& [port, config] : assets->PortInvestComfigs) {
     PortInvestItem* card = PortCardRow::Take(_pool, portInvestItem.Get(), _contentSize.Get());
     if (!card) return;
+    // Named after its port, so that a script or a log can tell the cards apart.
+    card->gameObject()->SetName("portInvestItem_" + sys::EnumToString(port));
     card->SetLifeScope(ThisScope);
     card->Init(this, port, config.get());
     card->gameObject()->SetActive(true);
@@ -116,44 +95,18 @@ void PortInvestPanel::RefreshTimes() {
   }
 }
 
-void PortInvestPanel::SetLayout(float e) { PortCardRow::Layout(_contentSize.Get(), left, e, &_curLeft, &_curSpacing); }
-
-void PortInvestPanel::PlayOpening() {
-  _orders = PortCardRow::Lift(PortCardRow::Objects(_items));
-  if (_showSeq) _showSeq->Kill();
-  SetLayout(0.0f);
-  _animating = true;
-  if (engine::Image* bg = bgImg.Get()) {
-    engine::Color c = bg->color();
-    c.a = 0.0f;
-    bg->SetColor(c);
-  }
-  engine::Ref<PortInvestPanel> self(this);
-  auto seq = engine::Tweens::Sequence();
-  auto progressTween = engine::Tweens::To([self] { return self.Get() ? self->_progress : 0.0f; },
-                                          [self](float v) {
-                                            PortInvestPanel* p = self.Get();
-                                            if (!p) return;
-                                            p->_progress = v;
-                                            p->SetLayout(p->showCurve.length() > 0 ? p->showCurve.Evaluate(v) : v);
-                                          },
-                                          1.0f, showAnimDua);
-  _progress = 0.0f;
-  seq->Append(progressTween);
-  if (engine::Image* bg = bgImg.Get()) seq->Join(engine::TweenFade(bg, 0.7f, showAnimDua));
-  seq->OnComplete([self] {
-    if (PortInvestPanel* p = self.Get()) p->EndOpening();
-  });
-  _showSeq = seq;
-}
-
-void PortInvestPanel::EndOpening() {
-  _animating = false;
-  SetLayout(1.0f);
-  PortCardRow::Settle(PortCardRow::Objects(_items));
+void PortInvestPanel::OpeningEnded() {
   auto* save = Service<MaroviaSaveModel>(ThisScope);
   const bool tutorialDone = save && save->TutorialData && save->TutorialData->PortInvest;
   if (engine::ScrollRect* scroll = scrollView.Get()) scroll->SetEnabled(tutorialDone);
+  if (tutorialDone) return;
+  if (auto* tutorial = Service<TutorialManager>(ThisScope)) {
+    // The guide's port is the third card once the ports' pack is on the device, else the first.
+    auto* packs = Service<RemoteAssetPackMgr>(ThisScope);
+    const size_t pick = !packs || packs->IsDownload(AssetDeliveryType::Remote_Port) ? 2 : 0;
+    PortInvestItem* card = pick < _items.size() ? _items[pick].Get() : nullptr;
+    tutorial->PortInvest3(TutorialManager::Rect(card ? card->GetItemBtnRect() : nullptr));
+  }
 }
 
 void PortInvestPanel::OnCardTapped(PortInvestItem& card) {
@@ -206,32 +159,16 @@ std::any PortInvestPanel::InvokeReturn(int32_t msgID, const sys::Args& args) {
   return {};
 }
 
-void PortInvestPanel::Close() {
-  if (_closing) return;
-  _closing = true;
+void PortInvestPanel::BeforeClose() {
+  // Opened from the HUD, the list gives the HUD its controls back.
   if (!isPortBuildingOpen)
     if (auto* hud = Service<MainUIExecutor>(ThisScope))
       hud->Invoke(static_cast<int32_t>(MainPanelMsg::ShowAllMainUI), sys::MakeArgs(true));
-  if (_showSeq) _showSeq->Kill();
-  _showSeq.reset();
-  if (uiSystem && Executor) {
-    uiSystem->HidePanel(Executor, true, true);
-  } else {
-    OnHide();
-  }
 }
 
 void PortInvestPanel::OnHide() {
-  if (_showSeq) _showSeq->Kill();
-  _showSeq.reset();
   PopupCamera::Pause(ThisScope, false, gameObject()->name(), false);
-  UIPanel::OnHide();
-}
-
-void PortInvestPanel::OnDestroy() {
-  if (_showSeq) _showSeq->Kill();
-  _showSeq.reset();
-  UIPanel::OnDestroy();
+  PortCardPanel::OnHide();
 }
 
 PortInvestUIExecutor::~PortInvestUIExecutor() = default;

@@ -76,6 +76,7 @@ void PortUnderConstructionPanel::Show(const sys::Args& args) {
       if (!p) return;
       p->_adReady = ready;
       p->_adBtnBg = ready ? yellowBtnBg : blackBtnBg;
+      if (auto* track = Service<TrackManager>(p->ThisScope)) track->ADBtnShow(AdId, ready);
     });
   }
   ShowAnim(true, nullptr, true);

@@ -84,9 +84,15 @@ void ResearchPortRewardPanel::Show(const sys::Args& args) {
   UIPanel::Show(args);
   canClose = false;
   _closing = false;
-  unlockBuildItem.reset();
+  unlockBuildItem = nullptr;
+  // A level row travels as the table's own pointer; a shared copy is taken too.
   if (!args.empty()) {
-    if (const auto* row = std::any_cast<std::shared_ptr<const MaroviaLvInfo>>(&args[0])) unlockBuildItem = *row;
+    if (const auto* row = std::any_cast<const MaroviaLvInfo*>(&args[0])) {
+      unlockBuildItem = *row;
+    } else if (const auto* shared = std::any_cast<std::shared_ptr<const MaroviaLvInfo>>(&args[0])) {
+      _heldRow = *shared;
+      unlockBuildItem = shared->get();
+    }
   }
   _port = PortOfLevel();
   auto* ports = Service<PortCollectionManager>(ThisScope);
@@ -94,7 +100,10 @@ void ResearchPortRewardPanel::Show(const sys::Args& args) {
       ports && _port != PortType::None ? ports->GetPortDetailByTypeInList(_port) : nullptr;
   if (!unlockBuildItem || _port == PortType::None || !detail) {
     // Nothing to celebrate: close at once so the camera and the pop-up queue go on.
-    engine::Debug::Log("ResearchPortRewardPanel: no port unlocks at level " + std::to_string(ShipLevel(ThisScope)));
+    const std::string why = !unlockBuildItem           ? "no level row"
+                            : _port == PortType::None ? "no port unlocks at level " + std::to_string(ShipLevel(ThisScope))
+                                                      : "no book entry for " + sys::EnumToString(_port);
+    engine::Debug::Log("ResearchPortRewardPanel: nothing to show, " + why);
     Dismiss();
     return;
   }
@@ -161,7 +170,7 @@ void ResearchPortRewardPanel::OnContinue() {
   s->OnComplete([self] {
     ResearchPortRewardPanel* p = self.Get();
     if (!p) return;
-    const auto& row = p->unlockBuildItem;
+    const MaroviaLvInfo* row = p->unlockBuildItem;
     if (row && (row->signinUnlock || row->TurntableUnlock))
       if (auto* unlock = Service<UnLockNewSystemPanelExecutor>(p->ThisScope)) unlock->Show(sys::MakeArgs(row));
     p->Dismiss();

@@ -36,7 +36,7 @@ class ResearchPortRewardPanel : public Vosk::UIPanel {
 
   ~ResearchPortRewardPanel() override;
 
-  // [std::shared_ptr<const MaroviaLvInfo>]
+  // [const MaroviaLvInfo*] (or a shared row)
   void Show(const sys::Args& args) override;
   void UpdatePanel() override;
   void OnHide() override;
@@ -61,7 +61,8 @@ class ResearchPortRewardPanel : public Vosk::UIPanel {
   void Dismiss();
   void KillTweens();
 
-  std::shared_ptr<const MaroviaLvInfo> unlockBuildItem;
+  const MaroviaLvInfo* unlockBuildItem = nullptr;
+  std::shared_ptr<const MaroviaLvInfo> _heldRow;  // keeps a shared row alive
   bool canClose = false;
   bool _closing = false;
   PortType _port = PortType::None;

@@ -18,6 +18,7 @@
 #include "game/scope/MaroviaLifetimeScope.h"
 #include "runtime/core/EnumNames.h"
 #include "runtime/text/Formatter.h"
+#include "tutorial/TutorialManager.h"
 #include "ui/hud/common/HudText.h"
 #include "ui/ports/ResidentValues.h"
 #include "voyage/recruit/SolicitingDisplay.h"
@@ -148,6 +149,14 @@ void VisitorInfoItem::Init(std::shared_ptr<SolicitingVisitorInfo> info, int32_t 
     mask->SetColor(col);
     seq->Join(engine::TweenFade(mask, 0.7f, showAnimDua));
   }
+  engine::Ref<VisitorInfoItem> self(this);
+  seq->OnComplete([self] {
+    VisitorInfoItem* c = self.Get();
+    if (!c) return;
+    if (auto* tutorial = Service<TutorialManager>(c->ThisScope()))
+      tutorial->ResidentVisitor5(
+          TutorialManager::Rect(c->replaceBtn ? c->replaceBtn->GetComponent<engine::RectTransform>() : nullptr));
+  });
   _seq = seq;
 }
 

@@ -8,7 +8,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/tween/UiShortcuts.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
@@ -17,6 +17,7 @@
 #include "framework/ui/UISystem.h"
 #include "game/camera/SceneViewCtrl.h"
 #include "game/state/MaroviaManager.h"
+#include "online/track/TrackManager.h"
 #include "ui/hud/UICommon.h"
 #include "ui/hud/common/PopupCamera.h"
 #include "ui/ports/ResidentExecutors.h"
@@ -130,7 +131,7 @@ void ResidentListPanel::PlayShow() {
     ResidentListPanel* p = self.Get();
     if (!p) return;
     if (engine::RectTransform* con = p->roomViewCon.Get())
-      if (auto* layout = con->gameObject()->GetComponent<engine::HorizontalLayoutGroup>()) layout->SetEnabled(false);
+      if (auto* layout = con->gameObject()->GetComponent<engine::LayoutGroup>()) layout->SetEnabled(false);
     for (auto& ref : p->_roomViews) {
       auto* rt = ref.Get() ? ref->gameObject()->GetComponent<engine::RectTransform>() : nullptr;
       if (rt) rt->SetAnchoredPosition({rt->anchoredPosition().x, rt->anchoredPosition().y - 0.75f * rt->rect().height});
@@ -149,7 +150,7 @@ void ResidentListPanel::PlayShow() {
       ResidentListPanel* q = self.Get();
       if (!q) return;
       if (engine::RectTransform* con = q->roomViewCon.Get())
-        if (auto* layout = con->gameObject()->GetComponent<engine::HorizontalLayoutGroup>()) layout->SetEnabled(true);
+        if (auto* layout = con->gameObject()->GetComponent<engine::LayoutGroup>()) layout->SetEnabled(true);
     });
     p->_itemSeq = views;
   });
@@ -195,6 +196,7 @@ void ResidentListPanel::OnAutoBtnClick() {
   soliciting->AutoSetResidentVisitor(_residentListData, false);
   for (auto& view : _roomViews)
     if (ResidentListRoomView* v = view.Get()) v->RefreshAll(false);
+  if (auto* track = Service<TrackManager>(ThisScope)) track->SetAutoCheckin();
   RefreshAutoBtn();
 }
 

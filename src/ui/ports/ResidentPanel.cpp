@@ -24,6 +24,7 @@
 #include "framework/ui/UISystem.h"
 #include "game/camera/SceneViewCtrl.h"
 #include "game/state/MaroviaManager.h"
+#include "tutorial/TutorialManager.h"
 #include "ui/building/BuildingOptionView.h"
 #include "ui/building/DiyUIExecutor.h"
 #include "ui/hud/common/HudText.h"
@@ -142,6 +143,11 @@ void ResidentPanel::Show(const sys::Args& args) {
     ResidentPanel* p = self.Get();
     if (!p || p->_closing) return;
     SetShown(p->AssuresPanelMask, false);
+    if (auto* tutorial = Service<TutorialManager>(p->ThisScope)) {
+      ResidentItem* first = p->_residentItems.empty() ? nullptr : p->_residentItems.front().Get();
+      tutorial->ResidentVisitor4(TutorialManager::Rect(first ? first->GetComponent<engine::RectTransform>() : nullptr));
+    }
+    p->isTweenEnd = true;
   });
   _showSeq = seq;
 }
@@ -250,6 +256,8 @@ void ResidentPanel::Select(const InfoPtr& c) {
   }
   _residentItems.clear();
   SeBeContentInfo(std::move(fresh), false);
+  if (auto* tutorial = Service<TutorialManager>(ThisScope))
+    tutorial->ResidentVisitor5(TutorialManager::Rect(replaceBtn ? replaceBtn->GetComponent<engine::RectTransform>() : nullptr));
 }
 
 void ResidentPanel::RefreshSelectHead(const InfoPtr& info) {

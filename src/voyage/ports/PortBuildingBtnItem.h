@@ -1,7 +1,8 @@
 #pragma once
 // A build button of a port template: the building level it builds (`Id`), its click (bound by the
-// wharf through Init, delivered by the object's Button when it has one) and its affordability tip.
-// Template type "PortBuildingBtnItem": "Id", "tip" (path of the tip object).
+// wharf through Init, delivered by its world button `buildBtn`, else by a world button or a Button on
+// its own object) and its affordability tip.
+// Template type "PortBuildingBtnItem": "Id", "tip" (path of the tip object), "buildBtn".
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -15,6 +16,8 @@ class GameObject;
 
 namespace Marovia {
 
+class ScaleButton2D;
+
 class PortBuildingBtnItem : public engine::MonoBehaviour {
  public:
   ~PortBuildingBtnItem() override;
@@ -27,6 +30,7 @@ class PortBuildingBtnItem : public engine::MonoBehaviour {
 
   int32_t Id = 0;
   engine::Ref<engine::GameObject> tip;
+  engine::Ref<ScaleButton2D> buildBtn;
 
  private:
   std::function<void()> action_;

@@ -40,6 +40,7 @@ const std::vector<Text>& Texts() {
       {"Tips_des_006", "Finish daily tasks to earn diamonds.", "完成每日任务可获得钻石。"},
       {"Tips_des_007", "Raise the ship's level to unlock new decks.", "提升船只等级以解锁新的甲板。"},
       {"Tips_des_008", "Limited-time events change every few days.", "限时活动每隔几天更换一次。"},
+      {"Upgrade_des_hull", "{0} more levels until the hull evolves", "再升{0}级，船体即可进化"},
   };
   return texts;
 }
@@ -96,6 +97,10 @@ TEST_F(BundledLanguageTablesTest, GameReadsBothLanguages) {
   EXPECT_EQ(holder.DisplayLanguages().At(SystemLanguageExtend::ChineseSimplified().Flag()), "简体中文");
   i18n.SetCurrentLanguageExtend(SystemLanguageExtend::English());
   for (const Text& t : Texts()) EXPECT_EQ(i18n.Item(t.key), t.english) << t.key;
+  // The hull pop-up's level line fills in the levels left.
+  EXPECT_EQ(i18n.GetFormattedText("Upgrade_des_hull", sys::MakeArgs(2)), "2 more levels until the hull evolves");
+  i18n.SetCurrentLanguageExtend(SystemLanguageExtend::ChineseSimplified());
+  EXPECT_EQ(i18n.GetFormattedText("Upgrade_des_hull", sys::MakeArgs(2)), "再升2级，船体即可进化");
 }
 
 }  // namespace

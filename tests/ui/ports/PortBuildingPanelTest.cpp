@@ -10,10 +10,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/templates/Template.h"
 #include "engine/ui/Text.h"
+#include "game/floor/FloorManager.h"
 #include "store/shop/ShopExecutors.h"
 #include "ui/hud/common/ToastUIExecutor.h"
 #include "ui/hud/rewards/CoinAnimUIExecutor.h"
 #include "support/WorldTest.h"
+#include "tutorial/TutorialManager.h"
 #include "voyage/VoyageFixture.h"
 
 namespace voyagetest {
@@ -54,6 +56,7 @@ class PortBuildingPanelTest : public VoyageTest {
       s.Register<AllNotEnoughUIExecutor>(shortage).As<Vosk::IExecutor>();
       s.Register<ToastUIExecutor>(toast).As<Vosk::IExecutor>();
       s.Register<CoinAnimUIExecutor>(flight).As<Vosk::IExecutor>();
+      s.Register(tutorial).As<Vosk::IExecutor>();
     };
     Start();
     // Four build steps: 100, 200, 300, 400 coins; the second box holds 500 coins.
@@ -107,6 +110,7 @@ class PortBuildingPanelTest : public VoyageTest {
   std::shared_ptr<RecordingShortage> shortage = std::make_shared<RecordingShortage>();
   std::shared_ptr<RecordingToast> toast = std::make_shared<RecordingToast>();
   std::shared_ptr<RecordingFlight> flight = std::make_shared<RecordingFlight>();
+  std::shared_ptr<TutorialManager> tutorial = std::make_shared<TutorialManager>();
   PortBuildingPanel* panel = nullptr;
   engine::GameObject* tip = nullptr;
 };
@@ -262,6 +266,45 @@ TEST_F(PortBuildingPanelTest, CollectingDuringTheCoolDownOnlyToastsTheTimeLeft) 
   panel->OnInvestConBtnClick();
   EXPECT_EQ(toast->shows, 1);
   EXPECT_EQ(Model().GetCoin(), BigNum(0));
+}
+
+TEST_F(PortBuildingPanelTest, TheInvestmentGuideTakesTheInvestButtonUntilItIsDoneAndTheWayOut) {
+  for (bool done : {true, false}) {
+    SCOPED_TRACE(done);
+    Model().TutorialData->PortInvest = done;
+    tutorial->guideSteps.clear();
+    Open();
+    Settle();
+    bool pointed = false;
+    for (const auto& step : tutorial->guideSteps) pointed |= step.step == "PortInvest4";
+    EXPECT_EQ(pointed, !done);
+  }
+  tutorial->guideSteps.clear();
+  panel->OnBackBtnClick();
+  ASSERT_FALSE(tutorial->guideSteps.empty());
+  EXPECT_EQ(tutorial->guideSteps.front().step, "PortInvest9");
+}
+
+TEST_F(PortBuildingPanelTest, LeavingGivesTheHudBackAndAtSeaReturnsToTheFirstDeck) {
+  struct Case {
+    bool atWharf;
+    int32_t floor;  // the deck shown afterwards
+  };
+  for (const Case& c : {Case{true, -10}, Case{false, 1}}) {
+    SCOPED_TRACE(c.atWharf);
+    FloorManager::ChangeFloor(-10, false);
+    Voyage().IsAtWharf = c.atWharf;
+    if (panel) engine::DestroyImmediate(panel->gameObject());
+    panel = nullptr;
+    Open();
+    Settle();
+    calls.clear();
+    panel->OnBackBtnClick();
+    panel->OnBackBtnClick();
+    EXPECT_EQ(FloorManager::CurFloorId(), c.floor);
+    EXPECT_EQ(Only("HUD 9"), Calls{"HUD 9 true"}) << "once, however often the button is tapped";
+    EXPECT_EQ(Only("HUD 50").size(), 1u);
+  }
 }
 
 class PortBuildingTemplateTest : public testsupport::WorldTest {};

@@ -6,7 +6,13 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
+#include "engine/files/FileSystem.h"
+#include "engine/templates/Template.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "progression/ProgressionManagers.h"
 #include "store/shop/ShopExecutors.h"
+#include "tutorial/TutorialManager.h"
 #include "ui/ports/PortInvestInfoItem.h"
 #include "ui/ports/PortInvestItem.h"
 #include "voyage/VoyageFixture.h"
@@ -38,6 +44,8 @@ class PortInvestPanelTest : public VoyageTest {
     moreServices = [this, voyage](savetest::SaveScope& s) {
       voyage(s);
       s.Register<AllNotEnoughUIExecutor>(shortage).As<Vosk::IExecutor>();
+      s.Register(missions).As<Vosk::IExecutor>();
+      s.Register(tutorial).As<Vosk::IExecutor>();
     };
     Start();
     AddPort(kOpen, 1);
@@ -46,6 +54,7 @@ class PortInvestPanelTest : public VoyageTest {
     option.CDTime = 7200;
     option.InvestmentAmount = 5;
     option.ReturnAmount = 0.5f;
+    option.ThemeIcon = "img_port_icon_test";
     PortInvestComfig config;
     config.Id = kOpen;
     config.Infos = {option};
@@ -73,6 +82,8 @@ class PortInvestPanelTest : public VoyageTest {
 
   PortInvertInfo option;
   std::shared_ptr<CountingShortage> shortage = std::make_shared<CountingShortage>();
+  std::shared_ptr<MissionManager> missions = std::make_shared<MissionManager>();
+  std::shared_ptr<TutorialManager> tutorial = std::make_shared<TutorialManager>();
   std::vector<engine::GameObject*> objects;
 };
 
@@ -108,8 +119,9 @@ TEST_F(PortInvestPanelTest, InvestingNeedsTheWholePrice) {
     int32_t left;
     int32_t shortages;
     bool started;
+    int32_t counted;  // investments the missions heard of
   };
-  for (const Case& c : {Case{4, 4, 1, false}, Case{5, 0, 0, true}}) {
+  for (const Case& c : {Case{4, 4, 1, false, 0}, Case{5, 0, 0, true, 1}}) {
     SCOPED_TRACE(c.points);
     Model().PortBuildingData->PortInvestTime.Remove(kOpen);
     Points(c.points);
@@ -122,13 +134,22 @@ TEST_F(PortInvestPanelTest, InvestingNeedsTheWholePrice) {
     EXPECT_EQ(shortage->shows, c.shortages);
     const auto* invest = Model().PortBuildingData->PortInvestTime.Find(kOpen);
     EXPECT_EQ(invest && *invest && (*invest)->IsBeginCD, c.started);
+    EXPECT_EQ(missions->portInvests, c.counted);
   }
 }
 
 TEST_F(PortInvestPanelTest, LockedAndUnlockedCards) {
   SetLevel(3);
   auto* locked = Make<PortInvestItem>("Locked");
+  auto text = [&](const char* name) {
+    auto* go = engine::GameObject::Create(name, locked->transform());
+    return engine::Ref<engine::Text>(go->AddComponent<engine::Text>());
+  };
+  locked->TitleText = text("TitleText");
+  locked->progressText = text("progressText");
   locked->Init(nullptr, kLocked, nullptr);
+  EXPECT_EQ(locked->TitleText->text(), "???");
+  EXPECT_EQ(locked->progressText->text(), "0%");
   EXPECT_FALSE(locked->IsUnlocked());
   EXPECT_TRUE(locked->PictureBlack());
   EXPECT_EQ(locked->SpriteOf("PortInvestBg"), "bg_port_invest_card_locked");
@@ -139,6 +160,42 @@ TEST_F(PortInvestPanelTest, LockedAndUnlockedCards) {
   EXPECT_FALSE(open->PictureBlack());
   EXPECT_EQ(open->SpriteOf("PortInvestBg"), "bg_port_invest_card_unlocked");
   EXPECT_EQ(open->SpriteOf("ItemBtn"), "btn_green");
+}
+
+TEST_F(PortInvestPanelTest, TheBannerFollowsTheInvestmentAndTakesTapsOnlyWithTheRedDot) {
+  SetLevel(3);
+  struct Case {
+    PortInvestState state;
+    int32_t points;
+    const char* banner;
+    bool redDot;
+  };
+  const Case cases[] = {
+      {PortInvestState::Invest, 5, "bg_port_invest_card_banner_investible", true},   // enough for the first option
+      {PortInvestState::Invest, 4, "bg_port_invest_card_banner_investible", false},
+      {PortInvestState::BeginCD, 5, "bg_port_invest_card_banner_going", false},
+      {PortInvestState::Receive, 5, "bg_port_invest_card_banner_arrived", false},
+  };
+  const PortInvestComfig* config = scope->assets->PortInvestComfigs.Find(kOpen)->get();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.state) * 10 + c.points);
+    Points(c.points);
+    auto& slot = Model().PortBuildingData->PortInvestTime[kOpen];
+    if (!slot) slot = std::make_shared<PortInvestDate>();
+    slot->PortInvestState = c.state;
+    slot->level = option.Level;
+    auto* card = Make<PortInvestItem>("Open");
+    card->Init(nullptr, kOpen, config);
+    card->RefreshTime(kLocked, "");
+    EXPECT_EQ(card->SpriteOf("banner"), "") << "another port's refresh changes nothing";
+    card->RefreshTime(kOpen, "01:00:00");
+    EXPECT_EQ(card->SpriteOf("banner"), c.banner);
+    EXPECT_EQ(card->RedDot(), c.redDot);
+    EXPECT_EQ(card->BannerEnabled(), c.redDot);
+    if (c.state != PortInvestState::Invest) {
+      EXPECT_EQ(card->SpriteOf("Icon"), option.ThemeIcon);
+    }
+  }
 }
 
 TEST_F(PortInvestPanelTest, TheListOpensCardsInTableOrderWithTheFirstOnTop) {
@@ -153,6 +210,92 @@ TEST_F(PortInvestPanelTest, TheListOpensCardsInTableOrderWithTheFirstOnTop) {
   EXPECT_FALSE(panel->IsShownPort(kLocked));
   EXPECT_TRUE(panel->IsAnimating());
   panel->Close();
+}
+
+TEST_F(PortInvestPanelTest, ATapOnThePortTheScreenShowsOnlyClosesTheListAnotherPortTakesTheWayThere) {
+  constexpr PortType kOther = PortType::Boston;
+  PortInvestComfig config;
+  config.Id = kOther;
+  config.Infos = {option};
+  scope->assets->PortInvestComfigs.Set(kOther, std::make_shared<const PortInvestComfig>(config));
+  Voyage().UnLockPortDic.Set(kOther, true);
+  auto* tmpl = Make<PortInvestItem>("Card");
+  auto& builds = dynamic_cast<RecordingBuildPanel&>(Get<PortBuildingExecutor>());
+  auto open = [&] {
+    auto* panel = Make<PortInvestPanel>("PortInvestPanel");
+    panel->ThisScope = scope.get();
+    panel->portInvestItem = engine::Ref<PortInvestItem>(tmpl);
+    panel->Show(sys::MakeArgs(true, kOpen));  // from the port screen of kOpen
+    calls.clear();
+    return panel;
+  };
+  auto card = [](PortInvestPanel* panel, PortType port) {
+    for (const auto& c : panel->Items())
+      if (c->Port() == port) return c.Get();
+    return static_cast<PortInvestItem*>(nullptr);
+  };
+  PortInvestPanel* panel = open();
+  card(panel, kLocked)->ItemBtnClick();
+  EXPECT_TRUE(calls.empty()) << "a locked port does nothing";
+  card(panel, kOpen)->ItemBtnClick();
+  EXPECT_EQ(builds.shows, 0) << "the port already shown: the list only closes";
+  EXPECT_TRUE(Only("HUD 9").empty()) << "opened from the port screen, the HUD stays hidden";
+
+  panel = open();
+  EXPECT_FALSE(Model().PortBuildingData->UnLockPortLevelDic.ContainsKey(kOther));
+  card(panel, kOther)->ItemBtnClick();
+  ASSERT_EQ(builds.shows, 1);
+  EXPECT_EQ(sys::ArgAt<int32_t>(builds.lastArgs, 0), static_cast<int32_t>(kOther));
+  EXPECT_EQ(Only("Build"), Calls{"Build 10"}) << "the screen is told the transition has ended";
+  const auto* built = Model().PortBuildingData->UnLockPortLevelDic.Find(kOther);
+  ASSERT_NE(built, nullptr);
+  EXPECT_EQ(*built, std::vector<int32_t>{1}) << "a port seen for the first time has its first building";
+}
+
+TEST_F(PortInvestPanelTest, OpenedFromTheHudTheListGivesTheHudBackWhenItCloses) {
+  auto* panel = Make<PortInvestPanel>("PortInvestPanel");
+  panel->ThisScope = scope.get();
+  panel->portInvestItem = engine::Ref<PortInvestItem>(Make<PortInvestItem>("Card"));
+  panel->Show({});
+  calls.clear();
+  panel->Close();
+  panel->Close();
+  EXPECT_EQ(Only("HUD 9"), Calls{"HUD 9 true"});
+}
+
+TEST_F(PortInvestPanelTest, UntilTheGuideIsDoneItPointsAtThePortCardOnceTheRowHasSettled) {
+  // Three ports, so the third card (the guide's once the ports' pack is there) exists.
+  PortInvestComfig config;
+  config.Id = PortType::Boston;
+  config.Infos = {option};
+  scope->assets->PortInvestComfigs.Set(PortType::Boston, std::make_shared<const PortInvestComfig>(config));
+  auto text = engine::FileSystem::ReadAllText(testsupport::BundledAssetsDir() +
+                                              "/addressables/MaroviaCore/Prefabs/UIPanels/PortInvestPanel.prefab");
+  ASSERT_TRUE(text);
+  std::string error;
+  auto tpl = engine::Template::Parse(*text, error);
+  ASSERT_TRUE(tpl) << error;
+  for (bool done : {true, false}) {
+    SCOPED_TRACE(done);
+    Model().TutorialData->PortInvest = done;
+    tutorial->guideSteps.clear();
+    engine::GameObject* root = tpl->Instantiate();
+    objects.push_back(root);
+    auto* panel = root->GetComponent<PortInvestPanel>();
+    panel->ThisScope = scope.get();
+    panel->Show({});
+    ASSERT_EQ(panel->Items().size(), 3u);
+    EXPECT_TRUE(tutorial->guideSteps.empty()) << "not while the cards fly in";
+    for (int i = 0; i < 20; ++i) engine::Engine::Step(0.05f);
+    if (done) {
+      EXPECT_TRUE(tutorial->guideSteps.empty());
+    } else {
+      ASSERT_EQ(tutorial->guideSteps.size(), 1u);
+      EXPECT_EQ(tutorial->guideSteps[0].step, "PortInvest3");
+      EXPECT_EQ(tutorial->guideSteps[0].target.Get(), panel->Items()[2]->GetItemBtnRect());
+      EXPECT_NE(tutorial->guideSteps[0].target.Get(), nullptr);
+    }
+  }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "common/ads/ADManager.h"
 #include "common/time/TimeSystem.h"
 #include "engine/core/GameObject.h"
 #include "store/shop/ShopExecutors.h"
@@ -22,6 +23,7 @@ class PortUnderConstructionPanelTest : public VoyageTest {
     moreServices = [this, voyage](savetest::SaveScope& s) {
       voyage(s);
       s.Register<NotEnoughDiamondExecutor>(shortage).As<Vosk::IExecutor>();
+      s.Register(ads).As<Vosk::IExecutor>();
     };
     Start();
     PortInfo step;
@@ -50,6 +52,7 @@ class PortUnderConstructionPanelTest : public VoyageTest {
   PortBuildInfo& Build() { return **Model().PortBuildingData->PortBuildData.Find(kPort); }
 
   std::shared_ptr<NotEnoughDiamondExecutor> shortage = std::make_shared<NotEnoughDiamondExecutor>();
+  std::shared_ptr<ADManager> ads = std::make_shared<ADManager>();
   PortUnderConstructionPanel* panel = nullptr;
 };
 
@@ -86,6 +89,14 @@ TEST_F(PortUnderConstructionPanelTest, DiamondsEndTheBuildOnlyWhenThereAreEnough
   EXPECT_EQ(Model().GetDiamond(), 0);
   EXPECT_TRUE(Build().IsPlayAnima) << "the build ended";
   EXPECT_EQ(MaroviaManager::I().PauseOwner(), "") << "closing resumes the game";
+}
+
+TEST_F(PortUnderConstructionPanelTest, TheAdvertButtonIsReportedWithWhetherAnAdvertIsReady) {
+  Open(30);
+  const auto& shown = Get<TrackManager>().adButtonsShown;
+  ASSERT_FALSE(shown.empty());
+  EXPECT_EQ(shown.back().first, PortUnderConstructionPanel::AdId);
+  EXPECT_EQ(shown.back().second, panel->IsAdReady());
 }
 
 }  // namespace

@@ -1,0 +1,100 @@
+#include "ReportPorts.h"
+
+#include <cstdio>
+#include <set>
+
+#include "data/records/PortRecords.h"
+#include "data/records/ProfileRecords.h"
+#include "data/save/MaroviaSaveModel.h"
+#include "engine/core/Time.h"
+#include "framework/scope/LifetimeScopeHelper.h"
+#include "game/scope/MaroviaLifetimeScope.h"
+#include "game/state/MaroviaManager.h"
+#include "runtime/core/EnumNames.h"
+#include "ui/ports/PortBuildingExecutor.h"
+#include "ui/ports/PortBuildingPanel.h"
+#include "voyage/ports/PortBuildingManager.h"
+
+namespace runner {
+
+using namespace Marovia;
+
+void PortsReport::Poll() {
+  if (!MaroviaManager::I().LoadReady) return;
+  auto* game = Vosk::LifetimeScopeHelper::GetLifeScope<MaroviaLifetimeScope>();
+  auto* save = game ? game->Get<MaroviaSaveModel>(false) : nullptr;
+  auto* manager = game ? game->Get<PortBuildingManager>(false) : nullptr;
+  if (!save || !manager || !save->PortBuildingData || !save->PropertySaveData) return;
+  const PortBuildingData& data = *save->PortBuildingData;
+  const double t = engine::Time::unscaledTimeAsDouble();
+  const BigNum coins = save->GetCoin();
+  const int32_t points = save->PropertySaveData->Invest;
+
+  // Every port the record knows of, with what it holds this frame.
+  std::set<PortType> known;
+  for (const auto& [port, level] : data.PortLevelDic) known.insert(port), (void)level;
+  for (const auto& [port, build] : data.PortBuildData) known.insert(port), (void)build;
+  for (const auto& [port, invest] : data.PortInvestTime) known.insert(port), (void)invest;
+  std::map<PortType, PortState> now;
+  for (PortType port : known) {
+    PortState& s = now[port];
+    s.level = manager->PortLevel(port);
+    s.building = manager->IsBeginPortBuild(port);
+    s.finishing = manager->IsPlaySmokingAnima(port);
+    if (const auto* invest = data.PortInvestTime.Find(port); invest && *invest) {
+      s.invested = (*invest)->InvestNum;
+      s.investState = static_cast<int32_t>((*invest)->PortInvestState);
+    }
+  }
+
+  if (started_) {
+    for (const auto& [port, s] : now) {
+      const std::string name = sys::EnumToString(port);
+      const auto old = ports_.find(port);
+      const PortState before = old == ports_.end() ? PortState{} : old->second;
+      if (s.building && !before.building) {
+        const auto* build = data.PortBuildData.Find(port);
+        const int32_t id = build && *build ? (*build)->BuildId : 0;
+        const int32_t seconds = build && *build ? (*build)->MaxTime : 0;
+        std::printf("marovia: %.2f s port build paid at %s: building %d, %s coins spent, %s left, %d s to build\n", t,
+                    name.c_str(), id, (coins_ - coins).ToString().c_str(), coins.ToString().c_str(), seconds);
+      }
+      if (s.level != before.level) std::printf("marovia: %.2f s port %s at level %d\n", t, name.c_str(), s.level);
+      if (before.building && !s.building)
+        std::printf("marovia: %.2f s port build ended at %s%s\n", t, name.c_str(),
+                    s.finishing ? ", waiting for the port screen to show it" : "");
+      if (before.finishing && !s.finishing && !s.building)
+        std::printf("marovia: %.2f s port build shown finished at %s\n", t, name.c_str());
+      if (s.investState == static_cast<int32_t>(PortInvestState::BeginCD) &&
+          before.investState != s.investState)
+        std::printf("marovia: %.2f s port investment at %s: %d points spent, %d left\n", t, name.c_str(),
+                    points_ - points, points);
+      if (before.invested < s.invested)
+        std::printf("marovia: %.2f s port investment collected at %s: %s coins gained, %s collected there\n", t,
+                    name.c_str(), (s.invested - before.invested).ToString().c_str(), s.invested.ToString().c_str());
+    }
+  }
+
+  // The port screen: the port it shows, its level and the progress it counts up to.
+  auto* executor = game->Get<PortBuildingExecutor>(false);
+  auto* panel = executor && executor->IsShown() ? dynamic_cast<PortBuildingPanel*>(executor->GetPanel()) : nullptr;
+  std::string screen;
+  if (panel) {
+    const PortType port = panel->PortTypeShown();
+    screen = std::string(sys::EnumToString(port)) + ", level " + std::to_string(manager->PortLevel(port)) + ", " +
+             std::to_string(manager->PortProgress(port)) + " % built";
+    if (manager->IsBeginPortBuild(port)) screen += ", a build running";
+  }
+  if (screen != screen_) {
+    if (screen.empty()) std::printf("marovia: %.2f s port screen closed\n", t);
+    else std::printf("marovia: %.2f s port screen: %s\n", t, screen.c_str());
+  }
+  screen_ = screen;
+
+  started_ = true;
+  ports_ = std::move(now);
+  coins_ = coins;
+  points_ = points;
+}
+
+}  // namespace runner
