@@ -58,6 +58,14 @@ class MissionManager : public PendingExecutor {
   // Picks the task-card mission and tells its listeners; counted until the missions exist.
   virtual void GetCurMissionFirstId() { ++taskCardPicks; }
   int32_t taskCardPicks = 0;
+  // Whether a mission waits for its reward (the HUD's red dot); none until the missions exist, so
+  // the answer is kept in a field and the calls counted.
+  virtual bool IsShowReddot(bool /*isInit*/) {
+    ++reddotChecks;
+    return showReddot;
+  }
+  bool showReddot = false;
+  int32_t reddotChecks = 0;
 };
 
 // Visitor-role collection.

@@ -7,6 +7,7 @@
 #include "data/records/ActivitySaveRecords.h"
 #include "data/save/MaroviaSaveModel.h"
 #include "framework/scope/ILifeScope.h"
+#include "runtime/text/Formatter.h"
 
 namespace Marovia {
 
@@ -38,7 +39,11 @@ bool ActivityCarouselManager::IsActivityRewardUnclaimed(MaroviaCommon::ActivityI
 bool ActivityCarouselManager::HadPropUnused(MaroviaCommon::ActivityId) { return false; }
 int32_t ActivityCarouselManager::RemainingPropsNum(MaroviaCommon::ActivityId) { return 0; }
 int32_t ActivityCarouselManager::JigsawPuzzleRewardCoin(float) { return 0; }
-std::string ActivityCarouselManager::ActivityRemainingTimeStr(sys::TimeSpan) { return {}; }
+std::string ActivityCarouselManager::ActivityRemainingTimeStr(sys::TimeSpan span) {
+  if (span.TotalSeconds() <= 0) return "0m0s";
+  if (span.TotalHours() < 1) return sys::Format("{0:00}m{1:00}s", span.Minutes(), span.Seconds());
+  return sys::Format("{0:00}h{1:00}m", static_cast<int32_t>(span.TotalHours()), span.Minutes());
+}
 std::shared_ptr<std::vector<int32_t>> ActivityCarouselManager::GetJigsawPuzzleRewardIds() {
   return std::make_shared<std::vector<int32_t>>();
 }
