@@ -11,8 +11,7 @@
 #include "data/records/ActivitySaveRecords.h"
 #include "data/save/MaroviaSaveModel.h"
 #include "engine/core/GameObject.h"
-#include "engine/templates/ComponentFields.h"
-#include "engine/templates/TemplateRegistry.h"
+#include "engine/templates/FieldList.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -74,14 +73,17 @@ void ActivityEntryItem::Init(std::shared_ptr<ActivityDetailSaveData> activityDat
       if (ActivityEntryItem* card = self.Get()) card->OnPlayerRankChanged();
     };
   }
+  BindEntryBtn();
   ShowTips(false);
   RefreshBgImg();
   Refresh();
   RefreshPropNum();
 }
 
-void ActivityEntryItem::OnEnable() {
-  if (_clickBound) return;
+void ActivityEntryItem::OnEnable() { BindEntryBtn(); }
+
+void ActivityEntryItem::BindEntryBtn() {
+  if (_clickBound || !entryBtn) return;
   _clickBound = true;
   engine::Ref<ActivityEntryItem> self(this);
   Utils::OnClick(entryBtn.Get(), [self] {
@@ -273,24 +275,23 @@ void ActivityEntryItem::OnPlayerRankChanged() {
   if (IsLeaderboard()) ShowTips(true);
 }
 
-void ActivityEntryItem::ReadFields(const engine::ComponentFields& f) {
-  f.Reference("entryBtn", entryBtn);
-  f.Reference("finishText", finishText);
-  f.Reference("openTimeText", openTimeText);
-  f.Reference("previewTimeText", previewTimeText);
-  f.Reference("previewLvText", previewLvText);
-  f.Reference("propNumText", propNumText);
-  f.Reference("bgImg", bgImg);
-  f.Reference("previewMaskImg", previewMaskImg);
-  f.Reference("countDownIcon", countDownIcon);
-  f.Reference("countdownCon", countdownCon);
-  f.Reference("propCon", propCon);
-  f.Reference("tipsCon", tipsCon);
-  f.Reference("PropAnimPoint", PropAnimPoint);
-  lockedSp = f.GetSprite("lockedSp");
-  countDownSp = f.GetSprite("countDownSp");
-}
-
-ENGINE_TEMPLATE_COMPONENT(ActivityEntryItem, "ActivityEntryItem");
+// Cards are copied from the HUD's template, so every field is in the copy list.
+ENGINE_COMPONENT_FIELDS(ActivityEntryItem, "ActivityEntryItem", [](engine::FieldList<ActivityEntryItem>& f) {
+  f.Link("entryBtn", &ActivityEntryItem::entryBtn);
+  f.Link("finishText", &ActivityEntryItem::finishText);
+  f.Link("openTimeText", &ActivityEntryItem::openTimeText);
+  f.Link("previewTimeText", &ActivityEntryItem::previewTimeText);
+  f.Link("previewLvText", &ActivityEntryItem::previewLvText);
+  f.Link("propNumText", &ActivityEntryItem::propNumText);
+  f.Link("bgImg", &ActivityEntryItem::bgImg);
+  f.Link("previewMaskImg", &ActivityEntryItem::previewMaskImg);
+  f.Link("countDownIcon", &ActivityEntryItem::countDownIcon);
+  f.Link("countdownCon", &ActivityEntryItem::countdownCon);
+  f.Link("propCon", &ActivityEntryItem::propCon);
+  f.Link("tipsCon", &ActivityEntryItem::tipsCon);
+  f.Link("PropAnimPoint", &ActivityEntryItem::PropAnimPoint);
+  f.Value("lockedSp", &ActivityEntryItem::lockedSp);
+  f.Value("countDownSp", &ActivityEntryItem::countDownSp);
+});
 
 }  // namespace Marovia

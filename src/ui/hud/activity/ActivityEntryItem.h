@@ -13,7 +13,6 @@
 
 namespace engine {
 class Button;
-class ComponentFields;
 class GameObject;
 class Image;
 class RectTransform;
@@ -73,10 +72,11 @@ class ActivityEntryItem : public Vosk::MonoBase {
   const std::string& BgSpriteName() const { return _bgSpriteName; }
 
   void OnEnable() override;
-  void ReadFields(const engine::ComponentFields& f);
 
  private:
   void DisplayActivityOpen();
+  // Once, as soon as the card is active with its button.
+  void BindEntryBtn();
   std::string RemainingText(double seconds) const;
   bool IsLeaderboard() const;
   void ShowTips(bool show);

@@ -21,7 +21,7 @@ std::type_index MissionBtn::LifeScopeType() const { return typeid(MaroviaLifetim
 
 void MissionBtn::Init(std::function<void()> onClick) {
   if (Vosk::ILifeScope* scope = ThisScope()) {
-    _saveModel = scope->Get<MaroviaSaveModel>(false);
+    _saveModel = engine::Ref<MaroviaSaveModel>(scope->Get<MaroviaSaveModel>(false));
     _missionManager = scope->Get<MissionManager>(false);
   }
   _onClick = std::move(onClick);
@@ -67,7 +67,7 @@ void MissionBtn::ShowComplete() {
 
 void MissionBtn::OnDestroy() {
   if (_completeSeq) _completeSeq->Kill();
-  if (_saveModel) _saveModel->RemovePropertyChanged({this, "MissionBtn.CheckRedDot"});
+  if (MaroviaSaveModel* save = _saveModel.Get()) save->RemovePropertyChanged({this, "MissionBtn.CheckRedDot"});
 }
 
 void MissionBtn::ReadFields(const engine::ComponentFields& f) {

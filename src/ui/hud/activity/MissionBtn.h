@@ -42,7 +42,8 @@ class MissionBtn : public Vosk::MonoBase {
   void ReadFields(const engine::ComponentFields& f);
 
  private:
-  MaroviaSaveModel* _saveModel = nullptr;
+  // Held by reference: the save model's scope may go before the button.
+  engine::Ref<MaroviaSaveModel> _saveModel;
   MissionManager* _missionManager = nullptr;
   engine::SequencePtr _completeSeq;
   std::function<void()> _onClick;
