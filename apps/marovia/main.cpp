@@ -13,6 +13,7 @@
 #include "ReportBuildPanel.h"
 #include "ReportStaff.h"
 #include "ReportRent.h"
+#include "ReportLowerHold.h"
 #include "RunnerOptions.h"
 #include "ReportLevelUp.h"
 #include "ReportVoyage.h"
@@ -473,6 +474,7 @@ int main(int argc, char** argv) {
   StaffReport staffReport;
   runner::VoyageLoopReport voyageLoopReport;
   runner::RentReport rentReport;
+  runner::LowerHoldReport lowerHoldReport;
   // What the engine runs once the code has loaded, before the first scene.
   engine::RuntimeInitialize::RunBeforeSceneLoad();
   // The first scene holds the main camera; then the engine starts the game.
@@ -504,6 +506,7 @@ int main(int argc, char** argv) {
     staffReport.Poll();
     voyageLoopReport.Poll();
     rentReport.Poll();
+    lowerHoldReport.Poll();
     if (!currenciesShown) currenciesShown = PrintCurrencies(restored);
     if (!buildingsShown && Marovia::MaroviaManager::I().LoadReady) {
       PrintBuildings(restored);

@@ -53,7 +53,8 @@ void ActivityEntryItem::Init(std::shared_ptr<ActivityDetailSaveData> activityDat
       _saveModel = scope->Get<MaroviaSaveModel>(false);
       _assetsManager = scope->Get<AssetsManager>(false);
       _simulateManager = scope->Get<LeaderboardSimulateManager>(false);
-      _remoteAssetPackMgr = scope->Get<RemoteAssetPackMgr>(false);
+      // The pack manager lives in the application's scope, above the game's.
+      _remoteAssetPackMgr = scope->Get<RemoteAssetPackMgr>();
       _gpDownloadUI = scope->Get<GPDownloadUIExecutor>(false);
       _resolved = true;
     }
