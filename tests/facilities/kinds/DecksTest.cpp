@@ -1,7 +1,8 @@
 // The observation deck, the foredeck and the lower hold's rooms: admission bounds, the telescope
 // after a seat and never after a telescope, the foredeck's fixed bound, its extra chairs while an
 // activity is open, the prayer's loop count, item batches, the item cap, the view's tap, a closing
-// activity; the engineer's console round and the rooms without a controller.
+// activity, the chair's mirroring by its mark; the engineer's console round, its first console on
+// entering the hold, and the rooms without a controller.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -141,6 +142,28 @@ TEST_P(ForedeckChairsTest, ExtraChairsOnlyWhileNoActivityIsOpen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ActivityOpen, ForedeckChairsTest, ::testing::Bool());
+
+// A deck chair of mark 0 lays its visitor mirrored a little lower; any other mark unmirrored.
+class ForedeckChairMarkTest : public DecksTest, public ::testing::WithParamInterface<int32_t> {};
+
+TEST_P(ForedeckChairMarkTest, TheChairsMarkMirrorsTheLyingVisitor) {
+  const int32_t mark = GetParam();
+  SetBehaviorTime(static_cast<int32_t>(S::ForedeckSit), 60);
+  Foredeck* b = MakeForedeck(1, 0, 0);
+  b->FindTrigger("Chair1")->FMark = mark;
+  Visitor* v = MakeDiner(1);
+  b->FsmImpl->AddVisitor(v);
+  ASSERT_TRUE(RunUntil([&] { return State(v) == "ForedeckSit"; }, 10.0f));
+  const engine::Vector3 at = v->transform()->localPosition();
+  const engine::Vector3 want = mark == 0 ? engine::Vector3{-0.171f, 0.178f, 0} : engine::Vector3{-0.17f, 0.2f, 0};
+  EXPECT_FLOAT_EQ(at.x, want.x) << mark;
+  EXPECT_FLOAT_EQ(at.y, want.y) << mark;
+  if (engine::Transform* anim = v->animCon.Get()) {
+    EXPECT_FLOAT_EQ(anim->localScale().x, mark == 0 ? -1.0f : 1.0f) << mark;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Marks, ForedeckChairMarkTest, ::testing::Values(0, 1));
 
 TEST_F(DecksTest, PrayerLoopCountFromTheBehaviourTimeAndTheThreeAnimations) {
   struct Case {
@@ -308,6 +331,23 @@ TEST_F(LowerHoldTest, TheEngineerNeverChecksTheSameConsoleKindTwiceInARow) {
     EXPECT_TRUE(engineer->Data->TaskInfos.empty());
     FloorManager::ChangeFloor1(false);
   }
+}
+
+TEST_F(LowerHoldTest, EnteringTheHoldStartsAtTheRightComputerOrTheCentreConsole) {
+  using T = EngineerTaskInfoType;
+  FloorManager::ChangeFloor1(false);
+  DynamicRoom* b = MakeRoom(B::LH_DynamicRoom, 1516);
+  auto* engineer = Hire<Engineer>(b, EmployeeType::Engineer, 3199);
+  std::set<T> first;
+  for (int32_t i = 0; i < 30; ++i) {
+    engineer->CompleteAllTask();
+    FloorManager::ChangeFloor1(false);
+    FloorManager::ChangeLowerHold(false);
+    ASSERT_FALSE(engineer->Data->TaskInfos.empty());
+    first.insert(Engineer::TaskTypeOf(engineer->FirstTask()->FacilityType));
+  }
+  EXPECT_EQ(first, (std::set<T>{T::GoToRightComputer, T::GoToCentreConsole}));
+  FloorManager::ChangeFloor1(false);
 }
 
 TEST_F(LowerHoldTest, RoomsWithoutVisitorsOrController) {

@@ -15,6 +15,11 @@
 #include "data/save/SaveModelFixture.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/files/FileSystem.h"
+#include "engine/templates/Template.h"
+#include "events/EventBtnControl.h"
+#include "ui/hud/MainPanel.h"
+#include "ui/hud/MainPanelMsg.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -503,6 +508,50 @@ TEST_F(HudEntriesTest, TheDisembarkCounterCountsEachStarLevelAtTheWharfOnly) {
   Run(3.3f);
   EXPECT_FALSE(Shown(counter));
   EXPECT_TRUE(counter->visitorDic.empty());
+}
+
+TEST_F(HudEntriesTest, TheHudTemplateRoutesItsMessagesToTheEntries) {
+  std::string error;
+  auto text = engine::FileSystem::ReadAllText(testsupport::BundledAssetsDir() +
+                                              "/addressables/MaroviaCore/Prefabs/UIPanels/MainPanel.prefab");
+  ASSERT_TRUE(text);
+  auto tpl = engine::Template::Parse(*text, error);
+  ASSERT_TRUE(tpl) << error;
+  engine::GameObject* root = tpl->Instantiate();
+  auto* panel = root->GetComponent<MainPanel>();
+  ASSERT_TRUE(panel);
+  for (auto* mono : root->GetComponentsInChildren<Vosk::MonoBase>(true)) mono->SetLifeScope(scope.get());
+  panel->ThisScope = scope.get();
+  ASSERT_TRUE(panel->missionBtn && panel->disembarkCon && panel->eventBtnControl);
+  ActivityEventBtn* items = panel->eventBtnControl->activityEventBtn.Get();
+  ASSERT_TRUE(items);
+  panel->missionBtn->Init(nullptr);
+  panel->disembarkCon->Init();
+  items->Init();
+  auto send = [panel](MainPanelMsg msg, sys::Args args) { panel->Invoke(static_cast<int32_t>(msg), args); };
+  // A passenger leaving at the wharf shows at once while the whole HUD is shown.
+  Model().SailingSaveData->IsAtWharf = true;
+  send(MainPanelMsg::RefreshDisembarkVisitorView, {int32_t{2}});
+  EXPECT_TRUE(panel->disembarkCon->gameObject()->activeSelf());
+  EXPECT_EQ(panel->disembarkCon->twoStar->text(), "1");
+  // The missions button's dot and badge.
+  missions->showReddot = true;
+  send(MainPanelMsg::RefreshMission, {});
+  EXPECT_TRUE(panel->missionBtn->tips->activeSelf());
+  send(MainPanelMsg::ShowMissionComplete, {});
+  EXPECT_TRUE(panel->missionBtn->IsCompletePlaying());
+  // The foredeck's item count and progress reach the event bar's button.
+  items->Show(static_cast<int32_t>(AId::GridBasedGame));
+  send(MainPanelMsg::RefreshActivityUI, {int32_t{3}});
+  send(MainPanelMsg::RefreshActivityProgress, {0.02f});
+  EXPECT_EQ(items->EventNum->text(), "3");
+  EXPECT_FLOAT_EQ(items->Progress->fillAmount(), 0.1f);
+  // The card template carries every part of a card.
+  auto* card = panel->activityEntryObj->GetComponent<ActivityEntryItem>();
+  ASSERT_TRUE(card);
+  EXPECT_TRUE(card->entryBtn && card->bgImg && card->finishText && card->openTimeText && card->previewTimeText &&
+              card->previewLvText && card->propNumText && card->previewMaskImg && card->countDownIcon &&
+              card->countdownCon && card->propCon && card->tipsCon);
 }
 
 }  // namespace
