@@ -236,6 +236,17 @@ TEST_F(DecksTest, TappingTheViewHandsTheItemsOverOrOpensTheSpeedUp) {
   EXPECT_EQ(b->gridPropView->Collects(), 1);
 }
 
+TEST_F(DecksTest, FocusingTheActivityShowsDeckOneFirst) {
+  Foredeck* b = MakeForedeck();
+  FloorManager::ChangeLowerHold(false);
+  int32_t arrived = 0;
+  b->FocusActivity([&] { ++arrived; });
+  EXPECT_EQ(FloorManager::CurFloorId(), 1);
+  EXPECT_EQ(arrived, 1) << "without a camera to move the callback runs at once";
+  b->FocusActivity(nullptr);  // no callback: nothing to run
+  EXPECT_EQ(FloorManager::CurFloorId(), 1);
+}
+
 TEST_F(DecksTest, AClosingActivityEndsTheStepAtOnceFreesItsPlaceAndStillCounts) {
   SetBehaviorTime(static_cast<int32_t>(S::ForedeckDraw), 60);
   OpenActivity(AId::PuzzleMatch, 5, 3);
