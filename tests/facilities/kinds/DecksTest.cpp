@@ -1,5 +1,5 @@
-// The observation deck, the foredeck and the lower hold's rooms: admission bounds, the telescope
-// after a seat and never after a telescope, the foredeck's fixed bound, its extra chairs while an
+// The observation deck, the foredeck and the lower hold's rooms: admission bounds, the draw between
+// a seat and a telescope, the telescope after a seat and never after a telescope, the foredeck's fixed bound, its extra chairs while an
 // activity is open, the prayer's loop count, item batches, the item cap, the view's tap, a closing
 // activity, the chair's mirroring by its mark; the engineer's console round, its first console on
 // entering the hold, and the rooms without a controller.
@@ -74,6 +74,32 @@ TEST_F(DecksTest, ObservationDeckAdmitsItsSeatsAndTelescopes) {
   }
   EXPECT_FALSE(b->FsmImpl->CanEnter());
   EXPECT_EQ(b->FsmImpl->Capacity(), 6);
+}
+
+TEST_F(DecksTest, ObservationDeckDrawsSeatOrTelescopeOnlyWhenBothAreFree) {
+  struct Case {
+    int32_t id, seats, telescopes;
+    std::set<std::string> kinds;  // the kinds of first place seen over the admissions
+  };
+  const Case cases[] = {{2103, 1, 1, {"scope", "seat"}}, {2104, 2, 0, {"seat"}}, {2105, 0, 2, {"scope"}}};
+  for (const Case& c : cases) {
+    ObservationDeck* b = MakeObservationDeck(c.id, c.seats, c.telescopes);
+    std::set<std::string> seen;
+    for (int32_t i = 0; i < 40; ++i) {
+      Visitor* v = MakeDiner(c.id * 100 + i);
+      ASSERT_TRUE(b->FsmImpl->TryToConsume(v, false)) << c.id;
+      std::string place;
+      for (const auto& task : v->Data->TaskInfos)
+        if (task->CustomId.find("seat") != std::string::npos || task->CustomId.find("scope") != std::string::npos)
+          place = task->CustomId;
+      ASSERT_FALSE(place.empty()) << c.id;
+      seen.insert(place.find("scope") != std::string::npos ? "scope" : "seat");
+      // The place is given back, so every admission draws between the same free places.
+      const F type = place.find("scope") != std::string::npos ? F::ObservationDickTelescope : F::ObservationDickSit;
+      b->FindFacilityData(type, place)->SetIdle();
+    }
+    EXPECT_EQ(seen, c.kinds) << c.id;
+  }
 }
 
 TEST_F(DecksTest, ObservationDeckGoesFromASeatToAFreeTelescopeButNeverToASecond) {
