@@ -10,6 +10,8 @@
 #include "data/config/records/ActivityConfigRecords.h"
 #include "data/records/ActivitySaveRecords.h"
 #include "data/settings/GlobalSettings.h"
+#include "engine/assets/SkeletonDataAsset.h"
+#include "engine/skeleton/SkeletonAnimation.h"
 #include "facilities/kinds/DecksWorld.h"
 #include "facilities/kinds/DynamicRoom.h"
 #include "facilities/kinds/DynamicRoomFsmImpl.h"
@@ -273,19 +275,54 @@ TEST_F(DecksTest, FocusingTheActivityShowsDeckOneFirst) {
   EXPECT_EQ(FloorManager::CurFloorId(), 1);
 }
 
-TEST_F(DecksTest, AClosingActivityEndsTheStepAtOnceFreesItsPlaceAndStillCounts) {
-  SetBehaviorTime(static_cast<int32_t>(S::ForedeckDraw), 60);
-  OpenActivity(AId::PuzzleMatch, 5, 3);
+struct ClosingCase {
+  AId activity;
+  VisitorFSMState step;
+  F place;
+  const char* customId;
+  const char* state;
+};
+
+// One foredeck per case, as its id is fixed.
+class ForedeckClosingTest : public DecksTest, public ::testing::WithParamInterface<ClosingCase> {};
+
+TEST_P(ForedeckClosingTest, AClosingActivityEndsTheStepAtOnceFreesItsPlaceAndStillCounts) {
+  const ClosingCase& c = GetParam();
+  SetBehaviorTime(static_cast<int32_t>(c.step), 60);
+  OpenActivity(c.activity, 5, 3);
   Foredeck* b = MakeForedeck();
+  // The prayer lasts as long as the praying character's animation: without one it ends at once.
+  std::string error;
+  auto prayer = engine::SkeletonDataAsset::FromJson(
+      sys::Json::parse(R"({"animations":[{"name":"front_idle2","duration":1},{"name":"front_pray_chang1","duration":1},)"
+                       R"({"name":"front_pray_chang2","duration":2},{"name":"front_pray_chang3","duration":1}]})"),
+      "Yate", error);
+  ASSERT_TRUE(prayer) << error;
+  if (c.step == S::ForedeckPray) {
+    b->yateCon = engine::GameObject::Create("yate", b->transform());
+    auto* sk = engine::GameObject::Create("sk", b->yateCon->transform())->AddComponent<engine::skeleton::SkeletonAnimation>();
+    sk->SetSkeletonDataAsset(prayer.get());
+    sk->Initialize(true);
+    b->yateSk = sk;
+    b->ShowActivitycharacter();
+  }
   Visitor* v = MakeDiner(1);
   b->FsmImpl->AddVisitor(v);
-  ASSERT_TRUE(RunUntil([&] { return State(v) == "ForedeckDraw"; }, 5.0f));
+  ASSERT_TRUE(RunUntil([&] { return State(v) == c.state; }, 5.0f));
+  Run(0.5f);
+  ASSERT_EQ(State(v), c.state) << "still at it half a second in";
   scope->activities->OpenActivityIds.clear();
   b->OnActivityChanged();
-  EXPECT_TRUE(Idle(b, F::ForedeckDraw, Foredeck::DrawCustomId));
+  EXPECT_TRUE(Idle(b, c.place, c.customId));
   EXPECT_EQ(b->Data->MergePropCollect, 1);
   EXPECT_EQ(State(v), "Exit");
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, ForedeckClosingTest,
+    ::testing::Values(ClosingCase{AId::PuzzleMatch, S::ForedeckDraw, F::ForedeckDraw, Foredeck::DrawCustomId, "ForedeckDraw"},
+                      ClosingCase{AId::GridBasedGame, S::ForedeckPray, F::ForedeckPray, Foredeck::PrayCustomId,
+                                  "ForedeckPray"}));
 
 TEST_F(DecksTest, BoughtActivityVisitorsAreToppedUpToTheCountStillDue) {
   OpenActivity(AId::PuzzleMatch);
