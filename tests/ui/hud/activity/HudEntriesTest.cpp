@@ -26,6 +26,11 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 #include "game/state/MaroviaManager.h"
+#include "data/config/records/BuildingConfigRecords.h"
+#include "data/records/BuildingRecords.h"
+#include "facilities/core/BuildingManager.h"
+#include "facilities/kinds/Foredeck.h"
+#include "ui/hud/UICommon.h"
 #include "online/assetpack/AssetPackSettings.h"
 #include "online/assetpack/RemoteAssetPackMgr.h"
 #include "progression/ProgressionManagers.h"
@@ -428,6 +433,42 @@ TEST_F(HudEntriesTest, TheItemButtonFillsAtTheMaximumAndNeverDrawsBelowATenth) {
     EXPECT_EQ(Shown(button->maxImage.Get()), c.full) << c.num;
     EXPECT_EQ(button->EventNum->text(), std::to_string(c.num));
   }
+}
+
+TEST_F(HudEntriesTest, TheItemButtonReadsTheBuiltForedeckAndItsTapPopsThePrompt) {
+  // A built foredeck holding 12 items, the maximum.
+  BuildingConfig row;
+  row.Id = UICommon::ForedeckBId;
+  row.BType = MaroviaCommon::BuildingType::Foredeck;
+  scope->assets->BuildingInfoDic.Set(row.Id, std::make_shared<const BuildingConfig>(row));
+  BuildingManager::I().Init(nullptr, scope.get(), nullptr);
+  auto* deck = engine::GameObject::Create("Foredeck")->AddComponent<Foredeck>();
+  deck->Data = std::make_shared<BuildingSaveData>(row.Id, row.BType);
+  deck->Data->CompleteBuild = true;
+  deck->Data->MergePropNum = 12;
+  BuildingManager::I().RegisterBuilding(deck, row.BType, row.Id);
+
+  auto* button = Widget<ActivityEventBtn>("items");
+  button->gameObject()->AddComponent<engine::Button>();
+  button->Progress = ImageChild(button, "bar");
+  button->maxImage = ImageChild(button, "full");
+  button->EventNum = TextChild(button, "num");
+  button->tagTips = Child(button, "tag");
+  button->eventView = Child(button, "bubble")->transform();
+  button->EventNameText = TextChild(button->eventView.Get(), "prompt");
+  button->Init();
+  button->Show(static_cast<int32_t>(AId::GridBasedGame));
+  EXPECT_EQ(button->EventNum->text(), "12");
+  EXPECT_FLOAT_EQ(button->Progress->fillAmount(), 1.0f);
+  EXPECT_TRUE(Shown(button->tagTips.Get()));
+  // Without a camera to move the foredeck calls back at once: the prompt pops, holds and goes.
+  button->gameObject()->GetComponent<engine::Button>()->onClick().Invoke();
+  EXPECT_TRUE(Shown(button->eventView.Get()));
+  EXPECT_EQ(button->EventNameText->text(), HudText::Get("OpenBox_des_prompt3"));
+  Run(1.0f);
+  EXPECT_TRUE(Shown(button->eventView.Get()));
+  Run(1.0f);
+  EXPECT_FALSE(Shown(button->eventView.Get())) << "hidden 1.8 s after the tap";
 }
 
 TEST_F(HudEntriesTest, TheMissionBadgeDoesNotRestartWhilePlaying) {
