@@ -2,7 +2,9 @@
 // read: the foredeck's nine chairs (6 to 9 under the container hidden while an activity is open),
 // sides, stands, the drawing and praying places, the activity line and both characters with the
 // prayer's three parts and its light cue; the observation deck's four seats and two telescopes;
-// each lower-hold room's three console kinds and its engineer, with a staff row for it.
+// each lower-hold room's three console kinds and its engineer, with a staff row for it; the three
+// shops' queues, consultation points, shelves, fitting rooms, jewelry chair, show case, sofas and
+// stairs.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -13,7 +15,10 @@
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/templates/Template.h"
 #include "facilities/core/BITrigger.h"
+#include "facilities/kinds/ClothingShop.h"
 #include "facilities/kinds/DynamicRoom.h"
+#include "facilities/kinds/GiftStore.h"
+#include "facilities/kinds/JewelryStore.h"
 #include "facilities/kinds/Foredeck.h"
 #include "facilities/kinds/ObservationDeck.h"
 #include "people/staff/Engineer.h"
@@ -105,6 +110,42 @@ TEST_F(DeckTemplatesTest, EachLowerHoldRoomHasThreeConsoleKindsAndItsEngineer) {
     EXPECT_NE(staff.find("{\"BId\":" + std::to_string(c.bId) + ",") , std::string::npos);
     EXPECT_NE(staff.find("\"EId\":" + std::to_string(engineerId) + ",\"EType\":10"), std::string::npos);
   }
+}
+
+TEST_F(DeckTemplatesTest, TheShopTemplates) {
+  struct Case {
+    const char* name;
+    size_t queue;
+    std::map<FacilityType, int32_t> slots;
+    bool (*isKind)(engine::GameObject*);
+  };
+  const Case cases[] = {
+      {"GiftStore", 4, {{FacilityType::ConsultPoint, 1}, {FacilityType::GiftStoreGoodsShelf, 3}},
+       [](engine::GameObject* o) { return o->GetComponent<GiftStore>() != nullptr; }},
+      {"ClothingShop", 2,
+       {{FacilityType::ConsultPoint, 1}, {FacilityType::ClothingPickUp, 3}, {FacilityType::ClothingFittingRoom, 2}},
+       [](engine::GameObject* o) { return o->GetComponent<ClothingShop>() != nullptr; }},
+      {"JewelryStore", 1,
+       {{FacilityType::ConsultPoint, 1},
+        {FacilityType::JewelryChairFacilityPoint, 1},
+        {FacilityType::JewelryShowFacilityPoint, 1},
+        {FacilityType::JewelrySofaFacilityPoint, 2}},
+       [](engine::GameObject* o) { return o->GetComponent<JewelryStore>() != nullptr; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    engine::GameObject* obj = Load(c.name);
+    ASSERT_NE(obj, nullptr);
+    auto* shop = obj->GetComponent<Building>();
+    ASSERT_NE(shop, nullptr);
+    EXPECT_TRUE(c.isKind(obj));
+    EXPECT_EQ(Slots(obj), c.slots);
+    ASSERT_TRUE(shop->InitTriggers());
+    EXPECT_EQ(shop->EnterLineUpTriggers.size(), c.queue);
+  }
+  auto* jewelry = Load("JewelryStore")->GetComponent<JewelryStore>();
+  EXPECT_EQ(jewelry->StairUpTriggers.size(), 3u);
+  EXPECT_EQ(jewelry->StairDownTriggers.size(), 3u);
 }
 
 }  // namespace
