@@ -14,6 +14,7 @@
 #include "ReportBuildPanel.h"
 #include "ReportStaff.h"
 #include "ReportRent.h"
+#include "ReportLowerHold.h"
 #include "RunnerOptions.h"
 #include "ReportLevelUp.h"
 #include "ReportVoyage.h"
@@ -485,6 +486,7 @@ int main(int argc, char** argv) {
   runner::VoyageLoopReport voyageLoopReport;
   runner::RentReport rentReport;
   runner::PortsReport portsReport;
+  runner::LowerHoldReport lowerHoldReport;
   // What the engine runs once the code has loaded, before the first scene.
   engine::RuntimeInitialize::RunBeforeSceneLoad();
   // The first scene holds the main camera; then the engine starts the game.
@@ -517,6 +519,7 @@ int main(int argc, char** argv) {
     voyageLoopReport.Poll();
     rentReport.Poll();
     portsReport.Poll();
+    lowerHoldReport.Poll();
     if (!currenciesShown) currenciesShown = PrintCurrencies(restored);
     if (!buildingsShown && Marovia::MaroviaManager::I().LoadReady) {
       PrintBuildings(restored);

@@ -1,6 +1,8 @@
 #include "events/EventBtnControl.h"
 
+#include "engine/templates/ComponentFields.h"
 #include "engine/templates/TemplateRegistry.h"
+#include "ui/hud/activity/ActivityEventBtn.h"
 
 namespace Marovia {
 
@@ -10,6 +12,16 @@ void EventBtnControl::ShowMaroviaEventUI(int32_t eventType, bool show, bool firs
   lastShown_ = {eventType, show, first};
   ++showCalls_;
 }
+
+void EventBtnControl::RefreshActivityUI(int32_t num) {
+  if (ActivityEventBtn* items = activityEventBtn.Get()) items->RefreshMergeUI(num);
+}
+
+void EventBtnControl::RefreshActivityProgress(float progress) {
+  if (ActivityEventBtn* items = activityEventBtn.Get()) items->RefreshProgress(progress);
+}
+
+void EventBtnControl::ReadFields(const engine::ComponentFields& f) { f.Reference("activityEventBtn", activityEventBtn); }
 
 ENGINE_TEMPLATE_COMPONENT(EventBtnControl, "EventBtnControl");
 

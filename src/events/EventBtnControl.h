@@ -4,12 +4,15 @@
 #include <cstdint>
 
 #include "engine/core/MonoBehaviour.h"
+#include "engine/core/Ref.h"
 
 namespace engine {
 class ComponentFields;
 }
 
 namespace Marovia {
+
+class ActivityEventBtn;
 
 class EventBtnControl : public engine::MonoBehaviour {
  public:
@@ -24,7 +27,11 @@ class EventBtnControl : public engine::MonoBehaviour {
   const Shown& LastShown() const { return lastShown_; }
   int32_t ShowCalls() const { return showCalls_; }
   void OnLanguageChanged() {}
-  void ReadFields(const engine::ComponentFields&) {}
+  // The foredeck activity's item button: its count (HUD message 63) and progress (64).
+  engine::Ref<ActivityEventBtn> activityEventBtn;
+  void RefreshActivityUI(int32_t num);
+  void RefreshActivityProgress(float progress);
+  void ReadFields(const engine::ComponentFields& f);
 
  private:
   Shown lastShown_;

@@ -61,6 +61,14 @@ class MissionManager : public PendingExecutor {
   // One port investment for the investment-count missions; counted until the missions exist.
   virtual void AddPortInvest() { ++portInvests; }
   int32_t portInvests = 0;
+  // Whether a mission waits for its reward (the HUD's red dot); none until the missions exist, so
+  // the answer is kept in a field and the calls counted.
+  virtual bool IsShowReddot(bool /*isInit*/) {
+    ++reddotChecks;
+    return showReddot;
+  }
+  bool showReddot = false;
+  int32_t reddotChecks = 0;
 };
 
 // Visitor-role collection.

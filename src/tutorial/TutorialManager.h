@@ -90,6 +90,9 @@ class TutorialManager : public PendingExecutor {
   // 5), and the lost-goods tutorial's step 10; counted until the tutorials exist.
   void MissionRewardStep6() { ++missionRewardSteps; }
   void FindGoods10() { ++findGoodsSteps; }
+  // The missions panel opened from the HUD; counted until the tutorials exist.
+  void MissionRewardStep3() { ++missionRewardStep3s; }
+  int32_t missionRewardStep3s = 0;
   int32_t missionRewardSteps = 0, findGoodsSteps = 0;
   void FirstFloorStep2() {
     if (CurMode == MaroviaCommon::TutMode::FirstFloor && CurStep == 1) ++firstFloorSteps;

@@ -41,6 +41,7 @@ class ActivityCarouselManager : public PendingExecutor {
   virtual bool HadPropUnused(MaroviaCommon::ActivityId id);
   virtual int32_t RemainingPropsNum(MaroviaCommon::ActivityId id);
   virtual int32_t JigsawPuzzleRewardCoin(float value);
+  // "0m0s" when nothing remains, minutes and seconds under an hour, else total hours and minutes.
   virtual std::string ActivityRemainingTimeStr(sys::TimeSpan span);
   virtual std::shared_ptr<std::vector<int32_t>> GetJigsawPuzzleRewardIds();
   virtual std::shared_ptr<GetRewardInfo> JigsawPuzzleUnclaimedRewardInfo(bool flag);

@@ -1,6 +1,7 @@
 #pragma once
 // Placeholders of the game scope's services: each keeps its own type and does nothing yet.
 #include <cstdint>
+#include <functional>
 
 #include "common/bignum/BigNum.h"
 #include "framework/scope/LoopInterfaces.h"
@@ -24,6 +25,8 @@ class LeaderboardSimulateManager : public PendingExecutor, public virtual Vosk::
   // While the race runs, the cash counts as earned; summed until the race exists.
   virtual void AddLeaderboardEarnCash(BigNum cash) { earnedCash = earnedCash + cash; }
   BigNum earnedCash;
+  // Run when the player's race rank changes, before the new rank is stored (the race's HUD card).
+  std::function<void()> onPlayerRankChanged;
 };
 
 }  // namespace Marovia

@@ -1,5 +1,8 @@
 #pragma once
-// Activity entry buttons of the HUD. No button exists yet, so a refresh changes nothing.
+// The HUD's activity cards: one pooled card per group of the rotation record, refreshed once a
+// second of frame time while the game is load-ready (only cards in preview or open change).
+#include <vector>
+
 #include "common/enums/GameEnums.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/RectTransform.h"
@@ -15,30 +18,44 @@ namespace Marovia {
 
 using Vosk::PendingExecutor;
 
+class ActivityEntryItem;
+
 class MainPanelManager : public PendingExecutor, public virtual Vosk::IUpdate {
   SYS_TYPE(MainPanelManager, "Marovia.MainPanelManager", PendingExecutor, Vosk::IUpdate)
   ~MainPanelManager() override;
  public:
-  void Update(float) override {}
+  static constexpr float RefreshInterval = 1.0f;
+
+  void Update(float deltaTime) override;
   // Refreshes the prop count badge of one activity's entry button.
   virtual void RefreshActivityEntryPropNum(MaroviaCommon::ActivityId activityId);
   virtual void RefreshAllActivityEntryPropNum();
   // Rebuilds the entry buttons.
   virtual void RefreshGroupsActivity(bool isRestart);
   // Writes the activity entries' pending state; the HUD calls it on every focus change. Counted
-  // until the activity entries exist.
+  // until the rotation's saving exists.
   virtual void SyncSaveData() { ++saveSyncs; }
   int32_t saveSyncs = 0;
-  // Builds the HUD's activity entry buttons in `container` from `entryTemplate`; no activity
-  // runs yet, so the container is kept and stays empty.
+  // Keeps the container and the card template, and lays out the cards of the rotation record.
   virtual void SetUpEntryItem(engine::RectTransform* container, engine::GameObject* entryTemplate);
+  // Takes one card from the pool for each group's current activity (closed ones get none).
+  virtual void InitEntryItems();
   engine::Ref<engine::RectTransform> entryContainer;
+  engine::Ref<engine::GameObject> entryTemplate;
   int32_t entrySetUps = 0;
-  // Shows the entry container only while it holds entries.
+  // Shows the entry container only while it holds active cards.
   virtual void ShowActivityEntryItemCon();
-  // Where flying activity items land: the first entry button of the activity; null while it has
-  // none (so far always).
+  // Where flying activity items land: the first entry button of the activity; null when it has
+  // none.
   virtual engine::Transform* ActivityEntryBtnTrans(MaroviaCommon::ActivityId activityId);
+  // The cards in use, in group order.
+  const std::vector<engine::Ref<ActivityEntryItem>>& EntryItems() const { return _items; }
+
+ private:
+  ActivityEntryItem* TakeItem();
+  std::vector<engine::Ref<ActivityEntryItem>> _items;
+  std::vector<engine::Ref<ActivityEntryItem>> _pool;
+  float _refreshTimer = 0.0f;
 };
 
 }  // namespace Marovia

@@ -15,6 +15,8 @@
 #include "facilities/core/BuildingManager.h"
 #include "facilities/kinds/ForedeckFsmImpl.h"
 #include "framework/scope/ILifeScope.h"
+#include "game/camera/SceneViewCtrl.h"
+#include "game/floor/FloorManager.h"
 #include "game/state/MaroviaManager.h"
 #include "people/visitors/states/VisitorFSMState.h"
 #include "ui/deck/ActivityPropView.h"
@@ -155,7 +157,15 @@ void Foredeck::GenerateActivityFakeVisitor() {
 }
 
 void Foredeck::FocusActivity(std::function<void()> onComplete) {
-  if (onComplete) onComplete();
+  FloorManager::ChangeFloor(1, true);
+  auto* camera = Service<SceneViewCtrl>(*this);
+  engine::GameObject* point = chair2Con.Get();
+  // Without a camera or the point to look at there is nothing to wait for.
+  if (!camera || !point) {
+    if (onComplete) onComplete();
+    return;
+  }
+  camera->Focus(point->transform()->position(), camera->GetCurSizeMax(), std::move(onComplete));
 }
 
 float Foredeck::RefreshProgressUI(AId activityId) const {

@@ -64,7 +64,8 @@ class Foredeck : public Building {
   int32_t PrayLoopTargetCount() const { return _prayLoopTarget; }
   // The bought activity visitors still to come queue at the activity line.
   void GenerateActivityFakeVisitor();
-  // Shows deck 1 and focuses the camera on the activity point, then calls back (may be null).
+  // Shows deck 1 and focuses the camera on the activity corner (the extra chairs' container) at
+  // its largest size, then calls back (may be null).
   virtual void FocusActivity(std::function<void()> onComplete);
   float RefreshProgressUI(MaroviaCommon::ActivityId activityId) const;
   // The open activity's view shows the items, the bar and the full mark.

@@ -62,6 +62,11 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Time.h"
 #include "events/EventBtnControl.h"
+#include "online/OnlineExecutors.h"
+#include "progression/ProgressionExecutors.h"
+#include "ui/building/DiyUIExecutor.h"
+#include "ui/hud/activity/DisembarkCon.h"
+#include "ui/hud/activity/MissionBtn.h"
 #include "online/notification/NotificationManager.h"
 #include "online/track/TrackManager.h"
 #include "progression/ProgressionManagers.h"
@@ -121,6 +126,8 @@ ENGINE_COMPONENT_FIELDS(MainPanel, "MainPanel", [](engine::FieldList<MainPanel>&
   f.Link("activityBtnsCon", &MainPanel::activityBtnsCon);
   f.Link("activityEntryObj", &MainPanel::activityEntryObj);
   f.Link("eventBtnControl", &MainPanel::eventBtnControl);
+  f.Link("missionBtn", &MainPanel::missionBtn);
+  f.Link("disembarkCon", &MainPanel::disembarkCon);
   f.Link("tutSpeedUpRect", &MainPanel::tutSpeedUpRect);
   f.Link("testBtn1", &MainPanel::testBtn1);
   f.Link("testBtn2", &MainPanel::testBtn2);
@@ -550,6 +557,13 @@ void MainPanel::ViewInit() {
       if (MainPanel* p = self.Get()) p->OnBeginSailBtnClick();
     });
   if (ShippingProgressView* view = shippingProgressView.Get()) view->Init();
+  if (MissionBtn* missions = missionBtn.Get()) missions->Init([self] {
+      MainPanel* p = self.Get();
+      if (!p) return;
+      if (auto* panel = p->Find<MissionUIExecutor>()) panel->Show({});
+      if (auto* tutorial = p->Find<TutorialManager>()) tutorial->MissionRewardStep3();
+    });
+  if (DisembarkCon* leaving = disembarkCon.Get()) leaving->Init();
   if (ExpView* exp = expView.Get()) {
     exp->Init(nullptr);
     if (engine::RectTransform* icon = exp->GetExpIcon()) expTran = engine::Ref<engine::Transform>(icon);
@@ -581,9 +595,24 @@ void MainPanel::StatusBarAnim(bool isShow) {
   _isStatusBarShow = isShow;
   isShowAllUI = isShow;
   ShowLeftCon();
+  if (isShow)
+    if (DisembarkCon* leaving = disembarkCon.Get()) leaving->RefreshUIShow();
   if (topCon) Slide(topCon.Get(), false, isShow ? 0.0f : topCon->rect().height);
   ShowCapacityCon(isShow);
   if (leftCon) Slide(leftCon.Get(), true, isShow ? 0.0f : -leftCon->rect().width);
+  if (isShow && _missionCompleteCache && leftCon) {
+    // The badge waits for the left column to be back on screen.
+    if (_missionCompleteDelay) _missionCompleteDelay->Kill();
+    engine::Ref<MainPanel> self(this);
+    _missionCompleteDelay = engine::Tweens::Sequence();
+    _missionCompleteDelay->AppendInterval(UIShowAnimDua);
+    _missionCompleteDelay->AppendCallback([self] {
+      MainPanel* p = self.Get();
+      if (!p || !p->_missionCompleteCache) return;
+      p->_missionCompleteCache = false;
+      if (MissionBtn* missions = p->missionBtn.Get()) missions->ShowComplete();
+    });
+  }
   if (rightCon) Slide(rightCon.Get(), true, isShow ? 0.0f : rightCon->rect().width);
   if (assistBtnsCon) Slide(assistBtnsCon.Get(), false, isShow ? 20.0f : -25.0f - assistBtnsCon->rect().height);
   if (isShow) ShowAssistBtnsCon(true);
@@ -727,6 +756,22 @@ void MainPanel::Invoke(int32_t msgID, const sys::Args& args) {
       break;
     case M::RefreshShowShipSkinBtn: ShowShipSkinBtn(); break;
     case M::RefreshLeftCon: ShowLeftCon(); break;
+    case M::RefreshMission:
+      if (missionBtn) missionBtn->CheckRedDot(false);
+      break;
+    case M::ShowMissionComplete: OnMissionComplete(); break;
+    case M::RefreshActivityUI:
+      if (eventBtnControl) eventBtnControl->RefreshActivityUI(sys::ArgAt<int32_t>(args, 0));
+      break;
+    case M::RefreshActivityProgress:
+      if (eventBtnControl) eventBtnControl->RefreshActivityProgress(sys::ArgAt<float>(args, 0));
+      break;
+    case M::RefreshDisembarkVisitorView:
+      if (DisembarkCon* leaving = disembarkCon.Get()) {
+        leaving->RefreshUI(sys::ArgAt<int32_t>(args, 0));
+        if (isShowAllUI) leaving->RefreshUIShow();
+      }
+      break;
     default: break;
   }
 }
@@ -830,6 +875,33 @@ void MainPanel::AddTestBtnEvent() {
     if (MainPanel* p = self.Get())
       if (auto* pass = p->Find<HalloweenPanelUIExecutor>()) pass->Show({});
   });
+}
+
+}  // namespace Marovia
+
+namespace Marovia {
+
+void MainPanel::OnMissionComplete() {
+  auto* diy = Find<DiyUIExecutor>();
+  auto* settings = Find<SettingPanelExecutor>();
+  auto* toast = Find<ToastUIExecutor>();
+  if (diy && diy->GetPanel()) {
+    if (toast) toast->Show({std::string("Task_des_missioncompleted")});
+    diy->Invoke(14, {});
+    _missionCompleteCache = true;
+    return;
+  }
+  if (settings && settings->GetPanel()) {
+    if (toast) toast->Show({std::string("Task_des_missioncompleted")});
+    _missionCompleteCache = true;
+    return;
+  }
+  auto* ports = Find<PortBuildingManager>();
+  if (_isStatusBarShow && !(ports && ports->IsPortBuilding)) {
+    if (MissionBtn* missions = missionBtn.Get()) missions->ShowComplete();
+    return;
+  }
+  _missionCompleteCache = true;
 }
 
 }  // namespace Marovia

@@ -26,6 +26,8 @@ class Text;
 namespace Marovia {
 
 class BeginSailView;
+class DisembarkCon;
+class MissionBtn;
 class DiamondBtn;
 class EventBtnControl;
 class ExpView;
@@ -89,6 +91,8 @@ class MainPanel : public Vosk::UIPanel {
   engine::Ref<BeginSailView> beginSailView;
   engine::Ref<FloorSelect> floorSelect;
   engine::Ref<EventBtnControl> eventBtnControl;
+  engine::Ref<MissionBtn> missionBtn;
+  engine::Ref<DisembarkCon> disembarkCon;
   // Fly targets.
   engine::Ref<engine::Transform> diamondImageIcon;
   engine::Ref<engine::RectTransform> capacityIcon;
@@ -198,6 +202,10 @@ class MainPanel : public Vosk::UIPanel {
 
   bool _isStatusBarShow = true;
   bool _firstFocus = true;
+  // A mission was completed while its badge could not show; it shows on the next slide-in.
+  bool _missionCompleteCache = false;
+  engine::SequencePtr _missionCompleteDelay;
+  void OnMissionComplete();
   bool firstShown_ = false;
 };
 

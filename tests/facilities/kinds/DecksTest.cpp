@@ -1,7 +1,8 @@
-// The observation deck, the foredeck and the lower hold's rooms: admission bounds, the telescope
-// after a seat and never after a telescope, the foredeck's fixed bound, its extra chairs while an
+// The observation deck, the foredeck and the lower hold's rooms: admission bounds, the draw between
+// a seat and a telescope, the telescope after a seat and never after a telescope, the foredeck's fixed bound, its extra chairs while an
 // activity is open, the prayer's loop count, item batches, the item cap, the view's tap, a closing
-// activity; the engineer's console round and the rooms without a controller.
+// activity, the chair's mirroring by its mark; the engineer's console round, its first console on
+// entering the hold, and the rooms without a controller.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -9,6 +10,8 @@
 #include "data/config/records/ActivityConfigRecords.h"
 #include "data/records/ActivitySaveRecords.h"
 #include "data/settings/GlobalSettings.h"
+#include "engine/assets/SkeletonDataAsset.h"
+#include "engine/skeleton/SkeletonAnimation.h"
 #include "facilities/kinds/DecksWorld.h"
 #include "facilities/kinds/DynamicRoom.h"
 #include "facilities/kinds/DynamicRoomFsmImpl.h"
@@ -73,6 +76,32 @@ TEST_F(DecksTest, ObservationDeckAdmitsItsSeatsAndTelescopes) {
   }
   EXPECT_FALSE(b->FsmImpl->CanEnter());
   EXPECT_EQ(b->FsmImpl->Capacity(), 6);
+}
+
+TEST_F(DecksTest, ObservationDeckDrawsSeatOrTelescopeOnlyWhenBothAreFree) {
+  struct Case {
+    int32_t id, seats, telescopes;
+    std::set<std::string> kinds;  // the kinds of first place seen over the admissions
+  };
+  const Case cases[] = {{2103, 1, 1, {"scope", "seat"}}, {2104, 2, 0, {"seat"}}, {2105, 0, 2, {"scope"}}};
+  for (const Case& c : cases) {
+    ObservationDeck* b = MakeObservationDeck(c.id, c.seats, c.telescopes);
+    std::set<std::string> seen;
+    for (int32_t i = 0; i < 40; ++i) {
+      Visitor* v = MakeDiner(c.id * 100 + i);
+      ASSERT_TRUE(b->FsmImpl->TryToConsume(v, false)) << c.id;
+      std::string place;
+      for (const auto& task : v->Data->TaskInfos)
+        if (task->CustomId.find("seat") != std::string::npos || task->CustomId.find("scope") != std::string::npos)
+          place = task->CustomId;
+      ASSERT_FALSE(place.empty()) << c.id;
+      seen.insert(place.find("scope") != std::string::npos ? "scope" : "seat");
+      // The place is given back, so every admission draws between the same free places.
+      const F type = place.find("scope") != std::string::npos ? F::ObservationDickTelescope : F::ObservationDickSit;
+      b->FindFacilityData(type, place)->SetIdle();
+    }
+    EXPECT_EQ(seen, c.kinds) << c.id;
+  }
 }
 
 TEST_F(DecksTest, ObservationDeckGoesFromASeatToAFreeTelescopeButNeverToASecond) {
@@ -141,6 +170,28 @@ TEST_P(ForedeckChairsTest, ExtraChairsOnlyWhileNoActivityIsOpen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ActivityOpen, ForedeckChairsTest, ::testing::Bool());
+
+// A deck chair of mark 0 lays its visitor mirrored a little lower; any other mark unmirrored.
+class ForedeckChairMarkTest : public DecksTest, public ::testing::WithParamInterface<int32_t> {};
+
+TEST_P(ForedeckChairMarkTest, TheChairsMarkMirrorsTheLyingVisitor) {
+  const int32_t mark = GetParam();
+  SetBehaviorTime(static_cast<int32_t>(S::ForedeckSit), 60);
+  Foredeck* b = MakeForedeck(1, 0, 0);
+  b->FindTrigger("Chair1")->FMark = mark;
+  Visitor* v = MakeDiner(1);
+  b->FsmImpl->AddVisitor(v);
+  ASSERT_TRUE(RunUntil([&] { return State(v) == "ForedeckSit"; }, 10.0f));
+  const engine::Vector3 at = v->transform()->localPosition();
+  const engine::Vector3 want = mark == 0 ? engine::Vector3{-0.171f, 0.178f, 0} : engine::Vector3{-0.17f, 0.2f, 0};
+  EXPECT_FLOAT_EQ(at.x, want.x) << mark;
+  EXPECT_FLOAT_EQ(at.y, want.y) << mark;
+  if (engine::Transform* anim = v->animCon.Get()) {
+    EXPECT_FLOAT_EQ(anim->localScale().x, mark == 0 ? -1.0f : 1.0f) << mark;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Marks, ForedeckChairMarkTest, ::testing::Values(0, 1));
 
 TEST_F(DecksTest, PrayerLoopCountFromTheBehaviourTimeAndTheThreeAnimations) {
   struct Case {
@@ -213,19 +264,65 @@ TEST_F(DecksTest, TappingTheViewHandsTheItemsOverOrOpensTheSpeedUp) {
   EXPECT_EQ(b->gridPropView->Collects(), 1);
 }
 
-TEST_F(DecksTest, AClosingActivityEndsTheStepAtOnceFreesItsPlaceAndStillCounts) {
-  SetBehaviorTime(static_cast<int32_t>(S::ForedeckDraw), 60);
-  OpenActivity(AId::PuzzleMatch, 5, 3);
+TEST_F(DecksTest, FocusingTheActivityShowsDeckOneFirst) {
   Foredeck* b = MakeForedeck();
+  FloorManager::ChangeLowerHold(false);
+  int32_t arrived = 0;
+  b->FocusActivity([&] { ++arrived; });
+  EXPECT_EQ(FloorManager::CurFloorId(), 1);
+  EXPECT_EQ(arrived, 1) << "without a camera to move the callback runs at once";
+  b->FocusActivity(nullptr);  // no callback: nothing to run
+  EXPECT_EQ(FloorManager::CurFloorId(), 1);
+}
+
+struct ClosingCase {
+  AId activity;
+  VisitorFSMState step;
+  F place;
+  const char* customId;
+  const char* state;
+};
+
+// One foredeck per case, as its id is fixed.
+class ForedeckClosingTest : public DecksTest, public ::testing::WithParamInterface<ClosingCase> {};
+
+TEST_P(ForedeckClosingTest, AClosingActivityEndsTheStepAtOnceFreesItsPlaceAndStillCounts) {
+  const ClosingCase& c = GetParam();
+  SetBehaviorTime(static_cast<int32_t>(c.step), 60);
+  OpenActivity(c.activity, 5, 3);
+  Foredeck* b = MakeForedeck();
+  // The prayer lasts as long as the praying character's animation: without one it ends at once.
+  std::string error;
+  auto prayer = engine::SkeletonDataAsset::FromJson(
+      sys::Json::parse(R"({"animations":[{"name":"front_idle2","duration":1},{"name":"front_pray_chang1","duration":1},)"
+                       R"({"name":"front_pray_chang2","duration":2},{"name":"front_pray_chang3","duration":1}]})"),
+      "Yate", error);
+  ASSERT_TRUE(prayer) << error;
+  if (c.step == S::ForedeckPray) {
+    b->yateCon = engine::GameObject::Create("yate", b->transform());
+    auto* sk = engine::GameObject::Create("sk", b->yateCon->transform())->AddComponent<engine::skeleton::SkeletonAnimation>();
+    sk->SetSkeletonDataAsset(prayer.get());
+    sk->Initialize(true);
+    b->yateSk = sk;
+    b->ShowActivitycharacter();
+  }
   Visitor* v = MakeDiner(1);
   b->FsmImpl->AddVisitor(v);
-  ASSERT_TRUE(RunUntil([&] { return State(v) == "ForedeckDraw"; }, 5.0f));
+  ASSERT_TRUE(RunUntil([&] { return State(v) == c.state; }, 5.0f));
+  Run(0.5f);
+  ASSERT_EQ(State(v), c.state) << "still at it half a second in";
   scope->activities->OpenActivityIds.clear();
   b->OnActivityChanged();
-  EXPECT_TRUE(Idle(b, F::ForedeckDraw, Foredeck::DrawCustomId));
+  EXPECT_TRUE(Idle(b, c.place, c.customId));
   EXPECT_EQ(b->Data->MergePropCollect, 1);
   EXPECT_EQ(State(v), "Exit");
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, ForedeckClosingTest,
+    ::testing::Values(ClosingCase{AId::PuzzleMatch, S::ForedeckDraw, F::ForedeckDraw, Foredeck::DrawCustomId, "ForedeckDraw"},
+                      ClosingCase{AId::GridBasedGame, S::ForedeckPray, F::ForedeckPray, Foredeck::PrayCustomId,
+                                  "ForedeckPray"}));
 
 TEST_F(DecksTest, BoughtActivityVisitorsAreToppedUpToTheCountStillDue) {
   OpenActivity(AId::PuzzleMatch);
@@ -308,6 +405,23 @@ TEST_F(LowerHoldTest, TheEngineerNeverChecksTheSameConsoleKindTwiceInARow) {
     EXPECT_TRUE(engineer->Data->TaskInfos.empty());
     FloorManager::ChangeFloor1(false);
   }
+}
+
+TEST_F(LowerHoldTest, EnteringTheHoldStartsAtTheRightComputerOrTheCentreConsole) {
+  using T = EngineerTaskInfoType;
+  FloorManager::ChangeFloor1(false);
+  DynamicRoom* b = MakeRoom(B::LH_DynamicRoom, 1516);
+  auto* engineer = Hire<Engineer>(b, EmployeeType::Engineer, 3199);
+  std::set<T> first;
+  for (int32_t i = 0; i < 30; ++i) {
+    engineer->CompleteAllTask();
+    FloorManager::ChangeFloor1(false);
+    FloorManager::ChangeLowerHold(false);
+    ASSERT_FALSE(engineer->Data->TaskInfos.empty());
+    first.insert(Engineer::TaskTypeOf(engineer->FirstTask()->FacilityType));
+  }
+  EXPECT_EQ(first, (std::set<T>{T::GoToRightComputer, T::GoToCentreConsole}));
+  FloorManager::ChangeFloor1(false);
 }
 
 TEST_F(LowerHoldTest, RoomsWithoutVisitorsOrController) {

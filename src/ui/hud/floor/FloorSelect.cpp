@@ -34,7 +34,8 @@ void FloorSelect::Init() {
     _sceneViewCtrl = scope->Get<SceneViewCtrl>(false);
     _tutorialManager = scope->Get<TutorialManager>(false);
     _unlockNewUI = scope->Get<FloorUnlockNewUIExecutor>(false);
-    _remoteAssetPackMgr = scope->Get<RemoteAssetPackMgr>(false);
+    // The pack manager lives in the application's scope, above the game's.
+    _remoteAssetPackMgr = scope->Get<RemoteAssetPackMgr>();
     _gpDownloadUI = scope->Get<GPDownloadUIExecutor>(false);
     _floorUnlockHint = scope->Get<FloorUnlockHintUIExecutor>(false);
   }

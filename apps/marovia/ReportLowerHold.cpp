@@ -1,0 +1,61 @@
+#include "ReportLowerHold.h"
+
+#include <cstdio>
+
+#include "common/enums/GameEnums.h"
+#include "data/records/BuildingRecords.h"
+#include "engine/core/Time.h"
+#include "facilities/core/Building.h"
+#include "facilities/core/BuildingManager.h"
+#include "facilities/kinds/DynamicRoomFsmImpl.h"
+#include "game/floor/FloorManager.h"
+#include "game/state/MaroviaManager.h"
+#include "people/persons/PersonData.h"
+#include "people/persons/TaskInfo.h"
+#include "people/staff/Engineer.h"
+
+namespace runner {
+
+namespace {
+
+using B = MaroviaCommon::BuildingType;
+
+const char* RoomName(B type) {
+  switch (type) {
+    case B::LH_DynamicRoom: return "engine room";
+    case B::LH_PowerRoom: return "power room";
+    default: return "water room";
+  }
+}
+
+}  // namespace
+
+void LowerHoldReport::Poll() {
+  if (!Marovia::MaroviaManager::I().LoadReady) return;
+  const double t = engine::Time::unscaledTimeAsDouble();
+  const bool shown = Marovia::FloorManager::IsLowerHoldNow();
+  if (shown != shown_) {
+    shown_ = shown;
+    std::printf("marovia: %.2f s lower hold %s\n", t, shown ? "shown" : "left");
+  }
+  for (B type : {B::LH_DynamicRoom, B::LH_PowerRoom, B::LH_WaterRoom}) {
+    Marovia::Building* room = Marovia::BuildingManager::I().GetBuildingByType(type);
+    if (!room || !room->Data) continue;
+    auto* controller = dynamic_cast<Marovia::DynamicRoomFsmImpl*>(room->FsmImpl.get());
+    Marovia::Engineer* engineer = controller ? controller->GetEngineer() : nullptr;
+    std::string step = "no engineer";
+    if (engineer && engineer->Data && !engineer->Data->TaskInfos.empty()) {
+      const auto& task = engineer->FirstTask();
+      const bool walking = task->FsmStateMsg == static_cast<int32_t>(Marovia::EngineerFSMMsg::WalkMsg);
+      step = std::string(walking ? "walks to " : "checks ") + task->CustomId;
+    } else if (engineer) {
+      step = "idle";
+    }
+    std::string& last = steps_[room->Data->Id];
+    if (step == last) continue;
+    last = step;
+    std::printf("marovia: %.2f s lower hold: %s %d engineer %s\n", t, RoomName(type), room->Data->Id, step.c_str());
+  }
+}
+
+}  // namespace runner
