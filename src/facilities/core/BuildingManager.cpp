@@ -110,7 +110,7 @@ void BuildingManager::Init(MaroviaBodyCtrl* body, Vosk::ILifeScope* scope, engin
   soliciting_ = scope ? scope->Get<SolicitingManager>(false) : nullptr;
   buildSpeedUp_ = scope ? scope->Get<BuildSpeedUpUIExecutor>(false) : nullptr;
   sailing_ = scope ? scope->Get<SailingManager>(false) : nullptr;
-  packs_ = scope ? scope->Get<RemoteAssetPackMgr>(false) : nullptr;
+  packs_ = scope ? scope->Get<RemoteAssetPackMgr>(true) : nullptr;
   lobby_ = scope ? scope->Get<LobbyManager>(false) : nullptr;
   _unrecoveredBIds.clear();
   _cacheBuildingDic.Clear();

@@ -32,7 +32,7 @@ void LoadingPanel::ReadFields(const engine::ComponentFields& fields) {
 void LoadingPanel::UpdatePanel() {
   UIPanel::UpdatePanel();
   if (ThisScope) {
-    _remoteAssetPackMgr = ThisScope->Get<RemoteAssetPackMgr>(false);
+    _remoteAssetPackMgr = ThisScope->Get<RemoteAssetPackMgr>(true);
     _mainDispatcher = ThisScope->Get<MainDispatcher>(false);
   }
   _progressRealWidth = ProgressMaxW - ProgressMinW;

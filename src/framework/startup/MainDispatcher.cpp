@@ -28,7 +28,7 @@ void MainDispatcher::Initialized() {
 void MainDispatcher::OnFlashClosed() {
   Vosk::ILifeScope* scope = ThisScope();
   if (!scope) return;
-  auto* packs = scope->Get<RemoteAssetPackMgr>(false);
+  auto* packs = scope->Get<RemoteAssetPackMgr>(true);
   if (!packs || !packs->IsOldUserNeedDownload()) {
     StartMarovia();
     return;

@@ -102,7 +102,7 @@ void PortInvestPanel::OpeningEnded() {
   if (tutorialDone) return;
   if (auto* tutorial = Service<TutorialManager>(ThisScope)) {
     // The guide's port is the third card once the ports' pack is on the device, else the first.
-    auto* packs = Service<RemoteAssetPackMgr>(ThisScope);
+    auto* packs = Service<RemoteAssetPackMgr>(ThisScope, true);
     const size_t pick = !packs || packs->IsDownload(AssetDeliveryType::Remote_Port) ? 2 : 0;
     PortInvestItem* card = pick < _items.size() ? _items[pick].Get() : nullptr;
     tutorial->PortInvest3(TutorialManager::Rect(card ? card->GetItemBtnRect() : nullptr));
@@ -111,7 +111,7 @@ void PortInvestPanel::OpeningEnded() {
 
 void PortInvestPanel::OnCardTapped(PortInvestItem& card) {
   const PortType port = card.Port();
-  auto* packs = Service<RemoteAssetPackMgr>(ThisScope);
+  auto* packs = Service<RemoteAssetPackMgr>(ThisScope, true);
   if (packs && packs->IsRemotePort(port) && !packs->IsDownload(AssetDeliveryType::Remote_Port)) {
     if (auto* download = Service<GPDownloadUIExecutor>(ThisScope)) download->Show(sys::MakeArgs(AssetDeliveryType::Remote_Port));
     return;

@@ -54,7 +54,7 @@ void ActivityEntryItem::Init(std::shared_ptr<ActivityDetailSaveData> activityDat
       _assetsManager = scope->Get<AssetsManager>(false);
       _simulateManager = scope->Get<LeaderboardSimulateManager>(false);
       // The pack manager lives in the application's scope, above the game's.
-      _remoteAssetPackMgr = scope->Get<RemoteAssetPackMgr>();
+      _remoteAssetPackMgr = scope->Get<RemoteAssetPackMgr>(true);
       _gpDownloadUI = scope->Get<GPDownloadUIExecutor>(false);
       _resolved = true;
     }

@@ -33,7 +33,7 @@ GPDownloadPanel::~GPDownloadPanel() = default;
 
 void GPDownloadPanel::UpdatePanel() {
   CommonPopUpPanel::UpdatePanel();
-  _remoteAssetPackMgr = ThisScope ? ThisScope->Get<RemoteAssetPackMgr>(false) : nullptr;
+  _remoteAssetPackMgr = ThisScope ? ThisScope->Get<RemoteAssetPackMgr>(true) : nullptr;
   engine::Ref<GPDownloadPanel> self(this);
   for (engine::Button* close : {failedCloseBtn.Get(), downloadingCloseBtn.Get()}) {
     Utils::OnClick(close, [self] {

@@ -35,7 +35,7 @@ void FloorSelect::Init() {
     _tutorialManager = scope->Get<TutorialManager>(false);
     _unlockNewUI = scope->Get<FloorUnlockNewUIExecutor>(false);
     // The pack manager lives in the application's scope, above the game's.
-    _remoteAssetPackMgr = scope->Get<RemoteAssetPackMgr>();
+    _remoteAssetPackMgr = scope->Get<RemoteAssetPackMgr>(true);
     _gpDownloadUI = scope->Get<GPDownloadUIExecutor>(false);
     _floorUnlockHint = scope->Get<FloorUnlockHintUIExecutor>(false);
   }
