@@ -208,11 +208,14 @@ TEST_F(AssuresPanelTest, TheMainViewFollowsTheDisplayType) {
     const bool tipShown = r.type != SolicitingDisplayType::SolicitedNotFull;
     EXPECT_EQ(Active(p.NoEarningsTip.Get()), tipShown);
     engine::Transform* tipParent = p.NoEarningsTip->transform()->parent();
-    if (tipShown)
+    if (tipShown) {
       EXPECT_EQ(tipParent, r.type == SolicitingDisplayType::Empty ? p.NoContent->transform() : p.ItemContent->transform());
+    }
     EXPECT_EQ(CardsUnder(p.passItemContent.Get(), true), r.staying);
     EXPECT_EQ(p.peopleNumText->text(), std::to_string(r.aboard) + "/" + std::to_string(r.places));
-    if (r.confirmed) EXPECT_EQ(Record().ConfirmInfos.size(), static_cast<size_t>(r.places - r.staying));
+    if (r.confirmed) {
+      EXPECT_EQ(Record().ConfirmInfos.size(), static_cast<size_t>(r.places - r.staying));
+    }
     if (full) {
       EXPECT_NE(Voyage().EndPort, PortType::None) << "a destination is picked";
       EXPECT_EQ(p.gasText->text(), "-" + std::to_string(p.OilNum()));
