@@ -5,7 +5,6 @@
 #include <string>
 
 #include "data/assets/AssetsManager.h"
-#include "data/config/records/RoleConfigRecords.h"
 #include "data/records/FeatureRecords.h"
 #include "data/records/VisitorRecords.h"
 #include "data/save/MaroviaSaveModel.h"
@@ -39,11 +38,8 @@ std::string ByStars(const std::map<int, int>& counts) {
   return out.empty() ? "none" : out;
 }
 
-int StarsOf(AssetsManager& assets, MaroviaCommon::RoleType role) {
-  if (!assets.GetVisitorConfig(role).IsSpecial) return 0;
-  const RoleCollectionConfig* row = assets.GetRoleCollectionConfig(role);
-  return row ? row->Level : 0;
-}
+// The stars a recruit's card shows, so the departure counts as the draw did.
+int StarsOf(AssetsManager& assets, MaroviaCommon::RoleType role) { return assets.GetRoleLevel(role); }
 
 }  // namespace
 

@@ -24,6 +24,7 @@
 #include "ui/voyage/AssuresDesItem.h"
 #include "ui/voyage/AssuresItem.h"
 #include "ui/voyage/AssuresPanel.h"
+#include "ui/voyage/AssuresRewardRoleView.h"
 #include "ui/voyage/AssuresRewardReadMeItem.h"
 #include "ui/voyage/AssuresRewardReadMePanel.h"
 #include "ui/voyage/AssuresTipPopPanel.h"
@@ -174,30 +175,47 @@ TEST_F(AssuresPanelTest, TheMainViewFollowsTheDisplayType) {
     const char* name;
     int32_t places, staying;
     bool withDestination;
+    bool confirmed;  // recruits already confirmed for the next departure
     SolicitingDisplayType type;
+    int32_t aboard;  // the count the panel shows
   };
-  const Case rows[] = {{"empty", 4, 0, true, SolicitingDisplayType::Empty},
-                      {"not full", 4, 1, true, SolicitingDisplayType::NotFull},
-                      {"full", 2, 2, true, SolicitingDisplayType::Full},
-                      {"full without a destination", 2, 2, false, SolicitingDisplayType::Full}};
+  const Case rows[] = {{"empty", 4, 0, true, false, SolicitingDisplayType::Empty, 0},
+                      {"not full", 4, 1, true, false, SolicitingDisplayType::NotFull, 1},
+                      {"full", 2, 2, true, false, SolicitingDisplayType::Full, 2},
+                      {"full without a destination", 2, 2, false, false, SolicitingDisplayType::Full, 2},
+                      // The confirmed recruits are topped up with ordinary ones to the places left.
+                      {"recruited, rooms left", 4, 1, true, true, SolicitingDisplayType::SolicitedNotFull, 4}};
   for (const Case& r : rows) {
     SCOPED_TRACE(r.name);
     Begin(r.places);
     if (!r.withDestination) Voyage().EndPort = PortType::None;
     for (int32_t i = 0; i < r.staying; ++i) Staying(10 + i, i == 0 ? Three1 : Three2);
+    if (r.confirmed) {
+      ASSERT_FALSE(scope->assets->NormalRoleTypes.empty());
+      const R role = scope->assets->NormalRoleTypes.front();
+      const VisitorConfig& row = scope->assets->GetVisitorConfig(role);
+      Record().ConfirmInfos.push_back(
+          std::make_shared<VisitorInfo>(0, role, static_cast<B>(-1), -1, row.SkName, row.IsSpecial, row.Duration));
+    }
     AssuresPanel& p = Open();
     ASSERT_EQ(p.CurrentDisplay()->DisplayType, r.type);
     const bool full = r.type == SolicitingDisplayType::Full;
-    EXPECT_EQ(Active(p.startSailingBtn.Get()), full);
-    EXPECT_EQ(Active(p.NoAssuresBtn.Get()), !full);
+    const bool sails = full || r.type == SolicitingDisplayType::SolicitedNotFull;
+    EXPECT_EQ(Active(p.startSailingBtn.Get()), sails);
+    EXPECT_EQ(Active(p.NoAssuresBtn.Get()), !sails);
     EXPECT_EQ(Active(p.newItemContent.Get()), r.type != SolicitingDisplayType::NotFull);
     EXPECT_FLOAT_EQ(p.itemContentGroup->spacing(), r.type == SolicitingDisplayType::NotFull ? 60.0f : 24.0f);
     const bool tipShown = r.type != SolicitingDisplayType::SolicitedNotFull;
     EXPECT_EQ(Active(p.NoEarningsTip.Get()), tipShown);
     engine::Transform* tipParent = p.NoEarningsTip->transform()->parent();
-    EXPECT_EQ(tipParent, r.type == SolicitingDisplayType::Empty ? p.NoContent->transform() : p.ItemContent->transform());
+    if (tipShown) {
+      EXPECT_EQ(tipParent, r.type == SolicitingDisplayType::Empty ? p.NoContent->transform() : p.ItemContent->transform());
+    }
     EXPECT_EQ(CardsUnder(p.passItemContent.Get(), true), r.staying);
-    EXPECT_EQ(p.peopleNumText->text(), std::to_string(r.staying) + "/" + std::to_string(r.places));
+    EXPECT_EQ(p.peopleNumText->text(), std::to_string(r.aboard) + "/" + std::to_string(r.places));
+    if (r.confirmed) {
+      EXPECT_EQ(Record().ConfirmInfos.size(), static_cast<size_t>(r.places - r.staying));
+    }
     if (full) {
       EXPECT_NE(Voyage().EndPort, PortType::None) << "a destination is picked";
       EXPECT_EQ(p.gasText->text(), "-" + std::to_string(p.OilNum()));
@@ -399,6 +417,71 @@ TEST_F(AssuresPanelTest, ReopeningReusesThePooledCards) {
   RunFor(1.0f);
   Open();
   EXPECT_EQ(CardsUnder(p.passItemContent.Get(), true), 3) << "a longer list gets a card per entry";
+}
+
+TEST_F(AssuresPanelTest, TheRewardStripCountsTowardItsRoleOrTheNextRowAndPulsesOnAStep) {
+  struct Case {
+    const char* name;
+    int32_t advanced, target;  // of the display
+    int32_t index;             // the record's reward row
+    int32_t nextFrequency;     // of that row
+    bool shown;
+    const char* count;
+    const char* max;
+    float bar;
+  };
+  const Case rows[] = {{"on the way", 3, 10, 0, 4, true, "3", "/10", 64.2f},
+                      {"reached: the next row from 0", 10, 10, 0, 4, true, "0", "/4", 0.0f},
+                      {"a next row of 0 draws full", 10, 10, 0, 0, true, "0", "/0", 214.0f},
+                      {"no row left hides the strip", 10, 10, 3, 4, false, "", "", 0.0f}};
+  for (const Case& r : rows) {
+    SCOPED_TRACE(r.name);
+    Begin(3);
+    SetRewardRows({{r.nextFrequency, Two1}});
+    AssuresPanel& p = Open();
+    Record().RewardRoleIndex = r.index;
+    AssuresRewardRoleView* strip = p.rewardRoleView.Get();
+    ASSERT_NE(strip, nullptr);
+    strip->gameObject()->SetActive(true);
+    SolicitingDisplay display;
+    display.AdvancedSolicitingTimes = r.advanced;
+    display.TargetSolicitingTimes = r.target;
+    display.TargetRewardRole = One1;
+    strip->Init(&display);
+    EXPECT_EQ(strip->gameObject()->activeSelf(), r.shown);
+    if (r.shown) {
+      EXPECT_EQ(strip->progressText->text(), r.count);
+      EXPECT_EQ(strip->progressMax->text(), r.max);
+      EXPECT_NEAR(strip->progressBar->rect().width, r.bar, 1e-3f);
+    }
+    Restart();
+  }
+
+  // A step: the count grows, is redrawn from the display at its largest, shrinks back, and then
+  // the caller goes on, once.
+  Begin(3);
+  AssuresPanel& p = Open();
+  AssuresRewardRoleView* strip = p.rewardRoleView.Get();
+  strip->gameObject()->SetActive(true);
+  SolicitingDisplay display;
+  display.AdvancedSolicitingTimes = 3;
+  display.TargetSolicitingTimes = 10;
+  display.TargetRewardRole = One1;
+  strip->Init(&display);
+  display.AdvancedSolicitingTimes = 4;
+  int32_t after = 0;
+  strip->ProgressAnima([&after] { ++after; });
+  engine::Transform* count = strip->progressText->transform();
+  RunFor(0.1f);
+  EXPECT_GT(count->localScale().x, 1.0f);
+  EXPECT_EQ(strip->progressText->text(), "3");
+  RunFor(0.1f);
+  EXPECT_EQ(strip->progressText->text(), "4");
+  EXPECT_EQ(after, 0);
+  RunFor(0.2f);
+  EXPECT_FLOAT_EQ(count->localScale().x, 1.0f);
+  EXPECT_EQ(after, 1);
+  EXPECT_NEAR(strip->progressBar->rect().width, 85.6f, 1e-3f);
 }
 
 TEST_F(AssuresPanelTest, TheBackKeyClosesTheExplanationThenThePanelButWaitsForTheOverlay) {

@@ -11,6 +11,7 @@
 #include "engine/templates/Template.h"
 #include "common/enums/OPENPATH.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -231,9 +232,29 @@ TEST_F(PortPanelTest, TheJigsawMarkerNeedsItsEventRow) {
   row.Id = 1;
   row.PortId = PortType::Boston;
   scope->assets->JigsawPuzzleEventConfigDic.Set(1, std::make_shared<const JigsawPuzzleEventConfig>(row));
-  Open();
+  PortPanel& p = Open();
   EXPECT_TRUE(Card(PortType::Boston)->IsLockJigsawPuzzle());
   EXPECT_TRUE(Active(Card(PortType::Boston)->JigsawPuzzleEvent.Get()));
+
+  // Message 3 scrolls the list to the card before the jigsaw port's (the first card stays put).
+  size_t at = 0;
+  while (at < p.PortItems().size() && p.PortItems()[at].Get() != Card(PortType::Boston)) ++at;
+  ASSERT_LT(at, p.PortItems().size());
+  const int32_t index = at > 0 ? static_cast<int32_t>(at) - 1 : 0;
+  const float spacing = p.ContentVer->spacing();
+  const float top = static_cast<float>(p.ContentVer->padding().top);
+  const float height = p.portItem->transform()->GetComponent<engine::RectTransform>()->rect().height;  // the card template's
+  ASSERT_GT(height, 0.0f);
+  const float before = p.ContentList->localPosition().y;
+  p.Invoke(PortPanel::JigsawPuzzleSendPort, {});
+  EXPECT_FLOAT_EQ(p.ContentList->localPosition().y - before, (spacing + height) * static_cast<float>(index) + top - 12.0f);
+  // Without a marked card nothing moves: the round closes and the cards are redrawn.
+  Get<ActivityCarouselManager>().CurActivityIds.clear();
+  p.Invoke(PortPanel::UpdateConListItem, {});
+  ASSERT_FALSE(Card(PortType::Boston)->IsLockJigsawPuzzle());
+  const float after = p.ContentList->localPosition().y;
+  p.Invoke(PortPanel::JigsawPuzzleSendPort, {});
+  EXPECT_FLOAT_EQ(p.ContentList->localPosition().y, after);
 }
 
 TEST_F(PortPanelTest, APortWithoutARoleListShowsNoPortraits) {
