@@ -168,8 +168,12 @@ std::string RunCommand(const ScriptCommand& command, float frameTime) {
   if (!target) return "tap " + command.argument + " -> no such object";
   engine::Ref<engine::GameObject> targetRef(target);
   const auto centre = engine::UiTestDriver::ScreenCenter(target);
+  // What lies under the finger, named before the tap: a tap that closes its panel destroys it.
+  engine::GameObject* under = centre ? engine::UiTestDriver::HitAt(*centre) : nullptr;
+  const std::string underName = under ? under->name() : std::string();
   engine::GameObject* hit = centre ? engine::UiTestDriver::TapAt(*centre, frameTime)
                                    : engine::UiTestDriver::TapWorld(target, frameTime);
+  if (!hit && !underName.empty()) return "tap " + command.argument + " -> " + underName + ", gone with the tap";
   if (!hit) return "tap " + command.argument + " -> nothing";
   const bool onTarget = targetRef && hit->transform()->IsChildOf(targetRef->transform());
   return "tap " + command.argument + " -> " + hit->name() + (onTarget ? "" : " (covering the target: " + PathOf(hit) + ")");
