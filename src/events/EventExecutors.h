@@ -1,11 +1,20 @@
 #pragma once
 // Placeholders of the game scope: Executors of the sailing-event and guest mini-game panels.
 // Each keeps its own type (the scope holds one object per type) until its panel is built.
+#include <cstdint>
+
 #include "framework/ui/PendingPanelExecutor.h"
+#include "runtime/core/EnumNames.h"
 
 namespace Marovia {
 
 using Vosk::PendingPanelExecutor;
+
+// How the treasure and find-goods pop-ups are opened; ShowTip is a tap on a visitor's countdown
+// bubble.
+SYS_ENUM(ShowFindGoodsType, int32_t,
+  None = 0,
+  ShowTip = 1)
 
 class OpenTreasurePanelExecutor : public PendingPanelExecutor {
   SYS_TYPE(OpenTreasurePanelExecutor, "Marovia.OpenTreasurePanelExecutor", PendingPanelExecutor)

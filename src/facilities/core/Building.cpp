@@ -595,6 +595,8 @@ engine::Vector3 Building::OperationPos() const {
 
 void Building::FsmResetStatus() {
   if (FsmImpl) FsmImpl->ResetStatus();
+  // The bubble redraws the stored coins without its pop-in.
+  RefreshCollectCoin(false);
 }
 
 }  // namespace Marovia

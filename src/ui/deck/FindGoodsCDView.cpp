@@ -11,11 +11,16 @@
 #include "engine/templates/TemplateRegistry.h"
 #include "engine/tilemap/SpriteRenderer.h"
 #include "engine/tween/TransformShortcuts.h"
+#include "events/EventExecutors.h"
+#include "events/EventManager.h"
+#include "framework/scope/ScopeService.h"
 #include "game/scene/SpriteMeshRenderer.h"
 #include "game/state/MaroviaManager.h"
+#include "people/visitors/Visitor.h"
 #include "runtime/core/Args.h"
 #include "runtime/core/EnumNames.h"
 #include "runtime/text/Formatter.h"
+#include "ui/building/ScaleButton2D.h"
 #include "ui/deck/DeckViewCommon.h"
 #include "ui/hud/MainPanelMsg.h"
 #include "ui/hud/MainUIExecutor.h"
@@ -44,6 +49,29 @@ void FindGoodsCDView::Init(SailingEventType type) {
     engine::TweenScale(p, 1.0f, 0.3f);
   }
   DeckViewCommon::SetBarWidth(progressBar.Get(), 0.0f);
+  if (!_tapBound) {
+    if (ScaleButton2D* button = GetComponent<ScaleButton2D>()) {
+      engine::Ref<FindGoodsCDView> self(this);
+      button->Init([self] {
+        if (self) self->OnTap();
+      });
+      _tapBound = true;
+    }
+  }
+}
+
+void FindGoodsCDView::OnTap() {
+  // The bubble rides on its visitor, whose scope holds the pop-ups.
+  const Visitor* owner = GetComponentInParent<Visitor>();
+  Vosk::ILifeScope* scope = owner ? owner->ThisScope() : nullptr;
+  if (_type == SailingEventType::Treasure) {
+    if (auto* pop = Vosk::Service<OpenTreasurePanelExecutor>(scope)) pop->Show(sys::MakeArgs(true, ShowFindGoodsType::ShowTip));
+    return;
+  }
+  EventManager* events = Vosk::Service<EventManager>(scope);
+  if (!events) events = MaroviaManager::I().EventManager_;
+  if (auto* pop = Vosk::Service<FindGoodsExecutor>(scope))
+    pop->Show(sys::MakeArgs(events ? events->FindGoodsVisitor : engine::Ref<Visitor>(), _type, true, ShowFindGoodsType::ShowTip));
 }
 
 void FindGoodsCDView::SetCD(float time, float timer) {

@@ -29,6 +29,9 @@ class FindGoodsCDView : public engine::MonoBehaviour {
   // `time`: the share of the wait passed; `timer`: the seconds left.
   void SetCD(float time, float timer);
   void HideView();
+  // The bubble's tap: the treasure pop-up for a treasure chest, else the find-goods pop-up, both
+  // as a tip.
+  void OnTap();
   // "mm:ss" of whole minutes and the whole seconds within the minute; "00:00" at or below 0.
   static std::string CountdownText(float seconds);
 
@@ -44,6 +47,7 @@ class FindGoodsCDView : public engine::MonoBehaviour {
   std::string _timeText;
   float _progress = 0.0f;
   float _remaining = 0.0f;
+  bool _tapBound = false;
 };
 
 }  // namespace Marovia

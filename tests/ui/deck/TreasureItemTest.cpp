@@ -22,6 +22,8 @@
 #include "people/fsm/FSMSystem.h"
 #include "people/visitors/Visitor.h"
 #include "people/visitors/states/VisitorFSMMsg.h"
+#include "ui/building/ScaleButton2D.h"
+#include "ui/deck/FindGoodsCDView.h"
 #include "ui/hud/MainPanelMsg.h"
 #include "ui/hud/MainUIExecutor.h"
 #include "ui/hud/common/EmptyUIExecutor.h"
@@ -209,6 +211,31 @@ TEST_F(TreasureItemTest, TheFlightEndsAboveTheFinderCurvingTowardsThem) {
     EXPECT_EQ(path[2].x > midX, c.finder.x > c.from.x);
     EXPECT_GT(path[2].y, (c.from.y + c.finder.y + 1.0f) / 2.0f);
   }
+}
+
+// The countdown bubble over a finder opens its pop-up as a tip, from the finder's scope.
+TEST_F(TreasureItemTest, TheCountdownBubbleOpensItsPopUpAsATip) {
+  Finder(Vector3(1, 0, -1));
+  Visitor* finder = events->FindGoodsVisitor.Get();
+  finder->SetLifeScope(scope.get());
+  GameObject* bubble = GameObject::Create("findGoodsCdView", finder->transform());
+  auto* view = bubble->AddComponent<FindGoodsCDView>();
+  bubble->AddComponent<ScaleButton2D>();
+
+  view->Init(SailingEventType::Treasure);
+  view->OnTap();
+  ASSERT_EQ(treasure->ShowCount(), 1);
+  EXPECT_TRUE(sys::ArgAt<bool>(treasure->LastArgs(), 0));
+  EXPECT_EQ(sys::ArgAt<ShowFindGoodsType>(treasure->LastArgs(), 1), ShowFindGoodsType::ShowTip);
+
+  view->Init(SailingEventType::DropMoney);
+  view->OnTap();
+  EXPECT_EQ(treasure->ShowCount(), 1);
+  ASSERT_EQ(findGoods->ShowCount(), 1);
+  EXPECT_EQ(sys::ArgAt<engine::Ref<Visitor>>(findGoods->LastArgs(), 0).Get(), finder);
+  EXPECT_EQ(sys::ArgAt<SailingEventType>(findGoods->LastArgs(), 1), SailingEventType::DropMoney);
+  EXPECT_TRUE(sys::ArgAt<bool>(findGoods->LastArgs(), 2));
+  EXPECT_EQ(sys::ArgAt<ShowFindGoodsType>(findGoods->LastArgs(), 3), ShowFindGoodsType::ShowTip);
 }
 
 }  // namespace
