@@ -8,6 +8,7 @@
 #include <set>
 
 #include "data/config/records/ActivityConfigRecords.h"
+#include "data/config/records/EventConfigRecords.h"
 #include "data/records/ActivitySaveRecords.h"
 #include "data/settings/GlobalSettings.h"
 #include "engine/assets/SkeletonDataAsset.h"
@@ -20,8 +21,11 @@
 #include "facilities/kinds/ObservationDeck.h"
 #include "facilities/kinds/ObservationDeckFsmImpl.h"
 #include "game/floor/FloorManager.h"
+#include "game/state/MaroviaManager.h"
 #include "people/staff/Engineer.h"
+#include "people/visitors/states/VisitorFSMMsg.h"
 #include "ui/deck/ActivityPropView.h"
+#include "ui/deck/NewSceneryCDView.h"
 #include "ui/hud/MainPanelMsg.h"
 
 namespace deckstest {
@@ -273,6 +277,34 @@ TEST_F(DecksTest, FocusingTheActivityShowsDeckOneFirst) {
   EXPECT_EQ(arrived, 1) << "without a camera to move the callback runs at once";
   b->FocusActivity(nullptr);  // no callback: nothing to run
   EXPECT_EQ(FloorManager::CurFloorId(), 1);
+}
+
+// At the railing a scenery event first runs the event's own countdown; when it ends the visitor's
+// countdown starts; cancelling the wait ends the step and the visitor leaves.
+TEST_F(DecksTest, AtTheRailingTheSceneryCountdownComesFirstThenTheVisitorsOwn) {
+  SetBehaviorTime(static_cast<int32_t>(S::ForedeckSit), 600);
+  static EventControlDetail whale;
+  whale.Duration = 2.0f;
+  Assets()._eventControlDetailDic.Set(SailingEventType::Whale, &whale);
+  MaroviaManager::I().AssetsManager_ = &Assets();
+  Foredeck* b = MakeForedeck(0, 0, 1);
+  Visitor* v = MakeDiner(1);
+  auto* cd = engine::GameObject::Create("newSceneryCDView", v->transform())->AddComponent<NewSceneryCDView>();
+  v->newSceneryCDView = cd;
+  b->FsmImpl->AddVisitor(v);
+  ASSERT_TRUE(RunUntil([&] { return State(v) == "ForedeckStand"; }, 5.0f));
+
+  v->Fsm()->HandleMessage(static_cast<int32_t>(VisitorFSMMsg::SceneryCD), sys::MakeArgs(0, SailingEventType::Whale));
+  EXPECT_TRUE(cd->gameObject()->activeSelf());
+  EXPECT_TRUE(v->IsFirstScenery) << "the event's countdown runs first";
+  Run(2.5f);
+  EXPECT_FALSE(v->IsFirstScenery) << "then the visitor's own";
+  EXPECT_EQ(State(v), "ForedeckStand") << "the railing's wait goes on";
+
+  v->Fsm()->HandleMessage(static_cast<int32_t>(VisitorFSMMsg::CancelSceneryCD), {});
+  EXPECT_TRUE(Idle(b, F::ForedeckStand, "Stand0"));
+  EXPECT_EQ(State(v), "Exit");
+  MaroviaManager::I().AssetsManager_ = nullptr;
 }
 
 struct ClosingCase {
