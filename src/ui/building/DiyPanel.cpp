@@ -8,6 +8,7 @@
 #include "data/config/records/BuildingConfigRecords.h"
 #include "data/save/MaroviaSaveModel.h"
 #include "engine/core/Debug.h"
+#include "engine/input/Input.h"
 #include "engine/templates/FieldList.h"
 #include "engine/templates/TemplateRegistry.h"
 #include "engine/tween/Sequence.h"
@@ -53,6 +54,7 @@
 #include "runtime/text/Formatter.h"
 #include "ui/hud/counters/DiamondBtn.h"
 #include "ui/hud/counters/MoneyBtn.h"
+#include "ui/hud/floor/GamePauseView.h"
 #include "ui/hud/rewards/CoinAnimUIExecutor.h"
 #include "ui/ports/ResidentExecutors.h"
 #include "ui/hud/MainPanelMsg.h"
@@ -96,6 +98,8 @@ ENGINE_COMPONENT_FIELDS(DiyPanel, "DiyPanel", [](engine::FieldList<DiyPanel>& f)
   f.Link("employeeBtnSelect", &DiyPanel::employeeBtnSelect);
   f.Link("mergeBtnSelect", &DiyPanel::mergeBtnSelect);
   f.Link("MergeAttributesView", &DiyPanel::MergeAttributesView);
+  f.Link("gamePauseView", &DiyPanel::gamePauseView);
+  f.Link("pauseView", &DiyPanel::pauseView);
   f.Link("EmployeeAttributesView", &DiyPanel::EmployeeAttributesView);
   f.Link("empBg", &DiyPanel::empBg);
   f.Link("noneBg", &DiyPanel::noneBg);
@@ -130,6 +134,10 @@ void DiyPanel::Show(const sys::Args& args) {
   _isDIYSave = true;
   _enterDIYPageMoving = false;
   _staffTabReady = false;
+  // One finger at a time while the panel is open.
+  engine::Input::SetMultiTouchEnabled(false);
+  for (GamePauseView* banner : {gamePauseView.Get(), pauseView.Get()})
+    if (banner) banner->Init();
   SetShown(bottomMask.Get(), false);
   if (engine::RectTransform* strip = DIYDes.Get()) strip->SetAnchoredPosition({strip->anchoredPosition().x, StripHiddenY});
   {
@@ -770,6 +778,7 @@ void DiyPanel::RefreshBuildingOptionView(DIYMode mode) {
     }
   }
   if (_upgradeBuilding) _upgradeBuilding->ControlEmployeeOperateView(mode);
+  SetShown(gamePauseView.Get(), mode == DIYMode::Build || mode == DIYMode::Upgrade);
 }
 
 bool DiyPanel::CanPay(const BigNum& cost) {
@@ -963,6 +972,7 @@ void DiyPanel::RefreshExpAndCoin(mc::PropertyType /*type*/, mc::PropertyChange c
 void DiyPanel::OnHide() {
   if (_open) {
     _open = false;
+    engine::Input::SetMultiTouchEnabled(true);
     if (auto* save = Service<MaroviaSaveModel>(ThisScope)) save->RemovePropertyChanged({this, "DiyPanel.RefreshExpAndCoin"});
     // A zoomed point and the choice buttons go with the panel.
     ExitFocusDIYItem();

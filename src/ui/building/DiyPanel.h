@@ -33,6 +33,7 @@ class Building;
 class DIYDesItem;
 class DiamondBtn;
 class EmployeeAttributesView;
+class GamePauseView;
 class MergeAttributesView;
 class MoneyBtn;
 struct BuildingConfig;
@@ -60,6 +61,8 @@ class DiyPanel : public Vosk::UIPanel {
   engine::Ref<engine::Transform> employeeBtnSelect;
   engine::Ref<engine::Transform> mergeBtnSelect;
   engine::Ref<Marovia::MergeAttributesView> MergeAttributesView;
+  // The time-stop banners; the first shows while building or upgrading.
+  engine::Ref<GamePauseView> gamePauseView, pauseView;
   engine::Ref<Marovia::EmployeeAttributesView> EmployeeAttributesView;
   engine::Ref<engine::Transform> empBg;
   engine::Ref<engine::Transform> noneBg;

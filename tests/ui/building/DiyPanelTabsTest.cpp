@@ -9,6 +9,7 @@
 #include "data/records/ProfileRecords.h"
 #include "engine/core/Engine.h"
 #include "engine/files/FileSystem.h"
+#include "engine/input/Input.h"
 #include "engine/templates/Template.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -23,6 +24,8 @@
 #include "ui/building/DiyPanel.h"
 #include "ui/building/BuildOrUpLevelView.h"
 #include "ui/building/DiyUIMsg.h"
+#include "ui/hud/common/HudText.h"
+#include "ui/hud/floor/GamePauseView.h"
 #include "ui/staff/EmployeeAttributesView.h"
 #include "ui/building/MergeAttributesView.h"
 #include "ui/hud/counters/DiamondBtn.h"
@@ -415,6 +418,22 @@ TEST_F(DiyPanelTabsTest, TheTitleCountersAndRightColumn) {
   EXPECT_NE(std::any_cast<engine::RectTransform*>(coin), nullptr);
   EXPECT_NE(std::any_cast<engine::RectTransform*>(diamond), nullptr);
   EXPECT_FALSE(panel->InvokeReturn(static_cast<int32_t>(DiyUIMsg::EnterBuild), {}).has_value());
+}
+
+TEST_F(DiyPanelTabsTest, TheTimeStopBannerShowsWhileBuildingOrUpgradingAndOneFingerCounts) {
+  Open();
+  EXPECT_FALSE(engine::Input::multiTouchEnabled()) << "one finger while the panel is open";
+  ASSERT_NE(panel->gamePauseView.Get(), nullptr) << "the template's banner";
+  EXPECT_TRUE(Active(panel->gamePauseView.Get()));
+  EXPECT_EQ(panel->gamePauseView->titleText->text(), HudText::Get("Main_title_timestop"));
+  panel->RefreshBuildingOptionView(DIYMode::DIY);
+  EXPECT_FALSE(Active(panel->gamePauseView.Get()));
+  panel->RefreshBuildingOptionView(DIYMode::Build);
+  EXPECT_TRUE(Active(panel->gamePauseView.Get()));
+  panel->RefreshBuildingOptionView(DIYMode::None);
+  EXPECT_FALSE(Active(panel->gamePauseView.Get()));
+  panel->OnBackBtnClick();
+  EXPECT_TRUE(engine::Input::multiTouchEnabled());
 }
 
 TEST_F(DiyPanelTabsTest, TutorialStepsFollowTheCameraMoveAndTheClose) {

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "common/utils/Utils.h"
-#include "engine/templates/ComponentFields.h"
+#include "engine/templates/FieldList.h"
 #include "engine/templates/TemplateRegistry.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -28,8 +28,8 @@ void GamePauseView::Fit() {
   Utils::SetWidthWithCurrentAnchors(Utils::rectTransform(this), width + LeftPadding + RightPadding);
 }
 
-void GamePauseView::ReadFields(const engine::ComponentFields& f) { f.Reference("titleText", titleText); }
+void GamePauseView::DeclareFields(engine::FieldList<GamePauseView>& f) { f.Link("titleText", &GamePauseView::titleText); }
 
-ENGINE_TEMPLATE_COMPONENT(GamePauseView, "GamePauseView");
+ENGINE_COMPONENT_FIELDS(GamePauseView, "GamePauseView", &GamePauseView::DeclareFields);
 
 }  // namespace Marovia

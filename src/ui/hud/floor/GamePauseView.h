@@ -5,6 +5,11 @@
 #include "engine/core/Ref.h"
 
 namespace engine {
+template <class T>
+class FieldList;
+}  // namespace engine
+
+namespace engine {
 class ComponentFields;
 class Text;
 }  // namespace engine
@@ -24,7 +29,7 @@ class GamePauseView : public engine::MonoBehaviour {
   void Init();
   // Sizes the label and the view to the label's current text.
   void Fit();
-  void ReadFields(const engine::ComponentFields& f);
+  static void DeclareFields(engine::FieldList<GamePauseView>& f);
 };
 
 }  // namespace Marovia
