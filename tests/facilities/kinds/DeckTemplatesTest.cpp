@@ -15,6 +15,7 @@
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/templates/Template.h"
 #include "facilities/core/BITrigger.h"
+#include "facilities/kinds/BuildingTemplatesWorld.h"
 #include "facilities/kinds/ClothingShop.h"
 #include "facilities/kinds/DynamicRoom.h"
 #include "facilities/kinds/GiftStore.h"
@@ -22,26 +23,12 @@
 #include "facilities/kinds/Foredeck.h"
 #include "facilities/kinds/ObservationDeck.h"
 #include "people/staff/Engineer.h"
-#include "support/WorldTest.h"
 #include "ui/deck/ActivityPropView.h"
 
 namespace Marovia {
 namespace {
 
-class DeckTemplatesTest : public testsupport::WorldTest {
- protected:
-  engine::GameObject* Load(const std::string& name) {
-    auto handle = engine::Addressables::LoadAssetAsync<engine::Template>("Building/Prefabs/" + name + ".prefab");
-    engine::Ref<engine::Template> t = handle.WaitForCompletion();
-    return t ? t->Instantiate() : nullptr;
-  }
-  static std::map<FacilityType, int32_t> Slots(engine::GameObject* obj) {
-    std::map<FacilityType, int32_t> n;
-    for (BITrigger* t : obj->GetComponentsInChildren<BITrigger>(true))
-      if (t->BIType == BuildingItemType::Facility) ++n[t->FacilityType];
-    return n;
-  }
-};
+class DeckTemplatesTest : public BuildingTemplatesWorld {};
 
 TEST_F(DeckTemplatesTest, TheForedeckTemplate) {
   engine::GameObject* obj = Load("Foredeck");

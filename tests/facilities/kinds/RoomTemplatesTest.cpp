@@ -9,32 +9,19 @@
 #include "engine/assets/Addressables.h"
 #include "engine/templates/Template.h"
 #include "facilities/core/BITrigger.h"
+#include "facilities/kinds/BuildingTemplatesWorld.h"
 #include "facilities/kinds/GuestRoomLv1.h"
 #include "facilities/kinds/GuestRoomLv2.h"
 #include "facilities/kinds/InformationDesk.h"
 #include "facilities/kinds/PresidentialSuite.h"
 #include "facilities/kinds/ServiceCenter.h"
-#include "support/WorldTest.h"
 
 namespace Marovia {
 namespace {
 
 using F = FacilityType;
 
-class RoomTemplatesTest : public testsupport::WorldTest {
- protected:
-  engine::GameObject* Load(const std::string& name) {
-    auto handle = engine::Addressables::LoadAssetAsync<engine::Template>("Building/Prefabs/" + name + ".prefab");
-    engine::Ref<engine::Template> t = handle.WaitForCompletion();
-    return t ? t->Instantiate() : nullptr;
-  }
-  static std::map<F, int32_t> Slots(engine::GameObject* obj) {
-    std::map<F, int32_t> n;
-    for (BITrigger* t : obj->GetComponentsInChildren<BITrigger>(true))
-      if (t->BIType == BuildingItemType::Facility) ++n[t->FacilityType];
-    return n;
-  }
-};
+class RoomTemplatesTest : public BuildingTemplatesWorld {};
 
 TEST_F(RoomTemplatesTest, GuestRoomsAndSuitesCarryTheirRentViewFurnitureAndStairs) {
   struct Case {

@@ -11,6 +11,7 @@
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/templates/Template.h"
 #include "facilities/core/BITrigger.h"
+#include "facilities/kinds/BuildingTemplatesWorld.h"
 #include "facilities/kinds/Cinema.h"
 #include "facilities/kinds/Gym.h"
 #include "facilities/kinds/YLZX.h"
@@ -19,25 +20,11 @@
 #include "facilities/kinds/CinemaFsmImpl.h"
 #include "facilities/kinds/OperaHouse.h"
 #include "people/staff/Performer.h"
-#include "support/WorldTest.h"
 
 namespace Marovia {
 namespace {
 
-class ShowTemplatesTest : public testsupport::WorldTest {
- protected:
-  engine::GameObject* Load(const std::string& name) {
-    auto handle = engine::Addressables::LoadAssetAsync<engine::Template>("Building/Prefabs/" + name + ".prefab");
-    engine::Ref<engine::Template> t = handle.WaitForCompletion();
-    return t ? t->Instantiate() : nullptr;
-  }
-  static std::map<FacilityType, int32_t> Slots(engine::GameObject* obj) {
-    std::map<FacilityType, int32_t> n;
-    for (BITrigger* t : obj->GetComponentsInChildren<BITrigger>(true))
-      if (t->BIType == BuildingItemType::Facility) ++n[t->FacilityType];
-    return n;
-  }
-};
+class ShowTemplatesTest : public BuildingTemplatesWorld {};
 
 TEST_F(ShowTemplatesTest, TheCinemaTemplate) {
   engine::GameObject* obj = Load("Cinema");
