@@ -19,7 +19,29 @@ namespace {
 
 using namespace Marovia;
 
-class BundledBuildingsTest : public testsupport::WorldTest {};
+class BundledBuildingsTest : public testsupport::WorldTest {
+ protected:
+  // Every bundled building template in turn, instantiated and handed to `visit` with its name;
+  // the instance and the load are given back afterwards.
+  template <class Visit>
+  static void ForEachTemplate(Visit visit) {
+    const std::filesystem::path folder = std::filesystem::path(testsupport::BundledAssetsDir()) / "addressables" /
+                                         "Building" / "Prefabs";
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+      if (entry.path().extension() != ".prefab") continue;
+      const std::string name = entry.path().stem().string();
+      SCOPED_TRACE(name);
+      auto handle = engine::Addressables::LoadAssetAsync<engine::Template>("Building/Prefabs/" + name + ".prefab");
+      engine::Ref<engine::Template> t = handle.WaitForCompletion();
+      ASSERT_TRUE(t);
+      engine::GameObject* obj = engine::Instantiate(t);
+      ASSERT_NE(obj, nullptr);
+      visit(name, obj);
+      engine::DestroyImmediate(obj);
+      engine::Addressables::Release(handle);
+    }
+  }
+};
 
 TEST_F(BundledBuildingsTest, EachFloorHasAtMostOneServiceCounter) {
   AssetsManager m;
@@ -34,67 +56,37 @@ TEST_F(BundledBuildingsTest, EachFloorHasAtMostOneServiceCounter) {
 }
 
 TEST_F(BundledBuildingsTest, NoBuildingTemplateRepeatsACustomIdOrAMergeIndex) {
-  const std::filesystem::path folder = std::filesystem::path(testsupport::BundledAssetsDir()) / "addressables" /
-                                       "Building" / "Prefabs";
   int32_t checked = 0;
-  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-    if (entry.path().extension() != ".prefab") continue;
-    const std::string name = entry.path().stem().string();
-    SCOPED_TRACE(name);
-    auto handle = engine::Addressables::LoadAssetAsync<engine::Template>("Building/Prefabs/" + name + ".prefab");
-    engine::Ref<engine::Template> t = handle.WaitForCompletion();
-    ASSERT_TRUE(t);
-    engine::GameObject* obj = engine::Instantiate(t);
-    auto* building = obj ? obj->GetComponent<Building>() : nullptr;
+  ForEachTemplate([&](const std::string&, engine::GameObject* obj) {
+    auto* building = obj->GetComponent<Building>();
     ASSERT_NE(building, nullptr);
     engine::LogCapture log;
     EXPECT_TRUE(building->InitTriggers());
     EXPECT_FALSE(log.Contains("重复", engine::LogType::Error));
-    engine::Addressables::Release(handle);
     ++checked;
-  }
+  });
   EXPECT_GT(checked, 0);
 }
 
 // A walk finds its point by the point's custom id (an empty id sends the visitor to the deck's or
 // the building's origin instead): every check, entrance and queue point carries one.
 TEST_F(BundledBuildingsTest, EveryWalkPointHasACustomId) {
-  const std::filesystem::path folder = std::filesystem::path(testsupport::BundledAssetsDir()) / "addressables" /
-                                       "Building" / "Prefabs";
   int32_t points = 0;
-  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-    if (entry.path().extension() != ".prefab") continue;
-    const std::string name = entry.path().stem().string();
-    auto handle = engine::Addressables::LoadAssetAsync<engine::Template>("Building/Prefabs/" + name + ".prefab");
-    engine::Ref<engine::Template> t = handle.WaitForCompletion();
-    ASSERT_TRUE(t) << name;
-    engine::GameObject* obj = engine::Instantiate(t);
-    ASSERT_NE(obj, nullptr) << name;
+  ForEachTemplate([&](const std::string&, engine::GameObject* obj) {
     for (BITrigger* p : obj->GetComponentsInChildren<BITrigger>(true)) {
       if (p->BIType != BuildingItemType::Point) continue;
       ++points;
-      EXPECT_FALSE(p->CustomId.empty()) << name << " " << p->gameObject()->name();
+      EXPECT_FALSE(p->CustomId.empty()) << p->gameObject()->name();
     }
-    engine::DestroyImmediate(obj);
-    engine::Addressables::Release(handle);
-  }
+  });
   EXPECT_GT(points, 0);
 }
 
 // A slot's first variant sits in the template: a new building shows its decorations without
 // loading a variant template, and a later choice names its template from the slot's key.
 TEST_F(BundledBuildingsTest, EveryDecorationSlotHoldsItsFirstVariant) {
-  const std::filesystem::path folder = std::filesystem::path(testsupport::BundledAssetsDir()) / "addressables" /
-                                       "Building" / "Prefabs";
   int32_t slots = 0;
-  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-    if (entry.path().extension() != ".prefab") continue;
-    const std::string name = entry.path().stem().string();
-    auto handle = engine::Addressables::LoadAssetAsync<engine::Template>("Building/Prefabs/" + name + ".prefab");
-    engine::Ref<engine::Template> t = handle.WaitForCompletion();
-    ASSERT_TRUE(t) << name;
-    engine::GameObject* obj = engine::Instantiate(t);
-    ASSERT_NE(obj, nullptr) << name;
+  ForEachTemplate([&](const std::string& name, engine::GameObject* obj) {
     for (BITrigger* slot : obj->GetComponentsInChildren<BITrigger>(true)) {
       if (!slot->CanDIY) continue;
       SCOPED_TRACE(name + " " + slot->CustomId);
@@ -108,9 +100,7 @@ TEST_F(BundledBuildingsTest, EveryDecorationSlotHoldsItsFirstVariant) {
       }
       EXPECT_TRUE(first);
     }
-    engine::DestroyImmediate(obj);
-    engine::Addressables::Release(handle);
-  }
+  });
   EXPECT_GT(slots, 0);
 }
 
