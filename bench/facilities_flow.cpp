@@ -22,7 +22,6 @@
 #include "facilities/core/DeckFsmImpl.h"
 #include "game/body/MaroviaBodyCtrl.h"
 #include "game/floor/FloorManager.h"
-#include "game/floor/StrollPoint.h"
 #include "people/visitors/VisitorManager.h"
 #include "people/visitors/Visitor.h"
 #include "support/BenchGame.h"
@@ -47,13 +46,7 @@ struct Ship {
     scope->assets->ConsumptionPlaceDic.Set(1, std::vector<mc::BuildingType>{});
     FloorManager::Init(scope.get());
     BuildingManager::I().Init(nullptr, scope.get(), nullptr);
-    body = engine::GameObject::Create("Body")->AddComponent<MaroviaBodyCtrl>();
-    for (int32_t i = 0; i < 12; ++i) {
-      auto* p = engine::GameObject::Create("Stroll")->AddComponent<StrollPoint>();
-      p->transform()->SetPosition({static_cast<float>(i * 2), 0, 0});
-      if (!body->StrollPointsDic.ContainsKey(1)) body->StrollPointsDic.Add(1, {});
-      body->StrollPointsDic[1].emplace_back(p);
-    }
+    body = Bench::MakeStrollBody(12);
     DeckFsmImpl::I().Init(scope.get(), body);
     for (int32_t b = 0; b < 60; ++b) AddFacility(100001 + b);
     int32_t id = 1;

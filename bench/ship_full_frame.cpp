@@ -30,7 +30,6 @@
 #include "facilities/core/DeckFsmImpl.h"
 #include "game/body/MaroviaBodyCtrl.h"
 #include "game/floor/FloorManager.h"
-#include "game/floor/StrollPoint.h"
 #include "people/fsm/FSMState.h"
 #include "people/fsm/FSMSystem.h"
 #include "people/staff/Chef.h"
@@ -75,13 +74,7 @@ struct FullShip {
     FloorManager::Init(scope.get());
     BuildingManager::I().Init(nullptr, scope.get(), nullptr);
     VisitorManager::I().Init(nullptr, scope.get(), nullptr);
-    body = engine::GameObject::Create("Body")->AddComponent<MaroviaBodyCtrl>();
-    for (int32_t i = 0; i < 12; ++i) {
-      auto* p = engine::GameObject::Create("Stroll")->AddComponent<StrollPoint>();
-      p->transform()->SetPosition({static_cast<float>(i * 2), 0, 0});
-      if (!body->StrollPointsDic.ContainsKey(1)) body->StrollPointsDic.Add(1, {});
-      body->StrollPointsDic[1].emplace_back(p);
-    }
+    body = Bench::MakeStrollBody(12);
     DeckFsmImpl::I().Init(scope.get(), body);
     AddFacilities();
     for (int32_t id = 1; id <= Visitors; ++id) AddVisitor(id);

@@ -5,8 +5,11 @@
 #include <system_error>
 
 #include "engine/app/Application.h"
+#include "engine/core/GameObject.h"
 #include "framework/settings/VoskSettingModel.h"
 #include "framework/storage/StorageSystem.h"
+#include "game/body/MaroviaBodyCtrl.h"
+#include "game/floor/StrollPoint.h"
 #include "runtime/core/StaticState.h"
 
 namespace Bench {
@@ -44,6 +47,17 @@ GameWorld::~GameWorld() {
   sys::StaticState::ResetAll();
   std::error_code ec;
   std::filesystem::remove_all(dir, ec);
+}
+
+Marovia::MaroviaBodyCtrl* MakeStrollBody(int32_t points) {
+  auto* body = engine::GameObject::Create("Body")->AddComponent<Marovia::MaroviaBodyCtrl>();
+  body->StrollPointsDic.Add(1, {});
+  for (int32_t i = 0; i < points; ++i) {
+    auto* p = engine::GameObject::Create("Stroll")->AddComponent<Marovia::StrollPoint>();
+    p->transform()->SetPosition({static_cast<float>(i * 2), 0, 0});
+    body->StrollPointsDic[1].emplace_back(p);
+  }
+  return body;
 }
 
 }  // namespace Bench

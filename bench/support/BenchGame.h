@@ -2,6 +2,7 @@
 // over a fresh persistent-data folder, with each benchmark's own registrations added.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -10,6 +11,10 @@
 #include "data/assets/AssetsManager.h"
 #include "data/save/MaroviaSaveModel.h"
 #include "framework/scope/LifetimeScope.h"
+
+namespace Marovia {
+class MaroviaBodyCtrl;
+}  // namespace Marovia
 
 namespace Bench {
 
@@ -55,5 +60,8 @@ struct GameWorld {
   std::filesystem::path dir;
   std::shared_ptr<GameScope> scope;
 };
+
+// A ship body whose first deck has `points` stroll points 2 units apart, for the deck controller.
+Marovia::MaroviaBodyCtrl* MakeStrollBody(int32_t points);
 
 }  // namespace Bench

@@ -15,6 +15,7 @@
 #include "common/widgets/TutorialHandCtrl.h"
 #include "ui/building/BuildSpeedUpUIExecutor.h"
 #include "ui/ports/ResidentCards.h"
+#include "ui/ports/ResidentDoubles.h"
 #include "ui/ports/ResidentExecutors.h"
 #include "ui/ports/ResidentListRoomView.h"
 #include "voyage/recruit/RecruitFixture.h"
@@ -24,12 +25,6 @@ namespace recruittest {
 namespace {
 
 using voyagetest::RecordingPanel;
-
-class RecordingList : public RecordingPanel<ResidentListUIExecutor> {
-  SYS_TYPE(RecordingList, "Test.ResidentListSelf", ResidentListUIExecutor)
- public:
-  using RecordingPanel::RecordingPanel;
-};
 
 class RecordingResident : public RecordingPanel<ResidentUIExecutor> {
   SYS_TYPE(RecordingResident, "Test.ResidentPanelDouble", ResidentUIExecutor)
@@ -52,7 +47,7 @@ class ResidentListPanelTest : public RecruitTest {
       base(s);
       resident = std::make_shared<RecordingResident>(calls, "Resident");
       speedUp = std::make_shared<RecordingSpeedUp>(calls, "SpeedUp");
-      s.Register<ResidentListUIExecutor>(std::make_shared<RecordingList>(calls, "List")).As<Vosk::IExecutor>();
+      s.Register<ResidentListUIExecutor>(std::make_shared<RecordingResidentList>(calls, "List")).As<Vosk::IExecutor>();
       s.Register<ResidentUIExecutor>(resident).As<Vosk::IExecutor>();
       s.Register<BuildSpeedUpUIExecutor>(speedUp).As<Vosk::IExecutor>();
     };

@@ -15,6 +15,7 @@
 #include "ui/building/DiyUIExecutor.h"
 #include "ui/hud/common/ToastUIExecutor.h"
 #include "ui/ports/ResidentCards.h"
+#include "ui/ports/ResidentDoubles.h"
 #include "ui/ports/ResidentExecutors.h"
 #include "ui/ports/ResidentItem.h"
 #include "voyage/recruit/RecruitFixture.h"
@@ -36,12 +37,6 @@ class RecordingDiy : public RecordingPanel<DiyUIExecutor> {
   using RecordingPanel::RecordingPanel;
 };
 
-class RecordingList : public RecordingPanel<ResidentListUIExecutor> {
-  SYS_TYPE(RecordingList, "Test.ResidentListDouble", ResidentListUIExecutor)
- public:
-  using RecordingPanel::RecordingPanel;
-};
-
 class ResidentPanelTest : public RecruitTest {
  protected:
   void SetUp() override {
@@ -52,7 +47,7 @@ class ResidentPanelTest : public RecruitTest {
       toast = std::make_shared<RecordingToast>(calls, "Toast");
       s.Register<ToastUIExecutor>(toast).As<Vosk::IExecutor>();
       s.Register<DiyUIExecutor>(std::make_shared<RecordingDiy>(calls, "Diy")).As<Vosk::IExecutor>();
-      s.Register<ResidentListUIExecutor>(std::make_shared<RecordingList>(calls, "List")).As<Vosk::IExecutor>();
+      s.Register<ResidentListUIExecutor>(std::make_shared<RecordingResidentList>(calls, "List")).As<Vosk::IExecutor>();
     };
     StartRecruiting(4);
     auto text = engine::FileSystem::ReadAllText(testsupport::BundledAssetsDir() +
