@@ -53,7 +53,8 @@ if(CCACHE_PROGRAM AND NOT CMAKE_CXX_COMPILER_LAUNCHER)
     ${CCACHE_PROGRAM})
 endif()
 
-# Heavy third-party headers precompiled once per target.
+# Heavy third-party headers, precompiled once for the libraries (marovia_runtime's, reused by the
+# others: their flags are the same) and once for the test programs (the first one's).
 set(MAROVIA_PCH_HEADERS
   <nlohmann/json.hpp>
   <fmt/format.h>
