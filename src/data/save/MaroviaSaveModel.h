@@ -390,7 +390,7 @@ class MaroviaSaveModel : public Vosk::AbstractModel, public virtual Vosk::ITick 
   // One daily advert counter: its count field, its limit and whether reaching it schedules the
   // advert reminder.
   struct AdCounter {
-    int32_t ::Marovia::ShopAdData::*count;
+    int32_t ShopAdData::*count;
     int32_t (*limit)();
     bool remind;
   };
