@@ -7,9 +7,12 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <functional>
+#include <initializer_list>
 #include <ostream>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "data/config/records/ActivityConfigRecords.h"
 #include "data/config/records/EventConfigRecords.h"
@@ -520,14 +523,56 @@ TEST_F(LowerHoldTest, EnteringTheHoldStartsAtTheRightComputerOrTheCentreConsole)
   FloorManager::ChangeFloor1(false);
 }
 
+// The warehouse and the freight room create no controller: every call of the framework that would
+// reach one passes over them, and they give no capacity.
 TEST_F(LowerHoldTest, RoomsWithoutVisitorsOrController) {
   auto* ware = MakeKind<WareHouse>(B::None, 2201, 0, nullptr);
   auto* freight = MakeKind<FreightHouseAreaRoom>(B::LH_FreightHouseAreaRoom, 2301, 0, nullptr);
-  EXPECT_EQ(ware->FsmImpl, nullptr);
-  EXPECT_EQ(freight->FsmImpl, nullptr);
-  ware->FsmOnUpdate(0.1f, 0.1f);
-  freight->FsmResetStatus();
-  EXPECT_EQ(freight->FsmCapacity(), 0);
+  // Two levels, so an upgrade goes all the way to the controller's turn.
+  BuildingConfig levels;
+  levels.LvInfos.resize(2);
+  levels.LvInfos[0].Level = 1;
+  levels.LvInfos[1].Level = 2;
+  BuildingUpgradeConfig upgrades;
+  upgrades.Upgrade.resize(1);
+  Visitor* v = MakeDiner(1);
+  struct Call {
+    const char* what;
+    std::function<void(Building*)> run;
+  };
+  const std::vector<Call> calls = {
+      {"frames", [](Building*) { Run(0.3f); }},
+      {"the controller's tick", [](Building* b) { b->FsmOnUpdate(0.1f, 0.1f); }},
+      {"a tap on the coin bubble", [](Building* b) { b->OnTapCollectCoinView(); }},
+      {"an upgrade", [](Building* b) { b->Upgrade(); }},
+      {"leaving decoration mode", [](Building*) { BuildingManager::I().NotiAllBuildingContinueToRun(); }},
+      {"a reset", [](Building* b) { b->FsmResetStatus(); }},
+      {"pause and speed-up",
+       [](Building*) {
+         MaroviaManager& m = MaroviaManager::I();
+         m.Pause("rooms test");
+         m.Resume("rooms test");
+         m.OpenSpeedUp();
+         m.CloseSpeedUp();
+       }},
+      {"a floor change", [](Building* b) { b->FloorChange(FloorManager::LowerHoldFloorId); }},
+      {"a visitor sent to the kind",
+       [v](Building* b) { EXPECT_FALSE(DeckFsmImpl::I().CheckBuildEnter(v, b->Data->Type)); }},
+  };
+  for (Building* b : std::initializer_list<Building*>{ware, freight}) {
+    SCOPED_TRACE(b->gameObject()->name());
+    b->Config = &levels;
+    b->UpgradeConfig = &upgrades;
+    for (const Call& c : calls) {
+      SCOPED_TRACE(c.what);
+      c.run(b);
+      EXPECT_EQ(b->FsmImpl, nullptr);
+      EXPECT_EQ(b->FsmCapacity(), 0);
+    }
+    EXPECT_EQ(b->Data->Level, 2) << "the upgrade went through";
+    b->Config = nullptr;
+    b->UpgradeConfig = nullptr;
+  }
 }
 
 TEST_F(LowerHoldTest, WithoutAnEngineerFloorChangesAreIgnored) {
