@@ -25,11 +25,11 @@ class BuildingRecoveryTest : public shiptest::ShipSceneWorld {
     sys::Singleton<BuildingManager>::Replace(std::make_shared<BuildingManager>());
     assets->BuildingInfoDic.Clear();
     save->BuildingListSaveData->AllBuildingDic.Clear();
-    // Deck 1: a restaurant (5-minute construction, three levels), a cinema, a freight room with no
-    // template; deck 3 (locked at level 1): a default pub.
+    // Deck 1: a restaurant (5-minute construction, three levels), a cinema, the ship body's kind,
+    // which has no building template; deck 3 (locked at level 1): a default pub.
     AddRow(101001, B::Restaurant, 1, false);
     AddRow(103001, B::Cinema, 1, false);
-    AddRow(118001, B::LH_FreightHouseAreaRoom, 1, false);
+    AddRow(118001, B::MaroviaBody, 1, false);
     AddRow(109001, B::Pub, 3, true);
     BuildingUpgradeConfig unlocks;
     unlocks.BType = B::Cinema;
@@ -102,7 +102,7 @@ TEST_F(BuildingRecoveryTest, TimersThatEndedWhileClosedAreSettledOnTheRecord) {
 
 TEST_F(BuildingRecoveryTest, ADefaultOfALockedDeckWaitsAndUnplaceableRecordsAreKept) {
   Saved(109001, B::Pub);                       // deck 3 is locked at level 1
-  auto noTemplate = Saved(118001, B::LH_FreightHouseAreaRoom);  // no template in the store
+  auto noTemplate = Saved(118001, B::MaroviaBody);  // no template in the store
   noTemplate->Level = 3;
   save->SaveBuildingData(noTemplate, false);
   Saved(999001, B::Restaurant);                // no table row
@@ -114,12 +114,12 @@ TEST_F(BuildingRecoveryTest, ADefaultOfALockedDeckWaitsAndUnplaceableRecordsAreK
   EXPECT_EQ(*bm().OldUserIgnoreBIdsDic.Find(3), std::vector<int32_t>{109001});
   EXPECT_EQ(bm().GetBuilding(B::Pub, 109001, true), nullptr);
   EXPECT_NE(bm().GetBuilding(B::Cinema, 103001, true), nullptr);
-  EXPECT_EQ(bm().GetBuilding(B::LH_FreightHouseAreaRoom, 118001, true), nullptr);
+  EXPECT_EQ(bm().GetBuilding(B::MaroviaBody, 118001, true), nullptr);
   EXPECT_TRUE(log.Contains("118001"));
   EXPECT_TRUE(log.Contains("999001"));
 
   // A later creation never writes a level-1 record over the one kept.
-  auto created = bm().CreateBuilding(BuildingUpgradeEntrance::None, B::LH_FreightHouseAreaRoom, 118001, true);
+  auto created = bm().CreateBuilding(BuildingUpgradeEntrance::None, B::MaroviaBody, 118001, true);
   for (int i = 0; i < 10 && !created.IsCompleted(); ++i) engine::Engine::Step(0.0f);
   ASSERT_TRUE(created.IsCompletedSuccessfully());
   EXPECT_FALSE(created.Result());

@@ -2,15 +2,18 @@
 // read: the foredeck's nine chairs (6 to 9 under the container hidden while an activity is open),
 // sides, stands, the drawing and praying places, the activity line and both characters with the
 // prayer's three parts and its light cue; the observation deck's four seats and two telescopes;
-// each lower-hold room's three console kinds and its engineer, with a staff row for it; the three
-// shops' queues, consultation points, shelves, fitting rooms, jewelry chair, show case, sofas and
-// stairs.
+// each lower-hold room's three console kinds and its engineer, with a staff row for it; the
+// warehouse and freight room with nothing to run; the three shops' queues, consultation and pay
+// points, shelves, fitting rooms, jewelry chair, show case, sofas, stairs and middle-area
+// decoration, each shop's salesman, and the salesman's poses in every level of its look.
 #include <gtest/gtest.h>
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "engine/assets/Addressables.h"
+#include "engine/assets/SkeletonDataAsset.h"
 #include "engine/files/FileSystem.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/templates/Template.h"
@@ -22,6 +25,7 @@
 #include "facilities/kinds/JewelryStore.h"
 #include "facilities/kinds/Foredeck.h"
 #include "facilities/kinds/ObservationDeck.h"
+#include "people/staff/ClothingShopSale.h"
 #include "people/staff/Engineer.h"
 #include "ui/deck/ActivityPropView.h"
 
@@ -99,6 +103,9 @@ TEST_F(DeckTemplatesTest, EachLowerHoldRoomHasThreeConsoleKindsAndItsEngineer) {
   }
 }
 
+// Each shop: its queue, consultation point, pay point and pay queue, its own places, and the
+// salesman who answers the consultation; the jewelry store also its stairs and the animated
+// decoration in its middle area.
 TEST_F(DeckTemplatesTest, TheShopTemplates) {
   struct Case {
     const char* name;
@@ -107,13 +114,18 @@ TEST_F(DeckTemplatesTest, TheShopTemplates) {
     bool (*isKind)(engine::GameObject*);
   };
   const Case cases[] = {
-      {"GiftStore", 4, {{FacilityType::ConsultPoint, 1}, {FacilityType::GiftStoreGoodsShelf, 3}},
+      {"GiftStore", 4,
+       {{FacilityType::ConsultPoint, 1}, {FacilityType::PayPoint, 1}, {FacilityType::GiftStoreGoodsShelf, 3}},
        [](engine::GameObject* o) { return o->GetComponent<GiftStore>() != nullptr; }},
       {"ClothingShop", 2,
-       {{FacilityType::ConsultPoint, 1}, {FacilityType::ClothingPickUp, 3}, {FacilityType::ClothingFittingRoom, 2}},
+       {{FacilityType::ConsultPoint, 1},
+        {FacilityType::PayPoint, 1},
+        {FacilityType::ClothingPickUp, 3},
+        {FacilityType::ClothingFittingRoom, 2}},
        [](engine::GameObject* o) { return o->GetComponent<ClothingShop>() != nullptr; }},
       {"JewelryStore", 1,
        {{FacilityType::ConsultPoint, 1},
+        {FacilityType::PayPoint, 1},
         {FacilityType::JewelryChairFacilityPoint, 1},
         {FacilityType::JewelryShowFacilityPoint, 1},
         {FacilityType::JewelrySofaFacilityPoint, 2}},
@@ -129,10 +141,65 @@ TEST_F(DeckTemplatesTest, TheShopTemplates) {
     EXPECT_EQ(Slots(obj), c.slots);
     ASSERT_TRUE(shop->InitTriggers());
     EXPECT_EQ(shop->EnterLineUpTriggers.size(), c.queue);
+    EXPECT_GE(shop->PayLineUpTriggers.size(), 1u);
+    std::vector<BITrigger*> salesmen;
+    for (BITrigger* t : obj->GetComponentsInChildren<BITrigger>(true))
+      if (t->BIType == BuildingItemType::Employee && t->GetComponent<ClothingShopSale>()) salesmen.push_back(t);
+    ASSERT_EQ(salesmen.size(), 1u);
+    EXPECT_NE(salesmen.front()->EmployeeID, 0);
+    EXPECT_TRUE(salesmen.front()->GetComponent<ClothingShopSale>()->PersonSk);
   }
   auto* jewelry = Load("JewelryStore")->GetComponent<JewelryStore>();
   EXPECT_EQ(jewelry->StairUpTriggers.size(), 3u);
   EXPECT_EQ(jewelry->StairDownTriggers.size(), 3u);
+  ASSERT_TRUE(jewelry->MidlleAreaBITrigger);
+  EXPECT_TRUE(jewelry->MidlleAreaBITrigger->CanDIY);
+  jewelry->SetCurAnimationComponet();
+  ASSERT_NE(jewelry->CurSkeletonAni(), nullptr);
+  EXPECT_GT(jewelry->CurSkeletonAni()->GetAnimationDuration("animation"), 0.0f);
+}
+
+// Every level of the salesman's look holds the poses the salesman plays.
+TEST_F(DeckTemplatesTest, EachSalesmanSkeletonHoldsTheSalesmansPoses) {
+  for (int32_t lv = 1; lv <= 3; ++lv) {
+    const std::string address = "Spine/Employee/Salesman/Employee_Salesman_" + std::to_string(lv) + ".asset";
+    SCOPED_TRACE(address);
+    auto handle = engine::Addressables::LoadAssetAsync<engine::SkeletonDataAsset>(address);
+    engine::Ref<engine::SkeletonDataAsset> data = handle.WaitForCompletion();
+    ASSERT_TRUE(data);
+    for (int32_t pose = 0; pose < 6; ++pose) {
+      const std::string& name = ClothingShopSale::AnimName(static_cast<SaleAnimState>(pose));
+      EXPECT_GT(data->GetAnimationDuration(name), 0.0f) << name;
+    }
+    engine::Addressables::Release(handle);
+  }
+}
+
+// The warehouse and the freight room only stand there: no controller, no places, no points, no staff.
+TEST_F(DeckTemplatesTest, TheRoomsThatOnlyStandThere) {
+  struct Case {
+    const char* name;
+    bool (*isKind)(engine::GameObject*);
+  };
+  const Case cases[] = {
+      {"WareHouse", [](engine::GameObject* o) { return o->GetComponent<WareHouse>() != nullptr; }},
+      {"LH_FreightHouseAreaRoom",
+       [](engine::GameObject* o) { return o->GetComponent<FreightHouseAreaRoom>() != nullptr; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    engine::GameObject* obj = Load(c.name);
+    ASSERT_NE(obj, nullptr);
+    EXPECT_TRUE(c.isKind(obj));
+    auto* room = obj->GetComponent<Building>();
+    ASSERT_TRUE(room->InitTriggers());
+    EXPECT_TRUE(Slots(obj).empty());
+    EXPECT_TRUE(room->EnterLineUpTriggers.empty() && room->EntrancePointTriggers.empty());
+    for (BITrigger* t : obj->GetComponentsInChildren<BITrigger>(true))
+      EXPECT_NE(t->BIType, BuildingItemType::Employee) << t->gameObject()->name();
+    room->SetUp();
+    EXPECT_EQ(room->FsmImpl, nullptr);
+  }
 }
 
 }  // namespace

@@ -1,18 +1,27 @@
 // The observation deck, the foredeck and the lower hold's rooms: admission bounds, the draw between
-// a seat and a telescope, the telescope after a seat and never after a telescope, the foredeck's fixed bound, its extra chairs while an
-// activity is open, the prayer's loop count, item batches, the item cap, the view's tap, a closing
-// activity, the chair's mirroring by its mark; the engineer's console round, its first console on
-// entering the hold, and the rooms without a controller.
+// a seat and a telescope, the telescope after a seat and never after a telescope, the foredeck's
+// fixed bound, its extra chairs while an activity is open, the prayer's loop count, item batches,
+// the item cap, the view's tap, a closing activity, the chair's mirroring by its mark, bought
+// activity visitors made up to the count still due; the engineer's console round, its first
+// console on entering the hold, and the rooms without a controller.
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <functional>
+#include <initializer_list>
+#include <ostream>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "data/config/records/ActivityConfigRecords.h"
 #include "data/config/records/EventConfigRecords.h"
 #include "data/records/ActivitySaveRecords.h"
 #include "data/settings/GlobalSettings.h"
+#include "engine/assets/Addressables.h"
 #include "engine/assets/SkeletonDataAsset.h"
 #include "engine/skeleton/SkeletonAnimation.h"
+#include "engine/templates/Template.h"
 #include "facilities/kinds/DecksWorld.h"
 #include "facilities/kinds/DynamicRoom.h"
 #include "facilities/kinds/DynamicRoomFsmImpl.h"
@@ -22,6 +31,7 @@
 #include "facilities/kinds/ObservationDeckFsmImpl.h"
 #include "game/floor/FloorManager.h"
 #include "game/state/MaroviaManager.h"
+#include "people/visitors/VisitorManager.h"
 #include "people/staff/Engineer.h"
 #include "people/visitors/states/VisitorFSMMsg.h"
 #include "ui/deck/ActivityPropView.h"
@@ -368,6 +378,63 @@ TEST_F(DecksTest, BoughtActivityVisitorsAreToppedUpToTheCountStillDue) {
   EXPECT_LE(static_cast<int32_t>(made), 3);
 }
 
+// Bought activity visitors come from the visitor pool, made here from the bundled visitor
+// template. Each case: `bought` made at first, then `served` of them finish their drawing (and walk
+// out), `left` others leave undrawn, `boughtAgain` more are bought, and the group is made again.
+struct RemakeCase {
+  const char* what;
+  int32_t bought, served, left, boughtAgain;
+  int32_t unserved, present;  // after the second making
+};
+void PrintTo(const RemakeCase& c, std::ostream* os) { *os << c.what; }
+
+class ActivityVisitorRemakeTest : public DecksTest, public ::testing::WithParamInterface<RemakeCase> {
+ protected:
+  void SetUp() override {
+    DecksTest::SetUp();
+    auto handle = engine::Addressables::LoadAssetAsync<engine::Template>("MaroviaCore/Prefabs/Person/Visitor.prefab");
+    Assets().allPersonPrefabPair.Set("Visitor", handle.WaitForCompletion());
+    Assets().NormalRoleTypes = {MaroviaCommon::RoleType::None};
+    VisitorManager::I().Init(nullptr, scope.get(), nullptr);
+  }
+};
+
+TEST_P(ActivityVisitorRemakeTest, TheGroupIsMadeUpToTheCountStillDueCountingOnlyUnservedOnes) {
+  const RemakeCase& c = GetParam();
+  OpenActivity(AId::PuzzleMatch);
+  Foredeck* b = MakeForedeck();
+  ForedeckFsmImpl& deck = Deck(b);
+  b->Data->StrengthenCount = c.bought;
+  b->GenerateActivityFakeVisitor();
+  ASSERT_EQ(static_cast<int32_t>(deck.ActivityVisitors().size()), c.bought) << "none here: the whole group";
+  const auto made = deck.ActivityVisitors();
+  for (int32_t i = 0; i < c.served; ++i) deck.AddPropCollect(AId::PuzzleMatch, made[static_cast<size_t>(i)].Get());
+  for (int32_t i = 0; i < c.left; ++i) deck.VisitorExit(made[made.size() - 1 - static_cast<size_t>(i)].Get());
+  EXPECT_EQ(b->Data->StrengthenCount, c.bought - c.served);
+  b->Data->StrengthenCount += c.boughtAgain;
+  b->GenerateActivityFakeVisitor();
+  EXPECT_EQ(deck.UnservedActivityVisitorCount(), c.unserved);
+  EXPECT_EQ(static_cast<int32_t>(deck.ActivityVisitors().size()), c.present);
+  for (const auto& ref : deck.ActivityVisitors()) {
+    ASSERT_TRUE(ref);
+    EXPECT_TRUE(ref->Data->IsActivityFake);
+    EXPECT_TRUE(deck.HoldsVisitor(ref->Data->Id));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ActivityVisitorRemakeTest,
+    ::testing::Values(RemakeCase{"a refresh with the whole group here", 3, 0, 0, 0, 3, 3},
+                      RemakeCase{"one left undrawn", 3, 0, 1, 0, 3, 3},
+                      RemakeCase{"a served one walking out", 3, 1, 0, 0, 2, 3},
+                      RemakeCase{"bought again while the served one walks out", 1, 1, 0, 3, 3, 4}),
+    [](const auto& info) {
+      std::string name;
+      for (const char* p = info.param.what; *p; ++p)
+        if (std::isalnum(static_cast<unsigned char>(*p))) name += *p;
+      return name;
+    });
+
 class LowerHoldTest : public DecksTest {
  protected:
   DynamicRoom* MakeRoom(B type, int32_t id) {
@@ -456,14 +523,56 @@ TEST_F(LowerHoldTest, EnteringTheHoldStartsAtTheRightComputerOrTheCentreConsole)
   FloorManager::ChangeFloor1(false);
 }
 
+// The warehouse and the freight room create no controller: every call of the framework that would
+// reach one passes over them, and they give no capacity.
 TEST_F(LowerHoldTest, RoomsWithoutVisitorsOrController) {
   auto* ware = MakeKind<WareHouse>(B::None, 2201, 0, nullptr);
   auto* freight = MakeKind<FreightHouseAreaRoom>(B::LH_FreightHouseAreaRoom, 2301, 0, nullptr);
-  EXPECT_EQ(ware->FsmImpl, nullptr);
-  EXPECT_EQ(freight->FsmImpl, nullptr);
-  ware->FsmOnUpdate(0.1f, 0.1f);
-  freight->FsmResetStatus();
-  EXPECT_EQ(freight->FsmCapacity(), 0);
+  // Two levels, so an upgrade goes all the way to the controller's turn.
+  BuildingConfig levels;
+  levels.LvInfos.resize(2);
+  levels.LvInfos[0].Level = 1;
+  levels.LvInfos[1].Level = 2;
+  BuildingUpgradeConfig upgrades;
+  upgrades.Upgrade.resize(1);
+  Visitor* v = MakeDiner(1);
+  struct Call {
+    const char* what;
+    std::function<void(Building*)> run;
+  };
+  const std::vector<Call> calls = {
+      {"frames", [](Building*) { Run(0.3f); }},
+      {"the controller's tick", [](Building* b) { b->FsmOnUpdate(0.1f, 0.1f); }},
+      {"a tap on the coin bubble", [](Building* b) { b->OnTapCollectCoinView(); }},
+      {"an upgrade", [](Building* b) { b->Upgrade(); }},
+      {"leaving decoration mode", [](Building*) { BuildingManager::I().NotiAllBuildingContinueToRun(); }},
+      {"a reset", [](Building* b) { b->FsmResetStatus(); }},
+      {"pause and speed-up",
+       [](Building*) {
+         MaroviaManager& m = MaroviaManager::I();
+         m.Pause("rooms test");
+         m.Resume("rooms test");
+         m.OpenSpeedUp();
+         m.CloseSpeedUp();
+       }},
+      {"a floor change", [](Building* b) { b->FloorChange(FloorManager::LowerHoldFloorId); }},
+      {"a visitor sent to the kind",
+       [v](Building* b) { EXPECT_FALSE(DeckFsmImpl::I().CheckBuildEnter(v, b->Data->Type)); }},
+  };
+  for (Building* b : std::initializer_list<Building*>{ware, freight}) {
+    SCOPED_TRACE(b->gameObject()->name());
+    b->Config = &levels;
+    b->UpgradeConfig = &upgrades;
+    for (const Call& c : calls) {
+      SCOPED_TRACE(c.what);
+      c.run(b);
+      EXPECT_EQ(b->FsmImpl, nullptr);
+      EXPECT_EQ(b->FsmCapacity(), 0);
+    }
+    EXPECT_EQ(b->Data->Level, 2) << "the upgrade went through";
+    b->Config = nullptr;
+    b->UpgradeConfig = nullptr;
+  }
 }
 
 TEST_F(LowerHoldTest, WithoutAnEngineerFloorChangesAreIgnored) {
