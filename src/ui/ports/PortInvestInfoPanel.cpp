@@ -49,9 +49,10 @@ void PortInvestInfoPanel::Show(const sys::Args& args) {
       if (!card) break;
       // Named after the option's level, so that a script can pick one.
       card->gameObject()->SetName("portInvestInfoItem_" + std::to_string(option.Level));
+      // Woken before the scope is lent: waking takes the game scope and would drop a lent one.
+      card->gameObject()->SetActive(true);
       card->SetLifeScope(ThisScope);
       card->Init(_portType, option);
-      card->gameObject()->SetActive(true);
       _items.emplace_back(card);
     }
   }
