@@ -55,6 +55,8 @@ class PropertyAnimaManager {
   // Listener counts, so that counters can be shown to subscribe once.
   size_t DiamondListenerCount() const { return _diamondPropertyChanged.Count(); }
   size_t CoinListenerCount() const { return _coinPropertyChanged.Count(); }
+  size_t InvestListenerCount() const { return _InvestPropertyChanged.Count(); }
+  size_t MergeKeyListenerCount() const { return _MergeKeyPropertyChanged.Count(); }
 
   void ListenEmpPropertyChanged(const sys::EventKey& key, Handler h) { _empPropertyChanged.Add(key, std::move(h)); }
   void RemoveEmpPropertyChanged(const sys::EventKey& key) { _empPropertyChanged.Remove(key); }

@@ -16,6 +16,8 @@
 #include "engine/tween/Tweens.h"
 #include "engine/tween/UiShortcuts.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "framework/scope/ScopeService.h"
 #include "game/floor/FloorManager.h"
 #include "common/utils/Utils.h"
@@ -53,6 +55,7 @@
 #include "ui/hud/common/HudText.h"
 #include "runtime/text/Formatter.h"
 #include "ui/hud/counters/DiamondBtn.h"
+#include "ui/hud/counters/MergeUnlockKeyBtn.h"
 #include "ui/hud/counters/MoneyBtn.h"
 #include "ui/hud/floor/GamePauseView.h"
 #include "ui/hud/rewards/CoinAnimUIExecutor.h"
@@ -88,6 +91,8 @@ ENGINE_COMPONENT_FIELDS(DiyPanel, "DiyPanel", [](engine::FieldList<DiyPanel>& f)
   f.Link("BackUpGradeBtn", &DiyPanel::BackUpGradeBtn);
   f.Link("bottomMask", &DiyPanel::bottomMask);
   f.Link("DIYDes", &DiyPanel::DIYDes);
+  f.Link("_horizontal", &DiyPanel::_horizontal);
+  f.Link("_sizeFitter", &DiyPanel::_sizeFitter);
   f.Link("dIYDesItems", &DiyPanel::dIYDesItems);
   f.Link("BuildingAttributesRect", &DiyPanel::BuildingAttributesRect);
   f.Link("buildingAttributesBtns", &DiyPanel::buildingAttributesBtns);
@@ -110,6 +115,7 @@ ENGINE_COMPONENT_FIELDS(DiyPanel, "DiyPanel", [](engine::FieldList<DiyPanel>& f)
   f.Link("rightObj", &DiyPanel::rightObj);
   f.Link("moneyBtn", &DiyPanel::moneyBtn);
   f.Link("diamondBtn", &DiyPanel::diamondBtn);
+  f.Link("MergeUnlockKeyBtn", &DiyPanel::MergeUnlockKeyBtn);
 });
 
 namespace {
@@ -194,6 +200,8 @@ void DiyPanel::Show(const sys::Args& args) {
       diamonds->RefreshUI(mc::PropertyChange::None, false);
     }
   }
+  EnableStripLayout();
+  SetShown(MergeUnlockKeyBtn.Get(), false);
   if (engine::RectTransform* box = BuildingAttributesRect.Get()) {
     box->SetAnchoredPosition({_BuildingAttributesRectStartX, box->anchoredPosition().y});
   }
@@ -209,6 +217,11 @@ void DiyPanel::Show(const sys::Args& args) {
       tween->Rewind();
     }
   }
+}
+
+void DiyPanel::EnableStripLayout() {
+  if (auto* layout = _horizontal.Get()) layout->SetEnabled(true);
+  if (auto* fitter = _sizeFitter.Get()) fitter->SetEnabled(true);
 }
 
 void DiyPanel::BindButtons() {
@@ -667,6 +680,7 @@ void DiyPanel::UpGradeBtnOnClick() {
 void DiyPanel::SelectDIYItem(mc::BuildingType type, const std::string& customId, const std::string& diyName) {
   if (_enterDIYPageMoving || !_upgradeBuilding || _diyMode != DIYMode::DIY) return;
   _upgradeBuilding->ShowDIYOption(false);
+  EnableStripLayout();
   _diyMode = DIYMode::DIYSelect;
   RefreshBuildingOptionView(_diyMode);
   if (engine::RectTransform* strip = DIYDes.Get()) {

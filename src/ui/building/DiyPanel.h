@@ -21,6 +21,8 @@
 
 namespace engine {
 class Button;
+class ContentSizeFitter;
+class HorizontalLayoutGroup;
 class RectTransform;
 class Text;
 class Transform;
@@ -35,6 +37,7 @@ class DiamondBtn;
 class EmployeeAttributesView;
 class GamePauseView;
 class MergeAttributesView;
+class MergeUnlockKeyBtn;
 class MoneyBtn;
 struct BuildingConfig;
 struct BuildingUpgradeInfo;
@@ -75,6 +78,8 @@ class DiyPanel : public Vosk::UIPanel {
   engine::Ref<engine::RectTransform> rightObj;
   engine::Ref<MoneyBtn> moneyBtn;
   engine::Ref<DiamondBtn> diamondBtn;
+  // The merge-key counter; the panel keeps it hidden.
+  engine::Ref<Marovia::MergeUnlockKeyBtn> MergeUnlockKeyBtn;
   // The mission-complete hints by the back button.
   engine::Ref<engine::RectTransform> PopBubleBackTips;
   engine::Ref<engine::RectTransform> TagTips;
@@ -86,6 +91,9 @@ class DiyPanel : public Vosk::UIPanel {
   engine::Ref<engine::RectTransform> BackUpGradeBtn;
   engine::Ref<engine::Transform> bottomMask;
   engine::Ref<engine::RectTransform> DIYDes;
+  // The strip's card row layout and its fitter, switched on whenever the strip may be shown.
+  engine::Ref<engine::HorizontalLayoutGroup> _horizontal;
+  engine::Ref<engine::ContentSizeFitter> _sizeFitter;
   std::vector<engine::Ref<DIYDesItem>> dIYDesItems;
   // The camera lock while one decoration point is zoomed on.
   static constexpr const char* Lock_FocusDIYItem = "FocusDIYItem";
@@ -183,6 +191,7 @@ class DiyPanel : public Vosk::UIPanel {
   // Slides the attribute box and the decoration button in; `completion` runs when both arrived.
   void ShowAnima(std::function<void()> completion);
   void AdaptiveSafeArea();
+  void EnableStripLayout();
   void BindButtons();
   // Analytics of a counter's tap while the shown cost cannot be paid.
   void ReportShortTap(const char* buttonId);

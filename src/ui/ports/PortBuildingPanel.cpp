@@ -35,6 +35,7 @@
 #include "ui/hud/MainUIExecutor.h"
 #include "ui/hud/common/CutSenceExecutor.h"
 #include "ui/hud/common/ToastUIExecutor.h"
+#include "ui/hud/counters/InvestBtnCon.h"
 #include "ui/hud/rewards/CoinAnimUIExecutor.h"
 #include "ui/ports/PortBuildingExecutor.h"
 #include "voyage/ShipAndWharfManager.h"
@@ -84,6 +85,7 @@ ENGINE_COMPONENT_FIELDS(PortBuildingPanel, "PortBuildingPanel", [](engine::Field
   f.Link("buildingIcon", &PortBuildingPanel::buildingIcon);
   f.Link("coinIcon", &PortBuildingPanel::coinIcon);
   f.Link("diamondIcon", &PortBuildingPanel::diamondIcon);
+  f.Link("InvestBtnCon", &PortBuildingPanel::InvestBtnCon);
 });
 
 std::string PortBuildingPanel::DurationText(int32_t seconds) {
@@ -158,6 +160,10 @@ void PortBuildingPanel::Show(const sys::Args& args) {
   SetPercent(e * 100 / maxLevel);
   RefreshRows();
   SetText(ProCpinText, invest ? invest->InvestNum.ToString() : std::string("0"));
+  if (Marovia::InvestBtnCon* points = InvestBtnCon.Get()) {
+    if (!points->ThisScope()) points->SetLifeScope(ThisScope);
+    points->Init(true);
+  }
   // The right-hand slide opens the invest buttons to updates when it ends.
   if (_openTween) _openTween->Kill();
   engine::Ref<PortBuildingPanel> self(this);

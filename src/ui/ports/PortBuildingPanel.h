@@ -22,6 +22,7 @@ class Transform;
 
 namespace Marovia {
 
+class InvestBtnCon;
 class PortBuildingManager;
 class MaroviaSaveModel;
 class AssetsManager;
@@ -90,6 +91,8 @@ class PortBuildingPanel : public Vosk::UIPanel {
   engine::Ref<engine::Text> buildCanPrice, buildCanTime, InvestConTime, InvestCoin, CountDownText, ProCpinText,
       desText, StartPortName, buildTime, numText;
   engine::Ref<engine::Transform> buildingIcon, coinIcon, diamondIcon;
+  // The investment-point counter; a tap opens the shop on its page.
+  engine::Ref<Marovia::InvestBtnCon> InvestBtnCon;
 
   // --- state the panel shows, read by tests and the runner ---
   PortType PortTypeShown() const { return _portType; }

@@ -11,6 +11,7 @@
 #include "framework/scope/ILifeScope.h"
 #include "framework/scope/ScopeService.h"
 #include "tutorial/TutorialManager.h"
+#include "ui/hud/counters/InvestBtnCon.h"
 #include "ui/hud/common/PopupCamera.h"
 #include "ui/ports/PortBuildingExecutor.h"
 #include "ui/ports/PortBuildingPanel.h"
@@ -28,12 +29,17 @@ PortInvestInfoPanel::~PortInvestInfoPanel() = default;
 ENGINE_COMPONENT_FIELDS(PortInvestInfoPanel, "PortInvestInfoPanel", [](engine::FieldList<PortInvestInfoPanel>& f) {
   f.Base(&PortCardPanel::DeclareFields);
   f.Link("portInvestInfoItem", &PortInvestInfoPanel::portInvestInfoItem);
+  f.Link("InvestBtnCon", &PortInvestInfoPanel::InvestBtnCon);
 });
 
 void PortInvestInfoPanel::Show(const sys::Args& args) {
   UIPanel::Show(args);
   _portType = static_cast<PortType>(sys::ArgAt<int32_t>(args, 0));
   BeginShow(LeftMargin);
+  if (Marovia::InvestBtnCon* points = InvestBtnCon.Get()) {
+    if (!points->ThisScope()) points->SetLifeScope(ThisScope);
+    points->Init(true);
+  }
   PortCardRow::Recycle(_items, _pool);
   auto* assets = Service<AssetsManager>(ThisScope);
   const auto* options = assets ? assets->PortInvestComfigs.Find(_portType) : nullptr;
@@ -43,9 +49,10 @@ void PortInvestInfoPanel::Show(const sys::Args& args) {
       if (!card) break;
       // Named after the option's level, so that a script can pick one.
       card->gameObject()->SetName("portInvestInfoItem_" + std::to_string(option.Level));
+      // Woken before the scope is lent: waking takes the game scope and would drop a lent one.
+      card->gameObject()->SetActive(true);
       card->SetLifeScope(ThisScope);
       card->Init(_portType, option);
-      card->gameObject()->SetActive(true);
       _items.emplace_back(card);
     }
   }

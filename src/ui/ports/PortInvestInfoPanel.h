@@ -19,6 +19,7 @@ class RectTransform;
 
 namespace Marovia {
 
+class InvestBtnCon;
 class PortInvestInfoItem;
 
 class PortInvestInfoPanel : public PortCardPanel {
@@ -36,6 +37,8 @@ class PortInvestInfoPanel : public PortCardPanel {
   void OnHide() override;
 
   engine::Ref<PortInvestInfoItem> portInvestInfoItem;
+  // The investment-point counter; every redraw of it recolours the prices.
+  engine::Ref<Marovia::InvestBtnCon> InvestBtnCon;
 
   const std::vector<engine::Ref<PortInvestInfoItem>>& Items() const { return _items; }
   PortType Port() const { return _portType; }

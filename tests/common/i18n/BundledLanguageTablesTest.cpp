@@ -28,6 +28,7 @@ struct Text {
 const std::vector<Text>& Texts() {
   static const std::vector<Text> texts = {
       {"Main_button_setsail", "Set Sail", "启航"},
+      {"Merge_des_key", "Merge keys open new rounds of the merge boards.", "合成钥匙可以开启合成棋盘的新一轮。"},
       {"PortName_500000", "Port Marovia", "马洛维亚港"},
       {"Setting_language_Multilingual", "Language", "语言"},
       {"Shop_des_tips", "No video is available right now. Please try again later.", "暂无可播放的视频，请稍后再试。"},

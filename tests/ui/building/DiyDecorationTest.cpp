@@ -11,6 +11,9 @@
 #include "engine/files/FileSystem.h"
 #include "engine/templates/Template.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "facilities/core/BITrigger.h"
 #include "facilities/core/BuildingScopeWorld.h"
@@ -19,6 +22,7 @@
 #include "ui/building/DIYDesItem.h"
 #include "ui/building/DiyPanel.h"
 #include "ui/building/DiyUIMsg.h"
+#include "ui/hud/counters/MergeUnlockKeyBtn.h"
 
 namespace {
 
@@ -178,6 +182,31 @@ TEST_F(DiyDecorationTest, TheModesStepBackFromTheStripToTheUpgradeViewAndTheNewM
   EXPECT_FALSE(Active(panel->diyTips.Get()));
   panel->OnBackBtnClick();
   EXPECT_FALSE(panel->IsOpen());
+}
+
+TEST_F(DiyDecorationTest, TheStripsLayoutIsOnWheneverItMayShowAndItFitsTheCardsShown) {
+  ASSERT_TRUE(panel->_horizontal && panel->_sizeFitter && panel->MergeUnlockKeyBtn);
+  EXPECT_FALSE(Active(panel->MergeUnlockKeyBtn.Get())) << "the panel keeps the merge-key counter hidden";
+  for (bool reopen : {true, false}) {
+    SCOPED_TRACE(reopen ? "a new showing" : "opening the strip");
+    panel->_horizontal->SetEnabled(false);
+    panel->_sizeFitter->SetEnabled(false);
+    if (reopen) {
+      panel->SetSailHideDiyPanel(nullptr);
+      panel->Show({});
+      panel->Invoke(static_cast<int32_t>(DiyUIMsg::EnterUpgrade), sys::MakeArgs(kBId));
+    } else {
+      OpenStrip();
+    }
+    EXPECT_TRUE(panel->_horizontal->enabled());
+    EXPECT_TRUE(panel->_sizeFitter->enabled());
+  }
+  // Four styles: the row is as wide as four cards, side by side.
+  engine::RectTransform* row = panel->_horizontal->rectTransform();
+  auto rect = [this](size_t i) { return Card(i)->gameObject()->GetComponent<engine::RectTransform>(); };
+  const float cardWidth = rect(0)->sizeDelta().x;
+  EXPECT_FLOAT_EQ(row->sizeDelta().x, 4 * cardWidth);
+  EXPECT_FLOAT_EQ(rect(1)->anchoredPosition().x - rect(0)->anchoredPosition().x, cardWidth);
 }
 
 TEST_F(DiyDecorationTest, SelectingOutsideDecorationModeOrWithAnUnknownPointOpensNothing) {

@@ -1,9 +1,16 @@
 // The scene's tap targets: a finger on the object's collider shrinks it, the click throttle lets
-// one of two quick taps through, and a button without scaling still calls its action.
+// one of two quick taps through (the other makes no sound), and a button without scaling still
+// calls its action.
 #include "ui/building/ScaleButton2D.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
+#include "common/audio/AudioCommon.h"
+#include "common/audio/AudioManager.h"
+#include "engine/assets/AudioClip.h"
+#include "engine/audio/AudioRecorder.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/PointerEventData.h"
@@ -30,6 +37,8 @@ class ScaleButton2DTest : public testsupport::WorldTest {
     cam->AddComponent<engine::Camera>();
     cam->AddComponent<engine::Physics2DRaycaster>();
     sys::Clock::AdvanceSeconds(1);  // past the click throttle
+    audio->OnInit();
+    Marovia::AudioManager::LoadClips({click.get()});
   }
   ScaleButton2D* Button(Vector3 at, float scale = 1.5f) {
     auto* go = engine::GameObject::Create("Icon");
@@ -43,20 +52,27 @@ class ScaleButton2DTest : public testsupport::WorldTest {
   static void Seconds(float s) {
     for (float t = 0; t < s; t += UiTestDriver::kFrameTime) engine::Engine::Step(UiTestDriver::kFrameTime);
   }
+  static int Clicks() { return engine::AudioRecorder::I().StartCount(Marovia::AudioCommon::Button_Click); }
   int taps = 0;
+  std::shared_ptr<Marovia::AudioManager> audio = std::make_shared<Marovia::AudioManager>();
+  std::unique_ptr<engine::AudioClip> click = engine::AudioClip::Create(Marovia::AudioCommon::Button_Click, 0.1f);
 };
 
 TEST_F(ScaleButton2DTest, OnlyTheFirstOfTwoQuickTapsCallsItsAction) {
   ScaleButton2D* a = Button({-3, 0, 0});
   ScaleButton2D* b = Button({3, 0, 0});
+  const int clicks = Clicks();
   EXPECT_EQ(UiTestDriver::TapWorld(a->gameObject()), a->gameObject());
   EXPECT_EQ(taps, 1);
-  // Another button two frames later is still inside the 200 ms throttle.
+  EXPECT_EQ(Clicks(), clicks + 1);
+  // Another button two frames later is still inside the 200 ms throttle: no action, no sound.
   UiTestDriver::TapWorld(b->gameObject());
   EXPECT_EQ(taps, 1);
+  EXPECT_EQ(Clicks(), clicks + 1);
   sys::Clock::AdvanceSeconds(0.25);
   UiTestDriver::TapWorld(b->gameObject());
   EXPECT_EQ(taps, 2);
+  EXPECT_EQ(Clicks(), clicks + 2);
   // The tap gave back the resting scale taken at Init.
   Seconds(0.2f);
   EXPECT_EQ(b->transform()->localScale(), Vector3(1.5f, 1.5f, 1.5f));

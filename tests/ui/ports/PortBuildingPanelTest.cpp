@@ -12,7 +12,9 @@
 #include "engine/ui/Text.h"
 #include "game/floor/FloorManager.h"
 #include "store/shop/ShopExecutors.h"
+#include "common/managers/PropertyAnimaManager.h"
 #include "ui/hud/common/ToastUIExecutor.h"
+#include "ui/hud/counters/InvestBtnCon.h"
 #include "ui/hud/rewards/CoinAnimUIExecutor.h"
 #include "support/WorldTest.h"
 #include "tutorial/TutorialManager.h"
@@ -307,6 +309,19 @@ TEST_F(PortBuildingPanelTest, LeavingGivesTheHudBackAndAtSeaReturnsToTheFirstDec
   }
 }
 
+TEST_F(PortBuildingPanelTest, EveryOpeningDrawsTheInvestmentPointsAndListensOnce) {
+  Model().PropertySaveData->Invest = 6;
+  auto* points = engine::GameObject::Create("InvestBtnCon")->AddComponent<InvestBtnCon>();
+  points->investText = engine::GameObject::Create("text", points->transform())->AddComponent<engine::Text>();
+  Open().InvestBtnCon = engine::Ref<InvestBtnCon>(points);
+  Open();
+  Open();  // shown again with the panel open
+  EXPECT_EQ(points->investText->text(), "6");
+  EXPECT_EQ(PropertyAnimaManager::I().InvestListenerCount(), 1u);
+  engine::DestroyImmediate(points->gameObject());
+  EXPECT_EQ(PropertyAnimaManager::I().InvestListenerCount(), 0u);
+}
+
 class PortBuildingTemplateTest : public testsupport::WorldTest {};
 
 TEST_F(PortBuildingTemplateTest, TheBundledTemplateBindsTheButtonsAndTexts) {
@@ -320,6 +335,8 @@ TEST_F(PortBuildingTemplateTest, TheBundledTemplateBindsTheButtonsAndTexts) {
               bundled->buildTimeBtn && bundled->PortBuildBtn && bundled->RawardInfo);
   EXPECT_TRUE(bundled->CountDownText && bundled->buildCanPrice && bundled->buildCanTime && bundled->ProCpinText &&
               bundled->coinIcon && bundled->buildingIcon);
+  ASSERT_TRUE(bundled->InvestBtnCon);
+  EXPECT_TRUE(bundled->InvestBtnCon->investText && bundled->InvestBtnCon->investBtn && bundled->InvestBtnCon->GetGasIconTween());
   engine::DestroyImmediate(root);
 }
 

@@ -13,7 +13,10 @@
 #include "progression/ProgressionManagers.h"
 #include "store/shop/ShopExecutors.h"
 #include "tutorial/TutorialManager.h"
+#include "ui/hud/counters/InvestBtnCon.h"
+#include "ui/ports/PortInvestExecutors.h"
 #include "ui/ports/PortInvestInfoItem.h"
+#include "ui/ports/PortInvestInfoPanel.h"
 #include "ui/ports/PortInvestItem.h"
 #include "voyage/VoyageFixture.h"
 
@@ -33,6 +36,16 @@ class CountingShortage : public AllNotEnoughUIExecutor {
   sys::Args last;
 };
 
+// Hands the option panel's messages to the panel under test, as the executor of a shown panel does.
+class ForwardingOptions : public PortInvestInfoUIExecutor {
+  SYS_TYPE(ForwardingOptions, "Test.ForwardingOptions", PortInvestInfoUIExecutor)
+ public:
+  void Invoke(int32_t msgID, const sys::Args& args) override {
+    if (PortInvestInfoPanel* p = panel.Get()) p->Invoke(msgID, args);
+  }
+  engine::Ref<PortInvestInfoPanel> panel;
+};
+
 class PortInvestPanelTest : public VoyageTest {
  protected:
   static constexpr PortType kOpen = PortType::Miami;
@@ -46,6 +59,7 @@ class PortInvestPanelTest : public VoyageTest {
       s.Register<AllNotEnoughUIExecutor>(shortage).As<Vosk::IExecutor>();
       s.Register(missions).As<Vosk::IExecutor>();
       s.Register(tutorial).As<Vosk::IExecutor>();
+      s.Register<PortInvestInfoUIExecutor>(options).As<Vosk::IExecutor>();
     };
     Start();
     AddPort(kOpen, 1);
@@ -84,6 +98,7 @@ class PortInvestPanelTest : public VoyageTest {
   std::shared_ptr<CountingShortage> shortage = std::make_shared<CountingShortage>();
   std::shared_ptr<MissionManager> missions = std::make_shared<MissionManager>();
   std::shared_ptr<TutorialManager> tutorial = std::make_shared<TutorialManager>();
+  std::shared_ptr<ForwardingOptions> options = std::make_shared<ForwardingOptions>();
   std::vector<engine::GameObject*> objects;
 };
 
@@ -296,6 +311,35 @@ TEST_F(PortInvestPanelTest, UntilTheGuideIsDoneItPointsAtThePortCardOnceTheRowHa
       EXPECT_NE(tutorial->guideSteps[0].target.Get(), nullptr);
     }
   }
+}
+
+TEST_F(PortInvestPanelTest, TheOptionPanelShowsThePointsAndRecoloursItsPricesAsTheyChange) {
+  SetLevel(3);
+  Points(4);
+  auto text = engine::FileSystem::ReadAllText(testsupport::BundledAssetsDir() +
+                                              "/addressables/MaroviaCore/Prefabs/UIPanels/PortInvestInfoPanel.prefab");
+  ASSERT_TRUE(text);
+  std::string error;
+  auto tpl = engine::Template::Parse(*text, error);
+  ASSERT_TRUE(tpl) << error;
+  engine::GameObject* root = tpl->Instantiate();
+  objects.push_back(root);
+  auto* panel = root->GetComponent<PortInvestInfoPanel>();
+  panel->ThisScope = scope.get();
+  options->panel = engine::Ref<PortInvestInfoPanel>(panel);
+  panel->Show(sys::MakeArgs(kOpen));
+  ASSERT_TRUE(panel->InvestBtnCon && panel->InvestBtnCon->investText);
+  EXPECT_EQ(panel->InvestBtnCon->investText->text(), "4");
+  ASSERT_EQ(panel->Items().size(), 1u);
+  PortInvestInfoItem* card = panel->Items()[0].Get();
+  EXPECT_TRUE(card->PriceRed());
+  Model().AddInvest(1, mc::AddPropertyType::None, "");
+  EXPECT_FALSE(card->PriceRed()) << "the counter tells the panel as the points change";
+  for (int i = 0; i < 20; ++i) engine::Engine::Step(0.05f);
+  EXPECT_EQ(panel->InvestBtnCon->investText->text(), "5");
+  Model().ReduceInvest(2);
+  EXPECT_TRUE(card->PriceRed());
+  options->panel = nullptr;
 }
 
 }  // namespace
