@@ -24,6 +24,7 @@
 #include "facilities/core/BuildingScopeWorld.h"
 #include "store/shop/NoneWEType.h"
 #include "store/shop/NotEnoughType.h"
+#include "support/BundledTemplate.h"
 #include "ui/building/AttributeItem.h"
 #include "ui/building/DiyPanel.h"
 #include "ui/building/DiyUIMsg.h"
@@ -47,12 +48,8 @@ class BuildOrUpLevelViewTest : public buildingtest::BuildingScopeWorld {
   }
   void SetUp() override {
     BuildingScopeWorld::SetUp();
-    auto text = engine::FileSystem::ReadAllText(testsupport::BundledAssetsDir() +
-                                                "/addressables/MaroviaCore/Prefabs/UIPanels/DiyPanel.prefab");
-    ASSERT_TRUE(text);
-    std::string error;
-    tpl = engine::Template::Parse(*text, error);
-    ASSERT_TRUE(tpl) << error;
+    tpl = testsupport::BundledTemplate("MaroviaCore/Prefabs/UIPanels/DiyPanel.prefab");
+    ASSERT_TRUE(tpl);
     root = tpl->Instantiate();
     view = root->GetComponent<DiyPanel>()->_buildOrUpLevelView.Get();
     ASSERT_NE(view, nullptr);

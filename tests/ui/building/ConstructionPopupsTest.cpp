@@ -20,6 +20,7 @@
 #include "platform/sim/BriselBillingSim.h"
 #include "store/offers/StoreIAPManager.h"
 #include "store/shop/NotEnoughType.h"
+#include "support/BundledTemplate.h"
 #include "ui/building/BuildSpeedUpPanel.h"
 #include "ui/building/BuyEngineerPanel.h"
 #include "ui/hud/common/ToastUIExecutor.h"
@@ -54,12 +55,8 @@ class ConstructionPopupsTest : public buildingtest::BuildingScopeWorld {
   }
   template <class P>
   P* Open(const std::string& name, const sys::Args& args) {
-    auto text = engine::FileSystem::ReadAllText(testsupport::BundledAssetsDir() +
-                                                "/addressables/MaroviaCore/Prefabs/UIPanels/" + name + ".prefab");
-    EXPECT_TRUE(text);
-    std::string error;
-    tpl = engine::Template::Parse(*text, error);
-    EXPECT_TRUE(tpl) << error;
+    tpl = testsupport::BundledTemplate("MaroviaCore/Prefabs/UIPanels/" + name + ".prefab");
+    EXPECT_TRUE(tpl);
     root = tpl->Instantiate();
     P* panel = root->GetComponent<P>();
     panel->ThisScope = scope.get();

@@ -19,6 +19,7 @@
 #include "facilities/core/BuildingScopeWorld.h"
 #include "game/state/MaroviaManager.h"
 #include "store/shop/ShopExecutors.h"
+#include "support/BundledTemplate.h"
 #include "ui/building/DIYDesItem.h"
 #include "ui/building/DiyPanel.h"
 #include "ui/building/DiyUIMsg.h"
@@ -72,12 +73,8 @@ class DiyDecorationTest : public buildingtest::BuildingScopeWorld {
     building = MakeWithFloor();
     Coins(1000);
     save->PropertySaveData->Diamond = 50;
-    auto text = engine::FileSystem::ReadAllText(testsupport::BundledAssetsDir() +
-                                                "/addressables/MaroviaCore/Prefabs/UIPanels/DiyPanel.prefab");
-    ASSERT_TRUE(text);
-    std::string error;
-    tpl = engine::Template::Parse(*text, error);
-    ASSERT_TRUE(tpl) << error;
+    tpl = testsupport::BundledTemplate("MaroviaCore/Prefabs/UIPanels/DiyPanel.prefab");
+    ASSERT_TRUE(tpl);
     root = tpl->Instantiate();
     panel = root->GetComponent<DiyPanel>();
     panel->ThisScope = scope.get();

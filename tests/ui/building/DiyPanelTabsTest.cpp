@@ -30,6 +30,7 @@
 #include "ui/building/MergeAttributesView.h"
 #include "ui/hud/counters/DiamondBtn.h"
 #include "ui/hud/counters/MoneyBtn.h"
+#include "support/BundledTemplate.h"
 
 namespace {
 
@@ -67,12 +68,8 @@ class DiyPanelTabsTest : public buildingtest::BuildingScopeWorld {
     building->BuildingEmployeeSaveData = std::make_shared<BuildingEmployeeSaveData>(kBId);
     building->Data->Buff().Earning = 40;
     Rewards(3);
-    auto text = engine::FileSystem::ReadAllText(testsupport::BundledAssetsDir() +
-                                                "/addressables/MaroviaCore/Prefabs/UIPanels/DiyPanel.prefab");
-    ASSERT_TRUE(text);
-    std::string error;
-    tpl = engine::Template::Parse(*text, error);
-    ASSERT_TRUE(tpl) << error;
+    tpl = testsupport::BundledTemplate("MaroviaCore/Prefabs/UIPanels/DiyPanel.prefab");
+    ASSERT_TRUE(tpl);
     root = tpl->Instantiate();
     panel = root->GetComponent<DiyPanel>();
     ASSERT_NE(panel, nullptr);

@@ -49,6 +49,7 @@
 #include "data/records/FeatureRecords.h"
 #include "data/records/PortRecords.h"
 #include "ui/voyage/PortExecutor.h"
+#include "support/BundledTemplate.h"
 
 namespace voyagetest {
 namespace {
@@ -214,12 +215,8 @@ class MainPanelFlowTest : public VoyageTest {
     Model().PropertySaveData->Diamond = 56;
     Model().PropertySaveData->Oil = 30;
     Model().PropertySaveData->MaxOil = 100;
-    std::string error;
-    auto text = engine::FileSystem::ReadAllText(testsupport::BundledAssetsDir() +
-                                                "/addressables/MaroviaCore/Prefabs/UIPanels/MainPanel.prefab");
-    ASSERT_TRUE(text);
-    tpl = engine::Template::Parse(*text, error);
-    ASSERT_TRUE(tpl) << error;
+    tpl = testsupport::BundledTemplate("MaroviaCore/Prefabs/UIPanels/MainPanel.prefab");
+    ASSERT_TRUE(tpl);
     root = tpl->Instantiate();
     panel = root->GetComponent<MainPanel>();
     ASSERT_TRUE(panel);

@@ -12,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "progression/ProgressionManagers.h"
 #include "store/shop/ShopExecutors.h"
+#include "support/BundledTemplate.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/hud/counters/InvestBtnCon.h"
 #include "ui/ports/PortInvestExecutors.h"
@@ -284,12 +285,8 @@ TEST_F(PortInvestPanelTest, UntilTheGuideIsDoneItPointsAtThePortCardOnceTheRowHa
   config.Id = PortType::Boston;
   config.Infos = {option};
   scope->assets->PortInvestComfigs.Set(PortType::Boston, std::make_shared<const PortInvestComfig>(config));
-  auto text = engine::FileSystem::ReadAllText(testsupport::BundledAssetsDir() +
-                                              "/addressables/MaroviaCore/Prefabs/UIPanels/PortInvestPanel.prefab");
-  ASSERT_TRUE(text);
-  std::string error;
-  auto tpl = engine::Template::Parse(*text, error);
-  ASSERT_TRUE(tpl) << error;
+  auto tpl = testsupport::BundledTemplate("MaroviaCore/Prefabs/UIPanels/PortInvestPanel.prefab");
+  ASSERT_TRUE(tpl);
   for (bool done : {true, false}) {
     SCOPED_TRACE(done);
     Model().TutorialData->PortInvest = done;
@@ -316,12 +313,8 @@ TEST_F(PortInvestPanelTest, UntilTheGuideIsDoneItPointsAtThePortCardOnceTheRowHa
 TEST_F(PortInvestPanelTest, TheOptionPanelShowsThePointsAndRecoloursItsPricesAsTheyChange) {
   SetLevel(3);
   Points(4);
-  auto text = engine::FileSystem::ReadAllText(testsupport::BundledAssetsDir() +
-                                              "/addressables/MaroviaCore/Prefabs/UIPanels/PortInvestInfoPanel.prefab");
-  ASSERT_TRUE(text);
-  std::string error;
-  auto tpl = engine::Template::Parse(*text, error);
-  ASSERT_TRUE(tpl) << error;
+  auto tpl = testsupport::BundledTemplate("MaroviaCore/Prefabs/UIPanels/PortInvestInfoPanel.prefab");
+  ASSERT_TRUE(tpl);
   engine::GameObject* root = tpl->Instantiate();
   objects.push_back(root);
   auto* panel = root->GetComponent<PortInvestInfoPanel>();

@@ -12,6 +12,7 @@
 #include "engine/templates/Template.h"
 #include "engine/ui/RectTransform.h"
 #include "game/camera/SceneViewCtrl.h"
+#include "support/BundledTemplate.h"
 #include "ui/hud/unlock/UnLockNewSystemPanelExecutor.h"
 #include "voyage/VoyageFixture.h"
 
@@ -50,12 +51,8 @@ class ResearchPortRewardPanelTest : public VoyageTest {
       row.signinUnlock = lv == 5;
       scope->assets->_maroviaLvInfoDic.Set(lv, std::make_shared<const MaroviaLvInfo>(row));
     }
-    auto text = engine::FileSystem::ReadAllText(testsupport::BundledAssetsDir() +
-                                                "/addressables/MaroviaCore/Prefabs/UIPanels/ResearchPortRewardPanel.prefab");
-    ASSERT_TRUE(text);
-    std::string error;
-    tpl = engine::Template::Parse(*text, error);
-    ASSERT_TRUE(tpl) << error;
+    tpl = testsupport::BundledTemplate("MaroviaCore/Prefabs/UIPanels/ResearchPortRewardPanel.prefab");
+    ASSERT_TRUE(tpl);
   }
   void TearDown() override {
     Close();

@@ -20,6 +20,7 @@
 #include "ui/ports/ResidentListRoomView.h"
 #include "voyage/recruit/RecruitFixture.h"
 #include "voyage/residents/ResidentListData.h"
+#include "support/BundledTemplate.h"
 
 namespace recruittest {
 namespace {
@@ -52,12 +53,8 @@ class ResidentListPanelTest : public RecruitTest {
       s.Register<BuildSpeedUpUIExecutor>(speedUp).As<Vosk::IExecutor>();
     };
     StartRecruiting(4);
-    auto text = engine::FileSystem::ReadAllText(
-        testsupport::BundledAssetsDir() + "/addressables/MaroviaCore/UIPanelsSync/ResidentList/ResidentListPanel.prefab");
-    ASSERT_TRUE(text);
-    std::string error;
-    tpl = engine::Template::Parse(*text, error);
-    ASSERT_TRUE(tpl) << error;
+    tpl = testsupport::BundledTemplate("MaroviaCore/UIPanelsSync/ResidentList/ResidentListPanel.prefab");
+    ASSERT_TRUE(tpl);
   }
   void TearDown() override {
     Close();

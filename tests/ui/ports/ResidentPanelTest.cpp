@@ -12,6 +12,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "game/state/MaroviaManager.h"
+#include "support/BundledTemplate.h"
 #include "ui/building/DiyUIExecutor.h"
 #include "ui/hud/common/ToastUIExecutor.h"
 #include "ui/ports/ResidentCards.h"
@@ -50,12 +51,8 @@ class ResidentPanelTest : public RecruitTest {
       s.Register<ResidentListUIExecutor>(std::make_shared<RecordingResidentList>(calls, "List")).As<Vosk::IExecutor>();
     };
     StartRecruiting(4);
-    auto text = engine::FileSystem::ReadAllText(testsupport::BundledAssetsDir() +
-                                                "/addressables/MaroviaCore/Prefabs/UIPanels/ResidentPanel.prefab");
-    ASSERT_TRUE(text);
-    std::string error;
-    tpl = engine::Template::Parse(*text, error);
-    ASSERT_TRUE(tpl) << error;
+    tpl = testsupport::BundledTemplate("MaroviaCore/Prefabs/UIPanels/ResidentPanel.prefab");
+    ASSERT_TRUE(tpl);
   }
   void TearDown() override {
     Close();

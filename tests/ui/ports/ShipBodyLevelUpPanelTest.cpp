@@ -25,6 +25,7 @@
 #include "tutorial/TutorialManager.h"
 #include "ui/hud/TargetHud.h"
 #include "ui/ports/LevelUpPopupExecutors.h"
+#include "support/BundledTemplate.h"
 
 namespace Marovia {
 namespace {
@@ -60,12 +61,8 @@ class ShipBodyLevelUpPanelTest : public savetest::SaveModelTest {
     };
     Boot();
     scope->assets->ParseTable("LevelExpConfig", LevelTable());
-    auto text = engine::FileSystem::ReadAllText(testsupport::BundledAssetsDir() +
-                                                "/addressables/MaroviaCore/UIPanelsSync/ShipBodyLevelUpPanel.prefab");
-    ASSERT_TRUE(text);
-    std::string error;
-    tpl = engine::Template::Parse(*text, error);
-    ASSERT_TRUE(tpl) << error;
+    tpl = testsupport::BundledTemplate("MaroviaCore/UIPanelsSync/ShipBodyLevelUpPanel.prefab");
+    ASSERT_TRUE(tpl);
   }
   void TearDown() override {
     Close();

@@ -17,6 +17,7 @@
 #include "ui/staff/EmployeeAutomationExecutor.h"
 #include "ui/staff/LobbyMgrUpgradeUIExecutor.h"
 #include "ui/staff/EmployeeInfoExecutor.h"
+#include "support/BundledTemplate.h"
 
 namespace stafftest {
 
@@ -180,10 +181,7 @@ class StaffPanelWorld : public buildingtest::BuildingScopeWorld {
   // A panel from its bundled template, bound to the world's scope (not shown).
   template <class P>
   P* MakePanel(const std::string& address) {
-    auto text = engine::FileSystem::ReadAllText(testsupport::BundledAssetsDir() + "/addressables/" + address);
-    if (!text) return nullptr;
-    std::string error;
-    auto tpl = engine::Template::Parse(*text, error);
+    auto tpl = testsupport::BundledTemplate(address);
     if (!tpl) return nullptr;
     engine::GameObject* root = tpl->Instantiate();
     roots.push_back(root);
@@ -195,10 +193,7 @@ class StaffPanelWorld : public buildingtest::BuildingScopeWorld {
   // A scene view from its bundled template, bound to the world's scope.
   template <class V>
   V* MakeView(const std::string& address) {
-    auto text = engine::FileSystem::ReadAllText(testsupport::BundledAssetsDir() + "/addressables/" + address);
-    if (!text) return nullptr;
-    std::string error;
-    auto tpl = engine::Template::Parse(*text, error);
+    auto tpl = testsupport::BundledTemplate(address);
     if (!tpl) return nullptr;
     engine::GameObject* root = tpl->Instantiate();
     roots.push_back(root);

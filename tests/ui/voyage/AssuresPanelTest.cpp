@@ -30,6 +30,7 @@
 #include "ui/voyage/AssuresTipPopPanel.h"
 #include "ui/voyage/AssuresTipPopUIExecutor.h"
 #include "voyage/recruit/RecruitFixture.h"
+#include "support/BundledTemplate.h"
 
 namespace recruittest {
 namespace {
@@ -55,12 +56,7 @@ class RecordingToast : public ToastUIExecutor {
 };
 
 std::unique_ptr<engine::Template> LoadTemplate(const std::string& address) {
-  auto text = engine::FileSystem::ReadAllText(testsupport::BundledAssetsDir() + "/addressables/" + address);
-  if (!text) return nullptr;
-  std::string error;
-  auto tpl = engine::Template::Parse(*text, error);
-  EXPECT_TRUE(tpl) << error;
-  return tpl;
+  return testsupport::BundledTemplate(address);
 }
 
 void RunFor(float seconds) {

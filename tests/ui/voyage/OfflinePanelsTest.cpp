@@ -24,6 +24,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "store/offers/StoreIAPManager.h"
+#include "support/BundledTemplate.h"
 #include "ui/hud/rewards/GetRewardUIExecutor.h"
 #include "ui/voyage/offline/OfflineRewardPanel.h"
 #include "ui/voyage/offline/OfflineToggleInfo.h"
@@ -56,13 +57,7 @@ class RecordingShip : public ShipAndWharfManager {
 };
 
 std::unique_ptr<engine::Template> LoadTemplate(const std::string& name) {
-  auto text = engine::FileSystem::ReadAllText(testsupport::BundledAssetsDir() +
-                                              "/addressables/MaroviaCore/UIPanelsSync/Offline/" + name + ".prefab");
-  if (!text) return nullptr;
-  std::string error;
-  auto tpl = engine::Template::Parse(*text, error);
-  EXPECT_TRUE(tpl) << error;
-  return tpl;
+  return testsupport::BundledTemplate("MaroviaCore/UIPanelsSync/Offline/" + name + ".prefab");
 }
 
 bool Shown(const engine::Component* c) { return c && c->gameObject()->activeSelf(); }

@@ -21,6 +21,7 @@
 #include "ui/voyage/PortItem.h"
 #include "ui/voyage/PortPanel.h"
 #include "voyage/recruit/RecruitFixture.h"
+#include "support/BundledTemplate.h"
 
 namespace recruittest {
 namespace {
@@ -100,10 +101,8 @@ class PortPanelTest : public RecruitTest {
   }
   PortPanel& Open() {
     if (!tpl) {
-      auto text = engine::FileSystem::ReadAllText(testsupport::BundledAssetsDir() + "/addressables/MaroviaCore/Prefabs/UIPanels/PortPanel.prefab");
-      std::string error;
-      tpl = engine::Template::Parse(*text, error);
-      EXPECT_TRUE(tpl) << error;
+      tpl = testsupport::BundledTemplate("MaroviaCore/Prefabs/UIPanels/PortPanel.prefab");
+      EXPECT_TRUE(tpl);
     }
     engine::GameObject* made = tpl->Instantiate();
     root = made;

@@ -29,6 +29,7 @@
 #include "ui/voyage/SettlementAverageItem.h"
 #include "ui/voyage/SettlementPanel.h"
 #include "voyage/VoyageFixture.h"
+#include "support/BundledTemplate.h"
 
 namespace voyagetest {
 namespace {
@@ -131,12 +132,8 @@ class SettlementPanelTest : public VoyageTest {
     Voyage().OilCost = 0;
     Get<SettleManager>().AtPortSettle();
     if (!tpl) {
-      auto text = engine::FileSystem::ReadAllText(testsupport::BundledAssetsDir() +
-                                                  "/addressables/MaroviaCore/UIPanelsSync/SettlementPanel.prefab");
-      ASSERT_TRUE(text);
-      std::string error;
-      tpl = engine::Template::Parse(*text, error);
-      ASSERT_TRUE(tpl) << error;
+      tpl = testsupport::BundledTemplate("MaroviaCore/UIPanelsSync/SettlementPanel.prefab");
+      ASSERT_TRUE(tpl);
     }
     root = tpl->Instantiate();
     panel = root->GetComponent<SettlementPanel>();

@@ -41,6 +41,7 @@
 #include "ui/hud/common/GPDownloadUIExecutor.h"
 #include "ui/hud/common/HudText.h"
 #include "utility/button/GlobalClickedUtils.h"
+#include "support/BundledTemplate.h"
 
 namespace Marovia {
 namespace {
@@ -552,12 +553,8 @@ TEST_F(HudEntriesTest, TheDisembarkCounterCountsEachStarLevelAtTheWharfOnly) {
 }
 
 TEST_F(HudEntriesTest, TheHudTemplateRoutesItsMessagesToTheEntries) {
-  std::string error;
-  auto text = engine::FileSystem::ReadAllText(testsupport::BundledAssetsDir() +
-                                              "/addressables/MaroviaCore/Prefabs/UIPanels/MainPanel.prefab");
-  ASSERT_TRUE(text);
-  auto tpl = engine::Template::Parse(*text, error);
-  ASSERT_TRUE(tpl) << error;
+  auto tpl = testsupport::BundledTemplate("MaroviaCore/Prefabs/UIPanels/MainPanel.prefab");
+  ASSERT_TRUE(tpl);
   engine::GameObject* root = tpl->Instantiate();
   auto* panel = root->GetComponent<MainPanel>();
   ASSERT_TRUE(panel);

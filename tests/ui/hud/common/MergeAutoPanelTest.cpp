@@ -18,6 +18,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "facilities/core/BuildingScopeWorld.h"
+#include "support/BundledTemplate.h"
 #include "ui/building/DiyUIMsg.h"
 
 namespace {
@@ -85,12 +86,8 @@ class MergeAutoPanelTest : public buildingtest::BuildingScopeWorld {
     Hire(kCashier, EmployeeType::Cashier, 7);
     Hire(kChef, EmployeeType::Chef, 3);
 
-    std::string error;
-    auto text = engine::FileSystem::ReadAllText(testsupport::BundledAssetsDir() +
-                                                "/addressables/MaroviaCore/UIPanelsSync/MergeAutoPanel.prefab");
-    ASSERT_TRUE(text);
-    tpl = engine::Template::Parse(*text, error);
-    ASSERT_TRUE(tpl) << error;
+    tpl = testsupport::BundledTemplate("MaroviaCore/UIPanelsSync/MergeAutoPanel.prefab");
+    ASSERT_TRUE(tpl);
     panel = tpl->Instantiate()->GetComponent<MergeAutoPanel>();
     ASSERT_TRUE(panel);
     panel->ThisScope = scope.get();

@@ -16,6 +16,7 @@
 #include "game/popup/AutoPopLayerManger.h"
 #include "store/offers/GiftManager.h"
 #include "store/offers/OfferExecutors.h"
+#include "support/BundledTemplate.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/hud/TargetHud.h"
 #include "ui/hud/levelup/LevelUpItem.h"
@@ -68,12 +69,8 @@ class LevelUpdatePanelTest : public savetest::SaveModelTest {
     };
     Boot();
     scope->assets->ParseTable("LevelExpConfig", LevelTable());
-    std::string error;
-    auto text = engine::FileSystem::ReadAllText(testsupport::BundledAssetsDir() +
-                                                "/addressables/MaroviaCore/Prefabs/UIPanels/LevelUpdatePanel.prefab");
-    ASSERT_TRUE(text);
-    tpl = engine::Template::Parse(*text, error);
-    ASSERT_TRUE(tpl) << error;
+    tpl = testsupport::BundledTemplate("MaroviaCore/Prefabs/UIPanels/LevelUpdatePanel.prefab");
+    ASSERT_TRUE(tpl);
   }
   void TearDown() override {
     AutoPopLayerManger::I().Clear();

@@ -29,6 +29,7 @@
 #include "ui/hud/levelup/LevelUpdateUIExecutor.h"
 #include "ui/hud/rewards/CoinAnimUIExecutor.h"
 #include "ui/hud/rewards/GetRewardItem.h"
+#include "support/BundledTemplate.h"
 
 namespace Marovia {
 namespace {
@@ -143,12 +144,8 @@ class GetRewardPanelTest : public savetest::SaveModelTest {
       s.Register(missions).As<Vosk::IExecutor>();
     };
     Boot();
-    std::string error;
-    auto text = engine::FileSystem::ReadAllText(testsupport::BundledAssetsDir() +
-                                                "/addressables/MaroviaCore/Prefabs/UIPanels/GetRewardPanel.prefab");
-    ASSERT_TRUE(text);
-    tpl = engine::Template::Parse(*text, error);
-    ASSERT_TRUE(tpl) << error;
+    tpl = testsupport::BundledTemplate("MaroviaCore/Prefabs/UIPanels/GetRewardPanel.prefab");
+    ASSERT_TRUE(tpl);
     root = tpl->Instantiate();
     static_cast<engine::RectTransform*>(root->transform())->SetSizeDelta({1080, 1920});
     panel = root->GetComponent<GetRewardPanel>();

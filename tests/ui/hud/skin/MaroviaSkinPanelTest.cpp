@@ -16,6 +16,7 @@
 #include "seasonal/SeasonalExecutors.h"
 #include "store/shop/MaroviaSkinItem.h"
 #include "store/shop/ShopExecutors.h"
+#include "support/BundledTemplate.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/hud/common/ToastUIExecutor.h"
 #include "ui/hud/skin/MaroviaSkinUIExecutor.h"
@@ -90,12 +91,8 @@ class MaroviaSkinPanelTest : public savetest::SaveModelTest {
     Model().PropertySaveData->Lv = 12;
     halloween->State = ActivityState::HalloweenSwitchNotOpen;
     for (auto* e : {&frogShop->watched, &preview->watched, &skinShop->watched}) *e = executor.get();
-    std::string error;
-    auto text = engine::FileSystem::ReadAllText(testsupport::BundledAssetsDir() +
-                                                "/addressables/MaroviaCore/UIPanelsSync/MaroviaSkinPanel.prefab");
-    ASSERT_TRUE(text);
-    tpl = engine::Template::Parse(*text, error);
-    ASSERT_TRUE(tpl) << error;
+    tpl = testsupport::BundledTemplate("MaroviaCore/UIPanelsSync/MaroviaSkinPanel.prefab");
+    ASSERT_TRUE(tpl);
   }
   void Open() {
     root = tpl->Instantiate();

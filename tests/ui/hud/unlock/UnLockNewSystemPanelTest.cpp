@@ -9,6 +9,7 @@
 #include "engine/files/FileSystem.h"
 #include "engine/templates/Template.h"
 #include "engine/ui/Image.h"
+#include "support/BundledTemplate.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/hud/TargetHud.h"
 
@@ -25,12 +26,8 @@ class UnLockNewSystemPanelTest : public savetest::SaveModelTest {
       s.Register(tutorial).As<Vosk::IExecutor>();
     };
     Boot();
-    std::string error;
-    auto text = engine::FileSystem::ReadAllText(testsupport::BundledAssetsDir() +
-                                                "/addressables/MaroviaCore/Prefabs/UIPanels/UnLockNewSystemPanel.prefab");
-    ASSERT_TRUE(text);
-    tpl = engine::Template::Parse(*text, error);
-    ASSERT_TRUE(tpl) << error;
+    tpl = testsupport::BundledTemplate("MaroviaCore/Prefabs/UIPanels/UnLockNewSystemPanel.prefab");
+    ASSERT_TRUE(tpl);
   }
   UnLockNewSystemPanel* Open(const MaroviaLvInfo& row) {
     root = tpl->Instantiate();
