@@ -16,8 +16,6 @@
 #include "data/save/MaroviaSaveModel.h"
 #include "engine/core/GameObject.h"
 #include "people/visitors/VisitorManager.h"
-#include "people/fsm/FSMState.h"
-#include "people/fsm/FSMSystem.h"
 #include "people/staff/Chef.h"
 #include "people/visitors/Visitor.h"
 #include "support/BenchGame.h"
@@ -25,16 +23,6 @@
 namespace {
 
 using namespace Marovia;
-
-// A step that waits: a long delay with its progress reported every frame.
-class WaitingState : public FSMState {
- public:
-  explicit WaitingState(Person* p) : FSMState(engine::Ref<engine::GameObject>(p->gameObject())) { Name = "Wait"; }
-  void OnEnter() override {
-    PerformDelay(1.0e6f, [] {}, [this](float progress) { last = progress; });
-  }
-  float last = 0.0f;
-};
 
 struct Ship {
   Ship() : world("people"), scope(world.scope) {
@@ -47,21 +35,14 @@ struct Ship {
       auto info = std::make_shared<VisitorInfo>();
       info->Id = id;
       v->Init(std::make_shared<PersonData>(id, 1), info);
-      Bind(v);
+      Bench::KeepWaiting(v);
     }
     for (int32_t i = 0; i < 40; ++i) {
       auto* e = engine::GameObject::Create("E")->AddComponent<Chef>();
       e->SetLifeScope(scope.get());
       e->Init(std::make_shared<PersonData>(1, 100000 + i, 0));
-      Bind(e);
+      Bench::KeepWaiting(e);
     }
-  }
-  static void Bind(Person* p) {
-    auto fsm = std::make_shared<FSMSystem>();
-    fsm->Add(std::make_shared<WaitingState>(p));
-    fsm->Run("Wait");
-    fsm->CurState()->OnEnter();
-    p->SetFSM(nullptr, std::move(fsm));
   }
 
   Bench::GameWorld world;

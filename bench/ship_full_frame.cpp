@@ -30,8 +30,6 @@
 #include "facilities/core/DeckFsmImpl.h"
 #include "game/body/MaroviaBodyCtrl.h"
 #include "game/floor/FloorManager.h"
-#include "people/fsm/FSMState.h"
-#include "people/fsm/FSMSystem.h"
 #include "people/staff/Chef.h"
 #include "people/visitors/Visitor.h"
 #include "people/visitors/VisitorManager.h"
@@ -47,16 +45,6 @@ using Clock = std::chrono::steady_clock;
 constexpr int32_t Buildings = 40;
 constexpr int32_t Visitors = 300;
 constexpr int32_t Staff = 60;
-
-// A step that waits: a long delay with its progress reported every frame.
-class WaitingState : public FSMState {
- public:
-  explicit WaitingState(Person* p) : FSMState(engine::Ref<engine::GameObject>(p->gameObject())) { Name = "Wait"; }
-  void OnEnter() override {
-    PerformDelay(1.0e6f, [] {}, [this](float progress) { last = progress; });
-  }
-  float last = 0.0f;
-};
 
 std::string ReadText(const std::string& relative) {
   auto text = engine::FileSystem::ReadAllText(std::string(MAROVIA_ASSETS_DIR) + "/" + relative);
@@ -82,7 +70,7 @@ struct FullShip {
       auto* e = engine::GameObject::Create("E")->AddComponent<Chef>();
       e->SetLifeScope(scope.get());
       e->Init(std::make_shared<PersonData>(1, 100000 + i, 0));
-      Bind(e);
+      Bench::KeepWaiting(e);
     }
     engine::Engine::Step(1.0f / 60.0f);  // every new behaviour's Start
   }
@@ -141,14 +129,7 @@ struct FullShip {
     info->FinishConsult = true;
     v->Init(std::make_shared<PersonData>(id, 1), info);
     VisitorManager::I().AllVisitors.Set(id, engine::Ref<Visitor>(v));
-    Bind(v);
-  }
-  static void Bind(Person* p) {
-    auto fsm = std::make_shared<FSMSystem>();
-    fsm->Add(std::make_shared<WaitingState>(p));
-    fsm->Run("Wait");
-    fsm->CurState()->OnEnter();
-    p->SetFSM(nullptr, std::move(fsm));
+    Bench::KeepWaiting(v);
   }
 
   // One frame, each part timed on its own.

@@ -10,6 +10,9 @@
 #include "framework/storage/StorageSystem.h"
 #include "game/body/MaroviaBodyCtrl.h"
 #include "game/floor/StrollPoint.h"
+#include "people/fsm/FSMState.h"
+#include "people/fsm/FSMSystem.h"
+#include "people/persons/Person.h"
 #include "runtime/core/StaticState.h"
 
 namespace Bench {
@@ -58,6 +61,28 @@ Marovia::MaroviaBodyCtrl* MakeStrollBody(int32_t points) {
     body->StrollPointsDic[1].emplace_back(p);
   }
   return body;
+}
+
+namespace {
+
+// A step that waits: a long delay with its progress reported every frame.
+class WaitingState : public Marovia::FSMState {
+ public:
+  explicit WaitingState(Marovia::Person* p) : FSMState(engine::Ref<engine::GameObject>(p->gameObject())) { Name = "Wait"; }
+  void OnEnter() override {
+    PerformDelay(1.0e6f, [] {}, [this](float progress) { last = progress; });
+  }
+  float last = 0.0f;
+};
+
+}  // namespace
+
+void KeepWaiting(Marovia::Person* p) {
+  auto fsm = std::make_shared<Marovia::FSMSystem>();
+  fsm->Add(std::make_shared<WaitingState>(p));
+  fsm->Run("Wait");
+  fsm->CurState()->OnEnter();
+  p->SetFSM(nullptr, std::move(fsm));
 }
 
 }  // namespace Bench

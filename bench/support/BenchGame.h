@@ -14,6 +14,7 @@
 
 namespace Marovia {
 class MaroviaBodyCtrl;
+class Person;
 }  // namespace Marovia
 
 namespace Bench {
@@ -63,5 +64,9 @@ struct GameWorld {
 
 // A ship body whose first deck has `points` stroll points 2 units apart, for the deck controller.
 Marovia::MaroviaBodyCtrl* MakeStrollBody(int32_t points);
+
+// Gives `p` a state machine of one step that waits for good, its progress reported every frame:
+// a person busy the way the frame benchmarks need, without a facility to serve it.
+void KeepWaiting(Marovia::Person* p);
 
 }  // namespace Bench
