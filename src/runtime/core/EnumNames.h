@@ -23,26 +23,7 @@
 #include <vector>
 
 #include "runtime/core/Args.h"
-
-// ---- A preprocessor for-each (up to a few hundred items) -------------------------------------
-#define SYS_PP_PARENS ()
-#define SYS_PP_EXPAND(...) SYS_PP_EXPAND4(SYS_PP_EXPAND4(SYS_PP_EXPAND4(SYS_PP_EXPAND4(__VA_ARGS__))))
-#define SYS_PP_EXPAND4(...) SYS_PP_EXPAND3(SYS_PP_EXPAND3(SYS_PP_EXPAND3(SYS_PP_EXPAND3(__VA_ARGS__))))
-#define SYS_PP_EXPAND3(...) SYS_PP_EXPAND2(SYS_PP_EXPAND2(SYS_PP_EXPAND2(SYS_PP_EXPAND2(__VA_ARGS__))))
-#define SYS_PP_EXPAND2(...) SYS_PP_EXPAND1(SYS_PP_EXPAND1(SYS_PP_EXPAND1(SYS_PP_EXPAND1(__VA_ARGS__))))
-#define SYS_PP_EXPAND1(...) __VA_ARGS__
-
-// SYS_PP_FOR_EACH(m, a, b, c) -> m(a) m(b) m(c)
-#define SYS_PP_FOR_EACH(macro, ...) __VA_OPT__(SYS_PP_EXPAND(SYS_PP_FOR_EACH_STEP(macro, __VA_ARGS__)))
-#define SYS_PP_FOR_EACH_STEP(macro, a1, ...) macro(a1) __VA_OPT__(SYS_PP_FOR_EACH_AGAIN SYS_PP_PARENS(macro, __VA_ARGS__))
-#define SYS_PP_FOR_EACH_AGAIN() SYS_PP_FOR_EACH_STEP
-
-// SYS_PP_FOR_EACH_ARG(m, x, a, b) -> m(x, a) m(x, b)
-#define SYS_PP_FOR_EACH_ARG(macro, arg, ...) \
-  __VA_OPT__(SYS_PP_EXPAND(SYS_PP_FOR_EACH_ARG_STEP(macro, arg, __VA_ARGS__)))
-#define SYS_PP_FOR_EACH_ARG_STEP(macro, arg, a1, ...) \
-  macro(arg, a1) __VA_OPT__(SYS_PP_FOR_EACH_ARG_AGAIN SYS_PP_PARENS(macro, arg, __VA_ARGS__))
-#define SYS_PP_FOR_EACH_ARG_AGAIN() SYS_PP_FOR_EACH_ARG_STEP
+#include "runtime/core/PreprocessorForEach.h"
 
 namespace sys {
 

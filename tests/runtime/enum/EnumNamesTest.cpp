@@ -28,6 +28,15 @@ struct Holder {
 
 enum class NoTable { X = 7 };
 
+// The longest lists the for-each takes (256 items) and the shortest (one).
+#define NAMES4(p) p##0, p##1, p##2, p##3
+#define NAMES16(p) NAMES4(p##0), NAMES4(p##1), NAMES4(p##2), NAMES4(p##3)
+#define NAMES256(p) NAMES16(p##0), NAMES16(p##1), NAMES16(p##2), NAMES16(p##3), \
+  NAMES16(p##4), NAMES16(p##5), NAMES16(p##6), NAMES16(p##7), NAMES16(p##8), NAMES16(p##9), \
+  NAMES16(p##a), NAMES16(p##b), NAMES16(p##c), NAMES16(p##d), NAMES16(p##e), NAMES16(p##f)
+SYS_ENUM(Longest, uint16_t, NAMES256(Item_))
+SYS_ENUM(Single, int32_t, Only = 9)
+
 }  // namespace shipping
 
 namespace {
@@ -98,6 +107,15 @@ TEST_F(EnumNamesTest, EveryDeclaredValueRoundTripsInDeclarationOrder) {
   EXPECT_EQ(sys::EnumToString(Spaced::First), "First");
   EXPECT_EQ(sys::EnumToString(Spaced::Second), "Second");
   EXPECT_EQ(sys::EnumToString(Spaced::Third_3), "Third_3");
+
+  using shipping::Longest;
+  auto longest = sys::EnumValues<Longest>();
+  ASSERT_EQ(longest.size(), 256u);
+  for (std::size_t i = 0; i < longest.size(); ++i) EXPECT_EQ(static_cast<std::size_t>(longest[i]), i);
+  EXPECT_EQ(sys::EnumToString(longest.front()), "Item_000");
+  EXPECT_EQ(sys::EnumToString(longest[17]), "Item_101");
+  EXPECT_EQ(sys::EnumToString(longest.back()), "Item_f33");
+  EXPECT_EQ(sys::EnumValues<shipping::Single>(), std::vector<shipping::Single>{shipping::Single::Only});
 }
 
 TEST_F(EnumNamesTest, BoxedValuesAreNamedThroughTheirType) {
