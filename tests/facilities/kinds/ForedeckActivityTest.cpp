@@ -1,5 +1,5 @@
-// The foredeck's activities: the railing's countdowns, a closing activity, and bought activity
-// visitors made up to the count still due.
+// The foredeck's activities: the railing's countdowns and a closing activity (the bought visitors:
+// ForedeckVisitorsTest.cpp).
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -113,75 +113,6 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(ClosingCase{AId::PuzzleMatch, S::ForedeckDraw, F::ForedeckDraw, Foredeck::DrawCustomId, "ForedeckDraw"},
                       ClosingCase{AId::GridBasedGame, S::ForedeckPray, F::ForedeckPray, Foredeck::PrayCustomId,
                                   "ForedeckPray"}));
-
-TEST_F(DecksTest, BoughtActivityVisitorsAreToppedUpToTheCountStillDue) {
-  OpenActivity(AId::PuzzleMatch);
-  Foredeck* b = MakeForedeck();
-  b->Data->StrengthenCount = 3;
-  b->GenerateActivityFakeVisitor();
-  const auto made = Deck(b).ActivityVisitors().size();
-  // Without a pool in this world no visitor is made; a second call must not add beyond the count.
-  b->GenerateActivityFakeVisitor();
-  EXPECT_EQ(Deck(b).ActivityVisitors().size(), made);
-  EXPECT_LE(static_cast<int32_t>(made), 3);
-}
-
-// Bought activity visitors come from the visitor pool, made here from the bundled visitor
-// template. Each case: `bought` made at first, then `served` of them finish their drawing (and walk
-// out), `left` others leave undrawn, `boughtAgain` more are bought, and the group is made again.
-struct RemakeCase {
-  const char* what;
-  int32_t bought, served, left, boughtAgain;
-  int32_t unserved, present;  // after the second making
-};
-void PrintTo(const RemakeCase& c, std::ostream* os) { *os << c.what; }
-
-class ActivityVisitorRemakeTest : public DecksTest, public ::testing::WithParamInterface<RemakeCase> {
- protected:
-  void SetUp() override {
-    DecksTest::SetUp();
-    auto handle = engine::Addressables::LoadAssetAsync<engine::Template>("MaroviaCore/Prefabs/Person/Visitor.prefab");
-    Assets().allPersonPrefabPair.Set("Visitor", handle.WaitForCompletion());
-    Assets().NormalRoleTypes = {MaroviaCommon::RoleType::None};
-    VisitorManager::I().Init(nullptr, scope.get(), nullptr);
-  }
-};
-
-TEST_P(ActivityVisitorRemakeTest, TheGroupIsMadeUpToTheCountStillDueCountingOnlyUnservedOnes) {
-  const RemakeCase& c = GetParam();
-  OpenActivity(AId::PuzzleMatch);
-  Foredeck* b = MakeForedeck();
-  ForedeckFsmImpl& deck = Deck(b);
-  b->Data->StrengthenCount = c.bought;
-  b->GenerateActivityFakeVisitor();
-  ASSERT_EQ(static_cast<int32_t>(deck.ActivityVisitors().size()), c.bought) << "none here: the whole group";
-  const auto made = deck.ActivityVisitors();
-  for (int32_t i = 0; i < c.served; ++i) deck.AddPropCollect(AId::PuzzleMatch, made[static_cast<size_t>(i)].Get());
-  for (int32_t i = 0; i < c.left; ++i) deck.VisitorExit(made[made.size() - 1 - static_cast<size_t>(i)].Get());
-  EXPECT_EQ(b->Data->StrengthenCount, c.bought - c.served);
-  b->Data->StrengthenCount += c.boughtAgain;
-  b->GenerateActivityFakeVisitor();
-  EXPECT_EQ(deck.UnservedActivityVisitorCount(), c.unserved);
-  EXPECT_EQ(static_cast<int32_t>(deck.ActivityVisitors().size()), c.present);
-  for (const auto& ref : deck.ActivityVisitors()) {
-    ASSERT_TRUE(ref);
-    EXPECT_TRUE(ref->Data->IsActivityFake);
-    EXPECT_TRUE(deck.HoldsVisitor(ref->Data->Id));
-  }
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Cases, ActivityVisitorRemakeTest,
-    ::testing::Values(RemakeCase{"a refresh with the whole group here", 3, 0, 0, 0, 3, 3},
-                      RemakeCase{"one left undrawn", 3, 0, 1, 0, 3, 3},
-                      RemakeCase{"a served one walking out", 3, 1, 0, 0, 2, 3},
-                      RemakeCase{"bought again while the served one walks out", 1, 1, 0, 3, 3, 4}),
-    [](const auto& info) {
-      std::string name;
-      for (const char* p = info.param.what; *p; ++p)
-        if (std::isalnum(static_cast<unsigned char>(*p))) name += *p;
-      return name;
-    });
 
 }  // namespace
 }  // namespace deckstest
