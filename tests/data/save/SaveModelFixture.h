@@ -30,37 +30,27 @@ namespace savetest {
 class RecordingHud : public Marovia::MainUIExecutor {
   SYS_TYPE(RecordingHud, "Test.RecordingHud", Marovia::MainUIExecutor)
  public:
-  void Invoke(int32_t msgID, const sys::Args&) override { messages.push_back(static_cast<Marovia::MainPanelMsg>(msgID)); }
-  bool Received(Marovia::MainPanelMsg msg) const {
-    for (auto m : messages)
-      if (m == msg) return true;
-    return false;
-  }
+  void Invoke(int32_t msgID, const sys::Args&) override;
+  bool Received(Marovia::MainPanelMsg msg) const;
   std::vector<Marovia::MainPanelMsg> messages;
 };
 
+// The services are made in SaveModelFixture.cpp, once for all the tests.
 class SaveScope : public Vosk::LifetimeScope {
   SYS_TYPE(SaveScope, "Test.SaveScope", Vosk::LifetimeScope)
  public:
-  explicit SaveScope(bool withLevels, std::function<void(SaveScope&)> more = {})
-      : LifetimeScope(nullptr), withLevels_(withLevels), more_(std::move(more)) {}
-  std::string Name() const override { return "SaveTest"; }
+  explicit SaveScope(bool withLevels, std::function<void(SaveScope&)> more = {});
+  ~SaveScope() override;
+  std::string Name() const override;
 
-  std::shared_ptr<Vosk::StorageSystem> storage = std::make_shared<Vosk::StorageSystem>();
-  std::shared_ptr<Marovia::MaroviaGlobalSettingsModel> settings = std::make_shared<Marovia::MaroviaGlobalSettingsModel>();
-  std::shared_ptr<Marovia::AssetsManager> assets = std::make_shared<Marovia::AssetsManager>();
-  std::shared_ptr<RecordingHud> hud = std::make_shared<RecordingHud>();
-  std::shared_ptr<Marovia::MaroviaSaveModel> model = std::make_shared<Marovia::MaroviaSaveModel>();
+  std::shared_ptr<Vosk::StorageSystem> storage;
+  std::shared_ptr<Marovia::MaroviaGlobalSettingsModel> settings;
+  std::shared_ptr<Marovia::AssetsManager> assets;
+  std::shared_ptr<RecordingHud> hud;
+  std::shared_ptr<Marovia::MaroviaSaveModel> model;
 
  protected:
-  void Configure() override {
-    Register(storage).As<Vosk::ISystem>();
-    Register(settings).As<Vosk::IModel>();
-    if (withLevels_) Register(assets).As<Vosk::ISystem>();
-    Register<Marovia::MainUIExecutor>(hud).As<Vosk::IExecutor>();
-    Register(model).As<Vosk::IModel, Vosk::ITick>();
-    if (more_) more_(*this);
-  }
+  void Configure() override;
 
  private:
   bool withLevels_;
@@ -69,58 +59,21 @@ class SaveScope : public Vosk::LifetimeScope {
 
 class SaveModelTest : public testsupport::WorldTest {
  protected:
-  void SetUp() override {
-    WorldTest::SetUp();
-    engine::Application::SetAssetsPath(Fixture("data/save").string());
-    // The fixture folder holds no language files: the game's bundled ones are read.
-    StagioSDK::ResourcesTextHolder::SetLoader([](const std::string& path) {
-      return engine::FileSystem::ReadAllBytes(testsupport::BundledAssetsDir() + "/addressables/" + path);
-    });
-    engine::Resources::UnloadUnusedAssets();
-  }
-  void TearDown() override {
-    Shutdown();
-    WorldTest::TearDown();
-  }
+  void SetUp() override;
+  void TearDown() override;
 
   // One start of the game: the scope is built, the settings read and the records loaded.
-  Marovia::MaroviaSaveModel& Boot(bool withLevels = true) {
-    Shutdown();
-    scope = std::make_shared<SaveScope>(withLevels, moreServices);
-    scope->Vosk();
-    // The start-up order: settings, then the records, then the tables.
-    scope->settings->Init(Marovia::MaroviaGlobalSettingsModel::StartupLoad{});
-    scope->model->Init(Marovia::MaroviaSaveModel::StartupLoad{});
-    if (withLevels) scope->assets->ParseTable("LevelExpConfig", ReadText(Fixture("data/save/LevelExpConfig.json")));
-    return *scope->model;
-  }
-  void Shutdown() {
-    if (scope) scope->Dispose();
-    scope.reset();
-  }
+  Marovia::MaroviaSaveModel& Boot(bool withLevels = true);
+  void Shutdown();
 
   Marovia::MaroviaSaveModel& Model() { return *scope->model; }
   RecordingHud& Hud() { return *scope->hud; }
 
-  std::filesystem::path SaveFolder() const { return TempDir() / "data" / "SaveData"; }
-  std::filesystem::path FileOf(const std::string& key) const { return SaveFolder() / (key + ".json"); }
-  std::vector<std::string> SavedKeys() const {
-    std::vector<std::string> keys;
-    if (!std::filesystem::exists(SaveFolder())) return keys;
-    for (const auto& e : std::filesystem::directory_iterator(SaveFolder())) keys.push_back(e.path().filename().string());
-    std::sort(keys.begin(), keys.end());
-    return keys;
-  }
-  static std::string ReadText(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-  }
-  void WriteText(const std::string& key, const std::string& text) const {
-    std::filesystem::create_directories(SaveFolder());
-    std::ofstream(FileOf(key), std::ios::binary) << text;
-  }
+  std::filesystem::path SaveFolder() const;
+  std::filesystem::path FileOf(const std::string& key) const;
+  std::vector<std::string> SavedKeys() const;
+  static std::string ReadText(const std::filesystem::path& path);
+  void WriteText(const std::string& key, const std::string& text) const;
 
   std::shared_ptr<SaveScope> scope;
   // Registered by every Boot after the usual services.

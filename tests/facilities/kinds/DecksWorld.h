@@ -23,33 +23,13 @@ constexpr int32_t kSalesman = 304001;
 class DecksWorld : public showstest::ShowsWorld {
  protected:
   // A facility place at x = `mark` with its related point (facing `dir`) as its seat.
-  BITrigger* Place(Building* b, const std::string& id, F type, int32_t mark = 0, PersonDir dir = PersonDir::RigthDown) {
-    BITrigger* t = AddSlot(b, id, type);
-    t->FMark = mark;
-    t->StandDirA = dir;
-    t->transform()->SetLocalPosition({float(mark), 4, 0});
-    auto* seat = engine::GameObject::Create("seat", t->transform())->AddComponent<BITrigger>();
-    seat->StandDirA = dir;
-    t->Relates.emplace_back(seat);
-    return t;
-  }
-  ClothingShopSale* HireSalesman(Building* b, float workingSpeed = 1.0f) {
-    return Hire<ClothingShopSale>(b, EmployeeType::Salesman, kSalesman, 0,
-                                  {{EmployeeSkill::WorkingSpeed, workingSpeed}});
-  }
-  static bool Paying(Visitor* v) { return State(v) == "CommonManual" && v->ManualType() == VisitorManualType::Pay; }
-  static bool Consulting(Visitor* v) {
-    return State(v) == "CommonManual" && v->ManualType() == VisitorManualType::Consult;
-  }
-  static bool Idle(Building* b, F type, const std::string& id) {
-    return b->FindFacilityData(type, id)->Status == FacilityStatus::Idle;
-  }
+  BITrigger* Place(Building* b, const std::string& id, F type, int32_t mark = 0, PersonDir dir = PersonDir::RigthDown);
+  ClothingShopSale* HireSalesman(Building* b, float workingSpeed = 1.0f);
+  static bool Paying(Visitor* v);
+  static bool Consulting(Visitor* v);
+  static bool Idle(Building* b, F type, const std::string& id);
   // The states of the visitor's queued tasks, in order.
-  static std::vector<std::string> Queue(Visitor* v) {
-    std::vector<std::string> names;
-    for (const auto& t : v->Data->TaskInfos) names.push_back(t->FsmStateName);
-    return names;
-  }
+  static std::vector<std::string> Queue(Visitor* v);
   // Runs until `done` holds or `limit` seconds pass; whether it held.
   template <class Pred>
   static bool RunUntil(Pred done, float limit = 60.0f) {

@@ -1,0 +1,157 @@
+// Every key of the save model: a changed record is written under its key and read back.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "data/save/SaveModelFixture.h"
+#include "voyage/sailing/SailingManager.h"
+#include "progression/ProgressionManagers.h"
+
+namespace savetest {
+namespace {
+
+using Marovia::MaroviaSaveModel;
+namespace mc = MaroviaCommon;
+
+struct KeyCase {
+  std::string key;
+  // Changes one value of the record and saves it through the model.
+  std::function<void(MaroviaSaveModel&)> change;
+  // True when a fresh model read the changed value back.
+  std::function<bool(MaroviaSaveModel&)> restored;
+};
+
+std::vector<KeyCase> KeyCases() {
+  using M = MaroviaSaveModel&;
+  return {
+      {"BuildingListPath", [](M m) { m.BuildingListSaveData->AddDiyCacheData(5, "a", 2); m.SaveBuildingListData(); },
+       [](M m) { return m.BuildingListSaveData->DIYCacheDic.ContainsKey(5); }},
+      {"PropertyPath", [](M m) { m.PropertySaveData->Water = 7; m.SaveProperty(); },
+       [](M m) { return m.PropertySaveData->Water == 7; }},
+      {"PortBuildingDataPath", [](M m) { m.PortBuildingData->PortLevelDic.Set(Marovia::PortType::Miami, 3); m.SavePortBuildingData(); },
+       [](M m) { return m.PortBuildingData->PortLevelDic.ContainsKey(Marovia::PortType::Miami); }},
+      {"VisitorIdDataPath", [](M m) { m.AddNewVisitorId(17); }, [](M m) { return m.VisitorIdSaveData->Contains(17); }},
+      {"SailingPath", [](M m) { m.SailingSaveData->SailCount = 9; m.SaveSailingData(); },
+       [](M m) { return m.SailingSaveData->SailCount == 9; }},
+      {"TutorialDataPath", [](M m) { m.TutorialData->DIY = true; m.SaveTutorialData(); },
+       [](M m) { return m.TutorialData->DIY; }},
+      {"ShopAdDataPath", [](M m) { m.ShopAdData->PayCount = 3; m.SaveShopADDate(); },
+       [](M m) { return m.ShopAdData->PayCount == 3; }},
+      {"VisitorEventSaveDataPath", [](M m) { m.VisitorEventSaveData->HadWatchAd = true; m.SaveVisitorEventData(); },
+       [](M m) { return m.VisitorEventSaveData->HadWatchAd; }},
+      {"SettleSaveDataPath", [](M m) { m.SettleSaveData->TotalEarning = 11; m.SaveSettleData(); },
+       [](M m) { return m.SettleSaveData->TotalEarning == 11; }},
+      {"UserSettingsDataPath", [](M m) { m.UserSettings->OpenSound = false; m.SaveUserSettings(); },
+       [](M m) { return !m.UserSettings->OpenSound; }},
+      {"SpeedUpSaveDataPath", [](M m) { m.SpeedUpSaveData->SpeedUpCount = 4; m.SaveSpeedUpData(); },
+       [](M m) { return m.SpeedUpSaveData->SpeedUpCount == 4; }},
+      {"RoleCollectionListSaveDataPath", [](M m) { m.RoleCollectionListSaveData->UniversalShred = 5; m.SaveRoleCollectionData(); },
+       [](M m) { return m.RoleCollectionListSaveData->UniversalShred == 5; }},
+      {"MaroviaSkinSaveDataPath", [](M m) { m.MaroviaSkinSaveData->CurSkin = mc::MaroviaSkinType::Frog; m.SaveMaroviaSkinData(); },
+       [](M m) { return m.MaroviaSkinSaveData->CurSkin == mc::MaroviaSkinType::Frog; }},
+      {"RoleCollectedRewardSaveDataPath",
+       [](M m) { m.RoleCollectedRewardSaveData->AddUnlockRole(mc::RoleType::Explorer, 5); m.SaveRoleCollectedReward(); },
+       [](M m) { return m.RoleCollectedRewardSaveData->GetIsCollectedReward(mc::RoleType::Explorer); }},
+      {"PortCollectedRewardSaveDataPath",
+       [](M m) { m.PortCollectedRewardSaveData->AddUnlockPort(Marovia::PortType::Miami, 5); m.SavePortCollectedReward(); },
+       [](M m) { return m.PortCollectedRewardSaveData->GetIsCollectedReward(Marovia::PortType::Miami); }},
+      {"EventCollectedRewardSaveDataPath",
+       [](M m) { m.EventCollectedRewardSaveData->AddUnlockEvent(Marovia::SailingEventType::Treasure, 5); m.SaveEventCollectedReward(); },
+       [](M m) { return m.EventCollectedRewardSaveData->GetIsCollectedReward(Marovia::SailingEventType::Treasure); }},
+      {"FindGoodsCollectedRewardSaveDataPath",
+       [](M m) { m.FindGoodsCollectedRewardSaveData->AddUnlockFindGoods(Marovia::SailingEventType::Treasure, 5); m.SaveFindGoodsCollectedReward(); },
+       [](M m) { return m.FindGoodsCollectedRewardSaveData->GetIsCollectedReward(Marovia::SailingEventType::Treasure); }},
+      {"StatisticalPath", [](M m) { m.StatisticalNumberOfServices(); },
+       [](M m) { return m.StatisticalSaveData->NumberOfServices == 1; }},
+      {"MissionDataPath", [](M m) { m.MissionSaveData->CurIds.push_back(301); m.SaveMissionData(); },
+       [](M m) { return m.MissionSaveData->CurIds == std::vector<int32_t>{301}; }},
+      {"SolicitingSaveDataDataPath", [](M m) { m.SolicitingSaveData->RewardRoleIndex = 2; m.SaveSolicitingData(); },
+       [](M m) { return m.SolicitingSaveData->RewardRoleIndex == 2; }},
+      {"DIYAdjustSaveData", [](M m) { m.diyAdjustData->diyData.Set(Marovia::PayType::Diamond, 3); m.SaveDIYAdjustData(); },
+       [](M m) { return m.diyAdjustData->diyData.ContainsKey(Marovia::PayType::Diamond); }},
+      {"CollectProgressSaveDataPath",
+       [](M m) { m.CollectProgressSaveData->CollectProgressDictionary.Set(4, std::make_shared<Marovia::CollectGift>()); m.SaveCollectionProgress(); },
+       [](M m) { return m.CollectProgressSaveData->CollectProgressDictionary.ContainsKey(4); }},
+      {"PortCollectRedMarkSaveDataPath",
+       [](M m) { m.PortCollectSaveData->PortCollectRedMarkDic.Set(Marovia::PortType::Miami, true); m.SavePortCollectRedMark(); },
+       [](M m) { return m.PortCollectSaveData->PortCollectRedMarkDic.ContainsKey(Marovia::PortType::Miami); }},
+      {"StoreIAPDataPath", [](M m) { m.StoreIAPData->AddGiftID("gift_a"); m.SaveStoreIAPData(); },
+       [](M m) { return m.StoreIAPData->HadGiftID("gift_a"); }},
+      {"EventCollectRedMarkSaveDataPath",
+       [](M m) { m.EventCollectSaveData->EventCollectRedMarkDic.Set(Marovia::SailingEventType::Treasure, true); m.SaveEventCollectRedMark(); },
+       [](M m) { return m.EventCollectSaveData->EventCollectRedMarkDic.ContainsKey(Marovia::SailingEventType::Treasure); }},
+      {"FindGoodsCollectRedMarkSaveDataPath",
+       [](M m) { m.FindGoodsCollectSaveData->FindGoodsCollectRedMarkDic.Set(Marovia::SailingEventType::Treasure, true); m.SaveFindGoodsCollectRedMark(); },
+       [](M m) { return m.FindGoodsCollectSaveData->FindGoodsCollectRedMarkDic.ContainsKey(Marovia::SailingEventType::Treasure); }},
+      {"RewardWheelDataSaveDataPath", [](M m) { m.RewardWheelSaveData->CurShowWheelId = 6; m.SaveRewardWheelSaveData(); },
+       [](M m) { return m.RewardWheelSaveData->CurShowWheelId == 6; }},
+      {"SignDaySaveDataPath", [](M m) { m.SignDaySaveData->WeekIndex = 2; m.SaveSignDaySaveData(); },
+       [](M m) { return m.SignDaySaveData->WeekIndex == 2; }},
+      {"PassCardSaveDataPath", [](M m) { m.PassCardSaveData->passAnimaLv = 12; m.SavePassCardSaveData(); },
+       [](M m) { return m.PassCardSaveData->passAnimaLv == 12; }},
+      {"LockRubbishAreaDataPath", [](M m) { m.LockRubbishAreaData->AddArea(8); m.SaveLockRubbishAreaData(); },
+       [](M m) { return m.LockRubbishAreaData->IsAreaUnlock(8); }},
+      {"AdjustUserKeySaveDataPath", [](M m) { m.AdjustUserKeySaveData->AddKey("k1"); m.SaveAdjustUserKeyData(); },
+       [](M m) { return m.AdjustUserKeySaveData->KeyDic.ContainsKey("k1"); }},
+      {"LobbyMgrListDataPath", [](M m) { m.LobbyMgrListData->IsHandleOldUserData = true; m.SaveLobbyMgrListData(); },
+       [](M m) { return m.LobbyMgrListData->IsHandleOldUserData; }},
+      {"GuestLotterySaveDataPath", [](M m) { m.GuestLotterySaveData->LotteryCycleCount = 3; m.SaveGuestLotteryData(); },
+       [](M m) { return m.GuestLotterySaveData->LotteryCycleCount == 3; }},
+      {"ActivityCarouselSaveDataPath", [](M m) { m.ActivityCarouselSaveData->ShowVisitorIds.push_back(9); m.SaveActivityCarouselData(); },
+       [](M m) { return m.ActivityCarouselSaveData->ShowVisitorIds == std::vector<int32_t>{9}; }},
+      {"OpenGridActivitySaveDataPath", [](M m) { m.OpenGridActivityData->ShovelNum = 3; m.SaveOpenGridActivityData(); },
+       [](M m) { return m.OpenGridActivityData->ShovelNum == 3; }},
+      {"PuzzleMatchSaveDataPath", [](M m) { m.PuzzleMatchData->BottleNum = 4; m.SaveMagicCauldronData(); },
+       [](M m) { return m.PuzzleMatchData->BottleNum == 4; }},
+      {"LeaderboardSaveDataPath", [](M m) { m.LeaderboardSaveData->Round = 2; m.SaveLeaderboardData(); },
+       [](M m) { return m.LeaderboardSaveData->Round == 2; }},
+      {"JigsawPuzzleSaveDataPath", [](M m) { m.JigsawPuzzleSaveData->TakeId = 5; m.SaveJigsawPuzzleSaveData(); },
+       [](M m) { return m.JigsawPuzzleSaveData->TakeId == 5; }},
+      {"BuildingMergeSaveDataPath", [](M m) { m.AddMergeUnlockKey(2, mc::AddPropertyType::Task); },
+       [](M m) { return m.BuildingMergeData->MergeUnlockKey == 2; }},
+      {"BuildingDataPath_31",
+       [](M m) {
+         auto b = std::make_shared<Marovia::BuildingSaveData>(31, mc::BuildingType::Restaurant);
+         b->Level = 3;
+         m.SaveBuildingData(b, false);
+       },
+       [](M m) { auto b = m.LoadBuildingData(31); return b && b->Level == 3 && b->Type == mc::BuildingType::Restaurant; }},
+      {"BuildingEmployeeDataPath_31",
+       [](M m) {
+         auto e = std::make_shared<Marovia::BuildingEmployeeSaveData>(31);
+         e->EmployeeDatas.Set(2, std::make_shared<Marovia::EmployeeSaveData>(Marovia::EmployeeType::Chef, 2));
+         m.SaveBuildingEmployeeData(e);
+       },
+       [](M m) { auto e = m.GetEmployeeSaveData(31, 2); return e && e->EmployeeType == Marovia::EmployeeType::Chef; }},
+      {"VisitorDataPath_77",
+       [](M m) {
+         auto v = std::make_shared<Marovia::VisitorInfo>();
+         v->Id = 77;
+         v->StayTime = 120;
+         m.SaveVisitorInfo(v);
+       },
+       [](M m) { auto v = m.LoadVisitorInfo(77); return v && v->StayTime == 120; }},
+  };
+}
+
+class SaveModelKeyTest : public SaveModelTest, public ::testing::WithParamInterface<KeyCase> {};
+
+TEST_P(SaveModelKeyTest, ChangeIsWrittenUnderItsKeyAndReadBack) {
+  const KeyCase& c = GetParam();
+  c.change(Boot());
+  ASSERT_TRUE(std::filesystem::exists(FileOf(c.key))) << c.key;
+  const std::string text = ReadText(FileOf(c.key));
+  EXPECT_EQ(text.find('\n'), std::string::npos) << "compact JSON";
+  EXPECT_NE(static_cast<unsigned char>(text[0]), 0xEF) << "no byte-order mark";
+  EXPECT_TRUE(c.restored(Boot())) << c.key;
+}
+
+INSTANTIATE_TEST_SUITE_P(AllKeys, SaveModelKeyTest, ::testing::ValuesIn(KeyCases()),
+                         [](const ::testing::TestParamInfo<KeyCase>& info) { return info.param.key; });
+
+}  // namespace
+}  // namespace savetest

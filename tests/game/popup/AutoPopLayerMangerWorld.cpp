@@ -1,0 +1,108 @@
+// The pop-up queue world's bodies, compiled once for the queue's tests.
+#include "game/popup/AutoPopLayerMangerWorld.h"
+
+namespace Marovia {
+namespace autopoptest {
+
+template <class T>
+void AutoPopLayerMangerTest::Add(vosktest::RootScope& s) {
+  s.Register(std::make_shared<T>()).template As<Vosk::IExecutor>();
+}
+
+void AutoPopLayerMangerTest::SetUp() {
+  WorldTest::SetUp();
+  engine::Debug::SetEcho(false);
+  save = std::make_shared<MaroviaSaveModel>();
+  save->PropertySaveData = std::make_shared<PropertySaveData>();
+  save->PropertySaveData->Lv = 1;
+  save->SailingSaveData = std::make_shared<SailingSaveData>();
+  save->SignDaySaveData = std::make_shared<SignDaySaveData>();
+  save->SolicitingSaveData = std::make_shared<SolicitingSaveData>();
+  assets = std::make_shared<AssetsManager>();
+  entry = std::make_shared<OpenEntryPanel>();
+  scope = vosktest::Build<vosktest::RootScope>(nullptr, "Marovia", [this](vosktest::RootScope& s) {
+    s.Register(save).As<Vosk::IModel>();
+    s.Register(assets).As<Vosk::ISystem>();
+    Add<SignDayPanelExecutor>(s);
+    s.Register<OfflineVisitorUIExecutor>(std::make_shared<CountedOfflineVisitor>()).As<Vosk::IExecutor>();
+    s.Register<OfflineRewardUIExecutor>(std::make_shared<CountedOfflineReward>()).As<Vosk::IExecutor>();
+    Add<FirstGiftExecutor>(s);
+    Add<ProgressGiftExecutor>(s);
+    Add<SkinMergeGiftExecutor>(s);
+    Add<UnLockNewSystemPanelExecutor>(s);
+    Add<MissionUIExecutor>(s);
+    Add<GetRewardUIExecutor>(s);
+    s.Register<MergeAutoExecutor>(std::make_shared<CountedMergeAuto>()).As<Vosk::IExecutor>();
+    s.Register<OpenGridEntryUIExecutor>(entry).As<Vosk::IExecutor>();
+    Add<PuzzleMatchEntryUIExecutor>(s);
+    Add<MergeEntryUIExecutor>(s);
+    Add<LeaderboardEntryUIExecutor>(s);
+    Add<JigsawPuzzleEntryUIExecutor>(s);
+    Add<OpenGridEndUIExecutor>(s);
+    Add<MergeEndUIExecutor>(s);
+    Add<SignDayManager>(s);
+    Add<TutorialManager>(s);
+    Add<SailingManager>(s);
+    s.Register<SolicitingManager>(std::make_shared<SolicitingWithSpecials>()).As<Vosk::IExecutor>();
+    Add<PortBuildingManager>(s);
+    Add<EventManager>(s);
+    Add<ActivityCarouselManager>(s);
+    Add<SceneViewCtrl>(s);
+  });
+  queue().SetLifeScope(scope.get());
+}
+
+void AutoPopLayerMangerTest::TearDown() {
+  scope->Dispose();
+  scope.reset();
+  WorldTest::TearDown();
+}
+
+std::vector<AutoPopLayerMangerTest::Shown> AutoPopLayerMangerTest::Panels() const {
+  std::vector<Shown> out;
+  for (Vosk::UIExecutor* e :
+       std::initializer_list<Vosk::UIExecutor*>{Get<SignDayPanelExecutor>(), Get<OfflineVisitorUIExecutor>(),
+                                                Get<OfflineRewardUIExecutor>(), Get<FirstGiftExecutor>(),
+                                                Get<ProgressGiftExecutor>(), Get<SkinMergeGiftExecutor>(),
+                                                Get<UnLockNewSystemPanelExecutor>(), Get<MissionUIExecutor>(),
+                                                Get<MergeAutoExecutor>(), Get<OpenGridEntryUIExecutor>(),
+                                                Get<PuzzleMatchEntryUIExecutor>(), Get<MergeEntryUIExecutor>(),
+                                                Get<LeaderboardEntryUIExecutor>(), Get<JigsawPuzzleEntryUIExecutor>(),
+                                                Get<OpenGridEndUIExecutor>(), Get<MergeEndUIExecutor>()})
+    if (auto* p = dynamic_cast<PendingPanelExecutor*>(e)) out.push_back({p, p->ShowCount()});
+    else if (auto* v = dynamic_cast<CountedOfflineVisitor*>(e)) out.push_back({v, v->shows});
+    else if (auto* r = dynamic_cast<CountedOfflineReward*>(e)) out.push_back({r, r->shows});
+    else if (auto* m = dynamic_cast<CountedMergeAuto*>(e)) out.push_back({m, m->shows});
+  return out;
+}
+
+Names AutoPopLayerMangerTest::RunQueue(int maxFrames) {
+  Names shown;
+  auto collect = [&] {
+    auto panels = Panels();
+    counts.resize(panels.size(), 0);
+    for (size_t i = 0; i < panels.size(); ++i) {
+      while (panels[i].shows > counts[i]) {
+        ++counts[i];
+        shown.push_back(panels[i].executor->PanelName());
+      }
+    }
+  };
+  collect();
+  for (int i = 0; i < maxFrames && queue().IsPopingPanel(); ++i) {
+    engine::Engine::Step(0.02f);
+    collect();
+  }
+  return shown;
+}
+
+void AutoPopLayerMangerTest::AddLevelRow(int32_t level, bool starPack, bool firstPack) {
+  MaroviaLvInfo row;
+  row.Level = level;
+  row.LimitedtimeUnlock = starPack;
+  row.RechargeUnlock = firstPack;
+  assets->_maroviaLvInfoDic.Add(level, std::make_shared<const MaroviaLvInfo>(row));
+}
+
+}  // namespace autopoptest
+}  // namespace Marovia
