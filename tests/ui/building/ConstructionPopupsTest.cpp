@@ -15,11 +15,12 @@
 #include "engine/templates/Template.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "ui/building/ConstructionPopupsWorld.h"
+#include "facilities/core/BuildingScopeWorld.h"
 #include "game/state/MaroviaManager.h"
 #include "platform/sim/BriselBillingSim.h"
 #include "store/offers/StoreIAPManager.h"
 #include "store/shop/NotEnoughType.h"
+#include "support/BundledTemplate.h"
 #include "ui/building/BuildSpeedUpPanel.h"
 #include "ui/building/BuyEngineerPanel.h"
 #include "ui/hud/common/ToastUIExecutor.h"
@@ -27,7 +28,62 @@
 
 namespace {
 
-using namespace constructiontest;
+using namespace Marovia;
+using B = MaroviaCommon::BuildingType;
+using buildingtest::RecordingPopup;
+
+class ConstructionPopupsTest : public buildingtest::BuildingScopeWorld {
+ protected:
+  void MoreServices(vosktest::RootScope& s) override {
+    s.Register(settings).As<Vosk::IModel>();
+    s.Register(ads).As<Vosk::IExecutor>();
+    s.Register<NotEnoughDiamondExecutor>(noDiamonds).As<Vosk::IExecutor>();
+    s.Register<ToastUIExecutor>(toast).As<Vosk::IExecutor>();
+  }
+  void SetUp() override {
+    BuildingScopeWorld::SetUp();
+    Stagio_Tools::Components::MainThreadDispatch::Initialize();
+    settings->Settings = std::make_shared<GlobalSettings>();
+    settings->Settings->BuildSpeedUpMinute = 2;
+    settings->Settings->BuildSpeedUpAdShow = 5.0f;
+    BuildingManager::I().Init(nullptr, scope.get(), nullptr);
+    AddUnlocks(B::Restaurant, 3);
+  }
+  void TearDown() override {
+    if (root) engine::DestroyImmediate(root);
+    BuildingScopeWorld::TearDown();
+  }
+  template <class P>
+  P* Open(const std::string& name, const sys::Args& args) {
+    tpl = testsupport::BundledTemplate("MaroviaCore/Prefabs/UIPanels/" + name + ".prefab");
+    EXPECT_TRUE(tpl);
+    root = tpl->Instantiate();
+    P* panel = root->GetComponent<P>();
+    panel->ThisScope = scope.get();
+    panel->Show(args);
+    return panel;
+  }
+  // A building whose upgrade has `seconds` left.
+  Building* Upgrading(int32_t seconds) {
+    AddRow(101001, B::Restaurant, 3, seconds);
+    Building* b = Make(101001, B::Restaurant, true);
+    BuildingManager::I().BuildingUpgrade(b);
+    return b;
+  }
+  bool Active(const std::string& path) const { return root->transform()->Find(path)->gameObject()->activeSelf(); }
+  std::string TextAt(const std::string& path) const {
+    return root->transform()->Find(path)->GetComponent<engine::Text>()->text();
+  }
+  void Diamonds(int32_t n) { save->PropertySaveData->Diamond = n; }
+
+  std::shared_ptr<MaroviaGlobalSettingsModel> settings = std::make_shared<MaroviaGlobalSettingsModel>();
+  std::shared_ptr<ADManager> ads = std::make_shared<ADManager>();
+  std::shared_ptr<RecordingPopup<NotEnoughDiamondExecutor>> noDiamonds =
+      std::make_shared<RecordingPopup<NotEnoughDiamondExecutor>>();
+  std::shared_ptr<RecordingPopup<ToastUIExecutor>> toast = std::make_shared<RecordingPopup<ToastUIExecutor>>();
+  std::unique_ptr<engine::Template> tpl;
+  engine::GameObject* root = nullptr;
+};
 
 TEST_F(ConstructionPopupsTest, ThePriceAndTheAdvertFollowTheTimeLeftWhenOpened) {
   struct Case {
