@@ -18,101 +18,13 @@
 #include "ui/ports/ResidentDoubles.h"
 #include "ui/ports/ResidentExecutors.h"
 #include "ui/ports/ResidentListRoomView.h"
-#include "voyage/recruit/RecruitFixture.h"
+#include "ui/ports/ResidentListPanelWorld.h"
 #include "voyage/residents/ResidentListData.h"
-#include "support/BundledTemplate.h"
 
 namespace recruittest {
 namespace {
 
-using voyagetest::RecordingPanel;
-
-class RecordingResident : public RecordingPanel<ResidentUIExecutor> {
-  SYS_TYPE(RecordingResident, "Test.ResidentPanelDouble", ResidentUIExecutor)
- public:
-  using RecordingPanel::RecordingPanel;
-};
-
-class RecordingSpeedUp : public RecordingPanel<BuildSpeedUpUIExecutor> {
-  SYS_TYPE(RecordingSpeedUp, "Test.ResidentSpeedUp", BuildSpeedUpUIExecutor)
- public:
-  using RecordingPanel::RecordingPanel;
-};
-
-class ResidentListPanelTest : public RecruitTest {
- protected:
-  void SetUp() override {
-    RecruitTest::SetUp();
-    auto base = moreServices;
-    moreServices = [this, base](savetest::SaveScope& s) {
-      base(s);
-      resident = std::make_shared<RecordingResident>(calls, "Resident");
-      speedUp = std::make_shared<RecordingSpeedUp>(calls, "SpeedUp");
-      s.Register<ResidentListUIExecutor>(std::make_shared<RecordingResidentList>(calls, "List")).As<Vosk::IExecutor>();
-      s.Register<ResidentUIExecutor>(resident).As<Vosk::IExecutor>();
-      s.Register<BuildSpeedUpUIExecutor>(speedUp).As<Vosk::IExecutor>();
-    };
-    StartRecruiting(4);
-    tpl = testsupport::BundledTemplate("MaroviaCore/UIPanelsSync/ResidentList/ResidentListPanel.prefab");
-    ASSERT_TRUE(tpl);
-  }
-  void TearDown() override {
-    Close();
-    for (auto* o : objects_) engine::DestroyImmediate(o);
-    objects_.clear();
-    RecruitTest::TearDown();
-  }
-
-  ResidentListPanel& Open() {
-    Close();
-    root = tpl->Instantiate();
-    static_cast<engine::RectTransform*>(root->transform())->SetSizeDelta({1080, 1920});
-    panel = root->GetComponent<ResidentListPanel>();
-    panel->ThisScope = scope.get();
-    panel->UpdatePanel();
-    panel->Show({});
-    calls.clear();
-    return *panel;
-  }
-  void Close() {
-    if (!root) return;
-    engine::DestroyImmediate(root);
-    root = nullptr;
-    panel = nullptr;
-  }
-  // A guest-room row of the tables with no building placed for it.
-  void Unbuilt(int32_t id, B type) {
-    BuildingConfig row;
-    row.Id = id;
-    row.BType = type;
-    row.Floor = 1;
-    row.Tag = BuildingTag::GuestRoom;
-    row.BName = "room";
-    auto shared = std::make_shared<BuildingConfig>(std::move(row));
-    scope->assets->BuildingInfoDic.Set(id, shared);
-    if (!scope->assets->BuildingTypeInfosDic.ContainsKey(type)) scope->assets->BuildingTypeInfosDic.Set(type, {});
-    scope->assets->BuildingTypeInfosDic[type].push_back(shared);
-  }
-  // The entry of room `id` in the list.
-  ResidentListRoomViewItem* Entry(int32_t id) const {
-    for (const auto& view : panel->RoomViews())
-      for (const auto& item : view->Items())
-        if (item->Info && item->Info->BId() == id) return item.Get();
-    return nullptr;
-  }
-  float ViewY(size_t i) const {
-    return panel->RoomViews()[i]->gameObject()->GetComponent<engine::RectTransform>()->anchoredPosition().y;
-  }
-  static void RunTo(float& now, float until) {
-    for (; now < until - 1e-4f; now += 0.01f) engine::Engine::Step(0.01f);
-  }
-
-  std::shared_ptr<RecordingResident> resident;
-  std::shared_ptr<RecordingSpeedUp> speedUp;
-  std::unique_ptr<engine::Template> tpl;
-  engine::GameObject* root = nullptr;
-  ResidentListPanel* panel = nullptr;
-};
+using namespace residentlist;
 
 TEST_F(ResidentListPanelTest, TheRoomTypeViewsRiseOneAfterAnother) {
   Room(101001, B::GuestRoomLv1);

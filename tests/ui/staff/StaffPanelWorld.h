@@ -43,13 +43,10 @@ struct Gain {
 class RecordingTrack : public Marovia::TrackManager {
   SYS_TYPE(RecordingTrack, "Test.StaffRecordingTrack", Marovia::TrackManager)
  public:
-  void ResUse(mc::PropertyType p, mc::UsePropertyType u, int32_t v, int32_t, int32_t) override {
-    spends.push_back({p, u, v});
-  }
+  ~RecordingTrack() override;
+  void ResUse(mc::PropertyType p, mc::UsePropertyType u, int32_t v, int32_t, int32_t) override;
   using Marovia::TrackManager::ResGet;
-  void ResGet(mc::PropertyType p, mc::AddPropertyType a, int32_t v, int32_t bId) override {
-    gains.push_back({p, a, v, bId});
-  }
+  void ResGet(mc::PropertyType p, mc::AddPropertyType a, int32_t v, int32_t bId) override;
   std::vector<Spend> spends;
   std::vector<Gain> gains;
 };
@@ -68,23 +65,34 @@ class Recording : public Base {
 
 class RecordingAutomation : public Recording<Marovia::EmployeeAutomationExecutor> {
   SYS_TYPE(RecordingAutomation, "Test.RecordingAutomation", Marovia::EmployeeAutomationExecutor)
+ public:
+  ~RecordingAutomation() override;
 };
 class RecordingDiamondShortage : public Recording<Marovia::NotEnoughDiamondExecutor> {
   SYS_TYPE(RecordingDiamondShortage, "Test.RecordingDiamondShortage", Marovia::NotEnoughDiamondExecutor)
+ public:
+  ~RecordingDiamondShortage() override;
 };
 class RecordingReward : public Recording<Marovia::GetRewardUIExecutor> {
   SYS_TYPE(RecordingReward, "Test.StaffRecordingReward", Marovia::GetRewardUIExecutor)
+ public:
+  ~RecordingReward() override;
 };
 class RecordingBuyLobby : public Recording<Marovia::BuyLobbyMgrUIExecutor> {
   SYS_TYPE(RecordingBuyLobby, "Test.RecordingBuyLobby", Marovia::BuyLobbyMgrUIExecutor)
+ public:
+  ~RecordingBuyLobby() override;
 };
 class RecordingUpgradeLobby : public Recording<Marovia::LobbyMgrUpgradeUIExecutor> {
   SYS_TYPE(RecordingUpgradeLobby, "Test.RecordingUpgradeLobby", Marovia::LobbyMgrUpgradeUIExecutor)
+ public:
+  ~RecordingUpgradeLobby() override;
 };
 class RecordingStaffPanel : public Recording<Marovia::EmployeeInfoExecutor> {
   SYS_TYPE(RecordingStaffPanel, "Test.RecordingStaffPanel", Marovia::EmployeeInfoExecutor)
  public:
-  void Invoke(int32_t msgID, const sys::Args& args) override { messages.push_back({msgID, args}); }
+  ~RecordingStaffPanel() override;
+  void Invoke(int32_t msgID, const sys::Args& args) override;
   std::vector<std::pair<int32_t, sys::Args>> messages;
 };
 
@@ -92,13 +100,10 @@ class RecordingStaffPanel : public Recording<Marovia::EmployeeInfoExecutor> {
 class StaffDiy : public Marovia::DiyUIExecutor {
   SYS_TYPE(StaffDiy, "Test.StaffDiy", Marovia::DiyUIExecutor)
  public:
-  void Invoke(int32_t msgID, const sys::Args& args) override { messages.push_back({msgID, args}); }
-  void Show(const sys::Args&) override { ++shows; }
-  std::vector<int32_t> Ids() const {
-    std::vector<int32_t> ids;
-    for (const auto& m : messages) ids.push_back(m.first);
-    return ids;
-  }
+  ~StaffDiy() override;
+  void Invoke(int32_t msgID, const sys::Args& args) override;
+  void Show(const sys::Args&) override;
+  std::vector<int32_t> Ids() const;
   std::vector<std::pair<int32_t, sys::Args>> messages;
   int32_t shows = 0;
 };
@@ -111,80 +116,27 @@ class StaffPanelWorld : public buildingtest::BuildingScopeWorld {
   static constexpr int32_t kManager = 300012;
   static constexpr int32_t kLevels = 10;
 
-  void MoreServices(vosktest::RootScope& s) override {
-    s.Register<Marovia::TrackManager>(recTrack).As<Vosk::IExecutor>();
-    s.Register<Marovia::DiyUIExecutor>(staffDiy).As<Vosk::IExecutor>();
-    s.Register<Marovia::GetRewardUIExecutor>(reward).As<Vosk::IExecutor>();
-    s.Register<Marovia::EmployeeAutomationExecutor>(automation).As<Vosk::IExecutor>();
-    s.Register<Marovia::NotEnoughDiamondExecutor>(diamondShortage).As<Vosk::IExecutor>();
-  }
+  StaffPanelWorld();
+  ~StaffPanelWorld() override;
 
-  void SetUp() override {
-    BuildingScopeWorld::SetUp();
-    auto& row = AddRow(kBId, MaroviaCommon::BuildingType::Restaurant, 3, 60);
-    row.LvInfos[0].EffectType = Marovia::EffectType::Coin;
-    row.LvInfos[0].EffectValue = 10;
-    AddEmployee(kWaiter, Marovia::EmployeeType::Waiter, {Marovia::EmployeeSkill::WorkingSpeed}, Marovia::PayType::Money);
-    AddEmployee(kCashier, Marovia::EmployeeType::Cashier, {Marovia::EmployeeSkill::CoinCapacity},
-                Marovia::PayType::EmployeeCertificate);
-    AddEmployee(kManager, Marovia::EmployeeType::Manager, {Marovia::EmployeeSkill::BuildingRevenuePer},
-                Marovia::PayType::Diamond);
-    staff.BId = kBId;
-    staff.AutomationReward1 = 20;
-    staff.AutomationReward2 = 50;
-    staff.Employees = {{kManager, Marovia::EmployeeType::Manager, 0, true},
-                       {kWaiter, Marovia::EmployeeType::Waiter, 0, true},
-                       {kCashier, Marovia::EmployeeType::Cashier, 0, true}};
-    facility = Make(kBId, MaroviaCommon::BuildingType::Restaurant, true);
-    facility->EmployeeConfig = &staff;
-    facility->BuildingEmployeeSaveData = std::make_shared<Marovia::BuildingEmployeeSaveData>(kBId);
-  }
-  void TearDown() override {
-    // Skeleton loads the panels started end (failing: the world has no skeleton data).
-    for (int i = 0; i < 40; ++i) engine::Engine::Step(0.02f);
-    for (engine::GameObject* o : roots) engine::DestroyImmediate(o);
-    BuildingScopeWorld::TearDown();
-  }
+  void MoreServices(vosktest::RootScope& s) override;
+  void SetUp() override;
+  void TearDown() override;
 
   // Ten rows; reaching level n costs 10 n of the pay type, the skill's value is n.
   void AddEmployee(int32_t eId, Marovia::EmployeeType type, std::vector<Marovia::EmployeeSkill> skills,
-                   Marovia::PayType pay) {
-    Marovia::EmployeeUpgradeConfig cfg;
-    cfg.EId = eId;
-    cfg.EType = type;
-    cfg.NameKey = "name_" + std::to_string(eId);
-    for (int32_t lv = 1; lv <= kLevels; ++lv) {
-      Marovia::EmployeeUpgradeInfo info;
-      info.Lv = lv;
-      info.SkName = "sk_" + std::to_string(eId) + "_" + std::to_string(lv);
-      info.Head = "head_" + std::to_string(lv);
-      for (auto s : skills) info.Skill.push_back({s, static_cast<float>(lv)});
-      info.Consumption.push_back({pay, 10 * lv});
-      cfg.Upgrades.push_back(info);
-    }
-    assets->_employeeUpgradeConfigDic.Set(eId, std::make_shared<const Marovia::EmployeeUpgradeConfig>(cfg));
-  }
-  void Hire(int32_t eId, int32_t lv) {
-    auto record = std::make_shared<Marovia::EmployeeSaveData>(assets->GetEmployeeUpgradeConfig(eId).EType, eId);
-    record->Lv = lv;
-    facility->BuildingEmployeeSaveData->EmployeeDatas.Set(eId, record);
-  }
-  void Wallet(int32_t coins, int32_t diamonds, int32_t certificates) {
-    save->ReduceCoin(save->GetCoin());
-    save->AddCoin(BigNum(coins), mc::AddPropertyType::None, false, "");
-    save->ReduceDiamond(save->GetDiamond());
-    save->AddDiamond(diamonds, mc::AddPropertyType::None, false, "");
-    save->ReduceEmployeeCertificate(save->GetEmployeeCertificate());
-    save->AddEmployeeCertificate(certificates, mc::AddPropertyType::None, "");
-  }
+                   Marovia::PayType pay);
+  void Hire(int32_t eId, int32_t lv);
+  void Wallet(int32_t coins, int32_t diamonds, int32_t certificates);
+
+  // The root of a bundled template's copy, kept for the tear-down; null without the template.
+  engine::GameObject* Instantiate(const std::string& address);
 
   // A panel from its bundled template, bound to the world's scope (not shown).
   template <class P>
   P* MakePanel(const std::string& address) {
-    auto tpl = testsupport::BundledTemplate(address);
-    if (!tpl) return nullptr;
-    engine::GameObject* root = tpl->Instantiate();
-    roots.push_back(root);
+    engine::GameObject* root = Instantiate(address);
+    if (!root) return nullptr;
     P* panel = root->GetComponent<P>();
     if (panel) panel->ThisScope = scope.get();
     return panel;
@@ -193,10 +145,8 @@ class StaffPanelWorld : public buildingtest::BuildingScopeWorld {
   // A scene view from its bundled template, bound to the world's scope.
   template <class V>
   V* MakeView(const std::string& address) {
-    auto tpl = testsupport::BundledTemplate(address);
-    if (!tpl) return nullptr;
-    engine::GameObject* root = tpl->Instantiate();
-    roots.push_back(root);
+    engine::GameObject* root = Instantiate(address);
+    if (!root) return nullptr;
     V* view = root->GetComponent<V>();
     if (view) view->SetLifeScope(scope.get());
     return view;

@@ -1,6 +1,5 @@
-// The offline reward and passenger panels on their bundled templates: the toggles in table order
-// with owned and locked looks, collecting and doubling, a purchase refreshing the open panel, and
-// the passenger lists with the send-off only at port.
+// The offline reward panel on its bundled template: the toggles in table order with owned and
+// locked looks, collecting and doubling, a purchase refreshing the open panel, and the absence.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -24,7 +23,6 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "store/offers/StoreIAPManager.h"
-#include "support/BundledTemplate.h"
 #include "ui/hud/rewards/GetRewardUIExecutor.h"
 #include "ui/voyage/offline/OfflineRewardPanel.h"
 #include "ui/voyage/offline/OfflineToggleInfo.h"
@@ -32,117 +30,12 @@
 #include "ui/voyage/offline/OfflineVisitorPanel.h"
 #include "voyage/ShipAndWharfManager.h"
 #include "voyage/offline/OfflineIAPManager.h"
-#include "voyage/recruit/RecruitFixture.h"
+#include "ui/voyage/OfflinePanelsWorld.h"
 
 namespace recruittest {
 namespace {
 
-namespace mc = MaroviaCommon;
-using O = OfflineRoleType;
-
-class RecordingReward : public GetRewardUIExecutor {
-  SYS_TYPE(RecordingReward, "Test.OfflineRecordingReward", GetRewardUIExecutor)
- public:
-  void Show(const sys::Args& args) override {
-    auto info = sys::ArgAt<std::shared_ptr<GetRewardInfo>>(args, 0);
-    coins.push_back(info && !info->RewardInfos.empty() ? info->RewardInfos[0]->Value() : -1);
-  }
-  std::vector<int32_t> coins;
-};
-
-class RecordingShip : public ShipAndWharfManager {
- public:
-  void RemoveTimeoutVisitor(bool isOnline) override { sendOffs.push_back(isOnline); }
-  std::vector<bool> sendOffs;
-};
-
-std::unique_ptr<engine::Template> LoadTemplate(const std::string& name) {
-  return testsupport::BundledTemplate("MaroviaCore/UIPanelsSync/Offline/" + name + ".prefab");
-}
-
-bool Shown(const engine::Component* c) { return c && c->gameObject()->activeSelf(); }
-bool Shown(const engine::GameObject* go) { return go && go->activeSelf(); }
-
-class OfflinePanelsTest : public RecruitTest {
- protected:
-  void SetUp() override {
-    RecruitTest::SetUp();
-    using namespace StagioSDK;
-    // Texts that show their arguments, so that what a label was filled with can be read.
-    std::vector<uint8_t> index = LanguageTextWriter().Add("English", "English").Bytes();
-    std::vector<uint8_t> english = LanguageTextWriter()
-                                       .Add("Map_des_time", "{0}m")
-                                       .Add("Hangup_des_time", "{0}h")
-                                       .Add("Hangup_des_describe", "away {0}h {1}m{2}")
-                                       .Add("Hangup_des_describe3", "worked {0}h {1}m{2}")
-                                       .Add("Settlement_button_reward", "Claim")
-                                       .Add("post_1", "Chef")
-                                       .Add("name_1", "Ann")
-                                       .Bytes();
-    ResourcesTextHolder::SetLoader([index, english](const std::string& path) -> std::optional<std::vector<uint8_t>> {
-      if (path == "StagioI18n/i18n") return index;
-      if (path == "StagioI18n/English") return english;
-      return std::nullopt;
-    });
-    I18n::Init(SystemLanguageExtend::English());
-    auto base = moreServices;
-    moreServices = [this, base](savetest::SaveScope& s) {
-      base(s);
-      s.Register<GetRewardUIExecutor>(reward).As<Vosk::IExecutor>();
-    };
-    StartRecruiting(10);
-    for (int32_t i = 0; i < 5; ++i) AddAssistant(static_cast<O>(600001 + i), 30 + 45 * i, i + 1);
-    OfflineIAPManager::I().InitManager(scope.get());
-    Model().ListenAddProperty({this, "test"}, [this](mc::PropertyType type, mc::AddPropertyType why, int32_t v,
-                                                   const std::string&) {
-      if (type == mc::PropertyType::Coin) gains.push_back({why, v});
-    });
-  }
-  void TearDown() override {
-    for (auto& go : roots)
-      if (engine::GameObject* live = go.Get()) engine::DestroyImmediate(live);
-    RecruitTest::TearDown();
-  }
-  void AddAssistant(O id, int32_t minutes, int32_t stars) {
-    OfflineLvUpConfig row;
-    row.AssistantId = id;
-    row.Duration = minutes;
-    row.Level = stars;
-    row.Coefficient = 1.0f;
-    row.PostKey = "post_1";
-    row.NameKey = "name_1";
-    row.PayID = "offline_" + std::to_string(static_cast<int32_t>(id));
-    scope->assets->OfflineLvUpConfigs.Set(id, std::make_shared<const OfflineLvUpConfig>(row));
-    auto info = std::make_shared<OfflineRevenueInfo>();
-    Sailing().OfflineRevenueDic().Set(id, info);
-  }
-  OfflineRevenueInfo& Earned(O id) { return *Sailing().QueryOfflineRevenue(id); }
-  template <class P>
-  P* Open(const std::string& name) {
-    auto tpl = LoadTemplate(name);
-    EXPECT_TRUE(tpl);
-    if (!tpl) return nullptr;
-    engine::GameObject* root = tpl->Instantiate();
-    roots.emplace_back(root);
-    templates.push_back(std::move(tpl));
-    P* panel = root->GetComponent<P>();
-    panel->ThisScope = scope.get();
-    panel->Show({});
-    engine::Engine::Step(0.02f);
-    return panel;
-  }
-  OfflineToggleInfo* Toggle(OfflineRewardPanel& panel, int32_t i) {
-    return panel.toggles->GetChild(i)->gameObject()->GetComponent<OfflineToggleInfo>();
-  }
-  static void RunFor(float seconds) {
-    for (float t = 0; t < seconds - 1e-4f; t += 0.02f) engine::Engine::Step(0.02f);
-  }
-
-  std::shared_ptr<RecordingReward> reward = std::make_shared<RecordingReward>();
-  std::vector<std::pair<mc::AddPropertyType, int32_t>> gains;
-  std::vector<engine::Ref<engine::GameObject>> roots;
-  std::vector<std::unique_ptr<engine::Template>> templates;
-};
+using namespace offline;
 
 TEST_F(OfflinePanelsTest, TogglesFollowTheTableWithOwnedAndLockedLooks) {
   Earned(O::VisitorName_400046).Coin = 1234;
@@ -273,50 +166,6 @@ TEST_F(OfflinePanelsTest, TheAbsenceReadsInWholeHoursAndMinutes) {
   for (const Case& c : {Case{2 * 3600 + 5 * 60 + 59.9, "away 2h 5m\n"}, Case{45 * 60, "away 0h 45m\n"},
                         Case{30 * 3600 + 60, "away 30h 1m\n"}, Case{0, "away 0h 0m\n"}})
     EXPECT_EQ(OfflineRewardPanel::AbsenceText(c.seconds), c.text) << c.seconds;
-}
-
-TEST_F(OfflinePanelsTest, ThePassengerPanelListsStayingAndGoneAndSendsOffOnlyAtPort) {
-  auto ship = std::make_shared<RecordingShip>();
-  sys::Singleton<ShipAndWharfManager>::Replace(ship);
-  Aboard(1, Three1, 3600, 3700);  // a stay 100 s over
-  Aboard(2, Two1, 1200, 100);
-  Aboard(3, Four1);
-  Aboard(5, Plain1);
-  Earned(O::VisitorName_400046).Coin = 4321;
-  struct Case {
-    bool atPort;
-    std::vector<bool> sendOffs;
-  };
-  for (const Case& c : {Case{false, {}}, Case{true, {false}}}) {
-    ship->sendOffs.clear();
-    Voyage().IsAtWharf = c.atPort;
-    Voyage().SailMark = false;
-    OfflineVisitorPanel* panel = Open<OfflineVisitorPanel>("OfflineVisitorPanel");
-    ASSERT_NE(panel, nullptr);
-    EXPECT_EQ(Sailing().IsAtPort(), c.atPort);
-    EXPECT_EQ(panel->CardCount(true), 2);
-    EXPECT_EQ(panel->CardCount(false), 1);
-    EXPECT_EQ(panel->cashText->text(), BigNum(4321).ToString());
-    EXPECT_EQ(ship->sendOffs, c.sendOffs) << (c.atPort ? "at port" : "at sea");
-    // A gone passenger's card shows the disembarked cover.
-    engine::RectTransform* gone = panel->disembarkContent.Get();
-    OfflineVisitorItem* card = nullptr;
-    for (int32_t i = 0; i < gone->childCount() && !card; ++i)
-      card = gone->GetChild(i)->gameObject()->GetComponent<OfflineVisitorItem>();
-    ASSERT_NE(card, nullptr);
-    EXPECT_TRUE(Shown(card->disembarkCover.Get()));
-    EXPECT_FALSE(Shown(card->whiteMask.Get()) || Shown(card->bottomBg.Get()));
-    panel->Close();
-  }
-}
-
-TEST_F(OfflinePanelsTest, AnEmptyListKeepsItsFrameHidden) {
-  Aboard(3, Four1);
-  OfflineVisitorPanel* panel = Open<OfflineVisitorPanel>("OfflineVisitorPanel");
-  ASSERT_NE(panel, nullptr);
-  EXPECT_TRUE(Shown(panel->stayContent->parent()->gameObject()));
-  EXPECT_FALSE(Shown(panel->disembarkContent->parent()->gameObject()));
-  EXPECT_EQ(panel->CardCount(false), 0);
 }
 
 }  // namespace

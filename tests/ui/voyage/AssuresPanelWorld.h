@@ -1,0 +1,72 @@
+#pragma once
+// The recruiting panel on its bundled template over the real recruiting manager, with the vacancy
+// tip and the toast recording what they are asked to show.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/templates/Template.h"
+#include "progression/ProgressionExecutors.h"
+#include "store/shop/ShopExecutors.h"
+#include "ui/hud/common/ToastUIExecutor.h"
+#include "ui/voyage/AssuresPanel.h"
+#include "ui/voyage/AssuresTipPopUIExecutor.h"
+#include "voyage/recruit/RecruitFixture.h"
+
+namespace engine {
+class RectTransform;
+}  // namespace engine
+
+namespace recruittest::assures {
+
+class RecordingTip : public AssuresTipPopUIExecutor {
+  SYS_TYPE(RecordingTip, "Test.RecordingTip", AssuresTipPopUIExecutor)
+ public:
+  ~RecordingTip() override;
+  void Show(const sys::Args& args) override;
+  int32_t shows = 0;
+  sys::Args last;
+};
+
+class RecordingToast : public ToastUIExecutor {
+  SYS_TYPE(RecordingToast, "Test.RecordingToast", ToastUIExecutor)
+ public:
+  ~RecordingToast() override;
+  void Show(const sys::Args& args) override;
+  std::vector<std::string> texts;
+};
+
+std::unique_ptr<engine::Template> LoadTemplate(const std::string& address);
+void RunFor(float seconds);
+bool Active(const engine::Component* c);
+
+class AssuresPanelTest : public RecruitTest {
+ protected:
+  AssuresPanelTest();
+  ~AssuresPanelTest() override;
+  void SetUp() override;
+  void TearDown() override;
+  // A game at Miami bound for Boston (fuel 7) with `places` recruiting places.
+  void Begin(int32_t places, bool tutorialDone = true);
+  AssuresPanel& Open();
+  engine::GameObject* Find(const std::string& path) const;
+  int32_t CardsUnder(engine::RectTransform* parent, bool activeOnly) const;
+  bool ButtonsShown() const;
+  // Draws and runs the reveal to its hand-back.
+  void DrawAndReveal();
+  // A fresh game for the next case of a table.
+  void Restart();
+  Calls Hud(int32_t msg) const;
+
+  std::shared_ptr<RecordingTip> tip = std::make_shared<RecordingTip>();
+  std::shared_ptr<RecordingToast> toast = std::make_shared<RecordingToast>();
+  std::shared_ptr<NotEnoughDiamondExecutor> diamondShortage = std::make_shared<NotEnoughDiamondExecutor>();
+  std::shared_ptr<AllNotEnoughUIExecutor> shortage = std::make_shared<AllNotEnoughUIExecutor>();
+  std::shared_ptr<NewRolePanelExecutor> newRole = std::make_shared<NewRolePanelExecutor>();
+  std::unique_ptr<engine::Template> tpl;
+  std::vector<engine::Ref<engine::GameObject>> roots;  // a started voyage destroys its panel
+  AssuresPanel* panel = nullptr;
+};
+
+}  // namespace recruittest::assures
