@@ -1,8 +1,10 @@
 #include "ui/building/DiyPanel.h"
 #include "ui/building/DiyPanelParts.h"
 
+
 #include <memory>
 #include <stdexcept>
+
 #include "engine/ui/Button.h"
 #include "data/assets/AssetsManager.h"
 #include "common/ads/ADManager.h"

@@ -1,8 +1,10 @@
 #include "ui/building/DiyPanel.h"
 #include "ui/building/DiyPanelParts.h"
 
+
 #include <memory>
 #include <stdexcept>
+
 #include "engine/ui/Button.h"
 #include "ui/hud/floor/GamePauseView.h"
 #include "data/assets/AssetsManager.h"
