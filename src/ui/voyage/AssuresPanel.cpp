@@ -45,7 +45,6 @@
 #include "engine/templates/ComponentFields.h"
 #include "runtime/core/TypeName.h"
 #include "framework/ui/UIPanel.h"
-#include "common/i18n/SystemLanguageExtend.h"
 
 namespace Marovia {
 

@@ -45,7 +45,6 @@
 #include "framework/scope/ILifeScope.h"
 #include "engine/tween/Sequence.h"
 #include "voyage/recruit/SolicitingDisplay.h"
-#include "common/i18n/SystemLanguageExtend.h"
 
 namespace Marovia {
 

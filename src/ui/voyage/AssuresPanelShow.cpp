@@ -37,7 +37,6 @@
 #include "engine/tween/Sequence.h"
 #include "voyage/recruit/SolicitingDisplay.h"
 #include "framework/ui/UIPanel.h"
-#include "common/i18n/SystemLanguageExtend.h"
 
 namespace Marovia {
 

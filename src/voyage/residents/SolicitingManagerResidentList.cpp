@@ -28,7 +28,6 @@
 #include "voyage/recruit/SolicitingDisplay.h"
 #include "common/records/ConfigRows.h"
 #include "data/records/VisitorRecords.h"
-#include "common/i18n/SystemLanguageExtend.h"
 
 namespace Marovia {
 

@@ -21,7 +21,6 @@
 #include "common/bignum/BigNum.h"
 #include "voyage/recruit/SolicitingDisplay.h"
 #include "common/records/ConfigRows.h"
-#include "common/i18n/SystemLanguageExtend.h"
 
 namespace Marovia {
 

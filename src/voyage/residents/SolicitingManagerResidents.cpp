@@ -30,7 +30,6 @@
 #include "voyage/residents/ResidentListData.h"
 #include "voyage/recruit/SolicitingDisplay.h"
 #include "data/records/VisitorRecords.h"
-#include "common/i18n/SystemLanguageExtend.h"
 
 namespace Marovia {
 
