@@ -1,6 +1,7 @@
 // The residents half of the recruiting manager: guest-room residents, staying special visitors,
-// the resident panels' data (the lists in SolicitingManagerResidentList.cpp, the offline lists
-// and the end of a resident's stay in SolicitingManagerResidentStays.cpp).
+// the resident panels' data (a room's candidates in SolicitingManagerResidentCards.cpp, the lists
+// in SolicitingManagerResidentList.cpp, the offline lists and the end of a resident's stay in
+// SolicitingManagerResidentStays.cpp).
 #include "voyage/recruit/SolicitingManager.h"
 #include "voyage/residents/SolicitingResidentsParts.h"
 
