@@ -6,7 +6,6 @@
 #include <limits>
 
 #include "common/i18n/I18n.h"
-#include "ui/hud/MainUIExecutor.h"
 #include "data/assets/AssetsManager.h"
 #include "data/config/records/BuildingConfigRecords.h"
 #include "data/records/BuildingRecords.h"
@@ -40,7 +39,6 @@
 #include "ui/deck/ManualOperationView.h"
 #include "ui/deck/ResidentView.h"
 #include "ui/deck/ServeManualView.h"
-#include "ui/hud/MainPanelMsg.h"
 #include "common/audio/AudioManager.h"
 #include "data/records/VisitorRecords.h"
 #include "online/assetpack/RemoteAssetPackMgr.h"
@@ -49,41 +47,14 @@
 #include "voyage/sailing/SailingManager.h"
 #include "data/profile/UserManager.h"
 #include "engine/skeleton/SkeletonAnimation.h"
+#include "engine/skeleton/AnimationState.h"
+#include "engine/core/Component.h"
+#include "engine/assets/SkeletonDataAsset.h"
+#include "engine/skeleton/TrackEntry.h"
+#include "engine/core/Transform.h"
+#include "engine/math/Vector3.h"
 
 namespace Marovia {
-
-void BuildingManager::UnlockBuildings(int32_t floorId) {
-  if (body_) (void)body_->tasks().Run(UnlockBuildingsAsync(floorId));
-}
-
-engine::Task<void> BuildingManager::UnlockBuildingsAsync(int32_t floorId) {
-  if (!body_ || !assetsManager_ || !saveModel_) co_return;
-  engine::Ref<MaroviaFloor>* floorRef = body_->GetFloorDic().Find(floorId);
-  if (!floorRef || !floorRef->Get()) co_return;
-  std::vector<const BuildingConfig*> rows;
-  for (const auto& [id, row] : assetsManager_->BuildingInfoDic) {
-    if (row && row->Floor == floorId && assetsManager_->ContentPresent(assetsManager_->QueryAssetDeliveryTypeByBId(id)))
-      rows.push_back(row.get());
-  }
-  std::vector<int32_t> areas;
-  for (const BuildingConfig* row : rows) {
-    if (saveModel_->LoadBuildingData(row->Id)) continue;
-    co_await CreateBuilding(BuildingUpgradeEntrance::None, row->BType, row->Id, true);
-    const bool open = saveModel_->LockRubbishAreaData && saveModel_->LockRubbishAreaData->IsAreaUnlock(row->ShadowID);
-    if (!open && std::find(areas.begin(), areas.end(), row->ShadowID) == areas.end()) areas.push_back(row->ShadowID);
-  }
-  floorRef = body_->GetFloorDic().Find(floorId);
-  MaroviaFloor* floor = floorRef ? floorRef->Get() : nullptr;
-  for (int32_t area : areas) {
-    engine::Ref<LockAreaView>* view = floor ? floor->LockAreaViews.Find(area) : nullptr;
-    if (view && view->Get()) (*view)->OnClearBtnClick();
-  }
-  if (jps_) jps_->Bake(floorId);
-  if (mainUI_) {
-    mainUI_->Invoke(static_cast<int32_t>(MainPanelMsg::RefreshCapacity), {});
-    mainUI_->Invoke(static_cast<int32_t>(MainPanelMsg::CompleteBuild), {});
-  }
-}
 
 void BuildingManager::StartBuildJump(int32_t bId, std::function<void()> hideAction, BuildingUpgradeEntrance entrance) {
   const BuildingConfig* row = GetBuildingInfo(bId);

@@ -1,4 +1,3 @@
-#include "data/profile/UserManager.h"
 #include "voyage/sailing/SailingManager.h"
 #include "voyage/sailing/SailingManagerParts.h"
 
@@ -6,6 +5,7 @@
 #include <cmath>
 #include <limits>
 
+#include "data/profile/UserManager.h"
 #include "data/assets/AssetsManager.h"
 #include "data/save/MaroviaSaveModel.h"
 #include "game/state/MaroviaManager.h"

@@ -1,6 +1,3 @@
-#include "activities/carousel/ActivityCarouselManager.h"
-#include "game/body/MaroviaBodyCtrl.h"
-#include "ui/hud/MainUIExecutor.h"
 #include "voyage/sailing/SailingManager.h"
 #include "voyage/sailing/SailingManagerParts.h"
 
@@ -8,6 +5,9 @@
 #include <cmath>
 #include <limits>
 
+#include "activities/carousel/ActivityCarouselManager.h"
+#include "game/body/MaroviaBodyCtrl.h"
+#include "ui/hud/MainUIExecutor.h"
 #include "data/assets/AssetsManager.h"
 #include "data/profile/UserManager.h"
 #include "data/save/MaroviaSaveModel.h"
