@@ -3,34 +3,14 @@
 #include <memory>
 #include <utility>
 
-#include "framework/scope/AbstractRoles.h"
 #include "framework/scope/LifetimeScope.h"
 #include "runtime/core/StaticState.h"
+#include "scope/WideScope.h"
 
 namespace {
 
-// 200 distinct registered types.
-template <int N>
-class Item : public Vosk::AbstractUtility {
- public:
-  void OnInit() override {}
-  int value = N;
-};
-
-class WideScope : public Vosk::LifetimeScope {
- public:
-  using LifetimeScope::LifetimeScope;
-  std::string Name() const override { return "Wide"; }
-
- protected:
-  void Configure() override { RegisterAll(std::make_integer_sequence<int, 200>()); }
-
- private:
-  template <int... N>
-  void RegisterAll(std::integer_sequence<int, N...>) {
-    (Register(std::make_shared<Item<N>>()).template As<Vosk::IUtility>(), ...);
-  }
-};
+using BenchScope::Item;
+using BenchScope::WideScope;
 
 class ChildScope : public Vosk::LifetimeScope {
  public:

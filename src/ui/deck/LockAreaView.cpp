@@ -1,4 +1,5 @@
 #include "ui/deck/LockAreaView.h"
+#include "ui/deck/LockAreaViewParts.h"
 
 #include <string>
 
@@ -15,8 +16,6 @@
 #include "engine/input/PointerEventData.h"
 #include "engine/render/WorldText.h"
 #include "engine/templates/FieldList.h"
-#include "engine/templates/TemplateRegistry.h"
-#include "engine/tilemap/Tilemap.h"
 #include "engine/tween/TransformShortcuts.h"
 #include "framework/scope/ILifeScope.h"
 #include "game/camera/SceneViewCtrl.h"
@@ -40,13 +39,6 @@ namespace {
 
 constexpr float kPressScale = 0.8f;
 constexpr float kPressSeconds = 0.1f;
-
-std::vector<engine::Ref<engine::Transform>> ChildrenOf(engine::Transform* parent) {
-  std::vector<engine::Ref<engine::Transform>> list;
-  if (!parent) return list;
-  for (int32_t i = 0; i < parent->childCount(); ++i) list.emplace_back(parent->GetChild(i));
-  return list;
-}
 
 void Toast(Vosk::ILifeScope* scope, const std::string& text) {
   if (auto* toast = scope ? scope->Get<ToastUIExecutor>(false) : nullptr) toast->Show(sys::Args{std::any(text)});
@@ -167,97 +159,6 @@ void LockAreaView::OnPointerClick(engine::PointerEventData& e) {
   } else {
     Toast(thisScope_, sys::Format(Text("Diy_des_Grade"), level_));
   }
-}
-
-void LockAreaView::OnClearBtnClick() {
-  if (clearing_) return;
-  clearing_ = true;
-  // Saved before any animation: a quit half-way still finds the area cleared.
-  if (auto* save = thisScope_ ? thisScope_->Get<MaroviaSaveModel>(false) : nullptr) save->SetLockRubbishAreaId(areaId);
-  if (engine::Transform* spine = SpineTrans.Get()) spine->gameObject()->SetActive(true);
-  if (engine::Transform* btn = OptionBtn.Get()) btn->gameObject()->SetActive(false);
-  RubbishTween* tween = rubbishTween_.Get();
-  const std::vector<std::vector<engine::Ref<engine::Transform>>> groups = {
-      ChildrenOf(leftTweenItems.Get()), ChildrenOf(rightTweenItems.Get()), rubbishList};
-  for (const auto& g : groups) {
-    if (!g.empty() && tween) ++tween->animaCount;
-  }
-  // Nothing to bounce away: the area opens at once.
-  if (!tween || tween->animaCount == 0) {
-    HideLockAreaView();
-    return;
-  }
-  engine::Ref<LockAreaView> self(this);
-  engine::Ref<RubbishTween> tweenRef(tween);
-  for (const auto& g : groups) {
-    const size_t n = g.size();
-    for (size_t i = 0; i < n; ++i) {
-      engine::Ref<engine::Transform> piece = g[i];
-      const bool last = i + 1 == n;
-      auto wait = engine::Tweens::Sequence();
-      wait->AppendInterval(PieceStagger * static_cast<float>(i));
-      wait->AppendCallback([self, tweenRef, piece, last] {
-        RubbishTween* t = tweenRef.Get();
-        if (!t || !piece) return;
-        t->RubbishItemTween(piece.Get(), last, [self] {
-          if (LockAreaView* v = self.Get()) v->HideLockAreaView();
-        });
-      });
-    }
-  }
-}
-
-void LockAreaView::HideLockAreaView() {
-  if (engine::Transform* spine = SpineTrans.Get()) spine->gameObject()->SetActive(false);
-  // The slots' pictures load behind the cover.
-  for (auto& v : optionViews) {
-    if (!v) continue;
-    v->LoadAndShowPlaceholder();
-    v->HidePlaceholder(false);
-  }
-  engine::Tilemap* cover = nullptr;
-  if (engine::Transform* f = floor1.Get()) cover = f->gameObject()->GetComponent<engine::Tilemap>();
-  engine::Ref<LockAreaView> self(this);
-  auto then = [self] {
-    if (LockAreaView* v = self.Get()) v->CompleteUnlock();
-  };
-  if (RubbishTween* t = rubbishTween_.Get()) {
-    t->MeshRenderColorTweenZero(cover, then);
-  } else {
-    then();
-  }
-}
-
-void LockAreaView::CompleteUnlock() {
-  for (auto& v : optionViews) {
-    if (v) v->Refresh();
-  }
-  // Also when the area covers no slot: the area must not stay on screen while saved as cleared.
-  RubbishTween* tween = rubbishTween_.Get();
-  for (size_t j = 0; j < zhuangshi.size(); ++j) {
-    engine::Transform* d = zhuangshi[j].Get();
-    if (d && tween) tween->ZhuangShiItemTween(d, static_cast<int32_t>(j), nullptr);
-  }
-  gameObject()->SetActive(false);
-  if (auto* jps = thisScope_ ? thisScope_->Get<DeckJPSUtility>(false) : nullptr) jps->RemoveLockArea(this);
-  if (onUnlock) onUnlock(areaId);
-  FloorManager::RemoveListenFloorChange(this);
-  Destroy(this);
-}
-
-void LockAreaView::Focus(std::function<void()> callback) {
-  if (!gameObject()->activeInHierarchy()) return;
-  if (floor_ != 1 && !FloorManager::IsFloorUnlock(floor_)) return;
-  ++focusCount_;
-  FloorManager::ChangeFloor(floor_, true);
-  auto* camera = thisScope_ ? thisScope_->Get<SceneViewCtrl>(false) : nullptr;
-  // Without a camera controller there is nothing to glide: the view counts as arrived.
-  if (!camera) {
-    if (callback) callback();
-    return;
-  }
-  engine::Transform* target = OptionBtn ? OptionBtn.Get() : transform();
-  camera->Focus(target->position(), camera->GetCurSizeMax(), std::move(callback));
 }
 
 Utility::LayerHandle* LockAreaView::GetLayerHandle() const { return gameObject()->GetComponent<Utility::LayerHandle>(); }

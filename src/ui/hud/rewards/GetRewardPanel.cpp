@@ -1,4 +1,5 @@
 #include "ui/hud/rewards/GetRewardPanel.h"
+#include "ui/hud/rewards/GetRewardPanelParts.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,10 +11,7 @@
 #include "data/save/MaroviaSaveModel.h"
 #include "engine/core/GameObject.h"
 #include "engine/templates/TemplateRegistry.h"
-#include "engine/tween/Ease.h"
-#include "engine/tween/TransformShortcuts.h"
 #include "engine/tween/Tweens.h"
-#include "engine/tween/UiShortcuts.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -36,43 +34,17 @@
 #include "ui/building/BuildingUiExecutors.h"
 #include "ui/staff/EmployeeInfoExecutor.h"
 #include "ui/building/DiyUIExecutor.h"
-#include "ui/hud/MainPanelMsg.h"
 #include "ui/hud/MainUIExecutor.h"
 #include "ui/hud/rewards/CoinAnimUIExecutor.h"
 #include "ui/hud/rewards/GetRewardItem.h"
 #include "ui/hud/rewards/GetRewardUIExecutor.h"
-#include "ui/hud/HudExecutors.h"
 #include "ui/hud/levelup/LevelUpdateUIExecutor.h"
+#include "engine/templates/ComponentFields.h"
+#include "common/records/RewardRecords.h"
+#include "runtime/core/TypeName.h"
+#include "framework/ui/UIPanel.h"
 
 namespace Marovia {
-
-using Vosk::Service;
-
-namespace mc = MaroviaCommon;
-
-namespace {
-
-void SetShown(const engine::Ref<engine::RectTransform>& node, bool shown) {
-  if (engine::RectTransform* r = node.Get()) r->gameObject()->SetActive(shown);
-}
-
-void SetShown(const engine::Ref<engine::Button>& button, bool shown) {
-  if (engine::Button* b = button.Get()) b->gameObject()->SetActive(shown);
-}
-
-bool IsOpen(Vosk::UIExecutor* executor) {
-  Vosk::UIPanel* panel = executor ? executor->GetPanel() : nullptr;
-  return panel && panel->gameObject()->activeInHierarchy();
-}
-
-engine::Transform* Target(Vosk::IExecutor* executor, int32_t id) {
-  if (!executor) return nullptr;
-  std::any answer = executor->InvokeReturn(id, {});
-  if (const auto* ref = std::any_cast<TransformRef>(&answer)) return ref->Get();
-  return nullptr;
-}
-
-}  // namespace
 
 GetRewardPanel::~GetRewardPanel() { KillSequences(); }
 
@@ -174,282 +146,6 @@ void GetRewardPanel::Show(const sys::Args& args) {
   }
   SetShown(BtnContent, false);
   ShowAnim();
-}
-
-void GetRewardPanel::RefreshSettleBtn() {
-  if (engine::Button* b = bgBtn.Get()) b->SetEnabled(false);
-  SetShown(GetRewardText, false);
-  SetShown(GetRewardBtn, true);
-  SetShown(GetDoubleRewardBtn, true);
-  SetShown(GetDoubleReward, !settlmentIsDiamondPay);
-  SetShown(DiamondGetReward, settlmentIsDiamondPay);
-  auto* save = Service<MaroviaSaveModel>(ThisScope);
-  const int32_t d = save ? save->GetDiamond() : 0;
-  SetShown(describeCon, d >= gasDiamind);
-  SetShown(adDataMono, d >= gasDiamind);
-  if (d < gasDiamind) {
-    if (engine::Image* img = adBtnImg.Get()) img->SetSprite(graySp);
-    SetShown(GetDoubleRewardBtn, false);
-    return;
-  }
-  if (engine::Image* img = adBtnImg.Get()) img->SetSprite(yellowSp);
-  int32_t c = 0;
-  if (auto* assets = Service<AssetsManager>(ThisScope)) {
-    if (const auto* rows = assets->GetGoodsConfigs(mc::GoodsType::coin)) {
-      for (const auto& row : *rows) {
-        if (row && row->CostType == mc::CostType::Ad) {
-          c = BuildingManager::I().ShopRewardCoin(row->Value);
-          break;
-        }
-      }
-    }
-  }
-  // The shop's advert coin pack already pays as much: no doubling offered.
-  SetShown(GetDoubleRewardBtn, c < earning);
-  if (!settlmentIsDiamondPay) {
-    if (auto* track = Service<TrackManager>(ThisScope)) track->ADBtnShow(_adId, true);
-  }
-}
-
-void GetRewardPanel::UpdateBtn(bool ready) {
-  const bool v = _getRewardInfo && _getRewardInfo->CanWatchAD && ready;
-  SetShown(GetRewardBtn, v);
-  SetShown(GetDoubleRewardBtn, v);
-  SetShown(describeCon, v);
-  if (engine::Button* b = bgBtn.Get()) b->SetEnabled(!v);
-  SetShown(GetRewardText, !v);
-  if (auto* track = Service<TrackManager>(ThisScope)) track->ADBtnShow(_adId, ready);
-}
-
-void GetRewardPanel::ShowAnim() {
-  engine::Ref<GetRewardPanel> self(this);
-  const float panelH = transform() ? static_cast<engine::RectTransform*>(transform())->rect().height : 0.0f;
-  for (GetRewardItem* item : _items) {
-    auto* rect = static_cast<engine::RectTransform*>(item->transform());
-    rect->SetAnchoredPosition({rect->anchoredPosition().x, -(panelH + rect->rect().height) / 2.0f - 35.0f});
-  }
-  engine::CanvasGroup* title = titleCanvasGroup.Get();
-  engine::RectTransform* titleSize = titleRect.Get();
-  const engine::Vector2 fullTitle = titleSize ? titleSize->sizeDelta() : engine::Vector2{};
-  if (engine::Image* bg = bgImg.Get()) bg->SetColor(engine::Color(0.0f, 0.0f, 0.0f, 0.0f));
-  if (titleSize) titleSize->SetSizeDelta({fullTitle.x / 2.0f, fullTitle.y});
-  if (title) {
-    title->SetAlpha(0.5f);
-    title->gameObject()->SetActive(false);
-  }
-  _seq = engine::Tweens::Sequence();
-  if (engine::Image* bg = bgImg.Get()) _seq->Append(engine::TweenColor(bg, engine::Color(0.0f, 0.0f, 0.0f, 0.7f), 0.25f));
-  else _seq->AppendInterval(0.25f);
-  engine::Ref<engine::CanvasGroup> titleRef(title);
-  _seq->AppendCallback([titleRef] {
-    if (engine::CanvasGroup* t = titleRef.Get()) t->gameObject()->SetActive(true);
-  });
-  if (title) _seq->Append(engine::TweenFade(title, 1.0f, 0.2f));
-  else _seq->AppendInterval(0.2f);
-  if (titleSize) _seq->Join(engine::TweenSizeDelta(titleSize, fullTitle, 0.2f));
-  _seq->AppendCallback([self] {
-    if (GetRewardPanel* p = self.Get()) p->ShowReward();
-  });
-}
-
-void GetRewardPanel::ShowReward() {
-  AudioManager::PlayOnce("se_Reward");
-  engine::Ref<GetRewardPanel> self(this);
-  _showReward = engine::Tweens::Sequence();
-  GetRewardItem* progress = nullptr;
-  GetRewardItem* conversion = nullptr;
-  for (size_t i = 0; i < _items.size(); ++i) {
-    auto* rect = static_cast<engine::RectTransform*>(_items[i]->transform());
-    _showReward->Insert(0.1f * static_cast<float>(i),
-                        engine::TweenAnchorPosY(rect, 0.0f, 0.4f)->SetEase(engine::Ease::OutBack));
-    const auto& info = _items[i]->Info;
-    if (info && info->Type == mc::GoodsType::RoleShred) {
-      if (info->RewardShredType == mc::RewardShredType::Progress) progress = _items[i];
-      if (info->RewardShredType == mc::RewardShredType::Conversion) conversion = _items[i];
-    }
-  }
-  engine::Ref<GetRewardItem> prog(progress);
-  engine::Ref<GetRewardItem> conv(conversion);
-  _showReward->AppendCallback([self, prog, conv] {
-    auto end = [self] {
-      if (GetRewardPanel* p = self.Get()) p->AllAnimEnd();
-    };
-    auto convert = [conv, end] {
-      if (GetRewardItem* c = conv.Get()) c->PlayShredConversionAnim(end);
-      else end();
-    };
-    if (GetRewardItem* p = prog.Get()) p->PlayShredProgressAnim(convert);
-    else convert();
-  });
-}
-
-void GetRewardPanel::AllAnimEnd() {
-  SetShown(BtnContent, true);
-  _canClose = true;
-}
-
-void GetRewardPanel::OnClickGetRewardBtn() {
-  if (!_canClose) return;
-  _canClose = false;
-  if (_getRewardInfo->Type != mc::GetRewardPanelType::Settlement) {
-    PlayRewardAnim();
-    return;
-  }
-  if (auto* ads = Service<ADManager>(ThisScope)) ads->ShowInterstitial("int_voyageend");
-  if (_continueSeq) _continueSeq->Kill();
-  _continueSeq = engine::Tweens::Sequence();
-  ContinueSeqEnd();
-  SavingGiftAnima(GetRewardBtn ? GetRewardBtn->transform() : nullptr);
-}
-
-void GetRewardPanel::PlayRewardAnim() {
-  engine::Ref<GetRewardPanel> self(this);
-  if (_continueSeq) _continueSeq->Kill();
-  _continueSeq = engine::Tweens::Sequence();
-  for (size_t i = 0; i < _items.size(); ++i) {
-    const float t = 0.1f * static_cast<float>(i);
-    engine::Transform* tr = _items[i]->transform();
-    engine::Ref<GetRewardItem> item(_items[i]);
-    _continueSeq->Insert(t, engine::TweenScale(tr, 1.1f, 0.1f));
-    _continueSeq->InsertCallback(t + 0.05f, [self, item] {
-      GetRewardPanel* p = self.Get();
-      if (p && item) p->Fly(item.Get());
-    });
-    _continueSeq->Insert(t + 0.1f, engine::TweenScale(tr, 0.0f, 0.2f));
-  }
-  ContinueSeqEnd();
-}
-
-void GetRewardPanel::Fly(GetRewardItem* item) {
-  Vosk::ILifeScope* scope = ThisScope;
-  auto* coins = Service<CoinAnimUIExecutor>(scope);
-  if (!coins) return;
-  auto* main = Service<MainUIExecutor>(scope);
-  auto* diy = Service<DiyUIExecutor>(scope);
-  auto* shop = Service<ShopPanelUIExecutor>(scope);
-  auto* staff = Service<EmployeeInfoExecutor>(scope);
-  engine::Transform* target = nullptr;
-  const mc::GoodsType type = item->GetItemType();
-  switch (type) {
-    case mc::GoodsType::coin:
-      target = IsOpen(diy) && !IsOpen(shop) ? Target(diy, 10) : Target(main, static_cast<int32_t>(MainPanelQuery::GetCoinIcon));
-      break;
-    case mc::GoodsType::diamond:
-      target = IsOpen(shop)  ? Target(shop, 6)
-               : IsOpen(diy) ? Target(diy, 11)
-                             : Target(main, static_cast<int32_t>(MainPanelQuery::GetDiamondIcon));
-      break;
-    case mc::GoodsType::Oil: target = Target(main, static_cast<int32_t>(MainPanelQuery::GetOilRect)); break;
-    case mc::GoodsType::Exp: target = Target(main, static_cast<int32_t>(MainPanelQuery::GetExpIcon)); break;
-    case mc::GoodsType::EmployeeCertificate:
-      if (staff && staff->GetPanel()) {
-        engine::Transform* icon = Target(staff, 2);
-        if (icon && icon->parent() && icon->parent()->gameObject()->activeInHierarchy()) target = icon;
-      }
-      break;
-    default: break;
-  }
-  if (!target) return;
-  coins->Show(sys::MakeArgs(item->transform()->position(), TransformRef(target), type));
-}
-
-void GetRewardPanel::ContinueSeqEnd() {
-  engine::Ref<GetRewardPanel> self(this);
-  if (engine::CanvasGroup* all = allConCanvasGroup.Get()) _continueSeq->Append(engine::TweenFade(all, 0.0f, 0.25f));
-  else _continueSeq->AppendInterval(0.25f);
-  _continueSeq->AppendCallback([self] {
-    GetRewardPanel* p = self.Get();
-    if (!p) return;
-    if (p->_getRewardInfo->ShowLvUp) {
-      if (auto* levelUp = Service<LevelUpdateUIExecutor>(p->ThisScope))
-        AutoPopLayerManger::I().InsertPopDataAtFirst(levelUp, {}, true, false);
-    }
-    if (p->uiSystem && p->Executor) p->uiSystem->HidePanel(p->Executor, true, true);
-  });
-}
-
-void GetRewardPanel::SavingGiftAnima(engine::Transform* tran) {
-  if (!tran || GiftManager::I().SavingGiftDiamond < 1) return;
-  GiftManager::I().SaveStartSavingGiftData();
-  auto* coins = Service<CoinAnimUIExecutor>(ThisScope);
-  engine::Transform* target =
-      Target(Service<MainUIExecutor>(ThisScope), static_cast<int32_t>(MainPanelQuery::GetSavingDiamondBtn));
-  if (coins && target) coins->Show(sys::MakeArgs(tran->position(), TransformRef(target), mc::GoodsType::diamond));
-}
-
-void GetRewardPanel::OnClickGetDoubleRewardBtn() {
-  if (!_canClose) return;
-  if (_getRewardInfo->Type == mc::GetRewardPanelType::SignDay) {
-    ShowSignAd();
-  } else if (_getRewardInfo->Type == mc::GetRewardPanelType::Settlement) {
-    if (!settlmentIsDiamondPay) {
-      ShowSettlementAd();
-      return;
-    }
-    auto* save = Service<MaroviaSaveModel>(ThisScope);
-    if (!save || save->GetDiamond() < gasDiamind) return;
-    _canClose = false;
-    save->ReduceDiamond(gasDiamind);
-    save->AddCoin(earning, _addPropertyType, false, "");
-    if (auto* track = Service<TrackManager>(ThisScope)) {
-      track->SettlementCount();
-      track->ResUse(mc::PropertyType::Diamond, mc::UsePropertyType::bill_double, gasDiamind, 0, 0);
-    }
-    PlayRewardAnim();
-    SavingGiftAnima(GetDoubleRewardBtn ? GetDoubleRewardBtn->transform() : nullptr);
-  }
-}
-
-void GetRewardPanel::ShowSignAd() {
-  auto* ads = Service<ADManager>(ThisScope);
-  if (!ads) return;
-  _canClose = false;
-  engine::Ref<GetRewardPanel> self(this);
-  ads->ShowIncentiveVideo(_adId, [self](bool rewarded) {
-    GetRewardPanel* p = self.Get();
-    if (!p) return;
-    if (!rewarded) {
-      p->_canClose = true;
-      return;
-    }
-    auto* save = Service<MaroviaSaveModel>(p->ThisScope);
-    for (GetRewardItem* item : p->_items) {
-      const auto& info = item->Info;
-      if (!info) continue;
-      const int32_t a = info->Value();
-      info->SetValue(2 * a);
-      item->OnRefreshText(2 * a);
-      if (!save) continue;
-      const auto why = mc::AddPropertyType::SignDay;
-      switch (info->Type) {
-        case mc::GoodsType::coin: save->AddCoin(a, why, false, ""); break;
-        case mc::GoodsType::diamond: save->AddDiamond(a, why, false, ""); break;
-        case mc::GoodsType::Oil: save->AddOil(a, why, true, "", false); break;
-        case mc::GoodsType::EmployeeCertificate: save->AddEmployeeCertificate(a, why, ""); break;
-        case mc::GoodsType::MergeUnlockKey: save->AddMergeUnlockKey(a, why); break;
-        default: break;  // shown doubled only
-      }
-    }
-    p->PlayRewardAnim();
-  });
-}
-
-void GetRewardPanel::ShowSettlementAd() {
-  auto* ads = Service<ADManager>(ThisScope);
-  if (!ads) return;
-  _canClose = false;
-  engine::Ref<GetRewardPanel> self(this);
-  ads->ShowIncentiveVideo(_adId, [self](bool rewarded) {
-    GetRewardPanel* p = self.Get();
-    if (!p) return;
-    if (!rewarded) {
-      p->_canClose = true;
-      return;
-    }
-    if (auto* save = Service<MaroviaSaveModel>(p->ThisScope)) save->AddCoin(p->earning, p->_addPropertyType, false, "");
-    p->SavingGiftAnima(p->GetDoubleRewardBtn ? p->GetDoubleRewardBtn->transform() : nullptr);
-    p->PlayRewardAnim();
-  });
 }
 
 void GetRewardPanel::KillSequences() {

@@ -1,0 +1,30 @@
+#pragma once
+
+// Small helpers the building panel's sources share.
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "framework/scope/ScopeService.h"
+#include "tutorial/TutorialManager.h"
+#include "ui/building/DiyPanel.h"
+
+namespace Marovia {
+
+using Vosk::Service;
+
+namespace mc = MaroviaCommon;
+
+namespace {
+
+inline bool TutorialRuns(Vosk::ILifeScope* scope) {
+  auto* tutorial = Service<TutorialManager>(scope);
+  return tutorial && tutorial->CurMode != mc::TutMode::None;
+}
+
+inline void SetShown(engine::Component* c, bool show) {
+  if (c) c->gameObject()->SetActive(show);
+}
+
+}  // namespace
+
+}  // namespace Marovia

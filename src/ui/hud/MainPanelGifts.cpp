@@ -1,0 +1,118 @@
+#include "ui/hud/MainPanel.h"
+#include "ui/hud/MainPanelFind.h"
+
+#include "data/profile/UserManager.h"
+#include "data/save/MaroviaSaveModel.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Text.h"
+#include "facilities/core/BuildingManager.h"
+#include "game/popup/AutoPopLayerManger.h"
+#include "game/state/MaroviaManager.h"
+#include "people/visitors/VisitorManager.h"
+#include "ui/hud/MainPanelMsg.h"
+#include "voyage/offline/OfflineIAPManager.h"
+#include "voyage/ports/PortCollectionManager.h"
+#include "common/utils/Utils.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "game/ship/MaroviaShipCtrl.h"
+#include "ui/hud/common/ToastUIExecutor.h"
+#include "ui/hud/floor/FloorSelect.h"
+#include "ui/hud/sail/BeginSailView.h"
+#include "ui/hud/voyage/ShippingProgressView.h"
+#include "ui/hud/voyage/SpeedUpBtn.h"
+#include "common/audio/AudioManager.h"
+#include "voyage/stamina/StaminaManager.h"
+#include "voyage/sailing/SailingManager.h"
+#include "common/widgets/ClickedWavePanel.h"
+#include "engine/core/Time.h"
+#include "online/OnlineExecutors.h"
+#include "ui/building/DiyUIExecutor.h"
+#include "ui/hud/activity/MissionBtn.h"
+#include "online/notification/NotificationManager.h"
+#include "seasonal/PassCardManager.h"
+#include "seasonal/SeasonalManagers.h"
+#include "store/offers/GiftManager.h"
+#include "store/shop/ShopADManager.h"
+#include "tutorial/TutorialManager.h"
+#include "voyage/ports/PortBuildingManager.h"
+
+namespace Marovia {
+
+void MainPanel::RefreshSkinMergeGiftBtnState() {
+  const bool start = GiftManager::I().IsUnlockExternalGift(GiftType::ShinMergeGift) == ExternalGiftState::Start;
+  if (skinMergeBtn) skinMergeBtn->SetActive(start);
+  RefreshGiftConPos(start);
+}
+
+void MainPanel::RefreshSkinMergeGiftTimeText() {
+  auto& gifts = GiftManager::I();
+  if (gifts.IsUnlockExternalGift(GiftType::ShinMergeGift) != ExternalGiftState::Start) return;
+  const std::string left = gifts.GetSkinMergeTime();
+  if (skinMergeBtnText) skinMergeBtnText->SetText(left);
+}
+
+void MainPanel::RefreshGiftConPos(bool startMergeGift) {
+  if (giftBtnsCon) Utils::SetAnchoredPosX(giftBtnsCon.Get(), startMergeGift ? GiftConSkinMergeX : 0.0f);
+}
+
+void MainPanel::RefreshGiftCon() {
+  auto& gifts = GiftManager::I();
+  auto* save = Save();
+  const auto* voyage = save ? save->SailingSaveData.get() : nullptr;
+  if (voyage && voyage->SailCount > 1 && !gifts.GetProgressGiftId(GiftManager::gift_sailing_b))
+    gifts.AddProgressGiftId(GiftManager::gift_sailing_b, 0);
+  auto send = [this](MainPanelMsg msg) { Invoke(static_cast<int32_t>(msg), {}); };
+  send(MainPanelMsg::RefreshSavingDiamond);
+  send(MainPanelMsg::RefreshSailingStarBtn);
+  if (gifts.FirstGiftIsShowBtn()) send(MainPanelMsg::RefreshFirstGiftBtn);
+  if (gifts.IsStartEndlessGift()) {
+    send(MainPanelMsg::RefreshEndlessBtn);
+    if (save && save->TutorialData && !save->TutorialData->EndlessGift)
+      if (auto* tutorial = Find<TutorialManager>()) tutorial->StartEndlessGift(giftBtnsCon);
+  }
+  if (gifts.IsStartDailyGift()) send(MainPanelMsg::RefreshDailyBtn);
+  if (PassCardManager::I().GetEnterState()) {
+    send(MainPanelMsg::RefreshPassGiftBtn);
+    send(MainPanelMsg::RefreshPassGiftBtnTip);
+  }
+  if (gifts.IsStartResTimeLimitatedData(GiftType::gift_DiamondTimelimited)) send(MainPanelMsg::InitDiamondTimeLimitedBtn);
+  if (gifts.IsStartResTimeLimitatedData(GiftType::gift_EmpTimelimited)) send(MainPanelMsg::InitEmpTimeLimitedBtn);
+  if (auto* timePass = Find<TimePassCardModelManager>(); timePass && timePass->IsActivity()) {
+    send(MainPanelMsg::RefreshTimePassCardBtn);
+    send(MainPanelMsg::RefreshTimePassCardBtnRedPoint);
+  }
+  bool underWay = false;
+  for (const auto& [type, running] : gifts.GetUnderWayGiftList()) underWay = underWay || running;
+  if (underWay) send(MainPanelMsg::RefreshGiftList);
+}
+
+void MainPanel::OnUpdate() {
+  const float dt = engine::Time::deltaTime();
+  GiftManager::I().OnUpdate(dt);
+  ShopADManager::I().OnUpdate(dt);
+}
+
+void MainPanel::OnMissionComplete() {
+  auto* diy = Find<DiyUIExecutor>();
+  auto* settings = Find<SettingPanelExecutor>();
+  auto* toast = Find<ToastUIExecutor>();
+  if (diy && diy->GetPanel()) {
+    if (toast) toast->Show({std::string("Task_des_missioncompleted")});
+    diy->Invoke(14, {});
+    _missionCompleteCache = true;
+    return;
+  }
+  if (settings && settings->GetPanel()) {
+    if (toast) toast->Show({std::string("Task_des_missioncompleted")});
+    _missionCompleteCache = true;
+    return;
+  }
+  auto* ports = Find<PortBuildingManager>();
+  if (_isStatusBarShow && !(ports && ports->IsPortBuilding)) {
+    if (MissionBtn* missions = missionBtn.Get()) missions->ShowComplete();
+    return;
+  }
+  _missionCompleteCache = true;
+}
+
+}  // namespace Marovia

@@ -1,0 +1,165 @@
+#include "ui/hud/MainPanel.h"
+#include "ui/hud/MainPanelFind.h"
+
+#include "engine/ui/Button.h"
+#include "data/profile/UserManager.h"
+#include "data/save/MaroviaSaveModel.h"
+#include "engine/core/GameObject.h"
+#include "facilities/core/BuildingManager.h"
+#include "game/popup/AutoPopLayerManger.h"
+#include "game/state/MaroviaManager.h"
+#include "people/visitors/VisitorManager.h"
+#include "ui/hud/MainPanelMsg.h"
+#include "voyage/offline/OfflineIAPManager.h"
+#include "voyage/ports/PortCollectionManager.h"
+#include "framework/ui/UISystem.h"
+#include "game/ship/MaroviaShipCtrl.h"
+#include "ui/hud/counters/DiamondBtn.h"
+#include "ui/hud/counters/ExpView.h"
+#include "ui/hud/counters/FuelOilBtn.h"
+#include "ui/hud/counters/MoneyBtn.h"
+#include "ui/hud/floor/FloorSelect.h"
+#include "ui/hud/sail/BeginSailView.h"
+#include "ui/hud/voyage/ShippingProgressView.h"
+#include "ui/hud/voyage/SpeedUpBtn.h"
+#include "activities/carousel/MainPanelManager.h"
+#include "common/audio/AudioManager.h"
+#include "voyage/stamina/StaminaManager.h"
+#include "voyage/sailing/SailingManager.h"
+#include "common/module/ModuleMessageTypes.h"
+#include "common/widgets/ClickedWavePanel.h"
+#include "events/EventBtnControl.h"
+#include "ui/hud/activity/DisembarkCon.h"
+#include "ui/hud/activity/MissionBtn.h"
+#include "online/notification/NotificationManager.h"
+#include "online/track/TrackManager.h"
+#include "progression/ProgressionManagers.h"
+#include "seasonal/SeasonalManagers.h"
+#include "store/offers/GiftManager.h"
+#include "store/shop/ShopADManager.h"
+#include "voyage/ports/PortBuildingManager.h"
+
+namespace Marovia {
+
+namespace {
+
+// A missing optional flag counts as false.
+bool FlagAt(const sys::Args& args, size_t i) { return sys::HasArg(args, i) && sys::ArgAt<bool>(args, i); }
+
+}  // namespace
+
+void MainPanel::Invoke(int32_t msgID, const sys::Args& args) {
+  UIPanel::Invoke(msgID, args);
+  ++messageCounts_[msgID];
+  using M = MainPanelMsg;
+  using PC = MaroviaCommon::PropertyChange;
+  switch (static_cast<M>(msgID)) {
+    case M::ReachTheWharf: ReachTheWharf(); break;
+    case M::RefreshShipping:
+      if (shippingProgressView) shippingProgressView->Refresh(FlagAt(args, 0));
+      break;
+    case M::RefreshSailBtn:
+    case M::CloseAssuresPanel:
+    case M::UnfoldStairsAnimComplete:
+      if (beginSailView) beginSailView->Refresh();
+      break;
+    case M::RefreshResidentTips:
+      if (residentTips) residentTips->SetActive(FlagAt(args, 0));
+      break;
+    case M::ShowAllMainUI: ShowAllUI(FlagAt(args, 0)); break;
+    case M::SailBtnEnabled:
+      if (beginSailView) beginSailView->SetEnable(FlagAt(args, 0));
+      break;
+    case M::ShowSettlement: ShowSettlement(); break;
+    case M::RefreshSpeeding:
+      if (speedUpBtn) speedUpBtn->RefreshSpeeding();
+      break;
+    case M::BeginSail: HandleBeginSail(); break;
+    case M::Update:
+      if (speedUpBtn) speedUpBtn->OnUpdate(sys::ArgAt<float>(args, 0));
+      break;
+    case M::ExpViewConAnima: ExpViewConAnimation(); break;
+    case M::AddCapacity: AddCapacityAnim(sys::ArgAt<engine::Vector3>(args, 0), sys::ArgAt<int32_t>(args, 1)); break;
+    case M::ShowSpeedUp: ShowSpeedUpCon(FlagAt(args, 0), FlagAt(args, 1)); break;
+    case M::CheckFloorUnlock:
+      if (floorSelect) floorSelect->CheckLowerHoldFloorUnlock();
+      break;
+    case M::HideAllOverlayPanel: HideAllPanel(); break;
+    case M::SailingBtnHandTip:
+      if (beginSailView) beginSailView->PlayHandAnima(FlagAt(args, 0), FlagAt(args, 1));
+      break;
+    case M::RefreshCoinText:
+      if (moneyBtn) moneyBtn->RefreshUI(PC::None, false);
+      break;
+    case M::ShowBeginSailHand:
+      if (beginSailView) beginSailView->ShowOrHideHand(FlagAt(args, 0));
+      break;
+    case M::RefreshOfflineTipsUI: RefreshOfflineTips(); break;
+    case M::ShowOfflineBtnUI: ShowOfflineBtn(); break;
+    case M::RefreshPersonalIcon:
+      if (expView) expView->RefreshPersonalIcon();
+      break;
+    case M::RefreshFuelOilBtn:
+      if (fuelOilBtn) fuelOilBtn->RefreshUI(PC::Add, true, false);
+      break;
+    case M::RefreshStoreTagTigs: RefreshStoreTagTips(); break;
+    case M::ShowStatusBar: StatusBarAnim(FlagAt(args, 0)); break;
+    case M::RefreshCapacity: RefreshCapacityUI(); break;
+    case M::ShowCapacityConUI: ShowCapacityCon(FlagAt(args, 0)); break;
+    case M::RefreshBuildEngineerUI: RefreshBuildEngineerText(); break;
+    case M::ShowSocialMediaBtnUI: ShowSocialMediaBtn(); break;
+    case M::ShowPortBuildingBtnUI:
+      if (PortBuildBtn) PortBuildBtn->SetActive(FlagAt(args, 0));
+      SetPortBuildingPos();
+      break;
+    case M::ShowPortBuildBtnTagTips: ShowPortBuildBtnTagTipsUI(); break;
+    case M::ShowPortInvest: PortBuildBtnClick(); break;
+    case M::ShowEventBtn:
+      // A third element marks the event's first showing.
+      if (eventBtnControl)
+        eventBtnControl->ShowMaroviaEventUI(sys::ArgAt<int32_t>(args, 0), sys::ArgAt<bool>(args, 1), args.size() > 2);
+      break;
+    case M::RefreshSkinMergeGiftBtn: RefreshSkinMergeGiftBtnState(); break;
+    case M::RefreshSkinMergeGiftTime: RefreshSkinMergeGiftTimeText(); break;
+    case M::RefreshChristmasEntryBtn: ShowChristmasEntryBtn(); break;
+    case M::RefreshTimePassCardBtn:
+      if (auto* entries = Find<MainPanelManager>()) entries->ShowActivityEntryItemCon();
+      break;
+    case M::RefreshShowShipSkinBtn: ShowShipSkinBtn(); break;
+    case M::RefreshLeftCon: ShowLeftCon(); break;
+    case M::RefreshMission:
+      if (missionBtn) missionBtn->CheckRedDot(false);
+      break;
+    case M::ShowMissionComplete: OnMissionComplete(); break;
+    case M::RefreshActivityUI:
+      if (eventBtnControl) eventBtnControl->RefreshActivityUI(sys::ArgAt<int32_t>(args, 0));
+      break;
+    case M::RefreshActivityProgress:
+      if (eventBtnControl) eventBtnControl->RefreshActivityProgress(sys::ArgAt<float>(args, 0));
+      break;
+    case M::RefreshDisembarkVisitorView:
+      if (DisembarkCon* leaving = disembarkCon.Get()) {
+        leaving->RefreshUI(sys::ArgAt<int32_t>(args, 0));
+        if (isShowAllUI) leaving->RefreshUIShow();
+      }
+      break;
+    default: break;
+  }
+}
+
+std::any MainPanel::InvokeReturn(int32_t msgID, const sys::Args& args) {
+  UIPanel::InvokeReturn(msgID, args);
+  auto node = [](engine::Transform* t) { return t ? std::any(TransformRef(t)) : std::any(); };
+  using Q = MainPanelQuery;
+  switch (static_cast<Q>(msgID)) {
+    case Q::GetCoinIcon: return node(moneyBtn ? moneyBtn->GetGasIconTween() : nullptr);
+    case Q::GetDiamondIcon: return node(diamondBtn ? diamondBtn->GetGasIconTween() : nullptr);
+    case Q::GetExpIcon: return node(expTran.Get());
+    case Q::GetOilRect: return node(fuelOilBtn ? fuelOilBtn->GetGasIconTween() : nullptr);
+    case Q::GetSavingDiamondBtn: return node(diamondImageIcon.Get());
+    case Q::GetShopingBtn: return node(storeBtn ? storeBtn->transform() : nullptr);
+    default: return {};
+  }
+}
+
+}  // namespace Marovia
