@@ -78,6 +78,7 @@ bool TutorialRuns(Vosk::ILifeScope* scope) {
 
 }  // namespace
 
+DiyPanel::DiyPanel() = default;
 DiyPanel::~DiyPanel() = default;
 
 ENGINE_COMPONENT_FIELDS(DiyPanel, "DiyPanel", [](engine::FieldList<DiyPanel>& f) {
@@ -1025,6 +1026,7 @@ void DiyPanel::OnHide() {
   UIPanel::OnHide();
 }
 
+DiyUIExecutor::DiyUIExecutor() = default;
 DiyUIExecutor::~DiyUIExecutor() = default;
 const sys::TypeInfo& DiyUIExecutor::PanelType() const { return sys::TypeOf<DiyPanel>(); }
 

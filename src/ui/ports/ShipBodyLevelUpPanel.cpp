@@ -83,6 +83,7 @@ engine::TweenerPtr TweenFactor(UIColorFactor* effect, float from, float to, floa
 
 }  // namespace
 
+ShipBodyLevelUpPanel::ShipBodyLevelUpPanel() = default;
 ShipBodyLevelUpPanel::~ShipBodyLevelUpPanel() = default;
 
 ENGINE_COMPONENT_FIELDS(ShipBodyLevelUpPanel, "ShipBodyLevelUpPanel", [](engine::FieldList<ShipBodyLevelUpPanel>& f) {

@@ -50,6 +50,7 @@ int32_t SaturatingAdd(int32_t a, int32_t b) {
 
 }  // namespace
 
+SailingManager::SailingManager() = default;
 SailingManager::~SailingManager() = default;
 
 void SailingManager::OnInit() {
