@@ -18,6 +18,7 @@ SYS_ENUM(ShowFindGoodsType, int32_t,
 
 class OpenTreasurePanelExecutor : public PendingPanelExecutor {
   SYS_TYPE(OpenTreasurePanelExecutor, "Marovia.OpenTreasurePanelExecutor", PendingPanelExecutor)
+  OpenTreasurePanelExecutor();
   ~OpenTreasurePanelExecutor() override;
 };
 
@@ -43,21 +44,25 @@ class FlotsamEventExecutor : public PendingPanelExecutor {
 
 class VisitorTipEventExecutor : public PendingPanelExecutor {
   SYS_TYPE(VisitorTipEventExecutor, "Marovia.VisitorTipEventExecutor", PendingPanelExecutor)
+  VisitorTipEventExecutor();
   ~VisitorTipEventExecutor() override;
 };
 
 class FindGoodsExecutor : public PendingPanelExecutor {
   SYS_TYPE(FindGoodsExecutor, "Marovia.FindGoodsExecutor", PendingPanelExecutor)
+  FindGoodsExecutor();
   ~FindGoodsExecutor() override;
 };
 
 class NewSpecialSceneryExecutor : public PendingPanelExecutor {
   SYS_TYPE(NewSpecialSceneryExecutor, "Marovia.NewSpecialSceneryExecutor", PendingPanelExecutor)
+  NewSpecialSceneryExecutor();
   ~NewSpecialSceneryExecutor() override;
 };
 
 class NewSceneryTwoExecutor : public PendingPanelExecutor {
   SYS_TYPE(NewSceneryTwoExecutor, "Marovia.NewSceneryTwoExecutor", PendingPanelExecutor)
+  NewSceneryTwoExecutor();
   ~NewSceneryTwoExecutor() override;
 };
 
@@ -68,6 +73,7 @@ class NewSpecialRewardExecutor : public PendingPanelExecutor {
 
 class GuestGameUIExecutor : public PendingPanelExecutor {
   SYS_TYPE(GuestGameUIExecutor, "Marovia.GuestGameUIExecutor", PendingPanelExecutor)
+  GuestGameUIExecutor();
   ~GuestGameUIExecutor() override;
 };
 

@@ -5,6 +5,7 @@
 
 namespace Marovia {
 
+EventManager::EventManager() = default;
 EventManager::~EventManager() = default;
 
 void EventManager::AssignTreasureEvent(Visitor*, std::function<void()> action) {

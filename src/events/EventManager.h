@@ -17,6 +17,7 @@ class Visitor;
 class EventManager : public PendingExecutor, public virtual Vosk::ITick {
   SYS_TYPE(EventManager, "Marovia.EventManager", PendingExecutor, Vosk::ITick)
  public:
+  EventManager();
   ~EventManager() override;
   void Tick(float) override {}
   // Restarts the sailing-event schedule; counted until the events exist.

@@ -4,6 +4,7 @@ namespace Marovia {
 
 BsHTTPManager::~BsHTTPManager() = default;
 InternalGameSavingManager::~InternalGameSavingManager() = default;
+RemoteGameSavingManager::RemoteGameSavingManager() = default;
 RemoteGameSavingManager::~RemoteGameSavingManager() = default;
 
 }  // namespace Marovia

@@ -18,6 +18,7 @@ class InternalGameSavingManager : public PendingExecutor {
 // Cloud save.
 class RemoteGameSavingManager : public PendingExecutor {
   SYS_TYPE(RemoteGameSavingManager, "Marovia.RemoteGameSavingManager", PendingExecutor)
+  RemoteGameSavingManager();
   ~RemoteGameSavingManager() override;
  public:
   // Set while the player logs out of the cloud save.

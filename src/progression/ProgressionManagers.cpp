@@ -14,8 +14,10 @@ CollectIllustratedManager::~CollectIllustratedManager() = default;
 EventCollectionManager::~EventCollectionManager() = default;
 FindGoodsCollectionManager::~FindGoodsCollectionManager() = default;
 GuestLotteryManager::~GuestLotteryManager() = default;
+MissionManager::MissionManager() = default;
 MissionManager::~MissionManager() = default;
 RewardWheelManager::~RewardWheelManager() = default;
+RoleCollectionManager::RoleCollectionManager() = default;
 RoleCollectionManager::~RoleCollectionManager() = default;
 
 void MissionManager::SetIncentiveVideoCount() { ++incentiveVideos; }

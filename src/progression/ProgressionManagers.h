@@ -20,6 +20,7 @@ struct MissionConfig;
 class MissionManager : public PendingExecutor {
   SYS_TYPE(MissionManager, "Marovia.MissionManager", PendingExecutor)
  public:
+  MissionManager();
   ~MissionManager() override;
   // Tells the HUD to redraw the mission display.
   virtual void NotifiRefreshUI();
@@ -74,6 +75,7 @@ class MissionManager : public PendingExecutor {
 // Visitor-role collection.
 class RoleCollectionManager : public PendingExecutor {
   SYS_TYPE(RoleCollectionManager, "Marovia.RoleCollectionManager", PendingExecutor)
+  RoleCollectionManager();
   ~RoleCollectionManager() override;
  public:
   // The role's saved collection record, or null.

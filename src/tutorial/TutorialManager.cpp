@@ -2,6 +2,7 @@
 
 namespace Marovia {
 
+TutorialManager::TutorialManager() = default;
 TutorialManager::~TutorialManager() = default;
 
 void TutorialManager::StartTutorial(Rect sailBtnRect, Rect missionRect, Rect portBtnRect, Rect floor1BtnRect,

@@ -27,6 +27,7 @@ class Visitor;
 class TutorialManager : public PendingExecutor {
   SYS_TYPE(TutorialManager, "Marovia.TutorialManager", PendingExecutor)
  public:
+  TutorialManager();
   ~TutorialManager() override;
   // The running tutorial mode; None while no tutorial runs.
   MaroviaCommon::TutMode CurMode = MaroviaCommon::TutMode::None;

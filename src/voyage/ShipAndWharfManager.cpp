@@ -35,6 +35,7 @@ void Hud(MainUIExecutor* hud, MainPanelMsg msg, const sys::Args& args = {}) {
 bool CheckinSet() { return ABTestManager::ABType_Checkin() == ABType_Checkin::B; }
 }  // namespace
 
+ShipAndWharfManager::ShipAndWharfManager() = default;
 ShipAndWharfManager::~ShipAndWharfManager() = default;
 
 void ShipAndWharfManager::Init(Vosk::ILifeScope* scope, MaroviaBodyCtrl* body) {

@@ -28,6 +28,7 @@ class WhartCtrl;
 class ShipAndWharfManager {
  public:
   static ShipAndWharfManager& I() { return sys::Singleton<ShipAndWharfManager>::I(); }
+  ShipAndWharfManager();
   virtual ~ShipAndWharfManager();
   // Puts the worn skin on the ship's hull.
   virtual void SetShipSkin();

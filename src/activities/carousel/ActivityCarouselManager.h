@@ -22,6 +22,7 @@ using Vosk::PendingExecutor;
 class ActivityCarouselManager : public PendingExecutor {
   SYS_TYPE(ActivityCarouselManager, "Marovia.ActivityCarouselManager", PendingExecutor)
  public:
+  ActivityCarouselManager();
   ~ActivityCarouselManager() override;
   // Opens the rotation groups whose preview level is reached; no group opens until the
   // rotation exists.

@@ -14,8 +14,11 @@
 
 namespace Marovia {
 
+ActivityCarouselManager::ActivityCarouselManager() = default;
 ActivityCarouselManager::~ActivityCarouselManager() = default;
+LeaderboardSimulateManager::LeaderboardSimulateManager() = default;
 LeaderboardSimulateManager::~LeaderboardSimulateManager() = default;
+MainPanelManager::MainPanelManager() = default;
 MainPanelManager::~MainPanelManager() = default;
 
 void MainPanelManager::SetUpEntryItem(engine::RectTransform* container, engine::GameObject* templ) {

@@ -14,6 +14,7 @@ using Vosk::PendingExecutor;
 // Leaderboard race simulation.
 class LeaderboardSimulateManager : public PendingExecutor, public virtual Vosk::IUpdate {
   SYS_TYPE(LeaderboardSimulateManager, "Marovia.LeaderboardSimulateManager", PendingExecutor, Vosk::IUpdate)
+  LeaderboardSimulateManager();
   ~LeaderboardSimulateManager() override;
  public:
   void Update(float) override {}

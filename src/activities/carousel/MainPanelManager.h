@@ -22,6 +22,7 @@ class ActivityEntryItem;
 
 class MainPanelManager : public PendingExecutor, public virtual Vosk::IUpdate {
   SYS_TYPE(MainPanelManager, "Marovia.MainPanelManager", PendingExecutor, Vosk::IUpdate)
+  MainPanelManager();
   ~MainPanelManager() override;
  public:
   static constexpr float RefreshInterval = 1.0f;

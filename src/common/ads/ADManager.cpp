@@ -364,6 +364,7 @@ std::string ADManager::EcpmMilestoneToken(int32_t adTimesAll, double maxEcpm) {
   return std::string();
 }
 
+ADManager::ADManager() = default;
 ADManager::~ADManager() = default;
 
 }  // namespace Marovia

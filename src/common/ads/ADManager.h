@@ -23,6 +23,7 @@ class CommonModuleManager;
 
 class ADManager : public Vosk::AbstractExecutor, public virtual Vosk::IUpdate {
   SYS_TYPE(ADManager, "Marovia.ADManager", Vosk::AbstractExecutor, Vosk::IUpdate)
+  ADManager();
   ~ADManager() override;
  public:
   static constexpr float IncentiveAdTimeCold = 1.0f;

@@ -265,6 +265,7 @@ engine::AudioSource* AudioManager::AS_Bgm() { return S().bgm.Get(); }
 engine::AudioSource* AudioManager::AS_Sound() { return S().sound.Get(); }
 const std::string& AudioManager::CurBgm() { return S().curBgm; }
 
+AudioManager::AudioManager() = default;
 AudioManager::~AudioManager() = default;
 
 }  // namespace Marovia

@@ -21,6 +21,7 @@ namespace Marovia {
 
 class AudioManager : public Vosk::AbstractExecutor {
   SYS_TYPE(AudioManager, "Marovia.AudioManager", Vosk::AbstractExecutor)
+  AudioManager();
   ~AudioManager() override;
  public:
   static constexpr const char* AUDIO_Bgm = "AUDIO_Bgm";

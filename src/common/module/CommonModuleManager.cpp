@@ -417,6 +417,7 @@ void CommonModuleManager::SaveRestoreMark() {
                            Vosk::EEncrypt::None);
 }
 
+CommonModuleManager::CommonModuleManager() = default;
 CommonModuleManager::~CommonModuleManager() = default;
 
 }  // namespace Marovia

@@ -34,6 +34,7 @@ namespace Marovia {
 
 class CommonModuleManager : public Vosk::AbstractExecutor {
   SYS_TYPE(CommonModuleManager, "Marovia.CommonModuleManager", Vosk::AbstractExecutor)
+  CommonModuleManager();
   ~CommonModuleManager() override;
  public:
   using AbstractExecutor::InvokeReturn;

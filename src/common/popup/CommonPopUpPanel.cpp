@@ -14,6 +14,9 @@
 
 namespace Marovia {
 
+CommonPopUpPanel::CommonPopUpPanel() = default;
+CommonPopUpPanel::~CommonPopUpPanel() = default;
+
 ENGINE_TEMPLATE_COMPONENT(CommonPopUpPanel, "CommonPopUpPanel");
 
 void CommonPopUpPanel::DeclareFields(engine::FieldList<CommonPopUpPanel>& f) {

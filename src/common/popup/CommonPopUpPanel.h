@@ -25,6 +25,9 @@ namespace Marovia {
 class CommonPopUpPanel : public Vosk::UIPanel {
   SYS_TYPE(CommonPopUpPanel, "Marovia.CommonPopUpPanel", Vosk::UIPanel)
  public:
+  CommonPopUpPanel();
+  ~CommonPopUpPanel() override;
+
   static constexpr float StartScale = 0.3f;
   static constexpr float BgAlpha = 0.7f;
 

@@ -10,6 +10,9 @@
 
 namespace Marovia {
 
+LTimer::LTimer() = default;
+LTimer::~LTimer() = default;
+
 namespace {
 
 struct Holder {

@@ -21,6 +21,9 @@ class LTimerAutoRemove : public engine::MonoBehaviour {};
 
 class LTimer : public engine::MonoBehaviour {
  public:
+  LTimer();
+  ~LTimer() override;
+
   using Callback = LTimerInfo::Callback;
 
   // The singleton: a kept scene object "LTimer" created on first use.

@@ -11,6 +11,9 @@
 
 namespace Marovia {
 
+ClickedWavePanel::ClickedWavePanel() { if_update = true; }
+ClickedWavePanel::~ClickedWavePanel() = default;
+
 namespace {
 
 // The primary finger's position when it went down in this frame.

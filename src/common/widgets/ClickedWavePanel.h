@@ -19,7 +19,8 @@ namespace Marovia {
 class ClickedWavePanel : public Vosk::UIPanel {
   SYS_TYPE(ClickedWavePanel, "Marovia.ClickedWavePanel", Vosk::UIPanel)
  public:
-  ClickedWavePanel() { if_update = true; }
+  ClickedWavePanel();
+  ~ClickedWavePanel() override;
 
   void OnStart() override;
   void OnUpdate() override;

@@ -233,6 +233,7 @@ void UserManager::SmogAnimVibration(int32_t delay) {
   [[maybe_unused]] auto task = Statics().delayed.Run(VibrateLater(delay, {0, 50, 50, 50, 50, 50}));
 }
 
+UserManager::UserManager() = default;
 UserManager::~UserManager() = default;
 
 }  // namespace Marovia

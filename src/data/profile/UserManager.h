@@ -28,6 +28,7 @@ class TutorialManager;
 
 class UserManager : public Vosk::AbstractExecutor, public virtual Vosk::IUpdate {
   SYS_TYPE(UserManager, "Marovia.UserManager", Vosk::AbstractExecutor, Vosk::IUpdate)
+  UserManager();
   ~UserManager() override;
  public:
   static constexpr const char* GameTimerKey = "GameTimerKey";

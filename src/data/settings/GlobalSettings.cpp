@@ -31,6 +31,7 @@ void MaroviaGlobalSettingsModel::Init(StartupLoad) {
 
 SYS_JSON_DEFINE(GlobalSettings)
 
+MaroviaGlobalSettingsModel::MaroviaGlobalSettingsModel() = default;
 MaroviaGlobalSettingsModel::~MaroviaGlobalSettingsModel() = default;
 
 }  // namespace Marovia

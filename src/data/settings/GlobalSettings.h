@@ -52,6 +52,7 @@ struct GlobalSettings {
 
 class MaroviaGlobalSettingsModel : public Vosk::AbstractModel {
   SYS_TYPE(MaroviaGlobalSettingsModel, "Marovia.MaroviaGlobalSettingsModel", Vosk::AbstractModel)
+  MaroviaGlobalSettingsModel();
   ~MaroviaGlobalSettingsModel() override;
  public:
   static constexpr const char* ResourceFolder = "Config/";

@@ -6,6 +6,9 @@
 
 namespace engine {
 
+Behaviour::Behaviour() = default;
+Behaviour::~Behaviour() = default;
+
 void Behaviour::SetEnabled(bool enabled) {
   if (enabled_ == enabled) return;
   enabled_ = enabled;

@@ -6,6 +6,9 @@ namespace engine {
 
 class Behaviour : public Component {
  public:
+  Behaviour();
+  ~Behaviour() override;
+
   bool enabled() const { return enabled_; }
   // Switching a behaviour of an active object calls OnEnable / OnDisable; it is skipped by the
   // frame loop from the moment it is disabled.

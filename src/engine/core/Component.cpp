@@ -6,6 +6,9 @@
 
 namespace engine {
 
+Component::Component() = default;
+Component::~Component() = default;
+
 Transform* Component::transform() const { return gameObject_ ? gameObject_->transform() : nullptr; }
 
 const std::string& Component::tag() const {

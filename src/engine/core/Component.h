@@ -20,8 +20,8 @@ struct ComponentTypeRecord;
 
 class Component : public Object {
  public:
-  Component() = default;
-  ~Component() override = default;
+  Component();
+  ~Component() override;
 
   GameObject* gameObject() const { return gameObject_; }
   Transform* transform() const;

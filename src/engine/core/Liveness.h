@@ -9,8 +9,8 @@ namespace engine {
 
 class Liveness {
  public:
-  Liveness() : alive_(std::make_shared<bool>(true)) {}
-  virtual ~Liveness() { *alive_ = false; }
+  Liveness();
+  virtual ~Liveness();
   Liveness(const Liveness&) = delete;
   Liveness& operator=(const Liveness&) = delete;
 

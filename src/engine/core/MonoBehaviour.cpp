@@ -7,6 +7,8 @@
 
 namespace engine {
 
+MonoBehaviour::MonoBehaviour() { isMono_ = true; }
+
 MonoBehaviour::~MonoBehaviour() {
   auto routines = std::move(routines_);
   routines_.clear();

@@ -27,7 +27,7 @@ class MonoBehaviour : public Behaviour {
  public:
   using MessageHandler = std::function<void(const std::string&)>;
 
-  MonoBehaviour() { isMono_ = true; }
+  MonoBehaviour();
   ~MonoBehaviour() override;
 
   virtual void Awake() {}

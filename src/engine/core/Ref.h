@@ -18,6 +18,11 @@ namespace engine {
 class MissingReferenceException : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
+  MissingReferenceException(const MissingReferenceException&) = default;
+  MissingReferenceException(MissingReferenceException&&) = default;
+  MissingReferenceException& operator=(const MissingReferenceException&) = default;
+  MissingReferenceException& operator=(MissingReferenceException&&) = default;
+  ~MissingReferenceException() override;
 };
 
 template <class T>

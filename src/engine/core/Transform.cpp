@@ -19,6 +19,7 @@ Vector3 SafeDivide(Vector3 v, Vector3 s) {
 }  // namespace
 
 // Links are not touched here: a Transform is freed only with its whole destroyed tree.
+Transform::Transform() = default;
 Transform::~Transform() = default;
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {

@@ -16,7 +16,7 @@ namespace engine {
 
 class Transform : public Component {
  public:
-  Transform() = default;
+  Transform();
   ~Transform() override;
 
   // --- hierarchy ---

@@ -26,6 +26,7 @@ Camera* PointerEventData::pressEventCamera() const {
   return m ? m->eventCamera() : nullptr;
 }
 
+EventSystem::EventSystem() = default;
 EventSystem::~EventSystem() = default;
 
 EventSystem* EventSystem::current() {

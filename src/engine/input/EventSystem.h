@@ -21,6 +21,7 @@ namespace engine {
 
 class EventSystem : public UIBehaviour {
  public:
+  EventSystem();
   ~EventSystem() override;
 
   // The event system that processes input (the first enabled one); null when none.

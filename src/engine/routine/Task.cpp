@@ -26,6 +26,7 @@ void StartTaskState(const std::shared_ptr<TaskStateBase>& state) {
   if (Waiter* creator = CurrentWaiter()) creator->AddChild(state);
 }
 
+TaskStateBase::TaskStateBase() = default;
 TaskStateBase::~TaskStateBase() {
   if (frame) std::exchange(frame, nullptr).destroy();
   if (status == TaskStatus::Faulted && !observed && error) LogError(error, "thrown by a task nobody awaited");

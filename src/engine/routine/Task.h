@@ -45,6 +45,7 @@ namespace detail {
 
 class TaskStateBase : public Waiter {
  public:
+  TaskStateBase();
   ~TaskStateBase() override;
 
   void ResumeFromWait() override;

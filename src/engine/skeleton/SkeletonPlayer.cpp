@@ -7,6 +7,7 @@
 
 namespace engine::skeleton {
 
+SkeletonPlayer::SkeletonPlayer() = default;
 SkeletonPlayer::~SkeletonPlayer() {
   if (state_) state_->Abandon();
   ReleaseHeldData();

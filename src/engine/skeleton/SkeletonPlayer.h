@@ -32,6 +32,7 @@ class SkeletonPlayer {
   // and held until the component goes), "initialSkinName", "startingAnimation", "startingLoop",
   // "timeScale", "unscaledTime", "freeze" (see engine/templates/FieldList.h).
   static void DeclareFields(FieldList<SkeletonPlayer>& f);
+  SkeletonPlayer();
   virtual ~SkeletonPlayer();
 
   SkeletonDataAsset* skeletonDataAsset() const { return data_.Get(); }

@@ -213,6 +213,11 @@ std::shared_ptr<Sprite> ComponentFields::GetSprite(const std::string& name) cons
   return build_->source->ResolveSprite(v->get<std::string>());
 }
 
+ComponentFields::Context::Context() = default;
+ComponentFields::Context::Context(const Context&) = default;
+ComponentFields::Context::Context(Context&&) noexcept = default;
+ComponentFields::Context::~Context() = default;
+
 ComponentFields::Context ComponentFields::Snapshot() const {
   Context c;
   c.templateName = build_->templateName;

@@ -144,6 +144,11 @@ class ComponentFields {
     std::string typeName;
     Ref<GameObject> root;
     Ref<GameObject> owner;  // the object of the entry: no binding once it is gone
+    // Out of line: every deferred binding copies and destroys one.
+    Context();
+    Context(const Context&);
+    Context(Context&&) noexcept;
+    ~Context();
     GameObject* Resolve(const std::string& path, const std::string& field) const;
     void Warn(const std::string& field, const std::string& problem) const;
   };

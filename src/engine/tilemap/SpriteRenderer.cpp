@@ -26,6 +26,7 @@ Bounds SpriteRenderer::bounds() const {
   return b;
 }
 
+SpriteRenderer::SpriteRenderer() = default;
 SpriteRenderer::~SpriteRenderer() = default;
 
 ENGINE_COMPONENT_FIELDS(SpriteRenderer, "SpriteRenderer", [](FieldList<SpriteRenderer>& f) {

@@ -33,6 +33,7 @@ class SpriteRenderer : public Component {
   const std::string& sortingLayerName() const { return sortingLayerName_; }
   void SetSortingLayerName(std::string name) { sortingLayerName_ = std::move(name); }
 
+  SpriteRenderer();
   ~SpriteRenderer() override;
 
  private:

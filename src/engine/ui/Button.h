@@ -16,6 +16,7 @@ class Button : public Selectable, public IPointerClickHandler, public ISubmitHan
   void OnSubmit(BaseEventData& eventData) override;
   // Number of clicks delivered (taps that reached onClick).
   int32_t clickCount() const { return clicks_; }
+  Button();
   ~Button() override;
 
  private:

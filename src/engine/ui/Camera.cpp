@@ -101,6 +101,7 @@ Matrix4x4 Camera::projectionMatrix() const {
   return m;
 }
 
+Camera::Camera() = default;
 Camera::~Camera() = default;
 
 ENGINE_COMPONENT_FIELDS(Camera, "Camera", [](FieldList<Camera>& f) {

@@ -43,6 +43,7 @@ class Camera : public Behaviour {
   // Camera space to clip space: the orthographic box of the view, or the perspective frustum.
   Matrix4x4 projectionMatrix() const;
 
+  Camera();
   ~Camera() override;
 };
 

@@ -94,6 +94,7 @@ void Canvas::UpdateRootRect() {
   if (p.x != position.x || p.y != position.y || p.z != position.z) rt->SetPosition(position);
 }
 
+Canvas::Canvas() = default;
 Canvas::~Canvas() = default;
 
 void Canvas::DeclareFields(FieldList<Canvas>& f) {

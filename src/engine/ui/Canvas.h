@@ -59,6 +59,7 @@ class Canvas : public UIBehaviour {
   void OnEnable() override;
   // Root canvases: rectangle, scale and position from the screen and the scale factor.
   void UpdateRootRect();
+  Canvas();
   ~Canvas() override;
   // Every field a copy keeps and a template reads (see engine/templates/FieldList.h).
   static void DeclareFields(FieldList<Canvas>& f);

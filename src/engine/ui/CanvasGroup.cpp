@@ -6,6 +6,9 @@
 
 namespace engine {
 
+CanvasGroup::CanvasGroup() = default;
+CanvasGroup::~CanvasGroup() = default;
+
 ENGINE_COMPONENT_FIELDS(CanvasGroup, "CanvasGroup", [](FieldList<CanvasGroup>& f) {
   f.Value("alpha", &CanvasGroup::alpha, &CanvasGroup::SetAlpha);
   f.Value("interactable", &CanvasGroup::interactable, &CanvasGroup::SetInteractable);

@@ -11,6 +11,9 @@ class GameObject;
 
 class CanvasGroup : public UIBehaviour, public ICanvasRaycastFilter {
  public:
+  CanvasGroup();
+  ~CanvasGroup() override;
+
   float alpha() const { return alpha_; }
   void SetAlpha(float a) { alpha_ = a; }
   bool interactable() const { return interactable_; }

@@ -11,6 +11,9 @@
 
 namespace engine {
 
+Graphic::Graphic() = default;
+Graphic::~Graphic() = default;
+
 Canvas* Graphic::canvas() const {
   for (Transform* t = transform(); t; t = t->parent()) {
     for (Canvas* c : t->gameObject()->GetComponents<Canvas>())

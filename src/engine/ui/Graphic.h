@@ -15,6 +15,9 @@ class Canvas;
 
 class Graphic : public UIBehaviour {
  public:
+  Graphic();
+  ~Graphic() override;
+
   // The fields subclasses share (see engine/templates/FieldList.h).
   static void DeclareFields(FieldList<Graphic>& f);
   Color color() const { return color_; }

@@ -101,6 +101,7 @@ void GraphicRaycaster::Raycast(const PointerEventData& eventData, std::vector<Ra
   }
 }
 
+GraphicRaycaster::GraphicRaycaster() = default;
 GraphicRaycaster::~GraphicRaycaster() = default;
 
 ENGINE_COMPONENT_FIELDS(GraphicRaycaster, "GraphicRaycaster", [](FieldList<GraphicRaycaster>& f) {

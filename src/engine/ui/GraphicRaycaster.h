@@ -20,6 +20,7 @@ class GraphicRaycaster : public BaseRaycaster {
   int32_t sortOrderPriority() const override;
   int32_t renderOrderPriority() const override;
   const BaseRaycaster* rootRaycaster() const override;
+  GraphicRaycaster();
   ~GraphicRaycaster() override;
 
  private:

@@ -56,6 +56,7 @@ void Image::SetNativeSize() {
   rt->SetSizeDelta({s->rect.width / ppu, s->rect.height / ppu});
 }
 
+Image::Image() = default;
 Image::~Image() = default;
 
 void Image::DeclareFields(FieldList<Image>& f) {

@@ -61,6 +61,7 @@ class Image : public Graphic, public ILayoutElement {
   float flexibleHeight() const override { return -1.0f; }
   int32_t layoutPriority() const override { return 0; }
 
+  Image();
   ~Image() override;
   // Every field a copy keeps and a template reads (see engine/templates/FieldList.h).
   static void DeclareFields(FieldList<Image>& f);

@@ -210,6 +210,7 @@ void InputField::OnDisable() {
   Selectable::OnDisable();
 }
 
+InputField::InputField() = default;
 InputField::~InputField() = default;
 
 void InputField::DeclareFields(FieldList<InputField>& f) {

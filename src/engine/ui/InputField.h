@@ -88,6 +88,7 @@ class InputField : public Selectable, public IPointerClickHandler, public ISubmi
   void OnSelect(BaseEventData& eventData) override;
   void OnDeselect(BaseEventData& eventData) override;
   void OnDisable() override;
+  InputField();
   ~InputField() override;
   // Every field a copy keeps and a template reads (see engine/templates/FieldList.h).
   static void DeclareFields(FieldList<InputField>& f);

@@ -223,6 +223,7 @@ void RectTransform::Changed() {
   }
 }
 
+RectTransform::RectTransform() = default;
 RectTransform::~RectTransform() = default;
 
 void RectTransform::DeclareFields(FieldList<RectTransform>& f) {

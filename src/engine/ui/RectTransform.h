@@ -22,7 +22,7 @@ class RectTransform : public Transform {
   SYS_ENUM_IN_CLASS(Axis, int32_t, Horizontal = 0, Vertical = 1)
   SYS_ENUM_IN_CLASS(Edge, int32_t, Left = 0, Right = 1, Top = 2, Bottom = 3)
 
-  RectTransform() = default;
+  RectTransform();
 
   Vector2 anchorMin() const { return anchorMin_; }
   void SetAnchorMin(Vector2 v);

@@ -12,6 +12,9 @@
 
 namespace engine {
 
+ScrollRect::ScrollRect() = default;
+ScrollRect::~ScrollRect() = default;
+
 // What templates read and copies keep; the content and the viewport are links within the tree.
 ENGINE_COMPONENT_FIELDS(ScrollRect, "ScrollRect", [](FieldList<ScrollRect>& f) {
   f.Link("content", &ScrollRect::content, &ScrollRect::SetContent);

@@ -27,6 +27,9 @@ class ScrollRect : public UIBehaviour,
                    public IDragHandler,
                    public IScrollHandler {
  public:
+  ScrollRect();
+  ~ScrollRect() override;
+
   SYS_ENUM_IN_CLASS(MovementType, int32_t, Unrestricted = 0, Elastic = 1, Clamped = 2)
   using ScrollRectEvent = UiEvent<Vector2>;
 

@@ -8,6 +8,9 @@
 
 namespace engine {
 
+Selectable::Selectable() = default;
+Selectable::~Selectable() = default;
+
 void Selectable::Awake() {
   UIBehaviour::Awake();
   if (!targetGraphic_) targetGraphic_ = GetComponent<Graphic>();

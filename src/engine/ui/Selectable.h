@@ -49,6 +49,9 @@ class Selectable : public UIBehaviour,
                    public ISelectHandler,
                    public IDeselectHandler {
  public:
+  Selectable();
+  ~Selectable() override;
+
   // The fields subclasses share (see engine/templates/FieldList.h).
   static void DeclareFields(FieldList<Selectable>& f);
   SYS_ENUM_IN_CLASS(Transition, int32_t, None = 0, ColorTint = 1, SpriteSwap = 2, Animation = 3)

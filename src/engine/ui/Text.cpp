@@ -180,6 +180,7 @@ float Text::preferredHeight() const {
   return TextMetric::Height(text_, static_cast<float>(fontSize_), richText_, lineSpacing_, WrapWidth());
 }
 
+Text::Text() = default;
 Text::~Text() = default;
 
 void Text::DeclareFields(FieldList<Text>& f) {

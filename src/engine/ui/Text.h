@@ -91,6 +91,7 @@ class Text : public Graphic, public ILayoutElement {
   float flexibleHeight() const override { return -1.0f; }
   int32_t layoutPriority() const override { return 0; }
 
+  Text();
   ~Text() override;
   // Every field a copy keeps and a template reads (see engine/templates/FieldList.h).
   static void DeclareFields(FieldList<Text>& f);

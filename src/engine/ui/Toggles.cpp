@@ -23,6 +23,7 @@ void Button::OnPointerClick(PointerEventData& eventData) {
 
 void Button::OnSubmit(BaseEventData&) { Press(); }
 
+Button::Button() = default;
 Button::~Button() = default;
 
 ENGINE_COMPONENT_FIELDS(Button, "Button", [](FieldList<Button>& f) { f.Base(&Selectable::DeclareFields); });

@@ -6,6 +6,9 @@
 
 namespace engine {
 
+UIBehaviour::UIBehaviour() = default;
+UIBehaviour::~UIBehaviour() = default;
+
 RectTransform* UIBehaviour::rectTransform() const {
   if (auto* rt = ComponentCast<RectTransform>(transform())) return rt;
   return gameObject()->AddComponent<RectTransform>();

@@ -9,6 +9,9 @@ class RectTransform;
 
 class UIBehaviour : public MonoBehaviour {
  public:
+  UIBehaviour();
+  ~UIBehaviour() override;
+
   // Active in the hierarchy and enabled.
   virtual bool IsActive() const { return isActiveAndEnabled(); }
   // The object's RectTransform, put in place on first use.

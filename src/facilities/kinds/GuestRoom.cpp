@@ -28,6 +28,7 @@ namespace Marovia {
 
 using Vosk::Service;
 
+GuestRoom::GuestRoom() = default;
 GuestRoom::~GuestRoom() = default;
 
 engine::Transform* GuestRoom::InComeViewTutPoint() const {

@@ -22,6 +22,7 @@ class GuestRoom : public Building {
   static constexpr float InComeUpdateTime = 0.1f;  // step of the rent timer
   static constexpr float InComeSaveTime = 1.0f;    // spacing of saves while it runs
 
+  GuestRoom();
   ~GuestRoom() override;
 
   // Set in the template.

@@ -29,6 +29,7 @@ namespace Marovia {
 
 // The save model may be gone before the counter (a scope torn down first); its listeners hold a
 // checked reference to the counter, so a dead counter is never called.
+ServiceCenterBase::ServiceCenterBase() = default;
 ServiceCenterBase::~ServiceCenterBase() = default;
 
 LobbyMgrSaveData* ServiceCenterBase::Record() const {

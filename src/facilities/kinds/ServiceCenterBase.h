@@ -28,6 +28,7 @@ class ServiceCenterBase : public Building {
   static constexpr float SaveSpacing = 1.0f;     // seconds between saves while a hire runs
   static constexpr float RefreshSpacing = 0.4f;  // seconds between redraws of the time left
 
+  ServiceCenterBase();
   ~ServiceCenterBase() override;
 
   // Set in the template.

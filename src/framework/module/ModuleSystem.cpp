@@ -76,6 +76,7 @@ void ModuleSystem::Disposeable(bool disposing) {
     if (auto m = weak.lock()) m->Dispose();
 }
 
+ModuleSystem::ModuleSystem() = default;
 ModuleSystem::~ModuleSystem() = default;
 
 }  // namespace Vosk

@@ -13,6 +13,7 @@ namespace Vosk {
 
 class ModuleSystem : public AbstractSystem {
   SYS_TYPE(ModuleSystem, "Vosk.ModuleSystem", AbstractSystem)
+  ModuleSystem();
   ~ModuleSystem() override;
  public:
   void OnInit() override;

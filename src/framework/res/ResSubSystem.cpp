@@ -113,6 +113,8 @@ void ResSubSystem::Disposeable(bool disposing) {
   instanceObjects.clear();
 }
 
+ResSubSystem::ResSubSystem() = default;
+ResSubSystem::ResSubSystem(std::string label) : uiLabel(std::move(label)) {}
 ResSubSystem::~ResSubSystem() = default;
 
 }  // namespace Vosk

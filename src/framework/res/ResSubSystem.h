@@ -35,8 +35,8 @@ class ResSubSystem : public AbstractSystem, public std::enable_shared_from_this<
   SYS_TYPE(ResSubSystem, "Vosk.ResSubSystem", AbstractSystem)
   ~ResSubSystem() override;
  public:
-  ResSubSystem() = default;
-  explicit ResSubSystem(std::string label) : uiLabel(std::move(label)) {}
+  ResSubSystem();
+  explicit ResSubSystem(std::string label);
 
   void OnInit() override;
   void SetUILabel(std::string label) { uiLabel = std::move(label); }

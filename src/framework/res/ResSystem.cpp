@@ -187,6 +187,7 @@ void ResSystem::Disposeable(bool disposing) {
   walking_ = false;
 }
 
+ResSystem::ResSystem() = default;
 ResSystem::~ResSystem() {
   // Routines on the engine component point at this object.
   if (auto* mono = monoRef_.Get()) {

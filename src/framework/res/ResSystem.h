@@ -32,7 +32,7 @@ class ResSystem : public AbstractSystem {
   // The load window (the start-up chain copies the device tier's value in).
   int32_t LoadTaskCount = 10;
 
-  ResSystem() = default;
+  ResSystem();
   ~ResSystem() override;
 
   void OnInit() override;

@@ -2,9 +2,12 @@
 
 namespace Vosk {
 
+AbstractSystem::AbstractSystem() = default;
 AbstractSystem::~AbstractSystem() = default;
+AbstractModel::AbstractModel() = default;
 AbstractModel::~AbstractModel() = default;
 AbstractUtility::~AbstractUtility() = default;
+AbstractExecutor::AbstractExecutor() = default;
 AbstractExecutor::~AbstractExecutor() = default;
 
 }  // namespace Vosk

@@ -8,6 +8,7 @@ namespace Vosk {
 
 class AbstractSystem : public Scope, public virtual ISystem {
   SYS_TYPE(AbstractSystem, "Vosk.AbstractSystem", Scope, ISystem)
+  AbstractSystem();
   ~AbstractSystem() override;
  public:
   void Init() override { OnInit(); }
@@ -18,6 +19,7 @@ class AbstractSystem : public Scope, public virtual ISystem {
 
 class AbstractModel : public Scope, public virtual IModel {
   SYS_TYPE(AbstractModel, "Vosk.AbstractModel", Scope, IModel)
+  AbstractModel();
   ~AbstractModel() override;
  public:
   void Init() override { OnInit(); }
@@ -40,6 +42,7 @@ class AbstractUtility : public Scope, public virtual IUtility {
 // `using AbstractExecutor::InvokeReturn;` so that the two-argument form stays visible.
 class AbstractExecutor : public Scope, public virtual IExecutor {
   SYS_TYPE(AbstractExecutor, "Vosk.AbstractExecutor", Scope, IExecutor)
+  AbstractExecutor();
   ~AbstractExecutor() override;
  public:
   void Init() override { OnInit(); }

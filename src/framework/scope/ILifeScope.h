@@ -13,6 +13,9 @@ namespace Vosk {
 class ILifeScope : public virtual IDisposable {
   SYS_TYPE(ILifeScope, "Vosk.ILifeScope", sys::Interface, IDisposable)
  public:
+  ILifeScope();
+  ~ILifeScope() override;
+
   virtual ILifeScope* Parent() const = 0;
   virtual void SetParent(ILifeScope* parent) = 0;
   virtual void AddChild(ILifeScope* child) = 0;

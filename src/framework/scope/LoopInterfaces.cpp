@@ -5,9 +5,12 @@ namespace Vosk {
 
 IInitialized::~IInitialized() = default;
 IStart::~IStart() = default;
+IUpdate::IUpdate() = default;
 IUpdate::~IUpdate() = default;
 ILateUpdate::~ILateUpdate() = default;
+IFixedUpdate::IFixedUpdate() = default;
 IFixedUpdate::~IFixedUpdate() = default;
+ITick::ITick() = default;
 ITick::~ITick() = default;
 ILateTick::~ILateTick() = default;
 

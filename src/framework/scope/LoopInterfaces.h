@@ -22,6 +22,7 @@ class IStart {
 class IUpdate {
   SYS_TYPE(IUpdate, "Vosk.IUpdate", sys::Interface)
  public:
+  IUpdate();
   virtual ~IUpdate();
   virtual void Update(float deltaTime) = 0;
 };
@@ -37,6 +38,7 @@ class ILateUpdate {
 class IFixedUpdate {
   SYS_TYPE(IFixedUpdate, "Vosk.IFixedUpdate", sys::Interface)
  public:
+  IFixedUpdate();
   virtual ~IFixedUpdate();
   virtual void FixedUpdate(float fixedDeltaTime) = 0;
 };
@@ -44,6 +46,7 @@ class IFixedUpdate {
 class ITick {
   SYS_TYPE(ITick, "Vosk.ITick", sys::Interface)
  public:
+  ITick();
   virtual ~ITick();
   virtual void Tick(float deltaTime) = 0;
 };

@@ -5,6 +5,9 @@
 
 namespace Vosk {
 
+MonoBase::MonoBase() = default;
+MonoBase::~MonoBase() = default;
+
 void MonoBase::Awake() {
   thisScope_ = LifetimeScopeHelper::GetLifeScopeByType(LifeScopeType());
   OnAwake();

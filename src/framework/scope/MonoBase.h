@@ -13,6 +13,9 @@ namespace Vosk {
 class MonoBase : public engine::MonoBehaviour, public virtual IBindLifeScope {
   SYS_TYPE(MonoBase, "Vosk.MonoBase", IBindLifeScope)
  public:
+  MonoBase();
+  ~MonoBase() override;
+
   ILifeScope* ThisScope() const override { return thisScope_; }
   void SetLifeScope(ILifeScope* scope) override { thisScope_ = scope; }
   // The type of the scope this component belongs to.

@@ -2,6 +2,7 @@
 
 namespace Vosk {
 
+PendingExecutor::PendingExecutor() = default;
 PendingExecutor::~PendingExecutor() = default;
 
 }  // namespace Vosk

@@ -12,6 +12,7 @@ namespace Vosk {
 
 class PendingExecutor : public AbstractExecutor {
   SYS_TYPE(PendingExecutor, "Vosk.PendingExecutor", AbstractExecutor)
+  PendingExecutor();
   ~PendingExecutor() override;
  public:
   using AbstractExecutor::InvokeReturn;

@@ -15,6 +15,7 @@ class ILifeScope;
 class IDisposable {
   SYS_TYPE(IDisposable, "Vosk.IDisposable", sys::Interface)
  public:
+  IDisposable();
   virtual ~IDisposable();
   virtual void Dispose() = 0;
 };
@@ -22,6 +23,7 @@ class IDisposable {
 class IBindLifeScope {
   SYS_TYPE(IBindLifeScope, "Vosk.IBindLifeScope", sys::Interface)
  public:
+  IBindLifeScope();
   virtual ~IBindLifeScope();
   // The owning scope (null until bound).
   virtual ILifeScope* ThisScope() const = 0;
@@ -31,6 +33,7 @@ class IBindLifeScope {
 class IInit {
   SYS_TYPE(IInit, "Vosk.IInit", sys::Interface)
  public:
+  IInit();
   virtual ~IInit();
   virtual void Init() = 0;
 };
@@ -38,12 +41,14 @@ class IInit {
 class ISystem : public virtual IBindLifeScope, public virtual IDisposable, public virtual IInit {
   SYS_TYPE(ISystem, "Vosk.ISystem", sys::Interface, IBindLifeScope, IDisposable, IInit)
  public:
+  ISystem();
   ~ISystem() override;
 };
 
 class IModel : public virtual IBindLifeScope, public virtual IDisposable, public virtual IInit {
   SYS_TYPE(IModel, "Vosk.IModel", sys::Interface, IBindLifeScope, IDisposable, IInit)
  public:
+  IModel();
   ~IModel() override;
 };
 
@@ -56,6 +61,7 @@ class IUtility : public virtual IBindLifeScope, public virtual IDisposable, publ
 class IExecutor : public virtual IBindLifeScope, public virtual IDisposable, public virtual IInit {
   SYS_TYPE(IExecutor, "Vosk.IExecutor", sys::Interface, IBindLifeScope, IDisposable, IInit)
  public:
+  IExecutor();
   ~IExecutor() override;
  public:
   virtual std::any InvokeReturn(int32_t msgID, const sys::Args& args) = 0;

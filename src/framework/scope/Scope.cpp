@@ -2,6 +2,7 @@
 
 namespace Vosk {
 
+Scope::Scope() = default;
 Scope::~Scope() = default;
 
 }  // namespace Vosk

@@ -12,7 +12,7 @@ class LifeScope;
 class Scope : public virtual IBindLifeScope, public virtual IDisposable, public engine::Liveness {
   SYS_TYPE(Scope, "Vosk.Scope", IBindLifeScope, IDisposable)
  public:
-  Scope() = default;
+  Scope();
   ~Scope() override;
   Scope(const Scope&) = delete;
   Scope& operator=(const Scope&) = delete;

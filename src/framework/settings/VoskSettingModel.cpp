@@ -21,6 +21,7 @@ std::shared_ptr<const ::Vosk::VoskSettings> VoskSettingModel::SharedSettings() {
 
 const ::Vosk::VoskSettings& VoskSettingModel::VoskSettings() { return *SharedSettings(); }
 
+VoskSettingModel::VoskSettingModel() = default;
 VoskSettingModel::~VoskSettingModel() = default;
 
 }  // namespace Vosk

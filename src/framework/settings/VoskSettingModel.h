@@ -11,6 +11,7 @@ namespace Vosk {
 
 class VoskSettingModel : public AbstractModel {
   SYS_TYPE(VoskSettingModel, "Vosk.VoskSettingModel", AbstractModel)
+  VoskSettingModel();
   ~VoskSettingModel() override;
  public:
   static constexpr const char* ResourceName = "VoskSettings";

@@ -156,6 +156,7 @@ void StorageSystem::Disposeable(bool disposing) {
   if (Storage().SaveMode == ESaveMode::Preferences) engine::PlayerPrefs::Save();
 }
 
+StorageSystem::StorageSystem() = default;
 StorageSystem::~StorageSystem() {
   if (!writeBehind_) return;
   engine::Engine::RemovePhaseHook(frameHook_);

@@ -29,6 +29,7 @@ namespace Vosk {
 
 class StorageSystem : public AbstractSystem, public virtual IFixedUpdate {
   SYS_TYPE(StorageSystem, "Vosk.StorageSystem", AbstractSystem, IFixedUpdate)
+  StorageSystem();
   ~StorageSystem() override;
  public:
   void OnInit() override;

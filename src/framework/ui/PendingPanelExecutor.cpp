@@ -6,6 +6,7 @@
 
 namespace Vosk {
 
+PendingPanelExecutor::PendingPanelExecutor() = default;
 PendingPanelExecutor::~PendingPanelExecutor() = default;
 
 const sys::TypeInfo& PendingPanelExecutor::PanelType() const { return SysStaticType(); }

@@ -14,6 +14,7 @@ namespace Vosk {
 class PendingPanelExecutor : public UIExecutor {
   SYS_TYPE(PendingPanelExecutor, "Vosk.PendingPanelExecutor", UIExecutor)
  public:
+  PendingPanelExecutor();
   ~PendingPanelExecutor() override;
   EUILayer UILayer() const override { return EUILayer::pop; }
   // No panel class yet: this base stands in (only error messages read it).

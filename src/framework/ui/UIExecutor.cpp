@@ -10,6 +10,7 @@
 
 namespace Vosk {
 
+UIExecutor::UIExecutor() = default;
 UIExecutor::~UIExecutor() {
   // The panel outlives this object only until the end of the frame; it must not call back.
   if (auto* panel = monoPanel.Get()) {

@@ -43,7 +43,7 @@ class UIExecutor : public AbstractExecutor, public std::enable_shared_from_this<
  public:
   static constexpr const char* PanelPath = "UIPanels/{0}";
 
-  UIExecutor() = default;
+  UIExecutor();
   ~UIExecutor() override;
 
   virtual int32_t SubLayer() const { return 0; }

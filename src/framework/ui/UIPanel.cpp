@@ -6,6 +6,9 @@
 
 namespace Vosk {
 
+UIPanel::UIPanel() = default;
+UIPanel::~UIPanel() = default;
+
 void UIPanel::Init(ILifeScope* scope, UIExecutor* executor, UISystem* system, std::function<void(EPanelAction)> action) {
   ThisScope = scope;
   Executor = executor;

@@ -29,6 +29,9 @@ class UISystem;
 class UIPanel : public engine::MonoBehaviour {
   SYS_TYPE(UIPanel, "Vosk.UIPanel")
  public:
+  UIPanel();
+  ~UIPanel() override;
+
   static constexpr float AniScale = 0.5f;
   static constexpr float AniEnterDuration = 0.35f;
   static constexpr float AniQuitScale = 0.1f;

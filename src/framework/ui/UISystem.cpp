@@ -41,6 +41,7 @@ bool Expired(const std::weak_ptr<UIExecutor>& w) { return w.expired(); }
 
 }  // namespace
 
+UISystem::UISystem() = default;
 UISystem::~UISystem() = default;
 
 std::string UISystem::Key(EUILayer layer, int32_t subLayer) {

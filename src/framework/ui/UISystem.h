@@ -48,7 +48,7 @@ class UISystem : public AbstractSystem, public ITick, public IUpdate {
  public:
   static constexpr const char* LayerFormat = "{0}_{1}";
 
-  UISystem() = default;
+  UISystem();
   ~UISystem() override;
 
   void OnInit() override;

@@ -29,6 +29,7 @@
 
 namespace Marovia {
 
+MaroviaBodyCtrl::MaroviaBodyCtrl() = default;
 MaroviaBodyCtrl::~MaroviaBodyCtrl() = default;
 
 std::type_index MaroviaBodyCtrl::LifeScopeType() const { return typeid(MaroviaLifetimeScope); }

@@ -37,6 +37,7 @@ class MaroviaBodyCtrl : public Vosk::MonoBase {
   static constexpr float Floor2X = 4.6f;
   static constexpr float Floor2Y = 8.3f;
 
+  MaroviaBodyCtrl();
   ~MaroviaBodyCtrl() override;
   std::type_index LifeScopeType() const override;
 

@@ -29,6 +29,7 @@
 
 namespace Marovia {
 
+MaroviaFloor::MaroviaFloor() = default;
 MaroviaFloor::~MaroviaFloor() = default;
 
 std::type_index MaroviaFloor::LifeScopeType() const { return typeid(MaroviaLifetimeScope); }

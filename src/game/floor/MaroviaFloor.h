@@ -33,6 +33,7 @@ class StrollPoint;
 
 class MaroviaFloor : public Vosk::MonoBase, public IListenFloorChange {
  public:
+  MaroviaFloor();
   ~MaroviaFloor() override;
   std::type_index LifeScopeType() const override;
 

@@ -84,6 +84,7 @@ void MaroviaModule::InitServices() {
   _isInit = true;
 }
 
+MaroviaModule::MaroviaModule() = default;
 MaroviaModule::~MaroviaModule() = default;
 
 }  // namespace Marovia

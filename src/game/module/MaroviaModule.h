@@ -40,6 +40,7 @@ class UserManager;
 
 class MaroviaModule : public Vosk::AbstractExecutor, public virtual Vosk::IModule {
   SYS_TYPE(MaroviaModule, "Marovia.MaroviaModule", Vosk::AbstractExecutor, Vosk::IModule)
+  MaroviaModule();
   ~MaroviaModule() override;
  public:
   using AbstractExecutor::InvokeReturn;

@@ -17,6 +17,7 @@
 
 namespace Marovia {
 
+ConWalk::ConWalk() = default;
 ConWalk::~ConWalk() = default;
 
 void ConWalk::OnEnable() {

@@ -27,6 +27,7 @@ class ConWalk : public engine::MonoBehaviour {
   static constexpr float StartDelay = 0.5f;
   static constexpr float WalkerDepth = -1.9f;
 
+  ConWalk();
   ~ConWalk() override;
   void OnEnable() override;
   void OnDisable() override;

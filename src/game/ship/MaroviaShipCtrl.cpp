@@ -62,6 +62,7 @@ void Hud(MainUIExecutor* hud, MainPanelMsg msg, sys::Args args = {}) {
 }
 }  // namespace
 
+MaroviaShipCtrl::MaroviaShipCtrl() = default;
 MaroviaShipCtrl::~MaroviaShipCtrl() {
   if (isInit_) FloorManager::RemoveListenFloorChange(this);
 }

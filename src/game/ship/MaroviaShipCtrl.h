@@ -57,6 +57,7 @@ class MaroviaShipCtrl : public Vosk::MonoBase, public IListenFloorChange {
   static CameraFrame InvestFrame(PortType portType);
   static CameraFrame EventFrame(SailingEventType type);
 
+  MaroviaShipCtrl();
   ~MaroviaShipCtrl() override;
   std::type_index LifeScopeType() const override;
 

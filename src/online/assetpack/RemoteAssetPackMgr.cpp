@@ -276,6 +276,7 @@ void RemoteAssetPackMgr::Disposeable(bool disposing) {
   callerResult_.clear();
 }
 
+RemoteAssetPackMgr::RemoteAssetPackMgr() = default;
 RemoteAssetPackMgr::~RemoteAssetPackMgr() = default;
 void RemoteAssetPackMgr::CheckPreDownload(int32_t) {}
 

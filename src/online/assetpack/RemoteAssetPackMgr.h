@@ -27,6 +27,7 @@ namespace Marovia {
 
 class RemoteAssetPackMgr : public Vosk::AbstractExecutor, public Vosk::IUpdate {
   SYS_TYPE(RemoteAssetPackMgr, "Marovia.RemoteAssetPackMgr", Vosk::AbstractExecutor, Vosk::IUpdate)
+  RemoteAssetPackMgr();
   ~RemoteAssetPackMgr() override;
  public:
   static constexpr const char* BundlesFileName = "bundles.json";

@@ -8,6 +8,7 @@
 
 namespace Marovia {
 
+NotificationManager::NotificationManager() = default;
 NotificationManager::~NotificationManager() = default;
 
 void NotificationManager::PortRevenueNoti(int32_t afterSeconds) {

@@ -43,6 +43,7 @@ class NotificationManager : public Vosk::AbstractExecutor {
  public:
   static constexpr const char* Title = "My Marovia";
 
+  NotificationManager();
   ~NotificationManager() override;
   using AbstractExecutor::InvokeReturn;
   void OnInit() override {}

@@ -31,6 +31,7 @@ void TrackManager::SetUserProperty(const std::string& key, const std::any& value
   }
 }
 
+TrackManager::TrackManager() = default;
 TrackManager::~TrackManager() = default;
 void TrackManager::ResGet(MaroviaCommon::PropertyType, MaroviaCommon::AddPropertyType, int32_t, const std::string&) {}
 void TrackManager::ResGet(MaroviaCommon::PropertyType, MaroviaCommon::AddPropertyType, int32_t, int32_t) {}

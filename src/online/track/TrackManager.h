@@ -21,6 +21,7 @@ struct BuildingSaveData;
 
 class TrackManager : public PendingExecutor, public virtual Vosk::IUpdate {
   SYS_TYPE(TrackManager, "Marovia.TrackManager", PendingExecutor, Vosk::IUpdate)
+  TrackManager();
   ~TrackManager() override;
  public:
   static constexpr const char* ABTestProperty = "abtest";

@@ -30,4 +30,6 @@ BadArgCast::BadArgCast(size_t index, std::string expected, std::string actual)
     : index_(index),
       message_("argument " + std::to_string(index) + ": expected " + expected + " but was " + actual) {}
 
+BadArgCast::~BadArgCast() = default;
+
 }  // namespace sys

@@ -67,6 +67,11 @@ Args MakeArgs(Ts&&... values) {
 class BadArgCast : public std::bad_cast {
  public:
   BadArgCast(size_t index, std::string expected, std::string actual);
+  BadArgCast(const BadArgCast&) = default;
+  BadArgCast(BadArgCast&&) = default;
+  BadArgCast& operator=(const BadArgCast&) = default;
+  BadArgCast& operator=(BadArgCast&&) = default;
+  ~BadArgCast() override;
   const char* what() const noexcept override { return message_.c_str(); }
   size_t Index() const { return index_; }
 

@@ -7,6 +7,8 @@ namespace sys {
 TypeInfo::TypeInfo(std::string fullName, bool isInterface, std::type_index cppType, std::vector<TypeBase> bases)
     : fullName_(std::move(fullName)), isInterface_(isInterface), cppType_(cppType), bases_(std::move(bases)) {}
 
+TypeInfo::~TypeInfo() = default;
+
 std::vector<const TypeInfo*> TypeInfo::Interfaces() const {
   std::vector<const TypeInfo*> out;
   for (const auto& b : bases_)

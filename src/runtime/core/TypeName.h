@@ -40,6 +40,13 @@ struct TypeBase {
 class TypeInfo {
  public:
   TypeInfo(std::string fullName, bool isInterface, std::type_index cppType, std::vector<TypeBase> bases);
+  TypeInfo(const TypeInfo&) = default;
+  TypeInfo(TypeInfo&&) = default;
+  TypeInfo& operator=(const TypeInfo&) = default;
+  TypeInfo& operator=(TypeInfo&&) = default;
+  // Out of line: every declared type's description is a static whose destructor would be
+  // emitted in each unit that declares one.
+  ~TypeInfo();
 
   // "Vosk.ITick"; the demangled C++ name for an undeclared class.
   const std::string& FullName() const { return fullName_; }

@@ -9,6 +9,8 @@ JsonError::JsonError(std::string reason, std::string path)
   Rebuild();
 }
 
+JsonError::~JsonError() = default;
+
 void JsonError::Rebuild() { message_ = path_.empty() ? reason_ : reason_ + " Path '" + path_ + "'."; }
 
 void JsonError::PrependMember(std::string_view name) {

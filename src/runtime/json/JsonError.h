@@ -14,6 +14,11 @@ namespace sys {
 class JsonError : public std::runtime_error {
  public:
   explicit JsonError(std::string reason, std::string path = {});
+  JsonError(const JsonError&) = default;
+  JsonError(JsonError&&) = default;
+  JsonError& operator=(const JsonError&) = default;
+  JsonError& operator=(JsonError&&) = default;
+  ~JsonError() override;
 
   const std::string& Reason() const { return reason_; }
   const std::string& Path() const { return path_; }

@@ -29,6 +29,7 @@ SYS_JSON_DEFINE(SavingGiftRecord)
 
 }  // namespace
 
+GiftManager::GiftManager() = default;
 GiftManager::~GiftManager() = default;
 
 void GiftManager::InitManager(Vosk::ILifeScope* scope) {

@@ -34,6 +34,7 @@ class GiftManager {
   static constexpr const char* gift_luxurious_b = "gift_luxurious_b";
 
   static GiftManager& I() { return sys::Singleton<GiftManager>::I(); }
+  GiftManager();
   virtual ~GiftManager();
 
   // The running offers.

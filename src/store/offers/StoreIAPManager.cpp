@@ -58,6 +58,7 @@ class PurchaseListener : public billing::OnBillingListener {
 
 }  // namespace
 
+StoreIAPManager::StoreIAPManager() = default;
 StoreIAPManager::~StoreIAPManager() = default;
 
 const ProductData* StoreIAPManager::GetProductData(const std::string& productId) const {

@@ -26,6 +26,7 @@ struct ProductData {
 class StoreIAPManager {
  public:
   static StoreIAPManager& I() { return sys::Singleton<StoreIAPManager>::I(); }
+  StoreIAPManager();
   virtual ~StoreIAPManager();
 
   virtual void Init(Vosk::ILifeScope* scope) {

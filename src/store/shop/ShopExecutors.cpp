@@ -2,8 +2,10 @@
 
 namespace Marovia {
 
+AllNotEnoughUIExecutor::AllNotEnoughUIExecutor() = default;
 AllNotEnoughUIExecutor::~AllNotEnoughUIExecutor() = default;
 NoneWaterAndElectricityExecutor::~NoneWaterAndElectricityExecutor() = default;
+NotEnoughDiamondExecutor::NotEnoughDiamondExecutor() = default;
 NotEnoughDiamondExecutor::~NotEnoughDiamondExecutor() = default;
 NotEnoughRoleShredExecutor::~NotEnoughRoleShredExecutor() = default;
 OilTankNotEnoughExecutor::~OilTankNotEnoughExecutor() = default;

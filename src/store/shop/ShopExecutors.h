@@ -14,6 +14,7 @@ class ShopPanelUIExecutor : public PendingPanelExecutor {
 
 class AllNotEnoughUIExecutor : public PendingPanelExecutor {
   SYS_TYPE(AllNotEnoughUIExecutor, "Marovia.AllNotEnoughUIExecutor", PendingPanelExecutor)
+  AllNotEnoughUIExecutor();
   ~AllNotEnoughUIExecutor() override;
 };
 
@@ -39,6 +40,7 @@ class OilTankNotEnoughExecutor : public PendingPanelExecutor {
 
 class NotEnoughDiamondExecutor : public PendingPanelExecutor {
   SYS_TYPE(NotEnoughDiamondExecutor, "Marovia.NotEnoughDiamondExecutor", PendingPanelExecutor)
+  NotEnoughDiamondExecutor();
   ~NotEnoughDiamondExecutor() override;
 };
 

@@ -211,6 +211,7 @@ void BuildSpeedUpPanel::OnHide() {
   CommonPopUpPanel::OnHide();
 }
 
+BuildSpeedUpUIExecutor::BuildSpeedUpUIExecutor() = default;
 BuildSpeedUpUIExecutor::~BuildSpeedUpUIExecutor() = default;
 const sys::TypeInfo& BuildSpeedUpUIExecutor::PanelType() const { return sys::TypeOf<BuildSpeedUpPanel>(); }
 

@@ -9,6 +9,7 @@ namespace Marovia {
 class BuildSpeedUpUIExecutor : public Vosk::UIExecutor {
   SYS_TYPE(BuildSpeedUpUIExecutor, "Marovia.BuildSpeedUpUIExecutor", Vosk::UIExecutor)
  public:
+  BuildSpeedUpUIExecutor();
   ~BuildSpeedUpUIExecutor() override;
   Vosk::EUILayer UILayer() const override { return Vosk::EUILayer::pop; }
   const sys::TypeInfo& PanelType() const override;

@@ -49,6 +49,7 @@ void SetActive(engine::Component* c, bool on) {
 }
 }  // namespace
 
+BuildingOptionView::BuildingOptionView() = default;
 BuildingOptionView::~BuildingOptionView() = default;
 
 std::type_index BuildingOptionView::LifeScopeType() const { return typeid(MaroviaLifetimeScope); }

@@ -56,6 +56,7 @@ class BuildingOptionView : public Vosk::MonoBase,
   static constexpr float ActivityFocusX = 3.58f;
   static constexpr float ActivityFocusY = 1.34f;
 
+  BuildingOptionView();
   ~BuildingOptionView() override;
   std::type_index LifeScopeType() const override;
 

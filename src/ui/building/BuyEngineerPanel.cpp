@@ -102,6 +102,7 @@ void BuyEngineerPanel::OnHide() {
   CommonPopUpPanel::OnHide();
 }
 
+BuyEngineerUIExecutor::BuyEngineerUIExecutor() = default;
 BuyEngineerUIExecutor::~BuyEngineerUIExecutor() = default;
 const sys::TypeInfo& BuyEngineerUIExecutor::PanelType() const { return sys::TypeOf<BuyEngineerPanel>(); }
 

@@ -9,6 +9,7 @@ namespace Marovia {
 class BuyEngineerUIExecutor : public Vosk::UIExecutor {
   SYS_TYPE(BuyEngineerUIExecutor, "Marovia.BuyEngineerUIExecutor", Vosk::UIExecutor)
  public:
+  BuyEngineerUIExecutor();
   ~BuyEngineerUIExecutor() override;
   Vosk::EUILayer UILayer() const override { return Vosk::EUILayer::pop; }
   const sys::TypeInfo& PanelType() const override;

@@ -24,6 +24,7 @@
 
 namespace Marovia {
 
+DiyPanel::DiyPanel() = default;
 DiyPanel::~DiyPanel() = default;
 
 ENGINE_COMPONENT_FIELDS(DiyPanel, "DiyPanel", [](engine::FieldList<DiyPanel>& f) {

@@ -50,6 +50,7 @@ class DiyPanel : public Vosk::UIPanel {
   // Close-all presses back at most this often.
   static constexpr int32_t MaxBackSteps = 10;
 
+  DiyPanel();
   ~DiyPanel() override;
 
   // The building tab's requirement card.

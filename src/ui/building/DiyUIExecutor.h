@@ -13,6 +13,7 @@ class DiyUIExecutor : public Vosk::UIExecutor {
   // Panel message: [building id, entrance] opens the building's upgrade.
   static constexpr int32_t EnterUpgrade = 2;
 
+  DiyUIExecutor();
   ~DiyUIExecutor() override;
   Vosk::EUILayer UILayer() const override { return Vosk::EUILayer::center; }
   const sys::TypeInfo& PanelType() const override;

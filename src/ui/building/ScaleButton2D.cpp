@@ -16,6 +16,7 @@
 namespace Marovia {
 
 
+ScaleButton2D::ScaleButton2D() = default;
 ScaleButton2D::~ScaleButton2D() = default;
 
 void ScaleButton2D::Init(std::function<void()> cb) {

@@ -31,6 +31,7 @@ class ScaleButton2D : public engine::MonoBehaviour,
   static constexpr float ScaleSeconds = 0.1f;
   static constexpr int32_t VibrationMs = 10;
 
+  ScaleButton2D();
   ~ScaleButton2D() override;
 
   Utility::ButtonType buttonType = Utility::ButtonType::doScale;

@@ -18,6 +18,7 @@ void Active(const engine::Ref<engine::GameObject>& go, bool on) {
 }
 }  // namespace
 
+LobbyMgrView::LobbyMgrView() = default;
 LobbyMgrView::~LobbyMgrView() = default;
 
 void LobbyMgrView::Init(LobbyManager* lobbyManager, LobbyMgrSaveData* data, std::function<void()> onClick) {

@@ -24,6 +24,7 @@ struct LobbyMgrSaveData;
 
 class LobbyMgrView : public engine::MonoBehaviour {
  public:
+  LobbyMgrView();
   ~LobbyMgrView() override;
 
   engine::Ref<ScaleButton2D> notSetBtn, headBtn;

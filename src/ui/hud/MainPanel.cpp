@@ -21,6 +21,7 @@
 
 namespace Marovia {
 
+MainPanel::MainPanel() = default;
 MainPanel::~MainPanel() = default;
 
 ENGINE_COMPONENT_FIELDS(MainPanel, "MainPanel", [](engine::FieldList<MainPanel>& f) {

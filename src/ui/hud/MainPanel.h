@@ -45,6 +45,7 @@ class MainPanel : public Vosk::UIPanel {
   static constexpr float LRConPadding = 20.0f;
   static constexpr float TopViewPadding = 21.0f;
 
+  MainPanel();
   ~MainPanel() override;
 
   // Buttons and marks.

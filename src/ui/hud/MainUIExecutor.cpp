@@ -8,6 +8,7 @@
 
 namespace Marovia {
 
+MainUIExecutor::MainUIExecutor() = default;
 MainUIExecutor::~MainUIExecutor() = default;
 
 const sys::TypeInfo& MainUIExecutor::PanelType() const { return sys::TypeOf<MainPanel>(); }

@@ -8,6 +8,7 @@ namespace Marovia {
 class MainUIExecutor : public Vosk::UIExecutor {
   SYS_TYPE(MainUIExecutor, "Marovia.MainUIExecutor", Vosk::UIExecutor)
  public:
+  MainUIExecutor();
   ~MainUIExecutor() override;
   Vosk::EUILayer UILayer() const override { return Vosk::EUILayer::bottom; }
   const sys::TypeInfo& PanelType() const override;

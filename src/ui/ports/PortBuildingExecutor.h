@@ -8,6 +8,7 @@ namespace Marovia {
 class PortBuildingExecutor : public Vosk::UIExecutor {
   SYS_TYPE(PortBuildingExecutor, "Marovia.PortBuildingExecutor", Vosk::UIExecutor)
  public:
+  PortBuildingExecutor();
   ~PortBuildingExecutor() override;
   Vosk::EUILayer UILayer() const override { return Vosk::EUILayer::bottom; }
   const sys::TypeInfo& PanelType() const override;

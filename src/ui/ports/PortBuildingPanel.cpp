@@ -571,6 +571,7 @@ void PortBuildingPanel::OnDestroy() {
   UIPanel::OnDestroy();
 }
 
+PortBuildingExecutor::PortBuildingExecutor() = default;
 PortBuildingExecutor::~PortBuildingExecutor() = default;
 const sys::TypeInfo& PortBuildingExecutor::PanelType() const { return sys::TypeOf<PortBuildingPanel>(); }
 

@@ -9,6 +9,7 @@ namespace Marovia {
 class PortInvestUIExecutor : public Vosk::UIExecutor {
   SYS_TYPE(PortInvestUIExecutor, "Marovia.PortInvestUIExecutor", Vosk::UIExecutor)
  public:
+  PortInvestUIExecutor();
   ~PortInvestUIExecutor() override;
   Vosk::EUILayer UILayer() const override { return Vosk::EUILayer::center; }
   const sys::TypeInfo& PanelType() const override;

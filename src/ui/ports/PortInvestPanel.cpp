@@ -171,6 +171,7 @@ void PortInvestPanel::OnHide() {
   PortCardPanel::OnHide();
 }
 
+PortInvestUIExecutor::PortInvestUIExecutor() = default;
 PortInvestUIExecutor::~PortInvestUIExecutor() = default;
 const sys::TypeInfo& PortInvestUIExecutor::PanelType() const { return sys::TypeOf<PortInvestPanel>(); }
 

@@ -64,6 +64,7 @@ void Colour(const engine::Ref<engine::Text>& text, const std::string& hex) {
 
 }  // namespace
 
+ResidentPanel::ResidentPanel() = default;
 ResidentPanel::~ResidentPanel() = default;
 
 ENGINE_COMPONENT_FIELDS(ResidentPanel, "ResidentPanel", [](engine::FieldList<ResidentPanel>& f) {

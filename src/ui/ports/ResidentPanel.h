@@ -55,6 +55,7 @@ class ResidentPanel : public Vosk::UIPanel {
     std::string curAdditional, selectAdditional, additionalArrow, additionalColor;
   };
 
+  ResidentPanel();
   ~ResidentPanel() override;
 
   // [BuildingSaveData]

@@ -48,6 +48,7 @@
 
 namespace Marovia {
 
+ShipBodyLevelUpPanel::ShipBodyLevelUpPanel() = default;
 ShipBodyLevelUpPanel::~ShipBodyLevelUpPanel() = default;
 
 ENGINE_COMPONENT_FIELDS(ShipBodyLevelUpPanel, "ShipBodyLevelUpPanel", [](engine::FieldList<ShipBodyLevelUpPanel>& f) {

@@ -43,6 +43,7 @@ class ShipBodyLevelUpPanel : public Vosk::UIPanel {
   static constexpr const char* AtlasName = "ShipBodyPrebiewAtlas";
   static constexpr const char* TextKey = "Upgrade_des_hull";
 
+  ShipBodyLevelUpPanel();
   ~ShipBodyLevelUpPanel() override;
 
   void UpdatePanel() override;

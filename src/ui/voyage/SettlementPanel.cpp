@@ -63,6 +63,7 @@ bool SettlementPanel::CanDouble(int32_t total, int32_t grade, int32_t diamonds) 
   return static_cast<int64_t>(total) > 3 * static_cast<int64_t>(grade) && diamonds >= DoubleCost(total, grade);
 }
 
+SettlementPanel::SettlementPanel() = default;
 SettlementPanel::~SettlementPanel() { KillEnter(); }
 
 void SettlementPanel::ReadFields(const engine::ComponentFields& f) {

@@ -40,6 +40,7 @@ class SettlementPanel : public CommonPopUpPanel {
   // The doubling is offered above three grades, to a player who can pay its cost.
   static bool CanDouble(int32_t total, int32_t grade, int32_t diamonds);
 
+  SettlementPanel();
   ~SettlementPanel() override;
 
   engine::Ref<engine::Text> totalRevenueText;

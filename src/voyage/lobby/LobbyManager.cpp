@@ -16,6 +16,7 @@
 
 namespace Marovia {
 
+LobbyManager::LobbyManager() = default;
 LobbyManager::~LobbyManager() = default;
 
 void LobbyManager::OnInit() {

@@ -20,6 +20,7 @@ class UserManager;
 class LobbyManager : public Vosk::PendingExecutor {
   SYS_TYPE(LobbyManager, "Marovia.LobbyManager", Vosk::PendingExecutor)
  public:
+  LobbyManager();
   ~LobbyManager() override;
   void OnInit() override;
 

@@ -26,6 +26,7 @@ sys::DateTime EndOf(const std::shared_ptr<Vosk::DateTimeEx>& date) {
 
 }  // namespace
 
+PortBuildingManager::PortBuildingManager() = default;
 PortBuildingManager::~PortBuildingManager() = default;
 
 void PortBuildingManager::OnInit() {

@@ -33,6 +33,7 @@ class PortBuildingManager : public Vosk::AbstractExecutor, public virtual Vosk::
   static constexpr int32_t RefreshPortBuildTimeMsg = 9;
   static constexpr const char* TimeUp = "00:00:00";
 
+  PortBuildingManager();
   ~PortBuildingManager() override;
   using AbstractExecutor::InvokeReturn;
   void OnInit() override;

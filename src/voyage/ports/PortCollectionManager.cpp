@@ -14,6 +14,7 @@
 
 namespace Marovia {
 
+PortCollectionManager::PortCollectionManager() = default;
 PortCollectionManager::~PortCollectionManager() = default;
 
 void PortCollectionManager::OnInit() {

@@ -26,6 +26,7 @@ class PortCollectionManager : public Vosk::AbstractExecutor {
   // A voyage to a port without a row.
   static constexpr float DefaultSailingSeconds = 120.0f;
 
+  PortCollectionManager();
   ~PortCollectionManager() override;
   using AbstractExecutor::InvokeReturn;
   void OnInit() override;

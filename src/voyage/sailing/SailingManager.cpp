@@ -34,6 +34,7 @@
 
 namespace Marovia {
 
+SailingManager::SailingManager() = default;
 SailingManager::~SailingManager() = default;
 
 void SailingManager::OnInit() {

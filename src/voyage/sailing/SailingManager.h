@@ -35,6 +35,7 @@ class SailingManager : public Vosk::AbstractExecutor, public virtual Vosk::ITick
   // While an activity or the port building panel is open the voyage stops this close to its end.
   static constexpr float HoldSeconds = 1.0f;
 
+  SailingManager();
   ~SailingManager() override;
   using AbstractExecutor::InvokeReturn;
   void OnInit() override;

@@ -17,6 +17,7 @@
 
 namespace Marovia {
 
+SettleManager::SettleManager() = default;
 SettleManager::~SettleManager() = default;
 
 void SettleManager::OnInit() {

@@ -22,6 +22,7 @@ class SettleManager : public Vosk::AbstractExecutor {
   static constexpr float BestFactorMin = 1.2f;
   static constexpr float BestFactorMax = 1.5f;
 
+  SettleManager();
   ~SettleManager() override;
   using AbstractExecutor::InvokeReturn;
   void OnInit() override;

@@ -22,6 +22,7 @@ namespace Marovia {
 
 namespace mc = MaroviaCommon;
 
+StaminaManager::StaminaManager() = default;
 StaminaManager::~StaminaManager() = default;
 
 void StaminaManager::OnInit() {

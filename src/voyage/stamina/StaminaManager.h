@@ -35,6 +35,7 @@ class StaminaManager : public Vosk::AbstractExecutor, public virtual Vosk::IUpda
   // The countdown is refreshed at most this often (seconds of frame time).
   static constexpr float RefreshInterval = 0.2f;
 
+  StaminaManager();
   ~StaminaManager() override;
   using AbstractExecutor::InvokeReturn;
   void OnInit() override;

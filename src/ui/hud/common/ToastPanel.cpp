@@ -70,6 +70,7 @@ void ToastPanel::ReadFields(const engine::ComponentFields& f) {
 
 ENGINE_TEMPLATE_COMPONENT(ToastPanel, "ToastPanel");
 
+ToastUIExecutor::ToastUIExecutor() = default;
 ToastUIExecutor::~ToastUIExecutor() = default;
 const sys::TypeInfo& ToastUIExecutor::PanelType() const { return sys::TypeOf<ToastPanel>(); }
 

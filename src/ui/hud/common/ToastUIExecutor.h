@@ -7,6 +7,7 @@ namespace Marovia {
 class ToastUIExecutor : public Vosk::UIExecutor {
   SYS_TYPE(ToastUIExecutor, "Marovia.ToastUIExecutor", Vosk::UIExecutor)
  public:
+  ToastUIExecutor();
   ~ToastUIExecutor() override;
   Vosk::EUILayer UILayer() const override { return Vosk::EUILayer::overlay; }
   const sys::TypeInfo& PanelType() const override;

@@ -17,6 +17,7 @@
 
 namespace Marovia {
 
+LevelUpProgressBar::LevelUpProgressBar() = default;
 LevelUpProgressBar::~LevelUpProgressBar() = default;
 
 int32_t LevelUpProgressBar::FirstLevel(int32_t curLv) { return std::clamp(curLv - 1, 1, LastFirstLevel); }

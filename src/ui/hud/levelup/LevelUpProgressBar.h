@@ -28,6 +28,7 @@ class LevelUpProgressBar : public engine::MonoBehaviour {
   static constexpr float PreviewItemTextMaxHeight = 228.0f;
   // The window never starts above this level, so it ends at 50 at most.
   static constexpr int32_t LastFirstLevel = 46;
+  LevelUpProgressBar();
   ~LevelUpProgressBar() override;
 
   engine::Ref<engine::RectTransform> progressLvItemObj;

@@ -63,6 +63,7 @@ float IconSize(mc::GoodsType type, bool& natural, bool& resize) {
 
 }  // namespace
 
+CoinAnimPanel::CoinAnimPanel() = default;
 CoinAnimPanel::~CoinAnimPanel() = default;
 
 engine::RectTransform* CoinAnimPanel::MakeIcon(engine::RectTransform* like, const char* name) {

@@ -31,6 +31,7 @@ class CoinAnimPanel : public Vosk::UIPanel {
   static constexpr float SpreadDua = 0.3f;
   static constexpr float SpreadRadius = 150.0f;
 
+  CoinAnimPanel();
   ~CoinAnimPanel() override;
 
   engine::Ref<engine::Transform> top;

@@ -4,6 +4,7 @@
 
 namespace Marovia {
 
+CoinAnimUIExecutor::CoinAnimUIExecutor() = default;
 CoinAnimUIExecutor::~CoinAnimUIExecutor() = default;
 
 const sys::TypeInfo& CoinAnimUIExecutor::PanelType() const { return sys::TypeOf<CoinAnimPanel>(); }

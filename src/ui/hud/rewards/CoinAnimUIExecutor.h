@@ -9,6 +9,7 @@ namespace Marovia {
 class CoinAnimUIExecutor : public Vosk::UIExecutor {
   SYS_TYPE(CoinAnimUIExecutor, "Marovia.CoinAnimUIExecutor", Vosk::UIExecutor)
  public:
+  CoinAnimUIExecutor();
   ~CoinAnimUIExecutor() override;
   Vosk::EUILayer UILayer() const override { return Vosk::EUILayer::overlay; }
   int32_t SubLayer() const override { return 1; }

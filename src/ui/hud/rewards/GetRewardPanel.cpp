@@ -239,6 +239,7 @@ void GetRewardPanel::ReadFields(const engine::ComponentFields& f) {
 
 ENGINE_TEMPLATE_COMPONENT(GetRewardPanel, "GetRewardPanel");
 
+GetRewardUIExecutor::GetRewardUIExecutor() = default;
 GetRewardUIExecutor::~GetRewardUIExecutor() = default;
 const sys::TypeInfo& GetRewardUIExecutor::PanelType() const { return sys::TypeOf<GetRewardPanel>(); }
 
