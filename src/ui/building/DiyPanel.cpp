@@ -65,6 +65,7 @@ ENGINE_COMPONENT_FIELDS(DiyPanel, "DiyPanel", [](engine::FieldList<DiyPanel>& f)
   f.Link("MergeUnlockKeyBtn", &DiyPanel::MergeUnlockKeyBtn);
 });
 
+DiyUIExecutor::DiyUIExecutor() = default;
 DiyUIExecutor::~DiyUIExecutor() = default;
 const sys::TypeInfo& DiyUIExecutor::PanelType() const { return sys::TypeOf<DiyPanel>(); }
 
