@@ -1,0 +1,30 @@
+#pragma once
+
+// Small helpers the port building panel's sources share.
+
+#include "common/enums/GameEnums.h"
+#include "framework/scope/ILifeScope.h"
+#include "framework/scope/ScopeService.h"
+#include "game/ship/WhartCtrl.h"
+#include "ui/hud/MainPanelMsg.h"
+#include "ui/hud/MainUIExecutor.h"
+#include "ui/ports/PortBuildingPanel.h"
+#include "voyage/ShipAndWharfManager.h"
+
+namespace Marovia {
+
+using Vosk::Service;
+
+namespace mc = MaroviaCommon;
+
+namespace {
+
+inline WhartCtrl* Wharf() { return ShipAndWharfManager::I().WharfCtrl(); }
+
+inline void SendHud(Vosk::ILifeScope* scope, MainPanelMsg msg, const sys::Args& args = {}) {
+  if (auto* hud = Service<MainUIExecutor>(scope)) hud->Invoke(static_cast<int32_t>(msg), args);
+}
+
+}  // namespace
+
+}  // namespace Marovia
