@@ -265,5 +265,5 @@ struct ComponentFieldsDeclaration {
 }  // namespace engine
 
 #define ENGINE_COMPONENT_FIELDS(Type, TypeName, ...)                                                    \
-  static const ::engine::ComponentFieldsDeclaration<Type> ENGINE_TEMPLATE_CONCAT(componentFields_, __LINE__)( \
+  static const ::engine::ComponentFieldsDeclaration<Type> ENGINE_TEMPLATE_CONCAT(componentFields_, __COUNTER__)( \
       TypeName, __VA_ARGS__)

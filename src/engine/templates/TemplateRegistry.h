@@ -59,5 +59,5 @@ struct TemplateReaderDeclaration {
 #define ENGINE_TEMPLATE_CONCAT2(a, b) a##b
 #define ENGINE_TEMPLATE_CONCAT(a, b) ENGINE_TEMPLATE_CONCAT2(a, b)
 #define ENGINE_TEMPLATE_COMPONENT(Type, TypeName)                                            \
-  static const ::engine::TemplateReaderDeclaration ENGINE_TEMPLATE_CONCAT(templateReader_, __LINE__)( \
+  static const ::engine::TemplateReaderDeclaration ENGINE_TEMPLATE_CONCAT(templateReader_, __COUNTER__)( \
       TypeName, ::engine::TemplateRegistry::ReaderFor<Type>())
