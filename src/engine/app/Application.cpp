@@ -40,18 +40,18 @@ struct AppState {
   sys::Event<> lowMemory;
 };
 
-AppState& State() { return sys::Singleton<AppState>::I(); }
+AppState& CurrentAppState() { return sys::Singleton<AppState>::I(); }
 
 template <class T>
 T Get(T AppState::*field) {
-  AppState& s = State();
+  AppState& s = CurrentAppState();
   std::lock_guard<std::mutex> lock(s.mutex);
   return s.*field;
 }
 
 template <class T>
 void Put(T AppState::*field, T value) {
-  AppState& s = State();
+  AppState& s = CurrentAppState();
   std::lock_guard<std::mutex> lock(s.mutex);
   s.*field = std::move(value);
 }
@@ -104,15 +104,15 @@ std::string Application::streamingAssetsPath() {
 void Application::SetAssetsPath(std::string dir) { Put(&AppState::assetsPath, WithoutTrailingSlash(std::move(dir))); }
 
 void Application::OpenURL(const std::string& url) {
-  AppState& s = State();
+  AppState& s = CurrentAppState();
   std::lock_guard<std::mutex> lock(s.mutex);
   s.openedUrls.push_back(url);
 }
 std::vector<std::string> Application::OpenedURLs() { return Get(&AppState::openedUrls); }
 void Application::ClearOpenedURLs() { Put(&AppState::openedUrls, {}); }
 
-sys::Event<>& Application::lowMemory() { return State().lowMemory; }
+sys::Event<>& Application::lowMemory() { return CurrentAppState().lowMemory; }
 
-void Application::NotifyLowMemory() { State().lowMemory.Invoke(); }
+void Application::NotifyLowMemory() { CurrentAppState().lowMemory.Invoke(); }
 
 }  // namespace engine

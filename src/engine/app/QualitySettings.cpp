@@ -17,7 +17,7 @@ struct QualityState {
   int32_t antiAliasing = 0;
 };
 
-QualityState& State() { return sys::Singleton<QualityState>::I(); }
+QualityState& CurrentQualityState() { return sys::Singleton<QualityState>::I(); }
 
 int32_t ClampLevel(const QualityState& s, int32_t level) {
   if (s.names.empty()) return 0;
@@ -27,50 +27,50 @@ int32_t ClampLevel(const QualityState& s, int32_t level) {
 }  // namespace
 
 int32_t QualitySettings::GetQualityLevel() {
-  QualityState& s = State();
+  QualityState& s = CurrentQualityState();
   std::lock_guard<std::mutex> lock(s.mutex);
   return s.level;
 }
 
 void QualitySettings::SetQualityLevel(int32_t level, bool) {
-  QualityState& s = State();
+  QualityState& s = CurrentQualityState();
   std::lock_guard<std::mutex> lock(s.mutex);
   s.level = ClampLevel(s, level);
 }
 
 std::vector<std::string> QualitySettings::names() {
-  QualityState& s = State();
+  QualityState& s = CurrentQualityState();
   std::lock_guard<std::mutex> lock(s.mutex);
   return s.names;
 }
 
 void QualitySettings::SetNames(std::vector<std::string> names) {
-  QualityState& s = State();
+  QualityState& s = CurrentQualityState();
   std::lock_guard<std::mutex> lock(s.mutex);
   s.names = std::move(names);
   s.level = ClampLevel(s, s.level);
 }
 
 int32_t QualitySettings::vSyncCount() {
-  QualityState& s = State();
+  QualityState& s = CurrentQualityState();
   std::lock_guard<std::mutex> lock(s.mutex);
   return s.vSyncCount;
 }
 
 void QualitySettings::SetVSyncCount(int32_t count) {
-  QualityState& s = State();
+  QualityState& s = CurrentQualityState();
   std::lock_guard<std::mutex> lock(s.mutex);
   s.vSyncCount = std::clamp(count, 0, 4);
 }
 
 int32_t QualitySettings::antiAliasing() {
-  QualityState& s = State();
+  QualityState& s = CurrentQualityState();
   std::lock_guard<std::mutex> lock(s.mutex);
   return s.antiAliasing;
 }
 
 void QualitySettings::SetAntiAliasing(int32_t samples) {
-  QualityState& s = State();
+  QualityState& s = CurrentQualityState();
   std::lock_guard<std::mutex> lock(s.mutex);
   s.antiAliasing = samples;
 }

@@ -21,11 +21,11 @@ struct ScreenState {
   std::vector<Resolution> setResolutionCalls;
 };
 
-ScreenState& State() { return sys::Singleton<ScreenState>::I(); }
+ScreenState& CurrentScreenState() { return sys::Singleton<ScreenState>::I(); }
 
 template <class F>
 auto Locked(F f) {
-  ScreenState& s = State();
+  ScreenState& s = CurrentScreenState();
   std::lock_guard<std::mutex> lock(s.mutex);
   return f(s);
 }

@@ -24,18 +24,18 @@ struct InfoState {
   float batteryLevel = 1.0f;
 };
 
-InfoState& State() { return sys::Singleton<InfoState>::I(); }
+InfoState& CurrentInfoState() { return sys::Singleton<InfoState>::I(); }
 
 template <class T>
 T Get(T InfoState::*field) {
-  InfoState& s = State();
+  InfoState& s = CurrentInfoState();
   std::lock_guard<std::mutex> lock(s.mutex);
   return s.*field;
 }
 
 template <class T>
 void Put(T InfoState::*field, T value) {
-  InfoState& s = State();
+  InfoState& s = CurrentInfoState();
   std::lock_guard<std::mutex> lock(s.mutex);
   s.*field = std::move(value);
 }

@@ -14,7 +14,7 @@ struct LogState {
   bool echo = true;
 };
 
-LogState& State() {
+LogState& CurrentLogState() {
   static LogState s;
   return s;
 }
@@ -42,7 +42,7 @@ sys::Event<const std::string&, const std::string&, LogType>& Debug::LogMessageRe
 void Debug::Write(LogType type, std::string_view message, std::string_view stackTrace) {
   std::string text(message);
   std::string stack(stackTrace);
-  auto& s = State();
+  auto& s = CurrentLogState();
   {
     std::lock_guard<std::mutex> lock(s.mutex);
     if (s.captured.size() < kMaxCaptured) s.captured.push_back(LogEntry{text, stack, type});
@@ -67,30 +67,30 @@ void Debug::LogException(std::string_view typeName, std::string_view message) {
 }
 
 void Debug::SetEcho(bool echo) {
-  std::lock_guard<std::mutex> lock(State().mutex);
-  State().echo = echo;
+  std::lock_guard<std::mutex> lock(CurrentLogState().mutex);
+  CurrentLogState().echo = echo;
 }
 
 std::vector<LogEntry> Debug::Captured() {
-  std::lock_guard<std::mutex> lock(State().mutex);
-  return State().captured;
+  std::lock_guard<std::mutex> lock(CurrentLogState().mutex);
+  return CurrentLogState().captured;
 }
 
 void Debug::ClearCaptured() {
-  std::lock_guard<std::mutex> lock(State().mutex);
-  State().captured.clear();
+  std::lock_guard<std::mutex> lock(CurrentLogState().mutex);
+  CurrentLogState().captured.clear();
 }
 
 bool Debug::CapturedContains(std::string_view fragment, LogType type) {
-  std::lock_guard<std::mutex> lock(State().mutex);
-  for (auto& e : State().captured)
+  std::lock_guard<std::mutex> lock(CurrentLogState().mutex);
+  for (auto& e : CurrentLogState().captured)
     if (e.type == type && e.condition.find(fragment) != std::string::npos) return true;
   return false;
 }
 
 bool Debug::CapturedContains(std::string_view fragment) {
-  std::lock_guard<std::mutex> lock(State().mutex);
-  for (auto& e : State().captured)
+  std::lock_guard<std::mutex> lock(CurrentLogState().mutex);
+  for (auto& e : CurrentLogState().captured)
     if (e.condition.find(fragment) != std::string::npos) return true;
   return false;
 }

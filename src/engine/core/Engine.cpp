@@ -49,20 +49,20 @@ struct EngineState {
   bool stepping = false;
 };
 
-EngineState*& Slot() {
+EngineState*& EngineSlot() {
   static EngineState* s = nullptr;
   return s;
 }
 
-EngineState& State() {
-  auto& s = Slot();
+EngineState& CurrentEngineState() {
+  auto& s = EngineSlot();
   if (!s) {
     s = new EngineState();
     // The runtime's own complaints (a malformed format string in a translation) reach the log.
     sys::SetRuntimeLogHook([](std::string line) { Debug::LogError(line); });
     sys::StaticState::Register("engine.Engine", [] {
-      EngineState* old = Slot();
-      Slot() = nullptr;
+      EngineState* old = EngineSlot();
+      EngineSlot() = nullptr;
       delete old;
     });
   }
@@ -121,13 +121,13 @@ void LogCurrentException(const std::string& where) {
 }
 
 void RunHooks(FramePhase phase) {
-  auto* s = Slot();
+  auto* s = EngineSlot();
   if (!s) return;
   std::vector<PhaseHookId> ids;
   for (auto& h : s->hooks)
     if (h.phase == phase) ids.push_back(h.id);
   for (PhaseHookId id : ids) {
-    auto* st = Slot();
+    auto* st = EngineSlot();
     if (!st) return;
     auto it = std::find_if(st->hooks.begin(), st->hooks.end(), [id](const Hook& h) { return h.id == id; });
     if (it == st->hooks.end()) continue;  // removed by an earlier hook
@@ -171,7 +171,7 @@ void DeliverMessage(const std::string& objectName, const std::string& method, co
 void Engine::Step(float unscaledDeltaTime) {
   SetMainThread();
   if (!(unscaledDeltaTime >= 0.0f)) unscaledDeltaTime = 0.0f;  // negative or NaN: a zero-length frame
-  auto& st = State();
+  auto& st = CurrentEngineState();
   st.stepping = true;
 
   // BeginFrame
@@ -229,7 +229,7 @@ void Engine::Step(float unscaledDeltaTime) {
   // Destroy
   Scene::RunDestroys();
   RunHooks(FramePhase::Destroy);
-  if (Slot()) Slot()->stepping = false;
+  if (EngineSlot()) EngineSlot()->stepping = false;
   detail::Scheduler::Collect();
   Scene::Collect();
 }
@@ -241,14 +241,14 @@ void Engine::Run(double seconds, float frameTime) {
 }
 
 PhaseHookId Engine::AddPhaseHook(FramePhase phase, std::string name, std::function<void()> hook) {
-  auto& s = State();
+  auto& s = CurrentEngineState();
   PhaseHookId id = s.nextHookId++;
   s.hooks.push_back(Hook{id, phase, std::move(name), std::move(hook)});
   return id;
 }
 
 void Engine::RemovePhaseHook(PhaseHookId id) {
-  auto* s = Slot();
+  auto* s = EngineSlot();
   if (!s) return;
   std::erase_if(s->hooks, [id](const Hook& h) { return h.id == id; });
 }
@@ -275,11 +275,11 @@ void Engine::SendMessage(std::string objectName, std::string methodName, std::st
 }
 
 void Engine::Quit() {
-  auto& s = State();
+  auto& s = CurrentEngineState();
   if (s.quitting) return;
   s.quitting = true;
   Scene::CallApplicationQuit();
-  auto hooks = State().quitHooks;
+  auto hooks = CurrentEngineState().quitHooks;
   for (auto& h : hooks) {
     try {
       h.fn();
@@ -290,7 +290,7 @@ void Engine::Quit() {
 }
 
 void Engine::AddQuitHook(std::string name, std::function<void()> hook) {
-  auto& s = State();
+  auto& s = CurrentEngineState();
   for (auto& h : s.quitHooks) {
     if (h.name == name) {
       h.fn = std::move(hook);
@@ -301,26 +301,26 @@ void Engine::AddQuitHook(std::string name, std::function<void()> hook) {
 }
 
 void Engine::RemoveQuitHook(const std::string& name) {
-  auto* s = Slot();
+  auto* s = EngineSlot();
   if (!s) return;
   std::erase_if(s->quitHooks, [&](const QuitHook& h) { return h.name == name; });
 }
 
-bool Engine::IsQuitting() { return Slot() && Slot()->quitting; }
+bool Engine::IsQuitting() { return EngineSlot() && EngineSlot()->quitting; }
 
 void Engine::SetFocus(bool focused) {
-  auto& s = State();
+  auto& s = CurrentEngineState();
   if (s.focused == focused) return;
   s.focused = focused;
   Scene::CallApplicationFocus(focused);
 }
 
 void Engine::SetPaused(bool paused) {
-  auto& s = State();
+  auto& s = CurrentEngineState();
   if (s.paused == paused) return;
   s.paused = paused;
   Scene::CallApplicationPause(paused);
-  auto hooks = State().pauseHooks;
+  auto hooks = CurrentEngineState().pauseHooks;
   for (auto& h : hooks) {
     try {
       h.fn(paused);
@@ -331,7 +331,7 @@ void Engine::SetPaused(bool paused) {
 }
 
 void Engine::AddPauseHook(std::string name, std::function<void(bool)> hook) {
-  auto& s = State();
+  auto& s = CurrentEngineState();
   for (auto& h : s.pauseHooks) {
     if (h.name == name) {
       h.fn = std::move(hook);
@@ -342,18 +342,18 @@ void Engine::AddPauseHook(std::string name, std::function<void(bool)> hook) {
 }
 
 void Engine::RemovePauseHook(const std::string& name) {
-  auto* s = Slot();
+  auto* s = EngineSlot();
   if (!s) return;
   std::erase_if(s->pauseHooks, [&](const PauseHook& h) { return h.name == name; });
 }
 
-bool Engine::HasFocus() { return !Slot() || Slot()->focused; }
-bool Engine::IsPaused() { return Slot() && Slot()->paused; }
+bool Engine::HasFocus() { return !EngineSlot() || EngineSlot()->focused; }
+bool Engine::IsPaused() { return EngineSlot() && EngineSlot()->paused; }
 
 namespace detail {
 bool OnMainThread() { return Engine::IsMainThread(); }
 void PostToMain(std::function<void()> work) { Engine::Post(std::move(work)); }
-bool InFrame() { return Slot() && Slot()->stepping; }
+bool InFrame() { return EngineSlot() && EngineSlot()->stepping; }
 }  // namespace detail
 
 }  // namespace engine

@@ -39,13 +39,13 @@ struct SceneState {
   bool dirty = false;  // destroyed objects wait to be freed
 };
 
-SceneState*& Slot() {
+SceneState*& SceneSlot() {
   static SceneState* s = nullptr;
   return s;
 }
 
-SceneState& State() {
-  auto& s = Slot();
+SceneState& CurrentSceneState() {
+  auto& s = SceneSlot();
   if (!s) {
     s = new SceneState();
     sys::StaticState::Register("engine.Scene", [] { Scene::Reset(); });
@@ -81,16 +81,16 @@ inline void Call(Fn&& fn) {
 }  // namespace
 
 void Scene::Invoke(const std::function<void()>& fn) {
-  DepthGuard g(State());
+  DepthGuard g(CurrentSceneState());
   Call(fn);
 }
 
 // --- objects ---
 
-uint64_t Scene::NextSeq() { return State().nextSeq++; }
+uint64_t Scene::NextSeq() { return CurrentSceneState().nextSeq++; }
 
 void Scene::Register(std::unique_ptr<GameObject> go) {
-  auto& s = State();
+  auto& s = CurrentSceneState();
   go->seq_ = s.nextSeq++;
   s.objects.push_back(std::move(go));
 }
@@ -113,7 +113,7 @@ GameObject* Scene::NewObject(std::string name, Transform* parent, bool active) {
 }
 
 void Scene::ComponentAttached(Component* c) {
-  auto& s = State();
+  auto& s = CurrentSceneState();
   c->seq_ = s.nextSeq++;
   c->typeRecord_ = detail::TypeRecordOf(typeid(*c));
   if (!c->isMono_) return;
@@ -124,7 +124,7 @@ void Scene::ComponentAttached(Component* c) {
 }
 
 void Scene::AwakeAndEnable(MonoBehaviour* b) {
-  auto& s = State();
+  auto& s = CurrentSceneState();
   DepthGuard g(s);
   GameObject* go = b->gameObject_;
   if (!b->awoken_) {
@@ -150,7 +150,7 @@ void Scene::RefreshActive(GameObject* go) {
   bool now = go->activeSelf_ && parentActive && !go->destroyed_;
   if (now == go->activeInHierarchy_) return;
   go->activeInHierarchy_ = now;
-  auto& s = State();
+  auto& s = CurrentSceneState();
   {
     DepthGuard g(s);
     for (size_t i = 0; i < go->components_.size(); ++i) {
@@ -185,7 +185,7 @@ void Scene::BehaviourEnabledChanged(MonoBehaviour* b) {
   if (b->enabled_) {
     AwakeAndEnable(b);
   } else if (b->enableCalled_) {
-    DepthGuard g(State());
+    DepthGuard g(CurrentSceneState());
     b->enableCalled_ = false;
     Call([b] { b->OnDisable(); });
   }
@@ -194,12 +194,12 @@ void Scene::BehaviourEnabledChanged(MonoBehaviour* b) {
 // --- frame ---
 
 void Scene::BeginFrame() {
-  auto& s = State();
+  auto& s = CurrentSceneState();
   s.frameLimit = s.nextSeq;
 }
 
 void Scene::RunStarts() {
-  auto& s = State();
+  auto& s = CurrentSceneState();
   if (s.pendingStarts.empty()) return;
   DepthGuard g(s);
   auto list = std::move(s.pendingStarts);
@@ -221,7 +221,7 @@ void Scene::RunStarts() {
 }
 
 void Scene::RunLoop(Loop loop) {
-  auto& s = State();
+  auto& s = CurrentSceneState();
   DepthGuard g(s);
   const size_t count = s.objects.size();
   const uint64_t limit = s.frameLimit;
@@ -252,7 +252,7 @@ void Scene::RunUpdate() { RunLoop(Loop::Update); }
 void Scene::RunLateUpdate() { RunLoop(Loop::Late); }
 
 void Scene::RunDestroys() {
-  auto& s = State();
+  auto& s = CurrentSceneState();
   // Destroys asked by OnDestroy callbacks run in the same phase.
   for (int round = 0; round < 1000; ++round) {
     if (s.destroys.empty()) return;
@@ -319,7 +319,7 @@ void Scene::Destroy(Object* obj, float delay) {
     }
     if (delay <= 0.0f) c->destroyQueued_ = true;
   }
-  State().destroys.push_back(PendingDestroy{Ref<Object>(obj), Time::timeAsDouble() + (delay > 0.0f ? delay : 0.0f)});
+  CurrentSceneState().destroys.push_back(PendingDestroy{Ref<Object>(obj), Time::timeAsDouble() + (delay > 0.0f ? delay : 0.0f)});
 }
 
 void Scene::DestroyImmediate(Object* obj) {
@@ -348,12 +348,12 @@ void Scene::Retire(Component* c) {
   c->destroyed_ = true;
   Kill(c);
   c->gameObject_->hasDeadComponents_ = true;
-  State().dirty = true;
+  CurrentSceneState().dirty = true;
 }
 
 void Scene::DestroyObjectNow(GameObject* go) {
   if (go->destroyed_) return;
-  auto& s = State();
+  auto& s = CurrentSceneState();
   DepthGuard g(s);
   std::vector<GameObject*> tree;
   CollectTree(go, tree);
@@ -408,7 +408,7 @@ void Scene::DestroyObjectNow(GameObject* go) {
 void Scene::DestroyComponentNow(Component* c) {
   if (c->destroyed_) return;
   if (dynamic_cast<Transform*>(c)) return;
-  auto& s = State();
+  auto& s = CurrentSceneState();
   DepthGuard g(s);
   c->destroyed_ = true;
   if (c->isMono_) {
@@ -426,7 +426,7 @@ void Scene::DestroyComponentNow(Component* c) {
 }
 
 void Scene::Collect() {
-  auto* s = Slot();
+  auto* s = SceneSlot();
   if (!s || !s->dirty || s->depth > 0 || detail::InFrame() || detail::CurrentWaiter()) return;
   s->dirty = false;
   std::vector<std::unique_ptr<Component>> deadComponents;
@@ -448,7 +448,7 @@ void Scene::Collect() {
 }
 
 void Scene::Reset() {
-  SceneState* s = Slot();
+  SceneState* s = SceneSlot();
   if (!s) return;
   // Every object goes, callbacks included, so routines and tasks end before their hosts.
   for (int round = 0; round < 16 && !s->objects.empty(); ++round) {
@@ -461,14 +461,14 @@ void Scene::Reset() {
     Scene::Collect();
     if (roots.empty()) break;
   }
-  Slot() = nullptr;
+  SceneSlot() = nullptr;
   delete s;
 }
 
 // --- scene queries ---
 
 void Scene::UnloadAll() {
-  auto& s = State();
+  auto& s = CurrentSceneState();
   std::vector<Ref<GameObject>> roots;
   for (auto& go : s.objects)
     if (!go->destroyed_ && !go->transform_->parent_ && !go->persistent_) roots.push_back(Ref<GameObject>(go.get()));
@@ -479,7 +479,7 @@ void Scene::UnloadAll() {
 
 std::vector<GameObject*> Scene::GetRootGameObjects() {
   std::vector<GameObject*> out;
-  auto* s = Slot();
+  auto* s = SceneSlot();
   if (!s) return out;
   for (auto& go : s->objects)
     if (!go->destroyed_ && !go->transform_->parent_) out.push_back(go.get());
@@ -487,7 +487,7 @@ std::vector<GameObject*> Scene::GetRootGameObjects() {
 }
 
 size_t Scene::ObjectCount() {
-  auto* s = Slot();
+  auto* s = SceneSlot();
   if (!s) return 0;
   size_t n = 0;
   for (auto& go : s->objects) n += go->destroyed_ ? 0 : 1;
@@ -495,7 +495,7 @@ size_t Scene::ObjectCount() {
 }
 
 void Scene::ForEachComponent(bool includeInactive, const std::function<bool(Component*)>& visit) {
-  auto* s = Slot();
+  auto* s = SceneSlot();
   if (!s) return;
   const size_t count = s->objects.size();
   for (size_t i = 0; i < count && i < s->objects.size(); ++i) {

@@ -1,6 +1,7 @@
 #include "engine/tween/TransformShortcuts.h"
 
 #include "engine/tween/ShortcutSupport.h"
+#include "engine/tween/ShortcutParts.h"
 
 namespace engine {
 namespace {
@@ -15,11 +16,6 @@ void ShortWay(Vector3&, Vector3& change) {
     while (c < -180.0f) c += 360.0f;
     change[i] = c;
   }
-}
-
-TweenerPtr Snap(TweenerPtr t, bool snapping) {
-  if (snapping) t->SetSnapping(true);
-  return t;
 }
 
 TweenerPtr Rotate(const char* name, Transform* t, Vector3 to, float duration, RotateMode mode, bool local) {

@@ -1,17 +1,9 @@
 #include "engine/tween/UiShortcuts.h"
 
 #include "engine/tween/ShortcutSupport.h"
+#include "engine/tween/ShortcutParts.h"
 
 namespace engine {
-namespace {
-
-TweenerPtr Snap(TweenerPtr t, bool snapping) {
-  if (snapping) t->SetSnapping(true);
-  return t;
-}
-
-}  // namespace
-
 TweenerPtr TweenColor(Graphic* g, Color to, float duration) {
   return detail::ObjectTween<Color>(
       "TweenColor", g, [](Graphic& x) { return x.color(); }, [](Graphic& x, Color c) { x.SetColor(c); }, to, duration);

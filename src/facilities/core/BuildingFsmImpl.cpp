@@ -46,6 +46,7 @@
 #include "ui/hud/rewards/CoinAnimUIExecutor.h"
 #include "voyage/recruit/SolicitingManager.h"
 #include "voyage/sailing/SailingManager.h"
+#include "facilities/core/FsmGeometry.h"
 
 namespace Marovia {
 
@@ -57,12 +58,6 @@ std::shared_ptr<TaskInfo> NewTask(VisitorFSMState state) {
   auto task = std::make_shared<TaskInfo>();
   task->FsmStateName = VisitorStateName(state);
   return task;
-}
-
-float PlanarDistance(const engine::Vector3& a, const engine::Vector3& b) {
-  const float dx = a.x - b.x;
-  const float dy = a.y - b.y;
-  return std::sqrt(dx * dx + dy * dy);
 }
 
 // The candidate nearest the reference; the earlier one on equal distance.

@@ -29,6 +29,7 @@
 #include "voyage/ShipAndWharfManager.h"
 #include "voyage/recruit/SolicitingManager.h"
 #include "voyage/sailing/SailingManager.h"
+#include "facilities/core/FsmGeometry.h"
 
 namespace Marovia {
 
@@ -36,12 +37,6 @@ namespace mc = MaroviaCommon;
 using B = mc::BuildingType;
 
 namespace {
-
-float PlanarDistance(const engine::Vector3& a, const engine::Vector3& b) {
-  const float dx = a.x - b.x;
-  const float dy = a.y - b.y;
-  return std::sqrt(dx * dx + dy * dy);
-}
 
 constexpr int32_t ActivityGridBasedGame = 1;
 constexpr int32_t ActivityPuzzleMatch = 2;

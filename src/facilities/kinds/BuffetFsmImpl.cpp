@@ -18,6 +18,7 @@
 #include "people/visitors/states/VisitorFSMState.h"
 #include "people/visitors/states/VisitorPayState.h"
 #include "ui/deck/ManualOperationView.h"
+#include "facilities/kinds/FsmImplParts.h"
 
 namespace Marovia {
 
@@ -25,9 +26,6 @@ namespace {
 constexpr FacilityType kFoodTypes[] = {FacilityType::BuffetFood, FacilityType::BuffetIceCream,
                                        FacilityType::BuffetDrinks, FacilityType::BuffetCake};
 
-std::shared_ptr<TaskInfo> StepTask(VisitorFSMState state, int32_t bId, FacilityType type, const std::string& id) {
-  return std::make_shared<TaskInfo>(VisitorStateName(state), 0, bId, type, id);
-}
 }  // namespace
 
 BuffetFsmImpl::BuffetFsmImpl(Building* building) : BuildingFsmImpl(building), _buffet(dynamic_cast<Buffet*>(building)) {}

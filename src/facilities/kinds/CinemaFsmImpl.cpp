@@ -23,13 +23,11 @@
 #include "people/visitors/states/VisitorWalkState.h"
 #include "people/visitors/states/VisitorWatchFilmState.h"
 #include "ui/deck/ManualOperationView.h"
+#include "facilities/kinds/FsmImplParts.h"
 
 namespace Marovia {
 
 namespace {
-std::shared_ptr<TaskInfo> StepTask(VisitorFSMState state, int32_t bId, FacilityType type, const std::string& id) {
-  return std::make_shared<TaskInfo>(VisitorStateName(state), 0, bId, type, id);
-}
 std::shared_ptr<TaskInfo> MoveTask(VisitorFSMState state, int32_t msg, engine::Vector3 to) {
   return std::make_shared<TaskInfo>(VisitorStateName(state), msg, to);
 }

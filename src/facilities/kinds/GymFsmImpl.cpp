@@ -20,17 +20,12 @@
 #include "people/visitors/states/VisitorPayState.h"
 #include "people/visitors/states/VisitorYogaState.h"
 #include "ui/deck/ManualOperationView.h"
+#include "facilities/kinds/FsmImplParts.h"
 
 namespace Marovia {
 
 namespace {
 using M = VisitorFSMMsg;
-std::shared_ptr<TaskInfo> StepTask(VisitorFSMState state, int32_t bId, FacilityType type, const std::string& id) {
-  return std::make_shared<TaskInfo>(VisitorStateName(state), 0, bId, type, id);
-}
-bool Contains(const BuildingFsmImpl::VisitorList& list, const Visitor* v) {
-  return std::any_of(list.begin(), list.end(), [v](const engine::Ref<Visitor>& r) { return r.Get() == v; });
-}
 }  // namespace
 
 GymFsmImpl::GymFsmImpl(Building* building) : BuildingFsmImpl(building), _gym(dynamic_cast<Gym*>(building)) {}

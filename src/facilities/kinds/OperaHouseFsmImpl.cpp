@@ -23,6 +23,7 @@
 #include "people/visitors/states/VisitorPayState.h"
 #include "people/visitors/states/VisitorWalkState.h"
 #include "ui/deck/ManualOperationView.h"
+#include "facilities/kinds/FsmImplParts.h"
 
 namespace Marovia {
 
@@ -30,9 +31,6 @@ namespace {
 using M = VisitorFSMMsg;
 std::shared_ptr<TaskInfo> StepTask(VisitorFSMState state, M msg, int32_t bId, FacilityType type, const std::string& id) {
   return std::make_shared<TaskInfo>(VisitorStateName(state), static_cast<int32_t>(msg), bId, type, id);
-}
-bool Contains(const BuildingFsmImpl::VisitorList& list, const Visitor* v) {
-  return std::any_of(list.begin(), list.end(), [v](const engine::Ref<Visitor>& r) { return r.Get() == v; });
 }
 }  // namespace
 

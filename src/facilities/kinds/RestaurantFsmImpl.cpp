@@ -33,16 +33,11 @@
 #include "progression/ProgressionManagers.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/deck/ManualOperationView.h"
+#include "facilities/kinds/FsmImplParts.h"
 
 namespace Marovia {
 
 namespace mc = MaroviaCommon;
-
-namespace {
-std::shared_ptr<TaskInfo> StepTask(VisitorFSMState state, int32_t bId, FacilityType type, const std::string& id) {
-  return std::make_shared<TaskInfo>(VisitorStateName(state), 0, bId, type, id);
-}
-}  // namespace
 
 RestaurantFsmImpl::RestaurantFsmImpl(Building* building)
     : BuildingFsmImpl(building), _restaurant(dynamic_cast<Restaurant*>(building)) {

@@ -18,14 +18,12 @@
 #include "people/visitors/states/VisitorSitPlaySlotState.h"
 #include "people/visitors/states/VisitorSitPlayTexasState.h"
 #include "ui/deck/ManualOperationView.h"
+#include "facilities/kinds/FsmImplParts.h"
 
 namespace Marovia {
 
 namespace {
 using M = VisitorFSMMsg;
-bool Contains(const BuildingFsmImpl::VisitorList& list, const Visitor* v) {
-  return std::any_of(list.begin(), list.end(), [v](const engine::Ref<Visitor>& r) { return r.Get() == v; });
-}
 }  // namespace
 
 YLZXFsmImpl::YLZXFsmImpl(Building* building) : BuildingFsmImpl(building), _ylzx(dynamic_cast<YLZX*>(building)) {}

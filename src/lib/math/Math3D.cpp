@@ -6,6 +6,7 @@
 #include "engine/math/Mathf.h"
 #include "engine/mesh/Mesh.h"
 #include "runtime/core/Exceptions.h"
+#include "lib/math/NaN.h"
 
 namespace Stagio_Tools::Core {
 
@@ -15,7 +16,6 @@ using engine::Vector3;
 namespace {
 constexpr float kRad2Deg = 57.29578f;
 constexpr float kDeg2Rad = 0.017453292f;
-constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
 
 bool IsApproximatelyZero(float x) { return Mathf::Approximately(x, 0.0f); }
 
@@ -308,7 +308,7 @@ int32_t Math3D::SolveLinear(float a, float b, float& x) {
 int32_t Math3D::SolveQuadratic(float u, float v, float& x1, float& x2) {
   float d = u * u - 4.0f * v;
   if (d < 0.0f) {
-    x1 = x2 = kNaN;
+    x1 = x2 = kNaNf;
     return 0;
   }
   if (IsApproximatelyZero(d)) {
@@ -351,7 +351,7 @@ int32_t Math3D::SolveCubic(float u, float v, float w, float& x1, float& x2, floa
   if (d > 0.0f) {
     float sq = Mathf::Sqrt(d);
     x1 = SignPreservingCbrt(q + sq) + SignPreservingCbrt(q - sq) - s;
-    x2 = x3 = kNaN;
+    x2 = x3 = kNaNf;
     return 1;
   }
   float theta = Mathf::Acos(q / Mathf::Sqrt(-p3)) / 3.0f;

@@ -1,4 +1,5 @@
 #include "lib/math/VectorUtil.h"
+#include "lib/math/NaN.h"
 
 #include <cmath>
 #include <cstdint>
@@ -13,7 +14,6 @@ using engine::Vector3Int;
 using engine::Vector4;
 
 namespace {
-constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
 constexpr float kInf = std::numeric_limits<float>::infinity();
 
 float Abs(float f) { return std::fabs(f); }
@@ -41,10 +41,10 @@ template <class V>
 float Sq3(V a, V b) { float x = Diff(a.x, b.x), y = Diff(a.y, b.y), z = Diff(a.z, b.z); return x * x + y * y + z * z; }
 }  // namespace
 
-const Vector2 VectorUtil::NaN2{kNaN, kNaN};
+const Vector2 VectorUtil::NaN2{kNaNf, kNaNf};
 const Vector2 VectorUtil::NegInf2{-kInf, -kInf};
 const Vector2 VectorUtil::PosInf2{kInf, kInf};
-const Vector3 VectorUtil::NaN3{kNaN, kNaN, kNaN};
+const Vector3 VectorUtil::NaN3{kNaNf, kNaNf, kNaNf};
 const Vector3 VectorUtil::NegInf3{-kInf, -kInf, -kInf};
 const Vector3 VectorUtil::PosInf3{kInf, kInf, kInf};
 

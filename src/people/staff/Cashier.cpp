@@ -4,10 +4,9 @@
 
 namespace Marovia {
 
-using A = CashierAnimState;
 
 namespace {
-const std::string& AnimName(A state) {
+const std::string& AnimName(CashierAnimState state) {
   static const std::string names[] = {"back_idle",  "back_walk",   "back_juice",  "front_idle",
                                       "front_walk", "front_click", "front_write", "front_cashregister"};
   static const std::string none;
@@ -25,18 +24,18 @@ void Cashier::Init(std::shared_ptr<EmployeeSaveData> eData, std::shared_ptr<Pers
   SetupAnimConfig();
 }
 
-void Cashier::PlayAnimation(A state, bool filpX, bool loop) {
+void Cashier::PlayAnimation(CashierAnimState state, bool filpX, bool loop) {
   PlayStateAnimation(static_cast<int32_t>(state), AnimName(state), filpX, loop);
 }
 
 void Cashier::PlayAnimation(const std::string& animName, bool filpX, bool loop) {
   for (int32_t i = 0; i < 8; ++i) {
-    if (AnimName(static_cast<A>(i)) == animName) {
-      PlayAnimation(static_cast<A>(i), filpX, loop);
+    if (AnimName(static_cast<CashierAnimState>(i)) == animName) {
+      PlayAnimation(static_cast<CashierAnimState>(i), filpX, loop);
       return;
     }
   }
-  PlayAnimation(A::Front_idle, filpX, loop);
+  PlayAnimation(CashierAnimState::Front_idle, filpX, loop);
 }
 
 ENGINE_TEMPLATE_COMPONENT(Cashier, "Cashier");

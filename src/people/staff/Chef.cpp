@@ -5,10 +5,9 @@
 namespace Marovia {
 
 namespace mc = MaroviaCommon;
-using A = ChefAnimState;
 
 namespace {
-const std::string& AnimName(A state) {
+const std::string& AnimName(ChefAnimState state) {
   static const std::string names[] = {"back_idle", "back_walk", "back_drinks", "back_meal",
                                       "front_idle", "front_walk", "front_serve"};
   static const std::string none;
@@ -29,18 +28,18 @@ void Chef::Init(std::shared_ptr<EmployeeSaveData> eData, std::shared_ptr<PersonD
   SetupAnimConfig();
 }
 
-void Chef::PlayAnimation(A state, bool filpX, bool loop) {
+void Chef::PlayAnimation(ChefAnimState state, bool filpX, bool loop) {
   PlayStateAnimation(static_cast<int32_t>(state), AnimName(state), filpX, loop);
 }
 
 void Chef::PlayAnimation(const std::string& animName, bool filpX, bool loop) {
   for (int32_t i = 0; i < 7; ++i) {
-    if (AnimName(static_cast<A>(i)) == animName) {
-      PlayAnimation(static_cast<A>(i), filpX, loop);
+    if (AnimName(static_cast<ChefAnimState>(i)) == animName) {
+      PlayAnimation(static_cast<ChefAnimState>(i), filpX, loop);
       return;
     }
   }
-  PlayAnimation(A::Back_idle, filpX, loop);
+  PlayAnimation(ChefAnimState::Back_idle, filpX, loop);
 }
 
 ENGINE_TEMPLATE_COMPONENT(Chef, "Chef");

@@ -6,12 +6,11 @@
 
 namespace Marovia {
 
-using A = ChiropractorAnimState;
 
 Chiropractor::Chiropractor() = default;
 Chiropractor::~Chiropractor() = default;
 
-const std::string& Chiropractor::AnimName(A state) {
+const std::string& Chiropractor::AnimName(ChiropractorAnimState state) {
   static const std::string names[] = {"none", "back_idle", "back_massaging", "back_walk", "front_idle"};
   const auto i = static_cast<int32_t>(state) + 1;
   return names[i >= 0 && i < 5 ? i : 1];
@@ -25,18 +24,18 @@ void Chiropractor::Init(std::shared_ptr<EmployeeSaveData> eData, std::shared_ptr
   SetupAnimConfig();
 }
 
-void Chiropractor::PlayAnimation(A state, bool filpX, bool loop) {
+void Chiropractor::PlayAnimation(ChiropractorAnimState state, bool filpX, bool loop) {
   PlayStateAnimation(static_cast<int32_t>(state), AnimName(state), filpX, loop);
 }
 
 void Chiropractor::PlayAnimation(const std::string& animName, bool filpX, bool loop) {
   for (int32_t i = 0; i <= 3; ++i) {
-    if (AnimName(static_cast<A>(i)) == animName) {
-      PlayAnimation(static_cast<A>(i), filpX, loop);
+    if (AnimName(static_cast<ChiropractorAnimState>(i)) == animName) {
+      PlayAnimation(static_cast<ChiropractorAnimState>(i), filpX, loop);
       return;
     }
   }
-  PlayAnimation(A::Back_idle, filpX, loop);
+  PlayAnimation(ChiropractorAnimState::Back_idle, filpX, loop);
 }
 
 ENGINE_COMPONENT_FIELDS(Chiropractor, "Chiropractor",

@@ -4,18 +4,17 @@
 
 namespace Marovia {
 
-using A = CleanerAnimState;
 
 namespace {
 constexpr int32_t kStates = 6;
 
 // The side pose shown for a front pose when a walk stops without a facing.
-A SideOf(A state) {
+CleanerAnimState SideOf(CleanerAnimState state) {
   switch (state) {
-    case A::Front_idle: return A::Side_idle;
-    case A::Front_walk: return A::Side_walk;
-    case A::Front_floor: return A::Side_floor;
-    default: return A::None;
+    case CleanerAnimState::Front_idle: return CleanerAnimState::Side_idle;
+    case CleanerAnimState::Front_walk: return CleanerAnimState::Side_walk;
+    case CleanerAnimState::Front_floor: return CleanerAnimState::Side_floor;
+    default: return CleanerAnimState::None;
   }
 }
 bool Up(PersonDir dir) { return dir == PersonDir::LeftUp || dir == PersonDir::RigthUp; }
@@ -26,7 +25,7 @@ bool Left(PersonDir dir) { return dir == PersonDir::LeftUp || dir == PersonDir::
 Cleaner::Cleaner() = default;
 Cleaner::~Cleaner() = default;
 
-const std::string& Cleaner::AnimName(A state) {
+const std::string& Cleaner::AnimName(CleanerAnimState state) {
   static const std::string names[] = {"front_floor", "front_idle", "front_walk", "side_floor", "side_idle", "side_walk"};
   static const std::string none;
   const auto i = static_cast<int32_t>(state);
@@ -44,42 +43,42 @@ void Cleaner::Init(std::shared_ptr<PersonData> data) {
   SetupAnimConfig();
 }
 
-void Cleaner::PlayAnimation(A state, bool filpX, bool loop) {
+void Cleaner::PlayAnimation(CleanerAnimState state, bool filpX, bool loop) {
   PlayStateAnimation(static_cast<int32_t>(state), AnimName(state), filpX, loop);
 }
 
 void Cleaner::PlayAnimation(const std::string& animName, bool filpX, bool loop) {
   for (int32_t i = 0; i < kStates; ++i) {
-    if (AnimName(static_cast<A>(i)) == animName) {
-      PlayAnimation(static_cast<A>(i), filpX, loop);
+    if (AnimName(static_cast<CleanerAnimState>(i)) == animName) {
+      PlayAnimation(static_cast<CleanerAnimState>(i), filpX, loop);
       return;
     }
   }
-  PlayAnimation(A::Front_idle, filpX, loop);
+  PlayAnimation(CleanerAnimState::Front_idle, filpX, loop);
 }
 
 void Cleaner::ChangePlayerAnimation(PersonDir dir) {
-  if (Up(dir)) PlayAnimation(A::Side_walk, Left(dir), true);
-  else if (Down(dir)) PlayAnimation(A::Front_walk, Left(dir), true);
+  if (Up(dir)) PlayAnimation(CleanerAnimState::Side_walk, Left(dir), true);
+  else if (Down(dir)) PlayAnimation(CleanerAnimState::Front_walk, Left(dir), true);
 }
 
 void Cleaner::StopAnimation(PersonDir dir) {
   if (!PersonSk) return;
-  if (Up(dir)) PlayAnimation(A::Side_idle, Left(dir), true);
-  else if (Down(dir)) PlayAnimation(A::Front_idle, Left(dir), true);
+  if (Up(dir)) PlayAnimation(CleanerAnimState::Side_idle, Left(dir), true);
+  else if (Down(dir)) PlayAnimation(CleanerAnimState::Front_idle, Left(dir), true);
   else if (dir == PersonDir::None) {
-    if (A side = SideOf(CurPlayerState()); side != A::None) PlayAnimation(side, false, true);
+    if (CleanerAnimState side = SideOf(CurPlayerState()); side != CleanerAnimState::None) PlayAnimation(side, false, true);
   }
   _curPlayerState = -1;
 }
 
 void Cleaner::SetCleanerFloor(PersonDir dir) {
-  if (Up(dir)) PlayAnimation(A::Side_floor, Left(dir), true);
-  else if (Down(dir)) PlayAnimation(A::Front_floor, Left(dir), true);
+  if (Up(dir)) PlayAnimation(CleanerAnimState::Side_floor, Left(dir), true);
+  else if (Down(dir)) PlayAnimation(CleanerAnimState::Front_floor, Left(dir), true);
   else {
     // No pose: the skeleton reports the missing animation.
-    _curPlayerState = static_cast<int32_t>(A::None);
-    SetAnimation(AnimName(A::None), true, nullptr);
+    _curPlayerState = static_cast<int32_t>(CleanerAnimState::None);
+    SetAnimation(AnimName(CleanerAnimState::None), true, nullptr);
   }
 }
 

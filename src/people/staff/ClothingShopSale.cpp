@@ -4,9 +4,8 @@
 
 namespace Marovia {
 
-using A = SaleAnimState;
 
-const std::string& ClothingShopSale::AnimName(A state) {
+const std::string& ClothingShopSale::AnimName(SaleAnimState state) {
   static const std::string names[] = {"back_bowing",  "back_promote",  "back_records",
                                       "front_bowing", "front_promote", "front_records"};
   static const std::string none;
@@ -23,18 +22,18 @@ void ClothingShopSale::Init(std::shared_ptr<EmployeeSaveData> eData, std::shared
   SetupAnimConfig();
 }
 
-void ClothingShopSale::PlayAnimation(A state, bool filpX, bool loop) {
+void ClothingShopSale::PlayAnimation(SaleAnimState state, bool filpX, bool loop) {
   PlayStateAnimation(static_cast<int32_t>(state), AnimName(state), filpX, loop);
 }
 
 void ClothingShopSale::PlayAnimation(const std::string& animName, bool filpX, bool loop) {
   for (int32_t i = 0; i < 6; ++i) {
-    if (animName == AnimName(static_cast<A>(i))) {
-      PlayAnimation(static_cast<A>(i), filpX, loop);
+    if (animName == AnimName(static_cast<SaleAnimState>(i))) {
+      PlayAnimation(static_cast<SaleAnimState>(i), filpX, loop);
       return;
     }
   }
-  PlayAnimation(A::front_bowing, filpX, loop);
+  PlayAnimation(SaleAnimState::front_bowing, filpX, loop);
 }
 
 ENGINE_COMPONENT_FIELDS(ClothingShopSale, "ClothingShopSale",

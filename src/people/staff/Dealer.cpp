@@ -4,9 +4,8 @@
 
 namespace Marovia {
 
-using A = DealerAnimState;
 
-const std::string& Dealer::AnimName(A state) {
+const std::string& Dealer::AnimName(DealerAnimState state) {
   static const std::string names[] = {"front_licensing", "front_idle"};
   static const std::string none;
   const auto i = static_cast<int32_t>(state);
@@ -27,12 +26,12 @@ void Dealer::Init(std::shared_ptr<PersonData> data) {
   SetupAnimConfig();
 }
 
-void Dealer::PlayAnimation(A state, bool filpX, bool loop) {
+void Dealer::PlayAnimation(DealerAnimState state, bool filpX, bool loop) {
   PlayStateAnimation(static_cast<int32_t>(state), AnimName(state), filpX, loop);
 }
 
 void Dealer::PlayAnimation(const std::string& animName, bool filpX, bool loop) {
-  PlayAnimation(animName == AnimName(A::Front_licensing) ? A::Front_licensing : A::Front_idle, filpX, loop);
+  PlayAnimation(animName == AnimName(DealerAnimState::Front_licensing) ? DealerAnimState::Front_licensing : DealerAnimState::Front_idle, filpX, loop);
 }
 
 ENGINE_COMPONENT_FIELDS(Dealer, "Dealer", [](engine::FieldList<Dealer>& f) { f.Base(&Employee::DeclareFields); });

@@ -4,9 +4,8 @@
 
 namespace Marovia {
 
-using A = EngineerAnimState;
 
-const std::string& Engineer::AnimName(A state) {
+const std::string& Engineer::AnimName(EngineerAnimState state) {
   static const std::string names[] = {"back_check", "back_idle", "back_walk", "front_idle", "front_walk"};
   static const std::string none;
   const auto i = static_cast<int32_t>(state);
@@ -27,26 +26,26 @@ void Engineer::Init(std::shared_ptr<EmployeeSaveData> eData, std::shared_ptr<Per
   SetupAnimConfig();
 }
 
-void Engineer::PlayAnimation(A state, bool filpX, bool loop) {
+void Engineer::PlayAnimation(EngineerAnimState state, bool filpX, bool loop) {
   PlayStateAnimation(static_cast<int32_t>(state), AnimName(state), filpX, loop);
 }
 
 void Engineer::PlayAnimation(const std::string& animName, bool filpX, bool loop) {
   for (int32_t i = 0; i < 5; ++i) {
-    if (animName == AnimName(static_cast<A>(i))) {
-      PlayAnimation(static_cast<A>(i), filpX, loop);
+    if (animName == AnimName(static_cast<EngineerAnimState>(i))) {
+      PlayAnimation(static_cast<EngineerAnimState>(i), filpX, loop);
       return;
     }
   }
-  PlayAnimation(A::Back_idle, filpX, loop);
+  PlayAnimation(EngineerAnimState::Back_idle, filpX, loop);
 }
 
 void Engineer::ChangePlayerAnimation(PersonDir dir) {
   switch (dir) {
-    case PersonDir::LeftUp: PlayAnimation(A::Back_walk, true, true); break;
-    case PersonDir::RigthUp: PlayAnimation(A::Back_walk, false, true); break;
-    case PersonDir::LeftDown: PlayAnimation(A::Front_walk, true, true); break;
-    case PersonDir::RigthDown: PlayAnimation(A::Front_walk, false, true); break;
+    case PersonDir::LeftUp: PlayAnimation(EngineerAnimState::Back_walk, true, true); break;
+    case PersonDir::RigthUp: PlayAnimation(EngineerAnimState::Back_walk, false, true); break;
+    case PersonDir::LeftDown: PlayAnimation(EngineerAnimState::Front_walk, true, true); break;
+    case PersonDir::RigthDown: PlayAnimation(EngineerAnimState::Front_walk, false, true); break;
     default: break;
   }
 }

@@ -4,9 +4,8 @@
 
 namespace Marovia {
 
-using A = GymnasiumCoachAnimState;
 
-const std::string& GymnasiumCoach::AnimName(A state) {
+const std::string& GymnasiumCoach::AnimName(GymnasiumCoachAnimState state) {
   static const std::string names[] = {"back_check",       "back_encourage", "back_idle",  "back_jumpingjack",
                                       "back_talk",        "front_check",    "front_encourage", "front_idle",
                                       "front_jumpingjack", "front_talk"};
@@ -24,7 +23,7 @@ void GymnasiumCoach::Init(std::shared_ptr<EmployeeSaveData> eData, std::shared_p
   SetupAnimConfig();
 }
 
-void GymnasiumCoach::PlayAnimation(A state, bool filpX, bool loop, Callback aniCb) {
+void GymnasiumCoach::PlayAnimation(GymnasiumCoachAnimState state, bool filpX, bool loop, Callback aniCb) {
   FlipX(filpX);
   if (static_cast<int32_t>(state) == _curPlayerState) return;
   _curPlayerState = static_cast<int32_t>(state);
@@ -33,12 +32,12 @@ void GymnasiumCoach::PlayAnimation(A state, bool filpX, bool loop, Callback aniC
 
 void GymnasiumCoach::PlayAnimation(const std::string& animName, bool filpX, bool loop) {
   for (int32_t i = 0; i < 10; ++i) {
-    if (AnimName(static_cast<A>(i)) == animName) {
-      PlayAnimation(static_cast<A>(i), filpX, loop, nullptr);
+    if (AnimName(static_cast<GymnasiumCoachAnimState>(i)) == animName) {
+      PlayAnimation(static_cast<GymnasiumCoachAnimState>(i), filpX, loop, nullptr);
       return;
     }
   }
-  PlayAnimation(A::Back_check, filpX, loop, nullptr);
+  PlayAnimation(GymnasiumCoachAnimState::Back_check, filpX, loop, nullptr);
 }
 
 ENGINE_COMPONENT_FIELDS(GymnasiumCoach, "GymnasiumCoach", [](engine::FieldList<GymnasiumCoach>& f) { f.Base(&Employee::DeclareFields); });

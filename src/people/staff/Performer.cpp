@@ -4,9 +4,8 @@
 
 namespace Marovia {
 
-using A = PerformerAnimState;
 
-const std::string& Performer::AnimName(A state) {
+const std::string& Performer::AnimName(PerformerAnimState state) {
   static const std::string names[] = {"back_idle", "back_playpiano", "back_walk", "front_idle", "front_walk"};
   static const std::string none;
   const auto i = static_cast<int32_t>(state);
@@ -27,11 +26,11 @@ void Performer::Init(std::shared_ptr<PersonData> data) {
   SetupAnimConfig();
 }
 
-void Performer::PlayAnimation(A state, bool filpX, bool loop) {
+void Performer::PlayAnimation(PerformerAnimState state, bool filpX, bool loop) {
   PlayStateAnimation(static_cast<int32_t>(state), AnimName(state), filpX, loop);
 }
 
-void Performer::PlayAnimation(A state, bool filpX, bool loop, Callback aniCb) {
+void Performer::PlayAnimation(PerformerAnimState state, bool filpX, bool loop, Callback aniCb) {
   FlipX(filpX);
   _curPlayerState = static_cast<int32_t>(state);
   SetAnimation(AnimName(state), loop, std::move(aniCb));
@@ -39,20 +38,20 @@ void Performer::PlayAnimation(A state, bool filpX, bool loop, Callback aniCb) {
 
 void Performer::PlayAnimation(const std::string& animName, bool filpX, bool loop) {
   for (int32_t i = 0; i < 5; ++i) {
-    if (AnimName(static_cast<A>(i)) == animName) {
-      PlayAnimation(static_cast<A>(i), filpX, loop);
+    if (AnimName(static_cast<PerformerAnimState>(i)) == animName) {
+      PlayAnimation(static_cast<PerformerAnimState>(i), filpX, loop);
       return;
     }
   }
-  PlayAnimation(A::Front_idle, filpX, loop);
+  PlayAnimation(PerformerAnimState::Front_idle, filpX, loop);
 }
 
 void Performer::ChangePlayerAnimation(PersonDir dir) {
   switch (dir) {
     case PersonDir::LeftUp:
-    case PersonDir::LeftDown: PlayAnimation(A::Front_idle, true, true); break;
+    case PersonDir::LeftDown: PlayAnimation(PerformerAnimState::Front_idle, true, true); break;
     case PersonDir::RigthUp:
-    case PersonDir::RigthDown: PlayAnimation(A::Front_idle, false, true); break;
+    case PersonDir::RigthDown: PlayAnimation(PerformerAnimState::Front_idle, false, true); break;
     default: break;
   }
 }
@@ -60,7 +59,7 @@ void Performer::ChangePlayerAnimation(PersonDir dir) {
 void Performer::StopAnimation(PersonDir dir) {
   if (dir != PersonDir::None || _curPlayerState < 0) return;
   // A cancelled walk replays the current pose.
-  const auto state = static_cast<A>(_curPlayerState);
+  const auto state = static_cast<PerformerAnimState>(_curPlayerState);
   _curPlayerState = -1;
   PlayAnimation(state, false, true);
 }

@@ -12,29 +12,28 @@
 namespace Marovia {
 
 namespace mc = MaroviaCommon;
-using A = WaiterAnimState;
 
 namespace {
-const std::string& AnimName(A state) {
+const std::string& AnimName(WaiterAnimState state) {
   static const std::string names[] = {"back_idle",   "back_sitidle",   "back_walk",  "back_serve",
                                       "front_idle",  "front_sitidle",  "front_walk", "front_serve"};
   static const std::string none;
   const auto i = static_cast<int32_t>(state);
   return i >= 0 && i < 8 ? names[i] : none;
 }
-A StateOf(const std::string& name) {
+WaiterAnimState StateOf(const std::string& name) {
   for (int32_t i = 0; i < 8; ++i)
-    if (AnimName(static_cast<A>(i)) == name) return static_cast<A>(i);
-  return A::Back_idle;
+    if (AnimName(static_cast<WaiterAnimState>(i)) == name) return static_cast<WaiterAnimState>(i);
+  return WaiterAnimState::Back_idle;
 }
 // The pose shown when a walk stops without a facing.
-A Resting(A state) {
+WaiterAnimState Resting(WaiterAnimState state) {
   switch (state) {
-    case A::Back_walk:
-    case A::Back_serveWalk: return A::Back_idle;
-    case A::Front_walk:
-    case A::Front_serveWalk: return A::Front_idle;
-    default: return A::None;
+    case WaiterAnimState::Back_walk:
+    case WaiterAnimState::Back_serveWalk: return WaiterAnimState::Back_idle;
+    case WaiterAnimState::Front_walk:
+    case WaiterAnimState::Front_serveWalk: return WaiterAnimState::Front_idle;
+    default: return WaiterAnimState::None;
   }
 }
 }  // namespace
@@ -62,7 +61,7 @@ void RestaurantWaiter::Init(std::shared_ptr<PersonData> data) {
 
 void RestaurantWaiter::SetupAnimConfig() {}
 
-void RestaurantWaiter::PlayAnimation(A state, bool filpX, bool loop) {
+void RestaurantWaiter::PlayAnimation(WaiterAnimState state, bool filpX, bool loop) {
   PlayStateAnimation(static_cast<int32_t>(state), AnimName(state), filpX, loop);
 }
 
@@ -76,8 +75,8 @@ void RestaurantWaiter::ChangePlayerAnimation(PersonDir dir) {
   const bool down = dir == PersonDir::LeftDown || dir == PersonDir::RigthDown;
   if (!up && !down) return;
   const bool flip = dir == PersonDir::LeftUp || dir == PersonDir::LeftDown;
-  if (up) PlayAnimation(carrying ? A::Back_serveWalk : A::Back_walk, flip, true);
-  else PlayAnimation(carrying ? A::Front_serveWalk : A::Front_walk, flip, true);
+  if (up) PlayAnimation(carrying ? WaiterAnimState::Back_serveWalk : WaiterAnimState::Back_walk, flip, true);
+  else PlayAnimation(carrying ? WaiterAnimState::Front_serveWalk : WaiterAnimState::Front_walk, flip, true);
   if (carrying) {
     if (auto* follower = foodFollower.Get()) follower->SetBone(up ? Back_Food_SlotName : Front_Food_SlotName);
   }
@@ -86,12 +85,12 @@ void RestaurantWaiter::ChangePlayerAnimation(PersonDir dir) {
 void RestaurantWaiter::StopAnimation(PersonDir dir) {
   if (!PersonSk) return;
   switch (dir) {
-    case PersonDir::LeftUp: PlayAnimation(A::Back_idle, true, true); break;
-    case PersonDir::RigthUp: PlayAnimation(A::Back_idle, false, true); break;
-    case PersonDir::LeftDown: PlayAnimation(A::Front_idle, true, true); break;
-    case PersonDir::RigthDown: PlayAnimation(A::Front_idle, false, true); break;
+    case PersonDir::LeftUp: PlayAnimation(WaiterAnimState::Back_idle, true, true); break;
+    case PersonDir::RigthUp: PlayAnimation(WaiterAnimState::Back_idle, false, true); break;
+    case PersonDir::LeftDown: PlayAnimation(WaiterAnimState::Front_idle, true, true); break;
+    case PersonDir::RigthDown: PlayAnimation(WaiterAnimState::Front_idle, false, true); break;
     case PersonDir::None:
-      if (A rest = Resting(CurPlayerState()); rest != A::None) PlayAnimation(rest, false, true);
+      if (WaiterAnimState rest = Resting(CurPlayerState()); rest != WaiterAnimState::None) PlayAnimation(rest, false, true);
       break;
     default: break;
   }

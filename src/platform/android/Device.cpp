@@ -18,25 +18,25 @@ struct DeviceState {
   std::optional<std::vector<DeviceLocale>> locales;
 };
 
-DeviceState& State() { return sys::Singleton<DeviceState>::I(); }
+DeviceState& CurrentDeviceState() { return sys::Singleton<DeviceState>::I(); }
 
 }  // namespace
 
 bool Device::IsAndroid() {
-  auto& s = State();
+  auto& s = CurrentDeviceState();
   std::lock_guard<std::mutex> lock(s.mutex);
   return s.android;
 }
 
 void Device::SetAndroid(bool android) {
-  auto& s = State();
+  auto& s = CurrentDeviceState();
   std::lock_guard<std::mutex> lock(s.mutex);
   s.android = android;
 }
 
 int32_t Device::SdkInt() {
   {
-    auto& s = State();
+    auto& s = CurrentDeviceState();
     std::lock_guard<std::mutex> lock(s.mutex);
     if (s.sdkInt) return *s.sdkInt;
   }
@@ -44,14 +44,14 @@ int32_t Device::SdkInt() {
 }
 
 void Device::SetSdkInt(int32_t level) {
-  auto& s = State();
+  auto& s = CurrentDeviceState();
   std::lock_guard<std::mutex> lock(s.mutex);
   s.sdkInt = level;
 }
 
 std::vector<DeviceLocale> Device::Locales() {
   {
-    auto& s = State();
+    auto& s = CurrentDeviceState();
     std::lock_guard<std::mutex> lock(s.mutex);
     if (s.locales) return *s.locales;
   }
@@ -67,7 +67,7 @@ std::vector<DeviceLocale> Device::Locales() {
 }
 
 void Device::SetLocales(std::vector<DeviceLocale> locales) {
-  auto& s = State();
+  auto& s = CurrentDeviceState();
   std::lock_guard<std::mutex> lock(s.mutex);
   s.locales = std::move(locales);
 }

@@ -19,18 +19,18 @@ struct PermissionState {
   std::vector<std::string> dialogs;
 };
 
-PermissionState& State() { return sys::Singleton<PermissionState>::I(); }
+PermissionState& CurrentPermissionState() { return sys::Singleton<PermissionState>::I(); }
 
 }  // namespace
 
 bool Permission::HasUserAuthorizedPermission(const std::string& permission) {
-  auto& s = State();
+  auto& s = CurrentPermissionState();
   std::lock_guard<std::mutex> lock(s.mutex);
   return s.granted.count(permission) > 0;
 }
 
 void Permission::RequestUserPermission(const std::string& permission, std::shared_ptr<PermissionCallbacks> callbacks) {
-  auto& s = State();
+  auto& s = CurrentPermissionState();
   PermissionOutcome outcome;
   Delivery delivery;
   {
@@ -65,13 +65,13 @@ void Permission::RequestUserPermission(const std::string& permission, std::share
 }
 
 void Permission::SetOutcome(const std::string& permission, PermissionOutcome outcome) {
-  auto& s = State();
+  auto& s = CurrentPermissionState();
   std::lock_guard<std::mutex> lock(s.mutex);
   s.outcomes[permission] = outcome;
 }
 
 void Permission::SetGranted(const std::string& permission, bool granted) {
-  auto& s = State();
+  auto& s = CurrentPermissionState();
   std::lock_guard<std::mutex> lock(s.mutex);
   if (granted) {
     s.granted.insert(permission);
@@ -82,13 +82,13 @@ void Permission::SetGranted(const std::string& permission, bool granted) {
 }
 
 void Permission::SetDelivery(const Delivery& delivery) {
-  auto& s = State();
+  auto& s = CurrentPermissionState();
   std::lock_guard<std::mutex> lock(s.mutex);
   s.delivery = delivery;
 }
 
 std::vector<std::string> Permission::DialogsShown() {
-  auto& s = State();
+  auto& s = CurrentPermissionState();
   std::lock_guard<std::mutex> lock(s.mutex);
   return s.dialogs;
 }

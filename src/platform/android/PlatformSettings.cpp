@@ -20,19 +20,19 @@ struct SettingsState {
   nlohmann::ordered_json root = nlohmann::ordered_json::object();
 };
 
-SettingsState& State() { return sys::Singleton<SettingsState>::I(); }
+SettingsState& CurrentSettingsState() { return sys::Singleton<SettingsState>::I(); }
 
 }  // namespace
 
 void PlatformSettings::SetAssetsDir(const std::string& dir) {
-  auto& s = State();
+  auto& s = CurrentSettingsState();
   std::lock_guard<std::mutex> lock(s.mutex);
   s.assetsDir = dir;
   s.loaded = false;
 }
 
 std::string PlatformSettings::AssetsDir() {
-  auto& s = State();
+  auto& s = CurrentSettingsState();
   std::lock_guard<std::mutex> lock(s.mutex);
   return s.assetsDir.empty() ? engine::Application::streamingAssetsPath() : s.assetsDir;
 }
@@ -40,7 +40,7 @@ std::string PlatformSettings::AssetsDir() {
 std::string PlatformSettings::FilePath() { return AssetsDir() + "/settings/platform/Platform.json"; }
 
 const nlohmann::ordered_json& PlatformSettings::Root() {
-  auto& s = State();
+  auto& s = CurrentSettingsState();
   std::string path = FilePath();
   std::lock_guard<std::mutex> lock(s.mutex);
   if (!s.loaded) {
@@ -71,7 +71,7 @@ nlohmann::ordered_json PlatformSettings::Section(const std::string& name) {
 }
 
 void PlatformSettings::Override(nlohmann::ordered_json root) {
-  auto& s = State();
+  auto& s = CurrentSettingsState();
   std::lock_guard<std::mutex> lock(s.mutex);
   s.loaded = true;
   s.root = root.is_object() ? std::move(root) : nlohmann::ordered_json::object();

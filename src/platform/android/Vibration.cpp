@@ -17,11 +17,11 @@ struct VibrationState {
   std::vector<VibrationRecord> records;
 };
 
-VibrationState& State() { return sys::Singleton<VibrationState>::I(); }
+VibrationState& CurrentVibrationState() { return sys::Singleton<VibrationState>::I(); }
 
 void Record(VibrationRecord record) {
   if (!Vibration::IsInitialized() || !Vibration::HasVibrator()) return;
-  auto& s = State();
+  auto& s = CurrentVibrationState();
   std::lock_guard<std::mutex> lock(s.mutex);
   s.records.push_back(std::move(record));
 }
@@ -29,20 +29,20 @@ void Record(VibrationRecord record) {
 }  // namespace
 
 void Vibration::Init() {
-  auto& s = State();
+  auto& s = CurrentVibrationState();
   std::lock_guard<std::mutex> lock(s.mutex);
   s.initialized = true;
 }
 
 bool Vibration::IsInitialized() {
-  auto& s = State();
+  auto& s = CurrentVibrationState();
   std::lock_guard<std::mutex> lock(s.mutex);
   return s.initialized;
 }
 
 bool Vibration::HasVibrator() {
   {
-    auto& s = State();
+    auto& s = CurrentVibrationState();
     std::lock_guard<std::mutex> lock(s.mutex);
     if (s.hasVibrator) return *s.hasVibrator;
   }
@@ -50,7 +50,7 @@ bool Vibration::HasVibrator() {
 }
 
 void Vibration::SetHasVibrator(bool has) {
-  auto& s = State();
+  auto& s = CurrentVibrationState();
   std::lock_guard<std::mutex> lock(s.mutex);
   s.hasVibrator = has;
 }
@@ -73,7 +73,7 @@ void Vibration::VibrateNope() { Record({VibrationRecord::Kind::Nope, 0, {}, -1})
 void Vibration::Cancel() { Record({VibrationRecord::Kind::Cancel, 0, {}, -1}); }
 
 std::vector<VibrationRecord> Vibration::Records() {
-  auto& s = State();
+  auto& s = CurrentVibrationState();
   std::lock_guard<std::mutex> lock(s.mutex);
   return s.records;
 }

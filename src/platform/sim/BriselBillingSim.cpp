@@ -10,7 +10,6 @@ namespace platform {
 
 namespace {
 
-using State = BillingState;
 
 std::string NewToken() {
   static thread_local std::mt19937_64 rng{std::random_device{}()};

@@ -11,9 +11,8 @@ namespace platform {
 
 namespace {
 
-using State = LoginState;
 
-std::string ListJson(const State& st) {
+std::string ListJson(const LoginState& st) {
   nlohmann::ordered_json items = nlohmann::ordered_json::array();
   for (auto& r : st.records) {
     nlohmann::ordered_json rec;
@@ -50,7 +49,7 @@ BriselLoginSim::BriselLoginSim() : SimLibrary(ClassName) {
       PlatformSettings::Text(PlatformSettings::Section("login"), "fileBaseUrl", state_->script.fileBaseUrl);
   auto st = state_;
   // Answers the request `id` with the text `answer()` computes when the answer is due.
-  auto reply = [st](const std::string& id, std::function<std::string(State&)> answer) {
+  auto reply = [st](const std::string& id, std::function<std::string(LoginState&)> answer) {
     Delivery d;
     {
       std::lock_guard<std::mutex> lock(st->mutex);
@@ -71,7 +70,7 @@ BriselLoginSim::BriselLoginSim() : SimLibrary(ClassName) {
   SetField("INSTANCE", std::any(login_));
   auto& o = *login_;
   o.DefVoid("showLogin", [reply](const sys::Args& a) {
-    reply(TextArg(a, 0), [](State& s) {
+    reply(TextArg(a, 0), [](LoginState& s) {
       s.loggedIn = s.script.loginSucceeds;
       return std::string(s.loggedIn ? "true" : "false");
     });
@@ -98,7 +97,7 @@ BriselLoginSim::BriselLoginSim() : SimLibrary(ClassName) {
   });
   o.DefVoid("setUserProperties", [reply](const sys::Args& a) {
     std::string json = TextArg(a, 0);
-    reply(TextArg(a, 1), [json](State& s) {
+    reply(TextArg(a, 1), [json](LoginState& s) {
       auto parsed = nlohmann::ordered_json::parse(json, nullptr, false);
       if (!s.loggedIn || parsed.is_discarded() || !parsed.is_object()) return std::string("false");
       s.userPropertiesJson = parsed.dump();
@@ -106,7 +105,7 @@ BriselLoginSim::BriselLoginSim() : SimLibrary(ClassName) {
     });
   });
   o.DefVoid("getSavedData", [reply](const sys::Args& a) {
-    reply(TextArg(a, 0), [](State& s) { return s.loggedIn ? ListJson(s) : std::string(); });
+    reply(TextArg(a, 0), [](LoginState& s) { return s.loggedIn ? ListJson(s) : std::string(); });
   });
   o.DefVoid("saveData", [reply](const sys::Args& a) {
     std::string fileName = TextArg(a, 0);
@@ -116,7 +115,7 @@ BriselLoginSim::BriselLoginSim() : SimLibrary(ClassName) {
     std::string extras = TextArg(a, 4);
     auto dataId = NullableTextArg(a, 5);
     bool overwrite = sys::ArgAt<bool>(a, 6);
-    reply(id, [=](State& s) {
+    reply(id, [=](LoginState& s) {
       if (!s.loggedIn || s.script.saveFails || fileName.empty()) return std::string("INVALID");
       CloudRecord* target = nullptr;
       if (dataId && !dataId->empty()) {
@@ -141,7 +140,7 @@ BriselLoginSim::BriselLoginSim() : SimLibrary(ClassName) {
   o.DefVoid("deleteSavedData", [reply](const sys::Args& a) {
     auto includes = SplitIds(TextArg(a, 0));
     auto excludes = SplitIds(TextArg(a, 1));
-    reply(TextArg(a, 2), [includes, excludes](State& s) {
+    reply(TextArg(a, 2), [includes, excludes](LoginState& s) {
       if (!s.loggedIn || s.script.deleteFails) return std::string("false");
       std::erase_if(s.records, [&](const CloudRecord& r) {
         bool listed = includes.empty() || includes.count(r.id) > 0;

@@ -9,9 +9,8 @@ namespace platform {
 
 namespace {
 
-using State = StagioState;
 
-std::string AdJson(const State& st, const std::string& type) {
+std::string AdJson(const StagioState& st, const std::string& type) {
   nlohmann::ordered_json ad;
   ad["type"] = type;
   ad["networkName"] = st.script.networkName;
@@ -20,7 +19,7 @@ std::string AdJson(const State& st, const std::string& type) {
 }
 
 // Sends one advert event; call without the state lock held.
-void SendEvent(const std::shared_ptr<State>& st, SimRuntime* rt, const std::string& eventName,
+void SendEvent(const std::shared_ptr<StagioState>& st, SimRuntime* rt, const std::string& eventName,
                const std::string& type) {
   std::shared_ptr<AndroidJavaProxy> listener;
   std::string payload;
@@ -38,13 +37,13 @@ void SendEvent(const std::shared_ptr<State>& st, SimRuntime* rt, const std::stri
   }
 }
 
-bool IsReady(State& st, const std::string& type) {
+bool IsReady(StagioState& st, const std::string& type) {
   if (!st.initialized || !st.script.adsAvailable) return false;
   auto it = st.readyAtTicks.find(type);
   return it != st.readyAtTicks.end() && sys::Clock::MonotonicTicks() >= it->second;
 }
 
-void Reload(State& st, const std::string& type) {
+void Reload(StagioState& st, const std::string& type) {
   st.readyAtTicks[type] =
       sys::Clock::MonotonicTicks() + static_cast<int64_t>(st.script.adLoadSeconds * sys::Clock::TicksPerSecond);
 }
@@ -125,7 +124,7 @@ std::shared_ptr<JavaObjectImpl> StagioSdkSim::MakeObject() {
   });
   obj->Def("hasAd", [locked](const sys::Args& a) {
     std::string type = TextArg(a, 0);
-    return std::any(locked([&](State& s) { return IsReady(s, type); }));
+    return std::any(locked([&](StagioState& s) { return IsReady(s, type); }));
   });
   obj->DefVoid("showAd", [st](const sys::Args& a) {
     std::string type = TextArg(a, 0);
@@ -185,47 +184,47 @@ std::shared_ptr<JavaObjectImpl> StagioSdkSim::MakeObject() {
     sys::ArgAt<int32_t>(a, 1);
   });
   obj->Def("getBannerHeight",
-           [locked](const sys::Args&) { return std::any(locked([](State& s) { return s.script.bannerHeight; })); });
+           [locked](const sys::Args&) { return std::any(locked([](StagioState& s) { return s.script.bannerHeight; })); });
   obj->Def("hasAdCard",
-           [locked](const sys::Args&) { return std::any(locked([](State& s) { return s.script.hasAdCard; })); });
+           [locked](const sys::Args&) { return std::any(locked([](StagioState& s) { return s.script.hasAdCard; })); });
   obj->DefVoid("trackEvent", [locked](const sys::Args& a) {
     StagioEvent e{TextArg(a, 0), TextArg(a, 1), TextArg(a, 2)};
-    locked([&](State& s) { s.events.push_back(std::move(e)); });
+    locked([&](StagioState& s) { s.events.push_back(std::move(e)); });
   });
   obj->DefVoid("setUserProperty", [locked](const sys::Args& a) {
     std::string key = TextArg(a, 0) + "/" + TextArg(a, 1);
     std::string value = TextArg(a, 2);
-    locked([&](State& s) { s.userProperties[key] = value; });
+    locked([&](StagioState& s) { s.userProperties[key] = value; });
   });
   obj->Def("getChannel",
-           [locked](const sys::Args&) { return std::any(locked([](State& s) { return s.script.channel; })); });
+           [locked](const sys::Args&) { return std::any(locked([](StagioState& s) { return s.script.channel; })); });
   obj->Def("getOnlineParam", [locked](const sys::Args& a) {
     std::string key = TextArg(a, 0);
-    return std::any(locked([&](State& s) {
+    return std::any(locked([&](StagioState& s) {
       auto it = s.script.onlineParams.find(key);
       return it == s.script.onlineParams.end() ? std::string() : it->second;
     }));
   });
   obj->Def("checkNetworkAvailable",
-           [locked](const sys::Args&) { return std::any(locked([](State& s) { return s.script.networkAvailable; })); });
+           [locked](const sys::Args&) { return std::any(locked([](StagioState& s) { return s.script.networkAvailable; })); });
   obj->Def("getUniqueId",
-           [locked](const sys::Args&) { return std::any(locked([](State& s) { return s.script.uniqueId; })); });
+           [locked](const sys::Args&) { return std::any(locked([](StagioState& s) { return s.script.uniqueId; })); });
   obj->Def("getSafeArea",
-           [locked](const sys::Args&) { return std::any(locked([](State& s) { return s.script.safeArea; })); });
+           [locked](const sys::Args&) { return std::any(locked([](StagioState& s) { return s.script.safeArea; })); });
   obj->DefVoid("verifyPurchase", [locked](const sys::Args& a) {
     std::string json = TextArg(a, 0);
-    locked([&](State& s) { s.verifiedPurchases.push_back(json); });
+    locked([&](StagioState& s) { s.verifiedPurchases.push_back(json); });
   });
   obj->DefVoid("logCustom", [locked](const sys::Args& a) {
     std::string text = TextArg(a, 0);
-    locked([&](State& s) { s.customLogs.push_back(text); });
+    locked([&](StagioState& s) { s.customLogs.push_back(text); });
   });
   obj->DefVoid("reportException", [locked](const sys::Args& a) {
     std::string text = TextArg(a, 0);
-    locked([&](State& s) { s.reportedExceptions.push_back(text); });
+    locked([&](StagioState& s) { s.reportedExceptions.push_back(text); });
   });
   obj->Def("isGameTime",
-           [locked](const sys::Args&) { return std::any(locked([](State& s) { return s.script.gameTime; })); });
+           [locked](const sys::Args&) { return std::any(locked([](StagioState& s) { return s.script.gameTime; })); });
 
   // Dialogs answered after `dialogAnswer`; the answer texts are not read by the game.
   auto dialog = [st](std::string id, std::string value) {
@@ -239,7 +238,7 @@ std::shared_ptr<JavaObjectImpl> StagioSdkSim::MakeObject() {
   };
   obj->Def("checkGameTime", [locked, dialog](const sys::Args& a) {
     std::string id = TextArg(a, 0);
-    bool allowed = locked([](State& s) { return s.script.gameTime; });
+    bool allowed = locked([](StagioState& s) { return s.script.gameTime; });
     if (!allowed) dialog(id, "exit");
     return std::any(allowed);
   });

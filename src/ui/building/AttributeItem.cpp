@@ -20,6 +20,8 @@
 #include "game/scope/MaroviaLifetimeScope.h"
 #include "runtime/text/Formatter.h"
 #include "ui/hud/common/HudText.h"
+#include "ui/UiShown.h"
+#include "ui/building/GuestRoomKinds.h"
 
 namespace Marovia {
 
@@ -30,25 +32,12 @@ namespace {
 constexpr float PulseScale = 1.2f;
 constexpr float PulseTime = 0.15f;
 
-bool IsGuestRoom(mc::BuildingType type) {
-  const auto t = static_cast<int32_t>(type);
-  return t >= static_cast<int32_t>(mc::BuildingType::GuestRoomLv1) && t <= static_cast<int32_t>(mc::BuildingType::GuestRoomLv1) + 2;
-}
-
 int32_t FirstEffect(const BuildingConfig* config, EffectType type) {
   if (!config || config->LvInfos.empty()) return 0;
   for (const BuildingConfigEffect& e : config->LvInfos.front().Effects()) {
     if (e.EffectType == type) return e.EffectValue;
   }
   return 0;
-}
-
-void SetText(engine::Text* text, const std::string& value) {
-  if (text) text->SetText(value);
-}
-
-void SetShown(engine::Component* c, bool shown) {
-  if (c) c->gameObject()->SetActive(shown);
 }
 
 std::string Number(int32_t v) { return std::to_string(v); }
@@ -83,21 +72,21 @@ void AttributeItem::SetIcon(const std::string& spriteName) {
 }
 
 void AttributeItem::ShowIcon(bool show) {
-  SetShown(itemImage.Get(), show);
+  SetActive(itemImage.Get(), show);
   if (!show) _iconName.clear();
 }
 
 void AttributeItem::Init(EffectType effectType, const BuildingConfig* config, bool isChargingTime) {
   SetText(atLevelText.Get(), "0");
   ShowIcon(true);
-  SetShown(atLevelText.Get(), true);
-  SetShown(nextImage.Get(), true);
+  SetActive(atLevelText.Get(), true);
+  SetActive(nextImage.Get(), true);
   const bool guestRoom = config && IsGuestRoom(config->BType);
   switch (effectType) {
     case EffectType::Capacity:
       if (isChargingTime) {
-        SetShown(atLevelText.Get(), false);
-        SetShown(nextImage.Get(), false);
+        SetActive(atLevelText.Get(), false);
+        SetActive(nextImage.Get(), false);
         SetIcon("ic_common_time_s");
         SetText(itemText.Get(), HudText::Format("Diy_des_Charging", {}));
         nextChargingTime = FirstEffect(config, EffectType::ChargingTime);
@@ -116,8 +105,8 @@ void AttributeItem::Init(EffectType effectType, const BuildingConfig* config, bo
       SetText(nextLevelText.Get(), "+" + Number(nextCoin));
       break;
     case EffectType::Level:
-      SetShown(atLevelText.Get(), false);
-      SetShown(nextImage.Get(), false);
+      SetActive(atLevelText.Get(), false);
+      SetActive(nextImage.Get(), false);
       ShowIcon(false);
       SetText(itemText.Get(), HudText::Get("Diy_des_next"));
       SetText(nextLevelText.Get(), "Lv1");
@@ -138,9 +127,9 @@ void AttributeItem::UpLevelBuild(EffectType effectType, bool isMaxLevel, Buildin
   if (!building || !building->Data) return;
   const FacilityBuffDeatil& buff = building->Data->Buff();
   ShowIcon(true);
-  SetShown(nextImage.Get(), !isMaxLevel);
-  SetShown(atLevelText.Get(), !isMaxLevel);
-  SetShown(nextLevelText.Get(), true);
+  SetActive(nextImage.Get(), !isMaxLevel);
+  SetActive(atLevelText.Get(), !isMaxLevel);
+  SetActive(nextLevelText.Get(), true);
   nextVisitorNum = 0;
   int32_t next = 0;
   if (isMaxLevel) {
@@ -155,8 +144,8 @@ void AttributeItem::UpLevelBuild(EffectType effectType, bool isMaxLevel, Buildin
     SetText(atLevelText.Get(), now);
     SetText(nextLevelText.Get(), isMaxLevel ? now : then);
     if (!isMaxLevel && equal) {
-      SetShown(nextLevelText.Get(), false);
-      SetShown(nextImage.Get(), false);
+      SetActive(nextLevelText.Get(), false);
+      SetActive(nextImage.Get(), false);
     }
   };
   auto* save = ThisScope() ? ThisScope()->Get<MaroviaSaveModel>(false) : nullptr;
@@ -218,8 +207,8 @@ void AttributeItem::UpLevelBuild(EffectType effectType, bool isMaxLevel, Buildin
       SetText(atLevelText.Get(), "1");
       SetText(nextLevelText.Get(), Number(1 + nextPassenger));
       if (!isMaxLevel && nextPassenger == 0) {
-        SetShown(nextLevelText.Get(), false);
-        SetShown(nextImage.Get(), false);
+        SetActive(nextLevelText.Get(), false);
+        SetActive(nextImage.Get(), false);
       }
       break;
     default:

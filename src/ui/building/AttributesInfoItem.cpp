@@ -10,26 +10,19 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/scope/MaroviaLifetimeScope.h"
+#include "ui/UiShown.h"
 
 namespace Marovia {
 
 namespace {
 
-constexpr float PulseScale = 1.2f;
-constexpr float PulseTime = 0.15f;
-constexpr float PulseAt = 0.08f;
-constexpr float GrowTime = 0.16f;
-constexpr float FadeTime = 0.32f;
+constexpr float InfoPulseScale = 1.2f;
+constexpr float InfoPulseTime = 0.15f;
+constexpr float InfoPulseAt = 0.08f;
+constexpr float InfoGrowTime = 0.16f;
+constexpr float InfoFadeTime = 0.32f;
 const engine::Vector2 LightGrown{660.0f, 90.0f};
 const engine::Vector2 LightGone{720.0f, 0.0f};
-
-void SetShown(engine::Component* c, bool shown) {
-  if (c) c->gameObject()->SetActive(shown);
-}
-
-void Rebuild(engine::RectTransform* root) {
-  if (root) engine::LayoutRebuilder::ForceRebuildLayoutImmediate(root);
-}
 
 }  // namespace
 
@@ -59,7 +52,7 @@ ENGINE_COMPONENT_FIELDS(AttributesInfoItem, "AttributesInfoItem", &AttributesInf
 void AttributesInfoItem::HideAtText(bool isMaxLv) {
   for (engine::Component* c : {static_cast<engine::Component*>(atLevelText_0.Get()), static_cast<engine::Component*>(atLevelText_1.Get()),
                                static_cast<engine::Component*>(image_0.Get()), static_cast<engine::Component*>(image_1.Get())}) {
-    SetShown(c, !isMaxLv);
+    SetActive(c, !isMaxLv);
   }
 }
 
@@ -79,12 +72,12 @@ void AttributesInfoItem::HideRefuseRestText() {
   if (engine::Text* next = nextLevelText_1.Get(); next && next->transform()->parent()) {
     next->transform()->parent()->gameObject()->SetActive(false);
   }
-  SetShown(effecLight_1.Get(), false);
+  SetActive(effecLight_1.Get(), false);
 }
 
 void AttributesInfoItem::SetSkillDesc() {
-  SetShown(attributesDesIcon_0.Get(), true);
-  SetShown(attributesDesIcon_1.Get(), true);
+  SetActive(attributesDesIcon_0.Get(), true);
+  SetActive(attributesDesIcon_1.Get(), true);
 }
 
 void AttributesInfoItem::SetAttributexsText(const std::string& emoji, const std::string& staff, int32_t index) {
@@ -107,11 +100,11 @@ void AttributesInfoItem::UpLevelAnima(EmployeeType eType) {
   for (int32_t row = 0; row < Rows; ++row) {
     engine::RectTransform* light = Light(row);
     if (!light) continue;
-    _uplevelAnima->Insert(0.0f, engine::TweenSizeDelta(light, LightGrown, GrowTime));
-    _uplevelAnima->Insert(GrowTime, engine::TweenSizeDelta(light, LightGone, FadeTime));
+    _uplevelAnima->Insert(0.0f, engine::TweenSizeDelta(light, LightGrown, InfoGrowTime));
+    _uplevelAnima->Insert(InfoGrowTime, engine::TweenSizeDelta(light, LightGone, InfoFadeTime));
   }
   const auto pulse = [this](engine::Text* t) {
-    if (t) _uplevelAnima->Insert(PulseAt, engine::TweenScale(t->transform(), PulseScale, PulseTime)->SetLoops(2, engine::LoopType::Yoyo));
+    if (t) _uplevelAnima->Insert(InfoPulseAt, engine::TweenScale(t->transform(), InfoPulseScale, InfoPulseTime)->SetLoops(2, engine::LoopType::Yoyo));
   };
   for (int32_t row = 0; row < Rows; ++row) {
     pulse(At(row));

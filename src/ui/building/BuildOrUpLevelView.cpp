@@ -36,6 +36,8 @@
 #include "ui/building/DiyUIMsg.h"
 #include "ui/hud/common/GPDownloadUIExecutor.h"
 #include "ui/hud/common/HudText.h"
+#include "ui/UiShown.h"
+#include "ui/building/GuestRoomKinds.h"
 
 namespace Marovia {
 
@@ -46,27 +48,12 @@ namespace {
 constexpr std::array<int32_t, 3> LH_BuildingId{BuildingManager::UseWaterBuildingId, BuildingManager::UsePowerBuildingId,
                                                BuildingManager::UseFuelBuildingId};
 
-bool IsGuestRoom(mc::BuildingType type) {
-  const auto t = static_cast<int32_t>(type);
-  return t >= static_cast<int32_t>(mc::BuildingType::GuestRoomLv1) && t <= static_cast<int32_t>(mc::BuildingType::GuestRoomLv1) + 2;
-}
-
 int32_t FirstEffect(const BuildingConfig& config, EffectType type) {
   if (config.LvInfos.empty()) return 0;
   for (const BuildingConfigEffect& e : config.LvInfos.front().Effects()) {
     if (e.EffectType == type) return e.EffectValue;
   }
   return 0;
-}
-
-void SetShown(engine::GameObject* go, bool shown) {
-  if (go) go->SetActive(shown);
-}
-void SetShown(engine::Component* c, bool shown) {
-  if (c) c->gameObject()->SetActive(shown);
-}
-void Rebuild(engine::RectTransform* rect) {
-  if (rect) engine::LayoutRebuilder::ForceRebuildLayoutImmediate(rect);
 }
 
 }  // namespace
@@ -140,9 +127,9 @@ void BuildOrUpLevelView::InitItem() {
     if (AttributeItem* row = item.Get()) row->gameObject()->SetActive(false);
   }
   SetBtnSprite(BtnNormal);
-  SetShown(Uplayout.Get(), true);
-  SetShown(costNum.Get(), true);
-  SetShown(maxLevel.Get(), false);
+  SetActive(Uplayout.Get(), true);
+  SetActive(costNum.Get(), true);
+  SetActive(maxLevel.Get(), false);
   attriItemIndex = 0;
 }
 
@@ -181,11 +168,11 @@ void BuildOrUpLevelView::RefreshBuildInfo(int32_t bId, BuildingUpgradeEntrance e
   SetCost(cost);
   if (engine::Text* t = timeNum.Get()) t->SetText(GetTime(first.UpgradeTime));
   auto* missions = ThisScope() ? ThisScope()->Get<MissionManager>(false) : nullptr;
-  SetShown(buyTips.Get(), canBuy && (entrance == BuildingUpgradeEntrance::Mission || (missions && missions->CanShowRedTips())));
+  SetActive(buyTips.Get(), canBuy && (entrance == BuildingUpgradeEntrance::Mission || (missions && missions->CanShowRedTips())));
   if (engine::Text* t = desText.Get()) t->SetText(HudText::Get(config->Bdes));
   if (engine::Text* t = funText.Get()) t->SetText(HudText::Get(Main_button_build));
-  SetShown(buildImage.Get(), true);
-  SetShown(UpImage.Get(), false);
+  SetActive(buildImage.Get(), true);
+  SetActive(UpImage.Get(), false);
   if (engine::Button* btn = buildingBtn.Get()) btn->SetInteractable(true);
 
   const bool guestRoom = IsGuestRoom(config->BType);
@@ -211,8 +198,8 @@ void BuildOrUpLevelView::RefreshUpGrade(int32_t bId, BuildingUpgradeEntrance ent
   bid = bId;
   const BuildingConfig* config = building->Config;
   if (engine::Text* t = desText.Get()) t->SetText(HudText::Get(config->Bdes));
-  SetShown(UpImage.Get(), true);
-  SetShown(buildImage.Get(), false);
+  SetActive(UpImage.Get(), true);
+  SetActive(buildImage.Get(), false);
   const bool max = building->IsMaxLevel();
   const FacilityBuffDeatil& buff = building->Data->Buff();
   const mc::BuildingType type = building->Data->Type;
@@ -230,10 +217,10 @@ void BuildOrUpLevelView::RefreshUpGrade(int32_t bId, BuildingUpgradeEntrance ent
   if (type == mc::BuildingType::LH_DynamicRoom) row(EffectType::OilMax);
 
   if (max) {
-    SetShown(Uplayout.Get(), false);
-    SetShown(con.Get(), false);
-    SetShown(buyTips.Get(), false);
-    SetShown(maxLevel.Get(), true);
+    SetActive(Uplayout.Get(), false);
+    SetActive(con.Get(), false);
+    SetActive(buyTips.Get(), false);
+    SetActive(maxLevel.Get(), true);
     SetBtnSprite(btn_white);
   } else {
     const BuildingConfigLevel* next = building->NextLevelInfo();
@@ -243,8 +230,8 @@ void BuildOrUpLevelView::RefreshUpGrade(int32_t bId, BuildingUpgradeEntrance ent
     if (engine::Text* t = timeNum.Get()) t->SetText(GetTime(next ? next->UpgradeTime : 0));
     const bool upgrading = building->Data->BuildingState == BuildingState::Upgrading;
     if (upgrading) {
-      SetShown(buildImage.Get(), true);
-      SetShown(UpImage.Get(), false);
+      SetActive(buildImage.Get(), true);
+      SetActive(UpImage.Get(), false);
       if (engine::Text* t = funText.Get()) t->SetText(HudText::Get("Task_button_afoot"));
       SetBtnSprite(BtnUpgrading);
     }
@@ -273,18 +260,18 @@ void BuildOrUpLevelView::UpdateCoinNumColor(int32_t bId, BuildingUpgradeEntrance
   } else {
     mark = canBuy && missions && missions->CanShowRedTips();
   }
-  SetShown(buyTips.Get(), mark);
+  SetActive(buyTips.Get(), mark);
 }
 
 void BuildOrUpLevelView::SetLowerHold(const BuildingConfig* config, Building* building, bool isMaxLevel) {
   if (isMaxLevel || !config || config->LvInfos.empty()) {
-    SetShown(lowerHold.Get(), false);
+    SetActive(lowerHold.Get(), false);
     return;
   }
   const BuildingConfigLevel& first = config->LvInfos.front();
-  SetShown(lowerHold.Get(), first.ElectricCost >= 1 || first.WaterCost > 0);
-  SetShown(electricity.Get(), first.ElectricCost > 0);
-  SetShown(water.Get(), first.WaterCost > 0);
+  SetActive(lowerHold.Get(), first.ElectricCost >= 1 || first.WaterCost > 0);
+  SetActive(electricity.Get(), first.ElectricCost > 0);
+  SetActive(water.Get(), first.WaterCost > 0);
   const BuildingConfigLevel* level = building ? building->NextLevelInfo() : &first;
   auto& buildings = BuildingManager::I();
   buildings.RefreshUseWaterAndElectric();

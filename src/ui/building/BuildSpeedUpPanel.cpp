@@ -24,24 +24,19 @@
 #include "ui/building/BuildSpeedUpUIExecutor.h"
 #include "ui/hud/common/HudText.h"
 #include "ui/hud/common/PopupCamera.h"
+#include "ui/UiShown.h"
 
 namespace Marovia {
 
 namespace mc = MaroviaCommon;
 
 namespace {
-constexpr const char* PanelName = "BuildSpeedUpPanel";
+constexpr const char* BuildSpeedUpPanelName = "BuildSpeedUpPanel";
 constexpr float SlideTime = 0.3f;
 // The attribution event of the first construction finished with diamonds (sent once per player
 // by the analytics).
 constexpr const char* DiamondSpeedUpEvent = "build_speedup_diamond";
 
-void SetActive(engine::GameObject* go, bool active) {
-  if (go) go->SetActive(active);
-}
-void SetActive(engine::Component* c, bool active) {
-  if (c) c->gameObject()->SetActive(active);
-}
 }  // namespace
 
 BuildSpeedUpPanel::~BuildSpeedUpPanel() = default;
@@ -87,7 +82,7 @@ void BuildSpeedUpPanel::Show(const sys::Args& args) {
   const bool allBusy = args.size() > 1;
   if (engine::Text* t = TitleText.Get()) t->SetText(HudText::Get(allBusy ? "Main_title_boatman2" : "Build_des_construction"));
   if (engine::Text* t = DescrText.Get()) t->SetText(HudText::Get(allBusy ? "Main_des_boatman2" : "Build_des_advertisement"));
-  PopupCamera::Pause(ThisScope, true, PanelName);
+  PopupCamera::Pause(ThisScope, true, BuildSpeedUpPanelName);
   ShowAnim(true, nullptr, true);
   SlideDiamondCon(true);
 
@@ -105,7 +100,7 @@ void BuildSpeedUpPanel::Show(const sys::Args& args) {
   if (adAllowed) {
     if (auto* ads = ThisScope ? ThisScope->Get<ADManager>(false) : nullptr) {
       engine::Ref<BuildSpeedUpPanel> self(this);
-      ads->AddIncentiveListener({this, PanelName}, [self](bool ready) {
+      ads->AddIncentiveListener({this, BuildSpeedUpPanelName}, [self](bool ready) {
         if (BuildSpeedUpPanel* p = self.Get()) p->UpdateBtn(ready);
       });
       _listening = true;
@@ -204,10 +199,10 @@ void BuildSpeedUpPanel::OnCloseBtnClick() {
 void BuildSpeedUpPanel::OnHide() {
   if (engine::RectTransform* con = diamondCon.Get()) engine::TweenKill(con);
   if (_listening) {
-    if (auto* ads = ThisScope ? ThisScope->Get<ADManager>(false) : nullptr) ads->RemoveIncentiveListener({this, PanelName});
+    if (auto* ads = ThisScope ? ThisScope->Get<ADManager>(false) : nullptr) ads->RemoveIncentiveListener({this, BuildSpeedUpPanelName});
     _listening = false;
   }
-  PopupCamera::Pause(ThisScope, false, PanelName);
+  PopupCamera::Pause(ThisScope, false, BuildSpeedUpPanelName);
   CommonPopUpPanel::OnHide();
 }
 

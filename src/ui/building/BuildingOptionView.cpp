@@ -37,17 +37,9 @@
 #include "utility/button/GlobalClickedUtils.h"
 #include "ui/ports/ResidentExecutors.h"
 #include "voyage/recruit/SolicitingManager.h"
+#include "ui/UiShown.h"
 
 namespace Marovia {
-
-namespace {
-void SetActive(const engine::Ref<engine::Transform>& t, bool on) {
-  if (engine::Transform* x = t.Get()) x->gameObject()->SetActive(on);
-}
-void SetActive(engine::Component* c, bool on) {
-  if (c) c->gameObject()->SetActive(on);
-}
-}  // namespace
 
 BuildingOptionView::BuildingOptionView() = default;
 BuildingOptionView::~BuildingOptionView() = default;

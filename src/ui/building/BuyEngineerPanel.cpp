@@ -18,7 +18,7 @@
 namespace Marovia {
 
 namespace {
-constexpr const char* PanelName = "BuyEngineerPanel";
+constexpr const char* BuyEngineerPanelName = "BuyEngineerPanel";
 }  // namespace
 
 BuyEngineerPanel::~BuyEngineerPanel() = default;
@@ -44,9 +44,9 @@ void BuyEngineerPanel::UpdatePanel() {
   Utils::OnClick(closeBtn.Get(), [self] {
     if (BuyEngineerPanel* p = self.Get()) p->OnCloseBtnClick();
   });
-  PopupCamera::Pause(ThisScope, true, PanelName);
+  PopupCamera::Pause(ThisScope, true, BuyEngineerPanelName);
   // Only when free: another owner's pause stays as it is.
-  MaroviaManager::I().Pause(PanelName);
+  MaroviaManager::I().Pause(BuyEngineerPanelName);
   if (auto* assets = ThisScope ? ThisScope->Get<AssetsManager>(false) : nullptr) {
     for (const auto& [key, row] : assets->gift_boatman) {
       gift_boatman_b = key;
@@ -97,8 +97,8 @@ void BuyEngineerPanel::OnCloseBtnClick() {
 }
 
 void BuyEngineerPanel::OnHide() {
-  PopupCamera::Pause(ThisScope, false, PanelName);
-  MaroviaManager::I().Resume(PanelName);
+  PopupCamera::Pause(ThisScope, false, BuyEngineerPanelName);
+  MaroviaManager::I().Resume(BuyEngineerPanelName);
   CommonPopUpPanel::OnHide();
 }
 

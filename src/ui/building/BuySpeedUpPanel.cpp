@@ -27,6 +27,7 @@
 #include "ui/hud/MainUIExecutor.h"
 #include "ui/hud/common/HudText.h"
 #include "ui/hud/common/PopupCamera.h"
+#include "ui/UiShown.h"
 
 namespace Marovia {
 
@@ -35,7 +36,7 @@ using Vosk::Service;
 namespace mc = MaroviaCommon;
 
 namespace {
-constexpr const char* PanelName = "BuySpeedUpPanel";
+constexpr const char* BuySpeedUpPanelName = "BuySpeedUpPanel";
 
 const GlobalSettings* SpeedUpSettings(Vosk::ILifeScope* scope) {
   // The save model's own settings, so the text shows what a purchase gives.
@@ -43,15 +44,6 @@ const GlobalSettings* SpeedUpSettings(Vosk::ILifeScope* scope) {
   return model && model->Loaded ? model->Settings.get() : nullptr;
 }
 
-void SetActive(engine::GameObject* go, bool on) {
-  if (go) go->SetActive(on);
-}
-void SetActive(engine::Component* c, bool on) {
-  if (c) c->gameObject()->SetActive(on);
-}
-void SetText(engine::Text* text, const std::string& value) {
-  if (text) text->SetText(value);
-}
 void Hud(Vosk::ILifeScope* scope, MainPanelMsg msg, const sys::Args& args) {
   if (auto* hud = Service<MainUIExecutor>(scope)) hud->Invoke(static_cast<int32_t>(msg), args);
 }
@@ -109,7 +101,7 @@ void BuySpeedUpPanel::Show(const sys::Args& args) {
                                  "Accelerate_des_full", sys::MakeArgs(SpeedPercent(settings->GameSpeedUp), settings->SpeedUpDua)));
   }
 
-  PopupCamera::Pause(ThisScope, true, PanelName);
+  PopupCamera::Pause(ThisScope, true, BuySpeedUpPanelName);
   ShowAnim(true, nullptr, true);
   if (engine::RectTransform* con = diamondCon.Get()) {
     _diamondWidth = static_cast<float>(con->rect().width);
@@ -135,7 +127,7 @@ void BuySpeedUpPanel::Show(const sys::Args& args) {
       if (auto* ads = Service<ADManager>(ThisScope)) {
         engine::Ref<BuySpeedUpPanel> self(this);
         _adListening = true;
-        ads->AddIncentiveListener({this, PanelName}, [self](bool ready) {
+        ads->AddIncentiveListener({this, BuySpeedUpPanelName}, [self](bool ready) {
           if (BuySpeedUpPanel* p = self.Get()) p->UpdateADBtn(ready);
         });
       }
@@ -225,10 +217,10 @@ void BuySpeedUpPanel::OnHide() {
   if (_diamondConSeq) _diamondConSeq->Kill();
   _diamondConSeq.reset();
   if (_adListening) {
-    if (auto* ads = Service<ADManager>(ThisScope)) ads->RemoveIncentiveListener({this, PanelName});
+    if (auto* ads = Service<ADManager>(ThisScope)) ads->RemoveIncentiveListener({this, BuySpeedUpPanelName});
     _adListening = false;
   }
-  PopupCamera::Pause(ThisScope, false, PanelName);
+  PopupCamera::Pause(ThisScope, false, BuySpeedUpPanelName);
   Hud(ThisScope, MainPanelMsg::ShowAllMainUI, sys::MakeArgs(true));
   if (!MaroviaManager::I().IsAtWharfMark) Hud(ThisScope, MainPanelMsg::ShowSpeedUp, sys::MakeArgs(true));
 }

@@ -29,6 +29,7 @@
 #include "ui/building/DiyUIExecutor.h"
 #include "ui/building/DiyUIMsg.h"
 #include "ui/hud/common/HudText.h"
+#include "ui/UiShown.h"
 
 namespace Marovia {
 
@@ -36,12 +37,6 @@ namespace mc = MaroviaCommon;
 
 namespace {
 
-void Show(engine::Transform* t, bool show) {
-  if (t) t->gameObject()->SetActive(show);
-}
-void Show(engine::Component* c, bool show) {
-  if (c) c->gameObject()->SetActive(show);
-}
 // The shortage pop-up's message that hands it an action for its closing.
 constexpr int32_t ShortageTweenAction = 3;
 
@@ -140,27 +135,27 @@ void DIYDesItem::Refresh(int32_t orderId, bool /*isEnd*/) {
   if (!_hasDetail) return;
   const bool current = orderId == _order;
   if (Owned()) {
-    Show(PayBtn.Get(), false);
+    SetActive(PayBtn.Get(), false);
     PlayPayBtn(false);
     SetBg(current ? SelectedBg : NormalBg);
-    Show(yes.Get(), current);
-    Show(shoping.Get(), false);
-    Show(in_UseText.Get(), false);
-    Show(iconObj.Get(), false);
+    SetActive(yes.Get(), current);
+    SetActive(shoping.Get(), false);
+    SetActive(in_UseText.Get(), false);
+    SetActive(iconObj.Get(), false);
     return;
   }
-  Show(yes.Get(), false);
-  Show(shoping.Get(), true);
-  Show(iconObj.Get(), true);
-  Show(coinText.Get(), true);
-  Show(in_UseText.Get(), false);
-  Show(useText.Get(), false);
-  Show(PayBtn.Get(), false);
+  SetActive(yes.Get(), false);
+  SetActive(shoping.Get(), true);
+  SetActive(iconObj.Get(), true);
+  SetActive(coinText.Get(), true);
+  SetActive(in_UseText.Get(), false);
+  SetActive(useText.Get(), false);
+  SetActive(PayBtn.Get(), false);
   SetPayBtnBg(GreenBtn);
   if (current) {
     // Previewed: the pay button comes up under the picture.
-    Show(shoping.Get(), false);
-    Show(PayBtn.Get(), true);
+    SetActive(shoping.Get(), false);
+    SetActive(PayBtn.Get(), true);
     SetBg(SelectedBg);
     PlayPayBtn(true);
   } else {
@@ -178,8 +173,8 @@ void DIYDesItem::Refresh(int32_t orderId, bool /*isEnd*/) {
         });
       }
       if (_detail.Value == 1) {
-        Show(useText.Get(), true);
-        Show(coinText.Get(), false);
+        SetActive(useText.Get(), true);
+        SetActive(coinText.Get(), false);
       } else {
         BuildingSaveData* data = _building ? _building->Data.get() : nullptr;
         ShowAdProgress(data ? data->GetDIYOrderVideoCount(_customId, _order) : 0);
@@ -207,13 +202,13 @@ void DIYDesItem::ShowAdProgress(int32_t watched) {
     t->SetText(std::to_string(watched) + "/" + std::to_string(_detail.Value));
     t->gameObject()->SetActive(true);
   }
-  Show(useText.Get(), false);
+  SetActive(useText.Get(), false);
   SetIcon(AdIcon);
 }
 
 void DIYDesItem::ShowApplied() {
-  Show(useText.Get(), true);
-  Show(coinText.Get(), false);
+  SetActive(useText.Get(), true);
+  SetActive(coinText.Get(), false);
   SetIcon(ApplyIcon);
 }
 

@@ -64,7 +64,7 @@ void DiyPanel::EnterDIY(int32_t bId) {
   DiyBtnOnClick();
   auto* assets = Service<AssetsManager>(ThisScope);
   const bool upgradable = assets && _upgradeBuilding->Data && assets->GetBuildingUpgradeConfig(_upgradeBuilding->Data->Type);
-  SetShown(BackUpGradeBtn.Get(), upgradable);
+  SetActive(BackUpGradeBtn.Get(), upgradable);
 }
 
 void DiyPanel::SelectDIYItem(mc::BuildingType type, const std::string& customId, const std::string& diyName) {
@@ -82,7 +82,7 @@ void DiyPanel::SelectDIYItem(mc::BuildingType type, const std::string& customId,
   const int32_t saved = _upgradeBuilding->Data ? _upgradeBuilding->Data->GetCurDIYItemOrderId(customId) : 0;
   _diyID = _selectDiyId = _previewDiyId = saved;
   _upgradeBuilding->ClearRedDotDIYItem();
-  for (auto& card : dIYDesItems) SetShown(card.Get(), false);
+  for (auto& card : dIYDesItems) SetActive(card.Get(), false);
   size_t shown = 0;
   auto* assets = Service<AssetsManager>(ThisScope);
   const DIYItemInfo* found = nullptr;
@@ -102,7 +102,7 @@ void DiyPanel::SelectDIYItem(mc::BuildingType type, const std::string& customId,
       DIYDesItem* card = dIYDesItems[shown].Get();
       if (!card) continue;
       if (!card->ThisScope()) card->SetLifeScope(ThisScope);
-      SetShown(card, true);
+      SetActive(card, true);
       card->Init(detail, customId, _upgradeBuilding, &info.Defaults);
       ++shown;
     }
@@ -144,12 +144,12 @@ void DiyPanel::DIYItemDesShow(const std::string& customId, int32_t order) {
 }
 
 void DiyPanel::BackFromDIYSelect() {
-  SetShown(bottomMask.Get(), true);
+  SetActive(bottomMask.Get(), true);
   _diyMode = DIYMode::DIY;
   RefreshBuildingOptionView(_diyMode);
   engine::Ref<DiyPanel> self(this);
   SlideY(BackUpGradeBtn.Get(), HolderShownY, [self] {
-    if (DiyPanel* p = self.Get()) SetShown(p->bottomMask.Get(), false);
+    if (DiyPanel* p = self.Get()) SetActive(p->bottomMask.Get(), false);
   });
   SlideY(DiyBtnObj.Get(), DiyBtnHiddenY);
   SlideY(DIYDes.Get(), StripHiddenY);
@@ -182,7 +182,7 @@ void DiyPanel::RefreshBuildingOptionView(DIYMode mode) {
     }
   }
   if (_upgradeBuilding) _upgradeBuilding->ControlEmployeeOperateView(mode);
-  SetShown(gamePauseView.Get(), mode == DIYMode::Build || mode == DIYMode::Upgrade);
+  SetActive(gamePauseView.Get(), mode == DIYMode::Build || mode == DIYMode::Upgrade);
 }
 
 }  // namespace Marovia

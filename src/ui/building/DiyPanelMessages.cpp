@@ -104,7 +104,7 @@ void DiyPanel::Invoke(int32_t msgID, const sys::Args& args) {
       if (auto* tutorial = Service<TutorialManager>(ThisScope)) tutorial->DIYStep10(BackUpGradeBtn);
       break;
     case DiyUIMsg::RefreshAutomation:
-      if (_upgradeBuilding) SetShown(autoTagTips.Get(), _upgradeBuilding->AutomateState());
+      if (_upgradeBuilding) SetActive(autoTagTips.Get(), _upgradeBuilding->AutomateState());
       Marovia::EmployeeAttributesView::RefreshInPanel(*this);
       break;
     case DiyUIMsg::RefreshMergeTagTip:

@@ -7,6 +7,7 @@
 #include "framework/scope/ScopeService.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/building/DiyPanel.h"
+#include "ui/UiShown.h"
 
 namespace Marovia {
 
@@ -19,10 +20,6 @@ namespace {
 inline bool TutorialRuns(Vosk::ILifeScope* scope) {
   auto* tutorial = Service<TutorialManager>(scope);
   return tutorial && tutorial->CurMode != mc::TutMode::None;
-}
-
-inline void SetShown(engine::Component* c, bool show) {
-  if (c) c->gameObject()->SetActive(show);
 }
 
 }  // namespace

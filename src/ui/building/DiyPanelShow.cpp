@@ -64,7 +64,7 @@ void DiyPanel::Show(const sys::Args& args) {
   engine::Input::SetMultiTouchEnabled(false);
   for (GamePauseView* banner : {gamePauseView.Get(), pauseView.Get()})
     if (banner) banner->Init();
-  SetShown(bottomMask.Get(), false);
+  SetActive(bottomMask.Get(), false);
   if (engine::RectTransform* strip = DIYDes.Get()) strip->SetAnchoredPosition({strip->anchoredPosition().x, StripHiddenY});
   {
     engine::Ref<DiyPanel> self(this);
@@ -121,7 +121,7 @@ void DiyPanel::Show(const sys::Args& args) {
     }
   }
   EnableStripLayout();
-  SetShown(MergeUnlockKeyBtn.Get(), false);
+  SetActive(MergeUnlockKeyBtn.Get(), false);
   if (engine::RectTransform* box = BuildingAttributesRect.Get()) {
     box->SetAnchoredPosition({_BuildingAttributesRectStartX, box->anchoredPosition().y});
   }

@@ -55,9 +55,9 @@ bool DiyPanel::StaffTabAvailable(bool needDIY) const {
 }
 
 void DiyPanel::SetImageState(bool isUp) {
-  SetShown(DiyBtn.Get(), isUp);
-  SetShown(backBtn.Get(), isUp);
-  SetShown(employeeAttBtn.Get(), isUp && StaffTabAvailable(false));
+  SetActive(DiyBtn.Get(), isUp);
+  SetActive(backBtn.Get(), isUp);
+  SetActive(employeeAttBtn.Get(), isUp && StaffTabAvailable(false));
 }
 
 void DiyPanel::SetTitle() {
@@ -88,14 +88,14 @@ void DiyPanel::BuildingAttributesClick(BuildingAttributes tab) {
       view->Init(_bId);
     }
   }
-  SetShown(buildingBtnSelect.Get(), building);
-  SetShown(employeeBtnSelect.Get(), staff);
-  SetShown(mergeBtnSelect.Get(), merge);
-  SetShown(_buildOrUpLevelView.Get(), building);
-  SetShown(MergeAttributesView.Get(), merge);
-  SetShown(EmployeeAttributesView.Get(), staff);
-  SetShown(empBg.Get(), staff);
-  SetShown(noneBg.Get(), !staff);
+  SetActive(buildingBtnSelect.Get(), building);
+  SetActive(employeeBtnSelect.Get(), staff);
+  SetActive(mergeBtnSelect.Get(), merge);
+  SetActive(_buildOrUpLevelView.Get(), building);
+  SetActive(MergeAttributesView.Get(), merge);
+  SetActive(EmployeeAttributesView.Get(), staff);
+  SetActive(empBg.Get(), staff);
+  SetActive(noneBg.Get(), !staff);
 }
 
 void DiyPanel::RefreshMergeAttributesView() {
@@ -116,7 +116,7 @@ void DiyPanel::RefreshMergeAttributesView() {
       show = slots == hired && assets->MergeRewardConfigs.ContainsKey(_bId);
     }
   }
-  SetShown(mergeAttBtn.Get(), show);
+  SetActive(mergeAttBtn.Get(), show);
 }
 
 void DiyPanel::RefreshMergeTagTipTran() {
@@ -127,7 +127,7 @@ void DiyPanel::RefreshMergeTagTipTran() {
   for (const auto& [index, state] : board->rewardDic) {
     if (state == mc::MergeRewardState::Claimable) claimable = true;
   }
-  SetShown(mergeArrTagTip.Get(), claimable);
+  SetActive(mergeArrTagTip.Get(), claimable);
   if (Marovia::MergeAttributesView* view = MergeAttributesView.Get()) view->RefreshTagTip(claimable);
 }
 
@@ -136,7 +136,7 @@ void DiyPanel::ShowAnima(std::function<void()> completion) {
   const bool tabs = (mergeAttBtn && mergeAttBtn->gameObject()->activeSelf()) ||
                     (employeeAttBtn && employeeAttBtn->gameObject()->activeSelf());
   // A lone building tab is not worth a column: the box moves over where it would be.
-  SetShown(buildingAttBtn.Get(), tabs);
+  SetActive(buildingAttBtn.Get(), tabs);
   const float column = buildingAttributesBtns ? buildingAttributesBtns->sizeDelta().x : 0.0f;
   _slideEndX = tabs ? _BuildingAttributesRectEndX : _BuildingAttributesRectEndX - column;
   if (engine::RectTransform* strip = DIYDes.Get()) strip->SetAnchoredPosition({strip->anchoredPosition().x, StripHiddenY});

@@ -50,8 +50,8 @@ void DiyPanel::EnterBuild(int32_t bId, BuildingUpgradeEntrance entrance) {
   MaroviaManager::I().CurDIYBId = bId;
   _entrance = entrance;
   SetTitle();
-  SetShown(mergeAttBtn.Get(), false);
-  SetShown(employeeAttBtn.Get(), false);
+  SetActive(mergeAttBtn.Get(), false);
+  SetActive(employeeAttBtn.Get(), false);
   if (auto* camera = Service<SceneViewCtrl>(ThisScope)) camera->Pause(true, LockId, false);
   _diyMode = DIYMode::Build;
   RefreshBuildingOptionView(_diyMode);
@@ -101,7 +101,7 @@ void DiyPanel::EnterUpgrade(int32_t bId, BuildingUpgradeEntrance entrance) {
   RefreshUpgradeInfo();
   UpgradeBuildingFocus(false, nullptr);
   ShowAnima(nullptr);
-  SetShown(autoTagTips.Get(), _upgradeBuilding->AutomateState());
+  SetActive(autoTagTips.Get(), _upgradeBuilding->AutomateState());
   // A section left open shows the facility now held, not the one it was opened on.
   if (_staffTabReady && EmployeeAttributesView) EmployeeAttributesView->Init(_upgradeBuilding, false);
   if (auto* assets = Service<AssetsManager>(ThisScope); assets && _upgradeBuilding->Data) {
@@ -116,10 +116,10 @@ void DiyPanel::RefreshUpgradeInfo() {
   auto* missions = Service<MissionManager>(ThisScope);
   const bool hasDIY = assets && _upgradeBuilding->Data && assets->HadDIYInfo(_upgradeBuilding->Data->Type);
   SetImageState(true);
-  SetShown(diyTips.Get(), _upgradeBuilding->HaveNewDIYItem() && missions && missions->CanShowRedTips());
-  SetShown(DiyBtn.Get(), hasDIY);
-  SetShown(employeeAttBtn.Get(), StaffTabAvailable(true));
-  SetShown(backBtn.Get(), true);
+  SetActive(diyTips.Get(), _upgradeBuilding->HaveNewDIYItem() && missions && missions->CanShowRedTips());
+  SetActive(DiyBtn.Get(), hasDIY);
+  SetActive(employeeAttBtn.Get(), StaffTabAvailable(true));
+  SetActive(backBtn.Get(), true);
   BuildingManager::I().EnterUpgradePreview(_upgradeBuilding);
 }
 

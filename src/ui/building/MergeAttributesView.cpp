@@ -23,23 +23,12 @@
 #include "ui/building/DiyUIExecutor.h"
 #include "ui/building/DiyUIMsg.h"
 #include "ui/hud/common/HudText.h"
+#include "ui/UiShown.h"
 
 namespace Marovia {
 
 namespace mc = MaroviaCommon;
 using Vosk::Service;
-
-namespace {
-
-void SetShown(engine::Component* c, bool shown) {
-  if (c) c->gameObject()->SetActive(shown);
-}
-
-void SetText(engine::Text* text, const std::string& value) {
-  if (text) text->SetText(value);
-}
-
-}  // namespace
 
 MergeAttributesView::~MergeAttributesView() = default;
 
@@ -66,7 +55,7 @@ void MergeAttributesView::Init(int32_t bId) {
   if (!diy_) diy_ = Service<DiyUIExecutor>(thisScope_);
   if (!mergeItemPool && mergeItem) {
     itemBg_ = mergeItem->sprite();
-    SetShown(mergeItem.Get(), false);
+    SetActive(mergeItem.Get(), false);
     mergeItemPool = std::make_unique<ObjPool<engine::Image>>(mergeItem->gameObject());
   }
   if (!bound_) {
@@ -116,8 +105,8 @@ void MergeAttributesView::RefreshUI(int32_t bId) {
     enterBtnBg_ = locked_ ? LockedBtnBg : OpenBtnBg;
     if (auto* img = btn->gameObject()->GetComponent<engine::Image>()) img->SetSprite(assets_->GetCommonSprite(enterBtnBg_));
   }
-  SetShown(soujiText.Get(), locked_);
-  SetShown(enterMergeText.Get(), !locked_);
+  SetActive(soujiText.Get(), locked_);
+  SetActive(enterMergeText.Get(), !locked_);
 
   HideMergeItem();
 
@@ -127,10 +116,10 @@ void MergeAttributesView::RefreshUI(int32_t bId) {
     if (state == mc::MergeRewardState::UnClaimable) ++unClaimable;
     if (state == mc::MergeRewardState::Claimable) claimable = true;
   }
-  SetShown(tagTips.Get(), claimable);
+  SetActive(tagTips.Get(), claimable);
   const bool allCollected = info.rewardDic.Count() > 0 && unClaimable == static_cast<int32_t>(info.rewardDic.Count());
-  SetShown(AllCollectedBg.Get(), allCollected);
-  if (enterMergeBtn) SetShown(enterMergeBtn.Get(), !allCollected);
+  SetActive(AllCollectedBg.Get(), allCollected);
+  if (enterMergeBtn) SetActive(enterMergeBtn.Get(), !allCollected);
   SetText(desText.Get(), HudText::Get(rewardConfig->CollecDes));
 
   // Items the pool does not hand out again stay under the grid: hide them all first, and show
@@ -198,7 +187,7 @@ void MergeAttributesView::OnEnterClick() {
   }
 }
 
-void MergeAttributesView::RefreshTagTip(bool isShow) { SetShown(tagTips.Get(), isShow); }
+void MergeAttributesView::RefreshTagTip(bool isShow) { SetActive(tagTips.Get(), isShow); }
 
 void MergeAttributesView::OnDestroy() {
   ++generation_;

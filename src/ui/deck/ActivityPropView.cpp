@@ -23,16 +23,11 @@
 #include "ui/hud/MainUIExecutor.h"
 #include "ui/hud/common/NumMeshRenderer.h"
 #include "ui/hud/rewards/CoinAnimUIExecutor.h"
+#include "ui/UiShown.h"
 
 namespace Marovia {
 
 namespace mc = MaroviaCommon;
-
-namespace {
-void Active(const engine::Ref<engine::GameObject>& go, bool on) {
-  if (engine::GameObject* g = go.Get()) g->SetActive(on);
-}
-}  // namespace
 
 ActivityPropView::~ActivityPropView() = default;
 
@@ -74,8 +69,8 @@ void ActivityPropView::Init(std::function<void()> onClick, mc::ActivityId id, in
 
 void ActivityPropView::UpdateText() {
   const bool cn = Utils::IsChinese();
-  Active(maxCn, cn);
-  Active(maxEn, !cn);
+  SetActive(maxCn, cn);
+  SetActive(maxEn, !cn);
 }
 
 void ActivityPropView::SetProgress(float progress) {
@@ -97,9 +92,9 @@ void ActivityPropView::RefreshPropNum(int32_t propNum, float progress, bool isMa
   if (NumMeshRenderer* t = propText.Get()) t->SetText(text);
   if (NumMeshRenderer* t = fullPropText.Get()) t->SetText(text);
   SetProgress(progress);
-  Active(maxImgCon, isMax);
-  Active(fullCon, isMax);
-  Active(notFullCon, !isMax);
+  SetActive(maxImgCon, isMax);
+  SetActive(fullCon, isMax);
+  SetActive(notFullCon, !isMax);
   if (engine::Animator* a = iconAnimator.Get()) a->SetEnabled(!isMax && propNum > 0);
 }
 

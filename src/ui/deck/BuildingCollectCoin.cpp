@@ -14,14 +14,9 @@
 #include "ui/deck/DeckViewCommon.h"
 #include "ui/deck/PopUpProgressCurve.h"
 #include "ui/hud/common/NumMeshRenderer.h"
+#include "ui/UiShown.h"
 
 namespace Marovia {
-
-namespace {
-void Active(const engine::Ref<engine::GameObject>& go, bool on) {
-  if (engine::GameObject* g = go.Get()) g->SetActive(on);
-}
-}  // namespace
 
 BuildingCollectCoin::~BuildingCollectCoin() = default;
 
@@ -42,17 +37,17 @@ void BuildingCollectCoin::Init(std::function<void()> onClick) {
 
 void BuildingCollectCoin::UpdateText() {
   const bool cn = Utils::IsChinese();
-  Active(maxCn, cn);
-  Active(maxEn, !cn);
+  SetActive(maxCn, cn);
+  SetActive(maxEn, !cn);
 }
 
 void BuildingCollectCoin::RefreshBg() {
   const bool notFull = curCapacity < maxCapacity;
-  Active(normalBg, notFull);
-  Active(notFullCon, notFull);
-  Active(stuffedBg, !notFull);
-  Active(maxImgCon, !notFull);
-  Active(fullCon, !notFull);
+  SetActive(normalBg, notFull);
+  SetActive(notFullCon, notFull);
+  SetActive(stuffedBg, !notFull);
+  SetActive(maxImgCon, !notFull);
+  SetActive(fullCon, !notFull);
   if (engine::Animator* a = notFullResigerAnimator.Get()) a->SetEnabled(curCapacity > 0);
 }
 
@@ -67,7 +62,7 @@ void BuildingCollectCoin::ResetUI() {
     bar->SetSize(engine::Vector2(0.0f, bar->size().y));
     bar->gameObject()->SetActive(false);
   }
-  Active(fullProgressBar, true);
+  SetActive(fullProgressBar, true);
   RefreshBg();
 }
 
@@ -107,7 +102,7 @@ void BuildingCollectCoin::SetProgress(float progress) {
     DeckViewCommon::SetBarWidth(bar, progress);
     bar->gameObject()->SetActive(true);
   }
-  Active(fullProgressBar, false);
+  SetActive(fullProgressBar, false);
 }
 
 void BuildingCollectCoin::Collect(int32_t cur) {

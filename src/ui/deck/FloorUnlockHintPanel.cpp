@@ -17,17 +17,15 @@
 #include "ui/deck/FloorUnlockHintItem.h"
 #include "ui/hud/common/HudText.h"
 #include "ui/hud/common/PopupCamera.h"
+#include "ui/UiShown.h"
 
 namespace Marovia {
 
 using Vosk::Service;
 
 namespace {
-constexpr const char* PanelName = "FloorUnlockHintPanel";
+constexpr const char* FloorUnlockHintPanelName = "FloorUnlockHintPanel";
 
-void SetActive(engine::Component* c, bool on) {
-  if (c) c->gameObject()->SetActive(on);
-}
 }  // namespace
 
 FloorUnlockHintPanel::~FloorUnlockHintPanel() = default;
@@ -71,7 +69,7 @@ engine::RectTransform* FloorUnlockHintPanel::ItemContainer(int32_t floor) const 
 
 void FloorUnlockHintPanel::Show(const sys::Args& args) {
   CommonPopUpPanel::Show(args);
-  PopupCamera::Pause(ThisScope, true, PanelName);
+  PopupCamera::Pause(ThisScope, true, FloorUnlockHintPanelName);
   ShowAnim(true, nullptr, true);
 
   floorId = args.empty() ? 0 : sys::ArgAt<int32_t>(args, 0);
@@ -134,7 +132,7 @@ void FloorUnlockHintPanel::OnCloseBtnClick() {
 
 void FloorUnlockHintPanel::OnHide() {
   CommonPopUpPanel::OnHide();
-  PopupCamera::Pause(ThisScope, false, PanelName);
+  PopupCamera::Pause(ThisScope, false, FloorUnlockHintPanelName);
   if (auto* assets = Service<AssetsManager>(ThisScope)) assets->ReleaseFloorBuildDetailsAtlas();
 }
 

@@ -30,7 +30,7 @@
 namespace Marovia {
 
 namespace {
-constexpr const char* PanelName = "FloorUnlockNewPanel";
+constexpr const char* FloorUnlockNewPanelName = "FloorUnlockNewPanel";
 
 float D(float seconds) { return UICommon::UISpeedUp(seconds); }
 
@@ -84,13 +84,13 @@ void FloorUnlockNewPanel::Show(const sys::Args& args) {
   completeCb = args.size() > 1 && args[1].type() == typeid(std::function<void()>) ? sys::ArgAt<std::function<void()>>(args, 1)
                                                                                   : std::function<void()>();
   canClose = false;
-  MaroviaManager::I().Pause(PanelName);
+  MaroviaManager::I().Pause(FloorUnlockNewPanelName);
   if (engine::Text* t = titleText.Get()) t->SetText(HudText::Get(TitleKey(floorId)));
 
   auto* assets = ThisScope ? ThisScope->Get<AssetsManager>(false) : nullptr;
   const std::vector<FloorUnlockHintItemInfo>* rows = assets ? assets->FloorUnlockHintItemInfo.Find(floorId) : nullptr;
   const int32_t n = rows ? static_cast<int32_t>(rows->size()) : 0;
-  PopupCamera::Pause(ThisScope, true, PanelName);
+  PopupCamera::Pause(ThisScope, true, FloorUnlockNewPanelName);
   engine::RectTransform* content = itemContent.Get();
   if (content) content->SetSizeDelta({ContentWidth(n), content->sizeDelta().y});
 
@@ -187,9 +187,9 @@ void FloorUnlockNewPanel::KillSequences() {
 void FloorUnlockNewPanel::OnHide() {
   UIPanel::OnHide();
   KillSequences();
-  MaroviaManager::I().Resume(PanelName);
+  MaroviaManager::I().Resume(FloorUnlockNewPanelName);
   if (auto cb = std::exchange(completeCb, nullptr)) cb();
-  PopupCamera::Pause(ThisScope, false, PanelName);
+  PopupCamera::Pause(ThisScope, false, FloorUnlockNewPanelName);
   AudioManager::StopSound();
   AutoPopLayerManger::I().PopNextUIExecutor();
 }

@@ -9,14 +9,9 @@
 #include "ui/building/ScaleButton2D.h"
 #include "ui/hud/common/NumMeshRenderer.h"
 #include "voyage/lobby/LobbyManager.h"
+#include "ui/UiShown.h"
 
 namespace Marovia {
-
-namespace {
-void Active(const engine::Ref<engine::GameObject>& go, bool on) {
-  if (engine::GameObject* g = go.Get()) g->SetActive(on);
-}
-}  // namespace
 
 LobbyMgrView::LobbyMgrView() = default;
 LobbyMgrView::~LobbyMgrView() = default;
@@ -39,16 +34,16 @@ void LobbyMgrView::RefreshUI() {
   if (NumMeshRenderer* t = coinText.Get()) t->SetText(_data->StorageCash.ToString());
   if (notSetBtn) notSetBtn->gameObject()->SetActive(state == LobbyMgrState::None);
   if (headBtn) headBtn->gameObject()->SetActive(state != LobbyMgrState::None);
-  Active(progressCon, state == LobbyMgrState::AD);
-  Active(tips, !_data->UseFree);
+  SetActive(progressCon, state == LobbyMgrState::AD);
+  SetActive(tips, !_data->UseFree);
   const bool cn = Utils::IsChinese();
-  Active(cnMaxImg, cn);
-  Active(enMaxImg, !cn);
-  Active(headCon, state != LobbyMgrState::WaitReceive);
-  Active(coinIcon, state == LobbyMgrState::WaitReceive);
+  SetActive(cnMaxImg, cn);
+  SetActive(enMaxImg, !cn);
+  SetActive(headCon, state != LobbyMgrState::WaitReceive);
+  SetActive(coinIcon, state == LobbyMgrState::WaitReceive);
   const bool full = _lobbyManager && _lobbyManager->IsStoreCoinCountMax(*_data);
   if (SpriteMeshRenderer* bg = headBg.Get()) bg->SetTexture(full ? yellowHeadBg : greenBgSp);
-  Active(maxCon, full && state == LobbyMgrState::Owned);
+  SetActive(maxCon, full && state == LobbyMgrState::Owned);
 }
 
 void LobbyMgrView::SetProgress(const std::string& timeStr) {

@@ -23,14 +23,9 @@
 #include "ui/building/ScaleButton2D.h"
 #include "ui/deck/DeckViewCommon.h"
 #include "ui/hud/common/NumMeshRenderer.h"
+#include "ui/UiShown.h"
 
 namespace Marovia {
-
-namespace {
-void Active(const engine::Ref<engine::GameObject>& go, bool on) {
-  if (engine::GameObject* g = go.Get()) g->SetActive(on);
-}
-}  // namespace
 
 MergePropView::~MergePropView() = default;
 
@@ -58,7 +53,7 @@ void MergePropView::Init(Building* b) {
       if (MergePropView* v = self.Get()) v->OnClick();
     });
   }
-  Active(lockCon, false);
+  SetActive(lockCon, false);
   auto* save = thisScope_ ? thisScope_->Get<MaroviaSaveModel>(false) : nullptr;
   if (b && save && !MergeInfo()) save->InitBuildingMergeData(b->bId);
   RefreshMergePropView();
@@ -67,8 +62,8 @@ void MergePropView::Init(Building* b) {
 
 void MergePropView::UpdateText() {
   const bool cn = Utils::IsChinese();
-  Active(maxCn, cn);
-  Active(maxEn, !cn);
+  SetActive(maxCn, cn);
+  SetActive(maxEn, !cn);
 }
 
 void MergePropView::RefreshMergePropView() {
@@ -77,16 +72,16 @@ void MergePropView::RefreshMergePropView() {
     return;
   }
   if (IsLocked()) {
-    Active(lockCon, true);
-    Active(notFullCon, false);
-    Active(fullCon, false);
-    Active(maxImgCon, false);
+    SetActive(lockCon, true);
+    SetActive(notFullCon, false);
+    SetActive(fullCon, false);
+    SetActive(maxImgCon, false);
     return;
   }
-  Active(lockCon, false);
-  Active(notFullCon, true);
+  SetActive(lockCon, false);
+  SetActive(notFullCon, true);
   if (NumMeshRenderer* t = propText.Get()) t->gameObject()->SetActive(true);
-  Active(fullCon, false);
+  SetActive(fullCon, false);
   (void)tasks().Run(LoadIcons());
 }
 
@@ -119,9 +114,9 @@ void MergePropView::SetPropNum(int32_t propNum, float progress) {
   if (NumMeshRenderer* t = propText.Get()) t->SetText(text);
   if (NumMeshRenderer* t = fullPropText.Get()) t->SetText(text);
   SetProgress(progress);
-  Active(maxImgCon, isMax);
-  Active(fullCon, isMax);
-  Active(notFullCon, !isMax);
+  SetActive(maxImgCon, isMax);
+  SetActive(fullCon, isMax);
+  SetActive(notFullCon, !isMax);
   if (engine::Animator* a = iconAnimator.Get()) a->SetEnabled(!isMax && propNum > 0);
 }
 

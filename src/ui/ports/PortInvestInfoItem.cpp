@@ -22,20 +22,13 @@
 #include "ui/ports/PortInvestInfoPanel.h"
 #include "ui/ports/PortSprites.h"
 #include "voyage/ports/PortBuildingManager.h"
+#include "ui/UiShown.h"
 
 namespace Marovia {
 
 using Vosk::Service;
 
 namespace mc = MaroviaCommon;
-
-namespace {
-
-void SetText(const engine::Ref<engine::Text>& text, const std::string& value) {
-  if (engine::Text* t = text.Get()) t->SetText(value);
-}
-
-}  // namespace
 
 PortInvestInfoItem::~PortInvestInfoItem() = default;
 std::type_index PortInvestInfoItem::LifeScopeType() const { return typeid(MaroviaLifetimeScope); }

@@ -19,6 +19,7 @@
 #include "ui/ports/PortInvestPanel.h"
 #include "ui/ports/PortSprites.h"
 #include "voyage/ports/PortBuildingManager.h"
+#include "ui/UiShown.h"
 
 namespace Marovia {
 
@@ -27,14 +28,6 @@ using Vosk::Service;
 namespace {
 
 const char* const kFields[] = {"PortInvestBg", "progress", "IconBg", "banner", "Icon", "ItemBtn"};
-
-void SetText(const engine::Ref<engine::Text>& text, const std::string& value) {
-  if (engine::Text* t = text.Get()) t->SetText(value);
-}
-
-void Show(engine::Component* c, bool shown) {
-  if (c) c->gameObject()->SetActive(shown);
-}
 
 }  // namespace
 
@@ -159,9 +152,9 @@ void PortInvestItem::Init(PortInvestPanel* panel, PortType portType, const PortI
     SetSprite(ItemBtnImage, "ItemBtn", "btn_low_transparent", true);
     _pictureBlack = true;
     if (engine::Image* img = portIIcon.Get()) img->SetColor(engine::Color::black);
-    Show(bannerText.Get(), true);
+    SetActive(bannerText.Get(), true);
     SetText(bannerText, HudText::Get("Map_des_unlock"));
-    Show(InvestTimeText.Get(), false);
+    SetActive(InvestTimeText.Get(), false);
   }
   engine::Ref<PortInvestItem> self(this);
   for (engine::Button* b : {ItemBtn.Get(), bannerBgBtn.Get()}) {
@@ -199,9 +192,9 @@ void PortInvestItem::RefreshTime(PortType portType, const std::string& time) {
   const PortInvestState state = invest ? invest->PortInvestState : PortInvestState::None;
   switch (state) {
     case PortInvestState::Invest:
-      Show(bannerText.Get(), true);
+      SetActive(bannerText.Get(), true);
       SetText(bannerText, HudText::Get("Port_des_notinvested"));
-      Show(InvestTimeText.Get(), false);
+      SetActive(InvestTimeText.Get(), false);
       SetSprite(banner, "banner", "bg_port_invest_card_banner_investible", false);
       SetSprite(IconBg, "IconBg", "bg_port_invest_card_head_investible", false);
       if (_config && !_config->Infos.empty() && save && save->PropertySaveData &&
@@ -209,16 +202,16 @@ void PortInvestItem::RefreshTime(PortType portType, const std::string& time) {
         SetRedDot(true);
       break;
     case PortInvestState::BeginCD:
-      Show(bannerText.Get(), false);
-      Show(InvestTimeText.Get(), true);
+      SetActive(bannerText.Get(), false);
+      SetActive(InvestTimeText.Get(), true);
       SetSprite(banner, "banner", "bg_port_invest_card_banner_going", false);
       SetSprite(IconBg, "IconBg", "bg_port_invest_card_head_frame", false);
       SetSprite(Icon, "Icon", optionIcon, false);
       break;
     case PortInvestState::Receive:
-      Show(bannerText.Get(), true);
+      SetActive(bannerText.Get(), true);
       SetText(bannerText, HudText::Get("Portrait_des_get"));
-      Show(InvestTimeText.Get(), false);
+      SetActive(InvestTimeText.Get(), false);
       SetSprite(banner, "banner", "bg_port_invest_card_banner_arrived", false);
       SetSprite(IconBg, "IconBg", "bg_port_invest_card_head_frame", false);
       SetSprite(Icon, "Icon", optionIcon, false);

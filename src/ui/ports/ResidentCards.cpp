@@ -23,6 +23,7 @@
 #include "ui/ports/ResidentValues.h"
 #include "voyage/recruit/SolicitingDisplay.h"
 #include "voyage/residents/ResidentListData.h"
+#include "ui/UiShown.h"
 
 namespace Marovia {
 
@@ -31,14 +32,6 @@ using Vosk::Service;
 namespace mc = MaroviaCommon;
 
 namespace {
-
-void Show(const engine::Ref<engine::GameObject>& go, bool shown) {
-  if (engine::GameObject* g = go.Get()) g->SetActive(shown);
-}
-
-void SetText(const engine::Ref<engine::Text>& text, const std::string& value) {
-  if (engine::Text* t = text.Get()) t->SetText(value);
-}
 
 void Stars(const engine::Ref<engine::GameObject>& con, int32_t level) {
   engine::GameObject* g = con.Get();
@@ -125,8 +118,8 @@ void VisitorInfoItem::Init(std::shared_ptr<SolicitingVisitorInfo> info, int32_t 
   if (engine::Image* img = visitorIcon.Get(); img && assets)
     img->SetSprite(assets->GetRolePaintingSprite("img_illustrate_" + std::to_string(_info->Id)));
   Stars(starLevel, _info->Level);
-  Show(upLevel, _info->ComparisonResult == 2);
-  Show(lockImage, _info->IsLocked);
+  SetActive(upLevel, _info->ComparisonResult == 2);
+  SetActive(lockImage, _info->IsLocked);
   _bgs = BackgroundsOf(_info->Level);
   if (assets && !_bgs.info.empty()) {
     if (engine::Image* img = InfoBg.Get()) img->SetSprite(assets->GetAssuresUISprite(_bgs.info));
@@ -220,7 +213,7 @@ void ResidentListItem::Init(int32_t index, std::shared_ptr<ResidentRoomInfo> inf
   if (!_info) return;
   auto* assets = Service<AssetsManager>(ThisScope());
   const bool had = _info->HadSet;
-  Show(remainingCon, had);
+  SetActive(remainingCon, had);
   if (had) SetText(remainingText, _info->RemainingTimeStr());
   _bg = had ? "bg_resident_room_list_card_normal" : "bg_resident_room_list_card_none";
   _replaceIcon = had ? "ic_resident_change_s" : "ic_resident_add_s";
@@ -230,10 +223,10 @@ void ResidentListItem::Init(int32_t index, std::shared_ptr<ResidentRoomInfo> inf
     if (engine::Image* img = replaceImage.Get()) img->SetSprite(assets->GetCommonSprite(_replaceIcon));
     if (engine::Image* img = btnImage.Get()) img->SetSprite(assets->GetCommonSprite("btn_green"));
   }
-  Show(uplevelImage, _info->IsBetter);
+  SetActive(uplevelImage, _info->IsBetter);
   Stars(starLevel, had ? _info->Level : 0);
-  Show(coinObj, had);
-  Show(noVisitorText, !had);
+  SetActive(coinObj, had);
+  SetActive(noVisitorText, !had);
   SetText(titleNameText, _info->BuildingName);
   SetText(replaceText, HudText::Get(_replaceKey));
   _earnings = had ? sys::Format(EarningsFormat, _info->InCome.ToString(), _info->InComeTime) + "<color=#E47D00>s</color>"

@@ -13,14 +13,11 @@
 #include "game/scope/MaroviaLifetimeScope.h"
 #include "ui/ports/ResidentValues.h"
 #include "voyage/recruit/SolicitingDisplay.h"
+#include "ui/UiShown.h"
 
 namespace Marovia {
 
 namespace {
-
-void SetActive(const engine::Ref<engine::GameObject>& go, bool shown) {
-  if (engine::GameObject* g = go.Get()) g->SetActive(shown);
-}
 
 void SetAlpha(engine::Image* img, float a) {
   if (!img) return;

@@ -22,22 +22,11 @@
 #include "ui/ports/ResidentExecutors.h"
 #include "ui/ports/ResidentListPanel.h"
 #include "voyage/recruit/SolicitingManager.h"
+#include "ui/UiShown.h"
 
 namespace Marovia {
 
 using Vosk::Service;
-
-namespace {
-
-void Show(const engine::Ref<engine::GameObject>& go, bool shown) {
-  if (engine::GameObject* g = go.Get()) g->SetActive(shown);
-}
-
-void SetText(const engine::Ref<engine::Text>& text, const std::string& value) {
-  if (engine::Text* t = text.Get()) t->SetText(value);
-}
-
-}  // namespace
 
 ResidentListRoomView::~ResidentListRoomView() = default;
 std::type_index ResidentListRoomView::LifeScopeType() const { return typeid(MaroviaLifetimeScope); }
@@ -124,14 +113,14 @@ void ResidentListRoomViewItem::Init(std::shared_ptr<ResidentRoomInfo> info) {
 void ResidentListRoomViewItem::RefreshUI() {
   if (!Info) return;
   const bool unlocked = Info->IsUnlock();
-  Show(lockCon, !unlocked);
-  Show(unlockCon, unlocked);
+  SetActive(lockCon, !unlocked);
+  SetActive(unlockCon, unlocked);
   SetText(lockNameText, Info->BuildingName);
   SetText(buildingNameText, Info->BuildingName);
-  Show(replaceTips, false);
+  SetActive(replaceTips, false);
   if (!unlocked) return;
-  Show(addCon, !Info->HadSet);
-  Show(replaceCon, Info->HadSet);
+  SetActive(addCon, !Info->HadSet);
+  SetActive(replaceCon, Info->HadSet);
   if (Info->HadSet) {
     switch (Info->Level) {
       case 4: _headBg = "lv4HeadBgSp"; break;
@@ -153,8 +142,8 @@ void ResidentListRoomViewItem::RefreshUI() {
     _headBg.clear();
     _income.clear();
   }
-  Show(addTips, Info->IsBetter);
-  Show(replaceTips, Info->IsBetter);
+  SetActive(addTips, Info->IsBetter);
+  SetActive(replaceTips, Info->IsBetter);
 }
 
 void ResidentListRoomViewItem::OnReplaceBtnClick() {

@@ -36,6 +36,7 @@
 #include "ui/ports/ResidentValues.h"
 #include "voyage/recruit/SolicitingDisplay.h"
 #include "voyage/recruit/SolicitingManager.h"
+#include "ui/UiShown.h"
 
 namespace Marovia {
 
@@ -44,18 +45,6 @@ using Vosk::Service;
 namespace mc = MaroviaCommon;
 
 namespace {
-
-void SetText(const engine::Ref<engine::Text>& text, const std::string& value) {
-  if (engine::Text* t = text.Get()) t->SetText(value);
-}
-
-void SetShown(engine::Component* c, bool shown) {
-  if (c) c->gameObject()->SetActive(shown);
-}
-
-void SetShown(const engine::Ref<engine::GameObject>& go, bool shown) {
-  if (engine::GameObject* g = go.Get()) g->SetActive(shown);
-}
 
 void Colour(const engine::Ref<engine::Text>& text, const std::string& hex) {
   engine::Color c;
@@ -118,7 +107,7 @@ void ResidentPanel::Show(const sys::Args& args) {
   UpdateView();
   auto* camera = Service<SceneViewCtrl>(ThisScope);
   if (camera) camera->CancelFocusCompleteCb();
-  SetShown(AssuresPanelMask, true);
+  SetActive(AssuresPanelMask, true);
   const std::string owner = gameObject()->name();
   PopupCamera::Pause(ThisScope, true, owner, false);
   MaroviaManager::I().Pause(owner);
@@ -143,7 +132,7 @@ void ResidentPanel::Show(const sys::Args& args) {
   seq->OnComplete([self] {
     ResidentPanel* p = self.Get();
     if (!p || p->_closing) return;
-    SetShown(p->AssuresPanelMask, false);
+    SetActive(p->AssuresPanelMask, false);
     if (auto* tutorial = Service<TutorialManager>(p->ThisScope)) {
       ResidentItem* first = p->_residentItems.empty() ? nullptr : p->_residentItems.front().Get();
       tutorial->ResidentVisitor4(TutorialManager::Rect(first ? first->GetComponent<engine::RectTransform>() : nullptr));
@@ -180,7 +169,7 @@ void ResidentPanel::UpdateView() {
   std::vector<InfoPtr> candidates;
   if (soliciting && _bData) candidates = soliciting->GetResidentList(RoomType(), _bId);
   _noCandidates = candidates.empty();
-  SetShown(NoEarningsTip, _noCandidates);
+  SetActive(NoEarningsTip, _noCandidates);
   if (ScrollView* list = _scrollView.Get()) list->SetEnabled(!_noCandidates);
   _clamped = PopupCamera::TutorialRuns(ThisScope);
   if (ScrollView* list = _scrollView.Get()) list->SetMovementType(_clamped ? MovementType::Clamped : MovementType::Elastic);
@@ -335,19 +324,19 @@ void ResidentPanel::RefreshSelectHead(const InfoPtr& info) {
 
 void ResidentPanel::ApplyBlock() {
   const SelectBlock& b = _block;
-  SetShown(curNotSetText.Get(), b.notSetShown);
+  SetActive(curNotSetText.Get(), b.notSetShown);
   if (engine::RectTransform* stars = selectStarCon.Get()) {
     const int32_t count = stars->childCount();
     for (int32_t i = 0; i < count; ++i) stars->GetChild(i)->gameObject()->SetActive(i >= count - b.stars);
   }
-  SetShown(selectHeadIcon.Get(), b.headShown);
-  SetShown(selectComparisonIcon.Get(), !b.comparison.empty());
-  SetShown(inUseIncomeText.Get(), b.plainIncomeShown);
-  SetShown(inUseAdditionalText.Get(), b.plainAdditionalShown);
+  SetActive(selectHeadIcon.Get(), b.headShown);
+  SetActive(selectComparisonIcon.Get(), !b.comparison.empty());
+  SetActive(inUseIncomeText.Get(), b.plainIncomeShown);
+  SetActive(inUseAdditionalText.Get(), b.plainAdditionalShown);
   SetText(inUseIncomeText, b.inUseIncome);
   SetText(inUseAdditionalText, b.inUseAdditional);
-  SetShown(incomeComparisonCon, b.incomeComparison);
-  SetShown(additionalComparisonCon, b.additionalComparison);
+  SetActive(incomeComparisonCon, b.incomeComparison);
+  SetActive(additionalComparisonCon, b.additionalComparison);
   SetText(curIncomText, b.curIncome);
   SetText(selectIncomText, b.selectIncome);
   SetText(curAdditionalText, b.curAdditional);
@@ -375,12 +364,12 @@ void ResidentPanel::OnReplaceBtnClick() {
 void ResidentPanel::HidePanel() {
   if (_closing) return;
   _closing = true;
-  SetShown(AssuresPanelMask, true);
+  SetActive(AssuresPanelMask, true);
   engine::Ref<ResidentPanel> self(this);
   auto finish = [self] {
     ResidentPanel* p = self.Get();
     if (!p) return;
-    SetShown(p->AssuresPanelMask, false);
+    SetActive(p->AssuresPanelMask, false);
     PopupCamera::Pause(p->ThisScope, false, p->gameObject()->name(), false);
     if (p->uiSystem && p->Executor) {
       p->uiSystem->HidePanel(p->Executor, true, true);

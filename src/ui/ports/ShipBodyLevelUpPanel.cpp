@@ -125,7 +125,7 @@ void ShipBodyLevelUpPanel::Show(const sys::Args& args) {
   _animated = false;
   KillSequences();
   if (bodyEffect) bodyEffect->SetEffectFactor(0.0f);
-  SetShown(starSk.Get(), false);
+  SetActive(starSk.Get(), false);
   auto* save = Service<MaroviaSaveModel>(ThisScope);
   curLv = save ? save->GetLv() : 1;
   progressBarAnimDua = Dua(0.6f);

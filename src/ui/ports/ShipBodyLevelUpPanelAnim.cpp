@@ -57,7 +57,7 @@ void ShipBodyLevelUpPanel::PlaceStars() {
   engine::RectTransform* con = starCon.Get();
   const float w = con ? con->rect().width : 0.0f;
   const int32_t n = differLv;
-  for (auto* tpl : {blueStarObj.Get(), yellowStarObj.Get()}) SetShown(tpl, false);
+  for (auto* tpl : {blueStarObj.Get(), yellowStarObj.Get()}) SetActive(tpl, false);
   for (int32_t i = 1; i < n; ++i) {
     const float x = w / static_cast<float>(n) * static_cast<float>(i);
     lvPosXDic.Set(i, x);
@@ -79,11 +79,11 @@ void ShipBodyLevelUpPanel::ProgressAnim(int32_t step) {
   _animated = true;
   const float target = LvPosX(step);
   engine::Image* ring = yellowCircle.Get();
-  SetShown(ring, true);
+  SetActive(ring, true);
   SetScale(ring, 0.0f);
   if (IsEvolve()) {
     if (engine::RectTransform* marker = yellowIcon.Get()) {
-      SetShown(marker, true);
+      SetActive(marker, true);
       SetScale(marker, 0.0f);
       if (blueIcon) marker->SetPosition(blueIcon->position());
       if (ring) ring->transform()->SetPosition(marker->position());
@@ -158,7 +158,7 @@ void ShipBodyLevelUpPanel::LvTextAnim() {
   engine::Ref<ShipBodyLevelUpPanel> self(this);
   auto s = engine::Tweens::Sequence();
   if (engine::RectTransform* light = textEffectLight.Get()) {
-    SetShown(light, true);
+    SetActive(light, true);
     light->SetSizeDelta({0.0f, 0.0f});
     s->Append(engine::TweenSizeDelta(light, {pw + 60.0f, 90.0f}, Dua(0.16f)));
     s->Append(engine::TweenSizeDelta(light, {pw + 200.0f, 0.0f}, Dua(0.32f)));
@@ -179,7 +179,7 @@ void ShipBodyLevelUpPanel::LvTextAnim() {
 void ShipBodyLevelUpPanel::PlayStarBurst(engine::Vector3 position) {
   engine::skeleton::SkeletonGraphic* sk = starSk.Get();
   if (!sk) return;
-  SetShown(sk, true);
+  SetActive(sk, true);
   sk->transform()->SetPosition(position);
   engine::skeleton::AnimationState* state = sk->AnimationState();
   std::shared_ptr<engine::skeleton::TrackEntry> entry;
@@ -189,7 +189,7 @@ void ShipBodyLevelUpPanel::PlayStarBurst(engine::Vector3 position) {
   }
   if (!entry) {
     // Nothing to play: the burst is over at once.
-    SetShown(sk, false);
+    SetActive(sk, false);
     return;
   }
   engine::Ref<engine::skeleton::SkeletonGraphic> ref(sk);
@@ -201,7 +201,7 @@ void ShipBodyLevelUpPanel::PlayStarBurst(engine::Vector3 position) {
 void ShipBodyLevelUpPanel::YellowIconFly() {
   engine::RectTransform* marker = yellowIcon.Get();
   engine::RectTransform* body = bodyRT.Get();
-  SetShown(blueIcon.Get(), false);
+  SetActive(blueIcon.Get(), false);
   if (yellowIconSeq) yellowIconSeq->Kill();
   engine::Ref<ShipBodyLevelUpPanel> self(this);
   auto s = engine::Tweens::Sequence();
@@ -238,7 +238,7 @@ void ShipBodyLevelUpPanel::YellowIconFly() {
     if (p->yellowCircleSeq) p->yellowCircleSeq->Kill();
     auto c = engine::Tweens::Sequence();
     if (ring && hull) {
-      SetShown(ring, true);
+      SetActive(ring, true);
       ring->transform()->SetPosition(hull->position());
       SetScale(ring, 0.3f);
       SetAlpha(ring, 1.0f);
@@ -281,9 +281,9 @@ void ShipBodyLevelUpPanel::BodyChange() {
     ShipBodyLevelUpPanel* p = self.Get();
     if (!p) return;
     AudioManager::PlayOnce("activity_jigsawPuzzle_complete_all");
-    SetShown(p->bodyImg.Get(), false);
+    SetActive(p->bodyImg.Get(), false);
     if (engine::RectTransform* con = p->bodyAfterConRT.Get()) {
-      SetShown(con, true);
+      SetActive(con, true);
       SetScale(con, 0.0f);
     }
     UserManager::ShipLvUpZoomInVibration();
@@ -295,9 +295,9 @@ void ShipBodyLevelUpPanel::BodyChange() {
       s->Join(TweenFactor(afterEffect, 0.5f, 0.0f, Dua(0.6f))->OnComplete([self] {
         ShipBodyLevelUpPanel* p = self.Get();
         if (!p) return;
-        SetShown(p->bodyAfterEffectImg.Get(), false);
+        SetActive(p->bodyAfterEffectImg.Get(), false);
         if (engine::Image* shiny = p->bodyAfterShinyImg.Get()) {
-          SetShown(shiny, true);
+          SetActive(shiny, true);
           if (auto* shine = shiny->gameObject()->GetComponent<UIShinyDataMono>()) {
             shine->SetLoop(false);
             shine->SetDuration(Dua(1.6f));

@@ -8,6 +8,7 @@
 #include "framework/scope/ScopeService.h"
 #include "ui/hud/UICommon.h"
 #include "ui/ports/ShipBodyLevelUpPanel.h"
+#include "ui/UiShown.h"
 
 namespace Marovia {
 
@@ -16,10 +17,6 @@ using Vosk::Service;
 namespace {
 
 inline float Dua(float seconds) { return UICommon::UISpeedUp(seconds); }
-
-inline void SetShown(engine::Component* c, bool shown) {
-  if (c) c->gameObject()->SetActive(shown);
-}
 
 inline void SetScale(engine::Component* c, float s) {
   if (c) c->transform()->SetLocalScale({s, s, s});

@@ -5,14 +5,12 @@
 #include "engine/core/Component.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
+#include "ui/UiShown.h"
 
 namespace Marovia {
 
 namespace {
 
-inline void Rebuild(engine::RectTransform* rt) {
-  if (rt) engine::LayoutRebuilder::ForceRebuildLayoutImmediate(rt);
-}
 inline engine::RectTransform* ParentRect(engine::Component* c) {
   return c ? dynamic_cast<engine::RectTransform*>(c->transform()->parent()) : nullptr;
 }

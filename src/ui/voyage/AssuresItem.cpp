@@ -13,22 +13,9 @@
 #include "engine/ui/Text.h"
 #include "game/scope/MaroviaLifetimeScope.h"
 #include "runtime/text/Formatter.h"
+#include "ui/UiShown.h"
 
 namespace Marovia {
-
-namespace {
-
-void SetActive(engine::GameObject* go, bool on) {
-  if (go) go->SetActive(on);
-}
-void SetActive(engine::Component* c, bool on) {
-  if (c) c->gameObject()->SetActive(on);
-}
-void Rebuild(engine::RectTransform* rt) {
-  if (rt) engine::LayoutRebuilder::ForceRebuildLayoutImmediate(rt);
-}
-
-}  // namespace
 
 AssuresItem::~AssuresItem() = default;
 

@@ -10,6 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "framework/scope/ILifeScope.h"
 #include "ui/voyage/AssuresPanel.h"
+#include "ui/UiShown.h"
 
 namespace Marovia {
 
@@ -17,12 +18,6 @@ namespace mc = MaroviaCommon;
 
 namespace {
 
-inline void SetActive(engine::Component* c, bool on) {
-  if (c) c->gameObject()->SetActive(on);
-}
-inline void Rebuild(engine::RectTransform* rt) {
-  if (rt) engine::LayoutRebuilder::ForceRebuildLayoutImmediate(rt);
-}
 inline engine::RectTransform* RectOf(engine::Button* b) { return b ? b->rectTransform() : nullptr; }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "ui/voyage/AssuresRewardReadMeItem.h"
 #include "ui/voyage/AssuresRewardReadMeUIExecutor.h"
 #include "ui/voyage/AssuresRewardRoleView.h"
+#include "ui/UiShown.h"
 
 namespace Marovia {
 
@@ -32,10 +33,6 @@ int32_t RewardRoleIndex(Vosk::ILifeScope* scope, int32_t* advanced) {
   const SolicitingSaveData* data = save ? save->SolicitingSaveData.get() : nullptr;
   if (advanced) *advanced = data ? data->AdvancedSolicitingTimes : 0;
   return data ? data->RewardRoleIndex : 0;
-}
-
-void SetActive(engine::GameObject* go, bool on) {
-  if (go) go->SetActive(on);
 }
 
 }  // namespace

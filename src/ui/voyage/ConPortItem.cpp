@@ -17,14 +17,11 @@
 #include "runtime/text/Formatter.h"
 #include "ui/hud/common/HudText.h"
 #include "voyage/ports/PortCollectionManager.h"
+#include "ui/UiShown.h"
 
 namespace Marovia {
 
 namespace {
-
-void SetActive(engine::Component* c, bool on) {
-  if (c) c->gameObject()->SetActive(on);
-}
 
 // The selected icon's name colour: red 1, green 240 of 255, blue 0.
 constexpr engine::Color SelectedName{1.0f, 0.9411765f, 0.0f, 1.0f};

@@ -23,19 +23,13 @@
 #include "voyage/ports/PortCollectionManager.h"
 #include "voyage/recruit/SolicitingManager.h"
 #include "voyage/stamina/StaminaManager.h"
+#include "ui/UiShown.h"
 
 namespace Marovia {
 
 using Vosk::Service;
 
 namespace mc = MaroviaCommon;
-
-namespace {
-
-void SetActive(engine::Component* c, bool on) {
-  if (c) c->gameObject()->SetActive(on);
-}
-}  // namespace
 
 PortItem::~PortItem() = default;
 

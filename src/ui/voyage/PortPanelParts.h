@@ -7,18 +7,11 @@
 #include "engine/core/GameObject.h"
 #include "framework/scope/ILifeScope.h"
 #include "ui/voyage/PortPanel.h"
+#include "ui/UiShown.h"
 
 namespace Marovia {
 
 namespace mc = MaroviaCommon;
-
-namespace {
-
-inline void SetActive(engine::Component* c, bool on) {
-  if (c) c->gameObject()->SetActive(on);
-}
-
-}  // namespace
 
 template <class T>
 T* PortPanel::Service() const {

@@ -6,9 +6,9 @@
 namespace Utility {
 namespace {
 
-class Search {
+class AStarSearch {
  public:
-  Search(const AStarJob& job, PathSearchScratch& s) : job_(job), map_(*job.gridMap), s_(s) {
+  AStarSearch(const AStarJob& job, PathSearchScratch& s) : job_(job), map_(*job.gridMap), s_(s) {
     w_ = std::min(job.size.x, map_.Width());
     h_ = std::min(job.size.y, map_.Height());
     tx_ = job.endGrid.x;
@@ -104,7 +104,7 @@ class Search {
 void AStarJob::Execute() {
   if (!gridMap || !path || !gridMap->IsCreated()) return;
   PathSearchScratch local;
-  Search search(*this, scratch ? *scratch : local);
+  AStarSearch search(*this, scratch ? *scratch : local);
   search.Run();
 }
 

@@ -19,9 +19,9 @@ constexpr Step kScanOrder[] = {
     {JPSJob::BottomRight, 1, -1}, {JPSJob::BottomLeft, -1, -1},
 };
 
-class Search {
+class JumpSearch {
  public:
-  Search(const JPSJob& job, PathSearchScratch& s) : job_(job), map_(*job.gridMap), s_(s) {
+  JumpSearch(const JPSJob& job, PathSearchScratch& s) : job_(job), map_(*job.gridMap), s_(s) {
     w_ = std::min(job.size.x, map_.Width());
     h_ = std::min(job.size.y, map_.Height());
     tx_ = job.endGrid.x;
@@ -183,7 +183,7 @@ JPSJob::DirectionType JPSJob::DirectionOf(const engine::Vector2Int& a, const eng
 void JPSJob::Execute() {
   if (!gridMap || !path || !gridMap->IsCreated()) return;
   PathSearchScratch local;
-  Search search(*this, scratch ? *scratch : local);
+  JumpSearch search(*this, scratch ? *scratch : local);
   search.Run();
 }
 

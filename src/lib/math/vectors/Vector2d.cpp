@@ -9,16 +9,13 @@
 #include "lib/math/vectors/Vector4d.h"
 #include "runtime/core/Exceptions.h"
 #include "runtime/text/NumberFormat.h"
+#include "lib/math/NaN.h"
 
 namespace Stagio_Tools::Core {
 
-namespace {
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-}  // namespace
-
 const Vector2d Vector2d::Zero{0, 0};
 const Vector2d Vector2d::One{1, 1};
-const Vector2d Vector2d::NaN{kNaN, kNaN};
+const Vector2d Vector2d::NaN{kNaNd, kNaNd};
 
 Vector2d::~Vector2d() = default;
 

@@ -9,12 +9,9 @@
 #include "lib/math/vectors/Vector4d.h"
 #include "runtime/core/Exceptions.h"
 #include "runtime/text/NumberFormat.h"
+#include "lib/math/NaN.h"
 
 namespace Stagio_Tools::Core {
-
-namespace {
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-}  // namespace
 
 const Vector3d Vector3d::Zero{0, 0, 0};
 const Vector3d Vector3d::One{1, 1, 1};
@@ -24,7 +21,7 @@ const Vector3d Vector3d::Up{0, 1, 0};
 const Vector3d Vector3d::Down{0, -1, 0};
 const Vector3d Vector3d::Forward{0, 0, 1};
 const Vector3d Vector3d::Back{0, 0, -1};
-const Vector3d Vector3d::NaN{kNaN, kNaN, kNaN};
+const Vector3d Vector3d::NaN{kNaNd, kNaNd, kNaNd};
 
 Vector3d::~Vector3d() = default;
 

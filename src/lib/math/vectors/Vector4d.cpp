@@ -9,16 +9,13 @@
 #include "lib/math/vectors/Vector3d.h"
 #include "runtime/core/Exceptions.h"
 #include "runtime/text/NumberFormat.h"
+#include "lib/math/NaN.h"
 
 namespace Stagio_Tools::Core {
 
-namespace {
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-}  // namespace
-
 const Vector4d Vector4d::Zero{0, 0, 0, 0};
 const Vector4d Vector4d::One{1, 1, 1, 1};
-const Vector4d Vector4d::NaN{kNaN, kNaN, kNaN, kNaN};
+const Vector4d Vector4d::NaN{kNaNd, kNaNd, kNaNd, kNaNd};
 
 Vector4d::~Vector4d() = default;
 

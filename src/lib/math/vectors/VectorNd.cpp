@@ -15,11 +15,10 @@
 namespace Stagio_Tools::Core {
 
 namespace {
-using Elements = std::vector<double>;
-VectorNd::Array NewArray(size_t n) { return std::make_shared<Elements>(n); }
+VectorNd::Array NewArrayD(size_t n) { return std::make_shared<std::vector<double>>(n); }
 }  // namespace
 
-VectorNd::VectorNd(const std::vector<double>& values) : values_(std::make_shared<Elements>(values)) {
+VectorNd::VectorNd(const std::vector<double>& values) : values_(std::make_shared<std::vector<double>>(values)) {
   if (values.empty()) throw sys::ArgumentException("A vector needs at least one dimension.", "values");
 }
 
@@ -37,13 +36,13 @@ void VectorNd::GetObjectData(sys::SerializationInfo& info, sys::StreamingContext
 
 VectorNd::~VectorNd() = default;
 
-VectorNd::VectorNd(engine::Vector2 v) : values_(std::make_shared<Elements>(Elements{v.x, v.y})) {}
-VectorNd::VectorNd(engine::Vector3 v) : values_(std::make_shared<Elements>(Elements{v.x, v.y, v.z})) {}
-VectorNd::VectorNd(engine::Vector4 v) : values_(std::make_shared<Elements>(Elements{v.x, v.y, v.z, v.w})) {}
-VectorNd::VectorNd(const Vector2d& v) : values_(std::make_shared<Elements>(Elements{v.X, v.Y})) {}
-VectorNd::VectorNd(const Vector3d& v) : values_(std::make_shared<Elements>(Elements{v.X, v.Y, v.Z})) {}
-VectorNd::VectorNd(const Vector4d& v) : values_(std::make_shared<Elements>(Elements{v.X, v.Y, v.Z, v.W})) {}
-VectorNd::VectorNd(const VectorNf& v) : values_(std::make_shared<Elements>(v.Values().begin(), v.Values().end())) {}
+VectorNd::VectorNd(engine::Vector2 v) : values_(std::make_shared<std::vector<double>>(std::vector<double>{v.x, v.y})) {}
+VectorNd::VectorNd(engine::Vector3 v) : values_(std::make_shared<std::vector<double>>(std::vector<double>{v.x, v.y, v.z})) {}
+VectorNd::VectorNd(engine::Vector4 v) : values_(std::make_shared<std::vector<double>>(std::vector<double>{v.x, v.y, v.z, v.w})) {}
+VectorNd::VectorNd(const Vector2d& v) : values_(std::make_shared<std::vector<double>>(std::vector<double>{v.X, v.Y})) {}
+VectorNd::VectorNd(const Vector3d& v) : values_(std::make_shared<std::vector<double>>(std::vector<double>{v.X, v.Y, v.Z})) {}
+VectorNd::VectorNd(const Vector4d& v) : values_(std::make_shared<std::vector<double>>(std::vector<double>{v.X, v.Y, v.Z, v.W})) {}
+VectorNd::VectorNd(const VectorNf& v) : values_(std::make_shared<std::vector<double>>(v.Values().begin(), v.Values().end())) {}
 
 VectorNd::operator Vector2d() const { return {(*this)[0], (*this)[1]}; }
 VectorNd::operator Vector3d() const { return {(*this)[0], (*this)[1], (*this)[2]}; }
@@ -54,7 +53,7 @@ VectorNd::operator engine::Vector4() const {
   return {static_cast<float>((*this)[0]), static_cast<float>((*this)[1]), static_cast<float>((*this)[2]), static_cast<float>((*this)[3])};
 }
 
-VectorNd VectorNd::Zero() { return VectorNd(NewArray(1)); }
+VectorNd VectorNd::Zero() { return VectorNd(NewArrayD(1)); }
 
 bool VectorNd::IsNormalized() const { return CommonUtil::Equals(SqLength(), double(1)); }
 bool VectorNd::IsZero() const { return CommonUtil::Equals(SqLength(), double(0)); }
@@ -84,7 +83,7 @@ std::unique_ptr<IVectorD> VectorNd::Add(const IVectorD* other) const {
   if (!other) throw sys::ArgumentNullException("other");
   int32_t n = Dimension();
   if (n < other->Dimension()) return other->Add(this);
-  Array result = NewArray(static_cast<size_t>(n));
+  Array result = NewArrayD(static_cast<size_t>(n));
   for (int32_t i = 0; i < n; ++i) (*result)[i] = (*values_)[i] + (*other)[i];
   return std::make_unique<VectorNd>(VectorNd(std::move(result)));
 }
@@ -93,14 +92,14 @@ std::unique_ptr<IVectorD> VectorNd::Subtract(const IVectorD* other) const {
   if (!other) throw sys::ArgumentNullException("other");
   int32_t n = Dimension();
   if (n < other->Dimension()) return other->SubtractedFrom(*this);
-  Array result = NewArray(static_cast<size_t>(n));
+  Array result = NewArrayD(static_cast<size_t>(n));
   for (int32_t i = 0; i < n; ++i) (*result)[i] = (*values_)[i] - (*other)[i];
   return std::make_unique<VectorNd>(VectorNd(std::move(result)));
 }
 
 std::unique_ptr<IVectorD> VectorNd::SubtractedFrom(const IVectorD& left) const {
   int32_t n = Dimension();
-  Array result = NewArray(static_cast<size_t>(n));
+  Array result = NewArrayD(static_cast<size_t>(n));
   for (int32_t i = 0; i < n; ++i) (*result)[i] = left[i] - (*values_)[i];
   return std::make_unique<VectorNd>(VectorNd(std::move(result)));
 }
@@ -115,26 +114,26 @@ double VectorNd::Dot(const IVectorD* other) const {
 }
 
 VectorNd VectorNd::CompInv() const {
-  Array result = NewArray(values_->size());
+  Array result = NewArrayD(values_->size());
   for (size_t i = 0; i < values_->size(); ++i) (*result)[i] = double(1) / (*values_)[i];
   return VectorNd(std::move(result));
 }
 
 VectorNd VectorNd::Inv() const {
   double length = Length();
-  Array result = NewArray(values_->size());
+  Array result = NewArrayD(values_->size());
   for (size_t i = 0; i < values_->size(); ++i) (*result)[i] = (*values_)[i] / length;
   return VectorNd(std::move(result));
 }
 
 VectorNd VectorNd::Abs() const {
-  Array result = NewArray(values_->size());
+  Array result = NewArrayD(values_->size());
   for (size_t i = 0; i < values_->size(); ++i) (*result)[i] = std::fabs((*values_)[i]);
   return VectorNd(std::move(result));
 }
 
 VectorNd VectorNd::NegAbs() const {
-  Array result = NewArray(values_->size());
+  Array result = NewArrayD(values_->size());
   for (size_t i = 0; i < values_->size(); ++i) (*result)[i] = -std::fabs((*values_)[i]);
   return VectorNd(std::move(result));
 }
@@ -164,40 +163,40 @@ double VectorNd::DotP(const VectorNd& left, const VectorNd& right) {
 
 VectorNd VectorNd::Max(const VectorNd& left, const VectorNd& right) {
   int32_t n = std::max(left.Dimension(), right.Dimension());
-  auto result = NewArray(static_cast<size_t>(n));
+  auto result = NewArrayD(static_cast<size_t>(n));
   for (int32_t i = 0; i < n; ++i) (*result)[i] = VectorMath::PlatformMax(left[i], right[i]);
   return VectorNd::Adopt(std::move(result));
 }
 
 VectorNd VectorNd::Min(const VectorNd& left, const VectorNd& right) {
   int32_t n = std::max(left.Dimension(), right.Dimension());
-  auto result = NewArray(static_cast<size_t>(n));
+  auto result = NewArrayD(static_cast<size_t>(n));
   for (int32_t i = 0; i < n; ++i) (*result)[i] = VectorMath::PlatformMin(left[i], right[i]);
   return VectorNd::Adopt(std::move(result));
 }
 
 VectorNd operator+(const VectorNd& left, const VectorNd& right) {
   int32_t n = std::max(left.Dimension(), right.Dimension());
-  auto result = NewArray(static_cast<size_t>(n));
+  auto result = NewArrayD(static_cast<size_t>(n));
   for (int32_t i = 0; i < n; ++i) (*result)[i] = left[i] + right[i];
   return VectorNd::Adopt(std::move(result));
 }
 
 VectorNd operator-(const VectorNd& left, const VectorNd& right) {
   int32_t n = std::max(left.Dimension(), right.Dimension());
-  auto result = NewArray(static_cast<size_t>(n));
+  auto result = NewArrayD(static_cast<size_t>(n));
   for (int32_t i = 0; i < n; ++i) (*result)[i] = left[i] - right[i];
   return VectorNd::Adopt(std::move(result));
 }
 
 VectorNd operator-(const VectorNd& v) {
-  auto result = NewArray(v.values_->size());
+  auto result = NewArrayD(v.values_->size());
   for (size_t i = 0; i < v.values_->size(); ++i) (*result)[i] = -(*v.values_)[i];
   return VectorNd::Adopt(std::move(result));
 }
 
 VectorNd operator*(const VectorNd& left, double right) {
-  auto result = NewArray(left.values_->size());
+  auto result = NewArrayD(left.values_->size());
   for (size_t i = 0; i < left.values_->size(); ++i) (*result)[i] = (*left.values_)[i] * right;
   return VectorNd::Adopt(std::move(result));
 }

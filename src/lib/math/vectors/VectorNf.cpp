@@ -15,11 +15,10 @@
 namespace Stagio_Tools::Core {
 
 namespace {
-using Elements = std::vector<float>;
-VectorNf::Array NewArray(size_t n) { return std::make_shared<Elements>(n); }
+VectorNf::Array NewArrayF(size_t n) { return std::make_shared<std::vector<float>>(n); }
 }  // namespace
 
-VectorNf::VectorNf(const std::vector<float>& values) : values_(std::make_shared<Elements>(values)) {
+VectorNf::VectorNf(const std::vector<float>& values) : values_(std::make_shared<std::vector<float>>(values)) {
   if (values.empty()) throw sys::ArgumentException("A vector needs at least one dimension.", "values");
 }
 
@@ -37,13 +36,13 @@ void VectorNf::GetObjectData(sys::SerializationInfo& info, sys::StreamingContext
 
 VectorNf::~VectorNf() = default;
 
-VectorNf::VectorNf(engine::Vector2 v) : values_(std::make_shared<Elements>(Elements{v.x, v.y})) {}
-VectorNf::VectorNf(engine::Vector3 v) : values_(std::make_shared<Elements>(Elements{v.x, v.y, v.z})) {}
-VectorNf::VectorNf(engine::Vector4 v) : values_(std::make_shared<Elements>(Elements{v.x, v.y, v.z, v.w})) {}
-VectorNf::VectorNf(const Vector2d& v) : values_(std::make_shared<Elements>(Elements{static_cast<float>(v.X), static_cast<float>(v.Y)})) {}
-VectorNf::VectorNf(const Vector3d& v) : values_(std::make_shared<Elements>(Elements{static_cast<float>(v.X), static_cast<float>(v.Y), static_cast<float>(v.Z)})) {}
-VectorNf::VectorNf(const Vector4d& v) : values_(std::make_shared<Elements>(Elements{static_cast<float>(v.X), static_cast<float>(v.Y), static_cast<float>(v.Z), static_cast<float>(v.W)})) {}
-VectorNf::VectorNf(const VectorNd& v) : values_(std::make_shared<Elements>(v.Values().begin(), v.Values().end())) {}
+VectorNf::VectorNf(engine::Vector2 v) : values_(std::make_shared<std::vector<float>>(std::vector<float>{v.x, v.y})) {}
+VectorNf::VectorNf(engine::Vector3 v) : values_(std::make_shared<std::vector<float>>(std::vector<float>{v.x, v.y, v.z})) {}
+VectorNf::VectorNf(engine::Vector4 v) : values_(std::make_shared<std::vector<float>>(std::vector<float>{v.x, v.y, v.z, v.w})) {}
+VectorNf::VectorNf(const Vector2d& v) : values_(std::make_shared<std::vector<float>>(std::vector<float>{static_cast<float>(v.X), static_cast<float>(v.Y)})) {}
+VectorNf::VectorNf(const Vector3d& v) : values_(std::make_shared<std::vector<float>>(std::vector<float>{static_cast<float>(v.X), static_cast<float>(v.Y), static_cast<float>(v.Z)})) {}
+VectorNf::VectorNf(const Vector4d& v) : values_(std::make_shared<std::vector<float>>(std::vector<float>{static_cast<float>(v.X), static_cast<float>(v.Y), static_cast<float>(v.Z), static_cast<float>(v.W)})) {}
+VectorNf::VectorNf(const VectorNd& v) : values_(std::make_shared<std::vector<float>>(v.Values().begin(), v.Values().end())) {}
 
 VectorNf::operator Vector2d() const { return {(*this)[0], (*this)[1]}; }
 VectorNf::operator Vector3d() const { return {(*this)[0], (*this)[1], (*this)[2]}; }
@@ -54,7 +53,7 @@ VectorNf::operator engine::Vector4() const {
   return {(*this)[0], (*this)[1], (*this)[2], (*this)[3]};
 }
 
-VectorNf VectorNf::Zero() { return VectorNf(NewArray(1)); }
+VectorNf VectorNf::Zero() { return VectorNf(NewArrayF(1)); }
 
 bool VectorNf::IsNormalized() const { return CommonUtil::Equals(SqLength(), float(1)); }
 bool VectorNf::IsZero() const { return CommonUtil::Equals(SqLength(), float(0)); }
@@ -78,7 +77,7 @@ std::unique_ptr<IVectorF> VectorNf::Add(const IVectorF* other) const {
   if (!other) throw sys::ArgumentNullException("other");
   int32_t n = Dimension();
   if (n < other->Dimension()) return other->Add(this);
-  Array result = NewArray(static_cast<size_t>(n));
+  Array result = NewArrayF(static_cast<size_t>(n));
   for (int32_t i = 0; i < n; ++i) (*result)[i] = (*values_)[i] + (*other)[i];
   return std::make_unique<VectorNf>(VectorNf(std::move(result)));
 }
@@ -87,14 +86,14 @@ std::unique_ptr<IVectorF> VectorNf::Subtract(const IVectorF* other) const {
   if (!other) throw sys::ArgumentNullException("other");
   int32_t n = Dimension();
   if (n < other->Dimension()) return other->SubtractedFrom(*this);
-  Array result = NewArray(static_cast<size_t>(n));
+  Array result = NewArrayF(static_cast<size_t>(n));
   for (int32_t i = 0; i < n; ++i) (*result)[i] = (*values_)[i] - (*other)[i];
   return std::make_unique<VectorNf>(VectorNf(std::move(result)));
 }
 
 std::unique_ptr<IVectorF> VectorNf::SubtractedFrom(const IVectorF& left) const {
   int32_t n = Dimension();
-  Array result = NewArray(static_cast<size_t>(n));
+  Array result = NewArrayF(static_cast<size_t>(n));
   for (int32_t i = 0; i < n; ++i) (*result)[i] = left[i] - (*values_)[i];
   return std::make_unique<VectorNf>(VectorNf(std::move(result)));
 }
@@ -109,26 +108,26 @@ float VectorNf::Dot(const IVectorF* other) const {
 }
 
 VectorNf VectorNf::CompInv() const {
-  Array result = NewArray(values_->size());
+  Array result = NewArrayF(values_->size());
   for (size_t i = 0; i < values_->size(); ++i) (*result)[i] = float(1) / (*values_)[i];
   return VectorNf(std::move(result));
 }
 
 VectorNf VectorNf::Inv() const {
   float length = Length();
-  Array result = NewArray(values_->size());
+  Array result = NewArrayF(values_->size());
   for (size_t i = 0; i < values_->size(); ++i) (*result)[i] = (*values_)[i] / length;
   return VectorNf(std::move(result));
 }
 
 VectorNf VectorNf::Abs() const {
-  Array result = NewArray(values_->size());
+  Array result = NewArrayF(values_->size());
   for (size_t i = 0; i < values_->size(); ++i) (*result)[i] = std::fabs((*values_)[i]);
   return VectorNf(std::move(result));
 }
 
 VectorNf VectorNf::NegAbs() const {
-  Array result = NewArray(values_->size());
+  Array result = NewArrayF(values_->size());
   for (size_t i = 0; i < values_->size(); ++i) (*result)[i] = -std::fabs((*values_)[i]);
   return VectorNf(std::move(result));
 }
@@ -158,40 +157,40 @@ float VectorNf::DotP(const VectorNf& left, const VectorNf& right) {
 
 VectorNf VectorNf::Max(const VectorNf& left, const VectorNf& right) {
   int32_t n = std::max(left.Dimension(), right.Dimension());
-  auto result = NewArray(static_cast<size_t>(n));
+  auto result = NewArrayF(static_cast<size_t>(n));
   for (int32_t i = 0; i < n; ++i) (*result)[i] = VectorMath::PlatformMax(left[i], right[i]);
   return VectorNf::Adopt(std::move(result));
 }
 
 VectorNf VectorNf::Min(const VectorNf& left, const VectorNf& right) {
   int32_t n = std::max(left.Dimension(), right.Dimension());
-  auto result = NewArray(static_cast<size_t>(n));
+  auto result = NewArrayF(static_cast<size_t>(n));
   for (int32_t i = 0; i < n; ++i) (*result)[i] = VectorMath::PlatformMin(left[i], right[i]);
   return VectorNf::Adopt(std::move(result));
 }
 
 VectorNf operator+(const VectorNf& left, const VectorNf& right) {
   int32_t n = std::max(left.Dimension(), right.Dimension());
-  auto result = NewArray(static_cast<size_t>(n));
+  auto result = NewArrayF(static_cast<size_t>(n));
   for (int32_t i = 0; i < n; ++i) (*result)[i] = left[i] + right[i];
   return VectorNf::Adopt(std::move(result));
 }
 
 VectorNf operator-(const VectorNf& left, const VectorNf& right) {
   int32_t n = std::max(left.Dimension(), right.Dimension());
-  auto result = NewArray(static_cast<size_t>(n));
+  auto result = NewArrayF(static_cast<size_t>(n));
   for (int32_t i = 0; i < n; ++i) (*result)[i] = left[i] - right[i];
   return VectorNf::Adopt(std::move(result));
 }
 
 VectorNf operator-(const VectorNf& v) {
-  auto result = NewArray(v.values_->size());
+  auto result = NewArrayF(v.values_->size());
   for (size_t i = 0; i < v.values_->size(); ++i) (*result)[i] = -(*v.values_)[i];
   return VectorNf::Adopt(std::move(result));
 }
 
 VectorNf operator*(const VectorNf& left, float right) {
-  auto result = NewArray(left.values_->size());
+  auto result = NewArrayF(left.values_->size());
   for (size_t i = 0; i < left.values_->size(); ++i) (*result)[i] = (*left.values_)[i] * right;
   return VectorNf::Adopt(std::move(result));
 }

@@ -8,7 +8,6 @@
 
 namespace Marovia {
 
-using M = ChiropractorFSMMsg;
 
 ChiropractorWorkState::ChiropractorWorkState(Marovia::Employee* employee) : EmployeeFSMState(employee) {
   Name = sys::EnumToString(ChiropractorFSMState::Idle);
@@ -18,13 +17,13 @@ ChiropractorWorkState::~ChiropractorWorkState() = default;
 void ChiropractorWorkState::OnHandleMessage(int32_t cmd, const sys::Args& datas) {
   EmployeeFSMState::OnHandleMessage(cmd, datas);
   if (!Employee || !Employee->Data) return;
-  if (cmd == static_cast<int32_t>(M::Idle)) {
+  if (cmd == static_cast<int32_t>(ChiropractorFSMMsg::Idle)) {
     Employee->Data->Status = 0;
     Employee->PlayOriAnim();
     Employee->CompleteAllTask();
     return;
   }
-  if (cmd != static_cast<int32_t>(M::service) || datas.empty()) return;
+  if (cmd != static_cast<int32_t>(ChiropractorFSMMsg::service) || datas.empty()) return;
   _task = sys::ArgAt<std::shared_ptr<TaskInfo>>(datas, 0);
   if (!_task) return;
   Employee->Data->Status = 1;
@@ -51,7 +50,7 @@ void ChiropractorWorkState::Massaged() {
   if (auto* sauna = dynamic_cast<SaunaRoomFsmImpl*>(FsmImpl)) sauna->OnChiropractorComplete(task);
   Employee->HideProgress(true);
   Employee->AddNewTask(
-      std::make_shared<TaskInfo>(sys::EnumToString(ChiropractorFSMState::Idle), static_cast<int32_t>(M::Idle)));
+      std::make_shared<TaskInfo>(sys::EnumToString(ChiropractorFSMState::Idle), static_cast<int32_t>(ChiropractorFSMMsg::Idle)));
   Employee->PerformTask();
 }
 

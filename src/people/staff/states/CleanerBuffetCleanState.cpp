@@ -10,7 +10,6 @@
 
 namespace Marovia {
 
-using M = CleanFSMMsg;
 
 CleanerBuffetCleanState::CleanerBuffetCleanState(Marovia::Employee* employee)
     : EmployeeFSMState(employee), _buffet(dynamic_cast<BuffetFsmImpl*>(FsmImpl)) {
@@ -21,11 +20,11 @@ CleanerBuffetCleanState::~CleanerBuffetCleanState() = default;
 void CleanerBuffetCleanState::OnHandleMessage(int32_t cmd, const sys::Args& datas) {
   EmployeeFSMState::OnHandleMessage(cmd, datas);
   if (!Employee || !Building) return;
-  if (cmd == static_cast<int32_t>(M::CleanAnim)) {
+  if (cmd == static_cast<int32_t>(CleanFSMMsg::CleanAnim)) {
     JudgeWork();
     return;
   }
-  if (cmd != static_cast<int32_t>(M::Enter) || datas.empty()) return;
+  if (cmd != static_cast<int32_t>(CleanFSMMsg::Enter) || datas.empty()) return;
   auto task = sys::ArgAt<std::shared_ptr<TaskInfo>>(datas, 0);
   if (!task) return;
   _facilityType = task->FacilityType;
@@ -44,7 +43,7 @@ void CleanerBuffetCleanState::OnHandleMessage(int32_t cmd, const sys::Args& data
         if (!s || !s->Employee || !s->Employee->Data || s->Employee->Data->TaskInfos.empty() ||
             s->Employee->Data->TaskInfos.front() != task)
           return;
-        s->OnHandleMessage(static_cast<int32_t>(M::CleanAnim), {});
+        s->OnHandleMessage(static_cast<int32_t>(CleanFSMMsg::CleanAnim), {});
         s->Employee->CompleteAllTask();
       },
       _dir, true);
@@ -83,7 +82,7 @@ void CleanerBuffetCleanState::Cleaned() {
     Marovia::Employee* e = self.Get();
     // A seat given meanwhile keeps the cleaner busy.
     if (!e || (e->Data && e->Data->Status == 1)) return;
-    e->SwitchFsmState(sys::EnumToString(CleanFSMstate::Idle), static_cast<int32_t>(M::Idle), {});
+    e->SwitchFsmState(sys::EnumToString(CleanFSMstate::Idle), static_cast<int32_t>(CleanFSMMsg::Idle), {});
   };
   if (!home) {
     toIdle();

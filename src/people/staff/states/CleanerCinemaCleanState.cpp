@@ -8,7 +8,6 @@
 
 namespace Marovia {
 
-using M = CleanFSMMsg;
 
 CleanerCinemaCleanState::CleanerCinemaCleanState(Marovia::Employee* employee) : EmployeeFSMState(employee) {
   Name = sys::EnumToString(CleanFSMstate::CinemaClean);
@@ -18,11 +17,11 @@ CleanerCinemaCleanState::~CleanerCinemaCleanState() = default;
 void CleanerCinemaCleanState::OnHandleMessage(int32_t cmd, const sys::Args& datas) {
   EmployeeFSMState::OnHandleMessage(cmd, datas);
   if (!Employee) return;
-  if (cmd == static_cast<int32_t>(M::CleanAnim)) {
+  if (cmd == static_cast<int32_t>(CleanFSMMsg::CleanAnim)) {
     JudgeWork();
     return;
   }
-  if (cmd != static_cast<int32_t>(M::Enter) || datas.empty()) return;
+  if (cmd != static_cast<int32_t>(CleanFSMMsg::Enter) || datas.empty()) return;
   auto task = sys::ArgAt<std::shared_ptr<TaskInfo>>(datas, 0);
   if (!task) return;
   if (Employee->Data) Employee->Data->Status = 1;
@@ -46,7 +45,7 @@ void CleanerCinemaCleanState::WalkToPoint(const std::shared_ptr<TaskInfo>& task)
         if (!s || !s->Employee || !s->Employee->Data || s->Employee->Data->TaskInfos.empty() ||
             s->Employee->Data->TaskInfos.front() != task)
           return;
-        s->OnHandleMessage(static_cast<int32_t>(M::CleanAnim), {});
+        s->OnHandleMessage(static_cast<int32_t>(CleanFSMMsg::CleanAnim), {});
         s->Employee->CompleteAllTask();
       },
       point->StandDirA, true);
@@ -72,7 +71,7 @@ void CleanerCinemaCleanState::Cleaned() {
   engine::Ref<Marovia::Employee> self(cleaner);
   auto toIdle = [self] {
     if (Marovia::Employee* e = self.Get())
-      e->SwitchFsmState(sys::EnumToString(CleanFSMstate::Idle), static_cast<int32_t>(M::Idle), {});
+      e->SwitchFsmState(sys::EnumToString(CleanFSMstate::Idle), static_cast<int32_t>(CleanFSMMsg::Idle), {});
   };
   BITrigger* home = cleaner->Trigger();
   if (!home) {

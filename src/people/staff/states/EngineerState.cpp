@@ -10,8 +10,6 @@
 
 namespace Marovia {
 
-using M = EngineerFSMMsg;
-using A = EngineerAnimState;
 
 EngineerState::EngineerState(Marovia::Employee* employee) : EmployeeFSMState(employee) {
   Name = sys::EnumToString(EngineerFSMState::EngineerFSMState);
@@ -22,10 +20,10 @@ void EngineerState::OnHandleMessage(int32_t cmd, const sys::Args& datas) {
   EmployeeFSMState::OnHandleMessage(cmd, datas);
   auto* engineer = dynamic_cast<Engineer*>(Employee);
   if (!engineer || !Building || engineer->Data->TaskInfos.empty()) return;
-  if (cmd != static_cast<int32_t>(M::WalkMsg) && cmd != static_cast<int32_t>(M::BackCheckMsg)) return;
+  if (cmd != static_cast<int32_t>(EngineerFSMMsg::WalkMsg) && cmd != static_cast<int32_t>(EngineerFSMMsg::BackCheckMsg)) return;
   BITrigger* console = Building->FindTrigger(engineer->FirstTask()->CustomId);
   if (!console) return;
-  if (cmd == static_cast<int32_t>(M::WalkMsg)) {
+  if (cmd == static_cast<int32_t>(EngineerFSMMsg::WalkMsg)) {
     engine::Ref<Marovia::Employee> self(engineer);
     engineer->Walk(
         Building->StandALocPos(console),
@@ -36,8 +34,8 @@ void EngineerState::OnHandleMessage(int32_t cmd, const sys::Args& datas) {
     return;
   }
   const PersonDir dir = console->StandDirA;
-  if (dir == PersonDir::LeftUp || dir == PersonDir::RigthUp) engineer->PlayAnimation(A::Back_check, dir == PersonDir::LeftUp, true);
-  else engineer->PlayAnimation(A::Front_idle, false, true);
+  if (dir == PersonDir::LeftUp || dir == PersonDir::RigthUp) engineer->PlayAnimation(EngineerAnimState::Back_check, dir == PersonDir::LeftUp, true);
+  else engineer->PlayAnimation(EngineerAnimState::Front_idle, false, true);
   const float seconds = FsmImpl ? FsmImpl->CalcBehaviorTime(static_cast<int32_t>(EngineerFSMState::BackCheckState)) : 0.0f;
   std::weak_ptr<EngineerState> weak = WeakSelf<EngineerState>();
   PerformDelay(

@@ -12,7 +12,6 @@
 
 namespace Marovia {
 
-using M = WaiterFSMMsg;
 
 WaiterOrderDrinkPubState::WaiterOrderDrinkPubState(Marovia::Employee* employee) : EmployeeFSMState(employee) {
   Name = sys::EnumToString(WaiterFSMState::OrderDrinkPub);
@@ -24,18 +23,18 @@ void WaiterOrderDrinkPubState::OnHandleMessage(int32_t cmd, const sys::Args& dat
   if (!Employee) return;
   auto* pub = dynamic_cast<PubFsmImpl*>(FsmImpl);
   auto* waiter = dynamic_cast<RestaurantWaiter*>(Employee);
-  switch (static_cast<M>(cmd)) {
-    case M::OrderDrink:
+  switch (static_cast<WaiterFSMMsg>(cmd)) {
+    case WaiterFSMMsg::OrderDrink:
       if (datas.empty()) return;
       _task = sys::ArgAt<std::shared_ptr<TaskInfo>>(datas, 0);
       JudgeWork();
       break;
-    case M::BackToOri: {
+    case WaiterFSMMsg::BackToOri: {
       BITrigger* home = Employee->Trigger();
       std::weak_ptr<WaiterOrderDrinkPubState> weak = WeakSelf<WaiterOrderDrinkPubState>();
       auto toIdle = [weak] {
         if (auto s = weak.lock(); s && s->Employee)
-          s->Employee->SwitchFsmState(sys::EnumToString(WaiterFSMState::Idle), static_cast<int32_t>(M::Idle), {});
+          s->Employee->SwitchFsmState(sys::EnumToString(WaiterFSMState::Idle), static_cast<int32_t>(WaiterFSMMsg::Idle), {});
       };
       if (!home) {
         toIdle();
@@ -44,7 +43,7 @@ void WaiterOrderDrinkPubState::OnHandleMessage(int32_t cmd, const sys::Args& dat
       Employee->Walk(home->EmployeeOriLocPos, toIdle, home->EmployeeOriDir, true);
       break;
     }
-    case M::Idle:
+    case WaiterFSMMsg::Idle:
       Employee->CompleteTask();
       if (pub && waiter) pub->WaiterNextAction(waiter);
       break;

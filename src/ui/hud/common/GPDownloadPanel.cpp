@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/i18n/I18n.h"
+#include "ui/hud/common/HudLocalised.h"
 #include "common/utils/Utils.h"
 #include "engine/core/GameObject.h"
 #include "engine/templates/TemplateRegistry.h"
@@ -16,17 +17,14 @@
 #include "ui/hud/UICommon.h"
 #include "ui/hud/common/GPDownloadUIExecutor.h"
 #include "ui/hud/common/PopupCamera.h"
+#include "ui/UiShown.h"
 
 namespace Marovia {
 
 namespace {
-constexpr const char* PanelName = "GPDownloadPanel";
+constexpr const char* GPDownloadPanelName = "GPDownloadPanel";
 
-std::string Localised(const std::string& key) { return StagioSDK::I18n::Instance().GetTextOrNull(key).value_or(key); }
 
-void SetActive(engine::RectTransform* rect, bool active) {
-  if (rect) rect->gameObject()->SetActive(active);
-}
 }  // namespace
 
 GPDownloadPanel::~GPDownloadPanel() = default;
@@ -48,7 +46,7 @@ void GPDownloadPanel::UpdatePanel() {
 void GPDownloadPanel::Show(const sys::Args& args) {
   CommonPopUpPanel::Show(args);
   ShowAnim(true, nullptr, true);
-  PopupCamera::Pause(ThisScope, true, PanelName);
+  PopupCamera::Pause(ThisScope, true, GPDownloadPanelName);
   _pack = sys::HasArg(args, 0) ? sys::ArgAt<AssetDeliveryType>(args, 0) : AssetDeliveryType::None;
   AssetDownloadStatus status = _remoteAssetPackMgr ? _remoteAssetPackMgr->QueryDownloadStatus(_pack).first
                                                    : AssetDownloadStatus::NotStarted;
@@ -114,7 +112,7 @@ void GPDownloadPanel::Close() {
 }
 
 void GPDownloadPanel::OnHide() {
-  PopupCamera::Pause(ThisScope, false, PanelName);
+  PopupCamera::Pause(ThisScope, false, GPDownloadPanelName);
   // Only the listeners this panel holds: another screen's stay with it.
   if (_remoteAssetPackMgr) {
     if (_progressHeld) _remoteAssetPackMgr->RemoveDownloadProgress(_pack);

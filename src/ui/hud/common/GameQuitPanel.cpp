@@ -21,7 +21,7 @@
 namespace Marovia {
 
 namespace {
-constexpr const char* PanelName = "GameQuitPanel";
+constexpr const char* GameQuitPanelName = "GameQuitPanel";
 }  // namespace
 
 GameQuitPanel::~GameQuitPanel() = default;
@@ -50,8 +50,8 @@ void GameQuitPanel::UpdatePanel() {
 
 void GameQuitPanel::Show(const sys::Args& args) {
   CommonPopUpPanel::Show(args);
-  PopupCamera::Pause(ThisScope, true, PanelName);
-  PopupCamera::PauseGame(PanelName);
+  PopupCamera::Pause(ThisScope, true, GameQuitPanelName);
+  PopupCamera::PauseGame(GameQuitPanelName);
 
   double standardHeight = 0.0;
   if (auto* settings = ThisScope ? ThisScope->Get<Vosk::VoskSettingModel>(false) : nullptr)
@@ -88,8 +88,8 @@ void GameQuitPanel::Close() {
 
 void GameQuitPanel::OnHide() {
   if (auto* ads = ThisScope ? ThisScope->Get<ADManager>(false) : nullptr) ads->HideNativeAd();
-  PopupCamera::ResumeGame(PanelName);
-  PopupCamera::Pause(ThisScope, false, PanelName);
+  PopupCamera::ResumeGame(GameQuitPanelName);
+  PopupCamera::Pause(ThisScope, false, GameQuitPanelName);
   CommonPopUpPanel::OnHide();
 }
 

@@ -9,16 +9,9 @@
 #include "online/track/TrackManager.h"
 #include "ui/hud/common/MaintainSmokePanelExecutor.h"
 #include "ui/hud/common/PopupCamera.h"
+#include "ui/UiShown.h"
 
 namespace Marovia {
-
-namespace {
-
-void SetShown(const engine::Ref<engine::RectTransform>& node, bool shown) {
-  if (engine::RectTransform* r = node.Get()) r->gameObject()->SetActive(shown);
-}
-
-}  // namespace
 
 MaintainSmokePanel::~MaintainSmokePanel() = default;
 
@@ -44,15 +37,15 @@ void MaintainSmokePanel::Show(const sys::Args& args) {
       if (MaintainSmokePanel* p = self.Get()) p->UpdateBtn(ready);
     });
   }
-  SetShown(adShine, false);
+  SetActive(adShine, false);
   ShowAnim(true, nullptr, true);
 }
 
 void MaintainSmokePanel::UpdateBtn(bool ready) {
-  SetShown(adYellowBg, ready);
-  SetShown(adBlackBg, !ready);
-  SetShown(adShine, ready);
-  SetShown(adTipIcon, ready);
+  SetActive(adYellowBg, ready);
+  SetActive(adBlackBg, !ready);
+  SetActive(adShine, ready);
+  SetActive(adTipIcon, ready);
   if (auto* track = ThisScope ? ThisScope->Get<TrackManager>(false) : nullptr) track->ADBtnShow(Placement, ready);
 }
 

@@ -7,15 +7,13 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "ui/UiShown.h"
 
 namespace Marovia {
 
 namespace {
 float Width(const engine::Ref<engine::RectTransform>& r) { return r.Get() ? r->rect().width : 0.0f; }
 float Height(const engine::Ref<engine::RectTransform>& r) { return r.Get() ? r->rect().height : 0.0f; }
-void Show(const engine::Ref<engine::RectTransform>& r, bool show) {
-  if (engine::RectTransform* rt = r.Get()) rt->gameObject()->SetActive(show);
-}
 }  // namespace
 
 OutputTextCtrl::~OutputTextCtrl() = default;
@@ -51,10 +49,10 @@ void OutputTextCtrl::Show(const std::string& text, engine::RectTransform* tarRec
         break;
     }
   }
-  ::Marovia::Show(rightArrowRect, dir == ArrowDir::Right);
-  ::Marovia::Show(leftArrowRect, dir == ArrowDir::Left);
-  ::Marovia::Show(topArrow, dir == ArrowDir::Top);
-  ::Marovia::Show(buttomArrow, dir == ArrowDir::Bottom);
+  ::Marovia::SetActive(rightArrowRect, dir == ArrowDir::Right);
+  ::Marovia::SetActive(leftArrowRect, dir == ArrowDir::Left);
+  ::Marovia::SetActive(topArrow, dir == ArrowDir::Top);
+  ::Marovia::SetActive(buttomArrow, dir == ArrowDir::Bottom);
   if (seq) seq->Kill();
   engine::Ref<engine::GameObject> self(gameObject());
   seq = engine::Tweens::Sequence();

@@ -2,6 +2,7 @@
 
 #include "engine/app/Application.h"
 #include "common/i18n/I18n.h"
+#include "ui/hud/common/HudLocalised.h"
 #include "common/utils/Utils.h"
 #include "engine/templates/TemplateRegistry.h"
 #include "engine/ui/Button.h"
@@ -12,10 +13,6 @@
 #include "ui/hud/common/RestartPanelExecutor.h"
 
 namespace Marovia {
-
-namespace {
-std::string Localised(const std::string& key) { return StagioSDK::I18n::Instance().GetTextOrNull(key).value_or(key); }
-}  // namespace
 
 RestartPanel::~RestartPanel() = default;
 

@@ -10,6 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "ui/hud/common/HudText.h"
+#include "ui/UiShown.h"
 
 namespace Marovia {
 
@@ -51,10 +52,6 @@ const Row* Find(T type) {
   for (const Row& r : kRows)
     if (r.type == type) return &r;
   return nullptr;
-}
-
-void SetShown(const engine::Ref<engine::RectTransform>& node, bool shown) {
-  if (engine::RectTransform* r = node.Get()) r->gameObject()->SetActive(shown);
 }
 
 void SetIcon(const engine::Ref<engine::Image>& image, std::shared_ptr<engine::Sprite> sprite) {
@@ -107,8 +104,8 @@ std::shared_ptr<engine::Sprite> LevelUpItem::PreviewIcon(AssetsManager* assets, 
 void LevelUpItem::Init(T itemType, int32_t value, PortType portType) {
   _itemType = itemType;
   const bool goods = IsGoods(itemType);
-  SetShown(resCon, goods);
-  SetShown(rewardCon, !goods);
+  SetActive(resCon, goods);
+  SetActive(rewardCon, !goods);
   const Row* r = Find(itemType);
   std::string name = r ? HudText::Get(r->name) : std::string();
   if (itemType == T::Port && _assetsManager) {

@@ -15,16 +15,13 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "ui/hud/levelup/LevelUpItem.h"
+#include "ui/UiShown.h"
 
 namespace Marovia {
 
 namespace mc = MaroviaCommon;
 
 namespace {
-
-void SetShown(engine::Component* c, bool shown) {
-  if (c) c->gameObject()->SetActive(shown);
-}
 
 bool PortUnlocksAt(AssetsManager* assets, int32_t level) {
   if (!assets) return false;
@@ -45,16 +42,16 @@ void LevelUpProgressLvItem::Init(const MaroviaLvInfo* lvInfo, int32_t level, int
   _onPreviewItemBtnClick = std::move(onPreviewItemBtnClick);
   if (lvInfo) level = lvInfo->Level;
   if (engine::Text* t = lvText.Get()) t->SetText(std::to_string(level));
-  SetShown(yellowStar.Get(), level < curLv);
+  SetActive(yellowStar.Get(), level < curLv);
   _previewItemTypes.clear();
   if (lvInfo) _previewItemTypes = lvInfo->UnlockTypes();
   if (PortUnlocksAt(_assetsManager, level)) _previewItemTypes.push_back(mc::LevelUpItemType::Port);
-  SetShown(previewCon.Get(), curLv < level && !_previewItemTypes.empty());
+  SetActive(previewCon.Get(), curLv < level && !_previewItemTypes.empty());
   engine::RectTransform* slots[] = {previewItem1.Get(), previewItem2.Get()};
   engine::Image* icons[] = {previewItem1Icon.Get(), previewItem2Icon.Get()};
   for (size_t k = 0; k < 2; ++k) {
     const bool shown = k < _previewItemTypes.size();
-    SetShown(slots[k], shown);
+    SetActive(slots[k], shown);
     if (!shown || !icons[k]) continue;
     if (auto sprite = LevelUpItem::PreviewIcon(_assetsManager, _previewItemTypes[k])) icons[k]->SetSprite(sprite);
   }

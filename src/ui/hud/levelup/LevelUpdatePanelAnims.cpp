@@ -16,15 +16,12 @@
 #include "ui/hud/levelup/LevelUpItem.h"
 #include "ui/hud/levelup/LevelUpProgressBar.h"
 #include "ui/hud/rewards/CoinAnimUIExecutor.h"
+#include "ui/UiShown.h"
 
 // The panel's tweened steps, from the title's entrance to the rewards flying to the HUD.
 namespace Marovia {
 
 namespace {
-
-void SetShown(engine::Component* c, bool shown) {
-  if (c) c->gameObject()->SetActive(shown);
-}
 
 engine::Transform* HudTarget(MainUIExecutor* hud, MainPanelQuery query) {
   if (!hud) return nullptr;
@@ -36,7 +33,7 @@ engine::Transform* HudTarget(MainUIExecutor* hud, MainPanelQuery query) {
 }  // namespace
 
 void LevelUpdatePanel::StartAnim() {
-  SetShown(centerCon.Get(), false);
+  SetActive(centerCon.Get(), false);
   if (engine::Image* bg = bgImg.Get()) bg->SetColor({0.0f, 0.0f, 0.0f, 0.0f});
   if (engine::CanvasGroup* hint = continueText.Get()) hint->SetAlpha(0.0f);
   if (engine::RectTransform* badge = levelCon.Get()) badge->SetLocalScale({0.0f, 0.0f, 0.0f});
@@ -164,7 +161,7 @@ void LevelUpdatePanel::PlayGetRewardAnim() {
     rect->SetAnchoredPosition({rect->anchoredPosition().x, -rect->rect().height});
     strip->SetAlpha(0.0f);
   }
-  SetShown(centerCon.Get(), true);
+  SetActive(centerCon.Get(), true);
   engine::Ref<LevelUpdatePanel> self(this);
   _showRewardItemSeq = engine::Tweens::Sequence();
   for (size_t i = 0; i < _levelUpItems.size(); ++i) {

@@ -16,17 +16,9 @@
 #include "ui/voyage/offline/OfflineRewardPanel.h"
 #include "voyage/offline/OfflineIAPManager.h"
 #include "voyage/sailing/SailingManager.h"
+#include "ui/UiShown.h"
 
 namespace Marovia {
-
-namespace {
-void SetActive(engine::GameObject* go, bool on) {
-  if (go) go->SetActive(on);
-}
-void SetActive(engine::Component* c, bool on) {
-  if (c) c->gameObject()->SetActive(on);
-}
-}  // namespace
 
 std::string OfflineToggleInfo::TimeText(int32_t hours, int32_t minutes) {
   return hours < 1 ? HudText::Format("Map_des_time", sys::MakeArgs(minutes))
