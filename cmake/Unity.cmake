@@ -11,7 +11,7 @@
 # -DMAROVIA_UNITY=OFF compiles every source alone (to measure a source, or to check that each
 # includes what it uses).
 option(MAROVIA_UNITY "Compile the sources of a folder in batches" ON)
-set(MAROVIA_UNITY_BUDGET 32 CACHE STRING "Sum of the measured seconds of the sources of one batch")
+set(MAROVIA_UNITY_BUDGET 28 CACHE STRING "Sum of the measured seconds of the sources of one batch")
 set(MAROVIA_UNITY_MAX 8 CACHE STRING "Most sources in one batch")
 set(MAROVIA_UNITY_DEFAULT_COST 8 CACHE STRING "Seconds counted for a source without a measured cost")
 
