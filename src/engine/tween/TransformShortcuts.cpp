@@ -1,7 +1,7 @@
 #include "engine/tween/TransformShortcuts.h"
 
-#include "engine/tween/ShortcutSupport.h"
 #include "engine/tween/ShortcutParts.h"
+#include "engine/tween/ShortcutSupport.h"
 
 namespace engine {
 namespace {

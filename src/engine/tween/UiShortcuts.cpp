@@ -1,7 +1,7 @@
 #include "engine/tween/UiShortcuts.h"
 
-#include "engine/tween/ShortcutSupport.h"
 #include "engine/tween/ShortcutParts.h"
+#include "engine/tween/ShortcutSupport.h"
 
 namespace engine {
 TweenerPtr TweenColor(Graphic* g, Color to, float duration) {

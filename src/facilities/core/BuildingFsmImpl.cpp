@@ -22,6 +22,7 @@
 #include "facilities/core/Building.h"
 #include "facilities/core/BuildingManager.h"
 #include "facilities/core/DeckFsmImpl.h"
+#include "facilities/core/FsmGeometry.h"
 #include "framework/scope/ILifeScope.h"
 #include "game/floor/FloorManager.h"
 #include "people/visitors/VisitorManager.h"
@@ -46,7 +47,6 @@
 #include "ui/hud/rewards/CoinAnimUIExecutor.h"
 #include "voyage/recruit/SolicitingManager.h"
 #include "voyage/sailing/SailingManager.h"
-#include "facilities/core/FsmGeometry.h"
 
 namespace Marovia {
 

@@ -19,6 +19,7 @@
 #include "facilities/core/Building.h"
 #include "facilities/core/BuildingManager.h"
 #include "facilities/core/BuildingFsmImpl.h"
+#include "facilities/core/FsmGeometry.h"
 #include "framework/scope/ILifeScope.h"
 #include "game/body/MaroviaBodyCtrl.h"
 #include "game/floor/FloorManager.h"
@@ -29,7 +30,6 @@
 #include "voyage/ShipAndWharfManager.h"
 #include "voyage/recruit/SolicitingManager.h"
 #include "voyage/sailing/SailingManager.h"
-#include "facilities/core/FsmGeometry.h"
 
 namespace Marovia {
 

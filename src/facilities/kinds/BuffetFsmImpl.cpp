@@ -6,6 +6,7 @@
 #include "engine/core/Transform.h"
 #include "facilities/core/BITrigger.h"
 #include "facilities/kinds/Buffet.h"
+#include "facilities/kinds/FsmImplParts.h"
 #include "people/fsm/FSMSystem.h"
 #include "people/staff/Cleaner.h"
 #include "people/staff/StaffFSMEnums.h"
@@ -18,7 +19,6 @@
 #include "people/visitors/states/VisitorFSMState.h"
 #include "people/visitors/states/VisitorPayState.h"
 #include "ui/deck/ManualOperationView.h"
-#include "facilities/kinds/FsmImplParts.h"
 
 namespace Marovia {
 

@@ -6,6 +6,7 @@
 #include "engine/core/Transform.h"
 #include "facilities/core/BITrigger.h"
 #include "facilities/kinds/Cinema.h"
+#include "facilities/kinds/FsmImplParts.h"
 #include "people/fsm/FSMSystem.h"
 #include "people/staff/Cleaner.h"
 #include "people/staff/StaffFSMEnums.h"
@@ -23,7 +24,6 @@
 #include "people/visitors/states/VisitorWalkState.h"
 #include "people/visitors/states/VisitorWatchFilmState.h"
 #include "ui/deck/ManualOperationView.h"
-#include "facilities/kinds/FsmImplParts.h"
 
 namespace Marovia {
 

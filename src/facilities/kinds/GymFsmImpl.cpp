@@ -5,6 +5,7 @@
 #include "common/utils/Utils.h"
 #include "data/records/BuildingRecords.h"
 #include "facilities/core/BITrigger.h"
+#include "facilities/kinds/FsmImplParts.h"
 #include "facilities/kinds/Gym.h"
 #include "people/fsm/FSMSystem.h"
 #include "people/staff/GymnasiumCoach.h"
@@ -20,7 +21,6 @@
 #include "people/visitors/states/VisitorPayState.h"
 #include "people/visitors/states/VisitorYogaState.h"
 #include "ui/deck/ManualOperationView.h"
-#include "facilities/kinds/FsmImplParts.h"
 
 namespace Marovia {
 

@@ -4,6 +4,7 @@
 
 #include "data/records/BuildingRecords.h"
 #include "facilities/core/BITrigger.h"
+#include "facilities/kinds/FsmImplParts.h"
 #include "facilities/kinds/OperaHouse.h"
 #include "people/fsm/FSMSystem.h"
 #include "people/staff/Cleaner.h"
@@ -23,7 +24,6 @@
 #include "people/visitors/states/VisitorPayState.h"
 #include "people/visitors/states/VisitorWalkState.h"
 #include "ui/deck/ManualOperationView.h"
-#include "facilities/kinds/FsmImplParts.h"
 
 namespace Marovia {
 

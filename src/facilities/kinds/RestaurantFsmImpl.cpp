@@ -8,6 +8,7 @@
 #include "data/save/MaroviaSaveModel.h"
 #include "engine/core/Transform.h"
 #include "facilities/core/BITrigger.h"
+#include "facilities/kinds/FsmImplParts.h"
 #include "facilities/kinds/Restaurant.h"
 #include "people/fsm/FSMSystem.h"
 #include "people/staff/Chef.h"
@@ -33,7 +34,6 @@
 #include "progression/ProgressionManagers.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/deck/ManualOperationView.h"
-#include "facilities/kinds/FsmImplParts.h"
 
 namespace Marovia {
 

@@ -5,6 +5,7 @@
 #include "common/utils/Utils.h"
 #include "data/records/BuildingRecords.h"
 #include "facilities/core/BITrigger.h"
+#include "facilities/kinds/FsmImplParts.h"
 #include "facilities/kinds/YLZX.h"
 #include "people/fsm/FSMSystem.h"
 #include "people/staff/Dealer.h"
@@ -18,7 +19,6 @@
 #include "people/visitors/states/VisitorSitPlaySlotState.h"
 #include "people/visitors/states/VisitorSitPlayTexasState.h"
 #include "ui/deck/ManualOperationView.h"
-#include "facilities/kinds/FsmImplParts.h"
 
 namespace Marovia {
 

@@ -5,8 +5,8 @@
 
 #include "engine/math/Mathf.h"
 #include "engine/mesh/Mesh.h"
-#include "runtime/core/Exceptions.h"
 #include "lib/math/NaN.h"
+#include "runtime/core/Exceptions.h"
 
 namespace Stagio_Tools::Core {
 

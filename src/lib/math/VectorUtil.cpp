@@ -1,9 +1,10 @@
 #include "lib/math/VectorUtil.h"
-#include "lib/math/NaN.h"
 
 #include <cmath>
 #include <cstdint>
 #include <limits>
+
+#include "lib/math/NaN.h"
 
 namespace Stagio_Tools::Core {
 

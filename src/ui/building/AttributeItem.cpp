@@ -19,9 +19,9 @@
 #include "framework/scope/ILifeScope.h"
 #include "game/scope/MaroviaLifetimeScope.h"
 #include "runtime/text/Formatter.h"
-#include "ui/hud/common/HudText.h"
 #include "ui/UiShown.h"
 #include "ui/building/GuestRoomKinds.h"
+#include "ui/hud/common/HudText.h"
 
 namespace Marovia {
 

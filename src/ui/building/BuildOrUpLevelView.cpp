@@ -29,15 +29,15 @@
 #include "store/shop/ShopExecutors.h"
 #include "store/shop/NoneWEType.h"
 #include "store/shop/NotEnoughType.h"
+#include "ui/UiShown.h"
 #include "ui/building/AttributeItem.h"
 #include "ui/building/BuildingOptionView.h"
 #include "ui/building/BuildingUiExecutors.h"
 #include "ui/building/DiyUIExecutor.h"
 #include "ui/building/DiyUIMsg.h"
+#include "ui/building/GuestRoomKinds.h"
 #include "ui/hud/common/GPDownloadUIExecutor.h"
 #include "ui/hud/common/HudText.h"
-#include "ui/UiShown.h"
-#include "ui/building/GuestRoomKinds.h"
 
 namespace Marovia {
 

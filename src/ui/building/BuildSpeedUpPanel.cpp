@@ -21,10 +21,10 @@
 #include "online/track/TrackManager.h"
 #include "store/shop/ShopExecutors.h"
 #include "store/shop/NotEnoughType.h"
+#include "ui/UiShown.h"
 #include "ui/building/BuildSpeedUpUIExecutor.h"
 #include "ui/hud/common/HudText.h"
 #include "ui/hud/common/PopupCamera.h"
-#include "ui/UiShown.h"
 
 namespace Marovia {
 

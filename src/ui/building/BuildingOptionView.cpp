@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "ui/UiShown.h"
 #include "ui/hud/common/GPDownloadUIExecutor.h"
 #include "common/audio/AudioCommon.h"
 #include "common/audio/AudioManager.h"
@@ -37,7 +38,6 @@
 #include "utility/button/GlobalClickedUtils.h"
 #include "ui/ports/ResidentExecutors.h"
 #include "voyage/recruit/SolicitingManager.h"
-#include "ui/UiShown.h"
 
 namespace Marovia {
 

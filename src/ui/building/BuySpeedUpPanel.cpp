@@ -23,11 +23,11 @@
 #include "game/state/MaroviaManager.h"
 #include "online/track/TrackManager.h"
 #include "store/shop/ShopExecutors.h"
+#include "ui/UiShown.h"
 #include "ui/hud/MainPanelMsg.h"
 #include "ui/hud/MainUIExecutor.h"
 #include "ui/hud/common/HudText.h"
 #include "ui/hud/common/PopupCamera.h"
-#include "ui/UiShown.h"
 
 namespace Marovia {
 

@@ -26,10 +26,10 @@
 #include "online/track/TrackManager.h"
 #include "store/shop/NotEnoughType.h"
 #include "store/shop/ShopExecutors.h"
+#include "ui/UiShown.h"
 #include "ui/building/DiyUIExecutor.h"
 #include "ui/building/DiyUIMsg.h"
 #include "ui/hud/common/HudText.h"
-#include "ui/UiShown.h"
 
 namespace Marovia {
 

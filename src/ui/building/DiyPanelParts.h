@@ -6,8 +6,8 @@
 #include "engine/core/GameObject.h"
 #include "framework/scope/ScopeService.h"
 #include "tutorial/TutorialManager.h"
-#include "ui/building/DiyPanel.h"
 #include "ui/UiShown.h"
+#include "ui/building/DiyPanel.h"
 
 namespace Marovia {
 

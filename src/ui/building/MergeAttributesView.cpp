@@ -20,10 +20,10 @@
 #include "game/scope/MaroviaLifetimeScope.h"
 #include "merge/MergeExecutors.h"
 #include "runtime/text/Formatter.h"
+#include "ui/UiShown.h"
 #include "ui/building/DiyUIExecutor.h"
 #include "ui/building/DiyUIMsg.h"
 #include "ui/hud/common/HudText.h"
-#include "ui/UiShown.h"
 
 namespace Marovia {
 

@@ -17,13 +17,13 @@
 #include "framework/scope/ScopeService.h"
 #include "game/state/MaroviaManager.h"
 #include "runtime/core/Args.h"
+#include "ui/UiShown.h"
 #include "ui/building/ScaleButton2D.h"
 #include "ui/deck/DeckViewCommon.h"
 #include "ui/hud/MainPanelMsg.h"
 #include "ui/hud/MainUIExecutor.h"
 #include "ui/hud/common/NumMeshRenderer.h"
 #include "ui/hud/rewards/CoinAnimUIExecutor.h"
-#include "ui/UiShown.h"
 
 namespace Marovia {
 

@@ -10,11 +10,11 @@
 #include "engine/tilemap/SpriteRenderer.h"
 #include "engine/tween/TransformShortcuts.h"
 #include "game/scope/MaroviaLifetimeScope.h"
+#include "ui/UiShown.h"
 #include "ui/building/ScaleButton2D.h"
 #include "ui/deck/DeckViewCommon.h"
 #include "ui/deck/PopUpProgressCurve.h"
 #include "ui/hud/common/NumMeshRenderer.h"
-#include "ui/UiShown.h"
 
 namespace Marovia {
 

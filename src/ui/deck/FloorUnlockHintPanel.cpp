@@ -13,11 +13,11 @@
 #include "framework/scope/ILifeScope.h"
 #include "framework/scope/ScopeService.h"
 #include "framework/ui/UISystem.h"
+#include "ui/UiShown.h"
 #include "ui/building/BuildingUiExecutors.h"
 #include "ui/deck/FloorUnlockHintItem.h"
 #include "ui/hud/common/HudText.h"
 #include "ui/hud/common/PopupCamera.h"
-#include "ui/UiShown.h"
 
 namespace Marovia {
 

@@ -6,10 +6,10 @@
 #include "engine/templates/FieldList.h"
 #include "engine/templates/TemplateRegistry.h"
 #include "game/scene/SpriteMeshRenderer.h"
+#include "ui/UiShown.h"
 #include "ui/building/ScaleButton2D.h"
 #include "ui/hud/common/NumMeshRenderer.h"
 #include "voyage/lobby/LobbyManager.h"
-#include "ui/UiShown.h"
 
 namespace Marovia {
 

@@ -20,10 +20,10 @@
 #include "runtime/core/Args.h"
 #include "runtime/core/EnumNames.h"
 #include "runtime/text/Formatter.h"
+#include "ui/UiShown.h"
 #include "ui/building/ScaleButton2D.h"
 #include "ui/deck/DeckViewCommon.h"
 #include "ui/hud/common/NumMeshRenderer.h"
-#include "ui/UiShown.h"
 
 namespace Marovia {
 

@@ -17,12 +17,12 @@
 #include "progression/ProgressionManagers.h"
 #include "runtime/text/Formatter.h"
 #include "store/shop/ShopExecutors.h"
+#include "ui/UiShown.h"
 #include "ui/hud/common/HudText.h"
 #include "ui/ports/PortInvestExecutors.h"
 #include "ui/ports/PortInvestInfoPanel.h"
 #include "ui/ports/PortSprites.h"
 #include "voyage/ports/PortBuildingManager.h"
-#include "ui/UiShown.h"
 
 namespace Marovia {
 

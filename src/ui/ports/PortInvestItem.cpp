@@ -15,11 +15,11 @@
 #include "framework/scope/ScopeService.h"
 #include "game/scope/MaroviaLifetimeScope.h"
 #include "runtime/core/EnumNames.h"
+#include "ui/UiShown.h"
 #include "ui/hud/common/HudText.h"
 #include "ui/ports/PortInvestPanel.h"
 #include "ui/ports/PortSprites.h"
 #include "voyage/ports/PortBuildingManager.h"
-#include "ui/UiShown.h"
 
 namespace Marovia {
 

@@ -19,11 +19,11 @@
 #include "runtime/core/EnumNames.h"
 #include "runtime/text/Formatter.h"
 #include "tutorial/TutorialManager.h"
+#include "ui/UiShown.h"
 #include "ui/hud/common/HudText.h"
 #include "ui/ports/ResidentValues.h"
 #include "voyage/recruit/SolicitingDisplay.h"
 #include "voyage/residents/ResidentListData.h"
-#include "ui/UiShown.h"
 
 namespace Marovia {
 

@@ -11,9 +11,9 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/scope/MaroviaLifetimeScope.h"
+#include "ui/UiShown.h"
 #include "ui/ports/ResidentValues.h"
 #include "voyage/recruit/SolicitingDisplay.h"
-#include "ui/UiShown.h"
 
 namespace Marovia {
 

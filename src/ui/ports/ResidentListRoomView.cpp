@@ -16,13 +16,13 @@
 #include "game/scope/MaroviaLifetimeScope.h"
 #include "game/state/MaroviaManager.h"
 #include "runtime/text/Formatter.h"
+#include "ui/UiShown.h"
 #include "ui/building/BuildSpeedUpUIExecutor.h"
 #include "ui/building/BuildingOptionView.h"
 #include "ui/hud/common/HudText.h"
 #include "ui/ports/ResidentExecutors.h"
 #include "ui/ports/ResidentListPanel.h"
 #include "voyage/recruit/SolicitingManager.h"
-#include "ui/UiShown.h"
 
 namespace Marovia {
 

@@ -25,6 +25,7 @@
 #include "game/camera/SceneViewCtrl.h"
 #include "game/state/MaroviaManager.h"
 #include "tutorial/TutorialManager.h"
+#include "ui/UiShown.h"
 #include "ui/building/BuildingOptionView.h"
 #include "ui/building/DiyUIExecutor.h"
 #include "ui/hud/common/HudText.h"
@@ -36,7 +37,6 @@
 #include "ui/ports/ResidentValues.h"
 #include "voyage/recruit/SolicitingDisplay.h"
 #include "voyage/recruit/SolicitingManager.h"
-#include "ui/UiShown.h"
 
 namespace Marovia {
 

@@ -6,9 +6,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Graphic.h"
 #include "framework/scope/ScopeService.h"
+#include "ui/UiShown.h"
 #include "ui/hud/UICommon.h"
 #include "ui/ports/ShipBodyLevelUpPanel.h"
-#include "ui/UiShown.h"
 
 namespace Marovia {
 

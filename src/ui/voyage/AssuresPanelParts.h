@@ -9,8 +9,8 @@
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/scope/ILifeScope.h"
-#include "ui/voyage/AssuresPanel.h"
 #include "ui/UiShown.h"
+#include "ui/voyage/AssuresPanel.h"
 
 namespace Marovia {
 

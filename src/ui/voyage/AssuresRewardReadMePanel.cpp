@@ -16,13 +16,13 @@
 #include "framework/ui/UISystem.h"
 #include "game/scope/MaroviaLifetimeScope.h"
 #include "runtime/text/Formatter.h"
+#include "ui/UiShown.h"
 #include "ui/hud/UICommon.h"
 #include "ui/hud/common/HudText.h"
 #include "ui/hud/common/PopupCamera.h"
 #include "ui/voyage/AssuresRewardReadMeItem.h"
 #include "ui/voyage/AssuresRewardReadMeUIExecutor.h"
 #include "ui/voyage/AssuresRewardRoleView.h"
-#include "ui/UiShown.h"
 
 namespace Marovia {
 

@@ -15,9 +15,9 @@
 #include "game/scope/MaroviaLifetimeScope.h"
 #include "runtime/math/Math.h"
 #include "runtime/text/Formatter.h"
+#include "ui/UiShown.h"
 #include "ui/hud/common/HudText.h"
 #include "voyage/ports/PortCollectionManager.h"
-#include "ui/UiShown.h"
 
 namespace Marovia {
 

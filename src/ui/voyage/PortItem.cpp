@@ -18,12 +18,12 @@
 #include "engine/ui/Text.h"
 #include "framework/scope/ScopeService.h"
 #include "game/scope/MaroviaLifetimeScope.h"
+#include "ui/UiShown.h"
 #include "ui/hud/common/HudText.h"
 #include "ui/voyage/PortPanel.h"
 #include "voyage/ports/PortCollectionManager.h"
 #include "voyage/recruit/SolicitingManager.h"
 #include "voyage/stamina/StaminaManager.h"
-#include "ui/UiShown.h"
 
 namespace Marovia {
 

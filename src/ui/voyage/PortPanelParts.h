@@ -6,8 +6,8 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "framework/scope/ILifeScope.h"
-#include "ui/voyage/PortPanel.h"
 #include "ui/UiShown.h"
+#include "ui/voyage/PortPanel.h"
 
 namespace Marovia {
 

@@ -7,10 +7,10 @@
 #include "lib/math/CommonUtil.h"
 #include "lib/math/matrices/MatrixFactory.h"
 #include "lib/math/matrices/MatrixF.h"
+#include "lib/math/matrices/MatrixParts.h"
 #include "lib/math/vectors/VectorFactory.h"
 #include "runtime/core/Exceptions.h"
 #include "runtime/text/Formatter.h"
-#include "lib/math/matrices/MatrixParts.h"
 
 namespace Stagio_Tools::Core {
 

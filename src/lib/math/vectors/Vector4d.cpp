@@ -4,12 +4,12 @@
 #include <limits>
 
 #include "lib/math/CommonUtil.h"
+#include "lib/math/NaN.h"
 #include "lib/math/vectors/VectorMath.h"
 #include "lib/math/vectors/Vector2d.h"
 #include "lib/math/vectors/Vector3d.h"
 #include "runtime/core/Exceptions.h"
 #include "runtime/text/NumberFormat.h"
-#include "lib/math/NaN.h"
 
 namespace Stagio_Tools::Core {
 

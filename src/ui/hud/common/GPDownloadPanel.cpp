@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "common/i18n/I18n.h"
-#include "ui/hud/common/HudLocalised.h"
 #include "common/utils/Utils.h"
 #include "engine/core/GameObject.h"
 #include "engine/templates/TemplateRegistry.h"
@@ -14,10 +13,11 @@
 #include "framework/ui/UISystem.h"
 #include "online/assetpack/RemoteAssetPackMgr.h"
 #include "runtime/text/Formatter.h"
+#include "ui/UiShown.h"
 #include "ui/hud/UICommon.h"
 #include "ui/hud/common/GPDownloadUIExecutor.h"
+#include "ui/hud/common/HudLocalised.h"
 #include "ui/hud/common/PopupCamera.h"
-#include "ui/UiShown.h"
 
 namespace Marovia {
 

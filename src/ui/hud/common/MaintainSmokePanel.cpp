@@ -7,9 +7,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "online/track/TrackManager.h"
+#include "ui/UiShown.h"
 #include "ui/hud/common/MaintainSmokePanelExecutor.h"
 #include "ui/hud/common/PopupCamera.h"
-#include "ui/UiShown.h"
 
 namespace Marovia {
 

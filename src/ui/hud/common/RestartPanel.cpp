@@ -2,13 +2,13 @@
 
 #include "engine/app/Application.h"
 #include "common/i18n/I18n.h"
-#include "ui/hud/common/HudLocalised.h"
 #include "common/utils/Utils.h"
 #include "engine/templates/TemplateRegistry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "framework/ui/UISystem.h"
 #include "ui/hud/UICommon.h"
+#include "ui/hud/common/HudLocalised.h"
 #include "ui/hud/common/PopupCamera.h"
 #include "ui/hud/common/RestartPanelExecutor.h"
 

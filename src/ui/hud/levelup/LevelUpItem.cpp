@@ -9,8 +9,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "ui/hud/common/HudText.h"
 #include "ui/UiShown.h"
+#include "ui/hud/common/HudText.h"
 
 namespace Marovia {
 

@@ -14,8 +14,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "ui/hud/levelup/LevelUpItem.h"
 #include "ui/UiShown.h"
+#include "ui/hud/levelup/LevelUpItem.h"
 
 namespace Marovia {
 

@@ -1,3 +1,4 @@
+#include "ui/UiShown.h"
 #include "ui/hud/levelup/LevelUpdatePanel.h"
 #include "ui/hud/levelup/LevelUpdatePanelParts.h"
 
@@ -16,7 +17,6 @@
 #include "ui/hud/levelup/LevelUpItem.h"
 #include "ui/hud/levelup/LevelUpProgressBar.h"
 #include "ui/hud/rewards/CoinAnimUIExecutor.h"
-#include "ui/UiShown.h"
 
 // The panel's tweened steps, from the title's entrance to the rewards flying to the HUD.
 namespace Marovia {

@@ -6,8 +6,8 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "framework/scope/ScopeService.h"
-#include "ui/voyage/offline/OfflineRewardPanel.h"
 #include "ui/UiShown.h"
+#include "ui/voyage/offline/OfflineRewardPanel.h"
 
 namespace Marovia {
 

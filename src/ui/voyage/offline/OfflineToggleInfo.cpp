@@ -12,11 +12,11 @@
 #include "engine/ui/Toggle.h"
 #include "game/scope/MaroviaLifetimeScope.h"
 #include "common/bignum/BigNum.h"
+#include "ui/UiShown.h"
 #include "ui/hud/common/HudText.h"
 #include "ui/voyage/offline/OfflineRewardPanel.h"
 #include "voyage/offline/OfflineIAPManager.h"
 #include "voyage/sailing/SailingManager.h"
-#include "ui/UiShown.h"
 
 namespace Marovia {
 
