@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "common/tween/ShakeExtensions.h"
+#include "common/tween/TweenFrame.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -24,7 +25,7 @@ using engine::Transform;
 using engine::Vector2;
 using engine::Vector3;
 
-constexpr float kFrame = 1.0f / 60.0f;
+using testsupport::kFrame;
 
 float Signed(float x, float y) { return 2.0f * Mathf::PerlinNoise(x, y) - 1.0f; }
 

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/tween/TweenFrame.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -21,7 +22,7 @@ namespace {
 using engine::Vector2;
 using engine::Vector3;
 
-constexpr float kFrame = 1.0f / 60.0f;
+using testsupport::kFrame;
 
 Vector2 Quadratic(Vector2 p1, Vector2 p2, Vector2 p3, float t) {
   float u = 1.0f - t;

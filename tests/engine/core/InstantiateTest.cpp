@@ -226,19 +226,19 @@ TEST_F(InstantiateTest, WidgetLinksPointIntoTheCopyAndBaseFieldsAreKept) {
 
 // Every form of field a list declares: a base class's fields, a list of links, a value with a
 // template form of its own, and a value only code sets.
-class Counted : public engine::MonoBehaviour {
+class CountedBase : public engine::MonoBehaviour {
  public:
   int32_t count = 0;
-  static void DeclareFields(engine::FieldList<Counted>& f) { f.Value("count", &Counted::count); }
+  static void DeclareFields(engine::FieldList<CountedBase>& f) { f.Value("count", &CountedBase::count); }
 };
-class Keeper : public Counted {
+class Keeper : public CountedBase {
  public:
   std::vector<engine::Ref<GameObject>> marks;
   int32_t doubled = 0;
   std::string note;
 };
 ENGINE_COMPONENT_FIELDS(Keeper, "Keeper", [](engine::FieldList<Keeper>& f) {
-  f.Base(&Counted::DeclareFields);
+  f.Base(&CountedBase::DeclareFields);
   f.Link("marks", &Keeper::marks);
   f.Parsed("doubled", &Keeper::doubled,
            [](const engine::ComponentFields& fields, const std::string& name) { return 2 * fields.GetInt(name); });

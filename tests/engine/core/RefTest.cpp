@@ -31,7 +31,7 @@ class Service : public IListener, public engine::Liveness {
   int heard = 0;
 };
 
-class Plain : public IListener {
+class PlainListener : public IListener {
  public:
   void Hear() override {}
 };
@@ -81,7 +81,7 @@ TEST_F(RefTest, AScenesObjectIsFoundThroughItsInterface) {
 }
 
 TEST_F(RefTest, AnObjectWithoutLivenessIsRefusedInsteadOfLeftUnguarded) {
-  Plain plain;
+  PlainListener plain;
   EXPECT_THROW(Ref<IListener>(static_cast<IListener*>(&plain)), std::invalid_argument);
   EXPECT_FALSE(Ref<IListener>(static_cast<IListener*>(nullptr)));
 }

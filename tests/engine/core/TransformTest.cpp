@@ -88,23 +88,24 @@ TEST_F(TransformTest, FindByPathIncludesInactiveButGameObjectFindDoesNot) {
   EXPECT_EQ(GameObject::Find("Panel"), panel);
 }
 
-class Tagged : public engine::MonoBehaviour {
+class TaggedValue : public engine::MonoBehaviour {
  public:
-  explicit Tagged(int v = 0) : value(v) {}
+  explicit TaggedValue(int v = 0) : value(v) {}
   int value;
   int awakes = 0;
   void Awake() override { ++awakes; }
 };
-ENGINE_COMPONENT_FIELDS(Tagged, "Tagged", [](engine::FieldList<Tagged>& f) { f.Value("value", &Tagged::value); });
+ENGINE_COMPONENT_FIELDS(TaggedValue, "Tagged",
+                        [](engine::FieldList<TaggedValue>& f) { f.Value("value", &TaggedValue::value); });
 
 TEST_F(TransformTest, InstantiateClonesTheTreeAndOptedInComponents) {
   auto* original = GameObject::Create("Ship");
   original->transform()->SetLocalPosition({1, 2, 3});
   original->SetTag("Player");
-  original->AddComponent<Tagged>(5);
+  original->AddComponent<TaggedValue>(5);
   auto* deck = GameObject::Create("Deck", original->transform());
   deck->SetActive(false);
-  deck->AddComponent<Tagged>(6);
+  deck->AddComponent<TaggedValue>(6);
   auto* parent = GameObject::Create("Harbour")->transform();
   parent->SetLocalPosition({100, 0, 0});
 
@@ -112,19 +113,19 @@ TEST_F(TransformTest, InstantiateClonesTheTreeAndOptedInComponents) {
   EXPECT_EQ(clone->name(), "Ship(Clone)");
   EXPECT_EQ(clone->tag(), "Player");
   ExpectNear(clone->transform()->localPosition(), {1, 2, 3});
-  ASSERT_NE(clone->GetComponent<Tagged>(), nullptr);
-  EXPECT_EQ(clone->GetComponent<Tagged>()->value, 5);
-  EXPECT_EQ(clone->GetComponent<Tagged>()->awakes, 1);
+  ASSERT_NE(clone->GetComponent<TaggedValue>(), nullptr);
+  EXPECT_EQ(clone->GetComponent<TaggedValue>()->value, 5);
+  EXPECT_EQ(clone->GetComponent<TaggedValue>()->awakes, 1);
   Transform* deckClone = clone->transform()->Find("Deck");
   ASSERT_NE(deckClone, nullptr);
   EXPECT_FALSE(deckClone->gameObject()->activeSelf());
-  EXPECT_EQ(deckClone->GetComponent<Tagged>()->awakes, 0);  // inactive: not awake yet
-  EXPECT_EQ(clone->GetComponentsInChildren<Tagged>(true).size(), 2u);
-  EXPECT_EQ(clone->GetComponentsInChildren<Tagged>().size(), 1u);
+  EXPECT_EQ(deckClone->GetComponent<TaggedValue>()->awakes, 0);  // inactive: not awake yet
+  EXPECT_EQ(clone->GetComponentsInChildren<TaggedValue>(true).size(), 2u);
+  EXPECT_EQ(clone->GetComponentsInChildren<TaggedValue>().size(), 1u);
   // The inactive object itself is skipped; its active parent is searched.
-  EXPECT_EQ(deckClone->GetComponentInParent<Tagged>(), clone->GetComponent<Tagged>());
+  EXPECT_EQ(deckClone->GetComponentInParent<TaggedValue>(), clone->GetComponent<TaggedValue>());
 
-  Tagged* rootCopy = engine::Instantiate(original->GetComponent<Tagged>());
+  TaggedValue* rootCopy = engine::Instantiate(original->GetComponent<TaggedValue>());
   ExpectNear(rootCopy->transform()->position(), {1, 2, 3});
 }
 

@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Time.h"
+#include "engine/routine/FrameSentinel.h"
 #include "engine/routine/Routine.h"
 #include "runtime/core/StaticState.h"
 #include "support/WorldTest.h"
@@ -23,12 +24,6 @@ using engine::Routine;
 using Log = std::vector<std::string>;
 
 class Host : public engine::MonoBehaviour {};
-
-// Sets a flag when the routine frame holding it is freed.
-struct FrameSentinel {
-  bool* freed;
-  ~FrameSentinel() { *freed = true; }
-};
 
 Routine Counter(Log* log, std::string tag, int steps) {
   for (int i = 0; i < steps; ++i) {

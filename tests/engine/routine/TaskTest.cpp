@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Time.h"
+#include "engine/routine/FrameSentinel.h"
 #include "engine/routine/Routine.h"
 #include "engine/routine/Task.h"
 #include "engine/routine/TaskHost.h"
@@ -26,11 +27,6 @@ using engine::TaskCanceledException;
 using engine::TaskSource;
 using engine::TaskStatus;
 using Log = std::vector<std::string>;
-
-struct FrameSentinel {
-  bool* freed;
-  ~FrameSentinel() { *freed = true; }
-};
 
 Task<int> AfterFrames(Log* log, int frames, int value) {
   log->push_back("begin@" + std::to_string(engine::Time::frameCount()));

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/mesh/Mesh.h"
+#include "lib/math/ExpectNear.h"
 #include "lib/math/Math3D.h"
 #include "runtime/core/Exceptions.h"
 #include "lib/math/CubeMesh.h"
@@ -14,16 +15,11 @@
 namespace {
 
 using engine::Vector3;
+using testsupport::ExpectNear;
 using Stagio_Tools::Core::Math3D;
 using Pair = Math3D::PolylinePoint;
 
 class Math3DTest : public testsupport::WorldTest {};
-
-void ExpectNear(Vector3 a, Vector3 b, float eps = 1e-5f) {
-  EXPECT_NEAR(a.x, b.x, eps);
-  EXPECT_NEAR(a.y, b.y, eps);
-  EXPECT_NEAR(a.z, b.z, eps);
-}
 
 TEST_F(Math3DTest, ClosestAndFurthestPoints) {
   ExpectNear(Math3D::ClosestPointInSphere({5, 0, 0}, {1, 0, 0}, 2), {3, 0, 0});

@@ -31,7 +31,7 @@ class UtilitiesTest : public testsupport::WorldTest {};
 
 constexpr int32_t kMinInt = std::numeric_limits<int32_t>::min();
 constexpr int32_t kMaxInt = std::numeric_limits<int32_t>::max();
-constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+constexpr float kFloatNaN = std::numeric_limits<float>::quiet_NaN();
 
 TEST_F(UtilitiesTest, ComponentWiseVectors) {
   EXPECT_TRUE(VectorUtil::ClampComponents(Vector2(5, -5), Vector2(0, 0), Vector2(1, 1)).Equals({1, 0}));
@@ -45,7 +45,7 @@ TEST_F(UtilitiesTest, ComponentWiseVectors) {
   EXPECT_EQ(VectorUtil::ScaleComponents(Vector3Int(kMaxInt, 2, 3), Vector3Int(2, 3, 4)), Vector3Int(-2, 6, 12));
   EXPECT_TRUE(VectorUtil::ScaleComponents(Vector2(2, 3), Vector2(0.5f, 2)).Equals({1, 6}));
 
-  Vector3 withNaN(kNaN, 1, 1);
+  Vector3 withNaN(kFloatNaN, 1, 1);
   EXPECT_EQ(VectorUtil::Min(withNaN, Vector3(0, 0, 0)).x, 0.0f);
   EXPECT_EQ(VectorUtil::Max(withNaN, Vector3(0, 0, 0)).x, 0.0f);
   EXPECT_TRUE(std::isnan(VectorUtil::ClampComponents(withNaN, Vector3(0, 0, 0), Vector3(1, 1, 1)).x));

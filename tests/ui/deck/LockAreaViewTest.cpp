@@ -151,8 +151,6 @@ TEST_F(LockAreaViewTest, AreasOfTheLowerHoldOnlyToastWhateverTheLevel) {
   EXPECT_TRUE(root->activeSelf());
 }
 
-}  // namespace
-
 // A deck's set-up replaces the previous deck's decorations with its own direct child items.
 TEST_F(LockAreaViewTest, ADeckRegistersItsOwnAreaDecorationsOnly) {
   auto* deck = engine::GameObject::Create("LockAreaItems")->AddComponent<LockAreaItemBase>();
@@ -179,3 +177,5 @@ TEST_F(LockAreaViewTest, ADeckRegistersItsOwnAreaDecorationsOnly) {
   EXPECT_EQ((*dic)[22][0].Get(), c);
   EXPECT_FALSE(dic->ContainsKey(kArea)) << "the earlier deck's decorations are gone";
 }
+
+}  // namespace

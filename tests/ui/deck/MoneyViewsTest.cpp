@@ -13,6 +13,7 @@
 #include "ui/deck/BuildingCollectCoin.h"
 #include "ui/deck/EventAddResView.h"
 #include "ui/deck/GuestRoomIncomeView.h"
+#include "ui/deck/ViewChild.h"
 #include "ui/deck/WorkProgressView.h"
 #include "ui/hud/common/NumMeshRenderer.h"
 
@@ -22,7 +23,7 @@ using namespace Marovia;
 using engine::GameObject;
 using engine::Vector3;
 
-GameObject* Child(const char* name, GameObject* parent) { return GameObject::Create(name, parent->transform()); }
+using testsupport::Child;
 
 class CoinBubbleTest : public testsupport::WorldTest {
  protected:

@@ -22,6 +22,7 @@
 #include "ui/deck/LobbyMgrView.h"
 #include "ui/deck/ManualOperationView.h"
 #include "ui/deck/ResidentView.h"
+#include "ui/deck/ViewChild.h"
 #include "ui/hud/common/NumMeshRenderer.h"
 
 namespace {
@@ -30,7 +31,7 @@ using namespace Marovia;
 using engine::GameObject;
 using engine::Vector3;
 
-GameObject* Child(const char* name, GameObject* parent) { return GameObject::Create(name, parent->transform()); }
+using testsupport::Child;
 
 // Counts what a facility's controller hears from its operation views.
 class CountingFsm : public BuildingFsmImpl {

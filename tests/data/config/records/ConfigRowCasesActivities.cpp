@@ -15,7 +15,7 @@ using namespace Marovia;
 using configrows::Row;
 using configrows::RowCase;
 
-std::vector<RowCase> Cases() {
+std::vector<RowCase> ActivityRowCases() {
   namespace ma = MaroviaActivity;
   namespace mc = MaroviaCommon;
   return {
@@ -157,7 +157,7 @@ std::vector<RowCase> Cases() {
 
 }  // namespace
 
-INSTANTIATE_TEST_SUITE_P(Activities, ConfigRowParseTest, ::testing::ValuesIn(Cases()),
+INSTANTIATE_TEST_SUITE_P(Activities, ConfigRowParseTest, ::testing::ValuesIn(ActivityRowCases()),
                          configrows::CaseName);
-INSTANTIATE_TEST_SUITE_P(Activities, ConfigRowEnumTest, ::testing::ValuesIn(configrows::WithEnumerations(Cases())),
-                         configrows::CaseName);
+INSTANTIATE_TEST_SUITE_P(Activities, ConfigRowEnumTest,
+                         ::testing::ValuesIn(configrows::WithEnumerations(ActivityRowCases())), configrows::CaseName);

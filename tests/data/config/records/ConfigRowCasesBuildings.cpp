@@ -15,7 +15,7 @@ using namespace Marovia;
 using configrows::Row;
 using configrows::RowCase;
 
-std::vector<RowCase> Cases() {
+std::vector<RowCase> BuildingRowCases() {
   return {
       // Buildings and staff.
       Row<BuildingConfig>(
@@ -140,7 +140,7 @@ std::vector<RowCase> Cases() {
 
 }  // namespace
 
-INSTANTIATE_TEST_SUITE_P(Buildings, ConfigRowParseTest, ::testing::ValuesIn(Cases()),
+INSTANTIATE_TEST_SUITE_P(Buildings, ConfigRowParseTest, ::testing::ValuesIn(BuildingRowCases()),
                          configrows::CaseName);
-INSTANTIATE_TEST_SUITE_P(Buildings, ConfigRowEnumTest, ::testing::ValuesIn(configrows::WithEnumerations(Cases())),
-                         configrows::CaseName);
+INSTANTIATE_TEST_SUITE_P(Buildings, ConfigRowEnumTest,
+                         ::testing::ValuesIn(configrows::WithEnumerations(BuildingRowCases())), configrows::CaseName);

@@ -14,7 +14,7 @@ using namespace Marovia;
 using configrows::Row;
 using configrows::RowCase;
 
-std::vector<RowCase> Cases() {
+std::vector<RowCase> OfferRowCases() {
   return {
       // Goods and offers.
       Row<GoodsConfig>(
@@ -127,7 +127,7 @@ std::vector<RowCase> Cases() {
 
 }  // namespace
 
-INSTANTIATE_TEST_SUITE_P(Offers, ConfigRowParseTest, ::testing::ValuesIn(Cases()),
+INSTANTIATE_TEST_SUITE_P(Offers, ConfigRowParseTest, ::testing::ValuesIn(OfferRowCases()),
                          configrows::CaseName);
-INSTANTIATE_TEST_SUITE_P(Offers, ConfigRowEnumTest, ::testing::ValuesIn(configrows::WithEnumerations(Cases())),
-                         configrows::CaseName);
+INSTANTIATE_TEST_SUITE_P(Offers, ConfigRowEnumTest,
+                         ::testing::ValuesIn(configrows::WithEnumerations(OfferRowCases())), configrows::CaseName);

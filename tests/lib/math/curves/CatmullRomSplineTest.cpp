@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "lib/math/ExpectNear.h"
 #include "lib/math/curves/CatmullRomSpline.h"
 #include "runtime/core/Exceptions.h"
 #include "support/WorldTest.h"
@@ -10,15 +11,10 @@
 namespace {
 
 using engine::Vector3;
+using testsupport::ExpectNear;
 using Stagio_Tools::Core::CatmullRomSpline;
 
 class CatmullRomSplineTest : public testsupport::WorldTest {};
-
-void ExpectNear(Vector3 a, Vector3 b, float eps = 1e-5f) {
-  EXPECT_NEAR(a.x, b.x, eps);
-  EXPECT_NEAR(a.y, b.y, eps);
-  EXPECT_NEAR(a.z, b.z, eps);
-}
 
 TEST_F(CatmullRomSplineTest, TwoPointsByTension) {
   std::vector<Vector3> points = {{1, 0, 0}, {4, 4, 0}};

@@ -5,6 +5,7 @@
 #include <random>
 #include <vector>
 
+#include "lib/math/ExpectNear.h"
 #include "lib/math/Math3D.h"
 #include "lib/math/curves/Line.h"
 #include "lib/math/curves/LineSegment.h"
@@ -16,6 +17,7 @@
 namespace {
 
 using engine::Vector3;
+using testsupport::ExpectNear;
 using Stagio_Tools::Core::Line;
 using Stagio_Tools::Core::LinearPolyline;
 using Stagio_Tools::Core::LineSegment;
@@ -30,12 +32,6 @@ class PolylineTest : public testsupport::WorldTest {
     return LinearPolyline(points);
   }
 };
-
-void ExpectNear(Vector3 a, Vector3 b, float eps = 1e-5f) {
-  EXPECT_NEAR(a.x, b.x, eps);
-  EXPECT_NEAR(a.y, b.y, eps);
-  EXPECT_NEAR(a.z, b.z, eps);
-}
 
 TEST_F(PolylineTest, ThreeVerticesSampleByArcLength) {
   LinearPolyline line = Corner();

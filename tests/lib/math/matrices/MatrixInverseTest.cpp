@@ -20,7 +20,7 @@ class MatrixInverseTest : public testsupport::WorldTest {
   double Uniform(double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(rng); }
 };
 
-void ExpectSame(const MatrixD& m, const Eigen::MatrixXd& e, double tolerance) {
+void ExpectSame4x4(const MatrixD& m, const Eigen::MatrixXd& e, double tolerance) {
   for (int32_t r = 0; r < 4; ++r) {
     for (int32_t c = 0; c < 4; ++c) ASSERT_NEAR(m(r, c), e(r, c), tolerance) << r << "," << c;
   }
@@ -40,7 +40,7 @@ TEST_F(MatrixInverseTest, InverseMatchesAFullPivotLuInverse) {
     Matrix4x4d m = FromEigen(e);
     auto inverse = m.Invert();
     Eigen::MatrixXd expected = e.fullPivLu().inverse();
-    ExpectSame(*inverse, expected, 1e-9);
+    ExpectSame4x4(*inverse, expected, 1e-9);
     ASSERT_TRUE(*(m * *inverse) == *MatrixFactory::IdentityD(4));
   }
 }

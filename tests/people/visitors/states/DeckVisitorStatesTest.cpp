@@ -20,7 +20,7 @@ namespace {
 using S = VisitorFSMState;
 using B = MaroviaCommon::BuildingType;
 
-class WalkingVisitor : public Visitor {
+class DeckWalkingVisitor : public Visitor {
  public:
   void Walk(engine::Vector3 tarPos, Callback completeCb, PersonDir, bool) override {
     target = tarPos;
@@ -46,7 +46,7 @@ class DeckVisitorStatesTest : public shiptest::ShipSceneWorld {
     save->PropertySaveData->Lv = 5;
     body = InitBody();
     MaroviaManager::I().Init(body, nullptr);
-    visitor = engine::GameObject::Create("visitor")->AddComponent<WalkingVisitor>();
+    visitor = engine::GameObject::Create("visitor")->AddComponent<DeckWalkingVisitor>();
     visitor->SetLifeScope(scope.get());
     visitor->Person::Init(std::make_shared<PersonData>(3, 1));
   }
@@ -58,7 +58,7 @@ class DeckVisitorStatesTest : public shiptest::ShipSceneWorld {
     fsm->Run(state->Name);
   }
   MaroviaBodyCtrl* body = nullptr;
-  WalkingVisitor* visitor = nullptr;
+  DeckWalkingVisitor* visitor = nullptr;
   std::shared_ptr<FSMSystem> fsm;
   int next = 0;
 };
