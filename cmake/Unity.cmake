@@ -4,7 +4,8 @@
 # costs. A batch is filled, in file order, while the sum of its sources' measured compile times
 # (cmake/UnitCosts.txt, one "seconds path" line per source, from a build with MAROVIA_UNITY=OFF;
 # an unlisted source counts MAROVIA_UNITY_DEFAULT_COST) stays within MAROVIA_UNITY_BUDGET, so a
-# batch stays within the per-unit budget (docs/ARCHITECTURE.md); a heavy source stays alone.
+# batch stays within the per-unit budget (docs/ARCHITECTURE.md); a source of MAROVIA_UNITY_ALONE
+# seconds or more compiles alone.
 #
 # Since the sources of a folder may share a unit, they must not define the same file-local name
 # (a helper in an anonymous namespace, a static variable): shared helpers live in one header.
@@ -14,6 +15,7 @@ option(MAROVIA_UNITY "Compile the sources of a folder in batches" ON)
 set(MAROVIA_UNITY_BUDGET 28 CACHE STRING "Sum of the measured seconds of the sources of one batch")
 set(MAROVIA_UNITY_MAX 8 CACHE STRING "Most sources in one batch")
 set(MAROVIA_UNITY_DEFAULT_COST 8 CACHE STRING "Seconds counted for a source without a measured cost")
+set(MAROVIA_UNITY_ALONE 14 CACHE STRING "Measured seconds from which a source compiles alone")
 
 file(STRINGS "${CMAKE_SOURCE_DIR}/cmake/UnitCosts.txt" _marovia_cost_lines REGEX "^[0-9]+ ")
 foreach(_line IN LISTS _marovia_cost_lines)
@@ -99,6 +101,10 @@ function(marovia_unity target)
       set(_c ${MAROVIA_UNITY_DEFAULT_COST})
       if(DEFINED "MAROVIA_UNIT_COST_${_rsrc}")
         set(_c "${MAROVIA_UNIT_COST_${_rsrc}}")
+      endif()
+      # A heavy source shares little with its neighbours (its time is its own code): alone.
+      if(_c GREATER_EQUAL MAROVIA_UNITY_ALONE)
+        continue()
       endif()
       list(LENGTH _batch _len)
       math(EXPR _sum "${_cost} + ${_c}")
