@@ -191,6 +191,48 @@ bool ComponentFields::ReferencePaths(const std::string& name, std::vector<std::s
   return true;
 }
 
+void ComponentFields::BindReference(const std::string& name, Picker pick, const std::type_info& type,
+                                    std::function<void(void*)> set) const {
+  std::string path;
+  if (!ReferencePath(name, path)) return;
+  std::string field = name;
+  build_->pending.push_back([ctx = Snapshot(), path, field, pick, &type, set = std::move(set)] {
+    GameObject* go = ctx.Resolve(path, field);
+    if (!go) return;
+    void* value = pick(go);
+    if (!value) {
+      ctx.Warn(field, "the object '" + path + "' has no " + sys::DemangledTypeName(type));
+      return;
+    }
+    set(value);
+  });
+}
+
+void ComponentFields::BindReference(const std::string& name, Picker pick, const std::type_info& type, Assigner assign,
+                                    void* slot) const {
+  BindReference(name, pick, type, [assign, slot](void* value) { assign(slot, value); });
+}
+
+void ComponentFields::BindReferenceList(const std::string& name, Picker pick, const std::type_info& type,
+                                        ListAssigner assign, void* slot) const {
+  std::vector<std::string> paths;
+  if (!ReferencePaths(name, paths)) return;
+  std::string field = name;
+  build_->pending.push_back([ctx = Snapshot(), paths, field, pick, &type, assign, slot] {
+    std::vector<void*> out;
+    for (const std::string& path : paths) {
+      GameObject* go = ctx.Resolve(path, field);
+      if (!go) continue;
+      if (void* value = pick(go)) {
+        out.push_back(value);
+      } else {
+        ctx.Warn(field, "the object '" + path + "' has no " + sys::DemangledTypeName(type));
+      }
+    }
+    assign(slot, out);
+  });
+}
+
 GameObject* ComponentFields::GetObject(const std::string& name) const {
   std::string path;
   if (!ReferencePath(name, path)) return nullptr;

@@ -18,6 +18,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -91,46 +92,32 @@ class ComponentFields {
   // Binds the named object's T once the tree is built.
   template <class T>
   void Reference(const std::string& name, Ref<T>& slot) const {
-    Ref<T>* target = &slot;
-    Reference<T>(name, [target](T* value) { *target = Ref<T>(value); });
+    BindReference(name, &PickAs<T>, typeid(T), &AssignRef<T>, &slot);
   }
   template <class T>
   void Reference(const std::string& name, std::function<void(T*)> set) const {
-    std::string path;
-    if (!ReferencePath(name, path)) return;
-    std::string field = name;
-    build_->pending.push_back([ctx = Snapshot(), path, field, set = std::move(set)] {
-      GameObject* go = ctx.Resolve(path, field);
-      if (!go) return;
-      T* value = Pick<T>(go);
-      if (!value) {
-        ctx.Warn(field, "the object '" + path + "' has no " + sys::DemangledTypeName(typeid(T)));
-        return;
-      }
-      set(value);
-    });
+    BindReference(name, &PickAs<T>, typeid(T), [set = std::move(set)](void* value) { set(static_cast<T*>(value)); });
   }
   // A list of paths bound to the named objects' T, in list order (entries that name nothing
   // are left out with a warning).
   template <class T>
   void ReferenceList(const std::string& name, std::vector<Ref<T>>& slot) const {
-    std::vector<std::string> paths;
-    if (!ReferencePaths(name, paths)) return;
-    std::vector<Ref<T>>* target = &slot;
-    std::string field = name;
-    build_->pending.push_back([ctx = Snapshot(), paths, field, target] {
-      std::vector<Ref<T>> out;
-      for (const std::string& path : paths) {
-        GameObject* go = ctx.Resolve(path, field);
-        if (!go) continue;
-        if (T* value = Pick<T>(go)) {
-          out.emplace_back(value);
-        } else {
-          ctx.Warn(field, "the object '" + path + "' has no " + sys::DemangledTypeName(typeid(T)));
-        }
-      }
-      *target = std::move(out);
-    });
+    BindReferenceList(name, &PickAs<T>, typeid(T), &AssignRefs<T>, &slot);
+  }
+
+  // The forms the templates above wrap, compiled once: `pick` answers the object's T as a void*
+  // made from a T* (null when it has none), `type` names T in the warning, and `set`, or
+  // `assign` into `slot`, receives that same pointer.
+  using Picker = void* (*)(GameObject* object);
+  using Assigner = void (*)(void* slot, void* value);
+  using ListAssigner = void (*)(void* slot, const std::vector<void*>& values);
+  void BindReference(const std::string& name, Picker pick, const std::type_info& type, std::function<void(void*)> set) const;
+  void BindReference(const std::string& name, Picker pick, const std::type_info& type, Assigner assign, void* slot) const;
+  void BindReferenceList(const std::string& name, Picker pick, const std::type_info& type, ListAssigner assign,
+                         void* slot) const;
+  template <class T>
+  static void* PickAs(GameObject* object) {
+    return Pick<T>(object);
   }
 
   // Logs a warning about a field of this entry.
@@ -161,6 +148,17 @@ class ComponentFields {
     } else {
       return go->GetComponent<T>();
     }
+  }
+  template <class T>
+  static void AssignRef(void* slot, void* value) {
+    *static_cast<Ref<T>*>(slot) = Ref<T>(static_cast<T*>(value));
+  }
+  template <class T>
+  static void AssignRefs(void* slot, const std::vector<void*>& values) {
+    std::vector<Ref<T>> out;
+    out.reserve(values.size());
+    for (void* value : values) out.emplace_back(static_cast<T*>(value));
+    *static_cast<std::vector<Ref<T>>*>(slot) = std::move(out);
   }
   bool ReferencePath(const std::string& name, std::string& path) const;
   bool ReferencePaths(const std::string& name, std::vector<std::string>& paths) const;

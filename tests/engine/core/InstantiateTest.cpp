@@ -276,6 +276,41 @@ TEST_F(InstantiateTest, EveryFormOfFieldIsReadAndKept) {
   EXPECT_EQ(keeper->marks[0].Get(), read->transform()->Find("A")->gameObject()) << "the original keeps its own";
 }
 
+// A base's list reached at an offset: the subclass's other base comes first in memory.
+class Padding {
+ public:
+  virtual ~Padding() = default;
+  int64_t pad = -1;
+};
+class OffsetKeeper : public Padding, public Counted {
+ public:
+  engine::Ref<GameObject> mark;
+};
+ENGINE_COMPONENT_FIELDS(OffsetKeeper, "OffsetKeeper", [](engine::FieldList<OffsetKeeper>& f) {
+  f.Base(&Counted::DeclareFields);
+  f.Link("mark", &OffsetKeeper::mark);
+});
+
+TEST_F(InstantiateTest, ABaseListAtAnOffsetReadsAndCopiesItsOwnFields) {
+  std::string error;
+  auto t = engine::Template::Parse(R"({
+    "name": "Root",
+    "components": [{"type": "OffsetKeeper", "count": 5, "mark": "A"}],
+    "children": [{"name": "A"}]})", error);
+  ASSERT_TRUE(t) << error;
+  GameObject* read = t->Instantiate();
+  auto* keeper = read->GetComponent<OffsetKeeper>();
+  ASSERT_NE(keeper, nullptr);
+  EXPECT_EQ(keeper->count, 5);
+  EXPECT_EQ(keeper->pad, -1) << "the other base is left alone";
+  GameObject* copy = engine::Instantiate(read);
+  auto* copied = copy->GetComponent<OffsetKeeper>();
+  ASSERT_NE(copied, nullptr);
+  EXPECT_EQ(copied->count, 5);
+  EXPECT_EQ(copied->pad, -1);
+  EXPECT_EQ(copied->mark.Get(), copy->transform()->Find("A")->gameObject());
+}
+
 class NoCopy : public engine::MonoBehaviour {};
 // Its base's list would turn its copy into a plain ScrollRect.
 class NarrowScroll : public ScrollRect {};
