@@ -67,6 +67,13 @@ function(marovia_unity target)
     if(_alone)
       continue()
     endif()
+    # A batched source is header-only for every target of its folder: one compiled by two targets
+    # must stay out of batches.
+    get_property(_owner GLOBAL PROPERTY "MAROVIA_UNITY_OWNER_${_src}")
+    if(_owner AND NOT _owner STREQUAL target)
+      message(FATAL_ERROR "${_src} is compiled by ${_owner} and ${target}: give it the source property SKIP_UNITY_BUILD_INCLUSION")
+    endif()
+    set_property(GLOBAL PROPERTY "MAROVIA_UNITY_OWNER_${_src}" ${target})
     get_filename_component(_dir "${_src}" DIRECTORY)
     string(MD5 _key "${_dir}")
     if(NOT DEFINED _in_${_key})
