@@ -13,17 +13,20 @@ CarMove::~CarMove() = default;
 
 void CarMove::OnEnable() { StartCoroutine(Begin()); }
 
+// An anchor's position in the car's parent, at the car's depth. A function, not a lambda in the
+// routine: a routine's frame must not hold a local type once sources compile in batches.
+engine::Vector3 CarMove::AnchorPoint(engine::Transform* parent, engine::Transform* anchor) {
+  engine::Vector3 p = parent ? parent->InverseTransformPoint(anchor->position()) : anchor->position();
+  p.z = CarDepth;
+  return p;
+}
+
 engine::Routine CarMove::Begin() {
   co_await engine::WaitForSeconds{0.5f};
   if (!car || !startPoint || !endPoint) co_return;
   engine::Transform* parent = car->parent();
-  auto local = [parent](engine::Transform* anchor) {
-    engine::Vector3 p = parent ? parent->InverseTransformPoint(anchor->position()) : anchor->position();
-    p.z = CarDepth;
-    return p;
-  };
-  startPos = local(startPoint.Get());
-  endPos = local(endPoint.Get());
+  startPos = AnchorPoint(parent, startPoint.Get());
+  endPos = AnchorPoint(parent, endPoint.Get());
   car->SetLocalPosition(startPos);
   Drive();
 }

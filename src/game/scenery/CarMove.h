@@ -29,6 +29,7 @@ class CarMove : public engine::MonoBehaviour {
 
  private:
   engine::Routine Begin();
+  static engine::Vector3 AnchorPoint(engine::Transform* parent, engine::Transform* anchor);
   void Drive();
 
   engine::TweenerPtr tweener;

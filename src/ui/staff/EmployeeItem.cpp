@@ -49,13 +49,20 @@ void EmployeeItem::Init(const EmployeeInfo& info, Building* building) {
   (void)tasks_.Run(SetUp());
 }
 
+namespace {
+// A plain function, not a lambda in the task: a task's frame must not hold a local type once
+// sources compile in batches.
+std::shared_ptr<engine::Sprite> AutomationSprite(AssetsManager* assets, const std::string& name) {
+  return assets ? assets->GetAutomationUI(name) : nullptr;
+}
+}  // namespace
+
 engine::Task<void> EmployeeItem::SetUp() {
   auto* assets = Service<AssetsManager>(thisScope_);
   const EmployeeUpgradeConfig* cfg = StaffUi::UpgradeConfig(assets, info_.EId);
   if (!cfg || cfg->Upgrades.empty()) co_return;
   auto record = building_ && building_->BuildingEmployeeSaveData ? building_->BuildingEmployeeSaveData->GetEmployeeData(info_.EId)
                                                                   : nullptr;
-  const auto sprite = [assets](const std::string& name) { return assets ? assets->GetAutomationUI(name) : nullptr; };
   engine::Ref<engine::skeleton::SkeletonGraphic> sk = skeletonDataAsset;
   if (record) {
     int32_t index = -1;
@@ -69,7 +76,7 @@ engine::Task<void> EmployeeItem::SetUp() {
     const bool last = index == cfg->MaxLv() - 1;
     // Set before the wait, so the card reads right while its appearance loads.
     bgSpName_ = last ? "bg_popup_built_automatic_card_yellow" : "bg_popup_built_automatic_card_blue";
-    if (engine::Image* bg = ItemAnimaBg.Get()) bg->SetSprite(sprite(bgSpName_));
+    if (engine::Image* bg = ItemAnimaBg.Get()) bg->SetSprite(AutomationSprite(assets, bgSpName_));
     SetActive(addBtn, false);
     SetActive(automation, true);
     if (engine::Text* t = Lv.Get()) t->SetText(last ? "Max" : "Lv" + std::to_string(record->Lv));
@@ -83,7 +90,7 @@ engine::Task<void> EmployeeItem::SetUp() {
   } else {
     if (engine::Button* b = employeeBtn.Get()) b->SetInteractable(true);
     bgSpName_ = "bg_popup_built_automatic_card_gray";
-    if (engine::Image* bg = ItemAnimaBg.Get()) bg->SetSprite(sprite(bgSpName_));
+    if (engine::Image* bg = ItemAnimaBg.Get()) bg->SetSprite(AutomationSprite(assets, bgSpName_));
     SetActive(addBtn, true);
     SetActive(automation, false);
     if (assets && sk) {
