@@ -282,12 +282,12 @@ class Padding {
   virtual ~Padding() = default;
   int64_t pad = -1;
 };
-class OffsetKeeper : public Padding, public Counted {
+class OffsetKeeper : public Padding, public CountedBase {
  public:
   engine::Ref<GameObject> mark;
 };
 ENGINE_COMPONENT_FIELDS(OffsetKeeper, "OffsetKeeper", [](engine::FieldList<OffsetKeeper>& f) {
-  f.Base(&Counted::DeclareFields);
+  f.Base(&CountedBase::DeclareFields);
   f.Link("mark", &OffsetKeeper::mark);
 });
 
