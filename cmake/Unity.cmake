@@ -15,7 +15,7 @@ option(MAROVIA_UNITY "Compile the sources of a folder in batches" ON)
 set(MAROVIA_UNITY_BUDGET 28 CACHE STRING "Sum of the measured seconds of the sources of one batch")
 set(MAROVIA_UNITY_MAX 8 CACHE STRING "Most sources in one batch")
 set(MAROVIA_UNITY_DEFAULT_COST 8 CACHE STRING "Seconds counted for a source without a measured cost")
-set(MAROVIA_UNITY_ALONE 14 CACHE STRING "Measured seconds from which a source compiles alone")
+set(MAROVIA_UNITY_ALONE 12 CACHE STRING "Measured seconds from which a source compiles alone")
 
 file(STRINGS "${CMAKE_SOURCE_DIR}/cmake/UnitCosts.txt" _marovia_cost_lines REGEX "^[0-9]+ ")
 foreach(_line IN LISTS _marovia_cost_lines)
