@@ -17,6 +17,12 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_L
     $<$<CONFIG:Release>:-Wno-stringop-overflow -Wno-stringop-overread -Wno-array-bounds -Wno-restrict>)
 endif()
 target_include_directories(marovia_flags INTERFACE ${CMAKE_SOURCE_DIR}/src)
+# g++ collects its garbage once its heap passes 128 MB, and again at each doubling; from 512 MB,
+# most units never collect: about 8 % less compile time for up to 120 MB more at the peak, every
+# unit still within the memory budget (docs/ARCHITECTURE.md).
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  target_compile_options(marovia_flags INTERFACE --param=ggc-min-heapsize=524288)
+endif()
 
 if(MAROVIA_SANITIZE)
   set(_san -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all -fno-omit-frame-pointer)
