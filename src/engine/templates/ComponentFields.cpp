@@ -4,6 +4,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Transform.h"
 #include "engine/templates/Template.h"
+#include "runtime/core/TypeName.h"
 
 namespace engine {
 

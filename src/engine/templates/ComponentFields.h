@@ -28,7 +28,6 @@
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/math/Vector4.h"
-#include "runtime/core/TypeName.h"
 #include "runtime/json/JsonError.h"
 
 namespace engine {

@@ -10,6 +10,7 @@
 #include "engine/tween/Tweens.h"
 #include "game/scope/MaroviaLifetimeScope.h"
 #include "game/state/MaroviaManager.h"
+#include "ui/UiShown.h"
 
 namespace Marovia {
 
@@ -17,9 +18,6 @@ using engine::Transform;
 using engine::Vector3;
 
 namespace {
-void Activate(Transform* t, bool active) {
-  if (t) t->gameObject()->SetActive(active);
-}
 // Moves `step` to the x and y of `to`, keeping its own z.
 void PlaceAt(Transform* step, Transform* to) {
   if (!step || !to) return;
@@ -44,14 +42,14 @@ void StairsCtrl::Init() {
 }
 
 void StairsCtrl::SetActiveAll(const Flight& stairs, bool active) {
-  for (auto& s : stairs) Activate(s.Get(), active);
+  for (auto& s : stairs) SetActive(s.Get(), active);
 }
 
 void StairsCtrl::SetStepsAndTerraces(bool active) {
-  Activate(enterLastStairs.Get(), active);
-  Activate(exitLastStairs.Get(), active);
-  Activate(enterTerrace.Get(), active);
-  Activate(exitTerrace.Get(), active);
+  SetActive(enterLastStairs.Get(), active);
+  SetActive(exitLastStairs.Get(), active);
+  SetActive(enterTerrace.Get(), active);
+  SetActive(exitTerrace.Get(), active);
 }
 
 void StairsCtrl::HidetairsUnfold() {
@@ -125,7 +123,7 @@ void StairsCtrl::ShowStairsAnim(bool isUnfold, Transform* lastStairs, const Flig
     seq->Append(engine::TweenLocalPath(lastStairs, path, LastStairsMoveDua)
                     ->SetEase(engine::Ease::Linear)
                     ->OnWaypointChange([ordered, isUnfold](int32_t k) {
-                      if (k >= 0 && static_cast<size_t>(k) < ordered.size()) Activate(ordered[k].Get(), isUnfold);
+                      if (k >= 0 && static_cast<size_t>(k) < ordered.size()) SetActive(ordered[k].Get(), isUnfold);
                     }));
   } else {
     seq->AppendInterval(LastStairsMoveDua);

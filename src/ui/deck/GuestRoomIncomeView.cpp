@@ -10,6 +10,7 @@
 #include "engine/tween/TransformShortcuts.h"
 #include "game/scene/SpriteMeshRenderer.h"
 #include "game/scope/MaroviaLifetimeScope.h"
+#include "ui/UiShown.h"
 #include "ui/building/ScaleButton2D.h"
 #include "ui/deck/DeckViewCommon.h"
 #include "ui/hud/common/NumMeshRenderer.h"
@@ -17,15 +18,6 @@
 namespace Marovia {
 
 namespace {
-
-void Active(engine::GameObject* go, bool on) {
-  if (go) go->SetActive(on);
-}
-template <class C>
-void Active(const engine::Ref<C>& c, bool on) {
-  if (C* p = c.Get()) p->gameObject()->SetActive(on);
-}
-void ActiveGo(const engine::Ref<engine::GameObject>& go, bool on) { Active(go.Get(), on); }
 
 // Only the child whose index + 1 is the level.
 void ShowStars(engine::Transform* con, int32_t level) {
@@ -53,17 +45,17 @@ void GuestRoomIncomeView::SetCash(const BigNum& cash) {
 }
 
 void GuestRoomIncomeView::Refresh(bool isComplete, MaroviaCommon::RoleType roleType) {
-  Active(progressBtn, !isComplete);
-  Active(collectCoinBtn, isComplete);
+  SetActive(progressBtn, !isComplete);
+  SetActive(collectCoinBtn, isComplete);
   if (roleType == MaroviaCommon::RoleType::None) {
-    ActiveGo(collectHeadCon, false);
-    Active(collectStarCon, false);
-    ActiveGo(coinIcon, true);
+    SetActive(collectHeadCon, false);
+    SetActive(collectStarCon, false);
+    SetActive(coinIcon, true);
     return;
   }
-  ActiveGo(collectHeadCon, true);
-  Active(collectStarCon, true);
-  ActiveGo(coinIcon, false);
+  SetActive(collectHeadCon, true);
+  SetActive(collectStarCon, true);
+  SetActive(coinIcon, false);
   auto* assets = thisScope_ ? thisScope_->Get<AssetsManager>(false) : nullptr;
   const RoleCollectionConfig* row = assets ? assets->GetRoleCollectionConfig(roleType) : nullptr;
   if (!row) return;  // the previous head and stars stay
@@ -113,7 +105,7 @@ void GuestRoomIncomeView::ShowCollectCon(bool show, bool anim) {
     swap(collectCoinBtn.Get(), progressBtn.Get(), false);
   } else {
     seq->Kill();
-    Active(collectCoinBtn, false);
+    SetActive(collectCoinBtn, false);
     if (ScaleButton2D* p = progressBtn.Get()) {
       p->transform()->SetLocalScale(engine::Vector3::one);
       p->gameObject()->SetActive(true);

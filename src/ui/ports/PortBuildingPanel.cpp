@@ -105,14 +105,6 @@ bool PortBuildingPanel::BuildRuns() const { return _manager && _manager->IsBegin
 
 int32_t PortBuildingPanel::DoneSteps() const { return _manager ? _manager->PortProgress(_portType) / 25 : PortLevel() - 1; }
 
-void PortBuildingPanel::SetActive(const engine::Ref<engine::GameObject>& go, bool active) {
-  if (engine::GameObject* g = go.Get()) g->SetActive(active);
-}
-
-void PortBuildingPanel::SetText(const engine::Ref<engine::Text>& text, const std::string& value) {
-  if (engine::Text* t = text.Get()) t->SetText(value);
-}
-
 void PortBuildingPanel::SetPercent(int32_t value) {
   _percentText = std::to_string(value) + "%";
   SetText(CountDownText, _percentText);

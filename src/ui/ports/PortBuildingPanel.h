@@ -114,8 +114,6 @@ class PortBuildingPanel : public Vosk::UIPanel {
   bool BuildRuns() const;
   // The completed share in quarters: level − 1, one less while a build runs.
   int32_t DoneSteps() const;
-  void SetActive(const engine::Ref<engine::GameObject>& go, bool active);
-  void SetText(const engine::Ref<engine::Text>& text, const std::string& value);
   void SetPercent(int32_t value);
 
   void UpdateInvestBtns();

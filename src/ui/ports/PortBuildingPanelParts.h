@@ -7,6 +7,7 @@
 #include "framework/scope/ScopeService.h"
 #include "game/ship/WhartCtrl.h"
 #include "ui/hud/MainPanelMsg.h"
+#include "ui/UiShown.h"
 #include "ui/hud/MainUIExecutor.h"
 #include "ui/ports/PortBuildingPanel.h"
 #include "voyage/ShipAndWharfManager.h"

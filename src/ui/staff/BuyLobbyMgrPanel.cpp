@@ -26,6 +26,7 @@
 #include "runtime/text/Formatter.h"
 #include "store/shop/NotEnoughType.h"
 #include "store/shop/ShopExecutors.h"
+#include "ui/UiShown.h"
 #include "ui/building/DiyUIExecutor.h"
 #include "ui/building/DiyUIMsg.h"
 #include "ui/hud/MainPanelMsg.h"
@@ -39,7 +40,6 @@ namespace Marovia {
 
 namespace mc = MaroviaCommon;
 using StaffUi::Service;
-using StaffUi::SetActive;
 
 BuyLobbyMgrPanel::~BuyLobbyMgrPanel() = default;
 

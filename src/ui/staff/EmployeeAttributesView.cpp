@@ -16,6 +16,7 @@
 #include "facilities/core/Building.h"
 #include "framework/ui/UIPanel.h"
 #include "game/scope/MaroviaLifetimeScope.h"
+#include "ui/UiShown.h"
 #include "ui/building/DiyEmpItem.h"
 #include "ui/building/DiyUIExecutor.h"
 #include "ui/building/DiyUIMsg.h"
@@ -25,7 +26,6 @@
 namespace Marovia {
 
 using StaffUi::Service;
-using StaffUi::SetActive;
 
 EmployeeAttributesView::~EmployeeAttributesView() = default;
 

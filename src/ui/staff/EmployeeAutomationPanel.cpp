@@ -19,6 +19,7 @@
 #include "facilities/core/Building.h"
 #include "framework/ui/UISystem.h"
 #include "tutorial/TutorialManager.h"
+#include "ui/UiShown.h"
 #include "ui/building/DiyUIExecutor.h"
 #include "ui/building/DiyUIMsg.h"
 #include "ui/hud/UICommon.h"
@@ -31,7 +32,6 @@ namespace Marovia {
 
 namespace mc = MaroviaCommon;
 using StaffUi::Service;
-using StaffUi::SetActive;
 
 EmployeeAutomationPanel::~EmployeeAutomationPanel() = default;
 

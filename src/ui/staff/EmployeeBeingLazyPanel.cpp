@@ -19,6 +19,7 @@
 #include "people/staff/Employee.h"
 #include "store/shop/NotEnoughType.h"
 #include "store/shop/ShopExecutors.h"
+#include "ui/UiShown.h"
 #include "ui/hud/UICommon.h"
 #include "ui/staff/EmployeeBeingLazyUIExecutor.h"
 #include "ui/staff/StaffUi.h"
@@ -27,7 +28,6 @@ namespace Marovia {
 
 namespace mc = MaroviaCommon;
 using StaffUi::Service;
-using StaffUi::SetActive;
 
 EmployeeBeingLazyPanel::~EmployeeBeingLazyPanel() = default;
 

@@ -11,6 +11,7 @@
 #include "facilities/core/Building.h"
 #include "common/utils/Utils.h"
 #include "game/scope/MaroviaLifetimeScope.h"
+#include "ui/UiShown.h"
 #include "ui/building/DiyUIExecutor.h"
 #include "ui/building/DiyUIMsg.h"
 #include "ui/staff/EmployeeAutomationPanel.h"
@@ -22,7 +23,6 @@
 namespace Marovia {
 
 using StaffUi::Service;
-using StaffUi::SetActive;
 
 EmployeeItem::~EmployeeItem() = default;
 

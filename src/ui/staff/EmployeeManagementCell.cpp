@@ -13,6 +13,7 @@
 #include "game/scope/MaroviaLifetimeScope.h"
 #include "game/state/MaroviaManager.h"
 #include "tutorial/TutorialManager.h"
+#include "ui/UiShown.h"
 #include "ui/building/BuildingOptionView.h"
 #include "ui/building/BuildSpeedUpUIExecutor.h"
 #include "ui/building/BuildingUiExecutors.h"
@@ -23,7 +24,6 @@
 namespace Marovia {
 
 using StaffUi::Service;
-using StaffUi::SetActive;
 
 EmployeeManagementCell::~EmployeeManagementCell() = default;
 

@@ -10,12 +10,12 @@
 #include "game/floor/FloorManager.h"
 #include "game/scope/MaroviaLifetimeScope.h"
 #include "online/assetpack/RemoteAssetPackMgr.h"
+#include "ui/UiShown.h"
 #include "ui/hud/common/GPDownloadUIExecutor.h"
 #include "ui/staff/StaffUi.h"
 
 namespace Marovia {
 
-using StaffUi::SetActive;
 
 EmployeeManagementFloorToggle::~EmployeeManagementFloorToggle() = default;
 

@@ -15,6 +15,7 @@
 #include "game/scope/MaroviaLifetimeScope.h"
 #include "game/state/MaroviaManager.h"
 #include "tutorial/TutorialManager.h"
+#include "ui/UiShown.h"
 #include "ui/building/BuildingAttributes.h"
 #include "ui/building/BuildingOptionView.h"
 #include "ui/building/BuildingUiExecutors.h"
@@ -31,7 +32,6 @@
 namespace Marovia {
 
 using StaffUi::Service;
-using StaffUi::SetActive;
 
 namespace {
 

@@ -14,6 +14,7 @@
 #include "framework/ui/UISystem.h"
 #include "game/camera/SceneViewCtrl.h"
 #include "game/state/MaroviaManager.h"
+#include "ui/UiShown.h"
 #include "ui/hud/UICommon.h"
 #include "ui/staff/EmployeeManagementCell.h"
 #include "ui/staff/EmployeeManagementFloorToggle.h"
@@ -24,7 +25,6 @@
 namespace Marovia {
 
 using StaffUi::Service;
-using StaffUi::SetActive;
 
 EmployeeManagementPanel::~EmployeeManagementPanel() = default;
 

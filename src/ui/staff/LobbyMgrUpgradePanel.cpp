@@ -20,6 +20,7 @@
 #include "online/track/TrackManager.h"
 #include "store/shop/NotEnoughType.h"
 #include "store/shop/ShopExecutors.h"
+#include "ui/UiShown.h"
 #include "ui/building/DiyUIExecutor.h"
 #include "ui/building/DiyUIMsg.h"
 #include "ui/hud/MainPanelMsg.h"
@@ -34,7 +35,6 @@ namespace Marovia {
 
 namespace mc = MaroviaCommon;
 using StaffUi::Service;
-using StaffUi::SetActive;
 
 LobbyMgrUpgradePanel::~LobbyMgrUpgradePanel() = default;
 

@@ -38,10 +38,6 @@ std::string LocalisedFormat(const std::string& key, const sys::Args& args) {
   return sys::FormatArgs(Localised(key), args);
 }
 
-void SetActive(engine::Component* c, bool on) {
-  if (c) c->gameObject()->SetActive(on);
-}
-
 bool IsActive(const engine::Component* c) { return c && c->gameObject()->activeSelf(); }
 
 bool TutorialRuns(Vosk::ILifeScope* scope) {

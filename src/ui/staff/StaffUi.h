@@ -1,6 +1,6 @@
 #pragma once
-// Small helpers the staff panels share: services of the panel's scope, localised texts, showing
-// and hiding by component, the running tutorial, and the staff kinds' idle animations.
+// Small helpers the staff panels share: services of the panel's scope, localised texts, whether
+// a component is shown, the running tutorial, and the staff kinds' idle animations.
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
@@ -8,7 +8,6 @@
 
 #include "data/config/records/ConfigEnums.h"
 #include "engine/core/Component.h"
-#include "engine/core/Ref.h"
 #include "engine/tween/Sequence.h"
 #include "framework/scope/ILifeScope.h"
 #include "framework/scope/ScopeService.h"
@@ -34,11 +33,8 @@ std::string Localised(const std::string& key);
 // The text of a key formatted with the arguments (the key's text unformatted when broken).
 std::string LocalisedFormat(const std::string& key, const sys::Args& args);
 
-void SetActive(engine::Component* c, bool on);
-template <class T>
-void SetActive(const engine::Ref<T>& c, bool on) {
-  SetActive(static_cast<engine::Component*>(c.Get()), on);
-}
+// Whether a component's object is shown itself (false for none); showing and hiding go through
+// ui/UiShown.h.
 bool IsActive(const engine::Component* c);
 
 // True while a tutorial runs (its mode is not None).

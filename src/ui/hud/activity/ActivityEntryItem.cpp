@@ -19,6 +19,7 @@
 #include "online/assetpack/RemoteAssetPackMgr.h"
 #include "runtime/core/Args.h"
 #include "runtime/text/Formatter.h"
+#include "ui/UiShown.h"
 #include "ui/hud/common/GPDownloadUIExecutor.h"
 #include "ui/hud/common/HudText.h"
 
@@ -29,16 +30,6 @@ namespace {
 using AId = MaroviaCommon::ActivityId;
 using St = MaroviaCommon::ActivityDetailStatus;
 using LSt = MaroviaCommon::LeaderboardStatus;
-
-void Show(engine::Component* c, bool show) {
-  if (c) c->gameObject()->SetActive(show);
-}
-void Show(engine::GameObject* go, bool show) {
-  if (go) go->SetActive(show);
-}
-void Write(engine::Text* text, const std::string& value) {
-  if (text) text->SetText(value);
-}
 
 }  // namespace
 
@@ -94,7 +85,7 @@ void ActivityEntryItem::BindEntryBtn() {
 
 bool ActivityEntryItem::IsLeaderboard() const { return ActivityData && ActivityData->Id == AId::Leaderboard; }
 
-void ActivityEntryItem::ShowTips(bool show) { Show(tipsCon.Get(), show); }
+void ActivityEntryItem::ShowTips(bool show) { SetActive(tipsCon.Get(), show); }
 
 void ActivityEntryItem::RefreshBgImg() {
   if (!ActivityData) return;
@@ -129,13 +120,13 @@ void ActivityEntryItem::Refresh() {
   if (!ActivityData) return;
   switch (ActivityData->Status) {
     case St::LvPreview: {
-      Show(finishText.Get(), false);
-      Show(openTimeText.Get(), false);
-      Show(countdownCon.Get(), true);
-      Show(previewLvText.Get(), true);
-      Show(previewTimeText.Get(), false);
+      SetActive(finishText.Get(), false);
+      SetActive(openTimeText.Get(), false);
+      SetActive(countdownCon.Get(), true);
+      SetActive(previewLvText.Get(), true);
+      SetActive(previewTimeText.Get(), false);
       const int32_t openLevel = _activityCarouselConfig ? _activityCarouselConfig->OpenLevel : 0;
-      Write(previewLvText.Get(), sys::Format("Lv.{0}", openLevel));
+      SetText(previewLvText.Get(), sys::Format("Lv.{0}", openLevel));
       const int32_t level = _saveModel ? _saveModel->GetLv() : 0;
       // A group opening at level 0 (a broken row) draws an empty mask.
       const float fill = openLevel != 0 ? static_cast<float>(openLevel - level) / static_cast<float>(openLevel) : 0.0f;
@@ -144,12 +135,12 @@ void ActivityEntryItem::Refresh() {
       break;
     }
     case St::Preview: {
-      Show(finishText.Get(), false);
-      Show(openTimeText.Get(), false);
-      Show(countdownCon.Get(), true);
-      Show(previewLvText.Get(), false);
-      Show(previewTimeText.Get(), true);
-      Write(previewTimeText.Get(), RemainingText(ActivityData->PreviewRemainingTime().TotalSeconds()));
+      SetActive(finishText.Get(), false);
+      SetActive(openTimeText.Get(), false);
+      SetActive(countdownCon.Get(), true);
+      SetActive(previewLvText.Get(), false);
+      SetActive(previewTimeText.Get(), true);
+      SetText(previewTimeText.Get(), RemainingText(ActivityData->PreviewRemainingTime().TotalSeconds()));
       if (engine::Image* mask = previewMaskImg.Get()) mask->SetFillAmount(ActivityData->PreviewRemainingProgress());
       if (engine::Image* icon = countDownIcon.Get()) icon->SetSprite(countDownSp);
       ShowTips(false);
@@ -158,10 +149,10 @@ void ActivityEntryItem::Refresh() {
     case St::Open: DisplayActivityOpen(); break;
     case St::Finish:
       ShowTips(true);
-      Show(finishText.Get(), true);
-      Write(finishText.Get(), HudText::Get("Activity_des_finished"));
-      Show(openTimeText.Get(), false);
-      Show(countdownCon.Get(), false);
+      SetActive(finishText.Get(), true);
+      SetText(finishText.Get(), HudText::Get("Activity_des_finished"));
+      SetActive(openTimeText.Get(), false);
+      SetActive(countdownCon.Get(), false);
       break;
     case St::Close: break;
   }
@@ -169,33 +160,33 @@ void ActivityEntryItem::Refresh() {
 }
 
 void ActivityEntryItem::DisplayActivityOpen() {
-  Show(finishText.Get(), false);
-  Show(countdownCon.Get(), false);
-  Show(previewLvText.Get(), false);
-  Show(openTimeText.Get(), true);
+  SetActive(finishText.Get(), false);
+  SetActive(countdownCon.Get(), false);
+  SetActive(previewLvText.Get(), false);
+  SetActive(openTimeText.Get(), true);
   const std::string openLeft = RemainingText(ActivityData->OpenRemainingTime().TotalSeconds());
   if (!IsLeaderboard()) {
-    Write(openTimeText.Get(), openLeft);
+    SetText(openTimeText.Get(), openLeft);
     return;
   }
   const auto* race = _saveModel ? _saveModel->LeaderboardSaveData.get() : nullptr;
   const LSt status = race ? race->Status : LSt::WaitToOpen;
   switch (status) {
-    case LSt::Open: Write(openTimeText.Get(), openLeft); break;
+    case LSt::Open: SetText(openTimeText.Get(), openLeft); break;
     case LSt::WaitToOpen:
     case LSt::WaitToEnd:
-      Show(openTimeText.Get(), false);
-      Show(finishText.Get(), true);
-      Write(finishText.Get(), HudText::Get("Activity_button_open"));
+      SetActive(openTimeText.Get(), false);
+      SetActive(finishText.Get(), true);
+      SetText(finishText.Get(), HudText::Get("Activity_button_open"));
       break;
-    case LSt::WaitToPreview: Show(openTimeText.Get(), false); break;
+    case LSt::WaitToPreview: SetActive(openTimeText.Get(), false); break;
     case LSt::Preview:
-      Show(finishText.Get(), false);
-      Show(openTimeText.Get(), false);
+      SetActive(finishText.Get(), false);
+      SetActive(openTimeText.Get(), false);
       ShowTips(false);
-      Show(countdownCon.Get(), true);
-      Show(previewTimeText.Get(), true);
-      Write(previewTimeText.Get(), RemainingText(race ? race->NextRoundRemainingTime().TotalSeconds() : 0.0));
+      SetActive(countdownCon.Get(), true);
+      SetActive(previewTimeText.Get(), true);
+      SetText(previewTimeText.Get(), RemainingText(race ? race->NextRoundRemainingTime().TotalSeconds() : 0.0));
       break;
   }
 }
@@ -203,7 +194,7 @@ void ActivityEntryItem::DisplayActivityOpen() {
 void ActivityEntryItem::RefreshPropNum() {
   if (!ActivityData) return;
   if (_activityInfo && _activityInfo->Type == MaroviaCommon::ActivityCarouselType::Leaderboard) {
-    Show(propCon.Get(), false);
+    SetActive(propCon.Get(), false);
     return;
   }
   int32_t count = 0;
@@ -222,8 +213,8 @@ void ActivityEntryItem::RefreshPropNum() {
       default: break;
     }
   }
-  Write(propNumText.Get(), std::to_string(count));
-  Show(propCon.Get(), ActivityData->Status == St::Open && count > 0);
+  SetText(propNumText.Get(), std::to_string(count));
+  SetActive(propCon.Get(), ActivityData->Status == St::Open && count > 0);
 }
 
 Vosk::UIExecutor* ActivityEntryItem::EntryPopUp() const {

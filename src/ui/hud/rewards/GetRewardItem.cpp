@@ -18,20 +18,13 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/scope/MaroviaLifetimeScope.h"
+#include "ui/UiShown.h"
 #include "ui/hud/UICommon.h"
 #include "ui/hud/common/HudText.h"
 
 namespace Marovia {
 
 namespace mc = MaroviaCommon;
-
-namespace {
-
-void SetShown(engine::Component* c, bool shown) {
-  if (c) c->gameObject()->SetActive(shown);
-}
-
-}  // namespace
 
 GetRewardItem::~GetRewardItem() = default;
 std::type_index GetRewardItem::LifeScopeType() const { return typeid(MaroviaLifetimeScope); }
@@ -81,10 +74,10 @@ void GetRewardItem::Init(std::shared_ptr<RewardInfo> info, const std::string& di
   }
   _itemType = Info->Type;
   OnRefreshText(Info->Value());
-  SetShown(progressCon.Get(), false);
-  SetShown(itemNumTxt.Get(), true);
-  SetShown(extraImage.Get(), Info->IsExtra);
-  SetShown(universalShredTextGroup.Get(), false);
+  SetActive(progressCon.Get(), false);
+  SetActive(itemNumTxt.Get(), true);
+  SetActive(extraImage.Get(), Info->IsExtra);
+  SetActive(universalShredTextGroup.Get(), false);
   if (engine::Text* t = universalShredText.Get())
     t->SetText(HudText::Format("Portrait_des_converted", sys::MakeArgs(HudText::Get("Portrait_des_universalfragment"))));
 
@@ -107,7 +100,7 @@ void GetRewardItem::Init(std::shared_ptr<RewardInfo> info, const std::string& di
       if (assets) SetIcon(assets->GetShopPanelSprite(iconName));
       break;
     case G::MaroviaHead:
-      SetShown(itemNumTxt.Get(), false);
+      SetActive(itemNumTxt.Get(), false);
       SetIcon(halloweenHeadSp);
       if (assets) assets->ReleaseSailingStarAtlas();
       break;
@@ -115,10 +108,10 @@ void GetRewardItem::Init(std::shared_ptr<RewardInfo> info, const std::string& di
       if (Info->RewardShredType == mc::RewardShredType::Conversion) {
         SetName(HudText::Get("Portrait_des_debris"));
         if (assets) SetIcon(assets->GetVisitorSherdSp(Info->RoleType));
-        SetShown(lightRect.Get(), false);
+        SetActive(lightRect.Get(), false);
       } else if (Info->RewardShredType == mc::RewardShredType::Progress) {
         SetName("+" + std::to_string(Info->Value()));
-        SetShown(progressCon.Get(), true);
+        SetActive(progressCon.Get(), true);
         if (engine::Text* t = progressText.Get())
           t->SetText(std::to_string(Info->CurShred) + "/" + std::to_string(Info->TargetShred));
         if (engine::RectTransform* bar = progressBar.Get())
@@ -169,7 +162,7 @@ void GetRewardItem::ShowUniversalShreds() {
   auto* assets = ThisScope() ? ThisScope()->Get<AssetsManager>(false) : nullptr;
   if (assets) SetIcon(assets->GetVisitorSherdSp(mc::RoleType::None));
   SetName(HudText::Get("Portrait_des_universalfragment"));
-  SetShown(lightRect.Get(), true);
+  SetActive(lightRect.Get(), true);
   if (engine::CanvasGroup* group = universalShredTextGroup.Get()) {
     group->SetAlpha(0.0f);
     group->gameObject()->SetActive(true);
@@ -199,8 +192,8 @@ void GetRewardItem::PlayShredConversionAnim(std::function<void()> cb) {
   _conversionSeq->AppendCallback([self] {
     GetRewardItem* item = self.Get();
     if (!item) return;
-    SetShown(item->shredLight1.Get(), false);
-    SetShown(item->shredLight2.Get(), true);
+    SetActive(item->shredLight1.Get(), false);
+    SetActive(item->shredLight2.Get(), true);
   });
   step(light2, 2.7f, 0.2f);
   _conversionSeq->AppendCallback([self] {
@@ -210,7 +203,7 @@ void GetRewardItem::PlayShredConversionAnim(std::function<void()> cb) {
   if (engine::CanvasGroup* group = universalShredTextGroup.Get())
     _conversionSeq->Join(engine::TweenFade(group, 1.0f, 0.35f)->SetEase(engine::Ease::OutQuad));
   _conversionSeq->AppendCallback([self, cb = std::move(cb)] {
-    if (GetRewardItem* item = self.Get()) SetShown(item->shredLight2.Get(), false);
+    if (GetRewardItem* item = self.Get()) SetActive(item->shredLight2.Get(), false);
     if (cb) cb();
   });
 }

@@ -83,10 +83,10 @@ void GetRewardPanel::UpdatePanel() {
   bind(GetRewardBtn.Get(), &GetRewardPanel::OnClickGetRewardBtn);
   bind(bgBtn.Get(), &GetRewardPanel::OnClickGetRewardBtn);
   bind(GetDoubleRewardBtn.Get(), &GetRewardPanel::OnClickGetDoubleRewardBtn);
-  SetShown(GetRewardBtn, false);
-  SetShown(GetDoubleRewardBtn, false);
+  SetActive(GetRewardBtn, false);
+  SetActive(GetDoubleRewardBtn, false);
   if (engine::Button* b = bgBtn.Get()) b->SetEnabled(true);
-  SetShown(GetRewardText, true);
+  SetActive(GetRewardText, true);
 }
 
 void GetRewardPanel::Show(const sys::Args& args) {
@@ -144,7 +144,7 @@ void GetRewardPanel::Show(const sys::Args& args) {
     rect->SetAnchoredPosition({ItemWidth / 2.0f + (ItemWidth + ItemPadding) * static_cast<float>(i), 0.0f});
     _items.push_back(item);
   }
-  SetShown(BtnContent, false);
+  SetActive(BtnContent, false);
   ShowAnim();
 }
 

@@ -123,7 +123,7 @@ void GetRewardPanel::ShowReward() {
 }
 
 void GetRewardPanel::AllAnimEnd() {
-  SetShown(BtnContent, true);
+  SetActive(BtnContent, true);
   _canClose = true;
 }
 

@@ -22,18 +22,18 @@ namespace Marovia {
 
 void GetRewardPanel::RefreshSettleBtn() {
   if (engine::Button* b = bgBtn.Get()) b->SetEnabled(false);
-  SetShown(GetRewardText, false);
-  SetShown(GetRewardBtn, true);
-  SetShown(GetDoubleRewardBtn, true);
-  SetShown(GetDoubleReward, !settlmentIsDiamondPay);
-  SetShown(DiamondGetReward, settlmentIsDiamondPay);
+  SetActive(GetRewardText, false);
+  SetActive(GetRewardBtn, true);
+  SetActive(GetDoubleRewardBtn, true);
+  SetActive(GetDoubleReward, !settlmentIsDiamondPay);
+  SetActive(DiamondGetReward, settlmentIsDiamondPay);
   auto* save = Service<MaroviaSaveModel>(ThisScope);
   const int32_t d = save ? save->GetDiamond() : 0;
-  SetShown(describeCon, d >= gasDiamind);
-  SetShown(adDataMono, d >= gasDiamind);
+  SetActive(describeCon, d >= gasDiamind);
+  SetActive(adDataMono, d >= gasDiamind);
   if (d < gasDiamind) {
     if (engine::Image* img = adBtnImg.Get()) img->SetSprite(graySp);
-    SetShown(GetDoubleRewardBtn, false);
+    SetActive(GetDoubleRewardBtn, false);
     return;
   }
   if (engine::Image* img = adBtnImg.Get()) img->SetSprite(yellowSp);
@@ -49,7 +49,7 @@ void GetRewardPanel::RefreshSettleBtn() {
     }
   }
   // The shop's advert coin pack already pays as much: no doubling offered.
-  SetShown(GetDoubleRewardBtn, c < earning);
+  SetActive(GetDoubleRewardBtn, c < earning);
   if (!settlmentIsDiamondPay) {
     if (auto* track = Service<TrackManager>(ThisScope)) track->ADBtnShow(_adId, true);
   }
@@ -57,11 +57,11 @@ void GetRewardPanel::RefreshSettleBtn() {
 
 void GetRewardPanel::UpdateBtn(bool ready) {
   const bool v = _getRewardInfo && _getRewardInfo->CanWatchAD && ready;
-  SetShown(GetRewardBtn, v);
-  SetShown(GetDoubleRewardBtn, v);
-  SetShown(describeCon, v);
+  SetActive(GetRewardBtn, v);
+  SetActive(GetDoubleRewardBtn, v);
+  SetActive(describeCon, v);
   if (engine::Button* b = bgBtn.Get()) b->SetEnabled(!v);
-  SetShown(GetRewardText, !v);
+  SetActive(GetRewardText, !v);
   if (auto* track = Service<TrackManager>(ThisScope)) track->ADBtnShow(_adId, ready);
 }
 
