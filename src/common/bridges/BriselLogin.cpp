@@ -37,7 +37,7 @@ std::any ToAny(const sys::Json& j) {
 
 std::shared_ptr<PropertyMap> ReadPropertyMap(const std::optional<std::string>& text) {
   if (!text || text->empty()) return nullptr;
-  auto j = sys::Json::parse(*text, nullptr, false);
+  auto j = sys::TryParseJson(*text);
   if (j.is_discarded() || !j.is_object()) return nullptr;
   return std::any_cast<std::shared_ptr<PropertyMap>>(ToAny(j));
 }
