@@ -5,6 +5,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Scene.h"
 #include "platform/android/Device.h"
+#include "runtime/json/JsonConvert.h"
 #include "runtime/text/Strings.h"
 
 namespace Brisel::Login {

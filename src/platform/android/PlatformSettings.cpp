@@ -8,6 +8,7 @@
 #include "engine/app/Application.h"
 #include "engine/core/Debug.h"
 #include "runtime/core/StaticState.h"
+#include "runtime/json/JsonConvert.h"
 
 namespace platform {
 
