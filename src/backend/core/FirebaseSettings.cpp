@@ -3,12 +3,11 @@
 #include <optional>
 #include <utility>
 
-#include <nlohmann/json.hpp>
-
 #include "engine/app/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/files/FileSystem.h"
 #include "runtime/core/StaticState.h"
+#include "runtime/json/JsonConvert.h"
 
 namespace FirebaseExt {
 
@@ -45,7 +44,7 @@ void FirebaseSettings::Override(FirebaseSettings settings) { sys::Singleton<Hold
 FirebaseSettings FirebaseSettings::Parse(const std::string& text, std::string& error) {
   error.clear();
   FirebaseSettings s;
-  auto root = nlohmann::ordered_json::parse(text, nullptr, false);
+  auto root = sys::TryParseJson(text);
   if (root.is_discarded() || !root.is_object()) {
     error = "not a JSON object; the defaults are used";
     return s;

@@ -5,6 +5,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Scene.h"
 #include "platform/android/Device.h"
+#include "runtime/json/JsonConvert.h"
 #include "runtime/text/Strings.h"
 
 namespace Brisel::Login {
@@ -37,7 +38,7 @@ std::any ToAny(const sys::Json& j) {
 
 std::shared_ptr<PropertyMap> ReadPropertyMap(const std::optional<std::string>& text) {
   if (!text || text->empty()) return nullptr;
-  auto j = sys::Json::parse(*text, nullptr, false);
+  auto j = sys::TryParseJson(*text);
   if (j.is_discarded() || !j.is_object()) return nullptr;
   return std::any_cast<std::shared_ptr<PropertyMap>>(ToAny(j));
 }

@@ -1,13 +1,13 @@
 #include "common/bridges/CallbackPayload.h"
 
-#include <nlohmann/json.hpp>
+#include "runtime/json/JsonConvert.h"
 
 namespace Brisel {
 
 namespace {
 
 // A member that is absent or null reads as null; a text as itself; anything else is malformed.
-bool ReadText(const nlohmann::json& obj, const char* key, std::optional<std::string>& out) {
+bool ReadText(const sys::Json& obj, const char* key, std::optional<std::string>& out) {
   auto it = obj.find(key);
   if (it == obj.end() || it->is_null()) {
     out.reset();
@@ -18,8 +18,8 @@ bool ReadText(const nlohmann::json& obj, const char* key, std::optional<std::str
   return true;
 }
 
-std::optional<nlohmann::json> ParseObject(std::string_view json) {
-  auto parsed = nlohmann::json::parse(json.begin(), json.end(), nullptr, false);
+std::optional<sys::Json> ParseObject(std::string_view json) {
+  auto parsed = sys::TryParseJson(json);
   if (parsed.is_discarded() || !parsed.is_object()) return std::nullopt;
   return parsed;
 }
@@ -47,7 +47,7 @@ std::string CallbackPayload::ToJson() const {
   nlohmann::ordered_json out;
   out["identifier"] = identifier ? nlohmann::ordered_json(*identifier) : nlohmann::ordered_json(nullptr);
   out["value"] = value ? nlohmann::ordered_json(*value) : nlohmann::ordered_json(nullptr);
-  return out.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+  return sys::DumpJson(out);
 }
 
 std::string CallbackPayload::WrapValue(const std::string& identifier, const std::string& value) {

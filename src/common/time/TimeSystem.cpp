@@ -7,14 +7,13 @@
 #include <optional>
 #include <sstream>
 
-#include <nlohmann/json.hpp>
-
 #include "engine/app/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "platform/android/AndroidJavaClass.h"
 #include "runtime/core/Clock.h"
 #include "runtime/core/StaticState.h"
+#include "runtime/json/JsonConvert.h"
 #include "runtime/math/Math.h"
 #include "runtime/time/TimeSpan.h"
 
@@ -90,7 +89,7 @@ NetworkTimeSettings LoadSettings() {
   if (!in) return settings;  // no file: no network time
   std::stringstream text;
   text << in.rdbuf();
-  const auto root = nlohmann::ordered_json::parse(text.str(), nullptr, false);
+  const auto root = sys::TryParseJson(text.str());
   if (!root.is_object()) {
     engine::Debug::LogError("TimeSystem: " + path + " is not a settings object; no network time is asked");
     return settings;

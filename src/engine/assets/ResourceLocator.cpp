@@ -186,7 +186,7 @@ std::shared_ptr<ResourceLocator> ResourceLocator::Parse(const std::string& text,
         }
         for (auto& a : it.value()) {
           if (!a.is_string() || !loc->locations_.count(a.get<std::string>())) {
-            errors.push_back(where + ": " + a.dump() + " is not an address of the catalogue");
+            errors.push_back(where + ": " + sys::DumpJsonStrict(a) + " is not an address of the catalogue");
             continue;
           }
           loc->AddLabel(it.key(), a.get<std::string>());

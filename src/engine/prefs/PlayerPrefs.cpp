@@ -3,7 +3,6 @@
 #include <cmath>
 #include <map>
 #include <mutex>
-#include <nlohmann/json.hpp>
 #include <variant>
 
 #include "engine/app/Application.h"
@@ -11,6 +10,7 @@
 #include "engine/core/Engine.h"
 #include "engine/files/FileSystem.h"
 #include "runtime/core/StaticState.h"
+#include "runtime/json/JsonConvert.h"
 
 namespace engine {
 
@@ -58,7 +58,7 @@ class Store {
     nlohmann::ordered_json doc = {{"version", 1}, {"ints", ints}, {"floats", floats}, {"strings", strings}};
     std::string text;
     try {
-      text = doc.dump();
+      text = sys::DumpJsonStrict(doc);
     } catch (const std::exception& e) {
       // Text that is not UTF-8 cannot be written as JSON.
       Debug::LogError(std::string("PlayerPrefs: cannot encode the preferences: ") + e.what());
@@ -92,7 +92,7 @@ class Store {
   }
 
   static bool Parse(const std::string& text, std::map<std::string, Value>& out) {
-    nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
+    sys::Json doc = sys::TryParseJson(text);
     if (doc.is_discarded() || !doc.is_object()) return false;
     static const char* const kSections[] = {"ints", "floats", "strings"};
     for (const char* section : kSections) {

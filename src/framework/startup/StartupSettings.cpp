@@ -4,12 +4,11 @@
 #include <limits>
 #include <optional>
 
-#include <nlohmann/json.hpp>
-
 #include "engine/app/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/files/FileSystem.h"
 #include "runtime/core/StaticState.h"
+#include "runtime/json/JsonConvert.h"
 
 namespace Marovia {
 
@@ -45,7 +44,7 @@ void StartupSettings::Override(StartupSettings settings) { sys::Singleton<Holder
 StartupSettings StartupSettings::Parse(const std::string& text, std::string& error) {
   error.clear();
   StartupSettings s;
-  auto root = nlohmann::ordered_json::parse(text, nullptr, false);
+  auto root = sys::TryParseJson(text);
   if (root.is_discarded() || !root.is_object()) {
     error = "not a JSON object";
     return s;

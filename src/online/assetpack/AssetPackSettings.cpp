@@ -2,12 +2,11 @@
 
 #include <optional>
 
-#include <nlohmann/json.hpp>
-
 #include "engine/app/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/files/FileSystem.h"
 #include "runtime/core/StaticState.h"
+#include "runtime/json/JsonConvert.h"
 
 namespace Marovia {
 
@@ -50,7 +49,7 @@ void AssetPackSettings::Override(AssetPackSettings settings) { sys::Singleton<Ho
 AssetPackSettings AssetPackSettings::Parse(const std::string& text, std::string& error) {
   error.clear();
   AssetPackSettings s;
-  auto root = nlohmann::ordered_json::parse(text, nullptr, false);
+  auto root = sys::TryParseJson(text);
   if (root.is_discarded() || !root.is_object()) {
     error = "not a JSON object";
     return s;

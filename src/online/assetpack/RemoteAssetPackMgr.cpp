@@ -1,7 +1,5 @@
 #include "online/assetpack/RemoteAssetPackMgr.h"
 
-#include <nlohmann/json.hpp>
-
 #include "common/enums/Const.h"
 #include "common/utils/Utils.h"
 #include "engine/app/Application.h"
@@ -11,6 +9,7 @@
 #include "framework/scope/ILifeScope.h"
 #include "framework/storage/StorageSystem.h"
 #include "online/assetpack/AssetPackSource.h"
+#include "runtime/json/JsonConvert.h"
 
 namespace Marovia {
 
@@ -37,7 +36,7 @@ bool RemoteAssetPackMgr::IsReturningPlayer() const {
 bool RemoteAssetPackMgr::IsPresent(const AssetPackInfo& pack) const {
   auto text = engine::FileSystem::ReadAllText(BundlesPath(pack.name));
   if (!text) return false;
-  auto list = nlohmann::ordered_json::parse(*text, nullptr, false);
+  auto list = sys::TryParseJson(*text);
   if (list.is_discarded() || !list.is_array() || list.size() != pack.bundleHashes.size()) return false;
   for (size_t i = 0; i < list.size(); ++i) {
     if (!list[i].is_string() || list[i].get<std::string>() != pack.bundleHashes[i]) return false;
@@ -76,7 +75,7 @@ bool RemoteAssetPackMgr::MarkPresent(const AssetPackInfo& pack) const {
   if (!engine::FileSystem::DirectoryExists(folder) && !engine::FileSystem::CreateDirectory(folder)) return false;
   nlohmann::ordered_json list = nlohmann::ordered_json::array();
   for (const auto& h : pack.bundleHashes) list.push_back(h);
-  return engine::FileSystem::WriteAllText(BundlesPath(pack.name), list.dump());
+  return engine::FileSystem::WriteAllText(BundlesPath(pack.name), sys::DumpJsonStrict(list));
 }
 
 std::vector<std::string> RemoteAssetPackMgr::MissingPacks() const {

@@ -8,6 +8,7 @@
 #include "engine/app/Application.h"
 #include "engine/core/Debug.h"
 #include "runtime/core/StaticState.h"
+#include "runtime/json/JsonConvert.h"
 
 namespace platform {
 
@@ -52,7 +53,7 @@ const nlohmann::ordered_json& PlatformSettings::Root() {
     } else {
       std::stringstream text;
       text << in.rdbuf();
-      auto parsed = nlohmann::ordered_json::parse(text.str(), nullptr, false);
+      auto parsed = sys::TryParseJson(text.str());
       if (parsed.is_discarded() || !parsed.is_object()) {
         engine::Debug::LogError("[platform] settings file is not a JSON object, using defaults: " + path);
       } else {

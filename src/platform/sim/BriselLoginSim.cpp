@@ -1,11 +1,11 @@
 #include "platform/sim/BriselLoginSim.h"
 
-#include <nlohmann/json.hpp>
 #include <set>
 #include <sstream>
 
 #include "platform/android/PlatformSettings.h"
 #include "runtime/core/Clock.h"
+#include "runtime/json/JsonConvert.h"
 
 namespace platform {
 
@@ -28,7 +28,7 @@ std::string ListJson(const LoginState& st) {
   }
   nlohmann::ordered_json root;
   root["items"] = items;
-  return root.dump();
+  return sys::DumpJsonStrict(root);
 }
 
 std::set<std::string> SplitIds(const std::string& text) {
@@ -98,9 +98,9 @@ BriselLoginSim::BriselLoginSim() : SimLibrary(ClassName) {
   o.DefVoid("setUserProperties", [reply](const sys::Args& a) {
     std::string json = TextArg(a, 0);
     reply(TextArg(a, 1), [json](LoginState& s) {
-      auto parsed = nlohmann::ordered_json::parse(json, nullptr, false);
+      auto parsed = sys::TryParseJson(json);
       if (!s.loggedIn || parsed.is_discarded() || !parsed.is_object()) return std::string("false");
-      s.userPropertiesJson = parsed.dump();
+      s.userPropertiesJson = sys::DumpJsonStrict(parsed);
       return std::string("true");
     });
   });

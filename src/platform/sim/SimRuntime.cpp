@@ -2,12 +2,12 @@
 
 #include <algorithm>
 #include <exception>
-#include <nlohmann/json.hpp>
 
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "runtime/core/Clock.h"
 #include "runtime/core/StaticState.h"
+#include "runtime/json/JsonConvert.h"
 
 namespace platform {
 
@@ -147,7 +147,7 @@ std::string SimRuntime::Payload(const std::string& identifier, const std::string
   nlohmann::ordered_json j;
   j["identifier"] = identifier;
   j["value"] = value;
-  return j.dump();
+  return sys::DumpJsonStrict(j);
 }
 
 void SimRuntime::EnsureAttached() {

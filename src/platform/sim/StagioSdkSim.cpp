@@ -1,9 +1,8 @@
 #include "platform/sim/StagioSdkSim.h"
 
-#include <nlohmann/json.hpp>
-
 #include "platform/android/PlatformSettings.h"
 #include "runtime/core/Clock.h"
+#include "runtime/json/JsonConvert.h"
 
 namespace platform {
 
@@ -15,7 +14,7 @@ std::string AdJson(const StagioState& st, const std::string& type) {
   ad["type"] = type;
   ad["networkName"] = st.script.networkName;
   ad["ecpm"] = st.script.ecpm;
-  return ad.dump();
+  return sys::DumpJsonStrict(ad);
 }
 
 // Sends one advert event; call without the state lock held.
@@ -66,7 +65,7 @@ StagioSdkSim::StagioSdkSim() : SimLibrary(ClassName) {
   if (auto it = section.find("onlineParams"); it != section.end() && it->is_object()) {
     for (auto& [key, value] : it->items()) {
       // A parameter is text; structured values are handed over as their JSON text.
-      s.onlineParams[key] = value.is_string() ? value.get<std::string>() : value.dump();
+      s.onlineParams[key] = value.is_string() ? value.get<std::string>() : sys::DumpJsonStrict(value);
     }
   }
   if (s.uniqueId.empty()) s.uniqueId = "sim-user-0001";

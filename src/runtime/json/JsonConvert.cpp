@@ -18,6 +18,10 @@ std::string DumpJson(const Json& value) {
   return value.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
 }
 
+Json TryParseJson(std::string_view text) { return Json::parse(text.begin(), text.end(), nullptr, false); }
+
+std::string DumpJsonStrict(const Json& value) { return value.dump(); }
+
 namespace json_detail {
 
 void ThrowKind(const char* expected, const Json& found) {

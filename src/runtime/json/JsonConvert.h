@@ -54,8 +54,13 @@ namespace sys {
 
 // Parses JSON text; malformed or empty text is a JsonError.
 Json ParseJson(std::string_view text);
+// Parses JSON text without throwing: malformed, empty or trailing text gives a discarded value
+// (is_discarded()); comments are not allowed. Compiled once, so callers do not build the parser.
+Json TryParseJson(std::string_view text);
 // Compact text of a JSON value (invalid UTF-8 in texts is replaced, never an error).
 std::string DumpJson(const Json& value);
+// Compact text of a JSON value; invalid UTF-8 in a text throws nlohmann::json::type_error.
+std::string DumpJsonStrict(const Json& value);
 
 namespace json_detail {
 

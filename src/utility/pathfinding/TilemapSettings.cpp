@@ -1,8 +1,7 @@
 #include "utility/pathfinding/TilemapSettings.h"
 
-#include <nlohmann/json.hpp>
-
 #include "engine/math/Mathf.h"
+#include "runtime/json/JsonConvert.h"
 
 namespace Utility {
 namespace {
@@ -78,7 +77,7 @@ int32_t TilemapSettings::DensityOf(ELayer layer) const {
 }
 
 std::shared_ptr<TilemapSettings> TilemapSettings::FromJsonText(const std::string& text, std::string* error) {
-  nlohmann::ordered_json j = nlohmann::ordered_json::parse(text, nullptr, false);
+  nlohmann::ordered_json j = sys::TryParseJson(text);
   if (j.is_discarded() || !j.is_object()) {
     if (error) *error = "not a JSON object";
     return nullptr;
@@ -123,6 +122,7 @@ std::shared_ptr<TilemapSettings> TilemapSettings::FromJsonText(const std::string
 
 #include "engine/core/Debug.h"
 #include "engine/resources/Resources.h"
+#include "runtime/json/JsonConvert.h"
 
 namespace Utility {
 

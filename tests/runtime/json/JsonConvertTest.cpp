@@ -372,4 +372,29 @@ TEST_F(JsonConvertTest, BadInputRaisesOneErrorNamingTheMember) {
   EXPECT_THROW(sys::FromJsonString(R"({"For":12})", t), sys::JsonError);
 }
 
+// The non-throwing parse keeps to strict JSON: any text that is not exactly one value is refused.
+TEST(JsonTextTest, TryParseGivesAValueOrADiscardedOne) {
+  struct Case {
+    const char* text;
+    bool ok;
+  };
+  const Case cases[] = {
+      {R"({"a":[1,2.5,"x"]})", true}, {" 7 ", true},        {"", false},          {"{\"a\":", false},
+      {"[1,]", false},                {"{} {}", false},     {"[1] x", false},     {"/* c */ 1", false},
+  };
+  for (const auto& c : cases) {
+    sys::Json j = sys::TryParseJson(c.text);
+    EXPECT_EQ(!j.is_discarded(), c.ok) << c.text;
+  }
+  EXPECT_EQ(sys::DumpJson(sys::TryParseJson(R"({"b":1,"a":[true,null]})")), R"({"b":1,"a":[true,null]})");
+}
+
+// Strict writing refuses text that is not UTF-8 where the lenient one replaces it.
+TEST(JsonTextTest, StrictDumpThrowsOnInvalidUtf8) {
+  sys::Json j = {{"k", std::string("a\xff")}};
+  EXPECT_THROW(sys::DumpJsonStrict(j), nlohmann::json::type_error);
+  EXPECT_EQ(sys::DumpJson(j), "{\"k\":\"a\xef\xbf\xbd\"}");
+  EXPECT_EQ(sys::DumpJsonStrict(sys::Json{{"k", 1.5}}), R"({"k":1.5})");
+}
+
 }  // namespace

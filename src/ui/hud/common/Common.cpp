@@ -1,16 +1,18 @@
 #include "ui/hud/common/Common.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <optional>
-
-#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
 
 #include "engine/app/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/files/FileSystem.h"
 #include "framework/startup/StartupSettings.h"
 #include "runtime/core/StaticState.h"
+#include "runtime/json/JsonConvert.h"
 
 namespace Marovia {
 
@@ -23,15 +25,19 @@ struct DebugState {
 
 std::map<std::string, std::string> ParseDebugFile(const std::string& path, const std::string& text) {
   std::map<std::string, std::string> values;
-  auto root = nlohmann::json::parse(text, nullptr, false);
+  auto root = sys::TryParseJson(text);
   if (root.is_discarded() || !root.is_object()) {
     engine::Debug::LogWarning("Common: " + path + " is not a JSON object; no debug parameters are read");
     return values;
   }
+  std::vector<std::string> skipped;
   for (auto it = root.begin(); it != root.end(); ++it) {
     if (it.value().is_string()) values[it.key()] = it.value().get<std::string>();
-    else engine::Debug::LogWarning("Common: " + path + ": " + it.key() + " is not a text; skipped");
+    else skipped.push_back(it.key());
   }
+  // Members keep the file's order; the warnings come in key order.
+  std::sort(skipped.begin(), skipped.end());
+  for (const auto& key : skipped) engine::Debug::LogWarning("Common: " + path + ": " + key + " is not a text; skipped");
   return values;
 }
 
