@@ -12,10 +12,24 @@
 # -DMAROVIA_UNITY=OFF compiles every source alone (to measure a source, or to check that each
 # includes what it uses).
 option(MAROVIA_UNITY "Compile the sources of a folder in batches" ON)
-set(MAROVIA_UNITY_BUDGET 28 CACHE STRING "Sum of the measured seconds of the sources of one batch")
-set(MAROVIA_UNITY_MAX 8 CACHE STRING "Most sources in one batch")
+# The costs are measured under the sanitizers; without them a unit compiles in about 0.6 of that
+# time, so a batch of the same compile time holds more sources.
+if(MAROVIA_SANITIZE)
+  set(_marovia_unity_defaults 28 8 12)
+else()
+  set(_marovia_unity_defaults 46 12 20)
+endif()
+list(GET _marovia_unity_defaults 0 _mu_budget)
+list(GET _marovia_unity_defaults 1 _mu_max)
+list(GET _marovia_unity_defaults 2 _mu_alone)
+set(MAROVIA_UNITY_BUDGET ${_mu_budget} CACHE STRING "Sum of the measured seconds of the sources of one batch")
+set(MAROVIA_UNITY_MAX ${_mu_max} CACHE STRING "Most sources in one batch")
 set(MAROVIA_UNITY_DEFAULT_COST 8 CACHE STRING "Seconds counted for a source without a measured cost")
-set(MAROVIA_UNITY_ALONE 12 CACHE STRING "Measured seconds from which a source compiles alone")
+set(MAROVIA_UNITY_ALONE ${_mu_alone} CACHE STRING "Measured seconds from which a source compiles alone")
+unset(_marovia_unity_defaults)
+unset(_mu_budget)
+unset(_mu_max)
+unset(_mu_alone)
 
 file(STRINGS "${CMAKE_SOURCE_DIR}/cmake/UnitCosts.txt" _marovia_cost_lines REGEX "^[0-9]+ ")
 foreach(_line IN LISTS _marovia_cost_lines)
