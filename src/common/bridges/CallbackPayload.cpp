@@ -44,9 +44,9 @@ std::optional<CallbackPayload> CallbackPayload::FromJsonLenient(std::string_view
 }
 
 std::string CallbackPayload::ToJson() const {
-  nlohmann::ordered_json out;
-  out["identifier"] = identifier ? nlohmann::ordered_json(*identifier) : nlohmann::ordered_json(nullptr);
-  out["value"] = value ? nlohmann::ordered_json(*value) : nlohmann::ordered_json(nullptr);
+  sys::Json out;
+  out["identifier"] = identifier ? sys::Json(*identifier) : sys::Json(nullptr);
+  out["value"] = value ? sys::Json(*value) : sys::Json(nullptr);
   return sys::DumpJson(out);
 }
 

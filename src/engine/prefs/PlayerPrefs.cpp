@@ -38,9 +38,9 @@ class Store {
   bool dirty() const { return dirty_; }
 
   bool Save() {
-    nlohmann::ordered_json ints = nlohmann::ordered_json::object();
-    nlohmann::ordered_json floats = nlohmann::ordered_json::object();
-    nlohmann::ordered_json strings = nlohmann::ordered_json::object();
+    sys::Json ints = sys::Json::object();
+    sys::Json floats = sys::Json::object();
+    sys::Json strings = sys::Json::object();
     for (const auto& [key, value] : values_) {
       if (auto* i = std::get_if<int32_t>(&value)) {
         ints[key] = *i;
@@ -55,7 +55,7 @@ class Store {
         strings[key] = std::get<std::string>(value);
       }
     }
-    nlohmann::ordered_json doc = {{"version", 1}, {"ints", ints}, {"floats", floats}, {"strings", strings}};
+    sys::Json doc = {{"version", 1}, {"ints", ints}, {"floats", floats}, {"strings", strings}};
     std::string text;
     try {
       text = sys::DumpJsonStrict(doc);

@@ -73,7 +73,7 @@ bool RemoteAssetPackMgr::IsDownloadByFloorId(int32_t floorId) const {
 bool RemoteAssetPackMgr::MarkPresent(const AssetPackInfo& pack) const {
   const std::string folder = PackFolder(pack.name);
   if (!engine::FileSystem::DirectoryExists(folder) && !engine::FileSystem::CreateDirectory(folder)) return false;
-  nlohmann::ordered_json list = nlohmann::ordered_json::array();
+  sys::Json list = sys::Json::array();
   for (const auto& h : pack.bundleHashes) list.push_back(h);
   return engine::FileSystem::WriteAllText(BundlesPath(pack.name), sys::DumpJsonStrict(list));
 }

@@ -13,11 +13,11 @@ namespace {
 
 
 std::string ListJson(const LoginState& st) {
-  nlohmann::ordered_json items = nlohmann::ordered_json::array();
+  sys::Json items = sys::Json::array();
   for (auto& r : st.records) {
-    nlohmann::ordered_json rec;
+    sys::Json rec;
     rec["Meta"] = {{"Id", r.id}, {"LastUpdated", r.lastUpdated}};
-    nlohmann::ordered_json keys = nlohmann::ordered_json::array(), values = nlohmann::ordered_json::array();
+    sys::Json keys = sys::Json::array(), values = sys::Json::array();
     for (auto& name : r.fileOrder) {
       keys.push_back(name);
       values.push_back(st.script.fileBaseUrl + "/" + r.id + "/" + name);
@@ -26,7 +26,7 @@ std::string ListJson(const LoginState& st) {
     rec["extraValues"] = values;
     items.push_back(rec);
   }
-  nlohmann::ordered_json root;
+  sys::Json root;
   root["items"] = items;
   return sys::DumpJsonStrict(root);
 }

@@ -144,7 +144,7 @@ std::any SimRuntime::CallProxy(const std::shared_ptr<AndroidJavaProxy>& proxy, c
 }
 
 std::string SimRuntime::Payload(const std::string& identifier, const std::string& value) {
-  nlohmann::ordered_json j;
+  sys::Json j;
   j["identifier"] = identifier;
   j["value"] = value;
   return sys::DumpJsonStrict(j);

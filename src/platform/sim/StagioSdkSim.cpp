@@ -10,7 +10,7 @@ namespace {
 
 
 std::string AdJson(const StagioState& st, const std::string& type) {
-  nlohmann::ordered_json ad;
+  sys::Json ad;
   ad["type"] = type;
   ad["networkName"] = st.script.networkName;
   ad["ecpm"] = st.script.ecpm;

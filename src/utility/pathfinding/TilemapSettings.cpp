@@ -28,7 +28,7 @@ engine::Matrix4x4 RotationZXY(const engine::Vector3& degrees) {
   return y * (x * z);
 }
 
-bool ReadFloat(const nlohmann::ordered_json& j, const char* key, float& out, std::string& error) {
+bool ReadFloat(const sys::Json& j, const char* key, float& out, std::string& error) {
   if (!j.contains(key)) return true;
   const auto& v = j[key];
   if (!v.is_number()) {
@@ -40,7 +40,7 @@ bool ReadFloat(const nlohmann::ordered_json& j, const char* key, float& out, std
 }
 
 template <class V>
-void ReadVector(const nlohmann::ordered_json& j, const char* key, V& out, int dims, std::string& error) {
+void ReadVector(const sys::Json& j, const char* key, V& out, int dims, std::string& error) {
   if (!j.contains(key)) return;
   const auto& v = j[key];
   const char* names[] = {"x", "y", "z"};
@@ -77,7 +77,7 @@ int32_t TilemapSettings::DensityOf(ELayer layer) const {
 }
 
 std::shared_ptr<TilemapSettings> TilemapSettings::FromJsonText(const std::string& text, std::string* error) {
-  nlohmann::ordered_json j = sys::TryParseJson(text);
+  sys::Json j = sys::TryParseJson(text);
   if (j.is_discarded() || !j.is_object()) {
     if (error) *error = "not a JSON object";
     return nullptr;
