@@ -15,6 +15,7 @@
 #include "engine/templates/Template.h"
 #include "engine/templates/TemplateRegistry.h"
 #include "engine/tween/Tweens.h"
+#include "framework/scope/ScopeService.h"
 #include "game/camera/SceneViewCtrl.h"
 #include "game/floor/StrollPoint.h"
 #include "game/scene/SceneCreator.h"
@@ -46,11 +47,6 @@ std::vector<StrollPoint*> Alive(const std::vector<engine::Ref<StrollPoint>>& poi
     if (StrollPoint* s = p.Get()) out.push_back(s);
   return out;
 }
-
-template <class T>
-T* FromScope(Vosk::ILifeScope* scope) {
-  return scope ? scope->Get<T>(false) : nullptr;
-}
 }  // namespace
 
 WhartCtrl::~WhartCtrl() = default;
@@ -62,14 +58,14 @@ std::string WhartCtrl::BuildingName(Marovia::PortType portType, int32_t level) {
 }
 
 void WhartCtrl::Init() {
-  _sceneCreator = FromScope<SceneCreator>(thisScope_);
-  _saveModel = FromScope<MaroviaSaveModel>(thisScope_);
-  _assetsManager = FromScope<AssetsManager>(thisScope_);
-  _sceneViewCtrl = FromScope<SceneViewCtrl>(thisScope_);
-  _portBuildingManager = FromScope<PortBuildingManager>(thisScope_);
-  _mainUI = FromScope<MainUIExecutor>(thisScope_);
-  _portBuildingUI = FromScope<PortBuildingExecutor>(thisScope_);
-  _underConstructionUI = FromScope<PortUnderConstructionExecutor>(thisScope_);
+  _sceneCreator = Vosk::Service<SceneCreator>(thisScope_);
+  _saveModel = Vosk::Service<MaroviaSaveModel>(thisScope_);
+  _assetsManager = Vosk::Service<AssetsManager>(thisScope_);
+  _sceneViewCtrl = Vosk::Service<SceneViewCtrl>(thisScope_);
+  _portBuildingManager = Vosk::Service<PortBuildingManager>(thisScope_);
+  _mainUI = Vosk::Service<MainUIExecutor>(thisScope_);
+  _portBuildingUI = Vosk::Service<PortBuildingExecutor>(thisScope_);
+  _underConstructionUI = Vosk::Service<PortUnderConstructionExecutor>(thisScope_);
   // The wharf's own object holds the port instances, so releasing its children keeps the parent.
   if (!PortObj) PortObj = engine::Ref<Transform>(transform());
 }
@@ -368,7 +364,7 @@ std::vector<StrollPoint*> WhartCtrl::GetDismissPoints() const {
 }
 
 void WhartCtrl::BeginLeaveWhart() {
-  if (_saveModel == nullptr) _saveModel = FromScope<MaroviaSaveModel>(thisScope_);
+  if (_saveModel == nullptr) _saveModel = Vosk::Service<MaroviaSaveModel>(thisScope_);
   if (_saveModel && _saveModel->TutorialData && _saveModel->TutorialData->ManualOperation) {
     AudioManager::PlayOnce(AudioCommon::Begin_Sail);
     UserManager::BeginSailVibration();

@@ -6,7 +6,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
-#include "framework/scope/ILifeScope.h"
+#include "framework/scope/ScopeService.h"
 #include "ui/hud/levelup/LevelUpdatePanel.h"
 
 namespace Marovia {
@@ -15,11 +15,6 @@ namespace mc = MaroviaCommon;
 using T = mc::LevelUpItemType;
 
 namespace {
-
-template <class S>
-S* Service(Vosk::ILifeScope* scope) {
-  return scope ? scope->Get<S>(false) : nullptr;
-}
 
 inline engine::RectTransform* RectOf(engine::Component* c) {
   return c ? static_cast<engine::RectTransform*>(c->transform()) : nullptr;

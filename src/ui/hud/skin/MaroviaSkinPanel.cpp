@@ -18,6 +18,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "framework/scope/ScopeService.h"
 #include "game/camera/SceneViewCtrl.h"
 #include "seasonal/SeasonalExecutors.h"
 #include "store/shop/MaroviaSkinItem.h"
@@ -35,24 +36,15 @@ namespace Marovia {
 namespace mc = MaroviaCommon;
 using Skin = mc::MaroviaSkinType;
 
-namespace {
-
-template <class S>
-S* Service(Vosk::ILifeScope* scope) {
-  return scope ? scope->Get<S>(false) : nullptr;
-}
-
-}  // namespace
-
 MaroviaSkinPanel::~MaroviaSkinPanel() = default;
 
 void MaroviaSkinPanel::UpdatePanel() {
   UIPanel::UpdatePanel();
-  _sceneViewCtrl = Service<SceneViewCtrl>(ThisScope);
-  _mainUI = Service<MainUIExecutor>(ThisScope);
-  _saveModel = Service<MaroviaSaveModel>(ThisScope);
-  _skinManager = Service<MaroviaSkinManager>(ThisScope);
-  _assetsManager = Service<AssetsManager>(ThisScope);
+  _sceneViewCtrl = Vosk::Service<SceneViewCtrl>(ThisScope);
+  _mainUI = Vosk::Service<MainUIExecutor>(ThisScope);
+  _saveModel = Vosk::Service<MaroviaSaveModel>(ThisScope);
+  _skinManager = Vosk::Service<MaroviaSkinManager>(ThisScope);
+  _assetsManager = Vosk::Service<AssetsManager>(ThisScope);
   if (_saveModel) {
     if (engine::Text* t = coinText.Get()) t->SetText(_saveModel->GetCoin().ToString());
     InitDiamondNum = _saveModel->GetDiamond();
@@ -66,11 +58,11 @@ void MaroviaSkinPanel::UpdatePanel() {
   }
   Utils::OnClick(cashBtn.Get(), [self] {
     MaroviaSkinPanel* p = self.Get();
-    if (auto* shop = p ? Service<ShopPanelUIExecutor>(p->ThisScope) : nullptr) shop->Show({});
+    if (auto* shop = p ? Vosk::Service<ShopPanelUIExecutor>(p->ThisScope) : nullptr) shop->Show({});
   });
   Utils::OnClick(diamondBtn.Get(), [self] {
     MaroviaSkinPanel* p = self.Get();
-    if (auto* shop = p ? Service<ShopPanelUIExecutor>(p->ThisScope) : nullptr) shop->Show(sys::MakeArgs(mc::GoodsType::diamond));
+    if (auto* shop = p ? Vosk::Service<ShopPanelUIExecutor>(p->ThisScope) : nullptr) shop->Show(sys::MakeArgs(mc::GoodsType::diamond));
   });
 }
 
@@ -170,7 +162,7 @@ void MaroviaSkinPanel::Invoke(int32_t msgID, const sys::Args& args) {
 
 void MaroviaSkinPanel::OnSkinItemClick(const MaroviaSkinConfig& config, MaroviaSkinStatus status) {
   auto toast = [this](const char* key) {
-    if (auto* t = Service<ToastUIExecutor>(ThisScope)) t->Show(sys::MakeArgs(HudText::Get(key)));
+    if (auto* t = Vosk::Service<ToastUIExecutor>(ThisScope)) t->Show(sys::MakeArgs(HudText::Get(key)));
   };
   auto open = [this](auto* executor, sys::Args args) {
     if (executor) executor->Show(args);
@@ -182,15 +174,15 @@ void MaroviaSkinPanel::OnSkinItemClick(const MaroviaSkinConfig& config, MaroviaS
       break;
     case MaroviaSkinStatus::Acquire:
       switch (config.Id) {
-        case Skin::Xmas: open(Service<ChristmasShopExecutor>(ThisScope), {}); break;
-        case Skin::BreakIce: open(Service<SkinShopExecutor>(ThisScope), sys::MakeArgs(true)); break;
-        case Skin::Hallowmas: open(Service<HallowmasShopExecutor>(ThisScope), {}); break;
-        case Skin::Frog: open(Service<FrogShopExecutor>(ThisScope), {}); break;
+        case Skin::Xmas: open(Vosk::Service<ChristmasShopExecutor>(ThisScope), {}); break;
+        case Skin::BreakIce: open(Vosk::Service<SkinShopExecutor>(ThisScope), sys::MakeArgs(true)); break;
+        case Skin::Hallowmas: open(Vosk::Service<HallowmasShopExecutor>(ThisScope), {}); break;
+        case Skin::Frog: open(Vosk::Service<FrogShopExecutor>(ThisScope), {}); break;
         case Skin::Halloween2024: {
           // This panel goes first: the preview opens alone.
           Vosk::ILifeScope* scope = ThisScope;
           Close();
-          open(Service<HalloweenPreviewUIExecutor>(scope), {});
+          open(Vosk::Service<HalloweenPreviewUIExecutor>(scope), {});
           break;
         }
         default: break;

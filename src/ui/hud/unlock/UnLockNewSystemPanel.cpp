@@ -15,6 +15,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "framework/scope/ScopeService.h"
 #include "framework/ui/UISystem.h"
 #include "game/camera/SceneViewCtrl.h"
 #include "game/popup/AutoPopLayerManger.h"
@@ -27,11 +28,6 @@
 namespace Marovia {
 
 namespace {
-
-template <class S>
-S* Service(Vosk::ILifeScope* scope) {
-  return scope ? scope->Get<S>(false) : nullptr;
-}
 
 engine::Transform* HudTarget(MainUIExecutor* hud, MainPanelQuery query) {
   if (!hud) return nullptr;
@@ -46,9 +42,9 @@ UnLockNewSystemPanel::~UnLockNewSystemPanel() = default;
 
 void UnLockNewSystemPanel::UpdatePanel() {
   UIPanel::UpdatePanel();
-  _sceneViewCtrl = Service<SceneViewCtrl>(ThisScope);
-  _assetsManager = Service<AssetsManager>(ThisScope);
-  _mainUI = Service<MainUIExecutor>(ThisScope);
+  _sceneViewCtrl = Vosk::Service<SceneViewCtrl>(ThisScope);
+  _assetsManager = Vosk::Service<AssetsManager>(ThisScope);
+  _mainUI = Vosk::Service<MainUIExecutor>(ThisScope);
   if (_sceneViewCtrl) _sceneViewCtrl->Pause(true, PanelName, false);
   engine::Ref<UnLockNewSystemPanel> self(this);
   Utils::OnClick(continueBtn.Get(), [self] {
@@ -147,7 +143,7 @@ void UnLockNewSystemPanel::OnHide() {
   if (_sceneViewCtrl) _sceneViewCtrl->Pause(false, PanelName, false);
   AutoPopLayerManger::I().PopNextUIExecutor();
   if (tempMaroviaLvInfo && tempMaroviaLvInfo->EndlessUnlock) {
-    if (auto* tutorial = Service<TutorialManager>(ThisScope)) {
+    if (auto* tutorial = Vosk::Service<TutorialManager>(ThisScope)) {
       std::any gifts = _mainUI ? _mainUI->InvokeReturn(static_cast<int32_t>(MainPanelQuery::GetGiftConRect), {}) : std::any();
       TutorialManager::Rect rect;
       if (const auto* ref = std::any_cast<TransformRef>(&gifts))
