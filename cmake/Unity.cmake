@@ -5,10 +5,12 @@
 # (cmake/UnitCosts.txt, one "seconds path" line per source, from a build with MAROVIA_UNITY=OFF;
 # an unlisted source counts MAROVIA_UNITY_DEFAULT_COST) stays within MAROVIA_UNITY_BUDGET, so a
 # batch stays within the per-unit budget (docs/ARCHITECTURE.md); a source of MAROVIA_UNITY_ALONE
-# seconds or more compiles alone.
+# seconds or more compiles alone. The one source a folder leaves over joins those the other
+# folders of its subsystem (the first two levels of the path: src/common, tests/ui) leave over.
 #
-# Since the sources of a folder may share a unit, they must not define the same file-local name
-# (a helper in an anonymous namespace, a static variable): shared helpers live in one header.
+# Since the sources of a subsystem's folders may share a unit, they must not define the same
+# file-local name (a helper in an anonymous namespace, a static variable): shared helpers live in
+# one header.
 # -DMAROVIA_UNITY=OFF compiles every source alone (to measure a source, or to check that each
 # includes what it uses).
 option(MAROVIA_UNITY "Compile the sources of a folder in batches" ON)
@@ -74,8 +76,8 @@ macro(_marovia_unity_flush)
   set(_cost 0)
 endmacro()
 
-# Fills batches (of marovia_unity below) from _files in their order, each flushed when full; leaves
-# the last one in _batch.
+# Fills batches (of marovia_unity below) from _files in their order, each flushed when its
+# sources' costs would pass _budget; leaves the last one in _batch.
 macro(_marovia_unity_fill)
   set(_n 0)
   set(_batch "")
@@ -98,7 +100,7 @@ macro(_marovia_unity_fill)
     endif()
     list(LENGTH _batch _len)
     math(EXPR _sum "${_cost} + ${_c}")
-    if(_len GREATER 0 AND (_sum GREATER MAROVIA_UNITY_BUDGET OR _len GREATER_EQUAL MAROVIA_UNITY_MAX))
+    if(_len GREATER 0 AND (_sum GREATER _budget OR _len GREATER_EQUAL MAROVIA_UNITY_MAX))
       _marovia_unity_flush()
     endif()
     list(APPEND _batch "${_src}")
@@ -159,6 +161,7 @@ function(marovia_unity target)
   set(_batched "")
   set(_units "")
   set(_groups "")
+  set(_budget ${MAROVIA_UNITY_BUDGET})
   foreach(_dir IN LISTS _dirs)
     string(MD5 _key "${_dir}")
     set(_files ${_in_${_key}})
@@ -184,6 +187,9 @@ function(marovia_unity target)
     endif()
     _marovia_unity_flush()
   endforeach()
+  # Sources of different folders share fewer headers: a batch of them gets three quarters of the
+  # budget (three tests of three folders, 28 measured seconds, took 22 s together).
+  math(EXPR _budget "${MAROVIA_UNITY_BUDGET} * 3 / 4")
   foreach(_group IN LISTS _groups)
     string(MD5 _gkey "${_group}")
     set(_files ${_left_${_gkey}})
