@@ -66,10 +66,10 @@ set(MAROVIA_PCH_HEADERS
   <fmt/format.h>
   <string> <vector> <memory> <functional> <any> <map> <unordered_map> <optional>)
 # The game's own headers that most of its sources include: the engine's core, the scopes, the UI
-# system, the tables and the save model (2 s and a fifth of such a unit). Precompiled, with the
-# ones above, for the game sources that include the tables or the save model (marovia_game_tables)
-# and for the game's test programs; a source that includes none of them would pay up to 1.5 s for
-# them, so the others keep the plain header.
+# system, the tables and the save model (1.3 to 2.5 s, up to a fifth, of such a unit).
+# Precompiled, with the ones above, for the game sources that include the tables or the save model
+# (marovia_game_tables) and for the game's test programs; a source that includes none of them
+# would pay up to 1.5 s for them, so the others keep the plain header.
 set(MAROVIA_GAME_PCH_HEADERS
   <engine/core/GameObject.h>
   <engine/routine/Task.h>
