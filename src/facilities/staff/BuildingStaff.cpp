@@ -20,7 +20,7 @@
 #include "runtime/text/Formatter.h"
 #include "ui/building/DiyUIExecutor.h"
 #include "ui/building/DiyUIMsg.h"
-#include "ui/hud/HudExecutors.h"
+#include "ui/hud/MainUIExecutor.h"
 #include "ui/staff/EmployeeAutomationExecutor.h"
 
 namespace Marovia {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "game/module/ModuleMessageWorld.h"
+#include "progression/collection/NewRolePanelExecutor.h"
 
 namespace savetest {
 namespace {

@@ -8,7 +8,8 @@
 #include "engine/templates/Template.h"
 #include "facilities/core/BITrigger.h"
 #include "facilities/core/BuildingScopeWorld.h"
-#include "store/shop/ShopExecutors.h"
+#include "store/shop/AllNotEnoughUIExecutor.h"
+#include "store/shop/NotEnoughDiamondExecutor.h"
 #include "ui/building/DIYDesItem.h"
 #include "ui/building/DiyPanel.h"
 

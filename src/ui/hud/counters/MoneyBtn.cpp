@@ -14,7 +14,7 @@
 #include "engine/ui/Text.h"
 #include "game/scope/MaroviaLifetimeScope.h"
 #include "runtime/text/NumberFormat.h"
-#include "store/shop/ShopExecutors.h"
+#include "store/shop/ShopPanelUIExecutor.h"
 
 namespace Marovia {
 
