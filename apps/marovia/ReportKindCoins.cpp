@@ -8,15 +8,18 @@
 #include "facilities/core/BuildingManager.h"
 #include "game/state/MaroviaManager.h"
 #include "runtime/core/EnumNames.h"
+#include "runtime/core/StaticState.h"
 
 namespace runner {
 
 namespace {
 
-std::map<int, Marovia::BigNum>& BubblePayments() {
-  static std::map<int, Marovia::BigNum> paid;
-  return paid;
-}
+// Reset with the rest of the world, so a new game (a test's) starts with none.
+struct BubblePaymentState {
+  std::map<int, Marovia::BigNum> paid;
+};
+
+std::map<int, Marovia::BigNum>& BubblePayments() { return sys::Singleton<BubblePaymentState>::I().paid; }
 
 }  // namespace
 
