@@ -104,6 +104,9 @@ TEST_F(RunnerTest, AFailedRunSaysSoInItsStatusWithOneLineNamingWhatToMend) {
   const fs::path overlay = TempDir() / "overlay";
   fs::create_directories(overlay / "addressables");
   std::ofstream(overlay / "addressables/catalog.json").flush();
+  const fs::path partial = TempDir() / "assets-without-levels";
+  fs::copy(Assets(), partial, fs::copy_options::recursive);
+  ASSERT_TRUE(fs::remove(partial / "addressables/MaroviaCore/Config/LevelExpConfig.json"));
   struct Case {
     const char* what;
     std::vector<std::string> args;
@@ -119,6 +122,8 @@ TEST_F(RunnerTest, AFailedRunSaysSoInItsStatusWithOneLineNamingWhatToMend) {
       {"an empty asset catalogue",
        {"--assets", Assets(), "--assets-overlay", overlay.string(), "--data-dir", Data(), "--seconds", "20"}, 1,
        (overlay / "addressables/catalog.json").string(), "mend"},
+      {"a required table missing", {"--assets", partial.string(), "--data-dir", Data(), "--seconds", "20"}, 1,
+       "LevelExpConfig.json", "restore them in " + partial.string()},
       {"a frame rate past the range", {"--fps", "1e9999"}, 2, "--fps", "1000"},
       {"no frame rate", {"--fps", "0"}, 2, "--fps", "1000"},
       {"a time away past the range", {"--away", "1e12"}, 2, "--away", "5.256e+06"},
