@@ -74,6 +74,9 @@ int64_t SavedAtTicks(const std::filesystem::path& prefs) {
 
 }  // namespace
 
+PlayTest::PlayTest() = default;
+PlayTest::~PlayTest() = default;
+
 void PlayTest::SetUp() {
   WorldTest::SetUp();
   engine::Debug::SetEcho(false);
@@ -112,6 +115,7 @@ void PlayTest::Restart(double awaySeconds) {
 void PlayTest::Stop() {
   if (hook_) engine::Engine::RemovePhaseHook(hook_);
   hook_ = 0;
+  kindCoins_.reset();
   Marovia::GameManager::Shutdown();
   platform::SimRuntime::I().JoinThreads();
 }
@@ -122,7 +126,11 @@ void PlayTest::Launch(double awaySeconds) {
   engine::Application::SetPersistentDataPath(dataDir_);
   engine::Application::SetAssetsPath(testsupport::BundledAssetsDir());
   runner::LaunchGame();
-  hook_ = engine::Engine::AddPhaseHook(engine::FramePhase::Destroy, "play invariants", [this] { CheckInvariants(); });
+  kindCoins_ = std::make_unique<runner::KindCoinsReport>();
+  hook_ = engine::Engine::AddPhaseHook(engine::FramePhase::Destroy, "play invariants", [this] {
+    CheckInvariants();
+    kindCoins_->Poll();
+  });
   const bool ready = RunUntil(
       [] {
         Marovia::MainPanel* hud = Hud();

@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -28,6 +29,9 @@
 
 namespace Marovia {
 class MaroviaSaveModel;
+}
+namespace runner {
+class KindCoinsReport;
 }
 
 namespace play {
@@ -45,6 +49,8 @@ class PlayTest : public testsupport::WorldTest {
  protected:
   static constexpr double kSettleSeconds = 1.0;  // from a widget showing to the player's tap
 
+  PlayTest();
+  ~PlayTest() override;
   void SetUp() override;
   void TearDown() override;
 
@@ -106,6 +112,8 @@ class PlayTest : public testsupport::WorldTest {
   double startCoins_ = 0.0;
   std::map<int, double> startKindCoins_;
   engine::PhaseHookId hook_ = 0;
+  // The runner's count of the coins by kind, which credits tapped pay bubbles as they pay.
+  std::unique_ptr<runner::KindCoinsReport> kindCoins_;
   std::map<std::string, int> breaches_;
 };
 
