@@ -188,6 +188,13 @@ std::string PlayTest::Back() {
   return runner::RunCommand(c, frame_);
 }
 
+std::string PlayTest::Command(const std::string& verb, const std::string& argument) {
+  runner::ScriptCommand c;
+  c.verb = verb;
+  c.argument = argument;
+  return runner::RunCommand(c, frame_);
+}
+
 std::string PlayTest::Bubbles() {
   runner::ScriptCommand c;
   c.verb = "bubbles";

@@ -77,6 +77,8 @@ class PlayTest : public testsupport::WorldTest {
   std::string TapWhenShown(const std::string& path, double maxSeconds = 10.0);
   std::string Back();
   std::string Bubbles();
+  // Any other verb of the runner's scripts ("exp", "building"), for what no tap reaches yet.
+  std::string Command(const std::string& verb, const std::string& argument);
 
   // What a player sees.
   bool Shown(const std::string& path) const;  // an active object matches the path
