@@ -112,6 +112,7 @@ void PlayTest::Restart(double awaySeconds) {
 void PlayTest::Stop() {
   if (hook_) engine::Engine::RemovePhaseHook(hook_);
   hook_ = 0;
+  kindCoins_.reset();
   Marovia::GameManager::Shutdown();
   platform::SimRuntime::I().JoinThreads();
 }
@@ -131,6 +132,8 @@ void PlayTest::Launch(double awaySeconds) {
       60.0);
   ASSERT_TRUE(ready) << save_ << ": not load-ready with the HUD shown after 60 s";
   startCoins_ = Wealth().ToDouble();
+  kindCoins_ = std::make_shared<runner::KindCoinsReport>();
+  kindCoins_->Listen();
   startKindCoins_.clear();
   for (const auto& [kind, coins] : runner::KindCoinsReport::Stored()) startKindCoins_[kind] = coins.ToDouble();
 }

@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -25,6 +26,10 @@
 #include "common/bignum/BigNum.h"
 #include "engine/core/Engine.h"
 #include "support/WorldTest.h"
+
+namespace runner {
+class KindCoinsReport;
+}
 
 namespace Marovia {
 class MaroviaSaveModel;
@@ -105,6 +110,7 @@ class PlayTest : public testsupport::WorldTest {
   int64_t savedAtTicks_ = 0;
   double startCoins_ = 0.0;
   std::map<int, double> startKindCoins_;
+  std::shared_ptr<runner::KindCoinsReport> kindCoins_;  // counts the bubble payments as they land
   engine::PhaseHookId hook_ = 0;
   std::map<std::string, int> breaches_;
 };
