@@ -48,7 +48,6 @@ struct Passengers {
 
 class PlayTest : public testsupport::WorldTest {
  protected:
-  static constexpr float kFrame = 1.0f / 30.0f;  // the runner's default frame
   static constexpr double kSettleSeconds = 1.0;  // from a widget showing to the player's tap
 
   void SetUp() override;
@@ -62,7 +61,7 @@ class PlayTest : public testsupport::WorldTest {
   // launched again on the same data folder, `awaySeconds` later.
   void Restart(double awaySeconds = 60.0);
 
-  // Frames of kFrame for `seconds` of unscaled time.
+  // Frames for `seconds` of unscaled time.
   void Run(double seconds);
   // Frames until `done` holds; false when `maxSeconds` pass first.
   bool RunUntil(const std::function<bool()>& done, double maxSeconds);
@@ -105,6 +104,7 @@ class PlayTest : public testsupport::WorldTest {
   void Breach(const std::string& kind, const std::string& what);
   Marovia::BigNum Wealth() const;
 
+  float frame_ = 1.0f / 30.0f;  // the runner's default frame
   std::string save_;
   std::string dataDir_;
   int64_t savedAtTicks_ = 0;

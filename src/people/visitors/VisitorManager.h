@@ -93,6 +93,8 @@ class VisitorManager {
   Visitor* PopVisitor();
   // A visitor done with the scene goes back to the pool, parked and inactive.
   virtual void Push(Visitor* visitor);
+  // A visitor object being destroyed leaves AllVisitors at once, so no handle there reads null.
+  void Forget(const Visitor* visitor);
   int32_t PoolCount() const { return _visitorPool ? _visitorPool->Count() : 0; }
 
   // ---- new visitors ----

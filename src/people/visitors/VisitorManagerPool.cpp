@@ -65,6 +65,13 @@ void VisitorManager::Push(Visitor* visitor) {
   visitor->gameObject()->SetActive(false);
 }
 
+void VisitorManager::Forget(const Visitor* visitor) {
+  std::vector<int32_t> ids;
+  for (const auto& [id, ref] : AllVisitors)
+    if (!ref.Get() || ref.Get() == visitor) ids.push_back(id);
+  for (int32_t id : ids) AllVisitors.Remove(id);
+}
+
 void VisitorManager::BeginCreateCacheVisitor() {
   if (!_assetsManager) return;
   const int32_t needed =
