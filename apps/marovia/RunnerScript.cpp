@@ -9,6 +9,7 @@
 #include "data/save/MaroviaSaveModel.h"
 #include "facilities/core/Building.h"
 #include "facilities/core/BuildingFsmImpl.h"
+#include "facilities/core/BuildingManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/input/UiTestDriver.h"
@@ -83,6 +84,8 @@ std::string OpenBuildingPanel(const std::string& argument) {
   auto* game = Vosk::LifetimeScopeHelper::GetLifeScope<Marovia::MaroviaLifetimeScope>();
   auto* diy = game ? game->Get<Marovia::DiyUIExecutor>(false) : nullptr;
   if (!diy) return "building " + argument + " -> no building panel";
+  if (!Marovia::BuildingManager::I().GetBuilding(bId, true))
+    return "building " + argument + " -> no building " + std::to_string(bId) + " on this ship";
   diy->Show();
   diy->Invoke(static_cast<int32_t>(Marovia::DiyUIMsg::EnterUpgrade), sys::MakeArgs(bId));
   if (!eText.empty() && sys::TryParseInt32(eText, eId)) {
@@ -99,12 +102,12 @@ std::string TapBubbles() {
   for (Marovia::Visitor* v : engine::FindObjectsOfType<Marovia::Visitor>()) {
     engine::GameObject* con = v->manualCon.Get();
     if (!con || !con->activeInHierarchy() || !v->Fsm() || v->Fsm()->CurStateName() != "CommonManual") continue;
-    // A tapped pay bubble pays once its progress ends, straight into the balance: credit the
-    // payer's building kind with what it pays now.
+    // A tapped pay bubble pays once its progress ends, straight into the balance: the payer's
+    // building kind is credited then.
     auto* place = dynamic_cast<Marovia::BuildingFsmImpl*>(v->FsmImpl());
     Marovia::Building* building = place ? place->GetBuilding() : nullptr;
     if (building && building->Data && v->ManualType() == Marovia::VisitorManualType::Pay)
-      AddBubblePayment(static_cast<int>(building->Data->Type), Marovia::BigNum(place->CalcEarning(v)));
+      AddTappedPayer(v, static_cast<int>(building->Data->Type), place->CalcEarning(v));
     v->OnManualClick(v->ManualType());
     ++passengers;
   }

@@ -104,7 +104,11 @@ bool StorageSystem::FlushWrites() {
     try {
       FileUtils::SaveData(q.path, q.text, q.mode, q.encrypt);
     } catch (const std::exception& e) {
-      if (!flushFailing_)
+      // On quit there is no next frame: what is left is not saved.
+      if (engine::Engine::IsQuitting())
+        engine::Debug::LogError("Saved records are not written as the game quits: '" + q.path + "' could not be written: " +
+                                e.what() + "; " + std::to_string(queue_.size() - written) + " records left unsaved");
+      else if (!flushFailing_)
         engine::Debug::LogError("Saved records wait for the next frame: '" + q.path + "' could not be written: " + e.what());
       break;
     }

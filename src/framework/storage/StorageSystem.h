@@ -55,6 +55,12 @@ class StorageSystem : public AbstractSystem, public virtual IFixedUpdate {
   // Writes every queued immediate save now (see above); false when a write failed.
   bool FlushWrites();
   size_t QueuedWriteCount() const { return queue_.size(); }
+  // The keys of the queued writes, in queue order.
+  std::vector<std::string> QueuedWritePaths() const {
+    std::vector<std::string> paths;
+    for (const QueuedWrite& q : queue_) paths.push_back(q.path);
+    return paths;
+  }
   bool WriteBehind() const { return writeBehind_; }
 
   // A pending commit of the key is read first.
