@@ -14,6 +14,7 @@
 #include "game/state/MaroviaManager.h"
 #include "people/visitors/Visitor.h"
 #include "runtime/core/EnumNames.h"
+#include "runtime/core/StaticState.h"
 
 namespace runner {
 
@@ -25,15 +26,15 @@ struct TappedPayer {
   int32_t coins = 0;
 };
 
-std::deque<TappedPayer>& TappedPayers() {
-  static std::deque<TappedPayer> payers;
-  return payers;
-}
+// Reset with the rest of the world, so a new game (a test's) starts with none.
+struct BubblePaymentState {
+  std::deque<TappedPayer> payers;
+  std::map<int, Marovia::BigNum> paid;
+};
 
-std::map<int, Marovia::BigNum>& BubblePayments() {
-  static std::map<int, Marovia::BigNum> paid;
-  return paid;
-}
+std::deque<TappedPayer>& TappedPayers() { return sys::Singleton<BubblePaymentState>::I().payers; }
+
+std::map<int, Marovia::BigNum>& BubblePayments() { return sys::Singleton<BubblePaymentState>::I().paid; }
 
 // Bubble coins landed: they belong to the tapped payer who expected that sum, the earliest first
 // (the sum is computed again when the payer pays), else to the earliest still aboard.

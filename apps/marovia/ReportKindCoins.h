@@ -21,11 +21,10 @@ class KindCoinsReport {
  public:
   ~KindCoinsReport();
   void Poll();
-
- private:
   // The coins stored in the completed buildings of each kind now, with the bubble payments so far.
   static std::map<int, Marovia::BigNum> Stored();
 
+ private:
   bool started_ = false;
   double next_ = 0.0;
   std::map<int, Marovia::BigNum> start_;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "AssetsOverlay.h"
+#include "GameLaunch.h"
 #include "ReportKindCoins.h"
 #include "ReportBuildPanel.h"
 #include "ReportStaff.h"
@@ -24,11 +25,9 @@
 #include "RunnerScript.h"
 #include "engine/files/FileSystem.h"
 #include "engine/app/Application.h"
-#include "engine/app/RuntimeInitialize.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/ui/Camera.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "data/assets/AssetsManager.h"
@@ -559,14 +558,7 @@ int main(int argc, char** argv) {
   runner::RentReport rentReport;
   runner::PortsReport portsReport;
   runner::LowerHoldReport lowerHoldReport;
-  // What the engine runs once the code has loaded, before the first scene.
-  engine::RuntimeInitialize::RunBeforeSceneLoad();
-  // The first scene holds the main camera; then the engine starts the game.
-  auto* cameraObject = engine::GameObject::Create("Main Camera");
-  cameraObject->SetTag("MainCamera");
-  cameraObject->transform()->SetPosition(engine::Vector3(0.0f, 0.0f, -10.0f));
-  cameraObject->AddComponent<engine::Camera>();
-  Marovia::GameManager::GameStart();
+  runner::LaunchGame();
 
   const float frame = static_cast<float>(1.0 / options->fps);
   size_t next = 0;
