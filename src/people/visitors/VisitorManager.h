@@ -141,6 +141,8 @@ class VisitorManager {
   MaroviaBodyCtrl* body_ = nullptr;
   Vosk::ILifeScope* scope_ = nullptr;
   engine::Transform* tmpCon_ = nullptr;
+  // The visitor table has the role's row.
+  bool HasRoleRow(MaroviaCommon::RoleType role) const;
   AssetsManager* _assetsManager = nullptr;
   MaroviaSaveModel* _saveModel = nullptr;
   SailingManager* _sailingManager = nullptr;
