@@ -38,13 +38,13 @@ TEST_F(HudPlayTest, TheLeftColumnButtonsOpenTheirPanels) {
       {"roleCollectBtn", "IllustratedPanel"},
   };
   TapEach("leisure-open", rows);
-  EXPECT_FALSE(Shown("residentReplaceBtn")) << "no guest room: no resident list";
+  EXPECT_FALSE(Shown("residentBtn")) << "no guest room: no resident list";
 }
 
 // Level 6 with a guest room on deck 1 and the resident guide done.
 TEST_F(HudPlayTest, TheResidentAndOfflineButtonsOpenTheirPanels) {
   const std::vector<ButtonRow> rows{
-      {"residentReplaceBtn", "ResidentListPanel"},
+      {"residentBtn", "ResidentListPanel"},
       {"offlineBtn", "OfflineRewardPanel"},
   };
   TapEach("voyage-ready", rows);

@@ -89,6 +89,8 @@ void Building::FsmResetStatus() {
   if (FsmImpl) FsmImpl->ResetStatus();
   // The bubble redraws the stored coins without its pop-in.
   RefreshCollectCoin(false);
+  for (const auto& [id, ref] : UnlockEmployeeDic) ResetEmployee(ref.Get());
+  RemoveAllOperationViews();
 }
 
 }  // namespace Marovia

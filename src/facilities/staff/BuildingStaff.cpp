@@ -357,6 +357,7 @@ void Building::ResetEmployee(Employee* employee) {
   employee->ResetStatus();
   if (BITrigger* trigger = employee->Trigger()) PlaceAtHome(*this, trigger, employee);
   employee->PlayOriAnim();
+  employee->SwitchIdleState();
 }
 
 void Building::Pause(bool isPause) {
