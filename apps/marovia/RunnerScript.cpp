@@ -13,8 +13,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/input/UiTestDriver.h"
+#include "people/staff/Employee.h"
 #include "people/visitors/Visitor.h"
 #include "people/fsm/FSMSystem.h"
+#include "ui/deck/LazinessView.h"
 #include "ui/deck/ManualOperationView.h"
 #include "framework/scope/LifetimeScopeHelper.h"
 #include "game/scope/MaroviaLifetimeScope.h"
@@ -107,8 +109,8 @@ std::string OpenBuildingPanel(const std::string& argument) {
   return "building " + std::to_string(bId) + " -> panel";
 }
 
-// Every bubble a player could tap now: the passengers' order, pay and consult bubbles and the
-// facilities' operation views (cooking, drinks, cleaning and the like).
+// Every bubble a player could tap now: the passengers' order, pay and consult bubbles, the
+// facilities' operation views (cooking, drinks, cleaning and the like) and the icons of lazy staff.
 std::string TapBubbles() {
   int32_t passengers = 0, operations = 0;
   for (Marovia::Visitor* v : engine::FindObjectsOfType<Marovia::Visitor>()) {
@@ -128,7 +130,18 @@ std::string TapBubbles() {
     view->OnClick();
     ++operations;
   }
-  return "bubbles -> " + std::to_string(passengers) + " passengers, " + std::to_string(operations) + " operations";
+  // A lazy staff member's icon sends it back to work (a staff template without the icon's view
+  // gets the same tap).
+  int32_t lazy = 0;
+  for (Marovia::Employee* employee : engine::FindObjectsOfType<Marovia::Employee>()) {
+    if (!employee->LazinessIconShown()) continue;
+    Marovia::LazinessView* view = employee->lazinessView.Get();
+    if (view && view->Shown()) view->OnClick();
+    else employee->OnLazinessViewClick();
+    ++lazy;
+  }
+  return "bubbles -> " + std::to_string(passengers) + " passengers, " + std::to_string(operations) +
+         " operations, " + std::to_string(lazy) + " lazy staff";
 }
 
 // An active object whose path from its root ends with `path` ("portItem_Barcelona/SetBtn"), so a

@@ -355,6 +355,10 @@ std::vector<int32_t> Building::EmployeeUpgradeBtnIds() const {
 void Building::ResetEmployee(Employee* employee) {
   if (!employee) return;
   employee->ResetStatus();
+  if (employee->EData && WalksOnGrid(employee->EData->EmployeeType)) {
+    employee->CancelWalk();
+    employee->Join(bId);
+  }
   if (BITrigger* trigger = employee->Trigger()) PlaceAtHome(*this, trigger, employee);
   employee->PlayOriAnim();
   employee->SwitchIdleState();
