@@ -13,7 +13,8 @@
 // frame's saves and leaves every file whole. A write that fails keeps it and everything after it
 // queued for the next flush, logged once until a flush succeeds; while the flushes fail, a save
 // is written at once instead, so its error reaches its caller (its text stays queued).
-// Code that reads a save file directly calls FlushAllWrites first.
+// Code that reads a save file directly calls FlushAllWrites first. Starting removes the
+// temporary files that writes of an earlier, killed run left behind.
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -59,6 +60,12 @@ class StorageSystem : public AbstractSystem, public virtual IFixedUpdate {
   // FlushWrites of every storage that writes behind; false when a write failed.
   static bool FlushAllWrites();
   size_t QueuedWriteCount() const { return queue_.size(); }
+  // The keys of the queued writes, in queue order.
+  std::vector<std::string> QueuedWritePaths() const {
+    std::vector<std::string> paths;
+    for (const QueuedWrite& q : queue_) paths.push_back(q.path);
+    return paths;
+  }
   bool WriteBehind() const { return writeBehind_; }
 
   // A pending commit of the key is read first.
@@ -83,6 +90,9 @@ class StorageSystem : public AbstractSystem, public virtual IFixedUpdate {
   }
   void DeleteData(const std::string& path);
   void DeleteData(const std::string& path, ESaveMode saveMode);
+  // A record that reads but contradicts what the game knows: moved aside as an unreadable one is
+  // (FileUtils), so the key reads as missing and nothing of it is lost.
+  void KeepAside(const std::string& path, ESaveMode saveMode, std::string_view reason);
   // Deletes everything stored, and the queued immediate saves with it; the cache is left as it is.
   void DeletaAllData() {
     ClearQueue();
