@@ -112,6 +112,7 @@ void PlayTest::Restart(double awaySeconds) {
 void PlayTest::Stop() {
   if (hook_) engine::Engine::RemovePhaseHook(hook_);
   hook_ = 0;
+  kindCoins_.reset();
   Marovia::GameManager::Shutdown();
   platform::SimRuntime::I().JoinThreads();
 }
@@ -133,6 +134,8 @@ void PlayTest::Launch(double awaySeconds) {
   startCoins_ = Wealth().ToDouble();
   startKindCoins_.clear();
   for (const auto& [kind, coins] : runner::KindCoinsReport::Stored()) startKindCoins_[kind] = coins.ToDouble();
+  kindCoins_ = std::make_unique<runner::KindCoinsReport>();
+  kindCoins_->Poll();  // from load-ready on, it counts the tapped bubbles' coins as they land
 }
 
 void PlayTest::Run(double seconds) {

@@ -18,10 +18,12 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "ReportKindCoins.h"
 #include "common/bignum/BigNum.h"
 #include "engine/core/Engine.h"
 #include "support/WorldTest.h"
@@ -105,6 +107,8 @@ class PlayTest : public testsupport::WorldTest {
   int64_t savedAtTicks_ = 0;
   double startCoins_ = 0.0;
   std::map<int, double> startKindCoins_;
+  // Counts each tapped pay bubble's coins for its kind as they land.
+  std::unique_ptr<runner::KindCoinsReport> kindCoins_;
   engine::PhaseHookId hook_ = 0;
   std::map<std::string, int> breaches_;
 };
