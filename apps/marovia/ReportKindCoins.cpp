@@ -87,6 +87,18 @@ std::map<int, Marovia::BigNum> KindCoinsReport::Stored() {
   return stored;
 }
 
+void KindCoinsReport::Listen() {
+  auto* save = SaveModel();
+  if (!save || save == listening_) return;
+  listening_ = save;
+  save->ListenAddProperty({this, "runner.KindCoins"},
+                          [](MaroviaCommon::PropertyType type, MaroviaCommon::AddPropertyType how, int32_t value,
+                             const std::string&) {
+                            if (type == MaroviaCommon::PropertyType::Coin && how == MaroviaCommon::AddPropertyType::Bubble)
+                              BubbleCoinsLanded(value);
+                          });
+}
+
 void KindCoinsReport::Poll() {
   if (!Marovia::MaroviaManager::I().LoadReady) return;
   const double t = engine::Time::unscaledTimeAsDouble();
@@ -94,16 +106,7 @@ void KindCoinsReport::Poll() {
     started_ = true;
     next_ = t + 10.0;
     start_ = Stored();
-    if (auto* save = SaveModel()) {
-      listening_ = save;
-      save->ListenAddProperty({this, "runner.KindCoins"},
-                              [](MaroviaCommon::PropertyType type, MaroviaCommon::AddPropertyType how, int32_t value,
-                                 const std::string&) {
-                                if (type == MaroviaCommon::PropertyType::Coin &&
-                                    how == MaroviaCommon::AddPropertyType::Bubble)
-                                  BubbleCoinsLanded(value);
-                              });
-    }
+    Listen();
     return;
   }
   if (t + 1e-9 < next_) return;

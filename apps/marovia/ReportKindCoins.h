@@ -21,6 +21,8 @@ class KindCoinsReport {
  public:
   ~KindCoinsReport();
   void Poll();
+  // Counts the pay bubbles' coins that land in the balance from now on.
+  void Listen();
   // The coins stored in the completed buildings of each kind now, with the bubble payments so far.
   static std::map<int, Marovia::BigNum> Stored();
 

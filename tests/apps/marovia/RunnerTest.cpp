@@ -222,10 +222,26 @@ TEST_F(RunnerTest, CoinsByKindCountWhatWasPaid) {
   EXPECT_FALSE(Lines(r.out, "outside the facilities").empty()) << r.out;
 }
 
+// Records the game could not write before it quit are named, and the run fails.
+TEST_F(RunnerTest, RecordsLeftUnwrittenAtQuitAreNamedAndTheRunFails) {
+  const std::string data = SaveCopy("restaurant-open");
+  const pid_t pid = Start({"--assets", Assets(), "--data-dir", data, "--seconds", "60", "--fps", "1000"});
+  ASSERT_TRUE(WaitForOutput("HUD shown")) << ReadFile(out_);
+  // The records' folder turns into a file: every later write fails.
+  fs::remove_all(fs::path(data) / "SaveData");
+  std::ofstream(fs::path(data) / "SaveData") << "x";
+  const RunResult r = Wait(pid);
+  EXPECT_EQ(r.status, 1) << r.out << r.err;
+  const auto lines = Lines(r.out, "saved records were not written to " + data);
+  ASSERT_EQ(lines.size(), 1u) << r.out;
+  EXPECT_NE(lines[0].find("UserDataPath"), std::string::npos) << lines[0];
+  EXPECT_NE(r.err.find("as the game quits"), std::string::npos) << r.err;
+}
+
 // --away moves the clock past the exit time the save records, not past the real now.
 TEST_F(RunnerTest, AwayCountsFromTheSavedExitTime) {
   const std::string data = SaveCopy("voyage-ready");
-  ASSERT_EQ(Runner({"--assets", Assets(), "--data-dir", data, "--seconds", "400", "--fps", "10"}).status, 0);
+  ASSERT_EQ(Runner({"--assets", Assets(), "--data-dir", data, "--seconds", "30", "--fps", "10"}).status, 0);
   const RunResult r = Runner({"--assets", Assets(), "--data-dir", data, "--away", "120", "--seconds", "30"});
   ASSERT_EQ(r.status, 0) << r.out << r.err;
   EXPECT_EQ(Lines(r.out, "offline: away 120 min").size(), 1u) << r.out;
