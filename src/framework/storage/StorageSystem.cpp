@@ -18,6 +18,7 @@ void StorageSystem::OnInit() {
   if (!key.empty()) FileUtils::InitAES(key);
   timer = 0.0f;
   cache.Clear();
+  FileUtils::RemoveStaleTempFiles();
   if (settings->StorageSettings.WriteBehind) StartWriteBehind();
 }
 
@@ -103,7 +104,11 @@ bool StorageSystem::FlushWrites() {
     try {
       FileUtils::SaveData(q.path, q.text, q.mode, q.encrypt);
     } catch (const std::exception& e) {
-      if (!flushFailing_)
+      // On quit there is no next frame: what is left is not saved.
+      if (engine::Engine::IsQuitting())
+        engine::Debug::LogError("Saved records are not written as the game quits: '" + q.path + "' could not be written: " +
+                                e.what() + "; " + std::to_string(queue_.size() - written) + " records left unsaved");
+      else if (!flushFailing_)
         engine::Debug::LogError("Saved records wait for the next frame: '" + q.path + "' could not be written: " + e.what());
       break;
     }
@@ -142,6 +147,12 @@ void StorageSystem::DeleteData(const std::string& path, ESaveMode saveMode) {
   cache.Remove(path);
   Unqueue(path, saveMode);
   FileUtils::DeleteData(path, saveMode);
+}
+
+void StorageSystem::KeepAside(const std::string& path, ESaveMode saveMode, std::string_view reason) {
+  cache.Remove(path);
+  Unqueue(path, saveMode);
+  if (FileUtils::HasKey(path, saveMode)) FileUtils::KeepAside(path, saveMode, reason);
 }
 
 void StorageSystem::Disposeable(bool disposing) {

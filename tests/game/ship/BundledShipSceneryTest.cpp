@@ -15,7 +15,9 @@
 #include "game/scenery/CarMove.h"
 #include "game/sea/SurroundingsCtrl.h"
 #include "game/sea/WaveControl.h"
+#include "engine/render/MeshRenderer.h"
 #include "game/ship/MaroviaShipCtrl.h"
+#include "game/ship/StairsCtrl.h"
 #include "support/BundledTemplate.h"
 #include "support/WorldTest.h"
 
@@ -53,6 +55,18 @@ TEST_F(BundledShipSceneryTest, TheShipHoldsItsSplashAndTheParentsOfEventScenery)
   }
   sea->PlayWaveAnim(WaveState::Travel);
   EXPECT_TRUE(sea->waveSideSk->gameObject()->activeSelf());
+}
+
+// The gangway's platforms and bottom steps are drawn, so their fades show.
+TEST_F(BundledShipSceneryTest, TheGangwayHasRenderersToFadeOnItsPlatformsAndBottomSteps) {
+  auto* ship = Make<MaroviaShipCtrl>("MaroviaCore/Prefabs/Grid/MaroviaShip.prefab");
+  ASSERT_TRUE(ship && ship->stairsCtrl);
+  StairsCtrl* stairs = ship->stairsCtrl.Get();
+  stairs->Init();
+  EXPECT_EQ(stairs->TerraceChilds().size(), 2u);
+  EXPECT_EQ(stairs->LastStairsChilds().size(), 2u);
+  for (const auto* list : {&stairs->TerraceChilds(), &stairs->LastStairsChilds()})
+    for (const auto& r : *list) EXPECT_NE(r->material(), nullptr);
 }
 
 TEST_F(BundledShipSceneryTest, TheBodyRunsTwoWaveTrainsUnderTheirParents) {
