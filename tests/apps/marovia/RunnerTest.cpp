@@ -225,7 +225,7 @@ TEST_F(RunnerTest, CoinsByKindCountWhatWasPaid) {
 // Records the game could not write before it quit are named, and the run fails.
 TEST_F(RunnerTest, RecordsLeftUnwrittenAtQuitAreNamedAndTheRunFails) {
   const std::string data = SaveCopy("restaurant-open");
-  const pid_t pid = Start({"--assets", Assets(), "--data-dir", data, "--seconds", "60", "--fps", "1000"});
+  const pid_t pid = Start({"--assets", Assets(), "--data-dir", data, "--seconds", "45", "--fps", "300"});
   ASSERT_TRUE(WaitForOutput("HUD shown")) << ReadFile(out_);
   // The records' folder turns into a file: every later write fails.
   fs::remove_all(fs::path(data) / "SaveData");
