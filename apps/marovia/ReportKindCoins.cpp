@@ -67,10 +67,15 @@ void AddTappedPayer(Marovia::Visitor* payer, int kind, int32_t coins) {
       return;
     }
   TappedPayers().push_back({engine::Ref<Marovia::Visitor>(payer), kind, coins});
-}
-
-KindCoinsReport::~KindCoinsReport() {
-  if (auto* save = SaveModel(); save && save == listening_) save->RemoveAddProperty({this, "runner.KindCoins"});
+  // The game's bubble coins, heard for as long as its save model lives (set again, not added).
+  if (auto* save = SaveModel())
+    save->ListenAddProperty({&TappedPayers(), "runner.BubblePayments"},
+                            [](MaroviaCommon::PropertyType type, MaroviaCommon::AddPropertyType how, int32_t value,
+                               const std::string&) {
+                              if (type == MaroviaCommon::PropertyType::Coin &&
+                                  how == MaroviaCommon::AddPropertyType::Bubble)
+                                BubbleCoinsLanded(value);
+                            });
 }
 
 std::map<int, Marovia::BigNum> KindCoinsReport::Stored() {
@@ -94,16 +99,6 @@ void KindCoinsReport::Poll() {
     started_ = true;
     next_ = t + 10.0;
     start_ = Stored();
-    if (auto* save = SaveModel()) {
-      listening_ = save;
-      save->ListenAddProperty({this, "runner.KindCoins"},
-                              [](MaroviaCommon::PropertyType type, MaroviaCommon::AddPropertyType how, int32_t value,
-                                 const std::string&) {
-                                if (type == MaroviaCommon::PropertyType::Coin &&
-                                    how == MaroviaCommon::AddPropertyType::Bubble)
-                                  BubbleCoinsLanded(value);
-                              });
-    }
     return;
   }
   if (t + 1e-9 < next_) return;

@@ -19,7 +19,6 @@ void AddTappedPayer(Marovia::Visitor* payer, int kind, int32_t coins);
 
 class KindCoinsReport {
  public:
-  ~KindCoinsReport();
   void Poll();
   // The coins stored in the completed buildings of each kind now, with the bubble payments so far.
   static std::map<int, Marovia::BigNum> Stored();
@@ -28,7 +27,6 @@ class KindCoinsReport {
   bool started_ = false;
   double next_ = 0.0;
   std::map<int, Marovia::BigNum> start_;
-  void* listening_ = nullptr;  // the save model whose bubble payments are counted
 };
 
 }  // namespace runner
