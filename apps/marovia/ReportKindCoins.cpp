@@ -67,15 +67,10 @@ void AddTappedPayer(Marovia::Visitor* payer, int kind, int32_t coins) {
       return;
     }
   TappedPayers().push_back({engine::Ref<Marovia::Visitor>(payer), kind, coins});
-  // The game's bubble coins, heard for as long as its save model lives (set again, not added).
-  if (auto* save = SaveModel())
-    save->ListenAddProperty({&TappedPayers(), "runner.BubblePayments"},
-                            [](MaroviaCommon::PropertyType type, MaroviaCommon::AddPropertyType how, int32_t value,
-                               const std::string&) {
-                              if (type == MaroviaCommon::PropertyType::Coin &&
-                                  how == MaroviaCommon::AddPropertyType::Bubble)
-                                BubbleCoinsLanded(value);
-                            });
+}
+
+KindCoinsReport::~KindCoinsReport() {
+  if (auto* save = SaveModel(); save && save == listening_) save->RemoveAddProperty({this, "runner.KindCoins"});
 }
 
 std::map<int, Marovia::BigNum> KindCoinsReport::Stored() {
@@ -92,6 +87,18 @@ std::map<int, Marovia::BigNum> KindCoinsReport::Stored() {
   return stored;
 }
 
+void KindCoinsReport::Listen() {
+  auto* save = SaveModel();
+  if (!save || save == listening_) return;
+  listening_ = save;
+  save->ListenAddProperty({this, "runner.KindCoins"},
+                          [](MaroviaCommon::PropertyType type, MaroviaCommon::AddPropertyType how, int32_t value,
+                             const std::string&) {
+                            if (type == MaroviaCommon::PropertyType::Coin && how == MaroviaCommon::AddPropertyType::Bubble)
+                              BubbleCoinsLanded(value);
+                          });
+}
+
 void KindCoinsReport::Poll() {
   if (!Marovia::MaroviaManager::I().LoadReady) return;
   const double t = engine::Time::unscaledTimeAsDouble();
@@ -99,6 +106,7 @@ void KindCoinsReport::Poll() {
     started_ = true;
     next_ = t + 10.0;
     start_ = Stored();
+    Listen();
     return;
   }
   if (t + 1e-9 < next_) return;

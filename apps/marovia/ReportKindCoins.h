@@ -20,6 +20,8 @@ void AddTappedPayer(Marovia::Visitor* payer, int kind, int32_t coins);
 class KindCoinsReport {
  public:
   void Poll();
+  // Counts the pay bubbles' coins that land in the balance from now on.
+  void Listen();
   // The coins stored in the completed buildings of each kind now, with the bubble payments so far.
   static std::map<int, Marovia::BigNum> Stored();
 

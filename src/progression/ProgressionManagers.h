@@ -89,6 +89,8 @@ class RoleCollectionManager : public PendingExecutor {
   virtual bool IsRoleUnlocked(MaroviaCommon::RoleType roleType);
   // Creates the entry of a newly met role (saved); an existing entry stays.
   virtual void NewRoleCollection(MaroviaCommon::RoleType roleType);
+  // A locked four-star role has enough shreds to be unlocked.
+  virtual bool GetFourStarRoleTipState();
 };
 
 // Collection book progress.
@@ -122,6 +124,10 @@ class RewardWheelManager : public PendingExecutor, public virtual Vosk::IUpdate 
   // A wheel record of an earlier day starts the day again: today's date, no turns, no rewards
   // shown; then it is saved.
   virtual void RefreshTime();
+  // The ship level has reached the first level whose row opens the wheel.
+  bool IsArriveLimitLv() const;
+  // No turn has been taken today: the free spin remains.
+  bool IsNeedAutoPopUI() const;
 };
 
 // Seven-day sign-in.

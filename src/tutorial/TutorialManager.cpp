@@ -17,6 +17,13 @@ std::pair<bool, Vosk::UIExecutor*> TutorialManager::SkinMergeShop(bool show) {
   return {true, skinPanel};
 }
 
+void TutorialManager::BuildRestaurantStep6() {}
+void TutorialManager::DIYStep5() {}
+void TutorialManager::DIYStep6() {}
+void TutorialManager::DIYStep8(Rect) {}
+void TutorialManager::DIYStep9(Rect) {}
+void TutorialManager::DIYEnd() {}
+void TutorialManager::ClearAreaStep4() {}
 void TutorialManager::StartActivityOpenGrid(Rect) {}
 void TutorialManager::ActivityOpenGrid2(Rect) {}
 void TutorialManager::ActivityOpenGrid3() {}

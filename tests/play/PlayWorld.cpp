@@ -99,7 +99,7 @@ void PlayTest::Restart(double awaySeconds) {
   ASSERT_FALSE(dataDir_.empty()) << "Restart before Start";
   // The phone's home key: the game goes to the background (what it saves then is saved) ...
   engine::Engine::SetPaused(true);
-  engine::Engine::Step(kFrame);
+  engine::Engine::Step(frame_);
   const int64_t stoppedAt = sys::Clock::UtcNowTicks();
   // ... and the system ends the process: every object and every piece of state is gone.
   Stop();
@@ -112,6 +112,7 @@ void PlayTest::Restart(double awaySeconds) {
 void PlayTest::Stop() {
   if (hook_) engine::Engine::RemovePhaseHook(hook_);
   hook_ = 0;
+  kindCoins_.reset();
   Marovia::GameManager::Shutdown();
   platform::SimRuntime::I().JoinThreads();
 }
@@ -131,27 +132,29 @@ void PlayTest::Launch(double awaySeconds) {
       60.0);
   ASSERT_TRUE(ready) << save_ << ": not load-ready with the HUD shown after 60 s";
   startCoins_ = Wealth().ToDouble();
+  kindCoins_ = std::make_shared<runner::KindCoinsReport>();
+  kindCoins_->Listen();
   startKindCoins_.clear();
   for (const auto& [kind, coins] : runner::KindCoinsReport::Stored()) startKindCoins_[kind] = coins.ToDouble();
 }
 
 void PlayTest::Run(double seconds) {
   const double end = Now() + seconds;
-  while (Now() + kFrame / 2.0 < end) engine::Engine::Step(kFrame);
+  while (Now() + frame_ / 2.0 < end) engine::Engine::Step(frame_);
 }
 
 bool PlayTest::RunUntil(const std::function<bool()>& done, double maxSeconds) {
   const double end = Now() + maxSeconds;
   while (!done()) {
     if (Now() >= end) return false;
-    engine::Engine::Step(kFrame);
+    engine::Engine::Step(frame_);
   }
   return true;
 }
 
 void PlayTest::Tend(double seconds, double every) {
   const double end = Now() + seconds;
-  while (Now() + kFrame / 2.0 < end) {
+  while (Now() + frame_ / 2.0 < end) {
     Bubbles();
     Run(std::min(every, end - Now()));
   }
@@ -161,7 +164,7 @@ std::string PlayTest::Tap(const std::string& path) {
   runner::ScriptCommand c;
   c.verb = "tap";
   c.argument = path;
-  return runner::RunCommand(c, kFrame);
+  return runner::RunCommand(c, frame_);
 }
 
 std::string PlayTest::TapWhenShown(const std::string& path, double maxSeconds) {
@@ -177,13 +180,13 @@ std::string PlayTest::TapWhenShown(const std::string& path, double maxSeconds) {
 std::string PlayTest::Back() {
   runner::ScriptCommand c;
   c.verb = "back";
-  return runner::RunCommand(c, kFrame);
+  return runner::RunCommand(c, frame_);
 }
 
 std::string PlayTest::Bubbles() {
   runner::ScriptCommand c;
   c.verb = "bubbles";
-  return runner::RunCommand(c, kFrame);
+  return runner::RunCommand(c, frame_);
 }
 
 bool PlayTest::Shown(const std::string& path) const {

@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -25,6 +26,10 @@
 #include "common/bignum/BigNum.h"
 #include "engine/core/Engine.h"
 #include "support/WorldTest.h"
+
+namespace runner {
+class KindCoinsReport;
+}
 
 namespace Marovia {
 class MaroviaSaveModel;
@@ -43,7 +48,6 @@ struct Passengers {
 
 class PlayTest : public testsupport::WorldTest {
  protected:
-  static constexpr float kFrame = 1.0f / 30.0f;  // the runner's default frame
   static constexpr double kSettleSeconds = 1.0;  // from a widget showing to the player's tap
 
   void SetUp() override;
@@ -57,7 +61,7 @@ class PlayTest : public testsupport::WorldTest {
   // launched again on the same data folder, `awaySeconds` later.
   void Restart(double awaySeconds = 60.0);
 
-  // Frames of kFrame for `seconds` of unscaled time.
+  // Frames for `seconds` of unscaled time.
   void Run(double seconds);
   // Frames until `done` holds; false when `maxSeconds` pass first.
   bool RunUntil(const std::function<bool()>& done, double maxSeconds);
@@ -100,11 +104,13 @@ class PlayTest : public testsupport::WorldTest {
   void Breach(const std::string& kind, const std::string& what);
   Marovia::BigNum Wealth() const;
 
+  float frame_ = 1.0f / 30.0f;  // the runner's default frame
   std::string save_;
   std::string dataDir_;
   int64_t savedAtTicks_ = 0;
   double startCoins_ = 0.0;
   std::map<int, double> startKindCoins_;
+  std::shared_ptr<runner::KindCoinsReport> kindCoins_;  // counts the bubble payments as they land
   engine::PhaseHookId hook_ = 0;
   std::map<std::string, int> breaches_;
 };

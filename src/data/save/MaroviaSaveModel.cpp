@@ -5,6 +5,8 @@
 #include "data/save/MaroviaSaveModel.h"
 
 #include <algorithm>
+#include <limits>
+#include <type_traits>
 
 #include "activities/carousel/ActivityCarouselManager.h"
 #include "activities/carousel/ActivityManagers.h"
@@ -17,6 +19,7 @@
 #include "data/settings/GlobalSettings.h"
 #include "engine/core/Debug.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "runtime/text/Formatter.h"
 #include "events/EventManager.h"
 #include "framework/scope/ILifeScope.h"
 #include "framework/storage/FileUtils.h"
@@ -45,6 +48,7 @@ void MaroviaSaveModel::Init(StartupLoad) {
   LookUpServices();
   LoadStartupKeys();
   CheckSavedDates();
+  ClampLoadedValues();
   Vosk::ILifeScope* scope = ThisScope();
   mainUIExecutor_ = scope ? scope->Get<MainUIExecutor>(false) : nullptr;
   sceneCreator_ = scope ? scope->Get<SceneCreator>(false) : nullptr;
@@ -74,7 +78,8 @@ void MaroviaSaveModel::LookUpServices() {
 }
 
 void MaroviaSaveModel::LoadStartupKeys() {
-  BuildingListSaveData = OrNew(Read<::Marovia::BuildingListSaveData>(BuildingListSaveData::SaveKey));
+  BuildingListSaveData = Read<::Marovia::BuildingListSaveData>(BuildingListSaveData::SaveKey);
+  if (!BuildingListSaveData) BuildingListSaveData = RebuiltBuildingList();
 
   PropertySaveData = Read<::Marovia::PropertySaveData>(PropertySaveData::SaveKey);
   propertyWithoutSettings_ = false;
@@ -84,7 +89,8 @@ void MaroviaSaveModel::LoadStartupKeys() {
   }
 
   PortBuildingData = OrNew(Read<::Marovia::PortBuildingData>(PortBuildingData::SaveKey));
-  VisitorIdSaveData = OrNew(Read<::Marovia::VisitorIdSaveData>(VisitorIdSaveData::SaveKey));
+  VisitorIdSaveData = Read<::Marovia::VisitorIdSaveData>(VisitorIdSaveData::SaveKey);
+  if (!VisitorIdSaveData) VisitorIdSaveData = RebuiltVisitorIds();
 
   SailingSaveData = OrNew(Read<::Marovia::SailingSaveData>(SailingSaveData::SaveKey));
   if (sailingManager_) sailingManager_->InitSailingData();
@@ -162,6 +168,42 @@ void MaroviaSaveModel::CheckSavedDates() {
   PropertySaveData->GetStaminaDT();
   if (ShopAdData && ShopAdData->dateTimeEx) ShopAdData->dateTimeEx->DateTime();
   if (SpeedUpSaveData && SpeedUpSaveData->ADDateTime) SpeedUpSaveData->ADDateTime->DateTime();
+}
+
+void MaroviaSaveModel::ClampLoadedValues() {
+  // Only values the game never writes itself: fuel above the tank's size comes from grants and
+  // stays, and a level above the level table is lowered when that table is read.
+  bool propertyChanged = false;
+  auto clamp = [](auto& value, auto low, auto high, const char* record, const char* field, bool& changed) {
+    using V = std::decay_t<decltype(value)>;
+    V fixed = value;
+    if (!(fixed >= static_cast<V>(low))) fixed = static_cast<V>(low);  // NaN too
+    if (fixed > static_cast<V>(high)) fixed = static_cast<V>(high);
+    if (fixed == value) return;
+    engine::Debug::LogWarning(sys::Format("Saved {0}.{1} {2} is out of range; read as {3}", record, field, value, fixed));
+    value = fixed;
+    changed = true;
+  };
+  constexpr int32_t intMax = std::numeric_limits<int32_t>::max();
+  if (PropertySaveData) {
+    auto& p = *PropertySaveData;
+    const bool lvLow = p.Lv < 1;
+    clamp(p.Lv, 1, intMax, "PropertyPath", "Lv", propertyChanged);
+    if (lvLow) p.Exp = 0;
+    clamp(p.Diamond, 0, intMax, "PropertyPath", "Diamond", propertyChanged);
+    clamp(p.Oil, 0, intMax, "PropertyPath", "Oil", propertyChanged);
+    clamp(p.MaxOil, 0, intMax, "PropertyPath", "MaxOil", propertyChanged);
+  }
+  if (propertyChanged) SaveProperty();
+  bool sailingChanged = false;
+  if (SailingSaveData) {
+    auto& v = *SailingSaveData;
+    constexpr float floatMax = std::numeric_limits<float>::max();
+    clamp(v.DuaTime, 0.0f, floatMax, "SailingPath", "DuaTime", sailingChanged);
+    // Negative time sailed would leave more of the voyage than its whole length.
+    clamp(v.SailingTotalTimer, 0.0f, floatMax, "SailingPath", "SailingTotalTimer", sailingChanged);
+  }
+  if (sailingChanged) SaveSailingData();
 }
 
 const ::Marovia::GlobalSettings* MaroviaSaveModel::Settings() const {

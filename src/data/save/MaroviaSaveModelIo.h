@@ -28,6 +28,11 @@ void MaroviaSaveModel::Write(const std::string& key, const std::shared_ptr<T>& r
   }
 }
 
+// The storage mode of every record: the one Utils' "...ByVer" reads and writes use.
+inline Vosk::ESaveMode RecordMode() {
+  return Utils::IsStorageByFile() ? Vosk::ESaveMode::File : Vosk::ESaveMode::Preferences;
+}
+
 // A record as read, or a new one with its defaults when its key holds none.
 template <class T>
 std::shared_ptr<T> OrNew(std::shared_ptr<T> record) {

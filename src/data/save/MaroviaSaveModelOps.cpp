@@ -211,19 +211,24 @@ int32_t MaroviaSaveModel::LevelExpDemand(int32_t lv) const {
   return assetsManager_ ? assetsManager_->GetMaroviaLvExpDemand(lv) : -1;
 }
 
+bool MaroviaSaveModel::LevelInTable(int32_t lv) const {
+  return !assetsManager_ || assetsManager_->GetMaroviaLvInfo(lv) != nullptr;
+}
+
 bool MaroviaSaveModel::AddExp(int32_t exp, bool showLvUpUI) {
   auto& p = *PropertySaveData;
   const int32_t demand = LevelExpDemand(p.Lv);
   p.Exp += exp;
   bool levelUp = false;
   if (demand == -1) {
-    p.Exp = 0;
+    // A level the table lacks (reported when it was read) is not the highest: what is earned stays.
+    if (LevelInTable(p.Lv)) p.Exp = 0;
   } else if (p.Exp >= demand) {
     // One level per call, whatever the surplus.
     levelUp = true;
     LevelUpGrantMark::OnLevelLeft(p.Lv);
     p.Lv += 1;
-    if (LevelExpDemand(p.Lv) == -1) {
+    if (LevelExpDemand(p.Lv) == -1 && LevelInTable(p.Lv)) {
       p.Exp = 0;
       const std::string maxLevelToken;
       if (trackManager_) trackManager_->AdjustUserEvent(maxLevelToken);

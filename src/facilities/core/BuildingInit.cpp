@@ -123,6 +123,7 @@ void Building::SetSaveData(std::shared_ptr<BuildingSaveData> saveData, std::func
       if (saveModel_) saveModel_->SaveBuildingData(Data, false);
     }
   }
+  FloorManager::ListenFloorChange(this);
   {
     engine::Ref<Building> self(this);
     MaroviaManager::I().ListenDIYModeChanged({this, "OnDiyModeChanged"}, [self](DIYMode mode) {

@@ -1,4 +1,5 @@
 #include "facilities/core/BuildingManager.h"
+#include "common/audio/AudioCommon.h"
 #include "facilities/core/BuildingManagerParts.h"
 
 #include <algorithm>
@@ -204,6 +205,8 @@ engine::Task<bool> BuildingManager::CreateBuilding(BuildingUpgradeEntrance entra
   if (view) view->Refresh();
   if (!isDefault) {
     AddUpdateBuilding(building);
+    if (view) view->Focus(nullptr);
+    AudioManager::PlayOnce(AudioCommon::Create_Building);
     if (mainUI_) mainUI_->Invoke(static_cast<int32_t>(MainPanelMsg::RefreshMission), {});
   }
   building->CheckBuildState();

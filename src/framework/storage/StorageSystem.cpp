@@ -18,6 +18,7 @@ void StorageSystem::OnInit() {
   if (!key.empty()) FileUtils::InitAES(key);
   timer = 0.0f;
   cache.Clear();
+  FileUtils::RemoveStaleTempFiles();
   if (settings->StorageSettings.WriteBehind) StartWriteBehind();
 }
 
@@ -146,6 +147,12 @@ void StorageSystem::DeleteData(const std::string& path, ESaveMode saveMode) {
   cache.Remove(path);
   Unqueue(path, saveMode);
   FileUtils::DeleteData(path, saveMode);
+}
+
+void StorageSystem::KeepAside(const std::string& path, ESaveMode saveMode, std::string_view reason) {
+  cache.Remove(path);
+  Unqueue(path, saveMode);
+  if (FileUtils::HasKey(path, saveMode)) FileUtils::KeepAside(path, saveMode, reason);
 }
 
 void StorageSystem::Disposeable(bool disposing) {

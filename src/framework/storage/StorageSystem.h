@@ -10,7 +10,8 @@
 // deletes drop them, and nothing queued is written once StopSaving is set. Each file is still
 // replaced atomically, so a process killed mid-frame loses at most that frame's saves and leaves
 // every file whole. A write that fails keeps it and everything after it queued for the next
-// flush, logged once until a flush succeeds.
+// flush, logged once until a flush succeeds. Starting removes the temporary files that writes of
+// an earlier, killed run left behind.
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -84,6 +85,9 @@ class StorageSystem : public AbstractSystem, public virtual IFixedUpdate {
   }
   void DeleteData(const std::string& path);
   void DeleteData(const std::string& path, ESaveMode saveMode);
+  // A record that reads but contradicts what the game knows: moved aside as an unreadable one is
+  // (FileUtils), so the key reads as missing and nothing of it is lost.
+  void KeepAside(const std::string& path, ESaveMode saveMode, std::string_view reason);
   // Deletes everything stored, and the queued immediate saves with it; the cache is left as it is.
   void DeletaAllData() {
     ClearQueue();

@@ -70,6 +70,10 @@ void TrackManager::BuildingLvUp(BuildingUpgradeEntrance, const BuildingSaveData&
   levelUpBuildings.push_back(bData.Id);
 }
 
+void TrackManager::EmployeeUnlockOrLvUp(EmployeeType, int32_t, int32_t, bool, bool) {}
+
+void TrackManager::DIYItemUnlock(int32_t, const std::string&, int32_t) {}
+
 void TrackManager::PortUnlockEF(int32_t id) {
   sys::Json parameters = sys::Json::object();
   parameters["target_key"] = "unlock_port";

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "common/enums/GameEnums.h"
+#include "data/config/records/ConfigEnums.h"
 #include "facilities/core/BuildingUpgradeEntrance.h"
 #include "framework/scope/LoopInterfaces.h"
 #include "runtime/collections/Dictionary.h"
@@ -93,6 +94,10 @@ class TrackManager : public PendingExecutor, public virtual Vosk::IUpdate {
   virtual void UnlockBuilding(Building* building);
   virtual void BuildingLvUp(BuildingUpgradeEntrance entrance, const BuildingSaveData& bData);
   std::vector<int32_t> unlockedBuildings, levelUpBuildings;
+  // A staff member hired or levelled up.
+  virtual void EmployeeUnlockOrLvUp(EmployeeType eType, int32_t eId, int32_t level, bool isUnlock, bool isMaxLv);
+  // A decoration style bought: with coins (1), diamonds (2) or adverts (3).
+  virtual void DIYItemUnlock(int32_t bId, const std::string& customId, int32_t diyOrder);
   // A button of the building panel's shortage pop-ups ("button_click", flags "unlock_build");
   // the ids are kept until the events are sent.
   virtual void UnlockBuild(const std::string& buttonId);

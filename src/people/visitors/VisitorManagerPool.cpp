@@ -65,6 +65,13 @@ void VisitorManager::Push(Visitor* visitor) {
   visitor->gameObject()->SetActive(false);
 }
 
+void VisitorManager::Forget(const Visitor* visitor) {
+  std::vector<int32_t> ids;
+  for (const auto& [id, ref] : AllVisitors)
+    if (!ref.Get() || ref.Get() == visitor) ids.push_back(id);
+  for (int32_t id : ids) AllVisitors.Remove(id);
+}
+
 void VisitorManager::BeginCreateCacheVisitor() {
   if (!_assetsManager) return;
   const int32_t needed =
@@ -126,6 +133,11 @@ void VisitorManager::NameAndInit(Visitor* visitor, std::shared_ptr<VisitorInfo> 
   visitor->gameObject()->SetName(sys::Format("Visitor_{0}", id));
 }
 
+bool VisitorManager::HasRoleRow(MaroviaCommon::RoleType role) const {
+  const auto* row = _assetsManager ? _assetsManager->_visitorConfigDic.Find(role) : nullptr;
+  return row && *row;
+}
+
 void VisitorManager::RecoverAllVisitor() {
   if (!_saveModel || !_saveModel->VisitorIdSaveData) return;
   const std::vector<int32_t> ids = _saveModel->VisitorIdSaveData->AllIds;
@@ -134,6 +146,12 @@ void VisitorManager::RecoverAllVisitor() {
   bool dropped = false;
   for (size_t i = 0; i < ids.size(); ++i) {
     std::shared_ptr<VisitorInfo> info = _saveModel->LoadVisitorInfo(ids[i]);
+    if (info && !HasRoleRow(info->RoleType)) {
+      // A visitor is drawn, paid and served by its role's row: without one it cannot board.
+      _saveModel->KeepVisitorInfoAside(ids[i], sys::Format("the visitor table has no role {0}",
+                                                           static_cast<int32_t>(info->RoleType)));
+      info = nullptr;
+    }
     if (!info) {
       // An unreadable record would count aboard for ever: the id leaves both lists.
       engine::Debug::LogWarning(sys::Format("访客数据读取失败, 移除id: {0}", ids[i]));

@@ -48,7 +48,13 @@ void DiyPanel::DiyBtnOnClick() {
   SlideY(DiyBtnObj.Get(), DiyBtnHiddenY);
   _upgradeBuilding->ExitUpgradePreview();
   _upgradeBuilding->ShowDIYOption(true);
-  UpgradeBuildingFocus(true, nullptr);
+  auto* tutorial = Service<TutorialManager>(ThisScope);
+  if (tutorial) tutorial->DIYStep5();
+  engine::Ref<DiyPanel> self(this);
+  UpgradeBuildingFocus(true, [self] {
+    if (DiyPanel* p = self.Get())
+      if (auto* t = Service<TutorialManager>(p->ThisScope)) t->DIYStep6();
+  });
 }
 
 void DiyPanel::EnterDIY(int32_t bId) {
@@ -114,7 +120,15 @@ void DiyPanel::EnterFocusDIYItem(const std::string& customId) {
   _curFocusDIYItemId = customId;
   BuildingManager::I().SetDIYBuildingZ(_upgradeBuilding, false);
   if (auto* camera = Service<SceneViewCtrl>(ThisScope)) camera->Pause(true, Lock_FocusDIYItem, false);
-  _upgradeBuilding->SetFocusDIYItemZ(customId, true, nullptr);
+  engine::Ref<DiyPanel> self(this);
+  _upgradeBuilding->SetFocusDIYItemZ(customId, true, [self] {
+    DiyPanel* p = self.Get();
+    if (!p || p->dIYDesItems.size() < 2 || !p->dIYDesItems[1]) return;
+    DIYDesItem* second = p->dIYDesItems[1].Get();
+    if (!second->gameObject()->activeSelf()) return;
+    if (auto* t = Service<TutorialManager>(p->ThisScope))
+      t->DIYStep8(engine::Ref<engine::RectTransform>(dynamic_cast<engine::RectTransform*>(second->transform())));
+  });
 }
 
 void DiyPanel::ExitFocusDIYItem() {

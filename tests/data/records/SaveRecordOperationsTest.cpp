@@ -266,6 +266,35 @@ TEST_F(SaveRecordOperationsTest, UpgradeAndRepairTimersAndTheRemainingTimeByStat
   EXPECT_EQ(json["RemainingTime"], 30);
 }
 
+TEST_F(SaveRecordOperationsTest, ATimerEndingPastAnyDateCountsAsFinishedAndIsLoggedOnce) {
+  struct Case {
+    const char* name;
+    sys::DateTime start;
+    int32_t seconds;
+  };
+  const Case cases[] = {
+      {"after the last date", sys::DateTime(9999, 12, 31, 23, 59, 30), 60},
+      {"before the first date", sys::DateTime::MinValue(), -2147483647},
+  };
+  for (const Case& c : cases) {
+    engine::Debug::ClearCaptured();
+    BuildingSaveData building(7, mc::BuildingType::Cinema);
+    building.SetBuildDT(c.start, c.seconds);
+    building.SetUpgradeDT(c.start, c.seconds);
+    building.SetRepairDT(c.start, c.seconds);
+    for (int pass = 0; pass < 2; ++pass) {
+      EXPECT_LT(building.BuildTs().TotalSeconds(), 0) << c.name;
+      EXPECT_LT(building.UpgradeTs().TotalSeconds(), 0) << c.name;
+      EXPECT_LT(building.RepairTs().TotalSeconds(), 0) << c.name;
+    }
+    EXPECT_NO_THROW(sys::ToJson(building)) << c.name;
+    int lines = 0;
+    for (const auto& e : engine::Debug::Captured()) lines += e.condition.find("ends past any date") != std::string::npos;
+    EXPECT_EQ(lines, 1) << c.name;  // one record, one line, however often it is read
+    EXPECT_TRUE(engine::Debug::CapturedContains("Building 7: its construction timer ends past any date")) << c.name;
+  }
+}
+
 TEST_F(SaveRecordOperationsTest, DecorationOptionsOwnedChosenAndWatched) {
   BuildingSaveData building(2, mc::BuildingType::Restaurant);
   EXPECT_EQ(building.GetCurDIYItemOrderId("chair"), 0);

@@ -1,11 +1,15 @@
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 
 #include "common/ads/AdListenerManager.h"
 #include "common/bridges/MaroviaSdk.h"
 #include "common/bridges/Pexo.h"
 #include "common/events/LNotificationCenter.h"
 #include "common/i18n/I18n.h"
+#include "engine/app/Application.h"
 #include "engine/app/Screen.h"
+#include "engine/core/Debug.h"
 #include "framework/errors/ErrorForwarding.h"
 #include "framework/performance/Performance.h"
 #include "framework/res/ResSystem.h"
@@ -161,6 +165,36 @@ INSTANTIATE_TEST_SUITE_P(Startup, LaunchFlowTimeOutTest,
                          ::testing::Values(TimeOutCase{"DefaultEightSeconds", 8.0f, true},
                                            TimeOutCase{"Disabled", 0.0f, false}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(StartupTest, AnEmptyOrUnreadableAssetCatalogueStopsTheStartAndSaysSo) {
+  int run = 0;
+  for (const char* catalogue : {"", "{\"entries\":", "{}"}) {
+    SCOPED_TRACE(catalogue);
+    GameManager::Shutdown();
+    steps.Reset();
+    testsupport::ResetWorld();
+    engine::Debug::SetEcho(false);
+    records.clear();
+    steps = GameManager::Steps().Subscribe([this](const std::string& s) { records.push_back({s, 0, 0.0, 0.0}); });
+    const auto root = TempDir() / ("assets" + std::to_string(run++));
+    std::filesystem::create_directories(root / "addressables");
+    std::ofstream(root / "addressables" / "catalog.json") << catalogue;
+    engine::Application::SetAssetsPath(root.string());
+    GameManager::GameStart();
+    Frames(10);
+    EXPECT_EQ(GameManager::StartFailure(), "the asset catalogue is empty or unreadable");
+    EXPECT_TRUE(Has("start FAILED: the asset catalogue is empty or unreadable"));
+    EXPECT_EQ(GameManager::PrepareScope(), nullptr);
+    EXPECT_FALSE(Has("Main built"));
+    EXPECT_TRUE(engine::Debug::CapturedContains("the game cannot start", engine::LogType::Error));
+  }
+}
+
+TEST_F(StartupTest, TheBundledCatalogueStartsWithoutAStartFailure) {
+  GameManager::GameStart();
+  EXPECT_TRUE(GameManager::StartFailure().empty());
+  EXPECT_NE(GameManager::PrepareScope(), nullptr);
+}
 
 }  // namespace
 }  // namespace startuptest
