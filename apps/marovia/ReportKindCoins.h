@@ -19,6 +19,7 @@ void AddTappedPayer(Marovia::Visitor* payer, int kind, int32_t coins);
 
 class KindCoinsReport {
  public:
+  ~KindCoinsReport();
   void Poll();
   // Counts the pay bubbles' coins that land in the balance from now on.
   void Listen();
@@ -29,6 +30,7 @@ class KindCoinsReport {
   bool started_ = false;
   double next_ = 0.0;
   std::map<int, Marovia::BigNum> start_;
+  void* listening_ = nullptr;  // the save model whose bubble payments are counted
 };
 
 }  // namespace runner
