@@ -126,9 +126,9 @@ TEST_F(RunnerTest, AFailedRunSaysSoInItsStatusWithOneLineNamingWhatToMend) {
        "LevelExpConfig.json", "restore them in " + partial.string()},
       {"a frame rate past the range", {"--fps", "1e9999"}, 2, "--fps", "1000"},
       {"no frame rate", {"--fps", "0"}, 2, "--fps", "1000"},
-      {"a time away past the range", {"--away", "1e12"}, 2, "--away", "5.256e+06"},
-      {"a negative run length", {"--seconds", "-1"}, 2, "--seconds", "1e+06"},
-      {"a run length that is not a number", {"--seconds", "nan"}, 2, "--seconds", "1e+06"},
+      {"a time away past the range", {"--away", "1e12"}, 2, "--away", "5256000"},
+      {"a negative run length", {"--seconds", "-1"}, 2, "--seconds", "1000000"},
+      {"a run length that is not a number", {"--seconds", "nan"}, 2, "--seconds", "1000000"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
