@@ -130,6 +130,35 @@ def network_time():
         b"HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\n\r\n")
 
 
+def prefs():
+    for save in sorted((ROOT / "tests/fixtures/saves").iterdir()):
+        if (save / "prefs.json").exists():
+            put("prefs", (save / "prefs.json").read_bytes())
+    put("prefs", b"")
+    put("prefs", b'{"version": 1, "ints": {"a": 2147483648}}')   # past the int range
+    put("prefs", b'{"version": 1, "floats": {"f": 1e999}}')      # past the float range
+    put("prefs", b'{"version": 2, "strings": {"s": "\\ud800"}}')  # a lone surrogate
+
+
+def save_start():
+    """Damages of the fixture save the start target begins from: (file, what, bytes)."""
+    save = ROOT / "tests/fixtures/saves/leisure-open"
+    files = sorted(str(p.relative_to(save)) for p in save.rglob("*") if p.is_file())
+
+    def damage(name, op, data=b""):
+        return bytes([files.index(name), op, len(data)]) + data
+
+    put("save_start", b"")  # the save as it is
+    put("save_start", damage("SaveData/PropertyPath.json", 0))  # emptied
+    put("save_start", damage("SaveData/PropertyPath.json", 0, b"null"))
+    put("save_start", damage("SaveData/BuildingListPath.json", 1, bytes([40])))  # cut short
+    put("save_start", damage("SaveData/VisitorIdDataPath.json", 2))  # removed
+    put("save_start", damage("SaveData/VisitorDataPath_3.json", 3, b'"RoleType":999999,'))
+    put("save_start", damage("SaveData/BuildingDataPath_102003.json", 0, b"{}"))
+    put("save_start", damage("SaveData/SailingPath.json", 3, b'"SailingTotalTimer":-9e9,') +
+        damage("SaveData/PropertyPath.json", 3, b'"Lv":9999,'))
+
+
 if __name__ == "__main__":
     language_tables()
     records(sys.argv[1] if len(sys.argv) > 1 else None)
@@ -137,3 +166,5 @@ if __name__ == "__main__":
     templates()
     bridge_payloads()
     network_time()
+    prefs()
+    save_start()

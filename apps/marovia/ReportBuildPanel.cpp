@@ -12,6 +12,7 @@
 #include "game/scope/MaroviaLifetimeScope.h"
 #include "game/state/MaroviaManager.h"
 #include "runtime/core/EnumNames.h"
+#include "runtime/math/Math.h"
 #include "ui/building/DiyPanel.h"
 #include "ui/building/DiyUIExecutor.h"
 
@@ -73,7 +74,7 @@ void BuildPanelReport::PollConstructions() {
     if (working_.count(d.Id)) continue;
     const double left = d.IsBuilding() ? d.BuildRemainingTime() : d.UpgradeRemainingTime();
     std::printf("marovia: %.2f s %s of %s %d %s, %d s to go\n", t, what.c_str(), sys::EnumToString(d.Type).c_str(),
-                d.Id, baseline_ ? "started" : "running", static_cast<int>(left + 0.5));
+                d.Id, baseline_ ? "started" : "running", sys::TruncToInt32(left + 0.5));
   }
   for (const auto& [id, what] : working_) {
     if (working.count(id)) continue;

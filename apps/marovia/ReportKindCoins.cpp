@@ -1,28 +1,76 @@
 #include "ReportKindCoins.h"
 
 #include <cstdio>
+#include <deque>
 
 #include "data/records/BuildingRecords.h"
+#include "data/save/MaroviaSaveModel.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Time.h"
 #include "facilities/core/Building.h"
 #include "facilities/core/BuildingManager.h"
+#include "framework/scope/LifetimeScopeHelper.h"
+#include "game/scope/MaroviaLifetimeScope.h"
 #include "game/state/MaroviaManager.h"
+#include "people/visitors/Visitor.h"
 #include "runtime/core/EnumNames.h"
+#include "runtime/core/StaticState.h"
 
 namespace runner {
 
 namespace {
 
-std::map<int, Marovia::BigNum>& BubblePayments() {
-  static std::map<int, Marovia::BigNum> paid;
-  return paid;
+struct TappedPayer {
+  engine::Ref<Marovia::Visitor> payer;
+  int kind = 0;
+  int32_t coins = 0;
+};
+
+// Reset with the rest of the world, so a new game (a test's) starts with none.
+struct BubblePaymentState {
+  std::deque<TappedPayer> payers;
+  std::map<int, Marovia::BigNum> paid;
+};
+
+std::deque<TappedPayer>& TappedPayers() { return sys::Singleton<BubblePaymentState>::I().payers; }
+
+std::map<int, Marovia::BigNum>& BubblePayments() { return sys::Singleton<BubblePaymentState>::I().paid; }
+
+// Bubble coins landed: they belong to the tapped payer who expected that sum, the earliest first
+// (the sum is computed again when the payer pays), else to the earliest still aboard.
+void BubbleCoinsLanded(int32_t coins) {
+  auto& payers = TappedPayers();
+  while (!payers.empty() && !payers.front().payer) payers.pop_front();
+  if (payers.empty()) return;
+  auto it = payers.begin();
+  for (auto p = payers.begin(); p != payers.end(); ++p)
+    if (p->payer && p->coins == coins) {
+      it = p;
+      break;
+    }
+  Marovia::BigNum& sum = BubblePayments()[it->kind];
+  sum = sum + Marovia::BigNum(coins);
+  payers.erase(it);
+}
+
+Marovia::MaroviaSaveModel* SaveModel() {
+  auto* game = Vosk::LifetimeScopeHelper::GetLifeScope<Marovia::MaroviaLifetimeScope>();
+  return game ? game->Get<Marovia::MaroviaSaveModel>(false) : nullptr;
 }
 
 }  // namespace
 
-void AddBubblePayment(int kind, const Marovia::BigNum& coins) {
-  Marovia::BigNum& sum = BubblePayments()[kind];
-  sum = sum + coins;
+void AddTappedPayer(Marovia::Visitor* payer, int kind, int32_t coins) {
+  for (TappedPayer& p : TappedPayers())
+    if (p.payer.Get() == payer) {
+      p.coins = coins;
+      return;
+    }
+  TappedPayers().push_back({engine::Ref<Marovia::Visitor>(payer), kind, coins});
+}
+
+KindCoinsReport::~KindCoinsReport() {
+  if (auto* save = SaveModel(); save && save == listening_) save->RemoveAddProperty({this, "runner.KindCoins"});
 }
 
 std::map<int, Marovia::BigNum> KindCoinsReport::Stored() {
@@ -39,6 +87,18 @@ std::map<int, Marovia::BigNum> KindCoinsReport::Stored() {
   return stored;
 }
 
+void KindCoinsReport::Listen() {
+  auto* save = SaveModel();
+  if (!save || save == listening_) return;
+  listening_ = save;
+  save->ListenAddProperty({this, "runner.KindCoins"},
+                          [](MaroviaCommon::PropertyType type, MaroviaCommon::AddPropertyType how, int32_t value,
+                             const std::string&) {
+                            if (type == MaroviaCommon::PropertyType::Coin && how == MaroviaCommon::AddPropertyType::Bubble)
+                              BubbleCoinsLanded(value);
+                          });
+}
+
 void KindCoinsReport::Poll() {
   if (!Marovia::MaroviaManager::I().LoadReady) return;
   const double t = engine::Time::unscaledTimeAsDouble();
@@ -46,6 +106,7 @@ void KindCoinsReport::Poll() {
     started_ = true;
     next_ = t + 10.0;
     start_ = Stored();
+    Listen();
     return;
   }
   if (t + 1e-9 < next_) return;

@@ -1,28 +1,36 @@
 #pragma once
 // Once the game is load-ready: every 10 s the coins each kind of facility has earned since then
 // (the payments stored in its buildings and the pay bubbles the script tapped there, which go
-// straight to the balance, credited when tapped), kinds in the order of their numbers.
+// straight to the balance once the payer has paid), kinds in the order of their numbers.
 #include <map>
 #include <string>
 
 #include "common/bignum/BigNum.h"
 
+namespace Marovia {
+class Visitor;
+}
+
 namespace runner {
 
-// Coins a tapped pay bubble puts in the balance, by the kind of the building the payer was in.
-void AddBubblePayment(int kind, const Marovia::BigNum& coins);
+// A pay bubble the script tapped: the payer, the kind of its building and what it would pay now.
+// It counts for that kind when the bubble's coins land in the balance.
+void AddTappedPayer(Marovia::Visitor* payer, int kind, int32_t coins);
 
 class KindCoinsReport {
  public:
+  ~KindCoinsReport();
   void Poll();
-
- private:
+  // Counts the pay bubbles' coins that land in the balance from now on.
+  void Listen();
   // The coins stored in the completed buildings of each kind now, with the bubble payments so far.
   static std::map<int, Marovia::BigNum> Stored();
 
+ private:
   bool started_ = false;
   double next_ = 0.0;
   std::map<int, Marovia::BigNum> start_;
+  void* listening_ = nullptr;  // the save model whose bubble payments are counted
 };
 
 }  // namespace runner

@@ -1,12 +1,59 @@
 #include "RunnerOptions.h"
 
+#include <cmath>
+#include <cstdio>
+
+#include "engine/app/Application.h"
 #include "runtime/text/NumberParse.h"
 
 namespace runner {
 
+namespace {
+
+std::string Number(double v) {
+  char text[32];
+  std::snprintf(text, sizeof text, v == std::floor(v) && std::fabs(v) < 1e15 ? "%.0f" : "%g", v);
+  return text;
+}
+
+}  // namespace
+
 std::string Usage() {
   return "usage: marovia [--data-dir DIR] [--assets DIR] [--seconds N] [--fps F] [--script FILE] [--away MINUTES]\n"
-         "               [--assets-overlay DIR]\n";
+         "               [--assets-overlay DIR] [--help]\n";
+}
+
+std::string Help() {
+  const RunnerOptions d;
+  return Usage() +
+         "\n"
+         "Runs the game headless on a simulated clock and prints what happens, one line each.\n"
+         "\n"
+         "  --data-dir DIR        where the save is kept; the next run continues it\n"
+         "                        (default " + engine::Application::persistentDataPath() + ")\n"
+         "  --assets DIR          the game's assets folder (default " + engine::Application::streamingAssetsPath() + ")\n"
+         "  --seconds N           game time to run, 0 to " + Number(MaxSeconds) + " (default " + Number(d.seconds) + ")\n"
+         "  --fps F               simulated frames per second, " + Number(MinFps) + " to " + Number(MaxFps) +
+         " (default " + Number(d.fps) + ")\n"
+         "  --script FILE         taps and keys to play, in the format below (default none)\n"
+         "  --away MINUTES        start the clock this long after the saved exit time, 0 to " + Number(MaxAwayMinutes) +
+         "\n"
+         "                        (default: the clock starts at the real now)\n"
+         "  --assets-overlay DIR  files laid over a temporary copy of the assets at the same paths\n"
+         "  --help, -h            this text\n"
+         "\n"
+         "Script: one command a line, '#' starts a comment line, blank lines are skipped:\n"
+         "  TIME VERB [ARGUMENTS]   TIME in seconds of game time since the start\n"
+         "  tap PATH                taps the object: a name, a path from the root or the end of one\n"
+         "                          (portItem_Barcelona/SetBtn); a scene object where the camera shows it\n"
+         "  back                    the phone's back key\n"
+         "  exp AMOUNT              grants ship experience, with the level-up panel\n"
+         "  building BID [EID]      opens the building panel on facility BID, then staff EID's panel\n"
+         "  bubbles                 taps every passenger bubble and operation view waiting for the player\n"
+         "\n"
+         "Exit status: 0 when the run ended as asked, 1 when the game did not start or its save\n"
+         "could not be written, 2 for a refused command line or script, 128 + the signal when SIGINT\n"
+         "or SIGTERM stopped it (the run then quits as at its end).\n";
 }
 
 std::optional<RunnerOptions> ParseOptions(const std::vector<std::string>& args, std::string& error) {
@@ -21,12 +68,12 @@ std::optional<RunnerOptions> ParseOptions(const std::vector<std::string>& args, 
       out = args[++i];
       return true;
     };
-    auto number = [&](double& out, double min) {
+    auto number = [&](double& out, double min, double max) {
       std::string text;
       if (!value(text)) return false;
       double v = 0;
-      if (!sys::TryParseDouble(text, v) || !(v >= min)) {
-        error = a + ": not a number of at least " + std::to_string(min) + ": " + text;
+      if (!sys::TryParseDouble(text, v) || !std::isfinite(v) || v < min || v > max) {
+        error = a + " takes a number from " + Number(min) + " to " + Number(max) + ", not " + text;
         return false;
       }
       out = v;
@@ -35,10 +82,10 @@ std::optional<RunnerOptions> ParseOptions(const std::vector<std::string>& args, 
     bool ok = true;
     if (a == "--data-dir") ok = value(o.dataDir);
     else if (a == "--assets") ok = value(o.assetsDir);
-    else if (a == "--seconds") ok = number(o.seconds, 0.0);
-    else if (a == "--fps") ok = number(o.fps, 1.0);
+    else if (a == "--seconds") ok = number(o.seconds, 0.0, MaxSeconds);
+    else if (a == "--fps") ok = number(o.fps, MinFps, MaxFps);
     else if (a == "--script") ok = value(o.scriptFile);
-    else if (a == "--away") ok = number(o.awayMinutes, 0.0);
+    else if (a == "--away") ok = o.away = number(o.awayMinutes, 0.0, MaxAwayMinutes);
     else if (a == "--assets-overlay") ok = value(o.assetsOverlay);
     else if (a == "--help" || a == "-h") o.help = true;
     else {

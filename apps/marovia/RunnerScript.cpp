@@ -9,11 +9,14 @@
 #include "data/save/MaroviaSaveModel.h"
 #include "facilities/core/Building.h"
 #include "facilities/core/BuildingFsmImpl.h"
+#include "facilities/core/BuildingManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/input/UiTestDriver.h"
+#include "people/staff/Employee.h"
 #include "people/visitors/Visitor.h"
 #include "people/fsm/FSMSystem.h"
+#include "ui/deck/LazinessView.h"
 #include "ui/deck/ManualOperationView.h"
 #include "framework/scope/LifetimeScopeHelper.h"
 #include "game/scope/MaroviaLifetimeScope.h"
@@ -21,6 +24,22 @@
 #include "ui/building/DiyUIMsg.h"
 #include "runtime/text/NumberParse.h"
 #include "runtime/text/Strings.h"
+#include "framework/ui/PendingPanelExecutor.h"
+#include "framework/ui/UISystem.h"
+#include "game/floor/FloorManager.h"
+#include "facilities/core/BuildingManager.h"
+#include "data/config/records/BuildingConfigRecords.h"
+#include "online/settings/ChinaFeedBackExecutor.h"
+#include "online/settings/SettingPanelExecutor.h"
+#include "progression/collection/IllustratedPanelUIExecutor.h"
+#include "progression/lottery/GuestLotteryUIExecutor.h"
+#include "progression/signin/SignDayPanelExecutor.h"
+#include "progression/wheel/RewardWheelPanelUIExecutor.h"
+#include "store/shop/ShopPanelUIExecutor.h"
+#include "ui/hud/skin/MaroviaSkinUIExecutor.h"
+#include "ui/ports/ResidentExecutors.h"
+#include "ui/staff/EmployeeManagementUIExecutor.h"
+#include "ui/voyage/offline/OfflineExecutors.h"
 
 namespace runner {
 
@@ -83,6 +102,8 @@ std::string OpenBuildingPanel(const std::string& argument) {
   auto* game = Vosk::LifetimeScopeHelper::GetLifeScope<Marovia::MaroviaLifetimeScope>();
   auto* diy = game ? game->Get<Marovia::DiyUIExecutor>(false) : nullptr;
   if (!diy) return "building " + argument + " -> no building panel";
+  if (!Marovia::BuildingManager::I().GetBuilding(bId, true))
+    return "building " + argument + " -> no building " + std::to_string(bId) + " on this ship";
   diy->Show();
   diy->Invoke(static_cast<int32_t>(Marovia::DiyUIMsg::EnterUpgrade), sys::MakeArgs(bId));
   if (!eText.empty() && sys::TryParseInt32(eText, eId)) {
@@ -92,19 +113,19 @@ std::string OpenBuildingPanel(const std::string& argument) {
   return "building " + std::to_string(bId) + " -> panel";
 }
 
-// Every bubble a player could tap now: the passengers' order, pay and consult bubbles and the
-// facilities' operation views (cooking, drinks, cleaning and the like).
+// Every bubble a player could tap now: the passengers' order, pay and consult bubbles, the
+// facilities' operation views (cooking, drinks, cleaning and the like) and the icons of lazy staff.
 std::string TapBubbles() {
   int32_t passengers = 0, operations = 0;
   for (Marovia::Visitor* v : engine::FindObjectsOfType<Marovia::Visitor>()) {
     engine::GameObject* con = v->manualCon.Get();
     if (!con || !con->activeInHierarchy() || !v->Fsm() || v->Fsm()->CurStateName() != "CommonManual") continue;
-    // A tapped pay bubble pays once its progress ends, straight into the balance: credit the
-    // payer's building kind with what it pays now.
+    // A tapped pay bubble pays once its progress ends, straight into the balance: the payer's
+    // building kind is credited then.
     auto* place = dynamic_cast<Marovia::BuildingFsmImpl*>(v->FsmImpl());
     Marovia::Building* building = place ? place->GetBuilding() : nullptr;
     if (building && building->Data && v->ManualType() == Marovia::VisitorManualType::Pay)
-      AddBubblePayment(static_cast<int>(building->Data->Type), Marovia::BigNum(place->CalcEarning(v)));
+      AddTappedPayer(v, static_cast<int>(building->Data->Type), place->CalcEarning(v));
     v->OnManualClick(v->ManualType());
     ++passengers;
   }
@@ -113,7 +134,18 @@ std::string TapBubbles() {
     view->OnClick();
     ++operations;
   }
-  return "bubbles -> " + std::to_string(passengers) + " passengers, " + std::to_string(operations) + " operations";
+  // A lazy staff member's icon sends it back to work (a staff template without the icon's view
+  // gets the same tap).
+  int32_t lazy = 0;
+  for (Marovia::Employee* employee : engine::FindObjectsOfType<Marovia::Employee>()) {
+    if (!employee->LazinessIconShown()) continue;
+    Marovia::LazinessView* view = employee->lazinessView.Get();
+    if (view && view->Shown()) view->OnClick();
+    else employee->OnLazinessViewClick();
+    ++lazy;
+  }
+  return "bubbles -> " + std::to_string(passengers) + " passengers, " + std::to_string(operations) +
+         " operations, " + std::to_string(lazy) + " lazy staff";
 }
 
 // An active object whose path from its root ends with `path` ("portItem_Barcelona/SetBtn"), so a
@@ -146,6 +178,55 @@ std::string PathOf(engine::GameObject* go) {
 
 }  // namespace
 
+namespace {
+
+// What a tap may open: each panel shown above the HUD, and each of the HUD's panels that has no
+// panel of its own yet with the times it was asked to show.
+std::vector<std::pair<std::string, int32_t>> PanelsOpen() {
+  std::vector<std::pair<std::string, int32_t>> open;
+  auto* game = Vosk::LifetimeScopeHelper::GetLifeScope<Marovia::MaroviaLifetimeScope>();
+  if (!game) return open;
+  if (auto* ui = game->Get<Vosk::UISystem>(true)) {
+    for (Vosk::EUILayer layer : {Vosk::EUILayer::center, Vosk::EUILayer::top, Vosk::EUILayer::pop, Vosk::EUILayer::overlay}) {
+      if (!ui->CanvasLayerPair().count(layer)) continue;
+      for (const auto& weak : ui->GetShowingPanel(layer))
+        if (auto executor = weak.lock()) open.emplace_back(executor->PanelName(), 1);
+    }
+  }
+  const Vosk::PendingPanelExecutor* pending[] = {
+      game->Get<Marovia::ShopPanelUIExecutor>(false), game->Get<Marovia::SettingPanelExecutor>(false),
+      game->Get<Marovia::IllustratedPanelUIExecutor>(false), game->Get<Marovia::RewardWheelPanelUIExecutor>(false),
+      game->Get<Marovia::SignDayPanelExecutor>(false), game->Get<Marovia::GuestLotteryUIExecutor>(false),
+      game->Get<Marovia::ChinaFeedBackExecutor>(false)};
+  for (const Vosk::PendingPanelExecutor* p : pending)
+    if (p && p->ShowCount() > 0) open.emplace_back(p->PanelName(), p->ShowCount());
+  return open;
+}
+
+// The panels a tap opened, or the buildings a deck change shows.
+std::string TapOutcome(const std::vector<std::pair<std::string, int32_t>>& before, int32_t floorBefore) {
+  std::string opened;
+  for (const auto& [name, count] : PanelsOpen()) {
+    auto was = std::find_if(before.begin(), before.end(), [&](const auto& b) { return b.first == name; });
+    if (was != before.end() && was->second >= count) continue;
+    opened += (opened.empty() ? "" : ", ") + name;
+  }
+  std::string out = opened.empty() ? "" : "; opened " + opened;
+  const int32_t floor = Marovia::FloorManager::CurFloorId();
+  if (floor != floorBefore && floor != Marovia::FloorManager::OutsideFloorId) {
+    std::string shown;
+    for (Marovia::Building* b : Marovia::BuildingManager::I().GetAllBuildings(false)) {
+      engine::GameObject* content = b->buildingContainer.Get();
+      if (!b->Config || b->Config->Floor != floor || !content || !content->activeInHierarchy()) continue;
+      shown += (shown.empty() ? "" : ", ") + std::to_string(b->bId);
+    }
+    out += "; deck " + std::to_string(floor) + " shows " + (shown.empty() ? std::string("no buildings") : shown);
+  }
+  return out;
+}
+
+}  // namespace
+
 std::string RunCommand(const ScriptCommand& command, float frameTime) {
   if (command.verb == "back") {
     engine::UiTestDriver::PressBack(frameTime);
@@ -171,12 +252,16 @@ std::string RunCommand(const ScriptCommand& command, float frameTime) {
   // What lies under the finger, named before the tap: a tap that closes its panel destroys it.
   engine::GameObject* under = centre ? engine::UiTestDriver::HitAt(*centre) : nullptr;
   const std::string underName = under ? under->name() : std::string();
+  const auto openBefore = PanelsOpen();
+  const int32_t floorBefore = Marovia::FloorManager::CurFloorId();
   engine::GameObject* hit = centre ? engine::UiTestDriver::TapAt(*centre, frameTime)
                                    : engine::UiTestDriver::TapWorld(target, frameTime);
-  if (!hit && !underName.empty()) return "tap " + command.argument + " -> " + underName + ", gone with the tap";
+  const std::string outcome = TapOutcome(openBefore, floorBefore);
+  if (!hit && !underName.empty()) return "tap " + command.argument + " -> " + underName + ", gone with the tap" + outcome;
   if (!hit) return "tap " + command.argument + " -> nothing";
   const bool onTarget = targetRef && hit->transform()->IsChildOf(targetRef->transform());
-  return "tap " + command.argument + " -> " + hit->name() + (onTarget ? "" : " (covering the target: " + PathOf(hit) + ")");
+  return "tap " + command.argument + " -> " + hit->name() + (onTarget ? "" : " (covering the target: " + PathOf(hit) + ")") +
+         outcome;
 }
 
 }  // namespace runner

@@ -9,8 +9,8 @@
 //   6   exp 1                           grants ship experience through the save model, with the
 //                                       level-up panel (nothing in play grants experience yet)
 //   6   building 102001 300103          the building panel on a facility, then a staff panel
-//   8   bubbles                         taps every passenger bubble and facility operation view
-//                                       that is waiting for the player
+//   8   bubbles                         taps every passenger bubble, facility operation view and
+//                                       lazy staff member's icon that is waiting for the player
 // Blank lines and lines starting with '#' are skipped.
 #include <optional>
 #include <string>

@@ -4,29 +4,30 @@
 // the data folder so that the next run continues it.
 #include <algorithm>
 #include <cmath>
+#include <csignal>
 #include <cstdio>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "AssetsOverlay.h"
+#include "GameLaunch.h"
 #include "ReportKindCoins.h"
 #include "ReportBuildPanel.h"
 #include "ReportStaff.h"
 #include "ReportRent.h"
 #include "ReportLowerHold.h"
 #include "RunnerOptions.h"
+#include "RunnerStart.h"
 #include "ReportLevelUp.h"
 #include "ReportVoyage.h"
 #include "ReportPorts.h"
 #include "RunnerScript.h"
 #include "engine/files/FileSystem.h"
 #include "engine/app/Application.h"
-#include "engine/app/RuntimeInitialize.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/ui/Camera.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "data/assets/AssetsManager.h"
@@ -39,6 +40,7 @@
 #include "runtime/core/EnumNames.h"
 #include "framework/res/ResSystem.h"
 #include "framework/scope/LifetimeScopeHelper.h"
+#include "framework/storage/StorageSystem.h"
 #include "framework/startup/GameManager.h"
 #include "framework/ui/UIExecutor.h"
 #include "framework/ui/UISystem.h"
@@ -72,19 +74,27 @@
 
 namespace {
 
-int64_t RealNowTicks(double awayMinutes) {
+// Starts the simulated clock: at the real now, or with --away that many minutes after the exit
+// time of the save in the data folder (after the real now when it has none).
+void StartClock(const runner::RunnerOptions& options, const std::string& dataDir) {
   sys::Clock::UseReal();
-  int64_t now = sys::Clock::UtcNowTicks() + static_cast<int64_t>(awayMinutes * 60.0 * sys::Clock::TicksPerSecond);
-  int64_t offset = sys::Clock::LocalOffsetTicks(now);
-  sys::Clock::UseSimulated(now, offset, 0);
-  return now;
+  int64_t from = sys::Clock::UtcNowTicks();
+  if (options.away) {
+    if (auto exit = runner::SavedExitTicks(dataDir)) {
+      from = *exit;
+    } else {
+      std::printf("marovia: --away: no saved exit time in %s; the clock counts from now\n", dataDir.c_str());
+    }
+  }
+  const int64_t now = from + static_cast<int64_t>(options.awayMinutes * 60.0 * sys::Clock::TicksPerSecond);
+  sys::Clock::UseSimulated(now, sys::Clock::LocalOffsetTicks(now), 0);
 }
 
-// The currencies once the game scope has loaded the save; true when printed.
+// The currencies once the game is load-ready (a new game's fuel refilled); true when printed.
 bool PrintCurrencies(bool restored) {
   auto* game = Vosk::LifetimeScopeHelper::GetLifeScope<Marovia::MaroviaLifetimeScope>();
   auto* save = game ? game->Get<Marovia::MaroviaSaveModel>(false) : nullptr;
-  if (!save || !save->PropertySaveData) return false;
+  if (!save || !save->PropertySaveData || !Marovia::MaroviaManager::I().LoadReady) return false;
   const auto& p = *save->PropertySaveData;
   std::printf("marovia: %.2f s %s game: level %d, coins %s, diamonds %d, fuel %d, certificates %d\n",
               engine::Time::unscaledTimeAsDouble(), restored ? "restored" : "new", p.Lv, p.Coin.ToString().c_str(),
@@ -153,7 +163,7 @@ class ShipReport {
 };
 
 // The voyage once the HUD has shown: the unlocked ports, on a restored game the time away as
-// the voyage counted it, then the fuel and its refill countdown every minute.
+// the voyage counted it, then the fuel and its refill countdown at once and every minute.
 class VoyageReport {
  public:
   explicit VoyageReport(bool restored) : restored_(restored) {}
@@ -170,7 +180,7 @@ class VoyageReport {
         names += (names.empty() ? "" : ", ") + std::string(sys::EnumToString(port)) + (isNew ? " (new)" : "");
       std::printf("marovia: %.2f s ports unlocked: %s\n", t, names.empty() ? "none" : names.c_str());
       if (restored_) PrintOffline(*game, *save, t);
-      nextFuel_ = t + 60.0;
+      nextFuel_ = t;
     }
     if (t + 1e-9 < nextFuel_) return;
     nextFuel_ += 60.0;
@@ -321,7 +331,8 @@ class PopupReport {
   std::vector<std::string> shown_;
 };
 
-// The passengers once they are restored: every 10 s the visitors each building holds and the coins
+// The passengers once they are restored: every 10 s the visitors each building holds (by id), how
+// many are elsewhere aboard (walking, queuing, on the decks outside the facilities), and the coins
 // earned since they were restored (the balance and the payments stored in buildings).
 class PeopleReport {
  public:
@@ -348,8 +359,9 @@ class PeopleReport {
       inside += b->FsmImpl->VisitorCount();
       line += (line.empty() ? "" : ", ") + std::to_string(b->Data->Id) + " " + std::to_string(b->FsmImpl->VisitorCount());
     }
-    std::printf("marovia: %.2f s visitors: %s%son deck %d; coins earned %s\n", t, line.c_str(), line.empty() ? "" : ", ",
-                static_cast<int>(visitors.AllVisitors.Count()) - inside, (Earned(*save) - startCoins_).ToString().c_str());
+    std::printf("marovia: %.2f s visitors: %s%s%d outside the facilities; coins earned %s\n", t, line.c_str(),
+                line.empty() ? "" : ", ", static_cast<int>(visitors.AllVisitors.Count()) - inside,
+                (Earned(*save) - startCoins_).ToString().c_str());
   }
 
  private:
@@ -404,18 +416,65 @@ class LoadReport {
       std::string names;
       for (const auto& n : assets->StartupFailures()) names += (names.empty() ? "" : ", ") + n;
       std::printf("marovia: %.2f s asset load: FAILED, the game does not start; not loaded: %s\n", t, names.c_str());
+      failed_ = names;
     }
   }
+  // The required assets that did not load, empty while none failed.
+  const std::string& Failed() const { return failed_; }
 
  private:
+  std::string failed_;
   bool started_ = false;
   bool ended_ = false;
   int tens_ = 0;
 };
 
+// What stopped the start, as one line: the first error the start-up logged, with a file of a
+// layered assets copy named where it came from (the overlay or the assets folder).
+class StartErrors {
+ public:
+  StartErrors() {
+    logged_ = engine::Debug::LogMessageReceived().Subscribe(
+        [this](const std::string& message, const std::string&, engine::LogType type) {
+          if (first_.empty() && (type == engine::LogType::Error || type == engine::LogType::Exception))
+            first_ = message;
+        });
+  }
+  std::string First(const runner::AssetsLayer& layer, const std::string& assets, const std::string& overlay) const {
+    std::string line = first_;
+    if (layer.path().empty()) return line;
+    for (size_t at = line.find(layer.path()); at != std::string::npos; at = line.find(layer.path(), at + 1)) {
+      size_t end = line.find_first_of("'\" :", at + layer.path().size());
+      const std::string rest = line.substr(at + layer.path().size(), end == std::string::npos ? end : end - at - layer.path().size());
+      const std::string source = !overlay.empty() && engine::FileSystem::Exists(overlay + rest) ? overlay : assets;
+      line.replace(at, layer.path().size(), source);
+    }
+    return line;
+  }
+
+ private:
+  std::string first_;
+  sys::Subscription logged_;
+};
+
+// The records a storage still holds once the game has quit (their writes failed).
+std::vector<std::string> UnwrittenRecords() {
+  std::vector<std::string> paths;
+  Vosk::ILifeScope* game = Vosk::LifetimeScopeHelper::GetLifeScope<Marovia::MaroviaLifetimeScope>();
+  for (Vosk::ILifeScope* scope : std::vector<Vosk::ILifeScope*>{game, Marovia::GameManager::MainScope()}) {
+    auto* storage = scope ? scope->Get<Vosk::StorageSystem>(false) : nullptr;
+    if (!storage) continue;
+    for (const std::string& path : storage->QueuedWritePaths())
+      if (std::find(paths.begin(), paths.end(), path) == paths.end()) paths.push_back(path);
+  }
+  return paths;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Line by line, so that the output of a run that is killed keeps every line it printed.
+  std::setvbuf(stdout, nullptr, _IOLBF, 0);
   std::vector<std::string> args(argv + 1, argv + argc);
   std::string error;
   auto options = runner::ParseOptions(args, error);
@@ -424,7 +483,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   if (options->help) {
-    std::printf("%s", runner::Usage().c_str());
+    std::printf("%s", runner::Help().c_str());
     return 0;
   }
 
@@ -443,13 +502,24 @@ int main(int argc, char** argv) {
     script = std::move(*parsed);
   }
 
-  RealNowTicks(options->awayMinutes);
-  engine::Engine::SetMainThread();
   if (!options->dataDir.empty()) engine::Application::SetPersistentDataPath(options->dataDir);
   if (!options->assetsDir.empty()) engine::Application::SetAssetsPath(options->assetsDir);
+  const std::string dataDir = engine::Application::persistentDataPath();
+  const std::string assetsDir = engine::Application::streamingAssetsPath();
+  if (!runner::CheckAssetsFolder(assetsDir, error)) {
+    std::fprintf(stderr, "marovia: %s\n", error.c_str());
+    return 2;
+  }
+  if (!runner::CheckDataFolder(dataDir, error)) {
+    std::fprintf(stderr, "marovia: %s\n", error.c_str());
+    return 1;
+  }
+  runner::InstallStopSignals();
+  StartClock(*options, dataDir);
+  engine::Engine::SetMainThread();
   runner::AssetsLayer assetsLayer;
   if (!options->assetsOverlay.empty()) {
-    if (!assetsLayer.Build(engine::Application::streamingAssetsPath(), options->assetsOverlay, error)) {
+    if (!assetsLayer.Build(assetsDir, options->assetsOverlay, error)) {
       std::fprintf(stderr, "marovia: %s\n", error.c_str());
       return 2;
     }
@@ -458,17 +528,18 @@ int main(int argc, char** argv) {
   }
 
   std::printf("marovia: start %s, data %s, assets %s\n",
-              sys::DateTime::Now().ToString("yyyy-MM-dd HH:mm:ss").c_str(),
-              engine::Application::persistentDataPath().c_str(),
+              sys::DateTime::Now().ToString("yyyy-MM-dd HH:mm:ss").c_str(), dataDir.c_str(),
               engine::Application::streamingAssetsPath().c_str());
 
   // The start-up chain announces its steps; the runner prints them as they happen.
   sys::Subscription startupSteps = Marovia::GameManager::Steps().Subscribe([](const std::string& step) {
-    std::printf("marovia: %.2f s start-up: %s\n", engine::Time::unscaledTimeAsDouble(), step.c_str());
+    std::string shown = step;
+    if (step == "first floor " + std::to_string(Marovia::FloorManager::OutsideFloorId)) shown += " (the outside view)";
+    std::printf("marovia: %.2f s start-up: %s\n", engine::Time::unscaledTimeAsDouble(), shown.c_str());
   });
+  StartErrors startErrors;
   // A property record left by an earlier run means the game is restored.
-  const bool restored =
-      engine::FileSystem::Exists(engine::Application::persistentDataPath() + "/SaveData/PropertyPath.json");
+  const bool restored = engine::FileSystem::Exists(dataDir + "/SaveData/PropertyPath.json");
   bool currenciesShown = false;
   bool buildingsShown = false;
   std::string sceneFailure;
@@ -486,25 +557,23 @@ int main(int argc, char** argv) {
   runner::RentReport rentReport;
   runner::PortsReport portsReport;
   runner::LowerHoldReport lowerHoldReport;
-  // What the engine runs once the code has loaded, before the first scene.
-  engine::RuntimeInitialize::RunBeforeSceneLoad();
-  // The first scene holds the main camera; then the engine starts the game.
-  auto* cameraObject = engine::GameObject::Create("Main Camera");
-  cameraObject->SetTag("MainCamera");
-  cameraObject->transform()->SetPosition(engine::Vector3(0.0f, 0.0f, -10.0f));
-  cameraObject->AddComponent<engine::Camera>();
-  Marovia::GameManager::GameStart();
+  runner::LaunchGame();
 
   const float frame = static_cast<float>(1.0 / options->fps);
   size_t next = 0;
   // Unscaled time decides the end, so a game that pauses time still ends its run.
-  while (engine::Time::unscaledTimeAsDouble() + frame / 2.0 < options->seconds) {
+  while (engine::Time::unscaledTimeAsDouble() + frame / 2.0 < options->seconds && !runner::StopSignal()) {
     while (next < script.size() && script[next].at <= engine::Time::unscaledTimeAsDouble()) {
       std::printf("marovia: %.2f s %s\n", engine::Time::unscaledTimeAsDouble(),
                   runner::RunCommand(script[next], frame).c_str());
       ++next;
     }
     engine::Engine::Step(frame);
+    if (!currenciesShown) currenciesShown = PrintCurrencies(restored);
+    if (!buildingsShown && Marovia::MaroviaManager::I().LoadReady) {
+      PrintBuildings(restored);
+      buildingsShown = true;
+    }
     loadReport.Poll();
     voyageReport.Poll();
     hudReport.Poll();
@@ -519,28 +588,55 @@ int main(int argc, char** argv) {
     rentReport.Poll();
     portsReport.Poll();
     lowerHoldReport.Poll();
-    if (!currenciesShown) currenciesShown = PrintCurrencies(restored);
-    if (!buildingsShown && Marovia::MaroviaManager::I().LoadReady) {
-      PrintBuildings(restored);
-      buildingsShown = true;
-    }
     if (sceneFailure.empty()) sceneFailure = SceneFailure();
   }
 
+  const int stopSignal = runner::StopSignal();
+  if (stopSignal)
+    std::printf("marovia: %.2f s stopped by %s; quitting as at the end of a run\n", engine::Time::unscaledTimeAsDouble(),
+                stopSignal == SIGINT ? "SIGINT" : "SIGTERM");
   std::printf("marovia: ran %d frames, %.1f s of game time, %zu objects in the scene\n",
               engine::Time::frameCount(), static_cast<double>(engine::Time::time()),
               engine::Scene::ObjectCount());
   const bool loadReady = Marovia::MaroviaManager::I().LoadReady;
   hudReport.PrintMessages();
+  // Quitting writes what the storages hold queued; what they still hold then was not saved.
   engine::Engine::Quit();
+  const std::vector<std::string> unwritten = UnwrittenRecords();
   Marovia::GameManager::Shutdown();
   startupSteps.Reset();
-  if (!sceneFailure.empty()) {
+  int status = 0;
+  const std::string startFailure = Marovia::GameManager::StartFailure();
+  if (!startFailure.empty()) {
+    const std::string why = startErrors.First(assetsLayer, assetsDir, options->assetsOverlay);
+    std::printf("marovia: the game did not start: %s%s%s; mend that file or give --assets a complete assets folder\n",
+                startFailure.c_str(), why.empty() ? "" : ": ", why.c_str());
+    status = 1;
+  } else if (!sceneFailure.empty()) {
     std::printf("marovia: the scene was not built (%s): no load-ready\n", sceneFailure.c_str());
-    std::printf("marovia: quit\n");
-    return 1;
+    status = 1;
+  } else if (!loadReport.Failed().empty()) {
+    std::printf("marovia: the game did not start: required assets did not load (%s); restore them in %s\n",
+                loadReport.Failed().c_str(), assetsDir.c_str());
+    status = 1;
+  } else if (!loadReady) {
+    const std::string why = startErrors.First(assetsLayer, assetsDir, options->assetsOverlay);
+    if (why.empty()) {
+      std::printf("marovia: the run ended before the game was load-ready\n");
+    } else {
+      std::printf("marovia: the game did not start: %s; mend that file or give --assets a complete assets folder\n",
+                  why.c_str());
+      status = 1;
+    }
   }
-  if (!loadReady) std::printf("marovia: the run ended before the game was load-ready\n");
+  if (!unwritten.empty()) {
+    std::string names;
+    for (const std::string& path : unwritten) names += (names.empty() ? "" : ", ") + path;
+    std::printf("marovia: %zu saved records were not written to %s (%s): the save is behind; give --data-dir a "
+                "folder this user can write\n", unwritten.size(), dataDir.c_str(), names.c_str());
+    status = 1;
+  }
   std::printf("marovia: quit\n");
-  return 0;
+  if (stopSignal) return 128 + stopSignal;
+  return status;
 }

@@ -21,6 +21,17 @@ void EventBtnControl::RefreshActivityProgress(float progress) {
   if (ActivityEventBtn* items = activityEventBtn.Get()) items->RefreshProgress(progress);
 }
 
+// The sailing events have no countdown buttons yet.
+void EventBtnControl::UpdateProgress(int32_t, const std::string&, float) {}
+
+void EventBtnControl::RefreshActivityBtn() {}
+
+void EventBtnControl::ShowRestUI(Employee* employee) {
+  if (employee) RestBtnAnima(true);
+}
+
+void EventBtnControl::RestBtnAnima(bool show) { restShown_ = show; }
+
 void EventBtnControl::ReadFields(const engine::ComponentFields& f) { f.Reference("activityEventBtn", activityEventBtn); }
 
 ENGINE_TEMPLATE_COMPONENT(EventBtnControl, "EventBtnControl");

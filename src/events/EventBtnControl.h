@@ -2,6 +2,7 @@
 // The HUD's side bar of sailing-event buttons. The sailing events have no buttons yet, so it keeps
 // which event was last shown or hidden and whether that was its first showing.
 #include <cstdint>
+#include <string>
 
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Ref.h"
@@ -13,6 +14,7 @@ class ComponentFields;
 namespace Marovia {
 
 class ActivityEventBtn;
+class Employee;
 
 class EventBtnControl : public engine::MonoBehaviour {
  public:
@@ -31,11 +33,20 @@ class EventBtnControl : public engine::MonoBehaviour {
   engine::Ref<ActivityEventBtn> activityEventBtn;
   void RefreshActivityUI(int32_t num);
   void RefreshActivityProgress(float progress);
+  // An event group's countdown and progress (HUD message 29).
+  void UpdateProgress(int32_t eventControlGroup, const std::string& timeStr, float progress);
+  // The activity and jigsaw buttons follow the open activities (HUD message 60).
+  void RefreshActivityBtn();
+  // The lazy staff member's rest button (HUD messages 68 and 69).
+  void ShowRestUI(Employee* employee);
+  void RestBtnAnima(bool show);
+  bool RestShown() const { return restShown_; }
   void ReadFields(const engine::ComponentFields& f);
 
  private:
   Shown lastShown_;
   int32_t showCalls_ = 0;
+  bool restShown_ = false;
 };
 
 }  // namespace Marovia

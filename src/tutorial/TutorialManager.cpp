@@ -42,6 +42,13 @@ void TutorialManager::RecruitEmployeeStep6(Rect) {}
 void TutorialManager::RecruitEmployeeStep7(std::function<void()>) {}
 void TutorialManager::StartBuildingMerge(Building*) {}
 
+void TutorialManager::BuildRestaurantStep6() {}
+void TutorialManager::DIYStep5() {}
+void TutorialManager::DIYStep6() {}
+void TutorialManager::DIYStep8(Rect) {}
+void TutorialManager::DIYStep9(Rect) {}
+void TutorialManager::DIYEnd() {}
+void TutorialManager::ClearAreaStep4() {}
 void TutorialManager::StartActivityOpenGrid(Rect) {}
 void TutorialManager::ActivityOpenGrid2(Rect) {}
 void TutorialManager::ActivityOpenGrid3() {}

@@ -116,6 +116,15 @@ class TutorialManager : public PendingExecutor {
   void BuildRestaurantStep4(Rect rect) { BuildPanelStepReached(BuildRestaurant4, rect); }
   void BuildRestaurantStep5() { BuildPanelStepReached(BuildRestaurant5, Rect()); }
   void DIYStep4(Rect rect) { BuildPanelStepReached(DIY4, rect); }
+  // Steps of the build-restaurant, decoration and clear-area tutorials reached by the building
+  // panel, the timer pass and the lock areas.
+  virtual void BuildRestaurantStep6();
+  virtual void DIYStep5();
+  virtual void DIYStep6();
+  virtual void DIYStep8(Rect item);
+  virtual void DIYStep9(Rect buyBtn);
+  virtual void DIYEnd();
+  virtual void ClearAreaStep4();
   void DIYStep10(Rect rect) { BuildPanelStepReached(DIY10, rect); }
   void DIYStep11() { BuildPanelStepReached(DIY11, Rect()); }
   void ResidentVisitor3() { BuildPanelStepReached(Resident3, Rect()); }

@@ -117,6 +117,8 @@ void ShipAndWharfManager::RemoveTimeoutVisitor(bool isOnline) {
 }
 
 void ShipAndWharfManager::VisitorExitShip(Visitor* v) {
+  // A leaver on the gangway is no passenger any more: its record goes with this arrival.
+  VisitorManager::I().Forget(v);
   v->ResetStatus(true);
   v->transform()->SetLocalScale(engine::Vector3::one * 0.35f);
   MaroviaShipCtrl* ship = ShipCtrl.Get();

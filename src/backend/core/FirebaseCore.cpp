@@ -18,7 +18,7 @@ namespace FirebaseExt {
 namespace {
 
 struct CoreState {
-  std::weak_ptr<IFirebaseCallback> callback;
+  std::shared_ptr<IFirebaseCallback> callback;
   std::shared_ptr<IFakeFirebase> fake = std::make_shared<NullFakeFirebase>();
   engine::Ref<MonoFirebase> mono;
   std::string baseUrl = FirebaseSettings::Current().baseUrl;
@@ -43,7 +43,7 @@ void ClearCaches() {
 
 }  // namespace
 
-std::shared_ptr<IFirebaseCallback> FirebaseCore::Callback() { return State().callback.lock(); }
+std::shared_ptr<IFirebaseCallback> FirebaseCore::Callback() { return State().callback; }
 void FirebaseCore::SetCallback(const std::shared_ptr<IFirebaseCallback>& callback) { State().callback = callback; }
 const std::shared_ptr<IFakeFirebase>& FirebaseCore::Fake() { return State().fake; }
 void FirebaseCore::SetFake(std::shared_ptr<IFakeFirebase> fake) { State().fake = std::move(fake); }

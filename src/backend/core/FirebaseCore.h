@@ -22,7 +22,8 @@ class FirebaseCore {
   // Name of the receiver's scene object and prefix of the client's log lines.
   static constexpr const char* Name = "~<#Firebase#>~";
 
-  // The application's callback, held weakly: a callback that is gone receives nothing.
+  // The application's callback, held (with the static state) until another replaces it: a caller
+  // may hand over its only reference and still hear the results.
   static std::shared_ptr<IFirebaseCallback> Callback();
   static void SetCallback(const std::shared_ptr<IFirebaseCallback>& callback);
   static const std::shared_ptr<IFakeFirebase>& Fake();

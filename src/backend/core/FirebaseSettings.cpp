@@ -68,6 +68,8 @@ FirebaseSettings FirebaseSettings::Parse(const std::string& text, std::string& e
       error += std::string(error.empty() ? "" : "; ") + name + " is not a text; its default is used";
     }
   }
+  // Addresses are built as base + "/" + path: a base ending in "/" would double it.
+  if (!s.baseUrl.empty() && s.baseUrl.back() == '/') s.baseUrl.pop_back();
   return s;
 }
 

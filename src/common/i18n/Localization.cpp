@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "common/i18n/I18n.h"
+#include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
 
@@ -80,8 +81,15 @@ void Localization::RefreshText() {
   if (!enabled()) return;
   std::string text;
   if (!key.empty()) {
-    auto found = immuneError ? I18n::Instance().GetTextOrNull(key, extName) : I18n::Instance().GetText(key, extName);
-    text = found.value_or(std::string());
+    std::optional<std::string> found = I18n::Instance().GetTextOrNull(key, extName);
+    if (found) {
+      text = *found;
+    } else if (!immuneError) {
+      // A template may name a key the language table lacks: the key shows, so it can be found.
+      engine::Debug::LogError("Localization: no text for the key '" + key + "'" +
+                              (extName.empty() ? std::string() : " in '" + extName + "'"));
+      text = key;
+    }
     if (!transformText.Empty()) {
       transformText.Invoke(this, text);
       return;

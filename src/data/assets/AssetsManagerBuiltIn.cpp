@@ -6,6 +6,7 @@
 #include "data/assets/ConfigTableReader.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/TextAsset.h"
+#include "game/floor/FloorManager.h"
 
 namespace Marovia {
 
@@ -51,8 +52,13 @@ void AssetsManager::ParseBuildingConfig(const std::string& text) {
   BuildingTypeInfosDic.Clear();
   _buildingShadowInfos.Clear();
   ConsumptionPlaceDic.Clear();
+  const std::vector<int32_t>& decks = FloorManager::AllFloorIds();
   for (auto& row : rows) {
     if (row->Floor == 0) row->Floor = 1;
+    // Kept, as the row is still the building's; but no deck will ever show it.
+    if (std::find(decks.begin(), decks.end(), row->Floor) == decks.end())
+      ReportTable(table, "building " + std::to_string(row->Id) + " is on deck " + std::to_string(row->Floor) +
+                             ", which the ship does not have");
     if (!AddUnique(BuildingInfoDic, row->Id, row, table, "BuildingInfoDic")) continue;
     ++_buildingCountDic[row->BType];
     ++_floorBuildingTotalDic[row->Floor];

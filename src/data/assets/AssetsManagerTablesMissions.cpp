@@ -2,6 +2,9 @@
 #include "data/assets/AssetsManager.h"
 #include "data/assets/ConfigTableReader.h"
 
+#include <algorithm>
+#include <string>
+
 namespace Marovia {
 
 using config::AddUnique;
@@ -27,6 +30,16 @@ void AssetsManager::ParseLevelExpConfig(const std::string& text) {
     ReportTable(table, "no ship level; the saved level is not corrected");
     return;
   }
+  // A ship at a missing level would find no demand, earnings or unlocks for it.
+  int32_t top = 0;
+  for (const auto& [level, row] : _maroviaLvInfoDic) {
+    (void)row;
+    top = std::max(top, level);
+  }
+  std::string missing;
+  for (int32_t lv = 1; lv <= top; ++lv)
+    if (!_maroviaLvInfoDic.ContainsKey(lv)) missing += (missing.empty() ? "" : ", ") + std::to_string(lv);
+  if (!missing.empty()) ReportTable(table, "no row for the levels " + missing + " below the highest, " + std::to_string(top));
   CorrectSavedLevel(MaroviaMaxLv);
 }
 

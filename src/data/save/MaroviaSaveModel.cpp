@@ -5,6 +5,8 @@
 #include "data/save/MaroviaSaveModel.h"
 
 #include <algorithm>
+#include <limits>
+#include <type_traits>
 
 #include "activities/carousel/ActivityCarouselManager.h"
 #include "activities/leaderboard/LeaderboardSimulateManager.h"
@@ -28,6 +30,7 @@
 #include "platform/android/Vibration.h"
 #include "progression/missions/MissionManager.h"
 #include "progression/wheel/RewardWheelManager.h"
+#include "runtime/text/Formatter.h"
 #include "ui/hud/MainUIExecutor.h"
 #include "ui/hud/UICommon.h"
 #include "voyage/ports/PortBuildingManager.h"
@@ -38,6 +41,10 @@ namespace Marovia {
 
 namespace mc = MaroviaCommon;
 
+namespace {
+void ClampLoadedValues(MaroviaSaveModel& model);
+}  // namespace
+
 // ---- start-up load ----
 
 void MaroviaSaveModel::Init(StartupLoad) {
@@ -45,6 +52,7 @@ void MaroviaSaveModel::Init(StartupLoad) {
   LookUpServices();
   LoadStartupKeys();
   CheckSavedDates();
+  ClampLoadedValues(*this);
   Vosk::ILifeScope* scope = ThisScope();
   mainUIExecutor_ = scope ? scope->Get<MainUIExecutor>(false) : nullptr;
   sceneCreator_ = scope ? scope->Get<SceneCreator>(false) : nullptr;
@@ -74,7 +82,8 @@ void MaroviaSaveModel::LookUpServices() {
 }
 
 void MaroviaSaveModel::LoadStartupKeys() {
-  BuildingListSaveData = OrNew(Read<::Marovia::BuildingListSaveData>(BuildingListSaveData::SaveKey));
+  BuildingListSaveData = Read<::Marovia::BuildingListSaveData>(BuildingListSaveData::SaveKey);
+  if (!BuildingListSaveData) RebuildBuildingList(*this);
 
   PropertySaveData = Read<::Marovia::PropertySaveData>(PropertySaveData::SaveKey);
   propertyWithoutSettings_ = false;
@@ -84,7 +93,8 @@ void MaroviaSaveModel::LoadStartupKeys() {
   }
 
   PortBuildingData = OrNew(Read<::Marovia::PortBuildingData>(PortBuildingData::SaveKey));
-  VisitorIdSaveData = OrNew(Read<::Marovia::VisitorIdSaveData>(VisitorIdSaveData::SaveKey));
+  VisitorIdSaveData = Read<::Marovia::VisitorIdSaveData>(VisitorIdSaveData::SaveKey);
+  if (!VisitorIdSaveData) RebuildVisitorIds(*this);
 
   SailingSaveData = OrNew(Read<::Marovia::SailingSaveData>(SailingSaveData::SaveKey));
   if (sailingManager_) sailingManager_->InitSailingData();
@@ -163,6 +173,48 @@ void MaroviaSaveModel::CheckSavedDates() {
   if (ShopAdData && ShopAdData->dateTimeEx) ShopAdData->dateTimeEx->DateTime();
   if (SpeedUpSaveData && SpeedUpSaveData->ADDateTime) SpeedUpSaveData->ADDateTime->DateTime();
 }
+
+namespace {
+
+// Saved values no game writes (a level below 1, negative diamonds or fuel, a voyage with more left
+// than its length) brought into range as they are read, logged and saved. Only those: fuel above
+// the tank's size comes from grants and stays, and a level above the level table is lowered when
+// that table is read.
+void ClampLoadedValues(MaroviaSaveModel& model) {
+  bool propertyChanged = false;
+  auto clamp = [](auto& value, auto low, auto high, const char* record, const char* field, bool& changed) {
+    using V = std::decay_t<decltype(value)>;
+    V fixed = value;
+    if (!(fixed >= static_cast<V>(low))) fixed = static_cast<V>(low);  // NaN too
+    if (fixed > static_cast<V>(high)) fixed = static_cast<V>(high);
+    if (fixed == value) return;
+    engine::Debug::LogWarning(sys::Format("Saved {0}.{1} {2} is out of range; read as {3}", record, field, value, fixed));
+    value = fixed;
+    changed = true;
+  };
+  constexpr int32_t intMax = std::numeric_limits<int32_t>::max();
+  if (model.PropertySaveData) {
+    auto& p = *model.PropertySaveData;
+    const bool lvLow = p.Lv < 1;
+    clamp(p.Lv, 1, intMax, "PropertyPath", "Lv", propertyChanged);
+    if (lvLow) p.Exp = 0;
+    clamp(p.Diamond, 0, intMax, "PropertyPath", "Diamond", propertyChanged);
+    clamp(p.Oil, 0, intMax, "PropertyPath", "Oil", propertyChanged);
+    clamp(p.MaxOil, 0, intMax, "PropertyPath", "MaxOil", propertyChanged);
+  }
+  if (propertyChanged) model.SaveProperty();
+  bool sailingChanged = false;
+  if (model.SailingSaveData) {
+    auto& v = *model.SailingSaveData;
+    constexpr float floatMax = std::numeric_limits<float>::max();
+    clamp(v.DuaTime, 0.0f, floatMax, "SailingPath", "DuaTime", sailingChanged);
+    // Negative time sailed would leave more of the voyage than its whole length.
+    clamp(v.SailingTotalTimer, 0.0f, floatMax, "SailingPath", "SailingTotalTimer", sailingChanged);
+  }
+  if (sailingChanged) model.SaveSailingData();
+}
+
+}  // namespace
 
 const ::Marovia::GlobalSettings* MaroviaSaveModel::Settings() const {
   return globalSettingsModel_ && globalSettingsModel_->Loaded ? globalSettingsModel_->Settings.get() : nullptr;

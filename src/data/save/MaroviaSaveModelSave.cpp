@@ -3,6 +3,8 @@
 #include <limits>
 
 #include "data/save/MaroviaSaveModel.h"
+#include "data/assets/AssetsManager.h"
+#include "data/config/records/BuildingConfigRecords.h"
 #include "data/save/MaroviaSaveModelIo.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "facilities/core/Building.h"
@@ -75,8 +77,24 @@ void MaroviaSaveModel::SaveBuildingMergeData() { Write(BuildingMergeData::SaveKe
 
 std::string MaroviaSaveModel::BuildingDataSaveKey(int32_t bId) { return sys::Format(BuildingSaveData::SaveKeyFormat, bId); }
 
+// A record naming another building, or a kind other than its table row's, is kept aside as an
+// unreadable one is.
 std::shared_ptr<BuildingSaveData> MaroviaSaveModel::LoadBuildingData(int32_t bId) {
-  return Read<BuildingSaveData>(BuildingDataSaveKey(bId));
+  const std::string key = BuildingDataSaveKey(bId);
+  std::shared_ptr<BuildingSaveData> record = Read<BuildingSaveData>(key);
+  if (!record) return nullptr;
+  // Used as it is, such a record would take another building's place or add one of kind None.
+  const BuildingConfig* row = assetsManager_ ? assetsManager_->GetBuildingInfo(bId) : nullptr;
+  if (record->Id != bId) {
+    KeepRecordAside(storageSystem_, key, sys::Format("it names building {0}", record->Id));
+    return nullptr;
+  }
+  if (row && record->Type != row->BType) {
+    KeepRecordAside(storageSystem_, key, sys::Format("its kind {0} is not the table's {1}",
+                                                     static_cast<int32_t>(record->Type), static_cast<int32_t>(row->BType)));
+    return nullptr;
+  }
+  return record;
 }
 
 void MaroviaSaveModel::SaveBuildingData(const std::shared_ptr<BuildingSaveData>& bData, bool syncToBuilding) {
@@ -119,7 +137,17 @@ void MaroviaSaveModel::SaveVisitorInfo(const std::shared_ptr<VisitorInfo>& info)
   Write(VisitorInfoSaveKey(info->Id), info);
 }
 
-std::shared_ptr<VisitorInfo> MaroviaSaveModel::LoadVisitorInfo(int32_t id) { return Read<VisitorInfo>(VisitorInfoSaveKey(id)); }
+// A record naming another visitor is kept aside as an unreadable one is.
+std::shared_ptr<VisitorInfo> MaroviaSaveModel::LoadVisitorInfo(int32_t id) {
+  const std::string key = VisitorInfoSaveKey(id);
+  std::shared_ptr<VisitorInfo> info = Read<VisitorInfo>(key);
+  if (!info) return nullptr;
+  if (info->Id != id) {
+    KeepRecordAside(storageSystem_, key, sys::Format("it names visitor {0}", info->Id));
+    return nullptr;
+  }
+  return info;
+}
 
 void MaroviaSaveModel::RemoveVisitorInfo(int32_t id, bool removeId) {
   if (storageSystem_) {

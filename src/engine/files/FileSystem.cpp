@@ -130,8 +130,13 @@ bool FileSystem::WriteAtomic(const std::string& path, const void* data, size_t s
   }
   bool ok = WriteFully(fd, static_cast<const char*>(data), size);
   int err = ok ? 0 : errno;
-  // No fsync: records are rewritten on every change, so a sync per write would stall the frame;
-  // the rename alone keeps the old file whole if the game dies mid-write.
+  // Synced before the rename: after a power cut a rename can reach the disk before the bytes it
+  // names, leaving an empty file where the old one was. The data and its size are what the
+  // rename needs; the rest of the file's metadata is left to the system.
+  if (ok && ::fdatasync(fd) != 0) {
+    ok = false;
+    err = errno;
+  }
   if (::close(fd) != 0 && ok) {
     ok = false;
     err = errno;
@@ -150,6 +155,35 @@ bool FileSystem::WriteAtomic(const std::string& path, const void* data, size_t s
     return Fail("cannot replace " + path + ": " + ErrnoText(err));
   }
   return true;
+}
+
+bool FileSystem::IsTempFileName(std::string_view name, int64_t* pid) {
+  // "<target>.tmp-<pid>-<counter>", as WriteAtomic names them.
+  size_t mark = name.rfind(".tmp-");
+  if (mark == std::string_view::npos || mark == 0) return false;
+  std::string_view rest = name.substr(mark + 5);
+  size_t dash = rest.find('-');
+  if (dash == std::string_view::npos || dash == 0 || dash + 1 == rest.size()) return false;
+  auto digits = [](std::string_view t) { return std::all_of(t.begin(), t.end(), [](char c) { return c >= '0' && c <= '9'; }); };
+  if (!digits(rest.substr(0, dash)) || !digits(rest.substr(dash + 1))) return false;
+  if (pid) {
+    std::string_view p = rest.substr(0, dash);
+    *pid = p.size() > 18 ? -1 : std::stoll(std::string(p));
+  }
+  return true;
+}
+
+int FileSystem::RemoveStaleTempFiles(const std::string& dir) {
+  int removed = 0;
+  if (!DirectoryExists(dir)) return 0;
+  const int64_t self = ::getpid();
+  for (const std::string& file : ListFiles(dir)) {
+    int64_t pid = 0;
+    // This process's own are writes still in progress on another thread.
+    if (!IsTempFileName(GetFileName(file), &pid) || pid == self) continue;
+    if (DeleteFile(file)) ++removed;
+  }
+  return removed;
 }
 
 bool FileSystem::WriteAllBytes(const std::string& path, const std::vector<uint8_t>& bytes) {

@@ -39,6 +39,12 @@ class FileSystem {
   // Files in the folder (and below it when recursive), full paths sorted by name.
   static std::vector<std::string> ListFiles(const std::string& dir, bool recursive = false);
   static std::vector<std::string> ListDirectories(const std::string& dir);
+  // Removes the temporary files that writes of other (ended) processes left in the folder when
+  // they were cut short; the number removed.
+  static int RemoveStaleTempFiles(const std::string& dir);
+  // True for a name a write gives its temporary file; `pid` gets the writer's process id.
+  static bool IsTempFileName(std::string_view name, int64_t* pid = nullptr);
+
   // Size in bytes, or -1 when the file cannot be read.
   static int64_t FileSize(const std::string& path);
 

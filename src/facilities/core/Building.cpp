@@ -86,9 +86,17 @@ engine::Vector3 Building::OperationPos() const {
 }
 
 void Building::FsmResetStatus() {
+  // Nobody is left on a chair, a bed or a machine: the visitors start over.
+  for (auto& [type, slots] : FacilitiesDataDic)
+    for (auto& [id, slot] : slots)
+      if (slot) slot->SetIdle();
   if (FsmImpl) FsmImpl->ResetStatus();
   // The bubble redraws the stored coins without its pop-in.
   RefreshCollectCoin(false);
+  for (const auto& [id, ref] : UnlockEmployeeDic)
+    if (EmployeeTriggerDic.ContainsKey(id)) ResetEmployee(ref.Get());
+  RemoveAllOperationViews();
+  RefreshMergePropUI();
 }
 
 }  // namespace Marovia

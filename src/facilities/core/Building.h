@@ -16,6 +16,7 @@
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
 #include "engine/routine/Task.h"
+#include "game/floor/IListenFloorChange.h"
 #include "game/state/DIYMode.h"
 #include "facilities/core/BuildingEnums.h"
 #include "facilities/core/BuildingUpgradeEntrance.h"
@@ -56,7 +57,7 @@ class EmployeeUnlockView;
 class EmployeeUpgradeBtn;
 struct BuildingUpgradeInfo;
 
-class Building : public Vosk::MonoBase, public engine::IPointerClickHandler {
+class Building : public Vosk::MonoBase, public engine::IPointerClickHandler, public IListenFloorChange {
   SYS_TYPE(Building, "Marovia.Building", Vosk::MonoBase)
  public:
   using SlotMap = sys::Dictionary<std::string, std::shared_ptr<FacilityData>>;
@@ -135,12 +136,14 @@ class Building : public Vosk::MonoBase, public engine::IPointerClickHandler {
   void CompleteBuild();
   void CompleteUpgrade();
   virtual void CompleteBuildAnim();
+  // The open limited-time activities changed; nothing in the base.
+  virtual void OnActivityChanged() {}
   void CheckBuildState();
   // Moves the camera onto the building at the widest zoom; through its option view so far.
   void FocusCenter();
   void HideContent(bool hide);
-  // Shows the content only on the building's own floor.
-  void FloorChange(int32_t floor);
+  // Shows the content only on the building's own floor; the floor manager tells every building.
+  void FloorChange(int32_t floor) override;
 
   // Kind hooks.
   virtual void SetUp() {}

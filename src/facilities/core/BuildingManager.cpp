@@ -134,7 +134,11 @@ void BuildingManager::SetInitialWater() {
   const PropertySaveData& p = *saveModel_->PropertySaveData;
   if (p.Water == 0) saveModel_->SetWater(firstEffect(UseWaterBuildingId));
   if (p.Power == 0) saveModel_->SetPower(firstEffect(UsePowerBuildingId));
-  if (p.MaxOil == 0) saveModel_->SetOilMax(firstEffect(UseFuelBuildingId));
+  if (p.MaxOil == 0) {
+    const int32_t fuel = firstEffect(UseFuelBuildingId);
+    if (track_) track_->ResGet(MaroviaCommon::PropertyType::Oil, MaroviaCommon::AddPropertyType::Init_stamina, fuel, std::string());
+    saveModel_->SetOilMax(fuel);
+  }
 }
 
 void BuildingManager::FocusLowerHoldBuilding(B bType) {

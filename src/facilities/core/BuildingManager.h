@@ -116,6 +116,8 @@ class BuildingManager {
   std::vector<Building*> GetBuildings(MaroviaCommon::BuildingType type, bool ignoreBuilding) const;
   std::vector<int32_t> QueryBuildingIds(MaroviaCommon::BuildingType type) const;
   std::vector<Building*> GetAllGuestRooms() const;
+  // A language change: every placed building refreshes its texts.
+  void UpdateText();
   // The completed guest rooms (rows tagged as guest rooms) of a floor, in registry order.
   std::vector<Building*> GetGuestRoomsByFloorId(int32_t floorId) const;
   // The floor's service desk, or null.

@@ -99,6 +99,10 @@ std::vector<Building*> BuildingManager::GetAllBuildings(bool ignoreBuilding) con
   return out;
 }
 
+void BuildingManager::UpdateText() {
+  for (Building* b : GetAllBuildings(true)) b->UpdateText();
+}
+
 std::vector<int32_t> BuildingManager::QueryBuildingIds(B type) const {
   if (!saveModel_ || !saveModel_->BuildingListSaveData) return {};
   const auto* ids = saveModel_->BuildingListSaveData->AllBuildingDic.Find(type);

@@ -47,6 +47,7 @@
 #include "voyage/recruit/SolicitingManager.h"
 #include "voyage/sailing/SailingManager.h"
 #include "data/profile/UserManager.h"
+#include "facilities/kinds/GuestRoom.h"
 
 namespace Marovia {
 
@@ -61,10 +62,17 @@ void BuildingManager::OnUpdate(float deltaTime) {
     if (!b->Data) continue;
     BuildingSaveData& d = *b->Data;
     RefreshBuildRemainingTime(d);
+    BuildingOptionView* view = body_ ? body_->GetBuildingOptionView(b->bId) : nullptr;
     if (d.IsUpgrading()) {
+      if (view) view->UpdateBuildPorgress(BuildingState::Upgrading, d.UpgradeProgress(), d.UpgradeRemainingTimeStr().value_or(""));
       if (d.UpgradeRemainingTime() <= 0.0) b->CompleteUpgrade();
     } else if (d.IsBuilding()) {
-      if (d.BuildRemainingTime() <= 0.0) b->CompleteBuild();
+      if (view) view->UpdateBuildPorgress(BuildingState::Building, d.BuildProgress(), d.BuildRemainingTimeStr().value_or(""));
+      if (d.BuildRemainingTime() <= 0.0) {
+        if (view) view->Refresh();
+        if (tutorial_) tutorial_->BuildRestaurantStep6();
+        b->CompleteBuild();
+      }
     }
   }
 }
@@ -92,7 +100,6 @@ void BuildingManager::AddUpdateBuilding(Building* building) {
   if (_updateBuildings.size() == 1) _updateTimer = 0.0f;
   RefreshBusyBuildEngineer();
   if (mainUI_) mainUI_->Invoke(static_cast<int32_t>(MainPanelMsg::RefreshBuildEngineerUI), {});
-  if (missions_) missions_->RefreshAllItems();
 }
 
 void BuildingManager::RemoveUpdateBuilding(Building* building) {
@@ -101,12 +108,16 @@ void BuildingManager::RemoveUpdateBuilding(Building* building) {
                          _updateBuildings.end());
   RefreshBusyBuildEngineer();
   if (mainUI_) mainUI_->Invoke(static_cast<int32_t>(MainPanelMsg::RefreshBuildEngineerUI), {});
+  if (missions_) missions_->RefreshAllItems();
 }
 
 void BuildingManager::CompleteBuild(Building* building) {
   HandleCompleteBuildData(building);
   RemoveUpdateBuilding(building);
-  if (BuildingOptionView* view = body_ ? body_->GetBuildingOptionView(building->bId) : nullptr) view->Refresh();
+  if (BuildingOptionView* view = body_ ? body_->GetBuildingOptionView(building->bId) : nullptr) {
+    view->Refresh();
+    view->PushBuildingEngineer();
+  }
   if (missions_) missions_->NotifiRefreshUI();
   AudioManager::PlayOnce(AudioCommon::Build_Complete);
   const BuildingConfig* row = GetBuildingInfo(building->Data->Id);
@@ -144,6 +155,7 @@ void BuildingManager::BuildingUpgrade(Building* building) {
   building->Data->SetUpgradeDT(TimeSystem::GetLocalTime(), next ? next->UpgradeTime : 0);
   if (saveModel_) saveModel_->SaveBuildingData(building->Data, true);
   AddUpdateBuilding(building);
+  if (auto* room = dynamic_cast<GuestRoom*>(building)) room->CheckIncomeView();
   if (BuildingOptionView* view = body_ ? body_->GetBuildingOptionView(building->bId) : nullptr) view->Refresh();
 }
 
@@ -168,7 +180,10 @@ void BuildingManager::HandleCompleteBuildData(Building* building) {
 }
 
 void BuildingManager::CompleteUpgrade(Building* building) {
-  if (BuildingOptionView* view = body_ ? body_->GetBuildingOptionView(building->bId) : nullptr) view->Refresh();
+  if (BuildingOptionView* view = body_ ? body_->GetBuildingOptionView(building->bId) : nullptr) {
+    view->Refresh();
+    view->PushBuildingEngineer();
+  }
   RemoveUpdateBuilding(building);
 }
 

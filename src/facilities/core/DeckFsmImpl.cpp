@@ -26,6 +26,8 @@
 #include "people/fsm/FSMSystem.h"
 #include "people/visitors/Visitor.h"
 #include "people/visitors/states/VisitorFSMState.h"
+#include "people/visitors/states/VisitorIdleState.h"
+#include "people/visitors/states/VisitorStrollState.h"
 #include "voyage/ShipAndWharfManager.h"
 #include "voyage/recruit/SolicitingManager.h"
 #include "voyage/sailing/SailingManager.h"
@@ -73,8 +75,8 @@ void DeckFsmImpl::AddVisitor(Visitor* visitor) {
   if (!visitor) return;
   visitor->Join(visitor->Data->Floor);
   auto fsm = std::make_shared<FSMSystem>();
-  fsm->Add(PlainState(visitor, VisitorStateName(VisitorFSMState::Idle)));
-  fsm->Add(PlainState(visitor, VisitorStateName(VisitorFSMState::Stroll)));
+  fsm->Add(std::make_shared<VisitorIdleState>(visitor));
+  fsm->Add(std::make_shared<VisitorStrollState>(visitor));
   fsm->Run(VisitorStateName(VisitorFSMState::Idle));
   visitor->SetFSM(this, std::move(fsm));
   AssignedTask(visitor);

@@ -110,6 +110,7 @@ void ServiceCenterBase::OnDiyModeChanged(DIYMode mode) {
 }
 
 void ServiceCenterBase::UpdateText() {
+  Building::UpdateText();
   if (LobbyMgrView* view = lobbyMgrView.Get()) view->RefreshUI();
 }
 

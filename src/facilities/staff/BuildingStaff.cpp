@@ -12,6 +12,11 @@
 #include "engine/core/Transform.h"
 #include "facilities/core/BITrigger.h"
 #include "facilities/core/Building.h"
+#include "game/state/MaroviaManager.h"
+#include "ui/building/BuildingOptionView.h"
+#include "ui/building/EmployeeUnlockView.h"
+#include "progression/missions/MissionManager.h"
+#include "online/track/TrackManager.h"
 #include "facilities/core/BuildingFsmImpl.h"
 #include "framework/scope/ILifeScope.h"
 #include "game/floor/FloorManager.h"
@@ -157,8 +162,21 @@ void Building::UnlockNewEmployee(int32_t employeeId, bool isDefault, bool showEm
     SaveData();
   }
   if (!isDefault) {
+    BuildingManager& bm = BuildingManager::I();
+    for (auto it = _employeeUnlockViews.begin(); it != _employeeUnlockViews.end(); ++it) {
+      EmployeeUnlockView* view = it->Get();
+      if (!view || view->EmployeeId != employeeId) continue;
+      bm.PushEmployeeUnlockView(view);
+      _employeeUnlockViews.erase(it);
+      break;
+    }
     ActivateEmployee(record, showEmployee);
     SaveEmployeeData();
+    if (MaroviaManager::I().CurDiyMode() != DIYMode::None) RefreshEmployeeUpgradeBtns();
+    Vosk::ILifeScope* scope = ThisScope();
+    if (auto* missions = scope ? scope->Get<MissionManager>(false) : nullptr) missions->RefreshAllItems();
+    if (auto* track = scope ? scope->Get<TrackManager>(false) : nullptr)
+      track->EmployeeUnlockOrLvUp(record->EmployeeType, employeeId, record->Lv, true, false);
   }
   IsFullStaff(true);
 }
@@ -169,11 +187,15 @@ void Building::EmployeeUpgrade(int32_t employeeId) {
   if (!eData || IsEmployeeMaxLv(*eData)) return;
   eData->Lv += 1;
   SaveEmployeeData();
+  Vosk::ILifeScope* scope = ThisScope();
+  if (auto* missions = scope ? scope->Get<MissionManager>(false) : nullptr) missions->RefreshAllItems();
   if (auto [trigger, employee] = FindEmployee(employeeId); employee && UnlockEmployeeDic.ContainsKey(employeeId)) {
     employee->SetEmployeeSaveData(eData);
     SetCollectCoinViewCapacity(employee);
     CalcEmployeeRevenue();
   }
+  if (auto* track = scope ? scope->Get<TrackManager>(false) : nullptr)
+    track->EmployeeUnlockOrLvUp(eData->EmployeeType, employeeId, eData->Lv, false, IsEmployeeMaxLv(*eData));
   AllEmployeeMaxLv(true);
 }
 
@@ -302,8 +324,18 @@ void Building::SaveEmployeeData() {
 
 void Building::UnlockManagerAnim(int32_t eId) {
   UnlockNewEmployee(eId, false, false);
-  FocusCenter();
-  if (auto [trigger, employee] = FindEmployee(eId); employee) employee->ShowContent(true);
+  engine::Ref<Building> self(this);
+  auto reveal = [self, eId] {
+    Building* b = self.Get();
+    if (!b) return;
+    auto [trigger, employee] = b->FindEmployee(eId);
+    if (!employee) return;
+    employee->ShowContent(true);
+    BuildingManager::I().PlaySmogAnim(employee->transform(), 1.0f);
+  };
+  BuildingOptionView* view = MaroviaManager::I().GetBuildingOptionView(bId);
+  if (view) view->Focus(reveal);
+  else reveal();
 }
 
 void Building::RefreshTagTip(int32_t employeeId) {
@@ -323,8 +355,13 @@ std::vector<int32_t> Building::EmployeeUpgradeBtnIds() const {
 void Building::ResetEmployee(Employee* employee) {
   if (!employee) return;
   employee->ResetStatus();
+  if (employee->EData && WalksOnGrid(employee->EData->EmployeeType)) {
+    employee->CancelWalk();
+    employee->Join(bId);
+  }
   if (BITrigger* trigger = employee->Trigger()) PlaceAtHome(*this, trigger, employee);
   employee->PlayOriAnim();
+  employee->SwitchIdleState();
 }
 
 void Building::Pause(bool isPause) {

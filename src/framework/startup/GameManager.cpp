@@ -7,6 +7,9 @@
 #include "common/bridges/Pexo.h"
 #include "common/events/LNotificationCenter.h"
 #include "engine/app/Screen.h"
+#include "engine/assets/Addressables.h"
+#include "engine/assets/ResourceLocator.h"
+#include "engine/core/Debug.h"
 #include "framework/errors/ErrorForwarding.h"
 #include "platform/android/Vibration.h"
 #include "runtime/core/StaticState.h"
@@ -23,6 +26,7 @@ struct ManagerState {
   std::shared_ptr<GamePrepareLifetimeScope> prepare;
   std::shared_ptr<GameLifetimeScope> main;
   bool isGameInit = false;
+  std::string startFailure;
   sys::Event<const std::string&> steps;
   ~ManagerState() {
     main.reset();
@@ -42,6 +46,13 @@ void GameManager::GameStart() {
 }
 
 void GameManager::GameBegin() {
+  // Every panel, table and template is found through the catalogue: without it the flash panel
+  // would fail to show and the start would wait for ever.
+  std::shared_ptr<engine::ResourceLocator> catalogue = engine::Addressables::Locator();
+  if (!catalogue || catalogue->Keys().empty()) {
+    FailStart("the asset catalogue is empty or unreadable");
+    return;
+  }
   auto prepare = std::make_shared<GamePrepareLifetimeScope>();
   KeepPrepare(prepare);
   prepare->Vosk();
@@ -86,6 +97,17 @@ sys::Event<const std::string&>& GameManager::Steps() { return State().steps; }
 
 void GameManager::AnnounceStep(const std::string& step) {
   if (sys::Singleton<ManagerState>::Exists()) State().steps.Invoke(step);
+}
+
+const std::string& GameManager::StartFailure() {
+  static const std::string none;
+  return sys::Singleton<ManagerState>::Exists() ? State().startFailure : none;
+}
+
+void GameManager::FailStart(const std::string& why) {
+  State().startFailure = why;
+  engine::Debug::LogError("[GameManager] the game cannot start: " + why);
+  AnnounceStep("start FAILED: " + why);
 }
 
 void GameManager::KeepPrepare(std::shared_ptr<GamePrepareLifetimeScope> scope) { State().prepare = std::move(scope); }

@@ -36,8 +36,11 @@ class GameManager {
   // Start-up step announcements.
   static sys::Event<const std::string&>& Steps();
   static void AnnounceStep(const std::string& step);
+  // Why the game could not start at all ("start FAILED: ..." was announced); empty while it could.
+  static const std::string& StartFailure();
 
  private:
+  static void FailStart(const std::string& why);
   friend class GamePrepareLifetimeScope;
   static void KeepPrepare(std::shared_ptr<GamePrepareLifetimeScope> scope);
   static void KeepMain(std::shared_ptr<GameLifetimeScope> scope);

@@ -7,6 +7,7 @@
 #include "runtime/core/StaticState.h"
 #include "runtime/crypto/Crypto.h"
 #include "runtime/text/Base64.h"
+#include "runtime/text/Formatter.h"
 
 namespace Vosk {
 
@@ -96,7 +97,7 @@ std::optional<std::string> FileUtils::ReadData(const std::string& path, ESaveMod
     if (!engine::PlayerPrefs::HasKey(path)) return std::nullopt;
     std::string text = engine::PlayerPrefs::GetString(path);
     if (encrypt == EEncrypt::AES) {
-      if (!sys::Base64Decode(text, bytes)) throw std::runtime_error("The stored value of '" + path + "' is not encrypted data");
+      if (!sys::Base64Decode(text, bytes)) throw StorageDecryptException("The stored value of '" + path + "' is not encrypted data");
     } else {
       bytes.assign(text.begin(), text.end());
     }
@@ -114,10 +115,33 @@ std::optional<std::string> FileUtils::ReadData(const std::string& path, ESaveMod
 
 bool FileUtils::ReadJson(const std::string& path, ESaveMode mode, EEncrypt encrypt,
                          const std::function<void(const sys::Json&)>& read) {
-  auto text = ReadData(path, mode, encrypt);
-  if (!text || text->empty()) return false;
+  std::optional<std::string> text;
   try {
-    read(sys::ParseJson(*text));
+    text = ReadData(path, mode, encrypt);
+  } catch (const StorageDecryptException& e) {
+    KeepAside(path, mode, e.what());
+    return false;
+  }
+  // A file that is there but holds nothing (a write cut short by a power cut) is not a missing
+  // record: the default a caller would write in its place must not bury what was there.
+  const bool file = Normalised(mode) != ESaveMode::Preferences;
+  if (!text) {
+    // An empty encrypted file decrypts to nothing at all.
+    if (file && encrypt == EEncrypt::AES && engine::FileSystem::FileExists(PathOf(path, mode)))
+      KeepAside(path, mode, "the file is empty");
+    return false;
+  }
+  if (text->empty()) {
+    if (file) KeepAside(path, mode, "the file is empty");
+    return false;
+  }
+  try {
+    sys::Json json = sys::ParseJson(*text);
+    if (file && json.is_null()) {
+      KeepAside(path, mode, "the file holds null");
+      return false;
+    }
+    read(json);
     return true;
   } catch (const sys::JsonError& e) {
     KeepAside(path, mode, e.what());
@@ -147,6 +171,30 @@ void FileUtils::KeepAside(const std::string& path, ESaveMode mode, std::string_v
   }
   engine::Debug::LogWarning("Stored record '" + path + "' is unreadable (" + std::string(reason) + "); kept as '" + kept +
                             "', reading the default");
+}
+
+std::vector<std::string> FileUtils::KeysWithPrefix(std::string_view prefix, ESaveMode mode) {
+  std::vector<std::string> keys;
+  mode = Normalised(mode);
+  if (mode == ESaveMode::Preferences) return keys;
+  const std::string& folder = mode == ESaveMode::RemoteAsset ? RemoteAssetFolder() : SaveFolder();
+  if (!engine::FileSystem::DirectoryExists(folder)) return keys;
+  constexpr std::string_view ext = ".json";
+  for (const std::string& file : engine::FileSystem::ListFiles(folder)) {
+    std::string name = engine::FileSystem::GetFileName(file);
+    if (name.size() <= ext.size() || name.compare(name.size() - ext.size(), ext.size(), ext) != 0) continue;
+    name.resize(name.size() - ext.size());
+    if (name.compare(0, prefix.size(), prefix) == 0 && IsValidKey(name)) keys.push_back(std::move(name));
+  }
+  return keys;
+}
+
+void FileUtils::RemoveStaleTempFiles() {
+  for (const std::string* folder : {&SaveFolder(), &RemoteAssetFolder()}) {
+    const int removed = engine::FileSystem::RemoveStaleTempFiles(*folder);
+    if (removed > 0)
+      engine::Debug::LogWarning(sys::Format("Removed {0} temporary files of writes cut short from '{1}'", removed, *folder));
+  }
 }
 
 void FileUtils::DeleteData(const std::string& path, ESaveMode mode) {
@@ -194,11 +242,11 @@ std::optional<std::vector<uint8_t>> FileUtils::EncryptStringToBytes_Aes(std::str
 std::optional<std::string> FileUtils::DecryptStringFromBytes_Aes(const std::vector<uint8_t>& cipherText) {
   if (cipherText.empty()) return std::nullopt;
   const auto& key = RequireKey();
-  if (cipherText.size() < 16) throw std::runtime_error("The encrypted data is too short");
+  if (cipherText.size() < 16) throw StorageDecryptException("The encrypted data is too short");
   std::vector<uint8_t> iv(cipherText.begin(), cipherText.begin() + 16);
   std::vector<uint8_t> body(cipherText.begin() + 16, cipherText.end());
   auto plain = sys::AesCbcDecrypt(body, key, iv);
-  if (!plain) throw std::runtime_error("The encrypted data could not be decrypted");
+  if (!plain) throw StorageDecryptException("The encrypted data could not be decrypted");
   std::string text(plain->begin(), plain->end());
   if (text.size() >= 3 && static_cast<uint8_t>(text[0]) == 0xEF && static_cast<uint8_t>(text[1]) == 0xBB &&
       static_cast<uint8_t>(text[2]) == 0xBF)

@@ -8,7 +8,8 @@
 // separator, ".." or NUL, is refused with std::invalid_argument and nothing is read or written.
 // Files are replaced atomically. A stored record that cannot be read as JSON is renamed aside
 // ("<file>.corrupt", ".corrupt1" ...; a preference value moves to "<key>.corrupt", ".corrupt1" ...) and logged
-// before its read gives the default, so a later save of the default cannot destroy it.
+// before its read gives the default, so a later save of the default cannot destroy it; so is a
+// file that is empty or holds null, and a value that does not decrypt.
 // File-system failures are thrown as StorageIOException.
 #include <cstdint>
 #include <functional>
@@ -37,6 +38,12 @@ class ArgumentNullException : public std::invalid_argument {
 
 // A read, write or delete of the file system failed.
 class StorageIOException : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// Stored bytes that do not decrypt (or a preference value that is not encrypted data).
+class StorageDecryptException : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
 };
@@ -74,9 +81,10 @@ class FileUtils {
 
   // The stored text, or nothing when the key has none.
   static std::optional<std::string> ReadData(const std::string& path, ESaveMode mode, EEncrypt encrypt);
-  // Hands the stored value to `read`; false when nothing, an empty text or bad JSON is stored,
-  // and bad JSON (or a value `read` refuses with a JSON error) is kept aside. Compiled once, so
-  // each record type read adds only its own conversion.
+  // Hands the stored value to `read`; false when nothing, an empty text, null, bad JSON or bytes
+  // that do not decrypt are stored. All but nothing are kept aside (an empty text or null only
+  // in a file mode, where a write cut short leaves them), and so is a value `read` refuses with a
+  // JSON error. Compiled once, so each record type read adds only its own conversion.
   static bool ReadJson(const std::string& path, ESaveMode mode, EEncrypt encrypt,
                        const std::function<void(const sys::Json&)>& read);
   // T's default (null for a record held as std::shared_ptr) when nothing, an empty text or bad
@@ -87,6 +95,14 @@ class FileUtils {
     if (!ReadJson(path, mode, encrypt, [&value](const sys::Json& json) { sys::FromJson(json, value); })) return T{};
     return value;
   }
+
+  // The keys stored in a file mode that begin with `prefix`, sorted by name (none in the
+  // preference store, which cannot list its keys).
+  static std::vector<std::string> KeysWithPrefix(std::string_view prefix, ESaveMode mode);
+  // Moves what the key stores aside (see above) and logs why, so that the key reads as missing.
+  static void KeepAside(const std::string& path, ESaveMode mode, std::string_view reason);
+  // Removes the temporary files of writes cut short from the save and content folders, logged.
+  static void RemoveStaleTempFiles();
 
   static void DeleteData(const std::string& path, ESaveMode mode);
   // Clears and persists the preference store and removes the save folder; the content folder stays.
@@ -100,9 +116,6 @@ class FileUtils {
 
   static std::optional<std::string> GetMD5HashFromFile(const std::string& fileName);
   static std::optional<std::string> GetHashFromData_SHA256(std::string_view data);
-
- private:
-  static void KeepAside(const std::string& path, ESaveMode mode, std::string_view reason);
 };
 
 }  // namespace Vosk

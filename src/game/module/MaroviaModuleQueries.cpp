@@ -13,6 +13,7 @@
 #include "data/assets/AssetsManager.h"
 #include "data/profile/UserManager.h"
 #include "data/save/MaroviaSaveModel.h"
+#include "engine/core/Debug.h"
 #include "facilities/core/Building.h"
 #include "facilities/core/BuildingManager.h"
 #include "framework/scope/ILifeScope.h"
@@ -23,6 +24,7 @@
 #include "people/visitors/VisitorManager.h"
 #include "progression/collection/NewRolePanelExecutor.h"
 #include "progression/collection/RoleCollectionManager.h"
+#include "runtime/core/EnumNames.h"
 #include "runtime/math/Math.h"
 #include "store/offers/GiftManager.h"
 #include "store/offers/StoreManager.h"
@@ -158,8 +160,17 @@ std::any MaroviaModule::ReturnRecordOrTable(int32_t msgID, const sys::Args& args
     case C::MSG_Core_Read_GridRewardConfigDic: return assets() ? std::any(&std::as_const(a->OpenBoxRewards)) : std::any();
     case C::MSG_Core_Read_MergeRewardConfigDic:
       return assets() ? std::any(&std::as_const(a->MergeRewardConfigs)) : std::any();
-    case C::MSG_Core_Get_VisitorConfig:
-      return assets() ? std::any(&a->GetVisitorConfig(ArgAt<mc::RoleType>(args, 0))) : std::any();
+    case C::MSG_Core_Get_VisitorConfig: {
+      if (!assets()) return std::any();
+      // A role from outside (a saved record, a reward) may have no row: no row, logged.
+      const mc::RoleType role = ArgAt<mc::RoleType>(args, 0);
+      const auto* row = a->_visitorConfigDic.Find(role);
+      if (!row || !*row) {
+        engine::Debug::LogError("Config table \"VisitorConfig\" has no row " + sys::EnumToString(role));
+        return std::any(static_cast<const VisitorConfig*>(nullptr));
+      }
+      return std::any(static_cast<const VisitorConfig*>(row->get()));
+    }
     case C::MSG_Core_Get_VisitorPopHeadSprite:
       return assets() ? std::any(SpritePtr(a->GetVisitorPopHeadSprite(ArgAt<mc::RoleType>(args, 0)))) : std::any();
     case C::MSG_Core_Get_LeaderboardRankRewardConfig:

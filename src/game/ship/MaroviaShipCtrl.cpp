@@ -273,6 +273,7 @@ void MaroviaShipCtrl::FoldGangway() {
   // One sailing per departure: a late arrival after an early fold only comes aboard.
   if (folding_) return;
   folding_ = true;
+  gangwayOpen_ = false;
   if (!stairsCtrl) {
     BeginSail();
     return;
@@ -316,8 +317,9 @@ void MaroviaShipCtrl::PrepareSail() {
   if (auto* missions = thisScope_ ? thisScope_->Get<MissionManager>(false) : nullptr) missions->AddSailCount();
   if (recruits.empty()) return;
   engine::Ref<MaroviaShipCtrl> self(this);
-  LTimer::Instance().Delay(LTimerScheme::A(), LTimerKey::VisitorWalkInToShip, CheckInShipTime, [self](LTimerInfo&) {
-    if (!self) return;
+  // A delay's callback runs every frame: the walk starts once it has run out.
+  LTimer::Instance().Delay(LTimerScheme::A(), LTimerKey::VisitorWalkInToShip, CheckInShipTime, [self](LTimerInfo& info) {
+    if (!self || !info.Completed) return;
     std::vector<Visitor*> list;
     for (auto& v : VisitorManager::I().AtPortVisitorsList)
       if (v) list.push_back(v.Get());
@@ -402,9 +404,11 @@ void MaroviaShipCtrl::ReachTheWharf() {
   ShowWharfPort();
   if (surroundingsCtrl) surroundingsCtrl->PlayWaveAnim(WaveState::ReachTheWharf);
   MaroviaManager::I().ExitVisitorCount = 0;
+  gangwayOpen_ = false;
   engine::Ref<MaroviaShipCtrl> self(this);
   auto opened = [self] {
     if (!self) return;
+    self->gangwayOpen_ = true;
     self->WalkOffWaiting();
     Hud(self->_mainUI, MainPanelMsg::ShowSettlement);
     Hud(self->_mainUI, MainPanelMsg::RefreshSailBtn);
@@ -425,25 +429,33 @@ void MaroviaShipCtrl::VisitorAddToWaitingExitShip(Visitor* visitor) {
     VisitorManager::I().Push(visitor);
     return;
   }
+  // Queued after the gangway opened (it opens at once without one): it walks off now.
+  if (gangwayOpen_) {
+    WalkOff(visitor, 0);
+    return;
+  }
   _waitingExitShipVisitors.push_back(visitor);
 }
 
 void MaroviaShipCtrl::WalkOffWaiting() {
+  // A copy: a leaver pushed back to the pool by its walk must not change the list being walked.
+  const std::vector<Visitor*> waiting = std::move(_waitingExitShipVisitors);
+  _waitingExitShipVisitors.clear();
+  for (size_t i = 0; i < waiting.size(); ++i) WalkOff(waiting[i], static_cast<int32_t>(i));
+}
+
+void MaroviaShipCtrl::WalkOff(Visitor* visitor, int32_t index) {
   auto& state = MaroviaManager::I();
   engine::Transform* wharf = wharfCtrl ? wharfCtrl->transform() : nullptr;
-  for (size_t i = 0; i < _waitingExitShipVisitors.size(); ++i) {
-    Visitor* v = _waitingExitShipVisitors[i];
-    engine::Transform* t = v->transform();
-    if (wharf) t->SetParent(wharf);
-    const Vector3 p = t->localPosition();
-    t->SetLocalPosition(Vector3(p.x, p.y, static_cast<float>(state.ExitVisitorCount) * 0.0001f - 1.01f));
-    engine::Ref<Visitor> ref(v);
-    v->ExitShipWalk(wharfCtrl.Get(), _exitShipPoints, static_cast<int32_t>(i), nullptr, [ref] {
-      if (ref) VisitorManager::I().Push(ref.Get());
-    });
-    ++state.ExitVisitorCount;
-  }
-  _waitingExitShipVisitors.clear();
+  engine::Transform* t = visitor->transform();
+  if (wharf) t->SetParent(wharf);
+  const Vector3 p = t->localPosition();
+  t->SetLocalPosition(Vector3(p.x, p.y, static_cast<float>(state.ExitVisitorCount) * 0.0001f - 1.01f));
+  engine::Ref<Visitor> ref(visitor);
+  visitor->ExitShipWalk(wharfCtrl.Get(), _exitShipPoints, index, nullptr, [ref] {
+    if (ref) VisitorManager::I().Push(ref.Get());
+  });
+  ++state.ExitVisitorCount;
 }
 
 void MaroviaShipCtrl::LastStairPrepareToExit() {

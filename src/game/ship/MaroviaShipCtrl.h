@@ -128,6 +128,7 @@ class MaroviaShipCtrl : public Vosk::MonoBase, public IListenFloorChange {
                                   engine::Transform* parent, SailingEventType type);
   void ShowWharfPort();
   void WalkOffWaiting();
+  void WalkOff(Visitor* visitor, int32_t index);
   PortType ShownPort() const;
   bool AtWharf() const;
   void PlaceCamera(engine::Vector3 pos, float size);
@@ -141,6 +142,8 @@ class MaroviaShipCtrl : public Vosk::MonoBase, public IListenFloorChange {
   int32_t boardingTotal_ = 0, boardedCount_ = 0;
   // Set once the gangway has been told to fold for this departure: one sailing per departure.
   bool folding_ = false;
+  // The gangway stands open for leavers: from the arrival's opening until the next departure.
+  bool gangwayOpen_ = false;
   int32_t sailsBegun_ = 0;
   bool isInit_ = false;
 

@@ -70,10 +70,23 @@ void TrackManager::BuildingLvUp(BuildingUpgradeEntrance, const BuildingSaveData&
   levelUpBuildings.push_back(bData.Id);
 }
 
+void TrackManager::EmployeeUnlockOrLvUp(EmployeeType, int32_t, int32_t, bool, bool) {}
+
+void TrackManager::DIYItemUnlock(int32_t, const std::string&, int32_t) {}
+
 void TrackManager::PortUnlockEF(int32_t id) {
   sys::Json parameters = sys::Json::object();
   parameters["target_key"] = "unlock_port";
   parameters["target_id"] = id;
+  Brisel::Pexo::Pexo::TrackEvent(Brisel::Pexo::EventEndPoint::FIREBASE, "counting", parameters);
+}
+
+void TrackManager::DIYElecteStyle(const std::string& Build, const std::string& customId, int32_t diy_id) {
+  sys::Json parameters = sys::Json::object();
+  parameters["target_key"] = "change_diy";
+  parameters["target_id"] = Build;
+  parameters["diy_name"] = customId;
+  parameters["diy_id"] = diy_id;
   Brisel::Pexo::Pexo::TrackEvent(Brisel::Pexo::EventEndPoint::FIREBASE, "counting", parameters);
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "common/enums/GameEnums.h"
+#include "data/config/records/ConfigEnums.h"
 #include "facilities/core/BuildingUpgradeEntrance.h"
 #include "framework/scope/LoopInterfaces.h"
 #include "runtime/collections/Dictionary.h"
@@ -59,6 +60,9 @@ class TrackManager : public PendingExecutor, public virtual Vosk::IUpdate {
   // Event "counting" of a port unlocked by the ship level ("target_key" "unlock_port",
   // "target_id" the port number).
   virtual void PortUnlockEF(int32_t id);
+  // Event "counting" of a decoration style chosen in the building panel ("target_key" "change_diy",
+  // "target_id" the building id, "diy_name" the decoration point, "diy_id" the style order).
+  virtual void DIYElecteStyle(const std::string& Build, const std::string& customId, int32_t diy_id);
   // The HUD's login gap, the purchase value sent once, and a voyage's destination; kept until
   // the events are sent.
   virtual void SetLoginTime(sys::TimeSpan span) { loginGaps.push_back(span); }
@@ -93,6 +97,10 @@ class TrackManager : public PendingExecutor, public virtual Vosk::IUpdate {
   virtual void UnlockBuilding(Building* building);
   virtual void BuildingLvUp(BuildingUpgradeEntrance entrance, const BuildingSaveData& bData);
   std::vector<int32_t> unlockedBuildings, levelUpBuildings;
+  // A staff member hired or levelled up.
+  virtual void EmployeeUnlockOrLvUp(EmployeeType eType, int32_t eId, int32_t level, bool isUnlock, bool isMaxLv);
+  // A decoration style bought: with coins (1), diamonds (2) or adverts (3).
+  virtual void DIYItemUnlock(int32_t bId, const std::string& customId, int32_t diyOrder);
   // A button of the building panel's shortage pop-ups ("button_click", flags "unlock_build");
   // the ids are kept until the events are sent.
   virtual void UnlockBuild(const std::string& buttonId);

@@ -156,6 +156,7 @@ void Visitor::ResetStatus(bool readyOutShip) {
 }
 
 void Visitor::OnDestroy() {
+  VisitorManager::I().Forget(this);
   if (_listeningFloor) FloorManager::RemoveListenFloorChange(this);
   _listeningFloor = false;
   for (auto* s : {&_walkInSeq, &_walkOutSeq, &_portWalkSeq, &_bubbleBtnSeq, &_eventBtnSeq, &_expressionSeq}) KillSeq(*s);

@@ -93,6 +93,8 @@ class VisitorManager {
   Visitor* PopVisitor();
   // A visitor done with the scene goes back to the pool, parked and inactive.
   virtual void Push(Visitor* visitor);
+  // A visitor object being destroyed leaves AllVisitors at once, so no handle there reads null.
+  void Forget(const Visitor* visitor);
   int32_t PoolCount() const { return _visitorPool ? _visitorPool->Count() : 0; }
 
   // ---- new visitors ----
@@ -139,6 +141,8 @@ class VisitorManager {
   MaroviaBodyCtrl* body_ = nullptr;
   Vosk::ILifeScope* scope_ = nullptr;
   engine::Transform* tmpCon_ = nullptr;
+  // The visitor table has the role's row (true without a table to ask).
+  bool HasRoleRow(MaroviaCommon::RoleType role) const;
   AssetsManager* _assetsManager = nullptr;
   MaroviaSaveModel* _saveModel = nullptr;
   SailingManager* _sailingManager = nullptr;

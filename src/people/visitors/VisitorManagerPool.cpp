@@ -10,6 +10,7 @@
 #include "data/assets/AssetsManager.h"
 #include "data/records/VisitorRecords.h"
 #include "data/save/MaroviaSaveModel.h"
+#include "data/save/MaroviaSaveModelIo.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/templates/Template.h"
@@ -63,6 +64,13 @@ void VisitorManager::Push(Visitor* visitor) {
   if (tmpCon_) visitor->transform()->SetParent(tmpCon_, false);
   visitor->ShowContent(false);
   visitor->gameObject()->SetActive(false);
+}
+
+void VisitorManager::Forget(const Visitor* visitor) {
+  std::vector<int32_t> ids;
+  for (const auto& [id, ref] : AllVisitors)
+    if (!ref.Get() || ref.Get() == visitor) ids.push_back(id);
+  for (int32_t id : ids) AllVisitors.Remove(id);
 }
 
 void VisitorManager::BeginCreateCacheVisitor() {
@@ -126,6 +134,12 @@ void VisitorManager::NameAndInit(Visitor* visitor, std::shared_ptr<VisitorInfo> 
   visitor->gameObject()->SetName(sys::Format("Visitor_{0}", id));
 }
 
+bool VisitorManager::HasRoleRow(MaroviaCommon::RoleType role) const {
+  if (!_assetsManager) return true;  // nothing to check against: no record is put aside for it
+  const auto* row = _assetsManager->_visitorConfigDic.Find(role);
+  return row && *row;
+}
+
 void VisitorManager::RecoverAllVisitor() {
   if (!_saveModel || !_saveModel->VisitorIdSaveData) return;
   const std::vector<int32_t> ids = _saveModel->VisitorIdSaveData->AllIds;
@@ -134,6 +148,12 @@ void VisitorManager::RecoverAllVisitor() {
   bool dropped = false;
   for (size_t i = 0; i < ids.size(); ++i) {
     std::shared_ptr<VisitorInfo> info = _saveModel->LoadVisitorInfo(ids[i]);
+    if (info && !HasRoleRow(info->RoleType)) {
+      // A visitor is drawn, paid and served by its role's row: without one it cannot board.
+      KeepRecordAside(scope_ ? scope_->Get<Vosk::StorageSystem>(true) : nullptr, MaroviaSaveModel::VisitorInfoSaveKey(ids[i]),
+                      sys::Format("the visitor table has no role {0}", static_cast<int32_t>(info->RoleType)));
+      info = nullptr;
+    }
     if (!info) {
       // An unreadable record would count aboard for ever: the id leaves both lists.
       engine::Debug::LogWarning(sys::Format("访客数据读取失败, 移除id: {0}", ids[i]));

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
+#include <utility>
 
 #include "common/utils/Utils.h"
 #include "data/assets/AssetsManager.h"
@@ -91,7 +92,7 @@ void Visitor::IntoShipWalk(WhartCtrl* whartCtrl, const std::vector<StrollPoint*>
               if (index == 0) UserManager::IntoShipVibration();
             } else if (j == 4 && save && save->IsManualOperationComplete()) {
               v->SetAnimConZ(0.0f);
-              if (*done) (*done)();
+              if (auto cb = std::exchange(*done, nullptr)) cb();
             }
           }));
   _walkInSeq->OnComplete([self, save, done] {
@@ -102,7 +103,11 @@ void Visitor::IntoShipWalk(WhartCtrl* whartCtrl, const std::vector<StrollPoint*>
     if (!save || !save->IsManualOperationComplete()) {
       v->SetAnimConZ(0.0f);
       v->PlayAnimation(A::Front_walk, true, true);
-      if (*done) (*done)();
+    }
+    // A gangway too short for the fifth boarding point still brings its walker aboard.
+    if (auto cb = std::exchange(*done, nullptr)) {
+      v->SetAnimConZ(0.0f);
+      cb();
     }
   });
 }

@@ -30,6 +30,9 @@ std::shared_ptr<AddRoleShredInfo> RoleCollectionManager::AddRoleShred(MaroviaCom
   return std::make_shared<AddRoleShredInfo>();
 }
 
+// No four-star role is unlocked by shreds until the collection's unlock rows exist.
+bool RoleCollectionManager::GetFourStarRoleTipState() { return false; }
+
 bool RoleCollectionManager::IsRoleUnlocked(MaroviaCommon::RoleType roleType) {
   return GetRoleCollectionDetail(roleType) != nullptr;
 }

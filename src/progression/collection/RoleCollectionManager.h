@@ -28,6 +28,8 @@ class RoleCollectionManager : public PendingExecutor {
   virtual bool IsRoleUnlocked(MaroviaCommon::RoleType roleType);
   // Creates the entry of a newly met role (saved); an existing entry stays.
   virtual void NewRoleCollection(MaroviaCommon::RoleType roleType);
+  // A locked four-star role has enough shreds to be unlocked.
+  virtual bool GetFourStarRoleTipState();
 };
 
 }  // namespace Marovia

@@ -15,6 +15,10 @@ class RewardWheelManager : public PendingExecutor, public virtual Vosk::IUpdate 
   // A wheel record of an earlier day starts the day again: today's date, no turns, no rewards
   // shown; then it is saved.
   virtual void RefreshTime();
+  // The ship level has reached the first level whose row opens the wheel.
+  bool IsArriveLimitLv() const;
+  // No turn has been taken today: the free spin remains.
+  bool IsNeedAutoPopUI() const;
 };
 
 }  // namespace Marovia

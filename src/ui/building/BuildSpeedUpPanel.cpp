@@ -160,9 +160,15 @@ void BuildSpeedUpPanel::OnAdBtnClick() {
   auto* ads = ThisScope ? ThisScope->Get<ADManager>(false) : nullptr;
   if (!ads) return;
   engine::Ref<BuildSpeedUpPanel> self(this);
-  ads->ShowIncentiveVideo(AdPlacement, [self](bool rewarded) {
-    BuildSpeedUpPanel* p = self.Get();
-    if (p && rewarded && !p->_clickClose) p->Finish();
+  engine::Ref<Building> target = _building;
+  // The reward is owed even when the pop-up was closed, or is gone, before the advert ended.
+  ads->ShowIncentiveVideo(AdPlacement, [self, target](bool rewarded) {
+    if (!rewarded) return;
+    if (BuildSpeedUpPanel* p = self.Get(); p && p->_building == target) {
+      p->Finish();
+      return;
+    }
+    FinishBuilding(target.Get());
   });
 }
 
@@ -170,7 +176,10 @@ void BuildSpeedUpPanel::Finish() {
   // The pop-up goes first: a finished construction hides it anyway.
   engine::Ref<Building> target = _building;
   OnCloseBtnClick();
-  Building* b = target.Get();
+  FinishBuilding(target.Get());
+}
+
+void BuildSpeedUpPanel::FinishBuilding(Building* b) {
   if (!b || !b->Data) return;
   if (b->Data->BuildingState == BuildingState::Upgrading) {
     b->CompleteUpgrade();

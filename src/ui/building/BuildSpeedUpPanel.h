@@ -60,6 +60,8 @@ class BuildSpeedUpPanel : public CommonPopUpPanel {
 
  private:
   void Finish();
+  // Completes the running construction or upgrade, if any.
+  static void FinishBuilding(Building* b);
   void SlideDiamondCon(bool in);
 
   bool _bound = false;

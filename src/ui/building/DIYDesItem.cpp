@@ -1,5 +1,7 @@
 #include "ui/building/DIYDesItem.h"
 
+#include "tutorial/TutorialManager.h"
+
 #include <algorithm>
 
 #include "common/ads/ADManager.h"
@@ -27,6 +29,7 @@
 #include "store/shop/NotEnoughType.h"
 #include "store/shop/AllNotEnoughUIExecutor.h"
 #include "store/shop/NotEnoughDiamondExecutor.h"
+#include "tutorial/TutorialManager.h"
 #include "ui/UiShown.h"
 #include "ui/building/DiyUIExecutor.h"
 #include "ui/building/DiyUIMsg.h"
@@ -233,6 +236,10 @@ void DIYDesItem::SendRefresh(bool save) {
 
 void DIYDesItem::FdesBtnOnClick() {
   SendRefresh(Owned());
+  auto* tutorial = ThisScope() ? ThisScope()->Get<TutorialManager>(false) : nullptr;
+  engine::Button* pay = PayBtn.Get();
+  if (tutorial)
+    tutorial->DIYStep9(engine::Ref<engine::RectTransform>(pay ? dynamic_cast<engine::RectTransform*>(pay->transform()) : nullptr));
 }
 
 void DIYDesItem::PayBtnOnClick() {
@@ -272,6 +279,7 @@ void DIYDesItem::PayBtnOnClick() {
       PayDIYAdjust();
       save->ReduceDiamond(_detail.Value);
       SendRefresh(true);
+      if (track) track->DIYItemUnlock(bId, _customId, static_cast<int32_t>(PayType::Diamond));
       return;
     }
     case PayType::Money: {
@@ -292,11 +300,16 @@ void DIYDesItem::PayBtnOnClick() {
         }
         return;
       }
+      if (bId == FirstRestaurantId) {
+        if (auto* tutorial = scope->Get<TutorialManager>(false)) tutorial->DIYEnd();
+        if (auto* diy = scope->Get<DiyUIExecutor>(false)) diy->Invoke(static_cast<int32_t>(DiyUIMsg::TutDiyStep10), {});
+      }
       save->ReduceCoin(price);
       if (track) track->ResUse(mc::PropertyType::Coin, mc::UsePropertyType::diy_facilities_cash, _detail.Value, bId, 0);
       PayDIYAdjust();
       SendRefresh(true);
       ShowApplied();
+      if (track) track->DIYItemUnlock(bId, _customId, static_cast<int32_t>(PayType::Money));
       return;
     }
     default:
@@ -321,6 +334,8 @@ void DIYDesItem::OnAdvert(bool rewarded) {
   }
   PayDIYADAdjust();
   SendRefresh(true);
+  auto* track = ThisScope() ? ThisScope()->Get<TrackManager>(false) : nullptr;
+  if (track) track->DIYItemUnlock(_building->bId, _customId, static_cast<int32_t>(PayType::video));
   ShowApplied();
 }
 

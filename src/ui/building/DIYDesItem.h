@@ -30,6 +30,8 @@ class Building;
 class DIYDesItem : public Vosk::MonoBase {
   SYS_TYPE(DIYDesItem, "Marovia.DIYDesItem", Vosk::MonoBase)
  public:
+  // The first restaurant: paying its first decoration in coins ends the decoration tutorial.
+  static constexpr int32_t FirstRestaurantId = 102001;
   static constexpr const char* ApplyIcon = "ic_common_change_skin";
   static constexpr const char* CoinIcon = "ic_common_coin_s";
   static constexpr const char* DiamondIcon = "ic_common_diamond_s";

@@ -118,6 +118,7 @@ void DiyPanel::HandleOtherBuildSpeedUp() {
   auto& buildings = BuildingManager::I();
   if (buildings.IsBuildEnengineerMax()) {
     if (Building* busy = buildings.FindEngineerWorkingBuilding()) {
+      if (BuildingOptionView* view = MaroviaManager::I().GetBuildingOptionView(busy->bId)) view->Focus(nullptr);
       if (auto* speedUp = Service<BuildSpeedUpUIExecutor>(ThisScope)) speedUp->Show(sys::MakeArgs(engine::Ref<Building>(busy)));
     }
     OnBackBtnClick();

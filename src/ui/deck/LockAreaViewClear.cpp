@@ -17,6 +17,8 @@
 #include "game/state/MaroviaManager.h"
 #include "ui/building/BuildingOptionView.h"
 #include "ui/hud/common/RubbishTween.h"
+#include "data/records/ProfileRecords.h"
+#include "tutorial/TutorialManager.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tweens.h"
 
@@ -25,8 +27,11 @@ namespace Marovia {
 void LockAreaView::OnClearBtnClick() {
   if (clearing_) return;
   clearing_ = true;
+  auto* save = thisScope_ ? thisScope_->Get<MaroviaSaveModel>(false) : nullptr;
+  if (save && save->TutorialData && !save->TutorialData->ClearArea)
+    if (auto* tutorial = thisScope_->Get<TutorialManager>(false)) tutorial->ClearAreaStep4();
   // Saved before any animation: a quit half-way still finds the area cleared.
-  if (auto* save = thisScope_ ? thisScope_->Get<MaroviaSaveModel>(false) : nullptr) save->SetLockRubbishAreaId(areaId);
+  if (save) save->SetLockRubbishAreaId(areaId);
   if (engine::Transform* spine = SpineTrans.Get()) spine->gameObject()->SetActive(true);
   if (engine::Transform* btn = OptionBtn.Get()) btn->gameObject()->SetActive(false);
   RubbishTween* tween = rubbishTween_.Get();

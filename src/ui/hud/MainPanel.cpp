@@ -16,6 +16,7 @@
 #include "ui/hud/voyage/ShippingProgressView.h"
 #include "ui/hud/voyage/SpeedUpBtn.h"
 #include "events/EventBtnControl.h"
+#include "facilities/core/BuildingManager.h"
 #include "ui/hud/activity/DisembarkCon.h"
 #include "ui/hud/activity/MissionBtn.h"
 
@@ -62,6 +63,22 @@ ENGINE_COMPONENT_FIELDS(MainPanel, "MainPanel", [](engine::FieldList<MainPanel>&
   f.Link("skinMergeBtn", &MainPanel::skinMergeBtn);
   f.Link("skinMergeBtnText", &MainPanel::skinMergeBtnText);
   f.Link("christmasEntryBtn", &MainPanel::christmasEntryBtn);
+  f.Link("residentReplaceBtn", &MainPanel::residentReplaceBtn);
+  f.Link("settingBtn", &MainPanel::settingBtn);
+  f.Link("roleCollectBtn", &MainPanel::roleCollectBtn);
+  f.Link("roleCollectTip", &MainPanel::roleCollectTip);
+  f.Link("foueStarRoleCollectTips", &MainPanel::foueStarRoleCollectTips);
+  f.Link("employeeManagementBtn", &MainPanel::employeeManagementBtn);
+  f.Link("employeeManagementTips", &MainPanel::employeeManagementTips);
+  f.Link("SignDayBtn", &MainPanel::SignDayBtn);
+  f.Link("signTips", &MainPanel::signTips);
+  f.Link("signDayBtnCon", &MainPanel::signDayBtnCon);
+  f.Link("RewardWheelBtn", &MainPanel::RewardWheelBtn);
+  f.Link("wheelTips", &MainPanel::wheelTips);
+  f.Link("rewardWheelBtnCon", &MainPanel::rewardWheelBtnCon);
+  f.Link("guestLotteryBtn", &MainPanel::guestLotteryBtn);
+  f.Link("guestLotteryBtnTips", &MainPanel::guestLotteryBtnTips);
+  f.Link("guestLotteryBtnCon", &MainPanel::guestLotteryBtnCon);
   f.Link("giftBtnsCon", &MainPanel::giftBtnsCon);
   f.Link("activityBtnsCon", &MainPanel::activityBtnsCon);
   f.Link("activityEntryObj", &MainPanel::activityEntryObj);
@@ -91,6 +108,7 @@ void MainPanel::UpdateText() {
   if (ExpView* exp = expView.Get()) exp->OnLanguageChanged();
   if (ShippingProgressView* view = shippingProgressView.Get()) view->OnLanguageChanged();
   if (EventBtnControl* events = eventBtnControl.Get()) events->OnLanguageChanged();
+  BuildingManager::I().UpdateText();
 }
 
 }  // namespace Marovia

@@ -13,7 +13,9 @@
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tweener.h"
 #include "framework/ui/UIPanel.h"
+#include "ui/hud/MainPanelMsg.h"
 #include "runtime/collections/Dictionary.h"
+#include "runtime/core/EnumNames.h"
 
 namespace engine {
 class Button;
@@ -63,6 +65,22 @@ class MainPanel : public Vosk::UIPanel {
   engine::Ref<engine::GameObject> PortBuildBtnTagTips;
   engine::Ref<engine::GameObject> skinMergeBtn;
   engine::Ref<engine::GameObject> christmasEntryBtn;
+  engine::Ref<engine::GameObject> residentReplaceBtn;
+  engine::Ref<engine::GameObject> settingBtn;
+  engine::Ref<engine::GameObject> roleCollectBtn;
+  engine::Ref<engine::GameObject> roleCollectTip;
+  engine::Ref<engine::GameObject> foueStarRoleCollectTips;
+  engine::Ref<engine::GameObject> employeeManagementBtn;
+  engine::Ref<engine::GameObject> employeeManagementTips;
+  engine::Ref<engine::GameObject> SignDayBtn;
+  engine::Ref<engine::GameObject> signTips;
+  engine::Ref<engine::GameObject> signDayBtnCon;
+  engine::Ref<engine::GameObject> RewardWheelBtn;
+  engine::Ref<engine::GameObject> wheelTips;
+  engine::Ref<engine::GameObject> rewardWheelBtnCon;
+  engine::Ref<engine::GameObject> guestLotteryBtn;
+  engine::Ref<engine::GameObject> guestLotteryBtnTips;
+  engine::Ref<engine::GameObject> guestLotteryBtnCon;
   // Developer buttons.
   engine::Ref<engine::Button> testBtn1, testBtn2, testBtn3, testBtn4, testBtn5, testBtn7;
   // Texts.
@@ -119,6 +137,15 @@ class MainPanel : public Vosk::UIPanel {
   void ShowAssistBtnsCon(bool show);
   void RefreshPortBuildBtn(bool isShow);
   void ShowChristmasEntryBtn();
+  // The resident list's button stays once shown; before, it shows once a guest room exists.
+  void ShowResidentBtn();
+  void ShowResidentTips(bool show);
+  void ShowGuestLotteryBtnTips();
+  // The sign-in, wheel and guest-lottery entries by their unlock levels, with their marks.
+  void CanvasUpdateDailyBtn();
+  void ShowSystemItemWithoutCon(MainPanelSystemItem item);
+  // The collection book's marks: the four-star one wins over the plain one.
+  void RefreshCollectTip(bool allowRedTip);
 
   // The port investment red dot, told to the port panel as its message 11.
   void ShowPortBuildBtnTagTipsUI();
@@ -184,6 +211,9 @@ class MainPanel : public Vosk::UIPanel {
   static void Slide(engine::RectTransform* rect, bool horizontal, float to);
   void FirstShow();
   void AddBtnEvent();
+  // Binds a button that only opens its panel.
+  template <class Executor>
+  void BindOpen(engine::GameObject* button);
   void AddTestBtnEvent();
   int32_t PortUnlockLv() const;
   void ViewInit();

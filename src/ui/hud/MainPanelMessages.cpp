@@ -36,6 +36,8 @@
 #include "store/offers/GiftManager.h"
 #include "store/shop/ShopADManager.h"
 #include "voyage/ports/PortBuildingManager.h"
+#include "common/utils/Utils.h"
+#include "people/staff/Employee.h"
 
 namespace Marovia {
 
@@ -61,9 +63,47 @@ void MainPanel::Invoke(int32_t msgID, const sys::Args& args) {
     case M::UnfoldStairsAnimComplete:
       if (beginSailView) beginSailView->Refresh();
       break;
-    case M::RefreshResidentTips:
-      if (residentTips) residentTips->SetActive(FlagAt(args, 0));
+    case M::RefreshResidentTips: ShowResidentTips(FlagAt(args, 0)); break;
+    case M::CompleteBuild: ShowResidentBtn(); break;
+    case M::RefreshCollectTip: RefreshCollectTip(FlagAt(args, 0)); break;
+    case M::UpdateEventBtnProgress:
+      if (eventBtnControl)
+        eventBtnControl->UpdateProgress(sys::ArgAt<int32_t>(args, 0), sys::ArgAt<std::string>(args, 1),
+                                        sys::ArgAt<float>(args, 2));
       break;
+    case M::RefreshWheelBtn:
+      if (wheelTips) wheelTips->SetActive(Find<RewardWheelManager>() && Find<RewardWheelManager>()->IsNeedAutoPopUI());
+      break;
+    case M::RefreshSignDayBtn:
+      if (signTips) signTips->SetActive(Find<SignDayManager>() && Find<SignDayManager>()->IsNeedAutoPopUI());
+      break;
+    case M::OpenAndroidReview: StartCoroutine(Utils::LaunchReview(this)); break;
+    case M::PrepareSignDayDisplay:
+      if (signDayBtnCon) signDayBtnCon->SetActive(false);
+      if (SignDayBtn) SignDayBtn->SetActive(true);
+      break;
+    case M::PrepareWheelDisplay:
+      if (rewardWheelBtnCon) rewardWheelBtnCon->SetActive(false);
+      if (RewardWheelBtn) RewardWheelBtn->SetActive(true);
+      break;
+    case M::InitActivityEntryItems:
+      if (auto* entries = Find<MainPanelManager>()) entries->InitEntryItems();
+      break;
+    case M::ShowActivityEventConAnima:
+      if (eventBtnControl) eventBtnControl->RefreshActivityBtn();
+      break;
+    case M::RefreshEmployeeManagementTips:
+      if (employeeManagementTips) employeeManagementTips->SetActive(FlagAt(args, 0));
+      break;
+    case M::RefreshShowEmployeeRestUI:
+      if (eventBtnControl) eventBtnControl->ShowRestUI(sys::ArgAt<engine::Ref<Employee>>(args, 0).Get());
+      break;
+    case M::RefreshHideEmployeeRestUI:
+      if (eventBtnControl) eventBtnControl->RestBtnAnima(false);
+      break;
+    case M::RefreshGuestLotteryBtnTips: ShowGuestLotteryBtnTips(); break;
+    case M::RefreshSystemItemWithoutCon: ShowSystemItemWithoutCon(sys::ArgAt<MainPanelSystemItem>(args, 0)); break;
+    case M::RefreshLimitBtn: CanvasUpdateDailyBtn(); break;
     case M::ShowAllMainUI: ShowAllUI(FlagAt(args, 0)); break;
     case M::SailBtnEnabled:
       if (beginSailView) beginSailView->SetEnable(FlagAt(args, 0));
@@ -156,6 +196,10 @@ std::any MainPanel::InvokeReturn(int32_t msgID, const sys::Args& args) {
     case Q::GetOilRect: return node(fuelOilBtn ? fuelOilBtn->GetGasIconTween() : nullptr);
     case Q::GetSavingDiamondBtn: return node(diamondImageIcon.Get());
     case Q::GetShopingBtn: return node(storeBtn ? storeBtn->transform() : nullptr);
+    case Q::GetTurnTable: return node(RewardWheelBtn ? RewardWheelBtn->transform() : nullptr);
+    case Q::GetSignDay: return node(SignDayBtn ? SignDayBtn->transform() : nullptr);
+    case Q::GetGiftConRect: return node(giftBtnsCon.Get());
+    case Q::GetGuestLotteryBtnRect: return node(guestLotteryBtn ? guestLotteryBtn->transform() : nullptr);
     default: return {};
   }
 }

@@ -93,6 +93,9 @@ SYS_ENUM(MainPanelMsg, int32_t,
   RefreshTimePassCardBtn = 201
 )
 
+// The HUD's entries that a level-up can unlock (message 71).
+SYS_ENUM(MainPanelSystemItem, int32_t, None = 0, SignDay = 1, RewardWheel = 2, GuestLottery = 3)
+
 // Queries answered by the main panel with a screen node (fly targets and tutorial anchors); any
 // other id answers null.
 SYS_ENUM(MainPanelQuery, int32_t,

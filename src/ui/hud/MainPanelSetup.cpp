@@ -53,8 +53,23 @@
 #include "store/shop/ShopADManager.h"
 #include "tutorial/TutorialManager.h"
 #include "voyage/ports/PortBuildingManager.h"
+#include "online/settings/ChinaFeedBackExecutor.h"
+#include "online/settings/SettingPanelExecutor.h"
+#include "ui/hud/skin/MaroviaSkinUIExecutor.h"
+#include "ui/ports/ResidentExecutors.h"
+#include "ui/staff/EmployeeManagementUIExecutor.h"
+#include "ui/voyage/offline/OfflineExecutors.h"
 
 namespace Marovia {
+
+template <class Executor>
+void MainPanel::BindOpen(engine::GameObject* button) {
+  engine::Ref<MainPanel> self(this);
+  Utils::OnClick(button ? button->GetComponent<engine::Button>() : nullptr, [self] {
+    if (MainPanel* p = self.Get())
+      if (auto* panel = p->Find<Executor>()) panel->Show({});
+  });
+}
 
 void MainPanel::AddBtnEvent() {
   Vosk::ILifeScope* scope = ThisScope;
@@ -81,6 +96,24 @@ void MainPanel::AddBtnEvent() {
     if (MainPanel* p = self.Get())
       if (auto* offer = p->Find<SkinMergeGiftExecutor>()) offer->Show({});
   });
+  BindOpen<ResidentListUIExecutor>(residentReplaceBtn.Get());
+  BindOpen<MaroviaSkinUIExecutor>(skinBtn.Get());
+  BindOpen<OfflineRewardUIExecutor>(offlineBtn.Get());
+  BindOpen<SettingPanelExecutor>(settingBtn.Get());
+  BindOpen<IllustratedPanelUIExecutor>(roleCollectBtn.Get());
+  BindOpen<RewardWheelPanelUIExecutor>(RewardWheelBtn.Get());
+  BindOpen<SignDayPanelExecutor>(SignDayBtn.Get());
+  BindOpen<GuestLotteryUIExecutor>(guestLotteryBtn.Get());
+  if (engine::RectTransform* feedback = feedBackBtn.Get()) {
+    BindOpen<ChinaFeedBackExecutor>(feedback->gameObject());
+    feedback->gameObject()->SetActive(true);
+  }
+  Utils::OnClick(employeeManagementBtn ? employeeManagementBtn->GetComponent<engine::Button>() : nullptr, [self] {
+    MainPanel* p = self.Get();
+    if (!p) return;
+    if (auto* tutorial = p->Find<TutorialManager>()) tutorial->RecruitEmployeeStep3();
+    if (auto* staff = p->Find<EmployeeManagementUIExecutor>()) staff->Show({});
+  });
   Utils::OnClick(buildEngineerBtn.Get(), [self] {
     MainPanel* p = self.Get();
     if (!p) return;
@@ -90,13 +123,17 @@ void MainPanel::AddBtnEvent() {
       buy->Show({true});
     }
   });
+  CanvasUpdateDailyBtn();
 }
 
 void MainPanel::ViewInit() {
   ShowLeftCon();
+  if (residentReplaceBtn) residentReplaceBtn->SetActive(false);
   ShowShipSkinBtn();
+  ShowResidentBtn();
   ShowOfflineBtn();
   ShowSocialMediaBtn();
+  ShowGuestLotteryBtnTips();
   ShowChristmasEntryBtn();
   if (auto* soliciting = Find<SolicitingManager>()) soliciting->CheckResidentListBtnTips(true);
   RefreshOfflineTips();

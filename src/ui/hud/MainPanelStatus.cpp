@@ -23,6 +23,12 @@
 #include "voyage/sailing/SailingManager.h"
 #include "ui/hud/activity/DisembarkCon.h"
 #include "tutorial/TutorialManager.h"
+#include "data/assets/AssetsManager.h"
+#include "data/records/CollectionRecords.h"
+#include "progression/collection/RoleCollectionManager.h"
+#include "progression/missions/MissionManager.h"
+#include "progression/signin/SignDayManager.h"
+#include "progression/wheel/RewardWheelManager.h"
 #include "voyage/ports/PortBuildingManager.h"
 
 namespace Marovia {
@@ -37,6 +43,70 @@ void MainPanel::ShowShipSkinBtn() {
   if (!skinBtn || !save) return;
   const bool bought = save->MaroviaSkinSaveData && save->MaroviaSkinSaveData->HadBuySkin();
   skinBtn->SetActive(save->GetLv() > 9 || bought);
+}
+
+void MainPanel::ShowResidentBtn() {
+  if (!residentReplaceBtn || residentReplaceBtn->activeSelf()) return;
+  residentReplaceBtn->SetActive(!BuildingManager::I().GetAllGuestRooms().empty());
+}
+
+void MainPanel::ShowResidentTips(bool show) {
+  if (residentTips) residentTips->SetActive(show);
+}
+
+void MainPanel::ShowGuestLotteryBtnTips() {
+  auto* save = Save();
+  if (guestLotteryBtnTips)
+    guestLotteryBtnTips->SetActive(save && save->GuestLotterySaveData && save->GuestLotterySaveData->StartFreeCount == 0);
+}
+
+void MainPanel::CanvasUpdateDailyBtn() {
+  for (auto item : {MainPanelSystemItem::SignDay, MainPanelSystemItem::RewardWheel, MainPanelSystemItem::GuestLottery})
+    ShowSystemItemWithoutCon(item);
+  if (rewardWheelBtnCon && RewardWheelBtn) rewardWheelBtnCon->SetActive(RewardWheelBtn->activeSelf());
+  if (signDayBtnCon && SignDayBtn) signDayBtnCon->SetActive(SignDayBtn->activeSelf());
+  if (guestLotteryBtnCon && guestLotteryBtn) guestLotteryBtnCon->SetActive(guestLotteryBtn->activeSelf());
+  auto* wheel = Find<RewardWheelManager>();
+  auto* sign = Find<SignDayManager>();
+  if (wheelTips) wheelTips->SetActive(wheel && wheel->IsNeedAutoPopUI());
+  if (signTips) signTips->SetActive(sign && sign->IsNeedAutoPopUI());
+}
+
+void MainPanel::ShowSystemItemWithoutCon(MainPanelSystemItem item) {
+  switch (item) {
+    case MainPanelSystemItem::SignDay: {
+      auto* sign = Find<SignDayManager>();
+      if (SignDayBtn) SignDayBtn->SetActive(sign && sign->IsArriveLimitLv());
+      if (signDayBtnCon) signDayBtnCon->SetActive(false);
+      break;
+    }
+    case MainPanelSystemItem::RewardWheel: {
+      auto* wheel = Find<RewardWheelManager>();
+      if (RewardWheelBtn) RewardWheelBtn->SetActive(wheel && wheel->IsArriveLimitLv());
+      if (rewardWheelBtnCon) rewardWheelBtnCon->SetActive(false);
+      break;
+    }
+    case MainPanelSystemItem::GuestLottery: {
+      auto* save = Save();
+      auto* assets = Find<AssetsManager>();
+      if (guestLotteryBtn) guestLotteryBtn->SetActive(save && assets && save->GetLv() >= assets->GuestLotteryOpenLv);
+      if (guestLotteryBtnCon) guestLotteryBtnCon->SetActive(false);
+      break;
+    }
+    case MainPanelSystemItem::None: break;
+  }
+}
+
+void MainPanel::RefreshCollectTip(bool allowRedTip) {
+  auto* roles = Find<RoleCollectionManager>();
+  auto* missions = Find<MissionManager>();
+  if (roles && roles->GetFourStarRoleTipState()) {
+    if (roleCollectTip) roleCollectTip->SetActive(false);
+    if (foueStarRoleCollectTips) foueStarRoleCollectTips->SetActive(true);
+    return;
+  }
+  if (foueStarRoleCollectTips) foueStarRoleCollectTips->SetActive(false);
+  if (roleCollectTip) roleCollectTip->SetActive(allowRedTip && missions && missions->CanShowRedTips());
 }
 
 void MainPanel::ShowSocialMediaBtn() {

@@ -106,12 +106,17 @@ TEST_F(FirebaseCoreTest, ANullProviderIsAnErrorAtUse) {
   EXPECT_THROW(FirebaseCore::RequestFirebaseMessageToken(), std::logic_error);
 }
 
-TEST_F(FirebaseCoreTest, ACallbackThatIsGoneHearsNothing) {
+TEST_F(FirebaseCoreTest, ACallbackHandedOverAsTheOnlyReferenceStillHearsTheResults) {
   FirebaseExt::MonoFirebase::Init();
   auto callback = std::make_shared<backendtest::RecordingCallback>();
-  FirebaseCore::SetCallback(callback);
-  callback.reset();
-  EXPECT_EQ(FirebaseCore::Callback(), nullptr);
+  std::weak_ptr<backendtest::RecordingCallback> watch = callback;
+  FirebaseCore::SetCallback(std::move(callback));
+  FirebaseCore::Login(FirebaseAccount::Apple);
+  ASSERT_FALSE(watch.expired());
+  EXPECT_EQ(watch.lock()->calls, std::vector<std::string>{"LoginFailed Not Impl."});
+  // Replaced by none, it is let go and nothing is called.
+  FirebaseCore::SetCallback(nullptr);
+  EXPECT_TRUE(watch.expired());
   EXPECT_NO_THROW(FirebaseCore::Login(FirebaseAccount::Google));
 }
 

@@ -20,6 +20,9 @@ TEST_F(FirebaseSettingsTest, BadInputKeepsTheDefaultsAndSaysWhy) {
     bool error;
   } rows[] = {
       {R"({"baseUrl":"https://h/api","unknown":1})", "https://h/api", false},
+      // One trailing "/" is dropped where the settings are read, so no address has "//".
+      {R"({"baseUrl":"https://h/api/"})", "https://h/api", false},
+      {R"({"baseUrl":"https://h/api//"})", "https://h/api/", false},
       {R"({"baseUrl":5})", defaults.baseUrl, true},
       {"[1]", defaults.baseUrl, true},
       {"{broken", defaults.baseUrl, true},

@@ -319,8 +319,11 @@ TEST_F(LocalizationTest, AbsentKeysTransformsAndHandSetHolders) {
   l->immuneError = true;
   l->RefreshText();
   EXPECT_EQ(text->text(), "");  // an absent key writes an empty text
+  // Otherwise the key itself shows, and the log names it, instead of an error escaping the frame.
   l->immuneError = false;
-  EXPECT_THROW(l->RefreshText(), ResourcesNotFoundException);
+  EXPECT_NO_THROW(l->RefreshText());
+  EXPECT_EQ(text->text(), "Missing");
+  EXPECT_TRUE(engine::Debug::CapturedContains("no text for the key 'Missing'", engine::LogType::Error));
 
   std::vector<std::string> received;
   auto token = l->transformText.Subscribe([&](Localization*, const std::string& t) { received.push_back(t); });

@@ -37,7 +37,7 @@ TEST_F(SaveRecordOperationsTest, StaminaStartReadsNowWhenTextIsEmptyOrUnreadable
   struct Row {
     const char* name;
     std::optional<std::string> text;
-    bool replaced;  // an unreadable text is replaced by the time in use; "not set yet" stays unset
+    bool unreadable;  // logged; kept, like "not set yet", for the next save
   };
   for (const Row& row : {Row{"absent", std::nullopt, false}, Row{"empty", std::string(), false},
                          Row{"garbage", std::string("soon"), true}}) {
@@ -47,8 +47,8 @@ TEST_F(SaveRecordOperationsTest, StaminaStartReadsNowWhenTextIsEmptyOrUnreadable
     property.StaminaDT = row.text;
     const sys::DateTime now = Now();
     EXPECT_EQ(property.GetStaminaDT(), now);
-    EXPECT_EQ(property.StaminaDT, row.replaced ? std::optional<std::string>(Utils::GetDateTimeStr(now)) : row.text);
-    EXPECT_EQ(engine::Debug::CapturedContains("StaminaDT", engine::LogType::Warning), row.replaced);
+    EXPECT_EQ(property.StaminaDT, row.text);
+    EXPECT_EQ(engine::Debug::CapturedContains("StaminaDT", engine::LogType::Warning), row.unreadable);
     // Cached: a later call keeps the first answer.
     sys::Clock::AdvanceSeconds(30);
     EXPECT_EQ(property.GetStaminaDT(), now);
@@ -264,6 +264,35 @@ TEST_F(SaveRecordOperationsTest, UpgradeAndRepairTimersAndTheRemainingTimeByStat
   EXPECT_EQ(json["UpgradeTs"], "00:00:30");
   EXPECT_FLOAT_EQ(json["UpgradeProgress"].get<float>(), 0.5f);
   EXPECT_EQ(json["RemainingTime"], 30);
+}
+
+TEST_F(SaveRecordOperationsTest, ATimerEndingPastAnyDateCountsAsFinished) {
+  struct Case {
+    const char* name;
+    sys::DateTime start;
+    int32_t seconds;
+  };
+  const Case cases[] = {
+      {"after the last date", sys::DateTime(9999, 12, 31, 23, 59, 30), 60},
+      {"before the first date", sys::DateTime::MinValue(), -2147483647},
+  };
+  for (const Case& c : cases) {
+    engine::Debug::ClearCaptured();
+    BuildingSaveData building(7, mc::BuildingType::Cinema);
+    building.SetBuildDT(c.start, c.seconds);
+    building.SetUpgradeDT(c.start, c.seconds);
+    building.SetRepairDT(c.start, c.seconds);
+    EXPECT_LT(building.BuildTs().TotalSeconds(), 0) << c.name;
+    EXPECT_LT(building.UpgradeTs().TotalSeconds(), 0) << c.name;
+    EXPECT_LT(building.RepairTs().TotalSeconds(), 0) << c.name;
+    EXPECT_NO_THROW(sys::ToJson(building)) << c.name;
+    // Logged only for the timer the building runs.
+    EXPECT_FALSE(engine::Debug::CapturedContains("ends past any date")) << c.name;
+    building.BuildingState = BuildingState::Upgrading;
+    EXPECT_LT(building.UpgradeTs().TotalSeconds(), 0) << c.name;
+    EXPECT_TRUE(engine::Debug::CapturedContains("Building 7: its upgrade timer ends past any date", engine::LogType::Warning))
+        << c.name;
+  }
 }
 
 TEST_F(SaveRecordOperationsTest, DecorationOptionsOwnedChosenAndWatched) {

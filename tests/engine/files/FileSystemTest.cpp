@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 
 #include "engine/files/FileSystem.h"
@@ -121,6 +123,29 @@ TEST_F(FileSystemTest, PathHelpers) {
   EXPECT_EQ(FileSystem::Combine("a", "b"), "a/b");
   EXPECT_EQ(FileSystem::Combine("a/", "b"), "a/b");
   EXPECT_EQ(FileSystem::Combine("", "b"), "b");
+}
+
+TEST_F(FileSystemTest, TemporaryFilesOfOtherProcessesAreRemovedAndThisOnesKept) {
+  struct Name {
+    const char* name;
+    bool temporary;
+  };
+  for (const Name& n : {Name{"a.json.tmp-12-0", true}, Name{"a.json.tmp-1-99", true}, Name{"a.json", false},
+                        Name{"a.json.tmp-", false}, Name{"a.json.tmp-12", false}, Name{"a.json.tmp-12-", false},
+                        Name{"a.json.tmp-x-1", false}, Name{".tmp-1-2", false}, Name{"a.json.corrupt", false}})
+    EXPECT_EQ(FileSystem::IsTempFileName(n.name), n.temporary) << n.name;
+  int64_t pid = 0;
+  ASSERT_TRUE(FileSystem::IsTempFileName("a.json.tmp-4321-7", &pid));
+  EXPECT_EQ(pid, 4321);
+
+  ASSERT_TRUE(FileSystem::WriteAllText(P("save.json"), "whole"));
+  ASSERT_TRUE(FileSystem::WriteAllText(P("save.json.tmp-99999999-0"), "cut"));
+  ASSERT_TRUE(FileSystem::WriteAllText(P("save.json.tmp-99999999-1"), ""));
+  const std::string own = "save.json.tmp-" + std::to_string(::getpid()) + "-5";
+  ASSERT_TRUE(FileSystem::WriteAllText(P(own), "in flight"));
+  EXPECT_EQ(FileSystem::RemoveStaleTempFiles(Dir()), 2);
+  EXPECT_EQ(Names(), (std::vector<std::string>{"save.json", own}));
+  EXPECT_EQ(FileSystem::RemoveStaleTempFiles(P("missing")), 0);
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "support/doubles/MissionManagerSpy.h"
 #include "support/doubles/TutorialManagerSpy.h"
 #include "tutorial/TutorialManager.h"
+#include "support/doubles/HookSpies.h"
 #include "runtime/core/Args.h"
 #include "runtime/core/Clock.h"
 #include "store/shop/AllNotEnoughUIExecutor.h"
@@ -129,9 +130,9 @@ class BuildingScopeWorld : public testsupport::WorldTest {
   std::shared_ptr<vosktest::RootScope> scope;
   std::shared_ptr<Marovia::MaroviaSaveModel> save;
   std::shared_ptr<Marovia::AssetsManager> assets;
-  std::shared_ptr<Marovia::TrackManager> track;
+  std::shared_ptr<testdoubles::TrackHookSpy> track;
   std::shared_ptr<testsupport::MissionManagerSpy> missions;
-  std::shared_ptr<testsupport::TutorialManagerSpy> tutorial;
+  std::shared_ptr<testdoubles::TutorialStepSpy> tutorial;
   std::shared_ptr<CountingSoliciting> soliciting;
   std::shared_ptr<Marovia::SailingManager> sailing;
   std::shared_ptr<RecordingDiy> diy;

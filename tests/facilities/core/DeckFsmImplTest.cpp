@@ -6,7 +6,9 @@
 
 #include "facilities/core/FlowWorld.h"
 #include "game/body/MaroviaBodyCtrl.h"
+#include "game/floor/MaroviaFloor.h"
 #include "game/floor/StrollPoint.h"
+#include "game/state/MaroviaManager.h"
 
 namespace {
 
@@ -17,7 +19,19 @@ class DeckFsmImplTest : public FlowWorld {
   void SetUp() override {
     FlowWorld::SetUp();
     body = engine::GameObject::Create("Body")->AddComponent<MaroviaBodyCtrl>();
-    for (int32_t floor : {1, 2, 3}) AddStrollPoint(floor, {5, 0, 0});
+    // The decks a strolling visitor walks on. This world has no deck templates: the body's one
+    // load of them fails, and plain decks take their place.
+    try {
+      body->GetFloorDic();
+    } catch (const std::runtime_error&) {
+    }
+    for (int32_t floor : {1, 2, 3}) {
+      auto* deck = engine::GameObject::Create("Deck" + std::to_string(floor))->AddComponent<MaroviaFloor>();
+      deck->FloorId = floor;
+      body->GetFloorDic().Set(floor, engine::Ref<MaroviaFloor>(deck));
+      AddStrollPoint(floor, {5, 0, 0});
+    }
+    MaroviaManager::I().Init(body, nullptr);
     DeckFsmImpl::I().Init(scope.get(), body);
   }
   StrollPoint* AddStrollPoint(int32_t floor, engine::Vector3 pos) {

@@ -30,7 +30,8 @@ FlowScope::FlowScope()
       events(std::make_shared<EventManager>()),
       activities(std::make_shared<ActivityCarouselManager>()),
       tutorial(std::make_shared<testsupport::TutorialManagerSpy>()),
-      lobby(std::make_shared<LobbyManager>()) {}
+      lobby(std::make_shared<LobbyManager>()),
+      track(std::make_shared<testdoubles::TrackHookSpy>()) {}
 FlowScope::~FlowScope() = default;
 std::string FlowScope::Name() const { return "FlowTest"; }
 
@@ -47,6 +48,7 @@ void FlowScope::Configure() {
   Register(activities).As<Vosk::IExecutor>();
   Register<Marovia::TutorialManager>(tutorial).As<Vosk::IExecutor>();
   Register(lobby).As<Vosk::IExecutor>();
+  Register<TrackManager>(track).As<Vosk::IExecutor>();
 }
 
 void FlowWorld::SetUp() {

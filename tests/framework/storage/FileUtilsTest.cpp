@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "engine/core/Debug.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "framework/storage/FileUtils.h"
@@ -106,6 +108,70 @@ TEST_F(StorageTest, MissingEmptyAndBrokenFilesReadAsNullAndBrokenOnesAreKeptAsid
   FileUtils::ReadData<Record>("BrokenPref", ESaveMode::Preferences, EEncrypt::None);
   EXPECT_EQ(engine::PlayerPrefs::GetString("BrokenPref.corrupt"), "[1,");
   EXPECT_EQ(engine::PlayerPrefs::GetString("BrokenPref.corrupt1"), "{x");
+}
+
+TEST_F(StorageTest, AFileThatIsEmptyOrHoldsNullIsKeptAsideButAnEmptyPreferenceIsNot) {
+  // What a write cut short by a power cut leaves: read as missing, but never buried by a default.
+  for (const char* text : {"", "null"}) {
+    engine::Debug::ClearCaptured();
+    FileUtils::SaveData("Cut", std::string(text), ESaveMode::File, EEncrypt::None);
+    EXPECT_EQ(FileUtils::ReadData<Record>("Cut", ESaveMode::File, EEncrypt::None), nullptr) << text;
+    EXPECT_FALSE(FileUtils::HasKey("Cut", ESaveMode::File)) << text;
+    EXPECT_TRUE(engine::Debug::CapturedContains("Stored record 'Cut' is unreadable", engine::LogType::Warning)) << text;
+  }
+  const std::string file = FileUtils::PathOf("Cut", ESaveMode::File);
+  EXPECT_EQ(ReadFile(file + ".corrupt"), "");
+  EXPECT_EQ(ReadFile(file + ".corrupt1"), "null");
+  // A preference holding an empty text is simply unset.
+  FileUtils::SaveData("EmptyPref", std::string(), ESaveMode::Preferences, EEncrypt::None);
+  EXPECT_EQ(FileUtils::ReadData<Record>("EmptyPref", ESaveMode::Preferences, EEncrypt::None), nullptr);
+  EXPECT_TRUE(engine::PlayerPrefs::HasKey("EmptyPref"));
+  EXPECT_FALSE(engine::PlayerPrefs::HasKey("EmptyPref.corrupt"));
+}
+
+TEST_F(StorageTest, AnEncryptedRecordThatDoesNotDecryptReadsAsTheDefaultAndIsKeptAside) {
+  FileUtils::InitAES("test key");
+  struct Case {
+    const char* name;
+    ESaveMode mode;
+    std::string stored;  // what the file or the preference holds
+  };
+  const Case cases[] = {
+      {"an emptied file", ESaveMode::File, ""},
+      {"a file shorter than its vector", ESaveMode::File, "0123456789"},
+      {"a file of whole blocks that is no cipher text", ESaveMode::File, std::string(48, 'x')},
+      {"a preference that is no Base64", ESaveMode::Preferences, "not base64 ***"},
+  };
+  for (const Case& c : cases) {
+    engine::Debug::ClearCaptured();
+    if (c.mode == ESaveMode::File) {
+      std::filesystem::create_directories(FileUtils::SaveFolder());
+      std::ofstream(FileUtils::PathOf("Sealed", c.mode), std::ios::binary) << c.stored;
+    } else {
+      engine::PlayerPrefs::SetString("Sealed", c.stored);
+    }
+    Record back;
+    EXPECT_NO_THROW(back = FileUtils::ReadData<Record>("Sealed", c.mode, EEncrypt::AES)) << c.name;
+    EXPECT_EQ(back, nullptr) << c.name;
+    EXPECT_FALSE(FileUtils::HasKey("Sealed", c.mode)) << c.name;
+    EXPECT_TRUE(engine::Debug::CapturedContains("Stored record 'Sealed' is unreadable", engine::LogType::Warning)) << c.name;
+  }
+  EXPECT_EQ(ReadFile(FileUtils::PathOf("Sealed", ESaveMode::File) + ".corrupt"), "");
+  EXPECT_EQ(ReadFile(FileUtils::PathOf("Sealed", ESaveMode::File) + ".corrupt1"), "0123456789");
+  EXPECT_EQ(engine::PlayerPrefs::GetString("Sealed.corrupt"), "not base64 ***");
+}
+
+TEST_F(StorageTest, KeysWithAPrefixAreListedFromTheFileModesOnly) {
+  for (const char* key : {"VisitorDataPath_2", "VisitorDataPath_10", "VisitorIdDataPath", "Other"})
+    FileUtils::SaveData(key, std::string("{}"), ESaveMode::File, EEncrypt::None);
+  std::filesystem::create_directories(FileUtils::SaveFolder() + "/VisitorDataPath_folder.json");
+  std::ofstream(FileUtils::SaveFolder() + "/VisitorDataPath_3.json.corrupt") << "x";
+  std::ofstream(FileUtils::SaveFolder() + "/VisitorDataPath_4.json.tmp-1-2") << "x";
+  FileUtils::SaveData("VisitorDataPath_5", std::string("{}"), ESaveMode::Preferences, EEncrypt::None);
+  EXPECT_EQ(FileUtils::KeysWithPrefix("VisitorDataPath_", ESaveMode::File),
+            (std::vector<std::string>{"VisitorDataPath_10", "VisitorDataPath_2"}));
+  EXPECT_TRUE(FileUtils::KeysWithPrefix("VisitorDataPath_", ESaveMode::Preferences).empty());
+  EXPECT_TRUE(FileUtils::KeysWithPrefix("VisitorDataPath_", ESaveMode::RemoteAsset).empty());
 }
 
 TEST_F(StorageTest, AnUnknownEncryptionWritesNothingAndReadsAbsent) {

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
@@ -118,6 +119,26 @@ TEST_F(StorageSystemTest, TheAesKeyComesFromTheSettingsAndIsNeverLogged) {
   EXPECT_EQ(ReadFile(FileUtils::PathOf("Secret", ESaveMode::File)).find("hidden"), std::string::npos);
   EXPECT_EQ(storage->ReadData<Record>("Secret")->Name, "hidden");
   EXPECT_FALSE(engine::Debug::CapturedContains("s3cret"));
+}
+
+TEST_F(StorageSystemTest, StartingRemovesTheTemporaryFilesOfWritesCutShort) {
+  const std::string saves = dataDir + "/SaveData";
+  const std::string content = dataDir + "/RemoteAsset";
+  std::filesystem::create_directories(saves);
+  std::filesystem::create_directories(content);
+  const std::string own = std::to_string(::getpid());
+  std::ofstream(saves + "/PropertyPath.json.tmp-99999999-3") << R"({"Lv")";
+  std::ofstream(content + "/AssetDeliveryCachePath.json.tmp-99999998-0") << "";
+  std::ofstream(saves + "/PropertyPath.json.tmp-" + own + "-7") << "in flight";  // this process's own
+  std::ofstream(saves + "/PropertyPath.json") << R"({"Lv":3})";
+  std::ofstream(saves + "/Notes.tmp-x-1") << "not a temporary name";
+  Boot("{}");
+  EXPECT_FALSE(std::filesystem::exists(saves + "/PropertyPath.json.tmp-99999999-3"));
+  EXPECT_FALSE(std::filesystem::exists(content + "/AssetDeliveryCachePath.json.tmp-99999998-0"));
+  EXPECT_TRUE(std::filesystem::exists(saves + "/PropertyPath.json.tmp-" + own + "-7"));
+  EXPECT_EQ(ReadFile(saves + "/PropertyPath.json"), R"({"Lv":3})");
+  EXPECT_TRUE(std::filesystem::exists(saves + "/Notes.tmp-x-1"));
+  EXPECT_TRUE(engine::Debug::CapturedContains("Removed 1 temporary files of writes cut short", engine::LogType::Warning));
 }
 
 }  // namespace

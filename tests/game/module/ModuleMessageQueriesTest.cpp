@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Debug.h"
 #include "game/module/ModuleMessageWorld.h"
 #include "progression/collection/NewRolePanelExecutor.h"
 
@@ -86,6 +87,22 @@ TEST_F(ModuleMessageTableTest, EveryQueryAnswersTheLiveRecordOrItsValue) {
   // Ids without a query answer null.
   for (int32_t id : {C::MSG_Core_AddCoin, C::MSG_Core_Tut_Leaderboard_Step3, 4242})
     EXPECT_FALSE(m.InvokeReturn(id, std::any(7), {}).has_value()) << id;
+}
+
+TEST_F(ModuleMessageTableTest, AVisitorRoleWithoutARowAnswersNullAndIsLogged) {
+  MaroviaModule& m = Start();
+  scope->assets->ParseVisitorConfig(R"([{"RoleType":490001,"SkName":"Visitor_Normal1"}])");
+  auto row = [&](int32_t role) {
+    std::any answer;
+    EXPECT_NO_THROW(answer = m.InvokeReturn(C::MSG_Core_Get_VisitorConfig, std::any(),
+                                            sys::MakeArgs(static_cast<mc::RoleType>(role))));
+    return sys::Unbox<const VisitorConfig*>(answer);
+  };
+  const VisitorConfig* known = row(490001);
+  ASSERT_NE(known, nullptr);
+  EXPECT_EQ(known->SkName, "Visitor_Normal1");
+  EXPECT_EQ(row(999999), nullptr);
+  EXPECT_TRUE(engine::Debug::CapturedContains("\"VisitorConfig\" has no row", engine::LogType::Error));
 }
 
 TEST_F(ModuleMessageTableTest, WithoutItsServicesARequestIsLoggedAndIgnored) {

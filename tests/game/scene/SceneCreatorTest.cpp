@@ -40,6 +40,7 @@
 #include "online/track/TrackManager.h"
 #include "progression/missions/MissionUIExecutor.h"
 #include "runtime/core/Clock.h"
+#include "game/scene/SceneStartWorld.h"
 #include "support/WorldTest.h"
 #include "ui/hud/MainUIExecutor.h"
 #include "framework/ui/UIExecutor.h"
@@ -59,93 +60,7 @@ namespace {
 
 using Stagio_Tools::Components::MainThreadDispatch;
 
-// ---- the whole start on the bundled data ----
-
-class SceneStartTest : public testsupport::WorldTest {
- protected:
-  void SetUp() override {
-    WorldTest::SetUp();
-    engine::Debug::SetEcho(false);
-  }
-  void TearDown() override {
-    Quit();
-    WorldTest::TearDown();
-  }
-
-  // "Main" as the start-up chain builds it, less the flash and loading panels; then module 1.
-  void Launch() {
-    // The first scene's camera.
-    auto* cameraObject = engine::GameObject::Create("Main Camera");
-    cameraObject->SetTag("MainCamera");
-    cameraObject->transform()->SetPosition(engine::Vector3(0.0f, 0.0f, -10.0f));
-    cameraObject->AddComponent<engine::Camera>();
-    main = vosktest::Build<vosktest::RootScope>(nullptr, "Main", [this](vosktest::RootScope& s) {
-      s.Register(std::make_shared<Vosk::VoskSettingModel>()).As<Vosk::IModel>();
-      s.Register(std::make_shared<Vosk::ModuleSystem>()).As<Vosk::ISystem>();
-      resSystem = std::make_shared<Vosk::ResSystem>();
-      s.Register(resSystem).As<Vosk::ISystem>();
-      s.Register(std::make_shared<Vosk::UISystem>()).As<Vosk::ISystem, Vosk::ITick, Vosk::IUpdate>();
-      s.Register(std::make_shared<Vosk::StorageSystem>()).As<Vosk::ISystem>();
-      s.Register(std::make_shared<MaroviaModule>()).As<Vosk::IExecutor>();
-      s.RegisterBuildCallback([&s] {
-        s.Get<Vosk::ModuleSystem>(false)->AddModule(Vosk::ModuleType::Marovia, s.GetShared<MaroviaModule>(false));
-      });
-    });
-    main->Get<Vosk::ModuleSystem>(false)->Enter(Vosk::ModuleType::Marovia);
-    game = main->Get<MaroviaModule>(false)->lifetimeScope();
-    ASSERT_NE(game, nullptr);
-    creator = game->Get<SceneCreator>(false);
-    for (int i = 0; i < 3000 && resSystem->Process().Value() < 2.0f; ++i) engine::Engine::Step(0.02f);
-    ASSERT_EQ(resSystem->Process().Value(), 2.0f);
-    startTime = TimeSystem::GetLocalTime();
-    resSystem->UILoadFinish();
-    ASSERT_EQ(creator->StartCount(), 1);
-    // The scene is built over a few frames.
-    for (int i = 0; i < 200 && !Built(); ++i) engine::Engine::Step(0.02f);
-    ASSERT_TRUE(creator->Failure().empty()) << creator->Failure();
-    ASSERT_TRUE(Built());
-  }
-  bool Built() const { return Film() || MaroviaManager::I().LoadReady || !creator->Failure().empty(); }
-  // Ends the run as quitting the game would, keeping the data folder.
-  void Quit() {
-    if (main) main->Dispose();
-    main.reset();
-    game = nullptr;
-    creator = nullptr;
-  }
-  void Restart() {
-    Quit();
-    const std::string data = engine::Application::persistentDataPath();
-    testsupport::ResetWorld();
-    engine::Debug::SetEcho(false);
-    engine::Application::SetPersistentDataPath(data);
-    engine::Application::SetAssetsPath(testsupport::BundledAssetsDir());
-    Launch();
-  }
-  static NightSceneFilm* Film() {
-    NightSceneFilm* found = nullptr;
-    engine::Scene::ForEachComponent(true, [&](engine::Component* c) {
-      found = dynamic_cast<NightSceneFilm*>(c);
-      return found == nullptr;  // stop at the first
-    });
-    return found;
-  }
-  static void Seconds(float s, float frame = 0.02f) {
-    for (int i = 0; i < static_cast<int>(s / frame + 0.5f); ++i) engine::Engine::Step(frame);
-  }
-  static float CameraSize() { return engine::Camera::main() ? engine::Camera::main()->orthographicSize : -1.0f; }
-  bool PlotSaved() const {
-    auto text = engine::FileSystem::ReadAllText(engine::Application::persistentDataPath() + "/SaveData/TutorialDataPath.json");
-    return text && text->find("\"Plot\":true") != std::string::npos;
-  }
-  bool MainPanelShown() const { return game->Get<MainUIExecutor>(false)->IsShown(); }
-
-  std::shared_ptr<vosktest::RootScope> main;
-  std::shared_ptr<Vosk::ResSystem> resSystem;
-  MaroviaLifetimeScope* game = nullptr;
-  SceneCreator* creator = nullptr;
-  sys::DateTime startTime;
-};
+// ---- the whole start on the bundled data (SceneStartWorld.h) ----
 
 TEST_F(SceneStartTest, AFirstRunPlaysTheFilmThenOpensTheMainPanelAndTheNextRunSkipsIt) {
   std::vector<std::string> steps;

@@ -77,6 +77,7 @@ class Spatial3DCell {
       pool.pop_back();
       cell->start_ = start;
       cell->end_ = end;
+      cell->cutsAround_ = false;
     } else {
       cell = std::make_unique<Spatial3DCell>(start, end);
     }
@@ -96,27 +97,23 @@ class Spatial3DCell {
   }
 
   // Sets the cuts of a root grown around `middle` (the old root, its exact box the middle cell).
-  void SetCutsAround(const Spatial3DCell& middle) {
-    engine::Vector3 s = middle.Size();
+  void SetCutsAround(const Spatial3DCell& middle) { SetCutsAround(middle.start_, middle.end_); }
+  // The same around the box start <= p < end: this cell's box becomes the grid's outer faces, and
+  // the grid is kept when the cell splits later, so its middle child is that box exactly.
+  void SetCutsAround(engine::Vector3 start, engine::Vector3 end) {
+    engine::Vector3 s = end - start;
     for (int a = 0; a < 3; ++a) {
-      cuts_[a] = {middle.start_[a] - 2 * s[a], middle.start_[a] - s[a], middle.start_[a],
-                  middle.end_[a], middle.end_[a] + s[a], middle.end_[a] + 2 * s[a]};
+      cuts_[a] = {start[a] - 2 * s[a], start[a] - s[a], start[a], end[a], end[a] + s[a], end[a] + 2 * s[a]};
     }
     start_ = {cuts_[0][0], cuts_[1][0], cuts_[2][0]};
     end_ = {cuts_[0][5], cuts_[1][5], cuts_[2][5]};
+    cutsAround_ = true;
     SetInverseSteps();
-  }
-  // The middle cell of the even 5 x 5 x 5 grid over this box (what an unsplit root shrinks to).
-  void MiddleBox(engine::Vector3& start, engine::Vector3& end) const {
-    for (int a = 0; a < 3; ++a) {
-      float step = (end_[a] - start_[a]) / SubdivisionAmount;
-      start[a] = start_[a] + step * 2;
-      end[a] = start_[a] + step * 3;
-    }
   }
   void SetBox(engine::Vector3 start, engine::Vector3 end) {
     start_ = start;
     end_ = end;
+    cutsAround_ = false;
   }
 
   // The box of child slot `index` of a split cell, read from the cuts (the box a child created
@@ -294,7 +291,7 @@ class Spatial3DCell {
 
   void SubdivideSelf(int32_t depth) {
     Children = GetChildArray();
-    SetEvenCuts();
+    if (!cutsAround_) SetEvenCuts();
     for (const ItemEntry& e : Items) {
       int32_t i = ChildIndex(e.Position);
       auto& child = (*Children)[static_cast<size_t>(i)];
@@ -334,6 +331,7 @@ class Spatial3DCell {
   engine::Vector3 start_, end_;
   std::array<std::array<float, 6>, 3> cuts_{};
   std::array<float, 3> inverseStep_{};
+  bool cutsAround_ = false;  // cuts_ were set around a box (SetCutsAround) rather than evenly
 };
 
 }  // namespace Stagio_Tools::Collections::Internals

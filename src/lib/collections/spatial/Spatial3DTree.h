@@ -2,7 +2,8 @@
 // A point collection without fixed bounds over a tree of cubic-grid cells: a cell that collects 64
 // entries splits into 5 x 5 x 5 children, one that falls below 32 takes its children's entries
 // back. The root box (lower faces in, upper faces out) grows by 5 around the old box when a
-// position falls outside and shrinks back towards its initial size after removals. Positions
+// position falls outside and shrinks back through the same boxes to exactly its initial one after
+// removals. Positions
 // that are not finite, or that only a growth beyond the float range could reach, are refused,
 // as are sizes that are not positive.
 #include <algorithm>
@@ -11,6 +12,7 @@
 #include <cstdint>
 #include <iterator>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "lib/collections/spatial/IPoint3DCollection.h"
@@ -82,6 +84,7 @@ class Spatial3DTree final : public IPoint3DCollection<T> {
   void Clear() override {
     ++version_;
     Cell::Pool(std::move(root_));
+    grownFrom_.clear();
     root_ = InitialRoot();
   }
 
@@ -395,9 +398,9 @@ class Spatial3DTree final : public IPoint3DCollection<T> {
   }
 
   void Grow() {
+    grownFrom_.emplace_back(root_->Start(), root_->End());
     if (!root_->Children) {
-      engine::Vector3 size = root_->Size();
-      root_->SetBox(root_->Start() - size * 2.0f, root_->End() + size * 2.0f);
+      root_->SetCutsAround(root_->Start(), root_->End());
       return;
     }
     auto grown = Cell::GetCell(root_->Start(), root_->End(), true);
@@ -407,8 +410,10 @@ class Spatial3DTree final : public IPoint3DCollection<T> {
     root_ = std::move(grown);
   }
 
+  // Shrinking goes back through the boxes the root grew from, so it ends at exactly the initial
+  // box: a size computed back by division would miss it by a rounding for most sizes.
   bool CanShrink() const {
-    if (!(root_->Size().x > initialSize_.x)) return false;
+    if (grownFrom_.empty()) return false;
     if (root_->Children) {
       const auto& children = *root_->Children;
       if (!children[Cell::ChildCount / 2]) return false;
@@ -418,8 +423,7 @@ class Spatial3DTree final : public IPoint3DCollection<T> {
       }
       return true;
     }
-    engine::Vector3 start, end;
-    root_->MiddleBox(start, end);
+    const auto& [start, end] = grownFrom_.back();
     for (const auto& e : root_->Items) {
       if (!FitsInAabb(e.Position, start, end)) return false;
     }
@@ -427,21 +431,25 @@ class Spatial3DTree final : public IPoint3DCollection<T> {
   }
 
   void Shrink() {
+    const auto [start, end] = grownFrom_.back();
+    grownFrom_.pop_back();
     if (root_->Children) {
       auto middle = std::move((*root_->Children)[Cell::ChildCount / 2]);
       Cell::Pool(std::move(root_));
       root_ = std::move(middle);
-      return;
+    } else {
+      root_->SetBox(start, end);
     }
-    engine::Vector3 start, end;
-    root_->MiddleBox(start, end);
-    root_->SetBox(start, end);
+    // A root that splits later keeps the box it would shrink to as its middle child.
+    if (!root_->Children && !grownFrom_.empty()) root_->SetCutsAround(grownFrom_.back().first, grownFrom_.back().second);
   }
 
   bool allowDuplicates_;
   engine::Vector3 center_;
   engine::Vector3 initialSize_;
   std::unique_ptr<Cell> root_;
+  // The root's boxes before each growth, the latest last.
+  std::vector<std::pair<engine::Vector3, engine::Vector3>> grownFrom_;
   int32_t version_ = 0;
 };
 

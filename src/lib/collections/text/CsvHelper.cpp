@@ -3,8 +3,9 @@
 namespace Stagio_Tools::Text {
 
 void CsvHelper::AddCsvValue(std::string& builder, const std::string& value) {
-  // A line break inside an unenclosed value would split the record for any reader.
-  bool enclose = value.find_first_of(",\r\n") != std::string::npos;
+  // A line break inside an unenclosed value would split the record for any reader, and a doubled
+  // quote in one reads back as the start of an enclosed value.
+  bool enclose = value.find_first_of(",\"\r\n") != std::string::npos;
   if (enclose) builder += '"';
   for (char c : value) {
     builder += c;

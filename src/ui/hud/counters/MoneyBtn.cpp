@@ -13,6 +13,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/scope/MaroviaLifetimeScope.h"
+#include "runtime/math/Math.h"
 #include "runtime/text/NumberFormat.h"
 #include "store/shop/ShopPanelUIExecutor.h"
 
@@ -21,6 +22,20 @@ namespace Marovia {
 MoneyBtn::~MoneyBtn() = default;
 
 std::type_index MoneyBtn::LifeScopeType() const { return typeid(MaroviaLifetimeScope); }
+
+namespace {
+
+// The whole-coin count the counter shows, held at the largest count it can show: a save past it
+// must not stop the HUD from drawing.
+uint64_t CoinCount(const BigNum& coins) {
+  constexpr double most = 18446744073709549568.0;  // the largest double below 2^64
+  const double value = coins.ToDouble();
+  if (!(value < most)) return static_cast<uint64_t>(most);
+  if (!(value > 0.0)) return 0;
+  return coins.ToUInt64();
+}
+
+}  // namespace
 
 BigNum MoneyBtn::Coins() const { return _saveModel ? _saveModel->GetCoin() : BigNum(); }
 
@@ -66,7 +81,7 @@ void MoneyBtn::RefreshUI(MaroviaCommon::PropertyChange, bool anim) {
   }
   InitCoinNum = Coins();
   if (engine::Text* t = coinText.Get()) t->SetText(InitCoinNum.ToString());
-  initCoinNum = InitCoinNum.ToUInt64();
+  initCoinNum = CoinCount(InitCoinNum);
   if (engine::Text* t = coinNumText.Get()) t->SetText(std::to_string(initCoinNum));
 }
 
@@ -95,7 +110,7 @@ void MoneyBtn::CoinNumAnima(bool anim) {
   engine::Text* numText = coinNumText.Get();
   engine::RectTransform* bubble = coinNumCon.Get();
   if (!numText || !bubble) return;
-  endCoinNum = Coins().ToUInt64();
+  endCoinNum = CoinCount(Coins());
   bubble->gameObject()->SetActive(true);
   if (coinNumConParent) bubble->SetParent(coinNumConParent.Get());
   // Above the bar: under the counter's third ancestor.
@@ -116,7 +131,7 @@ void MoneyBtn::CoinNumAnima(bool anim) {
   animaCoinNum->Append(engine::TweenScale(bubble, 1.0f, PopDua)->SetEase(engine::Ease::OutBack));
   auto count = engine::Tweens::To([shown] { return *shown; }, [shown](float v) { *shown = v; },
                                   static_cast<float>(endCoinNum), anim ? PopDua : 0.0f);
-  count->OnUpdate([shown, write] { write(static_cast<uint64_t>(*shown < 0.0f ? 0.0f : *shown)); });
+  count->OnUpdate([shown, write] { write(sys::SaturatingCast<uint64_t>(*shown)); });
   count->OnComplete([self, write] {
     MoneyBtn* b = self.Get();
     if (!b) return;

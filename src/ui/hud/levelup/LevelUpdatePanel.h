@@ -16,6 +16,7 @@
 #include "engine/tween/AnimationCurve.h"
 #include "engine/tween/Sequence.h"
 #include "framework/ui/UIPanel.h"
+#include "ui/hud/MainPanelMsg.h"
 #include "runtime/core/EnumNames.h"
 
 namespace engine {
@@ -38,8 +39,6 @@ class TutorialManager;
 struct MaroviaLvInfo;
 
 // The HUD feature whose icon flies at the end.
-SYS_ENUM(MainPanelSystemItem, int32_t, None = 0, SignDay = 1, RewardWheel = 2, GuestLottery = 3)
-
 class LevelUpdatePanel : public Vosk::UIPanel {
   SYS_TYPE(LevelUpdatePanel, "Marovia.LevelUpdatePanel", Vosk::UIPanel)
  public:

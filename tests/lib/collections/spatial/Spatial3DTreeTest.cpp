@@ -62,6 +62,35 @@ TEST_F(Spatial3DTreeTest, GrowthAndShrinking) {
   EXPECT_THROW(Tree({-1, 1, 1}, {0, 0, 0}, false), sys::ArgumentOutOfRangeException);
 }
 
+TEST_F(Spatial3DTreeTest, GrowingAndShrinkingEndsAtExactlyTheInitialBoxForAnySize) {
+  // Sizes and centres that no power of two divides: a box computed back by division misses them.
+  const float sizes[] = {3.0f, 0.7f, 10.3f, 0.0123f, 777.7f};
+  const float centres[] = {0.0f, 0.1f, -5.3f, 1234.5f, 0.333f};
+  for (float size : sizes) {
+    for (float centre : centres) {
+      SCOPED_TRACE(testing::Message() << "size " << size << " centre " << centre);
+      const Vector3 s(size, size * 1.5f, size), c(centre, -centre, centre * 0.5f);
+      Tree tree(s, c, false);
+      const Vector3 start = tree.Root().Start(), end = tree.Root().End();
+      // A split root grown three times (enough entries to split it first) ...
+      const Vector3 far = c + s * 60.0f;
+      for (int32_t i = 0; i < 70; ++i) tree.Add(i, c + s * (0.001f * static_cast<float>(i)));
+      tree.Add(-1, far);
+      ASSERT_GT(tree.Root().Size().x, s.x * 100.0f);
+      EXPECT_TRUE(tree.Remove(-1, far));
+      EXPECT_TRUE(tree.Root().Start().Equals(start)) << tree.Root().Start().x << " " << start.x;
+      EXPECT_TRUE(tree.Root().End().Equals(end)) << tree.Root().End().x << " " << end.x;
+      for (int32_t i = 0; i < 70; ++i) EXPECT_TRUE(tree.Remove(i, c + s * (0.001f * static_cast<float>(i))));
+      EXPECT_EQ(tree.Count(), 0);
+      // ... and an unsplit one.
+      tree.Add(1, far);
+      EXPECT_TRUE(tree.Remove(1, far));
+      EXPECT_TRUE(tree.Root().Start().Equals(start));
+      EXPECT_TRUE(tree.Root().End().Equals(end));
+    }
+  }
+}
+
 TEST_F(Spatial3DTreeTest, SplitsFoldsAndDeepCells) {
   Tree tree(false);
   std::vector<Vector3> placed;

@@ -24,7 +24,9 @@ using Column = CsvHelper::ColumnDefinition<Row>;
 TEST_F(CsvHelperTest, EscapesOnlyWhatWouldBreakAField) {
   const std::vector<std::pair<std::string, std::string>> cases = {
       {"a,b", "\"a,b\""},
-      {"say \"hi\"", "say \"\"hi\"\""},
+      // Quotes are doubled inside an enclosed value: bare, "x would read as an enclosed value.
+      {"say \"hi\"", "\"say \"\"hi\"\"\""},
+      {"\"x", "\"\"\"x\""},
       {"", ""},
       {"x,\"y\"", "\"x,\"\"y\"\"\""},
       {"two\nlines", "\"two\nlines\""},

@@ -174,6 +174,21 @@ class FuelOilBtnTest : public HudCountersTest {
   }
 };
 
+TEST_F(HudCountersTest, CoinsPastWhatTheCounterCanCountDrawAtItsLargestCount) {
+  auto* coins = Widget<MoneyBtn>("coins");
+  coins->coinText = TextNode("coinText", coins->transform());
+  coins->coinNumText = TextNode("num");
+  coins->coinNumCon = coins->coinNumText->rectTransform();
+  coins->coinNumConParent = Node("home", coins->transform());
+  save->PropertySaveData->Coin = BigNum(18.5, 6);  // 1.85e19, past 2^64
+  EXPECT_NO_THROW(coins->Init(nullptr, true, true));
+  EXPECT_EQ(coins->coinText->text(), BigNum(18.5, 6).ToString());
+  save->PropertySaveData->Coin = BigNum(40.0, 7);
+  EXPECT_NO_THROW(PropertyAnimaManager::I().PlayCoinPropertyAnima(PropertyChange::Add, true));
+  Run(1.5f);
+  EXPECT_EQ(coins->coinNumText->text(), "18,446,744,073,709,549,568");
+}
+
 TEST_F(FuelOilBtnTest, TheBarIsRedUpToATenthAndNeverNaN) {
   struct Case {
     int32_t oil, max;

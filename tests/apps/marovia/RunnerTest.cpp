@@ -1,0 +1,275 @@
+// The runner as a user starts it: the built program on copies of the bundled fixtures, its exit
+// status, its output lines and what it leaves behind.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "support/WorldTest.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct RunResult {
+  int status = -1;  // exit status, or 128 + the signal that ended it
+  std::string out;
+  std::string err;
+};
+
+std::string ReadFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+class RunnerTest : public testsupport::WorldTest {
+ protected:
+  // Starts the runner with `args`; its temporary files go to TempDir()/tmp.
+  pid_t Start(const std::vector<std::string>& args) {
+    fs::create_directories(TempDir() / "tmp");
+    out_ = TempDir() / "out.txt";
+    err_ = TempDir() / "err.txt";
+    // Emptied here, so that nothing of an earlier run is read while this one starts.
+    std::ofstream(out_, std::ios::trunc).flush();
+    const pid_t pid = fork();
+    if (pid == 0) {
+      const int out = open(out_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+      const int err = open(err_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+      dup2(out, 1);
+      dup2(err, 2);
+      setenv("TMPDIR", (TempDir() / "tmp").c_str(), 1);
+      std::vector<char*> argv{const_cast<char*>(MAROVIA_RUNNER)};
+      for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+      argv.push_back(nullptr);
+      execv(MAROVIA_RUNNER, argv.data());
+      _exit(127);
+    }
+    return pid;
+  }
+  RunResult Wait(pid_t pid) {
+    int raw = 0;
+    waitpid(pid, &raw, 0);
+    RunResult r;
+    r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : 128 + WTERMSIG(raw);
+    r.out = ReadFile(out_);
+    r.err = ReadFile(err_);
+    return r;
+  }
+  RunResult Runner(const std::vector<std::string>& args) { return Wait(Start(args)); }
+  // Waits up to 60 s for the running program's output to hold `text`.
+  bool WaitForOutput(const std::string& text) {
+    for (int i = 0; i < 600; ++i) {
+      if (ReadFile(out_).find(text) != std::string::npos) return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    return false;
+  }
+  // A copy of tests/fixtures/saves/NAME as a data folder.
+  std::string SaveCopy(const std::string& name) {
+    const fs::path dir = TempDir() / ("save-" + name);
+    fs::copy(Fixture("saves/" + name), dir, fs::copy_options::recursive);
+    return dir.string();
+  }
+  std::string Data() const { return (TempDir() / "data").string(); }
+  static std::string Assets() { return testsupport::BundledAssetsDir(); }
+  static std::string Script(const std::string& name) { return Fixture("runner/" + name).string(); }
+
+  fs::path out_, err_;
+};
+
+// The lines of `text` holding `fragment`.
+std::vector<std::string> Lines(const std::string& text, const std::string& fragment) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);)
+    if (line.find(fragment) != std::string::npos) lines.push_back(line);
+  return lines;
+}
+
+TEST_F(RunnerTest, AFailedRunSaysSoInItsStatusWithOneLineNamingWhatToMend) {
+  const fs::path file = TempDir() / "not-a-folder";
+  std::ofstream(file) << "x";
+  const fs::path overlay = TempDir() / "overlay";
+  fs::create_directories(overlay / "addressables");
+  std::ofstream(overlay / "addressables/catalog.json").flush();
+  const fs::path partial = TempDir() / "assets-without-levels";
+  fs::copy(Assets(), partial, fs::copy_options::recursive);
+  ASSERT_TRUE(fs::remove(partial / "addressables/MaroviaCore/Config/LevelExpConfig.json"));
+  struct Case {
+    const char* what;
+    std::vector<std::string> args;
+    int status;
+    std::string names;   // the file or folder the last line names
+    std::string advice;  // what it says to do
+  };
+  const std::vector<Case> cases = {
+      {"a data folder that is a file", {"--assets", Assets(), "--data-dir", file.string(), "--seconds", "20"}, 1,
+       file.string(), "--data-dir"},
+      {"no assets folder", {"--assets", (TempDir() / "no-assets").string(), "--data-dir", Data()}, 2,
+       (TempDir() / "no-assets").string(), "--assets"},
+      {"an empty asset catalogue",
+       {"--assets", Assets(), "--assets-overlay", overlay.string(), "--data-dir", Data(), "--seconds", "20"}, 1,
+       (overlay / "addressables/catalog.json").string(), "mend"},
+      {"a required table missing", {"--assets", partial.string(), "--data-dir", Data(), "--seconds", "20"}, 1,
+       "LevelExpConfig.json", "restore them in " + partial.string()},
+      {"a frame rate past the range", {"--fps", "1e9999"}, 2, "--fps", "1000"},
+      {"no frame rate", {"--fps", "0"}, 2, "--fps", "1000"},
+      {"a time away past the range", {"--away", "1e12"}, 2, "--away", "5256000"},
+      {"a negative run length", {"--seconds", "-1"}, 2, "--seconds", "1000000"},
+      {"a run length that is not a number", {"--seconds", "nan"}, 2, "--seconds", "1000000"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const RunResult r = Runner(c.args);
+    EXPECT_EQ(r.status, c.status);
+    const std::string all = r.out + r.err;
+    const std::string failure = c.status == 2 || c.args[3] == file.string() ? r.err : r.out;
+    std::string last;
+    for (const std::string& line : Lines(failure, "marovia: "))
+      if (line.find(c.names) != std::string::npos) last = line;
+    EXPECT_NE(last.find(c.advice), std::string::npos) << all;
+    EXPECT_EQ(r.out.find("\nmarovia: quit\n") != std::string::npos && c.status == 2, false) << all;
+  }
+}
+
+TEST_F(RunnerTest, HelpShowsEveryOptionWithItsDefaultAndTheScriptFormat) {
+  const RunResult r = Runner({"--help"});
+  EXPECT_EQ(r.status, 0);
+  for (const char* text : {"--data-dir DIR", "--assets DIR", "--seconds N", "(default 60)", "--fps F", "(default 30)",
+                           "--script FILE", "--away MINUTES", "--assets-overlay DIR", "'#'", "TIME VERB",
+                           "tap PATH", "back ", "exp AMOUNT", "building BID [EID]", "bubbles", "Exit status"})
+    EXPECT_NE(r.out.find(text), std::string::npos) << text << "\n" << r.out;
+  EXPECT_NE(r.out.find("(default " + Assets()), std::string::npos) << r.out;
+}
+
+TEST_F(RunnerTest, AnInterruptedOverlayRunRemovesItsCopyAndKeepsEveryPrintedLine) {
+  for (int signal : {SIGINT, SIGTERM}) {
+    SCOPED_TRACE(signal);
+    const pid_t pid = Start({"--assets", Assets(), "--assets-overlay", Fixture("runner/offline-assistants").string(),
+                             "--data-dir", Data(), "--seconds", "100000"});
+    // Lines reach the file while the run goes on: stdout is flushed line by line.
+    ASSERT_TRUE(WaitForOutput("asset load: finished")) << ReadFile(out_);
+    EXPECT_FALSE(fs::is_empty(TempDir() / "tmp"));
+    kill(pid, signal);
+    const RunResult r = Wait(pid);
+    EXPECT_EQ(r.status, 128 + signal);
+    EXPECT_TRUE(fs::is_empty(TempDir() / "tmp")) << fs::directory_iterator(TempDir() / "tmp")->path();
+    EXPECT_EQ(Lines(r.out, "stopped by").size(), 1u) << r.out;
+    EXPECT_EQ(Lines(r.out, "marovia: quit").size(), 1u) << r.out;
+  }
+}
+
+TEST_F(RunnerTest, TheReportLinesOfANewGameMeanWhatTheySay) {
+  const fs::path script = TempDir() / "missing.script";
+  std::ofstream(script) << "20 building 999999\n";
+  const RunResult r = Runner({"--assets", Assets(), "--data-dir", Data(), "--script", script.string()});
+  ASSERT_EQ(r.status, 0) << r.out << r.err;
+  // The currencies after the new game's refill, as the HUD draws them.
+  const auto currencies = Lines(r.out, "new game: level");
+  ASSERT_EQ(currencies.size(), 1u) << r.out;
+  EXPECT_NE(currencies[0].find("fuel 30,"), std::string::npos) << currencies[0];
+  // The fuel when the HUD shows, so the default run has one.
+  const auto hud = Lines(r.out, "HUD shown");
+  const auto fuel = Lines(r.out, " s fuel ");
+  ASSERT_EQ(hud.size(), 1u);
+  ASSERT_FALSE(fuel.empty()) << r.out;
+  EXPECT_EQ(fuel[0].substr(0, 17), hud[0].substr(0, 17));
+  EXPECT_EQ(Lines(r.out, "first floor -10 (the outside view)").size(), 1u) << r.out;
+  EXPECT_EQ(Lines(r.out, "building 999999 -> no building 999999").size(), 1u) << r.out;
+}
+
+// What tapped pay bubbles earn counts once the payers have paid: never more than the coins the
+// passengers' line counts on the same tick.
+TEST_F(RunnerTest, CoinsByKindCountWhatWasPaid) {
+  const RunResult r = Runner({"--assets", Assets(), "--data-dir", SaveCopy("leisure-open"), "--script",
+                        Script("bubbles.script"), "--seconds", "90"});
+  ASSERT_EQ(r.status, 0) << r.out << r.err;
+  // Coins as printed: "1.06k" is 1060 to three digits.
+  auto coins = [](const std::string& text) {
+    const double value = std::stod(text);
+    const char unit = text.back();
+    return unit == 'k' ? value * 1e3 : unit == 'M' ? value * 1e6 : unit == 'B' ? value * 1e9 : value;
+  };
+  const auto kinds = Lines(r.out, "coins earned by kind: ");
+  const auto visitors = Lines(r.out, "; coins earned ");
+  ASSERT_FALSE(kinds.empty());
+  int compared = 0;
+  for (const std::string& k : kinds) {
+    const std::string tick = k.substr(0, k.find(" s ") + 3);
+    double sum = 0;
+    std::istringstream parts(k.substr(k.find("by kind: ") + 9));
+    for (std::string part; std::getline(parts, part, ',');) sum += coins(part.substr(part.rfind(' ') + 1));
+    for (const std::string& v : visitors)
+      if (v.compare(0, tick.size(), tick) == 0) {
+        EXPECT_LE(sum, coins(v.substr(v.rfind(' ') + 1)) * 1.005) << k << "\n" << v;
+        ++compared;
+      }
+  }
+  EXPECT_GT(compared, 0) << r.out;
+  EXPECT_EQ(Lines(r.out, "on deck").size(), 0u);
+  EXPECT_FALSE(Lines(r.out, "outside the facilities").empty()) << r.out;
+}
+
+// Records the game could not write before it quit are named, and the run fails.
+TEST_F(RunnerTest, RecordsLeftUnwrittenAtQuitAreNamedAndTheRunFails) {
+  const std::string data = SaveCopy("restaurant-open");
+  const pid_t pid = Start({"--assets", Assets(), "--data-dir", data, "--seconds", "45", "--fps", "300"});
+  ASSERT_TRUE(WaitForOutput("HUD shown")) << ReadFile(out_);
+  // The records' folder turns into a file: every later write fails.
+  fs::remove_all(fs::path(data) / "SaveData");
+  std::ofstream(fs::path(data) / "SaveData") << "x";
+  const RunResult r = Wait(pid);
+  EXPECT_EQ(r.status, 1) << r.out << r.err;
+  const auto lines = Lines(r.out, "saved records were not written to " + data);
+  ASSERT_EQ(lines.size(), 1u) << r.out;
+  EXPECT_NE(lines[0].find("UserDataPath"), std::string::npos) << lines[0];
+  EXPECT_NE(r.err.find("as the game quits"), std::string::npos) << r.err;
+}
+
+// --away moves the clock past the exit time the save records, not past the real now.
+TEST_F(RunnerTest, AwayCountsFromTheSavedExitTime) {
+  const std::string data = SaveCopy("voyage-ready");
+  ASSERT_EQ(Runner({"--assets", Assets(), "--data-dir", data, "--seconds", "30", "--fps", "10"}).status, 0);
+  const RunResult r = Runner({"--assets", Assets(), "--data-dir", data, "--away", "120", "--seconds", "30"});
+  ASSERT_EQ(r.status, 0) << r.out << r.err;
+  EXPECT_EQ(Lines(r.out, "offline: away 120 min").size(), 1u) << r.out;
+}
+
+// The fixture scripts leave the game as a player would: every panel they open is closed again and
+// no tap lands on a panel left covering its target.
+TEST_F(RunnerTest, FixtureScriptsCloseThePanelsTheyOpen) {
+  struct Case {
+    const char* save;
+    const char* script;
+    const char* reached;
+  };
+  for (const Case& c : {Case{"staff-hire", "staff-hire.script", "raised to level 2"},
+                        Case{"level-up-short", "level-up.script", "levelled up"}}) {
+    SCOPED_TRACE(c.script);
+    const RunResult r = Runner({"--assets", Assets(), "--data-dir", SaveCopy(c.save), "--script", Script(c.script)});
+    ASSERT_EQ(r.status, 0) << r.out << r.err;
+    EXPECT_FALSE(Lines(r.out, c.reached).empty()) << r.out;
+    EXPECT_TRUE(Lines(r.out, "covering the target").empty()) << r.out;
+    for (const std::string& opened : Lines(r.out, "pop-up opened: ")) {
+      const std::string name = opened.substr(opened.find("opened: ") + 8);
+      // The wave hint and the pooled flights of goods are overlays the game keeps up.
+      if (name == "ClickedWavePanel" || name == "CoinAnimPanel") continue;
+      EXPECT_EQ(Lines(r.out, "pop-up closed: " + name).size(), Lines(r.out, "pop-up opened: " + name).size())
+          << name << "\n" << r.out;
+    }
+  }
+}
+
+}  // namespace

@@ -1,0 +1,20 @@
+#include "play/PlayWorld.h"
+
+namespace play {
+namespace {
+
+// The pub's waiter, the cinema's cleaner and the gym's coach are hired: each of the three kinds
+// earns while the player taps the bubbles.
+TEST_F(PlayTest, EachLeisureKindEarns) {
+  Start("leisure-open");
+  Tend(120.0);
+  const auto earned = CoinsEarnedByKind();
+  for (const char* kind : {"Pub", "Cinema", "Gym"}) {
+    auto it = earned.find(kind);
+    ASSERT_NE(it, earned.end()) << kind << " is not on the ship";
+    EXPECT_GT(it->second, 0.0) << kind << " earned nothing";
+  }
+}
+
+}  // namespace
+}  // namespace play

@@ -1,0 +1,127 @@
+#pragma once
+// The play-through fixture: starts the real game (the runner's launch: start-up chain, bundled
+// assets and templates, the game scope) on a copy of a fixture save under tests/fixtures/saves,
+// drives it only as a player does (taps on named objects, the back key, the runner's `bubbles`,
+// time) and reads what a player sees. After every frame, taps' frames included, it checks the
+// invariants of a playing ship and reports the first breach of each as a test failure with its time:
+//   - every entry of the visitor manager's `AllVisitors` is alive and under its own id;
+//   - every passenger aboard has its saved record and every saved record its passenger;
+//   - no currency is below zero;
+//   - no facility slot is busy with a passenger its building does not hold.
+//
+// A scenario is a few lines:
+//   TEST_F(PlayTest, DinersComeBackToEat) {
+//     Start("restaurant-open");
+//     Tend(400);                       // bubbles every 5 s for 400 s
+//     EXPECT_GT(CoinsEarned(), 500);
+//   }
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "common/bignum/BigNum.h"
+#include "engine/core/Engine.h"
+#include "support/WorldTest.h"
+
+namespace runner {
+class KindCoinsReport;
+}
+
+namespace Marovia {
+class MaroviaSaveModel;
+}
+namespace runner {
+class KindCoinsReport;
+}
+
+namespace play {
+
+// Where the passengers are, as the decks show them.
+struct Passengers {
+  int32_t aboard = 0;        // in `AllVisitors`, not on the wharf
+  int32_t onWharf = 0;       // standing on the wharf (floor -10)
+  int32_t onDeck = 0;        // aboard and in no facility
+  int32_t inFacilities = 0;  // held by a facility's controller
+  std::map<int32_t, int32_t> byBuilding;  // building id -> passengers it holds
+};
+
+class PlayTest : public testsupport::WorldTest {
+ protected:
+  static constexpr double kSettleSeconds = 1.0;  // from a widget showing to the player's tap
+
+  PlayTest();
+  ~PlayTest() override;
+  void SetUp() override;
+  void TearDown() override;
+
+  // Copies tests/fixtures/saves/<save> as the data folder, puts the clock `awaySeconds` after the
+  // save's last local time and launches the game; returns once the game is load-ready and the HUD
+  // has shown (a failure when that takes more than 60 s of game time).
+  void Start(const std::string& save, double awaySeconds = 60.0);
+  // The game is stopped without quitting (as a killed process: nothing more is written) and
+  // launched again on the same data folder, `awaySeconds` later.
+  void Restart(double awaySeconds = 60.0);
+
+  // Frames for `seconds` of unscaled time.
+  void Run(double seconds);
+  // Frames until `done` holds; false when `maxSeconds` pass first.
+  bool RunUntil(const std::function<bool()>& done, double maxSeconds);
+  // Plays for `seconds`, running the runner's `bubbles` every `every` seconds, as a player
+  // tending the ship would.
+  void Tend(double seconds, double every = 5.0);
+
+  // The runner's commands: what they report ("tap sailBtn -> sailBtn").
+  std::string Tap(const std::string& path);
+  // Waits (up to `maxSeconds`) until an active object matches the path, lets it settle for
+  // kSettleSeconds, then taps it; a failure when it never shows.
+  std::string TapWhenShown(const std::string& path, double maxSeconds = 10.0);
+  std::string Back();
+  std::string Bubbles();
+  // Any other verb of the runner's scripts ("exp", "building"), for what no tap reaches yet.
+  std::string Command(const std::string& verb, const std::string& argument);
+
+  // What a player sees.
+  bool Shown(const std::string& path) const;  // an active object matches the path
+  std::vector<std::string> OpenPanels() const;  // panels above the HUD's layer, by name
+  bool PanelOpen(const std::string& name) const;
+  std::string HudCoins() const;  // the HUD's coin counter as drawn
+  Marovia::BigNum Coins() const;
+  // Coins in hand plus those waiting in the facilities' coin bubbles, less those at Start.
+  double CoinsEarned() const;
+  // The coins each kind of facility earned since Start (stored in its buildings or paid through
+  // a tapped pay bubble), by the kind's name.
+  std::map<std::string, double> CoinsEarnedByKind() const;
+  Passengers Where() const;
+  std::set<int32_t> PassengerIds() const;  // ids in `AllVisitors`
+  std::set<int32_t> InFacilities() const;  // ids of the passengers the facilities hold
+  static bool PanelOpenNamed(const std::string& name);
+  double Now() const;  // unscaled seconds since the launch
+
+  Marovia::MaroviaSaveModel& Save() const;
+  const std::string& DataDir() const { return dataDir_; }
+
+ private:
+  void Launch(double awaySeconds);
+  void Stop();
+  void CheckInvariants();
+  void Breach(const std::string& kind, const std::string& what);
+  Marovia::BigNum Wealth() const;
+
+  float frame_ = 1.0f / 30.0f;  // the runner's default frame
+  std::string save_;
+  std::string dataDir_;
+  int64_t savedAtTicks_ = 0;
+  double startCoins_ = 0.0;
+  std::map<int, double> startKindCoins_;
+  std::shared_ptr<runner::KindCoinsReport> kindCoins_;  // counts the bubble payments as they land
+  engine::PhaseHookId hook_ = 0;
+  // The runner's count of the coins by kind, which credits tapped pay bubbles as they pay.
+  std::unique_ptr<runner::KindCoinsReport> kindCoins_;
+  std::map<std::string, int> breaches_;
+};
+
+}  // namespace play

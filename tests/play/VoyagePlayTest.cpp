@@ -1,0 +1,66 @@
+#include <set>
+
+#include "play/PlayWorld.h"
+#include "voyage/ShipAndWharfManager.h"
+
+namespace play {
+namespace {
+
+// The sail button, Barcelona as the destination, a draw of recruits and the confirmation: the
+// 20-minute voyage of tests/fixtures/runner/voyage.script.
+class VoyagePlay : public PlayTest {
+ protected:
+  void SetSail() {
+    TapWhenShown("sailBtn");
+    TapWhenShown("portItem_Barcelona/SetBtn");
+    TapWhenShown("NoAssuresBtn");
+    TapWhenShown("ConfirmBtn", 15.0);
+  }
+};
+
+TEST_F(VoyagePlay, RecruitsBoardUseTheFacilitiesAndTheLeaversWalkOffAtArrival) {
+  Start("voyage-ready");
+  const std::set<int32_t> restored = PassengerIds();
+  ASSERT_EQ(restored.size(), 8u);
+  SetSail();
+  ASSERT_TRUE(RunUntil([] { return PanelOpenNamed("SailingPopUpPanel"); }, 5.0)) << "no departure";
+
+  // Every recruit walks up the gangway before the ship sails.
+  ASSERT_TRUE(RunUntil([&] { return Where().onWharf == 0; }, 60.0)) << Where().onWharf << " still on the wharf";
+  std::set<int32_t> recruits;
+  for (int32_t id : PassengerIds())
+    if (!restored.count(id)) recruits.insert(id);
+  EXPECT_EQ(recruits.size(), 7u);
+  EXPECT_EQ(Where().aboard, 15);
+
+  // During the voyage each recruit uses a facility and the coins keep rising.
+  std::set<int32_t> served;
+  double lastEarned = CoinsEarned();
+  int risingMinutes = 0, minutes = 0;
+  while (!PanelOpen("SettlementPanel") && Now() < 1300.0) {
+    if (static_cast<int>(Now()) % 5 == 0) Bubbles();
+    Run(1.0);
+    for (int32_t id : InFacilities()) served.insert(id);
+    if (static_cast<int>(Now()) % 60 == 0) {
+      ++minutes;
+      if (CoinsEarned() > lastEarned) ++risingMinutes;
+      lastEarned = CoinsEarned();
+    }
+  }
+  for (int32_t id : recruits) EXPECT_TRUE(served.count(id)) << "recruit " << id << " never entered a facility";
+  EXPECT_GE(risingMinutes, minutes * 3 / 4) << "coins rose in " << risingMinutes << " of " << minutes << " minutes";
+  EXPECT_GT(CoinsEarned(), 600.0);  // about 100 coins in the same voyage when they stood on deck
+
+  // At arrival every passenger but the resident and the special guest, whose stays run on, walks
+  // off through the gangway and is gone.
+  ASSERT_TRUE(PanelOpen("SettlementPanel")) << "no arrival by " << Now() << " s";
+  EXPECT_EQ(Marovia::ShipAndWharfManager::I().LastExitCount(), 13);
+  EXPECT_EQ(Marovia::ShipAndWharfManager::I().LastStayCount(), 2);
+  Run(10.0);
+  EXPECT_EQ(Where().aboard, 2);
+  EXPECT_EQ(Where().onWharf, 0);
+  EXPECT_EQ(PassengerIds().size(), 2u);
+}
+
+}  // namespace
+}  // namespace play
