@@ -37,7 +37,7 @@ TEST_F(SaveRecordOperationsTest, StaminaStartReadsNowWhenTextIsEmptyOrUnreadable
   struct Row {
     const char* name;
     std::optional<std::string> text;
-    bool replaced;  // an unreadable text is replaced by the time in use; "not set yet" stays unset
+    bool unreadable;  // logged; kept, like "not set yet", for the next save
   };
   for (const Row& row : {Row{"absent", std::nullopt, false}, Row{"empty", std::string(), false},
                          Row{"garbage", std::string("soon"), true}}) {
@@ -47,8 +47,8 @@ TEST_F(SaveRecordOperationsTest, StaminaStartReadsNowWhenTextIsEmptyOrUnreadable
     property.StaminaDT = row.text;
     const sys::DateTime now = Now();
     EXPECT_EQ(property.GetStaminaDT(), now);
-    EXPECT_EQ(property.StaminaDT, row.replaced ? std::optional<std::string>(Utils::GetDateTimeStr(now)) : row.text);
-    EXPECT_EQ(engine::Debug::CapturedContains("StaminaDT", engine::LogType::Warning), row.replaced);
+    EXPECT_EQ(property.StaminaDT, row.text);
+    EXPECT_EQ(engine::Debug::CapturedContains("StaminaDT", engine::LogType::Warning), row.unreadable);
     // Cached: a later call keeps the first answer.
     sys::Clock::AdvanceSeconds(30);
     EXPECT_EQ(property.GetStaminaDT(), now);
