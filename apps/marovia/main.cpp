@@ -379,7 +379,6 @@ class PeopleReport {
 
 // Why the scene start failed ("step N (what): error"); empty while it has not.
 std::string SceneFailure() {
-  if (!Marovia::GameManager::StartFailure().empty()) return Marovia::GameManager::StartFailure();
   auto* game = Vosk::LifetimeScopeHelper::GetLifeScope<Marovia::MaroviaLifetimeScope>();
   auto* creator = game ? game->Get<Marovia::SceneCreator>(false) : nullptr;
   return creator ? creator->Failure() : std::string();
