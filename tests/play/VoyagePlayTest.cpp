@@ -1,6 +1,7 @@
 #include <set>
 
 #include "play/PlayWorld.h"
+#include "store/offers/GiftManager.h"
 #include "voyage/ShipAndWharfManager.h"
 
 namespace play {
@@ -60,6 +61,26 @@ TEST_F(VoyagePlay, RecruitsBoardUseTheFacilitiesAndTheLeaversWalkOffAtArrival) {
   EXPECT_EQ(Where().aboard, 2);
   EXPECT_EQ(Where().onWharf, 0);
   EXPECT_EQ(PassengerIds().size(), 2u);
+}
+
+// The arrival puts the voyage's fuel into the piggy bank and the settlement's confirm presents it;
+// a restart (the process killed, nothing more written) finds the pot and the bank presented.
+TEST_F(VoyagePlay, ThePiggyBankKeepsItsPotAcrossARestartAfterTheSettlement) {
+  Start("voyage-ready");
+  Marovia::GiftManager& gifts = Marovia::GiftManager::I();
+  EXPECT_EQ(gifts.giftSaveData.SavingGiftDiamond, 0);
+  SetSail();
+  ASSERT_TRUE(RunUntil([this] { return PanelOpen("SettlementPanel"); }, 1300.0)) << "no arrival";
+  const int32_t pot = gifts.giftSaveData.SavingGiftDiamond;
+  EXPECT_GT(pot, 0) << "the voyage's fuel goes into the piggy bank";
+  TapWhenShown("SettlementPanel/mainCon/confirmBtn");
+  Run(2.0);
+  ASSERT_FALSE(PanelOpen("SettlementPanel"));
+  EXPECT_TRUE(gifts.giftSaveData.isFirstShow);
+  Restart(1.0);
+  EXPECT_EQ(gifts.giftSaveData.SavingGiftDiamond, pot);
+  EXPECT_EQ(gifts.giftSaveData.giftState, 1) << "the round goes on";
+  EXPECT_TRUE(gifts.giftSaveData.isFirstShow) << "not presented again";
 }
 
 }  // namespace
