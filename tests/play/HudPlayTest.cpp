@@ -14,8 +14,23 @@ struct ButtonRow {
   const char* panel;  // the panel's name, as the runner reports it
 };
 
+// The launch pop-ups a player closes before using the HUD.
+void CloseLaunchPopUps(PlayTest& test, const std::function<bool()>& open, const std::function<void()> back,
+                       const std::function<void(double)>& run) {
+  (void)test;
+  for (int i = 0; i < 6 && open(); ++i) {
+    run(1.0);
+    back();
+    run(1.0);
+  }
+}
+
 class HudPlayTest : public PlayTest {
  protected:
+  void Settle() {
+    CloseLaunchPopUps(
+        *this, [this] { return !OpenPanels().empty(); }, [this] { Back(); }, [this](double s) { Run(s); });
+  }
   // Taps each button on a freshly started game (some panels take the back key only once their
   // entrance has ended, and panels not built yet take none).
   void TapEach(const std::string& save, const std::vector<ButtonRow>& rows) {
@@ -23,6 +38,7 @@ class HudPlayTest : public PlayTest {
       const ButtonRow& row = rows[i];
       if (i == 0) Start(save);
       else Restart();
+      Settle();
       EXPECT_EQ(TapWhenShown(row.button), std::string("tap ") + row.button + " -> " + row.button + "; opened " + row.panel);
     }
   }
@@ -51,8 +67,9 @@ TEST_F(HudPlayTest, TheResidentAndOfflineButtonsOpenTheirPanels) {
 }
 
 // The cinema and the pub stand on deck 2, the information desk on deck 1.
-TEST_F(PlayTest, TheDeckSwitcherShowsTheChosenDecksFacilities) {
+TEST_F(HudPlayTest, TheDeckSwitcherShowsTheChosenDecksFacilities) {
   Start("leisure-open");
+  Settle();
   TapWhenShown("floor1Btn");
   Run(1.0);
   EXPECT_EQ(Tap("floor2Btn"), "tap floor2Btn -> floor2Btn; deck 2 shows 102003, 102009, 103006, 103002");

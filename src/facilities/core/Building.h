@@ -142,7 +142,8 @@ class Building : public Vosk::MonoBase, public engine::IPointerClickHandler, pub
   // Moves the camera onto the building at the widest zoom; through its option view so far.
   void FocusCenter();
   void HideContent(bool hide);
-  // Shows the content only on the building's own floor; the floor manager tells every building.
+  // Shows the content only on the building's own deck (the outside view changes nothing); the
+  // floor manager tells every building.
   void FloorChange(int32_t floor) override;
 
   // Kind hooks.

@@ -185,6 +185,8 @@ void BuildingManager::CompleteUpgrade(Building* building) {
     view->PushBuildingEngineer();
   }
   RemoveUpdateBuilding(building);
+  // The rent view comes back once the room is idle again.
+  if (auto* room = dynamic_cast<GuestRoom*>(building)) room->CheckIncomeView();
 }
 
 void BuildingManager::HandleUpgradeBuildData(BuildingUpgradeEntrance entrance,

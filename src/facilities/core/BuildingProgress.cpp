@@ -135,7 +135,12 @@ void Building::UpdateMergePropProgress(float settlementProgress) {
   view->SetProgress(settlementProgress / n + static_cast<float>(Data->MergePropCollect) / n);
 }
 
-void Building::FloorChange(int32_t floor) { HideContent(!Config || floor != Config->Floor); }
+void Building::FloorChange(int32_t floor) {
+  // The outside view leaves the decks as they were: hiding a container stops the walks and
+  // routines of the people inside it, which the simulation needs while the ship is seen from outside.
+  if (floor == FloorManager::OutsideFloorId) return;
+  HideContent(!Config || floor != Config->Floor);
+}
 
 void Building::SaveData() {
   if (saveModel_ && Data) saveModel_->SaveBuildingData(Data, true);

@@ -6,6 +6,7 @@
 #include "data/records/ProfileRecords.h"
 #include "engine/core/Engine.h"
 #include "facilities/core/BITrigger.h"
+#include "facilities/core/BuildingManager.h"
 #include "facilities/kinds/GuestRoomLv1.h"
 #include "facilities/kinds/RentWorld.h"
 
@@ -52,6 +53,31 @@ TEST_F(GuestRoomRentTest, APeriodChargesUnlessHeldAndAManagerStoresItTheSameFram
     EXPECT_EQ(Model().GetCoin(), coins) << "no coins reach the wallet before a tap";
     EXPECT_EQ(coinAnim->ShowCount(), 0);
   }
+}
+
+TEST_F(GuestRoomRentTest, TheRentViewHidesWhileTheRoomUpgradesAndItsRentIsCollectedAfter) {
+  GuestRoom* room = RentRoom(101101, 60, 101101);
+  BuildingConfigLevel second;
+  second.Level = 2;
+  second.EffectType = EffectType::ChargingTime;
+  second.EffectValue = 60;
+  second.UpgradeTime = 30;
+  auto row = std::make_shared<BuildingConfig>(**scope->assets->BuildingInfoDic.Find(101101));
+  row->LvInfos.push_back(second);
+  scope->assets->BuildingInfoDic.Set(101101, row);
+  room->Config = row.get();
+  ASSERT_TRUE(room->incomeView->gameObject()->activeSelf());
+  BuildingManager::I().BuildingUpgrade(room);
+  ASSERT_TRUE(room->Data->IsUpgrading());
+  EXPECT_FALSE(room->incomeView->gameObject()->activeSelf()) << "no rent view over a room being upgraded";
+  room->CompleteUpgrade();
+  EXPECT_EQ(room->Data->Level, 2);
+  EXPECT_TRUE(room->incomeView->gameObject()->activeSelf()) << "the rent view is back after the upgrade";
+  Tick(room, 61.0f);
+  ASSERT_TRUE(room->IsRentComplete());
+  const BigNum coins = Model().GetCoin();
+  room->OnIncomeViewCollectClick();
+  EXPECT_EQ(Model().GetCoin(), coins + BigNum(60)) << "the rent is collected";
 }
 
 TEST_F(GuestRoomRentTest, TheTimerStepsJustOverATenthAndAPeriodWithoutLengthEarnsNothing) {
