@@ -27,10 +27,6 @@
 #include "engine/core/Engine.h"
 #include "support/WorldTest.h"
 
-namespace runner {
-class KindCoinsReport;
-}
-
 namespace Marovia {
 class MaroviaSaveModel;
 }
@@ -117,7 +113,6 @@ class PlayTest : public testsupport::WorldTest {
   int64_t savedAtTicks_ = 0;
   double startCoins_ = 0.0;
   std::map<int, double> startKindCoins_;
-  std::shared_ptr<runner::KindCoinsReport> kindCoins_;  // counts the bubble payments as they land
   engine::PhaseHookId hook_ = 0;
   // The runner's count of the coins by kind, which credits tapped pay bubbles as they pay.
   std::unique_ptr<runner::KindCoinsReport> kindCoins_;
