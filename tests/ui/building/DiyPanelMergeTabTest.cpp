@@ -17,8 +17,6 @@
 #include "engine/ui/Text.h"
 #include "ui/building/DiyPanelTabsWorld.h"
 #include "game/state/MaroviaManager.h"
-#include "merge/MergeExecutors.h"
-#include "tutorial/TutorialExecutors.h"
 #include "support/WorldTest.h"
 #include "ui/building/DiyPanel.h"
 #include "ui/building/BuildOrUpLevelView.h"
@@ -205,7 +203,7 @@ TEST_F(DiyPanelTabsTest, TheMergeButtonOpensTheBoardOrTheRightUnlockPopUp) {
     EXPECT_EQ(unlock->ShowCount() - unlocksBefore, c.unlocks);
     EXPECT_EQ(unlockKey->ShowCount() - keysBefore, c.keyUnlocks);
   }
-  EXPECT_EQ(sys::ArgAt<Building*>(unlockKey->LastArgs(), 0), building);
+  EXPECT_EQ(sys::ArgAt<engine::Ref<Building>>(unlockKey->LastArgs(), 0).Get(), building);
   EXPECT_TRUE(sys::ArgAt<bool>(unlockKey->LastArgs(), 1));
 }
 

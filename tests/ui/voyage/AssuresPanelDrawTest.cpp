@@ -2,12 +2,14 @@
 // texts, the main view by display type, a draw's reveal and hand-back, and re-draws.
 #include <gtest/gtest.h>
 
+#include "support/doubles/TutorialManagerSpy.h"
 #include "ui/voyage/AssuresPanelWorld.h"
 
 #include <memory>
 #include <string>
 
 #include "common/scroll/ScrollView.h"
+#include "ui/hud/counters/DiamondBtn.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/files/FileSystem.h"
@@ -18,8 +20,6 @@
 #include "engine/ui/Text.h"
 #include "common/module/ModuleMessageTypes.h"
 #include "common/records/RewardRecords.h"
-#include "progression/ProgressionExecutors.h"
-#include "store/shop/ShopExecutors.h"
 #include "ui/hud/common/ToastUIExecutor.h"
 #include "ui/voyage/AssuresContent.h"
 #include "ui/voyage/AssuresDesItem.h"
@@ -168,6 +168,9 @@ TEST_F(AssuresPanelTest, AReDrawFillingARoomFliesItsStarAndCountsTheRow) {
   EXPECT_EQ(p.Overlay()->StarNum(GuestRoomLevel::Level2), 1);
   EXPECT_EQ(p.Overlay()->twoAtCount->text(), "<color=#399306>1</color>");
   EXPECT_TRUE(Active(p.Overlay()->twoStar.Get()));
+  // The overlay's diamond counter shows what the re-draw left.
+  ASSERT_TRUE(p.Overlay()->_diamondBtn && p.Overlay()->_diamondBtn->diamondText);
+  EXPECT_EQ(p.Overlay()->_diamondBtn->diamondText->text(), "40");
 }
 
 TEST_F(AssuresPanelTest, OnlyAReDrawEarningTheRewardRoleShowsTheNewRoleBeforeTheButtons) {
@@ -205,7 +208,7 @@ TEST_F(AssuresPanelTest, ReDrawsAreFreeInTheTutorialAndOtherwiseCheckedAndPaid) 
     p.AssuresBtnOnClick(true);
     EXPECT_EQ(Model().GetDiamond(), 50) << "nothing is spent";
     EXPECT_TRUE(Active(p.ADIcon.Get()));
-    EXPECT_EQ(Get<TutorialManager>().recruitSteps >= 2, true);
+    EXPECT_EQ(testsupport::Spied(Get<TutorialManager>()).recruitSteps >= 2, true);
     Restart();
   }
   Begin(4);
