@@ -126,7 +126,11 @@ void PlayTest::Launch(double awaySeconds) {
   engine::Application::SetPersistentDataPath(dataDir_);
   engine::Application::SetAssetsPath(testsupport::BundledAssetsDir());
   runner::LaunchGame();
-  hook_ = engine::Engine::AddPhaseHook(engine::FramePhase::Destroy, "play invariants", [this] { CheckInvariants(); });
+  kindCoins_ = std::make_unique<runner::KindCoinsReport>();
+  hook_ = engine::Engine::AddPhaseHook(engine::FramePhase::Destroy, "play invariants", [this] {
+    CheckInvariants();
+    kindCoins_->Poll();
+  });
   const bool ready = RunUntil(
       [] {
         Marovia::MainPanel* hud = Hud();
@@ -135,8 +139,6 @@ void PlayTest::Launch(double awaySeconds) {
       60.0);
   ASSERT_TRUE(ready) << save_ << ": not load-ready with the HUD shown after 60 s";
   startCoins_ = Wealth().ToDouble();
-  kindCoins_ = std::make_unique<runner::KindCoinsReport>();
-  kindCoins_->Listen();
   startKindCoins_.clear();
   for (const auto& [kind, coins] : runner::KindCoinsReport::Stored()) startKindCoins_[kind] = coins.ToDouble();
 }

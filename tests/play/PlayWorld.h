@@ -96,6 +96,7 @@ class PlayTest : public testsupport::WorldTest {
   std::set<int32_t> InFacilities() const;  // ids of the passengers the facilities hold
   static bool PanelOpenNamed(const std::string& name);
   double Now() const;  // unscaled seconds since the launch
+  float Frame() const { return frame_; }  // one frame's unscaled step
 
   Marovia::MaroviaSaveModel& Save() const;
   const std::string& DataDir() const { return dataDir_; }
