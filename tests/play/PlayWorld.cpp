@@ -356,6 +356,8 @@ void PlayTest::CheckInvariants() {
       for (const auto& [customId, slot] : slots) {
         if (!slot || slot->Status != Marovia::FacilityStatus::Busy || slot->VisitorID < 0) continue;
         if (!visitors.ContainsKey(slot->VisitorID)) continue;  // a staff member's slot
+        // A buffet chair stays its eater's until it is cleaned.
+        if (type == Marovia::FacilityType::BuffetChair) continue;
         if (!b->FsmImpl->HoldsVisitor(slot->VisitorID))
           Breach("slot busy with a passenger who is elsewhere", "building " + std::to_string(b->Data->Id) + " slot " +
                                                                     customId + " visitor " +
