@@ -16,6 +16,14 @@ namespace Marovia {
 
 ActivityCarouselManager::ActivityCarouselManager() = default;
 ActivityCarouselManager::~ActivityCarouselManager() = default;
+
+void ActivityCarouselManager::ListenActivityChanged(const sys::EventKey& key, std::function<void()> action) {
+  _onActivityChanged.Set(key, std::move(action));
+}
+
+void ActivityCarouselManager::RemoveActivityChanged(const sys::EventKey& key) { _onActivityChanged.Remove(key); }
+
+void ActivityCarouselManager::ActivityChanged() { _onActivityChanged.Invoke(); }
 LeaderboardSimulateManager::LeaderboardSimulateManager() = default;
 LeaderboardSimulateManager::~LeaderboardSimulateManager() = default;
 MainPanelManager::MainPanelManager() = default;

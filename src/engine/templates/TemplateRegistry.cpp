@@ -44,6 +44,7 @@ namespace engine {
   X(Tilemap) \
   X(SpriteRenderer) \
   X(SortingGroup) \
+  X(Animator) \
   X(Grid) \
   X(Transform)
 #define ENGINE_DECLARE_ANCHOR(Type) void EngineLinkAnchor_##Type();

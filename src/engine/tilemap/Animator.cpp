@@ -4,6 +4,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/templates/FieldList.h"
+#include "engine/templates/LinkAnchor.h"
 
 namespace engine {
 
@@ -59,5 +61,9 @@ void Animator::Advance(float seconds) {
 }
 
 void Animator::Update() { Advance(Time::deltaTime()); }
+
+// Templates place animators for views to find; their clips come from code.
+ENGINE_COMPONENT_FIELDS(Animator, "Animator", [](FieldList<Animator>&) {});
+ENGINE_LINK_ANCHOR(Animator);
 
 }  // namespace engine

@@ -1,5 +1,8 @@
 #include "facilities/kinds/ClothingShopFsmImpl.h"
 
+#include <memory>
+#include <vector>
+
 #include "data/records/BuildingRecords.h"
 #include "facilities/core/Building.h"
 #include "people/fsm/FSMSystem.h"
@@ -63,16 +66,21 @@ void ClothingShopFsmImpl::ConsultComplete(Visitor* visitor) {
   NotiVisitorLineUp();
   visitor->CompleteAllTask();
   // A shelf that is not free is skipped: waiting for it could hold the fitting room for ever.
+  std::vector<std::shared_ptr<FacilityData>> shelves;
   for (int32_t stop = 0; stop < 2; ++stop) {
     auto shelf = _building->FindIdleFacility(F::ClothingPickUp, true, nullptr);
     if (!shelf) break;
     shelf->VisitorUse(visitor->Data->Id);
+    shelves.push_back(shelf);
     visitor->AddTask(Step(S::Walk, VisitorFSMMsg::Enter, _bId, shelf->Type, shelf->Id));
     visitor->AddTask(Step(S::PickUp, VisitorFSMMsg::Enter, _bId, shelf->Type, shelf->Id));
   }
   auto room = _building->FindFacilityData(F::ClothingFittingRoom, visitor->Data->ReserveCustomId);
   if (!room || !_building->FindTrigger(room->Id)) {
-    // Without its fitting room the visitor still pays for what it picked.
+    // Without its fitting room the visitor still pays for what it picked; the shelf stops it
+    // will not walk are given back, so the next visitors can use them.
+    for (const auto& shelf : shelves) shelf->SetIdle();
+    if (room && room->VisitorID == visitor->Data->Id) room->SetIdle();
     visitor->CompleteAllTask();
     VisitorPrepareToPay(visitor);
     return;

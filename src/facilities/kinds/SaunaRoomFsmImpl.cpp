@@ -1,6 +1,7 @@
 #include "facilities/kinds/SaunaRoomFsmImpl.h"
 
 #include <string>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "facilities/core/BITrigger.h"
@@ -139,7 +140,26 @@ void SaunaRoomFsmImpl::AddChiropracticWorkTask(Visitor* visitor) {
                                                static_cast<int32_t>(ChiropractorFSMMsg::service), _bId,
                                                bed->FacilityType, bed->CustomId));
   }
-  if (!_lyingVisitorDic.ContainsKey(bed->FMark)) _lyingVisitorDic.Add(bed->FMark, engine::Ref<Visitor>(visitor));
+  // An entry left by a visitor who went another way gives the bed to this one.
+  if (!StillLying(bed->FMark, bed)) _lyingVisitorDic.Set(bed->FMark, engine::Ref<Visitor>(visitor));
+}
+
+bool SaunaRoomFsmImpl::StillLying(int32_t fMark, const BITrigger* bed) const {
+  const engine::Ref<Visitor>* entry = _lyingVisitorDic.Find(fMark);
+  Visitor* v = entry ? entry->Get() : nullptr;
+  if (!v || !v->Data || !HoldsVisitor(v->Data->Id) || v->Data->TaskInfos.empty()) return false;
+  return v->FirstTask()->CustomId == bed->CustomId;
+}
+
+void SaunaRoomFsmImpl::VisitorExit(Visitor* visitor) {
+  if (visitor) {
+    std::vector<int32_t> beds;
+    for (const auto& [fMark, lying] : _lyingVisitorDic) {
+      if (!lying || lying.Get() == visitor) beds.push_back(fMark);
+    }
+    for (int32_t fMark : beds) _lyingVisitorDic.Remove(fMark);
+  }
+  BuildingFsmImpl::VisitorExit(visitor);
 }
 
 void SaunaRoomFsmImpl::OnChiropractorComplete(const std::shared_ptr<TaskInfo>& task) {

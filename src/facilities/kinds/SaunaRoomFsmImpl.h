@@ -20,6 +20,8 @@ class SaunaRoomFsmImpl : public BuildingFsmImpl {
   ~SaunaRoomFsmImpl() override;
 
   void AddVisitor(Visitor* visitor) override;
+  // A visitor leaving by any path gives up its place on a bed, so the next one there is massaged.
+  void VisitorExit(Visitor* visitor) override;
   void ResetStatus() override;
   bool CanEnter() override;
   int32_t Capacity() override { return 0; }
@@ -44,6 +46,8 @@ class SaunaRoomFsmImpl : public BuildingFsmImpl {
   void GotoChange(Visitor* visitor);
   void GotoSeat(Visitor* visitor);
   void GotoWaitChiropractic(Visitor* visitor);
+  // Whether the entry of bed `fMark` names a visitor still here and lying on that bed.
+  bool StillLying(int32_t fMark, const BITrigger* bed) const;
 
   SaunaRoom* _saunaRoom = nullptr;
   sys::Dictionary<int32_t, engine::Ref<Chiropractor>> _chiropractorDic;

@@ -12,6 +12,9 @@
 #include "game/floor/FloorManager.h"
 #include "game/floor/MaroviaFloor.h"
 #include "game/state/MaroviaManager.h"
+#include "people/persons/PersonData.h"
+#include "people/visitors/Visitor.h"
+#include "runtime/text/Formatter.h"
 #include "ui/deck/LockAreaView.h"
 #include "utility/pathfinding/LayerHandle.h"
 #include "utility/pathfinding/PathFinder.h"
@@ -139,14 +142,22 @@ void DeckJPSUtility::Leave(engine::Transform* person, int32_t pathId) {
   if (Utility::PathFinder* f = SelectJPSRoot(pathId)) f->Leave(person);
 }
 
+std::string DeckJPSUtility::PathErrorContext(engine::Transform* walker, int32_t pathId) {
+  // Only a passenger in the middle of a visit says where it was going.
+  Visitor* v = walker ? walker->gameObject()->GetComponent<Visitor>() : nullptr;
+  if (!v || !v->Fsm() || !v->Data) return "";
+  return sys::Format("\n floor:{0} pathId:{1} locPos:{2} bId:{3}", v->Data->Floor, pathId,
+                     walker->localPosition().ToString(), v->Data->BuildingID);
+}
+
 void DeckJPSUtility::Walk(engine::Transform* person, int32_t pathId, engine::Vector3 tarPos, float moveSpeed,
                           StepCallback stepCb, CompleteCallback completeCb) {
   Utility::PathFinder* finder = SelectJPSRoot(pathId);
   if (!finder || !person) return;
   const engine::Vector3 from = person->localPosition();
   finder->PointDown(person, {from.x, from.y}, {tarPos.x, tarPos.y}, moveSpeed, std::move(stepCb),
-                    std::move(completeCb), [](const std::string& message, engine::Transform*) {
-                      engine::Debug::LogError(message);
+                    std::move(completeCb), [pathId](const std::string& message, engine::Transform* walker) {
+                      engine::Debug::LogError(message + PathErrorContext(walker, pathId));
                     });
 }
 

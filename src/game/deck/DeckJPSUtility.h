@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -58,6 +59,9 @@ class DeckJPSUtility : public Vosk::AbstractUtility, public virtual Vosk::IUpdat
             CompleteCallback completeCb);
   void PasueAllPlayerTweener(bool isPasue);
   Utility::PathFinder* SelectJPSRoot(int32_t pathId);
+  // What a path-search error adds about the walker: "\n floor:.. pathId:.. locPos:.. bId:.." for a
+  // passenger with a state machine, nothing for anyone else.
+  static std::string PathErrorContext(engine::Transform* walker, int32_t pathId);
 
   bool IsReady() const { return _ready; }
   // The obstacle layers of a deck; null for an unregistered one.

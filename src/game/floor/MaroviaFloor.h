@@ -27,7 +27,7 @@ class AssetsManager;
 class BuildingOptionView;
 class LockAreaItemBase;
 class LockAreaView;
-class LongPressHandle;
+class LongPressHandler;
 class MaroviaSaveModel;
 class StrollPoint;
 
@@ -50,7 +50,7 @@ class MaroviaFloor : public Vosk::MonoBase, public IListenFloorChange {
   engine::Ref<engine::Transform> roadBlockCon;
   engine::Ref<engine::Transform> decorateCon;
   engine::Ref<LockAreaItemBase> _lockAreaItemBase;
-  engine::Ref<LongPressHandle> elevatorLongPress;
+  engine::Ref<LongPressHandler> elevatorLongPress;
 
   // --- built at run time ---
   sys::Dictionary<int32_t, engine::Ref<BuildingOptionView>> BuildingOptionViewDic;
@@ -74,6 +74,9 @@ class MaroviaFloor : public Vosk::MonoBase, public IListenFloorChange {
   void InitAllStrollPoints();
   void RefreshOptionViews();
   void PlayClearRubbishAnima();
+  // The long press on the elevator: logs, per content pack, whether its download address answers,
+  // whether the device's copy matches the server's, its download state and its source.
+  engine::Task<void> ElevatorDiagnostic();
 
   const std::vector<engine::Ref<StrollPoint>>& TreasurePoints() const { return _treasurePoints; }
 

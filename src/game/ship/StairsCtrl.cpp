@@ -1,7 +1,12 @@
 #include "game/ship/StairsCtrl.h"
 
+#include <utility>
+
 #include "common/audio/AudioManager.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/tween/RenderShortcuts.h"
 #include "engine/templates/ComponentFields.h"
 #include "engine/templates/FieldList.h"
 #include "engine/templates/TemplateRegistry.h"
@@ -36,6 +41,14 @@ void StairsCtrl::Init() {
   _doorOriXDic.clear();
   for (auto* door : {&enterDoorLeft, &enterDoorRight, &exitDoorLeft, &exitDoorRight})
     if (*door) _doorOriXDic[door->Get()] = (*door)->localPosition().x;
+  _terraceChilds.clear();
+  _lastStairsChilds.clear();
+  for (auto [from, into] : {std::pair{&enterTerrace, &_terraceChilds}, std::pair{&exitTerrace, &_terraceChilds},
+                            std::pair{&enterLastStairs, &_lastStairsChilds}, std::pair{&exitLastStairs, &_lastStairsChilds}}) {
+    if (!*from) continue;
+    for (engine::MeshRenderer* r : (*from)->gameObject()->GetComponentsInChildren<engine::MeshRenderer>(true))
+      into->emplace_back(r);
+  }
   HidetairsUnfold();
   PlaceAt(enterLastStairs.Get(), First(enterStairsCon));
   PlaceAt(exitLastStairs.Get(), First(exitStairsCon));
@@ -83,6 +96,30 @@ void StairsCtrl::SetDoorOpen() {
 void StairsCtrl::LastStairPrepareToExit() {
   PlaceAt(enterLastStairs.Get(), First(enterStairsCon));
   PlaceAt(exitLastStairs.Get(), First(exitStairsCon));
+}
+
+void StairsCtrl::SetSpAlphaToZero(const Renderers& childs) {
+  for (const auto& r : childs) {
+    engine::Material* m = r ? r->material() : nullptr;
+    if (!m) continue;
+    engine::Color c = m->color();
+    c.a = 0.0f;
+    m->SetColor(c);
+  }
+}
+
+void StairsCtrl::ChildrenAlphaAnim(const Renderers& childs, float endValue, float dua) {
+  if (!_doorSeq) return;
+  bool first = true;
+  for (const auto& r : childs) {
+    engine::Material* m = r ? r->material() : nullptr;
+    if (!m) continue;
+    auto fade = engine::TweenFade(m, endValue, dua);
+    if (first) _doorSeq->Append(fade); else _doorSeq->Join(fade);
+    first = false;
+  }
+  // Without renderers the step still takes its time.
+  if (first) _doorSeq->AppendInterval(dua);
 }
 
 std::shared_ptr<engine::Sequence> StairsCtrl::NewSequence() const {
@@ -136,11 +173,17 @@ void StairsCtrl::ShowStairsAnim(bool isUnfold, Transform* lastStairs, const Flig
 void StairsCtrl::EntranceAnim(std::function<void()> completeCb) {
   if (_doorSeq) _doorSeq->Kill();
   _doorSeq = NewSequence();
-  SetStepsAndTerraces(true);
+  SetSpAlphaToZero(_terraceChilds);
+  SetActive(enterTerrace.Get(), true);
+  SetActive(exitTerrace.Get(), true);
+  SetSpAlphaToZero(_lastStairsChilds);
+  SetActive(enterLastStairs.Get(), true);
+  SetActive(exitLastStairs.Get(), true);
   DoorsTo(_doorSeq, true);
-  // The fades of the platforms and bottom steps take their time; the renderers are not tinted here.
-  _doorSeq->AppendInterval(0.5f)->AppendInterval(terraceChildsAlphaDua);
-  _doorSeq->AppendInterval(0.5f)->AppendInterval(lastStairsChildsAlphaDua);
+  _doorSeq->AppendInterval(0.5f);
+  ChildrenAlphaAnim(_terraceChilds, 1.0f, terraceChildsAlphaDua);
+  _doorSeq->AppendInterval(0.5f);
+  ChildrenAlphaAnim(_lastStairsChilds, 1.0f, lastStairsChildsAlphaDua);
   engine::Ref<StairsCtrl> self(this);
   _doorSeq->OnComplete([self, cb = std::move(completeCb)]() mutable {
     if (!self) return;
@@ -159,8 +202,10 @@ void StairsCtrl::ExitAnim(std::function<void()> completeCb) {
     if (self->_doorSeq) self->_doorSeq->Kill();
     auto seq = self->NewSequence();
     self->_doorSeq = seq;
-    seq->AppendInterval(0.5f)->AppendInterval(lastStairsChildsAlphaDua);
-    seq->AppendInterval(0.5f)->AppendInterval(terraceChildsAlphaDua);
+    seq->AppendInterval(0.5f);
+    self->ChildrenAlphaAnim(self->_lastStairsChilds, 0.0f, lastStairsChildsAlphaDua);
+    seq->AppendInterval(0.5f);
+    self->ChildrenAlphaAnim(self->_terraceChilds, 0.0f, terraceChildsAlphaDua);
     seq->AppendCallback([self] {
       if (self) self->SetStepsAndTerraces(false);
     });

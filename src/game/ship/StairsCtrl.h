@@ -16,7 +16,8 @@
 
 namespace engine {
 class ComponentFields;
-}
+class MeshRenderer;
+}  // namespace engine
 
 namespace Marovia {
 
@@ -45,6 +46,15 @@ class StairsCtrl : public Vosk::MonoBase {
 
   engine::Vector3 CalcDoorPos(engine::Transform* door, bool isOpen, bool isLeft) const;
 
+  using Renderers = std::vector<engine::Ref<engine::MeshRenderer>>;
+  // Sets the alpha of each renderer's own material to 0, keeping its colour.
+  static void SetSpAlphaToZero(const Renderers& childs);
+  // Fades every renderer to `endValue` in `dua` seconds together, as the next step of the door sequence.
+  void ChildrenAlphaAnim(const Renderers& childs, float endValue, float dua);
+  // The renderers of the two terraces and of the two bottom steps, collected by Init.
+  const Renderers& TerraceChilds() const { return _terraceChilds; }
+  const Renderers& LastStairsChilds() const { return _lastStairsChilds; }
+
   engine::Ref<engine::Transform> enterDoorLeft, enterDoorRight, exitDoorLeft, exitDoorRight;
   engine::Ref<engine::Transform> enterTerrace, exitTerrace;
   std::vector<engine::Ref<engine::Transform>> enterStairsCon, exitStairsCon;
@@ -62,6 +72,7 @@ class StairsCtrl : public Vosk::MonoBase {
 
   std::map<engine::Transform*, float> _doorOriXDic;
   std::shared_ptr<engine::Sequence> _doorSeq;
+  Renderers _terraceChilds, _lastStairsChilds;
 };
 
 }  // namespace Marovia

@@ -44,6 +44,26 @@ bool RemoteAssetPackMgr::IsPresent(const AssetPackInfo& pack) const {
   return true;
 }
 
+engine::Task<std::shared_ptr<std::map<std::string, std::vector<std::string>>>> RemoteAssetPackMgr::GetRemoteAssetBundlesData() {
+  // No download address is configured, so there is no remote list to fetch.
+  return engine::Task<std::shared_ptr<std::map<std::string, std::vector<std::string>>>>::FromResult(nullptr);
+}
+
+engine::Task<std::pair<AssetDeliveryType, bool>> RemoteAssetPackMgr::CheckUrlConfigAsync(AssetDeliveryType type) {
+  return engine::Task<std::pair<AssetDeliveryType, bool>>::FromResult({type, false});
+}
+
+std::vector<std::string> RemoteAssetPackMgr::GetLocalAssetBundlesHashList(const std::string& pack) const {
+  std::vector<std::string> hashes;
+  auto text = engine::FileSystem::ReadAllText(BundlesPath(pack));
+  if (!text) return hashes;
+  auto list = sys::TryParseJson(*text);
+  if (list.is_discarded() || !list.is_array()) return hashes;
+  for (const auto& h : list)
+    if (h.is_string()) hashes.push_back(h.get<std::string>());
+  return hashes;
+}
+
 bool RemoteAssetPackMgr::IsRemotePort(PortType port) const { return port != PortType::Miami && port != PortType::Boston; }
 
 bool RemoteAssetPackMgr::IsDownload(AssetDeliveryType kind) const {

@@ -6,12 +6,14 @@
 // bundle-hash list ("<persistent>/RemoteAsset/<pack>/bundles.json").
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "data/assets/AssetDeliveryType.h"
 #include "data/config/records/KeyEnums.h"
+#include "engine/routine/Task.h"
 #include "framework/scope/AbstractRoles.h"
 #include "framework/scope/LoopInterfaces.h"
 #include "online/assetpack/AssetDownloadStatus.h"
@@ -72,6 +74,14 @@ class RemoteAssetPackMgr : public Vosk::AbstractExecutor, public Vosk::IUpdate {
   void RemoveAssetTypeComplete(const sys::EventKey& key) { assetTypeComplete_.Remove(key); }
   // The folder of a pack's content.
   static std::string PackFolder(const std::string& pack);
+
+  // The bundle-hash lists of the packs on the download server, by pack name; null when they
+  // cannot be fetched, as while the settings name no download address (the bundled ones name none).
+  engine::Task<std::shared_ptr<std::map<std::string, std::vector<std::string>>>> GetRemoteAssetBundlesData();
+  // Whether the download address of a pack's kind answers; false while none is configured.
+  engine::Task<std::pair<AssetDeliveryType, bool>> CheckUrlConfigAsync(AssetDeliveryType type);
+  // The bundle hashes of a pack on the device; empty when it is not there.
+  std::vector<std::string> GetLocalAssetBundlesHashList(const std::string& pack) const;
 
   // Downloading with its source while the pack downloads (or waits its turn), else Complete when
   // present, else NotStarted.

@@ -81,6 +81,15 @@ void TrackManager::PortUnlockEF(int32_t id) {
   Brisel::Pexo::Pexo::TrackEvent(Brisel::Pexo::EventEndPoint::FIREBASE, "counting", parameters);
 }
 
+void TrackManager::DIYElecteStyle(const std::string& Build, const std::string& customId, int32_t diy_id) {
+  sys::Json parameters = sys::Json::object();
+  parameters["target_key"] = "change_diy";
+  parameters["target_id"] = Build;
+  parameters["diy_name"] = customId;
+  parameters["diy_id"] = diy_id;
+  Brisel::Pexo::Pexo::TrackEvent(Brisel::Pexo::EventEndPoint::FIREBASE, "counting", parameters);
+}
+
 void TrackManager::SailEnd() {}
 
 }  // namespace Marovia

@@ -60,6 +60,9 @@ class TrackManager : public PendingExecutor, public virtual Vosk::IUpdate {
   // Event "counting" of a port unlocked by the ship level ("target_key" "unlock_port",
   // "target_id" the port number).
   virtual void PortUnlockEF(int32_t id);
+  // Event "counting" of a decoration style chosen in the building panel ("target_key" "change_diy",
+  // "target_id" the building id, "diy_name" the decoration point, "diy_id" the style order).
+  virtual void DIYElecteStyle(const std::string& Build, const std::string& customId, int32_t diy_id);
   // The HUD's login gap, the purchase value sent once, and a voyage's destination; kept until
   // the events are sent.
   virtual void SetLoginTime(sys::TimeSpan span) { loginGaps.push_back(span); }

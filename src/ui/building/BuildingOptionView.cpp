@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/render/WorldText.h"
 #include "ui/UiShown.h"
 #include "ui/hud/common/GPDownloadUIExecutor.h"
 #include "common/audio/AudioCommon.h"
@@ -65,7 +66,7 @@ void BuildingOptionView::Init() {
     optionBtnOriScale = btn->localScale();
   }
   BConfig = assetsManager_ ? assetsManager_->GetBuildingInfo(BId) : nullptr;
-  lvLimitText = std::to_string(RequiredLevel());
+  if (engine::WorldText* t = lvLimitText.Get()) t->SetText(std::to_string(RequiredLevel()));
   FloorChange(FloorManager::CurFloorId());
   if (saveModel_ && !listening_) {
     engine::Ref<BuildingOptionView> self(this);
@@ -357,6 +358,7 @@ ENGINE_COMPONENT_FIELDS(BuildingOptionView, "BuildingOptionView", [](engine::Fie
   f.Link("engineerUpgradeCon", &BuildingOptionView::engineerUpgradeCon);
   f.Link("buildTips", &BuildingOptionView::buildTips);
   f.Link("upgradeTips", &BuildingOptionView::upgradeTips);
+  f.Link("lvLimitText", &BuildingOptionView::lvLimitText);
   f.Link("placeholder", &BuildingOptionView::placeholder);
   f.Link("placeholderIcon", &BuildingOptionView::placeholderIcon);
   f.Value("placeholderSpName", &BuildingOptionView::placeholderSpName);

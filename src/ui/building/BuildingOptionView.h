@@ -20,6 +20,7 @@
 namespace engine {
 class ComponentFields;
 class GameObject;
+class WorldText;
 }
 
 namespace Marovia {
@@ -74,7 +75,7 @@ class BuildingOptionView : public Vosk::MonoBase,
   bool UpdateEngineerFlipX = false;
   bool UpdateEngineerBack = false;
   // The ship level the slot asks for, as the view writes it.
-  std::string lvLimitText;
+  engine::Ref<engine::WorldText> lvLimitText;  // the ship level the slot requires
 
   void Init();
   void Refresh();

@@ -210,6 +210,7 @@ class DiyPanel : public Vosk::UIPanel {
   bool _open = false;
   // Decoration state: the point of the open strip, the style in use when it opened, the style
   // last saved, the style on show and the save flag of the last shown one.
+  std::string _buildID;  // the building id as text, for the style-change event
   std::string _diyCustomId;
   int32_t _diyID = 0;
   int32_t _selectDiyId = 0;

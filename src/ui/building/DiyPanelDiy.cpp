@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <stdexcept>
+#include <string>
 
 #include "engine/ui/Button.h"
 #include "ui/hud/floor/GamePauseView.h"
@@ -25,6 +26,7 @@
 #include "game/floor/MaroviaFloor.h"
 #include "ui/deck/LockAreaView.h"
 #include "game/state/MaroviaManager.h"
+#include "online/track/TrackManager.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/building/BuildOrUpLevelView.h"
 #include "ui/building/BuildingOptionView.h"
@@ -44,6 +46,9 @@ void DiyPanel::DiyBtnOnClick() {
   if (!_upgradeBuilding) return;
   _diyMode = DIYMode::DIY;
   RefreshBuildingOptionView(_diyMode);
+  // The right column and the attribute box leave the view to the decoration points.
+  HideRightObj(false);
+  if (sequence) sequence->PlayBackwards();
   SlideY(BackUpGradeBtn.Get(), HolderShownY);
   SlideY(DiyBtnObj.Get(), DiyBtnHiddenY);
   _upgradeBuilding->ExitUpgradePreview();
@@ -84,6 +89,7 @@ void DiyPanel::SelectDIYItem(mc::BuildingType type, const std::string& customId,
     SlideY(strip, StripShownY);
   }
   SlideY(DiyBtnObj.Get(), DiyBtnHiddenY);
+  _buildID = std::to_string(_upgradeBuilding->bId);
   _diyCustomId = customId;
   const int32_t saved = _upgradeBuilding->Data ? _upgradeBuilding->Data->GetCurDIYItemOrderId(customId) : 0;
   _diyID = _selectDiyId = _previewDiyId = saved;
@@ -113,6 +119,7 @@ void DiyPanel::SelectDIYItem(mc::BuildingType type, const std::string& customId,
       ++shown;
     }
   }
+  HideRightObj(true);
   EnterFocusDIYItem(customId);
 }
 
@@ -159,6 +166,7 @@ void DiyPanel::DIYItemDesShow(const std::string& customId, int32_t order) {
 
 void DiyPanel::BackFromDIYSelect() {
   SetActive(bottomMask.Get(), true);
+  HideRightObj(false);
   _diyMode = DIYMode::DIY;
   RefreshBuildingOptionView(_diyMode);
   engine::Ref<DiyPanel> self(this);
@@ -170,6 +178,9 @@ void DiyPanel::BackFromDIYSelect() {
   ExitFocusDIYItem();
   if (!_upgradeBuilding) return;
   _upgradeBuilding->ShowDIYOption(true);
+  if (_diyID != _selectDiyId) {
+    if (auto* track = Service<TrackManager>(ThisScope)) track->DIYElecteStyle(_buildID, _diyCustomId, _selectDiyId);
+  }
   // A style only previewed goes: the point shows its saved style again.
   const int32_t saved = _upgradeBuilding->Data ? _upgradeBuilding->Data->GetCurDIYItemOrderId(_diyCustomId) : 0;
   if (_previewDiyId != saved) {

@@ -165,9 +165,12 @@ void DiyPanel::UpGradeBtnOnClick() {
   _upgradeBuilding->ClearRedDotDIYItem();
   RefreshUpgradeInfo();
   _upgradeBuilding->ShowDIYOption(false);
+  HideRightObj(true);
   if (auto* camera = Service<SceneViewCtrl>(ThisScope)) camera->Pause(true, LockId, false);
   SlideY(BackUpGradeBtn.Get(), BackBtnHiddenY);
   SlideY(DiyBtnObj.Get(), HolderShownY);
+  // The attribute box slides back in as the panel showed it.
+  if (sequence) sequence->PlayForward();
   UpgradeBuildingFocus(false, nullptr);
 }
 
@@ -186,6 +189,8 @@ void DiyPanel::OnUpgradeBtnClick() {
   if (auto* save = Service<MaroviaSaveModel>(ThisScope)) save->ReduceCoin(cost);
   _upgradeBuilding->Entrance = _entrance;
   BuildingManager::I().BuildingUpgrade(_upgradeBuilding);
+  // The upgrade missions show the building's new state.
+  if (auto* missions = Service<MissionManager>(ThisScope)) missions->NotifiRefreshUI();
   if (auto* track = Service<TrackManager>(ThisScope)) {
     track->ResUse(mc::PropertyType::Coin, mc::UsePropertyType::BuyFacility, next->CoinCost, _bId, next->Level);
   }

@@ -179,7 +179,8 @@ void MergeAttributesView::OnEnterClick() {
     if (assets_) assets_->EnterBuildingMerge(*building);
     return;
   }
-  const sys::Args args = sys::MakeArgs(_building, true);
+  // The unlock pop-ups read the building as a handle, whichever view opens them.
+  const sys::Args args = sys::MakeArgs(engine::Ref<Building>(_building), true);
   if (info.mergeRound > 1) {
     if (auto* pop = Service<MergeUnlockKeyInfoUIExecutor>(thisScope_)) pop->Show(args);
   } else if (auto* pop = Service<MergeUnlockInfoUIExecutor>(thisScope_)) {

@@ -63,7 +63,12 @@ void ResidentListRoomView::RefreshAll(bool checkSet) {
     if (checkSet && soliciting) {
       auto [had, vId, visitor] = soliciting->IsRoomHadSetResidentVisitor(item->Info->BId());
       (void)vId;
-      if (had && visitor) soliciting->InitHadSetResidentRoomInfo(*item->Info, *visitor);
+      if (had && visitor) {
+        soliciting->InitHadSetResidentRoomInfo(*item->Info, *visitor);
+      } else if (item->Info->HadSet) {
+        // Its resident moved to another room: the entry shows the room empty again.
+        item->Info->Clear();
+      }
     }
     item->RefreshUI();
   }

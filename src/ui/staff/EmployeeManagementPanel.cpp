@@ -1,5 +1,7 @@
 #include "ui/staff/EmployeeManagementPanel.h"
 
+#include <string>
+
 #include "common/utils/Utils.h"
 #include "data/assets/AssetsManager.h"
 #include "data/config/records/StaffOverviewRecords.h"
@@ -9,6 +11,11 @@
 #include "engine/tween/UiShortcuts.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/templates/ComponentFields.h"
+#include "engine/tween/Ease.h"
+#include "engine/tween/Sequence.h"
 #include "engine/ui/ScrollRect.h"
 #include "facilities/core/BuildingManager.h"
 #include "framework/ui/UISystem.h"
@@ -44,6 +51,13 @@ ENGINE_COMPONENT_FIELDS(EmployeeManagementPanel, "EmployeeManagementPanel", [](e
   f.Link("closeBtn", &EmployeeManagementPanel::closeBtn);
   f.Link("scrollRectPro", &EmployeeManagementPanel::scrollRectPro);
   f.Link("bgImg", &EmployeeManagementPanel::bgImg);
+  f.Parsed("showCurve", &EmployeeManagementPanel::showCurve, [](const engine::ComponentFields& fields, const std::string& n) {
+    engine::AnimationCurve curve;
+    std::string error;
+    if (const sys::Json* raw = fields.Raw(n); raw && !engine::AnimationCurve::TryFromJson(*raw, curve, &error))
+      fields.Warn(n, error);
+    return curve;
+  });
 });
 
 void EmployeeManagementPanel::UpdatePanel() {
@@ -59,6 +73,21 @@ void EmployeeManagementPanel::UpdatePanel() {
   SetActive(cellObj, false);
   SetActive(managerItemObj, false);
   SetActive(employeeItemObj, false);
+  ApplySafeArea();
+}
+
+void EmployeeManagementPanel::ApplySafeArea() {
+  if (safeAreaApplied_ || !uiSystem) return;
+  safeAreaApplied_ = true;
+  // The tab column widens over the left inset; the list starts where the column ends.
+  engine::RectTransform* left = leftCon.Get();
+  if (!left) return;
+  const engine::Vector2 size = left->sizeDelta();
+  left->SetSizeDelta({size.x + uiSystem->GetSafeAreaLeft(), size.y});
+  if (engine::RectTransform* right = rightCon.Get()) {
+    const engine::Vector2 min = right->offsetMin();
+    right->SetOffsetMin({left->sizeDelta().x, min.y});
+  }
 }
 
 void EmployeeManagementPanel::Show(const sys::Args& args) {
@@ -81,8 +110,76 @@ void EmployeeManagementPanel::Show(const sys::Args& args) {
   for (EmployeeManagementFloorToggle* tab : toggles) {
     if (tab->FloorId == 1) OnToggleClickOn(tab);
   }
-  // The entry ends at once; the cells then point the staff-hiring tutorial at their buttons.
-  FinishEntry();
+  ShowAnim();
+}
+
+void EmployeeManagementPanel::KillSequences() {
+  for (auto* seq : {&showSeq_, &cellSeq_, &hideSeq_}) {
+    if (*seq) (*seq)->Kill();
+    seq->reset();
+  }
+}
+
+void EmployeeManagementPanel::SetListLayout(bool enabled) {
+  engine::RectTransform* list = scrollViewCon.Get();
+  if (auto* layout = list ? list->gameObject()->GetComponent<engine::LayoutGroup>() : nullptr) layout->SetEnabled(enabled);
+}
+
+void EmployeeManagementPanel::ShowAnim() {
+  KillSequences();
+  isTweenEnd = false;
+  const float panelHeight = rectTransform.Get() ? rectTransform->rect().height : 0.0f;
+  engine::RectTransform* top = topCon.Get();
+  engine::RectTransform* left = leftCon.Get();
+  engine::RectTransform* right = rightCon.Get();
+  engine::RectTransform* list = scrollRectPro ? scrollRectPro->gameObject()->GetComponent<engine::RectTransform>() : nullptr;
+  const float topHeight = top ? top->rect().height : 0.0f;
+  const float listHeight = panelHeight - topHeight;
+  if (top) top->SetAnchoredPosition({top->anchoredPosition().x, topHeight});
+  if (left) left->SetAnchoredPosition({-left->rect().width, left->anchoredPosition().y});
+  for (engine::RectTransform* rt : {right, list}) {
+    if (rt) rt->SetSizeDelta({rt->sizeDelta().x, listHeight});
+  }
+  if (right) right->SetAnchoredPosition({right->anchoredPosition().x, -topHeight - listHeight});
+  auto seq = engine::Tweens::Sequence();
+  if (engine::Image* bg = bgImg.Get()) {
+    engine::Color c = bg->color();
+    c.a = 0.0f;
+    bg->SetColor(c);
+    seq->Insert(0.0f, engine::TweenFade(bg, 1.0f, 0.5f));
+  }
+  if (top) seq->Insert(0.0f, engine::TweenAnchorPosY(top, 0.0f, 0.4f)->SetEase(engine::Ease::OutBack));
+  if (left) seq->Insert(0.2f, engine::TweenAnchorPosX(left, 0.0f, 0.3f)->SetEase(engine::Ease::OutBack));
+  if (right) seq->Insert(0.4f, engine::TweenAnchorPosY(right, -topHeight, 0.4f)->SetEase(engine::Ease::OutBack));
+  engine::Ref<EmployeeManagementPanel> self(this);
+  seq->InsertCallback(0.27f, [self, listHeight] {
+    EmployeeManagementPanel* p = self.Get();
+    if (!p) return;
+    auto cells = engine::Tweens::Sequence();
+    for (size_t j = 0; j < p->playAnimCells.size(); ++j) {
+      auto* rt = p->playAnimCells[j]->gameObject()->GetComponent<engine::RectTransform>();
+      if (!rt) continue;
+      const float y = -(listHeight - rt->rect().height) / 2.0f;
+      cells->Insert(0.2f * static_cast<float>(j), engine::TweenAnchorPosY(rt, y, 0.5f)->SetEase(p->showCurve));
+    }
+    cells->OnComplete([self] {
+      if (EmployeeManagementPanel* q = self.Get()) {
+        q->SetListLayout(true);
+        q->FinishEntry();
+      }
+    });
+    p->cellSeq_ = cells;
+  });
+  seq->InsertCallback(0.4f, [self] {
+    EmployeeManagementPanel* p = self.Get();
+    if (!p) return;
+    p->SetListLayout(false);
+    for (EmployeeManagementCell* cell : p->playAnimCells) {
+      auto* rt = cell->gameObject()->GetComponent<engine::RectTransform>();
+      if (rt) rt->SetAnchoredPosition({rt->anchoredPosition().x, rt->anchoredPosition().y - 0.75f * rt->rect().height});
+    }
+  });
+  showSeq_ = seq;
 }
 
 void EmployeeManagementPanel::FinishEntry() {
@@ -185,15 +282,34 @@ void EmployeeManagementPanel::HideAnim() {
       p->OnHide();
     }
   };
-  engine::Image* bg = bgImg.Get();
-  if (!bg) {
+  KillSequences();
+  // Everything leaves, not only the background.
+  const float panelHeight = rectTransform.Get() ? rectTransform->rect().height : 0.0f;
+  auto seq = engine::Tweens::Sequence();
+  bool moves = false;
+  auto add = [&](engine::TweenPtr t) {
+    seq->Insert(0.0f, std::move(t));
+    moves = true;
+  };
+  if (engine::Image* bg = bgImg.Get()) add(engine::TweenFade(bg, 0.0f, 0.25f));
+  if (engine::RectTransform* top = topCon.Get()) add(engine::TweenAnchorPosY(top, top->rect().height, 0.25f));
+  if (engine::RectTransform* left = leftCon.Get()) add(engine::TweenAnchorPosX(left, -left->rect().width, 0.25f));
+  if (engine::RectTransform* right = rightCon.Get()) add(engine::TweenAnchorPosY(right, -panelHeight, 0.25f));
+  if (engine::RectTransform* list = scrollViewCon.Get()) add(engine::TweenAnchorPosY(list, -list->rect().height / 2.0f, 0.1f));
+  if (!moves) {
+    seq->Kill();
     hide();
     return;
   }
-  engine::Tweens::Sequence()->Append(engine::TweenFade(bg, 0.0f, 0.25f))->OnComplete(hide);
+  seq->OnComplete(hide);
+  hideSeq_ = seq;
 }
 
 void EmployeeManagementPanel::OnHide() {
+  for (auto* seq : {&showSeq_, &cellSeq_}) {
+    if (*seq) (*seq)->Kill();
+    seq->reset();
+  }
   if (paused_) {
     paused_ = false;
     MaroviaManager::I().Resume(LockId);

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "engine/tween/AnimationCurve.h"
+#include "engine/tween/Sequence.h"
 #include "framework/ui/UIPanel.h"
 
 namespace engine {
@@ -42,6 +44,8 @@ class EmployeeManagementPanel : public Vosk::UIPanel {
 
   void OnToggleClickOn(EmployeeManagementFloorToggle* tab);
   void ShowFloorCells(int32_t floorId);
+  // The entry: background, title bar, tab column and list area slide in, then the first cells rise.
+  void ShowAnim();
   // The slide-out, then hidden and destroyed.
   void HideAnim();
 
@@ -65,6 +69,7 @@ class EmployeeManagementPanel : public Vosk::UIPanel {
   engine::Ref<engine::Button> closeBtn;
   engine::Ref<engine::ScrollRect> scrollRectPro;
   engine::Ref<engine::Image> bgImg;
+  engine::AnimationCurve showCurve;  // the easing of the cells' rise
 
  private:
   template <class T>
@@ -72,6 +77,9 @@ class EmployeeManagementPanel : public Vosk::UIPanel {
   template <class T>
   void Park(T* item);
   void FinishEntry();
+  void ApplySafeArea();
+  void KillSequences();
+  void SetListLayout(bool enabled);
 
   std::vector<EmployeeManagementCell*> cellPool_, shownCells_, playAnimCells;
   std::vector<EmployeeManagementItem*> managerPool_, employeePool_, managerItems, employeeItems;
@@ -80,6 +88,8 @@ class EmployeeManagementPanel : public Vosk::UIPanel {
   int32_t cellBuilds_ = 0;
   bool paused_ = false;
   bool closing_ = false;
+  bool safeAreaApplied_ = false;
+  engine::SequencePtr showSeq_, cellSeq_, hideSeq_;
 };
 
 }  // namespace Marovia

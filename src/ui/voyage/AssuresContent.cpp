@@ -8,6 +8,7 @@
 #include "common/records/RewardRecords.h"
 #include "common/scroll/ScrollView.h"
 #include "common/utils/Utils.h"
+#include "ui/hud/counters/DiamondBtn.h"
 #include "data/assets/AssetsManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/routine/Waits.h"
@@ -49,6 +50,10 @@ void AssuresContent::Init(std::function<void()> showDesView, const engine::Anima
   Utils::OnClick(desBtn.Get(), [self] {
     if (AssuresContent* c = self.Get(); c && c->_showDesView) c->_showDesView();
   });
+  if (DiamondBtn* diamonds = _diamondBtn.Get()) {
+    if (!diamonds->ThisScope()) diamonds->SetLifeScope(ThisScope());
+    diamonds->Init(nullptr, true);
+  }
   for (GuestRoomLevel level : {GuestRoomLevel::Level3, GuestRoomLevel::Level2, GuestRoomLevel::Level1})
     if (engine::RectTransform* row = RowOf(level).row) row->gameObject()->SetActive(false);
 }
@@ -212,6 +217,7 @@ ENGINE_COMPONENT_FIELDS(AssuresContent, "AssuresContent", [](engine::FieldList<A
   f.Link("oneMaxCount", &AssuresContent::oneMaxCount);
   f.Link("roomInfoAnimation", &AssuresContent::roomInfoAnimation);
   f.Link("rewardRoleView", &AssuresContent::rewardRoleView);
+  f.Link("_diamondBtn", &AssuresContent::_diamondBtn);
 });
 
 }  // namespace Marovia

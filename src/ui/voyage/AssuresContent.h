@@ -33,6 +33,7 @@ namespace Marovia {
 
 class AssuresItem;
 class AssuresRewardRoleView;
+class DiamondBtn;
 class ScrollView;
 
 class AssuresContent : public Vosk::MonoBase {
@@ -75,6 +76,7 @@ class AssuresContent : public Vosk::MonoBase {
   engine::Ref<engine::Text> threeMaxCount, twoMaxCount, oneMaxCount;
   engine::Ref<engine::RectTransform> roomInfoAnimation;
   engine::Ref<AssuresRewardRoleView> rewardRoleView;
+  engine::Ref<DiamondBtn> _diamondBtn;  // the diamond balance over the draw
 
  private:
   struct StarRow {

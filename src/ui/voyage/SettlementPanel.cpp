@@ -224,10 +224,14 @@ void SettlementPanel::OnConfirmBtnClick() {
     GiftManager& gifts = GiftManager::I();
     if (gifts.giftSaveData.giftState == 1 && !gifts.giftSaveData.isFirstShow) {
       gifts.giftSaveData.isFirstShow = true;
+      gifts.SaveSavingGiftData();
       if (!tutorialRuns)
         if (auto* piggy = Service<SavingGiftExecutor>(scope)) piggy->Show();
     }
-    if (gifts.SavingGiftDiamond > 0) fly(MainPanelQuery::GetSavingDiamondBtn, mc::GoodsType::diamond);
+    if (gifts.SavingGiftDiamond > 0) {
+      gifts.SaveStartSavingGiftData();
+      fly(MainPanelQuery::GetSavingDiamondBtn, mc::GoodsType::diamond);
+    }
   }
   GiveJigsawReward(scope);
 }

@@ -44,17 +44,17 @@ void ButtonPro::ScaleTo(float value, bool release) {
 
 void ButtonPro::OnPointerDown(engine::PointerEventData& eventData) {
   Button::OnPointerDown(eventData);
-  if (buttonType == ButtonType::doScale) ScaleTo(BUTTON_SCALE_VALUE, false);
+  if (buttonType == ButtonType::doScale) ScaleTo(PressedScale(), false);
 }
 
 void ButtonPro::OnPointerUp(engine::PointerEventData& eventData) {
   Button::OnPointerUp(eventData);
-  if (buttonType == ButtonType::doScale) ScaleTo(BUTTON_SCALE_RECOVER, true);
+  if (buttonType == ButtonType::doScale) ScaleTo(RestingScale(), true);
 }
 
 void ButtonPro::OnPointerExit(engine::PointerEventData& eventData) {
   Button::OnPointerExit(eventData);
-  if (buttonType == ButtonType::doScale) ScaleTo(BUTTON_SCALE_RECOVER, true);
+  if (buttonType == ButtonType::doScale) ScaleTo(RestingScale(), true);
 }
 
 void ButtonPro::OnEnable() {
@@ -69,7 +69,7 @@ void ButtonPro::OnDestroy() {
   KillTween();
 }
 
-ENGINE_COMPONENT_FIELDS(ButtonPro, "ButtonPro", [](engine::FieldList<ButtonPro>& f) {
+void ButtonPro::DeclareFields(engine::FieldList<ButtonPro>& f) {
   // Those of the engine's button, and the kind of press feedback.
   f.Base(&engine::Selectable::DeclareFields);
   f.Parsed("buttonType", &ButtonPro::buttonType, [](const engine::ComponentFields& fields, const std::string& name) {
@@ -81,6 +81,8 @@ ENGINE_COMPONENT_FIELDS(ButtonPro, "ButtonPro", [](engine::FieldList<ButtonPro>&
                               ", using doScale");
     return ButtonType::doScale;
   });
-});
+}
+
+ENGINE_COMPONENT_FIELDS(ButtonPro, "ButtonPro", &ButtonPro::DeclareFields);
 
 }  // namespace Utility

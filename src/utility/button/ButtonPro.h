@@ -5,6 +5,7 @@
 // does not ask the global click throttle.
 #include <cstdint>
 #include <functional>
+#include <utility>
 
 #include "engine/core/Ref.h"
 #include "engine/tween/Ease.h"
@@ -15,6 +16,8 @@
 
 namespace engine {
 class ComponentFields;
+template <class T>
+class FieldList;
 }
 
 namespace Utility {
@@ -44,9 +47,20 @@ class ButtonPro : public engine::Button {
   void OnEnable() override;
   void OnDestroy() override;
 
- private:
+  // The fields derived buttons share (those of Selectable and buttonType).
+  static void DeclareFields(engine::FieldList<ButtonPro>& f);
+
+ protected:
+  // The scales a press goes to and a release comes back to; a derived button may rest at another size.
+  virtual float PressedScale() const { return BUTTON_SCALE_VALUE; }
+  virtual float RestingScale() const { return BUTTON_SCALE_RECOVER; }
   void KillTween();
+  // Tweens to `value`; a release tween runs the point-up call when it completes.
   void ScaleTo(float value, bool release);
+  // A scale tween a derived button started itself, killed by the next press like its own.
+  void SetRunningTween(engine::TweenPtr tween) { tweener_ = std::move(tween); }
+
+ private:
 
   engine::TweenPtr tweener_;
   engine::Ref<engine::RectTransform> rectTransform_;

@@ -19,6 +19,7 @@
 #include "online/track/TrackManager.h"
 #include "progression/ProgressionManagers.h"
 #include "tutorial/TutorialManager.h"
+#include "support/doubles/HookSpies.h"
 #include "runtime/core/Args.h"
 #include "runtime/core/Clock.h"
 #include "store/shop/ShopExecutors.h"
@@ -128,9 +129,9 @@ class BuildingScopeWorld : public testsupport::WorldTest {
   std::shared_ptr<vosktest::RootScope> scope;
   std::shared_ptr<Marovia::MaroviaSaveModel> save;
   std::shared_ptr<Marovia::AssetsManager> assets;
-  std::shared_ptr<Marovia::TrackManager> track;
+  std::shared_ptr<testdoubles::TrackHookSpy> track;
   std::shared_ptr<Marovia::MissionManager> missions;
-  std::shared_ptr<Marovia::TutorialManager> tutorial;
+  std::shared_ptr<testdoubles::TutorialStepSpy> tutorial;
   std::shared_ptr<CountingSoliciting> soliciting;
   std::shared_ptr<Marovia::SailingManager> sailing;
   std::shared_ptr<RecordingDiy> diy;

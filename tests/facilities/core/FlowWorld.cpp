@@ -29,7 +29,8 @@ FlowScope::FlowScope()
       events(std::make_shared<EventManager>()),
       activities(std::make_shared<ActivityCarouselManager>()),
       tutorial(std::make_shared<Marovia::TutorialManager>()),
-      lobby(std::make_shared<LobbyManager>()) {}
+      lobby(std::make_shared<LobbyManager>()),
+      track(std::make_shared<testdoubles::TrackHookSpy>()) {}
 FlowScope::~FlowScope() = default;
 std::string FlowScope::Name() const { return "FlowTest"; }
 
@@ -46,6 +47,7 @@ void FlowScope::Configure() {
   Register(activities).As<Vosk::IExecutor>();
   Register(tutorial).As<Vosk::IExecutor>();
   Register(lobby).As<Vosk::IExecutor>();
+  Register<TrackManager>(track).As<Vosk::IExecutor>();
 }
 
 void FlowWorld::SetUp() {

@@ -3,6 +3,7 @@
 // save model, assets manager with rows set by the test, a recording HUD, voyage, missions,
 // leaderboard), a facility kind for tests and helpers that build buildings and visitors. Walks
 // end when the test says so (Arrive), so every step of a visit can be looked at.
+#include "support/doubles/HookSpies.h"
 #include <map>
 #include <memory>
 #include <string>
@@ -85,6 +86,7 @@ class FlowScope : public Vosk::LifetimeScope {
   std::shared_ptr<ActivityCarouselManager> activities;
   std::shared_ptr<Marovia::TutorialManager> tutorial;
   std::shared_ptr<LobbyManager> lobby;
+  std::shared_ptr<testdoubles::TrackHookSpy> track;
 
  protected:
   void Configure() override;

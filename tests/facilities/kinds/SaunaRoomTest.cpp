@@ -160,6 +160,37 @@ TEST_F(SaunaRoomTest, LyingVisitorWaitsForTheMassageByTheBedsChiropractorOrTheTa
   }
 }
 
+// The first visitor leaves its bed another way (it leaves the room, or is called away to another
+// task); the next one on that bed must still be the one the massage ends for.
+TEST_F(SaunaRoomTest, ABedLeftByAnyPathIsMassagedForItsNextVisitor) {
+  struct Case {
+    const char* what;
+    bool exits;
+  };
+  int32_t id = 1830;
+  for (const Case& c : {Case{"leaves the room", true}, Case{"called away", false}}) {
+    SCOPED_TRACE(c.what);
+    SaunaRoom* b = MakeSauna(++id, Rooms{1, 0, 1, 2});
+    Visitor* first = MakeDiner(id * 10);
+    Send(b, first);
+    ASSERT_TRUE(RunToBed(first));
+    ASSERT_EQ(Impl(b).LyingVisitorCount(), 1);
+    first->CompleteAllTask();
+    if (c.exits) {
+      b->FsmImpl->VisitorExit(first);
+      EXPECT_EQ(Impl(b).LyingVisitorCount(), 0);
+    }
+    b->FindFacilityData(F::SaunaRoomBedFacilityPoint, "bed0")->SetIdle();
+    Visitor* next = MakeDiner(id * 10 + 1);
+    Send(b, next);
+    ASSERT_TRUE(RunToBed(next));
+    ASSERT_TRUE(TapView(b, OperationType::Chiropractic));
+    RunToPay(next);
+    EXPECT_TRUE(Paying(next));
+    EXPECT_TRUE(Idle(b, F::SaunaRoomBedFacilityPoint, "bed0"));
+  }
+}
+
 TEST_F(SaunaRoomTest, NoFreeBedAfterTheSeatSendsTheVisitorToPay) {
   SaunaRoom* b = MakeSauna(1821);
   b->FindFacilityData(F::SaunaRoomBedFacilityPoint, "bed0")->VisitorUse(999);

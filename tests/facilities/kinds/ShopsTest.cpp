@@ -241,6 +241,18 @@ TEST_F(ShopsTest, ClothingShopHoldsTheFittingRoomFromTheConsultationThenShelvesR
   }
 }
 
+TEST_F(ShopsTest, AClothingVisitorWhoseFittingRoomHasGoneFreesBothShelvesAndPays) {
+  ClothingShop* b = MakeClothingShop(450, 2);
+  Visitor* v = MakeDiner(450);
+  Send(b, v);
+  ASSERT_TRUE(RunUntil([&] { return Consulting(v); }, 5.0f));
+  v->Data->ReserveCustomId = "450_gone";
+  b->FsmImpl->ConsultComplete(v);
+  EXPECT_TRUE(Idle(b, F::ClothingPickUp, "450_shelf0"));
+  EXPECT_TRUE(Idle(b, F::ClothingPickUp, "450_shelf1"));
+  EXPECT_TRUE(RunUntil([&] { return Paying(v); }));
+}
+
 TEST_F(ShopsTest, OnlyTheLevelThreeUpgradeSendsShelfWalkersToTheirFittingRoom) {
   SetBehaviorTime(9020, 30);
   for (int32_t level : {2, 3}) {

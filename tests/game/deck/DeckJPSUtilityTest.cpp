@@ -12,6 +12,9 @@
 #include "facilities/core/BITrigger.h"
 #include "facilities/core/Building.h"
 #include "game/floor/StrollPoint.h"
+#include "people/fsm/FSMSystem.h"
+#include "people/persons/PersonData.h"
+#include "people/visitors/Visitor.h"
 #include "ui/building/BuildingOptionView.h"
 #include "game/body/ShipSceneWorld.h"
 #include "ui/deck/LockAreaView.h"
@@ -108,6 +111,26 @@ TEST_F(DeckJPSUtilityTest, APathErrorIsLoggedAndTheGameGoesOn) {
   EXPECT_TRUE(logs.Contains(PathFinder::kErrorPrefix, engine::LogType::Error));
   engine::Engine::Step(0.1f);
   EXPECT_EQ(arrived, 0);
+}
+
+// A passenger in the middle of a visit says where it was going; a person without a visit does not.
+TEST_F(DeckJPSUtilityTest, APathErrorOfAVisitingPassengerNamesItsFloorPathPlaceAndBuilding) {
+  jps->BakeAll();
+  auto* v = walker->gameObject()->AddComponent<Marovia::Visitor>();
+  v->Data = std::make_shared<Marovia::PersonData>(7, 1);
+  v->Data->BuildingID = 101001;
+  jps->Join(walker, 1);
+  walker->SetLocalPosition({-3, 0, 0});
+  {
+    engine::LogCapture logs;
+    jps->Walk(walker, 1, {500, 500, 0}, 1.0f, nullptr, nullptr);
+    EXPECT_TRUE(logs.Contains(PathFinder::kErrorPrefix, engine::LogType::Error));
+    EXPECT_FALSE(logs.Contains("pathId:", engine::LogType::Error)) << "no visit under way";
+  }
+  v->SetFSM(nullptr, std::make_shared<Marovia::FSMSystem>());
+  engine::LogCapture logs;
+  jps->Walk(walker, 1, {500, 500, 0}, 1.0f, nullptr, nullptr);
+  EXPECT_TRUE(logs.Contains("\n floor:1 pathId:1 locPos:(-3.00, 0.00, 0.00) bId:101001", engine::LogType::Error));
 }
 
 // On every bundled deck the places visitors walk to lie on the deck's walk map: the stairs, the

@@ -5,8 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 
+#include "engine/core/Debug.h"
+#include "engine/core/Engine.h"
+#include "engine/input/PointerEventData.h"
 #include "game/body/ShipSceneWorld.h"
+#include "game/ship/LongPressHandler.h"
 #include "game/floor/StrollPoint.h"
 #include "ui/building/BuildingOptionView.h"
 #include "ui/deck/LockAreaItem.h"
@@ -126,6 +131,24 @@ TEST_F(MaroviaFloorTest, SundriesShowOnlyWhileTheirDeckIsInView) {
     EXPECT_EQ(shown(1), c.deck1) << "floor " << c.floor;
     EXPECT_EQ(shown(2), c.deck2) << "floor " << c.floor;
   }
+}
+
+// Holding the elevator for a second reports every content pack: no download address answers in
+// the bundled settings, so none is reachable and none is checked as consistent.
+TEST_F(MaroviaFloorTest, ALongPressOnTheElevatorReportsEveryContentPack) {
+  body = InitBody();
+  MaroviaFloor* deck = Deck(1);
+  ASSERT_TRUE(deck->elevatorLongPress);
+  engine::LogCapture logs;
+  engine::PointerEventData e;
+  deck->elevatorLongPress->OnPointerDown(e);
+  for (int i = 0; i < 10; ++i) engine::Engine::Step(0.05f);
+  EXPECT_FALSE(logs.Contains("准备检查", engine::LogType::Log)) << "not held long enough yet";
+  for (int i = 0; i < 15; ++i) engine::Engine::Step(0.05f);
+  EXPECT_TRUE(logs.Contains("准备检查,可以松手", engine::LogType::Log));
+  for (const char* pack : {"Remote_Floor1", "Remote_Port", "Remote_Activity", "Remote_LowerHold", "Remote_Floor2", "Remote_Floor3"})
+    EXPECT_TRUE(logs.Contains(std::string(pack) + " 分包存在:False 一致性:False 下载状态:", engine::LogType::Log)) << pack;
+  EXPECT_FALSE(logs.Contains("None 分包存在", engine::LogType::Log));
 }
 
 TEST_F(MaroviaFloorTest, ARepeatedOptionViewBuildingIdIsRefused) {

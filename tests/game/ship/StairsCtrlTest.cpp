@@ -4,9 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/PointerEventData.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/tween/Tweens.h"
 #include "game/ship/LongPressHandler.h"
 #include "game/state/MaroviaManager.h"
@@ -44,6 +48,13 @@ class StairsCtrlTest : public testsupport::WorldTest {
     }
     stairs->enterLastStairs = child("enterLast", {0, 0, -0.5f});
     stairs->exitLastStairs = child("exitLast", {4, 0, -0.5f});
+    // A drawn piece under each platform and bottom step, with its own material.
+    for (auto* part : {&stairs->enterTerrace, &stairs->exitTerrace, &stairs->enterLastStairs, &stairs->exitLastStairs}) {
+      auto* piece = engine::GameObject::Create("piece", (*part)->transform());
+      auto* r = piece->AddComponent<engine::MeshRenderer>();
+      r->SetMaterial(std::make_unique<engine::Material>());
+      r->material()->SetColor({0.2f, 0.4f, 0.6f, 1.0f});
+    }
     stairs->Init();
     stairs->SetStairsUnfold();
     stairs->SetDoorOpen();
@@ -71,6 +82,62 @@ TEST_F(StairsCtrlTest, FoldingClosesTheDoorsAndHidesTheGangwayBeforeItsCallback)
   EXPECT_NEAR(stairs->exitDoorRight->localPosition().y, 6.0f * 0.625f + 0.0085f, 1e-5f);
   EXPECT_FALSE(stairs->exitTerrace->gameObject()->activeSelf());
   for (auto& step : stairs->exitStairsCon) EXPECT_FALSE(step->gameObject()->activeSelf());
+}
+
+static float Alpha(const StairsCtrl::Renderers& childs) { return childs.front()->material()->color().a; }
+
+// Doors 0.3 s, 0.5 s, platforms fade in 0.3 s, 0.5 s, bottom steps fade in 0.3 s; then both flights
+// unfold together in 0.5 + 1 s, a step turning on as the bottom step reaches it.
+TEST_F(StairsCtrlTest, TheEntranceFadesThePlatformsThenTheStepsInAndUnfoldsBothFlights) {
+  StairsCtrl* stairs = MakeStairs();
+  ASSERT_EQ(stairs->TerraceChilds().size(), 2u);
+  ASSERT_EQ(stairs->LastStairsChilds().size(), 2u);
+  stairs->HidetairsUnfold();
+  bool done = false;
+  stairs->EntranceAnim([&] { done = true; });
+  EXPECT_TRUE(stairs->enterTerrace->gameObject()->activeSelf());
+  EXPECT_TRUE(stairs->exitLastStairs->gameObject()->activeSelf());
+  EXPECT_FLOAT_EQ(Alpha(stairs->TerraceChilds()), 0.0f);
+  EXPECT_FLOAT_EQ(Alpha(stairs->LastStairsChilds()), 0.0f);
+  EXPECT_FLOAT_EQ(stairs->TerraceChilds().front()->material()->color().b, 0.6f) << "only the alpha changes";
+  auto run = [](float seconds) {
+    for (float t = 0; t < seconds - 1e-4f; t += 0.01f) engine::Engine::Step(0.01f);
+  };
+  run(0.95f);  // the platforms are half way in, the steps not started
+  EXPECT_GT(Alpha(stairs->TerraceChilds()), 0.2f);
+  EXPECT_LT(Alpha(stairs->TerraceChilds()), 0.8f);
+  EXPECT_FLOAT_EQ(Alpha(stairs->LastStairsChilds()), 0.0f);
+  run(1.0f);  // 1.95 s: all faded in, the flights not unfolded yet
+  EXPECT_FLOAT_EQ(Alpha(stairs->TerraceChilds()), 1.0f);
+  EXPECT_FLOAT_EQ(Alpha(stairs->LastStairsChilds()), 1.0f);
+  for (auto& step : stairs->exitStairsCon) EXPECT_FALSE(step->gameObject()->activeSelf());
+  run(1.0f);  // 2.95 s: half way down the flights
+  EXPECT_TRUE(stairs->exitStairsCon[0]->gameObject()->activeSelf());
+  EXPECT_FALSE(stairs->exitStairsCon[2]->gameObject()->activeSelf());
+  EXPECT_FALSE(done) << "the callback waits for the exit flight";
+  run(0.7f);
+  EXPECT_TRUE(done);
+  for (auto& step : stairs->enterStairsCon) EXPECT_TRUE(step->gameObject()->activeSelf());
+  for (auto& step : stairs->exitStairsCon) EXPECT_TRUE(step->gameObject()->activeSelf());
+  EXPECT_NEAR(stairs->exitLastStairs->localPosition().y, -2.0f, 1e-4f);
+  EXPECT_NEAR(stairs->exitLastStairs->localPosition().z, -0.5f, 1e-5f);
+}
+
+TEST_F(StairsCtrlTest, TheExitFadesTheStepsThenThePlatformsOut) {
+  StairsCtrl* stairs = MakeStairs();
+  bool done = false;
+  stairs->ExitAnim([&] { done = true; });
+  auto run = [](float seconds) {
+    for (float t = 0; t < seconds - 1e-4f; t += 0.01f) engine::Engine::Step(0.01f);
+  };
+  run(2.15f);  // folded at 1.5 s, 0.5 s later the steps fade
+  EXPECT_LT(Alpha(stairs->LastStairsChilds()), 0.8f);
+  EXPECT_FLOAT_EQ(Alpha(stairs->TerraceChilds()), 1.0f);
+  run(0.8f);
+  EXPECT_FLOAT_EQ(Alpha(stairs->LastStairsChilds()), 0.0f);
+  EXPECT_LT(Alpha(stairs->TerraceChilds()), 1.0f);
+  run(1.0f);
+  EXPECT_TRUE(done);
 }
 
 TEST_F(StairsCtrlTest, AnyOwnersPauseStopsTheGangwayAndASpeedChangeRescalesItMidRun) {

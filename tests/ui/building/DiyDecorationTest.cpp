@@ -3,6 +3,8 @@
 // prices, and what a coin, diamond or advert purchase pays and owns.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,6 +24,7 @@
 #include "ui/building/DIYDesItem.h"
 #include "ui/building/DiyPanel.h"
 #include "ui/building/DiyUIMsg.h"
+#include "data/records/ProfileRecords.h"
 #include "ui/hud/counters/MergeUnlockKeyBtn.h"
 
 namespace {
@@ -67,6 +70,71 @@ TEST_F(DiyDecorationTest, TheModesStepBackFromTheStripToTheUpgradeViewAndTheNewM
   EXPECT_FALSE(Active(panel->diyTips.Get()));
   panel->OnBackBtnClick();
   EXPECT_FALSE(panel->IsOpen());
+}
+
+// The right column and the attribute box leave while the decoration points are shown and come back
+// with the strip and with the upgrade view.
+TEST_F(DiyDecorationTest, DecorationModeSlidesTheRightColumnAndTheAttributeBoxOutAndBackIn) {
+  // The column only slides once the restaurant tutorial is done: open the panel again after it.
+  panel->SetSailHideDiyPanel(nullptr);
+  Frames();
+  if (!save->TutorialData) save->TutorialData = std::make_shared<TutorialData>();
+  save->TutorialData->BuildRestaurant = true;
+  panel->Show({});
+  panel->Invoke(static_cast<int32_t>(DiyUIMsg::EnterUpgrade), sys::MakeArgs(kBId));
+  Frames();
+  engine::RectTransform* column = panel->rightObj.Get();
+  engine::RectTransform* box = panel->BuildingAttributesRect.Get();
+  ASSERT_TRUE(column);
+  ASSERT_TRUE(box);
+  ASSERT_TRUE(panel->RightColumnSlides());
+  const float columnIn = column->anchoredPosition().x;
+  ASSERT_FLOAT_EQ(box->anchoredPosition().x, panel->AttributesSlideEndX());
+
+  panel->DiyBtnOnClick();
+  Frames();
+  EXPECT_GT(column->anchoredPosition().x, columnIn) << "the column slid out";
+  EXPECT_FLOAT_EQ(box->anchoredPosition().x, panel->AttributesHiddenX()) << "the box slid out";
+
+  panel->Invoke(static_cast<int32_t>(DiyUIMsg::SelectDIYItem),
+                sys::MakeArgs(B::Restaurant, std::string("Floor"), std::string("Floor")));
+  Frames();
+  EXPECT_FLOAT_EQ(column->anchoredPosition().x, columnIn) << "back with the strip";
+  panel->OnBackBtnClick();
+  Frames();
+  EXPECT_GT(column->anchoredPosition().x, columnIn) << "out again over the points";
+
+  panel->OnBackBtnClick();
+  Frames();
+  EXPECT_EQ(panel->Mode(), DIYMode::Upgrade);
+  EXPECT_FLOAT_EQ(column->anchoredPosition().x, columnIn);
+  EXPECT_FLOAT_EQ(box->anchoredPosition().x, panel->AttributesSlideEndX()) << "the slide-in plays again";
+}
+
+TEST_F(DiyDecorationTest, LeavingTheStripReportsAStyleChosenThereAndNothingForAPreview) {
+  OpenStrip();
+  Card(1)->FdesBtnOnClick();  // only previewed
+  panel->OnBackBtnClick();
+  Frames();
+  EXPECT_TRUE(styles->styles.empty());
+
+  panel->Invoke(static_cast<int32_t>(DiyUIMsg::SelectDIYItem),
+                sys::MakeArgs(B::Restaurant, std::string("Floor"), std::string("Floor")));
+  Card(1)->FdesBtnOnClick();
+  Card(1)->PayBtnOnClick();
+  Frames();
+  panel->OnBackBtnClick();
+  Frames();
+  EXPECT_EQ(styles->styles, std::vector<std::string>{"101002 Floor 1"});
+}
+
+// Buying an upgrade tells the missions, whose building-level goals read the new state.
+TEST_F(DiyDecorationTest, BuyingAnUpgradeRefreshesTheMissionDisplay) {
+  ASSERT_EQ(panel->Mode(), DIYMode::Upgrade);
+  const int32_t before = refreshes->refreshes;
+  panel->OnBuildBtnClick();
+  EXPECT_EQ(building->Data->BuildingState, BuildingState::Upgrading);
+  EXPECT_GT(refreshes->refreshes, before);
 }
 
 TEST_F(DiyDecorationTest, TheStripsLayoutIsOnWheneverItMayShowAndItFitsTheCardsShown) {
@@ -199,6 +267,28 @@ TEST_F(DiyDecorationTest, CoinsAndDiamondsBuyAStyleOrOpenTheirShortage) {
   EXPECT_EQ(sys::ArgAt<int32_t>(noDiamonds->LastArgs(), 1), 20) << "the whole price";
   EXPECT_EQ(building->Data->PayDIYCount, 1) << "raised once";
   EXPECT_EQ(building->Data->PayDIY_Ad_Count, 1);
+}
+
+TEST_F(DiyDecorationTest, EachPaidStyleIsReportedWithItsWayOfPayingAndTheGuideFollowsTheCards) {
+  OpenStrip();
+  ASSERT_FALSE(tutorial->steps.empty());
+  EXPECT_EQ(tutorial->steps.front(), "DIYStep5") << "entering decoration mode";
+  Card(1)->FdesBtnOnClick();
+  EXPECT_EQ(tutorial->steps.back(), "DIYStep9") << "a card's tap points at its pay button";
+  Card(1)->PayBtnOnClick();  // coins
+  Card(2)->FdesBtnOnClick();
+  Card(2)->PayBtnOnClick();  // diamonds
+  Card(3)->FdesBtnOnClick();
+  for (int i = 0; i < 3; ++i) Card(3)->OnAdvert(true);
+  ASSERT_EQ(track->decorations.size(), 3u);
+  const int32_t ways[] = {1, 2, 3};
+  for (size_t i = 0; i < 3; ++i) {
+    EXPECT_EQ(track->decorations[i].bId, kBId);
+    EXPECT_EQ(track->decorations[i].customId, "Floor");
+    EXPECT_EQ(track->decorations[i].payType, ways[i]);
+  }
+  EXPECT_EQ(std::count(tutorial->steps.begin(), tutorial->steps.end(), "DIYEnd"), 0)
+      << "only the first restaurant's first decoration ends the guide";
 }
 
 TEST_F(DiyDecorationTest, AdvertsCountTowardsAStyleUntilItIsOwned) {

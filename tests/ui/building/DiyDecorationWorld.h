@@ -8,6 +8,8 @@
 #include "engine/templates/Template.h"
 #include "facilities/core/BITrigger.h"
 #include "facilities/core/BuildingScopeWorld.h"
+#include "online/track/TrackManager.h"
+#include "progression/ProgressionManagers.h"
 #include "store/shop/ShopExecutors.h"
 #include "ui/building/DIYDesItem.h"
 #include "ui/building/DiyPanel.h"
@@ -17,6 +19,23 @@ namespace decorationtest {
 using namespace Marovia;
 using B = MaroviaCommon::BuildingType;
 using buildingtest::RecordingPopup;
+
+// Counts the mission display refreshes the panel asks for.
+class RefreshCountingMissions : public MissionManager {
+  SYS_TYPE(RefreshCountingMissions, "Test.RefreshCountingMissions", MissionManager)
+ public:
+  void NotifiRefreshUI() override { ++refreshes; }
+  int32_t refreshes = 0;
+};
+
+// Records the decoration-style events the panel sends.
+class StyleTrack : public TrackManager {
+ public:
+  void DIYElecteStyle(const std::string& build, const std::string& customId, int32_t diyId) override {
+    styles.push_back(build + " " + customId + " " + std::to_string(diyId));
+  }
+  std::vector<std::string> styles;
+};
 
 // The panel on its template, over a restaurant whose "Floor" point has four styles: the own one
 // (0), one for 300 coins, one for 20 diamonds and one for three adverts (a fifth, for one advert,
@@ -49,6 +68,8 @@ class DiyDecorationTest : public buildingtest::BuildingScopeWorld {
   engine::GameObject* root = nullptr;
   std::shared_ptr<RecordingPopup<NotEnoughDiamondExecutor>> noDiamonds =
       std::make_shared<RecordingPopup<NotEnoughDiamondExecutor>>();
+  std::shared_ptr<StyleTrack> styles = std::make_shared<StyleTrack>();
+  std::shared_ptr<RefreshCountingMissions> refreshes = std::make_shared<RefreshCountingMissions>();
   std::shared_ptr<RecordingPopup<AllNotEnoughUIExecutor>> noCoins =
       std::make_shared<RecordingPopup<AllNotEnoughUIExecutor>>();
 };

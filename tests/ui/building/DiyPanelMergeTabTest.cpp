@@ -205,7 +205,7 @@ TEST_F(DiyPanelTabsTest, TheMergeButtonOpensTheBoardOrTheRightUnlockPopUp) {
     EXPECT_EQ(unlock->ShowCount() - unlocksBefore, c.unlocks);
     EXPECT_EQ(unlockKey->ShowCount() - keysBefore, c.keyUnlocks);
   }
-  EXPECT_EQ(sys::ArgAt<Building*>(unlockKey->LastArgs(), 0), building);
+  EXPECT_EQ(sys::ArgAt<engine::Ref<Building>>(unlockKey->LastArgs(), 0).Get(), building);
   EXPECT_TRUE(sys::ArgAt<bool>(unlockKey->LastArgs(), 1));
 }
 

@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/tilemap/SpriteRenderer.h"
 #include "facilities/core/BuildingScopeWorld.h"
+#include "merge/MergeExecutors.h"
 #include "ui/hud/common/NumMeshRenderer.h"
 
 namespace {
@@ -17,6 +18,10 @@ using engine::GameObject;
 
 class MergePropViewTest : public buildingtest::BuildingScopeWorld {
  protected:
+  void MoreServices(vosktest::RootScope& s) override {
+    s.Register<MergeUnlockInfoUIExecutor>(unlock).As<Vosk::IExecutor>();
+  }
+  std::shared_ptr<MergeUnlockInfoUIExecutor> unlock = std::make_shared<MergeUnlockInfoUIExecutor>();
   static constexpr int32_t kId = 101001;
   GameObject* Child(const char* name, GameObject* parent) { return GameObject::Create(name, parent->transform()); }
   MergePropView* View(MaroviaCommon::BuildingMergeState state) {
@@ -69,6 +74,15 @@ TEST_F(MergePropViewTest, ALockedBoardShowsOnlyTheLockAndIgnoresCounts) {
   view->SetPropNum(12, 0.5f);
   EXPECT_FALSE(view->fullCon->activeSelf());
   EXPECT_EQ(view->propText->Text(), "");
+}
+
+// The building panel's merge section opens the same pop-up with the same argument type.
+TEST_F(MergePropViewTest, ATapOnALockedBoardOpensTheUnlockPopUpWithTheBuildingsHandle) {
+  MergePropView* view = View(MaroviaCommon::BuildingMergeState::Lock);
+  view->OnClick();
+  ASSERT_EQ(unlock->ShowCount(), 1);
+  EXPECT_EQ(sys::ArgAt<engine::Ref<Building>>(unlock->LastArgs(), 0).Get(), building);
+  EXPECT_FALSE(sys::ArgAt<bool>(unlock->LastArgs(), 1));
 }
 
 TEST_F(MergePropViewTest, ABuildingWithoutABoardHasNoView) {

@@ -116,6 +116,29 @@ TEST_F(ResidentListPanelTest, AResidentChosenElsewhereShowsWhenTheResidentPanelC
   EXPECT_FALSE(entry->IncomeText().empty());
 }
 
+TEST_F(ResidentListPanelTest, AResidentMovedToAnEmptyRoomLeavesItsOldRoomShownEmpty) {
+  GuestRoom* a = Room(102001, B::GuestRoomLv2);
+  GuestRoom* b = Room(102002, B::GuestRoomLv2);
+  Staying(5, Four1, 0);
+  SolicitingVisitorInfo card(5, Four1);
+  card.Level = 4;
+  Soliciting().SetResidentVisitor(a->Data, card);
+  Open();
+  ResidentListRoomViewItem* entryA = Entry(102001);
+  ResidentListRoomViewItem* entryB = Entry(102002);
+  ASSERT_TRUE(entryA && entryB);
+  ASSERT_TRUE(entryA->Info->HadSet);
+  EXPECT_FALSE(entryB->Info->HadSet);
+
+  card.RoomId = 102001;  // moving out of room A
+  Soliciting().SetResidentVisitor(b->Data, card);
+  panel->Invoke(ResidentListPanel::InvokeSetResident, {});
+  EXPECT_FALSE(entryA->Info->HadSet);
+  EXPECT_EQ(entryA->Info->RoleType, MaroviaCommon::RoleType::None);
+  EXPECT_TRUE(entryB->Info->HadSet);
+  EXPECT_EQ(entryB->Info->RoleType, Four1);
+}
+
 TEST_F(ResidentListPanelTest, TheRoomCardShowsTheResidentOrTheAddButton) {
   GuestRoom* room = Room(102001, B::GuestRoomLv2);
   auto* go = engine::GameObject::Create("card");

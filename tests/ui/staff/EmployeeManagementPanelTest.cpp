@@ -17,6 +17,9 @@
 #include "ui/staff/EmployeeManagementCell.h"
 #include "ui/staff/EmployeeManagementFloorToggle.h"
 #include "ui/staff/EmployeeManagementItem.h"
+#include "engine/core/Engine.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "ui/staff/StaffPanelWorld.h"
 
 namespace stafftest {
@@ -110,6 +113,30 @@ TEST_F(EmployeeManagementPanelTest, OpensOnDeckOneAndHiddenFacilitiesCountAmongT
   EXPECT_EQ(MaroviaManager::I().PauseOwner(), EmployeeManagementPanel::LockId);
   panel->OnHide();
   EXPECT_EQ(MaroviaManager::I().PauseOwner(), "");
+}
+
+TEST_F(EmployeeManagementPanelTest, TheEntrySlidesEverythingInThenTheCellsRiseAndTheCloseSlidesAllOut) {
+  EmployeeManagementPanel* panel = Open();
+  ASSERT_TRUE(panel && panel->topCon && panel->leftCon && panel->rightCon && panel->bgImg);
+  const float topHeight = panel->topCon->rect().height;
+  EXPECT_FLOAT_EQ(panel->topCon->anchoredPosition().y, topHeight) << "the title bar starts above";
+  EXPECT_FLOAT_EQ(panel->leftCon->anchoredPosition().x, -panel->leftCon->rect().width);
+  EXPECT_FLOAT_EQ(panel->bgImg->color().a, 0.0f);
+  EXPECT_FALSE(panel->isTweenEnd) << "the entry is still running";
+  for (int i = 0; i < 40; ++i) engine::Engine::Step(0.05f);
+  EXPECT_TRUE(panel->isTweenEnd);
+  EXPECT_FLOAT_EQ(panel->topCon->anchoredPosition().y, 0.0f);
+  EXPECT_FLOAT_EQ(panel->leftCon->anchoredPosition().x, 0.0f);
+  EXPECT_FLOAT_EQ(panel->rightCon->anchoredPosition().y, -topHeight);
+  EXPECT_FLOAT_EQ(panel->bgImg->color().a, 1.0f);
+
+  panel->HideAnim();
+  EXPECT_EQ(MaroviaManager::I().PauseOwner(), EmployeeManagementPanel::LockId) << "paused until the slide-out ends";
+  for (int i = 0; i < 10; ++i) engine::Engine::Step(0.05f);
+  EXPECT_FLOAT_EQ(panel->topCon->anchoredPosition().y, topHeight);
+  EXPECT_FLOAT_EQ(panel->leftCon->anchoredPosition().x, -panel->leftCon->rect().width);
+  EXPECT_FLOAT_EQ(panel->bgImg->color().a, 0.0f);
+  EXPECT_EQ(MaroviaManager::I().PauseOwner(), "") << "the panel was hidden";
 }
 
 TEST_F(EmployeeManagementPanelTest, TheShownDecksTabAndALockedTabChangeNothing) {

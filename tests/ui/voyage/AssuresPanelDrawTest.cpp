@@ -8,6 +8,7 @@
 #include <string>
 
 #include "common/scroll/ScrollView.h"
+#include "ui/hud/counters/DiamondBtn.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/files/FileSystem.h"
@@ -168,6 +169,9 @@ TEST_F(AssuresPanelTest, AReDrawFillingARoomFliesItsStarAndCountsTheRow) {
   EXPECT_EQ(p.Overlay()->StarNum(GuestRoomLevel::Level2), 1);
   EXPECT_EQ(p.Overlay()->twoAtCount->text(), "<color=#399306>1</color>");
   EXPECT_TRUE(Active(p.Overlay()->twoStar.Get()));
+  // The overlay's diamond counter shows what the re-draw left.
+  ASSERT_TRUE(p.Overlay()->_diamondBtn && p.Overlay()->_diamondBtn->diamondText);
+  EXPECT_EQ(p.Overlay()->_diamondBtn->diamondText->text(), "40");
 }
 
 TEST_F(AssuresPanelTest, OnlyAReDrawEarningTheRewardRoleShowsTheNewRoleBeforeTheButtons) {

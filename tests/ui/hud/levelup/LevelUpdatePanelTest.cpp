@@ -10,6 +10,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/files/FileSystem.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "engine/templates/Template.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -155,22 +156,38 @@ TEST_F(LevelUpdatePanelTest, EachLevelIsGrantedOnceEvenWhenTwoLevelUpsShareOnePa
   EXPECT_EQ(panel->FindLevelUpItem(mc::LevelUpItemType::Oil), nullptr);
 }
 
-TEST_F(LevelUpdatePanelTest, ASaveWithoutTheMarkGrantsTheCurrentLevelOnly) {
+TEST_F(LevelUpdatePanelTest, TheMarkTravelsWithTheSaveAndAnOlderPreferenceGrantsNothingTwice) {
   struct Case {
-    int32_t mark;
+    const char* name;
+    int32_t mark;        // in the saved record
+    int32_t preference;  // the device preference that held the mark before (0: none)
     int32_t oil;
   };
-  // No mark; a mark above the level (an older save restored).
-  for (const Case& c : {Case{0, 70}, Case{12, 70}, Case{5, 60 + 70}}) {
-    LevelUpGrantMark::Set(c.mark);
+  // At level 7; level 6 gives 60 oil and level 7 70.
+  for (const Case& c : {Case{"no mark anywhere", 0, 0, 70}, Case{"a mark above the level", 12, 0, 70},
+                        Case{"levels 6 and 7 still to grant", 5, 0, 60 + 70},
+                        Case{"a save restored over a device whose preference says 3", 0, 3, 70},
+                        Case{"a save restored over a device whose preference says 9", 0, 9, 70},
+                        Case{"an old save whose level 7 was granted on this device", 0, 7, 0},
+                        Case{"the record's mark wins over the preference", 5, 7, 60 + 70}}) {
+    if (c.preference > 0) {
+      engine::PlayerPrefs::SetInt(LevelUpGrantMark::LegacyKey, c.preference);
+    } else {
+      engine::PlayerPrefs::DeleteKey(LevelUpGrantMark::LegacyKey);
+    }
     auto& p = *Model().PropertySaveData;
+    LevelUpGrantMark::Set(p, c.mark);
     const int32_t oil = p.Oil;
     Open(7);
-    EXPECT_EQ(p.Oil - oil, c.oil) << c.mark;
-    EXPECT_EQ(LevelUpGrantMark::Get(), 7);
+    EXPECT_EQ(p.Oil - oil, c.oil) << c.name;
+    EXPECT_EQ(LevelUpGrantMark::Get(p), 7) << c.name;
     engine::Destroy(root);
     Run(0.05f);
   }
+  // The mark is saved with the goods it stands for.
+  Shutdown();
+  Boot();
+  EXPECT_EQ(LevelUpGrantMark::Get(*Model().PropertySaveData), 7);
 }
 
 TEST_F(LevelUpdatePanelTest, TapsFollowTheTwoWaitingStatesAndTheFirstHudFeatureFlies) {

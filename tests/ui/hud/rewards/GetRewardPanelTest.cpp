@@ -365,15 +365,17 @@ TEST_F(GetRewardPanelTest, ASettlementShowsThePiggyBankOnlyTheFirstTime) {
 TEST_F(GetRewardPanelTest, ThePiggyBanksStartRecordIsWrittenOnceWhenItsDiamondsFly) {
   GiftManager& gifts = GiftManager::I();
   gifts.InitManager(scope.get());
-  gifts.SavingGiftDiamond = 30;
+  gifts.SavingGiftDiamond = 30;  // the deposit that flies
+  gifts.giftSaveData.SavingGiftDiamond = 30;  // the pot
   Open(Request(mc::GetRewardPanelType::Settlement, {Goods(mc::GoodsType::coin, 5)}));
   panel->OnClickGetRewardBtn();  // declining still fills the piggy bank's button
   Run(1.0f);
-  gifts.SavingGiftDiamond = 45;
+  gifts.giftSaveData.SavingGiftDiamond = 45;
   gifts.SaveStartSavingGiftData();  // a record exists: left as it was
-  gifts.SavingGiftDiamond = 0;
+  gifts.giftSaveData = {};
   gifts.InitManager(scope.get());
-  EXPECT_EQ(gifts.SavingGiftDiamond, 30);
+  EXPECT_EQ(gifts.giftSaveData.SavingGiftDiamond, 30);
+  EXPECT_EQ(gifts.SavingGiftDiamond, 0) << "a start has nothing to fly";
 }
 
 TEST_F(GetRewardPanelTest, AConversionCardEndsAsUniversalShredsBeforeTapsAreTaken) {
