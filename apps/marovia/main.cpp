@@ -63,7 +63,6 @@
 #include "engine/ui/Text.h"
 #include "game/floor/FloorManager.h"
 #include "ui/building/BuildingUiExecutors.h"
-#include "ui/hud/HudExecutors.h"
 #include "ui/hud/MainPanel.h"
 #include "ui/hud/MainUIExecutor.h"
 #include "ui/hud/counters/DiamondBtn.h"

@@ -24,7 +24,9 @@
 #include "framework/res/ResSubSystem.h"
 #include "framework/res/ResSystem.h"
 #include "runtime/core/StaticState.h"
-#include "seasonal/SeasonalManagers.h"
+#include "seasonal/halloween/HalloweenSysManager.h"
+#include "seasonal/pass/EdPassCardModelManager.h"
+#include "seasonal/pass/TimePassCardSysManager.h"
 
 namespace Marovia {
 

@@ -4,8 +4,8 @@
 #include <limits>
 
 #include "activities/carousel/ActivityCarouselManager.h"
-#include "activities/carousel/ActivityManagers.h"
 #include "activities/carousel/MainPanelManager.h"
+#include "activities/leaderboard/LeaderboardSimulateManager.h"
 #include "common/managers/PropertyAnimaManager.h"
 #include "data/assets/AssetsManager.h"
 #include "data/save/MaroviaSaveModel.h"
@@ -18,10 +18,10 @@
 #include "game/scene/SceneCreator.h"
 #include "online/assetpack/RemoteAssetPackMgr.h"
 #include "online/track/TrackManager.h"
-#include "progression/ProgressionManagers.h"
+#include "progression/missions/MissionManager.h"
 #include "runtime/math/Math.h"
 #include "data/save/LevelUpGrantMark.h"
-#include "ui/hud/HudExecutors.h"
+#include "ui/hud/MainUIExecutor.h"
 #include "ui/hud/levelup/LevelUpdateUIExecutor.h"
 #include "ui/hud/MainPanelMsg.h"
 #include "voyage/ports/PortCollectionManager.h"

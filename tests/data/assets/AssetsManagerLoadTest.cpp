@@ -31,7 +31,9 @@
 #include "framework/res/ResSystem.h"
 #include "framework/storage/StorageSystem.h"
 #include "framework/support/ScopeFixtures.h"
-#include "seasonal/SeasonalManagers.h"
+#include "seasonal/halloween/HalloweenSysManager.h"
+#include "seasonal/pass/EdPassCardModelManager.h"
+#include "seasonal/pass/TimePassCardSysManager.h"
 #include "support/WorldTest.h"
 #include "voyage/sailing/SailingManager.h"
 

@@ -6,11 +6,12 @@
 #include <vector>
 
 #include "online/track/TrackManager.h"
+#include "support/doubles/TutorialManagerSpy.h"
 #include "tutorial/TutorialManager.h"
 
 namespace testdoubles {
 
-class TutorialStepSpy : public Marovia::TutorialManager {
+class TutorialStepSpy : public testsupport::TutorialManagerSpy {
  public:
   void BuildRestaurantStep6() override { Reached("BuildRestaurantStep6"); }
   void DIYStep5() override { Reached("DIYStep5"); }

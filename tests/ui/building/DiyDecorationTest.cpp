@@ -20,7 +20,6 @@
 #include "facilities/core/BITrigger.h"
 #include "ui/building/DiyDecorationWorld.h"
 #include "game/state/MaroviaManager.h"
-#include "store/shop/ShopExecutors.h"
 #include "ui/building/DIYDesItem.h"
 #include "ui/building/DiyPanel.h"
 #include "ui/building/DiyUIMsg.h"

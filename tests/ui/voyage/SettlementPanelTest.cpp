@@ -5,7 +5,7 @@
 #include <climits>
 #include <filesystem>
 
-#include "activities/panels/ActivityExecutors.h"
+#include "activities/panels/JigsawPuzzleRewardExecutor.h"
 #include "common/records/RewardRecords.h"
 #include "data/config/records/ActivityConfigRecords.h"
 #include "data/config/records/OfferConfigRecords.h"
@@ -21,11 +21,11 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "people/visitors/VisitorManager.h"
-#include "seasonal/PassCardManager.h"
+#include "seasonal/pass/PassCardManager.h"
 #include "store/offers/GiftManager.h"
-#include "store/offers/OfferExecutors.h"
+#include "store/offers/SavingGiftExecutor.h"
+#include "support/doubles/TutorialManagerSpy.h"
 #include "tutorial/TutorialManager.h"
-#include "ui/hud/HudExecutors.h"
 #include "ui/hud/rewards/CoinAnimUIExecutor.h"
 #include "ui/hud/rewards/GetRewardUIExecutor.h"
 #include "ui/voyage/SettlementAverageItem.h"
@@ -103,7 +103,7 @@ class SettlementPanelTest : public VoyageTest {
       s.Register<CoinAnimUIExecutor>(coins).As<Vosk::IExecutor>();
       s.Register(piggy).As<Vosk::IExecutor>();
       s.Register(jigsaw).As<Vosk::IExecutor>();
-      s.Register(tutorial).As<Vosk::IExecutor>();
+      s.Register<Marovia::TutorialManager>(tutorial).As<Vosk::IExecutor>();
     };
     Start();
     SetLevelRow(Model().GetLv(), 1000);
@@ -153,7 +153,7 @@ class SettlementPanelTest : public VoyageTest {
   std::shared_ptr<RecordingCoinAnim> coins = std::make_shared<RecordingCoinAnim>();
   std::shared_ptr<SavingGiftExecutor> piggy = std::make_shared<SavingGiftExecutor>();
   std::shared_ptr<JigsawPuzzleRewardExecutor> jigsaw = std::make_shared<JigsawPuzzleRewardExecutor>();
-  std::shared_ptr<TutorialManager> tutorial = std::make_shared<TutorialManager>();
+  std::shared_ptr<testsupport::TutorialManagerSpy> tutorial = std::make_shared<testsupport::TutorialManagerSpy>();
   std::unique_ptr<engine::Template> tpl;
   engine::GameObject* root = nullptr;
   SettlementPanel* panel = nullptr;

@@ -15,7 +15,7 @@
 #include "game/scope/MaroviaLifetimeScope.h"
 #include "runtime/math/Math.h"
 #include "runtime/text/NumberFormat.h"
-#include "store/shop/ShopExecutors.h"
+#include "store/shop/ShopPanelUIExecutor.h"
 
 namespace Marovia {
 

@@ -1,5 +1,6 @@
 // The ship level-up panel: the five-level strip, each level's goods granted once, the two taps and
 // what flies on the second, and the closing queue.
+#include "support/doubles/TutorialManagerSpy.h"
 #include "ui/hud/levelup/LevelUpdatePanel.h"
 
 #include <gtest/gtest.h>
@@ -16,7 +17,7 @@
 #include "engine/ui/Text.h"
 #include "game/popup/AutoPopLayerManger.h"
 #include "store/offers/GiftManager.h"
-#include "store/offers/OfferExecutors.h"
+#include "store/offers/ProgressGiftExecutor.h"
 #include "support/BundledTemplate.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/hud/TargetHud.h"
@@ -65,7 +66,7 @@ class LevelUpdatePanelTest : public savetest::SaveModelTest {
     moreServices = [this](savetest::SaveScope& s) {
       s.Register<MainUIExecutor>(hud).As<Vosk::IExecutor>();
       s.Register<CoinAnimUIExecutor>(flights).As<Vosk::IExecutor>();
-      s.Register(tutorial).As<Vosk::IExecutor>();
+      s.Register<Marovia::TutorialManager>(tutorial).As<Vosk::IExecutor>();
       s.Register<ProgressGiftExecutor>(packs).As<Vosk::IExecutor>();
     };
     Boot();
@@ -94,7 +95,7 @@ class LevelUpdatePanelTest : public savetest::SaveModelTest {
 
   std::shared_ptr<TargetHud> hud;
   std::shared_ptr<RecordingFlights> flights = std::make_shared<RecordingFlights>();
-  std::shared_ptr<TutorialManager> tutorial = std::make_shared<TutorialManager>();
+  std::shared_ptr<testsupport::TutorialManagerSpy> tutorial = std::make_shared<testsupport::TutorialManagerSpy>();
   std::shared_ptr<ProgressGiftExecutor> packs = std::make_shared<ProgressGiftExecutor>();
   std::unique_ptr<engine::Template> tpl;
   engine::GameObject* root = nullptr;
