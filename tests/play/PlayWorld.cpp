@@ -126,11 +126,7 @@ void PlayTest::Launch(double awaySeconds) {
   engine::Application::SetPersistentDataPath(dataDir_);
   engine::Application::SetAssetsPath(testsupport::BundledAssetsDir());
   runner::LaunchGame();
-  kindCoins_ = std::make_unique<runner::KindCoinsReport>();
-  hook_ = engine::Engine::AddPhaseHook(engine::FramePhase::Destroy, "play invariants", [this] {
-    CheckInvariants();
-    kindCoins_->Poll();
-  });
+  hook_ = engine::Engine::AddPhaseHook(engine::FramePhase::Destroy, "play invariants", [this] { CheckInvariants(); });
   const bool ready = RunUntil(
       [] {
         Marovia::MainPanel* hud = Hud();

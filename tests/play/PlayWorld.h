@@ -119,8 +119,6 @@ class PlayTest : public testsupport::WorldTest {
   std::map<int, double> startKindCoins_;
   std::shared_ptr<runner::KindCoinsReport> kindCoins_;  // counts the bubble payments as they land
   engine::PhaseHookId hook_ = 0;
-  // The runner's count of the coins by kind, which credits tapped pay bubbles as they pay.
-  std::unique_ptr<runner::KindCoinsReport> kindCoins_;
   std::map<std::string, int> breaches_;
 };
 
