@@ -37,10 +37,12 @@ class KindsPlayTest : public PlayTest {
       if (!cam) return false;
       const engine::Vector3 screen = cam->WorldToScreenPoint(target->transform()->position());
       const std::optional<engine::Vector2> at = engine::Vector2(screen.x, screen.y);
-      engine::GameObject* hit = engine::UiTestDriver::HitAt(*at);
+      // The icon counts as reachable only on the screen, where a finger can be.
+      const float w = static_cast<float>(engine::Screen::width()), h = static_cast<float>(engine::Screen::height());
+      const bool onScreen = at->x > 0.0f && at->x < w && at->y > 0.0f && at->y < h;
+      engine::GameObject* hit = onScreen ? engine::UiTestDriver::HitAt(*at) : nullptr;
       if (hit && hit->transform()->IsChildOf(target->transform())) return true;
       // The free spot nearest the icon, with room around it, where nothing takes the finger.
-      const float w = static_cast<float>(engine::Screen::width()), h = static_cast<float>(engine::Screen::height());
       auto clear = [](engine::Vector2 p) {
         for (float dx : {-40.0f, 0.0f, 40.0f})
           for (float dy : {-40.0f, 0.0f, 40.0f})
@@ -57,7 +59,7 @@ class KindsPlayTest : public PlayTest {
           if (!free || d < best) free = p, best = d;
         }
       if (!free) return false;
-      engine::UiTestDriver::DragAt(*free, *free + (*free - *at), 10, Frame());
+      engine::UiTestDriver::DragAt(*free, *free + (*free - *at), 10);
       Run(1.0);
     }
     return false;
@@ -73,10 +75,15 @@ class KindsPlayTest : public PlayTest {
   // Opens the slot's building panel and pays the build; a speed-up pop-up in its place (both
   // engineers busy) is paid with diamonds and the build tried again. The construction site, named
   // after the kind's template, then stands on the deck.
-  void Build(int32_t bId, const std::string& site) {
+  void Build(int32_t bId, const std::string& site, const std::string& deckButton) {
     SCOPED_TRACE(site);
     for (int attempt = 0; attempt < 3 && !Shown(site); ++attempt) {
       Dismiss();
+      // A construction finished meanwhile shows itself on its own deck: the player comes back.
+      if (!BuildIcon(bId)) {
+        TapWhenShown(deckButton);
+        Run(1.0);
+      }
       ASSERT_TRUE(BringIntoView(bId)) << "the build icon cannot be reached";
       Tap(Icon(bId));
       ASSERT_TRUE(RunUntil([] { return PanelOpenNamed("DiyPanel"); }, 5.0)) << "no building panel";
@@ -113,7 +120,7 @@ TEST_F(KindsPlayTest, EveryKindIsBuiltFromItsSlotAndItsPassengersPay) {
     Dismiss();
     TapWhenShown(deck.button);
     Run(1.0);
-    for (const Slot& slot : deck.slots) Build(slot.bId, slot.site);
+    for (const Slot& slot : deck.slots) Build(slot.bId, slot.site, deck.button);
   }
   EXPECT_LT(Coins().ToDouble(), coinsBefore.ToDouble()) << "nothing was paid for";
   // The last constructions end while the player tends the ship; every kind that takes passengers

@@ -126,11 +126,7 @@ void PlayTest::Launch(double awaySeconds) {
   engine::Application::SetPersistentDataPath(dataDir_);
   engine::Application::SetAssetsPath(testsupport::BundledAssetsDir());
   runner::LaunchGame();
-  kindCoins_ = std::make_unique<runner::KindCoinsReport>();
-  hook_ = engine::Engine::AddPhaseHook(engine::FramePhase::Destroy, "play invariants", [this] {
-    CheckInvariants();
-    kindCoins_->Poll();
-  });
+  hook_ = engine::Engine::AddPhaseHook(engine::FramePhase::Destroy, "play invariants", [this] { CheckInvariants(); });
   const bool ready = RunUntil(
       [] {
         Marovia::MainPanel* hud = Hud();
@@ -368,6 +364,8 @@ void PlayTest::CheckInvariants() {
       for (const auto& [customId, slot] : slots) {
         if (!slot || slot->Status != Marovia::FacilityStatus::Busy || slot->VisitorID < 0) continue;
         if (!visitors.ContainsKey(slot->VisitorID)) continue;  // a staff member's slot
+        // A buffet chair stays its eater's until it is cleaned.
+        if (type == Marovia::FacilityType::BuffetChair) continue;
         if (!b->FsmImpl->HoldsVisitor(slot->VisitorID))
           Breach("slot busy with a passenger who is elsewhere", "building " + std::to_string(b->Data->Id) + " slot " +
                                                                     customId + " visitor " +

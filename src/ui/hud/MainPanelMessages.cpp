@@ -20,6 +20,8 @@
 #include "ui/hud/counters/MoneyBtn.h"
 #include "ui/hud/floor/FloorSelect.h"
 #include "ui/hud/sail/BeginSailView.h"
+#include "progression/signin/SignDayManager.h"
+#include "progression/wheel/RewardWheelManager.h"
 #include "ui/hud/voyage/ShippingProgressView.h"
 #include "ui/hud/voyage/SpeedUpBtn.h"
 #include "activities/carousel/MainPanelManager.h"

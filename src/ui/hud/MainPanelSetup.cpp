@@ -1,4 +1,8 @@
 #include "ui/hud/MainPanel.h"
+#include "progression/collection/IllustratedPanelUIExecutor.h"
+#include "progression/wheel/RewardWheelPanelUIExecutor.h"
+#include "progression/lottery/GuestLotteryUIExecutor.h"
+#include "progression/signin/SignDayPanelExecutor.h"
 #include "ui/hud/MainPanelFind.h"
 
 #include "common/time/TimeSystem.h"
