@@ -23,7 +23,8 @@ namespace Marovia {
 namespace {
 
 class DamagedSaveStartTest : public SceneStartTest {
- protected:
+ public:  // the cases' damage functions reach them through the fixture
+
   std::filesystem::path Saved(const std::string& key) const {
     return std::filesystem::path(engine::Application::persistentDataPath()) / "SaveData" / (key + ".json");
   }
