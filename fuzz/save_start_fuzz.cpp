@@ -121,7 +121,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!failure.empty()) break;
   }
   const bool ready = Marovia::MaroviaManager::I().LoadReady;
-  engine::Engine::Quit();
   Marovia::GameManager::Shutdown();
   platform::SimRuntime::I().JoinThreads();
   fuzzsupport::Check(ready || !failure.empty(), "the start neither finished nor said why");

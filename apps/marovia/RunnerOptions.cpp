@@ -12,7 +12,7 @@ namespace {
 
 std::string Number(double v) {
   char text[32];
-  std::snprintf(text, sizeof text, "%g", v);
+  std::snprintf(text, sizeof text, v == std::floor(v) && std::fabs(v) < 1e15 ? "%.0f" : "%g", v);
   return text;
 }
 
@@ -52,7 +52,8 @@ std::string Help() {
          "  bubbles                 taps every passenger bubble and operation view waiting for the player\n"
          "\n"
          "Exit status: 0 when the run ended as asked, 1 when the game did not start or its save\n"
-         "could not be written, 2 for a refused command line or script.\n";
+         "could not be written, 2 for a refused command line or script, 128 + the signal when SIGINT\n"
+         "or SIGTERM stopped it (the run then quits as at its end).\n";
 }
 
 std::optional<RunnerOptions> ParseOptions(const std::vector<std::string>& args, std::string& error) {

@@ -63,7 +63,6 @@
 #include "engine/ui/Text.h"
 #include "game/floor/FloorManager.h"
 #include "ui/building/BuildingUiExecutors.h"
-#include "ui/hud/HudExecutors.h"
 #include "ui/hud/MainPanel.h"
 #include "ui/hud/MainUIExecutor.h"
 #include "ui/hud/counters/DiamondBtn.h"
@@ -379,7 +378,6 @@ class PeopleReport {
 
 // Why the scene start failed ("step N (what): error"); empty while it has not.
 std::string SceneFailure() {
-  if (!Marovia::GameManager::StartFailure().empty()) return Marovia::GameManager::StartFailure();
   auto* game = Vosk::LifetimeScopeHelper::GetLifeScope<Marovia::MaroviaLifetimeScope>();
   auto* creator = game ? game->Get<Marovia::SceneCreator>(false) : nullptr;
   return creator ? creator->Failure() : std::string();
@@ -608,7 +606,13 @@ int main(int argc, char** argv) {
   Marovia::GameManager::Shutdown();
   startupSteps.Reset();
   int status = 0;
-  if (!sceneFailure.empty()) {
+  const std::string startFailure = Marovia::GameManager::StartFailure();
+  if (!startFailure.empty()) {
+    const std::string why = startErrors.First(assetsLayer, assetsDir, options->assetsOverlay);
+    std::printf("marovia: the game did not start: %s%s%s; mend that file or give --assets a complete assets folder\n",
+                startFailure.c_str(), why.empty() ? "" : ": ", why.c_str());
+    status = 1;
+  } else if (!sceneFailure.empty()) {
     std::printf("marovia: the scene was not built (%s): no load-ready\n", sceneFailure.c_str());
     status = 1;
   } else if (!loadReport.Failed().empty()) {

@@ -9,8 +9,8 @@
 #include "facilities/core/Building.h"
 #include "facilities/core/BuildingManager.h"
 #include "game/floor/FloorManager.h"
-#include "progression/ProgressionManagers.h"
-#include "ui/hud/HudExecutors.h"
+#include "progression/missions/MissionManager.h"
+#include "ui/hud/MainUIExecutor.h"
 #include "voyage/lobby/LobbyManager.h"
 
 namespace Bench {

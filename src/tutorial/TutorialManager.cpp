@@ -5,17 +5,42 @@ namespace Marovia {
 TutorialManager::TutorialManager() = default;
 TutorialManager::~TutorialManager() = default;
 
-void TutorialManager::StartTutorial(Rect sailBtnRect, Rect missionRect, Rect portBtnRect, Rect floor1BtnRect,
-                                    Rect tutSpeedUpRect, Rect residentReplaceBtnRect, Rect employeeManagementBtnRect) {
-  anchors = {sailBtnRect, missionRect, portBtnRect, floor1BtnRect, tutSpeedUpRect, residentReplaceBtnRect,
-             employeeManagementBtnRect};
-  ++tutorialStarts;
+void TutorialManager::ManualOperation() {}
+void TutorialManager::ManualOperation_Step2(Visitor*) {}
+void TutorialManager::ManualOperation_Step6(ManualOperationView*) {}
+void TutorialManager::ManualOperation_Step8(Visitor*) {}
+void TutorialManager::ManualOperation_Step10() {}
+std::pair<bool, Vosk::UIExecutor*> TutorialManager::SkinMergeShop(bool) { return {false, nullptr}; }
+void TutorialManager::GuestLottery() {}
+void TutorialManager::CheckPortInvest() {}
+void TutorialManager::CheckNewTutorial() {}
+void TutorialManager::ResidentVisitor() {}
+void TutorialManager::RecruitStep3(Rect) {}
+void TutorialManager::RecruitStep4() {}
+void TutorialManager::RecruitStep5(Rect) {}
+void TutorialManager::RecruitStep7() {}
+void TutorialManager::RecruitStep8(const std::function<void()>& action) {
+  if (CurMode == MaroviaCommon::TutMode::Recruit && CurStep == 7 && action) action();
 }
-std::pair<bool, Vosk::UIExecutor*> TutorialManager::SkinMergeShop(bool show) {
-  if (CurMode != MaroviaCommon::TutMode::None || !skinPanel) return {false, nullptr};
-  if (show) skinPanel->Show({});
-  return {true, skinPanel};
-}
+void TutorialManager::RecruitStep9(Rect) {}
+void TutorialManager::RecruitEnd() {}
+void TutorialManager::SetPortStep3() {}
+void TutorialManager::SetPortStep4(Rect) {}
+void TutorialManager::SetPortStep5(Rect) {}
+void TutorialManager::SetPortStep6() {}
+void TutorialManager::SetPortEnd() {}
+void TutorialManager::SetPort() {}
+void TutorialManager::Rate() {}
+void TutorialManager::MissionRewardStep6() {}
+void TutorialManager::FindGoods10() {}
+void TutorialManager::MissionRewardStep3() {}
+void TutorialManager::FirstFloorStep2() {}
+void TutorialManager::RecruitEmployeeStep3() {}
+void TutorialManager::RecruitEmployeeStep4(Rect) {}
+void TutorialManager::RecruitEmployeeStep5() {}
+void TutorialManager::RecruitEmployeeStep6(Rect) {}
+void TutorialManager::RecruitEmployeeStep7(std::function<void()>) {}
+void TutorialManager::StartBuildingMerge(Building*) {}
 
 void TutorialManager::BuildRestaurantStep6() {}
 void TutorialManager::DIYStep5() {}
@@ -43,5 +68,21 @@ void TutorialManager::ActivityPuzzleMatch9() {}
 void TutorialManager::Leaderboard(engine::Ref<engine::Component>, engine::Ref<engine::Transform>, Rect, BigNum, Rect,
                                   Rect, std::function<void()>) {}
 void TutorialManager::HideActivityTutorialText() {}
+
+void TutorialManager::BuildPanelStepReached(BuildPanelStep, Rect) {}
+void TutorialManager::HandleOldUserData() {}
+void TutorialManager::StartTutorial(Rect, Rect, Rect, Rect, Rect, Rect, Rect) {}
+void TutorialManager::StartPortInvest(Rect) {}
+void TutorialManager::PortInvest3(Rect) {}
+void TutorialManager::PortInvest4(Rect) {}
+void TutorialManager::PortInvest5(Rect) {}
+void TutorialManager::PortInvest7(Rect) {}
+void TutorialManager::PortInvest9() {}
+void TutorialManager::ResidentVisitor4(Rect) {}
+void TutorialManager::ResidentVisitor5(Rect) {}
+void TutorialManager::StartEndlessGift(Rect) {}
+void TutorialManager::ClearAreaStep() {}
+bool TutorialManager::RecruitEmployee() { return false; }
+bool TutorialManager::DIY() { return false; }
 
 }  // namespace Marovia

@@ -21,7 +21,7 @@
 #include "game/floor/StrollPoint.h"
 #include "people/visitors/VisitorManager.h"
 #include "people/visitors/Visitor.h"
-#include "ui/hud/HudExecutors.h"
+#include "ui/hud/MainUIExecutor.h"
 #include "ui/hud/MainPanelMsg.h"
 #include "ui/hud/UICommon.h"
 #include "voyage/recruit/SolicitingManager.h"

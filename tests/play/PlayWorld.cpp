@@ -74,6 +74,9 @@ int64_t SavedAtTicks(const std::filesystem::path& prefs) {
 
 }  // namespace
 
+PlayTest::PlayTest() = default;
+PlayTest::~PlayTest() = default;
+
 void PlayTest::SetUp() {
   WorldTest::SetUp();
   engine::Debug::SetEcho(false);
@@ -123,7 +126,11 @@ void PlayTest::Launch(double awaySeconds) {
   engine::Application::SetPersistentDataPath(dataDir_);
   engine::Application::SetAssetsPath(testsupport::BundledAssetsDir());
   runner::LaunchGame();
-  hook_ = engine::Engine::AddPhaseHook(engine::FramePhase::Destroy, "play invariants", [this] { CheckInvariants(); });
+  kindCoins_ = std::make_unique<runner::KindCoinsReport>();
+  hook_ = engine::Engine::AddPhaseHook(engine::FramePhase::Destroy, "play invariants", [this] {
+    CheckInvariants();
+    kindCoins_->Poll();
+  });
   const bool ready = RunUntil(
       [] {
         Marovia::MainPanel* hud = Hud();
@@ -180,6 +187,13 @@ std::string PlayTest::TapWhenShown(const std::string& path, double maxSeconds) {
 std::string PlayTest::Back() {
   runner::ScriptCommand c;
   c.verb = "back";
+  return runner::RunCommand(c, frame_);
+}
+
+std::string PlayTest::Command(const std::string& verb, const std::string& argument) {
+  runner::ScriptCommand c;
+  c.verb = verb;
+  c.argument = argument;
   return runner::RunCommand(c, frame_);
 }
 

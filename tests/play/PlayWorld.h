@@ -34,6 +34,9 @@ class KindCoinsReport;
 namespace Marovia {
 class MaroviaSaveModel;
 }
+namespace runner {
+class KindCoinsReport;
+}
 
 namespace play {
 
@@ -50,6 +53,8 @@ class PlayTest : public testsupport::WorldTest {
  protected:
   static constexpr double kSettleSeconds = 1.0;  // from a widget showing to the player's tap
 
+  PlayTest();
+  ~PlayTest() override;
   void SetUp() override;
   void TearDown() override;
 
@@ -76,6 +81,8 @@ class PlayTest : public testsupport::WorldTest {
   std::string TapWhenShown(const std::string& path, double maxSeconds = 10.0);
   std::string Back();
   std::string Bubbles();
+  // Any other verb of the runner's scripts ("exp", "building"), for what no tap reaches yet.
+  std::string Command(const std::string& verb, const std::string& argument);
 
   // What a player sees.
   bool Shown(const std::string& path) const;  // an active object matches the path
@@ -112,6 +119,8 @@ class PlayTest : public testsupport::WorldTest {
   std::map<int, double> startKindCoins_;
   std::shared_ptr<runner::KindCoinsReport> kindCoins_;  // counts the bubble payments as they land
   engine::PhaseHookId hook_ = 0;
+  // The runner's count of the coins by kind, which credits tapped pay bubbles as they pay.
+  std::unique_ptr<runner::KindCoinsReport> kindCoins_;
   std::map<std::string, int> breaches_;
 };
 

@@ -1,6 +1,7 @@
 #include "voyage/VoyageFixture.h"
 
 #include "engine/core/Debug.h"
+#include "online/cloudsave/RemoteGameSavingManager.h"
 
 namespace voyagetest {
 

@@ -6,15 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "activities/carousel/ActivityManagers.h"
 #include "activities/carousel/ActivityCarouselManager.h"
 #include "data/profile/UserManager.h"
 #include "data/save/SaveModelFixture.h"
 #include "events/EventManager.h"
-#include "events/EventManagers.h"
 #include "game/state/MaroviaManager.h"
 #include "online/notification/NotificationManager.h"
-#include "online/OnlineManagers.h"
 #include "online/track/TrackManager.h"
 #include "platform/android/Device.h"
 #include "platform/sim/NotificationsSim.h"

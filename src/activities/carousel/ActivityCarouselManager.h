@@ -2,6 +2,7 @@
 // Rotation of the limited-time activities. So far it opens nothing; the save model hands it the
 // fragments of each jigsaw round taken.
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <set>
 #include <memory>
@@ -14,6 +15,7 @@
 #include "runtime/time/TimeSpan.h"
 #include "framework/ui/UISystem.h"
 #include "framework/scope/PendingExecutor.h"
+#include "runtime/core/Event.h"
 
 namespace Marovia {
 
@@ -57,6 +59,16 @@ class ActivityCarouselManager : public PendingExecutor {
   std::vector<MaroviaCommon::ActivityId> CurActivityIds;
   // The launch pop-ups by activity stage, filled by the rotation.
   std::map<MaroviaCommon::ActivityDetailStatus, std::vector<Vosk::PanelPopData>> LaunchPopDataDic;
+
+  // A callback run whenever the set or state of the open activities changes (the buildings
+  // subscribe); the same key replaces an earlier one.
+  void ListenActivityChanged(const sys::EventKey& key, std::function<void()> action);
+  void RemoveActivityChanged(const sys::EventKey& key);
+  // The rotation announces a change of the open activities.
+  void ActivityChanged();
+
+ private:
+  sys::Event<> _onActivityChanged;
 };
 
 }  // namespace Marovia

@@ -110,6 +110,8 @@ void CustomErrorManager::CollectErrorMsg(const std::string& errMsg) {
 
 std::string CustomErrorManager::SendFile(const std::string& ip) {
   try {
+    // The file is read directly: what this frame saved is written first.
+    Vosk::StorageSystem::FlushAllWrites();
     std::string path = Vosk::FileUtils::PathOf(CustomErrMsgDataPath, Vosk::ESaveMode::RemoteAsset);
     std::ifstream in(path, std::ios::binary);
     if (!in) return "文件不存在";

@@ -29,6 +29,7 @@ struct State : std::enable_shared_from_this<State> {
   bool forbidCheck = false;
   bool useNetTime = false;
   bool gotNetTime = false;
+  bool offlineNoted = false;
   sys::DateTime nowOlDateTime;
   std::map<TimeSystem::ActionType, TimeSystem::Action> actionDic{
       {TimeSystem::ActionType::Online, nullptr},
@@ -282,6 +283,15 @@ void TimeSystem::OnApplicationQuit() {
 void TimeSystem::SetOnlineTime() {
   State& s = S();
   const NetworkTimeSettings settings = Settings();
+  if (settings.OnlineTime_Address2.empty() && settings.OnlineTime_Address.empty()) {
+    // Nothing to ask: the clock runs on the device's own time and its uptime check.
+    if (!s.offlineNoted) {
+      engine::Debug::Log("TimeSystem: no network time is configured (settings/common/TimeSystem.json); the "
+                         "trusted clock uses the device clock");
+    }
+    s.offlineNoted = true;
+    return;
+  }
   std::weak_ptr<State> alive = s.weak_from_this();
   if (s.checkCount % 2 == 0) {
     s.client.StartSntp(settings, [alive](const SntpAnswer& a) {

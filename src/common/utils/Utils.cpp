@@ -142,6 +142,8 @@ void Utils::DeleteDataByVer(Vosk::StorageSystem& storageSystem, const std::strin
 }
 
 bool Utils::IsUserRestoreData() {
+  // The file is read directly: what this frame saved is written first.
+  Vosk::StorageSystem::FlushAllWrites();
   std::filesystem::path file = engine::Application::persistentDataPath() + "/SaveData/RestoreSaveDataPath.json";
   std::error_code ec;
   if (std::filesystem::exists(file, ec)) {
@@ -159,6 +161,7 @@ bool Utils::IsUserRestoreData() {
 std::string Utils::FirstVer() {
   auto& s = S();
   if (!s.firstVer) {
+    Vosk::StorageSystem::FlushAllWrites();
     std::string text = engine::PlayerPrefs::GetString(UserData::SaveKey, "");
     if (text.empty()) {
       std::ifstream in(engine::Application::persistentDataPath() + "/SaveData/" + UserData::SaveKey + ".json",

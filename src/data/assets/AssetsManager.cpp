@@ -5,7 +5,9 @@
 #include "data/save/MaroviaSaveModel.h"
 #include "framework/res/ResSubSystem.h"
 #include "online/assetpack/RemoteAssetPackMgr.h"
-#include "seasonal/SeasonalManagers.h"
+#include "seasonal/halloween/HalloweenSysManager.h"
+#include "seasonal/pass/EdPassCardModelManager.h"
+#include "seasonal/pass/TimePassCardSysManager.h"
 
 namespace Marovia {
 

@@ -405,13 +405,18 @@ class AssetsManager : public Vosk::AbstractSystem, public GeneralTables, public 
   void LoadVisitor();
   void LoadBuilding();
   void LoadAssetsFinishInitSysData();
+  void ShowStartupFailure();
   // Loads queued by the last LoadAllAssets (94 + visitor roles + buildings + port levels + film).
   int32_t StartupLoadCount() const { return startupLoadCount_; }
   // Required start-up loads that failed, by name, in the order they were found.
   const std::vector<std::string>& StartupFailures() const { return startupFailures_; }
   bool StartupDone() const { return startupDone_; }
-  // Fires once when the start-up load stops on failed required loads (their names).
+  // Fires once when the start-up load stops on failed required loads (their names); the loading
+  // panel then shows the player StartupFailedText (or the language table's text of its key).
   sys::Event<const std::vector<std::string>&> StartupFailed;
+  static constexpr const char* StartupFailedTextKey = "Loading_des_failed";
+  static constexpr const char* StartupFailedText =
+      "The game's data could not be read, so the game cannot start. Please reinstall the game.";
 
   // The global tuning values, set by the start-up load.
   std::shared_ptr<::Marovia::GlobalSettings> GlobalSettings;

@@ -10,6 +10,7 @@
 #include "common/module/CommonModuleManager.h"
 #include "data/abtest/ABTestManager.h"
 #include "data/assets/AssetsManager.h"
+#include "data/assets/ConfigTableReader.h"
 #include "data/save/MaroviaSaveModel.h"
 #include "data/settings/GlobalSettings.h"
 #include "engine/app/Application.h"
@@ -18,10 +19,14 @@
 #include "engine/core/Debug.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/TextAsset.h"
+#include "common/i18n/I18n.h"
+#include "framework/loading/LoadingExecutor.h"
 #include "framework/res/ResSubSystem.h"
 #include "framework/res/ResSystem.h"
 #include "runtime/core/StaticState.h"
-#include "seasonal/SeasonalManagers.h"
+#include "seasonal/halloween/HalloweenSysManager.h"
+#include "seasonal/pass/EdPassCardModelManager.h"
+#include "seasonal/pass/TimePassCardSysManager.h"
 
 namespace Marovia {
 
@@ -73,8 +78,16 @@ void AssetsManager::LoadAllAssets(std::function<void()> action) {
   LoadAsyncMainAtlas();
   LoadAllJson();
   // 10-12: people, buildings, the port.
-  LoadVisitor();
-  LoadBuilding();
+  {
+    config::UnreadableTables unreadable;
+    LoadVisitor();
+    LoadBuilding();
+    for (const std::string& table : unreadable.Names()) {
+      const std::string path = std::string(ResourcesConfigPath) + table;
+      // A missing one is noted as missing below.
+      if (engine::Resources::Load<engine::TextAsset>(path)) NoteRequiredFailure(path + " (unreadable)");
+    }
+  }
   LoadPortBuilding();
   for (const char* table : kBuiltInTables) {
     if (!engine::Resources::Load<engine::TextAsset>(std::string(ResourcesConfigPath) + table)) {
@@ -147,11 +160,23 @@ void AssetsManager::FinishStartupLoad(const std::function<void()>& action) {
     for (const std::string& n : startupFailures_) names += (names.empty() ? "" : ", ") + n;
     engine::Debug::LogError("[AssetsManager] the start-up load failed; the game does not start. Not loaded: " + names);
     StartupFailed.Invoke(startupFailures_);
+    ShowStartupFailure();
     return;
   }
   startupDone_ = true;
   LoadAssetsFinishInitSysData();
   if (action) action();
+}
+
+void AssetsManager::ShowStartupFailure() {
+  // The player sees the loading panel: the message goes there, in the player's language when the
+  // language table has it.
+  Vosk::ILifeScope* scope = ThisScope();
+  auto* loading = scope ? scope->Get<Vosk::LoadingExecutor>(true) : nullptr;
+  if (!loading || loading->IsDisposed()) return;
+  std::string text = StagioSDK::I18n::Instance().GetTextOrNull(StartupFailedTextKey).value_or("");
+  if (text.empty()) text = StartupFailedText;
+  loading->ShowFailure(text);
 }
 
 void AssetsManager::LoadAssetsFinishInitSysData() {

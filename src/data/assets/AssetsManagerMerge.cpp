@@ -15,7 +15,7 @@
 #include "facilities/core/BuildingManager.h"
 #include "framework/scope/ILifeScope.h"
 #include "merge/BuildingMergeLoadingExecutor.h"
-#include "merge/MergeExecutors.h"
+#include "merge/BuildingMergeUIExecutor.h"
 #include "runtime/core/EnumNames.h"
 #include "runtime/json/JsonConvert.h"
 #include "runtime/text/Formatter.h"

@@ -154,10 +154,15 @@ void AssetsManager::QueueTable(const TableEntry& entry) {
   engine::Ref<AssetsManager> alive(this);
   // A table whose file cannot be read is read as an empty list, so every table ends in the state
   // its parse step gives an empty table (a default record for the first-row tables, never null).
-  auto run = [this, parse, alive](const std::string& text) {
-    if (alive) (this->*parse)(text);
+  // A text that is there but does not read as rows is treated as a missing table: the start stops.
+  const std::string key = JsonFileKey(entry.name);
+  auto run = [this, parse, alive, key](const std::string& text) {
+    if (!alive) return;
+    config::UnreadableTables unreadable;
+    (this->*parse)(text);
+    if (!unreadable.Names().empty()) NoteRequiredFailure(key + " (unreadable)");
   };
-  LoadTableText(resSubSystem, entry.name, JsonFileKey(entry.name), run, [run] { run("[]"); });
+  LoadTableText(resSubSystem, entry.name, key, run, [run] { run("[]"); });
 }
 
 std::string AssetsManager::JsonFileKey(const std::string& jsonName, int32_t mergeUnlockType) {

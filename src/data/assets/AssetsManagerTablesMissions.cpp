@@ -36,7 +36,6 @@ void AssetsManager::ParseLevelExpConfig(const std::string& text) {
     (void)row;
     top = std::max(top, level);
   }
-  MaroviaMaxLv = top;
   std::string missing;
   for (int32_t lv = 1; lv <= top; ++lv)
     if (!_maroviaLvInfoDic.ContainsKey(lv)) missing += (missing.empty() ? "" : ", ") + std::to_string(lv);

@@ -1,6 +1,9 @@
 #include "data/assets/ConfigTableReader.h"
 
+#include <algorithm>
 #include <new>
+
+#include "runtime/core/StaticState.h"
 
 namespace Marovia::config {
 
@@ -10,10 +13,31 @@ void ReportTable(std::string_view table, std::string_view problem) {
   engine::Debug::LogError(line);
 }
 
+namespace {
+
+struct CurrentWatch {
+  UnreadableTables* watch = nullptr;
+};
+
+UnreadableTables*& Current() { return sys::Singleton<CurrentWatch>::I().watch; }
+
+}  // namespace
+
+UnreadableTables::UnreadableTables() : outer_(Current()) { Current() = this; }
+UnreadableTables::~UnreadableTables() { Current() = outer_; }
+
+void UnreadableTables::Note(std::string_view table) {
+  UnreadableTables* watch = Current();
+  if (!watch) return;
+  if (std::find(watch->names_.begin(), watch->names_.end(), table) == watch->names_.end())
+    watch->names_.emplace_back(table);
+}
+
 void ReadRowElements(std::string_view table, std::string_view text,
                      const std::function<void(const sys::Json& element)>& addRow) {
   if (text.empty()) {
     ReportTable(table, "the text is empty; the table has no rows");
+    UnreadableTables::Note(table);
     return;
   }
   sys::Json json;
@@ -21,10 +45,12 @@ void ReadRowElements(std::string_view table, std::string_view text,
     json = sys::ParseJson(text);
   } catch (const std::exception& e) {
     ReportTable(table, std::string("not valid JSON (") + e.what() + "); the table has no rows");
+    UnreadableTables::Note(table);
     return;
   }
   if (!json.is_array()) {
     ReportTable(table, "not a JSON list of rows; the table has no rows");
+    UnreadableTables::Note(table);
     return;
   }
   for (std::size_t i = 0; i < json.size(); ++i) {

@@ -1,7 +1,8 @@
 #pragma once
 // Reading of configuration table texts into rows and indexing them, with every fault reported by
-// the table's name: a text that is empty or not a JSON list gives no rows, a row that does not fit
-// its record is skipped, and a key already present keeps the first row.
+// the table's name: a text that is empty or not a JSON list gives no rows (and is noted as
+// unreadable, see UnreadableTables), a row that does not fit its record is skipped, and a key
+// already present keeps the first row.
 #include <functional>
 #include <memory>
 #include <string>
@@ -18,6 +19,24 @@
 namespace Marovia::config {
 
 void ReportTable(std::string_view table, std::string_view problem);
+
+// While one lives, the tables whose text is present but is not a list of rows (empty, not JSON,
+// not a list) are collected here: the start-up load treats such a table as a missing one rather
+// than run on an empty table. Watches nest; the innermost one collects.
+class UnreadableTables {
+ public:
+  UnreadableTables();
+  ~UnreadableTables();
+  UnreadableTables(const UnreadableTables&) = delete;
+  UnreadableTables& operator=(const UnreadableTables&) = delete;
+  const std::vector<std::string>& Names() const { return names_; }
+  // Called by ReadRowElements.
+  static void Note(std::string_view table);
+
+ private:
+  UnreadableTables* outer_ = nullptr;
+  std::vector<std::string> names_;
+};
 
 // The table text's elements in file order, each handed to `addRow` (which throws when the element
 // does not fit its record); every fault is reported as ReadRows describes. Kept apart from the

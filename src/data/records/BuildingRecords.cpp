@@ -21,18 +21,16 @@ sys::DateTime DateOf(const std::shared_ptr<Vosk::DateTimeEx>& date) {
 
 // Remaining span of a timer started at `start` for `duration`, and its progress: 0 once the
 // remaining time is negative, else the part of the duration that has passed (at most 1). A saved
-// start and length whose end no date can hold (a damaged record) count as a finished timer.
-sys::TimeSpan RefreshTimer(const BuildingSaveData& record, const char* timer, sys::DateTime start,
-                           sys::TimeSpan duration, int32_t timeCold, sys::TimeSpan& remaining, float& progress,
-                           bool& rangeLogged) {
+// start and length whose end no date can hold (a damaged record) count as a finished timer,
+// logged while the building runs that timer (it then ends it, so the line shows once).
+sys::TimeSpan RefreshTimer(const BuildingSaveData& record, const char* timer, bool running, sys::DateTime start,
+                           sys::TimeSpan duration, int32_t timeCold, sys::TimeSpan& remaining, float& progress) {
   const sys::DateTime now = TimeSystem::GetLocalTime();
   const int64_t span = duration.Ticks();
   if (span > sys::DateTime::MaxValue().Ticks() - start.Ticks() || span < -start.Ticks()) {
-    if (!rangeLogged) {
-      rangeLogged = true;
+    if (running)
       engine::Debug::LogWarning(sys::Format("Building {0}: its {1} timer ends past any date ({2} s from {3}); it counts as finished",
                                             record.Id, timer, timeCold, start.ToIsoString()));
-    }
     remaining = sys::TimeSpan(-1);  // just ended
     progress = 0.0f;
     return remaining;
@@ -71,8 +69,8 @@ sys::TimeSpan BuildingSaveData::TimeColdTS() const {
 }
 
 sys::TimeSpan BuildingSaveData::BuildTs() const {
-  return RefreshTimer(*this, "construction", DateOf(BuildDT), TimeColdTS(), TimeCold, _buildRemaining, _buildProgress,
-                      _timerRangeLogged);
+  return RefreshTimer(*this, "construction", IsBuilding(), DateOf(BuildDT), TimeColdTS(), TimeCold, _buildRemaining,
+                      _buildProgress);
 }
 
 void BuildingSaveData::SetUpgradeDT(sys::DateTime time, int32_t timeCold) {
@@ -87,8 +85,8 @@ sys::TimeSpan BuildingSaveData::UpgradeTimeColdTS() const {
 }
 
 sys::TimeSpan BuildingSaveData::UpgradeTs() const {
-  return RefreshTimer(*this, "upgrade", DateOf(UpgradeDT), UpgradeTimeColdTS(), UpgradeTimeCold, _upgradeRemaining,
-                      _upgradeProgress, _timerRangeLogged);
+  return RefreshTimer(*this, "upgrade", IsUpgrading(), DateOf(UpgradeDT), UpgradeTimeColdTS(), UpgradeTimeCold,
+                      _upgradeRemaining, _upgradeProgress);
 }
 
 double BuildingSaveData::RemainingTime() const {
@@ -109,8 +107,8 @@ sys::TimeSpan BuildingSaveData::RepairTimeColdTs() const {
 }
 
 sys::TimeSpan BuildingSaveData::RepairTs() const {
-  return RefreshTimer(*this, "repair", DateOf(RepairDT), RepairTimeColdTs(), RepairTimeCold, _repairRemaining,
-                      _repairProgress, _timerRangeLogged);
+  return RefreshTimer(*this, "repair", false, DateOf(RepairDT), RepairTimeColdTs(), RepairTimeCold, _repairRemaining,
+                      _repairProgress);
 }
 
 void BuildingSaveData::RefreshBuff(const BuildingConfig* info) {

@@ -153,7 +153,6 @@ struct BuildingSaveData {
   mutable float _buildProgress = 0.0f;
   mutable float _upgradeProgress = 0.0f;
   mutable float _repairProgress = 0.0f;
-  mutable bool _timerRangeLogged = false;  // a timer whose end no date can hold, logged once
   std::optional<std::string> _buildRemainingTimeStr;
   std::optional<std::string> _upgradeRemainingTimeStr;
   std::optional<std::string> _repairRemainingTimeStr;

@@ -12,12 +12,12 @@ namespace Marovia {
 namespace {
 
 // A stored date text: absent or empty text is "not set yet" and reads as now without being
-// stored; unreadable text reads as now too (logged once) and is replaced, so the next save
-// stores a readable date.
-sys::DateTime ReadDateText(std::optional<std::string>& text, std::string_view what) {
+// stored; unreadable text reads as now too (logged once, the value is cached by the caller) and
+// is kept, so the next save writes it back as it was until the game sets a new date.
+sys::DateTime ReadDateText(const std::optional<std::string>& text, std::string_view what) {
   if (!text || text->empty()) return TimeSystem::GetLocalTime();
   sys::DateTime value;
-  if (!Vosk::DateTimeEx::ReadSavedText(*text, what, value)) text = Utils::GetDateTimeStr(value);
+  Vosk::DateTimeEx::ReadSavedText(*text, what, value);
   return value;
 }
 

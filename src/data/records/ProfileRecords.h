@@ -41,6 +41,7 @@ struct PropertySaveData {
   bool isVip = false;  // the two paid tiers of the level pass
   bool isSVip = false;
   std::optional<std::string> StaminaDT;  // start of the current fuel regeneration, invariant text
+  int32_t LvUpGrantedLv = 0;  // the last level whose level-up goods were granted; 0: none marked
 
   PropertySaveData() = default;
   PropertySaveData(BigNum coin, int32_t diamond) : Coin(coin), Diamond(diamond) {}
@@ -53,7 +54,7 @@ struct PropertySaveData {
   void SetStaminaDT();
 
   SYS_JSON_FIELDS(PropertySaveData, Coin, Lv, Exp, Diamond, Oil, Water, Power, MaxOil, EmployeeCertificate,
-                  BuildEnengineer, Invest, Steel, Lumber, Rock, isVip, isSVip, StaminaDT)
+                  BuildEnengineer, Invest, Steel, Lumber, Rock, isVip, isSVip, StaminaDT, LvUpGrantedLv)
   SYS_JSON_HOOKS(PropertySaveData)
 
  private:

@@ -1,25 +1,27 @@
 #include "data/save/LevelUpGrantMark.h"
 
+#include "data/records/ProfileRecords.h"
 #include "engine/prefs/PlayerPrefs.h"
 
 namespace Marovia {
 
-int32_t LevelUpGrantMark::Get() { return engine::PlayerPrefs::GetInt(Key, 0); }
+int32_t LevelUpGrantMark::Get(const PropertySaveData& property) { return property.LvUpGrantedLv; }
 
-void LevelUpGrantMark::Set(int32_t lv) {
-  engine::PlayerPrefs::SetInt(Key, lv);
-  // Written at once: a lost mark would grant a level twice.
-  engine::PlayerPrefs::Save();
+void LevelUpGrantMark::Set(PropertySaveData& property, int32_t lv) { property.LvUpGrantedLv = lv; }
+
+void LevelUpGrantMark::OnLevelLeft(PropertySaveData& property, int32_t oldLv) {
+  const int32_t mark = Get(property);
+  if (mark <= 0 || mark > oldLv) Set(property, oldLv);
 }
 
-void LevelUpGrantMark::OnLevelLeft(int32_t oldLv) {
-  const int32_t mark = Get();
-  if (mark <= 0 || mark > oldLv) Set(oldLv);
-}
-
-int32_t LevelUpGrantMark::FirstUngranted(int32_t lv) {
-  const int32_t mark = Get();
-  if (mark <= 0 || mark > lv) return lv;
+int32_t LevelUpGrantMark::FirstUngranted(const PropertySaveData& property, int32_t lv) {
+  const int32_t mark = Get(property);
+  if (mark <= 0) {
+    // A save from before the mark: the preference of this device may tell that the current level
+    // was granted; any other value of it belongs to some other save and is not trusted.
+    return engine::PlayerPrefs::GetInt(LegacyKey, 0) == lv ? lv + 1 : lv;
+  }
+  if (mark > lv) return lv;
   return mark + 1;
 }
 

@@ -9,7 +9,7 @@
 #include <type_traits>
 
 #include "activities/carousel/ActivityCarouselManager.h"
-#include "activities/carousel/ActivityManagers.h"
+#include "activities/leaderboard/LeaderboardSimulateManager.h"
 #include "common/i18n/I18n.h"
 #include "common/time/TimeSystem.h"
 #include "common/utils/Utils.h"
@@ -19,19 +19,19 @@
 #include "data/settings/GlobalSettings.h"
 #include "engine/core/Debug.h"
 #include "engine/prefs/PlayerPrefs.h"
-#include "runtime/text/Formatter.h"
 #include "events/EventManager.h"
 #include "framework/scope/ILifeScope.h"
 #include "framework/storage/FileUtils.h"
 #include "framework/storage/StorageSystem.h"
 #include "game/scene/SceneCreator.h"
 #include "online/notification/NotificationManager.h"
-#include "online/OnlineManagers.h"
 #include "online/assetpack/RemoteAssetPackMgr.h"
 #include "online/track/TrackManager.h"
 #include "platform/android/Vibration.h"
-#include "progression/ProgressionManagers.h"
-#include "ui/hud/HudExecutors.h"
+#include "progression/missions/MissionManager.h"
+#include "progression/wheel/RewardWheelManager.h"
+#include "runtime/text/Formatter.h"
+#include "ui/hud/MainUIExecutor.h"
 #include "ui/hud/UICommon.h"
 #include "voyage/ports/PortBuildingManager.h"
 #include "voyage/ports/PortCollectionManager.h"
@@ -41,6 +41,10 @@ namespace Marovia {
 
 namespace mc = MaroviaCommon;
 
+namespace {
+void ClampLoadedValues(MaroviaSaveModel& model);
+}  // namespace
+
 // ---- start-up load ----
 
 void MaroviaSaveModel::Init(StartupLoad) {
@@ -48,7 +52,7 @@ void MaroviaSaveModel::Init(StartupLoad) {
   LookUpServices();
   LoadStartupKeys();
   CheckSavedDates();
-  ClampLoadedValues();
+  ClampLoadedValues(*this);
   Vosk::ILifeScope* scope = ThisScope();
   mainUIExecutor_ = scope ? scope->Get<MainUIExecutor>(false) : nullptr;
   sceneCreator_ = scope ? scope->Get<SceneCreator>(false) : nullptr;
@@ -79,7 +83,7 @@ void MaroviaSaveModel::LookUpServices() {
 
 void MaroviaSaveModel::LoadStartupKeys() {
   BuildingListSaveData = Read<::Marovia::BuildingListSaveData>(BuildingListSaveData::SaveKey);
-  if (!BuildingListSaveData) BuildingListSaveData = RebuiltBuildingList();
+  if (!BuildingListSaveData) RebuildBuildingList(*this);
 
   PropertySaveData = Read<::Marovia::PropertySaveData>(PropertySaveData::SaveKey);
   propertyWithoutSettings_ = false;
@@ -90,7 +94,7 @@ void MaroviaSaveModel::LoadStartupKeys() {
 
   PortBuildingData = OrNew(Read<::Marovia::PortBuildingData>(PortBuildingData::SaveKey));
   VisitorIdSaveData = Read<::Marovia::VisitorIdSaveData>(VisitorIdSaveData::SaveKey);
-  if (!VisitorIdSaveData) VisitorIdSaveData = RebuiltVisitorIds();
+  if (!VisitorIdSaveData) RebuildVisitorIds(*this);
 
   SailingSaveData = OrNew(Read<::Marovia::SailingSaveData>(SailingSaveData::SaveKey));
   if (sailingManager_) sailingManager_->InitSailingData();
@@ -170,9 +174,13 @@ void MaroviaSaveModel::CheckSavedDates() {
   if (SpeedUpSaveData && SpeedUpSaveData->ADDateTime) SpeedUpSaveData->ADDateTime->DateTime();
 }
 
-void MaroviaSaveModel::ClampLoadedValues() {
-  // Only values the game never writes itself: fuel above the tank's size comes from grants and
-  // stays, and a level above the level table is lowered when that table is read.
+namespace {
+
+// Saved values no game writes (a level below 1, negative diamonds or fuel, a voyage with more left
+// than its length) brought into range as they are read, logged and saved. Only those: fuel above
+// the tank's size comes from grants and stays, and a level above the level table is lowered when
+// that table is read.
+void ClampLoadedValues(MaroviaSaveModel& model) {
   bool propertyChanged = false;
   auto clamp = [](auto& value, auto low, auto high, const char* record, const char* field, bool& changed) {
     using V = std::decay_t<decltype(value)>;
@@ -185,8 +193,8 @@ void MaroviaSaveModel::ClampLoadedValues() {
     changed = true;
   };
   constexpr int32_t intMax = std::numeric_limits<int32_t>::max();
-  if (PropertySaveData) {
-    auto& p = *PropertySaveData;
+  if (model.PropertySaveData) {
+    auto& p = *model.PropertySaveData;
     const bool lvLow = p.Lv < 1;
     clamp(p.Lv, 1, intMax, "PropertyPath", "Lv", propertyChanged);
     if (lvLow) p.Exp = 0;
@@ -194,17 +202,19 @@ void MaroviaSaveModel::ClampLoadedValues() {
     clamp(p.Oil, 0, intMax, "PropertyPath", "Oil", propertyChanged);
     clamp(p.MaxOil, 0, intMax, "PropertyPath", "MaxOil", propertyChanged);
   }
-  if (propertyChanged) SaveProperty();
+  if (propertyChanged) model.SaveProperty();
   bool sailingChanged = false;
-  if (SailingSaveData) {
-    auto& v = *SailingSaveData;
+  if (model.SailingSaveData) {
+    auto& v = *model.SailingSaveData;
     constexpr float floatMax = std::numeric_limits<float>::max();
     clamp(v.DuaTime, 0.0f, floatMax, "SailingPath", "DuaTime", sailingChanged);
     // Negative time sailed would leave more of the voyage than its whole length.
     clamp(v.SailingTotalTimer, 0.0f, floatMax, "SailingPath", "SailingTotalTimer", sailingChanged);
   }
-  if (sailingChanged) SaveSailingData();
+  if (sailingChanged) model.SaveSailingData();
 }
+
+}  // namespace
 
 const ::Marovia::GlobalSettings* MaroviaSaveModel::Settings() const {
   return globalSettingsModel_ && globalSettingsModel_->Loaded ? globalSettingsModel_->Settings.get() : nullptr;

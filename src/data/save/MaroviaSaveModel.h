@@ -173,8 +173,7 @@ class MaroviaSaveModel : public Vosk::AbstractModel, public virtual Vosk::ITick 
 
   // ---- records of one entity each ----
   static std::string BuildingDataSaveKey(int32_t bId);
-  // Null when the building has no readable record (no default is made). A record naming another
-  // building, or a kind other than its table row's, is kept aside as an unreadable one is.
+  // Null when the building has no readable record (no default is made).
   std::shared_ptr<BuildingSaveData> LoadBuildingData(int32_t bId);
   // With `syncToBuilding`, the live building of the record is bound to it again first.
   void SaveBuildingData(const std::shared_ptr<BuildingSaveData>& bData, bool syncToBuilding);
@@ -187,10 +186,7 @@ class MaroviaSaveModel : public Vosk::AbstractModel, public virtual Vosk::ITick 
   std::shared_ptr<EmployeeSaveData> GetEmployeeSaveData(int32_t bId, int32_t eId);
   static std::string VisitorInfoSaveKey(int32_t id);
   void SaveVisitorInfo(const std::shared_ptr<VisitorInfo>& info);
-  // Null when unreadable; a record naming another visitor is kept aside as an unreadable one is.
   std::shared_ptr<VisitorInfo> LoadVisitorInfo(int32_t id);
-  // A record that reads but cannot be used (its role has no table row), moved aside and logged.
-  void KeepVisitorInfoAside(int32_t id, const std::string& why);
   void RemoveVisitorInfo(int32_t id, bool removeId);
   // Visitor ids: the counter of the last id handed out is the preference "VisitorIdKey".
   int32_t CreateNewVisitorId();
@@ -379,8 +375,6 @@ class MaroviaSaveModel : public Vosk::AbstractModel, public virtual Vosk::ITick 
   std::shared_ptr<T> Read(const std::string& key);
   template <class T>
   void Write(const std::string& key, const std::shared_ptr<T>& record);
-  // A record that reads but cannot be used: moved aside, logged, so its key reads as missing.
-  void KeepAside(const std::string& key, const std::string& why);
 
   void LookUpServices();
   void LoadStartupKeys();
@@ -388,16 +382,9 @@ class MaroviaSaveModel : public Vosk::AbstractModel, public virtual Vosk::ITick 
   void LoadProgressKeys();
   void InitActivity();
   std::shared_ptr<::Marovia::PropertySaveData> FirstRunProperty();
-  // A missing index record made again from the per-building or per-visitor records present
-  // (MaroviaSaveModelIndexes.cpp); saved when any were found.
-  std::shared_ptr<::Marovia::BuildingListSaveData> RebuiltBuildingList();
-  std::shared_ptr<::Marovia::VisitorIdSaveData> RebuiltVisitorIds();
   void InitUserSettings();
   // A date text of a loaded record that does not parse is replaced by the current trusted time.
   void CheckSavedDates();
-  // Saved values the game cannot work with (a level past the level table, negative diamonds or
-  // fuel, a voyage longer than itself) brought into range once the tables are known, logged.
-  void ClampLoadedValues();
   void SendHud(int32_t msg);
   void SendHud(int32_t msg, sys::Args args);
   // One daily advert counter: its count field, its limit and whether reaching it schedules the
@@ -413,8 +400,6 @@ class MaroviaSaveModel : public Vosk::AbstractModel, public virtual Vosk::ITick 
   void AddAdCount(const AdCounter& counter, int32_t num);
   void RefreshActivityEntry(MaroviaCommon::ActivityId activityId);
   int32_t LevelExpDemand(int32_t lv) const;
-  // The level table has a row for the level (true without a table to ask).
-  bool LevelInTable(int32_t lv) const;
   const ::Marovia::GlobalSettings* Settings() const;
   void OnLevelUp();
   // The ship level-up panel goes to the front of the automatic pop-up queue, to show at once.

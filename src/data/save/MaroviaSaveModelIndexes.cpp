@@ -35,32 +35,30 @@ std::vector<int32_t> StoredIds(std::string_view format) {
 
 }  // namespace
 
-std::shared_ptr<::Marovia::BuildingListSaveData> MaroviaSaveModel::RebuiltBuildingList() {
-  auto list = std::make_shared<::Marovia::BuildingListSaveData>();
+void RebuildBuildingList(MaroviaSaveModel& model) {
+  auto list = std::make_shared<BuildingListSaveData>();
+  model.BuildingListSaveData = list;
   int32_t found = 0;
   for (int32_t id : StoredIds(BuildingSaveData::SaveKeyFormat)) {
-    std::shared_ptr<BuildingSaveData> record = LoadBuildingData(id);
+    std::shared_ptr<BuildingSaveData> record = model.LoadBuildingData(id);
     if (!record) continue;
     list->AddBuilding(*record);
     ++found;
   }
-  if (found == 0) return list;
+  if (found == 0) return;
   engine::Debug::LogWarning(sys::Format("'{0}' is missing: the list of buildings is rebuilt from the {1} building records",
-                                        ::Marovia::BuildingListSaveData::SaveKey, found));
-  BuildingListSaveData = list;
-  SaveBuildingListData();
-  return list;
+                                        BuildingListSaveData::SaveKey, found));
+  model.SaveBuildingListData();
 }
 
-std::shared_ptr<::Marovia::VisitorIdSaveData> MaroviaSaveModel::RebuiltVisitorIds() {
-  auto ids = std::make_shared<::Marovia::VisitorIdSaveData>();
+void RebuildVisitorIds(MaroviaSaveModel& model) {
+  auto ids = std::make_shared<VisitorIdSaveData>();
+  model.VisitorIdSaveData = ids;
   for (int32_t id : StoredIds(VisitorInfo::SaveKeyFormat)) ids->Add(id);
-  if (ids->AllIds.empty()) return ids;
+  if (ids->AllIds.empty()) return;
   engine::Debug::LogWarning(sys::Format("'{0}' is missing: the visitor ids are rebuilt from the {1} visitor records",
-                                        ::Marovia::VisitorIdSaveData::SaveKey, ids->AllIds.size()));
-  VisitorIdSaveData = ids;
-  SaveVisitorIdData();
-  return ids;
+                                        VisitorIdSaveData::SaveKey, ids->AllIds.size()));
+  model.SaveVisitorIdData();
 }
 
 }  // namespace Marovia

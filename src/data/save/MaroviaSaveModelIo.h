@@ -1,5 +1,6 @@
 #pragma once
-// The save model's one way to read and to write a record (private to the model's sources).
+// The save model's one way to read, to write and to keep aside a record (private to the model's
+// sources and the visitor recovery, which keeps aside a record of a role without a table row).
 #include <memory>
 #include <string>
 
@@ -32,6 +33,16 @@ void MaroviaSaveModel::Write(const std::string& key, const std::shared_ptr<T>& r
 inline Vosk::ESaveMode RecordMode() {
   return Utils::IsStorageByFile() ? Vosk::ESaveMode::File : Vosk::ESaveMode::Preferences;
 }
+
+// A record that reads but cannot be used: moved aside, logged, so its key reads as missing.
+inline void KeepRecordAside(Vosk::StorageSystem* storage, const std::string& key, const std::string& why) {
+  if (storage) storage->KeepAside(key, RecordMode(), why);
+}
+
+// A missing index record made again from the per-building or per-visitor records present
+// (MaroviaSaveModelIndexes.cpp), set on the model and saved when any were found.
+void RebuildBuildingList(MaroviaSaveModel& model);
+void RebuildVisitorIds(MaroviaSaveModel& model);
 
 // A record as read, or a new one with its defaults when its key holds none.
 template <class T>

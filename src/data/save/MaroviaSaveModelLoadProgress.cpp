@@ -2,7 +2,7 @@
 // is known, in load order with the defaults of a new game.
 #include "data/save/MaroviaSaveModel.h"
 #include "data/save/MaroviaSaveModelIo.h"
-#include "progression/ProgressionManagers.h"
+#include "progression/wheel/RewardWheelManager.h"
 
 namespace Marovia {
 

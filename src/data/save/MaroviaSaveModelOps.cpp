@@ -4,11 +4,12 @@
 #include <limits>
 
 #include "activities/carousel/ActivityCarouselManager.h"
-#include "activities/carousel/ActivityManagers.h"
 #include "activities/carousel/MainPanelManager.h"
+#include "activities/leaderboard/LeaderboardSimulateManager.h"
 #include "common/managers/PropertyAnimaManager.h"
 #include "data/assets/AssetsManager.h"
 #include "data/save/MaroviaSaveModel.h"
+#include "engine/core/Debug.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "facilities/core/BuildingManager.h"
 #include "framework/scope/ILifeScope.h"
@@ -17,10 +18,10 @@
 #include "game/scene/SceneCreator.h"
 #include "online/assetpack/RemoteAssetPackMgr.h"
 #include "online/track/TrackManager.h"
-#include "progression/ProgressionManagers.h"
+#include "progression/missions/MissionManager.h"
 #include "runtime/math/Math.h"
 #include "data/save/LevelUpGrantMark.h"
-#include "ui/hud/HudExecutors.h"
+#include "ui/hud/MainUIExecutor.h"
 #include "ui/hud/levelup/LevelUpdateUIExecutor.h"
 #include "ui/hud/MainPanelMsg.h"
 #include "voyage/ports/PortCollectionManager.h"
@@ -211,24 +212,27 @@ int32_t MaroviaSaveModel::LevelExpDemand(int32_t lv) const {
   return assetsManager_ ? assetsManager_->GetMaroviaLvExpDemand(lv) : -1;
 }
 
-bool MaroviaSaveModel::LevelInTable(int32_t lv) const {
-  return !assetsManager_ || assetsManager_->GetMaroviaLvInfo(lv) != nullptr;
-}
-
 bool MaroviaSaveModel::AddExp(int32_t exp, bool showLvUpUI) {
+  // Experience is only ever earned; a negative amount is a caller's mistake and changes nothing.
+  if (exp < 0) {
+    engine::Debug::LogWarning("AddExp: a negative gain (" + std::to_string(exp) + ") is refused");
+    return false;
+  }
   auto& p = *PropertySaveData;
   const int32_t demand = LevelExpDemand(p.Lv);
-  p.Exp += exp;
+  // A level the table lacks (reported when it was read) is not the highest: what is earned stays.
+  auto inTable = [this](int32_t lv) { return !assetsManager_ || assetsManager_->GetMaroviaLvInfo(lv) != nullptr; };
+  // The sum stops at the int range instead of wrapping into negative experience.
+  p.Exp = static_cast<int32_t>(std::min<int64_t>(static_cast<int64_t>(p.Exp) + exp, std::numeric_limits<int32_t>::max()));
   bool levelUp = false;
   if (demand == -1) {
-    // A level the table lacks (reported when it was read) is not the highest: what is earned stays.
-    if (LevelInTable(p.Lv)) p.Exp = 0;
+    if (inTable(p.Lv)) p.Exp = 0;
   } else if (p.Exp >= demand) {
     // One level per call, whatever the surplus.
     levelUp = true;
-    LevelUpGrantMark::OnLevelLeft(p.Lv);
+    LevelUpGrantMark::OnLevelLeft(p, p.Lv);
     p.Lv += 1;
-    if (LevelExpDemand(p.Lv) == -1 && LevelInTable(p.Lv)) {
+    if (LevelExpDemand(p.Lv) == -1 && inTable(p.Lv)) {
       p.Exp = 0;
       const std::string maxLevelToken;
       if (trackManager_) trackManager_->AdjustUserEvent(maxLevelToken);

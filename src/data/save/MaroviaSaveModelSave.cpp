@@ -77,6 +77,8 @@ void MaroviaSaveModel::SaveBuildingMergeData() { Write(BuildingMergeData::SaveKe
 
 std::string MaroviaSaveModel::BuildingDataSaveKey(int32_t bId) { return sys::Format(BuildingSaveData::SaveKeyFormat, bId); }
 
+// A record naming another building, or a kind other than its table row's, is kept aside as an
+// unreadable one is.
 std::shared_ptr<BuildingSaveData> MaroviaSaveModel::LoadBuildingData(int32_t bId) {
   const std::string key = BuildingDataSaveKey(bId);
   std::shared_ptr<BuildingSaveData> record = Read<BuildingSaveData>(key);
@@ -84,20 +86,15 @@ std::shared_ptr<BuildingSaveData> MaroviaSaveModel::LoadBuildingData(int32_t bId
   // Used as it is, such a record would take another building's place or add one of kind None.
   const BuildingConfig* row = assetsManager_ ? assetsManager_->GetBuildingInfo(bId) : nullptr;
   if (record->Id != bId) {
-    KeepAside(key, sys::Format("it names building {0}", record->Id));
+    KeepRecordAside(storageSystem_, key, sys::Format("it names building {0}", record->Id));
     return nullptr;
   }
   if (row && record->Type != row->BType) {
-    KeepAside(key, sys::Format("its kind {0} is not the table's {1}", static_cast<int32_t>(record->Type),
-                               static_cast<int32_t>(row->BType)));
+    KeepRecordAside(storageSystem_, key, sys::Format("its kind {0} is not the table's {1}",
+                                                     static_cast<int32_t>(record->Type), static_cast<int32_t>(row->BType)));
     return nullptr;
   }
   return record;
-}
-
-void MaroviaSaveModel::KeepAside(const std::string& key, const std::string& why) {
-  if (!storageSystem_) return;
-  storageSystem_->KeepAside(key, RecordMode(), why);
 }
 
 void MaroviaSaveModel::SaveBuildingData(const std::shared_ptr<BuildingSaveData>& bData, bool syncToBuilding) {
@@ -140,18 +137,17 @@ void MaroviaSaveModel::SaveVisitorInfo(const std::shared_ptr<VisitorInfo>& info)
   Write(VisitorInfoSaveKey(info->Id), info);
 }
 
+// A record naming another visitor is kept aside as an unreadable one is.
 std::shared_ptr<VisitorInfo> MaroviaSaveModel::LoadVisitorInfo(int32_t id) {
   const std::string key = VisitorInfoSaveKey(id);
   std::shared_ptr<VisitorInfo> info = Read<VisitorInfo>(key);
   if (!info) return nullptr;
   if (info->Id != id) {
-    KeepAside(key, sys::Format("it names visitor {0}", info->Id));
+    KeepRecordAside(storageSystem_, key, sys::Format("it names visitor {0}", info->Id));
     return nullptr;
   }
   return info;
 }
-
-void MaroviaSaveModel::KeepVisitorInfoAside(int32_t id, const std::string& why) { KeepAside(VisitorInfoSaveKey(id), why); }
 
 void MaroviaSaveModel::RemoveVisitorInfo(int32_t id, bool removeId) {
   if (storageSystem_) {

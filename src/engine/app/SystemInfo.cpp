@@ -22,6 +22,7 @@ struct InfoState {
   std::string operatingSystem = "Android OS 13 / API-33";
   std::string graphicsDeviceName = "Simulated GPU";
   float batteryLevel = 1.0f;
+  float graphicsBlitSeconds = 0.0004f;
 };
 
 InfoState& CurrentInfoState() { return sys::Singleton<InfoState>::I(); }
@@ -54,6 +55,7 @@ std::string SystemInfo::deviceUniqueIdentifier() { return Get(&InfoState::device
 std::string SystemInfo::operatingSystem() { return Get(&InfoState::operatingSystem); }
 std::string SystemInfo::graphicsDeviceName() { return Get(&InfoState::graphicsDeviceName); }
 float SystemInfo::batteryLevel() { return Get(&InfoState::batteryLevel); }
+float SystemInfo::graphicsBlitSeconds() { return Get(&InfoState::graphicsBlitSeconds); }
 
 void SystemInfo::SetProcessorCount(int32_t v) { Put(&InfoState::processorCount, v); }
 void SystemInfo::SetProcessorFrequency(int32_t v) { Put(&InfoState::processorFrequency, v); }
@@ -67,5 +69,6 @@ void SystemInfo::SetDeviceUniqueIdentifier(std::string v) { Put(&InfoState::devi
 void SystemInfo::SetOperatingSystem(std::string v) { Put(&InfoState::operatingSystem, std::move(v)); }
 void SystemInfo::SetGraphicsDeviceName(std::string v) { Put(&InfoState::graphicsDeviceName, std::move(v)); }
 void SystemInfo::SetBatteryLevel(float v) { Put(&InfoState::batteryLevel, v); }
+void SystemInfo::SetGraphicsBlitSeconds(float seconds) { Put(&InfoState::graphicsBlitSeconds, seconds); }
 
 }  // namespace engine

@@ -24,6 +24,9 @@ class SystemInfo {
   static std::string operatingSystem();
   static std::string graphicsDeviceName();
   static float batteryLevel();               // 0..1, -1 when unknown
+  // Nothing is drawn here, so the device's graphics speed is a fact like the others: the seconds
+  // one 512 x 512 off-screen blit takes on it (0.0004, a mid-range phone).
+  static float graphicsBlitSeconds();
 
   static void SetProcessorCount(int32_t v);
   static void SetProcessorFrequency(int32_t mhz);
@@ -37,6 +40,7 @@ class SystemInfo {
   static void SetOperatingSystem(std::string v);
   static void SetGraphicsDeviceName(std::string v);
   static void SetBatteryLevel(float v);
+  static void SetGraphicsBlitSeconds(float seconds);
 };
 
 }  // namespace engine

@@ -136,6 +136,8 @@ class Building : public Vosk::MonoBase, public engine::IPointerClickHandler, pub
   void CompleteBuild();
   void CompleteUpgrade();
   virtual void CompleteBuildAnim();
+  // The open limited-time activities changed; nothing in the base.
+  virtual void OnActivityChanged() {}
   void CheckBuildState();
   // Moves the camera onto the building at the widest zoom; through its option view so far.
   void FocusCenter();

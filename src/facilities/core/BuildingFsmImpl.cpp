@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-#include "activities/carousel/ActivityManagers.h"
+#include "activities/leaderboard/LeaderboardSimulateManager.h"
 #include "activities/carousel/ActivityCarouselManager.h"
 #include "data/config/records/ActivityConfigRecords.h"
 #include "common/bignum/BigNum.h"
@@ -40,10 +40,10 @@
 #include "people/visitors/states/VisitorFSMState.h"
 #include "people/visitors/states/VisitorLineUpState.h"
 #include "people/visitors/states/VisitorWalkState.h"
-#include "progression/ProgressionManagers.h"
+#include "progression/missions/MissionManager.h"
 #include "runtime/math/Math.h"
 #include "tutorial/TutorialManager.h"
-#include "ui/hud/HudExecutors.h"
+#include "ui/hud/MainUIExecutor.h"
 #include "ui/hud/rewards/CoinAnimUIExecutor.h"
 #include "voyage/recruit/SolicitingManager.h"
 #include "voyage/sailing/SailingManager.h"

@@ -29,6 +29,7 @@
 #include "ui/deck/MergePropView.h"
 #include "people/staff/Cashier.h"
 #include "engine/math/Color.h"
+#include "activities/carousel/ActivityCarouselManager.h"
 
 namespace Marovia {
 
@@ -129,6 +130,11 @@ void Building::SetSaveData(std::shared_ptr<BuildingSaveData> saveData, std::func
     MaroviaManager::I().ListenDIYModeChanged({this, "OnDiyModeChanged"}, [self](DIYMode mode) {
       if (Building* b = self.Get()) b->OnDiyModeChanged(mode);
     });
+    if (auto* activities = thisScope_ ? thisScope_->Get<ActivityCarouselManager>(false) : nullptr) {
+      activities->ListenActivityChanged({this, "OnActivityChanged"}, [self] {
+        if (Building* b = self.Get()) b->OnActivityChanged();
+      });
+    }
   }
   _buildingName = Config ? bm.GetBuildingPrefabName(*Config) : gameObject()->name();
   SetUpRedDotDIYItemData();

@@ -20,7 +20,7 @@
 #include "game/body/MaroviaBodyCtrl.h"
 #include "game/deck/DeckJPSUtility.h"
 #include "engine/random/Random.h"
-#include "progression/ProgressionManagers.h"
+#include "progression/missions/MissionManager.h"
 #include "tutorial/TutorialManager.h"
 #include "people/visitors/VisitorManager.h"
 #include "people/visitors/Visitor.h"

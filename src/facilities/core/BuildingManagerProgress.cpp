@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "common/i18n/I18n.h"
+#include "progression/missions/MissionManager.h"
 #include "ui/hud/MainUIExecutor.h"
 #include "ui/building/BuildSpeedUpUIExecutor.h"
 #include "data/assets/AssetsManager.h"
@@ -20,7 +21,6 @@
 #include "engine/templates/Template.h"
 #include "game/body/MaroviaBodyCtrl.h"
 #include "engine/random/Random.h"
-#include "progression/ProgressionManagers.h"
 #include "tutorial/TutorialManager.h"
 #include "people/visitors/VisitorManager.h"
 #include "people/visitors/Visitor.h"

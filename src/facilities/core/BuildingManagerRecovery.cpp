@@ -117,11 +117,23 @@ engine::Task<void> BuildingManager::RecoverSingleBuilding(const BuildingConfig* 
     if (jps && self) jps->AddChildren(floor, self->transform(), pos);
   });
   if (buildingData->CompleteBuild) {
+    // Staff rows hired by default that the table gained since the record was made.
+    building->UnlockDefaultEmployee();
     AddFloorCompleteBuildCount(floor);
   } else if (buildingData->IsBuilding() && buildingData->BuildTs().TotalSeconds() <= 0) {
     HandleCompleteBuildData(building);
+    building->UnlockDefaultEmployee();
   }
   if (buildingData->IsBuilding() || buildingData->IsUpgrading()) AddUpdateBuilding(building);
+  // Players who started before 1.2.2 keep the fuel tank of an engine room they already have.
+  if (buildingData->Type == MaroviaCommon::BuildingType::LH_DynamicRoom && saveModel_ && saveModel_->PropertySaveData) {
+    auto* user = scope_ ? scope_->Get<UserManager>(false) : nullptr;
+    const int32_t oilMax = buildingData->Buff().OilMax;
+    if (saveModel_->PropertySaveData->MaxOil != oilMax && user && user->FirstVersionLowThan("1.2.2")) {
+      saveModel_->PropertySaveData->MaxOil = oilMax;
+      saveModel_->SaveProperty();
+    }
+  }
   building->CheckBuildState();
   if (buildConfig->Tag == BuildingTag::ServiceCounter) AddServiceCenter(floor, building);
 }

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <limits>
 
-#include "activities/carousel/ActivityManagers.h"
 #include "activities/carousel/ActivityCarouselManager.h"
 #include "common/utils/Utils.h"
 #include "data/abtest/ABTestManager.h"

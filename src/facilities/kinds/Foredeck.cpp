@@ -3,7 +3,8 @@
 #include <cmath>
 
 #include "activities/carousel/ActivityCarouselManager.h"
-#include "activities/panels/ActivityExecutors.h"
+#include "activities/panels/GridAutoExecutor.h"
+#include "activities/panels/PuzzleMatchAutoExecutor.h"
 #include "data/assets/AssetsManager.h"
 #include "data/config/records/ActivityConfigRecords.h"
 #include "data/records/BuildingRecords.h"

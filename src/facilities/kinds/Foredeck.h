@@ -47,7 +47,7 @@ class Foredeck : public Building {
   void SetUp() override;
   void UpdateText() override;
   // The activity rotation opened or closed an activity.
-  void OnActivityChanged();
+  void OnActivityChanged() override;
   void Pause(bool isPause) override;
   void SpeedUp(float speed) override;
   void OnDiyModeChanged(DIYMode mode) override;

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <tuple>
 
-#include "activities/carousel/ActivityManagers.h"
+#include "activities/leaderboard/LeaderboardSimulateManager.h"
 #include "data/assets/AssetsManager.h"
 #include "common/records/ConfigRows.h"
 #include "data/records/BuildingRecords.h"

@@ -31,7 +31,7 @@
 #include "people/visitors/states/VisitorOrderState.h"
 #include "people/visitors/states/VisitorPayState.h"
 #include "people/visitors/states/VisitorWalkState.h"
-#include "progression/ProgressionManagers.h"
+#include "progression/missions/MissionManager.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/deck/ManualOperationView.h"
 

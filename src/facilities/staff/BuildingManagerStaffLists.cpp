@@ -18,10 +18,10 @@
 #include "framework/scope/ILifeScope.h"
 #include "game/floor/FloorManager.h"
 #include "online/assetpack/RemoteAssetPackMgr.h"
-#include "progression/ProgressionManagers.h"
+#include "progression/missions/MissionManager.h"
 #include "runtime/text/Formatter.h"
-#include "ui/hud/HudExecutors.h"
 #include "ui/hud/MainPanelMsg.h"
+#include "ui/hud/MainUIExecutor.h"
 #include "voyage/lobby/LobbyManager.h"
 
 namespace Marovia {

@@ -15,7 +15,7 @@
 #include "game/state/MaroviaManager.h"
 #include "ui/building/BuildingOptionView.h"
 #include "ui/building/EmployeeUnlockView.h"
-#include "progression/ProgressionManagers.h"
+#include "progression/missions/MissionManager.h"
 #include "online/track/TrackManager.h"
 #include "facilities/core/BuildingFsmImpl.h"
 #include "framework/scope/ILifeScope.h"
@@ -25,7 +25,7 @@
 #include "runtime/text/Formatter.h"
 #include "ui/building/DiyUIExecutor.h"
 #include "ui/building/DiyUIMsg.h"
-#include "ui/hud/HudExecutors.h"
+#include "ui/hud/MainUIExecutor.h"
 #include "ui/staff/EmployeeAutomationExecutor.h"
 
 namespace Marovia {

@@ -9,6 +9,7 @@ namespace Vosk {
 
 void UI::LoadingPanel::Invoke(int32_t msgID, const sys::Args& args) {
   if (msgID == 0) SetProcess(sys::ArgAt<float>(args, 0));
+  if (msgID == 1) ShowFailure(sys::ArgAt<std::string>(args, 0));
 }
 
 LoadingExecutor::LoadingExecutor() {
@@ -28,7 +29,15 @@ void LoadingExecutor::KillBar() {
   if (loadTweener) std::exchange(loadTweener, nullptr)->Kill();
 }
 
+void LoadingExecutor::ShowFailure(const std::string& text) {
+  failed_ = true;
+  KillBar();
+  if (!showFlag) Show();
+  Invoke(MSG_ShowFailure, sys::MakeArgs(text));
+}
+
 void LoadingExecutor::LoadingProcess(float value) {
+  if (failed_) return;
   if (!(value >= 0.0f)) {
     Hide(true, false);
     return;
@@ -54,7 +63,8 @@ void LoadingExecutor::LoadingProcess(float value) {
     if (!self) return;
     self->loadTweener = nullptr;
     if (self->resSystem) self->resSystem->UILoadFinish();
-    self->Hide(true, false);
+    // A completion that found the start cannot go on has put its message up: it stays.
+    if (!self->failed_) self->Hide(true, false);
   });
 }
 

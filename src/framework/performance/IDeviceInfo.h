@@ -18,8 +18,8 @@ class IDeviceInfo {
   virtual float TimeBlit() = 0;
 };
 
-// The engine's screen and processor facts. Nothing is drawn here, so the blit is timed around
-// no work on the engine's real-time clock (which the simulated clock drives): it reads 0.
+// The engine's screen, processor and graphics facts. Nothing is drawn here, so the blit's time is
+// the device's own figure (engine::SystemInfo::graphicsBlitSeconds).
 class EngineDeviceInfo : public IDeviceInfo {
  public:
   engine::Resolution CurrentResolution() const override;

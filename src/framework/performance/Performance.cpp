@@ -6,7 +6,6 @@
 #include "engine/app/QualitySettings.h"
 #include "engine/app/SystemInfo.h"
 #include "engine/core/Debug.h"
-#include "engine/core/Time.h"
 #include "runtime/math/Math.h"
 #include "runtime/text/Formatter.h"
 
@@ -16,10 +15,7 @@ engine::Resolution EngineDeviceInfo::CurrentResolution() const { return engine::
 int32_t EngineDeviceInfo::ProcessorCount() const { return engine::SystemInfo::processorCount(); }
 int32_t EngineDeviceInfo::ProcessorFrequency() const { return engine::SystemInfo::processorFrequency(); }
 
-float EngineDeviceInfo::TimeBlit() {
-  const float start = engine::Time::realtimeSinceStartup();
-  return engine::Time::realtimeSinceStartup() - start;
-}
+float EngineDeviceInfo::TimeBlit() { return engine::SystemInfo::graphicsBlitSeconds(); }
 
 Performance::Performance(std::shared_ptr<IDeviceInfo> deviceInfo)
     : deviceInfo_(deviceInfo ? std::move(deviceInfo) : std::make_shared<EngineDeviceInfo>()) {}

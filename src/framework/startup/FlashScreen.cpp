@@ -3,15 +3,12 @@
 #include "common/bridges/MaroviaSdk.h"
 #include "common/bridges/Pexo.h"
 #include "common/events/LNotificationCenter.h"
-#include "engine/core/Debug.h"
 #include "engine/routine/Waits.h"
 #include "engine/templates/ComponentFields.h"
 #include "engine/templates/TemplateRegistry.h"
 #include "framework/startup/GameManager.h"
-#include "framework/startup/StartupSettings.h"
 #include "framework/ui/UIExecutor.h"
 #include "framework/ui/UISystem.h"
-#include "runtime/text/Formatter.h"
 
 namespace Marovia {
 
@@ -37,8 +34,6 @@ void FlashScreen::OnStart() {
   Brisel::Pexo::Pexo::SetOnLaunchCompleteAction([self] {
     if (auto* flash = self.Get()) flash->OnLaunchFlowEnded();
   });
-  const float timeout = StartupSettings::Current().launchFlowTimeoutSeconds;
-  if (!_finishPexoInit && timeout > 0.0f) StartCoroutine(LaunchTimeOut(self, timeout));
 }
 
 void FlashScreen::OnLaunchFlowEnded() {
@@ -48,14 +43,6 @@ void FlashScreen::OnLaunchFlowEnded() {
   LNotificationCenter::I().Post(LNotificationEventName::GameInit);
   Sdk::MaroviaSdk::Instance()->Init();
   StartCoroutine(CloseLater(engine::Ref<FlashScreen>(this)));
-}
-
-engine::Routine FlashScreen::LaunchTimeOut(engine::Ref<FlashScreen> self, float seconds) {
-  co_await engine::WaitForSecondsRealtime{seconds};
-  auto* flash = self.Get();
-  if (!flash || flash->_finishPexoInit) co_return;
-  engine::Debug::LogWarning(sys::Format("FlashScreen: the launch flow has not ended after {0} s; start-up goes on", seconds));
-  flash->OnLaunchFlowEnded();
 }
 
 engine::Routine FlashScreen::CloseLater(engine::Ref<FlashScreen> self) {

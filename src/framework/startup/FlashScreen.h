@@ -1,8 +1,8 @@
 #pragma once
 // The flash panel: waits for the native launch flow, then posts "GameInit", initialises the
 // project's SDK facade and, 5 seconds of game time later, runs its close action and hides itself
-// for good. Should the launch flow never report its end, the same reaction runs after the
-// start-up setting's time-out (real time).
+// for good. Nothing else starts the game: the maker's privacy, terms and age dialogs belong to the
+// launch flow, so a launch flow that never ends leaves the flash panel up.
 // Template fields: those of a panel, and "rightAgePop" (the age notice component).
 #include <functional>
 
@@ -30,7 +30,6 @@ class FlashScreen : public Vosk::UIPanel {
 
  private:
   static engine::Routine CloseLater(engine::Ref<FlashScreen> self);
-  static engine::Routine LaunchTimeOut(engine::Ref<FlashScreen> self, float seconds);
 
   std::function<void()> _cb;
   bool _finishPexoInit = false;

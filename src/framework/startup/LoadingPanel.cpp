@@ -107,6 +107,13 @@ void LoadingPanel::SetProcess(float value) {
   ShowProgress(_needDownload ? value * DownloadProgress + DownloadProgress : value);
 }
 
+void LoadingPanel::ShowFailure(const std::string& text) {
+  // The tips stop turning: the message stays where the player reads them.
+  _isReady = false;
+  if (auto* tips = tipsText.Get()) tips->SetText(text);
+  GameManager::AnnounceStep("loading panel shows: " + text);
+}
+
 void LoadingPanel::ShowProgress(float value) {
   if (auto* bar = progressBar.Get())
     bar->SetSizeDelta(engine::Vector2(_progressRealWidth * value + ProgressMinW, bar->sizeDelta().y));

@@ -33,6 +33,8 @@ class LoadingPanel : public Vosk::UI::LoadingPanel {
   void OnUpdate() override;
   void OnHide() override;
   void SetProcess(float value) override;
+  // The start cannot go on: the text takes the tips' place, and they stop turning.
+  void ShowFailure(const std::string& text) override;
   void ReadFields(const engine::ComponentFields& fields);
 
   // The shown progress v (0 to 1): bar width and "{0:N2}%" text.

@@ -1,7 +1,5 @@
 #include "framework/startup/StartupSettings.h"
 
-#include <cmath>
-#include <limits>
 #include <optional>
 
 #include "engine/app/Application.h"
@@ -49,19 +47,7 @@ StartupSettings StartupSettings::Parse(const std::string& text, std::string& err
     error = "not a JSON object";
     return s;
   }
-  auto it = root.find("launchFlowTimeoutSeconds");
-  if (it != root.end()) {
-    // Read as double: a value past the float range would not convert.
-    if (it->is_number() && std::isfinite(it->get<double>()) &&
-        std::fabs(it->get<double>()) <= std::numeric_limits<float>::max()) {
-      s.launchFlowTimeoutSeconds = static_cast<float>(it->get<double>());
-    } else if (it->is_number()) {
-      error = "launchFlowTimeoutSeconds is out of range";
-    } else {
-      error = "launchFlowTimeoutSeconds is not a number";
-    }
-  }
-  it = root.find("testerTools");
+  auto it = root.find("testerTools");
   if (it != root.end()) {
     if (it->is_boolean()) s.testerTools = it->get<bool>();
     else error = "testerTools is not a bool";

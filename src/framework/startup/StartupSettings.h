@@ -1,19 +1,15 @@
 #pragma once
 // The start-up settings, assets/settings/startup/Startup.json:
-//   {"launchFlowTimeoutSeconds": 8.0, "testerTools": false, "rateUrl": "https://..."}
-// launchFlowTimeoutSeconds: how long (real time) the flash panel waits for the native launch
-// flow before it goes on without it; 0 or less waits for ever. testerTools: the tester's tools
-// and debug parameters are reachable (off by default). rateUrl: the app-store rating link. A
-// missing or broken file is logged and gives the defaults.
+//   {"testerTools": false, "rateUrl": "https://..."}
+// testerTools: the tester's tools and debug parameters are reachable (off by default). rateUrl:
+// the app-store rating link. Other members are ignored. A missing or broken file is logged and
+// gives the defaults.
 #include <string>
 
 namespace Marovia {
 
 struct StartupSettings {
   static constexpr const char* RelativePath = "settings/startup/Startup.json";
-  static constexpr float DefaultLaunchFlowTimeoutSeconds = 8.0f;
-
-  float launchFlowTimeoutSeconds = DefaultLaunchFlowTimeoutSeconds;
   bool testerTools = false;
   std::string rateUrl;
 

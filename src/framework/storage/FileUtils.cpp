@@ -122,10 +122,15 @@ bool FileUtils::ReadJson(const std::string& path, ESaveMode mode, EEncrypt encry
     KeepAside(path, mode, e.what());
     return false;
   }
-  if (!text) return false;
   // A file that is there but holds nothing (a write cut short by a power cut) is not a missing
   // record: the default a caller would write in its place must not bury what was there.
   const bool file = Normalised(mode) != ESaveMode::Preferences;
+  if (!text) {
+    // An empty encrypted file decrypts to nothing at all.
+    if (file && encrypt == EEncrypt::AES && engine::FileSystem::FileExists(PathOf(path, mode)))
+      KeepAside(path, mode, "the file is empty");
+    return false;
+  }
   if (text->empty()) {
     if (file) KeepAside(path, mode, "the file is empty");
     return false;

@@ -1,5 +1,6 @@
 #include "framework/storage/StorageSystem.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "framework/scope/ILifeScope.h"
 #include "framework/settings/VoskSettingModel.h"
+#include "runtime/core/StaticState.h"
 
 namespace Vosk {
 
@@ -25,6 +27,45 @@ void StorageSystem::OnInit() {
 std::string StorageSystem::QueueKey(const std::string& path, ESaveMode mode) {
   const ESaveMode m = (mode == ESaveMode::File || mode == ESaveMode::RemoteAsset) ? mode : ESaveMode::Preferences;
   return std::to_string(static_cast<int32_t>(m)) + ":" + path;
+}
+
+namespace {
+
+// The storages that write behind, for the readers that go to the files themselves.
+struct WriteBehindStorages {
+  std::vector<StorageSystem*> live;
+};
+
+std::vector<StorageSystem*>& LiveWriteBehind() { return sys::Singleton<WriteBehindStorages>::I().live; }
+
+void Forget(StorageSystem* storage) {
+  auto& live = LiveWriteBehind();
+  live.erase(std::remove(live.begin(), live.end(), storage), live.end());
+}
+
+}  // namespace
+
+bool StorageSystem::FlushAllWrites() {
+  bool ok = true;
+  const std::vector<StorageSystem*> live = LiveWriteBehind();
+  for (StorageSystem* storage : live) ok = storage->FlushWrites() && ok;
+  return ok;
+}
+
+void StorageSystem::SaveBehind(const std::string& path, std::string text, ESaveMode mode, EEncrypt encrypt) {
+  if (!flushFailing_) {
+    Queue(path, std::move(text), mode, encrypt);
+    return;
+  }
+  // The last flush failed: this save is tried now, so its caller hears of a failure, and stays
+  // queued for the next flush when it fails again.
+  Unqueue(path, mode);
+  try {
+    FileUtils::SaveData(path, text, mode, encrypt);
+  } catch (...) {
+    Queue(path, std::move(text), mode, encrypt);
+    throw;
+  }
 }
 
 void StorageSystem::Queue(const std::string& path, std::string text, ESaveMode mode, EEncrypt encrypt) {
@@ -74,6 +115,7 @@ void StorageSystem::StartWriteBehind() {
   auto flush = [this, alive] {
     if (!alive.expired()) FlushWrites();
   };
+  LiveWriteBehind().push_back(this);
   frameHook_ = engine::Engine::AddPhaseHook(engine::FramePhase::Destroy, hookName_, flush);
   engine::Engine::AddQuitHook(hookName_, flush);
   engine::Engine::AddPauseHook(hookName_, [this, alive](bool paused) {
@@ -85,6 +127,7 @@ void StorageSystem::StopWriteBehind() {
   if (!writeBehind_) return;
   FlushWrites();
   writeBehind_ = false;
+  Forget(this);
   engine::Engine::RemovePhaseHook(frameHook_);
   engine::Engine::RemoveQuitHook(hookName_);
   engine::Engine::RemovePauseHook(hookName_);
@@ -92,11 +135,6 @@ void StorageSystem::StopWriteBehind() {
 
 bool StorageSystem::FlushWrites() {
   if (queue_.empty()) return true;
-  if (StopSaving) {
-    // The player's data is being deleted: what waits must not write it back.
-    ClearQueue();
-    return true;
-  }
   bool toPreferences = false;
   size_t written = 0;
   for (; written < queue_.size(); ++written) {
@@ -170,6 +208,7 @@ void StorageSystem::Disposeable(bool disposing) {
 StorageSystem::StorageSystem() = default;
 StorageSystem::~StorageSystem() {
   if (!writeBehind_) return;
+  Forget(this);
   engine::Engine::RemovePhaseHook(frameHook_);
   engine::Engine::RemoveQuitHook(hookName_);
   engine::Engine::RemovePauseHook(hookName_);

@@ -6,12 +6,15 @@
 //
 // With StorageSettings.WriteBehind the immediate writes are serialised at once and queued, one
 // text per key and store, and written in queue order at the end of every frame (after the
-// deferred destroys), on a pause, on quit and at disposal. Reads and HasKey see queued texts,
-// deletes drop them, and nothing queued is written once StopSaving is set. Each file is still
-// replaced atomically, so a process killed mid-frame loses at most that frame's saves and leaves
-// every file whole. A write that fails keeps it and everything after it queued for the next
-// flush, logged once until a flush succeeds. Starting removes the temporary files that writes of
-// an earlier, killed run left behind.
+// deferred destroys), on a pause, on quit and at disposal. Reads and HasKey see queued texts and
+// deletes drop them. StopSaving is not looked at here: the savers that must stop (Utils) consult
+// it before they save, and what they saved before it was set, or may still save, is written.
+// Each file is still replaced atomically, so a process killed mid-frame loses at most that
+// frame's saves and leaves every file whole. A write that fails keeps it and everything after it
+// queued for the next flush, logged once until a flush succeeds; while the flushes fail, a save
+// is written at once instead, so its error reaches its caller (its text stays queued).
+// Code that reads a save file directly calls FlushAllWrites first. Starting removes the
+// temporary files that writes of an earlier, killed run left behind.
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -47,13 +50,15 @@ class StorageSystem : public AbstractSystem, public virtual IFixedUpdate {
       return;
     }
     if constexpr (std::is_convertible_v<const T&, std::string_view>) {
-      Queue(path, std::string(std::string_view(data)), saveMode, encrypt);
+      SaveBehind(path, std::string(std::string_view(data)), saveMode, encrypt);
     } else {
-      Queue(path, JsonUtils::ToJson(data), saveMode, encrypt);
+      SaveBehind(path, JsonUtils::ToJson(data), saveMode, encrypt);
     }
   }
   // Writes every queued immediate save now (see above); false when a write failed.
   bool FlushWrites();
+  // FlushWrites of every storage that writes behind; false when a write failed.
+  static bool FlushAllWrites();
   size_t QueuedWriteCount() const { return queue_.size(); }
   // The keys of the queued writes, in queue order.
   std::vector<std::string> QueuedWritePaths() const {
@@ -122,6 +127,7 @@ class StorageSystem : public AbstractSystem, public virtual IFixedUpdate {
     EEncrypt encrypt = EEncrypt::None;
   };
   static std::string QueueKey(const std::string& path, ESaveMode mode);
+  void SaveBehind(const std::string& path, std::string text, ESaveMode mode, EEncrypt encrypt);
   void Queue(const std::string& path, std::string text, ESaveMode mode, EEncrypt encrypt);
   const QueuedWrite* FindQueued(const std::string& path, ESaveMode mode) const;
   void Unqueue(const std::string& path, ESaveMode mode);

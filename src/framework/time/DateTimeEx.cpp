@@ -76,13 +76,12 @@ sys::DateTime DateTimeEx::DateTime() const {
     parse = true;
     return dateTime;
   }
+  // An unreadable text is kept as it is, so the next save does not overwrite it; only a new date
+  // set by the game replaces it. The fallback is cached, so it is logged once.
   sys::DateTime value;
-  if (ReadSavedText(*str, "", value)) {
-    dateTime = value;
-    parse = true;
-  } else {
-    RefreshData(value);
-  }
+  ReadSavedText(*str, "", value);
+  dateTime = value;
+  parse = true;
   return dateTime;
 }
 

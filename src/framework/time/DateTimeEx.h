@@ -4,9 +4,10 @@
 // next saved file matches the value in use. Records hold it as std::shared_ptr<DateTimeEx>.
 //
 // A text that is present but not a date (a damaged file) must not turn into the minimum date, which
-// would read as "long ago" everywhere (the largest offline span, every timer over): it takes the
-// current time of a replaceable source instead, is logged once, and the text is replaced with that
-// time so the next save stores a readable date. The game sets the source to its trusted clock.
+// would read as "long ago" everywhere (the largest offline span, every timer over): it reads as the
+// current time of a replaceable source instead, logged once. The text itself is kept, so saving
+// the record again writes it back unchanged, until the game sets a new date. The game sets the
+// source to its trusted clock.
 #include <functional>
 #include <optional>
 #include <string>
@@ -43,11 +44,10 @@ class DateTimeEx {
 
   mutable sys::DateTime dateTime;
   mutable bool parse = false;
-  // Mutable only so that the first read can replace an unreadable text with the value it uses.
-  mutable std::optional<std::string> str;
+  std::optional<std::string> str;
 
  private:
-  void RefreshData(sys::DateTime value) const {
+  void RefreshData(sys::DateTime value) {
     dateTime = value;
     parse = true;
     str = Extend::ToStr(value);

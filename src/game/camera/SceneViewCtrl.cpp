@@ -15,6 +15,7 @@
 #include "engine/physics/Physics2DRaycaster.h"
 #include "engine/ui/Camera.h"
 #include "runtime/core/StaticState.h"
+#include "voyage/ShipAndWharfManager.h"
 
 namespace Marovia {
 
@@ -241,6 +242,8 @@ void SceneViewCtrl::Update(float dt) {
   if (isFocus || _pause) return;
   engine::Camera* cam = mainCamera.Get();
   if (!cam) return;
+  // At sea in the outside view the ship rocks with the camera's height.
+  ShipAndWharfManager::I().SetShipRate(cam->transform()->position().y);
   if (engine::Input::touchCount() == 0) {
     IsZoom = IsMove = false;
     lasts2wPos = Lasts2wDefaultPos;

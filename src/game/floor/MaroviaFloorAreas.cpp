@@ -10,7 +10,7 @@
 #include "engine/templates/Template.h"
 #include "facilities/core/BuildingManager.h"
 #include "framework/scope/ILifeScope.h"
-#include "progression/ProgressionManagers.h"
+#include "progression/missions/MissionManager.h"
 #include "ui/building/BuildingOptionView.h"
 #include "ui/deck/LockAreaView.h"
 #include "utility/pathfinding/LayerHandle.h"

@@ -11,8 +11,13 @@
 #include "game/deck/DeckJPSUtility.h"
 #include "game/scene/SceneCreator.h"
 #include "game/scope/MaroviaDispatcher.h"
-#include "seasonal/SeasonalExecutors.h"
-#include "seasonal/SeasonalManagers.h"
+#include "seasonal/pass/EdPassCardPanelUIExecutor.h"
+#include "seasonal/pass/EdPassExpBuyPanelUIExecutor.h"
+#include "seasonal/pass/EdPassVipCardBuyPanelUIExecutor.h"
+#include "seasonal/pass/EdPassCardModelManager.h"
+#include "seasonal/pass/EdPassCardSysManager.h"
+#include "seasonal/pass/TimePassCardModelManager.h"
+#include "seasonal/pass/TimePassCardSysManager.h"
 #include "utility/pathfinding/TilemapSettingsModel.h"
 
 namespace Marovia {

@@ -6,7 +6,7 @@
 #include "data/save/MaroviaSaveModel.h"
 #include "game/state/MaroviaManager.h"
 #include "online/track/TrackManager.h"
-#include "seasonal/HalloweenModelManager.h"
+#include "seasonal/halloween/HalloweenModelManager.h"
 #include "store/offers/GiftManager.h"
 #include "voyage/ShipAndWharfManager.h"
 

@@ -29,7 +29,7 @@
 #include "people/visitors/VisitorManager.h"
 #include "people/visitors/Visitor.h"
 #include "game/floor/FloorManager.h"
-#include "ui/hud/HudExecutors.h"
+#include "ui/hud/MainUIExecutor.h"
 #include "ui/hud/UICommon.h"
 #include "voyage/ShipAndWharfManager.h"
 #include "voyage/recruit/SolicitingManager.h"

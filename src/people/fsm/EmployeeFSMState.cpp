@@ -10,8 +10,8 @@
 #include "game/state/MaroviaManager.h"
 #include "people/fsm/CommonFSMMsg.h"
 #include "people/staff/Employee.h"
-#include "ui/hud/HudExecutors.h"
 #include "ui/hud/MainPanelMsg.h"
+#include "ui/hud/MainUIExecutor.h"
 #include "ui/hud/UICommon.h"
 
 namespace Marovia {

@@ -19,7 +19,7 @@
 #include "people/fsm/CommonFSMMsg.h"
 #include "runtime/core/Exceptions.h"
 #include "ui/deck/WorkProgressView.h"
-#include "ui/hud/HudExecutors.h"
+#include "ui/hud/MainUIExecutor.h"
 #include "utility/pathfinding/TilemapSettings.h"
 #include "utility/pathfinding/TilemapSettingsModel.h"
 

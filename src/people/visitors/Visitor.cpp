@@ -28,7 +28,6 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "events/EventExecutors.h"
 #include "events/EventManager.h"
 #include "game/floor/FloorManager.h"
 #include "game/floor/StrollPoint.h"

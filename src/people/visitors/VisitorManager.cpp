@@ -40,7 +40,7 @@
 #include "online/assetpack/RemoteAssetPackMgr.h"
 #include "people/persons/IPerson.h"
 #include "people/visitors/Visitor.h"
-#include "progression/ProgressionManagers.h"
+#include "progression/collection/RoleCollectionManager.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/building/BuildingOptionView.h"
 #include "voyage/offline/OfflineIAPManager.h"

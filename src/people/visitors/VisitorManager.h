@@ -141,7 +141,7 @@ class VisitorManager {
   MaroviaBodyCtrl* body_ = nullptr;
   Vosk::ILifeScope* scope_ = nullptr;
   engine::Transform* tmpCon_ = nullptr;
-  // The visitor table has the role's row.
+  // The visitor table has the role's row (true without a table to ask).
   bool HasRoleRow(MaroviaCommon::RoleType role) const;
   AssetsManager* _assetsManager = nullptr;
   MaroviaSaveModel* _saveModel = nullptr;

@@ -10,6 +10,7 @@
 #include "data/assets/AssetsManager.h"
 #include "data/records/VisitorRecords.h"
 #include "data/save/MaroviaSaveModel.h"
+#include "data/save/MaroviaSaveModelIo.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/templates/Template.h"
@@ -134,7 +135,8 @@ void VisitorManager::NameAndInit(Visitor* visitor, std::shared_ptr<VisitorInfo> 
 }
 
 bool VisitorManager::HasRoleRow(MaroviaCommon::RoleType role) const {
-  const auto* row = _assetsManager ? _assetsManager->_visitorConfigDic.Find(role) : nullptr;
+  if (!_assetsManager) return true;  // nothing to check against: no record is put aside for it
+  const auto* row = _assetsManager->_visitorConfigDic.Find(role);
   return row && *row;
 }
 
@@ -148,8 +150,8 @@ void VisitorManager::RecoverAllVisitor() {
     std::shared_ptr<VisitorInfo> info = _saveModel->LoadVisitorInfo(ids[i]);
     if (info && !HasRoleRow(info->RoleType)) {
       // A visitor is drawn, paid and served by its role's row: without one it cannot board.
-      _saveModel->KeepVisitorInfoAside(ids[i], sys::Format("the visitor table has no role {0}",
-                                                           static_cast<int32_t>(info->RoleType)));
+      KeepRecordAside(scope_ ? scope_->Get<Vosk::StorageSystem>(true) : nullptr, MaroviaSaveModel::VisitorInfoSaveKey(ids[i]),
+                      sys::Format("the visitor table has no role {0}", static_cast<int32_t>(info->RoleType)));
       info = nullptr;
     }
     if (!info) {

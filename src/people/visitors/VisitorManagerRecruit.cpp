@@ -6,6 +6,7 @@
 #include <limits>
 #include <string>
 
+#include "progression/collection/RoleCollectionManager.h"
 #include "voyage/recruit/SolicitingManager.h"
 #include "common/records/ActivityRecords.h"
 #include "common/records/ConfigRows.h"
@@ -32,7 +33,6 @@
 #include "game/floor/StrollPoint.h"
 #include "game/state/MaroviaManager.h"
 #include "people/visitors/Visitor.h"
-#include "progression/ProgressionManagers.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/hud/UICommon.h"
 

@@ -1,33 +1,22 @@
 #include "store/offers/GiftManager.h"
 
+#include <algorithm>
+
+#include "common/time/TimeSystem.h"
 #include "common/utils/Utils.h"
+#include "data/assets/AssetsManager.h"
+#include "engine/core/Debug.h"
 #include "framework/scope/ILifeScope.h"
 #include "framework/storage/StorageSystem.h"
 #include "runtime/json/JsonConvert.h"
-#include "runtime/json/JsonFields.h"
-#include "runtime/json/JsonRecord.h"
+#include "runtime/math/Math.h"
 #include "runtime/time/TimeSpan.h"
 #include "ui/hud/MainPanelMsg.h"
 #include "ui/hud/MainUIExecutor.h"
 
 namespace Marovia {
 
-namespace {
-
-// The piggy bank's saved form.
-struct SavingGiftRecord {
-  int32_t SavingGiftDiamond = 0;
-  int32_t LastDiamond = 0;
-  int32_t giftState = 0;
-  bool isFirstShow = false;
-
-  SYS_JSON_FIELDS(SavingGiftRecord, SavingGiftDiamond, LastDiamond, giftState, isFirstShow)
-  SYS_JSON_HOOKS(SavingGiftRecord)
-};
-
-SYS_JSON_DEFINE(SavingGiftRecord)
-
-}  // namespace
+SYS_JSON_DEFINE(GiftSaveData)
 
 GiftManager::GiftManager() = default;
 GiftManager::~GiftManager() = default;
@@ -35,29 +24,72 @@ GiftManager::~GiftManager() = default;
 void GiftManager::InitManager(Vosk::ILifeScope* scope) {
   scope_ = scope;
   storage_ = scope ? scope->Get<Vosk::StorageSystem>(true) : nullptr;
-  if (!storage_ || !Utils::HasKey(*storage_, SavingGiftStartData)) return;
-  auto record = Utils::ReadDataByVer<std::shared_ptr<SavingGiftRecord>>(*storage_, SavingGiftStartData);
-  if (!record) return;
-  SavingGiftDiamond = record->SavingGiftDiamond;
-  giftSaveData.LastDiamond = record->LastDiamond;
-  giftSaveData.giftState = record->giftState;
-  giftSaveData.isFirstShow = record->isFirstShow;
+  assets_ = scope ? scope->Get<AssetsManager>(true) : nullptr;
+  SavingGiftDiamond = 0;
+  giftSaveData = GiftSaveData{};
+  if (storage_ && Utils::HasKey(*storage_, SavingGiftStartData)) {
+    if (auto record = Utils::ReadDataByVer<std::shared_ptr<GiftSaveData>>(*storage_, SavingGiftStartData))
+      giftSaveData = *record;
+  }
+  if (giftSaveData.LastDiamond == 0) giftSaveData.LastDiamond = giftSaveData.SavingGiftDiamond;
 }
 
 void GiftManager::SaveSavingGiftData() {
   if (!storage_) return;
-  auto record = std::make_shared<SavingGiftRecord>();
-  record->SavingGiftDiamond = SavingGiftDiamond;
-  record->LastDiamond = giftSaveData.LastDiamond;
-  record->giftState = giftSaveData.giftState;
-  record->isFirstShow = giftSaveData.isFirstShow;
-  Utils::SaveDataByVer(*storage_, SavingGiftStartData, record);
+  try {
+    Utils::SaveDataByVer(*storage_, SavingGiftStartData, std::make_shared<GiftSaveData>(giftSaveData));
+  } catch (const std::exception& e) {
+    // The pot stays in memory and goes with the next save.
+    engine::Debug::LogError(std::string("The piggy bank could not be saved: ") + e.what());
+  }
 }
 
 void GiftManager::SaveStartSavingGiftData() {
   if (storage_ && !Utils::HasKey(*storage_, SavingGiftStartData)) SaveSavingGiftData();
+  RefreshSavingDiamond();
+}
+
+void GiftManager::RefreshSavingDiamond() {
   if (auto* hud = scope_ ? scope_->Get<MainUIExecutor>(false) : nullptr)
     hud->Invoke(static_cast<int32_t>(MainPanelMsg::RefreshSavingDiamond), {});
+}
+
+void GiftManager::InitSavingGift() {
+  GiftSaveData& bank = giftSaveData;
+  if (bank.giftState != static_cast<int32_t>(ExternalGiftState::None)) return;
+  const ConfigRow<GiftTimeConfig>* row = assets_ ? assets_->_giftTimeConfigs.Find(GiftType::gift_Saving) : nullptr;
+  if (!row && assets_) engine::Debug::LogError("The gift time table has no piggy-bank row (15); the round has no time");
+  bank.time = row ? (*row)->LimitedTime : 0;
+  bank.EndDateTimeEx = std::make_shared<Vosk::DateTimeEx>(TimeSystem::GetLocalTime().AddSeconds(bank.time));
+  bank.SavingGiftDiamond = bank.PayMaxCount = bank.LastDiamond = 0;
+  bank.giftState = static_cast<int32_t>(ExternalGiftState::Start);
+  bank.RoundCount += 1;
+  RefreshSavingDiamond();
+  SaveSavingGiftData();
+}
+
+void GiftManager::SavingGiftAddDiamond(int32_t diamond) {
+  GiftSaveData& bank = giftSaveData;
+  if (bank.giftState == static_cast<int32_t>(ExternalGiftState::End) ||
+      bank.giftState == static_cast<int32_t>(ExternalGiftState::CD)) {
+    SavingGiftDiamond = 0;
+    return;
+  }
+  const PiggyBankConfig* row =
+      assets_ && !assets_->piggyBankConfig.empty() ? assets_->piggyBankConfig.front().get() : nullptr;
+  if (!row) {
+    engine::Debug::LogError("The piggy-bank table has no row; nothing goes into the piggy bank");
+    SavingGiftDiamond = 0;
+    return;
+  }
+  SavingGiftDiamond = sys::RoundToInt(row->Proportion * static_cast<float>(diamond));
+  if (bank.SavingGiftDiamond < row->GoodsValue2) {
+    const int64_t sum = static_cast<int64_t>(bank.SavingGiftDiamond) + SavingGiftDiamond;
+    bank.SavingGiftDiamond = static_cast<int32_t>(std::clamp<int64_t>(sum, 0, row->GoodsValue2));
+  } else {
+    SavingGiftDiamond = 0;
+  }
+  SaveSavingGiftData();
 }
 
 int32_t GiftManager::GetProgressGiftIdCount(const std::string& id) const {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "data/config/records/KeyEnums.h"
+#include "store/offers/GiftRecords.h"
 #include "runtime/collections/Dictionary.h"
 #include "runtime/core/EnumNames.h"
 #include "runtime/core/StaticState.h"
@@ -18,14 +19,10 @@ class UIExecutor;
 }
 
 namespace Marovia {
+class AssetsManager;
+}
 
-// The state of an offer that runs outside the shop.
-SYS_ENUM(ExternalGiftState, int32_t,
-  None = 0,
-  Start = 1,
-  End = 2,
-  CD = 3
-)
+namespace Marovia {
 
 class GiftManager {
  public:
@@ -56,12 +53,9 @@ class GiftManager {
   // Read by the progress pack panels.
   bool IsFirstLockProgressGift = false;
 
-  // The piggy bank: each voyage puts diamonds into it.
-  struct GiftSaveData {
-    int32_t giftState = 0;  // 0 until the piggy bank is initialised
-    bool isFirstShow = false;
-    int32_t LastDiamond = 0;  // the pot as the player last saw it
-  };
+  // The piggy bank. `giftSaveData` is its saved round ("SavingGiftStartData": the pot, the round
+  // and its state); `SavingGiftDiamond` is what the last port settlement put in, for the panels
+  // to animate (0 after a start, and when nothing went in).
   GiftSaveData giftSaveData;
   int32_t SavingGiftDiamond = 0;
   static constexpr const char* SavingGiftStartData = "SavingGiftStartData";
@@ -72,8 +66,12 @@ class GiftManager {
   // button is refreshed.
   void SaveStartSavingGiftData();
   void SaveSavingGiftData();
-  void InitSavingGift() { giftSaveData.giftState = 1; }
-  void SavingGiftAddDiamond(int32_t amount) { SavingGiftDiamond += amount; }
+  // Opens a round when none runs: the time of the gift time table's piggy-bank row, an empty
+  // pot, the round counted; saved.
+  void InitSavingGift();
+  // A port settlement's deposit of `diamond` (the voyage's fuel) times the first piggy-bank
+  // row's share, up to the row's full amount; saved. Nothing goes in once the round has ended.
+  void SavingGiftAddDiamond(int32_t diamond);
   void AddFirstGiftShowBtn() { ++firstGiftButtons; }
   // The endless offer and the no-interstitial pack that a level opens; counted until they exist.
   void InitEndlessGift() { ++endlessInits; }
@@ -115,8 +113,11 @@ class GiftManager {
   int32_t firstGiftButtons = 0;
 
  private:
+  void RefreshSavingDiamond();
+
   Vosk::ILifeScope* scope_ = nullptr;
   Vosk::StorageSystem* storage_ = nullptr;
+  AssetsManager* assets_ = nullptr;
   sys::Dictionary<GiftType, bool> underWayGifts_;
   sys::Dictionary<std::string, int32_t> progressGiftIds_;
   sys::Dictionary<GiftType, int32_t> exteralGiftStates_;

@@ -19,7 +19,7 @@
 #include "framework/scope/ILifeScope.h"
 #include "framework/ui/UISystem.h"
 #include "online/track/TrackManager.h"
-#include "store/shop/ShopExecutors.h"
+#include "store/shop/NotEnoughDiamondExecutor.h"
 #include "store/shop/NotEnoughType.h"
 #include "ui/UiShown.h"
 #include "ui/building/BuildSpeedUpUIExecutor.h"

@@ -22,7 +22,7 @@
 #include "framework/ui/UISystem.h"
 #include "game/state/MaroviaManager.h"
 #include "online/track/TrackManager.h"
-#include "store/shop/ShopExecutors.h"
+#include "store/shop/NotEnoughDiamondExecutor.h"
 #include "ui/UiShown.h"
 #include "ui/hud/MainPanelMsg.h"
 #include "ui/hud/MainUIExecutor.h"

@@ -22,7 +22,7 @@
 #include "game/floor/MaroviaFloor.h"
 #include "game/state/MaroviaManager.h"
 #include "online/track/TrackManager.h"
-#include "store/shop/ShopExecutors.h"
+#include "store/shop/AllNotEnoughUIExecutor.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/building/BuildOrUpLevelView.h"
 #include "ui/building/BuildingOptionView.h"

@@ -24,7 +24,7 @@
 #include "game/camera/SceneViewCtrl.h"
 #include "game/floor/MaroviaFloor.h"
 #include "game/state/MaroviaManager.h"
-#include "tutorial/TutorialExecutors.h"
+#include "tutorial/TutorialPanelExecutor.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/building/BuildOrUpLevelView.h"
 #include "ui/building/BuildingOptionView.h"

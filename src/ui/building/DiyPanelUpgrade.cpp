@@ -26,7 +26,7 @@
 #include "ui/deck/LockAreaView.h"
 #include "game/state/MaroviaManager.h"
 #include "online/track/TrackManager.h"
-#include "progression/ProgressionManagers.h"
+#include "progression/missions/MissionManager.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/building/BuildOrUpLevelView.h"
 #include "ui/building/BuildingOptionView.h"

@@ -10,7 +10,7 @@
 #include "facilities/core/BuildingManager.h"
 #include "game/scene/SpriteMeshRenderer.h"
 #include "game/scope/MaroviaLifetimeScope.h"
-#include "progression/ProgressionManagers.h"
+#include "progression/missions/MissionManager.h"
 #include "runtime/core/Args.h"
 #include "ui/building/DiyUIExecutor.h"
 #include "ui/building/DiyUIMsg.h"

@@ -33,8 +33,6 @@
 #include "ui/hud/activity/MissionBtn.h"
 #include "online/notification/NotificationManager.h"
 #include "online/track/TrackManager.h"
-#include "progression/ProgressionManagers.h"
-#include "seasonal/SeasonalManagers.h"
 #include "store/offers/GiftManager.h"
 #include "store/shop/ShopADManager.h"
 #include "voyage/ports/PortBuildingManager.h"

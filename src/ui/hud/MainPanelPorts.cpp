@@ -31,7 +31,7 @@
 #include "voyage/sailing/SailingManager.h"
 #include "ui/hud/activity/DisembarkCon.h"
 #include "online/notification/NotificationManager.h"
-#include "seasonal/SeasonalManagers.h"
+#include "seasonal/christmas/ChristmasActivityManager.h"
 #include "tutorial/TutorialManager.h"
 #include "voyage/ports/PortBuildingManager.h"
 

@@ -25,7 +25,10 @@
 #include "tutorial/TutorialManager.h"
 #include "data/assets/AssetsManager.h"
 #include "data/records/CollectionRecords.h"
-#include "progression/ProgressionManagers.h"
+#include "progression/collection/RoleCollectionManager.h"
+#include "progression/missions/MissionManager.h"
+#include "progression/signin/SignDayManager.h"
+#include "progression/wheel/RewardWheelManager.h"
 #include "voyage/ports/PortBuildingManager.h"
 
 namespace Marovia {

@@ -1,7 +1,6 @@
 #include "ui/hud/MainUIExecutor.h"
 
 #include "tutorial/TutorialManager.h"
-#include "ui/hud/HudExecutors.h"
 #include "ui/hud/MainPanel.h"
 #include "ui/hud/common/GameQuitUIExecutor.h"
 #include "ui/hud/common/RestartPanelExecutor.h"

@@ -30,7 +30,6 @@
 #include "game/ship/WhartCtrl.h"
 #include "game/state/MaroviaManager.h"
 #include "runtime/text/Formatter.h"
-#include "store/shop/ShopExecutors.h"
 #include "ui/hud/common/HudText.h"
 #include "ui/hud/MainPanelMsg.h"
 #include "ui/hud/MainUIExecutor.h"

@@ -13,7 +13,7 @@
 #include "engine/ui/Text.h"
 #include "game/state/MaroviaManager.h"
 #include "runtime/text/Formatter.h"
-#include "store/shop/ShopExecutors.h"
+#include "store/shop/AllNotEnoughUIExecutor.h"
 #include "ui/hud/common/HudText.h"
 #include "ui/hud/common/ToastUIExecutor.h"
 #include "ui/hud/rewards/CoinAnimUIExecutor.h"

@@ -19,7 +19,7 @@
 #include "online/track/TrackManager.h"
 #include "runtime/core/Event.h"
 #include "ui/hud/common/PopupCamera.h"
-#include "store/shop/ShopExecutors.h"
+#include "store/shop/NotEnoughDiamondExecutor.h"
 #include "ui/ports/PortUnderConstructionExecutor.h"
 #include "voyage/ports/PortBuildingManager.h"
 

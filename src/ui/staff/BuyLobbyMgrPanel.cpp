@@ -25,7 +25,7 @@
 #include "online/track/TrackManager.h"
 #include "runtime/text/Formatter.h"
 #include "store/shop/NotEnoughType.h"
-#include "store/shop/ShopExecutors.h"
+#include "store/shop/NotEnoughDiamondExecutor.h"
 #include "ui/UiShown.h"
 #include "ui/building/DiyUIExecutor.h"
 #include "ui/building/DiyUIMsg.h"

@@ -18,7 +18,7 @@
 #include "online/track/TrackManager.h"
 #include "people/staff/Employee.h"
 #include "store/shop/NotEnoughType.h"
-#include "store/shop/ShopExecutors.h"
+#include "store/shop/NotEnoughDiamondExecutor.h"
 #include "ui/UiShown.h"
 #include "ui/hud/UICommon.h"
 #include "ui/staff/EmployeeBeingLazyUIExecutor.h"

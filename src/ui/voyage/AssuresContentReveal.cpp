@@ -13,7 +13,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/tween/UiShortcuts.h"
 #include "engine/ui/Text.h"
-#include "progression/ProgressionExecutors.h"
+#include "progression/collection/NewRolePanelExecutor.h"
 #include "ui/voyage/AssuresItem.h"
 #include "ui/voyage/AssuresRewardRoleView.h"
 

@@ -24,7 +24,6 @@
 #include "game/camera/SceneViewCtrl.h"
 #include "game/state/MaroviaManager.h"
 #include "online/track/TrackManager.h"
-#include "store/shop/ShopExecutors.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/hud/MainPanelMsg.h"
 #include "ui/hud/MainUIExecutor.h"

@@ -23,7 +23,7 @@
 #include "framework/ui/UISystem.h"
 #include "game/camera/SceneViewCtrl.h"
 #include "game/state/MaroviaManager.h"
-#include "store/shop/ShopExecutors.h"
+#include "store/shop/ShopPanelUIExecutor.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/hud/counters/FuelOilBtn.h"
 #include "ui/hud/common/HudText.h"

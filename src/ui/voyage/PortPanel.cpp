@@ -25,7 +25,6 @@
 #include "framework/ui/UISystem.h"
 #include "online/assetpack/RemoteAssetPackMgr.h"
 #include "runtime/math/Math.h"
-#include "store/shop/ShopExecutors.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/hud/MainUIExecutor.h"
 #include "ui/hud/common/GPDownloadUIExecutor.h"

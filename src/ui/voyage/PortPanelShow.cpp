@@ -24,7 +24,7 @@
 #include "framework/settings/VoskSettingModel.h"
 #include "framework/ui/UISystem.h"
 #include "store/offers/GiftManager.h"
-#include "store/shop/ShopExecutors.h"
+#include "store/shop/ShopPanelUIExecutor.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/hud/common/HudText.h"
 #include "ui/hud/common/PopupCamera.h"

@@ -6,7 +6,7 @@
 #include "framework/scope/ScopeService.h"
 #include "ui/hud/rewards/GetRewardUIExecutor.h"
 #include "activities/carousel/ActivityCarouselManager.h"
-#include "activities/panels/ActivityExecutors.h"
+#include "activities/panels/JigsawPuzzleRewardExecutor.h"
 #include "common/audio/AudioManager.h"
 #include "ui/hud/common/HudText.h"
 #include "common/records/ConfigRows.h"
@@ -28,11 +28,10 @@
 #include "framework/ui/UISystem.h"
 #include "game/camera/SceneViewCtrl.h"
 #include "runtime/math/Math.h"
-#include "seasonal/PassCardManager.h"
+#include "seasonal/pass/PassCardManager.h"
 #include "store/offers/GiftManager.h"
-#include "store/offers/OfferExecutors.h"
+#include "store/offers/SavingGiftExecutor.h"
 #include "tutorial/TutorialManager.h"
-#include "ui/hud/HudExecutors.h"
 #include "ui/hud/MainPanelMsg.h"
 #include "ui/hud/MainUIExecutor.h"
 #include "ui/hud/common/PopUpDetailView.h"
@@ -224,10 +223,14 @@ void SettlementPanel::OnConfirmBtnClick() {
     GiftManager& gifts = GiftManager::I();
     if (gifts.giftSaveData.giftState == 1 && !gifts.giftSaveData.isFirstShow) {
       gifts.giftSaveData.isFirstShow = true;
+      gifts.SaveSavingGiftData();
       if (!tutorialRuns)
         if (auto* piggy = Service<SavingGiftExecutor>(scope)) piggy->Show();
     }
-    if (gifts.SavingGiftDiamond > 0) fly(MainPanelQuery::GetSavingDiamondBtn, mc::GoodsType::diamond);
+    if (gifts.SavingGiftDiamond > 0) {
+      gifts.SaveStartSavingGiftData();
+      fly(MainPanelQuery::GetSavingDiamondBtn, mc::GoodsType::diamond);
+    }
   }
   GiveJigsawReward(scope);
 }

@@ -11,7 +11,7 @@
 #include "online/notification/NotificationManager.h"
 #include "runtime/core/Args.h"
 #include "runtime/text/Formatter.h"
-#include "ui/hud/HudExecutors.h"
+#include "ui/hud/MainUIExecutor.h"
 #include "ui/hud/MainPanelMsg.h"
 #include "ui/ports/PortInvestExecutors.h"
 #include "ui/ports/PortBuildingExecutor.h"

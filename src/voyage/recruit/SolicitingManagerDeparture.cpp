@@ -1,3 +1,4 @@
+#include "progression/collection/RoleCollectionManager.h"
 #include "voyage/recruit/SolicitingManager.h"
 
 #include <algorithm>
@@ -6,7 +7,7 @@
 #include "data/save/MaroviaSaveModel.h"
 #include "events/EventManager.h"
 #include "people/visitors/Visitor.h"
-#include "progression/ProgressionManagers.h"
+#include "progression/missions/MissionManager.h"
 
 namespace Marovia {
 

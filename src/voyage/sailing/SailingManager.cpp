@@ -6,13 +6,11 @@
 #include <limits>
 
 #include "activities/carousel/ActivityCarouselManager.h"
-#include "activities/carousel/ActivityManagers.h"
 #include "data/assets/AssetsManager.h"
 #include "data/profile/UserManager.h"
 #include "data/save/MaroviaSaveModel.h"
 #include "data/settings/GlobalSettings.h"
 #include "events/EventManager.h"
-#include "events/EventManagers.h"
 #include "framework/scope/ILifeScope.h"
 #include "game/body/MaroviaBodyCtrl.h"
 #include "game/sea/WaveControl.h"

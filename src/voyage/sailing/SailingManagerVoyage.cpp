@@ -19,7 +19,7 @@
 #include "runtime/core/Args.h"
 #include "runtime/core/EnumNames.h"
 #include "runtime/math/Math.h"
-#include "seasonal/PassCardManager.h"
+#include "seasonal/pass/PassCardManager.h"
 #include "voyage/ports/PortBuildingManager.h"
 #include "voyage/ports/PortCollectionManager.h"
 #include "voyage/settle/SettleManager.h"

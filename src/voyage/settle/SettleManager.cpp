@@ -12,7 +12,7 @@
 #include "people/visitors/VisitorManager.h"
 #include "runtime/math/Math.h"
 #include "store/offers/GiftManager.h"
-#include "ui/hud/HudExecutors.h"
+#include "ui/hud/MainUIExecutor.h"
 #include "voyage/sailing/SailingManager.h"
 
 namespace Marovia {

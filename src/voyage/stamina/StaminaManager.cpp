@@ -12,7 +12,7 @@
 #include "framework/scope/ILifeScope.h"
 #include "game/state/MaroviaManager.h"
 #include "online/notification/NotificationManager.h"
-#include "online/OnlineManagers.h"
+#include "online/cloudsave/RemoteGameSavingManager.h"
 #include "online/track/TrackManager.h"
 #include "runtime/math/Math.h"
 #include "runtime/text/Formatter.h"

@@ -126,9 +126,9 @@ TEST_F(RunnerTest, AFailedRunSaysSoInItsStatusWithOneLineNamingWhatToMend) {
        "LevelExpConfig.json", "restore them in " + partial.string()},
       {"a frame rate past the range", {"--fps", "1e9999"}, 2, "--fps", "1000"},
       {"no frame rate", {"--fps", "0"}, 2, "--fps", "1000"},
-      {"a time away past the range", {"--away", "1e12"}, 2, "--away", "5.256e+06"},
-      {"a negative run length", {"--seconds", "-1"}, 2, "--seconds", "1e+06"},
-      {"a run length that is not a number", {"--seconds", "nan"}, 2, "--seconds", "1e+06"},
+      {"a time away past the range", {"--away", "1e12"}, 2, "--away", "5256000"},
+      {"a negative run length", {"--seconds", "-1"}, 2, "--seconds", "1000000"},
+      {"a run length that is not a number", {"--seconds", "nan"}, 2, "--seconds", "1000000"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -225,7 +225,7 @@ TEST_F(RunnerTest, CoinsByKindCountWhatWasPaid) {
 // Records the game could not write before it quit are named, and the run fails.
 TEST_F(RunnerTest, RecordsLeftUnwrittenAtQuitAreNamedAndTheRunFails) {
   const std::string data = SaveCopy("restaurant-open");
-  const pid_t pid = Start({"--assets", Assets(), "--data-dir", data, "--seconds", "60", "--fps", "1000"});
+  const pid_t pid = Start({"--assets", Assets(), "--data-dir", data, "--seconds", "45", "--fps", "300"});
   ASSERT_TRUE(WaitForOutput("HUD shown")) << ReadFile(out_);
   // The records' folder turns into a file: every later write fails.
   fs::remove_all(fs::path(data) / "SaveData");

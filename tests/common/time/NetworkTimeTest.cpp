@@ -285,8 +285,23 @@ TEST_F(NetworkTimeTest, NoConfiguredServerAsksNothing) {
   TimeSystem::Init(true);
   Settle();
   EXPECT_FALSE(TimeSystem::GotNetTime());
-  EXPECT_EQ(TimeSystem::CheckCount(), 2);
+  EXPECT_EQ(TimeSystem::CheckCount(), 0) << "no attempt, so no failures to report";
   EXPECT_EQ(httpsHits_, 0);
+}
+
+TEST_F(NetworkTimeTest, TheBundledClockIsOfflineAndSaysSoOnce) {
+  // The bundled assets ship no network-time settings.
+  ASSERT_TRUE(TimeSystem::Settings().OnlineTime_Address.empty());
+  ASSERT_TRUE(TimeSystem::Settings().OnlineTime_Address2.empty());
+  TimeSystem::Init(true);
+  TimeSystem::Init(true);  // a second entry into the game module
+  Settle();
+  EXPECT_FALSE(TimeSystem::GotNetTime());
+  EXPECT_EQ(TimeSystem::CheckCount(), 0) << "no attempt is made";
+  size_t lines = 0;
+  for (const auto& e : engine::Debug::Captured()) lines += e.condition.find("no network time is configured") != std::string::npos;
+  EXPECT_EQ(lines, 1u);
+  EXPECT_FALSE(engine::Debug::CapturedContains("获取在线时间错误"));
 }
 
 TEST_F(NetworkTimeTest, ResetWhileAnExchangeRunsJoinsItsWorker) {

@@ -2,10 +2,16 @@
 #include <fstream>
 
 #include "common/i18n/I18n.h"
+#include "common/records/SavedRecords.h"
 #include "common/utils/Utils.h"
+#include "data/records/ProfileRecords.h"
 #include "engine/app/Application.h"
 #include "engine/core/Debug.h"
+#include "engine/core/Engine.h"
+#include "engine/files/FileSystem.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "framework/settings/VoskSettingModel.h"
+#include "framework/support/ScopeFixtures.h"
 #include "platform/sim/DeviceIdentifierSim.h"
 #include "runtime/json/JsonFields.h"
 #include "runtime/core/StaticState.h"
@@ -50,6 +56,36 @@ TEST_F(UtilsTest, RecordsAreFilesAndStopSavingStopsOnlyThem) {
 
   Utils::DeleteDataByVer(*storage, "UserDataPath");
   EXPECT_FALSE(Utils::HasKey(*storage, "UserDataPath"));
+}
+
+TEST_F(UtilsTest, WithTheBundledStorageSettingsSavesReachTheDiskAndTheDirectReadersSeeThem) {
+  std::shared_ptr<Vosk::StorageSystem> bundled;
+  auto scope = vosktest::Build<vosktest::RootScope>(nullptr, "Main", [&bundled](vosktest::RootScope& s) {
+    s.Register(std::make_shared<Vosk::VoskSettingModel>()).As<Vosk::IModel>();
+    bundled = std::make_shared<Vosk::StorageSystem>();
+    s.Register(bundled).As<Vosk::ISystem, Vosk::IFixedUpdate>();
+  });
+  ASSERT_TRUE(bundled->WriteBehind()) << "the bundled settings write behind";
+  // Read from the files in the frame they were saved.
+  auto restore = std::make_shared<RestoreSaveData>();
+  restore->IsRestore = true;
+  Utils::SaveDataByVer(*bundled, RestoreSaveData::SaveKey, restore);
+  EXPECT_TRUE(Utils::IsUserRestoreData());
+  auto user = std::make_shared<UserData>();
+  user->FirstVersion = "1.2.0";
+  Utils::SaveDataByVer(*bundled, UserData::SaveKey, user);
+  EXPECT_EQ(Utils::FirstVer(), "1.2.0");
+  // Once saving stops, only the version-checked saves stop.
+  bundled->StopSaving = true;
+  user->FirstVersion = "9.9.9";
+  Utils::SaveDataByVer(*bundled, UserData::SaveKey, user);
+  Utils::SaveDataByRemoteAsset(*bundled, "Packs", Sample{7});
+  engine::Engine::Step(0.02f);
+  const std::string root = engine::Application::persistentDataPath();
+  EXPECT_EQ(engine::FileSystem::ReadAllText(root + "/RemoteAsset/Packs.json").value_or(""), R"({"Level":7})");
+  EXPECT_EQ(engine::FileSystem::ReadAllText(root + "/SaveData/UserDataPath.json").value_or("").find("9.9.9"),
+            std::string::npos);
+  scope->Dispose();
 }
 
 TEST_F(UtilsTest, RestoreMarkIsReadFromItsFileAndKept) {

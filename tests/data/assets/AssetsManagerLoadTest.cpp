@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -29,7 +31,9 @@
 #include "framework/res/ResSystem.h"
 #include "framework/storage/StorageSystem.h"
 #include "framework/support/ScopeFixtures.h"
-#include "seasonal/SeasonalManagers.h"
+#include "seasonal/halloween/HalloweenSysManager.h"
+#include "seasonal/pass/EdPassCardModelManager.h"
+#include "seasonal/pass/TimePassCardSysManager.h"
 #include "support/WorldTest.h"
 #include "voyage/sailing/SailingManager.h"
 
@@ -319,6 +323,41 @@ TEST_F(StartupLoadTest, ARequiredLoadThatFailsStopsTheStartByName) {
     engine::Debug::ClearCaptured();
   }
 }
+
+struct UnreadableCase {
+  const char* name;
+  const char* file;  // below the assets folder
+  const char* text;
+  const char* failure;
+};
+
+class UnreadableTableTest : public StartupLoadTest, public ::testing::WithParamInterface<UnreadableCase> {};
+
+// A table that is there but does not read as rows is not run on as an empty table (a level table
+// read as empty would make every level the last one): the start stops as for a missing table.
+TEST_P(UnreadableTableTest, StopsTheStartLikeAMissingTable) {
+  const UnreadableCase& c = GetParam();
+  const std::filesystem::path assetsDir = TempDir() / "assets";
+  std::filesystem::copy(testsupport::BundledAssetsDir(), assetsDir, std::filesystem::copy_options::recursive);
+  std::ofstream(assetsDir / c.file, std::ios::binary | std::ios::trunc) << c.text;
+  engine::Application::SetAssetsPath(assetsDir.string());
+  Boot();
+  LoadAll();
+  EXPECT_EQ(assets->StartupFailures(), std::vector<std::string>{c.failure});
+  EXPECT_FALSE(assets->StartupDone());
+  EXPECT_TRUE(log.empty()) << "neither the pass services nor the caller run";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Startup, UnreadableTableTest,
+    ::testing::Values(
+        UnreadableCase{"LevelTableNotJson", "addressables/MaroviaCore/Config/LevelExpConfig.json", "[{\"Lv\":1,",
+                       "MaroviaCore/Config/LevelExpConfig.json (unreadable)"},
+        UnreadableCase{"GoodsTableEmpty", "addressables/MaroviaCore/Config/GoodsConfig.json", "",
+                       "MaroviaCore/Config/GoodsConfig.json (unreadable)"},
+        UnreadableCase{"BuiltInTableNotAList", "resources/Config/BuildingConfig.json", "{\"rows\":[]}",
+                       "Config/BuildingConfig (unreadable)"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(StartupLoadTest, AFailedOptionalLoadStillCountsAndTheStartGoesOn) {
   // The film is not required: its field stays empty and the game starts.

@@ -16,7 +16,7 @@
 #include "facilities/core/Building.h"
 #include "facilities/core/BuildingManager.h"
 #include "merge/BuildingMergeLoadingExecutor.h"
-#include "merge/MergeExecutors.h"
+#include "merge/BuildingMergeUIExecutor.h"
 
 namespace savetest {
 namespace {

@@ -12,7 +12,7 @@
 #include "framework/storage/StorageSystem.h"
 #include "framework/support/ScopeFixtures.h"
 #include "game/state/MaroviaManager.h"
-#include "online/OnlineManagers.h"
+#include "online/cloudsave/RemoteGameSavingManager.h"
 #include "platform/android/Vibration.h"
 #include "runtime/core/Clock.h"
 #include "voyage/sailing/SailingManager.h"

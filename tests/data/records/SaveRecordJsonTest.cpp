@@ -35,7 +35,7 @@ TEST_F(SaveRecordJsonTest, MembersAreWrittenInDeclarationOrder) {
   EXPECT_EQ(Keys(sys::ToJson(PropertySaveData{})),
             (std::vector<std::string>{"Coin", "Lv", "Exp", "Diamond", "Oil", "Water", "Power", "MaxOil",
                                       "EmployeeCertificate", "BuildEnengineer", "Invest", "Steel", "Lumber", "Rock",
-                                      "isVip", "isSVip", "StaminaDT"}));
+                                      "isVip", "isSVip", "StaminaDT", "LvUpGrantedLv"}));
   EXPECT_EQ(Keys(sys::ToJson(SailingSaveData{})),
             (std::vector<std::string>{"SailMark", "IsAtWharf", "ConsumeEarning", "RentEarning", "SailCount",
                                       "CompleteSailCount", "ArrivePortCount", "isFirstSail", "StartPort", "EndPort",

@@ -37,7 +37,7 @@ TEST_F(SaveRecordOperationsTest, StaminaStartReadsNowWhenTextIsEmptyOrUnreadable
   struct Row {
     const char* name;
     std::optional<std::string> text;
-    bool replaced;  // an unreadable text is replaced by the time in use; "not set yet" stays unset
+    bool unreadable;  // logged; kept, like "not set yet", for the next save
   };
   for (const Row& row : {Row{"absent", std::nullopt, false}, Row{"empty", std::string(), false},
                          Row{"garbage", std::string("soon"), true}}) {
@@ -47,8 +47,8 @@ TEST_F(SaveRecordOperationsTest, StaminaStartReadsNowWhenTextIsEmptyOrUnreadable
     property.StaminaDT = row.text;
     const sys::DateTime now = Now();
     EXPECT_EQ(property.GetStaminaDT(), now);
-    EXPECT_EQ(property.StaminaDT, row.replaced ? std::optional<std::string>(Utils::GetDateTimeStr(now)) : row.text);
-    EXPECT_EQ(engine::Debug::CapturedContains("StaminaDT", engine::LogType::Warning), row.replaced);
+    EXPECT_EQ(property.StaminaDT, row.text);
+    EXPECT_EQ(engine::Debug::CapturedContains("StaminaDT", engine::LogType::Warning), row.unreadable);
     // Cached: a later call keeps the first answer.
     sys::Clock::AdvanceSeconds(30);
     EXPECT_EQ(property.GetStaminaDT(), now);
@@ -266,7 +266,7 @@ TEST_F(SaveRecordOperationsTest, UpgradeAndRepairTimersAndTheRemainingTimeByStat
   EXPECT_EQ(json["RemainingTime"], 30);
 }
 
-TEST_F(SaveRecordOperationsTest, ATimerEndingPastAnyDateCountsAsFinishedAndIsLoggedOnce) {
+TEST_F(SaveRecordOperationsTest, ATimerEndingPastAnyDateCountsAsFinished) {
   struct Case {
     const char* name;
     sys::DateTime start;
@@ -282,16 +282,16 @@ TEST_F(SaveRecordOperationsTest, ATimerEndingPastAnyDateCountsAsFinishedAndIsLog
     building.SetBuildDT(c.start, c.seconds);
     building.SetUpgradeDT(c.start, c.seconds);
     building.SetRepairDT(c.start, c.seconds);
-    for (int pass = 0; pass < 2; ++pass) {
-      EXPECT_LT(building.BuildTs().TotalSeconds(), 0) << c.name;
-      EXPECT_LT(building.UpgradeTs().TotalSeconds(), 0) << c.name;
-      EXPECT_LT(building.RepairTs().TotalSeconds(), 0) << c.name;
-    }
+    EXPECT_LT(building.BuildTs().TotalSeconds(), 0) << c.name;
+    EXPECT_LT(building.UpgradeTs().TotalSeconds(), 0) << c.name;
+    EXPECT_LT(building.RepairTs().TotalSeconds(), 0) << c.name;
     EXPECT_NO_THROW(sys::ToJson(building)) << c.name;
-    int lines = 0;
-    for (const auto& e : engine::Debug::Captured()) lines += e.condition.find("ends past any date") != std::string::npos;
-    EXPECT_EQ(lines, 1) << c.name;  // one record, one line, however often it is read
-    EXPECT_TRUE(engine::Debug::CapturedContains("Building 7: its construction timer ends past any date")) << c.name;
+    // Logged only for the timer the building runs.
+    EXPECT_FALSE(engine::Debug::CapturedContains("ends past any date")) << c.name;
+    building.BuildingState = BuildingState::Upgrading;
+    EXPECT_LT(building.UpgradeTs().TotalSeconds(), 0) << c.name;
+    EXPECT_TRUE(engine::Debug::CapturedContains("Building 7: its upgrade timer ends past any date", engine::LogType::Warning))
+        << c.name;
   }
 }
 

@@ -64,7 +64,7 @@ std::shared_ptr<T> Read(const std::string& json) {
   return record;
 }
 
-TEST_F(SavedDateFallbackTest, ADamagedDateReadsAsTheTrustedNowOnceLoggedAndIsStoredReadable) {
+TEST_F(SavedDateFallbackTest, ADamagedDateReadsAsTheTrustedNowOnceLoggedAndIsKeptUntilANewDate) {
   const BadDateCase cases[] = {
       {"UserData.ExitGameDate", R"({"Version":"1.0","ExitGameDate":{"str":"yesterday"},"GiveDiamond":3})", "yesterday",
        [](const std::string& json, std::function<std::string()>& rewrite) {
@@ -96,10 +96,14 @@ TEST_F(SavedDateFallbackTest, ADamagedDateReadsAsTheTrustedNowOnceLoggedAndIsSto
     EXPECT_EQ(date->DateTime(), trusted);
     EXPECT_EQ(date->DateTime(), trusted);  // cached: parsed and logged once
     EXPECT_EQ(WarningsWith("\"" + std::string(c.badText) + "\" is not a date"), 1u);
-    // The next save stores the time in use instead of the damaged text.
+    // The next save writes the damaged text back as it was: nothing of the file is lost.
     const std::string saved = rewrite();
-    EXPECT_EQ(saved.find("{\"str\":\"" + std::string(c.badText) + "\"}"), std::string::npos) << saved;
-    EXPECT_NE(saved.find("{\"str\":\"" + Vosk::Extend::ToStr(trusted) + "\"}"), std::string::npos) << saved;
+    EXPECT_NE(saved.find("{\"str\":\"" + std::string(c.badText) + "\"}"), std::string::npos) << saved;
+    // Only a date the game sets replaces it.
+    date->SetDateTime(trusted.AddHours(1));
+    const std::string later = rewrite();
+    EXPECT_NE(later.find("{\"str\":\"" + Vosk::Extend::ToStr(trusted.AddHours(1)) + "\"}"), std::string::npos)
+        << later;
   }
   // The rest of a record is kept.
   EXPECT_EQ(Read<UserData>(cases[0].json)->GiveDiamond, 3);
@@ -119,10 +123,14 @@ TEST_F(SavedDateFallbackTest, PlainDateTextsOfTheProfileFollowTheSameRule) {
   auto user = Read<UserData>(R"({"MarkDT":"first start"})");
   EXPECT_EQ(user->GetDTMark(), trusted);
   EXPECT_EQ(WarningsWith("MarkDT \"first start\" is not a date"), 1u);
-  EXPECT_EQ(user->MarkDT, Utils::GetDateTimeStr(trusted));
+  EXPECT_EQ(user->MarkDT, "first start") << "kept for the next save";
   auto property = Read<PropertySaveData>(R"({"StaminaDT":"later"})");
   EXPECT_EQ(property->GetStaminaDT(), trusted);
-  EXPECT_EQ(WarningsWith("StaminaDT \"later\" is not a date"), 1u);
+  EXPECT_EQ(property->GetStaminaDT(), trusted);
+  EXPECT_EQ(WarningsWith("StaminaDT \"later\" is not a date"), 1u) << "logged once";
+  EXPECT_EQ(property->StaminaDT, "later");
+  property->SetStaminaDT();
+  EXPECT_EQ(property->StaminaDT, Utils::GetDateTimeStr(trusted));
   // An empty text is "not set yet": now, without a warning, not stored.
   auto fresh = Read<UserData>(R"({"MarkDT":""})");
   EXPECT_EQ(fresh->GetDTMark(), trusted);

@@ -22,7 +22,7 @@
 #include "framework/storage/StorageSystem.h"
 #include "runtime/core/Args.h"
 #include "support/WorldTest.h"
-#include "ui/hud/HudExecutors.h"
+#include "ui/hud/MainUIExecutor.h"
 #include "ui/hud/MainPanelMsg.h"
 
 namespace savetest {

@@ -10,7 +10,6 @@
 #include "data/save/SaveModelFixture.h"
 #include "data/save/SaveModelKeysTestParts.h"
 #include "voyage/sailing/SailingManager.h"
-#include "progression/ProgressionManagers.h"
 
 namespace savetest {
 namespace {

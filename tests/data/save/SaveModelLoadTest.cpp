@@ -13,7 +13,7 @@
 #include "platform/android/Vibration.h"
 #include "runtime/json/JsonConvert.h"
 #include "voyage/sailing/SailingManager.h"
-#include "progression/ProgressionManagers.h"
+#include "progression/wheel/RewardWheelManager.h"
 
 namespace savetest {
 namespace {

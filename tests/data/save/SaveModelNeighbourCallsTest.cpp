@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "activities/carousel/ActivityCarouselManager.h"
-#include "activities/carousel/ActivityManagers.h"
+#include "activities/leaderboard/LeaderboardSimulateManager.h"
 #include "activities/carousel/MainPanelManager.h"
 #include "common/time/TimeSystem.h"
 #include "data/save/SaveModelFixture.h"
@@ -22,7 +22,7 @@
 #include "game/scene/SceneCreator.h"
 #include "online/assetpack/RemoteAssetPackMgr.h"
 #include "online/track/TrackManager.h"
-#include "progression/ProgressionManagers.h"
+#include "progression/missions/MissionManager.h"
 #include "runtime/core/EnumNames.h"
 #include "ui/hud/levelup/LevelUpdateUIExecutor.h"
 #include "voyage/ports/PortCollectionManager.h"

@@ -5,11 +5,13 @@
 #include <memory>
 #include <string>
 
-#include "activities/carousel/ActivityManagers.h"
+#include "activities/leaderboard/LeaderboardSimulateManager.h"
 #include "common/time/TimeSystem.h"
 #include "data/save/SaveModelFixture.h"
-#include "progression/ProgressionManagers.h"
+#include "progression/missions/MissionManager.h"
+#include "progression/wheel/RewardWheelManager.h"
 #include "runtime/json/JsonConvert.h"
+#include "support/doubles/MissionManagerSpy.h"
 
 namespace savetest {
 namespace {
@@ -23,7 +25,7 @@ class NeighbourDefaultsTest : public SaveModelTest {};
 
 TEST_F(NeighbourDefaultsTest, MissionsWheelAndLeaderboard) {
   moreServices = [](SaveScope& s) {
-    s.Register(std::make_shared<MissionManager>()).As<Vosk::IExecutor>();
+    s.Register<Marovia::MissionManager>(std::make_shared<testsupport::MissionManagerSpy>()).As<Vosk::IExecutor>();
     s.Register(std::make_shared<RewardWheelManager>()).As<Vosk::IExecutor, Vosk::IUpdate>();
     s.Register(std::make_shared<LeaderboardSimulateManager>()).As<Vosk::IExecutor, Vosk::IUpdate>();
   };

@@ -237,6 +237,8 @@ TEST_F(OperationsTest, AddExpCases) {
       {"surplus worth several levels", 1, 0, 650, true, 2, 550},
       {"into the top level", 3, 250, 100, true, 4, 0},
       {"at the top level", 4, 0, 500, false, 4, 0},
+      {"a sum past the int range stops at it", 1, 2000000000, 2000000000, true, 2, 2147483647 - 100},
+      {"a sum past the int range below the demand", 2, 2000000000, 2000000000, true, 3, 2147483647 - 200},
   };
   for (const Case& c : cases) {
     log.clear();
@@ -254,6 +256,17 @@ TEST_F(OperationsTest, AddExpCases) {
     EXPECT_EQ(log, expected) << c.name;
     EXPECT_EQ(Hud().Received(MainPanelMsg::RefreshCapacity), c.levelUp) << c.name;
   }
+}
+
+TEST_F(OperationsTest, ANegativeExperienceGainIsRefused) {
+  Model().PropertySaveData->Exp = 40;
+  Model().SaveProperty();
+  log.clear();
+  EXPECT_FALSE(Model().AddExp(-30, true));
+  EXPECT_FALSE(Model().AddExp(std::numeric_limits<int32_t>::min(), true));
+  EXPECT_EQ(Model().GetLvExp(), 40);
+  EXPECT_EQ(SavedInt("Exp"), 40);
+  EXPECT_TRUE(log.empty()) << "no event for a refused gain";
 }
 
 TEST_F(OperationsTest, LevelAnswers) {

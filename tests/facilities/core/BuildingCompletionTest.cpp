@@ -24,6 +24,11 @@ TEST_F(BuildingCompletionTest, AFinishedConstructionIsRecordedCountedReportedAnd
   site->Data->BuildingState = BuildingState::Building;
   site->Data->SetBuildDT(TimeSystem::GetLocalTime(), 300);
   bm().AddUpdateBuilding(site);
+  EXPECT_EQ(missions->itemRefreshes, 0) << "starting a timer recounts no mission";
+  bool completeAtStep = true;
+  tutorial->onStep = [&](const std::string& step) {
+    if (step == "BuildRestaurantStep6") completeAtStep = site->Data->CompleteBuild;
+  };
   DIYCacheSaveData choice;
   choice.CustomId = "Lamp";
   choice.Order = 2;
@@ -45,6 +50,8 @@ TEST_F(BuildingCompletionTest, AFinishedConstructionIsRecordedCountedReportedAnd
   EXPECT_TRUE(saved->CompleteBuild);
   EXPECT_EQ(bm().BusyBuildEngineer, 0);
   EXPECT_EQ(missions->itemRefreshes, 1) << "the missions recount once the engineer is free";
+  EXPECT_EQ(tutorial->steps, std::vector<std::string>{"BuildRestaurantStep6"});
+  EXPECT_FALSE(completeAtStep) << "the build-restaurant guide moves on before the completion";
 }
 
 TEST_F(BuildingCompletionTest, UpgradesOfTheLowerHoldRaiseTheShipsCapacities) {

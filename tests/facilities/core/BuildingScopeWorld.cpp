@@ -1,5 +1,7 @@
 // The building scope world's bodies, compiled once for the facility and screen tests.
 #include "facilities/core/BuildingScopeWorld.h"
+#include "support/doubles/MissionManagerSpy.h"
+#include "support/doubles/TutorialManagerSpy.h"
 
 #include <utility>
 
@@ -15,12 +17,12 @@ void BuildingScopeWorld::SetUp() {
     s.Register(save).As<Vosk::IModel>();
     assets = std::make_shared<Marovia::AssetsManager>();
     s.Register(assets).As<Vosk::ISystem>();
-    track = std::make_shared<Marovia::TrackManager>();
-    s.Register(track).As<Vosk::IExecutor>();
-    missions = std::make_shared<Marovia::MissionManager>();
-    s.Register(missions).As<Vosk::IExecutor>();
-    tutorial = std::make_shared<Marovia::TutorialManager>();
-    s.Register(tutorial).As<Vosk::IExecutor>();
+    track = std::make_shared<testdoubles::TrackHookSpy>();
+    s.Register<Marovia::TrackManager>(track).As<Vosk::IExecutor>();
+    missions = std::make_shared<testsupport::MissionManagerSpy>();
+    s.Register<Marovia::MissionManager>(missions).As<Vosk::IExecutor>();
+    tutorial = std::make_shared<testdoubles::TutorialStepSpy>();
+    s.Register<Marovia::TutorialManager>(tutorial).As<Vosk::IExecutor>();
     soliciting = std::make_shared<CountingSoliciting>();
     s.Register<Marovia::SolicitingManager>(soliciting).As<Vosk::IExecutor>();
     sailing = std::make_shared<Marovia::SailingManager>();

@@ -17,18 +17,20 @@
 #include "framework/storage/StorageSystem.h"
 #include "framework/support/ScopeFixtures.h"
 #include "online/track/TrackManager.h"
-#include "progression/ProgressionManagers.h"
+#include "progression/missions/MissionManager.h"
+#include "support/doubles/MissionManagerSpy.h"
+#include "support/doubles/TutorialManagerSpy.h"
 #include "tutorial/TutorialManager.h"
+#include "support/doubles/HookSpies.h"
 #include "runtime/core/Args.h"
 #include "runtime/core/Clock.h"
-#include "store/shop/ShopExecutors.h"
+#include "store/shop/AllNotEnoughUIExecutor.h"
 #include "support/WorldTest.h"
 #include "ui/building/BuildingUiExecutors.h"
 #include "ui/building/BuyEngineerUIExecutor.h"
 #include "ui/building/BuildSpeedUpUIExecutor.h"
 #include "framework/ui/UIPanel.h"
 #include "ui/building/DiyUIExecutor.h"
-#include "ui/hud/HudExecutors.h"
 #include "ui/hud/common/GPDownloadUIExecutor.h"
 #include "voyage/recruit/SolicitingManager.h"
 #include "voyage/sailing/SailingManager.h"
@@ -128,9 +130,9 @@ class BuildingScopeWorld : public testsupport::WorldTest {
   std::shared_ptr<vosktest::RootScope> scope;
   std::shared_ptr<Marovia::MaroviaSaveModel> save;
   std::shared_ptr<Marovia::AssetsManager> assets;
-  std::shared_ptr<Marovia::TrackManager> track;
-  std::shared_ptr<Marovia::MissionManager> missions;
-  std::shared_ptr<Marovia::TutorialManager> tutorial;
+  std::shared_ptr<testdoubles::TrackHookSpy> track;
+  std::shared_ptr<testsupport::MissionManagerSpy> missions;
+  std::shared_ptr<testdoubles::TutorialStepSpy> tutorial;
   std::shared_ptr<CountingSoliciting> soliciting;
   std::shared_ptr<Marovia::SailingManager> sailing;
   std::shared_ptr<RecordingDiy> diy;

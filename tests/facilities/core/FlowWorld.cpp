@@ -1,5 +1,6 @@
 // The visitor-flow world's bodies, compiled once for the facility tests.
 #include "facilities/core/FlowWorld.h"
+#include "support/doubles/TutorialManagerSpy.h"
 
 #include <algorithm>
 #include <utility>
@@ -28,8 +29,9 @@ FlowScope::FlowScope()
       leaderboard(std::make_shared<LeaderboardSimulateManager>()),
       events(std::make_shared<EventManager>()),
       activities(std::make_shared<ActivityCarouselManager>()),
-      tutorial(std::make_shared<Marovia::TutorialManager>()),
-      lobby(std::make_shared<LobbyManager>()) {}
+      tutorial(std::make_shared<testsupport::TutorialManagerSpy>()),
+      lobby(std::make_shared<LobbyManager>()),
+      track(std::make_shared<testdoubles::TrackHookSpy>()) {}
 FlowScope::~FlowScope() = default;
 std::string FlowScope::Name() const { return "FlowTest"; }
 
@@ -44,8 +46,9 @@ void FlowScope::Configure() {
   Register(leaderboard).As<Vosk::IExecutor>();
   Register(events).As<Vosk::IExecutor>();
   Register(activities).As<Vosk::IExecutor>();
-  Register(tutorial).As<Vosk::IExecutor>();
+  Register<Marovia::TutorialManager>(tutorial).As<Vosk::IExecutor>();
   Register(lobby).As<Vosk::IExecutor>();
+  Register<TrackManager>(track).As<Vosk::IExecutor>();
 }
 
 void FlowWorld::SetUp() {

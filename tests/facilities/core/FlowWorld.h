@@ -3,12 +3,13 @@
 // save model, assets manager with rows set by the test, a recording HUD, voyage, missions,
 // leaderboard), a facility kind for tests and helpers that build buildings and visitors. Walks
 // end when the test says so (Arrive), so every step of a visit can be looked at.
+#include "support/doubles/HookSpies.h"
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "activities/carousel/ActivityManagers.h"
+#include "activities/leaderboard/LeaderboardSimulateManager.h"
 #include "activities/carousel/ActivityCarouselManager.h"
 #include "data/assets/AssetsManager.h"
 #include "data/config/records/BuildingConfigRecords.h"
@@ -35,10 +36,12 @@
 #include "people/fsm/FSMSystem.h"
 #include "people/visitors/Visitor.h"
 #include "people/visitors/states/VisitorFSMState.h"
-#include "progression/ProgressionManagers.h"
+#include "progression/missions/MissionManager.h"
 #include "support/WorldTest.h"
+#include "support/doubles/MissionManagerSpy.h"
+#include "support/doubles/TutorialManagerSpy.h"
 #include "tutorial/TutorialManager.h"
-#include "ui/hud/HudExecutors.h"
+#include "ui/hud/MainUIExecutor.h"
 #include "voyage/lobby/LobbyManager.h"
 #include "voyage/recruit/SolicitingManager.h"
 #include "voyage/sailing/SailingManager.h"
@@ -58,7 +61,7 @@ class RecordingHud : public MainUIExecutor {
   std::vector<int32_t> messages;
 };
 
-class CoinMissions : public MissionManager {
+class CoinMissions : public testsupport::MissionManagerSpy {
   SYS_TYPE(CoinMissions, "Test.CoinMissions", MissionManager)
  public:
   bool HadCollectCoinMission() const override;
@@ -83,8 +86,9 @@ class FlowScope : public Vosk::LifetimeScope {
   std::shared_ptr<LeaderboardSimulateManager> leaderboard;
   std::shared_ptr<EventManager> events;
   std::shared_ptr<ActivityCarouselManager> activities;
-  std::shared_ptr<Marovia::TutorialManager> tutorial;
+  std::shared_ptr<testsupport::TutorialManagerSpy> tutorial;
   std::shared_ptr<LobbyManager> lobby;
+  std::shared_ptr<testdoubles::TrackHookSpy> track;
 
  protected:
   void Configure() override;

@@ -101,8 +101,9 @@ TEST_P(ForedeckClosingTest, AClosingActivityEndsTheStepAtOnceFreesItsPlaceAndSti
   ASSERT_TRUE(RunUntil([&] { return State(v) == c.state; }, 5.0f));
   Run(0.5f);
   ASSERT_EQ(State(v), c.state) << "still at it half a second in";
+  // The rotation closes the activity and announces it; the foredeck hears it as every building does.
   scope->activities->OpenActivityIds.clear();
-  b->OnActivityChanged();
+  scope->activities->ActivityChanged();
   EXPECT_TRUE(Idle(b, c.place, c.customId));
   EXPECT_EQ(b->Data->MergePropCollect, 1);
   EXPECT_EQ(State(v), "Exit");

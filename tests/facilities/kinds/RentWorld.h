@@ -5,7 +5,7 @@
 // of p seconds rents p coins).
 #include <memory>
 
-#include "activities/carousel/ActivityManagers.h"
+#include "activities/leaderboard/LeaderboardSimulateManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/tilemap/SpriteRenderer.h"
 #include "facilities/core/BuildingScopeWorld.h"

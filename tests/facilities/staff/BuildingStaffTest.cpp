@@ -7,6 +7,7 @@
 #include "engine/assets/Addressables.h"
 #include "engine/templates/Template.h"
 #include "facilities/core/FlowWorld.h"
+#include "game/state/MaroviaManager.h"
 #include "people/staff/Cashier.h"
 #include "people/staff/Employee.h"
 #include "ui/building/EmployeeUnlockView.h"
@@ -235,6 +236,44 @@ TEST_F(BuildingStaffViewsTest, UpgradeModeShowsUnlockMarkersAndUpgradeButtonsOnc
   for (int i = 0; i < parking->transform()->childCount(); ++i)
     if (!parking->transform()->GetChild(i)->gameObject()->activeSelf()) ++parked;
   EXPECT_EQ(parked, 3);
+}
+
+TEST_F(BuildingStaffViewsTest, AHireGivesBackItsMarkerTellsTheMissionsAndAnalyticsAndALevelUpToo) {
+  Staff({{1, EmployeeType::Waiter, false, {1, 2}}, {2, EmployeeType::Chef, true, {1, 2}},
+         {4, EmployeeType::Cleaner, true, {1}}});
+  Building* b = MakeBuilding(B::Restaurant, kBId, 1, BuildingTag::ConsumptionPlace);
+  for (const Post& p : posts) {
+    auto* slot = engine::GameObject::Create("slot" + std::to_string(p.id), b->transform())->AddComponent<BITrigger>();
+    slot->BIType = BuildingItemType::Employee;
+    slot->EmployeeID = p.id;
+    slot->gameObject()->AddComponent<Employee>()->SetLifeScope(scope.get());
+  }
+  AddUnlockSlot(b, 2);
+  AddUnlockSlot(b, 4);
+  b->InitEmployee();
+  MaroviaManager::I().SetCurDiyMode(DIYMode::Upgrade);
+  b->ControlEmployeeOperateView(DIYMode::Upgrade);
+  ASSERT_EQ(b->_employeeUnlockViews.size(), 2u);
+  const int32_t upgradeButtons = static_cast<int32_t>(b->_employeeUpgradeBtns.Count());
+  const int32_t recounts = scope->missions->itemRefreshes;
+
+  b->UnlockNewEmployee(2, false, true);
+  ASSERT_EQ(b->_employeeUnlockViews.size(), 1u) << "the chef's marker goes back to its pool";
+  EXPECT_EQ(b->_employeeUnlockViews[0]->EmployeeId, 4);
+  EXPECT_EQ(static_cast<int32_t>(b->_employeeUpgradeBtns.Count()), upgradeButtons + 1) << "the chef's button shows";
+  EXPECT_EQ(scope->missions->itemRefreshes, recounts + 1);
+  ASSERT_EQ(scope->track->staff.size(), 1u);
+  EXPECT_EQ(scope->track->staff[0].eId, 2);
+  EXPECT_TRUE(scope->track->staff[0].isUnlock);
+  EXPECT_EQ(scope->track->staff[0].level, 1);
+
+  b->EmployeeUpgrade(2);
+  EXPECT_EQ(scope->missions->itemRefreshes, recounts + 2);
+  ASSERT_EQ(scope->track->staff.size(), 2u);
+  EXPECT_FALSE(scope->track->staff[1].isUnlock);
+  EXPECT_EQ(scope->track->staff[1].level, 2);
+  EXPECT_TRUE(scope->track->staff[1].isMaxLv) << "two rows: level 2 is the last";
+  MaroviaManager::I().SetCurDiyMode(DIYMode::None);
 }
 
 TEST_F(BuildingStaffViewsTest, AGuestRoomGetsItsResidentButtonAtItsResidentPoint) {

@@ -11,6 +11,8 @@ class TestLoadingPanel : public Vosk::UI::LoadingPanel {
  public:
   std::vector<float> bar;
   void SetProcess(float value) override { bar.push_back(value); }
+  void ShowFailure(const std::string& text) override { failure = text; }
+  std::string failure;
 };
 
 class LoadingExecutorTest : public UiWorld {
@@ -60,6 +62,23 @@ TEST_F(LoadingExecutorTest, ValuesMapOntoTheBarAndANegativeOneHidesThePanel) {
   loading->LoadingProcess(-1.0f);
   Frames(1);
   EXPECT_EQ(loading->GetPanel(), nullptr);
+}
+
+TEST_F(LoadingExecutorTest, AStartThatCannotGoOnKeepsThePanelUpWithItsMessage) {
+  res->AddLoadedCall([this] { loading->ShowFailure("The game cannot start."); });
+  res->LoadAssetAsync<engine::TextAsset>("Data/A.json");
+  res->Loading();
+  for (int i = 0; i < 120 && resSystem->IsLoading(); ++i) Frames(1);
+  Frames(30);  // past the bar's run to its end
+  ASSERT_NE(Panel(), nullptr) << "not hidden at the end of the pass";
+  EXPECT_TRUE(Panel()->gameObject()->activeInHierarchy());
+  EXPECT_EQ(Panel()->failure, "The game cannot start.");
+  const size_t values = Panel()->bar.size();
+  loading->LoadingProcess(0.5f);
+  loading->LoadingProcess(-1.0f);
+  Frames(2);
+  ASSERT_NE(Panel(), nullptr) << "the loader is followed no more";
+  EXPECT_EQ(Panel()->bar.size(), values);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "engine/app/Application.h"
 #include "engine/app/QualitySettings.h"
 #include "engine/app/Screen.h"
+#include "engine/app/SystemInfo.h"
 #include "framework/performance/Performance.h"
 #include "support/WorldTest.h"
 
@@ -31,15 +32,16 @@ struct TierCase {
 
 class PerformanceTest : public testsupport::WorldTest, public ::testing::WithParamInterface<TierCase> {};
 
+// Each device is described through the engine's facts, which the ranking reads as it would on a
+// phone.
 TEST_P(PerformanceTest, RanksTheDeviceAndDerivesItsSettings) {
   const TierCase c = GetParam();
-  auto device = std::make_shared<FakeDevice>();
-  device->screen = engine::Resolution{c.width, c.height, c.refresh};
-  device->cores = c.cores;
-  device->mhz = c.mhz;
-  device->blit = c.blit;
+  engine::Screen::SetDevice(c.width, c.height, 400.0f, c.refresh);
+  engine::SystemInfo::SetProcessorCount(c.cores);
+  engine::SystemInfo::SetProcessorFrequency(c.mhz);
+  engine::SystemInfo::SetGraphicsBlitSeconds(c.blit);
   engine::QualitySettings::SetQualityLevel(2);
-  Vosk::Performance performance(device);
+  Vosk::Performance performance(nullptr);
   performance.SetQuality();
   EXPECT_EQ(performance.Tier(), c.tier);
   EXPECT_EQ(performance.CappedResolution(), (engine::Resolution{c.capWidth, c.capHeight, c.refresh}));
@@ -56,6 +58,7 @@ INSTANTIATE_TEST_SUITE_P(
         TierCase{"Flagship", 2400, 1080, 60, 8, 2800, 0.0f, 4, 2400, 1080, 1, 8, 60, false},
         TierCase{"Flagship120Hz", 2400, 1080, 120, 8, 2800, 0.0f, 4, 2400, 1080, 1, 8, 60, false},
         TierCase{"SlowBlit", 3200, 1440, 60, 8, 2000, 0.002f, 2, 1600, 720, 3, 1, 60, true},
+        TierCase{"SimulatedPhoneAt2GHz", 3200, 1440, 60, 8, 2000, 0.0004f, 3, 2400, 1080, 2, 5, 60, false},
         TierCase{"QuickBlit", 3200, 1440, 60, 8, 2000, 0.0f, 3, 2400, 1080, 2, 5, 60, false},
         TierCase{"Budget", 1280, 720, 60, 4, 1500, 0.0f, 1, 1280, 720, 4, 1, 30, true},
         TierCase{"SmallScreen", 960, 540, 60, 8, 3000, 0.0f, 0, 960, 540, 4, 1, 30, true},

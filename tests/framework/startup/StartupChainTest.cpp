@@ -127,44 +127,21 @@ TEST_F(StartupTest, OpenAgeNoticeHoldsTheFlashUntilItIsClosed) {
   EXPECT_NEAR(Find("flash closed")->time - Find("launch flow ended")->time, 5.0, 3 * kFrame);
 }
 
-struct TimeOutCase {
-  const char* name;
-  float timeoutSeconds;
-  bool goesOn;
-};
-
-class LaunchFlowTimeOutTest : public StartupTest, public ::testing::WithParamInterface<TimeOutCase> {};
-
-TEST_P(LaunchFlowTimeOutTest, SilentLaunchFlow) {
-  const TimeOutCase& c = GetParam();
-  Marovia::StartupSettings settings;
-  settings.launchFlowTimeoutSeconds = c.timeoutSeconds;
-  Marovia::StartupSettings::Override(settings);
+TEST_F(StartupTest, ALaunchFlowThatNeverEndsLeavesTheFlashUpAndStartsNothing) {
   Stagio().launchFlowEnds = false;
   GameManager::GameStart();
-  Seconds(20.0);
-  EXPECT_EQ(Has("launch flow ended"), c.goesOn);
-  EXPECT_EQ(GameManager::IsGameInit(), c.goesOn);
-  EXPECT_EQ(Has("module 1 entered"), c.goesOn);
-  EXPECT_EQ(module->enters, c.goesOn ? 1 : 0);
-  if (c.goesOn) {
-    // Measured from the flash panel's first frame, in real time.
-    EXPECT_NEAR(Find("launch flow ended")->unscaledTime - Find("flash shown")->unscaledTime, c.timeoutSeconds,
-                3 * kFrame);
-    EXPECT_TRUE(engine::Debug::CapturedContains("the launch flow has not ended", engine::LogType::Warning));
-    // A late end of the flow changes nothing.
-    platform::StagioSdkSim::Get().CompleteLaunchFlow();
-    Frames(3);
-    EXPECT_EQ(Count("launch flow ended"), 1);
-  } else {
-    EXPECT_NE(Flash(), nullptr);
-  }
+  Seconds(60.0);
+  EXPECT_FALSE(Has("launch flow ended"));
+  EXPECT_FALSE(GameManager::IsGameInit()) << "no set-up while the maker's dialogs may be open";
+  EXPECT_FALSE(Has("module 1 entered"));
+  EXPECT_EQ(module->enters, 0);
+  EXPECT_NE(Flash(), nullptr);
+  // Its end, however late, goes on as usual, once.
+  platform::StagioSdkSim::Get().CompleteLaunchFlow();
+  ASSERT_TRUE(RunUntil("flash closed"));
+  EXPECT_EQ(Count("launch flow ended"), 1);
+  EXPECT_TRUE(GameManager::IsGameInit());
 }
-
-INSTANTIATE_TEST_SUITE_P(Startup, LaunchFlowTimeOutTest,
-                         ::testing::Values(TimeOutCase{"DefaultEightSeconds", 8.0f, true},
-                                           TimeOutCase{"Disabled", 0.0f, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(StartupTest, AnEmptyOrUnreadableAssetCatalogueStopsTheStartAndSaysSo) {
   int run = 0;

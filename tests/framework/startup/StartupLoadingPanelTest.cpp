@@ -108,9 +108,6 @@ class TipsTest : public StartupTest {};
 
 TEST_F(TipsTest, FirstTipAtOnceNextEveryThreeSecondsWrappingAfterTheEighth) {
   Stagio().launchFlowEnds = false;
-  Marovia::StartupSettings settings;
-  settings.launchFlowTimeoutSeconds = 0.0f;
-  Marovia::StartupSettings::Override(settings);
   GameManager::GameStart();
   for (int i = 0; i < 60 && !Loading(); ++i) Frames(1);
   auto* panel = Loading();

@@ -30,23 +30,23 @@ class StartupSettingsTest : public testsupport::WorldTest {
 };
 
 TEST_F(StartupSettingsTest, TheBundledFileIsReadWithoutComplaint) {
-  EXPECT_FLOAT_EQ(StartupSettings::Current().launchFlowTimeoutSeconds, 8.0f);
   // Tester tools are off in a player's game.
   EXPECT_FALSE(StartupSettings::Current().testerTools);
   EXPECT_FALSE(StartupSettings::Current().rateUrl.empty());
   EXPECT_TRUE(engine::Debug::Captured().empty());
 }
 
-TEST_F(StartupSettingsTest, AFileSetsTheTimeout) {
-  UseAssets(R"({"launchFlowTimeoutSeconds": 2.5, "other": true})");
-  EXPECT_FLOAT_EQ(StartupSettings::Current().launchFlowTimeoutSeconds, 2.5f);
+TEST_F(StartupSettingsTest, AFileSetsTheValuesAndOthersAreIgnored) {
+  UseAssets(R"({"testerTools": true, "rateUrl": "https://example.org/rate", "launchFlowTimeoutSeconds": 2.5})");
+  EXPECT_TRUE(StartupSettings::Current().testerTools);
+  EXPECT_EQ(StartupSettings::Current().rateUrl, "https://example.org/rate");
   EXPECT_TRUE(engine::Debug::Captured().empty());
 }
 
 TEST_F(StartupSettingsTest, AMissingFileGivesTheDefaultAndSaysSo) {
   UseAssets(nullptr);
-  EXPECT_FLOAT_EQ(StartupSettings::Current().launchFlowTimeoutSeconds, StartupSettings::DefaultLaunchFlowTimeoutSeconds);
-  EXPECT_FLOAT_EQ(StartupSettings::DefaultLaunchFlowTimeoutSeconds, 8.0f);
+  EXPECT_FALSE(StartupSettings::Current().testerTools);
+  EXPECT_TRUE(StartupSettings::Current().rateUrl.empty());
   EXPECT_TRUE(Warned("is missing"));
 }
 
@@ -55,22 +55,20 @@ TEST_F(StartupSettingsTest, AMalformedFileGivesTheDefaultAndSaysWhy) {
     const char* text;
     const char* reason;
   };
-  for (auto c : std::vector<Case>{{"{\"launchFlowTimeoutSeconds\": ", "not a JSON object"},
+  for (auto c : std::vector<Case>{{"{\"testerTools\": ", "not a JSON object"},
                                   {"[8]", "not a JSON object"},
                                   {"", "not a JSON object"},
-                                  {R"({"launchFlowTimeoutSeconds": "fast"})", "launchFlowTimeoutSeconds is not a number"},
-                                  {R"({"launchFlowTimeoutSeconds": 1e300})", "launchFlowTimeoutSeconds is out of range"},
                                   {R"({"testerTools": "yes"})", "testerTools is not a bool"},
                                   {R"({"rateUrl": 3})", "rateUrl is not a text"}}) {
     SCOPED_TRACE(c.text);
     std::string error;
     StartupSettings parsed = StartupSettings::Parse(c.text, error);
     EXPECT_EQ(error, c.reason);
-    EXPECT_FLOAT_EQ(parsed.launchFlowTimeoutSeconds, 8.0f);
     EXPECT_FALSE(parsed.testerTools);
+    EXPECT_TRUE(parsed.rateUrl.empty());
   }
   UseAssets("{broken");
-  EXPECT_FLOAT_EQ(StartupSettings::Current().launchFlowTimeoutSeconds, 8.0f);
+  EXPECT_FALSE(StartupSettings::Current().testerTools);
   EXPECT_TRUE(Warned("not a JSON object"));
   EXPECT_TRUE(Warned(StartupSettings::RelativePath));
 }

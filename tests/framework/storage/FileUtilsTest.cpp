@@ -137,6 +137,7 @@ TEST_F(StorageTest, AnEncryptedRecordThatDoesNotDecryptReadsAsTheDefaultAndIsKep
     std::string stored;  // what the file or the preference holds
   };
   const Case cases[] = {
+      {"an emptied file", ESaveMode::File, ""},
       {"a file shorter than its vector", ESaveMode::File, "0123456789"},
       {"a file of whole blocks that is no cipher text", ESaveMode::File, std::string(48, 'x')},
       {"a preference that is no Base64", ESaveMode::Preferences, "not base64 ***"},
@@ -155,7 +156,8 @@ TEST_F(StorageTest, AnEncryptedRecordThatDoesNotDecryptReadsAsTheDefaultAndIsKep
     EXPECT_FALSE(FileUtils::HasKey("Sealed", c.mode)) << c.name;
     EXPECT_TRUE(engine::Debug::CapturedContains("Stored record 'Sealed' is unreadable", engine::LogType::Warning)) << c.name;
   }
-  EXPECT_EQ(ReadFile(FileUtils::PathOf("Sealed", ESaveMode::File) + ".corrupt"), "0123456789");
+  EXPECT_EQ(ReadFile(FileUtils::PathOf("Sealed", ESaveMode::File) + ".corrupt"), "");
+  EXPECT_EQ(ReadFile(FileUtils::PathOf("Sealed", ESaveMode::File) + ".corrupt1"), "0123456789");
   EXPECT_EQ(engine::PlayerPrefs::GetString("Sealed.corrupt"), "not base64 ***");
 }
 

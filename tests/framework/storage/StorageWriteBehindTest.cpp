@@ -114,21 +114,52 @@ TEST_F(StorageWriteBehindTest, AKillMidFrameLosesOnlyThatFramesSavesAndLeavesFil
   EXPECT_EQ(storage->QueuedWriteCount(), 0u);
 }
 
-TEST_F(StorageWriteBehindTest, DeletesAndStoppedSavingDropWhatWaits) {
+TEST_F(StorageWriteBehindTest, DeletesDropWhatWaitsAndStoppedSavingIsLeftToTheSavers) {
   Save("Deleted", 1);
   storage->DeleteData("Deleted");
   EXPECT_FALSE(storage->HasKey("Deleted", ESaveMode::File));
   Save("All", 1);
   storage->DeletaAllData();
   writes = 0;  // the emptied preference store was persisted
-  Save("Stopped", 1);
+  // The storage's own saves do not look at the flag: what was saved is written.
+  Save("Saved", 1);
   storage->StopSaving = true;
+  Save("SavedAfter", 2);
   engine::Engine::Step(0.02f);
-  EXPECT_EQ(writes, 0);
+  EXPECT_EQ(writes, 2);
   EXPECT_EQ(OnDisk("Deleted"), "<missing>");
   EXPECT_EQ(OnDisk("All"), "<missing>");
-  EXPECT_EQ(OnDisk("Stopped"), "<missing>");
+  EXPECT_EQ(OnDisk("Saved"), Text("Saved", 1));
+  EXPECT_EQ(OnDisk("SavedAfter"), Text("SavedAfter", 2));
   EXPECT_THROW(Save("../escape", 1), std::invalid_argument);  // refused when saved, not at the flush
+}
+
+TEST_F(StorageWriteBehindTest, WhileTheFlushesFailASaveIsTriedAtOnceAndItsErrorReachesTheCaller) {
+  failing = "A";
+  Save("A", 1);
+  engine::Engine::Step(0.02f);  // logged, A waits
+  ASSERT_EQ(storage->QueuedWriteCount(), 1u);
+  EXPECT_THROW(Save("A", 2), std::exception);
+  EXPECT_EQ(storage->ReadData<Record>("A")->Level, 2) << "the failed text still waits";
+  Save("B", 1);  // another key is written at once while the disk fails for A only
+  EXPECT_EQ(OnDisk("B"), Text("B", 1));
+  failing.clear();
+  EXPECT_TRUE(StorageSystem::FlushAllWrites());
+  EXPECT_EQ(OnDisk("A"), Text("A", 2));
+  Save("A", 3);  // written behind again
+  EXPECT_EQ(OnDisk("A"), Text("A", 2));
+  engine::Engine::Step(0.02f);
+  EXPECT_EQ(OnDisk("A"), Text("A", 3));
+}
+
+TEST_F(StorageWriteBehindTest, FlushingEveryStorageWritesWhatThisFrameSaved) {
+  Save("Direct", 1);
+  EXPECT_EQ(OnDisk("Direct"), "<missing>");
+  EXPECT_TRUE(StorageSystem::FlushAllWrites());
+  EXPECT_EQ(OnDisk("Direct"), Text("Direct", 1));
+  scope->Dispose();
+  scope = nullptr;
+  EXPECT_TRUE(StorageSystem::FlushAllWrites()) << "a disposed storage is no longer flushed";
 }
 
 }  // namespace

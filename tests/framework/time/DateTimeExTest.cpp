@@ -60,6 +60,7 @@ TEST_F(DateTimeExTest, AbsentTextGivesTheMinimumDateAndUnreadableTextTheCurrentT
   garbage.str = "not a date";
   EXPECT_EQ(garbage.DateTime(), sys::DateTime::Now());
   EXPECT_TRUE(engine::Debug::CapturedContains("\"not a date\" is not a date", engine::LogType::Warning));
+  EXPECT_EQ(garbage.str, "not a date") << "the text is kept for the next save";
 }
 
 TEST_F(DateTimeExTest, TheTextIsParsedOnceAndEveryWriteReplacesBoth) {

@@ -1,5 +1,7 @@
 // The ship scene world's bodies, compiled once for the ship, deck and building tests.
 #include "game/body/ShipSceneWorld.h"
+#include "progression/missions/MissionManager.h"
+#include "support/doubles/MissionManagerSpy.h"
 
 #include <tuple>
 #include <utility>
@@ -23,7 +25,7 @@ void ShipSceneWorld::SetUp() {
     s.Register(save).As<Vosk::IModel>();
     assets = std::make_shared<Marovia::AssetsManager>();
     s.Register(assets).As<Vosk::ISystem>();
-    s.Register(std::make_shared<Marovia::MissionManager>()).As<Vosk::IExecutor>();
+    s.Register<Marovia::MissionManager>(std::make_shared<testsupport::MissionManagerSpy>()).As<Vosk::IExecutor>();
     jps = std::make_shared<Marovia::DeckJPSUtility>();
     s.Register(jps).As<Vosk::IUtility, Vosk::IUpdate>();
     view = std::make_shared<Marovia::SceneViewCtrl>();

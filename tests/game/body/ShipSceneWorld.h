@@ -32,7 +32,6 @@
 #include "game/state/MaroviaManager.h"
 #include "online/assetpack/RemoteAssetPackMgr.h"
 #include "people/visitors/VisitorManager.h"
-#include "progression/ProgressionManagers.h"
 #include "support/WorldTest.h"
 #include "utility/pathfinding/TilemapSettingsModel.h"
 #include "voyage/ShipAndWharfManager.h"

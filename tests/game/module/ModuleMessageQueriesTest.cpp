@@ -10,6 +10,7 @@
 
 #include "engine/core/Debug.h"
 #include "game/module/ModuleMessageWorld.h"
+#include "progression/collection/NewRolePanelExecutor.h"
 
 namespace savetest {
 namespace {

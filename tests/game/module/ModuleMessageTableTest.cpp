@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "game/module/ModuleMessageWorld.h"
+#include "store/shop/ShopPanelUIExecutor.h"
 
 namespace savetest {
 namespace {

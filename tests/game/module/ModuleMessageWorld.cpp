@@ -1,5 +1,11 @@
 // The module message world's bodies, compiled once for the module's tests.
+#include "activities/panels/JigsawPuzzleEventExecutor.h"
 #include "game/module/ModuleMessageWorld.h"
+#include "progression/collection/FourStarsDetailsUIExecutor.h"
+#include "progression/collection/NewRolePanelExecutor.h"
+#include "store/offers/InterstitialGiftUIExecutor.h"
+#include "store/shop/NotEnoughDiamondExecutor.h"
+#include "store/shop/ShopPanelUIExecutor.h"
 
 namespace savetest {
 

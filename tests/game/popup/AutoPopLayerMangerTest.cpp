@@ -6,7 +6,16 @@
 #include <string>
 #include <vector>
 
+#include "support/doubles/TutorialManagerSpy.h"
+#include "activities/panels/JigsawPuzzleEntryUIExecutor.h"
+#include "activities/panels/MergeEndUIExecutor.h"
+#include "activities/panels/MergeEntryUIExecutor.h"
+#include "activities/panels/OpenGridEndUIExecutor.h"
 #include "game/popup/AutoPopLayerMangerWorld.h"
+#include "progression/signin/SignDayPanelExecutor.h"
+#include "store/offers/FirstGiftExecutor.h"
+#include "store/offers/ProgressGiftExecutor.h"
+#include "store/offers/SkinMergeGiftExecutor.h"
 
 namespace Marovia {
 namespace {
@@ -73,8 +82,8 @@ TEST_F(AutoPopLayerMangerTest, TheLaunchListShowsSignInOfflineEarningsThenTheOpe
   EXPECT_EQ(RunQueue(), (Names{"SignDayPanel", "OfflineVisitorPanel", "OfflineRewardPanel", "OpenGridEntryPanel"}));
   EXPECT_FALSE(MaroviaManager::I().PauseMark);
   EXPECT_FALSE(Get<SceneViewCtrl>()->IsPaused());
-  EXPECT_EQ(Get<TutorialManager>()->guestLotteryChecks, 1);
-  EXPECT_EQ(Get<TutorialManager>()->portInvestChecks, 1);
+  EXPECT_EQ(testsupport::Spied(Get<TutorialManager>())->guestLotteryChecks, 1);
+  EXPECT_EQ(testsupport::Spied(Get<TutorialManager>())->portInvestChecks, 1);
 }
 
 TEST_F(AutoPopLayerMangerTest, LaunchPackChoicesFollowTheActivitiesLevelAndQuota) {
@@ -116,7 +125,7 @@ TEST_F(AutoPopLayerMangerTest, LaunchPackChoicesFollowTheActivitiesLevelAndQuota
       GiftManager::I().AddProgressGiftId(id, 0);
       GiftManager::I().AddProgressGiftId(id, count);
     }
-    Get<TutorialManager>()->skinPanel = c.skinPanel ? Get<SkinMergeGiftExecutor>() : nullptr;
+    testsupport::Spied(Get<TutorialManager>())->skinPanel = c.skinPanel ? Get<SkinMergeGiftExecutor>() : nullptr;
     auto& table = Get<ActivityCarouselManager>()->LaunchPopDataDic;
     table.clear();
     if (c.finishedActivity)

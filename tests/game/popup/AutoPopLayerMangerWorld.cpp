@@ -1,5 +1,17 @@
 // The pop-up queue world's bodies, compiled once for the queue's tests.
+#include "activities/panels/JigsawPuzzleEntryUIExecutor.h"
+#include "activities/panels/LeaderboardEntryUIExecutor.h"
+#include "activities/panels/MergeEndUIExecutor.h"
+#include "activities/panels/MergeEntryUIExecutor.h"
+#include "activities/panels/OpenGridEndUIExecutor.h"
+#include "activities/panels/PuzzleMatchEntryUIExecutor.h"
 #include "game/popup/AutoPopLayerMangerWorld.h"
+#include "progression/signin/SignDayManager.h"
+#include "progression/signin/SignDayPanelExecutor.h"
+#include "store/offers/FirstGiftExecutor.h"
+#include "store/offers/ProgressGiftExecutor.h"
+#include "store/offers/SkinMergeGiftExecutor.h"
+#include "support/doubles/TutorialManagerSpy.h"
 
 namespace Marovia {
 namespace autopoptest {
@@ -41,7 +53,7 @@ void AutoPopLayerMangerTest::SetUp() {
     Add<OpenGridEndUIExecutor>(s);
     Add<MergeEndUIExecutor>(s);
     Add<SignDayManager>(s);
-    Add<TutorialManager>(s);
+    s.Register<Marovia::TutorialManager>(std::make_shared<testsupport::TutorialManagerSpy>()).As<Vosk::IExecutor>();
     Add<SailingManager>(s);
     s.Register<SolicitingManager>(std::make_shared<SolicitingWithSpecials>()).As<Vosk::IExecutor>();
     Add<PortBuildingManager>(s);

@@ -23,8 +23,7 @@ namespace Marovia {
 namespace {
 
 class DamagedSaveStartTest : public SceneStartTest {
- public:  // the cases' damage functions reach them through the fixture
-
+ public:  // the cases' damages call these
   std::filesystem::path Saved(const std::string& key) const {
     return std::filesystem::path(engine::Application::persistentDataPath()) / "SaveData" / (key + ".json");
   }
@@ -57,9 +56,14 @@ TEST_F(DamagedSaveStartTest, AVisitorOfARoleTheTableDoesNotHaveIsKeptAsideAndThe
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
+    // Each case is a first launch on a fresh copy of the save.
     Quit();
-    std::filesystem::remove_all(engine::Application::persistentDataPath());
-    engine::Debug::ClearCaptured();
+    const std::string data = engine::Application::persistentDataPath();
+    testsupport::ResetWorld();
+    engine::Debug::SetEcho(false);
+    engine::Application::SetPersistentDataPath(data);
+    engine::Application::SetAssetsPath(testsupport::BundledAssetsDir());
+    std::filesystem::remove_all(data);
     UseSave("leisure-open");
     c.damage(*this);
     const std::string damaged = Read(Saved("VisitorDataPath_3"));
@@ -70,7 +74,8 @@ TEST_F(DamagedSaveStartTest, AVisitorOfARoleTheTableDoesNotHaveIsKeptAsideAndThe
     EXPECT_EQ(Read(std::filesystem::path(Saved("VisitorDataPath_3").string() + ".corrupt")), damaged);
     EXPECT_TRUE(engine::Debug::CapturedContains("'VisitorDataPath_3' is unreadable", engine::LogType::Warning));
     EXPECT_FALSE(game->Get<MaroviaSaveModel>(false)->VisitorIdSaveData->Contains(3));
-    EXPECT_EQ(Read(Saved("VisitorIdDataPath")).find(",3,"), std::string::npos);
+    Quit();  // what waits to be written is written
+    EXPECT_EQ(Read(Saved("VisitorIdDataPath")).find(",3,"), std::string::npos) << Read(Saved("VisitorIdDataPath"));
   }
 }
 

@@ -17,7 +17,7 @@
 #include "framework/ui/UISystem.h"
 #include "game/module/MaroviaModule.h"
 #include "game/state/MaroviaManager.h"
-#include "ui/hud/HudExecutors.h"
+#include "ui/hud/MainUIExecutor.h"
 
 namespace Marovia {
 

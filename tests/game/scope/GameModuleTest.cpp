@@ -16,7 +16,7 @@
 #include "game/module/MaroviaModule.h"
 #include "game/scene/SceneCreator.h"
 #include "game/scope/MaroviaLifetimeScope.h"
-#include "ui/hud/HudExecutors.h"
+#include "ui/hud/MainUIExecutor.h"
 #include "ui/hud/rewards/GetRewardUIExecutor.h"
 #include "ui/hud/rewards/CoinAnimUIExecutor.h"
 

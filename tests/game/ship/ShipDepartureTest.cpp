@@ -15,7 +15,9 @@
 #include "game/ship/MaroviaShipCtrl.h"
 #include "people/visitors/VisitorManager.h"
 #include "people/visitors/VisitorWorld.h"
-#include "progression/ProgressionManagers.h"
+#include "progression/collection/RoleCollectionManager.h"
+#include "progression/missions/MissionManager.h"
+#include "support/doubles/MissionManagerSpy.h"
 #include "voyage/recruit/SolicitingManager.h"
 #include "voyage/sailing/SailingManager.h"
 
@@ -29,7 +31,7 @@ class ShipDepartureTest : public visitortest::VisitorWorld {
   void Extra(vosktest::RootScope& s) override {
     s.Register(sailing).As<Vosk::IExecutor>();
     s.Register(soliciting).As<Vosk::IExecutor>();
-    s.Register(missions).As<Vosk::IExecutor>();
+    s.Register<Marovia::MissionManager>(missions).As<Vosk::IExecutor>();
     s.Register(std::make_shared<RoleCollectionManager>()).As<Vosk::IExecutor>();
   }
   void SetUp() override {
@@ -66,7 +68,7 @@ class ShipDepartureTest : public visitortest::VisitorWorld {
 
   std::shared_ptr<SailingManager> sailing = std::make_shared<SailingManager>();
   std::shared_ptr<SolicitingManager> soliciting = std::make_shared<SolicitingManager>();
-  std::shared_ptr<MissionManager> missions = std::make_shared<MissionManager>();
+  std::shared_ptr<testsupport::MissionManagerSpy> missions = std::make_shared<testsupport::MissionManagerSpy>();
 };
 
 TEST_F(ShipDepartureTest, TheConfirmedCardsBoardAsSavedPassengersAndTheShipSails) {

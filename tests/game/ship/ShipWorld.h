@@ -17,8 +17,10 @@
 #include "game/camera/SceneViewCtrl.h"
 #include "game/floor/FloorManager.h"
 #include "game/ship/MaroviaShipCtrl.h"
-#include "store/offers/OfferExecutors.h"
+#include "store/offers/FirstGiftExecutor.h"
+#include "store/offers/ProgressGiftExecutor.h"
 #include "support/WorldTest.h"
+#include "support/doubles/TutorialManagerSpy.h"
 #include "tutorial/TutorialManager.h"
 
 namespace shiptest {
@@ -40,7 +42,7 @@ class ShipWorld : public testsupport::WorldTest {
       s.Register(save).As<Vosk::IModel>();
       view = std::make_shared<Marovia::SceneViewCtrl>();
       s.Register(view).As<Vosk::IExecutor, Vosk::IUpdate, Vosk::ILateUpdate>();
-      s.Register(tutorial).As<Vosk::IExecutor>();
+      s.Register<Marovia::TutorialManager>(tutorial).As<Vosk::IExecutor>();
       s.Register(events).As<Vosk::IExecutor>();
       s.Register(progressPack).As<Vosk::IExecutor>();
       s.Register(firstPack).As<Vosk::IExecutor>();
@@ -74,7 +76,7 @@ class ShipWorld : public testsupport::WorldTest {
   std::shared_ptr<vosktest::RootScope> scope;
   std::shared_ptr<Marovia::MaroviaSaveModel> save;
   std::shared_ptr<Marovia::SceneViewCtrl> view;
-  std::shared_ptr<Marovia::TutorialManager> tutorial = std::make_shared<Marovia::TutorialManager>();
+  std::shared_ptr<testsupport::TutorialManagerSpy> tutorial = std::make_shared<testsupport::TutorialManagerSpy>();
   std::shared_ptr<Marovia::EventManager> events = std::make_shared<Marovia::EventManager>();
   std::shared_ptr<Marovia::ProgressGiftExecutor> progressPack = std::make_shared<Marovia::ProgressGiftExecutor>();
   std::shared_ptr<Marovia::FirstGiftExecutor> firstPack = std::make_shared<Marovia::FirstGiftExecutor>();

@@ -12,7 +12,7 @@
 #include "engine/core/GameObject.h"
 #include "game/skin/DecorateManager.h"
 #include "online/track/TrackManager.h"
-#include "seasonal/HalloweenModelManager.h"
+#include "seasonal/halloween/HalloweenModelManager.h"
 #include "store/offers/GiftManager.h"
 #include "voyage/ShipAndWharfManager.h"
 

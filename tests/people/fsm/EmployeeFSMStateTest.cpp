@@ -16,7 +16,7 @@
 #include "people/fsm/CommonFSMMsg.h"
 #include "people/staff/Employee.h"
 #include "support/WorldTest.h"
-#include "ui/hud/HudExecutors.h"
+#include "ui/hud/MainUIExecutor.h"
 #include "ui/hud/UICommon.h"
 
 namespace Marovia {

@@ -17,7 +17,7 @@
 #include "game/floor/MaroviaFloor.h"
 #include "people/visitors/VisitorManager.h"
 #include "people/visitors/VisitorWorld.h"
-#include "progression/ProgressionManagers.h"
+#include "progression/collection/RoleCollectionManager.h"
 #include "ui/building/BuildingOptionView.h"
 #include "ui/hud/UICommon.h"
 #include "voyage/VoyageManagers.h"

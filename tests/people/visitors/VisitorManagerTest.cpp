@@ -16,7 +16,7 @@
 #include "people/visitors/VisitorManager.h"
 #include "people/persons/IPerson.h"
 #include "people/visitors/VisitorWorld.h"
-#include "progression/ProgressionManagers.h"
+#include "progression/collection/RoleCollectionManager.h"
 #include "voyage/VoyageManagers.h"
 #include "voyage/sailing/SailingManager.h"
 

@@ -1,5 +1,11 @@
 // The visitor: its animation table, tap bubbles, event tips, wharf and port walks, the reset and
 // the stay time.
+#include "events/guestgame/GuestGameUIExecutor.h"
+#include "events/panels/FindGoodsExecutor.h"
+#include "events/panels/NewSpecialSceneryExecutor.h"
+#include "events/panels/OpenTreasurePanelExecutor.h"
+#include "events/panels/VisitorTipEventExecutor.h"
+#include "framework/ui/PendingPanelExecutor.h"
 #include "people/visitors/Visitor.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,12 @@
 // The visitor world's bodies, compiled once for the people and screen tests.
+#include "events/guestgame/GuestGameUIExecutor.h"
+#include "events/panels/FindGoodsExecutor.h"
+#include "events/panels/NewSceneryTwoExecutor.h"
+#include "events/panels/NewSpecialSceneryExecutor.h"
+#include "events/panels/OpenTreasurePanelExecutor.h"
+#include "events/panels/VisitorTipEventExecutor.h"
 #include "people/visitors/VisitorWorld.h"
+#include "support/doubles/TutorialManagerSpy.h"
 
 namespace visitortest {
 
@@ -24,8 +31,8 @@ void VisitorWorld::SetUp() {
     track = std::make_shared<Marovia::TrackManager>();
     s.Register(track).As<Vosk::IExecutor, Vosk::IUpdate>();
     s.Register(std::make_shared<Marovia::UserManager>()).As<Vosk::IExecutor, Vosk::IUpdate>();
-    tutorial = std::make_shared<Marovia::TutorialManager>();
-    s.Register(tutorial).As<Vosk::IExecutor>();
+    tutorial = std::make_shared<testsupport::TutorialManagerSpy>();
+    s.Register<Marovia::TutorialManager>(tutorial).As<Vosk::IExecutor>();
     hud = std::make_shared<RecordingHud>();
     s.Register<Marovia::MainUIExecutor>(hud).As<Vosk::IExecutor>();
     Add<Marovia::GuestGameUIExecutor>(s);

@@ -18,7 +18,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/templates/Template.h"
 #include "engine/ui/Camera.h"
-#include "events/EventExecutors.h"
 #include "events/EventManager.h"
 #include "framework/settings/VoskSettingModel.h"
 #include "framework/storage/StorageSystem.h"
@@ -28,8 +27,9 @@
 #include "people/visitors/Visitor.h"
 #include "platform/android/Vibration.h"
 #include "support/WorldTest.h"
+#include "support/doubles/TutorialManagerSpy.h"
 #include "tutorial/TutorialManager.h"
-#include "ui/hud/HudExecutors.h"
+#include "ui/hud/MainUIExecutor.h"
 #include "utility/pathfinding/TilemapSettingsModel.h"
 
 namespace visitortest {
@@ -66,7 +66,7 @@ class VisitorWorld : public testsupport::WorldTest {
   std::shared_ptr<Marovia::EventManager> events;
   std::shared_ptr<Marovia::TrackManager> track;
   std::shared_ptr<RecordingHud> hud;
-  std::shared_ptr<Marovia::TutorialManager> tutorial;
+  std::shared_ptr<testsupport::TutorialManagerSpy> tutorial;
 };
 
 }  // namespace visitortest

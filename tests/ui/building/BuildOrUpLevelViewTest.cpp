@@ -1,6 +1,7 @@
 // The building panel's requirement card on its bundled template: the time format, the power and
 // water check in front of the purchase, the rows a build or an upgrade shows, and the looks of the
 // maximum level and of a running upgrade.
+#include "store/shop/NoneWaterAndElectricityExecutor.h"
 #include "ui/building/BuildOrUpLevelView.h"
 
 #include <gtest/gtest.h>

@@ -10,7 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/state/MaroviaManager.h"
-#include "store/shop/ShopExecutors.h"
+#include "store/shop/NotEnoughDiamondExecutor.h"
 #include "ui/building/BuySpeedUpPanel.h"
 #include "voyage/VoyageFixture.h"
 

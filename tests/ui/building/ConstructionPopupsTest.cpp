@@ -19,6 +19,7 @@
 #include "game/state/MaroviaManager.h"
 #include "platform/sim/BriselBillingSim.h"
 #include "store/offers/StoreIAPManager.h"
+#include "store/shop/NotEnoughDiamondExecutor.h"
 #include "store/shop/NotEnoughType.h"
 #include "support/BundledTemplate.h"
 #include "ui/building/BuildSpeedUpPanel.h"

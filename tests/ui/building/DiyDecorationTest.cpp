@@ -3,6 +3,8 @@
 // prices, and what a coin, diamond or advert purchase pays and owns.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,7 +20,6 @@
 #include "facilities/core/BITrigger.h"
 #include "ui/building/DiyDecorationWorld.h"
 #include "game/state/MaroviaManager.h"
-#include "store/shop/ShopExecutors.h"
 #include "ui/building/DIYDesItem.h"
 #include "ui/building/DiyPanel.h"
 #include "ui/building/DiyUIMsg.h"
@@ -265,6 +266,28 @@ TEST_F(DiyDecorationTest, CoinsAndDiamondsBuyAStyleOrOpenTheirShortage) {
   EXPECT_EQ(sys::ArgAt<int32_t>(noDiamonds->LastArgs(), 1), 20) << "the whole price";
   EXPECT_EQ(building->Data->PayDIYCount, 1) << "raised once";
   EXPECT_EQ(building->Data->PayDIY_Ad_Count, 1);
+}
+
+TEST_F(DiyDecorationTest, EachPaidStyleIsReportedWithItsWayOfPayingAndTheGuideFollowsTheCards) {
+  OpenStrip();
+  ASSERT_FALSE(tutorial->steps.empty());
+  EXPECT_EQ(tutorial->steps.front(), "DIYStep5") << "entering decoration mode";
+  Card(1)->FdesBtnOnClick();
+  EXPECT_EQ(tutorial->steps.back(), "DIYStep9") << "a card's tap points at its pay button";
+  Card(1)->PayBtnOnClick();  // coins
+  Card(2)->FdesBtnOnClick();
+  Card(2)->PayBtnOnClick();  // diamonds
+  Card(3)->FdesBtnOnClick();
+  for (int i = 0; i < 3; ++i) Card(3)->OnAdvert(true);
+  ASSERT_EQ(track->decorations.size(), 3u);
+  const int32_t ways[] = {1, 2, 3};
+  for (size_t i = 0; i < 3; ++i) {
+    EXPECT_EQ(track->decorations[i].bId, kBId);
+    EXPECT_EQ(track->decorations[i].customId, "Floor");
+    EXPECT_EQ(track->decorations[i].payType, ways[i]);
+  }
+  EXPECT_EQ(std::count(tutorial->steps.begin(), tutorial->steps.end(), "DIYEnd"), 0)
+      << "only the first restaurant's first decoration ends the guide";
 }
 
 TEST_F(DiyDecorationTest, AdvertsCountTowardsAStyleUntilItIsOwned) {

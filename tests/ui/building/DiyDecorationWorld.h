@@ -9,8 +9,9 @@
 #include "facilities/core/BITrigger.h"
 #include "facilities/core/BuildingScopeWorld.h"
 #include "online/track/TrackManager.h"
-#include "progression/ProgressionManagers.h"
-#include "store/shop/ShopExecutors.h"
+#include "progression/missions/MissionManager.h"
+#include "store/shop/AllNotEnoughUIExecutor.h"
+#include "store/shop/NotEnoughDiamondExecutor.h"
 #include "ui/building/DIYDesItem.h"
 #include "ui/building/DiyPanel.h"
 

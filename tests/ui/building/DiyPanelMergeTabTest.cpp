@@ -17,8 +17,6 @@
 #include "engine/ui/Text.h"
 #include "ui/building/DiyPanelTabsWorld.h"
 #include "game/state/MaroviaManager.h"
-#include "merge/MergeExecutors.h"
-#include "tutorial/TutorialExecutors.h"
 #include "support/WorldTest.h"
 #include "ui/building/DiyPanel.h"
 #include "ui/building/BuildOrUpLevelView.h"

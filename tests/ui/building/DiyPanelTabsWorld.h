@@ -9,8 +9,9 @@
 #include "data/config/records/StaffConfigRecords.h"
 #include "engine/templates/Template.h"
 #include "facilities/core/BuildingScopeWorld.h"
-#include "merge/MergeExecutors.h"
-#include "tutorial/TutorialExecutors.h"
+#include "merge/MergeUnlockInfoUIExecutor.h"
+#include "merge/MergeUnlockKeyInfoUIExecutor.h"
+#include "tutorial/TutorialPanelExecutor.h"
 #include "ui/building/DiyPanel.h"
 #include "ui/building/MergeAttributesView.h"
 

@@ -16,7 +16,6 @@
 #include "engine/templates/Template.h"
 #include "facilities/core/BuildingScopeWorld.h"
 #include "game/scene/SpriteMeshRenderer.h"
-#include "progression/ProgressionManagers.h"
 #include "runtime/core/Clock.h"
 #include "support/BundledTemplate.h"
 #include "ui/building/DiyUIMsg.h"

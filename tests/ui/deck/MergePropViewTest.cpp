@@ -8,7 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/tilemap/SpriteRenderer.h"
 #include "facilities/core/BuildingScopeWorld.h"
-#include "merge/MergeExecutors.h"
+#include "merge/MergeUnlockInfoUIExecutor.h"
 #include "ui/hud/common/NumMeshRenderer.h"
 
 namespace {

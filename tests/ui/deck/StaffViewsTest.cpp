@@ -15,6 +15,7 @@
 #include "facilities/core/BuildingScopeWorld.h"
 #include "game/scene/SpriteMeshRenderer.h"
 #include "game/state/MaroviaManager.h"
+#include "support/doubles/TutorialManagerSpy.h"
 #include "ui/building/ScaleButton2D.h"
 #include "ui/deck/HandCtrl2D.h"
 #include "ui/deck/LazinessView.h"
@@ -76,7 +77,7 @@ TEST_F(ManualOperationTest, ASecondTapWhileTheBarRunsDoesNothing) {
 }
 
 TEST_F(ManualOperationTest, TheWorkTakesOneSecondDuringTheManualOperationTutorial) {
-  auto tutorial = std::make_shared<TutorialManager>();
+  auto tutorial = std::make_shared<testsupport::TutorialManagerSpy>();
   MaroviaManager::I().TutorialManager_ = tutorial.get();
   struct Case {
     MaroviaCommon::TutMode mode;

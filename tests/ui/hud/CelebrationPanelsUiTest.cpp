@@ -10,6 +10,7 @@
 #include "framework/ui/UiFixture.h"
 #include "game/camera/SceneViewCtrl.h"
 #include "game/popup/AutoPopLayerManger.h"
+#include "support/doubles/TutorialManagerSpy.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/hud/levelup/LevelUpdatePanel.h"
 #include "ui/hud/levelup/LevelUpdateUIExecutor.h"
@@ -33,7 +34,7 @@ class CelebrationPanelsUiTest : public vosktest::UiWorld {
       s.Register(res).As<Vosk::ISystem>();
       s.Register(std::make_shared<Vosk::StorageSystem>()).As<Vosk::ISystem, Vosk::IFixedUpdate>();
       s.Register(camera).As<Vosk::IExecutor>();
-      s.Register(tutorial).As<Vosk::IExecutor>();
+      s.Register<Marovia::TutorialManager>(tutorial).As<Vosk::IExecutor>();
       s.Register(levelUp).As<Vosk::IExecutor>();
       s.Register(unlock).As<Vosk::IExecutor>();
       s.Register(skin).As<Vosk::IExecutor>();
@@ -53,7 +54,7 @@ class CelebrationPanelsUiTest : public vosktest::UiWorld {
 
   std::shared_ptr<Vosk::ResSubSystem> res;
   std::shared_ptr<SceneViewCtrl> camera = std::make_shared<SceneViewCtrl>();
-  std::shared_ptr<TutorialManager> tutorial = std::make_shared<TutorialManager>();
+  std::shared_ptr<testsupport::TutorialManagerSpy> tutorial = std::make_shared<testsupport::TutorialManagerSpy>();
   std::shared_ptr<LevelUpdateUIExecutor> levelUp = std::make_shared<LevelUpdateUIExecutor>();
   std::shared_ptr<UnLockNewSystemPanelExecutor> unlock = std::make_shared<UnLockNewSystemPanelExecutor>();
   std::shared_ptr<MaroviaSkinUIExecutor> skin = std::make_shared<MaroviaSkinUIExecutor>();

@@ -133,7 +133,7 @@ TEST_F(MainPanelFlowTest, TheBundledLayoutLaysNoButtonOverAnother) {
                             << ") overlap";
     }
   }
-  for (const char* name : {"residentReplaceBtn", "employeeManagementBtn", "skinBtn", "offlineBtn", "storeBtn",
+  for (const char* name : {"residentBtn", "employeeManagementBtn", "skinBtn", "offlineBtn", "storeBtn",
                            "settingBtn", "roleCollectBtn", "SignDayBtn", "RewardWheelBtn", "guestLotteryBtn"}) {
     EXPECT_TRUE(root->transform()->Find(std::string("leftCon/") + name)) << name;
   }

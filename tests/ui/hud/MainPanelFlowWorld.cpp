@@ -21,11 +21,11 @@ OrderTutorial::~OrderTutorial() = default;
 void OrderTutorial::HandleOldUserData() { calls_.push_back("HandleOldUserData"); }
 void OrderTutorial::StartTutorial(Rect a, Rect b, Rect c, Rect d, Rect e, Rect f, Rect g) {
   calls_.push_back("StartTutorial");
-  TutorialManager::StartTutorial(a, b, c, d, e, f, g);
+  TutorialManagerSpy::StartTutorial(a, b, c, d, e, f, g);
 }
 void OrderTutorial::StartPortInvest(Rect rect) {
   calls_.push_back("StartPortInvest");
-  TutorialManager::StartPortInvest(rect);
+  TutorialManagerSpy::StartPortInvest(rect);
 }
 
 OrderNotifications::OrderNotifications(Calls& calls) : calls_(calls) {}

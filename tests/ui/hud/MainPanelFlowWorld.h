@@ -16,10 +16,12 @@
 #include "people/visitors/VisitorManager.h"
 #include "activities/carousel/MainPanelManager.h"
 #include "runtime/core/Clock.h"
-#include "store/shop/ShopExecutors.h"
+#include "store/shop/AllNotEnoughUIExecutor.h"
+#include "store/shop/ShopPanelUIExecutor.h"
 #include "support/WorldTest.h"
+#include "support/doubles/TutorialManagerSpy.h"
 #include "ui/building/BuildingUiExecutors.h"
-#include "ui/hud/HudExecutors.h"
+#include "ui/hud/MainUIExecutor.h"
 #include "ui/hud/MainPanel.h"
 #include "ui/hud/MainPanelMsg.h"
 #include "ui/hud/counters/FuelOilBtn.h"
@@ -37,7 +39,7 @@
 #include "events/EventBtnControl.h"
 #include "online/notification/NotificationManager.h"
 #include "online/track/TrackManager.h"
-#include "progression/ProgressionManagers.h"
+#include "progression/collection/CollectIllustratedManager.h"
 #include "store/offers/GiftManager.h"
 #include "store/offers/StoreIAPManager.h"
 #include "store/shop/ShopADManager.h"
@@ -110,7 +112,7 @@ class RecordingShortage : public MessageLog<AllNotEnoughUIExecutor> {
 };
 
 // Doubles that write the first show's calls to the neighbours into one list, in order.
-class OrderTutorial : public TutorialManager {
+class OrderTutorial : public testsupport::TutorialManagerSpy {
   SYS_TYPE(OrderTutorial, "Test.OrderTutorial", TutorialManager)
  public:
   explicit OrderTutorial(Calls& calls);

@@ -15,7 +15,7 @@
 #include "facilities/core/BuildingManager.h"
 #include "framework/support/ScopeFixtures.h"
 #include "support/WorldTest.h"
-#include "ui/hud/HudExecutors.h"
+#include "ui/hud/MainUIExecutor.h"
 #include "ui/hud/MainPanelMsg.h"
 
 namespace Marovia {

@@ -1,5 +1,6 @@
 // The back key on the HUD opens the quit pop-up once, and never during a tutorial or over the
 // restart notice.
+#include "support/doubles/TutorialManagerSpy.h"
 #include "ui/hud/MainUIExecutor.h"
 
 #include <gtest/gtest.h>
@@ -8,7 +9,7 @@
 #include "framework/support/ScopeFixtures.h"
 #include "support/WorldTest.h"
 #include "tutorial/TutorialManager.h"
-#include "ui/hud/HudExecutors.h"
+#include "framework/ui/UIPanel.h"
 #include "ui/hud/common/GameQuitUIExecutor.h"
 #include "ui/hud/common/RestartPanelExecutor.h"
 
@@ -35,12 +36,12 @@ class MainUIExecutorTest : public testsupport::WorldTest {
   // A fresh scope with fresh executors.
   void Build() {
     main = std::make_shared<MainUIExecutor>();
-    tutorial = std::make_shared<TutorialManager>();
+    tutorial = std::make_shared<testsupport::TutorialManagerSpy>();
     quit = std::make_shared<Openable<GameQuitUIExecutor>>();
     restart = std::make_shared<Openable<RestartPanelExecutor>>();
     scope = vosktest::Build<vosktest::RootScope>(nullptr, "Marovia", [this](vosktest::RootScope& s) {
       s.Register(main).As<Vosk::IExecutor>();
-      s.Register(tutorial).As<Vosk::IExecutor>();
+      s.Register<Marovia::TutorialManager>(tutorial).As<Vosk::IExecutor>();
       s.Register<GameQuitUIExecutor>(quit).As<Vosk::IExecutor>();
       s.Register<RestartPanelExecutor>(restart).As<Vosk::IExecutor>();
     });
@@ -50,7 +51,7 @@ class MainUIExecutorTest : public testsupport::WorldTest {
     scope.reset();
   }
   std::shared_ptr<MainUIExecutor> main;
-  std::shared_ptr<TutorialManager> tutorial;
+  std::shared_ptr<testsupport::TutorialManagerSpy> tutorial;
   std::shared_ptr<Openable<GameQuitUIExecutor>> quit;
   std::shared_ptr<Openable<RestartPanelExecutor>> restart;
   std::shared_ptr<vosktest::RootScope> scope;

@@ -1,6 +1,7 @@
 // The port building panel over the voyage managers: the build percentage, the pay offer and
 // paying, a finished build shown only once the scene is ready, the reward boxes, collecting a
 // return and what closing gives back.
+#include "support/doubles/TutorialManagerSpy.h"
 #include "ui/ports/PortBuildingPanel.h"
 
 #include <gtest/gtest.h>
@@ -11,7 +12,7 @@
 #include "engine/templates/Template.h"
 #include "engine/ui/Text.h"
 #include "game/floor/FloorManager.h"
-#include "store/shop/ShopExecutors.h"
+#include "store/shop/AllNotEnoughUIExecutor.h"
 #include "common/managers/PropertyAnimaManager.h"
 #include "ui/hud/common/ToastUIExecutor.h"
 #include "ui/hud/counters/InvestBtnCon.h"
@@ -58,7 +59,7 @@ class PortBuildingPanelTest : public VoyageTest {
       s.Register<AllNotEnoughUIExecutor>(shortage).As<Vosk::IExecutor>();
       s.Register<ToastUIExecutor>(toast).As<Vosk::IExecutor>();
       s.Register<CoinAnimUIExecutor>(flight).As<Vosk::IExecutor>();
-      s.Register(tutorial).As<Vosk::IExecutor>();
+      s.Register<Marovia::TutorialManager>(tutorial).As<Vosk::IExecutor>();
     };
     Start();
     // Four build steps: 100, 200, 300, 400 coins; the second box holds 500 coins.
@@ -112,7 +113,7 @@ class PortBuildingPanelTest : public VoyageTest {
   std::shared_ptr<RecordingShortage> shortage = std::make_shared<RecordingShortage>();
   std::shared_ptr<RecordingToast> toast = std::make_shared<RecordingToast>();
   std::shared_ptr<RecordingFlight> flight = std::make_shared<RecordingFlight>();
-  std::shared_ptr<TutorialManager> tutorial = std::make_shared<TutorialManager>();
+  std::shared_ptr<testsupport::TutorialManagerSpy> tutorial = std::make_shared<testsupport::TutorialManagerSpy>();
   PortBuildingPanel* panel = nullptr;
   engine::GameObject* tip = nullptr;
 };

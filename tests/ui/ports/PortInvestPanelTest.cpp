@@ -1,6 +1,8 @@
 // The port list's cards and the investment options over the voyage managers: locked and unlocked
 // cards, the tap on the port already shown, greyed options with the progress they need, the
 // cool-down texts and investing with or without the points.
+#include "support/doubles/MissionManagerSpy.h"
+#include "support/doubles/TutorialManagerSpy.h"
 #include "ui/ports/PortInvestPanel.h"
 
 #include <gtest/gtest.h>
@@ -10,8 +12,8 @@
 #include "engine/templates/Template.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "progression/ProgressionManagers.h"
-#include "store/shop/ShopExecutors.h"
+#include "progression/missions/MissionManager.h"
+#include "store/shop/AllNotEnoughUIExecutor.h"
 #include "support/BundledTemplate.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/hud/counters/InvestBtnCon.h"
@@ -58,8 +60,8 @@ class PortInvestPanelTest : public VoyageTest {
     moreServices = [this, voyage](savetest::SaveScope& s) {
       voyage(s);
       s.Register<AllNotEnoughUIExecutor>(shortage).As<Vosk::IExecutor>();
-      s.Register(missions).As<Vosk::IExecutor>();
-      s.Register(tutorial).As<Vosk::IExecutor>();
+      s.Register<Marovia::MissionManager>(missions).As<Vosk::IExecutor>();
+      s.Register<Marovia::TutorialManager>(tutorial).As<Vosk::IExecutor>();
       s.Register<PortInvestInfoUIExecutor>(options).As<Vosk::IExecutor>();
     };
     Start();
@@ -97,8 +99,8 @@ class PortInvestPanelTest : public VoyageTest {
 
   PortInvertInfo option;
   std::shared_ptr<CountingShortage> shortage = std::make_shared<CountingShortage>();
-  std::shared_ptr<MissionManager> missions = std::make_shared<MissionManager>();
-  std::shared_ptr<TutorialManager> tutorial = std::make_shared<TutorialManager>();
+  std::shared_ptr<testsupport::MissionManagerSpy> missions = std::make_shared<testsupport::MissionManagerSpy>();
+  std::shared_ptr<testsupport::TutorialManagerSpy> tutorial = std::make_shared<testsupport::TutorialManagerSpy>();
   std::shared_ptr<ForwardingOptions> options = std::make_shared<ForwardingOptions>();
   std::vector<engine::GameObject*> objects;
 };

@@ -7,7 +7,7 @@
 #include "common/ads/ADManager.h"
 #include "common/time/TimeSystem.h"
 #include "engine/core/GameObject.h"
-#include "store/shop/ShopExecutors.h"
+#include "store/shop/NotEnoughDiamondExecutor.h"
 #include "voyage/VoyageFixture.h"
 
 namespace voyagetest {

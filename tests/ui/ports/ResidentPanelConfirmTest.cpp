@@ -1,6 +1,7 @@
 // A guest room's resident panel over the recruiting managers: the confirm that moves the resident
 // in and refreshes the rooms, closing telling the building panel and the resident list, the
 // resident guide, the clamped list in a tutorial and the detail card.
+#include "support/doubles/TutorialManagerSpy.h"
 #include "ui/ports/ResidentPanel.h"
 
 #include <gtest/gtest.h>
@@ -68,7 +69,7 @@ TEST_F(ResidentPanelTest, EveryWayOfClosingTellsTheBuildingPanelAndTheList) {
 
 TEST_F(ResidentPanelTest, TheResidentGuideGetsTheFirstCandidateOnceInAndTheButtonOnAChoice) {
   FourCandidates();
-  auto& tutorial = Get<TutorialManager>();
+  auto& tutorial = testsupport::Spied(Get<TutorialManager>());
   tutorial.guideSteps.clear();
   Open(mid);
   EXPECT_TRUE(tutorial.guideSteps.empty()) << "not while sliding in";

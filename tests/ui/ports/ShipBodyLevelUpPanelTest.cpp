@@ -1,6 +1,7 @@
 // The hull's progress after a level-up: the stage chosen by the level, where the bar starts and
 // fills to, the marker flight and the hull change at a stage's last level, taps held until the
 // continue text is up, and what closing hands over to the pop-up queue and the tutorials.
+#include "support/doubles/TutorialManagerSpy.h"
 #include "ui/ports/ShipBodyLevelUpPanel.h"
 
 #include <gtest/gtest.h>
@@ -21,7 +22,8 @@
 #include "engine/ui/Text.h"
 #include "game/popup/AutoPopLayerManger.h"
 #include "game/state/MaroviaManager.h"
-#include "store/offers/OfferExecutors.h"
+#include "store/offers/ProgressGiftExecutor.h"
+#include "store/offers/SkinMergeGiftExecutor.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/hud/TargetHud.h"
 #include "ui/ports/LevelUpPopupExecutors.h"
@@ -57,7 +59,7 @@ class ShipBodyLevelUpPanelTest : public savetest::SaveModelTest {
     hud = std::make_shared<hudtest::TargetHud>();
     moreServices = [this](savetest::SaveScope& s) {
       s.Register<MainUIExecutor>(hud).As<Vosk::IExecutor>();
-      s.Register(tutorial).As<Vosk::IExecutor>();
+      s.Register<Marovia::TutorialManager>(tutorial).As<Vosk::IExecutor>();
     };
     Boot();
     scope->assets->ParseTable("LevelExpConfig", LevelTable());
@@ -111,7 +113,7 @@ class ShipBodyLevelUpPanelTest : public savetest::SaveModelTest {
   }
 
   std::shared_ptr<hudtest::TargetHud> hud;
-  std::shared_ptr<TutorialManager> tutorial = std::make_shared<TutorialManager>();
+  std::shared_ptr<testsupport::TutorialManagerSpy> tutorial = std::make_shared<testsupport::TutorialManagerSpy>();
   std::unique_ptr<engine::Template> tpl;
   engine::GameObject* root = nullptr;
   ShipBodyLevelUpPanel* panel = nullptr;

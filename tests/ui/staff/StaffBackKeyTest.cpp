@@ -11,6 +11,7 @@
 #include "framework/ui/UiFixture.h"
 #include "game/camera/SceneViewCtrl.h"
 #include "game/state/MaroviaManager.h"
+#include "support/doubles/TutorialManagerSpy.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/staff/EmployeeManagementPanel.h"
 #include "ui/staff/EmployeeManagementUIExecutor.h"
@@ -28,14 +29,14 @@ class StaffBackKeyTest : public vosktest::UiWorld {
     BuildMain();
     BuildChild([this](vosktest::MidScope& s) {
       s.Register(camera).As<Vosk::IExecutor>();
-      s.Register(tutorial).As<Vosk::IExecutor>();
+      s.Register<Marovia::TutorialManager>(tutorial).As<Vosk::IExecutor>();
       s.Register(overview).As<Vosk::IExecutor>();
     });
     Frames(2);
   }
 
   std::shared_ptr<SceneViewCtrl> camera = std::make_shared<SceneViewCtrl>();
-  std::shared_ptr<TutorialManager> tutorial = std::make_shared<TutorialManager>();
+  std::shared_ptr<testsupport::TutorialManagerSpy> tutorial = std::make_shared<testsupport::TutorialManagerSpy>();
   std::shared_ptr<EmployeeManagementUIExecutor> overview = std::make_shared<EmployeeManagementUIExecutor>();
 };
 

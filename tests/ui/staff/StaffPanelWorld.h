@@ -11,7 +11,7 @@
 #include "engine/files/FileSystem.h"
 #include "engine/templates/Template.h"
 #include "facilities/core/BuildingScopeWorld.h"
-#include "store/shop/ShopExecutors.h"
+#include "store/shop/NotEnoughDiamondExecutor.h"
 #include "ui/hud/rewards/GetRewardUIExecutor.h"
 #include "ui/staff/BuyLobbyMgrUIExecutor.h"
 #include "ui/staff/EmployeeAutomationExecutor.h"

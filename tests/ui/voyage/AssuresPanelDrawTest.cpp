@@ -2,6 +2,7 @@
 // texts, the main view by display type, a draw's reveal and hand-back, and re-draws.
 #include <gtest/gtest.h>
 
+#include "support/doubles/TutorialManagerSpy.h"
 #include "ui/voyage/AssuresPanelWorld.h"
 
 #include <memory>
@@ -19,8 +20,6 @@
 #include "engine/ui/Text.h"
 #include "common/module/ModuleMessageTypes.h"
 #include "common/records/RewardRecords.h"
-#include "progression/ProgressionExecutors.h"
-#include "store/shop/ShopExecutors.h"
 #include "ui/hud/common/ToastUIExecutor.h"
 #include "ui/voyage/AssuresContent.h"
 #include "ui/voyage/AssuresDesItem.h"
@@ -209,7 +208,7 @@ TEST_F(AssuresPanelTest, ReDrawsAreFreeInTheTutorialAndOtherwiseCheckedAndPaid) 
     p.AssuresBtnOnClick(true);
     EXPECT_EQ(Model().GetDiamond(), 50) << "nothing is spent";
     EXPECT_TRUE(Active(p.ADIcon.Get()));
-    EXPECT_EQ(Get<TutorialManager>().recruitSteps >= 2, true);
+    EXPECT_EQ(testsupport::Spied(Get<TutorialManager>()).recruitSteps >= 2, true);
     Restart();
   }
   Begin(4);

@@ -7,8 +7,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/templates/Template.h"
-#include "progression/ProgressionExecutors.h"
-#include "store/shop/ShopExecutors.h"
+#include "progression/collection/NewRolePanelExecutor.h"
+#include "store/shop/AllNotEnoughUIExecutor.h"
+#include "store/shop/NotEnoughDiamondExecutor.h"
 #include "ui/hud/common/ToastUIExecutor.h"
 #include "ui/voyage/AssuresPanel.h"
 #include "ui/voyage/AssuresTipPopUIExecutor.h"

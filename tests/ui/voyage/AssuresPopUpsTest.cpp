@@ -17,8 +17,6 @@
 #include "engine/ui/Text.h"
 #include "common/module/ModuleMessageTypes.h"
 #include "common/records/RewardRecords.h"
-#include "progression/ProgressionExecutors.h"
-#include "store/shop/ShopExecutors.h"
 #include "ui/hud/common/ToastUIExecutor.h"
 #include "ui/voyage/AssuresContent.h"
 #include "ui/voyage/AssuresDesItem.h"

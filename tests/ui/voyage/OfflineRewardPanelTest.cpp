@@ -100,19 +100,23 @@ TEST_F(OfflinePanelsTest, TogglesFollowTheTableWithOwnedAndLockedLooks) {
 TEST_F(OfflinePanelsTest, CollectingAndTheAdvertPayOnceWithTheAssistantsReason) {
   struct Case {
     bool advert;
+    int32_t arrivingWhileOpen;  // coins that reach the record after the panel showed 1234
     int32_t paid;
   };
-  for (const Case& c : {Case{false, 1234}, Case{true, 2468}}) {
+  for (const Case& c : {Case{false, 0, 1234}, Case{true, 0, 2468}, Case{false, 100, 1334}, Case{true, 100, 2668}}) {
+    SCOPED_TRACE(std::string(c.advert ? "advert" : "collect") + " +" + std::to_string(c.arrivingWhileOpen));
     Earned(O::VisitorName_400046).Coin = 1234;
     Earned(O::VisitorName_400046).TimeSpan = sys::TimeSpan::FromMinutes(90);
     gains.clear();
     reward->coins.clear();
     OfflineRewardPanel* panel = Open<OfflineRewardPanel>("OfflineRewardPanel");
     ASSERT_NE(panel, nullptr);
+    // Nothing that reaches the record while the panel is open is cleared unpaid.
+    Earned(O::VisitorName_400046).Coin += c.arrivingWhileOpen;
     if (c.advert) {
       panel->OnAdResult(false);
       EXPECT_TRUE(gains.empty()) << "an advert that does not pay out changes nothing";
-      EXPECT_EQ(Earned(O::VisitorName_400046).Coin, 1234);
+      EXPECT_EQ(Earned(O::VisitorName_400046).Coin, 1234 + c.arrivingWhileOpen);
       panel->OnAdResult(true);
     } else {
       panel->OnReceiveBtnClick();

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <filesystem>
 
-#include "activities/panels/ActivityExecutors.h"
+#include "activities/panels/JigsawPuzzleRewardExecutor.h"
 #include "common/records/RewardRecords.h"
 #include "data/config/records/ActivityConfigRecords.h"
+#include "data/config/records/OfferConfigRecords.h"
 #include "data/records/ActivitySaveRecords.h"
 #include "data/config/records/RoleConfigRecords.h"
 #include "data/records/VisitorRecords.h"
@@ -19,11 +21,11 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "people/visitors/VisitorManager.h"
-#include "seasonal/PassCardManager.h"
+#include "seasonal/pass/PassCardManager.h"
 #include "store/offers/GiftManager.h"
-#include "store/offers/OfferExecutors.h"
+#include "store/offers/SavingGiftExecutor.h"
+#include "support/doubles/TutorialManagerSpy.h"
 #include "tutorial/TutorialManager.h"
-#include "ui/hud/HudExecutors.h"
 #include "ui/hud/rewards/CoinAnimUIExecutor.h"
 #include "ui/hud/rewards/GetRewardUIExecutor.h"
 #include "ui/voyage/SettlementAverageItem.h"
@@ -101,7 +103,7 @@ class SettlementPanelTest : public VoyageTest {
       s.Register<CoinAnimUIExecutor>(coins).As<Vosk::IExecutor>();
       s.Register(piggy).As<Vosk::IExecutor>();
       s.Register(jigsaw).As<Vosk::IExecutor>();
-      s.Register(tutorial).As<Vosk::IExecutor>();
+      s.Register<Marovia::TutorialManager>(tutorial).As<Vosk::IExecutor>();
     };
     Start();
     SetLevelRow(Model().GetLv(), 1000);
@@ -126,10 +128,10 @@ class SettlementPanelTest : public VoyageTest {
     passengers->aboard.push_back(info);
   }
   // Settles a voyage of `total` coins and shows the panel from its bundled template.
-  void Arrive(int32_t total) {
+  void Arrive(int32_t total, int32_t fuel = 0) {
     Voyage().ConsumeEarning = total;
     Voyage().RentEarning = 0;
-    Voyage().OilCost = 0;
+    Voyage().OilCost = fuel;
     Get<SettleManager>().AtPortSettle();
     if (!tpl) {
       tpl = testsupport::BundledTemplate("MaroviaCore/UIPanelsSync/SettlementPanel.prefab");
@@ -151,7 +153,7 @@ class SettlementPanelTest : public VoyageTest {
   std::shared_ptr<RecordingCoinAnim> coins = std::make_shared<RecordingCoinAnim>();
   std::shared_ptr<SavingGiftExecutor> piggy = std::make_shared<SavingGiftExecutor>();
   std::shared_ptr<JigsawPuzzleRewardExecutor> jigsaw = std::make_shared<JigsawPuzzleRewardExecutor>();
-  std::shared_ptr<TutorialManager> tutorial = std::make_shared<TutorialManager>();
+  std::shared_ptr<testsupport::TutorialManagerSpy> tutorial = std::make_shared<testsupport::TutorialManagerSpy>();
   std::unique_ptr<engine::Template> tpl;
   engine::GameObject* root = nullptr;
   SettlementPanel* panel = nullptr;
@@ -218,9 +220,12 @@ TEST_F(SettlementPanelTest, ConfirmOffersTheDoublingOrFliesTheCoins) {
 }
 
 TEST_F(SettlementPanelTest, ThePiggyBankIsPresentedOnceAndItsDiamondsFly) {
-  GiftManager::I().InitSavingGift();
-  GiftManager::I().SavingGiftDiamond = 3;
-  Arrive(100);
+  PiggyBankConfig bank;
+  bank.Proportion = 1.0f;
+  bank.GoodsValue2 = 1500;
+  scope->assets->piggyBankConfig.push_back(std::make_shared<const PiggyBankConfig>(bank));
+  GiftManager::I().InitManager(scope.get());
+  Arrive(100, 3);
   panel->OnConfirmBtnClick();
   EXPECT_EQ(piggy->ShowCount(), 1);
   EXPECT_EQ(coins->goods, (std::vector<mc::GoodsType>{mc::GoodsType::coin, mc::GoodsType::diamond}));
@@ -229,6 +234,36 @@ TEST_F(SettlementPanelTest, ThePiggyBankIsPresentedOnceAndItsDiamondsFly) {
   panel->OnConfirmBtnClick();
   EXPECT_EQ(piggy->ShowCount(), 1) << "presented once";
   EXPECT_EQ(tutorial->setPortCalls, 2);
+}
+
+TEST_F(SettlementPanelTest, ThePiggyBanksPotAndItsPresentationSurviveARestart) {
+  PiggyBankConfig bank;
+  bank.Proportion = 1.0f;
+  bank.GoodsValue2 = 1500;
+  scope->assets->piggyBankConfig.push_back(std::make_shared<const PiggyBankConfig>(bank));
+  GiftManager& gifts = GiftManager::I();
+  gifts.InitManager(scope.get());
+  Arrive(100, 6);
+  panel->OnConfirmBtnClick();
+  ASSERT_EQ(piggy->ShowCount(), 1);
+  engine::DestroyImmediate(root);
+  root = nullptr;
+  engine::Engine::Step(0.02f);
+  ASSERT_TRUE(std::filesystem::exists(FileOf(GiftManager::SavingGiftStartData)));
+  // The next start.
+  Shutdown();
+  gifts.giftSaveData = {};
+  Start();
+  SetLevelRow(Model().GetLv(), 1000);
+  scope->assets->piggyBankConfig.push_back(std::make_shared<const PiggyBankConfig>(bank));
+  gifts.InitManager(scope.get());
+  EXPECT_EQ(gifts.giftSaveData.SavingGiftDiamond, 6) << "the pot";
+  EXPECT_EQ(gifts.giftSaveData.giftState, 1);
+  EXPECT_TRUE(gifts.giftSaveData.isFirstShow) << "presented before the restart";
+  Arrive(100, 4);
+  panel->OnConfirmBtnClick();
+  EXPECT_EQ(piggy->ShowCount(), 1) << "not presented again";
+  EXPECT_EQ(gifts.giftSaveData.SavingGiftDiamond, 10);
 }
 
 TEST_F(SettlementPanelTest, TheJigsawRewardOpensForTheRoundOfThisPortAndTheLastRoundIsMarked) {

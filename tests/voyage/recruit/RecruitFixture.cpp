@@ -1,3 +1,7 @@
+#include "support/doubles/MissionManagerSpy.h"
+#include "progression/collection/RoleCollectionManager.h"
+#include "progression/missions/MissionManager.h"
+#include "support/doubles/TutorialManagerSpy.h"
 #include "voyage/recruit/RecruitFixture.h"
 
 namespace recruittest {
@@ -8,8 +12,8 @@ void RecruitTest::SetUp() {
   moreServices = [this, base](savetest::SaveScope& s) {
     base(s);
     s.Register(std::make_shared<RoleCollectionManager>()).As<Vosk::IExecutor>();
-    s.Register(std::make_shared<MissionManager>()).As<Vosk::IExecutor>();
-    s.Register(std::make_shared<TutorialManager>()).As<Vosk::IExecutor>();
+    s.Register<Marovia::MissionManager>(std::make_shared<testsupport::MissionManagerSpy>()).As<Vosk::IExecutor>();
+    s.Register<Marovia::TutorialManager>(std::make_shared<testsupport::TutorialManagerSpy>()).As<Vosk::IExecutor>();
     s.Register(std::make_shared<LobbyManager>()).As<Vosk::IExecutor>();
     s.Register(std::make_shared<SolicitingManager>()).As<Vosk::IExecutor>();
   };

@@ -17,7 +17,6 @@
 #include "facilities/kinds/ServiceCenterBase.h"
 #include "people/visitors/VisitorManager.h"
 #include "people/visitors/Visitor.h"
-#include "progression/ProgressionManagers.h"
 #include "tutorial/TutorialManager.h"
 #include "voyage/VoyageFixture.h"
 #include "voyage/lobby/LobbyManager.h"

@@ -5,6 +5,9 @@
 #include <algorithm>
 
 #include "engine/core/Debug.h"
+#include "progression/collection/RoleCollectionManager.h"
+#include "progression/missions/MissionManager.h"
+#include "support/doubles/MissionManagerSpy.h"
 #include "voyage/recruit/RecruitFixture.h"
 
 namespace recruittest {
@@ -282,7 +285,7 @@ TEST_F(SolicitingManagerTest, DepartureUnlocksNewSpecialRolesAndEmptiesTheList) 
   EXPECT_EQ(Record().UnlockRoleTypes, std::vector<R>{Three1});
   EXPECT_TRUE(Get<RoleCollectionManager>().IsRoleUnlocked(Three1));
   EXPECT_FALSE(Get<RoleCollectionManager>().IsRoleUnlocked(Plain1));
-  EXPECT_EQ(Get<MissionManager>().recruitmentStars, 3);
+  EXPECT_EQ(testsupport::Spied(Get<MissionManager>()).recruitmentStars, 3);
   EXPECT_EQ(Soliciting().GetStayVisitorCount(-1), 1);
   EXPECT_TRUE(Record().ConfirmInfos.empty());
   ASSERT_TRUE(Model().VisitorEventSaveData->RoleTypes);

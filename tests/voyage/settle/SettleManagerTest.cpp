@@ -2,6 +2,7 @@
 // the passengers by star level.
 #include <gtest/gtest.h>
 
+#include "data/config/records/OfferConfigRecords.h"
 #include "data/config/records/RoleConfigRecords.h"
 #include "data/records/VisitorRecords.h"
 #include "people/visitors/VisitorManager.h"
@@ -54,6 +55,11 @@ class SettleManagerTest : public VoyageTest {
 
 TEST_F(SettleManagerTest, TotalsKeepTheLastFiveAndTheBestAndFillThePiggyBank) {
   Start();
+  PiggyBankConfig bank;
+  bank.Proportion = 1.0f;
+  bank.GoodsValue2 = 1000;
+  scope->assets->piggyBankConfig.push_back(std::make_shared<const PiggyBankConfig>(bank));
+  GiftManager::I().InitManager(scope.get());
   const int32_t totals[] = {500, 900, 100, 200, 300, 400};
   for (int32_t t : totals) {
     Voyage(t - 200, 200, 8);
@@ -67,7 +73,39 @@ TEST_F(SettleManagerTest, TotalsKeepTheLastFiveAndTheBestAndFillThePiggyBank) {
   EXPECT_FALSE(Settle().GetDisplayData().IsNewRecord);
   EXPECT_EQ(saved.PreEarning, 400) << "the panel has seen the total";
   EXPECT_EQ(GiftManager::I().giftSaveData.giftState, 1);
-  EXPECT_EQ(GiftManager::I().SavingGiftDiamond, 6 * 8) << "a diamond per unit of fuel";
+  EXPECT_EQ(GiftManager::I().giftSaveData.SavingGiftDiamond, 6 * 8) << "a diamond per unit of fuel";
+  EXPECT_EQ(GiftManager::I().SavingGiftDiamond, 8) << "the last voyage's deposit, for the panels";
+}
+
+TEST_F(SettleManagerTest, ThePiggyBanksDepositIsSavedWhenItIsMadeAndStopsAtTheFullAmount) {
+  Start();
+  PiggyBankConfig bank;
+  bank.Proportion = 0.5f;
+  bank.GoodsValue2 = 10;
+  scope->assets->piggyBankConfig.push_back(std::make_shared<const PiggyBankConfig>(bank));
+  GiftManager& gifts = GiftManager::I();
+  gifts.InitManager(scope.get());
+  struct Step {
+    int32_t fuel;
+    int32_t deposit;  // what the panels animate
+    int32_t pot;
+  };
+  // 0.5 x 5 = 2.5 rounds to 2 (halves to even); the third deposit is cut at the full amount.
+  for (const Step& s : {Step{5, 2, 2}, Step{12, 6, 8}, Step{9, 4, 10}, Step{4, 0, 10}}) {
+    Voyage(100, 0, s.fuel);
+    Settle().AtPortSettle();
+    EXPECT_EQ(gifts.SavingGiftDiamond, s.deposit) << s.fuel;
+    gifts.giftSaveData = {};
+    gifts.InitManager(scope.get());  // what a restart reads
+    EXPECT_EQ(gifts.giftSaveData.SavingGiftDiamond, s.pot) << s.fuel;
+    EXPECT_EQ(gifts.giftSaveData.giftState, 1);
+    EXPECT_EQ(gifts.giftSaveData.RoundCount, 1) << "one round, opened at the first arrival";
+  }
+  gifts.giftSaveData.giftState = 2;  // the round has ended: nothing goes in
+  Voyage(100, 0, 8);
+  Settle().AtPortSettle();
+  EXPECT_EQ(gifts.SavingGiftDiamond, 0);
+  EXPECT_EQ(gifts.giftSaveData.SavingGiftDiamond, 10);
 }
 
 TEST_F(SettleManagerTest, ATotalEqualToTheRecordIsANewRecord) {

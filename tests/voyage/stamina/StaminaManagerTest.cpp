@@ -4,6 +4,7 @@
 
 #include "common/time/TimeSystem.h"
 #include "data/config/records/RoleConfigRecords.h"
+#include "online/cloudsave/RemoteGameSavingManager.h"
 #include "runtime/core/Clock.h"
 #include "voyage/VoyageFixture.h"
 

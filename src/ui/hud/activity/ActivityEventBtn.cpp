@@ -19,7 +19,7 @@
 #include "facilities/core/BuildingManager.h"
 #include "facilities/kinds/Foredeck.h"
 #include "game/scope/MaroviaLifetimeScope.h"
-#include "ui/hud/HudExecutors.h"
+#include "ui/hud/MainUIExecutor.h"
 #include "ui/hud/UICommon.h"
 #include "ui/hud/common/HudText.h"
 

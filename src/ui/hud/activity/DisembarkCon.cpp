@@ -13,7 +13,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/scope/MaroviaLifetimeScope.h"
-#include "ui/hud/HudExecutors.h"
+#include "ui/hud/MainUIExecutor.h"
 
 namespace Marovia {
 

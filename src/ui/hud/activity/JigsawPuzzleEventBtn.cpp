@@ -1,6 +1,6 @@
 #include "ui/hud/activity/JigsawPuzzleEventBtn.h"
 
-#include "activities/panels/ActivityExecutors.h"
+#include "activities/panels/JigsawPuzzleEventExecutor.h"
 #include "common/enums/GameEnums.h"
 #include "common/utils/Utils.h"
 #include "engine/core/GameObject.h"

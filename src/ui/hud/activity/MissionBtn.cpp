@@ -11,7 +11,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "game/scope/MaroviaLifetimeScope.h"
-#include "progression/ProgressionManagers.h"
+#include "progression/missions/MissionManager.h"
 
 namespace Marovia {
 

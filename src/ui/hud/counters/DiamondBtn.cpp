@@ -9,7 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/scope/MaroviaLifetimeScope.h"
-#include "store/shop/ShopExecutors.h"
+#include "store/shop/ShopPanelUIExecutor.h"
 
 namespace Marovia {
 

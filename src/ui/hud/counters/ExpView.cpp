@@ -20,7 +20,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/scope/MaroviaLifetimeScope.h"
-#include "online/OnlineExecutors.h"
+#include "online/settings/PersonalInfoExecutor.h"
 
 namespace Marovia {
 

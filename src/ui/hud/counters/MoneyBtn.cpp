@@ -13,8 +13,9 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/scope/MaroviaLifetimeScope.h"
+#include "runtime/math/Math.h"
 #include "runtime/text/NumberFormat.h"
-#include "store/shop/ShopExecutors.h"
+#include "store/shop/ShopPanelUIExecutor.h"
 
 namespace Marovia {
 
@@ -130,7 +131,7 @@ void MoneyBtn::CoinNumAnima(bool anim) {
   animaCoinNum->Append(engine::TweenScale(bubble, 1.0f, PopDua)->SetEase(engine::Ease::OutBack));
   auto count = engine::Tweens::To([shown] { return *shown; }, [shown](float v) { *shown = v; },
                                   static_cast<float>(endCoinNum), anim ? PopDua : 0.0f);
-  count->OnUpdate([shown, write] { write(static_cast<uint64_t>(*shown < 0.0f ? 0.0f : *shown)); });
+  count->OnUpdate([shown, write] { write(sys::SaturatingCast<uint64_t>(*shown)); });
   count->OnComplete([self, write] {
     MoneyBtn* b = self.Get();
     if (!b) return;

@@ -20,7 +20,6 @@
 #include "online/assetpack/RemoteAssetPackMgr.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/building/BuildingUiExecutors.h"
-#include "ui/hud/HudExecutors.h"
 #include "ui/hud/common/GPDownloadUIExecutor.h"
 
 namespace Marovia {

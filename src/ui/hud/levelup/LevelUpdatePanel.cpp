@@ -23,7 +23,8 @@
 #include "game/popup/AutoPopLayerManger.h"
 #include "game/skin/MaroviaSkinManager.h"
 #include "store/offers/GiftManager.h"
-#include "store/offers/OfferExecutors.h"
+#include "store/offers/ProgressGiftExecutor.h"
+#include "store/offers/SailingStarGiftExecutor.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/hud/MainPanelMsg.h"
 #include "ui/hud/MainUIExecutor.h"
@@ -77,7 +78,8 @@ void LevelUpdatePanel::AddRes() {
   _oil = _certificate = _invest = 0;
   if (!_saveModel) return;
   const int32_t lv = _saveModel->GetLv();
-  const int32_t from = LevelUpGrantMark::FirstUngranted(lv);
+  PropertySaveData& property = *_saveModel->PropertySaveData;
+  const int32_t from = LevelUpGrantMark::FirstUngranted(property, lv);
   for (int32_t l = from; l <= lv && _assetsManager; ++l) {
     const MaroviaLvInfo* row = _assetsManager->GetMaroviaLvInfo(l);
     if (!row) continue;
@@ -85,8 +87,15 @@ void LevelUpdatePanel::AddRes() {
     _certificate += std::max(row->LvUpcertificate, 0);
     _invest += std::max(row->LvUpinvest, 0);
   }
-  if (from > lv) return;  // this level was granted already
-  LevelUpGrantMark::Set(lv);
+  if (from > lv) {
+    // Granted already; an older save learns it from this device's preference once.
+    if (LevelUpGrantMark::Get(property) != lv) {
+      LevelUpGrantMark::Set(property, lv);
+      _saveModel->SaveProperty();
+    }
+    return;
+  }
+  LevelUpGrantMark::Set(property, lv);
   if (_certificate > 0) _saveModel->AddEmployeeCertificate(_certificate, mc::AddPropertyType::LvUp, "");
   if (_oil > 0) _saveModel->AddOil(_oil, mc::AddPropertyType::LvUp, true, "", true);
   if (_invest > 0) _saveModel->AddInvest(_invest, mc::AddPropertyType::lvup, "");

@@ -26,7 +26,7 @@
 #include "game/popup/AutoPopLayerManger.h"
 #include "game/state/MaroviaManager.h"
 #include "store/offers/GiftManager.h"
-#include "store/shop/ShopExecutors.h"
+#include "store/shop/ShopPanelUIExecutor.h"
 #include "ui/staff/EmployeeInfoExecutor.h"
 #include "ui/building/DiyUIExecutor.h"
 #include "ui/hud/MainUIExecutor.h"

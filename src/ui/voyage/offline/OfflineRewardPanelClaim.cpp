@@ -42,7 +42,9 @@ void OfflineRewardPanel::GiveCoins(int32_t coins) {
 
 void OfflineRewardPanel::OnReceiveBtnClick() {
   if (!_offlineLvUpConfig || SelectedCoin() <= 0) return;
-  const int32_t coins = _revenueCoin;
+  // What the record holds now: coins that reached it while the panel was open are paid too, as
+  // the record is cleared.
+  const int32_t coins = SelectedCoin();
   if (auto* save = Service<MaroviaSaveModel>(ThisScope)) save->AddCoin(coins, AddPropertyType, true, "");
   if (auto* sailing = Service<SailingManager>(ThisScope)) sailing->ClearOfflineRevenue(_offlineLvUpConfig->AssistantId);
   GiveCoins(coins);
@@ -61,7 +63,7 @@ void OfflineRewardPanel::OnAdBtnClick() {
 void OfflineRewardPanel::OnAdResult(bool rewarded) {
   // The coins may have been collected while the advert ran: a payout then brings nothing.
   if (!rewarded || !_offlineLvUpConfig || SelectedCoin() <= 0) return;
-  const int32_t coins = 2 * _revenueCoin;
+  const int32_t coins = 2 * SelectedCoin();
   if (auto* sailing = Service<SailingManager>(ThisScope)) sailing->ClearOfflineRevenue(_offlineLvUpConfig->AssistantId);
   if (auto* save = Service<MaroviaSaveModel>(ThisScope)) save->AddCoin(coins, AddPropertyType, true, "");
   GiveCoins(coins);

@@ -6,9 +6,7 @@
 #include "ui/hud/activity/HudEntriesWorld.h"
 
 #include "activities/carousel/ActivityCarouselManager.h"
-#include "activities/carousel/ActivityManagers.h"
 #include "activities/carousel/MainPanelManager.h"
-#include "activities/panels/ActivityExecutors.h"
 #include "common/records/ActivityRecords.h"
 #include "common/time/TimeSystem.h"
 #include "data/records/ActivitySaveRecords.h"
@@ -33,7 +31,6 @@
 #include "ui/hud/UICommon.h"
 #include "online/assetpack/AssetPackSettings.h"
 #include "online/assetpack/RemoteAssetPackMgr.h"
-#include "progression/ProgressionManagers.h"
 #include "ui/hud/activity/ActivityEntryItem.h"
 #include "ui/hud/activity/ActivityEventBtn.h"
 #include "ui/hud/activity/DisembarkCon.h"

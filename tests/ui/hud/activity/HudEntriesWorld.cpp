@@ -35,7 +35,7 @@ void HudEntriesTest::SetUp() {
     s.Register(race).As<Vosk::IExecutor>();
     s.Register(packs).As<Vosk::IExecutor>();
     s.Register<GPDownloadUIExecutor>(download).As<Vosk::IExecutor>();
-    s.Register(missions).As<Vosk::IExecutor>();
+    s.Register<Marovia::MissionManager>(missions).As<Vosk::IExecutor>();
     s.Register(gridEntry).As<Vosk::IExecutor>();
     s.Register(gridEnd).As<Vosk::IExecutor>();
     s.Register(raceEntry).As<Vosk::IExecutor>();

@@ -5,14 +5,18 @@
 #include <vector>
 
 #include "activities/carousel/ActivityCarouselManager.h"
-#include "activities/carousel/ActivityManagers.h"
+#include "activities/leaderboard/LeaderboardSimulateManager.h"
 #include "activities/carousel/MainPanelManager.h"
-#include "activities/panels/ActivityExecutors.h"
+#include "activities/panels/LeaderboardEndUIExecutor.h"
+#include "activities/panels/LeaderboardEntryUIExecutor.h"
+#include "activities/panels/OpenGridEndUIExecutor.h"
+#include "activities/panels/OpenGridEntryUIExecutor.h"
 #include "data/records/ActivitySaveRecords.h"
 #include "data/save/SaveModelFixture.h"
 #include "engine/core/GameObject.h"
 #include "online/assetpack/RemoteAssetPackMgr.h"
-#include "progression/ProgressionManagers.h"
+#include "progression/missions/MissionManager.h"
+#include "support/doubles/MissionManagerSpy.h"
 #include "ui/hud/activity/ActivityEntryItem.h"
 #include "ui/hud/common/GPDownloadUIExecutor.h"
 
@@ -78,7 +82,7 @@ class HudEntriesTest : public savetest::SaveModelTest {
   std::shared_ptr<LeaderboardSimulateManager> race = std::make_shared<LeaderboardSimulateManager>();
   std::shared_ptr<RemoteAssetPackMgr> packs = std::make_shared<RemoteAssetPackMgr>();
   std::shared_ptr<RecordingDownload> download = std::make_shared<RecordingDownload>();
-  std::shared_ptr<MissionManager> missions = std::make_shared<MissionManager>();
+  std::shared_ptr<testsupport::MissionManagerSpy> missions = std::make_shared<testsupport::MissionManagerSpy>();
   std::shared_ptr<OpenGridEntryUIExecutor> gridEntry = std::make_shared<OpenGridEntryUIExecutor>();
   std::shared_ptr<OpenGridEndUIExecutor> gridEnd = std::make_shared<OpenGridEndUIExecutor>();
   std::shared_ptr<LeaderboardEntryUIExecutor> raceEntry = std::make_shared<LeaderboardEntryUIExecutor>();

@@ -27,6 +27,7 @@
 #include "game/state/MaroviaManager.h"
 #include "online/assetpack/AssetPackSource.h"
 #include "online/assetpack/RemoteAssetPackMgr.h"
+#include "support/doubles/TutorialManagerSpy.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/hud/common/ClearAllDataExecutor.h"
 #include "ui/hud/common/ClearAllDataPanel.h"
@@ -87,7 +88,7 @@ class SmallPopupsTest : public vosktest::UiWorld {
       s.Register(packMgr).As<Vosk::IExecutor, Vosk::IUpdate>();
       s.Register(ads).As<Vosk::IExecutor>();
       s.Register(camera).As<Vosk::IExecutor>();
-      s.Register(tutorial).As<Vosk::IExecutor>();
+      s.Register<Marovia::TutorialManager>(tutorial).As<Vosk::IExecutor>();
       s.Register(empty).As<Vosk::IExecutor>();
       s.Register(curtain).As<Vosk::IExecutor>();
       s.Register(error).As<Vosk::IExecutor>();
@@ -125,7 +126,7 @@ class SmallPopupsTest : public vosktest::UiWorld {
   std::shared_ptr<RemoteAssetPackMgr> packMgr = std::make_shared<RemoteAssetPackMgr>();
   std::shared_ptr<ADManager> ads = std::make_shared<ADManager>();
   std::shared_ptr<SceneViewCtrl> camera = std::make_shared<SceneViewCtrl>();
-  std::shared_ptr<TutorialManager> tutorial = std::make_shared<TutorialManager>();
+  std::shared_ptr<testsupport::TutorialManagerSpy> tutorial = std::make_shared<testsupport::TutorialManagerSpy>();
   std::shared_ptr<EmptyUIExecutor> empty = std::make_shared<EmptyUIExecutor>();
   std::shared_ptr<CutSenceExecutor> curtain = std::make_shared<CutSenceExecutor>();
   std::shared_ptr<NetworkErrorUIExecutor> error = std::make_shared<NetworkErrorUIExecutor>();

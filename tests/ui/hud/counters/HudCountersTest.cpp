@@ -14,7 +14,7 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 #include "framework/support/ScopeFixtures.h"
-#include "store/shop/ShopExecutors.h"
+#include "store/shop/ShopPanelUIExecutor.h"
 #include "support/WorldTest.h"
 #include "ui/hud/counters/DiamondBtn.h"
 #include "ui/hud/counters/ExpView.h"

@@ -16,7 +16,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "framework/support/ScopeFixtures.h"
-#include "store/shop/ShopExecutors.h"
+#include "store/shop/ShopPanelUIExecutor.h"
 #include "support/WorldTest.h"
 #include "ui/hud/common/ToastUIExecutor.h"
 #include "ui/hud/counters/InvestBtnCon.h"

@@ -19,7 +19,7 @@ void FloorSelectTest::SetUp() {
   scope = vosktest::Build<vosktest::RootScope>(nullptr, "Marovia", [this](vosktest::RootScope& s) {
     s.Register(assets).As<Vosk::ISystem>();
     s.Register(save).As<Vosk::IModel>();
-    s.Register(tutorial).As<Vosk::IExecutor>();
+    s.Register<Marovia::TutorialManager>(tutorial).As<Vosk::IExecutor>();
     s.Register<FloorUnlockNewUIExecutor>(celebration).As<Vosk::IExecutor>();
     s.Register(hint).As<Vosk::IExecutor>();
     s.Register<GPDownloadUIExecutor>(download).As<Vosk::IExecutor>();

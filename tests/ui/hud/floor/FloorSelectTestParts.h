@@ -2,6 +2,7 @@
 // with its buttons and lock animations.
 #pragma once
 
+#include "support/doubles/TutorialManagerSpy.h"
 #include "ui/hud/floor/FloorSelect.h"
 
 #include <gtest/gtest.h>
@@ -21,7 +22,7 @@
 #include "support/WorldTest.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/building/BuildingUiExecutors.h"
-#include "ui/hud/HudExecutors.h"
+#include "framework/ui/UIExecutor.h"
 #include "ui/hud/common/GPDownloadUIExecutor.h"
 #include "utility/button/GlobalClickedUtils.h"
 #include "common/utils/Utils.h"
@@ -88,7 +89,7 @@ class FloorSelectTest : public testsupport::WorldTest {
 
   std::shared_ptr<AssetsManager> assets = std::make_shared<AssetsManager>();
   std::shared_ptr<MaroviaSaveModel> save = std::make_shared<MaroviaSaveModel>();
-  std::shared_ptr<TutorialManager> tutorial = std::make_shared<TutorialManager>();
+  std::shared_ptr<testsupport::TutorialManagerSpy> tutorial = std::make_shared<testsupport::TutorialManagerSpy>();
   std::shared_ptr<InstantCelebration> celebration = std::make_shared<InstantCelebration>();
   std::shared_ptr<FloorUnlockHintUIExecutor> hint = std::make_shared<FloorUnlockHintUIExecutor>();
   std::shared_ptr<RecordingDownload> download = std::make_shared<RecordingDownload>();

@@ -1,5 +1,6 @@
 // The ship level-up panel: the five-level strip, each level's goods granted once, the two taps and
 // what flies on the second, and the closing queue.
+#include "support/doubles/TutorialManagerSpy.h"
 #include "ui/hud/levelup/LevelUpdatePanel.h"
 
 #include <gtest/gtest.h>
@@ -10,12 +11,13 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/files/FileSystem.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "engine/templates/Template.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/popup/AutoPopLayerManger.h"
 #include "store/offers/GiftManager.h"
-#include "store/offers/OfferExecutors.h"
+#include "store/offers/ProgressGiftExecutor.h"
 #include "support/BundledTemplate.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/hud/TargetHud.h"
@@ -64,7 +66,7 @@ class LevelUpdatePanelTest : public savetest::SaveModelTest {
     moreServices = [this](savetest::SaveScope& s) {
       s.Register<MainUIExecutor>(hud).As<Vosk::IExecutor>();
       s.Register<CoinAnimUIExecutor>(flights).As<Vosk::IExecutor>();
-      s.Register(tutorial).As<Vosk::IExecutor>();
+      s.Register<Marovia::TutorialManager>(tutorial).As<Vosk::IExecutor>();
       s.Register<ProgressGiftExecutor>(packs).As<Vosk::IExecutor>();
     };
     Boot();
@@ -93,7 +95,7 @@ class LevelUpdatePanelTest : public savetest::SaveModelTest {
 
   std::shared_ptr<TargetHud> hud;
   std::shared_ptr<RecordingFlights> flights = std::make_shared<RecordingFlights>();
-  std::shared_ptr<TutorialManager> tutorial = std::make_shared<TutorialManager>();
+  std::shared_ptr<testsupport::TutorialManagerSpy> tutorial = std::make_shared<testsupport::TutorialManagerSpy>();
   std::shared_ptr<ProgressGiftExecutor> packs = std::make_shared<ProgressGiftExecutor>();
   std::unique_ptr<engine::Template> tpl;
   engine::GameObject* root = nullptr;
@@ -155,22 +157,38 @@ TEST_F(LevelUpdatePanelTest, EachLevelIsGrantedOnceEvenWhenTwoLevelUpsShareOnePa
   EXPECT_EQ(panel->FindLevelUpItem(mc::LevelUpItemType::Oil), nullptr);
 }
 
-TEST_F(LevelUpdatePanelTest, ASaveWithoutTheMarkGrantsTheCurrentLevelOnly) {
+TEST_F(LevelUpdatePanelTest, TheMarkTravelsWithTheSaveAndAnOlderPreferenceGrantsNothingTwice) {
   struct Case {
-    int32_t mark;
+    const char* name;
+    int32_t mark;        // in the saved record
+    int32_t preference;  // the device preference that held the mark before (0: none)
     int32_t oil;
   };
-  // No mark; a mark above the level (an older save restored).
-  for (const Case& c : {Case{0, 70}, Case{12, 70}, Case{5, 60 + 70}}) {
-    LevelUpGrantMark::Set(c.mark);
+  // At level 7; level 6 gives 60 oil and level 7 70.
+  for (const Case& c : {Case{"no mark anywhere", 0, 0, 70}, Case{"a mark above the level", 12, 0, 70},
+                        Case{"levels 6 and 7 still to grant", 5, 0, 60 + 70},
+                        Case{"a save restored over a device whose preference says 3", 0, 3, 70},
+                        Case{"a save restored over a device whose preference says 9", 0, 9, 70},
+                        Case{"an old save whose level 7 was granted on this device", 0, 7, 0},
+                        Case{"the record's mark wins over the preference", 5, 7, 60 + 70}}) {
+    if (c.preference > 0) {
+      engine::PlayerPrefs::SetInt(LevelUpGrantMark::LegacyKey, c.preference);
+    } else {
+      engine::PlayerPrefs::DeleteKey(LevelUpGrantMark::LegacyKey);
+    }
     auto& p = *Model().PropertySaveData;
+    LevelUpGrantMark::Set(p, c.mark);
     const int32_t oil = p.Oil;
     Open(7);
-    EXPECT_EQ(p.Oil - oil, c.oil) << c.mark;
-    EXPECT_EQ(LevelUpGrantMark::Get(), 7);
+    EXPECT_EQ(p.Oil - oil, c.oil) << c.name;
+    EXPECT_EQ(LevelUpGrantMark::Get(p), 7) << c.name;
     engine::Destroy(root);
     Run(0.05f);
   }
+  // The mark is saved with the goods it stands for.
+  Shutdown();
+  Boot();
+  EXPECT_EQ(LevelUpGrantMark::Get(*Model().PropertySaveData), 7);
 }
 
 TEST_F(LevelUpdatePanelTest, TapsFollowTheTwoWaitingStatesAndTheFirstHudFeatureFlies) {

@@ -13,7 +13,7 @@
 #include "engine/ui/RectTransform.h"
 #include "framework/storage/StorageSystem.h"
 #include "framework/support/ScopeFixtures.h"
-#include "merge/MergeManagers.h"
+#include "merge/BuildingMergeManager.h"
 #include "platform/android/Vibration.h"
 #include "support/WorldTest.h"
 #include "ui/hud/MainUIExecutor.h"

@@ -1,5 +1,7 @@
 // The reward pop-up: the settlement's doubling price, the card order and row, where each goods
 // flies on collect, declining or paying for a settlement doubling, and the level-up handed on.
+#include "support/doubles/MissionManagerSpy.h"
+#include "support/doubles/TutorialManagerSpy.h"
 #include "ui/hud/rewards/GetRewardPanel.h"
 
 #include <gtest/gtest.h>
@@ -17,15 +19,17 @@
 #include "framework/storage/StorageSystem.h"
 #include "game/popup/AutoPopLayerManger.h"
 #include "online/track/TrackManager.h"
-#include "progression/ProgressionManagers.h"
-#include "progression/ProgressionExecutors.h"
+#include "progression/missions/MissionManager.h"
+#include "progression/collection/NewRolePanelExecutor.h"
+#include "progression/missions/MissionUIExecutor.h"
 #include "store/offers/GiftManager.h"
-#include "store/offers/OfferExecutors.h"
-#include "store/shop/ShopExecutors.h"
+#include "store/offers/EndlessGiftExecutor.h"
+#include "store/offers/SavingGiftExecutor.h"
+#include "store/shop/ShopPanelUIExecutor.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/building/BuildingUiExecutors.h"
 #include "ui/building/DiyUIExecutor.h"
-#include "ui/hud/HudExecutors.h"
+#include "framework/ui/UIPanel.h"
 #include "ui/hud/levelup/LevelUpdateUIExecutor.h"
 #include "ui/hud/rewards/CoinAnimUIExecutor.h"
 #include "ui/hud/rewards/GetRewardItem.h"
@@ -135,13 +139,13 @@ class GetRewardPanelTest : public savetest::SaveModelTest {
       s.Register<DiyUIExecutor>(diy).As<Vosk::IExecutor>();
       s.Register<ShopPanelUIExecutor>(shop).As<Vosk::IExecutor>();
       s.Register<LevelUpdateUIExecutor>(levelUp).As<Vosk::IExecutor>();
-      s.Register(tutorial).As<Vosk::IExecutor>();
+      s.Register<Marovia::TutorialManager>(tutorial).As<Vosk::IExecutor>();
       s.Register(mission).As<Vosk::IExecutor>();
       s.Register(endless).As<Vosk::IExecutor>();
       s.Register(roles).As<Vosk::IExecutor>();
       s.Register(piggyBank).As<Vosk::IExecutor>();
       s.Register<TrackManager>(track).As<Vosk::IExecutor>();
-      s.Register(missions).As<Vosk::IExecutor>();
+      s.Register<Marovia::MissionManager>(missions).As<Vosk::IExecutor>();
     };
     Boot();
     tpl = testsupport::BundledTemplate("MaroviaCore/Prefabs/UIPanels/GetRewardPanel.prefab");
@@ -176,13 +180,13 @@ class GetRewardPanelTest : public savetest::SaveModelTest {
   std::shared_ptr<OpenPanel<DiyUIExecutor>> diy = std::make_shared<OpenPanel<DiyUIExecutor>>();
   std::shared_ptr<OpenPanel<ShopPanelUIExecutor>> shop = std::make_shared<OpenPanel<ShopPanelUIExecutor>>();
   std::shared_ptr<LevelUpShows> levelUp = std::make_shared<LevelUpShows>();
-  std::shared_ptr<TutorialManager> tutorial = std::make_shared<TutorialManager>();
+  std::shared_ptr<testsupport::TutorialManagerSpy> tutorial = std::make_shared<testsupport::TutorialManagerSpy>();
   std::shared_ptr<MissionUIExecutor> mission = std::make_shared<MissionUIExecutor>();
   std::shared_ptr<EndlessGiftExecutor> endless = std::make_shared<EndlessGiftExecutor>();
   std::shared_ptr<NewRolePanelExecutor> roles = std::make_shared<NewRolePanelExecutor>();
   std::shared_ptr<SavingGiftExecutor> piggyBank = std::make_shared<SavingGiftExecutor>();
   std::shared_ptr<RecordingTrack> track = std::make_shared<RecordingTrack>();
-  std::shared_ptr<MissionManager> missions = std::make_shared<MissionManager>();
+  std::shared_ptr<testsupport::MissionManagerSpy> missions = std::make_shared<testsupport::MissionManagerSpy>();
   std::unique_ptr<engine::Template> tpl;
   engine::GameObject* root = nullptr;
   GetRewardPanel* panel = nullptr;
@@ -365,15 +369,17 @@ TEST_F(GetRewardPanelTest, ASettlementShowsThePiggyBankOnlyTheFirstTime) {
 TEST_F(GetRewardPanelTest, ThePiggyBanksStartRecordIsWrittenOnceWhenItsDiamondsFly) {
   GiftManager& gifts = GiftManager::I();
   gifts.InitManager(scope.get());
-  gifts.SavingGiftDiamond = 30;
+  gifts.SavingGiftDiamond = 30;  // the deposit that flies
+  gifts.giftSaveData.SavingGiftDiamond = 30;  // the pot
   Open(Request(mc::GetRewardPanelType::Settlement, {Goods(mc::GoodsType::coin, 5)}));
   panel->OnClickGetRewardBtn();  // declining still fills the piggy bank's button
   Run(1.0f);
-  gifts.SavingGiftDiamond = 45;
+  gifts.giftSaveData.SavingGiftDiamond = 45;
   gifts.SaveStartSavingGiftData();  // a record exists: left as it was
-  gifts.SavingGiftDiamond = 0;
+  gifts.giftSaveData = {};
   gifts.InitManager(scope.get());
-  EXPECT_EQ(gifts.SavingGiftDiamond, 30);
+  EXPECT_EQ(gifts.giftSaveData.SavingGiftDiamond, 30);
+  EXPECT_EQ(gifts.SavingGiftDiamond, 0) << "a start has nothing to fly";
 }
 
 TEST_F(GetRewardPanelTest, AConversionCardEndsAsUniversalShredsBeforeTapsAreTaken) {

@@ -1,6 +1,7 @@
 // The set-sail button: shown at the wharf while no departure runs, taps off while disabled, and
 // the hand: never before the first voyage, after 60 s, kept hidden when asked to during the wait,
 // gone after a tap, never during a tutorial.
+#include "support/doubles/TutorialManagerSpy.h"
 #include "ui/hud/sail/BeginSailView.h"
 
 #include <gtest/gtest.h>
@@ -28,7 +29,7 @@ class BeginSailViewTest : public testsupport::WorldTest {
     save->SailingSaveData->isFirstSail = false;
     scope = vosktest::Build<vosktest::RootScope>(nullptr, "Marovia", [this](vosktest::RootScope& s) {
       s.Register(save).As<Vosk::IModel>();
-      s.Register(tutorial).As<Vosk::IExecutor>();
+      s.Register<Marovia::TutorialManager>(tutorial).As<Vosk::IExecutor>();
     });
     auto* go = engine::GameObject::Create("beginSail");
     go->AddComponent<engine::RectTransform>();
@@ -51,7 +52,7 @@ class BeginSailViewTest : public testsupport::WorldTest {
   }
 
   std::shared_ptr<MaroviaSaveModel> save = std::make_shared<MaroviaSaveModel>();
-  std::shared_ptr<TutorialManager> tutorial = std::make_shared<TutorialManager>();
+  std::shared_ptr<testsupport::TutorialManagerSpy> tutorial = std::make_shared<testsupport::TutorialManagerSpy>();
   std::shared_ptr<vosktest::RootScope> scope;
   BeginSailView* view = nullptr;
   int taps = 0;

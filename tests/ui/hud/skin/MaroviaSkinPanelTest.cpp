@@ -1,6 +1,7 @@
 // The ship skin panel: card order by status with the locked card last, switching skins without
 // reordering, where acquiring leads (the Halloween preview only after the panel closed), the two
 // toasts, the back key during a tutorial, and what closing gives back.
+#include "support/doubles/TutorialManagerSpy.h"
 #include "ui/hud/skin/MaroviaSkinPanel.h"
 
 #include <gtest/gtest.h>
@@ -12,10 +13,11 @@
 #include "engine/templates/Template.h"
 #include "engine/ui/RectTransform.h"
 #include "game/camera/SceneViewCtrl.h"
-#include "seasonal/HalloweenModelManager.h"
-#include "seasonal/SeasonalExecutors.h"
+#include "seasonal/halloween/HalloweenModelManager.h"
+#include "seasonal/frog/FrogShopExecutor.h"
+#include "seasonal/halloween/HalloweenPreviewUIExecutor.h"
 #include "store/shop/MaroviaSkinItem.h"
-#include "store/shop/ShopExecutors.h"
+#include "store/shop/SkinShopExecutor.h"
 #include "support/BundledTemplate.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/hud/common/ToastUIExecutor.h"
@@ -74,7 +76,7 @@ class MaroviaSkinPanelTest : public savetest::SaveModelTest {
       s.Register(halloween).As<Vosk::IModel>();
       s.Register(skins).As<Vosk::IExecutor>();
       s.Register(camera).As<Vosk::IExecutor>();
-      s.Register(tutorial).As<Vosk::IExecutor>();
+      s.Register<Marovia::TutorialManager>(tutorial).As<Vosk::IExecutor>();
       s.Register<MaroviaSkinUIExecutor>(executor).As<Vosk::IExecutor>();
       s.Register<ToastUIExecutor>(toasts).As<Vosk::IExecutor>();
       s.Register<SkinShopExecutor>(skinShop).As<Vosk::IExecutor>();
@@ -126,7 +128,7 @@ class MaroviaSkinPanelTest : public savetest::SaveModelTest {
   std::shared_ptr<HalloweenModelManager> halloween = std::make_shared<HalloweenModelManager>();
   std::shared_ptr<MaroviaSkinManager> skins = std::make_shared<MaroviaSkinManager>();
   std::shared_ptr<SceneViewCtrl> camera = std::make_shared<SceneViewCtrl>();
-  std::shared_ptr<TutorialManager> tutorial = std::make_shared<TutorialManager>();
+  std::shared_ptr<testsupport::TutorialManagerSpy> tutorial = std::make_shared<testsupport::TutorialManagerSpy>();
   std::shared_ptr<HeldSkinExecutor> executor = std::make_shared<HeldSkinExecutor>();
   std::shared_ptr<ToastLog> toasts = std::make_shared<ToastLog>();
   std::shared_ptr<OpenedOver<SkinShopExecutor>> skinShop = std::make_shared<OpenedOver<SkinShopExecutor>>();

@@ -1,5 +1,6 @@
 // The feature-unlock pop-up: the wheel is preferred over the sign-in, taps wait for the entrance,
 // the icon flies to its HUD button, and an endless-offer row starts its guide on close.
+#include "support/doubles/TutorialManagerSpy.h"
 #include "ui/hud/unlock/UnLockNewSystemPanel.h"
 
 #include <gtest/gtest.h>
@@ -23,7 +24,7 @@ class UnLockNewSystemPanelTest : public savetest::SaveModelTest {
     hud = std::make_shared<hudtest::TargetHud>();  // its nodes belong to this test's scene
     moreServices = [this](savetest::SaveScope& s) {
       s.Register<MainUIExecutor>(hud).As<Vosk::IExecutor>();
-      s.Register(tutorial).As<Vosk::IExecutor>();
+      s.Register<Marovia::TutorialManager>(tutorial).As<Vosk::IExecutor>();
     };
     Boot();
     tpl = testsupport::BundledTemplate("MaroviaCore/Prefabs/UIPanels/UnLockNewSystemPanel.prefab");
@@ -43,7 +44,7 @@ class UnLockNewSystemPanelTest : public savetest::SaveModelTest {
   hudtest::TargetHud& Hud() { return *hud; }
 
   std::shared_ptr<hudtest::TargetHud> hud;
-  std::shared_ptr<TutorialManager> tutorial = std::make_shared<TutorialManager>();
+  std::shared_ptr<testsupport::TutorialManagerSpy> tutorial = std::make_shared<testsupport::TutorialManagerSpy>();
   std::unique_ptr<engine::Template> tpl;
   engine::GameObject* root = nullptr;
   UnLockNewSystemPanel* panel = nullptr;

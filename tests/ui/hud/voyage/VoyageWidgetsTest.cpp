@@ -11,10 +11,10 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Sprite.h"
 #include "game/popup/AutoPopLayerManger.h"
+#include "support/doubles/TutorialManagerSpy.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/building/BuildingUiExecutors.h"
 #include "ui/building/DiyUIExecutor.h"
-#include "ui/hud/HudExecutors.h"
 #include "ui/hud/rewards/GetRewardUIExecutor.h"
 #include "ui/hud/voyage/ShippingProgressView.h"
 #include "ui/hud/voyage/SpeedUpBtn.h"
@@ -33,7 +33,7 @@ class VoyageWidgetsTest : public VoyageTest {
       s.Register(buy).As<Vosk::IExecutor>();
       s.Register(diy).As<Vosk::IExecutor>();
       s.Register(std::make_shared<GetRewardUIExecutor>()).As<Vosk::IExecutor>();
-      s.Register(tutorial).As<Vosk::IExecutor>();
+      s.Register<Marovia::TutorialManager>(tutorial).As<Vosk::IExecutor>();
     };
     Start();
     settings->SpeedUpDua = 100;
@@ -72,7 +72,7 @@ class VoyageWidgetsTest : public VoyageTest {
 
   std::shared_ptr<BuySpeedUpUIExecutor> buy = std::make_shared<BuySpeedUpUIExecutor>();
   std::shared_ptr<DiyUIExecutor> diy = std::make_shared<DiyUIExecutor>();
-  std::shared_ptr<TutorialManager> tutorial = std::make_shared<TutorialManager>();
+  std::shared_ptr<testsupport::TutorialManagerSpy> tutorial = std::make_shared<testsupport::TutorialManagerSpy>();
 };
 
 TEST_F(VoyageWidgetsTest, TheCountdownRoundsHalvesToEven) {
@@ -182,7 +182,7 @@ TEST_F(VoyageWidgetsTest, TheEndRestoresTheSpeedAndOffersTheNextUnlessSomethingH
   const Case cases[] = {{"free screen", false, 1}, {"during a tutorial", true, 0}};
   for (const Case& c : cases) {
     buy = std::make_shared<BuySpeedUpUIExecutor>();
-    tutorial = std::make_shared<TutorialManager>();
+    tutorial = std::make_shared<testsupport::TutorialManagerSpy>();
     Start();
     MaroviaManager::I().GlobalSettings_ = settings.get();
     settings->GameSpeedUp = 2.0f;

@@ -1,0 +1,29 @@
+#include "activities/leaderboard/LeaderboardSimulateManager.h"
+
+#include "activities/carousel/ActivityCarouselManager.h"
+#include "activities/carousel/MainPanelManager.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "game/state/MaroviaManager.h"
+#include "ui/hud/activity/ActivityEntryItem.h"
+#include "data/records/ActivitySaveRecords.h"
+#include "data/save/MaroviaSaveModel.h"
+#include "framework/scope/ILifeScope.h"
+#include "runtime/text/Formatter.h"
+
+namespace Marovia {
+
+LeaderboardSimulateManager::LeaderboardSimulateManager() = default;
+LeaderboardSimulateManager::~LeaderboardSimulateManager() = default;
+void LeaderboardSimulateManager::AddLeaderboardAdCount() { ++adCount; }
+
+void LeaderboardSimulateManager::AddLeaderboardSpendDiamonds(int32_t diamond) {
+  auto* save = ThisScope() ? ThisScope()->Get<MaroviaSaveModel>(false) : nullptr;
+  if (!save || !save->LeaderboardSaveData) return;
+  auto& race = *save->LeaderboardSaveData;
+  if (race.Status != MaroviaCommon::LeaderboardStatus::Open) return;
+  race.SpendDiamonds += diamond;
+  save->SaveLeaderboardData();
+}
+
+}  // namespace Marovia

@@ -1,0 +1,7 @@
+#include "activities/panels/ActivityLoadingExecutor.h"
+
+namespace Marovia {
+
+ActivityLoadingExecutor::~ActivityLoadingExecutor() = default;
+
+}  // namespace Marovia

@@ -1,0 +1,7 @@
+#include "activities/panels/GridAutoExecutor.h"
+
+namespace Marovia {
+
+GridAutoExecutor::~GridAutoExecutor() = default;
+
+}  // namespace Marovia

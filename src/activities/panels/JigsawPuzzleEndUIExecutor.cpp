@@ -1,0 +1,7 @@
+#include "activities/panels/JigsawPuzzleEndUIExecutor.h"
+
+namespace Marovia {
+
+JigsawPuzzleEndUIExecutor::~JigsawPuzzleEndUIExecutor() = default;
+
+}  // namespace Marovia

@@ -1,0 +1,7 @@
+#include "activities/panels/JigsawPuzzleEntryUIExecutor.h"
+
+namespace Marovia {
+
+JigsawPuzzleEntryUIExecutor::~JigsawPuzzleEntryUIExecutor() = default;
+
+}  // namespace Marovia

@@ -1,0 +1,7 @@
+#include "activities/panels/JigsawPuzzleEventExecutor.h"
+
+namespace Marovia {
+
+JigsawPuzzleEventExecutor::~JigsawPuzzleEventExecutor() = default;
+
+}  // namespace Marovia

@@ -1,0 +1,7 @@
+#include "activities/panels/JigsawPuzzleRewardExecutor.h"
+
+namespace Marovia {
+
+JigsawPuzzleRewardExecutor::~JigsawPuzzleRewardExecutor() = default;
+
+}  // namespace Marovia

@@ -1,0 +1,7 @@
+#include "activities/panels/LeaderboardEndUIExecutor.h"
+
+namespace Marovia {
+
+LeaderboardEndUIExecutor::~LeaderboardEndUIExecutor() = default;
+
+}  // namespace Marovia

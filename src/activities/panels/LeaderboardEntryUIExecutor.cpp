@@ -1,0 +1,7 @@
+#include "activities/panels/LeaderboardEntryUIExecutor.h"
+
+namespace Marovia {
+
+LeaderboardEntryUIExecutor::~LeaderboardEntryUIExecutor() = default;
+
+}  // namespace Marovia

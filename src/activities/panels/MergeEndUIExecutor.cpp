@@ -1,0 +1,7 @@
+#include "activities/panels/MergeEndUIExecutor.h"
+
+namespace Marovia {
+
+MergeEndUIExecutor::~MergeEndUIExecutor() = default;
+
+}  // namespace Marovia

@@ -1,0 +1,7 @@
+#include "activities/panels/MergeEntryUIExecutor.h"
+
+namespace Marovia {
+
+MergeEntryUIExecutor::~MergeEntryUIExecutor() = default;
+
+}  // namespace Marovia

@@ -1,0 +1,7 @@
+#include "activities/panels/OpenGridEndUIExecutor.h"
+
+namespace Marovia {
+
+OpenGridEndUIExecutor::~OpenGridEndUIExecutor() = default;
+
+}  // namespace Marovia

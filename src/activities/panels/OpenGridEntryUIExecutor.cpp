@@ -1,0 +1,7 @@
+#include "activities/panels/OpenGridEntryUIExecutor.h"
+
+namespace Marovia {
+
+OpenGridEntryUIExecutor::~OpenGridEntryUIExecutor() = default;
+
+}  // namespace Marovia

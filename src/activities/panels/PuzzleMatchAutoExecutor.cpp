@@ -1,0 +1,7 @@
+#include "activities/panels/PuzzleMatchAutoExecutor.h"
+
+namespace Marovia {
+
+PuzzleMatchAutoExecutor::~PuzzleMatchAutoExecutor() = default;
+
+}  // namespace Marovia

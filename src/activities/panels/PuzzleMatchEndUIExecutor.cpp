@@ -1,0 +1,7 @@
+#include "activities/panels/PuzzleMatchEndUIExecutor.h"
+
+namespace Marovia {
+
+PuzzleMatchEndUIExecutor::~PuzzleMatchEndUIExecutor() = default;
+
+}  // namespace Marovia

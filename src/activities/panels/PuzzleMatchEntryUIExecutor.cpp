@@ -1,0 +1,7 @@
+#include "activities/panels/PuzzleMatchEntryUIExecutor.h"
+
+namespace Marovia {
+
+PuzzleMatchEntryUIExecutor::~PuzzleMatchEntryUIExecutor() = default;
+
+}  // namespace Marovia

@@ -1,7 +1,0 @@
-#include "events/EventManagers.h"
-
-namespace Marovia {
-
-GuestGameManager::~GuestGameManager() = default;
-
-}  // namespace Marovia

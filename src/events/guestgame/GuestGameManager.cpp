@@ -1,0 +1,7 @@
+#include "events/guestgame/GuestGameManager.h"
+
+namespace Marovia {
+
+GuestGameManager::~GuestGameManager() = default;
+
+}  // namespace Marovia

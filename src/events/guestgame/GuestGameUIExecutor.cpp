@@ -1,0 +1,8 @@
+#include "events/guestgame/GuestGameUIExecutor.h"
+
+namespace Marovia {
+
+GuestGameUIExecutor::GuestGameUIExecutor() = default;
+GuestGameUIExecutor::~GuestGameUIExecutor() = default;
+
+}  // namespace Marovia

@@ -1,0 +1,7 @@
+#include "events/panels/ExtraVisitorExecutor.h"
+
+namespace Marovia {
+
+ExtraVisitorExecutor::~ExtraVisitorExecutor() = default;
+
+}  // namespace Marovia

@@ -1,0 +1,8 @@
+#include "events/panels/FindGoodsExecutor.h"
+
+namespace Marovia {
+
+FindGoodsExecutor::FindGoodsExecutor() = default;
+FindGoodsExecutor::~FindGoodsExecutor() = default;
+
+}  // namespace Marovia

@@ -1,0 +1,7 @@
+#include "events/panels/FlotsamEventExecutor.h"
+
+namespace Marovia {
+
+FlotsamEventExecutor::~FlotsamEventExecutor() = default;
+
+}  // namespace Marovia

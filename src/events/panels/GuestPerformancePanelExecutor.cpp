@@ -1,0 +1,7 @@
+#include "events/panels/GuestPerformancePanelExecutor.h"
+
+namespace Marovia {
+
+GuestPerformancePanelExecutor::~GuestPerformancePanelExecutor() = default;
+
+}  // namespace Marovia

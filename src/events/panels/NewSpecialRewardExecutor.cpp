@@ -1,0 +1,7 @@
+#include "events/panels/NewSpecialRewardExecutor.h"
+
+namespace Marovia {
+
+NewSpecialRewardExecutor::~NewSpecialRewardExecutor() = default;
+
+}  // namespace Marovia

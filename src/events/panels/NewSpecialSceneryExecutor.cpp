@@ -1,0 +1,8 @@
+#include "events/panels/NewSpecialSceneryExecutor.h"
+
+namespace Marovia {
+
+NewSpecialSceneryExecutor::NewSpecialSceneryExecutor() = default;
+NewSpecialSceneryExecutor::~NewSpecialSceneryExecutor() = default;
+
+}  // namespace Marovia

@@ -1,0 +1,8 @@
+#include "events/panels/OpenTreasurePanelExecutor.h"
+
+namespace Marovia {
+
+OpenTreasurePanelExecutor::OpenTreasurePanelExecutor() = default;
+OpenTreasurePanelExecutor::~OpenTreasurePanelExecutor() = default;
+
+}  // namespace Marovia

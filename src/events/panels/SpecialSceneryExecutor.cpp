@@ -1,0 +1,7 @@
+#include "events/panels/SpecialSceneryExecutor.h"
+
+namespace Marovia {
+
+SpecialSceneryExecutor::~SpecialSceneryExecutor() = default;
+
+}  // namespace Marovia

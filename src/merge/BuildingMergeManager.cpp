@@ -1,0 +1,7 @@
+#include "merge/BuildingMergeManager.h"
+
+namespace Marovia {
+
+BuildingMergeManager::~BuildingMergeManager() = default;
+
+}  // namespace Marovia

@@ -1,0 +1,7 @@
+#include "merge/BuildingMergeUIExecutor.h"
+
+namespace Marovia {
+
+BuildingMergeUIExecutor::~BuildingMergeUIExecutor() = default;
+
+}  // namespace Marovia

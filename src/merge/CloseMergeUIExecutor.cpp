@@ -1,0 +1,7 @@
+#include "merge/CloseMergeUIExecutor.h"
+
+namespace Marovia {
+
+CloseMergeUIExecutor::~CloseMergeUIExecutor() = default;
+
+}  // namespace Marovia

@@ -1,0 +1,7 @@
+#include "merge/MergeBoxRewardUIExecutor.h"
+
+namespace Marovia {
+
+MergeBoxRewardUIExecutor::~MergeBoxRewardUIExecutor() = default;
+
+}  // namespace Marovia

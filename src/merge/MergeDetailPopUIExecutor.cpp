@@ -1,0 +1,7 @@
+#include "merge/MergeDetailPopUIExecutor.h"
+
+namespace Marovia {
+
+MergeDetailPopUIExecutor::~MergeDetailPopUIExecutor() = default;
+
+}  // namespace Marovia

@@ -1,7 +1,0 @@
-#include "merge/MergeManagers.h"
-
-namespace Marovia {
-
-BuildingMergeManager::~BuildingMergeManager() = default;
-
-}  // namespace Marovia

@@ -1,0 +1,7 @@
+#include "merge/MergeNotEnoughExecutor.h"
+
+namespace Marovia {
+
+MergeNotEnoughExecutor::~MergeNotEnoughExecutor() = default;
+
+}  // namespace Marovia

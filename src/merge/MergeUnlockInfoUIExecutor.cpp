@@ -1,0 +1,7 @@
+#include "merge/MergeUnlockInfoUIExecutor.h"
+
+namespace Marovia {
+
+MergeUnlockInfoUIExecutor::~MergeUnlockInfoUIExecutor() = default;
+
+}  // namespace Marovia

@@ -1,0 +1,7 @@
+#include "merge/MergeUnlockKeyInfoUIExecutor.h"
+
+namespace Marovia {
+
+MergeUnlockKeyInfoUIExecutor::~MergeUnlockKeyInfoUIExecutor() = default;
+
+}  // namespace Marovia

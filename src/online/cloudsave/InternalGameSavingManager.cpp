@@ -1,0 +1,7 @@
+#include "online/cloudsave/InternalGameSavingManager.h"
+
+namespace Marovia {
+
+InternalGameSavingManager::~InternalGameSavingManager() = default;
+
+}  // namespace Marovia

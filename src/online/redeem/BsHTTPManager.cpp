@@ -1,0 +1,7 @@
+#include "online/redeem/BsHTTPManager.h"
+
+namespace Marovia {
+
+BsHTTPManager::~BsHTTPManager() = default;
+
+}  // namespace Marovia

@@ -1,0 +1,7 @@
+#include "online/settings/ChinaFeedBackExecutor.h"
+
+namespace Marovia {
+
+ChinaFeedBackExecutor::~ChinaFeedBackExecutor() = default;
+
+}  // namespace Marovia

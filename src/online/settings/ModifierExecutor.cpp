@@ -1,0 +1,7 @@
+#include "online/settings/ModifierExecutor.h"
+
+namespace Marovia {
+
+ModifierExecutor::~ModifierExecutor() = default;
+
+}  // namespace Marovia

@@ -1,0 +1,7 @@
+#include "online/settings/PersonalInfoExecutor.h"
+
+namespace Marovia {
+
+PersonalInfoExecutor::~PersonalInfoExecutor() = default;
+
+}  // namespace Marovia

@@ -1,0 +1,14 @@
+#pragma once
+// The executor of a rating, settings, profile, questionnaire, feedback or tester panel, shown as a pending panel.
+#include "framework/ui/PendingPanelExecutor.h"
+
+namespace Marovia {
+
+using Vosk::PendingPanelExecutor;
+
+class PersonalInfoExecutor : public PendingPanelExecutor {
+  SYS_TYPE(PersonalInfoExecutor, "Marovia.PersonalInfoExecutor", PendingPanelExecutor)
+  ~PersonalInfoExecutor() override;
+};
+
+}  // namespace Marovia

@@ -1,0 +1,7 @@
+#include "online/settings/QuestionnaireUIExecutor.h"
+
+namespace Marovia {
+
+QuestionnaireUIExecutor::~QuestionnaireUIExecutor() = default;
+
+}  // namespace Marovia

@@ -1,0 +1,7 @@
+#include "online/settings/RatePanelExecutor.h"
+
+namespace Marovia {
+
+RatePanelExecutor::~RatePanelExecutor() = default;
+
+}  // namespace Marovia

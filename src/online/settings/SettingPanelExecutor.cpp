@@ -1,0 +1,7 @@
+#include "online/settings/SettingPanelExecutor.h"
+
+namespace Marovia {
+
+SettingPanelExecutor::~SettingPanelExecutor() = default;
+
+}  // namespace Marovia

@@ -1,0 +1,7 @@
+#include "progression/collection/FourStarsDetailsUIExecutor.h"
+
+namespace Marovia {
+
+FourStarsDetailsUIExecutor::~FourStarsDetailsUIExecutor() = default;
+
+}  // namespace Marovia

@@ -1,0 +1,7 @@
+#include "progression/collection/IllustratedDetailsPanelUIExecutor.h"
+
+namespace Marovia {
+
+IllustratedDetailsPanelUIExecutor::~IllustratedDetailsPanelUIExecutor() = default;
+
+}  // namespace Marovia

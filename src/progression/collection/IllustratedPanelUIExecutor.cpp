@@ -1,0 +1,7 @@
+#include "progression/collection/IllustratedPanelUIExecutor.h"
+
+namespace Marovia {
+
+IllustratedPanelUIExecutor::~IllustratedPanelUIExecutor() = default;
+
+}  // namespace Marovia

@@ -1,0 +1,7 @@
+#include "progression/collection/NewRolePanelExecutor.h"
+
+namespace Marovia {
+
+NewRolePanelExecutor::~NewRolePanelExecutor() = default;
+
+}  // namespace Marovia

@@ -1,0 +1,7 @@
+#include "progression/collection/RoleShredMergeUIExecutor.h"
+
+namespace Marovia {
+
+RoleShredMergeUIExecutor::~RoleShredMergeUIExecutor() = default;
+
+}  // namespace Marovia

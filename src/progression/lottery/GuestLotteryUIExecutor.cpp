@@ -1,0 +1,7 @@
+#include "progression/lottery/GuestLotteryUIExecutor.h"
+
+namespace Marovia {
+
+GuestLotteryUIExecutor::~GuestLotteryUIExecutor() = default;
+
+}  // namespace Marovia

@@ -1,0 +1,14 @@
+#pragma once
+// The executor of a panel of the missions, the collection book, the wheel, the sign-in or the lottery, shown as a pending panel.
+#include "framework/ui/PendingPanelExecutor.h"
+
+namespace Marovia {
+
+using Vosk::PendingPanelExecutor;
+
+class GuestLotteryUIExecutor : public PendingPanelExecutor {
+  SYS_TYPE(GuestLotteryUIExecutor, "Marovia.GuestLotteryUIExecutor", PendingPanelExecutor)
+  ~GuestLotteryUIExecutor() override;
+};
+
+}  // namespace Marovia

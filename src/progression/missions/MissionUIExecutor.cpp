@@ -1,0 +1,7 @@
+#include "progression/missions/MissionUIExecutor.h"
+
+namespace Marovia {
+
+MissionUIExecutor::~MissionUIExecutor() = default;
+
+}  // namespace Marovia

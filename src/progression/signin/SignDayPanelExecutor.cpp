@@ -1,0 +1,7 @@
+#include "progression/signin/SignDayPanelExecutor.h"
+
+namespace Marovia {
+
+SignDayPanelExecutor::~SignDayPanelExecutor() = default;
+
+}  // namespace Marovia

@@ -1,0 +1,7 @@
+#include "progression/wheel/RewardWheelPanelUIExecutor.h"
+
+namespace Marovia {
+
+RewardWheelPanelUIExecutor::~RewardWheelPanelUIExecutor() = default;
+
+}  // namespace Marovia

@@ -1,7 +1,0 @@
-#include "seasonal/HalloweenModelManager.h"
-
-namespace Marovia {
-
-HalloweenModelManager::~HalloweenModelManager() = default;
-
-}  // namespace Marovia

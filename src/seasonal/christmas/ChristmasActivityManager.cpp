@@ -1,0 +1,7 @@
+#include "seasonal/christmas/ChristmasActivityManager.h"
+
+namespace Marovia {
+
+ChristmasActivityManager::~ChristmasActivityManager() = default;
+
+}  // namespace Marovia

@@ -1,0 +1,7 @@
+#include "seasonal/christmas/ChristmasEndRewardUIExecutor.h"
+
+namespace Marovia {
+
+ChristmasEndRewardUIExecutor::~ChristmasEndRewardUIExecutor() = default;
+
+}  // namespace Marovia

@@ -1,0 +1,7 @@
+#include "seasonal/christmas/ChristmasScoreRewardExecutor.h"
+
+namespace Marovia {
+
+ChristmasScoreRewardExecutor::~ChristmasScoreRewardExecutor() = default;
+
+}  // namespace Marovia

@@ -1,0 +1,7 @@
+#include "seasonal/christmas/ChristmasSelectTeamUIExecutor.h"
+
+namespace Marovia {
+
+ChristmasSelectTeamUIExecutor::~ChristmasSelectTeamUIExecutor() = default;
+
+}  // namespace Marovia

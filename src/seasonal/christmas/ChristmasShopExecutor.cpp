@@ -1,0 +1,7 @@
+#include "seasonal/christmas/ChristmasShopExecutor.h"
+
+namespace Marovia {
+
+ChristmasShopExecutor::~ChristmasShopExecutor() = default;
+
+}  // namespace Marovia

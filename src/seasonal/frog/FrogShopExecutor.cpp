@@ -1,0 +1,7 @@
+#include "seasonal/frog/FrogShopExecutor.h"
+
+namespace Marovia {
+
+FrogShopExecutor::~FrogShopExecutor() = default;
+
+}  // namespace Marovia

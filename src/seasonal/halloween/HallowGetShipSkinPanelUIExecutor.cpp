@@ -1,0 +1,7 @@
+#include "seasonal/halloween/HallowGetShipSkinPanelUIExecutor.h"
+
+namespace Marovia {
+
+HallowGetShipSkinPanelUIExecutor::~HallowGetShipSkinPanelUIExecutor() = default;
+
+}  // namespace Marovia

@@ -1,0 +1,7 @@
+#include "seasonal/halloween/HalloweenModelManager.h"
+
+namespace Marovia {
+
+HalloweenModelManager::~HalloweenModelManager() = default;
+
+}  // namespace Marovia

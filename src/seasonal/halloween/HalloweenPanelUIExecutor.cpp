@@ -1,0 +1,7 @@
+#include "seasonal/halloween/HalloweenPanelUIExecutor.h"
+
+namespace Marovia {
+
+HalloweenPanelUIExecutor::~HalloweenPanelUIExecutor() = default;
+
+}  // namespace Marovia

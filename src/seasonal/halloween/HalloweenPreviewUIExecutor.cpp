@@ -1,0 +1,7 @@
+#include "seasonal/halloween/HalloweenPreviewUIExecutor.h"
+
+namespace Marovia {
+
+HalloweenPreviewUIExecutor::~HalloweenPreviewUIExecutor() = default;
+
+}  // namespace Marovia

@@ -1,0 +1,7 @@
+#include "seasonal/halloween/HalloweenSysManager.h"
+
+namespace Marovia {
+
+HalloweenSysManager::~HalloweenSysManager() = default;
+
+}  // namespace Marovia

@@ -1,0 +1,7 @@
+#include "seasonal/halloween/HallowmasShopExecutor.h"
+
+namespace Marovia {
+
+HallowmasShopExecutor::~HallowmasShopExecutor() = default;
+
+}  // namespace Marovia

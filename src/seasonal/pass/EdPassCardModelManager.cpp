@@ -1,0 +1,7 @@
+#include "seasonal/pass/EdPassCardModelManager.h"
+
+namespace Marovia {
+
+EdPassCardModelManager::~EdPassCardModelManager() = default;
+
+}  // namespace Marovia

@@ -1,0 +1,7 @@
+#include "seasonal/pass/EdPassCardPanelUIExecutor.h"
+
+namespace Marovia {
+
+EdPassCardPanelUIExecutor::~EdPassCardPanelUIExecutor() = default;
+
+}  // namespace Marovia

@@ -1,0 +1,7 @@
+#include "seasonal/pass/EdPassCardSysManager.h"
+
+namespace Marovia {
+
+EdPassCardSysManager::~EdPassCardSysManager() = default;
+
+}  // namespace Marovia

@@ -1,0 +1,7 @@
+#include "seasonal/pass/EdPassExpBuyPanelUIExecutor.h"
+
+namespace Marovia {
+
+EdPassExpBuyPanelUIExecutor::~EdPassExpBuyPanelUIExecutor() = default;
+
+}  // namespace Marovia

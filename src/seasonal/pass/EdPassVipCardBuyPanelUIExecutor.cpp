@@ -1,0 +1,7 @@
+#include "seasonal/pass/EdPassVipCardBuyPanelUIExecutor.h"
+
+namespace Marovia {
+
+EdPassVipCardBuyPanelUIExecutor::~EdPassVipCardBuyPanelUIExecutor() = default;
+
+}  // namespace Marovia

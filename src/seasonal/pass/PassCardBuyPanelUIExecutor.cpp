@@ -1,0 +1,7 @@
+#include "seasonal/pass/PassCardBuyPanelUIExecutor.h"
+
+namespace Marovia {
+
+PassCardBuyPanelUIExecutor::~PassCardBuyPanelUIExecutor() = default;
+
+}  // namespace Marovia

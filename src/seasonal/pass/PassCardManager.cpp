@@ -1,0 +1,16 @@
+#include "seasonal/pass/PassCardManager.h"
+
+#include "data/save/MaroviaSaveModel.h"
+#include "game/state/MaroviaManager.h"
+
+namespace Marovia {
+
+PassCardManager::~PassCardManager() = default;
+
+bool PassCardManager::GetEnterState() {
+  const MaroviaSaveModel* saveModel = MaroviaManager::I().SaveModel;
+  if (!saveModel || !saveModel->SailingSaveData || !saveModel->PropertySaveData) return false;
+  return saveModel->SailingSaveData->CompleteSailCount >= EnterSailCount && saveModel->GetLv() >= EnterLevel;
+}
+
+}  // namespace Marovia

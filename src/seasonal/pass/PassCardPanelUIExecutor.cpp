@@ -1,0 +1,7 @@
+#include "seasonal/pass/PassCardPanelUIExecutor.h"
+
+namespace Marovia {
+
+PassCardPanelUIExecutor::~PassCardPanelUIExecutor() = default;
+
+}  // namespace Marovia

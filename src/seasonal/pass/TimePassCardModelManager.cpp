@@ -1,0 +1,7 @@
+#include "seasonal/pass/TimePassCardModelManager.h"
+
+namespace Marovia {
+
+TimePassCardModelManager::~TimePassCardModelManager() = default;
+
+}  // namespace Marovia

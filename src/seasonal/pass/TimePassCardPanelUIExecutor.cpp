@@ -1,0 +1,7 @@
+#include "seasonal/pass/TimePassCardPanelUIExecutor.h"
+
+namespace Marovia {
+
+TimePassCardPanelUIExecutor::~TimePassCardPanelUIExecutor() = default;
+
+}  // namespace Marovia

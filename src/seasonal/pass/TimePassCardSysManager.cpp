@@ -1,0 +1,7 @@
+#include "seasonal/pass/TimePassCardSysManager.h"
+
+namespace Marovia {
+
+TimePassCardSysManager::~TimePassCardSysManager() = default;
+
+}  // namespace Marovia

@@ -1,0 +1,7 @@
+#include "store/offers/DailyGiftExecutor.h"
+
+namespace Marovia {
+
+DailyGiftExecutor::~DailyGiftExecutor() = default;
+
+}  // namespace Marovia

@@ -1,0 +1,7 @@
+#include "store/offers/DisposableGiftTipExecutor.h"
+
+namespace Marovia {
+
+DisposableGiftTipExecutor::~DisposableGiftTipExecutor() = default;
+
+}  // namespace Marovia

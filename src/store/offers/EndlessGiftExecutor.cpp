@@ -1,0 +1,7 @@
+#include "store/offers/EndlessGiftExecutor.h"
+
+namespace Marovia {
+
+EndlessGiftExecutor::~EndlessGiftExecutor() = default;
+
+}  // namespace Marovia

@@ -1,0 +1,7 @@
+#include "store/offers/FirstGiftExecutor.h"
+
+namespace Marovia {
+
+FirstGiftExecutor::~FirstGiftExecutor() = default;
+
+}  // namespace Marovia

@@ -1,0 +1,7 @@
+#include "store/offers/GiftLimitationManager.h"
+
+namespace Marovia {
+
+GiftLimitationManager::~GiftLimitationManager() = default;
+
+}  // namespace Marovia

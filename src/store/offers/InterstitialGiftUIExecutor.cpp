@@ -1,0 +1,7 @@
+#include "store/offers/InterstitialGiftUIExecutor.h"
+
+namespace Marovia {
+
+InterstitialGiftUIExecutor::~InterstitialGiftUIExecutor() = default;
+
+}  // namespace Marovia

@@ -1,7 +1,0 @@
-#include "store/offers/OfferManagers.h"
-
-namespace Marovia {
-
-GiftLimitationManager::~GiftLimitationManager() = default;
-
-}  // namespace Marovia

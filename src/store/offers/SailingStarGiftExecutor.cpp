@@ -1,0 +1,7 @@
+#include "store/offers/SailingStarGiftExecutor.h"
+
+namespace Marovia {
+
+SailingStarGiftExecutor::~SailingStarGiftExecutor() = default;
+
+}  // namespace Marovia

@@ -1,0 +1,7 @@
+#include "store/offers/SavingGiftExecutor.h"
+
+namespace Marovia {
+
+SavingGiftExecutor::~SavingGiftExecutor() = default;
+
+}  // namespace Marovia

@@ -1,0 +1,7 @@
+#include "store/offers/SkinMergeGiftExecutor.h"
+
+namespace Marovia {
+
+SkinMergeGiftExecutor::~SkinMergeGiftExecutor() = default;
+
+}  // namespace Marovia

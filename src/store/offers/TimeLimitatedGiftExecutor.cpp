@@ -1,0 +1,7 @@
+#include "store/offers/TimeLimitatedGiftExecutor.h"
+
+namespace Marovia {
+
+TimeLimitatedGiftExecutor::~TimeLimitatedGiftExecutor() = default;
+
+}  // namespace Marovia

@@ -1,0 +1,7 @@
+#include "store/shop/NoneWaterAndElectricityExecutor.h"
+
+namespace Marovia {
+
+NoneWaterAndElectricityExecutor::~NoneWaterAndElectricityExecutor() = default;
+
+}  // namespace Marovia

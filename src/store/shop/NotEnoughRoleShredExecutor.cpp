@@ -1,0 +1,7 @@
+#include "store/shop/NotEnoughRoleShredExecutor.h"
+
+namespace Marovia {
+
+NotEnoughRoleShredExecutor::~NotEnoughRoleShredExecutor() = default;
+
+}  // namespace Marovia

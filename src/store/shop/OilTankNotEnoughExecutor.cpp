@@ -1,0 +1,7 @@
+#include "store/shop/OilTankNotEnoughExecutor.h"
+
+namespace Marovia {
+
+OilTankNotEnoughExecutor::~OilTankNotEnoughExecutor() = default;
+
+}  // namespace Marovia

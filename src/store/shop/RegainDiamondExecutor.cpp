@@ -1,0 +1,7 @@
+#include "store/shop/RegainDiamondExecutor.h"
+
+namespace Marovia {
+
+RegainDiamondExecutor::~RegainDiamondExecutor() = default;
+
+}  // namespace Marovia

@@ -1,0 +1,7 @@
+#include "store/shop/ShopPanelUIExecutor.h"
+
+namespace Marovia {
+
+ShopPanelUIExecutor::~ShopPanelUIExecutor() = default;
+
+}  // namespace Marovia

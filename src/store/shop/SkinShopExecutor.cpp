@@ -1,0 +1,7 @@
+#include "store/shop/SkinShopExecutor.h"
+
+namespace Marovia {
+
+SkinShopExecutor::~SkinShopExecutor() = default;
+
+}  // namespace Marovia

@@ -1,7 +1,0 @@
-#include "tutorial/TutorialExecutors.h"
-
-namespace Marovia {
-
-TutorialPanelExecutor::~TutorialPanelExecutor() = default;
-
-}  // namespace Marovia

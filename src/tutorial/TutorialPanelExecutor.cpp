@@ -1,0 +1,7 @@
+#include "tutorial/TutorialPanelExecutor.h"
+
+namespace Marovia {
+
+TutorialPanelExecutor::~TutorialPanelExecutor() = default;
+
+}  // namespace Marovia
