@@ -19,6 +19,7 @@
 #include "ui/deck/LazinessView.h"
 #include "ui/deck/ManualOperationView.h"
 #include "framework/scope/LifetimeScopeHelper.h"
+#include "ui/deck/BuildingCollectCoin.h"
 #include "game/scope/MaroviaLifetimeScope.h"
 #include "ui/building/DiyUIExecutor.h"
 #include "ui/building/DiyUIMsg.h"
@@ -144,8 +145,17 @@ std::string TapBubbles() {
     else employee->OnLazinessViewClick();
     ++lazy;
   }
+  // A facility's coin bubble holds what its cashier took; a tap collects it, and a full one stops
+  // the takings until then.
+  int32_t coins = 0;
+  for (Marovia::Building* b : engine::FindObjectsOfType<Marovia::Building>()) {
+    Marovia::BuildingCollectCoin* bubble = b->CollectCoinView.Get();
+    if (!bubble || !bubble->gameObject()->activeInHierarchy()) continue;
+    b->OnTapCollectCoinView();
+    ++coins;
+  }
   return "bubbles -> " + std::to_string(passengers) + " passengers, " + std::to_string(operations) +
-         " operations, " + std::to_string(lazy) + " lazy staff";
+         " operations, " + std::to_string(lazy) + " lazy staff, " + std::to_string(coins) + " coin bubbles";
 }
 
 // An active object whose path from its root ends with `path` ("portItem_Barcelona/SetBtn"), so a

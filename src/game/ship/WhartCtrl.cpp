@@ -1,5 +1,7 @@
 #include "game/ship/WhartCtrl.h"
 
+#include "framework/scope/LifetimeScopeHelper.h"
+
 #include "common/audio/AudioCommon.h"
 #include "common/audio/AudioManager.h"
 #include "data/assets/AssetsManager.h"
@@ -143,6 +145,8 @@ engine::Task<void> WhartCtrl::ShowPort(Marovia::PortType portType, bool isShowBt
   seq->AppendInterval(1.0f);
   seq->AppendCallback([self, ctrl, portType] {
     if (!self || !self->_portBuildingUI) return;
+    // The panel's executor goes with the game scope: a restart in the meantime leaves nothing to tell.
+    if (Vosk::LifetimeScopeHelper::GetLifeScope<MaroviaLifetimeScope>() != self->ThisScope()) return;
     engine::Ref<Transform> anchor(ctrl ? ctrl->PortInvestPos() : nullptr);
     self->_portBuildingUI->Invoke(ShowInvestBtn, sys::MakeArgs(anchor, portType));
   });

@@ -35,6 +35,8 @@
 #include "ui/hud/activity/MissionBtn.h"
 #include "online/notification/NotificationManager.h"
 #include "online/track/TrackManager.h"
+#include "progression/signin/SignDayManager.h"
+#include "progression/wheel/RewardWheelManager.h"
 #include "store/offers/GiftManager.h"
 #include "store/shop/ShopADManager.h"
 #include "voyage/ports/PortBuildingManager.h"
