@@ -44,7 +44,7 @@ TEST_F(PlayTest, AConstructionShowsItsEngineerAndProgressUntilItEnds) {
 
   // The bar offers the speed-up.
   ASSERT_TRUE(held->progressBtn);
-  engine::UiTestDriver::TapWorld(held->progressBtn->gameObject(), kFrame);
+  engine::UiTestDriver::TapWorld(held->progressBtn->gameObject(), Frame());
   EXPECT_TRUE(RunUntil([] { return PanelOpenNamed("BuildSpeedUpPanel"); }, 3.0)) << "no speed-up pop-up";
   Run(1.0);
   Back();

@@ -57,7 +57,7 @@ class KindsPlayTest : public PlayTest {
           if (!free || d < best) free = p, best = d;
         }
       if (!free) return false;
-      engine::UiTestDriver::DragAt(*free, *free + (*free - *at), 10, kFrame);
+      engine::UiTestDriver::DragAt(*free, *free + (*free - *at), 10, Frame());
       Run(1.0);
     }
     return false;

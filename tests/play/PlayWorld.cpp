@@ -139,8 +139,6 @@ void PlayTest::Launch(double awaySeconds) {
       60.0);
   ASSERT_TRUE(ready) << save_ << ": not load-ready with the HUD shown after 60 s";
   startCoins_ = Wealth().ToDouble();
-  kindCoins_ = std::make_shared<runner::KindCoinsReport>();
-  kindCoins_->Listen();
   startKindCoins_.clear();
   for (const auto& [kind, coins] : runner::KindCoinsReport::Stored()) startKindCoins_[kind] = coins.ToDouble();
 }

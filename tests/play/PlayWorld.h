@@ -27,10 +27,6 @@
 #include "engine/core/Engine.h"
 #include "support/WorldTest.h"
 
-namespace runner {
-class KindCoinsReport;
-}
-
 namespace Marovia {
 class MaroviaSaveModel;
 }
@@ -100,6 +96,7 @@ class PlayTest : public testsupport::WorldTest {
   std::set<int32_t> InFacilities() const;  // ids of the passengers the facilities hold
   static bool PanelOpenNamed(const std::string& name);
   double Now() const;  // unscaled seconds since the launch
+  float Frame() const { return frame_; }  // one frame's unscaled step
 
   Marovia::MaroviaSaveModel& Save() const;
   const std::string& DataDir() const { return dataDir_; }
@@ -117,7 +114,6 @@ class PlayTest : public testsupport::WorldTest {
   int64_t savedAtTicks_ = 0;
   double startCoins_ = 0.0;
   std::map<int, double> startKindCoins_;
-  std::shared_ptr<runner::KindCoinsReport> kindCoins_;  // counts the bubble payments as they land
   engine::PhaseHookId hook_ = 0;
   // The runner's count of the coins by kind, which credits tapped pay bubbles as they pay.
   std::unique_ptr<runner::KindCoinsReport> kindCoins_;

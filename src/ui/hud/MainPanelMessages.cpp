@@ -38,6 +38,8 @@
 #include "voyage/ports/PortBuildingManager.h"
 #include "common/utils/Utils.h"
 #include "people/staff/Employee.h"
+#include "progression/wheel/RewardWheelManager.h"
+#include "progression/signin/SignDayManager.h"
 
 namespace Marovia {
 

@@ -59,6 +59,10 @@
 #include "ui/ports/ResidentExecutors.h"
 #include "ui/staff/EmployeeManagementUIExecutor.h"
 #include "ui/voyage/offline/OfflineExecutors.h"
+#include "progression/collection/IllustratedPanelUIExecutor.h"
+#include "progression/wheel/RewardWheelPanelUIExecutor.h"
+#include "progression/signin/SignDayPanelExecutor.h"
+#include "progression/lottery/GuestLotteryUIExecutor.h"
 
 namespace Marovia {
 

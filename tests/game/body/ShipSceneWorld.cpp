@@ -49,6 +49,7 @@ void ShipSceneWorld::SetUp() {
   }
   auto record = std::make_shared<Marovia::BuildingSaveData>();
   record->Id = 200000;
+  record->Type = Marovia::BuildingConfig{}.BType;  // the kind of its row
   save->SaveBuildingData(record, false);
 
   sys::Singleton<Marovia::BuildingManager>::Replace(std::make_shared<RecordingBuildings>(log));
