@@ -621,10 +621,12 @@ int main(int argc, char** argv) {
   } else if (!loadReport.Failed().empty()) {
     // A failed file the overlay laid over the assets is the overlay's to mend.
     std::string where = assetsDir;
-    for (const std::string& name : loadReport.FailedNames())
+    for (const std::string& failed : loadReport.FailedNames()) {
+      const std::string name = failed.substr(0, failed.find(" ("));  // "name (unreadable)"
       if (!options->assetsOverlay.empty() &&
           engine::FileSystem::Exists(options->assetsOverlay + "/addressables/" + name))
         where = options->assetsOverlay;
+    }
     std::printf("marovia: the game did not start: required assets did not load (%s); restore them in %s\n",
                 loadReport.Failed().c_str(), where.c_str());
     status = 1;
