@@ -417,13 +417,16 @@ class LoadReport {
       for (const auto& n : assets->StartupFailures()) names += (names.empty() ? "" : ", ") + n;
       std::printf("marovia: %.2f s asset load: FAILED, the game does not start; not loaded: %s\n", t, names.c_str());
       failed_ = names;
+      failedNames_ = assets->StartupFailures();
     }
   }
   // The required assets that did not load, empty while none failed.
   const std::string& Failed() const { return failed_; }
+  const std::vector<std::string>& FailedNames() const { return failedNames_; }
 
  private:
   std::string failed_;
+  std::vector<std::string> failedNames_;
   bool started_ = false;
   bool ended_ = false;
   int tens_ = 0;
@@ -616,8 +619,16 @@ int main(int argc, char** argv) {
     std::printf("marovia: the scene was not built (%s): no load-ready\n", sceneFailure.c_str());
     status = 1;
   } else if (!loadReport.Failed().empty()) {
+    // A failed file the overlay laid over the assets is the overlay's to mend.
+    std::string where = assetsDir;
+    for (const std::string& failed : loadReport.FailedNames()) {
+      const std::string name = failed.substr(0, failed.find(" ("));  // "name (unreadable)"
+      if (!options->assetsOverlay.empty() &&
+          engine::FileSystem::Exists(options->assetsOverlay + "/addressables/" + name))
+        where = options->assetsOverlay;
+    }
     std::printf("marovia: the game did not start: required assets did not load (%s); restore them in %s\n",
-                loadReport.Failed().c_str(), assetsDir.c_str());
+                loadReport.Failed().c_str(), where.c_str());
     status = 1;
   } else if (!loadReady) {
     const std::string why = startErrors.First(assetsLayer, assetsDir, options->assetsOverlay);

@@ -104,6 +104,12 @@ TEST_F(RunnerTest, AFailedRunSaysSoInItsStatusWithOneLineNamingWhatToMend) {
   const fs::path overlay = TempDir() / "overlay";
   fs::create_directories(overlay / "addressables");
   std::ofstream(overlay / "addressables/catalog.json").flush();
+  // A table cut short: not one JSON value any more.
+  const fs::path cut = TempDir() / "cut-table";
+  fs::create_directories(cut / "addressables/MaroviaCore/Config");
+  const std::string goods =
+      ReadFile(fs::path(Assets()) / "addressables/MaroviaCore/Config/GoodsConfig.json");
+  std::ofstream(cut / "addressables/MaroviaCore/Config/GoodsConfig.json") << goods.substr(0, goods.size() / 2);
   const fs::path partial = TempDir() / "assets-without-levels";
   fs::copy(Assets(), partial, fs::copy_options::recursive);
   ASSERT_TRUE(fs::remove(partial / "addressables/MaroviaCore/Config/LevelExpConfig.json"));
@@ -124,6 +130,9 @@ TEST_F(RunnerTest, AFailedRunSaysSoInItsStatusWithOneLineNamingWhatToMend) {
        (overlay / "addressables/catalog.json").string(), "mend"},
       {"a required table missing", {"--assets", partial.string(), "--data-dir", Data(), "--seconds", "20"}, 1,
        "LevelExpConfig.json", "restore them in " + partial.string()},
+      {"a table that does not parse",
+       {"--assets", Assets(), "--assets-overlay", cut.string(), "--data-dir", Data(), "--seconds", "20"}, 1,
+       "GoodsConfig.json", "restore them in " + cut.string()},
       {"a frame rate past the range", {"--fps", "1e9999"}, 2, "--fps", "1000"},
       {"no frame rate", {"--fps", "0"}, 2, "--fps", "1000"},
       {"a time away past the range", {"--away", "1e12"}, 2, "--away", "5256000"},
