@@ -165,7 +165,7 @@ void Building::UnlockNewEmployee(int32_t employeeId, bool isDefault, bool showEm
     BuildingManager& bm = BuildingManager::I();
     for (auto it = _employeeUnlockViews.begin(); it != _employeeUnlockViews.end(); ++it) {
       EmployeeUnlockView* view = it->Get();
-      if (!view || view->EmployeeId != employeeId) continue;
+      if (!view || view->employeeId != employeeId) continue;
       bm.PushEmployeeUnlockView(view);
       _employeeUnlockViews.erase(it);
       break;

@@ -259,7 +259,7 @@ TEST_F(BuildingStaffViewsTest, AHireGivesBackItsMarkerTellsTheMissionsAndAnalyti
 
   b->UnlockNewEmployee(2, false, true);
   ASSERT_EQ(b->_employeeUnlockViews.size(), 1u) << "the chef's marker goes back to its pool";
-  EXPECT_EQ(b->_employeeUnlockViews[0]->EmployeeId, 4);
+  EXPECT_EQ(b->_employeeUnlockViews[0]->employeeId, 4);
   EXPECT_EQ(static_cast<int32_t>(b->_employeeUpgradeBtns.Count()), upgradeButtons + 1) << "the chef's button shows";
   EXPECT_EQ(scope->missions->itemRefreshes, recounts + 1);
   ASSERT_EQ(scope->track->staff.size(), 1u);
