@@ -1,3 +1,5 @@
+#include "progression/signin/SignDayManager.h"
+#include "progression/wheel/RewardWheelManager.h"
 #include "ui/hud/MainPanel.h"
 #include "ui/hud/MainPanelFind.h"
 

@@ -1,3 +1,7 @@
+#include "progression/collection/IllustratedPanelUIExecutor.h"
+#include "progression/lottery/GuestLotteryUIExecutor.h"
+#include "progression/signin/SignDayPanelExecutor.h"
+#include "progression/wheel/RewardWheelPanelUIExecutor.h"
 #include "ui/hud/MainPanel.h"
 #include "progression/collection/IllustratedPanelUIExecutor.h"
 #include "progression/wheel/RewardWheelPanelUIExecutor.h"
