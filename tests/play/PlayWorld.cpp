@@ -126,7 +126,11 @@ void PlayTest::Launch(double awaySeconds) {
   engine::Application::SetPersistentDataPath(dataDir_);
   engine::Application::SetAssetsPath(testsupport::BundledAssetsDir());
   runner::LaunchGame();
-  hook_ = engine::Engine::AddPhaseHook(engine::FramePhase::Destroy, "play invariants", [this] { CheckInvariants(); });
+  kindCoins_ = std::make_unique<runner::KindCoinsReport>();
+  hook_ = engine::Engine::AddPhaseHook(engine::FramePhase::Destroy, "play invariants", [this] {
+    CheckInvariants();
+    kindCoins_->Poll();
+  });
   const bool ready = RunUntil(
       [] {
         Marovia::MainPanel* hud = Hud();

@@ -115,6 +115,8 @@ class PlayTest : public testsupport::WorldTest {
   double startCoins_ = 0.0;
   std::map<int, double> startKindCoins_;
   engine::PhaseHookId hook_ = 0;
+  // The runner's count of the coins by kind, which credits tapped pay bubbles as they pay.
+  std::unique_ptr<runner::KindCoinsReport> kindCoins_;
   std::map<std::string, int> breaches_;
 };
 
