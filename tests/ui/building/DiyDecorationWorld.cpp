@@ -15,6 +15,8 @@ DiyDecorationTest::~DiyDecorationTest() = default;
 void DiyDecorationTest::MoreServices(vosktest::RootScope& s) {
   s.Register<NotEnoughDiamondExecutor>(noDiamonds).As<Vosk::IExecutor>();
   s.Register<AllNotEnoughUIExecutor>(noCoins).As<Vosk::IExecutor>();
+  // One track service: the world's spy reads the same calls.
+  track = styles;
   s.Register<TrackManager>(styles).As<Vosk::IExecutor>();
   s.Register<MissionManager>(refreshes).As<Vosk::IExecutor>();
 }

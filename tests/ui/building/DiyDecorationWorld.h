@@ -29,8 +29,9 @@ class RefreshCountingMissions : public MissionManager {
   int32_t refreshes = 0;
 };
 
-// Records the decoration-style events the panel sends.
-class StyleTrack : public TrackManager {
+// Records the decoration-style events the panel sends, on top of the world's hook spy whose place
+// it takes.
+class StyleTrack : public testdoubles::TrackHookSpy {
  public:
   void DIYElecteStyle(const std::string& build, const std::string& customId, int32_t diyId) override {
     styles.push_back(build + " " + customId + " " + std::to_string(diyId));
