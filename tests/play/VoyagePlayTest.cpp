@@ -73,14 +73,16 @@ TEST_F(VoyagePlay, ThePiggyBankKeepsItsPotAcrossARestartAfterTheSettlement) {
   ASSERT_TRUE(RunUntil([this] { return PanelOpen("SettlementPanel"); }, 1300.0)) << "no arrival";
   const int32_t pot = gifts.giftSaveData.SavingGiftDiamond;
   EXPECT_GT(pot, 0) << "the voyage's fuel goes into the piggy bank";
-  TapWhenShown("SettlementPanel/mainCon/confirmBtn");
+  TapWhenShown("SettlementPanel(Clone)/mainCon/confirmBtn");
   Run(2.0);
   ASSERT_FALSE(PanelOpen("SettlementPanel"));
   EXPECT_TRUE(gifts.giftSaveData.isFirstShow);
   Restart(1.0);
-  EXPECT_EQ(gifts.giftSaveData.SavingGiftDiamond, pot);
-  EXPECT_EQ(gifts.giftSaveData.giftState, 1) << "the round goes on";
-  EXPECT_TRUE(gifts.giftSaveData.isFirstShow) << "not presented again";
+  // The restart replaced the manager; the old reference is gone with it.
+  const Marovia::GiftSaveData& reloaded = Marovia::GiftManager::I().giftSaveData;
+  EXPECT_EQ(reloaded.SavingGiftDiamond, pot);
+  EXPECT_EQ(reloaded.giftState, 1) << "the round goes on";
+  EXPECT_TRUE(reloaded.isFirstShow) << "not presented again";
 }
 
 }  // namespace
