@@ -1,5 +1,6 @@
 #include "game/ship/WhartCtrl.h"
 
+#include "framework/scope/LifetimeScope.h"
 #include "framework/scope/LifetimeScopeHelper.h"
 
 #include "common/audio/AudioCommon.h"
@@ -48,6 +49,14 @@ std::vector<StrollPoint*> Alive(const std::vector<engine::Ref<StrollPoint>>& poi
   for (const auto& p : points)
     if (StrollPoint* s = p.Get()) out.push_back(s);
   return out;
+}
+
+// Whether the scope is still in the table of live scopes.
+bool ScopeAlive(const Vosk::ILifeScope* scope) {
+  if (!scope) return false;
+  for (const auto& [type, live] : Vosk::LifetimeScopeHelper::LifetimeScopes())
+    if (static_cast<const Vosk::ILifeScope*>(live) == scope) return true;
+  return false;
 }
 }  // namespace
 
@@ -145,8 +154,8 @@ engine::Task<void> WhartCtrl::ShowPort(Marovia::PortType portType, bool isShowBt
   seq->AppendInterval(1.0f);
   seq->AppendCallback([self, ctrl, portType] {
     if (!self || !self->_portBuildingUI) return;
-    // The panel's executor goes with the game scope: a restart in the meantime leaves nothing to tell.
-    if (Vosk::LifetimeScopeHelper::GetLifeScope<MaroviaLifetimeScope>() != self->ThisScope()) return;
+    // The panel's executor goes with the wharf's scope: a restart in the meantime leaves nothing to tell.
+    if (!ScopeAlive(self->ThisScope())) return;
     engine::Ref<Transform> anchor(ctrl ? ctrl->PortInvestPos() : nullptr);
     self->_portBuildingUI->Invoke(ShowInvestBtn, sys::MakeArgs(anchor, portType));
   });

@@ -66,6 +66,11 @@ TEST_F(GuestRoomRentTest, TheRentViewHidesWhileTheRoomUpgradesAndItsRentIsCollec
   row->LvInfos.push_back(second);
   scope->assets->BuildingInfoDic.Set(101101, row);
   room->Config = row.get();
+  // A kind without a level table cannot upgrade: the room has one, with nothing to unlock.
+  BuildingUpgradeConfig levels;
+  levels.BType = B::GuestRoomLv1;
+  levels.Upgrade.resize(1);
+  room->UpgradeConfig = &levels;
   ASSERT_TRUE(room->incomeView->gameObject()->activeSelf());
   BuildingManager::I().BuildingUpgrade(room);
   ASSERT_TRUE(room->Data->IsUpgrading());
