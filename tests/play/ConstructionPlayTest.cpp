@@ -2,6 +2,7 @@
 // on the bar offers the speed-up, and the engineer leaves when the building is done.
 #include "play/PlayWorld.h"
 
+#include "engine/ui/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/input/UiTestDriver.h"
@@ -42,8 +43,17 @@ TEST_F(PlayTest, AConstructionShowsItsEngineerAndProgressUntilItEnds) {
   Run(4.0);
   EXPECT_GT(held->progressBar->size().x, early) << "the bar grows with the construction";
 
-  // The bar offers the speed-up.
+  // The bar offers the speed-up. A cooking chef next door shows its own work bar over it at
+  // times; the player taps once that bar has gone.
   ASSERT_TRUE(held->progressBtn);
+  auto barOnTop = [&] {
+    engine::Camera* cam = engine::Camera::main();
+    if (!cam || !held || !held->progressBtn) return false;
+    const engine::Vector3 at = cam->WorldToScreenPoint(held->progressBtn->transform()->position());
+    engine::GameObject* hit = engine::UiTestDriver::HitAt(engine::Vector2(at.x, at.y));
+    return hit && hit->transform()->IsChildOf(held->progressBtn->transform());
+  };
+  ASSERT_TRUE(RunUntil(barOnTop, 10.0)) << "the engineer's bar stays covered";
   engine::UiTestDriver::TapWorld(held->progressBtn->gameObject());
   EXPECT_TRUE(RunUntil([] { return PanelOpenNamed("BuildSpeedUpPanel"); }, 3.0)) << "no speed-up pop-up";
   Run(1.0);

@@ -2,6 +2,8 @@
 // once a guest room stands, and the deck switcher shows the chosen deck's facilities.
 #include "play/PlayWorld.h"
 
+#include <algorithm>
+
 #include "facilities/core/Building.h"
 #include "facilities/core/BuildingManager.h"
 #include "game/floor/FloorManager.h"
@@ -28,8 +30,12 @@ void CloseLaunchPopUps(PlayTest& test, const std::function<bool()>& open, const 
 class HudPlayTest : public PlayTest {
  protected:
   void Settle() {
-    CloseLaunchPopUps(
-        *this, [this] { return !OpenPanels().empty(); }, [this] { Back(); }, [this](double s) { Run(s); });
+    // The tap ripple stays open on the overlay all game; it is no pop-up to close.
+    auto popUpOpen = [this] {
+      const auto names = OpenPanels();
+      return std::any_of(names.begin(), names.end(), [](const std::string& n) { return n != "ClickedWavePanel"; });
+    };
+    CloseLaunchPopUps(*this, popUpOpen, [this] { Back(); }, [this](double s) { Run(s); });
   }
   // Taps each button on a freshly started game (some panels take the back key only once their
   // entrance has ended, and panels not built yet take none).
