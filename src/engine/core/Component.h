@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/LoopPhases.h"
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
 
@@ -62,6 +63,7 @@ class Component : public Object {
   uint64_t seq_ = 0;            // creation order across the scene
   bool destroyed_ = false;      // OnDestroy ran / removal pending
   bool destroyQueued_ = false;  // Destroy called, waiting for the Destroy phase
+  uint8_t loopPhases_ = detail::kAllLoops;  // the per-frame callbacks its class declares (LoopPhases.h)
 };
 
 }  // namespace engine

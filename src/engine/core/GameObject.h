@@ -104,7 +104,9 @@ T* GameObject::AddComponent(A&&... args) {
     if (auto* existing = dynamic_cast<T*>(transform_)) return existing;
     return static_cast<T*>(ReplaceTransform(std::make_unique<T>(std::forward<A>(args)...)));
   } else {
-    return static_cast<T*>(Attach(std::make_unique<T>(std::forward<A>(args)...)));
+    auto made = std::make_unique<T>(std::forward<A>(args)...);
+    static_cast<Component*>(made.get())->loopPhases_ = detail::LoopPhasesOf<T>();
+    return static_cast<T*>(Attach(std::move(made)));
   }
 }
 

@@ -76,7 +76,8 @@ class MonoBehaviour : public Behaviour {
   bool awoken_ = false;
   bool enableCalled_ = false;  // OnEnable ran and OnDisable has not since
   bool started_ = false;
-  bool startQueued_ = false;
+  bool startQueued_ = false;  // waits in the scene's list of starts
+  uint8_t listed_ = 0;        // the loop phases whose lists hold it (LoopPhases.h)
   std::vector<std::shared_ptr<detail::RoutineState>> routines_;
   std::vector<std::pair<std::string, MessageHandler>> messages_;
   TaskHost tasks_;

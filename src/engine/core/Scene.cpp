@@ -29,11 +29,40 @@ struct PendingDestroy {
   double due;
 };
 
+// The behaviours one loop phase calls, in the loop's order: objects by creation, then components
+// by the order they were added (both orders are their sequence numbers). A behaviour is listed
+// while it is started, enabled and on an active object, and only for the phases its class
+// declares. While the list is walked, a behaviour leaving it leaves a hole and one joining it
+// waits in `joined`, so the walk neither shifts nor calls what joined during it.
+struct LoopEntry {
+  uint64_t object;
+  uint64_t component;
+  MonoBehaviour* behaviour;  // null: left the list during a walk
+};
+
+struct LoopList {
+  std::vector<LoopEntry> entries;
+  std::vector<LoopEntry> joined;
+  size_t holes = 0;
+  int walking = 0;
+};
+
+// Behaviours waiting for Start, in creation order: only those whose OnEnable ran (a behaviour of
+// a hidden object waits outside the list until its object is shown). A start the walk has not
+// reached yet is visited in the same walk, as its place in the order says.
+struct StartEntry {
+  uint64_t component;
+  MonoBehaviour* behaviour;  // null: started or gone during the walk
+};
+
 struct SceneState {
   std::vector<std::unique_ptr<GameObject>> objects;
   uint64_t nextSeq = 1;
   uint64_t frameLimit = 1;  // components numbered from here on were created in the current frame
-  std::vector<Ref<MonoBehaviour>> pendingStarts;
+  LoopList loops[3];        // indexed by Scene::Loop
+  std::vector<StartEntry> starts;
+  size_t startCursor = 0;
+  bool startsWalking = false;
   std::vector<PendingDestroy> destroys;
   int depth = 0;      // callbacks on the stack
   bool dirty = false;  // destroyed objects wait to be freed
@@ -78,7 +107,115 @@ inline void Call(Fn&& fn) {
   }
 }
 
+constexpr int kLoopCount = 3;
+
+bool EntryBefore(const LoopEntry& e, uint64_t object, uint64_t component) {
+  return e.object < object || (e.object == object && e.component < component);
+}
+
+std::vector<LoopEntry>::iterator FindSlot(LoopList& list, uint64_t object, uint64_t component) {
+  return std::lower_bound(list.entries.begin(), list.entries.end(), std::make_pair(object, component),
+                          [](const LoopEntry& e, const std::pair<uint64_t, uint64_t>& key) {
+                            return EntryBefore(e, key.first, key.second);
+                          });
+}
+
+void InsertEntry(LoopList& list, const LoopEntry& entry) {
+  auto it = FindSlot(list, entry.object, entry.component);
+  if (it != list.entries.end() && it->object == entry.object && it->component == entry.component) {
+    it->behaviour = entry.behaviour;  // its own hole
+    --list.holes;
+    return;
+  }
+  list.entries.insert(it, entry);
+}
+
+void CloseHoles(LoopList& list) {
+  if (list.holes == 0) return;
+  std::erase_if(list.entries, [](const LoopEntry& e) { return !e.behaviour; });
+  list.holes = 0;
+}
+
+// After a walk: holes closed, then what joined during it takes its place in the order.
+void Settle(LoopList& list) {
+  CloseHoles(list);
+  if (list.joined.empty()) return;
+  auto joined = std::move(list.joined);
+  list.joined.clear();
+  for (const LoopEntry& e : joined) InsertEntry(list, e);
+}
+
 }  // namespace
+
+void Scene::Join(MonoBehaviour* b) {
+  if (!b->started_ || !b->enableCalled_ || b->destroyed_) return;
+  const uint8_t missing = static_cast<uint8_t>(b->loopPhases_ & ~b->listed_);
+  if (!missing) return;
+  auto& s = CurrentSceneState();
+  const LoopEntry entry{b->gameObject_->seq_, b->seq_, b};
+  for (int loop = 0; loop < kLoopCount; ++loop) {
+    if (!(missing & (1u << loop))) continue;
+    LoopList& list = s.loops[loop];
+    if (list.walking) {
+      list.joined.push_back(entry);
+    } else {
+      InsertEntry(list, entry);
+    }
+  }
+  b->listed_ |= missing;
+}
+
+void Scene::Leave(MonoBehaviour* b) {
+  if (!b->listed_) return;
+  auto& s = CurrentSceneState();
+  for (int loop = 0; loop < kLoopCount; ++loop) {
+    if (!(b->listed_ & (1u << loop))) continue;
+    LoopList& list = s.loops[loop];
+    auto waiting = std::find_if(list.joined.begin(), list.joined.end(),
+                                [b](const LoopEntry& e) { return e.behaviour == b; });
+    if (waiting != list.joined.end()) {
+      list.joined.erase(waiting);
+      continue;
+    }
+    auto it = FindSlot(list, b->gameObject_->seq_, b->seq_);
+    if (it == list.entries.end() || it->behaviour != b) continue;
+    it->behaviour = nullptr;
+    ++list.holes;
+    // Outside a walk, holes of behaviours that never come back are closed before they pile up.
+    if (!list.walking && list.holes > 64 && list.holes * 2 > list.entries.size()) CloseHoles(list);
+  }
+  b->listed_ = 0;
+}
+
+void Scene::QueueStart(MonoBehaviour* b) {
+  if (b->started_ || b->startQueued_ || b->destroyed_) return;
+  auto& s = CurrentSceneState();
+  auto it = std::upper_bound(s.starts.begin(), s.starts.end(), b->seq_,
+                             [](uint64_t seq, const StartEntry& e) { return seq < e.component; });
+  const size_t at = static_cast<size_t>(it - s.starts.begin());
+  s.starts.insert(it, StartEntry{b->seq_, b});
+  if (s.startsWalking && at <= s.startCursor) ++s.startCursor;
+  b->startQueued_ = true;
+}
+
+void Scene::UnqueueStart(MonoBehaviour* b) {
+  if (!b->startQueued_) return;
+  b->startQueued_ = false;
+  auto& s = CurrentSceneState();
+  auto it = std::lower_bound(s.starts.begin(), s.starts.end(), b->seq_,
+                             [](const StartEntry& e, uint64_t seq) { return e.component < seq; });
+  if (it == s.starts.end() || it->behaviour != b) return;
+  if (s.startsWalking) {
+    it->behaviour = nullptr;
+  } else {
+    s.starts.erase(it);
+  }
+}
+
+void Scene::Forget(MonoBehaviour* b) {
+  Leave(b);
+  UnqueueStart(b);
+}
 
 void Scene::Invoke(const std::function<void()>& fn) {
   DepthGuard g(CurrentSceneState());
@@ -118,8 +255,6 @@ void Scene::ComponentAttached(Component* c) {
   c->typeRecord_ = detail::TypeRecordOf(typeid(*c));
   if (!c->isMono_) return;
   auto* b = static_cast<MonoBehaviour*>(c);
-  b->startQueued_ = true;
-  s.pendingStarts.push_back(Ref<MonoBehaviour>(b));
   if (c->gameObject_->activeInHierarchy_) AwakeAndEnable(b);
 }
 
@@ -133,6 +268,11 @@ void Scene::AwakeAndEnable(MonoBehaviour* b) {
   }
   if (go->activeInHierarchy_ && !b->destroyed_ && b->enabled_ && !b->enableCalled_) {
     b->enableCalled_ = true;
+    if (b->started_) {
+      Join(b);
+    } else {
+      QueueStart(b);
+    }
     Call([b] { b->OnEnable(); });
   }
 }
@@ -163,6 +303,7 @@ void Scene::RefreshActive(GameObject* go) {
       } else {
         if (b->enableCalled_) {
           b->enableCalled_ = false;
+          Leave(b);
           Call([b] { b->OnDisable(); });
         }
         StopHosted(b, false);
@@ -187,6 +328,7 @@ void Scene::BehaviourEnabledChanged(MonoBehaviour* b) {
   } else if (b->enableCalled_) {
     DepthGuard g(CurrentSceneState());
     b->enableCalled_ = false;
+    Leave(b);
     Call([b] { b->OnDisable(); });
   }
 }
@@ -200,51 +342,51 @@ void Scene::BeginFrame() {
 
 void Scene::RunStarts() {
   auto& s = CurrentSceneState();
-  if (s.pendingStarts.empty()) return;
+  if (s.starts.empty() || s.startsWalking) return;
   DepthGuard g(s);
-  auto list = std::move(s.pendingStarts);
-  s.pendingStarts.clear();
-  std::vector<Ref<MonoBehaviour>> keep;
-  for (auto& r : list) {
-    MonoBehaviour* b = r.Get();
-    if (!b || b->destroyed_ || b->started_) continue;
-    if (b->seq_ >= s.frameLimit || !b->isActiveAndEnabled()) {
-      keep.push_back(r);
+  s.startsWalking = true;
+  // Indexed: a Start may queue others, before the cursor (which then moves on) or after it.
+  for (s.startCursor = 0; s.startCursor < s.starts.size(); ++s.startCursor) {
+    MonoBehaviour* b = s.starts[s.startCursor].behaviour;
+    if (!b || b->seq_ >= s.frameLimit) continue;  // created this frame: starts in the next one
+    if (!b->enableCalled_) {
+      // Disabled or hidden since it was queued: queued again when it is enabled.
+      s.starts[s.startCursor].behaviour = nullptr;
+      b->startQueued_ = false;
       continue;
     }
-    b->started_ = true;
+    if (!b->isActiveAndEnabled()) continue;
+    s.starts[s.startCursor].behaviour = nullptr;
     b->startQueued_ = false;
+    b->started_ = true;
     Call([b] { b->Start(); });
+    Join(b);
   }
-  for (auto& r : s.pendingStarts) keep.push_back(std::move(r));
-  s.pendingStarts = std::move(keep);
+  s.startsWalking = false;
+  std::erase_if(s.starts, [](const StartEntry& e) { return !e.behaviour; });
 }
 
 void Scene::RunLoop(Loop loop) {
   auto& s = CurrentSceneState();
   DepthGuard g(s);
-  const size_t count = s.objects.size();
-  const uint64_t limit = s.frameLimit;
+  LoopList& list = s.loops[static_cast<int>(loop)];
+  ++list.walking;
+  // Indexed, and the size taken once: joining waits in `joined`, leaving makes a hole.
+  const size_t count = list.entries.size();
   for (size_t i = 0; i < count; ++i) {
-    GameObject* go = s.objects[i].get();
-    if (go->destroyed_ || !go->activeInHierarchy_) continue;
-    for (size_t j = 0; j < go->components_.size(); ++j) {
-      Component* c = go->components_[j].get();
-      if (!c->isMono_ || c->destroyed_ || c->seq_ >= limit) continue;
-      auto* b = static_cast<MonoBehaviour*>(c);
-      if (!b->enabled_ || !b->started_) continue;
-      if (!go->activeInHierarchy_) break;
-      try {
-        switch (loop) {
-          case Loop::Fixed: b->FixedUpdate(); break;
-          case Loop::Update: b->Update(); break;
-          case Loop::Late: b->LateUpdate(); break;
-        }
-      } catch (...) {
-        LogCurrent();
+    MonoBehaviour* b = list.entries[i].behaviour;
+    if (!b) continue;
+    try {
+      switch (loop) {
+        case Loop::Fixed: b->FixedUpdate(); break;
+        case Loop::Update: b->Update(); break;
+        case Loop::Late: b->LateUpdate(); break;
       }
+    } catch (...) {
+      LogCurrent();
     }
   }
+  if (--list.walking == 0) Settle(list);
 }
 
 void Scene::RunFixedUpdate() { RunLoop(Loop::Fixed); }
@@ -367,6 +509,7 @@ void Scene::DestroyObjectNow(GameObject* go) {
       auto* b = static_cast<MonoBehaviour*>(c);
       if (b->enableCalled_) {
         b->enableCalled_ = false;
+        Leave(b);
         Call([b] { b->OnDisable(); });
       }
     }
@@ -396,6 +539,7 @@ void Scene::DestroyObjectNow(GameObject* go) {
   go->transform_->parent_ = nullptr;
   for (GameObject* o : now) {
     for (auto& c : o->components_) {
+      if (c->isMono_) Forget(static_cast<MonoBehaviour*>(c.get()));
       c->destroyed_ = true;
       Kill(c.get());
     }
@@ -415,10 +559,12 @@ void Scene::DestroyComponentNow(Component* c) {
     auto* b = static_cast<MonoBehaviour*>(c);
     if (b->enableCalled_) {
       b->enableCalled_ = false;
+      Leave(b);
       Call([b] { b->OnDisable(); });
     }
     StopHosted(b, true);
     if (b->awoken_) Call([b] { b->OnDestroy(); });
+    Forget(b);
   }
   Kill(c);
   c->gameObject_->hasDeadComponents_ = true;
@@ -561,6 +707,7 @@ GameObject* Scene::CloneTree(GameObject* src, Transform* parent, bool root) {
   for (auto& c : src->components_) {
     if (c->destroyed_ || c.get() == src->transform_) continue;
     std::unique_ptr<Component> copy = CopyComponent(*c, run);
+    copy->loopPhases_ = c->loopPhases_;
     auto* srcBehaviour = dynamic_cast<Behaviour*>(c.get());
     auto* dstBehaviour = dynamic_cast<Behaviour*>(copy.get());
     if (srcBehaviour && dstBehaviour) dstBehaviour->enabled_ = srcBehaviour->enabled_;

@@ -62,8 +62,15 @@ class Scene {
   static void Retire(Component* c);
 
  private:
-  enum class Loop { Fixed, Update, Late };
+  enum class Loop { Fixed, Update, Late };  // bit (1 << loop) in detail::LoopPhase
   static void RunLoop(Loop loop);
+  // The loop lists and the starts: a behaviour joins them once started (or, for the starts, once
+  // enabled), leaves them when it stops being active and enabled, and is forgotten when destroyed.
+  static void Join(MonoBehaviour* b);
+  static void Leave(MonoBehaviour* b);
+  static void QueueStart(MonoBehaviour* b);
+  static void UnqueueStart(MonoBehaviour* b);
+  static void Forget(MonoBehaviour* b);
   static void RefreshActive(GameObject* go);
   static void AwakeAndEnable(MonoBehaviour* b);
   static void StopHosted(MonoBehaviour* b, bool cancelTasks);
