@@ -41,8 +41,7 @@ void BuildPanelReport::Poll() {
 }
 
 void BuildPanelReport::PollPanel() {
-  auto* scope = GameScope();
-  auto* executor = scope ? scope->Get<Marovia::DiyUIExecutor>(false) : nullptr;
+  auto* executor = executor_.Get();
   auto* panel = executor && executor->IsShown() ? dynamic_cast<Marovia::DiyPanel*>(executor->GetPanel()) : nullptr;
   const bool open = panel && panel->IsOpen() && panel->BId() > 0;
   const double t = engine::Time::unscaledTimeAsDouble();
@@ -64,18 +63,17 @@ void BuildPanelReport::PollConstructions() {
   const double t = engine::Time::unscaledTimeAsDouble();
   std::map<int32_t, std::string> working;
   // Buildings under construction count as not built yet: ask for all of them.
-  std::vector<Marovia::Building*> all = Marovia::BuildingManager::I().GetAllBuildings(true);
-  for (Marovia::Building* b : all) {
-    if (!b || !b->Data) continue;
+  Marovia::BuildingManager::I().ForEachBuilding(true, [&](Marovia::Building* b) {
+    if (!b || !b->Data) return;
     const Marovia::BuildingSaveData& d = *b->Data;
-    if (!d.IsBuilding() && !d.IsUpgrading()) continue;
+    if (!d.IsBuilding() && !d.IsUpgrading()) return;
     const std::string what = d.IsBuilding() ? "construction" : "upgrade";
     working[d.Id] = what;
-    if (working_.count(d.Id)) continue;
+    if (working_.count(d.Id)) return;
     const double left = d.IsBuilding() ? d.BuildRemainingTime() : d.UpgradeRemainingTime();
     std::printf("marovia: %.2f s %s of %s %d %s, %d s to go\n", t, what.c_str(), sys::EnumToString(d.Type).c_str(),
                 d.Id, baseline_ ? "started" : "running", sys::TruncToInt32(left + 0.5));
-  }
+  });
   for (const auto& [id, what] : working_) {
     if (working.count(id)) continue;
     Marovia::Building* b = Marovia::BuildingManager::I().GetBuilding(id, false);

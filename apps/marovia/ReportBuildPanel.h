@@ -5,7 +5,12 @@
 #include <map>
 #include <string>
 
+#include "HeldService.h"
 #include "common/bignum/BigNum.h"
+
+namespace Marovia {
+class DiyUIExecutor;
+}  // namespace Marovia
 
 namespace runner {
 
@@ -17,6 +22,7 @@ class BuildPanelReport {
   void PollPanel();
   void PollConstructions();
 
+  HeldService<Marovia::DiyUIExecutor> executor_;
   bool open_ = false;
   Marovia::BigNum coinsAtOpen_;
   // Facilities under construction or upgrade by id, with what they were doing.

@@ -13,9 +13,8 @@ namespace runner {
 
 void LevelUpReport::Poll() {
   if (!Marovia::MaroviaManager::I().LoadReady) return;
-  auto* game = Vosk::LifetimeScopeHelper::GetLifeScope<Marovia::MaroviaLifetimeScope>();
-  auto* save = game ? game->Get<Marovia::MaroviaSaveModel>(false) : nullptr;
-  auto* assets = game ? game->Get<Marovia::AssetsManager>(false) : nullptr;
+  auto* save = save_.Get();
+  auto* assets = assets_.Get();
   if (!save || !save->PropertySaveData) return;
   const int32_t lv = save->GetLv(), exp = save->GetLvExp();
   if (shown_ && lv == lv_ && exp == exp_) return;

@@ -3,6 +3,13 @@
 // level-up, or experience gained within the level).
 #include <cstdint>
 
+#include "HeldService.h"
+
+namespace Marovia {
+class MaroviaSaveModel;
+class AssetsManager;
+}  // namespace Marovia
+
 namespace runner {
 
 class LevelUpReport {
@@ -10,6 +17,8 @@ class LevelUpReport {
   void Poll();
 
  private:
+  HeldService<Marovia::MaroviaSaveModel> save_;
+  HeldService<Marovia::AssetsManager> assets_;
   bool shown_ = false;
   int32_t lv_ = 0;
   int32_t exp_ = 0;

@@ -21,9 +21,8 @@ using namespace Marovia;
 
 void PortsReport::Poll() {
   if (!MaroviaManager::I().LoadReady) return;
-  auto* game = Vosk::LifetimeScopeHelper::GetLifeScope<MaroviaLifetimeScope>();
-  auto* save = game ? game->Get<MaroviaSaveModel>(false) : nullptr;
-  auto* manager = game ? game->Get<PortBuildingManager>(false) : nullptr;
+  auto* save = save_.Get();
+  auto* manager = manager_.Get();
   if (!save || !manager || !save->PortBuildingData || !save->PropertySaveData) return;
   const PortBuildingData& data = *save->PortBuildingData;
   const double t = engine::Time::unscaledTimeAsDouble();
@@ -76,7 +75,7 @@ void PortsReport::Poll() {
   }
 
   // The port screen: the port it shows, its level and the progress it counts up to.
-  auto* executor = game->Get<PortBuildingExecutor>(false);
+  auto* executor = executor_.Get();
   auto* panel = executor && executor->IsShown() ? dynamic_cast<PortBuildingPanel*>(executor->GetPanel()) : nullptr;
   std::string screen;
   if (panel) {

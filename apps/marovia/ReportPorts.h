@@ -7,7 +7,14 @@
 #include <string>
 
 #include "common/bignum/BigNum.h"
+#include "HeldService.h"
 #include "data/config/records/KeyEnums.h"
+
+namespace Marovia {
+class MaroviaSaveModel;
+class PortBuildingManager;
+class PortBuildingExecutor;
+}  // namespace Marovia
 
 namespace runner {
 
@@ -16,6 +23,9 @@ class PortsReport {
   void Poll();
 
  private:
+  HeldService<Marovia::MaroviaSaveModel> save_;
+  HeldService<Marovia::PortBuildingManager> manager_;
+  HeldService<Marovia::PortBuildingExecutor> executor_;
   struct PortState {
     int32_t level = 1;
     bool building = false;

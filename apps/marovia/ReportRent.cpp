@@ -20,9 +20,8 @@ namespace runner {
 
 void RentReport::Poll() {
   if (!Marovia::MaroviaManager::I().LoadReady) return;
-  auto* game = Vosk::LifetimeScopeHelper::GetLifeScope<Marovia::MaroviaLifetimeScope>();
-  auto* save = game ? game->Get<Marovia::MaroviaSaveModel>(false) : nullptr;
-  auto* lobby = game ? game->Get<Marovia::LobbyManager>(false) : nullptr;
+  auto* save = save_.Get();
+  auto* lobby = lobby_.Get();
   if (!save || !save->StatisticalSaveData || !lobby) return;
   std::string rooms;
   for (Marovia::Building* b : Marovia::BuildingManager::I().GetAllGuestRooms()) {

@@ -4,6 +4,13 @@
 // a full storage), the guest-room rent collected since and each floor's lobby-manager storage.
 #include <cstdint>
 
+#include "HeldService.h"
+
+namespace Marovia {
+class MaroviaSaveModel;
+class LobbyManager;
+}  // namespace Marovia
+
 namespace runner {
 
 class RentReport {
@@ -11,6 +18,8 @@ class RentReport {
   void Poll();
 
  private:
+  HeldService<Marovia::MaroviaSaveModel> save_;
+  HeldService<Marovia::LobbyManager> lobby_;
   bool started_ = false;
   double next_ = 0.0;
   uint64_t startRevenue_ = 0;

@@ -30,8 +30,7 @@ std::string Spent(const Marovia::BigNum& coins, int32_t diamonds, int32_t certif
 
 void StaffReport::Poll() {
   if (!Marovia::MaroviaManager::I().LoadReady) return;
-  auto* game = Vosk::LifetimeScopeHelper::GetLifeScope<Marovia::MaroviaLifetimeScope>();
-  auto* save = game ? game->Get<Marovia::MaroviaSaveModel>(false) : nullptr;
+  auto* save = save_.Get();
   if (!save || !save->PropertySaveData) return;
   const double t = engine::Time::unscaledTimeAsDouble();
   const Marovia::BigNum coins = save->GetCoin();
@@ -41,9 +40,9 @@ void StaffReport::Poll() {
   const int32_t spentDiamonds = diamonds_ > diamonds ? diamonds_ - diamonds : 0;
   const int32_t spentCertificates = certificates_ > certificates ? certificates_ - certificates : 0;
 
-  for (Marovia::Building* b : Marovia::BuildingManager::I().GetAllBuildings(true)) {
+  Marovia::BuildingManager::I().ForEachBuilding(true, [&](Marovia::Building* b) {
     const auto* staff = b ? b->BuildingEmployeeSaveData.get() : nullptr;
-    if (!staff) continue;
+    if (!staff) return;
     Facility now;
     for (const auto& [eId, record] : staff->EmployeeDatas) {
       if (record) now.levels[eId] = record->Lv;
@@ -89,7 +88,7 @@ void StaffReport::Poll() {
       }
     }
     facilities_[b->bId] = now;
-  }
+  });
   started_ = true;
   coins_ = coins;
   diamonds_ = diamonds;

@@ -5,13 +5,19 @@
 #include <cstdint>
 #include <map>
 
+#include "HeldService.h"
 #include "common/bignum/BigNum.h"
+
+namespace Marovia {
+class MaroviaSaveModel;
+}  // namespace Marovia
 
 class StaffReport {
  public:
   void Poll();
 
  private:
+  runner::HeldService<Marovia::MaroviaSaveModel> save_;
   struct Facility {
     std::map<int32_t, int32_t> levels;  // employee id -> level
     int32_t unLockReward = 0;

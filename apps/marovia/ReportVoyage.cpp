@@ -45,11 +45,10 @@ int StarsOf(AssetsManager& assets, MaroviaCommon::RoleType role) { return assets
 
 void VoyageLoopReport::Poll() {
   if (!MaroviaManager::I().LoadReady) return;
-  auto* game = Vosk::LifetimeScopeHelper::GetLifeScope<MaroviaLifetimeScope>();
-  auto* save = game ? game->Get<MaroviaSaveModel>(false) : nullptr;
-  auto* sailing = game ? game->Get<SailingManager>(false) : nullptr;
-  auto* soliciting = game ? game->Get<SolicitingManager>(false) : nullptr;
-  auto* assets = game ? game->Get<AssetsManager>(false) : nullptr;
+  auto* save = save_.Get();
+  auto* sailing = sailing_.Get();
+  auto* soliciting = soliciting_.Get();
+  auto* assets = assets_.Get();
   if (!save || !sailing || !soliciting || !assets || !save->SailingSaveData || !save->PropertySaveData) return;
   const double t = engine::Time::unscaledTimeAsDouble();
   const SailingSaveData& voyage = *save->SailingSaveData;
@@ -100,7 +99,7 @@ void VoyageLoopReport::Poll() {
       if (info) confirmed_.push_back(info->RoleType);
 
   // The settlement panel opens once the passengers whose stay is over have left.
-  auto* settlement = game->Get<SettlementUIExecutor>(false);
+  auto* settlement = settlement_.Get();
   const bool shown = settlement && settlement->IsShown();
   if (shown && !settlementShown_) {
     auto* panel = dynamic_cast<SettlementPanel*>(settlement->GetPanel());
@@ -117,7 +116,7 @@ void VoyageLoopReport::Poll() {
   settlementShown_ = shown;
 
   // The offline earnings panel: what each assistant earned while the game was closed.
-  auto* offline = game->Get<OfflineRewardUIExecutor>(false);
+  auto* offline = offline_.Get();
   const bool offlineShown = offline && offline->IsShown();
   if (offlineShown && !offlineShown_) {
     std::string earned;

@@ -6,7 +6,17 @@
 #include <cstddef>
 #include <vector>
 
+#include "HeldService.h"
 #include "common/enums/GameEnums.h"
+
+namespace Marovia {
+class MaroviaSaveModel;
+class SailingManager;
+class SolicitingManager;
+class AssetsManager;
+class SettlementUIExecutor;
+class OfflineRewardUIExecutor;
+}  // namespace Marovia
 
 namespace runner {
 
@@ -15,6 +25,12 @@ class VoyageLoopReport {
   void Poll();
 
  private:
+  HeldService<Marovia::MaroviaSaveModel> save_;
+  HeldService<Marovia::SailingManager> sailing_;
+  HeldService<Marovia::SolicitingManager> soliciting_;
+  HeldService<Marovia::AssetsManager> assets_;
+  HeldService<Marovia::SettlementUIExecutor> settlement_;
+  HeldService<Marovia::OfflineRewardUIExecutor> offline_;
   bool started_ = false;
   bool atPort_ = false;
   bool settlementShown_ = false;

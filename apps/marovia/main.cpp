@@ -12,6 +12,7 @@
 
 #include "AssetsOverlay.h"
 #include "GameLaunch.h"
+#include "HeldService.h"
 #include "ReportKindCoins.h"
 #include "ReportBuildPanel.h"
 #include "ReportStaff.h"
@@ -169,8 +170,8 @@ class VoyageReport {
   explicit VoyageReport(bool restored) : restored_(restored) {}
   void Poll() {
     if (!Marovia::MaroviaManager::I().LoadReady) return;
-    auto* game = Vosk::LifetimeScopeHelper::GetLifeScope<Marovia::MaroviaLifetimeScope>();
-    auto* save = game ? game->Get<Marovia::MaroviaSaveModel>(false) : nullptr;
+    auto* save = save_.Get();
+    auto* game = save_.Scope();
     if (!save || !save->SailingSaveData || !save->PropertySaveData) return;
     const double t = engine::Time::unscaledTimeAsDouble();
     if (!portsShown_) {
@@ -193,6 +194,7 @@ class VoyageReport {
   }
 
  private:
+  runner::HeldService<Marovia::MaroviaSaveModel> save_;
   static void PrintOffline(Vosk::ILifeScope& game, Marovia::MaroviaSaveModel& save, double t) {
     auto* user = game.Get<Marovia::UserManager>(false);
     auto* sailing = game.Get<Marovia::SailingManager>(false);
@@ -220,9 +222,8 @@ class HudReport {
     Marovia::MainPanel* panel = Panel();
     if (!panel || !panel->FirstShown()) return;
     const double t = engine::Time::unscaledTimeAsDouble();
-    auto* game = Vosk::LifetimeScopeHelper::GetLifeScope<Marovia::MaroviaLifetimeScope>();
-    auto* hint = game ? game->Get<Marovia::FloorUnlockHintUIExecutor>(false) : nullptr;
-    auto* download = game ? game->Get<Marovia::GPDownloadUIExecutor>(false) : nullptr;
+    auto* hint = hint_.Get();
+    auto* download = download_.Get();
     auto* downloadPanel = download ? dynamic_cast<Marovia::GPDownloadPanel*>(download->GetPanel()) : nullptr;
     const bool downloadShown = downloadPanel && download->IsShown();
     if (!shown_) {
@@ -236,20 +237,18 @@ class HudReport {
       floor_ = Marovia::FloorManager::CurFloorId();
       hints_ = hint ? hint->ShowCount() : 0;
       downloadShown_ = downloadShown;
-      clearedAreas_ = ClearedAreas(game).size();
-      if (auto* save = game ? game->Get<Marovia::MaroviaSaveModel>(false) : nullptr)
-        speeding_ = save->SpeedUpSaveData && save->SpeedUpSaveData->IsSpeeding;
+      clearedAreas_ = ClearedAreas().size();
+      if (auto* save = save_.Get()) speeding_ = save->SpeedUpSaveData && save->SpeedUpSaveData->IsSpeeding;
       return;
     }
     // Lock areas cleared since the HUD showed (by a scripted tap or the tester tools).
-    const std::vector<int32_t> areas = ClearedAreas(game);
+    auto* save = save_.Get();
+    const std::vector<int32_t>& areas = ClearedAreas();
     for (size_t i = clearedAreas_; i < areas.size(); ++i) {
-      auto* save = game ? game->Get<Marovia::MaroviaSaveModel>(false) : nullptr;
       std::printf("marovia: %.2f s lock area %d cleared at ship level %d\n", t, areas[i], save ? save->GetLv() : 0);
     }
     clearedAreas_ = std::max(clearedAreas_, areas.size());
     // The game speed-up: its start (with the speed and the seconds bought) and its end.
-    auto* save = game ? game->Get<Marovia::MaroviaSaveModel>(false) : nullptr;
     const bool speeding = save && save->SpeedUpSaveData && save->SpeedUpSaveData->IsSpeeding;
     if (speeding != speeding_) {
       speeding_ = speeding;
@@ -286,16 +285,20 @@ class HudReport {
   }
 
  private:
-  static Marovia::MainPanel* Panel() {
-    auto* game = Vosk::LifetimeScopeHelper::GetLifeScope<Marovia::MaroviaLifetimeScope>();
-    auto* main = game ? game->Get<Marovia::MainUIExecutor>(false) : nullptr;
+  Marovia::MainPanel* Panel() {
+    auto* main = main_.Get();
     return main ? dynamic_cast<Marovia::MainPanel*>(main->GetPanel()) : nullptr;
   }
   static std::string Text(const engine::Text* text) { return text ? text->text() : std::string("-"); }
-  static std::vector<int32_t> ClearedAreas(Vosk::ILifeScope* game) {
-    auto* save = game ? game->Get<Marovia::MaroviaSaveModel>(false) : nullptr;
-    return save ? save->GetAreaList() : std::vector<int32_t>();
+  const std::vector<int32_t>& ClearedAreas() {
+    static const std::vector<int32_t> none;
+    auto* save = save_.Get();
+    return save ? save->GetAreaList() : none;
   }
+  runner::HeldService<Marovia::MainUIExecutor> main_;
+  runner::HeldService<Marovia::FloorUnlockHintUIExecutor> hint_;
+  runner::HeldService<Marovia::GPDownloadUIExecutor> download_;
+  runner::HeldService<Marovia::MaroviaSaveModel> save_;
   size_t clearedAreas_ = 0;
   bool speeding_ = false;
   bool shown_ = false;
@@ -309,8 +312,7 @@ class HudReport {
 class PopupReport {
  public:
   void Poll() {
-    auto* game = Vosk::LifetimeScopeHelper::GetLifeScope<Marovia::MaroviaLifetimeScope>();
-    auto* ui = game ? game->Get<Vosk::UISystem>(true) : nullptr;
+    auto* ui = ui_.Get();
     if (!ui) return;
     std::vector<std::string> shown;
     for (Vosk::EUILayer layer : {Vosk::EUILayer::center, Vosk::EUILayer::top, Vosk::EUILayer::pop, Vosk::EUILayer::overlay}) {
@@ -328,6 +330,7 @@ class PopupReport {
   }
 
  private:
+  runner::HeldService<Vosk::UISystem, true> ui_;
   std::vector<std::string> shown_;
 };
 
@@ -338,8 +341,7 @@ class PeopleReport {
  public:
   void Poll() {
     if (!Marovia::MaroviaManager::I().LoadReady) return;
-    auto* game = Vosk::LifetimeScopeHelper::GetLifeScope<Marovia::MaroviaLifetimeScope>();
-    auto* save = game ? game->Get<Marovia::MaroviaSaveModel>(false) : nullptr;
+    auto* save = save_.Get();
     auto& visitors = Marovia::VisitorManager::I();
     if (!save || !save->PropertySaveData || visitors.AllVisitors.Count() == 0) return;
     const double t = engine::Time::unscaledTimeAsDouble();
@@ -365,6 +367,7 @@ class PeopleReport {
   }
 
  private:
+  runner::HeldService<Marovia::MaroviaSaveModel> save_;
   static Marovia::BigNum Earned(Marovia::MaroviaSaveModel& save) {
     Marovia::BigNum sum = save.PropertySaveData->Coin;
     for (Marovia::Building* b : Marovia::BuildingManager::I().GetAllBuildings(false))

@@ -118,8 +118,12 @@ ClothingShopSale* BuildingFsmImpl::GetSale() const { return _sale.Get(); }
 
 void BuildingFsmImpl::TickOperationViews(float speedUpDeltaTime) {
   if (!_building) return;
+  size_t count = 0;
+  for (const auto& [type, list] : _building->ManualOperationViews) count += list.size();
+  if (count == 0) return;  // the usual frame: no copy made
   // A view's completion may remove views: walk a copy.
   std::vector<engine::Ref<ManualOperationView>> views;
+  views.reserve(count);
   for (const auto& [type, list] : _building->ManualOperationViews) views.insert(views.end(), list.begin(), list.end());
   for (const auto& v : views)
     if (ManualOperationView* view = v.Get()) view->OnUpdate(speedUpDeltaTime);

@@ -113,6 +113,12 @@ class BuildingManager {
   Building* GetBuilding(int32_t bId, bool ignoreBuilding) const;
   Building* GetBuildingByType(MaroviaCommon::BuildingType bType) const;
   std::vector<Building*> GetAllBuildings(bool ignoreBuilding) const;
+  // Visits what GetAllBuildings lists, in its order, without making the list (for code that looks
+  // every frame); `visit` must neither place nor remove buildings.
+  template <class Visit>
+  void ForEachBuilding(bool ignoreBuilding, Visit&& visit) const;
+  // Built (not a construction site).
+  static bool IsCompleted(const Building* building);
   std::vector<Building*> GetBuildings(MaroviaCommon::BuildingType type, bool ignoreBuilding) const;
   std::vector<int32_t> QueryBuildingIds(MaroviaCommon::BuildingType type) const;
   std::vector<Building*> GetAllGuestRooms() const;
@@ -313,5 +319,14 @@ class BuildingManager {
   std::unique_ptr<ObjPool<ManualOperationView>> _manualOperationViewPool;
   std::unique_ptr<ObjPool<BuildingEngineer>> _buildingEngineerPool;
 };
+
+template <class Visit>
+void BuildingManager::ForEachBuilding(bool ignoreBuilding, Visit&& visit) const {
+  for (const auto& [type, inner] : _allBuilding) {
+    for (const auto& [id, b] : inner) {
+      if (ignoreBuilding || IsCompleted(b)) visit(b);
+    }
+  }
+}
 
 }  // namespace Marovia

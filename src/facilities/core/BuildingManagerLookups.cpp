@@ -89,13 +89,11 @@ Building* BuildingManager::GetBuildingByType(B bType) const {
   return nullptr;
 }
 
+bool BuildingManager::IsCompleted(const Building* building) { return building->Data && building->Data->CompleteBuild; }
+
 std::vector<Building*> BuildingManager::GetAllBuildings(bool ignoreBuilding) const {
   std::vector<Building*> out;
-  for (const auto& [type, inner] : _allBuilding) {
-    for (const auto& [id, b] : inner) {
-      if (ignoreBuilding || (b->Data && b->Data->CompleteBuild)) out.push_back(b);
-    }
-  }
+  ForEachBuilding(ignoreBuilding, [&out](Building* b) { out.push_back(b); });
   return out;
 }
 
