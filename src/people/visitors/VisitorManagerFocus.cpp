@@ -1,4 +1,5 @@
 #include "people/visitors/VisitorManager.h"
+#include "framework/scope/Send.h"
 #include "people/visitors/VisitorManagerParts.h"
 
 #include <algorithm>
@@ -52,7 +53,7 @@ engine::MonoBehaviour* VisitorManager::RoutineHost() const {
 }
 
 void VisitorManager::ShowHud(bool show) const {
-  if (_mainUI) _mainUI->Invoke(static_cast<int32_t>(MainPanelMsg::ShowAllMainUI), sys::MakeArgs(show));
+  Send(_mainUI, MainPanelMsg::ShowAllMainUI, show);
 }
 
 void VisitorManager::BoardReplenished(Visitor* v) {
@@ -102,7 +103,7 @@ engine::Routine VisitorManager::ReplenishArrival(std::vector<engine::Ref<Visitor
 }
 
 void VisitorManager::ReplenishSpecialVisitorAnim(bool playFocus) {
-  if (_mainUI) _mainUI->Invoke(static_cast<int32_t>(MainPanelMsg::RefreshCapacity), {});
+  Send(_mainUI, MainPanelMsg::RefreshCapacity);
   // The routine takes the visitors waiting now; a grant during its waits waits for its own call
   // instead of being dropped unboarded when the list empties.
   std::vector<engine::Ref<Visitor>> visitors = std::move(_replenishVisitors);
@@ -134,7 +135,7 @@ Visitor* VisitorManager::ReplenishRichMan() {
     _sceneViewCtrl->Follow(v->transform());
   }
   ShowHud(false);
-  if (_mainUI) _mainUI->Invoke(static_cast<int32_t>(MainPanelMsg::RefreshCapacity), {});
+  Send(_mainUI, MainPanelMsg::RefreshCapacity);
   if (engine::MonoBehaviour* host = RoutineHost()) {
     host->StartCoroutine(EndRichManFollow());
   } else {

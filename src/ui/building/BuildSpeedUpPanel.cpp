@@ -1,4 +1,6 @@
 #include "ui/building/BuildSpeedUpPanel.h"
+#include "framework/scope/Send.h"
+#include "ui/building/BuildSpeedUpPanelMsg.h"
 
 #include <string>
 
@@ -133,7 +135,8 @@ void BuildSpeedUpPanel::UpdateBtn(bool ready) {
 }
 
 void BuildSpeedUpPanel::Invoke(int32_t msgID, const sys::Args& /*args*/) {
-  if (msgID == InvokeHidePanel) OnCloseBtnClick();
+  const auto msg = static_cast<BuildSpeedUpPanelMsg>(msgID);
+  if (msg == BuildSpeedUpPanelMsg::InvokeHidePanel) OnCloseBtnClick();
 }
 
 void BuildSpeedUpPanel::OnDiamondBuyBtnClick() {
@@ -220,7 +223,7 @@ BuildSpeedUpUIExecutor::~BuildSpeedUpUIExecutor() = default;
 const sys::TypeInfo& BuildSpeedUpUIExecutor::PanelType() const { return sys::TypeOf<BuildSpeedUpPanel>(); }
 
 bool BuildSpeedUpUIExecutor::Escape() {
-  if (!PopupCamera::TutorialRuns(ThisScope())) Invoke(BuildSpeedUpPanel::InvokeHidePanel, {});
+  if (!PopupCamera::TutorialRuns(ThisScope())) Send(this, BuildSpeedUpPanelMsg::InvokeHidePanel);
   return true;
 }
 

@@ -1,6 +1,8 @@
 #include "ui/building/BuildingUiExecutors.h"
 
+#include "framework/scope/Send.h"
 #include "ui/building/BuySpeedUpPanel.h"
+#include "ui/building/BuySpeedUpPanelMsg.h"
 #include "ui/deck/FloorBuildDetailsPanel.h"
 #include "ui/deck/FloorUnlockHintPanel.h"
 #include "ui/deck/FloorUnlockNewPanel.h"
@@ -20,7 +22,7 @@ void CountedPopUpExecutor::Show(const sys::Args& args) {
 BuySpeedUpUIExecutor::~BuySpeedUpUIExecutor() = default;
 const sys::TypeInfo& BuySpeedUpUIExecutor::PanelType() const { return sys::TypeOf<BuySpeedUpPanel>(); }
 bool BuySpeedUpUIExecutor::Escape() {
-  if (!PopupCamera::TutorialRuns(ThisScope())) Invoke(BuySpeedUpPanel::InvokeHidePanel, {});
+  if (!PopupCamera::TutorialRuns(ThisScope())) Send(this, BuySpeedUpPanelMsg::InvokeHidePanel);
   return true;
 }
 

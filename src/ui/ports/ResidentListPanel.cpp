@@ -1,4 +1,6 @@
 #include "ui/ports/ResidentListPanel.h"
+#include "framework/scope/Send.h"
+#include "ui/ports/ResidentListPanelMsg.h"
 
 #include "common/utils/Utils.h"
 #include "common/widgets/TutorialHandCtrl.h"
@@ -181,9 +183,10 @@ void ResidentListPanel::PlayHide() {
 }
 
 void ResidentListPanel::Invoke(int32_t msgID, const sys::Args&) {
-  if (msgID == InvokeHidePanel) {
+  const auto msg = static_cast<ResidentListPanelMsg>(msgID);
+  if (msg == ResidentListPanelMsg::InvokeHidePanel) {
     PlayHide();
-  } else if (msgID == InvokeSetResident) {
+  } else if (msg == ResidentListPanelMsg::InvokeSetResident) {
     for (auto& view : _roomViews)
       if (ResidentListRoomView* v = view.Get()) v->RefreshAll(true);
     RefreshAutoBtn();
@@ -228,7 +231,7 @@ const sys::TypeInfo& ResidentListUIExecutor::PanelType() const { return sys::Typ
 
 bool ResidentListUIExecutor::Escape() {
   if (PopupCamera::TutorialRuns(ThisScope())) return true;
-  Invoke(ResidentListPanel::InvokeHidePanel, {});
+  Send(this, ResidentListPanelMsg::InvokeHidePanel);
   return true;
 }
 

@@ -1,4 +1,5 @@
 #include "ui/staff/EmployeeManagementPanel.h"
+#include "ui/staff/EmployeeManagementPanelMsg.h"
 
 #include <string>
 
@@ -255,12 +256,14 @@ void EmployeeManagementPanel::ShowFloorCells(int32_t floorId) {
 }
 
 void EmployeeManagementPanel::Invoke(int32_t msgID, const sys::Args&) {
-  if (msgID == InvokeHidePanel) HideAnim();
+  const auto msg = static_cast<EmployeeManagementPanelMsg>(msgID);
+  if (msg == EmployeeManagementPanelMsg::InvokeHidePanel) HideAnim();
 }
 
 std::any EmployeeManagementPanel::InvokeReturn(int32_t msgID, const sys::Args& args) {
-  if (msgID == PopManagerItemCMD || msgID == PopEmployeeItemCMD) {
-    const bool manager = msgID == PopManagerItemCMD;
+  const auto msg = static_cast<EmployeeManagementPanelQuery>(msgID);
+  if (msg == EmployeeManagementPanelQuery::PopManagerItemCMD || msg == EmployeeManagementPanelQuery::PopEmployeeItemCMD) {
+    const bool manager = msg == EmployeeManagementPanelQuery::PopManagerItemCMD;
     EmployeeManagementItem* item = manager ? Pop(managerPool_, managerItemObj.Get(), tmpCon.Get())
                                            : Pop(employeePool_, employeeItemObj.Get(), tmpCon.Get());
     if (item) (manager ? managerItems : employeeItems).push_back(item);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "framework/scope/ScopeService.h"
+#include "framework/scope/Send.h"
 #include "ui/hud/rewards/GetRewardUIExecutor.h"
 #include "activities/carousel/ActivityCarouselManager.h"
 #include "activities/panels/JigsawPuzzleRewardExecutor.h"
@@ -215,7 +216,7 @@ void SettlementPanel::OnConfirmBtnClick() {
     auto* coinAnim = Service<CoinAnimUIExecutor>(scope);
     auto fly = [&](MainPanelQuery target, mc::GoodsType goods) {
       if (!main || !coinAnim) return;
-      std::any icon = main->InvokeReturn(static_cast<int32_t>(target), std::any(), {});
+      std::any icon = SendReturn(main, target);
       coinAnim->Show({std::any(from), icon, sys::Box(goods)});
     };
     fly(MainPanelQuery::GetCoinIcon, mc::GoodsType::coin);

@@ -1,4 +1,6 @@
 #include "voyage/sailing/SailingManager.h"
+#include "framework/scope/Send.h"
+#include "ui/hud/MainPanelMsg.h"
 #include "voyage/sailing/SailingManagerParts.h"
 
 #include <algorithm>
@@ -133,7 +135,7 @@ void SailingManager::ClearOfflineRevenue(OfflineRoleType type) {
     (*info)->TimeSpan = sys::TimeSpan();
     ClearLastOfflineCoin(type);
   }
-  SendHud(HudRefreshOfflineTipsUI);
+  Send(mainUI_, MainPanelMsg::RefreshOfflineTipsUI);
 }
 
 }  // namespace Marovia

@@ -33,6 +33,7 @@
 #include "game/module/MaroviaModule.h"
 #include "game/popup/AutoPopLayerManger.h"
 #include "game/scene/SceneCreator.h"
+#include "game/scene/SceneCreatorMsg.h"
 #include "game/scope/MaroviaLifetimeScope.h"
 #include "game/state/MaroviaManager.h"
 #include "online/assetpack/AssetPackSettings.h"
@@ -54,6 +55,7 @@
 #include "game/ship/WhartCtrl.h"
 #include "game/wharf/PortCtrl.h"
 #include "voyage/ShipAndWharfManager.h"
+#include "framework/scope/Send.h"
 
 namespace Marovia {
 namespace {
@@ -226,7 +228,7 @@ TEST_F(SceneCreatorTest, AFailingStepIsLoggedWithItsStepAndNothingOfTheMainPanel
   });
   const sys::DateTime before = scope->Get<ADManager>(false)->GameStartTime();
   sys::Clock::AdvanceSeconds(90);
-  creator->Invoke(SceneCreator::Start, {});
+  Send(creator, SceneCreatorMsg::Start);
   engine::Engine::Step(0.02f);
   EXPECT_EQ(creator->Failure(), "step 1 (ship body): the ship body template is not loaded");
   EXPECT_TRUE(engine::Debug::CapturedContains("step 1 (ship body)", engine::LogType::Error));
@@ -257,7 +259,7 @@ TEST_F(SceneCreatorTest, BackgroundPackDownloadStartsTwoSecondsAfterTheMainPanel
       s.Register(packs).As<Vosk::IExecutor, Vosk::IUpdate>();
       s.Register(creator).As<Vosk::IExecutor>();
     });
-    creator->Invoke(SceneCreator::CreateMainPanel, {});
+    Send(creator, SceneCreatorMsg::CreateMainPanel);
     EXPECT_TRUE(MaroviaManager::I().LoadReady);
     for (int i = 0; i < 95; ++i) engine::Engine::Step(0.02f);  // 1.9 s
     EXPECT_EQ(packs->BackgroundStarts(), 0);
@@ -304,7 +306,7 @@ TEST_F(ShowingPanelsTest, OnlyPanelsOtherThanTheCoinFlightAboveTheBottomLayerCou
     s.Register<EmptyUIExecutor>(pop).As<Vosk::IExecutor>();
     s.Register(creator).As<Vosk::IExecutor>();
   });
-  auto answer = [&] { return std::any_cast<bool>(creator->InvokeReturn(SceneCreator::HadShowingPanel, {}, {})); };
+  auto answer = [&] { return std::any_cast<bool>(SendReturn(creator, SceneCreatorQuery::HadShowingPanel)); };
   struct Case {
     const char* name;
     Vosk::UIExecutor* show;

@@ -12,7 +12,9 @@
 #include "game/state/MaroviaManager.h"
 #include "store/shop/NotEnoughDiamondExecutor.h"
 #include "ui/building/BuySpeedUpPanel.h"
+#include "ui/building/BuySpeedUpPanelMsg.h"
 #include "voyage/VoyageFixture.h"
+#include "framework/scope/Send.h"
 
 namespace voyagetest {
 namespace {
@@ -108,7 +110,7 @@ TEST_F(BuySpeedUpPanelTest, ClosingAtTheWharfLeavesTheSpeedUpButtonHidden) {
     Marovia::MaroviaManager::I().IsAtWharfMark = atWharf;
     BuySpeedUpPanel* p = Open();
     calls.clear();
-    p->Invoke(BuySpeedUpPanel::InvokeHidePanel, {});
+    Send(p, BuySpeedUpPanelMsg::InvokeHidePanel);
     p->OnHide();
     const bool speedUpShown = std::find(calls.begin(), calls.end(), "HUD 23 true") != calls.end();
     EXPECT_EQ(speedUpShown, !atWharf) << atWharf;

@@ -17,9 +17,11 @@
 #include "ui/ports/ResidentCards.h"
 #include "ui/ports/ResidentDoubles.h"
 #include "ui/ports/ResidentExecutors.h"
+#include "ui/ports/ResidentListPanelMsg.h"
 #include "ui/ports/ResidentListRoomView.h"
 #include "ui/ports/ResidentListPanelWorld.h"
 #include "voyage/residents/ResidentListData.h"
+#include "framework/scope/Send.h"
 
 namespace recruittest {
 namespace {
@@ -109,7 +111,7 @@ TEST_F(ResidentListPanelTest, AResidentChosenElsewhereShowsWhenTheResidentPanelC
   SolicitingVisitorInfo card(5, Four1);
   card.Level = 4;
   Soliciting().SetResidentVisitor(room->Data, card);
-  panel->Invoke(ResidentListPanel::InvokeSetResident, {});
+  Send(panel, ResidentListPanelMsg::InvokeSetResident);
   EXPECT_TRUE(entry->Info->HadSet);
   EXPECT_EQ(entry->Info->RoleType, Four1);
   EXPECT_EQ(entry->HeadBgField(), "lv4HeadBgSp");
@@ -132,7 +134,7 @@ TEST_F(ResidentListPanelTest, AResidentMovedToAnEmptyRoomLeavesItsOldRoomShownEm
 
   card.RoomId = 102001;  // moving out of room A
   Soliciting().SetResidentVisitor(b->Data, card);
-  panel->Invoke(ResidentListPanel::InvokeSetResident, {});
+  Send(panel, ResidentListPanelMsg::InvokeSetResident);
   EXPECT_FALSE(entryA->Info->HadSet);
   EXPECT_EQ(entryA->Info->RoleType, MaroviaCommon::RoleType::None);
   EXPECT_TRUE(entryB->Info->HadSet);

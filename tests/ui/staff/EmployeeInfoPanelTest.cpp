@@ -14,8 +14,10 @@
 #include "ui/building/AttributesInfoItem.h"
 #include "ui/hud/counters/DiamondBtn.h"
 #include "ui/hud/counters/MoneyBtn.h"
+#include "ui/staff/EmployeeInfoPanelMsg.h"
 #include "ui/staff/EmployeeUpgradeCostView.h"
 #include "ui/staff/StaffPanelWorld.h"
+#include "framework/scope/Send.h"
 
 namespace stafftest {
 namespace {
@@ -168,9 +170,9 @@ TEST_F(EmployeeInfoPanelTest, ThePanelsCountersFollowTheWalletAndAnswerTheFlight
     const auto* ref = std::any_cast<engine::Ref<engine::Transform>>(&a);
     return ref ? ref->Get() : nullptr;
   };
-  EXPECT_EQ(target(EmployeeInfoPanel::GetCoinIcon), panel->moneyBtn->GetGasIconTween());
-  EXPECT_EQ(target(EmployeeInfoPanel::GetDiamondIcon), panel->diamondBtn->GetGasIconTween());
-  EXPECT_NE(target(EmployeeInfoPanel::GetCoinIcon), nullptr);
+  EXPECT_EQ(target(EmployeeInfoPanelQuery::GetCoinIcon), panel->moneyBtn->GetGasIconTween());
+  EXPECT_EQ(target(EmployeeInfoPanelQuery::GetDiamondIcon), panel->diamondBtn->GetGasIconTween());
+  EXPECT_NE(target(EmployeeInfoPanelQuery::GetCoinIcon), nullptr);
 }
 
 TEST_F(EmployeeInfoPanelTest, AShortPriceOpensItsShortagePopUpAndChargesNothing) {
@@ -289,7 +291,7 @@ TEST_F(EmployeeInfoPanelTest, PriceRowsWarnWhileTheWalletIsShortAndFollowIt) {
     EXPECT_TRUE(row->Warning()) << "one short";
     // Flown currencies arrive: the panel refreshes its rows.
     Wallet(5, 5, 5);
-    panel->Invoke(EmployeeInfoPanel::CoinConAnima, {});
+    Send(panel, EmployeeInfoPanelMsg::CoinConAnima);
     EXPECT_FALSE(row->Warning()) << "exactly enough";
   }
 }
@@ -361,7 +363,7 @@ TEST_F(EmployeeInfoPanelTest, AtTheMaximumLevelThePriceGoesAndTheCapacityIsEndle
 
 TEST_F(EmployeeInfoPanelTest, ClosingAfterAnAutomationCardReopensTheAutomationPopUp) {
   EmployeeInfoPanel* panel = Open(kWaiter);
-  panel->Invoke(EmployeeInfoPanel::AutoEmployeeOpen, sys::MakeArgs(true));
+  Send(panel, EmployeeInfoPanelMsg::AutoEmployeeOpen, true);
   panel->OnHide();
   ASSERT_EQ(automation->shows, 1);
   EXPECT_EQ(sys::ArgAt<Marovia::Building*>(automation->last, 0), facility);

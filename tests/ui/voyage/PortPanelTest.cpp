@@ -21,8 +21,10 @@
 #include "ui/voyage/ConPortItem.h"
 #include "ui/voyage/PortItem.h"
 #include "ui/voyage/PortPanel.h"
+#include "ui/voyage/PortPanelMsg.h"
 #include "voyage/recruit/RecruitFixture.h"
 #include "support/BundledTemplate.h"
+#include "framework/scope/Send.h"
 
 namespace recruittest {
 namespace {
@@ -213,9 +215,9 @@ TEST_F(PortPanelTest, PageTurnsStopAtTheEndsAndClearTheNewMarksOfThePageReached)
   EXPECT_TRUE(p.NewPages().empty());
   p.TabPage(-1);
   EXPECT_EQ(p.Page(), 0);
-  p.Invoke(PortPanel::UpdateConItemImage, {});
+  Send(&p, PortPanelMsg::UpdateConItemImage);
   EXPECT_FALSE(Active(Icon(PortType::Venice)->NewIcon.Get())) << "redrawn without its new mark";
-  p.Invoke(PortPanel::UpdateConListItem, {});
+  Send(&p, PortPanelMsg::UpdateConListItem);
   EXPECT_FALSE(Active(Card(PortType::Boston)->NewIcon.Get()));
 }
 
@@ -246,14 +248,14 @@ TEST_F(PortPanelTest, TheJigsawMarkerNeedsItsEventRow) {
   const float height = p.portItem->transform()->GetComponent<engine::RectTransform>()->rect().height;  // the card template's
   ASSERT_GT(height, 0.0f);
   const float before = p.ContentList->localPosition().y;
-  p.Invoke(PortPanel::JigsawPuzzleSendPort, {});
+  Send(&p, PortPanelMsg::JigsawPuzzleSendPort);
   EXPECT_FLOAT_EQ(p.ContentList->localPosition().y - before, (spacing + height) * static_cast<float>(index) + top - 12.0f);
   // Without a marked card nothing moves: the round closes and the cards are redrawn.
   Get<ActivityCarouselManager>().CurActivityIds.clear();
-  p.Invoke(PortPanel::UpdateConListItem, {});
+  Send(&p, PortPanelMsg::UpdateConListItem);
   ASSERT_FALSE(Card(PortType::Boston)->IsLockJigsawPuzzle());
   const float after = p.ContentList->localPosition().y;
-  p.Invoke(PortPanel::JigsawPuzzleSendPort, {});
+  Send(&p, PortPanelMsg::JigsawPuzzleSendPort);
   EXPECT_FLOAT_EQ(p.ContentList->localPosition().y, after);
 }
 

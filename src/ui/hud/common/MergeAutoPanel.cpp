@@ -16,6 +16,7 @@
 #include "engine/ui/Text.h"
 #include "facilities/core/Building.h"
 #include "facilities/core/BuildingManager.h"
+#include "framework/scope/Send.h"
 #include "framework/ui/UISystem.h"
 #include "runtime/core/Args.h"
 #include "ui/building/DiyUIExecutor.h"
@@ -158,8 +159,8 @@ void MergeAutoPanel::OnSlotClick(int32_t slot) {
   auto* diy = scope ? scope->Get<DiyUIExecutor>(false) : nullptr;
   if (!diy) return;
   diy->Show({});
-  diy->Invoke(static_cast<int32_t>(DiyUIMsg::EnterUpgrade), sys::MakeArgs(bId));
-  diy->Invoke(static_cast<int32_t>(DiyUIMsg::UpgradeEmployee), sys::MakeArgs(s.eId));
+  Send(diy, DiyUIMsg::EnterUpgrade, bId);
+  Send(diy, DiyUIMsg::UpgradeEmployee, s.eId);
 }
 
 void MergeAutoPanel::Close() {

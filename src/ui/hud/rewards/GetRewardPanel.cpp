@@ -1,4 +1,6 @@
 #include "ui/hud/rewards/GetRewardPanel.h"
+#include "framework/scope/Send.h"
+#include "seasonal/christmas/ChristmasScoreRewardPanelMsg.h"
 #include "ui/hud/rewards/GetRewardPanelParts.h"
 
 #include <algorithm>
@@ -202,7 +204,7 @@ void GetRewardPanel::FollowUps(const GetRewardInfo& info) {
       if (auto* endless = Service<EndlessGiftExecutor>(ThisScope); endless && noTutorial) endless->Show(sys::MakeArgs(true));
       break;
     case mc::GetRewardPanelType::ChristmasScoreRewardPanel:
-      if (auto* trophy = Service<ChristmasScoreRewardExecutor>(ThisScope)) trophy->Invoke(ShowTrophyDesViewInvoke, {});
+      Send(Service<ChristmasScoreRewardExecutor>(ThisScope), ChristmasScoreRewardPanelMsg::ShowTrophyDesViewInvoke);
       break;
     default: break;
   }

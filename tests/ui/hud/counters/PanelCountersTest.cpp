@@ -22,6 +22,7 @@
 #include "ui/hud/counters/InvestBtnCon.h"
 #include "ui/hud/counters/MergeUnlockKeyBtn.h"
 #include "ui/ports/PortInvestExecutors.h"
+#include "ui/ports/PortInvestInfoPanelMsg.h"
 #include "utility/button/GlobalClickedUtils.h"
 
 namespace Marovia {
@@ -202,11 +203,11 @@ TEST_F(PanelCountersTest, EveryRedrawOfThePointsTellsTheOptionPanel) {
   save->PropertySaveData->Invest = 3;
   Counter c = Make(kInvest);
   c.init(true);
-  EXPECT_EQ(options->messages, std::vector<int32_t>{InvestBtnCon::RefreshPortInvestInfoItem});
+  EXPECT_EQ(options->messages, std::vector<int32_t>{static_cast<int32_t>(PortInvestInfoPanelMsg::RefreshPortInvestInfoItem)});
   save->AddInvest(2, MaroviaCommon::AddPropertyType::None, "");  // animated
   save->ReduceInvest(1);                                           // animated
   kInvest.fire(PropertyChange::None, false);
-  EXPECT_EQ(options->messages, std::vector<int32_t>(4, InvestBtnCon::RefreshPortInvestInfoItem));
+  EXPECT_EQ(options->messages, std::vector<int32_t>(4, static_cast<int32_t>(PortInvestInfoPanelMsg::RefreshPortInvestInfoItem)));
   Run(1.0f);
   EXPECT_EQ(c.text->text(), "4");
   EXPECT_EQ(options->messages.size(), 4u) << "the count's steps send nothing more";
