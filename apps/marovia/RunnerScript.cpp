@@ -19,6 +19,7 @@
 #include "ui/deck/LazinessView.h"
 #include "ui/deck/ManualOperationView.h"
 #include "framework/scope/LifetimeScopeHelper.h"
+#include "framework/scope/Send.h"
 #include "ui/deck/BuildingCollectCoin.h"
 #include "game/scope/MaroviaLifetimeScope.h"
 #include "ui/building/DiyUIExecutor.h"
@@ -106,9 +107,9 @@ std::string OpenBuildingPanel(const std::string& argument) {
   if (!Marovia::BuildingManager::I().GetBuilding(bId, true))
     return "building " + argument + " -> no building " + std::to_string(bId) + " on this ship";
   diy->Show();
-  diy->Invoke(static_cast<int32_t>(Marovia::DiyUIMsg::EnterUpgrade), sys::MakeArgs(bId));
+  Vosk::Send(diy, Marovia::DiyUIMsg::EnterUpgrade, bId);
   if (!eText.empty() && sys::TryParseInt32(eText, eId)) {
-    diy->Invoke(static_cast<int32_t>(Marovia::DiyUIMsg::UnlockEmployee), sys::MakeArgs(eId));
+    Vosk::Send(diy, Marovia::DiyUIMsg::UnlockEmployee, eId);
     return "building " + std::to_string(bId) + " -> staff " + std::to_string(eId);
   }
   return "building " + std::to_string(bId) + " -> panel";
