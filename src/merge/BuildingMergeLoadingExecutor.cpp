@@ -7,9 +7,9 @@ BuildingMergeLoadingExecutor::~BuildingMergeLoadingExecutor() = default;
 
 void BuildingMergeLoadingExecutor::Invoke(int32_t msgID, const sys::Args& args) {
   const auto msg = static_cast<BuildingMergeLoadingPanelMsg>(msgID);
-  if (msg == BuildingMergeLoadingPanelMsg::SetProgress) {
+  if (msg == BuildingMergeLoadingPanelMsg::MSG_SetProcess) {
     progress_ = sys::ArgAt<float>(args, 0);
-  } else if (msg == BuildingMergeLoadingPanelMsg::Finish) {
+  } else if (msg == BuildingMergeLoadingPanelMsg::HidePanel) {
     progress_ = 1.0f;
     ++closes_;
     Hide(true, true);

@@ -7,8 +7,8 @@
 namespace Marovia {
 
 SYS_ENUM(BuildingMergeLoadingPanelMsg, int32_t,
-  SetProgress = 0,  // [progress]
-  Finish = 1
+  MSG_SetProcess = 0,  // [progress from 0 to 1]
+  HidePanel = 1
 )
 
 }  // namespace Marovia

@@ -123,7 +123,7 @@ void AssetsManager::ReadMergeTable(const std::string& name, int32_t entry, int32
 void AssetsManager::BuildingMergeEndLoad(const std::function<void()>& action) {
   if (completedCount != taskCount) return;
   if (action) action();
-  Send(_mergeLoadingExecutor, BuildingMergeLoadingPanelMsg::Finish);
+  Send(_mergeLoadingExecutor, BuildingMergeLoadingPanelMsg::HidePanel);
 }
 
 bool AssetsManager::ReadMergeConfig(const std::string& text, int32_t buildingId) {

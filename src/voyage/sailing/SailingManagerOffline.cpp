@@ -1,6 +1,7 @@
 #include "voyage/sailing/SailingManager.h"
 #include "framework/scope/Send.h"
 #include "ui/hud/MainPanelMsg.h"
+#include "ui/hud/MainUIExecutor.h"
 #include "voyage/sailing/SailingManagerParts.h"
 
 #include <algorithm>
