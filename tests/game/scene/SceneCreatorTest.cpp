@@ -228,7 +228,7 @@ TEST_F(SceneCreatorTest, AFailingStepIsLoggedWithItsStepAndNothingOfTheMainPanel
   });
   const sys::DateTime before = scope->Get<ADManager>(false)->GameStartTime();
   sys::Clock::AdvanceSeconds(90);
-  Send(creator, SceneCreatorMsg::Start);
+  Send(creator.get(), SceneCreatorMsg::Start);
   engine::Engine::Step(0.02f);
   EXPECT_EQ(creator->Failure(), "step 1 (ship body): the ship body template is not loaded");
   EXPECT_TRUE(engine::Debug::CapturedContains("step 1 (ship body)", engine::LogType::Error));
@@ -259,7 +259,7 @@ TEST_F(SceneCreatorTest, BackgroundPackDownloadStartsTwoSecondsAfterTheMainPanel
       s.Register(packs).As<Vosk::IExecutor, Vosk::IUpdate>();
       s.Register(creator).As<Vosk::IExecutor>();
     });
-    Send(creator, SceneCreatorMsg::CreateMainPanel);
+    Send(creator.get(), SceneCreatorMsg::CreateMainPanel);
     EXPECT_TRUE(MaroviaManager::I().LoadReady);
     for (int i = 0; i < 95; ++i) engine::Engine::Step(0.02f);  // 1.9 s
     EXPECT_EQ(packs->BackgroundStarts(), 0);
@@ -306,7 +306,7 @@ TEST_F(ShowingPanelsTest, OnlyPanelsOtherThanTheCoinFlightAboveTheBottomLayerCou
     s.Register<EmptyUIExecutor>(pop).As<Vosk::IExecutor>();
     s.Register(creator).As<Vosk::IExecutor>();
   });
-  auto answer = [&] { return std::any_cast<bool>(SendReturn(creator, SceneCreatorQuery::HadShowingPanel)); };
+  auto answer = [&] { return std::any_cast<bool>(SendReturn(creator.get(), SceneCreatorQuery::HadShowingPanel)); };
   struct Case {
     const char* name;
     Vosk::UIExecutor* show;

@@ -110,7 +110,7 @@ TEST_F(BuySpeedUpPanelTest, ClosingAtTheWharfLeavesTheSpeedUpButtonHidden) {
     Marovia::MaroviaManager::I().IsAtWharfMark = atWharf;
     BuySpeedUpPanel* p = Open();
     calls.clear();
-    Send(p, BuySpeedUpPanelMsg::InvokeHidePanel);
+    Send(p, Marovia::BuySpeedUpPanelMsg::InvokeHidePanel);
     p->OnHide();
     const bool speedUpShown = std::find(calls.begin(), calls.end(), "HUD 23 true") != calls.end();
     EXPECT_EQ(speedUpShown, !atWharf) << atWharf;

@@ -111,7 +111,7 @@ TEST_F(ResidentListPanelTest, AResidentChosenElsewhereShowsWhenTheResidentPanelC
   SolicitingVisitorInfo card(5, Four1);
   card.Level = 4;
   Soliciting().SetResidentVisitor(room->Data, card);
-  Send(panel, ResidentListPanelMsg::InvokeSetResident);
+  Send(panel, Marovia::ResidentListPanelMsg::InvokeSetResident);
   EXPECT_TRUE(entry->Info->HadSet);
   EXPECT_EQ(entry->Info->RoleType, Four1);
   EXPECT_EQ(entry->HeadBgField(), "lv4HeadBgSp");
@@ -134,7 +134,7 @@ TEST_F(ResidentListPanelTest, AResidentMovedToAnEmptyRoomLeavesItsOldRoomShownEm
 
   card.RoomId = 102001;  // moving out of room A
   Soliciting().SetResidentVisitor(b->Data, card);
-  Send(panel, ResidentListPanelMsg::InvokeSetResident);
+  Send(panel, Marovia::ResidentListPanelMsg::InvokeSetResident);
   EXPECT_FALSE(entryA->Info->HadSet);
   EXPECT_EQ(entryA->Info->RoleType, MaroviaCommon::RoleType::None);
   EXPECT_TRUE(entryB->Info->HadSet);

@@ -49,7 +49,7 @@ TEST_F(ResidentPanelTest, EveryWayOfClosingTellsTheBuildingPanelAndTheList) {
   FourCandidates();
   const std::pair<const char*, std::function<void(ResidentPanel&)>> ways[] = {
       {"close button", [](ResidentPanel& p) { p.HidePanel(); }},
-      {"message", [](ResidentPanel& p) { Send(&p, ResidentPanelMsg::InvokeHidePanel); }},
+      {"message", [](ResidentPanel& p) { Send(&p, Marovia::ResidentPanelMsg::InvokeHidePanel); }},
       {"confirm", [this](ResidentPanel& p) {
          p.Select(Candidate(5));
          p.OnReplaceBtnClick();

@@ -165,14 +165,14 @@ TEST_F(EmployeeInfoPanelTest, ThePanelsCountersFollowTheWalletAndAnswerTheFlight
   panel->LockOnClick();
   EXPECT_EQ(panel->moneyBtn->coinText->text(), BigNum(20).ToString()) << "the hire's 10 coins are gone";
   // The flying-icons targets: the coin and diamond counters' icons.
-  const auto target = [panel](int32_t id) {
-    std::any a = panel->InvokeReturn(id, {});
+  const auto target = [panel](Marovia::EmployeeInfoPanelQuery id) {
+    std::any a = Vosk::SendReturn(panel, id);
     const auto* ref = std::any_cast<engine::Ref<engine::Transform>>(&a);
     return ref ? ref->Get() : nullptr;
   };
-  EXPECT_EQ(target(EmployeeInfoPanelQuery::GetCoinIcon), panel->moneyBtn->GetGasIconTween());
-  EXPECT_EQ(target(EmployeeInfoPanelQuery::GetDiamondIcon), panel->diamondBtn->GetGasIconTween());
-  EXPECT_NE(target(EmployeeInfoPanelQuery::GetCoinIcon), nullptr);
+  EXPECT_EQ(target(Marovia::EmployeeInfoPanelQuery::GetCoinIcon), panel->moneyBtn->GetGasIconTween());
+  EXPECT_EQ(target(Marovia::EmployeeInfoPanelQuery::GetDiamondIcon), panel->diamondBtn->GetGasIconTween());
+  EXPECT_NE(target(Marovia::EmployeeInfoPanelQuery::GetCoinIcon), nullptr);
 }
 
 TEST_F(EmployeeInfoPanelTest, AShortPriceOpensItsShortagePopUpAndChargesNothing) {
@@ -291,7 +291,7 @@ TEST_F(EmployeeInfoPanelTest, PriceRowsWarnWhileTheWalletIsShortAndFollowIt) {
     EXPECT_TRUE(row->Warning()) << "one short";
     // Flown currencies arrive: the panel refreshes its rows.
     Wallet(5, 5, 5);
-    Send(panel, EmployeeInfoPanelMsg::CoinConAnima);
+    Send(panel, Marovia::EmployeeInfoPanelMsg::CoinConAnima);
     EXPECT_FALSE(row->Warning()) << "exactly enough";
   }
 }
@@ -363,7 +363,7 @@ TEST_F(EmployeeInfoPanelTest, AtTheMaximumLevelThePriceGoesAndTheCapacityIsEndle
 
 TEST_F(EmployeeInfoPanelTest, ClosingAfterAnAutomationCardReopensTheAutomationPopUp) {
   EmployeeInfoPanel* panel = Open(kWaiter);
-  Send(panel, EmployeeInfoPanelMsg::AutoEmployeeOpen, true);
+  Send(panel, Marovia::EmployeeInfoPanelMsg::AutoEmployeeOpen, true);
   panel->OnHide();
   ASSERT_EQ(automation->shows, 1);
   EXPECT_EQ(sys::ArgAt<Marovia::Building*>(automation->last, 0), facility);

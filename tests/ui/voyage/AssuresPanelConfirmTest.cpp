@@ -180,11 +180,11 @@ TEST_F(AssuresPanelTest, TheBackKeyClosesTheExplanationThenThePanelButWaitsForTh
   Begin(4);
   AssuresPanel& p = Open();
   p.ShowDesView();
-  Send(&p, AssuresPanelMsg::InvokeHidePanel);
+  Send(&p, Marovia::AssuresPanelMsg::InvokeHidePanel);
   EXPECT_FALSE(Active(p._assuresDesItem.Get()));
   EXPECT_TRUE(p.gameObject()->activeSelf());
   p.NoAssuresBtnOnClick();
-  Send(&p, AssuresPanelMsg::InvokeHidePanel);
+  Send(&p, Marovia::AssuresPanelMsg::InvokeHidePanel);
   RunFor(1.0f);
   EXPECT_TRUE(p.gameObject()->activeSelf()) << "ignored while the overlay is open";
   RunFor(5.0f);

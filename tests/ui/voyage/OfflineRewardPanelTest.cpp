@@ -149,7 +149,7 @@ TEST_F(OfflinePanelsTest, ABoughtAssistantRefreshesTheOpenPanelAndCountsUp) {
   // The purchase grant: the coins of the last absence, then ownership, which refreshes the panel.
   Earned(O::VisitorName_400047).Coin = 600;
   OfflineIAPManager::I().SaveOfflineIAP(O::VisitorName_400047);
-  Send(panel, OfflineRewardPanelMsg::RefreshUI);
+  Send(panel, Marovia::OfflineRewardPanelMsg::RefreshUI);
   EXPECT_TRUE(Shown(panel->receiveBtn.Get()));
   EXPECT_FALSE(Shown(panel->iapBtn.Get()) || Shown(Toggle(*panel, 1)->lockImage.Get()));
   EXPECT_EQ(panel->moneyText->text(), BigNum(600).ToString());

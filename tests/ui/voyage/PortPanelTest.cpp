@@ -215,9 +215,9 @@ TEST_F(PortPanelTest, PageTurnsStopAtTheEndsAndClearTheNewMarksOfThePageReached)
   EXPECT_TRUE(p.NewPages().empty());
   p.TabPage(-1);
   EXPECT_EQ(p.Page(), 0);
-  Send(&p, PortPanelMsg::UpdateConItemImage);
+  Send(&p, Marovia::PortPanelMsg::UpdateConItemImage);
   EXPECT_FALSE(Active(Icon(PortType::Venice)->NewIcon.Get())) << "redrawn without its new mark";
-  Send(&p, PortPanelMsg::UpdateConListItem);
+  Send(&p, Marovia::PortPanelMsg::UpdateConListItem);
   EXPECT_FALSE(Active(Card(PortType::Boston)->NewIcon.Get()));
 }
 
@@ -248,14 +248,14 @@ TEST_F(PortPanelTest, TheJigsawMarkerNeedsItsEventRow) {
   const float height = p.portItem->transform()->GetComponent<engine::RectTransform>()->rect().height;  // the card template's
   ASSERT_GT(height, 0.0f);
   const float before = p.ContentList->localPosition().y;
-  Send(&p, PortPanelMsg::JigsawPuzzleSendPort);
+  Send(&p, Marovia::PortPanelMsg::JigsawPuzzleSendPort);
   EXPECT_FLOAT_EQ(p.ContentList->localPosition().y - before, (spacing + height) * static_cast<float>(index) + top - 12.0f);
   // Without a marked card nothing moves: the round closes and the cards are redrawn.
   Get<ActivityCarouselManager>().CurActivityIds.clear();
-  Send(&p, PortPanelMsg::UpdateConListItem);
+  Send(&p, Marovia::PortPanelMsg::UpdateConListItem);
   ASSERT_FALSE(Card(PortType::Boston)->IsLockJigsawPuzzle());
   const float after = p.ContentList->localPosition().y;
-  Send(&p, PortPanelMsg::JigsawPuzzleSendPort);
+  Send(&p, Marovia::PortPanelMsg::JigsawPuzzleSendPort);
   EXPECT_FLOAT_EQ(p.ContentList->localPosition().y, after);
 }
 
