@@ -25,6 +25,7 @@
 #include "ui/building/BuildSpeedUpUIExecutor.h"
 #include "ui/hud/common/HudText.h"
 #include "ui/hud/common/PopupCamera.h"
+#include "tutorial/TutorialManager.h"
 
 namespace Marovia {
 
@@ -220,7 +221,7 @@ BuildSpeedUpUIExecutor::~BuildSpeedUpUIExecutor() = default;
 const sys::TypeInfo& BuildSpeedUpUIExecutor::PanelType() const { return sys::TypeOf<BuildSpeedUpPanel>(); }
 
 bool BuildSpeedUpUIExecutor::Escape() {
-  if (!PopupCamera::TutorialRuns(ThisScope())) Invoke(BuildSpeedUpPanel::InvokeHidePanel, {});
+  if (!TutorialManager::Runs(ThisScope())) Invoke(BuildSpeedUpPanel::InvokeHidePanel, {});
   return true;
 }
 

@@ -14,6 +14,7 @@
 #include "ui/hud/common/HudText.h"
 #include "ui/hud/common/PopupCamera.h"
 #include "ui/hud/common/ToastUIExecutor.h"
+#include "tutorial/TutorialManager.h"
 
 namespace Marovia {
 
@@ -107,7 +108,7 @@ BuyEngineerUIExecutor::~BuyEngineerUIExecutor() = default;
 const sys::TypeInfo& BuyEngineerUIExecutor::PanelType() const { return sys::TypeOf<BuyEngineerPanel>(); }
 
 bool BuyEngineerUIExecutor::Escape() {
-  if (!PopupCamera::TutorialRuns(ThisScope())) Invoke(BuyEngineerPanel::HidePanel, {});
+  if (!TutorialManager::Runs(ThisScope())) Invoke(BuyEngineerPanel::HidePanel, {});
   return true;
 }
 

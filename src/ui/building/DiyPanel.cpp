@@ -70,7 +70,7 @@ DiyUIExecutor::~DiyUIExecutor() = default;
 const sys::TypeInfo& DiyUIExecutor::PanelType() const { return sys::TypeOf<DiyPanel>(); }
 
 bool DiyUIExecutor::Escape() {
-  if (!TutorialRuns(ThisScope())) Invoke(static_cast<int32_t>(DiyUIMsg::SetSailHideDiyPanel), {});
+  if (!TutorialManager::Runs(ThisScope())) Invoke(static_cast<int32_t>(DiyUIMsg::SetSailHideDiyPanel), {});
   return true;
 }
 

@@ -176,7 +176,7 @@ PortInvestUIExecutor::~PortInvestUIExecutor() = default;
 const sys::TypeInfo& PortInvestUIExecutor::PanelType() const { return sys::TypeOf<PortInvestPanel>(); }
 
 bool PortInvestUIExecutor::Escape() {
-  if (PopupCamera::TutorialRuns(ThisScope())) return true;
+  if (TutorialManager::Runs(ThisScope())) return true;
   Invoke(PortInvestPanel::ClosePanel, {});
   return true;
 }

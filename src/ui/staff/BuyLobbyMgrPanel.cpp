@@ -35,6 +35,7 @@
 #include "ui/staff/BuyLobbyMgrUIExecutor.h"
 #include "ui/staff/StaffUi.h"
 #include "voyage/lobby/LobbyManager.h"
+#include "tutorial/TutorialManager.h"
 
 namespace Marovia {
 
@@ -259,7 +260,7 @@ BuyLobbyMgrUIExecutor::~BuyLobbyMgrUIExecutor() = default;
 const sys::TypeInfo& BuyLobbyMgrUIExecutor::PanelType() const { return sys::TypeOf<BuyLobbyMgrPanel>(); }
 
 bool BuyLobbyMgrUIExecutor::Escape() {
-  if (!StaffUi::TutorialRuns(ThisScope())) Invoke(BuyLobbyMgrPanel::InvokeHidePanel, {});
+  if (!TutorialManager::Runs(ThisScope())) Invoke(BuyLobbyMgrPanel::InvokeHidePanel, {});
   return true;
 }
 

@@ -267,7 +267,7 @@ EmployeeAutomationExecutor::~EmployeeAutomationExecutor() = default;
 const sys::TypeInfo& EmployeeAutomationExecutor::PanelType() const { return sys::TypeOf<EmployeeAutomationPanel>(); }
 
 bool EmployeeAutomationExecutor::Escape() {
-  if (!StaffUi::TutorialRuns(ThisScope())) Invoke(EmployeeAutomationPanel::InvokeHidePanel, {});
+  if (!TutorialManager::Runs(ThisScope())) Invoke(EmployeeAutomationPanel::InvokeHidePanel, {});
   return true;
 }
 

@@ -23,6 +23,7 @@
 #include "ui/hud/UICommon.h"
 #include "ui/staff/EmployeeBeingLazyUIExecutor.h"
 #include "ui/staff/StaffUi.h"
+#include "tutorial/TutorialManager.h"
 
 namespace Marovia {
 
@@ -152,7 +153,7 @@ EmployeeBeingLazyUIExecutor::~EmployeeBeingLazyUIExecutor() = default;
 const sys::TypeInfo& EmployeeBeingLazyUIExecutor::PanelType() const { return sys::TypeOf<EmployeeBeingLazyPanel>(); }
 
 bool EmployeeBeingLazyUIExecutor::Escape() {
-  if (!StaffUi::TutorialRuns(ThisScope())) Invoke(EmployeeBeingLazyPanel::InvokeHidePanel, {});
+  if (!TutorialManager::Runs(ThisScope())) Invoke(EmployeeBeingLazyPanel::InvokeHidePanel, {});
   return true;
 }
 

@@ -104,7 +104,7 @@ EmployeeInfoExecutor::~EmployeeInfoExecutor() = default;
 const sys::TypeInfo& EmployeeInfoExecutor::PanelType() const { return sys::TypeOf<EmployeeInfoPanel>(); }
 
 bool EmployeeInfoExecutor::Escape() {
-  if (!StaffUi::TutorialRuns(ThisScope())) Invoke(EmployeeInfoPanel::InvokeHidePanel, {});
+  if (!TutorialManager::Runs(ThisScope())) Invoke(EmployeeInfoPanel::InvokeHidePanel, {});
   return true;
 }
 

@@ -31,6 +31,7 @@
 #include "ui/staff/LobbyMgrUpgradeUIExecutor.h"
 #include "ui/staff/StaffUi.h"
 #include "voyage/lobby/LobbyManager.h"
+#include "tutorial/TutorialManager.h"
 
 namespace Marovia {
 
@@ -264,7 +265,7 @@ LobbyMgrUpgradeUIExecutor::~LobbyMgrUpgradeUIExecutor() = default;
 const sys::TypeInfo& LobbyMgrUpgradeUIExecutor::PanelType() const { return sys::TypeOf<LobbyMgrUpgradePanel>(); }
 
 bool LobbyMgrUpgradeUIExecutor::Escape() {
-  if (!StaffUi::TutorialRuns(ThisScope())) Invoke(LobbyMgrUpgradePanel::InvokeHidePanel, {});
+  if (!TutorialManager::Runs(ThisScope())) Invoke(LobbyMgrUpgradePanel::InvokeHidePanel, {});
   return true;
 }
 

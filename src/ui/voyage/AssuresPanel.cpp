@@ -193,7 +193,7 @@ AssuresUIExecutor::~AssuresUIExecutor() = default;
 const sys::TypeInfo& AssuresUIExecutor::PanelType() const { return sys::TypeOf<AssuresPanel>(); }
 
 bool AssuresUIExecutor::Escape() {
-  if (!PopupCamera::TutorialRuns(ThisScope())) Invoke(AssuresPanel::InvokeHidePanel, {});
+  if (!TutorialManager::Runs(ThisScope())) Invoke(AssuresPanel::InvokeHidePanel, {});
   return true;
 }
 

@@ -191,7 +191,7 @@ PortExecutor::~PortExecutor() = default;
 const sys::TypeInfo& PortExecutor::PanelType() const { return sys::TypeOf<PortPanel>(); }
 
 bool PortExecutor::Escape() {
-  if (!PopupCamera::TutorialRuns(ThisScope())) Invoke(PortPanel::HidePanleConst, {});
+  if (!TutorialManager::Runs(ThisScope())) Invoke(PortPanel::HidePanleConst, {});
   return true;
 }
 

@@ -34,6 +34,7 @@
 #include "ui/hud/common/ToastUIExecutor.h"
 #include "ui/hud/UICommon.h"
 #include "ui/hud/skin/MaroviaSkinUIExecutor.h"
+#include "tutorial/TutorialManager.h"
 
 namespace Marovia {
 
@@ -249,7 +250,7 @@ MaroviaSkinUIExecutor::~MaroviaSkinUIExecutor() = default;
 const sys::TypeInfo& MaroviaSkinUIExecutor::PanelType() const { return sys::TypeOf<MaroviaSkinPanel>(); }
 
 bool MaroviaSkinUIExecutor::Escape() {
-  if (!PopupCamera::TutorialRuns(ThisScope())) Invoke(MaroviaSkinPanel::InvokeHidePanel, {});
+  if (!TutorialManager::Runs(ThisScope())) Invoke(MaroviaSkinPanel::InvokeHidePanel, {});
   return true;
 }
 
