@@ -1,6 +1,7 @@
 #include "RunnerScript.h"
 
 #include <algorithm>
+#include <map>
 #include <sstream>
 #include <vector>
 
@@ -190,6 +191,12 @@ std::string PathOf(engine::GameObject* go) {
 
 namespace {
 
+// The shows asked of each panel executor whose panel is not built yet.
+std::map<const Vosk::PendingPanelExecutor*, int32_t>& PendingShows() {
+  static std::map<const Vosk::PendingPanelExecutor*, int32_t> shows;
+  return shows;
+}
+
 // What a tap may open: each panel shown above the HUD, and each of the HUD's panels that has no
 // panel of its own yet with the times it was asked to show.
 std::vector<std::pair<std::string, int32_t>> PanelsOpen() {
@@ -208,8 +215,10 @@ std::vector<std::pair<std::string, int32_t>> PanelsOpen() {
       game->Get<Marovia::IllustratedPanelUIExecutor>(false), game->Get<Marovia::RewardWheelPanelUIExecutor>(false),
       game->Get<Marovia::SignDayPanelExecutor>(false), game->Get<Marovia::GuestLotteryUIExecutor>(false),
       game->Get<Marovia::ChinaFeedBackExecutor>(false)};
-  for (const Vosk::PendingPanelExecutor* p : pending)
-    if (p && p->ShowCount() > 0) open.emplace_back(p->PanelName(), p->ShowCount());
+  for (const Vosk::PendingPanelExecutor* p : pending) {
+    auto shows = PendingShows().find(p);
+    if (p && shows != PendingShows().end()) open.emplace_back(p->PanelName(), shows->second);
+  }
   return open;
 }
 
@@ -236,6 +245,11 @@ std::string TapOutcome(const std::vector<std::pair<std::string, int32_t>>& befor
 }
 
 }  // namespace
+
+sys::Subscription WatchPendingPanels() {
+  return Vosk::PendingPanelExecutor::ShowRequested().Subscribe(
+      [](const Vosk::PendingPanelExecutor& executor, const sys::Args&) { ++PendingShows()[&executor]; });
+}
 
 std::string RunCommand(const ScriptCommand& command, float frameTime) {
   if (command.verb == "back") {

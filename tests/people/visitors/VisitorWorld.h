@@ -31,6 +31,8 @@
 #include "tutorial/TutorialManager.h"
 #include "ui/hud/MainUIExecutor.h"
 #include "utility/pathfinding/TilemapSettingsModel.h"
+#include "support/doubles/EventManagerSpy.h"
+#include "support/doubles/TrackManagerSpy.h"
 
 namespace visitortest {
 
@@ -63,8 +65,8 @@ class VisitorWorld : public testsupport::WorldTest {
   std::shared_ptr<vosktest::RootScope> scope;
   std::shared_ptr<Marovia::MaroviaSaveModel> save;
   std::shared_ptr<Marovia::AssetsManager> assets;
-  std::shared_ptr<Marovia::EventManager> events;
-  std::shared_ptr<Marovia::TrackManager> track;
+  std::shared_ptr<testsupport::EventManagerSpy> events;
+  std::shared_ptr<testsupport::TrackManagerSpy> track;
   std::shared_ptr<RecordingHud> hud;
   std::shared_ptr<testsupport::TutorialManagerSpy> tutorial;
 };

@@ -20,6 +20,7 @@
 #include "ui/ports/ResidentListRoomView.h"
 #include "ui/ports/ResidentListPanelWorld.h"
 #include "voyage/residents/ResidentListData.h"
+#include "support/doubles/TrackManagerSpy.h"
 
 namespace recruittest {
 namespace {
@@ -90,7 +91,7 @@ TEST_F(ResidentListPanelTest, TheAutoButtonShowsOnlyWhileSomeoneCanMoveIn) {
   EXPECT_TRUE(Entry(102001)->Info->HadSet);
   EXPECT_TRUE(Model().TutorialData->AutoResidentVisitor) << "the first automatic assignment is a tutorial step";
   panel->OnAutoBtnClick();
-  const auto& guides = Get<TrackManager>().guides;
+  const auto& guides = testsupport::Spied(Get<TrackManager>()).guides;
   EXPECT_EQ(std::count(guides.begin(), guides.end(), MaroviaCommon::TutMode::AutoResidentVisitor), 1)
       << "reported once";
 }
