@@ -129,7 +129,7 @@ class BuildingScopeWorld : public testsupport::WorldTest {
   std::shared_ptr<Marovia::FloorUnlockHintUIExecutor> floorHint;
   std::shared_ptr<RecordingPopup<Marovia::BuildSpeedUpUIExecutor>> speedUp;
   std::shared_ptr<RecordingPopup<Marovia::BuyEngineerUIExecutor>> buyEngineer;
-  std::shared_ptr<Marovia::AllNotEnoughUIExecutor> shortage;
+  std::shared_ptr<RecordingPopup<Marovia::AllNotEnoughUIExecutor>> shortage;
 };
 
 }  // namespace buildingtest

@@ -33,6 +33,7 @@
 #include "utility/pathfinding/TilemapSettingsModel.h"
 #include "support/doubles/EventManagerSpy.h"
 #include "support/doubles/TrackManagerSpy.h"
+#include "support/doubles/RecordingExecutor.h"
 
 namespace visitortest {
 
@@ -47,7 +48,12 @@ class VisitorWorld : public testsupport::WorldTest {
   virtual void Extra(vosktest::RootScope&) {}
   template <class E>
   void Add(vosktest::RootScope& s) {
-    s.Register(std::make_shared<E>()).template As<Vosk::IExecutor>();
+    // The pending panels record their shows.
+    if constexpr (std::is_base_of_v<Vosk::PendingPanelExecutor, E>) {
+      s.Register<E>(std::make_shared<testsupport::RecordingExecutor<E>>()).template As<Vosk::IExecutor>();
+    } else {
+      s.Register(std::make_shared<E>()).template As<Vosk::IExecutor>();
+    }
   }
   template <class E>
   E* Get() const {

@@ -50,4 +50,7 @@ class RecordingExecutor : public T, public RecordedShows {
   }
 };
 
+// The shows kept by the recording executor a fixture registered as `registered`.
+inline RecordedShows& Recorded(Vosk::UIExecutor* registered) { return dynamic_cast<RecordedShows&>(*registered); }
+
 }  // namespace testsupport
