@@ -64,12 +64,12 @@ TEST_F(ResidentListPanelTest, LockedRoomsLeadToTheBuildFlowOrTheSpeedUp) {
 
   underConstruction->OnLockBtnClick();
   EXPECT_EQ(calls, (Calls{"List 0"})) << "the list closes first";
-  ASSERT_EQ(speedUp->shows, 1);
-  EXPECT_EQ(sys::ArgAt<engine::Ref<Marovia::Building>>(speedUp->lastArgs, 0).Get(), building);
+  ASSERT_EQ(speedUp->ShowCount(), 1);
+  EXPECT_EQ(sys::ArgAt<engine::Ref<Marovia::Building>>(speedUp->LastArgs(), 0).Get(), building);
 
   calls.clear();
   unbuilt->OnLockBtnClick();
-  EXPECT_EQ(speedUp->shows, 1) << "nothing to speed up";
+  EXPECT_EQ(speedUp->ShowCount(), 1) << "nothing to speed up";
   EXPECT_EQ(calls.front(), "List 0") << "the build flow closes the list";
 }
 
@@ -104,8 +104,8 @@ TEST_F(ResidentListPanelTest, AResidentChosenElsewhereShowsWhenTheResidentPanelC
   ASSERT_NE(entry, nullptr);
   EXPECT_FALSE(entry->Info->HadSet);
   entry->OnReplaceBtnClick();
-  ASSERT_EQ(resident->shows, 1);
-  EXPECT_EQ(sys::ArgAt<std::shared_ptr<BuildingSaveData>>(resident->lastArgs, 0), room->Data);
+  ASSERT_EQ(resident->ShowCount(), 1);
+  EXPECT_EQ(sys::ArgAt<std::shared_ptr<BuildingSaveData>>(resident->LastArgs(), 0), room->Data);
 
   SolicitingVisitorInfo card(5, Four1);
   card.Level = 4;
