@@ -27,7 +27,7 @@ class BuySpeedUpPanelTest : public VoyageTest {
     auto base = moreServices;
     moreServices = [this, base](savetest::SaveScope& s) {
       base(s);
-      s.Register<AllNotEnoughUIExecutor>(shortage).As<Vosk::IExecutor>();
+      s.Register<Marovia::NotEnoughDiamondExecutor>(shortage).As<Vosk::IExecutor>();
     };
     save = &Start();
     auto& read = *scope->settings->Settings;  // what the save model sells

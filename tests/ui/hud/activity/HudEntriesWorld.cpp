@@ -33,7 +33,7 @@ void HudEntriesTest::SetUp() {
   moreServices = [this](savetest::SaveScope& s) {
     s.Register<ActivityCarouselManager>(rotation).As<Vosk::IExecutor>();
     s.Register(race).As<Vosk::IExecutor>();
-    s.Register<ProgressGiftExecutor>(packs).As<Vosk::IExecutor>();
+    s.Register(packs).As<Vosk::IExecutor>();
     s.Register<GPDownloadUIExecutor>(download).As<Vosk::IExecutor>();
     s.Register<Marovia::MissionManager>(missions).As<Vosk::IExecutor>();
     s.Register<OpenGridEntryUIExecutor>(gridEntry).As<Vosk::IExecutor>();
