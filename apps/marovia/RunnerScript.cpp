@@ -42,6 +42,7 @@
 #include "ui/ports/ResidentExecutors.h"
 #include "ui/staff/EmployeeManagementUIExecutor.h"
 #include "ui/voyage/offline/OfflineExecutors.h"
+#include "runtime/core/StaticState.h"
 
 namespace runner {
 
@@ -191,10 +192,18 @@ std::string PathOf(engine::GameObject* go) {
 
 namespace {
 
-// The shows asked of each panel executor whose panel is not built yet.
+// The shows asked of each pending panel executor, counted from the first command on (a tap
+// compares the counts before and after it); reset with the static state.
+struct PendingShowCounts {
+  PendingShowCounts()
+      : listening(Vosk::PendingPanelExecutor::ShowRequested().Subscribe(
+            [this](const Vosk::PendingPanelExecutor& executor, const sys::Args&) { ++shows[&executor]; })) {}
+  std::map<const Vosk::PendingPanelExecutor*, int32_t> shows;
+  sys::Subscription listening;
+};
+
 std::map<const Vosk::PendingPanelExecutor*, int32_t>& PendingShows() {
-  static std::map<const Vosk::PendingPanelExecutor*, int32_t> shows;
-  return shows;
+  return sys::Singleton<PendingShowCounts>::I().shows;
 }
 
 // What a tap may open: each panel shown above the HUD, and each of the HUD's panels that has no
@@ -245,11 +254,6 @@ std::string TapOutcome(const std::vector<std::pair<std::string, int32_t>>& befor
 }
 
 }  // namespace
-
-sys::Subscription WatchPendingPanels() {
-  return Vosk::PendingPanelExecutor::ShowRequested().Subscribe(
-      [](const Vosk::PendingPanelExecutor& executor, const sys::Args&) { ++PendingShows()[&executor]; });
-}
 
 std::string RunCommand(const ScriptCommand& command, float frameTime) {
   if (command.verb == "back") {

@@ -16,8 +16,6 @@
 #include <string>
 #include <vector>
 
-#include "runtime/core/Event.h"
-
 namespace runner {
 
 struct ScriptCommand {
@@ -29,10 +27,6 @@ struct ScriptCommand {
 
 // Reads a script; on a malformed line returns nullopt and fills `error`.
 std::optional<std::vector<ScriptCommand>> ParseScript(const std::string& text, std::string& error);
-
-// Counts the shows of the panels that are not built yet, which taps report as opened, while the
-// subscription lives.
-sys::Subscription WatchPendingPanels();
 
 // Runs a command now; returns what happened, for the runner's output.
 std::string RunCommand(const ScriptCommand& command, float frameTime);

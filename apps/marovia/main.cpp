@@ -540,7 +540,6 @@ int main(int argc, char** argv) {
     if (step == "first floor " + std::to_string(Marovia::FloorManager::OutsideFloorId)) shown += " (the outside view)";
     std::printf("marovia: %.2f s start-up: %s\n", engine::Time::unscaledTimeAsDouble(), shown.c_str());
   });
-  sys::Subscription pendingPanels = runner::WatchPendingPanels();
   StartErrors startErrors;
   // A property record left by an earlier run means the game is restored.
   const bool restored = engine::FileSystem::Exists(dataDir + "/SaveData/PropertyPath.json");
