@@ -399,10 +399,14 @@ void BuildingFsmImpl::CompleteOpenViews(OperationType type) {
   if (_building) _building->RemoveOperationViews(type);
 }
 
-void BuildingFsmImpl::BeginVisit(Visitor* visitor, std::shared_ptr<FSMSystem> fsm) {
+void BuildingFsmImpl::BeginVisit(Visitor* visitor, std::shared_ptr<FSMSystem> fsm, OldTasks end) {
   fsm->Run(VisitorStateName(VisitorFSMState::Walk));
   visitor->SetFSM(this, std::move(fsm));
-  visitor->CompleteAllTask();
+  if (end == OldTasks::All) {
+    visitor->CompleteAllTask();
+  } else if (!visitor->Data->TaskInfos.empty()) {
+    visitor->CompleteTask();
+  }
   if (visitor->Data->Floor != FloorId()) {
     auto convert = std::make_shared<TaskInfo>(VisitorStateName(VisitorFSMState::ConvertFloor), 0);
     convert->TarFloorId = FloorId();
@@ -778,7 +782,7 @@ float BuildingFsmImpl::CalcOrderTime() const {
 float BuildingFsmImpl::CalcCookTime() const { return CalcBehaviorTime(CookTimeId(TypeOf(_building))); }
 
 float BuildingFsmImpl::CalcTakeFoodTime() const {
-  if (TutorialManager && TutorialManager->CurMode != mc::TutMode::None) return 1.0f;
+  if (Marovia::TutorialManager::Runs(TutorialManager)) return 1.0f;
   return CalcBehaviorTime(TakeFoodTimeId(TypeOf(_building)));
 }
 

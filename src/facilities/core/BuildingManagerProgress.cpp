@@ -137,7 +137,7 @@ int32_t BuildingManager::ReplenishNormalVisitors(BuildingTag tag) {
   const int32_t n = std::max(0, MaroviaManager::I().GetTotalCapacity() - saved);
   for (int32_t i = 0; i < n; ++i) {
     Visitor* visitor = VisitorManager::I().ReplenishNormalVisitor();
-    if (!visitor) continue;  // no visitor to add until the pool exists
+    if (!visitor) continue;  // the pool had no visitor to give
     DeckFsmImpl::I().VisitorOutsideToInside(visitor, engine::Random::Range(0, 10));
     if (MaroviaManager::I().PauseMark) visitor->AnimSpeed(0);
     const bool shown = MaroviaManager::I().CurDiyMode() == DIYMode::None && visitor->Data &&

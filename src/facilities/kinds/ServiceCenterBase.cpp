@@ -149,7 +149,7 @@ void ServiceCenterBase::OnUpdate(float deltaTime) {
   const bool panelShown = panelShownFlag && *panelShownFlag;
   auto* tutorial = ThisScope() ? ThisScope()->Get<TutorialManager>(true) : nullptr;
   auto* ports = ThisScope() ? ThisScope()->Get<PortBuildingManager>(true) : nullptr;
-  const bool tutorialRuns = tutorial && tutorial->CurMode != MaroviaCommon::TutMode::None;
+  const bool tutorialRuns = TutorialManager::Runs(tutorial);
   if (!panelShown && !tutorialRuns && !(ports && ports->IsPortBuilding)) OpenHire(record);
 }
 

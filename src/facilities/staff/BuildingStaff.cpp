@@ -340,7 +340,7 @@ void Building::UnlockManagerAnim(int32_t eId) {
 }
 
 void Building::RefreshTagTip(int32_t employeeId) {
-  // The in-scene upgrade buttons carry no hint mark yet; the panels ask for it all the same.
+  // The in-scene upgrade buttons carry no hint mark; the panels ask for it all the same.
   (void)employeeId;
 }
 

@@ -383,7 +383,7 @@ void MaroviaShipCtrl::BeginSail() {
 void MaroviaShipCtrl::OfferProgressPack(TutorialManager* tutorial) {
   GiftManager& gifts = GiftManager::I();
   const int32_t sails = _saveModel && _saveModel->SailingSaveData ? _saveModel->SailingSaveData->SailCount : 0;
-  const bool inTutorial = tutorial && tutorial->CurMode != MaroviaCommon::TutMode::None;
+  const bool inTutorial = TutorialManager::Runs(tutorial);
   if (sails <= 1 || inTutorial || gifts.GetProgressGiftId(GiftManager::gift_sailing_b)) return;
   gifts.IsFirstLockProgressGift = true;
   gifts.AddProgressGiftId(GiftManager::gift_sailing_b, 0);

@@ -77,7 +77,7 @@ void VisitorManager::FocusReplenishPoint(Visitor* first) {
     vm.ShowHud(true);
     if (vm._sceneViewCtrl) vm._sceneViewCtrl->Focus(pos, ReplenishOverviewSize, nullptr);
     const auto* tutorial = MaroviaManager::I().TutorialManager_;
-    const bool tutorialRuns = tutorial && tutorial->CurMode != mc::TutMode::None;
+    const bool tutorialRuns = TutorialManager::Runs(tutorial);
     if (!captain || tutorialRuns) return;
     if (engine::MonoBehaviour* host = vm.RoutineHost()) host->StartCoroutine(FocusRestaurantLater());
   });

@@ -27,6 +27,7 @@
 #include "ui/building/BuildSpeedUpUIExecutor.h"
 #include "ui/hud/common/HudText.h"
 #include "ui/hud/common/PopupCamera.h"
+#include "tutorial/TutorialManager.h"
 
 namespace Marovia {
 
@@ -223,7 +224,7 @@ BuildSpeedUpUIExecutor::~BuildSpeedUpUIExecutor() = default;
 const sys::TypeInfo& BuildSpeedUpUIExecutor::PanelType() const { return sys::TypeOf<BuildSpeedUpPanel>(); }
 
 bool BuildSpeedUpUIExecutor::Escape() {
-  if (!PopupCamera::TutorialRuns(ThisScope())) Send(this, BuildSpeedUpPanelMsg::InvokeHidePanel);
+  if (!TutorialManager::Runs(ThisScope())) Send(this, BuildSpeedUpPanelMsg::InvokeHidePanel);
   return true;
 }
 

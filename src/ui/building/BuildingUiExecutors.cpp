@@ -8,6 +8,7 @@
 #include "ui/deck/FloorUnlockNewPanel.h"
 #include "ui/hud/UICommon.h"
 #include "ui/hud/common/PopupCamera.h"
+#include "tutorial/TutorialManager.h"
 
 namespace Marovia {
 
@@ -22,7 +23,7 @@ void CountedPopUpExecutor::Show(const sys::Args& args) {
 BuySpeedUpUIExecutor::~BuySpeedUpUIExecutor() = default;
 const sys::TypeInfo& BuySpeedUpUIExecutor::PanelType() const { return sys::TypeOf<BuySpeedUpPanel>(); }
 bool BuySpeedUpUIExecutor::Escape() {
-  if (!PopupCamera::TutorialRuns(ThisScope())) Send(this, BuySpeedUpPanelMsg::InvokeHidePanel);
+  if (!TutorialManager::Runs(ThisScope())) Send(this, BuySpeedUpPanelMsg::InvokeHidePanel);
   return true;
 }
 
@@ -34,7 +35,7 @@ FloorUnlockHintUIExecutor::~FloorUnlockHintUIExecutor() = default;
 const sys::TypeInfo& FloorUnlockHintUIExecutor::PanelType() const { return sys::TypeOf<FloorUnlockHintPanel>(); }
 bool FloorUnlockHintUIExecutor::Escape() {
   auto* panel = dynamic_cast<FloorUnlockHintPanel*>(GetPanel());
-  if (panel && !PopupCamera::TutorialRuns(ThisScope())) panel->OnCloseBtnClick();
+  if (panel && !TutorialManager::Runs(ThisScope())) panel->OnCloseBtnClick();
   return true;
 }
 
@@ -42,7 +43,7 @@ FloorBuildDetailsUIExecutor::~FloorBuildDetailsUIExecutor() = default;
 const sys::TypeInfo& FloorBuildDetailsUIExecutor::PanelType() const { return sys::TypeOf<FloorBuildDetailsPanel>(); }
 bool FloorBuildDetailsUIExecutor::Escape() {
   auto* panel = dynamic_cast<FloorBuildDetailsPanel*>(GetPanel());
-  if (panel && !PopupCamera::TutorialRuns(ThisScope())) panel->OnCloseBtnClick();
+  if (panel && !TutorialManager::Runs(ThisScope())) panel->OnCloseBtnClick();
   return true;
 }
 

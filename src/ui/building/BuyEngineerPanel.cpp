@@ -16,6 +16,7 @@
 #include "ui/hud/common/HudText.h"
 #include "ui/hud/common/PopupCamera.h"
 #include "ui/hud/common/ToastUIExecutor.h"
+#include "tutorial/TutorialManager.h"
 
 namespace Marovia {
 
@@ -110,7 +111,7 @@ BuyEngineerUIExecutor::~BuyEngineerUIExecutor() = default;
 const sys::TypeInfo& BuyEngineerUIExecutor::PanelType() const { return sys::TypeOf<BuyEngineerPanel>(); }
 
 bool BuyEngineerUIExecutor::Escape() {
-  if (!PopupCamera::TutorialRuns(ThisScope())) Send(this, BuyEngineerPanelMsg::HidePanel);
+  if (!TutorialManager::Runs(ThisScope())) Send(this, BuyEngineerPanelMsg::HidePanel);
   return true;
 }
 

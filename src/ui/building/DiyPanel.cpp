@@ -71,7 +71,7 @@ DiyUIExecutor::~DiyUIExecutor() = default;
 const sys::TypeInfo& DiyUIExecutor::PanelType() const { return sys::TypeOf<DiyPanel>(); }
 
 bool DiyUIExecutor::Escape() {
-  if (!TutorialRuns(ThisScope())) Send(this, DiyUIMsg::SetSailHideDiyPanel);
+  if (!TutorialManager::Runs(ThisScope())) Send(this, DiyUIMsg::SetSailHideDiyPanel);
   return true;
 }
 

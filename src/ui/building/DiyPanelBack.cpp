@@ -134,7 +134,7 @@ void DiyPanel::OnHide() {
     _diyMode = DIYMode::None;
     if (auto* camera = Service<SceneViewCtrl>(ThisScope)) {
       camera->CancelFocusCompleteCb();
-      camera->Pause(false, LockId, !TutorialRuns(ThisScope));
+      camera->Pause(false, LockId, !TutorialManager::Runs(ThisScope));
       camera->LimitZoom(false, LockId, false);
       camera->ResetBoundLimit();
     }

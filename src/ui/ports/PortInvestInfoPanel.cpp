@@ -98,7 +98,7 @@ PortInvestInfoUIExecutor::~PortInvestInfoUIExecutor() = default;
 const sys::TypeInfo& PortInvestInfoUIExecutor::PanelType() const { return sys::TypeOf<PortInvestInfoPanel>(); }
 
 bool PortInvestInfoUIExecutor::Escape() {
-  if (PopupCamera::TutorialRuns(ThisScope())) return true;
+  if (TutorialManager::Runs(ThisScope())) return true;
   Send(this, PortInvestInfoPanelMsg::ClosePanel);
   return true;
 }

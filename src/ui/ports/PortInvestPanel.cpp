@@ -181,7 +181,7 @@ PortInvestUIExecutor::~PortInvestUIExecutor() = default;
 const sys::TypeInfo& PortInvestUIExecutor::PanelType() const { return sys::TypeOf<PortInvestPanel>(); }
 
 bool PortInvestUIExecutor::Escape() {
-  if (PopupCamera::TutorialRuns(ThisScope())) return true;
+  if (TutorialManager::Runs(ThisScope())) return true;
   Send(this, PortInvestPanelMsg::ClosePanel);
   return true;
 }

@@ -25,6 +25,7 @@
 #include "ui/ports/ResidentExecutors.h"
 #include "ui/ports/ResidentListRoomView.h"
 #include "voyage/recruit/SolicitingManager.h"
+#include "tutorial/TutorialManager.h"
 
 namespace Marovia {
 
@@ -230,7 +231,7 @@ ResidentListUIExecutor::~ResidentListUIExecutor() = default;
 const sys::TypeInfo& ResidentListUIExecutor::PanelType() const { return sys::TypeOf<ResidentListPanel>(); }
 
 bool ResidentListUIExecutor::Escape() {
-  if (PopupCamera::TutorialRuns(ThisScope())) return true;
+  if (TutorialManager::Runs(ThisScope())) return true;
   Send(this, ResidentListPanelMsg::InvokeHidePanel);
   return true;
 }

@@ -175,7 +175,7 @@ void ResidentPanel::UpdateView() {
   _noCandidates = candidates.empty();
   SetActive(NoEarningsTip, _noCandidates);
   if (ScrollView* list = _scrollView.Get()) list->SetEnabled(!_noCandidates);
-  _clamped = PopupCamera::TutorialRuns(ThisScope);
+  _clamped = TutorialManager::Runs(ThisScope);
   if (ScrollView* list = _scrollView.Get()) list->SetMovementType(_clamped ? MovementType::Clamped : MovementType::Elastic);
   if (ABTestManager::ABType_Checkin() == ABType_Checkin::B) {
     SetText(desrcText, HudText::Format("Passenger_des_tips2", sys::MakeArgs(std::string("<sprite=8>"), 3)));
@@ -417,7 +417,7 @@ ResidentUIExecutor::~ResidentUIExecutor() = default;
 const sys::TypeInfo& ResidentUIExecutor::PanelType() const { return sys::TypeOf<ResidentPanel>(); }
 
 bool ResidentUIExecutor::Escape() {
-  if (PopupCamera::TutorialRuns(ThisScope())) return true;
+  if (TutorialManager::Runs(ThisScope())) return true;
   Send(this, ResidentPanelMsg::InvokeHidePanel);
   return true;
 }

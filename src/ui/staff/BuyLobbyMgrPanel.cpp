@@ -37,6 +37,7 @@
 #include "ui/staff/BuyLobbyMgrUIExecutor.h"
 #include "ui/staff/StaffUi.h"
 #include "voyage/lobby/LobbyManager.h"
+#include "tutorial/TutorialManager.h"
 
 namespace Marovia {
 
@@ -262,7 +263,7 @@ BuyLobbyMgrUIExecutor::~BuyLobbyMgrUIExecutor() = default;
 const sys::TypeInfo& BuyLobbyMgrUIExecutor::PanelType() const { return sys::TypeOf<BuyLobbyMgrPanel>(); }
 
 bool BuyLobbyMgrUIExecutor::Escape() {
-  if (!StaffUi::TutorialRuns(ThisScope())) Send(this, BuyLobbyMgrPanelMsg::InvokeHidePanel);
+  if (!TutorialManager::Runs(ThisScope())) Send(this, BuyLobbyMgrPanelMsg::InvokeHidePanel);
   return true;
 }
 

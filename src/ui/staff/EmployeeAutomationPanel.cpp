@@ -270,7 +270,7 @@ EmployeeAutomationExecutor::~EmployeeAutomationExecutor() = default;
 const sys::TypeInfo& EmployeeAutomationExecutor::PanelType() const { return sys::TypeOf<EmployeeAutomationPanel>(); }
 
 bool EmployeeAutomationExecutor::Escape() {
-  if (!StaffUi::TutorialRuns(ThisScope())) Send(this, EmployeeAutomationPanelMsg::InvokeHidePanel);
+  if (!TutorialManager::Runs(ThisScope())) Send(this, EmployeeAutomationPanelMsg::InvokeHidePanel);
   return true;
 }
 

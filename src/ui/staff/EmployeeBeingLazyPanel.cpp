@@ -25,6 +25,7 @@
 #include "ui/hud/UICommon.h"
 #include "ui/staff/EmployeeBeingLazyUIExecutor.h"
 #include "ui/staff/StaffUi.h"
+#include "tutorial/TutorialManager.h"
 
 namespace Marovia {
 
@@ -155,7 +156,7 @@ EmployeeBeingLazyUIExecutor::~EmployeeBeingLazyUIExecutor() = default;
 const sys::TypeInfo& EmployeeBeingLazyUIExecutor::PanelType() const { return sys::TypeOf<EmployeeBeingLazyPanel>(); }
 
 bool EmployeeBeingLazyUIExecutor::Escape() {
-  if (!StaffUi::TutorialRuns(ThisScope())) Send(this, EmployeeBeingLazyPanelMsg::InvokeHidePanel);
+  if (!TutorialManager::Runs(ThisScope())) Send(this, EmployeeBeingLazyPanelMsg::InvokeHidePanel);
   return true;
 }
 

@@ -106,7 +106,7 @@ EmployeeInfoExecutor::~EmployeeInfoExecutor() = default;
 const sys::TypeInfo& EmployeeInfoExecutor::PanelType() const { return sys::TypeOf<EmployeeInfoPanel>(); }
 
 bool EmployeeInfoExecutor::Escape() {
-  if (!StaffUi::TutorialRuns(ThisScope())) Send(this, EmployeeInfoPanelMsg::InvokeHidePanel);
+  if (!TutorialManager::Runs(ThisScope())) Send(this, EmployeeInfoPanelMsg::InvokeHidePanel);
   return true;
 }
 

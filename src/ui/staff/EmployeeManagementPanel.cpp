@@ -29,6 +29,7 @@
 #include "ui/staff/EmployeeManagementItem.h"
 #include "ui/staff/EmployeeManagementUIExecutor.h"
 #include "ui/staff/StaffUi.h"
+#include "tutorial/TutorialManager.h"
 
 namespace Marovia {
 
@@ -330,7 +331,7 @@ EmployeeManagementUIExecutor::~EmployeeManagementUIExecutor() = default;
 const sys::TypeInfo& EmployeeManagementUIExecutor::PanelType() const { return sys::TypeOf<EmployeeManagementPanel>(); }
 
 bool EmployeeManagementUIExecutor::Escape() {
-  if (!StaffUi::TutorialRuns(ThisScope())) Hide(true, true);
+  if (!TutorialManager::Runs(ThisScope())) Hide(true, true);
   return true;
 }
 

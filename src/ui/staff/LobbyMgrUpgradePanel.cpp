@@ -33,6 +33,7 @@
 #include "ui/staff/LobbyMgrUpgradeUIExecutor.h"
 #include "ui/staff/StaffUi.h"
 #include "voyage/lobby/LobbyManager.h"
+#include "tutorial/TutorialManager.h"
 
 namespace Marovia {
 
@@ -267,7 +268,7 @@ LobbyMgrUpgradeUIExecutor::~LobbyMgrUpgradeUIExecutor() = default;
 const sys::TypeInfo& LobbyMgrUpgradeUIExecutor::PanelType() const { return sys::TypeOf<LobbyMgrUpgradePanel>(); }
 
 bool LobbyMgrUpgradeUIExecutor::Escape() {
-  if (!StaffUi::TutorialRuns(ThisScope())) Send(this, LobbyMgrUpgradePanelMsg::InvokeHidePanel);
+  if (!TutorialManager::Runs(ThisScope())) Send(this, LobbyMgrUpgradePanelMsg::InvokeHidePanel);
   return true;
 }
 

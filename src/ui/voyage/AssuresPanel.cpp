@@ -196,7 +196,7 @@ AssuresUIExecutor::~AssuresUIExecutor() = default;
 const sys::TypeInfo& AssuresUIExecutor::PanelType() const { return sys::TypeOf<AssuresPanel>(); }
 
 bool AssuresUIExecutor::Escape() {
-  if (!PopupCamera::TutorialRuns(ThisScope())) Send(this, AssuresPanelMsg::InvokeHidePanel);
+  if (!TutorialManager::Runs(ThisScope())) Send(this, AssuresPanelMsg::InvokeHidePanel);
   return true;
 }
 

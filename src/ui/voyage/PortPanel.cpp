@@ -193,7 +193,7 @@ PortExecutor::~PortExecutor() = default;
 const sys::TypeInfo& PortExecutor::PanelType() const { return sys::TypeOf<PortPanel>(); }
 
 bool PortExecutor::Escape() {
-  if (!PopupCamera::TutorialRuns(ThisScope())) Send(this, PortPanelMsg::HidePanleConst);
+  if (!TutorialManager::Runs(ThisScope())) Send(this, PortPanelMsg::HidePanleConst);
   return true;
 }
 

@@ -200,7 +200,7 @@ void SettlementPanel::OnConfirmBtnClick() {
   auto* assets = Service<AssetsManager>(scope);
   auto* save = Service<MaroviaSaveModel>(scope);
   auto* tutorial = Service<TutorialManager>(scope);
-  const bool tutorialRuns = tutorial && tutorial->CurMode != mc::TutMode::None;
+  const bool tutorialRuns = TutorialManager::Runs(tutorial);
   const int32_t grade = assets && save ? assets->GetMaroviaLvGradeReward(save->GetLv()) : 0;
   const int32_t diamonds = save ? save->GetDiamond() : 0;
   if (CanDouble(total, grade, diamonds)) {

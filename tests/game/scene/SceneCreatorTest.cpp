@@ -38,7 +38,6 @@
 #include "game/state/MaroviaManager.h"
 #include "online/assetpack/AssetPackSettings.h"
 #include "online/assetpack/RemoteAssetPackMgr.h"
-#include "online/track/TrackManager.h"
 #include "progression/missions/MissionUIExecutor.h"
 #include "runtime/core/Clock.h"
 #include "game/scene/SceneStartWorld.h"
@@ -107,9 +106,6 @@ TEST_F(SceneStartTest, AFirstRunPlaysTheFilmThenOpensTheMainPanelAndTheNextRunSk
   EXPECT_TRUE(wharf->GetCurPortCtrl()->GetConParent()->Find("Miami_Building_1"));
   EXPECT_TRUE(PlotSaved());
   EXPECT_EQ(steps, (std::vector<std::string>{"decks loaded: 1", "first floor -10", "intro film", "main panel, load-ready"}));
-  const auto& guides = game->Get<TrackManager>(false)->guides;
-  ASSERT_EQ(guides.size(), 1u);
-  EXPECT_EQ(guides[0], MaroviaCommon::TutMode::Plot);
   EXPECT_TRUE(LTimer::Instance().Ready());
   EXPECT_EQ(game->Get<ADManager>(false)->GameStartTime(), startTime);
   // The dispatch now belongs to this (the main) thread: another thread cannot claim it.

@@ -22,6 +22,7 @@
 #include "ui/ports/ResidentListPanelWorld.h"
 #include "voyage/residents/ResidentListData.h"
 #include "framework/scope/Send.h"
+#include "support/doubles/TrackManagerSpy.h"
 
 namespace recruittest {
 namespace {
@@ -65,12 +66,12 @@ TEST_F(ResidentListPanelTest, LockedRoomsLeadToTheBuildFlowOrTheSpeedUp) {
 
   underConstruction->OnLockBtnClick();
   EXPECT_EQ(calls, (Calls{"List 0"})) << "the list closes first";
-  ASSERT_EQ(speedUp->shows, 1);
-  EXPECT_EQ(sys::ArgAt<engine::Ref<Marovia::Building>>(speedUp->lastArgs, 0).Get(), building);
+  ASSERT_EQ(speedUp->ShowCount(), 1);
+  EXPECT_EQ(sys::ArgAt<engine::Ref<Marovia::Building>>(speedUp->LastArgs(), 0).Get(), building);
 
   calls.clear();
   unbuilt->OnLockBtnClick();
-  EXPECT_EQ(speedUp->shows, 1) << "nothing to speed up";
+  EXPECT_EQ(speedUp->ShowCount(), 1) << "nothing to speed up";
   EXPECT_EQ(calls.front(), "List 0") << "the build flow closes the list";
 }
 
@@ -92,7 +93,7 @@ TEST_F(ResidentListPanelTest, TheAutoButtonShowsOnlyWhileSomeoneCanMoveIn) {
   EXPECT_TRUE(Entry(102001)->Info->HadSet);
   EXPECT_TRUE(Model().TutorialData->AutoResidentVisitor) << "the first automatic assignment is a tutorial step";
   panel->OnAutoBtnClick();
-  const auto& guides = Get<TrackManager>().guides;
+  const auto& guides = testsupport::Spied(Get<TrackManager>()).guides;
   EXPECT_EQ(std::count(guides.begin(), guides.end(), MaroviaCommon::TutMode::AutoResidentVisitor), 1)
       << "reported once";
 }
@@ -105,8 +106,8 @@ TEST_F(ResidentListPanelTest, AResidentChosenElsewhereShowsWhenTheResidentPanelC
   ASSERT_NE(entry, nullptr);
   EXPECT_FALSE(entry->Info->HadSet);
   entry->OnReplaceBtnClick();
-  ASSERT_EQ(resident->shows, 1);
-  EXPECT_EQ(sys::ArgAt<std::shared_ptr<BuildingSaveData>>(resident->lastArgs, 0), room->Data);
+  ASSERT_EQ(resident->ShowCount(), 1);
+  EXPECT_EQ(sys::ArgAt<std::shared_ptr<BuildingSaveData>>(resident->LastArgs(), 0), room->Data);
 
   SolicitingVisitorInfo card(5, Four1);
   card.Level = 4;

@@ -191,7 +191,7 @@ TEST_F(EmployeeInfoPanelTest, AShortPriceOpensItsShortagePopUpAndChargesNothing)
   for (const Row& r : rows) {
     SCOPED_TRACE(r.name);
     Wallet(r.coins, r.diamonds, r.certificates);
-    const int32_t resourceBefore = shortage->ShowCount(), diamondBefore = diamondShortage->shows;
+    const int32_t resourceBefore = shortage->ShowCount(), diamondBefore = diamondShortage->ShowCount();
     EmployeeInfoPanel* panel = Open(r.eId);
     panel->LockOnClick();
     EXPECT_FALSE(panel->Hired());
@@ -199,12 +199,12 @@ TEST_F(EmployeeInfoPanelTest, AShortPriceOpensItsShortagePopUpAndChargesNothing)
     EXPECT_EQ(save->GetDiamond(), r.diamonds);
     EXPECT_EQ(save->GetEmployeeCertificate(), r.certificates);
     EXPECT_EQ(shortage->ShowCount() - resourceBefore, r.resourceShows);
-    EXPECT_EQ(diamondShortage->shows - diamondBefore, r.diamondShows);
+    EXPECT_EQ(diamondShortage->ShowCount() - diamondBefore, r.diamondShows);
     if (r.resourceShows) {
       EXPECT_EQ(sys::ArgAt<mc::GoodsType>(shortage->LastArgs(), 0), r.goods);
     }
   }
-  EXPECT_EQ(sys::ArgAt<int32_t>(diamondShortage->last, 1), 10) << "the whole diamond cost";
+  EXPECT_EQ(sys::ArgAt<int32_t>(diamondShortage->LastArgs(), 1), 10) << "the whole diamond cost";
   EXPECT_EQ(sys::ArgAt<BigNum>(shortage->LastArgs(), 1), BigNum(6)) << "the missing coins";
   EXPECT_TRUE(recTrack->spends.empty());
 }
@@ -217,7 +217,7 @@ TEST_F(EmployeeInfoPanelTest, TheFirstShortPriceInListOrderIsTheOneAskedFor) {
   Wallet(1, 1, 0);
   Open(kWaiter)->LockOnClick();
   EXPECT_EQ(shortage->ShowCount(), 1);
-  EXPECT_EQ(diamondShortage->shows, 0);
+  EXPECT_EQ(diamondShortage->ShowCount(), 0);
   EXPECT_EQ(sys::ArgAt<BigNum>(shortage->LastArgs(), 1), BigNum(49));
 }
 
@@ -365,9 +365,9 @@ TEST_F(EmployeeInfoPanelTest, ClosingAfterAnAutomationCardReopensTheAutomationPo
   EmployeeInfoPanel* panel = Open(kWaiter);
   Send(panel, Marovia::EmployeeInfoPanelMsg::AutoEmployeeOpen, true);
   panel->OnHide();
-  ASSERT_EQ(automation->shows, 1);
-  EXPECT_EQ(sys::ArgAt<Marovia::Building*>(automation->last, 0), facility);
-  EXPECT_FALSE(sys::ArgAt<bool>(automation->last, 1)) << "plainly, without the celebration";
+  ASSERT_EQ(automation->ShowCount(), 1);
+  EXPECT_EQ(sys::ArgAt<Marovia::Building*>(automation->LastArgs(), 0), facility);
+  EXPECT_FALSE(sys::ArgAt<bool>(automation->LastArgs(), 1)) << "plainly, without the celebration";
   EXPECT_TRUE(panel->NotLoadedEmployeeSkNames().empty()) << "released on hide";
 }
 

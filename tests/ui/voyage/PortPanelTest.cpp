@@ -25,6 +25,7 @@
 #include "voyage/recruit/RecruitFixture.h"
 #include "support/BundledTemplate.h"
 #include "framework/scope/Send.h"
+#include "support/doubles/RecordingExecutor.h"
 
 namespace recruittest {
 namespace {
@@ -69,8 +70,8 @@ class PortPanelTest : public RecruitTest {
     moreServices = [this, base](savetest::SaveScope& s) {
       base(s);
       s.Register<AssuresUIExecutor>(assures).As<Vosk::IExecutor>();
-      s.Register(tank).As<Vosk::IExecutor>();
-      s.Register(shortage).As<Vosk::IExecutor>();
+      s.Register<OilTankNotEnoughExecutor>(tank).As<Vosk::IExecutor>();
+      s.Register<AllNotEnoughUIExecutor>(shortage).As<Vosk::IExecutor>();
     };
   }
   void TearDown() override {
@@ -127,8 +128,8 @@ class PortPanelTest : public RecruitTest {
   static bool Active(const engine::Component* c) { return c && c->gameObject()->activeSelf(); }
 
   std::shared_ptr<RecordingAssures> assures = std::make_shared<RecordingAssures>();
-  std::shared_ptr<OilTankNotEnoughExecutor> tank = std::make_shared<OilTankNotEnoughExecutor>();
-  std::shared_ptr<AllNotEnoughUIExecutor> shortage = std::make_shared<AllNotEnoughUIExecutor>();
+  std::shared_ptr<testsupport::RecordingExecutor<OilTankNotEnoughExecutor>> tank = std::make_shared<testsupport::RecordingExecutor<OilTankNotEnoughExecutor>>();
+  std::shared_ptr<testsupport::RecordingExecutor<AllNotEnoughUIExecutor>> shortage = std::make_shared<testsupport::RecordingExecutor<AllNotEnoughUIExecutor>>();
   std::unique_ptr<engine::Template> tpl;
   engine::Ref<engine::GameObject> root;
   PortPanel* panel = nullptr;

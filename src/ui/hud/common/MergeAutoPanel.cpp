@@ -25,6 +25,7 @@
 #include "ui/hud/common/HudText.h"
 #include "ui/hud/common/MergeAutoExecutor.h"
 #include "ui/hud/common/PopupCamera.h"
+#include "tutorial/TutorialManager.h"
 
 namespace Marovia {
 
@@ -203,7 +204,7 @@ MergeAutoExecutor::~MergeAutoExecutor() = default;
 const sys::TypeInfo& MergeAutoExecutor::PanelType() const { return sys::TypeOf<MergeAutoPanel>(); }
 
 bool MergeAutoExecutor::Escape() {
-  if (!PopupCamera::TutorialRuns(ThisScope())) Hide(true, true);
+  if (!TutorialManager::Runs(ThisScope())) Hide(true, true);
   return true;
 }
 

@@ -173,7 +173,7 @@ void GetRewardPanel::OnHide() {
 
 void GetRewardPanel::FollowUps(const GetRewardInfo& info) {
   auto* tutorial = Service<TutorialManager>(ThisScope);
-  const bool noTutorial = !tutorial || tutorial->CurMode == mc::TutMode::None;
+  const bool noTutorial = !TutorialManager::Runs(tutorial);
   switch (info.Type) {
     case mc::GetRewardPanelType::Settlement: {
       if (tutorial) {

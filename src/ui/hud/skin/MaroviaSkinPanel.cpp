@@ -36,6 +36,7 @@
 #include "ui/hud/common/ToastUIExecutor.h"
 #include "ui/hud/UICommon.h"
 #include "ui/hud/skin/MaroviaSkinUIExecutor.h"
+#include "tutorial/TutorialManager.h"
 
 namespace Marovia {
 
@@ -252,7 +253,7 @@ MaroviaSkinUIExecutor::~MaroviaSkinUIExecutor() = default;
 const sys::TypeInfo& MaroviaSkinUIExecutor::PanelType() const { return sys::TypeOf<MaroviaSkinPanel>(); }
 
 bool MaroviaSkinUIExecutor::Escape() {
-  if (!PopupCamera::TutorialRuns(ThisScope())) Send(this, MaroviaSkinPanelMsg::InvokeHidePanel);
+  if (!TutorialManager::Runs(ThisScope())) Send(this, MaroviaSkinPanelMsg::InvokeHidePanel);
   return true;
 }
 

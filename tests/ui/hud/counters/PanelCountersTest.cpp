@@ -24,6 +24,7 @@
 #include "ui/ports/PortInvestExecutors.h"
 #include "ui/ports/PortInvestInfoPanelMsg.h"
 #include "utility/button/GlobalClickedUtils.h"
+#include "support/doubles/RecordingExecutor.h"
 
 namespace Marovia {
 namespace {
@@ -80,7 +81,7 @@ class PanelCountersTest : public testsupport::WorldTest {
     save->BuildingMergeData = std::make_shared<BuildingMergeData>();
     scope = vosktest::Build<vosktest::RootScope>(nullptr, "Marovia", [this](vosktest::RootScope& s) {
       s.Register(save).As<Vosk::IModel>();
-      s.Register(shop).As<Vosk::IExecutor>();
+      s.Register<ShopPanelUIExecutor>(shop).As<Vosk::IExecutor>();
       s.Register<ToastUIExecutor>(toast).As<Vosk::IExecutor>();
       s.Register<PortInvestInfoUIExecutor>(options).As<Vosk::IExecutor>();
     });
@@ -123,7 +124,7 @@ class PanelCountersTest : public testsupport::WorldTest {
   }
 
   std::shared_ptr<MaroviaSaveModel> save;
-  std::shared_ptr<ShopPanelUIExecutor> shop = std::make_shared<ShopPanelUIExecutor>();
+  std::shared_ptr<testsupport::RecordingExecutor<ShopPanelUIExecutor>> shop = std::make_shared<testsupport::RecordingExecutor<ShopPanelUIExecutor>>();
   std::shared_ptr<RecordingToast> toast = std::make_shared<RecordingToast>();
   std::shared_ptr<RecordingOptions> options = std::make_shared<RecordingOptions>();
   std::shared_ptr<vosktest::RootScope> scope;
