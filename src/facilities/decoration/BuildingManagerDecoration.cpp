@@ -11,6 +11,7 @@
 namespace Marovia {
 
 void BuildingManager::EnterDIYMode(bool isEnter) {
+  if (scope_.Gone("EnterDIYMode")) return;
   for (Building* b : GetAllBuildings(false)) {
     b->ShowCollectCoinView(!isEnter);
     b->ShowAllOperationViews(!isEnter);

@@ -196,7 +196,7 @@ void MainPanel::FirstShow() {
     save->InitMergeData();
   }
   Invoke(static_cast<int32_t>(MainPanelMsg::RefreshStoreTagTigs), {});
-  ShopADManager::I().ThisScope = ThisScope;
+  ShopADManager::I().Init(ThisScope);
   OfflineIAPManager::I().InitManager(ThisScope);
   if (save) {
     engine::Ref<MainPanel> self(this);
