@@ -48,7 +48,6 @@ class ScopeBinding {
   // True, with a warning "<owner>.<call>: ...", when the bound scope has been disposed; false
   // while it lives and when nothing was ever bound.
   bool Gone(std::string_view call) const;
-  const std::string& Owner() const { return owner_; }
 
  private:
   void Dropped();

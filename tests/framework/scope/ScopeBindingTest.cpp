@@ -22,10 +22,10 @@ class ScopeBindingTest : public testsupport::WorldTest {
     WorldTest::SetUp();
     engine::Debug::SetEcho(false);
   }
-  std::shared_ptr<RootScope> MakeScope(const std::string& name) {
-    return Build<RootScope>(nullptr, name, [this](RootScope& s) {
-      s.Register(std::make_shared<Recorder>(log, name_)).As<Vosk::ISystem>();
-    });
+  // One live scope per type: the second of a test is a MidScope.
+  template <class S = RootScope>
+  std::shared_ptr<S> MakeScope(const std::string& name) {
+    return Build<S>(nullptr, name, [this](S& s) { s.Register(std::make_shared<Recorder>(log, "r")).template As<Vosk::ISystem>(); });
   }
   static size_t Warnings(const std::string& fragment) {
     size_t n = 0;
@@ -34,7 +34,6 @@ class ScopeBindingTest : public testsupport::WorldTest {
     return n;
   }
   CallLog log;
-  std::string name_ = "r";
 };
 
 TEST_F(ScopeBindingTest, DisposalDropsOnceBeforeTheScopesObjectsAndLaterCallsWarnOncePerCall) {
@@ -43,7 +42,7 @@ TEST_F(ScopeBindingTest, DisposalDropsOnceBeforeTheScopesObjectsAndLaterCallsWar
   h.scope.Bind(scope.get(), [&] {
     ++h.drops;
     // Still whole: the scope's objects are disposed after the hooks.
-    EXPECT_EQ(log, CallLog{"r.SetLifeScope"});
+    EXPECT_EQ(log, (CallLog{"r.SetLifeScope", "r.Init"}));
     h.cached = nullptr;
   });
   h.cached = scope->Get<Recorder>(false);
@@ -51,6 +50,7 @@ TEST_F(ScopeBindingTest, DisposalDropsOnceBeforeTheScopesObjectsAndLaterCallsWar
   EXPECT_EQ(h.scope.Get(), scope.get());
 
   scope->Dispose();
+  EXPECT_EQ(log.back(), "r.Dispose");
   EXPECT_EQ(h.drops, 1);
   EXPECT_EQ(h.cached, nullptr);
   EXPECT_EQ(h.scope.Get(), nullptr);
@@ -82,7 +82,7 @@ TEST_F(ScopeBindingTest, RebindingUnbindingAndDestroyingRemoveTheHook) {
     SCOPED_TRACE(c.what);
     log.clear();
     auto first = MakeScope("First");
-    auto other = MakeScope("Other");
+    auto other = MakeScope<MidScope>("Other");
     auto h = std::make_unique<Holder>();
     h->scope.Bind(first.get(), [p = h.get()] { ++p->drops; });
     c.after(h, other.get());
