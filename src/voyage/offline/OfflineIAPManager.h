@@ -26,8 +26,9 @@ class OfflineIAPManager : public Manager {
   void Init() override {}
   void OnUpdate(float) override {}
 
-  // Binds to the scope (the storage service is dropped when it is disposed), takes the storage service (searching up the scope chain) and reads the
-  // record, or makes a new one when none is stored or it cannot be read.
+  // Binds to the scope, takes the storage service (searching up the scope chain; dropped when the
+  // scope is disposed) and reads the record, or makes a new one when none is stored or it cannot
+  // be read.
   void InitManager(Vosk::ILifeScope* lifeScope);
   // The assistant is owned.
   bool IsNoAssistantId(OfflineRoleType id) const;
