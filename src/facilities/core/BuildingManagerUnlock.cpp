@@ -31,6 +31,7 @@
 namespace Marovia {
 
 void BuildingManager::UnlockBuildings(int32_t floorId) {
+  if (scope_.Gone("UnlockBuildings")) return;
   if (body_) (void)body_->tasks().Run(UnlockBuildingsAsync(floorId));
 }
 

@@ -94,6 +94,7 @@ void BuildingManager::BuildEmployeeManagementRows() {
 }
 
 void BuildingManager::RefreshEmployeeManagementInfo(bool isOpenUI) {
+  if (scope_.Gone("RefreshEmployeeManagementInfo")) return;
   if (!_employeeManagementBuilt) BuildEmployeeManagementRows();
   const int32_t shipLv = saveModel_ ? saveModel_->GetLv() : 0;
   for (auto& [floorId, fDetail] : EmployeeManagementDetailDic) {

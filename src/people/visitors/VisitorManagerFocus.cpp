@@ -49,7 +49,7 @@ namespace Marovia {
 engine::MonoBehaviour* VisitorManager::RoutineHost() const {
   if (scope_)
     if (auto* mono = scope_->Get<Vosk::LifetimeMonoUtility>(true)) return mono;
-  return body_;
+  return body_.Get();
 }
 
 void VisitorManager::ShowHud(bool show) const {
@@ -119,6 +119,7 @@ void VisitorManager::ReplenishSpecialVisitorAnim(bool playFocus) {
 }
 
 Visitor* VisitorManager::ReplenishRichMan() {
+  if (scope_.Gone("ReplenishRichMan")) return nullptr;
   if (_sailingManager && _sailingManager->IsAtPort()) return nullptr;
   Visitor* v = PopReplenishVisitor(mc::RoleType::Tuhao, false);
   if (!v) return nullptr;
@@ -162,6 +163,7 @@ engine::Routine VisitorManager::EndRichManFollow() {
 }
 
 void VisitorManager::FocusActivityVisitor(int32_t activityId, std::function<void()> action) {
+  if (scope_.Gone("FocusActivityVisitor")) return;
   Visitor* target = nullptr;
   if (_activityCarouselManager) {
     if (auto data = _activityCarouselManager->GetActivityDetailSaveData(static_cast<mc::ActivityId>(activityId)))

@@ -42,6 +42,7 @@ namespace Marovia {
 // ---- offline earnings ----
 
 void VisitorManager::CalcOfflineRevenue() {
+  if (scope_.Gone("CalcOfflineRevenue")) return;
   if (!_userManager || _userManager->OfflineMinutes < 5) return;
   if (_sailingManager) _sailingManager->ResetOfflineInfo();
   const int32_t capacity = MaroviaManager::I().GetTotalCapacity();
