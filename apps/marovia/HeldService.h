@@ -1,10 +1,12 @@
 #pragma once
-// A service of the game scope that a report asks for every frame, resolved once and held with the
-// scope it came from: resolved again only when that scope is gone (a restart builds a new one) or
-// the service was not there yet. A scope outlives what it resolves, so the held pointer is good
-// while the held scope reads alive.
-#include "engine/core/Ref.h"
+// A service of the game scope that a report asks for every frame, resolved once and held with a
+// binding to the scope it came from: dropped when that scope is disposed (a restart builds a new
+// one, looked up at the next call) and resolved again while it was not there yet.
+#include <string>
+
+#include "framework/scope/ILifeScope.h"
 #include "framework/scope/LifetimeScopeHelper.h"
+#include "framework/scope/ScopeBinding.h"
 #include "game/scope/MaroviaLifetimeScope.h"
 
 namespace runner {
@@ -12,24 +14,28 @@ namespace runner {
 template <class T, bool FindInParent = false>
 class HeldService {
  public:
+  HeldService() = default;
+  HeldService(const HeldService&) = delete;
+  HeldService& operator=(const HeldService&) = delete;
+
   T* Get() {
     if (!scope_) {
       service_ = nullptr;
-      scope_ = engine::Ref<Marovia::MaroviaLifetimeScope>(
-          Vosk::LifetimeScopeHelper::GetLifeScope<Marovia::MaroviaLifetimeScope>());
-      if (!scope_) return nullptr;
+      Vosk::ILifeScope* game = Vosk::LifetimeScopeHelper::GetLifeScope<Marovia::MaroviaLifetimeScope>();
+      if (!game) return nullptr;
+      scope_.Bind(game, [this] { service_ = nullptr; });
     }
     if (!service_) service_ = scope_->template Get<T>(FindInParent);
     return service_;
   }
   // The scope the service comes from, null while there is none.
-  Marovia::MaroviaLifetimeScope* Scope() {
+  Vosk::ILifeScope* Scope() {
     Get();
     return scope_.Get();
   }
 
  private:
-  engine::Ref<Marovia::MaroviaLifetimeScope> scope_;
+  Vosk::ScopeBinding scope_{"runner report"};
   T* service_ = nullptr;
 };
 
