@@ -5,6 +5,7 @@
 
 #include "common/bridges/BriselBilling.h"
 #include "data/assets/AssetsManager.h"
+#include "data/assets/OfferTables.h"
 #include "data/save/MaroviaSaveModel.h"
 #include "engine/core/Debug.h"
 #include "framework/scope/ILifeScope.h"
@@ -113,7 +114,7 @@ bool StoreIAPManager::OnPurchaseConfirmed(const std::string& productId, const st
   if (!grantedOrders_.insert(orderId.empty() ? productId : orderId).second) return false;
   auto* assets = ThisScope ? ThisScope->Get<AssetsManager>(false) : nullptr;
   auto* save = ThisScope ? ThisScope->Get<MaroviaSaveModel>(false) : nullptr;
-  if (assets && save && assets->gift_boatman.ContainsKey(productId)) {
+  if (assets && save && assets->Offers().gift_boatman.ContainsKey(productId)) {
     save->AddBuildEngineer();
     if (auto* pop = ThisScope->Get<BuyEngineerUIExecutor>(false)) pop->Invoke(BuyEngineerPanel::HidePanel, {});
   }

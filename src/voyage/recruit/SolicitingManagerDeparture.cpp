@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "data/records/ProfileRecords.h"
+#include "data/records/VisitorRecords.h"
 #include "data/save/MaroviaSaveModel.h"
 #include "events/EventManager.h"
 #include "people/visitors/Visitor.h"
