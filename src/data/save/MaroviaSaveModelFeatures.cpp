@@ -12,6 +12,7 @@
 #include "data/assets/AssetsManager.h"
 #include "data/assets/MergeTables.h"
 #include "data/records/ActivitySaveRecords.h"
+#include "data/records/BuildingRecords.h"
 #include "data/records/CounterRecords.h"
 #include "data/records/FeatureRecords.h"
 #include "data/records/ProfileRecords.h"

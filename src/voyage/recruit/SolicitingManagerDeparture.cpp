@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "common/records/ConfigRows.h"
+#include "data/records/FeatureRecords.h"
 #include "data/records/ProfileRecords.h"
 #include "data/records/VisitorRecords.h"
 #include "data/save/MaroviaSaveModel.h"
