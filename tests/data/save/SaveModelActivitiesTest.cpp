@@ -11,6 +11,7 @@
 
 #include "data/assets/ActivityTables.h"
 #include "data/records/ActivitySaveRecords.h"
+#include "data/records/BuildingRecords.h"
 #include "data/records/ProfileRecords.h"
 #include "data/save/SaveModelFeaturesWorld.h"
 
