@@ -9,6 +9,7 @@
 #include "common/ads/ADManager.h"
 #include "data/assets/OfferTables.h"
 #include "data/config/records/OfferConfigRecords.h"
+#include "data/records/ProfileRecords.h"
 #include "data/settings/GlobalSettings.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
