@@ -4,6 +4,8 @@
 #include "data/assets/GeneralTables.h"
 #include "engine/core/Debug.h"
 #include "online/cloudsave/RemoteGameSavingManager.h"
+#include "support/doubles/EventManagerSpy.h"
+#include "support/doubles/TrackManagerSpy.h"
 
 namespace voyagetest {
 
@@ -36,7 +38,7 @@ RecordingBuildPanel::~RecordingBuildPanel() = default;
 
 namespace {
 
-class RecordingEvents : public EventManager {
+class RecordingEvents : public testsupport::EventManagerSpy {
   SYS_TYPE(RecordingEvents, "Test.RecordingEvents", EventManager)
  public:
   explicit RecordingEvents(Calls& calls) : calls_(calls) {}
@@ -52,7 +54,7 @@ class RecordingEvents : public EventManager {
   Calls& calls_;
 };
 
-class RecordingTrack : public TrackManager {
+class RecordingTrack : public testsupport::TrackManagerSpy {
   SYS_TYPE(RecordingTrack, "Test.RecordingTrack", TrackManager)
  public:
   explicit RecordingTrack(Calls& calls) : calls_(calls) {}

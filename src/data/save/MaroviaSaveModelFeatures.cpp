@@ -22,6 +22,7 @@
 #include "facilities/core/Building.h"
 #include "facilities/core/BuildingManager.h"
 #include "framework/scope/ILifeScope.h"
+#include "framework/scope/Send.h"
 #include "online/notification/NotificationManager.h"
 #include "online/OnlineParamManager.h"
 #include "online/track/TrackManager.h"
@@ -35,10 +36,6 @@
 namespace Marovia {
 
 namespace mc = MaroviaCommon;
-
-void MaroviaSaveModel::SendHud(int32_t msg, sys::Args args) {
-  if (mainUIExecutor_) mainUIExecutor_->Invoke(msg, std::move(args));
-}
 
 // ---- packs, cleared areas, attribution keys, port buildings ----
 
@@ -126,7 +123,7 @@ bool MaroviaSaveModel::ShopADTimeStamp(const Vosk::DateTimeEx& dateTimeEx) {
   if (ShopAdData->IsSameDay(given)) return false;
   ShopAdData->dateTimeEx = std::make_shared<Vosk::DateTimeEx>(given);
   ShopAdData->ClearDailyCounts();
-  SendHud(static_cast<int32_t>(MainPanelMsg::RefreshStoreTagTigs));
+  Send(mainUIExecutor_, MainPanelMsg::RefreshStoreTagTigs);
   SaveShopADDate();
   BuildingMergeClear();
   return true;
@@ -138,7 +135,7 @@ void MaroviaSaveModel::SetADTime() {
   ShopAdData->CoinAdCount = 0;
   ShopAdData->DiamondAdCount = 0;
   ShopAdData->EmpCerFreeCount = 0;
-  SendHud(static_cast<int32_t>(MainPanelMsg::RefreshStoreTagTigs));
+  Send(mainUIExecutor_, MainPanelMsg::RefreshStoreTagTigs);
   SaveShopADDate();
   BuildingMergeClear();
 }
@@ -287,7 +284,7 @@ void MaroviaSaveModel::ClearBuildingActivityPropData(int32_t bId) {
   if (!building || !building->Data) return;
   building->Data->ClearPropData();
   if (bId == ForedeckId)
-    SendHud(static_cast<int32_t>(MainPanelMsg::RefreshActivityUI), sys::MakeArgs(building->Data->MergePropNum));
+    Send(mainUIExecutor_, MainPanelMsg::RefreshActivityUI, building->Data->MergePropNum);
   SaveBuildingData(building->Data, false);
 }
 

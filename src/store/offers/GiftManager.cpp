@@ -8,6 +8,7 @@
 #include "data/assets/OfferTables.h"
 #include "engine/core/Debug.h"
 #include "framework/scope/ILifeScope.h"
+#include "framework/scope/Send.h"
 #include "framework/storage/StorageSystem.h"
 #include "runtime/json/JsonConvert.h"
 #include "runtime/math/Math.h"
@@ -52,7 +53,7 @@ void GiftManager::SaveStartSavingGiftData() {
 
 void GiftManager::RefreshSavingDiamond() {
   if (auto* hud = scope_ ? scope_->Get<MainUIExecutor>(false) : nullptr)
-    hud->Invoke(static_cast<int32_t>(MainPanelMsg::RefreshSavingDiamond), {});
+    Send(hud, MainPanelMsg::RefreshSavingDiamond);
 }
 
 void GiftManager::InitSavingGift() {
