@@ -60,6 +60,8 @@ void TrackManager::AdjustUserEvent_CN(const std::string&) {}
 void TrackManager::JigsawPuzzlePassTheLevelTrack(int32_t) {}
 void TrackManager::OpenMergeTrack(int32_t, const std::string&, const std::string&) {}
 
+void TrackManager::MergeTrackEvent(int32_t, int32_t, const std::string&) {}
+
 void TrackManager::UnlockBuilding(Building* building) {
   if (building) unlockedBuildings.push_back(building->bId);
 }

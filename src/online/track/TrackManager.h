@@ -54,6 +54,8 @@ class TrackManager : public PendingExecutor, public virtual Vosk::IUpdate {
   // A passed jigsaw round and an opened merge board; nothing is sent yet.
   virtual void JigsawPuzzlePassTheLevelTrack(int32_t round);
   virtual void OpenMergeTrack(int32_t id, const std::string& key, const std::string& value);
+  // A merge board reached a level for the first time (key "build_merge", later rounds "build_merge2").
+  virtual void MergeTrackEvent(int32_t bId, int32_t lv, const std::string& key);
   // A special event ended without being completed; the ids are kept until the events are sent.
   virtual void SpecialEventIncomplete(int32_t eventId) { incompleteEvents.push_back(eventId); }
   std::vector<int32_t> incompleteEvents;

@@ -15,8 +15,8 @@
 #include "engine/core/GameObject.h"
 #include "facilities/core/Building.h"
 #include "facilities/core/BuildingManager.h"
-#include "merge/BuildingMergeLoadingExecutor.h"
 #include "merge/BuildingMergeUIExecutor.h"
+#include "support/doubles/BuildingMergeLoadingSpy.h"
 
 namespace savetest {
 namespace {
@@ -46,7 +46,7 @@ class MergeSetTest : public SaveModelTest {
     sys::Singleton<BuildingManager>::Replace(buildings);
     moreServices = [this](SaveScope& s) {
       s.Register(board).As<Vosk::IExecutor>();
-      s.Register(loading).As<Vosk::IExecutor>();
+      s.Register<BuildingMergeLoadingExecutor>(loading).As<Vosk::IExecutor>();
     };
     Boot();
   }
@@ -81,7 +81,7 @@ class MergeSetTest : public SaveModelTest {
 
   Placed* buildings_ = nullptr;
   std::shared_ptr<BuildingMergeUIExecutor> board = std::make_shared<BuildingMergeUIExecutor>();
-  std::shared_ptr<BuildingMergeLoadingExecutor> loading = std::make_shared<BuildingMergeLoadingExecutor>();
+  std::shared_ptr<testdoubles::BuildingMergeLoadingSpy> loading = std::make_shared<testdoubles::BuildingMergeLoadingSpy>();
 };
 
 TEST_F(MergeSetTest, AnEntryWaitsForItsSetThenOpensTheBoardAndClosesThePanel) {
