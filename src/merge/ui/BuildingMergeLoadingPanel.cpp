@@ -39,7 +39,7 @@ void BuildingMergeLoadingPanel::UpdatePanel() {
 void BuildingMergeLoadingPanel::Show(const sys::Args& args) {
   UIPanel::Show(args);
   isTweenEnd = true;
-  if (engine::SkeletonGraphic* sk = mergeSk.Get()) sk->gameObject()->SetActive(true);
+  if (engine::skeleton::SkeletonGraphic* sk = mergeSk.Get()) sk->gameObject()->SetActive(true);
   StopRoll();
   engine::Ref<BuildingMergeLoadingPanel> self(this);
   _tweener = TweenTools::ToiL(1, 99, 0.5f, [self](int32_t value, bool) {

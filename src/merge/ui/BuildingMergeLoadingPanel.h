@@ -12,11 +12,13 @@
 namespace engine {
 class GameObject;
 class RectTransform;
-class SkeletonGraphic;
 class Text;
 class Transform;
 template <class T>
 class FieldList;
+namespace skeleton {
+class SkeletonGraphic;
+}
 }  // namespace engine
 
 namespace Marovia {
@@ -41,7 +43,7 @@ class BuildingMergeLoadingPanel : public Vosk::UIPanel {
   engine::Ref<engine::Text> progressText;
   // The dots are the children of this node, in child order.
   engine::Ref<engine::Transform> points;
-  engine::Ref<engine::SkeletonGraphic> mergeSk;
+  engine::Ref<engine::skeleton::SkeletonGraphic> mergeSk;
 
   static void DeclareFields(engine::FieldList<BuildingMergeLoadingPanel>& f);
 
