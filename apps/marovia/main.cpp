@@ -15,6 +15,7 @@
 #include "ReportKindCoins.h"
 #include "ReportBuildPanel.h"
 #include "ReportStaff.h"
+#include "ReportMerge.h"
 #include "ReportRent.h"
 #include "ReportLowerHold.h"
 #include "RunnerOptions.h"
@@ -560,6 +561,7 @@ int main(int argc, char** argv) {
   runner::RentReport rentReport;
   runner::PortsReport portsReport;
   runner::LowerHoldReport lowerHoldReport;
+  runner::MergeReport mergeReport;
   runner::LaunchGame();
 
   const float frame = static_cast<float>(1.0 / options->fps);
@@ -591,6 +593,7 @@ int main(int argc, char** argv) {
     rentReport.Poll();
     portsReport.Poll();
     lowerHoldReport.Poll();
+    mergeReport.Poll();
     if (sceneFailure.empty()) sceneFailure = SceneFailure();
   }
 
