@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <any>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,6 +20,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/input/PointerEventData.h"
+#include "common/widgets/TutorialHandCtrl.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -33,6 +36,7 @@
 #include "ui/hud/common/OutputTextCtrl.h"
 #include "support/BundledTemplate.h"
 #include "support/doubles/MergeSpies.h"
+#include "tutorial/TutorialManager.h"
 
 namespace mergetest {
 namespace {
@@ -65,6 +69,7 @@ class MergeBoardTest : public savetest::SaveModelTest {
       s.Register<CloseMergeUIExecutor>(leave).As<Vosk::IExecutor>();
       s.Register<TrackManager>(track).As<Vosk::IExecutor>();
       s.Register(shortage).As<Vosk::IExecutor>();
+      s.Register(tutorial).As<Vosk::IExecutor>();
       s.Register(manager).As<Vosk::IExecutor, Vosk::IUpdate>();
     };
     Boot();
@@ -194,6 +199,7 @@ class MergeBoardTest : public savetest::SaveModelTest {
   std::shared_ptr<testdoubles::LeaveWarningSpy> leave = std::make_shared<testdoubles::LeaveWarningSpy>();
   std::shared_ptr<testdoubles::MergeTrackSpy> track = std::make_shared<testdoubles::MergeTrackSpy>();
   std::shared_ptr<MergeNotEnoughExecutor> shortage = std::make_shared<MergeNotEnoughExecutor>();
+  std::shared_ptr<TutorialManager> tutorial = std::make_shared<TutorialManager>();
   std::shared_ptr<BuildingMergeManager> manager = std::make_shared<BuildingMergeManager>();
   std::unique_ptr<engine::Template> tpl;
   engine::GameObject* root = nullptr;
@@ -458,6 +464,61 @@ TEST_F(MergeBoardTest, TheFirstVisitShowsTheRulesOnce) {
   EXPECT_FALSE(Record().isFistEnterPanel);
   Open();
   EXPECT_FALSE(panel->RuleImageBtn->gameObject()->activeSelf());
+}
+
+TEST_F(MergeBoardTest, TheBackKeyClosesTheBoardOnlyOutsideATutorialAndIsNeverPassedOn) {
+  Open();
+  tutorial->CurMode = mc::TutMode::ActivityMerge;
+  EXPECT_TRUE(relay->Escape());
+  EXPECT_EQ(relay->Count(BuildingMergeMsg::HidePanel), 0);
+  tutorial->CurMode = mc::TutMode::None;
+  EXPECT_TRUE(relay->Escape());
+  EXPECT_EQ(relay->Count(BuildingMergeMsg::HidePanel), 1);
+}
+
+TEST_F(MergeBoardTest, ThePanelHandsEachMessageToItsView) {
+  using Msg = BuildingMergeMsg;
+  auto send = [this](Msg msg, const sys::Args& args = {}) { panel->Invoke(static_cast<int32_t>(msg), args); };
+  const struct {
+    const char* name;
+    std::function<void()> act;
+    std::function<bool()> seen;
+  } cases[] = {
+      {"RefreshDesContent names the item", [&] { send(Msg::RefreshDesContent, sys::MakeArgs(Put(0, 2))); },
+       [&] { return panel->desContent->Selected() == At(0); }},
+      {"RefreshSelectTran clears the bar", [&] { send(Msg::RefreshSelectTran); }, [&] { return !panel->desContent->Selected(); }},
+      {"StopMergeCD keeps the hint off", [&] {
+         send(Msg::StopMergeCD);
+         Run(4.0f);
+       }, [&] { return !board->tutorialHandCtrl->gameObject()->activeSelf(); }},
+      {"StartMergeCD shows the hand after the wait", [&] {
+         send(Msg::StartMergeCD);
+         Run(4.0f);
+       }, [&] { return board->tutorialHandCtrl->gameObject()->activeSelf(); }},
+      {"RefreshClickIndex makes the next output tap a selection", [&] { send(Msg::RefreshClickIndex); },
+       [&] { return board->clickIndex == 0; }},
+      {"TutMode6 shows its mask in every mode", [&] { send(Msg::TutMode6); },
+       [&] { return panel->tutModeMask6Btn->gameObject()->activeSelf(); }},
+      {"TutMode7 does nothing outside the tutorial", [&] { send(Msg::TutMode7); },
+       [&] { return !panel->tutModeMaskBtn->gameObject()->activeSelf(); }},
+      {"SaveMergeDropData rewrites the save from the slots", [&] {
+         Record().mergeDrop = {};
+         send(Msg::SaveMergeDropData, sys::MakeArgs(-1, false));
+       }, [&] { return Record().mergeDrop.ContainsKey(0); }},
+      {"ReturnChristmasSocksIcon answers the score icon", [] {},
+       [&] { return panel->InvokeReturn(static_cast<int32_t>(Msg::ReturnChristmasSocksIcon), {}).has_value(); }},
+      {"GetMergeTestInputFieldText reads an empty field as 1", [] {},
+       [&] {
+         const std::any n = panel->InvokeReturn(static_cast<int32_t>(Msg::GetMergeTestInputFieldText), {});
+         return std::any_cast<int32_t>(n) == 1;
+       }},
+  };
+  Open();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.act();
+    EXPECT_TRUE(c.seen());
+  }
 }
 
 }  // namespace
