@@ -17,6 +17,7 @@
 #include "facilities/core/BuildingManager.h"
 #include "merge/BuildingMergeUIExecutor.h"
 #include "support/doubles/BuildingMergeLoadingSpy.h"
+#include "support/doubles/MergeSpies.h"
 
 namespace savetest {
 namespace {
@@ -45,10 +46,21 @@ class MergeSetTest : public SaveModelTest {
     buildings_ = buildings.get();
     sys::Singleton<BuildingManager>::Replace(buildings);
     moreServices = [this](SaveScope& s) {
-      s.Register(board).As<Vosk::IExecutor>();
+      s.Register<BuildingMergeUIExecutor>(board).As<Vosk::IExecutor>();
       s.Register<BuildingMergeLoadingExecutor>(loading).As<Vosk::IExecutor>();
     };
     Boot();
+    // The boards' level rewards (level 2 over two item levels) and opening rows, as start-up reads them.
+    for (int32_t id : {101, 103}) {
+      MergeRewardConfig reward;
+      reward.BuildId = id;
+      reward.Infos.emplace_back();
+      reward.Infos.back().OrderId = 2;
+      Assets().MergeRewardConfigs.Set(id, std::make_shared<const MergeRewardConfig>(reward));
+      MergeOpenOrder order;
+      order.BuildId = id;
+      Assets().MergeOpenOrderConfigs.Set(id, std::make_shared<const MergeOpenOrder>(order));
+    }
   }
   AssetsManager& Assets() { return *scope->assets; }
   Building& Place(int32_t id, mc::BuildingType type) {
@@ -80,7 +92,7 @@ class MergeSetTest : public SaveModelTest {
   }
 
   Placed* buildings_ = nullptr;
-  std::shared_ptr<BuildingMergeUIExecutor> board = std::make_shared<BuildingMergeUIExecutor>();
+  std::shared_ptr<testdoubles::BoardMessageSpy> board = std::make_shared<testdoubles::BoardMessageSpy>();
   std::shared_ptr<testdoubles::BuildingMergeLoadingSpy> loading = std::make_shared<testdoubles::BuildingMergeLoadingSpy>();
 };
 
@@ -89,9 +101,9 @@ TEST_F(MergeSetTest, AnEntryWaitsForItsSetThenOpensTheBoardAndClosesThePanel) {
   Assets().EnterBuildingMerge(restaurant);
   EXPECT_EQ(loading->ShowCount(), 1);
   EXPECT_EQ(Assets().taskCount, 4);  // the type's item atlas is not held yet
-  Until([&] { return board->ShowCount() > 0; });
-  ASSERT_EQ(board->ShowCount(), 1);
-  EXPECT_EQ(sys::ArgAt<Building*>(board->LastArgs(), 0), &restaurant);
+  Until([&] { return board->shows > 0; });
+  ASSERT_EQ(board->shows, 1);
+  EXPECT_EQ(sys::ArgAt<Building*>(board->lastArgs, 0), &restaurant);
   EXPECT_EQ(Assets().completedCount, 4);
   EXPECT_EQ(loading->Closes(), 1);
   EXPECT_FLOAT_EQ(loading->Progress(), 1.0f);
@@ -105,11 +117,11 @@ TEST_F(MergeSetTest, AnEntryWaitsForItsSetThenOpensTheBoardAndClosesThePanel) {
   // Again while the type's atlas is held: three loads.
   Assets().EnterBuildingMerge(restaurant);
   EXPECT_EQ(Assets().taskCount, 3);
-  Until([&] { return board->ShowCount() > 1; });
-  EXPECT_EQ(board->ShowCount(), 2);
+  Until([&] { return board->shows > 1; });
+  EXPECT_EQ(board->shows, 2);
   EXPECT_EQ(loading->Closes(), 2);
   Frames(10);
-  EXPECT_EQ(board->ShowCount(), 2);  // never twice for one entry
+  EXPECT_EQ(board->shows, 2);  // never twice for one entry
 }
 
 TEST_F(MergeSetTest, OnlyTheLatestEntryCountsAndOpens) {
@@ -117,26 +129,47 @@ TEST_F(MergeSetTest, OnlyTheLatestEntryCountsAndOpens) {
   Building& cinema = Place(103, mc::BuildingType::Cinema);
   Assets().EnterBuildingMerge(restaurant);
   Assets().EnterBuildingMerge(cinema);  // before the first entry's loads are in
-  Until([&] { return board->ShowCount() > 0; });
+  Until([&] { return board->shows > 0; });
   Frames(10);
-  ASSERT_EQ(board->ShowCount(), 1);
-  EXPECT_EQ(sys::ArgAt<Building*>(board->LastArgs(), 0), &cinema);
+  ASSERT_EQ(board->shows, 1);
+  EXPECT_EQ(sys::ArgAt<Building*>(board->lastArgs, 0), &cinema);
   ASSERT_TRUE(Assets().MergeConfigInfo);
-  EXPECT_TRUE(Assets().MergeConfigInfo->ContainsKey(7));  // the cinema's items
-  EXPECT_FALSE(Assets().MergeConfigInfo->ContainsKey(1));
+  EXPECT_EQ(Assets().MergeConfigInfo->At(1).ItemName, "cinema_1");  // the cinema's items
   EXPECT_EQ(loading->Closes(), 1);
 }
 
-TEST_F(MergeSetTest, MissingTablesCountAsEmptySoTheBoardStillOpens) {
+TEST_F(MergeSetTest, MissingTablesCountAsEmptySoTheBoardIsRefused) {
   engine::Addressables::SetRootPath(Fixture("data/save").string());  // no merge files there
   Building& restaurant = Place(101, mc::BuildingType::Restaurant);
   Assets().EnterBuildingMerge(restaurant);
-  Until([&] { return board->ShowCount() > 0; });
-  EXPECT_EQ(board->ShowCount(), 1);
+  Until([&] { return loading->Closes() > 0; });
+  Frames(5);
+  EXPECT_EQ(board->shows, 0);  // a board without rows could never be played to its end
   EXPECT_EQ(loading->Closes(), 1);
   ASSERT_TRUE(Assets().MergeConfig);
   EXPECT_EQ(Assets().MergeConfig->Count(), 0u);
   EXPECT_TRUE(engine::Debug::CapturedContains("MergeConfig"));
+  EXPECT_TRUE(engine::Debug::CapturedContains("The merge board cannot open"));
+}
+
+// The merge-unlock test's scheme B reads every board table from its "_B" file.
+TEST_F(MergeSetTest, SchemeBEntersTheBoardFromTheBTables) {
+  class SchemeB : public AssetsManager {
+   public:
+    int32_t MergeUnlockType() const override { return 1; }
+  };
+  auto assets = std::make_shared<SchemeB>();
+  assets->SetLifeScope(scope.get());
+  assets->MergeRewardConfigs = Assets().MergeRewardConfigs;
+  assets->MergeOpenOrderConfigs = Assets().MergeOpenOrderConfigs;
+  Building& restaurant = Place(101, mc::BuildingType::Restaurant);
+  assets->EnterBuildingMerge(restaurant);
+  Until([&] { return board->shows > 0; });
+  ASSERT_EQ(board->shows, 1);
+  ASSERT_TRUE(assets->MergeConfigInfo);
+  EXPECT_EQ(assets->MergeConfigInfo->At(1).ItemName, "scheme_b_1");
+  EXPECT_EQ(assets->MergeExtraRewardInfo->At(1).GoodsValue, 30);
+  EXPECT_EQ(assets->MergeUnlockKeyInfo->Count(), 1u);  // key chains are read in scheme B only
 }
 
 TEST_F(MergeSetTest, TheTablesAreReadUpToTheOpenedBuildingsRow) {
@@ -199,7 +232,7 @@ TEST_F(MergeSetTest, BoxOptionsFollowTheItemsRewards) {
 TEST_F(MergeSetTest, ClosingTheBoardReleasesItsSet) {
   Building& restaurant = Place(101, mc::BuildingType::Restaurant);
   Assets().EnterBuildingMerge(restaurant);
-  Until([&] { return board->ShowCount() > 0; });
+  Until([&] { return board->shows > 0; });
   Assets().ReleaseBuildingMergeAsset(101);
   EXPECT_FALSE(Assets().MergeActivityAtlas);
   EXPECT_EQ(Assets().LoadMergeActivityAtlas("board_bg"), nullptr);
