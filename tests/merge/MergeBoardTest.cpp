@@ -166,8 +166,8 @@ class MergeBoardTest : public savetest::SaveModelTest {
     if (kind == Kind::NotMerge || kind == Kind::AdMerge)
       info.EndDateTimeEx = std::make_shared<Vosk::DateTimeEx>(TimeSystem::GetLocalTime().AddSeconds(30));
     MergeDrag* item = engine::Instantiate(board->mergeDrag.Get(), board->Slots()[static_cast<size_t>(slot)]->transform());
-    item->SetLifeScope(scope.get());
     item->gameObject()->SetActive(true);
+    item->SetLifeScope(scope.get());
     item->Init(nullptr, board->transform(), board->select.Get(), info);
     board->SetMergeDropData(-1, false);
     return item;

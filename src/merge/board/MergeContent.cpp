@@ -123,10 +123,10 @@ void MergeContent::InitMergeDrag() {
     if (!original) break;
     engine::Transform* parent = _mergeDrops[static_cast<size_t>(slot)]->transform();
     MergeDrag* item = engine::Instantiate(original, parent);
-    item->SetLifeScope(thisScope_);
     item->transform()->SetLocalPosition({0, 0, 0});
     item->transform()->SetLocalScale({1, 1, 1});
     item->gameObject()->SetActive(true);
+    item->SetLifeScope(thisScope_);  // after its wake-up, which takes the scope of its type
     item->Init(const_cast<engine::RectTransform*>(rect), BoardNode(), select.Get(), info);
   }
   Send(static_cast<int32_t>(Msg::RefreshSelectTran));
@@ -200,10 +200,10 @@ void MergeContent::OutputBtnClick() {
   if (!original) return;
   engine::Transform* slotNode = _mergeDrops[static_cast<size_t>(slot)]->transform();
   MergeDrag* item = engine::Instantiate(original, slotNode);
-  item->SetLifeScope(thisScope_);
   if (engine::Image* icon = mergIcon.Get()) item->transform()->SetPosition(icon->transform()->position());
   item->transform()->SetLocalScale({1, 1, 1});
   item->gameObject()->SetActive(true);
+  item->SetLifeScope(thisScope_);
   MergeDragInfo info;
   info.mergeLv = mergeId;
   info.MergeDragState = Kind::Merge;
@@ -293,10 +293,10 @@ MergeDrag* MergeContent::InstantiateDrag(MergeDrag* mergeItem, engine::Transform
   MergeDrag* original = mergeDrag.Get();
   if (!original || !parentTran) return nullptr;
   MergeDrag* item = engine::Instantiate(original, parentTran);
-  item->SetLifeScope(thisScope_);  // the board's items belong where the board does
   if (mergeItem) item->transform()->SetPosition(mergeItem->transform()->position());
   item->transform()->SetLocalScale({1, 1, 1});
   item->gameObject()->SetActive(true);
+  item->SetLifeScope(thisScope_);  // the board's items belong where the board does
   return item;
 }
 
