@@ -17,7 +17,7 @@
 #include "support/BundledTemplate.h"
 #include "support/WorldTest.h"
 
-namespace mergetest {
+namespace mergeloadingtest {
 namespace {
 
 using namespace Marovia;
@@ -78,4 +78,4 @@ TEST_F(MergeLoadingPanelTest, TheDotsReadNoneOneTwoAStepEveryThreeTenthsOfASecon
 }
 
 }  // namespace
-}  // namespace mergetest
+}  // namespace mergeloadingtest

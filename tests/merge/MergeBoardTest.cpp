@@ -38,7 +38,7 @@
 #include "support/doubles/MergeSpies.h"
 #include "tutorial/TutorialManager.h"
 
-namespace mergetest {
+namespace mergeboardtest {
 namespace {
 
 using namespace Marovia;
@@ -522,4 +522,4 @@ TEST_F(MergeBoardTest, ThePanelHandsEachMessageToItsView) {
 }
 
 }  // namespace
-}  // namespace mergetest
+}  // namespace mergeboardtest

@@ -13,7 +13,7 @@
 #include "runtime/json/JsonConvert.h"
 #include "support/WorldTest.h"
 
-namespace mergetest {
+namespace mergetabletest {
 namespace {
 
 using namespace Marovia;
@@ -119,4 +119,4 @@ TEST_F(MergeTableCheckTest, EveryBundledBoardOpensInBothSchemes) {
 }
 
 }  // namespace
-}  // namespace mergetest
+}  // namespace mergetabletest
