@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "common/records/MergeRecords.h"
+#include "data/config/records/BuildingConfigRecords.h"
 #include "data/config/records/StaffConfigRecords.h"
 #include "data/records/BuildingRecords.h"
 #include "data/save/SaveModelFixture.h"
@@ -62,6 +63,7 @@ class MergeManagerTest : public savetest::SaveModelTest {
       s.Register<BuildingMergeUIExecutor>(board).As<Vosk::IExecutor>();
       s.Register<CloseMergeUIExecutor>(leave).As<Vosk::IExecutor>();
       s.Register<TrackManager>(track).As<Vosk::IExecutor>();
+      manager = std::make_shared<BuildingMergeManager>();  // one per run of the game, as the scope makes it
       s.Register(manager).As<Vosk::IExecutor, Vosk::IUpdate>();
     };
     Boot();
@@ -86,6 +88,14 @@ class MergeManagerTest : public savetest::SaveModelTest {
     b->Data->Id = id;
     b->Data->Type = mc::BuildingType::Pub;
     if (fullStaff) Staff(*b);
+    // The building manager finds buildings by their table row.
+    if (!scope->assets->BuildingInfoDic.ContainsKey(id)) {
+      BuildingConfig row;
+      row.Id = id;
+      row.BType = mc::BuildingType::Pub;
+      scope->assets->BuildingInfoDic.Add(id, std::make_shared<const BuildingConfig>(row));
+    }
+    buildings_->Init(nullptr, scope.get(), nullptr);
     buildings_->placed.push_back(b);
     return *b;
   }

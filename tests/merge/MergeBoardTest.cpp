@@ -70,6 +70,7 @@ class MergeBoardTest : public savetest::SaveModelTest {
       s.Register<TrackManager>(track).As<Vosk::IExecutor>();
       s.Register(shortage).As<Vosk::IExecutor>();
       s.Register(tutorial).As<Vosk::IExecutor>();
+      manager = std::make_shared<BuildingMergeManager>();  // one per run of the game, as the scope makes it
       s.Register(manager).As<Vosk::IExecutor, Vosk::IUpdate>();
     };
     Boot();
@@ -421,6 +422,7 @@ TEST_F(MergeBoardTest, WhatAMergeDropsFollowsTheChancesAndTheCaps) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
+    Close();  // closing releases the open board's rows
     Record().mergeDrop = {};
     Tables(c.chances, 2);
     Open();

@@ -48,7 +48,7 @@ class MergePlay : public PlayTest {
 // The board opens behind the loading panel with the pub's energy, pauses the game, and each
 // output tap turns one unit of energy into a level-1 item in the next free slot.
 TEST_F(MergePlay, ThePubsBoardOpensAndItsOutputMakesItems) {
-  Start("leisure-open");
+  Start("merge-pub");
   OpenPubBoard();
   EXPECT_FALSE(PanelOpen("BuildingMergeLoadingPanel"));
   EXPECT_FALSE(PanelOpen("DiyPanel"));
@@ -72,7 +72,7 @@ TEST_F(MergePlay, ThePubsBoardOpensAndItsOutputMakesItems) {
 // Dragging one level-1 item onto the other merges them; level 2 is new, so its reward becomes
 // claimable and the merged item goes to the level rewards. Reopened, the board is as it was left.
 TEST_F(MergePlay, TwoEqualItemsDraggedTogetherMergeAndTheBoardIsKept) {
-  Start("leisure-open");
+  Start("merge-pub");
   OpenPubBoard();
   TapWhenShown("outputBtn");
   TapWhenShown("outputBtn");
@@ -100,7 +100,7 @@ TEST_F(MergePlay, TwoEqualItemsDraggedTogetherMergeAndTheBoardIsKept) {
 
 // The back key closes the board outside a tutorial.
 TEST_F(MergePlay, TheBackKeyLeavesTheBoard) {
-  Start("leisure-open");
+  Start("merge-pub");
   OpenPubBoard();
   Back();
   EXPECT_TRUE(RunUntil([&] { return !PanelOpen("BuildingMergePanel"); }, 5.0));

@@ -301,7 +301,7 @@ void MergeDrag::SelectAnima() {
   frame->SetLocalPosition({0, 0, 0});
   frame->SetLocalScale({1, 1, 1});
   frame->gameObject()->SetActive(true);
-  engine::Tweens::Kill(frame);
+  engine::TweenKill(frame);
   selectSeq_ = engine::Tweens::Sequence();
   selectSeq_->Append(engine::TweenScale(frame, 0.9f, 0.05f));
   selectSeq_->Append(engine::TweenScale(frame, 1.1f, 0.05f));

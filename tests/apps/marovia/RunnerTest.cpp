@@ -266,7 +266,7 @@ TEST_F(RunnerTest, FixtureScriptsCloseThePanelsTheyOpen) {
   };
   for (const Case& c : {Case{"staff-hire", "staff-hire.script", "raised to level 2"},
                         Case{"level-up-short", "level-up.script", "levelled up"},
-                        Case{"leisure-open", "merge.script", "merge: board closed"}}) {
+                        Case{"merge-pub", "merge.script", "merge: board closed"}}) {
     SCOPED_TRACE(c.script);
     const RunResult r = Runner({"--assets", Assets(), "--data-dir", SaveCopy(c.save), "--script", Script(c.script)});
     ASSERT_EQ(r.status, 0) << r.out << r.err;
@@ -285,7 +285,7 @@ TEST_F(RunnerTest, FixtureScriptsCloseThePanelsTheyOpen) {
 // The pub's board opens with its energy, each output tap spends one on a level-1 item in the next
 // free slot, and the next run opens the board with the items where they were left.
 TEST_F(RunnerTest, TheMergeBoardKeepsItsItemsBetweenRuns) {
-  const std::string data = SaveCopy("leisure-open");
+  const std::string data = SaveCopy("merge-pub");
   const RunResult first = Runner({"--assets", Assets(), "--data-dir", data, "--script", Script("merge.script")});
   ASSERT_EQ(first.status, 0) << first.out << first.err;
   const auto opened = Lines(first.out, "merge: board 102009 (Pub) opened");
