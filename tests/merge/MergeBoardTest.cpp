@@ -81,6 +81,12 @@ class MergeBoardTest : public savetest::SaveModelTest {
     b->Data->Type = mc::BuildingType::Pub;
     buildings_->pub = b;
     pub_ = b;
+    Rows();
+  }
+
+  // The pub's level rewards (levels 2 to 4) and its rows with no drops, as a start-up and an
+  // entry read them.
+  void Rows() {
     MergeRewardConfig reward;
     reward.BuildId = kPub;
     for (int32_t level = 2; level <= 4; ++level) {
@@ -463,6 +469,7 @@ TEST_F(MergeBoardTest, TheFirstVisitShowsTheRulesOnce) {
   EXPECT_TRUE(board->isCurStep);
   Close();
   Boot();
+  Rows();
   EXPECT_FALSE(Record().isFistEnterPanel);
   Open();
   EXPECT_FALSE(panel->RuleImageBtn->gameObject()->activeSelf());

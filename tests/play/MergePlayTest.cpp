@@ -6,10 +6,14 @@
 #include "common/records/MergeRecords.h"
 #include "data/save/MaroviaSaveModel.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/input/UiTestDriver.h"
 #include "engine/ui/Text.h"
 #include "game/state/MaroviaManager.h"
+#include "merge/board/MergeContent.h"
+#include "merge/board/MergeDropController.h"
+#include "merge/ui/BuildingMergePanel.h"
 #include "play/PlayWorld.h"
 
 namespace play {
@@ -28,17 +32,25 @@ class MergePlay : public PlayTest {
     if (Shown("RuleImageBtn")) TapWhenShown("RuleImageBtn");
   }
   const Marovia::BuildingMergeInfo* Board() const { return Save().GetBuildingMergeInfo(kPub); }
-  std::string Energy() const {
-    engine::GameObject* num = engine::UiTestDriver::Find("outputBtn/num");
-    auto* text = num ? num->GetComponent<engine::Text>() : nullptr;
-    return text ? text->text() : std::string();
+  static Marovia::BuildingMergePanel* Panel() {
+    for (auto* p : engine::FindObjectsOfType<Marovia::BuildingMergePanel>())
+      if (p->gameObject()->activeInHierarchy()) return p;
+    return nullptr;
+  }
+  // The energy the output button shows.
+  static std::string Energy() {
+    Marovia::BuildingMergePanel* panel = Panel();
+    Marovia::MergeContent* board = panel ? panel->mergeContent.Get() : nullptr;
+    return board && board->outputNum ? board->outputNum->text() : std::string();
   }
   // The item shown in slot `slot`, if any.
   static engine::GameObject* ItemIn(int32_t slot) {
-    engine::GameObject* node = engine::UiTestDriver::Find("mergePos/slot" + std::to_string(slot));
-    if (!node) return nullptr;
-    for (int32_t i = 0; i < node->transform()->childCount(); ++i) {
-      engine::GameObject* child = node->transform()->GetChild(i)->gameObject();
+    Marovia::BuildingMergePanel* panel = Panel();
+    Marovia::MergeContent* board = panel ? panel->mergeContent.Get() : nullptr;
+    if (!board || slot >= static_cast<int32_t>(board->Slots().size())) return nullptr;
+    engine::Transform* node = board->Slots()[static_cast<size_t>(slot)]->transform();
+    for (int32_t i = 0; i < node->childCount(); ++i) {
+      engine::GameObject* child = node->GetChild(i)->gameObject();
       if (child->activeInHierarchy()) return child;
     }
     return nullptr;
