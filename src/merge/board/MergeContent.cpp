@@ -315,9 +315,8 @@ void MergeContent::DragSetParentAndAnima(MergeDrag* drag, const MergeDragInfo& m
   MergeDropController* target = _mergeDrops[static_cast<size_t>(slot)];
   target->isOccupied = true;
   target->flying = engine::Ref<MergeDrag>(drag);
-  SetMergeDropData(mergeId, false);
+  SetMergeDropData(mergeId, false);  // saves the boards with the reserved item
   FlyInto(drag, slot, true);
-  if (_buildingMergeManager) _buildingMergeManager->SaveBuildingMergeData();
 }
 
 void MergeContent::InstantiateResMerge(MergeDrag* mergeItem, const MergeConfigInfo& row) {
