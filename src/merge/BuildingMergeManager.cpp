@@ -12,10 +12,12 @@
 #include "facilities/core/Building.h"
 #include "facilities/core/BuildingManager.h"
 #include "framework/scope/ScopeService.h"
+#include "framework/scope/Send.h"
+#include "merge/MergeBoxRewardPanelMsg.h"
 #include "merge/BuildingMergeUIExecutor.h"
 #include "merge/CloseMergeUIExecutor.h"
 #include "merge/MergeBoxRewardUIExecutor.h"
-#include "merge/ui/BuildingMergeMsg.h"
+#include "merge/ui/BuildingMergePanelMsg.h"
 #include "online/track/TrackManager.h"
 #include "runtime/core/EnumNames.h"
 #include "runtime/core/Exceptions.h"
@@ -47,14 +49,6 @@ void BuildingMergeManager::Invoke(int32_t, const sys::Args&) {}
 
 std::any BuildingMergeManager::InvokeReturn(int32_t msgID, std::any, const sys::Args&) {
   throw sys::NotImplementedException("BuildingMergeManager has no message " + std::to_string(msgID));
-}
-
-void BuildingMergeManager::SendBoard(int32_t msg, const sys::Args& args) {
-  if (_activityUIExecutor) _activityUIExecutor->Invoke(msg, args);
-}
-
-void BuildingMergeManager::SendBox(int32_t msg) {
-  if (_mergeBoxRewardUIExecutor) _mergeBoxRewardUIExecutor->Invoke(msg, {});
 }
 
 void BuildingMergeManager::SetBuildingType(Building* _building) { building = engine::Ref<Building>(_building); }
@@ -100,8 +94,8 @@ void BuildingMergeManager::AddRewardID(int32_t id) {
 
 void BuildingMergeManager::PlayRewardAnima(int32_t id, engine::Transform* trans) {
   if (!IsPlayRewardAnima) return;
-  SendBoard(static_cast<int32_t>(BuildingMergeMsg::RefreshOutputSelect), sys::MakeArgs(id, true));
-  SendBoard(static_cast<int32_t>(BuildingMergeMsg::RefreshMergeRewardAnima), sys::MakeArgs(id, trans));
+  Vosk::Send(_activityUIExecutor, BuildingMergePanelMsg::RefreshOutputSelect, id, true);
+  Vosk::Send(_activityUIExecutor, BuildingMergePanelMsg::RefreshMergeRewardAnima, id, trans);
   IsPlayRewardAnima = false;
 }
 
@@ -148,13 +142,13 @@ void BuildingMergeManager::IsEndActivity() {
   if (BuildingMergeInfo->mergeRound == 1) {
     BuildingMergeInfo->isBuildingMergeEnd = true;
     BuildingMergeInfo->BuildingMergeState = State::Complete;
-    SendBoard(static_cast<int32_t>(BuildingMergeMsg::EndActivity));
+    Vosk::Send(_activityUIExecutor, BuildingMergePanelMsg::EndActivity);
     BuildingMergeInfo->NewMergeData();
     SaveBuildingMergeData();
     RefreshBuildMergeState();
     return;
   }
-  SendBoard(static_cast<int32_t>(BuildingMergeMsg::EndActivity));
+  Vosk::Send(_activityUIExecutor, BuildingMergePanelMsg::EndActivity);
   BuildingManager::I().RefreshAllMergeDisplayItem();
   BuildingMergeInfo->NewMergeData();
   SaveBuildingMergeData();
@@ -241,10 +235,10 @@ void BuildingMergeManager::SetVideoTime() {
   mergeCdTimer = 0.0f;
   isMergeVideoCD = true;
   mergeVideoCD = VideoCoolDown;
-  SendBoard(static_cast<int32_t>(BuildingMergeMsg::RefreshMergeVideoCDTime));
-  SendBoard(static_cast<int32_t>(BuildingMergeMsg::RefreshMergeVideoCDBtn));
-  SendBox(static_cast<int32_t>(MergeBoxRewardMsg::RefreshMergeVideoCDTime));
-  SendBox(static_cast<int32_t>(MergeBoxRewardMsg::RefreshMergeVideoCDBtn));
+  Vosk::Send(_activityUIExecutor, BuildingMergePanelMsg::RefreshMergeVideoCDTime);
+  Vosk::Send(_activityUIExecutor, BuildingMergePanelMsg::RefreshMergeVideoCDBtn);
+  Vosk::Send(_mergeBoxRewardUIExecutor, MergeBoxRewardPanelMsg::RefreshMergeVideoCDTime);
+  Vosk::Send(_mergeBoxRewardUIExecutor, MergeBoxRewardPanelMsg::RefreshMergeVideoCDBtn);
 }
 
 std::string BuildingMergeManager::MergeCd() const { return std::to_string(mergeVideoCD) + "s"; }
@@ -259,12 +253,12 @@ void BuildingMergeManager::Update(float deltaTime) {
   if (mergeCdTimer < 1.0f) return;
   mergeCdTimer = 0.0f;
   --mergeVideoCD;
-  SendBoard(static_cast<int32_t>(BuildingMergeMsg::RefreshMergeVideoCDTime));
-  SendBox(static_cast<int32_t>(MergeBoxRewardMsg::RefreshMergeVideoCDTime));
+  Vosk::Send(_activityUIExecutor, BuildingMergePanelMsg::RefreshMergeVideoCDTime);
+  Vosk::Send(_mergeBoxRewardUIExecutor, MergeBoxRewardPanelMsg::RefreshMergeVideoCDTime);
   if (mergeVideoCD < 1) {
     isMergeVideoCD = false;
-    SendBoard(static_cast<int32_t>(BuildingMergeMsg::RefreshMergeVideoCDBtn));
-    SendBox(static_cast<int32_t>(MergeBoxRewardMsg::RefreshMergeVideoCDBtn));
+    Vosk::Send(_activityUIExecutor, BuildingMergePanelMsg::RefreshMergeVideoCDBtn);
+    Vosk::Send(_mergeBoxRewardUIExecutor, MergeBoxRewardPanelMsg::RefreshMergeVideoCDBtn);
   }
 }
 

@@ -89,8 +89,6 @@ class BuildingMergeManager : public Vosk::AbstractExecutor, public virtual Vosk:
   float mergeCdTimer = 0.0f;
 
  private:
-  void SendBoard(int32_t msg, const sys::Args& args = {});
-  void SendBox(int32_t msg);
   bool EarlierBoardBlocks(int32_t bId) const;
 
   MaroviaSaveModel* _saveModel = nullptr;

@@ -12,7 +12,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "merge/ui/BuildingMergeLoadingPanel.h"
-#include "merge/ui/BuildingMergeMsg.h"
+#include "merge/BuildingMergeLoadingPanelMsg.h"
 #include "runtime/core/Args.h"
 #include "support/BundledTemplate.h"
 #include "support/WorldTest.h"
@@ -52,7 +52,7 @@ TEST_F(MergeLoadingPanelTest, TheBarRunsFromItsLeftEdgeToItsFullWidth) {
   } cases[] = {{0.0f, 70.0f, "0.00%"}, {0.5f, 358.5f, "50.00%"}, {1.0f, 647.0f, "100.00%"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
-    panel->Invoke(static_cast<int32_t>(BuildingMergeLoadingMsg::MSG_SetProcess), sys::MakeArgs(c.value));
+    panel->Invoke(static_cast<int32_t>(BuildingMergeLoadingPanelMsg::MSG_SetProcess), sys::MakeArgs(c.value));
     EXPECT_FLOAT_EQ(panel->progressBar->sizeDelta().x, c.width);
     EXPECT_EQ(panel->progressText->text(), c.text);
   }
@@ -62,7 +62,7 @@ TEST_F(MergeLoadingPanelTest, TheRollStopsShortOfTheEndAndHidingFillsIt) {
   panel->Show({});
   for (int i = 0; i < 60; ++i) engine::Engine::Step(0.02f);
   EXPECT_EQ(panel->progressText->text(), "99.00%");
-  panel->Invoke(static_cast<int32_t>(BuildingMergeLoadingMsg::HidePanel), {});
+  panel->Invoke(static_cast<int32_t>(BuildingMergeLoadingPanelMsg::HidePanel), {});
   EXPECT_EQ(panel->progressText->text(), "100.00%");
 }
 

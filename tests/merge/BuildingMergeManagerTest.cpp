@@ -16,7 +16,10 @@
 #include "facilities/core/Building.h"
 #include "facilities/core/BuildingManager.h"
 #include "merge/BuildingMergeManager.h"
+#include "merge/CloseMergeUIExecutor.h"
 #include "support/doubles/MergeSpies.h"
+#include "support/doubles/RecordingExecutor.h"
+#include "support/doubles/TrackManagerSpy.h"
 
 namespace mergetest {
 namespace {
@@ -24,7 +27,7 @@ namespace {
 using namespace Marovia;
 using State = mc::BuildingMergeState;
 using Reward = mc::MergeRewardState;
-using Msg = BuildingMergeMsg;
+using Msg = BuildingMergePanelMsg;
 
 GoodsInfo Level(int32_t orderId, int32_t buff) {
   GoodsInfo info;
@@ -129,8 +132,9 @@ class MergeManagerTest : public savetest::SaveModelTest {
   Placed* buildings_ = nullptr;
   EmployeeConfig noStaff_;
   std::shared_ptr<testdoubles::BoardMessageSpy> board = std::make_shared<testdoubles::BoardMessageSpy>();
-  std::shared_ptr<testdoubles::LeaveWarningSpy> leave = std::make_shared<testdoubles::LeaveWarningSpy>();
-  std::shared_ptr<testdoubles::MergeTrackSpy> track = std::make_shared<testdoubles::MergeTrackSpy>();
+  std::shared_ptr<testsupport::RecordingExecutor<CloseMergeUIExecutor>> leave =
+      std::make_shared<testsupport::RecordingExecutor<CloseMergeUIExecutor>>();
+  std::shared_ptr<testsupport::TrackManagerSpy> track = std::make_shared<testsupport::TrackManagerSpy>();
   std::shared_ptr<BuildingMergeManager> manager = std::make_shared<BuildingMergeManager>();
 };
 
@@ -154,9 +158,9 @@ TEST_F(MergeManagerTest, ALevelPaysOnceTheFirstTimeItIsMade) {
   EXPECT_EQ(record.rewardDic.At(3), Reward::Claimable);
   EXPECT_EQ(record.lv, 3);
   EXPECT_EQ(record.CollectBuff, 9);
-  ASSERT_EQ(track->events.size(), 1u);
-  EXPECT_EQ(track->events[0].key, "build_merge");
-  EXPECT_EQ(track->events[0].value, 3);
+  ASSERT_EQ(track->merges.size(), 1u);
+  EXPECT_EQ(track->merges[0].key, "build_merge");
+  EXPECT_EQ(track->merges[0].level, 3);
 
   manager->PlayRewardAnima(3, nullptr);
   EXPECT_FALSE(manager->IsPlayRewardAnima);
@@ -169,7 +173,7 @@ TEST_F(MergeManagerTest, ALevelPaysOnceTheFirstTimeItIsMade) {
   manager->AddRewardID(2);
   manager->PlayRewardAnima(2, nullptr);
   EXPECT_EQ(record.lv, 2);  // the level last made first
-  EXPECT_EQ(track->events.size(), 2u);
+  EXPECT_EQ(track->merges.size(), 2u);
   EXPECT_EQ(board->Count(Msg::RefreshMergeRewardAnima), 2);
   EXPECT_EQ(Saved(11).rewardDic.At(3), Reward::Claimable);
 }
@@ -178,8 +182,8 @@ TEST_F(MergeManagerTest, LaterRoundsReportTheirOwnKeyAndLevelsOutsideTheTableRea
   BuildingMergeInfo& record = Open(11);
   record.mergeRound = 2;
   manager->AddRewardID(2);
-  ASSERT_EQ(track->events.size(), 1u);
-  EXPECT_EQ(track->events[0].key, "build_merge2");
+  ASSERT_EQ(track->merges.size(), 1u);
+  EXPECT_EQ(track->merges[0].key, "build_merge2");
   EXPECT_EQ(manager->GetMergeRewardState(7), Reward::UnClaimable);
   EXPECT_EQ(manager->GetMergeRewardState(3), Reward::None);
 }
@@ -288,14 +292,16 @@ TEST_F(MergeManagerTest, ClaimingTheLastRewardWithCollectablesLeftAsksFirst) {
     record.mergeDrop = {};
     for (size_t i = 0; i < c.items.size(); ++i)
       record.mergeDrop.Set(static_cast<int32_t>(i), Item(1, c.items[i]));
-    leave->shows = 0;
+    const int32_t warnings = leave->ShowCount();
     int ran = 0;
     manager->ClaimableLastReward([&ran] { ++ran; });
-    EXPECT_EQ(leave->shows, c.warns ? 1 : 0);
+    EXPECT_EQ(leave->ShowCount() - warnings, c.warns ? 1 : 0);
     EXPECT_EQ(ran, c.warns ? 0 : 1);
     if (c.warns) {
-      ASSERT_TRUE(leave->confirm);
-      leave->confirm();
+      // The warning runs the claim on confirmation.
+      const auto confirm = sys::ArgAt<std::function<void()>>(leave->LastArgs(), 0);
+      ASSERT_TRUE(confirm);
+      confirm();
       EXPECT_EQ(ran, 1);
     }
   }

@@ -35,7 +35,10 @@
 #include "merge/ui/MergeBoardViews.h"
 #include "ui/hud/common/OutputTextCtrl.h"
 #include "support/BundledTemplate.h"
+#include "merge/CloseMergeUIExecutor.h"
 #include "support/doubles/MergeSpies.h"
+#include "support/doubles/RecordingExecutor.h"
+#include "support/doubles/TrackManagerSpy.h"
 #include "tutorial/TutorialManager.h"
 
 namespace mergeboardtest {
@@ -68,7 +71,7 @@ class MergeBoardTest : public savetest::SaveModelTest {
       s.Register<BuildingMergeUIExecutor>(relay).As<Vosk::IExecutor>();
       s.Register<CloseMergeUIExecutor>(leave).As<Vosk::IExecutor>();
       s.Register<TrackManager>(track).As<Vosk::IExecutor>();
-      s.Register(shortage).As<Vosk::IExecutor>();
+      s.Register<MergeNotEnoughExecutor>(shortage).As<Vosk::IExecutor>();
       s.Register(tutorial).As<Vosk::IExecutor>();
       manager = std::make_shared<BuildingMergeManager>();  // one per run of the game, as the scope makes it
       s.Register(manager).As<Vosk::IExecutor, Vosk::IUpdate>();
@@ -203,9 +206,11 @@ class MergeBoardTest : public savetest::SaveModelTest {
   Placed* buildings_ = nullptr;
   Building* pub_ = nullptr;
   std::shared_ptr<testdoubles::BoardRelay> relay = std::make_shared<testdoubles::BoardRelay>();
-  std::shared_ptr<testdoubles::LeaveWarningSpy> leave = std::make_shared<testdoubles::LeaveWarningSpy>();
-  std::shared_ptr<testdoubles::MergeTrackSpy> track = std::make_shared<testdoubles::MergeTrackSpy>();
-  std::shared_ptr<MergeNotEnoughExecutor> shortage = std::make_shared<MergeNotEnoughExecutor>();
+  std::shared_ptr<testsupport::RecordingExecutor<CloseMergeUIExecutor>> leave =
+      std::make_shared<testsupport::RecordingExecutor<CloseMergeUIExecutor>>();
+  std::shared_ptr<testsupport::TrackManagerSpy> track = std::make_shared<testsupport::TrackManagerSpy>();
+  std::shared_ptr<testsupport::RecordingExecutor<MergeNotEnoughExecutor>> shortage =
+      std::make_shared<testsupport::RecordingExecutor<MergeNotEnoughExecutor>>();
   std::shared_ptr<TutorialManager> tutorial = std::make_shared<TutorialManager>();
   std::shared_ptr<BuildingMergeManager> manager = std::make_shared<BuildingMergeManager>();
   std::unique_ptr<engine::Template> tpl;
@@ -479,14 +484,14 @@ TEST_F(MergeBoardTest, TheBackKeyClosesTheBoardOnlyOutsideATutorialAndIsNeverPas
   Open();
   tutorial->CurMode = mc::TutMode::ActivityMerge;
   EXPECT_TRUE(relay->Escape());
-  EXPECT_EQ(relay->Count(BuildingMergeMsg::HidePanel), 0);
+  EXPECT_EQ(relay->Count(BuildingMergePanelMsg::HidePanel), 0);
   tutorial->CurMode = mc::TutMode::None;
   EXPECT_TRUE(relay->Escape());
-  EXPECT_EQ(relay->Count(BuildingMergeMsg::HidePanel), 1);
+  EXPECT_EQ(relay->Count(BuildingMergePanelMsg::HidePanel), 1);
 }
 
 TEST_F(MergeBoardTest, ThePanelHandsEachMessageToItsView) {
-  using Msg = BuildingMergeMsg;
+  using Msg = BuildingMergePanelMsg;
   auto send = [this](Msg msg, const sys::Args& args = {}) { panel->Invoke(static_cast<int32_t>(msg), args); };
   const struct {
     const char* name;

@@ -13,8 +13,9 @@
 #include "facilities/core/Building.h"
 #include "facilities/core/BuildingManager.h"
 #include "framework/scope/ILifeScope.h"
+#include "framework/scope/Send.h"
+#include "merge/BuildingMergeLoadingPanelMsg.h"
 #include "merge/ui/BuildingMergeLoadingExecutor.h"
-#include "merge/ui/BuildingMergeMsg.h"
 #include "merge/BuildingMergeUIExecutor.h"
 #include "merge/model/MergeTableCheck.h"
 #include "runtime/core/EnumNames.h"
@@ -126,7 +127,7 @@ void AssetsManager::ReadMergeTable(const std::string& name, int32_t entry, int32
 void AssetsManager::BuildingMergeEndLoad(const std::function<void()>& action) {
   if (completedCount != taskCount) return;
   if (action) action();
-  if (_mergeLoadingExecutor) _mergeLoadingExecutor->Invoke(static_cast<int32_t>(BuildingMergeLoadingMsg::HidePanel), {});
+  Send(_mergeLoadingExecutor, BuildingMergeLoadingPanelMsg::HidePanel);
 }
 
 bool AssetsManager::ReadMergeConfig(const std::string& text, int32_t buildingId) {

@@ -22,13 +22,14 @@
 #include "engine/ui/Text.h"
 #include "facilities/core/BuildingManager.h"
 #include "framework/scope/ScopeService.h"
+#include "framework/scope/Send.h"
 #include "game/scope/MaroviaLifetimeScope.h"
 #include "merge/BuildingMergeManager.h"
 #include "merge/BuildingMergeUIExecutor.h"
 #include "merge/MergeNotEnoughExecutor.h"
 #include "merge/board/MergeDrag.h"
 #include "merge/board/MergeDropController.h"
-#include "merge/ui/BuildingMergeMsg.h"
+#include "merge/ui/BuildingMergePanelMsg.h"
 #include "runtime/core/Args.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/hud/common/HudText.h"
@@ -39,15 +40,11 @@ namespace Marovia {
 
 using Vosk::Service;
 using Kind = mc::MergeDragState;
-using Msg = BuildingMergeMsg;
+using Msg = BuildingMergePanelMsg;
 
 MergeContent::~MergeContent() = default;
 
 std::type_index MergeContent::LifeScopeType() const { return typeid(MaroviaLifetimeScope); }
-
-void MergeContent::Send(int32_t msg, const sys::Args& args) {
-  if (_mergeUI) _mergeUI->Invoke(msg, args);
-}
 
 BuildingMergeInfo* MergeContent::Board() const {
   return _buildingMergeManager ? _buildingMergeManager->BuildingMergeInfo : nullptr;
@@ -129,7 +126,7 @@ void MergeContent::InitMergeDrag() {
     item->SetLifeScope(thisScope_);  // after its wake-up, which takes the scope of its type
     item->Init(const_cast<engine::RectTransform*>(rect), BoardNode(), select.Get(), info);
   }
-  Send(static_cast<int32_t>(Msg::RefreshSelectTran));
+  Vosk::Send(_mergeUI, Msg::RefreshSelectTran);
   SetMergeDropData(-1, false);
 }
 
@@ -157,8 +154,8 @@ void MergeContent::RefreshOutputSelect() {
     frame->gameObject()->SetActive(true);
   }
   const int32_t energy = Board() ? Board()->mergeNum : 0;
-  Send(static_cast<int32_t>(Msg::ShowDesGetBtn), sys::MakeArgs(true, energy < 1));
-  Send(static_cast<int32_t>(Msg::RefreshDesOutputImage), sys::MakeArgs(mergeId));
+  Vosk::Send(_mergeUI, Msg::ShowDesGetBtn, true, energy < 1);
+  Vosk::Send(_mergeUI, Msg::RefreshDesOutputImage, mergeId);
 }
 
 int32_t MergeContent::FirstFreeSlot() const {
@@ -173,7 +170,7 @@ void MergeContent::OutputBtnClick() {
   BuildingMergeInfo* board = Board();
   if (!board) return;
   if (board->mergeNum < 1) {
-    Send(static_cast<int32_t>(Msg::ShowDesGetBtn), sys::MakeArgs(true, true));
+    Vosk::Send(_mergeUI, Msg::ShowDesGetBtn, true, true);
     if (auto* shortage = Service<MergeNotEnoughExecutor>(thisScope_)) shortage->Show({});
     return;
   }

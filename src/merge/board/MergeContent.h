@@ -98,7 +98,6 @@ class MergeContent : public Vosk::MonoBase {
   std::vector<int32_t> seatList, levelList;
 
  private:
-  void Send(int32_t msg, const sys::Args& args = {});
   ::Marovia::BuildingMergeInfo* Board() const;
   void Spawn(MergeDrag* mergeItem, MergeDragInfo info);
   void FlyInto(MergeDrag* drag, int32_t slot, bool showOnArrival);

@@ -26,11 +26,12 @@
 #include "engine/ui/Text.h"
 #include "facilities/core/BuildingManager.h"
 #include "framework/scope/ScopeService.h"
+#include "framework/scope/Send.h"
 #include "game/scope/MaroviaLifetimeScope.h"
 #include "merge/BuildingMergeManager.h"
 #include "merge/BuildingMergeUIExecutor.h"
 #include "merge/MergeBoxRewardUIExecutor.h"
-#include "merge/ui/BuildingMergeMsg.h"
+#include "merge/ui/BuildingMergePanelMsg.h"
 #include "runtime/core/Args.h"
 #include "runtime/text/Formatter.h"
 #include "seasonal/christmas/ChristmasActivityManager.h"
@@ -45,7 +46,7 @@ namespace Marovia {
 
 using Vosk::Service;
 using Kind = mc::MergeDragState;
-using Msg = BuildingMergeMsg;
+using Msg = BuildingMergePanelMsg;
 
 namespace {
 
@@ -56,10 +57,6 @@ bool IsSpecial(Kind kind) { return kind >= Kind::Money && kind <= Kind::MergeUnl
 MergeDrag::~MergeDrag() = default;
 
 std::type_index MergeDrag::LifeScopeType() const { return typeid(MaroviaLifetimeScope); }
-
-void MergeDrag::Send(int32_t msg, const sys::Args& args) {
-  if (_mergeUI) _mergeUI->Invoke(msg, args);
-}
 
 int32_t MergeDrag::SecondsLeft(const std::shared_ptr<Vosk::DateTimeEx>& end) const {
   if (!end) return 0;
@@ -175,7 +172,7 @@ int32_t MergeDrag::ChainLength() const {
 }
 
 void MergeDrag::OnClick() {
-  Send(static_cast<int32_t>(Msg::RefreshMoneyState), sys::MakeArgs(this));
+  Vosk::Send(_mergeUI, Msg::RefreshMoneyState, this);
   if (IsRemoved()) return;
   if (IsSpecial(mergeDragState)) {
     if (isDrag) return;
@@ -185,10 +182,10 @@ void MergeDrag::OnClick() {
     }
     resClickIndex = 1;
   }
-  Send(static_cast<int32_t>(Msg::StopMergeCD));
-  Send(static_cast<int32_t>(Msg::StartMergeCD));
-  Send(static_cast<int32_t>(Msg::RefreshDesContent), sys::MakeArgs(this));
-  Send(static_cast<int32_t>(Msg::RefreshClickIndex));
+  Vosk::Send(_mergeUI, Msg::StopMergeCD);
+  Vosk::Send(_mergeUI, Msg::StartMergeCD);
+  Vosk::Send(_mergeUI, Msg::RefreshDesContent, this);
+  Vosk::Send(_mergeUI, Msg::RefreshClickIndex);
   SelectAnima();
   SetTimeText();
 }
@@ -197,7 +194,7 @@ void MergeDrag::Collect() {
   auto* main = Service<MainUIExecutor>(thisScope_);
   auto hudIcon = [main](MainPanelQuery query) -> engine::Transform* {
     if (!main) return nullptr;
-    std::any icon = main->InvokeReturn(static_cast<int32_t>(query), std::any(), {});
+    std::any icon = Vosk::SendReturn(main, query);
     const TransformRef* ref = std::any_cast<TransformRef>(&icon);
     return ref ? ref->Get() : nullptr;
   };
@@ -210,8 +207,8 @@ void MergeDrag::Collect() {
           MergeDrag* d = self.Get();
           if (!d || d->IsRemoved()) return;
           d->Remove();
-          d->Send(static_cast<int32_t>(Msg::RefreshSelectTran));
-          d->Send(static_cast<int32_t>(Msg::SaveMergeDropData), sys::MakeArgs(-1, false));
+          Vosk::Send(d->_mergeUI, Msg::RefreshSelectTran);
+          Vosk::Send(d->_mergeUI, Msg::SaveMergeDropData, -1, false);
         };
         if (auto* box = Service<MergeBoxRewardUIExecutor>(thisScope_)) box->Show(sys::MakeArgs(this, removed));
       } else if (state == mc::MergeBoxState::Lock) {
@@ -265,7 +262,7 @@ void MergeDrag::Collect() {
         christmas->AddPoints(mergeDragInfo.ChristmasSocksInfo.ChristmasstockingReward);
       engine::Transform* target = nullptr;
       if (_mergeUI) {
-        std::any icon = _mergeUI->InvokeReturn(static_cast<int32_t>(Msg::ReturnChristmasSocksIcon), std::any(), {});
+        std::any icon = Vosk::SendReturn(_mergeUI, Msg::ReturnChristmasSocksIcon);
         if (const TransformRef* ref = std::any_cast<TransformRef>(&icon)) target = ref->Get();
       }
       PlayAdMoneyClick(mc::GoodsType::Socks, target);
@@ -283,8 +280,8 @@ void MergeDrag::PlayAdMoneyClick(mc::GoodsType goodsType, engine::Transform* ani
   if (auto* coins = Service<CoinAnimUIExecutor>(thisScope_); coins && animaTran)
     coins->Show({std::any(transform()->position()), std::any(TransformRef(animaTran)), sys::Box(goodsType)});
   Remove();
-  Send(static_cast<int32_t>(Msg::RefreshSelectTran));
-  Send(static_cast<int32_t>(Msg::SaveMergeDropData), sys::MakeArgs(-1, false));
+  Vosk::Send(_mergeUI, Msg::RefreshSelectTran);
+  Vosk::Send(_mergeUI, Msg::SaveMergeDropData, -1, false);
 }
 
 void MergeDrag::Remove() {
@@ -330,10 +327,10 @@ std::string MergeDrag::GetBoxTimeTextStr() const {
 
 void MergeDrag::SetTimeText() {
   if (mergeDragState == Kind::NotMerge) {
-    Send(static_cast<int32_t>(Msg::RefreshBubbleMergeTime), sys::MakeArgs(this));
+    Vosk::Send(_mergeUI, Msg::RefreshBubbleMergeTime, this);
     if (engine::Text* t = bubbleTime.Get()) t->SetText(MergeRemainingTimeStr());
   } else if (mergeDragState == Kind::AdMerge) {
-    Send(static_cast<int32_t>(Msg::RefreshMergeAdMoneyTime), sys::MakeArgs(this));
+    Vosk::Send(_mergeUI, Msg::RefreshMergeAdMoneyTime, this);
     if (engine::Text* t = bubbleTime.Get()) t->SetText(AdMoneyRemainingTimeStr());
   }
 }
@@ -392,10 +389,10 @@ void MergeDrag::OnBeginDrag(engine::PointerEventData& eventData) {
     if (auto* state = sk->AnimationState()) state->SetAnimation(0, animation, true);
   }
   if (auto* sk = hecheng.Get()) sk->gameObject()->SetActive(false);
-  Send(static_cast<int32_t>(Msg::StopMergeCD));
-  Send(static_cast<int32_t>(Msg::RefreshClickIndex));
-  Send(static_cast<int32_t>(Msg::RefreshDesContent), sys::MakeArgs(this));
-  Send(static_cast<int32_t>(Msg::RefreshMoneyState), sys::MakeArgs(this));
+  Vosk::Send(_mergeUI, Msg::StopMergeCD);
+  Vosk::Send(_mergeUI, Msg::RefreshClickIndex);
+  Vosk::Send(_mergeUI, Msg::RefreshDesContent, this);
+  Vosk::Send(_mergeUI, Msg::RefreshMoneyState, this);
   beginDragTranParent = engine::Ref<engine::Transform>(transform()->parent());
   transform()->SetParent(dragParent.Get(), true);
   SelectAnima();
@@ -425,7 +422,7 @@ void MergeDrag::OnEndDrag(engine::PointerEventData& eventData) {
   if (engine::CanvasGroup* g = canvasGroup.Get()) g->SetBlocksRaycasts(true);
   if (auto* sk = tuowei.Get()) sk->gameObject()->SetActive(false);
   isDrag = false;
-  Send(static_cast<int32_t>(Msg::StartMergeCD));
+  Vosk::Send(_mergeUI, Msg::StartMergeCD);
   engine::GameObject* under = eventData.pointerCurrentRaycast.gameObject.Get();
   if (!under || under->tag() != dragSlot) PutItem(lastSlot.Get());
   if (transform()->parent() == dragParent.Get()) PutItem(beginDragTranParent.Get());
@@ -438,9 +435,9 @@ void MergeDrag::PutItem(engine::Transform* slot) {
   transform()->SetLocalPosition({0, 0, 0});
   if (engine::CanvasGroup* g = canvasGroup.Get()) g->SetBlocksRaycasts(true);
   SelectAnima();
-  Send(static_cast<int32_t>(Msg::SaveMergeDropData), sys::MakeArgs(mergeId, false));
-  Send(static_cast<int32_t>(Msg::StartMergeCD));
-  Send(static_cast<int32_t>(Msg::RefreshDesContent), sys::MakeArgs(this));
+  Vosk::Send(_mergeUI, Msg::SaveMergeDropData, mergeId, false);
+  Vosk::Send(_mergeUI, Msg::StartMergeCD);
+  Vosk::Send(_mergeUI, Msg::RefreshDesContent, this);
 }
 
 void MergeDrag::SwapWith(MergeDrag& other) {
@@ -470,7 +467,7 @@ void MergeDrag::OnDrop(engine::PointerEventData& eventData) {
       engine::Ref<MergeDrag> self(this);
       engine::Tweens::Sequence()->AppendInterval(0.1f)->AppendCallback([self] {
         if (MergeDrag* t = self.Get())
-          t->Send(static_cast<int32_t>(Msg::ShowMergeMaxTip), sys::MakeArgs(static_cast<engine::RectTransform*>(t->transform())));
+          Vosk::Send(t->_mergeUI, Msg::ShowMergeMaxTip, static_cast<engine::RectTransform*>(t->transform()));
       });
       return;
     }
@@ -486,10 +483,10 @@ void MergeDrag::OnDrop(engine::PointerEventData& eventData) {
     PutItem(lastSlot.Get());
     auto* tutorial = Service<TutorialManager>(thisScope_);
     if (tutorial && tutorial->CurMode == mc::TutMode::ActivityMerge) tutorial->ActivityMerge5();
-    Send(static_cast<int32_t>(Msg::HideTutModeMask));
-    Send(static_cast<int32_t>(Msg::InstantiateBubbleMerge), sys::MakeArgs(this));
+    Vosk::Send(_mergeUI, Msg::HideTutModeMask);
+    Vosk::Send(_mergeUI, Msg::InstantiateBubbleMerge, this);
     if (_buildingMergeManager && _buildingMergeManager->IsPlayRewardAnima)
-      Send(static_cast<int32_t>(Msg::SaveMergeDropData), sys::MakeArgs(level, true));
+      Vosk::Send(_mergeUI, Msg::SaveMergeDropData, level, true);
     if (level == maxLv) {
       if (auto* sk = baokai.Get()) sk->gameObject()->SetActive(false);
       PlayEffect(hecheng.Get(), hecheng_anima, false);
@@ -513,7 +510,7 @@ void MergeDrag::OnDrop(engine::PointerEventData& eventData) {
       engine::Ref<MergeDrag> self(this);
       engine::Tweens::Sequence()->AppendInterval(0.1f)->AppendCallback([self] {
         if (MergeDrag* t = self.Get())
-          t->Send(static_cast<int32_t>(Msg::ShowMergeMaxTip), sys::MakeArgs(static_cast<engine::RectTransform*>(t->transform())));
+          Vosk::Send(t->_mergeUI, Msg::ShowMergeMaxTip, static_cast<engine::RectTransform*>(t->transform()));
       });
       return;
     }
@@ -526,8 +523,8 @@ void MergeDrag::OnDrop(engine::PointerEventData& eventData) {
     if (mergeDragState == Kind::Box) SetPicture(pic_merge_item_box_1, mergeIcon ? mergeIcon->transform()->localScale().x : 1.0f);
     d->Remove();
     PutItem(lastSlot.Get());
-    Send(static_cast<int32_t>(Msg::HideTutModeMask));
-    Send(static_cast<int32_t>(Msg::SaveMergeDropData), sys::MakeArgs(level, false));
+    Vosk::Send(_mergeUI, Msg::HideTutModeMask);
+    Vosk::Send(_mergeUI, Msg::SaveMergeDropData, level, false);
     if (level == length) {
       PlayEffect(hecheng.Get(), hecheng_anima, false);
     } else {
@@ -560,8 +557,8 @@ void MergeDrag::Pulse(engine::Transform* target, engine::SequencePtr& seq) {
 
 void MergeDrag::Expire() {
   Remove();
-  Send(static_cast<int32_t>(Msg::RefreshSelectTran));
-  Send(static_cast<int32_t>(Msg::SaveMergeDropData), sys::MakeArgs(-1, false));
+  Vosk::Send(_mergeUI, Msg::RefreshSelectTran);
+  Vosk::Send(_mergeUI, Msg::SaveMergeDropData, -1, false);
 }
 
 void MergeDrag::Update() {
@@ -630,10 +627,10 @@ void MergeDrag::StartBoxCdTime() {
   mergeDragInfo.MergeBoxUnlockInfo.BoxState = mc::MergeBoxState::Cd;
   mergeDragInfo.MergeBoxUnlockInfo.UnlockEndDateTimeEx =
       std::make_shared<Vosk::DateTimeEx>(TimeSystem::GetLocalTime().AddSeconds(mergeDragInfo.BoxRewardInfo.BoxCountdown));
-  Send(static_cast<int32_t>(Msg::SaveMergeDropData), sys::MakeArgs(-1, false));
+  Vosk::Send(_mergeUI, Msg::SaveMergeDropData, -1, false);
   RefreshBoxMergeCon();
-  Send(static_cast<int32_t>(Msg::RefreshCountdownText), sys::MakeArgs(this));
-  Send(static_cast<int32_t>(Msg::RefreshMergeBoxState), sys::MakeArgs(this, false));
+  Vosk::Send(_mergeUI, Msg::RefreshCountdownText, this);
+  Vosk::Send(_mergeUI, Msg::RefreshMergeBoxState, this, false);
 }
 
 void MergeDrag::SetBoxTimeText() {
@@ -644,13 +641,13 @@ void MergeDrag::SetBoxTimeText() {
     boxEndTime = 0;
     mergeDragInfo.MergeBoxUnlockInfo.UnlockEndDateTimeEx = std::make_shared<Vosk::DateTimeEx>(TimeSystem::GetLocalTime());
     mergeDragInfo.MergeBoxUnlockInfo.BoxState = mc::MergeBoxState::Unlock;
-    Send(static_cast<int32_t>(Msg::SaveMergeDropData), sys::MakeArgs(-1, false));
-    Send(static_cast<int32_t>(Msg::RefreshMergeBoxState), sys::MakeArgs(this, false));
+    Vosk::Send(_mergeUI, Msg::SaveMergeDropData, -1, false);
+    Vosk::Send(_mergeUI, Msg::RefreshMergeBoxState, this, false);
   }
   const int32_t total = mergeDragInfo.BoxRewardInfo.BoxCountdown;
   if (engine::Image* c = countdown.Get(); c && total > 0)
     c->SetFillAmount(1.0f - static_cast<float>(boxEndTime) / static_cast<float>(total));
-  Send(static_cast<int32_t>(Msg::ShowBoxTimeText), sys::MakeArgs(this));
+  Vosk::Send(_mergeUI, Msg::ShowBoxTimeText, this);
 }
 
 void MergeDrag::RefreshBoxMergeCon() {

@@ -120,7 +120,6 @@ class MergeDrag : public Vosk::MonoBase,
   bool isBoxEndTime = false;
 
  private:
-  void Send(int32_t msg, const sys::Args& args = {});
   void Collect();
   void Expire();
   void PlayEffect(engine::skeleton::SkeletonGraphic* sk, const char* name, bool loop);

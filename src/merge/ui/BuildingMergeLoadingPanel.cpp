@@ -10,7 +10,7 @@
 #include "engine/ui/Text.h"
 #include "framework/ui/UISystem.h"
 #include "merge/ui/BuildingMergeLoadingExecutor.h"
-#include "merge/ui/BuildingMergeMsg.h"
+#include "merge/BuildingMergeLoadingPanelMsg.h"
 #include "runtime/core/Args.h"
 #include "runtime/text/Formatter.h"
 #include "ui/hud/UICommon.h"
@@ -20,9 +20,9 @@ namespace Marovia {
 BuildingMergeLoadingPanel::~BuildingMergeLoadingPanel() { StopRoll(); }
 
 void BuildingMergeLoadingPanel::Invoke(int32_t msgID, const sys::Args& args) {
-  switch (static_cast<BuildingMergeLoadingMsg>(msgID)) {
-    case BuildingMergeLoadingMsg::MSG_SetProcess: SetProcess(sys::ArgAt<float>(args, 0)); break;
-    case BuildingMergeLoadingMsg::HidePanel:
+  switch (static_cast<BuildingMergeLoadingPanelMsg>(msgID)) {
+    case BuildingMergeLoadingPanelMsg::MSG_SetProcess: SetProcess(sys::ArgAt<float>(args, 0)); break;
+    case BuildingMergeLoadingPanelMsg::HidePanel:
       StopRoll();
       SetProcess(1.0f);
       if (uiSystem && Executor) uiSystem->HidePanel(Executor, true, true);

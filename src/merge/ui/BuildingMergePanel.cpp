@@ -26,12 +26,13 @@
 #include "facilities/core/Building.h"
 #include "facilities/core/BuildingManager.h"
 #include "framework/scope/ScopeService.h"
+#include "framework/scope/Send.h"
 #include "framework/ui/UISystem.h"
 #include "merge/BuildingMergeManager.h"
 #include "merge/BuildingMergeUIExecutor.h"
 #include "merge/board/MergeContent.h"
 #include "merge/board/MergeDrag.h"
-#include "merge/ui/BuildingMergeMsg.h"
+#include "merge/ui/BuildingMergePanelMsg.h"
 #include "merge/ui/MergeBoardViews.h"
 #include "runtime/core/Args.h"
 #include "seasonal/christmas/ChristmasActivityManager.h"
@@ -45,7 +46,7 @@
 namespace Marovia {
 
 using Vosk::Service;
-using Msg = BuildingMergeMsg;
+using Msg = BuildingMergePanelMsg;
 using Kind = mc::MergeDragState;
 
 BuildingMergePanel::~BuildingMergePanel() = default;
@@ -152,7 +153,7 @@ void BuildingMergePanel::BindButtons() {
   });
   bind(tutModeMask6Btn.Get(), [](BuildingMergePanel& p) {
     if (p.tutModeMask6Btn) p.tutModeMask6Btn->gameObject()->SetActive(false);
-    p.Invoke(static_cast<int32_t>(Msg::TutMode7), {});
+    Vosk::Send(&p, Msg::TutMode7);
   });
   bind(christmasScoreCon.Get(), [](BuildingMergePanel& p) { p.ShowTrophyDesView(); });
   bind(goChristmasBtn.Get(), [](BuildingMergePanel& p) {
@@ -397,7 +398,7 @@ void BuildingMergePanel::OnHide() {
   _seq.reset();
   BuildingMergeInfo* record = _buildingMerge ? _buildingMerge->BuildingMergeInfo : nullptr;
   if (_assetsManager && record) _assetsManager->ReleaseBuildingMergeAsset(record->BId);
-  if (auto* diy = Service<DiyUIExecutor>(ThisScope)) diy->Invoke(static_cast<int32_t>(DiyUIMsg::RefreshMergeTagTip), {});
+  Vosk::Send(Service<DiyUIExecutor>(ThisScope), DiyUIMsg::RefreshMergeTagTip);
   PopupCamera::Pause(ThisScope, false, Owner());
   PopupCamera::ResumeGame(Owner());
   if (auto* ads = Service<ADManager>(ThisScope)) ads->ShowInterstitial("int_leavemerge");
@@ -442,7 +443,7 @@ BuildingMergeUIExecutor::~BuildingMergeUIExecutor() = default;
 const sys::TypeInfo& BuildingMergeUIExecutor::PanelType() const { return sys::TypeOf<BuildingMergePanel>(); }
 
 bool BuildingMergeUIExecutor::Escape() {
-  if (!PopupCamera::TutorialRuns(ThisScope())) Invoke(static_cast<int32_t>(BuildingMergeMsg::HidePanel), {});
+  if (!TutorialManager::Runs(ThisScope())) Vosk::Send(this, BuildingMergePanelMsg::HidePanel);
   return true;
 }
 

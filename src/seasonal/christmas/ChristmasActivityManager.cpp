@@ -1,8 +1,9 @@
 #include "seasonal/christmas/ChristmasActivityManager.h"
 
 #include "framework/scope/ScopeService.h"
+#include "framework/scope/Send.h"
 #include "merge/BuildingMergeUIExecutor.h"
-#include "merge/ui/BuildingMergeMsg.h"
+#include "merge/ui/BuildingMergePanelMsg.h"
 #include "ui/hud/common/HudText.h"
 
 namespace Marovia {
@@ -20,8 +21,7 @@ std::string ChristmasActivityManager::GetScoreIconName() const {
 void ChristmasActivityManager::AddPoints(int32_t points) {
   data_.Points += points;
   data_.WaitingForUploadPoints += points;
-  if (auto* board = Vosk::Service<BuildingMergeUIExecutor>(thisScope_))
-    board->Invoke(static_cast<int32_t>(BuildingMergeMsg::RefreshChristmasScore), {});
+  Vosk::Send(Vosk::Service<BuildingMergeUIExecutor>(thisScope_), BuildingMergePanelMsg::RefreshChristmasScore);
 }
 
 }  // namespace Marovia

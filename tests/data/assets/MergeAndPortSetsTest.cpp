@@ -17,7 +17,7 @@
 #include "facilities/core/BuildingManager.h"
 #include "merge/BuildingMergeUIExecutor.h"
 #include "support/doubles/BuildingMergeLoadingSpy.h"
-#include "support/doubles/MergeSpies.h"
+#include "support/doubles/RecordingExecutor.h"
 
 namespace savetest {
 namespace {
@@ -92,7 +92,8 @@ class MergeSetTest : public SaveModelTest {
   }
 
   Placed* buildings_ = nullptr;
-  std::shared_ptr<testdoubles::BoardMessageSpy> board = std::make_shared<testdoubles::BoardMessageSpy>();
+  std::shared_ptr<testsupport::RecordingExecutor<BuildingMergeUIExecutor>> board =
+      std::make_shared<testsupport::RecordingExecutor<BuildingMergeUIExecutor>>();
   std::shared_ptr<testdoubles::BuildingMergeLoadingSpy> loading = std::make_shared<testdoubles::BuildingMergeLoadingSpy>();
 };
 
@@ -101,9 +102,9 @@ TEST_F(MergeSetTest, AnEntryWaitsForItsSetThenOpensTheBoardAndClosesThePanel) {
   Assets().EnterBuildingMerge(restaurant);
   EXPECT_EQ(loading->ShowCount(), 1);
   EXPECT_EQ(Assets().taskCount, 4);  // the type's item atlas is not held yet
-  Until([&] { return board->shows > 0; });
-  ASSERT_EQ(board->shows, 1);
-  EXPECT_EQ(sys::ArgAt<Building*>(board->lastArgs, 0), &restaurant);
+  Until([&] { return board->ShowCount() > 0; });
+  ASSERT_EQ(board->ShowCount(), 1);
+  EXPECT_EQ(sys::ArgAt<Building*>(board->LastArgs(), 0), &restaurant);
   EXPECT_EQ(Assets().completedCount, 4);
   EXPECT_EQ(loading->Closes(), 1);
   EXPECT_FLOAT_EQ(loading->Progress(), 1.0f);
@@ -117,11 +118,11 @@ TEST_F(MergeSetTest, AnEntryWaitsForItsSetThenOpensTheBoardAndClosesThePanel) {
   // Again while the type's atlas is held: three loads.
   Assets().EnterBuildingMerge(restaurant);
   EXPECT_EQ(Assets().taskCount, 3);
-  Until([&] { return board->shows > 1; });
-  EXPECT_EQ(board->shows, 2);
+  Until([&] { return board->ShowCount() > 1; });
+  EXPECT_EQ(board->ShowCount(), 2);
   EXPECT_EQ(loading->Closes(), 2);
   Frames(10);
-  EXPECT_EQ(board->shows, 2);  // never twice for one entry
+  EXPECT_EQ(board->ShowCount(), 2);  // never twice for one entry
 }
 
 TEST_F(MergeSetTest, OnlyTheLatestEntryCountsAndOpens) {
@@ -129,10 +130,10 @@ TEST_F(MergeSetTest, OnlyTheLatestEntryCountsAndOpens) {
   Building& cinema = Place(103, mc::BuildingType::Cinema);
   Assets().EnterBuildingMerge(restaurant);
   Assets().EnterBuildingMerge(cinema);  // before the first entry's loads are in
-  Until([&] { return board->shows > 0; });
+  Until([&] { return board->ShowCount() > 0; });
   Frames(10);
-  ASSERT_EQ(board->shows, 1);
-  EXPECT_EQ(sys::ArgAt<Building*>(board->lastArgs, 0), &cinema);
+  ASSERT_EQ(board->ShowCount(), 1);
+  EXPECT_EQ(sys::ArgAt<Building*>(board->LastArgs(), 0), &cinema);
   ASSERT_TRUE(Assets().MergeConfigInfo);
   EXPECT_EQ(Assets().MergeConfigInfo->At(1).ItemName, "cinema_1");  // the cinema's items
   EXPECT_EQ(loading->Closes(), 1);
@@ -144,7 +145,7 @@ TEST_F(MergeSetTest, MissingTablesCountAsEmptySoTheBoardIsRefused) {
   Assets().EnterBuildingMerge(restaurant);
   Until([&] { return loading->Closes() > 0; });
   Frames(5);
-  EXPECT_EQ(board->shows, 0);  // a board without rows could never be played to its end
+  EXPECT_EQ(board->ShowCount(), 0);  // a board without rows could never be played to its end
   EXPECT_EQ(loading->Closes(), 1);
   ASSERT_TRUE(Assets().MergeConfig);
   EXPECT_EQ(Assets().MergeConfig->Count(), 0u);
@@ -164,8 +165,8 @@ TEST_F(MergeSetTest, SchemeBEntersTheBoardFromTheBTables) {
   assets->MergeOpenOrderConfigs = Assets().MergeOpenOrderConfigs;
   Building& restaurant = Place(101, mc::BuildingType::Restaurant);
   assets->EnterBuildingMerge(restaurant);
-  Until([&] { return board->shows > 0; });
-  ASSERT_EQ(board->shows, 1);
+  Until([&] { return board->ShowCount() > 0; });
+  ASSERT_EQ(board->ShowCount(), 1);
   ASSERT_TRUE(assets->MergeConfigInfo);
   EXPECT_EQ(assets->MergeConfigInfo->At(1).ItemName, "scheme_b_1");
   EXPECT_EQ(assets->MergeExtraRewardInfo->At(1).GoodsValue, 30);
@@ -232,7 +233,7 @@ TEST_F(MergeSetTest, BoxOptionsFollowTheItemsRewards) {
 TEST_F(MergeSetTest, ClosingTheBoardReleasesItsSet) {
   Building& restaurant = Place(101, mc::BuildingType::Restaurant);
   Assets().EnterBuildingMerge(restaurant);
-  Until([&] { return board->shows > 0; });
+  Until([&] { return board->ShowCount() > 0; });
   Assets().ReleaseBuildingMergeAsset(101);
   EXPECT_FALSE(Assets().MergeActivityAtlas);
   EXPECT_EQ(Assets().LoadMergeActivityAtlas("board_bg"), nullptr);

@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "merge/ui/BuildingMergeLoadingExecutor.h"
-#include "merge/ui/BuildingMergeMsg.h"
+#include "merge/BuildingMergeLoadingPanelMsg.h"
 #include "runtime/core/Args.h"
 
 namespace testdoubles {
@@ -13,7 +13,7 @@ class BuildingMergeLoadingSpy : public Marovia::BuildingMergeLoadingExecutor {
  public:
   void Show(const sys::Args&) override { ++shows; }
   void Invoke(int32_t msgID, const sys::Args& args) override {
-    using Msg = Marovia::BuildingMergeLoadingMsg;
+    using Msg = Marovia::BuildingMergeLoadingPanelMsg;
     if (msgID == static_cast<int32_t>(Msg::MSG_SetProcess)) {
       progress = sys::ArgAt<float>(args, 0);
     } else if (msgID == static_cast<int32_t>(Msg::HidePanel)) {

@@ -1,14 +1,14 @@
 #pragma once
-// Message ids of the merge board panel, the switchboard of the board: the board, its items, the
-// description bar, the level rewards column and the merge manager reach one another only through
-// these. The loading panel's and the box reward pop-up's ids sit beside them.
+// Messages the merge board panel takes through BuildingMergeUIExecutor::Invoke: the panel is the
+// switchboard of the board, so the board, its items, the description bar, the level rewards column
+// and the merge manager reach one another only through these. Ids not listed are ignored.
 #include <cstdint>
 
 #include "runtime/core/EnumNames.h"
 
 namespace Marovia {
 
-SYS_ENUM(BuildingMergeMsg, int32_t,
+SYS_ENUM(BuildingMergePanelMsg, int32_t,
   RefreshDesContent = 0,
   ShowRewardDetailPop = 1,
   RefreshMergeRewardAnima = 2,
@@ -40,12 +40,5 @@ SYS_ENUM(BuildingMergeMsg, int32_t,
   ReturnChristmasSocksIcon = 28,
   GetMergeTestInputFieldText = 29)
 
-SYS_ENUM(BuildingMergeLoadingMsg, int32_t,
-  MSG_SetProcess = 0,
-  HidePanel = 1)
-
-SYS_ENUM(MergeBoxRewardMsg, int32_t,
-  RefreshMergeVideoCDTime = 1,
-  RefreshMergeVideoCDBtn = 2)
 
 }  // namespace Marovia
