@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "common/records/MergeRecords.h"
+#include "data/assets/MergeTables.h"
 #include "data/records/BuildingRecords.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
@@ -67,7 +68,7 @@ struct World {
     AssetsManager& assets = world.Assets();
     std::vector<MergeRewardConfig> rewards;
     sys::FromJsonString(Config("MergeReward"), rewards);
-    for (const auto& r : rewards) assets.MergeRewardConfigs.Set(r.BuildId, std::make_shared<const MergeRewardConfig>(r));
+    for (const auto& r : rewards) assets.Merge().MergeRewardConfigs.Set(r.BuildId, std::make_shared<const MergeRewardConfig>(r));
     assets.ReadMergeConfig(Config("MergeConfig"), kPub);
     assets.ReadMergeExtraReward(Config("MergeExtraReward"), kPub);
     // Every other board full: each save writes them all.
@@ -121,7 +122,7 @@ void BM_MergeWithItsDropRollAndSaves(benchmark::State& state) {
     return;
   }
   // Advert coins, a resource item and a bubble drop after every merge.
-  for (auto& [level, row] : *w.world.Assets().MergeConfigInfo) {
+  for (auto& [level, row] : *w.world.Assets().Merge().MergeConfigInfo) {
     row.GoldOutputProbability = row.ItemProbability = row.OutputProbability = 100;
     row.BoxProbability = row.KeyProbability = row.ChristmasstockingProbability = 0;
   }

@@ -49,14 +49,15 @@ find_program(CCACHE_PROGRAM ccache)
 # A launcher given on the command line (scripts/compile-meter for measurement builds) wins. The
 # cache settings travel with the launcher, so a build started without scripts/env.sh (a bare
 # `cmake --build`, an editor) hashes the same way as scripts/test and CI: paths relative to the
-# checkout, and the sloppiness that lets units with a precompiled header be cached at all.
+# checkout, and the sloppiness that lets units with a precompiled header be cached at all. The
+# compiled headers themselves are never taken from the cache (cmake/ccache-launch says why).
 if(CCACHE_PROGRAM AND NOT CMAKE_CXX_COMPILER_LAUNCHER)
   set(CMAKE_CXX_COMPILER_LAUNCHER
     ${CMAKE_COMMAND} -E env
     CCACHE_BASEDIR=${CMAKE_SOURCE_DIR}
     CCACHE_NOHASHDIR=1
     CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
-    ${CCACHE_PROGRAM})
+    ${CMAKE_SOURCE_DIR}/cmake/ccache-launch ${CCACHE_PROGRAM})
 endif()
 
 # Heavy third-party headers, precompiled once for the libraries (marovia_runtime's, reused by the

@@ -5,6 +5,8 @@
 
 #include "common/records/MergeRecords.h"
 #include "data/assets/AssetsManager.h"
+#include "data/assets/MergeTables.h"
+#include "data/config/records/BuildingConfigRecords.h"
 #include "data/records/BuildingRecords.h"
 #include "data/save/MaroviaSaveModel.h"
 #include "engine/core/Debug.h"
@@ -57,7 +59,7 @@ void BuildingMergeManager::InitRewardConfig() {
   Building* b = building.Get();
   if (!b || !_saveModel || !_saveModel->BuildingMergeData || !_assetsManager) return;
   const int32_t id = b->bId;
-  const auto* row = _assetsManager->MergeRewardConfigs.Find(id);
+  const auto* row = _assetsManager->Merge().MergeRewardConfigs.Find(id);
   if (!row || !*row) throw std::out_of_range("The merge reward table has no row for building " + std::to_string(id));
   auto& boards = _saveModel->BuildingMergeData->BuildingMergeInfoDic;
   if (!boards.ContainsKey(id)) boards.Add(id, std::make_shared<::Marovia::BuildingMergeInfo>());
@@ -157,7 +159,7 @@ void BuildingMergeManager::IsEndActivity() {
 bool BuildingMergeManager::EarlierBoardBlocks(int32_t bId) const {
   if (!_assetsManager || !_saveModel || !_saveModel->BuildingMergeData) return false;
   const auto& boards = _saveModel->BuildingMergeData->BuildingMergeInfoDic;
-  for (int32_t before : _assetsManager->MergeOpenOrderBuilds) {
+  for (int32_t before : _assetsManager->Merge().MergeOpenOrderBuilds) {
     if (before == bId) return false;
     const auto* record = boards.Find(before);
     if (record && *record && (*record)->BuildingMergeState != State::Complete && (*record)->mergeRound == 1) return true;
@@ -191,8 +193,8 @@ int32_t BuildingMergeManager::NotKeyGetMergeBuildingID() {
 std::pair<int32_t, bool> BuildingMergeManager::GetMergeBuildingID() {
   if (const int32_t playable = NotKeyGetMergeBuildingID()) return {playable, false};
   if (!_assetsManager || !_saveModel || !_saveModel->BuildingMergeData) return {0, false};
-  for (int32_t bId : _assetsManager->MergeOpenOrderBuilds) {
-    const auto* row = _assetsManager->MergeOpenOrderConfigs.Find(bId);
+  for (int32_t bId : _assetsManager->Merge().MergeOpenOrderBuilds) {
+    const auto* row = _assetsManager->Merge().MergeOpenOrderConfigs.Find(bId);
     if (!row || !*row || !(*row)->DefaultUnlock) continue;
     const auto* record = _saveModel->BuildingMergeData->BuildingMergeInfoDic.Find(bId);
     if (!record || !*record) {

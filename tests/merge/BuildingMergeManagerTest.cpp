@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "common/records/MergeRecords.h"
+#include "data/assets/BuiltInTables.h"
+#include "data/assets/MergeTables.h"
 #include "data/config/records/BuildingConfigRecords.h"
 #include "data/config/records/StaffConfigRecords.h"
 #include "data/records/BuildingRecords.h"
@@ -75,12 +77,12 @@ class MergeManagerTest : public savetest::SaveModelTest {
       row.BuildId = id;
       row.MergeTitle = "title_" + std::to_string(id);
       row.Infos = {Level(2, 4), Level(3, 9)};
-      scope->assets->MergeRewardConfigs.Set(id, std::make_shared<const MergeRewardConfig>(row));
+      scope->assets->Merge().MergeRewardConfigs.Set(id, std::make_shared<const MergeRewardConfig>(row));
       MergeOpenOrder order;
       order.BuildId = id;
       order.DefaultUnlock = id == 11;
-      scope->assets->MergeOpenOrderConfigs.Set(id, std::make_shared<const MergeOpenOrder>(order));
-      scope->assets->MergeOpenOrderBuilds.push_back(id);
+      scope->assets->Merge().MergeOpenOrderConfigs.Set(id, std::make_shared<const MergeOpenOrder>(order));
+      scope->assets->Merge().MergeOpenOrderBuilds.push_back(id);
     }
   }
 
@@ -92,11 +94,11 @@ class MergeManagerTest : public savetest::SaveModelTest {
     b->Data->Type = mc::BuildingType::Pub;
     if (fullStaff) Staff(*b);
     // The building manager finds buildings by their table row.
-    if (!scope->assets->BuildingInfoDic.ContainsKey(id)) {
+    if (!scope->assets->BuiltIn().BuildingInfoDic.ContainsKey(id)) {
       BuildingConfig row;
       row.Id = id;
       row.BType = mc::BuildingType::Pub;
-      scope->assets->BuildingInfoDic.Add(id, std::make_shared<const BuildingConfig>(row));
+      scope->assets->BuiltIn().BuildingInfoDic.Add(id, std::make_shared<const BuildingConfig>(row));
     }
     buildings_->Init(nullptr, scope.get(), nullptr);
     buildings_->placed.push_back(b);

@@ -12,6 +12,7 @@
 
 #include "common/records/MergeRecords.h"
 #include "common/time/TimeSystem.h"
+#include "data/assets/MergeTables.h"
 #include "data/config/records/StaffConfigRecords.h"
 #include "data/records/BuildingRecords.h"
 #include "data/save/SaveModelFixture.h"
@@ -98,7 +99,7 @@ class MergeBoardTest : public savetest::SaveModelTest {
       info.CollectBuff = level;
       reward.Infos.push_back(info);
     }
-    scope->assets->MergeRewardConfigs.Set(kPub, std::make_shared<const MergeRewardConfig>(reward));
+    scope->assets->Merge().MergeRewardConfigs.Set(kPub, std::make_shared<const MergeRewardConfig>(reward));
     Tables({}, 2);
   }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "data/assets/AssetsManager.h"
+#include "data/assets/MergeTables.h"
 #include "engine/files/FileSystem.h"
 #include "merge/model/MergeTableCheck.h"
 #include "runtime/json/JsonConvert.h"
@@ -30,10 +31,10 @@ class MergeTableCheckTest : public testsupport::WorldTest {
       info.OrderId = level;
       reward.Infos.push_back(info);
     }
-    assets->MergeRewardConfigs.Set(5, std::make_shared<const MergeRewardConfig>(reward));
+    assets->Merge().MergeRewardConfigs.Set(5, std::make_shared<const MergeRewardConfig>(reward));
     MergeOpenOrder order;
     order.BuildId = 5;
-    assets->MergeOpenOrderConfigs.Set(5, std::make_shared<const MergeOpenOrder>(order));
+    assets->Merge().MergeOpenOrderConfigs.Set(5, std::make_shared<const MergeOpenOrder>(order));
     std::string items;
     for (int32_t level = 1; level <= 3; ++level)
       items += std::string(level > 1 ? "," : "") + "{\"ItemId\":" + std::to_string(level) +
@@ -50,14 +51,14 @@ class MergeTableCheckTest : public testsupport::WorldTest {
 TEST_F(MergeTableCheckTest, ABoardBreakingARuleIsNamedAndAValidOneIsNot) {
   using Row = std::shared_ptr<const MergeRewardConfig>;
   auto levels = [this](std::vector<int32_t> orderIds) {
-    MergeRewardConfig reward = *assets->MergeRewardConfigs.At(5);
+    MergeRewardConfig reward = *assets->Merge().MergeRewardConfigs.At(5);
     reward.Infos.clear();
     for (int32_t id : orderIds) {
       GoodsInfo info;
       info.OrderId = id;
       reward.Infos.push_back(info);
     }
-    assets->MergeRewardConfigs.Set(5, Row(std::make_shared<const MergeRewardConfig>(reward)));
+    assets->Merge().MergeRewardConfigs.Set(5, Row(std::make_shared<const MergeRewardConfig>(reward)));
   };
   const struct {
     const char* name;
@@ -65,17 +66,17 @@ TEST_F(MergeTableCheckTest, ABoardBreakingARuleIsNamedAndAValidOneIsNot) {
     const char* error;  // null: the board opens
   } cases[] = {
       {"valid", [] {}, nullptr},
-      {"no reward row", [this] { assets->MergeRewardConfigs.Remove(5); }, "no MergeReward row"},
-      {"no order row", [this] { assets->MergeOpenOrderConfigs.Remove(5); }, "no MergeOpenOrder row"},
+      {"no reward row", [this] { assets->Merge().MergeRewardConfigs.Remove(5); }, "no MergeReward row"},
+      {"no order row", [this] { assets->Merge().MergeOpenOrderConfigs.Remove(5); }, "no MergeOpenOrder row"},
       {"a reward for level 1", [&] { levels({1, 2, 3}); }, "OrderId 1 instead of 2"},
       {"levels out of order", [&] { levels({3, 2}); }, "OrderId 3 instead of 2"},
       {"a level missing", [&] { levels({2, 4}); }, "OrderId 4 instead of 3"},
-      {"an item row short", [this] { assets->MergeConfigInfo->Remove(3); }, "2 item rows for 3 levels"},
+      {"an item row short", [this] { assets->Merge().MergeConfigInfo->Remove(3); }, "2 item rows for 3 levels"},
       {"a box with nothing in it",
        [this] { assets->ReadMergeConfig("[{\"BuildId\":5,\"Infos\":[{\"ItemId\":1},{\"ItemId\":2},{\"ItemId\":3,\"BoxProbability\":5}]}]", 5); },
        "ItemId 3 drops boxes"},
-      {"a chain with a gap", [this] { assets->MergeDiamondRewardInfo->Remove(1); }, "diamond chain has no level 1"},
-      {"no board row", [this] { assets->MergeConfig->Remove(5); }, "no MergeConfig row"},
+      {"a chain with a gap", [this] { assets->Merge().MergeDiamondRewardInfo->Remove(1); }, "diamond chain has no level 1"},
+      {"no board row", [this] { assets->Merge().MergeConfig->Remove(5); }, "no MergeConfig row"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -105,13 +106,13 @@ TEST_F(MergeTableCheckTest, EveryBundledBoardOpensInBothSchemes) {
     for (const auto& reward : rewards) {
       SCOPED_TRACE(reward.BuildId);
       auto tables = std::make_shared<AssetsManager>();
-      for (const auto& r : rewards) tables->MergeRewardConfigs.Set(r.BuildId, std::make_shared<const MergeRewardConfig>(r));
-      for (const auto& o : orders) tables->MergeOpenOrderConfigs.Set(o.BuildId, std::make_shared<const MergeOpenOrder>(o));
+      for (const auto& r : rewards) tables->Merge().MergeRewardConfigs.Set(r.BuildId, std::make_shared<const MergeRewardConfig>(r));
+      for (const auto& o : orders) tables->Merge().MergeOpenOrderConfigs.Set(o.BuildId, std::make_shared<const MergeOpenOrder>(o));
       ASSERT_TRUE(tables->ReadMergeConfig(read("MergeConfig"), reward.BuildId));
       ASSERT_TRUE(tables->ReadMergeExtraReward(read("MergeExtraReward"), reward.BuildId));
       EXPECT_EQ(MergeTableCheck::BoardError(*tables, reward.BuildId), "");
-      EXPECT_GT(tables->MergeExtraRewardInfo->Count(), 0u);  // its own coin chain
-      EXPECT_GT(tables->MergeDiamondRewardInfo->Count(), 0u);  // the shared chains stand ahead of it
+      EXPECT_GT(tables->Merge().MergeExtraRewardInfo->Count(), 0u);  // its own coin chain
+      EXPECT_GT(tables->Merge().MergeDiamondRewardInfo->Count(), 0u);  // the shared chains stand ahead of it
     }
     for (const auto& o : orders) openByDefault += o.DefaultUnlock ? 1 : 0;
     EXPECT_GE(openByDefault, 1);

@@ -9,6 +9,7 @@
 #include "common/utils/Utils.h"
 #include "common/widgets/TutorialHandCtrl.h"
 #include "data/assets/AssetsManager.h"
+#include "data/assets/MergeTables.h"
 #include "data/save/MaroviaSaveModel.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
@@ -426,8 +427,8 @@ void MergeContent::MergeTimeCD() {
 void MergeContent::HintStep() {
   BuildingMergeInfo* board = Board();
   if (!board) return;
-  const int32_t maxLv = _assetsManager && _assetsManager->MergeConfigInfo
-                            ? static_cast<int32_t>(_assetsManager->MergeConfigInfo->Count())
+  const int32_t maxLv = _assetsManager && _assetsManager->Merge().MergeConfigInfo
+                            ? static_cast<int32_t>(_assetsManager->Merge().MergeConfigInfo->Count())
                             : 0;
   seatList.clear();
   levelList.clear();
@@ -515,8 +516,8 @@ void MergeContent::StartTutMode() {
   tutModeIndex = 0;
   if (!_tutorialManager || !outputBtn) return;
   std::string text;
-  if (_assetsManager && _assetsManager->MergeConfig && Board()) {
-    if (const MergeConfig* row = _assetsManager->MergeConfig->Find(Board()->BId)) text = HudText::Get(row->InitialItem);
+  if (_assetsManager && _assetsManager->Merge().MergeConfig && Board()) {
+    if (const MergeConfig* row = _assetsManager->Merge().MergeConfig->Find(Board()->BId)) text = HudText::Get(row->InitialItem);
   }
   _tutorialManager->ActivityMerge3(engine::Ref<engine::RectTransform>(dynamic_cast<engine::RectTransform*>(outputBtn->transform())),
                                    text);

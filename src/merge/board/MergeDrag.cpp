@@ -8,6 +8,7 @@
 #include "common/time/TimeSystem.h"
 #include "common/utils/Utils.h"
 #include "data/assets/AssetsManager.h"
+#include "data/assets/MergeTables.h"
 #include "data/save/MaroviaSaveModel.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -157,12 +158,12 @@ int32_t MergeDrag::ChainLength() const {
   const std::shared_ptr<sys::Dictionary<int32_t, MergeExtraRewardInfo>>* chain = nullptr;
   if (!_assetsManager) return 0;
   switch (mergeDragState) {
-    case Kind::Money: chain = &_assetsManager->MergeExtraRewardInfo; break;
-    case Kind::Diamond: chain = &_assetsManager->MergeDiamondRewardInfo; break;
-    case Kind::Box: chain = &_assetsManager->MergeBoxRewardInfo; break;
+    case Kind::Money: chain = &_assetsManager->Merge().MergeExtraRewardInfo; break;
+    case Kind::Diamond: chain = &_assetsManager->Merge().MergeDiamondRewardInfo; break;
+    case Kind::Box: chain = &_assetsManager->Merge().MergeBoxRewardInfo; break;
     case Kind::AdMerge: return 1;
-    case Kind::Socks: chain = &_assetsManager->MergeSocksRewardInfo; break;
-    case Kind::MergeUnlockKey: chain = &_assetsManager->MergeUnlockKeyInfo; break;
+    case Kind::Socks: chain = &_assetsManager->Merge().MergeSocksRewardInfo; break;
+    case Kind::MergeUnlockKey: chain = &_assetsManager->Merge().MergeUnlockKeyInfo; break;
     default: return 0;
   }
   if (!*chain) return 0;
@@ -217,16 +218,16 @@ void MergeDrag::Collect() {
       break;
     }
     case Kind::Money: {
-      const MergeExtraRewardInfo* row = _assetsManager && _assetsManager->MergeExtraRewardInfo
-                                            ? _assetsManager->MergeExtraRewardInfo->Find(mergeId)
+      const MergeExtraRewardInfo* row = _assetsManager && _assetsManager->Merge().MergeExtraRewardInfo
+                                            ? _assetsManager->Merge().MergeExtraRewardInfo->Find(mergeId)
                                             : nullptr;
       if (_saveModel && row) _saveModel->AddCoin(row->GoodsValue, mc::AddPropertyType::activity_merge, false, "");
       PlayAdMoneyClick(mc::GoodsType::coin, hudIcon(MainPanelQuery::GetCoinIcon));
       break;
     }
     case Kind::Diamond: {
-      const MergeExtraRewardInfo* row = _assetsManager && _assetsManager->MergeDiamondRewardInfo
-                                            ? _assetsManager->MergeDiamondRewardInfo->Find(mergeId)
+      const MergeExtraRewardInfo* row = _assetsManager && _assetsManager->Merge().MergeDiamondRewardInfo
+                                            ? _assetsManager->Merge().MergeDiamondRewardInfo->Find(mergeId)
                                             : nullptr;
       if (_saveModel && row) _saveModel->AddDiamond(row->GoodsValue, mc::AddPropertyType::activity_merge, false, "");
       PlayAdMoneyClick(mc::GoodsType::diamond, hudIcon(MainPanelQuery::GetDiamondIcon));

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "data/assets/AssetsManager.h"
+#include "data/assets/MergeTables.h"
 
 namespace Marovia {
 
@@ -24,9 +25,9 @@ std::string ChainError(const sys::Dictionary<int32_t, MergeExtraRewardInfo>* cha
 
 std::string MergeTableCheck::BoardError(const AssetsManager& assets, int32_t bId) {
   const std::string board = "board " + std::to_string(bId) + ": ";
-  const auto* reward = assets.MergeRewardConfigs.Find(bId);
+  const auto* reward = assets.Merge().MergeRewardConfigs.Find(bId);
   if (!reward || !*reward) return board + "no MergeReward row";
-  if (!assets.MergeOpenOrderConfigs.ContainsKey(bId)) return board + "no MergeOpenOrder row";
+  if (!assets.Merge().MergeOpenOrderConfigs.ContainsKey(bId)) return board + "no MergeOpenOrder row";
   const auto& levels = (*reward)->Infos;
   if (levels.empty()) return board + "the MergeReward row has no levels";
   for (size_t i = 0; i < levels.size(); ++i) {
@@ -36,8 +37,8 @@ std::string MergeTableCheck::BoardError(const AssetsManager& assets, int32_t bId
              " instead of " + std::to_string(expected);
   }
   const int32_t maxLv = levels.back().OrderId;
-  if (!assets.MergeConfig || !assets.MergeConfig->ContainsKey(bId)) return board + "no MergeConfig row";
-  const auto* items = assets.MergeConfigInfo.get();
+  if (!assets.Merge().MergeConfig || !assets.Merge().MergeConfig->ContainsKey(bId)) return board + "no MergeConfig row";
+  const auto* items = assets.Merge().MergeConfigInfo.get();
   if (!items || static_cast<int32_t>(items->Count()) != maxLv)
     return board + "MergeConfig has " + std::to_string(items ? items->Count() : 0) + " item rows for " +
            std::to_string(maxLv) + " levels";
@@ -47,11 +48,11 @@ std::string MergeTableCheck::BoardError(const AssetsManager& assets, int32_t bId
     if (item->BoxProbability > 0 && item->BoxRewardInfos.empty())
       return board + "MergeConfig ItemId " + std::to_string(level) + " drops boxes with nothing in them";
   }
-  for (const auto& [chain, name] : {std::pair{assets.MergeExtraRewardInfo.get(), "coin"},
-                                    std::pair{assets.MergeDiamondRewardInfo.get(), "diamond"},
-                                    std::pair{assets.MergeBoxRewardInfo.get(), "box"},
-                                    std::pair{assets.MergeSocksRewardInfo.get(), "stocking"},
-                                    std::pair{assets.MergeUnlockKeyInfo.get(), "key"}}) {
+  for (const auto& [chain, name] : {std::pair{assets.Merge().MergeExtraRewardInfo.get(), "coin"},
+                                    std::pair{assets.Merge().MergeDiamondRewardInfo.get(), "diamond"},
+                                    std::pair{assets.Merge().MergeBoxRewardInfo.get(), "box"},
+                                    std::pair{assets.Merge().MergeSocksRewardInfo.get(), "stocking"},
+                                    std::pair{assets.Merge().MergeUnlockKeyInfo.get(), "key"}}) {
     if (std::string error = ChainError(chain, name); !error.empty()) return board + error;
   }
   return {};

@@ -8,6 +8,7 @@
 #include "common/time/TimeSystem.h"
 #include "common/utils/Utils.h"
 #include "data/assets/AssetsManager.h"
+#include "data/assets/MergeTables.h"
 #include "data/save/MaroviaSaveModel.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
@@ -293,10 +294,10 @@ int32_t BuildingMergePanel::Roll() {
 void BuildingMergePanel::InstantiateBubble(MergeDrag* item) {
   MergeContent* board = mergeContent.Get();
   BuildingMergeInfo* record = _buildingMerge ? _buildingMerge->BuildingMergeInfo : nullptr;
-  if (!item || !board || !record || !_assetsManager || !_assetsManager->MergeConfigInfo || !_assetsManager->MergeConfig)
+  if (!item || !board || !record || !_assetsManager || !_assetsManager->Merge().MergeConfigInfo || !_assetsManager->Merge().MergeConfig)
     return;
-  const MergeConfigInfo* found = _assetsManager->MergeConfigInfo->Find(item->mergeId);
-  const MergeConfig* boardRow = _assetsManager->MergeConfig->Find(record->BId);
+  const MergeConfigInfo* found = _assetsManager->Merge().MergeConfigInfo->Find(item->mergeId);
+  const MergeConfig* boardRow = _assetsManager->Merge().MergeConfig->Find(record->BId);
   if (!found || !boardRow) return;
   const MergeConfigInfo row = *found;  // a spawn may not change the table, but keep our own copy
   auto hits = [this](int32_t percent) {

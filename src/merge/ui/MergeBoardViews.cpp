@@ -1,6 +1,7 @@
 #include "merge/ui/MergeBoardViews.h"
 
 #include "data/assets/AssetsManager.h"
+#include "data/assets/MergeTables.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/templates/FieldList.h"
@@ -26,14 +27,14 @@ void DesContent::RefreshUI(MergeDrag* item) {
   if (MergeDrag* d = selected_.Get()) {
     auto* assets = Vosk::Service<AssetsManager>(thisScope_);
     const MergeExtraRewardInfo* extra = nullptr;
-    if (assets && d->mergeDragState == Kind::Money && assets->MergeExtraRewardInfo)
-      extra = assets->MergeExtraRewardInfo->Find(d->mergeId);
-    if (assets && d->mergeDragState == Kind::Diamond && assets->MergeDiamondRewardInfo)
-      extra = assets->MergeDiamondRewardInfo->Find(d->mergeId);
+    if (assets && d->mergeDragState == Kind::Money && assets->Merge().MergeExtraRewardInfo)
+      extra = assets->Merge().MergeExtraRewardInfo->Find(d->mergeId);
+    if (assets && d->mergeDragState == Kind::Diamond && assets->Merge().MergeDiamondRewardInfo)
+      extra = assets->Merge().MergeDiamondRewardInfo->Find(d->mergeId);
     if (extra) {
       name = HudText::Get(extra->ItemName);
-    } else if (assets && assets->MergeConfigInfo && (d->mergeDragState == Kind::Merge || d->mergeDragState == Kind::NotMerge)) {
-      if (const MergeConfigInfo* row = assets->MergeConfigInfo->Find(d->mergeId)) name = HudText::Get(row->ItemName);
+    } else if (assets && assets->Merge().MergeConfigInfo && (d->mergeDragState == Kind::Merge || d->mergeDragState == Kind::NotMerge)) {
+      if (const MergeConfigInfo* row = assets->Merge().MergeConfigInfo->Find(d->mergeId)) name = HudText::Get(row->ItemName);
     }
   }
   if (engine::Text* t = nameText.Get()) t->SetText(name);

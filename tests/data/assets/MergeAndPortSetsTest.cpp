@@ -6,6 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "data/assets/BuiltInTables.h"
+#include "data/assets/MergeTables.h"
+#include "data/records/BuildingRecords.h"
+#include "data/records/PortRecords.h"
 #include "data/save/SaveModelFixture.h"
 #include "engine/app/Application.h"
 #include "engine/assets/Addressables.h"
@@ -56,10 +60,10 @@ class MergeSetTest : public SaveModelTest {
       reward.BuildId = id;
       reward.Infos.emplace_back();
       reward.Infos.back().OrderId = 2;
-      Assets().MergeRewardConfigs.Set(id, std::make_shared<const MergeRewardConfig>(reward));
+      Assets().Merge().MergeRewardConfigs.Set(id, std::make_shared<const MergeRewardConfig>(reward));
       MergeOpenOrder order;
       order.BuildId = id;
-      Assets().MergeOpenOrderConfigs.Set(id, std::make_shared<const MergeOpenOrder>(order));
+      Assets().Merge().MergeOpenOrderConfigs.Set(id, std::make_shared<const MergeOpenOrder>(order));
     }
   }
   AssetsManager& Assets() { return *scope->assets; }
@@ -74,7 +78,7 @@ class MergeSetTest : public SaveModelTest {
     BuildingConfig row;
     row.Id = id;
     row.BType = type;
-    if (!Assets().BuildingInfoDic.ContainsKey(id)) Assets().BuildingInfoDic.Add(id, std::make_shared<const BuildingConfig>(row));
+    if (!Assets().BuiltIn().BuildingInfoDic.ContainsKey(id)) Assets().BuiltIn().BuildingInfoDic.Add(id, std::make_shared<const BuildingConfig>(row));
     buildings_->Init(nullptr, scope.get(), nullptr);
     return *b;
   }
@@ -111,9 +115,9 @@ TEST_F(MergeSetTest, AnEntryWaitsForItsSetThenOpensTheBoardAndClosesThePanel) {
   ASSERT_TRUE(Assets().MergeActivityAtlas);
   EXPECT_NE(Assets().LoadMergeActivityAtlas("board_bg"), nullptr);
   EXPECT_TRUE(Assets().BuildingMergeAtlas.ContainsKey(mc::BuildingType::Restaurant));
-  ASSERT_TRUE(Assets().MergeConfigInfo);
-  EXPECT_EQ(Assets().MergeConfigInfo->Count(), 2u);
-  EXPECT_EQ(Assets().MergeDiamondRewardInfo->Count(), 1u);
+  ASSERT_TRUE(Assets().Merge().MergeConfigInfo);
+  EXPECT_EQ(Assets().Merge().MergeConfigInfo->Count(), 2u);
+  EXPECT_EQ(Assets().Merge().MergeDiamondRewardInfo->Count(), 1u);
 
   // Again while the type's atlas is held: three loads.
   Assets().EnterBuildingMerge(restaurant);
@@ -134,8 +138,8 @@ TEST_F(MergeSetTest, OnlyTheLatestEntryCountsAndOpens) {
   Frames(10);
   ASSERT_EQ(board->ShowCount(), 1);
   EXPECT_EQ(sys::ArgAt<Building*>(board->LastArgs(), 0), &cinema);
-  ASSERT_TRUE(Assets().MergeConfigInfo);
-  EXPECT_EQ(Assets().MergeConfigInfo->At(1).ItemName, "cinema_1");  // the cinema's items
+  ASSERT_TRUE(Assets().Merge().MergeConfigInfo);
+  EXPECT_EQ(Assets().Merge().MergeConfigInfo->At(1).ItemName, "cinema_1");  // the cinema's items
   EXPECT_EQ(loading->Closes(), 1);
 }
 
@@ -147,8 +151,8 @@ TEST_F(MergeSetTest, MissingTablesCountAsEmptySoTheBoardIsRefused) {
   Frames(5);
   EXPECT_EQ(board->ShowCount(), 0);  // a board without rows could never be played to its end
   EXPECT_EQ(loading->Closes(), 1);
-  ASSERT_TRUE(Assets().MergeConfig);
-  EXPECT_EQ(Assets().MergeConfig->Count(), 0u);
+  ASSERT_TRUE(Assets().Merge().MergeConfig);
+  EXPECT_EQ(Assets().Merge().MergeConfig->Count(), 0u);
   EXPECT_TRUE(engine::Debug::CapturedContains("MergeConfig"));
   EXPECT_TRUE(engine::Debug::CapturedContains("The merge board cannot open"));
 }
@@ -161,16 +165,16 @@ TEST_F(MergeSetTest, SchemeBEntersTheBoardFromTheBTables) {
   };
   auto assets = std::make_shared<SchemeB>();
   assets->SetLifeScope(scope.get());
-  assets->MergeRewardConfigs = Assets().MergeRewardConfigs;
-  assets->MergeOpenOrderConfigs = Assets().MergeOpenOrderConfigs;
+  assets->Merge().MergeRewardConfigs = Assets().Merge().MergeRewardConfigs;
+  assets->Merge().MergeOpenOrderConfigs = Assets().Merge().MergeOpenOrderConfigs;
   Building& restaurant = Place(101, mc::BuildingType::Restaurant);
   assets->EnterBuildingMerge(restaurant);
   Until([&] { return board->ShowCount() > 0; });
   ASSERT_EQ(board->ShowCount(), 1);
-  ASSERT_TRUE(assets->MergeConfigInfo);
-  EXPECT_EQ(assets->MergeConfigInfo->At(1).ItemName, "scheme_b_1");
-  EXPECT_EQ(assets->MergeExtraRewardInfo->At(1).GoodsValue, 30);
-  EXPECT_EQ(assets->MergeUnlockKeyInfo->Count(), 1u);  // key chains are read in scheme B only
+  ASSERT_TRUE(assets->Merge().MergeConfigInfo);
+  EXPECT_EQ(assets->Merge().MergeConfigInfo->At(1).ItemName, "scheme_b_1");
+  EXPECT_EQ(assets->Merge().MergeExtraRewardInfo->At(1).GoodsValue, 30);
+  EXPECT_EQ(assets->Merge().MergeUnlockKeyInfo->Count(), 1u);  // key chains are read in scheme B only
 }
 
 TEST_F(MergeSetTest, TheTablesAreReadUpToTheOpenedBuildingsRow) {
@@ -205,10 +209,10 @@ TEST_F(MergeSetTest, TheTablesAreReadUpToTheOpenedBuildingsRow) {
     engine::Debug::ClearCaptured();
     Assets().ReadMergeConfig(c.config, 5);
     Assets().ReadMergeExtraReward(c.extra, 5);
-    EXPECT_EQ(Assets().MergeConfig->Count(), c.configRows);
-    EXPECT_EQ(Assets().MergeConfigInfo->Count(), c.items);
-    EXPECT_EQ(Assets().MergeSocksRewardInfo->Count(), c.socks);
-    EXPECT_EQ(Assets().MergeExtraRewardInfo->Count(), c.extras);
+    EXPECT_EQ(Assets().Merge().MergeConfig->Count(), c.configRows);
+    EXPECT_EQ(Assets().Merge().MergeConfigInfo->Count(), c.items);
+    EXPECT_EQ(Assets().Merge().MergeSocksRewardInfo->Count(), c.socks);
+    EXPECT_EQ(Assets().Merge().MergeExtraRewardInfo->Count(), c.extras);
     if (c.logged) {
       EXPECT_TRUE(engine::Debug::CapturedContains(c.logged));
     }
@@ -222,10 +226,10 @@ TEST_F(MergeSetTest, BoxOptionsFollowTheItemsRewards) {
       "{\"ItemId\":2,\"CoinReward\":0,\"DiamondReward\":0,\"CertificateReward\":0,"
       "\"BoxRewardInfos\":[{\"Type\":13,\"Value\":1,\"Multiplier\":1}]}]}]";
   Assets().ReadMergeConfig(config, 5);
-  const auto& first = Assets().MergeConfigInfo->At(1).BoxRewardInfos;
+  const auto& first = Assets().Merge().MergeConfigInfo->At(1).BoxRewardInfos;
   ASSERT_EQ(first.size(), 1u);
   EXPECT_EQ(first[0], (MergeBoxRewardInfo{mc::GoodsType::diamond, 5.0f, 3}));
-  const auto& second = Assets().MergeConfigInfo->At(2).BoxRewardInfos;
+  const auto& second = Assets().Merge().MergeConfigInfo->At(2).BoxRewardInfos;
   ASSERT_EQ(second.size(), 1u);
   EXPECT_EQ(second[0].Type, mc::GoodsType::Box);  // the table's own list stays
 }
@@ -238,9 +242,9 @@ TEST_F(MergeSetTest, ClosingTheBoardReleasesItsSet) {
   EXPECT_FALSE(Assets().MergeActivityAtlas);
   EXPECT_EQ(Assets().LoadMergeActivityAtlas("board_bg"), nullptr);
   EXPECT_FALSE(Assets().BuildingMergeAtlas.ContainsKey(mc::BuildingType::Restaurant));
-  EXPECT_EQ(Assets().MergeConfig->Count() + Assets().MergeConfigInfo->Count(), 0u);
-  EXPECT_EQ(Assets().MergeExtraReward->Count() + Assets().MergeExtraRewardInfo->Count(), 0u);
-  EXPECT_EQ(Assets().MergeDiamondRewardInfo->Count(), 1u);  // kept
+  EXPECT_EQ(Assets().Merge().MergeConfig->Count() + Assets().Merge().MergeConfigInfo->Count(), 0u);
+  EXPECT_EQ(Assets().Merge().MergeExtraReward->Count() + Assets().Merge().MergeExtraRewardInfo->Count(), 0u);
+  EXPECT_EQ(Assets().Merge().MergeDiamondRewardInfo->Count(), 1u);  // kept
   Assets().ReleaseBuildingMergeAtlas(999);  // no such building: nothing
 }
 
