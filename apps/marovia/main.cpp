@@ -16,6 +16,7 @@
 #include "ReportKindCoins.h"
 #include "ReportBuildPanel.h"
 #include "ReportStaff.h"
+#include "ReportMerge.h"
 #include "ReportRent.h"
 #include "ReportLowerHold.h"
 #include "RunnerOptions.h"
@@ -564,6 +565,7 @@ int main(int argc, char** argv) {
   runner::RentReport rentReport;
   runner::PortsReport portsReport;
   runner::LowerHoldReport lowerHoldReport;
+  runner::MergeReport mergeReport;
   runner::LaunchGame();
 
   const float frame = static_cast<float>(1.0 / options->fps);
@@ -595,6 +597,7 @@ int main(int argc, char** argv) {
     rentReport.Poll();
     portsReport.Poll();
     lowerHoldReport.Poll();
+    mergeReport.Poll();
     if (sceneFailure.empty()) sceneFailure = SceneFailure();
   }
 

@@ -1,25 +1,102 @@
 #pragma once
-// Building merge boards.
+// The model of the merge boards: the board that is open (its record, level rewards and maximum
+// level), the levels reached and claimed, the end of a round once every level reward is claimed,
+// the opening order of the boards, the shared 60-second cool-down of the merge game's adverts and
+// which board another screen should open. Every board lives in the save model's merge record; the
+// manager keeps nothing of its own between runs.
+#include <any>
+#include <cstdint>
+#include <functional>
 #include <string>
+#include <utility>
 
+#include "common/enums/GameEnums.h"
+#include "data/config/records/MergeConfigRecords.h"
+#include "engine/core/Ref.h"
+#include "framework/scope/AbstractRoles.h"
 #include "framework/scope/LoopInterfaces.h"
-#include "framework/scope/PendingExecutor.h"
+#include "runtime/collections/Dictionary.h"
+
+namespace engine {
+class Transform;
+}
 
 namespace Marovia {
 
+class AssetsManager;
+class Building;
+class BuildingMergeUIExecutor;
+class CloseMergeUIExecutor;
+class MaroviaSaveModel;
+class MergeBoxRewardUIExecutor;
+class TrackManager;
 struct BuildingMergeInfo;
 
-using Vosk::PendingExecutor;
-
-class BuildingMergeManager : public PendingExecutor, public virtual Vosk::IUpdate {
-  SYS_TYPE(BuildingMergeManager, "Marovia.BuildingMergeManager", PendingExecutor, Vosk::IUpdate)
-  ~BuildingMergeManager() override;
+class BuildingMergeManager : public Vosk::AbstractExecutor, public virtual Vosk::IUpdate {
+  SYS_TYPE(BuildingMergeManager, "Marovia.BuildingMergeManager", Vosk::AbstractExecutor, Vosk::IUpdate)
  public:
-  void Update(float) override {}
-  // The open board's record; null while no board is open.
-  const ::Marovia::BuildingMergeInfo* BuildingMergeInfo = nullptr;
-  // Image name prefix of the open board's items.
-  std::string pic_merge_item;
+  static constexpr int32_t VideoCoolDown = 60;  // seconds
+
+  BuildingMergeManager();
+  ~BuildingMergeManager() override;
+  using AbstractExecutor::InvokeReturn;
+
+  void OnInit() override;
+  void Invoke(int32_t msgID, const sys::Args& args) override;
+  // The manager takes no messages: any id is a programmer's error.
+  std::any InvokeReturn(int32_t msgID, std::any defaultValue, const sys::Args& args) override;
+  void Update(float deltaTime) override;
+
+  void SetBuildingType(Building* _building);
+  // Takes the board of `building` as the open one: its record (made when missing), its level
+  // rewards and maximum level; every level missing from the record starts unmade.
+  void InitRewardConfig();
+  // A merge made level `id`: the first time, the level becomes claimable, the board's level and
+  // bonus follow it and its reward animation is due.
+  void AddRewardID(int32_t id);
+  void PlayRewardAnima(int32_t id, engine::Transform* trans);
+  // UnClaimable for a level outside the board's table.
+  mc::MergeRewardState GetMergeRewardState(int32_t id) const;
+  // Runs `action` now, or after the leave warning when the reward about to be claimed is the
+  // last one and collectable items are still on the board.
+  void ClaimableLastReward(std::function<void()> action);
+  void ClaimableReward(int32_t id);
+  void IsEndActivity();
+  void RefreshBuildMergeState();
+  // (board to open, whether its building must be shown first); (0, false) for none.
+  std::pair<int32_t, bool> GetMergeBuildingID();
+  int32_t NotKeyGetMergeBuildingID();
+  bool IsBoxCdTime() const;
+  void SaveBoxOutputCount();
+  void SaveXmaxOutputCount();
+  void SaveBuildingMergeData();
+  void SetVideoTime();
+  std::string MergeCd() const;
+  std::string MergeCdStr() const;
+
+  // The open board's level rewards by level.
+  sys::Dictionary<int32_t, GoodsInfo> MergeRewardConfigs;
+  bool IsPlayRewardAnima = false;
+  // Picture name prefix of the open board's items ("pic_merge_item_Pub_").
+  std::string pic_merge_item_;
+  engine::Ref<Building> building;
+  ::Marovia::BuildingMergeInfo* BuildingMergeInfo = nullptr;
+  int32_t MaxLv = 0;
+  std::string TitleName;
+  int32_t mergeVideoCD = 0;
+  bool isMergeVideoCD = false;
+  bool isMergeReadyCD = false;
+  float mergeCdTimer = 0.0f;
+
+ private:
+  bool EarlierBoardBlocks(int32_t bId) const;
+
+  MaroviaSaveModel* _saveModel = nullptr;
+  AssetsManager* _assetsManager = nullptr;
+  BuildingMergeUIExecutor* _activityUIExecutor = nullptr;
+  MergeBoxRewardUIExecutor* _mergeBoxRewardUIExecutor = nullptr;
+  CloseMergeUIExecutor* _closeMergeUIExecutor = nullptr;
+  TrackManager* _track = nullptr;
 };
 
 }  // namespace Marovia

@@ -45,6 +45,14 @@ void TutorialManager::RecruitEmployeeStep5() {}
 void TutorialManager::RecruitEmployeeStep6(Rect) {}
 void TutorialManager::RecruitEmployeeStep7(std::function<void()>) {}
 void TutorialManager::StartBuildingMerge(Building*) {}
+void TutorialManager::ActivityMerge3(Rect, const std::string&) {}
+void TutorialManager::ActivityMerge4(Rect) {}
+void TutorialManager::ActivityMerge5() {}
+void TutorialManager::ActivityMerge6(Rect) {}
+void TutorialManager::ActivityMerge7() {}
+void TutorialManager::ActivityMerge8(Rect) {}
+void TutorialManager::ActivityMerge9(Rect) {}
+void TutorialManager::ActivityMerge10() {}
 
 void TutorialManager::BuildRestaurantStep6() {}
 void TutorialManager::DIYStep5() {}

@@ -3,6 +3,7 @@
 // the steps the panels reach do nothing.
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <utility>
 
 #include "common/bignum/BigNum.h"
@@ -93,6 +94,17 @@ class TutorialManager : public PendingExecutor {
   virtual void RecruitEmployeeStep7(std::function<void()> closeAction);
   // The merge-board tutorial of a facility.
   virtual void StartBuildingMerge(Building* building);
+  // Steps of the merge-board tutorial: the output button with the first item's name, the mask at
+  // the second item, after the first merge, a button, the output button again, the help button
+  // and its end.
+  virtual void ActivityMerge3(Rect outputBtn, const std::string& text);
+  virtual void ActivityMerge4(Rect mask);
+  virtual void ActivityMerge5();
+  virtual void ActivityMerge6(Rect rect);
+  virtual void ActivityMerge7();
+  virtual void ActivityMerge8(Rect outputBtn);
+  virtual void ActivityMerge9(Rect rect);
+  virtual void ActivityMerge10();
 
   // Steps of the activity tutorials, each pointing at a rectangle of the activity's panel.
   virtual void StartActivityOpenGrid(Rect rect);

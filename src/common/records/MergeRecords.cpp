@@ -15,8 +15,14 @@ void BuildingMergeInfo::NewMergeData() {
   ++mergeRound;
   mergeRoundState = mc::BuildingMergeState::Lock;
   rewardDic = {};
+  mergeDrop = {};
 }
 
+SYS_JSON_DEFINE(BoxRewardInfo)
+SYS_JSON_DEFINE(MergeBoxUnlockInfo)
+SYS_JSON_DEFINE(ChristmasSocksInfo)
+SYS_JSON_DEFINE(MergeUnlockKeyInfo)
+SYS_JSON_DEFINE(MergeDragInfo)
 SYS_JSON_DEFINE(MergeActivityData)
 SYS_JSON_DEFINE(BuildingMergeInfo)
 SYS_JSON_DEFINE(BuildingMergeData)

@@ -31,13 +31,65 @@ struct MergeActivityData {
   SYS_JSON_HOOKS(MergeActivityData)
 };
 
-// One building merge board. Its dropped merge items belong to the merge mini-game's own records.
+// Box content of a merge box item.
+struct BoxRewardInfo {
+  mc::GoodsType GoodsType = mc::GoodsType::coin;
+  float Value = 0.0f;
+  int32_t Multiplier = 0;
+  int32_t BoxCountdown = 0;  // seconds the box needs to unlock
+
+  SYS_JSON_FIELDS(BoxRewardInfo, GoodsType, Value, Multiplier, BoxCountdown)
+  SYS_JSON_HOOKS(BoxRewardInfo)
+};
+
+struct MergeBoxUnlockInfo {
+  mc::MergeBoxState BoxState = mc::MergeBoxState::None;
+  std::shared_ptr<Vosk::DateTimeEx> UnlockEndDateTimeEx;
+
+  SYS_JSON_FIELDS(MergeBoxUnlockInfo, BoxState, UnlockEndDateTimeEx)
+  SYS_JSON_HOOKS(MergeBoxUnlockInfo)
+};
+
+struct ChristmasSocksInfo {
+  int32_t ChristmasstockingReward = 0;  // contest points
+  int32_t ChristmasstockingMultiplier = 0;
+
+  SYS_JSON_FIELDS(ChristmasSocksInfo, ChristmasstockingReward, ChristmasstockingMultiplier)
+  SYS_JSON_HOOKS(ChristmasSocksInfo)
+};
+
+struct MergeUnlockKeyInfo {
+  int32_t KeyReward = 0;
+
+  SYS_JSON_FIELDS(MergeUnlockKeyInfo, KeyReward)
+  SYS_JSON_HOOKS(MergeUnlockKeyInfo)
+};
+
+// One item on a merge board, saved under its slot index.
+struct MergeDragInfo {
+  int32_t mergeLv = 0;
+  mc::MergeDragState MergeDragState = mc::MergeDragState::None;
+  std::shared_ptr<Vosk::DateTimeEx> EndDateTimeEx;  // bubbles and advert coins: when they go
+  mc::MergeLockCondition MergeLockCondition = mc::MergeLockCondition::None;
+  float GoldCoinReward = 0.0f;  // advert coins: a shop-coin multiple
+  ::Marovia::BoxRewardInfo BoxRewardInfo;
+  ::Marovia::MergeBoxUnlockInfo MergeBoxUnlockInfo;
+  ::Marovia::ChristmasSocksInfo ChristmasSocksInfo;
+  ::Marovia::MergeUnlockKeyInfo MergeUnlockKeyInfo;
+
+  SYS_JSON_FIELDS(MergeDragInfo, mergeLv, MergeDragState, EndDateTimeEx, MergeLockCondition, GoldCoinReward,
+                  BoxRewardInfo, MergeBoxUnlockInfo, ChristmasSocksInfo, MergeUnlockKeyInfo)
+  SYS_JSON_HOOKS(MergeDragInfo)
+};
+
+// One building merge board.
 struct BuildingMergeInfo {
   int32_t lv = 1;
   int32_t mergeNum = 5;
   int32_t BId = 0;
   mc::BuildingType BType = mc::BuildingType::None;
   sys::Dictionary<int32_t, mc::MergeRewardState> rewardDic;
+  sys::Dictionary<int32_t, MergeDragInfo> mergeDrop;  // slot index to item
   int32_t CollectBuff = 0;
   bool isFistEnterPanel = true;
   std::shared_ptr<Vosk::DateTimeEx> buildingMergeCDTime;
@@ -58,7 +110,7 @@ struct BuildingMergeInfo {
   // Starts the next round.
   void NewMergeData();
 
-  SYS_JSON_FIELDS(BuildingMergeInfo, lv, mergeNum, BId, BType, rewardDic, CollectBuff, isFistEnterPanel,
+  SYS_JSON_FIELDS(BuildingMergeInfo, lv, mergeNum, BId, BType, rewardDic, mergeDrop, CollectBuff, isFistEnterPanel,
                   buildingMergeCDTime, isStartBuildingMergeCD, isBuildingMergeEnd, mergeAdCount, boxOutputCount,
                   xmaxTimesCount, BuildingMergeState, mergeRound, mergeRoundState)
   SYS_JSON_HOOKS(BuildingMergeInfo)

@@ -4,7 +4,6 @@
 #include <utility>
 #include <vector>
 
-#include "data/abtest/ABTestManager.h"
 #include "data/assets/AssetsManager.h"
 #include "data/assets/MergeTables.h"
 #include "data/records/BuildingRecords.h"
@@ -16,9 +15,10 @@
 #include "facilities/core/BuildingManager.h"
 #include "framework/scope/ILifeScope.h"
 #include "framework/scope/Send.h"
-#include "merge/BuildingMergeLoadingExecutor.h"
 #include "merge/BuildingMergeLoadingPanelMsg.h"
+#include "merge/ui/BuildingMergeLoadingExecutor.h"
 #include "merge/BuildingMergeUIExecutor.h"
+#include "merge/model/MergeTableCheck.h"
 #include "runtime/core/EnumNames.h"
 #include "runtime/json/JsonConvert.h"
 #include "runtime/text/Formatter.h"
@@ -30,8 +30,7 @@ namespace {
 using engine::Ref;
 using engine::SpriteAtlas;
 
-std::string MergeTableAddress(const std::string& name) {
-  const bool schemeB = ABTestManager::ABType_MergeUnlock() == ABType_MergeUnlock::B;
+std::string MergeTableAddress(const std::string& name, bool schemeB) {
   return std::string(AssetsManager::ConfigPath) + name + (schemeB ? "_B" : "") + ".json";
 }
 
@@ -62,8 +61,13 @@ void AssetsManager::EnterBuildingMerge(Building& building) {
   if (!_mergeLoadingExecutor && scope) _mergeLoadingExecutor = scope->Get<BuildingMergeLoadingExecutor>(false);
   if (_mergeLoadingExecutor) _mergeLoadingExecutor->Show({});
   Ref<Building> target(&building);
-  LoadBuildingMergeAssets(building, [scope, target] {
+  LoadBuildingMergeAssets(building, [this, scope, target] {
     if (!target || !scope) return;
+    // Rows that break the tables' rules would leave a board that can never finish: refused.
+    if (const std::string error = MergeTableCheck::BoardError(*this, target->bId); !error.empty()) {
+      engine::Debug::LogError("The merge board cannot open, " + error);
+      return;
+    }
     if (auto* board = scope->Get<BuildingMergeUIExecutor>(false)) board->Show(sys::MakeArgs(target.Get()));
   });
 }
@@ -103,7 +107,7 @@ void AssetsManager::LoadBuildingMergeAssets(Building& building, std::function<vo
 
 void AssetsManager::ReadMergeTable(const std::string& name, int32_t entry, int32_t buildingId,
                                    const std::function<void()>& action) {
-  auto load = engine::Addressables::LoadAssetAsync<engine::TextAsset>(MergeTableAddress(name));
+  auto load = engine::Addressables::LoadAssetAsync<engine::TextAsset>(MergeTableAddress(name, MergeUnlockType() == 1));
   std::weak_ptr<int> guard = _assetGuard;
   load.Completed([this, guard, entry, buildingId, name, action](engine::AsyncOperationHandle<engine::TextAsset> done) {
     if (guard.expired()) return;
@@ -154,7 +158,7 @@ bool AssetsManager::ReadMergeExtraReward(const std::string& text, int32_t buildi
   Merge().MergeUnlockKeyInfo = std::make_shared<MergeTables::MergeExtraRewardInfoDic>();
   std::vector<::Marovia::MergeExtraReward> rows;
   if (!ReadRows(text, MergeExtraRewardName, rows)) return false;
-  const bool schemeB = ABTestManager::ABType_MergeUnlock() == ABType_MergeUnlock::B;
+  const bool schemeB = MergeUnlockType() == 1;
   for (const auto& row : rows) {
     Merge().MergeExtraReward->TryAdd(row.BuildId, row);  // the first row of an id stays
     MergeTables::MergeExtraRewardInfoDic* kind = nullptr;

@@ -138,6 +138,7 @@ engine::Task<void> BuildingManager::RecoverSingleBuilding(const BuildingConfig* 
   }
   building->CheckBuildState();
   if (buildConfig->Tag == BuildingTag::ServiceCounter) AddServiceCenter(floor, building);
+  if (saveModel_) saveModel_->InitBuildingMergeData(id);
 }
 
 engine::Task<Building*> BuildingManager::GetBuildingObj(const BuildingConfig* buildConfig) {

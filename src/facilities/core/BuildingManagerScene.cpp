@@ -11,6 +11,7 @@
 #include "data/records/BuildingRecords.h"
 #include "data/save/MaroviaSaveModel.h"
 #include "facilities/core/Building.h"
+#include "ui/deck/MergePropView.h"
 #include "framework/scope/ILifeScope.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
@@ -142,7 +143,11 @@ void BuildingManager::SmogAnimComplete(engine::skeleton::TrackEntry*) {
   anim->gameObject()->SetActive(false);
 }
 
-void BuildingManager::RefreshAllMergeDisplayItem() {}
+void BuildingManager::RefreshAllMergeDisplayItem() {
+  for (Building* building : GetAllBuildings(true)) {
+    if (Marovia::MergePropView* view = building ? building->MergePropView.Get() : nullptr) view->RefreshMergePropView();
+  }
+}
 
 // --- Recovery and placement ---
 

@@ -16,7 +16,7 @@
 #include "activities/panels/PuzzleMatchEndUIExecutor.h"
 #include "activities/panels/PuzzleMatchEntryUIExecutor.h"
 #include "events/guestgame/GuestGameUIExecutor.h"
-#include "merge/BuildingMergeLoadingExecutor.h"
+#include "merge/ui/BuildingMergeLoadingExecutor.h"
 #include "merge/BuildingMergeUIExecutor.h"
 #include "merge/CloseMergeUIExecutor.h"
 #include "merge/MergeBoxRewardUIExecutor.h"

@@ -54,6 +54,8 @@ void TrackManager::AdjustUserEvent_CN(const std::string&) {}
 void TrackManager::JigsawPuzzlePassTheLevelTrack(int32_t) {}
 void TrackManager::OpenMergeTrack(int32_t, const std::string&, const std::string&) {}
 
+void TrackManager::MergeTrackEvent(int32_t, int32_t, const std::string&) {}
+
 void TrackManager::UnlockBuilding(Building*) {}
 void TrackManager::UnlockBuild(const std::string&) {}
 void TrackManager::BuildingLvUp(BuildingUpgradeEntrance, const BuildingSaveData&) {}

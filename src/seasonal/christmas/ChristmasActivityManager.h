@@ -1,7 +1,10 @@
 #pragma once
-// Two-team Christmas contest.
+// Two-team Christmas contest. No contest runs yet: its record holds no round and no team, and
+// points given to it are kept in the record until a round can take them.
+#include <cstdint>
 #include <string>
 
+#include "data/records/FeatureRecords.h"
 #include "framework/scope/PendingExecutor.h"
 
 namespace Marovia {
@@ -14,8 +17,19 @@ class ChristmasActivityManager : public PendingExecutor {
  public:
   // The icon name of the player's contest team; none before a team is chosen.
   std::string GetChristmasIcon() const { return {}; }
+  std::string GetChristmasIconBG() const { return {}; }
+  // The stocking item's picture of the player's team.
+  std::string GetChristmasMergeIcon() const;
+  std::string GetScoreIconName() const;
   // The HUD's contest entry shows; not before the contest exists.
   virtual bool ShowEntry() const { return false; }
+  // Adds to the points and to those waiting for upload, and tells the merge board's score corner.
+  virtual void AddPoints(int32_t points);
+  virtual void CheckEntry() {}
+  ChristmasActivitySaveData& ChristmasActivityData() { return data_; }
+
+ private:
+  ChristmasActivitySaveData data_;
 };
 
 }  // namespace Marovia

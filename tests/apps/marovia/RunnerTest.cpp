@@ -265,7 +265,8 @@ TEST_F(RunnerTest, FixtureScriptsCloseThePanelsTheyOpen) {
     const char* reached;
   };
   for (const Case& c : {Case{"staff-hire", "staff-hire.script", "raised to level 2"},
-                        Case{"level-up-short", "level-up.script", "levelled up"}}) {
+                        Case{"level-up-short", "level-up.script", "levelled up"},
+                        Case{"merge-pub", "merge.script", "merge: board closed"}}) {
     SCOPED_TRACE(c.script);
     const RunResult r = Runner({"--assets", Assets(), "--data-dir", SaveCopy(c.save), "--script", Script(c.script)});
     ASSERT_EQ(r.status, 0) << r.out << r.err;
@@ -279,6 +280,26 @@ TEST_F(RunnerTest, FixtureScriptsCloseThePanelsTheyOpen) {
           << name << "\n" << r.out;
     }
   }
+}
+
+// The pub's board opens with its energy, each output tap spends one on a level-1 item in the next
+// free slot, and the next run opens the board with the items where they were left.
+TEST_F(RunnerTest, TheMergeBoardKeepsItsItemsBetweenRuns) {
+  const std::string data = SaveCopy("merge-pub");
+  const RunResult first = Runner({"--assets", Assets(), "--data-dir", data, "--script", Script("merge.script")});
+  ASSERT_EQ(first.status, 0) << first.out << first.err;
+  const auto opened = Lines(first.out, "merge: board 102009 (Pub) opened");
+  ASSERT_EQ(opened.size(), 1u) << first.out;
+  EXPECT_NE(opened[0].find("energy 5, items none"), std::string::npos) << opened[0];
+  EXPECT_EQ(Lines(first.out, "merge: board 102009 energy 4, items 0:Merge1").size(), 1u) << first.out;
+  EXPECT_EQ(Lines(first.out, "energy 0, items 0:Merge1 1:Merge1 2:Merge1 3:Merge1 4:Merge1").size(), 1u) << first.out;
+
+  const RunResult second = Runner({"--assets", Assets(), "--data-dir", data, "--script", Script("merge.script")});
+  ASSERT_EQ(second.status, 0) << second.out << second.err;
+  const auto reopened = Lines(second.out, "merge: board 102009 (Pub) opened");
+  ASSERT_EQ(reopened.size(), 1u) << second.out;
+  EXPECT_NE(reopened[0].find("energy 0, items 0:Merge1 1:Merge1 2:Merge1 3:Merge1 4:Merge1"), std::string::npos)
+      << reopened[0];
 }
 
 }  // namespace

@@ -45,7 +45,7 @@ TEST_F(DatedRecordsTest, DefaultsAndRoundTrips) {
 
   EXPECT_EQ(sys::ToJsonString(BuildingMergeData{}), R"({"MergeUnlockKey":0,"BuildingMergeInfoDic":{}})");
   const std::string boards =
-      R"({"MergeUnlockKey":2,"BuildingMergeInfoDic":{"7":{"lv":2,"mergeNum":5,"BId":7,"BType":3,"rewardDic":{"1":1},"CollectBuff":1,"isFistEnterPanel":false,"buildingMergeCDTime":{"str":"03/14/2026 10:00:00"},"isStartBuildingMergeCD":true,"isBuildingMergeEnd":false,"mergeAdCount":1,"boxOutputCount":2,"xmaxTimesCount":3,"BuildingMergeState":2,"mergeRound":2,"mergeRoundState":1}}})";
+      R"({"MergeUnlockKey":2,"BuildingMergeInfoDic":{"7":{"lv":2,"mergeNum":5,"BId":7,"BType":3,"rewardDic":{"1":1},"mergeDrop":{"12":{"mergeLv":2,"MergeDragState":5,"EndDateTimeEx":null,"MergeLockCondition":1,"GoldCoinReward":0.5,"BoxRewardInfo":{"GoodsType":1,"Value":1.5,"Multiplier":2,"BoxCountdown":60},"MergeBoxUnlockInfo":{"BoxState":2,"UnlockEndDateTimeEx":{"str":"03/14/2026 10:01:00"}},"ChristmasSocksInfo":{"ChristmasstockingReward":4,"ChristmasstockingMultiplier":1},"MergeUnlockKeyInfo":{"KeyReward":3}}},"CollectBuff":1,"isFistEnterPanel":false,"buildingMergeCDTime":{"str":"03/14/2026 10:00:00"},"isStartBuildingMergeCD":true,"isBuildingMergeEnd":false,"mergeAdCount":1,"boxOutputCount":2,"xmaxTimesCount":3,"BuildingMergeState":2,"mergeRound":2,"mergeRoundState":1}}})";
   EXPECT_EQ(Reread<BuildingMergeData>(boards), boards);
   EXPECT_EQ(sys::ToJson(BuildingMergeInfo{})["BType"], -1);
 }
@@ -127,9 +127,10 @@ TEST_F(DatedRecordsTest, NewMergeRoundResetsTheBoard) {
   board.xmaxTimesCount = 5;
   board.isBuildingMergeEnd = true;
   board.rewardDic.Set(1, mc::MergeRewardState::Claimable);
+  board.mergeDrop.Set(3, MergeDragInfo{});
   board.NewMergeData();
   EXPECT_EQ(sys::ToJsonString(board),
-            R"({"lv":1,"mergeNum":5,"BId":0,"BType":-1,"rewardDic":{},"CollectBuff":0,"isFistEnterPanel":true,"buildingMergeCDTime":null,"isStartBuildingMergeCD":false,"isBuildingMergeEnd":false,"mergeAdCount":0,"boxOutputCount":0,"xmaxTimesCount":0,"BuildingMergeState":0,"mergeRound":2,"mergeRoundState":1})");
+            R"({"lv":1,"mergeNum":5,"BId":0,"BType":-1,"rewardDic":{},"mergeDrop":{},"CollectBuff":0,"isFistEnterPanel":true,"buildingMergeCDTime":null,"isStartBuildingMergeCD":false,"isBuildingMergeEnd":false,"mergeAdCount":0,"boxOutputCount":0,"xmaxTimesCount":0,"BuildingMergeState":0,"mergeRound":2,"mergeRoundState":1})");
 }
 
 }  // namespace

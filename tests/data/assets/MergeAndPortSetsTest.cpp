@@ -19,8 +19,8 @@
 #include "engine/core/GameObject.h"
 #include "facilities/core/Building.h"
 #include "facilities/core/BuildingManager.h"
-#include "merge/BuildingMergeLoadingExecutor.h"
 #include "merge/BuildingMergeUIExecutor.h"
+#include "support/doubles/BuildingMergeLoadingSpy.h"
 #include "support/doubles/RecordingExecutor.h"
 
 namespace savetest {
@@ -54,6 +54,17 @@ class MergeSetTest : public SaveModelTest {
       s.Register<BuildingMergeLoadingExecutor>(loading).As<Vosk::IExecutor>();
     };
     Boot();
+    // The boards' level rewards (level 2 over two item levels) and opening rows, as start-up reads them.
+    for (int32_t id : {101, 103}) {
+      MergeRewardConfig reward;
+      reward.BuildId = id;
+      reward.Infos.emplace_back();
+      reward.Infos.back().OrderId = 2;
+      Assets().Merge().MergeRewardConfigs.Set(id, std::make_shared<const MergeRewardConfig>(reward));
+      MergeOpenOrder order;
+      order.BuildId = id;
+      Assets().Merge().MergeOpenOrderConfigs.Set(id, std::make_shared<const MergeOpenOrder>(order));
+    }
   }
   AssetsManager& Assets() { return *scope->assets; }
   Building& Place(int32_t id, mc::BuildingType type) {
@@ -85,8 +96,9 @@ class MergeSetTest : public SaveModelTest {
   }
 
   Placed* buildings_ = nullptr;
-  std::shared_ptr<testsupport::RecordingExecutor<BuildingMergeUIExecutor>> board = std::make_shared<testsupport::RecordingExecutor<BuildingMergeUIExecutor>>();
-  std::shared_ptr<testsupport::RecordingExecutor<BuildingMergeLoadingExecutor>> loading = std::make_shared<testsupport::RecordingExecutor<BuildingMergeLoadingExecutor>>();
+  std::shared_ptr<testsupport::RecordingExecutor<BuildingMergeUIExecutor>> board =
+      std::make_shared<testsupport::RecordingExecutor<BuildingMergeUIExecutor>>();
+  std::shared_ptr<testdoubles::BuildingMergeLoadingSpy> loading = std::make_shared<testdoubles::BuildingMergeLoadingSpy>();
 };
 
 TEST_F(MergeSetTest, AnEntryWaitsForItsSetThenOpensTheBoardAndClosesThePanel) {
@@ -127,21 +139,42 @@ TEST_F(MergeSetTest, OnlyTheLatestEntryCountsAndOpens) {
   ASSERT_EQ(board->ShowCount(), 1);
   EXPECT_EQ(sys::ArgAt<Building*>(board->LastArgs(), 0), &cinema);
   ASSERT_TRUE(Assets().Merge().MergeConfigInfo);
-  EXPECT_TRUE(Assets().Merge().MergeConfigInfo->ContainsKey(7));  // the cinema's items
-  EXPECT_FALSE(Assets().Merge().MergeConfigInfo->ContainsKey(1));
+  EXPECT_EQ(Assets().Merge().MergeConfigInfo->At(1).ItemName, "cinema_1");  // the cinema's items
   EXPECT_EQ(loading->Closes(), 1);
 }
 
-TEST_F(MergeSetTest, MissingTablesCountAsEmptySoTheBoardStillOpens) {
+TEST_F(MergeSetTest, MissingTablesCountAsEmptySoTheBoardIsRefused) {
   engine::Addressables::SetRootPath(Fixture("data/save").string());  // no merge files there
   Building& restaurant = Place(101, mc::BuildingType::Restaurant);
   Assets().EnterBuildingMerge(restaurant);
-  Until([&] { return board->ShowCount() > 0; });
-  EXPECT_EQ(board->ShowCount(), 1);
+  Until([&] { return loading->Closes() > 0; });
+  Frames(5);
+  EXPECT_EQ(board->ShowCount(), 0);  // a board without rows could never be played to its end
   EXPECT_EQ(loading->Closes(), 1);
   ASSERT_TRUE(Assets().Merge().MergeConfig);
   EXPECT_EQ(Assets().Merge().MergeConfig->Count(), 0u);
   EXPECT_TRUE(engine::Debug::CapturedContains("MergeConfig"));
+  EXPECT_TRUE(engine::Debug::CapturedContains("The merge board cannot open"));
+}
+
+// The merge-unlock test's scheme B reads every board table from its "_B" file.
+TEST_F(MergeSetTest, SchemeBEntersTheBoardFromTheBTables) {
+  class SchemeB : public AssetsManager {
+   public:
+    int32_t MergeUnlockType() const override { return 1; }
+  };
+  auto assets = std::make_shared<SchemeB>();
+  assets->SetLifeScope(scope.get());
+  assets->Merge().MergeRewardConfigs = Assets().Merge().MergeRewardConfigs;
+  assets->Merge().MergeOpenOrderConfigs = Assets().Merge().MergeOpenOrderConfigs;
+  Building& restaurant = Place(101, mc::BuildingType::Restaurant);
+  assets->EnterBuildingMerge(restaurant);
+  Until([&] { return board->ShowCount() > 0; });
+  ASSERT_EQ(board->ShowCount(), 1);
+  ASSERT_TRUE(assets->Merge().MergeConfigInfo);
+  EXPECT_EQ(assets->Merge().MergeConfigInfo->At(1).ItemName, "scheme_b_1");
+  EXPECT_EQ(assets->Merge().MergeExtraRewardInfo->At(1).GoodsValue, 30);
+  EXPECT_EQ(assets->Merge().MergeUnlockKeyInfo->Count(), 1u);  // key chains are read in scheme B only
 }
 
 TEST_F(MergeSetTest, TheTablesAreReadUpToTheOpenedBuildingsRow) {

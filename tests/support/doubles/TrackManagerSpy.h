@@ -25,6 +25,11 @@ class TrackManagerSpy : public Marovia::TrackManager {
     std::string customId;
     int32_t payType;
   };
+  struct MergeEvent {
+    int32_t bId;
+    int32_t level;  // the level of "build_merge" and "build_merge2"; 0 for "open_merge"
+    std::string key;
+  };
 
   void Guide(MaroviaCommon::TutMode mode) override { guides.push_back(mode); }
   void SpecialEventIncomplete(int32_t eventId) override { incompleteEvents.push_back(eventId); }
@@ -45,6 +50,8 @@ class TrackManagerSpy : public Marovia::TrackManager {
   void DIYItemUnlock(int32_t bId, const std::string& customId, int32_t diyOrder) override {
     decorations.push_back({bId, customId, diyOrder});
   }
+  void MergeTrackEvent(int32_t bId, int32_t lv, const std::string& key) override { merges.push_back({bId, lv, key}); }
+  void OpenMergeTrack(int32_t id, const std::string&, const std::string& value) override { merges.push_back({id, 0, value}); }
 
   std::vector<MaroviaCommon::TutMode> guides;
   std::vector<int32_t> incompleteEvents;
@@ -54,6 +61,7 @@ class TrackManagerSpy : public Marovia::TrackManager {
   std::vector<std::pair<std::string, bool>> adButtonsShown;
   std::vector<Staff> staff;
   std::vector<Decoration> decorations;
+  std::vector<MergeEvent> merges;
 };
 
 // The spy a fixture registered as the scope's TrackManager.

@@ -108,7 +108,7 @@ bool CoinAnimPanel::ChooseSprite(mc::GoodsType type) {
     case mc::GoodsType::MergeProp: {
       auto* merge = Service<BuildingMergeManager>(ThisScope);
       if (!merge || !merge->BuildingMergeInfo) return false;
-      sprite = assets ? assets->GetBuildingMergeSprite_1(merge->pic_merge_item + "1") : nullptr;
+      sprite = assets ? assets->GetBuildingMergeSprite_1(merge->pic_merge_item_ + "1") : nullptr;
       break;
     }
     case mc::GoodsType::GridProp: sprite = common("img_active_cave_treasure_dig_shovel"); break;

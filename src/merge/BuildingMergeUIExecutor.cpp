@@ -1,7 +1,0 @@
-#include "merge/BuildingMergeUIExecutor.h"
-
-namespace Marovia {
-
-BuildingMergeUIExecutor::~BuildingMergeUIExecutor() = default;
-
-}  // namespace Marovia

@@ -1,0 +1,122 @@
+// The pub's merge board, reached as a player reaches it: the building panel's merge tab, its
+// enter button, the loading panel, the board.
+#include <optional>
+#include <string>
+
+#include "common/records/MergeRecords.h"
+#include "data/save/MaroviaSaveModel.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Transform.h"
+#include "engine/input/UiTestDriver.h"
+#include "engine/ui/Text.h"
+#include "game/state/MaroviaManager.h"
+#include "merge/board/MergeContent.h"
+#include "merge/board/MergeDropController.h"
+#include "merge/ui/BuildingMergePanel.h"
+#include "play/PlayWorld.h"
+
+namespace play {
+namespace {
+
+constexpr int32_t kPub = 102009;
+
+class MergePlay : public PlayTest {
+ protected:
+  // From the ship to the pub's board, with the first visit's rules put away.
+  void OpenPubBoard() {
+    Command("building", std::to_string(kPub));
+    TapWhenShown("mergeAttBtn");
+    TapWhenShown("enterMergeBtn");
+    ASSERT_TRUE(RunUntil([&] { return PanelOpen("BuildingMergePanel"); }, 10.0)) << "the board did not open";
+    if (Shown("RuleImageBtn")) TapWhenShown("RuleImageBtn");
+  }
+  const Marovia::BuildingMergeInfo* Board() const { return Save().GetBuildingMergeInfo(kPub); }
+  static Marovia::BuildingMergePanel* Panel() {
+    for (auto* p : engine::FindObjectsOfType<Marovia::BuildingMergePanel>())
+      if (p->gameObject()->activeInHierarchy()) return p;
+    return nullptr;
+  }
+  // The energy the output button shows.
+  static std::string Energy() {
+    Marovia::BuildingMergePanel* panel = Panel();
+    Marovia::MergeContent* board = panel ? panel->mergeContent.Get() : nullptr;
+    return board && board->outputNum ? board->outputNum->text() : std::string();
+  }
+  // The item shown in slot `slot`, if any.
+  static engine::GameObject* ItemIn(int32_t slot) {
+    Marovia::BuildingMergePanel* panel = Panel();
+    Marovia::MergeContent* board = panel ? panel->mergeContent.Get() : nullptr;
+    if (!board || slot >= static_cast<int32_t>(board->Slots().size())) return nullptr;
+    engine::Transform* node = board->Slots()[static_cast<size_t>(slot)]->transform();
+    for (int32_t i = 0; i < node->childCount(); ++i) {
+      engine::GameObject* child = node->GetChild(i)->gameObject();
+      if (child->activeInHierarchy()) return child;
+    }
+    return nullptr;
+  }
+};
+
+// The board opens behind the loading panel with the pub's energy, pauses the game, and each
+// output tap turns one unit of energy into a level-1 item in the next free slot.
+TEST_F(MergePlay, ThePubsBoardOpensAndItsOutputMakesItems) {
+  Start("merge-pub");
+  OpenPubBoard();
+  EXPECT_FALSE(PanelOpen("BuildingMergeLoadingPanel"));
+  EXPECT_FALSE(PanelOpen("DiyPanel"));
+  ASSERT_TRUE(Board());
+  EXPECT_EQ(Energy(), "5");
+  EXPECT_EQ(Marovia::MaroviaManager::I().PauseOwner(), "BuildingMergePanel(Clone)");
+  TapWhenShown("outputBtn");
+  TapWhenShown("outputBtn");
+  Run(1.0);
+  EXPECT_EQ(Energy(), "3");
+  EXPECT_TRUE(ItemIn(0));
+  EXPECT_TRUE(ItemIn(1));
+  EXPECT_FALSE(ItemIn(2));
+  EXPECT_EQ(Board()->mergeDrop.Count(), 2u);
+
+  TapWhenShown("CloseBtn");
+  EXPECT_TRUE(RunUntil([&] { return !PanelOpen("BuildingMergePanel"); }, 5.0));
+  EXPECT_EQ(Marovia::MaroviaManager::I().PauseOwner(), "");
+}
+
+// Dragging one level-1 item onto the other merges them; level 2 is new, so its reward becomes
+// claimable and the merged item goes to the level rewards. Reopened, the board is as it was left.
+TEST_F(MergePlay, TwoEqualItemsDraggedTogetherMergeAndTheBoardIsKept) {
+  Start("merge-pub");
+  OpenPubBoard();
+  TapWhenShown("outputBtn");
+  TapWhenShown("outputBtn");
+  Run(1.0);
+  ASSERT_TRUE(ItemIn(0) && ItemIn(1));
+  const std::optional<engine::Vector2> from = engine::UiTestDriver::ScreenCenter(ItemIn(0));
+  const std::optional<engine::Vector2> to = engine::UiTestDriver::ScreenCenter(ItemIn(1));
+  ASSERT_TRUE(from && to);
+  engine::UiTestDriver::DragAt(*from, *to, 8);
+  Run(1.0);
+  ASSERT_TRUE(Board());
+  ASSERT_TRUE(Board()->rewardDic.ContainsKey(2));
+  EXPECT_EQ(Board()->rewardDic.At(2), Marovia::mc::MergeRewardState::Claimable);
+  for (const auto& [slot, item] : Board()->mergeDrop) {
+    EXPECT_NE(item.MergeDragState, Marovia::mc::MergeDragState::Merge) << "slot " << slot;  // only drops remain
+  }
+  const size_t left = Board()->mergeDrop.Count();
+
+  TapWhenShown("CloseBtn");
+  ASSERT_TRUE(RunUntil([&] { return !PanelOpen("BuildingMergePanel"); }, 5.0));
+  OpenPubBoard();
+  EXPECT_EQ(Board()->mergeDrop.Count(), left);
+  EXPECT_EQ(Energy(), "3");
+}
+
+// The back key closes the board outside a tutorial.
+TEST_F(MergePlay, TheBackKeyLeavesTheBoard) {
+  Start("merge-pub");
+  OpenPubBoard();
+  Back();
+  EXPECT_TRUE(RunUntil([&] { return !PanelOpen("BuildingMergePanel"); }, 5.0));
+}
+
+}  // namespace
+}  // namespace play
