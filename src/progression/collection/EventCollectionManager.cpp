@@ -30,10 +30,10 @@ struct EventPageTraits {
 };
 
 namespace {
-using Page = SailingEventPage<EventPageTraits>;
+using EventPage = SailingEventPage<EventPageTraits>;
 }
 
-EventCollectionManager::EventCollectionManager() : page_(std::make_unique<Page>()) {}
+EventCollectionManager::EventCollectionManager() : page_(std::make_unique<EventPage>()) {}
 EventCollectionManager::~EventCollectionManager() = default;
 
 void EventCollectionManager::OnInit() { page_->Reset(); }
@@ -51,11 +51,11 @@ const EventCollectionManager::List& EventCollectionManager::EventCollectDetailLi
 }
 
 bool EventCollectionManager::IsEventUnLocked(SailingEventType tempEventType) const {
-  return Page::IsMet(Save(), tempEventType);
+  return EventPage::IsMet(Save(), tempEventType);
 }
 
 int32_t EventCollectionManager::UnlockNum() const {
-  return Page::MetCount(Save());
+  return EventPage::MetCount(Save());
 }
 
 EventCollectionDetail* EventCollectionManager::GetEventDetailByTypeInList(SailingEventType tempEventType) {
@@ -68,7 +68,7 @@ bool EventCollectionManager::GetIsHasRedMarkById(SailingEventType tempEventType)
 }
 
 bool EventCollectionManager::GetEventIsRedMark(SailingEventType tempEventId) const {
-  return Page::StoredRedMark(Save(), tempEventId);
+  return EventPage::StoredRedMark(Save(), tempEventId);
 }
 
 void EventCollectionManager::ClearRedMarkById(SailingEventType tempEventType) {
@@ -85,7 +85,7 @@ void EventCollectionManager::OnUnlockedNewEvent(SailingEventType sailingEventTyp
     engine::Debug::LogWarning(std::string("[Book] no event entry for ") + sys::EnumToString(sailingEventType));
     return;
   }
-  Page::MarkMet(save, *detail);
+  EventPage::MarkMet(save, *detail);
   if (auto* hud = ThisScope()->Get<MainUIExecutor>(false))
     hud->Invoke(static_cast<int32_t>(MainPanelMsg::RefreshCollectTip), sys::MakeArgs(true));
   if (save) save->SaveEventCollectRedMark();

@@ -35,10 +35,10 @@ struct FindGoodsPageTraits {
 };
 
 namespace {
-using Page = SailingEventPage<FindGoodsPageTraits>;
+using GoodsPage = SailingEventPage<FindGoodsPageTraits>;
 }
 
-FindGoodsCollectionManager::FindGoodsCollectionManager() : page_(std::make_unique<Page>()) {}
+FindGoodsCollectionManager::FindGoodsCollectionManager() : page_(std::make_unique<GoodsPage>()) {}
 FindGoodsCollectionManager::~FindGoodsCollectionManager() = default;
 
 void FindGoodsCollectionManager::OnInit() { page_->Reset(); }
@@ -56,11 +56,11 @@ const FindGoodsCollectionManager::List& FindGoodsCollectionManager::FindGoodsCol
 }
 
 bool FindGoodsCollectionManager::IsFindGoodsUnLocked(SailingEventType tempEventType) const {
-  return Page::IsMet(Save(), tempEventType);
+  return GoodsPage::IsMet(Save(), tempEventType);
 }
 
 int32_t FindGoodsCollectionManager::UnlockNum() const {
-  return Page::MetCount(Save());
+  return GoodsPage::MetCount(Save());
 }
 
 FindGoodsCollectionDetail* FindGoodsCollectionManager::GetFindGoodsDetailByTypeInList(SailingEventType tempEventType) {
@@ -73,7 +73,7 @@ bool FindGoodsCollectionManager::GetIsHasRedMarkById(SailingEventType tempEventT
 }
 
 bool FindGoodsCollectionManager::GetFindGoodsIsRedMark(SailingEventType tempEventId) const {
-  return Page::StoredRedMark(Save(), tempEventId);
+  return GoodsPage::StoredRedMark(Save(), tempEventId);
 }
 
 void FindGoodsCollectionManager::ClearRedMarkById(SailingEventType tempEventType) {
@@ -90,7 +90,7 @@ void FindGoodsCollectionManager::OnUnlockedNewFindGoods(SailingEventType sailing
     engine::Debug::LogWarning(std::string("[Book] no found-goods entry for ") + sys::EnumToString(sailingEventType));
     return;
   }
-  Page::MarkMet(save, *detail);
+  GoodsPage::MarkMet(save, *detail);
   if (auto* hud = ThisScope()->Get<MainUIExecutor>(false))
     hud->Invoke(static_cast<int32_t>(MainPanelMsg::RefreshCollectTip), sys::MakeArgs(true));
   if (save) save->SaveFindGoodsCollectRedMark();
