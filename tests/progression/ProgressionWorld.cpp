@@ -1,5 +1,7 @@
 #include "progression/ProgressionWorld.h"
 
+#include <filesystem>
+
 #include "data/records/FeatureRecords.h"
 #include "runtime/core/EnumNames.h"
 #include "ui/hud/MainPanelMsg.h"
@@ -106,6 +108,12 @@ MaroviaSaveModel& ProgressionTest::Start() {
   for (const auto& [name, json] : tables_) EXPECT_TRUE(scope->assets->ParseTable(name, json)) << name;
   calls.clear();
   return model;
+}
+
+MaroviaSaveModel& ProgressionTest::NewGame() {
+  Shutdown();
+  std::filesystem::remove_all(SaveFolder());
+  return Start();
 }
 
 void ProgressionTest::Unlock(R role) { Model().SolicitingSaveData->UnlockRoleTypes.push_back(role); }

@@ -33,6 +33,8 @@ class ProgressionTest : public savetest::SaveModelTest {
   // One start of the game with the tables given so far (`tables`, in load order).
   MaroviaSaveModel& Start();
   void Table(const std::string& name, const std::string& json) { tables_.emplace_back(name, json); }
+  // A start on an empty data folder, for the cases of a table that each begin a new game.
+  MaroviaSaveModel& NewGame();
   // A start again on the same data folder (the records are read back).
   MaroviaSaveModel& Restart() { return Start(); }
 

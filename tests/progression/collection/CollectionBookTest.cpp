@@ -170,29 +170,29 @@ TEST_F(CollectionBookTest, AnEntryStaysRedWhileItsRewardWaits) {
 TEST_F(CollectionBookTest, TheBookTipCountsRolesEventsAndChestsButNotGoodsOrPorts) {
   struct Case {
     const char* name;
-    std::function<void(CollectionBookTest&)> arrange;
+    std::function<void()> arrange;
     const char* tip;
   };
   const std::vector<Case> cases = {
-      {"nothing new", [](CollectionBookTest&) {}, "hud RefreshCollectTip false"},
-      {"a found good", [](CollectionBookTest& t) { t.Get<EventManager>().AddFindGoodsEvent(E::XiangJi); },
+      {"nothing new", [] {}, "hud RefreshCollectTip false"},
+      {"a found good", [this] { Get<EventManager>().AddFindGoodsEvent(E::XiangJi); },
        "hud RefreshCollectTip false"},
-      {"a port's mark", [](CollectionBookTest& t) {
-         t.Model().PortCollectSaveData->PortCollectRedMarkDic.Set(static_cast<PortType>(500001), true);
+      {"a port's mark", [this] {
+         Model().PortCollectSaveData->PortCollectRedMarkDic.Set(static_cast<PortType>(500001), true);
        }, "hud RefreshCollectTip false"},
-      {"a new role", [](CollectionBookTest& t) {
-         t.Table("RoleCollectionData", R"([{"Id":400101,"Level":2,"Fragment":10}])");
-         t.Restart();
-         t.Roles().NewRoleCollection(static_cast<R>(400101));
+      {"a new role", [this] {
+         Table("RoleCollectionData", R"([{"Id":400101,"Level":2,"Fragment":10}])");
+         Restart();
+         Roles().NewRoleCollection(static_cast<R>(400101));
        }, "hud RefreshCollectTip true"},
-      {"a met event", [](CollectionBookTest& t) { t.Get<EventManager>().AddSailingEvent(E::Dolphin); },
+      {"a met event", [this] { Get<EventManager>().AddSailingEvent(E::Dolphin); },
        "hud RefreshCollectTip true"},
-      {"a waiting chest", [](CollectionBookTest& t) { t.UnlockRoles(5); }, "hud RefreshCollectTip true"},
+      {"a waiting chest", [this] { UnlockRoles(5); }, "hud RefreshCollectTip true"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    Start();
-    c.arrange(*this);
+    NewGame();
+    c.arrange();
     Clear();
     Book().RefreshEntranceTip();
     EXPECT_EQ(calls, (Calls{c.tip}));

@@ -33,7 +33,7 @@ class RoleShredsTest : public ProgressionTest {
     Table("RoleCollectionData", kRoles);
   }
   MaroviaSaveModel& StartListening() {
-    MaroviaSaveModel& model = Start();
+    MaroviaSaveModel& model = NewGame();
     model.ListenAddProperty({this, "gained"}, [this](mc::PropertyType t, mc::AddPropertyType r, int32_t v,
                                                       const std::string& id) {
       calls.push_back("gained " + std::string(sys::EnumToString(t)) + " " + sys::EnumToString(r) + " " +
@@ -96,7 +96,9 @@ TEST_F(RoleShredsTest, GrantsAndPreviewsFollowTheRoleAndItsNeed) {
     for (const auto& r : info->Rewards) rewards.push_back(Describe(*r));
     EXPECT_EQ(rewards, c.rewards);
     EXPECT_EQ(info->ShowReplenishRole, c.returned);
-    if (c.role != R::None && c.role != Unknown) EXPECT_EQ(Roles().GetRoleFragmentNum(c.role), c.shredAfter);
+    if (c.role != R::None && c.role != Unknown) {
+      EXPECT_EQ(Roles().GetRoleFragmentNum(c.role), c.shredAfter);
+    }
     EXPECT_EQ(Universal(), c.universalAfter);
     // A grant never unlocks the role by itself: the visitor brought aboard does.
     EXPECT_EQ(Roles().IsRoleUnlocked(c.role), c.unlocked);
