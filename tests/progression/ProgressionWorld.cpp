@@ -3,7 +3,10 @@
 #include <filesystem>
 
 #include "data/records/FeatureRecords.h"
+#include "runtime/core/Clock.h"
 #include "runtime/core/EnumNames.h"
+#include "runtime/time/TimeSpan.h"
+#include "runtime/text/Formatter.h"
 #include "ui/hud/MainPanelMsg.h"
 
 namespace progressiontest {
@@ -75,7 +78,7 @@ std::string HudLog::ProgressionTestText(const std::any& a) {
   if (const auto* s = std::any_cast<std::string>(&a)) return *s;
   if (const auto* t = std::any_cast<IllustratedType>(&a)) return sys::EnumToString(*t);
   if (const auto* e = std::any_cast<SailingEventType>(&a)) return sys::EnumToString(*e);
-  return "?";
+  return sys::BoxedToString(a);
 }
 
 }  // namespace
@@ -84,6 +87,9 @@ std::string ProgressionTest::Text(const std::any& a) { return HudLog::Progressio
 
 void ProgressionTest::SetUp() {
   SaveModelTest::SetUp();
+  // The device has been up an hour: the trusted clock reads an uptime of 0 as no record point,
+  // and would take the first time step for a changed device clock.
+  sys::Clock::UseSimulated(testsupport::kFixedUtcTicks, 0, sys::TimeSpan::FromHours(1).Ticks());
   moreServices = [this](savetest::SaveScope& s) {
     s.Register<MainUIExecutor>(std::make_shared<HudLog>(calls)).As<Vosk::IExecutor>();
     s.Register<TrackManager>(std::make_shared<TrackLog>(calls)).As<Vosk::IExecutor>();
@@ -114,6 +120,15 @@ MaroviaSaveModel& ProgressionTest::NewGame() {
   Shutdown();
   std::filesystem::remove_all(SaveFolder());
   return Start();
+}
+
+void ProgressionTest::Table(const std::string& name, const std::string& json) {
+  for (auto& [n, text] : tables_)
+    if (n == name) {
+      text = json;
+      return;
+    }
+  tables_.emplace_back(name, json);
 }
 
 void ProgressionTest::Unlock(R role) { Model().SolicitingSaveData->UnlockRoleTypes.push_back(role); }

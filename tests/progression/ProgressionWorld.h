@@ -30,9 +30,10 @@ class ProgressionTest : public savetest::SaveModelTest {
  protected:
   void SetUp() override;
 
-  // One start of the game with the tables given so far (`tables`, in load order).
+  // One start of the game with the tables given so far, in the order they were first given.
   MaroviaSaveModel& Start();
-  void Table(const std::string& name, const std::string& json) { tables_.emplace_back(name, json); }
+  // Gives a table, or replaces the one of that name.
+  void Table(const std::string& name, const std::string& json);
   // A start on an empty data folder, for the cases of a table that each begin a new game.
   MaroviaSaveModel& NewGame();
   // A start again on the same data folder (the records are read back).
