@@ -22,6 +22,7 @@
 #include "ReportLevelUp.h"
 #include "ReportVoyage.h"
 #include "ReportPorts.h"
+#include "ReportMissions.h"
 #include "RunnerScript.h"
 #include "engine/files/FileSystem.h"
 #include "engine/app/Application.h"
@@ -560,6 +561,7 @@ int main(int argc, char** argv) {
   runner::RentReport rentReport;
   runner::PortsReport portsReport;
   runner::LowerHoldReport lowerHoldReport;
+  runner::MissionsReport missionsReport;
   runner::LaunchGame();
 
   const float frame = static_cast<float>(1.0 / options->fps);
@@ -591,6 +593,7 @@ int main(int argc, char** argv) {
     rentReport.Poll();
     portsReport.Poll();
     lowerHoldReport.Poll();
+    missionsReport.Poll();
     if (sceneFailure.empty()) sceneFailure = SceneFailure();
   }
 
