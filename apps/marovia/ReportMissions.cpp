@@ -78,7 +78,7 @@ void MissionsReport::Poll() {
   next_ += 10.0;
   for (const auto& item : missions->Items()) {
     if (!item->MissionConfig || item->MissionConfig->Type != MissionType::BuildingCollectCoin) continue;
-    if (item->IsReceiveRewards) continue;
+    if (item->IsReceiveRewards || item->IsLock) continue;
     std::printf("marovia: %.2f s mission %d coins %s/%s\n", t, item->MId, item->CurValue.ToString().c_str(),
                 item->TargetValue.ToString().c_str());
   }
