@@ -43,11 +43,18 @@ void MissionManager::OnInit() {
   _mainMissionItemDic.Clear();
   _dailyMissionItemDic.Clear();
   if (auto* save = Save()) {
+    levelUpSource_ = save;
     engine::Ref<MissionManager> self(this);
     save->ListenLevelUp({this, "MissionManager.OnLevelUp"}, [self](int32_t level) {
       if (MissionManager* m = self.Get()) m->OnLevelUp(level);
     });
   }
+}
+
+void MissionManager::Disposeable(bool disposing) {
+  AbstractExecutor::Disposeable(disposing);
+  if (MaroviaSaveModel* save = levelUpSource_.Get()) save->RemoveLevelUp({this, "MissionManager.OnLevelUp"});
+  levelUpSource_ = nullptr;
 }
 
 MaroviaSaveModel* MissionManager::Save() const { return ThisScope() ? ThisScope()->Get<MaroviaSaveModel>(false) : nullptr; }

@@ -134,6 +134,9 @@ class MissionManager : public Vosk::AbstractExecutor {
 
   MissionItemType missionItemType = MissionItemType::None;
 
+ protected:
+  void Disposeable(bool disposing) override;
+
  private:
   MaroviaSaveModel* Save() const;
   AssetsManager* Assets() const;
@@ -151,6 +154,8 @@ class MissionManager : public Vosk::AbstractExecutor {
   sys::Event<const sys::HashSet<int32_t>&> _taskCardListenRefresh;
   int32_t _targetVideoCount = 0;
   int32_t _totalVisitorCapacity = 0;
+  // Held by reference: the save model's scope may go first.
+  engine::Ref<MaroviaSaveModel> levelUpSource_;
 };
 
 }  // namespace Marovia
