@@ -1,9 +1,13 @@
 #include "tutorial/TutorialManager.h"
 
+#include "framework/scope/ScopeService.h"
+
 namespace Marovia {
 
 TutorialManager::TutorialManager() = default;
 TutorialManager::~TutorialManager() = default;
+
+bool TutorialManager::Runs(Vosk::ILifeScope* scope) { return Runs(Vosk::Service<TutorialManager>(scope)); }
 
 void TutorialManager::ManualOperation() {}
 void TutorialManager::ManualOperation_Step2(Visitor*) {}

@@ -16,6 +16,7 @@
 #include "facilities/core/BuildingManager.h"
 #include "facilities/core/DeckFsmImpl.h"
 #include "framework/scope/ILifeScope.h"
+#include "framework/scope/Send.h"
 #include "game/body/MaroviaBodyCtrl.h"
 #include "game/floor/FloorManager.h"
 #include "game/floor/StrollPoint.h"
@@ -29,9 +30,6 @@
 namespace Marovia {
 
 namespace {
-void Hud(MainUIExecutor* hud, MainPanelMsg msg, const sys::Args& args = {}) {
-  if (hud) hud->Invoke(static_cast<int32_t>(msg), args);
-}
 bool CheckinSet() { return ABTestManager::ABType_Checkin() == ABType_Checkin::B; }
 }  // namespace
 
@@ -39,7 +37,7 @@ ShipAndWharfManager::ShipAndWharfManager() = default;
 ShipAndWharfManager::~ShipAndWharfManager() = default;
 
 void ShipAndWharfManager::Init(Vosk::ILifeScope* scope, MaroviaBodyCtrl* body) {
-  scope_ = scope;
+  scope_.Bind(scope, [this] { DropScope(); });
   body_ = body;
   assetsManager_ = scope ? scope->Get<AssetsManager>(false) : nullptr;
   saveModel_ = scope ? scope->Get<MaroviaSaveModel>(false) : nullptr;
@@ -60,13 +58,25 @@ void ShipAndWharfManager::Init(Vosk::ILifeScope* scope, MaroviaBodyCtrl* body) {
   ctrl->Init(body);
 }
 
+void ShipAndWharfManager::DropScope() {
+  body_.Reset();
+  saveModel_ = nullptr;
+  mainUI_ = nullptr;
+  assetsManager_ = nullptr;
+  soliciting_ = nullptr;
+  _stayInShipVisitors.clear();
+  _exitShipVisitors.clear();
+}
+
 WhartCtrl* ShipAndWharfManager::WharfCtrl() const { return ShipCtrl ? ShipCtrl->GetWharfCtrl() : nullptr; }
 
 void ShipAndWharfManager::PrepareSail() {
+  if (scope_.Gone("PrepareSail")) return;
   if (MaroviaShipCtrl* ship = ShipCtrl.Get()) ship->PrepareSail();
 }
 
 void ShipAndWharfManager::RemoveTimeoutVisitor(bool isOnline) {
+  if (scope_.Gone("RemoveTimeoutVisitor")) return;
   if (isOnline) {
     AudioManager::PlayOnce("se_Whaf");
     FloorManager::ChangeOutside(true);
@@ -113,7 +123,7 @@ void ShipAndWharfManager::RemoveTimeoutVisitor(bool isOnline) {
   if (saveModel_) saveModel_->SaveSolicitingData();
   _stayInShipVisitors.clear();
   _exitShipVisitors.clear();
-  Hud(mainUI_, MainPanelMsg::RefreshCapacity);
+  Send(mainUI_, MainPanelMsg::RefreshCapacity);
 }
 
 void ShipAndWharfManager::VisitorExitShip(Visitor* v) {
@@ -136,7 +146,7 @@ void ShipAndWharfManager::ResetStayInShipVisitors() {
   for (Building* b : BuildingManager::I().GetAllBuildings(true))
     if (b) b->FsmResetStatus();
   BuildingManager::I().BeingLazyEId = UICommon::NoEId;
-  Hud(mainUI_, MainPanelMsg::RefreshHideEmployeeRestUI);
+  Send(mainUI_, MainPanelMsg::RefreshHideEmployeeRestUI);
   for (Visitor* v : _stayInShipVisitors) {
     v->Info->FinishConsult = false;
     v->SaveInfo();
@@ -158,19 +168,20 @@ void ShipAndWharfManager::ResetStayInShipVisitors() {
 }
 
 void ShipAndWharfManager::StayVisitorExitShip(Visitor* visitor) {
+  if (scope_.Gone("StayVisitorExitShip")) return;
   if (!visitor || !visitor->Info) return;
   const auto info = visitor->Info;
   if (info->ActivityShowMark) {
     if (saveModel_) saveModel_->RemoveActivityShowVisitorId(info->Id);
   } else if (visitor->RoleConfig) {
-    Hud(mainUI_, MainPanelMsg::RefreshDisembarkVisitorView, sys::MakeArgs(visitor->RoleConfig->Level));
+    Send(mainUI_, MainPanelMsg::RefreshDisembarkVisitorView, visitor->RoleConfig->Level);
   }
   if (CheckinSet() && info->IsResident && soliciting_) soliciting_->RemoveResidentVisitorByTimeOut(visitor);
   visitor->ResetStatus(true);
   if (saveModel_) saveModel_->RemoveVisitorInfo(info->Id, true);
   if (soliciting_) soliciting_->RemoveStayVisitor(*info);
   if (saveModel_) saveModel_->SaveSolicitingData();
-  Hud(mainUI_, MainPanelMsg::RefreshCapacity);
+  Send(mainUI_, MainPanelMsg::RefreshCapacity);
   VisitorManager::I().Push(visitor);
   if (soliciting_) soliciting_->CheckResidentListBtnTips(false);
 }
@@ -186,7 +197,7 @@ void ShipAndWharfManager::SetShipRate(float cameraY) {
 
 void ShipAndWharfManager::Event_SetCamera(SailingEventType type) {
   if (MaroviaShipCtrl* ship = ShipCtrl.Get()) ship->SetCameraAnima(type);
-  Hud(mainUI_, MainPanelMsg::ShowAllMainUI, sys::MakeArgs(false));
+  Send(mainUI_, MainPanelMsg::ShowAllMainUI, false);
 }
 
 void ShipAndWharfManager::HideEventPrefab() {
@@ -194,6 +205,7 @@ void ShipAndWharfManager::HideEventPrefab() {
 }
 
 void ShipAndWharfManager::Event_ExtraVisitor(SailingEventType type) {
+  if (scope_.Gone("Event_ExtraVisitor")) return;
   if (MaroviaShipCtrl* ship = ShipCtrl.Get()) ship->ShowNewEvent(type);
 }
 

@@ -49,23 +49,30 @@ void MaroviaManager::Init(MaroviaBodyCtrl* body, engine::Transform* tmpCon) {
 MaroviaBodyCtrl* MaroviaManager::MaroviaBody() const { return body_.Get(); }
 
 void MaroviaManager::PrepareSail() {
+  if (scope_.Gone("PrepareSail")) return;
   IsAtWharfMark = false;
   ShipAndWharfManager::I().PrepareSail();
 }
 
+void MaroviaManager::ForgetServices() {
+  // The scope is going: nothing of it may be reached any more.
+  SaveModel = nullptr;
+  TutorialManager_ = nullptr;
+  SceneViewCtrl_ = nullptr;
+  EventManager_ = nullptr;
+  AssetsManager_ = nullptr;
+  MainUI = nullptr;
+  GlobalSettings_ = nullptr;
+  _deckJpsUtility = nullptr;
+  _sailingManager = nullptr;
+  _solicitingMgr = nullptr;
+}
+
 void MaroviaManager::InitServices(Vosk::ILifeScope* scope) {
+  // The scope's disposal forgets its services as null does.
+  scope_.Bind(scope, [this] { ForgetServices(); });
   if (!scope) {
-    // The scope is going: nothing of it may be reached any more.
-    SaveModel = nullptr;
-    TutorialManager_ = nullptr;
-    SceneViewCtrl_ = nullptr;
-    EventManager_ = nullptr;
-    AssetsManager_ = nullptr;
-    MainUI = nullptr;
-    GlobalSettings_ = nullptr;
-    _deckJpsUtility = nullptr;
-    _sailingManager = nullptr;
-    _solicitingMgr = nullptr;
+    ForgetServices();
     return;
   }
   SaveModel = scope->Get<MaroviaSaveModel>(false);

@@ -64,7 +64,7 @@ std::vector<std::shared_ptr<VisitorInfo>> VisitorManager::AllVisitorsList() cons
 
 void VisitorManager::Init(MaroviaBodyCtrl* body, Vosk::ILifeScope* scope, engine::Transform* tmpCon) {
   body_ = body;
-  scope_ = scope;
+  scope_.Bind(scope, [this] { DropScope(); });
   tmpCon_ = tmpCon;
   if (scope) {
     _assetsManager = scope->Get<AssetsManager>(false);
@@ -90,6 +90,22 @@ void VisitorManager::Init(MaroviaBodyCtrl* body, Vosk::ILifeScope* scope, engine
   _visitorDurTimer = 0.0f;
 }
 
+void VisitorManager::DropScope() {
+  body_.Reset();
+  tmpCon_.Reset();
+  _assetsManager = nullptr;
+  _saveModel = nullptr;
+  _sailingManager = nullptr;
+  _solicitingManager = nullptr;
+  _mainUI = nullptr;
+  _userManager = nullptr;
+  _roleCollectionManager = nullptr;
+  _remoteAssetPackMgr = nullptr;
+  _activityCarouselManager = nullptr;
+  _sceneViewCtrl = nullptr;
+  _updatePersons.clear();
+}
+
 // ---- per frame ----
 
 void VisitorManager::ForEachPerson(const std::function<void(IPerson*)>& fn) {
@@ -104,6 +120,7 @@ void VisitorManager::ForEachPerson(const std::function<void(IPerson*)>& fn) {
 }
 
 void VisitorManager::OnUpdate(float deltaTime) {
+  if (scope_.Gone("OnUpdate")) return;
   ForEachPerson([deltaTime](IPerson* p) { p->OnUpdate(deltaTime); });
   if (!_saveModel || !_saveModel->TutorialData || !_saveModel->TutorialData->MissionReward) return;
   _visitorDurTimer += deltaTime;

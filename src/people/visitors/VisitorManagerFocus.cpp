@@ -1,4 +1,5 @@
 #include "people/visitors/VisitorManager.h"
+#include "framework/scope/Send.h"
 #include "people/visitors/VisitorManagerParts.h"
 
 #include <algorithm>
@@ -48,11 +49,11 @@ namespace Marovia {
 engine::MonoBehaviour* VisitorManager::RoutineHost() const {
   if (scope_)
     if (auto* mono = scope_->Get<Vosk::LifetimeMonoUtility>(true)) return mono;
-  return body_;
+  return body_.Get();
 }
 
 void VisitorManager::ShowHud(bool show) const {
-  if (_mainUI) _mainUI->Invoke(static_cast<int32_t>(MainPanelMsg::ShowAllMainUI), sys::MakeArgs(show));
+  Send(_mainUI, MainPanelMsg::ShowAllMainUI, show);
 }
 
 void VisitorManager::BoardReplenished(Visitor* v) {
@@ -76,7 +77,7 @@ void VisitorManager::FocusReplenishPoint(Visitor* first) {
     vm.ShowHud(true);
     if (vm._sceneViewCtrl) vm._sceneViewCtrl->Focus(pos, ReplenishOverviewSize, nullptr);
     const auto* tutorial = MaroviaManager::I().TutorialManager_;
-    const bool tutorialRuns = tutorial && tutorial->CurMode != mc::TutMode::None;
+    const bool tutorialRuns = TutorialManager::Runs(tutorial);
     if (!captain || tutorialRuns) return;
     if (engine::MonoBehaviour* host = vm.RoutineHost()) host->StartCoroutine(FocusRestaurantLater());
   });
@@ -102,7 +103,7 @@ engine::Routine VisitorManager::ReplenishArrival(std::vector<engine::Ref<Visitor
 }
 
 void VisitorManager::ReplenishSpecialVisitorAnim(bool playFocus) {
-  if (_mainUI) _mainUI->Invoke(static_cast<int32_t>(MainPanelMsg::RefreshCapacity), {});
+  Send(_mainUI, MainPanelMsg::RefreshCapacity);
   // The routine takes the visitors waiting now; a grant during its waits waits for its own call
   // instead of being dropped unboarded when the list empties.
   std::vector<engine::Ref<Visitor>> visitors = std::move(_replenishVisitors);
@@ -118,6 +119,7 @@ void VisitorManager::ReplenishSpecialVisitorAnim(bool playFocus) {
 }
 
 Visitor* VisitorManager::ReplenishRichMan() {
+  if (scope_.Gone("ReplenishRichMan")) return nullptr;
   if (_sailingManager && _sailingManager->IsAtPort()) return nullptr;
   Visitor* v = PopReplenishVisitor(mc::RoleType::Tuhao, false);
   if (!v) return nullptr;
@@ -134,7 +136,7 @@ Visitor* VisitorManager::ReplenishRichMan() {
     _sceneViewCtrl->Follow(v->transform());
   }
   ShowHud(false);
-  if (_mainUI) _mainUI->Invoke(static_cast<int32_t>(MainPanelMsg::RefreshCapacity), {});
+  Send(_mainUI, MainPanelMsg::RefreshCapacity);
   if (engine::MonoBehaviour* host = RoutineHost()) {
     host->StartCoroutine(EndRichManFollow());
   } else {
@@ -161,6 +163,7 @@ engine::Routine VisitorManager::EndRichManFollow() {
 }
 
 void VisitorManager::FocusActivityVisitor(int32_t activityId, std::function<void()> action) {
+  if (scope_.Gone("FocusActivityVisitor")) return;
   Visitor* target = nullptr;
   if (_activityCarouselManager) {
     if (auto data = _activityCarouselManager->GetActivityDetailSaveData(static_cast<mc::ActivityId>(activityId)))

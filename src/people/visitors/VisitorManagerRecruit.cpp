@@ -48,6 +48,7 @@ void VisitorManager::ClearSolicitVisitorList() {
 void VisitorManager::SolicitCreateVisitorsAtPort(const std::vector<std::shared_ptr<VisitorInfo>>& vInfos,
                                                  engine::Transform* wharfTrans,
                                                  const std::vector<StrollPoint*>& standPoints) {
+  if (scope_.Gone("SolicitCreateVisitorsAtPort")) return;
   ClearSolicitVisitorList();
   const std::vector<int32_t> floors = AssignFloor(static_cast<int32_t>(vInfos.size()), true);
   sys::Dictionary<mc::RoleType, std::vector<StrollPoint*>> usedByRole;
@@ -121,6 +122,7 @@ Visitor* VisitorManager::PopReplenishVisitor(mc::RoleType roleType, bool isActiv
 }
 
 Visitor* VisitorManager::ReplenishNormalVisitor() {
+  if (scope_.Gone("ReplenishNormalVisitor")) return nullptr;
   if (!_assetsManager || _assetsManager->NormalRoleTypes.empty()) return nullptr;
   const auto& roles = _assetsManager->NormalRoleTypes;
   return PopReplenishVisitor(roles[static_cast<size_t>(engine::Random::Range(0, static_cast<int32_t>(roles.size())))],
@@ -154,6 +156,7 @@ std::shared_ptr<VisitorInfo> VisitorManager::RandomCommonVisitor(int32_t vId,
 std::shared_ptr<std::vector<std::shared_ptr<NewRoleInfo>>> VisitorManager::ReplenishSpecialVisitorData(
     const std::vector<mc::RoleType>& roles, bool immediately, bool playFocus) {
   auto list = std::make_shared<std::vector<std::shared_ptr<NewRoleInfo>>>();
+  if (scope_.Gone("ReplenishSpecialVisitorData")) return list;
   for (mc::RoleType role : roles) {
     const RoleCollectionConfig* collection = _assetsManager ? _assetsManager->GetRoleCollectionConfig(role) : nullptr;
     if (collection && collection->Fragment > 0 && _roleCollectionManager && _roleCollectionManager->IsRoleUnlocked(role)) {

@@ -5,6 +5,7 @@
 #include "data/records/ProfileRecords.h"
 #include "data/save/MaroviaSaveModel.h"
 #include "framework/scope/ILifeScope.h"
+#include "framework/scope/Send.h"
 #include "online/track/TrackManager.h"
 #include "progression/collection/EventCollectionManager.h"
 #include "progression/collection/FindGoodsCollectionManager.h"
@@ -133,8 +134,7 @@ std::vector<IllustratedType> CollectIllustratedManager::GetNotPickGiftTypes() {
 
 void CollectIllustratedManager::RefreshEntranceTip() {
   const bool red = GetPersonIsHadRedPoint() || GetEventIsHasRedPoint() || GetGiftBarIsHadRedPoint();
-  if (auto* hud = ThisScope() ? ThisScope()->Get<MainUIExecutor>(false) : nullptr)
-    hud->Invoke(static_cast<int32_t>(MainPanelMsg::RefreshCollectTip), sys::MakeArgs(red));
+  Send(ThisScope() ? ThisScope()->Get<MainUIExecutor>(false) : nullptr, MainPanelMsg::RefreshCollectTip, red);
 }
 
 int32_t CollectIllustratedManager::GetQuantityReachedNumByType(IllustratedType illustratedType) {

@@ -3,6 +3,7 @@
 #include "engine/core/Debug.h"
 #include "events/EventManager.h"
 #include "framework/scope/ILifeScope.h"
+#include "framework/scope/Send.h"
 #include "online/track/TrackManager.h"
 #include "progression/collection/IllustratedPanelMsg.h"
 #include "progression/collection/IllustratedPanelUIExecutor.h"
@@ -86,12 +87,9 @@ void EventCollectionManager::OnUnlockedNewEvent(SailingEventType sailingEventTyp
     return;
   }
   EventPage::MarkMet(save, *detail);
-  if (auto* hud = ThisScope()->Get<MainUIExecutor>(false))
-    hud->Invoke(static_cast<int32_t>(MainPanelMsg::RefreshCollectTip), sys::MakeArgs(true));
+  Send(ThisScope()->Get<MainUIExecutor>(false), MainPanelMsg::RefreshCollectTip, true);
   if (save) save->SaveEventCollectRedMark();
-  if (auto* book = ThisScope()->Get<IllustratedPanelUIExecutor>(false))
-    book->Invoke(static_cast<int32_t>(IllustratedPanelMsg::UnLockEvent),
-                 sys::MakeArgs(IllustratedType::SpecialEvent, sailingEventType));
+  Send(ThisScope()->Get<IllustratedPanelUIExecutor>(false), IllustratedPanelMsg::UnLockEvent, IllustratedType::SpecialEvent, sailingEventType);
   const EventCollectionConfig* row = assets ? assets->GetEventCollectionConfig(sailingEventType) : nullptr;
   if (auto* track = ThisScope()->Get<TrackManager>(false); track && row)
     track->IllustratedCollectEvent(IllustratedType::SpecialEvent, row->Id);

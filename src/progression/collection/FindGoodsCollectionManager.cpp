@@ -3,6 +3,7 @@
 #include "engine/core/Debug.h"
 #include "events/EventManager.h"
 #include "framework/scope/ILifeScope.h"
+#include "framework/scope/Send.h"
 #include "online/track/TrackManager.h"
 #include "progression/collection/IllustratedPanelMsg.h"
 #include "progression/collection/IllustratedPanelUIExecutor.h"
@@ -91,12 +92,9 @@ void FindGoodsCollectionManager::OnUnlockedNewFindGoods(SailingEventType sailing
     return;
   }
   GoodsPage::MarkMet(save, *detail);
-  if (auto* hud = ThisScope()->Get<MainUIExecutor>(false))
-    hud->Invoke(static_cast<int32_t>(MainPanelMsg::RefreshCollectTip), sys::MakeArgs(true));
+  Send(ThisScope()->Get<MainUIExecutor>(false), MainPanelMsg::RefreshCollectTip, true);
   if (save) save->SaveFindGoodsCollectRedMark();
-  if (auto* book = ThisScope()->Get<IllustratedPanelUIExecutor>(false))
-    book->Invoke(static_cast<int32_t>(IllustratedPanelMsg::UnLockEvent),
-                 sys::MakeArgs(IllustratedType::FindGoods, sailingEventType));
+  Send(ThisScope()->Get<IllustratedPanelUIExecutor>(false), IllustratedPanelMsg::UnLockEvent, IllustratedType::FindGoods, sailingEventType);
   const EventControlDetail* control = assets ? assets->GetEventControlDetail(sailingEventType) : nullptr;
   if (auto* track = ThisScope()->Get<TrackManager>(false); track && control)
     track->IllustratedCollectEvent(IllustratedType::FindGoods, control->Id);

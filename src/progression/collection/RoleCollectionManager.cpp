@@ -10,6 +10,7 @@
 #include "data/save/MaroviaSaveModel.h"
 #include "engine/core/Debug.h"
 #include "framework/scope/ILifeScope.h"
+#include "framework/scope/Send.h"
 #include "online/track/TrackManager.h"
 #include "people/visitors/VisitorManager.h"
 #include "progression/collection/CollectIllustratedManager.h"
@@ -62,8 +63,7 @@ void RoleCollectionManager::RefreshEntranceTip() const {
 }
 
 void RoleCollectionManager::SendCollectTip() const {
-  if (auto* hud = ThisScope() ? ThisScope()->Get<MainUIExecutor>(false) : nullptr)
-    hud->Invoke(static_cast<int32_t>(MainPanelMsg::RefreshCollectTip), sys::MakeArgs(true));
+  Send(ThisScope() ? ThisScope()->Get<MainUIExecutor>(false) : nullptr, MainPanelMsg::RefreshCollectTip, true);
 }
 
 void RoleCollectionManager::Gained(mc::PropertyType type, mc::AddPropertyType reason, int32_t value,
@@ -256,9 +256,7 @@ void RoleCollectionManager::NewRoleCollection(RoleType roleType) {
   GetRoleData(roleType)->RedMark = true;
   SaveShreds();
   RefreshEntranceTip();
-  if (auto* book = ThisScope() ? ThisScope()->Get<IllustratedPanelUIExecutor>(false) : nullptr)
-    book->Invoke(static_cast<int32_t>(IllustratedPanelMsg::UnLockEvent),
-                 sys::MakeArgs(IllustratedType::Person, static_cast<int32_t>(roleType)));
+  Send(ThisScope() ? ThisScope()->Get<IllustratedPanelUIExecutor>(false) : nullptr, IllustratedPanelMsg::UnLockEvent, IllustratedType::Person, static_cast<int32_t>(roleType));
   auto* track = ThisScope() ? ThisScope()->Get<TrackManager>(false) : nullptr;
   if (track && row->Level > 3) track->FourStarCount();
   if (track) track->IllustratedCollectEvent(IllustratedType::Person, static_cast<int32_t>(roleType));

@@ -11,6 +11,7 @@
 #include "facilities/core/BuildingManager.h"
 #include "facilities/kinds/RestaurantFsmImpl.h"
 #include "framework/scope/ILifeScope.h"
+#include "framework/scope/Send.h"
 #include "game/body/MaroviaBodyCtrl.h"
 #include "game/state/MaroviaManager.h"
 #include "online/track/TrackManager.h"
@@ -70,7 +71,7 @@ void MissionManager::SaveData() {
 
 void MissionManager::NotifiRefreshUI() {
   auto* hud = ThisScope() ? ThisScope()->Get<MainUIExecutor>(false) : nullptr;
-  if (hud) hud->Invoke(static_cast<int32_t>(MainPanelMsg::RefreshMission), {});
+  Send(hud, MainPanelMsg::RefreshMission);
 }
 
 void MissionManager::ShowCompletedToast() const {
@@ -376,7 +377,7 @@ bool MissionManager::IsShowReddot(bool isInit) {
     if (item->ItemState == MissionItemState::Completed && !isInit) {
       ids.Add(item->MId);
       if (CanMissionNoti(*item)) {
-        if (hud) hud->Invoke(static_cast<int32_t>(MainPanelMsg::ShowMissionComplete), {});
+        Send(hud, MainPanelMsg::ShowMissionComplete);
         SetMissionNotiId(*item);
       }
     }

@@ -7,6 +7,7 @@
 #include "data/assets/AssetsManager.h"
 #include "engine/core/Debug.h"
 #include "framework/scope/ILifeScope.h"
+#include "framework/scope/Send.h"
 #include "framework/storage/StorageSystem.h"
 #include "runtime/json/JsonConvert.h"
 #include "runtime/math/Math.h"
@@ -51,7 +52,7 @@ void GiftManager::SaveStartSavingGiftData() {
 
 void GiftManager::RefreshSavingDiamond() {
   if (auto* hud = scope_ ? scope_->Get<MainUIExecutor>(false) : nullptr)
-    hud->Invoke(static_cast<int32_t>(MainPanelMsg::RefreshSavingDiamond), {});
+    Send(hud, MainPanelMsg::RefreshSavingDiamond);
 }
 
 void GiftManager::InitSavingGift() {

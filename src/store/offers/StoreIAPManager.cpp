@@ -8,7 +8,9 @@
 #include "data/save/MaroviaSaveModel.h"
 #include "engine/core/Debug.h"
 #include "framework/scope/ILifeScope.h"
+#include "framework/scope/Send.h"
 #include "ui/building/BuyEngineerPanel.h"
+#include "ui/building/BuyEngineerPanelMsg.h"
 #include "ui/building/BuyEngineerUIExecutor.h"
 #include "utility/dispatch/MainThreadDispatch.h"
 
@@ -18,27 +20,27 @@ namespace billing = Brisel::Billing;
 
 namespace {
 
-// Hands the billing answers to the purchase flow on the main thread; a flow reset meanwhile
-// (tests) hears nothing.
+// Hands the billing answers to the purchase flow that launched it, on the main thread; a flow
+// reset meanwhile hears nothing.
 class PurchaseListener : public billing::OnBillingListener {
  public:
-  explicit PurchaseListener(std::weak_ptr<bool> alive) : alive_(std::move(alive)) {}
+  explicit PurchaseListener(engine::Ref<StoreIAPManager> flow) : flow_(std::move(flow)) {}
   void OnConnection(const billing::BillingResult& result) override {
     const bool ok = result.IsSuccess();
-    Post([ok] { StoreIAPManager::I().OnBillingConnected(ok); });
+    Post([ok](StoreIAPManager& flow) { flow.OnBillingConnected(ok); });
   }
   void OnQueryProduct(const billing::BillingResult&, const std::vector<billing::ProductInfo>&) override {}
   void OnPurchases(const billing::BillingResult& result, const std::vector<billing::PurchaseInfo>& list) override {
     const bool ok = result.IsSuccess();
     if (!ok || list.empty()) {
-      Post([ok] { StoreIAPManager::I().OnBillingPurchases(false, "", ""); });
+      Post([](StoreIAPManager& flow) { flow.OnBillingPurchases(false, "", ""); });
       return;
     }
     for (const billing::PurchaseInfo& info : list) {
       std::string code = info.ProductConfig ? info.ProductConfig->Code : std::string();
       std::string order = info.OrderId;
       const bool valid = info.Valid;
-      Post([valid, code, order] { StoreIAPManager::I().OnBillingPurchases(valid, code, order); });
+      Post([valid, code, order](StoreIAPManager& flow) { flow.OnBillingPurchases(valid, code, order); });
     }
   }
   void OnConsume(const billing::BillingResult&, const std::string&) override {}
@@ -48,12 +50,12 @@ class PurchaseListener : public billing::OnBillingListener {
  private:
   template <class F>
   void Post(F work) {
-    std::weak_ptr<bool> alive = alive_;
-    Stagio_Tools::Components::MainThreadDispatch::InvokeAsync([alive, work]() {
-      if (alive.lock()) work();
+    engine::Ref<StoreIAPManager> flow = flow_;
+    Stagio_Tools::Components::MainThreadDispatch::InvokeAsync([flow, work]() {
+      if (StoreIAPManager* live = flow.Get()) work(*live);
     });
   }
-  std::weak_ptr<bool> alive_;
+  engine::Ref<StoreIAPManager> flow_;
 };
 
 }  // namespace
@@ -79,11 +81,15 @@ void StoreIAPManager::Launch(const std::string& productId) {
   }
   if (launched_) return;
   launched_ = true;
-  billing::BriselBilling::AddBillingListener(std::make_shared<PurchaseListener>(alive_));
+  billing::BriselBilling::AddBillingListener(std::make_shared<PurchaseListener>(engine::Ref<StoreIAPManager>(this)));
   billing::BriselBilling::Init();
 }
 
 void StoreIAPManager::OnPurchaseClicked(const std::string& productId, std::function<void(bool)> callback) {
+  if (scope_.Gone("OnPurchaseClicked")) {
+    if (callback) callback(false);
+    return;
+  }
   if (!pending_.empty()) return;  // one purchase at a time
   pending_ = productId;
   pendingCb_ = std::move(callback);
@@ -110,12 +116,15 @@ void StoreIAPManager::OnBillingPurchases(bool success, const std::string& produc
 }
 
 bool StoreIAPManager::OnPurchaseConfirmed(const std::string& productId, const std::string& orderId) {
+  // Nothing could be granted without the game: the order stays open for a later delivery.
+  if (scope_.Gone("OnPurchaseConfirmed")) return false;
   if (!grantedOrders_.insert(orderId.empty() ? productId : orderId).second) return false;
-  auto* assets = ThisScope ? ThisScope->Get<AssetsManager>(false) : nullptr;
-  auto* save = ThisScope ? ThisScope->Get<MaroviaSaveModel>(false) : nullptr;
+  Vosk::ILifeScope* scope = scope_.Get();
+  auto* assets = scope ? scope->Get<AssetsManager>(false) : nullptr;
+  auto* save = scope ? scope->Get<MaroviaSaveModel>(false) : nullptr;
   if (assets && save && assets->gift_boatman.ContainsKey(productId)) {
     save->AddBuildEngineer();
-    if (auto* pop = ThisScope->Get<BuyEngineerUIExecutor>(false)) pop->Invoke(BuyEngineerPanel::HidePanel, {});
+    Send(scope->Get<BuyEngineerUIExecutor>(false), BuyEngineerPanelMsg::HidePanel);
   }
   return true;
 }

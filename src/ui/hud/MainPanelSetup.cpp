@@ -1,4 +1,5 @@
 #include "progression/collection/IllustratedPanelUIExecutor.h"
+#include "framework/scope/Send.h"
 #include "progression/lottery/GuestLotteryUIExecutor.h"
 #include "progression/signin/SignDayPanelExecutor.h"
 #include "progression/wheel/RewardWheelPanelUIExecutor.h"
@@ -195,8 +196,8 @@ void MainPanel::FirstShow() {
     save->SetADTime();
     save->InitMergeData();
   }
-  Invoke(static_cast<int32_t>(MainPanelMsg::RefreshStoreTagTigs), {});
-  ShopADManager::I().ThisScope = ThisScope;
+  Send(this, MainPanelMsg::RefreshStoreTagTigs);
+  ShopADManager::I().Init(ThisScope);
   OfflineIAPManager::I().InitManager(ThisScope);
   if (save) {
     engine::Ref<MainPanel> self(this);

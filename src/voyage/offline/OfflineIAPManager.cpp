@@ -5,8 +5,10 @@
 #include "common/utils/Utils.h"
 #include "engine/core/Debug.h"
 #include "framework/scope/ILifeScope.h"
+#include "framework/scope/Send.h"
 #include "framework/storage/StorageSystem.h"
 #include "ui/voyage/offline/OfflineExecutors.h"
+#include "ui/voyage/offline/OfflineRewardPanelMsg.h"
 
 namespace Marovia {
 
@@ -14,7 +16,7 @@ OfflineIAPManager::OfflineIAPManager() = default;
 OfflineIAPManager::~OfflineIAPManager() = default;
 
 void OfflineIAPManager::InitManager(Vosk::ILifeScope* lifeScope) {
-  ThisScope = lifeScope;
+  ThisScope.Bind(lifeScope, [this] { storageSystem = nullptr; });
   storageSystem = lifeScope ? lifeScope->Get<Vosk::StorageSystem>(true) : nullptr;
   OfflineIAPData_ = nullptr;
   if (storageSystem)
@@ -29,16 +31,18 @@ bool OfflineIAPManager::IsNoAssistantId(OfflineRoleType id) const {
 }
 
 void OfflineIAPManager::SaveOfflineIAP(OfflineRoleType id) {
+  if (ThisScope.Gone("SaveOfflineIAP")) return;
   if (!OfflineIAPData_) OfflineIAPData_ = OfflineIAPData::NewGame();
   if (!IsNoAssistantId(id)) {
     OfflineIAPData_->Id.push_back(id);
     if (auto* panel = ThisScope ? ThisScope->Get<OfflineRewardUIExecutor>(false) : nullptr)
-      panel->Invoke(0, {});  // RefreshUI
+      Send(panel, OfflineRewardPanelMsg::RefreshUI);
   }
   SaveData();
 }
 
 void OfflineIAPManager::SaveData() {
+  if (ThisScope.Gone("SaveData")) return;
   if (!storageSystem || !OfflineIAPData_) return;
   try {
     Utils::SaveDataByVer(*storageSystem, OfflineIAPData::SaveKey, *OfflineIAPData_);
