@@ -33,7 +33,7 @@ void EventManager::AddSailingEvent(SailingEventType tempType) {
 void EventManager::AddFindGoodsEvent(SailingEventType tempType) {
   if (tempType == SailingEventType::None) return;
   auto* assets = ThisScope() ? ThisScope()->Get<AssetsManager>(false) : nullptr;
-  const EventControlGroup* group = assets ? assets->EventDetailGroupDic.Find(tempType) : nullptr;
+  const EventControlGroup* group = assets ? assets->Collections().EventDetailGroupDic.Find(tempType) : nullptr;
   if (!group || *group != EventControlGroup::FindTreasure) return;
   VisitorEventSaveData* record = EventRecord(ThisScope());
   if (!record) return;

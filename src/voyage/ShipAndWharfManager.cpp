@@ -4,8 +4,10 @@
 #include <stdexcept>
 
 #include "common/audio/AudioManager.h"
+#include "common/records/ConfigRows.h"
 #include "data/abtest/ABTestManager.h"
 #include "data/assets/AssetsManager.h"
+#include "data/config/records/RoleConfigRecords.h"
 #include "data/records/ProfileRecords.h"
 #include "data/records/VisitorRecords.h"
 #include "data/save/MaroviaSaveModel.h"

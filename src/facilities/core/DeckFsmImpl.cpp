@@ -8,8 +8,10 @@
 #include "common/utils/Utils.h"
 #include "data/abtest/ABTestManager.h"
 #include "data/assets/AssetsManager.h"
+#include "data/assets/BuiltInTables.h"
 #include "data/config/records/BuildingConfigRecords.h"
 #include "data/records/ProfileRecords.h"
+#include "data/records/VisitorRecords.h"
 #include "data/save/MaroviaSaveModel.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Transform.h"
@@ -249,7 +251,7 @@ bool DeckFsmImpl::ArrangeToConsumptionPlace(Visitor* visitor) {
   BuildingManager& bm = BuildingManager::I();
   for (int32_t floor : *floors) {
     if (!FloorManager::IsFloorUnlock(floor)) continue;
-    const std::vector<B>* types = _assetsManager ? _assetsManager->ConsumptionPlaceDic.Find(floor) : nullptr;
+    const std::vector<B>* types = _assetsManager ? _assetsManager->BuiltIn().ConsumptionPlaceDic.Find(floor) : nullptr;
     if (!types) {
       engine::Debug::LogError("Deck " + std::to_string(floor) + " lists no consumption place");
       continue;

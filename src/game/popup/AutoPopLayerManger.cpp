@@ -13,6 +13,7 @@
 #include "common/records/ActivityRecords.h"
 #include "common/records/ConfigRows.h"
 #include "data/assets/AssetsManager.h"
+#include "data/assets/OfferTables.h"
 #include "data/config/records/OfferConfigRecords.h"
 #include "data/records/ProfileRecords.h"
 #include "data/save/MaroviaSaveModel.h"
@@ -335,7 +336,7 @@ void AutoPopLayerManger::CreateLaunchList() {
     if (!gifts.GetProgressGiftId(id)) continue;
     const GiftConfig* row = nullptr;
     if (_assetsManager) {
-      const auto* found = _assetsManager->gift_progress.Find(std::string(id));
+      const auto* found = _assetsManager->Offers().gift_progress.Find(std::string(id));
       row = found ? found->get() : nullptr;
     }
     if (row && row->Quota - gifts.GetProgressGiftIdCount(id) >= 1)

@@ -8,6 +8,7 @@
 #include "common/timers/LTimerScheme.h"
 #include "common/utils/Utils.h"
 #include "data/assets/AssetsManager.h"
+#include "data/config/records/RoleConfigRecords.h"
 #include "data/records/CollectionRecords.h"
 #include "data/records/ProfileRecords.h"
 #include "data/save/MaroviaSaveModel.h"

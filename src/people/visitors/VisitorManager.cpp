@@ -7,6 +7,7 @@
 #include <string>
 
 #include "activities/carousel/ActivityCarouselManager.h"
+#include "data/assets/BuiltInTables.h"
 #include "ui/hud/MainUIExecutor.h"
 #include "voyage/recruit/SolicitingManager.h"
 #include "common/records/ActivityRecords.h"
@@ -86,7 +87,7 @@ void VisitorManager::Init(MaroviaBodyCtrl* body, Vosk::ILifeScope* scope, engine
   _replenishVisitors.clear();
   NewVisitorsList.clear();
   AtPortVisitorsList.clear();
-  _roleTypes = _assetsManager ? _assetsManager->SpecialRoleTypes : std::vector<mc::RoleType>{};
+  _roleTypes = _assetsManager ? _assetsManager->BuiltIn().SpecialRoleTypes : std::vector<mc::RoleType>{};
   _visitorDurTimer = 0.0f;
 }
 

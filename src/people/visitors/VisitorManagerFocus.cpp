@@ -8,6 +8,7 @@
 #include <string>
 
 #include "activities/carousel/ActivityCarouselManager.h"
+#include "data/assets/ActivityTables.h"
 #include "ui/hud/MainUIExecutor.h"
 #include "common/records/ActivityRecords.h"
 #include "common/records/ConfigRows.h"
@@ -170,7 +171,7 @@ void VisitorManager::FocusActivityVisitor(int32_t activityId, std::function<void
       if (const engine::Ref<Visitor>* saved = AllVisitors.Find(data->ShowVisitorId)) target = saved->Get();
   }
   if (!target && _assetsManager) {
-    const auto* row = _assetsManager->ActivityCarouselInfoDic.Find(activityId);
+    const auto* row = _assetsManager->Activities().ActivityCarouselInfoDic.Find(activityId);
     const mc::RoleType role = row && *row ? (*row)->ShowRoleType() : mc::RoleType::None;
     if (role != mc::RoleType::None) {
       for (const auto& [id, ref] : AllVisitors) {

@@ -7,6 +7,7 @@
 #include <limits>
 #include <string>
 
+#include "data/assets/OfferTables.h"
 #include "ui/hud/MainUIExecutor.h"
 #include "voyage/recruit/SolicitingManager.h"
 #include "common/records/ActivityRecords.h"
@@ -52,7 +53,7 @@ void VisitorManager::CalcOfflineRevenue() {
     const float perPlace = earning / static_cast<float>(capacity);
     const auto revenueMin = static_cast<float>(_sailingManager->OfflineRevenueMin);
     std::vector<std::pair<OfflineRoleType, const OfflineLvUpConfig*>> assistants;
-    for (const auto& [type, row] : _assetsManager->OfflineLvUpConfigs)
+    for (const auto& [type, row] : _assetsManager->Offers().OfflineLvUpConfigs)
       if (row && OfflineIAPManager::I().IsNoAssistantId(type)) assistants.emplace_back(type, row.get());
     // Fresh for every absence: an older absence's minutes never count again.
     sys::Dictionary<int32_t, int32_t> stayMinutes;

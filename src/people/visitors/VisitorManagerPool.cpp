@@ -8,6 +8,7 @@
 
 #include "common/records/ActivityRecords.h"
 #include "data/assets/AssetsManager.h"
+#include "data/assets/BuiltInTables.h"
 #include "data/records/VisitorRecords.h"
 #include "data/save/MaroviaSaveModel.h"
 #include "data/save/MaroviaSaveModelIo.h"
@@ -138,7 +139,7 @@ void VisitorManager::NameAndInit(Visitor* visitor, std::shared_ptr<VisitorInfo> 
 
 bool VisitorManager::HasRoleRow(MaroviaCommon::RoleType role) const {
   if (!_assetsManager) return true;  // nothing to check against: no record is put aside for it
-  const auto* row = _assetsManager->_visitorConfigDic.Find(role);
+  const auto* row = _assetsManager->BuiltIn()._visitorConfigDic.Find(role);
   return row && *row;
 }
 

@@ -6,6 +6,7 @@
 #include <limits>
 #include <string>
 
+#include "data/assets/BuiltInTables.h"
 #include "progression/collection/RoleCollectionManager.h"
 #include "voyage/recruit/SolicitingManager.h"
 #include "common/records/ActivityRecords.h"
@@ -123,17 +124,17 @@ Visitor* VisitorManager::PopReplenishVisitor(mc::RoleType roleType, bool isActiv
 
 Visitor* VisitorManager::ReplenishNormalVisitor() {
   if (scope_.Gone("ReplenishNormalVisitor")) return nullptr;
-  if (!_assetsManager || _assetsManager->NormalRoleTypes.empty()) return nullptr;
-  const auto& roles = _assetsManager->NormalRoleTypes;
+  if (!_assetsManager || _assetsManager->BuiltIn().NormalRoleTypes.empty()) return nullptr;
+  const auto& roles = _assetsManager->BuiltIn().NormalRoleTypes;
   return PopReplenishVisitor(roles[static_cast<size_t>(engine::Random::Range(0, static_cast<int32_t>(roles.size())))],
                              false);
 }
 
 Visitor* VisitorManager::PopForedeckFakeVisitor() {
-  if (!_assetsManager || _assetsManager->NormalRoleTypes.empty()) return nullptr;
+  if (!_assetsManager || _assetsManager->BuiltIn().NormalRoleTypes.empty()) return nullptr;
   Visitor* v = PopVisitor();
   if (!v) return nullptr;
-  const auto& roles = _assetsManager->NormalRoleTypes;
+  const auto& roles = _assetsManager->BuiltIn().NormalRoleTypes;
   const mc::RoleType role = roles[static_cast<size_t>(engine::Random::Range(0, static_cast<int32_t>(roles.size())))];
   const VisitorConfig* row = RoleRow(_assetsManager, role);
   const int32_t id = _saveModel ? _saveModel->CreateNewVisitorId() : 0;

@@ -42,7 +42,7 @@ void CollectIllustratedManager::AnalyseData() {
   auto* assets = Assets();
   if (!assets) return;
   analysed_ = true;
-  for (const auto& [page, rows] : assets->CollectProgressDictionary) {
+  for (const auto& [page, rows] : assets->Collections().CollectProgressDictionary) {
     auto bar = std::make_shared<ProgressBarData>();
     bar->curReachedNum = GetQuantityReachedNumByType(page);
     bar->totalValue = rows.empty() ? 0 : rows.back()->Value;

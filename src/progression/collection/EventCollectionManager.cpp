@@ -16,7 +16,7 @@ namespace Marovia {
 
 struct EventPageTraits {
   using Detail = EventCollectionDetail;
-  static const ConfigDic<int32_t, EventCollectionConfig>& Rows(const AssetsManager& a) { return a._eventCollectionConfigDic; }
+  static const ConfigDic<int32_t, EventCollectionConfig>& Rows(const AssetsManager& a) { return a.Collections()._eventCollectionConfigDic; }
   static bool InBook(const EventCollectionConfig&) { return true; }
   static const std::string& Icon(const EventCollectionConfig& row) { return row.EventIcon; }
   static EventCollectedRewardSaveData* Rewards(const MaroviaSaveModel& s) { return s.EventCollectedRewardSaveData.get(); }
@@ -110,7 +110,7 @@ void EventCollectionManager::TestAddAllEvent() {
   auto* assets = Assets();
   auto* events = ThisScope() ? ThisScope()->Get<EventManager>(false) : nullptr;
   if (!events || !assets) return;
-  for (const auto& [type, row] : assets->_eventTypeCollectionConfigDic) {
+  for (const auto& [type, row] : assets->Collections()._eventTypeCollectionConfigDic) {
     (void)row;
     const EventCollectionDetail* detail = page_->Find(save, assets, type);
     if (detail && !detail->IsUnlocked) events->AddSailingEvent(type);

@@ -17,7 +17,7 @@ namespace Marovia {
 struct FindGoodsPageTraits {
   using Detail = FindGoodsCollectionDetail;
   static const ConfigDic<int32_t, FindGoodsCollectionConfig>& Rows(const AssetsManager& a) {
-    return a.FindGoodsCollectionConfigDic;
+    return a.Collections().FindGoodsCollectionConfigDic;
   }
   // Rows of no event are not part of the book.
   static bool InBook(const FindGoodsCollectionConfig& row) { return row.EventType != SailingEventType::None; }
@@ -113,7 +113,7 @@ void FindGoodsCollectionManager::TestAddAllFindGoods() {
   auto* assets = Assets();
   auto* events = ThisScope() ? ThisScope()->Get<EventManager>(false) : nullptr;
   if (!events || !assets) return;
-  for (const auto& row : assets->FindGoodsCollectionConfigDic.Values()) {
+  for (const auto& row : assets->Collections().FindGoodsCollectionConfigDic.Values()) {
     if (!row) continue;
     const FindGoodsCollectionDetail* detail = page_->Find(save, assets, row->EventType);
     if (detail && !detail->IsUnlocked) events->AddFindGoodsEvent(detail->Id);

@@ -114,7 +114,7 @@ void MissionManager::RefreshMissionItem(MissionItemInfo& info) {
   }
   const BuildingConfig* bConfig = row->BId != 0 && assets ? assets->GetBuildingInfo(row->BId) : nullptr;
   auto upgradeRow = [&](int32_t eId) -> const EmployeeUpgradeConfig* {
-    const auto* found = assets ? assets->_employeeUpgradeConfigDic.Find(eId) : nullptr;
+    const auto* found = assets ? assets->BuiltIn()._employeeUpgradeConfigDic.Find(eId) : nullptr;
     return found && *found ? found->get() : nullptr;
   };
   auto affordable = [&](const EmployeeUpgradeInfo& step) {
@@ -284,7 +284,7 @@ void MissionManager::AddDailyMission() {
     }
     save = true;
   }
-  for (const auto& row : assets->DailyMissionConfigDic.Values()) {
+  for (const auto& row : assets->Missions().DailyMissionConfigDic.Values()) {
     if (!row || IsMissionRunning(row->Id)) continue;
     AddNewMissionId(row->Id, false);
     if (auto item = CreateMissionInfo(row->Id, true)) _items.push_back(item);

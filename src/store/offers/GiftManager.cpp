@@ -5,6 +5,7 @@
 #include "common/time/TimeSystem.h"
 #include "common/utils/Utils.h"
 #include "data/assets/AssetsManager.h"
+#include "data/assets/OfferTables.h"
 #include "engine/core/Debug.h"
 #include "framework/scope/ILifeScope.h"
 #include "framework/scope/Send.h"
@@ -58,7 +59,7 @@ void GiftManager::RefreshSavingDiamond() {
 void GiftManager::InitSavingGift() {
   GiftSaveData& bank = giftSaveData;
   if (bank.giftState != static_cast<int32_t>(ExternalGiftState::None)) return;
-  const ConfigRow<GiftTimeConfig>* row = assets_ ? assets_->_giftTimeConfigs.Find(GiftType::gift_Saving) : nullptr;
+  const ConfigRow<GiftTimeConfig>* row = assets_ ? assets_->Offers()._giftTimeConfigs.Find(GiftType::gift_Saving) : nullptr;
   if (!row && assets_) engine::Debug::LogError("The gift time table has no piggy-bank row (15); the round has no time");
   bank.time = row ? (*row)->LimitedTime : 0;
   bank.EndDateTimeEx = std::make_shared<Vosk::DateTimeEx>(TimeSystem::GetLocalTime().AddSeconds(bank.time));
@@ -77,7 +78,7 @@ void GiftManager::SavingGiftAddDiamond(int32_t diamond) {
     return;
   }
   const PiggyBankConfig* row =
-      assets_ && !assets_->piggyBankConfig.empty() ? assets_->piggyBankConfig.front().get() : nullptr;
+      assets_ && !assets_->Offers().piggyBankConfig.empty() ? assets_->Offers().piggyBankConfig.front().get() : nullptr;
   if (!row) {
     engine::Debug::LogError("The piggy-bank table has no row; nothing goes into the piggy bank");
     SavingGiftDiamond = 0;

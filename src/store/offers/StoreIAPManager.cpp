@@ -5,6 +5,7 @@
 
 #include "common/bridges/BriselBilling.h"
 #include "data/assets/AssetsManager.h"
+#include "data/assets/OfferTables.h"
 #include "data/save/MaroviaSaveModel.h"
 #include "engine/core/Debug.h"
 #include "framework/scope/ILifeScope.h"
@@ -122,7 +123,7 @@ bool StoreIAPManager::OnPurchaseConfirmed(const std::string& productId, const st
   Vosk::ILifeScope* scope = scope_.Get();
   auto* assets = scope ? scope->Get<AssetsManager>(false) : nullptr;
   auto* save = scope ? scope->Get<MaroviaSaveModel>(false) : nullptr;
-  if (assets && save && assets->gift_boatman.ContainsKey(productId)) {
+  if (assets && save && assets->Offers().gift_boatman.ContainsKey(productId)) {
     save->AddBuildEngineer();
     Send(scope->Get<BuyEngineerUIExecutor>(false), BuyEngineerPanelMsg::HidePanel);
   }

@@ -3,6 +3,7 @@
 // developer button.
 #include <gtest/gtest.h>
 
+#include "data/records/CounterRecords.h"
 #include "ui/hud/MainPanelFlowWorld.h"
 
 namespace voyagetest {

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "common/module/ModuleMessageTypes.h"
+#include "data/records/ProfileRecords.h"
 #include "data/save/SaveModelFixture.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
