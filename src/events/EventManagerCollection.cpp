@@ -7,6 +7,7 @@
 #include "framework/scope/ILifeScope.h"
 #include "progression/collection/EventCollectionManager.h"
 #include "progression/collection/FindGoodsCollectionManager.h"
+#include "data/assets/CollectionTables.h"
 
 namespace Marovia {
 

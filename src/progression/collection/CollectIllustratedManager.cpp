@@ -13,6 +13,9 @@
 #include "ui/hud/MainPanelMsg.h"
 #include "ui/hud/MainUIExecutor.h"
 #include "voyage/ports/PortCollectionManager.h"
+#include "data/assets/CollectionTables.h"
+#include "data/config/records/CollectionConfigRecords.h"
+#include "data/records/FeatureRecords.h"
 
 namespace Marovia {
 

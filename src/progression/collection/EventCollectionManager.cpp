@@ -11,6 +11,8 @@
 #include "runtime/core/EnumNames.h"
 #include "ui/hud/MainPanelMsg.h"
 #include "ui/hud/MainUIExecutor.h"
+#include "data/assets/CollectionTables.h"
+#include "data/config/records/CollectionConfigRecords.h"
 
 namespace Marovia {
 

@@ -11,6 +11,9 @@
 #include "runtime/core/EnumNames.h"
 #include "ui/hud/MainPanelMsg.h"
 #include "ui/hud/MainUIExecutor.h"
+#include "data/assets/CollectionTables.h"
+#include "data/config/records/CollectionConfigRecords.h"
+#include "data/config/records/EventConfigRecords.h"
 
 namespace Marovia {
 

@@ -19,6 +19,7 @@
 #include "runtime/core/EnumNames.h"
 #include "ui/hud/MainPanelMsg.h"
 #include "ui/hud/MainUIExecutor.h"
+#include "data/config/records/RoleConfigRecords.h"
 
 namespace Marovia {
 

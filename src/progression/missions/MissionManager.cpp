@@ -20,6 +20,8 @@
 #include "ui/hud/MainUIExecutor.h"
 #include "ui/hud/common/HudText.h"
 #include "ui/hud/common/ToastUIExecutor.h"
+#include "data/assets/MissionTables.h"
+#include "data/records/BuildingRecords.h"
 
 namespace Marovia {
 

@@ -18,6 +18,11 @@
 #include "progression/signin/SignDayManager.h"
 #include "progression/wheel/RewardWheelManager.h"
 #include "runtime/text/Formatter.h"
+#include "data/assets/BuiltInTables.h"
+#include "data/assets/MissionTables.h"
+#include "data/config/records/BuildingConfigRecords.h"
+#include "data/config/records/StaffConfigRecords.h"
+#include "data/records/CollectionRecords.h"
 
 namespace Marovia {
 

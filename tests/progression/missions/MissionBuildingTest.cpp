@@ -5,6 +5,8 @@
 #include "data/records/BuildingRecords.h"
 #include "facilities/core/BuildingScopeWorld.h"
 #include "progression/missions/MissionManager.h"
+#include "data/config/records/MissionConfigRecords.h"
+#include "data/records/ProfileRecords.h"
 
 namespace progressiontest {
 namespace {
