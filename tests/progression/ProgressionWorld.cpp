@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "data/config/records/MissionConfigRecords.h"
 #include "data/records/FeatureRecords.h"
 #include "runtime/core/Clock.h"
 #include "runtime/core/EnumNames.h"
@@ -72,6 +73,17 @@ class BookPanelLog : public IllustratedPanelUIExecutor {
   Calls& calls_;
 };
 
+// The cloud-save account, logged in or not as the test says.
+class CloudLogin : public RemoteGameSavingManager {
+  SYS_TYPE(CloudLogin, "Test.ProgressionCloudLogin", RemoteGameSavingManager)
+ public:
+  explicit CloudLogin(bool loggedIn) : loggedIn_(loggedIn) {}
+  bool IsLogin() const override { return loggedIn_; }
+
+ private:
+  bool loggedIn_;
+};
+
 std::string HudLog::ProgressionTestText(const std::any& a) {
   if (const auto* b = std::any_cast<bool>(&a)) return *b ? "true" : "false";
   if (const auto* i = std::any_cast<int32_t>(&a)) return std::to_string(*i);
@@ -102,9 +114,7 @@ void ProgressionTest::SetUp() {
     s.Register(std::make_shared<FindGoodsCollectionManager>()).As<Vosk::IExecutor>();
     s.Register(std::make_shared<RewardWheelManager>()).As<Vosk::IExecutor>();
     s.Register(std::make_shared<SignDayManager>()).As<Vosk::IExecutor>();
-    auto cloud = std::make_shared<RemoteGameSavingManager>();
-    cloud->loggedIn = loggedIn;
-    s.Register(cloud).As<Vosk::IExecutor>();
+    s.Register<RemoteGameSavingManager>(std::make_shared<CloudLogin>(loggedIn)).As<Vosk::IExecutor>();
     s.Register(std::make_shared<MissionManager>()).As<Vosk::IExecutor>();
   };
 }
