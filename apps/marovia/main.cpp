@@ -24,6 +24,7 @@
 #include "ReportLevelUp.h"
 #include "ReportVoyage.h"
 #include "ReportPorts.h"
+#include "ReportMissions.h"
 #include "RunnerScript.h"
 #include "data/records/CounterRecords.h"
 #include "engine/files/FileSystem.h"
@@ -566,6 +567,7 @@ int main(int argc, char** argv) {
   runner::PortsReport portsReport;
   runner::LowerHoldReport lowerHoldReport;
   runner::MergeReport mergeReport;
+  runner::MissionsReport missionsReport;
   runner::LaunchGame();
 
   const float frame = static_cast<float>(1.0 / options->fps);
@@ -598,6 +600,7 @@ int main(int argc, char** argv) {
     portsReport.Poll();
     lowerHoldReport.Poll();
     mergeReport.Poll();
+    missionsReport.Poll();
     if (sceneFailure.empty()) sceneFailure = SceneFailure();
   }
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "data/config/records/KeyEnums.h"
 #include "engine/core/Ref.h"
 #include "framework/scope/LoopInterfaces.h"
 #include "framework/scope/PendingExecutor.h"
@@ -45,6 +46,11 @@ class EventManager : public PendingExecutor, public virtual Vosk::ITick {
   virtual void CloseVisitorTipEvent();
   // Writes the sailing-event record through the save model.
   virtual void SaveData();
+  // A special event met for the first time enters the record and unlocks its entry of the
+  // collection book; type 0 and an event met before change nothing.
+  virtual void AddSailingEvent(SailingEventType tempType);
+  // The same for a lost item found for the first time; only items of the treasure group count.
+  virtual void AddFindGoodsEvent(SailingEventType tempType);
   // At arrival: every group stops and its running event closes.
   virtual void EndEvent();
   // A sailing or treasure event in its cool-down is not ended early.

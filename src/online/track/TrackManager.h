@@ -18,6 +18,7 @@ namespace Marovia {
 
 using Vosk::PendingExecutor;
 class Building;
+struct MissionConfig;
 struct BuildingSaveData;
 
 class TrackManager : public PendingExecutor, public virtual Vosk::IUpdate {
@@ -99,6 +100,18 @@ class TrackManager : public PendingExecutor, public virtual Vosk::IUpdate {
   // The first automatic resident assignment: marks that tutorial step done, saves the tutorial
   // record and reports the step; later calls do nothing.
   virtual void SetAutoCheckin();
+
+  // Event "mission" of a claimed main mission ("target_key" "mission_receive", "mission_id"), and
+  // of a claimed daily mission ("mission_daily").
+  virtual void MissionComplete(int32_t mId);
+  virtual void DailyMissionComplete(const MissionConfig& config);
+  // A four-star role unlocked: this game keeps no analytics record and sends no attribution
+  // events, so nothing is counted.
+  virtual void FourStarCount();
+  // Event "unlock" of a collection entry ("target_key" "collection", "flags" the page, "target_id"
+  // the id), and of a page's milestone chest (pages of roles, ports and events only).
+  virtual void IllustratedCollectEvent(IllustratedType illustratedType, int32_t id);
+  virtual void IllustratedCollectAllEvent(IllustratedType illustratedType, int32_t nProgressId);
 
  protected:
 };

@@ -43,4 +43,10 @@ bool RewardWheelManager::IsNeedAutoPopUI() const {
   return wheel.RecordDate.Date() != sys::DateTime::Today() || wheel.TurnTimes == 0;
 }
 
+int32_t RewardWheelManager::TurnTimes() {
+  RefreshTime();
+  auto* save = ThisScope() ? ThisScope()->Get<MaroviaSaveModel>(false) : nullptr;
+  return save && save->RewardWheelSaveData ? save->RewardWheelSaveData->TurnTimes : 0;
+}
+
 }  // namespace Marovia

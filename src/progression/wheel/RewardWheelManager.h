@@ -19,6 +19,8 @@ class RewardWheelManager : public PendingExecutor, public virtual Vosk::IUpdate 
   bool IsArriveLimitLv() const;
   // No turn has been taken today: the free spin remains.
   bool IsNeedAutoPopUI() const;
+  // Spins used today (the day's record starts again first when it is of an earlier day).
+  int32_t TurnTimes();
 };
 
 }  // namespace Marovia

@@ -247,6 +247,40 @@ TEST_F(RunnerTest, RecordsLeftUnwrittenAtQuitAreNamedAndTheRunFails) {
   EXPECT_NE(r.err.find("as the game quits"), std::string::npos) << r.err;
 }
 
+// The missions at load-ready, the coin mission's count every 10 s, and on a later day the daily
+// counters started again with the dailies listed afresh.
+TEST_F(RunnerTest, TheMissionLinesFollowTheChainAndTheDayChange) {
+  const std::string data = SaveCopy("restaurant-open");
+  const RunResult r = Runner({"--assets", Assets(), "--data-dir", data, "--seconds", "70"});
+  ASSERT_EQ(r.status, 0) << r.out << r.err;
+  const auto completed = Lines(r.out, "missions completed: ");
+  ASSERT_EQ(completed.size(), 1u) << r.out;
+  EXPECT_NE(completed[0].find("900001 Build 1/1"), std::string::npos) << completed[0];
+  const auto started = Lines(r.out, "missions not started: ");
+  ASSERT_EQ(started.size(), 1u) << r.out;
+  for (const char* entry : {"910001 Login 0/1 red", "910002 BuildingCollectCoin 0/500", "910003 SailCount 0/2"})
+    EXPECT_NE(started[0].find(entry), std::string::npos) << entry << "\n" << started[0];
+  const auto locked = Lines(r.out, "missions locked: ");
+  ASSERT_EQ(locked.size(), 1u) << r.out;
+  EXPECT_NE(locked[0].find("900002, 900003, 900004, 900005, 900006"), std::string::npos) << locked[0];
+  EXPECT_EQ(Lines(r.out, "task card 900001").size(), 1u) << r.out;
+  EXPECT_GE(Lines(r.out, "mission 910002 coins ").size(), 6u) << r.out;
+  const auto hud = Lines(r.out, "HUD messages");
+  ASSERT_FALSE(hud.empty()) << r.out;
+  EXPECT_NE(hud.back().find(" 5 x"), std::string::npos) << hud.back();
+  EXPECT_NE(hud.back().find(" 42 x"), std::string::npos) << hud.back();
+
+  const RunResult later = Runner({"--assets", Assets(), "--data-dir", data, "--away", "1440", "--seconds", "15"});
+  ASSERT_EQ(later.status, 0) << later.out << later.err;
+  const auto day = Lines(later.out, "mission day ");
+  ASSERT_EQ(day.size(), 1u) << later.out;
+  EXPECT_NE(day[0].find("adverts 0, sails 0, goods found 0, stars 0, investments 0, 0 daily claims"), std::string::npos)
+      << day[0];
+  const auto relisted = Lines(later.out, "missions not started: ");
+  ASSERT_EQ(relisted.size(), 1u) << later.out;
+  EXPECT_NE(relisted[0].find("910002 BuildingCollectCoin 0/500"), std::string::npos) << relisted[0];
+}
+
 // --away moves the clock past the exit time the save records, not past the real now.
 TEST_F(RunnerTest, AwayCountsFromTheSavedExitTime) {
   const std::string data = SaveCopy("voyage-ready");

@@ -226,7 +226,8 @@ TEST_F(NeighbourCallsTest, LevelUpCallsEveryNeighbourInItsOrder) {
   ASSERT_TRUE(model.AddExp(100, true));
   const Calls afterEvent = {"NotifiRefreshUI", "MaroviaLevelUp", "FirstActivityOpen false", "AddPort", "RefreshRubbish",
                             "HUD RefreshCapacity", "RefreshEmployeeManagementInfo false"};
-  Calls expected = {"level-up event 2"};
+  // The missions listen to the level-up first (they were made before this test's listener).
+  Calls expected = {"NotifiRefreshUI", "level-up event 2"};
   expected.insert(expected.end(), afterEvent.begin(), afterEvent.end());
   expected.insert(expected.end(), {"Guide UnlockCheckin", "CheckPreDownload 2"});
   EXPECT_EQ(calls, expected);
@@ -242,7 +243,7 @@ TEST_F(NeighbourCallsTest, LevelUpCallsEveryNeighbourInItsOrder) {
   model.PropertySaveData->Exp = 0;
   calls.clear();
   ASSERT_TRUE(model.AddExp(300, false));
-  expected = {"AdjustUserEvent", "level-up event 4"};
+  expected = {"AdjustUserEvent", "NotifiRefreshUI", "level-up event 4"};
   expected.insert(expected.end(), afterEvent.begin(), afterEvent.end());
   expected.insert(expected.end(), {"CheckPreDownload 4"});
   EXPECT_EQ(calls, expected);

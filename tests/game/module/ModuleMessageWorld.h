@@ -231,7 +231,7 @@ class RolesLog : public RoleCollectionManager {
   SYS_TYPE(RolesLog, "Test.RolesLog", RoleCollectionManager)
  public:
   explicit RolesLog(Calls& log) : log_(log) {}
-  std::shared_ptr<RoleCollectionSaveData> GetRoleCollectionDetail(mc::RoleType role) override {
+  std::shared_ptr<RoleCollectionDetail> GetRoleCollectionDetail(mc::RoleType role) override {
     log_.push_back("GetRoleCollectionDetail " + Name(role));
     return nullptr;
   }

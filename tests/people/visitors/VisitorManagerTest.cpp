@@ -131,18 +131,20 @@ TEST_F(VisitorManagerTest, RecoveryRestoresSavedVisitorsAndDropsAnUnreadableId) 
 
 TEST_F(VisitorManagerTest, GrantedRolesBecomeVisitorsOrUniversalShreds) {
   RoleCollectionConfig owned;
+  owned.Id = Role::Explorer;
   owned.Fragment = 7;
   assets->Collections()._roleCollectionConfigDic.Set(Role::Explorer, std::make_shared<const RoleCollectionConfig>(owned));
-  roles->NewRoleCollection(Role::Explorer);
+  auto& unlocked = save->SolicitingSaveData->UnlockRoleTypes;
+  unlocked.push_back(Role::Explorer);
   auto list = VisitorManager::I().ReplenishSpecialVisitorData({Role::Explorer}, false, false);
   ASSERT_EQ(list->size(), 1u);
   EXPECT_TRUE(list->front()->IsConversionShred);
   EXPECT_EQ(list->front()->ShredNum, 3);
-  EXPECT_EQ(save->RoleCollectionListSaveData->RoleDataDic[Role::None]->Shred, 3);
+  EXPECT_EQ(save->RoleCollectionListSaveData->UniversalShred, 3);
   EXPECT_EQ(VisitorManager::I().AllVisitors.Count(), 0);
 
   // A role not yet collected comes as a staying visitor that waits for its arrival.
-  save->RoleCollectionListSaveData->RoleDataDic.Remove(Role::Explorer);
+  unlocked.clear();
   list = VisitorManager::I().ReplenishSpecialVisitorData({Role::Explorer}, false, false);
   ASSERT_EQ(list->size(), 1u);
   EXPECT_FALSE(list->front()->IsConversionShred);
@@ -152,6 +154,23 @@ TEST_F(VisitorManagerTest, GrantedRolesBecomeVisitorsOrUniversalShreds) {
   EXPECT_TRUE(save->VisitorIdSaveData->Contains(v->Info->Id));
   EXPECT_EQ(soliciting->GetStayVisitorCount(-1), 1);
   EXPECT_EQ(*save->VisitorEventSaveData->RoleTypes, (std::vector<Role>{Role::Explorer}));
+}
+
+TEST_F(VisitorManagerTest, AShredGrantThatCompletesALockedRoleBringsItsVisitorAboard) {
+  RoleCollectionConfig row;
+  row.Id = Role::Explorer;
+  row.Fragment = 10;
+  assets->Collections()._roleCollectionConfigDic.Set(Role::Explorer, std::make_shared<const RoleCollectionConfig>(row));
+  EXPECT_EQ(roles->AddRoleShred(Role::Explorer, 7, MaroviaCommon::AddPropertyType::Task, true, Role::None)
+                ->ShowReplenishRole,
+            Role::None);
+  EXPECT_TRUE(VisitorManager::I().ReplenishVisitors().empty());
+  auto info = roles->AddRoleShred(Role::Explorer, 5, MaroviaCommon::AddPropertyType::Task, true, Role::None);
+  EXPECT_EQ(info->ShowReplenishRole, Role::Explorer);
+  EXPECT_EQ(save->RoleCollectionListSaveData->UniversalShred, 2);
+  EXPECT_EQ(roles->GetRoleFragmentNum(Role::Explorer), 0);
+  ASSERT_EQ(VisitorManager::I().ReplenishVisitors().size(), 1u);
+  EXPECT_EQ(VisitorManager::I().ReplenishVisitors().front()->Info->RoleType, Role::Explorer);
 }
 
 class CountingPerson : public IPerson {
