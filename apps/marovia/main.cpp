@@ -20,6 +20,7 @@
 #include "RunnerOptions.h"
 #include "RunnerStart.h"
 #include "ReportLevelUp.h"
+#include "ReportOffers.h"
 #include "ReportVoyage.h"
 #include "ReportPorts.h"
 #include "RunnerScript.h"
@@ -560,6 +561,7 @@ int main(int argc, char** argv) {
   runner::RentReport rentReport;
   runner::PortsReport portsReport;
   runner::LowerHoldReport lowerHoldReport;
+  runner::OffersReport offersReport;
   runner::LaunchGame();
 
   const float frame = static_cast<float>(1.0 / options->fps);
@@ -591,6 +593,7 @@ int main(int argc, char** argv) {
     rentReport.Poll();
     portsReport.Poll();
     lowerHoldReport.Poll();
+    offersReport.Poll();
     if (sceneFailure.empty()) sceneFailure = SceneFailure();
   }
 

@@ -68,20 +68,20 @@ TEST_F(VoyagePlay, RecruitsBoardUseTheFacilitiesAndTheLeaversWalkOffAtArrival) {
 TEST_F(VoyagePlay, ThePiggyBankKeepsItsPotAcrossARestartAfterTheSettlement) {
   Start("voyage-ready");
   Marovia::GiftManager& gifts = Marovia::GiftManager::I();
-  EXPECT_EQ(gifts.giftSaveData.SavingGiftDiamond, 0);
+  EXPECT_EQ(gifts.giftSaveData->SavingGiftDiamond, 0);
   SetSail();
   ASSERT_TRUE(RunUntil([this] { return PanelOpen("SettlementPanel"); }, 1300.0)) << "no arrival";
-  const int32_t pot = gifts.giftSaveData.SavingGiftDiamond;
+  const int32_t pot = gifts.giftSaveData->SavingGiftDiamond;
   EXPECT_GT(pot, 0) << "the voyage's fuel goes into the piggy bank";
   TapWhenShown("SettlementPanel(Clone)/mainCon/confirmBtn");
   Run(2.0);
   ASSERT_FALSE(PanelOpen("SettlementPanel"));
-  EXPECT_TRUE(gifts.giftSaveData.isFirstShow);
+  EXPECT_TRUE(gifts.giftSaveData->isFirstShow);
   Restart(1.0);
   // The restart replaced the manager; the old reference is gone with it.
-  const Marovia::GiftSaveData& reloaded = Marovia::GiftManager::I().giftSaveData;
+  const Marovia::GiftSaveData& reloaded = *Marovia::GiftManager::I().giftSaveData;
   EXPECT_EQ(reloaded.SavingGiftDiamond, pot);
-  EXPECT_EQ(reloaded.giftState, 1) << "the round goes on";
+  EXPECT_EQ(reloaded.giftState, Marovia::ExternalGiftState::Start) << "the round goes on";
   EXPECT_TRUE(reloaded.isFirstShow) << "not presented again";
 }
 

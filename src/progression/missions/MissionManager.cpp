@@ -1,5 +1,6 @@
 #include "progression/missions/MissionManager.h"
 
+#include "data/save/MaroviaSaveModel.h"
 #include "framework/scope/ILifeScope.h"
 #include "ui/hud/MainPanelMsg.h"
 #include "ui/hud/MainUIExecutor.h"
@@ -27,5 +28,11 @@ void MissionManager::AddSailCount() {}
 void MissionManager::GetCurMissionFirstId() {}
 void MissionManager::AddPortInvest() {}
 bool MissionManager::IsShowReddot(bool) { return false; }
+
+bool MissionManager::IsMissionComplete(int32_t missionId) const {
+  auto* save = ThisScope() ? ThisScope()->Get<MaroviaSaveModel>(false) : nullptr;
+  const auto* missions = save ? save->MissionSaveData.get() : nullptr;
+  return missions && (missions->CompleteIds.ContainsKey(missionId) || missions->DailyCompleteIds.ContainsKey(missionId));
+}
 
 }  // namespace Marovia

@@ -46,6 +46,8 @@ class MissionManager : public PendingExecutor {
   virtual void AddPortInvest();
   // Whether a mission waits for its reward (the HUD's red dot): none does.
   virtual bool IsShowReddot(bool isInit);
+  // The mission is among the completed main or daily missions of the mission record.
+  bool IsMissionComplete(int32_t missionId) const;
 };
 
 }  // namespace Marovia

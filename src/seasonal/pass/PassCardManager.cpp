@@ -2,6 +2,7 @@
 
 #include "data/save/MaroviaSaveModel.h"
 #include "game/state/MaroviaManager.h"
+#include "store/offers/GiftManager.h"
 
 namespace Marovia {
 
@@ -10,7 +11,9 @@ PassCardManager::~PassCardManager() = default;
 bool PassCardManager::GetEnterState() {
   const MaroviaSaveModel* saveModel = MaroviaManager::I().SaveModel;
   if (!saveModel || !saveModel->SailingSaveData || !saveModel->PropertySaveData) return false;
-  return saveModel->SailingSaveData->CompleteSailCount >= EnterSailCount && saveModel->GetLv() >= EnterLevel;
+  if (saveModel->SailingSaveData->CompleteSailCount < EnterSailCount || saveModel->GetLv() < EnterLevel) return false;
+  GiftManager::I().AddGift(GiftType::gift_Pass);
+  return true;
 }
 
 }  // namespace Marovia

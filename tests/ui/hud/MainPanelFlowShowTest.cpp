@@ -3,6 +3,8 @@
 // developer button.
 #include <gtest/gtest.h>
 
+#include "common/time/TimeSystem.h"
+
 #include "ui/hud/MainPanelFlowWorld.h"
 
 namespace voyagetest {
@@ -145,16 +147,16 @@ TEST_F(MainPanelFlowTest, TheFirstShowCallsItsNeighboursInOrder) {
 
 TEST_F(MainPanelFlowTest, TheSkinMergeButtonMovesTheGiftBarWhileItsOfferRuns) {
   auto& gifts = GiftManager::I();
-  gifts.externalGiftStates.Set(GiftType::ShinMergeGift, ExternalGiftState::Start);
-  gifts.skinMergeSecondsLeft = 65;
+  gifts.ExternalGiftData->ExternalGift.Set(GiftType::ShinMergeGift, ExternalGiftState::Start);
+  gifts.ShinMergeGiftData->ActivityEndTime =
+      std::make_shared<Vosk::DateTimeEx>(TimeSystem::GetLocalTime().AddSeconds(65.5));
   panel->UpdatePanel();
   EXPECT_TRUE(panel->skinMergeBtn->activeSelf());
   EXPECT_FLOAT_EQ(panel->giftBtnsCon->anchoredPosition().x, MainPanel::GiftConSkinMergeX);
   Send(M::RefreshSkinMergeGiftTime);
-  EXPECT_EQ(panel->skinMergeBtnText->text(), "00:01:05");
-  gifts.skinMergeSecondsLeft = 0;
+  EXPECT_EQ(panel->skinMergeBtnText->text(), "01m05s");
+  gifts.ShinMergeGiftData->ActivityEndTime = std::make_shared<Vosk::DateTimeEx>(TimeSystem::GetLocalTime());
   Send(M::RefreshSkinMergeGiftTime);  // the time runs out: the offer ends
-  Send(M::RefreshSkinMergeGiftBtn);
   EXPECT_FALSE(panel->skinMergeBtn->activeSelf());
   EXPECT_FLOAT_EQ(panel->giftBtnsCon->anchoredPosition().x, 0.0f);
 }
