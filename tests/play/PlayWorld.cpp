@@ -275,6 +275,12 @@ std::string PlayTest::HudCoins() const {
   return hud && hud->moneyBtn && hud->moneyBtn->coinText ? hud->moneyBtn->coinText->text() : std::string();
 }
 
+std::string PlayTest::TextOf(const std::string& path) const {
+  engine::GameObject* go = engine::UiTestDriver::Find(path);
+  engine::Text* text = go && go->activeInHierarchy() ? go->GetComponent<engine::Text>() : nullptr;
+  return text ? text->text() : std::string();
+}
+
 Marovia::MaroviaSaveModel& PlayTest::Save() const {
   auto* game = Game();
   auto* save = game ? game->Get<Marovia::MaroviaSaveModel>(false) : nullptr;

@@ -85,6 +85,8 @@ class PlayTest : public testsupport::WorldTest {
   std::vector<std::string> OpenPanels() const;  // panels above the HUD's layer, by name
   bool PanelOpen(const std::string& name) const;
   std::string HudCoins() const;  // the HUD's coin counter as drawn
+  // The text drawn by the active object at the path; empty when none shows there.
+  std::string TextOf(const std::string& path) const;
   Marovia::BigNum Coins() const;
   // Coins in hand plus those waiting in the facilities' coin bubbles, less those at Start.
   double CoinsEarned() const;
