@@ -14,8 +14,9 @@ class OffersPlay : public PlayTest {
 TEST_F(OffersPlay, TheSkinMergeOfferCountsItsWeekDownOnTheHudAndEndsForGood) {
   Start("leisure-open");
   ASSERT_TRUE(RunUntil([this] { return Shown("skinMergeBtn"); }, 5.0)) << "no skin-merge button at level 12";
+  Run(2.0);
   EXPECT_EQ(SkinMergeTime(), "167h59m");
-  Run(61.0);
+  Run(60.0);
   EXPECT_EQ(SkinMergeTime(), "167h58m");
   Restart(2 * 3600.0);
   ASSERT_TRUE(Shown("skinMergeBtn"));

@@ -25,6 +25,7 @@
 
 #include "common/bignum/BigNum.h"
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "support/WorldTest.h"
 
 namespace Marovia {
@@ -106,6 +107,8 @@ class PlayTest : public testsupport::WorldTest {
  private:
   void Launch(double awaySeconds);
   void Stop();
+  // The active object the path names (or ends with, as the runner's taps accept it); null when none.
+  engine::GameObject* FindShown(const std::string& path) const;
   void CheckInvariants();
   void Breach(const std::string& kind, const std::string& what);
   Marovia::BigNum Wealth() const;
