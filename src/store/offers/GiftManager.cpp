@@ -134,7 +134,8 @@ void GiftManager::InitManager(Vosk::ILifeScope* lifeScope) {
 
   const bool savingKnown = HasKey(SavingGiftStartData);
   giftSaveData = orNew(Read<Marovia::GiftSaveData>(SavingGiftStartData));
-  if (giftSaveData->LastDiamond == 0) giftSaveData->LastDiamond = SavingGiftDiamond;
+  // A record from before the panel counted up starts from its pot.
+  if (giftSaveData->LastDiamond == 0) giftSaveData->LastDiamond = giftSaveData->SavingGiftDiamond;
   if (savingKnown) {
     InitSavingGift();
     InitSavingGiftData();

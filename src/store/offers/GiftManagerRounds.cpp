@@ -31,7 +31,7 @@ void GiftManager::InitSavingGift() {
   if (!row || !PiggyRow()) return;
   bank.time = row->LimitedTime;
   bank.EndDateTimeEx = DateAt(Now().AddSeconds(bank.time));
-  SavingGiftDiamond = bank.PayMaxCount = bank.LastDiamond = 0;
+  bank.SavingGiftDiamond = bank.PayMaxCount = bank.LastDiamond = 0;
   bank.giftState = ExternalGiftState::Start;
   bank.RoundCount += 1;
   Hud(static_cast<int32_t>(MainPanelMsg::RefreshSavingDiamond));

@@ -82,7 +82,7 @@ TEST_F(OffersTest, DepositsRoundHalvesToEvenAndStopAtTheCap) {
   }
 }
 
-TEST_F(OffersTest, NothingGoesIntoThePiggyBankDuringItsCoolDown) {
+TEST_F(OffersTest, NothingGoesIntoThePiggyBankDuringItsCoolDownAndTheNextRoundStartsEmpty) {
   GiftManager& g = Start();
   g.InitSavingGift();
   g.SavingGiftAddDiamond(10);
@@ -93,6 +93,12 @@ TEST_F(OffersTest, NothingGoesIntoThePiggyBankDuringItsCoolDown) {
   EXPECT_EQ(g.SavingGiftDiamond, 0);
   EXPECT_EQ(g.giftSaveData->SavingGiftDiamond, 10);
   EXPECT_EQ(TakePanels(), (PanelCalls{{"SavingGiftExecutor", 0, ""}}));
+  // The cool-down over, the next round opens by itself with an empty pot.
+  Tick(51.0);
+  EXPECT_TRUE(g.IsShowSavingBtn());
+  EXPECT_EQ(g.giftSaveData->RoundCount, 2);
+  EXPECT_EQ(g.giftSaveData->SavingGiftDiamond, 0);
+  EXPECT_EQ(g.giftSaveData->PayMaxCount, 0);
 }
 
 TEST_F(OffersTest, TakingTheLastEndlessItemEndsTheRoundAtOnce) {
