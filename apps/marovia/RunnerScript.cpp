@@ -1,6 +1,7 @@
 #include "RunnerScript.h"
 
 #include <algorithm>
+#include <map>
 #include <sstream>
 #include <vector>
 
@@ -19,6 +20,7 @@
 #include "ui/deck/LazinessView.h"
 #include "ui/deck/ManualOperationView.h"
 #include "framework/scope/LifetimeScopeHelper.h"
+#include "framework/scope/Send.h"
 #include "ui/deck/BuildingCollectCoin.h"
 #include "game/scope/MaroviaLifetimeScope.h"
 #include "ui/building/DiyUIExecutor.h"
@@ -41,6 +43,7 @@
 #include "ui/ports/ResidentExecutors.h"
 #include "ui/staff/EmployeeManagementUIExecutor.h"
 #include "ui/voyage/offline/OfflineExecutors.h"
+#include "runtime/core/StaticState.h"
 
 namespace runner {
 
@@ -106,9 +109,9 @@ std::string OpenBuildingPanel(const std::string& argument) {
   if (!Marovia::BuildingManager::I().GetBuilding(bId, true))
     return "building " + argument + " -> no building " + std::to_string(bId) + " on this ship";
   diy->Show();
-  diy->Invoke(static_cast<int32_t>(Marovia::DiyUIMsg::EnterUpgrade), sys::MakeArgs(bId));
+  Vosk::Send(diy, Marovia::DiyUIMsg::EnterUpgrade, bId);
   if (!eText.empty() && sys::TryParseInt32(eText, eId)) {
-    diy->Invoke(static_cast<int32_t>(Marovia::DiyUIMsg::UnlockEmployee), sys::MakeArgs(eId));
+    Vosk::Send(diy, Marovia::DiyUIMsg::UnlockEmployee, eId);
     return "building " + std::to_string(bId) + " -> staff " + std::to_string(eId);
   }
   return "building " + std::to_string(bId) + " -> panel";
@@ -190,6 +193,20 @@ std::string PathOf(engine::GameObject* go) {
 
 namespace {
 
+// The shows asked of each pending panel executor, counted from the first command on (a tap
+// compares the counts before and after it); reset with the static state.
+struct PendingShowCounts {
+  PendingShowCounts()
+      : listening(Vosk::PendingPanelExecutor::ShowRequested().Subscribe(
+            [this](const Vosk::PendingPanelExecutor& executor, const sys::Args&) { ++shows[&executor]; })) {}
+  std::map<const Vosk::PendingPanelExecutor*, int32_t> shows;
+  sys::Subscription listening;
+};
+
+std::map<const Vosk::PendingPanelExecutor*, int32_t>& PendingShows() {
+  return sys::Singleton<PendingShowCounts>::I().shows;
+}
+
 // What a tap may open: each panel shown above the HUD, and each of the HUD's panels that has no
 // panel of its own yet with the times it was asked to show.
 std::vector<std::pair<std::string, int32_t>> PanelsOpen() {
@@ -208,8 +225,10 @@ std::vector<std::pair<std::string, int32_t>> PanelsOpen() {
       game->Get<Marovia::IllustratedPanelUIExecutor>(false), game->Get<Marovia::RewardWheelPanelUIExecutor>(false),
       game->Get<Marovia::SignDayPanelExecutor>(false), game->Get<Marovia::GuestLotteryUIExecutor>(false),
       game->Get<Marovia::ChinaFeedBackExecutor>(false)};
-  for (const Vosk::PendingPanelExecutor* p : pending)
-    if (p && p->ShowCount() > 0) open.emplace_back(p->PanelName(), p->ShowCount());
+  for (const Vosk::PendingPanelExecutor* p : pending) {
+    auto shows = PendingShows().find(p);
+    if (p && shows != PendingShows().end()) open.emplace_back(p->PanelName(), shows->second);
+  }
   return open;
 }
 

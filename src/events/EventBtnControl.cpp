@@ -21,7 +21,7 @@ void EventBtnControl::RefreshActivityProgress(float progress) {
   if (ActivityEventBtn* items = activityEventBtn.Get()) items->RefreshProgress(progress);
 }
 
-// The sailing events have no countdown buttons yet.
+// The sailing events have no countdown buttons.
 void EventBtnControl::UpdateProgress(int32_t, const std::string&, float) {}
 
 void EventBtnControl::RefreshActivityBtn() {}

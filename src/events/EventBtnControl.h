@@ -1,5 +1,5 @@
 #pragma once
-// The HUD's side bar of sailing-event buttons. The sailing events have no buttons yet, so it keeps
+// The HUD's side bar of sailing-event buttons. The sailing events have no buttons, so it keeps
 // which event was last shown or hidden and whether that was its first showing.
 #include <cstdint>
 #include <string>

@@ -8,6 +8,19 @@ namespace Marovia {
 EventManager::EventManager() = default;
 EventManager::~EventManager() = default;
 
+void EventManager::RestartEventData() {}
+void EventManager::BeginNewEvent() {}
+void EventManager::TreasureHadOperation() {}
+void EventManager::SceneryEventOperation() {}
+void EventManager::VisitorTipEventOperation() {}
+void EventManager::CloseCurEvent() {}
+void EventManager::CloseTreasureEvent() {}
+void EventManager::CloseCurEventBegin() {}
+void EventManager::CloseTreasureBegin() {}
+void EventManager::CloseTipBegin() {}
+void EventManager::CloseVisitorTipEvent() {}
+void EventManager::EndEvent() {}
+
 void EventManager::AssignTreasureEvent(Visitor*, std::function<void()> action) {
   if (action) action();
 }

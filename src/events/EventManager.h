@@ -1,6 +1,6 @@
 #pragma once
-// The sailing events. Until the events exist, no visitor is given one: the offers call their
-// action at once, and the player's operations on events are counted.
+// The sailing events. No visitor is given one: the offers call their action at once, and the
+// player's operations on events and the schedule's restarts do nothing.
 #include <cstdint>
 #include <functional>
 
@@ -20,12 +20,10 @@ class EventManager : public PendingExecutor, public virtual Vosk::ITick {
   EventManager();
   ~EventManager() override;
   void Tick(float) override {}
-  // Restarts the sailing-event schedule; counted until the events exist.
-  void RestartEventData() { ++restarts; }
-  // At a departure: the voyage's events start again (not on the first voyage); counted until the
-  // events exist.
-  virtual void BeginNewEvent() { ++newEventStarts; }
-  int32_t newEventStarts = 0;
+  // Restarts the sailing-event schedule.
+  virtual void RestartEventData();
+  // At a departure: the voyage's events start again (not on the first voyage).
+  virtual void BeginNewEvent();
 
   // A strolling visitor is offered a find-goods event; `action` runs when the event closes, at
   // once when none is given.
@@ -34,36 +32,33 @@ class EventManager : public PendingExecutor, public virtual Vosk::ITick {
   virtual void AssignSceneryEvent(Visitor* visitor, std::function<void()> action);
   // A visitor is offered a tip event of its role; `action` as above.
   virtual void VisitorTipEvent(Visitor* visitor, std::function<void()> action);
-  virtual void TreasureHadOperation() { ++treasureOperations; }
-  virtual void SceneryEventOperation() { ++sceneryOperations; }
-  virtual void VisitorTipEventOperation() { ++tipOperations; }
-  virtual void CloseCurEvent() { ++closedEvents; }
-  virtual void CloseTreasureEvent() { ++closedTreasureEvents; }
+  virtual void TreasureHadOperation();
+  virtual void SceneryEventOperation();
+  virtual void VisitorTipEventOperation();
+  virtual void CloseCurEvent();
+  virtual void CloseTreasureEvent();
   // Near the end of a voyage: no new events of a group (the Begin forms) and its running event
-  // ends. Nothing runs until the events exist.
-  virtual void CloseCurEventBegin() {}
-  virtual void CloseTreasureBegin() {}
-  virtual void CloseTipBegin() {}
-  virtual void CloseVisitorTipEvent() {}
+  // ends; with no event running, nothing happens.
+  virtual void CloseCurEventBegin();
+  virtual void CloseTreasureBegin();
+  virtual void CloseTipBegin();
+  virtual void CloseVisitorTipEvent();
   // Writes the sailing-event record through the save model.
   virtual void SaveData();
   // At arrival: every group stops and its running event closes.
-  virtual void EndEvent() {}
+  virtual void EndEvent();
   // A sailing or treasure event in its cool-down is not ended early.
   bool IsFlotsamEventCD = false;
   bool IsTreasureCD = false;
 
   // The visitor of the running lost-item event; its stroll state takes the chest's opening
-  // (message 38 with a callback given the visitor's continuation). None until the events exist.
+  // (message 38 with a callback given the visitor's continuation). None while no event runs.
   engine::Ref<Visitor> FindGoodsVisitor;
 
   // Set while a scenery event mini-game runs.
   bool IsScenceryEventGame = false;
   // Set while a scenery event waits for a visitor on the foredeck.
   bool IsTriggerSceneryEvent = false;
-  int32_t restarts = 0;
-  int32_t treasureOperations = 0, sceneryOperations = 0, tipOperations = 0;
-  int32_t closedEvents = 0, closedTreasureEvents = 0;
 };
 
 }  // namespace Marovia

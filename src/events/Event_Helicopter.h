@@ -1,6 +1,6 @@
 #pragma once
-// The helicopter or hot-air balloon that brings extra passengers at sea. Until the sailing
-// events exist it only keeps the kind it was started with.
+// The helicopter or hot-air balloon that brings extra passengers at sea. It keeps the kind it was
+// started with.
 #include <cstdint>
 #include <memory>
 
@@ -12,7 +12,7 @@ namespace Marovia {
 class Event_Helicopter : public engine::MonoBehaviour {
  public:
   ~Event_Helicopter() override;
-  // Starts the crossing of `type` (27, 28); recorded and counted until the events exist.
+  // Starts the crossing of `type` (27, 28): the kind is kept and the start counted.
   virtual void Init(SailingEventType type);
 
   SailingEventType EventType = SailingEventType::None;

@@ -12,8 +12,6 @@ class BuildingMergeLoadingExecutor : public PendingPanelExecutor {
   SYS_TYPE(BuildingMergeLoadingExecutor, "Marovia.BuildingMergeLoadingExecutor", PendingPanelExecutor)
  public:
   ~BuildingMergeLoadingExecutor() override;
-  static constexpr int32_t SetProgress = 0;
-  static constexpr int32_t Finish = 1;
   void Invoke(int32_t msgID, const sys::Args& args) override;
   float Progress() const { return progress_; }
   int32_t Closes() const { return closes_; }

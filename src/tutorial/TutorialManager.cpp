@@ -1,6 +1,7 @@
 #include "tutorial/TutorialManager.h"
 
 #include "framework/scope/ILifeScope.h"
+#include "framework/scope/ScopeService.h"
 #include "game/skin/MaroviaSkinManager.h"
 #include "store/offers/GiftManager.h"
 
@@ -8,6 +9,8 @@ namespace Marovia {
 
 TutorialManager::TutorialManager() = default;
 TutorialManager::~TutorialManager() = default;
+
+bool TutorialManager::Runs(Vosk::ILifeScope* scope) { return Runs(Vosk::Service<TutorialManager>(scope)); }
 
 void TutorialManager::ManualOperation() {}
 void TutorialManager::ManualOperation_Step2(Visitor*) {}

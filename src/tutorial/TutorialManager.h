@@ -1,6 +1,6 @@
 #pragma once
-// Tutorials. No tutorial is built yet: the mode and step say none runs, the triggers start
-// nothing and the steps the panels reach do nothing.
+// Tutorials. No tutorial runs: the mode and step say none runs, the triggers start nothing and
+// the steps the panels reach do nothing.
 #include <cstdint>
 #include <functional>
 #include <utility>
@@ -33,6 +33,12 @@ class TutorialManager : public PendingExecutor {
   MaroviaCommon::TutMode CurMode = MaroviaCommon::TutMode::None;
   // The step number of the running tutorial.
   int32_t CurStep = 0;
+  // A tutorial runs: `tutorial` is there and in a mode other than None.
+  static bool Runs(const TutorialManager* tutorial) {
+    return tutorial && tutorial->CurMode != MaroviaCommon::TutMode::None;
+  }
+  // A tutorial runs in `scope`: its own tutorial manager (none without a scope) runs one.
+  static bool Runs(Vosk::ILifeScope* scope);
   bool IsManualOperationMode() const { return CurMode == MaroviaCommon::TutMode::ManualOperation; }
   // Starts the manual-operation tutorial (the first recruit aboard).
   virtual void ManualOperation();

@@ -16,6 +16,7 @@
 #include "facilities/core/BuildingManager.h"
 #include "facilities/core/DeckFsmImpl.h"
 #include "framework/scope/ILifeScope.h"
+#include "framework/scope/Send.h"
 #include "game/body/MaroviaBodyCtrl.h"
 #include "game/floor/FloorManager.h"
 #include "game/floor/StrollPoint.h"
@@ -29,9 +30,6 @@
 namespace Marovia {
 
 namespace {
-void Hud(MainUIExecutor* hud, MainPanelMsg msg, const sys::Args& args = {}) {
-  if (hud) hud->Invoke(static_cast<int32_t>(msg), args);
-}
 bool CheckinSet() { return ABTestManager::ABType_Checkin() == ABType_Checkin::B; }
 }  // namespace
 
@@ -113,7 +111,7 @@ void ShipAndWharfManager::RemoveTimeoutVisitor(bool isOnline) {
   if (saveModel_) saveModel_->SaveSolicitingData();
   _stayInShipVisitors.clear();
   _exitShipVisitors.clear();
-  Hud(mainUI_, MainPanelMsg::RefreshCapacity);
+  Send(mainUI_, MainPanelMsg::RefreshCapacity);
 }
 
 void ShipAndWharfManager::VisitorExitShip(Visitor* v) {
@@ -136,7 +134,7 @@ void ShipAndWharfManager::ResetStayInShipVisitors() {
   for (Building* b : BuildingManager::I().GetAllBuildings(true))
     if (b) b->FsmResetStatus();
   BuildingManager::I().BeingLazyEId = UICommon::NoEId;
-  Hud(mainUI_, MainPanelMsg::RefreshHideEmployeeRestUI);
+  Send(mainUI_, MainPanelMsg::RefreshHideEmployeeRestUI);
   for (Visitor* v : _stayInShipVisitors) {
     v->Info->FinishConsult = false;
     v->SaveInfo();
@@ -163,14 +161,14 @@ void ShipAndWharfManager::StayVisitorExitShip(Visitor* visitor) {
   if (info->ActivityShowMark) {
     if (saveModel_) saveModel_->RemoveActivityShowVisitorId(info->Id);
   } else if (visitor->RoleConfig) {
-    Hud(mainUI_, MainPanelMsg::RefreshDisembarkVisitorView, sys::MakeArgs(visitor->RoleConfig->Level));
+    Send(mainUI_, MainPanelMsg::RefreshDisembarkVisitorView, visitor->RoleConfig->Level);
   }
   if (CheckinSet() && info->IsResident && soliciting_) soliciting_->RemoveResidentVisitorByTimeOut(visitor);
   visitor->ResetStatus(true);
   if (saveModel_) saveModel_->RemoveVisitorInfo(info->Id, true);
   if (soliciting_) soliciting_->RemoveStayVisitor(*info);
   if (saveModel_) saveModel_->SaveSolicitingData();
-  Hud(mainUI_, MainPanelMsg::RefreshCapacity);
+  Send(mainUI_, MainPanelMsg::RefreshCapacity);
   VisitorManager::I().Push(visitor);
   if (soliciting_) soliciting_->CheckResidentListBtnTips(false);
 }
@@ -186,7 +184,7 @@ void ShipAndWharfManager::SetShipRate(float cameraY) {
 
 void ShipAndWharfManager::Event_SetCamera(SailingEventType type) {
   if (MaroviaShipCtrl* ship = ShipCtrl.Get()) ship->SetCameraAnima(type);
-  Hud(mainUI_, MainPanelMsg::ShowAllMainUI, sys::MakeArgs(false));
+  Send(mainUI_, MainPanelMsg::ShowAllMainUI, false);
 }
 
 void ShipAndWharfManager::HideEventPrefab() {

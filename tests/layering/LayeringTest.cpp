@@ -34,6 +34,9 @@ struct Exception {
 
 // Forms replaced by one way of doing the same thing, each allowed only in its own definition
 // (none: the form is gone).
+// The one helper that turns a receiver's id into the number Invoke takes.
+const std::string kSendHome = "src/framework/scope/Send.h";
+
 const std::map<std::string, std::string> kRetired = {
     {"SYS_ENUM_NAMES", ""},
 };
@@ -98,6 +101,26 @@ std::optional<std::string> DetailUse(const std::string& file, const std::string&
       char before = at == 0 ? ' ' : text[at - 1];
       bool partOfName = std::isalnum(static_cast<unsigned char>(before)) || before == '_';
       if (!partOfName && layer != owner) return ns + "::detail is used outside " + owner;
+    }
+  }
+  return std::nullopt;
+}
+
+// Where a numbered message goes out with a bare id: `Invoke(` or `InvokeReturn(` given a number or a
+// cast as its id instead of a receiver's enumerator through Send. Line comments are skipped.
+std::optional<std::string> BareMessageId(const std::string& text) {
+  auto word = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; };
+  auto digit = [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; };
+  std::istringstream in(text);
+  std::string line, code;
+  while (std::getline(in, line)) code += line.substr(0, line.find("//")) + "\n";
+  for (const std::string name : {"Invoke(", "InvokeReturn("}) {
+    for (size_t at = code.find(name); at != std::string::npos; at = code.find(name, at + 1)) {
+      if (at > 0 && word(code[at - 1])) continue;
+      size_t arg = code.find_first_not_of(" \t\n", at + name.size());
+      if (arg == std::string::npos) continue;
+      bool number = digit(code[arg]) || (code[arg] == '-' && arg + 1 < code.size() && digit(code[arg + 1]));
+      if (number || code.compare(arg, 12, "static_cast<") == 0) return code.substr(at, code.find('\n', arg) - at);
     }
   }
   return std::nullopt;
@@ -248,6 +271,29 @@ TEST_F(LayeringTest, DetailNamespacesStayInTheirLayer) {
   EXPECT_FALSE(DetailUse("tests/engine/assets/A.cpp", "engine::detail::Handle"));
 }
 
+TEST_F(LayeringTest, MessagesGoOutThroughSendWithAReceiversId) {
+  struct Case {
+    const char* text;
+    bool refused;
+  };
+  const Case cases[] = {
+      {"hud->Invoke(5, {});", true},
+      {"  if (p) p->InvokeReturn(-1, {});", true},
+      {"Invoke(0, sys::MakeArgs(x));", true},
+      {"main->Invoke(static_cast<int32_t>(MainPanelMsg::ShowAllMainUI), {});", true},
+      {"Send(hud, MainPanelMsg::ShowAllMainUI, false);", false},
+      {"SendReturn(hud, MainPanelQuery::GetCoinIcon);", false},
+      {"void Invoke(int32_t msgID, const sys::Args& args) override;", false},
+      {"if (auto* panel = monoPanel.Get()) panel->Invoke(msgID, args);", false},
+      {"changed_.Invoke(this, args);", false},
+      {"MainThreadDispatch::Invoke(std::function<void()>([] {}));", false},
+      {"ReInvoke(3, {});", false},
+      {"diy->Invoke(\n    14, {});", true},
+      {"// the shop's message 7 goes out as Invoke(7, {}) elsewhere", false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(BareMessageId(c.text).has_value(), c.refused) << c.text;
+}
+
 TEST_F(LayeringTest, IncludesAreReadAsPathsFromTheSourceRoot) {
   auto includes = Includes("tests/engine/input/A.cpp",
                            "#include <vector>\n#include \"engine/core/Engine.h\"\n  #  include \"../ui/UiFixture.h\"\n"
@@ -287,6 +333,9 @@ TEST_F(LayeringTest, TheTreeKeepsItsLayering) {
     // This test's own cases name detail namespaces and retired forms.
     if (StartsWith(file, "tests/layering/")) continue;
     if (auto why = DetailUse(file, text)) faults.push_back(file + ": " + *why);
+    if (!StartsWith(file, "tests/") && file != kSendHome) {
+      if (auto call = BareMessageId(text)) faults.push_back(file + ": sends a bare message id (use Send): " + *call);
+    }
     for (const auto& [name, home] : kRetired) {
       if (file != home && Uses(text, name) && !Excepted(exceptions, file, name, &used, true)) {
         faults.push_back(file + ": uses " + name + ", which has been replaced");

@@ -2,6 +2,8 @@
 
 #include "engine/core/Debug.h"
 #include "online/cloudsave/RemoteGameSavingManager.h"
+#include "support/doubles/EventManagerSpy.h"
+#include "support/doubles/TrackManagerSpy.h"
 
 namespace voyagetest {
 
@@ -34,7 +36,7 @@ RecordingBuildPanel::~RecordingBuildPanel() = default;
 
 namespace {
 
-class RecordingEvents : public EventManager {
+class RecordingEvents : public testsupport::EventManagerSpy {
   SYS_TYPE(RecordingEvents, "Test.RecordingEvents", EventManager)
  public:
   explicit RecordingEvents(Calls& calls) : calls_(calls) {}
@@ -50,7 +52,7 @@ class RecordingEvents : public EventManager {
   Calls& calls_;
 };
 
-class RecordingTrack : public TrackManager {
+class RecordingTrack : public testsupport::TrackManagerSpy {
   SYS_TYPE(RecordingTrack, "Test.RecordingTrack", TrackManager)
  public:
   explicit RecordingTrack(Calls& calls) : calls_(calls) {}

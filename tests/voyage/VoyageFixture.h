@@ -25,6 +25,7 @@
 #include "voyage/sailing/SailingManager.h"
 #include "voyage/settle/SettleManager.h"
 #include "voyage/stamina/StaminaManager.h"
+#include "support/doubles/RecordingExecutor.h"
 
 namespace voyagetest {
 
@@ -47,18 +48,12 @@ class VoyageHud : public MainUIExecutor {
   Calls& calls_;
 };
 
+// A panel executor whose messages go to the call log and whose shows are recorded.
 template <class Base>
-class RecordingPanel : public Base {
+class RecordingPanel : public testsupport::RecordingExecutor<Base> {
  public:
   RecordingPanel(Calls& calls, std::string name) : calls_(calls), name_(std::move(name)) {}
   void Invoke(int32_t msgID, const sys::Args& args) override { calls_.push_back(CallText(name_, msgID, args)); }
-  void Show(const sys::Args& args) override {
-    ++shows;
-    lastArgs = args;
-  }
-  int32_t ShowCount() const { return shows; }
-  int32_t shows = 0;
-  sys::Args lastArgs;
 
  private:
   Calls& calls_;

@@ -26,14 +26,13 @@ class ActivityCarouselManager : public PendingExecutor {
  public:
   ActivityCarouselManager();
   ~ActivityCarouselManager() override;
-  // Opens the rotation groups whose preview level is reached; no group opens until the
-  // rotation exists.
+  // Opens the rotation groups whose preview level is reached; with no rotation groups, none opens.
   virtual void FirstActivityOpen(bool isLaunch);
-  // Adds the fragments of a jigsaw round while the jigsaw activity is open; no activity is open
-  // until the rotation exists.
+  // Adds the fragments of a jigsaw round while the jigsaw activity is open; no activity is ever
+  // open, so nothing is added.
   virtual void AddJigsawPuzzleFragment(const std::vector<int32_t>& fragments);
 
-  // No activity is open until the rotation exists: entering and ending change nothing, the
+  // No activity is open: entering and ending change nothing, the
   // queries answer that nothing is open, unclaimed or left.
   virtual void EnterActivity(MaroviaCommon::ActivityId id, bool fromMainPage);
   virtual void EndActivity(MaroviaCommon::ActivityId id, bool previewNext, bool byTestTool);
@@ -55,7 +54,7 @@ class ActivityCarouselManager : public PendingExecutor {
   // fills the open ids.
   bool IsActivityOpen(int32_t id) const { return OpenActivityIds.count(id) > 0; }
   std::set<int32_t> OpenActivityIds;
-  // The activities open now; none until the rotation exists.
+  // The activities open now; none.
   std::vector<MaroviaCommon::ActivityId> CurActivityIds;
   // The launch pop-ups by activity stage, filled by the rotation.
   std::map<MaroviaCommon::ActivityDetailStatus, std::vector<Vosk::PanelPopData>> LaunchPopDataDic;

@@ -14,13 +14,13 @@ namespace Marovia {
 
 MainPanelManager::MainPanelManager() = default;
 MainPanelManager::~MainPanelManager() = default;
+void MainPanelManager::SyncSaveData() {}
 
 void MainPanelManager::SetUpEntryItem(engine::RectTransform* container, engine::GameObject* templ) {
   entryContainer = engine::Ref<engine::RectTransform>(container);
   entryTemplate = engine::Ref<engine::GameObject>(templ);
   // The template itself is never shown as a card.
   if (templ) templ->SetActive(false);
-  ++entrySetUps;
   InitEntryItems();
 }
 

@@ -33,17 +33,15 @@ class MainPanelManager : public PendingExecutor, public virtual Vosk::IUpdate {
   virtual void RefreshAllActivityEntryPropNum();
   // Rebuilds the entry buttons.
   virtual void RefreshGroupsActivity(bool isRestart);
-  // Writes the activity entries' pending state; the HUD calls it on every focus change. Counted
-  // until the rotation's saving exists.
-  virtual void SyncSaveData() { ++saveSyncs; }
-  int32_t saveSyncs = 0;
+  // Writes the activity entries' pending state; the HUD calls it on every focus change. The
+  // entries hold no state of their own, so nothing is written.
+  virtual void SyncSaveData();
   // Keeps the container and the card template, and lays out the cards of the rotation record.
   virtual void SetUpEntryItem(engine::RectTransform* container, engine::GameObject* entryTemplate);
   // Takes one card from the pool for each group's current activity (closed ones get none).
   virtual void InitEntryItems();
   engine::Ref<engine::RectTransform> entryContainer;
   engine::Ref<engine::GameObject> entryTemplate;
-  int32_t entrySetUps = 0;
   // Shows the entry container only while it holds active cards.
   virtual void ShowActivityEntryItemCon();
   // Where flying activity items land: the first entry button of the activity; null when it has

@@ -15,7 +15,8 @@ namespace Marovia {
 
 LeaderboardSimulateManager::LeaderboardSimulateManager() = default;
 LeaderboardSimulateManager::~LeaderboardSimulateManager() = default;
-void LeaderboardSimulateManager::AddLeaderboardAdCount() { ++adCount; }
+void LeaderboardSimulateManager::AddLeaderboardAdCount() {}
+void LeaderboardSimulateManager::AddLeaderboardEarnCash(BigNum) {}
 
 void LeaderboardSimulateManager::AddLeaderboardSpendDiamonds(int32_t diamond) {
   auto* save = ThisScope() ? ThisScope()->Get<MaroviaSaveModel>(false) : nullptr;

@@ -19,12 +19,10 @@ class LeaderboardSimulateManager : public PendingExecutor, public virtual Vosk::
   void Update(float) override {}
   // While the race is open, the diamonds spent count toward it (the leaderboard record is saved).
   virtual void AddLeaderboardSpendDiamonds(int32_t diamond);
-  // Counts a watched rewarded video for the race; counted until the race exists.
+  // A watched rewarded video counts for the race while it runs; with no race running, nothing.
   virtual void AddLeaderboardAdCount();
-  int32_t adCount = 0;
-  // While the race runs, the cash counts as earned; summed until the race exists.
-  virtual void AddLeaderboardEarnCash(BigNum cash) { earnedCash = earnedCash + cash; }
-  BigNum earnedCash;
+  // While the race runs, the cash counts as earned; with no race running, nothing.
+  virtual void AddLeaderboardEarnCash(BigNum cash);
   // Run when the player's race rank changes, before the new rank is stored (the race's HUD card).
   std::function<void()> onPlayerRankChanged;
 };

@@ -75,7 +75,7 @@ struct OnlineInterCtrlInfo {
   SYS_JSON_HOOKS(OnlineInterCtrlInfo)
 };
 
-// Remote advert control (nothing fills it yet).
+// Remote advert control (nothing fills it).
 struct OnlineADCtrlInfo {
   std::shared_ptr<OnlineInterCtrlInfo> insCtrl;
 

@@ -14,7 +14,9 @@
 #include "facilities/core/Building.h"
 #include "facilities/core/BuildingManager.h"
 #include "framework/scope/ILifeScope.h"
+#include "framework/scope/Send.h"
 #include "merge/BuildingMergeLoadingExecutor.h"
+#include "merge/BuildingMergeLoadingPanelMsg.h"
 #include "merge/BuildingMergeUIExecutor.h"
 #include "runtime/core/EnumNames.h"
 #include "runtime/json/JsonConvert.h"
@@ -121,7 +123,7 @@ void AssetsManager::ReadMergeTable(const std::string& name, int32_t entry, int32
 void AssetsManager::BuildingMergeEndLoad(const std::function<void()>& action) {
   if (completedCount != taskCount) return;
   if (action) action();
-  if (_mergeLoadingExecutor) _mergeLoadingExecutor->Invoke(BuildingMergeLoadingExecutor::Finish, {});
+  Send(_mergeLoadingExecutor, BuildingMergeLoadingPanelMsg::HidePanel);
 }
 
 bool AssetsManager::ReadMergeConfig(const std::string& text, int32_t buildingId) {

@@ -12,6 +12,7 @@
 #include "engine/random/Random.h"
 #include "engine/routine/TaskHost.h"
 #include "engine/routine/Waits.h"
+#include "framework/scope/Send.h"
 #include "framework/storage/StorageSystem.h"
 #include "game/state/MaroviaManager.h"
 #include "online/cloudsave/RemoteGameSavingManager.h"
@@ -183,7 +184,7 @@ void UserManager::AddSocialMediaCompleted(mc::SocialMediaType type) {
   SaveData();
   Vosk::ILifeScope* scope = ThisScope();
   if (auto* hud = scope ? scope->Get<MainUIExecutor>(false) : nullptr)
-    hud->Invoke(static_cast<int32_t>(MainPanelMsg::ShowSocialMediaBtnUI), {});
+    Send(hud, MainPanelMsg::ShowSocialMediaBtnUI);
 }
 
 void UserManager::SetShowRate() {

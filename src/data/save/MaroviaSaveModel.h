@@ -385,8 +385,6 @@ class MaroviaSaveModel : public Vosk::AbstractModel, public virtual Vosk::ITick 
   void InitUserSettings();
   // A date text of a loaded record that does not parse is replaced by the current trusted time.
   void CheckSavedDates();
-  void SendHud(int32_t msg);
-  void SendHud(int32_t msg, sys::Args args);
   // One daily advert counter: its count field, its limit and whether reaching it schedules the
   // advert reminder.
   struct AdCounter {

@@ -14,6 +14,7 @@
 #include "facilities/core/Building.h"
 #include "facilities/core/BuildingManager.h"
 #include "framework/scope/ILifeScope.h"
+#include "framework/scope/Send.h"
 #include "online/notification/NotificationManager.h"
 #include "online/OnlineParamManager.h"
 #include "online/track/TrackManager.h"
@@ -27,10 +28,6 @@
 namespace Marovia {
 
 namespace mc = MaroviaCommon;
-
-void MaroviaSaveModel::SendHud(int32_t msg, sys::Args args) {
-  if (mainUIExecutor_) mainUIExecutor_->Invoke(msg, std::move(args));
-}
 
 // ---- packs, cleared areas, attribution keys, port buildings ----
 
@@ -118,7 +115,7 @@ bool MaroviaSaveModel::ShopADTimeStamp(const Vosk::DateTimeEx& dateTimeEx) {
   if (ShopAdData->IsSameDay(given)) return false;
   ShopAdData->dateTimeEx = std::make_shared<Vosk::DateTimeEx>(given);
   ShopAdData->ClearDailyCounts();
-  SendHud(static_cast<int32_t>(MainPanelMsg::RefreshStoreTagTigs));
+  Send(mainUIExecutor_, MainPanelMsg::RefreshStoreTagTigs);
   SaveShopADDate();
   BuildingMergeClear();
   return true;
@@ -130,7 +127,7 @@ void MaroviaSaveModel::SetADTime() {
   ShopAdData->CoinAdCount = 0;
   ShopAdData->DiamondAdCount = 0;
   ShopAdData->EmpCerFreeCount = 0;
-  SendHud(static_cast<int32_t>(MainPanelMsg::RefreshStoreTagTigs));
+  Send(mainUIExecutor_, MainPanelMsg::RefreshStoreTagTigs);
   SaveShopADDate();
   BuildingMergeClear();
 }
@@ -279,7 +276,7 @@ void MaroviaSaveModel::ClearBuildingActivityPropData(int32_t bId) {
   if (!building || !building->Data) return;
   building->Data->ClearPropData();
   if (bId == ForedeckId)
-    SendHud(static_cast<int32_t>(MainPanelMsg::RefreshActivityUI), sys::MakeArgs(building->Data->MergePropNum));
+    Send(mainUIExecutor_, MainPanelMsg::RefreshActivityUI, building->Data->MergePropNum);
   SaveBuildingData(building->Data, false);
 }
 

@@ -13,9 +13,11 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "facilities/core/BuildingManager.h"
 #include "framework/scope/ILifeScope.h"
+#include "framework/scope/Send.h"
 #include "game/body/MaroviaBodyCtrl.h"
 #include "game/popup/AutoPopLayerManger.h"
 #include "game/scene/SceneCreator.h"
+#include "game/scene/SceneCreatorMsg.h"
 #include "online/assetpack/RemoteAssetPackMgr.h"
 #include "online/track/TrackManager.h"
 #include "progression/missions/MissionManager.h"
@@ -51,10 +53,6 @@ void MaroviaSaveModel::ListenLevelUp(const sys::EventKey& key, LevelUpAction act
 }
 void MaroviaSaveModel::RemoveLevelUp(const sys::EventKey& key) { onLevelUp_.Remove(key); }
 
-void MaroviaSaveModel::SendHud(int32_t msg) {
-  if (mainUIExecutor_) mainUIExecutor_->Invoke(msg, {});
-}
-
 // ---- coins ----
 
 void MaroviaSaveModel::AddCoin(int32_t value, AddPropertyType addType, bool refreshCoin, const std::string& res_evt_id) {
@@ -71,14 +69,14 @@ void MaroviaSaveModel::AddCoin(BigNum value, AddPropertyType addType, bool refre
   const bool fits = gain > static_cast<double>(std::numeric_limits<int32_t>::min()) &&
                     gain < static_cast<double>(std::numeric_limits<int32_t>::max());
   onAddProperty_(PropertyType::Coin, addType, fits ? value.ToInt32() : sys::SaturatingCast<int32_t>(gain), res_evt_id);
-  if (refreshCoin) SendHud(static_cast<int32_t>(MainPanelMsg::RefreshCoinText));
-  SendHud(static_cast<int32_t>(MainPanelMsg::ShowPortBuildBtnTagTips));
+  if (refreshCoin) Send(mainUIExecutor_, MainPanelMsg::RefreshCoinText);
+  Send(mainUIExecutor_, MainPanelMsg::ShowPortBuildBtnTagTips);
 }
 
 void MaroviaSaveModel::ReduceCoin(BigNum value) {
   PropertySaveData->Coin = PropertySaveData->Coin - value;
   onPropertyChanged_(PropertyType::Coin, PropertyChange::Reduce);
-  SendHud(static_cast<int32_t>(MainPanelMsg::ShowPortBuildBtnTagTips));
+  Send(mainUIExecutor_, MainPanelMsg::ShowPortBuildBtnTagTips);
   PropertyAnimaManager::I().PlayCoinPropertyAnima(PropertyChange::Reduce, false);
   SaveProperty();
 }
@@ -129,7 +127,7 @@ void MaroviaSaveModel::AddInvest(int32_t value, AddPropertyType addType, const s
   onAddProperty_(PropertyType::Invest, addType, value, res_evt_id);
   onPropertyChanged_(PropertyType::Invest, PropertyChange::Add);
   PropertyAnimaManager::I().PlayInvestPropertyAnima(PropertyChange::Add, true);
-  SendHud(static_cast<int32_t>(MainPanelMsg::ShowPortBuildBtnTagTips));
+  Send(mainUIExecutor_, MainPanelMsg::ShowPortBuildBtnTagTips);
   SaveProperty();
 }
 
@@ -137,7 +135,7 @@ void MaroviaSaveModel::ReduceInvest(int32_t value) {
   PropertySaveData->Invest -= value;
   onPropertyChanged_(PropertyType::Invest, PropertyChange::Reduce);
   PropertyAnimaManager::I().PlayInvestPropertyAnima(PropertyChange::Reduce, true);
-  SendHud(static_cast<int32_t>(MainPanelMsg::ShowPortBuildBtnTagTips));
+  Send(mainUIExecutor_, MainPanelMsg::ShowPortBuildBtnTagTips);
   SaveProperty();
 }
 
@@ -263,10 +261,10 @@ void MaroviaSaveModel::OnLevelUp() {
   if (activityCarouselManager_) activityCarouselManager_->FirstActivityOpen(false);
   if (portCollectionManager_) portCollectionManager_->AddPort();
   if (sceneCreator_) {
-    std::any body = sceneCreator_->InvokeReturn(SceneCreator::GetMaroviaBody, std::any(), {});
+    std::any body = SendReturn(sceneCreator_, SceneCreatorQuery::GetMaroviaBody);
     if (auto* ref = std::any_cast<engine::Ref<MaroviaBodyCtrl>>(&body); ref && *ref) (*ref)->RefreshRubbish();
   }
-  SendHud(static_cast<int32_t>(MainPanelMsg::RefreshCapacity));
+  Send(mainUIExecutor_, MainPanelMsg::RefreshCapacity);
   BuildingManager::I().RefreshEmployeeManagementInfo(false);
   if (assetsManager_ && trackManager_) {
     if (lv == assetsManager_->SigninUnlockLv) {
@@ -315,7 +313,7 @@ void MaroviaSaveModel::AddBuildEngineer() {
   if (BuildingManager::I().IsBuildEnengineerMax()) return;
   PropertySaveData->BuildEnengineer += 1;
   SaveProperty();
-  SendHud(static_cast<int32_t>(MainPanelMsg::RefreshBuildEngineerUI));
+  Send(mainUIExecutor_, MainPanelMsg::RefreshBuildEngineerUI);
 }
 
 void MaroviaSaveModel::AddMergeUnlockKey(int32_t num, AddPropertyType addType) {

@@ -25,8 +25,8 @@ std::string WithoutTrailingSlash(std::string dir) {
 struct AppState {
   std::mutex mutex;
   std::string version = "1.0.0";
-  std::string identifier = "com.brisel.marovia";
-  std::string productName = "Marovia";
+  std::string identifier;
+  std::string productName;
   std::string companyName = "Brisel";
   RuntimePlatform platform = RuntimePlatform::Android;
   SystemLanguage language = SystemLanguage::English;

@@ -41,7 +41,9 @@ class Application {
  public:
   static std::string version();  // "1.0.0"
   static void SetVersion(std::string version);
-  static std::string identifier();  // "com.brisel.marovia"
+  // The application's identifier and product name: empty until the platform names them from its
+  // settings before the first scene.
+  static std::string identifier();
   static void SetIdentifier(std::string identifier);
   static std::string productName();
   static void SetProductName(std::string name);

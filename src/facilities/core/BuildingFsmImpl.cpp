@@ -24,6 +24,7 @@
 #include "facilities/core/DeckFsmImpl.h"
 #include "facilities/core/FsmGeometry.h"
 #include "framework/scope/ILifeScope.h"
+#include "framework/scope/Send.h"
 #include "game/floor/FloorManager.h"
 #include "people/visitors/VisitorManager.h"
 #include "people/fsm/FSMSystem.h"
@@ -43,6 +44,7 @@
 #include "progression/missions/MissionManager.h"
 #include "runtime/math/Math.h"
 #include "tutorial/TutorialManager.h"
+#include "ui/hud/MainPanelMsg.h"
 #include "ui/hud/MainUIExecutor.h"
 #include "ui/hud/rewards/CoinAnimUIExecutor.h"
 #include "voyage/recruit/SolicitingManager.h"
@@ -397,10 +399,14 @@ void BuildingFsmImpl::CompleteOpenViews(OperationType type) {
   if (_building) _building->RemoveOperationViews(type);
 }
 
-void BuildingFsmImpl::BeginVisit(Visitor* visitor, std::shared_ptr<FSMSystem> fsm) {
+void BuildingFsmImpl::BeginVisit(Visitor* visitor, std::shared_ptr<FSMSystem> fsm, OldTasks end) {
   fsm->Run(VisitorStateName(VisitorFSMState::Walk));
   visitor->SetFSM(this, std::move(fsm));
-  visitor->CompleteAllTask();
+  if (end == OldTasks::All) {
+    visitor->CompleteAllTask();
+  } else if (!visitor->Data->TaskInfos.empty()) {
+    visitor->CompleteTask();
+  }
   if (visitor->Data->Floor != FloorId()) {
     auto convert = std::make_shared<TaskInfo>(VisitorStateName(VisitorFSMState::ConvertFloor), 0);
     convert->TarFloorId = FloorId();
@@ -641,14 +647,14 @@ void BuildingFsmImpl::SettleAccounts(Visitor* visitor, int32_t coin, bool isManu
   }
   if (_leaderboardSimulate) _leaderboardSimulate->AddLeaderboardEarnCash(BigNum(coin));
   if (_saveModel) _saveModel->AddAllBuildingEarnCoin(coin);
-  if (_missionManager && _missionManager->HadCollectCoinMission() && _mainUI) _mainUI->Invoke(5, {});
+  if (_missionManager && _missionManager->HadCollectCoinMission() && _mainUI) Send(_mainUI, MainPanelMsg::RefreshMission);
   if (isManual && _mainUI) {
     if (visitor && visitor->Data->Floor == FloorManager::CurFloorId() && _coinAnimUI) {
-      std::any icon = _mainUI->InvokeReturn(1, std::any(), {});
+      std::any icon = SendReturn(_mainUI, MainPanelQuery::GetCoinIcon);
       const engine::Vector3 from = visitor->CoinScreenPointPos();
       _coinAnimUI->Show({std::any(from), icon, sys::Box(mc::GoodsType::coin)});
     } else {
-      _mainUI->Invoke(38, {});
+      Send(_mainUI, MainPanelMsg::RefreshCoinText);
     }
   }
   if (_sailingManager) _sailingManager->AddConsumeEarning(coin);
@@ -776,7 +782,7 @@ float BuildingFsmImpl::CalcOrderTime() const {
 float BuildingFsmImpl::CalcCookTime() const { return CalcBehaviorTime(CookTimeId(TypeOf(_building))); }
 
 float BuildingFsmImpl::CalcTakeFoodTime() const {
-  if (TutorialManager && TutorialManager->CurMode != mc::TutMode::None) return 1.0f;
+  if (Marovia::TutorialManager::Runs(TutorialManager)) return 1.0f;
   return CalcBehaviorTime(TakeFoodTimeId(TypeOf(_building)));
 }
 

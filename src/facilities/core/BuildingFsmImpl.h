@@ -78,8 +78,10 @@ class BuildingFsmImpl : public BaseFsmImpl {
   // old tasks end, a visitor on another deck changes deck first, then walks in (onto the
   // building's own grid with `enterBuilding`).
   void StartVisit(Visitor* visitor, std::shared_ptr<FSMSystem> fsm, bool enterBuilding = false);
+  // Which of the visitor's queued tasks a visit ends as it begins.
+  enum class OldTasks { All, First };
   // The first half of StartVisit, for a kind that queues its own way in.
-  void BeginVisit(Visitor* visitor, std::shared_ptr<FSMSystem> fsm);
+  void BeginVisit(Visitor* visitor, std::shared_ptr<FSMSystem> fsm, OldTasks end = OldTasks::All);
   // A visitor's machine with the states every visit has (deck change, walk, the tap bubbles, the
   // queue); a kind adds its own states before StartVisit.
   static std::shared_ptr<FSMSystem> VisitMachine(Visitor* visitor);

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 
+#include "framework/scope/Send.h"
 #include "ui/hud/MainUIExecutor.h"
 #include "data/assets/AssetsManager.h"
 #include "data/config/records/BuildingConfigRecords.h"
@@ -152,7 +153,7 @@ void BuildingManager::FocusLowerHoldBuilding(B bType) {
   auto* diy = scope_ ? scope_->Get<DiyUIExecutor>(false) : nullptr;
   if (!diy) return;
   diy->Show();
-  diy->Invoke(static_cast<int32_t>(DiyUIMsg::EnterUpgrade), sys::MakeArgs(id, BuildingUpgradeEntrance::None));
+  Send(diy, DiyUIMsg::EnterUpgrade, id, BuildingUpgradeEntrance::None);
 }
 
 int32_t BuildingManager::RewardVideoCoin(int32_t multiple) {

@@ -252,7 +252,7 @@ class BuildingManager {
   void NotiAllBuildingContinueToRun();
   static constexpr float DIYBuildingZ = -41.0f;
 
-  // Redraws the merge-board marks over every building; no building shows one yet.
+  // Redraws the merge-board marks over every building; no building shows one.
   virtual void RefreshAllMergeDisplayItem();
 
   // Saved default buildings skipped at start because their floor was locked, by floor id.

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "common/i18n/I18n.h"
+#include "framework/scope/Send.h"
 #include "progression/missions/MissionManager.h"
 #include "ui/hud/MainUIExecutor.h"
 #include "ui/building/BuildSpeedUpUIExecutor.h"
@@ -99,7 +100,7 @@ void BuildingManager::AddUpdateBuilding(Building* building) {
   _updateBuildings.push_back(building);
   if (_updateBuildings.size() == 1) _updateTimer = 0.0f;
   RefreshBusyBuildEngineer();
-  if (mainUI_) mainUI_->Invoke(static_cast<int32_t>(MainPanelMsg::RefreshBuildEngineerUI), {});
+  Send(mainUI_, MainPanelMsg::RefreshBuildEngineerUI);
 }
 
 void BuildingManager::RemoveUpdateBuilding(Building* building) {
@@ -107,7 +108,7 @@ void BuildingManager::RemoveUpdateBuilding(Building* building) {
   _updateBuildings.erase(std::remove(_updateBuildings.begin(), _updateBuildings.end(), building),
                          _updateBuildings.end());
   RefreshBusyBuildEngineer();
-  if (mainUI_) mainUI_->Invoke(static_cast<int32_t>(MainPanelMsg::RefreshBuildEngineerUI), {});
+  Send(mainUI_, MainPanelMsg::RefreshBuildEngineerUI);
   if (missions_) missions_->RefreshAllItems();
 }
 
@@ -122,7 +123,7 @@ void BuildingManager::CompleteBuild(Building* building) {
   AudioManager::PlayOnce(AudioCommon::Build_Complete);
   const BuildingConfig* row = GetBuildingInfo(building->Data->Id);
   if (row) ReplenishNormalVisitors(row->Tag);
-  if (mainUI_) mainUI_->Invoke(static_cast<int32_t>(MainPanelMsg::CompleteBuild), {});
+  Send(mainUI_, MainPanelMsg::CompleteBuild);
   if (building->Data->IsGuestRoom() && soliciting_) soliciting_->CheckResidentListBtnTips(true);
   RefreshEmployeeManagementInfo(false);
 }
@@ -136,14 +137,14 @@ int32_t BuildingManager::ReplenishNormalVisitors(BuildingTag tag) {
   const int32_t n = std::max(0, MaroviaManager::I().GetTotalCapacity() - saved);
   for (int32_t i = 0; i < n; ++i) {
     Visitor* visitor = VisitorManager::I().ReplenishNormalVisitor();
-    if (!visitor) continue;  // no visitor to add until the pool exists
+    if (!visitor) continue;  // the pool had no visitor to give
     DeckFsmImpl::I().VisitorOutsideToInside(visitor, engine::Random::Range(0, 10));
     if (MaroviaManager::I().PauseMark) visitor->AnimSpeed(0);
     const bool shown = MaroviaManager::I().CurDiyMode() == DIYMode::None && visitor->Data &&
                        visitor->Data->Floor == FloorManager::CurFloorId();
     visitor->ShowContent(shown);
   }
-  if (mainUI_) mainUI_->Invoke(static_cast<int32_t>(MainPanelMsg::RefreshCapacity), {});
+  Send(mainUI_, MainPanelMsg::RefreshCapacity);
   return n;
 }
 
@@ -208,8 +209,8 @@ void BuildingManager::HandleUpgradeBuildData(BuildingUpgradeEntrance entrance,
   }
   if (track_) track_->BuildingLvUp(entrance, *bData);
   if (mainUI_) {
-    mainUI_->Invoke(static_cast<int32_t>(MainPanelMsg::RefreshMission), {});
-    if (bData->IsGuestRoom()) mainUI_->Invoke(static_cast<int32_t>(MainPanelMsg::RefreshCapacity), {});
+    Send(mainUI_, MainPanelMsg::RefreshMission);
+    if (bData->IsGuestRoom()) Send(mainUI_, MainPanelMsg::RefreshCapacity);
   }
 }
 

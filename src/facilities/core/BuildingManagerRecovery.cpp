@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "common/i18n/I18n.h"
+#include "framework/scope/Send.h"
 #include "ui/hud/MainUIExecutor.h"
 #include "data/assets/AssetsManager.h"
 #include "data/config/records/BuildingConfigRecords.h"
@@ -219,7 +220,7 @@ engine::Task<bool> BuildingManager::CreateBuilding(BuildingUpgradeEntrance entra
     AddUpdateBuilding(building);
     if (view) view->Focus(nullptr);
     AudioManager::PlayOnce(AudioCommon::Create_Building);
-    if (mainUI_) mainUI_->Invoke(static_cast<int32_t>(MainPanelMsg::RefreshMission), {});
+    Send(mainUI_, MainPanelMsg::RefreshMission);
   }
   building->CheckBuildState();
   RefreshUseWaterAndElectric();

@@ -15,6 +15,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/templates/Template.h"
+#include "framework/scope/Send.h"
 #include "game/body/MaroviaBodyCtrl.h"
 #include "game/deck/DeckJPSUtility.h"
 #include "engine/random/Random.h"
@@ -79,9 +80,11 @@ void BuildingManager::StartBuildJump(int32_t bId, std::function<void()> hideActi
       if (view) view->Focus(nullptr);
       if (auto* diy = scope_ ? scope_->Get<DiyUIExecutor>(false) : nullptr) {
         diy->Show();
-        diy->Invoke(static_cast<int32_t>(DiyUIMsg::EnterBuild), entrance == BuildingUpgradeEntrance::None
-                                                                     ? sys::MakeArgs(bId)
-                                                                     : sys::MakeArgs(bId, entrance));
+        if (entrance == BuildingUpgradeEntrance::None) {
+          Send(diy, DiyUIMsg::EnterBuild, bId);
+        } else {
+          Send(diy, DiyUIMsg::EnterBuild, bId, entrance);
+        }
       }
       return;
     }

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 
+#include "framework/scope/Send.h"
 #include "ui/hud/MainUIExecutor.h"
 #include "data/assets/AssetsManager.h"
 #include "data/config/records/BuildingConfigRecords.h"
@@ -57,8 +58,8 @@ engine::Task<void> BuildingManager::UnlockBuildingsAsync(int32_t floorId) {
   }
   if (jps_) jps_->Bake(floorId);
   if (mainUI_) {
-    mainUI_->Invoke(static_cast<int32_t>(MainPanelMsg::RefreshCapacity), {});
-    mainUI_->Invoke(static_cast<int32_t>(MainPanelMsg::CompleteBuild), {});
+    Send(mainUI_, MainPanelMsg::RefreshCapacity);
+    Send(mainUI_, MainPanelMsg::CompleteBuild);
   }
 }
 

@@ -14,6 +14,7 @@
 #include "facilities/core/BITrigger.h"
 #include "facilities/core/BuildingFsmImpl.h"
 #include "facilities/core/BuildingManager.h"
+#include "framework/scope/Send.h"
 #include "game/deck/DeckJPSUtility.h"
 #include "game/floor/FloorManager.h"
 #include "common/audio/AudioManager.h"
@@ -94,7 +95,7 @@ void Building::CompleteBuildAnim() {
                         !(camera && camera->IsFocus());
   if (canFocus) FocusCenter();
   if (!Config || Config->Floor != FloorManager::CurFloorId()) {
-    if (MainUIExecutor* hud = state.MainUI) hud->Invoke(static_cast<int32_t>(MainPanelMsg::RefreshCapacity), {});
+    if (MainUIExecutor* hud = state.MainUI) Send(hud, MainPanelMsg::RefreshCapacity);
     CheckBuildState();
     return;
   }

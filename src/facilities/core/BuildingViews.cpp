@@ -12,6 +12,7 @@
 #include "engine/templates/ComponentFields.h"
 #include "facilities/core/BuildingFsmImpl.h"
 #include "facilities/core/BuildingManager.h"
+#include "framework/scope/Send.h"
 #include "game/deck/DeckJPSUtility.h"
 #include "game/scope/MaroviaLifetimeScope.h"
 #include "utility/pathfinding/TilemapSettings.h"
@@ -44,7 +45,7 @@ void Building::OnPointerClick(engine::PointerEventData& eventData) {
   auto* diy = thisScope_ ? thisScope_->Get<DiyUIExecutor>(false) : nullptr;
   if (!diy) return;
   diy->Show();
-  diy->Invoke(static_cast<int32_t>(DiyUIMsg::EnterUpgrade), sys::MakeArgs(bId, BuildingUpgradeEntrance::Interface_build));
+  Send(diy, DiyUIMsg::EnterUpgrade, bId, BuildingUpgradeEntrance::Interface_build);
 }
 
 void Building::OnTapCollectCoinView() {

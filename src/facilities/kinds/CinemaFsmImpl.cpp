@@ -71,14 +71,7 @@ void CinemaFsmImpl::AddVisitor(Visitor* visitor) {
   fsm->Add(std::make_shared<VisitorPayState>(visitor));
   fsm->Add(std::make_shared<VisitorWatchFilmState>(visitor));
   fsm->Add(std::make_shared<VisitorExitState>(visitor));
-  fsm->Run(VisitorStateName(VisitorFSMState::Walk));
-  visitor->SetFSM(this, std::move(fsm));
-  visitor->CompleteAllTask();
-  if (visitor->Data->Floor != FloorId()) {
-    auto convert = std::make_shared<TaskInfo>(VisitorStateName(VisitorFSMState::ConvertFloor), 0);
-    convert->TarFloorId = FloorId();
-    visitor->AddTask(convert);
-  }
+  BeginVisit(visitor, std::move(fsm));
   if (!std::any_of(_toWatchVisitors.begin(), _toWatchVisitors.end(),
                    [visitor](const engine::Ref<Visitor>& v) { return v.Get() == visitor; }))
     _toWatchVisitors.emplace_back(visitor);

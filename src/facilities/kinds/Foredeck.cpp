@@ -16,6 +16,7 @@
 #include "facilities/core/BuildingManager.h"
 #include "facilities/kinds/ForedeckFsmImpl.h"
 #include "framework/scope/ILifeScope.h"
+#include "framework/scope/Send.h"
 #include "game/camera/SceneViewCtrl.h"
 #include "game/floor/FloorManager.h"
 #include "game/state/MaroviaManager.h"
@@ -225,7 +226,7 @@ void Foredeck::OnPropViewClick(AId activityId) {
     else model->AddBottleNum(Data->MergePropNum);
   }
   Data->MergePropNum = 0;
-  if (_mainUI) _mainUI->Invoke(static_cast<int32_t>(MainPanelMsg::RefreshActivityUI), sys::Args{std::any(0)});
+  Send(_mainUI, MainPanelMsg::RefreshActivityUI, 0);
   ActivityPropView* view = activityId == AId::GridBasedGame ? gridPropView.Get() : puzzlePropView.Get();
   if (view) view->Collect(0, view->progressMain, activityId);
   SaveData();

@@ -12,6 +12,7 @@
 #include "facilities/core/BITrigger.h"
 #include "facilities/core/BuildingManager.h"
 #include "facilities/kinds/Foredeck.h"
+#include "framework/scope/Send.h"
 #include "game/floor/FloorManager.h"
 #include "game/state/MaroviaManager.h"
 #include "people/fsm/FSMSystem.h"
@@ -168,7 +169,7 @@ void ForedeckFsmImpl::AddPropCollect(AId activityId, Visitor* visitor) {
     data.MergeCompleteCount += 1;
     data.MergePropNum += info.MergeValue;
     if (_mainUI)
-      _mainUI->Invoke(static_cast<int32_t>(MainPanelMsg::RefreshActivityUI), sys::Args{std::any(data.MergePropNum)});
+      Send(_mainUI, MainPanelMsg::RefreshActivityUI, data.MergePropNum);
   }
   if (visitor && IsActivityVisitor(visitor)) {
     data.StrengthenCount = std::max(0, data.StrengthenCount - 1);

@@ -32,14 +32,7 @@ void GuestRoomLv1FsmImpl::AddVisitor(Visitor* visitor) {
   fsm->Add(std::make_shared<VisitorWalkState>(visitor));
   fsm->Add(std::make_shared<VisitorSleepState>(visitor));
   fsm->Add(std::make_shared<VisitorExitState>(visitor));
-  fsm->Run(VisitorStateName(VisitorFSMState::Walk));
-  visitor->SetFSM(this, std::move(fsm));
-  visitor->CompleteAllTask();
-  if (visitor->Data->Floor != FloorId()) {
-    auto convert = std::make_shared<TaskInfo>(VisitorStateName(VisitorFSMState::ConvertFloor), 0);
-    convert->TarFloorId = FloorId();
-    visitor->AddTask(convert);
-  }
+  BeginVisit(visitor, std::move(fsm));
   // The room's one bed, whatever its status.
   const auto beds = _building->FindTriggers(FacilityType::Bed);
   if (beds.empty()) return;

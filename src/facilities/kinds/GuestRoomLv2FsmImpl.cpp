@@ -37,15 +37,8 @@ void GuestRoomLv2FsmImpl::AddVisitor(Visitor* visitor) {
   fsm->Add(std::make_shared<VisitorRoomToiletState>(visitor));
   fsm->Add(std::make_shared<VisitorSleepState>(visitor));
   fsm->Add(std::make_shared<VisitorExitState>(visitor));
-  fsm->Run(VisitorStateName(VisitorFSMState::Walk));
-  visitor->SetFSM(this, std::move(fsm));
-  visitor->CompleteAllTask();
+  BeginVisit(visitor, std::move(fsm));
   visitor->Data->RoomDoneStates.clear();
-  if (visitor->Data->Floor != FloorId()) {
-    auto convert = std::make_shared<TaskInfo>(VisitorStateName(VisitorFSMState::ConvertFloor), 0);
-    convert->TarFloorId = FloorId();
-    visitor->AddTask(convert);
-  }
   ToNextTask(visitor, true);
 }
 

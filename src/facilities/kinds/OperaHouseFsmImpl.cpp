@@ -69,14 +69,7 @@ void OperaHouseFsmImpl::AddVisitor(Visitor* visitor) {
   fsm->Add(std::make_shared<VisitorPayState>(visitor));
   fsm->Add(std::make_shared<VisitorExitState>(visitor));
   fsm->Add(std::make_shared<OperaHouseVisitorState>(visitor));
-  fsm->Run(VisitorStateName(VisitorFSMState::Walk));
-  visitor->SetFSM(this, std::move(fsm));
-  visitor->CompleteAllTask();
-  if (visitor->Data->Floor != FloorId()) {
-    auto convert = std::make_shared<TaskInfo>(VisitorStateName(VisitorFSMState::ConvertFloor), 0);
-    convert->TarFloorId = FloorId();
-    visitor->AddTask(convert);
-  }
+  BeginVisit(visitor, std::move(fsm));
   if (!Contains(_toWatchVisitors, visitor)) _toWatchVisitors.emplace_back(visitor);
   EnterIntoBuilding(visitor, true);
 }

@@ -54,15 +54,8 @@ void SaunaRoomFsmImpl::AddVisitor(Visitor* visitor) {
   fsm->Add(std::make_shared<SaunaRoomState>(visitor));
   fsm->Add(std::make_shared<VisitorPayState>(visitor));
   fsm->Add(std::make_shared<VisitorExitState>(visitor));
-  fsm->Run(VisitorStateName(VisitorFSMState::Walk));
-  visitor->SetFSM(this, std::move(fsm));
   // Only the first queued step is dropped.
-  if (!visitor->Data->TaskInfos.empty()) visitor->CompleteTask();
-  if (visitor->Data->Floor != FloorId()) {
-    auto convert = std::make_shared<TaskInfo>(VisitorStateName(VisitorFSMState::ConvertFloor), 0);
-    convert->TarFloorId = FloorId();
-    visitor->AddTask(convert);
-  }
+  BeginVisit(visitor, std::move(fsm), OldTasks::First);
   EnterIntoBuilding(visitor, false);
 }
 

@@ -11,7 +11,9 @@
 #include "engine/core/Transform.h"
 #include "engine/templates/FieldList.h"
 #include "framework/scope/ILifeScope.h"
+#include "framework/scope/Send.h"
 #include "game/scene/SceneCreator.h"
+#include "game/scene/SceneCreatorMsg.h"
 #include "game/state/MaroviaManager.h"
 #include "runtime/text/Formatter.h"
 #include "tutorial/TutorialManager.h"
@@ -142,12 +144,12 @@ void ServiceCenterBase::OnUpdate(float deltaTime) {
   record->State = !(record->StorageCash > BigNum::Zero) ? LobbyMgrState::None : LobbyMgrState::WaitReceive;
   if (_lobbyManager) _lobbyManager->SaveData(*record);
   RefreshLobbyMgrView();
-  const std::any shown = _sceneCreator ? _sceneCreator->InvokeReturn(SceneCreator::HadShowingPanel, false, {}) : std::any(false);
+  const std::any shown = _sceneCreator ? SendReturn(_sceneCreator, SceneCreatorQuery::HadShowingPanel) : std::any(false);
   const bool* panelShownFlag = std::any_cast<bool>(&shown);
   const bool panelShown = panelShownFlag && *panelShownFlag;
   auto* tutorial = ThisScope() ? ThisScope()->Get<TutorialManager>(true) : nullptr;
   auto* ports = ThisScope() ? ThisScope()->Get<PortBuildingManager>(true) : nullptr;
-  const bool tutorialRuns = tutorial && tutorial->CurMode != MaroviaCommon::TutMode::None;
+  const bool tutorialRuns = TutorialManager::Runs(tutorial);
   if (!panelShown && !tutorialRuns && !(ports && ports->IsPortBuilding)) OpenHire(record);
 }
 
@@ -187,7 +189,7 @@ bool ServiceCenterBase::ReceiveStorageCash() {
 void ServiceCenterBase::OnLobbyMgrUpgradeViewClick() {
   LobbyMgrSaveData* record = Record();
   if (!record) return;
-  if (_diyUI) _diyUI->Invoke(static_cast<int32_t>(DiyUIMsg::HideRightObj), sys::MakeArgs(false));
+  Send(_diyUI, DiyUIMsg::HideRightObj, false);
   if (record->State == LobbyMgrState::None) OpenHire(record);
   else OpenUpgrade(record);
 }

@@ -43,14 +43,7 @@ void ToiletFsmImpl::AddVisitor(Visitor* visitor) {
   fsm->Add(std::make_shared<VisitorWashState>(visitor));
   fsm->Add(std::make_shared<VisitorExitState>(visitor));
   fsm->Add(std::make_shared<VisitorLineUpState>(visitor));
-  fsm->Run(VisitorStateName(VisitorFSMState::Walk));
-  visitor->SetFSM(this, std::move(fsm));
-  visitor->CompleteAllTask();
-  if (visitor->Data->Floor != FloorId()) {
-    auto convert = std::make_shared<TaskInfo>(VisitorStateName(VisitorFSMState::ConvertFloor), 0);
-    convert->TarFloorId = FloorId();
-    visitor->AddTask(convert);
-  }
+  BeginVisit(visitor, std::move(fsm));
   VisitorToToilet(visitor);
 }
 

@@ -16,6 +16,7 @@
 #include "facilities/core/Building.h"
 #include "facilities/core/BuildingManager.h"
 #include "framework/scope/ILifeScope.h"
+#include "framework/scope/Send.h"
 #include "game/floor/FloorManager.h"
 #include "online/assetpack/RemoteAssetPackMgr.h"
 #include "progression/missions/MissionManager.h"
@@ -146,7 +147,7 @@ void BuildingManager::RefreshEmployeeManagementInfo(bool isOpenUI) {
   }
   tip = tip && missions_ && missions_->CanShowRedTips();
   if (mainUI_)
-    mainUI_->Invoke(static_cast<int32_t>(MainPanelMsg::RefreshEmployeeManagementTips), sys::MakeArgs(tip));
+    Send(mainUI_, MainPanelMsg::RefreshEmployeeManagementTips, tip);
 }
 
 void BuildingManager::RefreshEmployeeManagementDetail(bool isOpenUI, EmployeeManagementFloorDetail& fDetail,

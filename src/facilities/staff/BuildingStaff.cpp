@@ -12,6 +12,7 @@
 #include "engine/core/Transform.h"
 #include "facilities/core/BITrigger.h"
 #include "facilities/core/Building.h"
+#include "framework/scope/Send.h"
 #include "game/state/MaroviaManager.h"
 #include "ui/building/BuildingOptionView.h"
 #include "ui/building/EmployeeUnlockView.h"
@@ -25,6 +26,7 @@
 #include "runtime/text/Formatter.h"
 #include "ui/building/DiyUIExecutor.h"
 #include "ui/building/DiyUIMsg.h"
+#include "ui/hud/MainPanelMsg.h"
 #include "ui/hud/MainUIExecutor.h"
 #include "ui/staff/EmployeeAutomationExecutor.h"
 
@@ -59,10 +61,9 @@ void ShowAutomation(Vosk::ILifeScope* scope, Building* b) {
 
 void RefreshAutomation(Vosk::ILifeScope* scope) {
   if (auto* diy = scope ? scope->Get<DiyUIExecutor>(false) : nullptr) {
-    diy->Invoke(static_cast<int32_t>(DiyUIMsg::RefreshAutomation), {});
+    Send(diy, DiyUIMsg::RefreshAutomation);
   }
 }
-constexpr int32_t HudRebuildActivityButtons = 133;
 
 // Home: under the trigger's first extra object, else the built content, at the trigger's home position.
 void PlaceAtHome(Building& b, BITrigger* trigger, Employee* employee) {
@@ -254,7 +255,7 @@ bool Building::IsFullStaff(bool ShowRewardPanel) {
   if (BuildingEmployeeSaveData->unLockReward == UnLockAutomatedReward::None) {
     BuildingEmployeeSaveData->unLockReward = UnLockAutomatedReward::Receive;
     if (thisScope_) {
-      if (auto* ui = thisScope_->Get<MainUIExecutor>(false)) ui->Invoke(HudRebuildActivityButtons, {});
+      Send(thisScope_->Get<MainUIExecutor>(false), MainPanelMsg::RebuildAllActivityBtnCon);
     }
     if (ShowRewardPanel) ShowAutomation(thisScope_, this);
     SaveEmployeeData();
@@ -339,7 +340,7 @@ void Building::UnlockManagerAnim(int32_t eId) {
 }
 
 void Building::RefreshTagTip(int32_t employeeId) {
-  // The in-scene upgrade buttons carry no hint mark yet; the panels ask for it all the same.
+  // The in-scene upgrade buttons carry no hint mark; the panels ask for it all the same.
   (void)employeeId;
 }
 

@@ -1,15 +1,18 @@
 #include "framework/loading/LoadingExecutor.h"
+#include "framework/loading/LoadingPanelMsg.h"
 
 #include <algorithm>
 
 #include "engine/tween/Tweens.h"
 #include "framework/res/ResSystem.h"
+#include "framework/scope/Send.h"
 
 namespace Vosk {
 
 void UI::LoadingPanel::Invoke(int32_t msgID, const sys::Args& args) {
-  if (msgID == 0) SetProcess(sys::ArgAt<float>(args, 0));
-  if (msgID == 1) ShowFailure(sys::ArgAt<std::string>(args, 0));
+  const auto msg = static_cast<UI::LoadingPanelMsg>(msgID);
+  if (msg == UI::LoadingPanelMsg::MSG_SetProcess) SetProcess(sys::ArgAt<float>(args, 0));
+  if (msg == UI::LoadingPanelMsg::MSG_ShowFailure) ShowFailure(sys::ArgAt<std::string>(args, 0));
 }
 
 LoadingExecutor::LoadingExecutor() {
@@ -33,7 +36,7 @@ void LoadingExecutor::ShowFailure(const std::string& text) {
   failed_ = true;
   KillBar();
   if (!showFlag) Show();
-  Invoke(MSG_ShowFailure, sys::MakeArgs(text));
+  Send(this, UI::LoadingPanelMsg::MSG_ShowFailure, text);
 }
 
 void LoadingExecutor::LoadingProcess(float value) {
@@ -46,7 +49,7 @@ void LoadingExecutor::LoadingProcess(float value) {
   if (!showFlag) Show();
   // Only the end of a pass completes: a runner's count can pass 1 while tasks are still queued.
   if (value < ProcessPassEnd) {
-    Invoke(MSG_SetProcess, sys::MakeArgs(std::min(value, 1.0f) * 0.9f));
+    Send(this, UI::LoadingPanelMsg::MSG_SetProcess, std::min(value, 1.0f) * 0.9f);
     return;
   }
   auto held = std::make_shared<float>(0.9f);
@@ -54,7 +57,7 @@ void LoadingExecutor::LoadingProcess(float value) {
   loadTweener = engine::Tweens::To([held] { return *held; },
                                     [weak, held](float v) {
                                       auto self = weak.lock();
-                                      if (self) self->Invoke(MSG_SetProcess, sys::MakeArgs(*held));
+                                      Send(self.get(), UI::LoadingPanelMsg::MSG_SetProcess, *held);
                                       *held = v;
                                     },
                                     1.0f, 0.2f);

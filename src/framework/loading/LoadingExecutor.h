@@ -20,8 +20,6 @@ class LoadingExecutor : public UIExecutor {
   SYS_TYPE(LoadingExecutor, "Vosk.LoadingExecutor", UIExecutor)
   ~LoadingExecutor() override;
  public:
-  static constexpr int32_t MSG_SetProcess = 0;
-  static constexpr int32_t MSG_ShowFailure = 1;  // args[0]: the text for the player
   // The loader's value at the end of a pass.
   static constexpr float ProcessPassEnd = 2.0f;
 

@@ -1,7 +1,7 @@
 #pragma once
-// A no-op base for a service whose behaviour is not built yet. Each such service is its own class
+// A no-op base for a service with no behaviour of its own. Each such service is its own class
 // (a scope holds one object per registered type); deriving from this base it initialises and answers as a
-// no-op, so the scope and its loop lists are complete while the services are filled in one by one.
+// no-op, so the scope and its loop lists are complete.
 #include <any>
 #include <cstdint>
 
@@ -18,7 +18,7 @@ class PendingExecutor : public AbstractExecutor {
   using AbstractExecutor::InvokeReturn;
   void OnInit() override {}
   void Invoke(int32_t, const sys::Args&) override {}
-  // Nothing to answer yet: the caller's default.
+  // Nothing to answer: the caller's default.
   std::any InvokeReturn(int32_t, std::any defaultValue, const sys::Args&) override { return defaultValue; }
 };
 

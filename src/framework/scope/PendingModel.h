@@ -1,7 +1,7 @@
 #pragma once
-// A no-op base for a service whose behaviour is not built yet. Each such service is its own class
+// A no-op base for a service with no behaviour of its own. Each such service is its own class
 // (a scope holds one object per registered type); deriving from this base it initialises as a
-// no-op, so the scope and its loop lists are complete while the services are filled in one by one.
+// no-op, so the scope and its loop lists are complete.
 #include "framework/scope/AbstractRoles.h"
 
 namespace Vosk {

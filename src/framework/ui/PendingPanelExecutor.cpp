@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/core/Engine.h"
+#include "runtime/core/StaticState.h"
 
 namespace Vosk {
 
@@ -11,8 +12,22 @@ PendingPanelExecutor::~PendingPanelExecutor() = default;
 
 const sys::TypeInfo& PendingPanelExecutor::PanelType() const { return SysStaticType(); }
 
-std::string PendingPanelExecutor::PanelName() const {
-  std::string name = sys::DemangledTypeName(typeid(*this));
+namespace {
+
+struct PendingShows {
+  sys::Event<const PendingPanelExecutor&, const sys::Args&> requested;
+};
+
+}  // namespace
+
+std::string PendingPanelExecutor::PanelName() const { return PanelNameOf(typeid(*this)); }
+
+sys::Event<const PendingPanelExecutor&, const sys::Args&>& PendingPanelExecutor::ShowRequested() {
+  return sys::Singleton<PendingShows>::I().requested;
+}
+
+std::string PendingPanelExecutor::PanelNameOf(const std::type_info& executorType) {
+  std::string name = sys::DemangledTypeName(executorType);
   const size_t cut = name.find_last_of(':');
   if (cut != std::string::npos) name = name.substr(cut + 1);
   for (const char* suffix : {"UIExecutor", "Executor"}) {
@@ -28,8 +43,7 @@ std::string PendingPanelExecutor::PanelName() const {
 }
 
 void PendingPanelExecutor::Show(const sys::Args& args) {
-  ++showCount_;
-  lastArgs_ = args;
+  if (sys::Singleton<PendingShows>::Exists()) ShowRequested().Invoke(*this, args);
   std::weak_ptr<UIExecutor> weak = weak_from_this();
   engine::Engine::Post([weak] {
     auto self = weak.lock();

@@ -16,8 +16,10 @@
 #include "engine/ui/Camera.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "framework/scope/Send.h"
 #include "game/camera/SceneViewCtrl.h"
 #include "game/scene/SceneCreator.h"
+#include "game/scene/SceneCreatorMsg.h"
 #include "game/scope/MaroviaLifetimeScope.h"
 #include "online/track/TrackManager.h"
 
@@ -196,7 +198,7 @@ void NightSceneFilm::EnterGame() {
   }
   if (auto* track = scope ? scope->Get<TrackManager>(false) : nullptr) track->Guide(MaroviaCommon::TutMode::Plot);
   if (_sceneViewCtrl) _sceneViewCtrl->Pause(false, gameObject()->name(), false);
-  if (auto* creator = scope ? scope->Get<SceneCreator>(false) : nullptr) creator->Invoke(SceneCreator::CreateMainPanel, {});
+  Send(scope ? scope->Get<SceneCreator>(false) : nullptr, SceneCreatorMsg::CreateMainPanel);
   gameObject()->SetActive(false);
   engine::Destroy(gameObject());
   if (auto* assets = scope ? scope->Get<AssetsManager>(false) : nullptr) assets->ReleasePlot();

@@ -76,7 +76,6 @@ class MaroviaModule : public Vosk::AbstractExecutor, public virtual Vosk::IModul
   void ShowExecutor(int32_t msgID, const sys::Args& args) const;
   // Each logs the missing service and answers false, so a message never reaches a null service.
   bool Has(const void* service, int32_t msgID, const char* name) const;
-  void SendHud(int32_t msg, const sys::Args& args) const;
   void CoinFlight(const sys::Args& args);
   void FocusBuilding(int32_t bId, bool openBuilding);
   void ExitActivity(MaroviaCommon::ActivityId id);

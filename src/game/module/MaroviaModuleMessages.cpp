@@ -4,6 +4,7 @@
 // registered) is logged and ignored; a query then answers null (the answers are in
 // MaroviaModuleQueries.cpp).
 #include "game/module/MaroviaModule.h"
+#include "framework/scope/Send.h"
 #include "game/module/MaroviaModuleParts.h"
 
 #include <cmath>
@@ -15,6 +16,7 @@
 #include "activities/leaderboard/LeaderboardSimulateManager.h"
 #include "activities/carousel/MainPanelManager.h"
 #include "activities/panels/JigsawPuzzleEventExecutor.h"
+#include "ui/building/DiyUIMsg.h"
 #include "ui/hud/MainUIExecutor.h"
 #include "common/module/ModuleConst.h"
 #include "common/module/ModuleMessageTypes.h"
@@ -89,10 +91,6 @@ void MaroviaModule::ShowExecutor(int32_t msgID, const sys::Args& args) const {
   if (T* executor = Find<T>(msgID)) executor->Show(args);
 }
 
-void MaroviaModule::SendHud(int32_t msg, const sys::Args& args) const {
-  if (services_._mainUIExecutor) services_._mainUIExecutor->Invoke(msg, args);
-}
-
 // ---- Invoke ----
 
 void MaroviaModule::Invoke(int32_t msgID, const sys::Args& args) {
@@ -113,7 +111,7 @@ void MaroviaModule::Invoke(int32_t msgID, const sys::Args& args) {
 
     // Panels and the HUD.
     case C::MSG_Core_Show_InterstitialGift: ShowExecutor<InterstitialGiftUIExecutor>(msgID, {}); break;
-    case C::MSG_Core_RefreshGiftList: SendHud(static_cast<int32_t>(MainPanelMsg::RefreshGiftList), {}); break;
+    case C::MSG_Core_RefreshGiftList: Send(services_._mainUIExecutor, MainPanelMsg::RefreshGiftList); break;
     case C::MSG_Core_Show_Toast:
       if (Has(s._toastUIExecutor, msgID, "ToastUIExecutor"))
         s._toastUIExecutor->Show(sys::MakeArgs(ArgAt<std::string>(args, 0)));
@@ -124,7 +122,7 @@ void MaroviaModule::Invoke(int32_t msgID, const sys::Args& args) {
       break;
     case C::MSG_Core_Send_CoinAnimaPanel: CoinFlight(args); break;
     case C::MSG_Core_Show_MainPanel_Content:
-      SendHud(static_cast<int32_t>(MainPanelMsg::ShowContent), sys::MakeArgs(ArgAt<bool>(args, 0)));
+      Send(services_._mainUIExecutor, MainPanelMsg::ShowContent, ArgAt<bool>(args, 0));
       break;
     case C::MSG_Core_ShowJigsawPuzzleEventPanel: ShowExecutor<JigsawPuzzleEventExecutor>(msgID, {}); break;
     case C::MSG_Core_ShowIllustratedDetailsPanel:
@@ -173,7 +171,7 @@ void MaroviaModule::Invoke(int32_t msgID, const sys::Args& args) {
     case C::MSG_Core_End_Activity:
       if (Has(s._activityCarouselManager, msgID, "ActivityCarouselManager"))
         s._activityCarouselManager->EndActivity(ArgAt<mc::ActivityId>(args, 0), ArgAt<bool>(args, 1), false);
-      SendHud(static_cast<int32_t>(MainPanelMsg::ShowActivityEventConAnima), {});
+      Send(services_._mainUIExecutor, MainPanelMsg::ShowActivityEventConAnima);
       break;
     case C::MSG_Core_Exit_Activity: ExitActivity(ArgAt<mc::ActivityId>(args, 0)); break;
     case C::MSG_Core_ActivityRewardClaimed:
@@ -330,7 +328,7 @@ void MaroviaModule::CoinFlight(const sys::Args& args) {
     default: return;
   }
   if (!Has(services_._mainUIExecutor, C::MSG_Core_Send_CoinAnimaPanel, "MainUIExecutor")) return;
-  std::any answer = services_._mainUIExecutor->InvokeReturn(static_cast<int32_t>(query), std::any(), {});
+  std::any answer = SendReturn(services_._mainUIExecutor, query);
   const auto* target = std::any_cast<TransformRef>(&answer);
   if (!target || !*target) return;
   if (Has(services_._coinAnimUIExecutor, C::MSG_Core_Send_CoinAnimaPanel, "CoinAnimUIExecutor"))
@@ -346,13 +344,13 @@ void MaroviaModule::FocusBuilding(int32_t bId, bool openBuilding) {
   view->Focus([diy, bId, openBuilding] {
     if (!openBuilding || !diy) return;
     diy->Show({});
-    diy->Invoke(DiyUIExecutor::EnterUpgrade, sys::MakeArgs(bId, BuildingUpgradeEntrance::None));
+    Send(diy, DiyUIMsg::EnterUpgrade, bId, BuildingUpgradeEntrance::None);
   });
 }
 
 void MaroviaModule::ExitActivity(mc::ActivityId id) {
   const Services& s = services_;
-  SendHud(static_cast<int32_t>(MainPanelMsg::ShowContent), sys::MakeArgs(true));
+  Send(services_._mainUIExecutor, MainPanelMsg::ShowContent, true);
   if (Has(s._mainPanelManager, C::MSG_Core_Exit_Activity, "MainPanelManager")) s._mainPanelManager->RefreshAllActivityEntryPropNum();
   if (Has(s._activityCarouselManager, C::MSG_Core_Exit_Activity, "ActivityCarouselManager")) {
     ActivityCarouselManager& rotation = *s._activityCarouselManager;

@@ -181,7 +181,7 @@ int32_t AutoPopLayerManger::GetPopWeight(const Vosk::UIExecutor& executor, const
 // ---- showing ----
 
 bool AutoPopLayerManger::TutorialRuns() const {
-  return _tutorialManager && _tutorialManager->CurMode != mc::TutMode::None;
+  return TutorialManager::Runs(_tutorialManager);
 }
 
 void AutoPopLayerManger::StartPopList(bool sort, bool ignoreTut) {

@@ -1,4 +1,5 @@
 #include "game/scene/SceneCreator.h"
+#include "game/scene/SceneCreatorMsg.h"
 
 #include <exception>
 
@@ -60,16 +61,18 @@ void SceneCreator::OnInit() {
 }
 
 void SceneCreator::Invoke(int32_t msgID, const sys::Args&) {
-  if (msgID == Start) {
+  const auto msg = static_cast<SceneCreatorMsg>(msgID);
+  if (msg == SceneCreatorMsg::Start) {
     StartGame();
-  } else if (msgID == CreateMainPanel) {
+  } else if (msg == SceneCreatorMsg::CreateMainPanel) {
     CreateMainPanelUI();
   }
 }
 
 std::any SceneCreator::InvokeReturn(int32_t msgID, std::any defaultValue, const sys::Args&) {
-  if (msgID == GetMaroviaBody) return BodyCtrl();
-  if (msgID == HadShowingPanel) return CheckHadShowingPanel();
+  const auto msg = static_cast<SceneCreatorQuery>(msgID);
+  if (msg == SceneCreatorQuery::GetMaroviaBody) return BodyCtrl();
+  if (msg == SceneCreatorQuery::HadShowingPanel) return CheckHadShowingPanel();
   return defaultValue;
 }
 

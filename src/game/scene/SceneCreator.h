@@ -37,12 +37,6 @@ class SceneCreator : public Vosk::AbstractExecutor {
   SYS_TYPE(SceneCreator, "Marovia.SceneCreator", Vosk::AbstractExecutor)
   ~SceneCreator() override;
  public:
-  // Invoke messages.
-  static constexpr int32_t Start = 0;
-  static constexpr int32_t CreateMainPanel = 2;
-  // InvokeReturn messages.
-  static constexpr int32_t GetMaroviaBody = 100;
-  static constexpr int32_t HadShowingPanel = 101;
   // The camera's bounds.
   static constexpr float LimitBounds_L = -50.0f;
   static constexpr float LimitBounds_R = 50.0f;

@@ -2,7 +2,9 @@
 
 #include "data/assets/AssetsManager.h"
 #include "engine/core/Debug.h"
+#include "framework/scope/Send.h"
 #include "game/scene/SceneCreator.h"
+#include "game/scene/SceneCreatorMsg.h"
 
 namespace Marovia {
 
@@ -23,7 +25,7 @@ void MaroviaDispatcher::Initialized() {
 
 void MaroviaDispatcher::StartScene() {
   Vosk::ILifeScope* scope = ThisScope();
-  if (auto* creator = scope ? scope->Get<SceneCreator>(false) : nullptr) creator->Invoke(SceneCreator::Start, {});
+  Send(scope ? scope->Get<SceneCreator>(false) : nullptr, SceneCreatorMsg::Start);
 }
 
 void MaroviaDispatcher::Disposeable(bool disposing) {

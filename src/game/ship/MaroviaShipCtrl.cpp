@@ -19,6 +19,7 @@
 #include "events/Event_Container.h"
 #include "events/Event_Helicopter.h"
 #include "facilities/core/DeckFsmImpl.h"
+#include "framework/scope/Send.h"
 #include "game/body/MaroviaBodyCtrl.h"
 #include "game/camera/SceneViewCtrl.h"
 #include "game/floor/FloorManager.h"
@@ -56,10 +57,6 @@ std::vector<StrollPoint*> ActivePoints(engine::Transform* con) {
   if (!con) return out;
   for (StrollPoint* p : con->gameObject()->GetComponentsInChildren<StrollPoint>(false)) out.push_back(p);
   return out;
-}
-
-void Hud(MainUIExecutor* hud, MainPanelMsg msg, sys::Args args = {}) {
-  if (hud) hud->Invoke(static_cast<int32_t>(msg), args);
 }
 }  // namespace
 
@@ -309,7 +306,7 @@ void MaroviaShipCtrl::PrepareSail() {
     if (auto* soliciting = thisScope_ ? thisScope_->Get<SolicitingManager>(false) : nullptr)
       soliciting->HandleDepartureVisitors(recruits);
   }
-  Hud(_mainUI, MainPanelMsg::RefreshCapacity);
+  Send(_mainUI, MainPanelMsg::RefreshCapacity);
   if (_sailingManager) {
     _sailingManager->SetSailMark(true);
     _sailingManager->SetSailCount();
@@ -367,7 +364,7 @@ void MaroviaShipCtrl::BeginSail() {
   FloorManager::ChangeFloor(1, true);
   auto* tutorial = thisScope_ ? thisScope_->Get<TutorialManager>(false) : nullptr;
   if (tutorial) tutorial->CheckNewTutorial();
-  if (_saveModel && _saveModel->IsManualOperationComplete()) Hud(_mainUI, MainPanelMsg::ShowAllMainUI, sys::MakeArgs(true));
+  if (_saveModel && _saveModel->IsManualOperationComplete()) Send(_mainUI, MainPanelMsg::ShowAllMainUI, true);
   if (surroundingsCtrl) surroundingsCtrl->PlayWaveAnim(WaveState::Travel);
   _waitingExitShipVisitors.clear();
   if (wharfCtrl) wharfCtrl->BeginLeaveWhart();
@@ -375,7 +372,7 @@ void MaroviaShipCtrl::BeginSail() {
   MaroviaManager::I().ClearAtWharfData();
   if (_sailingManager) _sailingManager->ExitWharf();
   if (body_ && body_->waveControl) body_->waveControl->Refresh();
-  Hud(_mainUI, MainPanelMsg::RefreshShipping, sys::MakeArgs(true));
+  Send(_mainUI, MainPanelMsg::RefreshShipping, true);
   MaroviaManager::I().HandleBGM();
   OfferProgressPack(tutorial);
   if (wharfCtrl) wharfCtrl->ReleasePortBuilding();
@@ -386,7 +383,7 @@ void MaroviaShipCtrl::BeginSail() {
 void MaroviaShipCtrl::OfferProgressPack(TutorialManager* tutorial) {
   GiftManager& gifts = GiftManager::I();
   const int32_t sails = _saveModel && _saveModel->SailingSaveData ? _saveModel->SailingSaveData->SailCount : 0;
-  const bool inTutorial = tutorial && tutorial->CurMode != MaroviaCommon::TutMode::None;
+  const bool inTutorial = TutorialManager::Runs(tutorial);
   if (sails <= 1 || inTutorial || gifts.GetProgressGiftId(GiftManager::gift_sailing_b)) return;
   gifts.IsFirstLockProgressGift = true;
   gifts.AddProgressGiftId(GiftManager::gift_sailing_b, 0);
@@ -410,9 +407,9 @@ void MaroviaShipCtrl::ReachTheWharf() {
     if (!self) return;
     self->gangwayOpen_ = true;
     self->WalkOffWaiting();
-    Hud(self->_mainUI, MainPanelMsg::ShowSettlement);
-    Hud(self->_mainUI, MainPanelMsg::RefreshSailBtn);
-    Hud(self->_mainUI, MainPanelMsg::SailingBtnHandTip, sys::MakeArgs(true));
+    Send(self->_mainUI, MainPanelMsg::ShowSettlement);
+    Send(self->_mainUI, MainPanelMsg::RefreshSailBtn);
+    Send(self->_mainUI, MainPanelMsg::SailingBtnHandTip, true);
   };
   if (stairsCtrl) {
     stairsCtrl->EntranceAnim(opened);

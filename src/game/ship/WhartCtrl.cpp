@@ -19,6 +19,7 @@
 #include "engine/templates/TemplateRegistry.h"
 #include "engine/tween/Tweens.h"
 #include "framework/scope/ScopeService.h"
+#include "framework/scope/Send.h"
 #include "game/camera/SceneViewCtrl.h"
 #include "game/floor/StrollPoint.h"
 #include "game/scene/SceneCreator.h"
@@ -29,6 +30,7 @@
 #include "runtime/text/Formatter.h"
 #include "ui/hud/MainPanelMsg.h"
 #include "ui/hud/MainUIExecutor.h"
+#include "ui/ports/PortBuildingPanelMsg.h"
 #include "voyage/ShipAndWharfManager.h"
 #include "ui/ports/PortBuildingExecutor.h"
 #include "ui/ports/PortUnderConstructionExecutor.h"
@@ -157,7 +159,7 @@ engine::Task<void> WhartCtrl::ShowPort(Marovia::PortType portType, bool isShowBt
     // The panel's executor goes with the wharf's scope: a restart in the meantime leaves nothing to tell.
     if (!ScopeAlive(self->ThisScope())) return;
     engine::Ref<Transform> anchor(ctrl ? ctrl->PortInvestPos() : nullptr);
-    self->_portBuildingUI->Invoke(ShowInvestBtn, sys::MakeArgs(anchor, portType));
+    Send(self->_portBuildingUI, PortBuildingPanelMsg::ShowInvestBtn, anchor, portType);
   });
 }
 
@@ -260,7 +262,7 @@ void WhartCtrl::ItemClick(engine::Transform* button, int32_t id) {
     if (_underConstructionUI) _underConstructionUI->Show(sys::MakeArgs(PortType));
     return;
   }
-  if (_portBuildingUI) _portBuildingUI->Invoke(ShowPayBtn, sys::MakeArgs(engine::Ref<Transform>(button), id));
+  Send(_portBuildingUI, PortBuildingPanelMsg::ShowPayBtn, engine::Ref<Transform>(button), id);
   for (PortBuildingBtnItem* item : Buttons()) item->gameObject()->SetActive(false);
   (void)PreviewPortBuilding(id);
 }
@@ -286,7 +288,7 @@ void WhartCtrl::SetBuildingBtn(bool isShow) {
   if (index < 0 || index >= static_cast<int32_t>(row->Infos.size())) return;
   const bool affordable = _saveModel->GetCoin() >= BigNum(row->Infos[static_cast<size_t>(index)].ConsumptionNum);
   IsShowBuildBtnTip2D(affordable);
-  if (_mainUI) _mainUI->Invoke(static_cast<int32_t>(MainPanelMsg::ShowPortBuildBtnTagTips), {});
+  Send(_mainUI, MainPanelMsg::ShowPortBuildBtnTagTips);
 }
 
 void WhartCtrl::IsShowBuildBtnTip2D(bool isShow) {

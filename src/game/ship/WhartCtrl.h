@@ -39,9 +39,6 @@ class WhartCtrl : public Vosk::MonoBase {
   static constexpr const char* BaseColor = "_BaseColor";
   static constexpr const char* PreviewColor = "#5DFF68";
   static constexpr const char* wColor = "#FFFFFF";
-  // Messages to the port building panel.
-  static constexpr int32_t ShowPayBtn = 0;
-  static constexpr int32_t ShowInvestBtn = 1;
   // Depth of a previewed building.
   static constexpr float PreviewZ = -41.0f;
 

@@ -4,5 +4,7 @@ namespace Marovia {
 
 RemoteGameSavingManager::RemoteGameSavingManager() = default;
 RemoteGameSavingManager::~RemoteGameSavingManager() = default;
+bool RemoteGameSavingManager::IsLogin() const { return false; }
+void RemoteGameSavingManager::ShowBsLoginAndDownloadData(std::function<void()>) {}
 
 }  // namespace Marovia

@@ -1,6 +1,5 @@
 #pragma once
 // Cloud save.
-#include <cstdint>
 #include <functional>
 
 #include "framework/scope/PendingExecutor.h"
@@ -16,15 +15,11 @@ class RemoteGameSavingManager : public PendingExecutor {
  public:
   // Set while the player logs out of the cloud save.
   bool InLogout = false;
-  // Logged in to the cloud-save service.
-  bool IsLogin() const { return loggedIn; }
-  // Shows the cloud login, downloading the cloud save after a login; counted until the login exists.
-  void ShowBsLoginAndDownloadData(std::function<void()> callback) {
-    ++loginPrompts;
-    (void)callback;
-  }
-  bool loggedIn = false;
-  int32_t loginPrompts = 0;
+  // Logged in to the cloud-save service: never, as no login is offered.
+  virtual bool IsLogin() const;
+  // Shows the cloud login, downloading the cloud save after a login; with no login offered,
+  // nothing is shown and `callback` is not called.
+  virtual void ShowBsLoginAndDownloadData(std::function<void()> callback);
 };
 
 }  // namespace Marovia

@@ -13,7 +13,7 @@ class ModifierExecutor : public PendingPanelExecutor {
   SYS_TYPE(ModifierExecutor, "Marovia.ModifierExecutor", PendingPanelExecutor)
   ~ModifierExecutor() override;
  public:
-  // The test tool's settings (all off until the tool exists).
+  // The test tool's settings (all off: no tool sets them).
   std::shared_ptr<::Marovia::ModifierInfo> ModifierInfo = std::make_shared<::Marovia::ModifierInfo>();
 };
 

@@ -38,7 +38,7 @@ void TrackManager::ResGet(MaroviaCommon::PropertyType, MaroviaCommon::AddPropert
 void TrackManager::AdjustEvent(const std::string&) {}
 void TrackManager::AdjustUserEvent(const std::string&) {}
 void TrackManager::MaroviaLevelUp() {}
-void TrackManager::Guide(MaroviaCommon::TutMode mode) { guides.push_back(mode); }
+void TrackManager::Guide(MaroviaCommon::TutMode) {}
 
 void TrackManager::SetAutoCheckin() {
   Vosk::ILifeScope* scope = ThisScope();
@@ -54,21 +54,21 @@ void TrackManager::AdjustUserEventWithRevenue(const std::string&, const std::str
 void TrackManager::SaveData() {}
 void TrackManager::ResUse(MaroviaCommon::PropertyType, MaroviaCommon::UsePropertyType, int32_t, int32_t, int32_t) {}
 void TrackManager::PayAndVideoPrice(double) {}
-void TrackManager::ADBtnShow(const std::string& adId, bool ready) { adButtonsShown.emplace_back(adId, ready); }
+void TrackManager::ADBtnShow(const std::string&, bool) {}
 void TrackManager::AdjustEvent_CN(const std::string&) {}
 void TrackManager::AdjustUserEvent_CN(const std::string&) {}
 void TrackManager::JigsawPuzzlePassTheLevelTrack(int32_t) {}
 void TrackManager::OpenMergeTrack(int32_t, const std::string&, const std::string&) {}
 
-void TrackManager::UnlockBuilding(Building* building) {
-  if (building) unlockedBuildings.push_back(building->bId);
-}
-
-void TrackManager::UnlockBuild(const std::string& buttonId) { unlockBuildButtons.push_back(buttonId); }
-
-void TrackManager::BuildingLvUp(BuildingUpgradeEntrance, const BuildingSaveData& bData) {
-  levelUpBuildings.push_back(bData.Id);
-}
+void TrackManager::UnlockBuilding(Building*) {}
+void TrackManager::UnlockBuild(const std::string&) {}
+void TrackManager::BuildingLvUp(BuildingUpgradeEntrance, const BuildingSaveData&) {}
+void TrackManager::SpecialEventIncomplete(int32_t) {}
+void TrackManager::SetLoginTime(sys::TimeSpan) {}
+void TrackManager::AdjustIAPMoneyUp() {}
+void TrackManager::PortEF(int32_t) {}
+void TrackManager::AssuresCount() {}
+void TrackManager::SettlementCount() {}
 
 void TrackManager::EmployeeUnlockOrLvUp(EmployeeType, int32_t, int32_t, bool, bool) {}
 

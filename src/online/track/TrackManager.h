@@ -1,6 +1,6 @@
 #pragma once
-// Analytics: events, user properties and attribution. Only the user properties are sent so far;
-// the events and their records come with the analytics issue.
+// Analytics: events, user properties and attribution. The user properties and the "counting"
+// events of ports and decoration styles are sent; every other report is accepted and dropped.
 #include <any>
 #include <memory>
 #include <string>
@@ -37,8 +37,7 @@ class TrackManager : public PendingExecutor, public virtual Vosk::IUpdate {
   void SetABTest(const std::string& value) { SetUserProperty(ABTestProperty, std::any(value)); }
   void SetABTestLocal(const std::string& value) { SetUserProperty(ABTestLocalProperty, std::any(value)); }
 
-  // Analytics of a resource gain, and of one credited to a building. Nothing is sent until the
-  // analytics events exist.
+  // Analytics of a resource gain, and of one credited to a building; nothing is sent.
   virtual void ResGet(MaroviaCommon::PropertyType propertyType, MaroviaCommon::AddPropertyType addType, int32_t value,
                       const std::string& resevtId);
   virtual void ResGet(MaroviaCommon::PropertyType propertyType, MaroviaCommon::AddPropertyType addType, int32_t value,
@@ -46,34 +45,30 @@ class TrackManager : public PendingExecutor, public virtual Vosk::IUpdate {
   // Attribution hooks: this game sends no attribution events.
   virtual void AdjustEvent(const std::string& key);
   virtual void AdjustUserEvent(const std::string& key);
-  // Analytics of a ship level-up and of a tutorial step; nothing is sent yet.
+  // Analytics of a ship level-up and of a tutorial step; nothing is sent.
   virtual void MaroviaLevelUp();
   virtual void Guide(MaroviaCommon::TutMode mode);
   // Speed-up counting hook: this game records nothing.
   virtual void SpeedUpCounting();
-  // A passed jigsaw round and an opened merge board; nothing is sent yet.
+  // A passed jigsaw round and an opened merge board; nothing is sent.
   virtual void JigsawPuzzlePassTheLevelTrack(int32_t round);
   virtual void OpenMergeTrack(int32_t id, const std::string& key, const std::string& value);
-  // A special event ended without being completed; the ids are kept until the events are sent.
-  virtual void SpecialEventIncomplete(int32_t eventId) { incompleteEvents.push_back(eventId); }
-  std::vector<int32_t> incompleteEvents;
+  // A special event ended without being completed; nothing is sent.
+  virtual void SpecialEventIncomplete(int32_t eventId);
   // Event "counting" of a port unlocked by the ship level ("target_key" "unlock_port",
   // "target_id" the port number).
   virtual void PortUnlockEF(int32_t id);
   // Event "counting" of a decoration style chosen in the building panel ("target_key" "change_diy",
   // "target_id" the building id, "diy_name" the decoration point, "diy_id" the style order).
   virtual void DIYElecteStyle(const std::string& Build, const std::string& customId, int32_t diy_id);
-  // The HUD's login gap, the purchase value sent once, and a voyage's destination; kept until
-  // the events are sent.
-  virtual void SetLoginTime(sys::TimeSpan span) { loginGaps.push_back(span); }
-  virtual void AdjustIAPMoneyUp() { ++iapMoneyUps; }
-  virtual void PortEF(int32_t port) { destinations.push_back(port); }
-  std::vector<sys::TimeSpan> loginGaps;
-  int32_t iapMoneyUps = 0;
-  std::vector<int32_t> destinations;
+  // The HUD's login gap, the purchase value sent once, and a voyage's destination; nothing is
+  // sent.
+  virtual void SetLoginTime(sys::TimeSpan span);
+  virtual void AdjustIAPMoneyUp();
+  virtual void PortEF(int32_t port);
   // Attribution of the 8th and 9th completed voyages: this game sends no attribution events.
   virtual void SailEnd();
-  // The analytics requests of the other modules; nothing is sent until the events exist.
+  // The analytics requests of the other modules; nothing is sent.
   using Parameters = sys::Dictionary<std::string, std::any>;
   virtual void TrackEvent(const std::string& key, std::shared_ptr<Parameters> parameters);
   virtual void AdjustUserEventWithRevenue(const std::string& revenue, const std::string& key);
@@ -81,34 +76,24 @@ class TrackManager : public PendingExecutor, public virtual Vosk::IUpdate {
   virtual void ResUse(MaroviaCommon::PropertyType propertyType, MaroviaCommon::UsePropertyType useType, int32_t value,
                       int32_t buildingId, int32_t level);
   virtual void PayAndVideoPrice(double value);
-  // One paid re-draw of the recruits (added to the saved counter once the analytics record
-  // exists); counted until the events are sent.
-  virtual void AssuresCount() { ++assuresCount; }
-  int32_t assuresCount = 0;
-  // One settlement doubled with diamonds; counted the same way.
-  virtual void SettlementCount() { ++settlementCount; }
-  int32_t settlementCount = 0;
+  // One paid re-draw of the recruits, and one settlement doubled with diamonds; nothing is
+  // counted.
+  virtual void AssuresCount();
+  virtual void SettlementCount();
   virtual void AdjustEvent_CN(const std::string& key);
   virtual void AdjustUserEvent_CN(const std::string& key);
-  // The tutorial steps reported so far, until the events are sent.
-  std::vector<MaroviaCommon::TutMode> guides;
-  // Analytics of a completed building and of a building level-up; the ids are kept until the
-  // events are sent.
+  // Analytics of a completed building and of a building level-up; nothing is sent.
   virtual void UnlockBuilding(Building* building);
   virtual void BuildingLvUp(BuildingUpgradeEntrance entrance, const BuildingSaveData& bData);
-  std::vector<int32_t> unlockedBuildings, levelUpBuildings;
   // A staff member hired or levelled up.
   virtual void EmployeeUnlockOrLvUp(EmployeeType eType, int32_t eId, int32_t level, bool isUnlock, bool isMaxLv);
   // A decoration style bought: with coins (1), diamonds (2) or adverts (3).
   virtual void DIYItemUnlock(int32_t bId, const std::string& customId, int32_t diyOrder);
   // A button of the building panel's shortage pop-ups ("button_click", flags "unlock_build");
-  // the ids are kept until the events are sent.
+  // nothing is sent.
   virtual void UnlockBuild(const std::string& buttonId);
-  // An advert button shown with or without an advert ready ("ad_btnshow"); the pairs are kept
-  // until the events are sent.
+  // An advert button shown with or without an advert ready ("ad_btnshow"); nothing is sent.
   virtual void ADBtnShow(const std::string& adId, bool ready);
-  std::vector<std::pair<std::string, bool>> adButtonsShown;
-  std::vector<std::string> unlockBuildButtons;
   // The first automatic resident assignment: marks that tutorial step done, saves the tutorial
   // record and reports the step; later calls do nothing.
   virtual void SetAutoCheckin();

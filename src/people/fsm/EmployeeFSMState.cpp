@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "facilities/core/Building.h"
 #include "facilities/core/BuildingManager.h"
+#include "framework/scope/Send.h"
 #include "game/state/MaroviaManager.h"
 #include "people/fsm/CommonFSMMsg.h"
 #include "people/staff/Employee.h"
@@ -53,9 +54,7 @@ void EmployeeFSMState::JudgeWork() {
       bm.BeingLazyEId = Employee->Info->EId;
       Employee->ShowLazinessIcon();
       Employee->LazyMark = true;
-      if (MainUI)
-        MainUI->Invoke(static_cast<int32_t>(MainPanelMsg::RefreshShowEmployeeRestUI),
-                       sys::Args{std::any(engine::Ref<Marovia::Employee>(Employee))});
+      Send(MainUI, MainPanelMsg::RefreshShowEmployeeRestUI, engine::Ref<Marovia::Employee>(Employee));
       return;
     }
   }
@@ -67,7 +66,7 @@ void EmployeeFSMState::Work() {
   BuildingManager& bm = BuildingManager::I();
   if (Employee->Info && bm.BeingLazyEId == Employee->Info->EId) {
     bm.BeingLazyEId = UICommon::NoEId;
-    if (MainUI) MainUI->Invoke(static_cast<int32_t>(MainPanelMsg::RefreshHideEmployeeRestUI), {});
+    Send(MainUI, MainPanelMsg::RefreshHideEmployeeRestUI);
   }
   Employee->LazyMark = false;
 }

@@ -1,4 +1,5 @@
 #include "people/visitors/Visitor.h"
+#include "framework/scope/Send.h"
 #include "people/visitors/VisitorParts.h"
 
 #include <algorithm>
@@ -265,9 +266,7 @@ void Visitor::PlaySceneryEventCD() {
       },
       true);
   Marovia::MainUIExecutor* hud = MainUIExecutor ? MainUIExecutor : MaroviaManager::I().MainUI;
-  if (hud)
-    hud->Invoke(static_cast<int32_t>(MainPanelMsg::ShowEventBtn),
-                sys::Args{std::any(static_cast<int32_t>(EventControlGroup::SailingEvent)), std::any(true), std::any(true)});
+  Send(hud, MainPanelMsg::ShowEventBtn, static_cast<int32_t>(EventControlGroup::SailingEvent), true, true);
 }
 
 void Visitor::NewSceneryViewClick() {

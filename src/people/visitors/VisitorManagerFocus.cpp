@@ -1,4 +1,5 @@
 #include "people/visitors/VisitorManager.h"
+#include "framework/scope/Send.h"
 #include "people/visitors/VisitorManagerParts.h"
 
 #include <algorithm>
@@ -52,7 +53,7 @@ engine::MonoBehaviour* VisitorManager::RoutineHost() const {
 }
 
 void VisitorManager::ShowHud(bool show) const {
-  if (_mainUI) _mainUI->Invoke(static_cast<int32_t>(MainPanelMsg::ShowAllMainUI), sys::MakeArgs(show));
+  Send(_mainUI, MainPanelMsg::ShowAllMainUI, show);
 }
 
 void VisitorManager::BoardReplenished(Visitor* v) {
@@ -76,7 +77,7 @@ void VisitorManager::FocusReplenishPoint(Visitor* first) {
     vm.ShowHud(true);
     if (vm._sceneViewCtrl) vm._sceneViewCtrl->Focus(pos, ReplenishOverviewSize, nullptr);
     const auto* tutorial = MaroviaManager::I().TutorialManager_;
-    const bool tutorialRuns = tutorial && tutorial->CurMode != mc::TutMode::None;
+    const bool tutorialRuns = TutorialManager::Runs(tutorial);
     if (!captain || tutorialRuns) return;
     if (engine::MonoBehaviour* host = vm.RoutineHost()) host->StartCoroutine(FocusRestaurantLater());
   });
@@ -102,7 +103,7 @@ engine::Routine VisitorManager::ReplenishArrival(std::vector<engine::Ref<Visitor
 }
 
 void VisitorManager::ReplenishSpecialVisitorAnim(bool playFocus) {
-  if (_mainUI) _mainUI->Invoke(static_cast<int32_t>(MainPanelMsg::RefreshCapacity), {});
+  Send(_mainUI, MainPanelMsg::RefreshCapacity);
   // The routine takes the visitors waiting now; a grant during its waits waits for its own call
   // instead of being dropped unboarded when the list empties.
   std::vector<engine::Ref<Visitor>> visitors = std::move(_replenishVisitors);
@@ -134,7 +135,7 @@ Visitor* VisitorManager::ReplenishRichMan() {
     _sceneViewCtrl->Follow(v->transform());
   }
   ShowHud(false);
-  if (_mainUI) _mainUI->Invoke(static_cast<int32_t>(MainPanelMsg::RefreshCapacity), {});
+  Send(_mainUI, MainPanelMsg::RefreshCapacity);
   if (engine::MonoBehaviour* host = RoutineHost()) {
     host->StartCoroutine(EndRichManFollow());
   } else {

@@ -1,4 +1,5 @@
 #include "people/visitors/VisitorManager.h"
+#include "framework/scope/Send.h"
 #include "people/visitors/VisitorManagerParts.h"
 
 #include <algorithm>
@@ -101,7 +102,7 @@ void VisitorManager::CalcOfflineRevenue() {
   } else if (capacity <= 0) {
     engine::Debug::LogWarning("离线收益: 船上没有容量, 不计算");
   }
-  if (_mainUI) _mainUI->Invoke(static_cast<int32_t>(MainPanelMsg::RefreshOfflineTipsUI), {});
+  Send(_mainUI, MainPanelMsg::RefreshOfflineTipsUI);
 }
 
 }  // namespace Marovia

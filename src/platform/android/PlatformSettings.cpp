@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "engine/app/Application.h"
+#include "engine/app/RuntimeInitialize.h"
 #include "engine/core/Debug.h"
 #include "runtime/core/StaticState.h"
 #include "runtime/json/JsonConvert.h"
@@ -71,6 +72,12 @@ nlohmann::ordered_json PlatformSettings::Section(const std::string& name) {
   return *it;
 }
 
+void PlatformSettings::ApplyApplication() {
+  const auto section = Section("application");
+  engine::Application::SetIdentifier(Text(section, "identifier", ""));
+  engine::Application::SetProductName(Text(section, "productName", ""));
+}
+
 void PlatformSettings::Override(nlohmann::ordered_json root) {
   auto& s = CurrentSettingsState();
   std::lock_guard<std::mutex> lock(s.mutex);
@@ -95,3 +102,5 @@ bool PlatformSettings::Flag(const nlohmann::ordered_json& section, const std::st
 }
 
 }  // namespace platform
+
+ENGINE_BEFORE_SCENE_LOAD(PlatformApplicationNames, [] { platform::PlatformSettings::ApplyApplication(); });

@@ -19,6 +19,9 @@ class PlatformSettings {
   static nlohmann::ordered_json Section(const std::string& name);
   // Replaces the settings in memory (tests).
   static void Override(nlohmann::ordered_json root);
+  // Names the engine's application from the "application" section ("identifier", "productName";
+  // empty when absent). Run before the first scene.
+  static void ApplyApplication();
 
   // Typed reads of a section's member; the fallback when absent or of another type.
   static std::string Text(const nlohmann::ordered_json& section, const std::string& key, const std::string& fallback);

@@ -3,6 +3,7 @@
 #include "common/records/RewardRecords.h"
 #include "data/records/CollectionRecords.h"
 #include "framework/scope/ILifeScope.h"
+#include "framework/scope/Send.h"
 #include "ui/hud/MainUIExecutor.h"
 #include "ui/hud/MainPanelMsg.h"
 
@@ -12,7 +13,7 @@ CollectIllustratedManager::~CollectIllustratedManager() = default;
 
 void CollectIllustratedManager::RefreshEntranceTip() {
   auto* hud = ThisScope() ? ThisScope()->Get<MainUIExecutor>(false) : nullptr;
-  if (hud) hud->Invoke(static_cast<int32_t>(MainPanelMsg::RefreshCollectTip), {false});
+  Send(hud, MainPanelMsg::RefreshCollectTip, false);
 }
 
 }  // namespace Marovia

@@ -2,6 +2,7 @@
 
 #include "data/save/MaroviaSaveModel.h"
 #include "framework/scope/ILifeScope.h"
+#include "framework/scope/Send.h"
 #include "ui/hud/MainPanelMsg.h"
 #include "ui/hud/MainUIExecutor.h"
 
@@ -12,7 +13,7 @@ MissionManager::~MissionManager() = default;
 
 void MissionManager::NotifiRefreshUI() {
   auto* hud = ThisScope() ? ThisScope()->Get<MainUIExecutor>(false) : nullptr;
-  if (hud) hud->Invoke(static_cast<int32_t>(MainPanelMsg::RefreshMission), {});
+  Send(hud, MainPanelMsg::RefreshMission);
 }
 
 bool MissionManager::HadCollectCoinMission() const { return false; }

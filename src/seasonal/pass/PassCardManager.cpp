@@ -8,6 +8,8 @@ namespace Marovia {
 
 PassCardManager::~PassCardManager() = default;
 
+void PassCardManager::ShowPassCardPanel() {}
+
 bool PassCardManager::GetEnterState() {
   const MaroviaSaveModel* saveModel = MaroviaManager::I().SaveModel;
   if (!saveModel || !saveModel->SailingSaveData || !saveModel->PropertySaveData) return false;

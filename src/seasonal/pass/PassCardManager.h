@@ -1,6 +1,5 @@
 #pragma once
-// The seasonal pass, reached through I(). So far it answers whether the pass may open; the pass
-// offer and its panel come with the passes.
+// The seasonal pass, reached through I(): whether the pass may open. No pass panel is offered.
 #include <cstdint>
 
 #include "runtime/core/StaticState.h"
@@ -17,9 +16,8 @@ class PassCardManager {
 
   // False until two voyages are complete and the ship reached level 2.
   virtual bool GetEnterState();
-  // Offers the pass panel; counted until the pass panel exists.
-  virtual void ShowPassCardPanel() { ++passPanelOffers; }
-  int32_t passPanelOffers = 0;
+  // Offers the pass panel; there is none to offer, so nothing opens.
+  virtual void ShowPassCardPanel();
 };
 
 }  // namespace Marovia

@@ -7,20 +7,28 @@
 #include "data/save/MaroviaSaveModel.h"
 #include "engine/core/Debug.h"
 #include "framework/scope/ILifeScope.h"
+#include "framework/scope/Send.h"
 #include "framework/storage/StorageSystem.h"
 #include "game/state/MaroviaManager.h"
 #include "online/cloudsave/RemoteGameSavingManager.h"
 #include "runtime/math/Math.h"
 #include "runtime/text/Formatter.h"
 #include "store/offers/DailyGiftExecutor.h"
+#include "store/offers/DailyGiftPanelMsg.h"
 #include "store/offers/EndlessGiftExecutor.h"
-#include "store/offers/GiftPanelMsg.h"
+#include "store/offers/EndlessGiftPanelMsg.h"
 #include "store/offers/SailingStarGiftExecutor.h"
+#include "store/offers/SailingStarGiftPanelMsg.h"
 #include "store/offers/SavingGiftExecutor.h"
+#include "store/offers/SavingGiftPanelMsg.h"
 #include "store/offers/SkinMergeGiftExecutor.h"
+#include "store/offers/SkinMergeGiftPanelMsg.h"
 #include "store/offers/TimeLimitatedGiftExecutor.h"
+#include "store/offers/TimeLimitatedGiftPanelMsg.h"
+#include "store/shop/AllNotEnoughPanelMsg.h"
 #include "store/shop/AllNotEnoughUIExecutor.h"
 #include "store/shop/NotEnoughDiamondExecutor.h"
+#include "store/shop/NotEnoughDiamondPanelMsg.h"
 #include "ui/hud/MainPanelMsg.h"
 #include "ui/hud/MainUIExecutor.h"
 
@@ -61,10 +69,6 @@ GiftManager::GiftManager()
 GiftManager::~GiftManager() = default;
 
 // ---- collaborators ----
-
-void GiftManager::Hud(int32_t msg, const sys::Args& args) const {
-  if (auto* hud = Find<MainUIExecutor>()) hud->Invoke(msg, args);
-}
 
 Vosk::StorageSystem* GiftManager::Storage() const { return Find<Vosk::StorageSystem>(); }
 AssetsManager* GiftManager::Assets() const { return Find<AssetsManager>(); }
@@ -219,8 +223,8 @@ void GiftManager::CountDownSailingStar() {
     sailingTimer = 0.0f;
     if (star.time >= 1) {
       star.time -= 1;
-      Hud(static_cast<int32_t>(MainPanelMsg::RefreshSailingStarBtnTime));
-      Panel<SailingStarGiftExecutor>(static_cast<int32_t>(GiftPanelMsg::RefreshTime));
+      Vosk::Send(Find<MainUIExecutor>(), MainPanelMsg::RefreshSailingStarBtnTime);
+      Vosk::Send(Find<SailingStarGiftExecutor>(), SailingStarGiftPanelMsg::RefreshTime);
       SetSalingStarData();
     } else {
       // The count stops at 0 while the end date may still be a fraction of a second away: the
@@ -242,8 +246,8 @@ void GiftManager::CountDownEndless() {
     EndlessTimer = 0.0f;
     if (endless.time >= 1) {
       endless.time -= 1;
-      Hud(static_cast<int32_t>(MainPanelMsg::RefreshEndlessBtnTime));
-      Panel<EndlessGiftExecutor>(static_cast<int32_t>(GiftPanelMsg::RefreshTime));
+      Vosk::Send(Find<MainUIExecutor>(), MainPanelMsg::RefreshEndlessBtnTime);
+      Vosk::Send(Find<EndlessGiftExecutor>(), EndlessGiftPanelMsg::RefreshTime);
       SaveEndlessGiftData();
     } else {
       SetEndlessTime();
@@ -260,8 +264,8 @@ void GiftManager::CountDownEndless() {
 void GiftManager::CountDownDaily() {
   if (!IsUnlockGift(GiftType::Gift_Daily) || DailyTimer < 1.0f) return;
   DailyTimer = 0.0f;
-  Hud(static_cast<int32_t>(MainPanelMsg::RefreshDailyBtnTime));
-  Panel<DailyGiftExecutor>(static_cast<int32_t>(DailyGiftMsg::RefreshDailyMaxTime));
+  Vosk::Send(Find<MainUIExecutor>(), MainPanelMsg::RefreshDailyBtnTime);
+  Vosk::Send(Find<DailyGiftExecutor>(), DailyGiftPanelMsg::RefreshDailyMaxTime);
 }
 
 void GiftManager::CountDownSkinMerge(float deltaTime) {
@@ -271,8 +275,8 @@ void GiftManager::CountDownSkinMerge(float deltaTime) {
   if (mergeSkinTime < 1.0f) return;
   mergeSkinTime = 0.0f;
   merge.ActivityTime -= 1;
-  Hud(static_cast<int32_t>(MainPanelMsg::RefreshSkinMergeGiftTime));
-  Panel<SkinMergeGiftExecutor>(static_cast<int32_t>(GiftPanelMsg::RefreshTime));
+  Vosk::Send(Find<MainUIExecutor>(), MainPanelMsg::RefreshSkinMergeGiftTime);
+  Vosk::Send(Find<SkinMergeGiftExecutor>(), SkinMergeGiftPanelMsg::RefreshTime);
   SaveShinMergeGift();
 }
 
@@ -283,8 +287,8 @@ void GiftManager::CountDownSavingGift(float deltaTime) {
     if (giftSavingTime < 1.0f) return;
     giftSavingTime = 0.0f;
     bank.time -= 1;
-    Hud(static_cast<int32_t>(MainPanelMsg::RefreshSavingDiamondTime));
-    Panel<SavingGiftExecutor>(static_cast<int32_t>(GiftPanelMsg::RefreshTime));
+    Vosk::Send(Find<MainUIExecutor>(), MainPanelMsg::RefreshSavingDiamondTime);
+    Vosk::Send(Find<SavingGiftExecutor>(), SavingGiftPanelMsg::RefreshTime);
     SaveSavingGiftData();
   } else if (bank.giftState == ExternalGiftState::CD) {
     giftSavingCDTime += deltaTime;
@@ -302,19 +306,18 @@ void GiftManager::CountDownTimeLimited(float deltaTime) {
     giftEmpLimitedTimer += deltaTime;
     if (giftEmpLimitedTimer >= 1.0f) {
       giftEmpLimitedTimer = 0.0f;
-      Hud(static_cast<int32_t>(MainPanelMsg::RefreshEmpTimeLimitedBtnTime));
-      Panel<TimeLimitatedGiftExecutor>(static_cast<int32_t>(GiftPanelMsg::RefreshTime));
-      Panel<AllNotEnoughUIExecutor>(static_cast<int32_t>(AllNotEnoughMsg::RefreshLimitedTime));
+      Vosk::Send(Find<MainUIExecutor>(), MainPanelMsg::RefreshEmpTimeLimitedBtnTime);
+      Vosk::Send(Find<TimeLimitatedGiftExecutor>(), TimeLimitatedGiftPanelMsg::RefreshTime);
+      Vosk::Send(Find<AllNotEnoughUIExecutor>(), AllNotEnoughPanelMsg::RefreshLimitedTime);
     }
   }
   if (IsStartResTimeLimitatedData(GiftType::gift_DiamondTimelimited)) {
     giftDiamondLimitedTimer += deltaTime;
     if (giftDiamondLimitedTimer >= 1.0f) {
       giftDiamondLimitedTimer = 0.0f;
-      Hud(static_cast<int32_t>(MainPanelMsg::RefreshDiamondTimeLimitedBtnTime),
-          sys::MakeArgs(GiftType::gift_DiamondTimelimited));
-      Panel<TimeLimitatedGiftExecutor>(static_cast<int32_t>(GiftPanelMsg::RefreshTime));
-      Panel<NotEnoughDiamondExecutor>(static_cast<int32_t>(NotEnoughDiamondMsg::RefreshLimitedTime));
+      Vosk::Send(Find<MainUIExecutor>(), MainPanelMsg::RefreshDiamondTimeLimitedBtnTime, GiftType::gift_DiamondTimelimited);
+      Vosk::Send(Find<TimeLimitatedGiftExecutor>(), TimeLimitatedGiftPanelMsg::RefreshTime);
+      Vosk::Send(Find<NotEnoughDiamondExecutor>(), NotEnoughDiamondPanelMsg::RefreshLimitedTime);
     }
   }
 }
@@ -323,7 +326,7 @@ void GiftManager::CountDownTimeLimited(float deltaTime) {
 
 void GiftManager::AddGift(GiftType type) {
   UnderWayGiftData->UnderWayGift.Set(type, true);
-  Hud(static_cast<int32_t>(MainPanelMsg::RefreshGiftList));
+  Vosk::Send(Find<MainUIExecutor>(), MainPanelMsg::RefreshGiftList);
   SaveUnderWayGift();
 }
 
@@ -331,7 +334,7 @@ void GiftManager::SetGiftState(GiftType type) {
   bool* shown = UnderWayGiftData->UnderWayGift.Find(type);
   if (!shown) return;
   *shown = false;
-  Hud(static_cast<int32_t>(MainPanelMsg::RefreshGiftList));
+  Vosk::Send(Find<MainUIExecutor>(), MainPanelMsg::RefreshGiftList);
   SaveUnderWayGift();
 }
 

@@ -226,9 +226,6 @@ class GiftManager : public Manager {
  private:
   template <class T>
   T* Find() const;
-  void Hud(int32_t msg, const sys::Args& args = {}) const;
-  template <class Executor>
-  void Panel(int32_t msg, const sys::Args& args = {}) const;
   Vosk::StorageSystem* Storage() const;
   bool HasKey(const char* key) const;
   template <class T>

@@ -18,11 +18,6 @@ T* GiftManager::Find() const {
   return scope ? scope->Get<T>(true) : nullptr;
 }
 
-template <class Executor>
-void GiftManager::Panel(int32_t msg, const sys::Args& args) const {
-  if (auto* panel = Find<Executor>()) panel->Invoke(msg, args);
-}
-
 template <class T>
 void GiftManager::Save(const char* key, const std::shared_ptr<T>& record) const {
   Vosk::StorageSystem* storage = Storage();

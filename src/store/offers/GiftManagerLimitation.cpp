@@ -2,12 +2,15 @@
 // one-time coin offer. Each offers one tier of its ladder at a time; a tier that ends unbought moves
 // the ladder up, a bought one stays, the last tier repeats.
 #include "data/assets/AssetsManager.h"
+#include "framework/scope/Send.h"
 #include "store/offers/DisposableGiftTipExecutor.h"
 #include "store/offers/GiftManagerImpl.h"
-#include "store/offers/GiftPanelMsg.h"
 #include "store/offers/TimeLimitatedGiftExecutor.h"
+#include "store/offers/TimeLimitatedGiftPanelMsg.h"
 #include "store/shop/NotEnoughDiamondExecutor.h"
+#include "store/shop/NotEnoughDiamondPanelMsg.h"
 #include "ui/hud/MainPanelMsg.h"
+#include "ui/hud/MainUIExecutor.h"
 
 namespace Marovia {
 
@@ -68,8 +71,8 @@ void GiftManager::StartResGiftLimitedData(GiftType type) {
   if (OpenTier(info, *row, Now(), &tier)) {
     info.EndDateTimeEx = std::make_shared<Vosk::DateTimeEx>(Now().AddSeconds(tier->TimeLimited * 60.0));
     AddGift(type);
-    if (type == GiftType::gift_EmpTimelimited) Hud(static_cast<int32_t>(MainPanelMsg::InitEmpTimeLimitedBtn));
-    if (type == GiftType::gift_DiamondTimelimited) Hud(static_cast<int32_t>(MainPanelMsg::InitDiamondTimeLimitedBtn));
+    if (type == GiftType::gift_EmpTimelimited) Vosk::Send(Find<MainUIExecutor>(), MainPanelMsg::InitEmpTimeLimitedBtn);
+    if (type == GiftType::gift_DiamondTimelimited) Vosk::Send(Find<MainUIExecutor>(), MainPanelMsg::InitDiamondTimeLimitedBtn);
   }
   SaveResGiftLimitationData();
 }
@@ -99,14 +102,14 @@ std::string GiftManager::GetTimeLimitedTimeStr(GiftType type) {
   if (!info || !info->EndDateTimeEx) return "";
   if (info->InsideGiftState != InsideGiftState::Start) {
     // Asked after the end: the panel closes, and the ladder does not move a second time.
-    Panel<TimeLimitatedGiftExecutor>(static_cast<int32_t>(GiftPanelMsg::HidePanel), sys::MakeArgs(true));
+    Vosk::Send(Find<TimeLimitatedGiftExecutor>(), TimeLimitatedGiftPanelMsg::HidePanel, true);
     return GiftRemainingTimeStr(sys::TimeSpan());
   }
   const sys::TimeSpan left = info->EndDateTimeEx->DateTime() - Now();
   if (SecondsLeft(*info->EndDateTimeEx) >= 0) return GiftRemainingTimeStr(left);
   info->GiftIndex += 1;
-  Panel<TimeLimitatedGiftExecutor>(static_cast<int32_t>(GiftPanelMsg::HidePanel), sys::MakeArgs(true));
-  Panel<NotEnoughDiamondExecutor>(static_cast<int32_t>(NotEnoughDiamondMsg::ClosePanel));
+  Vosk::Send(Find<TimeLimitatedGiftExecutor>(), TimeLimitatedGiftPanelMsg::HidePanel, true);
+  Vosk::Send(Find<NotEnoughDiamondExecutor>(), NotEnoughDiamondPanelMsg::ClosePanel);
   EndTimeLimitedGift(type);
   SaveResGiftLimitationData();
   return "0m:0s";

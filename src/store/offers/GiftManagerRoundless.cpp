@@ -5,11 +5,13 @@
 #include "common/ads/ADManager.h"
 #include "common/records/SavedRecords.h"
 #include "data/assets/AssetsManager.h"
+#include "framework/scope/Send.h"
 #include "game/skin/MaroviaSkinManager.h"
 #include "store/offers/GiftManagerImpl.h"
-#include "store/offers/GiftPanelMsg.h"
 #include "store/offers/SkinMergeGiftExecutor.h"
+#include "store/offers/SkinMergeGiftPanelMsg.h"
 #include "ui/hud/MainPanelMsg.h"
+#include "ui/hud/MainUIExecutor.h"
 #include "ui/hud/skin/MaroviaSkinUIExecutor.h"
 
 namespace Marovia {
@@ -49,7 +51,7 @@ void GiftManager::AddExternlGift(GiftType type) {
   ExternalGiftData->ExternalGift.Set(type, ExternalGiftState::Start);
   ShinMergeGiftData->ActivityTime = row->LimitedTime;
   ShinMergeGiftData->ActivityEndTime = std::make_shared<Vosk::DateTimeEx>(Now().AddSeconds(row->LimitedTime));
-  Hud(static_cast<int32_t>(MainPanelMsg::RefreshSkinMergeGiftBtn));
+  Vosk::Send(Find<MainUIExecutor>(), MainPanelMsg::RefreshSkinMergeGiftBtn);
   InitSkinMergeGift();
   SaveShinMergeGift();
   SaveExternalGift();
@@ -63,7 +65,7 @@ void GiftManager::InitSkinMergeGift() {
     ShinMergeGiftData->ActivityTime = std::max(left, 0);
     SaveShinMergeGift();
   }
-  Hud(static_cast<int32_t>(MainPanelMsg::RefreshSkinMergeGiftTime), sys::MakeArgs(GetSkinMergeTime()));
+  Vosk::Send(Find<MainUIExecutor>(), MainPanelMsg::RefreshSkinMergeGiftTime, GetSkinMergeTime());
 }
 
 std::string GiftManager::GetSkinMergeTime() {
@@ -75,8 +77,8 @@ std::string GiftManager::GetSkinMergeTime() {
     const bool wasRunning = IsUnlockExternalGift(GiftType::ShinMergeGift) == ExternalGiftState::Start;
     SetExteralGiftState(GiftType::ShinMergeGift);
     if (wasRunning) {
-      Panel<SkinMergeGiftExecutor>(static_cast<int32_t>(GiftPanelMsg::HidePanel));
-      Hud(static_cast<int32_t>(MainPanelMsg::RefreshSkinMergeGiftBtn));
+      Vosk::Send(Find<SkinMergeGiftExecutor>(), SkinMergeGiftPanelMsg::HidePanel);
+      Vosk::Send(Find<MainUIExecutor>(), MainPanelMsg::RefreshSkinMergeGiftBtn);
     }
   }
   return GiftRemainingTimeStr(left);
@@ -88,7 +90,7 @@ void GiftManager::SetExteralGiftState(GiftType type) {
   *state = ExternalGiftState::End;
   ShinMergeGiftData->ActivityTime = 0;
   ShinMergeGiftData->ActivityEndTime = std::make_shared<Vosk::DateTimeEx>(Now());
-  Hud(static_cast<int32_t>(MainPanelMsg::RefreshSkinMergeGiftBtn));
+  Vosk::Send(Find<MainUIExecutor>(), MainPanelMsg::RefreshSkinMergeGiftBtn);
   SaveShinMergeGift();
   SaveExternalGift();
 }
@@ -119,7 +121,7 @@ void GiftManager::AddFirstGiftGoodsId(const std::string& productId) {
   if (!FirstGiftData->FirstGiftId.empty()) return;
   FirstGiftData->IsShowTip = true;
   FirstGiftData->FirstGiftId.push_back(productId);
-  Hud(static_cast<int32_t>(MainPanelMsg::RefreshFirstGiftBtn));
+  Vosk::Send(Find<MainUIExecutor>(), MainPanelMsg::RefreshFirstGiftBtn);
   SaveFirstGiftData();
 }
 
@@ -128,7 +130,7 @@ void GiftManager::AddFirstGiftShowBtn() {
   if (shown && !*shown) return;  // closed for good by its reward claim
   FirstGiftData->IsShowBtn = true;
   AddGift(GiftType::Gift_Recharge);
-  Hud(static_cast<int32_t>(MainPanelMsg::RefreshFirstGiftBtn));
+  Vosk::Send(Find<MainUIExecutor>(), MainPanelMsg::RefreshFirstGiftBtn);
   SaveFirstGiftData();
 }
 

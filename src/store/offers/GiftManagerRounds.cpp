@@ -4,14 +4,19 @@
 #include <algorithm>
 
 #include "data/assets/AssetsManager.h"
+#include "framework/scope/Send.h"
 #include "runtime/math/Math.h"
 #include "store/offers/DailyGiftExecutor.h"
+#include "store/offers/DailyGiftPanelMsg.h"
 #include "store/offers/EndlessGiftExecutor.h"
+#include "store/offers/EndlessGiftPanelMsg.h"
 #include "store/offers/GiftManagerImpl.h"
-#include "store/offers/GiftPanelMsg.h"
 #include "store/offers/SailingStarGiftExecutor.h"
+#include "store/offers/SailingStarGiftPanelMsg.h"
 #include "store/offers/SavingGiftExecutor.h"
+#include "store/offers/SavingGiftPanelMsg.h"
 #include "ui/hud/MainPanelMsg.h"
+#include "ui/hud/MainUIExecutor.h"
 
 namespace Marovia {
 
@@ -34,7 +39,7 @@ void GiftManager::InitSavingGift() {
   bank.SavingGiftDiamond = bank.PayMaxCount = bank.LastDiamond = 0;
   bank.giftState = ExternalGiftState::Start;
   bank.RoundCount += 1;
-  Hud(static_cast<int32_t>(MainPanelMsg::RefreshSavingDiamond));
+  Vosk::Send(Find<MainUIExecutor>(), MainPanelMsg::RefreshSavingDiamond);
   SaveSavingGiftData();
 }
 
@@ -49,8 +54,8 @@ void GiftManager::InitSavingGiftData() {
     bank.time = bank.EndDateTimeEx ? SecondsLeft(*bank.EndDateTimeEx) : 0;
     if (bank.time <= 0) {
       bank.time = 0;
-      Hud(static_cast<int32_t>(MainPanelMsg::RefreshSavingDiamond));
-      Panel<SavingGiftExecutor>(static_cast<int32_t>(GiftPanelMsg::HidePanel));
+      Vosk::Send(Find<MainUIExecutor>(), MainPanelMsg::RefreshSavingDiamond);
+      Vosk::Send(Find<SavingGiftExecutor>(), SavingGiftPanelMsg::HidePanel);
       bank.giftState = ExternalGiftState::End;
       InitGiftSavingStartCD();
     }
@@ -62,7 +67,7 @@ std::string GiftManager::SetSavingTime() {
   Marovia::GiftSaveData& bank = *giftSaveData;
   if (bank.giftState != ExternalGiftState::Start || !bank.EndDateTimeEx) {
     // Asked after the end: the panel that asks closes; the record stays as the end left it.
-    Panel<SavingGiftExecutor>(static_cast<int32_t>(GiftPanelMsg::HidePanel));
+    Vosk::Send(Find<SavingGiftExecutor>(), SavingGiftPanelMsg::HidePanel);
     return GiftRemainingTimeStr(sys::TimeSpan());
   }
   const sys::TimeSpan left = bank.EndDateTimeEx->DateTime() - Now();
@@ -70,8 +75,8 @@ std::string GiftManager::SetSavingTime() {
   if (bank.time < 0) {
     bank.time = 0;
     bank.giftState = ExternalGiftState::End;
-    Panel<SavingGiftExecutor>(static_cast<int32_t>(GiftPanelMsg::HidePanel));
-    Hud(static_cast<int32_t>(MainPanelMsg::RefreshSavingDiamond));
+    Vosk::Send(Find<SavingGiftExecutor>(), SavingGiftPanelMsg::HidePanel);
+    Vosk::Send(Find<MainUIExecutor>(), MainPanelMsg::RefreshSavingDiamond);
     InitGiftSavingStartCD();
     SaveSavingGiftData();
   }
@@ -89,7 +94,7 @@ void GiftManager::InitGiftSavingStartCD() {
 
 void GiftManager::SaveStartSavingGiftData() {
   if (!HasKey(SavingGiftStartData)) SaveSavingGiftData();
-  Hud(static_cast<int32_t>(MainPanelMsg::RefreshSavingDiamond));
+  Vosk::Send(Find<MainUIExecutor>(), MainPanelMsg::RefreshSavingDiamond);
 }
 
 void GiftManager::SavingGiftAddDiamond(int32_t diamond) {
@@ -124,8 +129,8 @@ void GiftManager::EndSavingGift() {
   bank.EndDateTimeEx = DateAt(Now());
   bank.time = 0;
   bank.giftState = ExternalGiftState::End;
-  Hud(static_cast<int32_t>(MainPanelMsg::RefreshSavingDiamond));
-  Panel<SavingGiftExecutor>(static_cast<int32_t>(GiftPanelMsg::HidePanel));
+  Vosk::Send(Find<MainUIExecutor>(), MainPanelMsg::RefreshSavingDiamond);
+  Vosk::Send(Find<SavingGiftExecutor>(), SavingGiftPanelMsg::HidePanel);
   InitGiftSavingStartCD();
 }
 
@@ -157,7 +162,7 @@ void GiftManager::InitSailingStarGift() {
   AddGift(GiftType::Gift_Limitedtime);
   SailingStarData->dateTimeEx = DateAt(Now().AddSeconds(row->LimitedTime));
   SailingStarData->time = row->LimitedTime;
-  Hud(static_cast<int32_t>(MainPanelMsg::RefreshSailingStarBtn));
+  Vosk::Send(Find<MainUIExecutor>(), MainPanelMsg::RefreshSailingStarBtn);
   SetSalingStarData();
 }
 
@@ -177,8 +182,8 @@ void GiftManager::EndSailingStarGift() {
   SailingStarData->time = 0;
   InitSailingStarGiftStartCD();
   SetGiftState(GiftType::Gift_Limitedtime);
-  Hud(static_cast<int32_t>(MainPanelMsg::RefreshSailingStarBtn));
-  Panel<SailingStarGiftExecutor>(static_cast<int32_t>(GiftPanelMsg::HidePanel));
+  Vosk::Send(Find<MainUIExecutor>(), MainPanelMsg::RefreshSailingStarBtn);
+  Vosk::Send(Find<SailingStarGiftExecutor>(), SailingStarGiftPanelMsg::HidePanel);
   SetSalingStarData();
 }
 
@@ -186,7 +191,7 @@ std::string GiftManager::SetSailingTime() {
   Marovia::SailingStarGiftData& star = *SailingStarData;
   if (!DateOf(star.dateTimeEx)) return "";
   if (star.giftState != InsideGiftState::Start) {
-    Panel<SailingStarGiftExecutor>(static_cast<int32_t>(GiftPanelMsg::HidePanel));
+    Vosk::Send(Find<SailingStarGiftExecutor>(), SailingStarGiftPanelMsg::HidePanel);
     return GiftRemainingTimeStr(sys::TimeSpan());
   }
   const sys::TimeSpan left = star.dateTimeEx->DateTime() - Now();
@@ -260,7 +265,7 @@ void GiftManager::InitEndlessGift() {
   AddGift(GiftType::gift_Endless);
   endless.dateTimeEx = DateAt(Now().AddSeconds(row->LimitedTime));
   endless.time = row->LimitedTime;
-  Hud(static_cast<int32_t>(MainPanelMsg::RefreshEndlessBtn));
+  Vosk::Send(Find<MainUIExecutor>(), MainPanelMsg::RefreshEndlessBtn);
   SaveEndlessGiftData();
 }
 
@@ -280,8 +285,8 @@ void GiftManager::EndlessEnterCd() {
   EndlessGiftData->giftState = InsideGiftState::End;
   EndlessGiftData->time = 0;
   SetGiftState(GiftType::gift_Endless);
-  Hud(static_cast<int32_t>(MainPanelMsg::RefreshEndlessBtn));
-  Panel<EndlessGiftExecutor>(static_cast<int32_t>(GiftPanelMsg::HidePanel));
+  Vosk::Send(Find<MainUIExecutor>(), MainPanelMsg::RefreshEndlessBtn);
+  Vosk::Send(Find<EndlessGiftExecutor>(), EndlessGiftPanelMsg::HidePanel);
   InitEndlessGiftStartCD();
   SaveEndlessGiftData();
 }
@@ -290,7 +295,7 @@ std::string GiftManager::SetEndlessTime() {
   Marovia::EndlessGiftData& endless = *EndlessGiftData;
   if (!DateOf(endless.dateTimeEx)) return "00:00:00";
   if (endless.giftState != InsideGiftState::Start) {
-    Panel<EndlessGiftExecutor>(static_cast<int32_t>(GiftPanelMsg::HidePanel));
+    Vosk::Send(Find<EndlessGiftExecutor>(), EndlessGiftPanelMsg::HidePanel);
     return GiftRemainingTimeStr(sys::TimeSpan());
   }
   const sys::TimeSpan left = endless.dateTimeEx->DateTime() - Now();
@@ -303,7 +308,7 @@ void GiftManager::AddEndPayId(int32_t id) {
   if (IsEndPayId(id)) return;
   EndlessGiftData->EndPayID.push_back(id);
   SetEndlessTipTag();
-  Hud(static_cast<int32_t>(MainPanelMsg::RefreshEndlessBtn));
+  Vosk::Send(Find<MainUIExecutor>(), MainPanelMsg::RefreshEndlessBtn);
   AssetsManager* assets = Assets();
   if (assets && EndlessGiftData->EndPayID.size() == assets->gift_endless.size()) EndlessEnterCd();
   SaveEndlessGiftData();
@@ -350,7 +355,7 @@ void GiftManager::InitDailyGift() {
   AddGift(GiftType::Gift_Daily);
   DailyGiftData->IsShowBtn = false;
   DailyGiftData->giftState = InsideGiftState::Start;
-  Hud(static_cast<int32_t>(MainPanelMsg::RefreshDailyBtn));
+  Vosk::Send(Find<MainUIExecutor>(), MainPanelMsg::RefreshDailyBtn);
   SaveDailyGiftData();
 }
 
@@ -360,8 +365,8 @@ void GiftManager::InitDailyGiftData() {
   daily.IsShowTip = true;
   daily.dailyPayID.clear();
   daily.RefreshTimeEx = DateAt(Now());
-  Hud(static_cast<int32_t>(MainPanelMsg::RefreshDailyBtn));
-  Panel<DailyGiftExecutor>(static_cast<int32_t>(DailyGiftMsg::RefreshItemInfo));
+  Vosk::Send(Find<MainUIExecutor>(), MainPanelMsg::RefreshDailyBtn);
+  Vosk::Send(Find<DailyGiftExecutor>(), DailyGiftPanelMsg::RefreshItemInfo);
   daily.giftState = InsideGiftState::Start;
   SaveDailyGiftData();
 }
@@ -382,8 +387,8 @@ void GiftManager::RefreshDailyPayCount() {
   daily.dailyPayID.clear();
   daily.ExpDemand = 0;
   daily.RefreshTimeEx = DateAt(Now());
-  Hud(static_cast<int32_t>(MainPanelMsg::RefreshDailyBtn));
-  Panel<DailyGiftExecutor>(static_cast<int32_t>(DailyGiftMsg::RefreshItemInfo));
+  Vosk::Send(Find<MainUIExecutor>(), MainPanelMsg::RefreshDailyBtn);
+  Vosk::Send(Find<DailyGiftExecutor>(), DailyGiftPanelMsg::RefreshItemInfo);
   SaveDailyGiftData();
 }
 
@@ -416,7 +421,7 @@ void GiftManager::ADDExpDemand() {
 
 void GiftManager::SetDailyBtnTip(bool isShow) {
   DailyGiftData->IsShowTip = isShow;
-  Hud(static_cast<int32_t>(MainPanelMsg::RefreshDailyBtn));
+  Vosk::Send(Find<MainUIExecutor>(), MainPanelMsg::RefreshDailyBtn);
   SaveDailyGiftData();
 }
 

@@ -8,7 +8,9 @@
 #include "data/save/MaroviaSaveModel.h"
 #include "engine/core/Debug.h"
 #include "framework/scope/ILifeScope.h"
+#include "framework/scope/Send.h"
 #include "ui/building/BuyEngineerPanel.h"
+#include "ui/building/BuyEngineerPanelMsg.h"
 #include "ui/building/BuyEngineerUIExecutor.h"
 #include "utility/dispatch/MainThreadDispatch.h"
 
@@ -115,7 +117,7 @@ bool StoreIAPManager::OnPurchaseConfirmed(const std::string& productId, const st
   auto* save = ThisScope ? ThisScope->Get<MaroviaSaveModel>(false) : nullptr;
   if (assets && save && assets->gift_boatman.ContainsKey(productId)) {
     save->AddBuildEngineer();
-    if (auto* pop = ThisScope->Get<BuyEngineerUIExecutor>(false)) pop->Invoke(BuyEngineerPanel::HidePanel, {});
+    Send(ThisScope->Get<BuyEngineerUIExecutor>(false), BuyEngineerPanelMsg::HidePanel);
   }
   return true;
 }

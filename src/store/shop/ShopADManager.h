@@ -1,6 +1,6 @@
 #pragma once
 // The shop's advert cool-downs, reached through I(). The HUD hands it the game scope on its first
-// show and ticks it every frame; no advert cools down yet, so a tick only counts its time.
+// show and ticks it every frame; no advert cools down, so a tick only counts its time.
 #include "runtime/core/StaticState.h"
 
 namespace Vosk {

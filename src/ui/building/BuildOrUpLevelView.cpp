@@ -21,6 +21,7 @@
 #include "facilities/core/Building.h"
 #include "facilities/core/BuildingManager.h"
 #include "framework/scope/ILifeScope.h"
+#include "framework/scope/Send.h"
 #include "game/floor/FloorManager.h"
 #include "game/scope/MaroviaLifetimeScope.h"
 #include "game/state/MaroviaManager.h"
@@ -311,7 +312,7 @@ void BuildOrUpLevelView::OnBuildingBtnClick() {
   }
   Vosk::ILifeScope* scope = ThisScope();
   if (auto* diy = scope ? scope->Get<DiyUIExecutor>(false) : nullptr) {
-    diy->Invoke(static_cast<int32_t>(DiyUIMsg::SetSailHideDiyPanel), {});
+    Send(diy, DiyUIMsg::SetSailHideDiyPanel);
   }
   if (auto* pop = scope ? scope->Get<NoneWaterAndElectricityExecutor>(false) : nullptr) {
     // The view goes with the panel: the room is reached through the scope alone.
@@ -332,7 +333,7 @@ void BuildOrUpLevelView::OnBuildingBtnClick() {
       view->Focus(nullptr);
       if (auto* diy = scope->Get<DiyUIExecutor>(false)) {
         diy->Show({});
-        diy->Invoke(static_cast<int32_t>(DiyUIMsg::EnterUpgrade), sys::MakeArgs(target));
+        Send(diy, DiyUIMsg::EnterUpgrade, target);
       }
     };
     pop->Show(sys::MakeArgs(shortage, go));

@@ -1,4 +1,6 @@
 #include "ui/building/BuildSpeedUpPanel.h"
+#include "framework/scope/Send.h"
+#include "ui/building/BuildSpeedUpPanelMsg.h"
 
 #include <string>
 
@@ -25,6 +27,7 @@
 #include "ui/building/BuildSpeedUpUIExecutor.h"
 #include "ui/hud/common/HudText.h"
 #include "ui/hud/common/PopupCamera.h"
+#include "tutorial/TutorialManager.h"
 
 namespace Marovia {
 
@@ -133,7 +136,8 @@ void BuildSpeedUpPanel::UpdateBtn(bool ready) {
 }
 
 void BuildSpeedUpPanel::Invoke(int32_t msgID, const sys::Args& /*args*/) {
-  if (msgID == InvokeHidePanel) OnCloseBtnClick();
+  const auto msg = static_cast<BuildSpeedUpPanelMsg>(msgID);
+  if (msg == BuildSpeedUpPanelMsg::InvokeHidePanel) OnCloseBtnClick();
 }
 
 void BuildSpeedUpPanel::OnDiamondBuyBtnClick() {
@@ -220,7 +224,7 @@ BuildSpeedUpUIExecutor::~BuildSpeedUpUIExecutor() = default;
 const sys::TypeInfo& BuildSpeedUpUIExecutor::PanelType() const { return sys::TypeOf<BuildSpeedUpPanel>(); }
 
 bool BuildSpeedUpUIExecutor::Escape() {
-  if (!PopupCamera::TutorialRuns(ThisScope())) Invoke(BuildSpeedUpPanel::InvokeHidePanel, {});
+  if (!TutorialManager::Runs(ThisScope())) Send(this, BuildSpeedUpPanelMsg::InvokeHidePanel);
   return true;
 }
 

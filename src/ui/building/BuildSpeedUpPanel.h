@@ -22,7 +22,6 @@ class Building;
 class BuildSpeedUpPanel : public CommonPopUpPanel {
   SYS_TYPE(BuildSpeedUpPanel, "Marovia.BuildSpeedUpPanel", CommonPopUpPanel)
  public:
-  static constexpr int32_t InvokeHidePanel = 0;
   static constexpr const char* AdPlacement = "build_speedUp";
   // The diamond button's width when it stands alone.
   static constexpr float DiamondBtnLongW = 400.0f;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/render/WorldText.h"
+#include "framework/scope/Send.h"
 #include "ui/UiShown.h"
 #include "ui/hud/common/GPDownloadUIExecutor.h"
 #include "common/audio/AudioCommon.h"
@@ -296,10 +297,10 @@ void BuildingOptionView::OnPointerUp(engine::PointerEventData& e) {
 
 void BuildingOptionView::OnPointerExit(engine::PointerEventData&) { ScaleButton(1.0f); }
 
-void BuildingOptionView::OpenPanel(int32_t msg) {
+void BuildingOptionView::OpenPanel(DiyUIMsg msg) {
   if (!diyUI_) return;
   diyUI_->Show();
-  diyUI_->Invoke(msg, sys::MakeArgs(BId));
+  Send(diyUI_, msg, BId);
 }
 
 void BuildingOptionView::OnPointerClick(engine::PointerEventData& e) {
@@ -326,7 +327,7 @@ void BuildingOptionView::OnPointerClick(engine::PointerEventData& e) {
     const AssetDeliveryType pack =
         assetsManager_ ? assetsManager_->QueryAssetDeliveryTypeByBId(BId) : AssetDeliveryType::None;
     if (!remoteAssetPackMgr_ || remoteAssetPackMgr_->IsDownload(pack)) {
-      OpenPanel(static_cast<int32_t>(DiyUIMsg::EnterBuild));
+      OpenPanel(DiyUIMsg::EnterBuild);
     } else if (downloadUI_) {
       downloadUI_->Show(sys::MakeArgs(pack));
     }
@@ -335,7 +336,7 @@ void BuildingOptionView::OnPointerClick(engine::PointerEventData& e) {
     const auto format = StagioSDK::I18n::Instance().GetTextOrNull("Diy_des_Grade");
     toastUI_->Show(sys::Args{std::any(sys::Format(format.value_or("Diy_des_Grade"), RequiredLevel()))});
   } else if (is(lvUpIcon)) {
-    OpenPanel(static_cast<int32_t>(DiyUIMsg::EnterUpgrade));
+    OpenPanel(DiyUIMsg::EnterUpgrade);
   } else if (is(residentIcon)) {
     Building* b = GetBuilding();
     if (residentUI_ && b && b->Data) residentUI_->Show(sys::MakeArgs(b->Data));

@@ -12,6 +12,7 @@
 #include "engine/core/Transform.h"
 #include "engine/input/EventInterfaces.h"
 #include "engine/math/Vector3.h"
+#include "ui/building/DiyUIMsg.h"
 #include "engine/routine/Task.h"
 #include "engine/tween/Tween.h"
 #include "framework/scope/MonoBase.h"
@@ -118,7 +119,7 @@ class BuildingOptionView : public Vosk::MonoBase,
   void FocusCamera(engine::Vector3 target, std::function<void()> cb);
   bool IsIcon(const engine::GameObject* go) const;
   engine::Task<void> LoadPlaceholderAsync();
-  void OpenPanel(int32_t msg);
+  void OpenPanel(DiyUIMsg msg);
 
   AssetsManager* assetsManager_ = nullptr;
   MaroviaSaveModel* saveModel_ = nullptr;

@@ -1,11 +1,14 @@
 #include "ui/building/BuildingUiExecutors.h"
 
+#include "framework/scope/Send.h"
 #include "ui/building/BuySpeedUpPanel.h"
+#include "ui/building/BuySpeedUpPanelMsg.h"
 #include "ui/deck/FloorBuildDetailsPanel.h"
 #include "ui/deck/FloorUnlockHintPanel.h"
 #include "ui/deck/FloorUnlockNewPanel.h"
 #include "ui/hud/UICommon.h"
 #include "ui/hud/common/PopupCamera.h"
+#include "tutorial/TutorialManager.h"
 
 namespace Marovia {
 
@@ -20,7 +23,7 @@ void CountedPopUpExecutor::Show(const sys::Args& args) {
 BuySpeedUpUIExecutor::~BuySpeedUpUIExecutor() = default;
 const sys::TypeInfo& BuySpeedUpUIExecutor::PanelType() const { return sys::TypeOf<BuySpeedUpPanel>(); }
 bool BuySpeedUpUIExecutor::Escape() {
-  if (!PopupCamera::TutorialRuns(ThisScope())) Invoke(BuySpeedUpPanel::InvokeHidePanel, {});
+  if (!TutorialManager::Runs(ThisScope())) Send(this, BuySpeedUpPanelMsg::InvokeHidePanel);
   return true;
 }
 
@@ -32,7 +35,7 @@ FloorUnlockHintUIExecutor::~FloorUnlockHintUIExecutor() = default;
 const sys::TypeInfo& FloorUnlockHintUIExecutor::PanelType() const { return sys::TypeOf<FloorUnlockHintPanel>(); }
 bool FloorUnlockHintUIExecutor::Escape() {
   auto* panel = dynamic_cast<FloorUnlockHintPanel*>(GetPanel());
-  if (panel && !PopupCamera::TutorialRuns(ThisScope())) panel->OnCloseBtnClick();
+  if (panel && !TutorialManager::Runs(ThisScope())) panel->OnCloseBtnClick();
   return true;
 }
 
@@ -40,7 +43,7 @@ FloorBuildDetailsUIExecutor::~FloorBuildDetailsUIExecutor() = default;
 const sys::TypeInfo& FloorBuildDetailsUIExecutor::PanelType() const { return sys::TypeOf<FloorBuildDetailsPanel>(); }
 bool FloorBuildDetailsUIExecutor::Escape() {
   auto* panel = dynamic_cast<FloorBuildDetailsPanel*>(GetPanel());
-  if (panel && !PopupCamera::TutorialRuns(ThisScope())) panel->OnCloseBtnClick();
+  if (panel && !TutorialManager::Runs(ThisScope())) panel->OnCloseBtnClick();
   return true;
 }
 

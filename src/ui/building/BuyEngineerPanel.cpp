@@ -1,4 +1,6 @@
 #include "ui/building/BuyEngineerPanel.h"
+#include "framework/scope/Send.h"
+#include "ui/building/BuyEngineerPanelMsg.h"
 
 #include "common/utils/Utils.h"
 #include "data/assets/AssetsManager.h"
@@ -14,6 +16,7 @@
 #include "ui/hud/common/HudText.h"
 #include "ui/hud/common/PopupCamera.h"
 #include "ui/hud/common/ToastUIExecutor.h"
+#include "tutorial/TutorialManager.h"
 
 namespace Marovia {
 
@@ -67,7 +70,8 @@ void BuyEngineerPanel::Show(const sys::Args& args) {
 }
 
 void BuyEngineerPanel::Invoke(int32_t msgID, const sys::Args& /*args*/) {
-  if (msgID == HidePanel) OnCloseBtnClick();
+  const auto msg = static_cast<BuyEngineerPanelMsg>(msgID);
+  if (msg == BuyEngineerPanelMsg::HidePanel) OnCloseBtnClick();
 }
 
 void BuyEngineerPanel::OnBuyBtnClick() {
@@ -107,7 +111,7 @@ BuyEngineerUIExecutor::~BuyEngineerUIExecutor() = default;
 const sys::TypeInfo& BuyEngineerUIExecutor::PanelType() const { return sys::TypeOf<BuyEngineerPanel>(); }
 
 bool BuyEngineerUIExecutor::Escape() {
-  if (!PopupCamera::TutorialRuns(ThisScope())) Invoke(BuyEngineerPanel::HidePanel, {});
+  if (!TutorialManager::Runs(ThisScope())) Send(this, BuyEngineerPanelMsg::HidePanel);
   return true;
 }
 

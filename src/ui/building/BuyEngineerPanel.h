@@ -18,7 +18,6 @@ namespace Marovia {
 class BuyEngineerPanel : public CommonPopUpPanel {
   SYS_TYPE(BuyEngineerPanel, "Marovia.BuyEngineerPanel", CommonPopUpPanel)
  public:
-  static constexpr int32_t HidePanel = 0;
   static constexpr const char* DefaultProduct = "gift_boatman_b";
 
   ~BuyEngineerPanel() override;

@@ -1,4 +1,6 @@
 #include "ui/building/BuySpeedUpPanel.h"
+#include "framework/scope/Send.h"
+#include "ui/building/BuySpeedUpPanelMsg.h"
 
 #include <cmath>
 #include <string>
@@ -42,10 +44,6 @@ const GlobalSettings* SpeedUpSettings(Vosk::ILifeScope* scope) {
   // The save model's own settings, so the text shows what a purchase gives.
   auto* model = Service<MaroviaGlobalSettingsModel>(scope);
   return model && model->Loaded ? model->Settings.get() : nullptr;
-}
-
-void Hud(Vosk::ILifeScope* scope, MainPanelMsg msg, const sys::Args& args) {
-  if (auto* hud = Service<MainUIExecutor>(scope)) hud->Invoke(static_cast<int32_t>(msg), args);
 }
 }  // namespace
 
@@ -147,11 +145,12 @@ void BuySpeedUpPanel::Show(const sys::Args& args) {
     SetActive(freeBtn.Get(), false);
     SetActive(freeShiny.Get(), false);
   }
-  Hud(ThisScope, MainPanelMsg::ShowAllMainUI, sys::MakeArgs(false));
+  Send(Service<MainUIExecutor>(ThisScope), MainPanelMsg::ShowAllMainUI, false);
 }
 
 void BuySpeedUpPanel::Invoke(int32_t msgID, const sys::Args&) {
-  if (msgID == InvokeHidePanel) OnCloseBtnClick();
+  const auto msg = static_cast<BuySpeedUpPanelMsg>(msgID);
+  if (msg == BuySpeedUpPanelMsg::InvokeHidePanel) OnCloseBtnClick();
 }
 
 void BuySpeedUpPanel::UpdateADBtn(bool ready) {
@@ -198,7 +197,7 @@ void BuySpeedUpPanel::OnAdBtnClick() {
 
 void BuySpeedUpPanel::HandleBuy(bool isAD) {
   if (auto* save = Service<MaroviaSaveModel>(ThisScope)) save->BuySpeedUp(isAD);
-  Hud(ThisScope, MainPanelMsg::RefreshSpeeding, {});
+  Send(Service<MainUIExecutor>(ThisScope), MainPanelMsg::RefreshSpeeding);
   OnCloseBtnClick();
 }
 
@@ -221,8 +220,8 @@ void BuySpeedUpPanel::OnHide() {
     _adListening = false;
   }
   PopupCamera::Pause(ThisScope, false, BuySpeedUpPanelName);
-  Hud(ThisScope, MainPanelMsg::ShowAllMainUI, sys::MakeArgs(true));
-  if (!MaroviaManager::I().IsAtWharfMark) Hud(ThisScope, MainPanelMsg::ShowSpeedUp, sys::MakeArgs(true));
+  Send(Service<MainUIExecutor>(ThisScope), MainPanelMsg::ShowAllMainUI, true);
+  if (!MaroviaManager::I().IsAtWharfMark) Send(Service<MainUIExecutor>(ThisScope), MainPanelMsg::ShowSpeedUp, true);
 }
 
 }  // namespace Marovia

@@ -22,7 +22,6 @@ namespace Marovia {
 class BuySpeedUpPanel : public CommonPopUpPanel {
   SYS_TYPE(BuySpeedUpPanel, "Marovia.BuySpeedUpPanel", CommonPopUpPanel)
  public:
-  static constexpr int32_t InvokeHidePanel = 0;
   static constexpr float DiamondBtnLongW = 400.0f;
   static constexpr const char* AdPlacement = "ad_speed";
 

@@ -1,5 +1,7 @@
 #include "ui/building/DIYDesItem.h"
 
+#include "framework/scope/Send.h"
+#include "store/shop/AllNotEnoughPanelMsg.h"
 #include "tutorial/TutorialManager.h"
 
 #include <algorithm>
@@ -38,13 +40,6 @@
 namespace Marovia {
 
 namespace mc = MaroviaCommon;
-
-namespace {
-
-// The shortage pop-up's message that hands it an action for its closing.
-constexpr int32_t ShortageTweenAction = 3;
-
-}  // namespace
 
 DIYDesItem::~DIYDesItem() = default;
 
@@ -231,7 +226,7 @@ void DIYDesItem::RemoveADListener() {
 
 void DIYDesItem::SendRefresh(bool save) {
   auto* diy = ThisScope() ? ThisScope()->Get<DiyUIExecutor>(false) : nullptr;
-  if (diy) diy->Invoke(static_cast<int32_t>(DiyUIMsg::RefreshDIYItem), sys::MakeArgs(_order, save));
+  Send(diy, DiyUIMsg::RefreshDIYItem, _order, save);
 }
 
 void DIYDesItem::FdesBtnOnClick() {
@@ -288,21 +283,21 @@ void DIYDesItem::PayBtnOnClick() {
       const BigNum coins = save ? save->GetCoin() : BigNum();
       if (coins < price) {
         auto* diy = scope ? scope->Get<DiyUIExecutor>(false) : nullptr;
-        if (diy) diy->Invoke(static_cast<int32_t>(DiyUIMsg::HideCoinOrDiamond), {});
+        Send(diy, DiyUIMsg::HideCoinOrDiamond);
         if (auto* shortage = scope ? scope->Get<AllNotEnoughUIExecutor>(false) : nullptr) {
           shortage->Show(sys::MakeArgs(mc::GoodsType::coin, price - coins));
           engine::Ref<DIYDesItem> self(this);
-          shortage->Invoke(ShortageTweenAction, sys::MakeArgs(std::function<void()>([self] {
+          Send(shortage, AllNotEnoughPanelMsg::TweenAction, std::function<void()>([self] {
             DIYDesItem* item = self.Get();
             auto* panel = item && item->ThisScope() ? item->ThisScope()->Get<DiyUIExecutor>(false) : nullptr;
-            if (panel) panel->Invoke(static_cast<int32_t>(DiyUIMsg::ShowCoinOrDiamond), {});
-          })));
+            Send(panel, DiyUIMsg::ShowCoinOrDiamond);
+          }));
         }
         return;
       }
       if (bId == FirstRestaurantId) {
         if (auto* tutorial = scope->Get<TutorialManager>(false)) tutorial->DIYEnd();
-        if (auto* diy = scope->Get<DiyUIExecutor>(false)) diy->Invoke(static_cast<int32_t>(DiyUIMsg::TutDiyStep10), {});
+        Send(scope->Get<DiyUIExecutor>(false), DiyUIMsg::TutDiyStep10);
       }
       save->ReduceCoin(price);
       if (track) track->ResUse(mc::PropertyType::Coin, mc::UsePropertyType::diy_facilities_cash, _detail.Value, bId, 0);

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/templates/FieldList.h"
 #include "engine/templates/TemplateRegistry.h"
+#include "framework/scope/Send.h"
 #include "game/scope/MaroviaLifetimeScope.h"
 #include "runtime/core/Args.h"
 #include "ui/building/BuildingUiExecutors.h"
@@ -30,7 +31,7 @@ void DIYOptionView::Init(MaroviaCommon::BuildingType bType, const std::string& c
     b->Init([self] {
       DIYOptionView* v = self.Get();
       auto* diy = v && v->ThisScope() ? v->ThisScope()->Get<DiyUIExecutor>(false) : nullptr;
-      if (diy) diy->Invoke(static_cast<int32_t>(DiyUIMsg::SelectDIYItem), sys::MakeArgs(v->BType, v->CustomId, v->DiyName));
+      Send(diy, DiyUIMsg::SelectDIYItem, v->BType, v->CustomId, v->DiyName);
     });
   }
 }

@@ -13,6 +13,7 @@
 #include "engine/ui/Text.h"
 #include "facilities/core/Building.h"
 #include "framework/scope/ILifeScope.h"
+#include "framework/scope/Send.h"
 #include "game/scope/MaroviaLifetimeScope.h"
 #include "ui/building/DiyUIExecutor.h"
 #include "ui/building/DiyUIMsg.h"
@@ -64,7 +65,7 @@ void DiyEmpItem::Init(const EmployeeInfo& employeeInfo, Building* building) {
   Utils::OnClick(itemBtn.Get(), [self] {
     DiyEmpItem* item = self.Get();
     auto* diy = item && item->ThisScope() ? item->ThisScope()->Get<DiyUIExecutor>(false) : nullptr;
-    if (diy) diy->Invoke(static_cast<int32_t>(DiyUIMsg::UpgradeEmployee), sys::MakeArgs(item->_eId));
+    Send(diy, DiyUIMsg::UpgradeEmployee, item->_eId);
   });
 }
 

@@ -1,4 +1,5 @@
 #include "ui/building/DiyPanel.h"
+#include "framework/scope/Send.h"
 #include "ui/building/DiyPanelParts.h"
 
 #include <memory>
@@ -70,7 +71,7 @@ DiyUIExecutor::~DiyUIExecutor() = default;
 const sys::TypeInfo& DiyUIExecutor::PanelType() const { return sys::TypeOf<DiyPanel>(); }
 
 bool DiyUIExecutor::Escape() {
-  if (!TutorialRuns(ThisScope())) Invoke(static_cast<int32_t>(DiyUIMsg::SetSailHideDiyPanel), {});
+  if (!TutorialManager::Runs(ThisScope())) Send(this, DiyUIMsg::SetSailHideDiyPanel);
   return true;
 }
 

@@ -106,8 +106,6 @@ class DiyPanel : public Vosk::UIPanel {
   static constexpr float StripHiddenY = -341.0f;
   // Anchored x of the right column when shown (it hides at its own width).
   static constexpr float RightShownX = -30.0f;
-  // The shortage pop-up's message taking the action to run when it closes.
-  static constexpr int32_t ShortageTweenAction = 3;
   // The duration of every slide and pop of the panel.
   static constexpr float TweenTime = 0.3f;
 

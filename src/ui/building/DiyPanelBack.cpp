@@ -1,4 +1,5 @@
 #include "ui/building/DiyPanel.h"
+#include "framework/scope/Send.h"
 #include "ui/building/DiyPanelParts.h"
 
 
@@ -30,6 +31,7 @@
 #include "ui/building/BuildOrUpLevelView.h"
 #include "ui/building/BuildingOptionView.h"
 #include "ui/building/DIYDesItem.h"
+#include "ui/hud/rewards/CoinAnimPanelMsg.h"
 #include "ui/staff/EmployeeAttributesView.h"
 #include "ui/building/MergeAttributesView.h"
 #include "common/records/MergeRecords.h"
@@ -92,7 +94,7 @@ void DiyPanel::BackBtnRefreshByMission() {
 
 void DiyPanel::HideDiyPanel() {
   if (engine::RectTransform* bubble = PopBubleBackTips.Get()) bubble->gameObject()->SetActive(false);
-  if (auto* hud = Service<MainUIExecutor>(ThisScope)) hud->Invoke(static_cast<int32_t>(MainPanelMsg::ShowAllMainUI), sys::MakeArgs(true));
+  Send(Service<MainUIExecutor>(ThisScope), MainPanelMsg::ShowAllMainUI, true);
   // The UI system runs OnHide at once; a panel made without one closes itself.
   if (Executor) {
     Executor->Hide(true, true);
@@ -132,7 +134,7 @@ void DiyPanel::OnHide() {
     _diyMode = DIYMode::None;
     if (auto* camera = Service<SceneViewCtrl>(ThisScope)) {
       camera->CancelFocusCompleteCb();
-      camera->Pause(false, LockId, !TutorialRuns(ThisScope));
+      camera->Pause(false, LockId, !TutorialManager::Runs(ThisScope));
       camera->LimitZoom(false, LockId, false);
       camera->ResetBoundLimit();
     }
@@ -141,7 +143,7 @@ void DiyPanel::OnHide() {
     MaroviaManager::I().ForceResume();
     BuildingManager::I().EnterDIYMode(false);
     BuildingManager::I().NotiAllBuildingContinueToRun();
-    if (auto* flights = Service<CoinAnimUIExecutor>(ThisScope)) flights->Invoke(0, {});
+    Send(Service<CoinAnimUIExecutor>(ThisScope), CoinAnimPanelMsg::CancelAnim);
     if (MaroviaBodyCtrl* body = MaroviaManager::I().MaroviaBody()) body->DisplayTreasure(true);
     if (auto* tutorial = Service<TutorialManager>(ThisScope)) {
       tutorial->DIYStep11();

@@ -1,4 +1,6 @@
 #include "ui/building/DiyPanel.h"
+#include "framework/scope/Send.h"
+#include "store/shop/AllNotEnoughPanelMsg.h"
 #include "ui/building/DiyPanelParts.h"
 
 
@@ -51,9 +53,9 @@ bool DiyPanel::CanPay(const BigNum& cost) {
     shortage->Show(sys::MakeArgs(mc::GoodsType::coin, cost - coins));
     // The column comes back when the pop-up closes.
     engine::Ref<DiyPanel> self(this);
-    shortage->Invoke(ShortageTweenAction, sys::MakeArgs(std::function<void()>([self] {
+    Send(shortage, AllNotEnoughPanelMsg::TweenAction, std::function<void()>([self] {
       if (DiyPanel* p = self.Get()) p->HideRightObj(true);
-    })));
+    }));
   }
   return false;
 }

@@ -15,13 +15,4 @@ using Vosk::Service;
 
 namespace mc = MaroviaCommon;
 
-namespace {
-
-inline bool TutorialRuns(Vosk::ILifeScope* scope) {
-  auto* tutorial = Service<TutorialManager>(scope);
-  return tutorial && tutorial->CurMode != mc::TutMode::None;
-}
-
-}  // namespace
-
 }  // namespace Marovia

@@ -1,4 +1,5 @@
 #include "ui/building/DiyPanel.h"
+#include "framework/scope/Send.h"
 #include "ui/building/DiyPanelParts.h"
 
 #include <memory>
@@ -72,7 +73,7 @@ void DiyPanel::Show(const sys::Args& args) {
       if (DiyPanel* p = self.Get()) p->DiyBtnOnClick();
     });
   }
-  if (auto* hud = Service<MainUIExecutor>(ThisScope)) hud->Invoke(static_cast<int32_t>(MainPanelMsg::ShowAllMainUI), sys::MakeArgs(false));
+  Send(Service<MainUIExecutor>(ThisScope), MainPanelMsg::ShowAllMainUI, false);
   if (auto* camera = Service<SceneViewCtrl>(ThisScope)) camera->LimitZoom(true, LockId, false);
   MaroviaManager::I().ForcePause(LockId);
   MaroviaManager::I().HideAllVisitor(true);

@@ -1,4 +1,6 @@
 #include "ui/building/DiyPanel.h"
+#include "framework/scope/Send.h"
+#include "tutorial/TutorialPanelMsg.h"
 #include "ui/building/DiyPanelParts.h"
 
 
@@ -173,7 +175,7 @@ void DiyPanel::HandleBuildTutorial() {
       auto* save = Service<MaroviaSaveModel>(ThisScope);
       const bool done = save && save->TutorialData && save->TutorialData->RecruitEmployee;
       if (_bId == 102001 && !done && tutorial->CurStep == 2) {
-        if (auto* overlay = Service<TutorialPanelExecutor>(ThisScope)) overlay->Invoke(0, sys::MakeArgs(mc::TutMode::RecruitEmployee));
+        Send(Service<TutorialPanelExecutor>(ThisScope), TutorialPanelMsg::TutorialNextStep, mc::TutMode::RecruitEmployee);
       }
       break;
     }

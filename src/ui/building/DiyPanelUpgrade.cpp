@@ -140,7 +140,7 @@ void DiyPanel::UpgradeBuildingFocus(bool focusCenter, std::function<void()> comp
   auto arrived = [self, completion = std::move(completion)] {
     DiyPanel* p = self.Get();
     if (!p) return;
-    // No decoration bounds are kept for buildings yet: the camera stays paused on the building.
+    // No decoration bounds are kept for buildings: the camera stays paused on the building.
     if (auto* camera = Service<SceneViewCtrl>(p->ThisScope)) camera->Pause(true, LockId, false);
     p->_enterDIYPageMoving = false;
     p->HandleBuildTutorial();

@@ -10,9 +10,6 @@ namespace Marovia {
 class DiyUIExecutor : public Vosk::UIExecutor {
   SYS_TYPE(DiyUIExecutor, "Marovia.DiyUIExecutor", Vosk::UIExecutor)
  public:
-  // Panel message: [building id, entrance] opens the building's upgrade.
-  static constexpr int32_t EnterUpgrade = 2;
-
   DiyUIExecutor();
   ~DiyUIExecutor() override;
   Vosk::EUILayer UILayer() const override { return Vosk::EUILayer::center; }

@@ -8,6 +8,7 @@
 #include "engine/templates/FieldList.h"
 #include "engine/templates/TemplateRegistry.h"
 #include "facilities/core/BuildingManager.h"
+#include "framework/scope/Send.h"
 #include "game/scene/SpriteMeshRenderer.h"
 #include "game/scope/MaroviaLifetimeScope.h"
 #include "progression/missions/MissionManager.h"
@@ -52,7 +53,7 @@ void EmployeeUnlockView::ShowTagTip() {
 
 void EmployeeUnlockView::UnlockEmployee() {
   auto* diy = ThisScope() ? ThisScope()->Get<DiyUIExecutor>(false) : nullptr;
-  if (diy) diy->Invoke(static_cast<int32_t>(DiyUIMsg::UnlockEmployee), sys::MakeArgs(employeeId));
+  Send(diy, DiyUIMsg::UnlockEmployee, employeeId);
 }
 
 ENGINE_COMPONENT_FIELDS(EmployeeUnlockView, "EmployeeUnlockView", [](engine::FieldList<EmployeeUnlockView>& f) {

@@ -10,6 +10,7 @@
 #include "engine/templates/FieldList.h"
 #include "engine/templates/TemplateRegistry.h"
 #include "facilities/core/BuildingManager.h"
+#include "framework/scope/Send.h"
 #include "game/scene/SpriteMeshRenderer.h"
 #include "game/scope/MaroviaLifetimeScope.h"
 #include "progression/missions/MissionManager.h"
@@ -65,7 +66,7 @@ void EmployeeUpgradeBtn::ShowTagTip() {
 void EmployeeUpgradeBtn::UpgradeEmployee() {
   auto* diy = ThisScope() ? ThisScope()->Get<DiyUIExecutor>(false) : nullptr;
   if (diy && employeeSaveData)
-    diy->Invoke(static_cast<int32_t>(DiyUIMsg::UpgradeEmployee), sys::MakeArgs(employeeSaveData->EId));
+    Send(diy, DiyUIMsg::UpgradeEmployee, employeeSaveData->EId);
 }
 
 ENGINE_COMPONENT_FIELDS(EmployeeUpgradeBtn, "EmployeeUpgradeBtn", [](engine::FieldList<EmployeeUpgradeBtn>& f) {

@@ -9,11 +9,13 @@
 #include "engine/render/Shader.h"
 #include "engine/templates/FieldList.h"
 #include "engine/templates/TemplateRegistry.h"
+#include "framework/scope/Send.h"
 #include "game/scope/MaroviaLifetimeScope.h"
 #include "ui/building/BuildingUiExecutors.h"
 #include "ui/building/DiyUIExecutor.h"
 #include "ui/building/DiyUIMsg.h"
 #include "ui/hud/UICommon.h"
+#include "ui/ports/PortBuildingPanelMsg.h"
 #include "utility/button/GlobalClickedUtils.h"
 #include "ui/ports/PortBuildingExecutor.h"
 #include "voyage/ports/PortBuildingManager.h"
@@ -60,9 +62,9 @@ void MaroviaCover::OnPointerClick(engine::PointerEventData& eventData) {
   if (!clicked) clicked = eventData.pointerCurrentRaycast.gameObject.Get();
   if (clicked != gameObject()) return;
   if (portBuildingManager_ && portBuildingManager_->IsPortBuilding) {
-    if (portBuildingUI_) portBuildingUI_->Invoke(HideMaskCover, {});
+    Send(portBuildingUI_, PortBuildingPanelMsg::HideMaskCover);
   } else if (diyUI_) {
-    diyUI_->Invoke(static_cast<int32_t>(DiyUIMsg::CoverClick), {});
+    Send(diyUI_, DiyUIMsg::CoverClick);
   }
 }
 

@@ -17,9 +17,6 @@ class PortBuildingManager;
 class MaroviaCover : public Vosk::MonoBase, public virtual engine::IPointerClickHandler {
   SYS_TYPE(MaroviaCover, "Marovia.MaroviaCover", Vosk::MonoBase)
  public:
-  // The port building panel's message for a tap on the cover (the building panel's is
-  // DiyUIMsg::CoverClick).
-  static constexpr int32_t HideMaskCover = 12;
   // The opacity of its black.
   static constexpr float CoverAlpha = 0.6f;
 

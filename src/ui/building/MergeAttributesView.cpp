@@ -17,6 +17,7 @@
 #include "facilities/core/Building.h"
 #include "facilities/core/BuildingManager.h"
 #include "framework/scope/ScopeService.h"
+#include "framework/scope/Send.h"
 #include "game/scope/MaroviaLifetimeScope.h"
 #include "merge/MergeUnlockInfoUIExecutor.h"
 #include "merge/MergeUnlockKeyInfoUIExecutor.h"
@@ -176,7 +177,7 @@ void MergeAttributesView::OnEnterClick() {
   const bool locked = info.BuildingMergeState == mc::BuildingMergeState::Lock || info.mergeRoundState == mc::BuildingMergeState::Lock;
   if (!locked) {
     Building* building = _building;
-    if (diy_) diy_->Invoke(static_cast<int32_t>(DiyUIMsg::SetSailHideDiyPanel), {});
+    Send(diy_, DiyUIMsg::SetSailHideDiyPanel);
     if (assets_) assets_->EnterBuildingMerge(*building);
     return;
   }

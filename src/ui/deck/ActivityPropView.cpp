@@ -12,6 +12,7 @@
 #include "engine/templates/TemplateRegistry.h"
 #include "engine/tilemap/Animator.h"
 #include "engine/tilemap/SpriteRenderer.h"
+#include "framework/scope/Send.h"
 #include "game/scene/SpriteMeshRenderer.h"
 #include "game/scope/MaroviaLifetimeScope.h"
 #include "framework/scope/ScopeService.h"
@@ -82,7 +83,7 @@ void ActivityPropView::SetProgress(float progress) {
   }
   if (activityId != mc::ActivityId::GridBasedGame && activityId != mc::ActivityId::PuzzleMatch) return;
   if (MainUIExecutor* hud = MaroviaManager::I().MainUI)
-    hud->Invoke(static_cast<int32_t>(MainPanelMsg::RefreshActivityProgress), sys::MakeArgs(p));
+    Send(hud, MainPanelMsg::RefreshActivityProgress, p);
 }
 
 void ActivityPropView::RefreshPropNum(int32_t propNum, float progress, bool isMax) {

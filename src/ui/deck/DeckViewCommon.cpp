@@ -4,6 +4,7 @@
 #include "engine/tilemap/SpriteRenderer.h"
 #include "engine/ui/Camera.h"
 #include "framework/scope/ILifeScope.h"
+#include "framework/scope/Send.h"
 #include "runtime/core/Args.h"
 #include "ui/hud/MainPanelMsg.h"
 #include "ui/hud/MainUIExecutor.h"
@@ -24,7 +25,7 @@ engine::Vector3 DeckViewCommon::ToScreen(engine::Vector3 world) {
 std::any DeckViewCommon::CoinTarget(Vosk::ILifeScope* scope) {
   auto* main = scope ? scope->Get<MainUIExecutor>(false) : nullptr;
   if (!main) return {};
-  return main->InvokeReturn(static_cast<int32_t>(MainPanelQuery::GetCoinIcon), std::any(), {});
+  return SendReturn(main, MainPanelQuery::GetCoinIcon);
 }
 
 void DeckViewCommon::FlyCoin(Vosk::ILifeScope* scope, engine::Vector3 worldFrom, const std::any& target) {

@@ -16,6 +16,7 @@
 #include "events/panels/ShowFindGoodsType.h"
 #include "events/EventManager.h"
 #include "framework/scope/ScopeService.h"
+#include "framework/scope/Send.h"
 #include "game/scene/SpriteMeshRenderer.h"
 #include "game/state/MaroviaManager.h"
 #include "people/visitors/Visitor.h"
@@ -83,8 +84,7 @@ void FindGoodsCDView::SetCD(float time, float timer) {
   DeckViewCommon::SetBarWidth(progressBar.Get(), 1.0f - passed);
   _timeText = CountdownText(timer);
   if (MainUIExecutor* hud = MaroviaManager::I().MainUI)
-    hud->Invoke(static_cast<int32_t>(MainPanelMsg::UpdateEventBtnProgress),
-                sys::MakeArgs(EventControlGroup::FindTreasure, _timeText, passed));
+    Send(hud, MainPanelMsg::UpdateEventBtnProgress, EventControlGroup::FindTreasure, _timeText, passed);
 }
 
 void FindGoodsCDView::HideView() {

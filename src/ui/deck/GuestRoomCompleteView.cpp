@@ -6,6 +6,7 @@
 #include "engine/render/WorldText.h"
 #include "engine/templates/FieldList.h"
 #include "engine/templates/TemplateRegistry.h"
+#include "framework/scope/Send.h"
 #include "game/state/MaroviaManager.h"
 #include "runtime/core/Args.h"
 #include "ui/deck/DeckViewCommon.h"
@@ -19,13 +20,13 @@ GuestRoomCompleteView::~GuestRoomCompleteView() = default;
 void GuestRoomCompleteView::Play(Building*, int32_t capacity, std::function<void()> cb) {
   if (engine::WorldText* t = capacityText.Get()) t->SetText("+" + std::to_string(capacity));
   if (MainUIExecutor* hud = MaroviaManager::I().MainUI)
-    hud->Invoke(static_cast<int32_t>(MainPanelMsg::ShowCapacityConUI), sys::MakeArgs(true));
+    Send(hud, MainPanelMsg::ShowCapacityConUI, true);
   engine::Ref<engine::Transform> icon(capacityIcon.Get() ? capacityIcon.Get() : transform());
   PlaySequence(std::move(cb), [icon, capacity] {
     MainUIExecutor* hud = MaroviaManager::I().MainUI;
     if (!hud) return;
     const engine::Vector3 at = icon ? DeckViewCommon::ToScreen(icon->position()) : engine::Vector3::zero;
-    hud->Invoke(static_cast<int32_t>(MainPanelMsg::AddCapacity), sys::MakeArgs(at, capacity));
+    Send(hud, MainPanelMsg::AddCapacity, at, capacity);
   });
 }
 

@@ -9,6 +9,7 @@
 #include "engine/templates/TemplateRegistry.h"
 #include "engine/tilemap/SpriteRenderer.h"
 #include "engine/tween/TransformShortcuts.h"
+#include "framework/scope/Send.h"
 #include "game/scene/SpriteMeshRenderer.h"
 #include "game/state/MaroviaManager.h"
 #include "runtime/core/Args.h"
@@ -35,8 +36,7 @@ const char* SceneryIcon(SailingEventType type) {
 
 void TellHud(const std::string& text, float fraction) {
   if (MainUIExecutor* hud = MaroviaManager::I().MainUI)
-    hud->Invoke(static_cast<int32_t>(MainPanelMsg::UpdateEventBtnProgress),
-                sys::MakeArgs(EventControlGroup::SailingEvent, text, fraction));
+    Send(hud, MainPanelMsg::UpdateEventBtnProgress, EventControlGroup::SailingEvent, text, fraction);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/templates/FieldList.h"
 #include "engine/templates/TemplateRegistry.h"
+#include "framework/scope/Send.h"
 #include "game/scene/SpriteMeshRenderer.h"
 #include "game/scope/MaroviaLifetimeScope.h"
 #include "ui/building/DiyUIExecutor.h"
@@ -59,7 +60,7 @@ void ResidentView::Refresh() {
 
 void ResidentView::OnClick() {
   auto* diy = thisScope_ ? thisScope_->Get<DiyUIExecutor>(false) : nullptr;
-  if (diy) diy->Invoke(static_cast<int32_t>(DiyUIMsg::ResidentVisitor), {});
+  Send(diy, DiyUIMsg::ResidentVisitor);
 }
 
 ENGINE_COMPONENT_FIELDS(ResidentView, "ResidentView", [](engine::FieldList<ResidentView>& f) {

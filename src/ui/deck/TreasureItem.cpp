@@ -14,6 +14,7 @@
 #include "events/panels/OpenTreasurePanelExecutor.h"
 #include "events/EventManager.h"
 #include "framework/scope/ScopeService.h"
+#include "framework/scope/Send.h"
 #include "game/camera/SceneViewCtrl.h"
 #include "game/floor/FloorManager.h"
 #include "game/floor/MaroviaFloor.h"
@@ -35,7 +36,7 @@ namespace Marovia {
 namespace {
 void ShowHud(bool show) {
   if (MainUIExecutor* hud = MaroviaManager::I().MainUI)
-    hud->Invoke(static_cast<int32_t>(MainPanelMsg::ShowAllMainUI), sys::MakeArgs(show));
+    Send(hud, MainPanelMsg::ShowAllMainUI, show);
 }
 }  // namespace
 

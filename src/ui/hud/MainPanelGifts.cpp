@@ -1,4 +1,6 @@
 #include "ui/hud/MainPanel.h"
+#include "framework/scope/Send.h"
+#include "ui/building/DiyUIMsg.h"
 #include "ui/hud/MainPanelFind.h"
 
 #include "data/profile/UserManager.h"
@@ -61,7 +63,7 @@ void MainPanel::RefreshGiftCon() {
   const auto* voyage = save ? save->SailingSaveData.get() : nullptr;
   if (voyage && voyage->SailCount > 1 && !gifts.GetProgressGiftId(GiftManager::gift_sailing_b))
     gifts.AddProgressGiftId(GiftManager::gift_sailing_b, 0);
-  auto send = [this](MainPanelMsg msg) { Invoke(static_cast<int32_t>(msg), {}); };
+  auto send = [this](MainPanelMsg msg) { Send(this, msg); };
   send(MainPanelMsg::RefreshSavingDiamond);
   send(MainPanelMsg::RefreshSailingStarBtn);
   if (gifts.FirstGiftIsShowBtn()) send(MainPanelMsg::RefreshFirstGiftBtn);
@@ -98,7 +100,7 @@ void MainPanel::OnMissionComplete() {
   auto* toast = Find<ToastUIExecutor>();
   if (diy && diy->GetPanel()) {
     if (toast) toast->Show({std::string("Task_des_missioncompleted")});
-    diy->Invoke(14, {});
+    Send(diy, DiyUIMsg::BackBtnRefreshByMission);
     _missionCompleteCache = true;
     return;
   }

@@ -1,4 +1,5 @@
 #include "ui/hud/MainPanel.h"
+#include "framework/scope/Send.h"
 #include "ui/hud/MainPanelFind.h"
 
 #include "data/assets/AssetsManager.h"
@@ -10,6 +11,7 @@
 #include "game/popup/AutoPopLayerManger.h"
 #include "game/state/MaroviaManager.h"
 #include "people/visitors/VisitorManager.h"
+#include "ui/ports/PortBuildingPanelMsg.h"
 #include "voyage/ports/PortCollectionManager.h"
 #include "common/utils/Utils.h"
 #include "engine/prefs/PlayerPrefs.h"
@@ -101,7 +103,7 @@ void MainPanel::ShowPortBuildBtnTagTipsUI() {
     }
   }
   if (PortBuildBtnTagTips) PortBuildBtnTagTips->SetActive(show);
-  if (auto* panel = Find<PortBuildingExecutor>()) panel->Invoke(11, {show});
+  Send(Find<PortBuildingExecutor>(), PortBuildingPanelMsg::ShowPortBuildBtnTagTips, show);
 }
 
 void MainPanel::SetPortBuildingPos() {

@@ -1,4 +1,5 @@
 #include "progression/collection/IllustratedPanelUIExecutor.h"
+#include "framework/scope/Send.h"
 #include "progression/lottery/GuestLotteryUIExecutor.h"
 #include "progression/signin/SignDayPanelExecutor.h"
 #include "progression/wheel/RewardWheelPanelUIExecutor.h"
@@ -197,7 +198,7 @@ void MainPanel::FirstShow() {
     save->SetADTime();
     save->InitMergeData();
   }
-  Invoke(static_cast<int32_t>(MainPanelMsg::RefreshStoreTagTigs), {});
+  Send(this, MainPanelMsg::RefreshStoreTagTigs);
   ShopADManager::I().ThisScope = ThisScope;
   OfflineIAPManager::I().InitManager(ThisScope);
   if (save) {

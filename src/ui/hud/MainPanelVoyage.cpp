@@ -1,4 +1,7 @@
 #include "ui/hud/MainPanel.h"
+#include "framework/scope/Send.h"
+#include "store/shop/AllNotEnoughPanelMsg.h"
+#include "store/shop/ShopPanelMsg.h"
 #include "ui/hud/MainPanelFind.h"
 
 #include "ui/hud/common/CutSenceExecutor.h"
@@ -124,8 +127,8 @@ void MainPanel::OnApplicationFocus(bool hasFocus) {
   }
   // A new day for the shop adverts: their counters started again.
   if (save && save->ShopADTimeStamp(Vosk::DateTimeEx(TimeSystem::GetLocalTime()))) {
-    if (auto* shop = Find<ShopPanelUIExecutor>()) shop->Invoke(7, {});
-    if (auto* shortage = Find<AllNotEnoughUIExecutor>()) shortage->Invoke(4, {});
+    Send(Find<ShopPanelUIExecutor>(), ShopPanelMsg::UpdateADCount);
+    Send(Find<AllNotEnoughUIExecutor>(), AllNotEnoughPanelMsg::UpdateADCount);
   }
 }
 

@@ -17,7 +17,7 @@ bool MainUIExecutor::Escape() {
   if (!scope) return true;
   auto* tutorial = scope->Get<TutorialManager>(false);
   auto* quit = scope->Get<GameQuitUIExecutor>(false);
-  if ((tutorial && tutorial->CurMode != MaroviaCommon::TutMode::None) || (quit && quit->GetPanel())) return true;
+  if ((TutorialManager::Runs(tutorial)) || (quit && quit->GetPanel())) return true;
   auto* restart = scope->Get<RestartPanelExecutor>(false);
   if ((!restart || !restart->GetPanel()) && quit) quit->Show({});
   return true;

@@ -5,7 +5,7 @@
 
 namespace Marovia {
 
-// Shown with [the MaroviaLvInfo row of the level just reached]; nothing opens it yet.
+// Shown with [the MaroviaLvInfo row of the level just reached]; nothing opens it.
 class ResearchPortRewardUIExecutor : public Vosk::UIExecutor {
   SYS_TYPE(ResearchPortRewardUIExecutor, "Marovia.ResearchPortRewardUIExecutor", Vosk::UIExecutor)
  public:

@@ -1,4 +1,6 @@
 #include "ui/ports/PortBuildingPanel.h"
+#include "framework/scope/Send.h"
+#include "ui/ports/PortBuildingPanelMsg.h"
 #include "ui/ports/PortBuildingPanelParts.h"
 
 #include <algorithm>
@@ -238,43 +240,43 @@ void PortBuildingPanel::RefreshRows() {
                                      p->initPortLevel = p->EndPortLevel;
                                      p->SetPercent(d * 25);
                                    });
-  SendHud(ThisScope, MainPanelMsg::ShowPortBuildBtnTagTips);
+  Send(Service<MainUIExecutor>(ThisScope), MainPanelMsg::ShowPortBuildBtnTagTips);
 }
 
 void PortBuildingPanel::Invoke(int32_t msgID, const sys::Args& args) {
-  switch (msgID) {
-    case ShowPayBtn: {
+  switch (static_cast<PortBuildingPanelMsg>(msgID)) {
+    case PortBuildingPanelMsg::ShowPayBtn: {
       auto slot = sys::ArgAt<engine::Ref<engine::Transform>>(args, 0);
       ShowPayOffer(slot.Get(), sys::ArgAt<int32_t>(args, 1));
       break;
     }
-    case ShowInvestBtn: UpdateInvestBtns(); break;
-    case ShowInvestTimeTextBtn:
+    case PortBuildingPanelMsg::ShowInvestBtn: UpdateInvestBtns(); break;
+    case PortBuildingPanelMsg::ShowInvestTimeTextBtn:
       if (static_cast<PortType>(sys::ArgAt<int32_t>(args, 0)) == _portType) ShowInvestTime(sys::ArgAt<std::string>(args, 1));
       break;
-    case RefreshBuildingPro: RefreshRows(); break;
-    case ShowCoinAnima:
+    case PortBuildingPanelMsg::RefreshBuildingPro: RefreshRows(); break;
+    case PortBuildingPanelMsg::ShowCoinAnima:
       if (sys::ArgAt<int32_t>(args, 1) == static_cast<int32_t>(mc::GoodsType::coin))
         FlyCoins(sys::ArgAt<engine::Ref<engine::Transform>>(args, 0).Get(), static_cast<int32_t>(mc::GoodsType::coin));
       break;
-    case InvokeHidePanel:
+    case PortBuildingPanelMsg::InvokeHidePanel:
       if (_offerShown) {
         OnCloseBtnClick();
       } else if (backBtn && backBtn->activeSelf()) {
         OnBackBtnClick();
       }
       break;
-    case RefreshPortBuildTime:
+    case PortBuildingPanelMsg::RefreshPortBuildTime:
       if (static_cast<PortType>(sys::ArgAt<int32_t>(args, 0)) != _portType) break;
       SetText(buildTime, sys::ArgAt<std::string>(args, 1));
       ShowFinishedBuild();
       break;
-    case RefreshPortBuildState:
+    case PortBuildingPanelMsg::RefreshPortBuildState:
       buildState = true;
       ShowFinishedBuild();
       break;
-    case ShowPortBuildBtnTagTips: SetActive(PortBuildBtnTagTips, sys::ArgAt<bool>(args, 0)); break;
-    case HideMaskCover:
+    case PortBuildingPanelMsg::ShowPortBuildBtnTagTips: SetActive(PortBuildBtnTagTips, sys::ArgAt<bool>(args, 0)); break;
+    case PortBuildingPanelMsg::HideMaskCover:
       MaroviaManager::I().ShowDiyCover(false);
       OnCloseBtnClick();
       break;
@@ -283,8 +285,9 @@ void PortBuildingPanel::Invoke(int32_t msgID, const sys::Args& args) {
 }
 
 std::any PortBuildingPanel::InvokeReturn(int32_t msgID, const sys::Args&) {
-  if (msgID == GetBackBtnRect && backBtn) return engine::Ref<engine::Transform>(backBtn->transform());
-  if (msgID == GetCoinTrans && coinIcon) return coinIcon;
+  const auto msg = static_cast<PortBuildingPanelQuery>(msgID);
+  if (msg == PortBuildingPanelQuery::GetBackBtnRect && backBtn) return engine::Ref<engine::Transform>(backBtn->transform());
+  if (msg == PortBuildingPanelQuery::GetCoinTrans && coinIcon) return coinIcon;
   return {};
 }
 
@@ -310,7 +313,7 @@ void PortBuildingPanel::OnStart() {
 
 void PortBuildingPanel::OnPortBuildBtnClick() {
   if (_manager) _manager->IsShowTip = false;
-  SendHud(ThisScope, MainPanelMsg::ShowPortBuildBtnTagTips);
+  Send(Service<MainUIExecutor>(ThisScope), MainPanelMsg::ShowPortBuildBtnTagTips);
   if (auto* list = Service<PortInvestUIExecutor>(ThisScope)) list->Show(sys::MakeArgs(true, _portType));
 }
 
@@ -347,8 +350,8 @@ void PortBuildingPanel::LeavePort() {
         wharf->ReleasePortBuilding();
       }
     }
-    SendHud(p->ThisScope, MainPanelMsg::ShowAllMainUI, sys::MakeArgs(true));
-    SendHud(p->ThisScope, MainPanelMsg::ShowPortBuildBtnTagTips);
+    Send(Service<MainUIExecutor>(p->ThisScope), MainPanelMsg::ShowAllMainUI, true);
+    Send(Service<MainUIExecutor>(p->ThisScope), MainPanelMsg::ShowPortBuildBtnTagTips);
     if (p->uiSystem && p->Executor) p->uiSystem->HidePanel(p->Executor, true, true);
   };
   if (auto* curtain = Service<CutSenceExecutor>(ThisScope)) {

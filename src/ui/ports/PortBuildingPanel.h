@@ -39,20 +39,6 @@ class PortBuildingPanel : public Vosk::UIPanel {
   static constexpr float PercentDua = 0.4f;
   static constexpr int32_t maxLevel = 5;
 
-  // Messages.
-  static constexpr int32_t ShowPayBtn = 0;
-  static constexpr int32_t ShowInvestBtn = 1;
-  static constexpr int32_t ShowInvestTimeTextBtn = 2;
-  static constexpr int32_t RefreshBuildingPro = 4;
-  static constexpr int32_t GetBackBtnRect = 5;
-  static constexpr int32_t GetCoinTrans = 6;
-  static constexpr int32_t ShowCoinAnima = 7;
-  static constexpr int32_t InvokeHidePanel = 8;
-  static constexpr int32_t RefreshPortBuildTime = 9;
-  static constexpr int32_t RefreshPortBuildState = 10;
-  static constexpr int32_t ShowPortBuildBtnTagTips = 11;
-  static constexpr int32_t HideMaskCover = 12;
-
   // What a building row shows.
   struct BuildRow {
     std::string name;

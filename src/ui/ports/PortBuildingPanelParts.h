@@ -22,10 +22,6 @@ namespace {
 
 inline WhartCtrl* Wharf() { return ShipAndWharfManager::I().WharfCtrl(); }
 
-inline void SendHud(Vosk::ILifeScope* scope, MainPanelMsg msg, const sys::Args& args = {}) {
-  if (auto* hud = Service<MainUIExecutor>(scope)) hud->Invoke(static_cast<int32_t>(msg), args);
-}
-
 }  // namespace
 
 }  // namespace Marovia

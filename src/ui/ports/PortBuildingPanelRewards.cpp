@@ -1,4 +1,6 @@
 #include "ui/ports/PortBuildingPanel.h"
+#include "framework/scope/Send.h"
+#include "ui/hud/MainPanelMsg.h"
 #include "ui/ports/PortBuildingPanelParts.h"
 
 #include <string>
@@ -133,7 +135,7 @@ void PortBuildingPanel::OnInvestConBtnClick() {
   FlyCoins(InvestConBtn ? InvestConBtn->transform() : nullptr, static_cast<int32_t>(mc::GoodsType::coin));
   if (_manager) _manager->ReceivePortInvest(_portType);
   UpdateInvestBtns();
-  SendHud(ThisScope, MainPanelMsg::ShowPortBuildBtnTagTips);
+  Send(Service<MainUIExecutor>(ThisScope), MainPanelMsg::ShowPortBuildBtnTagTips);
   if (_manager) _manager->PortInvestNum(_portType, reward);
   SetText(ProCpinText, invest->InvestNum.ToString());
 }

@@ -12,6 +12,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "framework/scope/ScopeService.h"
+#include "framework/scope/Send.h"
 #include "game/scope/MaroviaLifetimeScope.h"
 #include "online/track/TrackManager.h"
 #include "progression/missions/MissionManager.h"
@@ -21,6 +22,7 @@
 #include "ui/hud/common/HudText.h"
 #include "ui/ports/PortInvestExecutors.h"
 #include "ui/ports/PortInvestInfoPanel.h"
+#include "ui/ports/PortInvestInfoPanelMsg.h"
 #include "ui/ports/PortSprites.h"
 #include "voyage/ports/PortBuildingManager.h"
 
@@ -117,7 +119,7 @@ void PortInvestInfoItem::ItemBtnClick() {
     track->ResUse(mc::PropertyType::Invest, mc::UsePropertyType::port_invest, _portInvertInfo.InvestmentAmount, 0, 0);
   if (auto* missions = Service<MissionManager>(scope)) missions->AddPortInvest();
   manager->StartPortInvestTime(_portType, _portInvertInfo, _portInvertInfo.Level);
-  if (auto* panel = Service<PortInvestInfoUIExecutor>(scope)) panel->Invoke(PortInvestInfoPanel::ClosePanel, {});
+  Send(Service<PortInvestInfoUIExecutor>(scope), PortInvestInfoPanelMsg::ClosePanel);
 }
 
 engine::RectTransform* PortInvestInfoItem::GetInvestBtnRect() const {

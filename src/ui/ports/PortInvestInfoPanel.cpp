@@ -1,4 +1,7 @@
 #include "ui/ports/PortInvestInfoPanel.h"
+#include "framework/scope/Send.h"
+#include "ui/ports/PortBuildingPanelMsg.h"
+#include "ui/ports/PortInvestInfoPanelMsg.h"
 
 #include <string>
 
@@ -70,10 +73,11 @@ void PortInvestInfoPanel::OpeningEnded() {
 }
 
 void PortInvestInfoPanel::Invoke(int32_t msgID, const sys::Args&) {
-  if (msgID == RefreshPortInvestInfoItem) {
+  const auto msg = static_cast<PortInvestInfoPanelMsg>(msgID);
+  if (msg == PortInvestInfoPanelMsg::RefreshPortInvestInfoItem) {
     for (auto& card : _items)
       if (PortInvestInfoItem* c = card.Get()) c->RefreshInvestTextColor();
-  } else if (msgID == ClosePanel) {
+  } else if (msg == PortInvestInfoPanelMsg::ClosePanel) {
     Close();
   }
 }
@@ -82,7 +86,7 @@ void PortInvestInfoPanel::OnHide() {
   if (auto* tutorial = Service<TutorialManager>(ThisScope)) {
     engine::Transform* back = nullptr;
     if (auto* building = Service<PortBuildingExecutor>(ThisScope)) {
-      const std::any answer = building->InvokeReturn(PortBuildingPanel::GetBackBtnRect, {});
+      const std::any answer = SendReturn(building, PortBuildingPanelQuery::GetBackBtnRect);
       if (const auto* ref = std::any_cast<engine::Ref<engine::Transform>>(&answer)) back = ref->Get();
     }
     tutorial->PortInvest7(TutorialManager::Rect(dynamic_cast<engine::RectTransform*>(back)));
@@ -94,8 +98,8 @@ PortInvestInfoUIExecutor::~PortInvestInfoUIExecutor() = default;
 const sys::TypeInfo& PortInvestInfoUIExecutor::PanelType() const { return sys::TypeOf<PortInvestInfoPanel>(); }
 
 bool PortInvestInfoUIExecutor::Escape() {
-  if (PopupCamera::TutorialRuns(ThisScope())) return true;
-  Invoke(PortInvestInfoPanel::ClosePanel, {});
+  if (TutorialManager::Runs(ThisScope())) return true;
+  Send(this, PortInvestInfoPanelMsg::ClosePanel);
   return true;
 }
 

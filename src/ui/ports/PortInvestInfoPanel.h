@@ -25,8 +25,6 @@ class PortInvestInfoItem;
 class PortInvestInfoPanel : public PortCardPanel {
   SYS_TYPE(PortInvestInfoPanel, "Marovia.PortInvestInfoPanel", PortCardPanel)
  public:
-  static constexpr int32_t RefreshPortInvestInfoItem = 0;
-  static constexpr int32_t ClosePanel = 1;
   static constexpr int32_t LeftMargin = 156;
 
   ~PortInvestInfoPanel() override;

@@ -1,4 +1,7 @@
 #include "ui/ports/PortInvestPanel.h"
+#include "framework/scope/Send.h"
+#include "ui/ports/PortBuildingPanelMsg.h"
+#include "ui/ports/PortInvestPanelMsg.h"
 
 #include <algorithm>
 #include <functional>
@@ -130,7 +133,7 @@ void PortInvestPanel::OnCardTapped(PortInvestItem& card) {
     if (MaroviaShipCtrl* ship = ShipAndWharfManager::I().ShipCtrl.Get()) ship->SetPortCamera(port);
   };
   std::function<void()> ended = [scope] {
-    if (auto* building = Service<PortBuildingExecutor>(scope)) building->Invoke(PortBuildingPanel::RefreshPortBuildState, {});
+    Send(Service<PortBuildingExecutor>(scope), PortBuildingPanelMsg::RefreshPortBuildState);
   };
   if (auto* curtain = Service<CutSenceExecutor>(scope)) {
     curtain->Show(sys::Args{std::any(covered), std::any(ended)});
@@ -144,18 +147,20 @@ void PortInvestPanel::OnCardTapped(PortInvestItem& card) {
 }
 
 void PortInvestPanel::Invoke(int32_t msgID, const sys::Args& args) {
-  if (msgID == RefreshPortInvestItem) {
+  const auto msg = static_cast<PortInvestPanelMsg>(msgID);
+  if (msg == PortInvestPanelMsg::RefreshPortInvestItem) {
     const auto port = static_cast<PortType>(sys::ArgAt<int32_t>(args, 0));
     const auto time = sys::ArgAt<std::string>(args, 1);
     for (auto& card : _items)
       if (PortInvestItem* c = card.Get()) c->RefreshTime(port, time);
-  } else if (msgID == ClosePanel) {
+  } else if (msg == PortInvestPanelMsg::ClosePanel) {
     Close();
   }
 }
 
 std::any PortInvestPanel::InvokeReturn(int32_t msgID, const sys::Args& args) {
-  if (msgID == ReturnPortType) return IsShownPort(static_cast<PortType>(sys::ArgAt<int32_t>(args, 0)));
+  const auto msg = static_cast<PortInvestPanelQuery>(msgID);
+  if (msg == PortInvestPanelQuery::ReturnPortType) return IsShownPort(static_cast<PortType>(sys::ArgAt<int32_t>(args, 0)));
   return {};
 }
 
@@ -163,7 +168,7 @@ void PortInvestPanel::BeforeClose() {
   // Opened from the HUD, the list gives the HUD its controls back.
   if (!isPortBuildingOpen)
     if (auto* hud = Service<MainUIExecutor>(ThisScope))
-      hud->Invoke(static_cast<int32_t>(MainPanelMsg::ShowAllMainUI), sys::MakeArgs(true));
+      Send(hud, MainPanelMsg::ShowAllMainUI, true);
 }
 
 void PortInvestPanel::OnHide() {
@@ -176,8 +181,8 @@ PortInvestUIExecutor::~PortInvestUIExecutor() = default;
 const sys::TypeInfo& PortInvestUIExecutor::PanelType() const { return sys::TypeOf<PortInvestPanel>(); }
 
 bool PortInvestUIExecutor::Escape() {
-  if (PopupCamera::TutorialRuns(ThisScope())) return true;
-  Invoke(PortInvestPanel::ClosePanel, {});
+  if (TutorialManager::Runs(ThisScope())) return true;
+  Send(this, PortInvestPanelMsg::ClosePanel);
   return true;
 }
 

@@ -28,9 +28,6 @@ class PortInvestItem;
 class PortInvestPanel : public PortCardPanel {
   SYS_TYPE(PortInvestPanel, "Marovia.PortInvestPanel", PortCardPanel)
  public:
-  static constexpr int32_t RefreshPortInvestItem = 0;
-  static constexpr int32_t ClosePanel = 1;
-  static constexpr int32_t ReturnPortType = 2;
   // The card row slides in from these.
   static constexpr int32_t StartLeft = PortCardRow::StartLeft;
   static constexpr int32_t StartSpacing = PortCardRow::StartSpacing;

@@ -22,6 +22,7 @@
 #include "store/shop/NotEnoughDiamondExecutor.h"
 #include "ui/ports/PortUnderConstructionExecutor.h"
 #include "voyage/ports/PortBuildingManager.h"
+#include "tutorial/TutorialManager.h"
 
 namespace Marovia {
 
@@ -133,7 +134,7 @@ PortUnderConstructionExecutor::~PortUnderConstructionExecutor() = default;
 const sys::TypeInfo& PortUnderConstructionExecutor::PanelType() const { return sys::TypeOf<PortUnderConstructionPanel>(); }
 
 bool PortUnderConstructionExecutor::Escape() {
-  if (PopupCamera::TutorialRuns(ThisScope())) return true;
+  if (TutorialManager::Runs(ThisScope())) return true;
   if (auto* panel = dynamic_cast<PortUnderConstructionPanel*>(GetPanel())) panel->Close();
   return true;
 }

@@ -19,6 +19,7 @@
 #include "engine/ui/Text.h"
 #include "framework/scope/ILifeScope.h"
 #include "framework/scope/ScopeService.h"
+#include "framework/scope/Send.h"
 #include "framework/ui/UISystem.h"
 #include "runtime/core/EnumNames.h"
 #include "ui/hud/MainPanelMsg.h"
@@ -204,7 +205,7 @@ void ResearchPortRewardPanel::OnHide() {
       if (!row || !row->PortUPUnlock) continue;
       if (row->Level == ShipLevel(ThisScope))
         if (auto* hud = Service<MainUIExecutor>(ThisScope))
-          hud->Invoke(static_cast<int32_t>(MainPanelMsg::ShowPortBuildingBtnUI), sys::MakeArgs(true));
+          Send(hud, MainPanelMsg::ShowPortBuildingBtnUI, true);
       break;
     }
   }

@@ -1,5 +1,5 @@
 #pragma once
-// Two larger cards over the resident data that no panel places yet: the detail card of one
+// Two larger cards over the resident data that no panel places: the detail card of one
 // candidate (`VisitorInfoItem`) and a room card of the resident list (`ResidentListItem`).
 #include <functional>
 #include <memory>

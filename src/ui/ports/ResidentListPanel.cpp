@@ -1,4 +1,6 @@
 #include "ui/ports/ResidentListPanel.h"
+#include "framework/scope/Send.h"
+#include "ui/ports/ResidentListPanelMsg.h"
 
 #include "common/utils/Utils.h"
 #include "common/widgets/TutorialHandCtrl.h"
@@ -23,6 +25,7 @@
 #include "ui/ports/ResidentExecutors.h"
 #include "ui/ports/ResidentListRoomView.h"
 #include "voyage/recruit/SolicitingManager.h"
+#include "tutorial/TutorialManager.h"
 
 namespace Marovia {
 
@@ -181,9 +184,10 @@ void ResidentListPanel::PlayHide() {
 }
 
 void ResidentListPanel::Invoke(int32_t msgID, const sys::Args&) {
-  if (msgID == InvokeHidePanel) {
+  const auto msg = static_cast<ResidentListPanelMsg>(msgID);
+  if (msg == ResidentListPanelMsg::InvokeHidePanel) {
     PlayHide();
-  } else if (msgID == InvokeSetResident) {
+  } else if (msg == ResidentListPanelMsg::InvokeSetResident) {
     for (auto& view : _roomViews)
       if (ResidentListRoomView* v = view.Get()) v->RefreshAll(true);
     RefreshAutoBtn();
@@ -227,8 +231,8 @@ ResidentListUIExecutor::~ResidentListUIExecutor() = default;
 const sys::TypeInfo& ResidentListUIExecutor::PanelType() const { return sys::TypeOf<ResidentListPanel>(); }
 
 bool ResidentListUIExecutor::Escape() {
-  if (PopupCamera::TutorialRuns(ThisScope())) return true;
-  Invoke(ResidentListPanel::InvokeHidePanel, {});
+  if (TutorialManager::Runs(ThisScope())) return true;
+  Send(this, ResidentListPanelMsg::InvokeHidePanel);
   return true;
 }
 

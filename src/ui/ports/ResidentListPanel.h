@@ -27,8 +27,6 @@ class TutorialHandCtrl;
 class ResidentListPanel : public Vosk::UIPanel {
   SYS_TYPE(ResidentListPanel, "Marovia.ResidentListPanel", Vosk::UIPanel)
  public:
-  static constexpr int32_t InvokeHidePanel = 0;
-  static constexpr int32_t InvokeSetResident = 1;
   // Room-type views rise one after another this far apart, from this point of the show.
   static constexpr float ViewStep = 0.05f;
   static constexpr float ViewsStart = 0.2f;

@@ -13,6 +13,7 @@
 #include "facilities/core/BuildingManager.h"
 #include "framework/scope/ILifeScope.h"
 #include "framework/scope/ScopeService.h"
+#include "framework/scope/Send.h"
 #include "game/scope/MaroviaLifetimeScope.h"
 #include "game/state/MaroviaManager.h"
 #include "runtime/text/Formatter.h"
@@ -22,6 +23,7 @@
 #include "ui/hud/common/HudText.h"
 #include "ui/ports/ResidentExecutors.h"
 #include "ui/ports/ResidentListPanel.h"
+#include "ui/ports/ResidentListPanelMsg.h"
 #include "voyage/recruit/SolicitingManager.h"
 
 namespace Marovia {
@@ -163,7 +165,7 @@ void ResidentListRoomViewItem::OnLockBtnClick() {
   if (Info->BuildingData) {
     // Under construction: close the list, look at the room and offer the speed-up.
     const int32_t bId = Info->BId();
-    if (list) list->Invoke(ResidentListPanel::InvokeHidePanel, {});
+    Send(list, ResidentListPanelMsg::InvokeHidePanel);
     if (BuildingOptionView* view = MaroviaManager::I().GetBuildingOptionView(bId)) view->Focus(nullptr);
     if (auto* speedUp = Service<BuildSpeedUpUIExecutor>(scope))
       speedUp->Show(sys::MakeArgs(engine::Ref<Building>(BuildingManager::I().GetBuilding(bId, true))));
@@ -173,7 +175,7 @@ void ResidentListRoomViewItem::OnLockBtnClick() {
   BuildingManager::I().StartBuildJump(
       bId,
       [scope] {
-        if (auto* l = Service<ResidentListUIExecutor>(scope)) l->Invoke(ResidentListPanel::InvokeHidePanel, {});
+        Send(Service<ResidentListUIExecutor>(scope), ResidentListPanelMsg::InvokeHidePanel);
       },
       BuildingUpgradeEntrance::None);
 }

@@ -1,4 +1,8 @@
 #include "ui/ports/ResidentPanel.h"
+#include "framework/scope/Send.h"
+#include "ui/building/DiyUIMsg.h"
+#include "ui/ports/ResidentListPanelMsg.h"
+#include "ui/ports/ResidentPanelMsg.h"
 
 #include "common/scroll/ScrollView.h"
 #include "common/utils/Utils.h"
@@ -171,7 +175,7 @@ void ResidentPanel::UpdateView() {
   _noCandidates = candidates.empty();
   SetActive(NoEarningsTip, _noCandidates);
   if (ScrollView* list = _scrollView.Get()) list->SetEnabled(!_noCandidates);
-  _clamped = PopupCamera::TutorialRuns(ThisScope);
+  _clamped = TutorialManager::Runs(ThisScope);
   if (ScrollView* list = _scrollView.Get()) list->SetMovementType(_clamped ? MovementType::Clamped : MovementType::Elastic);
   if (ABTestManager::ABType_Checkin() == ABType_Checkin::B) {
     SetText(desrcText, HudText::Format("Passenger_des_tips2", sys::MakeArgs(std::string("<sprite=8>"), 3)));
@@ -386,7 +390,8 @@ void ResidentPanel::HidePanel() {
 }
 
 void ResidentPanel::Invoke(int32_t msgID, const sys::Args&) {
-  if (msgID == InvokeHidePanel) HidePanel();
+  const auto msg = static_cast<ResidentPanelMsg>(msgID);
+  if (msg == ResidentPanelMsg::InvokeHidePanel) HidePanel();
 }
 
 void ResidentPanel::OnHide() {
@@ -394,11 +399,11 @@ void ResidentPanel::OnHide() {
   PopupCamera::Pause(ThisScope, false, owner, false);
   MaroviaManager::I().Resume(owner);
   if (auto* diy = Service<DiyUIExecutor>(ThisScope))
-    diy->Invoke(DiyResidentPanelOnClose, sys::MakeArgs(false));
+    Send(diy, DiyUIMsg::ResidentPanelOnClose, false);
   engine::Input::SetMultiTouchEnabled(true);
   if (_showSeq) _showSeq->Kill();
   _showSeq.reset();
-  if (auto* list = Service<ResidentListUIExecutor>(ThisScope)) list->Invoke(ResidentListPanel::InvokeSetResident, {});
+  Send(Service<ResidentListUIExecutor>(ThisScope), ResidentListPanelMsg::InvokeSetResident);
   UIPanel::OnHide();
 }
 
@@ -412,8 +417,8 @@ ResidentUIExecutor::~ResidentUIExecutor() = default;
 const sys::TypeInfo& ResidentUIExecutor::PanelType() const { return sys::TypeOf<ResidentPanel>(); }
 
 bool ResidentUIExecutor::Escape() {
-  if (PopupCamera::TutorialRuns(ThisScope())) return true;
-  Invoke(ResidentPanel::InvokeHidePanel, {});
+  if (TutorialManager::Runs(ThisScope())) return true;
+  Send(this, ResidentPanelMsg::InvokeHidePanel);
   return true;
 }
 

@@ -35,9 +35,6 @@ class ResidentPanel : public Vosk::UIPanel {
  public:
   using InfoPtr = std::shared_ptr<SolicitingVisitorInfo>;
 
-  static constexpr int32_t InvokeHidePanel = 0;
-  // The building panel's message that a resident panel has closed.
-  static constexpr int32_t DiyResidentPanelOnClose = 22;
   static constexpr const char* HigherTextColor = "13A814";
   static constexpr const char* LowerTextColor = "C52323";
 

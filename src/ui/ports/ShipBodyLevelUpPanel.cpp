@@ -1,4 +1,5 @@
 #include "ui/ports/ShipBodyLevelUpPanel.h"
+#include "framework/scope/Send.h"
 #include "ui/ports/ShipBodyLevelUpPanelParts.h"
 
 #include <algorithm>
@@ -212,7 +213,7 @@ void ShipBodyLevelUpPanel::OnHide() {
   if (row && row->EndlessUnlock && tutorial) {
     TutorialManager::Rect giftBar;
     if (auto* hud = Service<MainUIExecutor>(ThisScope)) {
-      std::any answer = hud->InvokeReturn(static_cast<int32_t>(MainPanelQuery::GetGiftConRect), {});
+      std::any answer = SendReturn(hud, MainPanelQuery::GetGiftConRect);
       if (const auto* ref = std::any_cast<TransformRef>(&answer))
         giftBar = TutorialManager::Rect(dynamic_cast<engine::RectTransform*>(ref->Get()));
     }

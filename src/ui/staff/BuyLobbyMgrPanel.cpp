@@ -1,4 +1,6 @@
 #include "ui/hud/counters/DiamondBtn.h"
+#include "framework/scope/Send.h"
+#include "ui/staff/BuyLobbyMgrPanelMsg.h"
 #include "ui/staff/BuyLobbyMgrPanel.h"
 
 #include "common/ads/ADManager.h"
@@ -35,6 +37,7 @@
 #include "ui/staff/BuyLobbyMgrUIExecutor.h"
 #include "ui/staff/StaffUi.h"
 #include "voyage/lobby/LobbyManager.h"
+#include "tutorial/TutorialManager.h"
 
 namespace Marovia {
 
@@ -147,7 +150,7 @@ void BuyLobbyMgrPanel::Show(const sys::Args& args) {
     t->SetText(StaffUi::LocalisedFormat("Manage_button_time", sys::MakeArgs((config ? config->ManageSpan : 0) / 60)));
   }
   SetActive(freeBtn, !record->UseFree);
-  if (auto* hud = Service<MainUIExecutor>(ThisScope)) hud->Invoke(static_cast<int32_t>(MainPanelMsg::ShowAllMainUI), sys::MakeArgs(false));
+  Send(Service<MainUIExecutor>(ThisScope), MainPanelMsg::ShowAllMainUI, false);
 }
 
 void BuyLobbyMgrPanel::ResetADDate() {
@@ -230,7 +233,8 @@ void BuyLobbyMgrPanel::OnCloseBtnClick() {
 }
 
 void BuyLobbyMgrPanel::Invoke(int32_t msgID, const sys::Args&) {
-  if (msgID == InvokeHidePanel) OnCloseBtnClick();
+  const auto msg = static_cast<BuyLobbyMgrPanelMsg>(msgID);
+  if (msg == BuyLobbyMgrPanelMsg::InvokeHidePanel) OnCloseBtnClick();
 }
 
 void BuyLobbyMgrPanel::OnHide() {
@@ -243,9 +247,9 @@ void BuyLobbyMgrPanel::OnHide() {
     if (auto* camera = Service<SceneViewCtrl>(ThisScope)) camera->Pause(false, LockId(), false);
     MaroviaManager::I().Resume(LockId());
     if (MaroviaManager::I().CurDiyMode() != DIYMode::None) {
-      if (auto* diy = Service<DiyUIExecutor>(ThisScope)) diy->Invoke(static_cast<int32_t>(DiyUIMsg::HideRightObj), sys::MakeArgs(true));
+      Send(Service<DiyUIExecutor>(ThisScope), DiyUIMsg::HideRightObj, true);
     } else if (auto* hud = Service<MainUIExecutor>(ThisScope)) {
-      hud->Invoke(static_cast<int32_t>(MainPanelMsg::ShowAllMainUI), sys::MakeArgs(true));
+      Send(hud, MainPanelMsg::ShowAllMainUI, true);
     }
   }
   CommonPopUpPanel::OnHide();
@@ -259,7 +263,7 @@ BuyLobbyMgrUIExecutor::~BuyLobbyMgrUIExecutor() = default;
 const sys::TypeInfo& BuyLobbyMgrUIExecutor::PanelType() const { return sys::TypeOf<BuyLobbyMgrPanel>(); }
 
 bool BuyLobbyMgrUIExecutor::Escape() {
-  if (!StaffUi::TutorialRuns(ThisScope())) Invoke(BuyLobbyMgrPanel::InvokeHidePanel, {});
+  if (!TutorialManager::Runs(ThisScope())) Send(this, BuyLobbyMgrPanelMsg::InvokeHidePanel);
   return true;
 }
 

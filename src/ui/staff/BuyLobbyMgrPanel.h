@@ -25,7 +25,6 @@ struct LobbyMgrSaveData;
 class BuyLobbyMgrPanel : public CommonPopUpPanel {
   SYS_TYPE(BuyLobbyMgrPanel, "Marovia.BuyLobbyMgrPanel", CommonPopUpPanel)
  public:
-  static constexpr int32_t InvokeHidePanel = 0;
   static constexpr float DiamondBtnLongW = 450.0f;
 
   ~BuyLobbyMgrPanel() override;

@@ -14,6 +14,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "facilities/core/Building.h"
+#include "framework/scope/Send.h"
 #include "framework/ui/UIPanel.h"
 #include "game/scope/MaroviaLifetimeScope.h"
 #include "ui/UiShown.h"
@@ -116,7 +117,7 @@ void EmployeeAttributesView::Init(Building* facility, bool isReceive) {
     Utils::OnClick(managerItem.Get(), [self] {
       auto* v = self.Get();
       if (!v || !v->hasManager_ || !v->diy_) return;
-      v->diy_->Invoke(static_cast<int32_t>(DiyUIMsg::UpgradeEmployee), sys::MakeArgs(v->employeeInfo.EId));
+      Send(v->diy_, DiyUIMsg::UpgradeEmployee, v->employeeInfo.EId);
     });
     Utils::OnClick(tipBtn.Get(), [self] {
       auto* v = self.Get();

@@ -1,4 +1,6 @@
 #include "ui/staff/EmployeeAutomationPanel.h"
+#include "framework/scope/Send.h"
+#include "ui/staff/EmployeeAutomationPanelMsg.h"
 
 #include <algorithm>
 #include <memory>
@@ -204,7 +206,8 @@ void EmployeeAutomationPanel::ReceiveAnim() {
 }
 
 void EmployeeAutomationPanel::Invoke(int32_t msgID, const sys::Args&) {
-  if (msgID == InvokeHidePanel) Close();
+  const auto msg = static_cast<EmployeeAutomationPanelMsg>(msgID);
+  if (msg == EmployeeAutomationPanelMsg::InvokeHidePanel) Close();
 }
 
 void EmployeeAutomationPanel::Close() {
@@ -233,7 +236,7 @@ void EmployeeAutomationPanel::BuildingMergeTutorial(Vosk::ILifeScope* scope, Bui
     const BuildingMergeInfo* merge = save->GetBuildingMergeInfo(facility->bId);
     if (merge && merge->BuildingMergeState == mc::BuildingMergeState::Unlock) tutorial->StartBuildingMerge(facility);
   };
-  diy->Invoke(static_cast<int32_t>(DiyUIMsg::SetSailHideDiyPanel), sys::MakeArgs(then));
+  Send(diy, DiyUIMsg::SetSailHideDiyPanel, then);
 }
 
 void EmployeeAutomationPanel::ReceiveClick() {
@@ -246,7 +249,7 @@ void EmployeeAutomationPanel::ReceiveClick() {
   if (paid == StaffUi::AutomationPaid::None) return;
   Close();
   if (paid == StaffUi::AutomationPaid::MaxLevel) {
-    if (auto* diy = Service<DiyUIExecutor>(ThisScope)) diy->Invoke(static_cast<int32_t>(DiyUIMsg::RefreshAutomation), {});
+    Send(Service<DiyUIExecutor>(ThisScope), DiyUIMsg::RefreshAutomation);
   }
 }
 
@@ -267,7 +270,7 @@ EmployeeAutomationExecutor::~EmployeeAutomationExecutor() = default;
 const sys::TypeInfo& EmployeeAutomationExecutor::PanelType() const { return sys::TypeOf<EmployeeAutomationPanel>(); }
 
 bool EmployeeAutomationExecutor::Escape() {
-  if (!StaffUi::TutorialRuns(ThisScope())) Invoke(EmployeeAutomationPanel::InvokeHidePanel, {});
+  if (!TutorialManager::Runs(ThisScope())) Send(this, EmployeeAutomationPanelMsg::InvokeHidePanel);
   return true;
 }
 

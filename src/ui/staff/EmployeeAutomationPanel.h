@@ -28,7 +28,6 @@ class EmployeeItem;
 class EmployeeAutomationPanel : public Vosk::UIPanel {
   SYS_TYPE(EmployeeAutomationPanel, "Marovia.EmployeeAutomationPanel", Vosk::UIPanel)
  public:
-  static constexpr int32_t InvokeHidePanel = 1;
   static constexpr float progreeMax = 960.0f;
   // From this many cards on they go into the scrolling row.
   static constexpr size_t ScrollFrom = 4;

@@ -1,4 +1,6 @@
 #include "ui/staff/EmployeeBeingLazyPanel.h"
+#include "framework/scope/Send.h"
+#include "ui/staff/EmployeeBeingLazyPanelMsg.h"
 
 #include "common/utils/Utils.h"
 #include "data/assets/AssetsManager.h"
@@ -23,6 +25,7 @@
 #include "ui/hud/UICommon.h"
 #include "ui/staff/EmployeeBeingLazyUIExecutor.h"
 #include "ui/staff/StaffUi.h"
+#include "tutorial/TutorialManager.h"
 
 namespace Marovia {
 
@@ -97,7 +100,8 @@ void EmployeeBeingLazyPanel::Show(const sys::Args& args) {
 }
 
 void EmployeeBeingLazyPanel::Invoke(int32_t msgID, const sys::Args&) {
-  if (msgID == InvokeHidePanel) Close();
+  const auto msg = static_cast<EmployeeBeingLazyPanelMsg>(msgID);
+  if (msg == EmployeeBeingLazyPanelMsg::InvokeHidePanel) Close();
 }
 
 void EmployeeBeingLazyPanel::OnWakeUpClick() {
@@ -152,7 +156,7 @@ EmployeeBeingLazyUIExecutor::~EmployeeBeingLazyUIExecutor() = default;
 const sys::TypeInfo& EmployeeBeingLazyUIExecutor::PanelType() const { return sys::TypeOf<EmployeeBeingLazyPanel>(); }
 
 bool EmployeeBeingLazyUIExecutor::Escape() {
-  if (!StaffUi::TutorialRuns(ThisScope())) Invoke(EmployeeBeingLazyPanel::InvokeHidePanel, {});
+  if (!TutorialManager::Runs(ThisScope())) Send(this, EmployeeBeingLazyPanelMsg::InvokeHidePanel);
   return true;
 }
 

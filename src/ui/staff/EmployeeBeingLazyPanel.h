@@ -22,7 +22,6 @@ class Employee;
 class EmployeeBeingLazyPanel : public CommonPopUpPanel {
   SYS_TYPE(EmployeeBeingLazyPanel, "Marovia.EmployeeBeingLazyPanel", CommonPopUpPanel)
  public:
-  static constexpr int32_t InvokeHidePanel = -1;
 
   ~EmployeeBeingLazyPanel() override;
 

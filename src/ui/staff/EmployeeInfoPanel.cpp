@@ -1,4 +1,6 @@
 #include "ui/staff/EmployeeInfoPanel.h"
+#include "framework/scope/Send.h"
+#include "ui/staff/EmployeeInfoPanelMsg.h"
 #include "ui/staff/EmployeeInfoPanelParts.h"
 #include <algorithm>
 #include <cmath>
@@ -104,7 +106,7 @@ EmployeeInfoExecutor::~EmployeeInfoExecutor() = default;
 const sys::TypeInfo& EmployeeInfoExecutor::PanelType() const { return sys::TypeOf<EmployeeInfoPanel>(); }
 
 bool EmployeeInfoExecutor::Escape() {
-  if (!StaffUi::TutorialRuns(ThisScope())) Invoke(EmployeeInfoPanel::InvokeHidePanel, {});
+  if (!TutorialManager::Runs(ThisScope())) Send(this, EmployeeInfoPanelMsg::InvokeHidePanel);
   return true;
 }
 

@@ -44,14 +44,6 @@ struct EmployeeSaveData;
 class EmployeeInfoPanel : public Vosk::UIPanel {
   SYS_TYPE(EmployeeInfoPanel, "Marovia.EmployeeInfoPanel", Vosk::UIPanel)
  public:
-  // Messages.
-  static constexpr int32_t CoinConAnima = 0;
-  static constexpr int32_t GetCoinIcon = 1;
-  static constexpr int32_t GetEmpIcon = 2;
-  static constexpr int32_t GetDiamondIcon = 3;
-  static constexpr int32_t InvokeHidePanel = 4;
-  static constexpr int32_t AutoEmployeeOpen = 5;
-
   // The levels at which the three appearances are reached, and the upgrade rows naming them.
   static constexpr int32_t StageCount = 3;
   static constexpr int32_t lockShipIndex[StageCount] = {1, 5, 10};

@@ -1,4 +1,5 @@
 #include "ui/staff/EmployeeInfoPanel.h"
+#include "framework/scope/Send.h"
 #include "ui/staff/EmployeeInfoPanelParts.h"
 
 #include <algorithm>
@@ -181,7 +182,7 @@ void EmployeeInfoPanel::HidePanel() {
   if (closing_) return;
   closing_ = true;
   if (auto* diy = Service<DiyUIExecutor>(ThisScope)) {
-    diy->Invoke(static_cast<int32_t>(DiyUIMsg::HideRightObj), sys::MakeArgs(true));
+    Send(diy, DiyUIMsg::HideRightObj, true);
   }
   ShowAnim(false);
 }

@@ -1,4 +1,5 @@
 #include "ui/staff/EmployeeInfoPanel.h"
+#include "framework/scope/Send.h"
 #include "ui/staff/EmployeeInfoPanelParts.h"
 
 #include <algorithm>
@@ -104,7 +105,7 @@ void EmployeeInfoPanel::LockOnClick() {
       if (auto* p = self.Get()) p->HidePanel();
     });
   }
-  if (auto* diy = Service<DiyUIExecutor>(ThisScope)) diy->Invoke(static_cast<int32_t>(DiyUIMsg::RefreshAutomation), {});
+  Send(Service<DiyUIExecutor>(ThisScope), DiyUIMsg::RefreshAutomation);
 }
 
 void EmployeeInfoPanel::ShowShortage(const std::vector<EmployeeUpgradeConsumption>& consumptions, PayType lacking) {

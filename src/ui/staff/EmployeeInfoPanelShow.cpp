@@ -1,4 +1,5 @@
 #include "ui/staff/EmployeeInfoPanel.h"
+#include "ui/staff/EmployeeInfoPanelMsg.h"
 #include "ui/staff/EmployeeInfoPanelParts.h"
 #include <algorithm>
 #include <cmath>
@@ -92,14 +93,14 @@ const EmployeeUpgradeInfo* EmployeeInfoPanel::Row(int32_t index) const {
 }
 
 void EmployeeInfoPanel::Invoke(int32_t msgID, const sys::Args& args) {
-  switch (msgID) {
-    case CoinConAnima:
+  switch (static_cast<EmployeeInfoPanelMsg>(msgID)) {
+    case EmployeeInfoPanelMsg::CoinConAnima:
       UpdateResCostView();
       break;
-    case InvokeHidePanel:
+    case EmployeeInfoPanelMsg::InvokeHidePanel:
       HidePanel();
       break;
-    case AutoEmployeeOpen:
+    case EmployeeInfoPanelMsg::AutoEmployeeOpen:
       autoOpen = sys::ArgAt<bool>(args, 0);
       break;
     default:
@@ -108,12 +109,12 @@ void EmployeeInfoPanel::Invoke(int32_t msgID, const sys::Args& args) {
 }
 
 std::any EmployeeInfoPanel::InvokeReturn(int32_t msgID, const sys::Args&) {
-  switch (msgID) {
-    case GetEmpIcon:
+  switch (static_cast<EmployeeInfoPanelQuery>(msgID)) {
+    case EmployeeInfoPanelQuery::GetEmpIcon:
       return engine::Ref<engine::Transform>(empIcon.Get());
-    case GetCoinIcon:
+    case EmployeeInfoPanelQuery::GetCoinIcon:
       return engine::Ref<engine::Transform>(moneyBtn ? moneyBtn->GetGasIconTween() : nullptr);
-    case GetDiamondIcon:
+    case EmployeeInfoPanelQuery::GetDiamondIcon:
       return engine::Ref<engine::Transform>(diamondBtn ? diamondBtn->GetGasIconTween() : nullptr);
     default:
       return {};

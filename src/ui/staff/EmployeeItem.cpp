@@ -10,14 +10,17 @@
 #include "engine/ui/Text.h"
 #include "facilities/core/Building.h"
 #include "common/utils/Utils.h"
+#include "framework/scope/Send.h"
 #include "game/scope/MaroviaLifetimeScope.h"
 #include "ui/UiShown.h"
 #include "ui/building/DiyUIExecutor.h"
 #include "ui/building/DiyUIMsg.h"
 #include "ui/staff/EmployeeAutomationPanel.h"
 #include "ui/staff/EmployeeAutomationExecutor.h"
+#include "ui/staff/EmployeeAutomationPanelMsg.h"
 #include "ui/staff/EmployeeInfoExecutor.h"
 #include "ui/staff/EmployeeInfoPanel.h"
+#include "ui/staff/EmployeeInfoPanelMsg.h"
 #include "ui/staff/StaffUi.h"
 
 namespace Marovia {
@@ -112,19 +115,19 @@ void EmployeeItem::PlayLoop(const std::string& anim) {
 
 void EmployeeItem::PlayAnimation() {
   if (auto* staff = Service<EmployeeInfoExecutor>(thisScope_)) {
-    staff->Invoke(EmployeeInfoPanel::AutoEmployeeOpen, sys::MakeArgs(false));
+    Send(staff, EmployeeInfoPanelMsg::AutoEmployeeOpen, false);
   }
   if (engine::Button* b = employeeBtn.Get()) b->SetInteractable(false);
   PlayLoop("front_handsup");
 }
 
 void EmployeeItem::OnEmployeeBtnClick() {
-  if (auto* popup = Service<EmployeeAutomationExecutor>(thisScope_)) popup->Invoke(EmployeeAutomationPanel::InvokeHidePanel, {});
+  Send(Service<EmployeeAutomationExecutor>(thisScope_), EmployeeAutomationPanelMsg::InvokeHidePanel);
   if (auto* diy = Service<DiyUIExecutor>(thisScope_)) {
-    diy->Invoke(static_cast<int32_t>(DiyUIMsg::UpgradeEmployee), sys::MakeArgs(info_.EId));
+    Send(diy, DiyUIMsg::UpgradeEmployee, info_.EId);
   }
   if (auto* staff = Service<EmployeeInfoExecutor>(thisScope_)) {
-    staff->Invoke(EmployeeInfoPanel::AutoEmployeeOpen, sys::MakeArgs(true));
+    Send(staff, EmployeeInfoPanelMsg::AutoEmployeeOpen, true);
   }
 }
 

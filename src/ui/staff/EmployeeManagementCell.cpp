@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "facilities/core/Building.h"
 #include "facilities/core/BuildingManager.h"
+#include "framework/scope/Send.h"
 #include "game/scope/MaroviaLifetimeScope.h"
 #include "game/state/MaroviaManager.h"
 #include "tutorial/TutorialManager.h"
@@ -19,6 +20,7 @@
 #include "ui/building/BuildingUiExecutors.h"
 #include "ui/staff/EmployeeManagementItem.h"
 #include "ui/staff/EmployeeManagementPanel.h"
+#include "ui/staff/EmployeeManagementPanelMsg.h"
 #include "ui/staff/StaffUi.h"
 
 namespace Marovia {
@@ -55,9 +57,8 @@ void EmployeeManagementCell::Init(std::shared_ptr<EmployeeManagementBuildingDeta
   if (d.IsBuildingUnlock && panel) {
     for (size_t k = 0; k < d.EDetails.size(); ++k) {
       const auto& e = d.EDetails[k];
-      std::any answer = panel->InvokeReturn(e->IsManager ? EmployeeManagementPanel::PopManagerItemCMD
-                                                         : EmployeeManagementPanel::PopEmployeeItemCMD,
-                                            {});
+      std::any answer = SendReturn(panel, e->IsManager ? EmployeeManagementPanelQuery::PopManagerItemCMD
+                                                       : EmployeeManagementPanelQuery::PopEmployeeItemCMD);
       auto* ref = std::any_cast<engine::Ref<EmployeeManagementItem>>(&answer);
       EmployeeManagementItem* item = ref ? ref->Get() : nullptr;
       if (!item) continue;
@@ -105,12 +106,12 @@ void EmployeeManagementCell::OnUnlockBtnClick() {
     BuildingManager::I().StartBuildJump(
         detail_->BId,
         [panel] {
-          if (auto* p = panel.Get()) p->Invoke(EmployeeManagementPanel::InvokeHidePanel, {});
+          Send(panel.Get(), EmployeeManagementPanelMsg::InvokeHidePanel);
         },
         BuildingUpgradeEntrance::None);
     return;
   }
-  if (auto* p = panel.Get()) p->Invoke(EmployeeManagementPanel::InvokeHidePanel, {});
+  Send(panel.Get(), EmployeeManagementPanelMsg::InvokeHidePanel);
   if (auto* view = MaroviaManager::I().GetBuildingOptionView(detail_->BId)) view->Focus(nullptr);
   if (auto* speedUp = Service<BuildSpeedUpUIExecutor>(scope)) speedUp->Show(sys::MakeArgs(engine::Ref<Building>(facility)));
 }

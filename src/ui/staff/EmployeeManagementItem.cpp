@@ -12,6 +12,7 @@
 #include "facilities/core/Building.h"
 #include "facilities/core/BuildingManager.h"
 #include "facilities/kinds/ServiceCenterBase.h"
+#include "framework/scope/Send.h"
 #include "game/scope/MaroviaLifetimeScope.h"
 #include "game/state/MaroviaManager.h"
 #include "tutorial/TutorialManager.h"
@@ -24,6 +25,7 @@
 #include "ui/staff/BuyLobbyMgrUIExecutor.h"
 #include "ui/staff/EmployeeAttributesView.h"
 #include "ui/staff/EmployeeManagementPanel.h"
+#include "ui/staff/EmployeeManagementPanelMsg.h"
 #include "ui/staff/EmployeeManagementUIExecutor.h"
 #include "ui/staff/LobbyMgrUpgradeUIExecutor.h"
 #include "ui/staff/StaffUi.h"
@@ -112,7 +114,7 @@ void EmployeeManagementItem::Init(std::shared_ptr<EmployeeManagementBuildingDeta
 void EmployeeManagementItem::OnEmployeeBtnClick() {
   if (!building_ || !employee_) return;
   Vosk::ILifeScope* scope = thisScope_;
-  if (auto* overview = Service<EmployeeManagementUIExecutor>(scope)) overview->Invoke(EmployeeManagementPanel::InvokeHidePanel, {});
+  Send(Service<EmployeeManagementUIExecutor>(scope), EmployeeManagementPanelMsg::InvokeHidePanel);
   const BuildingConfig* config = BuildingManager::I().GetBuildingInfo(building_->BId);
   Building* facility = building_->Building.Get();
   if (config && config->Tag == BuildingTag::ServiceCounter) {
@@ -131,9 +133,9 @@ void EmployeeManagementItem::OnEmployeeBtnClick() {
   auto* diy = Service<DiyUIExecutor>(scope);
   if (diy) {
     diy->Show({});
-    diy->Invoke(static_cast<int32_t>(DiyUIMsg::EnterUpgrade), sys::MakeArgs(building_->BId));
-    diy->Invoke(static_cast<int32_t>(DiyUIMsg::UnlockEmployee), sys::MakeArgs(employee_->EId));
-    diy->Invoke(static_cast<int32_t>(DiyUIMsg::ShowBuildingAttributesView), sys::MakeArgs(BuildingAttributes::EmployeeAttributes));
+    Send(diy, DiyUIMsg::EnterUpgrade, building_->BId);
+    Send(diy, DiyUIMsg::UnlockEmployee, employee_->EId);
+    Send(diy, DiyUIMsg::ShowBuildingAttributesView, BuildingAttributes::EmployeeAttributes);
   }
   if (auto* tutorial = Service<TutorialManager>(scope)) tutorial->RecruitEmployeeStep5();
 }

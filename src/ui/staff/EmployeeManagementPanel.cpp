@@ -1,4 +1,5 @@
 #include "ui/staff/EmployeeManagementPanel.h"
+#include "ui/staff/EmployeeManagementPanelMsg.h"
 
 #include <string>
 
@@ -28,6 +29,7 @@
 #include "ui/staff/EmployeeManagementItem.h"
 #include "ui/staff/EmployeeManagementUIExecutor.h"
 #include "ui/staff/StaffUi.h"
+#include "tutorial/TutorialManager.h"
 
 namespace Marovia {
 
@@ -255,12 +257,14 @@ void EmployeeManagementPanel::ShowFloorCells(int32_t floorId) {
 }
 
 void EmployeeManagementPanel::Invoke(int32_t msgID, const sys::Args&) {
-  if (msgID == InvokeHidePanel) HideAnim();
+  const auto msg = static_cast<EmployeeManagementPanelMsg>(msgID);
+  if (msg == EmployeeManagementPanelMsg::InvokeHidePanel) HideAnim();
 }
 
 std::any EmployeeManagementPanel::InvokeReturn(int32_t msgID, const sys::Args& args) {
-  if (msgID == PopManagerItemCMD || msgID == PopEmployeeItemCMD) {
-    const bool manager = msgID == PopManagerItemCMD;
+  const auto msg = static_cast<EmployeeManagementPanelQuery>(msgID);
+  if (msg == EmployeeManagementPanelQuery::PopManagerItemCMD || msg == EmployeeManagementPanelQuery::PopEmployeeItemCMD) {
+    const bool manager = msg == EmployeeManagementPanelQuery::PopManagerItemCMD;
     EmployeeManagementItem* item = manager ? Pop(managerPool_, managerItemObj.Get(), tmpCon.Get())
                                            : Pop(employeePool_, employeeItemObj.Get(), tmpCon.Get());
     if (item) (manager ? managerItems : employeeItems).push_back(item);
@@ -327,7 +331,7 @@ EmployeeManagementUIExecutor::~EmployeeManagementUIExecutor() = default;
 const sys::TypeInfo& EmployeeManagementUIExecutor::PanelType() const { return sys::TypeOf<EmployeeManagementPanel>(); }
 
 bool EmployeeManagementUIExecutor::Escape() {
-  if (!StaffUi::TutorialRuns(ThisScope())) Hide(true, true);
+  if (!TutorialManager::Runs(ThisScope())) Hide(true, true);
   return true;
 }
 

@@ -29,9 +29,6 @@ class EmployeeManagementPanel : public Vosk::UIPanel {
   SYS_TYPE(EmployeeManagementPanel, "Marovia.EmployeeManagementPanel", Vosk::UIPanel)
  public:
   static constexpr const char* LockId = "EmployeeManagementPanel";
-  static constexpr int32_t InvokeHidePanel = -1;
-  static constexpr int32_t PopManagerItemCMD = 1;
-  static constexpr int32_t PopEmployeeItemCMD = 2;
   static constexpr int32_t PlayAnimCellCount = 4;
 
   ~EmployeeManagementPanel() override;

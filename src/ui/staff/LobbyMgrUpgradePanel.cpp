@@ -1,4 +1,6 @@
 #include "ui/staff/LobbyMgrUpgradePanel.h"
+#include "framework/scope/Send.h"
+#include "ui/staff/LobbyMgrUpgradePanelMsg.h"
 
 #include <cmath>
 
@@ -31,6 +33,7 @@
 #include "ui/staff/LobbyMgrUpgradeUIExecutor.h"
 #include "ui/staff/StaffUi.h"
 #include "voyage/lobby/LobbyManager.h"
+#include "tutorial/TutorialManager.h"
 
 namespace Marovia {
 
@@ -106,7 +109,7 @@ void LobbyMgrUpgradePanel::Show(const sys::Args& args) {
   isTrial = record->State == LobbyMgrState::AD || record->State == LobbyMgrState::WaitReceive;
   SetResText();
   ShowAnim(true, nullptr, true);
-  if (auto* hud = Service<MainUIExecutor>(ThisScope)) hud->Invoke(static_cast<int32_t>(MainPanelMsg::ShowAllMainUI), sys::MakeArgs(false));
+  Send(Service<MainUIExecutor>(ThisScope), MainPanelMsg::ShowAllMainUI, false);
   RefreshUI();
 }
 
@@ -231,7 +234,8 @@ void LobbyMgrUpgradePanel::Close() {
 }
 
 void LobbyMgrUpgradePanel::Invoke(int32_t msgID, const sys::Args&) {
-  if (msgID == InvokeHidePanel) Close();
+  const auto msg = static_cast<LobbyMgrUpgradePanelMsg>(msgID);
+  if (msg == LobbyMgrUpgradePanelMsg::InvokeHidePanel) Close();
 }
 
 void LobbyMgrUpgradePanel::OnHide() {
@@ -248,9 +252,9 @@ void LobbyMgrUpgradePanel::OnHide() {
     if (auto* camera = Service<SceneViewCtrl>(ThisScope)) camera->Pause(false, LockId(), false);
     MaroviaManager::I().Resume(LockId());
     if (MaroviaManager::I().CurDiyMode() != DIYMode::None) {
-      if (auto* diy = Service<DiyUIExecutor>(ThisScope)) diy->Invoke(static_cast<int32_t>(DiyUIMsg::HideRightObj), sys::MakeArgs(true));
+      Send(Service<DiyUIExecutor>(ThisScope), DiyUIMsg::HideRightObj, true);
     } else if (auto* hud = Service<MainUIExecutor>(ThisScope)) {
-      hud->Invoke(static_cast<int32_t>(MainPanelMsg::ShowAllMainUI), sys::MakeArgs(true));
+      Send(hud, MainPanelMsg::ShowAllMainUI, true);
     }
   }
   CommonPopUpPanel::OnHide();
@@ -264,7 +268,7 @@ LobbyMgrUpgradeUIExecutor::~LobbyMgrUpgradeUIExecutor() = default;
 const sys::TypeInfo& LobbyMgrUpgradeUIExecutor::PanelType() const { return sys::TypeOf<LobbyMgrUpgradePanel>(); }
 
 bool LobbyMgrUpgradeUIExecutor::Escape() {
-  if (!StaffUi::TutorialRuns(ThisScope())) Invoke(LobbyMgrUpgradePanel::InvokeHidePanel, {});
+  if (!TutorialManager::Runs(ThisScope())) Send(this, LobbyMgrUpgradePanelMsg::InvokeHidePanel);
   return true;
 }
 

@@ -23,7 +23,6 @@ struct LobbyMgrSaveData;
 class LobbyMgrUpgradePanel : public CommonPopUpPanel {
   SYS_TYPE(LobbyMgrUpgradePanel, "Marovia.LobbyMgrUpgradePanel", CommonPopUpPanel)
  public:
-  static constexpr int32_t InvokeHidePanel = 0;
   static constexpr float TrailDetailConW = 573.0f;
   static constexpr float UpgradeDetailConW = 604.0f;
   static constexpr const char* WarningColor = "FF6262";

@@ -40,11 +40,6 @@ std::string LocalisedFormat(const std::string& key, const sys::Args& args) {
 
 bool IsActive(const engine::Component* c) { return c && c->gameObject()->activeSelf(); }
 
-bool TutorialRuns(Vosk::ILifeScope* scope) {
-  auto* tutorial = Service<TutorialManager>(scope);
-  return tutorial && tutorial->CurMode != MaroviaCommon::TutMode::None;
-}
-
 std::string IdleAnimName(EmployeeType type) {
   switch (type) {
     case EmployeeType::Salesman:

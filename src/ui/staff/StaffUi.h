@@ -37,9 +37,6 @@ std::string LocalisedFormat(const std::string& key, const sys::Args& args);
 // ui/UiShown.h.
 bool IsActive(const engine::Component* c);
 
-// True while a tutorial runs (its mode is not None).
-bool TutorialRuns(Vosk::ILifeScope* scope);
-
 // The idle loop of a staff kind on the cards and previews.
 std::string IdleAnimName(EmployeeType type);
 

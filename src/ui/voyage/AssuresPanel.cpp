@@ -1,4 +1,6 @@
 #include "ui/voyage/AssuresPanel.h"
+#include "framework/scope/Send.h"
+#include "ui/voyage/AssuresPanelMsg.h"
 #include "ui/voyage/AssuresPanelParts.h"
 
 #include <algorithm>
@@ -72,7 +74,8 @@ bool AssuresPanel::RecruitTutorialDone() const {
 }
 
 void AssuresPanel::Invoke(int32_t msgID, const sys::Args& /*args*/) {
-  if (msgID != InvokeHidePanel || isTutorial) return;
+  const auto msg = static_cast<AssuresPanelMsg>(msgID);
+  if (msg != AssuresPanelMsg::InvokeHidePanel || isTutorial) return;
   if (AssuresDesItem* des = _assuresDesItem.Get(); des && des->gameObject()->activeSelf()) {
     des->gameObject()->SetActive(false);
     return;
@@ -83,7 +86,7 @@ void AssuresPanel::Invoke(int32_t msgID, const sys::Args& /*args*/) {
 }
 
 void AssuresPanel::HidePanel() {
-  if (auto* hud = Service<MainUIExecutor>()) hud->Invoke(static_cast<int32_t>(MainPanelMsg::SailingBtnHandTip), sys::MakeArgs(true));
+  Send(Service<MainUIExecutor>(), MainPanelMsg::SailingBtnHandTip, true);
   SetActive(AssuresPanelMask.Get(), true);
   engine::Ref<AssuresPanel> self(this);
   ShowAnim(false, [self] {
@@ -193,7 +196,7 @@ AssuresUIExecutor::~AssuresUIExecutor() = default;
 const sys::TypeInfo& AssuresUIExecutor::PanelType() const { return sys::TypeOf<AssuresPanel>(); }
 
 bool AssuresUIExecutor::Escape() {
-  if (!PopupCamera::TutorialRuns(ThisScope())) Invoke(AssuresPanel::InvokeHidePanel, {});
+  if (!TutorialManager::Runs(ThisScope())) Send(this, AssuresPanelMsg::InvokeHidePanel);
   return true;
 }
 

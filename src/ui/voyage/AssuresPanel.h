@@ -39,7 +39,6 @@ class FuelOilBtn;
 class AssuresPanel : public Vosk::UIPanel {
   SYS_TYPE(AssuresPanel, "Marovia.AssuresPanel", Vosk::UIPanel)
  public:
-  static constexpr int32_t InvokeHidePanel = 0;
   static constexpr int32_t DiamondAssures = 10;
   static constexpr float BgAlpha = 0.7f;
   static constexpr float GasRise = 200.0f;

@@ -1,4 +1,6 @@
 #include "ui/voyage/AssuresPanel.h"
+#include "framework/scope/Send.h"
+#include "store/shop/AllNotEnoughPanelMsg.h"
 #include "ui/voyage/AssuresPanelParts.h"
 
 #include <algorithm>
@@ -199,15 +201,15 @@ void AssuresPanel::ConfirmBtnOnClick() {
   save->SailingSaveData->OilCost = oilNum;
   const int32_t held = save->GetOil();
   if (held < oilNum) {
-    if (auto* hud = Service<MainUIExecutor>()) hud->Invoke(static_cast<int32_t>(MainPanelMsg::ShowAllMainUI), sys::MakeArgs(false));
+    Send(Service<MainUIExecutor>(), MainPanelMsg::ShowAllMainUI, false);
     if (auto* shortage = Service<AllNotEnoughUIExecutor>()) {
       shortage->Show(sys::MakeArgs(mc::GoodsType::Oil, oilNum - held));
       Vosk::ILifeScope* scope = ThisScope;
       sys::Action<> restore = [scope] {
         if (auto* hud = scope ? scope->Get<MainUIExecutor>(false) : nullptr)
-          hud->Invoke(static_cast<int32_t>(MainPanelMsg::ShowAllMainUI), sys::MakeArgs(true));
+          Send(hud, MainPanelMsg::ShowAllMainUI, true);
       };
-      shortage->Invoke(3, sys::MakeArgs(restore));
+      Send(shortage, AllNotEnoughPanelMsg::TweenAction, restore);
     }
     return;
   }
@@ -232,7 +234,7 @@ void AssuresPanel::ConfirmBtnOnClick() {
     AssuresPanel* p = self.Get();
     if (!p) return;
     PopupCamera::Pause(p->ThisScope, false, p->gameObject()->name(), false);
-    if (auto* hud = p->Service<MainUIExecutor>()) hud->Invoke(static_cast<int32_t>(MainPanelMsg::BeginSail), {});
+    Send(p->Service<MainUIExecutor>(), MainPanelMsg::BeginSail);
     const int32_t cost = p->oilNum;
     if (auto* track = p->Service<TrackManager>()) track->ResUse(mc::PropertyType::Oil, mc::UsePropertyType::start, cost, 0, 0);
     if (auto* s = p->Service<MaroviaSaveModel>()) {

@@ -49,7 +49,7 @@ void AssuresPanel::Show(const sys::Args& args) {
   MaroviaManager::I().Pause(owner);
   SetActive(ADIcon.Get(), RecruitTutorialDone());
   auto* tutorial = Service<TutorialManager>();
-  isTutorial = tutorial && tutorial->CurMode != mc::TutMode::None;
+  isTutorial = TutorialManager::Runs(tutorial);
   engine::Ref<AssuresPanel> self(this);
   ShowAnim(true, [self] {
     AssuresPanel* p = self.Get();

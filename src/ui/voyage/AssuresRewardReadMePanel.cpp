@@ -23,6 +23,7 @@
 #include "ui/voyage/AssuresRewardReadMeItem.h"
 #include "ui/voyage/AssuresRewardReadMeUIExecutor.h"
 #include "ui/voyage/AssuresRewardRoleView.h"
+#include "tutorial/TutorialManager.h"
 
 namespace Marovia {
 
@@ -171,7 +172,7 @@ AssuresRewardReadMeUIExecutor::~AssuresRewardReadMeUIExecutor() = default;
 const sys::TypeInfo& AssuresRewardReadMeUIExecutor::PanelType() const { return sys::TypeOf<AssuresRewardReadMePanel>(); }
 
 bool AssuresRewardReadMeUIExecutor::Escape() {
-  if (!PopupCamera::TutorialRuns(ThisScope()) && mUISystem) mUISystem->HidePanel(this, true, true);
+  if (!TutorialManager::Runs(ThisScope()) && mUISystem) mUISystem->HidePanel(this, true, true);
   return true;
 }
 

@@ -1,4 +1,6 @@
 #include "ui/voyage/PortPanel.h"
+#include "framework/scope/Send.h"
+#include "ui/voyage/PortPanelMsg.h"
 #include "ui/voyage/PortPanelParts.h"
 
 #include <algorithm>
@@ -76,14 +78,14 @@ void PortPanel::HideStripMarks() {
 }
 
 void PortPanel::Invoke(int32_t msgID, const sys::Args& /*args*/) {
-  switch (msgID) {
-    case UpdateConListItem: RedrawCards(); break;
-    case UpdateConItemImage:
+  switch (static_cast<PortPanelMsg>(msgID)) {
+    case PortPanelMsg::UpdateConListItem: RedrawCards(); break;
+    case PortPanelMsg::UpdateConItemImage:
       for (auto& icon : conPortItems)
         if (ConPortItem* c = icon.Get()) c->UpdateItem();
       break;
-    case HidePanleConst: HidePanel(); break;
-    case JigsawPuzzleSendPort:
+    case PortPanelMsg::HidePanleConst: HidePanel(); break;
+    case PortPanelMsg::JigsawPuzzleSendPort:
       for (size_t i = 0; i < portItems.size(); ++i) {
         PortItem* card = portItems[i].Get();
         if (!card || !card->IsLockJigsawPuzzle()) continue;
@@ -191,7 +193,7 @@ PortExecutor::~PortExecutor() = default;
 const sys::TypeInfo& PortExecutor::PanelType() const { return sys::TypeOf<PortPanel>(); }
 
 bool PortExecutor::Escape() {
-  if (!PopupCamera::TutorialRuns(ThisScope())) Invoke(PortPanel::HidePanleConst, {});
+  if (!TutorialManager::Runs(ThisScope())) Send(this, PortPanelMsg::HidePanleConst);
   return true;
 }
 

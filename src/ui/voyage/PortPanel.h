@@ -35,10 +35,6 @@ struct PortData;
 class PortPanel : public Vosk::UIPanel {
   SYS_TYPE(PortPanel, "Marovia.PortPanel", Vosk::UIPanel)
  public:
-  static constexpr int32_t UpdateConListItem = 0;
-  static constexpr int32_t UpdateConItemImage = 1;
-  static constexpr int32_t HidePanleConst = 2;
-  static constexpr int32_t JigsawPuzzleSendPort = 3;
   static constexpr float NativeAdLift = 62.0f;
   static constexpr int32_t NativeAdWidth = 1160;
   static constexpr int32_t NativeAdHeight = 154;

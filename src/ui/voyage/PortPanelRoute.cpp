@@ -1,4 +1,6 @@
 #include "ui/voyage/PortPanel.h"
+#include "framework/scope/Send.h"
+#include "store/shop/AllNotEnoughPanelMsg.h"
 #include "ui/voyage/PortPanelParts.h"
 
 #include <algorithm>
@@ -61,15 +63,15 @@ void PortPanel::CheckSetEndPort(PortType port) {
     return;
   }
   if (fuel < cost) {
-    if (auto* hud = Service<MainUIExecutor>()) hud->Invoke(static_cast<int32_t>(MainPanelMsg::ShowAllMainUI), sys::MakeArgs(false));
+    Send(Service<MainUIExecutor>(), MainPanelMsg::ShowAllMainUI, false);
     if (auto* shortage = Service<AllNotEnoughUIExecutor>()) {
       shortage->Show(sys::MakeArgs(mc::GoodsType::Oil, cost - fuel));
       Vosk::ILifeScope* scope = ThisScope;
       sys::Action<> restore = [scope] {
         if (auto* hud = scope ? scope->Get<MainUIExecutor>(false) : nullptr)
-          hud->Invoke(static_cast<int32_t>(MainPanelMsg::ShowAllMainUI), sys::MakeArgs(true));
+          Send(hud, MainPanelMsg::ShowAllMainUI, true);
       };
-      shortage->Invoke(3, sys::MakeArgs(restore));
+      Send(shortage, AllNotEnoughPanelMsg::TweenAction, restore);
     }
     return;
   }

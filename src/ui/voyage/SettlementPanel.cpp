@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "framework/scope/ScopeService.h"
+#include "framework/scope/Send.h"
 #include "ui/hud/rewards/GetRewardUIExecutor.h"
 #include "activities/carousel/ActivityCarouselManager.h"
 #include "activities/panels/JigsawPuzzleRewardExecutor.h"
@@ -199,7 +200,7 @@ void SettlementPanel::OnConfirmBtnClick() {
   auto* assets = Service<AssetsManager>(scope);
   auto* save = Service<MaroviaSaveModel>(scope);
   auto* tutorial = Service<TutorialManager>(scope);
-  const bool tutorialRuns = tutorial && tutorial->CurMode != mc::TutMode::None;
+  const bool tutorialRuns = TutorialManager::Runs(tutorial);
   const int32_t grade = assets && save ? assets->GetMaroviaLvGradeReward(save->GetLv()) : 0;
   const int32_t diamonds = save ? save->GetDiamond() : 0;
   if (CanDouble(total, grade, diamonds)) {
@@ -215,7 +216,7 @@ void SettlementPanel::OnConfirmBtnClick() {
     auto* coinAnim = Service<CoinAnimUIExecutor>(scope);
     auto fly = [&](MainPanelQuery target, mc::GoodsType goods) {
       if (!main || !coinAnim) return;
-      std::any icon = main->InvokeReturn(static_cast<int32_t>(target), std::any(), {});
+      std::any icon = SendReturn(main, target);
       coinAnim->Show({std::any(from), icon, sys::Box(goods)});
     };
     fly(MainPanelQuery::GetCoinIcon, mc::GoodsType::coin);

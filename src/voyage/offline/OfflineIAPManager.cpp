@@ -5,8 +5,10 @@
 #include "common/utils/Utils.h"
 #include "engine/core/Debug.h"
 #include "framework/scope/ILifeScope.h"
+#include "framework/scope/Send.h"
 #include "framework/storage/StorageSystem.h"
 #include "ui/voyage/offline/OfflineExecutors.h"
+#include "ui/voyage/offline/OfflineRewardPanelMsg.h"
 
 namespace Marovia {
 
@@ -33,7 +35,7 @@ void OfflineIAPManager::SaveOfflineIAP(OfflineRoleType id) {
   if (!IsNoAssistantId(id)) {
     OfflineIAPData_->Id.push_back(id);
     if (auto* panel = ThisScope ? ThisScope->Get<OfflineRewardUIExecutor>(false) : nullptr)
-      panel->Invoke(0, {});  // RefreshUI
+      Send(panel, OfflineRewardPanelMsg::RefreshUI);
   }
   SaveData();
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The offline assistants the player owns, reached through I(). The first one is owned from the
-// start; the others are bought. Its panels come with the voyage screens.
+// start; the others are bought.
 #include <memory>
 
 #include "common/managers/Manager.h"

@@ -7,14 +7,17 @@
 #include "data/save/MaroviaSaveModel.h"
 #include "engine/core/Debug.h"
 #include "framework/scope/ILifeScope.h"
+#include "framework/scope/Send.h"
 #include "game/state/MaroviaManager.h"
 #include "online/notification/NotificationManager.h"
 #include "runtime/core/Args.h"
 #include "runtime/text/Formatter.h"
 #include "ui/hud/MainUIExecutor.h"
 #include "ui/hud/MainPanelMsg.h"
+#include "ui/ports/PortBuildingPanelMsg.h"
 #include "ui/ports/PortInvestExecutors.h"
 #include "ui/ports/PortBuildingExecutor.h"
+#include "ui/ports/PortInvestPanelMsg.h"
 
 namespace Marovia {
 
@@ -46,7 +49,7 @@ PortBuildingData* PortBuildingManager::Data() const {
 }
 
 void PortBuildingManager::SendHudTip() {
-  if (mainUI_) mainUI_->Invoke(static_cast<int32_t>(MainPanelMsg::ShowPortBuildBtnTagTips), {});
+  Send(mainUI_, MainPanelMsg::ShowPortBuildBtnTagTips);
 }
 
 std::string PortBuildingManager::TimeText(sys::TimeSpan remaining) {
@@ -91,9 +94,8 @@ void PortBuildingManager::Save() {
 }
 
 void PortBuildingManager::SendInvestTexts(PortType portType) {
-  const auto args = sys::MakeArgs(portType, portTime);
-  if (portInvestUI_) portInvestUI_->Invoke(RefreshPortInvestItem, args);
-  if (portBuildingUI_) portBuildingUI_->Invoke(ShowInvestTimeTextBtn, args);
+  Send(portInvestUI_, PortInvestPanelMsg::RefreshPortInvestItem, portType, portTime);
+  Send(portBuildingUI_, PortBuildingPanelMsg::ShowInvestTimeTextBtn, portType, portTime);
 }
 
 void PortBuildingManager::RefreshPortInvestTime(PortType portType) {
@@ -201,7 +203,7 @@ void PortBuildingManager::StartPortBuildTime(PortType portType, int32_t buildId)
   build.IsPlayAnima = false;
   RefreshPortBuildTime(portType);
   Save();
-  if (portBuildingUI_) portBuildingUI_->Invoke(RefreshPortBuildTimeMsg, sys::MakeArgs(portType, portBuildTime, progree));
+  Send(portBuildingUI_, PortBuildingPanelMsg::RefreshPortBuildTime, portType, portBuildTime, progree);
 }
 
 void PortBuildingManager::RefreshPortBuildTime(PortType portType) {
@@ -226,7 +228,7 @@ void PortBuildingManager::RefreshPortBuildTime(PortType portType) {
   }
   progree = progress;
   Save();
-  if (portBuildingUI_) portBuildingUI_->Invoke(RefreshPortBuildTimeMsg, sys::MakeArgs(portType, portBuildTime, progress));
+  Send(portBuildingUI_, PortBuildingPanelMsg::RefreshPortBuildTime, portType, portBuildTime, progress);
 }
 
 void PortBuildingManager::EndPortBuildTime(PortType portType) {

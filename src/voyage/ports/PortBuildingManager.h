@@ -27,10 +27,6 @@ class PortBuildingManager : public Vosk::AbstractExecutor, public virtual Vosk::
   SYS_TYPE(PortBuildingManager, "Marovia.PortBuildingManager", Vosk::AbstractExecutor, Vosk::IUpdate)
  public:
   static constexpr int32_t MaxPortLevel = 5;
-  // Messages sent to the port investment panel and the port building panel.
-  static constexpr int32_t RefreshPortInvestItem = 0;
-  static constexpr int32_t ShowInvestTimeTextBtn = 2;
-  static constexpr int32_t RefreshPortBuildTimeMsg = 9;
   static constexpr const char* TimeUp = "00:00:00";
 
   PortBuildingManager();

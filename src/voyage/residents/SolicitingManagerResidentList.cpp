@@ -1,4 +1,5 @@
 #include "voyage/recruit/SolicitingManager.h"
+#include "framework/scope/Send.h"
 #include "voyage/residents/SolicitingResidentsParts.h"
 #include <algorithm>
 #include <climits>
@@ -185,7 +186,7 @@ bool SolicitingManager::CanAutoSetResident(ResidentListData& list) {
 void SolicitingManager::CheckResidentListBtnTips(bool /*refreshSpecialInfos*/) {
   auto list = GetResidentRoomListData();
   const bool tip = AutoSetResidentVisitor(list, true);
-  if (_mainUI) _mainUI->Invoke(static_cast<int32_t>(MainPanelMsg::RefreshResidentTips), sys::MakeArgs(tip));
+  Send(_mainUI, MainPanelMsg::RefreshResidentTips, tip);
 }
 
 }  // namespace Marovia

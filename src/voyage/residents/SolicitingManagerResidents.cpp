@@ -3,6 +3,7 @@
 // in SolicitingManagerResidentList.cpp, the offline lists and the end of a resident's stay in
 // SolicitingManagerResidentStays.cpp).
 #include "voyage/recruit/SolicitingManager.h"
+#include "framework/scope/Send.h"
 #include "voyage/residents/SolicitingResidentsParts.h"
 
 #include <algorithm>
@@ -215,7 +216,7 @@ std::vector<int32_t> SolicitingManager::SetResidentVisitor(const std::shared_ptr
   if (_saveModel->TutorialData && !_saveModel->TutorialData->ResidentVisitor) {
     _saveModel->TutorialData->ResidentVisitor = true;
     _saveModel->SaveTutorialData();
-    if (_mainUI) _mainUI->Invoke(static_cast<int32_t>(MainPanelMsg::ShowOfflineBtnUI), {});
+    Send(_mainUI, MainPanelMsg::ShowOfflineBtnUI);
   }
   bool cleanStayTime = true;
   if (r != -1 && data->ResidentVisitorDic.ContainsKey(r)) {

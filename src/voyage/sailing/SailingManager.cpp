@@ -1,4 +1,5 @@
 #include "voyage/sailing/SailingManager.h"
+#include "framework/scope/Send.h"
 #include "voyage/sailing/SailingManagerParts.h"
 
 #include <algorithm>
@@ -52,10 +53,6 @@ void SailingManager::OnInit() {
 }
 
 SailingSaveData& SailingManager::Record() const { return *saveModel_->SailingSaveData; }
-
-void SailingManager::SendHud(int32_t msg) {
-  if (mainUI_) mainUI_->Invoke(msg, {});
-}
 
 // ---- start-up ----
 
@@ -133,8 +130,8 @@ void SailingManager::SetEndPort(PortType port) {
   const auto* settings = assetsManager_ ? assetsManager_->GlobalSettings.get() : nullptr;
   sailing.SetDuaTime(settings ? static_cast<float>(settings->FirstMaroviaTime) : 0.0f, duration);
   saveModel_->SaveSailingData();
-  if (mainUI_) mainUI_->Invoke(static_cast<int32_t>(MainPanelMsg::RefreshShipping), sys::MakeArgs(false));
-  SendHud(static_cast<int32_t>(MainPanelMsg::RefreshSailBtn));
+  Send(mainUI_, MainPanelMsg::RefreshShipping, false);
+  Send(mainUI_, MainPanelMsg::RefreshSailBtn);
 }
 
 void SailingManager::SetRandomEndPort() {
@@ -195,7 +192,7 @@ void SailingManager::AddPort(PortType port, bool isShowNewIcon) {
       if (!ports->UnLockPortRawardDic.ContainsKey(port))
         ports->UnLockPortRawardDic.Set(port, std::vector<std::shared_ptr<UnLockPortRawardInfo>>{});
     }
-    SendHud(static_cast<int32_t>(MainPanelMsg::ShowPortBuildBtnTagTips));
+    Send(mainUI_, MainPanelMsg::ShowPortBuildBtnTagTips);
   }
   saveModel_->SaveSailingData();
 }

@@ -82,7 +82,6 @@ class SailingManager : public Vosk::AbstractExecutor, public virtual Vosk::ITick
   void CloseSailingEvents(float residueTime);
   void Arrive();
   void JigsawStep();
-  void SendHud(int32_t msg);
 
   MaroviaSaveModel* saveModel_ = nullptr;
   UserManager* userManager_ = nullptr;

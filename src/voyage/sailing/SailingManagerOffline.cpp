@@ -1,4 +1,7 @@
 #include "voyage/sailing/SailingManager.h"
+#include "framework/scope/Send.h"
+#include "ui/hud/MainPanelMsg.h"
+#include "ui/hud/MainUIExecutor.h"
 #include "voyage/sailing/SailingManagerParts.h"
 
 #include <algorithm>
@@ -133,7 +136,7 @@ void SailingManager::ClearOfflineRevenue(OfflineRoleType type) {
     (*info)->TimeSpan = sys::TimeSpan();
     ClearLastOfflineCoin(type);
   }
-  SendHud(HudRefreshOfflineTipsUI);
+  Send(mainUI_, MainPanelMsg::RefreshOfflineTipsUI);
 }
 
 }  // namespace Marovia

@@ -1,4 +1,6 @@
 #include "voyage/sailing/SailingManager.h"
+#include "framework/scope/Send.h"
+#include "ui/hud/MainPanelMsg.h"
 #include "voyage/sailing/SailingManagerParts.h"
 
 #include <algorithm>
@@ -36,7 +38,7 @@ void SailingManager::Tick(float deltaTime) {
       game.PauseMark)
     return;
   if (!Record().IsAtWharf) VoyageUpdate(deltaTime);
-  if (mainUI_) mainUI_->Invoke(HudUpdate, sys::MakeArgs(deltaTime));
+  Send(mainUI_, MainPanelMsg::Update, deltaTime);
 }
 
 void SailingManager::VoyageUpdate(float deltaTime) {
@@ -104,13 +106,13 @@ void SailingManager::Arrive() {
   JigsawStep();
   _saveDataTimer = 0.0f;
   if (PassCardManager::I().GetEnterState()) {
-    SendHud(HudRefreshPassGiftBtn);
-    SendHud(HudRefreshPassGiftBtnTip);
+    Send(mainUI_, MainPanelMsg::RefreshPassGiftBtn);
+    Send(mainUI_, MainPanelMsg::RefreshPassGiftBtnTip);
   }
   saveModel_->SaveSailingData();
   if (auto* body = MaroviaManager::I().MaroviaBody())
     if (auto waves = body->waveControl) waves->Refresh();
-  SendHud(HudReachTheWharf);
+  Send(mainUI_, MainPanelMsg::ReachTheWharf);
   if (trackManager_) trackManager_->SailEnd();
 }
 

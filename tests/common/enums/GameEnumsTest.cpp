@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "common/enums/Const.h"
 #include "runtime/json/JsonConvert.h"
 #include "support/WorldTest.h"
 
@@ -65,9 +64,6 @@ TEST_F(GameEnumsTest, FixedNumbersAndNames) {
     EXPECT_EQ(c.got.value, c.value) << c.name;
     EXPECT_EQ(c.got.parsed, c.value) << c.name;
   }
-  EXPECT_EQ(sys::EnumValues<AddPropertyType>().size(), 107u);
-  EXPECT_EQ(sys::EnumValues<UsePropertyType>().size(), 40u);
-  EXPECT_EQ(sys::EnumValues<RoleType>().size(), 95u);
   for (int missing : {400014, 400046, 400050}) {
     EXPECT_FALSE(sys::TryGetEnumName(static_cast<RoleType>(missing)).has_value()) << missing;
   }
@@ -83,14 +79,6 @@ TEST_F(GameEnumsTest, NegativeAndAliasedValuesRoundTripThroughJson) {
   EXPECT_EQ(skins[1], MaroviaSkinType::Lock);
   EXPECT_EQ(sys::FromJsonString<BuildingType>("-1"), BuildingType::None);
   EXPECT_EQ(sys::FromJsonString<ActivityId>("-1"), ActivityId::None);
-}
-
-TEST_F(GameEnumsTest, ConstantsHoldTheirTexts) {
-  EXPECT_STREQ(Const::UserDataPath, "UserDataPath");
-  EXPECT_STREQ(Const::RestoreSaveDataPath, "RestoreSaveDataPath");
-  EXPECT_EQ(Const::InvokeHidePanel, -1);
-  EXPECT_STREQ(Const::ResVisitorSherdSpName, "img_tourist_sherd_");
-  EXPECT_STREQ(Const::bg_reward_card_item_s, "bg_reward_card_item_s");
 }
 
 }  // namespace

@@ -57,10 +57,4 @@ TEST_F(LNotificationCenterTest, CallAnswersOrGivesTheDefault) {
   EXPECT_NO_THROW(bus.Post(LNotificationEventName::GetTrackData));
 }
 
-TEST_F(LNotificationCenterTest, NamesEqualThemselves) {
-  EXPECT_STREQ(LNotificationEventName::GameInit, "GameInit");
-  EXPECT_STREQ(LNotificationEventName::CollectErrMsg, "CollectErrMsg");
-  EXPECT_STREQ(LNotificationEventName::GetAssetPackPath, "GetAssetPackPath");
-}
-
 }  // namespace

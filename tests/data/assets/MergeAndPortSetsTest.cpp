@@ -17,6 +17,7 @@
 #include "facilities/core/BuildingManager.h"
 #include "merge/BuildingMergeLoadingExecutor.h"
 #include "merge/BuildingMergeUIExecutor.h"
+#include "support/doubles/RecordingExecutor.h"
 
 namespace savetest {
 namespace {
@@ -45,8 +46,8 @@ class MergeSetTest : public SaveModelTest {
     buildings_ = buildings.get();
     sys::Singleton<BuildingManager>::Replace(buildings);
     moreServices = [this](SaveScope& s) {
-      s.Register(board).As<Vosk::IExecutor>();
-      s.Register(loading).As<Vosk::IExecutor>();
+      s.Register<BuildingMergeUIExecutor>(board).As<Vosk::IExecutor>();
+      s.Register<BuildingMergeLoadingExecutor>(loading).As<Vosk::IExecutor>();
     };
     Boot();
   }
@@ -80,8 +81,8 @@ class MergeSetTest : public SaveModelTest {
   }
 
   Placed* buildings_ = nullptr;
-  std::shared_ptr<BuildingMergeUIExecutor> board = std::make_shared<BuildingMergeUIExecutor>();
-  std::shared_ptr<BuildingMergeLoadingExecutor> loading = std::make_shared<BuildingMergeLoadingExecutor>();
+  std::shared_ptr<testsupport::RecordingExecutor<BuildingMergeUIExecutor>> board = std::make_shared<testsupport::RecordingExecutor<BuildingMergeUIExecutor>>();
+  std::shared_ptr<testsupport::RecordingExecutor<BuildingMergeLoadingExecutor>> loading = std::make_shared<testsupport::RecordingExecutor<BuildingMergeLoadingExecutor>>();
 };
 
 TEST_F(MergeSetTest, AnEntryWaitsForItsSetThenOpensTheBoardAndClosesThePanel) {

@@ -20,6 +20,7 @@
 #include "game/body/MaroviaBodyCtrl.h"
 #include "game/popup/AutoPopLayerManger.h"
 #include "game/scene/SceneCreator.h"
+#include "game/scene/SceneCreatorMsg.h"
 #include "online/assetpack/RemoteAssetPackMgr.h"
 #include "online/track/TrackManager.h"
 #include "progression/missions/MissionManager.h"
@@ -117,7 +118,7 @@ class RecordingScene : public SceneCreator {
     body_ = engine::Ref<MaroviaBodyCtrl>(engine::GameObject::Create("Body")->AddComponent<MaroviaBodyCtrl>());
   }
   std::any InvokeReturn(int32_t msgID, std::any defaultValue, const sys::Args&) override {
-    if (msgID != GetMaroviaBody) return defaultValue;
+    if (static_cast<SceneCreatorQuery>(msgID) != SceneCreatorQuery::GetMaroviaBody) return defaultValue;
     calls_.push_back("RefreshRubbish");
     return std::any(body_);
   }

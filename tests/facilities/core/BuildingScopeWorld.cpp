@@ -37,8 +37,8 @@ void BuildingScopeWorld::SetUp() {
     s.Register<Marovia::BuildSpeedUpUIExecutor>(speedUp).As<Vosk::IExecutor>();
     buyEngineer = std::make_shared<RecordingPopup<Marovia::BuyEngineerUIExecutor>>();
     s.Register<Marovia::BuyEngineerUIExecutor>(buyEngineer).As<Vosk::IExecutor>();
-    shortage = std::make_shared<Marovia::AllNotEnoughUIExecutor>();
-    s.Register(shortage).As<Vosk::IExecutor>();
+    shortage = std::make_shared<RecordingPopup<Marovia::AllNotEnoughUIExecutor>>();
+    s.Register<Marovia::AllNotEnoughUIExecutor>(shortage).As<Vosk::IExecutor>();
     MoreServices(s);
   });
   save->Init(Marovia::MaroviaSaveModel::StartupLoad{});

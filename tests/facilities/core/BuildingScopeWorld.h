@@ -34,6 +34,7 @@
 #include "ui/hud/common/GPDownloadUIExecutor.h"
 #include "voyage/recruit/SolicitingManager.h"
 #include "voyage/sailing/SailingManager.h"
+#include "support/doubles/RecordingExecutor.h"
 
 namespace buildingtest {
 
@@ -51,19 +52,7 @@ class CountingSoliciting : public Marovia::SolicitingManager {
 
 // A pop-up's executor whose shows are counted, not opened.
 template <class E>
-class RecordingPopup : public E {
- public:
-  void Show(const sys::Args& args) override {
-    ++shows_;
-    last_ = args;
-  }
-  int32_t ShowCount() const { return shows_; }
-  const sys::Args& LastArgs() const { return last_; }
-
- private:
-  int32_t shows_ = 0;
-  sys::Args last_;
-};
+using RecordingPopup = testsupport::RecordingExecutor<E>;
 
 class RecordingDiy : public Marovia::DiyUIExecutor {
   SYS_TYPE(RecordingDiy, "Test.RecordingDiy", Marovia::DiyUIExecutor)
@@ -140,7 +129,7 @@ class BuildingScopeWorld : public testsupport::WorldTest {
   std::shared_ptr<Marovia::FloorUnlockHintUIExecutor> floorHint;
   std::shared_ptr<RecordingPopup<Marovia::BuildSpeedUpUIExecutor>> speedUp;
   std::shared_ptr<RecordingPopup<Marovia::BuyEngineerUIExecutor>> buyEngineer;
-  std::shared_ptr<Marovia::AllNotEnoughUIExecutor> shortage;
+  std::shared_ptr<RecordingPopup<Marovia::AllNotEnoughUIExecutor>> shortage;
 };
 
 }  // namespace buildingtest

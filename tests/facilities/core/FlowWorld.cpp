@@ -26,8 +26,8 @@ FlowScope::FlowScope()
       model(std::make_shared<MaroviaSaveModel>()),
       sailing(std::make_shared<SailingManager>()),
       missions(std::make_shared<CoinMissions>()),
-      leaderboard(std::make_shared<LeaderboardSimulateManager>()),
-      events(std::make_shared<EventManager>()),
+      leaderboard(std::make_shared<testsupport::LeaderboardSimulateManagerSpy>()),
+      events(std::make_shared<testsupport::EventManagerSpy>()),
       activities(std::make_shared<ActivityCarouselManager>()),
       tutorial(std::make_shared<testsupport::TutorialManagerSpy>()),
       lobby(std::make_shared<LobbyManager>()),
@@ -43,8 +43,8 @@ void FlowScope::Configure() {
   Register(model).As<Vosk::IModel, Vosk::ITick>();
   Register(sailing).As<Vosk::IExecutor>();
   Register<MissionManager>(missions).As<Vosk::IExecutor>();
-  Register(leaderboard).As<Vosk::IExecutor>();
-  Register(events).As<Vosk::IExecutor>();
+  Register<LeaderboardSimulateManager>(leaderboard).As<Vosk::IExecutor>();
+  Register<EventManager>(events).As<Vosk::IExecutor>();
   Register(activities).As<Vosk::IExecutor>();
   Register<Marovia::TutorialManager>(tutorial).As<Vosk::IExecutor>();
   Register(lobby).As<Vosk::IExecutor>();

@@ -45,6 +45,8 @@
 #include "voyage/lobby/LobbyManager.h"
 #include "voyage/recruit/SolicitingManager.h"
 #include "voyage/sailing/SailingManager.h"
+#include "support/doubles/ActivitySpies.h"
+#include "support/doubles/EventManagerSpy.h"
 
 namespace flowtest {
 
@@ -83,8 +85,8 @@ class FlowScope : public Vosk::LifetimeScope {
   std::shared_ptr<MaroviaSaveModel> model;
   std::shared_ptr<SailingManager> sailing;
   std::shared_ptr<CoinMissions> missions;
-  std::shared_ptr<LeaderboardSimulateManager> leaderboard;
-  std::shared_ptr<EventManager> events;
+  std::shared_ptr<testsupport::LeaderboardSimulateManagerSpy> leaderboard;
+  std::shared_ptr<testsupport::EventManagerSpy> events;
   std::shared_ptr<ActivityCarouselManager> activities;
   std::shared_ptr<testsupport::TutorialManagerSpy> tutorial;
   std::shared_ptr<LobbyManager> lobby;

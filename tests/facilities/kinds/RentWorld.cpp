@@ -7,7 +7,7 @@
 namespace renttest {
 
 RentWorld::RentWorld()
-    : leaderboard(std::make_shared<LeaderboardSimulateManager>()),
+    : leaderboard(std::make_shared<testsupport::LeaderboardSimulateManagerSpy>()),
       residentUI(std::make_shared<Recording<ResidentUIExecutor>>()),
       coinAnim(std::make_shared<Recording<CoinAnimUIExecutor>>()),
       hire(std::make_shared<Recording<BuyLobbyMgrUIExecutor>>()),
@@ -19,7 +19,7 @@ void RentWorld::SetUp() {
   auto base = moreServices;
   moreServices = [this, base](savetest::SaveScope& s) {
     base(s);
-    s.Register(leaderboard).As<Vosk::IExecutor>();
+    s.Register<LeaderboardSimulateManager>(leaderboard).As<Vosk::IExecutor>();
     s.Register<ResidentUIExecutor>(residentUI).As<Vosk::IExecutor>();
     s.Register<CoinAnimUIExecutor>(coinAnim).As<Vosk::IExecutor>();
     s.Register<BuyLobbyMgrUIExecutor>(hire).As<Vosk::IExecutor>();

@@ -20,6 +20,7 @@
 #include "ui/staff/LobbyMgrUpgradeUIExecutor.h"
 #include "ui/ports/ResidentExecutors.h"
 #include "voyage/recruit/RecruitFixture.h"
+#include "support/doubles/ActivitySpies.h"
 
 namespace renttest {
 
@@ -56,7 +57,7 @@ class RentWorld : public recruittest::RecruitTest {
   static void Tick(Marovia::Building* b, float seconds, float dt = 0.1f);
 
   // Made in RentWorld.cpp, once for all the tests.
-  std::shared_ptr<LeaderboardSimulateManager> leaderboard;
+  std::shared_ptr<testsupport::LeaderboardSimulateManagerSpy> leaderboard;
   std::shared_ptr<Recording<ResidentUIExecutor>> residentUI;
   std::shared_ptr<Recording<CoinAnimUIExecutor>> coinAnim;
   std::shared_ptr<Recording<BuyLobbyMgrUIExecutor>> hire;

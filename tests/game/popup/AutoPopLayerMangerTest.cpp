@@ -16,6 +16,7 @@
 #include "store/offers/FirstGiftExecutor.h"
 #include "store/offers/ProgressGiftExecutor.h"
 #include "store/offers/SkinMergeGiftExecutor.h"
+#include "support/doubles/RecordingExecutor.h"
 
 namespace Marovia {
 namespace {
@@ -193,7 +194,7 @@ TEST_F(AutoPopLayerMangerTest, EntriesAddedWhileShowingJoinTheRunningChain) {
   ASSERT_TRUE(queue().IsPopingPanel());
   queue().AddPopData(Get<FirstGiftExecutor>(), {}, true);  // appended only
   queue().InsertPopDataAtFirst(Get<SignDayPanelExecutor>(), {}, true, false);
-  EXPECT_EQ(Get<FirstGiftExecutor>()->ShowCount(), 0);
+  EXPECT_EQ(dynamic_cast<testsupport::RecordedShows&>(*Get<FirstGiftExecutor>()).ShowCount(), 0);
   EXPECT_EQ(RunQueue(), (Names{"MissionPanel", "SignDayPanel", "FirstGiftPanel"}));
 }
 

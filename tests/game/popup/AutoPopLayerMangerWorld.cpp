@@ -12,13 +12,19 @@
 #include "store/offers/ProgressGiftExecutor.h"
 #include "store/offers/SkinMergeGiftExecutor.h"
 #include "support/doubles/TutorialManagerSpy.h"
+#include "support/doubles/RecordingExecutor.h"
 
 namespace Marovia {
 namespace autopoptest {
 
 template <class T>
 void AutoPopLayerMangerTest::Add(vosktest::RootScope& s) {
-  s.Register(std::make_shared<T>()).template As<Vosk::IExecutor>();
+  // The pending panels record their shows.
+  if constexpr (std::is_base_of_v<PendingPanelExecutor, T>) {
+    s.Register<T>(std::make_shared<testsupport::RecordingExecutor<T>>()).template As<Vosk::IExecutor>();
+  } else {
+    s.Register(std::make_shared<T>()).template As<Vosk::IExecutor>();
+  }
 }
 
 void AutoPopLayerMangerTest::SetUp() {
@@ -81,7 +87,7 @@ std::vector<AutoPopLayerMangerTest::Shown> AutoPopLayerMangerTest::Panels() cons
                                                 Get<PuzzleMatchEntryUIExecutor>(), Get<MergeEntryUIExecutor>(),
                                                 Get<LeaderboardEntryUIExecutor>(), Get<JigsawPuzzleEntryUIExecutor>(),
                                                 Get<OpenGridEndUIExecutor>(), Get<MergeEndUIExecutor>()})
-    if (auto* p = dynamic_cast<PendingPanelExecutor*>(e)) out.push_back({p, p->ShowCount()});
+    if (auto* p = dynamic_cast<testsupport::RecordedShows*>(e)) out.push_back({e, p->ShowCount()});
     else if (auto* v = dynamic_cast<CountedOfflineVisitor*>(e)) out.push_back({v, v->shows});
     else if (auto* r = dynamic_cast<CountedOfflineReward*>(e)) out.push_back({r, r->shows});
     else if (auto* m = dynamic_cast<CountedMergeAuto*>(e)) out.push_back({m, m->shows});

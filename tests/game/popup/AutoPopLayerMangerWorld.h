@@ -40,6 +40,7 @@
 #include "voyage/recruit/SolicitingManager.h"
 #include "voyage/ports/PortBuildingManager.h"
 #include "voyage/sailing/SailingManager.h"
+#include "support/doubles/RecordingExecutor.h"
 
 namespace Marovia {
 namespace autopoptest {
@@ -47,9 +48,8 @@ namespace autopoptest {
 using Names = std::vector<std::string>;
 
 // An entry panel that is open on screen outside the queue.
-class OpenEntryPanel : public OpenGridEntryUIExecutor {
+class OpenEntryPanel : public testsupport::RecordingExecutor<OpenGridEntryUIExecutor> {
  public:
-  std::string PanelName() const override { return "OpenGridEntryPanel"; }
   void Open() {
     auto* go = engine::GameObject::Create("OpenGridEntryPanel");
     monoPanel = engine::Ref<Vosk::UIPanel>(go->AddComponent<Vosk::UIPanel>());

@@ -33,11 +33,11 @@
 #include "game/module/MaroviaModule.h"
 #include "game/popup/AutoPopLayerManger.h"
 #include "game/scene/SceneCreator.h"
+#include "game/scene/SceneCreatorMsg.h"
 #include "game/scope/MaroviaLifetimeScope.h"
 #include "game/state/MaroviaManager.h"
 #include "online/assetpack/AssetPackSettings.h"
 #include "online/assetpack/RemoteAssetPackMgr.h"
-#include "online/track/TrackManager.h"
 #include "progression/missions/MissionUIExecutor.h"
 #include "runtime/core/Clock.h"
 #include "game/scene/SceneStartWorld.h"
@@ -54,6 +54,7 @@
 #include "game/ship/WhartCtrl.h"
 #include "game/wharf/PortCtrl.h"
 #include "voyage/ShipAndWharfManager.h"
+#include "framework/scope/Send.h"
 
 namespace Marovia {
 namespace {
@@ -105,9 +106,6 @@ TEST_F(SceneStartTest, AFirstRunPlaysTheFilmThenOpensTheMainPanelAndTheNextRunSk
   EXPECT_TRUE(wharf->GetCurPortCtrl()->GetConParent()->Find("Miami_Building_1"));
   EXPECT_TRUE(PlotSaved());
   EXPECT_EQ(steps, (std::vector<std::string>{"decks loaded: 1", "first floor -10", "intro film", "main panel, load-ready"}));
-  const auto& guides = game->Get<TrackManager>(false)->guides;
-  ASSERT_EQ(guides.size(), 1u);
-  EXPECT_EQ(guides[0], MaroviaCommon::TutMode::Plot);
   EXPECT_TRUE(LTimer::Instance().Ready());
   EXPECT_EQ(game->Get<ADManager>(false)->GameStartTime(), startTime);
   // The dispatch now belongs to this (the main) thread: another thread cannot claim it.
@@ -226,7 +224,7 @@ TEST_F(SceneCreatorTest, AFailingStepIsLoggedWithItsStepAndNothingOfTheMainPanel
   });
   const sys::DateTime before = scope->Get<ADManager>(false)->GameStartTime();
   sys::Clock::AdvanceSeconds(90);
-  creator->Invoke(SceneCreator::Start, {});
+  Send(creator.get(), SceneCreatorMsg::Start);
   engine::Engine::Step(0.02f);
   EXPECT_EQ(creator->Failure(), "step 1 (ship body): the ship body template is not loaded");
   EXPECT_TRUE(engine::Debug::CapturedContains("step 1 (ship body)", engine::LogType::Error));
@@ -257,7 +255,7 @@ TEST_F(SceneCreatorTest, BackgroundPackDownloadStartsTwoSecondsAfterTheMainPanel
       s.Register(packs).As<Vosk::IExecutor, Vosk::IUpdate>();
       s.Register(creator).As<Vosk::IExecutor>();
     });
-    creator->Invoke(SceneCreator::CreateMainPanel, {});
+    Send(creator.get(), SceneCreatorMsg::CreateMainPanel);
     EXPECT_TRUE(MaroviaManager::I().LoadReady);
     for (int i = 0; i < 95; ++i) engine::Engine::Step(0.02f);  // 1.9 s
     EXPECT_EQ(packs->BackgroundStarts(), 0);
@@ -304,7 +302,7 @@ TEST_F(ShowingPanelsTest, OnlyPanelsOtherThanTheCoinFlightAboveTheBottomLayerCou
     s.Register<EmptyUIExecutor>(pop).As<Vosk::IExecutor>();
     s.Register(creator).As<Vosk::IExecutor>();
   });
-  auto answer = [&] { return std::any_cast<bool>(creator->InvokeReturn(SceneCreator::HadShowingPanel, {}, {})); };
+  auto answer = [&] { return std::any_cast<bool>(SendReturn(creator.get(), SceneCreatorQuery::HadShowingPanel)); };
   struct Case {
     const char* name;
     Vosk::UIExecutor* show;

@@ -22,6 +22,8 @@
 #include "support/WorldTest.h"
 #include "support/doubles/TutorialManagerSpy.h"
 #include "tutorial/TutorialManager.h"
+#include "support/doubles/RecordingExecutor.h"
+#include "support/doubles/EventManagerSpy.h"
 
 namespace shiptest {
 
@@ -43,9 +45,9 @@ class ShipWorld : public testsupport::WorldTest {
       view = std::make_shared<Marovia::SceneViewCtrl>();
       s.Register(view).As<Vosk::IExecutor, Vosk::IUpdate, Vosk::ILateUpdate>();
       s.Register<Marovia::TutorialManager>(tutorial).As<Vosk::IExecutor>();
-      s.Register(events).As<Vosk::IExecutor>();
-      s.Register(progressPack).As<Vosk::IExecutor>();
-      s.Register(firstPack).As<Vosk::IExecutor>();
+      s.Register<Marovia::EventManager>(events).As<Vosk::IExecutor>();
+      s.Register<Marovia::ProgressGiftExecutor>(progressPack).As<Vosk::IExecutor>();
+      s.Register<Marovia::FirstGiftExecutor>(firstPack).As<Vosk::IExecutor>();
       Extra(s);
     });
     save->Init(Marovia::MaroviaSaveModel::StartupLoad{});
@@ -77,9 +79,9 @@ class ShipWorld : public testsupport::WorldTest {
   std::shared_ptr<Marovia::MaroviaSaveModel> save;
   std::shared_ptr<Marovia::SceneViewCtrl> view;
   std::shared_ptr<testsupport::TutorialManagerSpy> tutorial = std::make_shared<testsupport::TutorialManagerSpy>();
-  std::shared_ptr<Marovia::EventManager> events = std::make_shared<Marovia::EventManager>();
-  std::shared_ptr<Marovia::ProgressGiftExecutor> progressPack = std::make_shared<Marovia::ProgressGiftExecutor>();
-  std::shared_ptr<Marovia::FirstGiftExecutor> firstPack = std::make_shared<Marovia::FirstGiftExecutor>();
+  std::shared_ptr<testsupport::EventManagerSpy> events = std::make_shared<testsupport::EventManagerSpy>();
+  std::shared_ptr<testsupport::RecordingExecutor<Marovia::ProgressGiftExecutor>> progressPack = std::make_shared<testsupport::RecordingExecutor<Marovia::ProgressGiftExecutor>>();
+  std::shared_ptr<testsupport::RecordingExecutor<Marovia::FirstGiftExecutor>> firstPack = std::make_shared<testsupport::RecordingExecutor<Marovia::FirstGiftExecutor>>();
 };
 
 }  // namespace shiptest

@@ -2,6 +2,7 @@
 // of a building.
 #include "game/ship/WhartCtrlTestParts.h"
 
+#include "ui/ports/PortBuildingPanelMsg.h"
 #include "voyage/ports/PortBuildingItem.h"
 
 namespace whartctrltest {
@@ -29,7 +30,7 @@ TEST_F(WhartCtrlTest, ShowingAPortPlacesItsBuiltLevelsAndHidesTheirButtons) {
   EXPECT_TRUE(panel->messages.empty());
   Step(1.1f);
   ASSERT_EQ(panel->messages.size(), 1u);
-  EXPECT_EQ(panel->messages[0].first, WhartCtrl::ShowInvestBtn);
+  EXPECT_EQ(panel->messages[0].first, static_cast<int32_t>(Marovia::PortBuildingPanelMsg::ShowInvestBtn));
   EXPECT_EQ(sys::ArgAt<engine::Ref<Transform>>(panel->messages[0].second, 0).Get(),
             wharf->GetCurPortCtrl()->PortInvestPos());
   EXPECT_EQ(sys::ArgAt<int32_t>(panel->messages[0].second, 1), static_cast<int32_t>(PortType::Miami));
@@ -58,14 +59,14 @@ TEST_F(WhartCtrlTest, AClickDuringAConstructionOpensTheUnderConstructionPanel) {
   EXPECT_EQ(sys::ArgAt<int32_t>(underConstruction->LastArgs(), 0), static_cast<int32_t>(PortType::Miami));
   Step(0.2f);
   EXPECT_FALSE(Building(2));
-  for (const auto& [msg, args] : panel->messages) EXPECT_NE(msg, WhartCtrl::ShowPayBtn);
+  for (const auto& [msg, args] : panel->messages) EXPECT_NE(msg, static_cast<int32_t>(Marovia::PortBuildingPanelMsg::ShowPayBtn));
 }
 
 TEST_F(WhartCtrlTest, APreviewIsDroppedOnCancelAndBecomesTheBuildingOnPayment) {
   Show(true);
   Button(2)->OnClick();
   ASSERT_FALSE(panel->messages.empty());
-  EXPECT_EQ(panel->messages[0].first, WhartCtrl::ShowPayBtn);
+  EXPECT_EQ(panel->messages[0].first, static_cast<int32_t>(Marovia::PortBuildingPanelMsg::ShowPayBtn));
   EXPECT_EQ(sys::ArgAt<int32_t>(panel->messages[0].second, 1), 2);
   EXPECT_TRUE(ShownButtons().empty());
   Frames([&] { return Building(2) != nullptr; });

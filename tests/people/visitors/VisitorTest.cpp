@@ -29,6 +29,7 @@
 #include "ui/deck/WorkProgressView.h"
 #include "ui/hud/common/NumMeshRenderer.h"
 #include "utility/button/GlobalClickedUtils.h"
+#include "support/doubles/RecordingExecutor.h"
 
 namespace Marovia {
 namespace {
@@ -229,19 +230,19 @@ TEST_F(VisitorTest, TheEventTipOpensThePanelOfItsGroup) {
     row(c.type, c.group, c.game);
     visitor->ShowEventTip(c.type, [] {}, true, "Look!");
     EXPECT_TRUE(visitor->eventTipBtn->activeSelf());
-    const int shown = c.panel ? c.panel()->ShowCount() : 0;
+    const int shown = c.panel ? testsupport::Recorded(c.panel()).ShowCount() : 0;
     const int ops = c.operations ? c.operations() : 0;
     visitor->EventTipBtnClick();
     EXPECT_TRUE(visitor->manualCon->activeSelf());
     if (!c.panel) continue;
-    EXPECT_EQ(c.panel()->ShowCount(), shown + 1);
+    EXPECT_EQ(testsupport::Recorded(c.panel()).ShowCount(), shown + 1);
     EXPECT_EQ(c.operations(), ops + 1);
     EXPECT_EQ(visitor->eventTipBtn->activeSelf(), !c.tipHidden);
   }
   // The guest game gets (type, visitor); the find-goods panel (visitor, type, true).
-  EXPECT_EQ(sys::ArgAt<T>(Get<GuestGameUIExecutor>()->LastArgs(), 0), T::SwimmingParty);
-  EXPECT_EQ(sys::ArgAt<engine::Ref<Visitor>>(Get<FindGoodsExecutor>()->LastArgs(), 0).Get(), visitor);
-  EXPECT_TRUE(sys::ArgAt<bool>(Get<FindGoodsExecutor>()->LastArgs(), 2));
+  EXPECT_EQ(sys::ArgAt<T>(testsupport::Recorded(Get<GuestGameUIExecutor>()).LastArgs(), 0), T::SwimmingParty);
+  EXPECT_EQ(sys::ArgAt<engine::Ref<Visitor>>(testsupport::Recorded(Get<FindGoodsExecutor>()).LastArgs(), 0).Get(), visitor);
+  EXPECT_TRUE(sys::ArgAt<bool>(testsupport::Recorded(Get<FindGoodsExecutor>()).LastArgs(), 2));
 }
 
 TEST_F(VisitorTest, ResetForLeavingClearsTheStepAndStopsTheUpdates) {

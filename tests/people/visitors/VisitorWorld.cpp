@@ -26,10 +26,10 @@ void VisitorWorld::SetUp() {
     s.Register(save).As<Vosk::IModel>();
     assets = std::make_shared<Marovia::AssetsManager>();
     s.Register(assets).As<Vosk::ISystem>();
-    events = std::make_shared<Marovia::EventManager>();
-    s.Register(events).As<Vosk::IExecutor, Vosk::ITick>();
-    track = std::make_shared<Marovia::TrackManager>();
-    s.Register(track).As<Vosk::IExecutor, Vosk::IUpdate>();
+    events = std::make_shared<testsupport::EventManagerSpy>();
+    s.Register<Marovia::EventManager>(events).As<Vosk::IExecutor, Vosk::ITick>();
+    track = std::make_shared<testsupport::TrackManagerSpy>();
+    s.Register<Marovia::TrackManager>(track).As<Vosk::IExecutor, Vosk::IUpdate>();
     s.Register(std::make_shared<Marovia::UserManager>()).As<Vosk::IExecutor, Vosk::IUpdate>();
     tutorial = std::make_shared<testsupport::TutorialManagerSpy>();
     s.Register<Marovia::TutorialManager>(tutorial).As<Vosk::IExecutor>();

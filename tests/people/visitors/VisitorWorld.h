@@ -31,6 +31,9 @@
 #include "tutorial/TutorialManager.h"
 #include "ui/hud/MainUIExecutor.h"
 #include "utility/pathfinding/TilemapSettingsModel.h"
+#include "support/doubles/EventManagerSpy.h"
+#include "support/doubles/TrackManagerSpy.h"
+#include "support/doubles/RecordingExecutor.h"
 
 namespace visitortest {
 
@@ -45,7 +48,12 @@ class VisitorWorld : public testsupport::WorldTest {
   virtual void Extra(vosktest::RootScope&) {}
   template <class E>
   void Add(vosktest::RootScope& s) {
-    s.Register(std::make_shared<E>()).template As<Vosk::IExecutor>();
+    // The pending panels record their shows.
+    if constexpr (std::is_base_of_v<Vosk::PendingPanelExecutor, E>) {
+      s.Register<E>(std::make_shared<testsupport::RecordingExecutor<E>>()).template As<Vosk::IExecutor>();
+    } else {
+      s.Register(std::make_shared<E>()).template As<Vosk::IExecutor>();
+    }
   }
   template <class E>
   E* Get() const {
@@ -63,8 +71,8 @@ class VisitorWorld : public testsupport::WorldTest {
   std::shared_ptr<vosktest::RootScope> scope;
   std::shared_ptr<Marovia::MaroviaSaveModel> save;
   std::shared_ptr<Marovia::AssetsManager> assets;
-  std::shared_ptr<Marovia::EventManager> events;
-  std::shared_ptr<Marovia::TrackManager> track;
+  std::shared_ptr<testsupport::EventManagerSpy> events;
+  std::shared_ptr<testsupport::TrackManagerSpy> track;
   std::shared_ptr<RecordingHud> hud;
   std::shared_ptr<testsupport::TutorialManagerSpy> tutorial;
 };

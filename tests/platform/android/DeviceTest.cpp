@@ -1,5 +1,7 @@
 #include <fstream>
 
+#include "engine/app/Application.h"
+#include "engine/app/RuntimeInitialize.h"
 #include "platform/PlatformTest.h"
 #include "platform/android/AndroidJavaClass.h"
 #include "platform/android/Device.h"
@@ -7,6 +9,7 @@
 #include "platform/android/PlatformSettings.h"
 #include "platform/android/Vibration.h"
 #include "runtime/core/Clock.h"
+#include "support/WorldTest.h"
 
 namespace platform {
 namespace {
@@ -67,6 +70,34 @@ TEST_F(DeviceTest, BrokenSettingsFileGivesDefaults) {
   EXPECT_EQ(Device::SdkInt(), 34);
   EXPECT_EQ(Device::Locales().size(), 1u);
   EXPECT_TRUE(log.Contains("not a JSON object", engine::LogType::Error));
+}
+
+TEST_F(DeviceTest, TheApplicationIsNamedFromTheSettingsBeforeTheFirstScene) {
+  struct Case {
+    const char* name;
+    nlohmann::ordered_json settings;
+    std::string identifier, productName;
+  };
+  const Case cases[] = {
+      {"named", {{"application", {{"identifier", "com.example.ship"}, {"productName", "Ship"}}}}, "com.example.ship", "Ship"},
+      {"no section", nlohmann::ordered_json::object(), "", ""},
+      {"wrong types", {{"application", {{"identifier", 7}, {"productName", true}}}}, "", ""},
+  };
+  for (const Case& c : cases) {
+    engine::Application::SetIdentifier("stale");
+    engine::Application::SetProductName("stale");
+    PlatformSettings::Override(c.settings);
+    engine::RuntimeInitialize::RunBeforeSceneLoad();
+    EXPECT_EQ(engine::Application::identifier(), c.identifier) << c.name;
+    EXPECT_EQ(engine::Application::productName(), c.productName) << c.name;
+  }
+}
+
+TEST_F(DeviceTest, TheBundledSettingsNameTheApplication) {
+  PlatformSettings::SetAssetsDir(testsupport::BundledAssetsDir());
+  PlatformSettings::ApplyApplication();
+  EXPECT_FALSE(engine::Application::identifier().empty());
+  EXPECT_FALSE(engine::Application::productName().empty());
 }
 
 TEST_F(DeviceTest, OffAndroidTheInteropRefusesLookups) {

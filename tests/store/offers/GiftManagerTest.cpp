@@ -233,7 +233,7 @@ TEST_F(OffersTest, TheSkinMergeOfferOpensOnceForAPlayerWithoutASeasonalSkin) {
     Gifts().InitGiftActivity();
     EXPECT_EQ(Gifts().IsUnlockExternalGift(GiftType::ShinMergeGift), ExternalGiftState::None);
     EXPECT_EQ(Gifts().ShowSkinShopPanel(true), nullptr);
-    EXPECT_EQ(TakePanels(), (PanelCalls{{"MaroviaSkinUIExecutor", -1, ""}})) << "the skin list instead";
+    EXPECT_EQ(skinList->ShowCount(), 1) << "the skin list instead";
   }
   std::filesystem::remove_all(SaveFolder());
   SetLevel(10);

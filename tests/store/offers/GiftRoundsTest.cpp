@@ -294,7 +294,7 @@ TEST_F(OffersTest, TheLeaveTipShowsOnlyWhileAOneTimeOfferWaits) {
   g.ShowDisposableTip();
   g.IsShowPanelTip = true;
   g.ShowDisposableTip();
-  EXPECT_EQ(TakePanels(), (PanelCalls{{"DisposableGiftTipExecutor", -1, ""}}));
+  EXPECT_EQ(tip->ShowCount(), 1);
 }
 
 }  // namespace

@@ -50,8 +50,10 @@ void OffersTest::SetUp() {
     panel.template operator()<TimeLimitatedGiftExecutor, LimitedPanel>();
     panel.template operator()<NotEnoughDiamondExecutor, DiamondShortPanel>();
     panel.template operator()<AllNotEnoughUIExecutor, AllShortPanel>();
-    panel.template operator()<DisposableGiftTipExecutor, TipPanel>();
-    panel.template operator()<MaroviaSkinUIExecutor, SkinListPanel>();
+    tip = std::make_shared<TipPanel>(&panels);
+    s.Register<DisposableGiftTipExecutor>(tip).As<Vosk::IExecutor>();
+    skinList = std::make_shared<SkinListPanel>(&panels);
+    s.Register<MaroviaSkinUIExecutor>(skinList).As<Vosk::IExecutor>();
     s.Register(std::make_shared<MaroviaSkinManager>()).As<Vosk::IExecutor>();
     cloud = std::make_shared<RemoteGameSavingManager>();
     s.Register(cloud).As<Vosk::IExecutor>();

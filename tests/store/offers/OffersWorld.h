@@ -13,6 +13,7 @@
 #include "online/cloudsave/RemoteGameSavingManager.h"
 #include "progression/missions/MissionManager.h"
 #include "store/offers/DailyGiftExecutor.h"
+#include "support/doubles/RecordingExecutor.h"
 #include "store/offers/DisposableGiftTipExecutor.h"
 #include "store/offers/EndlessGiftExecutor.h"
 #include "store/offers/GiftLimitationManager.h"
@@ -29,7 +30,7 @@ namespace offerstest {
 
 using namespace Marovia;
 
-// One message a panel was sent ("Show" for a show), with its arguments as text.
+// One message a panel was sent, with its arguments as text.
 struct PanelCall {
   std::string panel;
   int32_t msg = 0;
@@ -40,14 +41,17 @@ using PanelCalls = std::vector<PanelCall>;
 
 std::string ArgsText(const sys::Args& args);
 
+// A recording executor that also logs the messages it is sent, in the order of every panel's.
 #define OFFERS_RECORDING_PANEL(Name, Base)                                                      \
-  class Name : public Base {                                                                    \
+  class Name : public testsupport::RecordingExecutor<Base> {                                    \
     SYS_TYPE(Name, "Test." #Name, Base)                                                         \
    public:                                                                                      \
     explicit Name(PanelCalls* calls) : calls_(calls) {}                                         \
     ~Name() override;                                                                           \
-    void Invoke(int32_t msg, const sys::Args& args) override { calls_->push_back({#Base, msg, ArgsText(args)}); } \
-    void Show(const sys::Args& args) override { calls_->push_back({#Base, -1, ArgsText(args)}); } \
+    void Invoke(int32_t msg, const sys::Args& args) override {                                  \
+      calls_->push_back({#Base, msg, ArgsText(args)});                                          \
+      Base::Invoke(msg, args);                                                                  \
+    }                                                                                           \
                                                                                                 \
    private:                                                                                     \
     PanelCalls* calls_;                                                                         \
@@ -92,6 +96,8 @@ class OffersTest : public savetest::SaveModelTest {
   bool FileExists(const char* key) const;
 
   PanelCalls panels;
+  std::shared_ptr<SkinListPanel> skinList;
+  std::shared_ptr<TipPanel> tip;
   std::shared_ptr<RemoteGameSavingManager> cloud;
   std::shared_ptr<MissionManager> missions;
   std::shared_ptr<GiftLimitationManager> limitation;

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "online/track/TrackManager.h"
+#include "support/doubles/TrackManagerSpy.h"
 #include "support/doubles/TutorialManagerSpy.h"
 #include "tutorial/TutorialManager.h"
 
@@ -32,29 +32,7 @@ class TutorialStepSpy : public testsupport::TutorialManagerSpy {
   }
 };
 
-class TrackHookSpy : public Marovia::TrackManager {
- public:
-  struct Staff {
-    Marovia::EmployeeType type;
-    int32_t eId;
-    int32_t level;
-    bool isUnlock;
-    bool isMaxLv;
-  };
-  struct Decoration {
-    int32_t bId;
-    std::string customId;
-    int32_t payType;
-  };
-  void EmployeeUnlockOrLvUp(Marovia::EmployeeType eType, int32_t eId, int32_t level, bool isUnlock,
-                            bool isMaxLv) override {
-    staff.push_back({eType, eId, level, isUnlock, isMaxLv});
-  }
-  void DIYItemUnlock(int32_t bId, const std::string& customId, int32_t diyOrder) override {
-    decorations.push_back({bId, customId, diyOrder});
-  }
-  std::vector<Staff> staff;
-  std::vector<Decoration> decorations;
-};
+// The analytics hooks: the analytics spy keeps every report.
+using TrackHookSpy = testsupport::TrackManagerSpy;
 
 }  // namespace testdoubles

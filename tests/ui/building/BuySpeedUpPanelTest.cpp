@@ -12,7 +12,10 @@
 #include "game/state/MaroviaManager.h"
 #include "store/shop/NotEnoughDiamondExecutor.h"
 #include "ui/building/BuySpeedUpPanel.h"
+#include "ui/building/BuySpeedUpPanelMsg.h"
 #include "voyage/VoyageFixture.h"
+#include "framework/scope/Send.h"
+#include "support/doubles/RecordingExecutor.h"
 
 namespace voyagetest {
 namespace {
@@ -26,7 +29,7 @@ class BuySpeedUpPanelTest : public VoyageTest {
     auto base = moreServices;
     moreServices = [this, base](savetest::SaveScope& s) {
       base(s);
-      s.Register(shortage).As<Vosk::IExecutor>();
+      s.Register<Marovia::NotEnoughDiamondExecutor>(shortage).As<Vosk::IExecutor>();
     };
     save = &Start();
     auto& read = *scope->settings->Settings;  // what the save model sells
@@ -54,7 +57,7 @@ class BuySpeedUpPanelTest : public VoyageTest {
   }
   static bool Shown(engine::Component* c) { return c->gameObject()->activeSelf(); }
   Marovia::MaroviaSaveModel* save = nullptr;
-  std::shared_ptr<Marovia::NotEnoughDiamondExecutor> shortage = std::make_shared<Marovia::NotEnoughDiamondExecutor>();
+  std::shared_ptr<testsupport::RecordingExecutor<Marovia::NotEnoughDiamondExecutor>> shortage = std::make_shared<testsupport::RecordingExecutor<Marovia::NotEnoughDiamondExecutor>>();
   Marovia::SpeedUpSaveData& Record() { return *save->SpeedUpSaveData; }
 };
 
@@ -108,7 +111,7 @@ TEST_F(BuySpeedUpPanelTest, ClosingAtTheWharfLeavesTheSpeedUpButtonHidden) {
     Marovia::MaroviaManager::I().IsAtWharfMark = atWharf;
     BuySpeedUpPanel* p = Open();
     calls.clear();
-    p->Invoke(BuySpeedUpPanel::InvokeHidePanel, {});
+    Send(p, Marovia::BuySpeedUpPanelMsg::InvokeHidePanel);
     p->OnHide();
     const bool speedUpShown = std::find(calls.begin(), calls.end(), "HUD 23 true") != calls.end();
     EXPECT_EQ(speedUpShown, !atWharf) << atWharf;

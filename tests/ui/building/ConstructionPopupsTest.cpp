@@ -24,8 +24,10 @@
 #include "support/BundledTemplate.h"
 #include "ui/building/BuildSpeedUpPanel.h"
 #include "ui/building/BuyEngineerPanel.h"
+#include "ui/building/BuyEngineerPanelMsg.h"
 #include "ui/hud/common/ToastUIExecutor.h"
 #include "utility/dispatch/MainThreadDispatch.h"
+#include "framework/scope/Send.h"
 
 namespace {
 
@@ -151,14 +153,14 @@ TEST_F(ConstructionPopupsTest, TheEngineerPopupKeepsAnotherOwnersPause) {
   MaroviaManager::I().Pause("Other");
   auto* panel = Open<BuyEngineerPanel>("BuyEngineerPanel", sys::MakeArgs(false));
   EXPECT_EQ(MaroviaManager::I().PauseOwner(), "Other");
-  panel->Invoke(BuyEngineerPanel::HidePanel, {});
+  Send(panel, BuyEngineerPanelMsg::HidePanel);
   EXPECT_EQ(MaroviaManager::I().PauseOwner(), "Other");
   MaroviaManager::I().Resume("Other");
 
   engine::DestroyImmediate(root);
   panel = Open<BuyEngineerPanel>("BuyEngineerPanel", sys::MakeArgs(false));
   EXPECT_EQ(MaroviaManager::I().PauseOwner(), "BuyEngineerPanel");
-  panel->Invoke(BuyEngineerPanel::HidePanel, {});
+  Send(panel, BuyEngineerPanelMsg::HidePanel);
   EXPECT_EQ(MaroviaManager::I().PauseOwner(), "");
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/state/MaroviaManager.h"
+#include "store/shop/AllNotEnoughPanelMsg.h"
 #include "support/BundledTemplate.h"
 
 namespace diytabs {
@@ -17,7 +18,7 @@ void DiyPanelTabsTest::Overlay::Invoke(int32_t msgID, const sys::Args& args) {
 
 DiyPanelTabsTest::NoCoins::~NoCoins() = default;
 void DiyPanelTabsTest::NoCoins::Invoke(int32_t msgID, const sys::Args& args) {
-  if (msgID == DiyPanel::ShortageTweenAction) onClose = sys::ArgAt<std::function<void()>>(args, 0);
+  if (msgID == static_cast<int32_t>(Marovia::AllNotEnoughPanelMsg::TweenAction)) onClose = sys::ArgAt<std::function<void()>>(args, 0);
 }
 
 void DiyPanelTabsTest::SetUp() {

@@ -19,6 +19,7 @@
 #include "ui/building/DiyUIExecutor.h"
 #include "ui/building/DiyUIMsg.h"
 #include "ui/ports/PortBuildingExecutor.h"
+#include "ui/ports/PortBuildingPanelMsg.h"
 #include "voyage/ports/PortBuildingManager.h"
 
 namespace {
@@ -97,7 +98,7 @@ TEST_F(MaroviaCoverTest, ATapGoesToTheOpenPanelAndOnlyATapOnTheCoverItself) {
 
   ports->IsPortBuilding = true;
   Tap(cover->gameObject());
-  EXPECT_EQ(port->messages, std::vector<int32_t>{MaroviaCover::HideMaskCover});
+  EXPECT_EQ(port->messages, std::vector<int32_t>{static_cast<int32_t>(PortBuildingPanelMsg::HideMaskCover)});
   EXPECT_EQ(diy->messages.size(), 1u);
 
   // Something else under the finger, or a second tap at once, does nothing.

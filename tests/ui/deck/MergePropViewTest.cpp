@@ -10,6 +10,7 @@
 #include "facilities/core/BuildingScopeWorld.h"
 #include "merge/MergeUnlockInfoUIExecutor.h"
 #include "ui/hud/common/NumMeshRenderer.h"
+#include "support/doubles/RecordingExecutor.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ class MergePropViewTest : public buildingtest::BuildingScopeWorld {
   void MoreServices(vosktest::RootScope& s) override {
     s.Register<MergeUnlockInfoUIExecutor>(unlock).As<Vosk::IExecutor>();
   }
-  std::shared_ptr<MergeUnlockInfoUIExecutor> unlock = std::make_shared<MergeUnlockInfoUIExecutor>();
+  std::shared_ptr<testsupport::RecordingExecutor<MergeUnlockInfoUIExecutor>> unlock = std::make_shared<testsupport::RecordingExecutor<MergeUnlockInfoUIExecutor>>();
   static constexpr int32_t kId = 101001;
   GameObject* Child(const char* name, GameObject* parent) { return GameObject::Create(name, parent->transform()); }
   MergePropView* View(MaroviaCommon::BuildingMergeState state) {

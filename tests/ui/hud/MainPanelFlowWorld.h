@@ -50,6 +50,8 @@
 #include "data/records/FeatureRecords.h"
 #include "data/records/PortRecords.h"
 #include "ui/voyage/PortExecutor.h"
+#include "support/doubles/ActivitySpies.h"
+#include "support/doubles/RecordingExecutor.h"
 
 
 namespace voyagetest::hudflow {
@@ -64,19 +66,7 @@ class MessageLog : public Base {
 };
 // Counts the shows of a built panel's executor instead of loading its panel (curtain, banner, settlement).
 template <class Base>
-class ShowLog : public Base {
- public:
-  void Show(const sys::Args& args) override {
-    ++shows_;
-    lastArgs_ = args;
-  }
-  int32_t ShowCount() const { return shows_; }
-  const sys::Args& LastArgs() const { return lastArgs_; }
-
- private:
-  int32_t shows_ = 0;
-  sys::Args lastArgs_;
-};
+using ShowLog = testsupport::RecordingExecutor<Base>;
 // The curtain is recorded, and what it covers (its covered and finished actions) runs at once.
 class RecordingCurtain : public ShowLog<CutSenceExecutor> {
   SYS_TYPE(RecordingCurtain, "Test.RecordingCurtain", CutSenceExecutor)
@@ -149,7 +139,7 @@ class OrderTrack : public TrackManager {
   void PortEF(int32_t port) override;
   Calls& calls_;
 };
-class OrderEntries : public MainPanelManager {
+class OrderEntries : public testsupport::MainPanelManagerSpy {
   SYS_TYPE(OrderEntries, "Test.OrderEntries", MainPanelManager)
  public:
   explicit OrderEntries(Calls& calls);

@@ -19,7 +19,9 @@
 #include "ui/hud/rewards/CoinAnimUIExecutor.h"
 #include "support/WorldTest.h"
 #include "tutorial/TutorialManager.h"
+#include "ui/ports/PortBuildingPanelMsg.h"
 #include "voyage/VoyageFixture.h"
+#include "framework/scope/Send.h"
 
 namespace voyagetest {
 namespace {
@@ -107,7 +109,7 @@ class PortBuildingPanelTest : public VoyageTest {
     Building().SaveUnLockPortRawardData(kPort, slot, state);
   }
   void Offer(int32_t slot) {
-    panel->Invoke(PortBuildingPanel::ShowPayBtn, sys::MakeArgs(engine::Ref<engine::Transform>(), slot));
+    Send(panel, Marovia::PortBuildingPanelMsg::ShowPayBtn, engine::Ref<engine::Transform>(), slot);
   }
 
   std::shared_ptr<RecordingShortage> shortage = std::make_shared<RecordingShortage>();
@@ -211,15 +213,15 @@ TEST_F(PortBuildingPanelTest, AFinishedBuildShowsOnlyOnceTheSceneIsReady) {
   Build().BuildId = 2;
   Build().IsPlayAnima = true;
   Open();
-  panel->Invoke(PortBuildingPanel::RefreshPortBuildTime, sys::MakeArgs(kPort, std::string("00:00:00"), 1.0f));
+  Send(panel, Marovia::PortBuildingPanelMsg::RefreshPortBuildTime, kPort, std::string("00:00:00"), 1.0f);
   EXPECT_TRUE(Build().IsPlayAnima) << "before the transition has ended";
   EXPECT_EQ(flight->shows, 0);
-  panel->Invoke(PortBuildingPanel::RefreshPortBuildState, {});
+  Send(panel, Marovia::PortBuildingPanelMsg::RefreshPortBuildState);
   EXPECT_FALSE(Build().IsPlayAnima);
   EXPECT_EQ(flight->shows, 1);
   EXPECT_EQ(sys::ArgAt<mc::GoodsType>(flight->last, 2), mc::GoodsType::PortBuilding);
   // The icon's arrival refreshes the rows: the box of slot 2 is ready.
-  panel->Invoke(PortBuildingPanel::RefreshBuildingPro, {});
+  Send(panel, Marovia::PortBuildingPanelMsg::RefreshBuildingPro);
   ASSERT_FALSE(panel->Rows().empty());
   EXPECT_EQ(panel->Rows()[0].box, "img_collected_progress_chest_small_unlocked");
   EXPECT_TRUE(panel->Rows()[0].redDot);

@@ -256,14 +256,14 @@ TEST_F(PortInvestPanelTest, ATapOnThePortTheScreenShowsOnlyClosesTheListAnotherP
   card(panel, kLocked)->ItemBtnClick();
   EXPECT_TRUE(calls.empty()) << "a locked port does nothing";
   card(panel, kOpen)->ItemBtnClick();
-  EXPECT_EQ(builds.shows, 0) << "the port already shown: the list only closes";
+  EXPECT_EQ(builds.ShowCount(), 0) << "the port already shown: the list only closes";
   EXPECT_TRUE(Only("HUD 9").empty()) << "opened from the port screen, the HUD stays hidden";
 
   panel = open();
   EXPECT_FALSE(Model().PortBuildingData->UnLockPortLevelDic.ContainsKey(kOther));
   card(panel, kOther)->ItemBtnClick();
-  ASSERT_EQ(builds.shows, 1);
-  EXPECT_EQ(sys::ArgAt<int32_t>(builds.lastArgs, 0), static_cast<int32_t>(kOther));
+  ASSERT_EQ(builds.ShowCount(), 1);
+  EXPECT_EQ(sys::ArgAt<int32_t>(builds.LastArgs(), 0), static_cast<int32_t>(kOther));
   EXPECT_EQ(Only("Build"), Calls{"Build 10"}) << "the screen is told the transition has ended";
   const auto* built = Model().PortBuildingData->UnLockPortLevelDic.Find(kOther);
   ASSERT_NE(built, nullptr);

@@ -9,6 +9,8 @@
 #include "engine/core/GameObject.h"
 #include "store/shop/NotEnoughDiamondExecutor.h"
 #include "voyage/VoyageFixture.h"
+#include "support/doubles/RecordingExecutor.h"
+#include "support/doubles/TrackManagerSpy.h"
 
 namespace voyagetest {
 namespace {
@@ -51,7 +53,7 @@ class PortUnderConstructionPanelTest : public VoyageTest {
   }
   PortBuildInfo& Build() { return **Model().PortBuildingData->PortBuildData.Find(kPort); }
 
-  std::shared_ptr<NotEnoughDiamondExecutor> shortage = std::make_shared<NotEnoughDiamondExecutor>();
+  std::shared_ptr<testsupport::RecordingExecutor<NotEnoughDiamondExecutor>> shortage = std::make_shared<testsupport::RecordingExecutor<NotEnoughDiamondExecutor>>();
   std::shared_ptr<ADManager> ads = std::make_shared<ADManager>();
   PortUnderConstructionPanel* panel = nullptr;
 };
@@ -93,7 +95,7 @@ TEST_F(PortUnderConstructionPanelTest, DiamondsEndTheBuildOnlyWhenThereAreEnough
 
 TEST_F(PortUnderConstructionPanelTest, TheAdvertButtonIsReportedWithWhetherAnAdvertIsReady) {
   Open(30);
-  const auto& shown = Get<TrackManager>().adButtonsShown;
+  const auto& shown = testsupport::Spied(Get<TrackManager>()).adButtonsShown;
   ASSERT_FALSE(shown.empty());
   EXPECT_EQ(shown.back().first, PortUnderConstructionPanel::AdId);
   EXPECT_EQ(shown.back().second, panel->IsAdReady());

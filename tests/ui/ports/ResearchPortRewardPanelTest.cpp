@@ -112,14 +112,14 @@ TEST_F(ResearchPortRewardPanelTest, ClosingHandsOverByTheLevelRow) {
   // Level 3 is the first port-upgrade row; level 5 repeats the flag and opens the sign-in.
   for (const Case& c : {Case{3, false, true}, Case{5, true, false}}) {
     SCOPED_TRACE(c.lv);
-    unlock->shows = 0;
+    const int32_t shownBefore = unlock->ShowCount();
     Open(c.lv);
     Run(0.8f);
     panel->OnContinue();
     Run(0.3f);
-    EXPECT_EQ(unlock->shows, c.unlockShown ? 1 : 0);
+    EXPECT_EQ(unlock->ShowCount() - shownBefore, c.unlockShown ? 1 : 0);
     if (c.unlockShown) {
-      EXPECT_EQ(sys::ArgAt<const MaroviaLvInfo*>(unlock->lastArgs, 0), scope->assets->GetMaroviaLvInfo(c.lv))
+      EXPECT_EQ(sys::ArgAt<const MaroviaLvInfo*>(unlock->LastArgs(), 0), scope->assets->GetMaroviaLvInfo(c.lv))
           << "the feature-unlock pop-up reads the row as the table's";
     }
     EXPECT_EQ(Only("HUD 49"), c.portButton ? Calls{"HUD 49 true"} : Calls{});
@@ -146,7 +146,7 @@ TEST_F(ResearchPortRewardPanelTest, WithoutAPortToShowItClosesAtOnce) {
     EXPECT_FALSE(panel->CanClose());
     EXPECT_TRUE(engine::Debug::CapturedContains("nothing to show"));
     Run(1.0f);
-    EXPECT_EQ(unlock->shows, 0);
+    EXPECT_EQ(unlock->ShowCount(), 0);
   }
 }
 

@@ -17,9 +17,12 @@
 #include "ui/ports/ResidentCards.h"
 #include "ui/ports/ResidentDoubles.h"
 #include "ui/ports/ResidentExecutors.h"
+#include "ui/ports/ResidentListPanelMsg.h"
 #include "ui/ports/ResidentListRoomView.h"
 #include "ui/ports/ResidentListPanelWorld.h"
 #include "voyage/residents/ResidentListData.h"
+#include "framework/scope/Send.h"
+#include "support/doubles/TrackManagerSpy.h"
 
 namespace recruittest {
 namespace {
@@ -63,12 +66,12 @@ TEST_F(ResidentListPanelTest, LockedRoomsLeadToTheBuildFlowOrTheSpeedUp) {
 
   underConstruction->OnLockBtnClick();
   EXPECT_EQ(calls, (Calls{"List 0"})) << "the list closes first";
-  ASSERT_EQ(speedUp->shows, 1);
-  EXPECT_EQ(sys::ArgAt<engine::Ref<Marovia::Building>>(speedUp->lastArgs, 0).Get(), building);
+  ASSERT_EQ(speedUp->ShowCount(), 1);
+  EXPECT_EQ(sys::ArgAt<engine::Ref<Marovia::Building>>(speedUp->LastArgs(), 0).Get(), building);
 
   calls.clear();
   unbuilt->OnLockBtnClick();
-  EXPECT_EQ(speedUp->shows, 1) << "nothing to speed up";
+  EXPECT_EQ(speedUp->ShowCount(), 1) << "nothing to speed up";
   EXPECT_EQ(calls.front(), "List 0") << "the build flow closes the list";
 }
 
@@ -90,7 +93,7 @@ TEST_F(ResidentListPanelTest, TheAutoButtonShowsOnlyWhileSomeoneCanMoveIn) {
   EXPECT_TRUE(Entry(102001)->Info->HadSet);
   EXPECT_TRUE(Model().TutorialData->AutoResidentVisitor) << "the first automatic assignment is a tutorial step";
   panel->OnAutoBtnClick();
-  const auto& guides = Get<TrackManager>().guides;
+  const auto& guides = testsupport::Spied(Get<TrackManager>()).guides;
   EXPECT_EQ(std::count(guides.begin(), guides.end(), MaroviaCommon::TutMode::AutoResidentVisitor), 1)
       << "reported once";
 }
@@ -103,13 +106,13 @@ TEST_F(ResidentListPanelTest, AResidentChosenElsewhereShowsWhenTheResidentPanelC
   ASSERT_NE(entry, nullptr);
   EXPECT_FALSE(entry->Info->HadSet);
   entry->OnReplaceBtnClick();
-  ASSERT_EQ(resident->shows, 1);
-  EXPECT_EQ(sys::ArgAt<std::shared_ptr<BuildingSaveData>>(resident->lastArgs, 0), room->Data);
+  ASSERT_EQ(resident->ShowCount(), 1);
+  EXPECT_EQ(sys::ArgAt<std::shared_ptr<BuildingSaveData>>(resident->LastArgs(), 0), room->Data);
 
   SolicitingVisitorInfo card(5, Four1);
   card.Level = 4;
   Soliciting().SetResidentVisitor(room->Data, card);
-  panel->Invoke(ResidentListPanel::InvokeSetResident, {});
+  Send(panel, Marovia::ResidentListPanelMsg::InvokeSetResident);
   EXPECT_TRUE(entry->Info->HadSet);
   EXPECT_EQ(entry->Info->RoleType, Four1);
   EXPECT_EQ(entry->HeadBgField(), "lv4HeadBgSp");
@@ -132,7 +135,7 @@ TEST_F(ResidentListPanelTest, AResidentMovedToAnEmptyRoomLeavesItsOldRoomShownEm
 
   card.RoomId = 102001;  // moving out of room A
   Soliciting().SetResidentVisitor(b->Data, card);
-  panel->Invoke(ResidentListPanel::InvokeSetResident, {});
+  Send(panel, Marovia::ResidentListPanelMsg::InvokeSetResident);
   EXPECT_FALSE(entryA->Info->HadSet);
   EXPECT_EQ(entryA->Info->RoleType, MaroviaCommon::RoleType::None);
   EXPECT_TRUE(entryB->Info->HadSet);

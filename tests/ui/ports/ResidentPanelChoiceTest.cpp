@@ -85,7 +85,7 @@ TEST_F(ResidentPanelTest, TheReplaceButtonFollowsTheSelection) {
     EXPECT_EQ(panel->ReplaceSprite(), c.sprite);
     EXPECT_EQ(panel->ReplaceText(), c.text);
     for (const auto& info : panel->Infos()) EXPECT_EQ(info->IsSelected, info->VisitorID == c.select);
-    EXPECT_TRUE(toast->lastArgs.empty());
+    EXPECT_TRUE(toast->LastArgs().empty());
   }
 }
 
@@ -93,7 +93,7 @@ TEST_F(ResidentPanelTest, AnImpossibleSwapOnlyToasts) {
   FourCandidates();
   Open(mid);
   panel->Select(Candidate(3));
-  EXPECT_EQ(toast->shows, 1) << "the level-2 resident may not move into the suite";
+  EXPECT_EQ(toast->ShowCount(), 1) << "the level-2 resident may not move into the suite";
   EXPECT_EQ(panel->CurSelectInfo(), nullptr);
   EXPECT_FALSE(panel->CanSelect());
 }
@@ -110,9 +110,9 @@ TEST_F(ResidentPanelTest, ThePlaceholderToastsTheRoomsNoCandidateText) {
   ResidentPanel::InfoPtr placeholder = panel->Infos().front();
   ASSERT_EQ(placeholder->Id, 0);
   panel->Select(placeholder);
-  EXPECT_EQ(toast->shows, 1);
-  ASSERT_FALSE(toast->lastArgs.empty());
-  EXPECT_EQ(std::any_cast<std::string>(toast->lastArgs[0]), panel->NoEarningsTipStr());
+  EXPECT_EQ(toast->ShowCount(), 1);
+  ASSERT_FALSE(toast->LastArgs().empty());
+  EXPECT_EQ(std::any_cast<std::string>(toast->LastArgs()[0]), panel->NoEarningsTipStr());
   EXPECT_EQ(panel->CurSelectInfo(), nullptr);
 }
 

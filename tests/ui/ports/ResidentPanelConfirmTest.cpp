@@ -18,7 +18,9 @@
 #include "ui/ports/ResidentDoubles.h"
 #include "ui/ports/ResidentExecutors.h"
 #include "ui/ports/ResidentItem.h"
+#include "ui/ports/ResidentPanelMsg.h"
 #include "ui/ports/ResidentPanelWorld.h"
+#include "framework/scope/Send.h"
 
 namespace recruittest {
 namespace {
@@ -47,7 +49,7 @@ TEST_F(ResidentPanelTest, EveryWayOfClosingTellsTheBuildingPanelAndTheList) {
   FourCandidates();
   const std::pair<const char*, std::function<void(ResidentPanel&)>> ways[] = {
       {"close button", [](ResidentPanel& p) { p.HidePanel(); }},
-      {"message", [](ResidentPanel& p) { p.Invoke(ResidentPanel::InvokeHidePanel, {}); }},
+      {"message", [](ResidentPanel& p) { Send(&p, Marovia::ResidentPanelMsg::InvokeHidePanel); }},
       {"confirm", [this](ResidentPanel& p) {
          p.Select(Candidate(5));
          p.OnReplaceBtnClick();

@@ -28,6 +28,7 @@
 #include "ui/hud/TargetHud.h"
 #include "ui/ports/LevelUpPopupExecutors.h"
 #include "support/BundledTemplate.h"
+#include "support/doubles/RecordingExecutor.h"
 
 namespace Marovia {
 namespace {
@@ -219,8 +220,8 @@ TEST_F(ShipBodyLevelUpPanelTest, ALevelOutsideTheStagesShowsTheHullAndTheContinu
 }
 
 TEST_F(ShipBodyLevelUpPanelTest, ClosingHandsOverToTheQueueAndTheTutorials) {
-  auto waiting = std::make_shared<ProgressGiftExecutor>();
-  auto skinShop = std::make_shared<SkinMergeGiftExecutor>();
+  auto waiting = std::make_shared<testsupport::RecordingExecutor<ProgressGiftExecutor>>();
+  auto skinShop = std::make_shared<testsupport::RecordingExecutor<SkinMergeGiftExecutor>>();
   struct Case {
     int32_t lv;
     bool skinShopReady;

@@ -135,7 +135,7 @@ TEST_F(EmployeeAttributesViewTest, PayingTheWaitingRewardsKeepsTheBuildingPanelO
 
   view->ReceiveClick();
   EXPECT_EQ(save->GetDiamond(), 20);
-  EXPECT_EQ(reward->shows, 1);
+  EXPECT_EQ(reward->ShowCount(), 1);
   EXPECT_EQ(recTrack->gains, (std::vector<Gain>{{mc::PropertyType::Diamond, mc::AddPropertyType::auto_employee, 20, kBId}}));
   EXPECT_EQ(facility->BuildingEmployeeSaveData->unLockReward, Marovia::UnLockAutomatedReward::Received);
   EXPECT_TRUE(Sent(Msg::RefreshAutomation));

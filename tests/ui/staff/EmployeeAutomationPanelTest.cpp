@@ -98,7 +98,7 @@ TEST_F(EmployeeAutomationPanelTest, TheWaitingRewardIsPaidOnceAndTheNextStageFol
 
   panel->ReceiveClick();
   EXPECT_EQ(save->GetDiamond(), 20);
-  EXPECT_EQ(reward->shows, 1);
+  EXPECT_EQ(reward->ShowCount(), 1);
   EXPECT_EQ(facility->BuildingEmployeeSaveData->unLockReward, Marovia::UnLockAutomatedReward::Received);
   panel->ReceiveClick();
   EXPECT_EQ(save->GetDiamond(), 20) << "nothing waits any more";
@@ -176,8 +176,8 @@ TEST_F(EmployeeAutomationPanelTest, CollectingTheHiringRewardLeavesTheFacilityAn
     staffDiy->messages.clear();
 
     Open(true)->ReceiveClick();
-    ASSERT_GE(reward->shows, 1);
-    auto info = sys::ArgAt<std::shared_ptr<Marovia::GetRewardInfo>>(reward->last, 0);
+    ASSERT_GE(reward->ShowCount(), 1);
+    auto info = sys::ArgAt<std::shared_ptr<Marovia::GetRewardInfo>>(reward->LastArgs(), 0);
     ASSERT_TRUE(info && info->OnComplete) << "collecting the reward leaves the facility";
     const auto leaves = [&] {
       const auto ids = staffDiy->Ids();

@@ -67,8 +67,8 @@ TEST_F(EmployeeBeingLazyPanelTest, ShortOfDiamondsTheShortagePopUpAsksForThePric
   panel->OnBuyClick();
   EXPECT_EQ(save->GetDiamond(), 9);
   EXPECT_FALSE(facility->BuildingEmployeeSaveData->IsUnlock(kManager));
-  ASSERT_EQ(diamondShortage->shows, 1);
-  EXPECT_EQ(sys::ArgAt<int32_t>(diamondShortage->last, 1), 10);
+  ASSERT_EQ(diamondShortage->ShowCount(), 1);
+  EXPECT_EQ(sys::ArgAt<int32_t>(diamondShortage->LastArgs(), 1), 10);
   EXPECT_FALSE(Marovia::MaroviaManager::I().PauseOwner().empty()) << "still open";
   panel->OnHide();
 }

@@ -14,8 +14,10 @@
 #include "ui/building/AttributesInfoItem.h"
 #include "ui/hud/counters/DiamondBtn.h"
 #include "ui/hud/counters/MoneyBtn.h"
+#include "ui/staff/EmployeeInfoPanelMsg.h"
 #include "ui/staff/EmployeeUpgradeCostView.h"
 #include "ui/staff/StaffPanelWorld.h"
+#include "framework/scope/Send.h"
 
 namespace stafftest {
 namespace {
@@ -163,14 +165,14 @@ TEST_F(EmployeeInfoPanelTest, ThePanelsCountersFollowTheWalletAndAnswerTheFlight
   panel->LockOnClick();
   EXPECT_EQ(panel->moneyBtn->coinText->text(), BigNum(20).ToString()) << "the hire's 10 coins are gone";
   // The flying-icons targets: the coin and diamond counters' icons.
-  const auto target = [panel](int32_t id) {
-    std::any a = panel->InvokeReturn(id, {});
+  const auto target = [panel](Marovia::EmployeeInfoPanelQuery id) {
+    std::any a = Vosk::SendReturn(panel, id);
     const auto* ref = std::any_cast<engine::Ref<engine::Transform>>(&a);
     return ref ? ref->Get() : nullptr;
   };
-  EXPECT_EQ(target(EmployeeInfoPanel::GetCoinIcon), panel->moneyBtn->GetGasIconTween());
-  EXPECT_EQ(target(EmployeeInfoPanel::GetDiamondIcon), panel->diamondBtn->GetGasIconTween());
-  EXPECT_NE(target(EmployeeInfoPanel::GetCoinIcon), nullptr);
+  EXPECT_EQ(target(Marovia::EmployeeInfoPanelQuery::GetCoinIcon), panel->moneyBtn->GetGasIconTween());
+  EXPECT_EQ(target(Marovia::EmployeeInfoPanelQuery::GetDiamondIcon), panel->diamondBtn->GetGasIconTween());
+  EXPECT_NE(target(Marovia::EmployeeInfoPanelQuery::GetCoinIcon), nullptr);
 }
 
 TEST_F(EmployeeInfoPanelTest, AShortPriceOpensItsShortagePopUpAndChargesNothing) {
@@ -189,7 +191,7 @@ TEST_F(EmployeeInfoPanelTest, AShortPriceOpensItsShortagePopUpAndChargesNothing)
   for (const Row& r : rows) {
     SCOPED_TRACE(r.name);
     Wallet(r.coins, r.diamonds, r.certificates);
-    const int32_t resourceBefore = shortage->ShowCount(), diamondBefore = diamondShortage->shows;
+    const int32_t resourceBefore = shortage->ShowCount(), diamondBefore = diamondShortage->ShowCount();
     EmployeeInfoPanel* panel = Open(r.eId);
     panel->LockOnClick();
     EXPECT_FALSE(panel->Hired());
@@ -197,12 +199,12 @@ TEST_F(EmployeeInfoPanelTest, AShortPriceOpensItsShortagePopUpAndChargesNothing)
     EXPECT_EQ(save->GetDiamond(), r.diamonds);
     EXPECT_EQ(save->GetEmployeeCertificate(), r.certificates);
     EXPECT_EQ(shortage->ShowCount() - resourceBefore, r.resourceShows);
-    EXPECT_EQ(diamondShortage->shows - diamondBefore, r.diamondShows);
+    EXPECT_EQ(diamondShortage->ShowCount() - diamondBefore, r.diamondShows);
     if (r.resourceShows) {
       EXPECT_EQ(sys::ArgAt<mc::GoodsType>(shortage->LastArgs(), 0), r.goods);
     }
   }
-  EXPECT_EQ(sys::ArgAt<int32_t>(diamondShortage->last, 1), 10) << "the whole diamond cost";
+  EXPECT_EQ(sys::ArgAt<int32_t>(diamondShortage->LastArgs(), 1), 10) << "the whole diamond cost";
   EXPECT_EQ(sys::ArgAt<BigNum>(shortage->LastArgs(), 1), BigNum(6)) << "the missing coins";
   EXPECT_TRUE(recTrack->spends.empty());
 }
@@ -215,7 +217,7 @@ TEST_F(EmployeeInfoPanelTest, TheFirstShortPriceInListOrderIsTheOneAskedFor) {
   Wallet(1, 1, 0);
   Open(kWaiter)->LockOnClick();
   EXPECT_EQ(shortage->ShowCount(), 1);
-  EXPECT_EQ(diamondShortage->shows, 0);
+  EXPECT_EQ(diamondShortage->ShowCount(), 0);
   EXPECT_EQ(sys::ArgAt<BigNum>(shortage->LastArgs(), 1), BigNum(49));
 }
 
@@ -289,7 +291,7 @@ TEST_F(EmployeeInfoPanelTest, PriceRowsWarnWhileTheWalletIsShortAndFollowIt) {
     EXPECT_TRUE(row->Warning()) << "one short";
     // Flown currencies arrive: the panel refreshes its rows.
     Wallet(5, 5, 5);
-    panel->Invoke(EmployeeInfoPanel::CoinConAnima, {});
+    Send(panel, Marovia::EmployeeInfoPanelMsg::CoinConAnima);
     EXPECT_FALSE(row->Warning()) << "exactly enough";
   }
 }
@@ -361,11 +363,11 @@ TEST_F(EmployeeInfoPanelTest, AtTheMaximumLevelThePriceGoesAndTheCapacityIsEndle
 
 TEST_F(EmployeeInfoPanelTest, ClosingAfterAnAutomationCardReopensTheAutomationPopUp) {
   EmployeeInfoPanel* panel = Open(kWaiter);
-  panel->Invoke(EmployeeInfoPanel::AutoEmployeeOpen, sys::MakeArgs(true));
+  Send(panel, Marovia::EmployeeInfoPanelMsg::AutoEmployeeOpen, true);
   panel->OnHide();
-  ASSERT_EQ(automation->shows, 1);
-  EXPECT_EQ(sys::ArgAt<Marovia::Building*>(automation->last, 0), facility);
-  EXPECT_FALSE(sys::ArgAt<bool>(automation->last, 1)) << "plainly, without the celebration";
+  ASSERT_EQ(automation->ShowCount(), 1);
+  EXPECT_EQ(sys::ArgAt<Marovia::Building*>(automation->LastArgs(), 0), facility);
+  EXPECT_FALSE(sys::ArgAt<bool>(automation->LastArgs(), 1)) << "plainly, without the celebration";
   EXPECT_TRUE(panel->NotLoadedEmployeeSkNames().empty()) << "released on hide";
 }
 

@@ -181,8 +181,8 @@ TEST_F(EmployeeManagementPanelTest, ItemsReadMaxUpgradeCheckOrUnemployed) {
 TEST_F(EmployeeManagementPanelTest, AServiceCentreRowOpensTheLobbyManagerPopUps) {
   EmployeeManagementPanel* panel = Open();
   ItemOf(panel, 1)->OnEmployeeBtnClick();
-  EXPECT_EQ(buyLobby->shows, 1) << "not hired: the purchase pop-up";
-  EXPECT_EQ(upgradeLobby->shows, 0);
+  EXPECT_EQ(buyLobby->ShowCount(), 1) << "not hired: the purchase pop-up";
+  EXPECT_EQ(upgradeLobby->ShowCount(), 0);
   EXPECT_EQ(staffDiy->shows, 0);
 
   ItemOf(panel, kCashier)->OnEmployeeBtnClick();

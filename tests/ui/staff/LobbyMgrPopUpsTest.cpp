@@ -128,8 +128,8 @@ TEST_F(LobbyMgrPopUpsTest, DiamondsBuyOwnershipOrOpenTheShortagePopUp) {
   record->UseFree = true;
   Wallet(0, 99, 0);
   OpenBuy()->OnDiamondBuyBtnClick();
-  EXPECT_EQ(diamondShortage->shows, 1);
-  EXPECT_EQ(sys::ArgAt<int32_t>(diamondShortage->last, 1), 100);
+  EXPECT_EQ(diamondShortage->ShowCount(), 1);
+  EXPECT_EQ(sys::ArgAt<int32_t>(diamondShortage->LastArgs(), 1), 100);
   EXPECT_EQ(record->State, LobbyMgrState::None);
 
   Wallet(0, 100, 0);
@@ -210,11 +210,11 @@ TEST_F(LobbyMgrPopUpsTest, EachUpgradePriceIsPaidInItsCurrencyOrAsksForWhatIsMis
 
     wallet(st.pay, 20);
     EXPECT_TRUE(panel->PriceWarns());
-    const int32_t resourceBefore = shortage->ShowCount(), diamondBefore = diamondShortage->shows;
+    const int32_t resourceBefore = shortage->ShowCount(), diamondBefore = diamondShortage->ShowCount();
     panel->OnUpgradeBtnClick();
     EXPECT_EQ(record->Lv, lv) << "nothing paid, nothing gained";
     EXPECT_EQ(shortage->ShowCount() - resourceBefore, st.resourceShows);
-    EXPECT_EQ(diamondShortage->shows - diamondBefore, st.diamondShows);
+    EXPECT_EQ(diamondShortage->ShowCount() - diamondBefore, st.diamondShows);
     if (st.resourceShows) {
       const sys::Args& args = shortage->LastArgs();
       if (st.pay == PayType::Money) {
@@ -223,7 +223,7 @@ TEST_F(LobbyMgrPopUpsTest, EachUpgradePriceIsPaidInItsCurrencyOrAsksForWhatIsMis
         EXPECT_EQ(BigNum(sys::ArgAt<int32_t>(args, 1)), st.missing);
       }
     } else {
-      EXPECT_EQ(BigNum(sys::ArgAt<int32_t>(diamondShortage->last, 1)), st.missing) << "the whole diamond price";
+      EXPECT_EQ(BigNum(sys::ArgAt<int32_t>(diamondShortage->LastArgs(), 1)), st.missing) << "the whole diamond price";
     }
 
     wallet(st.pay, st.cost);

@@ -18,6 +18,7 @@
 #include "ui/staff/LobbyMgrUpgradeUIExecutor.h"
 #include "ui/staff/EmployeeInfoExecutor.h"
 #include "support/BundledTemplate.h"
+#include "support/doubles/RecordingExecutor.h"
 
 namespace stafftest {
 
@@ -53,15 +54,7 @@ class RecordingTrack : public Marovia::TrackManager {
 
 // Records shows instead of opening a panel.
 template <class Base>
-class Recording : public Base {
- public:
-  void Show(const sys::Args& args) override {
-    ++shows;
-    last = args;
-  }
-  int32_t shows = 0;
-  sys::Args last;
-};
+using Recording = testsupport::RecordingExecutor<Base>;
 
 class RecordingAutomation : public Recording<Marovia::EmployeeAutomationExecutor> {
   SYS_TYPE(RecordingAutomation, "Test.RecordingAutomation", Marovia::EmployeeAutomationExecutor)

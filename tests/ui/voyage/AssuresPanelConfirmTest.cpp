@@ -23,11 +23,13 @@
 #include "ui/voyage/AssuresDesItem.h"
 #include "ui/voyage/AssuresItem.h"
 #include "ui/voyage/AssuresPanel.h"
+#include "ui/voyage/AssuresPanelMsg.h"
 #include "ui/voyage/AssuresRewardRoleView.h"
 #include "ui/voyage/AssuresRewardReadMeItem.h"
 #include "ui/voyage/AssuresRewardReadMePanel.h"
 #include "ui/voyage/AssuresTipPopPanel.h"
 #include "ui/voyage/AssuresTipPopUIExecutor.h"
+#include "framework/scope/Send.h"
 
 namespace recruittest {
 namespace {
@@ -178,11 +180,11 @@ TEST_F(AssuresPanelTest, TheBackKeyClosesTheExplanationThenThePanelButWaitsForTh
   Begin(4);
   AssuresPanel& p = Open();
   p.ShowDesView();
-  p.Invoke(AssuresPanel::InvokeHidePanel, {});
+  Send(&p, Marovia::AssuresPanelMsg::InvokeHidePanel);
   EXPECT_FALSE(Active(p._assuresDesItem.Get()));
   EXPECT_TRUE(p.gameObject()->activeSelf());
   p.NoAssuresBtnOnClick();
-  p.Invoke(AssuresPanel::InvokeHidePanel, {});
+  Send(&p, Marovia::AssuresPanelMsg::InvokeHidePanel);
   RunFor(1.0f);
   EXPECT_TRUE(p.gameObject()->activeSelf()) << "ignored while the overlay is open";
   RunFor(5.0f);

@@ -30,6 +30,7 @@
 #include "ui/voyage/AssuresRewardReadMePanel.h"
 #include "ui/voyage/AssuresTipPopPanel.h"
 #include "ui/voyage/AssuresTipPopUIExecutor.h"
+#include "support/doubles/TrackManagerSpy.h"
 
 namespace recruittest {
 namespace {
@@ -225,7 +226,7 @@ TEST_F(AssuresPanelTest, ReDrawsAreFreeInTheTutorialAndOtherwiseCheckedAndPaid) 
   p.AssuresBtnOnClick(false);
   RunFor(6.0f);
   EXPECT_EQ(Model().GetDiamond(), 5) << "two paid re-draws";
-  EXPECT_EQ(Get<TrackManager>().assuresCount, 2);
+  EXPECT_EQ(testsupport::Spied(Get<TrackManager>()).assuresCount, 2);
   Model().PropertySaveData->Diamond = 25;
   p.AssuresBtnOnClick(false);
   EXPECT_EQ(Model().GetDiamond(), 25) << "past the limit nothing is spent";

@@ -37,9 +37,9 @@ void AssuresPanelTest::SetUp() {
     base(s);
     s.Register<AssuresTipPopUIExecutor>(tip).As<Vosk::IExecutor>();
     s.Register<ToastUIExecutor>(toast).As<Vosk::IExecutor>();
-    s.Register(diamondShortage).As<Vosk::IExecutor>();
-    s.Register(shortage).As<Vosk::IExecutor>();
-    s.Register(newRole).As<Vosk::IExecutor>();
+    s.Register<NotEnoughDiamondExecutor>(diamondShortage).As<Vosk::IExecutor>();
+    s.Register<AllNotEnoughUIExecutor>(shortage).As<Vosk::IExecutor>();
+    s.Register<NewRolePanelExecutor>(newRole).As<Vosk::IExecutor>();
   };
 }
 void AssuresPanelTest::TearDown() {

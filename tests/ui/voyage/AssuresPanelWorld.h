@@ -14,6 +14,7 @@
 #include "ui/voyage/AssuresPanel.h"
 #include "ui/voyage/AssuresTipPopUIExecutor.h"
 #include "voyage/recruit/RecruitFixture.h"
+#include "support/doubles/RecordingExecutor.h"
 
 namespace engine {
 class RectTransform;
@@ -62,9 +63,9 @@ class AssuresPanelTest : public RecruitTest {
 
   std::shared_ptr<RecordingTip> tip = std::make_shared<RecordingTip>();
   std::shared_ptr<RecordingToast> toast = std::make_shared<RecordingToast>();
-  std::shared_ptr<NotEnoughDiamondExecutor> diamondShortage = std::make_shared<NotEnoughDiamondExecutor>();
-  std::shared_ptr<AllNotEnoughUIExecutor> shortage = std::make_shared<AllNotEnoughUIExecutor>();
-  std::shared_ptr<NewRolePanelExecutor> newRole = std::make_shared<NewRolePanelExecutor>();
+  std::shared_ptr<testsupport::RecordingExecutor<NotEnoughDiamondExecutor>> diamondShortage = std::make_shared<testsupport::RecordingExecutor<NotEnoughDiamondExecutor>>();
+  std::shared_ptr<testsupport::RecordingExecutor<AllNotEnoughUIExecutor>> shortage = std::make_shared<testsupport::RecordingExecutor<AllNotEnoughUIExecutor>>();
+  std::shared_ptr<testsupport::RecordingExecutor<NewRolePanelExecutor>> newRole = std::make_shared<testsupport::RecordingExecutor<NewRolePanelExecutor>>();
   std::unique_ptr<engine::Template> tpl;
   std::vector<engine::Ref<engine::GameObject>> roots;  // a started voyage destroys its panel
   AssuresPanel* panel = nullptr;

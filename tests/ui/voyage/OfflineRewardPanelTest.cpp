@@ -25,12 +25,14 @@
 #include "store/offers/StoreIAPManager.h"
 #include "ui/hud/rewards/GetRewardUIExecutor.h"
 #include "ui/voyage/offline/OfflineRewardPanel.h"
+#include "ui/voyage/offline/OfflineRewardPanelMsg.h"
 #include "ui/voyage/offline/OfflineToggleInfo.h"
 #include "ui/voyage/offline/OfflineVisitorItem.h"
 #include "ui/voyage/offline/OfflineVisitorPanel.h"
 #include "voyage/ShipAndWharfManager.h"
 #include "voyage/offline/OfflineIAPManager.h"
 #include "ui/voyage/OfflinePanelsWorld.h"
+#include "framework/scope/Send.h"
 
 namespace recruittest {
 namespace {
@@ -147,7 +149,7 @@ TEST_F(OfflinePanelsTest, ABoughtAssistantRefreshesTheOpenPanelAndCountsUp) {
   // The purchase grant: the coins of the last absence, then ownership, which refreshes the panel.
   Earned(O::VisitorName_400047).Coin = 600;
   OfflineIAPManager::I().SaveOfflineIAP(O::VisitorName_400047);
-  panel->Invoke(OfflineRewardPanel::RefreshUI, {});
+  Send(panel, Marovia::OfflineRewardPanelMsg::RefreshUI);
   EXPECT_TRUE(Shown(panel->receiveBtn.Get()));
   EXPECT_FALSE(Shown(panel->iapBtn.Get()) || Shown(Toggle(*panel, 1)->lockImage.Get()));
   EXPECT_EQ(panel->moneyText->text(), BigNum(600).ToString());

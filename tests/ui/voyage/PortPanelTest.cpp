@@ -21,8 +21,11 @@
 #include "ui/voyage/ConPortItem.h"
 #include "ui/voyage/PortItem.h"
 #include "ui/voyage/PortPanel.h"
+#include "ui/voyage/PortPanelMsg.h"
 #include "voyage/recruit/RecruitFixture.h"
 #include "support/BundledTemplate.h"
+#include "framework/scope/Send.h"
+#include "support/doubles/RecordingExecutor.h"
 
 namespace recruittest {
 namespace {
@@ -67,8 +70,8 @@ class PortPanelTest : public RecruitTest {
     moreServices = [this, base](savetest::SaveScope& s) {
       base(s);
       s.Register<AssuresUIExecutor>(assures).As<Vosk::IExecutor>();
-      s.Register(tank).As<Vosk::IExecutor>();
-      s.Register(shortage).As<Vosk::IExecutor>();
+      s.Register<OilTankNotEnoughExecutor>(tank).As<Vosk::IExecutor>();
+      s.Register<AllNotEnoughUIExecutor>(shortage).As<Vosk::IExecutor>();
     };
   }
   void TearDown() override {
@@ -125,8 +128,8 @@ class PortPanelTest : public RecruitTest {
   static bool Active(const engine::Component* c) { return c && c->gameObject()->activeSelf(); }
 
   std::shared_ptr<RecordingAssures> assures = std::make_shared<RecordingAssures>();
-  std::shared_ptr<OilTankNotEnoughExecutor> tank = std::make_shared<OilTankNotEnoughExecutor>();
-  std::shared_ptr<AllNotEnoughUIExecutor> shortage = std::make_shared<AllNotEnoughUIExecutor>();
+  std::shared_ptr<testsupport::RecordingExecutor<OilTankNotEnoughExecutor>> tank = std::make_shared<testsupport::RecordingExecutor<OilTankNotEnoughExecutor>>();
+  std::shared_ptr<testsupport::RecordingExecutor<AllNotEnoughUIExecutor>> shortage = std::make_shared<testsupport::RecordingExecutor<AllNotEnoughUIExecutor>>();
   std::unique_ptr<engine::Template> tpl;
   engine::Ref<engine::GameObject> root;
   PortPanel* panel = nullptr;
@@ -213,9 +216,9 @@ TEST_F(PortPanelTest, PageTurnsStopAtTheEndsAndClearTheNewMarksOfThePageReached)
   EXPECT_TRUE(p.NewPages().empty());
   p.TabPage(-1);
   EXPECT_EQ(p.Page(), 0);
-  p.Invoke(PortPanel::UpdateConItemImage, {});
+  Send(&p, Marovia::PortPanelMsg::UpdateConItemImage);
   EXPECT_FALSE(Active(Icon(PortType::Venice)->NewIcon.Get())) << "redrawn without its new mark";
-  p.Invoke(PortPanel::UpdateConListItem, {});
+  Send(&p, Marovia::PortPanelMsg::UpdateConListItem);
   EXPECT_FALSE(Active(Card(PortType::Boston)->NewIcon.Get()));
 }
 
@@ -246,14 +249,14 @@ TEST_F(PortPanelTest, TheJigsawMarkerNeedsItsEventRow) {
   const float height = p.portItem->transform()->GetComponent<engine::RectTransform>()->rect().height;  // the card template's
   ASSERT_GT(height, 0.0f);
   const float before = p.ContentList->localPosition().y;
-  p.Invoke(PortPanel::JigsawPuzzleSendPort, {});
+  Send(&p, Marovia::PortPanelMsg::JigsawPuzzleSendPort);
   EXPECT_FLOAT_EQ(p.ContentList->localPosition().y - before, (spacing + height) * static_cast<float>(index) + top - 12.0f);
   // Without a marked card nothing moves: the round closes and the cards are redrawn.
   Get<ActivityCarouselManager>().CurActivityIds.clear();
-  p.Invoke(PortPanel::UpdateConListItem, {});
+  Send(&p, Marovia::PortPanelMsg::UpdateConListItem);
   ASSERT_FALSE(Card(PortType::Boston)->IsLockJigsawPuzzle());
   const float after = p.ContentList->localPosition().y;
-  p.Invoke(PortPanel::JigsawPuzzleSendPort, {});
+  Send(&p, Marovia::PortPanelMsg::JigsawPuzzleSendPort);
   EXPECT_FLOAT_EQ(p.ContentList->localPosition().y, after);
 }
 

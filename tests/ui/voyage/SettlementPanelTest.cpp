@@ -32,6 +32,7 @@
 #include "ui/voyage/SettlementPanel.h"
 #include "voyage/VoyageFixture.h"
 #include "support/BundledTemplate.h"
+#include "support/doubles/RecordingExecutor.h"
 
 namespace voyagetest {
 namespace {
@@ -101,8 +102,8 @@ class SettlementPanelTest : public VoyageTest {
       base(s);
       s.Register<GetRewardUIExecutor>(reward).As<Vosk::IExecutor>();
       s.Register<CoinAnimUIExecutor>(coins).As<Vosk::IExecutor>();
-      s.Register(piggy).As<Vosk::IExecutor>();
-      s.Register(jigsaw).As<Vosk::IExecutor>();
+      s.Register<SavingGiftExecutor>(piggy).As<Vosk::IExecutor>();
+      s.Register<JigsawPuzzleRewardExecutor>(jigsaw).As<Vosk::IExecutor>();
       s.Register<Marovia::TutorialManager>(tutorial).As<Vosk::IExecutor>();
     };
     Start();
@@ -151,8 +152,8 @@ class SettlementPanelTest : public VoyageTest {
   std::shared_ptr<Passengers> passengers;
   std::shared_ptr<RecordingReward> reward = std::make_shared<RecordingReward>();
   std::shared_ptr<RecordingCoinAnim> coins = std::make_shared<RecordingCoinAnim>();
-  std::shared_ptr<SavingGiftExecutor> piggy = std::make_shared<SavingGiftExecutor>();
-  std::shared_ptr<JigsawPuzzleRewardExecutor> jigsaw = std::make_shared<JigsawPuzzleRewardExecutor>();
+  std::shared_ptr<testsupport::RecordingExecutor<SavingGiftExecutor>> piggy = std::make_shared<testsupport::RecordingExecutor<SavingGiftExecutor>>();
+  std::shared_ptr<testsupport::RecordingExecutor<JigsawPuzzleRewardExecutor>> jigsaw = std::make_shared<testsupport::RecordingExecutor<JigsawPuzzleRewardExecutor>>();
   std::shared_ptr<testsupport::TutorialManagerSpy> tutorial = std::make_shared<testsupport::TutorialManagerSpy>();
   std::unique_ptr<engine::Template> tpl;
   engine::GameObject* root = nullptr;

@@ -17,6 +17,7 @@
 #include "ui/hud/UICommon.h"
 #include "ui/hud/common/GameQuitUIExecutor.h"
 #include "ui/hud/common/PopupCamera.h"
+#include "tutorial/TutorialManager.h"
 
 namespace Marovia {
 
@@ -115,7 +116,7 @@ GameQuitUIExecutor::~GameQuitUIExecutor() = default;
 const sys::TypeInfo& GameQuitUIExecutor::PanelType() const { return sys::TypeOf<GameQuitPanel>(); }
 
 bool GameQuitUIExecutor::Escape() {
-  if (!PopupCamera::TutorialRuns(ThisScope())) Hide(true, true);
+  if (!TutorialManager::Runs(ThisScope())) Hide(true, true);
   return true;
 }
 

@@ -16,6 +16,7 @@
 #include "engine/ui/Text.h"
 #include "facilities/core/Building.h"
 #include "facilities/core/BuildingManager.h"
+#include "framework/scope/Send.h"
 #include "framework/ui/UISystem.h"
 #include "runtime/core/Args.h"
 #include "ui/building/DiyUIExecutor.h"
@@ -24,6 +25,7 @@
 #include "ui/hud/common/HudText.h"
 #include "ui/hud/common/MergeAutoExecutor.h"
 #include "ui/hud/common/PopupCamera.h"
+#include "tutorial/TutorialManager.h"
 
 namespace Marovia {
 
@@ -158,8 +160,8 @@ void MergeAutoPanel::OnSlotClick(int32_t slot) {
   auto* diy = scope ? scope->Get<DiyUIExecutor>(false) : nullptr;
   if (!diy) return;
   diy->Show({});
-  diy->Invoke(static_cast<int32_t>(DiyUIMsg::EnterUpgrade), sys::MakeArgs(bId));
-  diy->Invoke(static_cast<int32_t>(DiyUIMsg::UpgradeEmployee), sys::MakeArgs(s.eId));
+  Send(diy, DiyUIMsg::EnterUpgrade, bId);
+  Send(diy, DiyUIMsg::UpgradeEmployee, s.eId);
 }
 
 void MergeAutoPanel::Close() {
@@ -202,7 +204,7 @@ MergeAutoExecutor::~MergeAutoExecutor() = default;
 const sys::TypeInfo& MergeAutoExecutor::PanelType() const { return sys::TypeOf<MergeAutoPanel>(); }
 
 bool MergeAutoExecutor::Escape() {
-  if (!PopupCamera::TutorialRuns(ThisScope())) Hide(true, true);
+  if (!TutorialManager::Runs(ThisScope())) Hide(true, true);
   return true;
 }
 

@@ -2,7 +2,7 @@
 // The merge auto-production pop-up: how far the merge activity's building is towards its next
 // batch of items, and one slot per staff member of that building with its level. A slot below its
 // top level leads to that staff member's upgrade in the building panel; a slot at the top shows a
-// short tip. Holds the game and the camera while shown. No screen opens it yet.
+// short tip. Holds the game and the camera while shown. No screen opens it.
 #include <cstdint>
 #include <memory>
 #include <string>

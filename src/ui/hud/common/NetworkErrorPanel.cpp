@@ -8,6 +8,7 @@
 #include "ui/hud/UICommon.h"
 #include "ui/hud/common/NetworkErrorUIExecutor.h"
 #include "ui/hud/common/PopupCamera.h"
+#include "tutorial/TutorialManager.h"
 
 namespace Marovia {
 
@@ -57,7 +58,7 @@ NetworkErrorUIExecutor::~NetworkErrorUIExecutor() = default;
 const sys::TypeInfo& NetworkErrorUIExecutor::PanelType() const { return sys::TypeOf<NetworkErrorPanel>(); }
 
 bool NetworkErrorUIExecutor::Escape() {
-  if (!PopupCamera::TutorialRuns(ThisScope())) Hide(true, true);
+  if (!TutorialManager::Runs(ThisScope())) Hide(true, true);
   return true;
 }
 

@@ -21,9 +21,4 @@ void PopupCamera::PauseGame(const std::string& owner, bool force) {
 
 void PopupCamera::ResumeGame(const std::string& owner) { MaroviaManager::I().Resume(owner); }
 
-bool PopupCamera::TutorialRuns(Vosk::ILifeScope* scope) {
-  auto* tutorial = scope ? scope->Get<TutorialManager>(false) : nullptr;
-  return tutorial && tutorial->CurMode != MaroviaCommon::TutMode::None;
-}
-
 }  // namespace Marovia

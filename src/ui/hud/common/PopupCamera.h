@@ -15,8 +15,6 @@ class PopupCamera {
   // MaroviaManager's game pause under `owner` (force: taken from any other owner).
   static void PauseGame(const std::string& owner, bool force = false);
   static void ResumeGame(const std::string& owner);
-  // The tutorial test of the back key: a tutorial mode other than none.
-  static bool TutorialRuns(Vosk::ILifeScope* scope);
 };
 
 }  // namespace Marovia

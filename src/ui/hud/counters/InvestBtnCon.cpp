@@ -8,9 +8,11 @@
 #include "engine/templates/TemplateRegistry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "framework/scope/Send.h"
 #include "game/scope/MaroviaLifetimeScope.h"
 #include "store/shop/ShopPanelUIExecutor.h"
 #include "ui/ports/PortInvestExecutors.h"
+#include "ui/ports/PortInvestInfoPanelMsg.h"
 
 namespace Marovia {
 
@@ -58,7 +60,7 @@ void InvestBtnCon::RefreshUI(MaroviaCommon::PropertyChange, bool anim) {
   }
   // The option panel reads the points itself, so it may recolour before the count ends.
   if (auto* options = ThisScope() ? ThisScope()->Get<PortInvestInfoUIExecutor>(false) : nullptr)
-    options->Invoke(RefreshPortInvestInfoItem, {});
+    Send(options, PortInvestInfoPanelMsg::RefreshPortInvestInfoItem);
 }
 
 void InvestBtnCon::InvestConAnimation() {

@@ -27,8 +27,6 @@ class InvestBtnCon : public Vosk::MonoBase {
  public:
   static constexpr float CountDua = 0.4f;
   static constexpr float CountDelay = 0.5f;
-  // The option panel's message that recolours its prices.
-  static constexpr int32_t RefreshPortInvestInfoItem = 0;
 
   ~InvestBtnCon() override;
   std::type_index LifeScopeType() const override;

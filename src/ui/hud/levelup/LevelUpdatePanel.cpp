@@ -1,4 +1,5 @@
 #include "ui/hud/levelup/LevelUpdatePanel.h"
+#include "framework/scope/Send.h"
 #include "ui/hud/levelup/LevelUpdatePanelParts.h"
 
 #include <algorithm>
@@ -196,7 +197,7 @@ void LevelUpdatePanel::OnHide() {
     if (auto* star = Service<SailingStarGiftExecutor>(ThisScope)) queue.AddPopData(star, {}, false);
   }
   if (_lvInfo && _lvInfo->LuxuriousUnlock) queuePack(GiftManager::gift_luxurious_b);
-  if (_mainUI) _mainUI->Invoke(static_cast<int32_t>(MainPanelMsg::CheckFloorUnlock), {});
+  Send(_mainUI, MainPanelMsg::CheckFloorUnlock);
   if (hullCeremony) {
     if (auto* hull = Service<ShipBodyLevelUpUIExecutor>(ThisScope)) queue.InsertPopDataAtFirst(hull, {}, true, false);
   } else {
@@ -204,7 +205,7 @@ void LevelUpdatePanel::OnHide() {
   }
   UIPanel::OnHide();
   if (_assetsManager) _assetsManager->ReleaseLevelUpAtlas();
-  if (_mainUI) _mainUI->Invoke(static_cast<int32_t>(MainPanelMsg::RefreshLimitBtn), {});
+  Send(_mainUI, MainPanelMsg::RefreshLimitBtn);
 }
 
 void LevelUpdatePanel::OnDestroy() {

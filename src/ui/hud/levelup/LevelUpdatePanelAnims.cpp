@@ -1,4 +1,5 @@
 #include "ui/UiShown.h"
+#include "framework/scope/Send.h"
 #include "ui/hud/levelup/LevelUpdatePanel.h"
 #include "ui/hud/levelup/LevelUpdatePanelParts.h"
 
@@ -24,8 +25,7 @@ namespace Marovia {
 namespace {
 
 engine::Transform* HudTarget(MainUIExecutor* hud, MainPanelQuery query) {
-  if (!hud) return nullptr;
-  std::any answer = hud->InvokeReturn(static_cast<int32_t>(query), {});
+  std::any answer = SendReturn(hud, query);
   if (const auto* ref = std::any_cast<TransformRef>(&answer)) return ref->Get();
   return nullptr;
 }
@@ -131,7 +131,7 @@ void LevelUpdatePanel::OnContinueBtnClick() {
     _hideSeq->Join(engine::TweenSizeDelta(icon, {100.0f, 100.0f}, 1.4f)->OnComplete([self, iconRef] {
       if (engine::RectTransform* i = iconRef.Get()) i->gameObject()->SetActive(false);
       LevelUpdatePanel* p = self.Get();
-      if (p && p->_mainUI) p->_mainUI->Invoke(static_cast<int32_t>(MainPanelMsg::RefreshLimitBtn), {});
+      if (p && p->_mainUI) Send(p->_mainUI, MainPanelMsg::RefreshLimitBtn);
     }));
     _hideSeq->AppendInterval(0.5f);
   }
@@ -194,8 +194,7 @@ void LevelUpdatePanel::PlayProgressBarAnim() {
         if (!r) return;
         r->_levelUpState = LevelUpState::ShowRewardsEnd;
         if (r->_mainUI)
-          r->_mainUI->Invoke(static_cast<int32_t>(MainPanelMsg::RefreshSystemItemWithoutCon),
-                             sys::MakeArgs(r->_mainPanelSystemItem));
+          Send(r->_mainUI, MainPanelMsg::RefreshSystemItemWithoutCon, r->_mainPanelSystemItem);
       };
       if (engine::CanvasGroup* hint = q->continueText.Get()) {
         engine::TweenFade(hint, 1.0f, q->_animContinueTextDua)->OnComplete(end);

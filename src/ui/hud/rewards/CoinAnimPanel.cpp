@@ -20,18 +20,26 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/scope/ScopeService.h"
+#include "framework/scope/Send.h"
 #include "merge/BuildingMergeManager.h"
 #include "seasonal/christmas/ChristmasScoreRewardExecutor.h"
+#include "seasonal/christmas/ChristmasScoreRewardPanelMsg.h"
+#include "seasonal/pass/PassCardPanelMsg.h"
 #include "seasonal/pass/PassCardPanelUIExecutor.h"
 #include "seasonal/christmas/ChristmasActivityManager.h"
+#include "store/shop/AllNotEnoughPanelMsg.h"
 #include "store/shop/AllNotEnoughUIExecutor.h"
+#include "store/shop/ShopPanelMsg.h"
 #include "store/shop/ShopPanelUIExecutor.h"
 #include "ui/building/BuildingUiExecutors.h"
+#include "ui/building/DiyUIMsg.h"
+#include "ui/ports/PortBuildingPanelMsg.h"
 #include "ui/staff/EmployeeInfoExecutor.h"
 #include "ui/building/DiyUIExecutor.h"
 #include "ui/hud/MainPanelMsg.h"
 #include "ui/hud/MainUIExecutor.h"
 #include "ui/ports/PortBuildingExecutor.h"
+#include "ui/staff/EmployeeInfoPanelMsg.h"
 
 namespace Marovia {
 
@@ -249,38 +257,36 @@ void CoinAnimPanel::RefreshDestination(mc::GoodsType type) {
   Vosk::ILifeScope* scope = ThisScope;
   auto* main = Service<MainUIExecutor>(scope);
   auto* staff = Service<EmployeeInfoExecutor>(scope);
-  auto hud = [main](MainPanelMsg msg) {
-    if (main) main->Invoke(static_cast<int32_t>(msg), {});
-  };
+  auto hud = [main](MainPanelMsg msg) { Send(main, msg); };
   switch (type) {
     case mc::GoodsType::coin:
-      if (auto* diy = Service<DiyUIExecutor>(scope)) diy->Invoke(8, {});
-      if (staff) staff->Invoke(0, {});
+      Send(Service<DiyUIExecutor>(scope), DiyUIMsg::CoinConAnima);
+      Send(staff, EmployeeInfoPanelMsg::CoinConAnima);
       PropertyAnimaManager::I().PlayCoinPropertyAnima(mc::PropertyChange::Add, true);
       break;
     case mc::GoodsType::diamond:
       PropertyAnimaManager::I().PlayPropertyAnima(mc::PropertyChange::Add, true);
-      if (staff) staff->Invoke(0, {});
+      Send(staff, EmployeeInfoPanelMsg::CoinConAnima);
       hud(MainPanelMsg::RefreshSavingDiamond);
       break;
     case mc::GoodsType::Oil: hud(MainPanelMsg::RefreshFuelOilBtn); break;
     case mc::GoodsType::Exp: hud(MainPanelMsg::ExpViewConAnima); break;
     case mc::GoodsType::EmployeeCertificate:
-      if (staff) staff->Invoke(0, {});
-      if (auto* shop = Service<ShopPanelUIExecutor>(scope)) shop->Invoke(4, {});
-      if (auto* shortage = Service<AllNotEnoughUIExecutor>(scope)) shortage->Invoke(5, {});
-      if (auto* pass = Service<PassCardPanelUIExecutor>(scope)) pass->Invoke(4, {});
+      Send(staff, EmployeeInfoPanelMsg::CoinConAnima);
+      Send(Service<ShopPanelUIExecutor>(scope), ShopPanelMsg::EmployeeConAnima);
+      Send(Service<AllNotEnoughUIExecutor>(scope), AllNotEnoughPanelMsg::UpdateEmpCount);
+      Send(Service<PassCardPanelUIExecutor>(scope), PassCardPanelMsg::EmployeeConAnima);
       PropertyAnimaManager::I().PlayEmpPropertyAnima(mc::PropertyChange::None, true);
       break;
     case mc::GoodsType::Socks:
-      if (auto* score = Service<ChristmasScoreRewardExecutor>(scope)) score->Invoke(0, {});
+      Send(Service<ChristmasScoreRewardExecutor>(scope), ChristmasScoreRewardPanelMsg::PlayAnima);
       break;
     case mc::GoodsType::MergeProp:
       if (auto* entries = Service<MainPanelManager>(scope))
         entries->RefreshActivityEntryPropNum(mc::ActivityId::MergeActivity);
       break;
     case mc::GoodsType::PortBuilding:
-      if (auto* port = Service<PortBuildingExecutor>(scope)) port->Invoke(4, {});
+      Send(Service<PortBuildingExecutor>(scope), PortBuildingPanelMsg::RefreshBuildingPro);
       break;
     default: break;
   }

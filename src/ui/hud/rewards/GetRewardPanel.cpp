@@ -1,4 +1,6 @@
 #include "ui/hud/rewards/GetRewardPanel.h"
+#include "framework/scope/Send.h"
+#include "seasonal/christmas/ChristmasScoreRewardPanelMsg.h"
 #include "ui/hud/rewards/GetRewardPanelParts.h"
 
 #include <algorithm>
@@ -171,7 +173,7 @@ void GetRewardPanel::OnHide() {
 
 void GetRewardPanel::FollowUps(const GetRewardInfo& info) {
   auto* tutorial = Service<TutorialManager>(ThisScope);
-  const bool noTutorial = !tutorial || tutorial->CurMode == mc::TutMode::None;
+  const bool noTutorial = !TutorialManager::Runs(tutorial);
   switch (info.Type) {
     case mc::GetRewardPanelType::Settlement: {
       if (tutorial) {
@@ -202,7 +204,7 @@ void GetRewardPanel::FollowUps(const GetRewardInfo& info) {
       if (auto* endless = Service<EndlessGiftExecutor>(ThisScope); endless && noTutorial) endless->Show(sys::MakeArgs(true));
       break;
     case mc::GetRewardPanelType::ChristmasScoreRewardPanel:
-      if (auto* trophy = Service<ChristmasScoreRewardExecutor>(ThisScope)) trophy->Invoke(ShowTrophyDesViewInvoke, {});
+      Send(Service<ChristmasScoreRewardExecutor>(ThisScope), ChristmasScoreRewardPanelMsg::ShowTrophyDesViewInvoke);
       break;
     default: break;
   }

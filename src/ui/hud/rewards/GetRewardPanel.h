@@ -35,8 +35,6 @@ class GetRewardPanel : public Vosk::UIPanel {
   static constexpr float NormalTypeItemContentY = -72.6f;
   static constexpr float ButtonTypeItemContentY = 10.0f;
   static constexpr const char* PanelName = "GetRewardPanel";
-  // The contest trophy panel's message that shows its trophy.
-  static constexpr int32_t ShowTrophyDesViewInvoke = 2;
 
   ~GetRewardPanel() override;
 

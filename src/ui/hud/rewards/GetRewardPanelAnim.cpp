@@ -1,4 +1,7 @@
 #include "ui/hud/rewards/GetRewardPanel.h"
+#include "framework/scope/Send.h"
+#include "store/shop/ShopPanelMsg.h"
+#include "ui/building/DiyUIMsg.h"
 #include "ui/hud/rewards/GetRewardPanelParts.h"
 
 #include <algorithm>
@@ -41,6 +44,7 @@
 #include "framework/ui/UIExecutor.h"
 #include "framework/ui/UIPanel.h"
 #include "engine/math/Vector2.h"
+#include "ui/staff/EmployeeInfoPanelMsg.h"
 
 namespace Marovia {
 
@@ -51,9 +55,9 @@ bool IsOpen(Vosk::UIExecutor* executor) {
   return panel && panel->gameObject()->activeInHierarchy();
 }
 
-engine::Transform* Target(Vosk::IExecutor* executor, int32_t id) {
-  if (!executor) return nullptr;
-  std::any answer = executor->InvokeReturn(id, {});
+template <class Query>
+engine::Transform* Target(Vosk::IExecutor* executor, Query id) {
+  std::any answer = SendReturn(executor, id);
   if (const auto* ref = std::any_cast<TransformRef>(&answer)) return ref->Get();
   return nullptr;
 }
@@ -171,18 +175,18 @@ void GetRewardPanel::Fly(GetRewardItem* item) {
   const mc::GoodsType type = item->GetItemType();
   switch (type) {
     case mc::GoodsType::coin:
-      target = IsOpen(diy) && !IsOpen(shop) ? Target(diy, 10) : Target(main, static_cast<int32_t>(MainPanelQuery::GetCoinIcon));
+      target = IsOpen(diy) && !IsOpen(shop) ? Target(diy, DiyUIMsg::GetCoinIcon) : Target(main, MainPanelQuery::GetCoinIcon);
       break;
     case mc::GoodsType::diamond:
-      target = IsOpen(shop)  ? Target(shop, 6)
-               : IsOpen(diy) ? Target(diy, 11)
-                             : Target(main, static_cast<int32_t>(MainPanelQuery::GetDiamondIcon));
+      target = IsOpen(shop)  ? Target(shop, ShopPanelQuery::GetDiamondIcon)
+               : IsOpen(diy) ? Target(diy, DiyUIMsg::GetDiamondIcon)
+                             : Target(main, MainPanelQuery::GetDiamondIcon);
       break;
-    case mc::GoodsType::Oil: target = Target(main, static_cast<int32_t>(MainPanelQuery::GetOilRect)); break;
-    case mc::GoodsType::Exp: target = Target(main, static_cast<int32_t>(MainPanelQuery::GetExpIcon)); break;
+    case mc::GoodsType::Oil: target = Target(main, MainPanelQuery::GetOilRect); break;
+    case mc::GoodsType::Exp: target = Target(main, MainPanelQuery::GetExpIcon); break;
     case mc::GoodsType::EmployeeCertificate:
       if (staff && staff->GetPanel()) {
-        engine::Transform* icon = Target(staff, 2);
+        engine::Transform* icon = Target(staff, EmployeeInfoPanelQuery::GetEmpIcon);
         if (icon && icon->parent() && icon->parent()->gameObject()->activeInHierarchy()) target = icon;
       }
       break;
@@ -212,7 +216,7 @@ void GetRewardPanel::SavingGiftAnima(engine::Transform* tran) {
   GiftManager::I().SaveStartSavingGiftData();
   auto* coins = Service<CoinAnimUIExecutor>(ThisScope);
   engine::Transform* target =
-      Target(Service<MainUIExecutor>(ThisScope), static_cast<int32_t>(MainPanelQuery::GetSavingDiamondBtn));
+      Target(Service<MainUIExecutor>(ThisScope), MainPanelQuery::GetSavingDiamondBtn);
   if (coins && target) coins->Show(sys::MakeArgs(tran->position(), TransformRef(target), mc::GoodsType::diamond));
 }
 

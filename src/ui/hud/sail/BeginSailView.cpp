@@ -82,7 +82,7 @@ void BeginSailView::PlayHandAnima(bool IsShow, bool immediately) {
 
 engine::Routine BeginSailView::HandRoutine(float wait) {
   co_await engine::WaitForSeconds{wait};
-  if (_tutorialManager && _tutorialManager->CurMode != MaroviaCommon::TutMode::None) co_return;
+  if (TutorialManager::Runs(_tutorialManager)) co_return;
   TutorialHandCtrl* hand = _tutorialHandCtrl.Get();
   if (!hand) co_return;
   hand->gameObject()->SetActive(true);

@@ -1,4 +1,6 @@
 #include "ui/hud/skin/MaroviaSkinPanel.h"
+#include "framework/scope/Send.h"
+#include "ui/hud/skin/MaroviaSkinPanelMsg.h"
 
 #include <algorithm>
 
@@ -34,6 +36,7 @@
 #include "ui/hud/common/ToastUIExecutor.h"
 #include "ui/hud/UICommon.h"
 #include "ui/hud/skin/MaroviaSkinUIExecutor.h"
+#include "tutorial/TutorialManager.h"
 
 namespace Marovia {
 
@@ -73,7 +76,7 @@ void MaroviaSkinPanel::UpdatePanel() {
 void MaroviaSkinPanel::Show(const sys::Args& args) {
   UIPanel::Show(args);
   if (_sceneViewCtrl) _sceneViewCtrl->Pause(true, PanelName, false);
-  if (_mainUI) _mainUI->Invoke(static_cast<int32_t>(MainPanelMsg::ShowAllMainUI), sys::MakeArgs(false));
+  Send(_mainUI, MainPanelMsg::ShowAllMainUI, false);
   if (_assetsManager) {
     _assetsManager->LoadSkinUIAtlasSync();
     _assetsManager->LoadSkinPreviewAtlasSync();
@@ -159,9 +162,10 @@ void MaroviaSkinPanel::RefreshAll() {
 }
 
 void MaroviaSkinPanel::Invoke(int32_t msgID, const sys::Args& args) {
+  const auto msg = static_cast<MaroviaSkinPanelMsg>(msgID);
   UIPanel::Invoke(msgID, args);
-  if (msgID == RefreshSkin) RefreshAll();
-  if (msgID == InvokeHidePanel) Close();
+  if (msg == MaroviaSkinPanelMsg::RefreshSkin) RefreshAll();
+  if (msg == MaroviaSkinPanelMsg::InvokeHidePanel) Close();
 }
 
 void MaroviaSkinPanel::OnSkinItemClick(const MaroviaSkinConfig& config, MaroviaSkinStatus status) {
@@ -205,7 +209,7 @@ void MaroviaSkinPanel::Close() {
 void MaroviaSkinPanel::OnHide() {
   if (_seq) _seq->Kill();
   if (_sceneViewCtrl) _sceneViewCtrl->Pause(false, PanelName, false);
-  if (_mainUI) _mainUI->Invoke(static_cast<int32_t>(MainPanelMsg::ShowAllMainUI), sys::MakeArgs(true));
+  Send(_mainUI, MainPanelMsg::ShowAllMainUI, true);
   for (MaroviaSkinItem* item : _items) engine::Destroy(item->gameObject());
   _items.clear();
   if (_assetsManager) {
@@ -249,7 +253,7 @@ MaroviaSkinUIExecutor::~MaroviaSkinUIExecutor() = default;
 const sys::TypeInfo& MaroviaSkinUIExecutor::PanelType() const { return sys::TypeOf<MaroviaSkinPanel>(); }
 
 bool MaroviaSkinUIExecutor::Escape() {
-  if (!PopupCamera::TutorialRuns(ThisScope())) Invoke(MaroviaSkinPanel::InvokeHidePanel, {});
+  if (!TutorialManager::Runs(ThisScope())) Send(this, MaroviaSkinPanelMsg::InvokeHidePanel);
   return true;
 }
 

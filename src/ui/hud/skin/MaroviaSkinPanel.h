@@ -33,8 +33,6 @@ class SceneViewCtrl;
 class MaroviaSkinPanel : public Vosk::UIPanel {
   SYS_TYPE(MaroviaSkinPanel, "Marovia.MaroviaSkinPanel", Vosk::UIPanel)
  public:
-  static constexpr int32_t RefreshSkin = 0;
-  static constexpr int32_t InvokeHidePanel = 1;
   static constexpr const char* PanelName = "MaroviaSkinPanel";
 
   ~MaroviaSkinPanel() override;

@@ -16,6 +16,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "framework/scope/ScopeService.h"
+#include "framework/scope/Send.h"
 #include "framework/ui/UISystem.h"
 #include "game/camera/SceneViewCtrl.h"
 #include "game/popup/AutoPopLayerManger.h"
@@ -30,8 +31,7 @@ namespace Marovia {
 namespace {
 
 engine::Transform* HudTarget(MainUIExecutor* hud, MainPanelQuery query) {
-  if (!hud) return nullptr;
-  std::any answer = hud->InvokeReturn(static_cast<int32_t>(query), {});
+  std::any answer = SendReturn(hud, query);
   if (const auto* ref = std::any_cast<TransformRef>(&answer)) return ref->Get();
   return nullptr;
 }
@@ -63,7 +63,7 @@ void UnLockNewSystemPanel::Show(const sys::Args& args) {
       if (auto sprite = _assetsManager->GetFacilitySprite(icon)) i->SetSprite(sprite);
     }
     if (engine::Text* t = NameText.Get()) t->SetText(HudText::Get(nameKey));
-    if (_mainUI) _mainUI->Invoke(static_cast<int32_t>(prepare), {});
+    Send(_mainUI, prepare);
   };
   // A row that opens both shows the wheel.
   if (row && row->TurntableUnlock) {
@@ -130,7 +130,7 @@ void UnLockNewSystemPanel::OnContinueBtnClick() {
     flight->AppendCallback([self] {
       UnLockNewSystemPanel* q = self.Get();
       if (!q) return;
-      if (q->_mainUI) q->_mainUI->Invoke(static_cast<int32_t>(MainPanelMsg::RefreshLimitBtn), {});
+      Send(q->_mainUI, MainPanelMsg::RefreshLimitBtn);
       if (q->uiSystem && q->Executor) q->uiSystem->HidePanel(q->Executor, true, true);
     });
     p->_closeSeq = flight;
@@ -144,7 +144,7 @@ void UnLockNewSystemPanel::OnHide() {
   AutoPopLayerManger::I().PopNextUIExecutor();
   if (tempMaroviaLvInfo && tempMaroviaLvInfo->EndlessUnlock) {
     if (auto* tutorial = Vosk::Service<TutorialManager>(ThisScope)) {
-      std::any gifts = _mainUI ? _mainUI->InvokeReturn(static_cast<int32_t>(MainPanelQuery::GetGiftConRect), {}) : std::any();
+      std::any gifts = _mainUI ? SendReturn(_mainUI, MainPanelQuery::GetGiftConRect) : std::any();
       TutorialManager::Rect rect;
       if (const auto* ref = std::any_cast<TransformRef>(&gifts))
         rect = TutorialManager::Rect(dynamic_cast<engine::RectTransform*>(ref->Get()));

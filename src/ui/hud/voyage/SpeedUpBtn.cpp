@@ -106,7 +106,7 @@ void SpeedUpBtn::OnUpdate(float deltaTime) {
   auto* tutorial = scope ? scope->Get<TutorialManager>(false) : nullptr;
   const bool blocked = (_diyUIExecutor && _diyUIExecutor->GetPanel()) || (reward && reward->GetPanel()) ||
                        (ports && ports->IsPortBuilding) ||
-                       (tutorial && tutorial->CurMode != MaroviaCommon::TutMode::None);
+                       (TutorialManager::Runs(tutorial));
   if (!blocked && _buySpeedUpUIExecutor)
     AutoPopLayerManger::I().AddPopData(_buySpeedUpUIExecutor, {std::string("Accelerate_des_again")}, true);
 }

@@ -34,6 +34,7 @@
 #include "engine/core/Component.h"
 #include "runtime/time/TimeSpan.h"
 #include "runtime/core/TypeName.h"
+#include "tutorial/TutorialManager.h"
 
 namespace Marovia {
 
@@ -159,7 +160,7 @@ OfflineRewardUIExecutor::~OfflineRewardUIExecutor() = default;
 const sys::TypeInfo& OfflineRewardUIExecutor::PanelType() const { return sys::TypeOf<OfflineRewardPanel>(); }
 
 bool OfflineRewardUIExecutor::Escape() {
-  if (!PopupCamera::TutorialRuns(ThisScope()) && mUISystem) mUISystem->HidePanel(this, true, true);
+  if (!TutorialManager::Runs(ThisScope()) && mUISystem) mUISystem->HidePanel(this, true, true);
   return true;
 }
 

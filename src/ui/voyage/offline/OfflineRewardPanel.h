@@ -28,8 +28,6 @@ class OfflineToggleInfo;
 class OfflineRewardPanel : public CommonPopUpPanel {
   SYS_TYPE(OfflineRewardPanel, "Marovia.OfflineRewardPanel", CommonPopUpPanel)
  public:
-  static constexpr int32_t RefreshUI = 0;
-  static constexpr int32_t InvokeHidePanel = 1;
 
   // Advert placement, reason of the coins and name colour of each assistant (the first's for
   // an unknown one).

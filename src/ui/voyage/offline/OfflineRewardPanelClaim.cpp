@@ -1,4 +1,6 @@
 #include "ui/voyage/offline/OfflineRewardPanel.h"
+#include "framework/scope/Send.h"
+#include "ui/voyage/offline/OfflineRewardPanelMsg.h"
 #include "ui/voyage/offline/OfflineRewardPanelParts.h"
 
 #include <cmath>
@@ -37,7 +39,7 @@ void OfflineRewardPanel::GiveCoins(int32_t coins) {
     info->RewardInfos.push_back(std::make_shared<RewardInfo>(mc::GoodsType::coin, coins));
     reward->Show(sys::MakeArgs(info));
   }
-  Invoke(RefreshUI, {});
+  Send(this, OfflineRewardPanelMsg::RefreshUI);
 }
 
 void OfflineRewardPanel::OnReceiveBtnClick() {
@@ -75,7 +77,8 @@ void OfflineRewardPanel::OnIapBtnClick() {
 }
 
 void OfflineRewardPanel::Invoke(int32_t msgID, const sys::Args&) {
-  if (msgID != RefreshUI || !_offlineLvUpConfig || !toggles) return;
+  const auto msg = static_cast<OfflineRewardPanelMsg>(msgID);
+  if (msg != OfflineRewardPanelMsg::RefreshUI || !_offlineLvUpConfig || !toggles) return;
   RefreshToggles(false);
   SetOfflineInfo(_offlineLvUpConfig);
 }

@@ -36,9 +36,9 @@ void HudEntriesTest::SetUp() {
     s.Register(packs).As<Vosk::IExecutor>();
     s.Register<GPDownloadUIExecutor>(download).As<Vosk::IExecutor>();
     s.Register<Marovia::MissionManager>(missions).As<Vosk::IExecutor>();
-    s.Register(gridEntry).As<Vosk::IExecutor>();
-    s.Register(gridEnd).As<Vosk::IExecutor>();
-    s.Register(raceEntry).As<Vosk::IExecutor>();
+    s.Register<OpenGridEntryUIExecutor>(gridEntry).As<Vosk::IExecutor>();
+    s.Register<OpenGridEndUIExecutor>(gridEnd).As<Vosk::IExecutor>();
+    s.Register<LeaderboardEntryUIExecutor>(raceEntry).As<Vosk::IExecutor>();
     s.Register(raceEnd).As<Vosk::IExecutor>();
     s.Register(entries).As<Vosk::IExecutor>();
   };

@@ -19,6 +19,7 @@
 #include "support/doubles/MissionManagerSpy.h"
 #include "ui/hud/activity/ActivityEntryItem.h"
 #include "ui/hud/common/GPDownloadUIExecutor.h"
+#include "support/doubles/RecordingExecutor.h"
 
 namespace engine {
 class Image;
@@ -83,9 +84,9 @@ class HudEntriesTest : public savetest::SaveModelTest {
   std::shared_ptr<RemoteAssetPackMgr> packs = std::make_shared<RemoteAssetPackMgr>();
   std::shared_ptr<RecordingDownload> download = std::make_shared<RecordingDownload>();
   std::shared_ptr<testsupport::MissionManagerSpy> missions = std::make_shared<testsupport::MissionManagerSpy>();
-  std::shared_ptr<OpenGridEntryUIExecutor> gridEntry = std::make_shared<OpenGridEntryUIExecutor>();
-  std::shared_ptr<OpenGridEndUIExecutor> gridEnd = std::make_shared<OpenGridEndUIExecutor>();
-  std::shared_ptr<LeaderboardEntryUIExecutor> raceEntry = std::make_shared<LeaderboardEntryUIExecutor>();
+  std::shared_ptr<testsupport::RecordingExecutor<OpenGridEntryUIExecutor>> gridEntry = std::make_shared<testsupport::RecordingExecutor<OpenGridEntryUIExecutor>>();
+  std::shared_ptr<testsupport::RecordingExecutor<OpenGridEndUIExecutor>> gridEnd = std::make_shared<testsupport::RecordingExecutor<OpenGridEndUIExecutor>>();
+  std::shared_ptr<testsupport::RecordingExecutor<LeaderboardEntryUIExecutor>> raceEntry = std::make_shared<testsupport::RecordingExecutor<LeaderboardEntryUIExecutor>>();
   std::shared_ptr<LeaderboardEndUIExecutor> raceEnd = std::make_shared<LeaderboardEndUIExecutor>();
   std::shared_ptr<MainPanelManager> entries = std::make_shared<MainPanelManager>();
 };

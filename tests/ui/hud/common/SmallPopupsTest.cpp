@@ -48,6 +48,7 @@
 #include "ui/hud/common/NetworkLoadingPanelExecutor.h"
 #include "ui/hud/common/RestartPanel.h"
 #include "ui/hud/common/RestartPanelExecutor.h"
+#include "support/doubles/TrackManagerSpy.h"
 
 namespace Marovia {
 namespace {
@@ -55,7 +56,7 @@ namespace {
 using Action = std::function<void()>;
 
 // Analytics that keeps the scope to itself.
-class QuietTrack : public TrackManager {
+class QuietTrack : public testsupport::TrackManagerSpy {
   SYS_TYPE(QuietTrack, "Test.QuietTrack", TrackManager)
  public:
   void OnInit() override {}

@@ -21,6 +21,7 @@
 #include "ui/hud/counters/FuelOilBtn.h"
 #include "ui/hud/counters/MoneyBtn.h"
 #include "utility/button/GlobalClickedUtils.h"
+#include "support/doubles/RecordingExecutor.h"
 
 namespace Marovia {
 namespace {
@@ -37,7 +38,7 @@ class HudCountersTest : public testsupport::WorldTest {
     save->PropertySaveData->Lv = 1;
     scope = vosktest::Build<vosktest::RootScope>(nullptr, "Marovia", [this](vosktest::RootScope& s) {
       s.Register(save).As<Vosk::IModel>();
-      s.Register(shop).As<Vosk::IExecutor>();
+      s.Register<ShopPanelUIExecutor>(shop).As<Vosk::IExecutor>();
     });
     root = engine::GameObject::Create("hud");
     root->AddComponent<engine::RectTransform>();
@@ -72,7 +73,7 @@ class HudCountersTest : public testsupport::WorldTest {
   }
 
   std::shared_ptr<MaroviaSaveModel> save;
-  std::shared_ptr<ShopPanelUIExecutor> shop = std::make_shared<ShopPanelUIExecutor>();
+  std::shared_ptr<testsupport::RecordingExecutor<ShopPanelUIExecutor>> shop = std::make_shared<testsupport::RecordingExecutor<ShopPanelUIExecutor>>();
   std::shared_ptr<vosktest::RootScope> scope;
   engine::GameObject* root = nullptr;
 };

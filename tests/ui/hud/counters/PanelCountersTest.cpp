@@ -22,7 +22,9 @@
 #include "ui/hud/counters/InvestBtnCon.h"
 #include "ui/hud/counters/MergeUnlockKeyBtn.h"
 #include "ui/ports/PortInvestExecutors.h"
+#include "ui/ports/PortInvestInfoPanelMsg.h"
 #include "utility/button/GlobalClickedUtils.h"
+#include "support/doubles/RecordingExecutor.h"
 
 namespace Marovia {
 namespace {
@@ -79,7 +81,7 @@ class PanelCountersTest : public testsupport::WorldTest {
     save->BuildingMergeData = std::make_shared<BuildingMergeData>();
     scope = vosktest::Build<vosktest::RootScope>(nullptr, "Marovia", [this](vosktest::RootScope& s) {
       s.Register(save).As<Vosk::IModel>();
-      s.Register(shop).As<Vosk::IExecutor>();
+      s.Register<ShopPanelUIExecutor>(shop).As<Vosk::IExecutor>();
       s.Register<ToastUIExecutor>(toast).As<Vosk::IExecutor>();
       s.Register<PortInvestInfoUIExecutor>(options).As<Vosk::IExecutor>();
     });
@@ -122,7 +124,7 @@ class PanelCountersTest : public testsupport::WorldTest {
   }
 
   std::shared_ptr<MaroviaSaveModel> save;
-  std::shared_ptr<ShopPanelUIExecutor> shop = std::make_shared<ShopPanelUIExecutor>();
+  std::shared_ptr<testsupport::RecordingExecutor<ShopPanelUIExecutor>> shop = std::make_shared<testsupport::RecordingExecutor<ShopPanelUIExecutor>>();
   std::shared_ptr<RecordingToast> toast = std::make_shared<RecordingToast>();
   std::shared_ptr<RecordingOptions> options = std::make_shared<RecordingOptions>();
   std::shared_ptr<vosktest::RootScope> scope;
@@ -202,11 +204,11 @@ TEST_F(PanelCountersTest, EveryRedrawOfThePointsTellsTheOptionPanel) {
   save->PropertySaveData->Invest = 3;
   Counter c = Make(kInvest);
   c.init(true);
-  EXPECT_EQ(options->messages, std::vector<int32_t>{InvestBtnCon::RefreshPortInvestInfoItem});
+  EXPECT_EQ(options->messages, std::vector<int32_t>{static_cast<int32_t>(PortInvestInfoPanelMsg::RefreshPortInvestInfoItem)});
   save->AddInvest(2, MaroviaCommon::AddPropertyType::None, "");  // animated
   save->ReduceInvest(1);                                           // animated
   kInvest.fire(PropertyChange::None, false);
-  EXPECT_EQ(options->messages, std::vector<int32_t>(4, InvestBtnCon::RefreshPortInvestInfoItem));
+  EXPECT_EQ(options->messages, std::vector<int32_t>(4, static_cast<int32_t>(PortInvestInfoPanelMsg::RefreshPortInvestInfoItem)));
   Run(1.0f);
   EXPECT_EQ(c.text->text(), "4");
   EXPECT_EQ(options->messages.size(), 4u) << "the count's steps send nothing more";

@@ -25,6 +25,7 @@
 #include "ui/hud/levelup/LevelUpProgressBar.h"
 #include "ui/hud/levelup/LevelUpProgressLvItem.h"
 #include "ui/hud/rewards/CoinAnimUIExecutor.h"
+#include "support/doubles/RecordingExecutor.h"
 
 namespace Marovia {
 namespace {
@@ -96,7 +97,7 @@ class LevelUpdatePanelTest : public savetest::SaveModelTest {
   std::shared_ptr<TargetHud> hud;
   std::shared_ptr<RecordingFlights> flights = std::make_shared<RecordingFlights>();
   std::shared_ptr<testsupport::TutorialManagerSpy> tutorial = std::make_shared<testsupport::TutorialManagerSpy>();
-  std::shared_ptr<ProgressGiftExecutor> packs = std::make_shared<ProgressGiftExecutor>();
+  std::shared_ptr<testsupport::RecordingExecutor<ProgressGiftExecutor>> packs = std::make_shared<testsupport::RecordingExecutor<ProgressGiftExecutor>>();
   std::unique_ptr<engine::Template> tpl;
   engine::GameObject* root = nullptr;
   LevelUpdatePanel* panel = nullptr;

@@ -35,6 +35,8 @@
 #include "ui/hud/rewards/CoinAnimUIExecutor.h"
 #include "ui/hud/rewards/GetRewardItem.h"
 #include "support/BundledTemplate.h"
+#include "support/doubles/RecordingExecutor.h"
+#include "support/doubles/TrackManagerSpy.h"
 
 namespace Marovia {
 namespace {
@@ -108,7 +110,7 @@ class OpenPanel : public Base {
 };
 
 // Analytics that keeps the resources used.
-class RecordingTrack : public TrackManager {
+class RecordingTrack : public testsupport::TrackManagerSpy {
   SYS_TYPE(RecordingTrack, "Test.RecordingTrack", TrackManager)
  public:
   void OnInit() override {}
@@ -141,10 +143,10 @@ class GetRewardPanelTest : public savetest::SaveModelTest {
       s.Register<ShopPanelUIExecutor>(shop).As<Vosk::IExecutor>();
       s.Register<LevelUpdateUIExecutor>(levelUp).As<Vosk::IExecutor>();
       s.Register<Marovia::TutorialManager>(tutorial).As<Vosk::IExecutor>();
-      s.Register(mission).As<Vosk::IExecutor>();
-      s.Register(endless).As<Vosk::IExecutor>();
-      s.Register(roles).As<Vosk::IExecutor>();
-      s.Register(piggyBank).As<Vosk::IExecutor>();
+      s.Register<MissionUIExecutor>(mission).As<Vosk::IExecutor>();
+      s.Register<EndlessGiftExecutor>(endless).As<Vosk::IExecutor>();
+      s.Register<NewRolePanelExecutor>(roles).As<Vosk::IExecutor>();
+      s.Register<SavingGiftExecutor>(piggyBank).As<Vosk::IExecutor>();
       s.Register<TrackManager>(track).As<Vosk::IExecutor>();
       s.Register<Marovia::MissionManager>(missions).As<Vosk::IExecutor>();
     };
@@ -182,10 +184,10 @@ class GetRewardPanelTest : public savetest::SaveModelTest {
   std::shared_ptr<OpenPanel<ShopPanelUIExecutor>> shop = std::make_shared<OpenPanel<ShopPanelUIExecutor>>();
   std::shared_ptr<LevelUpShows> levelUp = std::make_shared<LevelUpShows>();
   std::shared_ptr<testsupport::TutorialManagerSpy> tutorial = std::make_shared<testsupport::TutorialManagerSpy>();
-  std::shared_ptr<MissionUIExecutor> mission = std::make_shared<MissionUIExecutor>();
-  std::shared_ptr<EndlessGiftExecutor> endless = std::make_shared<EndlessGiftExecutor>();
-  std::shared_ptr<NewRolePanelExecutor> roles = std::make_shared<NewRolePanelExecutor>();
-  std::shared_ptr<SavingGiftExecutor> piggyBank = std::make_shared<SavingGiftExecutor>();
+  std::shared_ptr<testsupport::RecordingExecutor<MissionUIExecutor>> mission = std::make_shared<testsupport::RecordingExecutor<MissionUIExecutor>>();
+  std::shared_ptr<testsupport::RecordingExecutor<EndlessGiftExecutor>> endless = std::make_shared<testsupport::RecordingExecutor<EndlessGiftExecutor>>();
+  std::shared_ptr<testsupport::RecordingExecutor<NewRolePanelExecutor>> roles = std::make_shared<testsupport::RecordingExecutor<NewRolePanelExecutor>>();
+  std::shared_ptr<testsupport::RecordingExecutor<SavingGiftExecutor>> piggyBank = std::make_shared<testsupport::RecordingExecutor<SavingGiftExecutor>>();
   std::shared_ptr<RecordingTrack> track = std::make_shared<RecordingTrack>();
   std::shared_ptr<testsupport::MissionManagerSpy> missions = std::make_shared<testsupport::MissionManagerSpy>();
   std::unique_ptr<engine::Template> tpl;

@@ -2,6 +2,7 @@
 // reordering, where acquiring leads (the Halloween preview only after the panel closed), the two
 // toasts, the back key during a tutorial, and what closing gives back.
 #include "support/doubles/TutorialManagerSpy.h"
+#include "ui/hud/MainPanelMsg.h"
 #include "ui/hud/skin/MaroviaSkinPanel.h"
 
 #include <gtest/gtest.h>
@@ -21,8 +22,10 @@
 #include "support/BundledTemplate.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/hud/common/ToastUIExecutor.h"
+#include "ui/hud/skin/MaroviaSkinPanelMsg.h"
 #include "ui/hud/skin/MaroviaSkinUIExecutor.h"
 #include "voyage/ShipAndWharfManager.h"
+#include "framework/scope/Send.h"
 
 namespace Marovia {
 namespace {
@@ -189,7 +192,7 @@ TEST_F(MaroviaSkinPanelTest, AcquiringOpensTheShopOverThePanelButTheHalloweenPre
   EXPECT_TRUE(sys::ArgAt<bool>(skinShop->lastArgs, 0));
 
   halloween->State = ActivityState::Running;
-  panel->Invoke(MaroviaSkinPanel::RefreshSkin, {});
+  Send(panel, MaroviaSkinPanelMsg::RefreshSkin);
   ASSERT_EQ(Card(S::Halloween2024)->Status(), St::Acquire);
   Card(S::Halloween2024)->OnClick();
   EXPECT_EQ(preview->shows, 1);
@@ -200,7 +203,7 @@ TEST_F(MaroviaSkinPanelTest, SkinsThatCannotBeHadNowSayWhyInAToast) {
   Open();
   Card(S::Halloween2024)->OnClick();
   halloween->State = ActivityState::JoinEnd;
-  panel->Invoke(MaroviaSkinPanel::RefreshSkin, {});
+  Send(panel, MaroviaSkinPanelMsg::RefreshSkin);
   Card(S::Halloween2024)->OnClick();
   EXPECT_EQ(toasts->texts.size(), 2u) << "one for a pass not open, one for a pass ended";
   EXPECT_EQ(preview->shows, 0);

@@ -1,0 +1,16 @@
+#pragma once
+// Messages the resource shortage pop-up takes through AllNotEnoughUIExecutor::Invoke. Ids not listed are ignored.
+#include <cstdint>
+
+#include "runtime/core/EnumNames.h"
+
+namespace Marovia {
+
+SYS_ENUM(AllNotEnoughPanelMsg, int32_t,
+  TweenAction = 3,  // [action run when the pop-up hides]
+  UpdateADCount = 4,
+  UpdateEmpCount = 5,
+  RefreshLimitedTime = 9
+)
+
+}  // namespace Marovia

@@ -1,0 +1,20 @@
+#pragma once
+// Messages and queries of the shop panel, sent through ShopPanelUIExecutor. Ids not listed are ignored.
+#include <cstdint>
+
+#include "runtime/core/EnumNames.h"
+
+namespace Marovia {
+
+SYS_ENUM(ShopPanelMsg, int32_t,
+  EmployeeConAnima = 4,
+  UpdateADCount = 7
+)
+
+// Queries (InvokeReturn); any other id answers null.
+SYS_ENUM(ShopPanelQuery, int32_t,
+  GetStaminaIcon = 5,
+  GetDiamondIcon = 6
+)
+
+}  // namespace Marovia
