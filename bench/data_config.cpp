@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "data/assets/AssetsManager.h"
+#include "data/assets/BuiltInTables.h"
 #include "engine/core/Debug.h"
 #include "engine/files/FileSystem.h"
 
@@ -43,7 +44,7 @@ void BM_ParseAllBundledTables(benchmark::State& state) {
     manager.ParseVisitorConfig(texts.visitor);
     manager.ParseEmployeeUpgradeConfig(texts.employee);
     for (const auto& [name, text] : texts.general) manager.ParseTable(name, text);
-    benchmark::DoNotOptimize(manager.BuildingInfoDic.Count());
+    benchmark::DoNotOptimize(manager.BuiltIn().BuildingInfoDic.Count());
   }
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(bytes));
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "data/assets/AssetsManager.h"
+#include "data/assets/MergeTables.h"
 #include "data/config/records/MergeConfigRecords.h"
 #include "engine/core/Debug.h"
 #include "engine/files/FileSystem.h"
@@ -27,9 +28,9 @@ void BM_ReadMergeTablesForOneEntry(benchmark::State& state) {
   for (auto _ : state) {
     assets.ReadMergeConfig(config, lastBoard);
     assets.ReadMergeExtraReward(extra, lastBoard);
-    benchmark::DoNotOptimize(assets.MergeConfigInfo->Count());
+    benchmark::DoNotOptimize(assets.Merge().MergeConfigInfo->Count());
   }
-  state.counters["items"] = static_cast<double>(assets.MergeConfigInfo->Count());
+  state.counters["items"] = static_cast<double>(assets.Merge().MergeConfigInfo->Count());
   state.counters["frame_ms"] = 16.7;
 }
 BENCHMARK(BM_ReadMergeTablesForOneEntry)->Unit(benchmark::kMillisecond);

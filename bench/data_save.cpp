@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "data/records/BuildingRecords.h"
+#include "data/records/VisitorRecords.h"
 #include "data/save/MaroviaSaveModel.h"
 #include "engine/app/Application.h"
 #include "framework/scope/LifetimeScope.h"

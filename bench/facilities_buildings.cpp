@@ -9,6 +9,7 @@
 
 #include "common/time/TimeSystem.h"
 #include "data/assets/AssetsManager.h"
+#include "data/assets/BuiltInTables.h"
 #include "data/config/records/BuildingConfigRecords.h"
 #include "data/records/BuildingRecords.h"
 #include "data/save/MaroviaSaveModel.h"
@@ -52,7 +53,7 @@ struct World {
         row.LvInfos.push_back(level);
       }
       rows.push_back(std::make_shared<Marovia::BuildingConfig>(row));
-      scope->assets->BuildingInfoDic.Set(row.Id, rows.back());
+      scope->assets->BuiltIn().BuildingInfoDic.Set(row.Id, rows.back());
     }
     Marovia::BuildingManager::I().Init(nullptr, scope.get(), nullptr);
   }

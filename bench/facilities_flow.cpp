@@ -9,6 +9,7 @@
 
 #include "common/records/ConfigRows.h"
 #include "data/assets/AssetsManager.h"
+#include "data/assets/BuiltInTables.h"
 #include "data/config/records/BuildingConfigRecords.h"
 #include "data/records/BuildingRecords.h"
 #include "data/records/ProfileRecords.h"
@@ -42,8 +43,8 @@ class FullKind : public BuildingFsmImpl {
 struct Ship {
   Ship() : world("flow"), scope(world.scope) {
     scope->save->TutorialData->ManualOperation = true;
-    scope->assets->_visitorConfigDic.Set(mc::RoleType::None, std::make_shared<const VisitorConfig>());
-    scope->assets->ConsumptionPlaceDic.Set(1, std::vector<mc::BuildingType>{});
+    scope->assets->BuiltIn()._visitorConfigDic.Set(mc::RoleType::None, std::make_shared<const VisitorConfig>());
+    scope->assets->BuiltIn().ConsumptionPlaceDic.Set(1, std::vector<mc::BuildingType>{});
     FloorManager::Init(scope.get());
     BuildingManager::I().Init(nullptr, scope.get(), nullptr);
     body = Bench::MakeStrollBody(12);
@@ -61,7 +62,7 @@ struct Ship {
     row.Floor = 1;
     row.BType = mc::BuildingType::Restaurant;
     row.Tag = BuildingTag::ConsumptionPlace;
-    scope->assets->BuildingInfoDic.Set(id, std::make_shared<const BuildingConfig>(row));
+    scope->assets->BuiltIn().BuildingInfoDic.Set(id, std::make_shared<const BuildingConfig>(row));
     auto* b = engine::GameObject::Create("B")->AddComponent<Building>();
     b->SetLifeScope(scope.get());
     for (int32_t i = 0; i < 3; ++i) {

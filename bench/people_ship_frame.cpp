@@ -10,6 +10,7 @@
 
 #include "data/assets/AssetsManager.h"
 #include "common/records/ConfigRows.h"
+#include "data/assets/BuiltInTables.h"
 #include "data/config/records/RoleConfigRecords.h"
 #include "data/records/ProfileRecords.h"
 #include "data/records/VisitorRecords.h"
@@ -27,7 +28,7 @@ using namespace Marovia;
 struct Ship {
   Ship() : world("people"), scope(world.scope) {
     scope->save->TutorialData->MissionReward = true;
-    scope->assets->_visitorConfigDic.Set(MaroviaCommon::RoleType::None, std::make_shared<const VisitorConfig>());
+    scope->assets->BuiltIn()._visitorConfigDic.Set(MaroviaCommon::RoleType::None, std::make_shared<const VisitorConfig>());
     VisitorManager::I().Init(nullptr, scope.get(), nullptr);
     for (int32_t id = 1; id <= 300; ++id) {
       auto* v = engine::GameObject::Create("V")->AddComponent<Visitor>();

@@ -14,6 +14,7 @@
 
 #include "common/records/ConfigRows.h"
 #include "data/assets/AssetsManager.h"
+#include "data/assets/BuiltInTables.h"
 #include "data/config/records/BuildingConfigRecords.h"
 #include "data/records/BuildingRecords.h"
 #include "data/records/ProfileRecords.h"
@@ -56,9 +57,9 @@ struct FullShip {
     engine::Debug::SetEcho(false);
     scope->save->TutorialData->ManualOperation = true;
     scope->save->TutorialData->MissionReward = true;
-    scope->assets->_visitorConfigDic.Set(mc::RoleType::None, std::make_shared<const VisitorConfig>());
+    scope->assets->BuiltIn()._visitorConfigDic.Set(mc::RoleType::None, std::make_shared<const VisitorConfig>());
     scope->assets->ParseBuildingConfig(ReadText("resources/Config/BuildingConfig.json"));
-    scope->assets->ConsumptionPlaceDic.Set(1, std::vector<mc::BuildingType>{});
+    scope->assets->BuiltIn().ConsumptionPlaceDic.Set(1, std::vector<mc::BuildingType>{});
     FloorManager::Init(scope.get());
     BuildingManager::I().Init(nullptr, scope.get(), nullptr);
     VisitorManager::I().Init(nullptr, scope.get(), nullptr);
@@ -79,7 +80,7 @@ struct FullShip {
   // ids (copies of the rows) until there are 40.
   void AddFacilities() {
     std::vector<std::shared_ptr<const BuildingConfig>> rows;
-    for (const auto& [id, row] : scope->assets->BuildingInfoDic)
+    for (const auto& [id, row] : scope->assets->BuiltIn().BuildingInfoDic)
       if (row) rows.push_back(row);
     for (int32_t pass = 0; pass < 4 && static_cast<int32_t>(facilities.size()) < Buildings; ++pass) {
       for (const auto& source : rows) {
@@ -88,7 +89,7 @@ struct FullShip {
         if (pass > 0) {
           auto copy = std::make_shared<BuildingConfig>(*source);
           copy->Id = source->Id + 1000000 * pass;
-          scope->assets->BuildingInfoDic.Set(copy->Id, copy);
+          scope->assets->BuiltIn().BuildingInfoDic.Set(copy->Id, copy);
           row = copy;
         }
         AddFacility(*row);

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "data/assets/AssetsManager.h"
+#include "data/assets/OfferTables.h"
 #include "data/config/records/OfferConfigRecords.h"
 #include "engine/core/Debug.h"
 #include "framework/storage/StorageSystem.h"
@@ -33,17 +34,17 @@ struct OffersBench {
       row.Type = t;
       row.LimitedTime = 10'000'000;
       row.CDTime = 60;
-      assets._giftTimeConfigs.Set(t, std::make_shared<const GiftTimeConfig>(row));
+      assets.Offers()._giftTimeConfigs.Set(t, std::make_shared<const GiftTimeConfig>(row));
     }
     PiggyBankConfig piggy;
     piggy.Proportion = 1.0f;
     piggy.GoodsValue2 = 1000;
-    assets.piggyBankConfig.push_back(std::make_shared<const PiggyBankConfig>(piggy));
+    assets.Offers().piggyBankConfig.push_back(std::make_shared<const PiggyBankConfig>(piggy));
     for (GiftType t : {GiftType::gift_DiamondTimelimited, GiftType::gift_EmpTimelimited}) {
       GiftLimitationConfig row;
       row.Type = t;
       row.Infos = {{1, "", "tier_1", 100'000, 30}};
-      assets.GiftLimitationConfigs.Set(t, std::make_shared<const GiftLimitationConfig>(row));
+      assets.Offers().GiftLimitationConfigs.Set(t, std::make_shared<const GiftLimitationConfig>(row));
     }
     storage = world.scope->Get<Vosk::StorageSystem>(false);
     MaroviaManager::I().LoadReady = true;

@@ -9,6 +9,8 @@
 
 #include "activities/carousel/ActivityCarouselManager.h"
 #include "data/assets/AssetsManager.h"
+#include "data/assets/CollectionTables.h"
+#include "data/records/ProfileRecords.h"
 #include "data/save/MaroviaSaveModel.h"
 #include "data/settings/GlobalSettings.h"
 #include "engine/core/Debug.h"
@@ -78,7 +80,7 @@ struct VoyageBench {
       PortData row;
       row.Id = port;
       row.Infos = {step, step, step, step};
-      scope->assets->_portDataDic.Set(port, std::make_shared<const PortData>(row));
+      scope->assets->Collections()._portDataDic.Set(port, std::make_shared<const PortData>(row));
       ports->StartPortInvestTime(port, option, 1);
       ports->StartPortBuildTime(port, 2);
     }

@@ -10,7 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "data/assets/CollectionTables.h"
 #include "data/config/records/PortConfigRecords.h"
+#include "data/records/ProfileRecords.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/files/FileSystem.h"
@@ -62,10 +64,10 @@ struct ScreensWorld {
       row.TimeCost = 15 + order * 5;
       row.OilCost = 14 + order * 4;
       row.order = order++;
-      scope->assets->_portDataDic.Set(port, std::make_shared<const PortData>(row));
+      scope->assets->Collections()._portDataDic.Set(port, std::make_shared<const PortData>(row));
       // Each port lists two of the special roles, as the cards' portraits read them.
       const size_t first = static_cast<size_t>(order - 1) % ship.specials.size();
-      scope->assets->_roleAppearInPortDic.Set(port, {ship.specials[first], ship.specials[(first + 1) % ship.specials.size()]});
+      scope->assets->Collections()._roleAppearInPortDic.Set(port, {ship.specials[first], ship.specials[(first + 1) % ship.specials.size()]});
     }
     auto& voyage = *save.SailingSaveData;
     voyage.UnLockPortDic.Clear();

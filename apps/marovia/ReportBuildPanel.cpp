@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "data/records/BuildingRecords.h"
+#include "data/records/ProfileRecords.h"
 #include "data/save/MaroviaSaveModel.h"
 #include "engine/core/Time.h"
 #include "facilities/core/Building.h"

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "data/assets/AssetsManager.h"
+#include "data/records/ProfileRecords.h"
 #include "data/save/MaroviaSaveModel.h"
 #include "engine/core/Time.h"
 #include "framework/scope/LifetimeScopeHelper.h"

@@ -6,6 +6,7 @@
 #include "data/config/records/BuildingConfigRecords.h"
 #include "data/config/records/StaffConfigRecords.h"
 #include "data/records/BuildingRecords.h"
+#include "data/records/ProfileRecords.h"
 #include "data/save/MaroviaSaveModel.h"
 #include "engine/core/Time.h"
 #include "facilities/core/Building.h"

@@ -5,7 +5,9 @@
 #include <string>
 
 #include "data/assets/AssetsManager.h"
+#include "data/assets/OfferTables.h"
 #include "data/records/FeatureRecords.h"
+#include "data/records/ProfileRecords.h"
 #include "data/records/VisitorRecords.h"
 #include "data/save/MaroviaSaveModel.h"
 #include "engine/core/Time.h"
@@ -121,7 +123,7 @@ void VoyageLoopReport::Poll() {
   const bool offlineShown = offline && offline->IsShown();
   if (offlineShown && !offlineShown_) {
     std::string earned;
-    for (const auto& [type, row] : assets->OfflineLvUpConfigs) {
+    for (const auto& [type, row] : assets->Offers().OfflineLvUpConfigs) {
       if (!row) continue;
       auto info = sailing->QueryOfflineRevenue(type);
       const bool owned = OfflineIAPManager::I().IsNoAssistantId(type);

@@ -7,6 +7,7 @@
 
 #include "ReportKindCoins.h"
 #include "data/records/BuildingRecords.h"
+#include "data/records/ProfileRecords.h"
 #include "data/save/MaroviaSaveModel.h"
 #include "facilities/core/Building.h"
 #include "facilities/core/BuildingFsmImpl.h"

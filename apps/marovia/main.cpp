@@ -24,6 +24,7 @@
 #include "ReportVoyage.h"
 #include "ReportPorts.h"
 #include "RunnerScript.h"
+#include "data/records/CounterRecords.h"
 #include "engine/files/FileSystem.h"
 #include "engine/app/Application.h"
 #include "engine/core/Debug.h"

@@ -1,6 +1,10 @@
 #include "support/RecruitingShip.h"
 
+#include "data/assets/BuiltInTables.h"
+#include "data/assets/CollectionTables.h"
+#include "data/assets/GeneralTables.h"
 #include "data/records/FeatureRecords.h"
+#include "data/records/ProfileRecords.h"
 #include "data/settings/GlobalSettings.h"
 #include "engine/core/Debug.h"
 #include "facilities/core/BuildingManager.h"
@@ -33,7 +37,7 @@ RecruitingShip::RecruitingShip(const std::string& name, int32_t places, GameScop
   MaroviaLvInfo lv;
   lv.Level = 1;
   lv.PeopleUnlock = places;
-  assets._maroviaLvInfoDic.Set(1, std::make_shared<const MaroviaLvInfo>(lv));
+  assets.General()._maroviaLvInfoDic.Set(1, std::make_shared<const MaroviaLvInfo>(lv));
   MaroviaManager::I().SaveModel = scope->save.get();
   MaroviaManager::I().AssetsManager_ = scope->assets.get();
   MaroviaManager::I().InitServices(scope.get());
@@ -45,19 +49,19 @@ RecruitingShip::RecruitingShip(const std::string& name, int32_t places, GameScop
     v.IsSpecial = i >= 8;
     v.Duration = 3600;
     v.HousingIncome = 60;
-    assets._visitorConfigDic.Set(role, std::make_shared<const VisitorConfig>(v));
+    assets.BuiltIn()._visitorConfigDic.Set(role, std::make_shared<const VisitorConfig>(v));
     if (!v.IsSpecial) {
-      assets.NormalRoleTypes.push_back(role);
+      assets.BuiltIn().NormalRoleTypes.push_back(role);
       continue;
     }
     RoleCollectionConfig c;
     c.Id = role;
     c.Level = 1 + (i - 8) / 3;
-    assets._roleCollectionConfigDic.Set(role, std::make_shared<const RoleCollectionConfig>(c));
+    assets.Collections()._roleCollectionConfigDic.Set(role, std::make_shared<const RoleCollectionConfig>(c));
     specials.push_back(role);
   }
-  assets._roleAppearInPortDic.Set(PortType::None, specials);
-  assets._roleAppearInPortDic.Set(PortType::Miami, {});
+  assets.Collections()._roleAppearInPortDic.Set(PortType::None, specials);
+  assets.Collections()._roleAppearInPortDic.Set(PortType::Miami, {});
   scope->save->SailingSaveData->StartPort = PortType::Miami;
   scope->save->SailingSaveData->EndPort = PortType::Miami;
   RecruitConfigUpgrade row;
@@ -70,7 +74,7 @@ RecruitingShip::RecruitingShip(const std::string& name, int32_t places, GameScop
     pool.PoolID = id;
     pool.limitationNumber = 3;
     pool.Upgrade = {row};
-    assets._recruitConfigDic.Set(id, std::make_shared<const RecruitConfig>(pool));
+    assets.General()._recruitConfigDic.Set(id, std::make_shared<const RecruitConfig>(pool));
   }
 }
 

@@ -1,6 +1,8 @@
 #include "support/RecruitingShip.h"
 
+#include "data/assets/BuiltInTables.h"
 #include "data/records/BuildingRecords.h"
+#include "data/records/FeatureRecords.h"
 #include "engine/core/GameObject.h"
 #include "facilities/core/BuildingManager.h"
 #include "facilities/kinds/GuestRoom.h"
@@ -24,9 +26,9 @@ void RecruitingShip::FillShip() {
     row.Floor = 1;
     row.Tag = BuildingTag::GuestRoom;
     auto shared = std::make_shared<BuildingConfig>(row);
-    assets.BuildingInfoDic.Set(row.Id, shared);
-    if (!assets.BuildingTypeInfosDic.ContainsKey(type)) assets.BuildingTypeInfosDic.Set(type, {});
-    assets.BuildingTypeInfosDic[type].push_back(shared);
+    assets.BuiltIn().BuildingInfoDic.Set(row.Id, shared);
+    if (!assets.BuiltIn().BuildingTypeInfosDic.ContainsKey(type)) assets.BuiltIn().BuildingTypeInfosDic.Set(type, {});
+    assets.BuiltIn().BuildingTypeInfosDic[type].push_back(shared);
     auto* room = engine::GameObject::Create("Room")->AddComponent<GuestRoom>();
     room->SetLifeScope(scope.get());
     room->Data = std::make_shared<BuildingSaveData>(row.Id, type);
@@ -41,7 +43,7 @@ void RecruitingShip::FillShip() {
   auto& record = *scope->save->SolicitingSaveData;
   for (int32_t id = 1; id <= 300; ++id) {
     const bool special = id <= 40;
-    const R role = special ? specials[static_cast<size_t>(id) % specials.size()] : assets.NormalRoleTypes[0];
+    const R role = special ? specials[static_cast<size_t>(id) % specials.size()] : assets.BuiltIn().NormalRoleTypes[0];
     auto info = std::make_shared<VisitorInfo>(id, role, static_cast<B>(-1), -1, "", special, 3600);
     if (special && id % 10 == 0) {
       info->IsResident = true;

@@ -1,6 +1,8 @@
 #include "support/StaffedShip.h"
 
 #include "common/records/ConfigRows.h"
+#include "data/assets/BuiltInTables.h"
+#include "data/assets/GeneralTables.h"
 #include "data/config/records/BuildingConfigRecords.h"
 #include "data/config/records/StaffConfigRecords.h"
 #include "data/records/BuildingRecords.h"
@@ -39,7 +41,7 @@ StaffedShip::StaffedShip(const std::string& name, int managerPost)
     FloorUnlocking unlock;
     unlock.ID = floor;
     unlock.Level = 1;
-    scope->assets->_floorUnlockings.Set(floor, std::make_shared<const FloorUnlocking>(unlock));
+    scope->assets->General()._floorUnlockings.Set(floor, std::make_shared<const FloorUnlocking>(unlock));
   }
   FloorManager::Init(scope.get());
   BuildingManager& bm = BuildingManager::I();
@@ -50,7 +52,7 @@ StaffedShip::StaffedShip(const std::string& name, int managerPost)
     row.Id = bId;
     row.Floor = 1 + i % 3;
     row.BType = MaroviaCommon::BuildingType::Restaurant;
-    scope->assets->BuildingInfoDic.Set(bId, std::make_shared<const BuildingConfig>(row));
+    scope->assets->BuiltIn().BuildingInfoDic.Set(bId, std::make_shared<const BuildingConfig>(row));
     auto staff = std::make_shared<EmployeeConfig>();
     staff->BId = bId;
     auto* b = engine::GameObject::Create("B")->AddComponent<Building>();
@@ -72,14 +74,14 @@ StaffedShip::StaffedShip(const std::string& name, int managerPost)
         info.Consumption = {EmployeeUpgradeConsumption{PayType::Money, 100 * lv * (p + 1)}};
         up.Upgrades.push_back(info);
       }
-      scope->assets->_employeeUpgradeConfigDic.Set(eId, std::make_shared<const EmployeeUpgradeConfig>(up));
+      scope->assets->BuiltIn()._employeeUpgradeConfigDic.Set(eId, std::make_shared<const EmployeeUpgradeConfig>(up));
       if (p < 3) {
         auto e = std::make_shared<EmployeeSaveData>(type, eId);
         e->Lv = 1 + p % 3;
         b->BuildingEmployeeSaveData->EmployeeDatas.Set(eId, e);
       }
     }
-    scope->assets->EmployeeConfigDic.Set(bId, staff);
+    scope->assets->General().EmployeeConfigDic.Set(bId, staff);
     bm.RegisterBuilding(b, row.BType, bId);
   }
 }

@@ -4,8 +4,10 @@
 #include <stdexcept>
 
 #include "common/audio/AudioManager.h"
+#include "common/records/ConfigRows.h"
 #include "data/abtest/ABTestManager.h"
 #include "data/assets/AssetsManager.h"
+#include "data/config/records/RoleConfigRecords.h"
 #include "data/records/ProfileRecords.h"
 #include "data/records/VisitorRecords.h"
 #include "data/save/MaroviaSaveModel.h"
@@ -37,7 +39,7 @@ ShipAndWharfManager::ShipAndWharfManager() = default;
 ShipAndWharfManager::~ShipAndWharfManager() = default;
 
 void ShipAndWharfManager::Init(Vosk::ILifeScope* scope, MaroviaBodyCtrl* body) {
-  scope_ = scope;
+  scope_.Bind(scope, [this] { DropScope(); });
   body_ = body;
   assetsManager_ = scope ? scope->Get<AssetsManager>(false) : nullptr;
   saveModel_ = scope ? scope->Get<MaroviaSaveModel>(false) : nullptr;
@@ -58,13 +60,25 @@ void ShipAndWharfManager::Init(Vosk::ILifeScope* scope, MaroviaBodyCtrl* body) {
   ctrl->Init(body);
 }
 
+void ShipAndWharfManager::DropScope() {
+  body_.Reset();
+  saveModel_ = nullptr;
+  mainUI_ = nullptr;
+  assetsManager_ = nullptr;
+  soliciting_ = nullptr;
+  _stayInShipVisitors.clear();
+  _exitShipVisitors.clear();
+}
+
 WhartCtrl* ShipAndWharfManager::WharfCtrl() const { return ShipCtrl ? ShipCtrl->GetWharfCtrl() : nullptr; }
 
 void ShipAndWharfManager::PrepareSail() {
+  if (scope_.Gone("PrepareSail")) return;
   if (MaroviaShipCtrl* ship = ShipCtrl.Get()) ship->PrepareSail();
 }
 
 void ShipAndWharfManager::RemoveTimeoutVisitor(bool isOnline) {
+  if (scope_.Gone("RemoveTimeoutVisitor")) return;
   if (isOnline) {
     AudioManager::PlayOnce("se_Whaf");
     FloorManager::ChangeOutside(true);
@@ -156,6 +170,7 @@ void ShipAndWharfManager::ResetStayInShipVisitors() {
 }
 
 void ShipAndWharfManager::StayVisitorExitShip(Visitor* visitor) {
+  if (scope_.Gone("StayVisitorExitShip")) return;
   if (!visitor || !visitor->Info) return;
   const auto info = visitor->Info;
   if (info->ActivityShowMark) {
@@ -192,6 +207,7 @@ void ShipAndWharfManager::HideEventPrefab() {
 }
 
 void ShipAndWharfManager::Event_ExtraVisitor(SailingEventType type) {
+  if (scope_.Gone("Event_ExtraVisitor")) return;
   if (MaroviaShipCtrl* ship = ShipCtrl.Get()) ship->ShowNewEvent(type);
 }
 

@@ -8,6 +8,7 @@
 
 #include "data/config/records/KeyEnums.h"
 #include "engine/core/Ref.h"
+#include "framework/scope/ScopeBinding.h"
 #include "game/ship/MaroviaShipCtrl.h"
 #include "runtime/core/StaticState.h"
 
@@ -53,7 +54,7 @@ class ShipAndWharfManager {
   void Event_ExtraVisitor(SailingEventType type);
 
   WhartCtrl* WharfCtrl() const;
-  MaroviaBodyCtrl* MaroviaBody() const { return body_; }
+  MaroviaBodyCtrl* MaroviaBody() const { return body_.Get(); }
 
   // How many passengers the last send-off let go and kept aboard.
   int32_t LastExitCount() const { return lastExitCount_; }
@@ -66,8 +67,11 @@ class ShipAndWharfManager {
   void VisitorExitShip(Visitor* v);
   void ResetStayInShipVisitors();
 
-  Vosk::ILifeScope* scope_ = nullptr;
-  MaroviaBodyCtrl* body_ = nullptr;
+  // The game scope is being disposed: its services, the ship body and the passenger lists go.
+  void DropScope();
+
+  Vosk::ScopeBinding scope_{"ShipAndWharfManager"};
+  engine::Ref<MaroviaBodyCtrl> body_;
   MaroviaSaveModel* saveModel_ = nullptr;
   MainUIExecutor* mainUI_ = nullptr;
   AssetsManager* assetsManager_ = nullptr;

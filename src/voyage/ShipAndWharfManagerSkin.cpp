@@ -5,6 +5,7 @@
 namespace Marovia {
 
 void ShipAndWharfManager::SetShipSkin() {
+  if (scope_.Gone("SetShipSkin")) return;
   if (MaroviaSkin* skin = ShipCtrl ? ShipCtrl->GetMaroviaSkin() : nullptr) (void)skin->SetSkinByType();
 }
 

@@ -21,7 +21,7 @@ class ShipAndWharfManagerTest : public RecruitTest {
   class Bound : public ShipAndWharfManager {
    public:
     void Bind(Vosk::ILifeScope* scope) {
-      scope_ = scope;
+      scope_.Bind(scope, [this] { DropScope(); });
       saveModel_ = scope->Get<MaroviaSaveModel>(false);
       mainUI_ = scope->Get<MainUIExecutor>(false);
       soliciting_ = scope->Get<SolicitingManager>(false);

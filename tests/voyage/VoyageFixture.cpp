@@ -1,5 +1,7 @@
 #include "voyage/VoyageFixture.h"
 
+#include "data/assets/CollectionTables.h"
+#include "data/assets/GeneralTables.h"
 #include "engine/core/Debug.h"
 #include "online/cloudsave/RemoteGameSavingManager.h"
 #include "support/doubles/EventManagerSpy.h"
@@ -133,14 +135,14 @@ void VoyageTest::AddPort(PortType id, int32_t unlockLevel, int32_t minutes, int3
   row.OilCost = oil;
   row.order = order;
   row.Infos = std::move(infos);
-  scope->assets->_portDataDic.Set(id, std::make_shared<const PortData>(row));
+  scope->assets->Collections()._portDataDic.Set(id, std::make_shared<const PortData>(row));
 }
 void VoyageTest::AddCollectionRow(PortType id, int32_t stars, int32_t reward) {
   PortCollectionConfig row;
   row.Id = id;
   row.Level = stars;
   row.Reward = reward;
-  scope->assets->_portCollectionConfigDic.Set(id, std::make_shared<const PortCollectionConfig>(row));
+  scope->assets->Collections()._portCollectionConfigDic.Set(id, std::make_shared<const PortCollectionConfig>(row));
 }
 void VoyageTest::SetLevelRow(int32_t lv, int32_t basicReward, int32_t underlyingEarning) {
   MaroviaLvInfo row;
@@ -148,7 +150,7 @@ void VoyageTest::SetLevelRow(int32_t lv, int32_t basicReward, int32_t underlying
   row.Level = lv;
   row.BasicReward = basicReward;
   row.UnderlyingEarning = underlyingEarning;
-  scope->assets->_maroviaLvInfoDic.Set(lv, std::make_shared<const MaroviaLvInfo>(row));
+  scope->assets->General()._maroviaLvInfoDic.Set(lv, std::make_shared<const MaroviaLvInfo>(row));
 }
 
 std::vector<platform::ScheduledNotification> VoyageTest::Scheduled() {

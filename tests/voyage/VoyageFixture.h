@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "activities/carousel/ActivityCarouselManager.h"
+#include "data/config/records/PortConfigRecords.h"
 #include "data/profile/UserManager.h"
 #include "data/save/SaveModelFixture.h"
 #include "events/EventManager.h"

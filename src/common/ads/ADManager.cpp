@@ -60,7 +60,6 @@ void ADManager::OnInit() {
 void ADManager::Disposeable(bool) {
   _isReady = false;
   _incentiveListener.RemoveAll();
-  AdListenerManager::I()->ForgetManager(this);
 }
 
 void ADManager::Update(float deltaTime) {

@@ -35,14 +35,15 @@ std::shared_ptr<AdListenerManager> AdListenerManager::I() {
 }
 
 void AdListenerManager::SetManager(ADManager* adManager, CommonModuleManager* commonModuleManager) {
-  _adManager = adManager;
-  _commonModuleManager = commonModuleManager;
+  _adManager = engine::Ref<ADManager>(adManager);
+  _commonModuleManager = engine::Ref<CommonModuleManager>(commonModuleManager);
 }
 
-void AdListenerManager::ForgetManager(const ADManager* adManager) {
-  if (_adManager != adManager) return;
-  _adManager = nullptr;
-  _commonModuleManager = nullptr;
+ADManager* AdListenerManager::Service(const char* event) const {
+  ADManager* service = _adManager.Get();
+  if (!service && _adManager.IsDestroyed())
+    engine::Debug::LogWarning(std::string("AdListenerManager: ") + event + " after the advert service has gone; ignored");
+  return service;
 }
 
 template <class F>
@@ -56,7 +57,8 @@ void AdListenerManager::Queue(F work) {
 void AdListenerManager::OnAdShow(const std::shared_ptr<Ad>& ad) {
   Queue([ad](AdListenerManager& self) {
     AudioManager::Pause();
-    if (self._adManager && ad) self._adManager->ADShow(*ad);
+    ADManager* service = self.Service("OnAdShow");
+    if (service && ad) service->ADShow(*ad);
   });
 }
 
@@ -67,7 +69,8 @@ void AdListenerManager::OnAdClicked(const std::shared_ptr<Ad>&) {
 void AdListenerManager::OnAdClosed(const std::shared_ptr<Ad>& ad) {
   Queue([ad](AdListenerManager& self) {
     AudioManager::Resume();
-    CommonModuleManager* gateway = self._commonModuleManager;
+    // The game module's side goes with the advert service's scope.
+    CommonModuleManager* gateway = self.Service("OnAdClosed") ? self._commonModuleManager.Get() : nullptr;
     if (!gateway) return;
     gateway->HandleBGM();
     if (ad && IsKind(*ad, AdType::INTERSTITIAL)) {
@@ -83,13 +86,15 @@ void AdListenerManager::OnAdClosed(const std::shared_ptr<Ad>& ad) {
 
 void AdListenerManager::OnAdRewarded(const std::shared_ptr<Ad>& ad) {
   Queue([ad](AdListenerManager& self) {
-    if (self._adManager && ad) self._adManager->ADRewarded(*ad);
+    ADManager* service = self.Service("OnAdRewarded");
+    if (service && ad) service->ADRewarded(*ad);
   });
 }
 
 void AdListenerManager::OnAdRevenue(const std::shared_ptr<Ad>& ad) {
   Queue([ad](AdListenerManager& self) {
-    if (self._adManager && ad) self._adManager->ADRevenue(*ad);
+    ADManager* service = self.Service("OnAdRevenue");
+    if (service && ad) service->ADRevenue(*ad);
   });
 }
 

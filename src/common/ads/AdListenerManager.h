@@ -8,6 +8,7 @@
 
 #include "common/bridges/AdRecords.h"
 #include "common/managers/Manager.h"
+#include "engine/core/Ref.h"
 
 namespace Marovia {
 
@@ -22,10 +23,9 @@ class AdListenerManager : public Manager,
   // when its last holder lets go.
   static std::shared_ptr<AdListenerManager> I();
 
-  // The advert service calls it at its initialisation.
+  // The advert service calls it at its initialisation. Both are held as handles: an event that
+  // comes once the advert service's scope has been disposed is logged and changes nothing.
   void SetManager(ADManager* adManager, CommonModuleManager* commonModuleManager);
-  // Called by the advert service when its scope goes: events still queued then find no service.
-  void ForgetManager(const ADManager* adManager);
 
   void OnAdShow(const std::shared_ptr<Brisel::Pexo::Ad>& ad) override;
   void OnAdClicked(const std::shared_ptr<Brisel::Pexo::Ad>& ad) override;
@@ -46,8 +46,11 @@ class AdListenerManager : public Manager,
   template <class F>
   void Queue(F work);
 
-  ADManager* _adManager = nullptr;
-  CommonModuleManager* _commonModuleManager = nullptr;
+  // The advert service, or null (logged as `event`) once it has gone.
+  ADManager* Service(const char* event) const;
+
+  engine::Ref<ADManager> _adManager;
+  engine::Ref<CommonModuleManager> _commonModuleManager;
 };
 
 }  // namespace Marovia

@@ -42,17 +42,23 @@
 
 namespace Marovia {
 
-namespace {
-
-// The store's review library, by its Java names.
-constexpr const char* kReviewManagerClass = "com.store.review.ReviewManager";
-constexpr const char* kReviewListener = "com.store.review.OnReviewCompleteListener";
-
-// One request to the store's review service, answered on a later frame.
+// One request to the store's review service, answered on a later frame. Not in the anonymous
+// namespace: the review routines' frames hold it, and a frame may not hold a type of that
+// namespace when this source compiles inside a batch.
+namespace utils_review {
 struct ReviewRequest {
   std::atomic<bool> done{false};
   std::string error;  // written before `done`
 };
+}  // namespace utils_review
+
+namespace {
+
+using utils_review::ReviewRequest;
+
+// The store's review library, by its Java names.
+constexpr const char* kReviewManagerClass = "com.store.review.ReviewManager";
+constexpr const char* kReviewListener = "com.store.review.OnReviewCompleteListener";
 
 // Answer of the store's review library, possibly from its thread.
 class ReviewCompleteListener : public platform::AndroidJavaProxy {

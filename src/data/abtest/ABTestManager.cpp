@@ -22,7 +22,6 @@ namespace Marovia {
 namespace {
 
 struct ABTestState {
-  Vosk::ILifeScope* lifeScope = nullptr;
   // Held weakly: the game scope may be disposed while the static state lives on.
   std::weak_ptr<UserManager> userManager;
   std::weak_ptr<TrackManager> trackManager;
@@ -75,7 +74,6 @@ std::string PickOrDefault(const std::vector<std::string>& candidates, const std:
 
 void ABTestManager::Init(Vosk::ILifeScope* lifeScope) {
   auto& state = State();
-  state.lifeScope = lifeScope;
   state.userManager = lifeScope ? lifeScope->GetShared<UserManager>(false) : nullptr;
   state.trackManager = lifeScope ? lifeScope->GetShared<TrackManager>(false) : nullptr;
   LoadInfo();

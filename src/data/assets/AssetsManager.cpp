@@ -2,6 +2,15 @@
 
 #include "common/audio/AudioManager.h"
 #include "data/abtest/ABTestManager.h"
+#include "data/assets/ActivityTables.h"
+#include "data/assets/BuiltInTables.h"
+#include "data/assets/CollectionTables.h"
+#include "data/assets/GeneralTables.h"
+#include "data/assets/MergeTables.h"
+#include "data/assets/MissionTables.h"
+#include "data/assets/OfferTables.h"
+#include "data/assets/SeasonalTables.h"
+#include "data/assets/ShopTables.h"
 #include "data/save/MaroviaSaveModel.h"
 #include "framework/res/ResSubSystem.h"
 #include "online/assetpack/RemoteAssetPackMgr.h"
@@ -11,7 +20,18 @@
 
 namespace Marovia {
 
-AssetsManager::AssetsManager() { SchemeBConfigs(); }
+AssetsManager::AssetsManager()
+    : general_(std::make_unique<::Marovia::GeneralTables>()),
+      builtIn_(std::make_unique<BuiltInTables>()),
+      shop_(std::make_unique<ShopTables>()),
+      offers_(std::make_unique<OfferTables>()),
+      collections_(std::make_unique<CollectionTables>()),
+      activities_(std::make_unique<ActivityTables>()),
+      missions_(std::make_unique<MissionTables>()),
+      merge_(std::make_unique<MergeTables>()),
+      seasonal_(std::make_unique<SeasonalTables>()) {
+  SchemeBConfigs();
+}
 
 void AssetsManager::OnInit() {
   _facilityIconDic.Clear();

@@ -16,35 +16,18 @@
 #include <unordered_set>
 #include <vector>
 
-#include "common/collections/DoublyLinkedList.h"
 #include "common/enums/GameEnums.h"
-#include "common/records/ConfigRows.h"
-#include "engine/core/Ref.h"
-#include "runtime/core/Event.h"
-#include "engine/routine/Task.h"
 #include "data/assets/AssetDeliveryType.h"
-#include "data/assets/BuiltInTables.h"
-#include "data/assets/GeneralTables.h"
-#include "data/config/PassCacheData.h"
-#include "data/config/records/ActivityConfigRecords.h"
-#include "data/config/records/BuildingConfigRecords.h"
-#include "data/config/records/CollectionConfigRecords.h"
-#include "data/config/records/EventConfigRecords.h"
-#include "data/config/records/GoodsConfigRecords.h"
-#include "data/config/records/MergeConfigRecords.h"
-#include "data/config/records/MiscConfigRecords.h"
-#include "data/config/records/MissionConfigRecords.h"
-#include "data/config/records/OfferConfigRecords.h"
-#include "data/config/records/PortConfigRecords.h"
-#include "data/config/records/RewardConfigRecords.h"
-#include "data/config/records/RoleConfigRecords.h"
-#include "data/config/records/SeasonalConfigRecords.h"
-#include "data/config/records/StaffConfigRecords.h"
+#include "data/assets/ConfigContainers.h"
+#include "data/config/records/ConfigEnums.h"
+#include "data/config/records/KeyEnums.h"
+#include "engine/core/Ref.h"
+#include "engine/routine/Task.h"
 #include "framework/res/LoadHandle.h"
 #include "framework/scope/AbstractRoles.h"
 #include "runtime/collections/Dictionary.h"
 #include "runtime/collections/HashSet.h"
-#include "engine/core/Ref.h"
+#include "runtime/core/Event.h"
 
 namespace Vosk {
 class ResSubSystem;
@@ -56,12 +39,10 @@ class Sprite;
 class SpriteAtlas;
 class Template;
 }  // namespace engine
-namespace engine {
-class SpriteAtlas;
-class Template;
-class SkeletonDataAsset;
-class Sprite;
-}  // namespace engine
+
+namespace MaroviaActivity {
+struct LeaderboardRankRewardConfig;
+}
 
 namespace Marovia {
 
@@ -78,9 +59,43 @@ class TimePassCardSysManager;
 class Building;
 class BuildingMergeLoadingExecutor;
 
-// The table containers live in plain bases (GeneralTables.h, BuiltInTables.h), so that their
-// construction and teardown are compiled once, in their own sources.
-class AssetsManager : public Vosk::AbstractSystem, public GeneralTables, public BuiltInTables {
+// The tables, each subsystem's in a holder of its own (data/assets/<Name>Tables.h), and the rows
+// this header names; a source includes the holder or the row header it reads.
+struct GeneralTables;
+struct BuiltInTables;
+struct ShopTables;
+struct OfferTables;
+struct CollectionTables;
+struct ActivityTables;
+struct MissionTables;
+struct MergeTables;
+struct SeasonalTables;
+struct AccumulatedSolicitation;
+struct BuildingConfig;
+struct BuildingUpgradeConfig;
+struct ChapteRewardConfig;
+struct ChristmasCampConfig;
+struct DIYItemInfo;
+struct EmployeeConfig;
+struct EmployeeUpgradeConfig;
+struct EventCollectionConfig;
+struct EventControlDetail;
+struct FindGoodsCollectionConfig;
+struct FloorUnlocking;
+struct GoodsConfig;
+struct MaroviaLvInfo;
+struct MaroviaSkinConfig;
+struct MergeEventConfig;
+struct MissionConfig;
+struct PortCollectionConfig;
+struct PortData;
+struct RecruitConfigUpgrade;
+struct RemoteParam;
+struct RoleCollectionConfig;
+struct TaskDailyRewardConfig;
+struct VisitorConfig;
+
+class AssetsManager : public Vosk::AbstractSystem {
   SYS_TYPE(AssetsManager, "Marovia.AssetsManager", Vosk::AbstractSystem)
   ~AssetsManager() override;
  public:
@@ -91,6 +106,26 @@ class AssetsManager : public Vosk::AbstractSystem, public GeneralTables, public 
   static const std::unordered_set<std::string>& SchemeBConfigs();
   static constexpr const char* ConfigPath = "MaroviaCore/Config/";
   static constexpr const char* ResourcesConfigPath = "Config/";
+
+  // ---- the tables' holders (owned here, alive as long as the registry) ----
+  ::Marovia::GeneralTables& General() { return *general_; }
+  const ::Marovia::GeneralTables& General() const { return *general_; }
+  BuiltInTables& BuiltIn() { return *builtIn_; }
+  const BuiltInTables& BuiltIn() const { return *builtIn_; }
+  ShopTables& Shop() { return *shop_; }
+  const ShopTables& Shop() const { return *shop_; }
+  OfferTables& Offers() { return *offers_; }
+  const OfferTables& Offers() const { return *offers_; }
+  CollectionTables& Collections() { return *collections_; }
+  const CollectionTables& Collections() const { return *collections_; }
+  ActivityTables& Activities() { return *activities_; }
+  const ActivityTables& Activities() const { return *activities_; }
+  MissionTables& Missions() { return *missions_; }
+  const MissionTables& Missions() const { return *missions_; }
+  MergeTables& Merge() { return *merge_; }
+  const MergeTables& Merge() const { return *merge_; }
+  SeasonalTables& Seasonal() { return *seasonal_; }
+  const SeasonalTables& Seasonal() const { return *seasonal_; }
 
   // ---- general tables (AssetsManagerTables.cpp) ----
   // Queues the loads of the general tables in their order; returns at once.
@@ -177,15 +212,13 @@ class AssetsManager : public Vosk::AbstractSystem, public GeneralTables, public 
   std::vector<mc::RoleType> GetRoleTypesInPort(PortType portType) const;  // required
   std::vector<mc::RoleType> GetRoleTypesInPortBySoliciting(PortType strat, PortType end) const;
   ConfigList<MissionConfig> GetMissionConfigsWithNotComplete(int32_t level) const;
-  const std::vector<mc::RoleType>& GetRoleCollectionList() const { return _roleCollectionList; }
-  const std::vector<mc::RoleType>& GetFourStarRoleCollectionList() const { return _fourStarRoleCollectionList; }
-  const ConfigDic<int32_t, MaroviaLvInfo>& GetMaroviaLvInfos() const { return _maroviaLvInfoDic; }
-  const ConfigDic<PortType, PortData>& GetPortDic() const { return _portDataDic; }
-  const ConfigDic<int32_t, ChapteRewardConfig>& GetChapteRewardConfigDic() const { return _chapteRewardConfigDic; }
-  const sys::Dictionary<int32_t, ConfigList<MissionConfig>>& DailyChapterIdToTaskDic() const {
-    return _dailyChapterIdToTaskDic;
-  }
-  const ConfigDic<int32_t, FloorUnlocking>& GetFloorUnlockings() const { return _floorUnlockings; }
+  const std::vector<mc::RoleType>& GetRoleCollectionList() const;
+  const std::vector<mc::RoleType>& GetFourStarRoleCollectionList() const;
+  const ConfigDic<int32_t, MaroviaLvInfo>& GetMaroviaLvInfos() const;
+  const ConfigDic<PortType, PortData>& GetPortDic() const;
+  const ConfigDic<int32_t, ChapteRewardConfig>& GetChapteRewardConfigDic() const;
+  const sys::Dictionary<int32_t, ConfigList<MissionConfig>>& DailyChapterIdToTaskDic() const;
+  const ConfigDic<int32_t, FloorUnlocking>& GetFloorUnlockings() const;
 
   // Remote switches: fixed answers.
   const Marovia::RemoteParam* RemoteParam() const { return nullptr; }
@@ -519,16 +552,8 @@ class AssetsManager : public Vosk::AbstractSystem, public GeneralTables, public 
   // (logged). False when the text is not a list of rows (the dictionaries are then empty).
   bool ReadMergeConfig(const std::string& text, int32_t buildingId);
   bool ReadMergeExtraReward(const std::string& text, int32_t buildingId);
+  // The opened board's rows are in Merge() (MergeTables.h).
   engine::Ref<engine::SpriteAtlas> MergeActivityAtlas;
-  using MergeConfigDic = sys::Dictionary<int32_t, ::Marovia::MergeConfig>;
-  using MergeConfigInfoDic = sys::Dictionary<int32_t, ::Marovia::MergeConfigInfo>;
-  using MergeExtraRewardDic = sys::Dictionary<int32_t, ::Marovia::MergeExtraReward>;
-  using MergeExtraRewardInfoDic = sys::Dictionary<int32_t, ::Marovia::MergeExtraRewardInfo>;
-  std::shared_ptr<MergeConfigDic> MergeConfig;
-  std::shared_ptr<MergeConfigInfoDic> MergeConfigInfo;
-  std::shared_ptr<MergeExtraRewardDic> MergeExtraReward;
-  std::shared_ptr<MergeExtraRewardInfoDic> MergeExtraRewardInfo, MergeDiamondRewardInfo, MergeSocksRewardInfo,
-      MergeBoxRewardInfo, MergeUnlockKeyInfo;
 
   // ---- port sets (AssetsManagerPort.cpp) ----
   // The destination's templates at the start of a voyage: its scene template, then its building
@@ -628,6 +653,16 @@ class AssetsManager : public Vosk::AbstractSystem, public GeneralTables, public 
   void ParsePassSeason(const std::string& text);
   void ParseChristmasLeaderboard(const std::string& text);
   void ParseChristmasCamp(const std::string& text);
+
+  std::unique_ptr<::Marovia::GeneralTables> general_;
+  std::unique_ptr<BuiltInTables> builtIn_;
+  std::unique_ptr<ShopTables> shop_;
+  std::unique_ptr<OfferTables> offers_;
+  std::unique_ptr<CollectionTables> collections_;
+  std::unique_ptr<ActivityTables> activities_;
+  std::unique_ptr<MissionTables> missions_;
+  std::unique_ptr<MergeTables> merge_;
+  std::unique_ptr<SeasonalTables> seasonal_;
 
   Vosk::ResSubSystem* resSubSystem = nullptr;
   MaroviaSaveModel* _saveModel = nullptr;

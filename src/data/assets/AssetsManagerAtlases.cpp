@@ -7,6 +7,7 @@
 
 #include "data/assets/AssetsManager.h"
 #include "data/assets/AssetLoadHelpers.h"
+#include "data/assets/CollectionTables.h"
 #include "engine/assets/Addressables.h"
 #include "engine/assets/SkeletonDataAsset.h"
 #include "engine/assets/SpriteAtlas.h"
@@ -313,7 +314,7 @@ void AssetsManager::ReleaseDIYAtlas() {
 
 bool AssetsManager::HadDIYInfo(mc::BuildingType bType) const {
   if (bType == mc::BuildingType::Foredeck) return false;
-  const auto* items = _diyItemInfoDic.Find(bType);
+  const auto* items = Collections()._diyItemInfoDic.Find(bType);
   return items && !items->Empty();
 }
 

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "data/assets/AssetsManager.h"
+#include "data/assets/BuiltInTables.h"
+#include "data/records/BuildingRecords.h"
 #include "data/save/MaroviaSaveModel.h"
 #include "engine/assets/Addressables.h"
 #include "engine/core/Debug.h"
@@ -83,7 +85,7 @@ void AssetsManager::InitBuildingPrefab() {
     }
   }
   // Default buildings whose art is on the device.
-  for (const auto& [id, row] : BuildingInfoDic) {
+  for (const auto& [id, row] : BuiltIn().BuildingInfoDic) {
     if (!row->isDefault || !ContentPresent(QueryAssetDeliveryTypeByBId(id))) continue;
     AddBuildingPrefabName(buildings.GetBuildingPrefabName(*row));
     remember(id);
@@ -111,7 +113,7 @@ void AssetsManager::InitBuildingPrefab() {
     if (!row || std::find(lowerHold.begin(), lowerHold.end(), row->BType) == lowerHold.end()) continue;
     for (const auto& [eId, entry] : record->EmployeeDatas) {
       if (!entry) continue;
-      const auto* upgrade = _employeeUpgradeConfigDic.Find(entry->EId);
+      const auto* upgrade = BuiltIn()._employeeUpgradeConfigDic.Find(entry->EId);
       if (!upgrade || !*upgrade || (*upgrade)->MaxLv() < 1) {
         engine::Debug::LogWarning("[AssetsManager] staff " + std::to_string(entry->EId) + " of building " +
                                   std::to_string(id) + " has no upgrade levels; its level stays");
@@ -127,7 +129,7 @@ void AssetsManager::AddBuildingPrefabByLevel(bool isInit) {
   if (!isInit) _buildingPrefabNames.clear();
   const int32_t lv = _saveModel ? _saveModel->GetLv() : 1;
   const BuildingManager& buildings = BuildingManager::I();
-  for (const auto& order : _buildingOrderConfigList) {
+  for (const auto& order : BuiltIn()._buildingOrderConfigList) {
     if (!order) continue;
     if (order->LevelLimit > lv) break;
     const BuildingConfig* row = GetBuildingInfo(order->Id);

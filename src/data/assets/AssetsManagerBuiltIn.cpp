@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/assets/AssetsManager.h"
+#include "data/assets/BuiltInTables.h"
 #include "data/assets/ConfigTableReader.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/TextAsset.h"
@@ -29,7 +30,7 @@ void AssetsManager::LoadBuildingConfig() {
   std::string text = LoadJsonFileAtResources("BuildingConfig");
   ParseBuildingConfig(text);
   // The ship cannot be laid out without it: say so plainly rather than fail somewhere later.
-  if (BuildingInfoDic.Count() == 0) {
+  if (BuiltIn().BuildingInfoDic.Count() == 0) {
     engine::Debug::LogError("The building table has no building; the ship has no building slots");
   }
 }
@@ -45,13 +46,13 @@ void AssetsManager::LoadEmployeeUpgradeConfig() {
 void AssetsManager::ParseBuildingConfig(const std::string& text) {
   constexpr const char* table = "BuildingConfig";
   auto rows = ReadRows<BuildingConfig>(table, text);
-  BuildingInfoDic.Clear();
-  _buildingCountDic.Clear();
-  _floorBuildingTotalDic.Clear();
-  BuildingTypeIdsDic.Clear();
-  BuildingTypeInfosDic.Clear();
-  _buildingShadowInfos.Clear();
-  ConsumptionPlaceDic.Clear();
+  BuiltIn().BuildingInfoDic.Clear();
+  BuiltIn()._buildingCountDic.Clear();
+  BuiltIn()._floorBuildingTotalDic.Clear();
+  BuiltIn().BuildingTypeIdsDic.Clear();
+  BuiltIn().BuildingTypeInfosDic.Clear();
+  BuiltIn()._buildingShadowInfos.Clear();
+  BuiltIn().ConsumptionPlaceDic.Clear();
   const std::vector<int32_t>& decks = FloorManager::AllFloorIds();
   for (auto& row : rows) {
     if (row->Floor == 0) row->Floor = 1;
@@ -59,14 +60,14 @@ void AssetsManager::ParseBuildingConfig(const std::string& text) {
     if (std::find(decks.begin(), decks.end(), row->Floor) == decks.end())
       ReportTable(table, "building " + std::to_string(row->Id) + " is on deck " + std::to_string(row->Floor) +
                              ", which the ship does not have");
-    if (!AddUnique(BuildingInfoDic, row->Id, row, table, "BuildingInfoDic")) continue;
-    ++_buildingCountDic[row->BType];
-    ++_floorBuildingTotalDic[row->Floor];
-    BuildingTypeIdsDic[row->BType].push_back(row->Id);
-    BuildingTypeInfosDic[row->BType].push_back(row);
-    if (row->ShadowID > 0) _buildingShadowInfos[row->ShadowID].push_back(row->Id);
+    if (!AddUnique(BuiltIn().BuildingInfoDic, row->Id, row, table, "BuildingInfoDic")) continue;
+    ++BuiltIn()._buildingCountDic[row->BType];
+    ++BuiltIn()._floorBuildingTotalDic[row->Floor];
+    BuiltIn().BuildingTypeIdsDic[row->BType].push_back(row->Id);
+    BuiltIn().BuildingTypeInfosDic[row->BType].push_back(row);
+    if (row->ShadowID > 0) BuiltIn()._buildingShadowInfos[row->ShadowID].push_back(row->Id);
     if (row->Tag == BuildingTag::ConsumptionPlace) {
-      auto& kinds = ConsumptionPlaceDic[row->Floor];
+      auto& kinds = BuiltIn().ConsumptionPlaceDic[row->Floor];
       if (std::find(kinds.begin(), kinds.end(), row->BType) == kinds.end()) kinds.push_back(row->BType);
     }
   }
@@ -74,31 +75,31 @@ void AssetsManager::ParseBuildingConfig(const std::string& text) {
 
 void AssetsManager::ParseBuildingOrderConfig(const std::string& text) {
   constexpr const char* table = "BuildingOrderConfig";
-  _buildingOrderConfigList.clear();
-  _buildingLvLimitConfigDic.Clear();
+  BuiltIn()._buildingOrderConfigList.clear();
+  BuiltIn()._buildingLvLimitConfigDic.Clear();
   for (auto& row : ReadRows<BuildingOrderConfig>(table, text)) {
-    _buildingOrderConfigList.push_back(row);
-    AddUnique(_buildingLvLimitConfigDic, row->Id, row, table, "_buildingLvLimitConfigDic");
+    BuiltIn()._buildingOrderConfigList.push_back(row);
+    AddUnique(BuiltIn()._buildingLvLimitConfigDic, row->Id, row, table, "_buildingLvLimitConfigDic");
   }
 }
 
 void AssetsManager::ParseVisitorConfig(const std::string& text) {
   constexpr const char* table = "VisitorConfig";
-  _visitorConfigDic.Clear();
+  BuiltIn()._visitorConfigDic.Clear();
   std::vector<mc::RoleType> special;
   std::vector<mc::RoleType> normal;
   for (auto& row : ReadRows<VisitorConfig>(table, text)) {
-    if (!AddUnique(_visitorConfigDic, row->RoleType, row, table, "_visitorConfigDic")) continue;
+    if (!AddUnique(BuiltIn()._visitorConfigDic, row->RoleType, row, table, "_visitorConfigDic")) continue;
     (row->IsSpecial ? special : normal).push_back(row->RoleType);
   }
-  SpecialRoleTypes = std::move(special);
-  NormalRoleTypes = std::move(normal);
+  BuiltIn().SpecialRoleTypes = std::move(special);
+  BuiltIn().NormalRoleTypes = std::move(normal);
 }
 
 void AssetsManager::ParseEmployeeUpgradeConfig(const std::string& text) {
   constexpr const char* table = "EmployeeUpgrade";
   for (auto& row : ReadRows<EmployeeUpgradeConfig>(table, text)) {
-    AddUnique(_employeeUpgradeConfigDic, row->EId, row, table, "_employeeUpgradeConfigDic");
+    AddUnique(BuiltIn()._employeeUpgradeConfigDic, row->EId, row, table, "_employeeUpgradeConfigDic");
   }
 }
 

@@ -5,6 +5,8 @@
 
 #include "common/audio/AudioManager.h"
 #include "data/assets/AssetsManager.h"
+#include "data/records/CollectionRecords.h"
+#include "data/records/ProfileRecords.h"
 #include "data/save/MaroviaSaveModel.h"
 #include "engine/assets/AudioClip.h"
 #include "engine/assets/SpriteAtlas.h"

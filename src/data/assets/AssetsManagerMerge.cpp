@@ -6,6 +6,7 @@
 
 #include "data/abtest/ABTestManager.h"
 #include "data/assets/AssetsManager.h"
+#include "data/assets/MergeTables.h"
 #include "data/records/BuildingRecords.h"
 #include "engine/assets/Addressables.h"
 #include "engine/assets/SpriteAtlas.h"
@@ -127,48 +128,48 @@ void AssetsManager::BuildingMergeEndLoad(const std::function<void()>& action) {
 }
 
 bool AssetsManager::ReadMergeConfig(const std::string& text, int32_t buildingId) {
-  MergeConfigInfo = std::make_shared<MergeConfigInfoDic>();
-  MergeConfig = std::make_shared<MergeConfigDic>();
+  Merge().MergeConfigInfo = std::make_shared<MergeTables::MergeConfigInfoDic>();
+  Merge().MergeConfig = std::make_shared<MergeTables::MergeConfigDic>();
   std::vector<::Marovia::MergeConfig> rows;
   if (!ReadRows(text, MergeConfigName, rows)) return false;
   for (auto& row : rows) {
     if (row.BuildId == buildingId) {
       for (auto& info : row.Infos) {
         info.RebuildBoxRewardInfos();
-        AddFirst(*MergeConfigInfo, info.ItemId, info, "the ItemId");
+        AddFirst(*Merge().MergeConfigInfo, info.ItemId, info, "the ItemId");
       }
     }
-    AddFirst(*MergeConfig, row.BuildId, row, "the BuildId");
+    AddFirst(*Merge().MergeConfig, row.BuildId, row, "the BuildId");
     if (row.BuildId == buildingId) break;  // later rows are not needed
   }
   return true;
 }
 
 bool AssetsManager::ReadMergeExtraReward(const std::string& text, int32_t buildingId) {
-  MergeExtraReward = std::make_shared<MergeExtraRewardDic>();
-  MergeExtraRewardInfo = std::make_shared<MergeExtraRewardInfoDic>();
-  MergeDiamondRewardInfo = std::make_shared<MergeExtraRewardInfoDic>();
-  MergeBoxRewardInfo = std::make_shared<MergeExtraRewardInfoDic>();
-  MergeSocksRewardInfo = std::make_shared<MergeExtraRewardInfoDic>();
-  MergeUnlockKeyInfo = std::make_shared<MergeExtraRewardInfoDic>();
+  Merge().MergeExtraReward = std::make_shared<MergeTables::MergeExtraRewardDic>();
+  Merge().MergeExtraRewardInfo = std::make_shared<MergeTables::MergeExtraRewardInfoDic>();
+  Merge().MergeDiamondRewardInfo = std::make_shared<MergeTables::MergeExtraRewardInfoDic>();
+  Merge().MergeBoxRewardInfo = std::make_shared<MergeTables::MergeExtraRewardInfoDic>();
+  Merge().MergeSocksRewardInfo = std::make_shared<MergeTables::MergeExtraRewardInfoDic>();
+  Merge().MergeUnlockKeyInfo = std::make_shared<MergeTables::MergeExtraRewardInfoDic>();
   std::vector<::Marovia::MergeExtraReward> rows;
   if (!ReadRows(text, MergeExtraRewardName, rows)) return false;
   const bool schemeB = ABTestManager::ABType_MergeUnlock() == ABType_MergeUnlock::B;
   for (const auto& row : rows) {
-    MergeExtraReward->TryAdd(row.BuildId, row);  // the first row of an id stays
-    MergeExtraRewardInfoDic* kind = nullptr;
+    Merge().MergeExtraReward->TryAdd(row.BuildId, row);  // the first row of an id stays
+    MergeTables::MergeExtraRewardInfoDic* kind = nullptr;
     switch (row.GoodsType) {
-      case mc::GoodsType::diamond: kind = MergeDiamondRewardInfo.get(); break;
-      case mc::GoodsType::Socks: kind = MergeSocksRewardInfo.get(); break;
-      case mc::GoodsType::Box: kind = MergeBoxRewardInfo.get(); break;
-      case mc::GoodsType::MergeUnlockKey: kind = schemeB ? MergeUnlockKeyInfo.get() : nullptr; break;
+      case mc::GoodsType::diamond: kind = Merge().MergeDiamondRewardInfo.get(); break;
+      case mc::GoodsType::Socks: kind = Merge().MergeSocksRewardInfo.get(); break;
+      case mc::GoodsType::Box: kind = Merge().MergeBoxRewardInfo.get(); break;
+      case mc::GoodsType::MergeUnlockKey: kind = schemeB ? Merge().MergeUnlockKeyInfo.get() : nullptr; break;
       default: break;
     }
     for (const auto& info : row.Infos) {
       if (kind) AddFirst(*kind, info.GoodsLevel, info, "the GoodsLevel");
     }
     if (row.BuildId == buildingId) {
-      for (const auto& info : row.Infos) AddFirst(*MergeExtraRewardInfo, info.GoodsLevel, info, "the GoodsLevel");
+      for (const auto& info : row.Infos) AddFirst(*Merge().MergeExtraRewardInfo, info.GoodsLevel, info, "the GoodsLevel");
       break;
     }
   }
@@ -233,10 +234,10 @@ void AssetsManager::ReleaseBuildingMergeAsset(int32_t bId) {
     MergeActivityAtlas.Reset();
   }
   ReleaseBuildingMergeAtlas(bId);
-  if (MergeConfig) MergeConfig->Clear();
-  if (MergeConfigInfo) MergeConfigInfo->Clear();
-  if (MergeExtraReward) MergeExtraReward->Clear();
-  if (MergeExtraRewardInfo) MergeExtraRewardInfo->Clear();
+  if (Merge().MergeConfig) Merge().MergeConfig->Clear();
+  if (Merge().MergeConfigInfo) Merge().MergeConfigInfo->Clear();
+  if (Merge().MergeExtraReward) Merge().MergeExtraReward->Clear();
+  if (Merge().MergeExtraRewardInfo) Merge().MergeExtraRewardInfo->Clear();
 }
 
 void AssetsManager::ReleaseBuildingMergeAtlas(int32_t bId) {

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "data/assets/AssetsManager.h"
+#include "data/records/PortRecords.h"
+#include "data/records/ProfileRecords.h"
 #include "data/save/MaroviaSaveModel.h"
 #include "engine/assets/Addressables.h"
 #include "engine/assets/SpriteAtlas.h"

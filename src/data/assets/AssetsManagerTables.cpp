@@ -1,6 +1,7 @@
 // The general configuration tables: their queue and their keys (parse steps: AssetsManagerTables*.cpp).
 #include "data/assets/AssetsManager.h"
 #include "data/assets/ConfigTableReader.h"
+#include "data/assets/GeneralTables.h"
 #include "engine/resources/TextAsset.h"
 #include "framework/res/ResSubSystem.h"
 

@@ -1,6 +1,8 @@
 // Parse steps of the general tables: leaderboard opponents, activity rewards and merge orders.
+#include "data/assets/ActivityTables.h"
 #include "data/assets/AssetsManager.h"
 #include "data/assets/ConfigTableReader.h"
+#include "data/assets/MergeTables.h"
 
 namespace Marovia {
 
@@ -9,65 +11,65 @@ using config::ReadRows;
 
 void AssetsManager::ParseLeaderboardAIConfig(const std::string& text) {
   constexpr const char* table = "LeaderboardAIConfig";
-  LeaderboardAIConfigDic.Clear();
+  Activities().LeaderboardAIConfigDic.Clear();
   for (auto& row : ReadRows<ma::LeaderboardAIConfig>(table, text)) {
-    AddUnique(LeaderboardAIConfigDic, row->Type, row, table, "LeaderboardAIConfigDic");
+    AddUnique(Activities().LeaderboardAIConfigDic, row->Type, row, table, "LeaderboardAIConfigDic");
   }
 }
 
 void AssetsManager::ParseAINames(const std::string& text) {
   constexpr const char* table = "AINames";
-  AINameDic.Clear();
+  Activities().AINameDic.Clear();
   for (auto& row : ReadRows<ma::LeaderboardAINameConfig>(table, text)) {
-    AddUnique(AINameDic, row->Id, row, table, "AINameDic");
+    AddUnique(Activities().AINameDic, row->Id, row, table, "AINameDic");
   }
 }
 
 void AssetsManager::ParseLeaderboardAIProLimit(const std::string& text) {
   constexpr const char* table = "LeaderboardAIProLimit";
-  LeaderboardAIProLimits.clear();
-  for (auto& row : ReadRows<ma::LeaderboardAIProLimitConfig>(table, text)) LeaderboardAIProLimits.push_back(*row);
+  Activities().LeaderboardAIProLimits.clear();
+  for (auto& row : ReadRows<ma::LeaderboardAIProLimitConfig>(table, text)) Activities().LeaderboardAIProLimits.push_back(*row);
 }
 
 void AssetsManager::ParseJigsawPuzzleCheckConfig(const std::string& text) {
   constexpr const char* table = "JigsawPuzzleCheckConfig";
-  JigsawPuzzleCheckConfigDic.Clear();
+  Activities().JigsawPuzzleCheckConfigDic.Clear();
   for (auto& row : ReadRows<ma::JigsawPuzzleCheckConfig>(table, text)) {
-    AddUnique(JigsawPuzzleCheckConfigDic, row->Id, row, table, "JigsawPuzzleCheckConfigDic");
+    AddUnique(Activities().JigsawPuzzleCheckConfigDic, row->Id, row, table, "JigsawPuzzleCheckConfigDic");
   }
 }
 
 void AssetsManager::ParseRankReward(const std::string& text) {
   constexpr const char* table = "RankReward";
-  _leaderboardRankRewardDic.Clear();
+  Activities()._leaderboardRankRewardDic.Clear();
   for (auto& row : ReadRows<ma::LeaderboardRankRewardConfig>(table, text)) {
-    AddUnique(_leaderboardRankRewardDic, row->ID, row, table, "_leaderboardRankRewardDic");
+    AddUnique(Activities()._leaderboardRankRewardDic, row->ID, row, table, "_leaderboardRankRewardDic");
   }
 }
 
 void AssetsManager::ParseOpenBoxReward(const std::string& text) {
   constexpr const char* table = "OpenBoxReward";
-  OpenBoxRewards.Clear();
+  Merge().OpenBoxRewards.Clear();
   for (auto& row : ReadRows<Marovia::OpenBoxReward>(table, text)) {
-    AddUnique(OpenBoxRewards, row->ID, row, table, "OpenBoxRewards");
+    AddUnique(Merge().OpenBoxRewards, row->ID, row, table, "OpenBoxRewards");
   }
 }
 
 void AssetsManager::ParseMergeReward(const std::string& text) {
   constexpr const char* table = "MergeReward";
-  MergeRewardConfigs.Clear();
+  Merge().MergeRewardConfigs.Clear();
   for (auto& row : ReadRows<MergeRewardConfig>(table, text)) {
-    AddUnique(MergeRewardConfigs, row->BuildId, row, table, "MergeRewardConfigs");
+    AddUnique(Merge().MergeRewardConfigs, row->BuildId, row, table, "MergeRewardConfigs");
   }
 }
 
 void AssetsManager::ParseMergeOpenOrder(const std::string& text) {
   constexpr const char* table = "MergeOpenOrder";
-  MergeOpenOrderConfigs.Clear();
-  MergeOpenOrderBuilds.clear();
+  Merge().MergeOpenOrderConfigs.Clear();
+  Merge().MergeOpenOrderBuilds.clear();
   for (auto& row : ReadRows<Marovia::MergeOpenOrder>(table, text)) {
-    if (!AddUnique(MergeOpenOrderConfigs, row->BuildId, row, table, "MergeOpenOrderConfigs")) continue;
-    MergeOpenOrderBuilds.push_back(row->BuildId);
+    if (!AddUnique(Merge().MergeOpenOrderConfigs, row->BuildId, row, table, "MergeOpenOrderConfigs")) continue;
+    Merge().MergeOpenOrderBuilds.push_back(row->BuildId);
   }
 }
 

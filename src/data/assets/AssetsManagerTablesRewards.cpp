@@ -1,7 +1,10 @@
 // Parse steps of the general tables: sign-in, wheel, return, assistants, social media, head
 // pictures and the questionnaire.
+#include "data/assets/ActivityTables.h"
 #include "data/assets/AssetsManager.h"
 #include "data/assets/ConfigTableReader.h"
+#include "data/assets/GeneralTables.h"
+#include "data/assets/OfferTables.h"
 
 namespace Marovia {
 
@@ -10,66 +13,66 @@ using config::ReadRows;
 
 void AssetsManager::ParseTurntable(const std::string& text) {
   constexpr const char* table = "Turntable";
-  _rewardWheelConfig.Clear();
+  General()._rewardWheelConfig.Clear();
   for (auto& row : ReadRows<WheelConfig>(table, text)) {
-    AddUnique(_rewardWheelConfig, row->PoolID, row, table, "_rewardWheelConfig");
+    AddUnique(General()._rewardWheelConfig, row->PoolID, row, table, "_rewardWheelConfig");
   }
 }
 
 void AssetsManager::ParseActivity(const std::string& text) {
   constexpr const char* table = "Activity";
-  _signConfig.Clear();
+  General()._signConfig.Clear();
   for (auto& row : ReadRows<SignConfig>(table, text)) {
-    AddUnique(_signConfig, row->PeriodID, row, table, "_signConfig");
+    AddUnique(General()._signConfig, row->PeriodID, row, table, "_signConfig");
   }
 }
 
 void AssetsManager::ParseCommodity(const std::string& text) {
   constexpr const char* table = "Commodity";
-  _signGiftBags.Clear();
+  General()._signGiftBags.Clear();
   for (auto& row : ReadRows<GiftBag>(table, text)) {
-    AddUnique(_signGiftBags, row->GiftBagId, row, table, "_signGiftBags");
+    AddUnique(General()._signGiftBags, row->GiftBagId, row, table, "_signGiftBags");
   }
 }
 
 void AssetsManager::ParseReturnConfig(const std::string& text) {
   constexpr const char* table = "ReturnConfig";
-  ReturnConfigDic.Clear();
+  General().ReturnConfigDic.Clear();
   for (auto& row : ReadRows<ReturnConfig>(table, text)) {
-    AddUnique(ReturnConfigDic, row->Level, row->Diamond, table, "ReturnConfigDic");
+    AddUnique(General().ReturnConfigDic, row->Level, row->Diamond, table, "ReturnConfigDic");
   }
 }
 
 void AssetsManager::ParseOfflineLvUp(const std::string& text) {
   constexpr const char* table = "OfflineLvUp";
-  OfflineLvUpConfigs.Clear();
+  Offers().OfflineLvUpConfigs.Clear();
   for (auto& row : ReadRows<OfflineLvUpConfig>(table, text)) {
     row->FillPayID();
-    AddUnique(OfflineLvUpConfigs, row->AssistantId, row, table, "OfflineLvUpConfigs");
+    AddUnique(Offers().OfflineLvUpConfigs, row->AssistantId, row, table, "OfflineLvUpConfigs");
   }
 }
 
 void AssetsManager::ParseSocialMediaConfig(const std::string& text) {
   constexpr const char* table = "SocialMediaConfig";
-  SocialMediaConfigDic.Clear();
+  General().SocialMediaConfigDic.Clear();
   for (auto& row : ReadRows<SocialMediaConfig>(table, text)) {
-    AddUnique(SocialMediaConfigDic, row->ID, row, table, "SocialMediaConfigDic");
+    AddUnique(General().SocialMediaConfigDic, row->ID, row, table, "SocialMediaConfigDic");
   }
 }
 
 void AssetsManager::ParseHeadSculpture(const std::string& text) {
   constexpr const char* table = "HeadSculpture";
-  HeadSculptureConfigs.Clear();
+  Activities().HeadSculptureConfigs.Clear();
   for (auto& row : ReadRows<HeadSculptureConfig>(table, text)) {
     row->FillDefaultUnlock();
-    AddUnique(HeadSculptureConfigs, row->Id, row, table, "HeadSculptureConfigs");
+    AddUnique(Activities().HeadSculptureConfigs, row->Id, row, table, "HeadSculptureConfigs");
   }
 }
 
 void AssetsManager::ParseQuestionnaireSurveyData(const std::string& text) {
   constexpr const char* table = "QuestionnaireSurveyData";
-  QuestionnaireConfigs.clear();
-  for (auto& row : ReadRows<QuestionnaireConfig>(table, text)) QuestionnaireConfigs.push_back(*row);
+  General().QuestionnaireConfigs.clear();
+  for (auto& row : ReadRows<QuestionnaireConfig>(table, text)) General().QuestionnaireConfigs.push_back(*row);
 }
 
 }  // namespace Marovia

@@ -1,6 +1,8 @@
 // Parse steps of the general tables: seasonal event and pass tables.
+#include "data/assets/ActivityTables.h"
 #include "data/assets/AssetsManager.h"
 #include "data/assets/ConfigTableReader.h"
+#include "data/assets/SeasonalTables.h"
 
 namespace Marovia {
 
@@ -13,43 +15,43 @@ void AssetsManager::ParseFruitConfig(const std::string& text) {
   auto rows = ReadRows<Marovia::GuestLotteryPrizeConfig>(table, text);
   if (rows.empty()) {
     ReportTable(table, "no row; the guest lottery gets an empty prize table");
-    GuestLotteryPrizeConfig = std::make_shared<const Marovia::GuestLotteryPrizeConfig>();
+    Activities().GuestLotteryPrizeConfig = std::make_shared<const Marovia::GuestLotteryPrizeConfig>();
     return;
   }
-  GuestLotteryPrizeConfig = rows.front();
+  Activities().GuestLotteryPrizeConfig = rows.front();
 }
 
 void AssetsManager::ParseHalloweenConfig(const std::string& text) {
   constexpr const char* table = "HalloweenConfig";
-  halloweenConfigDic.Clear();
+  Seasonal().halloweenConfigDic.Clear();
   for (auto& row : ReadRows<Halloween2023Config>(table, text)) {
-    AddUnique(halloweenConfigDic, row->ID, row, table, "halloweenConfigDic");
+    AddUnique(Seasonal().halloweenConfigDic, row->ID, row, table, "halloweenConfigDic");
   }
 }
 
 void AssetsManager::ParseHalloweenPassConfig(const std::string& text) {
   constexpr const char* table = "HalloweenPassConfig";
-  HalloweenTimePassMemoryConfigDic.Clear();
+  Seasonal().HalloweenTimePassMemoryConfigDic.Clear();
   for (auto& row : ReadRows<HalloweenTimePassConfig>(table, text)) {
     row->FillPayID();
-    HalloweenTimePassMemoryConfigDic[row->Days].Set(row->IsVip, row);  // a later row replaces
+    Seasonal().HalloweenTimePassMemoryConfigDic[row->Days].Set(row->IsVip, row);  // a later row replaces
   }
 }
 
 void AssetsManager::ParseEDPassCardConfig(const std::string& text) {
   constexpr const char* table = "EDPassCardConfig";
-  EDPassCardConfigCacheDatas.Clear();
+  Seasonal().EDPassCardConfigCacheDatas.Clear();
   for (auto& row : ReadRows<EDPassCardConfig>(table, text)) {
-    AddUnique(EDPassCardConfigCacheDatas[row->SeasonId], row->EDPassCardType,
+    AddUnique(Seasonal().EDPassCardConfigCacheDatas[row->SeasonId], row->EDPassCardType,
               std::make_shared<const EDPassCardConfigCacheData>(*row), table, "EDPassCardConfigCacheDatas");
   }
 }
 
 void AssetsManager::ParseTimePassConfig(const std::string& text) {
   constexpr const char* table = "TimePassConfig";
-  SeasonIdTimePassCardConfigDic.Clear();
+  Seasonal().SeasonIdTimePassCardConfigDic.Clear();
   for (auto& row : ReadRows<TimePassConfig>(table, text)) {
-    auto& entry = SeasonIdTimePassCardConfigDic[row->SeasonId][row->Days][row->IsVip];
+    auto& entry = Seasonal().SeasonIdTimePassCardConfigDic[row->SeasonId][row->Days][row->IsVip];
     if (!entry) entry = std::make_shared<TimePassCardCacheConfig>();
     entry->Day = row->Days;
     entry->SeasonId = row->SeasonId;
@@ -66,15 +68,15 @@ void AssetsManager::ParseTimePassConfig(const std::string& text) {
 
 void AssetsManager::ParseEDPassCardLvConfig(const std::string& text) {
   constexpr const char* table = "EDPassCardLvConfig";
-  EDPassCardLvConfigs = std::make_shared<DoublyLinkedList<EDPassCardLvConfig>>();
-  for (auto& row : ReadRows<EDPassCardLvConfig>(table, text)) EDPassCardLvConfigs->Append(*row, row->Level);
+  Seasonal().EDPassCardLvConfigs = std::make_shared<DoublyLinkedList<EDPassCardLvConfig>>();
+  for (auto& row : ReadRows<EDPassCardLvConfig>(table, text)) Seasonal().EDPassCardLvConfigs->Append(*row, row->Level);
 }
 
 void AssetsManager::ParsePassSeason(const std::string& text) {
   constexpr const char* table = "PassSeason";
-  PassSeasons.Clear();
+  Seasonal().PassSeasons.Clear();
   for (auto& row : ReadRows<PassSeason>(table, text)) {
-    auto& entry = PassSeasons[row->Type];
+    auto& entry = Seasonal().PassSeasons[row->Type];
     if (!entry) entry = std::make_shared<PassSeasonCacheData>();
     entry->UnLockLevel = row->Level;
     entry->Type = row->Type;
@@ -87,17 +89,17 @@ void AssetsManager::ParseChristmasLeaderboard(const std::string& text) {
   auto rows = ReadRows<Marovia::ChristmasLeaderboardConfig>(table, text);
   if (rows.empty()) {
     ReportTable(table, "no row; the contest gets an empty configuration");
-    ChristmasLeaderboardConfig = std::make_shared<const Marovia::ChristmasLeaderboardConfig>();
+    Seasonal().ChristmasLeaderboardConfig = std::make_shared<const Marovia::ChristmasLeaderboardConfig>();
     return;
   }
-  ChristmasLeaderboardConfig = rows.front();
+  Seasonal().ChristmasLeaderboardConfig = rows.front();
 }
 
 void AssetsManager::ParseChristmasCamp(const std::string& text) {
   constexpr const char* table = "ChristmasCamp";
-  _christmasCampConfigDic.Clear();
+  Seasonal()._christmasCampConfigDic.Clear();
   for (auto& row : ReadRows<ChristmasCampConfig>(table, text)) {
-    AddUnique(_christmasCampConfigDic, row->CampCoherence, row, table, "_christmasCampConfigDic");
+    AddUnique(Seasonal()._christmasCampConfigDic, row->CampCoherence, row, table, "_christmasCampConfigDic");
   }
 }
 

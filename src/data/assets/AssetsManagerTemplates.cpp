@@ -5,6 +5,7 @@
 
 #include "data/assets/AssetsManager.h"
 #include "data/assets/AssetLoadHelpers.h"
+#include "data/assets/BuiltInTables.h"
 #include "data/records/VisitorRecords.h"
 #include "data/save/MaroviaSaveModel.h"
 #include "engine/assets/Addressables.h"
@@ -189,7 +190,7 @@ void AssetsManager::InitVisitorSkDatas() {
     if (!info) continue;
     mc::RoleType role = info->RoleType;
     if (_loadedRoleSkDatas.Contains(role)) continue;
-    const ConfigRow<VisitorConfig>* row = _visitorConfigDic.Find(role);
+    const ConfigRow<VisitorConfig>* row = BuiltIn()._visitorConfigDic.Find(role);
     if (!row || !*row) {
       engine::Debug::LogError("Saved visitor " + std::to_string(id) + " has the role " + sys::EnumToString(role) +
                               ", which the visitor table does not have");

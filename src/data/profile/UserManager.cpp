@@ -6,6 +6,7 @@
 #include "common/time/TimeSystem.h"
 #include "common/utils/Utils.h"
 #include "data/assets/AssetsManager.h"
+#include "data/assets/GeneralTables.h"
 #include "data/save/MaroviaSaveModel.h"
 #include "engine/app/Application.h"
 #include "engine/prefs/PlayerPrefs.h"
@@ -204,7 +205,7 @@ bool UserManager::FirstVersionLowThan(const std::string& version) const {
 std::vector<const SocialMediaConfig*> UserManager::SocialMediaRows() const {
   std::vector<const SocialMediaConfig*> rows;
   if (!assetsManager) return rows;
-  for (const auto& [type, row] : assetsManager->SocialMediaConfigDic) {
+  for (const auto& [type, row] : assetsManager->General().SocialMediaConfigDic) {
     if (row) rows.push_back(row.get());
   }
   return rows;

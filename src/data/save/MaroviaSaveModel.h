@@ -18,25 +18,16 @@
 
 #include "common/bignum/BigNum.h"
 #include "common/enums/GameEnums.h"
-#include "common/records/ActivityRecords.h"
-#include "common/records/ConfigRows.h"
-#include "common/records/MergeRecords.h"
-#include "data/records/ActivitySaveRecords.h"
-#include "data/records/BuildingRecords.h"
-#include "data/records/CollectionRecords.h"
-#include "data/records/CounterRecords.h"
-#include "data/records/FeatureRecords.h"
-#include "data/records/PortRecords.h"
-#include "data/records/ProfileRecords.h"
-#include "data/records/VisitorRecords.h"
+#include "data/config/records/KeyEnums.h"
 #include "framework/scope/AbstractRoles.h"
 #include "framework/scope/LoopInterfaces.h"
 #include "runtime/core/Args.h"
 #include "runtime/core/Event.h"
 
 namespace Vosk {
+class DateTimeEx;
 class StorageSystem;
-}
+}  // namespace Vosk
 
 namespace Marovia {
 
@@ -60,6 +51,56 @@ class MaroviaGlobalSettingsModel;
 class Building;
 struct GlobalSettings;
 
+// The records this model owns; a source includes the record headers it reads
+// (data/records/, common/records/).
+struct ActivityCarouselInfo;
+struct ActivityCarouselSaveData;
+struct AdjustUserKeySaveData;
+struct BuildingEmployeeSaveData;
+struct BuildingListSaveData;
+struct BuildingMergeData;
+struct BuildingMergeInfo;
+struct BuildingSaveData;
+struct CollectProgressSaveData;
+struct DiyAdjustData;
+struct EmployeeSaveData;
+struct EventCollectSaveData;
+struct EventCollectedRewardSaveData;
+struct FindGoodsCollectSaveData;
+struct FindGoodsCollectedRewardSaveData;
+struct GuestLotterySaveData;
+struct JigsawPuzzleSaveData;
+struct LeaderboardSaveData;
+struct LobbyMgrListSaveData;
+struct LockRubbishAreaData;
+struct MaroviaLvInfo;
+struct MaroviaSkinSaveData;
+struct MergeActivityData;
+struct MissionSaveData;
+struct OpenGridActivityData;
+struct PassCardSaveData;
+struct PortBuildingData;
+struct PortCollectSaveData;
+struct PortCollectedRewardSaveData;
+struct PropertySaveData;
+struct PuzzleMatchData;
+struct RewardWheelSaveData;
+struct RoleCollectedRewardSaveData;
+struct RoleCollectionListSaveData;
+struct SailingSaveData;
+struct SettleSaveData;
+struct ShopAdData;
+struct SignDaySaveData;
+struct SolicitingSaveData;
+struct SpeedUpSaveData;
+struct StatisticalSaveData;
+struct StoreIAPData;
+struct TutorialData;
+struct UserSettings;
+struct VisitorEventSaveData;
+struct VisitorIdSaveData;
+struct VisitorInfo;
+
 class MaroviaSaveModel : public Vosk::AbstractModel, public virtual Vosk::ITick {
   SYS_TYPE(MaroviaSaveModel, "Marovia.MaroviaSaveModel", Vosk::AbstractModel, Vosk::ITick)
   MaroviaSaveModel();
@@ -69,8 +110,6 @@ class MaroviaSaveModel : public Vosk::AbstractModel, public virtual Vosk::ITick 
   using PropertyChange = MaroviaCommon::PropertyChange;
   using AddPropertyType = MaroviaCommon::AddPropertyType;
 
-  // Cap of the statistics counters: 2^64 - 1 - 20,000,000,000.
-  static constexpr uint64_t StatisticalMaxValue = ::Marovia::StatisticalSaveData::StatisticalMaxValue;
   static constexpr const char* VisitorIdKey = "VisitorIdKey";
   static constexpr const char* ReduceDiamondAdjustFirstKey = "ReduceDiamondAdjustFirst";
   static constexpr int32_t ForedeckId = 200000;

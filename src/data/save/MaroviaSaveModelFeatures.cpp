@@ -6,8 +6,16 @@
 
 #include "activities/carousel/ActivityCarouselManager.h"
 #include "activities/carousel/MainPanelManager.h"
+#include "common/records/MergeRecords.h"
 #include "common/time/TimeSystem.h"
+#include "data/assets/ActivityTables.h"
 #include "data/assets/AssetsManager.h"
+#include "data/assets/MergeTables.h"
+#include "data/records/ActivitySaveRecords.h"
+#include "data/records/BuildingRecords.h"
+#include "data/records/CounterRecords.h"
+#include "data/records/FeatureRecords.h"
+#include "data/records/ProfileRecords.h"
 #include "data/save/MaroviaSaveModel.h"
 #include "data/settings/GlobalSettings.h"
 #include "engine/core/Debug.h"
@@ -283,7 +291,7 @@ void MaroviaSaveModel::ClearBuildingActivityPropData(int32_t bId) {
 void MaroviaSaveModel::AddJigsawPuzzleTakeId() {
   if (!assetsManager_) return;
   auto& record = *JigsawPuzzleSaveData;
-  const auto& table = assetsManager_->JigsawPuzzleEventConfigDic;
+  const auto& table = assetsManager_->Activities().JigsawPuzzleEventConfigDic;
   if (static_cast<int64_t>(table.Count()) < record.TakeId) return;
   const auto* entry = table.Find(record.TakeId);
   if (!entry || !*entry) {
@@ -321,12 +329,12 @@ void MaroviaSaveModel::InitMergeData() {
 }
 
 void MaroviaSaveModel::InitBuildingMergeData(int32_t bId) {
-  if (!assetsManager_ || !assetsManager_->MergeRewardConfigs.ContainsKey(bId)) return;
+  if (!assetsManager_ || !assetsManager_->Merge().MergeRewardConfigs.ContainsKey(bId)) return;
   auto& boards = BuildingMergeData->BuildingMergeInfoDic;
   if (boards.ContainsKey(bId)) return;
   auto board = std::make_shared<BuildingMergeInfo>();
   boards.Add(bId, board);
-  const auto* order = assetsManager_->MergeOpenOrderConfigs.Find(bId);
+  const auto* order = assetsManager_->Merge().MergeOpenOrderConfigs.Find(bId);
   if (order && *order && (*order)->DefaultUnlock) {
     board->BuildingMergeState = mc::BuildingMergeState::Unlock;
   } else {
@@ -341,8 +349,8 @@ void MaroviaSaveModel::RefreshBuildMergeState(int32_t key, BuildingMergeInfo& va
     BuildingManager::I().RefreshAllMergeDisplayItem();
     return;
   }
-  if (!assetsManager_ || assetsManager_->MergeOpenOrderBuilds.empty()) return;
-  const auto& order = assetsManager_->MergeOpenOrderBuilds;
+  if (!assetsManager_ || assetsManager_->Merge().MergeOpenOrderBuilds.empty()) return;
+  const auto& order = assetsManager_->Merge().MergeOpenOrderBuilds;
   const auto at = std::find(order.begin(), order.end(), key);
   // A board missing from the order has nothing before it.
   const auto end = at == order.end() ? order.begin() : at;
@@ -408,7 +416,7 @@ int32_t MaroviaSaveModel::GetBuildingMergeCollectBuff(const Building& building) 
 
 MaroviaSaveModel::MergeUnClaimable MaroviaSaveModel::GetMergeUnClaimableData(int32_t bId) const {
   if (!assetsManager_) throw std::out_of_range("GetMergeUnClaimableData: no tables");
-  const auto& row = assetsManager_->MergeRewardConfigs.At(bId);
+  const auto& row = assetsManager_->Merge().MergeRewardConfigs.At(bId);
   MergeUnClaimable result;
   result.total = row ? static_cast<int32_t>(row->Infos.size()) : 0;
   const BuildingMergeInfo* board = GetBuildingMergeInfo(bId);

@@ -1,5 +1,8 @@
 // The start-up load of the save model, last part: the activities' records.
 #include "activities/carousel/MainPanelManager.h"
+#include "common/records/ActivityRecords.h"
+#include "common/records/MergeRecords.h"
+#include "data/records/ActivitySaveRecords.h"
 #include "data/save/MaroviaSaveModel.h"
 #include "data/save/MaroviaSaveModelIo.h"
 #include "framework/scope/ILifeScope.h"

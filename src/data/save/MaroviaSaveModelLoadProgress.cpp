@@ -1,5 +1,9 @@
 // The start-up load of the save model, second part: the records read once the player's language
 // is known, in load order with the defaults of a new game.
+#include "data/records/ActivitySaveRecords.h"
+#include "data/records/CollectionRecords.h"
+#include "data/records/FeatureRecords.h"
+#include "data/records/ProfileRecords.h"
 #include "data/save/MaroviaSaveModel.h"
 #include "data/save/MaroviaSaveModelIo.h"
 #include "progression/wheel/RewardWheelManager.h"

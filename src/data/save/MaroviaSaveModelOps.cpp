@@ -7,7 +7,10 @@
 #include "activities/carousel/MainPanelManager.h"
 #include "activities/leaderboard/LeaderboardSimulateManager.h"
 #include "common/managers/PropertyAnimaManager.h"
+#include "common/records/MergeRecords.h"
 #include "data/assets/AssetsManager.h"
+#include "data/assets/GeneralTables.h"
+#include "data/records/ProfileRecords.h"
 #include "data/save/MaroviaSaveModel.h"
 #include "engine/core/Debug.h"
 #include "engine/prefs/PlayerPrefs.h"
@@ -267,9 +270,9 @@ void MaroviaSaveModel::OnLevelUp() {
   Send(mainUIExecutor_, MainPanelMsg::RefreshCapacity);
   BuildingManager::I().RefreshEmployeeManagementInfo(false);
   if (assetsManager_ && trackManager_) {
-    if (lv == assetsManager_->SigninUnlockLv) {
+    if (lv == assetsManager_->General().SigninUnlockLv) {
       trackManager_->Guide(mc::TutMode::UnlockCheckin);
-    } else if (lv == assetsManager_->TurntableUnlockLv) {
+    } else if (lv == assetsManager_->General().TurntableUnlockLv) {
       trackManager_->Guide(mc::TutMode::Turntable);
     }
   }

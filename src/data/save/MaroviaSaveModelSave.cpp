@@ -2,6 +2,15 @@
 // building or one visitor each.
 #include <limits>
 
+#include "common/records/ActivityRecords.h"
+#include "common/records/MergeRecords.h"
+#include "data/records/ActivitySaveRecords.h"
+#include "data/records/BuildingRecords.h"
+#include "data/records/CollectionRecords.h"
+#include "data/records/CounterRecords.h"
+#include "data/records/FeatureRecords.h"
+#include "data/records/PortRecords.h"
+#include "data/records/ProfileRecords.h"
 #include "data/save/MaroviaSaveModel.h"
 #include "data/assets/AssetsManager.h"
 #include "data/config/records/BuildingConfigRecords.h"

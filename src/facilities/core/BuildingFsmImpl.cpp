@@ -6,6 +6,7 @@
 
 #include "activities/leaderboard/LeaderboardSimulateManager.h"
 #include "activities/carousel/ActivityCarouselManager.h"
+#include "common/records/MergeRecords.h"
 #include "data/config/records/ActivityConfigRecords.h"
 #include "common/bignum/BigNum.h"
 #include "common/enums/GameEnums.h"

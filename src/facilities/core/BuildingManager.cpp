@@ -89,7 +89,7 @@ std::string BuildingManager::GetBuildingPrefabName(const BuildingConfig& bConfig
 
 void BuildingManager::Init(MaroviaBodyCtrl* body, Vosk::ILifeScope* scope, engine::Transform* tmpCon) {
   body_ = body;
-  scope_ = scope;
+  scope_.Bind(scope, [this] { DropScope(); });
   tmpCon_ = tmpCon;
   assetsManager_ = scope ? scope->Get<AssetsManager>(false) : nullptr;
   saveModel_ = scope ? scope->Get<MaroviaSaveModel>(false) : nullptr;
@@ -126,6 +126,29 @@ void BuildingManager::Init(MaroviaBodyCtrl* body, Vosk::ILifeScope* scope, engin
   SetInitialWater();
 }
 
+void BuildingManager::DropScope() {
+  body_.Reset();
+  tmpCon_.Reset();
+  saveModel_ = nullptr;
+  mainUI_ = nullptr;
+  assetsManager_ = nullptr;
+  settingsModel_ = nullptr;
+  jps_ = nullptr;
+  track_ = nullptr;
+  missions_ = nullptr;
+  tutorial_ = nullptr;
+  soliciting_ = nullptr;
+  buildSpeedUp_ = nullptr;
+  sailing_ = nullptr;
+  lobby_ = nullptr;
+  packs_ = nullptr;
+  for (auto& [type, byId] : _allBuilding) byId.Clear();
+  AllServiceCenterDic.Clear();
+  _updateBuildings.clear();
+  _cacheBuildingDic.Clear();
+  ResetEmployeeManagement();
+}
+
 void BuildingManager::SetInitialWater() {
   if (!saveModel_ || !saveModel_->PropertySaveData) return;
   auto firstEffect = [this](int32_t bId) {
@@ -143,6 +166,7 @@ void BuildingManager::SetInitialWater() {
 }
 
 void BuildingManager::FocusLowerHoldBuilding(B bType) {
+  if (scope_.Gone("FocusLowerHoldBuilding")) return;
   int32_t id = 0;
   switch (bType) {
     case B::LH_WaterRoom: id = UseWaterBuildingId; break;

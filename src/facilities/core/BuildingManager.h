@@ -23,6 +23,7 @@
 #include "engine/routine/Task.h"
 #include "facilities/core/BuildingEnums.h"
 #include "facilities/core/BuildingUpgradeEntrance.h"
+#include "framework/scope/ScopeBinding.h"
 #include "runtime/collections/Dictionary.h"
 #include "runtime/core/StaticState.h"
 #include "runtime/time/DateTime.h"
@@ -259,9 +260,10 @@ class BuildingManager {
   sys::Dictionary<int32_t, std::vector<int32_t>> OldUserIgnoreBIdsDic;
 
  protected:
-  MaroviaBodyCtrl* body_ = nullptr;
-  Vosk::ILifeScope* scope_ = nullptr;
-  engine::Transform* tmpCon_ = nullptr;
+  // The game scope's: dropped by DropScope when that scope is disposed.
+  engine::Ref<MaroviaBodyCtrl> body_;
+  Vosk::ScopeBinding scope_{"BuildingManager"};
+  engine::Ref<engine::Transform> tmpCon_;
   MaroviaSaveModel* saveModel_ = nullptr;
   MainUIExecutor* mainUI_ = nullptr;
   AssetsManager* assetsManager_ = nullptr;
@@ -272,6 +274,9 @@ class BuildingManager {
   double RemainingSeconds(BuildingSaveData& bData) const;
   engine::Transform* FloorTransform(int32_t floorId) const;
   void ParkBuilding(int32_t floorId, int32_t bId);
+  // The game scope is being disposed: every service, scene object and registry entry taken from
+  // it is let go.
+  void DropScope();
   const GlobalSettings* Settings() const;
 
   sys::Dictionary<MaroviaCommon::BuildingType, sys::Dictionary<int32_t, Building*>> _allBuilding;

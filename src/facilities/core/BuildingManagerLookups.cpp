@@ -5,7 +5,9 @@
 #include <cmath>
 #include <limits>
 
+#include "data/assets/ActivityTables.h"
 #include "data/assets/AssetsManager.h"
+#include "data/assets/MergeTables.h"
 #include "data/config/records/BuildingConfigRecords.h"
 #include "data/records/BuildingRecords.h"
 #include "data/save/MaroviaSaveModel.h"
@@ -45,14 +47,14 @@ ActivityPropInfo PropEntry(const std::vector<ActivityPropInfo>& infos, int32_t c
 ActivityPropInfo BuildingManager::GetActivityPropCount(MaroviaCommon::ActivityId activityId,
                                                        int32_t completeCount) const {
   if (!assetsManager_) return {};
-  const auto* row = assetsManager_->ActivityPropConfigDic.Find(activityId);
+  const auto* row = assetsManager_->Activities().ActivityPropConfigDic.Find(activityId);
   return row && *row ? PropEntry((*row)->Infos, completeCount) : ActivityPropInfo{};
 }
 
 ActivityPropInfo BuildingManager::GetBuildingPropCount(const BuildingSaveData& bData) const {
   if (!assetsManager_) return {};
   // A building without a merge event row has no target.
-  const auto* row = assetsManager_->_mergeEventConfigDic.Find(bData.Id);
+  const auto* row = assetsManager_->Merge()._mergeEventConfigDic.Find(bData.Id);
   return row && *row ? PropEntry((*row)->Infos, bData.MergeCompleteCount) : ActivityPropInfo{};
 }
 

@@ -53,7 +53,7 @@ template <class T>
 void BuildingManager::Park(ObjPool<T>* pool, T* view) {
   if (!pool || !view) return;
   view->gameObject()->SetActive(false);
-  view->transform()->SetParent(tmpCon_, false);
+  view->transform()->SetParent(tmpCon_.Get(), false);
   pool->Push(view);
 }
 

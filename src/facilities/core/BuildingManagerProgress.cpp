@@ -53,6 +53,7 @@
 namespace Marovia {
 
 void BuildingManager::OnUpdate(float deltaTime) {
+  if (scope_.Gone("OnUpdate")) return;
   _updateTimer += deltaTime;
   if (_updateTimer < MaroviaManager::I().GameSpeed * UpgradeTime) return;
   _updateTimer = 0.0f;

@@ -47,6 +47,7 @@
 namespace Marovia {
 
 engine::Task<void> BuildingManager::RecoverBuilding(engine::Transform*) {
+  if (scope_.Gone("RecoverBuilding")) co_return;
   std::vector<int32_t> ids;
   if (saveModel_ && saveModel_->BuildingListSaveData) {
     for (const auto& [type, list] : saveModel_->BuildingListSaveData->AllBuildingDic)
@@ -103,7 +104,7 @@ engine::Task<void> BuildingManager::RecoverSingleBuilding(const BuildingConfig* 
   obj->SetName(name);
   RegisterBuilding(building, buildingData->Type, id);
   obj->SetActive(true);
-  if (!building->ThisScope()) building->SetLifeScope(scope_);  // outside the game scope's own type
+  if (!building->ThisScope()) building->SetLifeScope(scope_.Get());  // outside the game scope's own type
   building->Init();
   if (buildingData->IsUpgrading() && buildingData->UpgradeTs().TotalSeconds() < 0) {
     HandleUpgradeBuildData(BuildingUpgradeEntrance::None, buildingData);
@@ -163,13 +164,14 @@ engine::Task<Building*> BuildingManager::GetBuildingObj(const BuildingConfig* bu
   }
   obj->SetName(name);
   building->transform()->SetLocalPosition(GetBuildingPos(buildConfig->Id));
-  if (!building->ThisScope()) building->SetLifeScope(scope_);
+  if (!building->ThisScope()) building->SetLifeScope(scope_.Get());
   building->Init();
   co_return building;
 }
 
 engine::Task<bool> BuildingManager::CreateBuilding(BuildingUpgradeEntrance entrance, B buildingType, int32_t bId,
                                                    bool isDefault) {
+  if (scope_.Gone("CreateBuilding")) co_return false;
   // A building kept back at recovery keeps its record: a new one would reset it.
   if (GetBuilding(buildingType, bId, true) || _unrecoveredBIds.count(bId)) co_return false;
   const BuildingConfig* row = GetBuildingInfo(bId);

@@ -58,6 +58,7 @@
 namespace Marovia {
 
 void BuildingManager::StartBuildJump(int32_t bId, std::function<void()> hideAction, BuildingUpgradeEntrance entrance) {
+  if (scope_.Gone("StartBuildJump")) return;
   const BuildingConfig* row = GetBuildingInfo(bId);
   if (!row || !assetsManager_) return;
   const AssetDeliveryType pack = assetsManager_->QueryAssetDeliveryTypeByBId(bId);

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 
+#include "data/assets/BuiltInTables.h"
 #include "framework/scope/Send.h"
 #include "ui/hud/MainUIExecutor.h"
 #include "data/assets/AssetsManager.h"
@@ -31,6 +32,7 @@
 namespace Marovia {
 
 void BuildingManager::UnlockBuildings(int32_t floorId) {
+  if (scope_.Gone("UnlockBuildings")) return;
   if (body_) (void)body_->tasks().Run(UnlockBuildingsAsync(floorId));
 }
 
@@ -39,7 +41,7 @@ engine::Task<void> BuildingManager::UnlockBuildingsAsync(int32_t floorId) {
   engine::Ref<MaroviaFloor>* floorRef = body_->GetFloorDic().Find(floorId);
   if (!floorRef || !floorRef->Get()) co_return;
   std::vector<const BuildingConfig*> rows;
-  for (const auto& [id, row] : assetsManager_->BuildingInfoDic) {
+  for (const auto& [id, row] : assetsManager_->BuiltIn().BuildingInfoDic) {
     if (row && row->Floor == floorId && assetsManager_->ContentPresent(assetsManager_->QueryAssetDeliveryTypeByBId(id)))
       rows.push_back(row.get());
   }

@@ -8,8 +8,10 @@
 #include "common/utils/Utils.h"
 #include "data/abtest/ABTestManager.h"
 #include "data/assets/AssetsManager.h"
+#include "data/assets/BuiltInTables.h"
 #include "data/config/records/BuildingConfigRecords.h"
 #include "data/records/ProfileRecords.h"
+#include "data/records/VisitorRecords.h"
 #include "data/save/MaroviaSaveModel.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Transform.h"
@@ -55,6 +57,7 @@ DeckFsmImpl::DeckFsmImpl() : BaseFsmImpl(nullptr) {
 DeckFsmImpl::~DeckFsmImpl() = default;
 
 void DeckFsmImpl::Init(Vosk::ILifeScope* lifeScope, MaroviaBodyCtrl* bodyCtrl) {
+  _scope.Bind(lifeScope, [this] { DropScope(); });
   if (lifeScope) {
     _saveModel = lifeScope->Get<MaroviaSaveModel>(false);
     _eventManager = lifeScope->Get<EventManager>(false);
@@ -67,11 +70,23 @@ void DeckFsmImpl::Init(Vosk::ILifeScope* lifeScope, MaroviaBodyCtrl* bodyCtrl) {
   _bodyCtrl = bodyCtrl;
 }
 
+void DeckFsmImpl::DropScope() {
+  _bodyCtrl.Reset();
+  _saveModel = nullptr;
+  _eventManager = nullptr;
+  _sailingMgr = nullptr;
+  _assetsManager = nullptr;
+  _activityCarouselManager = nullptr;
+  _consumptionScoreDic.Clear();
+}
+
 void DeckFsmImpl::OnUpdate(float deltaTime, float speedUpDeltaTime) {
+  if (_scope.Gone("OnUpdate")) return;
   BaseFsmImpl::OnUpdate(deltaTime, speedUpDeltaTime);
 }
 
 void DeckFsmImpl::AddVisitor(Visitor* visitor) {
+  if (_scope.Gone("AddVisitor")) return;
   if (!visitor) return;
   visitor->Join(visitor->Data->Floor);
   auto fsm = std::make_shared<FSMSystem>();
@@ -90,6 +105,7 @@ void DeckFsmImpl::VisitorExit(Visitor* visitor) {
 }
 
 void DeckFsmImpl::RandomVisitorInFloor(Visitor* visitor, int32_t floorId, bool isTut) {
+  if (_scope.Gone("RandomVisitorInFloor")) return;
   if (!visitor) return;
   visitor->SetFloor(floorId);
   if (_bodyCtrl) {
@@ -115,6 +131,7 @@ int32_t DeckFsmImpl::EnterShipPointIndex(int32_t index, int32_t count) {
 }
 
 void DeckFsmImpl::VisitorOutsideToInside(Visitor* visitor, int32_t index) {
+  if (_scope.Gone("VisitorOutsideToInside")) return;
   if (!visitor) return;
   if (_bodyCtrl) {
     visitor->transform()->SetParent(_bodyCtrl->GetFloor(1), true);
@@ -142,6 +159,7 @@ void DeckFsmImpl::VisitorOutsideToInside(Visitor* visitor, int32_t index) {
 }
 
 void DeckFsmImpl::VisitorExitBuilding(Visitor* visitor, Building* building) {
+  if (_scope.Gone("VisitorExitBuilding")) return;
   if (!visitor) return;
   visitor->Data->HadConsume = true;
   visitor->Data->LineUpMark = -1;
@@ -169,6 +187,7 @@ void DeckFsmImpl::ClearVisitorBehavior(Visitor* visitor) {
 }
 
 void DeckFsmImpl::AssignedTask(Visitor* visitor) {
+  if (_scope.Gone("AssignedTask")) return;
   if (!visitor) return;
   ++assignedTasks;
   PersonData& d = *visitor->Data;
@@ -232,7 +251,7 @@ bool DeckFsmImpl::ArrangeToConsumptionPlace(Visitor* visitor) {
   BuildingManager& bm = BuildingManager::I();
   for (int32_t floor : *floors) {
     if (!FloorManager::IsFloorUnlock(floor)) continue;
-    const std::vector<B>* types = _assetsManager ? _assetsManager->ConsumptionPlaceDic.Find(floor) : nullptr;
+    const std::vector<B>* types = _assetsManager ? _assetsManager->BuiltIn().ConsumptionPlaceDic.Find(floor) : nullptr;
     if (!types) {
       engine::Debug::LogError("Deck " + std::to_string(floor) + " lists no consumption place");
       continue;
@@ -340,6 +359,7 @@ StrollPoint* DeckFsmImpl::RandomStrollPoint(Visitor* visitor) {
 }
 
 bool DeckFsmImpl::VisitorPerformStroll(Visitor* visitor) {
+  if (_scope.Gone("VisitorPerformStroll")) return false;
   StrollPoint* point = RandomStrollPoint(visitor);
   if (!point) {
     engine::Debug::LogWarning("Deck " + std::to_string(visitor->Data->Floor) + " has no stroll point; visitor " +

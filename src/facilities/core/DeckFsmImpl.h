@@ -6,8 +6,10 @@
 #include <vector>
 
 #include "common/enums/GameEnums.h"
+#include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
 #include "facilities/core/BaseFsmImpl.h"
+#include "framework/scope/ScopeBinding.h"
 #include "runtime/collections/Dictionary.h"
 #include "runtime/core/StaticState.h"
 
@@ -66,12 +68,16 @@ class DeckFsmImpl : public BaseFsmImpl {
   static int32_t EnterShipPointIndex(int32_t index, int32_t count);
 
  protected:
+  // The game scope is being disposed: its services, the ship body and the facility lists go.
+  void DropScope();
   // Hands the visitor from the decks to a facility's controller.
   void SendTo(Visitor* visitor, BuildingFsmImpl* target);
   std::vector<StrollPoint*> StrollPoints(int32_t floorId) const;
 
   sys::Dictionary<int32_t, std::vector<BuildingFsmImpl*>> _consumptionScoreDic;
-  MaroviaBodyCtrl* _bodyCtrl = nullptr;
+  // The game scope's: dropped when that scope is disposed.
+  Vosk::ScopeBinding _scope{"DeckFsmImpl"};
+  engine::Ref<MaroviaBodyCtrl> _bodyCtrl;
   MaroviaSaveModel* _saveModel = nullptr;
   EventManager* _eventManager = nullptr;
   SailingManager* _sailingMgr = nullptr;

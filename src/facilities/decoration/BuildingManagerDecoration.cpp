@@ -11,6 +11,7 @@
 namespace Marovia {
 
 void BuildingManager::EnterDIYMode(bool isEnter) {
+  if (scope_.Gone("EnterDIYMode")) return;
   for (Building* b : GetAllBuildings(false)) {
     b->ShowCollectCoinView(!isEnter);
     b->ShowAllOperationViews(!isEnter);
@@ -57,7 +58,7 @@ void BuildingManager::CacheBuildingObj(Building* building, int32_t bId) {
   if (!building || !row) return;
   const std::string name = GetBuildingPrefabName(*row);
   if (_cacheBuildingDic.ContainsKey(name)) return;
-  if (tmpCon_) building->transform()->SetParent(tmpCon_, false);
+  if (tmpCon_) building->transform()->SetParent(tmpCon_.Get(), false);
   building->gameObject()->SetActive(false);
   _cacheBuildingDic.Add(name, engine::Ref<Building>(building));
 }

@@ -7,6 +7,7 @@
 #include "activities/leaderboard/LeaderboardSimulateManager.h"
 #include "data/assets/AssetsManager.h"
 #include "common/records/ConfigRows.h"
+#include "data/assets/BuiltInTables.h"
 #include "data/records/BuildingRecords.h"
 #include "data/save/MaroviaSaveModel.h"
 #include "engine/core/Transform.h"
@@ -53,7 +54,7 @@ bool GuestRoom::IsRentComplete() const {
 const VisitorConfig* GuestRoom::ResidentConfig() const {
   if (!Data || Data->ResidentRole == mc::RoleType::None) return nullptr;
   auto* assets = Service<AssetsManager>(ThisScope(), true);
-  const auto* row = assets ? assets->_visitorConfigDic.Find(Data->ResidentRole) : nullptr;
+  const auto* row = assets ? assets->BuiltIn()._visitorConfigDic.Find(Data->ResidentRole) : nullptr;
   return row && *row ? row->get() : nullptr;
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "data/assets/AssetsManager.h"
+#include "data/assets/GeneralTables.h"
 #include "data/records/FeatureRecords.h"
 #include "data/save/MaroviaSaveModel.h"
 #include "engine/core/Debug.h"
@@ -53,7 +54,7 @@ void ServiceCenterBase::SetUp() {
     _sceneCreator = s->Get<SceneCreator>(true);
     _diyUI = s->Get<DiyUIExecutor>(true);
     if (auto* assets = s->Get<AssetsManager>(true)) {
-      const auto* row = assets->LobbyManagerConfigDic.Find(FloorId());
+      const auto* row = assets->General().LobbyManagerConfigDic.Find(FloorId());
       _lobbyManagerConfig = row && *row ? row->get() : nullptr;
     }
   }

@@ -7,6 +7,7 @@
 #include "common/i18n/I18n.h"
 #include "common/time/TimeSystem.h"
 #include "data/assets/AssetsManager.h"
+#include "data/assets/GeneralTables.h"
 #include "data/config/records/BuildingConfigRecords.h"
 #include "data/config/records/StaffConfigRecords.h"
 #include "data/records/BuildingRecords.h"
@@ -73,7 +74,7 @@ void BuildingManager::ResetEmployeeManagement() {
 void BuildingManager::BuildEmployeeManagementRows() {
   _employeeManagementBuilt = true;
   if (!assetsManager_) return;
-  for (const auto& [bId, staffRow] : assetsManager_->EmployeeConfigDic) {
+  for (const auto& [bId, staffRow] : assetsManager_->General().EmployeeConfigDic) {
     const BuildingConfig* row = GetBuildingInfo(bId);
     if (!row) {
       engine::Debug::LogWarning(sys::Format("Staff row of building {0} has no building row: not listed", bId));
@@ -94,6 +95,7 @@ void BuildingManager::BuildEmployeeManagementRows() {
 }
 
 void BuildingManager::RefreshEmployeeManagementInfo(bool isOpenUI) {
+  if (scope_.Gone("RefreshEmployeeManagementInfo")) return;
   if (!_employeeManagementBuilt) BuildEmployeeManagementRows();
   const int32_t shipLv = saveModel_ ? saveModel_->GetLv() : 0;
   for (auto& [floorId, fDetail] : EmployeeManagementDetailDic) {
@@ -170,7 +172,7 @@ void BuildingManager::RefreshEmployeeManagementDetail(bool isOpenUI, EmployeeMan
     d.EType = entry.EType;
     if (row->Tag == BuildingTag::ServiceCounter) {
       // The counter's one post is the floor's lobby manager.
-      const auto* lobbyRow = assetsManager_->LobbyManagerConfigDic.Find(fDetail.FloorId);
+      const auto* lobbyRow = assetsManager_->General().LobbyManagerConfigDic.Find(fDetail.FloorId);
       if (!lobbyRow || !*lobbyRow || shipLv < (*lobbyRow)->Level) continue;
       LobbyMgrSaveData* mgr = lobby_ ? lobby_->GetLobbyMgrSaveData(fDetail.FloorId) : nullptr;
       if (!mgr) {

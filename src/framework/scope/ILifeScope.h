@@ -41,6 +41,11 @@ class ILifeScope : public virtual IDisposable {
   // Keyed by (owner, name): registering the same key again replaces the earlier action.
   virtual void RegisterPauseEvent(const sys::EventKey& key, sys::Action<bool> action) = 0;
   virtual void UnRegisterPauseEvent(const sys::EventKey& key) = 0;
+
+  // Runs `hook` once when the scope is disposed, before its children and its objects go; the
+  // token removes it. A singleton set up with the scope drops what it keeps of it there (through
+  // a ScopeBinding).
+  [[nodiscard]] virtual sys::Subscription OnDisposing(sys::Action<> hook) = 0;
 };
 
 }  // namespace Vosk

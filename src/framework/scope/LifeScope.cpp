@@ -144,6 +144,9 @@ std::shared_ptr<void> LifeScope::Resolve(std::type_index type, bool findInParent
 void LifeScope::Disposeable(bool disposing) {
   if (!disposing) return;
   disposeFlag_ = true;
+  // The bound singletons let go first, while everything they point at is still whole.
+  disposing_.Invoke();
+  disposing_.RemoveAll();
   if (parent_) {
     // The parent ignores this while it is itself disposing its children.
     parent_->RemoveChild(this);

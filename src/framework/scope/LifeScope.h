@@ -47,6 +47,7 @@ class LifeScope : public Scope, public virtual ILifeScope, public std::enable_sh
   void AddChild(ILifeScope* child) override;
   void RemoveChild(ILifeScope* child) override;
   std::shared_ptr<void> Resolve(std::type_index type, bool findInParent) override;
+  sys::Subscription OnDisposing(sys::Action<> hook) override { return disposing_.Subscribe(std::move(hook)); }
 
   const std::vector<ILifeScope*>& Children() const { return children_; }
   bool IsDisposing() const { return disposeFlag_; }
@@ -103,6 +104,7 @@ class LifeScope : public Scope, public virtual ILifeScope, public std::enable_sh
   IOCContainer container_;
   std::vector<std::function<void()>> builtHandle_;
   std::vector<std::shared_ptr<void>> owned_;
+  sys::Event<> disposing_;
 };
 
 }  // namespace Vosk

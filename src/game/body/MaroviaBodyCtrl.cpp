@@ -5,6 +5,7 @@
 
 #include "data/assets/AssetDeliveryType.h"
 #include "data/assets/AssetsManager.h"
+#include "data/config/records/BuildingConfigRecords.h"
 #include "data/save/MaroviaSaveModel.h"
 #include "engine/core/Time.h"
 #include "engine/templates/FieldList.h"

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "data/assets/AssetsManager.h"
+#include "data/config/records/BuildingConfigRecords.h"
 #include "data/save/MaroviaSaveModel.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"

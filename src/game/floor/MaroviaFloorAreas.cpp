@@ -4,7 +4,11 @@
 #include <string>
 
 #include "data/assets/AssetsManager.h"
+#include "data/assets/BuiltInTables.h"
+#include "data/assets/GeneralTables.h"
 #include "data/config/records/BuildingConfigRecords.h"
+#include "data/records/BuildingRecords.h"
+#include "data/records/FeatureRecords.h"
 #include "data/save/MaroviaSaveModel.h"
 #include "engine/core/Debug.h"
 #include "engine/templates/Template.h"
@@ -24,7 +28,7 @@ void MaroviaFloor::InitLockAreas() {
   if (!_assetsManager) return;
   const std::vector<int32_t>* cleared =
       _saveModel && _saveModel->LockRubbishAreaData ? &_saveModel->LockRubbishAreaData->_areaList : nullptr;
-  for (const auto& [areaId, row] : _assetsManager->_BuildingUnlockingInfos) {
+  for (const auto& [areaId, row] : _assetsManager->General()._BuildingUnlockingInfos) {
     if (!row || row->Floor != FloorId) continue;
     if (cleared && std::find(cleared->begin(), cleared->end(), areaId) != cleared->end()) {
       UnlockAllStrollPoints(areaId);
@@ -69,7 +73,7 @@ engine::Task<void> MaroviaFloor::UnlockDefaultBuilding() {
   }
   if (_assetsManager) {
     std::vector<std::shared_ptr<const BuildingConfig>> rows;
-    for (const auto& [id, row] : _assetsManager->BuildingInfoDic) {
+    for (const auto& [id, row] : _assetsManager->BuiltIn().BuildingInfoDic) {
       if (row && row->isDefault && row->Floor == FloorId) rows.push_back(row);
     }
     for (const auto& row : rows) {

@@ -9,9 +9,15 @@
 #include "activities/carousel/ActivityCarouselManager.h"
 #include "common/module/ModuleConst.h"
 #include "common/module/ModuleMessageTypes.h"
+#include "common/records/MergeRecords.h"
 #include "common/records/RewardRecords.h"
+#include "data/assets/ActivityTables.h"
 #include "data/assets/AssetsManager.h"
+#include "data/assets/BuiltInTables.h"
+#include "data/assets/MergeTables.h"
 #include "data/profile/UserManager.h"
+#include "data/records/ActivitySaveRecords.h"
+#include "data/records/CollectionRecords.h"
 #include "data/save/MaroviaSaveModel.h"
 #include "engine/core/Debug.h"
 #include "facilities/core/Building.h"
@@ -68,7 +74,7 @@ std::any MaroviaModule::InvokeReturn(int32_t msgID, std::any, const sys::Args& a
                  : std::any();
     case C::MSG_Core_Read_ActivityCarouselRole: {
       if (!Has(s._assetsManager, msgID, "AssetsManager")) return {};
-      const auto* row = s._assetsManager->ActivityCarouselInfoDic.Find(static_cast<int32_t>(ArgAt<mc::ActivityId>(args, 0)));
+      const auto* row = s._assetsManager->Activities().ActivityCarouselInfoDic.Find(static_cast<int32_t>(ArgAt<mc::ActivityId>(args, 0)));
       return row && *row ? (*row)->Roleid : mc::RoleType::None;
     }
     case C::MSG_Core_Read_CurStep:
@@ -148,7 +154,7 @@ std::any MaroviaModule::ReturnRecordOrTable(int32_t msgID, const sys::Args& args
     case C::MSG_Core_GetCommonResSprite:
       return assets() ? std::any(SpritePtr(a->GetCommonSprite(ArgAt<std::string>(args, 0)))) : std::any();
     case C::MSG_Core_Read_JigsawPuzzleRewardConfigDic:
-      return assets() ? std::any(&std::as_const(a->JigsawPuzzleRewardConfigDic)) : std::any();
+      return assets() ? std::any(&std::as_const(a->Activities().JigsawPuzzleRewardConfigDic)) : std::any();
     case C::MSG_Core_GetVisitorIconSprite:
       return assets() ? std::any(SpritePtr(a->GetRolePaintingSprite(ArgAt<std::string>(args, 0)))) : std::any();
     case C::MSG_Core_GetShopUISprite:
@@ -157,14 +163,14 @@ std::any MaroviaModule::ReturnRecordOrTable(int32_t msgID, const sys::Args& args
       return assets() ? std::any(SpritePtr(a->GetVisitorSherd(ArgAt<std::string>(args, 0)))) : std::any();
     case C::MSG_Core_Get_VisitorShredSprite:
       return assets() ? std::any(SpritePtr(a->GetVisitorSherdSp(ArgAt<mc::RoleType>(args, 0)))) : std::any();
-    case C::MSG_Core_Read_GridRewardConfigDic: return assets() ? std::any(&std::as_const(a->OpenBoxRewards)) : std::any();
+    case C::MSG_Core_Read_GridRewardConfigDic: return assets() ? std::any(&std::as_const(a->Merge().OpenBoxRewards)) : std::any();
     case C::MSG_Core_Read_MergeRewardConfigDic:
-      return assets() ? std::any(&std::as_const(a->MergeRewardConfigs)) : std::any();
+      return assets() ? std::any(&std::as_const(a->Merge().MergeRewardConfigs)) : std::any();
     case C::MSG_Core_Get_VisitorConfig: {
       if (!assets()) return std::any();
       // A role from outside (a saved record, a reward) may have no row: no row, logged.
       const mc::RoleType role = ArgAt<mc::RoleType>(args, 0);
-      const auto* row = a->_visitorConfigDic.Find(role);
+      const auto* row = a->BuiltIn()._visitorConfigDic.Find(role);
       if (!row || !*row) {
         engine::Debug::LogError("Config table \"VisitorConfig\" has no row " + sys::EnumToString(role));
         return std::any(static_cast<const VisitorConfig*>(nullptr));

@@ -13,6 +13,7 @@
 #include "common/records/ActivityRecords.h"
 #include "common/records/ConfigRows.h"
 #include "data/assets/AssetsManager.h"
+#include "data/assets/OfferTables.h"
 #include "data/config/records/OfferConfigRecords.h"
 #include "data/records/ProfileRecords.h"
 #include "data/save/MaroviaSaveModel.h"
@@ -71,8 +72,7 @@ Vosk::UIExecutor* ExecutorOf(Vosk::ILifeScope* scope) {
 AutoPopLayerManger::AutoPopLayerManger() = default;
 AutoPopLayerManger::~AutoPopLayerManger() = default;
 
-void AutoPopLayerManger::SetLifeScope(Vosk::ILifeScope* scope) {
-  _lifeScope = scope;
+void AutoPopLayerManger::ForgetServices() {
   _saveModel = nullptr;
   _signDayManager = nullptr;
   _tutorialManager = nullptr;
@@ -83,6 +83,18 @@ void AutoPopLayerManger::SetLifeScope(Vosk::ILifeScope* scope) {
   _solicitingManager = nullptr;
   _portBuildingManager = nullptr;
   _eventManager = nullptr;
+}
+
+void AutoPopLayerManger::DropScope() {
+  ForgetServices();
+  _autoOpenUIExecutors.clear();
+  _popDataList.clear();
+  _activityEntryUIExecutors.clear();
+}
+
+void AutoPopLayerManger::SetLifeScope(Vosk::ILifeScope* scope) {
+  _lifeScope.Bind(scope, [this] { DropScope(); });
+  ForgetServices();
   if (scope) {
     _saveModel = scope->Get<MaroviaSaveModel>(false);
     _signDayManager = scope->Get<SignDayManager>(false);
@@ -125,6 +137,7 @@ void AutoPopLayerManger::AddPopData(Vosk::UIExecutor* executor, const sys::Args&
 }
 
 void AutoPopLayerManger::AddPopData(const Vosk::PanelPopData& data, bool showImmediately) {
+  if (_lifeScope.Gone("AddPopData")) return;
   auto executor = data.Executor.lock();
   if (executor && !IsQueued(executor->PanelName())) _popDataList.push_back(data);
   if (showImmediately) StartPopList(false, false);
@@ -132,6 +145,7 @@ void AutoPopLayerManger::AddPopData(const Vosk::PanelPopData& data, bool showImm
 
 void AutoPopLayerManger::InsertPopDataAtFirst(Vosk::UIExecutor* executor, const sys::Args& args, bool showImmediately,
                                               bool ignoreTut) {
+  if (_lifeScope.Gone("InsertPopDataAtFirst")) return;
   if (executor && !IsQueued(executor->PanelName()))
     _popDataList.insert(_popDataList.begin(), Vosk::PanelPopData{executor->weak_from_this(), args});
   if (showImmediately) StartPopList(false, ignoreTut);
@@ -139,6 +153,7 @@ void AutoPopLayerManger::InsertPopDataAtFirst(Vosk::UIExecutor* executor, const 
 
 void AutoPopLayerManger::InsertPopDatasAtFirst(const std::vector<Vosk::PanelPopData>& datas, bool showImmediately,
                                                bool ignoreTut) {
+  if (_lifeScope.Gone("InsertPopDatasAtFirst")) return;
   std::vector<Vosk::PanelPopData> block;
   for (const auto& d : datas) {
     if (d.Executor.expired()) continue;
@@ -149,11 +164,13 @@ void AutoPopLayerManger::InsertPopDatasAtFirst(const std::vector<Vosk::PanelPopD
 }
 
 void AutoPopLayerManger::Insert2PopList(Vosk::UIExecutor* executor, const sys::Args& args) {
+  if (_lifeScope.Gone("Insert2PopList")) return;
   if (!executor) return;
   _autoOpenUIExecutors.push_back(Vosk::PanelPopData{executor->weak_from_this(), args});
 }
 
 void AutoPopLayerManger::PopNextUIExecutor() {
+  if (_lifeScope.Gone("PopNextUIExecutor")) return;
   if (_autoOpenUIExecutors.empty() || TutorialRuns()) return;
   Vosk::PanelPopData last = _autoOpenUIExecutors.back();
   _autoOpenUIExecutors.pop_back();
@@ -185,6 +202,7 @@ bool AutoPopLayerManger::TutorialRuns() const {
 }
 
 void AutoPopLayerManger::StartPopList(bool sort, bool ignoreTut) {
+  if (_lifeScope.Gone("StartPopList")) return;
   if (TutorialRuns() && !ignoreTut) return;
   if (_isPopingPanel) return;
   if (_portBuildingManager && _portBuildingManager->IsPortBuilding) return;
@@ -266,7 +284,8 @@ void AutoPopLayerManger::OnPanelClosed() {
 // ---- launch and focus ----
 
 void AutoPopLayerManger::CreateLaunchList() {
-  Vosk::ILifeScope* scope = _lifeScope;
+  if (_lifeScope.Gone("CreateLaunchList")) return;
+  Vosk::ILifeScope* scope = _lifeScope.Get();
   if (!scope) return;
   // 1. Daily sign-in.
   if (_signDayManager && _signDayManager->IsNeedAutoPopUI() && _signDayManager->IsArriveLimitLv())
@@ -317,7 +336,7 @@ void AutoPopLayerManger::CreateLaunchList() {
     if (!gifts.GetProgressGiftId(id)) continue;
     const GiftConfig* row = nullptr;
     if (_assetsManager) {
-      const auto* found = _assetsManager->gift_progress.Find(std::string(id));
+      const auto* found = _assetsManager->Offers().gift_progress.Find(std::string(id));
       row = found ? found->get() : nullptr;
     }
     if (row && row->Quota - gifts.GetProgressGiftIdCount(id) >= 1)
@@ -340,6 +359,7 @@ void AutoPopLayerManger::CreateLaunchList() {
 }
 
 void AutoPopLayerManger::PopOfflineList() {
+  if (_lifeScope.Gone("PopOfflineList")) return;
   if (!_sailingManager || !_sailingManager->HaveOfflineRevenue()) return;
   if (_solicitingManager && !_solicitingManager->SpecialVisitorInfos().empty()) {
     float residue = 0.0f;
@@ -348,9 +368,9 @@ void AutoPopLayerManger::PopOfflineList() {
       residue = _saveModel->SailingSaveData->ResidueTime();
     }
     if (_sailingManager->IsAtPort() || residue <= 3.0f)
-      AddPopData(ExecutorOf<OfflineVisitorUIExecutor>(_lifeScope), {}, false);
+      AddPopData(ExecutorOf<OfflineVisitorUIExecutor>(_lifeScope.Get()), {}, false);
   }
-  AddPopData(ExecutorOf<OfflineRewardUIExecutor>(_lifeScope), {}, false);
+  AddPopData(ExecutorOf<OfflineRewardUIExecutor>(_lifeScope.Get()), {}, false);
   StartPopList(true, false);
 }
 

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "common/managers/Manager.h"
+#include "framework/scope/ScopeBinding.h"
 #include "framework/ui/UISystem.h"
 
 namespace Vosk {
@@ -45,9 +46,9 @@ class AutoPopLayerManger : public Manager {
   void OnUpdate(float) override {}
 
   // Takes the services of the game scope, empties both lists and fills the activity tables;
-  // null (the scope is going) forgets them.
+  // null forgets them. The scope's disposal forgets them too, and empties both lists.
   void SetLifeScope(Vosk::ILifeScope* scope);
-  Vosk::ILifeScope* LifeScope() const { return _lifeScope; }
+  Vosk::ILifeScope* LifeScope() const { return _lifeScope.Get(); }
 
   void AddPopData(Vosk::UIExecutor* executor, const sys::Args& args, bool showImmediately);
   void AddPopData(const Vosk::PanelPopData& data, bool showImmediately);
@@ -87,7 +88,10 @@ class AutoPopLayerManger : public Manager {
   void PopNextPanel();
   void OnPanelClosed();
 
-  Vosk::ILifeScope* _lifeScope = nullptr;
+  void ForgetServices();
+  void DropScope();
+
+  Vosk::ScopeBinding _lifeScope{"AutoPopLayerManger"};
   MaroviaSaveModel* _saveModel = nullptr;
   SignDayManager* _signDayManager = nullptr;
   TutorialManager* _tutorialManager = nullptr;

@@ -254,7 +254,6 @@ bool SceneCreator::CheckHadShowingPanel() {
 
 void SceneCreator::Disposeable(bool disposing) {
   tasks_.CancelAll();
-  if (ManagerInstance<MaroviaManager>::Exists()) MaroviaManager::I().InitServices(nullptr);
   if (disposing) {
     // At once: their frame callbacks reach services of this scope, which go with it.
     if (NightSceneFilm* film = _film.Get()) engine::Component::DestroyImmediate(film->gameObject());

@@ -1,5 +1,6 @@
 #include "game/sea/SurroundingsCtrl.h"
 
+#include "data/records/ProfileRecords.h"
 #include "data/save/MaroviaSaveModel.h"
 #include "engine/core/GameObject.h"
 #include "engine/skeleton/SkeletonAnimation.h"

@@ -5,6 +5,7 @@
 #include "common/tween/TweenTools.h"
 #include "data/assets/AssetsManager.h"
 #include "data/config/records/EventConfigRecords.h"
+#include "data/records/ProfileRecords.h"
 #include "data/save/MaroviaSaveModel.h"
 #include "engine/app/Screen.h"
 #include "engine/core/GameObject.h"

@@ -6,6 +6,7 @@
 #include "common/audio/AudioCommon.h"
 #include "common/audio/AudioManager.h"
 #include "data/assets/AssetsManager.h"
+#include "data/config/records/PortConfigRecords.h"
 #include "data/profile/UserManager.h"
 #include "data/save/MaroviaSaveModel.h"
 #include "engine/core/Debug.h"

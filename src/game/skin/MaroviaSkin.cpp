@@ -1,6 +1,7 @@
 #include "game/skin/MaroviaSkin.h"
 
 #include "data/assets/AssetsManager.h"
+#include "data/records/CollectionRecords.h"
 #include "data/save/MaroviaSaveModel.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/config/records/RoleConfigRecords.h"
+#include "data/records/CollectionRecords.h"
 #include "data/save/MaroviaSaveModel.h"
 #include "game/state/MaroviaManager.h"
 #include "online/track/TrackManager.h"

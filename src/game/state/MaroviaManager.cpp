@@ -8,6 +8,7 @@
 #include "common/timers/LTimerScheme.h"
 #include "common/utils/Utils.h"
 #include "data/assets/AssetsManager.h"
+#include "data/config/records/RoleConfigRecords.h"
 #include "data/records/CollectionRecords.h"
 #include "data/records/ProfileRecords.h"
 #include "data/save/MaroviaSaveModel.h"
@@ -49,23 +50,30 @@ void MaroviaManager::Init(MaroviaBodyCtrl* body, engine::Transform* tmpCon) {
 MaroviaBodyCtrl* MaroviaManager::MaroviaBody() const { return body_.Get(); }
 
 void MaroviaManager::PrepareSail() {
+  if (scope_.Gone("PrepareSail")) return;
   IsAtWharfMark = false;
   ShipAndWharfManager::I().PrepareSail();
 }
 
+void MaroviaManager::ForgetServices() {
+  // The scope is going: nothing of it may be reached any more.
+  SaveModel = nullptr;
+  TutorialManager_ = nullptr;
+  SceneViewCtrl_ = nullptr;
+  EventManager_ = nullptr;
+  AssetsManager_ = nullptr;
+  MainUI = nullptr;
+  GlobalSettings_ = nullptr;
+  _deckJpsUtility = nullptr;
+  _sailingManager = nullptr;
+  _solicitingMgr = nullptr;
+}
+
 void MaroviaManager::InitServices(Vosk::ILifeScope* scope) {
+  // The scope's disposal forgets its services as null does.
+  scope_.Bind(scope, [this] { ForgetServices(); });
   if (!scope) {
-    // The scope is going: nothing of it may be reached any more.
-    SaveModel = nullptr;
-    TutorialManager_ = nullptr;
-    SceneViewCtrl_ = nullptr;
-    EventManager_ = nullptr;
-    AssetsManager_ = nullptr;
-    MainUI = nullptr;
-    GlobalSettings_ = nullptr;
-    _deckJpsUtility = nullptr;
-    _sailingManager = nullptr;
-    _solicitingMgr = nullptr;
+    ForgetServices();
     return;
   }
   SaveModel = scope->Get<MaroviaSaveModel>(false);

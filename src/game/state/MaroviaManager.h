@@ -15,6 +15,7 @@
 #include "data/records/FeatureRecords.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
+#include "framework/scope/ScopeBinding.h"
 #include "game/state/DIYMode.h"
 #include "runtime/core/Event.h"
 
@@ -57,7 +58,8 @@ class MaroviaManager : public Manager {
 
   // Keeps the body and the holding container and fetches the services from the body's scope.
   void Init(MaroviaBodyCtrl* body, engine::Transform* tmpCon);
-  // The services of `scope` (the body's own scope in the call above); null forgets them.
+  // The services of `scope` (the body's own scope in the call above), forgotten when that scope is
+  // disposed; null forgets them.
   void InitServices(Vosk::ILifeScope* scope);
   MaroviaBodyCtrl* MaroviaBody() const;
 
@@ -128,8 +130,10 @@ class MaroviaManager : public Manager {
 
  private:
   void HandlePause(bool pause);
+  void ForgetServices();
   void HandleSpeedUp(float speed);
 
+  Vosk::ScopeBinding scope_{"MaroviaManager"};
   engine::Ref<MaroviaBodyCtrl> body_;
   engine::Ref<engine::Transform> _tmpCon;
   DeckJPSUtility* _deckJpsUtility = nullptr;

@@ -16,12 +16,6 @@ namespace Marovia {
 
 void TrackManager::OnInit() { AutoPopLayerManger::I().SetLifeScope(ThisScope()); }
 
-void TrackManager::Disposeable(bool disposing) {
-  PendingExecutor::Disposeable(disposing);
-  if (ManagerInstance<AutoPopLayerManger>::Exists() && AutoPopLayerManger::I().LifeScope() == ThisScope())
-    AutoPopLayerManger::I().SetLifeScope(nullptr);
-}
-
 void TrackManager::SetUserProperty(const std::string& key, const std::any& value) {
   try {
     Brisel::Pexo::Pexo::SetUserProperty(Brisel::Pexo::EventEndPoint::FIREBASE, key, value);

@@ -99,7 +99,6 @@ class TrackManager : public PendingExecutor, public virtual Vosk::IUpdate {
   virtual void SetAutoCheckin();
 
  protected:
-  void Disposeable(bool disposing) override;
 };
 
 }  // namespace Marovia

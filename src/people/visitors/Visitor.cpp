@@ -9,6 +9,7 @@
 #include "common/records/ConfigRows.h"
 #include "common/utils/Utils.h"
 #include "data/assets/AssetsManager.h"
+#include "data/assets/BuiltInTables.h"
 #include "data/config/records/RoleConfigRecords.h"
 #include "data/profile/UserManager.h"
 #include "data/records/VisitorRecords.h"
@@ -91,7 +92,7 @@ void Visitor::Init(std::shared_ptr<PersonData> data, std::shared_ptr<VisitorInfo
   if (Data) {
     _isSpecialRole = false;
     if (assets && Info) {
-      const auto& specials = assets->SpecialRoleTypes;
+      const auto& specials = assets->BuiltIn().SpecialRoleTypes;
       _isSpecialRole = std::find(specials.begin(), specials.end(), Info->RoleType) != specials.end();
     }
     if (_isSpecialRole) {

@@ -11,6 +11,7 @@
 #include "common/i18n/I18n.h"
 #include "common/utils/Utils.h"
 #include "data/assets/AssetsManager.h"
+#include "data/assets/CollectionTables.h"
 #include "data/config/records/EventConfigRecords.h"
 #include "data/profile/UserManager.h"
 #include "data/records/VisitorRecords.h"
@@ -221,7 +222,7 @@ void Visitor::EventTipBtnClick() {
   };
   const engine::Ref<Visitor> self(this);
   const auto type = _sailingEventType;
-  const EventControlGroup* group = assets ? assets->EventDetailGroupDic.Find(type) : nullptr;
+  const EventControlGroup* group = assets ? assets->Collections().EventDetailGroupDic.Find(type) : nullptr;
   if (group && *group == EventControlGroup::FindTreasure) {
     if (events) events->TreasureHadOperation();
     const EventControlDetail* row = assets->GetEventControlDetail(type);

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "activities/carousel/ActivityCarouselManager.h"
+#include "data/assets/BuiltInTables.h"
 #include "ui/hud/MainUIExecutor.h"
 #include "voyage/recruit/SolicitingManager.h"
 #include "common/records/ActivityRecords.h"
@@ -64,7 +65,7 @@ std::vector<std::shared_ptr<VisitorInfo>> VisitorManager::AllVisitorsList() cons
 
 void VisitorManager::Init(MaroviaBodyCtrl* body, Vosk::ILifeScope* scope, engine::Transform* tmpCon) {
   body_ = body;
-  scope_ = scope;
+  scope_.Bind(scope, [this] { DropScope(); });
   tmpCon_ = tmpCon;
   if (scope) {
     _assetsManager = scope->Get<AssetsManager>(false);
@@ -86,8 +87,24 @@ void VisitorManager::Init(MaroviaBodyCtrl* body, Vosk::ILifeScope* scope, engine
   _replenishVisitors.clear();
   NewVisitorsList.clear();
   AtPortVisitorsList.clear();
-  _roleTypes = _assetsManager ? _assetsManager->SpecialRoleTypes : std::vector<mc::RoleType>{};
+  _roleTypes = _assetsManager ? _assetsManager->BuiltIn().SpecialRoleTypes : std::vector<mc::RoleType>{};
   _visitorDurTimer = 0.0f;
+}
+
+void VisitorManager::DropScope() {
+  body_.Reset();
+  tmpCon_.Reset();
+  _assetsManager = nullptr;
+  _saveModel = nullptr;
+  _sailingManager = nullptr;
+  _solicitingManager = nullptr;
+  _mainUI = nullptr;
+  _userManager = nullptr;
+  _roleCollectionManager = nullptr;
+  _remoteAssetPackMgr = nullptr;
+  _activityCarouselManager = nullptr;
+  _sceneViewCtrl = nullptr;
+  _updatePersons.clear();
 }
 
 // ---- per frame ----
@@ -104,6 +121,7 @@ void VisitorManager::ForEachPerson(const std::function<void(IPerson*)>& fn) {
 }
 
 void VisitorManager::OnUpdate(float deltaTime) {
+  if (scope_.Gone("OnUpdate")) return;
   ForEachPerson([deltaTime](IPerson* p) { p->OnUpdate(deltaTime); });
   if (!_saveModel || !_saveModel->TutorialData || !_saveModel->TutorialData->MissionReward) return;
   _visitorDurTimer += deltaTime;

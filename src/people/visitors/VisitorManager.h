@@ -13,6 +13,7 @@
 #include "common/enums/GameEnums.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
+#include "framework/scope/ScopeBinding.h"
 #include "runtime/collections/Dictionary.h"
 #include "runtime/core/StaticState.h"
 
@@ -138,9 +139,10 @@ class VisitorManager {
   const std::vector<engine::Ref<Visitor>>& ReplenishVisitors() const { return _replenishVisitors; }
 
  protected:
-  MaroviaBodyCtrl* body_ = nullptr;
-  Vosk::ILifeScope* scope_ = nullptr;
-  engine::Transform* tmpCon_ = nullptr;
+  // The game scope's: dropped by DropScope when that scope is disposed.
+  engine::Ref<MaroviaBodyCtrl> body_;
+  Vosk::ScopeBinding scope_{"VisitorManager"};
+  engine::Ref<engine::Transform> tmpCon_;
   // The visitor table has the role's row (true without a table to ask).
   bool HasRoleRow(MaroviaCommon::RoleType role) const;
   AssetsManager* _assetsManager = nullptr;
@@ -157,6 +159,8 @@ class VisitorManager {
 
  private:
   void Compact();
+  // The game scope is being disposed: its services, scene objects and the update list go.
+  void DropScope();
   void ForEachPerson(const std::function<void(IPerson*)>& fn);
   // Pops until the visitor is not one of `guard` (the recruits being made).
   Visitor* PopVisitorNotIn(const std::vector<engine::Ref<Visitor>>& guard);

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "activities/carousel/ActivityCarouselManager.h"
+#include "data/assets/ActivityTables.h"
 #include "ui/hud/MainUIExecutor.h"
 #include "common/records/ActivityRecords.h"
 #include "common/records/ConfigRows.h"
@@ -49,7 +50,7 @@ namespace Marovia {
 engine::MonoBehaviour* VisitorManager::RoutineHost() const {
   if (scope_)
     if (auto* mono = scope_->Get<Vosk::LifetimeMonoUtility>(true)) return mono;
-  return body_;
+  return body_.Get();
 }
 
 void VisitorManager::ShowHud(bool show) const {
@@ -119,6 +120,7 @@ void VisitorManager::ReplenishSpecialVisitorAnim(bool playFocus) {
 }
 
 Visitor* VisitorManager::ReplenishRichMan() {
+  if (scope_.Gone("ReplenishRichMan")) return nullptr;
   if (_sailingManager && _sailingManager->IsAtPort()) return nullptr;
   Visitor* v = PopReplenishVisitor(mc::RoleType::Tuhao, false);
   if (!v) return nullptr;
@@ -162,13 +164,14 @@ engine::Routine VisitorManager::EndRichManFollow() {
 }
 
 void VisitorManager::FocusActivityVisitor(int32_t activityId, std::function<void()> action) {
+  if (scope_.Gone("FocusActivityVisitor")) return;
   Visitor* target = nullptr;
   if (_activityCarouselManager) {
     if (auto data = _activityCarouselManager->GetActivityDetailSaveData(static_cast<mc::ActivityId>(activityId)))
       if (const engine::Ref<Visitor>* saved = AllVisitors.Find(data->ShowVisitorId)) target = saved->Get();
   }
   if (!target && _assetsManager) {
-    const auto* row = _assetsManager->ActivityCarouselInfoDic.Find(activityId);
+    const auto* row = _assetsManager->Activities().ActivityCarouselInfoDic.Find(activityId);
     const mc::RoleType role = row && *row ? (*row)->ShowRoleType() : mc::RoleType::None;
     if (role != mc::RoleType::None) {
       for (const auto& [id, ref] : AllVisitors) {

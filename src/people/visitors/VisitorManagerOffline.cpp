@@ -7,6 +7,7 @@
 #include <limits>
 #include <string>
 
+#include "data/assets/OfferTables.h"
 #include "ui/hud/MainUIExecutor.h"
 #include "voyage/recruit/SolicitingManager.h"
 #include "common/records/ActivityRecords.h"
@@ -42,6 +43,7 @@ namespace Marovia {
 // ---- offline earnings ----
 
 void VisitorManager::CalcOfflineRevenue() {
+  if (scope_.Gone("CalcOfflineRevenue")) return;
   if (!_userManager || _userManager->OfflineMinutes < 5) return;
   if (_sailingManager) _sailingManager->ResetOfflineInfo();
   const int32_t capacity = MaroviaManager::I().GetTotalCapacity();
@@ -51,7 +53,7 @@ void VisitorManager::CalcOfflineRevenue() {
     const float perPlace = earning / static_cast<float>(capacity);
     const auto revenueMin = static_cast<float>(_sailingManager->OfflineRevenueMin);
     std::vector<std::pair<OfflineRoleType, const OfflineLvUpConfig*>> assistants;
-    for (const auto& [type, row] : _assetsManager->OfflineLvUpConfigs)
+    for (const auto& [type, row] : _assetsManager->Offers().OfflineLvUpConfigs)
       if (row && OfflineIAPManager::I().IsNoAssistantId(type)) assistants.emplace_back(type, row.get());
     // Fresh for every absence: an older absence's minutes never count again.
     sys::Dictionary<int32_t, int32_t> stayMinutes;

@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 
+#include "common/records/ConfigRows.h"
 #include "data/assets/AssetsManager.h"
 #include "people/visitors/VisitorManager.h"
 

@@ -8,6 +8,7 @@
 
 #include "common/records/ActivityRecords.h"
 #include "data/assets/AssetsManager.h"
+#include "data/assets/BuiltInTables.h"
 #include "data/records/VisitorRecords.h"
 #include "data/save/MaroviaSaveModel.h"
 #include "data/save/MaroviaSaveModelIo.h"
@@ -33,9 +34,10 @@ namespace Marovia {
 // ---- the pool ----
 
 Visitor* VisitorManager::PopVisitor() {
+  if (scope_.Gone("PopVisitor")) return nullptr;
   Visitor* v = _visitorPool ? _visitorPool->Pop() : nullptr;
   if (!v) return nullptr;
-  if (scope_) v->SetLifeScope(scope_);
+  if (scope_) v->SetLifeScope(scope_.Get());
   v->gameObject()->SetActive(true);
   v->transform()->SetLocalScale({1.0f, 1.0f, 1.0f});
   v->SetAnimConZ(0.0f);
@@ -61,7 +63,7 @@ void VisitorManager::Push(Visitor* visitor) {
   if (visitor->Info) AllVisitors.Remove(visitor->Info->Id);
   else if (visitor->Data) AllVisitors.Remove(visitor->Data->Id);
   if (_visitorPool) _visitorPool->Push(visitor);
-  if (tmpCon_) visitor->transform()->SetParent(tmpCon_, false);
+  if (tmpCon_) visitor->transform()->SetParent(tmpCon_.Get(), false);
   visitor->ShowContent(false);
   visitor->gameObject()->SetActive(false);
 }
@@ -74,6 +76,7 @@ void VisitorManager::Forget(const Visitor* visitor) {
 }
 
 void VisitorManager::BeginCreateCacheVisitor() {
+  if (scope_.Gone("BeginCreateCacheVisitor")) return;
   if (!_assetsManager) return;
   const int32_t needed =
       MaroviaManager::I().GetTotalCapacity() + 10 - static_cast<int32_t>(AllVisitors.Count()) - PoolCount();
@@ -85,7 +88,7 @@ void VisitorManager::BeginCreateCacheVisitor() {
     Visitor* v = made ? made->GetComponent<Visitor>() : nullptr;
     if (!v) return;
     made->SetActive(false);
-    if (tmpCon_) made->transform()->SetParent(tmpCon_, false);
+    if (tmpCon_) made->transform()->SetParent(tmpCon_.Get(), false);
     _visitorPool->Push(v);
   }
 }
@@ -136,11 +139,12 @@ void VisitorManager::NameAndInit(Visitor* visitor, std::shared_ptr<VisitorInfo> 
 
 bool VisitorManager::HasRoleRow(MaroviaCommon::RoleType role) const {
   if (!_assetsManager) return true;  // nothing to check against: no record is put aside for it
-  const auto* row = _assetsManager->_visitorConfigDic.Find(role);
+  const auto* row = _assetsManager->BuiltIn()._visitorConfigDic.Find(role);
   return row && *row;
 }
 
 void VisitorManager::RecoverAllVisitor() {
+  if (scope_.Gone("RecoverAllVisitor")) return;
   if (!_saveModel || !_saveModel->VisitorIdSaveData) return;
   const std::vector<int32_t> ids = _saveModel->VisitorIdSaveData->AllIds;
   if (ids.empty()) return;

@@ -6,6 +6,7 @@
 #include <limits>
 #include <string>
 
+#include "data/assets/BuiltInTables.h"
 #include "progression/collection/RoleCollectionManager.h"
 #include "voyage/recruit/SolicitingManager.h"
 #include "common/records/ActivityRecords.h"
@@ -48,6 +49,7 @@ void VisitorManager::ClearSolicitVisitorList() {
 void VisitorManager::SolicitCreateVisitorsAtPort(const std::vector<std::shared_ptr<VisitorInfo>>& vInfos,
                                                  engine::Transform* wharfTrans,
                                                  const std::vector<StrollPoint*>& standPoints) {
+  if (scope_.Gone("SolicitCreateVisitorsAtPort")) return;
   ClearSolicitVisitorList();
   const std::vector<int32_t> floors = AssignFloor(static_cast<int32_t>(vInfos.size()), true);
   sys::Dictionary<mc::RoleType, std::vector<StrollPoint*>> usedByRole;
@@ -121,17 +123,18 @@ Visitor* VisitorManager::PopReplenishVisitor(mc::RoleType roleType, bool isActiv
 }
 
 Visitor* VisitorManager::ReplenishNormalVisitor() {
-  if (!_assetsManager || _assetsManager->NormalRoleTypes.empty()) return nullptr;
-  const auto& roles = _assetsManager->NormalRoleTypes;
+  if (scope_.Gone("ReplenishNormalVisitor")) return nullptr;
+  if (!_assetsManager || _assetsManager->BuiltIn().NormalRoleTypes.empty()) return nullptr;
+  const auto& roles = _assetsManager->BuiltIn().NormalRoleTypes;
   return PopReplenishVisitor(roles[static_cast<size_t>(engine::Random::Range(0, static_cast<int32_t>(roles.size())))],
                              false);
 }
 
 Visitor* VisitorManager::PopForedeckFakeVisitor() {
-  if (!_assetsManager || _assetsManager->NormalRoleTypes.empty()) return nullptr;
+  if (!_assetsManager || _assetsManager->BuiltIn().NormalRoleTypes.empty()) return nullptr;
   Visitor* v = PopVisitor();
   if (!v) return nullptr;
-  const auto& roles = _assetsManager->NormalRoleTypes;
+  const auto& roles = _assetsManager->BuiltIn().NormalRoleTypes;
   const mc::RoleType role = roles[static_cast<size_t>(engine::Random::Range(0, static_cast<int32_t>(roles.size())))];
   const VisitorConfig* row = RoleRow(_assetsManager, role);
   const int32_t id = _saveModel ? _saveModel->CreateNewVisitorId() : 0;
@@ -154,6 +157,7 @@ std::shared_ptr<VisitorInfo> VisitorManager::RandomCommonVisitor(int32_t vId,
 std::shared_ptr<std::vector<std::shared_ptr<NewRoleInfo>>> VisitorManager::ReplenishSpecialVisitorData(
     const std::vector<mc::RoleType>& roles, bool immediately, bool playFocus) {
   auto list = std::make_shared<std::vector<std::shared_ptr<NewRoleInfo>>>();
+  if (scope_.Gone("ReplenishSpecialVisitorData")) return list;
   for (mc::RoleType role : roles) {
     const RoleCollectionConfig* collection = _assetsManager ? _assetsManager->GetRoleCollectionConfig(role) : nullptr;
     if (collection && collection->Fragment > 0 && _roleCollectionManager && _roleCollectionManager->IsRoleUnlocked(role)) {

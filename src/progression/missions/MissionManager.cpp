@@ -1,5 +1,6 @@
 #include "progression/missions/MissionManager.h"
 
+#include "data/records/ProfileRecords.h"
 #include "data/save/MaroviaSaveModel.h"
 #include "framework/scope/ILifeScope.h"
 #include "framework/scope/Send.h"

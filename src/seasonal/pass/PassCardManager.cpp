@@ -1,5 +1,6 @@
 #include "seasonal/pass/PassCardManager.h"
 
+#include "data/records/ProfileRecords.h"
 #include "data/save/MaroviaSaveModel.h"
 #include "game/state/MaroviaManager.h"
 #include "store/offers/GiftManager.h"

@@ -1,6 +1,7 @@
 #include "store/offers/GiftLimitationManager.h"
 
 #include "data/assets/AssetsManager.h"
+#include "data/assets/OfferTables.h"
 #include "data/profile/UserManager.h"
 #include "data/save/MaroviaSaveModel.h"
 #include "engine/core/Debug.h"
@@ -26,7 +27,7 @@ void GiftLimitationManager::OnInit() {
 }
 
 bool GiftLimitationManager::GetGiftLimitationConform(GiftType type) {
-  const ConfigRow<GiftLimitationConfig>* found = assets_ ? assets_->GiftLimitationConfigs.Find(type) : nullptr;
+  const ConfigRow<GiftLimitationConfig>* found = assets_ ? assets_->Offers().GiftLimitationConfigs.Find(type) : nullptr;
   const GiftLimitationConfig* row = found ? found->get() : nullptr;
   if (!row) {
     engine::Debug::LogError("The gift limitation table has no row " + std::to_string(static_cast<int32_t>(type)) +

@@ -4,6 +4,7 @@
 #include "common/time/TimeSystem.h"
 #include "common/utils/Utils.h"
 #include "data/assets/AssetsManager.h"
+#include "data/assets/OfferTables.h"
 #include "data/save/MaroviaSaveModel.h"
 #include "engine/core/Debug.h"
 #include "framework/scope/ILifeScope.h"
@@ -80,7 +81,7 @@ bool GiftManager::HasKey(const char* key) const {
 
 const GiftTimeConfig* GiftManager::TimeRow(GiftType type) const {
   AssetsManager* assets = Assets();
-  const ConfigRow<GiftTimeConfig>* row = assets ? assets->_giftTimeConfigs.Find(type) : nullptr;
+  const ConfigRow<GiftTimeConfig>* row = assets ? assets->Offers()._giftTimeConfigs.Find(type) : nullptr;
   if (row && *row) return row->get();
   if (assets)
     engine::Debug::LogError("The gift time table has no row " + std::to_string(static_cast<int32_t>(type)) +
@@ -90,15 +91,15 @@ const GiftTimeConfig* GiftManager::TimeRow(GiftType type) const {
 
 const PiggyBankConfig* GiftManager::PiggyRow() const {
   AssetsManager* assets = Assets();
-  if (assets && !assets->piggyBankConfig.empty() && assets->piggyBankConfig.front())
-    return assets->piggyBankConfig.front().get();
+  if (assets && !assets->Offers().piggyBankConfig.empty() && assets->Offers().piggyBankConfig.front())
+    return assets->Offers().piggyBankConfig.front().get();
   if (assets) engine::Debug::LogError("The piggy-bank table has no row; the piggy bank stays closed");
   return nullptr;
 }
 
 const GiftLimitationConfig* GiftManager::LimitationRow(GiftType type) const {
   AssetsManager* assets = Assets();
-  const ConfigRow<GiftLimitationConfig>* row = assets ? assets->GiftLimitationConfigs.Find(type) : nullptr;
+  const ConfigRow<GiftLimitationConfig>* row = assets ? assets->Offers().GiftLimitationConfigs.Find(type) : nullptr;
   if (row && *row) return row->get();
   if (assets)
     engine::Debug::LogError("The gift limitation table has no row " + std::to_string(static_cast<int32_t>(type)) +
@@ -123,7 +124,7 @@ int32_t GiftManager::LevelWith(bool MaroviaLvInfo::*flag) const {
 // ---- life cycle ----
 
 void GiftManager::InitManager(Vosk::ILifeScope* lifeScope) {
-  scope_ = engine::Ref<Vosk::ILifeScope>(lifeScope);
+  scope_.Bind(lifeScope, nullptr);
   TitleName.Clear();
   TitleName.Set(std::string(gift_sailing_b), std::string("Gift_title_sailing"));
   TitleName.Set(std::string(gift_navigation_b), std::string("Gift_title_navigation"));
@@ -204,7 +205,7 @@ void GiftManager::CloseOffersWithoutRows() {
 // ---- the frame ----
 
 void GiftManager::OnUpdate(float deltaTime) {
-  if (!MaroviaManager::I().LoadReady) return;
+  if (scope_.Gone("OnUpdate") || !MaroviaManager::I().LoadReady) return;
   if (auto* cloud = Find<RemoteGameSavingManager>(); cloud && cloud->InLogout) return;
   sailingTimer += deltaTime;
   EndlessTimer += deltaTime;

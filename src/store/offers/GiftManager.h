@@ -4,8 +4,9 @@
 // reached through I(); the HUD hands it the game scope (InitManager) and ticks it every frame. It
 // grants no goods: the purchase flow grants them and tells it what was bought.
 //
-// It outlives the game scope, so it keeps the scope weakly and resolves its collaborators from it
-// when it needs them: once the scope is gone, messages go nowhere and records are not written.
+// It outlives the game scope, so it binds to the scope and resolves its collaborators through the
+// binding when it needs them: once the scope is gone, messages go nowhere and records are not
+// written, and the tick does nothing.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -14,7 +15,7 @@
 #include "common/enums/GameEnums.h"
 #include "common/managers/Manager.h"
 #include "data/config/records/KeyEnums.h"
-#include "engine/core/Ref.h"
+#include "framework/scope/ScopeBinding.h"
 #include "runtime/collections/Dictionary.h"
 #include "runtime/core/Args.h"
 #include "runtime/time/DateTime.h"
@@ -255,7 +256,8 @@ class GiftManager : public Manager {
                                                    GiftType type);
   void ClampToLastTier(GiftType type, ResGiftLimitationInfo& info) const;
 
-  engine::Ref<Vosk::ILifeScope> scope_;
+  // Nothing is cached from the scope: every collaborator is looked up through the binding.
+  Vosk::ScopeBinding scope_{"GiftManager"};
 };
 
 }  // namespace Marovia

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "data/assets/AssetsManager.h"
+#include "data/assets/OfferTables.h"
 #include "framework/scope/Send.h"
 #include "runtime/math/Math.h"
 #include "store/offers/DailyGiftExecutor.h"
@@ -229,7 +230,7 @@ const sys::Dictionary<int32_t, int32_t>* GiftManager::GetSelectGoodsList(int32_t
 bool GiftManager::RefreshSailingStarRedDot() const {
   AssetsManager* assets = Assets();
   if (!assets) return false;
-  for (const auto& [id, row] : assets->gift_limitedtime) {
+  for (const auto& [id, row] : assets->Offers().gift_limitedtime) {
     if (!row || row->CostType != MaroviaCommon::CostType::Ad) continue;
     // Purchases are counted under the row's table key, the id a purchase carries.
     return row->Homebu - GetSalingStarPayCount(id) > 0;
@@ -310,7 +311,7 @@ void GiftManager::AddEndPayId(int32_t id) {
   SetEndlessTipTag();
   Vosk::Send(Find<MainUIExecutor>(), MainPanelMsg::RefreshEndlessBtn);
   AssetsManager* assets = Assets();
-  if (assets && EndlessGiftData->EndPayID.size() == assets->gift_endless.size()) EndlessEnterCd();
+  if (assets && EndlessGiftData->EndPayID.size() == assets->Offers().gift_endless.size()) EndlessEnterCd();
   SaveEndlessGiftData();
 }
 
@@ -322,7 +323,7 @@ bool GiftManager::IsEndPayId(int32_t id) const {
 bool GiftManager::HideEndlessPanel() const {
   AssetsManager* assets = Assets();
   if (!assets) return false;
-  for (const auto& row : assets->gift_endless)
+  for (const auto& row : assets->Offers().gift_endless)
     if (row && !IsEndPayId(row->Id)) return false;
   return true;
 }
@@ -330,7 +331,7 @@ bool GiftManager::HideEndlessPanel() const {
 void GiftManager::SetEndlessTipTag() {
   AssetsManager* assets = Assets();
   if (!assets) return;
-  for (const auto& row : assets->gift_endless) {
+  for (const auto& row : assets->Offers().gift_endless) {
     if (!row || IsEndPayId(row->Id)) continue;
     EndlessGiftData->showTipTag =
         row->CostType == MaroviaCommon::CostType::Ad || row->CostType == MaroviaCommon::CostType::Free;

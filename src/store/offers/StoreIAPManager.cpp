@@ -5,6 +5,7 @@
 
 #include "common/bridges/BriselBilling.h"
 #include "data/assets/AssetsManager.h"
+#include "data/assets/OfferTables.h"
 #include "data/save/MaroviaSaveModel.h"
 #include "engine/core/Debug.h"
 #include "framework/scope/ILifeScope.h"
@@ -20,27 +21,27 @@ namespace billing = Brisel::Billing;
 
 namespace {
 
-// Hands the billing answers to the purchase flow on the main thread; a flow reset meanwhile
-// (tests) hears nothing.
+// Hands the billing answers to the purchase flow that launched it, on the main thread; a flow
+// reset meanwhile hears nothing.
 class PurchaseListener : public billing::OnBillingListener {
  public:
-  explicit PurchaseListener(std::weak_ptr<bool> alive) : alive_(std::move(alive)) {}
+  explicit PurchaseListener(engine::Ref<StoreIAPManager> flow) : flow_(std::move(flow)) {}
   void OnConnection(const billing::BillingResult& result) override {
     const bool ok = result.IsSuccess();
-    Post([ok] { StoreIAPManager::I().OnBillingConnected(ok); });
+    Post([ok](StoreIAPManager& flow) { flow.OnBillingConnected(ok); });
   }
   void OnQueryProduct(const billing::BillingResult&, const std::vector<billing::ProductInfo>&) override {}
   void OnPurchases(const billing::BillingResult& result, const std::vector<billing::PurchaseInfo>& list) override {
     const bool ok = result.IsSuccess();
     if (!ok || list.empty()) {
-      Post([ok] { StoreIAPManager::I().OnBillingPurchases(false, "", ""); });
+      Post([](StoreIAPManager& flow) { flow.OnBillingPurchases(false, "", ""); });
       return;
     }
     for (const billing::PurchaseInfo& info : list) {
       std::string code = info.ProductConfig ? info.ProductConfig->Code : std::string();
       std::string order = info.OrderId;
       const bool valid = info.Valid;
-      Post([valid, code, order] { StoreIAPManager::I().OnBillingPurchases(valid, code, order); });
+      Post([valid, code, order](StoreIAPManager& flow) { flow.OnBillingPurchases(valid, code, order); });
     }
   }
   void OnConsume(const billing::BillingResult&, const std::string&) override {}
@@ -50,12 +51,12 @@ class PurchaseListener : public billing::OnBillingListener {
  private:
   template <class F>
   void Post(F work) {
-    std::weak_ptr<bool> alive = alive_;
-    Stagio_Tools::Components::MainThreadDispatch::InvokeAsync([alive, work]() {
-      if (alive.lock()) work();
+    engine::Ref<StoreIAPManager> flow = flow_;
+    Stagio_Tools::Components::MainThreadDispatch::InvokeAsync([flow, work]() {
+      if (StoreIAPManager* live = flow.Get()) work(*live);
     });
   }
-  std::weak_ptr<bool> alive_;
+  engine::Ref<StoreIAPManager> flow_;
 };
 
 }  // namespace
@@ -81,11 +82,15 @@ void StoreIAPManager::Launch(const std::string& productId) {
   }
   if (launched_) return;
   launched_ = true;
-  billing::BriselBilling::AddBillingListener(std::make_shared<PurchaseListener>(alive_));
+  billing::BriselBilling::AddBillingListener(std::make_shared<PurchaseListener>(engine::Ref<StoreIAPManager>(this)));
   billing::BriselBilling::Init();
 }
 
 void StoreIAPManager::OnPurchaseClicked(const std::string& productId, std::function<void(bool)> callback) {
+  if (scope_.Gone("OnPurchaseClicked")) {
+    if (callback) callback(false);
+    return;
+  }
   if (!pending_.empty()) return;  // one purchase at a time
   pending_ = productId;
   pendingCb_ = std::move(callback);
@@ -112,12 +117,15 @@ void StoreIAPManager::OnBillingPurchases(bool success, const std::string& produc
 }
 
 bool StoreIAPManager::OnPurchaseConfirmed(const std::string& productId, const std::string& orderId) {
+  // Nothing could be granted without the game: the order stays open for a later delivery.
+  if (scope_.Gone("OnPurchaseConfirmed")) return false;
   if (!grantedOrders_.insert(orderId.empty() ? productId : orderId).second) return false;
-  auto* assets = ThisScope ? ThisScope->Get<AssetsManager>(false) : nullptr;
-  auto* save = ThisScope ? ThisScope->Get<MaroviaSaveModel>(false) : nullptr;
-  if (assets && save && assets->gift_boatman.ContainsKey(productId)) {
+  Vosk::ILifeScope* scope = scope_.Get();
+  auto* assets = scope ? scope->Get<AssetsManager>(false) : nullptr;
+  auto* save = scope ? scope->Get<MaroviaSaveModel>(false) : nullptr;
+  if (assets && save && assets->Offers().gift_boatman.ContainsKey(productId)) {
     save->AddBuildEngineer();
-    Send(ThisScope->Get<BuyEngineerUIExecutor>(false), BuyEngineerPanelMsg::HidePanel);
+    Send(scope->Get<BuyEngineerUIExecutor>(false), BuyEngineerPanelMsg::HidePanel);
   }
   return true;
 }

@@ -1,5 +1,7 @@
 #pragma once
-// The purchase flow, reached through I(). Init keeps the game scope. A purchase launches the
+// The purchase flow, reached through I(). Init binds it to the game scope, whose services it
+// looks up when a purchase is granted; a billing answer that comes after that scope has been
+// disposed is logged and left ungranted, so the store can deliver it again to the next game. A purchase launches the
 // billing library on first use (listener, product, connection) and runs once it is connected; a
 // purchase the store confirms comes back on the main thread and is granted once per order: a
 // product of the engineer offer adds a build engineer and closes the engineer pop-up.
@@ -10,6 +12,8 @@
 #include <string>
 #include <unordered_map>
 
+#include "engine/core/Liveness.h"
+#include "framework/scope/ScopeBinding.h"
 #include "runtime/core/StaticState.h"
 
 namespace Vosk {
@@ -23,17 +27,20 @@ struct ProductData {
   std::string Price;  // localised price text
 };
 
-class StoreIAPManager {
+// A Liveness holder: the billing listener reaches it through a Ref, so an answer that arrives
+// after a reset hears nothing.
+class StoreIAPManager : public engine::Liveness {
  public:
   static StoreIAPManager& I() { return sys::Singleton<StoreIAPManager>::I(); }
   StoreIAPManager();
-  virtual ~StoreIAPManager();
+  ~StoreIAPManager() override;
 
   virtual void Init(Vosk::ILifeScope* scope) {
-    ThisScope = scope;
+    scope_.Bind(scope, nullptr);
     ++inits;
   }
-  Vosk::ILifeScope* ThisScope = nullptr;
+  // The game scope; null before Init and once it has been disposed.
+  Vosk::ILifeScope* ThisScope() const { return scope_.Get(); }
   int32_t inits = 0;
 
   // Null when the store has no data for the product.
@@ -58,7 +65,7 @@ class StoreIAPManager {
   bool connected_ = false;
   std::string pending_;
   std::function<void(bool)> pendingCb_;
-  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+  Vosk::ScopeBinding scope_{"StoreIAPManager"};
 };
 
 }  // namespace Marovia

@@ -4,6 +4,7 @@
 
 #include "common/utils/Utils.h"
 #include "data/assets/AssetsManager.h"
+#include "data/assets/OfferTables.h"
 #include "engine/templates/FieldList.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -51,7 +52,7 @@ void BuyEngineerPanel::UpdatePanel() {
   // Only when free: another owner's pause stays as it is.
   MaroviaManager::I().Pause(BuyEngineerPanelName);
   if (auto* assets = ThisScope ? ThisScope->Get<AssetsManager>(false) : nullptr) {
-    for (const auto& [key, row] : assets->gift_boatman) {
+    for (const auto& [key, row] : assets->Offers().gift_boatman) {
       gift_boatman_b = key;
       break;
     }

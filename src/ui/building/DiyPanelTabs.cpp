@@ -7,6 +7,7 @@
 #include <memory>
 #include <stdexcept>
 
+#include "data/assets/MergeTables.h"
 #include "engine/ui/Button.h"
 #include "data/assets/AssetsManager.h"
 #include "common/ads/ADManager.h"
@@ -115,7 +116,7 @@ void DiyPanel::RefreshMergeAttributesView() {
       for (const auto& [eId, record] : staff->EmployeeDatas) {
         if (record && record->EmployeeType != EmployeeType::Manager) ++hired;
       }
-      show = slots == hired && assets->MergeRewardConfigs.ContainsKey(_bId);
+      show = slots == hired && assets->Merge().MergeRewardConfigs.ContainsKey(_bId);
     }
   }
   SetActive(mergeAttBtn.Get(), show);

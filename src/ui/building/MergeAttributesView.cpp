@@ -3,6 +3,7 @@
 #include "common/records/MergeRecords.h"
 #include "common/utils/Utils.h"
 #include "data/assets/AssetsManager.h"
+#include "data/assets/MergeTables.h"
 #include "data/config/records/BuildingConfigRecords.h"
 #include "data/config/records/MergeConfigRecords.h"
 #include "data/records/BuildingRecords.h"
@@ -89,7 +90,7 @@ void MergeAttributesView::RefreshUI(int32_t bId) {
   BuildingMergeInfo_ = save_ && bConfig ? save_->GetBuildingMergeInfo(bConfig->Id) : nullptr;
   rewardConfig = nullptr;
   if (assets_ && bConfig) {
-    if (const auto* row = assets_->MergeRewardConfigs.Find(bConfig->Id)) rewardConfig = row->get();
+    if (const auto* row = assets_->Merge().MergeRewardConfigs.Find(bConfig->Id)) rewardConfig = row->get();
   }
   if (!_building || !bConfig || !BuildingMergeInfo_ || !rewardConfig) {
     engine::Debug::LogWarning("MergeAttributesView: building " + std::to_string(bId) + " has no merge board to show" +

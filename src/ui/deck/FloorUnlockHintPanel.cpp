@@ -4,6 +4,7 @@
 
 #include "common/utils/Utils.h"
 #include "data/assets/AssetsManager.h"
+#include "data/assets/CollectionTables.h"
 #include "data/config/records/BuildingConfigRecords.h"
 #include "engine/templates/FieldList.h"
 #include "engine/core/Debug.h"
@@ -98,7 +99,7 @@ void FloorUnlockHintPanel::Show(const sys::Args& args) {
   if (!content) return;
   engine::Transform* parent = content->transform();
   for (int32_t i = 0; i < parent->childCount(); ++i) parent->GetChild(i)->gameObject()->SetActive(false);
-  const std::vector<FloorUnlockHintItemInfo>* rows = assets ? assets->FloorUnlockHintItemInfo.Find(floorId) : nullptr;
+  const std::vector<FloorUnlockHintItemInfo>* rows = assets ? assets->Collections().FloorUnlockHintItemInfo.Find(floorId) : nullptr;
   if (!rows) return;
   const int32_t n = static_cast<int32_t>(rows->size());
   // A list longer than the cards the container holds fills those there are.

@@ -6,6 +6,7 @@
 #include "common/audio/AudioManager.h"
 #include "common/utils/Utils.h"
 #include "data/assets/AssetsManager.h"
+#include "data/assets/CollectionTables.h"
 #include "data/config/records/BuildingConfigRecords.h"
 #include "engine/templates/FieldList.h"
 #include "engine/core/GameObject.h"
@@ -88,7 +89,7 @@ void FloorUnlockNewPanel::Show(const sys::Args& args) {
   if (engine::Text* t = titleText.Get()) t->SetText(HudText::Get(TitleKey(floorId)));
 
   auto* assets = ThisScope ? ThisScope->Get<AssetsManager>(false) : nullptr;
-  const std::vector<FloorUnlockHintItemInfo>* rows = assets ? assets->FloorUnlockHintItemInfo.Find(floorId) : nullptr;
+  const std::vector<FloorUnlockHintItemInfo>* rows = assets ? assets->Collections().FloorUnlockHintItemInfo.Find(floorId) : nullptr;
   const int32_t n = rows ? static_cast<int32_t>(rows->size()) : 0;
   PopupCamera::Pause(ThisScope, true, FloorUnlockNewPanelName);
   engine::RectTransform* content = itemContent.Get();

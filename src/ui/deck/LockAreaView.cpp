@@ -8,6 +8,7 @@
 #include "common/i18n/I18n.h"
 #include "common/utils/Utils.h"
 #include "data/assets/AssetsManager.h"
+#include "data/assets/BuiltInTables.h"
 #include "data/config/records/BuildingConfigRecords.h"
 #include "data/profile/UserManager.h"
 #include "data/save/MaroviaSaveModel.h"
@@ -69,7 +70,7 @@ void LockAreaView::Init(const BuildingUnlockingInfo* row, std::function<void(int
   optionViews.clear();
   auto* assets = thisScope_ ? thisScope_->Get<AssetsManager>(false) : nullptr;
   const int32_t shadow = row ? row->ShadowID : areaId;
-  if (const std::vector<int32_t>* slots = assets ? assets->_buildingShadowInfos.Find(shadow) : nullptr) {
+  if (const std::vector<int32_t>* slots = assets ? assets->BuiltIn()._buildingShadowInfos.Find(shadow) : nullptr) {
     for (int32_t bId : *slots) {
       if (BuildingOptionView* v = MaroviaManager::I().GetBuildingOptionView(bId)) optionViews.emplace_back(v);
     }

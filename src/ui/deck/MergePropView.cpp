@@ -6,6 +6,7 @@
 #include "common/records/MergeRecords.h"
 #include "common/utils/Utils.h"
 #include "data/assets/AssetsManager.h"
+#include "data/config/records/BuildingConfigRecords.h"
 #include "data/save/MaroviaSaveModel.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"

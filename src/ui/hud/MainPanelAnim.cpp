@@ -1,6 +1,7 @@
 #include "ui/hud/MainPanel.h"
 #include "ui/hud/MainPanelFind.h"
 
+#include "data/records/ProfileRecords.h"
 #include "data/save/MaroviaSaveModel.h"
 #include "engine/core/GameObject.h"
 #include "engine/templates/FieldList.h"

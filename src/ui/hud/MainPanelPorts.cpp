@@ -3,6 +3,7 @@
 #include "ui/hud/MainPanelFind.h"
 
 #include "data/assets/AssetsManager.h"
+#include "data/assets/GeneralTables.h"
 #include "data/profile/UserManager.h"
 #include "data/save/MaroviaSaveModel.h"
 #include "engine/core/GameObject.h"
@@ -78,7 +79,7 @@ void MainPanel::ShowPortBuildBtnTagTipsUI() {
         if (manager) manager->IsShowTip = false;
         continue;
       }
-      const auto* rows = assets ? assets->PortInvestComfigs.Find(port) : nullptr;
+      const auto* rows = assets ? assets->General().PortInvestComfigs.Find(port) : nullptr;
       const bool affordable = rows && *rows && !(*rows)->Infos.empty() && property->Invest >= (*rows)->Infos[0].InvestmentAmount;
       if (affordable || invest->IsReceive) {
         show = true;

@@ -199,7 +199,7 @@ void MainPanel::FirstShow() {
     save->InitMergeData();
   }
   Send(this, MainPanelMsg::RefreshStoreTagTigs);
-  ShopADManager::I().ThisScope = ThisScope;
+  ShopADManager::I().Init(ThisScope);
   OfflineIAPManager::I().InitManager(ThisScope);
   if (save) {
     engine::Ref<MainPanel> self(this);

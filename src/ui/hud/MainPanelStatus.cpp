@@ -1,6 +1,8 @@
 #include "ui/hud/MainPanel.h"
 #include "ui/hud/MainPanelFind.h"
 
+#include "data/assets/GeneralTables.h"
+#include "data/records/ProfileRecords.h"
 #include "data/save/MaroviaSaveModel.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
@@ -89,7 +91,7 @@ void MainPanel::ShowSystemItemWithoutCon(MainPanelSystemItem item) {
     case MainPanelSystemItem::GuestLottery: {
       auto* save = Save();
       auto* assets = Find<AssetsManager>();
-      if (guestLotteryBtn) guestLotteryBtn->SetActive(save && assets && save->GetLv() >= assets->GuestLotteryOpenLv);
+      if (guestLotteryBtn) guestLotteryBtn->SetActive(save && assets && save->GetLv() >= assets->General().GuestLotteryOpenLv);
       if (guestLotteryBtnCon) guestLotteryBtnCon->SetActive(false);
       break;
     }

@@ -9,7 +9,10 @@
 #include "common/enums/GameEnums.h"
 #include "common/tween/TweenTools.h"
 #include "data/assets/AssetsManager.h"
+#include "data/assets/GeneralTables.h"
+#include "data/config/records/CollectionConfigRecords.h"
 #include "data/records/PortRecords.h"
+#include "data/records/ProfileRecords.h"
 #include "data/save/MaroviaSaveModel.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
@@ -163,7 +166,7 @@ void PortBuildingPanel::UpdateInvestBtns() {
   SetActive(InvestBtn, !(invest && invest->IsShowBtn) && !_offerShown);
   bool redTip = false;
   if (_assets && _save && _save->PropertySaveData) {
-    if (const auto* options = _assets->PortInvestComfigs.Find(_portType); options && *options && !(*options)->Infos.empty())
+    if (const auto* options = _assets->General().PortInvestComfigs.Find(_portType); options && *options && !(*options)->Infos.empty())
       redTip = _save->PropertySaveData->Invest >= (*options)->Infos.front().InvestmentAmount;
   }
   SetActive(InvestRedTip, redTip);

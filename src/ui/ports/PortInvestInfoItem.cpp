@@ -1,9 +1,11 @@
 #include "ui/ports/PortInvestInfoItem.h"
 
 #include "common/enums/GameEnums.h"
+#include "common/records/ConfigRows.h"
 #include "common/utils/Utils.h"
 #include "common/widgets/UIGrayscale.h"
 #include "data/assets/AssetsManager.h"
+#include "data/records/ProfileRecords.h"
 #include "data/save/MaroviaSaveModel.h"
 #include "engine/core/GameObject.h"
 #include "engine/templates/FieldList.h"

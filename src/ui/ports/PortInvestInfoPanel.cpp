@@ -6,6 +6,7 @@
 #include <string>
 
 #include "data/assets/AssetsManager.h"
+#include "data/assets/GeneralTables.h"
 #include "data/records/ProfileRecords.h"
 #include "data/save/MaroviaSaveModel.h"
 #include "engine/core/GameObject.h"
@@ -45,7 +46,7 @@ void PortInvestInfoPanel::Show(const sys::Args& args) {
   }
   PortCardRow::Recycle(_items, _pool);
   auto* assets = Service<AssetsManager>(ThisScope);
-  const auto* options = assets ? assets->PortInvestComfigs.Find(_portType) : nullptr;
+  const auto* options = assets ? assets->General().PortInvestComfigs.Find(_portType) : nullptr;
   if (options && *options) {
     for (const PortInvertInfo& option : (*options)->Infos) {
       PortInvestInfoItem* card = PortCardRow::Take(_pool, portInvestInfoItem.Get(), _contentSize.Get());

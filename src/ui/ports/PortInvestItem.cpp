@@ -3,6 +3,7 @@
 #include "common/utils/Utils.h"
 #include "data/assets/AssetsManager.h"
 #include "data/config/records/CollectionConfigRecords.h"
+#include "data/config/records/PortConfigRecords.h"
 #include "data/records/PortRecords.h"
 #include "data/records/ProfileRecords.h"
 #include "data/save/MaroviaSaveModel.h"

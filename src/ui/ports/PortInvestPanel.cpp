@@ -9,6 +9,7 @@
 #include "common/audio/AudioManager.h"
 #include "common/time/TimeSystem.h"
 #include "data/assets/AssetsManager.h"
+#include "data/assets/GeneralTables.h"
 #include "data/records/PortRecords.h"
 #include "data/records/ProfileRecords.h"
 #include "data/save/MaroviaSaveModel.h"
@@ -70,7 +71,7 @@ void PortInvestPanel::BuildCards() {
   PortCardRow::Recycle(_items, _pool);
   auto* assets = Service<AssetsManager>(ThisScope);
   if (!assets) return;
-  for (const auto& [port, config] : assets->PortInvestComfigs) {
+  for (const auto& [port, config] : assets->General().PortInvestComfigs) {
     PortInvestItem* card = PortCardRow::Take(_pool, portInvestItem.Get(), _contentSize.Get());
     if (!card) return;
     // Named after its port, so that a script or a log can tell the cards apart.

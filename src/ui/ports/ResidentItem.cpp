@@ -3,6 +3,7 @@
 #include "common/records/ConfigRows.h"
 #include "common/utils/Utils.h"
 #include "data/assets/AssetsManager.h"
+#include "data/config/records/BuildingConfigRecords.h"
 #include "engine/core/GameObject.h"
 #include "engine/templates/FieldList.h"
 #include "engine/ui/Button.h"

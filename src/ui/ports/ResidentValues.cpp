@@ -2,6 +2,7 @@
 
 #include "common/records/ConfigRows.h"
 #include "data/assets/AssetsManager.h"
+#include "data/assets/BuiltInTables.h"
 #include "facilities/core/BuildingManager.h"
 #include "runtime/text/Formatter.h"
 
@@ -9,7 +10,7 @@ namespace Marovia {
 
 const VisitorConfig* ResidentValues::Role(const AssetsManager* assets, int32_t roleId) {
   if (!assets || roleId == 0) return nullptr;
-  const auto* row = assets->_visitorConfigDic.Find(static_cast<MaroviaCommon::RoleType>(roleId));
+  const auto* row = assets->BuiltIn()._visitorConfigDic.Find(static_cast<MaroviaCommon::RoleType>(roleId));
   return row && *row ? row->get() : nullptr;
 }
 

@@ -7,6 +7,7 @@
 #include "common/time/TimeSystem.h"
 #include "common/utils/Utils.h"
 #include "data/assets/AssetsManager.h"
+#include "data/assets/GeneralTables.h"
 #include "data/config/records/StaffConfigRecords.h"
 #include "data/records/FeatureRecords.h"
 #include "data/save/MaroviaSaveModel.h"
@@ -103,7 +104,7 @@ void BuyLobbyMgrPanel::Show(const sys::Args& args) {
   const int32_t deck = record->FloorId;
   adId = deck == 3 ? "ad_manager_3" : deck == 2 ? "ad_manager_2" : "ad_manager";
   auto* assets = Service<AssetsManager>(ThisScope);
-  const auto* row = assets ? assets->LobbyManagerConfigDic.Find(deck) : nullptr;
+  const auto* row = assets ? assets->General().LobbyManagerConfigDic.Find(deck) : nullptr;
   config = row && *row ? row->get() : nullptr;
   ShowAnim(true, nullptr, true);
   if (auto* camera = Service<SceneViewCtrl>(ThisScope)) camera->Pause(true, LockId(), false);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "common/records/MergeRecords.h"
 #include "common/utils/Utils.h"
 #include "data/assets/AssetsManager.h"
 #include "data/config/records/BuildingConfigRecords.h"

@@ -7,6 +7,7 @@
 #include "common/bignum/BigNum.h"
 #include "common/utils/Utils.h"
 #include "data/assets/AssetsManager.h"
+#include "data/assets/GeneralTables.h"
 #include "data/config/records/StaffConfigRecords.h"
 #include "data/records/FeatureRecords.h"
 #include "data/save/MaroviaSaveModel.h"
@@ -97,7 +98,7 @@ void LobbyMgrUpgradePanel::Show(const sys::Args& args) {
     return;
   }
   auto* assets = Service<AssetsManager>(ThisScope);
-  const auto* row = assets ? assets->LobbyManagerConfigDic.Find(record->FloorId) : nullptr;
+  const auto* row = assets ? assets->General().LobbyManagerConfigDic.Find(record->FloorId) : nullptr;
   config = row && *row ? row->get() : nullptr;
   if (auto* save = Service<MaroviaSaveModel>(ThisScope)) {
     engine::Ref<LobbyMgrUpgradePanel> self(this);

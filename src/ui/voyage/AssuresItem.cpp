@@ -2,6 +2,7 @@
 
 #include "data/abtest/ABTestManager.h"
 #include "data/assets/AssetsManager.h"
+#include "data/assets/BuiltInTables.h"
 #include "data/config/records/RoleConfigRecords.h"
 #include "engine/core/GameObject.h"
 #include "engine/templates/FieldList.h"
@@ -67,7 +68,7 @@ void AssuresItem::Init(const std::shared_ptr<SolicitingVisitorInfo>& info, Asset
   if (engine::Text* coin = coinText.Get()) coin->SetText(BonusText(info->AdditionalBenefits));
   bool neverLeaves = false;
   if (assetsManager) {
-    if (const auto* row = assetsManager->_visitorConfigDic.Find(info->Role()); row && *row) neverLeaves = (*row)->Duration == -1;
+    if (const auto* row = assetsManager->BuiltIn()._visitorConfigDic.Find(info->Role()); row && *row) neverLeaves = (*row)->Duration == -1;
   }
   const bool checkin = ABTestManager::ABType_Checkin() == ABType_Checkin::B;
   if (engine::Text* t = timeText.Get()) t->SetText(StayText(info->RemainingTime, info->IsResident, checkin, neverLeaves));

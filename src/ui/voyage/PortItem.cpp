@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "activities/carousel/ActivityCarouselManager.h"
+#include "data/assets/ActivityTables.h"
 #include "data/assets/AssetsManager.h"
+#include "data/assets/CollectionTables.h"
 #include "data/config/records/ActivityConfigRecords.h"
 #include "data/config/records/PortConfigRecords.h"
 #include "data/records/ActivitySaveRecords.h"
@@ -43,8 +45,8 @@ bool PortItem::IsJigsawPort(Vosk::ILifeScope* scope, PortType port) {
   const auto& open = carousel->CurActivityIds;
   if (std::find(open.begin(), open.end(), mc::ActivityId::JigsawPuzzle) == open.end()) return false;
   const int32_t takeId = save->JigsawPuzzleSaveData->TakeId;
-  if (static_cast<int64_t>(takeId) > static_cast<int64_t>(assets->JigsawPuzzleEventConfigDic.Count())) return false;
-  const auto* row = assets->JigsawPuzzleEventConfigDic.Find(takeId);
+  if (static_cast<int64_t>(takeId) > static_cast<int64_t>(assets->Activities().JigsawPuzzleEventConfigDic.Count())) return false;
+  const auto* row = assets->Activities().JigsawPuzzleEventConfigDic.Find(takeId);
   return row && *row && (*row)->PortId == port;
 }
 
@@ -55,7 +57,7 @@ void PortItem::SetRolePortraits(Vosk::ILifeScope* scope, engine::RectTransform* 
   if (!assets) return;
   auto* soliciting = Service<SolicitingManager>(scope);
   // A port the role table does not list shows no portraits rather than failing the whole map.
-  const std::vector<mc::RoleType>* listed = assets->_roleAppearInPortDic.Find(port);
+  const std::vector<mc::RoleType>* listed = assets->Collections()._roleAppearInPortDic.Find(port);
   if (!listed) return;
   const std::vector<mc::RoleType>& roles = *listed;
   for (size_t i = 0; i < roles.size() && static_cast<int32_t>(i) < list->childCount(); ++i) {

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "data/assets/ActivityTables.h"
+#include "data/records/ActivitySaveRecords.h"
+#include "data/records/ProfileRecords.h"
 #include "framework/scope/ScopeService.h"
 #include "framework/scope/Send.h"
 #include "ui/hud/rewards/GetRewardUIExecutor.h"
@@ -244,7 +247,7 @@ void SettlementPanel::GiveJigsawReward(Vosk::ILifeScope* scope) {
   const auto& open = carousel->CurActivityIds;
   if (std::find(open.begin(), open.end(), mc::ActivityId::JigsawPuzzle) == open.end()) return;
   JigsawPuzzleSaveData& jigsaw = *save->JigsawPuzzleSaveData;
-  const auto& table = assets->JigsawPuzzleEventConfigDic;
+  const auto& table = assets->Activities().JigsawPuzzleEventConfigDic;
   const int32_t b = jigsaw.TakeId - 1;
   const auto* row = table.Find(b);
   const PortType startPort = save->SailingSaveData ? save->SailingSaveData->StartPort : PortType::None;

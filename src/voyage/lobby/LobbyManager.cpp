@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "data/assets/AssetsManager.h"
+#include "data/assets/BuiltInTables.h"
+#include "data/assets/GeneralTables.h"
 #include "data/profile/UserManager.h"
 #include "data/records/BuildingRecords.h"
 #include "data/save/MaroviaSaveModel.h"
@@ -29,7 +31,7 @@ void LobbyManager::OnInit() {
 }
 
 const LobbyManagerConfig* LobbyManager::Row(int32_t floorId) const {
-  const auto* row = _assetsManager ? _assetsManager->LobbyManagerConfigDic.Find(floorId) : nullptr;
+  const auto* row = _assetsManager ? _assetsManager->General().LobbyManagerConfigDic.Find(floorId) : nullptr;
   return row && *row ? row->get() : nullptr;
 }
 
@@ -109,7 +111,7 @@ std::string LobbyManager::CalcStoreCoinStr(const LobbyMgrSaveData& data, int32_t
   for (Building* room : BuildingManager::I().GetGuestRoomsByFloorId(data.FloorId)) {
     if (!room->Config || !room->Data) continue;
     const mc::RoleType role = room->Data->ResidentRole;
-    const auto* resident = role != mc::RoleType::None ? _assetsManager->_visitorConfigDic.Find(role) : nullptr;
+    const auto* resident = role != mc::RoleType::None ? _assetsManager->BuiltIn()._visitorConfigDic.Find(role) : nullptr;
     const VisitorConfig& v = resident && *resident ? **resident : model;
     sum += BuildingManager::GetResidentInCome(v, *room->Config).ToDouble();
     ++rooms;
@@ -118,7 +120,7 @@ std::string LobbyManager::CalcStoreCoinStr(const LobbyMgrSaveData& data, int32_t
   if (rooms > 0) {
     average = sum / rooms;
   } else {
-    for (const auto& [id, b] : _assetsManager->BuildingInfoDic) {
+    for (const auto& [id, b] : _assetsManager->BuiltIn().BuildingInfoDic) {
       if (b && b->Tag == BuildingTag::GuestRoom) {
         average = BuildingManager::GetResidentInCome(model, *b).ToDouble();
         break;

@@ -16,7 +16,7 @@ OfflineIAPManager::OfflineIAPManager() = default;
 OfflineIAPManager::~OfflineIAPManager() = default;
 
 void OfflineIAPManager::InitManager(Vosk::ILifeScope* lifeScope) {
-  ThisScope = lifeScope;
+  ThisScope.Bind(lifeScope, [this] { storageSystem = nullptr; });
   storageSystem = lifeScope ? lifeScope->Get<Vosk::StorageSystem>(true) : nullptr;
   OfflineIAPData_ = nullptr;
   if (storageSystem)
@@ -31,6 +31,7 @@ bool OfflineIAPManager::IsNoAssistantId(OfflineRoleType id) const {
 }
 
 void OfflineIAPManager::SaveOfflineIAP(OfflineRoleType id) {
+  if (ThisScope.Gone("SaveOfflineIAP")) return;
   if (!OfflineIAPData_) OfflineIAPData_ = OfflineIAPData::NewGame();
   if (!IsNoAssistantId(id)) {
     OfflineIAPData_->Id.push_back(id);
@@ -41,6 +42,7 @@ void OfflineIAPManager::SaveOfflineIAP(OfflineRoleType id) {
 }
 
 void OfflineIAPManager::SaveData() {
+  if (ThisScope.Gone("SaveData")) return;
   if (!storageSystem || !OfflineIAPData_) return;
   try {
     Utils::SaveDataByVer(*storageSystem, OfflineIAPData::SaveKey, *OfflineIAPData_);

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "common/managers/Manager.h"
+#include "framework/scope/ScopeBinding.h"
 #include "data/config/records/KeyEnums.h"
 #include "voyage/offline/OfflineIAPData.h"
 
@@ -25,8 +26,9 @@ class OfflineIAPManager : public Manager {
   void Init() override {}
   void OnUpdate(float) override {}
 
-  // Keeps the scope, takes the storage service (searching up the scope chain) and reads the
-  // record, or makes a new one when none is stored or it cannot be read.
+  // Binds to the scope, takes the storage service (searching up the scope chain; dropped when the
+  // scope is disposed) and reads the record, or makes a new one when none is stored or it cannot
+  // be read.
   void InitManager(Vosk::ILifeScope* lifeScope);
   // The assistant is owned.
   bool IsNoAssistantId(OfflineRoleType id) const;
@@ -40,7 +42,7 @@ class OfflineIAPManager : public Manager {
   void Disposeable(bool) override {}
 
  private:
-  Vosk::ILifeScope* ThisScope = nullptr;
+  Vosk::ScopeBinding ThisScope{"OfflineIAPManager"};
   Vosk::StorageSystem* storageSystem = nullptr;
 };
 

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "common/records/ConfigRows.h"
 #include "common/time/TimeSystem.h"
 #include "data/assets/AssetsManager.h"
+#include "data/config/records/PortConfigRecords.h"
 #include "data/save/MaroviaSaveModel.h"
 #include "engine/core/Debug.h"
 #include "framework/scope/ILifeScope.h"

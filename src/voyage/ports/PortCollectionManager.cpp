@@ -4,6 +4,9 @@
 #include <cmath>
 
 #include "data/assets/AssetsManager.h"
+#include "data/assets/CollectionTables.h"
+#include "data/records/CollectionRecords.h"
+#include "data/records/ProfileRecords.h"
 #include "data/save/MaroviaSaveModel.h"
 #include "engine/core/Debug.h"
 #include "engine/random/Random.h"
@@ -47,7 +50,7 @@ std::vector<std::shared_ptr<PortCollectionDetail>>& PortCollectionManager::PortC
   if (!detailsBuilt_ && assetsManager_ && saveModel_) {
     detailsBuilt_ = true;
     auto& rewards = *saveModel_->PortCollectedRewardSaveData;
-    for (const auto& [port, row] : assetsManager_->_portCollectionConfigDic) {
+    for (const auto& [port, row] : assetsManager_->Collections()._portCollectionConfigDic) {
       if (!row) continue;
       if (!rewards.PortCollectedRewardDic.ContainsKey(port)) rewards.AddUnlockPort(port, row->Reward);
       auto detail = std::make_shared<PortCollectionDetail>();

@@ -4,6 +4,7 @@
 
 #include "common/utils/Utils.h"
 #include "data/assets/AssetsManager.h"
+#include "data/assets/BuiltInTables.h"
 #include "data/records/FeatureRecords.h"
 #include "data/records/ProfileRecords.h"
 #include "data/save/MaroviaSaveModel.h"
@@ -275,7 +276,7 @@ void SolicitingManager::ReplenishNormalVisitors(int32_t total, int32_t stayCount
   auto* data = Data();
   const int32_t missing = total - (stayCount + static_cast<int32_t>(data->ConfirmInfos.size()));
   if (missing <= 0) return;
-  const auto& normal = _assetsManager->NormalRoleTypes;
+  const auto& normal = _assetsManager->BuiltIn().NormalRoleTypes;
   if (normal.empty()) {
     engine::Debug::LogWarning("[Recruit] no ordinary role to top up the recruits with");
     return;

@@ -3,7 +3,10 @@
 
 #include <algorithm>
 
+#include "common/records/ConfigRows.h"
+#include "data/records/FeatureRecords.h"
 #include "data/records/ProfileRecords.h"
+#include "data/records/VisitorRecords.h"
 #include "data/save/MaroviaSaveModel.h"
 #include "events/EventManager.h"
 #include "people/visitors/Visitor.h"

@@ -5,6 +5,8 @@
 
 #include "common/utils/Utils.h"
 #include "data/assets/AssetsManager.h"
+#include "data/assets/BuiltInTables.h"
+#include "data/assets/CollectionTables.h"
 #include "data/records/FeatureRecords.h"
 #include "data/records/ProfileRecords.h"
 #include "data/save/MaroviaSaveModel.h"
@@ -38,11 +40,11 @@ std::vector<mc::RoleType> SolicitingManager::PickRoles(std::vector<RoleType>& le
   std::vector<RoleType> out;
   for (int32_t i = 0; i < count; ++i) {
     std::vector<RoleType>* list = &levelList;
-    if (list->empty() && _assetsManager && !_assetsManager->NormalRoleTypes.empty()) {
+    if (list->empty() && _assetsManager && !_assetsManager->BuiltIn().NormalRoleTypes.empty()) {
       // A level without roles falls back to the ordinary roles.
       engine::Debug::LogWarning("[Recruit] no role of star level " + std::to_string(level) +
                                 " to draw: an ordinary role is taken");
-      list = &_assetsManager->NormalRoleTypes;
+      list = &_assetsManager->BuiltIn().NormalRoleTypes;
     }
     if (list->empty()) {
       engine::Debug::LogWarning("[Recruit] no role to draw for star level " + std::to_string(level) +
@@ -60,7 +62,7 @@ std::vector<mc::RoleType> SolicitingManager::GetNewSolicitTypes(SolicitingDispla
   std::vector<RoleType> result;
   if (!_assetsManager || !_saveModel) return result;
   auto* data = Data();
-  const auto& normal = _assetsManager->NormalRoleTypes;
+  const auto& normal = _assetsManager->BuiltIn().NormalRoleTypes;
 
   if (!RecruitTutorialDone()) {
     if (solicitAgain) {
@@ -86,7 +88,7 @@ std::vector<mc::RoleType> SolicitingManager::GetNewSolicitTypes(SolicitingDispla
   const PortType ports[] = {voyage ? voyage->StartPort : PortType::None, voyage ? voyage->EndPort : PortType::None,
                             PortType::None};
   for (PortType port : ports) {
-    const auto* roles = _assetsManager->_roleAppearInPortDic.Find(port);
+    const auto* roles = _assetsManager->Collections()._roleAppearInPortDic.Find(port);
     if (!roles) {
       engine::Debug::LogWarning("[Recruit] port " + std::string(sys::EnumToString(port)) + " has no role list");
       continue;

@@ -5,6 +5,7 @@
 #include <map>
 
 #include "data/assets/AssetsManager.h"
+#include "data/config/records/RoleConfigRecords.h"
 #include "data/records/BuildingRecords.h"
 #include "data/records/FeatureRecords.h"
 #include "data/records/ProfileRecords.h"

@@ -5,6 +5,7 @@
 #include <climits>
 #include <map>
 
+#include "data/assets/BuiltInTables.h"
 #include "ui/hud/MainUIExecutor.h"
 #include "common/i18n/I18n.h"
 #include "data/assets/AssetsManager.h"
@@ -71,7 +72,7 @@ ResidentListData SolicitingManager::GetResidentRoomListData() {
   for (B type : UICommon::GuestRoomTypes()) {
     auto detail = std::make_shared<ResidentListRoomDetail>(static_cast<int32_t>(type));
     std::vector<const BuildingConfig*> rows;
-    if (const auto* typed = _assetsManager->BuildingTypeInfosDic.Find(type))
+    if (const auto* typed = _assetsManager->BuiltIn().BuildingTypeInfosDic.Find(type))
       for (const auto& row : *typed)
         if (row) rows.push_back(row.get());
     std::sort(rows.begin(), rows.end(), [](const BuildingConfig* a, const BuildingConfig* b) {

@@ -10,6 +10,7 @@
 #include <climits>
 #include <map>
 
+#include "data/assets/BuiltInTables.h"
 #include "ui/hud/MainUIExecutor.h"
 #include "common/i18n/I18n.h"
 #include "data/assets/AssetsManager.h"
@@ -120,7 +121,7 @@ void SolicitingManager::RefreshSpecialVisitorInfos() {
   for (int32_t id : _saveModel->VisitorIdSaveData->AllIds) {
     auto info = LoadInfo(id);
     if (!info || info->ActivityShowMark) continue;
-    const auto* row = _assetsManager->_visitorConfigDic.Find(info->RoleType);
+    const auto* row = _assetsManager->BuiltIn()._visitorConfigDic.Find(info->RoleType);
     if (row && *row && (*row)->IsSpecial) _specialVisitorInfos.push_back(info);
   }
 }

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <limits>
 
+#include "data/assets/OfferTables.h"
 #include "data/profile/UserManager.h"
 #include "data/assets/AssetsManager.h"
 #include "data/save/MaroviaSaveModel.h"
@@ -29,7 +30,7 @@ sys::Dictionary<OfflineRoleType, std::shared_ptr<OfflineRevenueInfo>>& SailingMa
   if (!offlineRevenueDic_) {
     offlineRevenueDic_ = std::make_unique<sys::Dictionary<OfflineRoleType, std::shared_ptr<OfflineRevenueInfo>>>();
     if (assetsManager_)
-      for (const auto& [type, row] : assetsManager_->OfflineLvUpConfigs) {
+      for (const auto& [type, row] : assetsManager_->Offers().OfflineLvUpConfigs) {
         (void)row;
         offlineRevenueDic_->Set(type, std::make_shared<OfflineRevenueInfo>());
       }
@@ -49,7 +50,7 @@ void SailingManager::ResetOfflineInfo() {
   if (!assetsManager_ || !userManager_) return;
   auto& records = OfflineRevenueDic();
   const int64_t away = std::max<int64_t>(0, static_cast<int64_t>(userManager_->OfflineSeconds));
-  for (const auto& [type, row] : assetsManager_->OfflineLvUpConfigs) {
+  for (const auto& [type, row] : assetsManager_->Offers().OfflineLvUpConfigs) {
     if (!row || !OfflineIAPManager::I().IsNoAssistantId(type)) continue;
     auto* info = records.Find(type);
     if (!info || !*info) continue;
@@ -60,7 +61,7 @@ void SailingManager::ResetOfflineInfo() {
 
 void SailingManager::AddOfflineRevenueCoin(OfflineRoleType type, int32_t coin) {
   if (coin < 1 || !assetsManager_) return;
-  const auto* row = assetsManager_->OfflineLvUpConfigs.Find(type);
+  const auto* row = assetsManager_->Offers().OfflineLvUpConfigs.Find(type);
   auto* info = OfflineRevenueDic().Find(type);
   if (!row || !*row || !info || !*info) return;
   const float scaled = static_cast<float>(coin) * (*row)->Coefficient;
@@ -69,7 +70,7 @@ void SailingManager::AddOfflineRevenueCoin(OfflineRoleType type, int32_t coin) {
 
 int32_t SailingManager::BuyAssistantExtraCoin(OfflineRoleType offlineRoleType) {
   if (!saveModel_ || !assetsManager_) return 0;
-  const auto* row = assetsManager_->OfflineLvUpConfigs.Find(offlineRoleType);
+  const auto* row = assetsManager_->Offers().OfflineLvUpConfigs.Find(offlineRoleType);
   const float capacity = static_cast<float>(MaroviaManager::I().GetTotalCapacity());
   const MaroviaLvInfo* lvInfo = saveModel_->CurLvInfo();
   int64_t sum = 0;

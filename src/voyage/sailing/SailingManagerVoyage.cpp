@@ -8,6 +8,9 @@
 #include <limits>
 
 #include "activities/carousel/ActivityCarouselManager.h"
+#include "data/assets/ActivityTables.h"
+#include "data/assets/CollectionTables.h"
+#include "data/records/ActivitySaveRecords.h"
 #include "game/body/MaroviaBodyCtrl.h"
 #include "ui/hud/MainUIExecutor.h"
 #include "data/assets/AssetsManager.h"
@@ -69,7 +72,7 @@ void SailingManager::CloseSailingEvents(float residueTime) {
     if (type == SailingEventType::None) continue;
     const EventControlDetail* row = assetsManager_->GetEventControlDetail(type);
     if (!row) continue;
-    const EventControlGroup* group = assetsManager_->EventDetailGroupDic.Find(type);
+    const EventControlGroup* group = assetsManager_->Collections().EventDetailGroupDic.Find(type);
     if (!group) continue;
     const auto g = static_cast<int32_t>(*group);
     if (g < 1 || g > 3 || marked[g]) continue;
@@ -121,7 +124,7 @@ void SailingManager::JigsawStep() {
   const auto& open = activityCarouselManager_->CurActivityIds;
   if (std::find(open.begin(), open.end(), mc::ActivityId::JigsawPuzzle) == open.end()) return;
   const int32_t takeId = saveModel_->JigsawPuzzleSaveData->TakeId;
-  const auto& rows = assetsManager_->JigsawPuzzleEventConfigDic;
+  const auto& rows = assetsManager_->Activities().JigsawPuzzleEventConfigDic;
   if (takeId > static_cast<int32_t>(rows.Count())) return;
   const auto* row = rows.Find(takeId);
   if (!row || !*row) return;

@@ -4,8 +4,11 @@
 #include <limits>
 #include <vector>
 
+#include "common/records/ConfigRows.h"
 #include "common/utils/Utils.h"
 #include "data/assets/AssetsManager.h"
+#include "data/config/records/RoleConfigRecords.h"
+#include "data/records/ProfileRecords.h"
 #include "data/save/MaroviaSaveModel.h"
 #include "engine/random/Random.h"
 #include "framework/scope/ILifeScope.h"

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "data/assets/AssetsManagerAtlasTestWorld.h"
+#include "data/assets/BuiltInTables.h"
+#include "data/assets/CollectionTables.h"
 #include "engine/assets/SkeletonDataAsset.h"
 #include "engine/assets/SpriteAtlas.h"
 #include "engine/core/Debug.h"
@@ -297,7 +299,7 @@ TEST_F(AssetsManagerAtlasesTest, DecorationInfoIsNeverOfferedForTheForedeck) {
   ASSERT_TRUE(m.ParseTable("DIYItemConfig", R"([
     {"ID": "Flag", "BType": 901},
     {"ID": "Sofa", "BType": 1}])"));
-  ASSERT_TRUE(m._diyItemInfoDic.ContainsKey(B::Foredeck));
+  ASSERT_TRUE(m.Collections()._diyItemInfoDic.ContainsKey(B::Foredeck));
   EXPECT_FALSE(m.HadDIYInfo(B::Foredeck));
   EXPECT_TRUE(m.HadDIYInfo(B::Restaurant));
   EXPECT_FALSE(m.HadDIYInfo(B::Gym));
@@ -350,15 +352,15 @@ TEST_F(AssetsManagerAtlasesTest, TheBundledStoreHoldsWhatTheRegistryAsksFor) {
     EXPECT_GT(atlas->spriteCount(), 0) << name;
   }
   m.LoadVisitorConfig();
-  ASSERT_FALSE(m._visitorConfigDic.Empty());
-  for (const auto& [role, row] : m._visitorConfigDic) {
+  ASSERT_FALSE(m.BuiltIn()._visitorConfigDic.Empty());
+  for (const auto& [role, row] : m.BuiltIn()._visitorConfigDic) {
     EXPECT_TRUE(m.GetVisitorSkData(*row)) << row->SkName;
   }
   m.LoadEmployeeUpgradeConfig();
   auto label = Addressables::LoadAssetsAsync<engine::SkeletonDataAsset>("EmployeeSpine").WaitForCompletion();
   m.OnEmployeeSpineLoaded(label);
-  ASSERT_FALSE(m._employeeUpgradeConfigDic.Empty());
-  for (const auto& [id, row] : m._employeeUpgradeConfigDic) {
+  ASSERT_FALSE(m.BuiltIn()._employeeUpgradeConfigDic.Empty());
+  for (const auto& [id, row] : m.BuiltIn()._employeeUpgradeConfigDic) {
     for (const auto& level : row->Upgrades) {
       EXPECT_TRUE(m.HadLoadEmployeeSkData(level.SkName)) << level.SkName;
       EXPECT_TRUE(Addressables::HasKey<engine::SkeletonDataAsset>(
@@ -370,8 +372,8 @@ TEST_F(AssetsManagerAtlasesTest, TheBundledStoreHoldsWhatTheRegistryAsksFor) {
   auto table = Addressables::LoadAssetAsync<engine::TextAsset>("MaroviaCore/Config/DIYItemConfig.json").WaitForCompletion();
   ASSERT_TRUE(table);
   ASSERT_TRUE(m.ParseTable("DIYItemConfig", table->text()));
-  ASSERT_FALSE(m._diyItemInfoDic.Empty());
-  for (const auto& [type, items] : m._diyItemInfoDic) {
+  ASSERT_FALSE(m.Collections()._diyItemInfoDic.Empty());
+  for (const auto& [type, items] : m.Collections()._diyItemInfoDic) {
     ASSERT_TRUE(m.HadDIYInfo(type));
     auto atlas = Addressables::LoadAssetAsync<engine::SpriteAtlas>(AssetsManager::GetAtlasPath(type)).WaitForCompletion();
     ASSERT_TRUE(atlas) << AssetsManager::GetAtlasPath(type);

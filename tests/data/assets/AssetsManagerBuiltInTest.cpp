@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "data/assets/BuiltInTables.h"
 #include "data/assets/ConfigWorld.h"
 
 namespace cfgtest {
@@ -16,7 +17,7 @@ class AssetsManagerBuiltInTest : public ConfigWorld {
 
 TEST_F(AssetsManagerBuiltInTest, TheBuildingTableFillsItsDerivedContainers) {
   m.LoadBuildingConfig();
-  EXPECT_EQ(m.BuildingInfoDic.Count(), 7u);
+  EXPECT_EQ(m.BuiltIn().BuildingInfoDic.Count(), 7u);
   EXPECT_EQ(m.GetBuildingCount(B::GuestRoomLv1), 2);
   EXPECT_EQ(m.GetBuildingCount(B::Restaurant), 3);
   // Floor 0 in the file is floor 1, in the record and in the totals.
@@ -26,24 +27,24 @@ TEST_F(AssetsManagerBuiltInTest, TheBuildingTableFillsItsDerivedContainers) {
   EXPECT_EQ(m.GetFloorBuildingTotal(2), 5);
   EXPECT_EQ(m.GetFloorBuildingTotal(0), 0);
   // Consumption kinds of a floor once each, in order of first occurrence; other tags never.
-  EXPECT_EQ(m.ConsumptionPlaceDic.At(2), (std::vector<B>{B::Restaurant, B::Cinema}));
-  EXPECT_EQ(m.ConsumptionPlaceDic.At(1), (std::vector<B>{B::Restaurant}));
+  EXPECT_EQ(m.BuiltIn().ConsumptionPlaceDic.At(2), (std::vector<B>{B::Restaurant, B::Cinema}));
+  EXPECT_EQ(m.BuiltIn().ConsumptionPlaceDic.At(1), (std::vector<B>{B::Restaurant}));
   // Only areas above 0 list their buildings.
-  EXPECT_EQ(m._buildingShadowInfos.Keys().ToVector(), (std::vector<int32_t>{4}));
-  EXPECT_EQ(m._buildingShadowInfos.At(4), (std::vector<int32_t>{3, 4}));
-  EXPECT_EQ(m.BuildingTypeIdsDic.At(B::Restaurant), (std::vector<int32_t>{3, 4, 6}));
-  ASSERT_EQ(m.BuildingTypeInfosDic.At(B::GuestRoomLv1).size(), 2u);
-  EXPECT_EQ(m.BuildingTypeInfosDic.At(B::GuestRoomLv1)[1]->Id, 2);
+  EXPECT_EQ(m.BuiltIn()._buildingShadowInfos.Keys().ToVector(), (std::vector<int32_t>{4}));
+  EXPECT_EQ(m.BuiltIn()._buildingShadowInfos.At(4), (std::vector<int32_t>{3, 4}));
+  EXPECT_EQ(m.BuiltIn().BuildingTypeIdsDic.At(B::Restaurant), (std::vector<int32_t>{3, 4, 6}));
+  ASSERT_EQ(m.BuiltIn().BuildingTypeInfosDic.At(B::GuestRoomLv1).size(), 2u);
+  EXPECT_EQ(m.BuiltIn().BuildingTypeInfosDic.At(B::GuestRoomLv1)[1]->Id, 2);
 }
 
 TEST_F(AssetsManagerBuiltInTest, OrderVisitorAndEmployeeTables) {
   m.LoadBuildingOrderConfig();
-  EXPECT_EQ(m._buildingOrderConfigList.size(), 2u);
+  EXPECT_EQ(m.BuiltIn()._buildingOrderConfigList.size(), 2u);
   EXPECT_EQ(m.GetBuildingLvLimitConfig(1), 3);
   m.LoadVisitorConfig();
   using R = mc::RoleType;
-  EXPECT_EQ(m.SpecialRoleTypes, (std::vector<R>{R::Foodie, R::Model}));
-  EXPECT_EQ(m.NormalRoleTypes, (std::vector<R>{R::Normal2, R::Normal1}));
+  EXPECT_EQ(m.BuiltIn().SpecialRoleTypes, (std::vector<R>{R::Foodie, R::Model}));
+  EXPECT_EQ(m.BuiltIn().NormalRoleTypes, (std::vector<R>{R::Normal2, R::Normal1}));
   m.LoadEmployeeUpgradeConfig();
   EXPECT_EQ(m.GetEmployeeUpgradeConfig(1).MaxLv(), 2);
   EXPECT_EQ(m.GetEmployeeUpgradeConfig(4).EType, Marovia::EmployeeType::Manager);
@@ -63,8 +64,8 @@ TEST_F(AssetsManagerBuiltInTest, ADuplicateOrAMissingBuiltInTableIsReported) {
   none.LoadVisitorConfig();
   EXPECT_TRUE(log.Contains("\"Config/BuildingConfig\" is missing", engine::LogType::Error));
   EXPECT_TRUE(log.Contains("The building table has no building", engine::LogType::Error));
-  EXPECT_TRUE(none.BuildingInfoDic.Empty());
-  EXPECT_TRUE(none.NormalRoleTypes.empty());
+  EXPECT_TRUE(none.BuiltIn().BuildingInfoDic.Empty());
+  EXPECT_TRUE(none.BuiltIn().NormalRoleTypes.empty());
 }
 
 }  // namespace

@@ -4,7 +4,12 @@
 #include <map>
 #include <stdexcept>
 
+#include "data/assets/CollectionTables.h"
 #include "data/assets/ConfigWorld.h"
+#include "data/assets/GeneralTables.h"
+#include "data/assets/MissionTables.h"
+#include "data/config/records/MiscConfigRecords.h"
+#include "data/config/records/SeasonalConfigRecords.h"
 #include "engine/random/Random.h"
 
 namespace cfgtest {
@@ -272,24 +277,24 @@ TEST_F(BundledLookupsTest, RowLookupsFindTheRowOfTheirKey) {
 
 TEST_F(BundledLookupsTest, ContainerGettersShareTheLoadedContainers) {
   const AssetsManager& m = *manager;
-  EXPECT_EQ(&m.GetMaroviaLvInfos(), &m._maroviaLvInfoDic);
-  EXPECT_EQ(m.GetMaroviaLvInfos().Count(), static_cast<size_t>(m.MaroviaMaxLv));
+  EXPECT_EQ(&m.GetMaroviaLvInfos(), &m.General()._maroviaLvInfoDic);
+  EXPECT_EQ(m.GetMaroviaLvInfos().Count(), static_cast<size_t>(m.General().MaroviaMaxLv));
   int32_t expected = 1;
   for (const auto& [lv, row] : m.GetMaroviaLvInfos()) {
     EXPECT_EQ(lv, expected++);  // file order
     EXPECT_EQ(row->Level, lv);
   }
 
-  EXPECT_EQ(&m.GetRoleCollectionList(), &m._roleCollectionList);
-  EXPECT_EQ(m.GetRoleCollectionList(), m._roleCollectionConfigDic.Keys().ToVector());
+  EXPECT_EQ(&m.GetRoleCollectionList(), &m.Collections()._roleCollectionList);
+  EXPECT_EQ(m.GetRoleCollectionList(), m.Collections()._roleCollectionConfigDic.Keys().ToVector());
   EXPECT_EQ(m.GetRoleCollectionList().front(), static_cast<mc::RoleType>(490001));
 
-  EXPECT_EQ(&m.GetPortDic(), &m._portDataDic);
+  EXPECT_EQ(&m.GetPortDic(), &m.Collections()._portDataDic);
   ASSERT_EQ(m.GetPortDic().Count(), 8u);
   EXPECT_EQ(m.GetPortDic().begin()->first, PortType::Miami);
   for (const auto& [port, row] : m.GetPortDic()) EXPECT_EQ(row->Id, port);
 
-  EXPECT_EQ(&m.DailyChapterIdToTaskDic(), &m._dailyChapterIdToTaskDic);
+  EXPECT_EQ(&m.DailyChapterIdToTaskDic(), &m.Missions()._dailyChapterIdToTaskDic);
   ASSERT_TRUE(m.DailyChapterIdToTaskDic().ContainsKey(1));
   std::vector<int32_t> daily;
   for (const auto& mission : m.DailyChapterIdToTaskDic().At(1)) {
@@ -299,7 +304,7 @@ TEST_F(BundledLookupsTest, ContainerGettersShareTheLoadedContainers) {
   }
   EXPECT_EQ(daily, (std::vector<int32_t>{910001, 910002, 910003}));
 
-  EXPECT_EQ(&m.GetFloorUnlockings(), &m._floorUnlockings);
+  EXPECT_EQ(&m.GetFloorUnlockings(), &m.General()._floorUnlockings);
   std::vector<std::pair<int32_t, int32_t>> floors;
   for (const auto& [id, row] : m.GetFloorUnlockings()) floors.emplace_back(id, row->Level);
   EXPECT_EQ(floors, (std::vector<std::pair<int32_t, int32_t>>{{1, 1}, {-1, 3}, {2, 5}, {3, 12}}));

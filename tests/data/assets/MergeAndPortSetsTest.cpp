@@ -6,6 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "data/assets/BuiltInTables.h"
+#include "data/assets/MergeTables.h"
+#include "data/records/BuildingRecords.h"
+#include "data/records/PortRecords.h"
 #include "data/save/SaveModelFixture.h"
 #include "engine/app/Application.h"
 #include "engine/assets/Addressables.h"
@@ -63,7 +67,7 @@ class MergeSetTest : public SaveModelTest {
     BuildingConfig row;
     row.Id = id;
     row.BType = type;
-    if (!Assets().BuildingInfoDic.ContainsKey(id)) Assets().BuildingInfoDic.Add(id, std::make_shared<const BuildingConfig>(row));
+    if (!Assets().BuiltIn().BuildingInfoDic.ContainsKey(id)) Assets().BuiltIn().BuildingInfoDic.Add(id, std::make_shared<const BuildingConfig>(row));
     buildings_->Init(nullptr, scope.get(), nullptr);
     return *b;
   }
@@ -99,9 +103,9 @@ TEST_F(MergeSetTest, AnEntryWaitsForItsSetThenOpensTheBoardAndClosesThePanel) {
   ASSERT_TRUE(Assets().MergeActivityAtlas);
   EXPECT_NE(Assets().LoadMergeActivityAtlas("board_bg"), nullptr);
   EXPECT_TRUE(Assets().BuildingMergeAtlas.ContainsKey(mc::BuildingType::Restaurant));
-  ASSERT_TRUE(Assets().MergeConfigInfo);
-  EXPECT_EQ(Assets().MergeConfigInfo->Count(), 2u);
-  EXPECT_EQ(Assets().MergeDiamondRewardInfo->Count(), 1u);
+  ASSERT_TRUE(Assets().Merge().MergeConfigInfo);
+  EXPECT_EQ(Assets().Merge().MergeConfigInfo->Count(), 2u);
+  EXPECT_EQ(Assets().Merge().MergeDiamondRewardInfo->Count(), 1u);
 
   // Again while the type's atlas is held: three loads.
   Assets().EnterBuildingMerge(restaurant);
@@ -122,9 +126,9 @@ TEST_F(MergeSetTest, OnlyTheLatestEntryCountsAndOpens) {
   Frames(10);
   ASSERT_EQ(board->ShowCount(), 1);
   EXPECT_EQ(sys::ArgAt<Building*>(board->LastArgs(), 0), &cinema);
-  ASSERT_TRUE(Assets().MergeConfigInfo);
-  EXPECT_TRUE(Assets().MergeConfigInfo->ContainsKey(7));  // the cinema's items
-  EXPECT_FALSE(Assets().MergeConfigInfo->ContainsKey(1));
+  ASSERT_TRUE(Assets().Merge().MergeConfigInfo);
+  EXPECT_TRUE(Assets().Merge().MergeConfigInfo->ContainsKey(7));  // the cinema's items
+  EXPECT_FALSE(Assets().Merge().MergeConfigInfo->ContainsKey(1));
   EXPECT_EQ(loading->Closes(), 1);
 }
 
@@ -135,8 +139,8 @@ TEST_F(MergeSetTest, MissingTablesCountAsEmptySoTheBoardStillOpens) {
   Until([&] { return board->ShowCount() > 0; });
   EXPECT_EQ(board->ShowCount(), 1);
   EXPECT_EQ(loading->Closes(), 1);
-  ASSERT_TRUE(Assets().MergeConfig);
-  EXPECT_EQ(Assets().MergeConfig->Count(), 0u);
+  ASSERT_TRUE(Assets().Merge().MergeConfig);
+  EXPECT_EQ(Assets().Merge().MergeConfig->Count(), 0u);
   EXPECT_TRUE(engine::Debug::CapturedContains("MergeConfig"));
 }
 
@@ -172,10 +176,10 @@ TEST_F(MergeSetTest, TheTablesAreReadUpToTheOpenedBuildingsRow) {
     engine::Debug::ClearCaptured();
     Assets().ReadMergeConfig(c.config, 5);
     Assets().ReadMergeExtraReward(c.extra, 5);
-    EXPECT_EQ(Assets().MergeConfig->Count(), c.configRows);
-    EXPECT_EQ(Assets().MergeConfigInfo->Count(), c.items);
-    EXPECT_EQ(Assets().MergeSocksRewardInfo->Count(), c.socks);
-    EXPECT_EQ(Assets().MergeExtraRewardInfo->Count(), c.extras);
+    EXPECT_EQ(Assets().Merge().MergeConfig->Count(), c.configRows);
+    EXPECT_EQ(Assets().Merge().MergeConfigInfo->Count(), c.items);
+    EXPECT_EQ(Assets().Merge().MergeSocksRewardInfo->Count(), c.socks);
+    EXPECT_EQ(Assets().Merge().MergeExtraRewardInfo->Count(), c.extras);
     if (c.logged) {
       EXPECT_TRUE(engine::Debug::CapturedContains(c.logged));
     }
@@ -189,10 +193,10 @@ TEST_F(MergeSetTest, BoxOptionsFollowTheItemsRewards) {
       "{\"ItemId\":2,\"CoinReward\":0,\"DiamondReward\":0,\"CertificateReward\":0,"
       "\"BoxRewardInfos\":[{\"Type\":13,\"Value\":1,\"Multiplier\":1}]}]}]";
   Assets().ReadMergeConfig(config, 5);
-  const auto& first = Assets().MergeConfigInfo->At(1).BoxRewardInfos;
+  const auto& first = Assets().Merge().MergeConfigInfo->At(1).BoxRewardInfos;
   ASSERT_EQ(first.size(), 1u);
   EXPECT_EQ(first[0], (MergeBoxRewardInfo{mc::GoodsType::diamond, 5.0f, 3}));
-  const auto& second = Assets().MergeConfigInfo->At(2).BoxRewardInfos;
+  const auto& second = Assets().Merge().MergeConfigInfo->At(2).BoxRewardInfos;
   ASSERT_EQ(second.size(), 1u);
   EXPECT_EQ(second[0].Type, mc::GoodsType::Box);  // the table's own list stays
 }
@@ -205,9 +209,9 @@ TEST_F(MergeSetTest, ClosingTheBoardReleasesItsSet) {
   EXPECT_FALSE(Assets().MergeActivityAtlas);
   EXPECT_EQ(Assets().LoadMergeActivityAtlas("board_bg"), nullptr);
   EXPECT_FALSE(Assets().BuildingMergeAtlas.ContainsKey(mc::BuildingType::Restaurant));
-  EXPECT_EQ(Assets().MergeConfig->Count() + Assets().MergeConfigInfo->Count(), 0u);
-  EXPECT_EQ(Assets().MergeExtraReward->Count() + Assets().MergeExtraRewardInfo->Count(), 0u);
-  EXPECT_EQ(Assets().MergeDiamondRewardInfo->Count(), 1u);  // kept
+  EXPECT_EQ(Assets().Merge().MergeConfig->Count() + Assets().Merge().MergeConfigInfo->Count(), 0u);
+  EXPECT_EQ(Assets().Merge().MergeExtraReward->Count() + Assets().Merge().MergeExtraRewardInfo->Count(), 0u);
+  EXPECT_EQ(Assets().Merge().MergeDiamondRewardInfo->Count(), 1u);  // kept
   Assets().ReleaseBuildingMergeAtlas(999);  // no such building: nothing
 }
 

@@ -1,9 +1,16 @@
 #include <gtest/gtest.h>
+#include "data/assets/OfferTables.h"
 
 #include <algorithm>
 #include <map>
 
+#include "data/assets/ActivityTables.h"
+#include "data/assets/BuiltInTables.h"
+#include "data/assets/CollectionTables.h"
 #include "data/assets/ConfigWorld.h"
+#include "data/assets/GeneralTables.h"
+#include "data/assets/MissionTables.h"
+#include "data/assets/SeasonalTables.h"
 #include "store/offers/GiftManager.h"
 
 namespace cfgtest {
@@ -35,12 +42,12 @@ TEST_F(BundledConfigTest, EveryTableLoadsWithoutAnError) {
     EXPECT_NE(entry.type, engine::LogType::Exception) << entry.condition;
   }
   const AssetsManager& m = *manager;
-  EXPECT_GT(m.BuildingInfoDic.Count(), 0u);
-  EXPECT_GT(m._maroviaLvInfoDic.Count(), 0u);
-  EXPECT_GT(m._portDataDic.Count(), 0u);
-  EXPECT_GT(m.NormalRoleTypes.size(), 0u);
-  ASSERT_NE(m.GuestLotteryPrizeConfig, nullptr);
-  ASSERT_NE(m.ChristmasLeaderboardConfig, nullptr);
+  EXPECT_GT(m.BuiltIn().BuildingInfoDic.Count(), 0u);
+  EXPECT_GT(m.General()._maroviaLvInfoDic.Count(), 0u);
+  EXPECT_GT(m.Collections()._portDataDic.Count(), 0u);
+  EXPECT_GT(m.BuiltIn().NormalRoleTypes.size(), 0u);
+  ASSERT_NE(m.Activities().GuestLotteryPrizeConfig, nullptr);
+  ASSERT_NE(m.Seasonal().ChristmasLeaderboardConfig, nullptr);
 }
 
 TEST_F(BundledConfigTest, TheFixedIdsOfANewGameExist) {
@@ -52,19 +59,19 @@ TEST_F(BundledConfigTest, TheFixedIdsOfANewGameExist) {
   EXPECT_EQ(m.GetBuildingInfo(102013)->LvInfos.at(0).EffectType, Marovia::EffectType::Power);
   EXPECT_EQ(m.GetBuildingInfo(101030)->LvInfos.at(0).EffectType, Marovia::EffectType::OilMax);
   // Miami is the first port.
-  ASSERT_FALSE(m._portDataDic.Empty());
-  EXPECT_EQ(m._portDataDic.begin()->first, PortType::Miami);
+  ASSERT_FALSE(m.Collections()._portDataDic.Empty());
+  EXPECT_EQ(m.Collections()._portDataDic.begin()->first, PortType::Miami);
   EXPECT_EQ(m.GetPortData(PortType::Miami)->order, 1);
-  for (const auto& [id, port] : m._portDataDic) {
+  for (const auto& [id, port] : m.Collections()._portDataDic) {
     if (id != PortType::Miami) {
       EXPECT_GT(port->order, 1);
     }
   }
   // The ladder runs from level 1 without gaps and ends with a -1 demand.
-  for (int32_t lv = 1; lv <= m.MaroviaMaxLv; ++lv) EXPECT_NE(m.GetMaroviaLvInfo(lv), nullptr) << lv;
-  EXPECT_EQ(m.GetMaroviaLvExpDemand(m.MaroviaMaxLv), -1);
-  EXPECT_FALSE(m.IsMaxMaroviaLv(m.MaroviaMaxLv - 1));
-  EXPECT_EQ(m._maroviaLvInfoDic.Count(), static_cast<size_t>(m.MaroviaMaxLv));
+  for (int32_t lv = 1; lv <= m.General().MaroviaMaxLv; ++lv) EXPECT_NE(m.GetMaroviaLvInfo(lv), nullptr) << lv;
+  EXPECT_EQ(m.GetMaroviaLvExpDemand(m.General().MaroviaMaxLv), -1);
+  EXPECT_FALSE(m.IsMaxMaroviaLv(m.General().MaroviaMaxLv - 1));
+  EXPECT_EQ(m.General()._maroviaLvInfoDic.Count(), static_cast<size_t>(m.General().MaroviaMaxLv));
   EXPECT_NE(m.GetMissionConfig(900004), nullptr);
   EXPECT_EQ(m.GetChristmasCampConfig(6).CampCoherence, 6);
 }
@@ -73,37 +80,37 @@ TEST_F(BundledConfigTest, EveryIdARowNamesExists) {
   const AssetsManager& m = *manager;
   // Buildings: floors that unlock, areas that unlock, at most one service counter per floor.
   std::map<int32_t, int> counters;
-  for (const auto& [id, b] : m.BuildingInfoDic) {
-    EXPECT_TRUE(m._floorUnlockings.ContainsKey(b->Floor)) << id;
+  for (const auto& [id, b] : m.BuiltIn().BuildingInfoDic) {
+    EXPECT_TRUE(m.General()._floorUnlockings.ContainsKey(b->Floor)) << id;
     if (b->ShadowID > 0) {
-      EXPECT_TRUE(m._BuildingUnlockingInfos.ContainsKey(b->ShadowID)) << id;
+      EXPECT_TRUE(m.General()._BuildingUnlockingInfos.ContainsKey(b->ShadowID)) << id;
     }
     if (b->Tag == Marovia::BuildingTag::ServiceCounter) ++counters[b->Floor];
     EXPECT_FALSE(b->LvInfos.empty()) << id;
     for (size_t i = 0; i < b->LvInfos.size(); ++i) EXPECT_EQ(b->LvInfos[i].Level, static_cast<int32_t>(i) + 1) << id;
-    EXPECT_TRUE(m._buildingLvLimitConfigDic.ContainsKey(id)) << id;
+    EXPECT_TRUE(m.BuiltIn()._buildingLvLimitConfigDic.ContainsKey(id)) << id;
     EXPECT_LE(m.GetBuildingLvLimitConfig(id), static_cast<int32_t>(b->LvInfos.size())) << id;
   }
   for (const auto& [floor, n] : counters) EXPECT_LE(n, 1) << "floor " << floor;
-  for (const auto& row : m._buildingOrderConfigList) EXPECT_NE(m.GetBuildingInfo(row->Id), nullptr) << row->Id;
-  for (const auto& [shadow, area] : m._BuildingUnlockingInfos) {
-    EXPECT_TRUE(m._buildingShadowInfos.ContainsKey(shadow)) << shadow;
-    EXPECT_TRUE(m._floorUnlockings.ContainsKey(area->Floor)) << shadow;
+  for (const auto& row : m.BuiltIn()._buildingOrderConfigList) EXPECT_NE(m.GetBuildingInfo(row->Id), nullptr) << row->Id;
+  for (const auto& [shadow, area] : m.General()._BuildingUnlockingInfos) {
+    EXPECT_TRUE(m.BuiltIn()._buildingShadowInfos.ContainsKey(shadow)) << shadow;
+    EXPECT_TRUE(m.General()._floorUnlockings.ContainsKey(area->Floor)) << shadow;
   }
   // Kinds of the kind tables have buildings.
-  for (const auto& [type, row] : m._buildingUpgradeDic) EXPECT_GT(m.GetBuildingCount(type), 0);
-  for (const auto& [type, levels] : m._offlineRevenueDic) EXPECT_GT(m.GetBuildingCount(type), 0);
-  for (const auto& [type, slots] : m._diyItemInfoDic) EXPECT_GT(m.GetBuildingCount(type), 0);
+  for (const auto& [type, row] : m.General()._buildingUpgradeDic) EXPECT_GT(m.GetBuildingCount(type), 0);
+  for (const auto& [type, levels] : m.General()._offlineRevenueDic) EXPECT_GT(m.GetBuildingCount(type), 0);
+  for (const auto& [type, slots] : m.Collections()._diyItemInfoDic) EXPECT_GT(m.GetBuildingCount(type), 0);
   // Staff: buildings, employee levels, work animations.
-  for (const auto& [bid, staff] : m.EmployeeConfigDic) {
+  for (const auto& [bid, staff] : m.General().EmployeeConfigDic) {
     EXPECT_NE(m.GetBuildingInfo(bid), nullptr) << bid;
     for (const auto& e : staff->Employees) {
       ASSERT_NO_THROW(m.GetEmployeeUpgradeConfig(e.EId)) << e.EId;
       EXPECT_EQ(m.GetEmployeeUpgradeConfig(e.EId).EType, e.EType) << e.EId;
     }
   }
-  for (const auto& [eid, up] : m._employeeUpgradeConfigDic) {
-    EXPECT_TRUE(m._behaviorTimeInfoDic.ContainsKey(up->AnimationId)) << eid;
+  for (const auto& [eid, up] : m.BuiltIn()._employeeUpgradeConfigDic) {
+    EXPECT_TRUE(m.General()._behaviorTimeInfoDic.ContainsKey(up->AnimationId)) << eid;
     EXPECT_GT(up->MaxLv(), 0) << eid;
     // Both speeds are factors: at 0 a worker never arrives and every task lasts for ever.
     for (const auto& lv : up->Upgrades) {
@@ -115,24 +122,24 @@ TEST_F(BundledConfigTest, EveryIdARowNamesExists) {
     }
   }
   // Roles: visitors, ports; every port has roles to solicit.
-  for (const auto& [role, row] : m._roleCollectionConfigDic) {
-    EXPECT_TRUE(m._visitorConfigDic.ContainsKey(role)) << static_cast<int>(role);
+  for (const auto& [role, row] : m.Collections()._roleCollectionConfigDic) {
+    EXPECT_TRUE(m.BuiltIn()._visitorConfigDic.ContainsKey(role)) << static_cast<int>(role);
     if (row->Port != PortType::None) {
       EXPECT_NE(m.GetPortData(row->Port), nullptr) << static_cast<int>(role);
     }
   }
-  for (const auto& [role, v] : m._visitorConfigDic) EXPECT_TRUE(m._roleCollectionConfigDic.ContainsKey(role));
-  for (const auto& [port, row] : m._portDataDic) {
+  for (const auto& [role, v] : m.BuiltIn()._visitorConfigDic) EXPECT_TRUE(m.Collections()._roleCollectionConfigDic.ContainsKey(role));
+  for (const auto& [port, row] : m.Collections()._portDataDic) {
     EXPECT_NO_THROW(m.GetRoleTypesInPortBySoliciting(port, PortType::Miami)) << static_cast<int>(port);
     EXPECT_NE(m.GetPortCollectionConfig(port), nullptr);
-    EXPECT_TRUE(m.PortInvestComfigs.ContainsKey(port));
+    EXPECT_TRUE(m.General().PortInvestComfigs.ContainsKey(port));
   }
-  for (const auto& row : m._accumulatedSolicitations) EXPECT_TRUE(m._visitorConfigDic.ContainsKey(row->Passengerid));
+  for (const auto& row : m.General()._accumulatedSolicitations) EXPECT_TRUE(m.BuiltIn()._visitorConfigDic.ContainsKey(row->Passengerid));
   for (auto pool : {Marovia::RecruitPoolID::Normal, Marovia::RecruitPoolID::AD, Marovia::RecruitPoolID::Diamond}) {
     EXPECT_NO_THROW(m.GetRecruitConfigUpgrade(pool, 0));
   }
   // Missions: their neighbours, buildings, chapters.
-  for (const auto& [mid, mission] : m.MissionConfigDic) {
+  for (const auto& [mid, mission] : m.Missions().MissionConfigDic) {
     if (mission->FrontId != 0) {
       EXPECT_NE(m.GetMissionConfig(mission->FrontId), nullptr) << mid;
     }
@@ -148,32 +155,32 @@ TEST_F(BundledConfigTest, EveryIdARowNamesExists) {
     }
   }
   // Sign-in days name gift bags; events and books name each other.
-  for (const auto& [period, sign] : m._signConfig) {
-    for (const auto& day : sign->Infos) EXPECT_TRUE(m._signGiftBags.ContainsKey(day.Id)) << day.Id;
+  for (const auto& [period, sign] : m.General()._signConfig) {
+    for (const auto& day : sign->Infos) EXPECT_TRUE(m.General()._signGiftBags.ContainsKey(day.Id)) << day.Id;
   }
-  for (const auto& [type, row] : m._eventTypeCollectionConfigDic) EXPECT_NE(m.GetEventControlDetail(type), nullptr);
-  for (const auto& [id, row] : m.FindGoodsCollectionConfigDic) EXPECT_NE(m.GetEventControlDetail(row->EventType), nullptr);
-  for (const auto& [role, events] : m.RoleFindGoodsEventIdDic) {
+  for (const auto& [type, row] : m.Collections()._eventTypeCollectionConfigDic) EXPECT_NE(m.GetEventControlDetail(type), nullptr);
+  for (const auto& [id, row] : m.Collections().FindGoodsCollectionConfigDic) EXPECT_NE(m.GetEventControlDetail(row->EventType), nullptr);
+  for (const auto& [role, events] : m.Collections().RoleFindGoodsEventIdDic) {
     if (role != mc::RoleType::None) {
-      EXPECT_TRUE(m._visitorConfigDic.ContainsKey(role));
+      EXPECT_TRUE(m.BuiltIn()._visitorConfigDic.ContainsKey(role));
     }
   }
-  for (const auto& [floor, lobby] : m.LobbyManagerConfigDic) EXPECT_TRUE(m._floorUnlockings.ContainsKey(floor));
+  for (const auto& [floor, lobby] : m.General().LobbyManagerConfigDic) EXPECT_TRUE(m.General()._floorUnlockings.ContainsKey(floor));
   // Floor hints name floors that unlock; daily chapters have their reward; lottery prizes name
   // visitor roles (None: shreds of any role).
-  for (const auto& [floor, items] : m.FloorUnlockHintItemInfo) {
-    EXPECT_TRUE(m._floorUnlockings.ContainsKey(floor)) << "hint floor " << floor;
+  for (const auto& [floor, items] : m.Collections().FloorUnlockHintItemInfo) {
+    EXPECT_TRUE(m.General()._floorUnlockings.ContainsKey(floor)) << "hint floor " << floor;
     EXPECT_FALSE(items.empty()) << "hint floor " << floor;
   }
-  for (const auto& [mid, mission] : m.DailyMissionConfigDic) {
+  for (const auto& [mid, mission] : m.Missions().DailyMissionConfigDic) {
     EXPECT_NE(m.GetTaskDailyRewardConfig(mission->ChapterId), nullptr) << mid;
   }
-  for (int32_t chapter : m.DailyRewardConfigIds) EXPECT_TRUE(m._dailyChapterIdToTaskDic.ContainsKey(chapter)) << chapter;
-  ASSERT_NE(m.GuestLotteryPrizeConfig, nullptr);
-  EXPECT_FALSE(m.GuestLotteryPrizeConfig->Infos.empty());
-  for (const auto& prize : m.GuestLotteryPrizeConfig->Infos) {
+  for (int32_t chapter : m.Missions().DailyRewardConfigIds) EXPECT_TRUE(m.Missions()._dailyChapterIdToTaskDic.ContainsKey(chapter)) << chapter;
+  ASSERT_NE(m.Activities().GuestLotteryPrizeConfig, nullptr);
+  EXPECT_FALSE(m.Activities().GuestLotteryPrizeConfig->Infos.empty());
+  for (const auto& prize : m.Activities().GuestLotteryPrizeConfig->Infos) {
     if (prize.PrizeID != mc::RoleType::None) {
-      EXPECT_TRUE(m._visitorConfigDic.ContainsKey(prize.PrizeID)) << static_cast<int>(prize.PrizeID);
+      EXPECT_TRUE(m.BuiltIn()._visitorConfigDic.ContainsKey(prize.PrizeID)) << static_cast<int>(prize.PrizeID);
     }
   }
 }
@@ -191,18 +198,18 @@ TEST_F(BundledConfigTest, TheOfferTablesHoldEveryRowTheOffersRead) {
   using Marovia::GiftType;
   const AssetsManager& m = *manager;
   for (GiftType t : {GiftType::Gift_Limitedtime, GiftType::gift_Endless, GiftType::ShinMergeGift, GiftType::gift_Saving}) {
-    const auto* row = m._giftTimeConfigs.Find(t);
+    const auto* row = m.Offers()._giftTimeConfigs.Find(t);
     ASSERT_TRUE(row && *row) << static_cast<int32_t>(t);
     EXPECT_GT((*row)->LimitedTime, 0) << static_cast<int32_t>(t);
   }
-  ASSERT_FALSE(m.piggyBankConfig.empty());
-  EXPECT_GT(m.piggyBankConfig.front()->GoodsValue2, 0);
+  ASSERT_FALSE(m.Offers().piggyBankConfig.empty());
+  EXPECT_GT(m.Offers().piggyBankConfig.front()->GoodsValue2, 0);
   const std::pair<GiftType, const Marovia::ConfigDic<std::string, Marovia::GiftConfig>*> ladders[] = {
-      {GiftType::gift_DiamondTimelimited, &m.gift_DiamondTimelimited},
-      {GiftType::gift_EmpTimelimited, &m.gift_EmpTimelimited},
-      {GiftType::gift_CoinDisposable, &m.gift_CoinDisposable}};
+      {GiftType::gift_DiamondTimelimited, &m.Offers().gift_DiamondTimelimited},
+      {GiftType::gift_EmpTimelimited, &m.Offers().gift_EmpTimelimited},
+      {GiftType::gift_CoinDisposable, &m.Offers().gift_CoinDisposable}};
   for (const auto& [type, products] : ladders) {
-    const auto* row = m.GiftLimitationConfigs.Find(type);
+    const auto* row = m.Offers().GiftLimitationConfigs.Find(type);
     ASSERT_TRUE(row && *row) << static_cast<int32_t>(type);
     ASSERT_FALSE((*row)->Infos.empty());
     int32_t expected = (*row)->Infos.front().NumberId;
@@ -213,13 +220,13 @@ TEST_F(BundledConfigTest, TheOfferTablesHoldEveryRowTheOffersRead) {
   }
   for (const char* id : {Marovia::GiftManager::gift_sailing_b, Marovia::GiftManager::gift_navigation_b,
                          Marovia::GiftManager::gift_luxurious_b})
-    EXPECT_TRUE(m.gift_progress.ContainsKey(std::string(id))) << id;
-  EXPECT_TRUE(m.gift_first.ContainsKey(std::string(Marovia::GiftManager::gift_recharge_a_cn)));
-  EXPECT_TRUE(m.InterstitialGift.ContainsKey(std::string(Marovia::GiftManager::gift_interstitial_a)));
-  EXPECT_EQ(m.gift_endless.size(), 6u);
-  EXPECT_FALSE(m.gift_limitedtime.Empty());
-  EXPECT_FALSE(m.gift_dailyCount.Empty());
-  EXPECT_FALSE(m.gift_skinMerge.Empty());
+    EXPECT_TRUE(m.Offers().gift_progress.ContainsKey(std::string(id))) << id;
+  EXPECT_TRUE(m.Offers().gift_first.ContainsKey(std::string(Marovia::GiftManager::gift_recharge_a_cn)));
+  EXPECT_TRUE(m.Offers().InterstitialGift.ContainsKey(std::string(Marovia::GiftManager::gift_interstitial_a)));
+  EXPECT_EQ(m.Offers().gift_endless.size(), 6u);
+  EXPECT_FALSE(m.Offers().gift_limitedtime.Empty());
+  EXPECT_FALSE(m.Offers().gift_dailyCount.Empty());
+  EXPECT_FALSE(m.Offers().gift_skinMerge.Empty());
 }
 
 }  // namespace

@@ -9,6 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "data/assets/ActivityTables.h"
+#include "data/records/ActivitySaveRecords.h"
+#include "data/records/BuildingRecords.h"
+#include "data/records/ProfileRecords.h"
 #include "data/save/SaveModelFeaturesWorld.h"
 
 namespace savetest {
@@ -123,7 +127,7 @@ TEST_F(FeaturesTest, JigsawRoundsAreTakenUpToTheTablesLastEntry) {
       info.Number = id * 10 + n;
       row.Infos.push_back(info);
     }
-    scope->assets->JigsawPuzzleEventConfigDic.Add(id, std::make_shared<const JigsawPuzzleEventConfig>(row));
+    scope->assets->Activities().JigsawPuzzleEventConfigDic.Add(id, std::make_shared<const JigsawPuzzleEventConfig>(row));
   }
   model.JigsawPuzzleSaveData->TakeId = 2;  // equal to the entry count: taken
   model.AddJigsawPuzzleTakeId();

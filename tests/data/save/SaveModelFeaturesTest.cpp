@@ -11,6 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "data/records/CounterRecords.h"
+#include "data/records/FeatureRecords.h"
+#include "data/records/ProfileRecords.h"
 #include "data/save/SaveModelFeaturesWorld.h"
 
 namespace savetest {

@@ -1,5 +1,8 @@
 // The save model's feature world's bodies, compiled once for the feature tests.
 #include "data/save/SaveModelFeaturesWorld.h"
+#include "data/records/BuildingRecords.h"
+#include "common/records/MergeRecords.h"
+#include "data/assets/BuiltInTables.h"
 
 namespace savetest {
 
@@ -31,10 +34,10 @@ void FeaturesTest::SetUp() {
 
 Building* FeaturesTest::Place(int32_t bId, int32_t earning) {
   // Buildings are found by their table row.
-  if (!scope->assets->BuildingInfoDic.ContainsKey(bId)) {
+  if (!scope->assets->BuiltIn().BuildingInfoDic.ContainsKey(bId)) {
     BuildingConfig row;
     row.Id = bId;
-    scope->assets->BuildingInfoDic.Add(bId, std::make_shared<const BuildingConfig>(row));
+    scope->assets->BuiltIn().BuildingInfoDic.Add(bId, std::make_shared<const BuildingConfig>(row));
   }
   buildings_->Init(nullptr, scope.get(), nullptr);
   auto* b = engine::GameObject::Create("Building" + std::to_string(bId))->AddComponent<Building>();

@@ -13,6 +13,7 @@
 
 #include "activities/carousel/ActivityCarouselManager.h"
 #include "activities/carousel/MainPanelManager.h"
+#include "common/records/MergeRecords.h"
 #include "common/time/TimeSystem.h"
 #include "data/save/SaveModelFixture.h"
 #include "engine/core/Debug.h"

@@ -4,6 +4,12 @@
 #include <filesystem>
 #include <memory>
 
+#include "common/records/ActivityRecords.h"
+#include "common/records/MergeRecords.h"
+#include "data/records/ActivitySaveRecords.h"
+#include "data/records/BuildingRecords.h"
+#include "data/records/CollectionRecords.h"
+#include "data/records/FeatureRecords.h"
 #include "data/save/SaveModelFixture.h"
 
 namespace savetest {

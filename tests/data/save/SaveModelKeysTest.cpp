@@ -7,6 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "data/records/BuildingRecords.h"
+#include "data/records/CollectionRecords.h"
+#include "data/records/CounterRecords.h"
+#include "data/records/FeatureRecords.h"
+#include "data/records/PortRecords.h"
+#include "data/records/ProfileRecords.h"
 #include "data/save/SaveModelFixture.h"
 #include "data/save/SaveModelKeysTestParts.h"
 #include "voyage/sailing/SailingManager.h"

@@ -5,7 +5,13 @@
 #include <functional>
 
 #include "common/i18n/I18n.h"
+#include "common/records/ActivityRecords.h"
+#include "common/records/MergeRecords.h"
 #include "common/time/TimeSystem.h"
+#include "data/records/BuildingRecords.h"
+#include "data/records/CounterRecords.h"
+#include "data/records/FeatureRecords.h"
+#include "data/records/ProfileRecords.h"
 #include "data/save/SaveModelFixture.h"
 #include "engine/core/Debug.h"
 #include "engine/files/FileSystem.h"

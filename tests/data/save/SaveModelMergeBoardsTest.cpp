@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "common/records/MergeRecords.h"
+#include "data/assets/MergeTables.h"
 #include "data/save/SaveModelFeaturesWorld.h"
 
 namespace savetest {
@@ -21,16 +23,16 @@ class MergeBoardsTest : public FeaturesTest {
   // Boards open in the order 10, 20, 30.
   MaroviaSaveModel& BootWithOrder() {
     auto& model = Boot();
-    scope->assets->MergeOpenOrderBuilds = {10, 20, 30};
+    scope->assets->Merge().MergeOpenOrderBuilds = {10, 20, 30};
     for (int32_t id : {10, 20, 30}) {
       MergeRewardConfig reward;
       reward.BuildId = id;
       reward.Infos.resize(4);
-      scope->assets->MergeRewardConfigs.Add(id, std::make_shared<const MergeRewardConfig>(reward));
+      scope->assets->Merge().MergeRewardConfigs.Add(id, std::make_shared<const MergeRewardConfig>(reward));
       MergeOpenOrder order;
       order.BuildId = id;
       order.DefaultUnlock = id == 10;
-      scope->assets->MergeOpenOrderConfigs.Add(id, std::make_shared<const MergeOpenOrder>(order));
+      scope->assets->Merge().MergeOpenOrderConfigs.Add(id, std::make_shared<const MergeOpenOrder>(order));
     }
     return model;
   }

@@ -12,6 +12,9 @@
 #include "activities/leaderboard/LeaderboardSimulateManager.h"
 #include "activities/carousel/MainPanelManager.h"
 #include "common/time/TimeSystem.h"
+#include "data/assets/GeneralTables.h"
+#include "data/records/BuildingRecords.h"
+#include "data/records/ProfileRecords.h"
 #include "data/save/SaveModelFixture.h"
 #include "engine/core/GameObject.h"
 #include "engine/prefs/PlayerPrefs.h"
@@ -212,8 +215,8 @@ TEST_F(NeighbourCallsTest, DiamondOperations) {
 // Levels 1..3 need 100, 200, 300; level 4 is the top.
 TEST_F(NeighbourCallsTest, LevelUpCallsEveryNeighbourInItsOrder) {
   auto& model = Boot();
-  scope->assets->SigninUnlockLv = 2;
-  scope->assets->TurntableUnlockLv = 3;
+  scope->assets->General().SigninUnlockLv = 2;
+  scope->assets->General().TurntableUnlockLv = 3;
   int32_t shownAtTheLevelUpEvent = 0;
   model.ListenLevelUp({this, "queue"}, [&](int32_t lv) {
     shownAtTheLevelUpEvent = levelUpPanel->shows;
@@ -247,7 +250,7 @@ TEST_F(NeighbourCallsTest, LevelUpCallsEveryNeighbourInItsOrder) {
   EXPECT_EQ(levelUpPanel->shows, 1);
 
   // At the wheel's unlock level the other tutorial step is reported.
-  scope->assets->SigninUnlockLv = 0;
+  scope->assets->General().SigninUnlockLv = 0;
   model.PropertySaveData->Lv = 2;
   calls.clear();
   model.AddExp(200, false);

@@ -7,6 +7,9 @@
 
 #include "activities/leaderboard/LeaderboardSimulateManager.h"
 #include "common/time/TimeSystem.h"
+#include "data/records/ActivitySaveRecords.h"
+#include "data/records/CollectionRecords.h"
+#include "data/records/ProfileRecords.h"
 #include "data/save/SaveModelFixture.h"
 #include "progression/missions/MissionManager.h"
 #include "progression/wheel/RewardWheelManager.h"

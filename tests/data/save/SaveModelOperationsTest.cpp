@@ -6,7 +6,10 @@
 #include <vector>
 
 #include "common/managers/PropertyAnimaManager.h"
+#include "common/records/ConfigRows.h"
+#include "common/records/MergeRecords.h"
 #include "common/time/TimeSystem.h"
+#include "data/records/ProfileRecords.h"
 #include "data/save/SaveModelFixture.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "runtime/core/Clock.h"
@@ -313,18 +316,18 @@ TEST_F(OperationsTest, ListenersAreKeyedAndCalledInTheOrderAdded) {
 
 TEST_F(OperationsTest, StatisticsStopAtTheCap) {
   auto& s = *Model().StatisticalSaveData;
-  s.OilCost = MaroviaSaveModel::StatisticalMaxValue - 1;
+  s.OilCost = Marovia::StatisticalSaveData::StatisticalMaxValue - 1;
   Model().StatisticalOilCost(5);
-  EXPECT_EQ(s.OilCost, MaroviaSaveModel::StatisticalMaxValue);
+  EXPECT_EQ(s.OilCost, Marovia::StatisticalSaveData::StatisticalMaxValue);
   Model().StatisticalOilCost(5);
-  EXPECT_EQ(s.OilCost, MaroviaSaveModel::StatisticalMaxValue);
-  s.SailCount = MaroviaSaveModel::StatisticalMaxValue;
+  EXPECT_EQ(s.OilCost, Marovia::StatisticalSaveData::StatisticalMaxValue);
+  s.SailCount = Marovia::StatisticalSaveData::StatisticalMaxValue;
   Model().StatisticalSailCount();
-  EXPECT_EQ(s.SailCount, MaroviaSaveModel::StatisticalMaxValue);
+  EXPECT_EQ(s.SailCount, Marovia::StatisticalSaveData::StatisticalMaxValue);
   Model().StatisticalGuestRoomRevenue(BigNum(1200));
   EXPECT_EQ(s.GuestRoomRevenue, 1200u);
   auto saved = sys::ParseJson(ReadText(FileOf("StatisticalPath")));
-  EXPECT_EQ(saved["OilCost"].get<uint64_t>(), MaroviaSaveModel::StatisticalMaxValue);
+  EXPECT_EQ(saved["OilCost"].get<uint64_t>(), Marovia::StatisticalSaveData::StatisticalMaxValue);
 }
 
 TEST_F(OperationsTest, NegativeAmountsCountNothingAndTheEarningsTotalStopsAtTheIntRange) {

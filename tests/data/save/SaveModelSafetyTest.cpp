@@ -1,7 +1,10 @@
 // Saved progress survives damaged files, failed writes and dates that do not read.
 #include <gtest/gtest.h>
 
+#include "common/records/ConfigRows.h"
 #include "common/time/TimeSystem.h"
+#include "data/records/CounterRecords.h"
+#include "data/records/ProfileRecords.h"
 #include "data/save/SaveModelFixture.h"
 #include "engine/core/Debug.h"
 #include "engine/files/FileSystem.h"

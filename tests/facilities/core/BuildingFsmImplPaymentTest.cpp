@@ -6,6 +6,8 @@
 
 #include <climits>
 
+#include "common/records/MergeRecords.h"
+#include "data/assets/MergeTables.h"
 #include "data/config/records/ActivityConfigRecords.h"
 #include "data/config/records/StaffConfigRecords.h"
 #include "engine/core/GameObject.h"
@@ -185,7 +187,7 @@ TEST_F(BuildingFsmImplTest, ReachingThePropTargetStoresOnePropUntilTheBoardHolds
   ActivityPropInfo entry;
   entry.Count = 2;
   row.Infos = {entry};
-  Assets()._mergeEventConfigDic.Set(id, std::make_shared<const MergeEventConfig>(row));
+  Assets().Merge()._mergeEventConfigDic.Set(id, std::make_shared<const MergeEventConfig>(row));
   Building* b = MakeBuilding(B::Restaurant, id, 1, BuildingTag::ConsumptionPlace);
   b->EmployeeConfig = &noPosts;
   b->BuildingEmployeeSaveData = std::make_shared<BuildingEmployeeSaveData>(id);
@@ -229,7 +231,7 @@ TEST_F(BuildingFsmImplTest, ASettlementMovesTheMergePropViewTowardsTheNextProp) 
       ActivityPropInfo entry;
       entry.Count = 4;
       row.Infos = {entry};
-      Assets()._mergeEventConfigDic.Set(id, std::make_shared<const MergeEventConfig>(row));
+      Assets().Merge()._mergeEventConfigDic.Set(id, std::make_shared<const MergeEventConfig>(row));
     }
     Building* b = MakeBuilding(B::Restaurant, id, 1, BuildingTag::ConsumptionPlace);
     auto* view = engine::GameObject::Create("MergePropView")->AddComponent<MergePropView>();

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "common/time/TimeSystem.h"
+#include "data/assets/GeneralTables.h"
 #include "data/records/FeatureRecords.h"
 #include "data/records/ProfileRecords.h"
 #include "engine/core/Engine.h"
@@ -22,7 +23,7 @@ class BuildingJumpTest : public buildingtest::BuildingScopeWorld {
  protected:
   void SetUp() override {
     BuildingScopeWorld::SetUp();
-    assets->_floorUnlockings.Set(2, std::make_shared<const FloorUnlocking>(FloorUnlocking{2, 5}));
+    assets->General()._floorUnlockings.Set(2, std::make_shared<const FloorUnlocking>(FloorUnlocking{2, 5}));
     FloorManager::Init(scope.get());
     AddRow(101001, B::Restaurant, 1, 60);
     AddRow(101002, B::Restaurant, 1, 60).ShadowID = 7;  // in an area not cleared yet

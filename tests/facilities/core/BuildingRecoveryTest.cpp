@@ -6,6 +6,8 @@
 #include <memory>
 
 #include "common/time/TimeSystem.h"
+#include "data/assets/BuiltInTables.h"
+#include "data/assets/GeneralTables.h"
 #include "data/records/BuildingRecords.h"
 #include "facilities/core/Building.h"
 #include "facilities/core/BuildingManager.h"
@@ -23,7 +25,7 @@ class BuildingRecoveryTest : public shiptest::ShipSceneWorld {
     ShipSceneWorld::SetUp();
     sys::Clock::RestartDevice(3600 * sys::Clock::TicksPerSecond);
     sys::Singleton<BuildingManager>::Replace(std::make_shared<BuildingManager>());
-    assets->BuildingInfoDic.Clear();
+    assets->BuiltIn().BuildingInfoDic.Clear();
     save->BuildingListSaveData->AllBuildingDic.Clear();
     // Deck 1: a restaurant (5-minute construction, three levels), a cinema, the ship body's kind,
     // which has no building template; deck 3 (locked at level 1): a default pub.
@@ -34,7 +36,7 @@ class BuildingRecoveryTest : public shiptest::ShipSceneWorld {
     BuildingUpgradeConfig unlocks;
     unlocks.BType = B::Cinema;
     unlocks.Upgrade.resize(2);
-    assets->_buildingUpgradeDic.Set(B::Cinema, shiptest::Row(unlocks));
+    assets->General()._buildingUpgradeDic.Set(B::Cinema, shiptest::Row(unlocks));
   }
   void AddRow(int32_t id, B type, int32_t floor, bool isDefault) {
     BuildingConfig row;
@@ -48,7 +50,7 @@ class BuildingRecoveryTest : public shiptest::ShipSceneWorld {
       level.UpgradeTime = 300;
       row.LvInfos.push_back(level);
     }
-    assets->BuildingInfoDic.Set(id, shiptest::Row(row));
+    assets->BuiltIn().BuildingInfoDic.Set(id, shiptest::Row(row));
   }
   std::shared_ptr<BuildingSaveData> Saved(int32_t id, B type) {
     auto record = std::make_shared<BuildingSaveData>(id, type);

@@ -1,5 +1,7 @@
 // The building scope world's bodies, compiled once for the facility and screen tests.
 #include "facilities/core/BuildingScopeWorld.h"
+#include "data/assets/GeneralTables.h"
+#include "data/assets/BuiltInTables.h"
 #include "support/doubles/MissionManagerSpy.h"
 #include "support/doubles/TutorialManagerSpy.h"
 
@@ -64,7 +66,7 @@ Marovia::BuildingConfig& BuildingScopeWorld::AddRow(int32_t id, MaroviaCommon::B
     row.LvInfos.push_back(level);
   }
   auto shared = std::make_shared<Marovia::BuildingConfig>(std::move(row));
-  assets->BuildingInfoDic.Set(id, shared);
+  assets->BuiltIn().BuildingInfoDic.Set(id, shared);
   return *shared;
 }
 
@@ -72,7 +74,7 @@ void BuildingScopeWorld::AddUnlocks(MaroviaCommon::BuildingType type, size_t ent
   auto unlocks = std::make_shared<Marovia::BuildingUpgradeConfig>();
   unlocks->BType = type;
   unlocks->Upgrade.resize(entries);
-  assets->_buildingUpgradeDic.Set(type, unlocks);
+  assets->General()._buildingUpgradeDic.Set(type, unlocks);
 }
 
 CountingKind* BuildingScopeWorld::Make(int32_t id, MaroviaCommon::BuildingType type, bool built) {

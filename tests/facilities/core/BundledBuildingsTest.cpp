@@ -6,6 +6,7 @@
 #include <string>
 
 #include "data/assets/AssetsManager.h"
+#include "data/assets/BuiltInTables.h"
 #include "engine/assets/Addressables.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
@@ -46,9 +47,9 @@ class BundledBuildingsTest : public testsupport::WorldTest {
 TEST_F(BundledBuildingsTest, EachFloorHasAtMostOneServiceCounter) {
   AssetsManager m;
   m.LoadBuildingConfig();
-  ASSERT_GT(m.BuildingInfoDic.Count(), 0u);
+  ASSERT_GT(m.BuiltIn().BuildingInfoDic.Count(), 0u);
   std::map<int32_t, int32_t> counters;
-  for (const auto& [id, row] : m.BuildingInfoDic) {
+  for (const auto& [id, row] : m.BuiltIn().BuildingInfoDic) {
     if (row->Tag == BuildingTag::ServiceCounter) {
       EXPECT_EQ(++counters[row->Floor], 1) << "building " << id;
     }

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "data/assets/BuiltInTables.h"
 #include "facilities/core/FlowWorld.h"
 #include "game/body/MaroviaBodyCtrl.h"
 #include "game/floor/MaroviaFloor.h"
@@ -42,7 +43,7 @@ class DeckFsmImplTest : public FlowWorld {
     body->StrollPointsDic[floor].emplace_back(p);
     return p;
   }
-  void ConsumptionPlaces(int32_t floor, std::vector<B> types) { Assets().ConsumptionPlaceDic.Set(floor, std::move(types)); }
+  void ConsumptionPlaces(int32_t floor, std::vector<B> types) { Assets().BuiltIn().ConsumptionPlaceDic.Set(floor, std::move(types)); }
   static DeckFsmImpl& Deck() { return DeckFsmImpl::I(); }
 
   // Where the decision sent the visitor: a building id, "stroll", or "idle".

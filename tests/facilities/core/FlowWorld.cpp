@@ -1,5 +1,7 @@
 // The visitor-flow world's bodies, compiled once for the facility tests.
 #include "facilities/core/FlowWorld.h"
+#include "data/assets/GeneralTables.h"
+#include "data/assets/BuiltInTables.h"
 #include "support/doubles/TutorialManagerSpy.h"
 
 #include <algorithm>
@@ -65,10 +67,10 @@ void FlowWorld::SetUp() {
     FloorUnlocking row;
     row.ID = id;
     row.Level = lv;
-    scope->assets->_floorUnlockings.Set(id, std::make_shared<const FloorUnlocking>(row));
+    scope->assets->General()._floorUnlockings.Set(id, std::make_shared<const FloorUnlocking>(row));
   }
   // The role row every test visitor takes (no extra benefits).
-  scope->assets->_visitorConfigDic.Set(mc::RoleType::None, std::make_shared<const VisitorConfig>());
+  scope->assets->BuiltIn()._visitorConfigDic.Set(mc::RoleType::None, std::make_shared<const VisitorConfig>());
   FloorManager::Init(scope.get());
   BuildingManager::I().Init(nullptr, scope.get(), nullptr);
   DeckFsmImpl::I().Init(scope.get(), nullptr);

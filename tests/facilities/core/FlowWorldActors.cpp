@@ -1,4 +1,5 @@
 // The visitor-flow world's test kind, buildings and visitors, compiled once for the facility tests.
+#include "data/assets/BuiltInTables.h"
 #include "facilities/core/FlowWorld.h"
 
 #include <utility>
@@ -81,7 +82,7 @@ Building* FlowWorld::MakeBuilding(B type, int32_t id, int32_t floor, BuildingTag
   row.Floor = floor;
   row.BType = type;
   row.Tag = tag;
-  Assets().BuildingInfoDic.Set(id, std::make_shared<const BuildingConfig>(row));
+  Assets().BuiltIn().BuildingInfoDic.Set(id, std::make_shared<const BuildingConfig>(row));
   auto* obj = engine::GameObject::Create("B" + std::to_string(id), deck ? deck->transform() : nullptr);
   Building* b = obj->AddComponent<Building>();
   b->SetLifeScope(scope.get());

@@ -7,6 +7,7 @@
 
 #include <map>
 
+#include "data/assets/BuiltInTables.h"
 #include "data/records/ProfileRecords.h"
 #include "engine/core/Engine.h"
 #include "facilities/core/FlowWorld.h"
@@ -30,9 +31,9 @@ class VisitFlowEndToEndTest : public FlowWorld {
     FlowWorld::SetUp();
     body = engine::GameObject::Create("Body")->AddComponent<MaroviaBodyCtrl>();
     DeckFsmImpl::I().Init(scope.get(), body);
-    Assets().ConsumptionPlaceDic.Set(1, std::vector<B>{B::Restaurant, B::FruitJuiceShop});
-    Assets().ConsumptionPlaceDic.Set(2, std::vector<B>{});
-    Assets().ConsumptionPlaceDic.Set(3, std::vector<B>{});
+    Assets().BuiltIn().ConsumptionPlaceDic.Set(1, std::vector<B>{B::Restaurant, B::FruitJuiceShop});
+    Assets().BuiltIn().ConsumptionPlaceDic.Set(2, std::vector<B>{});
+    Assets().BuiltIn().ConsumptionPlaceDic.Set(3, std::vector<B>{});
     MaroviaManager::I().LoadReady = true;
   }
 

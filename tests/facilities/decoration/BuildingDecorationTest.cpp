@@ -3,6 +3,8 @@
 // the focus depth of a slot, preview tints and depths, and the counters of paid adjustments.
 #include <gtest/gtest.h>
 
+#include "data/assets/BuiltInTables.h"
+#include "data/assets/GeneralTables.h"
 #include "data/records/BuildingRecords.h"
 #include "engine/assets/Addressables.h"
 #include "engine/core/Engine.h"
@@ -27,7 +29,7 @@ class BuildingDecorationTest : public FlowWorld {
     row.Id = kBId;
     row.Floor = 1;
     row.BType = B::Restaurant;
-    Assets().BuildingInfoDic.Set(kBId, std::make_shared<const BuildingConfig>(row));
+    Assets().BuiltIn().BuildingInfoDic.Set(kBId, std::make_shared<const BuildingConfig>(row));
   }
   BuildingManager& bm() { return BuildingManager::I(); }
 
@@ -232,10 +234,10 @@ TEST_F(BuildingDecorationTest, TheUpgradePreviewTintsWhatTheNextLevelUnlocksAndL
   next.UnlockIds = {"lamp"};
   next.LockIds = {"table"};
   unlocks->Upgrade = {next};
-  Assets()._buildingUpgradeDic.Set(B::Restaurant, unlocks);
+  Assets().General()._buildingUpgradeDic.Set(B::Restaurant, unlocks);
   BuildingConfig row = *Assets().GetBuildingInfo(kBId);
   row.LvInfos.resize(2);
-  Assets().BuildingInfoDic.Set(kBId, std::make_shared<const BuildingConfig>(row));
+  Assets().BuiltIn().BuildingInfoDic.Set(kBId, std::make_shared<const BuildingConfig>(row));
   Building* b = MakeRestaurant();
   engine::MeshRenderer* lampMesh = Painted(lamp->transform(), "lampMesh");
   engine::MeshRenderer* tableMesh = Painted(table->transform(), "tableMesh");

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "data/assets/GeneralTables.h"
 #include "data/records/BuildingRecords.h"
 #include "engine/assets/Addressables.h"
 #include "engine/core/Debug.h"
@@ -127,7 +128,7 @@ TEST_F(BuffetTest, ALazyCleanerWaitsAtTheSeatAndScrubsThereWhenWoken) {
   auto staff = std::make_shared<EmployeeConfig>();
   staff->BId = b->bId;
   staff->Employees.push_back(EmployeeInfo{301102, EmployeeType::Cleaner, 100, false});
-  Assets().EmployeeConfigDic.Set(b->bId, staff);
+  Assets().General().EmployeeConfigDic.Set(b->bId, staff);
   auto* cleaner = HireCleaner(b);
   ASSERT_NE(cleaner->Info, nullptr);
   b->Data->TriggerLaziness = true;

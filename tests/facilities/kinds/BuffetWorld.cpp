@@ -4,6 +4,7 @@
 #include <memory>
 #include <utility>
 
+#include "data/assets/BuiltInTables.h"
 #include "people/visitors/states/VisitorFSMState.h"
 
 namespace restauranttest {
@@ -14,7 +15,7 @@ Buffet* BuffetTest::MakeBuffet(int32_t id, const Layout& layout) {
   row.Floor = 1;
   row.BType = B::Buffet;
   row.Tag = BuildingTag::ConsumptionPlace;
-  Assets().BuildingInfoDic.Set(id, std::make_shared<const BuildingConfig>(row));
+  Assets().BuiltIn().BuildingInfoDic.Set(id, std::make_shared<const BuildingConfig>(row));
   Buffet* b = engine::GameObject::Create("Buffet" + std::to_string(id))->AddComponent<Buffet>();
   b->bId = id;
   b->SetLifeScope(scope.get());

@@ -12,7 +12,9 @@
 #include <vector>
 
 #include "common/i18n/I18n.h"
+#include "data/assets/BuiltInTables.h"
 #include "data/assets/ConfigWorld.h"
+#include "data/assets/GeneralTables.h"
 #include "engine/assets/SkeletonDataAsset.h"
 #include "engine/core/GameObject.h"
 #include "engine/templates/Template.h"
@@ -47,7 +49,7 @@ class BundledKindsTest : public cfgtest::ConfigWorld {
     manager->LoadVisitorConfig();
     manager->LoadEmployeeUpgradeConfig();
     LoadGeneralTables();
-    ASSERT_GT(manager->BuildingInfoDic.Count(), 0u);
+    ASSERT_GT(manager->BuiltIn().BuildingInfoDic.Count(), 0u);
   }
 
   // Each bundled building template by name, instantiated and set up as the building manager does.
@@ -76,9 +78,9 @@ class BundledKindsTest : public cfgtest::ConfigWorld {
   // The ship level from which a player can build the row: its deck, its area and its own limit.
   int32_t UnlockLevel(const BuildingConfig& row) const {
     int32_t lv = manager->GetBuildingLvLimitConfig(row.Id);
-    if (auto* floor = manager->_floorUnlockings.Find(row.Floor)) lv = std::max(lv, (*floor)->Level);
+    if (auto* floor = manager->General()._floorUnlockings.Find(row.Floor)) lv = std::max(lv, (*floor)->Level);
     if (row.ShadowID > 0) {
-      if (auto* area = manager->_BuildingUnlockingInfos.Find(row.ShadowID)) lv = std::max(lv, (*area)->Level);
+      if (auto* area = manager->General()._BuildingUnlockingInfos.Find(row.ShadowID)) lv = std::max(lv, (*area)->Level);
     }
     return lv;
   }
@@ -89,7 +91,7 @@ class BundledKindsTest : public cfgtest::ConfigWorld {
 // own and only stands there, is the one template without a row.
 TEST_F(BundledKindsTest, EveryKindThatRunsHasARowAndEveryRowItsTemplate) {
   std::map<std::string, std::vector<int32_t>> rowsByTemplate;
-  for (const auto& [id, row] : manager->BuildingInfoDic)
+  for (const auto& [id, row] : manager->BuiltIn().BuildingInfoDic)
     rowsByTemplate[BuildingManager::I().GetBuildingPrefabName(*row)].push_back(id);
   std::set<std::string> runs, templates;
   ForEachTemplate([&](const std::string& name, Building* b) {
@@ -124,12 +126,12 @@ TEST_F(BundledKindsTest, EveryStaffSlotHasItsStaffRowLevelsAndLooks) {
       {EmployeeType::Manager, [](Employee* e) { return dynamic_cast<EmployeeManager*>(e) != nullptr; }},
   };
   std::map<std::string, int32_t> rowOf;
-  for (const auto& [id, row] : manager->BuildingInfoDic) rowOf[BuildingManager::I().GetBuildingPrefabName(*row)] = id;
+  for (const auto& [id, row] : manager->BuiltIn().BuildingInfoDic) rowOf[BuildingManager::I().GetBuildingPrefabName(*row)] = id;
   int32_t slots = 0;
   ForEachTemplate([&](const std::string& name, Building* b) {
     if (!rowOf.count(name)) return;
     const int32_t bId = rowOf[name];
-    const auto* staff = manager->EmployeeConfigDic.Find(bId);
+    const auto* staff = manager->General().EmployeeConfigDic.Find(bId);
     for (BITrigger* t : b->gameObject()->GetComponentsInChildren<BITrigger>(true)) {
       if (t->BIType != BuildingItemType::Employee) continue;
       auto* employee = t->GetComponent<Employee>();
@@ -163,10 +165,10 @@ TEST_F(BundledKindsTest, EveryStaffSlotHasItsStaffRowLevelsAndLooks) {
 // more and take longer level by level, and no level gives less than the one before.
 TEST_F(BundledKindsTest, EveryRowIsReachedAndGrowsWithItsLevels) {
   int32_t maxShipLevel = 0;
-  for (const auto& [lv, row] : manager->_maroviaLvInfoDic) maxShipLevel = std::max(maxShipLevel, lv);
+  for (const auto& [lv, row] : manager->General()._maroviaLvInfoDic) maxShipLevel = std::max(maxShipLevel, lv);
   ASSERT_GT(maxShipLevel, 0);
   std::set<int32_t> levels;
-  for (const auto& [id, row] : manager->BuildingInfoDic) {
+  for (const auto& [id, row] : manager->BuiltIn().BuildingInfoDic) {
     SCOPED_TRACE(id);
     const int32_t lv = UnlockLevel(*row);
     EXPECT_LE(lv, maxShipLevel);
@@ -203,9 +205,9 @@ TEST_F(BundledKindsTest, EveryRowIsReachedAndGrowsWithItsLevels) {
 // text in both bundled languages.
 TEST_F(BundledKindsTest, EveryRowHasItsTextsInBothLanguages) {
   std::vector<std::string> keys;
-  for (const auto& [id, row] : manager->BuildingInfoDic) keys.insert(keys.end(), {row->BName, row->Bdes});
-  for (const auto& [eid, up] : manager->_employeeUpgradeConfigDic) keys.insert(keys.end(), {up->NameKey, up->DesKey});
-  for (const auto& [id, area] : manager->_BuildingUnlockingInfos) keys.push_back(area->NameKey);
+  for (const auto& [id, row] : manager->BuiltIn().BuildingInfoDic) keys.insert(keys.end(), {row->BName, row->Bdes});
+  for (const auto& [eid, up] : manager->BuiltIn()._employeeUpgradeConfigDic) keys.insert(keys.end(), {up->NameKey, up->DesKey});
+  for (const auto& [id, area] : manager->General()._BuildingUnlockingInfos) keys.push_back(area->NameKey);
   using StagioSDK::I18n;
   using StagioSDK::SystemLanguageExtend;
   for (const auto& language : {SystemLanguageExtend::English(), SystemLanguageExtend::ChineseSimplified()}) {

@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "data/assets/ActivityTables.h"
 #include "data/config/records/ActivityConfigRecords.h"
 #include "engine/core/GameObject.h"
 #include "ui/deck/ActivityPropView.h"
@@ -41,7 +42,7 @@ void DecksTest::OpenActivity(AId id, int32_t count, int32_t mergeValue, int32_t 
   info.Count = count;
   info.MergeValue = mergeValue;
   row.Infos = {info};
-  Assets().ActivityPropConfigDic.Set(id, std::make_shared<const ActivityPropConfig>(row));
+  Assets().Activities().ActivityPropConfigDic.Set(id, std::make_shared<const ActivityPropConfig>(row));
 }
 
 }  // namespace deckstest

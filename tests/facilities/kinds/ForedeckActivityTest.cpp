@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "data/assets/CollectionTables.h"
 #include "data/config/records/ActivityConfigRecords.h"
 #include "data/config/records/EventConfigRecords.h"
 #include "data/records/ActivitySaveRecords.h"
@@ -43,7 +44,7 @@ TEST_F(DecksTest, AtTheRailingTheSceneryCountdownComesFirstThenTheVisitorsOwn) {
   SetBehaviorTime(static_cast<int32_t>(S::ForedeckSit), 600);
   static EventControlDetail whale;
   whale.Duration = 2.0f;
-  Assets()._eventControlDetailDic.Set(SailingEventType::Whale, &whale);
+  Assets().Collections()._eventControlDetailDic.Set(SailingEventType::Whale, &whale);
   MaroviaManager::I().AssetsManager_ = &Assets();
   Foredeck* b = MakeForedeck(0, 0, 1);
   Visitor* v = MakeDiner(1);

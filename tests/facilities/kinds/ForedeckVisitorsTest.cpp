@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "data/assets/BuiltInTables.h"
 #include "data/config/records/ActivityConfigRecords.h"
 #include "data/config/records/EventConfigRecords.h"
 #include "data/records/ActivitySaveRecords.h"
@@ -65,7 +66,7 @@ class ActivityVisitorRemakeTest : public DecksTest, public ::testing::WithParamI
     DecksTest::SetUp();
     auto handle = engine::Addressables::LoadAssetAsync<engine::Template>("MaroviaCore/Prefabs/Person/Visitor.prefab");
     Assets().allPersonPrefabPair.Set("Visitor", handle.WaitForCompletion());
-    Assets().NormalRoleTypes = {MaroviaCommon::RoleType::None};
+    Assets().BuiltIn().NormalRoleTypes = {MaroviaCommon::RoleType::None};
     VisitorManager::I().Init(nullptr, scope.get(), nullptr);
   }
 };

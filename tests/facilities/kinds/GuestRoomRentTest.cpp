@@ -3,6 +3,7 @@
 // and the level-1 room's furniture layout.
 #include <gtest/gtest.h>
 
+#include "data/assets/BuiltInTables.h"
 #include "data/records/ProfileRecords.h"
 #include "engine/core/Engine.h"
 #include "facilities/core/BITrigger.h"
@@ -62,9 +63,9 @@ TEST_F(GuestRoomRentTest, TheRentViewHidesWhileTheRoomUpgradesAndItsRentIsCollec
   second.EffectType = EffectType::ChargingTime;
   second.EffectValue = 60;
   second.UpgradeTime = 30;
-  auto row = std::make_shared<BuildingConfig>(**scope->assets->BuildingInfoDic.Find(101101));
+  auto row = std::make_shared<BuildingConfig>(**scope->assets->BuiltIn().BuildingInfoDic.Find(101101));
   row->LvInfos.push_back(second);
-  scope->assets->BuildingInfoDic.Set(101101, row);
+  scope->assets->BuiltIn().BuildingInfoDic.Set(101101, row);
   room->Config = row.get();
   // A kind without a level table cannot upgrade: the room has one, with nothing to unlock.
   BuildingUpgradeConfig levels;

@@ -3,6 +3,7 @@
 // upright before it stands up, and the level-1 room's bed then out.
 #include <gtest/gtest.h>
 
+#include "data/assets/BuiltInTables.h"
 #include "engine/core/Transform.h"
 #include "facilities/kinds/GuestRoomLv1.h"
 #include "facilities/kinds/GuestRoomLv2.h"
@@ -41,7 +42,7 @@ class GuestRoomVisitTest : public RestaurantWorld {
     row.BType = type;
     row.Flip = flip;
     row.Tag = BuildingTag::GuestRoom;
-    Assets().BuildingInfoDic.Set(id, std::make_shared<const BuildingConfig>(row));
+    Assets().BuiltIn().BuildingInfoDic.Set(id, std::make_shared<const BuildingConfig>(row));
     auto* b = engine::GameObject::Create("Room" + std::to_string(id))->AddComponent<Room>();
     b->bId = id;
     b->SetLifeScope(scope.get());

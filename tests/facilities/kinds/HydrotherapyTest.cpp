@@ -9,6 +9,7 @@
 #include "engine/assets/Addressables.h"
 #include "engine/templates/Template.h"
 
+#include "data/assets/BuiltInTables.h"
 #include "facilities/kinds/Hydrotherapy.h"
 #include "facilities/kinds/HydrotherapyFsmImpl.h"
 #include "facilities/kinds/RestaurantWorld.h"
@@ -31,7 +32,7 @@ class HydrotherapyTest : public RestaurantWorld {
     row.Floor = 1;
     row.BType = B::Hydrotherapy;
     row.Tag = BuildingTag::ConsumptionPlace;
-    Assets().BuildingInfoDic.Set(id, std::make_shared<const BuildingConfig>(row));
+    Assets().BuiltIn().BuildingInfoDic.Set(id, std::make_shared<const BuildingConfig>(row));
     auto* b = engine::GameObject::Create("Hydro" + std::to_string(id))->AddComponent<Hydrotherapy>();
     b->bId = id;
     b->SetLifeScope(scope.get());

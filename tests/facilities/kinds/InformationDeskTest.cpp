@@ -2,6 +2,7 @@
 // calling the head of its own line only (the rest moving up), and the exit by the place's line.
 #include <gtest/gtest.h>
 
+#include "data/assets/BuiltInTables.h"
 #include "facilities/kinds/InformationDesk.h"
 #include "facilities/kinds/InformationDeskFsmImpl.h"
 #include "facilities/kinds/RestaurantWorld.h"
@@ -21,7 +22,7 @@ class InformationDeskTest : public RestaurantWorld {
     row.Floor = 1;
     row.BType = B::InformationDesk;
     row.Tag = BuildingTag::ServiceCounter;
-    Assets().BuildingInfoDic.Set(row.Id, std::make_shared<const BuildingConfig>(row));
+    Assets().BuiltIn().BuildingInfoDic.Set(row.Id, std::make_shared<const BuildingConfig>(row));
     auto* desk = engine::GameObject::Create("Desk")->AddComponent<InformationDesk>();
     desk->bId = row.Id;
     desk->SetLifeScope(scope.get());

@@ -9,6 +9,7 @@
 #include <tuple>
 
 #include "data/assets/AssetsManager.h"
+#include "data/assets/BuiltInTables.h"
 #include "data/records/BuildingRecords.h"
 #include "engine/app/Application.h"
 #include "engine/app/RuntimeInitialize.h"
@@ -80,7 +81,7 @@ TEST_F(KindsAboardTest, EveryRowsBuildingStandsOnItsDeckAtAPlaceOfItsOwn) {
 
   std::map<std::tuple<int32_t, float, float>, int32_t> places;
   std::set<int32_t> floors;
-  for (const auto& [id, row] : assets->BuildingInfoDic) {
+  for (const auto& [id, row] : assets->BuiltIn().BuildingInfoDic) {
     SCOPED_TRACE(id);
     engine::Transform* deck = body->GetFloor(row->Floor);
     ASSERT_NE(deck, nullptr) << "no deck " << row->Floor;
@@ -95,7 +96,7 @@ TEST_F(KindsAboardTest, EveryRowsBuildingStandsOnItsDeckAtAPlaceOfItsOwn) {
   // Every building not yet on the ship is put up as the tester panel's deck buttons do.
   for (int32_t floor : floors) BuildingManager::I().UnlockBuildings(floor);
   for (int i = 0; i < 300; ++i) engine::Engine::Step(1.0f / 30.0f);
-  for (const auto& [id, row] : assets->BuildingInfoDic) {
+  for (const auto& [id, row] : assets->BuiltIn().BuildingInfoDic) {
     SCOPED_TRACE(id);
     Building* b = BuildingManager::I().GetBuilding(id, true);
     ASSERT_NE(b, nullptr) << "not placed";

@@ -3,6 +3,7 @@
 // and a second visitor that skips what the first holds and still leaves without the sink.
 #include <gtest/gtest.h>
 
+#include "data/assets/BuiltInTables.h"
 #include "facilities/kinds/PresidentialSuite.h"
 #include "facilities/kinds/RestaurantWorld.h"
 #include "people/persons/TaskInfo.h"
@@ -38,7 +39,7 @@ class PresidentialSuiteTest : public RestaurantWorld {
     row.Floor = 1;
     row.BType = B::PresidentialSuite;
     row.Tag = BuildingTag::GuestRoom;
-    Assets().BuildingInfoDic.Set(id, std::make_shared<const BuildingConfig>(row));
+    Assets().BuiltIn().BuildingInfoDic.Set(id, std::make_shared<const BuildingConfig>(row));
     auto* b = engine::GameObject::Create("Suite")->AddComponent<PresidentialSuite>();
     b->bId = id;
     b->SetLifeScope(scope.get());

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "data/assets/BuiltInTables.h"
 #include "data/records/BuildingRecords.h"
 #include "engine/assets/Addressables.h"
 #include "engine/core/Debug.h"
@@ -32,7 +33,7 @@ class PubTest : public RestaurantWorld {
     row.Floor = 1;
     row.BType = B::Pub;
     row.Tag = BuildingTag::ConsumptionPlace;
-    Assets().BuildingInfoDic.Set(id, std::make_shared<const BuildingConfig>(row));
+    Assets().BuiltIn().BuildingInfoDic.Set(id, std::make_shared<const BuildingConfig>(row));
     Pub* b = engine::GameObject::Create("Pub" + std::to_string(id))->AddComponent<Pub>();
     b->bId = id;
     b->SetLifeScope(scope.get());

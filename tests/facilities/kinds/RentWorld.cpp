@@ -1,6 +1,7 @@
 // The rent world's scope and set-up, compiled once for the guest-room and counter tests (its
 // rooms and counter: RentWorldRooms.cpp).
 #include "facilities/kinds/RentWorld.h"
+#include "data/assets/GeneralTables.h"
 
 #include <utility>
 
@@ -44,7 +45,7 @@ void RentWorld::SetStorage(std::vector<int32_t> storages) {
     up.Storage = storages[i];
     row.Infos.push_back(up);
   }
-  scope->assets->LobbyManagerConfigDic.Set(1, std::make_shared<const LobbyManagerConfig>(row));
+  scope->assets->General().LobbyManagerConfigDic.Set(1, std::make_shared<const LobbyManagerConfig>(row));
 }
 
 }  // namespace renttest

@@ -1,5 +1,6 @@
 // The rent world's rooms and counter, compiled once (apart from the world's scope, whose code
 // RentWorld.cpp holds).
+#include "data/assets/BuiltInTables.h"
 #include "facilities/kinds/RentWorld.h"
 
 namespace renttest {
@@ -39,7 +40,7 @@ ServiceCenterBase* RentWorld::Counter(int32_t floor) {
   row.Floor = floor;
   row.BType = B::ServiceCenter;
   row.Tag = BuildingTag::ServiceCounter;
-  scope->assets->BuildingInfoDic.Set(row.Id, std::make_shared<BuildingConfig>(row));
+  scope->assets->BuiltIn().BuildingInfoDic.Set(row.Id, std::make_shared<BuildingConfig>(row));
   auto* obj = engine::GameObject::Create("Counter");
   auto* desk = obj->AddComponent<ServiceCenterBase>();
   desk->SetLifeScope(scope.get());

@@ -3,6 +3,7 @@
 // western restaurant's poses.
 #include <gtest/gtest.h>
 
+#include "data/assets/BuiltInTables.h"
 #include "facilities/kinds/RestaurantTestFixture.h"
 #include "engine/assets/SkeletonDataAsset.h"
 #include "engine/skeleton/SkeletonAnimation.h"
@@ -80,7 +81,7 @@ TEST_F(RestaurantTest, OnlyBuilding102001DropsItsCheckPointsMarkedOne) {
     BuildingConfig row;
     row.Id = c.id;
     row.Floor = 1;
-    Assets().BuildingInfoDic.Set(c.id, std::make_shared<const BuildingConfig>(row));
+    Assets().BuiltIn().BuildingInfoDic.Set(c.id, std::make_shared<const BuildingConfig>(row));
     auto* obj = engine::GameObject::Create("R");
     Restaurant* b = c.western ? obj->AddComponent<WesternRestaurant>() : obj->AddComponent<Restaurant>();
     b->bId = c.id;

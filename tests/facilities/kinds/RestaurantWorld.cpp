@@ -1,5 +1,6 @@
 // The restaurant world's bodies, compiled once for the tests of every kind.
 #include "facilities/kinds/RestaurantWorld.h"
+#include "data/assets/BuiltInTables.h"
 
 #include <utility>
 
@@ -41,7 +42,7 @@ Building* RestaurantWorld::MakeRestaurantOf(B type, int32_t id, Shape shape, Bui
   row.Floor = 1;
   row.BType = type;
   row.Tag = BuildingTag::ConsumptionPlace;
-  Assets().BuildingInfoDic.Set(id, std::make_shared<const BuildingConfig>(row));
+  Assets().BuiltIn().BuildingInfoDic.Set(id, std::make_shared<const BuildingConfig>(row));
   auto* obj = engine::GameObject::Create("R" + std::to_string(id));
   Building* b = make(obj);
   b->bId = id;
@@ -107,7 +108,7 @@ Employee* RestaurantWorld::HireOf(Building* b, EmployeeType type, int32_t eId, i
   lv.Lv = 1;
   lv.Skill = std::move(skills);
   row.Upgrades.push_back(lv);
-  Assets()._employeeUpgradeConfigDic.Set(eId, std::make_shared<const EmployeeUpgradeConfig>(row));
+  Assets().BuiltIn()._employeeUpgradeConfigDic.Set(eId, std::make_shared<const EmployeeUpgradeConfig>(row));
   auto* obj = engine::GameObject::Create("E" + std::to_string(eId), b->transform());
   auto* trigger = obj->AddComponent<BITrigger>();
   trigger->EmployeeMark = mark;

@@ -11,6 +11,7 @@
 #include "engine/core/Debug.h"
 #include "engine/templates/Template.h"
 
+#include "data/assets/BuiltInTables.h"
 #include "facilities/kinds/RestaurantWorld.h"
 #include "facilities/kinds/SaunaRoom.h"
 #include "facilities/kinds/SaunaRoomFsmImpl.h"
@@ -45,7 +46,7 @@ class SaunaRoomTest : public RestaurantWorld {
     row.Floor = 1;
     row.BType = B::SaunaRoom;
     row.Tag = BuildingTag::ConsumptionPlace;
-    Assets().BuildingInfoDic.Set(id, std::make_shared<const BuildingConfig>(row));
+    Assets().BuiltIn().BuildingInfoDic.Set(id, std::make_shared<const BuildingConfig>(row));
     auto* b = engine::GameObject::Create("Sauna" + std::to_string(id))->AddComponent<SaunaRoom>();
     b->bId = id;
     b->SetLifeScope(scope.get());

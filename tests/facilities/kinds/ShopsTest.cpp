@@ -5,6 +5,7 @@
 // cancel does not stop.
 #include <gtest/gtest.h>
 
+#include "data/assets/GeneralTables.h"
 #include "facilities/kinds/ClothingShop.h"
 #include "facilities/kinds/ClothingShopFsmImpl.h"
 #include "facilities/kinds/DecksWorld.h"
@@ -178,7 +179,7 @@ TEST_F(ShopsTest, ALazySalesmanHoldsTheConsultationUntilWoken) {
   EmployeeConfig staff;
   staff.BId = 421;
   staff.Employees = {{kSalesman, EmployeeType::Salesman, 100, false}, {9, EmployeeType::Manager, 0, true}};
-  Assets().EmployeeConfigDic.Set(421, std::make_shared<const EmployeeConfig>(staff));
+  Assets().General().EmployeeConfigDic.Set(421, std::make_shared<const EmployeeConfig>(staff));
   b->EmployeeConfig = Assets().GetEmployeeConfig(421);
   ClothingShopSale* sale = HireSalesman(b);
   b->Data->TriggerLaziness = true;

@@ -1,5 +1,7 @@
 // The shows' world's bodies, compiled once for the tests of every kind.
 #include "facilities/kinds/ShowsWorld.h"
+#include "data/assets/GeneralTables.h"
+#include "data/assets/BuiltInTables.h"
 
 namespace showstest {
 
@@ -9,7 +11,7 @@ Building* ShowsWorld::MakeKindOf(B type, int32_t id, int32_t queuePoints, Buildi
   row.Floor = 1;
   row.BType = type;
   row.Tag = BuildingTag::ConsumptionPlace;
-  Assets().BuildingInfoDic.Set(id, std::make_shared<const BuildingConfig>(row));
+  Assets().BuiltIn().BuildingInfoDic.Set(id, std::make_shared<const BuildingConfig>(row));
   auto* obj = engine::GameObject::Create("K" + std::to_string(id));
   Building* b = make(obj);
   b->bId = id;
@@ -58,7 +60,7 @@ void ShowsWorld::SetBehaviorTime(int32_t id, int32_t seconds) {
   BehaviorTimeInfo row;
   row.Id = id;
   row.Value = {seconds};
-  Assets()._behaviorTimeInfoDic.Set(id, std::make_shared<const BehaviorTimeInfo>(row));
+  Assets().General()._behaviorTimeInfoDic.Set(id, std::make_shared<const BehaviorTimeInfo>(row));
 }
 
 }  // namespace showstest

@@ -5,6 +5,7 @@
 
 #include <set>
 
+#include "data/assets/BuiltInTables.h"
 #include "engine/assets/Addressables.h"
 #include "engine/core/Transform.h"
 #include "engine/templates/Template.h"
@@ -30,7 +31,7 @@ class ToiletTest : public RestaurantWorld {
     row.Floor = 1;
     row.BType = B::Toilet;
     row.Flip = flip;
-    Assets().BuildingInfoDic.Set(id, std::make_shared<const BuildingConfig>(row));
+    Assets().BuiltIn().BuildingInfoDic.Set(id, std::make_shared<const BuildingConfig>(row));
     Toilet* b = engine::GameObject::Create("Toilet" + std::to_string(id))->AddComponent<Toilet>();
     b->bId = id;
     b->SetLifeScope(scope.get());

@@ -3,6 +3,7 @@
 // dealer holding the round, and exactly one more free game before the bill.
 #include <gtest/gtest.h>
 
+#include "data/assets/GeneralTables.h"
 #include "facilities/kinds/ShowsWorld.h"
 #include "facilities/kinds/YLZX.h"
 #include "facilities/kinds/YLZXFsmImpl.h"
@@ -132,7 +133,7 @@ TEST_F(YLZXTest, ALazyDealerHoldsTheRoundUntilWoken) {
   EmployeeConfig staff;
   staff.BId = 107501;
   staff.Employees = {{8, EmployeeType::Dealer, 100, false}, {9, EmployeeType::Manager, 0, true}};
-  Assets().EmployeeConfigDic.Set(107501, std::make_shared<const EmployeeConfig>(staff));
+  Assets().General().EmployeeConfigDic.Set(107501, std::make_shared<const EmployeeConfig>(staff));
   b->EmployeeConfig = Assets().GetEmployeeConfig(107501);
   auto* dealer = Hire<Dealer>(b, EmployeeType::Dealer, 8);
   b->Data->TriggerLaziness = true;

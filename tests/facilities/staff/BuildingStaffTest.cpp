@@ -3,6 +3,8 @@
 // and rewards.
 #include <gtest/gtest.h>
 
+#include "data/assets/BuiltInTables.h"
+#include "data/assets/GeneralTables.h"
 #include "data/config/records/StaffConfigRecords.h"
 #include "engine/assets/Addressables.h"
 #include "engine/templates/Template.h"
@@ -47,9 +49,9 @@ class BuildingStaffTest : public FlowWorld {
           info.Skill.push_back(EmployeeSkillInfo{EmployeeSkill::BuildingRevenuePer, 20});
         up.Upgrades.push_back(info);
       }
-      Assets()._employeeUpgradeConfigDic.Set(p.id, std::make_shared<const EmployeeUpgradeConfig>(up));
+      Assets().BuiltIn()._employeeUpgradeConfigDic.Set(p.id, std::make_shared<const EmployeeUpgradeConfig>(up));
     }
-    Assets().EmployeeConfigDic.Set(kBId, staffRow);
+    Assets().General().EmployeeConfigDic.Set(kBId, staffRow);
     this->posts = posts;
   }
   // A (re)start of the building: its slots with their employees, then the staff set-up.

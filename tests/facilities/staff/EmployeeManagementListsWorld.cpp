@@ -5,6 +5,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "data/assets/BuiltInTables.h"
+#include "data/assets/GeneralTables.h"
 #include "data/config/records/StaffConfigRecords.h"
 #include "data/records/FeatureRecords.h"
 #include "runtime/core/Clock.h"
@@ -32,16 +34,16 @@ void EmployeeManagementListsTest::StaffRow(int32_t bId, const std::vector<Post>&
       info.Consumption = {EmployeeUpgradeConsumption{PayType::Money, p.hireCoins}};
       up.Upgrades.push_back(info);
     }
-    Assets()._employeeUpgradeConfigDic.Set(p.id, std::make_shared<const EmployeeUpgradeConfig>(up));
+    Assets().BuiltIn()._employeeUpgradeConfigDic.Set(p.id, std::make_shared<const EmployeeUpgradeConfig>(up));
   }
-  Assets().EmployeeConfigDic.Set(bId, row);
+  Assets().General().EmployeeConfigDic.Set(bId, row);
 }
 
 void EmployeeManagementListsTest::LevelLimit(int32_t bId, int32_t limit) {
   BuildingOrderConfig row;
   row.Id = bId;
   row.LevelLimit = limit;
-  Assets()._buildingLvLimitConfigDic.Set(bId, std::make_shared<const BuildingOrderConfig>(row));
+  Assets().BuiltIn()._buildingLvLimitConfigDic.Set(bId, std::make_shared<const BuildingOrderConfig>(row));
 }
 
 void EmployeeManagementListsTest::Unbuilt(int32_t bId, int32_t floor, int32_t coinCost) {
@@ -53,7 +55,7 @@ void EmployeeManagementListsTest::Unbuilt(int32_t bId, int32_t floor, int32_t co
   level.Level = 1;
   level.CoinCost = coinCost;
   row.LvInfos.push_back(level);
-  Assets().BuildingInfoDic.Set(bId, std::make_shared<const BuildingConfig>(row));
+  Assets().BuiltIn().BuildingInfoDic.Set(bId, std::make_shared<const BuildingConfig>(row));
 }
 
 Building* EmployeeManagementListsTest::Built(int32_t bId, int32_t floor, BuildingTag tag) {

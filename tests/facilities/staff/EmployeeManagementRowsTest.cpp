@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "common/time/TimeSystem.h"
+#include "data/assets/GeneralTables.h"
 #include "data/config/records/StaffConfigRecords.h"
 #include "data/records/FeatureRecords.h"
 #include "facilities/staff/EmployeeManagementListsWorld.h"
@@ -98,7 +99,7 @@ class LobbyManagerRowTest : public EmployeeManagementListsTest {
     row.Infos = {LobbyManagerUpgrade{1, PayType::EmployeeCertificate, 5, 10},
                  LobbyManagerUpgrade{2, PayType::EmployeeCertificate, 8, 20},
                  LobbyManagerUpgrade{3, PayType::EmployeeCertificate, 0, 30}};
-    Assets().LobbyManagerConfigDic.Set(1, std::make_shared<const LobbyManagerConfig>(row));
+    Assets().General().LobbyManagerConfigDic.Set(1, std::make_shared<const LobbyManagerConfig>(row));
   }
   LobbyMgrSaveData& Mgr() { return *Model().LobbyMgrListData->LobbyMgrDic[1]; }
   std::vector<std::shared_ptr<EmployeeManagementEmployeeDetail>>& Rows() { return Row(1, 101050).EDetails; }

@@ -1,5 +1,8 @@
 // The ship scene world's bodies, compiled once for the ship, deck and building tests.
 #include "game/body/ShipSceneWorld.h"
+#include "data/records/BuildingRecords.h"
+#include "data/assets/GeneralTables.h"
+#include "data/assets/BuiltInTables.h"
 #include "progression/missions/MissionManager.h"
 #include "support/doubles/MissionManagerSpy.h"
 
@@ -36,16 +39,16 @@ void ShipSceneWorld::SetUp() {
   // The bundled floor-unlock levels and areas; buildings: defaults 200000 (deck 1, saved
   // already), 103004 (deck 1), 103006 (deck 2), and 102001 (deck 1, not a default).
   for (auto [id, lv] : {std::pair{1, 1}, std::pair{-1, 3}, std::pair{2, 5}, std::pair{3, 12}})
-    assets->_floorUnlockings.Set(id, Row(Marovia::FloorUnlocking{id, lv}));
-  assets->_BuildingUnlockingInfos.Set(1, Row(Marovia::BuildingUnlockingInfo{1, 1, 2, "AreaName_1"}));
-  assets->_BuildingUnlockingInfos.Set(2, Row(Marovia::BuildingUnlockingInfo{2, 2, 7, "AreaName_2"}));
+    assets->General()._floorUnlockings.Set(id, Row(Marovia::FloorUnlocking{id, lv}));
+  assets->General()._BuildingUnlockingInfos.Set(1, Row(Marovia::BuildingUnlockingInfo{1, 1, 2, "AreaName_1"}));
+  assets->General()._BuildingUnlockingInfos.Set(2, Row(Marovia::BuildingUnlockingInfo{2, 2, 7, "AreaName_2"}));
   for (auto [id, floor, isDefault] : {std::tuple{200000, 1, true}, std::tuple{103004, 1, true},
                                       std::tuple{103006, 2, true}, std::tuple{102001, 1, false}}) {
     Marovia::BuildingConfig row;
     row.Id = id;
     row.Floor = floor;
     row.isDefault = isDefault;
-    assets->BuildingInfoDic.Set(id, Row(row));
+    assets->BuiltIn().BuildingInfoDic.Set(id, Row(row));
   }
   auto record = std::make_shared<Marovia::BuildingSaveData>();
   record->Id = 200000;

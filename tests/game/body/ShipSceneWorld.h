@@ -10,6 +10,7 @@
 
 #include "data/assets/AssetsManager.h"
 #include "data/config/records/BuildingConfigRecords.h"
+#include "data/records/BuildingRecords.h"
 #include "data/records/FeatureRecords.h"
 #include "data/records/ProfileRecords.h"
 #include "data/save/MaroviaSaveModel.h"

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "data/assets/GeneralTables.h"
 #include "game/body/ShipSceneWorld.h"
 #include "game/floor/StrollPoint.h"
 
@@ -109,7 +110,7 @@ TEST_F(FloorManagerTest, LeavingTheOutsideViewLiftsTheZoomLockAndEnteringItDoesN
 }
 
 TEST_F(FloorManagerTest, AFloorIsUnlockedByItsRowAndLevelAndNeverWithoutARow) {
-  assets->_floorUnlockings.Remove(3);
+  assets->General()._floorUnlockings.Remove(3);
   save->PropertySaveData->Lv = 100;
   struct Case {
     int32_t floor;

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "common/records/MergeRecords.h"
+#include "data/records/ActivitySaveRecords.h"
 #include "game/module/ModuleMessageWorld.h"
 
 namespace savetest {

@@ -8,6 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "common/records/MergeRecords.h"
+#include "data/assets/ActivityTables.h"
+#include "data/assets/MergeTables.h"
+#include "data/records/ActivitySaveRecords.h"
+#include "data/records/CollectionRecords.h"
 #include "engine/core/Debug.h"
 #include "game/module/ModuleMessageWorld.h"
 #include "progression/collection/NewRolePanelExecutor.h"
@@ -63,9 +68,9 @@ TEST_F(ModuleMessageTableTest, EveryQueryAnswersTheLiveRecordOrItsValue) {
        static_cast<int32_t>(std::ceil(static_cast<float>(model.CurLvInfo()->BasicReward) * 1.5f)), sys::MakeArgs(1.5f));
 
   // The assets manager's tables are the live containers.
-  same(C::MSG_Core_Read_JigsawPuzzleRewardConfigDic, &std::as_const(scope->assets->JigsawPuzzleRewardConfigDic));
-  same(C::MSG_Core_Read_GridRewardConfigDic, &std::as_const(scope->assets->OpenBoxRewards));
-  same(C::MSG_Core_Read_MergeRewardConfigDic, &std::as_const(scope->assets->MergeRewardConfigs));
+  same(C::MSG_Core_Read_JigsawPuzzleRewardConfigDic, &std::as_const(scope->assets->Activities().JigsawPuzzleRewardConfigDic));
+  same(C::MSG_Core_Read_GridRewardConfigDic, &std::as_const(scope->assets->Merge().OpenBoxRewards));
+  same(C::MSG_Core_Read_MergeRewardConfigDic, &std::as_const(scope->assets->Merge().MergeRewardConfigs));
   same(C::MSG_Core_Read_AIName, std::string(), sys::MakeArgs(7));
 
   // Activities and roles.

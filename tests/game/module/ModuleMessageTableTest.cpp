@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "data/assets/BuiltInTables.h"
+#include "data/records/ActivitySaveRecords.h"
 #include "game/module/ModuleMessageWorld.h"
 #include "store/shop/ShopPanelUIExecutor.h"
 
@@ -119,12 +121,12 @@ TEST_F(ModuleMessageTableTest, FocusReachesOnlyExistingBuildingsAndOpensOnReques
 
   BuildingConfig row;
   row.Id = Foredeck::Id;
-  scope->assets->BuildingInfoDic.Add(row.Id, std::make_shared<const BuildingConfig>(row));
+  scope->assets->BuiltIn().BuildingInfoDic.Add(row.Id, std::make_shared<const BuildingConfig>(row));
   buildings_->Init(nullptr, scope.get(), nullptr);
   // A completed building with its option view on the ship body: focused, and opened on request.
   BuildingConfig room;
   room.Id = 101;
-  scope->assets->BuildingInfoDic.Add(room.Id, std::make_shared<const BuildingConfig>(room));
+  scope->assets->BuiltIn().BuildingInfoDic.Add(room.Id, std::make_shared<const BuildingConfig>(room));
   buildings_->Init(nullptr, scope.get(), nullptr);
   auto* building = engine::GameObject::Create("Room")->AddComponent<Building>();
   building->bId = 101;

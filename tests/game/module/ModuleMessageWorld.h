@@ -17,6 +17,7 @@
 #include "common/module/ModuleMessageTypes.h"
 #include "common/records/RewardRecords.h"
 #include "data/profile/UserManager.h"
+#include "data/records/CollectionRecords.h"
 #include "data/save/SaveModelFixture.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "data/assets/GeneralTables.h"
+#include "data/assets/OfferTables.h"
 #include "support/doubles/TutorialManagerSpy.h"
 #include "activities/panels/JigsawPuzzleEntryUIExecutor.h"
 #include "activities/panels/MergeEndUIExecutor.h"
@@ -64,8 +66,8 @@ TEST_F(AutoPopLayerMangerTest, TheLaunchListShowsSignInOfflineEarningsThenTheOpe
   AddLevelRow(1, false, false);
   MaroviaLvInfo row = *assets->GetMaroviaLvInfo(1);
   row.signinUnlock = true;
-  assets->_maroviaLvInfoDic.Clear();
-  assets->_maroviaLvInfoDic.Add(1, std::make_shared<const MaroviaLvInfo>(row));
+  assets->General()._maroviaLvInfoDic.Clear();
+  assets->General()._maroviaLvInfoDic.Add(1, std::make_shared<const MaroviaLvInfo>(row));
   auto coins = std::make_shared<OfflineRevenueInfo>();
   coins->Coin = 120;
   Get<SailingManager>()->OfflineRevenueDic().Set(OfflineRoleType::VisitorName_400046, coins);
@@ -114,16 +116,16 @@ TEST_F(AutoPopLayerMangerTest, LaunchPackChoicesFollowTheActivitiesLevelAndQuota
     queue().SetLifeScope(scope.get());  // empties the queue
     save->PropertySaveData->Lv = c.level;
     save->SignDaySaveData->LastSignTime = sys::DateTime::Today();
-    assets->_maroviaLvInfoDic.Clear();
+    assets->General()._maroviaLvInfoDic.Clear();
     AddLevelRow(3, true, true);
-    assets->gift_progress.Clear();
-    assets->_giftTimeConfigs.Set(GiftType::Gift_Limitedtime,
+    assets->Offers().gift_progress.Clear();
+    assets->Offers()._giftTimeConfigs.Set(GiftType::Gift_Limitedtime,
                                  std::make_shared<const GiftTimeConfig>(GiftTimeConfig{GiftType::Gift_Limitedtime, 600, 0, 60}));
     for (const char* id : {GiftManager::gift_luxurious_b, GiftManager::gift_navigation_b, GiftManager::gift_sailing_b}) {
       GiftConfig row;
       row.Id = id;
       row.Quota = 2;
-      assets->gift_progress.Add(std::string(id), std::make_shared<const GiftConfig>(row));
+      assets->Offers().gift_progress.Add(std::string(id), std::make_shared<const GiftConfig>(row));
     }
     for (const auto& [id, count] : c.progressIds) {
       GiftManager::I().AddProgressGiftId(id, 0);

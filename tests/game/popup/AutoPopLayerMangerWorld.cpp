@@ -5,6 +5,7 @@
 #include "activities/panels/MergeEntryUIExecutor.h"
 #include "activities/panels/OpenGridEndUIExecutor.h"
 #include "activities/panels/PuzzleMatchEntryUIExecutor.h"
+#include "data/assets/GeneralTables.h"
 #include "game/popup/AutoPopLayerMangerWorld.h"
 #include "progression/signin/SignDayManager.h"
 #include "progression/signin/SignDayPanelExecutor.h"
@@ -119,7 +120,7 @@ void AutoPopLayerMangerTest::AddLevelRow(int32_t level, bool starPack, bool firs
   row.Level = level;
   row.LimitedtimeUnlock = starPack;
   row.RechargeUnlock = firstPack;
-  assets->_maroviaLvInfoDic.Add(level, std::make_shared<const MaroviaLvInfo>(row));
+  assets->General()._maroviaLvInfoDic.Add(level, std::make_shared<const MaroviaLvInfo>(row));
 }
 
 }  // namespace autopoptest

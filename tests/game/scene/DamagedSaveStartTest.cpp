@@ -9,6 +9,7 @@
 #include <sstream>
 #include <string>
 
+#include "data/records/BuildingRecords.h"
 #include "engine/app/Application.h"
 #include "data/records/VisitorRecords.h"
 #include "data/save/MaroviaSaveModel.h"

@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "data/assets/BuiltInTables.h"
 #include "engine/assets/Addressables.h"
 #include "engine/core/Engine.h"
 #include "engine/random/Random.h"
@@ -31,7 +32,7 @@ class ConWalkTest : public visitortest::VisitorWorld {
       row.RoleType = r;
       row.SkName = "Visitor_400003";
       row.Duration = 600;
-      assets->_visitorConfigDic.Set(r, std::make_shared<const Marovia::VisitorConfig>(row));
+      assets->BuiltIn()._visitorConfigDic.Set(r, std::make_shared<const Marovia::VisitorConfig>(row));
     }
     auto handle = engine::Addressables::LoadAssetAsync<engine::Template>("MaroviaCore/Prefabs/Person/Visitor.prefab");
     assets->allPersonPrefabPair.Set("Visitor", handle.WaitForCompletion());

@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "data/assets/AssetsManager.h"
+#include "data/assets/CollectionTables.h"
 #include "data/config/records/EventConfigRecords.h"
+#include "data/records/ProfileRecords.h"
 #include "engine/templates/Template.h"
 #include "events/Event_Container.h"
 #include "events/Event_Helicopter.h"
@@ -212,7 +214,7 @@ class ShipEventTest : public shiptest::ShipWorld {
     rows.push_back(std::make_unique<Marovia::EventControlDetail>());
     rows.back()->EventType = type;
     rows.back()->EventTexture = name;
-    assets->_eventControlDetailDic.Set(type, rows.back().get());
+    assets->Collections()._eventControlDetailDic.Set(type, rows.back().get());
     if (assets->allSprcialSceneryPair.ContainsKey(name)) return;
     const std::string comps = component.empty() ? "" : R"(, "components": [{"type": ")" + component + R"("}])";
     std::string error;

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "common/timers/LTimer.h"
+#include "data/assets/CollectionTables.h"
 #include "data/config/records/RoleConfigRecords.h"
 #include "data/records/FeatureRecords.h"
 #include "data/records/ProfileRecords.h"
@@ -45,7 +46,7 @@ class ShipDepartureTest : public visitortest::VisitorWorld {
     RoleCollectionConfig row;
     row.Id = Role::Explorer;
     row.Level = 3;
-    assets->_roleCollectionConfigDic.Set(Role::Explorer, std::make_shared<const RoleCollectionConfig>(row));
+    assets->Collections()._roleCollectionConfigDic.Set(Role::Explorer, std::make_shared<const RoleCollectionConfig>(row));
   }
   MaroviaShipCtrl* MakeShip() {
     auto* obj = engine::GameObject::Create("MaroviaShip");

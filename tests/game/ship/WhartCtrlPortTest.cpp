@@ -4,6 +4,7 @@
 
 #include <set>
 
+#include "data/records/ProfileRecords.h"
 #include "engine/random/Random.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "game/floor/StrollPoint.h"

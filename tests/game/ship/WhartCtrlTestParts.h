@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "data/assets/CollectionTables.h"
 #include "data/save/SaveModelFixture.h"
 #include "engine/assets/Addressables.h"
 #include "engine/core/Debug.h"
@@ -64,7 +65,7 @@ class WhartCtrlTest : public savetest::SaveModelTest {
     row.Id = PortType::Miami;
     row.Infos.resize(3);
     row.Infos[1].ConsumptionNum = 500;
-    scope->assets->_portDataDic.Set(PortType::Miami, std::make_shared<const PortData>(row));
+    scope->assets->Collections()._portDataDic.Set(PortType::Miami, std::make_shared<const PortData>(row));
     Data().UnLockPortLevelDic.Set(PortType::Miami, std::vector<int32_t>{1});
     Data().PortLevelDic.Set(PortType::Miami, 2);
 

@@ -8,6 +8,8 @@
 #include <filesystem>
 
 #include "data/config/records/RoleConfigRecords.h"
+#include "data/records/CollectionRecords.h"
+#include "data/records/ProfileRecords.h"
 #include "data/save/SaveModelFixture.h"
 #include "engine/core/GameObject.h"
 #include "game/skin/DecorateManager.h"

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "data/records/CollectionRecords.h"
+#include "data/records/ProfileRecords.h"
 #include "data/save/SaveModelFixture.h"
 #include "engine/assets/Addressables.h"
 #include "engine/core/Debug.h"

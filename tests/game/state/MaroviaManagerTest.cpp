@@ -9,6 +9,8 @@
 #include "common/records/ConfigRows.h"
 #include "common/timers/LTimerScheme.h"
 #include "data/assets/AssetsManager.h"
+#include "data/assets/CollectionTables.h"
+#include "data/assets/GeneralTables.h"
 #include "data/records/CollectionRecords.h"
 #include "data/records/FeatureRecords.h"
 #include "data/records/ProfileRecords.h"
@@ -61,7 +63,7 @@ class MaroviaManagerTest : public testsupport::WorldTest {
     MaroviaLvInfo row;
     row.Level = level;
     row.PeopleUnlock = peopleUnlock;
-    assets->_maroviaLvInfoDic.Add(level, std::make_shared<const MaroviaLvInfo>(row));
+    assets->General()._maroviaLvInfoDic.Add(level, std::make_shared<const MaroviaLvInfo>(row));
   }
 
   std::shared_ptr<vosktest::RootScope> scope;
@@ -137,10 +139,10 @@ TEST_F(MaroviaManagerTest, TheMusicFollowsThePortOrTheSkin) {
   MaroviaSkinConfig aurora;
   aurora.Id = mc::MaroviaSkinType::Xmas;
   aurora.BGM = "Se_Aurora";
-  assets->_maroviaSkinConfigDic.Add(aurora.Id, std::make_shared<const MaroviaSkinConfig>(aurora));
+  assets->Collections()._maroviaSkinConfigDic.Add(aurora.Id, std::make_shared<const MaroviaSkinConfig>(aurora));
   MaroviaSkinConfig plain;
   plain.Id = mc::MaroviaSkinType::Original;
-  assets->_maroviaSkinConfigDic.Add(plain.Id, std::make_shared<const MaroviaSkinConfig>(plain));
+  assets->Collections()._maroviaSkinConfigDic.Add(plain.Id, std::make_shared<const MaroviaSkinConfig>(plain));
 
   struct Case {
     bool atWharf;

@@ -2,6 +2,8 @@
 // kind, the manager's one pose, the missing-animation log and the laziness cycle of a chef.
 #include <gtest/gtest.h>
 
+#include "data/assets/BuiltInTables.h"
+#include "data/assets/GeneralTables.h"
 #include "data/config/records/StaffConfigRecords.h"
 #include "common/utils/Utils.h"
 #include "engine/core/Debug.h"
@@ -31,7 +33,7 @@ class EmployeeTest : public RestaurantWorld {
       lv.SkName = sk;
       row.Upgrades.push_back(lv);
     }
-    Assets()._employeeUpgradeConfigDic.Set(eId, std::make_shared<const EmployeeUpgradeConfig>(row));
+    Assets().BuiltIn()._employeeUpgradeConfigDic.Set(eId, std::make_shared<const EmployeeUpgradeConfig>(row));
   }
   template <class T>
   T* Place(Building* b, EmployeeType type, int32_t eId, int32_t lv = 1) {
@@ -135,7 +137,7 @@ TEST_F(EmployeeTest, AChefIdlesOnceTheTriggerIsRaisedAndTheIconWakesIt) {
   staff.BId = 103005;
   staff.ServiceFrequency = 2;
   staff.Employees = {{901, EmployeeType::Chef, 100, false}, {902, EmployeeType::Manager, 0, true}};
-  Assets().EmployeeConfigDic.Set(103005, std::make_shared<const EmployeeConfig>(staff));
+  Assets().General().EmployeeConfigDic.Set(103005, std::make_shared<const EmployeeConfig>(staff));
   b->EmployeeConfig = Assets().GetEmployeeConfig(103005);
   Levels(901, EmployeeType::Chef, {}, {});
   auto* chef = Hire<Chef>(b, EmployeeType::Chef, 901);
@@ -177,7 +179,7 @@ TEST_F(EmployeeTest, HiringAManagerWakesTheIdlingStaffAndEndsTheCount) {
   staff.BId = 103005;
   staff.ServiceFrequency = 1;
   staff.Employees = {{901, EmployeeType::Chef, 100, false}, {902, EmployeeType::Manager, 0, true}};
-  Assets().EmployeeConfigDic.Set(103005, std::make_shared<const EmployeeConfig>(staff));
+  Assets().General().EmployeeConfigDic.Set(103005, std::make_shared<const EmployeeConfig>(staff));
   b->EmployeeConfig = Assets().GetEmployeeConfig(103005);
   Levels(901, EmployeeType::Chef, {}, {});
   Levels(902, EmployeeType::Manager, {}, {});

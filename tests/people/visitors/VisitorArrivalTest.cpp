@@ -9,6 +9,9 @@
 
 #include "activities/carousel/ActivityCarouselManager.h"
 #include "common/records/ActivityRecords.h"
+#include "data/assets/ActivityTables.h"
+#include "data/assets/BuiltInTables.h"
+#include "data/records/CollectionRecords.h"
 #include "data/records/FeatureRecords.h"
 #include "facilities/core/DeckFsmImpl.h"
 #include "game/body/MaroviaBodyCtrl.h"
@@ -58,7 +61,7 @@ class VisitorArrivalTest : public visitortest::VisitorWorld {
       row.RoleType = r;
       row.SkName = "Visitor_400003";
       row.IsSpecial = true;
-      assets->_visitorConfigDic.Set(r, std::make_shared<const VisitorConfig>(row));
+      assets->BuiltIn()._visitorConfigDic.Set(r, std::make_shared<const VisitorConfig>(row));
     }
     FloorManager::Init(scope.get());
     body = engine::GameObject::Create("Body")->AddComponent<MaroviaBodyCtrl>();
@@ -215,7 +218,7 @@ TEST_F(VisitorArrivalTest, TheCameraFindsAnActivitysVisitorBySavedIdThenByRole) 
   jigsaw.Id = static_cast<int32_t>(mc::ActivityId::JigsawPuzzle);
   jigsaw.isDefault = true;
   jigsaw.Roleid = Role::Tuhao;
-  assets->ActivityCarouselInfoDic.Set(jigsaw.Id, std::make_shared<const ActivityCarouselInfo>(jigsaw));
+  assets->Activities().ActivityCarouselInfoDic.Set(jigsaw.Id, std::make_shared<const ActivityCarouselInfo>(jigsaw));
   Visitor* byRole = VisitorManager::I().PopReplenishVisitor(Role::Tuhao, false);
   Visitor* saved = VisitorManager::I().PopReplenishVisitor(Role::Explorer, true);
   ASSERT_TRUE(byRole && saved);

@@ -6,6 +6,10 @@
 
 #include "common/records/ActivityRecords.h"
 #include "common/records/RewardRecords.h"
+#include "data/assets/BuiltInTables.h"
+#include "data/assets/CollectionTables.h"
+#include "data/assets/GeneralTables.h"
+#include "data/assets/OfferTables.h"
 #include "data/config/records/OfferConfigRecords.h"
 #include "data/config/records/RoleConfigRecords.h"
 #include "data/records/CollectionRecords.h"
@@ -49,8 +53,8 @@ class VisitorManagerTest : public visitortest::VisitorWorld {
       FloorUnlocking row;
       row.ID = id;
       row.Level = lv;
-      assets->_floorUnlockings.Set(id, std::make_shared<const FloorUnlocking>(row));
-      assets->_floorBuildingTotalDic.Set(id, 4);
+      assets->General()._floorUnlockings.Set(id, std::make_shared<const FloorUnlocking>(row));
+      assets->BuiltIn()._floorBuildingTotalDic.Set(id, 4);
     }
     save->PropertySaveData->Lv = 1;
     for (int32_t i = 0; i < done2; ++i) BuildingManager::I().AddFloorCompleteBuildCount(2);
@@ -61,7 +65,7 @@ class VisitorManagerTest : public visitortest::VisitorWorld {
     row.Level = 1;
     row.PeopleUnlock = places;
     row.UnderlyingEarning = earning;
-    assets->_maroviaLvInfoDic.Set(1, std::make_shared<const MaroviaLvInfo>(row));
+    assets->General()._maroviaLvInfoDic.Set(1, std::make_shared<const MaroviaLvInfo>(row));
     save->PropertySaveData->Lv = 1;
   }
   // Runs of equal floors in order, as (floor, count).
@@ -128,7 +132,7 @@ TEST_F(VisitorManagerTest, RecoveryRestoresSavedVisitorsAndDropsAnUnreadableId) 
 TEST_F(VisitorManagerTest, GrantedRolesBecomeVisitorsOrUniversalShreds) {
   RoleCollectionConfig owned;
   owned.Fragment = 7;
-  assets->_roleCollectionConfigDic.Set(Role::Explorer, std::make_shared<const RoleCollectionConfig>(owned));
+  assets->Collections()._roleCollectionConfigDic.Set(Role::Explorer, std::make_shared<const RoleCollectionConfig>(owned));
   roles->NewRoleCollection(Role::Explorer);
   auto list = VisitorManager::I().ReplenishSpecialVisitorData({Role::Explorer}, false, false);
   ASSERT_EQ(list->size(), 1u);
@@ -200,12 +204,12 @@ TEST_F(VisitorManagerTest, OfflineEarningsFollowTheAbsenceAndTheCapacity) {
   assistant.AssistantId = OfflineRoleType::VisitorName_400046;
   assistant.Duration = 60;
   assistant.Coefficient = 1.0f;
-  assets->OfflineLvUpConfigs.Set(assistant.AssistantId, std::make_shared<const OfflineLvUpConfig>(assistant));
+  assets->Offers().OfflineLvUpConfigs.Set(assistant.AssistantId, std::make_shared<const OfflineLvUpConfig>(assistant));
   VisitorConfig rich;
   rich.RoleType = Role::Explorer;
   rich.SkName = "Visitor_400003";
   rich.AdditionalBenefits = 2.0f;
-  assets->_visitorConfigDic.Set(Role::Explorer, std::make_shared<const VisitorConfig>(rich));
+  assets->BuiltIn()._visitorConfigDic.Set(Role::Explorer, std::make_shared<const VisitorConfig>(rich));
   struct Case {
     const char* what;
     int32_t minutes;

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include "data/assets/CollectionTables.h"
 #include "data/config/records/EventConfigRecords.h"
 #include "engine/input/EventSystem.h"
 #include "engine/input/Input.h"
@@ -198,8 +199,8 @@ TEST_F(VisitorTest, TheEventTipOpensThePanelOfItsGroup) {
     rows.back()->Id = static_cast<int32_t>(type) * 10;
     rows.back()->EventType = type;
     rows.back()->GuestGameType = game;
-    assets->_eventControlDetailDic.Set(type, rows.back().get());
-    assets->EventDetailGroupDic.Set(type, group);
+    assets->Collections()._eventControlDetailDic.Set(type, rows.back().get());
+    assets->Collections().EventDetailGroupDic.Set(type, group);
   };
   struct Case {
     T type;

@@ -1,4 +1,5 @@
 // The visitor world's bodies, compiled once for the people and screen tests.
+#include "data/assets/BuiltInTables.h"
 #include "events/guestgame/GuestGameUIExecutor.h"
 #include "events/panels/FindGoodsExecutor.h"
 #include "events/panels/NewSceneryTwoExecutor.h"
@@ -51,7 +52,7 @@ void VisitorWorld::SetUp() {
   normal.RoleType = Role::Explorer;
   normal.SkName = "Visitor_400003";
   normal.Duration = 600;
-  assets->_visitorConfigDic.Set(Role::Explorer, std::make_shared<const Marovia::VisitorConfig>(normal));
+  assets->BuiltIn()._visitorConfigDic.Set(Role::Explorer, std::make_shared<const Marovia::VisitorConfig>(normal));
 }
 
 void VisitorWorld::TearDown() {

@@ -3,6 +3,7 @@
 
 #include <functional>
 
+#include "data/records/ProfileRecords.h"
 #include "store/offers/OffersWorld.h"
 
 namespace offerstest {

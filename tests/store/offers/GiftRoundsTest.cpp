@@ -1,6 +1,7 @@
 // The timed rounds (piggy bank, sailing star, endless, daily) and the resource-offer ladders.
 #include <gtest/gtest.h>
 
+#include "data/records/ProfileRecords.h"
 #include "store/offers/OffersWorld.h"
 
 namespace offerstest {

@@ -1,9 +1,11 @@
 #include "store/offers/OffersWorld.h"
+#include "data/assets/OfferTables.h"
 
 #include <filesystem>
 
 #include "common/time/TimeSystem.h"
 #include "data/records/CollectionRecords.h"
+#include "data/records/ProfileRecords.h"
 #include "game/state/MaroviaManager.h"
 #include "runtime/core/Clock.h"
 #include "runtime/core/StaticState.h"
@@ -74,16 +76,16 @@ GiftManager& OffersTest::Start() {
   hudSeen_ = 0;
   Model().PropertySaveData->Lv = level;
   auto& a = *scope->assets;
-  a._giftTimeConfigs.Clear();
-  for (const auto& [t, row] : times) a._giftTimeConfigs.Set(t, std::make_shared<const GiftTimeConfig>(row));
-  a.GiftLimitationConfigs.Clear();
-  for (const auto& [t, row] : limits) a.GiftLimitationConfigs.Set(t, std::make_shared<const GiftLimitationConfig>(row));
-  a.piggyBankConfig.clear();
-  for (const auto& row : piggy) a.piggyBankConfig.push_back(std::make_shared<const PiggyBankConfig>(row));
-  a.gift_limitedtime.Clear();
-  for (const auto& row : stars) a.gift_limitedtime.Set(row.PurchaseId(), std::make_shared<const SelectableConfig>(row));
-  a.gift_endless.clear();
-  for (const auto& row : endless) a.gift_endless.push_back(std::make_shared<const EndlessGiftConfig>(row));
+  a.Offers()._giftTimeConfigs.Clear();
+  for (const auto& [t, row] : times) a.Offers()._giftTimeConfigs.Set(t, std::make_shared<const GiftTimeConfig>(row));
+  a.Offers().GiftLimitationConfigs.Clear();
+  for (const auto& [t, row] : limits) a.Offers().GiftLimitationConfigs.Set(t, std::make_shared<const GiftLimitationConfig>(row));
+  a.Offers().piggyBankConfig.clear();
+  for (const auto& row : piggy) a.Offers().piggyBankConfig.push_back(std::make_shared<const PiggyBankConfig>(row));
+  a.Offers().gift_limitedtime.Clear();
+  for (const auto& row : stars) a.Offers().gift_limitedtime.Set(row.PurchaseId(), std::make_shared<const SelectableConfig>(row));
+  a.Offers().gift_endless.clear();
+  for (const auto& row : endless) a.Offers().gift_endless.push_back(std::make_shared<const EndlessGiftConfig>(row));
   MaroviaManager::I().LoadReady = true;
   sys::Singleton<GiftManager>::Replace(std::make_shared<GiftManager>());
   Gifts().InitManager(scope.get());

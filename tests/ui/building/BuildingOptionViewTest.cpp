@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "data/assets/BuiltInTables.h"
 #include "data/config/records/BuildingConfigRecords.h"
 #include "engine/input/PointerEventData.h"
 #include "engine/tilemap/SpriteRenderer.h"
@@ -59,7 +60,7 @@ class BuildingOptionViewTest : public buildingtest::BuildingScopeWorld {
     auto row = std::make_shared<BuildingOrderConfig>();
     row->Id = kId;
     row->LevelLimit = lv;
-    assets->_buildingLvLimitConfigDic.Set(kId, row);
+    assets->BuiltIn()._buildingLvLimitConfigDic.Set(kId, row);
   }
   static bool On(const engine::Ref<engine::Transform>& t) { return t->gameObject()->activeSelf(); }
   // Build, lock, option button.

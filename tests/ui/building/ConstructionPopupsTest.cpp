@@ -7,7 +7,9 @@
 #include <string>
 
 #include "common/ads/ADManager.h"
+#include "data/assets/OfferTables.h"
 #include "data/config/records/OfferConfigRecords.h"
+#include "data/records/ProfileRecords.h"
 #include "data/settings/GlobalSettings.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -166,7 +168,7 @@ TEST_F(ConstructionPopupsTest, TheEngineerPopupKeepsAnotherOwnersPause) {
 
 TEST_F(ConstructionPopupsTest, AnEngineerIsBoughtThroughTheBillingOncePerOrder) {
   auto offer = std::make_shared<GiftConfig>();
-  assets->gift_boatman.Set("gift_boatman_b", offer);
+  assets->Offers().gift_boatman.Set("gift_boatman_b", offer);
   StoreIAPManager::I().Init(scope.get());
   save->PropertySaveData->BuildEnengineer = 1;
   auto* panel = Open<BuyEngineerPanel>("BuyEngineerPanel", sys::MakeArgs(false));

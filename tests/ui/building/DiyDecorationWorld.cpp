@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "data/records/ProfileRecords.h"
 #include "engine/core/Engine.h"
 #include "game/state/MaroviaManager.h"
 #include "ui/building/DiyUIMsg.h"

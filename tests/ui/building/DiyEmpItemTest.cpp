@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "data/assets/BuiltInTables.h"
 #include "data/config/records/StaffConfigRecords.h"
 #include "data/records/BuildingRecords.h"
 #include "engine/core/GameObject.h"
@@ -37,7 +38,7 @@ class DiyEmpItemTest : public buildingtest::BuildingScopeWorld {
       info.Head = "head_" + std::to_string(lv);
       config->Upgrades.push_back(info);
     }
-    assets->_employeeUpgradeConfigDic.Set(kEmployee, config);
+    assets->BuiltIn()._employeeUpgradeConfigDic.Set(kEmployee, config);
     AddRow(101001, B::Restaurant, 3, 60);
     building = Make(101001, B::Restaurant, true);
     building->BuildingEmployeeSaveData = std::make_shared<BuildingEmployeeSaveData>(101001);

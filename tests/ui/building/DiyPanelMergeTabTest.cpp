@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "common/records/MergeRecords.h"
+#include "data/assets/MergeTables.h"
 #include "data/config/records/MergeConfigRecords.h"
 #include "data/config/records/StaffConfigRecords.h"
 #include "data/records/ProfileRecords.h"
@@ -54,7 +55,7 @@ TEST_F(DiyPanelTabsTest, TheMergeTabIsOfferedOnceEveryNonManagerSlotIsHiredAndAB
     if (c.rewardRow) {
       Rewards(3);
     } else {
-      assets->MergeRewardConfigs.Remove(kBId);
+      assets->Merge().MergeRewardConfigs.Remove(kBId);
     }
     Open();
     EXPECT_EQ(Active(panel->mergeAttBtn.Get()), c.shown);

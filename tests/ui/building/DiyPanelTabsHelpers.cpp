@@ -3,6 +3,8 @@
 #include "ui/building/DiyPanelTabsWorld.h"
 
 #include "common/records/MergeRecords.h"
+#include "data/assets/BuiltInTables.h"
+#include "data/assets/MergeTables.h"
 #include "data/config/records/MergeConfigRecords.h"
 #include "engine/core/Engine.h"
 #include "ui/building/DiyUIMsg.h"
@@ -25,8 +27,8 @@ void DiyPanelTabsTest::Rewards(int32_t n) {
     g.Icon = "item" + std::to_string(i + 1);
     reward.Infos.push_back(g);
   }
-  assets->MergeRewardConfigs.Remove(kBId);
-  assets->MergeRewardConfigs.Add(kBId, std::make_shared<const MergeRewardConfig>(reward));
+  assets->Merge().MergeRewardConfigs.Remove(kBId);
+  assets->Merge().MergeRewardConfigs.Add(kBId, std::make_shared<const MergeRewardConfig>(reward));
 }
 BuildingMergeInfo& DiyPanelTabsTest::Board(State state, int32_t lv, std::vector<Reward> rewards) {
   auto board = std::make_shared<BuildingMergeInfo>();
@@ -45,7 +47,7 @@ void DiyPanelTabsTest::StaffRows() {
     EmployeeUpgradeInfo lv;
     lv.Lv = 1;
     cfg.Upgrades.push_back(lv);
-    assets->_employeeUpgradeConfigDic.Set(eId, std::make_shared<const EmployeeUpgradeConfig>(cfg));
+    assets->BuiltIn()._employeeUpgradeConfigDic.Set(eId, std::make_shared<const EmployeeUpgradeConfig>(cfg));
   }
 }
 void DiyPanelTabsTest::Hire(int32_t eId, EmployeeType type) {

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "data/assets/BuiltInTables.h"
 #include "data/config/records/StaffConfigRecords.h"
 #include "data/records/BuildingRecords.h"
 #include "engine/input/PointerEventData.h"
@@ -42,7 +43,7 @@ class StaffButtonsTest : public buildingtest::BuildingScopeWorld {
         row.Consumption.push_back({PayType::Money, 100 * lv});
         cfg.Upgrades.push_back(row);
       }
-      assets->_employeeUpgradeConfigDic.Set(eId, std::make_shared<const EmployeeUpgradeConfig>(cfg));
+      assets->BuiltIn()._employeeUpgradeConfigDic.Set(eId, std::make_shared<const EmployeeUpgradeConfig>(cfg));
     }
     save->ReduceCoin(save->GetCoin());
     save->AddCoin(BigNum(150), MaroviaCommon::AddPropertyType::None, false, "");

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "data/assets/AssetsManager.h"
+#include "data/assets/CollectionTables.h"
 #include "data/config/records/EventConfigRecords.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -43,7 +44,7 @@ TEST_F(CountdownViewsTest, ASceneryCountdownKeepsTheSpeedItStartedWith) {
   auto assets = std::make_shared<AssetsManager>();
   EventControlDetail row;
   row.Duration = 10.0f;
-  assets->_eventControlDetailDic.Set(SailingEventType::Whale, &row);
+  assets->Collections()._eventControlDetailDic.Set(SailingEventType::Whale, &row);
   MaroviaManager& m = MaroviaManager::I();
   m.AssetsManager_ = assets.get();
   m.GameSpeed = 2.0f;

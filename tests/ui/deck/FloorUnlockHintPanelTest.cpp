@@ -6,7 +6,10 @@
 #include <memory>
 #include <vector>
 
+#include "common/collections/DoublyLinkedList.h"
 #include "data/assets/AssetsManager.h"
+#include "data/assets/CollectionTables.h"
+#include "data/assets/GeneralTables.h"
 #include "data/config/records/BuildingConfigRecords.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
@@ -30,7 +33,7 @@ class FloorUnlockHintPanelTest : public testsupport::WorldTest {
     FloorUnlocking row;
     row.ID = -1;
     row.Level = 7;
-    assets->_floorUnlockings.Set(-1, std::make_shared<const FloorUnlocking>(row));
+    assets->General()._floorUnlockings.Set(-1, std::make_shared<const FloorUnlocking>(row));
     scope = vosktest::Build<vosktest::RootScope>(nullptr, "Marovia", [this](vosktest::RootScope& s) {
       s.Register(assets).As<Vosk::ISystem>();
       s.Register(details).As<Vosk::IExecutor>();
@@ -72,7 +75,7 @@ class FloorUnlockHintPanelTest : public testsupport::WorldTest {
   void Rows(int32_t floor, int n) {
     std::vector<FloorUnlockHintItemInfo> rows(static_cast<size_t>(n));
     for (int i = 0; i < n; ++i) rows[static_cast<size_t>(i)].NameKey = "name" + std::to_string(i);
-    assets->FloorUnlockHintItemInfo.Set(floor, rows);
+    assets->Collections().FloorUnlockHintItemInfo.Set(floor, rows);
   }
   static int Shown(engine::RectTransform* c) {
     int n = 0;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "data/assets/AssetsManager.h"
+#include "data/assets/CollectionTables.h"
 #include "data/config/records/BuildingConfigRecords.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -26,7 +27,7 @@ class FloorUnlockNewPanelTest : public testsupport::WorldTest {
  protected:
   void SetUp() override {
     WorldTest::SetUp();
-    assets->FloorUnlockHintItemInfo.Set(3, std::vector<FloorUnlockHintItemInfo>(3));
+    assets->Collections().FloorUnlockHintItemInfo.Set(3, std::vector<FloorUnlockHintItemInfo>(3));
     scope = vosktest::Build<vosktest::RootScope>(nullptr, "Marovia", [this](vosktest::RootScope& s) {
       s.Register(assets).As<Vosk::ISystem>();
     });

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "data/config/records/BuildingConfigRecords.h"
+#include "data/records/ProfileRecords.h"
 #include "engine/core/Engine.h"
 #include "engine/input/PointerEventData.h"
 #include "engine/tilemap/Tilemap.h"

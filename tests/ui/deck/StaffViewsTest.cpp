@@ -5,6 +5,7 @@
 
 #include "data/config/records/StaffConfigRecords.h"
 #include "data/records/FeatureRecords.h"
+#include "data/records/ProfileRecords.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"

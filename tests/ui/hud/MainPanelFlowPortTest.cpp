@@ -2,6 +2,8 @@
 // views' port tap.
 #include <gtest/gtest.h>
 
+#include "data/assets/CollectionTables.h"
+#include "data/assets/GeneralTables.h"
 #include "ui/hud/MainPanelFlowWorld.h"
 
 namespace voyagetest {
@@ -13,7 +15,7 @@ TEST_F(MainPanelFlowTest, PortRedDotCases) {
   panel->UpdatePanel();
   const PortType port = PortType::HongKong;
   AddPort(port, 1, 10, 5, 0, {PortInfo{}, PortInfo{}});
-  auto& rows = scope->assets->_portDataDic;
+  auto& rows = scope->assets->Collections()._portDataDic;
   auto priced = std::make_shared<PortData>(*rows.Find(port)->get());
   priced->Infos[0].ConsumptionNum = 500;
   rows.Set(port, priced);
@@ -21,7 +23,7 @@ TEST_F(MainPanelFlowTest, PortRedDotCases) {
   invest->Id = port;
   invest->Infos.resize(1);
   invest->Infos[0].InvestmentAmount = 3;
-  scope->assets->PortInvestComfigs.Set(port, invest);
+  scope->assets->General().PortInvestComfigs.Set(port, invest);
   struct Case {
     const char* name;
     std::function<void(PortBuildingData&)> set;

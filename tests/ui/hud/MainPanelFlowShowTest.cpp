@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "common/time/TimeSystem.h"
-
+#include "data/records/CounterRecords.h"
 #include "ui/hud/MainPanelFlowWorld.h"
 
 namespace voyagetest {
@@ -129,8 +129,8 @@ TEST_F(MainPanelFlowTest, TheFirstShowCallsItsNeighboursInOrder) {
   const Calls expected{"HandleOldUserData", "SetNoti",        "RefreshEntranceTip", "StartTutorial",   "StoreIAP.Init",
                        "SetLoginTime",      "StartPortInvest", "SetUpEntryItem",     "ClickedWave",     "AdjustIAPMoneyUp"};
   EXPECT_EQ(NeighbourCalls(), expected);
-  EXPECT_EQ(ShopADManager::I().ThisScope, scope.get());
-  EXPECT_EQ(StoreIAPManager::I().ThisScope, scope.get());
+  EXPECT_EQ(ShopADManager::I().ThisScope(), scope.get());
+  EXPECT_EQ(StoreIAPManager::I().ThisScope(), scope.get());
   // The director's anchors that exist on the template, in its order.
   EXPECT_EQ(tutorial->anchors.sailBtn.Get(), panel->beginSailView->SailIconRect());
   EXPECT_EQ(tutorial->anchors.portBtn.Get(), panel->shippingProgressView->GetTutRect());

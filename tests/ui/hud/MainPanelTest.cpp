@@ -4,9 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include "common/records/MergeRecords.h"
 #include "common/time/TimeSystem.h"
 #include "data/assets/AssetsManager.h"
 #include "data/profile/UserManager.h"
+#include "data/records/CollectionRecords.h"
+#include "data/records/CounterRecords.h"
 #include "data/save/MaroviaSaveModel.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"

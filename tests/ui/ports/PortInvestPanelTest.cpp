@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "data/assets/GeneralTables.h"
 #include "engine/core/GameObject.h"
 #include "engine/files/FileSystem.h"
 #include "engine/templates/Template.h"
@@ -75,9 +76,9 @@ class PortInvestPanelTest : public VoyageTest {
     PortInvestComfig config;
     config.Id = kOpen;
     config.Infos = {option};
-    scope->assets->PortInvestComfigs.Set(kOpen, std::make_shared<const PortInvestComfig>(config));
+    scope->assets->General().PortInvestComfigs.Set(kOpen, std::make_shared<const PortInvestComfig>(config));
     config.Id = kLocked;
-    scope->assets->PortInvestComfigs.Set(kLocked, std::make_shared<const PortInvestComfig>(config));
+    scope->assets->General().PortInvestComfigs.Set(kLocked, std::make_shared<const PortInvestComfig>(config));
     Sailing().InitSailingData();
     Voyage().UnLockPortDic.Clear();
     Voyage().UnLockPortDic.Set(kOpen, true);
@@ -194,7 +195,7 @@ TEST_F(PortInvestPanelTest, TheBannerFollowsTheInvestmentAndTakesTapsOnlyWithThe
       {PortInvestState::BeginCD, 5, "bg_port_invest_card_banner_going", false},
       {PortInvestState::Receive, 5, "bg_port_invest_card_banner_arrived", false},
   };
-  const PortInvestComfig* config = scope->assets->PortInvestComfigs.Find(kOpen)->get();
+  const PortInvestComfig* config = scope->assets->General().PortInvestComfigs.Find(kOpen)->get();
   for (const Case& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.state) * 10 + c.points);
     Points(c.points);
@@ -235,7 +236,7 @@ TEST_F(PortInvestPanelTest, ATapOnThePortTheScreenShowsOnlyClosesTheListAnotherP
   PortInvestComfig config;
   config.Id = kOther;
   config.Infos = {option};
-  scope->assets->PortInvestComfigs.Set(kOther, std::make_shared<const PortInvestComfig>(config));
+  scope->assets->General().PortInvestComfigs.Set(kOther, std::make_shared<const PortInvestComfig>(config));
   Voyage().UnLockPortDic.Set(kOther, true);
   auto* tmpl = Make<PortInvestItem>("Card");
   auto& builds = dynamic_cast<RecordingBuildPanel&>(Get<PortBuildingExecutor>());
@@ -286,7 +287,7 @@ TEST_F(PortInvestPanelTest, UntilTheGuideIsDoneItPointsAtThePortCardOnceTheRowHa
   PortInvestComfig config;
   config.Id = PortType::Boston;
   config.Infos = {option};
-  scope->assets->PortInvestComfigs.Set(PortType::Boston, std::make_shared<const PortInvestComfig>(config));
+  scope->assets->General().PortInvestComfigs.Set(PortType::Boston, std::make_shared<const PortInvestComfig>(config));
   auto tpl = testsupport::BundledTemplate("MaroviaCore/Prefabs/UIPanels/PortInvestPanel.prefab");
   ASSERT_TRUE(tpl);
   for (bool done : {true, false}) {

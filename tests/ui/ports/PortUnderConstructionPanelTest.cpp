@@ -6,6 +6,7 @@
 
 #include "common/ads/ADManager.h"
 #include "common/time/TimeSystem.h"
+#include "data/config/records/PortConfigRecords.h"
 #include "engine/core/GameObject.h"
 #include "store/shop/NotEnoughDiamondExecutor.h"
 #include "voyage/VoyageFixture.h"

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "common/records/ConfigRows.h"
+#include "data/assets/GeneralTables.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/files/FileSystem.h"
@@ -49,7 +50,7 @@ class ResearchPortRewardPanelTest : public VoyageTest {
       row.Level = lv;
       row.PortUPUnlock = lv == 3 || lv == 5;
       row.signinUnlock = lv == 5;
-      scope->assets->_maroviaLvInfoDic.Set(lv, std::make_shared<const MaroviaLvInfo>(row));
+      scope->assets->General()._maroviaLvInfoDic.Set(lv, std::make_shared<const MaroviaLvInfo>(row));
     }
     tpl = testsupport::BundledTemplate("MaroviaCore/Prefabs/UIPanels/ResearchPortRewardPanel.prefab");
     ASSERT_TRUE(tpl);

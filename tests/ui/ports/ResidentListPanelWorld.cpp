@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "data/assets/BuiltInTables.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/RectTransform.h"
 #include "support/BundledTemplate.h"
@@ -61,9 +62,9 @@ void ResidentListPanelTest::Unbuilt(int32_t id, B type) {
   row.Tag = BuildingTag::GuestRoom;
   row.BName = "room";
   auto shared = std::make_shared<BuildingConfig>(std::move(row));
-  scope->assets->BuildingInfoDic.Set(id, shared);
-  if (!scope->assets->BuildingTypeInfosDic.ContainsKey(type)) scope->assets->BuildingTypeInfosDic.Set(type, {});
-  scope->assets->BuildingTypeInfosDic[type].push_back(shared);
+  scope->assets->BuiltIn().BuildingInfoDic.Set(id, shared);
+  if (!scope->assets->BuiltIn().BuildingTypeInfosDic.ContainsKey(type)) scope->assets->BuiltIn().BuildingTypeInfosDic.Set(type, {});
+  scope->assets->BuiltIn().BuildingTypeInfosDic[type].push_back(shared);
 }
 ResidentListRoomViewItem* ResidentListPanelTest::Entry(int32_t id) const {
   for (const auto& view : panel->RoomViews())

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "data/assets/BuiltInTables.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/RectTransform.h"
 #include "support/BundledTemplate.h"
@@ -59,7 +60,7 @@ void ResidentPanelTest::SetRole(R role, int32_t housingIncome, float benefits) {
   VisitorConfig row = scope->assets->GetVisitorConfig(role);
   row.HousingIncome = housingIncome;
   row.AdditionalBenefits = benefits;
-  scope->assets->_visitorConfigDic.Set(role, std::make_shared<const VisitorConfig>(row));
+  scope->assets->BuiltIn()._visitorConfigDic.Set(role, std::make_shared<const VisitorConfig>(row));
 }
 
 ResidentPanel& ResidentPanelTest::Open(GuestRoom* room) {

@@ -9,6 +9,7 @@
 #include "common/i18n/I18n.h"
 #include "common/i18n/LanguageTextAsset.h"
 #include "common/i18n/TextHolder.h"
+#include "data/records/ProfileRecords.h"
 #include "data/save/SaveModelFixture.h"
 #include "engine/assets/Addressables.h"
 #include "engine/ui/Sprite.h"

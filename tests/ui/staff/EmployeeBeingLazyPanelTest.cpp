@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "data/assets/GeneralTables.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/camera/SceneViewCtrl.h"
@@ -25,7 +26,7 @@ class EmployeeBeingLazyPanelTest : public StaffPanelWorld {
   }
   void SetUp() override {
     StaffPanelWorld::SetUp();
-    assets->EmployeeConfigDic.Set(kBId, std::make_shared<const Marovia::EmployeeConfig>(staff));
+    assets->General().EmployeeConfigDic.Set(kBId, std::make_shared<const Marovia::EmployeeConfig>(staff));
     Hire(kWaiter, 1);
     auto* obj = engine::GameObject::Create("Waiter");
     roots.push_back(obj);
@@ -85,7 +86,7 @@ TEST_F(EmployeeBeingLazyPanelTest, WithoutAManagerPricedInDiamondsNothingIsOffer
     SCOPED_TRACE(r.name);
     Marovia::EmployeeConfig row = staff;
     if (!r.managerEntry) row.Employees.erase(row.Employees.begin());
-    assets->EmployeeConfigDic.Set(kBId, std::make_shared<const Marovia::EmployeeConfig>(row));
+    assets->General().EmployeeConfigDic.Set(kBId, std::make_shared<const Marovia::EmployeeConfig>(row));
     AddEmployee(kManager, Marovia::EmployeeType::Manager, {Marovia::EmployeeSkill::BuildingRevenuePer}, r.pay);
     Wallet(1000, 1000, 0);
     auto* panel = Open();

@@ -8,6 +8,7 @@
 #include <set>
 #include <string>
 
+#include "data/assets/BuiltInTables.h"
 #include "engine/assets/SkeletonDataAsset.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -213,7 +214,7 @@ TEST_F(EmployeeInfoPanelTest, TheFirstShortPriceInListOrderIsTheOneAskedFor) {
   // Coins first, then diamonds; both short.
   Marovia::EmployeeUpgradeConfig cfg = assets->GetEmployeeUpgradeConfig(kWaiter);
   cfg.Upgrades[0].Consumption = {{Marovia::PayType::Money, 50}, {Marovia::PayType::Diamond, 5}};
-  assets->_employeeUpgradeConfigDic.Set(kWaiter, std::make_shared<const Marovia::EmployeeUpgradeConfig>(cfg));
+  assets->BuiltIn()._employeeUpgradeConfigDic.Set(kWaiter, std::make_shared<const Marovia::EmployeeUpgradeConfig>(cfg));
   Wallet(1, 1, 0);
   Open(kWaiter)->LockOnClick();
   EXPECT_EQ(shortage->ShowCount(), 1);
@@ -245,7 +246,7 @@ TEST_F(EmployeeInfoPanelTest, EveryListedPriceIsChargedAndReportedByKind) {
     for (const Row& r : rows) {
       if (r.eId == eId) cfg.Upgrades[static_cast<size_t>(r.level)].Consumption = price;
     }
-    assets->_employeeUpgradeConfigDic.Set(eId, std::make_shared<const Marovia::EmployeeUpgradeConfig>(cfg));
+    assets->BuiltIn()._employeeUpgradeConfigDic.Set(eId, std::make_shared<const Marovia::EmployeeUpgradeConfig>(cfg));
   }
   for (const Row& r : rows) {
     SCOPED_TRACE(r.name);
@@ -282,7 +283,7 @@ TEST_F(EmployeeInfoPanelTest, PriceRowsWarnWhileTheWalletIsShortAndFollowIt) {
     AddEmployee(++eId, Marovia::EmployeeType::Waiter, {EmployeeSkill::WorkingSpeed}, r.pay);
     Marovia::EmployeeUpgradeConfig cfg = assets->GetEmployeeUpgradeConfig(eId);
     cfg.Upgrades[0].Consumption = {{r.pay, 5}};
-    assets->_employeeUpgradeConfigDic.Set(eId, std::make_shared<const Marovia::EmployeeUpgradeConfig>(cfg));
+    assets->BuiltIn()._employeeUpgradeConfigDic.Set(eId, std::make_shared<const Marovia::EmployeeUpgradeConfig>(cfg));
     Wallet(4, 4, 4);
     EmployeeInfoPanel* panel = Open(eId);
     ASSERT_EQ(panel->CostViews().size(), 1u);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "data/assets/GeneralTables.h"
 #include "data/config/records/StaffOverviewRecords.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollRect.h"
@@ -200,7 +201,7 @@ TEST_F(EmployeeManagementPanelTest, ADeckTabShowsItsDeckScrolledLeftOrAsksForIts
     FloorUnlocking row;
     row.ID = id;
     row.Level = 1;
-    assets->_floorUnlockings.Set(id, std::make_shared<const FloorUnlocking>(row));
+    assets->General()._floorUnlockings.Set(id, std::make_shared<const FloorUnlocking>(row));
   }
   FloorManager::Init(scope.get());
   auto deck2 = std::make_shared<EmployeeManagementFloorDetail>();

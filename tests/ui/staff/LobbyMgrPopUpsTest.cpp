@@ -3,6 +3,8 @@
 // upgrade pop-up's trial form, maximum level, prices by currency and storage texts.
 #include <gtest/gtest.h>
 
+#include "data/assets/BuiltInTables.h"
+#include "data/assets/GeneralTables.h"
 #include "data/config/records/RoleConfigRecords.h"
 #include "data/records/FeatureRecords.h"
 #include "engine/core/Engine.h"
@@ -49,10 +51,10 @@ class LobbyMgrPopUpsTest : public StaffPanelWorld {
     row.ManageADLimit = 3;
     // Level 2 (the maximum) costs 8 certificates and has no storage cap.
     row.Infos = {{1, PayType::EmployeeCertificate, 5, 4}, {2, PayType::EmployeeCertificate, 8, -1}};
-    assets->LobbyManagerConfigDic.Set(1, std::make_shared<const LobbyManagerConfig>(row));
+    assets->General().LobbyManagerConfigDic.Set(1, std::make_shared<const LobbyManagerConfig>(row));
     VisitorConfig model;
     model.RoleType = MaroviaCommon::RoleType::Model;
-    assets->_visitorConfigDic.Set(model.RoleType, std::make_shared<const VisitorConfig>(model));
+    assets->BuiltIn()._visitorConfigDic.Set(model.RoleType, std::make_shared<const VisitorConfig>(model));
     record = lobby->GetLobbyMgrSaveData(1);
   }
   BuyLobbyMgrPanel* OpenBuy() {
@@ -179,10 +181,10 @@ TEST_F(LobbyMgrPopUpsTest, UpgradesPayCertificatesUpToTheMaximumLevel) {
 
 TEST_F(LobbyMgrPopUpsTest, EachUpgradePriceIsPaidInItsCurrencyOrAsksForWhatIsMissing) {
   // Row L prices level L + 1: coins, then diamonds, then certificates; level 2 has no storage cap.
-  LobbyManagerConfig row = *assets->LobbyManagerConfigDic.Find(1)->get();
+  LobbyManagerConfig row = *assets->General().LobbyManagerConfigDic.Find(1)->get();
   row.Infos = {{1, PayType::Money, 0, 4}, {2, PayType::Money, 50, -1}, {3, PayType::Diamond, 60, 9},
                {4, PayType::EmployeeCertificate, 70, 9}};
-  assets->LobbyManagerConfigDic.Set(1, std::make_shared<const LobbyManagerConfig>(row));
+  assets->General().LobbyManagerConfigDic.Set(1, std::make_shared<const LobbyManagerConfig>(row));
   record->State = LobbyMgrState::Owned;
   record->Lv = 1;
   struct Step {

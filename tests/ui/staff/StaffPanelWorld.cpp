@@ -1,4 +1,5 @@
 #include "ui/staff/StaffPanelWorld.h"
+#include "data/assets/BuiltInTables.h"
 
 namespace stafftest {
 
@@ -81,7 +82,7 @@ void StaffPanelWorld::AddEmployee(int32_t eId, Marovia::EmployeeType type, std::
     info.Consumption.push_back({pay, 10 * lv});
     cfg.Upgrades.push_back(info);
   }
-  assets->_employeeUpgradeConfigDic.Set(eId, std::make_shared<const Marovia::EmployeeUpgradeConfig>(cfg));
+  assets->BuiltIn()._employeeUpgradeConfigDic.Set(eId, std::make_shared<const Marovia::EmployeeUpgradeConfig>(cfg));
 }
 void StaffPanelWorld::Hire(int32_t eId, int32_t lv) {
   auto record = std::make_shared<Marovia::EmployeeSaveData>(assets->GetEmployeeUpgradeConfig(eId).EType, eId);

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "common/scroll/ScrollView.h"
+#include "data/assets/BuiltInTables.h"
 #include "ui/hud/counters/DiamondBtn.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -76,8 +77,8 @@ TEST_F(AssuresPanelTest, TheMainViewFollowsTheDisplayType) {
     if (!r.withDestination) Voyage().EndPort = PortType::None;
     for (int32_t i = 0; i < r.staying; ++i) Staying(10 + i, i == 0 ? Three1 : Three2);
     if (r.confirmed) {
-      ASSERT_FALSE(scope->assets->NormalRoleTypes.empty());
-      const R role = scope->assets->NormalRoleTypes.front();
+      ASSERT_FALSE(scope->assets->BuiltIn().NormalRoleTypes.empty());
+      const R role = scope->assets->BuiltIn().NormalRoleTypes.front();
       const VisitorConfig& row = scope->assets->GetVisitorConfig(role);
       Record().ConfirmInfos.push_back(
           std::make_shared<VisitorInfo>(0, role, static_cast<B>(-1), -1, row.SkName, row.IsSpecial, row.Duration));

@@ -7,6 +7,7 @@
 #include "common/i18n/SystemLanguageExtend.h"
 #include "common/i18n/TextHolder.h"
 #include "common/records/RewardRecords.h"
+#include "data/assets/OfferTables.h"
 #include "data/config/records/MiscConfigRecords.h"
 #include "support/BundledTemplate.h"
 #include "voyage/offline/OfflineIAPManager.h"
@@ -79,7 +80,7 @@ void OfflinePanelsTest::AddAssistant(O id, int32_t minutes, int32_t stars) {
   row.PostKey = "post_1";
   row.NameKey = "name_1";
   row.PayID = "offline_" + std::to_string(static_cast<int32_t>(id));
-  scope->assets->OfflineLvUpConfigs.Set(id, std::make_shared<const OfflineLvUpConfig>(row));
+  scope->assets->Offers().OfflineLvUpConfigs.Set(id, std::make_shared<const OfflineLvUpConfig>(row));
   auto info = std::make_shared<OfflineRevenueInfo>();
   Sailing().OfflineRevenueDic().Set(id, info);
 }

@@ -5,6 +5,9 @@
 #include <memory>
 #include <string>
 
+#include "data/assets/ActivityTables.h"
+#include "data/assets/CollectionTables.h"
+#include "data/records/ActivitySaveRecords.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/files/FileSystem.h"
@@ -234,7 +237,7 @@ TEST_F(PortPanelTest, TheJigsawMarkerNeedsItsEventRow) {
   JigsawPuzzleEventConfig row;
   row.Id = 1;
   row.PortId = PortType::Boston;
-  scope->assets->JigsawPuzzleEventConfigDic.Set(1, std::make_shared<const JigsawPuzzleEventConfig>(row));
+  scope->assets->Activities().JigsawPuzzleEventConfigDic.Set(1, std::make_shared<const JigsawPuzzleEventConfig>(row));
   PortPanel& p = Open();
   EXPECT_TRUE(Card(PortType::Boston)->IsLockJigsawPuzzle());
   EXPECT_TRUE(Active(Card(PortType::Boston)->JigsawPuzzleEvent.Get()));
@@ -262,7 +265,7 @@ TEST_F(PortPanelTest, TheJigsawMarkerNeedsItsEventRow) {
 
 TEST_F(PortPanelTest, APortWithoutARoleListShowsNoPortraits) {
   Begin();
-  scope->assets->_roleAppearInPortDic.Remove(PortType::Boston);
+  scope->assets->Collections()._roleAppearInPortDic.Remove(PortType::Boston);
   Open();
   PortItem* boston = Card(PortType::Boston);
   ASSERT_NE(boston, nullptr);

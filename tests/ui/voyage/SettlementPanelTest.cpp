@@ -7,6 +7,10 @@
 
 #include "activities/panels/JigsawPuzzleRewardExecutor.h"
 #include "common/records/RewardRecords.h"
+#include "data/assets/ActivityTables.h"
+#include "data/assets/BuiltInTables.h"
+#include "data/assets/CollectionTables.h"
+#include "data/assets/OfferTables.h"
 #include "data/config/records/ActivityConfigRecords.h"
 #include "data/config/records/OfferConfigRecords.h"
 #include "data/records/ActivitySaveRecords.h"
@@ -117,12 +121,12 @@ class SettlementPanelTest : public VoyageTest {
     VisitorConfig config;
     config.RoleType = role;
     config.AdditionalBenefits = 1.0f;
-    scope->assets->_visitorConfigDic.Set(role, std::make_shared<const VisitorConfig>(config));
+    scope->assets->BuiltIn()._visitorConfigDic.Set(role, std::make_shared<const VisitorConfig>(config));
     if (stars > 0) {
       RoleCollectionConfig row;
       row.Id = role;
       row.Level = stars;
-      scope->assets->_roleCollectionConfigDic.Set(role, std::make_shared<const RoleCollectionConfig>(row));
+      scope->assets->Collections()._roleCollectionConfigDic.Set(role, std::make_shared<const RoleCollectionConfig>(row));
     }
     auto info = std::make_shared<VisitorInfo>();
     info->RoleType = role;
@@ -224,8 +228,8 @@ TEST_F(SettlementPanelTest, ThePiggyBankIsPresentedOnceAndItsDiamondsFly) {
   PiggyBankConfig bank;
   bank.Proportion = 1.0f;
   bank.GoodsValue2 = 1500;
-  scope->assets->piggyBankConfig.push_back(std::make_shared<const PiggyBankConfig>(bank));
-  scope->assets->_giftTimeConfigs.Set(GiftType::gift_Saving, std::make_shared<const GiftTimeConfig>(GiftTimeConfig{GiftType::gift_Saving, 3600, 0, 60}));
+  scope->assets->Offers().piggyBankConfig.push_back(std::make_shared<const PiggyBankConfig>(bank));
+  scope->assets->Offers()._giftTimeConfigs.Set(GiftType::gift_Saving, std::make_shared<const GiftTimeConfig>(GiftTimeConfig{GiftType::gift_Saving, 3600, 0, 60}));
   GiftManager::I().InitManager(scope.get());
   Arrive(100, 3);
   panel->OnConfirmBtnClick();
@@ -242,8 +246,8 @@ TEST_F(SettlementPanelTest, ThePiggyBanksPotAndItsPresentationSurviveARestart) {
   PiggyBankConfig bank;
   bank.Proportion = 1.0f;
   bank.GoodsValue2 = 1500;
-  scope->assets->piggyBankConfig.push_back(std::make_shared<const PiggyBankConfig>(bank));
-  scope->assets->_giftTimeConfigs.Set(GiftType::gift_Saving, std::make_shared<const GiftTimeConfig>(GiftTimeConfig{GiftType::gift_Saving, 3600, 0, 60}));
+  scope->assets->Offers().piggyBankConfig.push_back(std::make_shared<const PiggyBankConfig>(bank));
+  scope->assets->Offers()._giftTimeConfigs.Set(GiftType::gift_Saving, std::make_shared<const GiftTimeConfig>(GiftTimeConfig{GiftType::gift_Saving, 3600, 0, 60}));
   GiftManager& gifts = GiftManager::I();
   gifts.InitManager(scope.get());
   Arrive(100, 6);
@@ -258,8 +262,8 @@ TEST_F(SettlementPanelTest, ThePiggyBanksPotAndItsPresentationSurviveARestart) {
   gifts.giftSaveData = {};
   Start();
   SetLevelRow(Model().GetLv(), 1000);
-  scope->assets->piggyBankConfig.push_back(std::make_shared<const PiggyBankConfig>(bank));
-  scope->assets->_giftTimeConfigs.Set(GiftType::gift_Saving, std::make_shared<const GiftTimeConfig>(GiftTimeConfig{GiftType::gift_Saving, 3600, 0, 60}));
+  scope->assets->Offers().piggyBankConfig.push_back(std::make_shared<const PiggyBankConfig>(bank));
+  scope->assets->Offers()._giftTimeConfigs.Set(GiftType::gift_Saving, std::make_shared<const GiftTimeConfig>(GiftTimeConfig{GiftType::gift_Saving, 3600, 0, 60}));
   gifts.InitManager(scope.get());
   EXPECT_EQ(gifts.giftSaveData->SavingGiftDiamond, 6) << "the pot";
   EXPECT_EQ(gifts.giftSaveData->giftState, ExternalGiftState::Start);
@@ -275,7 +279,7 @@ TEST_F(SettlementPanelTest, TheJigsawRewardOpensForTheRoundOfThisPortAndTheLastR
   JigsawPuzzleEventConfig row;
   row.Id = 1;
   row.PortId = PortType::Boston;
-  scope->assets->JigsawPuzzleEventConfigDic.Set(1, std::make_shared<const JigsawPuzzleEventConfig>(row));
+  scope->assets->Activities().JigsawPuzzleEventConfigDic.Set(1, std::make_shared<const JigsawPuzzleEventConfig>(row));
   Voyage().StartPort = PortType::Boston;
   Model().JigsawPuzzleSaveData->TakeId = 2;  // round 1 was taken at this port; none is left
   Arrive(100);

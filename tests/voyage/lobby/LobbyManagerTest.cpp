@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "data/assets/BuiltInTables.h"
+#include "data/assets/GeneralTables.h"
 #include "engine/core/Debug.h"
 #include "voyage/recruit/RecruitFixture.h"
 
@@ -25,7 +27,7 @@ class LobbyManagerTest : public RecruitTest {
       up.Storage = storages[i];
       row.Infos.push_back(up);
     }
-    scope->assets->LobbyManagerConfigDic.Set(floor, std::make_shared<const LobbyManagerConfig>(row));
+    scope->assets->General().LobbyManagerConfigDic.Set(floor, std::make_shared<const LobbyManagerConfig>(row));
   }
   ServiceCenterBase* Desk(int32_t floor) {
     BuildingConfig row;
@@ -33,7 +35,7 @@ class LobbyManagerTest : public RecruitTest {
     row.Floor = floor;
     row.Tag = BuildingTag::ServiceCounter;
     auto shared = std::make_shared<BuildingConfig>(row);
-    scope->assets->BuildingInfoDic.Set(row.Id, shared);
+    scope->assets->BuiltIn().BuildingInfoDic.Set(row.Id, shared);
     auto* obj = engine::GameObject::Create("Desk");
     auto* d = obj->AddComponent<ServiceCenterBase>();
     d->SetLifeScope(scope.get());

@@ -2,6 +2,7 @@
 // the pause rule, levels, reward boxes, returns, messages and the catch-up after a closed game.
 #include <gtest/gtest.h>
 
+#include "data/config/records/PortConfigRecords.h"
 #include "runtime/core/Clock.h"
 #include "voyage/VoyageFixture.h"
 

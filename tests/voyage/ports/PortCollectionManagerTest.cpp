@@ -2,6 +2,7 @@
 // book's red marks and the long time text.
 #include <gtest/gtest.h>
 
+#include "data/records/CollectionRecords.h"
 #include "voyage/VoyageFixture.h"
 
 namespace voyagetest {

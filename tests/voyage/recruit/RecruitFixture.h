@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "data/abtest/ABTestManager.h"
+#include "data/config/records/RoleConfigRecords.h"
 #include "data/records/BuildingRecords.h"
 #include "data/records/FeatureRecords.h"
 #include "engine/core/GameObject.h"

@@ -1,5 +1,6 @@
 // The recruiting fixture's passengers and guest rooms, apart from its tables so that neither
 // source is heavy to compile.
+#include "data/assets/BuiltInTables.h"
 #include "voyage/recruit/RecruitFixture.h"
 
 namespace recruittest {
@@ -42,9 +43,9 @@ GuestRoom* RecruitTest::Room(int32_t id, B type, int32_t floor, bool built, int3
   level.EffectValue = period;
   row.LvInfos.push_back(level);
   auto shared = std::make_shared<BuildingConfig>(std::move(row));
-  scope->assets->BuildingInfoDic.Set(id, shared);
-  if (!scope->assets->BuildingTypeInfosDic.ContainsKey(type)) scope->assets->BuildingTypeInfosDic.Set(type, {});
-  scope->assets->BuildingTypeInfosDic[type].push_back(shared);
+  scope->assets->BuiltIn().BuildingInfoDic.Set(id, shared);
+  if (!scope->assets->BuiltIn().BuildingTypeInfosDic.ContainsKey(type)) scope->assets->BuiltIn().BuildingTypeInfosDic.Set(type, {});
+  scope->assets->BuiltIn().BuildingTypeInfosDic[type].push_back(shared);
   auto* obj = engine::GameObject::Create("Room" + std::to_string(id));
   objects_.push_back(obj);
   auto* room = obj->AddComponent<GuestRoom>();

@@ -1,4 +1,7 @@
 // The recruiting fixture's config tables: levels, roles, port lists, pools and rewards.
+#include "data/assets/BuiltInTables.h"
+#include "data/assets/CollectionTables.h"
+#include "data/assets/GeneralTables.h"
 #include "voyage/recruit/RecruitFixture.h"
 
 #include <algorithm>
@@ -11,7 +14,7 @@ void RecruitTest::SetPlaces(int32_t places) {
   if (const auto* old = scope->assets->GetMaroviaLvInfo(1)) row = *old;
   row.Level = 1;
   row.PeopleUnlock = places;
-  scope->assets->_maroviaLvInfoDic.Set(1, std::make_shared<const MaroviaLvInfo>(row));
+  scope->assets->General()._maroviaLvInfoDic.Set(1, std::make_shared<const MaroviaLvInfo>(row));
 }
 
 void RecruitTest::AddRole(R role, bool special, int32_t stars, int32_t duration) {
@@ -22,19 +25,19 @@ void RecruitTest::AddRole(R role, bool special, int32_t stars, int32_t duration)
   v.IsSpecial = special;
   v.Duration = duration;
   v.HousingIncome = 60;
-  scope->assets->_visitorConfigDic.Set(role, std::make_shared<const VisitorConfig>(v));
-  auto& normal = scope->assets->NormalRoleTypes;
+  scope->assets->BuiltIn()._visitorConfigDic.Set(role, std::make_shared<const VisitorConfig>(v));
+  auto& normal = scope->assets->BuiltIn().NormalRoleTypes;
   if (!special && std::find(normal.begin(), normal.end(), role) == normal.end()) normal.push_back(role);
   if (special) {
     RoleCollectionConfig c;
     c.Id = role;
     c.Level = stars;
-    scope->assets->_roleCollectionConfigDic.Set(role, std::make_shared<const RoleCollectionConfig>(c));
+    scope->assets->Collections()._roleCollectionConfigDic.Set(role, std::make_shared<const RoleCollectionConfig>(c));
   }
 }
 
 void RecruitTest::SetPortList(PortType port, std::vector<R> roles) {
-  scope->assets->_roleAppearInPortDic.Set(port, std::move(roles));
+  scope->assets->Collections()._roleAppearInPortDic.Set(port, std::move(roles));
 }
 
 RecruitConfigUpgrade RecruitTest::Row(std::vector<std::pair<int32_t, int32_t>> weights, std::array<float, 3> percentage,
@@ -55,16 +58,16 @@ void RecruitTest::SetPool(RecruitPoolID id, int32_t limit, std::vector<RecruitCo
   pool.PoolID = id;
   pool.limitationNumber = limit;
   pool.Upgrade = std::move(rows);
-  scope->assets->_recruitConfigDic.Set(id, std::make_shared<const RecruitConfig>(pool));
+  scope->assets->General()._recruitConfigDic.Set(id, std::make_shared<const RecruitConfig>(pool));
 }
 
 void RecruitTest::SetRewardRows(std::vector<std::pair<int32_t, R>> rows) {
-  scope->assets->_accumulatedSolicitations.clear();
+  scope->assets->General()._accumulatedSolicitations.clear();
   for (auto [frequency, role] : rows) {
     AccumulatedSolicitation row;
     row.SolicitationFrequency = frequency;
     row.Passengerid = role;
-    scope->assets->_accumulatedSolicitations.push_back(std::make_shared<const AccumulatedSolicitation>(row));
+    scope->assets->General()._accumulatedSolicitations.push_back(std::make_shared<const AccumulatedSolicitation>(row));
   }
 }
 

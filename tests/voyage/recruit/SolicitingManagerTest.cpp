@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "data/assets/BuiltInTables.h"
+#include "data/assets/CollectionTables.h"
 #include "engine/core/Debug.h"
 #include "progression/collection/RoleCollectionManager.h"
 #include "progression/missions/MissionManager.h"
@@ -100,7 +102,7 @@ TEST_F(SolicitingManagerTest, ANewDrawFillsThePlacesAndGroupsOrdinaryCards) {
   StartRecruiting(4);
   SetPortList(PortType::None, {Three1});
   SetPool(RecruitPoolID::Normal, 0, {Row({{0, 100}}, {0, 0, 2.0f})});
-  scope->assets->NormalRoleTypes = {Plain1};
+  scope->assets->BuiltIn().NormalRoleTypes = {Plain1};
   const SolicitingDisplay& display = Soliciting().GetSolicitList();
   EXPECT_TRUE(Soliciting().IsSolicitComplete());
   ASSERT_EQ(Record().ConfirmInfos.size(), 4u);
@@ -125,9 +127,9 @@ TEST_F(SolicitingManagerTest, AReDrawReplacesOnlyOrdinaryRecruitsAndMarksThemOnc
   StartRecruiting(3);
   SetPortList(PortType::None, {Three1});
   SetPool(RecruitPoolID::Normal, 0, {Row({{0, 100}}, {0, 0, 1.0f})});
-  scope->assets->NormalRoleTypes = {Plain1};
+  scope->assets->BuiltIn().NormalRoleTypes = {Plain1};
   Soliciting().GetSolicitList();
-  scope->assets->NormalRoleTypes = {Plain2};
+  scope->assets->BuiltIn().NormalRoleTypes = {Plain2};
   const SolicitingDisplay& display = Soliciting().RefreshSolicitListAgain(RecruitPoolID::AD);
   ASSERT_EQ(Record().ConfirmInfos.size(), 3u);
   EXPECT_EQ(Record().ConfirmInfos[0]->RoleType, Three1);
@@ -240,7 +242,7 @@ TEST_F(SolicitingManagerTest, NoPlaceMeansNoDraw) {
 
 TEST_F(SolicitingManagerTest, ALevelOrPortWithoutRolesFallsBackToOrdinaryRoles) {
   StartRecruiting(4);
-  scope->assets->_roleAppearInPortDic.Remove(PortType::Boston);
+  scope->assets->Collections()._roleAppearInPortDic.Remove(PortType::Boston);
   SetPortList(PortType::None, {});
   SetPool(RecruitPoolID::Normal, 0, {Row({{2, 100}}, {0, 0, 2.0f})});
   SolicitingDisplay display;
@@ -248,7 +250,7 @@ TEST_F(SolicitingManagerTest, ALevelOrPortWithoutRolesFallsBackToOrdinaryRoles) 
   EXPECT_EQ(CountByLevel(roles), (std::map<int32_t, int32_t>{{0, 4}}));
   EXPECT_TRUE(engine::Debug::CapturedContains("no role list"));
 
-  scope->assets->NormalRoleTypes.clear();
+  scope->assets->BuiltIn().NormalRoleTypes.clear();
   EXPECT_TRUE(Soliciting().GetNewSolicitTypes(display, RecruitPoolID::Normal, 4, false).empty())
       << "nothing to draw from: the places stay empty";
 }

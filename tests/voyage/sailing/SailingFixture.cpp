@@ -1,4 +1,5 @@
 #include "voyage/sailing/SailingFixture.h"
+#include "data/assets/CollectionTables.h"
 
 namespace voyagetest {
 
@@ -28,8 +29,8 @@ void SailingManagerTest::AddEventRow(SailingEventType type, EventControlGroup gr
   row->EventType = type;
   row->EventCloseTime = closeTime;
   eventRows_.push_back(row);
-  scope->assets->_eventControlDetailDic.Set(type, row.get());
-  scope->assets->EventDetailGroupDic.Set(type, group);
+  scope->assets->Collections()._eventControlDetailDic.Set(type, row.get());
+  scope->assets->Collections().EventDetailGroupDic.Set(type, group);
 }
 void SailingManagerTest::Away(float seconds) {
   auto& user = Get<UserManager>();

@@ -2,6 +2,9 @@
 // sailing and the assistants' coins.
 #include <gtest/gtest.h>
 
+#include "data/assets/BuiltInTables.h"
+#include "data/assets/GeneralTables.h"
+#include "data/assets/OfferTables.h"
 #include "data/config/records/ActivityConfigRecords.h"
 #include "data/config/records/EventConfigRecords.h"
 #include "runtime/core/Clock.h"
@@ -90,7 +93,7 @@ TEST_F(SailingManagerTest, AssistantsEarnScaledCoinsForTheTimeTheyWorked) {
     row.AssistantId = type;
     row.Duration = minutes;
     row.Coefficient = coefficient;
-    scope->assets->OfflineLvUpConfigs.Set(type, std::make_shared<const OfflineLvUpConfig>(row));
+    scope->assets->Offers().OfflineLvUpConfigs.Set(type, std::make_shared<const OfflineLvUpConfig>(row));
   }
   OfflineIAPManager::I().InitManager(scope.get());
   Away(2 * 3600.0f);
@@ -119,18 +122,18 @@ TEST_F(SailingManagerTest, AnAssistantBringsEachPassengersShareOfTheLevelsEarnin
   OfflineLvUpConfig row;
   row.AssistantId = OfflineRoleType::VisitorName_400047;
   row.Duration = 120;
-  scope->assets->OfflineLvUpConfigs.Set(row.AssistantId, std::make_shared<const OfflineLvUpConfig>(row));
+  scope->assets->Offers().OfflineLvUpConfigs.Set(row.AssistantId, std::make_shared<const OfflineLvUpConfig>(row));
   MaroviaLvInfo level;
   level.Level = 1;
   level.PeopleUnlock = 10;
   level.UnderlyingEarning = 1000;
-  scope->assets->_maroviaLvInfoDic.Set(1, std::make_shared<const MaroviaLvInfo>(level));
+  scope->assets->General()._maroviaLvInfoDic.Set(1, std::make_shared<const MaroviaLvInfo>(level));
   MaroviaManager::I().AssetsManager_ = scope->assets.get();
   for (auto [role, benefits] : {std::pair{mc::RoleType::Model, 2.0f}, std::pair{mc::RoleType::Xiaotou, 0.0f}}) {
     VisitorConfig config;
     config.RoleType = role;
     config.AdditionalBenefits = benefits;
-    scope->assets->_visitorConfigDic.Set(role, std::make_shared<const VisitorConfig>(config));
+    scope->assets->BuiltIn()._visitorConfigDic.Set(role, std::make_shared<const VisitorConfig>(config));
   }
   Model().VisitorIdSaveData->AllIds = {1, 2, 3};  // 3 has no saved record
   Model().SaveVisitorInfo(std::make_shared<VisitorInfo>(1, mc::RoleType::Model, mc::BuildingType::None, -1, "", false, 0));

@@ -2,8 +2,10 @@
 // arrival in its order.
 #include <gtest/gtest.h>
 
+#include "data/assets/ActivityTables.h"
 #include "data/config/records/ActivityConfigRecords.h"
 #include "data/config/records/EventConfigRecords.h"
+#include "data/records/ActivitySaveRecords.h"
 #include "runtime/core/Clock.h"
 #include "voyage/sailing/SailingFixture.h"
 #include "people/visitors/VisitorManager.h"
@@ -153,7 +155,7 @@ TEST_F(SailingManagerTest, TheArrivalRunsInItsOrderAndResetsTheRecordForThePort)
     JigsawPuzzleEventConfig row;
     row.Id = id;
     row.PortId = id == 1 ? PortType::Boston : PortType::Venice;
-    scope->assets->JigsawPuzzleEventConfigDic.Set(id, std::make_shared<const JigsawPuzzleEventConfig>(row));
+    scope->assets->Activities().JigsawPuzzleEventConfigDic.Set(id, std::make_shared<const JigsawPuzzleEventConfig>(row));
   }
   Sailing().Tick(1.0f);
   EXPECT_EQ(calls, (Calls{"EndEvent", "AtPortSettle", "HUD 121", "HUD 122", "HUD 4", "SailEnd"}));

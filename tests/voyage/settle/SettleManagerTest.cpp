@@ -2,6 +2,9 @@
 // the passengers by star level.
 #include <gtest/gtest.h>
 
+#include "data/assets/BuiltInTables.h"
+#include "data/assets/CollectionTables.h"
+#include "data/assets/OfferTables.h"
 #include "data/config/records/OfferConfigRecords.h"
 #include "data/config/records/RoleConfigRecords.h"
 #include "data/records/VisitorRecords.h"
@@ -33,12 +36,12 @@ class SettleManagerTest : public VoyageTest {
     VisitorConfig config;
     config.RoleType = role;
     config.AdditionalBenefits = benefits;
-    scope->assets->_visitorConfigDic.Set(role, std::make_shared<const VisitorConfig>(config));
+    scope->assets->BuiltIn()._visitorConfigDic.Set(role, std::make_shared<const VisitorConfig>(config));
     if (stars > 0) {
       RoleCollectionConfig row;
       row.Id = role;
       row.Level = stars;
-      scope->assets->_roleCollectionConfigDic.Set(role, std::make_shared<const RoleCollectionConfig>(row));
+      scope->assets->Collections()._roleCollectionConfigDic.Set(role, std::make_shared<const RoleCollectionConfig>(row));
     }
     auto info = std::make_shared<VisitorInfo>();
     info->RoleType = role;
@@ -58,8 +61,8 @@ TEST_F(SettleManagerTest, TotalsKeepTheLastFiveAndTheBestAndFillThePiggyBank) {
   PiggyBankConfig bank;
   bank.Proportion = 1.0f;
   bank.GoodsValue2 = 1000;
-  scope->assets->piggyBankConfig.push_back(std::make_shared<const PiggyBankConfig>(bank));
-  scope->assets->_giftTimeConfigs.Set(GiftType::gift_Saving, std::make_shared<const GiftTimeConfig>(GiftTimeConfig{GiftType::gift_Saving, 3600, 0, 60}));
+  scope->assets->Offers().piggyBankConfig.push_back(std::make_shared<const PiggyBankConfig>(bank));
+  scope->assets->Offers()._giftTimeConfigs.Set(GiftType::gift_Saving, std::make_shared<const GiftTimeConfig>(GiftTimeConfig{GiftType::gift_Saving, 3600, 0, 60}));
   GiftManager::I().InitManager(scope.get());
   const int32_t totals[] = {500, 900, 100, 200, 300, 400};
   for (int32_t t : totals) {
@@ -83,8 +86,8 @@ TEST_F(SettleManagerTest, ThePiggyBanksDepositIsSavedWhenItIsMadeAndStopsAtTheFu
   PiggyBankConfig bank;
   bank.Proportion = 0.5f;
   bank.GoodsValue2 = 10;
-  scope->assets->piggyBankConfig.push_back(std::make_shared<const PiggyBankConfig>(bank));
-  scope->assets->_giftTimeConfigs.Set(GiftType::gift_Saving, std::make_shared<const GiftTimeConfig>(GiftTimeConfig{GiftType::gift_Saving, 3600, 0, 60}));
+  scope->assets->Offers().piggyBankConfig.push_back(std::make_shared<const PiggyBankConfig>(bank));
+  scope->assets->Offers()._giftTimeConfigs.Set(GiftType::gift_Saving, std::make_shared<const GiftTimeConfig>(GiftTimeConfig{GiftType::gift_Saving, 3600, 0, 60}));
   GiftManager& gifts = GiftManager::I();
   gifts.InitManager(scope.get());
   struct Step {

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "common/time/TimeSystem.h"
+#include "data/assets/CollectionTables.h"
 #include "data/config/records/RoleConfigRecords.h"
+#include "data/records/CollectionRecords.h"
 #include "online/cloudsave/RemoteGameSavingManager.h"
 #include "runtime/core/Clock.h"
 #include "voyage/VoyageFixture.h"
@@ -104,7 +106,7 @@ TEST_F(StaminaManagerTest, TheVoyageCostsThePortsFuelLessTheSkinsShare) {
   MaroviaSkinConfig skin;
   skin.Id = Model().MaroviaSkinSaveData->CurSkin;
   skin.StaminaDeratePer = 15;
-  scope->assets->_maroviaSkinConfigDic.Set(skin.Id, std::make_shared<const MaroviaSkinConfig>(skin));
+  scope->assets->Collections()._maroviaSkinConfigDic.Set(skin.Id, std::make_shared<const MaroviaSkinConfig>(skin));
   EXPECT_EQ(Stamina().CalcSailCost(PortType::Boston), 9) << "8.5 rounded up";
 }
 

@@ -15,6 +15,7 @@
 #include "common/records/ActivityRecords.h"
 #include "common/records/ConfigRows.h"
 #include "common/utils/Utils.h"
+#include "data/assets/ActivityTables.h"
 #include "data/assets/AssetDeliveryType.h"
 #include "data/assets/AssetsManager.h"
 #include "data/records/ActivitySaveRecords.h"
@@ -63,9 +64,9 @@ void ActivityEntryItem::Init(std::shared_ptr<ActivityDetailSaveData> activityDat
   _activityInfo = nullptr;
   _activityCarouselConfig = nullptr;
   if (ActivityData && _assetsManager) {
-    if (const auto* info = _assetsManager->ActivityCarouselInfoDic.Find(static_cast<int32_t>(ActivityData->Id)))
+    if (const auto* info = _assetsManager->Activities().ActivityCarouselInfoDic.Find(static_cast<int32_t>(ActivityData->Id)))
       _activityInfo = info->get();
-    if (const auto* config = _assetsManager->ActivityCarouselConfigDic.Find(ActivityData->GroupId))
+    if (const auto* config = _assetsManager->Activities().ActivityCarouselConfigDic.Find(ActivityData->GroupId))
       _activityCarouselConfig = config->get();
   }
   if (IsLeaderboard() && _simulateManager) {

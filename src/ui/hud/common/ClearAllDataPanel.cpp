@@ -4,6 +4,7 @@
 
 #include "common/utils/Utils.h"
 #include "data/assets/AssetsManager.h"
+#include "data/assets/GeneralTables.h"
 #include "data/profile/UserManager.h"
 #include "data/records/ProfileRecords.h"
 #include "data/save/MaroviaSaveModel.h"
@@ -58,7 +59,7 @@ void ClearAllDataPanel::ClearAllData() {
   auto* assets = ThisScope->Get<AssetsManager>(false);
   const int32_t bought = users->UserData->ShopPayDiamond;
   int32_t bonus = 0;
-  if (assets && save && save->PropertySaveData && !assets->ReturnConfigDic.TryGetValue(save->PropertySaveData->Lv, bonus)) bonus = 0;
+  if (assets && save && save->PropertySaveData && !assets->General().ReturnConfigDic.TryGetValue(save->PropertySaveData->Lv, bonus)) bonus = 0;
   users->UserData->ShopPayDiamond = 0;
   engine::PlayerPrefs::DeleteAll();
   engine::PlayerPrefs::Save();

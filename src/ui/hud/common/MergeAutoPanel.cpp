@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "common/utils/Utils.h"
+#include "data/assets/ActivityTables.h"
 #include "data/assets/AssetsManager.h"
+#include "data/config/records/StaffConfigRecords.h"
 #include "data/records/BuildingRecords.h"
 #include "engine/core/GameObject.h"
 #include "engine/templates/FieldList.h"
@@ -68,7 +70,7 @@ void MergeAutoPanel::Show(const sys::Args& args) {
   auto* assets = ThisScope ? ThisScope->Get<AssetsManager>(false) : nullptr;
   _building = nullptr;
   if (assets) {
-    const auto* row = assets->ActivityPropConfigDic.Find(mc::ActivityId::MergeActivity);
+    const auto* row = assets->Activities().ActivityPropConfigDic.Find(mc::ActivityId::MergeActivity);
     if (row && *row) _building = BuildingManager::I().GetBuilding((*row)->BuildId, true);
   }
   const BuildingSaveData* data = _building ? _building->Data.get() : nullptr;

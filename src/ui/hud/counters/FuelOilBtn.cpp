@@ -5,6 +5,7 @@
 
 #include "common/tween/TweenTools.h"
 #include "common/utils/Utils.h"
+#include "data/records/ProfileRecords.h"
 #include "data/save/MaroviaSaveModel.h"
 #include "engine/core/GameObject.h"
 #include "engine/templates/ComponentFields.h"

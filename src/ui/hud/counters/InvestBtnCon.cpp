@@ -3,6 +3,7 @@
 #include "common/managers/PropertyAnimaManager.h"
 #include "common/tween/TweenTools.h"
 #include "common/utils/Utils.h"
+#include "data/records/ProfileRecords.h"
 #include "data/save/MaroviaSaveModel.h"
 #include "engine/templates/ComponentFields.h"
 #include "engine/templates/TemplateRegistry.h"

@@ -1,6 +1,7 @@
 #include "ui/hud/counters/MergeUnlockKeyBtn.h"
 
 #include "common/managers/PropertyAnimaManager.h"
+#include "common/records/MergeRecords.h"
 #include "common/tween/TweenTools.h"
 #include "common/utils/Utils.h"
 #include "data/save/MaroviaSaveModel.h"

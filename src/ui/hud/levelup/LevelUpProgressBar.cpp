@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/records/ConfigRows.h"
 #include "data/assets/AssetsManager.h"
 #include "data/save/MaroviaSaveModel.h"
 #include "engine/core/GameObject.h"

@@ -9,6 +9,7 @@
 #include "common/utils/Utils.h"
 #include "data/assets/AssetsManager.h"
 #include "data/config/records/PortConfigRecords.h"
+#include "data/records/ProfileRecords.h"
 #include "data/save/LevelUpGrantMark.h"
 #include "data/save/MaroviaSaveModel.h"
 #include "engine/core/GameObject.h"

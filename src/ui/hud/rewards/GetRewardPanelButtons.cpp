@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "data/config/records/GoodsConfigRecords.h"
 #include "engine/ui/Text.h"
 #include "common/ads/ADManager.h"
 #include "data/assets/AssetsManager.h"

@@ -2,6 +2,7 @@
 
 #include "common/utils/Utils.h"
 #include "common/widgets/TutorialHandCtrl.h"
+#include "data/records/ProfileRecords.h"
 #include "data/save/MaroviaSaveModel.h"
 #include "engine/core/GameObject.h"
 #include "engine/routine/Waits.h"

@@ -8,6 +8,7 @@
 #include "common/enums/GameEnums.h"
 #include "common/utils/Utils.h"
 #include "data/assets/AssetsManager.h"
+#include "data/assets/CollectionTables.h"
 #include "data/save/MaroviaSaveModel.h"
 #include "engine/core/GameObject.h"
 #include "engine/templates/FieldList.h"
@@ -107,7 +108,7 @@ void MaroviaSkinPanel::CreateItems() {
     _items.push_back(item);
   };
   if (_assetsManager) {
-    for (const auto& row : _assetsManager->MaroviaSkinConfigs)
+    for (const auto& row : _assetsManager->Collections().MaroviaSkinConfigs)
       if (row) make(row.get(), true);
   }
   make(&_lockConfig, false);

@@ -5,6 +5,7 @@
 
 #include "common/utils/Utils.h"
 #include "data/assets/AssetsManager.h"
+#include "data/records/CounterRecords.h"
 #include "data/save/MaroviaSaveModel.h"
 #include "data/settings/GlobalSettings.h"
 #include "engine/core/GameObject.h"

@@ -6,6 +6,7 @@
 #include "common/bignum/BigNum.h"
 #include "common/utils/Utils.h"
 #include "data/assets/AssetsManager.h"
+#include "data/assets/OfferTables.h"
 #include "data/config/records/MiscConfigRecords.h"
 #include "data/config/records/OfferConfigRecords.h"
 #include "data/profile/UserManager.h"
@@ -39,7 +40,7 @@ void OfflineRewardPanel::RefreshToggles(bool setStates) {
     if (OfflineRewardPanel* p = self.Get()) p->SetOfflineInfo(std::move(row));
   };
   int32_t i = 0;
-  for (const auto& [id, row] : assets->OfflineLvUpConfigs) {
+  for (const auto& [id, row] : assets->Offers().OfflineLvUpConfigs) {
     if (i >= con->childCount()) break;
     auto* item = con->GetChild(i)->gameObject()->GetComponent<OfflineToggleInfo>();
     if (setStates && i == 0) SetOfflineInfo(row);

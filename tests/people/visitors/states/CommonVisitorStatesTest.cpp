@@ -2,6 +2,7 @@
 // the manual step and its staff takeover.
 #include <gtest/gtest.h>
 
+#include "data/assets/CollectionTables.h"
 #include "data/records/BuildingRecords.h"
 #include "data/settings/GlobalSettings.h"
 #include "engine/skeleton/SkeletonAnimation.h"
@@ -195,7 +196,7 @@ TEST_F(CommonVisitorStatesTest, AFindGoodsCountdownThatRunsOutEndsTheEventIncomp
   Enter();
   EventControlDetail row;
   row.Id = 123;
-  assets->_eventControlDetailDic.Set(SailingEventType::DropMoney, &row);
+  assets->Collections()._eventControlDetailDic.Set(SailingEventType::DropMoney, &row);
   visitor->AddNewTask(Task(S::Stroll));
   fsm->Perform(VisitorStateName(S::Stroll));
   const int assigned = DeckFsmImpl::I().assignedTasks;

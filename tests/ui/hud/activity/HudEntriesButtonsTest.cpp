@@ -9,6 +9,7 @@
 #include "activities/carousel/MainPanelManager.h"
 #include "common/records/ActivityRecords.h"
 #include "common/time/TimeSystem.h"
+#include "data/assets/BuiltInTables.h"
 #include "data/records/ActivitySaveRecords.h"
 #include "data/records/ProfileRecords.h"
 #include "engine/core/Engine.h"
@@ -90,7 +91,7 @@ TEST_F(HudEntriesTest, TheItemButtonReadsTheBuiltForedeckAndItsTapPopsThePrompt)
   BuildingConfig row;
   row.Id = UICommon::ForedeckBId;
   row.BType = MaroviaCommon::BuildingType::Foredeck;
-  scope->assets->BuildingInfoDic.Set(row.Id, std::make_shared<const BuildingConfig>(row));
+  scope->assets->BuiltIn().BuildingInfoDic.Set(row.Id, std::make_shared<const BuildingConfig>(row));
   BuildingManager::I().Init(nullptr, scope.get(), nullptr);
   auto* deck = engine::GameObject::Create("Foredeck")->AddComponent<Foredeck>();
   deck->Data = std::make_shared<BuildingSaveData>(row.Id, row.BType);

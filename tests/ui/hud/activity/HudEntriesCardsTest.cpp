@@ -9,6 +9,7 @@
 #include "activities/carousel/MainPanelManager.h"
 #include "common/records/ActivityRecords.h"
 #include "common/time/TimeSystem.h"
+#include "data/assets/ActivityTables.h"
 #include "data/records/ActivitySaveRecords.h"
 #include "data/records/ProfileRecords.h"
 #include "engine/core/Engine.h"

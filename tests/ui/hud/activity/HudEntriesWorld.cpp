@@ -1,5 +1,7 @@
 #include "ui/hud/activity/HudEntriesWorld.h"
 
+#include "data/assets/ActivityTables.h"
+#include "data/records/ProfileRecords.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -55,7 +57,7 @@ void HudEntriesTest::SetUp() {
   ActivityPropConfig prop;
   prop.ActivityId = AId::GridBasedGame;
   prop.PropMax = 12;
-  scope->assets->ActivityPropConfigDic.Add(AId::GridBasedGame, std::make_shared<const ActivityPropConfig>(prop));
+  scope->assets->Activities().ActivityPropConfigDic.Add(AId::GridBasedGame, std::make_shared<const ActivityPropConfig>(prop));
 }
 void HudEntriesTest::TearDown() {
   AssetPackSettings::Override(AssetPackSettings{});
@@ -66,13 +68,13 @@ void HudEntriesTest::AddGroup(int32_t groupId, int32_t openLevel) {
   ActivityCarouselConfig row;
   row.GroupId = groupId;
   row.OpenLevel = openLevel;
-  scope->assets->ActivityCarouselConfigDic.Add(groupId, std::make_shared<const ActivityCarouselConfig>(row));
+  scope->assets->Activities().ActivityCarouselConfigDic.Add(groupId, std::make_shared<const ActivityCarouselConfig>(row));
 }
 void HudEntriesTest::AddInfo(AId id, MaroviaCommon::ActivityCarouselType type) {
   ActivityCarouselInfo row;
   row.Id = static_cast<int32_t>(id);
   row.Type = type;
-  scope->assets->ActivityCarouselInfoDic.Add(row.Id, std::make_shared<const ActivityCarouselInfo>(row));
+  scope->assets->Activities().ActivityCarouselInfoDic.Add(row.Id, std::make_shared<const ActivityCarouselInfo>(row));
 }
 std::shared_ptr<ActivityDetailSaveData> HudEntriesTest::Record(AId id, St status) {
   return std::make_shared<ActivityDetailSaveData>(10, id, status, 60, 10);

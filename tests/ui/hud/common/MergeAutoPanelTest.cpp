@@ -8,6 +8,9 @@
 #include <string>
 #include <utility>
 
+#include "data/assets/ActivityTables.h"
+#include "data/assets/BuiltInTables.h"
+#include "data/assets/GeneralTables.h"
 #include "data/config/records/ActivityConfigRecords.h"
 #include "data/config/records/StaffConfigRecords.h"
 #include "data/records/BuildingRecords.h"
@@ -65,7 +68,7 @@ class MergeAutoPanelTest : public buildingtest::BuildingScopeWorld {
       info.Count = count;
       prop->Infos.push_back(info);
     }
-    assets->ActivityPropConfigDic.Set(MaroviaCommon::ActivityId::MergeActivity, prop);
+    assets->Activities().ActivityPropConfigDic.Set(MaroviaCommon::ActivityId::MergeActivity, prop);
     auto staff = std::make_shared<EmployeeConfig>();
     staff->BId = kBuilding;
     for (auto [eId, type] : {std::pair{kCashier, EmployeeType::Cashier}, std::pair{kChef, EmployeeType::Chef}}) {
@@ -74,7 +77,7 @@ class MergeAutoPanelTest : public buildingtest::BuildingScopeWorld {
       info.EType = type;
       staff->Employees.push_back(info);
     }
-    assets->EmployeeConfigDic.Set(kBuilding, staff);
+    assets->General().EmployeeConfigDic.Set(kBuilding, staff);
     Upgrades(kCashier, 10);
     Upgrades(kChef, 3);
     AddRow(kBuilding, B::Restaurant, 3, 60);
@@ -100,7 +103,7 @@ class MergeAutoPanelTest : public buildingtest::BuildingScopeWorld {
       info.Lv = lv;
       config->Upgrades.push_back(info);
     }
-    assets->_employeeUpgradeConfigDic.Set(eId, config);
+    assets->BuiltIn()._employeeUpgradeConfigDic.Set(eId, config);
   }
   void Hire(int32_t eId, EmployeeType type, int32_t level) {
     auto record = std::make_shared<EmployeeSaveData>(type, eId);
@@ -150,7 +153,7 @@ TEST_F(MergeAutoPanelTest, ASlotBelowTheTopLeadsToThatUpgradeAndATopSlotShowsThe
 }
 
 TEST_F(MergeAutoPanelTest, WithoutTheActivityRowNothingIsOwedAndNoSlotShows) {
-  assets->ActivityPropConfigDic.Clear();
+  assets->Activities().ActivityPropConfigDic.Clear();
   Open();
   EXPECT_EQ(panel->progressText->text(), "0/0");
   EXPECT_FLOAT_EQ(panel->progressBar->sizeDelta().x, 0.0f);

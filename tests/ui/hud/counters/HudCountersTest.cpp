@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "common/managers/PropertyAnimaManager.h"
+#include "data/records/ProfileRecords.h"
 #include "data/save/MaroviaSaveModel.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"

@@ -9,6 +9,8 @@
 #include "common/i18n/I18n.h"
 #include "common/i18n/LanguageTextAsset.h"
 #include "common/managers/PropertyAnimaManager.h"
+#include "common/records/MergeRecords.h"
+#include "data/records/ProfileRecords.h"
 #include "data/save/MaroviaSaveModel.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"

@@ -1,4 +1,6 @@
 // The deck switcher fixture's set-up and its switcher, compiled once for its test sources.
+#include "data/assets/GeneralTables.h"
+#include "data/records/ProfileRecords.h"
 #include "ui/hud/floor/FloorSelectTestParts.h"
 
 namespace Marovia {
@@ -14,7 +16,7 @@ void FloorSelectTest::SetUp() {
     FloorUnlocking row;
     row.ID = id;
     row.Level = lv;
-    assets->_floorUnlockings.Set(id, std::make_shared<const FloorUnlocking>(row));
+    assets->General()._floorUnlockings.Set(id, std::make_shared<const FloorUnlocking>(row));
   }
   scope = vosktest::Build<vosktest::RootScope>(nullptr, "Marovia", [this](vosktest::RootScope& s) {
     s.Register(assets).As<Vosk::ISystem>();

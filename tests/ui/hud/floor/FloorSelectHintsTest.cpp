@@ -2,6 +2,7 @@
 // one tap; and the pause label's width.
 #include "ui/hud/floor/FloorSelectTestParts.h"
 
+#include "data/records/ProfileRecords.h"
 #include "engine/ui/Text.h"
 #include "online/assetpack/AssetPackSettings.h"
 #include "ui/hud/floor/GamePauseView.h"

@@ -1,5 +1,7 @@
 // The deck switcher: one celebration per check in the order lower hold, deck 2, deck 3; and taps
 // blocked while a lock opens.
+#include "data/assets/GeneralTables.h"
+#include "data/records/ProfileRecords.h"
 #include "ui/hud/floor/FloorSelectTestParts.h"
 
 namespace Marovia {
@@ -33,11 +35,11 @@ TEST_F(FloorSelectTest, EachCheckCelebratesOneDeckLowerHoldFirst) {
 }
 
 TEST_F(FloorSelectTest, WithTheLowerHoldLockedANewDeckTwoIsNotCelebratedButCanBeVisited) {
-  assets->_floorUnlockings.Set(-1, nullptr);
+  assets->General()._floorUnlockings.Set(-1, nullptr);
   FloorUnlocking late;
   late.ID = -1;
   late.Level = 20;
-  assets->_floorUnlockings.Set(-1, std::make_shared<const FloorUnlocking>(late));
+  assets->General()._floorUnlockings.Set(-1, std::make_shared<const FloorUnlocking>(late));
   FloorSelect* select = Make();
   save->PropertySaveData->Lv = 6;
   select->CheckLowerHoldFloorUnlock();

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "common/module/ModuleMessageTypes.h"
+#include "data/records/ProfileRecords.h"
 #include "data/save/LevelUpGrantMark.h"
 #include "data/save/SaveModelFixture.h"
 #include "engine/core/Engine.h"

@@ -6,6 +6,7 @@
 
 #include "common/managers/PropertyAnimaManager.h"
 #include "common/module/ModuleMessageTypes.h"
+#include "common/records/MergeRecords.h"
 #include "data/profile/UserManager.h"
 #include "data/save/MaroviaSaveModel.h"
 #include "engine/core/Engine.h"

@@ -1,12 +1,14 @@
 // The reward pop-up: the settlement's doubling price, the card order and row, where each goods
 // flies on collect, declining or paying for a settlement doubling, and the level-up handed on.
 #include "support/doubles/MissionManagerSpy.h"
+#include "data/assets/OfferTables.h"
 #include "support/doubles/TutorialManagerSpy.h"
 #include "ui/hud/rewards/GetRewardPanel.h"
 
 #include <gtest/gtest.h>
 
 #include "common/module/ModuleMessageTypes.h"
+#include "data/records/ProfileRecords.h"
 #include "data/save/SaveModelFixture.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -350,8 +352,8 @@ TEST_F(GetRewardPanelTest, ClosingOpensTheFollowUpsTheRequestNames) {
 }
 
 TEST_F(GetRewardPanelTest, ASettlementShowsThePiggyBankOnlyTheFirstTime) {
-  scope->assets->piggyBankConfig.push_back(std::make_shared<const PiggyBankConfig>());
-  scope->assets->_giftTimeConfigs.Set(GiftType::gift_Saving, std::make_shared<const GiftTimeConfig>(GiftTimeConfig{GiftType::gift_Saving, 3600, 0, 60}));
+  scope->assets->Offers().piggyBankConfig.push_back(std::make_shared<const PiggyBankConfig>());
+  scope->assets->Offers()._giftTimeConfigs.Set(GiftType::gift_Saving, std::make_shared<const GiftTimeConfig>(GiftTimeConfig{GiftType::gift_Saving, 3600, 0, 60}));
   GiftManager::I().InitManager(scope.get());
   GiftManager::I().InitSavingGift();
   for (int32_t round = 0; round < 2; ++round) {

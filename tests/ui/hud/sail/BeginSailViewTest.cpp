@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "common/widgets/TutorialHandCtrl.h"
+#include "data/records/ProfileRecords.h"
 #include "data/save/MaroviaSaveModel.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"

@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include "data/config/records/RoleConfigRecords.h"
+#include "data/records/CollectionRecords.h"
+#include "data/records/ProfileRecords.h"
 #include "data/save/SaveModelFixture.h"
 #include "engine/core/Engine.h"
 #include "engine/files/FileSystem.h"

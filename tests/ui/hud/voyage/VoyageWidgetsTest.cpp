@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "data/records/CounterRecords.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"

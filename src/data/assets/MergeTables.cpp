@@ -1,0 +1,8 @@
+#include "data/assets/MergeTables.h"
+
+namespace Marovia {
+
+MergeTables::MergeTables() = default;
+MergeTables::~MergeTables() = default;
+
+}  // namespace Marovia

@@ -1,0 +1,8 @@
+#include "data/assets/SeasonalTables.h"
+
+namespace Marovia {
+
+SeasonalTables::SeasonalTables() = default;
+SeasonalTables::~SeasonalTables() = default;
+
+}  // namespace Marovia
