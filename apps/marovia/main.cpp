@@ -22,6 +22,7 @@
 #include "RunnerOptions.h"
 #include "RunnerStart.h"
 #include "ReportLevelUp.h"
+#include "ReportOffers.h"
 #include "ReportVoyage.h"
 #include "ReportPorts.h"
 #include "ReportMissions.h"
@@ -568,6 +569,7 @@ int main(int argc, char** argv) {
   runner::LowerHoldReport lowerHoldReport;
   runner::MergeReport mergeReport;
   runner::MissionsReport missionsReport;
+  runner::OffersReport offersReport;
   runner::LaunchGame();
 
   const float frame = static_cast<float>(1.0 / options->fps);
@@ -601,6 +603,7 @@ int main(int argc, char** argv) {
     lowerHoldReport.Poll();
     mergeReport.Poll();
     missionsReport.Poll();
+    offersReport.Poll();
     if (sceneFailure.empty()) sceneFailure = SceneFailure();
   }
 

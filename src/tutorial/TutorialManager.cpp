@@ -1,6 +1,9 @@
 #include "tutorial/TutorialManager.h"
 
+#include "framework/scope/ILifeScope.h"
 #include "framework/scope/ScopeService.h"
+#include "game/skin/MaroviaSkinManager.h"
+#include "store/offers/GiftManager.h"
 
 namespace Marovia {
 
@@ -14,7 +17,16 @@ void TutorialManager::ManualOperation_Step2(Visitor*) {}
 void TutorialManager::ManualOperation_Step6(ManualOperationView*) {}
 void TutorialManager::ManualOperation_Step8(Visitor*) {}
 void TutorialManager::ManualOperation_Step10() {}
-std::pair<bool, Vosk::UIExecutor*> TutorialManager::SkinMergeShop(bool) { return {false, nullptr}; }
+std::pair<bool, Vosk::UIExecutor*> TutorialManager::SkinMergeShop(bool show) {
+  using S = MaroviaCommon::MaroviaSkinType;
+  if (CurMode != MaroviaCommon::TutMode::None) return {false, nullptr};
+  auto* skins = ThisScope() ? ThisScope()->Get<MaroviaSkinManager>(false) : nullptr;
+  if (!skins || (skins->IsOwn(S::Hallowmas) && skins->IsOwn(S::Frog) && skins->IsOwn(S::Xmas) && skins->IsOwn(S::BreakIce)))
+    return {false, nullptr};
+  GiftManager& gifts = GiftManager::I();
+  gifts.InitGiftActivity();
+  return {true, gifts.ShowSkinShopPanel(show)};
+}
 void TutorialManager::GuestLottery() {}
 void TutorialManager::CheckPortInvest() {}
 void TutorialManager::CheckNewTutorial() {}

@@ -49,8 +49,9 @@ class TutorialManager : public PendingExecutor {
   virtual void ManualOperation_Step6(ManualOperationView* view);
   virtual void ManualOperation_Step8(Visitor* visitor);
   virtual void ManualOperation_Step10();
-  // Asks for the skin panel (opening it only with `show`): (handled, its executor or null). No
-  // tutorial holds a skin panel: not handled.
+  // The skin-shop step: while no tutorial runs and a seasonal or aurora skin is still to own, opens
+  // the skin packs and the skin-merge offer and asks for the skin panel (shown only with `show`):
+  // (handled, the skin-merge executor or null).
   virtual std::pair<bool, Vosk::UIExecutor*> SkinMergeShop(bool show);
   // The tutorials the pop-up queue checks when it ends.
   virtual void GuestLottery();

@@ -22,6 +22,7 @@
 #include "people/visitors/VisitorManager.h"
 #include "platform/sim/BriselBillingSim.h"
 #include "play/PlayWorld.h"
+#include "store/offers/GiftManager.h"
 #include "store/offers/StoreIAPManager.h"
 #include "store/shop/ShopADManager.h"
 #include "voyage/ShipAndWharfManager.h"
@@ -138,6 +139,17 @@ const Case kCases[] = {
        EXPECT_FALSE(later);
      },
      Refused("StoreIAPManager.OnPurchaseConfirmed")},
+    {"GiftManager", nullptr,
+     [](PlayTest&) {
+       auto& m = GiftManager::I();
+       EXPECT_FALSE(m.IsInitialized());
+       m.OnUpdate(1.0f);
+       m.AddGift(GiftType::Gift_Recharge);
+       m.InitSavingGift();
+       m.SavingGiftAddDiamond(10);
+       EXPECT_FALSE(m.IsShowSavingBtn()) << "no table of the gone game opens a round";
+     },
+     Refused("GiftManager.OnUpdate")},
     {"ShopADManager", nullptr,
      [](PlayTest&) {
        auto& m = ShopADManager::I();

@@ -201,13 +201,15 @@ std::string PlayTest::Bubbles() {
   return runner::RunCommand(c, frame_);
 }
 
-bool PlayTest::Shown(const std::string& path) const {
-  if (engine::UiTestDriver::Find(path)) return true;
+bool PlayTest::Shown(const std::string& path) const { return FindShown(path) != nullptr; }
+
+engine::GameObject* PlayTest::FindShown(const std::string& path) const {
+  if (engine::GameObject* go = engine::UiTestDriver::Find(path)) return go;
   // The end of a path, as the runner's taps accept it.
   const size_t slash = path.rfind('/');
   const std::string last = slash == std::string::npos ? path : path.substr(slash + 1);
   const std::string parent = slash == std::string::npos ? std::string() : path.substr(0, slash);
-  bool found = false;
+  engine::GameObject* found = nullptr;
   engine::Scene::ForEachComponent(false, [&](engine::Component* c) {
     engine::GameObject* go = c->gameObject();
     if (go->name() != last || !go->activeInHierarchy()) return true;
@@ -217,7 +219,7 @@ bool PlayTest::Shown(const std::string& path) const {
       const std::string name = up == std::string::npos ? parent : parent.substr(up + 1);
       if (!p || p->gameObject()->name() != name) return true;
     }
-    found = true;
+    found = go;
     return false;
   });
   return found;
@@ -273,6 +275,12 @@ bool PlayTest::PanelOpen(const std::string& name) const {
 std::string PlayTest::HudCoins() const {
   Marovia::MainPanel* hud = Hud();
   return hud && hud->moneyBtn && hud->moneyBtn->coinText ? hud->moneyBtn->coinText->text() : std::string();
+}
+
+std::string PlayTest::TextOf(const std::string& path) const {
+  engine::GameObject* go = FindShown(path);
+  engine::Text* text = go && go->activeInHierarchy() ? go->GetComponent<engine::Text>() : nullptr;
+  return text ? text->text() : std::string();
 }
 
 Marovia::MaroviaSaveModel& PlayTest::Save() const {

@@ -25,6 +25,7 @@
 
 #include "common/bignum/BigNum.h"
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "support/WorldTest.h"
 
 namespace Marovia {
@@ -85,6 +86,8 @@ class PlayTest : public testsupport::WorldTest {
   std::vector<std::string> OpenPanels() const;  // panels above the HUD's layer, by name
   bool PanelOpen(const std::string& name) const;
   std::string HudCoins() const;  // the HUD's coin counter as drawn
+  // The text drawn by the active object at the path; empty when none shows there.
+  std::string TextOf(const std::string& path) const;
   Marovia::BigNum Coins() const;
   // Coins in hand plus those waiting in the facilities' coin bubbles, less those at Start.
   double CoinsEarned() const;
@@ -104,6 +107,8 @@ class PlayTest : public testsupport::WorldTest {
  private:
   void Launch(double awaySeconds);
   void Stop();
+  // The active object the path names (or ends with, as the runner's taps accept it); null when none.
+  engine::GameObject* FindShown(const std::string& path) const;
   void CheckInvariants();
   void Breach(const std::string& kind, const std::string& what);
   Marovia::BigNum Wealth() const;

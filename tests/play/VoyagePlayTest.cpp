@@ -64,25 +64,36 @@ TEST_F(VoyagePlay, RecruitsBoardUseTheFacilitiesAndTheLeaversWalkOffAtArrival) {
 }
 
 // The arrival puts the voyage's fuel into the piggy bank and the settlement's confirm presents it;
-// a restart (the process killed, nothing more written) finds the pot and the bank presented.
+// a restart (the process killed, nothing more written) finds the pot and the bank presented, and
+// a week and a day away end that round and the sailing-star round.
 TEST_F(VoyagePlay, ThePiggyBankKeepsItsPotAcrossARestartAfterTheSettlement) {
   Start("voyage-ready");
   Marovia::GiftManager& gifts = Marovia::GiftManager::I();
-  EXPECT_EQ(gifts.giftSaveData.SavingGiftDiamond, 0);
+  // Level 6 has the first-purchase, sailing-star and daily offers open once the HUD is up.
+  for (auto type : {Marovia::GiftType::Gift_Recharge, Marovia::GiftType::Gift_Limitedtime, Marovia::GiftType::Gift_Daily})
+    EXPECT_TRUE(gifts.IsUnlockGift(type)) << sys::EnumToString(type);
+  EXPECT_FALSE(gifts.IsShowSavingBtn()) << "no round before the first arrival";
+  EXPECT_EQ(gifts.giftSaveData->SavingGiftDiamond, 0);
   SetSail();
   ASSERT_TRUE(RunUntil([this] { return PanelOpen("SettlementPanel"); }, 1300.0)) << "no arrival";
-  const int32_t pot = gifts.giftSaveData.SavingGiftDiamond;
+  const int32_t pot = gifts.giftSaveData->SavingGiftDiamond;
   EXPECT_GT(pot, 0) << "the voyage's fuel goes into the piggy bank";
   TapWhenShown("SettlementPanel(Clone)/mainCon/confirmBtn");
   Run(2.0);
   ASSERT_FALSE(PanelOpen("SettlementPanel"));
-  EXPECT_TRUE(gifts.giftSaveData.isFirstShow);
+  EXPECT_TRUE(gifts.giftSaveData->isFirstShow);
   Restart(1.0);
   // The restart replaced the manager; the old reference is gone with it.
-  const Marovia::GiftSaveData& reloaded = Marovia::GiftManager::I().giftSaveData;
+  const Marovia::GiftSaveData& reloaded = *Marovia::GiftManager::I().giftSaveData;
   EXPECT_EQ(reloaded.SavingGiftDiamond, pot);
-  EXPECT_EQ(reloaded.giftState, 1) << "the round goes on";
+  EXPECT_EQ(reloaded.giftState, Marovia::ExternalGiftState::Start) << "the round goes on";
   EXPECT_TRUE(reloaded.isFirstShow) << "not presented again";
+  Restart(8 * 24 * 3600.0);
+  const Marovia::GiftManager& away = Marovia::GiftManager::I();
+  EXPECT_EQ(away.giftSaveData->giftState, Marovia::ExternalGiftState::CD) << "the round ended while away";
+  EXPECT_EQ(away.giftSaveData->SavingGiftDiamond, pot) << "the pot is kept until a new round opens";
+  EXPECT_EQ(away.SailingStarData->giftState, Marovia::InsideGiftState::CD);
+  EXPECT_FALSE(away.IsUnlockGift(Marovia::GiftType::Gift_Limitedtime));
 }
 
 }  // namespace

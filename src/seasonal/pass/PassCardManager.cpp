@@ -3,6 +3,7 @@
 #include "data/records/ProfileRecords.h"
 #include "data/save/MaroviaSaveModel.h"
 #include "game/state/MaroviaManager.h"
+#include "store/offers/GiftManager.h"
 
 namespace Marovia {
 
@@ -13,7 +14,9 @@ void PassCardManager::ShowPassCardPanel() {}
 bool PassCardManager::GetEnterState() {
   const MaroviaSaveModel* saveModel = MaroviaManager::I().SaveModel;
   if (!saveModel || !saveModel->SailingSaveData || !saveModel->PropertySaveData) return false;
-  return saveModel->SailingSaveData->CompleteSailCount >= EnterSailCount && saveModel->GetLv() >= EnterLevel;
+  if (saveModel->SailingSaveData->CompleteSailCount < EnterSailCount || saveModel->GetLv() < EnterLevel) return false;
+  GiftManager::I().AddGift(GiftType::gift_Pass);
+  return true;
 }
 
 }  // namespace Marovia

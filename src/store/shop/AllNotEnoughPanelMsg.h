@@ -9,7 +9,8 @@ namespace Marovia {
 SYS_ENUM(AllNotEnoughPanelMsg, int32_t,
   TweenAction = 3,  // [action run when the pop-up hides]
   UpdateADCount = 4,
-  UpdateEmpCount = 5
+  UpdateEmpCount = 5,
+  RefreshLimitedTime = 9
 )
 
 }  // namespace Marovia

@@ -56,6 +56,8 @@
 #include "online/track/TrackManager.h"
 #include "progression/collection/CollectIllustratedManager.h"
 #include "seasonal/halloween/HalloweenPanelUIExecutor.h"
+#include "data/assets/AssetsManager.h"
+#include "common/records/ConfigRows.h"
 #include "store/offers/GiftManager.h"
 #include "store/offers/SkinMergeGiftExecutor.h"
 #include "store/offers/StoreIAPManager.h"
@@ -240,6 +242,13 @@ void MainPanel::FirstShow() {
   SetPortBuildingPos();
   if (auto* entries = Find<MainPanelManager>()) entries->SetUpEntryItem(activityBtnsCon.Get(), activityEntryObj.Get());
   AutoPopLayerManger::I().CreateLaunchList();
+  if (auto* assets = Find<AssetsManager>(); assets && save && save->PropertySaveData) {
+    for (const auto& [level, row] : assets->GetMaroviaLvInfos()) {
+      if (!row || !row->InterstitialUnlock) continue;
+      if (save->GetLv() >= row->Level) GiftManager::I().AddInterstitialGiftShowBtn();
+      break;
+    }
+  }
   RefreshSkinMergeGiftBtnState();
   RefreshGiftCon();
   BuildingManager::I().RefreshEmployeeManagementInfo(false);

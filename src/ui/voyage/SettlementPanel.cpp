@@ -225,8 +225,8 @@ void SettlementPanel::OnConfirmBtnClick() {
     fly(MainPanelQuery::GetCoinIcon, mc::GoodsType::coin);
     if (!tutorialRuns) PassCardManager::I().ShowPassCardPanel();
     GiftManager& gifts = GiftManager::I();
-    if (gifts.giftSaveData.giftState == 1 && !gifts.giftSaveData.isFirstShow) {
-      gifts.giftSaveData.isFirstShow = true;
+    if (gifts.IsShowSavingBtn() && !gifts.giftSaveData->isFirstShow) {
+      gifts.giftSaveData->isFirstShow = true;
       gifts.SaveSavingGiftData();
       if (!tutorialRuns)
         if (auto* piggy = Service<SavingGiftExecutor>(scope)) piggy->Show();

@@ -48,7 +48,7 @@ void SettleManager::AtPortSettle() {
   if (history.size() > HistoryLength) history.erase(history.begin(), history.end() - HistoryLength);
   if (settle.TotalEarningHighRecord < settle.TotalEarning) settle.TotalEarningHighRecord = settle.TotalEarning;
   auto& gifts = GiftManager::I();
-  if (gifts.giftSaveData.giftState == 0) gifts.InitSavingGift();
+  if (gifts.giftSaveData->giftState == ExternalGiftState::None) gifts.InitSavingGift();
   gifts.SavingGiftAddDiamond(voyage.OilCost);
   saveModel_->SaveSettleData();
   display_.TotalEarning = settle.TotalEarning;

@@ -290,6 +290,30 @@ TEST_F(RunnerTest, AwayCountsFromTheSavedExitTime) {
   EXPECT_EQ(Lines(r.out, "offline: away 120 min").size(), 1u) << r.out;
 }
 
+// The offers: what is open at load-ready, the times left each minute, and after a rerun past the
+// sailing star's end its round cooling down.
+TEST_F(RunnerTest, TheOffersReportShowsTheOpenOffersTheirTimesAndAnEndWhileAway) {
+  const std::string data = SaveCopy("voyage-ready");
+  const RunResult r = Runner({"--assets", Assets(), "--data-dir", data, "--seconds", "140", "--fps", "10"});
+  ASSERT_EQ(r.status, 0) << r.out << r.err;
+  const auto ready = Lines(r.out, "offers at load-ready:");
+  ASSERT_EQ(ready.size(), 1u) << r.out;
+  for (const char* part : {"Gift_Recharge", "Gift_Limitedtime", "Gift_Daily", "sailing star Start", "daily Start",
+                           "piggy bank None"})
+    EXPECT_NE(ready[0].find(part), std::string::npos) << part << " in " << ready[0];
+  const auto left = Lines(r.out, "offers time left:");
+  ASSERT_EQ(left.size(), 2u) << r.out;
+  EXPECT_NE(left[0].find("sailing star 71h59m"), std::string::npos) << left[0];
+  EXPECT_NE(left[1].find("sailing star 71h58m"), std::string::npos) << left[1];
+
+  const RunResult away = Runner({"--assets", Assets(), "--data-dir", data, "--away", "4400", "--seconds", "20"});
+  ASSERT_EQ(away.status, 0) << away.out << away.err;
+  const auto after = Lines(away.out, "offers at load-ready:");
+  ASSERT_EQ(after.size(), 1u) << away.out;
+  EXPECT_NE(after[0].find("sailing star CD"), std::string::npos) << after[0];
+  EXPECT_EQ(after[0].find("Gift_Limitedtime"), std::string::npos) << "its entrance is closed: " << after[0];
+}
+
 // The fixture scripts leave the game as a player would: every panel they open is closed again and
 // no tap lands on a panel left covering its target.
 TEST_F(RunnerTest, FixtureScriptsCloseThePanelsTheyOpen) {

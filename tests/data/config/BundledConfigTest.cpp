@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include "data/assets/OfferTables.h"
 
 #include <algorithm>
 #include <map>
@@ -10,6 +11,7 @@
 #include "data/assets/GeneralTables.h"
 #include "data/assets/MissionTables.h"
 #include "data/assets/SeasonalTables.h"
+#include "store/offers/GiftManager.h"
 
 namespace cfgtest {
 namespace {
@@ -181,6 +183,50 @@ TEST_F(BundledConfigTest, EveryIdARowNamesExists) {
       EXPECT_TRUE(m.BuiltIn()._visitorConfigDic.ContainsKey(prize.PrizeID)) << static_cast<int>(prize.PrizeID);
     }
   }
+}
+
+}  // namespace
+}  // namespace cfgtest
+
+namespace cfgtest {
+namespace {
+
+// The rows the offers read: a round length for every timed offer, the piggy bank, the ladders of
+// the resource offers (tiers numbered in steps of 1, each tier a product of its offer's type) and
+// the products the offer manager names.
+TEST_F(BundledConfigTest, TheOfferTablesHoldEveryRowTheOffersRead) {
+  using Marovia::GiftType;
+  const AssetsManager& m = *manager;
+  for (GiftType t : {GiftType::Gift_Limitedtime, GiftType::gift_Endless, GiftType::ShinMergeGift, GiftType::gift_Saving}) {
+    const auto* row = m.Offers()._giftTimeConfigs.Find(t);
+    ASSERT_TRUE(row && *row) << static_cast<int32_t>(t);
+    EXPECT_GT((*row)->LimitedTime, 0) << static_cast<int32_t>(t);
+  }
+  ASSERT_FALSE(m.Offers().piggyBankConfig.empty());
+  EXPECT_GT(m.Offers().piggyBankConfig.front()->GoodsValue2, 0);
+  const std::pair<GiftType, const Marovia::ConfigDic<std::string, Marovia::GiftConfig>*> ladders[] = {
+      {GiftType::gift_DiamondTimelimited, &m.Offers().gift_DiamondTimelimited},
+      {GiftType::gift_EmpTimelimited, &m.Offers().gift_EmpTimelimited},
+      {GiftType::gift_CoinDisposable, &m.Offers().gift_CoinDisposable}};
+  for (const auto& [type, products] : ladders) {
+    const auto* row = m.Offers().GiftLimitationConfigs.Find(type);
+    ASSERT_TRUE(row && *row) << static_cast<int32_t>(type);
+    ASSERT_FALSE((*row)->Infos.empty());
+    int32_t expected = (*row)->Infos.front().NumberId;
+    for (const auto& tier : (*row)->Infos) {
+      EXPECT_EQ(tier.NumberId, expected++) << tier.ChinaId;
+      EXPECT_TRUE(products->ContainsKey(tier.ChinaId)) << tier.ChinaId;
+    }
+  }
+  for (const char* id : {Marovia::GiftManager::gift_sailing_b, Marovia::GiftManager::gift_navigation_b,
+                         Marovia::GiftManager::gift_luxurious_b})
+    EXPECT_TRUE(m.Offers().gift_progress.ContainsKey(std::string(id))) << id;
+  EXPECT_TRUE(m.Offers().gift_first.ContainsKey(std::string(Marovia::GiftManager::gift_recharge_a_cn)));
+  EXPECT_TRUE(m.Offers().InterstitialGift.ContainsKey(std::string(Marovia::GiftManager::gift_interstitial_a)));
+  EXPECT_EQ(m.Offers().gift_endless.size(), 6u);
+  EXPECT_FALSE(m.Offers().gift_limitedtime.Empty());
+  EXPECT_FALSE(m.Offers().gift_dailyCount.Empty());
+  EXPECT_FALSE(m.Offers().gift_skinMerge.Empty());
 }
 
 }  // namespace

@@ -97,28 +97,31 @@ TEST_F(AutoPopLayerMangerTest, LaunchPackChoicesFollowTheActivitiesLevelAndQuota
     bool skinPanel;
     std::vector<std::pair<std::string, int32_t>> progressIds;  // id, bought so far
     Names queued;
-    int packCalls;  // star pack and first-pack button, each
+    int packCalls;  // star pack and first-pack button opened, each
   };
   const Case cases[] = {
-      {"a finished activity stops before any pack", 12, true, true, {{"gift_sailing_b", 0}}, {"OpenGridEndPanel"}, 0},
-      {"level 9 never offers the skin panel", 9, false, true, {{"gift_sailing_b", 0}}, {"ProgressGiftPanel"}, 1},
-      {"from level 10 the skin panel comes before the progress pack", 10, false, true, {{"gift_sailing_b", 0}},
+      {"a finished activity stops before any pack", 12, true, true, {{GiftManager::gift_sailing_b, 0}}, {"OpenGridEndPanel"}, 0},
+      {"level 9 never offers the skin panel", 9, false, true, {{GiftManager::gift_sailing_b, 0}}, {"ProgressGiftPanel"}, 1},
+      {"from level 10 the skin panel comes before the progress pack", 10, false, true, {{GiftManager::gift_sailing_b, 0}},
        {"SkinMergeGiftPanel"}, 0},
       {"only the first recorded progress id counts", 5, false, false,
-       {{"gift_luxurious_b", 2}, {"gift_sailing_b", 0}}, {}, 1},
-      {"a progress pack with quota left is offered", 5, false, false, {{"gift_navigation_b", 1}},
+       {{GiftManager::gift_luxurious_b, 2}, {GiftManager::gift_sailing_b, 0}}, {}, 1},
+      {"a progress pack with quota left is offered", 5, false, false, {{GiftManager::gift_navigation_b, 1}},
        {"ProgressGiftPanel"}, 1},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     sys::Singleton<GiftManager>::Replace(std::make_shared<GiftManager>());
+    GiftManager::I().InitManager(scope.get());
     queue().SetLifeScope(scope.get());  // empties the queue
     save->PropertySaveData->Lv = c.level;
     save->SignDaySaveData->LastSignTime = sys::DateTime::Today();
     assets->General()._maroviaLvInfoDic.Clear();
     AddLevelRow(3, true, true);
     assets->Offers().gift_progress.Clear();
-    for (const char* id : {"gift_luxurious_b", "gift_navigation_b", "gift_sailing_b"}) {
+    assets->Offers()._giftTimeConfigs.Set(GiftType::Gift_Limitedtime,
+                                 std::make_shared<const GiftTimeConfig>(GiftTimeConfig{GiftType::Gift_Limitedtime, 600, 0, 60}));
+    for (const char* id : {GiftManager::gift_luxurious_b, GiftManager::gift_navigation_b, GiftManager::gift_sailing_b}) {
       GiftConfig row;
       row.Id = id;
       row.Quota = 2;
@@ -136,8 +139,8 @@ TEST_F(AutoPopLayerMangerTest, LaunchPackChoicesFollowTheActivitiesLevelAndQuota
 
     queue().CreateLaunchList();
     EXPECT_EQ(queue().QueuedNames(), c.queued);
-    EXPECT_EQ(GiftManager::I().sailingStarInits, c.packCalls);
-    EXPECT_EQ(GiftManager::I().firstGiftButtons, c.packCalls);
+    EXPECT_EQ(GiftManager::I().IsStartSalingStarGift(), c.packCalls > 0);
+    EXPECT_EQ(GiftManager::I().FirstGiftIsShowBtn(), c.packCalls > 0);
     EXPECT_TRUE(table.empty() || !c.finishedActivity);
   }
 }

@@ -112,13 +112,6 @@ TEST_F(MaroviaShipCtrlTest, DepartureWithoutRecruitsSailsAtOnceOnDeckOne) {
   EXPECT_EQ(FloorManager::CurFloorId(), 1);
 }
 
-// Top-ups bought or not, as a test says.
-class PackGifts : public Marovia::GiftManager {
- public:
-  bool IsUnlockGift(Marovia::GiftType type) const override { return recharge && type == Marovia::GiftType::Gift_Recharge; }
-  bool recharge = false;
-};
-
 TEST_F(MaroviaShipCtrlTest, TheProgressPackIsOfferedOnceFromTheSecondVoyageOutsideTutorials) {
   struct Case {
     const char* name;
@@ -135,8 +128,8 @@ TEST_F(MaroviaShipCtrlTest, TheProgressPackIsOfferedOnceFromTheSecondVoyageOutsi
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    auto gifts = std::make_shared<PackGifts>();
-    gifts->recharge = c.recharge;
+    auto gifts = std::make_shared<Marovia::GiftManager>();
+    if (c.recharge) gifts->GetUnderWayGiftList().Set(Marovia::GiftType::Gift_Recharge, true);
     sys::Singleton<Marovia::GiftManager>::Replace(gifts);
     if (c.recorded) gifts->AddProgressGiftId(Marovia::GiftManager::gift_sailing_b, 0);
     tutorial->CurMode = c.inTutorial ? MaroviaCommon::TutMode::ManualOperation : MaroviaCommon::TutMode::None;
@@ -151,7 +144,7 @@ TEST_F(MaroviaShipCtrlTest, TheProgressPackIsOfferedOnceFromTheSecondVoyageOutsi
     EXPECT_EQ(gifts->GetProgressGiftId(Marovia::GiftManager::gift_sailing_b), c.recorded || c.progressShows + c.firstShows > 0);
     EXPECT_EQ(gifts->IsFirstLockProgressGift, c.firstShows > 0);
     if (c.progressShows) {
-      EXPECT_EQ(sys::ArgAt<std::string>(progressPack->LastArgs(), 0), "gift_sailing_b");
+      EXPECT_EQ(sys::ArgAt<std::string>(progressPack->LastArgs(), 0), Marovia::GiftManager::gift_sailing_b);
     }
     // A second departure offers nothing more.
     ship->PrepareSail();

@@ -97,7 +97,7 @@ TEST_F(MaroviaSkinManagerTest, GrantingASkinPutsItOnOnceUnlessItIsAMergeGift) {
   using A = MaroviaCommon::AddPropertyType;
   const P prop = static_cast<P>(0);
   const A add = static_cast<A>(0);
-  GiftManager::I().AddGift(GiftType::ShinMergeGift);
+  GiftManager::I().ExternalGiftData->ExternalGift.Set(GiftType::ShinMergeGift, ExternalGiftState::Start);
   track->gains = 0;  // the new game's own gains
 
   std::filesystem::remove(SkinFile());
@@ -112,12 +112,12 @@ TEST_F(MaroviaSkinManagerTest, GrantingASkinPutsItOnOnceUnlessItIsAMergeGift) {
   EXPECT_EQ(ship->skinsApplied, 0);
   EXPECT_TRUE(std::filesystem::exists(SkinFile()));
   EXPECT_EQ(track->gains, 1);
-  EXPECT_EQ(GiftManager::I().ExteralGiftState(GiftType::ShinMergeGift), 0) << "not one of the three skins";
+  EXPECT_EQ(GiftManager::I().IsUnlockExternalGift(GiftType::ShinMergeGift), ExternalGiftState::Start) << "not one of the three skins";
 
   skins->AddSkin(S::Frog, prop, add, false);
   EXPECT_EQ(Data().CurSkin, S::Frog);
   EXPECT_EQ(ship->skinsApplied, 1);
-  EXPECT_EQ(GiftManager::I().ExteralGiftState(GiftType::ShinMergeGift), 2);
+  EXPECT_EQ(GiftManager::I().IsUnlockExternalGift(GiftType::ShinMergeGift), ExternalGiftState::End);
   EXPECT_EQ(track->gains, 2);
   EXPECT_FALSE(skins->IsTakeTurnSkinStart());
   skins->AddSkin(S::Hallowmas, prop, add, true);

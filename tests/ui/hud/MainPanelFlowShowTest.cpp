@@ -3,6 +3,7 @@
 // developer button.
 #include <gtest/gtest.h>
 
+#include "common/time/TimeSystem.h"
 #include "data/records/CounterRecords.h"
 #include "ui/hud/MainPanelFlowWorld.h"
 
@@ -145,16 +146,19 @@ TEST_F(MainPanelFlowTest, TheFirstShowCallsItsNeighboursInOrder) {
 }
 
 TEST_F(MainPanelFlowTest, TheSkinMergeButtonMovesTheGiftBarWhileItsOfferRuns) {
+  panel->UpdatePanel();  // the first show hands the offer manager the scope and its records
   auto& gifts = GiftManager::I();
-  gifts.externalGiftStates.Set(GiftType::ShinMergeGift, ExternalGiftState::Start);
-  gifts.skinMergeSecondsLeft = 65;
-  panel->UpdatePanel();
+  gifts.ExternalGiftData->ExternalGift.Set(GiftType::ShinMergeGift, ExternalGiftState::Start);
+  gifts.ShinMergeGiftData->ActivityEndTime =
+      std::make_shared<Vosk::DateTimeEx>(TimeSystem::GetLocalTime().AddSeconds(65.5));
+  Send(M::RefreshSkinMergeGiftBtn);
   EXPECT_TRUE(panel->skinMergeBtn->activeSelf());
   EXPECT_FLOAT_EQ(panel->giftBtnsCon->anchoredPosition().x, MainPanel::GiftConSkinMergeX);
   Send(M::RefreshSkinMergeGiftTime);
-  EXPECT_EQ(panel->skinMergeBtnText->text(), "00:01:05");
-  gifts.skinMergeSecondsLeft = 0;
+  EXPECT_EQ(panel->skinMergeBtnText->text(), "01m05s");
+  gifts.ShinMergeGiftData->ActivityEndTime = std::make_shared<Vosk::DateTimeEx>(TimeSystem::GetLocalTime());
   Send(M::RefreshSkinMergeGiftTime);  // the time runs out: the offer ends
+  EXPECT_EQ(gifts.IsUnlockExternalGift(GiftType::ShinMergeGift), ExternalGiftState::End);
   Send(M::RefreshSkinMergeGiftBtn);
   EXPECT_FALSE(panel->skinMergeBtn->activeSelf());
   EXPECT_FLOAT_EQ(panel->giftBtnsCon->anchoredPosition().x, 0.0f);

@@ -229,6 +229,7 @@ TEST_F(SettlementPanelTest, ThePiggyBankIsPresentedOnceAndItsDiamondsFly) {
   bank.Proportion = 1.0f;
   bank.GoodsValue2 = 1500;
   scope->assets->Offers().piggyBankConfig.push_back(std::make_shared<const PiggyBankConfig>(bank));
+  scope->assets->Offers()._giftTimeConfigs.Set(GiftType::gift_Saving, std::make_shared<const GiftTimeConfig>(GiftTimeConfig{GiftType::gift_Saving, 3600, 0, 60}));
   GiftManager::I().InitManager(scope.get());
   Arrive(100, 3);
   panel->OnConfirmBtnClick();
@@ -246,6 +247,7 @@ TEST_F(SettlementPanelTest, ThePiggyBanksPotAndItsPresentationSurviveARestart) {
   bank.Proportion = 1.0f;
   bank.GoodsValue2 = 1500;
   scope->assets->Offers().piggyBankConfig.push_back(std::make_shared<const PiggyBankConfig>(bank));
+  scope->assets->Offers()._giftTimeConfigs.Set(GiftType::gift_Saving, std::make_shared<const GiftTimeConfig>(GiftTimeConfig{GiftType::gift_Saving, 3600, 0, 60}));
   GiftManager& gifts = GiftManager::I();
   gifts.InitManager(scope.get());
   Arrive(100, 6);
@@ -261,14 +263,15 @@ TEST_F(SettlementPanelTest, ThePiggyBanksPotAndItsPresentationSurviveARestart) {
   Start();
   SetLevelRow(Model().GetLv(), 1000);
   scope->assets->Offers().piggyBankConfig.push_back(std::make_shared<const PiggyBankConfig>(bank));
+  scope->assets->Offers()._giftTimeConfigs.Set(GiftType::gift_Saving, std::make_shared<const GiftTimeConfig>(GiftTimeConfig{GiftType::gift_Saving, 3600, 0, 60}));
   gifts.InitManager(scope.get());
-  EXPECT_EQ(gifts.giftSaveData.SavingGiftDiamond, 6) << "the pot";
-  EXPECT_EQ(gifts.giftSaveData.giftState, 1);
-  EXPECT_TRUE(gifts.giftSaveData.isFirstShow) << "presented before the restart";
+  EXPECT_EQ(gifts.giftSaveData->SavingGiftDiamond, 6) << "the pot";
+  EXPECT_EQ(gifts.giftSaveData->giftState, ExternalGiftState::Start);
+  EXPECT_TRUE(gifts.giftSaveData->isFirstShow) << "presented before the restart";
   Arrive(100, 4);
   panel->OnConfirmBtnClick();
   EXPECT_EQ(piggy->ShowCount(), 1) << "not presented again";
-  EXPECT_EQ(gifts.giftSaveData.SavingGiftDiamond, 10);
+  EXPECT_EQ(gifts.giftSaveData->SavingGiftDiamond, 10);
 }
 
 TEST_F(SettlementPanelTest, TheJigsawRewardOpensForTheRoundOfThisPortAndTheLastRoundIsMarked) {

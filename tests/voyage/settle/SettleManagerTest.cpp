@@ -62,6 +62,7 @@ TEST_F(SettleManagerTest, TotalsKeepTheLastFiveAndTheBestAndFillThePiggyBank) {
   bank.Proportion = 1.0f;
   bank.GoodsValue2 = 1000;
   scope->assets->Offers().piggyBankConfig.push_back(std::make_shared<const PiggyBankConfig>(bank));
+  scope->assets->Offers()._giftTimeConfigs.Set(GiftType::gift_Saving, std::make_shared<const GiftTimeConfig>(GiftTimeConfig{GiftType::gift_Saving, 3600, 0, 60}));
   GiftManager::I().InitManager(scope.get());
   const int32_t totals[] = {500, 900, 100, 200, 300, 400};
   for (int32_t t : totals) {
@@ -75,8 +76,8 @@ TEST_F(SettleManagerTest, TotalsKeepTheLastFiveAndTheBestAndFillThePiggyBank) {
   EXPECT_EQ(saved.RentEarning, 200);
   EXPECT_FALSE(Settle().GetDisplayData().IsNewRecord);
   EXPECT_EQ(saved.PreEarning, 400) << "the panel has seen the total";
-  EXPECT_EQ(GiftManager::I().giftSaveData.giftState, 1);
-  EXPECT_EQ(GiftManager::I().giftSaveData.SavingGiftDiamond, 6 * 8) << "a diamond per unit of fuel";
+  EXPECT_EQ(GiftManager::I().giftSaveData->giftState, ExternalGiftState::Start);
+  EXPECT_EQ(GiftManager::I().giftSaveData->SavingGiftDiamond, 6 * 8) << "a diamond per unit of fuel";
   EXPECT_EQ(GiftManager::I().SavingGiftDiamond, 8) << "the last voyage's deposit, for the panels";
 }
 
@@ -86,6 +87,7 @@ TEST_F(SettleManagerTest, ThePiggyBanksDepositIsSavedWhenItIsMadeAndStopsAtTheFu
   bank.Proportion = 0.5f;
   bank.GoodsValue2 = 10;
   scope->assets->Offers().piggyBankConfig.push_back(std::make_shared<const PiggyBankConfig>(bank));
+  scope->assets->Offers()._giftTimeConfigs.Set(GiftType::gift_Saving, std::make_shared<const GiftTimeConfig>(GiftTimeConfig{GiftType::gift_Saving, 3600, 0, 60}));
   GiftManager& gifts = GiftManager::I();
   gifts.InitManager(scope.get());
   struct Step {
@@ -100,15 +102,15 @@ TEST_F(SettleManagerTest, ThePiggyBanksDepositIsSavedWhenItIsMadeAndStopsAtTheFu
     EXPECT_EQ(gifts.SavingGiftDiamond, s.deposit) << s.fuel;
     gifts.giftSaveData = {};
     gifts.InitManager(scope.get());  // what a restart reads
-    EXPECT_EQ(gifts.giftSaveData.SavingGiftDiamond, s.pot) << s.fuel;
-    EXPECT_EQ(gifts.giftSaveData.giftState, 1);
-    EXPECT_EQ(gifts.giftSaveData.RoundCount, 1) << "one round, opened at the first arrival";
+    EXPECT_EQ(gifts.giftSaveData->SavingGiftDiamond, s.pot) << s.fuel;
+    EXPECT_EQ(gifts.giftSaveData->giftState, ExternalGiftState::Start);
+    EXPECT_EQ(gifts.giftSaveData->RoundCount, 1) << "one round, opened at the first arrival";
   }
-  gifts.giftSaveData.giftState = 2;  // the round has ended: nothing goes in
+  gifts.giftSaveData->giftState = ExternalGiftState::End;  // the round has ended: nothing goes in
   Voyage(100, 0, 8);
   Settle().AtPortSettle();
   EXPECT_EQ(gifts.SavingGiftDiamond, 0);
-  EXPECT_EQ(gifts.giftSaveData.SavingGiftDiamond, 10);
+  EXPECT_EQ(gifts.giftSaveData->SavingGiftDiamond, 10);
 }
 
 TEST_F(SettleManagerTest, ATotalEqualToTheRecordIsANewRecord) {

@@ -113,6 +113,7 @@ void LevelUpdatePanel::InitItems() {
     if (_lvInfo->LimitedtimeUnlock) gifts.InitSailingStarGift();
     if (_lvInfo->RechargeUnlock) gifts.AddFirstGiftShowBtn();
     if (_lvInfo->InterstitialUnlock) gifts.AddInterstitialGiftShowBtn();
+    if (_lvInfo->DailyUnlock) gifts.InitDailyGift();
   }
   if (_assetsManager) {
     for (const auto& [id, row] : _assetsManager->GetPortDic()) {

@@ -180,8 +180,8 @@ void GetRewardPanel::FollowUps(const GetRewardInfo& info) {
         tutorial->SetPort();
         tutorial->Rate();
       }
-      auto& piggy = GiftManager::I().giftSaveData;
-      if (piggy.giftState == 1 && !piggy.isFirstShow) {
+      auto& piggy = *GiftManager::I().giftSaveData;
+      if (GiftManager::I().IsShowSavingBtn() && !piggy.isFirstShow) {
         piggy.isFirstShow = true;
         GiftManager::I().SaveSavingGiftData();
         if (auto* bank = Service<SavingGiftExecutor>(ThisScope); bank && noTutorial) bank->Show({});

@@ -1,6 +1,7 @@
 // The reward pop-up: the settlement's doubling price, the card order and row, where each goods
 // flies on collect, declining or paying for a settlement doubling, and the level-up handed on.
 #include "support/doubles/MissionManagerSpy.h"
+#include "data/assets/OfferTables.h"
 #include "support/doubles/TutorialManagerSpy.h"
 #include "ui/hud/rewards/GetRewardPanel.h"
 
@@ -23,6 +24,7 @@
 #include "progression/missions/MissionManager.h"
 #include "progression/collection/NewRolePanelExecutor.h"
 #include "progression/missions/MissionUIExecutor.h"
+#include "data/config/records/OfferConfigRecords.h"
 #include "store/offers/GiftManager.h"
 #include "store/offers/EndlessGiftExecutor.h"
 #include "store/offers/SavingGiftExecutor.h"
@@ -350,8 +352,10 @@ TEST_F(GetRewardPanelTest, ClosingOpensTheFollowUpsTheRequestNames) {
 }
 
 TEST_F(GetRewardPanelTest, ASettlementShowsThePiggyBankOnlyTheFirstTime) {
+  scope->assets->Offers().piggyBankConfig.push_back(std::make_shared<const PiggyBankConfig>());
+  scope->assets->Offers()._giftTimeConfigs.Set(GiftType::gift_Saving, std::make_shared<const GiftTimeConfig>(GiftTimeConfig{GiftType::gift_Saving, 3600, 0, 60}));
   GiftManager::I().InitManager(scope.get());
-  GiftManager::I().giftSaveData.giftState = 1;
+  GiftManager::I().InitSavingGift();
   for (int32_t round = 0; round < 2; ++round) {
     root = tpl->Instantiate();
     panel = root->GetComponent<GetRewardPanel>();
@@ -360,28 +364,28 @@ TEST_F(GetRewardPanelTest, ASettlementShowsThePiggyBankOnlyTheFirstTime) {
     panel->OnHide();
   }
   EXPECT_EQ(piggyBank->ShowCount(), 1);
-  EXPECT_TRUE(GiftManager::I().giftSaveData.isFirstShow);
+  EXPECT_TRUE(GiftManager::I().giftSaveData->isFirstShow);
   EXPECT_EQ(tutorial->setPortCalls, 2);
   // The presentation is saved: a restart does not show it again.
   GiftManager::I().giftSaveData = {};
   GiftManager::I().InitManager(scope.get());
-  EXPECT_EQ(GiftManager::I().giftSaveData.giftState, 1);
-  EXPECT_TRUE(GiftManager::I().giftSaveData.isFirstShow);
+  EXPECT_EQ(GiftManager::I().giftSaveData->giftState, ExternalGiftState::Start);
+  EXPECT_TRUE(GiftManager::I().giftSaveData->isFirstShow);
 }
 
 TEST_F(GetRewardPanelTest, ThePiggyBanksStartRecordIsWrittenOnceWhenItsDiamondsFly) {
   GiftManager& gifts = GiftManager::I();
   gifts.InitManager(scope.get());
   gifts.SavingGiftDiamond = 30;  // the deposit that flies
-  gifts.giftSaveData.SavingGiftDiamond = 30;  // the pot
+  gifts.giftSaveData->SavingGiftDiamond = 30;  // the pot
   Open(Request(mc::GetRewardPanelType::Settlement, {Goods(mc::GoodsType::coin, 5)}));
   panel->OnClickGetRewardBtn();  // declining still fills the piggy bank's button
   Run(1.0f);
-  gifts.giftSaveData.SavingGiftDiamond = 45;
+  gifts.giftSaveData->SavingGiftDiamond = 45;
   gifts.SaveStartSavingGiftData();  // a record exists: left as it was
   gifts.giftSaveData = {};
   gifts.InitManager(scope.get());
-  EXPECT_EQ(gifts.giftSaveData.SavingGiftDiamond, 30);
+  EXPECT_EQ(gifts.giftSaveData->SavingGiftDiamond, 30);
   EXPECT_EQ(gifts.SavingGiftDiamond, 0) << "a start has nothing to fly";
 }
 

@@ -1,0 +1,85 @@
+#include "ReportOffers.h"
+
+#include <cstdio>
+
+#include "common/time/TimeSystem.h"
+#include "engine/core/Time.h"
+#include "game/state/MaroviaManager.h"
+#include "runtime/core/EnumNames.h"
+#include "store/offers/GiftManager.h"
+
+namespace runner {
+
+namespace {
+
+using Marovia::GiftManager;
+
+std::string Left(const std::shared_ptr<Vosk::DateTimeEx>& end) {
+  if (!end) return "-";
+  return GiftManager::GiftRemainingTimeStr(end->DateTime() - Marovia::TimeSystem::GetLocalTime());
+}
+
+std::string State(const GiftManager& g) {
+  std::string shown;
+  for (const auto& [type, on] : g.UnderWayGiftData->UnderWayGift) {
+    if (!on) continue;
+    if (!shown.empty()) shown += ", ";
+    shown += sys::EnumToString(type);
+  }
+  std::string text = "shown [" + shown + "]";
+  text += "; piggy bank " + sys::EnumToString(g.giftSaveData->giftState) + " pot " +
+          std::to_string(g.giftSaveData->SavingGiftDiamond) + " round " + std::to_string(g.giftSaveData->RoundCount);
+  text += "; sailing star " + sys::EnumToString(g.SailingStarData->giftState) + " round " +
+          std::to_string(g.SailingStarData->RoundCount);
+  text += "; endless " + sys::EnumToString(g.EndlessGiftData->giftState);
+  text += "; daily " + sys::EnumToString(g.DailyGiftData->giftState);
+  text += "; skin merge " + sys::EnumToString(g.IsUnlockExternalGift(Marovia::GiftType::ShinMergeGift));
+  for (const auto& [type, info] : g.ResGiftLimitationData->LimitatedInfos)
+    if (info) text += "; " + sys::EnumToString(type) + " " + sys::EnumToString(info->InsideGiftState) + " tier " +
+                      std::to_string(info->GiftIndex);
+  for (const auto& [type, info] : g.ResGiftLimitationData->DisposableInfos)
+    if (info) text += "; " + sys::EnumToString(type) + " " + sys::EnumToString(info->InsideGiftState) + " tier " +
+                      std::to_string(info->GiftIndex);
+  return text;
+}
+
+std::string TimesLeft(const GiftManager& g) {
+  using Marovia::ExternalGiftState;
+  using Marovia::InsideGiftState;
+  std::string text;
+  auto add = [&](const char* what, const std::string& left) { text += (text.empty() ? "" : ", ") + std::string(what) + " " + left; };
+  if (g.giftSaveData->giftState == ExternalGiftState::Start) add("piggy bank", Left(g.giftSaveData->EndDateTimeEx));
+  if (g.giftSaveData->giftState == ExternalGiftState::CD) add("piggy bank cool-down", Left(g.giftSaveData->CDTimeEx));
+  if (g.SailingStarData->giftState == InsideGiftState::Start) add("sailing star", Left(g.SailingStarData->dateTimeEx));
+  if (g.SailingStarData->giftState == InsideGiftState::CD) add("sailing star cool-down", Left(g.SailingStarData->CDTimeEx));
+  if (g.EndlessGiftData->giftState == InsideGiftState::Start) add("endless", Left(g.EndlessGiftData->dateTimeEx));
+  if (g.EndlessGiftData->giftState == InsideGiftState::CD) add("endless cool-down", Left(g.EndlessGiftData->CDTimeEx));
+  if (g.DailyGiftData->giftState == InsideGiftState::Start)
+    add("daily", GiftManager::GiftRemainingTimeStr(GiftManager::GetTimeToMidnight(Marovia::TimeSystem::GetLocalTime())));
+  if (g.IsUnlockExternalGift(Marovia::GiftType::ShinMergeGift) == ExternalGiftState::Start)
+    add("skin merge", Left(g.ShinMergeGiftData->ActivityEndTime));
+  for (const auto& [type, info] : g.ResGiftLimitationData->LimitatedInfos)
+    if (info && info->InsideGiftState == InsideGiftState::Start) add(sys::EnumToString(type).c_str(), Left(info->EndDateTimeEx));
+  return text;
+}
+
+}  // namespace
+
+void OffersReport::Poll() {
+  if (!Marovia::MaroviaManager::I().LoadReady || !GiftManager::Exists()) return;
+  const GiftManager& gifts = GiftManager::I();
+  if (!gifts.IsInitialized()) return;
+  const double t = engine::Time::unscaledTimeAsDouble();
+  const std::string now = State(gifts);
+  if (now != last_) {
+    std::printf("marovia: %.2f s offers%s: %s\n", t, last_.empty() ? " at load-ready" : "", now.c_str());
+    last_ = now;
+    if (nextMinute_ == 0.0) nextMinute_ = t + 60.0;
+  }
+  if (t < nextMinute_) return;
+  nextMinute_ += 60.0;
+  const std::string left = TimesLeft(gifts);
+  if (!left.empty()) std::printf("marovia: %.2f s offers time left: %s\n", t, left.c_str());
+}
+
+}  // namespace runner

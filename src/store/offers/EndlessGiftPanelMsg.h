@@ -1,0 +1,14 @@
+#pragma once
+// Messages the endless offer panel takes through EndlessGiftExecutor::Invoke. Ids not listed are ignored.
+#include <cstdint>
+
+#include "runtime/core/EnumNames.h"
+
+namespace Marovia {
+
+SYS_ENUM(EndlessGiftPanelMsg, int32_t,
+  HidePanel = 0,
+  RefreshTime = 1
+)
+
+}  // namespace Marovia
