@@ -441,6 +441,17 @@ void MergeDrag::PutItem(engine::Transform* slot) {
   Vosk::Send(_mergeUI, Msg::RefreshDesContent, this);
 }
 
+void MergeDrag::BackWithMaxTip(MergeDrag& other) {
+  // Both go back to their slots; the tip waits until they have settled.
+  other.PutItem(other.lastSlot.Get());
+  PutItem(lastSlot.Get());
+  engine::Ref<MergeDrag> self(this);
+  engine::Tweens::Sequence()->AppendInterval(0.1f)->AppendCallback([self] {
+    if (MergeDrag* t = self.Get())
+      Vosk::Send(t->_mergeUI, Msg::ShowMergeMaxTip, static_cast<engine::RectTransform*>(t->transform()));
+  });
+}
+
 void MergeDrag::SwapWith(MergeDrag& other) {
   engine::Transform* mine = lastSlot.Get();
   engine::Transform* theirs = other.lastSlot.Get();
@@ -463,13 +474,7 @@ void MergeDrag::OnDrop(engine::PointerEventData& eventData) {
     }
     const int32_t maxLv = _buildingMergeManager ? _buildingMergeManager->MaxLv : 0;
     if (mergeId == maxLv) {
-      d->PutItem(d->lastSlot.Get());
-      PutItem(lastSlot.Get());
-      engine::Ref<MergeDrag> self(this);
-      engine::Tweens::Sequence()->AppendInterval(0.1f)->AppendCallback([self] {
-        if (MergeDrag* t = self.Get())
-          Vosk::Send(t->_mergeUI, Msg::ShowMergeMaxTip, static_cast<engine::RectTransform*>(t->transform()));
-      });
+      BackWithMaxTip(*d);
       return;
     }
     AudioManager::PlayOnce("activity_merge");
@@ -506,13 +511,7 @@ void MergeDrag::OnDrop(engine::PointerEventData& eventData) {
     }
     const int32_t length = d->ChainLength();
     if (d->mergeId >= length) {
-      d->PutItem(d->lastSlot.Get());
-      PutItem(lastSlot.Get());
-      engine::Ref<MergeDrag> self(this);
-      engine::Tweens::Sequence()->AppendInterval(0.1f)->AppendCallback([self] {
-        if (MergeDrag* t = self.Get())
-          Vosk::Send(t->_mergeUI, Msg::ShowMergeMaxTip, static_cast<engine::RectTransform*>(t->transform()));
-      });
+      BackWithMaxTip(*d);
       return;
     }
     AudioManager::PlayOnce("activity_merge");

@@ -129,6 +129,8 @@ class MergeDrag : public Vosk::MonoBase,
   void LoadBuildingIcon();
   engine::Task<void> LoadBuildingIconAsync(std::string name, int32_t generation);
   void SwapWith(MergeDrag& other);
+  // A merge past the top level: both back, then the top-level tip.
+  void BackWithMaxTip(MergeDrag& other);
   int32_t SecondsLeft(const std::shared_ptr<Vosk::DateTimeEx>& end) const;
 
   AssetsManager* _assetsManager = nullptr;

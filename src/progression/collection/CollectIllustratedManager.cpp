@@ -79,18 +79,23 @@ std::shared_ptr<ProgressBarData> CollectIllustratedManager::GetRefreshProgressBa
   return bar;
 }
 
+namespace {
+// A milestone's record, made on its first use.
+CollectGift& GiftOf(CollectProgressSaveData& data, int32_t progressId) {
+  auto& gifts = data.CollectProgressDictionary;
+  if (const auto* found = gifts.Find(progressId); found && *found) return **found;
+  auto gift = std::make_shared<CollectGift>();
+  gifts.Set(progressId, gift);
+  return *gift;
+}
+}  // namespace
+
 void CollectIllustratedManager::SetIsPickUpedTrueById(int32_t nProgressId, IllustratedType curShowType,
                                                       const std::function<void()>& cb) {
   auto* save = Save();
   if (!save || !save->CollectProgressSaveData) return;
-  auto& gifts = save->CollectProgressSaveData->CollectProgressDictionary;
-  const auto* found = gifts.Find(nProgressId);
-  std::shared_ptr<CollectGift> gift = found ? *found : nullptr;
-  if (!gift) {
-    gift = std::make_shared<CollectGift>();
-    gifts.Set(nProgressId, gift);
-  }
-  gift->IsPicked = true;
+  CollectGift& gift = GiftOf(*save->CollectProgressSaveData, nProgressId);
+  gift.IsPicked = true;
   save->SaveCollectionProgress();
   if (cb) cb();
   if (auto* track = ThisScope()->Get<TrackManager>(false)) track->IllustratedCollectAllEvent(curShowType, nProgressId);
@@ -169,14 +174,8 @@ bool CollectIllustratedManager::GetIsCanPickUpByCollectType(int32_t nProgressId,
   const bool can = reachedNum >= triggerTargetValue;
   auto* save = Save();
   if (!save || !save->CollectProgressSaveData) return can;
-  auto& gifts = save->CollectProgressSaveData->CollectProgressDictionary;
-  const auto* found = gifts.Find(nProgressId);
-  std::shared_ptr<CollectGift> gift = found ? *found : nullptr;
-  if (!gift) {
-    gift = std::make_shared<CollectGift>();
-    gifts.Set(nProgressId, gift);
-  }
-  gift->IsCanPickUp = can;
+  CollectGift& gift = GiftOf(*save->CollectProgressSaveData, nProgressId);
+  gift.IsCanPickUp = can;
   save->SaveCollectionProgress();
   return can;
 }
