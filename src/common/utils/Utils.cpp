@@ -111,7 +111,7 @@ struct UtilsState {
   engine::Coroutine reviewRoutine;
 };
 
-UtilsState& S() { return sys::Singleton<UtilsState>::I(); }
+UtilsState& UtilsShared() { return sys::Singleton<UtilsState>::I(); }
 
 int32_t VersionPart(const std::string& part) {
   int32_t v = 0;
@@ -121,10 +121,10 @@ int32_t VersionPart(const std::string& part) {
 
 }  // namespace
 
-sys::Random& Utils::SysRandom() { return S().sysRandom; }
+sys::Random& Utils::SysRandom() { return UtilsShared().sysRandom; }
 
 bool Utils::IsStorageByFile() {
-  auto& s = S();
+  auto& s = UtilsShared();
   std::lock_guard<std::mutex> lock(s.mutex);
   if (s.checkSaveVer) {
     s.isStorageByFile = true;
@@ -134,7 +134,7 @@ bool Utils::IsStorageByFile() {
 }
 
 void Utils::HandleIsStorageByFile() {
-  auto& s = S();
+  auto& s = UtilsShared();
   std::lock_guard<std::mutex> lock(s.mutex);
   s.isStorageByFile = true;
 }
@@ -158,14 +158,14 @@ bool Utils::IsUserRestoreData() {
     text << in.rdbuf();
     if (!text.str().empty()) {
       auto record = Vosk::JsonUtils::ToObject<std::shared_ptr<RestoreSaveData>>(text.str());
-      if (record) S().isUserRestoreData = record->IsRestore;
+      if (record) UtilsShared().isUserRestoreData = record->IsRestore;
     }
   }
-  return S().isUserRestoreData;
+  return UtilsShared().isUserRestoreData;
 }
 
 std::string Utils::FirstVer() {
-  auto& s = S();
+  auto& s = UtilsShared();
   if (!s.firstVer) {
     Vosk::StorageSystem::FlushAllWrites();
     std::string text = engine::PlayerPrefs::GetString(UserData::SaveKey, "");
@@ -394,7 +394,7 @@ std::vector<engine::GameObject*> Utils::UIHitObjects(engine::Vector3 pos) {
 
 engine::GameObject* Utils::NGUIHitObject(const std::string& layerName, engine::Vector3 pos,
                                          const std::function<bool(engine::GameObject*)>& has) {
-  auto& s = S();
+  auto& s = UtilsShared();
   const int32_t count = engine::Physics2D::RaycastNonAlloc(engine::Vector2(pos.x, pos.y), engine::Vector2::zero, s.UGUIHits);
   s.UGUIHitsList.clear();
   for (int32_t i = 0; i < count; ++i) {
@@ -438,33 +438,33 @@ engine::Task<std::any> Utils::GetAwaiter(engine::AsyncOperation& asyncOp) {
 }
 
 engine::Routine Utils::InitReview(bool force) {
-  if (!S().reviewManager) S().reviewManager = std::make_shared<ReviewManager>();
-  std::shared_ptr<ReviewRequest> request = S().reviewManager->RequestReviewFlow();
+  if (!UtilsShared().reviewManager) UtilsShared().reviewManager = std::make_shared<ReviewManager>();
+  std::shared_ptr<ReviewRequest> request = UtilsShared().reviewManager->RequestReviewFlow();
   // Polled: a capturing predicate inside the awaited expression is not kept safely by g++ 12.
   while (!request->done) co_await engine::NextFrame{};
   if (request->error.empty()) {
-    S().playReviewInfo = request;
+    UtilsShared().playReviewInfo = request;
   } else if (force) {
     DirectlyOpen();
   }
 }
 
 engine::Routine Utils::LaunchReview(engine::MonoBehaviour* host) {
-  if (!S().playReviewInfo && host) {
-    if (S().reviewRoutine.IsRunning()) S().reviewRoutine.state()->Stop();
+  if (!UtilsShared().playReviewInfo && host) {
+    if (UtilsShared().reviewRoutine.IsRunning()) UtilsShared().reviewRoutine.state()->Stop();
     engine::Coroutine init = host->StartCoroutine(InitReview(true));
-    S().reviewRoutine = init;
+    UtilsShared().reviewRoutine = init;
     co_await init;
   }
-  if (!S().reviewManager) S().reviewManager = std::make_shared<ReviewManager>();
+  if (!UtilsShared().reviewManager) UtilsShared().reviewManager = std::make_shared<ReviewManager>();
   // Launched even when the request failed: the store then reports the error.
-  std::shared_ptr<ReviewRequest> launch = S().reviewManager->LaunchReviewFlow();
+  std::shared_ptr<ReviewRequest> launch = UtilsShared().reviewManager->LaunchReviewFlow();
   while (!launch->done) co_await engine::NextFrame{};
-  S().playReviewInfo = nullptr;
+  UtilsShared().playReviewInfo = nullptr;
   if (!launch->error.empty()) DirectlyOpen();
 }
 
-bool Utils::HasReviewInfo() { return S().playReviewInfo != nullptr; }
+bool Utils::HasReviewInfo() { return UtilsShared().playReviewInfo != nullptr; }
 
 void Utils::DirectlyOpen() {
   engine::Application::OpenURL(std::string(StoreDetailsAddress) + "?id=" + engine::Application::identifier());
