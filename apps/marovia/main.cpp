@@ -26,6 +26,7 @@
 #include "ReportVoyage.h"
 #include "ReportPorts.h"
 #include "ReportMissions.h"
+#include "ReportTrack.h"
 #include "RunnerScript.h"
 #include "data/records/CounterRecords.h"
 #include "engine/files/FileSystem.h"
@@ -570,6 +571,7 @@ int main(int argc, char** argv) {
   runner::MergeReport mergeReport;
   runner::MissionsReport missionsReport;
   runner::OffersReport offersReport;
+  runner::TrackReport trackReport;
   runner::LaunchGame();
 
   const float frame = static_cast<float>(1.0 / options->fps);
@@ -616,6 +618,7 @@ int main(int argc, char** argv) {
               engine::Scene::ObjectCount());
   const bool loadReady = Marovia::MaroviaManager::I().LoadReady;
   hudReport.PrintMessages();
+  trackReport.Print();
   // Quitting writes what the storages hold queued; what they still hold then was not saved.
   engine::Engine::Quit();
   const std::vector<std::string> unwritten = UnwrittenRecords();

@@ -57,7 +57,7 @@ class ABTestManagerTest : public testsupport::WorldTest {
   static void Remote(const std::string& json) { StagioSdkSim::Get().Data().script.onlineParams["ABTest"] = json; }
   static std::string Property(const std::string& key) {
     auto& props = StagioSdkSim::Get().Data().userProperties;
-    auto it = props.find("FIREBASE/" + key);
+    auto it = props.find("Qv/" + key);
     return it == props.end() ? "" : it->second;
   }
   static std::string Entry(const std::string& body) {
