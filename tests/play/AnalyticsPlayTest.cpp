@@ -45,10 +45,13 @@ TEST_F(PlayTest, TappedBubblesAreReportedAsOneTotalAfterTenMinutes) {
 TEST_F(PlayTest, GoingToTheBackgroundLeavesTheIdleReminder) {
   platform::Permission::SetGranted(platform::Permission::PostNotifications, true);
   Start("leisure-open");
-  NotificationsSim::Get().Data().scheduled.clear();
+  // A first trip out and back, then the one watched.
   engine::Engine::SetFocus(false);
   Run(1.0);
   engine::Engine::SetFocus(true);
+  Run(1.0);
+  NotificationsSim::Get().Data().scheduled.clear();
+  engine::Engine::SetFocus(false);
   Run(1.0);
   bool oneDay = false;
   for (const auto& n : NotificationsSim::Get().Pending())

@@ -33,20 +33,20 @@ struct NotificationStatics {
   sys::Event<NotificationTag, int64_t> scheduled;
   sys::Event<NotificationTag> cancelled;
 };
-NotificationStatics& NotificationStaticsOf() { return sys::Singleton<NotificationStatics>::I(); }
+NotificationStatics& NotificationManagerStatics() { return sys::Singleton<NotificationStatics>::I(); }
 
 // An activity's notices: its preview tag (open is +5, end +10) and the stem of its text keys.
-struct ActivityNotice {
+struct NotificationActivityNotice {
   NotificationTag preview;
   const char* stem;
 };
 
-const ActivityNotice* NoticeOf(mc::ActivityId id) {
-  static const ActivityNotice grid{NotificationTag::Activity_Grid_Preview, "openbox"};
-  static const ActivityNotice match{NotificationTag::Activity_Match_Preview, "puzzlematch"};
-  static const ActivityNotice merge{NotificationTag::Activity_Merge_Preview, "merge"};
-  static const ActivityNotice rank{NotificationTag::Activity_Rank_Preview, "rank"};
-  static const ActivityNotice jigsaw{NotificationTag::Activity_Puzzle_Preview, "jigsawpuzzle"};
+const NotificationActivityNotice* NotificationNoticeOf(mc::ActivityId id) {
+  static const NotificationActivityNotice grid{NotificationTag::Activity_Grid_Preview, "openbox"};
+  static const NotificationActivityNotice match{NotificationTag::Activity_Match_Preview, "puzzlematch"};
+  static const NotificationActivityNotice merge{NotificationTag::Activity_Merge_Preview, "merge"};
+  static const NotificationActivityNotice rank{NotificationTag::Activity_Rank_Preview, "rank"};
+  static const NotificationActivityNotice jigsaw{NotificationTag::Activity_Puzzle_Preview, "jigsawpuzzle"};
   switch (id) {
     case mc::ActivityId::GridBasedGame: return &grid;
     case mc::ActivityId::PuzzleMatch: return &match;
@@ -57,11 +57,11 @@ const ActivityNotice* NoticeOf(mc::ActivityId id) {
   }
 }
 
-NotificationTag NoticeTag(NotificationTag preview, int32_t offset) {
+NotificationTag NotificationNoticeTag(NotificationTag preview, int32_t offset) {
   return static_cast<NotificationTag>(static_cast<int32_t>(preview) + offset);
 }
 
-int64_t WholeSecondsUntil(sys::DateTime target) {
+int64_t NotificationSecondsUntil(sys::DateTime target) {
   return static_cast<int64_t>(std::floor((target - TimeSystem::GetLocalTime()).TotalSeconds()));
 }
 
@@ -73,8 +73,8 @@ NotificationSaveData::NotificationSaveData(sys::DateTime date)
       ResearchPortDT(std::make_shared<Vosk::DateTimeEx>(date)),
       AdCountDT(std::make_shared<Vosk::DateTimeEx>(date)) {}
 
-sys::Event<NotificationTag, int64_t>& NotificationManager::Scheduled() { return NotificationStaticsOf().scheduled; }
-sys::Event<NotificationTag>& NotificationManager::Cancelled() { return NotificationStaticsOf().cancelled; }
+sys::Event<NotificationTag, int64_t>& NotificationManager::Scheduled() { return NotificationManagerStatics().scheduled; }
+sys::Event<NotificationTag>& NotificationManager::Cancelled() { return NotificationManagerStatics().cancelled; }
 
 NotificationManager::NotificationManager() = default;
 NotificationManager::~NotificationManager() = default;
@@ -153,7 +153,7 @@ void NotificationManager::SetNoti() {
 
 void NotificationManager::DailyMissionNoti() {
   const sys::DateTime midnight = TimeSystem::GetLocalTime().Date().AddDays(1);
-  ScheduleKind(NotificationTag::dailyMission, "Main_des_task_tips", WholeSecondsUntil(midnight));
+  ScheduleKind(NotificationTag::dailyMission, "Main_des_task_tips", NotificationSecondsUntil(midnight));
 }
 
 bool NotificationManager::OfflineRevenueDue() const {
@@ -180,32 +180,32 @@ void NotificationManager::AdCountResetNoti() {
   if (!notificationSaveData) notificationSaveData = std::make_shared<NotificationSaveData>(sys::DateTime::MinValue());
   const sys::DateTime target = TimeSystem::GetLocalTime().Date().AddDays(1).AddHours(AdReminderHour);
   if (notificationSaveData->AdCountDT && notificationSaveData->AdCountDT->DateTime() == target) return;
-  ScheduleKind(NotificationTag::adCount, AdReminderTextKey, WholeSecondsUntil(target));
+  ScheduleKind(NotificationTag::adCount, AdReminderTextKey, NotificationSecondsUntil(target));
   notificationSaveData->AdCountDT = std::make_shared<Vosk::DateTimeEx>(target);
   SaveNoti();
 }
 
 void NotificationManager::ActivityNoti(mc::ActivityId activityId, mc::ActivityDetailStatus status,
                                        int64_t afterSeconds) {
-  const ActivityNotice* notice = NoticeOf(activityId);
+  const NotificationActivityNotice* notice = NotificationNoticeOf(activityId);
   if (!notice) return;
   const std::string stem = std::string("Main_des_") + notice->stem;
   switch (status) {
     case mc::ActivityDetailStatus::Preview: ScheduleKind(notice->preview, stem + "_preview", afterSeconds); break;
-    case mc::ActivityDetailStatus::Open: ScheduleKind(NoticeTag(notice->preview, 5), stem + "_start", afterSeconds); break;
-    case mc::ActivityDetailStatus::Close: ScheduleKind(NoticeTag(notice->preview, 10), stem + "_end", afterSeconds); break;
+    case mc::ActivityDetailStatus::Open: ScheduleKind(NotificationNoticeTag(notice->preview, 5), stem + "_start", afterSeconds); break;
+    case mc::ActivityDetailStatus::Close: ScheduleKind(NotificationNoticeTag(notice->preview, 10), stem + "_end", afterSeconds); break;
     default: break;
   }
 }
 
 void NotificationManager::CloseActivityNoti(mc::ActivityId activityId) {
-  const ActivityNotice* notice = NoticeOf(activityId);
+  const NotificationActivityNotice* notice = NotificationNoticeOf(activityId);
   if (!notice) return;
   auto* bridge = Brisel::Notifications::Notifications::Instance();
   for (int32_t offset : {0, 5, 10}) {
-    const NotificationTag tag = NoticeTag(notice->preview, offset);
+    const NotificationTag tag = NotificationNoticeTag(notice->preview, offset);
     if (bridge) bridge->Cancel(sys::EnumToString(tag));
-    NotificationStaticsOf().cancelled.Invoke(tag);
+    NotificationManagerStatics().cancelled.Invoke(tag);
   }
 }
 
@@ -222,7 +222,7 @@ void NotificationManager::ScheduleLocalNotification(NotificationTag tag, const s
   if (!bridge || !bridge->IsNotificationEnabled()) return;
   bridge->ScheduleLocalNotification(content, afterSeconds, std::string(sys::EnumToString(tag)), std::string(Title),
                                     true, false);
-  NotificationStaticsOf().scheduled.Invoke(tag, afterSeconds);
+  NotificationManagerStatics().scheduled.Invoke(tag, afterSeconds);
 }
 
 }  // namespace Marovia

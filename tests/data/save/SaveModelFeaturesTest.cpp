@@ -112,6 +112,8 @@ TEST_F(FeaturesTest, AdCountersStopAtTheirLimit) {
     platform::NotificationsSim::Get().Data().scheduled.clear();
     AllowNotifications();
     Boot();
+    // Each counter starts on a morning whose reminder is not yet taken (one per morning in all).
+    notifications->Data()->AdCountDT = std::make_shared<Vosk::DateTimeEx>(sys::DateTime::MinValue());
     sys::Singleton<OnlineParamManager::Limits>::I().*c.limit = 5;
     (*Model().ShopAdData).*c.count = 4;
     Forget(ShopAdData::SaveKey);
