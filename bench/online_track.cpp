@@ -1,13 +1,10 @@
 // Analytics on the main thread: one event with four parameters (the common ones added and the whole
 // handed to the advert and analytics bridge), and one batched coin gain (summed into the saved
 // record, which is queued by the storage's write-behind). Budget: 1/1000 of a 60 Hz frame each
-// (17 µs). The counter "allocs_per_op" reports the heap allocations of one operation after warm-up.
+// (17 µs).
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
 #include <memory>
-#include <new>
 
 #include "common/bridges/Pexo.h"
 #include "engine/core/Debug.h"
@@ -16,20 +13,6 @@
 #include "platform/sim/StagioSdkSim.h"
 #include "runtime/core/Clock.h"
 #include "support/BenchGame.h"
-
-namespace {
-
-std::atomic<int64_t> g_trackBenchAllocs{0};
-
-}  // namespace
-
-void* operator new(std::size_t size) {
-  g_trackBenchAllocs.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -53,11 +36,6 @@ struct TrackBench {
   Vosk::StorageSystem* storage = nullptr;
 };
 
-void ReportAllocations(benchmark::State& state, int64_t before) {
-  state.counters["allocs_per_op"] = benchmark::Counter(
-      static_cast<double>(g_trackBenchAllocs.load() - before) / static_cast<double>(state.iterations()));
-}
-
 void BM_TrackEventFourParameters(benchmark::State& state) {
   TrackBench bench;
   auto parameters = std::make_shared<TrackManager::Parameters>();
@@ -68,7 +46,6 @@ void BM_TrackEventFourParameters(benchmark::State& state) {
   auto& events = platform::StagioSdkSim::Get().Data().events;
   bench.track->TrackEvent("upgrade", parameters);  // warm-up
   events.clear();
-  const int64_t before = g_trackBenchAllocs.load();
   for (auto _ : state) {
     bench.track->TrackEvent("upgrade", parameters);
     if (events.size() > 4096) {
@@ -77,7 +54,6 @@ void BM_TrackEventFourParameters(benchmark::State& state) {
       state.ResumeTiming();
     }
   }
-  ReportAllocations(state, before);
 }
 BENCHMARK(BM_TrackEventFourParameters)->Unit(benchmark::kMicrosecond);
 
@@ -85,7 +61,6 @@ BENCHMARK(BM_TrackEventFourParameters)->Unit(benchmark::kMicrosecond);
 void BM_TrackBatchedCoinGains(benchmark::State& state) {
   TrackBench bench;
   bench.track->ResGet(mc::PropertyType::Coin, mc::AddPropertyType::Bubble, 5, "");  // warm-up
-  const int64_t before = g_trackBenchAllocs.load();
   for (auto _ : state) {
     for (int i = 0; i < 1000; ++i) bench.track->ResGet(mc::PropertyType::Coin, mc::AddPropertyType::Bubble, 5, "");
     state.PauseTiming();
@@ -94,8 +69,6 @@ void BM_TrackBatchedCoinGains(benchmark::State& state) {
   }
   state.counters["seconds_per_gain"] = benchmark::Counter(static_cast<double>(state.iterations()) * 1000.0,
                                                      benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-  state.counters["allocs_per_op"] = benchmark::Counter(
-      static_cast<double>(g_trackBenchAllocs.load() - before) / (static_cast<double>(state.iterations()) * 1000.0));
 }
 BENCHMARK(BM_TrackBatchedCoinGains)->Unit(benchmark::kMillisecond);
 
