@@ -81,7 +81,7 @@ void ClearBookMark(Vosk::ILifeScope* scope, IllustratedType type, int32_t id) {
   }
 }
 
-void SetStars(const std::vector<engine::Ref<engine::RectTransform>>& stars, int32_t n) {
+void BookDetailsStars(const std::vector<engine::Ref<engine::RectTransform>>& stars, int32_t n) {
   for (size_t i = 0; i < stars.size(); ++i) SetActive(stars[i], static_cast<int32_t>(i) < n);
 }
 
@@ -343,7 +343,7 @@ void IllustratedDetailsPanel::ShowDetailsPanel() {
       lines_.push_back(copy);
     }
   }
-  SetStars(mineType == IllustratedType::Person ? nowStarObjArray : starObjArray, d->StarNum);
+  BookDetailsStars(mineType == IllustratedType::Person ? nowStarObjArray : starObjArray, d->StarNum);
 }
 
 void IllustratedDetailsPanel::Close() {

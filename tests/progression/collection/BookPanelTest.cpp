@@ -9,6 +9,7 @@
 
 #include "common/records/RewardRecords.h"
 #include "data/records/CollectionRecords.h"
+#include "data/records/ProfileRecords.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -21,6 +22,10 @@
 #include "engine/ui/Toggle.h"
 #include "progression/ProgressionWorld.h"
 #include "progression/collection/IllustratedBtnScaleAnim.h"
+#include "progression/collection/IllustratedDetailsPanel.h"
+#include "progression/collection/IllustratedUnlockRewardBtn.h"
+#include "progression/collection/NewRolePanelExecutor.h"
+#include "progression/collection/CollectionDetail.h"
 #include "progression/collection/IllustratedItem.h"
 #include "progression/collection/IllustratedPanel.h"
 #include "progression/collection/IllustratedPanelMsg.h"
@@ -42,6 +47,9 @@ using State = IllustratedProgressBar::GetAllGiftBtnState;
 
 class RewardRecorder : public testsupport::RecordingExecutor<GetRewardUIExecutor> {
   SYS_TYPE(RewardRecorder, "Test.BookRewardRecorder", GetRewardUIExecutor)
+};
+class BookRevealRecorder : public testsupport::RecordingExecutor<NewRolePanelExecutor> {
+  SYS_TYPE(BookRevealRecorder, "Test.BookRevealRecorder", NewRolePanelExecutor)
 };
 
 std::shared_ptr<ProgressBarGift> Gift(bool reached, bool taken) {
@@ -135,6 +143,7 @@ class BookPanelTest : public ProgressionTest {
     moreServices = [this, base](savetest::SaveScope& s) {
       base(s);
       s.Register<GetRewardUIExecutor>(reward).As<Vosk::IExecutor>();
+      s.Register<NewRolePanelExecutor>(reveal).As<Vosk::IExecutor>();
     };
   }
   void TearDown() override {
@@ -166,6 +175,7 @@ class BookPanelTest : public ProgressionTest {
     return out;
   }
   std::shared_ptr<RewardRecorder> reward = std::make_shared<RewardRecorder>();
+  std::shared_ptr<BookRevealRecorder> reveal = std::make_shared<BookRevealRecorder>();
   std::vector<engine::GameObject*> roots;
 };
 
@@ -318,6 +328,62 @@ TEST_F(BookPanelTest, ClosingPlaysTheEntranceBackAndRefreshesTheHudTip) {
   EXPECT_TRUE(Only("hud").empty()) << "not before the entrance has rewound";
   Run(book->showAnimDua + 0.1f);
   EXPECT_EQ(Only("hud"), (Calls{"hud RefreshCollectTip true"}));
+}
+
+TEST_F(BookPanelTest, TappingARoleWithAllItsShredsAssemblesItAndClosesTheBook) {
+  Start();
+  // A grant that completes a role boards it at once: the full count is a saved state (as after a
+  // grant made while the visitors could not board).
+  Roles().AddRoleShred(static_cast<R>(400001), 39, mc::AddPropertyType::None, true, R::None);
+  Model().RoleCollectionListSaveData->RoleDataDic.At(static_cast<R>(400001))->Shred = 40;
+  IllustratedPanel* book = Open();
+  IllustratedItem* card = book->Page(IllustratedType::Person)->Cards().Find(400001)->Get();
+  EXPECT_TRUE(card->roleTipImage->gameObject()->activeSelf()) << "the assemble tip instead of the red mark";
+  EXPECT_FLOAT_EQ(card->progressBar->rect().width, 310.0f);
+  Clear();
+  card->ThisOnClick();
+  EXPECT_EQ(Roles().GetRoleFragmentNum(static_cast<R>(400001)), 0);
+  EXPECT_EQ(reveal->ShowCount(), 1);
+  EXPECT_EQ(Only("book"), (Calls{"book 5"})) << "the book closes";
+}
+
+TEST_F(BookPanelTest, DetailsNameALockedRolesPortAndPayAnEventRewardOnce) {
+  Table("EventCollectionData", R"([{"Id":1,"EventType":1,"Level":2,"NameKey":"Ev_treasure","GoodsType":0,"GoodsValue":300}])");
+  Start();
+  auto templ = testsupport::BundledTemplate("MaroviaCore/Prefabs/UIPanels/IllustratedDetailsPanel.prefab");
+  ASSERT_NE(templ, nullptr);
+  const auto open = [&](const sys::Args& args) {
+    engine::GameObject* root = templ->Instantiate();
+    roots.push_back(root);
+    auto* details = root->GetComponent<IllustratedDetailsPanel>();
+    details->ThisScope = scope.get();
+    details->UpdatePanel();
+    details->Show(args);
+    return details;
+  };
+  auto locked = Roles().GetRoleCollectionDetail(static_cast<R>(400002));
+  locked->PortInfoKey = "Port_home";
+  IllustratedDetailsPanel* role = open(sys::MakeArgs(std::shared_ptr<CollectionDetail>(locked), IllustratedType::Person));
+  EXPECT_EQ(role->NameText->text(), "???");
+  EXPECT_EQ(role->desText->text(), "???");
+  EXPECT_EQ(role->detailText->text(), "Port_home") << "a locked role still names its port";
+  role->OnHide();
+
+  Model().VisitorEventSaveData->SailingEventDic->Set(SailingEventType::Treasure, true);
+  auto entry = Events().EventCollectDetailList().front();
+  const std::string before = Model().GetCoin().ToString();
+  IllustratedDetailsPanel* ev = open(sys::MakeArgs(std::shared_ptr<CollectionDetail>(entry), IllustratedType::SpecialEvent));
+  IllustratedUnlockRewardBtn* button = ev->GetUnlockRewardBtn.Get();
+  ASSERT_TRUE(button->CanReward());
+  EXPECT_TRUE(button->reward->gameObject()->activeSelf());
+  Clear();
+  button->OnClickGetRewardBtn();
+  button->OnClickGetRewardBtn();
+  EXPECT_NE(Model().GetCoin().ToString(), before);
+  EXPECT_FALSE(Model().EventCollectedRewardSaveData->GetIsCollectedReward(SailingEventType::Treasure));
+  EXPECT_TRUE(button->rewarded->gameObject()->activeSelf());
+  EXPECT_EQ(Only("book"), (Calls{"book 1 SpecialEvent 1"})) << "once";
+  ev->OnHide();
 }
 
 }  // namespace
