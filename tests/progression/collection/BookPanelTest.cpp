@@ -234,7 +234,7 @@ TEST_F(BookPanelTest, ChestsSitAtTheirMilestonesAndOnlyWaitingOnesPulse) {
   EXPECT_FALSE(chests[1]->Pulsing());
   EXPECT_EQ(chests[2]->PictureName(), "img_collected_progress_chest_big_locked") << "the last chest is the big one";
   EXPECT_FLOAT_EQ(static_cast<engine::RectTransform*>(chests[2]->barBtn->transform())->sizeDelta().x, 97.0f);
-  EXPECT_EQ(chests[2]->textTipStr->text(), "Portrait_des_lackof") << "no language tables in this world";
+  EXPECT_EQ(chests[2]->textTipStr->text(), "30 more to collect") << "the entries still missing for the 40 chest";
   auto* fill = book->Page(IllustratedType::Person)->Bar()->progressBarImage.Get();
   EXPECT_FLOAT_EQ(fill->rect().width, 1007.0f * 0.25f);
 }
