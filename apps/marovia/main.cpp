@@ -26,6 +26,7 @@
 #include "ReportVoyage.h"
 #include "ReportPorts.h"
 #include "ReportMissions.h"
+#include "ReportBook.h"
 #include "ReportTrack.h"
 #include "RunnerScript.h"
 #include "data/records/CounterRecords.h"
@@ -570,6 +571,7 @@ int main(int argc, char** argv) {
   runner::LowerHoldReport lowerHoldReport;
   runner::MergeReport mergeReport;
   runner::MissionsReport missionsReport;
+  runner::BookReport bookReport;
   runner::OffersReport offersReport;
   runner::TrackReport trackReport;
   runner::LaunchGame();
@@ -605,6 +607,7 @@ int main(int argc, char** argv) {
     lowerHoldReport.Poll();
     mergeReport.Poll();
     missionsReport.Poll();
+    bookReport.Poll();
     offersReport.Poll();
     if (sceneFailure.empty()) sceneFailure = SceneFailure();
   }

@@ -157,6 +157,8 @@ class TrackManager : public PendingExecutor, public virtual Vosk::IUpdate {
   // the id), and of a page's milestone chest (pages of roles, ports and events only).
   virtual void IllustratedCollectEvent(IllustratedType illustratedType, int32_t id);
   virtual void IllustratedCollectAllEvent(IllustratedType illustratedType, int32_t nProgressId);
+  // A book entry's one-time reward was taken: a hook without effect.
+  virtual void IllustratedCollectNum();
 
   // ---- the record, properties and milestones ----
   // The live record (shared, as "GetTrackData" gives it); null before OnInit.
@@ -226,7 +228,6 @@ class TrackManager : public PendingExecutor, public virtual Vosk::IUpdate {
   virtual void SignDayNum(int32_t num);
   virtual void BuyLobbyMgr(int32_t floorId);
   virtual void FullLevelBuinding(int32_t bType);
-  virtual void IllustratedCollectNum();
 
  protected:
   std::shared_ptr<::Marovia::TrackSaveData> trackSaveData;

@@ -620,6 +620,5 @@ void TrackManager::Pay_Error() {}
 void TrackManager::SignDayNum(int32_t) {}
 void TrackManager::BuyLobbyMgr(int32_t) {}
 void TrackManager::FullLevelBuinding(int32_t) {}
-void TrackManager::IllustratedCollectNum() {}
 
 }  // namespace Marovia

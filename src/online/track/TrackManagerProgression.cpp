@@ -43,6 +43,8 @@ void TrackManager::IllustratedCollectEvent(IllustratedType illustratedType, int3
   Send("unlock", &general_);
 }
 
+void TrackManager::IllustratedCollectNum() {}
+
 void TrackManager::IllustratedCollectAllEvent(IllustratedType illustratedType, int32_t nProgressId) {
   const char* flag = TrackPageFlag(illustratedType, true);
   if (!flag) return;
