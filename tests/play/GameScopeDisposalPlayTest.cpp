@@ -153,9 +153,10 @@ const Case kCases[] = {
     {"ShopADManager", nullptr,
      [](PlayTest&) {
        auto& m = ShopADManager::I();
-       const float ticked = m.tickedTime;
+       m.isStartMoneyCD = true;
+       const int32_t left = m.moneyTime;
        m.OnUpdate(1.0f);
-       EXPECT_EQ(m.tickedTime, ticked);
+       EXPECT_EQ(m.moneyTime, left);
        EXPECT_EQ(m.ThisScope(), nullptr);
      },
      Refused("ShopADManager.OnUpdate")},
