@@ -7,6 +7,7 @@
 #include "game/state/MaroviaManager.h"
 #include "runtime/core/EnumNames.h"
 #include "store/offers/GiftManager.h"
+#include "store/offers/StoreIAPManager.h"
 
 namespace runner {
 
@@ -66,6 +67,13 @@ std::string TimesLeft(const GiftManager& g) {
 }  // namespace
 
 void OffersReport::Poll() {
+  if (sys::Singleton<Marovia::StoreIAPManager>::Exists()) {
+    const size_t registered = Marovia::StoreIAPManager::I().Registered().size();
+    if (registered != registered_) {
+      std::printf("marovia: %.2f s store: %zu products registered\n", engine::Time::unscaledTimeAsDouble(), registered);
+      registered_ = registered;
+    }
+  }
   if (!Marovia::MaroviaManager::I().LoadReady || !GiftManager::Exists()) return;
   const GiftManager& gifts = GiftManager::I();
   if (!gifts.IsInitialized()) return;

@@ -1,23 +1,44 @@
 #include "store/offers/StoreIAPManager.h"
 
+#include <cmath>
 #include <utility>
 #include <vector>
 
 #include "common/bridges/BriselBilling.h"
+#include "common/bridges/Pexo.h"
+#include "common/records/RewardRecords.h"
 #include "data/assets/AssetsManager.h"
 #include "data/assets/OfferTables.h"
+#include "data/assets/SeasonalTables.h"
+#include "data/assets/ShopTables.h"
+#include "data/profile/UserManager.h"
+#include "data/records/CounterRecords.h"
 #include "data/save/MaroviaSaveModel.h"
 #include "engine/core/Debug.h"
+#include "facilities/core/BuildingManager.h"
 #include "framework/scope/ILifeScope.h"
 #include "framework/scope/Send.h"
+#include "store/offers/GiftManager.h"
+#include "store/offers/SavingGiftExecutor.h"
+#include "store/offers/SavingGiftPanelMsg.h"
+#include "store/offers/TimeLimitatedGiftExecutor.h"
+#include "store/offers/TimeLimitatedGiftPanelMsg.h"
+#include "store/shop/AllNotEnoughPanelMsg.h"
+#include "store/shop/AllNotEnoughUIExecutor.h"
+#include "store/shop/NotEnoughDiamondExecutor.h"
+#include "store/shop/NotEnoughDiamondPanelMsg.h"
 #include "ui/building/BuyEngineerPanel.h"
 #include "ui/building/BuyEngineerPanelMsg.h"
 #include "ui/building/BuyEngineerUIExecutor.h"
+#include "ui/hud/MainPanelMsg.h"
+#include "ui/hud/MainUIExecutor.h"
+#include "ui/hud/rewards/GetRewardUIExecutor.h"
 #include "utility/dispatch/MainThreadDispatch.h"
 
 namespace Marovia {
 
 namespace billing = Brisel::Billing;
+namespace mc = MaroviaCommon;
 
 namespace {
 
@@ -30,7 +51,10 @@ class PurchaseListener : public billing::OnBillingListener {
     const bool ok = result.IsSuccess();
     Post([ok](StoreIAPManager& flow) { flow.OnBillingConnected(ok); });
   }
-  void OnQueryProduct(const billing::BillingResult&, const std::vector<billing::ProductInfo>&) override {}
+  void OnQueryProduct(const billing::BillingResult&, const std::vector<billing::ProductInfo>& list) override {
+    // The table is read on the main thread, so it is filled there too.
+    Post([list](StoreIAPManager& flow) { flow.OnProductAnswer(list); });
+  }
   void OnPurchases(const billing::BillingResult& result, const std::vector<billing::PurchaseInfo>& list) override {
     const bool ok = result.IsSuccess();
     if (!ok || list.empty()) {
@@ -40,12 +64,21 @@ class PurchaseListener : public billing::OnBillingListener {
     for (const billing::PurchaseInfo& info : list) {
       std::string code = info.ProductConfig ? info.ProductConfig->Code : std::string();
       std::string order = info.OrderId;
-      const bool valid = info.Valid;
+      const bool valid = info.Valid && info.ProductConfig;
       Post([valid, code, order](StoreIAPManager& flow) { flow.OnBillingPurchases(valid, code, order); });
     }
   }
   void OnConsume(const billing::BillingResult&, const std::string&) override {}
-  void OnQueryOrder(const billing::BillingResult&, const std::string&, const std::vector<billing::PurchaseInfo>&) override {}
+  void OnQueryOrder(const billing::BillingResult& result, const std::string&,
+                    const std::vector<billing::PurchaseInfo>& list) override {
+    if (!result.IsSuccess()) return;
+    std::vector<std::string> codes;
+    for (const billing::PurchaseInfo& info : list)
+      if (info.Valid && info.ProductConfig) codes.push_back(info.ProductConfig->Code);
+    Post([codes](StoreIAPManager& flow) {
+      for (const std::string& code : codes) flow.OnOrderRestored(code);
+    });
+  }
   void OnQueryOrderHistory(const billing::BillingResult&, const std::vector<billing::PurchaseHistoryInfo>&) override {}
 
  private:
@@ -59,42 +92,123 @@ class PurchaseListener : public billing::OnBillingListener {
   engine::Ref<StoreIAPManager> flow_;
 };
 
+// One reward line of a grant's pop-up.
+void StoreGrantShowReward(Vosk::ILifeScope* scope, mc::GoodsType type, int32_t value) {
+  auto info = std::make_shared<GetRewardInfo>();
+  info->RewardInfos.push_back(std::make_shared<RewardInfo>(type, value));
+  if (auto* reward = scope->Get<GetRewardUIExecutor>(false)) reward->Show(sys::MakeArgs(info));
+}
+
+int32_t StoreGrantFirstValue(const GiftConfig& row) { return row.Infos.empty() ? 0 : row.Infos.front().GoodsValue; }
+
 }  // namespace
 
 StoreIAPManager::StoreIAPManager() = default;
 StoreIAPManager::~StoreIAPManager() = default;
 
-const ProductData* StoreIAPManager::GetProductData(const std::string& productId) const {
-  auto it = products_.find(productId);
-  return it == products_.end() ? nullptr : &it->second;
+void StoreIAPManager::Init(Vosk::ILifeScope* scope) {
+  scope_.Bind(scope, nullptr);
+  ++inits;
+  InitStagioPurchase();
 }
 
-void StoreIAPManager::SetProductData(const std::string& productId, ProductData data) {
-  products_[productId] = std::move(data);
+void StoreIAPManager::InitStagioPurchase() {
+  engine::Ref<StoreIAPManager> self(this);
+  Brisel::Pexo::Pexo::SetOnLaunchCompleteAction([self] {
+    if (StoreIAPManager* flow = self.Get()) flow->RegisterProducts();
+  });
 }
 
-void StoreIAPManager::Launch(const std::string& productId) {
-  if (registered_.insert(productId).second) {
-    billing::ProductConfig product;
-    product.Code = productId;
-    product.Type = "inapp-consumable";
-    billing::BriselBilling::AddProductConfig(product);
+int32_t StoreIAPManager::RegisteredPrice(float configured) {
+  const double whole = std::trunc(static_cast<double>(configured));
+  if (!std::isfinite(whole) || whole < 0.0 || whole > 21'474'836.0) return 0;
+  return static_cast<int32_t>(whole) * 100;
+}
+
+void StoreIAPManager::RegisterProducts() {
+  // Registered once per run: the library keeps what it was given.
+  if (launched_ || scope_.Gone("RegisterProducts")) return;
+  Vosk::ILifeScope* scope = scope_.Get();
+  auto* assets = scope ? scope->Get<AssetsManager>(false) : nullptr;
+  if (!assets) {
+    engine::Debug::LogWarning("StoreIAPManager: no tables to register products from");
+    return;
   }
-  if (launched_) return;
   launched_ = true;
+  auto add = [this](const char* kind, const std::string& code, float price, const std::string& title) {
+    billing::ProductConfig product = billing::ProductConfig::Build(kind, code, RegisteredPrice(price), title, std::nullopt);
+    registered_.push_back(product);
+    billing::BriselBilling::AddProductConfig(product);
+  };
+  const OfferTables& offers = assets->Offers();
+  if (const ConfigList<GoodsConfig>* diamonds = assets->Shop()._goodsConfig.Find(mc::GoodsType::diamond))
+    for (const auto& row : *diamonds)
+      if (row->CostType == mc::CostType::InApp) add(ConsumableKind, row->ChinaIosid, row->ChinaIosPrice, row->ChinaIosName);
+  for (const auto& [key, row] : offers._giftConfig) {
+    switch (row->Type) {
+      case GiftType::XMAS_Skin:
+      case GiftType::Aurora_Skin:
+      case GiftType::Hallowmas_Skin:
+      case GiftType::Christmas_Skin:
+      case GiftType::Frog_Skin: add(NonConsumableKind, key, row->ChinaIosPrice, row->ChinaIosName); break;
+      default: break;
+    }
+  }
+  for (const auto& [key, row] : offers.gift_skinMerge) add(NonConsumableKind, key, row->ChinaIosPrice, row->ChinaIosName);
+  for (const auto& row : offers.piggyBankConfig) add(ConsumableKind, row->PayID, row->ChinaIosPrice, row->ChinaIosName);
+  for (const auto& [key, row] : offers.gift_limitedtime) add(ConsumableKind, key, row->ChinaIosPrice, row->ChinaIosName);
+  for (const auto& [key, row] : offers.gift_progress) add(ConsumableKind, key, row->ChinaIosPrice, row->ChinaIosName);
+  for (const auto& [key, row] : offers.gift_endlessInapp) add(ConsumableKind, key, row->ChinaIosPrice, row->ChinaIosName);
+  for (const auto& [key, row] : offers.gift_boatman) add(NonConsumableKind, key, row->ChinaIosPrice, row->ChinaIosName);
+  for (const auto& [key, row] : offers.gift_daily)
+    if (row->CostType == mc::CostType::InApp) add(ConsumableKind, key, row->ChinaIosPrice, row->ChinaIosName);
+  for (const auto& [type, row] : offers._passCardGiftBagConfig)
+    if (row->CostType == static_cast<int32_t>(mc::CostType::InApp))
+      add(NonConsumableKind, row->InappId, row->ChinaIosPrice, row->ChinaIosName);
+  for (const auto& [day, cards] : assets->Seasonal().HalloweenTimePassMemoryConfigDic)
+    for (const auto& [card, row] : cards)
+      if (row->CostType == mc::CostType::InApp) add(ConsumableKind, row->PayID, row->ChinaIosPrice, row->ChinaIosName);
+  for (const auto& [id, row] : offers.OfflineLvUpConfigs)
+    if (row->CostType == mc::CostType::InApp) add(NonConsumableKind, row->PayID, row->ChinaIosPrice, row->ChinaIosName);
+  for (const ConfigDic<std::string, GiftConfig>* table :
+       {&offers.InterstitialGift, &offers.gift_DiamondTimelimited, &offers.gift_EmpTimelimited, &offers.gift_CoinDisposable}) {
+    const char* kind = table == &offers.InterstitialGift ? NonConsumableKind : ConsumableKind;
+    for (const auto& [key, row] : *table)
+      if (row->CostType == mc::CostType::InApp) add(kind, key, row->ChinaIosPrice, row->ChinaIosName);
+  }
   billing::BriselBilling::AddBillingListener(std::make_shared<PurchaseListener>(engine::Ref<StoreIAPManager>(this)));
   billing::BriselBilling::Init();
 }
 
-void StoreIAPManager::OnPurchaseClicked(const std::string& productId, std::function<void(bool)> callback) {
-  if (scope_.Gone("OnPurchaseClicked")) {
-    if (callback) callback(false);
-    return;
+const ProductData* StoreIAPManager::GetProductData(const std::string& productId) {
+  if (products_.Count() == 0) {
+    if (launched_) billing::BriselBilling::QueryProduct();
+    return nullptr;
   }
-  if (!pending_.empty()) return;  // one purchase at a time
+  return products_.Find(productId);
+}
+
+void StoreIAPManager::OnProductAnswer(const std::vector<ProductData>& products) {
+  if (products_.Count() > 0) return;
+  for (const ProductData& p : products)
+    if (!products_.ContainsKey(p.Code)) products_.Set(p.Code, p);
+}
+
+void StoreIAPManager::OnPurchaseClicked(const std::string& productId, std::function<void(bool)> callback) {
+  auto refuse = [&callback] {
+    if (callback) callback(false);
+  };
+  if (scope_.Gone("OnPurchaseClicked")) return refuse();
+  if (!launched_) {
+    engine::Debug::Log("初始化失败.");
+    return refuse();
+  }
+  if (!pending_.empty()) {
+    engine::Debug::Log("购买进行中....");
+    return refuse();
+  }
   pending_ = productId;
   pendingCb_ = std::move(callback);
-  Launch(productId);
   if (connected_) billing::BriselBilling::Purchase(productId);
 }
 
@@ -102,9 +216,11 @@ void StoreIAPManager::OnBillingConnected(bool success) {
   connected_ = success;
   if (!success) {
     engine::Debug::LogWarning("StoreIAPManager: the store did not connect");
-    OnBillingPurchases(false, "", "");
+    if (!pending_.empty()) OnBillingPurchases(false, "", "");
     return;
   }
+  // Every connection lists the owned packs again; the grant's guards keep them from repeating.
+  billing::BriselBilling::QueryOrder(NonConsumableKind);
   if (!pending_.empty()) billing::BriselBilling::Purchase(pending_);
 }
 
@@ -120,14 +236,79 @@ bool StoreIAPManager::OnPurchaseConfirmed(const std::string& productId, const st
   // Nothing could be granted without the game: the order stays open for a later delivery.
   if (scope_.Gone("OnPurchaseConfirmed")) return false;
   if (!grantedOrders_.insert(orderId.empty() ? productId : orderId).second) return false;
+  PurchaseCallback(productId);
+  return true;
+}
+
+void StoreIAPManager::OnOrderRestored(const std::string& productId) {
+  if (scope_.Gone("OnOrderRestored")) return;
+  PurchaseCallback(productId);
+  engine::Debug::Log("商品恢复成功:" + productId);
+}
+
+void StoreIAPManager::PurchaseCallback(const std::string& id) {
   Vosk::ILifeScope* scope = scope_.Get();
   auto* assets = scope ? scope->Get<AssetsManager>(false) : nullptr;
   auto* save = scope ? scope->Get<MaroviaSaveModel>(false) : nullptr;
-  if (assets && save && assets->Offers().gift_boatman.ContainsKey(productId)) {
-    save->AddBuildEngineer();
-    Send(scope->Get<BuyEngineerUIExecutor>(false), BuyEngineerPanelMsg::HidePanel);
+  if (!assets || !save) return;
+  auto* user = scope->Get<UserManager>(false);
+  GiftManager& gifts = GiftManager::I();
+  const OfferTables& offers = assets->Offers();
+  // Each table that knows the id does its part; ids are unique across the tables.
+  if (const ConfigRow<GoodsConfig>* row = assets->Shop()._goodsValue.Find(id)) {
+    int32_t amount = (*row)->Value;
+    if (!gifts.IsShopDoubleDiamond(id)) {
+      amount += (*row)->Off;
+      gifts.AddShopDoubleDiamondId(id);
+    }
+    if (user) user->SetShopPayDiamond(amount);
+    save->AddDiamond(amount, mc::AddPropertyType::Store, true, "");
+    if (save->ShopAdData && save->ShopAdData->PayCount == 0) save->ShopPayCount();
   }
-  return true;
+  for (const auto& row : offers.piggyBankConfig) {
+    if (row->PayID != id) continue;
+    const int32_t amount = gifts.giftSaveData ? gifts.giftSaveData->SavingGiftDiamond : 0;
+    if (amount >= 1) {
+      gifts.SavingPayMaxCount();
+      if (user) user->SetShopPayDiamond(amount);
+      save->AddDiamond(amount, mc::AddPropertyType::savingpot, false, "");
+      Vosk::Send(scope->Get<MainUIExecutor>(false), MainPanelMsg::RefreshSavingDiamond);
+      Vosk::Send(scope->Get<SavingGiftExecutor>(false), SavingGiftPanelMsg::HidePanel);
+      StoreGrantShowReward(scope, mc::GoodsType::diamond, amount);
+    }
+    break;  // the first row of the code only
+  }
+  if (offers.gift_boatman.ContainsKey(id) && !save->HadGiftID(id)) {
+    save->AddBuildEngineer();
+    Vosk::Send(scope->Get<BuyEngineerUIExecutor>(false), BuyEngineerPanelMsg::HidePanel);
+    save->AddGiftID(id);
+  }
+  if (const ConfigRow<GiftConfig>* row = offers.gift_DiamondTimelimited.Find(id)) {
+    const int32_t amount = StoreGrantFirstValue(**row);
+    if (user) user->SetShopPayDiamond(amount);
+    save->AddDiamond(amount, mc::AddPropertyType::gift_completion, false, id);
+    StoreGrantShowReward(scope, mc::GoodsType::diamond, amount);
+    gifts.EndTimeLimitedGift(GiftType::gift_DiamondTimelimited);
+    Vosk::Send(scope->Get<TimeLimitatedGiftExecutor>(false), TimeLimitatedGiftPanelMsg::HidePanel, true);
+    Vosk::Send(scope->Get<NotEnoughDiamondExecutor>(false), NotEnoughDiamondPanelMsg::ClosePanel);
+  }
+  if (const ConfigRow<GiftConfig>* row = offers.gift_EmpTimelimited.Find(id)) {
+    const int32_t amount = StoreGrantFirstValue(**row);
+    save->AddEmployeeCertificate(amount, mc::AddPropertyType::gift_completion, id);
+    StoreGrantShowReward(scope, mc::GoodsType::EmployeeCertificate, amount);
+    gifts.EndTimeLimitedGift(GiftType::gift_EmpTimelimited);
+    Vosk::Send(scope->Get<TimeLimitatedGiftExecutor>(false), TimeLimitatedGiftPanelMsg::HidePanel, true);
+    Vosk::Send(scope->Get<AllNotEnoughUIExecutor>(false), AllNotEnoughPanelMsg::HidePanelInvoke);
+  }
+  if (const ConfigRow<GiftConfig>* row = offers.gift_CoinDisposable.Find(id)) {
+    const int32_t coins = BuildingManager::I().ShopRewardCoin(StoreGrantFirstValue(**row));
+    save->AddCoin(coins, mc::AddPropertyType::gift_completion, false, id);
+    StoreGrantShowReward(scope, mc::GoodsType::coin, coins);
+    gifts.EndDisposableGift(GiftType::gift_CoinDisposable, true);
+    gifts.IsShowPanelTip = false;
+    Vosk::Send(scope->Get<TimeLimitatedGiftExecutor>(false), TimeLimitatedGiftPanelMsg::HidePanel, true);
+    Vosk::Send(scope->Get<AllNotEnoughUIExecutor>(false), AllNotEnoughPanelMsg::HidePanelInvoke);
+  }
 }
 
 }  // namespace Marovia

@@ -1,19 +1,24 @@
 #pragma once
-// The purchase flow, reached through I(). Init binds it to the game scope, whose services it
-// looks up when a purchase is granted; a billing answer that comes after that scope has been
-// disposed is logged and left ungranted, so the store can deliver it again to the next game. A purchase launches the
-// billing library on first use (listener, product, connection) and runs once it is connected; a
-// purchase the store confirms comes back on the main thread and is granted once per order: a
-// product of the engineer offer adds a build engineer and closes the engineer pop-up.
+// The purchase flow, reached through I(). Init binds it to the game scope and hands the product
+// registration to the end of the native launch flow: every purchasable row of the offer, shop,
+// pass and assistant tables is registered with the billing library at its whole-unit price in
+// hundredths, then the library starts. Each connection asks for the owned non-consumables, which
+// come back through the grant again; the bought-id record keeps a guarded pack from being granted
+// twice. The store's product answer fills the product table once, on the main thread (the answer
+// arrives on the billing thread). A purchase runs one at a time; its answers are granted on the
+// main thread, in order. An answer that comes after the game scope has been disposed is logged and
+// left ungranted, so the store can deliver it again to the next game.
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <set>
 #include <string>
-#include <unordered_map>
+#include <vector>
 
+#include "common/bridges/BillingRecords.h"
 #include "engine/core/Liveness.h"
 #include "framework/scope/ScopeBinding.h"
+#include "runtime/collections/Dictionary.h"
 #include "runtime/core/StaticState.h"
 
 namespace Vosk {
@@ -22,45 +27,58 @@ class ILifeScope;
 
 namespace Marovia {
 
-// The store's record of a product.
-struct ProductData {
-  std::string Price;  // localised price text
-};
+// The store's record of a product: code, kind, localised price text, title.
+using ProductData = Brisel::Billing::ProductInfo;
 
 // A Liveness holder: the billing listener reaches it through a Ref, so an answer that arrives
 // after a reset hears nothing.
 class StoreIAPManager : public engine::Liveness {
  public:
+  static constexpr const char* ConsumableKind = "inapp-consumable";
+  static constexpr const char* NonConsumableKind = "inapp-non-consumable";
+
   static StoreIAPManager& I() { return sys::Singleton<StoreIAPManager>::I(); }
   StoreIAPManager();
   ~StoreIAPManager() override;
 
-  virtual void Init(Vosk::ILifeScope* scope) {
-    scope_.Bind(scope, nullptr);
-    ++inits;
-  }
+  virtual void Init(Vosk::ILifeScope* scope);
   // The game scope; null before Init and once it has been disposed.
   Vosk::ILifeScope* ThisScope() const { return scope_.Get(); }
   int32_t inits = 0;
 
-  // Null when the store has no data for the product.
-  const ProductData* GetProductData(const std::string& productId) const;
-  void SetProductData(const std::string& productId, ProductData data);
+  // Registers the products once the native launch flow has ended (at once when it has).
+  void InitStagioPurchase();
+  // The registered price of a configured one: whole units, in hundredths (6.99 → 600); a price
+  // that is no finite number in range registers as 0.
+  static int32_t RegisteredPrice(float configured);
+  // The products registered, in order; empty until the launch flow has ended.
+  const std::vector<Brisel::Billing::ProductConfig>& Registered() const { return registered_; }
+
+  // Null while the store has not answered for the product; asks the store for its products while
+  // it knows none.
+  const ProductData* GetProductData(const std::string& productId);
+  // The store's product answer, on the main thread: fills an empty table, the first entry of a
+  // code winning; a later answer changes nothing.
+  void OnProductAnswer(const std::vector<ProductData>& products);
   // Starts a purchase; `callback` (may be empty) hears whether the store confirmed it.
   void OnPurchaseClicked(const std::string& productId, std::function<void(bool)> callback);
   // A purchase the store confirmed; false when that order was granted before.
   bool OnPurchaseConfirmed(const std::string& productId, const std::string& orderId);
+  // The grant of one bought or restored product.
+  void PurchaseCallback(const std::string& id);
 
   // Billing answers, on the main thread.
   void OnBillingConnected(bool success);
   void OnBillingPurchases(bool success, const std::string& productId, const std::string& orderId);
+  // An owned product the store lists again.
+  void OnOrderRestored(const std::string& productId);
 
  private:
-  void Launch(const std::string& productId);
+  void RegisterProducts();
 
-  std::unordered_map<std::string, ProductData> products_;
+  sys::Dictionary<std::string, ProductData> products_;
   std::set<std::string> grantedOrders_;
-  std::set<std::string> registered_;
+  std::vector<Brisel::Billing::ProductConfig> registered_;
   bool launched_ = false;
   bool connected_ = false;
   std::string pending_;

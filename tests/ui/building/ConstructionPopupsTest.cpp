@@ -20,6 +20,7 @@
 #include "facilities/core/BuildingScopeWorld.h"
 #include "game/state/MaroviaManager.h"
 #include "platform/sim/BriselBillingSim.h"
+#include "common/bridges/Pexo.h"
 #include "store/offers/StoreIAPManager.h"
 #include "store/shop/NotEnoughDiamondExecutor.h"
 #include "store/shop/NotEnoughType.h"
@@ -146,7 +147,7 @@ TEST_F(ConstructionPopupsTest, WithoutStoreDataTheEngineerPriceReadsBuy) {
   Open<BuyEngineerPanel>("BuyEngineerPanel", sys::MakeArgs(false));
   EXPECT_EQ(TextAt("content/buyBtn/payText"), "Buy");
   engine::DestroyImmediate(root);
-  StoreIAPManager::I().SetProductData(BuyEngineerPanel::DefaultProduct, ProductData{"$1.99"});
+  StoreIAPManager::I().OnProductAnswer({ProductData{BuyEngineerPanel::DefaultProduct, StoreIAPManager::NonConsumableKind, "$1.99"}});
   Open<BuyEngineerPanel>("BuyEngineerPanel", sys::MakeArgs(false));
   EXPECT_EQ(TextAt("content/buyBtn/payText"), "$1.99");
 }
@@ -170,6 +171,7 @@ TEST_F(ConstructionPopupsTest, AnEngineerIsBoughtThroughTheBillingOncePerOrder) 
   auto offer = std::make_shared<GiftConfig>();
   assets->Offers().gift_boatman.Set("gift_boatman_b", offer);
   StoreIAPManager::I().Init(scope.get());
+  Brisel::Pexo::Pexo::Instance()->OnLaunchFlowComplete("");  // the products are registered now
   save->PropertySaveData->BuildEnengineer = 1;
   auto* panel = Open<BuyEngineerPanel>("BuyEngineerPanel", sys::MakeArgs(false));
   EXPECT_EQ(panel->Product(), "gift_boatman_b");

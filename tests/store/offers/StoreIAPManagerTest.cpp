@@ -1,0 +1,206 @@
+// The purchase flow: products registered from the tables once the launch flow has ended, the
+// store's product answer, purchases granted by product id on the main thread, and the bought-id
+// record keeping a re-delivered pack from being granted twice.
+#include <gtest/gtest.h>
+
+#include <limits>
+
+#include "common/bridges/Pexo.h"
+#include "data/assets/OfferTables.h"
+#include "data/assets/ShopTables.h"
+#include "data/config/records/GoodsConfigRecords.h"
+#include "engine/core/Engine.h"
+#include "platform/sim/BriselBillingSim.h"
+#include "store/offers/OffersWorld.h"
+#include "store/offers/StoreIAPManager.h"
+#include "utility/dispatch/MainThreadDispatch.h"
+
+namespace offerstest {
+namespace {
+
+namespace mc = MaroviaCommon;
+using platform::BriselBillingSim;
+
+class StoreIAPManagerTest : public OffersTest {
+ protected:
+  void SetUp() override {
+    OffersTest::SetUp();
+    Start();
+    Stagio_Tools::Components::MainThreadDispatch::Initialize();  // the billing answers come through it
+    sys::Singleton<StoreIAPManager>::Replace(std::make_shared<StoreIAPManager>());
+  }
+  static StoreIAPManager& Store() { return StoreIAPManager::I(); }
+  static void LaunchEnds() { Brisel::Pexo::Pexo::Instance()->OnLaunchFlowComplete(""); }
+  void Frames(int n) {
+    for (int i = 0; i < n; ++i) engine::Engine::Step(0.02f);
+  }
+  template <class Row>
+  static std::shared_ptr<Row> Priced(const char* name, float price, mc::CostType cost = mc::CostType::InApp) {
+    auto row = std::make_shared<Row>();
+    row->ChinaIosName = name;
+    row->ChinaIosPrice = price;
+    row->CostType = cost;
+    return row;
+  }
+  void DiamondGoods(const std::string& code, int32_t value, int32_t off, float price = 6.99f) {
+    auto row = Priced<GoodsConfig>("diamonds", price);
+    row->GoodsType = mc::GoodsType::diamond;
+    row->ChinaIosid = code;
+    row->Value = value;
+    row->Off = off;
+    scope->assets->Shop()._goodsConfig[mc::GoodsType::diamond].push_back(row);
+    scope->assets->Shop()._goodsValue.Set(code, row);
+  }
+};
+
+TEST_F(StoreIAPManagerTest, ThePriceIsRegisteredInWholeUnitsTimesAHundred) {
+  struct Case {
+    float configured;
+    int32_t registered;
+  };
+  const Case cases[] = {{6.99f, 600}, {68.0f, 6800}, {0.5f, 0}, {std::numeric_limits<float>::infinity(), 0},
+                        {std::numeric_limits<float>::quiet_NaN(), 0}, {-3.0f, 0}, {1e30f, 0}};
+  for (const Case& c : cases) EXPECT_EQ(StoreIAPManager::RegisteredPrice(c.configured), c.registered) << c.configured;
+}
+
+TEST_F(StoreIAPManagerTest, ProductsAreRegisteredOnlyOnceTheLaunchFlowHasEndedInTableOrderWithTheirKind) {
+  DiamondGoods("diamond_1_cn", 60, 60);
+  auto paidByAdvert = Priced<GoodsConfig>("advert diamonds", 0.0f, mc::CostType::Ad);
+  paidByAdvert->GoodsType = mc::GoodsType::diamond;
+  scope->assets->Shop()._goodsConfig[mc::GoodsType::diamond].push_back(paidByAdvert);
+  auto skin = Priced<GiftConfig>("dawn", 12.0f);
+  skin->Type = GiftType::Aurora_Skin;
+  scope->assets->Offers()._giftConfig.Set("dawn_pack_a_cn", skin);
+  auto progress = Priced<GiftConfig>("progress", 30.0f);
+  progress->Type = GiftType::Gift_Sailing;
+  scope->assets->Offers()._giftConfig.Set("gift_sailing_c_cn", progress);  // not a skin pack: step 6 has it
+  scope->assets->Offers().gift_progress.Set("gift_sailing_c_cn", progress);
+  scope->assets->Offers().gift_boatman.Set("gift_boatman_b", Priced<GiftConfig>("engineer", 18.0f));
+  scope->assets->Offers().gift_CoinDisposable.Set("coin_once", Priced<GiftConfig>("coins", 1.0f));
+  scope->assets->Offers().gift_CoinDisposable.Set("coin_free", Priced<GiftConfig>("free", 0.0f, mc::CostType::Free));
+
+  Store().Init(scope.get());
+  EXPECT_TRUE(Store().Registered().empty()) << "nothing before the launch flow ends";
+  EXPECT_EQ(Store().GetProductData("diamond_1_cn"), nullptr);
+  LaunchEnds();
+  struct Row {
+    std::string code;
+    std::string kind;
+    int32_t price;
+    std::string title;
+    bool operator==(const Row&) const = default;
+  };
+  std::vector<Row> rows;
+  for (const auto& p : Store().Registered()) rows.push_back({p.Code, p.Type, p.Price, p.Title});
+  const std::vector<Row> expected = {
+      {"diamond_1_cn", StoreIAPManager::ConsumableKind, 600, "diamonds"},
+      {"dawn_pack_a_cn", StoreIAPManager::NonConsumableKind, 1200, "dawn"},
+      {"gift_sailing_c_cn", StoreIAPManager::ConsumableKind, 3000, "progress"},
+      {"gift_boatman_b", StoreIAPManager::NonConsumableKind, 1800, "engineer"},
+      {"coin_once", StoreIAPManager::ConsumableKind, 100, "coins"},
+  };
+  EXPECT_EQ(rows, expected);
+  EXPECT_EQ(BriselBillingSim::Get().Data().products.size(), expected.size()) << "each handed to the library";
+  LaunchEnds();
+  EXPECT_EQ(Store().Registered().size(), expected.size()) << "registered once";
+}
+
+TEST_F(StoreIAPManagerTest, TheFirstProductAnswerFillsTheTableAndALaterOneChangesNothing) {
+  DiamondGoods("diamond_1_cn", 60, 60);
+  Store().Init(scope.get());
+  LaunchEnds();
+  EXPECT_EQ(Store().GetProductData("diamond_1_cn"), nullptr) << "asks the store";
+  Frames(10);
+  const ProductData* product = Store().GetProductData("diamond_1_cn");
+  ASSERT_NE(product, nullptr);
+  EXPECT_FALSE(product->Price.empty());
+  EXPECT_EQ(Store().GetProductData("unknown"), nullptr);
+  Store().OnProductAnswer({ProductData{"diamond_1_cn", StoreIAPManager::ConsumableKind, "other"}, ProductData{"late"}});
+  EXPECT_EQ(Store().GetProductData("diamond_1_cn")->Price, product->Price);
+  EXPECT_EQ(Store().GetProductData("late"), nullptr);
+}
+
+TEST_F(StoreIAPManagerTest, APurchaseIsGrantedOnTheMainThreadAndOnlyOnceTheLaunchFlowHasEnded) {
+  DiamondGoods("diamond_1_cn", 60, 60);
+  Store().Init(scope.get());
+  bool answer = true;
+  Store().OnPurchaseClicked("diamond_1_cn", [&answer](bool granted) { answer = granted; });
+  EXPECT_FALSE(answer) << "refused before the products are registered";
+  LaunchEnds();
+  const int32_t before = Model().GetDiamond();
+  answer = false;
+  Store().OnPurchaseClicked("diamond_1_cn", [&answer](bool granted) { answer = granted; });
+  bool second = true;
+  Store().OnPurchaseClicked("diamond_1_cn", [&second](bool granted) { second = granted; });
+  EXPECT_FALSE(second) << "one purchase at a time";
+  Frames(10);
+  EXPECT_TRUE(answer);
+  EXPECT_EQ(Model().GetDiamond(), before + 120) << "the first purchase of a diamond product brings its bonus";
+  EXPECT_EQ(BriselBillingSim::Get().Data().purchases.size(), 1u);
+}
+
+TEST_F(StoreIAPManagerTest, TheGrantOfEachProductKind) {
+  DiamondGoods("diamond_1_cn", 60, 60);
+  scope->assets->Offers().gift_boatman.Set("gift_boatman_b", Priced<GiftConfig>("engineer", 18.0f));
+  auto limited = Priced<GiftConfig>("diamonds", 6.0f);
+  limited->Infos.push_back(GiftInfo{});
+  limited->Infos[0].GoodsType = mc::GoodsType::diamond;
+  limited->Infos[0].GoodsValue = 300;
+  scope->assets->Offers().gift_DiamondTimelimited.Set("limited_diamond", limited);
+  auto certificates = std::make_shared<GiftConfig>(*limited);
+  certificates->Infos[0].GoodsType = mc::GoodsType::EmployeeCertificate;
+  certificates->Infos[0].GoodsValue = 7;
+  scope->assets->Offers().gift_EmpTimelimited.Set("limited_certificate", certificates);
+  Store().Init(scope.get());
+  Model().PropertySaveData->BuildEnengineer = 1;
+
+  struct Case {
+    const char* what;
+    const char* id;
+    int32_t diamonds;      // gained
+    int32_t engineers;     // owned afterwards
+    int32_t certificates;  // gained
+  };
+  const Case cases[] = {
+      {"a diamond product's first purchase: value and bonus", "diamond_1_cn", 120, 1, 0},
+      {"its second purchase: the value alone", "diamond_1_cn", 60, 1, 0},
+      {"the engineer pack", "gift_boatman_b", 0, 2, 0},
+      {"the engineer pack delivered again grants nothing", "gift_boatman_b", 0, 2, 0},
+      {"the diamond time-limited pack", "limited_diamond", 300, 2, 0},
+      {"the certificate time-limited pack", "limited_certificate", 0, 2, 7},
+      {"an id no table knows", "nothing_cn", 0, 2, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const int32_t diamonds = Model().GetDiamond();
+    const int32_t certificates = Model().PropertySaveData->EmployeeCertificate;
+    Store().PurchaseCallback(c.id);
+    EXPECT_EQ(Model().GetDiamond() - diamonds, c.diamonds);
+    EXPECT_EQ(Model().PropertySaveData->BuildEnengineer, c.engineers);
+    EXPECT_EQ(Model().PropertySaveData->EmployeeCertificate - certificates, c.certificates);
+  }
+  EXPECT_TRUE(Model().HadGiftID("gift_boatman_b"));
+  EXPECT_FALSE(Model().HadGiftID("diamond_1_cn")) << "a consumable is not recorded as bought";
+}
+
+TEST_F(StoreIAPManagerTest, APiggyBankPurchaseWithAnEmptyPotGrantsNothing) {
+  PiggyBankConfig piggyRow;
+  piggyRow.Proportion = 1.0f;
+  piggyRow.GoodsValue2 = 1000;
+  piggyRow.PayID = "piggy_cn";
+  piggy = {piggyRow};
+  Start();
+  Store().Init(scope.get());
+  Gifts().InitSavingGift();
+  const int32_t before = Model().GetDiamond();
+  Store().PurchaseCallback("piggy_cn");
+  EXPECT_EQ(Model().GetDiamond(), before);
+  EXPECT_TRUE(Gifts().IsShowSavingBtn()) << "the round goes on";
+  Gifts().SavingGiftAddDiamond(40);
+  Store().PurchaseCallback("piggy_cn");
+  EXPECT_EQ(Model().GetDiamond(), before + 40);
+  EXPECT_FALSE(Gifts().IsShowSavingBtn()) << "the bought pot ends the round";
+}
+
+}  // namespace
+}  // namespace offerstest
