@@ -151,7 +151,7 @@ int FileWriteBatch::Stage(const std::string& path, const void* data, size_t size
   int err = ok ? 0 : errno;
   // Start the write-out now, so that the files of a batch travel to the disk together and Sync
   // mostly waits for all of them at once. Only a hint: Sync's own wait reports any failure.
-  if (ok) ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
+  if (ok) (void)::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
   if (::close(fd) != 0 && ok) {
     ok = false;
     err = errno;

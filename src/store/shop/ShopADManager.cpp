@@ -31,11 +31,10 @@ std::string ShopADManager::UpdateOilCDText() const { return AdCoolDownText(oilTi
 
 void ShopADManager::Start(Goods goods) {
   if (scope_.Gone("Start")) return;
-  switch (goods) {
-    case Goods::Money: moneyTime = CoolDownSeconds, isStartMoneyCD = true; break;
-    case Goods::Diamond: diamondTime = CoolDownSeconds, isStartDiamondCD = true; break;
-    case Goods::Oil: oilTime = CoolDownSeconds, isStartOilCD = true; break;
-  }
+  int32_t& left = goods == Goods::Money ? moneyTime : goods == Goods::Diamond ? diamondTime : oilTime;
+  bool& running = goods == Goods::Money ? isStartMoneyCD : goods == Goods::Diamond ? isStartDiamondCD : isStartOilCD;
+  left = CoolDownSeconds;
+  running = true;
   SendImage(goods);
 }
 
