@@ -101,7 +101,9 @@ TEST_F(FileSystemTest, ABatchReplacesEachFileWholeAndLeavesNoTemporary) {
       EXPECT_FALSE(batch.Replace(a)) << "nothing replaces before the sync";
       batch.Sync();
       EXPECT_EQ(batch.Replace(a), faulted != "a.json");
-      if (c.replaceB) EXPECT_EQ(batch.Replace(b), faulted != "b.json");
+      if (c.replaceB) {
+        EXPECT_EQ(batch.Replace(b), faulted != "b.json");
+      }
     }
     FileSystem::SetFaultHook(nullptr);
     EXPECT_EQ(FileSystem::ReadAllText(P("a.json")), c.a);
