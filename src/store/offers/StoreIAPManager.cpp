@@ -136,6 +136,11 @@ void StoreIAPManager::RegisterProducts() {
   }
   launched_ = true;
   auto add = [this](const char* kind, const std::string& code, float price, const std::string& title) {
+    // A row without a code could never be bought or granted.
+    if (code.empty()) {
+      engine::Debug::LogWarning("StoreIAPManager: a product row without a code is not registered (" + title + ")");
+      return;
+    }
     billing::ProductConfig product = billing::ProductConfig::Build(kind, code, RegisteredPrice(price), title, std::nullopt);
     registered_.push_back(product);
     billing::BriselBilling::AddProductConfig(product);

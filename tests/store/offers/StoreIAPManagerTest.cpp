@@ -30,6 +30,12 @@ class StoreIAPManagerTest : public OffersTest {
     sys::Singleton<StoreIAPManager>::Replace(std::make_shared<StoreIAPManager>());
   }
   static StoreIAPManager& Store() { return StoreIAPManager::I(); }
+  static ProductData Product(const std::string& code, const std::string& price) {
+    ProductData p;
+    p.Code = code;
+    p.Price = price;
+    return p;
+  }
   static void LaunchEnds() { Brisel::Pexo::Pexo::Instance()->OnLaunchFlowComplete(""); }
   void Frames(int n) {
     for (int i = 0; i < n; ++i) engine::Engine::Step(0.02f);
@@ -78,6 +84,7 @@ TEST_F(StoreIAPManagerTest, ProductsAreRegisteredOnlyOnceTheLaunchFlowHasEndedIn
   scope->assets->Offers().gift_boatman.Set("gift_boatman_b", Priced<GiftConfig>("engineer", 18.0f));
   scope->assets->Offers().gift_CoinDisposable.Set("coin_once", Priced<GiftConfig>("coins", 1.0f));
   scope->assets->Offers().gift_CoinDisposable.Set("coin_free", Priced<GiftConfig>("free", 0.0f, mc::CostType::Free));
+  // The fixture's piggy-bank row has no code: it is left out.
 
   Store().Init(scope.get());
   EXPECT_TRUE(Store().Registered().empty()) << "nothing before the launch flow ends";
@@ -109,13 +116,15 @@ TEST_F(StoreIAPManagerTest, TheFirstProductAnswerFillsTheTableAndALaterOneChange
   DiamondGoods("diamond_1_cn", 60, 60);
   Store().Init(scope.get());
   LaunchEnds();
-  EXPECT_EQ(Store().GetProductData("diamond_1_cn"), nullptr) << "asks the store";
+  EXPECT_EQ(Store().GetProductData("diamond_1_cn"), nullptr) << "asks the store, which is not connected yet";
+  Frames(10);
+  EXPECT_EQ(Store().GetProductData("diamond_1_cn"), nullptr) << "the failed answer left the table empty: asks again";
   Frames(10);
   const ProductData* product = Store().GetProductData("diamond_1_cn");
   ASSERT_NE(product, nullptr);
   EXPECT_FALSE(product->Price.empty());
   EXPECT_EQ(Store().GetProductData("unknown"), nullptr);
-  Store().OnProductAnswer({ProductData{"diamond_1_cn", StoreIAPManager::ConsumableKind, "other"}, ProductData{"late"}});
+  Store().OnProductAnswer({Product("diamond_1_cn", "other"), Product("late", "1")});
   EXPECT_EQ(Store().GetProductData("diamond_1_cn")->Price, product->Price);
   EXPECT_EQ(Store().GetProductData("late"), nullptr);
 }

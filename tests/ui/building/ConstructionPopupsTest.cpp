@@ -147,7 +147,10 @@ TEST_F(ConstructionPopupsTest, WithoutStoreDataTheEngineerPriceReadsBuy) {
   Open<BuyEngineerPanel>("BuyEngineerPanel", sys::MakeArgs(false));
   EXPECT_EQ(TextAt("content/buyBtn/payText"), "Buy");
   engine::DestroyImmediate(root);
-  StoreIAPManager::I().OnProductAnswer({ProductData{BuyEngineerPanel::DefaultProduct, StoreIAPManager::NonConsumableKind, "$1.99"}});
+  ProductData product;
+  product.Code = BuyEngineerPanel::DefaultProduct;
+  product.Price = "$1.99";
+  StoreIAPManager::I().OnProductAnswer({product});
   Open<BuyEngineerPanel>("BuyEngineerPanel", sys::MakeArgs(false));
   EXPECT_EQ(TextAt("content/buyBtn/payText"), "$1.99");
 }
