@@ -3,6 +3,8 @@
 #include <cstdio>
 
 #include "common/time/TimeSystem.h"
+#include "data/records/ProfileRecords.h"
+#include "data/save/MaroviaSaveModel.h"
 #include "engine/core/Time.h"
 #include "game/state/MaroviaManager.h"
 #include "runtime/core/EnumNames.h"
@@ -74,7 +76,13 @@ void OffersReport::Poll() {
       registered_ = registered;
     }
   }
-  if (!Marovia::MaroviaManager::I().LoadReady || !GiftManager::Exists()) return;
+  if (!Marovia::MaroviaManager::I().LoadReady) return;
+  if (const Marovia::MaroviaSaveModel* save = Marovia::MaroviaManager::I().SaveModel;
+      save && save->PropertySaveData && save->PropertySaveData->BuildEnengineer != engineers_) {
+    engineers_ = save->PropertySaveData->BuildEnengineer;
+    std::printf("marovia: %.2f s store: build engineers %d\n", engine::Time::unscaledTimeAsDouble(), engineers_);
+  }
+  if (!GiftManager::Exists()) return;
   const GiftManager& gifts = GiftManager::I();
   if (!gifts.IsInitialized()) return;
   const double t = engine::Time::unscaledTimeAsDouble();
