@@ -18,6 +18,7 @@
 #include "facilities/core/BuildingManager.h"
 #include "framework/scope/ILifeScope.h"
 #include "framework/scope/Send.h"
+#include "store/offers/GiftLimitationManager.h"
 #include "store/offers/GiftManager.h"
 #include "store/offers/SavingGiftExecutor.h"
 #include "store/offers/SavingGiftPanelMsg.h"
@@ -241,14 +242,31 @@ bool StoreIAPManager::OnPurchaseConfirmed(const std::string& productId, const st
   // Nothing could be granted without the game: the order stays open for a later delivery.
   if (scope_.Gone("OnPurchaseConfirmed")) return false;
   if (!grantedOrders_.insert(orderId.empty() ? productId : orderId).second) return false;
+  RecordPurchase(productId);
   PurchaseCallback(productId);
   return true;
 }
 
+void StoreIAPManager::RecordPurchase(const std::string& productId) {
+  // The very first purchase of the game opens the first-purchase offer.
+  if (GiftManager::Exists() && GiftManager::I().IsInitialized()) GiftManager::I().AddFirstGiftGoodsId(productId);
+  Vosk::ILifeScope* scope = scope_.Get();
+  if (auto* limitation = scope ? scope->Get<GiftLimitationManager>(false) : nullptr) limitation->AddPurchaseCount();
+}
+
 void StoreIAPManager::OnOrderRestored(const std::string& productId) {
   if (scope_.Gone("OnOrderRestored")) return;
+  RecordPurchase(productId);
   PurchaseCallback(productId);
   engine::Debug::Log("商品恢复成功:" + productId);
+}
+
+void StoreIAPManager::GrantEngineer(MaroviaSaveModel& save, const std::string& id) {
+  if (save.HadGiftID(id)) return;
+  save.AddBuildEngineer();
+  Vosk::ILifeScope* scope = scope_.Get();
+  Vosk::Send(scope ? scope->Get<BuyEngineerUIExecutor>(false) : nullptr, BuyEngineerPanelMsg::HidePanel);
+  save.AddGiftID(id);
 }
 
 void StoreIAPManager::PurchaseCallback(const std::string& id) {
@@ -257,6 +275,12 @@ void StoreIAPManager::PurchaseCallback(const std::string& id) {
   auto* save = scope ? scope->Get<MaroviaSaveModel>(false) : nullptr;
   if (!assets || !save) return;
   auto* user = scope->Get<UserManager>(false);
+  if (!GiftManager::Exists() || !GiftManager::I().IsInitialized()) {
+    // The offer records decide bonuses and rounds: without them only the engineer pack is granted.
+    if (assets->Offers().gift_boatman.ContainsKey(id)) GrantEngineer(*save, id);
+    else engine::Debug::LogWarning("StoreIAPManager: '" + id + "' is not granted before the offers are set up");
+    return;
+  }
   GiftManager& gifts = GiftManager::I();
   const OfferTables& offers = assets->Offers();
   // Each table that knows the id does its part; ids are unique across the tables.
@@ -283,11 +307,7 @@ void StoreIAPManager::PurchaseCallback(const std::string& id) {
     }
     break;  // the first row of the code only
   }
-  if (offers.gift_boatman.ContainsKey(id) && !save->HadGiftID(id)) {
-    save->AddBuildEngineer();
-    Vosk::Send(scope->Get<BuyEngineerUIExecutor>(false), BuyEngineerPanelMsg::HidePanel);
-    save->AddGiftID(id);
-  }
+  if (offers.gift_boatman.ContainsKey(id)) GrantEngineer(*save, id);
   if (const ConfigRow<GiftConfig>* row = offers.gift_DiamondTimelimited.Find(id)) {
     const int32_t amount = StoreGrantFirstValue(**row);
     if (user) user->SetShopPayDiamond(amount);

@@ -27,6 +27,8 @@ class ILifeScope;
 
 namespace Marovia {
 
+class MaroviaSaveModel;
+
 // The store's record of a product: code, kind, localised price text, title.
 using ProductData = Brisel::Billing::ProductInfo;
 
@@ -75,6 +77,9 @@ class StoreIAPManager : public engine::Liveness {
 
  private:
   void RegisterProducts();
+  // What every confirmed or restored purchase records before its grant.
+  void RecordPurchase(const std::string& productId);
+  void GrantEngineer(MaroviaSaveModel& save, const std::string& id);
 
   sys::Dictionary<std::string, ProductData> products_;
   std::set<std::string> grantedOrders_;

@@ -146,6 +146,7 @@ TEST_F(StoreIAPManagerTest, APurchaseIsGrantedOnTheMainThreadAndOnlyOnceTheLaunc
   EXPECT_TRUE(answer);
   EXPECT_EQ(Model().GetDiamond(), before + 120) << "the first purchase of a diamond product brings its bonus";
   EXPECT_EQ(BriselBillingSim::Get().Data().purchases.size(), 1u);
+  EXPECT_EQ(Gifts().FirstGiftData->FirstGiftId, std::vector<std::string>{"diamond_1_cn"}) << "the game's first purchase";
 }
 
 TEST_F(StoreIAPManagerTest, TheGrantOfEachProductKind) {
