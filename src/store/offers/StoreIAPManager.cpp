@@ -18,8 +18,11 @@
 #include "facilities/core/BuildingManager.h"
 #include "framework/scope/ILifeScope.h"
 #include "framework/scope/Send.h"
+#include "store/offers/CDKEYGiftType.h"
 #include "store/offers/GiftLimitationManager.h"
 #include "store/offers/GiftManager.h"
+#include "store/offers/ProgressGiftExecutor.h"
+#include "store/offers/ProgressGiftPanelMsg.h"
 #include "store/offers/SavingGiftExecutor.h"
 #include "store/offers/SavingGiftPanelMsg.h"
 #include "store/offers/TimeLimitatedGiftExecutor.h"
@@ -28,6 +31,8 @@
 #include "store/shop/AllNotEnoughUIExecutor.h"
 #include "store/shop/NotEnoughDiamondExecutor.h"
 #include "store/shop/NotEnoughDiamondPanelMsg.h"
+#include "store/shop/ShopPanelMsg.h"
+#include "store/shop/ShopPanelUIExecutor.h"
 #include "ui/building/BuyEngineerPanel.h"
 #include "ui/building/BuyEngineerPanelMsg.h"
 #include "ui/building/BuyEngineerUIExecutor.h"
@@ -269,6 +274,73 @@ void StoreIAPManager::GrantEngineer(MaroviaSaveModel& save, const std::string& i
   save.AddGiftID(id);
 }
 
+void StoreIAPManager::GrantProgressPack(const std::string& id, bool redeemed) {
+  Vosk::ILifeScope* scope = scope_.Get();
+  auto* assets = scope ? scope->Get<AssetsManager>(false) : nullptr;
+  auto* save = scope ? scope->Get<MaroviaSaveModel>(false) : nullptr;
+  const ConfigRow<GiftConfig>* row = assets ? assets->Offers().gift_progress.Find(id) : nullptr;
+  if (!row || !save || !GiftManager::Exists() || !GiftManager::I().IsInitialized()) return;
+  GiftManager& gifts = GiftManager::I();
+  auto* user = scope->Get<UserManager>(false);
+  const mc::AddPropertyType reason = redeemed                          ? mc::AddPropertyType::cdkey
+                                     : id == GiftManager::gift_sailing_b    ? mc::AddPropertyType::gift_sailing
+                                     : id == GiftManager::gift_navigation_b ? mc::AddPropertyType::gift_navigation
+                                                                            : mc::AddPropertyType::gift_luxurious;
+  auto info = std::make_shared<GetRewardInfo>();
+  for (const GiftInfo& goods : (*row)->Infos) {
+    const int32_t v = goods.GoodsValue;
+    switch (goods.GoodsType) {
+      case mc::GoodsType::coin: {
+        const int32_t coins = BuildingManager::I().ShopRewardCoin(v);
+        save->AddCoin(coins, reason, false, "");
+        info->RewardInfos.push_back(std::make_shared<RewardInfo>(goods.GoodsType, coins));
+        break;
+      }
+      case mc::GoodsType::diamond:
+        if (user) user->SetShopPayDiamond(v);
+        save->AddDiamond(v, reason, false, "");
+        info->RewardInfos.push_back(std::make_shared<RewardInfo>(goods.GoodsType, v));
+        break;
+      case mc::GoodsType::Oil:
+        save->AddOil(v, reason, true, "", false);
+        info->RewardInfos.push_back(std::make_shared<RewardInfo>(goods.GoodsType, v));
+        break;
+      case mc::GoodsType::EmployeeCertificate:
+        save->AddEmployeeCertificate(v, reason, "");
+        info->RewardInfos.push_back(std::make_shared<RewardInfo>(goods.GoodsType, v));
+        break;
+      default: break;
+    }
+  }
+  // A redeemed pack always leaves a count of at least 1.
+  if (redeemed && !gifts.GetProgressGiftId(id)) gifts.AddProgressGiftId(id, 0);
+  gifts.AddProgressGiftId(id, 1);
+  auto* shop = scope->Get<ShopPanelUIExecutor>(false);
+  if (shop && shop->GetPanel()) {
+    // The icons would fly from the pressed button, which a restored or redeemed pack has not.
+    Vosk::Send(shop, ShopPanelMsg::UpdateCurrencyGiftItem);
+  } else {
+    Vosk::Send(scope->Get<ProgressGiftExecutor>(false), ProgressGiftPanelMsg::HidePanel);
+    if (auto* reward = scope->Get<GetRewardUIExecutor>(false)) reward->Show(sys::MakeArgs(info));
+  }
+  save->AddGiftID(id);
+}
+
+void StoreIAPManager::CDKEYPurchase(int32_t giftType) {
+  if (scope_.Gone("CDKEYPurchase")) return;
+  switch (static_cast<CDKEYGiftType>(giftType)) {
+    case CDKEYGiftType::CDKEYGift_Sailing: CDKEYProgressGift(GiftManager::gift_sailing_b); break;
+    case CDKEYGiftType::CDKEYGift_Navigation: CDKEYProgressGift(GiftManager::gift_navigation_b); break;
+    case CDKEYGiftType::CDKEYGift_Luxurious: CDKEYProgressGift(GiftManager::gift_luxurious_b); break;
+    case CDKEYGiftType::CDKEYGift_Skin:
+      engine::Debug::LogWarning("StoreIAPManager: the redeemed dawn skin pack is not granted yet");
+      break;
+    default: break;
+  }
+}
+
+void StoreIAPManager::CDKEYProgressGift(const std::string& id) { GrantProgressPack(id, true); }
+
 void StoreIAPManager::PurchaseCallback(const std::string& id) {
   Vosk::ILifeScope* scope = scope_.Get();
   auto* assets = scope ? scope->Get<AssetsManager>(false) : nullptr;
@@ -307,6 +379,7 @@ void StoreIAPManager::PurchaseCallback(const std::string& id) {
     }
     break;  // the first row of the code only
   }
+  if (offers.gift_progress.ContainsKey(id)) GrantProgressPack(id, false);
   if (offers.gift_boatman.ContainsKey(id)) GrantEngineer(*save, id);
   if (const ConfigRow<GiftConfig>* row = offers.gift_DiamondTimelimited.Find(id)) {
     const int32_t amount = StoreGrantFirstValue(**row);

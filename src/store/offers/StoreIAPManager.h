@@ -68,6 +68,11 @@ class StoreIAPManager : public engine::Liveness {
   bool OnPurchaseConfirmed(const std::string& productId, const std::string& orderId);
   // The grant of one bought or restored product.
   void PurchaseCallback(const std::string& id);
+  // A pack granted by a redeem code (a CDKEYGiftType); any other value grants nothing. Only the
+  // progress packs are granted: the dawn skin pack waits for the skin grant.
+  void CDKEYPurchase(int32_t giftType);
+  // Grants one progress pack by its product id, as its purchase does, with the redeem reason.
+  void CDKEYProgressGift(const std::string& id);
 
   // Billing answers, on the main thread.
   void OnBillingConnected(bool success);
@@ -80,6 +85,8 @@ class StoreIAPManager : public engine::Liveness {
   // What every confirmed or restored purchase records before its grant.
   void RecordPurchase(const std::string& productId);
   void GrantEngineer(MaroviaSaveModel& save, const std::string& id);
+  // A progress pack's goods, count, panels and record; a redeemed one's goods carry the redeem reason.
+  void GrantProgressPack(const std::string& id, bool redeemed);
 
   sys::Dictionary<std::string, ProductData> products_;
   std::set<std::string> grantedOrders_;

@@ -9,6 +9,7 @@ namespace Marovia {
 SYS_ENUM(ShopPanelMsg, int32_t,
   EmployeeConAnima = 4,
   UpdateADCount = 7,
+  UpdateCurrencyGiftItem = 9,  // a progress pack was bought: rebuild its card
   UpdateAdBtnCd = 11,       // an advert cool-down counted a second
   UpdateAdBtnImage = 12,    // an advert cool-down started or ended
   RefreshUpdateAdBtn = 15   // an advert cool-down ended: listen to advert availability again

@@ -3,6 +3,7 @@
 // record keeping a re-delivered pack from being granted twice.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <limits>
 
 #include "common/bridges/Pexo.h"
@@ -191,6 +192,41 @@ TEST_F(StoreIAPManagerTest, TheGrantOfEachProductKind) {
   }
   EXPECT_TRUE(Model().HadGiftID("gift_boatman_b"));
   EXPECT_FALSE(Model().HadGiftID("diamond_1_cn")) << "a consumable is not recorded as bought";
+}
+
+TEST_F(StoreIAPManagerTest, AProgressPackBoughtOrRedeemedGrantsItsGoodsAndCountsEachTime) {
+  auto pack = Priced<GiftConfig>("navigation", 30.0f);
+  pack->Infos.resize(2);
+  pack->Infos[0].GoodsType = mc::GoodsType::diamond;
+  pack->Infos[0].GoodsValue = 50;
+  pack->Infos[1].GoodsType = mc::GoodsType::EmployeeCertificate;
+  pack->Infos[1].GoodsValue = 3;
+  scope->assets->Offers().gift_progress.Set(GiftManager::gift_navigation_b, pack);
+  Store().Init(scope.get());
+  struct Case {
+    const char* what;
+    std::function<void()> act;
+    int32_t diamonds;  // gained
+    int32_t count;     // the pack's purchase count afterwards
+  };
+  const Case cases[] = {
+      {"redeem type 0 grants nothing", [] { Store().CDKEYPurchase(0); }, 0, 0},
+      {"redeem type 5 grants nothing", [] { Store().CDKEYPurchase(5); }, 0, 0},
+      {"the navigation pack redeemed", [] { Store().CDKEYPurchase(3); }, 50, 1},
+      {"and redeemed again", [] { Store().CDKEYPurchase(3); }, 50, 2},
+      {"then bought", [] { Store().PurchaseCallback(GiftManager::gift_navigation_b); }, 50, 3},
+      {"a progress id no table holds", [] { Store().CDKEYProgressGift("gift_unknown_cn"); }, 0, 3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const int32_t diamonds = Model().GetDiamond();
+    const int32_t certificates = Model().PropertySaveData->EmployeeCertificate;
+    c.act();
+    EXPECT_EQ(Model().GetDiamond() - diamonds, c.diamonds);
+    EXPECT_EQ(Model().PropertySaveData->EmployeeCertificate - certificates, c.diamonds > 0 ? 3 : 0);
+    EXPECT_EQ(Gifts().GetProgressGiftIdCount(GiftManager::gift_navigation_b), c.count);
+  }
+  EXPECT_TRUE(Model().HadGiftID(GiftManager::gift_navigation_b));
 }
 
 TEST_F(StoreIAPManagerTest, APiggyBankPurchaseWithAnEmptyPotGrantsNothing) {
