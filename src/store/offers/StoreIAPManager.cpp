@@ -14,7 +14,16 @@
 #include "data/profile/UserManager.h"
 #include "data/records/CounterRecords.h"
 #include "data/save/MaroviaSaveModel.h"
+#include "common/ads/ADJUST_KEY.h"
 #include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/web/WebRequest.h"
+#include "framework/startup/StartupSettings.h"
+#include "online/cloudsave/RemoteGameSavingManager.h"
+#include "online/track/TrackManager.h"
+#include "ui/hud/common/HudText.h"
+#include "ui/hud/common/ToastUIExecutor.h"
 #include "facilities/core/BuildingManager.h"
 #include "framework/scope/ILifeScope.h"
 #include "framework/scope/Send.h"
@@ -62,17 +71,13 @@ class PurchaseListener : public billing::OnBillingListener {
     Post([list](StoreIAPManager& flow) { flow.OnProductAnswer(list); });
   }
   void OnPurchases(const billing::BillingResult& result, const std::vector<billing::PurchaseInfo>& list) override {
-    const bool ok = result.IsSuccess();
-    if (!ok || list.empty()) {
-      Post([](StoreIAPManager& flow) { flow.OnBillingPurchases(false, "", ""); });
-      return;
-    }
-    for (const billing::PurchaseInfo& info : list) {
-      std::string code = info.ProductConfig ? info.ProductConfig->Code : std::string();
-      std::string order = info.OrderId;
-      const bool valid = info.Valid && info.ProductConfig;
-      Post([valid, code, order](StoreIAPManager& flow) { flow.OnBillingPurchases(valid, code, order); });
-    }
+    const int32_t state = result.state;
+    std::vector<StoreIAPManager::PurchaseAnswer> answers;
+    // Infos that are not valid or name no product are skipped without a message.
+    for (const billing::PurchaseInfo& info : list)
+      if (info.Valid && info.ProductConfig)
+        answers.push_back({info.ProductConfig->Code, info.OrderId, info.ProductConfig->Price});
+    Post([state, answers](StoreIAPManager& flow) { flow.OnBillingPurchases(state, answers); });
   }
   void OnConsume(const billing::BillingResult&, const std::string&) override {}
   void OnQueryOrder(const billing::BillingResult& result, const std::string&,
@@ -205,64 +210,168 @@ void StoreIAPManager::OnProductAnswer(const std::vector<ProductData>& products) 
     if (!products_.ContainsKey(p.Code)) products_.Set(p.Code, p);
 }
 
-void StoreIAPManager::OnPurchaseClicked(const std::string& productId, std::function<void(bool)> callback) {
+void StoreIAPManager::OnPurchaseClicked(const std::string& productId, engine::Ref<engine::Transform> tran,
+                                         std::function<void(bool)> callback) {
+  if (scope_.Gone("OnPurchaseClicked")) {
+    if (callback) callback(false);
+    return;
+  }
+  engine::Ref<StoreIAPManager> self(this);
+  auto resume = [self, productId, tran, callback](bool online) {
+    if (StoreIAPManager* flow = self.Get()) flow->ContinuePurchase(online, productId, tran, callback);
+  };
+  const std::string& url = StartupSettings::Current().probeUrl;
+  if (url.empty()) {
+    engine::Debug::LogWarning("Network error: no connectivity page is set");
+    return resume(false);
+  }
+  auto request = engine::WebRequest::Create(url, "GET");
+  request->SetTimeout(3);
+  request->SetDownloadBuffer();
+  request->SendWebRequest()->OnCompleted([request, resume](engine::AsyncOperation&) {
+    bool online = false;
+    switch (request->result()) {
+      case engine::WebRequestResult::Success:
+        engine::Debug::Log("Request Success");
+        online = true;
+        break;
+      case engine::WebRequestResult::ProtocolError:
+        engine::Debug::Log("Request failed with status code: " + std::to_string(request->responseCode()));
+        break;
+      default: engine::Debug::Log("Network error: " + request->error()); break;
+    }
+    resume(online);
+  });
+}
+
+void StoreIAPManager::ShowConnectionToast() {
+  Vosk::ILifeScope* scope = scope_.Get();
+  if (auto* toast = scope ? scope->Get<ToastUIExecutor>(false) : nullptr)
+    toast->Show(sys::MakeArgs(HudText::Get("Tips_des_connectionfailed")));
+}
+
+void StoreIAPManager::ContinuePurchase(bool online, const std::string& productId, engine::Ref<engine::Transform> tran,
+                                       std::function<void(bool)> callback) {
   auto refuse = [&callback] {
     if (callback) callback(false);
   };
   if (scope_.Gone("OnPurchaseClicked")) return refuse();
-  if (!launched_) {
-    engine::Debug::Log("初始化失败.");
+  if (!online) {
+    ShowConnectionToast();
     return refuse();
   }
-  if (!pending_.empty()) {
+  Vosk::ILifeScope* scope = scope_.Get();
+  auto* cloud = scope->Get<RemoteGameSavingManager>(false);
+  if (!cloud || !cloud->IsLogin()) {
+    // The purchase is dropped: the player taps again once logged in.
+    if (cloud) cloud->ShowBsLoginAndDownloadData(nullptr);
+    else engine::Debug::LogWarning("StoreIAPManager: no cloud-save account to buy with");
+    return refuse();
+  }
+  if (products_.Count() == 0) {
+    engine::Debug::Log("初始化失败.");
+    ShowConnectionToast();
+    return refuse();
+  }
+  if (!products_.ContainsKey(productId)) {
+    engine::Debug::Log("productId未初始化");
+    return refuse();
+  }
+  if (m_PurchaseInProgress) {
     engine::Debug::Log("购买进行中....");
     return refuse();
   }
-  pending_ = productId;
+  engine::Transform* root = nullptr;
+  if (engine::GameObject* overlay = engine::GameObject::Find("Canvas_overlay")) root = overlay->transform();
+  if (auto* track = scope->Get<TrackManager>(false)) track->Pay_Start(productId, GiftPayTrackCount(productId));
+  m_PurchaseInProgress = true;
+  currencyIcon = tran;
   pendingCb_ = std::move(callback);
-  if (connected_) billing::BriselBilling::Purchase(productId);
+  billing::BriselBilling::Purchase(productId, root);
+}
+
+void StoreIAPManager::RestorePurchases() {
+  if (products_.Count() == 0) {
+    engine::Debug::Log("初始化失败.");
+    return;
+  }
+  billing::BriselBilling::QueryOrder(ConsumableKind);
+  billing::BriselBilling::QueryOrder(NonConsumableKind);
+}
+
+int32_t StoreIAPManager::GiftPayTrackCount(const std::string& productId) const {
+  Vosk::ILifeScope* scope = scope_.Get();
+  auto* assets = scope ? scope->Get<AssetsManager>(false) : nullptr;
+  if (!assets || !GiftManager::Exists() || !GiftManager::I().IsInitialized()) return 1;
+  const GiftManager& gifts = GiftManager::I();
+  const OfferTables& offers = assets->Offers();
+  for (const auto& row : offers.piggyBankConfig)
+    if (row->PayID == productId) return gifts.giftSaveData ? gifts.giftSaveData->RoundCount : 1;
+  if (offers.gift_limitedtime.ContainsKey(productId)) return gifts.SailingStarData ? gifts.SailingStarData->RoundCount : 1;
+  if (offers.gift_endlessInapp.ContainsKey(productId)) return gifts.EndlessGiftData ? gifts.EndlessGiftData->RoundCount : 1;
+  return 1;
 }
 
 void StoreIAPManager::OnBillingConnected(bool success) {
-  connected_ = success;
   if (!success) {
     engine::Debug::LogWarning("StoreIAPManager: the store did not connect");
-    if (!pending_.empty()) OnBillingPurchases(false, "", "");
     return;
   }
   // Every connection lists the owned packs again; the grant's guards keep them from repeating.
   billing::BriselBilling::QueryOrder(NonConsumableKind);
-  if (!pending_.empty()) billing::BriselBilling::Purchase(pending_);
 }
 
-void StoreIAPManager::OnBillingPurchases(bool success, const std::string& productId, const std::string& orderId) {
+void StoreIAPManager::OnBillingPurchases(int32_t state, const std::vector<PurchaseAnswer>& purchases) {
   std::function<void(bool)> cb = std::move(pendingCb_);
-  pending_.clear();
   pendingCb_ = nullptr;
-  const bool granted = success && OnPurchaseConfirmed(productId, orderId);
+  bool granted = false;
+  if (state == 1) {
+    for (const PurchaseAnswer& p : purchases) {
+      granted = OnPurchaseConfirmed(p.code, p.orderId, p.price) || granted;
+      m_PurchaseInProgress = false;
+    }
+  } else if (state == 2) {
+    Vosk::ILifeScope* scope = scope_.Get();
+    if (auto* track = scope ? scope->Get<TrackManager>(false) : nullptr) track->Pay_Cancel();
+  }
+  m_PurchaseInProgress = false;
   if (cb) cb(granted);
 }
 
-bool StoreIAPManager::OnPurchaseConfirmed(const std::string& productId, const std::string& orderId) {
+bool StoreIAPManager::OnPurchaseConfirmed(const std::string& productId, const std::string& orderId, int32_t price) {
   // Nothing could be granted without the game: the order stays open for a later delivery.
   if (scope_.Gone("OnPurchaseConfirmed")) return false;
   if (!grantedOrders_.insert(orderId.empty() ? productId : orderId).second) return false;
-  RecordPurchase(productId);
+  RecordPurchase(productId, true);
   PurchaseCallback(productId);
+  if (auto* track = scope_.Get()->Get<TrackManager>(false)) {
+    const int32_t units = price / 100;
+    track->IAPMoneyCount_CN(static_cast<float>(units));
+    track->ChinaIapPrice(units);
+    if (price > 699) track->AdjustEvent_CN(ADJUST_KEY::cn_iap_7);
+    track->PayCount();
+    track->Pay_Ok(productId, orderId, GiftPayTrackCount(productId));
+  }
   return true;
 }
 
-void StoreIAPManager::RecordPurchase(const std::string& productId) {
+void StoreIAPManager::RecordPurchase(const std::string& productId, bool confirmed) {
   // The very first purchase of the game opens the first-purchase offer.
   if (GiftManager::Exists() && GiftManager::I().IsInitialized()) GiftManager::I().AddFirstGiftGoodsId(productId);
   Vosk::ILifeScope* scope = scope_.Get();
   if (auto* limitation = scope ? scope->Get<GiftLimitationManager>(false) : nullptr) limitation->AddPurchaseCount();
+  if (auto* cloud = scope ? scope->Get<RemoteGameSavingManager>(false) : nullptr) cloud->ResetManualUploadDT();
+  engine::PlayerPrefs::Save();
+  // A restored order was reported when it was bought; every connection restores the owned ones.
+  if (confirmed)
+    if (auto* track = scope ? scope->Get<TrackManager>(false) : nullptr) track->StoreCount();
 }
 
 void StoreIAPManager::OnOrderRestored(const std::string& productId) {
   if (scope_.Gone("OnOrderRestored")) return;
-  RecordPurchase(productId);
+  RecordPurchase(productId, false);
   PurchaseCallback(productId);
+  m_PurchaseInProgress = false;
   engine::Debug::Log("商品恢复成功:" + productId);
 }
 

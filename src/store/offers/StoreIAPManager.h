@@ -5,9 +5,11 @@
 // hundredths, then the library starts. Each connection asks for the owned non-consumables, which
 // come back through the grant again; the bought-id record keeps a guarded pack from being granted
 // twice. The store's product answer fills the product table once, on the main thread (the answer
-// arrives on the billing thread). A purchase runs one at a time; its answers are granted on the
-// main thread, in order. An answer that comes after the game scope has been disposed is logged and
-// left ungranted, so the store can deliver it again to the next game.
+// arrives on the billing thread). A purchase starts only once a public page answered (the device is
+// online) and the cloud-save account is logged in, and runs one at a time; its answers are granted
+// on the main thread, in order, each reported to the analytics. An answer that comes after the game
+// scope has been disposed is logged and left ungranted, so the store can deliver it again to the
+// next game.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -17,12 +19,16 @@
 
 #include "common/bridges/BillingRecords.h"
 #include "engine/core/Liveness.h"
+#include "engine/core/Ref.h"
 #include "framework/scope/ScopeBinding.h"
 #include "runtime/collections/Dictionary.h"
 #include "runtime/core/StaticState.h"
 
 namespace Vosk {
 class ILifeScope;
+}
+namespace engine {
+class Transform;
 }
 
 namespace Marovia {
@@ -62,10 +68,21 @@ class StoreIAPManager : public engine::Liveness {
   // The store's product answer, on the main thread: fills an empty table, the first entry of a
   // code winning; a later answer changes nothing.
   void OnProductAnswer(const std::vector<ProductData>& products);
-  // Starts a purchase; `callback` (may be empty) hears whether the store confirmed it.
-  void OnPurchaseClicked(const std::string& productId, std::function<void(bool)> callback);
+  // Starts a purchase after the connectivity probe and the login check; `tran` is the pressed
+  // button, where the shop's icons start. `callback` (may be empty) hears whether the store
+  // confirmed and granted it; a purchase that never starts answers false.
+  void OnPurchaseClicked(const std::string& productId, engine::Ref<engine::Transform> tran,
+                         std::function<void(bool)> callback = nullptr);
+  // Asks the store for every owned order (the settings' restore); logged while no product is known.
+  void RestorePurchases();
+  // The offer round a purchase belongs to, for its analytics: the piggy-bank, sailing-star or
+  // endless round count, otherwise 1.
+  int32_t GiftPayTrackCount(const std::string& productId) const;
   // A purchase the store confirmed; false when that order was granted before.
-  bool OnPurchaseConfirmed(const std::string& productId, const std::string& orderId);
+  bool OnPurchaseConfirmed(const std::string& productId, const std::string& orderId, int32_t price);
+  bool PurchaseInProgress() const { return m_PurchaseInProgress; }
+  // The button of the last purchase; null once it is destroyed.
+  engine::Ref<engine::Transform> currencyIcon;
   // The grant of one bought or restored product.
   void PurchaseCallback(const std::string& id);
   // A pack granted by a redeem code (a CDKEYGiftType); any other value grants nothing. Only the
@@ -74,16 +91,27 @@ class StoreIAPManager : public engine::Liveness {
   // Grants one progress pack by its product id, as its purchase does, with the redeem reason.
   void CDKEYProgressGift(const std::string& id);
 
-  // Billing answers, on the main thread.
+  // One purchase of a store answer.
+  struct PurchaseAnswer {
+    std::string code;
+    std::string orderId;
+    int32_t price = 0;  // registered, in hundredths
+  };
+  // Billing answers, on the main thread. `state` is the answer's result state (1 success, 2 cancel).
   void OnBillingConnected(bool success);
-  void OnBillingPurchases(bool success, const std::string& productId, const std::string& orderId);
+  void OnBillingPurchases(int32_t state, const std::vector<PurchaseAnswer>& purchases);
   // An owned product the store lists again.
   void OnOrderRestored(const std::string& productId);
 
  private:
   void RegisterProducts();
-  // What every confirmed or restored purchase records before its grant.
-  void RecordPurchase(const std::string& productId);
+  // The probe's answer: the purchase goes on, or stops at the first check it fails.
+  void ContinuePurchase(bool online, const std::string& productId, engine::Ref<engine::Transform> tran,
+                        std::function<void(bool)> callback);
+  void ShowConnectionToast();
+  // What every confirmed or restored purchase records before its grant; only a confirmed one is
+  // reported to the store analytics.
+  void RecordPurchase(const std::string& productId, bool confirmed);
   void GrantEngineer(MaroviaSaveModel& save, const std::string& id);
   // A progress pack's goods, count, panels and record; a redeemed one's goods carry the redeem reason.
   void GrantProgressPack(const std::string& id, bool redeemed);
@@ -92,8 +120,7 @@ class StoreIAPManager : public engine::Liveness {
   std::set<std::string> grantedOrders_;
   std::vector<Brisel::Billing::ProductConfig> registered_;
   bool launched_ = false;
-  bool connected_ = false;
-  std::string pending_;
+  bool m_PurchaseInProgress = false;
   std::function<void(bool)> pendingCb_;
   Vosk::ScopeBinding scope_{"StoreIAPManager"};
 };

@@ -3,14 +3,23 @@
 // record keeping a re-delivered pack from being granted twice.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <limits>
 
+#include "common/ads/ADJUST_KEY.h"
 #include "common/bridges/Pexo.h"
 #include "data/assets/OfferTables.h"
 #include "data/assets/ShopTables.h"
 #include "data/config/records/GoodsConfigRecords.h"
+#include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
+#include "engine/web/WebRequest.h"
+#include "support/ProbeServer.h"
+#include "support/doubles/AccountSpy.h"
+#include "support/doubles/RecordingExecutor.h"
+#include "support/doubles/TrackManagerSpy.h"
+#include "ui/hud/common/ToastUIExecutor.h"
 #include "platform/sim/BriselBillingSim.h"
 #include "store/offers/OffersWorld.h"
 #include "store/offers/StoreIAPManager.h"
@@ -26,7 +35,15 @@ class StoreIAPManagerTest : public OffersTest {
  protected:
   void SetUp() override {
     OffersTest::SetUp();
+    auto base = moreServices;
+    moreServices = [this, base](savetest::SaveScope& s) {
+      base(s);
+      s.Register<TrackManager>(track).As<Vosk::IExecutor>();
+      s.Register<RemoteGameSavingManager>(account).As<Vosk::IExecutor>();
+      s.Register<ToastUIExecutor>(toast).As<Vosk::IExecutor>();
+    };
     Start();
+    probe.PointSettingsHere();  // the settings were reset with the world
     Stagio_Tools::Components::MainThreadDispatch::Initialize();  // the billing answers come through it
     sys::Singleton<StoreIAPManager>::Replace(std::make_shared<StoreIAPManager>());
   }
@@ -38,6 +55,22 @@ class StoreIAPManagerTest : public OffersTest {
     return p;
   }
   static void LaunchEnds() { Brisel::Pexo::Pexo::Instance()->OnLaunchFlowComplete(""); }
+  // Registered, connected and listed by the store, with the player online and logged in.
+  void ReadyToBuy() {
+    Store().Init(scope.get());
+    LaunchEnds();
+    for (int i = 0; i < 40 && !Store().GetProductData("diamond_1_cn"); ++i) Frames(1);
+    ASSERT_NE(Store().GetProductData("diamond_1_cn"), nullptr);
+    account->loggedIn = true;
+  }
+  // A tap on a buy button, once the probe has answered.
+  void Tap(const std::string& id, bool* answer = nullptr) {
+    Store().OnPurchaseClicked(id, nullptr, [answer](bool granted) {
+      if (answer) *answer = granted;
+    });
+    engine::WebRequest::WaitForTransfers();
+    Frames(1);
+  }
   void Frames(int n) {
     for (int i = 0; i < n; ++i) engine::Engine::Step(0.02f);
   }
@@ -58,6 +91,12 @@ class StoreIAPManagerTest : public OffersTest {
     scope->assets->Shop()._goodsConfig[mc::GoodsType::diamond].push_back(row);
     scope->assets->Shop()._goodsValue.Set(code, row);
   }
+
+  std::shared_ptr<testsupport::TrackManagerSpy> track = std::make_shared<testsupport::TrackManagerSpy>();
+  std::shared_ptr<testsupport::AccountSpy> account = std::make_shared<testsupport::AccountSpy>();
+  std::shared_ptr<testsupport::RecordingExecutor<ToastUIExecutor>> toast =
+      std::make_shared<testsupport::RecordingExecutor<ToastUIExecutor>>();
+  testsupport::ProbeServer probe;
 };
 
 TEST_F(StoreIAPManagerTest, ThePriceIsRegisteredInWholeUnitsTimesAHundred) {
@@ -132,22 +171,138 @@ TEST_F(StoreIAPManagerTest, TheFirstProductAnswerFillsTheTableAndALaterOneChange
 
 TEST_F(StoreIAPManagerTest, APurchaseIsGrantedOnTheMainThreadAndOnlyOnceTheLaunchFlowHasEnded) {
   DiamondGoods("diamond_1_cn", 60, 60);
+  account->loggedIn = true;
   Store().Init(scope.get());
   bool answer = true;
-  Store().OnPurchaseClicked("diamond_1_cn", [&answer](bool granted) { answer = granted; });
+  Tap("diamond_1_cn", &answer);
   EXPECT_FALSE(answer) << "refused before the products are registered";
-  LaunchEnds();
+  EXPECT_EQ(toast->ShowCount(), 1) << "the connection toast";
+  ReadyToBuy();
   const int32_t before = Model().GetDiamond();
   answer = false;
-  Store().OnPurchaseClicked("diamond_1_cn", [&answer](bool granted) { answer = granted; });
-  bool second = true;
-  Store().OnPurchaseClicked("diamond_1_cn", [&second](bool granted) { second = granted; });
-  EXPECT_FALSE(second) << "one purchase at a time";
+  Tap("diamond_1_cn", &answer);
   Frames(10);
   EXPECT_TRUE(answer);
   EXPECT_EQ(Model().GetDiamond(), before + 120) << "the first purchase of a diamond product brings its bonus";
   EXPECT_EQ(BriselBillingSim::Get().Data().purchases.size(), 1u);
   EXPECT_EQ(Gifts().FirstGiftData->FirstGiftId, std::vector<std::string>{"diamond_1_cn"}) << "the game's first purchase";
+  EXPECT_FALSE(Store().PurchaseInProgress());
+}
+
+// Each check before the store is asked, in order; a purchase that stops asks the store nothing.
+TEST_F(StoreIAPManagerTest, APurchaseStopsAtTheFirstCheckItFails) {
+  DiamondGoods("diamond_1_cn", 60, 60);
+  ReadyToBuy();
+  struct Case {
+    const char* what;
+    std::function<void()> arrange;
+    const char* id;
+    const char* logged;
+    int32_t toasts;
+    int32_t logins;
+  };
+  const Case cases[] = {
+      {"the page answers an error status", [this] { probe.status = 503; }, "diamond_1_cn",
+       "Request failed with status code: 503", 1, 0},
+      {"the page stays silent past the time-out", [this] { probe.delayMs = 4000; }, "diamond_1_cn", "Network error: ", 1, 0},
+      {"not logged in", [this] { account->loggedIn = false; }, "diamond_1_cn", "Request Success", 0, 1},
+      {"a product the store did not list", [] {}, "unlisted_cn", "productId未初始化", 0, 0},
+      {"the page refuses the connection", [this] { probe.Close(); }, "diamond_1_cn", "Network error: ", 1, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.arrange();
+    engine::Debug::ClearCaptured();
+    const int32_t toasts = toast->ShowCount();
+    const int32_t logins = account->loginsShown;
+    bool answer = true;
+    Tap(c.id, &answer);
+    Frames(5);
+    EXPECT_FALSE(answer);
+    EXPECT_TRUE(engine::Debug::CapturedContains(c.logged)) << c.logged;
+    EXPECT_EQ(toast->ShowCount() - toasts, c.toasts);
+    EXPECT_EQ(account->loginsShown - logins, c.logins);
+    EXPECT_TRUE(BriselBillingSim::Get().Data().purchases.empty());
+    EXPECT_TRUE(track->pays.empty());
+    probe.status = 200;
+    probe.delayMs = 0;
+    account->loggedIn = true;
+  }
+}
+
+TEST_F(StoreIAPManagerTest, TwoQuickTapsStartOnePurchase) {
+  DiamondGoods("diamond_1_cn", 60, 60);
+  ReadyToBuy();
+  engine::Debug::ClearCaptured();
+  bool first = false, second = true;
+  Store().OnPurchaseClicked("diamond_1_cn", nullptr, [&first](bool granted) { first = granted; });
+  Store().OnPurchaseClicked("diamond_1_cn", nullptr, [&second](bool granted) { second = granted; });
+  engine::WebRequest::WaitForTransfers();
+  Frames(10);
+  EXPECT_TRUE(first);
+  EXPECT_FALSE(second);
+  EXPECT_TRUE(engine::Debug::CapturedContains("购买进行中...."));
+  EXPECT_EQ(BriselBillingSim::Get().Data().purchases.size(), 1u);
+  EXPECT_EQ(std::count(track->pays.begin(), track->pays.end(), "pay_start diamond_1_cn 1"), 1);
+}
+
+TEST_F(StoreIAPManagerTest, ACancelledPurchaseGrantsNothingAndFreesTheNext) {
+  DiamondGoods("diamond_1_cn", 60, 60);
+  ReadyToBuy();
+  const int32_t before = Model().GetDiamond();
+  BriselBillingSim::Get().Data().script.purchaseState = "CANCEL";
+  bool answer = true;
+  Tap("diamond_1_cn", &answer);
+  Frames(10);
+  EXPECT_FALSE(answer);
+  EXPECT_EQ(Model().GetDiamond(), before);
+  EXPECT_EQ(track->pays, (std::vector<std::string>{"pay_start diamond_1_cn 1", "pay_cancel"}));
+  EXPECT_FALSE(Store().PurchaseInProgress());
+  Tap("diamond_1_cn", &answer);
+  Frames(10);
+  EXPECT_TRUE(answer) << "the next purchase goes through";
+  EXPECT_EQ(Model().GetDiamond(), before + 120);
+}
+
+// One answer listing two purchases: both granted in list order, each with its reports; a purchase
+// of 7 units or more also reports the attribution event.
+TEST_F(StoreIAPManagerTest, EachPurchaseOfAnAnswerIsGrantedAndReportedInOrder) {
+  DiamondGoods("diamond_6_cn", 60, 0, 6.99f);
+  DiamondGoods("diamond_7_cn", 70, 0, 7.0f);
+  Store().Init(scope.get());
+  const int32_t before = Model().GetDiamond();
+  Store().OnBillingPurchases(1, {{"diamond_6_cn", "o1", 600}, {"diamond_7_cn", "o2", 700}});
+  EXPECT_EQ(Model().GetDiamond(), before + 130);
+  const std::vector<std::string> expected = {
+      "store", "money 6", "price 6", "pay", "pay_ok diamond_6_cn o1 1",
+      "store", "money 7", "price 7", "adjust " + std::string(ADJUST_KEY::cn_iap_7), "pay", "pay_ok diamond_7_cn o2 1"};
+  EXPECT_EQ(track->pays, expected);
+  track->pays.clear();
+  Store().OnBillingPurchases(6, {});
+  EXPECT_TRUE(track->pays.empty()) << "an error other than a cancel reports nothing";
+  Store().OnOrderRestored("diamond_7_cn");
+  EXPECT_EQ(Model().GetDiamond(), before + 200) << "a restored consumable is granted";
+  EXPECT_TRUE(track->pays.empty()) << "a restored order was reported when it was bought";
+}
+
+TEST_F(StoreIAPManagerTest, APurchaseIsReportedWithTheRoundOfItsOffer) {
+  auto piggyRow = std::make_shared<PiggyBankConfig>();
+  piggyRow->PayID = "piggy_cn";
+  scope->assets->Offers().piggyBankConfig.push_back(piggyRow);
+  scope->assets->Offers().gift_limitedtime.Set("star_cn", std::make_shared<SelectableConfig>());
+  scope->assets->Offers().gift_endlessInapp.Set("endless_cn", std::make_shared<EndlessGiftConfig>());
+  Store().Init(scope.get());
+  Gifts().giftSaveData->RoundCount = 3;
+  Gifts().SailingStarData->RoundCount = 4;
+  Gifts().EndlessGiftData->RoundCount = 5;
+  struct Case {
+    const char* id;
+    int32_t round;
+  };
+  for (const Case& c : {Case{"piggy_cn", 3}, Case{"star_cn", 4}, Case{"endless_cn", 5}, Case{"diamond_1_cn", 1}}) {
+    SCOPED_TRACE(c.id);
+    EXPECT_EQ(Store().GiftPayTrackCount(c.id), c.round);
+  }
 }
 
 TEST_F(StoreIAPManagerTest, TheGrantOfEachProductKind) {
