@@ -2,6 +2,7 @@
 
 #include <httplib.h>
 
+#include <chrono>
 #include <thread>
 
 #include "engine/core/Debug.h"
@@ -33,7 +34,7 @@ bool ProbePage::Serve() {
     server_->port = server_->http.bind_to_any_port("127.0.0.1");
     if (server_->port > 0) {
       server_->thread = std::thread([s = server_.get()] { s->http.listen_after_bind(); });
-      server_->http.wait_until_ready();
+      for (int i = 0; i < 200 && !server_->http.is_running(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
   }
   if (server_->port <= 0) {

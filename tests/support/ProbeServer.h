@@ -24,7 +24,7 @@ class ProbeServer {
     });
     port_ = http_.bind_to_any_port("127.0.0.1");
     thread_ = std::thread([this] { http_.listen_after_bind(); });
-    http_.wait_until_ready();
+    for (int i = 0; i < 200 && !http_.is_running(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(5));
     PointSettingsHere();
   }
   ~ProbeServer() { Close(); }

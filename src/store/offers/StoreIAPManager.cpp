@@ -1,6 +1,7 @@
 #include "store/offers/StoreIAPManager.h"
 
 #include <cmath>
+#include <stdexcept>
 #include <utility>
 #include <vector>
 
@@ -13,6 +14,9 @@
 #include "data/assets/ShopTables.h"
 #include "data/profile/UserManager.h"
 #include "data/records/CounterRecords.h"
+#include "data/records/ProfileRecords.h"
+#include "data/config/records/BuildingConfigRecords.h"
+#include "data/config/records/OfferConfigRecords.h"
 #include "data/save/MaroviaSaveModel.h"
 #include "common/ads/ADJUST_KEY.h"
 #include "engine/core/Debug.h"
@@ -27,7 +31,29 @@
 #include "facilities/core/BuildingManager.h"
 #include "framework/scope/ILifeScope.h"
 #include "framework/scope/Send.h"
+#include "game/skin/MaroviaSkinManager.h"
+#include "people/visitors/VisitorManager.h"
+#include "progression/collection/NewRolePanelExecutor.h"
+#include "progression/collection/RoleCollectionManager.h"
+#include "seasonal/christmas/ChristmasShopExecutor.h"
+#include "seasonal/frog/FrogShopExecutor.h"
+#include "seasonal/halloween/HallowmasShopExecutor.h"
 #include "store/offers/CDKEYGiftType.h"
+#include "store/offers/DailyGiftExecutor.h"
+#include "store/offers/DailyGiftPanelMsg.h"
+#include "store/offers/InterstitialGiftPanelMsg.h"
+#include "store/offers/InterstitialGiftUIExecutor.h"
+#include "store/offers/SailingStarGiftExecutor.h"
+#include "store/offers/SailingStarGiftPanelMsg.h"
+#include "store/offers/SkinMergeGiftExecutor.h"
+#include "store/offers/SkinMergeGiftPanelMsg.h"
+#include "store/shop/SkinShopExecutor.h"
+#include "store/shop/SkinShopPanelMsg.h"
+#include "tutorial/TutorialManager.h"
+#include "ui/hud/skin/MaroviaSkinPanelMsg.h"
+#include "ui/hud/skin/MaroviaSkinUIExecutor.h"
+#include "voyage/offline/OfflineIAPManager.h"
+#include "voyage/sailing/SailingManager.h"
 #include "store/offers/GiftLimitationManager.h"
 #include "store/offers/GiftManager.h"
 #include "store/offers/ProgressGiftExecutor.h"
@@ -120,6 +146,12 @@ StoreIAPManager::~StoreIAPManager() = default;
 void StoreIAPManager::Init(Vosk::ILifeScope* scope) {
   scope_.Bind(scope, nullptr);
   ++inits;
+  m_PurchaseInProgress = false;
+  dawn_pack_a = "dawn_pack_a_cn";
+  dawn_pack_a_v1 = "dawn_pack_a_v1";
+  gift_halloween_a = "gift_halloween_a_cn";
+  gift_christmas_a = "gift_christmas_a_cn";
+  gift_christmas_b = "gift_christmas_b_cn";
   InitStagioPurchase();
 }
 
@@ -450,6 +482,213 @@ void StoreIAPManager::CDKEYPurchase(int32_t giftType) {
 
 void StoreIAPManager::CDKEYProgressGift(const std::string& id) { GrantProgressPack(id, true); }
 
+bool StoreIAPManager::GrantGoods(MaroviaSaveModel& save, mc::GoodsType type, int32_t v, mc::AddPropertyType reason,
+                                 bool refreshDiamond, const std::string& eventId, RewardList& rewards) {
+  Vosk::ILifeScope* scope = scope_.Get();
+  auto* user = scope ? scope->Get<UserManager>(false) : nullptr;
+  int32_t shown = v;
+  switch (type) {
+    case mc::GoodsType::coin:
+      shown = BuildingManager::I().ShopRewardCoin(v);
+      save.AddCoin(shown, reason, false, eventId);
+      break;
+    case mc::GoodsType::diamond:
+      if (user) user->SetShopPayDiamond(v);
+      save.AddDiamond(v, reason, refreshDiamond, eventId);
+      break;
+    case mc::GoodsType::Oil: save.AddOil(v, reason, true, eventId, false); break;
+    case mc::GoodsType::EmployeeCertificate: save.AddEmployeeCertificate(v, reason, eventId); break;
+    case mc::GoodsType::Invest: save.AddInvest(v, reason, eventId); break;
+    default: return false;
+  }
+  rewards.push_back(std::make_shared<RewardInfo>(type, shown));
+  return true;
+}
+
+void StoreIAPManager::ReplenishSpecialVisitor(const std::vector<mc::RoleType>& roleTypes) {
+  Vosk::ILifeScope* scope = scope_.Get();
+  if (!scope) return;
+  auto list = VisitorManager::I().ReplenishSpecialVisitorData(roleTypes, false, false);
+  auto* save = scope->Get<MaroviaSaveModel>(false);
+  const bool tutorial = TutorialManager::Runs(scope->Get<TutorialManager>(false));
+  if (tutorial || !save || !save->TutorialData || !save->TutorialData->MissionReward) {
+    VisitorManager::I().ReplenishSpecialVisitorAnim(false);
+    return;
+  }
+  if (auto* panel = scope->Get<NewRolePanelExecutor>(false)) panel->Show(sys::MakeArgs(list));
+}
+
+void StoreIAPManager::GrantSkinPack(MaroviaSaveModel& save, const std::string& id, const std::vector<GiftInfo>& goods) {
+  Vosk::ILifeScope* scope = scope_.Get();
+  auto* skins = scope->Get<MaroviaSkinManager>(false);
+  GiftManager& gifts = GiftManager::I();
+  // Every entry of the first delivery is granted: the id is recorded after the loop.
+  const bool bought = save.HadGiftID(id);
+  const mc::AddPropertyType reason = id == gift_halloween_a   ? mc::AddPropertyType::gift_halloween_a
+                                     : id == gift_christmas_a ? mc::AddPropertyType::gift_christmas_a
+                                     : id == gift_christmas_b ? mc::AddPropertyType::gift_christmas_b
+                                                              : mc::AddPropertyType::Dawn_pack;
+  for (const GiftInfo& entry : goods) {
+    if (bought) break;
+    switch (entry.GoodsType) {
+      case mc::GoodsType::Skin:
+        if (id == dawn_pack_a || id == dawn_pack_a_v1) {
+          if (skins) skins->AddSkin(mc::MaroviaSkinType::BreakIce, mc::PropertyType::Skin_dawn_pack_a, mc::AddPropertyType::Dawn_pack, false);
+          gifts.SetGiftState(GiftType::Aurora_Skin);
+          Vosk::Send(scope->Get<SkinShopExecutor>(false), SkinShopPanelMsg::HideShipShopPanel);
+        } else if (id == gift_halloween_a) {
+          if (skins) skins->AddSkin(mc::MaroviaSkinType::Hallowmas, mc::PropertyType::Skin_gift_halloween_a, mc::AddPropertyType::gift_halloween_a, false);
+          gifts.SetSkinGiftState(GiftType::Hallowmas_Skin);
+          Vosk::Send(scope->Get<HallowmasShopExecutor>(false), HallowmasShopPanelMsg::HideShipShopPanel);
+        } else if (id == gift_christmas_b) {
+          if (skins) skins->AddSkin(mc::MaroviaSkinType::Frog, mc::PropertyType::Skin_gift_christmas_b, mc::AddPropertyType::gift_christmas_b, false);
+          gifts.SetSkinGiftState(GiftType::Frog_Skin);
+          Vosk::Send(scope->Get<FrogShopExecutor>(false), FrogShopPanelMsg::HideShipShopPanel);
+        } else {
+          if (skins) skins->AddSkin(mc::MaroviaSkinType::Xmas, mc::PropertyType::Skin_gift_christmas_a, mc::AddPropertyType::gift_christmas_a, false);
+          gifts.SetSkinGiftState(GiftType::Christmas_Skin);
+          Vosk::Send(scope->Get<ChristmasShopExecutor>(false), ChristmasShopPanelMsg::HideShipShopPanel);
+        }
+        break;
+      case mc::GoodsType::Visitor: ReplenishSpecialVisitor({static_cast<mc::RoleType>(entry.GoodsId)}); break;
+      case mc::GoodsType::diamond: {
+        auto* user = scope->Get<UserManager>(false);
+        if (user) user->SetShopPayDiamond(entry.GoodsValue);
+        save.AddDiamond(entry.GoodsValue, reason, true, "");
+        break;
+      }
+      default: break;
+    }
+  }
+  save.AddGiftID(id);
+  Vosk::Send(scope->Get<MaroviaSkinUIExecutor>(false), MaroviaSkinPanelMsg::InvokeHidePanel);
+  Vosk::Send(scope->Get<SkinMergeGiftExecutor>(false), SkinMergeGiftPanelMsg::HidePanel);
+}
+
+void StoreIAPManager::GrantComboPack(MaroviaSaveModel& save, const std::string& id, const GiftConfig& row) {
+  Vosk::ILifeScope* scope = scope_.Get();
+  auto* assets = scope->Get<AssetsManager>(false);
+  auto* skins = scope->Get<MaroviaSkinManager>(false);
+  int32_t diamonds = 0;
+  std::vector<mc::RoleType> roles;
+  for (const GiftInfo& part : row.Infos) {
+    const auto* sub = assets ? assets->Offers()._giftValue.Find(part.ChinaGiftId) : nullptr;
+    if (!sub || !*sub) continue;
+    for (const GiftInfo& entry : **sub) {
+      if (entry.GoodsType == mc::GoodsType::diamond) diamonds += entry.GoodsValue;
+      else if (entry.GoodsType == mc::GoodsType::Visitor) roles.push_back(static_cast<mc::RoleType>(entry.GoodsId));
+      else if (entry.GoodsType == mc::GoodsType::Skin && skins) {
+        if (part.ChinaGiftId == gift_halloween_a)
+          skins->AddSkin(mc::MaroviaSkinType::Hallowmas, mc::PropertyType::Skin_gift_halloween_a, mc::AddPropertyType::gift_combopack_a, true);
+        else if (part.ChinaGiftId == gift_christmas_a)
+          skins->AddSkin(mc::MaroviaSkinType::Xmas, mc::PropertyType::Skin_gift_christmas_a, mc::AddPropertyType::gift_combopack_a, true);
+        else
+          skins->AddSkin(mc::MaroviaSkinType::Frog, mc::PropertyType::Skin_gift_christmas_b, mc::AddPropertyType::gift_combopack_a, true);
+      }
+    }
+  }
+  if (auto* user = scope->Get<UserManager>(false)) user->SetShopPayDiamond(diamonds);
+  save.AddDiamond(diamonds, mc::AddPropertyType::gift_combopack_a, true, "");
+  ReplenishSpecialVisitor(roles);
+  GiftManager::I().SetExteralGiftState(GiftType::ShinMergeGift);
+  Vosk::Send(scope->Get<SkinMergeGiftExecutor>(false), SkinMergeGiftPanelMsg::HidePanel);
+  save.AddGiftID(id);
+  if (!TutorialManager::Runs(scope->Get<TutorialManager>(false)) && save.TutorialData && save.TutorialData->ManualOperation)
+    if (auto* list = scope->Get<MaroviaSkinUIExecutor>(false)) list->Show();
+}
+
+void StoreIAPManager::GrantSailingStarPack(MaroviaSaveModel& save, const std::string& id) {
+  Vosk::ILifeScope* scope = scope_.Get();
+  GiftManager& gifts = GiftManager::I();
+  auto info = std::make_shared<GetRewardInfo>();
+  if (gifts.SailingStarGoodsDic.Count() == 0)
+    engine::Debug::LogWarning("StoreIAPManager: no goods chosen for the sailing-star pack '" + id + "'");
+  for (const auto& [type, amount] : gifts.SailingStarGoodsDic)
+    GrantGoods(save, type, amount, mc::AddPropertyType::gift_limitedtime, false, id, info->RewardInfos);
+  gifts.AddSalingStarPayCount(id);
+  Vosk::Send(scope->Get<SailingStarGiftExecutor>(false), SailingStarGiftPanelMsg::BuyGoodsRefreshUI);
+  if (auto* reward = scope->Get<GetRewardUIExecutor>(false)) reward->Show(sys::MakeArgs(info));
+  save.AddGiftID(id);
+  // Counted under the table key, the id each pack is bought and counted under.
+  auto* assets = scope->Get<AssetsManager>(false);
+  int32_t open = 0;
+  if (assets)
+    for (const auto& [key, row] : assets->Offers().gift_limitedtime)
+      if (gifts.GetSalingStarPayCount(key) < 1) ++open;
+  if (open == 0) gifts.EndSailingStarGift();
+}
+
+void StoreIAPManager::GrantEndlessRow(MaroviaSaveModel& save, const std::string& id, const EndlessGiftConfig& row) {
+  Vosk::ILifeScope* scope = scope_.Get();
+  auto* assets = scope->Get<AssetsManager>(false);
+  auto info = std::make_shared<GetRewardInfo>();
+  info->Type = mc::GetRewardPanelType::EndlessGift;
+  info->BuildingType = static_cast<mc::BuildingType>(-1);
+  for (const EndlessGiftInfo& entry : row.Infos) {
+    if (entry.GoodsType == mc::GoodsType::coin) {
+      const int32_t coins = static_cast<int32_t>(std::ceil(BuildingManager::I().ShopRewardCoin(entry.GoodsValue)));
+      save.AddCoin(coins, mc::AddPropertyType::gift_endless, false, "");
+      info->RewardInfos.push_back(std::make_shared<RewardInfo>(mc::GoodsType::coin, coins));
+    } else if (entry.GoodsType == mc::GoodsType::DIYShin) {
+      const int32_t bId = static_cast<int32_t>(entry.GoodsValue);
+      BuildingManager::I().PresentedDiyItem(bId, entry.FacilitiesId, entry.OrderId);
+      info->RewardInfos.push_back(std::make_shared<RewardInfo>(mc::GoodsType::DIYShin, 1));
+      if (const BuildingConfig* building = assets ? assets->GetBuildingInfo(bId) : nullptr) {
+        info->BuildingType = building->BType;
+        try {
+          for (const DIYItemDetail& detail : assets->GetDIYItemInfo(building->BType, entry.FacilitiesId).Details)
+            if (detail.Order == entry.OrderId) info->diyShinId = detail.Texture;
+        } catch (const std::out_of_range& e) {
+          // The decoration is granted; the pop-up only lacks its picture.
+          engine::Debug::LogWarning(std::string("StoreIAPManager: ") + e.what());
+        }
+      }
+    } else {
+      GrantGoods(save, entry.GoodsType, static_cast<int32_t>(entry.GoodsValue), mc::AddPropertyType::gift_endless, false, "",
+                 info->RewardInfos);
+    }
+  }
+  GiftManager::I().AddEndPayId(row.Id);
+  if (auto* reward = scope->Get<GetRewardUIExecutor>(false)) reward->Show(sys::MakeArgs(info));
+  save.AddGiftID(id);
+}
+
+void StoreIAPManager::GrantDailyPack(MaroviaSaveModel& save, const std::string& id, const GiftConfig& row) {
+  Vosk::ILifeScope* scope = scope_.Get();
+  mc::RoleType reveal = mc::RoleType::None;
+  auto rewards = std::make_shared<RewardList>();
+  for (const GiftInfo& entry : row.Infos) {
+    switch (entry.GoodsType) {
+      case mc::GoodsType::coin:
+      case mc::GoodsType::diamond:
+      case mc::GoodsType::Oil:
+      case mc::GoodsType::EmployeeCertificate:
+        GrantGoods(save, entry.GoodsType, entry.GoodsValue, mc::AddPropertyType::gift_daily, false, "", *rewards);
+        break;
+      case mc::GoodsType::DIYShin:
+        BuildingManager::I().PresentedDiyItem(entry.GoodsValue, entry.FacilitiesId, entry.OrderId);
+        rewards->push_back(std::make_shared<RewardInfo>(mc::GoodsType::DIYShin, 1));
+        break;
+      case mc::GoodsType::RoleShred:
+        if (auto* roles = scope->Get<RoleCollectionManager>(false)) {
+          if (auto shred = roles->AddRoleShred(static_cast<mc::RoleType>(entry.GoodsId), entry.GoodsValue,
+                                               mc::AddPropertyType::gift_daily, true, mc::RoleType::None)) {
+            rewards->insert(rewards->end(), shred->Rewards.begin(), shred->Rewards.end());
+            reveal = shred->ShowReplenishRole;
+          }
+        }
+        break;
+      default: break;
+    }
+  }
+  GiftManager::I().AddDailyPayId(id);
+  GiftManager::I().ADDExpDemand();
+  auto* daily = scope->Get<DailyGiftExecutor>(false);
+  if (!rewards->empty()) Vosk::Send(daily, DailyGiftPanelMsg::RewardAnimation, rewards, reveal);
+  Vosk::Send(daily, DailyGiftPanelMsg::RefreshItemInfo);
+  save.AddGiftID(id);
+}
+
 void StoreIAPManager::PurchaseCallback(const std::string& id) {
   Vosk::ILifeScope* scope = scope_.Get();
   auto* assets = scope ? scope->Get<AssetsManager>(false) : nullptr;
@@ -471,8 +710,14 @@ void StoreIAPManager::PurchaseCallback(const std::string& id) {
       amount += (*row)->Off;
       gifts.AddShopDoubleDiamondId(id);
     }
+    auto* shop = scope->Get<ShopPanelUIExecutor>(false);
+    const bool shopOpen = shop && shop->GetPanel();
     if (user) user->SetShopPayDiamond(amount);
-    save->AddDiamond(amount, mc::AddPropertyType::Store, true, "");
+    save->AddDiamond(amount, mc::AddPropertyType::Store, !shopOpen, "");
+    // The diamonds fly from the pressed button; a restored or late purchase whose button is gone
+    // skips the flight.
+    if (engine::Transform* from = currencyIcon.Get()) Vosk::Send(shop, ShopPanelMsg::ShowAnima, from, mc::GoodsType::diamond);
+    Vosk::Send(shop, ShopPanelMsg::UpdateDiamondItem);
     if (save->ShopAdData && save->ShopAdData->PayCount == 0) save->ShopPayCount();
   }
   for (const auto& row : offers.piggyBankConfig) {
@@ -488,8 +733,32 @@ void StoreIAPManager::PurchaseCallback(const std::string& id) {
     }
     break;  // the first row of the code only
   }
+  if (const auto* goods = offers._giftValue.Find(id)) GrantSkinPack(*save, id, **goods);
+  if (const ConfigRow<GiftConfig>* row = offers.gift_skinMerge.Find(id); row && !save->HadGiftID(id))
+    GrantComboPack(*save, id, **row);
+  if (offers.gift_limitedtime.ContainsKey(id)) GrantSailingStarPack(*save, id);
   if (offers.gift_progress.ContainsKey(id)) GrantProgressPack(id, false);
+  if (const ConfigRow<EndlessGiftConfig>* row = offers.gift_endlessInapp.Find(id)) GrantEndlessRow(*save, id, **row);
+  if (const ConfigRow<GiftConfig>* row = offers.gift_daily.Find(id)) GrantDailyPack(*save, id, **row);
+  for (const auto& [assistant, row] : offers.OfflineLvUpConfigs) {
+    if (row->PayID != id || save->HadGiftID(id)) continue;
+    auto* sailing = scope->Get<SailingManager>(false);
+    const int32_t coins = sailing ? sailing->BuyAssistantExtraCoin(row->AssistantId) : 0;
+    save->AddCoin(coins, mc::AddPropertyType::offline_benefits, true, "");
+    const auto* tutorial = scope->Get<TutorialManager>(false);
+    if (!TutorialManager::Runs(tutorial) && save->TutorialData && save->TutorialData->ManualOperation)
+      StoreGrantShowReward(scope, mc::GoodsType::coin, coins);
+    if (sailing) sailing->ClearOfflineRevenue(row->AssistantId);
+    OfflineIAPManager::I().SaveOfflineIAP(row->AssistantId);
+    save->AddGiftID(id);
+  }
   if (offers.gift_boatman.ContainsKey(id)) GrantEngineer(*save, id);
+  for (const auto& [code, row] : offers.InterstitialGift) {
+    if (code != id || save->HadGiftID(id)) continue;
+    gifts.SetInterstitialGiftShowBtn(id);
+    Vosk::Send(scope->Get<InterstitialGiftUIExecutor>(false), InterstitialGiftPanelMsg::HidePanel);
+    save->AddGiftID(id);
+  }
   if (const ConfigRow<GiftConfig>* row = offers.gift_DiamondTimelimited.Find(id)) {
     const int32_t amount = StoreGrantFirstValue(**row);
     if (user) user->SetShopPayDiamond(amount);

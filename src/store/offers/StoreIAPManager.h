@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "common/bridges/BillingRecords.h"
+#include "common/enums/GameEnums.h"
 #include "engine/core/Liveness.h"
 #include "engine/core/Ref.h"
 #include "framework/scope/ScopeBinding.h"
@@ -34,6 +35,10 @@ class Transform;
 namespace Marovia {
 
 class MaroviaSaveModel;
+struct RewardInfo;
+struct GiftInfo;
+struct GiftConfig;
+struct EndlessGiftConfig;
 
 // The store's record of a product: code, kind, localised price text, title.
 using ProductData = Brisel::Billing::ProductInfo;
@@ -83,6 +88,15 @@ class StoreIAPManager : public engine::Liveness {
   bool PurchaseInProgress() const { return m_PurchaseInProgress; }
   // The button of the last purchase; null once it is destroyed.
   engine::Ref<engine::Transform> currencyIcon;
+  // The skin packs' product ids (set by Init), which the grant compares with.
+  std::string dawn_pack_a = "dawn_pack_a_cn";
+  std::string dawn_pack_a_v1 = "dawn_pack_a_v1";
+  std::string gift_halloween_a = "gift_halloween_a_cn";
+  std::string gift_christmas_a = "gift_christmas_a_cn";
+  std::string gift_christmas_b = "gift_christmas_b_cn";
+  // Brings the rewarded special visitors aboard: the arrival alone during a tutorial or before the
+  // mission rewards, otherwise with the new-role panel.
+  void ReplenishSpecialVisitor(const std::vector<MaroviaCommon::RoleType>& roleTypes);
   // The grant of one bought or restored product.
   void PurchaseCallback(const std::string& id);
   // A pack granted by a redeem code (a CDKEYGiftType); any other value grants nothing. Only the
@@ -112,6 +126,16 @@ class StoreIAPManager : public engine::Liveness {
   // What every confirmed or restored purchase records before its grant; only a confirmed one is
   // reported to the store analytics.
   void RecordPurchase(const std::string& productId, bool confirmed);
+  using RewardList = std::vector<std::shared_ptr<RewardInfo>>;
+  // One goods entry of a grant: coins by the level's grade reward, the others as given; false for
+  // a type it does not grant.
+  bool GrantGoods(MaroviaSaveModel& save, MaroviaCommon::GoodsType type, int32_t v, MaroviaCommon::AddPropertyType reason,
+                  bool refreshDiamond, const std::string& eventId, RewardList& rewards);
+  void GrantSkinPack(MaroviaSaveModel& save, const std::string& id, const std::vector<GiftInfo>& goods);
+  void GrantComboPack(MaroviaSaveModel& save, const std::string& id, const GiftConfig& row);
+  void GrantSailingStarPack(MaroviaSaveModel& save, const std::string& id);
+  void GrantEndlessRow(MaroviaSaveModel& save, const std::string& id, const EndlessGiftConfig& row);
+  void GrantDailyPack(MaroviaSaveModel& save, const std::string& id, const GiftConfig& row);
   void GrantEngineer(MaroviaSaveModel& save, const std::string& id);
   // A progress pack's goods, count, panels and record; a redeemed one's goods carry the redeem reason.
   void GrantProgressPack(const std::string& id, bool redeemed);

@@ -12,6 +12,7 @@
 #include "data/assets/OfferTables.h"
 #include "data/assets/ShopTables.h"
 #include "data/config/records/GoodsConfigRecords.h"
+#include "data/records/ProfileRecords.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/web/WebRequest.h"

@@ -15,6 +15,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/files/FileSystem.h"
 #include "engine/templates/Template.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "facilities/core/BuildingScopeWorld.h"
