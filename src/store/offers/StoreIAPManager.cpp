@@ -473,14 +473,36 @@ void StoreIAPManager::CDKEYPurchase(int32_t giftType) {
     case CDKEYGiftType::CDKEYGift_Sailing: CDKEYProgressGift(GiftManager::gift_sailing_b); break;
     case CDKEYGiftType::CDKEYGift_Navigation: CDKEYProgressGift(GiftManager::gift_navigation_b); break;
     case CDKEYGiftType::CDKEYGift_Luxurious: CDKEYProgressGift(GiftManager::gift_luxurious_b); break;
-    case CDKEYGiftType::CDKEYGift_Skin:
-      engine::Debug::LogWarning("StoreIAPManager: the redeemed dawn skin pack is not granted yet");
-      break;
+    case CDKEYGiftType::CDKEYGift_Skin: CDKEYSkinGift(); break;
     default: break;
   }
 }
 
 void StoreIAPManager::CDKEYProgressGift(const std::string& id) { GrantProgressPack(id, true); }
+
+void StoreIAPManager::CDKEYSkinGift() {
+  Vosk::ILifeScope* scope = scope_.Get();
+  auto* assets = scope->Get<AssetsManager>(false);
+  auto* save = scope->Get<MaroviaSaveModel>(false);
+  const auto* goods = assets ? assets->Offers()._giftValue.Find(dawn_pack_a) : nullptr;
+  if (!save || !goods || !*goods) return;
+  auto* skins = scope->Get<MaroviaSkinManager>(false);
+  auto* user = scope->Get<UserManager>(false);
+  const bool bought = save->HadGiftID(dawn_pack_a);
+  for (const GiftInfo& entry : **goods) {
+    if (entry.GoodsType == mc::GoodsType::Skin) {
+      // Every redemption hands the skin over; the skin manager keeps an owned one as it is.
+      if (skins) skins->AddSkin(mc::MaroviaSkinType::BreakIce, mc::PropertyType::Skin_dawn_pack_a, mc::AddPropertyType::cdkey, false);
+      if (GiftManager::Exists() && GiftManager::I().IsInitialized()) GiftManager::I().SetGiftState(GiftType::Aurora_Skin);
+    } else if (entry.GoodsType == mc::GoodsType::diamond && !bought) {
+      if (user) user->SetShopPayDiamond(entry.GoodsValue);
+      save->AddDiamond(entry.GoodsValue, mc::AddPropertyType::cdkey, true, "");
+      StoreGrantShowReward(scope, mc::GoodsType::diamond, entry.GoodsValue);
+    }
+  }
+  save->AddGiftID(dawn_pack_a);
+  Vosk::Send(scope->Get<SkinShopExecutor>(false), SkinShopPanelMsg::HideShipShopPanel);
+}
 
 bool StoreIAPManager::GrantGoods(MaroviaSaveModel& save, mc::GoodsType type, int32_t v, mc::AddPropertyType reason,
                                  bool refreshDiamond, const std::string& eventId, RewardList& rewards) {

@@ -99,8 +99,8 @@ class StoreIAPManager : public engine::Liveness {
   void ReplenishSpecialVisitor(const std::vector<MaroviaCommon::RoleType>& roleTypes);
   // The grant of one bought or restored product.
   void PurchaseCallback(const std::string& id);
-  // A pack granted by a redeem code (a CDKEYGiftType); any other value grants nothing. Only the
-  // progress packs are granted: the dawn skin pack waits for the skin grant.
+  // A pack granted by a redeem code (a CDKEYGiftType): the dawn skin pack or a progress pack, as
+  // bought, with the redeem reason; any other value grants nothing.
   void CDKEYPurchase(int32_t giftType);
   // Grants one progress pack by its product id, as its purchase does, with the redeem reason.
   void CDKEYProgressGift(const std::string& id);
@@ -137,6 +137,8 @@ class StoreIAPManager : public engine::Liveness {
   void GrantEndlessRow(MaroviaSaveModel& save, const std::string& id, const EndlessGiftConfig& row);
   void GrantDailyPack(MaroviaSaveModel& save, const std::string& id, const GiftConfig& row);
   void GrantEngineer(MaroviaSaveModel& save, const std::string& id);
+  // The redeemed dawn skin pack: the skin every time, the diamonds while the pack is not bought.
+  void CDKEYSkinGift();
   // A progress pack's goods, count, panels and record; a redeemed one's goods carry the redeem reason.
   void GrantProgressPack(const std::string& id, bool redeemed);
 

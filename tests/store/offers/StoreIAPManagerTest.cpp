@@ -12,6 +12,7 @@
 #include "data/assets/OfferTables.h"
 #include "data/assets/ShopTables.h"
 #include "data/config/records/GoodsConfigRecords.h"
+#include "data/records/CollectionRecords.h"
 #include "data/records/ProfileRecords.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
@@ -402,6 +403,124 @@ TEST_F(StoreIAPManagerTest, APiggyBankPurchaseWithAnEmptyPotGrantsNothing) {
   Store().PurchaseCallback("piggy_cn");
   EXPECT_EQ(Model().GetDiamond(), before + 40);
   EXPECT_FALSE(Gifts().IsShowSavingBtn()) << "the bought pot ends the round";
+}
+
+}  // namespace
+}  // namespace offerstest
+
+namespace offerstest {
+namespace {
+
+// The grant of each pack, delivered in order: what it adds, what it records as bought, and what a
+// second delivery of a non-consumable adds (nothing).
+class StoreGrantTest : public StoreIAPManagerTest {
+ protected:
+  static std::shared_ptr<const std::vector<GiftInfo>> Goods(std::vector<GiftInfo> list) {
+    return std::make_shared<const std::vector<GiftInfo>>(std::move(list));
+  }
+  static GiftInfo Entry(mc::GoodsType type, int32_t value, const std::string& subPack = "") {
+    GiftInfo g;
+    g.GoodsType = type;
+    g.GoodsValue = value;
+    g.ChinaGiftId = subPack;
+    return g;
+  }
+  bool OwnsSkin(mc::MaroviaSkinType skin) {
+    const auto& owned = Model().MaroviaSkinSaveData->OwnSkins;
+    return std::find(owned.begin(), owned.end(), skin) != owned.end();
+  }
+};
+
+TEST_F(StoreGrantTest, EachPackGrantsItsGoodsAndAGuardedPackOnlyOnce) {
+  auto& offers = scope->assets->Offers();
+  offers._giftValue.Set("dawn_pack_a_cn", Goods({Entry(mc::GoodsType::Skin, 1), Entry(mc::GoodsType::diamond, 300)}));
+  offers._giftValue.Set("dawn_pack_a_v1", Goods({Entry(mc::GoodsType::Skin, 1), Entry(mc::GoodsType::diamond, 300)}));
+  offers._giftValue.Set("gift_christmas_b_cn", Goods({Entry(mc::GoodsType::Skin, 1)}));
+  auto combo = std::make_shared<GiftConfig>();
+  combo->Infos = {Entry(mc::GoodsType::Skin, 1, "gift_christmas_b_cn")};
+  offers.gift_skinMerge.Set("combo_cn", combo);
+  auto endless = std::make_shared<EndlessGiftConfig>();
+  endless->Id = 4;
+  endless->Infos.resize(2);
+  endless->Infos[0].GoodsType = mc::GoodsType::diamond;
+  endless->Infos[0].GoodsValue = 2.7f;
+  endless->Infos[1].GoodsType = mc::GoodsType::EmployeeCertificate;
+  endless->Infos[1].GoodsValue = 3.9f;
+  offers.gift_endlessInapp.Set("endless_cn", endless);
+  auto noAds = std::make_shared<GiftConfig>();
+  noAds->CostType = mc::CostType::InApp;
+  offers.InterstitialGift.Set("noads_cn", noAds);
+  Store().Init(scope.get());
+  struct Case {
+    const char* what;
+    const char* id;
+    int32_t diamonds;      // gained
+    int32_t certificates;  // gained
+    bool recorded;         // in the bought-id record afterwards
+  };
+  const Case cases[] = {
+      {"the dawn skin pack", "dawn_pack_a_cn", 300, 0, true},
+      {"delivered again: nothing", "dawn_pack_a_cn", 0, 0, true},
+      {"its second id grants alike, recorded under its own id", "dawn_pack_a_v1", 300, 0, true},
+      {"a combo pack whose sub-packs hold no diamonds", "combo_cn", 0, 0, true},
+      {"the combo pack again: nothing", "combo_cn", 0, 0, true},
+      {"an endless row: fractions taken whole", "endless_cn", 2, 3, true},
+      {"the no-advert pack", "noads_cn", 0, 0, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const int32_t diamonds = Model().GetDiamond();
+    const int32_t certificates = Model().PropertySaveData->EmployeeCertificate;
+    Store().PurchaseCallback(c.id);
+    EXPECT_EQ(Model().GetDiamond() - diamonds, c.diamonds);
+    EXPECT_EQ(Model().PropertySaveData->EmployeeCertificate - certificates, c.certificates);
+    EXPECT_EQ(Model().HadGiftID(c.id), c.recorded);
+  }
+  EXPECT_TRUE(OwnsSkin(mc::MaroviaSkinType::BreakIce));
+  EXPECT_TRUE(OwnsSkin(mc::MaroviaSkinType::Frog)) << "the combo pack's sub-pack skin";
+  EXPECT_NE(std::find(panels.begin(), panels.end(), PanelCall{"SkinMergeGiftExecutor", 0, ""}), panels.end())
+      << "the combo panel is closed";
+  EXPECT_EQ(Gifts().EndlessGiftData->EndPayID.size(), 1u) << "the endless row is paid";
+  EXPECT_EQ(Gifts().InterstitialGiftData->InterstitialPayID, std::vector<std::string>{"noads_cn"});
+}
+
+// The last sailing-star pack still unbought ends the offer; a pack bought while another is not
+// leaves it open. Counts go by the table key, the id each pack is bought under.
+TEST_F(StoreGrantTest, TheLastSailingStarPackEndsTheOffer) {
+  SelectableConfig a, b;
+  a.Id = 1;
+  a.InappId = "star_a";
+  a.ChinaInappId = "star_a_cn";
+  b.Id = 2;
+  b.InappId = "star_b";
+  b.ChinaInappId = "star_b_cn";
+  stars = {a, b};
+  Start();
+  Store().Init(scope.get());
+  Gifts().InitSailingStarGift();
+  ASSERT_TRUE(Gifts().IsStartSalingStarGift());
+  Gifts().SailingStarGoodsDic.Set(mc::GoodsType::diamond, 40);
+  const int32_t before = Model().GetDiamond();
+  Store().PurchaseCallback("star_a_cn");
+  EXPECT_EQ(Model().GetDiamond(), before + 40) << "the chosen goods";
+  EXPECT_TRUE(Gifts().IsStartSalingStarGift()) << "the other pack is still to buy";
+  Store().PurchaseCallback("star_b_cn");
+  EXPECT_FALSE(Gifts().IsStartSalingStarGift()) << "every pack bought";
+}
+
+// A redeemed dawn pack: the skin each time, the diamonds only while the pack was never bought.
+TEST_F(StoreGrantTest, ARedeemedDawnPackAfterItsPurchaseGivesNoDiamonds) {
+  scope->assets->Offers()._giftValue.Set("dawn_pack_a_cn",
+                                         Goods({Entry(mc::GoodsType::Skin, 1), Entry(mc::GoodsType::diamond, 300)}));
+  Store().Init(scope.get());
+  const int32_t before = Model().GetDiamond();
+  Store().CDKEYPurchase(1);
+  EXPECT_EQ(Model().GetDiamond(), before + 300);
+  EXPECT_TRUE(OwnsSkin(mc::MaroviaSkinType::BreakIce));
+  EXPECT_TRUE(Model().HadGiftID("dawn_pack_a_cn"));
+  Store().CDKEYPurchase(1);
+  Store().PurchaseCallback("dawn_pack_a_cn");
+  EXPECT_EQ(Model().GetDiamond(), before + 300) << "redeemed again, then bought: nothing more";
 }
 
 }  // namespace
