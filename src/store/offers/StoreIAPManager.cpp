@@ -38,6 +38,8 @@
 #include "seasonal/christmas/ChristmasShopExecutor.h"
 #include "seasonal/frog/FrogShopExecutor.h"
 #include "seasonal/halloween/HallowmasShopExecutor.h"
+#include "seasonal/halloween/HalloweenSysManager.h"
+#include "seasonal/pass/PassCardManager.h"
 #include "store/offers/CDKEYGiftType.h"
 #include "store/offers/DailyGiftExecutor.h"
 #include "store/offers/DailyGiftPanelMsg.h"
@@ -762,6 +764,14 @@ void StoreIAPManager::PurchaseCallback(const std::string& id) {
   if (offers.gift_progress.ContainsKey(id)) GrantProgressPack(id, false);
   if (const ConfigRow<EndlessGiftConfig>* row = offers.gift_endlessInapp.Find(id)) GrantEndlessRow(*save, id, **row);
   if (const ConfigRow<GiftConfig>* row = offers.gift_daily.Find(id)) GrantDailyPack(*save, id, **row);
+  // Pass tiers are flags, only ever set: every delivery passes them on again.
+  for (const auto& [type, row] : offers._passCardGiftBagConfig)
+    if (row->InappId == id) PassCardManager::I().OnUserBuyPassCardSucceed(row->Id);
+  if (!save->HadGiftID(id))
+    if (auto* halloween = scope->Get<HalloweenSysManager>(false))
+      for (const auto& [day, cards] : assets->Seasonal().HalloweenTimePassMemoryConfigDic)
+        for (const auto& [card, row] : cards)
+          if (row->PayID == id) halloween->OnUserBuyPassCardSucceed(row->Days, row->IsVip);
   for (const auto& [assistant, row] : offers.OfflineLvUpConfigs) {
     if (row->PayID != id || save->HadGiftID(id)) continue;
     auto* sailing = scope->Get<SailingManager>(false);

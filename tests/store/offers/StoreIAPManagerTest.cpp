@@ -15,6 +15,7 @@
 #include "data/records/CollectionRecords.h"
 #include "data/records/ProfileRecords.h"
 #include "engine/core/Debug.h"
+#include "game/state/MaroviaManager.h"
 #include "engine/core/Engine.h"
 #include "engine/web/WebRequest.h"
 #include "support/ProbeServer.h"
@@ -506,6 +507,24 @@ TEST_F(StoreGrantTest, TheLastSailingStarPackEndsTheOffer) {
   EXPECT_TRUE(Gifts().IsStartSalingStarGift()) << "the other pack is still to buy";
   Store().PurchaseCallback("star_b_cn");
   EXPECT_FALSE(Gifts().IsStartSalingStarGift()) << "every pack bought";
+}
+
+// A growth-fund tier bought, then restored on a later start: its flag is set, nothing is recorded.
+TEST_F(StoreGrantTest, AGrowthFundTierSetsItsFlagOnEveryDelivery) {
+  auto vip = std::make_shared<PassCardConfig>();
+  vip->Id = PassCardType::VipCard;
+  vip->InappId = "fund_vip";
+  scope->assets->Offers()._passCardGiftBagConfig.Set(PassCardType::VipCard, vip);
+  MaroviaManager::I().SaveModel = &Model();
+  Store().Init(scope.get());
+  for (int delivery = 0; delivery < 2; ++delivery) {
+    SCOPED_TRACE(delivery);
+    Store().PurchaseCallback("fund_vip");
+    EXPECT_TRUE(Model().PropertySaveData->isVip);
+    EXPECT_FALSE(Model().PropertySaveData->isSVip);
+    EXPECT_FALSE(Model().HadGiftID("fund_vip"));
+  }
+  MaroviaManager::I().SaveModel = nullptr;
 }
 
 // A redeemed dawn pack: the skin each time, the diamonds only while the pack was never bought.
