@@ -460,7 +460,10 @@ void StoreIAPManager::GrantProgressPack(const std::string& id, bool redeemed) {
   gifts.AddProgressGiftId(id, 1);
   auto* shop = scope->Get<ShopPanelUIExecutor>(false);
   if (shop && shop->GetPanel()) {
-    // The icons would fly from the pressed button, which a restored or redeemed pack has not.
+    // The icons fly from the pressed button; a restored or redeemed pack, or one whose button is
+    // gone, skips the flight.
+    if (engine::Transform* from = redeemed ? nullptr : currencyIcon.Get())
+      for (const auto& reward : info->RewardInfos) Vosk::Send(shop, ShopPanelMsg::ShowAnima, from, reward->Type);
     Vosk::Send(shop, ShopPanelMsg::UpdateCurrencyGiftItem);
   } else {
     Vosk::Send(scope->Get<ProgressGiftExecutor>(false), ProgressGiftPanelMsg::HidePanel);
