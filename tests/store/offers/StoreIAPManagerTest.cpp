@@ -233,6 +233,27 @@ TEST_F(StoreIAPManagerTest, APurchaseStopsAtTheFirstCheckItFails) {
   }
 }
 
+// The settings' restore: refused while no product is known, then every owned order passes the
+// grant again, whose record keeps the engineer pack from being granted twice.
+TEST_F(StoreIAPManagerTest, RestoredOrdersPassTheGrantAgainAndGrantNothingTwice) {
+  DiamondGoods("diamond_1_cn", 60, 60);
+  scope->assets->Offers().gift_boatman.Set("gift_boatman_b", Priced<GiftConfig>("engineer", 18.0f));
+  Store().Init(scope.get());
+  engine::Debug::ClearCaptured();
+  Store().RestorePurchases();
+  EXPECT_TRUE(engine::Debug::CapturedContains("初始化失败."));
+  ReadyToBuy();
+  Model().PropertySaveData->BuildEnengineer = 1;
+  Tap("gift_boatman_b");
+  Frames(10);
+  ASSERT_EQ(Model().PropertySaveData->BuildEnengineer, 2);
+  engine::Debug::ClearCaptured();
+  Store().RestorePurchases();
+  Frames(10);
+  EXPECT_TRUE(engine::Debug::CapturedContains("商品恢复成功:gift_boatman_b"));
+  EXPECT_EQ(Model().PropertySaveData->BuildEnengineer, 2);
+}
+
 TEST_F(StoreIAPManagerTest, TwoQuickTapsStartOnePurchase) {
   DiamondGoods("diamond_1_cn", 60, 60);
   ReadyToBuy();
