@@ -534,7 +534,8 @@ bool StoreIAPManager::GrantGoods(MaroviaSaveModel& save, mc::GoodsType type, int
 
 void StoreIAPManager::ReplenishSpecialVisitor(const std::vector<mc::RoleType>& roleTypes) {
   Vosk::ILifeScope* scope = scope_.Get();
-  if (!scope) return;
+  // A pack without visitors brings nobody aboard.
+  if (!scope || roleTypes.empty()) return;
   auto list = VisitorManager::I().ReplenishSpecialVisitorData(roleTypes, false, false);
   auto* save = scope->Get<MaroviaSaveModel>(false);
   const bool tutorial = TutorialManager::Runs(scope->Get<TutorialManager>(false));
@@ -760,7 +761,7 @@ void StoreIAPManager::PurchaseCallback(const std::string& id) {
     }
     break;  // the first row of the code only
   }
-  if (const auto* goods = offers._giftValue.Find(id)) GrantSkinPack(*save, id, **goods);
+  if (const auto* goods = offers._giftValue.Find(id); goods && *goods) GrantSkinPack(*save, id, **goods);
   if (const ConfigRow<GiftConfig>* row = offers.gift_skinMerge.Find(id); row && !save->HadGiftID(id))
     GrantComboPack(*save, id, **row);
   if (offers.gift_limitedtime.ContainsKey(id)) GrantSailingStarPack(*save, id);
