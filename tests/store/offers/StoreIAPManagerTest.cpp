@@ -258,13 +258,15 @@ TEST_F(StoreIAPManagerTest, TwoQuickTapsStartOnePurchase) {
   DiamondGoods("diamond_1_cn", 60, 60);
   ReadyToBuy();
   engine::Debug::ClearCaptured();
-  bool first = false, second = true;
-  Store().OnPurchaseClicked("diamond_1_cn", nullptr, [&first](bool granted) { first = granted; });
-  Store().OnPurchaseClicked("diamond_1_cn", nullptr, [&second](bool granted) { second = granted; });
+  // Whichever probe answers second finds the first purchase running.
+  int granted = 0, refused = 0;
+  auto answer = [&granted, &refused](bool ok) { ++(ok ? granted : refused); };
+  Store().OnPurchaseClicked("diamond_1_cn", nullptr, answer);
+  Store().OnPurchaseClicked("diamond_1_cn", nullptr, answer);
   engine::WebRequest::WaitForTransfers();
   Frames(10);
-  EXPECT_TRUE(first);
-  EXPECT_FALSE(second);
+  EXPECT_EQ(granted, 1);
+  EXPECT_EQ(refused, 1);
   EXPECT_TRUE(engine::Debug::CapturedContains("购买进行中...."));
   EXPECT_EQ(BriselBillingSim::Get().Data().purchases.size(), 1u);
   EXPECT_EQ(std::count(track->pays.begin(), track->pays.end(), "pay_start diamond_1_cn 1"), 1);
