@@ -46,7 +46,8 @@
 #include "ui/voyage/offline/OfflineExecutors.h"
 #include "runtime/core/StaticState.h"
 #include "common/bridges/BriselLogin.h"
-#include "platform/sim/BriselLoginSim.h"
+#include "platform/android/AndroidJavaClass.h"
+#include "platform/android/AndroidJavaObject.h"
 
 namespace runner {
 
@@ -268,7 +269,9 @@ std::string RunCommand(const ScriptCommand& command, float frameTime) {
   if (command.verb == "bubbles") return TapBubbles();
   if (command.verb == "signin") {
     // The player signs in to the cloud-save account, which the simulated account library accepts.
-    platform::BriselLoginSim::Get().Data().script.loginSucceeds = true;
+    platform::AndroidJavaClass("com.brisel.login.BriselLoginClient")
+        .GetStatic<platform::AndroidJavaObject>("INSTANCE")
+        .Call("acceptLogins");
     auto* login = Brisel::Login::BriselLogin::Instance();
     if (!login) return "signin -> no account library";
     login->ShowLogin([](bool) {});
