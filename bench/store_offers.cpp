@@ -1,6 +1,6 @@
 // The offer manager's frame with every countdown running (piggy bank, sailing star, endless, daily,
-// skin merge and both time-limited offers) at 60 frames a second, the once-a-second pass included
-// in the average; and the frame of that pass alone, which writes four records: queued by the
+// skin merge and both time-limited offers) and the three advert-goods cool-downs, restarted as they
+// end, at 60 frames a second, the once-a-second pass included in the average; and the frame of that pass alone, which writes four records: queued by the
 // storage's write-behind and flushed as the frame ends.
 #include <benchmark/benchmark.h>
 
@@ -14,6 +14,7 @@
 #include "game/state/MaroviaManager.h"
 #include "runtime/core/Clock.h"
 #include "store/offers/GiftManager.h"
+#include "store/shop/ShopADManager.h"
 #include "support/BenchGame.h"
 
 namespace {
@@ -57,7 +58,15 @@ struct OffersBench {
     g.AddExternlGift(GiftType::ShinMergeGift);
     g.StartResGiftLimitedData(GiftType::gift_DiamondTimelimited);
     g.StartResGiftLimitedData(GiftType::gift_EmpTimelimited);
+    ShopADManager::I().Init(world.scope.get());
     storage->FlushWrites();
+  }
+  // The coin, diamond and fuel cool-downs, started again whenever one has ended.
+  static void RunCoolDowns() {
+    ShopADManager& ads = ShopADManager::I();
+    if (!ads.isStartMoneyCD) ads.StartMoneyCD();
+    if (!ads.isStartDiamondCD) ads.StartDiamondCD();
+    if (!ads.isStartOilCD) ads.StartOilCD();
   }
   Bench::GameWorld world;
   Vosk::StorageSystem* storage = nullptr;
@@ -69,7 +78,9 @@ void BM_OffersFrame(benchmark::State& state) {
   const auto dt = static_cast<float>(FrameSeconds);
   for (auto _ : state) {
     sys::Clock::AdvanceSeconds(FrameSeconds);
+    OffersBench::RunCoolDowns();
     g.OnUpdate(dt);
+    ShopADManager::I().OnUpdate(dt);
     bench.storage->FlushWrites();
   }
   state.counters["frame_share_pct"] =

@@ -3,10 +3,13 @@
 #include <cstdio>
 
 #include "common/time/TimeSystem.h"
+#include "data/records/ProfileRecords.h"
+#include "data/save/MaroviaSaveModel.h"
 #include "engine/core/Time.h"
 #include "game/state/MaroviaManager.h"
 #include "runtime/core/EnumNames.h"
 #include "store/offers/GiftManager.h"
+#include "store/offers/StoreIAPManager.h"
 
 namespace runner {
 
@@ -66,7 +69,20 @@ std::string TimesLeft(const GiftManager& g) {
 }  // namespace
 
 void OffersReport::Poll() {
-  if (!Marovia::MaroviaManager::I().LoadReady || !GiftManager::Exists()) return;
+  if (sys::Singleton<Marovia::StoreIAPManager>::Exists()) {
+    const size_t registered = Marovia::StoreIAPManager::I().Registered().size();
+    if (registered != registered_) {
+      std::printf("marovia: %.2f s store: %zu products registered\n", engine::Time::unscaledTimeAsDouble(), registered);
+      registered_ = registered;
+    }
+  }
+  if (!Marovia::MaroviaManager::I().LoadReady) return;
+  if (const Marovia::MaroviaSaveModel* save = Marovia::MaroviaManager::I().SaveModel;
+      save && save->PropertySaveData && save->PropertySaveData->BuildEnengineer != engineers_) {
+    engineers_ = save->PropertySaveData->BuildEnengineer;
+    std::printf("marovia: %.2f s store: build engineers %d\n", engine::Time::unscaledTimeAsDouble(), engineers_);
+  }
+  if (!GiftManager::Exists()) return;
   const GiftManager& gifts = GiftManager::I();
   if (!gifts.IsInitialized()) return;
   const double t = engine::Time::unscaledTimeAsDouble();

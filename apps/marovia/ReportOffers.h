@@ -1,7 +1,11 @@
 #pragma once
 // The offers once the HUD has handed the offer manager the game scope: the entrances shown and the
 // state of every round at load-ready, each change after, and every minute the time left of each
-// running offer, read from its end date (the report asks no query, so it ends nothing).
+// running offer, read from its end date (the report asks no query, so it ends nothing); and how
+// many products the purchase flow registered with the store once the launch flow has ended, and the
+// build engineers owned, at load-ready and on each change (the engineer pack grants one).
+#include <cstddef>
+#include <cstdint>
 #include <string>
 
 namespace runner {
@@ -12,6 +16,8 @@ class OffersReport {
 
  private:
   std::string last_;
+  size_t registered_ = 0;
+  int32_t engineers_ = -1;
   double nextMinute_ = 0.0;
 };
 

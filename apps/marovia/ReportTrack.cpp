@@ -32,6 +32,13 @@ TrackReport::TrackReport() {
           return;
         }
         ++events_[key];
+        if (key == "pay_start" || key == "pay_ok" || key == "pay_cancel") {
+          // Each purchase step as it happens, with the product it is for.
+          std::string text;
+          if (const std::any* v = parameters.Find(std::string("item_id"))) text = " " + ReportTrackText(*v);
+          std::printf("marovia: %.2f s analytics %s%s\n", engine::Time::unscaledTimeAsDouble(), key.c_str(), text.c_str());
+          return;
+        }
         if (key != "res_get") return;
         std::string text;
         for (const char* name : {"res_id", "res_evt_key", "amount"})

@@ -1,6 +1,7 @@
 #pragma once
 // Analytics and notifications as the game hands them to the libraries: each "res_get" as it is
-// sent (the batched coin and fuel totals among them), and at the end of the run the events by key,
+// sent (the batched coin and fuel totals among them), each purchase step ("pay_start", "pay_ok",
+// "pay_cancel") with its product, and at the end of the run the events by key,
 // the user properties, the attribution events and the pending notifications by tag and delay.
 #include <any>
 #include <cstdint>

@@ -50,6 +50,7 @@ std::string Help() {
          "  exp AMOUNT              grants ship experience, with the level-up panel\n"
          "  building BID [EID]      opens the building panel on facility BID, then staff EID's panel\n"
          "  bubbles                 taps every passenger bubble and operation view waiting for the player\n"
+         "  signin                  signs the player in to the cloud-save account (purchases need it)\n"
          "\n"
          "Exit status: 0 when the run ended as asked, 1 when the game did not start or its save\n"
          "could not be written, 2 for a refused command line or script, 128 + the signal when SIGINT\n"

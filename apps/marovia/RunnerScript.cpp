@@ -45,6 +45,9 @@
 #include "ui/staff/EmployeeManagementUIExecutor.h"
 #include "ui/voyage/offline/OfflineExecutors.h"
 #include "runtime/core/StaticState.h"
+#include "common/bridges/BriselLogin.h"
+#include "platform/android/AndroidJavaClass.h"
+#include "platform/android/AndroidJavaObject.h"
 
 namespace runner {
 
@@ -80,11 +83,11 @@ std::optional<std::vector<ScriptCommand>> ParseScript(const std::string& text, s
     } else if (verb == "building" && !argument.empty()) {
       c.verb = verb;
       c.argument = argument;
-    } else if (verb == "bubbles" && argument.empty()) {
+    } else if ((verb == "bubbles" || verb == "signin") && argument.empty()) {
       c.verb = verb;
     } else {
       error = "line " + std::to_string(lineNo) +
-              ": expected 'tap PATH', 'back', 'exp AMOUNT', 'building BID [EID]' or 'bubbles', got '" + line + "'";
+              ": expected 'tap PATH', 'back', 'exp AMOUNT', 'building BID [EID]', 'bubbles' or 'signin', got '" + line + "'";
       return std::nullopt;
     }
     commands.push_back(c);
@@ -264,6 +267,16 @@ std::string RunCommand(const ScriptCommand& command, float frameTime) {
   }
   if (command.verb == "building") return OpenBuildingPanel(command.argument);
   if (command.verb == "bubbles") return TapBubbles();
+  if (command.verb == "signin") {
+    // The player signs in to the cloud-save account, which the simulated account library accepts.
+    platform::AndroidJavaClass("com.brisel.login.BriselLoginClient")
+        .GetStatic<platform::AndroidJavaObject>("INSTANCE")
+        .Call("acceptLogins");
+    auto* login = Brisel::Login::BriselLogin::Instance();
+    if (!login) return "signin -> no account library";
+    login->ShowLogin([](bool) {});
+    return "signin";
+  }
   if (command.verb == "exp") {
     auto* game = Vosk::LifetimeScopeHelper::GetLifeScope<Marovia::MaroviaLifetimeScope>();
     auto* save = game ? game->Get<Marovia::MaroviaSaveModel>(false) : nullptr;

@@ -20,7 +20,7 @@ namespace runner {
 
 struct ScriptCommand {
   double at = 0;
-  std::string verb;  // "tap", "back", "exp", "building" or "bubbles"
+  std::string verb;  // "tap", "back", "exp", "building", "bubbles" or "signin"
   std::string argument;
   int line = 0;
 };

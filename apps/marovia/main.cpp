@@ -12,6 +12,7 @@
 
 #include "AssetsOverlay.h"
 #include "GameLaunch.h"
+#include "ProbePage.h"
 #include "HeldService.h"
 #include "ReportKindCoins.h"
 #include "ReportBuildPanel.h"
@@ -538,6 +539,10 @@ int main(int argc, char** argv) {
     std::printf("marovia: assets overlay %s\n", options->assetsOverlay.c_str());
     engine::Application::SetAssetsPath(assetsLayer.path());
   }
+
+  // Purchases ask a public page whether the device is online; the runner serves its own.
+  runner::ProbePage probePage;
+  probePage.Serve();
 
   std::printf("marovia: start %s, data %s, assets %s\n",
               sys::DateTime::Now().ToString("yyyy-MM-dd HH:mm:ss").c_str(), dataDir.c_str(),

@@ -53,6 +53,8 @@ class GameScopeDisposal : public PlayTest, public ::testing::WithParamInterface<
  public:
   // Calls PlayTest's protected members for the rows.
   void Play(double seconds) { Run(seconds); }
+  bool PlayUntil(const std::function<bool()>& done, double maxSeconds) { return RunUntil(done, maxSeconds); }
+  std::string SignIn() { return Command("signin", ""); }
 
  protected:
   void ExitGame() {
@@ -120,13 +122,17 @@ const Case kCases[] = {
     {"StoreIAPManager",
      // A purchase the store answers only after the game has gone.
      [](PlayTest& t) {
+       auto& game = static_cast<GameScopeDisposal&>(t);
+       game.SignIn();
+       ASSERT_TRUE(game.PlayUntil([] { return StoreIAPManager::I().GetProductData("gift_boatman_b") != nullptr; }, 5.0))
+           << "the store never listed the engineer pack";
        platform::BriselBillingSim::Get().Data().script.answer = platform::Delivery::Seconds(2.0);
        purchaseAnswers = 0;
-       StoreIAPManager::I().OnPurchaseClicked("gift_boatman_b", [](bool granted) {
+       StoreIAPManager::I().OnPurchaseClicked("gift_boatman_b", nullptr, [](bool granted) {
          purchaseAnswer = granted;
          ++purchaseAnswers;
        });
-       static_cast<GameScopeDisposal&>(t).Play(0.5);
+       ASSERT_TRUE(game.PlayUntil([] { return StoreIAPManager::I().PurchaseInProgress(); }, 1.0)) << "never started";
        EXPECT_EQ(purchaseAnswers, 0);
      },
      [](PlayTest& t) {
@@ -135,7 +141,7 @@ const Case kCases[] = {
        EXPECT_FALSE(purchaseAnswer) << "nothing is granted without the game";
        EXPECT_EQ(StoreIAPManager::I().ThisScope(), nullptr);
        bool later = true;
-       StoreIAPManager::I().OnPurchaseClicked("gift_boatman_b", [&later](bool granted) { later = granted; });
+       StoreIAPManager::I().OnPurchaseClicked("gift_boatman_b", nullptr, [&later](bool granted) { later = granted; });
        EXPECT_FALSE(later);
      },
      Refused("StoreIAPManager.OnPurchaseConfirmed")},
@@ -153,9 +159,10 @@ const Case kCases[] = {
     {"ShopADManager", nullptr,
      [](PlayTest&) {
        auto& m = ShopADManager::I();
-       const float ticked = m.tickedTime;
+       m.isStartMoneyCD = true;
+       const int32_t left = m.moneyTime;
        m.OnUpdate(1.0f);
-       EXPECT_EQ(m.tickedTime, ticked);
+       EXPECT_EQ(m.moneyTime, left);
        EXPECT_EQ(m.ThisScope(), nullptr);
      },
      Refused("ShopADManager.OnUpdate")},

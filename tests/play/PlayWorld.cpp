@@ -125,6 +125,7 @@ void PlayTest::Launch(double awaySeconds) {
   engine::Engine::SetMainThread();
   engine::Application::SetPersistentDataPath(dataDir_);
   engine::Application::SetAssetsPath(testsupport::BundledAssetsDir());
+  probePage_.Serve();
   runner::LaunchGame();
   kindCoins_ = std::make_unique<runner::KindCoinsReport>();
   hook_ = engine::Engine::AddPhaseHook(engine::FramePhase::Destroy, "play invariants", [this] {

@@ -26,6 +26,7 @@
 #include "common/bignum/BigNum.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "ProbePage.h"
 #include "support/WorldTest.h"
 
 namespace Marovia {
@@ -103,6 +104,8 @@ class PlayTest : public testsupport::WorldTest {
 
   Marovia::MaroviaSaveModel& Save() const;
   const std::string& DataDir() const { return dataDir_; }
+  // The page the purchases fetch to tell that the device is online, as the runner serves it.
+  runner::ProbePage& Probe() { return probePage_; }
 
  private:
   void Launch(double awaySeconds);
@@ -123,6 +126,7 @@ class PlayTest : public testsupport::WorldTest {
   // The runner's count of the coins by kind, which credits tapped pay bubbles as they pay.
   std::unique_ptr<runner::KindCoinsReport> kindCoins_;
   std::map<std::string, int> breaches_;
+  runner::ProbePage probePage_;
 };
 
 }  // namespace play

@@ -46,6 +46,9 @@ struct ADJUST_KEY {
   static constexpr const char* cn_video_end_10 = "hn7n68";  // the 10th
   static constexpr const char* cn_video_end_12 = "1tergz";  // the 12th
 
+  // A purchase of at least 7 whole currency units (China channel).
+  static constexpr const char* cn_iap_7 = "k7p2qd";
+
   // The revenue event names are their own names.
   static constexpr const char* PlayerAdjustADRevenue = "PlayerAdjustADRevenue";
   static constexpr const char* PlayerAdjustADUSDRevenue = "PlayerAdjustADUSDRevenue";

@@ -25,6 +25,12 @@ bool Fail(std::string message) {
   return false;
 }
 
+// A file a batch could not stage.
+int FailStage(std::string message) {
+  Fail(std::move(message));
+  return -1;
+}
+
 std::string ErrnoText(int err) { return std::error_code(err, std::generic_category()).message(); }
 
 struct HookHolder {
@@ -120,40 +126,79 @@ std::optional<std::string> FileSystem::ReadAllText(const std::string& path) {
 }
 
 bool FileSystem::WriteAtomic(const std::string& path, const void* data, size_t size) {
-  if (path.empty()) return Fail("cannot write: empty path");
-  if (DirectoryExists(path)) return Fail("cannot write " + path + ": it is a folder");
+  FileWriteBatch batch;
+  const int index = batch.Stage(path, data, size);
+  if (index < 0) return false;
+  batch.Sync();
+  return batch.Replace(index);
+}
+
+FileWriteBatch::~FileWriteBatch() {
+  for (const Staged& f : files_)
+    if (!f.replaced && !f.temp.empty()) ::unlink(f.temp.c_str());
+}
+
+int FileWriteBatch::Stage(const std::string& path, const void* data, size_t size) {
+  if (path.empty()) return FailStage("cannot write: empty path");
+  if (FileSystem::DirectoryExists(path)) return FailStage("cannot write " + path + ": it is a folder");
   std::string temp = path + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(g_tempCounter++);
   int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (fd < 0) {
     int err = errno;
-    return Fail("cannot create " + temp + ": " + ErrnoText(err));
+    return FailStage("cannot create " + temp + ": " + ErrnoText(err));
   }
   bool ok = WriteFully(fd, static_cast<const char*>(data), size);
   int err = ok ? 0 : errno;
-  // Synced before the rename: after a power cut a rename can reach the disk before the bytes it
-  // names, leaving an empty file where the old one was. The data and its size are what the
-  // rename needs; the rest of the file's metadata is left to the system.
-  if (ok && ::fdatasync(fd) != 0) {
-    ok = false;
-    err = errno;
-  }
+  // Start the write-out now, so that the files of a batch travel to the disk together and Sync
+  // mostly waits for all of them at once. Only a hint: Sync's own wait reports any failure.
+  if (ok) (void)::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
   if (::close(fd) != 0 && ok) {
     ok = false;
     err = errno;
   }
   if (!ok) {
     ::unlink(temp.c_str());
-    return Fail("cannot write " + path + ": " + ErrnoText(err));
+    return FailStage("cannot write " + path + ": " + ErrnoText(err));
   }
-  if (Faulted(FileOp::Write, path)) {
-    ::unlink(temp.c_str());
-    return false;
+  files_.push_back(Staged{path, std::move(temp), {}, false, false});
+  return static_cast<int>(files_.size() - 1);
+}
+
+void FileWriteBatch::Sync() {
+  for (Staged& f : files_) {
+    if (f.synced || !f.error.empty()) continue;
+    // Synced before the rename: after a power cut a rename can reach the disk before the bytes
+    // it names, leaving an empty file where the old one was. The data and its size are what the
+    // rename needs; the rest of the file's metadata is left to the system. A write error of the
+    // closed descriptor is still reported to the first sync of the file.
+    int fd = ::open(f.temp.c_str(), O_RDONLY | O_CLOEXEC);
+    int err = 0;
+    if (fd < 0) {
+      err = errno;
+    } else {
+      if (::fdatasync(fd) != 0) err = errno;
+      ::close(fd);
+    }
+    if (err != 0) {
+      f.error = "cannot write " + f.path + ": " + ErrnoText(err);
+    } else {
+      f.synced = true;
+    }
   }
-  if (::rename(temp.c_str(), path.c_str()) != 0) {
-    err = errno;
-    ::unlink(temp.c_str());
-    return Fail("cannot replace " + path + ": " + ErrnoText(err));
+}
+
+bool FileWriteBatch::Replace(int index) {
+  if (index < 0 || static_cast<size_t>(index) >= files_.size()) return Fail("cannot replace: no such staged file");
+  Staged& f = files_[static_cast<size_t>(index)];
+  if (f.replaced) return true;
+  if (!f.error.empty()) return Fail(f.error);
+  if (!f.synced) return Fail("cannot replace " + f.path + ": its bytes were not synced");
+  if (FileSystem::Faulted(FileOp::Write, f.path)) return false;
+  if (::rename(f.temp.c_str(), f.path.c_str()) != 0) {
+    int err = errno;
+    return Fail("cannot replace " + f.path + ": " + ErrnoText(err));
   }
+  f.replaced = true;
   return true;
 }
 

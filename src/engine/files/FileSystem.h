@@ -3,7 +3,8 @@
 // Nothing here throws: reads give an empty optional, other operations false, and LastError()
 // tells why (per thread). Writes replace the file atomically: the bytes go to a temporary file in
 // the same folder, which is flushed, synced and renamed over the target, so a failed write leaves
-// the old file as it was and no temporary file behind.
+// the old file as it was and no temporary file behind. FileWriteBatch does the same for several
+// files at once, waiting for the disk once for all of them instead of once per file.
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -65,8 +66,40 @@ class FileSystem {
   static std::string GetDirectoryName(std::string_view path);
 
  private:
+  friend class FileWriteBatch;
   static bool Faulted(FileOp op, const std::string& path);
   static bool WriteAtomic(const std::string& path, const void* data, size_t size);
+};
+
+// Atomic replaces of several files whose bytes reach the disk together. Stage writes a file's
+// temporary and starts its write-out without waiting; Sync waits until every staged temporary is
+// on the disk; Replace then renames one over its target (the fault hook is asked here, as for a
+// single write). A target is only ever replaced by bytes already synced, so a cut anywhere leaves
+// each file whole, old or new. Temporaries not replaced are removed when the batch goes.
+class FileWriteBatch {
+ public:
+  FileWriteBatch() = default;
+  ~FileWriteBatch();
+  FileWriteBatch(const FileWriteBatch&) = delete;
+  FileWriteBatch& operator=(const FileWriteBatch&) = delete;
+
+  // The staged file's index; -1 when its temporary could not be written (LastError says why).
+  int Stage(const std::string& path, const void* data, size_t size);
+  void Sync();
+  // False when the file could not be staged, synced or renamed (LastError says why); its target
+  // is then as it was.
+  bool Replace(int index);
+  size_t Size() const { return files_.size(); }
+
+ private:
+  struct Staged {
+    std::string path;
+    std::string temp;
+    std::string error;  // empty while all went well
+    bool synced = false;
+    bool replaced = false;
+  };
+  std::vector<Staged> files_;
 };
 
 }  // namespace engine

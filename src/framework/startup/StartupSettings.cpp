@@ -57,6 +57,11 @@ StartupSettings StartupSettings::Parse(const std::string& text, std::string& err
     if (it->is_string()) s.rateUrl = it->get<std::string>();
     else error = "rateUrl is not a text";
   }
+  it = root.find("probeUrl");
+  if (it != root.end()) {
+    if (it->is_string()) s.probeUrl = it->get<std::string>();
+    else error = "probeUrl is not a text";
+  }
   return s;
 }
 

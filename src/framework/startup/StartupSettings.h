@@ -1,8 +1,9 @@
 #pragma once
 // The start-up settings, assets/settings/startup/Startup.json:
-//   {"testerTools": false, "rateUrl": "https://..."}
+//   {"testerTools": false, "rateUrl": "https://...", "probeUrl": "https://..."}
 // testerTools: the tester's tools and debug parameters are reachable (off by default). rateUrl:
-// the app-store rating link. Other members are ignored. A missing or broken file is logged and
+// the app-store rating link. probeUrl: a public page fetched before each purchase to tell whether
+// the device is online. Other members are ignored. A missing or broken file is logged and
 // gives the defaults.
 #include <string>
 
@@ -12,6 +13,7 @@ struct StartupSettings {
   static constexpr const char* RelativePath = "settings/startup/Startup.json";
   bool testerTools = false;
   std::string rateUrl;
+  std::string probeUrl;
 
   // Read once from the assets folder, until the next reset.
   static const StartupSettings& Current();

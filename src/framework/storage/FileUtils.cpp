@@ -89,6 +89,58 @@ void FileUtils::SaveData(const std::string& path, std::string_view data, ESaveMo
   if (!engine::FileSystem::WriteAllBytes(file, *bytes)) ThrowIO("Could not write", file);
 }
 
+size_t FileUtils::SaveDataTogether(const std::vector<SaveItem>& items, std::string& error) {
+  struct Prepared {
+    int staged = -1;                   // a file of the batch
+    std::optional<std::string> value;  // a preference value
+  };
+  engine::FileWriteBatch batch;
+  std::vector<Prepared> prepared;
+  prepared.reserve(items.size());
+  std::string stopped;
+  for (const SaveItem& item : items) {
+    try {
+      CheckKey(item.path);
+      const ESaveMode mode = Normalised(item.mode);
+      std::optional<std::vector<uint8_t>> bytes;
+      if (item.encrypt == EEncrypt::AES) {
+        bytes = EncryptStringToBytes_Aes(item.data);
+      } else if (item.encrypt == EEncrypt::None) {
+        bytes = std::vector<uint8_t>(item.data.begin(), item.data.end());
+      }
+      Prepared p;
+      if (bytes && mode == ESaveMode::Preferences) {
+        p.value = item.encrypt == EEncrypt::AES ? sys::Base64Encode(*bytes) : std::string(item.data);
+      } else if (bytes) {
+        const std::string& folder = mode == ESaveMode::RemoteAsset ? RemoteAssetFolder() : SaveFolder();
+        if (!engine::FileSystem::DirectoryExists(folder) && !engine::FileSystem::CreateDirectory(folder))
+          ThrowIO("Could not create the folder", folder);
+        std::string file = PathOf(item.path, mode);
+        p.staged = batch.Stage(file, bytes->data(), bytes->size());
+        if (p.staged < 0) ThrowIO("Could not write", file);
+      }
+      prepared.push_back(std::move(p));
+    } catch (const std::exception& e) {
+      stopped = e.what();
+      break;
+    }
+  }
+  batch.Sync();
+  for (size_t i = 0; i < prepared.size(); ++i) {
+    const Prepared& p = prepared[i];
+    if (p.staged >= 0 && !batch.Replace(p.staged)) {
+      error = "Could not write '" + PathOf(items[i].path, items[i].mode) + "': " + engine::FileSystem::LastError();
+      return i;
+    }
+    if (p.value) engine::PlayerPrefs::SetString(items[i].path, *p.value);
+  }
+  if (prepared.size() < items.size()) {
+    error = stopped;
+    return prepared.size();
+  }
+  return items.size();
+}
+
 std::optional<std::string> FileUtils::ReadData(const std::string& path, ESaveMode mode, EEncrypt encrypt) {
   CheckKey(path);
   mode = Normalised(mode);

@@ -79,6 +79,18 @@ class FileUtils {
     SaveData(path, std::string_view(JsonUtils::ToJson(obj)), mode, encrypt);
   }
 
+  // One save of SaveDataTogether.
+  struct SaveItem {
+    std::string path;
+    std::string_view data;
+    ESaveMode mode = ESaveMode::Preferences;
+    EEncrypt encrypt = EEncrypt::None;
+  };
+  // The saves in order, each as SaveData makes it, with the disk waited for once for all the
+  // files instead of once per file. Stops at the first save that fails: the number made before
+  // it, `error` saying why it failed. The saves after it are not made, files or preferences.
+  static size_t SaveDataTogether(const std::vector<SaveItem>& items, std::string& error);
+
   // The stored text, or nothing when the key has none.
   static std::optional<std::string> ReadData(const std::string& path, ESaveMode mode, EEncrypt encrypt);
   // Hands the stored value to `read`; false when nothing, an empty text, null, bad JSON or bytes

@@ -135,22 +135,24 @@ void StorageSystem::StopWriteBehind() {
 
 bool StorageSystem::FlushWrites() {
   if (queue_.empty()) return true;
+  // One wait for the disk for the whole queue: each file is still replaced atomically, and in
+  // queue order, so a failure leaves it and everything after it queued.
+  std::vector<FileUtils::SaveItem> items;
+  items.reserve(queue_.size());
+  for (const QueuedWrite& q : queue_) items.push_back(FileUtils::SaveItem{q.path, q.text, q.mode, q.encrypt});
+  std::string error;
+  const size_t written = FileUtils::SaveDataTogether(items, error);
   bool toPreferences = false;
-  size_t written = 0;
-  for (; written < queue_.size(); ++written) {
+  for (size_t i = 0; i < written; ++i)
+    toPreferences = toPreferences || (queue_[i].mode != ESaveMode::File && queue_[i].mode != ESaveMode::RemoteAsset);
+  if (written < queue_.size()) {
     const QueuedWrite& q = queue_[written];
-    try {
-      FileUtils::SaveData(q.path, q.text, q.mode, q.encrypt);
-    } catch (const std::exception& e) {
-      // On quit there is no next frame: what is left is not saved.
-      if (engine::Engine::IsQuitting())
-        engine::Debug::LogError("Saved records are not written as the game quits: '" + q.path + "' could not be written: " +
-                                e.what() + "; " + std::to_string(queue_.size() - written) + " records left unsaved");
-      else if (!flushFailing_)
-        engine::Debug::LogError("Saved records wait for the next frame: '" + q.path + "' could not be written: " + e.what());
-      break;
-    }
-    toPreferences = toPreferences || (q.mode != ESaveMode::File && q.mode != ESaveMode::RemoteAsset);
+    // On quit there is no next frame: what is left is not saved.
+    if (engine::Engine::IsQuitting())
+      engine::Debug::LogError("Saved records are not written as the game quits: '" + q.path + "' could not be written: " +
+                              error + "; " + std::to_string(queue_.size() - written) + " records left unsaved");
+    else if (!flushFailing_)
+      engine::Debug::LogError("Saved records wait for the next frame: '" + q.path + "' could not be written: " + error);
   }
   const bool ok = written == queue_.size();
   queue_.erase(queue_.begin(), queue_.begin() + static_cast<std::ptrdiff_t>(written));

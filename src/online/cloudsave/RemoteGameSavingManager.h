@@ -16,11 +16,14 @@ class RemoteGameSavingManager : public PendingExecutor {
  public:
   // Set while the player logs out of the cloud save.
   bool InLogout = false;
-  // Logged in to the cloud-save service: never, as no login is offered.
+  // Logged in to the cloud-save account, as the account library tells.
   virtual bool IsLogin() const;
-  // Shows the cloud login, downloading the cloud save after a login; with no login offered,
-  // nothing is shown and `callback` is not called.
+  // Shows the account login; `callback` (may be empty) runs after a successful login. The cloud
+  // save is not downloaded yet.
   virtual void ShowBsLoginAndDownloadData(std::function<void()> callback);
+  // A purchase restarts the wait before the player may upload the cloud save by hand; no manual
+  // upload is offered yet, so nothing waits.
+  virtual void ResetManualUploadDT();
   // The signed-in account's user id and e-mail address; empty while no account is signed in.
   virtual std::string GetUid() const;
   virtual std::string GetEmail() const;

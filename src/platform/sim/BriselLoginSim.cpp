@@ -69,6 +69,12 @@ BriselLoginSim::BriselLoginSim() : SimLibrary(ClassName) {
   login_ = JavaObjectImpl::Make(ClassName);
   SetField("INSTANCE", std::any(login_));
   auto& o = *login_;
+  // The simulated library's own switch, for a script playing a player who signs in: later logins
+  // succeed.
+  o.DefVoid("acceptLogins", [st](const sys::Args&) {
+    std::lock_guard<std::mutex> lock(st->mutex);
+    st->script.loginSucceeds = true;
+  });
   o.DefVoid("showLogin", [reply](const sys::Args& a) {
     reply(TextArg(a, 0), [](LoginState& s) {
       s.loggedIn = s.script.loginSucceeds;

@@ -11,6 +11,14 @@ PassCardManager::~PassCardManager() = default;
 
 void PassCardManager::ShowPassCardPanel() {}
 
+void PassCardManager::OnUserBuyPassCardSucceed(PassCardType type) {
+  MaroviaSaveModel* saveModel = MaroviaManager::I().SaveModel;
+  if (type == PassCardType::Normal || !saveModel || !saveModel->PropertySaveData) return;
+  if (type == PassCardType::SVipCard) saveModel->PropertySaveData->isSVip = true;
+  else saveModel->PropertySaveData->isVip = true;
+  saveModel->SaveProperty();
+}
+
 bool PassCardManager::GetEnterState() {
   const MaroviaSaveModel* saveModel = MaroviaManager::I().SaveModel;
   if (!saveModel || !saveModel->SailingSaveData || !saveModel->PropertySaveData) return false;

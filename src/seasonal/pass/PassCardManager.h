@@ -2,6 +2,8 @@
 // The seasonal pass, reached through I(): whether the pass may open. No pass panel is offered.
 #include <cstdint>
 
+#include "data/config/records/KeyEnums.h"
+
 #include "runtime/core/StaticState.h"
 
 namespace Marovia {
@@ -18,6 +20,10 @@ class PassCardManager {
   virtual bool GetEnterState();
   // Offers the pass panel; there is none to offer, so nothing opens.
   virtual void ShowPassCardPanel();
+  // A bought growth-fund tier: the paid tiers set their flag of the property record, which is
+  // saved; the basic tier sets nothing. Flags are only ever set, so a restored purchase changes
+  // nothing more.
+  virtual void OnUserBuyPassCardSucceed(PassCardType type);
 };
 
 }  // namespace Marovia

@@ -8,7 +8,8 @@ namespace Marovia {
 
 SYS_ENUM(DailyGiftPanelMsg, int32_t,
   RefreshDailyMaxTime = 1,
-  RefreshItemInfo = 3
+  RefreshItemInfo = 3,
+  RewardAnimation = 4  // [reward list, role to present]: the reached milestones and the reward pop-up
 )
 
 }  // namespace Marovia

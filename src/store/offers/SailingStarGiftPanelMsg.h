@@ -8,7 +8,8 @@ namespace Marovia {
 
 SYS_ENUM(SailingStarGiftPanelMsg, int32_t,
   HidePanel = 0,
-  RefreshTime = 1
+  RefreshTime = 1,
+  BuyGoodsRefreshUI = 4  // a tier was bought: refresh it
 )
 
 }  // namespace Marovia

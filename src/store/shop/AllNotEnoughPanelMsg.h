@@ -10,6 +10,9 @@ SYS_ENUM(AllNotEnoughPanelMsg, int32_t,
   TweenAction = 3,  // [action run when the pop-up hides]
   UpdateADCount = 4,
   UpdateEmpCount = 5,
+  HidePanelInvoke = 6,   // [bool: also end the pop-up's own one-time offers]
+  UpdateAdBtnCd = 7,     // the coin or fuel advert cool-down counted a second
+  UpdateAdBtnImage = 8,  // the coin or fuel advert cool-down started or ended
   RefreshLimitedTime = 9
 )
 

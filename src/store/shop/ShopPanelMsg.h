@@ -7,8 +7,14 @@
 namespace Marovia {
 
 SYS_ENUM(ShopPanelMsg, int32_t,
+  ShowAnima = 1,               // icons of a goods type fly from a transform to its counter
   EmployeeConAnima = 4,
-  UpdateADCount = 7
+  UpdateADCount = 7,
+  UpdateCurrencyGiftItem = 9,  // a progress pack was bought: rebuild its card
+  UpdateDiamondItem = 10,      // a diamond product was bought: refresh the first-purchase bonus tags
+  UpdateAdBtnCd = 11,       // an advert cool-down counted a second
+  UpdateAdBtnImage = 12,    // an advert cool-down started or ended
+  RefreshUpdateAdBtn = 15   // an advert cool-down ended: listen to advert availability again
 )
 
 // Queries (InvokeReturn); any other id answers null.

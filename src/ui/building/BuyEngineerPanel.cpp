@@ -82,7 +82,8 @@ void BuyEngineerPanel::OnBuyBtnClick() {
     }
     return;
   }
-  if (_canClose) StoreIAPManager::I().OnPurchaseClicked(gift_boatman_b, nullptr);
+  if (_canClose)
+    StoreIAPManager::I().OnPurchaseClicked(gift_boatman_b, buyBtn ? engine::Ref<engine::Transform>(buyBtn->transform()) : nullptr);
 }
 
 void BuyEngineerPanel::OnCloseBtnClick() {

@@ -158,7 +158,7 @@ TEST_F(RunnerTest, HelpShowsEveryOptionWithItsDefaultAndTheScriptFormat) {
   EXPECT_EQ(r.status, 0);
   for (const char* text : {"--data-dir DIR", "--assets DIR", "--seconds N", "(default 60)", "--fps F", "(default 30)",
                            "--script FILE", "--away MINUTES", "--assets-overlay DIR", "'#'", "TIME VERB",
-                           "tap PATH", "back ", "exp AMOUNT", "building BID [EID]", "bubbles", "Exit status"})
+                           "tap PATH", "back ", "exp AMOUNT", "building BID [EID]", "bubbles", "signin", "Exit status"})
     EXPECT_NE(r.out.find(text), std::string::npos) << text << "\n" << r.out;
   EXPECT_NE(r.out.find("(default " + Assets()), std::string::npos) << r.out;
 }
@@ -350,7 +350,8 @@ TEST_F(RunnerTest, FixtureScriptsCloseThePanelsTheyOpen) {
   };
   for (const Case& c : {Case{"staff-hire", "staff-hire.script", "raised to level 2"},
                         Case{"level-up-short", "level-up.script", "levelled up"},
-                        Case{"merge-pub", "merge.script", "merge: board closed"}}) {
+                        Case{"merge-pub", "merge.script", "merge: board closed"},
+                        Case{"build-slot", "buy-engineer.script", "analytics pay_ok gift_boatman_b"}}) {
     SCOPED_TRACE(c.script);
     const RunResult r = Runner({"--assets", Assets(), "--data-dir", SaveCopy(c.save), "--script", Script(c.script)});
     ASSERT_EQ(r.status, 0) << r.out << r.err;
@@ -364,6 +365,20 @@ TEST_F(RunnerTest, FixtureScriptsCloseThePanelsTheyOpen) {
           << name << "\n" << r.out;
     }
   }
+}
+
+// A signed-in player buys the engineer offer: the store's confirmation is reported with the pack's
+// code and the second engineer is granted.
+TEST_F(RunnerTest, TheEngineerOfferIsBoughtThroughTheSimulatedStore) {
+  const RunResult r = Runner({"--assets", Assets(), "--data-dir", SaveCopy("build-slot"), "--script", Script("buy-engineer.script")});
+  ASSERT_EQ(r.status, 0) << r.out << r.err;
+  const std::vector<std::string> engineers = Lines(r.out, "store: build engineers");
+  ASSERT_EQ(engineers.size(), 2u) << r.out;
+  EXPECT_NE(engineers[0].find("engineers 1"), std::string::npos) << engineers[0];
+  EXPECT_NE(engineers[1].find("engineers 2"), std::string::npos) << engineers[1];
+  EXPECT_EQ(Lines(r.out, "analytics pay_start gift_boatman_b").size(), 1u) << r.out;
+  EXPECT_EQ(Lines(r.out, "analytics pay_ok gift_boatman_b").size(), 1u) << r.out;
+  EXPECT_FALSE(Lines(r.out, "products registered").empty()) << r.out;
 }
 
 // The pub's board opens with its energy, each output tap spends one on a level-1 item in the next

@@ -439,6 +439,8 @@ const std::vector<Text>& Texts() {
       {"Tips_des_006", "Finish daily tasks to earn diamonds.", "完成每日任务可获得钻石。"},
       {"Tips_des_007", "Raise the ship's level to unlock new decks.", "提升船只等级以解锁新的甲板。"},
       {"Tips_des_008", "Limited-time events change every few days.", "限时活动每隔几天更换一次。"},
+      {"Tips_des_connectionfailed", "Connection failed. Please check your network and try again.",
+       "网络连接失败，请检查网络后重试。"},
       {"Upgrade_des_hull", "{0} more levels until the hull evolves", "再升{0}级，船体即可进化"},
   };
   return texts;

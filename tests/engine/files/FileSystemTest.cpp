@@ -67,6 +67,55 @@ TEST_F(FileSystemTest, FailedAtomicWriteKeepsTheOldFileAndLeavesNoTemporary) {
   EXPECT_EQ(FileSystem::ReadAllText(P("save.json")), "old");
 }
 
+// A batch never shows a target bytes that were not synced, replaces only what it is asked to, and
+// leaves no temporary behind, whichever file fails.
+TEST_F(FileSystemTest, ABatchReplacesEachFileWholeAndLeavesNoTemporary) {
+  struct Case {
+    const char* what;
+    const char* faulted;  // the target whose replace fails, or null
+    bool replaceB;        // whether B is asked to replace at all
+    const char* a;        // A's text afterwards
+    const char* b;
+  };
+  const Case cases[] = {
+      {"all replaced", nullptr, true, "new a", "new b"},
+      {"the second refused", "b.json", true, "new a", "old b"},
+      {"the first refused", "a.json", true, "old a", "new b"},
+      {"the second left out", nullptr, false, "new a", "old b"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_TRUE(FileSystem::WriteAllText(P("a.json"), "old a"));
+    ASSERT_TRUE(FileSystem::WriteAllText(P("b.json"), "old b"));
+    const std::string faulted = c.faulted ? c.faulted : "";
+    FileSystem::SetFaultHook([&](FileOp op, const std::string& path) {
+      return op == FileOp::Write && FileSystem::GetFileName(path) == faulted;
+    });
+    {
+      FileWriteBatch batch;
+      const int a = batch.Stage(P("a.json"), "new a", 5);
+      const int b = batch.Stage(P("b.json"), "new b", 5);
+      ASSERT_GE(a, 0);
+      ASSERT_GE(b, 0);
+      EXPECT_EQ(FileSystem::ReadAllText(P("a.json")), "old a") << "staged is not replaced";
+      EXPECT_FALSE(batch.Replace(a)) << "nothing replaces before the sync";
+      batch.Sync();
+      EXPECT_EQ(batch.Replace(a), faulted != "a.json");
+      if (c.replaceB) {
+        EXPECT_EQ(batch.Replace(b), faulted != "b.json");
+      }
+    }
+    FileSystem::SetFaultHook(nullptr);
+    EXPECT_EQ(FileSystem::ReadAllText(P("a.json")), c.a);
+    EXPECT_EQ(FileSystem::ReadAllText(P("b.json")), c.b);
+    EXPECT_EQ(Names(), (std::vector<std::string>{"a.json", "b.json"}));
+  }
+  FileWriteBatch batch;
+  EXPECT_LT(batch.Stage(P("no/such/folder/x"), "x", 1), 0);
+  EXPECT_LT(batch.Stage(Dir(), "x", 1), 0);
+  EXPECT_FALSE(batch.Replace(0));
+}
+
 TEST_F(FileSystemTest, FaultHookIsClearedByReset) {
   FileSystem::SetFaultHook([](FileOp, const std::string&) { return true; });
   EXPECT_FALSE(FileSystem::WriteAllText(P("x"), "1"));

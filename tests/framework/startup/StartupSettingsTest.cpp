@@ -33,13 +33,15 @@ TEST_F(StartupSettingsTest, TheBundledFileIsReadWithoutComplaint) {
   // Tester tools are off in a player's game.
   EXPECT_FALSE(StartupSettings::Current().testerTools);
   EXPECT_FALSE(StartupSettings::Current().rateUrl.empty());
+  EXPECT_EQ(StartupSettings::Current().probeUrl.rfind("https://", 0), 0u) << "the connectivity page is fetched securely";
   EXPECT_TRUE(engine::Debug::Captured().empty());
 }
 
 TEST_F(StartupSettingsTest, AFileSetsTheValuesAndOthersAreIgnored) {
-  UseAssets(R"({"testerTools": true, "rateUrl": "https://example.org/rate", "launchFlowTimeoutSeconds": 2.5})");
+  UseAssets(R"({"testerTools": true, "rateUrl": "https://example.org/rate", "probeUrl": "https://example.org/", "launchFlowTimeoutSeconds": 2.5})");
   EXPECT_TRUE(StartupSettings::Current().testerTools);
   EXPECT_EQ(StartupSettings::Current().rateUrl, "https://example.org/rate");
+  EXPECT_EQ(StartupSettings::Current().probeUrl, "https://example.org/");
   EXPECT_TRUE(engine::Debug::Captured().empty());
 }
 
@@ -59,7 +61,8 @@ TEST_F(StartupSettingsTest, AMalformedFileGivesTheDefaultAndSaysWhy) {
                                   {"[8]", "not a JSON object"},
                                   {"", "not a JSON object"},
                                   {R"({"testerTools": "yes"})", "testerTools is not a bool"},
-                                  {R"({"rateUrl": 3})", "rateUrl is not a text"}}) {
+                                  {R"({"rateUrl": 3})", "rateUrl is not a text"},
+                                  {R"({"probeUrl": false})", "probeUrl is not a text"}}) {
     SCOPED_TRACE(c.text);
     std::string error;
     StartupSettings parsed = StartupSettings::Parse(c.text, error);

@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "engine/core/Debug.h"
+#include "engine/files/FileSystem.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "framework/storage/FileUtils.h"
 #include "framework/storage/StorageFixture.h"
@@ -240,6 +241,41 @@ TEST_F(StorageTest, AFailedWriteReachesTheCallerAndLeavesTheOldFile) {
                Vosk::StorageIOException);
   engine::FileSystem::SetFaultHook(nullptr);
   EXPECT_EQ(ReadFile(FileUtils::PathOf("Key", ESaveMode::File)), R"({"Level":1})");
+}
+
+// Saves made together stop at the first that fails, in order: what came before it is saved,
+// preferences included, and nothing after it, so a caller can keep the rest for later.
+TEST_F(StorageTest, SavesMadeTogetherStopAtTheFirstThatFails) {
+  FileUtils::SaveData("B", std::string("old"), ESaveMode::File, EEncrypt::None);
+  engine::FileSystem::SetFaultHook(
+      [](engine::FileOp op, const std::string& path) { return op == engine::FileOp::Write && path.find("/B.json") != std::string::npos; });
+  const std::vector<FileUtils::SaveItem> items = {
+      {"A", "a", ESaveMode::File, EEncrypt::None},
+      {"P1", "p1", ESaveMode::Preferences, EEncrypt::None},
+      {"B", "b", ESaveMode::File, EEncrypt::None},
+      {"P2", "p2", ESaveMode::Preferences, EEncrypt::None},
+      {"C", "c", ESaveMode::File, EEncrypt::None},
+  };
+  std::string error;
+  EXPECT_EQ(FileUtils::SaveDataTogether(items, error), 2u);
+  EXPECT_NE(error.find("B.json"), std::string::npos) << error;
+  engine::FileSystem::SetFaultHook(nullptr);
+  EXPECT_EQ(ReadFile(FileUtils::PathOf("A", ESaveMode::File)), "a");
+  EXPECT_EQ(engine::PlayerPrefs::GetString("P1"), "p1");
+  EXPECT_EQ(ReadFile(FileUtils::PathOf("B", ESaveMode::File)), "old");
+  EXPECT_FALSE(engine::PlayerPrefs::HasKey("P2"));
+  EXPECT_FALSE(FileUtils::HasKey("C", ESaveMode::File));
+  std::vector<std::string> names;
+  for (const std::string& file : engine::FileSystem::ListFiles(FileUtils::SaveFolder()))
+    names.push_back(engine::FileSystem::GetFileName(file));
+  EXPECT_EQ(names, (std::vector<std::string>{"A.json", "B.json"})) << "no temporary left behind";
+  // A key that is no plain name stops the saves at it too.
+  const std::vector<FileUtils::SaveItem> refused = {{"D", "d", ESaveMode::File, EEncrypt::None},
+                                                     {"../x", "x", ESaveMode::File, EEncrypt::None},
+                                                     {"E", "e", ESaveMode::File, EEncrypt::None}};
+  EXPECT_EQ(FileUtils::SaveDataTogether(refused, error), 1u);
+  EXPECT_TRUE(FileUtils::HasKey("D", ESaveMode::File));
+  EXPECT_FALSE(FileUtils::HasKey("E", ESaveMode::File));
 }
 
 TEST_F(StorageTest, Digests) {

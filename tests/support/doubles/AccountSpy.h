@@ -1,5 +1,7 @@
 #pragma once
-// A cloud-save account whose user id and e-mail address a test sets (a sign-in, a sign-out).
+// A cloud-save account whose user id, e-mail address and login a test sets (a sign-in, a
+// sign-out); the logins shown are kept.
+#include <functional>
 #include <string>
 
 #include "online/cloudsave/RemoteGameSavingManager.h"
@@ -12,6 +14,11 @@ class AccountSpy : public Marovia::RemoteGameSavingManager {
   std::string email;
   std::string GetUid() const override { return uid; }
   std::string GetEmail() const override { return email; }
+
+  bool loggedIn = false;
+  int loginsShown = 0;
+  bool IsLogin() const override { return loggedIn; }
+  void ShowBsLoginAndDownloadData(std::function<void()>) override { ++loginsShown; }
 };
 
 }  // namespace testsupport

@@ -52,6 +52,20 @@ class TrackManagerSpy : public Marovia::TrackManager {
   }
   void MergeTrackEvent(int32_t bId, int32_t lv, const std::string& key) override { merges.push_back({bId, lv, key}); }
   void OpenMergeTrack(int32_t id, const std::string&, const std::string& value) override { merges.push_back({id, 0, value}); }
+  // The pay reports, each as one line: "pay_start <id> <round>", "pay_ok <id> <order> <round>",
+  // "pay_cancel", "store", "money <units>", "price <units>", "adjust <token>", "pay".
+  void Pay_Start(const std::string& itemId, int32_t round) override {
+    pays.push_back("pay_start " + itemId + " " + std::to_string(round));
+  }
+  void Pay_Ok(const std::string& itemId, const std::string& orderId, int32_t round) override {
+    pays.push_back("pay_ok " + itemId + " " + orderId + " " + std::to_string(round));
+  }
+  void Pay_Cancel() override { pays.push_back("pay_cancel"); }
+  void StoreCount() override { pays.push_back("store"); }
+  void IAPMoneyCount_CN(float price) override { pays.push_back("money " + std::to_string(static_cast<int>(price))); }
+  void ChinaIapPrice(int32_t price) override { pays.push_back("price " + std::to_string(price)); }
+  void AdjustEvent_CN(const std::string& key) override { pays.push_back("adjust " + key); }
+  void PayCount() override { pays.push_back("pay"); }
 
   std::vector<MaroviaCommon::TutMode> guides;
   std::vector<int32_t> incompleteEvents;
@@ -62,6 +76,7 @@ class TrackManagerSpy : public Marovia::TrackManager {
   std::vector<Staff> staff;
   std::vector<Decoration> decorations;
   std::vector<MergeEvent> merges;
+  std::vector<std::string> pays;
 };
 
 // The spy a fixture registered as the scope's TrackManager.

@@ -15,15 +15,20 @@
 #include "engine/core/GameObject.h"
 #include "engine/files/FileSystem.h"
 #include "engine/templates/Template.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "facilities/core/BuildingScopeWorld.h"
 #include "game/state/MaroviaManager.h"
 #include "platform/sim/BriselBillingSim.h"
+#include "common/bridges/Pexo.h"
 #include "store/offers/StoreIAPManager.h"
 #include "store/shop/NotEnoughDiamondExecutor.h"
 #include "store/shop/NotEnoughType.h"
 #include "support/BundledTemplate.h"
+#include "support/ProbeServer.h"
+#include "support/doubles/AccountSpy.h"
+#include "engine/web/WebRequest.h"
 #include "ui/building/BuildSpeedUpPanel.h"
 #include "ui/building/BuyEngineerPanel.h"
 #include "ui/building/BuyEngineerPanelMsg.h"
@@ -44,6 +49,7 @@ class ConstructionPopupsTest : public buildingtest::BuildingScopeWorld {
     s.Register(ads).As<Vosk::IExecutor>();
     s.Register<NotEnoughDiamondExecutor>(noDiamonds).As<Vosk::IExecutor>();
     s.Register<ToastUIExecutor>(toast).As<Vosk::IExecutor>();
+    s.Register<RemoteGameSavingManager>(account).As<Vosk::IExecutor>();
   }
   void SetUp() override {
     BuildingScopeWorld::SetUp();
@@ -86,6 +92,7 @@ class ConstructionPopupsTest : public buildingtest::BuildingScopeWorld {
   std::shared_ptr<RecordingPopup<NotEnoughDiamondExecutor>> noDiamonds =
       std::make_shared<RecordingPopup<NotEnoughDiamondExecutor>>();
   std::shared_ptr<RecordingPopup<ToastUIExecutor>> toast = std::make_shared<RecordingPopup<ToastUIExecutor>>();
+  std::shared_ptr<testsupport::AccountSpy> account = std::make_shared<testsupport::AccountSpy>();
   std::unique_ptr<engine::Template> tpl;
   engine::GameObject* root = nullptr;
 };
@@ -146,7 +153,10 @@ TEST_F(ConstructionPopupsTest, WithoutStoreDataTheEngineerPriceReadsBuy) {
   Open<BuyEngineerPanel>("BuyEngineerPanel", sys::MakeArgs(false));
   EXPECT_EQ(TextAt("content/buyBtn/payText"), "Buy");
   engine::DestroyImmediate(root);
-  StoreIAPManager::I().SetProductData(BuyEngineerPanel::DefaultProduct, ProductData{"$1.99"});
+  ProductData product;
+  product.Code = BuyEngineerPanel::DefaultProduct;
+  product.Price = "$1.99";
+  StoreIAPManager::I().OnProductAnswer({product});
   Open<BuyEngineerPanel>("BuyEngineerPanel", sys::MakeArgs(false));
   EXPECT_EQ(TextAt("content/buyBtn/payText"), "$1.99");
 }
@@ -170,15 +180,22 @@ TEST_F(ConstructionPopupsTest, AnEngineerIsBoughtThroughTheBillingOncePerOrder) 
   auto offer = std::make_shared<GiftConfig>();
   assets->Offers().gift_boatman.Set("gift_boatman_b", offer);
   StoreIAPManager::I().Init(scope.get());
+  Brisel::Pexo::Pexo::Instance()->OnLaunchFlowComplete("");  // the products are registered now
+  testsupport::ProbeServer online;
+  account->loggedIn = true;
   save->PropertySaveData->BuildEnengineer = 1;
-  auto* panel = Open<BuyEngineerPanel>("BuyEngineerPanel", sys::MakeArgs(false));
+  auto* panel = Open<BuyEngineerPanel>("BuyEngineerPanel", sys::MakeArgs(false));  // asks for the price
   EXPECT_EQ(panel->Product(), "gift_boatman_b");
+  for (int i = 0; i < 30 && !StoreIAPManager::I().GetProductData("gift_boatman_b"); ++i) engine::Engine::Step(0.02f);
+  ASSERT_NE(StoreIAPManager::I().GetProductData("gift_boatman_b"), nullptr) << "the store listed it";
   panel->OnBuyBtnClick();
+  engine::WebRequest::WaitForTransfers();
   for (int i = 0; i < 10; ++i) engine::Engine::Step(0.02f);
+  EXPECT_EQ(StoreIAPManager::I().currencyIcon.Get(), panel->buyBtn->transform()) << "the icons start at the button";
   EXPECT_EQ(save->PropertySaveData->BuildEnengineer, 2);
   ASSERT_EQ(platform::BriselBillingSim::Get().Data().purchases.size(), 1u);
   const std::string order = platform::BriselBillingSim::Get().Data().purchases[0].orderId;
-  EXPECT_FALSE(StoreIAPManager::I().OnPurchaseConfirmed("gift_boatman_b", order)) << "granted once";
+  EXPECT_FALSE(StoreIAPManager::I().OnPurchaseConfirmed("gift_boatman_b", order, 1800)) << "granted once";
   EXPECT_EQ(save->PropertySaveData->BuildEnengineer, 2);
 
   // With two engineers the tap only tells the limit.

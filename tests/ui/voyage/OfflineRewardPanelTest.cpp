@@ -85,7 +85,10 @@ TEST_F(OfflinePanelsTest, TogglesFollowTheTableWithOwnedAndLockedLooks) {
   EXPECT_EQ(panel->RunTimeText->text(), "worked 0h 45m\n");
 
   // Selecting a locked one: its placement, the buy button with the store's price or "Buy".
-  StoreIAPManager::I().SetProductData("offline_600003", ProductData{"$4.99"});
+  ProductData product;
+  product.Code = "offline_600003";
+  product.Price = "$4.99";
+  StoreIAPManager::I().OnProductAnswer({product});
   Toggle(*panel, 2)->toggle->SetIsOn(true);
   EXPECT_EQ(panel->Selected()->AssistantId, O::VisitorName_400048);
   EXPECT_EQ(panel->AdId(), "offline_benefits_5");

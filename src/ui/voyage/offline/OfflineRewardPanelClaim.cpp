@@ -12,6 +12,7 @@
 #include "data/profile/UserManager.h"
 #include "data/save/MaroviaSaveModel.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
 #include "engine/templates/FieldList.h"
 #include "framework/scope/ScopeService.h"
 #include "online/track/TrackManager.h"
@@ -73,7 +74,8 @@ void OfflineRewardPanel::OnAdResult(bool rewarded) {
 
 void OfflineRewardPanel::OnIapBtnClick() {
   if (!_offlineLvUpConfig) return;
-  StoreIAPManager::I().OnPurchaseClicked(_offlineLvUpConfig->PayID, nullptr);
+  StoreIAPManager::I().OnPurchaseClicked(_offlineLvUpConfig->PayID,
+                                         iapBtn ? engine::Ref<engine::Transform>(iapBtn->transform()) : nullptr);
 }
 
 void OfflineRewardPanel::Invoke(int32_t msgID, const sys::Args&) {
