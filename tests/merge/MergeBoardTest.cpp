@@ -75,7 +75,7 @@ class MergeBoardTest : public savetest::SaveModelTest {
       s.Register<MergeNotEnoughExecutor>(shortage).As<Vosk::IExecutor>();
       s.Register(tutorial).As<Vosk::IExecutor>();
       manager = std::make_shared<BuildingMergeManager>();  // one per run of the game, as the scope makes it
-      s.Register(manager).As<Vosk::IExecutor, Vosk::IUpdate>();
+      s.Register(manager).As<Vosk::IExecutor, Vosk::IUpdate, Vosk::ILateUpdate>();
     };
     Boot();
     auto* b = engine::GameObject::Create("Pub")->AddComponent<Building>();

@@ -83,7 +83,7 @@ const std::map<std::string, Names> kRoles = {
   {"EventManager", {"IExecutor", "ITick"}}, {"RewardWheelManager", {"IExecutor", "IUpdate"}},
   {"PortBuildingManager", {"IExecutor", "IUpdate"}}, {"ADManager", {"IExecutor", "IUpdate"}},
   {"MainPanelManager", {"IExecutor", "IUpdate"}}, {"LeaderboardSimulateManager", {"IExecutor", "IUpdate"}},
-  {"BuildingMergeManager", {"IExecutor", "IUpdate"}}, {"GuestLotteryManager", {"IExecutor", "IUpdate"}},
+  {"BuildingMergeManager", {"IExecutor", "IUpdate", "ILateUpdate"}}, {"GuestLotteryManager", {"IExecutor", "IUpdate"}},
   {"HalloweenModelManager", {"IModel"}}, {"HalloweenSysManager", {"ISystem", "IUpdate"}},
   {"GiftLimitationManager", {"IExecutor", "IUpdate"}}, {"TilemapSettingsModel", {"IModel"}},
   {"MaroviaSaveModel", {"IModel", "ITick"}}, {"MaroviaGlobalSettingsModel", {"IModel"}},
