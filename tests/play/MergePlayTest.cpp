@@ -118,5 +118,50 @@ TEST_F(MergePlay, TheBackKeyLeavesTheBoard) {
   EXPECT_TRUE(RunUntil([&] { return !PanelOpen("BuildingMergePanel"); }, 5.0));
 }
 
+// A board under way with its last level reward waiting: the bar collects a coin item and opens
+// the finished box, whose pop-up pays its diamonds; the level row claims the last reward after
+// the leave confirmation (a coin item is still on the board), which ends the round and the board.
+TEST_F(MergePlay, TheBarCollectsTheBoxPaysAndTheLastClaimEndsTheRound) {
+  Start("merge-rewards");
+  Command("building", std::to_string(kPub));
+  TapWhenShown("mergeAttBtn");
+  TapWhenShown("enterMergeBtn");
+  ASSERT_TRUE(RunUntil([&] { return PanelOpen("BuildingMergePanel"); }, 10.0)) << "the board did not open";
+  EXPECT_EQ(TextOf("item(Clone)/buffText"), "建筑收益：+4%");
+  EXPECT_EQ(TextOf("item(Clone)/numText"), "1/1");
+
+  const Marovia::BigNum coins = Coins();
+  const int32_t diamonds = Save().GetDiamond();
+  TapWhenShown("slot1/mergeDrag(Clone)");
+  EXPECT_TRUE(Shown("bubbleContent")) << "the bar describes the coin item";
+  TapWhenShown("outputMergeBtn");
+  Run(0.5);
+  EXPECT_FALSE(ItemIn(1)) << "collected";
+  EXPECT_EQ((Coins() - coins).ToString(), Marovia::BigNum(120).ToString());
+
+  TapWhenShown("slot2/mergeDrag(Clone)");
+  TapWhenShown("outputMergeBtn");
+  ASSERT_TRUE(RunUntil([&] { return PanelOpen("MergeBoxRewardPanel"); }, 5.0)) << "the box did not open";
+  EXPECT_EQ(TextOf("MergeBoxRewardPanel(Clone)/content/takeBtn/numText"), "+5");
+  EXPECT_EQ(TextOf("MergeBoxRewardPanel(Clone)/content/adBtn/adNumText"), "+10");
+  TapWhenShown("takeBtn");
+  Run(0.5);
+  EXPECT_FALSE(PanelOpen("MergeBoxRewardPanel"));
+  EXPECT_EQ(Save().GetDiamond(), diamonds + 5);
+  EXPECT_FALSE(ItemIn(2)) << "the box left the board";
+  ASSERT_TRUE(RunUntil([&] { return PanelOpen("GetRewardPanel"); }, 3.0)) << "the diamonds are shown";
+  TapWhenShown("GetRewardBtn");
+  ASSERT_TRUE(RunUntil([&] { return !PanelOpen("GetRewardPanel"); }, 3.0));
+
+  TapWhenShown("item(Clone)/receiveBtn");
+  ASSERT_TRUE(RunUntil([&] { return PanelOpen("CloseMergePanel"); }, 5.0)) << "no leave confirmation";
+  EXPECT_EQ(Board()->rewardDic.At(2), Marovia::mc::MergeRewardState::Claimable) << "nothing claimed before leaving";
+  TapWhenShown("exitBtn");
+  EXPECT_TRUE(RunUntil([&] { return !PanelOpen("BuildingMergePanel"); }, 5.0)) << "the round's end closes the board";
+  ASSERT_TRUE(Board());
+  EXPECT_EQ(Board()->BuildingMergeState, Marovia::mc::BuildingMergeState::Complete);
+  EXPECT_EQ(Board()->mergeRound, 2);
+}
+
 }  // namespace
 }  // namespace play
