@@ -150,11 +150,11 @@ TEST_F(MergePlay, TheBarCollectsTheBoxPaysAndTheLastClaimEndsTheRound) {
   EXPECT_EQ(Save().GetDiamond(), diamonds + 5);
   EXPECT_FALSE(ItemIn(2)) << "the box left the board";
   ASSERT_TRUE(RunUntil([&] { return PanelOpen("GetRewardPanel"); }, 3.0)) << "the diamonds are shown";
-  TapWhenShown("GetRewardBtn");
+  TapWhenShown("GetRewardPanel(Clone)/bgBtn");
   ASSERT_TRUE(RunUntil([&] { return !PanelOpen("GetRewardPanel"); }, 3.0));
 
-  TapWhenShown("item(Clone)/receiveBtn");
-  ASSERT_TRUE(RunUntil([&] { return PanelOpen("CloseMergePanel"); }, 5.0)) << "no leave confirmation";
+  const std::string claim = TapWhenShown("item(Clone)/receiveBtn");
+  ASSERT_TRUE(RunUntil([&] { return PanelOpen("CloseMergePanel"); }, 5.0)) << "no leave confirmation: " << claim;
   EXPECT_EQ(Board()->rewardDic.At(2), Marovia::mc::MergeRewardState::Claimable) << "nothing claimed before leaving";
   TapWhenShown("exitBtn");
   EXPECT_TRUE(RunUntil([&] { return !PanelOpen("BuildingMergePanel"); }, 5.0)) << "the round's end closes the board";

@@ -168,7 +168,7 @@ TEST_F(GameModuleTest, TheLoopListsRunInRegistrationOrder) {
         "HalloweenSysManager", "GiftLimitationManager", "MaroviaDispatcher", "DeckJPSUtility", "SceneViewCtrl",
         "EdPassCardModelManager", "TimePassCardSysManager"}},
       {PlayerLoopTiming::Tick, {"SailingManager", "EventManager", "MaroviaSaveModel", "MaroviaDispatcher"}},
-      {PlayerLoopTiming::LateUpdate, {"SceneViewCtrl"}},
+      {PlayerLoopTiming::LateUpdate, {"BuildingMergeManager", "SceneViewCtrl"}},
       {PlayerLoopTiming::FixedUpdate, {"StorageSystem"}},
       {PlayerLoopTiming::Initialized, {"MaroviaDispatcher"}},
       {PlayerLoopTiming::Start, {"MaroviaDispatcher"}},

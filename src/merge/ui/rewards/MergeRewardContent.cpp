@@ -65,9 +65,24 @@ void MergeRewardContent::Init() {
       RewardItems.emplace_back(row);
     }
   }
-  if (content) {
-    engine::LayoutRebuilder::ForceRebuildLayoutImmediate(content.Get());
-    initContentY = content->anchoredPosition().y;
+  if (engine::RectTransform* list = content.Get()) {
+    // The rows stack from the list's top, `spacing` apart; the list is as tall as they are.
+    float height = 0.0f;
+    for (auto& row : RewardItems) {
+      const auto* rect = dynamic_cast<const engine::RectTransform*>(row->transform());
+      height += (height > 0.0f ? spacing : 0.0f) + (rect ? rect->rect().height : 0.0f);
+    }
+    list->SetSizeDelta({list->sizeDelta().x, height});
+    float top = height / 2.0f;
+    for (auto& row : RewardItems) {
+      auto* rect = dynamic_cast<engine::RectTransform*>(row->transform());
+      if (!rect) continue;
+      const float h = rect->rect().height;
+      rect->SetAnchoredPosition({0.0f, top - h / 2.0f});
+      top -= h + spacing;
+    }
+    engine::LayoutRebuilder::ForceRebuildLayoutImmediate(list);
+    initContentY = list->anchoredPosition().y;
   }
   const BuildingMergeInfo* board = merge ? merge->BuildingMergeInfo : nullptr;
   if (engine::Button* button = visitorBtn.Get()) {
