@@ -10,6 +10,7 @@
 #include "data/settings/GlobalSettings.h"
 #include "engine/ui/Image.h"
 #include "merge/popups/CloseMergePanel.h"
+#include "merge/popups/MergeDetailPopPanel.h"
 #include "merge/popups/MergeBoxRewardPanel.h"
 #include "merge/ui/rewards/MergeRewardContent.h"
 #include "merge/ui/rewards/MergeRewardItem.h"
@@ -456,6 +457,43 @@ TEST_F(MergeSidePanelsTest, TheRewardDetailListsRoundOnesGoodsInOrder) {
   ASSERT_EQ(texts.size(), 3u);
   EXPECT_EQ(texts[1], "5");
   EXPECT_EQ(texts[2], "10");
+}
+
+// A board of nine items, levels 1 to 9 in table order, levels 5 to 9 not reached yet.
+TEST_F(MergeSidePanelsTest, TheItemChainMarksTheSelectedItemAndScrollsToItFromTheSixth) {
+  std::string items;
+  for (int32_t id = 1; id <= 9; ++id) items += std::string(id > 1 ? "," : "") + "{\"ItemId\":" + std::to_string(id) + "}";
+  scope->assets->ReadMergeConfig("[{\"BuildId\":102009,\"Infos\":[" + items + "]}]", kPub);
+  std::vector<GoodsInfo> levels;
+  for (int32_t level = 2; level <= 9; ++level) levels.push_back(Level(level, 1, 0));
+  Levels(levels);
+  for (int32_t level = 2; level <= 9; ++level)
+    Record().rewardDic.Set(level, level < 5 ? mc::MergeRewardState::UnClaimable : mc::MergeRewardState::None);
+  Open();
+  const struct {
+    int32_t selected;
+    bool scrolls;
+  } cases[] = {{3, false}, {8, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.selected);
+    auto* pop = PopUp<MergeDetailPopPanel>("MergeDetailPopPanel", sys::MakeArgs(c.selected));
+    ASSERT_TRUE(pop);
+    engine::RectTransform* list = pop->content.Get();
+    std::vector<engine::Transform*> cells;
+    for (int32_t i = 0; i < list->childCount(); ++i)
+      if (list->GetChild(i)->gameObject()->activeSelf()) cells.push_back(list->GetChild(i));
+    ASSERT_EQ(cells.size(), 9u);
+    for (size_t k = 0; k < cells.size(); ++k) {
+      const int32_t id = static_cast<int32_t>(k) + 1;
+      EXPECT_EQ(cells[k]->Find("levelText")->gameObject()->GetComponent<engine::Text>()->text(), std::to_string(id));
+      EXPECT_EQ(cells[k]->Find("question")->gameObject()->activeSelf(), id >= 5) << id;
+      EXPECT_EQ(cells[k]->Find("rewardIcon")->gameObject()->GetComponent<UIColorFactor>()->colorMode,
+                id >= 5 ? ColorMode::Subtract : ColorMode::Multiply) << id;
+      EXPECT_EQ(cells[k]->Find("arrow")->gameObject()->activeSelf(), id != 9) << id;
+    }
+    const float step = pop->mergeItem->rect().width + pop->spacing;
+    EXPECT_FLOAT_EQ(list->anchoredPosition().x, c.scrolls ? std::max(-step * 5.0f, -1010.0f) : 0.0f);
+  }
 }
 
 }  // namespace
