@@ -11,6 +11,8 @@
 #include "engine/ui/Image.h"
 #include "merge/popups/CloseMergePanel.h"
 #include "merge/popups/MergeDetailPopPanel.h"
+#include "merge/popups/MergeNotEnoughPanel.h"
+#include "store/shop/NotEnoughType.h"
 #include "merge/popups/MergeBoxRewardPanel.h"
 #include "merge/ui/rewards/MergeRewardContent.h"
 #include "merge/ui/rewards/MergeRewardItem.h"
@@ -36,8 +38,8 @@ class MergeSidePanelsTest : public MergeBoardTest {
   }
   // A pop-up made from its bundled template and shown with `args`, as its executor would.
   template <class P>
-  P* PopUp(const char* name, const sys::Args& args) {
-    popUpTpl = testsupport::BundledTemplate(std::string("MaroviaCore/UIPanelsSync/BuildingMerge/") + name + ".prefab");
+  P* PopUp(const char* name, const sys::Args& args, const char* folder = "MaroviaCore/UIPanelsSync/BuildingMerge/") {
+    popUpTpl = testsupport::BundledTemplate(std::string(folder) + name + ".prefab");
     if (!popUpTpl) return nullptr;
     engine::GameObject* popRoot = popUpTpl->Instantiate();
     for (Vosk::MonoBase* part : popRoot->GetComponentsInChildren<Vosk::MonoBase>(true)) part->SetLifeScope(scope.get());
@@ -494,6 +496,96 @@ TEST_F(MergeSidePanelsTest, TheItemChainMarksTheSelectedItemAndScrollsToItFromTh
     const float step = pop->mergeItem->rect().width + pop->spacing;
     EXPECT_FLOAT_EQ(list->anchoredPosition().x, c.scrolls ? std::max(-step * 5.0f, -1010.0f) : 0.0f);
   }
+}
+
+// The shortage pop-up of a board that buys 10 energy for 20 diamonds and gives 6 per advert, 5
+// adverts a day.
+class MergeShortageTest : public MergeSidePanelsTest {
+ protected:
+  void SetUp() override {
+    MergeSidePanelsTest::SetUp();
+    MergeConfig& row = scope->assets->Merge().MergeConfig->At(kPub);
+    row.ItemValue = 10;
+    row.ItemPrice = 20;
+    row.ADItemValue = 6;
+    row.ItemADLimitNumber = 5;
+  }
+  MergeNotEnoughPanel* Shortage() { return PopUp<MergeNotEnoughPanel>("MergeNotEnoughPanel", {}, "MaroviaCore/UIPanelsSync/"); }
+  void Diamonds(int32_t n) {
+    if (const int32_t have = Model().GetDiamond(); have > n) Model().ReduceDiamond(have - n);
+    else if (have < n) Model().AddDiamond(n - have, mc::AddPropertyType::activity_merge, false, "");
+  }
+};
+
+TEST_F(MergeShortageTest, TheCoolDownTextShowsHoursAndMinutesOrMinutesAndSeconds) {
+  for (const auto& [seconds, text] : std::vector<std::pair<int32_t, std::string>>{{125, "02m05s"}, {3725, "01h02m"}, {0, "0m0s"}, {-3, "0m0s"}})
+    EXPECT_EQ(MergeNotEnoughPanel::GiftRemainingTimeStr(sys::TimeSpan::FromSeconds(seconds)), text) << seconds;
+}
+
+TEST_F(MergeShortageTest, TheDaysAdvertsRunOutAtTheBoardsLimit) {
+  Record().mergeAdCount = 5;
+  Open();
+  auto* pop = Shortage();
+  ASSERT_TRUE(pop);
+  EXPECT_EQ(pop->adCount->text(), "0/5");
+  EXPECT_EQ(pop->adNum->text(), "+6");
+  pop->UpdateBtn(true);
+  EXPECT_FALSE(pop->adBtn->enabled()) << "an advert is ready but the day's are used";
+  pop->OnHide();
+  Record().mergeAdCount = 2;
+  pop = Shortage();
+  pop->UpdateBtn(true);
+  EXPECT_EQ(pop->adCount->text(), "3/5");
+  EXPECT_TRUE(pop->adBtn->enabled());
+  pop->OnHide();
+}
+
+TEST_F(MergeShortageTest, BuyingEnergyWaitsTenMinutesKeptInTheBoardsRecord) {
+  Open();
+  Record().mergeNum = 0;
+  Diamonds(19);
+  auto* pop = Shortage();
+  ASSERT_TRUE(pop);
+  EXPECT_EQ(pop->payText->text(), "20");
+  EXPECT_TRUE(pop->payBtn->enabled());
+  pop->PayClick();
+  EXPECT_EQ(sys::ArgAt<NotEnoughType>(noDiamonds->LastArgs(), 0), NotEnoughType::Diamond);
+  EXPECT_EQ(sys::ArgAt<int32_t>(noDiamonds->LastArgs(), 1), 20);
+  EXPECT_EQ(Record().mergeNum, 0) << "nothing bought";
+
+  Diamonds(25);
+  pop->PayClick();
+  EXPECT_EQ(Model().GetDiamond(), 5);
+  EXPECT_EQ(Record().mergeNum, 10);
+  EXPECT_TRUE(Record().isStartBuildingMergeCD);
+  pop->OnHide();
+
+  // Opened again with 6 min 30 s of the wait left.
+  Record().buildingMergeCDTime = std::make_shared<Vosk::DateTimeEx>(TimeSystem::GetLocalTime().AddSeconds(390));
+  pop = Shortage();
+  EXPECT_EQ(pop->payText->text(), "06m30s");
+  EXPECT_FALSE(pop->payBtn->enabled());
+  for (int i = 0; i < 22; ++i) engine::Engine::Step(0.05f);
+  EXPECT_EQ(pop->payText->text(), "06m29s") << "one tick a second while open";
+  pop->OnHide();
+
+  // Opened again after the wait ended while it was closed.
+  Record().buildingMergeCDTime = std::make_shared<Vosk::DateTimeEx>(TimeSystem::GetLocalTime().AddSeconds(-5));
+  pop = Shortage();
+  EXPECT_EQ(pop->payText->text(), "20");
+  EXPECT_TRUE(pop->payBtn->enabled());
+  EXPECT_FALSE(Record().isStartBuildingMergeCD);
+  pop->OnHide();
+}
+
+TEST_F(MergeShortageTest, TheCardsRiseCentredFourHundredAndTenApart) {
+  Open();
+  auto* pop = Shortage();
+  ASSERT_TRUE(pop);
+  ASSERT_EQ(pop->AnimaTrans.size(), 3u);
+  const float xs[] = {-410.0f, 0.0f, 410.0f};
+  for (size_t i = 0; i < 3; ++i) EXPECT_FLOAT_EQ(pop->AnimaTrans[i]->localPosition().x, xs[i]) << i;
+  pop->OnHide();
 }
 
 }  // namespace
