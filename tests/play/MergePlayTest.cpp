@@ -110,6 +110,27 @@ TEST_F(MergePlay, TwoEqualItemsDraggedTogetherMergeAndTheBoardIsKept) {
   EXPECT_EQ(Energy(), "3");
 }
 
+// Out of energy, the output button opens the shortage pop-up, whose diamond card buys energy.
+TEST_F(MergePlay, WithoutEnergyTheShortagePopUpSellsSomeForDiamonds) {
+  Start("merge-pub");
+  OpenPubBoard();
+  for (int i = 0; i < 5; ++i) {
+    TapWhenShown("outputBtn");
+    Run(0.5);
+  }
+  EXPECT_EQ(Energy(), "0");
+  const int32_t diamonds = Save().GetDiamond();
+  TapWhenShown("outputBtn");
+  ASSERT_TRUE(RunUntil([&] { return PanelOpen("MergeNotEnoughPanel"); }, 5.0)) << "no shortage pop-up";
+  Run(1.0);  // the cards rise
+  EXPECT_EQ(TextOf("MergeNotEnoughPanel(Clone)/content/ItemContent/payCard/currencyNum"), "+10");
+  TapWhenShown("payBtn");
+  EXPECT_TRUE(RunUntil([&] { return !PanelOpen("MergeNotEnoughPanel"); }, 5.0));
+  EXPECT_EQ(Save().GetDiamond(), diamonds - 20);
+  EXPECT_EQ(Board()->mergeNum, 10);
+  EXPECT_TRUE(Board()->isStartBuildingMergeCD) << "the next purchase waits";
+}
+
 // The back key closes the board outside a tutorial.
 TEST_F(MergePlay, TheBackKeyLeavesTheBoard) {
   Start("merge-pub");
