@@ -88,6 +88,7 @@ class MergeBoardTest : public savetest::SaveModelTest {
       s.Register<MergeDetailPopUIExecutor>(detailPopUp).As<Vosk::IExecutor>();
       manager = std::make_shared<BuildingMergeManager>();  // one per run of the game, as the scope makes it
       s.Register(manager).As<Vosk::IExecutor, Vosk::IUpdate, Vosk::ILateUpdate>();
+      MoreSpies(s);
     };
     Boot();
     auto* b = engine::GameObject::Create("Pub")->AddComponent<Building>();
@@ -135,6 +136,9 @@ class MergeBoardTest : public savetest::SaveModelTest {
         "{\"BuildId\":102009,\"GoodsType\":0,\"Infos\":[{\"GoodsLevel\":1,\"GoodsValue\":50},{\"GoodsLevel\":2,\"GoodsValue\":120}]}]",
         kPub);
   }
+
+  // Further doubles a derived fixture registers with the others.
+  virtual void MoreSpies(savetest::SaveScope&) {}
 
   BuildingMergeInfo& Record() {
     auto& boards = Model().BuildingMergeData->BuildingMergeInfoDic;
