@@ -184,5 +184,64 @@ TEST_F(MergePlay, TheBarCollectsTheBoxPaysAndTheLastClaimEndsTheRound) {
   EXPECT_EQ(Board()->mergeRound, 2);
 }
 
+// A locked board: the enter button opens the unlock pop-up with its price and the earlier board
+// of the opening order still to complete (the restaurant's, not even built, so its label shows);
+// paying in diamonds opens the board.
+TEST_F(MergePlay, ALockedBoardIsPaidForAndOpens) {
+  Start("merge-locked");
+  Command("building", std::to_string(kPub));
+  TapWhenShown("mergeAttBtn");
+  TapWhenShown("enterMergeBtn");
+  ASSERT_TRUE(RunUntil([&] { return PanelOpen("MergeUnlockInfoPanel"); }, 5.0)) << "no unlock pop-up";
+  EXPECT_FALSE(PanelOpen("BuildingMergePanel"));
+  EXPECT_EQ(TextOf("MergeUnlockInfoPanel(Clone)/content/unlockBtn/unlockNumText"), "-100");
+  EXPECT_TRUE(Shown("buildContent/unlockItem(Clone)/unlockText")) << "the earlier board is not unlocked";
+  EXPECT_FALSE(Shown("buildContent/unlockItem(Clone)/buildProText"));
+  const int32_t diamonds = Save().GetDiamond();
+  TapWhenShown("unlockBtn");
+  ASSERT_TRUE(RunUntil([&] { return PanelOpen("BuildingMergePanel"); }, 10.0)) << "the board did not open";
+  EXPECT_FALSE(PanelOpen("MergeUnlockInfoPanel"));
+  EXPECT_EQ(Save().GetDiamond(), diamonds - 100);
+  ASSERT_TRUE(Board());
+  EXPECT_EQ(Board()->BuildingMergeState, Marovia::mc::BuildingMergeState::Unlock);
+  EXPECT_EQ(Energy(), "5");
+}
+
+// Once the first round has ended, the board's next round waits behind the round pop-up, which
+// previews what the round pays; with too few diamonds its price opens the diamond shortage.
+TEST_F(MergePlay, AFinishedBoardsNextRoundAsksItsPrice) {
+  Start("merge-rewards");
+  Command("building", std::to_string(kPub));
+  TapWhenShown("mergeAttBtn");
+  TapWhenShown("enterMergeBtn");
+  ASSERT_TRUE(RunUntil([&] { return PanelOpen("BuildingMergePanel"); }, 10.0)) << "the board did not open";
+  TapWhenShown("item(Clone)/receiveBtn");
+  ASSERT_TRUE(RunUntil([&] { return PanelOpen("CloseMergePanel"); }, 5.0));
+  TapWhenShown("exitBtn");
+  ASSERT_TRUE(RunUntil([&] { return !PanelOpen("BuildingMergePanel"); }, 5.0));
+  Run(2.0);
+  for (const std::string& panel : OpenPanels()) {
+    if (panel == "GetRewardPanel") TapWhenShown("GetRewardPanel(Clone)/bgBtn");
+  }
+  ASSERT_TRUE(RunUntil([&] { return !PanelOpen("GetRewardPanel"); }, 5.0));
+
+  Command("building", std::to_string(kPub));
+  TapWhenShown("mergeAttBtn");
+  TapWhenShown("enterMergeBtn");
+  ASSERT_TRUE(RunUntil([&] { return PanelOpen("MergeUnlockKeyInfoPanel"); }, 5.0)) << "no round pop-up";
+  EXPECT_EQ(TextOf("MergeUnlockKeyInfoPanel(Clone)/content/unlockBtn/unlockNumText"), "-100");
+  EXPECT_TRUE(Shown("rewardContent/mergeUnlocklRewardItem(Clone)")) << "the round's pay is previewed";
+  const int32_t diamonds = Save().GetDiamond();
+  ASSERT_LT(diamonds, 100);
+  TapWhenShown("unlockBtn");
+  Run(0.5);
+  bool shortage = false;
+  for (const std::string& panel : OpenPanels()) shortage = shortage || panel.find("NotEnoughDiamond") != std::string::npos;
+  EXPECT_TRUE(shortage) << "no diamond shortage pop-up";
+  EXPECT_TRUE(PanelOpen("MergeUnlockKeyInfoPanel")) << "the pop-up stays";
+  EXPECT_EQ(Save().GetDiamond(), diamonds);
+  EXPECT_EQ(Board()->mergeRoundState, Marovia::mc::BuildingMergeState::Lock);
+}
+
 }  // namespace
 }  // namespace play
