@@ -184,26 +184,29 @@ TEST_F(MergePlay, TheBarCollectsTheBoxPaysAndTheLastClaimEndsTheRound) {
   EXPECT_EQ(Board()->mergeRound, 2);
 }
 
-// A locked board: the enter button opens the unlock pop-up with its price and the earlier board
-// of the opening order still to complete (the restaurant's, not even built, so its label shows);
+// A locked board (the cinema's, behind the pub's in the opening order): the enter button opens
+// the unlock pop-up with its price and the earlier boards still to complete: the restaurant's and
+// the juice bar's (not built, so their label shows) and the pub's with its levels reached;
 // paying in diamonds opens the board.
 TEST_F(MergePlay, ALockedBoardIsPaidForAndOpens) {
+  constexpr int32_t kCinema = 102003;
   Start("merge-locked");
-  Command("building", std::to_string(kPub));
+  Command("building", std::to_string(kCinema));
   TapWhenShown("mergeAttBtn");
   TapWhenShown("enterMergeBtn");
   ASSERT_TRUE(RunUntil([&] { return PanelOpen("MergeUnlockInfoPanel"); }, 5.0)) << "no unlock pop-up";
   EXPECT_FALSE(PanelOpen("BuildingMergePanel"));
-  EXPECT_EQ(TextOf("MergeUnlockInfoPanel(Clone)/content/unlockBtn/unlockNumText"), "-100");
-  EXPECT_TRUE(Shown("buildContent/unlockItem(Clone)/unlockText")) << "the earlier board is not unlocked";
-  EXPECT_FALSE(Shown("buildContent/unlockItem(Clone)/buildProText"));
+  EXPECT_EQ(TextOf("MergeUnlockInfoPanel(Clone)/content/unlockBtn/unlockNumText"), "-200");
+  EXPECT_TRUE(Shown("buildContent/unlockItem(Clone)/unlockText")) << "an earlier board is not unlocked";
+  EXPECT_EQ(TextOf("buildContent/unlockItem(Clone)/buildProText"), "11/11") << "the pub's levels reached";
   const int32_t diamonds = Save().GetDiamond();
   TapWhenShown("unlockBtn");
   ASSERT_TRUE(RunUntil([&] { return PanelOpen("BuildingMergePanel"); }, 10.0)) << "the board did not open";
   EXPECT_FALSE(PanelOpen("MergeUnlockInfoPanel"));
-  EXPECT_EQ(Save().GetDiamond(), diamonds - 100);
-  ASSERT_TRUE(Board());
-  EXPECT_EQ(Board()->BuildingMergeState, Marovia::mc::BuildingMergeState::Unlock);
+  EXPECT_EQ(Save().GetDiamond(), diamonds - 200);
+  const Marovia::BuildingMergeInfo* cinema = Save().GetBuildingMergeInfo(kCinema);
+  ASSERT_TRUE(cinema);
+  EXPECT_EQ(cinema->BuildingMergeState, Marovia::mc::BuildingMergeState::Unlock);
   EXPECT_EQ(Energy(), "5");
 }
 
