@@ -366,6 +366,33 @@ TEST_F(MergeSidePanelsTest, EachRowShowsItsLevelsState) {
   }
 }
 
+// The board's role is the first level's with one: the role button shows it in round 1 only, and
+// the rules picture shows it, or role 490001 on a board without one.
+TEST_F(MergeSidePanelsTest, TheBoardsRoleHasItsButtonInRoundOneAndTheRulesPictureShowsIt) {
+  const struct {
+    const char* name;
+    mc::RoleType role;
+    int32_t round;
+    bool button;
+    int32_t picture;
+  } cases[] = {
+      {"no role", mc::RoleType::None, 1, false, 490001},
+      {"a role, round 1", mc::RoleType::Normal3, 1, true, 490003},
+      {"a role, round 2", mc::RoleType::Normal3, 2, false, 490003},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    GoodsInfo withRole = Level(3, 0, 0);
+    withRole.Roleid = c.role;
+    withRole.RoleValue = c.role == mc::RoleType::None ? 0 : 10;
+    Levels({Level(2, 1, 0), withRole, Level(4, 1, 0)});
+    Record().mergeRound = c.round;
+    Open();
+    EXPECT_EQ(Active(panel->rewardContent->visitorBtn), c.button);
+    EXPECT_EQ(panel->MergeRuleImageBtn->Role(), c.picture);
+  }
+}
+
 TEST_F(MergeSidePanelsTest, TheListScrollsToTheFirstRowsThenClampsAtItsEnd) {
   std::vector<GoodsInfo> levels;
   for (int32_t level = 2; level <= 9; ++level) levels.push_back(Level(level, 1, 0));

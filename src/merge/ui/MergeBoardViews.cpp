@@ -60,6 +60,7 @@ void MergeRuleImageBtn::Init(Building* building) {
       }
     }
   }
+  role_ = role;
   if (roleImage) roleImage->SetSprite(_assetsManager->GetRolePaintingSprite("img_photo_" + std::to_string(role)));
   const mc::BuildingType type = building->Data->Type;
   if (const std::string picture = FacilityPicture(type); !picture.empty() && buildingImage)

@@ -38,6 +38,8 @@ class MergeRuleImageBtn : public Vosk::MonoBase {
   void Init(Building* building);
   // The facility picture of a building type; empty for a type without one.
   static std::string FacilityPicture(mc::BuildingType type);
+  // The role the picture shows.
+  int32_t Role() const { return role_; }
 
   static void DeclareFields(engine::FieldList<MergeRuleImageBtn>& f);
 
@@ -46,6 +48,7 @@ class MergeRuleImageBtn : public Vosk::MonoBase {
  private:
   engine::Task<void> LoadItems(mc::BuildingType type, std::string prefix);
   AssetsManager* _assetsManager = nullptr;
+  int32_t role_ = 0;
 };
 
 class BuildingMergeMaxLvTips : public Vosk::MonoBase {
