@@ -121,6 +121,7 @@ void MergeUnlockPopUp::UnlockBtnClick() {
 
   // The pop-up is destroyed on hiding: what follows keeps its own copies.
   Vosk::ILifeScope* scope = ThisScope;
+  const engine::Ref<Building> target = _building;
   const int32_t bId = building->bId;
   const bool diy = isDiy;
   const bool tutorialDone = _saveModel->TutorialData && _saveModel->TutorialData->ActivityMerge;
@@ -131,29 +132,26 @@ void MergeUnlockPopUp::UnlockBtnClick() {
   if (tutorialDone) {
     Vosk::Send(diyUI, DiyUIMsg::SetSailHideDiyPanel);
     if (track) track->OpenMergeTrack(bId, keys ? "key" : "diamond", later ? "open_merge2" : "open_merge");
-    if (Building* b = BuildingManager::I().GetBuilding(bId, true); b && assets) assets->EnterBuildingMerge(*b);
+    if (Building* b = target.Get(); b && assets) assets->EnterBuildingMerge(*b);
     return;
   }
   if (diy) {
-    std::function<void()> then = [scope, bId, later] { StartBuildingMergeTuto(scope, bId, later); };
+    std::function<void()> then = [scope, target, later] { StartBuildingMergeTuto(scope, target.Get(), later); };
     Vosk::Send(diyUI, DiyUIMsg::SetSailHideDiyPanel, then);
   } else {
-    StartBuildingMergeTuto(scope, bId, later);
+    StartBuildingMergeTuto(scope, target.Get(), later);
   }
 }
 
-void MergeUnlockPopUp::StartBuildingMergeTuto() {
-  if (Building* building = _building.Get()) StartBuildingMergeTuto(ThisScope, building->bId, LaterRound());
-}
+void MergeUnlockPopUp::StartBuildingMergeTuto() { StartBuildingMergeTuto(ThisScope, _building.Get(), LaterRound()); }
 
-void MergeUnlockPopUp::StartBuildingMergeTuto(Vosk::ILifeScope* scope, int32_t bId, bool laterRound) {
+void MergeUnlockPopUp::StartBuildingMergeTuto(Vosk::ILifeScope* scope, Building* building, bool laterRound) {
   auto* save = Vosk::Service<MaroviaSaveModel>(scope);
   auto* tutorial = Vosk::Service<TutorialManager>(scope);
-  const BuildingMergeInfo* board = save ? save->GetBuildingMergeInfo(bId) : nullptr;
+  const BuildingMergeInfo* board = save && building ? save->GetBuildingMergeInfo(building->bId) : nullptr;
   if (!board || !tutorial) return;
   const mc::BuildingMergeState state = laterRound ? board->mergeRoundState : board->BuildingMergeState;
-  if (state != mc::BuildingMergeState::Unlock) return;
-  if (Building* building = BuildingManager::I().GetBuilding(bId, true)) tutorial->StartBuildingMerge(building);
+  if (state == mc::BuildingMergeState::Unlock) tutorial->StartBuildingMerge(building);
 }
 
 void MergeUnlockPopUp::OnHide() {

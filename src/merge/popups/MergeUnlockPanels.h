@@ -49,7 +49,7 @@ class MergeUnlockPopUp : public CommonPopUpPanel {
   void HidePanel();
   void StartBuildingMergeTuto();
   // The tutorial of `building`'s board starts when the round's state is Unlock.
-  static void StartBuildingMergeTuto(Vosk::ILifeScope* scope, int32_t bId, bool laterRound);
+  static void StartBuildingMergeTuto(Vosk::ILifeScope* scope, Building* building, bool laterRound);
 
   static void DeclareFields(engine::FieldList<MergeUnlockPopUp>& f);
 
