@@ -62,7 +62,7 @@ struct World {
   World()
       : world("merge_board", Bench::GameWorldOptions{.registrations = [this](Bench::GameScope& s) {
           s.Add<BuildingMergeUIExecutor>(relay).As<Vosk::IExecutor>();
-          s.Add(manager).As<Vosk::IExecutor, Vosk::IUpdate>();
+          s.Add(manager).As<Vosk::IExecutor, Vosk::IUpdate, Vosk::ILateUpdate>();
         }}) {
     engine::Debug::SetEcho(false);
     AssetsManager& assets = world.Assets();
@@ -144,6 +144,7 @@ void BM_MergeWithItsDropRollAndSaves(benchmark::State& state) {
     data.pointerDrag = engine::Ref<GameObject>(dragged->gameObject());
     state.ResumeTiming();
     target->OnDrop(data);
+    w.manager->FlushBuildingMergeData();  // the frame's one write of the record
   }
   state.counters["saved_items"] = 19 * 30;
   state.counters["budget_ms"] = 4.0;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "common/records/MergeRecords.h"
+#include "data/save/MaroviaSaveModel.h"
 #include "engine/core/Time.h"
 #include "framework/scope/LifetimeScopeHelper.h"
 #include "game/scope/MaroviaLifetimeScope.h"
@@ -30,23 +31,61 @@ void MergeReport::Poll() {
   auto* game = Vosk::LifetimeScopeHelper::GetLifeScope<Marovia::MaroviaLifetimeScope>();
   auto* merge = game ? game->Get<Marovia::BuildingMergeManager>(false) : nullptr;
   auto* panel = game ? game->Get<Marovia::BuildingMergeUIExecutor>(false) : nullptr;
+  auto* save = game ? game->Get<Marovia::MaroviaSaveModel>(false) : nullptr;
   const Marovia::BuildingMergeInfo* board = merge ? merge->BuildingMergeInfo : nullptr;
   const bool open = panel && panel->IsShown() && board;
   const double t = engine::Time::unscaledTimeAsDouble();
+  if (!save) listening_ = false;  // a new game scope: subscribe again
+  if (save && !listening_) {
+    listening_ = true;
+    bool* shown = &open_;
+    save->ListenAddProperty({this, "MergeReport"}, [shown](Marovia::MaroviaSaveModel::PropertyType type, Marovia::MaroviaSaveModel::AddPropertyType reason,
+                                                           int32_t amount, const std::string&) {
+      if (!*shown) return;  // only what the board pays
+      std::printf("marovia: %.2f s merge: +%d %s (%s)\n", engine::Time::unscaledTimeAsDouble(), amount,
+                  sys::EnumToString(type).c_str(), sys::EnumToString(reason).c_str());
+    });
+  }
   if (!open) {
+    if (open_ && board) Claims(board);  // a claim that ends the round closes the board at once
     if (open_) std::printf("marovia: %.2f s merge: board closed\n", t);
     open_ = false;
     return;
   }
   const std::string now = Board(*board);
   if (!open_) {
-    std::printf("marovia: %.2f s merge: board %d (%s) opened, round %d, %s\n", t, board->BId,
-                sys::EnumToString(board->BType).c_str(), board->mergeRound, now.c_str());
-  } else if (now != last_) {
-    std::printf("marovia: %.2f s merge: board %d %s\n", t, board->BId, now.c_str());
+    std::printf("marovia: %.2f s merge: board %d (%s) opened, round %d, earning bonus +%d%%, %s\n", t, board->BId,
+                sys::EnumToString(board->BType).c_str(), board->mergeRound, board->CollectBuff, now.c_str());
+    rewards_.clear();
+    for (const auto& [level, state] : board->rewardDic) rewards_[level] = static_cast<int32_t>(state);
+    round_ = board->mergeRound;
+    buff_ = board->CollectBuff;
+  } else {
+    Claims(board);
+    if (now != last_) std::printf("marovia: %.2f s merge: board %d %s\n", t, board->BId, now.c_str());
   }
   open_ = true;
   last_ = now;
+}
+
+void MergeReport::Claims(const void* opened) {
+  const auto& board = *static_cast<const Marovia::BuildingMergeInfo*>(opened);
+  const double t = engine::Time::unscaledTimeAsDouble();
+  const auto claimed = static_cast<int32_t>(MaroviaCommon::MergeRewardState::UnClaimable);
+  // A round's last claim empties the table for the next round: what was still open then is
+  // what that claim took.
+  const bool ended = board.mergeRound != round_;
+  for (const auto& [level, was] : rewards_) {
+    const auto* state = board.rewardDic.Find(level);
+    const bool nowClaimed = state ? static_cast<int32_t>(*state) == claimed : ended;
+    if (was != claimed && nowClaimed)
+      std::printf("marovia: %.2f s merge: level %d claimed, earning bonus +%d%%\n", t, level, ended ? buff_ : board.CollectBuff);
+  }
+  if (ended) std::printf("marovia: %.2f s merge: board %d round %d ended\n", t, board.BId, round_);
+  round_ = board.mergeRound;
+  buff_ = board.CollectBuff;
+  rewards_.clear();
+  for (const auto& [level, state] : board.rewardDic) rewards_[level] = static_cast<int32_t>(state);
 }
 
 }  // namespace runner

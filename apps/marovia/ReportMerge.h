@@ -1,6 +1,10 @@
 #pragma once
 // The runner's merge-board lines: a board as it opens (its energy and the items in their slots),
-// then, while it stays open, each change of energy or items, and its closing.
+// then, while it stays open, each change of energy or items, each goods gained (kind, amount,
+// reason), each level reward claimed with the board's earning bonus, the end of a round, and its
+// closing.
+#include <cstdint>
+#include <map>
 #include <string>
 
 namespace runner {
@@ -10,8 +14,14 @@ class MergeReport {
   void Poll();
 
  private:
+  void Claims(const void* board);
+
   bool open_ = false;
+  bool listening_ = false;
   std::string last_;
+  std::map<int32_t, int32_t> rewards_;  // level to its state at the last poll
+  int32_t round_ = 0;
+  int32_t buff_ = 0;
 };
 
 }  // namespace runner

@@ -39,6 +39,8 @@
 #include "progression/lottery/GuestLotteryUIExecutor.h"
 #include "progression/signin/SignDayPanelExecutor.h"
 #include "progression/wheel/RewardWheelPanelUIExecutor.h"
+#include "store/shop/AllNotEnoughUIExecutor.h"
+#include "store/shop/NotEnoughDiamondExecutor.h"
 #include "store/shop/ShopPanelUIExecutor.h"
 #include "ui/hud/skin/MaroviaSkinUIExecutor.h"
 #include "ui/ports/ResidentExecutors.h"
@@ -228,7 +230,8 @@ std::vector<std::pair<std::string, int32_t>> PanelsOpen() {
       game->Get<Marovia::ShopPanelUIExecutor>(false), game->Get<Marovia::SettingPanelExecutor>(false),
       game->Get<Marovia::RewardWheelPanelUIExecutor>(false),
       game->Get<Marovia::SignDayPanelExecutor>(false), game->Get<Marovia::GuestLotteryUIExecutor>(false),
-      game->Get<Marovia::ChinaFeedBackExecutor>(false)};
+      game->Get<Marovia::ChinaFeedBackExecutor>(false), game->Get<Marovia::NotEnoughDiamondExecutor>(false),
+      game->Get<Marovia::AllNotEnoughUIExecutor>(false)};
   for (const Vosk::PendingPanelExecutor* p : pending) {
     auto shows = PendingShows().find(p);
     if (p && shows != PendingShows().end()) open.emplace_back(p->PanelName(), shows->second);

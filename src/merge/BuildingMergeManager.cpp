@@ -229,9 +229,17 @@ void BuildingMergeManager::SaveXmaxOutputCount() {
   SaveBuildingMergeData();
 }
 
-void BuildingMergeManager::SaveBuildingMergeData() {
+void BuildingMergeManager::SaveBuildingMergeData() { saveDue_ = true; }
+
+void BuildingMergeManager::FlushBuildingMergeData() {
+  if (!saveDue_) return;
+  saveDue_ = false;
   if (_saveModel) _saveModel->SaveBuildingMergeData();
 }
+
+void BuildingMergeManager::OnLateUpdate(float) { FlushBuildingMergeData(); }
+
+void BuildingMergeManager::Disposeable(bool) { FlushBuildingMergeData(); }
 
 void BuildingMergeManager::SetVideoTime() {
   mergeCdTimer = 0.0f;

@@ -32,8 +32,8 @@ class MergeBoxRewardUIExecutor;
 class TrackManager;
 struct BuildingMergeInfo;
 
-class BuildingMergeManager : public Vosk::AbstractExecutor, public virtual Vosk::IUpdate {
-  SYS_TYPE(BuildingMergeManager, "Marovia.BuildingMergeManager", Vosk::AbstractExecutor, Vosk::IUpdate)
+class BuildingMergeManager : public Vosk::AbstractExecutor, public virtual Vosk::IUpdate, public virtual Vosk::ILateUpdate {
+  SYS_TYPE(BuildingMergeManager, "Marovia.BuildingMergeManager", Vosk::AbstractExecutor, Vosk::IUpdate, Vosk::ILateUpdate)
  public:
   static constexpr int32_t VideoCoolDown = 60;  // seconds
 
@@ -46,6 +46,8 @@ class BuildingMergeManager : public Vosk::AbstractExecutor, public virtual Vosk:
   // The manager takes no messages: any id is a programmer's error.
   std::any InvokeReturn(int32_t msgID, std::any defaultValue, const sys::Args& args) override;
   void Update(float deltaTime) override;
+  // Writes the merge record once a frame when something changed it (FlushBuildingMergeData).
+  void OnLateUpdate(float deltaTime) override;
 
   void SetBuildingType(Building* _building);
   // Takes the board of `building` as the open one: its record (made when missing), its level
@@ -69,7 +71,12 @@ class BuildingMergeManager : public Vosk::AbstractExecutor, public virtual Vosk:
   bool IsBoxCdTime() const;
   void SaveBoxOutputCount();
   void SaveXmaxOutputCount();
+  // Marks the merge record changed: a merge changes it several times in one frame and the record
+  // holds every board, so it is written once, at the end of the frame or when the board closes.
   void SaveBuildingMergeData();
+  // Writes the merge record now when it changed since the last write.
+  void FlushBuildingMergeData();
+  bool IsSaveDue() const { return saveDue_; }
   void SetVideoTime();
   std::string MergeCd() const;
   std::string MergeCdStr() const;
@@ -90,6 +97,8 @@ class BuildingMergeManager : public Vosk::AbstractExecutor, public virtual Vosk:
 
  private:
   bool EarlierBoardBlocks(int32_t bId) const;
+  // The game is closing: what the last frame changed is written.
+  void Disposeable(bool disposing) override;
 
   MaroviaSaveModel* _saveModel = nullptr;
   AssetsManager* _assetsManager = nullptr;
@@ -97,6 +106,7 @@ class BuildingMergeManager : public Vosk::AbstractExecutor, public virtual Vosk:
   MergeBoxRewardUIExecutor* _mergeBoxRewardUIExecutor = nullptr;
   CloseMergeUIExecutor* _closeMergeUIExecutor = nullptr;
   TrackManager* _track = nullptr;
+  bool saveDue_ = false;
 };
 
 }  // namespace Marovia

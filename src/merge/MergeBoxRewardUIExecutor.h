@@ -1,14 +1,18 @@
 #pragma once
-// The executor of a building-merge panel, shown as a pending panel.
-#include "framework/ui/PendingPanelExecutor.h"
+// The merge box pop-up's executor: centre layer, from the merge boards' synchronous templates.
+// The back key neither closes the pop-up nor passes it: a box leaves only by its two buttons.
+#include "framework/ui/UIExecutor.h"
 
 namespace Marovia {
 
-using Vosk::PendingPanelExecutor;
-
-class MergeBoxRewardUIExecutor : public PendingPanelExecutor {
-  SYS_TYPE(MergeBoxRewardUIExecutor, "Marovia.MergeBoxRewardUIExecutor", PendingPanelExecutor)
+class MergeBoxRewardUIExecutor : public Vosk::UIExecutor {
+  SYS_TYPE(MergeBoxRewardUIExecutor, "Marovia.MergeBoxRewardUIExecutor", Vosk::UIExecutor)
+ public:
+  MergeBoxRewardUIExecutor();
   ~MergeBoxRewardUIExecutor() override;
+  Vosk::EUILayer UILayer() const override { return Vosk::EUILayer::center; }
+  const sys::TypeInfo& PanelType() const override;
+  bool Escape() override { return true; }
 };
 
 }  // namespace Marovia

@@ -1,14 +1,19 @@
 #pragma once
-// The executor of a building-merge panel, shown as a pending panel.
-#include "framework/ui/PendingPanelExecutor.h"
+// The item chain pop-up's executor: centre layer, from the merge boards' synchronous templates.
+// During a tutorial the back key is taken and does nothing; otherwise it closes the pop-up and
+// passes on.
+#include "framework/ui/UIExecutor.h"
 
 namespace Marovia {
 
-using Vosk::PendingPanelExecutor;
-
-class MergeDetailPopUIExecutor : public PendingPanelExecutor {
-  SYS_TYPE(MergeDetailPopUIExecutor, "Marovia.MergeDetailPopUIExecutor", PendingPanelExecutor)
+class MergeDetailPopUIExecutor : public Vosk::UIExecutor {
+  SYS_TYPE(MergeDetailPopUIExecutor, "Marovia.MergeDetailPopUIExecutor", Vosk::UIExecutor)
+ public:
+  MergeDetailPopUIExecutor();
   ~MergeDetailPopUIExecutor() override;
+  Vosk::EUILayer UILayer() const override { return Vosk::EUILayer::center; }
+  const sys::TypeInfo& PanelType() const override;
+  bool Escape() override;
 };
 
 }  // namespace Marovia

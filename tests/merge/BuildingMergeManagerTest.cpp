@@ -14,11 +14,13 @@
 #include "data/records/BuildingRecords.h"
 #include "data/save/SaveModelFixture.h"
 #include "engine/core/Debug.h"
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "facilities/core/Building.h"
 #include "facilities/core/BuildingManager.h"
 #include "merge/BuildingMergeManager.h"
 #include "merge/CloseMergeUIExecutor.h"
+#include "runtime/json/JsonConvert.h"
 #include "support/doubles/MergeSpies.h"
 #include "support/doubles/RecordingExecutor.h"
 #include "support/doubles/TrackManagerSpy.h"
@@ -69,7 +71,7 @@ class MergeManagerTest : public savetest::SaveModelTest {
       s.Register<CloseMergeUIExecutor>(leave).As<Vosk::IExecutor>();
       s.Register<TrackManager>(track).As<Vosk::IExecutor>();
       manager = std::make_shared<BuildingMergeManager>();  // one per run of the game, as the scope makes it
-      s.Register(manager).As<Vosk::IExecutor, Vosk::IUpdate>();
+      s.Register(manager).As<Vosk::IExecutor, Vosk::IUpdate, Vosk::ILateUpdate>();
     };
     Boot();
     for (int32_t id : {11, 12, 13}) {
@@ -307,6 +309,29 @@ TEST_F(MergeManagerTest, ClaimingTheLastRewardWithCollectablesLeftAsksFirst) {
       EXPECT_EQ(ran, 1);
     }
   }
+}
+
+// Every change of a frame reaches the file at the frame's end in one write of the whole record;
+// a game closed before that frame ends still writes it.
+TEST_F(MergeManagerTest, AFramesChangesReachTheFileAtItsEnd) {
+  Open(11);
+  engine::Engine::Step(0.02f);
+  auto onFile = [this] {
+    const auto json = sys::ParseJson(ReadText(FileOf(BuildingMergeData::SaveKey)));
+    return json["BuildingMergeInfoDic"]["11"];
+  };
+  ASSERT_EQ(onFile()["rewardDic"]["3"].get<int>(), static_cast<int>(Reward::None));
+  manager->AddRewardID(3);
+  manager->SaveBoxOutputCount();
+  EXPECT_TRUE(manager->IsSaveDue());
+  EXPECT_EQ(onFile()["rewardDic"]["3"].get<int>(), static_cast<int>(Reward::None)) << "written before the frame ends";
+  engine::Engine::Step(0.02f);
+  EXPECT_FALSE(manager->IsSaveDue());
+  EXPECT_EQ(onFile()["rewardDic"]["3"].get<int>(), static_cast<int>(Reward::Claimable));
+  EXPECT_EQ(onFile()["boxOutputCount"].get<int>(), 1);
+
+  manager->SaveXmaxOutputCount();
+  EXPECT_EQ(Saved(11).xmaxTimesCount, 1) << "the closing game wrote the last change";
 }
 
 TEST_F(MergeManagerTest, TheBoardToOpenIsAPlayableStaffedOneElseTheFirstOpenByDefault) {

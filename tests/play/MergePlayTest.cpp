@@ -110,12 +110,139 @@ TEST_F(MergePlay, TwoEqualItemsDraggedTogetherMergeAndTheBoardIsKept) {
   EXPECT_EQ(Energy(), "3");
 }
 
+// Out of energy, the output button opens the shortage pop-up, whose diamond card buys energy.
+TEST_F(MergePlay, WithoutEnergyTheShortagePopUpSellsSomeForDiamonds) {
+  Start("merge-pub");
+  OpenPubBoard();
+  for (int i = 0; i < 5; ++i) {
+    TapWhenShown("outputBtn");
+    Run(0.5);
+  }
+  EXPECT_EQ(Energy(), "0");
+  const int32_t diamonds = Save().GetDiamond();
+  TapWhenShown("outputBtn");
+  ASSERT_TRUE(RunUntil([&] { return PanelOpen("MergeNotEnoughPanel"); }, 5.0)) << "no shortage pop-up";
+  Run(1.0);  // the cards rise
+  EXPECT_EQ(TextOf("MergeNotEnoughPanel(Clone)/content/ItemContent/payCard/currencyNum"), "+10");
+  TapWhenShown("payBtn");
+  EXPECT_TRUE(RunUntil([&] { return !PanelOpen("MergeNotEnoughPanel"); }, 5.0));
+  EXPECT_EQ(Save().GetDiamond(), diamonds - 20);
+  EXPECT_EQ(Board()->mergeNum, 10);
+  EXPECT_TRUE(Board()->isStartBuildingMergeCD) << "the next purchase waits";
+}
+
 // The back key closes the board outside a tutorial.
 TEST_F(MergePlay, TheBackKeyLeavesTheBoard) {
   Start("merge-pub");
   OpenPubBoard();
   Back();
   EXPECT_TRUE(RunUntil([&] { return !PanelOpen("BuildingMergePanel"); }, 5.0));
+}
+
+// A board under way with its last level reward waiting: the bar collects a coin item and opens
+// the finished box, whose pop-up pays its diamonds; the level row claims the last reward after
+// the leave confirmation (a coin item is still on the board), which ends the round and the board.
+TEST_F(MergePlay, TheBarCollectsTheBoxPaysAndTheLastClaimEndsTheRound) {
+  Start("merge-rewards");
+  Command("building", std::to_string(kPub));
+  TapWhenShown("mergeAttBtn");
+  TapWhenShown("enterMergeBtn");
+  ASSERT_TRUE(RunUntil([&] { return PanelOpen("BuildingMergePanel"); }, 10.0)) << "the board did not open";
+  EXPECT_EQ(TextOf("item(Clone)/buffText"), "建筑收益：+4%");
+  EXPECT_EQ(TextOf("item(Clone)/numText"), "1/1");
+
+  const Marovia::BigNum coins = Coins();
+  const int32_t diamonds = Save().GetDiamond();
+  TapWhenShown("slot1/mergeDrag(Clone)");
+  EXPECT_TRUE(Shown("bubbleContent")) << "the bar describes the coin item";
+  TapWhenShown("outputMergeBtn");
+  Run(0.5);
+  EXPECT_FALSE(ItemIn(1)) << "collected";
+  EXPECT_EQ((Coins() - coins).ToString(), Marovia::BigNum(120).ToString());
+
+  TapWhenShown("slot2/mergeDrag(Clone)");
+  TapWhenShown("outputMergeBtn");
+  ASSERT_TRUE(RunUntil([&] { return PanelOpen("MergeBoxRewardPanel"); }, 5.0)) << "the box did not open";
+  EXPECT_EQ(TextOf("MergeBoxRewardPanel(Clone)/content/takeBtn/numText"), "+5");
+  EXPECT_EQ(TextOf("MergeBoxRewardPanel(Clone)/content/adBtn/adNumText"), "+10");
+  TapWhenShown("takeBtn");
+  Run(0.5);
+  EXPECT_FALSE(PanelOpen("MergeBoxRewardPanel"));
+  EXPECT_EQ(Save().GetDiamond(), diamonds + 5);
+  EXPECT_FALSE(ItemIn(2)) << "the box left the board";
+  ASSERT_TRUE(RunUntil([&] { return PanelOpen("GetRewardPanel"); }, 3.0)) << "the diamonds are shown";
+  TapWhenShown("GetRewardPanel(Clone)/bgBtn");
+  ASSERT_TRUE(RunUntil([&] { return !PanelOpen("GetRewardPanel"); }, 3.0));
+
+  const std::string claim = TapWhenShown("item(Clone)/receiveBtn");
+  ASSERT_TRUE(RunUntil([&] { return PanelOpen("CloseMergePanel"); }, 5.0)) << "no leave confirmation: " << claim;
+  EXPECT_EQ(Board()->rewardDic.At(2), Marovia::mc::MergeRewardState::Claimable) << "nothing claimed before leaving";
+  TapWhenShown("exitBtn");
+  EXPECT_TRUE(RunUntil([&] { return !PanelOpen("BuildingMergePanel"); }, 5.0)) << "the round's end closes the board";
+  ASSERT_TRUE(Board());
+  EXPECT_EQ(Board()->BuildingMergeState, Marovia::mc::BuildingMergeState::Complete);
+  EXPECT_EQ(Board()->mergeRound, 2);
+}
+
+// A locked board (the cinema's, behind the pub's in the opening order): the enter button opens
+// the unlock pop-up with its price and the earlier boards still to complete: the restaurant's and
+// the juice bar's (not built, so their label shows) and the pub's with its levels reached;
+// paying in diamonds opens the board.
+TEST_F(MergePlay, ALockedBoardIsPaidForAndOpens) {
+  constexpr int32_t kCinema = 102003;
+  Start("merge-locked");
+  Command("building", std::to_string(kCinema));
+  TapWhenShown("mergeAttBtn");
+  TapWhenShown("enterMergeBtn");
+  ASSERT_TRUE(RunUntil([&] { return PanelOpen("MergeUnlockInfoPanel"); }, 5.0)) << "no unlock pop-up";
+  EXPECT_FALSE(PanelOpen("BuildingMergePanel"));
+  EXPECT_EQ(TextOf("MergeUnlockInfoPanel(Clone)/content/unlockBtn/unlockNumText"), "-200");
+  EXPECT_TRUE(Shown("buildContent/unlockItem(Clone)/unlockText")) << "an earlier board is not unlocked";
+  EXPECT_EQ(TextOf("buildContent/unlockItem(Clone)/buildProText"), "11/11") << "the pub's levels reached";
+  const int32_t diamonds = Save().GetDiamond();
+  TapWhenShown("unlockBtn");
+  ASSERT_TRUE(RunUntil([&] { return PanelOpen("BuildingMergePanel"); }, 10.0)) << "the board did not open";
+  EXPECT_FALSE(PanelOpen("MergeUnlockInfoPanel"));
+  EXPECT_EQ(Save().GetDiamond(), diamonds - 200);
+  const Marovia::BuildingMergeInfo* cinema = Save().GetBuildingMergeInfo(kCinema);
+  ASSERT_TRUE(cinema);
+  EXPECT_EQ(cinema->BuildingMergeState, Marovia::mc::BuildingMergeState::Unlock);
+  EXPECT_EQ(Energy(), "5");
+}
+
+// Once the first round has ended, the board's next round waits behind the round pop-up, which
+// previews what the round pays; with too few diamonds its price opens the diamond shortage.
+TEST_F(MergePlay, AFinishedBoardsNextRoundAsksItsPrice) {
+  Start("merge-rewards");
+  Command("building", std::to_string(kPub));
+  TapWhenShown("mergeAttBtn");
+  TapWhenShown("enterMergeBtn");
+  ASSERT_TRUE(RunUntil([&] { return PanelOpen("BuildingMergePanel"); }, 10.0)) << "the board did not open";
+  TapWhenShown("item(Clone)/receiveBtn");
+  ASSERT_TRUE(RunUntil([&] { return PanelOpen("CloseMergePanel"); }, 5.0));
+  TapWhenShown("exitBtn");
+  ASSERT_TRUE(RunUntil([&] { return !PanelOpen("BuildingMergePanel"); }, 5.0));
+  Run(2.0);
+  for (const std::string& panel : OpenPanels()) {
+    if (panel == "GetRewardPanel") TapWhenShown("GetRewardPanel(Clone)/bgBtn");
+  }
+  ASSERT_TRUE(RunUntil([&] { return !PanelOpen("GetRewardPanel"); }, 5.0));
+
+  Command("building", std::to_string(kPub));
+  TapWhenShown("mergeAttBtn");
+  TapWhenShown("enterMergeBtn");
+  ASSERT_TRUE(RunUntil([&] { return PanelOpen("MergeUnlockKeyInfoPanel"); }, 5.0)) << "no round pop-up";
+  EXPECT_EQ(TextOf("MergeUnlockKeyInfoPanel(Clone)/content/unlockBtn/unlockNumText"), "-100");
+  EXPECT_TRUE(Shown("rewardContent/mergeUnlocklRewardItem(Clone)")) << "the round's pay is previewed";
+  const int32_t diamonds = Save().GetDiamond();
+  ASSERT_LT(diamonds, 100);
+  // The diamond shortage pop-up has no panel of its own yet: the tap reports what it asked to show.
+  const std::string tapped = TapWhenShown("unlockBtn");
+  EXPECT_NE(tapped.find("NotEnoughDiamond"), std::string::npos) << tapped;
+  Run(0.5);
+  EXPECT_TRUE(PanelOpen("MergeUnlockKeyInfoPanel")) << "the pop-up stays";
+  EXPECT_EQ(Save().GetDiamond(), diamonds);
+  EXPECT_EQ(Board()->mergeRoundState, Marovia::mc::BuildingMergeState::Lock);
 }
 
 }  // namespace

@@ -274,6 +274,8 @@ class Building : public Vosk::MonoBase, public engine::IPointerClickHandler, pub
   void PayDIYCountEvent();
   void PayDIY_AD_CountEvent();
   void ShowMergePropView();
+  // The merge view over the building redraws its board's state (after an unlock, say).
+  void RefreshMergePropView();
   virtual void RefreshResident();
   // Hides the coin bubble (decoration mode) or restores it; nothing without one.
   void ShowCollectCoinView(bool show);

@@ -111,6 +111,10 @@ void Building::CompleteBuildAnim() {
   }
 }
 
+void Building::RefreshMergePropView() {
+  if (Marovia::MergePropView* view = MergePropView.Get()) view->RefreshMergePropView();
+}
+
 void Building::FocusCenter() {
   if (BuildingOptionView* view = MaroviaManager::I().GetBuildingOptionView(bId)) view->Focus(nullptr);
 }

@@ -74,7 +74,7 @@ void MaroviaLifetimeScope::AddManagers() {
   Add(std::make_shared<ActivityCarouselManager>()).As<Vosk::IExecutor>();
   Add(std::make_shared<MainPanelManager>()).As<Vosk::IExecutor, Vosk::IUpdate>();
   Add(std::make_shared<LeaderboardSimulateManager>()).As<Vosk::IExecutor, Vosk::IUpdate>();
-  Add(std::make_shared<BuildingMergeManager>()).As<Vosk::IExecutor, Vosk::IUpdate>();
+  Add(std::make_shared<BuildingMergeManager>()).As<Vosk::IExecutor, Vosk::IUpdate, Vosk::ILateUpdate>();
   Add(std::make_shared<GuestGameManager>()).As<Vosk::IExecutor>();
   Add(std::make_shared<GuestLotteryManager>()).As<Vosk::IExecutor, Vosk::IUpdate>();
   Add(std::make_shared<HalloweenModelManager>()).As<Vosk::IModel>();

@@ -69,6 +69,9 @@ class MergeDrag : public Vosk::MonoBase,
   void OnDrop(engine::PointerEventData& eventData) override;
 
   void OnClick();
+  // Pays out a special item (coins, diamonds, a key, a stocking, advert coins after their
+  // advert) or opens or starts its box: the item's second tap and the description bar's button.
+  void Collect();
   void PutItem(engine::Transform* slot);
   void SelectAnima();
   void HideSelectTrans();
@@ -120,7 +123,6 @@ class MergeDrag : public Vosk::MonoBase,
   bool isBoxEndTime = false;
 
  private:
-  void Collect();
   void Expire();
   void PlayEffect(engine::skeleton::SkeletonGraphic* sk, const char* name, bool loop);
   void PopScale();

@@ -34,7 +34,10 @@
 #include "merge/board/MergeContent.h"
 #include "merge/board/MergeDrag.h"
 #include "merge/ui/BuildingMergePanelMsg.h"
+#include "merge/ui/DesContent.h"
 #include "merge/ui/MergeBoardViews.h"
+#include "merge/ui/rewards/MergeRewardContent.h"
+#include "merge/ui/rewards/RewardDetail.h"
 #include "runtime/core/Args.h"
 #include "seasonal/christmas/ChristmasActivityManager.h"
 #include "tutorial/TutorialManager.h"
@@ -102,7 +105,7 @@ void BuildingMergePanel::Show(const sys::Args& args) {
     }
     if (RuleImageBtn) RuleImageBtn->gameObject()->SetActive(true);
     record->isFistEnterPanel = false;
-    if (_saveModel) _saveModel->SaveBuildingMergeData();
+    if (_buildingMerge) _buildingMerge->SaveBuildingMergeData();
   } else if (RuleImageBtn) {
     RuleImageBtn->gameObject()->SetActive(false);
   }
@@ -397,6 +400,7 @@ void BuildingMergePanel::OnHide() {
   if (_seq) _seq->Kill();
   _sequence.reset();
   _seq.reset();
+  if (_buildingMerge) _buildingMerge->FlushBuildingMergeData();
   BuildingMergeInfo* record = _buildingMerge ? _buildingMerge->BuildingMergeInfo : nullptr;
   if (_assetsManager && record) _assetsManager->ReleaseBuildingMergeAsset(record->BId);
   Vosk::Send(Service<DiyUIExecutor>(ThisScope), DiyUIMsg::RefreshMergeTagTip);

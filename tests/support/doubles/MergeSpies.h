@@ -4,11 +4,13 @@
 // a panel a test made from the bundled template, as the executor does once its panel shows.
 #include <any>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "framework/ui/UIPanel.h"
 #include "merge/BuildingMergeUIExecutor.h"
 #include "merge/ui/BuildingMergePanelMsg.h"
+#include "ui/building/DiyUIExecutor.h"
 #include "runtime/core/Args.h"
 #include "support/doubles/RecordingExecutor.h"
 
@@ -39,6 +41,13 @@ class BoardRelay : public BoardMessageSpy {
     return panel ? panel->InvokeReturn(msgID, args) : defaultValue;
   }
   Vosk::UIPanel* panel = nullptr;
+};
+
+// The building panel's executor without a panel: each message is kept with its arguments.
+class DiyMessageSpy : public testsupport::RecordingExecutor<Marovia::DiyUIExecutor> {
+ public:
+  void Invoke(int32_t msgID, const sys::Args& args) override { messages.emplace_back(msgID, args); }
+  std::vector<std::pair<int32_t, sys::Args>> messages;
 };
 
 }  // namespace testdoubles

@@ -43,6 +43,16 @@ class TrackManagerSpy : public Marovia::TrackManager {
   }
   void UnlockBuild(const std::string& buttonId) override { unlockBuildButtons.push_back(buttonId); }
   void ADBtnShow(const std::string& adId, bool ready) override { adButtonsShown.emplace_back(adId, ready); }
+  struct Use {
+    MaroviaCommon::PropertyType property;
+    MaroviaCommon::UsePropertyType use;
+    int32_t value, buildingId, level;
+  };
+  void ResUse(MaroviaCommon::PropertyType property, MaroviaCommon::UsePropertyType use, int32_t value, int32_t buildingId,
+              int32_t level) override {
+    uses.push_back({property, use, value, buildingId, level});
+  }
+  std::vector<Use> uses;
   void EmployeeUnlockOrLvUp(Marovia::EmployeeType eType, int32_t eId, int32_t level, bool isUnlock,
                             bool isMaxLv) override {
     staff.push_back({eType, eId, level, isUnlock, isMaxLv});
