@@ -10,6 +10,7 @@
 #include "engine/core/Debug.h"
 #include "framework/scope/ILifeScope.h"
 #include "framework/scope/Send.h"
+#include "seasonal/pass/PassCardManager.h"
 #include "ui/building/BuyEngineerPanel.h"
 #include "ui/building/BuyEngineerPanelMsg.h"
 #include "ui/building/BuyEngineerUIExecutor.h"
@@ -73,6 +74,14 @@ void StoreIAPManager::SetProductData(const std::string& productId, ProductData d
   products_[productId] = std::move(data);
 }
 
+void StoreIAPManager::RegisterPassCard(const std::string& productId, float price, const std::string& title,
+                                       int32_t tier) {
+  passTiers_[productId] = tier;
+  if (!registered_.insert(productId).second) return;
+  billing::BriselBilling::AddProductConfig(
+      billing::ProductConfig::Build("inapp-non-consumable", productId, static_cast<int32_t>(price) * 100, title));
+}
+
 void StoreIAPManager::Launch(const std::string& productId) {
   if (registered_.insert(productId).second) {
     billing::ProductConfig product;
@@ -126,6 +135,10 @@ bool StoreIAPManager::OnPurchaseConfirmed(const std::string& productId, const st
   if (assets && save && assets->Offers().gift_boatman.ContainsKey(productId)) {
     save->AddBuildEngineer();
     Send(scope->Get<BuyEngineerUIExecutor>(false), BuyEngineerPanelMsg::HidePanel);
+  }
+  if (auto tier = passTiers_.find(productId); tier != passTiers_.end()) {
+    bought_.insert(productId);
+    PassCardManager::I().OnUserBuyPassCardSucceed(static_cast<PassCardType>(tier->second));
   }
   return true;
 }

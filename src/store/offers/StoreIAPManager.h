@@ -46,6 +46,10 @@ class StoreIAPManager : public engine::Liveness {
   // Null when the store has no data for the product.
   const ProductData* GetProductData(const std::string& productId) const;
   void SetProductData(const std::string& productId, ProductData data);
+  // A growth fund tier, registered at start as a non-consumable product (price in hundredths of
+  // the whole units); its confirmed purchase is recorded as bought and hands the tier to the fund.
+  void RegisterPassCard(const std::string& productId, float price, const std::string& title, int32_t tier);
+  bool IsBought(const std::string& productId) const { return bought_.count(productId) > 0; }
   // Starts a purchase; `callback` (may be empty) hears whether the store confirmed it.
   void OnPurchaseClicked(const std::string& productId, std::function<void(bool)> callback);
   // A purchase the store confirmed; false when that order was granted before.
@@ -61,6 +65,8 @@ class StoreIAPManager : public engine::Liveness {
   std::unordered_map<std::string, ProductData> products_;
   std::set<std::string> grantedOrders_;
   std::set<std::string> registered_;
+  std::unordered_map<std::string, int32_t> passTiers_;  // product id -> growth fund tier
+  std::set<std::string> bought_;
   bool launched_ = false;
   bool connected_ = false;
   std::string pending_;
