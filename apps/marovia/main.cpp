@@ -26,6 +26,7 @@
 #include "ReportVoyage.h"
 #include "ReportPorts.h"
 #include "ReportMissions.h"
+#include "ReportPass.h"
 #include "RunnerScript.h"
 #include "data/records/CounterRecords.h"
 #include "engine/files/FileSystem.h"
@@ -570,6 +571,7 @@ int main(int argc, char** argv) {
   runner::MergeReport mergeReport;
   runner::MissionsReport missionsReport;
   runner::OffersReport offersReport;
+  runner::PassReport passReport;
   runner::LaunchGame();
 
   const float frame = static_cast<float>(1.0 / options->fps);
@@ -604,6 +606,7 @@ int main(int argc, char** argv) {
     mergeReport.Poll();
     missionsReport.Poll();
     offersReport.Poll();
+    passReport.Poll();
     if (sceneFailure.empty()) sceneFailure = SceneFailure();
   }
 
