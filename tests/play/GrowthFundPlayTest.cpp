@@ -1,5 +1,6 @@
 #include "data/records/ProfileRecords.h"
 #include "data/save/MaroviaSaveModel.h"
+#include "data/records/ActivitySaveRecords.h"
 #include "play/PlayWorld.h"
 
 namespace play {
@@ -24,6 +25,7 @@ TEST_F(GrowthFundPlay, TheFundOpensAfterTheSecondVoyageAndPaysAFreeAndABoughtRow
   EXPECT_FALSE(Shown("PassGiftBtn")) << "one voyage so far";
   SailAndSettle();
   ASSERT_TRUE(RunUntil([this] { return PanelOpen("PassCardPanel"); }, 10.0)) << "the fund did not open by itself";
+  EXPECT_FALSE(Save().PassCardSaveData->isShowPanel);
   EXPECT_TRUE(Shown("PassGiftBtn"));
   EXPECT_TRUE(Shown("PassGiftBtn/TagTips")) << "reached free rows wait";
 
@@ -55,8 +57,8 @@ TEST_F(GrowthFundPlay, TheFundOpensAfterTheSecondVoyageAndPaysAFreeAndABoughtRow
   // Closed, the fund opens again from its HUD button, and the back key closes it.
   TapWhenShown("PassCardPanel(Clone)/topBar/closeBtn");
   ASSERT_TRUE(RunUntil([this] { return !PanelOpen("PassCardPanel"); }, 5.0));
-  TapWhenShown("PassGiftBtn");
-  ASSERT_TRUE(RunUntil([this] { return PanelOpen("PassCardPanel"); }, 5.0)) << "the HUD button opened nothing";
+  const std::string tapped = TapWhenShown("PassGiftBtn");
+  ASSERT_TRUE(RunUntil([this] { return PanelOpen("PassCardPanel"); }, 5.0)) << "the HUD button opened nothing: " << tapped;
   EXPECT_TRUE(Shown("giftBtn_VipCard_2/claimed")) << "claims are kept";
   Back();
   EXPECT_TRUE(RunUntil([this] { return !PanelOpen("PassCardPanel"); }, 5.0));

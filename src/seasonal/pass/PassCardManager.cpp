@@ -106,7 +106,7 @@ void PassCardManager::InitManager(Vosk::ILifeScope* scope) {
   // The paid tiers become store products; a bought one comes back as OnUserBuyPassCardSucceed.
   for (const auto& [type, info] : registPassCardInfoDic)
     if (info.CostType == InAppCostType && !info.InappId.empty())
-      StoreIAPManager::I().RegisterPassCard(info.InappId, info.ChinaIosPrice, info.ChinaIosName, type);
+      StoreIAPManager::I().RegisterPassCard(info.InappId, info.ChinaIosPrice, info.ChinaIosName, static_cast<int32_t>(type));
   if (record->GetPassCardGiftData().Count() > 0) {
     RefreshAll();
   } else {

@@ -37,7 +37,7 @@ SYS_ENUM(PassCardBtnState, int32_t,
 
 // One tier as the purchase flow and the panels see it.
 struct RegisterPassCardInfoData {
-  PassCardType PassCardType = PassCardType::Normal;
+  Marovia::PassCardType PassCardType = Marovia::PassCardType::Normal;
   int32_t CostType = 0;
   std::string InappId;  // the store product; empty when the table gives none
   std::string ChinaIosName;

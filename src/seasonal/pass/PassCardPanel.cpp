@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/templates/ComponentFields.h"
+#include "engine/templates/FieldList.h"
 #include "engine/templates/TemplateRegistry.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
@@ -49,17 +50,6 @@ void FundSetActive(engine::GameObject* go, bool on) {
 // ---- the reward button ----
 
 GiftBtnItem::~GiftBtnItem() = default;
-
-void GiftBtnItem::ReadFields(const engine::ComponentFields& f) {
-  f.Reference("bgImg", bgImg);
-  f.Reference("iconImg", iconImg);
-  f.Reference("valueText", valueText);
-  f.Reference("lockGo", lockGo);
-  f.Reference("lockImg", lockImg);
-  f.Reference("noticeGo", noticeGo);
-  f.Reference("claimedGo", claimedGo);
-  f.Reference("shineGo", shineGo);
-}
 
 void GiftBtnItem::Init(PassCardType type, int32_t lv, bool isMaxLv, PassCardPanel* panel) {
   _type = type;
@@ -150,18 +140,20 @@ void GiftBtnItem::ClaimReward() {
   if (PassCardManager::I().OnUserGetGift(_type, _lv, true) == static_cast<int32_t>(PassCardBtnState::Claimed)) Refresh();
 }
 
-ENGINE_TEMPLATE_COMPONENT(GiftBtnItem, "GiftBtnItem");
+ENGINE_COMPONENT_FIELDS(GiftBtnItem, "GiftBtnItem", [](engine::FieldList<GiftBtnItem>& f) {
+  f.Link("bgImg", &GiftBtnItem::bgImg);
+  f.Link("iconImg", &GiftBtnItem::iconImg);
+  f.Link("valueText", &GiftBtnItem::valueText);
+  f.Link("lockGo", &GiftBtnItem::lockGo);
+  f.Link("lockImg", &GiftBtnItem::lockImg);
+  f.Link("noticeGo", &GiftBtnItem::noticeGo);
+  f.Link("claimedGo", &GiftBtnItem::claimedGo);
+  f.Link("shineGo", &GiftBtnItem::shineGo);
+});
 
 // ---- the tier card and the level mark ----
 
 MiddleDescItem::~MiddleDescItem() = default;
-
-void MiddleDescItem::ReadFields(const engine::ComponentFields& f) {
-  f.Reference("bgImg", bgImg);
-  f.Reference("nameText", nameText);
-  f.Reference("markImg", markImg);
-  f.Reference("shineGo", shineGo);
-}
 
 void MiddleDescItem::Init(PassCardType type) {
   minePassCardType = type;
@@ -178,15 +170,14 @@ void MiddleDescItem::Init(PassCardType type) {
   });
 }
 
-ENGINE_TEMPLATE_COMPONENT(MiddleDescItem, "MiddleDescItem");
+ENGINE_COMPONENT_FIELDS(MiddleDescItem, "MiddleDescItem", [](engine::FieldList<MiddleDescItem>& f) {
+  f.Link("bgImg", &MiddleDescItem::bgImg);
+  f.Link("nameText", &MiddleDescItem::nameText);
+  f.Link("markImg", &MiddleDescItem::markImg);
+  f.Link("shineGo", &MiddleDescItem::shineGo);
+});
 
 lvLogoItem::~lvLogoItem() = default;
-
-void lvLogoItem::ReadFields(const engine::ComponentFields& f) {
-  f.Reference("lvText", lvText);
-  f.Reference("lockGo", lockGo);
-  f.Reference("unlockGo", unlockGo);
-}
 
 void lvLogoItem::SetLv(int32_t level, int32_t shipLevel) {
   mineLv = level;
@@ -195,7 +186,11 @@ void lvLogoItem::SetLv(int32_t level, int32_t shipLevel) {
   FundSetActive(unlockGo.Get(), shipLevel >= level);
 }
 
-ENGINE_TEMPLATE_COMPONENT(lvLogoItem, "lvLogoItem");
+ENGINE_COMPONENT_FIELDS(lvLogoItem, "lvLogoItem", [](engine::FieldList<lvLogoItem>& f) {
+  f.Link("lvText", &lvLogoItem::lvText);
+  f.Link("lockGo", &lvLogoItem::lockGo);
+  f.Link("unlockGo", &lvLogoItem::unlockGo);
+});
 
 // ---- the panel ----
 
@@ -231,6 +226,7 @@ void PassCardPanel::Show(const sys::Args& args) {
     if (PassCardPanel* p = self.Get()) p->OnClaimBtnClick();
   });
   UpdateFundPanel();
+  isTweenEnd = true;  // no entrance is played: the back key reaches the panel at once
 }
 
 void PassCardPanel::SetCertificates() {

@@ -50,7 +50,6 @@ class GiftBtnItem : public engine::MonoBehaviour {
   bool IsClaimable() const { return IsCanget && !IsGet; }
   PassCardType Type() const { return _type; }
   int32_t Level() const { return _lv; }
-  void ReadFields(const engine::ComponentFields& f);
 
  private:
   PassCardType _type = PassCardType::Normal;
@@ -74,7 +73,6 @@ class MiddleDescItem : public engine::MonoBehaviour {
 
   void Init(PassCardType type);
   PassCardType minePassCardType = PassCardType::Normal;
-  void ReadFields(const engine::ComponentFields& f);
 };
 
 // One level mark over the free row.
@@ -88,7 +86,6 @@ class lvLogoItem : public engine::MonoBehaviour {
 
   void SetLv(int32_t level, int32_t shipLevel);
   int32_t mineLv = 0;
-  void ReadFields(const engine::ComponentFields& f);
 };
 
 class PassCardPanel : public Vosk::UIPanel {

@@ -76,15 +76,18 @@ TEST_F(GrowthFundTest, TheFundOpensAfterTwoVoyagesAtLevelTwo) {
   for (const Case& c : cases) {
     StartFund(c.lv, c.voyages);
     EXPECT_EQ(Fund().GetEnterState(), c.expected) << "level " << c.lv << ", voyages " << c.voyages;
-    if (c.expected == 0) EXPECT_FALSE(Fund().GetRedPointState());
+    if (c.expected == 0) {
+      EXPECT_FALSE(Fund().GetRedPointState());
+    }
   }
   EXPECT_TRUE(GiftManager::I().IsUnlockGift(GiftType::gift_Pass)) << "an open fund marks its offer running";
 }
 
 TEST_F(GrowthFundTest, APaidRowIsLockedUntilItsTierIsBought) {
   StartFund(3, 2);
+  const int32_t diamonds = scope->model->GetDiamond();
   EXPECT_EQ(Claim(PassCardType::VipCard, 2), kLocked);
-  EXPECT_EQ(scope->model->GetDiamond(), 0);
+  EXPECT_EQ(scope->model->GetDiamond(), diamonds);
   EXPECT_TRUE(Fund().GetRedPointState()) << "the free row of level 2 waits";
   EXPECT_EQ(Claim(PassCardType::Normal, 2), kClaimed);
   EXPECT_FALSE(Fund().GetRedPointState());
@@ -95,7 +98,7 @@ TEST_F(GrowthFundTest, APaidRowIsLockedUntilItsTierIsBought) {
   EXPECT_EQ(fundBuy->messages, std::vector<int32_t>{0}) << "the purchase pop-up closes";
   EXPECT_EQ(fundPanel->messages, (std::vector<int32_t>{5, 2}));
   EXPECT_EQ(Claim(PassCardType::VipCard, 2), kClaimed);
-  EXPECT_EQ(scope->model->GetDiamond(), 30);
+  EXPECT_EQ(scope->model->GetDiamond() - diamonds, 30);
   EXPECT_EQ(Claim(PassCardType::VipCard, 4), kTooLow) << "level 4 not reached";
 }
 

@@ -8,6 +8,7 @@
 #include "seasonal/pass/PassWorld.h"
 #include "data/save/MaroviaSaveModel.h"
 #include "framework/json/JsonUtils.h"
+#include "framework/storage/StorageSystem.h"
 #include "runtime/core/Clock.h"
 
 namespace passtest {
@@ -107,11 +108,10 @@ TEST_F(LevelPassTest, ARewardOfAnUnknownKindIsLeftOutAtLoadSoAClaimPaysTheRest) 
 
 TEST_F(LevelPassTest, WithTheSwitchOffThePassIsClosedAndTheRecordKept) {
   passSwitch = false;
-  WriteText(EdPassCardModelManager::EdPassCardSaveDataPath,
-            R"({"PeriodId":3,"IsVipUser":true,"CurLv":4,"CurrentExp":90,"RewardsData":{"Free":{"4":true}}})");
+  savedBefore = R"({"PeriodId":3,"IsVipUser":true,"CurLv":4,"CurrentExp":90,"RewardsData":{"Free":{"4":true}}})";
   Start();
   EXPECT_EQ(Model().EdPassCardActivityType(), EDPassCardActivityType::NotOpenSwitch);
-  auto saved = Vosk::JsonUtils::ToObject<EDPassCardSaveData>(SavedText());
+  auto saved = Saved();
   EXPECT_EQ(saved.PeriodId, 3);
   EXPECT_TRUE(saved.IsVipUser);
   EXPECT_EQ(saved.CurLv, 4);
@@ -120,19 +120,19 @@ TEST_F(LevelPassTest, WithTheSwitchOffThePassIsClosedAndTheRecordKept) {
 }
 
 TEST_F(LevelPassTest, ARecordOfAnOlderSeasonStartsTheNewOneAfreshAndIsSaved) {
-  WriteText(EdPassCardModelManager::EdPassCardSaveDataPath,
-            R"({"PeriodId":3,"IsVipUser":true,"CurLv":3,"CurrentExp":300,"RewardsData":{"Free":{"2":true}}})");
+  savedBefore = R"({"PeriodId":3,"IsVipUser":true,"CurLv":3,"CurrentExp":300,"RewardsData":{"Free":{"2":true}}})";
   Start();
   EXPECT_EQ(Model().EdPassCardActivityType(), EDPassCardActivityType::Open);
-  auto saved = Vosk::JsonUtils::ToObject<EDPassCardSaveData>(SavedText());
+  auto saved = Saved();
   EXPECT_EQ(saved.PeriodId, 7);
   EXPECT_FALSE(saved.IsVipUser);
   EXPECT_EQ(saved.CurLv, 1);
   EXPECT_EQ(saved.CurrentExp, 0);
   for (EDPassCardType card : {EDPassCardType::Free, EDPassCardType::Vip})
     for (int32_t lv : {1, 2, 3}) EXPECT_FALSE(saved.RewardsData[card][lv]) << lv;
-  EXPECT_EQ(passPanel->messages, (std::vector<int32_t>{10002, 10001}));
-  EXPECT_EQ(missionPanel->messages, (std::vector<int32_t>{10002}));
+  // The new season, then the start's countdown refresh.
+  EXPECT_EQ(passPanel->messages, (std::vector<int32_t>{10002, 10001, 10002}));
+  EXPECT_EQ(missionPanel->messages, (std::vector<int32_t>{10002, 10002}));
 }
 
 TEST_F(LevelPassTest, NoSeasonNowClosesThePass) {
@@ -196,7 +196,7 @@ TEST_F(LevelPassTest, AClaimedRowIsMarkedAndSavedBeforeItsPopUpCompletes) {
   EXPECT_EQ(LastReward()->Type, MaroviaCommon::GetRewardPanelType::EdPassCard);
   EXPECT_EQ(answer, GetResType::ReceiveOver) << "no answer before the pop-up completes";
   // The game is killed while the pop-up shows: the row stays paid.
-  auto saved = Vosk::JsonUtils::ToObject<EDPassCardSaveData>(SavedText());
+  auto saved = Saved();
   EXPECT_TRUE(saved.RewardsData[EDPassCardType::Free][2]);
   LastReward()->OnComplete();
   EXPECT_EQ(answer, GetResType::Success);
@@ -231,10 +231,9 @@ TEST_F(LevelPassTest, ClaimingEverythingFoldsTheFreeRowsIntoOneEntryAndLeavesPre
   EXPECT_TRUE(Model().BuyVip());
   EXPECT_TRUE(Model().GetIsHadRedPoint()) << "a reached premium row is claimable at once";
   EXPECT_EQ(Model().GetCurCanGetRewards().Goods.Find(G::diamond)->Value, 5);
-  std::filesystem::remove(FileOf(EdPassCardModelManager::EdPassCardSaveDataPath));
+  scope->storage->DeleteData(EdPassCardModelManager::EdPassCardSaveDataPath);
   EXPECT_FALSE(Model().BuyVip());
-  EXPECT_FALSE(std::filesystem::exists(FileOf(EdPassCardModelManager::EdPassCardSaveDataPath)))
-      << "a second purchase saves nothing";
+  EXPECT_FALSE(HasSaved()) << "a second purchase saves nothing";
 }
 
 TEST_F(LevelPassTest, ClaimingEverythingJoinsOneVisitorAndLeavesAFurtherOneForLater) {
@@ -269,7 +268,7 @@ TEST_F(LevelPassTest, ExperienceRaisesLevelsUpToTheTopAndKeepsTheSurplus) {
   EXPECT_EQ(Record().CurrentExp, 1300);
   EXPECT_EQ(sys::ArgAt<int32_t>(missionPanel->lastArgs, 0), 0);
   EXPECT_TRUE(Model().IsMaxLevel());
-  EXPECT_EQ(Vosk::JsonUtils::ToObject<EDPassCardSaveData>(SavedText()).CurLv, 3);
+  EXPECT_EQ(Saved().CurLv, 3);
 }
 
 TEST_F(LevelPassTest, BuyingLevelsSpendsTheirPriceOrShowsTheShortage) {

@@ -1,6 +1,7 @@
 #include "seasonal/pass/PassWorld.h"
 
 #include "framework/json/JsonUtils.h"
+#include "framework/storage/StorageSystem.h"
 #include "game/popup/AutoPopLayerManger.h"
 #include "runtime/core/Clock.h"
 #include "seasonal/settings/SeasonalSettings.h"
@@ -89,6 +90,7 @@ void PassTest::Start() {
   s.edPassCardSwitch = passSwitch;
   SeasonalSettings::Override(s);
   Boot();
+  if (!savedBefore.empty()) WriteSaved(savedBefore);
   auto& assets = *scope->assets;
   std::vector<EDPassCardLvConfig> levels;
   for (auto [lv, exp] : ladder) levels.push_back({lv, exp});
@@ -102,7 +104,23 @@ void PassTest::Start() {
   model->InitData();
 }
 
-std::string PassTest::SavedText() { return ReadText(FileOf(EdPassCardModelManager::EdPassCardSaveDataPath)); }
+EDPassCardSaveData PassTest::Saved() {
+  auto& storage = *scope->storage;
+  const auto& mode = storage.Storage();
+  if (!storage.HasKey(EdPassCardModelManager::EdPassCardSaveDataPath, mode.SaveMode, mode.Encrypt)) return {};
+  auto record = storage.ReadData<std::shared_ptr<EDPassCardSaveData>>(EdPassCardModelManager::EdPassCardSaveDataPath);
+  return record ? *record : EDPassCardSaveData{};
+}
+
+bool PassTest::HasSaved() {
+  const auto& mode = scope->storage->Storage();
+  return scope->storage->HasKey(EdPassCardModelManager::EdPassCardSaveDataPath, mode.SaveMode, mode.Encrypt);
+}
+
+void PassTest::WriteSaved(const std::string& json) {
+  scope->storage->SaveData(EdPassCardModelManager::EdPassCardSaveDataPath,
+                           Vosk::JsonUtils::ToObject<EDPassCardSaveData>(json));
+}
 
 std::shared_ptr<GetRewardInfo> PassTest::LastReward() const {
   if (rewardPopup->ShowCount() == 0 || rewardPopup->LastArgs().empty()) return nullptr;

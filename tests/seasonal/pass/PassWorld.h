@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "common/records/RewardRecords.h"
 #include "data/config/records/OfferConfigRecords.h"
 #include "data/config/records/SeasonalConfigRecords.h"
 #include "data/save/SaveModelFixture.h"
@@ -71,7 +72,10 @@ class PassTest : public savetest::SaveModelTest {
   void SetLadder(std::vector<std::pair<int32_t, int32_t>> levelExp);
   void AddSeason(int32_t seasonId, int32_t begin, int32_t days, int32_t price);
   void SetCards(int32_t seasonId, std::vector<PassRow> free, std::vector<PassRow> vip);
-  std::string SavedText();
+  // The record as the storage holds it (the framework's save mode); the defaults when absent.
+  EDPassCardSaveData Saved();
+  bool HasSaved();
+  void WriteSaved(const std::string& json);
   // The reward pop-up's last request; null when it was not shown.
   std::shared_ptr<GetRewardInfo> LastReward() const;
 
@@ -79,6 +83,7 @@ class PassTest : public savetest::SaveModelTest {
   std::vector<PassSeasonInfo> seasons;
   std::vector<EDPassCardConfig> cards;
   bool passSwitch = true;
+  std::string savedBefore;  // a record stored before the start, as JSON
 
   std::shared_ptr<EdPassCardSysManager> system;
   std::shared_ptr<EdPassCardModelManager> model;
