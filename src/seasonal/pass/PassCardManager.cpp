@@ -71,7 +71,8 @@ const ConfigDic<PassCardType, PassCardConfig>& PassCardManager::PassCardGiftBagC
 // ---- set-up ----
 
 void PassCardManager::InitManager(Vosk::ILifeScope* scope) {
-  if (MaroviaSaveModel* old = PassCardSaveModelOf(scope_.Get())) old->RemoveLevelUp({this, "PassCardManager"});
+  if (MaroviaSaveModel* old = scope_.Get() ? scope_->Get<MaroviaSaveModel>(true) : nullptr)
+    old->RemoveLevelUp({this, "PassCardManager"});
   scope_.Bind(scope, nullptr);
   rewardDic.Clear();
   MaroviaSaveModel* save = PassCardSaveModelOf(scope);
@@ -180,8 +181,13 @@ void PassCardManager::PropertyChanged(int32_t) {
   Vosk::Send(Find<MainUIExecutor>(), MainPanelMsg::RefreshPassGiftBtnTip);
 }
 
+// Only a live bound scope's save model holds the subscription: with the scope gone it went too.
+static MaroviaSaveModel* PassCardBoundSaveModel(Vosk::ILifeScope* scope) {
+  return scope ? scope->Get<MaroviaSaveModel>(true) : nullptr;
+}
+
 void PassCardManager::Disposeable(bool) {
-  if (MaroviaSaveModel* save = PassCardSaveModelOf(scope_.Get())) save->RemoveLevelUp({this, "PassCardManager"});
+  if (MaroviaSaveModel* save = PassCardBoundSaveModel(scope_.Get())) save->RemoveLevelUp({this, "PassCardManager"});
   scope_.Unbind();
 }
 
