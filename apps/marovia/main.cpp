@@ -27,6 +27,7 @@
 #include "ReportPorts.h"
 #include "ReportMissions.h"
 #include "ReportPass.h"
+#include "ReportBook.h"
 #include "RunnerScript.h"
 #include "data/records/CounterRecords.h"
 #include "engine/files/FileSystem.h"
@@ -570,6 +571,7 @@ int main(int argc, char** argv) {
   runner::LowerHoldReport lowerHoldReport;
   runner::MergeReport mergeReport;
   runner::MissionsReport missionsReport;
+  runner::BookReport bookReport;
   runner::OffersReport offersReport;
   runner::PassReport passReport;
   runner::LaunchGame();
@@ -605,6 +607,7 @@ int main(int argc, char** argv) {
     lowerHoldReport.Poll();
     mergeReport.Poll();
     missionsReport.Poll();
+    bookReport.Poll();
     offersReport.Poll();
     passReport.Poll();
     if (sceneFailure.empty()) sceneFailure = SceneFailure();
