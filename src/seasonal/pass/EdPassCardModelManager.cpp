@@ -380,6 +380,11 @@ void EdPassCardModelManager::GetAllRewards(const EdPassRewardSet& rewards, std::
   if (!Present(granted, visitor, done)) done();
 }
 
+bool EdPassCardModelManager::IsClaimed(EDPassCardType card, int32_t lv) {
+  const bool* claimed = ClaimedFlag(card, lv);
+  return claimed && *claimed;
+}
+
 // ---- purchases ----
 
 bool EdPassCardModelManager::BuyVip() {

@@ -110,6 +110,13 @@ class EdPassCardModelManager : public Vosk::AbstractExecutor,
   bool BuyGrowthLevel(int32_t curBuyLevel);
   void SaveData();
 
+  // Levels of the free card in table order, then those only the premium card lists.
+  std::vector<int32_t> PassLevels();
+  // A card's row of the record's season; null when the card does not list the level.
+  const RewardConfigInfos* Row(EDPassCardType card, int32_t lv);
+  // Whether a card's row of a level was claimed (false when the record has no such row).
+  bool IsClaimed(EDPassCardType card, int32_t lv);
+
  private:
   struct Granted {
     std::vector<std::shared_ptr<RewardInfo>> entries;
@@ -127,9 +134,6 @@ class EdPassCardModelManager : public Vosk::AbstractExecutor,
   bool Present(Granted& granted, MaroviaCommon::RoleType visitor, std::function<void()> onComplete);
   bool* ClaimedFlag(EDPassCardType card, int32_t lv);
   EdPassRewardSet Collect(int32_t minLv, int32_t maxLv, bool oneVisitor);
-  // Levels of the free card in table order, then those only the premium card lists.
-  std::vector<int32_t> PassLevels();
-  const RewardConfigInfos* Row(EDPassCardType card, int32_t lv);
 
   std::shared_ptr<EDPassCardSaveData> data_;
   EDPassCardActivityType activityType_ = EDPassCardActivityType::NotOpenSwitch;

@@ -13,6 +13,9 @@ MissionPanelSpy::~MissionPanelSpy() = default;
 FundPanelSpy::~FundPanelSpy() = default;
 FundBuySpy::~FundBuySpy() = default;
 RewardPopupSpy::~RewardPopupSpy() = default;
+ExpBuySpy::~ExpBuySpy() = default;
+VipBuySpy::~VipBuySpy() = default;
+ToastSpy::~ToastSpy() = default;
 
 RewardConfigInfo Goods(MaroviaCommon::GoodsType type, int32_t value, MaroviaCommon::RoleType role) {
   RewardConfigInfo r;
@@ -39,6 +42,12 @@ void PassTest::SetUp() {
     s.Register<PassCardBuyPanelUIExecutor>(fundBuy).As<Vosk::IExecutor>();
     rewardPopup = std::make_shared<RewardPopupSpy>();
     s.Register<GetRewardUIExecutor>(rewardPopup).As<Vosk::IExecutor>();
+    expBuy = std::make_shared<ExpBuySpy>();
+    s.Register<EdPassExpBuyPanelUIExecutor>(expBuy).As<Vosk::IExecutor>();
+    vipBuy = std::make_shared<VipBuySpy>();
+    s.Register<EdPassVipCardBuyPanelUIExecutor>(vipBuy).As<Vosk::IExecutor>();
+    toast = std::make_shared<ToastSpy>();
+    s.Register<ToastUIExecutor>(toast).As<Vosk::IExecutor>();
   };
 }
 

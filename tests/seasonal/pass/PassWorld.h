@@ -15,9 +15,12 @@
 #include "seasonal/pass/EdPassCardModelManager.h"
 #include "seasonal/pass/EdPassCardPanelUIExecutor.h"
 #include "seasonal/pass/EdPassCardSysManager.h"
+#include "seasonal/pass/EdPassExpBuyPanelUIExecutor.h"
+#include "seasonal/pass/EdPassVipCardBuyPanelUIExecutor.h"
 #include "seasonal/pass/PassCardBuyPanelUIExecutor.h"
 #include "seasonal/pass/PassCardPanelUIExecutor.h"
 #include "support/doubles/RecordingExecutor.h"
+#include "ui/hud/common/ToastUIExecutor.h"
 #include "ui/hud/rewards/GetRewardUIExecutor.h"
 
 namespace passtest {
@@ -43,6 +46,9 @@ PASS_RECORDING_PANEL(MissionPanelSpy, MissionUIExecutor)
 PASS_RECORDING_PANEL(FundPanelSpy, PassCardPanelUIExecutor)
 PASS_RECORDING_PANEL(FundBuySpy, PassCardBuyPanelUIExecutor)
 PASS_RECORDING_PANEL(RewardPopupSpy, GetRewardUIExecutor)
+PASS_RECORDING_PANEL(ExpBuySpy, EdPassExpBuyPanelUIExecutor)
+PASS_RECORDING_PANEL(VipBuySpy, EdPassVipCardBuyPanelUIExecutor)
+PASS_RECORDING_PANEL(ToastSpy, ToastUIExecutor)
 
 // A card row: level and its rewards.
 struct PassRow {
@@ -92,6 +98,9 @@ class PassTest : public savetest::SaveModelTest {
   std::shared_ptr<FundPanelSpy> fundPanel;
   std::shared_ptr<FundBuySpy> fundBuy;
   std::shared_ptr<RewardPopupSpy> rewardPopup;
+  std::shared_ptr<ExpBuySpy> expBuy;
+  std::shared_ptr<VipBuySpy> vipBuy;
+  std::shared_ptr<ToastSpy> toast;
 };
 
 }  // namespace passtest
