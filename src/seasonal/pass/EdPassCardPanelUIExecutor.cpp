@@ -1,7 +1,6 @@
 #include "seasonal/pass/EdPassCardPanelUIExecutor.h"
 
 #include "seasonal/pass/EdPassCardPanel.h"
-#include "tutorial/TutorialManager.h"
 #include "ui/hud/UICommon.h"
 
 namespace Marovia {
@@ -13,10 +12,7 @@ EdPassCardPanelUIExecutor::EdPassCardPanelUIExecutor() {
 EdPassCardPanelUIExecutor::~EdPassCardPanelUIExecutor() = default;
 const sys::TypeInfo& EdPassCardPanelUIExecutor::PanelType() const { return sys::TypeOf<EdPassCardPanel>(); }
 
-bool EdPassCardPanelUIExecutor::Escape() {
-  // Message 0 reaches the panel, which ignores it: the panel stays open.
-  if (!TutorialManager::Runs(ThisScope())) Invoke(0, {});
-  return true;
-}
+// The panel answers no back-key message: the key is handled and the panel stays open.
+bool EdPassCardPanelUIExecutor::Escape() { return true; }
 
 }  // namespace Marovia

@@ -1,7 +1,6 @@
 #include "seasonal/pass/EdPassVipCardBuyPanelUIExecutor.h"
 
 #include "seasonal/pass/EdPassBuyPanels.h"
-#include "tutorial/TutorialManager.h"
 #include "ui/hud/UICommon.h"
 
 namespace Marovia {
@@ -13,10 +12,7 @@ EdPassVipCardBuyPanelUIExecutor::EdPassVipCardBuyPanelUIExecutor() {
 EdPassVipCardBuyPanelUIExecutor::~EdPassVipCardBuyPanelUIExecutor() = default;
 const sys::TypeInfo& EdPassVipCardBuyPanelUIExecutor::PanelType() const { return sys::TypeOf<EdPassVipCardBuyPanel>(); }
 
-bool EdPassVipCardBuyPanelUIExecutor::Escape() {
-  // Message 0 reaches the panel, which ignores it: the panel stays open.
-  if (!TutorialManager::Runs(ThisScope())) Invoke(0, {});
-  return true;
-}
+// The panel answers no back-key message: the key is handled and the panel stays open.
+bool EdPassVipCardBuyPanelUIExecutor::Escape() { return true; }
 
 }  // namespace Marovia

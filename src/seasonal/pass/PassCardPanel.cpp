@@ -113,9 +113,8 @@ void GiftBtnItem::OnClickGiftBtn() {
       Refresh();
       const PassCardGiftItemInfo* row = fund.GetItemConf(_type, _lv);
       if (panel) {
-        panel->Invoke(static_cast<int32_t>(PassCardPanelMsg::ShowAnima),
-                      sys::MakeArgs(row ? row->GoodsType : int32_t{0}));
-        panel->Invoke(static_cast<int32_t>(PassCardPanelMsg::ShowClaimBtn), {});
+        Vosk::Send(panel, PassCardPanelMsg::ShowAnima, row ? row->GoodsType : int32_t{0});
+        Vosk::Send(panel, PassCardPanelMsg::ShowClaimBtn);
       }
       return;
     }
