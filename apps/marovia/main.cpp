@@ -27,6 +27,7 @@
 #include "ReportVoyage.h"
 #include "ReportPorts.h"
 #include "ReportMissions.h"
+#include "ReportPass.h"
 #include "ReportBook.h"
 #include "ReportTrack.h"
 #include "RunnerScript.h"
@@ -578,6 +579,7 @@ int main(int argc, char** argv) {
   runner::MissionsReport missionsReport;
   runner::BookReport bookReport;
   runner::OffersReport offersReport;
+  runner::PassReport passReport;
   runner::TrackReport trackReport;
   runner::LaunchGame();
 
@@ -614,6 +616,7 @@ int main(int argc, char** argv) {
     missionsReport.Poll();
     bookReport.Poll();
     offersReport.Poll();
+    passReport.Poll();
     if (sceneFailure.empty()) sceneFailure = SceneFailure();
   }
 

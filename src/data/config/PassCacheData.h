@@ -12,6 +12,10 @@
 
 namespace Marovia {
 
+// The goods kinds a level pass row may hold: those its grant and its icons know (some grant
+// nothing). A row of another kind would fail halfway through a grant.
+bool IsLevelPassRewardKind(mc::GoodsType type);
+
 // One card (free or VIP) of a level pass season, its rewards by level.
 struct EDPassCardConfigCacheData {
   int32_t SeasonId = 0;
@@ -25,7 +29,8 @@ struct EDPassCardConfigCacheData {
 
   EDPassCardConfigCacheData() = default;
   // Copies the card's fields and indexes its rewards by level; a level met twice is logged and
-  // the card's later rewards are dropped.
+  // the card's later rewards are dropped. A reward of a kind the pass does not know is logged and
+  // left out of its level, so a claim never stops halfway.
   explicit EDPassCardConfigCacheData(const EDPassCardConfig& config);
 };
 

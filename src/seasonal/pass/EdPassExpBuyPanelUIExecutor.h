@@ -1,14 +1,18 @@
 #pragma once
-// The executor of a seasonal pass, shop or event panel, shown as a pending panel.
-#include "framework/ui/PendingPanelExecutor.h"
+// The executor of the level pass's EdPassExpBuyPanel: center layer, its template loaded at once from the
+// pass's folder of synchronous panels. The back key is always handled and leaves the panel open.
+#include "framework/ui/UIExecutor.h"
 
 namespace Marovia {
 
-using Vosk::PendingPanelExecutor;
-
-class EdPassExpBuyPanelUIExecutor : public PendingPanelExecutor {
-  SYS_TYPE(EdPassExpBuyPanelUIExecutor, "Marovia.EdPassExpBuyPanelUIExecutor", PendingPanelExecutor)
+class EdPassExpBuyPanelUIExecutor : public Vosk::UIExecutor {
+  SYS_TYPE(EdPassExpBuyPanelUIExecutor, "Marovia.EdPassExpBuyPanelUIExecutor", Vosk::UIExecutor)
+ public:
+  EdPassExpBuyPanelUIExecutor();
   ~EdPassExpBuyPanelUIExecutor() override;
+  Vosk::EUILayer UILayer() const override { return Vosk::EUILayer::center; }
+  const sys::TypeInfo& PanelType() const override;
+  bool Escape() override;
 };
 
 }  // namespace Marovia

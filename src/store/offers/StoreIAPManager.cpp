@@ -214,7 +214,7 @@ void StoreIAPManager::RegisterProducts() {
     if (row->CostType == mc::CostType::InApp) add(ConsumableKind, key, row->ChinaIosPrice, row->ChinaIosName);
   for (const auto& [type, row] : offers._passCardGiftBagConfig)
     if (row->CostType == static_cast<int32_t>(mc::CostType::InApp))
-      add(NonConsumableKind, row->InappId, row->ChinaIosPrice, row->ChinaIosName);
+      add(NonConsumableKind, row->PurchaseId(), row->ChinaIosPrice, row->ChinaIosName);
   for (const auto& [day, cards] : assets->Seasonal().HalloweenTimePassMemoryConfigDic)
     for (const auto& [card, row] : cards)
       if (row->CostType == mc::CostType::InApp) add(ConsumableKind, row->PayID, row->ChinaIosPrice, row->ChinaIosName);
@@ -770,7 +770,7 @@ void StoreIAPManager::PurchaseCallback(const std::string& id) {
   if (const ConfigRow<GiftConfig>* row = offers.gift_daily.Find(id)) GrantDailyPack(*save, id, **row);
   // Pass tiers are flags, only ever set: every delivery passes them on again.
   for (const auto& [type, row] : offers._passCardGiftBagConfig)
-    if (row->InappId == id) PassCardManager::I().OnUserBuyPassCardSucceed(row->Id);
+    if (row->PurchaseId() == id) PassCardManager::I().OnUserBuyPassCardSucceed(row->Id);
   if (!save->HadGiftID(id))
     if (auto* halloween = scope->Get<HalloweenSysManager>(false))
       for (const auto& [day, cards] : assets->Seasonal().HalloweenTimePassMemoryConfigDic)

@@ -63,6 +63,8 @@ ENGINE_COMPONENT_FIELDS(MainPanel, "MainPanel", [](engine::FieldList<MainPanel>&
   f.Link("skinMergeBtn", &MainPanel::skinMergeBtn);
   f.Link("skinMergeBtnText", &MainPanel::skinMergeBtnText);
   f.Link("christmasEntryBtn", &MainPanel::christmasEntryBtn);
+  f.Link("PassGiftBtn", &MainPanel::PassGiftBtn);
+  f.Link("PassGiftBtnTagTips", &MainPanel::PassGiftBtnTagTips);
   f.Link("residentReplaceBtn", &MainPanel::residentReplaceBtn);
   f.Link("settingBtn", &MainPanel::settingBtn);
   f.Link("roleCollectBtn", &MainPanel::roleCollectBtn);

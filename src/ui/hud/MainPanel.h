@@ -65,6 +65,8 @@ class MainPanel : public Vosk::UIPanel {
   engine::Ref<engine::GameObject> PortBuildBtnTagTips;
   engine::Ref<engine::GameObject> skinMergeBtn;
   engine::Ref<engine::GameObject> christmasEntryBtn;
+  engine::Ref<engine::GameObject> PassGiftBtn;  // the growth fund, inside giftBtnsCon
+  engine::Ref<engine::GameObject> PassGiftBtnTagTips;
   engine::Ref<engine::GameObject> residentReplaceBtn;
   engine::Ref<engine::GameObject> settingBtn;
   engine::Ref<engine::GameObject> roleCollectBtn;
@@ -159,6 +161,8 @@ class MainPanel : public Vosk::UIPanel {
   void RefreshSkinMergeGiftTimeText();
   void RefreshGiftConPos(bool startMergeGift);
   void RefreshGiftCon();
+  void RefreshPassGiftBtn();
+  void RefreshPassGiftBtnTip();
 
   // Top-bar counters.
   void RefreshCapacityUI();

@@ -32,6 +32,8 @@
 #include "ui/hud/activity/MissionBtn.h"
 #include "online/notification/NotificationManager.h"
 #include "seasonal/pass/PassCardManager.h"
+#include "seasonal/pass/PassCardPanelUIExecutor.h"
+#include "engine/ui/Button.h"
 #include "seasonal/pass/TimePassCardModelManager.h"
 #include "store/offers/GiftManager.h"
 #include "store/shop/ShopADManager.h"
@@ -86,6 +88,23 @@ void MainPanel::RefreshGiftCon() {
   bool underWay = false;
   for (const auto& [type, running] : gifts.GetUnderWayGiftList()) underWay = underWay || running;
   if (underWay) send(MainPanelMsg::RefreshGiftList);
+}
+
+void MainPanel::RefreshPassGiftBtn() {
+  engine::GameObject* btn = PassGiftBtn.Get();
+  if (!btn) return;
+  const bool open = PassCardManager::I().GetEnterState() == 1;
+  engine::Ref<MainPanel> self(this);
+  Utils::OnClick(btn->GetComponent<engine::Button>(), [self] {
+    if (MainPanel* p = self.Get())
+      if (auto* fund = p->Find<PassCardPanelUIExecutor>()) fund->Show({});
+  });
+  btn->SetActive(open);
+  if (open && giftBtnsCon) giftBtnsCon->gameObject()->SetActive(true);
+}
+
+void MainPanel::RefreshPassGiftBtnTip() {
+  if (engine::GameObject* tip = PassGiftBtnTagTips.Get()) tip->SetActive(PassCardManager::I().GetRedPointState());
 }
 
 void MainPanel::OnUpdate() {

@@ -172,6 +172,8 @@ void MainPanel::Invoke(int32_t msgID, const sys::Args& args) {
       if (auto* entries = Find<MainPanelManager>()) entries->ShowActivityEntryItemCon();
       break;
     case M::RefreshShowShipSkinBtn: ShowShipSkinBtn(); break;
+    case M::RefreshPassGiftBtn: RefreshPassGiftBtn(); break;
+    case M::RefreshPassGiftBtnTip: RefreshPassGiftBtnTip(); break;
     case M::RefreshLeftCon: ShowLeftCon(); break;
     case M::RefreshMission:
       if (missionBtn) missionBtn->CheckRedDot(false);

@@ -66,6 +66,7 @@
 #include "voyage/ports/PortBuildingManager.h"
 #include "online/settings/ChinaFeedBackExecutor.h"
 #include "online/settings/SettingPanelExecutor.h"
+#include "seasonal/pass/PassCardManager.h"
 #include "progression/collection/IllustratedPanelUIExecutor.h"
 #include "progression/lottery/GuestLotteryUIExecutor.h"
 #include "progression/signin/SignDayPanelExecutor.h"
@@ -183,6 +184,7 @@ void MainPanel::ViewInit() {
     if (engine::RectTransform* icon = fuel->GetGasIconTween()) StaminaTran = engine::Ref<engine::Transform>(icon);
   }
   GiftManager::I().InitManager(ThisScope);
+  PassCardManager::I().InitManager(ThisScope);
   ShowPortBuildBtnTagTipsUI();
   RefreshPortBuildBtn(true);
   RefreshCoinAndLvUI(MaroviaCommon::PropertyType::All, MaroviaCommon::PropertyChange::None);

@@ -340,6 +340,22 @@ TEST_F(RunnerTest, TheOffersReportShowsTheOpenOffersTheirTimesAndAnEndWhileAway)
   EXPECT_EQ(after[0].find("Gift_Limitedtime"), std::string::npos) << "its entrance is closed: " << after[0];
 }
 
+// The pass lines: the level pass closed by its switch, and the growth fund's entry opening at the
+// second arrival of a level-6 ship, whose confirmed settlement opens the fund once.
+TEST_F(RunnerTest, ThePassLinesShowTheClosedLevelPassAndTheFundOpeningAtTheSecondArrival) {
+  const RunResult r = Runner({"--assets", Assets(), "--data-dir", SaveCopy("voyage-ready"), "--script",
+                              Script("growth-fund.script"), "--seconds", "1300"});
+  ASSERT_EQ(r.status, 0) << r.out << r.err;
+  const auto pass = Lines(r.out, "level pass: ");
+  ASSERT_EQ(pass.size(), 1u) << r.out;
+  EXPECT_NE(pass[0].find("level pass: NotOpenSwitch"), std::string::npos) << pass[0];
+  const auto entry = Lines(r.out, "growth fund: entry ");
+  ASSERT_EQ(entry.size(), 2u) << r.out;
+  EXPECT_NE(entry[0].find("entry 0"), std::string::npos) << entry[0];
+  EXPECT_NE(entry[1].find("entry 1"), std::string::npos) << entry[1];
+  EXPECT_EQ(Lines(r.out, "growth fund: panel shown").size(), 1u) << r.out;
+}
+
 // The fixture scripts leave the game as a player would: every panel they open is closed again and
 // no tap lands on a panel left covering its target.
 TEST_F(RunnerTest, FixtureScriptsCloseThePanelsTheyOpen) {

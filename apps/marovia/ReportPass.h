@@ -1,0 +1,17 @@
+#pragma once
+// The runner's pass lines: once the game is load-ready the level pass's state and the growth
+// fund's entry (read from the saved voyages and level, so that asking changes nothing); then the
+// fund's entry again each time it changes, and each opening of the fund panel.
+namespace runner {
+
+class PassReport {
+ public:
+  void Poll();
+
+ private:
+  bool started_ = false;
+  int entry_ = -1;
+  bool fundShown_ = false;
+};
+
+}  // namespace runner

@@ -1,0 +1,137 @@
+#pragma once
+// The growth fund panel: one row of reward buttons per tier (free, VIP, super VIP) with a level
+// mark per free row, three tier cards that open a tier's purchase, the certificate counter, a
+// claim-all button and a detail bubble. Built afresh at each opening (it closes destroyed). The
+// level count and scroll animations and the flying icons are not drawn: the level text shows the
+// ship level at once, and the opening still stores it as the next visit's start.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "data/config/records/KeyEnums.h"
+#include "engine/core/MonoBehaviour.h"
+#include "engine/core/Ref.h"
+#include "engine/tween/Sequence.h"
+#include "framework/ui/UIPanel.h"
+#include "runtime/collections/Dictionary.h"
+
+namespace engine {
+class ComponentFields;
+class GameObject;
+class Image;
+class RectTransform;
+class Text;
+}  // namespace engine
+
+namespace Marovia {
+
+class PassCardPanel;
+struct PassCardGiftItemInfo;
+
+// One reward button of a tier's row.
+class GiftBtnItem : public engine::MonoBehaviour {
+ public:
+  ~GiftBtnItem() override;
+
+  engine::Ref<engine::Image> bgImg;
+  engine::Ref<engine::Image> iconImg;
+  engine::Ref<engine::Text> valueText;
+  engine::Ref<engine::GameObject> lockGo;
+  engine::Ref<engine::Image> lockImg;
+  engine::Ref<engine::GameObject> noticeGo;
+  engine::Ref<engine::GameObject> claimedGo;
+  engine::Ref<engine::GameObject> shineGo;
+
+  void Init(PassCardType type, int32_t lv, bool isMaxLv, PassCardPanel* panel);
+  void Refresh();
+  void OnClickGiftBtn();
+  // The claim-all's part: claims the row when it can, refreshing the button.
+  void ClaimReward();
+  bool IsClaimable() const { return IsCanget && !IsGet; }
+  PassCardType Type() const { return _type; }
+  int32_t Level() const { return _lv; }
+
+ private:
+  PassCardType _type = PassCardType::Normal;
+  int32_t _lv = 0;
+  bool _isMaxLv = false;
+  int32_t curlv = 0;
+  bool IsCanget = false;
+  bool IsGet = false;
+  engine::Ref<PassCardPanel> panel_;
+};
+
+// One tier card.
+class MiddleDescItem : public engine::MonoBehaviour {
+ public:
+  ~MiddleDescItem() override;
+
+  engine::Ref<engine::Image> bgImg;
+  engine::Ref<engine::Text> nameText;
+  engine::Ref<engine::Image> markImg;
+  engine::Ref<engine::GameObject> shineGo;
+
+  void Init(PassCardType type);
+  PassCardType minePassCardType = PassCardType::Normal;
+};
+
+// One level mark over the free row.
+class lvLogoItem : public engine::MonoBehaviour {
+ public:
+  ~lvLogoItem() override;
+
+  engine::Ref<engine::Text> lvText;
+  engine::Ref<engine::GameObject> lockGo;
+  engine::Ref<engine::GameObject> unlockGo;
+
+  void SetLv(int32_t level, int32_t shipLevel);
+  int32_t mineLv = 0;
+};
+
+class PassCardPanel : public Vosk::UIPanel {
+  SYS_TYPE(PassCardPanel, "Marovia.PassCardPanel", Vosk::UIPanel)
+ public:
+  static constexpr float DetailShowSeconds = 1.0f;
+
+  ~PassCardPanel() override;
+
+  engine::Ref<engine::GameObject> closeBtn;
+  engine::Ref<engine::GameObject> claimBtn;
+  engine::Ref<engine::RectTransform> FreeGiftsPanel;
+  engine::Ref<engine::RectTransform> VipGiftsPanel;
+  engine::Ref<engine::RectTransform> SvipGiftsPanel;
+  engine::Ref<engine::RectTransform> ProgressBarPanel;
+  engine::Ref<GiftBtnItem> giftBtnItem;  // the button template
+  engine::Ref<lvLogoItem> lvLogo;        // the level mark template
+  std::vector<engine::Ref<MiddleDescItem>> MiddleDescItems;
+  engine::Ref<engine::Text> lvText;
+  engine::Ref<engine::Text> empText;
+  engine::Ref<engine::GameObject> DetailPop;
+  engine::Ref<engine::Text> DetailPopText;
+
+  void Show(const sys::Args& args) override;
+  void Invoke(int32_t msgID, const sys::Args& args) override;
+  void OnHide() override;
+  void ReadFields(const engine::ComponentFields& f);
+
+  void RefreshClaimBtn();
+  void ShowDetailPop(const std::string& text);
+  void Close();
+  const std::string& DetailText() const { return _detailText; }
+  GiftBtnItem* Button(PassCardType type, int32_t lv) const;
+
+ private:
+  void UpdateFundPanel();
+  void OnClaimBtnClick();
+  void RefreshTier(PassCardType type);
+  void SetCertificates();
+
+  sys::Dictionary<PassCardType, sys::Dictionary<int32_t, engine::Ref<GiftBtnItem>>> GiftBtnItems;
+  sys::Dictionary<PassCardType, engine::Ref<MiddleDescItem>> middleDescItems;
+  int32_t InitEmpNum = 0;
+  std::string _detailText;
+  engine::SequencePtr _detailSeq;
+  bool _closing = false;
+};
+
+}  // namespace Marovia

@@ -1,0 +1,28 @@
+#pragma once
+// The seasonal passes' settings, assets/settings/seasonal/Seasonal.json:
+//   edPassCardSwitch       the level pass is offered at all (default false: closed)
+//   seasonUtcOffsetHours   the zone, in whole hours east of UTC, whose wall clock a season's
+//                          `begin` (Unix seconds) is read in; the start is then compared with the
+//                          device's local clock as a plain date-time (default 8)
+// A missing or broken file is logged and gives the defaults; a member of the wrong type, or an
+// offset outside -14..14, is logged and keeps its default.
+#include <cstdint>
+#include <string>
+
+namespace Marovia {
+
+struct SeasonalSettings {
+  static constexpr const char* RelativePath = "settings/seasonal/Seasonal.json";
+
+  bool edPassCardSwitch = false;
+  int32_t seasonUtcOffsetHours = 8;
+
+  // Read once from the assets folder, until the next reset.
+  static const SeasonalSettings& Current();
+  // Replaces the settings in memory (tests).
+  static void Override(SeasonalSettings settings);
+  // The settings a text describes; the defaults for what cannot be read (with `error` set).
+  static SeasonalSettings Parse(const std::string& text, std::string& error);
+};
+
+}  // namespace Marovia
