@@ -27,6 +27,7 @@
 #include "ReportPorts.h"
 #include "ReportMissions.h"
 #include "ReportBook.h"
+#include "ReportDaily.h"
 #include "ReportTrack.h"
 #include "RunnerScript.h"
 #include "data/records/CounterRecords.h"
@@ -572,6 +573,7 @@ int main(int argc, char** argv) {
   runner::MergeReport mergeReport;
   runner::MissionsReport missionsReport;
   runner::BookReport bookReport;
+  runner::DailyReport dailyReport;
   runner::OffersReport offersReport;
   runner::TrackReport trackReport;
   runner::LaunchGame();
@@ -608,6 +610,7 @@ int main(int argc, char** argv) {
     mergeReport.Poll();
     missionsReport.Poll();
     bookReport.Poll();
+    dailyReport.Poll();
     offersReport.Poll();
     if (sceneFailure.empty()) sceneFailure = SceneFailure();
   }

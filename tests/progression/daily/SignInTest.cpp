@@ -1,0 +1,166 @@
+// The daily sign-in: the week's days and cards, the two calendars, the gifts and a clock set back.
+#include <gtest/gtest.h>
+
+#include "common/records/MergeRecords.h"
+#include "common/records/RewardRecords.h"
+#include "common/time/TimeSystem.h"
+#include "data/records/CollectionRecords.h"
+#include "data/records/ProfileRecords.h"
+#include "engine/core/Debug.h"
+#include "progression/ProgressionWorld.h"
+#include "runtime/core/Clock.h"
+#include "runtime/core/EnumNames.h"
+
+namespace progressiontest {
+namespace {
+
+namespace mc = MaroviaCommon;
+using S = SignDayItemState;
+
+// Calendar 0 gives coins on day 1 and a visitor with diamonds on day 2; calendar 1 diamonds.
+// Day 4 of calendar 0 names a bag that does not exist.
+const char* kCalendars = R"([
+  {"PeriodID":0,"Infos":[{"Id":1,"Enable":true},{"Id":2,"Enable":false},{"Id":3,"Enable":true},{"Id":99,"Enable":true},
+                         {"Id":3,"Enable":true},{"Id":3,"Enable":true},{"Id":4,"Enable":true}]},
+  {"PeriodID":1,"Infos":[{"Id":5,"Enable":true},{"Id":5,"Enable":true},{"Id":5,"Enable":true},{"Id":5,"Enable":true},
+                         {"Id":5,"Enable":true},{"Id":5,"Enable":true},{"Id":5,"Enable":true}]}
+])";
+const char* kBags = R"([
+  {"GiftBagId":1,"Icon":"a","Des":"d1","Infos":[{"Type":0,"num":5},{"Type":1,"num":0}]},
+  {"GiftBagId":2,"Icon":"b","Des":"d2","Infos":[{"Type":10,"num":1,"Role":400101},{"Type":1,"num":10}]},
+  {"GiftBagId":3,"Icon":"c","Des":"d3","Infos":[{"Type":2,"num":500},{"Type":16,"num":2},{"Type":5,"num":3},{"Type":13,"num":1}]},
+  {"GiftBagId":4,"Icon":"e","Des":"d4","Infos":[{"Type":1,"num":50}]},
+  {"GiftBagId":5,"Icon":"f","Des":"d5","Infos":[{"Type":1,"num":7}]}
+])";
+const char* kRoles = R"([{"Id":400101,"Level":2,"Fragment":10}])";
+
+class SignInTest : public ProgressionTest {
+ protected:
+  void SetUp() override {
+    ProgressionTest::SetUp();
+    Table("Activity", kCalendars);
+    Table("Commodity", kBags);
+    Table("RoleCollectionData", kRoles);
+  }
+  MaroviaSaveModel& Begin() {
+    MaroviaSaveModel& model = NewGame();
+    model.ListenAddProperty({this, "gained"}, [this](mc::PropertyType t, mc::AddPropertyType r, int32_t v,
+                                                      const std::string&) {
+      calls.push_back("gained " + std::string(sys::EnumToString(t)) + " " + sys::EnumToString(r) + " " +
+                      std::to_string(v));
+    });
+    return model;
+  }
+  SignDaySaveData& Record() { return *Model().SignDaySaveData; }
+  std::vector<S> Cards() {
+    std::vector<S> out;
+    for (int32_t i = 0; i < SignDayManager::DaysPerWeek; ++i) out.push_back(SignIn().GetSignDayItemState(i));
+    return out;
+  }
+  static void NextDay() { sys::Clock::AdvanceSeconds(24 * 3600); }
+};
+
+TEST_F(SignInTest, ANewPlayerSignsDayOneAndItsCardTurnsTakenToday) {
+  Begin();
+  EXPECT_TRUE(SignIn().IsCanSign());
+  EXPECT_EQ(Cards(), (std::vector<S>{S::Enable, S::Disable, S::Disable, S::Disable, S::Disable, S::Disable, S::Disable}));
+  SignIn().SentDownReward();
+  EXPECT_EQ(Only("gained"), Calls({"gained coin SignDay 5"})) << "a reward of 0 is skipped";
+  EXPECT_EQ(Only("reward"), Calls({"reward SignDay coin:5 ad"}));
+  EXPECT_EQ(Only("hud"), Calls({"hud RefreshMission"}));
+  EXPECT_FALSE(SignIn().IsCanSign());
+  EXPECT_EQ(Cards(),
+            (std::vector<S>{S::OveredToday, S::Disable, S::Disable, S::Disable, S::Disable, S::Disable, S::Disable}));
+  Clear();
+  SignIn().SentDownReward();
+  EXPECT_TRUE(calls.empty()) << "a second sign-in the same day grants nothing";
+  EXPECT_EQ(Record().SignDayIndex, 1);
+}
+
+TEST_F(SignInTest, MissedDaysAreNotLostAndTheSeventhStartsTheSecondCalendar) {
+  Begin();
+  SignIn().SentDownReward();
+  sys::Clock::AdvanceSeconds(3 * 24 * 3600);
+  EXPECT_EQ(Cards()[1], S::Enable) << "three days later the next day of the week is due";
+  SignIn().SentDownReward();
+  EXPECT_EQ(Record().SignDayIndex, 2);
+
+  Record().SignDayIndex = 6;
+  NextDay();
+  Clear();
+  SignIn().SentDownReward();
+  EXPECT_EQ(Only("reward"), Calls({"reward SignDay diamond:50 ad"}));
+  EXPECT_EQ(Record().WeekIndex, 1);
+  EXPECT_EQ(Record().CurShowConfigIndex, 1);
+  EXPECT_EQ(Record().SignDayIndex, 0);
+  EXPECT_EQ(Cards(), std::vector<S>(7, S::Disable)) << "the new week waits for tomorrow";
+  NextDay();
+  EXPECT_EQ(Cards()[0], S::Enable);
+  Clear();
+  SignIn().SentDownReward();
+  EXPECT_EQ(Only("gained"), Calls({"gained diamond SignDay 7"})) << "the second calendar";
+}
+
+TEST_F(SignInTest, GiftsPayByTypeAndAVisitorOpensTheRevealBeforeTheRest) {
+  struct Case {
+    const char* name;
+    int32_t day;
+    Calls gained;
+    Calls shown;
+  };
+  const std::vector<Case> cases = {
+      {"a visitor and diamonds", 1, {"gained diamond SignDay 10"}, {"reveal 400101", "reward SignDay diamond:10"}},
+      {"fuel, keys, certificates; a box is skipped", 2,
+       {"gained Oil SignDay 500", "gained EmployeeCertificate SignDay 3"},
+       {"reward SignDay Oil:500 MergeUnlockKey:2 EmployeeCertificate:3 ad"}},
+  };
+  for (const Case& c : cases) {
+    Begin();
+    Record().SignDayIndex = c.day;
+    Record().LastSignTime = TimeSystem::GetLocalTime().Date().AddDays(-1);
+    const int32_t keys = Model().BuildingMergeData ? Model().BuildingMergeData->MergeUnlockKey : 0;
+    Clear();
+    SignIn().SentDownReward();
+    EXPECT_EQ(Only("gained"), c.gained) << c.name;
+    Calls shown = Only("re");
+    EXPECT_EQ(shown, c.shown) << c.name;
+    if (c.day == 2) {
+      EXPECT_GT(Model().PropertySaveData->Oil, Model().PropertySaveData->MaxOil) << "fuel may pass the tank";
+      ASSERT_TRUE(Model().BuildingMergeData);
+      EXPECT_EQ(Model().BuildingMergeData->MergeUnlockKey, keys + 2);
+    }
+  }
+}
+
+TEST_F(SignInTest, ADayWithoutItsGiftBagSignsWithoutAGrant) {
+  Begin();
+  Record().SignDayIndex = 3;
+  Record().LastSignTime = TimeSystem::GetLocalTime().Date().AddDays(-1);
+  Clear();
+  EXPECT_EQ(SignIn().GetGiftBagByIndex(3), nullptr);
+  SignIn().SentDownReward();
+  EXPECT_TRUE(Only("gained").empty());
+  EXPECT_TRUE(Only("reward").empty());
+  EXPECT_EQ(Record().SignDayIndex, 4);
+  EXPECT_TRUE(engine::Debug::CapturedContains("no gift for day 3", engine::LogType::Warning));
+}
+
+TEST_F(SignInTest, AClockSetBackBeforeTheLastSignInSignsAgain) {
+  Begin();
+  SignIn().SentDownReward();
+  Record().LastSignTime = TimeSystem::GetLocalTime().Date().AddDays(1);
+  EXPECT_TRUE(SignIn().IsCanSign());
+  EXPECT_TRUE(SignIn().IsNeedAutoPopUI());
+}
+
+TEST_F(SignInTest, TheSignInOpensFromItsUnlockLevel) {
+  Begin();
+  const std::vector<std::pair<int32_t, bool>> cases = {{1, false}, {2, true}, {4, true}};
+  for (const auto& [level, open] : cases) {
+    Model().PropertySaveData->Lv = level;
+    EXPECT_EQ(SignIn().IsArriveLimitLv(), open) << "level " << level;
+  }
+}
+
+}  // namespace
+}  // namespace progressiontest
