@@ -1,5 +1,6 @@
-// The daily features as a player meets them on a level-12 ship: the sign-in that opens by itself,
-// the lucky wheel's free spin and the guest lottery's free draw.
+// The daily features as a player meets them on a level-12 ship that has never signed in
+// (tests/fixtures/saves/daily-open: leisure-open without its sign-in record): the sign-in that
+// opens by itself, the lucky wheel's free spin and the guest lottery's free draw.
 #include <gtest/gtest.h>
 
 #include "data/records/CollectionRecords.h"
@@ -14,7 +15,7 @@ namespace {
 class DailyPlayTest : public PlayTest {
  protected:
   void StartAndSkipSignIn() {
-    Start("leisure-open");
+    Start("daily-open");
     ASSERT_TRUE(RunUntil([] { return PanelOpenNamed("SignDayPanel"); }, 20.0));
     TapWhenShown("SignDayPanel/content/CloseBtn");
     ASSERT_TRUE(RunUntil([] { return !PanelOpenNamed("SignDayPanel"); }, 5.0));
@@ -22,7 +23,7 @@ class DailyPlayTest : public PlayTest {
 };
 
 TEST_F(DailyPlayTest, TheSignInOpensByItselfGrantsDayOneAndStaysShutTheSameDay) {
-  Start("leisure-open");
+  Start("daily-open");
   ASSERT_TRUE(RunUntil([] { return PanelOpenNamed("SignDayPanel"); }, 20.0)) << "the start-up queue offers it";
   Run(kSettleSeconds);
   EXPECT_EQ(TextOf("SignDayPanel/content/ItemContentSmall/Day1/title"), Marovia::HudText::Get("Signin_des_today"));

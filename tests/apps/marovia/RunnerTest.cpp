@@ -390,6 +390,8 @@ TEST_F(RunnerTest, TheMergeBoardKeepsItsItemsBetweenRuns) {
 // and draws free, each grant is printed with its reason, and a rerun the same day finds them spent.
 TEST_F(RunnerTest, TheDailyFeaturesGrantOnceADayWithTheirReasons) {
   const std::string data = SaveCopy("leisure-open");
+  // A player who has not signed in yet.
+  fs::remove(fs::path(data) / "SaveData" / "SignDaySaveDataPath.json");
   const RunResult r = Runner({"--assets", Assets(), "--data-dir", data, "--script", Script("daily.script"), "--seconds", "50"});
   ASSERT_EQ(r.status, 0) << r.out << r.err;
   EXPECT_EQ(Lines(r.out, "pop-up opened: SignDayPanel").size(), 1u) << r.out;
