@@ -3,6 +3,8 @@
 // opens by itself, the lucky wheel's free spin and the guest lottery's free draw.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include "data/records/CollectionRecords.h"
 #include "data/records/ProfileRecords.h"
 #include "data/save/MaroviaSaveModel.h"
@@ -17,7 +19,7 @@ class DailyPlayTest : public PlayTest {
   void StartAndSkipSignIn() {
     Start("daily-open");
     ASSERT_TRUE(RunUntil([] { return PanelOpenNamed("SignDayPanel"); }, 20.0));
-    TapWhenShown("SignDayPanel/content/CloseBtn");
+    TapWhenShown("SignDayPanel(Clone)/content/CloseBtn");
     ASSERT_TRUE(RunUntil([] { return !PanelOpenNamed("SignDayPanel"); }, 5.0));
   }
 };
@@ -26,13 +28,13 @@ TEST_F(DailyPlayTest, TheSignInOpensByItselfGrantsDayOneAndStaysShutTheSameDay) 
   Start("daily-open");
   ASSERT_TRUE(RunUntil([] { return PanelOpenNamed("SignDayPanel"); }, 20.0)) << "the start-up queue offers it";
   Run(kSettleSeconds);
-  EXPECT_EQ(TextOf("SignDayPanel/content/ItemContentSmall/Day1/title"), Marovia::HudText::Get("Signin_des_today"));
-  EXPECT_EQ(TextOf("SignDayPanel/content/ItemContentSmall/Day2/title"),
+  EXPECT_EQ(TextOf("SignDayPanel(Clone)/content/ItemContentSmall/Day1/title"), Marovia::HudText::Get("Signin_des_today"));
+  EXPECT_EQ(TextOf("SignDayPanel(Clone)/content/ItemContentSmall/Day2/title"),
             Marovia::HudText::Format("Signin_des_days", sys::MakeArgs(2)));
-  EXPECT_EQ(TextOf("SignDayPanel/content/SignBtn/text"), Marovia::HudText::Get("Task_button_receive"));
+  EXPECT_EQ(TextOf("SignDayPanel(Clone)/content/SignBtn/text"), Marovia::HudText::Get("Task_button_receive"));
   const int32_t diamonds = Save().PropertySaveData->Diamond;
   const std::string coins = Coins().ToString();
-  TapWhenShown("SignDayPanel/content/SignBtn");
+  TapWhenShown("SignDayPanel(Clone)/content/SignBtn");
   EXPECT_TRUE(RunUntil([] { return PanelOpenNamed("GetRewardPanel"); }, 5.0)) << "the day's gift is shown";
   EXPECT_FALSE(PanelOpen("SignDayPanel"));
   EXPECT_EQ(Save().SignDaySaveData->SignDayIndex, 1);
@@ -46,15 +48,18 @@ TEST_F(DailyPlayTest, TheSignInOpensByItselfGrantsDayOneAndStaysShutTheSameDay) 
 
 TEST_F(DailyPlayTest, TheWheelsFreeSpinTurnsWinsTheFirstSlotAndShowsThePrizeAfterTheSpin) {
   StartAndSkipSignIn();
-  TapWhenShown("RewardWheelBtn");
+  const std::string tapped = TapWhenShown("RewardWheelBtn");
+  std::string open;
+  for (const auto& name : OpenPanels()) open += name + " ";
+  std::fprintf(stderr, "DEBUG %s | %s\n", tapped.c_str(), open.c_str());
   ASSERT_TRUE(RunUntil([] { return PanelOpenNamed("RewardWheelPanel"); }, 5.0));
   Run(kSettleSeconds);
-  EXPECT_TRUE(Shown("RewardWheelPanel/content/FreeTimeTips"));
-  EXPECT_TRUE(Shown("RewardWheelPanel/content/wheel/slots/Slot7")) << "pool 0 has eight slots";
-  TapWhenShown("RewardWheelPanel/content/DrawBtn");
+  EXPECT_TRUE(Shown("RewardWheelPanel(Clone)/content/FreeTimeTips"));
+  EXPECT_TRUE(Shown("RewardWheelPanel(Clone)/content/wheel/slots/Slot7")) << "pool 0 has eight slots";
+  TapWhenShown("RewardWheelPanel(Clone)/content/DrawBtn");
   Run(1.0);
   EXPECT_EQ(Save().RewardWheelSaveData->curShowWheelRewardIds, std::vector<int32_t>{0}) << "won as the spin starts";
-  Tap("RewardWheelPanel/content/CloseBtn");
+  Tap("RewardWheelPanel(Clone)/content/CloseBtn");
   EXPECT_TRUE(PanelOpen("RewardWheelPanel")) << "a turning wheel cannot be closed";
   EXPECT_FALSE(PanelOpen("GetRewardPanel")) << "the prize shows once the wheel has stood";
   ASSERT_TRUE(RunUntil([] { return PanelOpenNamed("GetRewardPanel"); }, 10.0));
@@ -68,18 +73,18 @@ TEST_F(DailyPlayTest, TheLotterysFreeDrawRunsItsLampsPaysAndOffersTheAdvertDraw)
   TapWhenShown("guestLotteryBtn");
   ASSERT_TRUE(RunUntil([] { return PanelOpenNamed("GuestLotteryPanel"); }, 5.0));
   Run(kSettleSeconds);
-  EXPECT_TRUE(Shown("GuestLotteryPanel/content/FreeBtn/FreeText"));
-  EXPECT_TRUE(Shown("GuestLotteryPanel/content/lotteryBgCon/Cell25")) << "the board holds 26 cells";
-  EXPECT_EQ(TextOf("GuestLotteryPanel/content/PayBtn/DiamondNum"), "-50");
-  TapWhenShown("GuestLotteryPanel/content/FreeBtn");
+  EXPECT_TRUE(Shown("GuestLotteryPanel(Clone)/content/FreeBtn/FreeText"));
+  EXPECT_TRUE(Shown("GuestLotteryPanel(Clone)/content/lotteryBgCon/Cell25")) << "the board holds 26 cells";
+  EXPECT_EQ(TextOf("GuestLotteryPanel(Clone)/content/PayBtn/DiamondNum"), "-50");
+  TapWhenShown("GuestLotteryPanel(Clone)/content/FreeBtn");
   Run(1.0);
   EXPECT_EQ(Save().GuestLotterySaveData->LotteryCycleCount, 1) << "paid as the draw starts";
-  Tap("GuestLotteryPanel/content/closeBtn");
+  Tap("GuestLotteryPanel(Clone)/content/closeBtn");
   EXPECT_TRUE(PanelOpen("GuestLotteryPanel")) << "a running draw cannot be closed";
   Run(12.0);
-  EXPECT_TRUE(Shown("GuestLotteryPanel/content/FreeBtn/AdText")) << "the advert draw comes next";
+  EXPECT_TRUE(Shown("GuestLotteryPanel(Clone)/content/FreeBtn/AdText")) << "the advert draw comes next";
   EXPECT_EQ(Save().GuestLotterySaveData->StartFreeCount, 1);
-  TapWhenShown("GuestLotteryPanel/content/closeBtn");
+  TapWhenShown("GuestLotteryPanel(Clone)/content/closeBtn");
   EXPECT_TRUE(RunUntil([] { return !PanelOpenNamed("GuestLotteryPanel"); }, 5.0));
 }
 

@@ -18,6 +18,7 @@
 #include "progression/wheel/RewardWheelPanelMsg.h"
 #include "progression/wheel/RewardWheelPanelUIExecutor.h"
 #include "ui/hud/rewards/GetRewardUIExecutor.h"
+#include "engine/core/Engine.h"
 
 namespace progressiontest {
 
@@ -97,6 +98,15 @@ class RewardPopUpLog : public GetRewardUIExecutor {
       if (info->CanWatchAD) line += " ad";
     }
     calls_.push_back(line);
+    // Closes on the next frame, as a player taking the gifts would, so the pop-up queue goes on.
+    std::weak_ptr<Vosk::UIExecutor> weak = weak_from_this();
+    engine::Engine::Post([weak] {
+      auto self = weak.lock();
+      if (!self || !self->OnHideCb) return;
+      auto cb = std::move(self->OnHideCb);
+      self->OnHideCb = nullptr;
+      cb();
+    });
   }
 
  private:

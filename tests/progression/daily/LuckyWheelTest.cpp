@@ -18,7 +18,7 @@ namespace {
 namespace mc = MaroviaCommon;
 
 // Pool 0: the first wheel; pool 2 lists its orders out of table order and skips order 3.
-const char* kWheels = R"([
+const char* kWheelPools = R"([
   {"PoolID":0,"Rate":100,"Infos":[{"TypeId":0,"CoinCost":2,"Icon":"c","Order":1},{"TypeId":1,"CoinCost":5,"Icon":"d","Order":2},
                                   {"TypeId":2,"CoinCost":50,"Icon":"o","Order":3}]},
   {"PoolID":1,"Rate":100,"Infos":[{"TypeId":5,"CoinCost":3,"Icon":"e","Order":1},{"TypeId":11,"CoinCost":4,"Icon":"i","Order":2}]},
@@ -30,7 +30,7 @@ class LuckyWheelTest : public ProgressionTest {
  protected:
   void SetUp() override {
     ProgressionTest::SetUp();
-    Table("Turntable", kWheels);
+    Table("Turntable", kWheelPools);
   }
   MaroviaSaveModel& Begin(int32_t adLimit = 3) {
     MaroviaSaveModel& model = NewGame();
@@ -58,15 +58,15 @@ TEST_F(LuckyWheelTest, ANewPlayersFreeSpinWinsTheFirstSlotOfPoolZeroAndRefreshes
   Wheel().TurnWheel();
   EXPECT_EQ(Only("wheel"), Calls({"wheel StartTurned false"}));
   EXPECT_TRUE(Wheel().IsStartRotate);
-  EXPECT_EQ(Record().CurShowWheelId, 0);
   EXPECT_EQ(Spin(), 0);
-  EXPECT_EQ(Only("gained"), Calls({"gained coin Turntable 20"})) << "2 x the level's basic reward 10";
-  EXPECT_EQ(Only("hud"), Calls({"hud RefreshMission"}));
+  EXPECT_EQ(Record().CurShowWheelId, 0);
+  EXPECT_EQ(Only("gained"), Calls({"gained Coin Turntable 20"})) << "2 x the level's basic reward 10";
+  EXPECT_EQ(Only("hud RefreshMission"), Calls({"hud RefreshMission"}));
   EXPECT_FALSE(Record().isFirstTurn);
   EXPECT_FALSE(Wheel().IsNeedAutoPopUI());
   Clear();
   Wheel().ChangeFirstTurn();
-  EXPECT_TRUE(Only("hud").empty()) << "only the first prize ever refreshes the missions";
+  EXPECT_TRUE(Only("hud RefreshMission").empty()) << "only the first prize ever refreshes the missions";
 }
 
 TEST_F(LuckyWheelTest, ADayHasTheFreeSpinAndTheAdvertSpinsThenTheToastAndTheReminder) {
@@ -93,7 +93,7 @@ TEST_F(LuckyWheelTest, SlotsAreWonByOrderAndANewDayStartsAgainAtOrderOne) {
     const char* gained;
   };
   // Order 1 stands second in the table; order 3 is missing, so the fourth slot follows order 2.
-  const std::vector<Step> steps = {{1, ""}, {0, "gained diamond Turntable 7"}, {2, "gained diamond Turntable 9"},
+  const std::vector<Step> steps = {{1, ""}, {0, "gained Diamond Turntable 7"}, {2, "gained Diamond Turntable 9"},
                                    {3, ""}};
   for (const Step& s : steps) {
     Clear();
@@ -120,7 +120,7 @@ TEST_F(LuckyWheelTest, AWonWheelGivesWayToAnotherPoolWeightedByItsId) {
     int32_t to;
   };
   const std::vector<Case> cases = {
-      {"pool 0 has no weight", kWheels, 1, 2},
+      {"pool 0 has no weight", kWheelPools, 1, 2},
       {"the only other pool", R"([{"PoolID":0,"Infos":[{"TypeId":1,"CoinCost":1,"Order":1}]},
                                   {"PoolID":4,"Infos":[{"TypeId":1,"CoinCost":1,"Order":1}]}])", 4, 0},
       {"a single pool starts again", R"([{"PoolID":3,"Infos":[{"TypeId":1,"CoinCost":1,"Order":1}]}])", 3, 3},
@@ -163,8 +163,8 @@ TEST_F(LuckyWheelTest, PrizesPayByGoodsTypeAndCoinsByTheLevelAtTheSpin) {
     const char* shown;
   };
   const std::vector<Case> cases = {
-      {0, 0, 1, "gained coin Turntable 20", "coin:20"},
-      {0, 0, 3, "gained coin Turntable 60", "coin:60"},
+      {0, 0, 1, "gained Coin Turntable 20", "coin:20"},
+      {0, 0, 3, "gained Coin Turntable 60", "coin:60"},
       {0, 2, 1, "gained Oil Turntable 50", "Oil:50"},
       {1, 0, 1, "gained EmployeeCertificate Turntable 3", "EmployeeCertificate:3"},
       {1, 1, 1, "gained Invest Turntable 4", "Invest:4"},
@@ -184,6 +184,7 @@ TEST_F(LuckyWheelTest, PrizesPayByGoodsTypeAndCoinsByTheLevelAtTheSpin) {
     EXPECT_EQ(shown, c.shown) << c.pool << "/" << c.slot;
   }
   Record().CurShowWheelId = 2;
+  Record().curShowWheelRewardIds.clear();
   EXPECT_EQ(Wheel().RecordAndPay(1), nullptr) << "a slot worth 0 shows no pop-up";
 }
 

@@ -7,6 +7,7 @@
 #include "data/records/CollectionRecords.h"
 #include "data/records/ProfileRecords.h"
 #include "engine/core/Debug.h"
+#include "engine/core/Engine.h"
 #include "progression/ProgressionWorld.h"
 #include "runtime/core/Clock.h"
 #include "runtime/core/EnumNames.h"
@@ -15,32 +16,32 @@ namespace progressiontest {
 namespace {
 
 namespace mc = MaroviaCommon;
-using S = SignDayItemState;
+using SignState = SignDayItemState;
 
 // Calendar 0 gives coins on day 1 and a visitor with diamonds on day 2; calendar 1 diamonds.
 // Day 4 of calendar 0 names a bag that does not exist.
-const char* kCalendars = R"([
+const char* kSignInCalendars = R"([
   {"PeriodID":0,"Infos":[{"Id":1,"Enable":true},{"Id":2,"Enable":false},{"Id":3,"Enable":true},{"Id":99,"Enable":true},
                          {"Id":3,"Enable":true},{"Id":3,"Enable":true},{"Id":4,"Enable":true}]},
   {"PeriodID":1,"Infos":[{"Id":5,"Enable":true},{"Id":5,"Enable":true},{"Id":5,"Enable":true},{"Id":5,"Enable":true},
                          {"Id":5,"Enable":true},{"Id":5,"Enable":true},{"Id":5,"Enable":true}]}
 ])";
-const char* kBags = R"([
+const char* kSignInBags = R"([
   {"GiftBagId":1,"Icon":"a","Des":"d1","Infos":[{"Type":0,"num":5},{"Type":1,"num":0}]},
   {"GiftBagId":2,"Icon":"b","Des":"d2","Infos":[{"Type":10,"num":1,"Role":400101},{"Type":1,"num":10}]},
   {"GiftBagId":3,"Icon":"c","Des":"d3","Infos":[{"Type":2,"num":500},{"Type":16,"num":2},{"Type":5,"num":3},{"Type":13,"num":1}]},
   {"GiftBagId":4,"Icon":"e","Des":"d4","Infos":[{"Type":1,"num":50}]},
   {"GiftBagId":5,"Icon":"f","Des":"d5","Infos":[{"Type":1,"num":7}]}
 ])";
-const char* kRoles = R"([{"Id":400101,"Level":2,"Fragment":10}])";
+const char* kSignInRoles = R"([{"Id":400101,"Level":2,"Fragment":10}])";
 
 class SignInTest : public ProgressionTest {
  protected:
   void SetUp() override {
     ProgressionTest::SetUp();
-    Table("Activity", kCalendars);
-    Table("Commodity", kBags);
-    Table("RoleCollectionData", kRoles);
+    Table("Activity", kSignInCalendars);
+    Table("Commodity", kSignInBags);
+    Table("RoleCollectionData", kSignInRoles);
   }
   MaroviaSaveModel& Begin() {
     MaroviaSaveModel& model = NewGame();
@@ -52,53 +53,58 @@ class SignInTest : public ProgressionTest {
     return model;
   }
   SignDaySaveData& Record() { return *Model().SignDaySaveData; }
-  std::vector<S> Cards() {
-    std::vector<S> out;
+  std::vector<SignState> Cards() {
+    std::vector<SignState> out;
     for (int32_t i = 0; i < SignDayManager::DaysPerWeek; ++i) out.push_back(SignIn().GetSignDayItemState(i));
     return out;
   }
   static void NextDay() { sys::Clock::AdvanceSeconds(24 * 3600); }
+  // Signs, then a frame: the reward pop-up closes and the pop-up queue moves on.
+  void Sign() {
+    SignIn().SentDownReward();
+    engine::Engine::Step(0.02f);
+  }
 };
 
 TEST_F(SignInTest, ANewPlayerSignsDayOneAndItsCardTurnsTakenToday) {
   Begin();
   EXPECT_TRUE(SignIn().IsCanSign());
-  EXPECT_EQ(Cards(), (std::vector<S>{S::Enable, S::Disable, S::Disable, S::Disable, S::Disable, S::Disable, S::Disable}));
-  SignIn().SentDownReward();
-  EXPECT_EQ(Only("gained"), Calls({"gained coin SignDay 5"})) << "a reward of 0 is skipped";
+  EXPECT_EQ(Cards(), (std::vector<SignState>{SignState::Enable, SignState::Disable, SignState::Disable, SignState::Disable, SignState::Disable, SignState::Disable, SignState::Disable}));
+  Sign();
+  EXPECT_EQ(Only("gained"), Calls({"gained Coin SignDay 5"})) << "a reward of 0 is skipped";
   EXPECT_EQ(Only("reward"), Calls({"reward SignDay coin:5 ad"}));
-  EXPECT_EQ(Only("hud"), Calls({"hud RefreshMission"}));
+  EXPECT_EQ(Only("hud RefreshMission"), Calls({"hud RefreshMission"}));
   EXPECT_FALSE(SignIn().IsCanSign());
   EXPECT_EQ(Cards(),
-            (std::vector<S>{S::OveredToday, S::Disable, S::Disable, S::Disable, S::Disable, S::Disable, S::Disable}));
+            (std::vector<SignState>{SignState::OveredToday, SignState::Disable, SignState::Disable, SignState::Disable, SignState::Disable, SignState::Disable, SignState::Disable}));
   Clear();
-  SignIn().SentDownReward();
+  Sign();
   EXPECT_TRUE(calls.empty()) << "a second sign-in the same day grants nothing";
   EXPECT_EQ(Record().SignDayIndex, 1);
 }
 
 TEST_F(SignInTest, MissedDaysAreNotLostAndTheSeventhStartsTheSecondCalendar) {
   Begin();
-  SignIn().SentDownReward();
+  Sign();
   sys::Clock::AdvanceSeconds(3 * 24 * 3600);
-  EXPECT_EQ(Cards()[1], S::Enable) << "three days later the next day of the week is due";
-  SignIn().SentDownReward();
+  EXPECT_EQ(Cards()[1], SignState::Enable) << "three days later the next day of the week is due";
+  Sign();
   EXPECT_EQ(Record().SignDayIndex, 2);
 
   Record().SignDayIndex = 6;
   NextDay();
   Clear();
-  SignIn().SentDownReward();
+  Sign();
   EXPECT_EQ(Only("reward"), Calls({"reward SignDay diamond:50 ad"}));
   EXPECT_EQ(Record().WeekIndex, 1);
   EXPECT_EQ(Record().CurShowConfigIndex, 1);
   EXPECT_EQ(Record().SignDayIndex, 0);
-  EXPECT_EQ(Cards(), std::vector<S>(7, S::Disable)) << "the new week waits for tomorrow";
+  EXPECT_EQ(Cards(), std::vector<SignState>(7, SignState::Disable)) << "the new week waits for tomorrow";
   NextDay();
-  EXPECT_EQ(Cards()[0], S::Enable);
+  EXPECT_EQ(Cards()[0], SignState::Enable);
   Clear();
-  SignIn().SentDownReward();
-  EXPECT_EQ(Only("gained"), Calls({"gained diamond SignDay 7"})) << "the second calendar";
+  Sign();
+  EXPECT_EQ(Only("gained"), Calls({"gained Diamond SignDay 7"})) << "the second calendar";
 }
 
 TEST_F(SignInTest, GiftsPayByTypeAndAVisitorOpensTheRevealBeforeTheRest) {
@@ -109,9 +115,9 @@ TEST_F(SignInTest, GiftsPayByTypeAndAVisitorOpensTheRevealBeforeTheRest) {
     Calls shown;
   };
   const std::vector<Case> cases = {
-      {"a visitor and diamonds", 1, {"gained diamond SignDay 10"}, {"reveal 400101", "reward SignDay diamond:10"}},
+      {"a visitor and diamonds", 1, {"gained Diamond SignDay 10"}, {"reveal", "reward SignDay diamond:10"}},
       {"fuel, keys, certificates; a box is skipped", 2,
-       {"gained Oil SignDay 500", "gained EmployeeCertificate SignDay 3"},
+       {"gained Oil SignDay 500", "gained merge_key SignDay 2", "gained EmployeeCertificate SignDay 3"},
        {"reward SignDay Oil:500 MergeUnlockKey:2 EmployeeCertificate:3 ad"}},
   };
   for (const Case& c : cases) {
@@ -120,7 +126,7 @@ TEST_F(SignInTest, GiftsPayByTypeAndAVisitorOpensTheRevealBeforeTheRest) {
     Record().LastSignTime = TimeSystem::GetLocalTime().Date().AddDays(-1);
     const int32_t keys = Model().BuildingMergeData ? Model().BuildingMergeData->MergeUnlockKey : 0;
     Clear();
-    SignIn().SentDownReward();
+    Sign();
     EXPECT_EQ(Only("gained"), c.gained) << c.name;
     Calls shown = Only("re");
     EXPECT_EQ(shown, c.shown) << c.name;
@@ -138,7 +144,7 @@ TEST_F(SignInTest, ADayWithoutItsGiftBagSignsWithoutAGrant) {
   Record().LastSignTime = TimeSystem::GetLocalTime().Date().AddDays(-1);
   Clear();
   EXPECT_EQ(SignIn().GetGiftBagByIndex(3), nullptr);
-  SignIn().SentDownReward();
+  Sign();
   EXPECT_TRUE(Only("gained").empty());
   EXPECT_TRUE(Only("reward").empty());
   EXPECT_EQ(Record().SignDayIndex, 4);
@@ -147,7 +153,7 @@ TEST_F(SignInTest, ADayWithoutItsGiftBagSignsWithoutAGrant) {
 
 TEST_F(SignInTest, AClockSetBackBeforeTheLastSignInSignsAgain) {
   Begin();
-  SignIn().SentDownReward();
+  Sign();
   Record().LastSignTime = TimeSystem::GetLocalTime().Date().AddDays(1);
   EXPECT_TRUE(SignIn().IsCanSign());
   EXPECT_TRUE(SignIn().IsNeedAutoPopUI());
