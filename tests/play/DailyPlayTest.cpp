@@ -3,8 +3,6 @@
 // opens by itself, the lucky wheel's free spin and the guest lottery's free draw.
 #include <gtest/gtest.h>
 
-#include <cstdio>
-
 #include "data/records/CollectionRecords.h"
 #include "data/records/ProfileRecords.h"
 #include "data/save/MaroviaSaveModel.h"
@@ -21,6 +19,10 @@ class DailyPlayTest : public PlayTest {
     ASSERT_TRUE(RunUntil([] { return PanelOpenNamed("SignDayPanel"); }, 20.0));
     TapWhenShown("SignDayPanel(Clone)/content/CloseBtn");
     ASSERT_TRUE(RunUntil([] { return !PanelOpenNamed("SignDayPanel"); }, 5.0));
+    // The start-up queue goes on with the staff automation offer.
+    Run(2.0);
+    if (PanelOpen("EmployeeAutomationPanel")) TapWhenShown("EmployeeAutomationPanel(Clone)/content/CloseBtn");
+    Run(1.0);
   }
 };
 
@@ -48,10 +50,7 @@ TEST_F(DailyPlayTest, TheSignInOpensByItselfGrantsDayOneAndStaysShutTheSameDay) 
 
 TEST_F(DailyPlayTest, TheWheelsFreeSpinTurnsWinsTheFirstSlotAndShowsThePrizeAfterTheSpin) {
   StartAndSkipSignIn();
-  const std::string tapped = TapWhenShown("RewardWheelBtn");
-  std::string open;
-  for (const auto& name : OpenPanels()) open += name + " ";
-  std::fprintf(stderr, "DEBUG %s | %s\n", tapped.c_str(), open.c_str());
+  TapWhenShown("RewardWheelBtn");
   ASSERT_TRUE(RunUntil([] { return PanelOpenNamed("RewardWheelPanel"); }, 5.0));
   Run(kSettleSeconds);
   EXPECT_TRUE(Shown("RewardWheelPanel(Clone)/content/FreeTimeTips"));
