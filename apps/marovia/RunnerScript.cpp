@@ -36,9 +36,6 @@
 #include "online/settings/ChinaFeedBackExecutor.h"
 #include "online/settings/SettingPanelExecutor.h"
 #include "progression/collection/IllustratedPanelUIExecutor.h"
-#include "progression/lottery/GuestLotteryUIExecutor.h"
-#include "progression/signin/SignDayPanelExecutor.h"
-#include "progression/wheel/RewardWheelPanelUIExecutor.h"
 #include "store/shop/AllNotEnoughUIExecutor.h"
 #include "store/shop/NotEnoughDiamondExecutor.h"
 #include "store/shop/ShopPanelUIExecutor.h"
@@ -228,8 +225,6 @@ std::vector<std::pair<std::string, int32_t>> PanelsOpen() {
   }
   const Vosk::PendingPanelExecutor* pending[] = {
       game->Get<Marovia::ShopPanelUIExecutor>(false), game->Get<Marovia::SettingPanelExecutor>(false),
-      game->Get<Marovia::RewardWheelPanelUIExecutor>(false),
-      game->Get<Marovia::SignDayPanelExecutor>(false), game->Get<Marovia::GuestLotteryUIExecutor>(false),
       game->Get<Marovia::ChinaFeedBackExecutor>(false), game->Get<Marovia::NotEnoughDiamondExecutor>(false),
       game->Get<Marovia::AllNotEnoughUIExecutor>(false)};
   for (const Vosk::PendingPanelExecutor* p : pending) {

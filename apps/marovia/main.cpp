@@ -29,6 +29,7 @@
 #include "ReportMissions.h"
 #include "ReportPass.h"
 #include "ReportBook.h"
+#include "ReportDaily.h"
 #include "ReportTrack.h"
 #include "RunnerScript.h"
 #include "data/records/CounterRecords.h"
@@ -578,6 +579,7 @@ int main(int argc, char** argv) {
   runner::MergeReport mergeReport;
   runner::MissionsReport missionsReport;
   runner::BookReport bookReport;
+  runner::DailyReport dailyReport;
   runner::OffersReport offersReport;
   runner::PassReport passReport;
   runner::TrackReport trackReport;
@@ -615,6 +617,7 @@ int main(int argc, char** argv) {
     mergeReport.Poll();
     missionsReport.Poll();
     bookReport.Poll();
+    dailyReport.Poll();
     offersReport.Poll();
     passReport.Poll();
     if (sceneFailure.empty()) sceneFailure = SceneFailure();

@@ -45,6 +45,10 @@ std::pair<bool, Vosk::UIExecutor*> TutorialManager::SkinMergeShop(bool show) {
   return {true, gifts.ShowSkinShopPanel(show)};
 }
 void TutorialManager::GuestLottery() {}
+void TutorialManager::GuestLotteryStep3() {}
+void TutorialManager::GuestLotteryStep4(Rect) {}
+void TutorialManager::GuestLotteryStep5(Rect) {}
+void TutorialManager::GuestLotteryEnd() {}
 void TutorialManager::CheckPortInvest() {}
 void TutorialManager::CheckNewTutorial() {}
 void TutorialManager::ResidentVisitor() {}

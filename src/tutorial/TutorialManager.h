@@ -57,6 +57,12 @@ class TutorialManager : public PendingExecutor {
   virtual std::pair<bool, Vosk::UIExecutor*> SkinMergeShop(bool show);
   // The tutorials the pop-up queue checks when it ends.
   virtual void GuestLottery();
+  // The guest lottery tutorial's steps: the panel opened, the explanation shown (its close
+  // button), the explanation closed (the free-draw button), the first draw.
+  virtual void GuestLotteryStep3();
+  virtual void GuestLotteryStep4(Rect rect);
+  virtual void GuestLotteryStep5(Rect rect);
+  virtual void GuestLotteryEnd();
   virtual void CheckPortInvest();
   // The triggers of the tutorials that start after a departure.
   virtual void CheckNewTutorial();

@@ -9,6 +9,16 @@
 #include "runtime/time/TimeSpan.h"
 #include "runtime/text/Formatter.h"
 #include "ui/hud/MainPanelMsg.h"
+#include "common/module/ModuleMessageTypes.h"
+#include "common/records/RewardRecords.h"
+#include "online/notification/NotificationManager.h"
+#include "progression/collection/NewRolePanelExecutor.h"
+#include "progression/lottery/GuestLotteryPanelMsg.h"
+#include "progression/lottery/GuestLotteryUIExecutor.h"
+#include "progression/wheel/RewardWheelPanelMsg.h"
+#include "progression/wheel/RewardWheelPanelUIExecutor.h"
+#include "ui/hud/rewards/GetRewardUIExecutor.h"
+#include "engine/core/Engine.h"
 
 namespace progressiontest {
 
@@ -73,6 +83,87 @@ class BookPanelLog : public IllustratedPanelUIExecutor {
   Calls& calls_;
 };
 
+// The reward pop-up, the role reveal, the wheel's and the lottery's panels and the notices: each
+// call is one line of the log.
+class RewardPopUpLog : public GetRewardUIExecutor {
+  SYS_TYPE(RewardPopUpLog, "Test.ProgressionRewardPopUp", GetRewardUIExecutor)
+ public:
+  explicit RewardPopUpLog(Calls& calls) : calls_(calls) {}
+  void Show(const sys::Args& args) override {
+    std::string line = "reward";
+    auto info = args.empty() ? nullptr : sys::ArgAt<std::shared_ptr<GetRewardInfo>>(args, 0);
+    if (info) {
+      line += " " + std::string(sys::EnumToString(info->Type));
+      for (const auto& r : info->RewardInfos) line += " " + std::string(sys::EnumToString(r->Type)) + ":" + std::to_string(r->Value());
+      if (info->CanWatchAD) line += " ad";
+    }
+    calls_.push_back(line);
+    // Closes on the next frame, as a player taking the gifts would, so the pop-up queue goes on.
+    std::weak_ptr<Vosk::UIExecutor> weak = weak_from_this();
+    engine::Engine::Post([weak] {
+      auto self = weak.lock();
+      if (!self || !self->OnHideCb) return;
+      auto cb = std::move(self->OnHideCb);
+      self->OnHideCb = nullptr;
+      cb();
+    });
+  }
+
+ private:
+  Calls& calls_;
+};
+
+class RevealLog : public NewRolePanelExecutor {
+  SYS_TYPE(RevealLog, "Test.ProgressionReveal", NewRolePanelExecutor)
+ public:
+  explicit RevealLog(Calls& calls) : calls_(calls) {}
+  void Show(const sys::Args& args) override {
+    std::string line = "reveal";
+    if (auto list = args.empty() ? nullptr : sys::ArgAt<NewRoleInfoListPtr>(args, 0))
+      for (const auto& r : *list) line += " " + std::to_string(static_cast<int32_t>(r->RoleType));
+    calls_.push_back(line);
+  }
+
+ private:
+  Calls& calls_;
+};
+
+class WheelPanelLog : public RewardWheelPanelUIExecutor {
+  SYS_TYPE(WheelPanelLog, "Test.ProgressionWheelPanel", RewardWheelPanelUIExecutor)
+ public:
+  explicit WheelPanelLog(Calls& calls) : calls_(calls) {}
+  void Invoke(int32_t msgID, const sys::Args& args) override {
+    std::string line = "wheel " + std::string(sys::EnumToString(static_cast<RewardWheelPanelMsg>(msgID)));
+    for (const auto& a : args) line += " " + HudLog::ProgressionTestText(a);
+    calls_.push_back(line);
+  }
+
+ private:
+  Calls& calls_;
+};
+
+class LotteryPanelLog : public GuestLotteryUIExecutor {
+  SYS_TYPE(LotteryPanelLog, "Test.ProgressionLotteryPanel", GuestLotteryUIExecutor)
+ public:
+  explicit LotteryPanelLog(Calls& calls) : calls_(calls) {}
+  void Invoke(int32_t msgID, const sys::Args&) override {
+    calls_.push_back("lottery " + std::string(sys::EnumToString(static_cast<GuestLotteryPanelMsg>(msgID))));
+  }
+
+ private:
+  Calls& calls_;
+};
+
+class NoticeLog : public NotificationManager {
+  SYS_TYPE(NoticeLog, "Test.ProgressionNotices", NotificationManager)
+ public:
+  explicit NoticeLog(Calls& calls) : calls_(calls) {}
+  void AdCountResetNoti() override { calls_.push_back("notice adCount"); }
+
+ private:
+  Calls& calls_;
+};
+
 // The cloud-save account, logged in or not as the test says.
 class CloudLogin : public RemoteGameSavingManager {
   SYS_TYPE(CloudLogin, "Test.ProgressionCloudLogin", RemoteGameSavingManager)
@@ -114,6 +205,12 @@ void ProgressionTest::SetUp() {
     s.Register(std::make_shared<FindGoodsCollectionManager>()).As<Vosk::IExecutor>();
     s.Register(std::make_shared<RewardWheelManager>()).As<Vosk::IExecutor>();
     s.Register(std::make_shared<SignDayManager>()).As<Vosk::IExecutor>();
+    s.Register(std::make_shared<GuestLotteryManager>()).As<Vosk::IExecutor>();
+    s.Register<GetRewardUIExecutor>(std::make_shared<RewardPopUpLog>(calls)).As<Vosk::IExecutor>();
+    s.Register<NewRolePanelExecutor>(std::make_shared<RevealLog>(calls)).As<Vosk::IExecutor>();
+    s.Register<RewardWheelPanelUIExecutor>(std::make_shared<WheelPanelLog>(calls)).As<Vosk::IExecutor>();
+    s.Register<GuestLotteryUIExecutor>(std::make_shared<LotteryPanelLog>(calls)).As<Vosk::IExecutor>();
+    s.Register<NotificationManager>(std::make_shared<NoticeLog>(calls)).As<Vosk::IExecutor>();
     s.Register<RemoteGameSavingManager>(std::make_shared<CloudLogin>(loggedIn)).As<Vosk::IExecutor>();
     s.Register(std::make_shared<MissionManager>()).As<Vosk::IExecutor>();
   };

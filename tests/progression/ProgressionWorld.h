@@ -16,6 +16,7 @@
 #include "progression/collection/IllustratedPanelUIExecutor.h"
 #include "progression/collection/RoleCollectionManager.h"
 #include "progression/missions/MissionManager.h"
+#include "progression/lottery/GuestLotteryManager.h"
 #include "progression/signin/SignDayManager.h"
 #include "progression/wheel/RewardWheelManager.h"
 #include "ui/hud/common/ToastUIExecutor.h"
@@ -48,6 +49,9 @@ class ProgressionTest : public savetest::SaveModelTest {
   EventCollectionManager& Events() { return Get<EventCollectionManager>(); }
   FindGoodsCollectionManager& Goods() { return Get<FindGoodsCollectionManager>(); }
   MissionManager& Missions() { return Get<MissionManager>(); }
+  RewardWheelManager& Wheel() { return Get<RewardWheelManager>(); }
+  SignDayManager& SignIn() { return Get<SignDayManager>(); }
+  GuestLotteryManager& Lottery() { return Get<GuestLotteryManager>(); }
   // The roles the player has.
   void Unlock(R role);
   // Calls of the log that start with `prefix`; the log is emptied by Clear().

@@ -76,6 +76,8 @@ class UserManager : public Vosk::AbstractExecutor, public virtual Vosk::IUpdate 
   static void ShipLvUpZoomInVibration();
   static void IntoShipVibration();
   static void BeginSailVibration();
+  // The lucky wheel's spin: no vibration of its own.
+  static void RewardWheelVibration() {}
   // Waits `delay` milliseconds of real time, then vibrates.
   static void SmogAnimVibration(int32_t delay);
 

@@ -24,9 +24,27 @@ void Animator::Play(const std::shared_ptr<AnimationClip>& clip, int32_t layer) {
   if (static_cast<size_t>(layer) >= layers_.size()) layers_.resize(static_cast<size_t>(layer) + 1);
   LayerState& s = layers_[static_cast<size_t>(layer)];
   s.clips.clear();
+  s.state.clear();
   if (clip) s.clips.push_back(clip);
   s.time = 0.0f;
   s.started = false;
+}
+
+void Animator::Play(const std::string& stateName, int32_t layer) {
+  if (layer < 0) return;
+  std::shared_ptr<AnimationClip> found;
+  for (const auto& clip : controllerClips)
+    if (clip && clip->name == stateName) {
+      found = clip;
+      break;
+    }
+  Play(found, layer);
+  layers_[static_cast<size_t>(layer)].state = stateName;
+}
+
+std::string Animator::CurrentStateName(int32_t layer) const {
+  if (layer < 0 || static_cast<size_t>(layer) >= layers_.size()) return "";
+  return layers_[static_cast<size_t>(layer)].state;
 }
 
 std::vector<std::shared_ptr<AnimationClip>> Animator::GetCurrentAnimatorClipInfo(int32_t layer) const {

@@ -18,6 +18,11 @@ class Animator : public MonoBehaviour {
 
   // Starts the clip on the layer as the only clip of its current state (from time 0).
   void Play(const std::shared_ptr<AnimationClip>& clip, int32_t layer = 0);
+  // Enters the named state on the layer: its clip is the controller's clip of that name, if any;
+  // a state without a clip still counts as the current one.
+  void Play(const std::string& stateName, int32_t layer = 0);
+  // The state entered last on the layer by name; "" before any, or after a clip was played.
+  std::string CurrentStateName(int32_t layer = 0) const;
   // Clips of the state currently playing on the layer (empty when nothing plays there).
   std::vector<std::shared_ptr<AnimationClip>> GetCurrentAnimatorClipInfo(int32_t layer) const;
   float LayerTime(int32_t layer) const;
@@ -29,6 +34,7 @@ class Animator : public MonoBehaviour {
  private:
   struct LayerState {
     std::vector<std::shared_ptr<AnimationClip>> clips;
+    std::string state;
     float time = 0.0f;
     bool started = false;
   };

@@ -1,14 +1,19 @@
 #pragma once
-// The executor of a panel of the missions, the collection book, the wheel, the sign-in or the lottery, shown as a pending panel.
-#include "framework/ui/PendingPanelExecutor.h"
+// The guest lottery's executor: centre layer, from the lottery's synchronous templates; shown with
+// no arguments. The back key closes it unless a tutorial runs; it is handled either way.
+#include "framework/ui/UIExecutor.h"
 
 namespace Marovia {
 
-using Vosk::PendingPanelExecutor;
-
-class GuestLotteryUIExecutor : public PendingPanelExecutor {
-  SYS_TYPE(GuestLotteryUIExecutor, "Marovia.GuestLotteryUIExecutor", PendingPanelExecutor)
+class GuestLotteryUIExecutor : public Vosk::UIExecutor {
+  SYS_TYPE(GuestLotteryUIExecutor, "Marovia.GuestLotteryUIExecutor", Vosk::UIExecutor)
+ public:
+  static constexpr const char* SyncPath = "MaroviaCore/UIPanelsSync/GuestLottery/{0}";
+  GuestLotteryUIExecutor();
   ~GuestLotteryUIExecutor() override;
+  Vosk::EUILayer UILayer() const override { return Vosk::EUILayer::center; }
+  const sys::TypeInfo& PanelType() const override;
+  bool Escape() override;
 };
 
 }  // namespace Marovia

@@ -417,4 +417,30 @@ TEST_F(RunnerTest, TheMergeBoardKeepsItsItemsBetweenRuns) {
       << reopened[0];
 }
 
+// The daily features from a level-12 save: the sign-in opens by itself, the script signs, spins
+// and draws free, each grant is printed with its reason, and a rerun the same day finds them spent.
+TEST_F(RunnerTest, TheDailyFeaturesGrantOnceADayWithTheirReasons) {
+  const std::string data = SaveCopy("leisure-open");
+  // A player who has not signed in yet.
+  fs::remove(fs::path(data) / "SaveData" / "SignDaySaveDataPath.json");
+  const RunResult r = Runner({"--assets", Assets(), "--data-dir", data, "--script", Script("daily.script"), "--seconds", "50"});
+  ASSERT_EQ(r.status, 0) << r.out << r.err;
+  EXPECT_EQ(Lines(r.out, "pop-up opened: SignDayPanel").size(), 1u) << r.out;
+  for (const char* reason : {"reason 44 (SignDay)", "reason 43 (Turntable)", "reason 93 (draw_prize)"})
+    EXPECT_FALSE(Lines(r.out, reason).empty()) << reason << "\n" << r.out;
+  const auto counts = Lines(r.out, "daily counts after the grant");
+  ASSERT_FALSE(counts.empty()) << r.out;
+  EXPECT_NE(counts.back().find("signed today yes (day 1, week 0), wheel spins 1/"), std::string::npos) << counts.back();
+  EXPECT_NE(counts.back().find("lottery free draws 1, paid draws 0, draws to the sure shred 9"), std::string::npos)
+      << counts.back();
+
+  const RunResult again = Runner({"--assets", Assets(), "--data-dir", data, "--seconds", "20"});
+  ASSERT_EQ(again.status, 0) << again.out << again.err;
+  EXPECT_TRUE(Lines(again.out, "pop-up opened: SignDayPanel").empty()) << again.out;
+  const auto ready = Lines(again.out, "daily counts at load-ready");
+  ASSERT_EQ(ready.size(), 1u) << again.out;
+  EXPECT_NE(ready[0].find("signed today yes (day 1, week 0), wheel spins 1/"), std::string::npos) << ready[0];
+  EXPECT_NE(ready[0].find("lottery free draws 1"), std::string::npos) << ready[0];
+}
+
 }  // namespace

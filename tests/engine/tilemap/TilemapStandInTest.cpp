@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/tilemap/Animator.h"
 #include "engine/tilemap/SpriteRenderer.h"
 #include "engine/tilemap/Tilemap.h"
 #include "support/WorldTest.h"
@@ -43,3 +44,28 @@ TEST_F(TilemapStandInTest, TilesAreKeptByCellAndShared) {
 }
 
 }  // namespace
+
+namespace {
+class AnimatorStatesTest : public testsupport::WorldTest {};
+}  // namespace
+
+TEST_F(AnimatorStatesTest, ANamedStatePlaysTheControllersClipOfThatNameOrNone) {
+  auto* go = engine::GameObject::Create("Light");
+  auto* animator = go->AddComponent<engine::Animator>();
+  auto fast = std::make_shared<engine::AnimationClip>();
+  fast->name = "LightFast";
+  fast->length = 1.0f;
+  animator->controllerClips = {fast};
+  struct Case {
+    const char* state;
+    bool hasClip;
+  };
+  for (const Case& c : std::vector<Case>{{"LightFast", true}, {"LightBlink", false}, {"LightFast", true}}) {
+    animator->Play(std::string(c.state), 1);
+    EXPECT_EQ(animator->CurrentStateName(1), c.state);
+    EXPECT_EQ(animator->GetCurrentAnimatorClipInfo(1).size(), c.hasClip ? 1u : 0u) << c.state;
+    EXPECT_EQ(animator->CurrentStateName(0), "") << "other layers keep their state";
+  }
+  animator->Play(fast, 1);
+  EXPECT_EQ(animator->CurrentStateName(1), "") << "a clip played directly is no named state";
+}

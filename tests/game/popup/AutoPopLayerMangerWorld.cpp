@@ -42,7 +42,7 @@ void AutoPopLayerMangerTest::SetUp() {
   scope = vosktest::Build<vosktest::RootScope>(nullptr, "Marovia", [this](vosktest::RootScope& s) {
     s.Register(save).As<Vosk::IModel>();
     s.Register(assets).As<Vosk::ISystem>();
-    Add<SignDayPanelExecutor>(s);
+    s.Register<SignDayPanelExecutor>(std::make_shared<CountedSignDay>()).As<Vosk::IExecutor>();
     s.Register<OfflineVisitorUIExecutor>(std::make_shared<CountedOfflineVisitor>()).As<Vosk::IExecutor>();
     s.Register<OfflineRewardUIExecutor>(std::make_shared<CountedOfflineReward>()).As<Vosk::IExecutor>();
     Add<FirstGiftExecutor>(s);
@@ -92,6 +92,7 @@ std::vector<AutoPopLayerMangerTest::Shown> AutoPopLayerMangerTest::Panels() cons
     else if (auto* v = dynamic_cast<CountedOfflineVisitor*>(e)) out.push_back({v, v->shows});
     else if (auto* r = dynamic_cast<CountedOfflineReward*>(e)) out.push_back({r, r->shows});
     else if (auto* m = dynamic_cast<CountedMergeAuto*>(e)) out.push_back({m, m->shows});
+    else if (auto* d = dynamic_cast<CountedSignDay*>(e)) out.push_back({d, d->shows});
   return out;
 }
 

@@ -29,6 +29,7 @@
 #include "game/popup/AutoPopLayerManger.h"
 #include "game/state/MaroviaManager.h"
 #include "progression/missions/MissionUIExecutor.h"
+#include "progression/signin/SignDayPanelExecutor.h"
 #include "store/offers/GiftManager.h"
 #include "support/WorldTest.h"
 #include "tutorial/TutorialManager.h"
@@ -88,6 +89,9 @@ class CountedOfflineVisitor : public CountedShows<OfflineVisitorUIExecutor> {
 };
 class CountedOfflineReward : public CountedShows<OfflineRewardUIExecutor> {
   SYS_TYPE(CountedOfflineReward, "Test.CountedOfflineReward", OfflineRewardUIExecutor)
+};
+class CountedSignDay : public CountedShows<SignDayPanelExecutor> {
+  SYS_TYPE(CountedSignDay, "Test.CountedSignDay", SignDayPanelExecutor)
 };
 class CountedMergeAuto : public CountedShows<MergeAutoExecutor> {
   SYS_TYPE(CountedMergeAuto, "Test.CountedMergeAuto", MergeAutoExecutor)

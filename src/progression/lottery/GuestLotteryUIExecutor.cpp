@@ -1,7 +1,0 @@
-#include "progression/lottery/GuestLotteryUIExecutor.h"
-
-namespace Marovia {
-
-GuestLotteryUIExecutor::~GuestLotteryUIExecutor() = default;
-
-}  // namespace Marovia

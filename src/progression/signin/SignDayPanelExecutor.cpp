@@ -1,7 +1,0 @@
-#include "progression/signin/SignDayPanelExecutor.h"
-
-namespace Marovia {
-
-SignDayPanelExecutor::~SignDayPanelExecutor() = default;
-
-}  // namespace Marovia

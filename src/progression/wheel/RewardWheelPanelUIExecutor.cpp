@@ -1,7 +1,0 @@
-#include "progression/wheel/RewardWheelPanelUIExecutor.h"
-
-namespace Marovia {
-
-RewardWheelPanelUIExecutor::~RewardWheelPanelUIExecutor() = default;
-
-}  // namespace Marovia
