@@ -21,6 +21,7 @@
 #include "ReportLowerHold.h"
 #include "RunnerOptions.h"
 #include "RunnerStart.h"
+#include "ReportActivities.h"
 #include "ReportLevelUp.h"
 #include "ReportOffers.h"
 #include "ReportVoyage.h"
@@ -561,6 +562,7 @@ int main(int argc, char** argv) {
   PopupReport popupReport;
   runner::KindCoinsReport kindCoinsReport;
   runner::LevelUpReport levelUpReport;
+  runner::ActivitiesReport activitiesReport;
   runner::BuildPanelReport buildPanelReport;
   StaffReport staffReport;
   runner::VoyageLoopReport voyageLoopReport;
@@ -595,6 +597,7 @@ int main(int argc, char** argv) {
     popupReport.Poll();
     kindCoinsReport.Poll();
     levelUpReport.Poll();
+    activitiesReport.Poll();
     buildPanelReport.Poll();
     staffReport.Poll();
     voyageLoopReport.Poll();

@@ -52,6 +52,7 @@ void TrackManager::ADBtnShow(const std::string&, bool) {}
 void TrackManager::AdjustEvent_CN(const std::string&) {}
 void TrackManager::AdjustUserEvent_CN(const std::string&) {}
 void TrackManager::JigsawPuzzlePassTheLevelTrack(int32_t) {}
+void TrackManager::StartActivity(MaroviaCommon::ActivityId) {}
 void TrackManager::OpenMergeTrack(int32_t, const std::string&, const std::string&) {}
 
 void TrackManager::MergeTrackEvent(int32_t, int32_t, const std::string&) {}

@@ -53,6 +53,8 @@ class TrackManager : public PendingExecutor, public virtual Vosk::IUpdate {
   virtual void SpeedUpCounting();
   // A passed jigsaw round and an opened merge board; nothing is sent.
   virtual void JigsawPuzzlePassTheLevelTrack(int32_t round);
+  // The start of an activity (its first entry of the day); nothing is sent.
+  virtual void StartActivity(MaroviaCommon::ActivityId id);
   virtual void OpenMergeTrack(int32_t id, const std::string& key, const std::string& value);
   // A merge board reached a level for the first time (key "build_merge", later rounds "build_merge2").
   virtual void MergeTrackEvent(int32_t bId, int32_t lv, const std::string& key);

@@ -124,7 +124,8 @@ std::shared_ptr<AddRoleShredInfo> RoleCollectionManager::AddRoleShred(RoleType r
     progress->CurShred = newShred;
     progress->TargetShred = row->Fragment;
     rewards.push_back(progress);
-    Gained(mc::PropertyType::roledebris, addPropertyType, add, RoleText(roleType));
+    // A preview (addShred false) reports no gain.
+    if (addShred) Gained(mc::PropertyType::roledebris, addPropertyType, add, RoleText(roleType));
     value -= need;
   }
   RoleType showReplenishRole = RoleType::None;

@@ -314,6 +314,25 @@ TEST_F(RunnerTest, TheOffersReportShowsTheOpenOffersTheirTimesAndAnEndWhileAway)
   EXPECT_EQ(after[0].find("Gift_Limitedtime"), std::string::npos) << "its entrance is closed: " << after[0];
 }
 
+// The rotation as the runner reports it: the ship at level 1 lists the grid dig's level preview;
+// the level-up opens it with its entry pop-up; three days later it has finished (its shovels are
+// left) and the bottle sort counts down.
+TEST_F(RunnerTest, TheGridDigOpensAtTheLevelUpAndFinishesThreeDaysLater) {
+  const std::string data = SaveCopy("level-up-short");
+  const RunResult first = Runner({"--assets", Assets(), "--data-dir", data, "--script", Script("level-up.script")});
+  ASSERT_EQ(first.status, 0) << first.out << first.err;
+  const auto groups = Lines(first.out, "activity groups:");
+  ASSERT_FALSE(groups.empty()) << first.out;
+  EXPECT_EQ(Lines(first.out, "activity GridBasedGame: LvPreview -> Open").size(), 1u) << first.out;
+  EXPECT_EQ(Lines(first.out, "pop-up opened: OpenGridEntryPanel").size(), 1u) << first.out;
+
+  const RunResult away = Runner({"--assets", Assets(), "--data-dir", data, "--away", "4400", "--seconds", "20"});
+  ASSERT_EQ(away.status, 0) << away.out << away.err;
+  EXPECT_EQ(Lines(away.out, "activity GridBasedGame: Open -> Finish").size(), 1u) << away.out;
+  EXPECT_EQ(Lines(away.out, "activity PuzzleMatch: new, Preview").size(), 1u) << away.out;
+  EXPECT_EQ(Lines(away.out, "pop-up opened: OpenGridEndPanel").size(), 1u) << away.out;
+}
+
 // The fixture scripts leave the game as a player would: every panel they open is closed again and
 // no tap lands on a panel left covering its target.
 TEST_F(RunnerTest, FixtureScriptsCloseThePanelsTheyOpen) {
