@@ -309,7 +309,8 @@ std::shared_ptr<GetRewardInfo> ActivityCarouselManager::JigsawPuzzleUnclaimedRew
     if (role != MaroviaCommon::RoleType::None) it->role = role;
   };
   const auto& rewards = assets->Activities().JigsawPuzzleRewardConfigDic;
-  for (int32_t id : *GetJigsawPuzzleRewardIds()) {
+  const auto rewardIds = GetJigsawPuzzleRewardIds();
+  for (int32_t id : *rewardIds) {
     const auto* row = rewards.Find(id);
     if (!row || !*row) continue;
     const auto& reward = **row;

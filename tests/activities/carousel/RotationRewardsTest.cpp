@@ -4,6 +4,7 @@
 
 #include "activities/carousel/RotationWorld.h"
 #include "common/records/MergeRecords.h"
+#include "common/time/TimeSystem.h"
 #include "data/assets/ActivityTables.h"
 #include "data/assets/AssetsManager.h"
 #include "data/assets/CollectionTables.h"
@@ -186,8 +187,9 @@ TEST_F(RotationTest, EnteringRecordsTheDayAndTheStartEventByPathAndDay) {
     rotation->EnterActivity(c.id, c.fromMainPage);
     EXPECT_TRUE(rotation->InActivityPage) << c.name;
     EXPECT_EQ(track->startedActivities.size(), c.recorded ? 1u : 0u) << c.name;
-    if (c.recorded)
+    if (c.recorded) {
       EXPECT_EQ(Record().GetEnterActivityDate(c.id), TimeSystem::GetLocalTime().Date()) << c.name;
+    }
   }
 }
 
