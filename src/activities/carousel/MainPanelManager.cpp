@@ -94,12 +94,13 @@ void MainPanelManager::InitEntryItems() {
         if (!entry || entry->Id == EntryAId::MergeActivity || entry->Status == EntrySt::Close) continue;
         ActivityEntryItem* card = TakeItem();
         if (!card) break;
+        if (engine::RectTransform* container = entryContainer.Get()) card->transform()->SetParent(container, false);
+        card->transform()->SetLocalScale(engine::Vector3::one);
+        // Activated first: its first activation looks its scope up, which the line after sets.
+        card->gameObject()->SetActive(true);
         card->SetLifeScope(ThisScope());
         // Named after its activity, so that a tap can find it.
         card->gameObject()->SetName(std::string(EntryButtonPrefix) + std::string(sys::EnumToString(entry->Id)));
-        if (engine::RectTransform* container = entryContainer.Get()) card->transform()->SetParent(container, false);
-        card->transform()->SetLocalScale(engine::Vector3::one);
-        card->gameObject()->SetActive(true);
         card->Init(entry);
         _items.emplace_back(card);
       }
