@@ -64,6 +64,8 @@ void BaseActivityEntryPanel::Show(const sys::Args& args) {
   InitRoleUI();
   RefreshTimeText();
   RefreshDetailText();
+  // A fresh scale-in: the buttons wait for its end again.
+  isTweenEnd = false;
   ShowAnim(true, nullptr, true);
 }
 

@@ -60,7 +60,7 @@ class ActivityPopUpsTest : public CommonModuleManagerTest {
     module->answers[C::MSG_Core_Get_HadPropUnused] = propsLeft;
     module->answers[C::MSG_Core_Get_RemainingPropsNum] = int32_t{propsLeft ? 5 : 0};
   }
-  static bool Shown(const engine::Component* c) { return c && c->gameObject()->activeSelf(); }
+  static bool Shown(const engine::Component* c) { return c && c->gameObject()->activeInHierarchy(); }
 
   std::vector<std::unique_ptr<engine::Template>> templates;
   std::shared_ptr<GetRewardInfo> summary;
@@ -139,6 +139,8 @@ TEST_F(ActivityPopUpsTest, AnEntryPopUpIgnoresTapsDuringItsScaleInAndBeforeItsAc
   ActivityCarouselConfig group;
   group.OpenLevel = 6;
   auto entry = std::make_shared<ActivityDetailSaveData>(1, AId::GridBasedGame, St::LvPreview, 60, 30);
+  module->answers[C::MSG_Core_Read_ActivityCarouselRole] = sys::Box(mc::RoleType::None);
+  module->answers[C::MSG_Core_Convert_Activity_RemainingTimeStr] = std::string("60m00s");
   auto* panel = Make<OpenGridEntryPanel>("OpenGridEntryPanel");
   ASSERT_TRUE(panel);
   panel->Show({entry, static_cast<const ActivityCarouselConfig*>(&group)});
@@ -156,6 +158,7 @@ TEST_F(ActivityPopUpsTest, AnEntryPopUpIgnoresTapsDuringItsScaleInAndBeforeItsAc
   EXPECT_TRUE(Commands().empty()) << "still scaling in";
   Run(1.0f);
   EXPECT_TRUE(Shown(panel->timeText.Get()));
+  EXPECT_EQ(panel->timeText->text(), "60m00s");
   panel->OnEnterBtnClick();
   EXPECT_TRUE(entry->HadOpenPage);
   EXPECT_EQ(Commands(), (std::vector<int32_t>{C::MSG_Core_Save_ActivityCarouselData, C::MSG_Core_Enter_Activity}));

@@ -314,17 +314,18 @@ TEST_F(RunnerTest, TheOffersReportShowsTheOpenOffersTheirTimesAndAnEndWhileAway)
   EXPECT_EQ(after[0].find("Gift_Limitedtime"), std::string::npos) << "its entrance is closed: " << after[0];
 }
 
-// The rotation as the runner reports it: the ship at level 1 lists the grid dig's level preview;
-// the level-up opens it with its entry pop-up; three days later it has finished (its shovels are
-// left) and the bottle sort counts down.
+// The rotation as the runner reports it: the ship at level 17 lists the grid dig's level preview;
+// the level-up to 18 opens it with its entry pop-up; three days later it has finished (its shovels
+// are left) and the bottle sort counts down.
 TEST_F(RunnerTest, TheGridDigOpensAtTheLevelUpAndFinishesThreeDaysLater) {
-  const std::string data = SaveCopy("level-up-short");
-  const RunResult first = Runner({"--assets", Assets(), "--data-dir", data, "--script", Script("level-up.script")});
+  const std::string data = SaveCopy("activity-level-up");
+  const RunResult first = Runner({"--assets", Assets(), "--data-dir", data, "--script", Script("activity-level-up.script")});
   ASSERT_EQ(first.status, 0) << first.out << first.err;
   const auto groups = Lines(first.out, "activity groups:");
   ASSERT_FALSE(groups.empty()) << first.out;
   EXPECT_EQ(Lines(first.out, "activity GridBasedGame: LvPreview -> Open").size(), 1u) << first.out;
-  EXPECT_EQ(Lines(first.out, "pop-up opened: OpenGridEntryPanel").size(), 1u) << first.out;
+  EXPECT_EQ(Lines(first.out, "pop-up opened: OpenGridEntryPanel").size(), 2u) << "the preview's, then the opening's\n"
+                                                                             << first.out;
 
   const RunResult away = Runner({"--assets", Assets(), "--data-dir", data, "--away", "4400", "--seconds", "20"});
   ASSERT_EQ(away.status, 0) << away.out << away.err;
@@ -343,6 +344,7 @@ TEST_F(RunnerTest, FixtureScriptsCloseThePanelsTheyOpen) {
   };
   for (const Case& c : {Case{"staff-hire", "staff-hire.script", "raised to level 2"},
                         Case{"level-up-short", "level-up.script", "levelled up"},
+                        Case{"activity-level-up", "activity-level-up.script", "GridBasedGame: LvPreview -> Open"},
                         Case{"merge-pub", "merge.script", "merge: board closed"}}) {
     SCOPED_TRACE(c.script);
     const RunResult r = Runner({"--assets", Assets(), "--data-dir", SaveCopy(c.save), "--script", Script(c.script)});
