@@ -124,8 +124,7 @@ std::shared_ptr<AddRoleShredInfo> RoleCollectionManager::AddRoleShred(RoleType r
     progress->CurShred = newShred;
     progress->TargetShred = row->Fragment;
     rewards.push_back(progress);
-    // A preview (addShred false) reports no gain.
-    if (addShred) Gained(mc::PropertyType::roledebris, addPropertyType, add, RoleText(roleType));
+    Gained(mc::PropertyType::roledebris, addPropertyType, add, RoleText(roleType));
     value -= need;
   }
   RoleType showReplenishRole = RoleType::None;
