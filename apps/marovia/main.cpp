@@ -27,6 +27,7 @@
 #include "ReportVoyage.h"
 #include "ReportPorts.h"
 #include "ReportMissions.h"
+#include "ReportBook.h"
 #include "RunnerScript.h"
 #include "data/records/CounterRecords.h"
 #include "engine/files/FileSystem.h"
@@ -571,6 +572,7 @@ int main(int argc, char** argv) {
   runner::LowerHoldReport lowerHoldReport;
   runner::MergeReport mergeReport;
   runner::MissionsReport missionsReport;
+  runner::BookReport bookReport;
   runner::OffersReport offersReport;
   runner::LaunchGame();
 
@@ -606,6 +608,7 @@ int main(int argc, char** argv) {
     lowerHoldReport.Poll();
     mergeReport.Poll();
     missionsReport.Poll();
+    bookReport.Poll();
     offersReport.Poll();
     if (sceneFailure.empty()) sceneFailure = SceneFailure();
   }
