@@ -97,13 +97,6 @@ class NotificationManager : public Vosk::AbstractExecutor {
   virtual void FuelMaxNoti(int32_t afterSeconds);
   virtual void OneDayNoti(int32_t afterSeconds);
 
-  // An activity's preview, start or end notice (status Preview, Open or Close; any other activity or
-  // status gives none), after the delay.
-  virtual void ActivityNoti(MaroviaCommon::ActivityId activityId, MaroviaCommon::ActivityDetailStatus status,
-                            int64_t afterSeconds);
-  // Cancels the preview, start and end notices of an activity.
-  virtual void CloseActivityNoti(MaroviaCommon::ActivityId activityId);
-
   // Nothing when the delay is not positive or notifications are off; otherwise replaces the
   // pending notification of the tag.
   void ScheduleLocalNotification(NotificationTag tag, const std::string& content, int64_t afterSeconds);
