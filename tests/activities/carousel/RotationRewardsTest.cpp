@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "activities/carousel/RotationWorld.h"
+#include "common/module/ModuleConst.h"
 #include "common/records/MergeRecords.h"
 #include "common/time/TimeSystem.h"
 #include "data/assets/ActivityTables.h"
@@ -184,8 +185,15 @@ TEST_F(RotationTest, EnteringRecordsTheDayAndTheStartEventByPathAndDay) {
       Record().EnterActivityDateDic->Set(
           c.id, std::make_shared<Vosk::DateTimeEx>(TimeSystem::GetLocalTime().Date().AddDays(-c.daysSinceLastEntry)));
     Model().LeaderboardSaveData->Round = c.raceRound;
+    activityModule->messages.clear();
+    activityModule->entered = 0;
     rotation->EnterActivity(c.id, c.fromMainPage);
     EXPECT_TRUE(rotation->InActivityPage) << c.name;
+    // Whatever is recorded, the activity module is told which activity and is entered.
+    ASSERT_EQ(activityModule->messages.size(), 1u) << c.name;
+    EXPECT_EQ(activityModule->messages[0].id, ModuleConst::MSG_Activity_Set_Entry) << c.name;
+    EXPECT_EQ(sys::ArgAt<AId>(activityModule->messages[0].args, 0), c.id) << c.name;
+    EXPECT_EQ(activityModule->entered, 1) << c.name;
     EXPECT_EQ(track->startedActivities.size(), c.recorded ? 1u : 0u) << c.name;
     if (c.recorded) {
       EXPECT_EQ(Record().GetEnterActivityDate(c.id), TimeSystem::GetLocalTime().Date()) << c.name;

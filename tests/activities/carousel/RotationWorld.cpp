@@ -38,6 +38,7 @@ void RotationTest::SetUp() {
     s.Register<LeaderboardSimulateManager>(race).As<Vosk::IExecutor>();
     s.Register(roles).As<Vosk::IExecutor>();
     s.Register(packs).As<Vosk::IExecutor>();
+    s.Register(modules).As<Vosk::ISystem>();
     s.Register<OpenGridEntryUIExecutor>(gridEntry).As<Vosk::IExecutor>();
     s.Register<OpenGridEndUIExecutor>(gridEnd).As<Vosk::IExecutor>();
     s.Register<PuzzleMatchEntryUIExecutor>(bottleEntry).As<Vosk::IExecutor>();
@@ -48,6 +49,7 @@ void RotationTest::SetUp() {
     s.Register<JigsawPuzzleEndUIExecutor>(jigsawEnd).As<Vosk::IExecutor>();
   };
   Boot();
+  modules->AddModule(Vosk::ModuleType::Activity, activityModule);
   PackPresent(true);
   auto& tables = scope->assets->Activities();
   auto add = [&](int32_t groupId, int32_t previewLevel, int32_t openLevel,

@@ -5,7 +5,8 @@
 //   group 2 (opens at level 1): race (120 min, 60 min preview), jigsaw (600 min, 60 min preview,
 //     presented by the explorer).
 // The pop-up executors record their shows; the notices, analytics and race calls are spied on;
-// the activity content pack is present unless a test says otherwise.
+// the activity module records what it is sent; the activity content pack is present unless a
+// test says otherwise.
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,6 +27,8 @@
 #include "online/assetpack/RemoteAssetPackMgr.h"
 #include "progression/collection/RoleCollectionManager.h"
 #include "support/doubles/ActivitySpies.h"
+#include "support/doubles/ModuleSpy.h"
+#include "framework/module/ModuleSystem.h"
 #include "support/doubles/RecordingExecutor.h"
 #include "support/doubles/TrackManagerSpy.h"
 
@@ -64,6 +67,9 @@ class RotationTest : public savetest::SaveModelTest {
       std::make_shared<testsupport::LeaderboardSimulateManagerSpy>();
   std::shared_ptr<RoleCollectionManager> roles = std::make_shared<RoleCollectionManager>();
   std::shared_ptr<RemoteAssetPackMgr> packs = std::make_shared<RemoteAssetPackMgr>();
+  std::shared_ptr<Vosk::ModuleSystem> modules = std::make_shared<Vosk::ModuleSystem>();
+  // The activity module, module 2.
+  std::shared_ptr<testsupport::ModuleSpy> activityModule = std::make_shared<testsupport::ModuleSpy>();
   std::shared_ptr<Rec<OpenGridEntryUIExecutor>> gridEntry = std::make_shared<Rec<OpenGridEntryUIExecutor>>();
   std::shared_ptr<Rec<OpenGridEndUIExecutor>> gridEnd = std::make_shared<Rec<OpenGridEndUIExecutor>>();
   std::shared_ptr<Rec<PuzzleMatchEntryUIExecutor>> bottleEntry = std::make_shared<Rec<PuzzleMatchEntryUIExecutor>>();
