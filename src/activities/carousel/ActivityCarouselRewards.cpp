@@ -45,6 +45,8 @@ using RewSt = MaroviaCommon::ActivityDetailStatus;
 using RewRaceSt = MaroviaCommon::LeaderboardStatus;
 using RewGoods = MaroviaCommon::GoodsType;
 constexpr int32_t ActivityModuleId = 2;
+// Places of a race that carry a reward; the claim sets the player's ranking to this.
+constexpr int32_t RacePaidPlaces = 4;
 
 // Values of a table are whole goods; a fraction is dropped.
 int32_t RewardWhole(float value) { return static_cast<int32_t>(value); }
@@ -203,7 +205,11 @@ std::shared_ptr<GetRewardInfo> ActivityCarouselManager::GetActivityUnclaimedRewa
       if (betweenRounds && race->Round >= 0 && race->PlayerData->CurEarnCash >= race->TargetCash) break;
       const auto* config = assets->Activities()._leaderboardRankRewardDic.Find(race->RoundId);
       const int32_t ranking = race->PlayerData->Ranking;
-      if (!config || !*config || ranking < 0 || ranking >= static_cast<int32_t>((*config)->Infos.size())) break;
+      // Only the first four places pay: ranking 4 marks a paid claim, so a longer row list must
+      // not pay it again.
+      const int32_t paidPlaces =
+          config && *config ? std::min(static_cast<int32_t>((*config)->Infos.size()), RacePaidPlaces) : 0;
+      if (ranking < 0 || ranking >= paidPlaces) break;
       const auto& row = (*config)->Infos[static_cast<size_t>(ranking)];
       // A coin row is worth its multiple of the level's reward, as the race screen shows it.
       const int32_t value =
@@ -238,7 +244,7 @@ void ActivityCarouselManager::ActivityRewardClaimed(RewAId id) {
       break;
     case RewAId::Leaderboard:
       if (save->LeaderboardSaveData && save->LeaderboardSaveData->PlayerData) {
-        save->LeaderboardSaveData->PlayerData->Ranking = 4;
+        save->LeaderboardSaveData->PlayerData->Ranking = RacePaidPlaces;
         save->SaveLeaderboardData();
       }
       break;

@@ -61,7 +61,8 @@ struct RaceOweCase {
 TEST_F(RotationTest, TheRaceOwesItsPlaceRewardUnlessTheRaceScreenPaidIt) {
   auto config = std::make_shared<MaroviaActivity::LeaderboardRankRewardConfig>();
   config->ID = 7;
-  for (float diamonds : {100.0f, 60.0f, 30.0f, 10.0f}) {
+  // A fifth row: a table longer than the four paid places.
+  for (float diamonds : {100.0f, 60.0f, 30.0f, 10.0f, 5.0f}) {
     MaroviaActivity::LeaderboardRankRewardInfo place;
     place.GoodsType1 = Goods::diamond;
     place.GoodsValue1 = diamonds;
@@ -70,7 +71,7 @@ TEST_F(RotationTest, TheRaceOwesItsPlaceRewardUnlessTheRaceScreenPaidIt) {
   scope->assets->Activities()._leaderboardRankRewardDic.Add(7, std::shared_ptr<const MaroviaActivity::LeaderboardRankRewardConfig>(config));
   const RaceOweCase cases[] = {
       {"second place in a running round", RaceSt::Open, 1, false, {{Goods::diamond, 60}}},
-      {"the claim mark", RaceSt::Open, 4, false, {}},
+      {"the claim mark, even with a fifth row", RaceSt::Open, 4, false, {}},
       {"between rounds after reaching the target: paid by the race screen", RaceSt::WaitToOpen, 0, true, {}},
       {"between rounds short of the target: still owed", RaceSt::Preview, 2, false, {{Goods::diamond, 30}}},
   };
