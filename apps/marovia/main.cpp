@@ -22,6 +22,7 @@
 #include "ReportLowerHold.h"
 #include "RunnerOptions.h"
 #include "RunnerStart.h"
+#include "ReportActivities.h"
 #include "ReportLevelUp.h"
 #include "ReportOffers.h"
 #include "ReportVoyage.h"
@@ -570,6 +571,7 @@ int main(int argc, char** argv) {
   PopupReport popupReport;
   runner::KindCoinsReport kindCoinsReport;
   runner::LevelUpReport levelUpReport;
+  runner::ActivitiesReport activitiesReport;
   runner::BuildPanelReport buildPanelReport;
   StaffReport staffReport;
   runner::VoyageLoopReport voyageLoopReport;
@@ -608,6 +610,7 @@ int main(int argc, char** argv) {
     popupReport.Poll();
     kindCoinsReport.Poll();
     levelUpReport.Poll();
+    activitiesReport.Poll();
     buildPanelReport.Poll();
     staffReport.Poll();
     voyageLoopReport.Poll();

@@ -27,4 +27,20 @@ void LeaderboardSimulateManager::AddLeaderboardSpendDiamonds(int32_t diamond) {
   save->SaveLeaderboardData();
 }
 
+bool LeaderboardSimulateManager::CanAddLeaderboardPoints() {
+  Vosk::ILifeScope* scope = ThisScope();
+  auto* save = scope ? scope->Get<MaroviaSaveModel>(false) : nullptr;
+  auto* rotation = scope ? scope->Get<ActivityCarouselManager>(false) : nullptr;
+  if (!save || !save->LeaderboardSaveData || !rotation) return false;
+  const auto& race = *save->LeaderboardSaveData;
+  return rotation->IsActivityOpen(static_cast<int32_t>(MaroviaCommon::ActivityId::Leaderboard)) &&
+         race.Status == MaroviaCommon::LeaderboardStatus::Open && race.StartTime && !race.IsExpired();
+}
+
+void LeaderboardSimulateManager::AddLeaderboardOnlineTime() {
+  if (!CanAddLeaderboardPoints()) return;
+  auto* save = ThisScope()->Get<MaroviaSaveModel>(false);
+  save->LeaderboardSaveData->OnlineTime += 1;
+}
+
 }  // namespace Marovia

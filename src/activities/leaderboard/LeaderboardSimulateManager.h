@@ -23,6 +23,17 @@ class LeaderboardSimulateManager : public PendingExecutor, public virtual Vosk::
   virtual void AddLeaderboardAdCount();
   // While the race runs, the cash counts as earned; with no race running, nothing.
   virtual void AddLeaderboardEarnCash(BigNum cash);
+  // True while the rotation reports the race open and its round runs (started, not expired).
+  virtual bool CanAddLeaderboardPoints();
+  // One more online minute while the race may gain points (the record is saved by the caller's
+  // clock).
+  virtual void AddLeaderboardOnlineTime();
+  // The rival simulation is not built yet: checking the race's opening, settling the ranking,
+  // starting a round and refreshing the rivals change nothing so far.
+  virtual void CheckLeaderboardOpen() {}
+  virtual void SimulateRanking(bool) {}
+  virtual void LeaderboardStartNewRound() {}
+  virtual void UpdateAIData() {}
   // Run when the player's race rank changes, before the new rank is stored (the race's HUD card).
   std::function<void()> onPlayerRankChanged;
 };

@@ -1,14 +1,15 @@
 #pragma once
-// The executor of a limited-time activity panel, shown as a pending panel.
-#include "framework/ui/PendingPanelExecutor.h"
+// The executor of the end pop-up JigsawPuzzleEndPanel.
+#include "activities/panels/ActivityPopUpExecutor.h"
 
 namespace Marovia {
 
-using Vosk::PendingPanelExecutor;
-
-class JigsawPuzzleEndUIExecutor : public PendingPanelExecutor {
-  SYS_TYPE(JigsawPuzzleEndUIExecutor, "Marovia.JigsawPuzzleEndUIExecutor", PendingPanelExecutor)
+class JigsawPuzzleEndUIExecutor : public ActivityPopUpExecutor {
+  SYS_TYPE(JigsawPuzzleEndUIExecutor, "Marovia.JigsawPuzzleEndUIExecutor", ActivityPopUpExecutor)
+ public:
+  JigsawPuzzleEndUIExecutor();
   ~JigsawPuzzleEndUIExecutor() override;
+  const sys::TypeInfo& PanelType() const override;
 };
 
 }  // namespace Marovia

@@ -1,14 +1,15 @@
 #pragma once
-// The executor of a limited-time activity panel, shown as a pending panel.
-#include "framework/ui/PendingPanelExecutor.h"
+// The executor of the entry pop-up JigsawPuzzleEntryPanel.
+#include "activities/panels/ActivityPopUpExecutor.h"
 
 namespace Marovia {
 
-using Vosk::PendingPanelExecutor;
-
-class JigsawPuzzleEntryUIExecutor : public PendingPanelExecutor {
-  SYS_TYPE(JigsawPuzzleEntryUIExecutor, "Marovia.JigsawPuzzleEntryUIExecutor", PendingPanelExecutor)
+class JigsawPuzzleEntryUIExecutor : public ActivityPopUpExecutor {
+  SYS_TYPE(JigsawPuzzleEntryUIExecutor, "Marovia.JigsawPuzzleEntryUIExecutor", ActivityPopUpExecutor)
+ public:
+  JigsawPuzzleEntryUIExecutor();
   ~JigsawPuzzleEntryUIExecutor() override;
+  const sys::TypeInfo& PanelType() const override;
 };
 
 }  // namespace Marovia

@@ -1,14 +1,15 @@
 #pragma once
-// The executor of a limited-time activity panel, shown as a pending panel.
-#include "framework/ui/PendingPanelExecutor.h"
+// The executor of the end pop-up LeaderboardEndPanel.
+#include "activities/panels/ActivityPopUpExecutor.h"
 
 namespace Marovia {
 
-using Vosk::PendingPanelExecutor;
-
-class LeaderboardEndUIExecutor : public PendingPanelExecutor {
-  SYS_TYPE(LeaderboardEndUIExecutor, "Marovia.LeaderboardEndUIExecutor", PendingPanelExecutor)
+class LeaderboardEndUIExecutor : public ActivityPopUpExecutor {
+  SYS_TYPE(LeaderboardEndUIExecutor, "Marovia.LeaderboardEndUIExecutor", ActivityPopUpExecutor)
+ public:
+  LeaderboardEndUIExecutor();
   ~LeaderboardEndUIExecutor() override;
+  const sys::TypeInfo& PanelType() const override;
 };
 
 }  // namespace Marovia

@@ -1,14 +1,15 @@
 #pragma once
-// The executor of a limited-time activity panel, shown as a pending panel.
-#include "framework/ui/PendingPanelExecutor.h"
+// The executor of the entry pop-up LeaderboardEntryPanel.
+#include "activities/panels/ActivityPopUpExecutor.h"
 
 namespace Marovia {
 
-using Vosk::PendingPanelExecutor;
-
-class LeaderboardEntryUIExecutor : public PendingPanelExecutor {
-  SYS_TYPE(LeaderboardEntryUIExecutor, "Marovia.LeaderboardEntryUIExecutor", PendingPanelExecutor)
+class LeaderboardEntryUIExecutor : public ActivityPopUpExecutor {
+  SYS_TYPE(LeaderboardEntryUIExecutor, "Marovia.LeaderboardEntryUIExecutor", ActivityPopUpExecutor)
+ public:
+  LeaderboardEntryUIExecutor();
   ~LeaderboardEntryUIExecutor() override;
+  const sys::TypeInfo& PanelType() const override;
 };
 
 }  // namespace Marovia

@@ -1,14 +1,15 @@
 #pragma once
-// The executor of a limited-time activity panel, shown as a pending panel.
-#include "framework/ui/PendingPanelExecutor.h"
+// The executor of the end pop-up MergeEndPanel.
+#include "activities/panels/ActivityPopUpExecutor.h"
 
 namespace Marovia {
 
-using Vosk::PendingPanelExecutor;
-
-class MergeEndUIExecutor : public PendingPanelExecutor {
-  SYS_TYPE(MergeEndUIExecutor, "Marovia.MergeEndUIExecutor", PendingPanelExecutor)
+class MergeEndUIExecutor : public ActivityPopUpExecutor {
+  SYS_TYPE(MergeEndUIExecutor, "Marovia.MergeEndUIExecutor", ActivityPopUpExecutor)
+ public:
+  MergeEndUIExecutor();
   ~MergeEndUIExecutor() override;
+  const sys::TypeInfo& PanelType() const override;
 };
 
 }  // namespace Marovia

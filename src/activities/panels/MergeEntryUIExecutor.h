@@ -1,14 +1,15 @@
 #pragma once
-// The executor of a limited-time activity panel, shown as a pending panel.
-#include "framework/ui/PendingPanelExecutor.h"
+// The executor of the entry pop-up MergeEntryPanel.
+#include "activities/panels/ActivityPopUpExecutor.h"
 
 namespace Marovia {
 
-using Vosk::PendingPanelExecutor;
-
-class MergeEntryUIExecutor : public PendingPanelExecutor {
-  SYS_TYPE(MergeEntryUIExecutor, "Marovia.MergeEntryUIExecutor", PendingPanelExecutor)
+class MergeEntryUIExecutor : public ActivityPopUpExecutor {
+  SYS_TYPE(MergeEntryUIExecutor, "Marovia.MergeEntryUIExecutor", ActivityPopUpExecutor)
+ public:
+  MergeEntryUIExecutor();
   ~MergeEntryUIExecutor() override;
+  const sys::TypeInfo& PanelType() const override;
 };
 
 }  // namespace Marovia

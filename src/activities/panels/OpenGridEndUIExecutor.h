@@ -1,14 +1,15 @@
 #pragma once
-// The executor of a limited-time activity panel, shown as a pending panel.
-#include "framework/ui/PendingPanelExecutor.h"
+// The executor of the end pop-up OpenGridEndPanel.
+#include "activities/panels/ActivityPopUpExecutor.h"
 
 namespace Marovia {
 
-using Vosk::PendingPanelExecutor;
-
-class OpenGridEndUIExecutor : public PendingPanelExecutor {
-  SYS_TYPE(OpenGridEndUIExecutor, "Marovia.OpenGridEndUIExecutor", PendingPanelExecutor)
+class OpenGridEndUIExecutor : public ActivityPopUpExecutor {
+  SYS_TYPE(OpenGridEndUIExecutor, "Marovia.OpenGridEndUIExecutor", ActivityPopUpExecutor)
+ public:
+  OpenGridEndUIExecutor();
   ~OpenGridEndUIExecutor() override;
+  const sys::TypeInfo& PanelType() const override;
 };
 
 }  // namespace Marovia

@@ -1,14 +1,15 @@
 #pragma once
-// The executor of a limited-time activity panel, shown as a pending panel.
-#include "framework/ui/PendingPanelExecutor.h"
+// The executor of the entry pop-up OpenGridEntryPanel.
+#include "activities/panels/ActivityPopUpExecutor.h"
 
 namespace Marovia {
 
-using Vosk::PendingPanelExecutor;
-
-class OpenGridEntryUIExecutor : public PendingPanelExecutor {
-  SYS_TYPE(OpenGridEntryUIExecutor, "Marovia.OpenGridEntryUIExecutor", PendingPanelExecutor)
+class OpenGridEntryUIExecutor : public ActivityPopUpExecutor {
+  SYS_TYPE(OpenGridEntryUIExecutor, "Marovia.OpenGridEntryUIExecutor", ActivityPopUpExecutor)
+ public:
+  OpenGridEntryUIExecutor();
   ~OpenGridEntryUIExecutor() override;
+  const sys::TypeInfo& PanelType() const override;
 };
 
 }  // namespace Marovia

@@ -1,14 +1,15 @@
 #pragma once
-// The executor of a limited-time activity panel, shown as a pending panel.
-#include "framework/ui/PendingPanelExecutor.h"
+// The executor of the end pop-up PuzzleMatchEndPanel.
+#include "activities/panels/ActivityPopUpExecutor.h"
 
 namespace Marovia {
 
-using Vosk::PendingPanelExecutor;
-
-class PuzzleMatchEndUIExecutor : public PendingPanelExecutor {
-  SYS_TYPE(PuzzleMatchEndUIExecutor, "Marovia.PuzzleMatchEndUIExecutor", PendingPanelExecutor)
+class PuzzleMatchEndUIExecutor : public ActivityPopUpExecutor {
+  SYS_TYPE(PuzzleMatchEndUIExecutor, "Marovia.PuzzleMatchEndUIExecutor", ActivityPopUpExecutor)
+ public:
+  PuzzleMatchEndUIExecutor();
   ~PuzzleMatchEndUIExecutor() override;
+  const sys::TypeInfo& PanelType() const override;
 };
 
 }  // namespace Marovia

@@ -1,14 +1,15 @@
 #pragma once
-// The executor of a limited-time activity panel, shown as a pending panel.
-#include "framework/ui/PendingPanelExecutor.h"
+// The executor of the entry pop-up PuzzleMatchEntryPanel.
+#include "activities/panels/ActivityPopUpExecutor.h"
 
 namespace Marovia {
 
-using Vosk::PendingPanelExecutor;
-
-class PuzzleMatchEntryUIExecutor : public PendingPanelExecutor {
-  SYS_TYPE(PuzzleMatchEntryUIExecutor, "Marovia.PuzzleMatchEntryUIExecutor", PendingPanelExecutor)
+class PuzzleMatchEntryUIExecutor : public ActivityPopUpExecutor {
+  SYS_TYPE(PuzzleMatchEntryUIExecutor, "Marovia.PuzzleMatchEntryUIExecutor", ActivityPopUpExecutor)
+ public:
+  PuzzleMatchEntryUIExecutor();
   ~PuzzleMatchEntryUIExecutor() override;
+  const sys::TypeInfo& PanelType() const override;
 };
 
 }  // namespace Marovia

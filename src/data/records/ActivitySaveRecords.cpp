@@ -46,6 +46,11 @@ sys::TimeSpan LeaderboardSaveData::NextRoundRemainingTime() const {
   return EndTime->DateTime().AddSeconds(NextRoundCdTime) - TimeSystem::GetLocalTime();
 }
 
+sys::TimeSpan LeaderboardSaveData::RemainingTimeTs() const {
+  if (!StartTime) return sys::TimeSpan::Zero();
+  return StartTime->DateTime().AddSeconds(Duration) - TimeSystem::GetLocalTime();
+}
+
 bool JigsawPuzzleSaveData::IsFragmentCollect(int32_t fragmentID) const { return Holds(FragmentCollectIds, fragmentID); }
 
 bool JigsawPuzzleSaveData::IsFragmentComplete(int32_t fragmentID) const {

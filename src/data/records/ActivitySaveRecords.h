@@ -171,6 +171,10 @@ struct LeaderboardSaveData {
 
   // End time plus the pause between rounds minus now; zero without an end time.
   sys::TimeSpan NextRoundRemainingTime() const;
+  bool IsNextRoundPreviewExpired() const { return NextRoundRemainingTime().TotalSeconds() <= 0; }
+  // Start plus the round's length minus now; zero without a start.
+  sys::TimeSpan RemainingTimeTs() const;
+  bool IsExpired() const { return RemainingTimeTs().TotalSeconds() < 0; }
 
   SYS_JSON_FIELDS(LeaderboardSaveData, Round, RoundId, Points, OnlineTime, OnlineTimer, AdCount, SpendDiamonds,
                   TargetCash, EarnCash, PointsInfos, StartTime, Duration, Status, PlayerData, AIDatas,

@@ -5,6 +5,7 @@
 // return from away, and the message table through which the rest of the game refreshes it.
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "common/enums/GameEnums.h"
 #include "common/records/ConfigRows.h"
@@ -187,6 +188,8 @@ class MainPanel : public Vosk::UIPanel {
 
   // Whole-HUD modes and groups.
   void ShowAllUI(bool isShow);
+  // Hides the HUD's content (while an activity runs) and shows again exactly what was shown.
+  void ShowContent(bool show);
   void ShowUpAndDownUI(bool isUp);
   void HideAllPanel();
   void ShowBeginSailCon(bool isShow);
@@ -231,6 +234,7 @@ class MainPanel : public Vosk::UIPanel {
   T* Find() const;
 
   std::map<int32_t, int32_t> messageCounts_;
+  std::vector<engine::Ref<engine::GameObject>> hiddenContent_;
   engine::TweenerPtr animaExpView;
   engine::TweenerPtr capacityCount_;
   engine::SequencePtr _capacityConSeq;

@@ -73,6 +73,21 @@ void MainPanel::ShowAllUI(bool isShow) {
   }
 }
 
+void MainPanel::ShowContent(bool show) {
+  if (!show) {
+    for (int32_t i = 0; i < transform()->childCount(); ++i) {
+      engine::GameObject* child = transform()->GetChild(i)->gameObject();
+      if (!child->activeSelf()) continue;
+      hiddenContent_.emplace_back(child);
+      child->SetActive(false);
+    }
+    return;
+  }
+  for (auto& child : hiddenContent_)
+    if (engine::GameObject* go = child.Get()) go->SetActive(true);
+  hiddenContent_.clear();
+}
+
 void MainPanel::ShowUpAndDownUI(bool isUp) {
   ShowBeginSailCon(false);
   StatusBarAnim(false);

@@ -94,6 +94,7 @@ void MainPanel::Invoke(int32_t msgID, const sys::Args& args) {
       if (rewardWheelBtnCon) rewardWheelBtnCon->SetActive(false);
       if (RewardWheelBtn) RewardWheelBtn->SetActive(true);
       break;
+    case M::ShowContent: ShowContent(FlagAt(args, 0)); break;
     case M::InitActivityEntryItems:
       if (auto* entries = Find<MainPanelManager>()) entries->InitEntryItems();
       break;

@@ -42,7 +42,7 @@ bool PortItem::IsJigsawPort(Vosk::ILifeScope* scope, PortType port) {
   auto* save = Service<MaroviaSaveModel>(scope);
   auto* assets = Service<AssetsManager>(scope);
   if (!carousel || !save || !assets || !save->JigsawPuzzleSaveData) return false;
-  const auto& open = carousel->CurActivityIds;
+  const auto& open = carousel->CurActivityIds();
   if (std::find(open.begin(), open.end(), mc::ActivityId::JigsawPuzzle) == open.end()) return false;
   const int32_t takeId = save->JigsawPuzzleSaveData->TakeId;
   if (static_cast<int64_t>(takeId) > static_cast<int64_t>(assets->Activities().JigsawPuzzleEventConfigDic.Count())) return false;

@@ -244,7 +244,7 @@ void SettlementPanel::GiveJigsawReward(Vosk::ILifeScope* scope) {
   auto* save = Service<MaroviaSaveModel>(scope);
   auto* assets = Service<AssetsManager>(scope);
   if (!carousel || !save || !assets || !save->JigsawPuzzleSaveData) return;
-  const auto& open = carousel->CurActivityIds;
+  const auto& open = carousel->CurActivityIds();
   if (std::find(open.begin(), open.end(), mc::ActivityId::JigsawPuzzle) == open.end()) return;
   JigsawPuzzleSaveData& jigsaw = *save->JigsawPuzzleSaveData;
   const auto& table = assets->Activities().JigsawPuzzleEventConfigDic;

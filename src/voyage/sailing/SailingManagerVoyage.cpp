@@ -121,7 +121,7 @@ void SailingManager::Arrive() {
 
 void SailingManager::JigsawStep() {
   if (!activityCarouselManager_ || !assetsManager_ || !saveModel_->JigsawPuzzleSaveData) return;
-  const auto& open = activityCarouselManager_->CurActivityIds;
+  const auto& open = activityCarouselManager_->CurActivityIds();
   if (std::find(open.begin(), open.end(), mc::ActivityId::JigsawPuzzle) == open.end()) return;
   const int32_t takeId = saveModel_->JigsawPuzzleSaveData->TakeId;
   const auto& rows = assetsManager_->Activities().JigsawPuzzleEventConfigDic;

@@ -356,6 +356,26 @@ TEST_F(RunnerTest, ThePassLinesShowTheClosedLevelPassAndTheFundOpeningAtTheSecon
   EXPECT_EQ(Lines(r.out, "growth fund: panel shown").size(), 1u) << r.out;
 }
 
+// The rotation as the runner reports it: the ship at level 17 lists the grid dig's level preview;
+// the level-up to 18 opens it with its entry pop-up; three days later it has finished (its shovels
+// are left) and the bottle sort counts down.
+TEST_F(RunnerTest, TheGridDigOpensAtTheLevelUpAndFinishesThreeDaysLater) {
+  const std::string data = SaveCopy("activity-level-up");
+  const RunResult first = Runner({"--assets", Assets(), "--data-dir", data, "--script", Script("activity-level-up.script")});
+  ASSERT_EQ(first.status, 0) << first.out << first.err;
+  const auto groups = Lines(first.out, "activity groups:");
+  ASSERT_FALSE(groups.empty()) << first.out;
+  EXPECT_EQ(Lines(first.out, "activity GridBasedGame: LvPreview -> Open").size(), 1u) << first.out;
+  EXPECT_EQ(Lines(first.out, "pop-up opened: OpenGridEntryPanel").size(), 2u) << "the preview's, then the opening's\n"
+                                                                             << first.out;
+
+  const RunResult away = Runner({"--assets", Assets(), "--data-dir", data, "--away", "4400", "--seconds", "20"});
+  ASSERT_EQ(away.status, 0) << away.out << away.err;
+  EXPECT_EQ(Lines(away.out, "activity GridBasedGame: Open -> Finish").size(), 1u) << away.out;
+  EXPECT_EQ(Lines(away.out, "activity PuzzleMatch: new, Preview").size(), 1u) << away.out;
+  EXPECT_EQ(Lines(away.out, "pop-up opened: OpenGridEndPanel").size(), 1u) << away.out;
+}
+
 // The fixture scripts leave the game as a player would: every panel they open is closed again and
 // no tap lands on a panel left covering its target.
 TEST_F(RunnerTest, FixtureScriptsCloseThePanelsTheyOpen) {
@@ -366,6 +386,7 @@ TEST_F(RunnerTest, FixtureScriptsCloseThePanelsTheyOpen) {
   };
   for (const Case& c : {Case{"staff-hire", "staff-hire.script", "raised to level 2"},
                         Case{"level-up-short", "level-up.script", "levelled up"},
+                        Case{"activity-level-up", "activity-level-up.script", "GridBasedGame: LvPreview -> Open"},
                         Case{"merge-pub", "merge.script", "merge: board closed"},
                         Case{"build-slot", "buy-engineer.script", "analytics pay_ok gift_boatman_b"}}) {
     SCOPED_TRACE(c.script);

@@ -193,7 +193,7 @@ TEST_F(DeckFsmImplTest, StrollsRoomsTheForedeckAndTheObservationDeckFollowTheirC
             }),
             0.95);
   const double quiet = Share("901001", 1010, tired(1));
-  scope->activities->OpenActivityIds.insert(2);  // a puzzle match is open
+  SetActivityOpen(MaroviaCommon::ActivityId::PuzzleMatch, true);  // a puzzle match is open
   const double busy = Share("901001", 1010, tired(1));
   EXPECT_GT(quiet, 0.05);
   EXPECT_LT(quiet, 0.17);

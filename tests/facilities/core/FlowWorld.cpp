@@ -1,5 +1,6 @@
 // The visitor-flow world's bodies, compiled once for the facility tests.
 #include "facilities/core/FlowWorld.h"
+#include "common/records/ActivityRecords.h"
 #include "data/assets/GeneralTables.h"
 #include "data/assets/BuiltInTables.h"
 #include "support/doubles/TutorialManagerSpy.h"
@@ -80,6 +81,17 @@ void FlowWorld::TearDown() {
   if (scope) scope->Dispose();
   scope.reset();
   WorldTest::TearDown();
+}
+
+void FlowWorld::SetActivityOpen(MaroviaCommon::ActivityId id, bool open) {
+  if (!Model().ActivityCarouselSaveData) Model().ActivityCarouselSaveData = std::make_shared<ActivityCarouselSaveData>();
+  const int32_t groupId = 900 + static_cast<int32_t>(id);
+  Model().ActivityCarouselSaveData->GroupDic.Remove(groupId);
+  if (!open) return;
+  auto group = std::make_shared<ActivityCarouselGroupData>(groupId);
+  group->Activities.push_back(
+      std::make_shared<ActivityDetailSaveData>(groupId, id, MaroviaCommon::ActivityDetailStatus::Open, 600, 0));
+  Model().ActivityCarouselSaveData->GroupDic.Set(groupId, group);
 }
 
 }  // namespace flowtest

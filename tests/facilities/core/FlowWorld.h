@@ -145,6 +145,8 @@ class FlowWorld : public testsupport::WorldTest {
   static TestKindFsm& Kind(Building* b) { return static_cast<TestKindFsm&>(*b->FsmImpl); }
 
   Visitor* MakeVisitor(int32_t id, int32_t floor = 1, engine::Vector3 pos = {});
+  // The rotation record holds an open entry of the activity (a group of its own), or none.
+  void SetActivityOpen(MaroviaCommon::ActivityId id, bool open);
 
   // The visitor's current walk ends as the Walk state ends one: the task is dropped, the next
   // one performed, and then the completion runs.

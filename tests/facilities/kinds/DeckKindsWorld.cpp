@@ -32,7 +32,7 @@ Foredeck* DecksTest::MakeForedeck(int32_t chairs, int32_t sides, int32_t stands)
 }
 
 void DecksTest::OpenActivity(AId id, int32_t count, int32_t mergeValue, int32_t propMax) {
-  scope->activities->OpenActivityIds.insert(static_cast<int32_t>(id));
+  SetActivityOpen(id, true);
   ActivityPropConfig row;
   row.ActivityId = id;
   row.PropMax = propMax;

@@ -103,7 +103,7 @@ TEST_P(ForedeckClosingTest, AClosingActivityEndsTheStepAtOnceFreesItsPlaceAndSti
   Run(0.5f);
   ASSERT_EQ(State(v), c.state) << "still at it half a second in";
   // The rotation closes the activity and announces it; the foredeck hears it as every building does.
-  scope->activities->OpenActivityIds.clear();
+  for (AId id : {AId::GridBasedGame, AId::PuzzleMatch}) SetActivityOpen(id, false);
   scope->activities->ActivityChanged();
   EXPECT_TRUE(Idle(b, c.place, c.customId));
   EXPECT_EQ(b->Data->MergePropCollect, 1);

@@ -1,4 +1,5 @@
 // The pop-up queue world's bodies, compiled once for the queue's tests.
+#include "activities/panels/ActivityPopUpExecutor.h"
 #include "activities/panels/JigsawPuzzleEntryUIExecutor.h"
 #include "activities/panels/LeaderboardEntryUIExecutor.h"
 #include "activities/panels/MergeEndUIExecutor.h"
@@ -23,6 +24,8 @@ void AutoPopLayerMangerTest::Add(vosktest::RootScope& s) {
   // The pending panels record their shows.
   if constexpr (std::is_base_of_v<PendingPanelExecutor, T>) {
     s.Register<T>(std::make_shared<testsupport::RecordingExecutor<T>>()).template As<Vosk::IExecutor>();
+  } else if constexpr (std::is_base_of_v<ActivityPopUpExecutor, T>) {
+    s.Register<T>(std::make_shared<QueuedPopUp<T>>()).template As<Vosk::IExecutor>();
   } else {
     s.Register(std::make_shared<T>()).template As<Vosk::IExecutor>();
   }

@@ -48,8 +48,26 @@ namespace autopoptest {
 
 using Names = std::vector<std::string>;
 
+// A pop-up whose shows are counted and which closes on the next frame, as a player dismissing
+// it would, so the queue goes on.
+template <class T>
+class QueuedPopUp : public testsupport::RecordingExecutor<T> {
+ public:
+  void Show(const sys::Args& args = {}) override {
+    testsupport::RecordingExecutor<T>::Show(args);
+    std::weak_ptr<Vosk::UIExecutor> weak = this->weak_from_this();
+    engine::Engine::Post([weak] {
+      auto self = weak.lock();
+      if (!self || !self->OnHideCb) return;
+      auto cb = std::move(self->OnHideCb);
+      self->OnHideCb = nullptr;
+      cb();
+    });
+  }
+};
+
 // An entry panel that is open on screen outside the queue.
-class OpenEntryPanel : public testsupport::RecordingExecutor<OpenGridEntryUIExecutor> {
+class OpenEntryPanel : public QueuedPopUp<OpenGridEntryUIExecutor> {
  public:
   void Open() {
     auto* go = engine::GameObject::Create("OpenGridEntryPanel");

@@ -32,6 +32,8 @@ class TrackManagerSpy : public Marovia::TrackManager {
   };
 
   void Guide(MaroviaCommon::TutMode mode) override { guides.push_back(mode); }
+  void StartActivity(MaroviaCommon::ActivityId id) override { startedActivities.push_back(id); }
+  std::vector<MaroviaCommon::ActivityId> startedActivities;
   void SpecialEventIncomplete(int32_t eventId) override { incompleteEvents.push_back(eventId); }
   void AssuresCount() override { ++assuresCount; }
   void SettlementCount() override { ++settlementCount; }

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "common/records/ActivityRecords.h"
 #include "data/assets/ActivityTables.h"
 #include "data/assets/CollectionTables.h"
 #include "data/records/ActivitySaveRecords.h"
@@ -227,7 +228,13 @@ TEST_F(PortPanelTest, PageTurnsStopAtTheEndsAndClearTheNewMarksOfThePageReached)
 
 TEST_F(PortPanelTest, TheJigsawMarkerNeedsItsEventRow) {
   Begin();
-  Get<ActivityCarouselManager>().CurActivityIds = {mc::ActivityId::JigsawPuzzle};
+  {
+    // The jigsaw is open in the rotation record.
+    auto group = std::make_shared<ActivityCarouselGroupData>(5);
+    group->Activities.push_back(std::make_shared<ActivityDetailSaveData>(5, mc::ActivityId::JigsawPuzzle,
+                                                                         mc::ActivityDetailStatus::Open, 600, 0));
+    Model().ActivityCarouselSaveData->GroupDic.Set(5, group);
+  }
   Model().JigsawPuzzleSaveData->TakeId = 1;
   {
     PortPanel& p = Open();
@@ -255,7 +262,7 @@ TEST_F(PortPanelTest, TheJigsawMarkerNeedsItsEventRow) {
   Send(&p, Marovia::PortPanelMsg::JigsawPuzzleSendPort);
   EXPECT_FLOAT_EQ(p.ContentList->localPosition().y - before, (spacing + height) * static_cast<float>(index) + top - 12.0f);
   // Without a marked card nothing moves: the round closes and the cards are redrawn.
-  Get<ActivityCarouselManager>().CurActivityIds.clear();
+  Model().ActivityCarouselSaveData->GroupDic.Clear();
   Send(&p, Marovia::PortPanelMsg::UpdateConListItem);
   ASSERT_FALSE(Card(PortType::Boston)->IsLockJigsawPuzzle());
   const float after = p.ContentList->localPosition().y;

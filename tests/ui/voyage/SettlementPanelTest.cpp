@@ -7,6 +7,7 @@
 
 #include "activities/panels/JigsawPuzzleRewardExecutor.h"
 #include "common/records/RewardRecords.h"
+#include "common/records/ActivityRecords.h"
 #include "data/assets/ActivityTables.h"
 #include "data/assets/BuiltInTables.h"
 #include "data/assets/CollectionTables.h"
@@ -275,7 +276,13 @@ TEST_F(SettlementPanelTest, ThePiggyBanksPotAndItsPresentationSurviveARestart) {
 }
 
 TEST_F(SettlementPanelTest, TheJigsawRewardOpensForTheRoundOfThisPortAndTheLastRoundIsMarked) {
-  Get<ActivityCarouselManager>().CurActivityIds = {mc::ActivityId::JigsawPuzzle};
+  {
+    // The jigsaw is open in the rotation record.
+    auto group = std::make_shared<ActivityCarouselGroupData>(5);
+    group->Activities.push_back(std::make_shared<ActivityDetailSaveData>(5, mc::ActivityId::JigsawPuzzle,
+                                                                         mc::ActivityDetailStatus::Open, 600, 0));
+    Model().ActivityCarouselSaveData->GroupDic.Set(5, group);
+  }
   JigsawPuzzleEventConfig row;
   row.Id = 1;
   row.PortId = PortType::Boston;

@@ -2,6 +2,8 @@
 // arrival in its order.
 #include <gtest/gtest.h>
 
+#include "common/records/ActivityRecords.h"
+
 #include "data/assets/ActivityTables.h"
 #include "data/config/records/ActivityConfigRecords.h"
 #include "data/config/records/EventConfigRecords.h"
@@ -150,7 +152,13 @@ TEST_F(SailingManagerTest, TheArrivalRunsInItsOrderAndResetsTheRecordForThePort)
   Voyage().OilCost = 8;
   Voyage().CompleteSailCount = 1;
   Model().PropertySaveData->Lv = 2;  // the pass opens with this second completed voyage
-  Get<ActivityCarouselManager>().CurActivityIds = {mc::ActivityId::JigsawPuzzle};
+  {
+    // The jigsaw is open in the rotation record.
+    auto group = std::make_shared<ActivityCarouselGroupData>(5);
+    group->Activities.push_back(std::make_shared<ActivityDetailSaveData>(5, mc::ActivityId::JigsawPuzzle,
+                                                                         mc::ActivityDetailStatus::Open, 600, 0));
+    Model().ActivityCarouselSaveData->GroupDic.Set(5, group);
+  }
   for (int32_t id : {1, 2}) {
     JigsawPuzzleEventConfig row;
     row.Id = id;

@@ -243,12 +243,12 @@ TEST_F(HudEntriesTest, TheRotationManagerPoolsOneCardPerGroupAndRefreshesThemOnc
   entries->Update(0.5f);
   EXPECT_EQ(card->openTimeText->text(), "28m30s");
   // A rebuild reuses the pooled card.
-  entries->RefreshGroupsActivity(false);
+  entries->InitEntryItems();
   ASSERT_EQ(entries->EntryItems().size(), 1u);
   EXPECT_EQ(entries->EntryItems().front().Get(), card);
   // With nothing left to show the container hides.
   group->Activities[1]->Status = St::Close;
-  entries->RefreshGroupsActivity(false);
+  entries->InitEntryItems();
   EXPECT_TRUE(entries->EntryItems().empty());
   EXPECT_FALSE(container->gameObject()->activeSelf());
 }

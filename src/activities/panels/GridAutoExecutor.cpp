@@ -1,7 +1,0 @@
-#include "activities/panels/GridAutoExecutor.h"
-
-namespace Marovia {
-
-GridAutoExecutor::~GridAutoExecutor() = default;
-
-}  // namespace Marovia

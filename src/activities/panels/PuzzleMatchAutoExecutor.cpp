@@ -1,7 +1,0 @@
-#include "activities/panels/PuzzleMatchAutoExecutor.h"
-
-namespace Marovia {
-
-PuzzleMatchAutoExecutor::~PuzzleMatchAutoExecutor() = default;
-
-}  // namespace Marovia

@@ -1,0 +1,60 @@
+#include "common/records/ActivityRecords.h"
+#include "data/records/ActivitySaveRecords.h"
+#include "data/save/MaroviaSaveModel.h"
+#include "play/PlayWorld.h"
+
+namespace play {
+namespace {
+
+using AId = MaroviaCommon::ActivityId;
+using St = MaroviaCommon::ActivityDetailStatus;
+
+St GridStatus(Marovia::MaroviaSaveModel& save) {
+  for (const auto& [id, group] : save.ActivityCarouselSaveData->GroupDic)
+    for (const auto& entry : group->Activities)
+      if (entry->Id == AId::GridBasedGame) return entry->Status;
+  return static_cast<St>(-1);
+}
+
+// The ship at level 17 sees the grid dig coming: its button is on the HUD and its entry pop-up
+// comes at launch, which cannot be entered yet. The level-up to 18 opens it and its entry pop-up
+// comes by itself; three days later the game starts with its end pop-up, and the bottle sort counts
+// down.
+TEST_F(PlayTest, TheGridDigShowsItsButtonOpensAtTheLevelUpAndEndsWithItsEndPopUp) {
+  Start("activity-level-up");
+  ASSERT_TRUE(RunUntil([&] { return PanelOpen("OpenGridEntryPanel"); }, 15.0)) << "no entry pop-up at launch";
+  EXPECT_TRUE(Shown("activityEntry_GridBasedGame")) << "no grid dig button on the HUD";
+  EXPECT_EQ(GridStatus(Save()), St::LvPreview);
+  Run(1.0);
+  Tap("OpenGridEntryPanel(Clone)/content/enterBtn");
+  Run(0.5);
+  EXPECT_TRUE(PanelOpen("OpenGridEntryPanel")) << "a level preview cannot be entered";
+  TapWhenShown("OpenGridEntryPanel(Clone)/content/closeBtn");
+  ASSERT_TRUE(RunUntil([&] { return !PanelOpen("OpenGridEntryPanel"); }, 5.0));
+  // The button shows the same pop-up again.
+  Run(1.0);
+  const std::string tapped = Tap("activityEntry_GridBasedGame");
+  ASSERT_TRUE(RunUntil([&] { return PanelOpen("OpenGridEntryPanel"); }, 5.0)) << tapped;
+  Run(1.0);
+  TapWhenShown("OpenGridEntryPanel(Clone)/content/closeBtn");
+  ASSERT_TRUE(RunUntil([&] { return !PanelOpen("OpenGridEntryPanel"); }, 5.0));
+
+  EXPECT_EQ(Command("exp", "1"), "exp 1 -> level 18, levelled up");
+  ASSERT_TRUE(RunUntil([&] { return GridStatus(Save()) == St::Open; }, 5.0));
+  ASSERT_TRUE(RunUntil([&] { return PanelOpen("LevelUpdatePanel"); }, 10.0));
+  Run(4.0);
+  TapWhenShown("continueBtn");
+  Run(3.0);
+  TapWhenShown("continueBtn");
+  ASSERT_TRUE(RunUntil([&] { return PanelOpen("OpenGridEntryPanel"); }, 30.0)) << "the opening shows no entry pop-up";
+  EXPECT_TRUE(Shown("OpenGridEntryPanel(Clone)/content/timeCon")) << "an open activity shows its time left";
+
+  Restart(3.0 * 24 * 3600 + 600);
+  ASSERT_TRUE(RunUntil([&] { return PanelOpen("OpenGridEndPanel"); }, 30.0)) << "no end pop-up";
+  EXPECT_EQ(GridStatus(Save()), St::Finish) << "its shovels are left";
+  EXPECT_TRUE(Shown("OpenGridEndPanel(Clone)/content/enterBtn")) << "shovels left: it can still be entered";
+  EXPECT_TRUE(Shown("activityEntry_PuzzleMatch")) << "the bottle sort counts down";
+}
+
+}  // namespace
+}  // namespace play
