@@ -2,9 +2,12 @@
 // The start-up settings, assets/settings/startup/Startup.json:
 //   {"testerTools": false, "rateUrl": "https://..."}
 // testerTools: the tester's tools and debug parameters are reachable (off by default). rateUrl:
-// the app-store rating link. Other members are ignored. A missing or broken file is logged and
-// gives the defaults.
+// the app-store rating link. Other members are ignored. A missing file or one that is not a JSON
+// object is logged and gives the defaults; a member that cannot be read is logged with its path
+// and keeps its default, the other member is read.
 #include <string>
+
+#include "runtime/json/JsonFields.h"
 
 namespace Marovia {
 
@@ -12,12 +15,13 @@ struct StartupSettings {
   static constexpr const char* RelativePath = "settings/startup/Startup.json";
   bool testerTools = false;
   std::string rateUrl;
+  SYS_JSON_FIELDS(StartupSettings, testerTools, rateUrl)
 
   // Read once from the assets folder, until the next reset.
   static const StartupSettings& Current();
   // Replaces the settings in memory (tests).
   static void Override(StartupSettings settings);
-  // The settings a text describes; the defaults (with `error` set) when it cannot be read.
+  // The settings a text describes; `error` names what could not be read (empty when all was).
   static StartupSettings Parse(const std::string& text, std::string& error);
 };
 
