@@ -10,8 +10,7 @@
 #include "lib/math/matrices/Matrix4x4d.h"
 #include "lib/math/matrices/Matrix4x4f.h"
 #include "lib/math/matrices/MatrixFactory.h"
-#include "lib/math/matrices/MatrixMxNd.h"
-#include "lib/math/matrices/MatrixMxNf.h"
+#include "lib/math/matrices/MatrixMxN.h"
 #include "runtime/core/Exceptions.h"
 #include "support/WorldTest.h"
 
