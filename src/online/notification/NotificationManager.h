@@ -64,11 +64,10 @@ class NotificationManager : public Vosk::AbstractExecutor {
   // The advert reminder at 07:00 of the next day (trusted local time), once per target date.
   virtual void AdCountResetNoti();
   // The daily-mission and offline-earnings notifications the HUD sets on its first show, and the
-  // offline-earnings one when the game loses focus; counted until those kinds have their delays.
-  virtual void SetNoti() { ++notiSets; }
-  virtual void OfflineRevenueNoti() { ++offlineRevenueNotis; }
-  int32_t notiSets = 0;
-  int32_t offlineRevenueNotis = 0;
+  // offline-earnings one when the game loses focus: these kinds have no delay to schedule with, so
+  // nothing is scheduled.
+  virtual void SetNoti() {}
+  virtual void OfflineRevenueNoti() {}
   // Every advert reminder asked for, in order.
   const std::vector<sys::DateTime>& AdReminders() const { return adReminders_; }
 
