@@ -8,7 +8,7 @@
 #include "lib/math/matrices/MatrixFactory.h"
 #include "lib/math/matrices/MatrixParts.h"
 #include "lib/math/vectors/VectorFactory.h"
-#include "lib/math/vectors/VectorNf.h"
+#include "lib/math/vectors/VectorN.h"
 #include "runtime/core/Exceptions.h"
 #include "runtime/text/Formatter.h"
 

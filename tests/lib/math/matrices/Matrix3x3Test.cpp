@@ -8,7 +8,7 @@
 #include "lib/math/matrices/Matrix3x3d.h"
 #include "lib/math/matrices/Matrix3x3f.h"
 #include "lib/math/matrices/MatrixFactory.h"
-#include "lib/math/matrices/MatrixMxN.h"
+#include "lib/math/matrices/MatrixMxNd.h"
 #include "runtime/core/Exceptions.h"
 #include "support/WorldTest.h"
 

@@ -7,7 +7,8 @@
 
 #include "lib/math/matrices/Matrix3x3d.h"
 #include "lib/math/matrices/MatrixFactory.h"
-#include "lib/math/matrices/MatrixMxN.h"
+#include "lib/math/matrices/MatrixMxNd.h"
+#include "lib/math/matrices/MatrixMxNf.h"
 #include "lib/math/vectors/Vector2d.h"
 #include "lib/math/vectors/Vector3d.h"
 #include "lib/math/vectors/Vector4d.h"

@@ -10,7 +10,8 @@
 #include "lib/math/matrices/Matrix4x4d.h"
 #include "lib/math/matrices/Matrix4x4f.h"
 #include "lib/math/matrices/MatrixFactory.h"
-#include "lib/math/matrices/MatrixMxN.h"
+#include "lib/math/matrices/MatrixMxNd.h"
+#include "lib/math/matrices/MatrixMxNf.h"
 #include "runtime/core/Exceptions.h"
 #include "support/WorldTest.h"
 
