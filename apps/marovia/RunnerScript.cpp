@@ -223,7 +223,7 @@ std::vector<std::pair<std::string, int32_t>> PanelsOpen() {
   }
   const Vosk::PendingPanelExecutor* pending[] = {
       game->Get<Marovia::ShopPanelUIExecutor>(false), game->Get<Marovia::SettingPanelExecutor>(false),
-      game->Get<Marovia::IllustratedPanelUIExecutor>(false), game->Get<Marovia::RewardWheelPanelUIExecutor>(false),
+      game->Get<Marovia::RewardWheelPanelUIExecutor>(false),
       game->Get<Marovia::SignDayPanelExecutor>(false), game->Get<Marovia::GuestLotteryUIExecutor>(false),
       game->Get<Marovia::ChinaFeedBackExecutor>(false)};
   for (const Vosk::PendingPanelExecutor* p : pending) {

@@ -26,6 +26,7 @@
 #include "ReportVoyage.h"
 #include "ReportPorts.h"
 #include "ReportMissions.h"
+#include "ReportBook.h"
 #include "RunnerScript.h"
 #include "data/records/CounterRecords.h"
 #include "engine/files/FileSystem.h"
@@ -569,6 +570,7 @@ int main(int argc, char** argv) {
   runner::LowerHoldReport lowerHoldReport;
   runner::MergeReport mergeReport;
   runner::MissionsReport missionsReport;
+  runner::BookReport bookReport;
   runner::OffersReport offersReport;
   runner::LaunchGame();
 
@@ -603,6 +605,7 @@ int main(int argc, char** argv) {
     lowerHoldReport.Poll();
     mergeReport.Poll();
     missionsReport.Poll();
+    bookReport.Poll();
     offersReport.Poll();
     if (sceneFailure.empty()) sceneFailure = SceneFailure();
   }

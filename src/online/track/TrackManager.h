@@ -112,6 +112,8 @@ class TrackManager : public PendingExecutor, public virtual Vosk::IUpdate {
   // the id), and of a page's milestone chest (pages of roles, ports and events only).
   virtual void IllustratedCollectEvent(IllustratedType illustratedType, int32_t id);
   virtual void IllustratedCollectAllEvent(IllustratedType illustratedType, int32_t nProgressId);
+  // A book entry's one-time reward was taken (collection-count analytics; nothing sent yet).
+  virtual void IllustratedCollectNum();
 
  protected:
 };

@@ -54,6 +54,8 @@ void TrackManager::IllustratedCollectEvent(IllustratedType illustratedType, int3
   SendCollection(illustratedType, id, false);
 }
 
+void TrackManager::IllustratedCollectNum() {}
+
 void TrackManager::IllustratedCollectAllEvent(IllustratedType illustratedType, int32_t nProgressId) {
   SendCollection(illustratedType, nProgressId, true);
 }

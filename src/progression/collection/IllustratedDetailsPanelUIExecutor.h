@@ -1,14 +1,19 @@
 #pragma once
-// The executor of a panel of the missions, the collection book, the wheel, the sign-in or the lottery, shown as a pending panel.
-#include "framework/ui/PendingPanelExecutor.h"
+// The book entry details' executor: centre layer, template from the panel set. Show with
+// [std::shared_ptr<CollectionDetail>, IllustratedType]. The back key closes it unless a tutorial
+// runs; it is handled either way.
+#include "framework/ui/UIExecutor.h"
 
 namespace Marovia {
 
-using Vosk::PendingPanelExecutor;
-
-class IllustratedDetailsPanelUIExecutor : public PendingPanelExecutor {
-  SYS_TYPE(IllustratedDetailsPanelUIExecutor, "Marovia.IllustratedDetailsPanelUIExecutor", PendingPanelExecutor)
+class IllustratedDetailsPanelUIExecutor : public Vosk::UIExecutor {
+  SYS_TYPE(IllustratedDetailsPanelUIExecutor, "Marovia.IllustratedDetailsPanelUIExecutor", Vosk::UIExecutor)
+ public:
+  IllustratedDetailsPanelUIExecutor();
   ~IllustratedDetailsPanelUIExecutor() override;
+  Vosk::EUILayer UILayer() const override { return Vosk::EUILayer::center; }
+  const sys::TypeInfo& PanelType() const override;
+  bool Escape() override;
 };
 
 }  // namespace Marovia

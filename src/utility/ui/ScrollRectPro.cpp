@@ -1,5 +1,8 @@
 #include "utility/ui/ScrollRectPro.h"
 
+#include "engine/templates/FieldList.h"
+#include "engine/templates/TemplateRegistry.h"
+
 namespace Utility {
 
 void ScrollRectPro::OnBeginDrag(engine::PointerEventData& e) {
@@ -28,5 +31,15 @@ void ScrollRectPro::OnPointerUp(engine::PointerEventData& e) {
 void ScrollRectPro::OnPointerDown(engine::PointerEventData& e) {
   if (auto* h = eventHelper.Get()) h->OnPointerDown(e);
 }
+
+// Panels lay their lists out in templates: the scroll rect's own fields.
+ENGINE_COMPONENT_FIELDS(ScrollRectPro, "ScrollRectPro", [](engine::FieldList<ScrollRectPro>& f) {
+  f.Link("content", &engine::ScrollRect::content, &engine::ScrollRect::SetContent);
+  f.Link("viewport", &engine::ScrollRect::viewport, &engine::ScrollRect::SetViewport);
+  f.Value("horizontal", &engine::ScrollRect::horizontal, &engine::ScrollRect::SetHorizontal);
+  f.Value("vertical", &engine::ScrollRect::vertical, &engine::ScrollRect::SetVertical);
+  f.Value("movementType", &engine::ScrollRect::movementType, &engine::ScrollRect::SetMovementType);
+  f.Value("inertia", &engine::ScrollRect::inertia, &engine::ScrollRect::SetInertia);
+});
 
 }  // namespace Utility

@@ -1,7 +1,0 @@
-#include "progression/collection/FourStarsDetailsUIExecutor.h"
-
-namespace Marovia {
-
-FourStarsDetailsUIExecutor::~FourStarsDetailsUIExecutor() = default;
-
-}  // namespace Marovia

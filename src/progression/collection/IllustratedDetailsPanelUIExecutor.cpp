@@ -1,7 +1,0 @@
-#include "progression/collection/IllustratedDetailsPanelUIExecutor.h"
-
-namespace Marovia {
-
-IllustratedDetailsPanelUIExecutor::~IllustratedDetailsPanelUIExecutor() = default;
-
-}  // namespace Marovia

@@ -1,7 +1,0 @@
-#include "progression/collection/IllustratedPanelUIExecutor.h"
-
-namespace Marovia {
-
-IllustratedPanelUIExecutor::~IllustratedPanelUIExecutor() = default;
-
-}  // namespace Marovia

@@ -1,7 +1,0 @@
-#include "progression/collection/NewRolePanelExecutor.h"
-
-namespace Marovia {
-
-NewRolePanelExecutor::~NewRolePanelExecutor() = default;
-
-}  // namespace Marovia

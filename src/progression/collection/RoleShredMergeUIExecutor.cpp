@@ -1,7 +1,0 @@
-#include "progression/collection/RoleShredMergeUIExecutor.h"
-
-namespace Marovia {
-
-RoleShredMergeUIExecutor::~RoleShredMergeUIExecutor() = default;
-
-}  // namespace Marovia
