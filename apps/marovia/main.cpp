@@ -27,6 +27,7 @@
 #include "ReportPorts.h"
 #include "ReportMissions.h"
 #include "ReportBook.h"
+#include "ReportTrack.h"
 #include "RunnerScript.h"
 #include "data/records/CounterRecords.h"
 #include "engine/files/FileSystem.h"
@@ -572,6 +573,7 @@ int main(int argc, char** argv) {
   runner::MissionsReport missionsReport;
   runner::BookReport bookReport;
   runner::OffersReport offersReport;
+  runner::TrackReport trackReport;
   runner::LaunchGame();
 
   const float frame = static_cast<float>(1.0 / options->fps);
@@ -619,6 +621,7 @@ int main(int argc, char** argv) {
               engine::Scene::ObjectCount());
   const bool loadReady = Marovia::MaroviaManager::I().LoadReady;
   hudReport.PrintMessages();
+  trackReport.Print();
   // Quitting writes what the storages hold queued; what they still hold then was not saved.
   engine::Engine::Quit();
   const std::vector<std::string> unwritten = UnwrittenRecords();

@@ -7,6 +7,23 @@
 
 namespace Marovia {
 
+bool TutorialManager::CanSkip(MaroviaCommon::TutMode mode) const {
+  using MaroviaCommon::TutMode;
+  switch (mode) {
+    case TutMode::DIY:
+    case TutMode::Setport:
+    case TutMode::ClearArea:
+    case TutMode::RecruitEmployee:
+    case TutMode::ResidentVisitor:
+    case TutMode::PortInvest:
+    case TutMode::FindGoods:
+    case TutMode::ActivityMerge:
+    case TutMode::EndlessGift:
+    case TutMode::GuestLottery: return true;
+    default: return false;
+  }
+}
+
 TutorialManager::TutorialManager() = default;
 TutorialManager::~TutorialManager() = default;
 

@@ -40,6 +40,8 @@ class TutorialManager : public PendingExecutor {
   }
   // A tutorial runs in `scope`: its own tutorial manager (none without a scope) runs one.
   static bool Runs(Vosk::ILifeScope* scope);
+  // The tutorials a player may skip (the overlay's skip button, the skip report to analytics).
+  bool CanSkip(MaroviaCommon::TutMode mode) const;
   bool IsManualOperationMode() const { return CurMode == MaroviaCommon::TutMode::ManualOperation; }
   // Starts the manual-operation tutorial (the first recruit aboard).
   virtual void ManualOperation();

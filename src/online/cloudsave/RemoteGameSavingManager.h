@@ -1,6 +1,7 @@
 #pragma once
 // Cloud save.
 #include <functional>
+#include <string>
 
 #include "framework/scope/PendingExecutor.h"
 
@@ -20,6 +21,9 @@ class RemoteGameSavingManager : public PendingExecutor {
   // Shows the cloud login, downloading the cloud save after a login; with no login offered,
   // nothing is shown and `callback` is not called.
   virtual void ShowBsLoginAndDownloadData(std::function<void()> callback);
+  // The signed-in account's user id and e-mail address; empty while no account is signed in.
+  virtual std::string GetUid() const;
+  virtual std::string GetEmail() const;
 };
 
 }  // namespace Marovia

@@ -1,91 +1,365 @@
 #include "online/track/TrackManager.h"
 
+#include <limits>
 #include <stdexcept>
 
+#include "common/bridges/DeviceIdentifier.h"
 #include "common/bridges/Pexo.h"
-#include "data/records/BuildingRecords.h"
+#include "common/events/LNotificationCenter.h"
+#include "common/records/SavedRecords.h"
+#include "common/time/TimeSystem.h"
+#include "common/utils/Utils.h"
+#include "data/profile/UserManager.h"
+#include "data/records/FeatureRecords.h"
 #include "data/records/ProfileRecords.h"
 #include "data/save/MaroviaSaveModel.h"
-#include "facilities/core/Building.h"
-#include "runtime/json/JsonConvert.h"
 #include "engine/core/Debug.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "framework/scope/ILifeScope.h"
+#include "framework/storage/StorageSystem.h"
 #include "game/popup/AutoPopLayerManger.h"
+#include "game/state/MaroviaManager.h"
+#include "online/cloudsave/RemoteGameSavingManager.h"
+#include "online/track/TrackNumbers.h"
+#include "online/track/TrackVocabulary.h"
+#include "runtime/core/StaticState.h"
+#include "runtime/math/Math.h"
+#include "tutorial/TutorialManager.h"
 
 namespace Marovia {
 
-void TrackManager::OnInit() { AutoPopLayerManger::I().SetLifeScope(ThisScope()); }
+namespace mc = MaroviaCommon;
+namespace tv = TrackVocabulary;
 
-void TrackManager::SetUserProperty(const std::string& key, const std::any& value) {
-  try {
-    Brisel::Pexo::Pexo::SetUserProperty(Brisel::Pexo::EventEndPoint::FIREBASE, key, value);
-  } catch (const std::invalid_argument& e) {
-    // Analytics never stops the game: a value of the wrong kind is logged and dropped.
-    engine::Debug::LogWarning(std::string("[Track] user property ") + key + ": " + e.what());
+namespace {
+
+struct TrackManagerStatics {
+  sys::Event<TrackManager::EndPoint, const std::string&, const TrackManager::Parameters&> sent;
+  sys::Event<const std::string&, const std::any&> properties;
+};
+
+TrackManagerStatics& TrackStatics() { return sys::Singleton<TrackManagerStatics>::I(); }
+
+// A parameter value as the bridge's JSON; false for a kind the bridge does not take.
+bool TrackParameterJson(const std::any& value, sys::Json& out) {
+  if (!value.has_value()) {
+    out = nullptr;
+  } else if (const auto* s = std::any_cast<std::string>(&value)) {
+    out = *s;
+  } else if (const auto* i = std::any_cast<int32_t>(&value)) {
+    out = *i;
+  } else if (const auto* l = std::any_cast<int64_t>(&value)) {
+    out = *l;
+  } else if (const auto* b = std::any_cast<bool>(&value)) {
+    out = *b;
+  } else if (const auto* d = std::any_cast<double>(&value)) {
+    out = *d;
+  } else if (const auto* f = std::any_cast<float>(&value)) {
+    out = *f;
+  } else if (const auto* c = std::any_cast<const char*>(&value)) {
+    out = std::string(*c ? *c : "");
+  } else {
+    return false;
+  }
+  return true;
+}
+
+bool TrackBatchedCoinReason(mc::AddPropertyType reason) {
+  switch (reason) {
+    case mc::AddPropertyType::Bubble:
+    case mc::AddPropertyType::Task:
+    case mc::AddPropertyType::Seek:
+    case mc::AddPropertyType::daily_task:
+    case mc::AddPropertyType::tip:
+    case mc::AddPropertyType::drift:
+    case mc::AddPropertyType::room_rev: return true;
+    default: return false;
   }
 }
 
+}  // namespace
+
+sys::Event<TrackManager::EndPoint, const std::string&, const TrackManager::Parameters&>& TrackManager::Sent() {
+  return TrackStatics().sent;
+}
+sys::Event<const std::string&, const std::any&>& TrackManager::PropertySent() { return TrackStatics().properties; }
+
 TrackManager::TrackManager() = default;
 TrackManager::~TrackManager() = default;
-void TrackManager::ResGet(MaroviaCommon::PropertyType, MaroviaCommon::AddPropertyType, int32_t, const std::string&) {}
-void TrackManager::ResGet(MaroviaCommon::PropertyType, MaroviaCommon::AddPropertyType, int32_t, int32_t) {}
+
+void TrackManager::OnInit() {
+  Vosk::ILifeScope* scope = ThisScope();
+  if (scope) {
+    saveModel_ = scope->Get<MaroviaSaveModel>(false);
+    userManager_ = scope->Get<UserManager>(false);
+    roleCollectionManager_ = scope->Get<RoleCollectionManager>(false);
+    assetsManager_ = scope->Get<AssetsManager>(false);
+    remoteGameSavingManager_ = scope->Get<RemoteGameSavingManager>(false);
+    storage_ = scope->Get<Vosk::StorageSystem>(true);
+    tutorialManager_ = scope->Get<TutorialManager>(false);
+  }
+  if (storage_) trackSaveData = Utils::ReadDataByVer<std::shared_ptr<::Marovia::TrackSaveData>>(*storage_, TrackSaveData::SaveKey);
+  if (!trackSaveData) trackSaveData = std::make_shared<::Marovia::TrackSaveData>();
+  if (!trackSaveData->CoinDataCache) {
+    trackSaveData->CoinDataCache = std::make_shared<sys::Dictionary<std::string, int32_t>>();
+    trackSaveData->CacheDataCD = CacheDataCD1;
+  }
+  const sys::DateTime now = TimeSystem::GetLocalTime();
+  if (!trackSaveData->DiamondCostIn7DayDateEx)
+    trackSaveData->DiamondCostIn7DayDateEx = std::make_shared<Vosk::DateTimeEx>(now);
+  if (!trackSaveData->PayAndVideoPriceIn7DayDateEx)
+    trackSaveData->PayAndVideoPriceIn7DayDateEx = std::make_shared<Vosk::DateTimeEx>(now);
+  MakeMaps();
+  AutoPopLayerManger::I().SetLifeScope(scope);
+  if (saveModel_) {
+    saveModel_->ListenPropertyChanged({this, "TrackManager.PropertyChanged"},
+                                      [this](mc::PropertyType type, mc::PropertyChange change) { PropertyChanged(type, change); });
+    saveModel_->ListenAddProperty({this, "TrackManager.ResGet"},
+                                  [this](mc::PropertyType type, mc::AddPropertyType add, int32_t value, const std::string& id) {
+                                    ResGet(type, add, value, id);
+                                  });
+  }
+  LatestStartGameTime();
+  SetChannel();
+  SetPlayerRename(false);
+  // The entry outlives nothing: a later game scope's manager takes the name over, and a call after
+  // this one is gone gives null.
+  LNotificationCenter::I().Remove(GetTrackDataName);
+  std::weak_ptr<int> alive = alive_;
+  LNotificationCenter::I().Add(GetTrackDataName, std::function<std::any(const sys::Args&)>([this, alive](const sys::Args&) {
+                                 if (alive.expired()) return std::any();
+                                 return std::any(trackSaveData);
+                               }));
+}
+
+void TrackManager::MakeMaps() {
+  for (Parameters* map : {&commonParameters_, &outgoing_, &general_, &purchase_, &port_, &decoration_, &shortage_})
+    map->EnsureCapacity(16);
+}
+
+TrackManager::Parameters& TrackManager::Clear(Parameters& map) {
+  map.Clear();
+  return map;
+}
+
+void TrackManager::SetData(std::shared_ptr<::Marovia::TrackSaveData> data) {
+  if (!data) return;
+  trackSaveData = std::move(data);
+  if (!trackSaveData->CoinDataCache) {
+    trackSaveData->CoinDataCache = std::make_shared<sys::Dictionary<std::string, int32_t>>();
+    trackSaveData->CacheDataCD = CacheDataCD1;
+  }
+  SaveData();
+}
+
+void TrackManager::SaveData() {
+  if (!storage_ || !trackSaveData) return;
+  try {
+    Utils::SaveDataByVer(*storage_, TrackSaveData::SaveKey, *trackSaveData);
+  } catch (const std::exception& e) {
+    engine::Debug::LogWarning(std::string("[Track] the analytics record was not saved: ") + e.what());
+  }
+}
+
+bool TrackManager::CheckNetworkAvailable() { return Brisel::Pexo::Pexo::CheckNetworkAvailable(); }
+
+// ---- sending ----
+
+void TrackManager::RefreshCommonParameters() {
+  const int32_t lv = saveModel_ && saveModel_->PropertySaveData ? saveModel_->PropertySaveData->Lv : 0;
+  commonParameters_.Set(std::string("stars"), std::any(lv));
+  commonParameters_.Set(std::string("uid"), std::any(StagioSDK::Identifier::DeviceIdentifier::RequestIdentifier().Id));
+  if (remoteGameSavingManager_) {
+    // Kept after a sign-out until the next start: the map is never cleared.
+    std::string email = remoteGameSavingManager_->GetEmail();
+    if (!email.empty()) commonParameters_.Set(std::string("emailid"), std::any(std::move(email)));
+    std::string uid = remoteGameSavingManager_->GetUid();
+    if (!uid.empty()) commonParameters_.Set(std::string("firebaseid"), std::any(std::move(uid)));
+  }
+}
+
+void TrackManager::Send(const std::string& key, const Parameters* parameters) {
+  outgoing_.Clear();
+  if (parameters)
+    for (const auto& [name, value] : *parameters) outgoing_.Set(name, value);
+  RefreshCommonParameters();
+  for (const auto& [name, value] : commonParameters_) outgoing_.Set(name, value);
+  sys::Json json = sys::Json::object();
+  for (const auto& [name, value] : outgoing_) {
+    sys::Json item;
+    if (TrackParameterJson(value, item)) {
+      json[name] = std::move(item);
+    } else {
+      engine::Debug::LogWarning("[Track] " + key + ": parameter " + name + " is not a primitive value; dropped");
+    }
+  }
+  try {
+    Brisel::Pexo::Pexo::TrackEvent(EndPoint::Qv, key, json);
+  } catch (const std::exception& e) {
+    engine::Debug::LogWarning("[Track] event " + key + ": " + e.what());
+    return;
+  }
+  TrackStatics().sent.Invoke(EndPoint::Qv, key, outgoing_);
+}
+
+void TrackManager::TrackEvent(const std::string& key, std::shared_ptr<Parameters> parameters) {
+  Send(key, parameters.get());
+}
+
+void TrackManager::SetUserProperty(const std::string& key, const std::any& value) {
+  try {
+    Brisel::Pexo::Pexo::SetUserProperty(EndPoint::Qv, key, value);
+  } catch (const std::exception& e) {
+    // Analytics never stops the game: a value of the wrong kind is logged and dropped.
+    engine::Debug::LogWarning(std::string("[Track] user property ") + key + ": " + e.what());
+    return;
+  }
+  TrackStatics().properties.Invoke(key, value);
+}
+
+// ---- gains and spends ----
+
+void TrackManager::SendResGet(const std::string& resId, const std::string& reasonKey, int32_t amount) {
+  Clear(general_);
+  general_.Set(std::string("res_id"), std::any(resId));
+  general_.Set(std::string("res_evt_key"), std::any(reasonKey));
+  general_.Set(std::string("amount"), std::any(amount));
+  Send(resGetKey_, &general_);
+}
+
+void TrackManager::ResGet(mc::PropertyType propertyType, mc::AddPropertyType addType, int32_t value,
+                          const std::string& resevtId) {
+  if (addType == mc::AddPropertyType::None) return;
+  const std::string& resId = tv::GainResourceKey(propertyType);
+  if (resId.empty()) return;
+  const std::string& reasonKey = tv::GainReasonKey(addType);
+  if (trackSaveData && propertyType == mc::PropertyType::Coin && TrackBatchedCoinReason(addType)) {
+    int32_t* sum = trackSaveData->CoinDataCache->Find(reasonKey);
+    if (sum) {
+      *sum = TrackNumbers::Add(*sum, value);
+    } else {
+      trackSaveData->CoinDataCache->Set(reasonKey, value);
+    }
+    SaveData();
+    return;
+  }
+  if (trackSaveData && propertyType == mc::PropertyType::Oil && addType == mc::AddPropertyType::Online_stamina) {
+    trackSaveData->FuelDataCache = TrackNumbers::Add(trackSaveData->FuelDataCache, value);
+    SaveData();
+    return;
+  }
+  Clear(general_);
+  general_.Set(std::string("res_id"), std::any(resId));
+  general_.Set(std::string("res_evt_key"), std::any(reasonKey));
+  general_.Set(std::string("amount"), std::any(value));
+  general_.Set(std::string("res_evt_id"), std::any(resevtId));
+  Send(resGetKey_, &general_);
+}
+
+void TrackManager::ResGet(mc::PropertyType propertyType, mc::AddPropertyType addType, int32_t value, int32_t buildID) {
+  if (addType == mc::AddPropertyType::None || propertyType != mc::PropertyType::Diamond) return;
+  const char* reasonKey = addType == mc::AddPropertyType::auto_employee       ? "auto_employee"
+                          : addType == mc::AddPropertyType::auto_employeelvup ? "auto_employeelvup"
+                                                                              : "";
+  Clear(general_);
+  general_.Set(std::string("res_id"), std::any(std::string("diamond")));
+  general_.Set(std::string("res_evt_id"), std::any(buildID));
+  general_.Set(std::string("res_evt_key"), std::any(std::string(reasonKey)));
+  general_.Set(std::string("amount"), std::any(value));
+  Send(resGetKey_, &general_);
+}
+
+void TrackManager::Update(float deltaTime) {
+  if (!MaroviaManager::I().LoadReady) return;
+  checkTimer_ += deltaTime;
+  if (checkTimer_ >= static_cast<float>(CacheDataCheckTime)) FlushCache();
+}
+
+void TrackManager::FlushCache() {
+  checkTimer_ = 0.0f;
+  if (!trackSaveData) return;
+  TrackSaveData& d = *trackSaveData;
+  d.CacheDataCDTimer = TrackNumbers::Add(d.CacheDataCDTimer, CacheDataCheckTime);
+  if (d.CacheDataCDTimer >= d.CacheDataCD) {
+    d.CacheDataCD = d.CacheDataCD == CacheDataCD1 ? CacheDataCD2 : CacheDataCD1;
+    d.CacheDataCDTimer = 0;
+    if (d.CoinDataCache) {
+      for (const auto& [reason, sum] : *d.CoinDataCache) SendResGet("cash", reason, sum);
+      d.CoinDataCache->Clear();
+    }
+    if (d.FuelDataCache > 0) {
+      SendResGet("stamina", "online_stamina", d.FuelDataCache);
+      d.FuelDataCache = 0;
+    }
+  }
+  SaveData();
+}
+
+bool TrackManager::InSevenDays(const std::shared_ptr<Vosk::DateTimeEx>& start) const {
+  if (!start) return true;
+  return (TimeSystem::GetLocalTime() - start->DateTime()).TotalDays() <= 7.0;
+}
+
+void TrackManager::ResUse(mc::PropertyType propertyType, mc::UsePropertyType useType, int32_t value, int32_t buildingId,
+                          int32_t level) {
+  if (value < 1) return;
+  const std::string& resId = tv::SpendResourceKey(propertyType);
+  if (resId.empty()) return;
+  Clear(general_);
+  general_.Set(std::string("res_id"), std::any(resId));
+  if (propertyType == mc::PropertyType::alldebris) general_.Set(std::string("res_evt_id"), std::any(buildingId));
+  switch (useType) {
+    case mc::UsePropertyType::activity_merge:
+    case mc::UsePropertyType::activity_merge_bubble:
+    case mc::UsePropertyType::unlock_activity_merge:
+    case mc::UsePropertyType::unlock_activity_merge2: general_.Set(std::string("res_evt_id"), std::any(level)); break;
+    default: break;
+  }
+  general_.Set(std::string("res_evt_key"), std::any(tv::SpendReasonKey(useType)));
+  general_.Set(std::string("amount"), std::any(value));
+  Send("res_use", &general_);
+  if (propertyType == mc::PropertyType::Diamond && trackSaveData &&
+      InSevenDays(trackSaveData->DiamondCostIn7DayDateEx)) {
+    trackSaveData->DiamondCostIn7Day = TrackNumbers::Add(trackSaveData->DiamondCostIn7Day, value);
+    SaveData();
+  }
+}
+
+void TrackManager::PayAndVideoPrice(double value) {
+  if (!trackSaveData || !InSevenDays(trackSaveData->PayAndVideoPriceIn7DayDateEx)) return;
+  trackSaveData->PayAndVideoPriceIn7Day += value;
+  SaveData();
+}
+
+// ---- attribution ----
+
+void TrackManager::AdjustEvent_CN(const std::string& key) {
+  // A token is what the attribution service counts; an empty one names no event.
+  if (key.empty()) return;
+  try {
+    Brisel::Pexo::Pexo::TrackEvent(EndPoint::ADJUST, key);
+  } catch (const std::exception& e) {
+    engine::Debug::LogWarning("[Track] attribution " + key + ": " + e.what());
+    return;
+  }
+  static const Parameters none;
+  TrackStatics().sent.Invoke(EndPoint::ADJUST, key, none);
+}
+
+void TrackManager::AdjustUserEvent_CN(const std::string& key) {
+  if (key.empty()) return;
+  if (saveModel_) {
+    if (saveModel_->AdjustUserKeySaveData && saveModel_->AdjustUserKeySaveData->KeyDic.ContainsKey(key)) return;
+    saveModel_->AddAdjustUserKey(key);
+  }
+  // The record travels with the cloud save; the preference marks this device.
+  if (engine::PlayerPrefs::HasKey(key)) return;
+  engine::PlayerPrefs::SetInt(key, 0);
+  AdjustEvent_CN(key);
+}
+
 void TrackManager::AdjustEvent(const std::string&) {}
 void TrackManager::AdjustUserEvent(const std::string&) {}
-void TrackManager::MaroviaLevelUp() {}
-void TrackManager::Guide(MaroviaCommon::TutMode) {}
-
-void TrackManager::SetAutoCheckin() {
-  Vosk::ILifeScope* scope = ThisScope();
-  auto* save = scope ? scope->Get<MaroviaSaveModel>(false) : nullptr;
-  if (!save || !save->TutorialData || save->TutorialData->AutoResidentVisitor) return;
-  save->TutorialData->AutoResidentVisitor = true;
-  save->SaveTutorialData();
-  Guide(MaroviaCommon::TutMode::AutoResidentVisitor);
-}
-void TrackManager::SpeedUpCounting() {}
-void TrackManager::TrackEvent(const std::string&, std::shared_ptr<Parameters>) {}
 void TrackManager::AdjustUserEventWithRevenue(const std::string&, const std::string&) {}
-void TrackManager::SaveData() {}
-void TrackManager::ResUse(MaroviaCommon::PropertyType, MaroviaCommon::UsePropertyType, int32_t, int32_t, int32_t) {}
-void TrackManager::PayAndVideoPrice(double) {}
-void TrackManager::ADBtnShow(const std::string&, bool) {}
-void TrackManager::AdjustEvent_CN(const std::string&) {}
-void TrackManager::AdjustUserEvent_CN(const std::string&) {}
-void TrackManager::JigsawPuzzlePassTheLevelTrack(int32_t) {}
-void TrackManager::OpenMergeTrack(int32_t, const std::string&, const std::string&) {}
-
-void TrackManager::MergeTrackEvent(int32_t, int32_t, const std::string&) {}
-
-void TrackManager::UnlockBuilding(Building*) {}
-void TrackManager::UnlockBuild(const std::string&) {}
-void TrackManager::BuildingLvUp(BuildingUpgradeEntrance, const BuildingSaveData&) {}
-void TrackManager::SpecialEventIncomplete(int32_t) {}
-void TrackManager::SetLoginTime(sys::TimeSpan) {}
-void TrackManager::AdjustIAPMoneyUp() {}
-void TrackManager::PortEF(int32_t) {}
-void TrackManager::AssuresCount() {}
-void TrackManager::SettlementCount() {}
-
-void TrackManager::EmployeeUnlockOrLvUp(EmployeeType, int32_t, int32_t, bool, bool) {}
-
-void TrackManager::DIYItemUnlock(int32_t, const std::string&, int32_t) {}
-
-void TrackManager::PortUnlockEF(int32_t id) {
-  sys::Json parameters = sys::Json::object();
-  parameters["target_key"] = "unlock_port";
-  parameters["target_id"] = id;
-  Brisel::Pexo::Pexo::TrackEvent(Brisel::Pexo::EventEndPoint::FIREBASE, "counting", parameters);
-}
-
-void TrackManager::DIYElecteStyle(const std::string& Build, const std::string& customId, int32_t diy_id) {
-  sys::Json parameters = sys::Json::object();
-  parameters["target_key"] = "change_diy";
-  parameters["target_id"] = Build;
-  parameters["diy_name"] = customId;
-  parameters["diy_id"] = diy_id;
-  Brisel::Pexo::Pexo::TrackEvent(Brisel::Pexo::EventEndPoint::FIREBASE, "counting", parameters);
-}
-
-void TrackManager::SailEnd() {}
 
 }  // namespace Marovia

@@ -1,5 +1,4 @@
 // The analytics events of the missions and the collection book.
-#include "common/bridges/Pexo.h"
 #include "data/config/records/MissionConfigRecords.h"
 #include "online/track/TrackManager.h"
 
@@ -7,12 +6,8 @@ namespace Marovia {
 
 namespace {
 
-void SendCounting(const char* event, sys::Json parameters) {
-  Brisel::Pexo::Pexo::TrackEvent(Brisel::Pexo::EventEndPoint::FIREBASE, event, parameters);
-}
-
 // The "flags" of a collection page; null for a page that sends nothing.
-const char* PageFlag(IllustratedType type, bool chest) {
+const char* TrackPageFlag(IllustratedType type, bool chest) {
   switch (type) {
     case IllustratedType::Person: return "passenger";
     case IllustratedType::Port: return "port";
@@ -22,42 +17,42 @@ const char* PageFlag(IllustratedType type, bool chest) {
   }
 }
 
-void SendCollection(IllustratedType type, int32_t id, bool chest) {
-  const char* flag = PageFlag(type, chest);
-  if (!flag) return;
-  sys::Json parameters = sys::Json::object();
-  parameters["target_key"] = "collection";
-  parameters["flags"] = flag;
-  parameters["target_id"] = id;
-  SendCounting("unlock", parameters);
-}
-
 }  // namespace
 
 void TrackManager::MissionComplete(int32_t mId) {
-  sys::Json parameters = sys::Json::object();
-  parameters["target_key"] = "mission_receive";
-  parameters["mission_id"] = mId;
-  SendCounting("mission", parameters);
+  Clear(general_);
+  general_.Set(std::string("target_key"), std::any(std::string("mission_receive")));
+  general_.Set(std::string("mission_id"), std::any(mId));
+  Send("mission", &general_);
 }
 
 void TrackManager::DailyMissionComplete(const MissionConfig& config) {
-  sys::Json parameters = sys::Json::object();
-  parameters["target_key"] = "mission_daily";
-  parameters["mission_id"] = config.Id;
-  SendCounting("mission", parameters);
+  Clear(general_);
+  general_.Set(std::string("target_key"), std::any(std::string("mission_daily")));
+  general_.Set(std::string("mission_id"), std::any(config.Id));
+  Send("mission", &general_);
 }
 
-void TrackManager::FourStarCount() {}
-
 void TrackManager::IllustratedCollectEvent(IllustratedType illustratedType, int32_t id) {
-  SendCollection(illustratedType, id, false);
+  const char* flag = TrackPageFlag(illustratedType, false);
+  if (!flag) return;
+  Clear(general_);
+  general_.Set(std::string("target_key"), std::any(std::string("collection")));
+  general_.Set(std::string("flags"), std::any(std::string(flag)));
+  general_.Set(std::string("target_id"), std::any(id));
+  Send("unlock", &general_);
 }
 
 void TrackManager::IllustratedCollectNum() {}
 
 void TrackManager::IllustratedCollectAllEvent(IllustratedType illustratedType, int32_t nProgressId) {
-  SendCollection(illustratedType, nProgressId, true);
+  const char* flag = TrackPageFlag(illustratedType, true);
+  if (!flag) return;
+  Clear(general_);
+  general_.Set(std::string("target_key"), std::any(std::string("collection")));
+  general_.Set(std::string("flags"), std::any(std::string(flag)));
+  general_.Set(std::string("target_id"), std::any(nProgressId));
+  Send("unlock", &general_);
 }
 
 }  // namespace Marovia

@@ -231,6 +231,32 @@ TEST_F(RunnerTest, CoinsByKindCountWhatWasPaid) {
   EXPECT_FALSE(Lines(r.out, "outside the facilities").empty()) << r.out;
 }
 
+// The bubbles' coins reach analytics as one total about ten minutes after the ship is ready; the
+// end of the run lists the events, properties, attribution events and pending notifications.
+TEST_F(RunnerTest, TappedBubblesAreReportedAsOneAnalyticsTotal) {
+  const RunResult r = Runner({"--assets", Assets(), "--data-dir", SaveCopy("leisure-open"), "--script",
+                              Script("bubbles.script"), "--seconds", "700"});
+  ASSERT_EQ(r.status, 0) << r.out << r.err;
+  const auto hud = Lines(r.out, "HUD shown");
+  const auto totals = Lines(r.out, "analytics res_get cash bubble ");
+  ASSERT_FALSE(hud.empty()) << r.out;
+  ASSERT_EQ(totals.size(), 1u) << r.out;
+  auto at = [](const std::string& line) { return std::stod(line.substr(line.find("marovia: ") + 9)); };
+  EXPECT_NEAR(at(totals[0]) - at(hud[0]), 600.0, 61.0) << totals[0] << "\n" << hud[0];
+  EXPECT_GT(std::stoll(totals[0].substr(totals[0].rfind(' ') + 1)), 0) << totals[0];
+  const auto events = Lines(r.out, "analytics events: ");
+  ASSERT_EQ(events.size(), 1u) << r.out;
+  EXPECT_NE(events[0].find("res_get "), std::string::npos) << events[0];
+  const auto properties = Lines(r.out, "analytics user properties: ");
+  ASSERT_EQ(properties.size(), 1u) << r.out;
+  EXPECT_NE(properties[0].find("latest_channel "), std::string::npos) << properties[0];
+  EXPECT_EQ(Lines(r.out, "attribution events: ").size(), 1u) << r.out;
+  const auto pending = Lines(r.out, "pending notifications: ");
+  ASSERT_EQ(pending.size(), 1u) << r.out;
+  EXPECT_NE(pending[0].find("oneDay in 86400 s"), std::string::npos) << pending[0];
+  EXPECT_NE(pending[0].find("dailyMission in "), std::string::npos) << pending[0];
+}
+
 // Records the game could not write before it quit are named, and the run fails.
 TEST_F(RunnerTest, RecordsLeftUnwrittenAtQuitAreNamedAndTheRunFails) {
   const std::string data = SaveCopy("restaurant-open");

@@ -57,7 +57,7 @@ class ABTestManagerTest : public testsupport::WorldTest {
   static void Remote(const std::string& json) { StagioSdkSim::Get().Data().script.onlineParams["ABTest"] = json; }
   static std::string Property(const std::string& key) {
     auto& props = StagioSdkSim::Get().Data().userProperties;
-    auto it = props.find("FIREBASE/" + key);
+    auto it = props.find("Qv/" + key);
     return it == props.end() ? "" : it->second;
   }
   static std::string Entry(const std::string& body) {
@@ -130,7 +130,8 @@ TEST_F(ABTestManagerTest, AnAssignmentIsMadeOnceAndKeptAcrossStarts) {
   Build();
   ABTestManager::Init(scope.get());
   EXPECT_EQ(ABTestManager::CurABTestScheme(), first);
-  EXPECT_TRUE(StagioSdkSim::Get().Data().userProperties.empty());
+  EXPECT_EQ(StagioSdkSim::Get().Data().userProperties.count("Qv/abtest"), 0u);
+  EXPECT_EQ(StagioSdkSim::Get().Data().userProperties.count("Qv/abtest_local"), 0u);
   // Storing again never replaces an assignment; other tests are added beside it.
   ABTestManager::AddABTestInfo(kTest, "D");
   ABTestManager::AddABTestInfo(ABTestManager::NAME_Gift, "A");

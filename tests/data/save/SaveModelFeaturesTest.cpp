@@ -15,9 +15,19 @@
 #include "data/records/FeatureRecords.h"
 #include "data/records/ProfileRecords.h"
 #include "data/save/SaveModelFeaturesWorld.h"
+#include "platform/android/Permission.h"
+#include "platform/sim/NotificationsSim.h"
 
 namespace savetest {
 namespace {
+
+// The advert-reset reminders handed to the notification library.
+size_t AdReminderCount() {
+  size_t n = 0;
+  for (const auto& note : platform::NotificationsSim::Get().Data().scheduled) n += note.tag == "adCount" ? 1 : 0;
+  return n;
+}
+void AllowNotifications() { platform::Permission::SetGranted(platform::Permission::PostNotifications, true); }
 
 TEST_F(FeaturesTest, PacksAreasAndKeysAreRecordedOnceAndWrittenOnlyWhenNew) {
   auto& model = Boot();
@@ -99,7 +109,11 @@ TEST_F(FeaturesTest, AdCountersStopAtTheirLimit) {
   for (const auto& c : kAdCounters) {
     SCOPED_TRACE(c.name);
     notifications = std::make_shared<NotificationManager>();
+    platform::NotificationsSim::Get().Data().scheduled.clear();
+    AllowNotifications();
     Boot();
+    // Each counter starts on a morning whose reminder is not yet taken (one per morning in all).
+    notifications->Data()->AdCountDT = std::make_shared<Vosk::DateTimeEx>(sys::DateTime::MinValue());
     sys::Singleton<OnlineParamManager::Limits>::I().*c.limit = 5;
     (*Model().ShopAdData).*c.count = 4;
     Forget(ShopAdData::SaveKey);
@@ -108,14 +122,14 @@ TEST_F(FeaturesTest, AdCountersStopAtTheirLimit) {
     EXPECT_EQ((Model().*c.get)(), 5);
     EXPECT_FALSE((Model().*c.canWatch)());
     EXPECT_TRUE(Saved(ShopAdData::SaveKey));
-    ASSERT_EQ(notifications->AdReminders().size(), c.reminds ? 1u : 0u);
+    ASSERT_EQ(AdReminderCount(), c.reminds ? 1u : 0u);
     if (c.reminds) {
       const sys::DateTime tomorrowAtSeven = TimeSystem::GetLocalTime().Date().AddDays(1).AddHours(7);
-      EXPECT_EQ(notifications->AdReminders()[0], tomorrowAtSeven);
+      EXPECT_EQ(notifications->Data()->AdCountDT->DateTime(), tomorrowAtSeven);
     }
     (Model().*c.add)(1);  // at the limit still; one reminder per date
     EXPECT_EQ((Model().*c.get)(), 5);
-    EXPECT_LE(notifications->AdReminders().size(), 1u);
+    EXPECT_LE(AdReminderCount(), 1u);
   }
 }
 
@@ -173,6 +187,7 @@ TEST_F(FeaturesTest, AnOldRecordWithoutADayGetsOneOnce) {
 // ---- game speed-up ----
 
 TEST_F(FeaturesTest, ASpeedUpReplacesTheRestAndCountsAdverts) {
+  AllowNotifications();
   auto& model = Boot();
   model.SailingSaveData->SailCount = 9;
   model.SpeedUpSaveData->Timer = 100.0f;
@@ -189,7 +204,7 @@ TEST_F(FeaturesTest, ASpeedUpReplacesTheRestAndCountsAdverts) {
   }
   EXPECT_EQ(model.SpeedUpSaveData->ADCount, 3);
   EXPECT_FALSE(model.CanWatchSpeedUpAD());
-  EXPECT_EQ(notifications->AdReminders().size(), 1u);  // at the limit of 3
+  EXPECT_EQ(AdReminderCount(), 1u);  // at the limit of 3
   EXPECT_NE(SavedText(SpeedUpSaveData::SaveKey).find("\"SpeedUpCount\":4"), std::string::npos);
 }
 

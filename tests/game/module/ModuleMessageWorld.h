@@ -140,11 +140,17 @@ class TrackLog : public TrackManager {
   SYS_TYPE(TrackLog, "Test.TrackLog", TrackManager)
  public:
   explicit TrackLog(Calls& log) : log_(log) {}
+  // Logs what the module sends only: it hands the pop-up queue its scope as the service does, but
+  // does not listen to the save model's currency events.
+  void OnInit() override { AutoPopLayerManger::I().SetLifeScope(ThisScope()); }
   void TrackEvent(const std::string& key, std::shared_ptr<Parameters> p) override {
     log_.push_back("TrackEvent " + key + " " + N(p ? static_cast<int32_t>(p->Count()) : -1));
   }
   void SetUserProperty(const std::string& key, const std::any& value) override {
-    log_.push_back("SetUserProperty " + key + " " + N(std::any_cast<int32_t>(value)));
+    // The start-up properties are texts; the module's test sends a number.
+    const auto* number = std::any_cast<int32_t>(&value);
+    const auto* text = std::any_cast<std::string>(&value);
+    log_.push_back("SetUserProperty " + key + " " + (number ? N(*number) : text ? *text : std::string("?")));
   }
   void AdjustUserEvent(const std::string& key) override { log_.push_back("AdjustUserEvent " + key); }
   void AdjustUserEventWithRevenue(const std::string& revenue, const std::string& key) override {
