@@ -6,8 +6,9 @@
 #include "engine/app/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/files/FileSystem.h"
+#include "engine/files/SettingsFile.h"
 #include "runtime/core/StaticState.h"
-#include "runtime/json/JsonConvert.h"
+#include "runtime/json/JsonSettings.h"
 
 namespace FirebaseExt {
 
@@ -20,15 +21,8 @@ struct Holder {
 FirebaseSettings Load() {
   const std::string path =
       engine::FileSystem::Combine(engine::Application::streamingAssetsPath(), FirebaseSettings::RelativePath);
-  auto text = engine::FileSystem::ReadAllText(path);
-  if (!text) {
-    engine::Debug::LogWarning("FirebaseSettings: " + path + " is missing; the defaults are used");
-    return {};
-  }
-  std::string error;
-  FirebaseSettings s = FirebaseSettings::Parse(*text, error);
-  if (!error.empty()) engine::Debug::LogWarning("FirebaseSettings: " + path + ": " + error);
-  return s;
+  return engine::LoadSettingsFile<FirebaseSettings>("FirebaseSettings", path, engine::LogType::Warning,
+                                                    "what cannot be read keeps its default", &FirebaseSettings::Parse);
 }
 
 }  // namespace
@@ -42,32 +36,8 @@ const FirebaseSettings& FirebaseSettings::Current() {
 void FirebaseSettings::Override(FirebaseSettings settings) { sys::Singleton<Holder>::I().settings = std::move(settings); }
 
 FirebaseSettings FirebaseSettings::Parse(const std::string& text, std::string& error) {
-  error.clear();
   FirebaseSettings s;
-  auto root = sys::TryParseJson(text);
-  if (root.is_discarded() || !root.is_object()) {
-    error = "not a JSON object; the defaults are used";
-    return s;
-  }
-  const std::pair<const char*, std::string*> members[] = {
-      {"baseUrl", &s.baseUrl},
-      {"storageDownloadEndpoint", &s.storageDownloadEndpoint},
-      {"makerProjectId", &s.makerProjectId},
-      {"makerBucket", &s.makerBucket},
-      {"defaultBucketSuffix", &s.defaultBucketSuffix},
-      {"testAccountUid", &s.testAccountUid},
-      {"testAccountDisplayName", &s.testAccountDisplayName},
-      {"caFile", &s.caFile},
-  };
-  for (const auto& [name, target] : members) {
-    auto it = root.find(name);
-    if (it == root.end()) continue;
-    if (it->is_string()) {
-      *target = it->get<std::string>();
-    } else {
-      error += std::string(error.empty() ? "" : "; ") + name + " is not a text; its default is used";
-    }
-  }
+  error = sys::ReadSettings(text, s).Describe();
   // Addresses are built as base + "/" + path: a base ending in "/" would double it.
   if (!s.baseUrl.empty() && s.baseUrl.back() == '/') s.baseUrl.pop_back();
   return s;

@@ -7,9 +7,11 @@
 //   defaultBucketSuffix       appended to any other project id to name its bucket
 //   testAccountUid, testAccountDisplayName   the fixed account CurrentAccount reports
 //   caFile                    certificate authorities for https; empty: the system's
-// A missing or broken file is logged and gives the defaults; a member of the wrong type is logged
-// and keeps its default.
+// A missing file or one that is not a JSON object is logged and gives the defaults; a member that
+// cannot be read is logged with its path and keeps its default, the others are read.
 #include <string>
+
+#include "runtime/json/JsonFields.h"
 
 namespace FirebaseExt {
 
@@ -24,6 +26,8 @@ struct FirebaseSettings {
   std::string testAccountUid = "test-account";
   std::string testAccountDisplayName = "Test Account";
   std::string caFile;
+  SYS_JSON_FIELDS(FirebaseSettings, baseUrl, storageDownloadEndpoint, makerProjectId, makerBucket, defaultBucketSuffix,
+                  testAccountUid, testAccountDisplayName, caFile)
 
   // Read once from the assets folder, until the next reset.
   static const FirebaseSettings& Current();

@@ -3,9 +3,12 @@
 //   {"testerTools": false, "rateUrl": "https://...", "probeUrl": "https://..."}
 // testerTools: the tester's tools and debug parameters are reachable (off by default). rateUrl:
 // the app-store rating link. probeUrl: a public page fetched before each purchase to tell whether
-// the device is online. Other members are ignored. A missing or broken file is logged and
-// gives the defaults.
+// the device is online. Other members are ignored. A missing file or one that is not a JSON
+// object is logged and gives the defaults; a member that cannot be read is logged with its path
+// and keeps its default, the other members are read.
 #include <string>
+
+#include "runtime/json/JsonFields.h"
 
 namespace Marovia {
 
@@ -14,12 +17,13 @@ struct StartupSettings {
   bool testerTools = false;
   std::string rateUrl;
   std::string probeUrl;
+  SYS_JSON_FIELDS(StartupSettings, testerTools, rateUrl, probeUrl)
 
   // Read once from the assets folder, until the next reset.
   static const StartupSettings& Current();
   // Replaces the settings in memory (tests).
   static void Override(StartupSettings settings);
-  // The settings a text describes; the defaults (with `error` set) when it cannot be read.
+  // The settings a text describes; `error` names what could not be read (empty when all was).
   static StartupSettings Parse(const std::string& text, std::string& error);
 };
 

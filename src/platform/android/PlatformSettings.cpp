@@ -1,13 +1,12 @@
 #include "platform/android/PlatformSettings.h"
 
-#include <fstream>
 #include <memory>
 #include <mutex>
-#include <sstream>
 
 #include "engine/app/Application.h"
 #include "engine/app/RuntimeInitialize.h"
 #include "engine/core/Debug.h"
+#include "engine/files/SettingsFile.h"
 #include "runtime/core/StaticState.h"
 #include "runtime/json/JsonConvert.h"
 
@@ -48,15 +47,12 @@ const nlohmann::ordered_json& PlatformSettings::Root() {
   if (!s.loaded) {
     s.loaded = true;
     s.root = nlohmann::ordered_json::object();
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-      engine::Debug::LogWarning("[platform] settings file not found, using defaults: " + path);
-    } else {
-      std::stringstream text;
-      text << in.rdbuf();
-      auto parsed = sys::TryParseJson(text.str());
+    // A missing file is usual in tests that bring no assets; a broken one is a mistake.
+    if (auto text = engine::ReadSettingsText("PlatformSettings", path, engine::LogType::Warning)) {
+      auto parsed = sys::TryParseJson(*text);
       if (parsed.is_discarded() || !parsed.is_object()) {
-        engine::Debug::LogError("[platform] settings file is not a JSON object, using defaults: " + path);
+        engine::LogSettingsError("PlatformSettings", path, engine::LogType::Error, "not a JSON object",
+                                 "the defaults are used");
       } else {
         s.root = std::move(parsed);
       }

@@ -1,7 +1,10 @@
 #pragma once
 // The platform stand-in's settings file, assets/settings/platform/Platform.json: device facts and
-// the defaults of the simulated libraries (channel, remote parameters, delays). A missing or broken
-// file is logged and every value takes its neutral default.
+// the defaults of the simulated libraries (channel, remote parameters, delays). A missing file or
+// one that is not a JSON object is logged and every value takes its neutral default. The sections
+// belong to the simulated libraries and stay free-form JSON (the remote parameters are passed on
+// as they are): each library reads its own members, a member absent or of another type giving
+// that member's fallback.
 #include <nlohmann/json.hpp>
 #include <string>
 

@@ -1,7 +1,8 @@
 #include "utility/pathfinding/TilemapSettings.h"
 
 #include "engine/math/Mathf.h"
-#include "runtime/json/JsonConvert.h"
+#include "engine/math/VectorJson.h"
+#include "runtime/json/JsonSettings.h"
 
 namespace Utility {
 namespace {
@@ -28,39 +29,6 @@ engine::Matrix4x4 RotationZXY(const engine::Vector3& degrees) {
   return y * (x * z);
 }
 
-bool ReadFloat(const sys::Json& j, const char* key, float& out, std::string& error) {
-  if (!j.contains(key)) return true;
-  const auto& v = j[key];
-  if (!v.is_number()) {
-    error += std::string(error.empty() ? "" : ", ") + key;
-    return false;
-  }
-  out = v.get<float>();
-  return true;
-}
-
-template <class V>
-void ReadVector(const sys::Json& j, const char* key, V& out, int dims, std::string& error) {
-  if (!j.contains(key)) return;
-  const auto& v = j[key];
-  const char* names[] = {"x", "y", "z"};
-  V read = out;
-  bool ok = v.is_object();
-  for (int i = 0; ok && i < dims; ++i) {
-    if (!v.contains(names[i])) continue;
-    if (!v[names[i]].is_number()) {
-      ok = false;
-      break;
-    }
-    read[i] = v[names[i]].template get<float>();
-  }
-  if (ok) {
-    out = read;
-  } else {
-    error += std::string(error.empty() ? "" : ", ") + key;
-  }
-}
-
 }  // namespace
 
 const engine::Matrix4x4& TilemapSettings::MatrixView() const {
@@ -77,52 +45,17 @@ int32_t TilemapSettings::DensityOf(ELayer layer) const {
 }
 
 std::shared_ptr<TilemapSettings> TilemapSettings::FromJsonText(const std::string& text, std::string* error) {
-  sys::Json j = sys::TryParseJson(text);
-  if (j.is_discarded() || !j.is_object()) {
-    if (error) *error = "not a JSON object";
-    return nullptr;
-  }
   auto s = std::make_shared<TilemapSettings>();
-  std::string bad;
-  if (j.contains("Densities")) {
-    const auto& d = j["Densities"];
-    bool ok = d.is_array();
-    std::vector<int32_t> values;
-    for (size_t i = 0; ok && i < d.size(); ++i) {
-      if (!d[i].is_number_integer()) {
-        ok = false;
-        break;
-      }
-      values.push_back(d[i].get<int32_t>());
-    }
-    if (ok) {
-      s->Densities = std::move(values);
-    } else {
-      bad += "Densities";
-    }
-  }
-  ReadVector(j, "Rotate", s->Rotate, 3, bad);
-  ReadVector(j, "CellSize", s->CellSize, 3, bad);
-  ReadVector(j, "OriginOffSet", s->OriginOffSet, 2, bad);
-  ReadFloat(j, "MoveSpeed", s->MoveSpeed, bad);
-  ReadFloat(j, "LayerRate", s->LayerRate, bad);
-  ReadFloat(j, "RoleLayerRate", s->RoleLayerRate, bad);
-  if (j.contains("SortInterval")) {
-    if (j["SortInterval"].is_number_integer()) {
-      s->SortInterval = j["SortInterval"].get<int32_t>();
-    } else {
-      bad += std::string(bad.empty() ? "" : ", ") + "SortInterval";
-    }
-  }
-  if (error) *error = bad.empty() ? std::string() : "wrong type: " + bad;
-  return s;
+  const sys::SettingsReport report = sys::ReadSettings(text, *s);
+  if (error) *error = report.Describe();
+  return report.object ? s : nullptr;
 }
 
 }  // namespace Utility
 
 #include "engine/core/Debug.h"
+#include "engine/files/SettingsFile.h"
 #include "engine/resources/Resources.h"
-#include "runtime/json/JsonConvert.h"
 
 namespace Utility {
 
@@ -134,11 +67,8 @@ std::shared_ptr<TilemapSettings> TilemapSettings::LoadResource() {
   }
   std::string error;
   auto settings = FromJsonText(asset->text(), &error);
-  if (!settings) {
-    engine::Debug::LogError("TilemapSettings: unreadable resource (" + error + ")");
-  } else if (!error.empty()) {
-    engine::Debug::LogError("TilemapSettings: " + error + "; defaults kept");
-  }
+  engine::LogSettingsError("TilemapSettings", std::string("resource ") + kResourcePath, engine::LogType::Error, error,
+                           settings ? "what cannot be read keeps its default" : "the grids have no settings");
   return settings;
 }
 

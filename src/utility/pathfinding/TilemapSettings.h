@@ -10,6 +10,7 @@
 #include "engine/math/Matrix4x4.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
+#include "runtime/json/JsonFields.h"
 #include "utility/pathfinding/ELayer.h"
 
 namespace Utility {
@@ -26,6 +27,8 @@ class TilemapSettings {
   int32_t SortInterval = 5;
   float LayerRate = 10000.0f;
   float RoleLayerRate = 100.0f;
+  SYS_JSON_FIELDS(TilemapSettings, Densities, Rotate, CellSize, OriginOffSet, MoveSpeed, SortInterval, LayerRate,
+                  RoleLayerRate)
 
   // Scale of CellSize times the rotation of Rotate (a point is rotated first, then scaled).
   // Computed on the first read and kept: later changes of Rotate or CellSize do not reach it.
@@ -35,8 +38,8 @@ class TilemapSettings {
   // Cells per tile side of a layer; 0 when the layer has no entry.
   int32_t DensityOf(ELayer layer) const;
 
-  // Reads the asset's JSON text. Members that are missing keep their defaults; a member of the
-  // wrong type keeps its default and is named in `error`. Unparsable text gives null.
+  // Reads the asset's JSON text. Members that are missing keep their defaults; a member that cannot
+  // be read keeps its default and `error` names its path. Text that is not a JSON object gives null.
   static std::shared_ptr<TilemapSettings> FromJsonText(const std::string& text, std::string* error = nullptr);
   // The built-in resource, or null (with an error log) when it is missing or unreadable.
   static std::shared_ptr<TilemapSettings> LoadResource();

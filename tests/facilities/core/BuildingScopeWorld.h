@@ -80,20 +80,7 @@ class RecordingDiy : public Marovia::DiyUIExecutor {
 };
 
 // The download panel's executor, recording its shows instead of opening the panel.
-class RecordingDownload : public Marovia::GPDownloadUIExecutor {
-  SYS_TYPE(RecordingDownload, "Test.RecordingDownload", Marovia::GPDownloadUIExecutor)
- public:
-  void Show(const sys::Args& args) override {
-    ++showCount_;
-    lastArgs_ = args;
-  }
-  int32_t ShowCount() const { return showCount_; }
-  const sys::Args& LastArgs() const { return lastArgs_; }
-
- private:
-  int32_t showCount_ = 0;
-  sys::Args lastArgs_;
-};
+using RecordingDownload = testsupport::RecordingExecutor<Marovia::GPDownloadUIExecutor>;
 
 // A kind that counts the visitor-flow calls the base makes.
 class CountingKind : public Marovia::Building {

@@ -60,9 +60,9 @@ TEST_F(StartupSettingsTest, AMalformedFileGivesTheDefaultAndSaysWhy) {
   for (auto c : std::vector<Case>{{"{\"testerTools\": ", "not a JSON object"},
                                   {"[8]", "not a JSON object"},
                                   {"", "not a JSON object"},
-                                  {R"({"testerTools": "yes"})", "testerTools is not a bool"},
-                                  {R"({"rateUrl": 3})", "rateUrl is not a text"},
-                                  {R"({"probeUrl": false})", "probeUrl is not a text"}}) {
+                                  {R"({"testerTools": "yes"})", "Expected a boolean but found string. Path 'testerTools'."},
+                                  {R"({"rateUrl": 3})", "Expected a string but found integer. Path 'rateUrl'."},
+                                  {R"({"probeUrl": false})", "Expected a string but found boolean. Path 'probeUrl'."}}) {
     SCOPED_TRACE(c.text);
     std::string error;
     StartupSettings parsed = StartupSettings::Parse(c.text, error);
@@ -73,6 +73,14 @@ TEST_F(StartupSettingsTest, AMalformedFileGivesTheDefaultAndSaysWhy) {
   UseAssets("{broken");
   EXPECT_FALSE(StartupSettings::Current().testerTools);
   EXPECT_TRUE(Warned("not a JSON object"));
+  EXPECT_TRUE(Warned(StartupSettings::RelativePath));
+}
+
+TEST_F(StartupSettingsTest, ABadMemberKeepsItsDefaultAndTheOtherIsRead) {
+  UseAssets(R"({"testerTools": true, "rateUrl": ["https://example.org/rate"]})");
+  EXPECT_TRUE(StartupSettings::Current().testerTools);
+  EXPECT_TRUE(StartupSettings::Current().rateUrl.empty());
+  EXPECT_TRUE(Warned("Path 'rateUrl'"));
   EXPECT_TRUE(Warned(StartupSettings::RelativePath));
 }
 

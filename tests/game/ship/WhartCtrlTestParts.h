@@ -20,6 +20,7 @@
 #include "ui/ports/PortUnderConstructionExecutor.h"
 #include "voyage/ports/PortBuildingBtnItem.h"
 #include "voyage/ports/PortBuildingManager.h"
+#include "support/doubles/RecordingExecutor.h"
 
 namespace whartctrltest {
 
@@ -36,18 +37,7 @@ class BuildPanel : public PortBuildingExecutor {
 };
 
 // Counts the shows of the construction speed-up pop-up.
-class UnderConstructionPanel : public PortUnderConstructionExecutor {
-  SYS_TYPE(UnderConstructionPanel, "Test.WharfUnderConstructionPanel", PortUnderConstructionExecutor)
- public:
-  void Show(const sys::Args& args) override {
-    ++shows;
-    last = args;
-  }
-  int32_t ShowCount() const { return shows; }
-  const sys::Args& LastArgs() const { return last; }
-  int32_t shows = 0;
-  sys::Args last;
-};
+using UnderConstructionPanel = testsupport::RecordingExecutor<PortUnderConstructionExecutor>;
 
 class WhartCtrlTest : public savetest::SaveModelTest {
  protected:

@@ -204,7 +204,9 @@ INSTANTIATE_TEST_SUITE_P(
         SettingsCase{"Empty", "{}", true, false, 0}, SettingsCase{"NotJson", "{", false, false, 0},
         SettingsCase{"WrongFlag", R"({"remoteContentEnabled":"yes"})", false, false, 0},
         SettingsCase{"PathName", R"({"remoteContentEnabled":true,"packs":[{"name":"../x"}]})", false, false, 0},
-        SettingsCase{"NegativeSeconds", R"({"secondsPerPack":-1})", false, false, 0}),
+        SettingsCase{"NegativeSeconds", R"({"secondsPerPack":-1})", false, false, 0},
+        SettingsCase{"EndlessSeconds", R"({"remoteContentEnabled":true,"secondsPerPack":"Infinity"})", false, false, 0},
+        SettingsCase{"BadHash", R"({"remoteContentEnabled":true,"packs":[{"name":"P","bundleHashes":[7]}]})", false, false, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RemoteAssetPackMgrTest, BundledSettingsKeepRemoteContentOff) {

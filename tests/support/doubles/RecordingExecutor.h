@@ -19,6 +19,11 @@ class RecordedShows {
   virtual ~RecordedShows() = default;
   int32_t ShowCount() const { return shows_; }
   const sys::Args& LastArgs() const { return lastArgs_; }
+  // Forgets the shows so far, for a table of cases that share one fixture.
+  void ClearShows() {
+    shows_ = 0;
+    lastArgs_.clear();
+  }
 
  protected:
   void Record(const sys::Args& args) {

@@ -45,11 +45,11 @@ TEST_F(AssuresPanelTest, ConfirmingWithAFreeRoomAsksThroughTheVacancyTip) {
   DrawAndReveal();
   ASSERT_FALSE(p.CurrentDisplay()->VacantRoomInfos.empty());
   p.OnConfirmClick();
-  ASSERT_EQ(tip->shows, 1);
+  ASSERT_EQ(tip->ShowCount(), 1);
   EXPECT_TRUE(Hud(19).empty()) << "nothing starts before the tip confirms";
-  auto shown = sys::ArgAt<std::shared_ptr<SolicitingDisplay>>(tip->last, 0);
+  auto shown = sys::ArgAt<std::shared_ptr<SolicitingDisplay>>(tip->LastArgs(), 0);
   EXPECT_EQ(shown->VacantRoomInfos.size(), p.CurrentDisplay()->VacantRoomInfos.size());
-  sys::ArgAt<sys::Action<>>(tip->last, 1)();
+  sys::ArgAt<sys::Action<>>(tip->LastArgs(), 1)();
   EXPECT_FALSE(Active(p.Overlay()));
   RunFor(2.0f);
   EXPECT_EQ(Hud(19).size(), 1u);

@@ -8,12 +8,6 @@
 
 namespace recruittest::assures {
 
-RecordingTip::~RecordingTip() = default;
-void RecordingTip::Show(const sys::Args& args) {
-  ++shows;
-  last = args;
-}
-
 RecordingToast::~RecordingToast() = default;
 void RecordingToast::Show(const sys::Args& args) { texts.push_back(sys::ArgAt<std::string>(args, 0)); }
 

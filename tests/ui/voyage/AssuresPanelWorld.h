@@ -22,14 +22,7 @@ class RectTransform;
 
 namespace recruittest::assures {
 
-class RecordingTip : public AssuresTipPopUIExecutor {
-  SYS_TYPE(RecordingTip, "Test.RecordingTip", AssuresTipPopUIExecutor)
- public:
-  ~RecordingTip() override;
-  void Show(const sys::Args& args) override;
-  int32_t shows = 0;
-  sys::Args last;
-};
+using RecordingTip = testsupport::RecordingExecutor<AssuresTipPopUIExecutor>;
 
 class RecordingToast : public ToastUIExecutor {
   SYS_TYPE(RecordingToast, "Test.RecordingToast", ToastUIExecutor)

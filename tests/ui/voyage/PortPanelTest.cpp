@@ -36,16 +36,7 @@ namespace {
 
 namespace mc = MaroviaCommon;
 
-class RecordingAssures : public AssuresUIExecutor {
-  SYS_TYPE(RecordingAssures, "Test.RecordingAssures", AssuresUIExecutor)
- public:
-  void Show(const sys::Args& args) override {
-    ++shows;
-    last = args;
-  }
-  int32_t shows = 0;
-  sys::Args last;
-};
+using RecordingAssures = testsupport::RecordingExecutor<AssuresUIExecutor>;
 
 TEST(PortMapTextTest, ShortTimesAndNativeAdvertSizes) {
   struct Time {
@@ -186,7 +177,7 @@ TEST_F(PortPanelTest, ChoosingAPortChecksThePackTheTankAndTheFuel) {
     Begin();
     Model().PropertySaveData->Oil = r.fuel;
     PortPanel& p = Open();
-    const int32_t tanks = tank->ShowCount(), shortages = shortage->ShowCount(), recruits = assures->shows;
+    const int32_t tanks = tank->ShowCount(), shortages = shortage->ShowCount(), recruits = assures->ShowCount();
     p.CheckSetEndPort(r.port);
     EXPECT_EQ(Voyage().EndPort, r.chosen ? r.port : PortType::None);
     EXPECT_EQ(tank->ShowCount() - tanks, r.tankShort ? 1 : 0);
@@ -194,9 +185,9 @@ TEST_F(PortPanelTest, ChoosingAPortChecksThePackTheTankAndTheFuel) {
     if (r.missing > 0) {
       EXPECT_EQ(sys::ArgAt<int32_t>(shortage->LastArgs(), 1), r.missing);
     }
-    EXPECT_EQ(assures->shows - recruits, r.chosen ? 1 : 0);
+    EXPECT_EQ(assures->ShowCount() - recruits, r.chosen ? 1 : 0);
     if (r.chosen) {
-      EXPECT_EQ(sys::ArgAt<mc::OPENPATH>(assures->last, 0), mc::OPENPATH::MAINPANEL);
+      EXPECT_EQ(sys::ArgAt<mc::OPENPATH>(assures->LastArgs(), 0), mc::OPENPATH::MAINPANEL);
       for (int32_t i = 0; i < 50; ++i) engine::Engine::Step(0.02f);
       EXPECT_EQ(root.Get(), nullptr) << "the map closes and is destroyed";
     }

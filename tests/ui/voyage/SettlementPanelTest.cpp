@@ -45,20 +45,7 @@ namespace {
 namespace mc = MaroviaCommon;
 
 // Records the reward pop-up's shows instead of opening it.
-class RecordingReward : public GetRewardUIExecutor {
-  SYS_TYPE(RecordingReward, "Test.RecordingReward", GetRewardUIExecutor)
- public:
-  void Show(const sys::Args& args) override {
-    ++shows_;
-    last_ = args;
-  }
-  int32_t ShowCount() const { return shows_; }
-  const sys::Args& LastArgs() const { return last_; }
-
- private:
-  int32_t shows_ = 0;
-  sys::Args last_;
-};
+using RecordingReward = testsupport::RecordingExecutor<GetRewardUIExecutor>;
 
 TEST(SettlementDoubleCostTest, TenDiamondsPerThreeGradesBetweenOneAndTwoHundred) {
   struct Row {

@@ -210,6 +210,14 @@ TEST_F(PathFinderTest, SettingsAssetReadsKnownFieldsAndReportsWrongTypes) {
   EXPECT_EQ(s->DensityOf(ELayer::player), 1);
   EXPECT_EQ(TilemapSettings().DensityOf(ELayer::building), 0);
   EXPECT_FALSE(TilemapSettings::FromJsonText("{broken", &error));
+
+  // A vector with a bad component keeps its default whole; a flat vector ignores "z".
+  s = TilemapSettings::FromJsonText(R"({"Rotate":{"x":10,"z":"up"},"OriginOffSet":{"y":1,"z":"any"}})", &error);
+  ASSERT_TRUE(s);
+  EXPECT_EQ(s->Rotate, Vector3(0, 0, 45));
+  EXPECT_EQ(s->OriginOffSet, Vector2(0, 1));
+  EXPECT_NE(error.find("Rotate.z"), std::string::npos) << error;
+  EXPECT_EQ(error.find("OriginOffSet"), std::string::npos) << error;
 }
 
 // --- walking ---

@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "lib/math/vectors/Vector3d.h"
-#include "lib/math/matrices/MatrixD.h"
+#include "lib/math/matrices/MatrixBase.h"
 
 namespace Stagio_Tools::Core {
 

@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "engine/math/Vector3.h"
-#include "lib/math/matrices/MatrixF.h"
+#include "lib/math/matrices/MatrixBase.h"
 
 namespace Stagio_Tools::Core {
 

@@ -8,7 +8,7 @@
 
 #include "lib/math/vectors/Vector4d.h"
 #include "lib/math/vectors/Vector3d.h"
-#include "lib/math/matrices/MatrixD.h"
+#include "lib/math/matrices/MatrixBase.h"
 
 namespace Stagio_Tools::Core {
 

@@ -8,7 +8,7 @@
 
 #include "engine/math/Vector4.h"
 #include "engine/math/Vector3.h"
-#include "lib/math/matrices/MatrixF.h"
+#include "lib/math/matrices/MatrixBase.h"
 
 namespace Stagio_Tools::Core {
 

@@ -6,8 +6,7 @@
 #include "lib/math/matrices/Matrix3x3f.h"
 #include "lib/math/matrices/Matrix4x4d.h"
 #include "lib/math/matrices/Matrix4x4f.h"
-#include "lib/math/matrices/MatrixMxNd.h"
-#include "lib/math/matrices/MatrixMxNf.h"
+#include "lib/math/matrices/MatrixMxN.h"
 #include "runtime/core/Exceptions.h"
 #include "runtime/text/Formatter.h"
 

@@ -7,8 +7,7 @@
 #include <optional>
 #include <vector>
 
-#include "lib/math/matrices/MatrixD.h"
-#include "lib/math/matrices/MatrixF.h"
+#include "lib/math/matrices/MatrixBase.h"
 
 namespace Stagio_Tools::Core {
 

@@ -3,7 +3,7 @@
 #include "lib/math/vectors/Vector2d.h"
 #include "lib/math/vectors/Vector3d.h"
 #include "lib/math/vectors/Vector4d.h"
-#include "lib/math/vectors/VectorNd.h"
+#include "lib/math/vectors/VectorN.h"
 #include "runtime/core/Exceptions.h"
 
 namespace Stagio_Tools::Core {

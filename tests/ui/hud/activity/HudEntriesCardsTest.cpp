@@ -161,7 +161,7 @@ TEST_F(HudEntriesTest, ATapLeadsToTheDownloadTheEndPopUpTheActivityOrItsEntryPop
   };
   for (const Case& c : cases) {
     PackPresent(c.pack);
-    download->shows = 0;
+    download->ClearShows();
     const int32_t endsBefore = gridEnd->ShowCount(), entriesBefore = gridEntry->ShowCount();
     rotation->entered.clear();
     ActivityEntryItem* card = MakeCard();
@@ -169,12 +169,12 @@ TEST_F(HudEntriesTest, ATapLeadsToTheDownloadTheEndPopUpTheActivityOrItsEntryPop
     record->HadOpenPage = c.hadOpenPage;
     card->Init(record);
     card->entryBtn->onClick().Invoke();
-    EXPECT_EQ(download->shows, c.downloads) << c.name;
+    EXPECT_EQ(download->ShowCount(), c.downloads) << c.name;
     EXPECT_EQ(gridEnd->ShowCount() - endsBefore, c.ends) << c.name;
     EXPECT_EQ(static_cast<int32_t>(rotation->entered.size()), c.enters) << c.name;
     EXPECT_EQ(gridEntry->ShowCount() - entriesBefore, c.entryPopUps) << c.name;
     if (c.downloads) {
-      EXPECT_EQ(sys::ArgAt<AssetDeliveryType>(download->lastArgs, 0), AssetDeliveryType::Remote_Activity);
+      EXPECT_EQ(sys::ArgAt<AssetDeliveryType>(download->LastArgs(), 0), AssetDeliveryType::Remote_Activity);
     }
     if (c.enters && !rotation->entered.empty()) {
       EXPECT_EQ(rotation->entered.front(), AId::GridBasedGame);

@@ -13,12 +13,6 @@
 
 namespace Marovia::hudentries {
 
-RecordingDownload::~RecordingDownload() = default;
-void RecordingDownload::Show(const sys::Args& args) {
-  ++shows;
-  lastArgs = args;
-}
-
 RecordingRotation::~RecordingRotation() = default;
 void RecordingRotation::EnterActivity(AId id, bool fromMainPage) {
   entered.push_back(id);

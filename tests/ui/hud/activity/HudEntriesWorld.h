@@ -32,14 +32,7 @@ using AId = MaroviaCommon::ActivityId;
 using St = MaroviaCommon::ActivityDetailStatus;
 using LSt = MaroviaCommon::LeaderboardStatus;
 
-class RecordingDownload : public GPDownloadUIExecutor {
-  SYS_TYPE(RecordingDownload, "Test.HudEntriesDownload", GPDownloadUIExecutor)
- public:
-  ~RecordingDownload() override;
-  void Show(const sys::Args& args) override;
-  int32_t shows = 0;
-  sys::Args lastArgs;
-};
+using RecordingDownload = testsupport::RecordingExecutor<GPDownloadUIExecutor>;
 
 class RecordingRotation : public ActivityCarouselManager {
   SYS_TYPE(RecordingRotation, "Test.HudEntriesRotation", ActivityCarouselManager)

@@ -25,26 +25,14 @@
 #include "framework/ui/UIExecutor.h"
 #include "ui/hud/common/GPDownloadUIExecutor.h"
 #include "utility/button/GlobalClickedUtils.h"
+#include "support/doubles/RecordingExecutor.h"
 #include "common/utils/Utils.h"
 
 namespace Marovia {
 namespace floorselecttest {
 
 // Counts the download panel's shows instead of loading the panel.
-class RecordingDownload : public GPDownloadUIExecutor {
-  SYS_TYPE(RecordingDownload, "Test.RecordingDownload", GPDownloadUIExecutor)
- public:
-  void Show(const sys::Args& args) override {
-    ++shows_;
-    lastArgs_ = args;
-  }
-  int32_t ShowCount() const { return shows_; }
-  const sys::Args& LastArgs() const { return lastArgs_; }
-
- private:
-  int32_t shows_ = 0;
-  sys::Args lastArgs_;
-};
+using RecordingDownload = testsupport::RecordingExecutor<GPDownloadUIExecutor>;
 
 // Counts the celebration's shows and closes it on the next frame instead of loading the panel, so
 // the pop-up queue moves on.

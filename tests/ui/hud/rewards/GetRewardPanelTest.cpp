@@ -128,12 +128,7 @@ class RecordingTrack : public testsupport::TrackManagerSpy {
   std::vector<Use> uses;
 };
 
-class LevelUpShows : public LevelUpdateUIExecutor {
-  SYS_TYPE(LevelUpShows, "Test.LevelUpShows", LevelUpdateUIExecutor)
- public:
-  void Show(const sys::Args&) override { ++shows; }
-  int32_t shows = 0;
-};
+using LevelUpShows = testsupport::RecordingExecutor<LevelUpdateUIExecutor>;
 
 class GetRewardPanelTest : public savetest::SaveModelTest {
  protected:
@@ -288,9 +283,9 @@ TEST_F(GetRewardPanelTest, ALevelUpRequestPutsTheLevelUpPanelFirstWhenTheFadeEnd
   info->ShowLvUp = true;
   Open(info);
   panel->OnClickGetRewardBtn();
-  EXPECT_EQ(levelUp->shows, 0);
+  EXPECT_EQ(levelUp->ShowCount(), 0);
   Run(1.0f);
-  EXPECT_EQ(levelUp->shows, 1);
+  EXPECT_EQ(levelUp->ShowCount(), 1);
 }
 
 TEST_F(GetRewardPanelTest, TapsBeforeTheCardsHaveRisenAreIgnored) {
