@@ -43,11 +43,8 @@ TEST_F(TilemapStandInTest, TilesAreKeptByCellAndShared) {
   EXPECT_EQ(map->cellBounds().size, engine::Vector3Int(10, 8, 1));
 }
 
-}  // namespace
 
-namespace {
 class AnimatorStatesTest : public testsupport::WorldTest {};
-}  // namespace
 
 TEST_F(AnimatorStatesTest, ANamedStatePlaysTheControllersClipOfThatNameOrNone) {
   auto* go = engine::GameObject::Create("Light");
@@ -69,3 +66,5 @@ TEST_F(AnimatorStatesTest, ANamedStatePlaysTheControllersClipOfThatNameOrNone) {
   animator->Play(fast, 1);
   EXPECT_EQ(animator->CurrentStateName(1), "") << "a clip played directly is no named state";
 }
+
+}  // namespace
