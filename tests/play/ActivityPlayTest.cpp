@@ -50,6 +50,9 @@ TEST_F(PlayTest, TheGridDigShowsItsButtonOpensAtTheLevelUpAndEndsWithItsEndPopUp
   EXPECT_TRUE(Shown("OpenGridEntryPanel(Clone)/content/timeCon")) << "an open activity shows its time left";
 
   Restart(3.0 * 24 * 3600 + 600);
+  // Three days on, the day's sign-in is offered first; the player closes it.
+  ASSERT_TRUE(RunUntil([&] { return PanelOpen("SignDayPanel"); }, 30.0)) << "no sign-in";
+  TapWhenShown("SignDayPanel(Clone)/content/CloseBtn");
   ASSERT_TRUE(RunUntil([&] { return PanelOpen("OpenGridEndPanel"); }, 30.0)) << "no end pop-up";
   EXPECT_EQ(GridStatus(Save()), St::Finish) << "its shovels are left";
   EXPECT_TRUE(Shown("OpenGridEndPanel(Clone)/content/enterBtn")) << "shovels left: it can still be entered";

@@ -36,7 +36,9 @@ TEST_F(GrowthFundPlay, TheFundOpensAfterTheSecondVoyageAndPaysAFreeAndABoughtRow
   EXPECT_EQ(Coins() - coins, Marovia::BigNum(500));
   EXPECT_TRUE(Shown("giftBtn_Normal_2/claimed"));
 
-  // A reached VIP row before the purchase opens the tier's purchase; the simulated store confirms.
+  // A reached VIP row before the purchase opens the tier's purchase; the simulated store confirms
+  // for a signed-in player.
+  Command("signin", "");
   TapWhenShown("giftBtn_VipCard_2");
   ASSERT_TRUE(RunUntil([this] { return PanelOpen("PassCardBuyPanel"); }, 5.0)) << "no purchase pop-up";
   EXPECT_EQ(TextOf("PassCardBuyPanel(Clone)/content/buyBtn/priceText"), "Buy");

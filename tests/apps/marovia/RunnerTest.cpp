@@ -332,7 +332,8 @@ TEST_F(RunnerTest, TheOffersReportShowsTheOpenOffersTheirTimesAndAnEndWhileAway)
   EXPECT_NE(left[0].find("sailing star 71h59m"), std::string::npos) << left[0];
   EXPECT_NE(left[1].find("sailing star 71h58m"), std::string::npos) << left[1];
 
-  const RunResult away = Runner({"--assets", Assets(), "--data-dir", data, "--away", "4400", "--seconds", "20"});
+  const RunResult away = Runner({"--assets", Assets(), "--data-dir", data, "--away", "4400", "--seconds", "20", "--script",
+                                 Script("close-sign-in.script")});
   ASSERT_EQ(away.status, 0) << away.out << away.err;
   const auto after = Lines(away.out, "offers at load-ready:");
   ASSERT_EQ(after.size(), 1u) << away.out;
@@ -369,7 +370,8 @@ TEST_F(RunnerTest, TheGridDigOpensAtTheLevelUpAndFinishesThreeDaysLater) {
   EXPECT_EQ(Lines(first.out, "pop-up opened: OpenGridEntryPanel").size(), 2u) << "the preview's, then the opening's\n"
                                                                              << first.out;
 
-  const RunResult away = Runner({"--assets", Assets(), "--data-dir", data, "--away", "4400", "--seconds", "20"});
+  const RunResult away = Runner({"--assets", Assets(), "--data-dir", data, "--away", "4400", "--seconds", "20", "--script",
+                                 Script("close-sign-in.script")});
   ASSERT_EQ(away.status, 0) << away.out << away.err;
   EXPECT_EQ(Lines(away.out, "activity GridBasedGame: Open -> Finish").size(), 1u) << away.out;
   EXPECT_EQ(Lines(away.out, "activity PuzzleMatch: new, Preview").size(), 1u) << away.out;

@@ -172,10 +172,10 @@ TEST_F(GrowthFundTest, TheFundOpensByItselfOncePerSavedGame) {
   EXPECT_EQ(fundPanel->ShowCount(), 0) << "a new start, the same saved game";
 }
 
-TEST_F(GrowthFundTest, AConfirmedStorePurchaseOfATierUnlocksIt) {
+// The purchase flow's grant of a tier (its own tests cover the store side) hands it over here.
+TEST_F(GrowthFundTest, ABoughtTierUnlocksItsRows) {
   StartFund(3, 2);
-  StoreIAPManager::I().Init(scope.get());
-  EXPECT_TRUE(StoreIAPManager::I().OnPurchaseConfirmed("fund_vip", "order-1", 650));
+  Fund().OnUserBuyPassCardSucceed(PassCardType::VipCard);
   EXPECT_TRUE(scope->model->PropertySaveData->isVip);
   EXPECT_EQ(Claim(PassCardType::VipCard, 2), kClaimed);
 }
