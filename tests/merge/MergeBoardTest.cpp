@@ -33,6 +33,7 @@
 #include "merge/board/MergeDrag.h"
 #include "merge/board/MergeDropController.h"
 #include "merge/ui/BuildingMergePanel.h"
+#include "support/doubles/TutorialManagerSpy.h"
 #include "merge/ui/MergeBoardViews.h"
 #include "ui/hud/common/OutputTextCtrl.h"
 #include "support/BundledTemplate.h"
@@ -73,7 +74,7 @@ class MergeBoardTest : public savetest::SaveModelTest {
       s.Register<CloseMergeUIExecutor>(leave).As<Vosk::IExecutor>();
       s.Register<TrackManager>(track).As<Vosk::IExecutor>();
       s.Register<MergeNotEnoughExecutor>(shortage).As<Vosk::IExecutor>();
-      s.Register(tutorial).As<Vosk::IExecutor>();
+      s.Register<TutorialManager>(tutorial).As<Vosk::IExecutor>();
       manager = std::make_shared<BuildingMergeManager>();  // one per run of the game, as the scope makes it
       s.Register(manager).As<Vosk::IExecutor, Vosk::IUpdate>();
     };
@@ -212,7 +213,7 @@ class MergeBoardTest : public savetest::SaveModelTest {
   std::shared_ptr<testsupport::TrackManagerSpy> track = std::make_shared<testsupport::TrackManagerSpy>();
   std::shared_ptr<testsupport::RecordingExecutor<MergeNotEnoughExecutor>> shortage =
       std::make_shared<testsupport::RecordingExecutor<MergeNotEnoughExecutor>>();
-  std::shared_ptr<TutorialManager> tutorial = std::make_shared<TutorialManager>();
+  std::shared_ptr<testsupport::TutorialManagerSpy> tutorial = std::make_shared<testsupport::TutorialManagerSpy>();
   std::shared_ptr<BuildingMergeManager> manager = std::make_shared<BuildingMergeManager>();
   std::unique_ptr<engine::Template> tpl;
   engine::GameObject* root = nullptr;
@@ -483,10 +484,10 @@ TEST_F(MergeBoardTest, TheFirstVisitShowsTheRulesOnce) {
 
 TEST_F(MergeBoardTest, TheBackKeyClosesTheBoardOnlyOutsideATutorialAndIsNeverPassedOn) {
   Open();
-  tutorial->CurMode = mc::TutMode::ActivityMerge;
+  tutorial->overlay->mode = mc::TutMode::ActivityMerge;
   EXPECT_TRUE(relay->Escape());
   EXPECT_EQ(relay->Count(BuildingMergePanelMsg::HidePanel), 0);
-  tutorial->CurMode = mc::TutMode::None;
+  tutorial->overlay->mode = mc::TutMode::None;
   EXPECT_TRUE(relay->Escape());
   EXPECT_EQ(relay->Count(BuildingMergePanelMsg::HidePanel), 1);
 }
