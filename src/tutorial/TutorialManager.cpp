@@ -1,4 +1,5 @@
 #include "tutorial/TutorialManager.h"
+#include "tutorial/TutorialModes.h"
 
 #include "framework/scope/ILifeScope.h"
 #include "framework/scope/ScopeService.h"
@@ -7,23 +8,7 @@
 
 namespace Marovia {
 
-bool TutorialManager::CanSkip(MaroviaCommon::TutMode mode) const {
-  using MaroviaCommon::TutMode;
-  switch (mode) {
-    case TutMode::DIY:
-    case TutMode::Setport:
-    case TutMode::ClearArea:
-    case TutMode::RecruitEmployee:
-    case TutMode::ResidentVisitor:
-    case TutMode::PortInvest:
-    case TutMode::FindGoods:
-    case TutMode::ActivityMerge:
-    case TutMode::EndlessGift:
-    case TutMode::GuestLottery: return true;
-    default: return false;
-  }
-}
-
+bool TutorialManager::CanSkip(MaroviaCommon::TutMode mode) const { return TutorialModeOf(mode).skippable; }
 
 bool TutorialManager::Runs(Vosk::ILifeScope* scope) { return Runs(Vosk::Service<TutorialManager>(scope)); }
 
