@@ -18,6 +18,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
+#include "game/popup/AutoPopLayerManger.h"
 #include "framework/support/ScopeFixtures.h"
 #include "support/WorldTest.h"
 #include "support/doubles/RecordingExecutor.h"
@@ -152,6 +153,30 @@ TEST_F(TutorialDirectorTest, ACompletedTutorialOpensTheNextOfTheChainWhenItsFlag
     EXPECT_EQ(Shown(), expected) << sys::EnumToString(c.completed);
   }
   EXPECT_TRUE(director->ShowMissionCompleteToast);
+}
+
+TEST_F(TutorialDirectorTest, WhenNoTutorialFollowsTheNextQueuedPanelShows) {
+  AutoPopLayerManger::I().SetLifeScope(scope.get());
+  struct Case {
+    const char* what;
+    TutMode completed;
+    bool firstFloorDone;
+    int32_t shows;
+  };
+  for (Case c : {Case{"the deck tutorial opens instead", TutMode::Prologue, false, 0},
+                 Case{"the chain has nothing to open", TutMode::Prologue, true, 1},
+                 Case{"a tutorial outside the chain", TutMode::SecondSail, true, 1}}) {
+    *save->TutorialData = TutorialData();
+    flags().Prologue = true;
+    flags().FirstFloor = c.firstFloorDone;
+    Running(TutMode::None, 0);
+    auto queued = std::make_shared<testsupport::RecordingExecutor<EmptyUIExecutor>>();
+    AutoPopLayerManger::I().Insert2PopList(queued.get(), {});
+    director->Invoke(TutorialManager::TutorialComplete, sys::MakeArgs(c.completed));
+    EXPECT_EQ(queued->ShowCount(), c.shows) << c.what;
+    AutoPopLayerManger::I().Clear();
+  }
+  AutoPopLayerManger::I().SetLifeScope(nullptr);
 }
 
 TEST_F(TutorialDirectorTest, TheRecruitTutorialOpensWithTheSailButtonFromTheStart) {
