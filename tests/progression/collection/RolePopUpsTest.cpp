@@ -42,10 +42,10 @@ namespace mc = MaroviaCommon;
 constexpr R Chef = static_cast<R>(400101);     // no shreds
 constexpr R Pilot = static_cast<R>(400102);    // no shreds
 constexpr R Diva = static_cast<R>(400103);     // no shreds
-constexpr R Captain = static_cast<R>(400401);  // four stars, 30 shreds, 50 diamonds once
-constexpr R Admiral = static_cast<R>(400402);  // four stars, 40 shreds, 500 coins once
+constexpr R PopUpCaptain = static_cast<R>(400401);  // four stars, 30 shreds, 50 diamonds once
+constexpr R PopUpAdmiral = static_cast<R>(400402);  // four stars, 40 shreds, 500 coins once
 
-const char* kRoles = R"([
+const char* kPopUpRoles = R"([
   {"Id":400101,"Level":1,"NameKey":"Role_chef","RoleIcon":"chef"},
   {"Id":400102,"Level":2,"NameKey":"Role_pilot","RoleIcon":"pilot"},
   {"Id":400103,"Level":3,"NameKey":"Role_diva","RoleIcon":"diva"},
@@ -69,7 +69,7 @@ class RolePopUpTest : public ProgressionTest {
  protected:
   void SetUp() override {
     ProgressionTest::SetUp();
-    Table("RoleCollectionData", kRoles);
+    Table("RoleCollectionData", kPopUpRoles);
     auto base = moreServices;
     moreServices = [this, base](savetest::SaveScope& s) {
       base(s);
@@ -252,11 +252,11 @@ TEST_F(RolePopUpTest, UniversalShredsCompleteARoleOnlyWhenEnoughAreOwned) {
   };
   for (const Case& c : cases) {
     Begin();
-    Shreds(Captain, 12, c.universal);
+    Shreds(PopUpCaptain, 12, c.universal);
     auto* panel = Make<RoleShredMergePanel>("MaroviaCore/UIPanelsSync/RoleShredMergePanel.prefab");
     ASSERT_NE(panel, nullptr);
     panel->UpdatePanel();
-    panel->Show(sys::MakeArgs(Roles().GetRoleCollectionDetail(Captain)));
+    panel->Show(sys::MakeArgs(Roles().GetRoleCollectionDetail(PopUpCaptain)));
     EXPECT_EQ(panel->needUniversalShredText->text(), "18") << c.name;
     EXPECT_EQ(panel->needUniversalShredText->color(), Utils::GetColor(c.colour)) << c.name;
     EXPECT_EQ(panel->notEnoughText->gameObject()->activeSelf(), !c.enough) << c.name;
@@ -267,7 +267,7 @@ TEST_F(RolePopUpTest, UniversalShredsCompleteARoleOnlyWhenEnoughAreOwned) {
     panel->OnMerge();
     panel->OnMerge();  // a double tap
     EXPECT_EQ(Model().RoleCollectionListSaveData->UniversalShred, c.universalAfter) << c.name;
-    EXPECT_EQ(Roles().GetRoleFragmentNum(Captain), c.ownAfter) << c.name;
+    EXPECT_EQ(Roles().GetRoleFragmentNum(PopUpCaptain), c.ownAfter) << c.name;
     EXPECT_EQ(reveal->ShowCount() - reveals, c.enough ? 1 : 0) << c.name;
     EXPECT_EQ(Only("book"), c.enough ? Calls{"book 5"} : Calls{}) << c.name << ": the book closes";
     panel->OnHide();
@@ -276,15 +276,15 @@ TEST_F(RolePopUpTest, UniversalShredsCompleteARoleOnlyWhenEnoughAreOwned) {
 
 TEST_F(RolePopUpTest, TheDetailsPayAWaitingRewardOnce) {
   Begin();
-  Unlock(Captain);
-  Roles().NewRoleCollection(Captain);
+  Unlock(PopUpCaptain);
+  Roles().NewRoleCollection(PopUpCaptain);
   Roles().RoleCollectionDetails();  // the page gives the role its reward entry
-  ASSERT_TRUE(Roles().GetIsHasRedMarkById(Captain));
+  ASSERT_TRUE(Roles().GetIsHasRedMarkById(PopUpCaptain));
   const int32_t before = Model().GetDiamond();
   auto* panel = Make<FourStarsDetailsPanel>("MaroviaCore/Prefabs/UIPanels/FourStarsDetailsPanel.prefab");
   ASSERT_NE(panel, nullptr);
   panel->UpdatePanel();
-  panel->Show(sys::MakeArgs(Roles().GetRoleCollectionDetail(Captain)));
+  panel->Show(sys::MakeArgs(Roles().GetRoleCollectionDetail(PopUpCaptain)));
   auto* button = panel->GetUnlockRewardBtn->GetComponent<engine::Image>();
   EXPECT_TRUE(panel->IsReward());
   EXPECT_EQ(SpriteName(button), "btn_green");
@@ -297,8 +297,8 @@ TEST_F(RolePopUpTest, TheDetailsPayAWaitingRewardOnce) {
   panel->OnCollect();
   panel->OnCollect();
   EXPECT_EQ(Model().GetDiamond(), before + 50);
-  EXPECT_FALSE(Model().RoleCollectedRewardSaveData->GetIsCollectedReward(Captain));
-  EXPECT_FALSE(Roles().GetIsHasRedMarkById(Captain));
+  EXPECT_FALSE(Model().RoleCollectedRewardSaveData->GetIsCollectedReward(PopUpCaptain));
+  EXPECT_FALSE(Roles().GetIsHasRedMarkById(PopUpCaptain));
   EXPECT_EQ(SpriteName(button), "btn_disable_2");
   EXPECT_FALSE(panel->TagTips->gameObject()->activeSelf());
   EXPECT_EQ(Only("book"), (Calls{"book 1 Person 400401"}));
@@ -307,28 +307,28 @@ TEST_F(RolePopUpTest, TheDetailsPayAWaitingRewardOnce) {
 
 TEST_F(RolePopUpTest, DetailsOpenedBeforeTheRolePageStillPayTheRewardOnce) {
   Begin();
-  Unlock(Admiral);
-  Roles().NewRoleCollection(Admiral);  // red mark set, no page built: no reward entry
+  Unlock(PopUpAdmiral);
+  Roles().NewRoleCollection(PopUpAdmiral);  // red mark set, no page built: no reward entry
   const std::string coinsBefore = Model().GetCoin().ToString();
   auto* panel = Make<FourStarsDetailsPanel>("MaroviaCore/Prefabs/UIPanels/FourStarsDetailsPanel.prefab");
   panel->UpdatePanel();
-  panel->Show(sys::MakeArgs(Roles().GetRoleCollectionDetail(Admiral)));
+  panel->Show(sys::MakeArgs(Roles().GetRoleCollectionDetail(PopUpAdmiral)));
   ASSERT_TRUE(panel->IsReward());
   EXPECT_EQ(SpriteName(panel->rewardCoin.Get()), "ic_common_coin_s");
   panel->OnCollect();
   EXPECT_NE(Model().GetCoin().ToString(), coinsBefore);
-  EXPECT_FALSE(Roles().GetIsHasRedMarkById(Admiral)) << "the mark clears with the payment";
+  EXPECT_FALSE(Roles().GetIsHasRedMarkById(PopUpAdmiral)) << "the mark clears with the payment";
   Roles().RoleCollectionDetails();
-  EXPECT_FALSE(Model().RoleCollectedRewardSaveData->GetIsCollectedReward(Admiral)) << "no second reward appears later";
+  EXPECT_FALSE(Model().RoleCollectedRewardSaveData->GetIsCollectedReward(PopUpAdmiral)) << "no second reward appears later";
   panel->OnHide();
 }
 
 TEST_F(RolePopUpTest, ALockedRoleShowsItsShredProgressAndNoSourceLineWithoutOne) {
   Begin();
-  Shreds(Admiral, 12, 0);
+  Shreds(PopUpAdmiral, 12, 0);
   auto* panel = Make<FourStarsDetailsPanel>("MaroviaCore/Prefabs/UIPanels/FourStarsDetailsPanel.prefab");
   panel->UpdatePanel();
-  panel->Show(sys::MakeArgs(Roles().GetRoleCollectionDetail(Admiral)));
+  panel->Show(sys::MakeArgs(Roles().GetRoleCollectionDetail(PopUpAdmiral)));
   EXPECT_EQ(panel->unlockRewardNum->text(), "12/40");
   EXPECT_EQ(SpriteName(panel->rewardCoin.Get()), "ic_tourist_sherd_s");
   EXPECT_FALSE(panel->IsReward());
@@ -342,10 +342,10 @@ TEST_F(RolePopUpTest, ALockedRoleShowsItsShredProgressAndNoSourceLineWithoutOne)
 
 TEST_F(RolePopUpTest, EachLaidOutLineOfTheDescriptionGetsARule) {
   Begin();
-  Unlock(Captain);
+  Unlock(PopUpCaptain);
   auto* panel = Make<FourStarsDetailsPanel>("MaroviaCore/Prefabs/UIPanels/FourStarsDetailsPanel.prefab");
   panel->UpdatePanel();
-  auto detail = Roles().GetRoleCollectionDetail(Captain);
+  auto detail = Roles().GetRoleCollectionDetail(PopUpCaptain);
   detail->DesKey = "one\ntwo\nthree";
   panel->Show(sys::MakeArgs(detail));
   std::vector<float> ys;
