@@ -18,6 +18,7 @@
 #include "facilities/core/BuildingUpgradeEntrance.h"
 #include "framework/scope/ILifeScope.h"
 #include "framework/scope/ScopeService.h"
+#include "framework/scope/Send.h"
 #include "game/deck/DeckJPSUtility.h"
 #include "game/popup/AutoPopLayerManger.h"
 #include "game/state/MaroviaManager.h"
@@ -60,10 +61,7 @@ int32_t TutorialManager::CurStep() const {
   return step.has_value() ? sys::ArgAt<int32_t>(sys::Args{step}, 0) : 0;
 }
 
-void TutorialManager::SetCurStep(TutMode mode, int32_t step) {
-  if (TutorialPanelExecutor* overlay = Overlay())
-    overlay->Invoke(static_cast<int32_t>(TutorialPanelMsg::SetCurStep), sys::MakeArgs(mode, step));
-}
+void TutorialManager::SetCurStep(TutMode mode, int32_t step) { Vosk::Send(Overlay(), TutorialPanelMsg::SetCurStep, mode, step); }
 
 void TutorialManager::ShowOverlay(const sys::Args& args) {
   if (TutorialPanelExecutor* overlay = Overlay()) overlay->Show(args);
@@ -76,10 +74,7 @@ void TutorialManager::SetParas(const sys::Args& args) {
   if (TutorialPanelExecutor* overlay = Overlay())
     overlay->Invoke(static_cast<int32_t>(TutorialPanelMsg::SetTutParas), args);
 }
-void TutorialManager::HideActivityTutorialText() {
-  if (TutorialPanelExecutor* overlay = Overlay())
-    overlay->Invoke(static_cast<int32_t>(TutorialPanelMsg::HideActivityTutorialTextTran), {});
-}
+void TutorialManager::HideActivityTutorialText() { Vosk::Send(Overlay(), TutorialPanelMsg::HideActivityTutorialTextTran); }
 
 TutorialData* TutorialManager::Flags() const {
   auto* save = Vosk::Service<MaroviaSaveModel>(ThisScope());
@@ -119,8 +114,8 @@ void TutorialManager::OnComplete(TutMode mode) {
     case TutMode::MissionReward:
       ShowMissionCompleteToast = true;
       if (auto* hud = Vosk::Service<MainUIExecutor>(ThisScope())) {
-        hud->Invoke(static_cast<int32_t>(MainPanelMsg::RefreshLeftCon), {});
-        hud->Invoke(static_cast<int32_t>(MainPanelMsg::RefreshHalloweenBtn), {});
+        Vosk::Send(hud, MainPanelMsg::RefreshLeftCon);
+        Vosk::Send(hud, MainPanelMsg::RefreshHalloweenBtn);
       }
       break;
     case TutMode::DIY:

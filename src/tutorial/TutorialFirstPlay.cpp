@@ -14,6 +14,7 @@
 #include "data/config/records/BuildingConfigRecords.h"
 #include "facilities/core/BuildingManager.h"
 #include "framework/scope/ScopeService.h"
+#include "framework/scope/Send.h"
 #include "game/camera/SceneViewCtrl.h"
 #include "game/floor/FloorManager.h"
 #include "game/state/MaroviaManager.h"
@@ -80,8 +81,7 @@ void TutorialManager::ManualOperation() {
   if (!flags || flags->ManualOperation || !flags->Recruit) return;
   Visitor* visitor = VisitorManager::I().TutorialVisitor.Get();
   if (!visitor) return;
-  if (auto* hud = Vosk::Service<MainUIExecutor>(ThisScope()))
-    hud->Invoke(static_cast<int32_t>(MainPanelMsg::ShowAllMainUI), sys::MakeArgs(false));
+  Vosk::Send(Vosk::Service<MainUIExecutor>(ThisScope()), MainPanelMsg::ShowAllMainUI, false);
   FloorManager::ChangeFloor1(true);
   if (auto* camera = Vosk::Service<SceneViewCtrl>(ThisScope())) {
     camera->Follow(visitor->transform());
