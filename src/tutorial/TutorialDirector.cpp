@@ -48,16 +48,13 @@ TutorialPanelExecutor* TutorialManager::Overlay() const { return Vosk::Service<T
 
 TutMode TutorialManager::CurMode() const {
   if (_tutMode != TutMode::None) return _tutMode;
-  TutorialPanelExecutor* overlay = Overlay();
-  if (!overlay) return TutMode::None;
-  std::any mode = overlay->InvokeReturn(static_cast<int32_t>(TutorialPanelQuery::CurTutMode), sys::Box(TutMode::None), {});
+  // No overlay, or one without a panel, answers null: no tutorial runs.
+  std::any mode = Vosk::SendReturn(Overlay(), TutorialPanelQuery::CurTutMode);
   return mode.has_value() ? sys::ArgAt<TutMode>(sys::Args{mode}, 0) : TutMode::None;
 }
 
 int32_t TutorialManager::CurStep() const {
-  TutorialPanelExecutor* overlay = Overlay();
-  if (!overlay) return 0;
-  std::any step = overlay->InvokeReturn(static_cast<int32_t>(TutorialPanelQuery::CurStep), std::any(int32_t{0}), {});
+  std::any step = Vosk::SendReturn(Overlay(), TutorialPanelQuery::CurStep);
   return step.has_value() ? sys::ArgAt<int32_t>(sys::Args{step}, 0) : 0;
 }
 
@@ -66,13 +63,14 @@ void TutorialManager::SetCurStep(TutMode mode, int32_t step) { Vosk::Send(Overla
 void TutorialManager::ShowOverlay(const sys::Args& args) {
   if (TutorialPanelExecutor* overlay = Overlay()) overlay->Show(args);
 }
+// The hooks build their arrays ahead (some send them after a wait), so these forward a ready array.
 void TutorialManager::NextStep(const sys::Args& args) {
-  if (TutorialPanelExecutor* overlay = Overlay())
-    overlay->Invoke(static_cast<int32_t>(TutorialPanelMsg::TutorialNextStep), args);
+  const int32_t id = static_cast<int32_t>(TutorialPanelMsg::TutorialNextStep);
+  if (TutorialPanelExecutor* overlay = Overlay()) overlay->Invoke(id, args);
 }
 void TutorialManager::SetParas(const sys::Args& args) {
-  if (TutorialPanelExecutor* overlay = Overlay())
-    overlay->Invoke(static_cast<int32_t>(TutorialPanelMsg::SetTutParas), args);
+  const int32_t id = static_cast<int32_t>(TutorialPanelMsg::SetTutParas);
+  if (TutorialPanelExecutor* overlay = Overlay()) overlay->Invoke(id, args);
 }
 void TutorialManager::HideActivityTutorialText() { Vosk::Send(Overlay(), TutorialPanelMsg::HideActivityTutorialTextTran); }
 
