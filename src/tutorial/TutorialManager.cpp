@@ -1,4 +1,5 @@
 #include "tutorial/TutorialManager.h"
+#include "tutorial/TutorialModes.h"
 
 #include "framework/scope/ILifeScope.h"
 #include "framework/scope/ScopeService.h"
@@ -7,36 +8,13 @@
 
 namespace Marovia {
 
-bool TutorialManager::CanSkip(MaroviaCommon::TutMode mode) const {
-  using MaroviaCommon::TutMode;
-  switch (mode) {
-    case TutMode::DIY:
-    case TutMode::Setport:
-    case TutMode::ClearArea:
-    case TutMode::RecruitEmployee:
-    case TutMode::ResidentVisitor:
-    case TutMode::PortInvest:
-    case TutMode::FindGoods:
-    case TutMode::ActivityMerge:
-    case TutMode::EndlessGift:
-    case TutMode::GuestLottery: return true;
-    default: return false;
-  }
-}
-
-TutorialManager::TutorialManager() = default;
-TutorialManager::~TutorialManager() = default;
+bool TutorialManager::CanSkip(MaroviaCommon::TutMode mode) const { return TutorialModeOf(mode).skippable; }
 
 bool TutorialManager::Runs(Vosk::ILifeScope* scope) { return Runs(Vosk::Service<TutorialManager>(scope)); }
 
-void TutorialManager::ManualOperation() {}
-void TutorialManager::ManualOperation_Step2(Visitor*) {}
-void TutorialManager::ManualOperation_Step6(ManualOperationView*) {}
-void TutorialManager::ManualOperation_Step8(Visitor*) {}
-void TutorialManager::ManualOperation_Step10() {}
 std::pair<bool, Vosk::UIExecutor*> TutorialManager::SkinMergeShop(bool show) {
   using S = MaroviaCommon::MaroviaSkinType;
-  if (CurMode != MaroviaCommon::TutMode::None) return {false, nullptr};
+  if (CurMode() != MaroviaCommon::TutMode::None) return {false, nullptr};
   auto* skins = ThisScope() ? ThisScope()->Get<MaroviaSkinManager>(false) : nullptr;
   if (!skins || (skins->IsOwn(S::Hallowmas) && skins->IsOwn(S::Frog) && skins->IsOwn(S::Xmas) && skins->IsOwn(S::BreakIce)))
     return {false, nullptr};
@@ -44,34 +22,24 @@ std::pair<bool, Vosk::UIExecutor*> TutorialManager::SkinMergeShop(bool show) {
   gifts.InitGiftActivity();
   return {true, gifts.ShowSkinShopPanel(show)};
 }
+// The ship-feature and activity tutorials do not open yet.
 void TutorialManager::GuestLottery() {}
 void TutorialManager::GuestLotteryStep3() {}
 void TutorialManager::GuestLotteryStep4(Rect) {}
 void TutorialManager::GuestLotteryStep5(Rect) {}
 void TutorialManager::GuestLotteryEnd() {}
+void TutorialManager::SetPort() {}
+void TutorialManager::SecondSail() {}
 void TutorialManager::CheckPortInvest() {}
 void TutorialManager::CheckNewTutorial() {}
 void TutorialManager::ResidentVisitor() {}
-void TutorialManager::RecruitStep3(Rect) {}
-void TutorialManager::RecruitStep4() {}
-void TutorialManager::RecruitStep5(Rect) {}
-void TutorialManager::RecruitStep7() {}
-void TutorialManager::RecruitStep8(const std::function<void()>& action) {
-  if (CurMode == MaroviaCommon::TutMode::Recruit && CurStep == 7 && action) action();
-}
-void TutorialManager::RecruitStep9(Rect) {}
-void TutorialManager::RecruitEnd() {}
 void TutorialManager::SetPortStep3() {}
 void TutorialManager::SetPortStep4(Rect) {}
 void TutorialManager::SetPortStep5(Rect) {}
 void TutorialManager::SetPortStep6() {}
 void TutorialManager::SetPortEnd() {}
-void TutorialManager::SetPort() {}
 void TutorialManager::Rate() {}
-void TutorialManager::MissionRewardStep6() {}
 void TutorialManager::FindGoods10() {}
-void TutorialManager::MissionRewardStep3() {}
-void TutorialManager::FirstFloorStep2() {}
 void TutorialManager::RecruitEmployeeStep3() {}
 void TutorialManager::RecruitEmployeeStep4(Rect) {}
 void TutorialManager::RecruitEmployeeStep5() {}
@@ -87,7 +55,6 @@ void TutorialManager::ActivityMerge8(Rect) {}
 void TutorialManager::ActivityMerge9(Rect) {}
 void TutorialManager::ActivityMerge10() {}
 
-void TutorialManager::BuildRestaurantStep6() {}
 void TutorialManager::DIYStep5() {}
 void TutorialManager::DIYStep6() {}
 void TutorialManager::DIYStep8(Rect) {}
@@ -112,11 +79,7 @@ void TutorialManager::ActivityPuzzleMatch8(Rect) {}
 void TutorialManager::ActivityPuzzleMatch9() {}
 void TutorialManager::Leaderboard(engine::Ref<engine::Component>, engine::Ref<engine::Transform>, Rect, BigNum, Rect,
                                   Rect, std::function<void()>) {}
-void TutorialManager::HideActivityTutorialText() {}
 
-void TutorialManager::BuildPanelStepReached(BuildPanelStep, Rect) {}
-void TutorialManager::HandleOldUserData() {}
-void TutorialManager::StartTutorial(Rect, Rect, Rect, Rect, Rect, Rect, Rect) {}
 void TutorialManager::StartPortInvest(Rect) {}
 void TutorialManager::PortInvest3(Rect) {}
 void TutorialManager::PortInvest4(Rect) {}

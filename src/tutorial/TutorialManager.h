@@ -1,8 +1,11 @@
 #pragma once
-// Tutorials. No tutorial runs: the mode and step say none runs, the triggers start nothing and
-// the steps the panels reach do nothing.
+// The tutorial director: decides when each guided tutorial starts, opens the overlay with the
+// mode and its arguments, moves it on when the game reports what a step waits for, and chains the
+// next tutorial when the overlay reports one complete. The running mode and step live in the
+// overlay; the done flags in the saved tutorial record.
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 
@@ -12,37 +15,74 @@
 #include "engine/ui/RectTransform.h"
 
 #include "common/enums/GameEnums.h"
-#include "framework/scope/PendingExecutor.h"
+#include "engine/routine/Task.h"
+#include "engine/routine/TaskHost.h"
+#include "framework/scope/AbstractRoles.h"
 #include "framework/ui/UIExecutor.h"
+#include "runtime/core/Args.h"
 
 namespace Marovia {
 
 class Building;
 class ManualOperationView;
-
-using Vosk::PendingExecutor;
+struct TutorialData;
+class TutorialPanelExecutor;
 class Visitor;
 
-class TutorialManager : public PendingExecutor {
-  SYS_TYPE(TutorialManager, "Marovia.TutorialManager", PendingExecutor)
+class TutorialManager : public Vosk::AbstractExecutor {
+  SYS_TYPE(TutorialManager, "Marovia.TutorialManager", Vosk::AbstractExecutor)
  public:
   using Rect = engine::Ref<engine::RectTransform>;
+  using TutMode = MaroviaCommon::TutMode;
+
+  // The director's own message: a tutorial is complete, args[0] the mode.
+  static constexpr int32_t TutorialComplete = 0;
+  static constexpr const char* PauseId_TutorialManager = "PauseId_TutorialManager";
+  // The tutorial restaurant.
+  static constexpr int32_t RestaurantBId = 102001;
+  // The attribution token reported when the port-setting tutorial completes.
+  static constexpr const char* SetportAdjustToken = "tsp7q2";
 
   TutorialManager();
   ~TutorialManager() override;
-  // The running tutorial mode; None while no tutorial runs.
-  MaroviaCommon::TutMode CurMode = MaroviaCommon::TutMode::None;
-  // The step number of the running tutorial.
-  int32_t CurStep = 0;
+
+  void OnInit() override;
+  void Invoke(int32_t msgID, const sys::Args& args) override;
+  using AbstractExecutor::InvokeReturn;
+  std::any InvokeReturn(int32_t, std::any defaultValue, const sys::Args&) override { return defaultValue; }
+
+  // The running tutorial mode: the one being prepared, else the overlay's; None while none runs.
+  TutMode CurMode() const;
+  // The overlay's step; 0 without an overlay.
+  int32_t CurStep() const;
+  void SetCurStep(TutMode mode, int32_t step);
+  // The overlay was hidden without completing `mode` (a voyage ended under it): a mode the
+  // director was preparing no longer blocks later tutorials; its flag stays clear, so it replays.
+  void OverlayHidden(TutMode mode);
   // A tutorial runs: `tutorial` is there and in a mode other than None.
-  static bool Runs(const TutorialManager* tutorial) {
-    return tutorial && tutorial->CurMode != MaroviaCommon::TutMode::None;
-  }
+  static bool Runs(const TutorialManager* tutorial) { return tutorial && tutorial->CurMode() != TutMode::None; }
   // A tutorial runs in `scope`: its own tutorial manager (none without a scope) runs one.
   static bool Runs(Vosk::ILifeScope* scope);
   // The tutorials a player may skip (the overlay's skip button, the skip report to analytics).
   bool CanSkip(MaroviaCommon::TutMode mode) const;
-  bool IsManualOperationMode() const { return CurMode == MaroviaCommon::TutMode::ManualOperation; }
+  bool IsManualOperationMode() const { return CurMode() == TutMode::ManualOperation; }
+  // Set when the mission-reward tutorial completes; the mission panel shows its toast once.
+  bool ShowMissionCompleteToast = false;
+  // The purchase caption with the item's name in the highlight colour.
+  std::string BuyText(const std::string& itemNameKey) const;
+
+  // Triggers of the first-play chain; each returns without effect when its condition fails.
+  virtual void Prologue();
+  virtual void FirstFloor();
+  virtual void BuildRestaurant();
+  virtual void BeginRecruit(Rect sailBtnRect);
+  virtual void MissionReward();
+  virtual void SecondSail();
+  // The mission-reward tutorial's steps on the mission panel: its first claim button, a claim.
+  virtual void MissionRewardStep4(Rect claimBtn);
+  virtual void MissionRewardStep5();
+  // The manual-operation tutorial's step when a building adds an operation view.
+  virtual void ManualOperation_Step4(ManualOperationView* view);
   // Starts the manual-operation tutorial (the first recruit aboard).
   virtual void ManualOperation();
   // The manual-operation tutorial's steps at an order bubble, a pay bubble, a take-food view
@@ -183,6 +223,27 @@ class TutorialManager : public PendingExecutor {
   virtual void ClearAreaStep();
   virtual bool RecruitEmployee();
   virtual bool DIY();
+
+ protected:
+  // The overlay the director speaks to; null without one.
+  virtual TutorialPanelExecutor* Overlay() const;
+  void Disposeable(bool disposing) override;
+
+ private:
+  void ShowOverlay(const sys::Args& args);
+  void NextStep(const sys::Args& args);
+  void SetParas(const sys::Args& args);
+  TutorialData* Flags() const;
+  void OnComplete(TutMode mode);
+  engine::Task<void> HandleOldUserDataAsync();
+  engine::Task<void> DelayedSteps(int32_t delayMs, sys::Args paras, sys::Args next);
+
+  TutMode _tutMode = TutMode::None;
+  Rect _sailBtnRect, _missionBtnRect, _portBtnRect, _floor1BtnRect, _tutSpeedUpRect, _residentReplaceBtnRect,
+      _employeeManagementBtnRect;
+  engine::TaskHost tasks_;
+  // Late timer callbacks find it gone with the director.
+  std::shared_ptr<int> life_ = std::make_shared<int>(0);
 };
 
 }  // namespace Marovia

@@ -269,10 +269,10 @@ TEST_F(MergeBoardTest, TheFirstVisitShowsTheRulesOnce) {
 
 TEST_F(MergeBoardTest, TheBackKeyClosesTheBoardOnlyOutsideATutorialAndIsNeverPassedOn) {
   Open();
-  tutorial->CurMode = mc::TutMode::ActivityMerge;
+  tutorial->overlay->mode = mc::TutMode::ActivityMerge;
   EXPECT_TRUE(relay->Escape());
   EXPECT_EQ(relay->Count(BuildingMergePanelMsg::HidePanel), 0);
-  tutorial->CurMode = mc::TutMode::None;
+  tutorial->overlay->mode = mc::TutMode::None;
   EXPECT_TRUE(relay->Escape());
   EXPECT_EQ(relay->Count(BuildingMergePanelMsg::HidePanel), 1);
 }

@@ -45,6 +45,7 @@
 #include "merge/MergeBoxRewardUIExecutor.h"
 #include "merge/MergeDetailPopUIExecutor.h"
 #include "store/shop/NotEnoughDiamondExecutor.h"
+#include "support/doubles/TutorialManagerSpy.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/hud/common/ToastUIExecutor.h"
 #include "ui/hud/rewards/GetRewardUIExecutor.h"
@@ -80,7 +81,7 @@ class MergeBoardTest : public savetest::SaveModelTest {
       s.Register<CloseMergeUIExecutor>(leave).As<Vosk::IExecutor>();
       s.Register<TrackManager>(track).As<Vosk::IExecutor>();
       s.Register<MergeNotEnoughExecutor>(shortage).As<Vosk::IExecutor>();
-      s.Register(tutorial).As<Vosk::IExecutor>();
+      s.Register<TutorialManager>(tutorial).As<Vosk::IExecutor>();
       s.Register<GetRewardUIExecutor>(rewards).As<Vosk::IExecutor>();
       s.Register<ToastUIExecutor>(toast).As<Vosk::IExecutor>();
       s.Register<NotEnoughDiamondExecutor>(noDiamonds).As<Vosk::IExecutor>();
@@ -228,7 +229,7 @@ class MergeBoardTest : public savetest::SaveModelTest {
   std::shared_ptr<testsupport::TrackManagerSpy> track = std::make_shared<testsupport::TrackManagerSpy>();
   std::shared_ptr<testsupport::RecordingExecutor<MergeNotEnoughExecutor>> shortage =
       std::make_shared<testsupport::RecordingExecutor<MergeNotEnoughExecutor>>();
-  std::shared_ptr<TutorialManager> tutorial = std::make_shared<TutorialManager>();
+  std::shared_ptr<testsupport::TutorialManagerSpy> tutorial = std::make_shared<testsupport::TutorialManagerSpy>();
   template <class T>
   using Spy = std::shared_ptr<testsupport::RecordingExecutor<T>>;
   Spy<GetRewardUIExecutor> rewards = std::make_shared<testsupport::RecordingExecutor<GetRewardUIExecutor>>();

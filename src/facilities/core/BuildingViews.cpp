@@ -32,6 +32,8 @@
 #include "ui/deck/MergePropView.h"
 #include "game/camera/SceneViewCtrl.h"
 #include "people/staff/Cashier.h"
+#include "framework/scope/ScopeService.h"
+#include "tutorial/TutorialManager.h"
 
 namespace Marovia {
 
@@ -68,6 +70,7 @@ ManualOperationView* Building::AddOperationView(OperationType type, float costTi
   if (!view) return nullptr;
   if (!ManualOperationViews.ContainsKey(type)) ManualOperationViews.Add(type, {});
   ManualOperationViews[type].emplace_back(view);
+  if (auto* tutorial = Vosk::Service<TutorialManager>(ThisScope())) tutorial->ManualOperation_Step4(view);
   return view;
 }
 

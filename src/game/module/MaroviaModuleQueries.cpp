@@ -56,7 +56,7 @@ std::any MaroviaModule::InvokeReturn(int32_t msgID, std::any, const sys::Args& a
     // Values.
     case C::MSG_Core_IsUnlockGift: return GiftManager::I().IsUnlockGift(GiftType::NoAD_Interstitial);
     case C::MSG_Core_Read_TutMode:
-      return Has(s._tutorialManager, msgID, "TutorialManager") ? std::any(s._tutorialManager->CurMode) : std::any();
+      return Has(s._tutorialManager, msgID, "TutorialManager") ? std::any(s._tutorialManager->CurMode()) : std::any();
     case C::MSG_Core_Read_InterstitialGiftIsTopUp:
       return GiftManager::I().InterstitialGiftIsTopUp(GiftManager::gift_interstitial_a);
     case C::MSG_Core_Read_GameTimeForMinute:
@@ -78,7 +78,7 @@ std::any MaroviaModule::InvokeReturn(int32_t msgID, std::any, const sys::Args& a
       return row && *row ? (*row)->Roleid : mc::RoleType::None;
     }
     case C::MSG_Core_Read_CurStep:
-      return Has(s._tutorialManager, msgID, "TutorialManager") ? std::any(s._tutorialManager->CurStep) : std::any();
+      return Has(s._tutorialManager, msgID, "TutorialManager") ? std::any(s._tutorialManager->CurStep()) : std::any();
     case C::MSG_Core_Read_ActivityCarouselRound:
       if (!Has(s._saveModel, msgID, "MaroviaSaveModel")) return {};
       return s._saveModel->ActivityCarouselSaveData->GetRound(ArgAt<mc::ActivityId>(args, 0));

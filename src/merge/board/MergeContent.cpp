@@ -461,7 +461,7 @@ void MergeContent::HintStep() {
     }
   }
   TutorialHandCtrl* hand = tutorialHandCtrl.Get();
-  const bool tutorial = _tutorialManager && _tutorialManager->CurMode != mc::TutMode::None;
+  const bool tutorial = _tutorialManager && _tutorialManager->CurMode() != mc::TutMode::None;
   if (hand && !tutorial && !hand->gameObject()->activeSelf() && board->mergeNum >= 1 && outputBtn)
     hand->Play(dynamic_cast<engine::RectTransform*>(outputBtn->transform()), -120.0f, -170.0f, 120.0f);
 }
@@ -524,7 +524,7 @@ void MergeContent::StartTutMode() {
 }
 
 void MergeContent::TutMode6() {
-  if (!_tutorialManager || _tutorialManager->CurMode != mc::TutMode::ActivityMerge || !outputBtn) return;
+  if (!_tutorialManager || _tutorialManager->CurMode() != mc::TutMode::ActivityMerge || !outputBtn) return;
   _tutorialManager->ActivityMerge8(engine::Ref<engine::RectTransform>(dynamic_cast<engine::RectTransform*>(outputBtn->transform())));
 }
 

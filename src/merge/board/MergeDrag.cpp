@@ -488,7 +488,7 @@ void MergeDrag::OnDrop(engine::PointerEventData& eventData) {
     d->Remove();
     PutItem(lastSlot.Get());
     auto* tutorial = Service<TutorialManager>(thisScope_);
-    if (tutorial && tutorial->CurMode == mc::TutMode::ActivityMerge) tutorial->ActivityMerge5();
+    if (tutorial && tutorial->CurMode() == mc::TutMode::ActivityMerge) tutorial->ActivityMerge5();
     Vosk::Send(_mergeUI, Msg::HideTutModeMask);
     Vosk::Send(_mergeUI, Msg::InstantiateBubbleMerge, this);
     if (_buildingMergeManager && _buildingMergeManager->IsPlayRewardAnima)

@@ -153,7 +153,7 @@ void BuildingMergePanel::BindButtons() {
       board->StartCD();
     }
     auto* tutorial = Service<TutorialManager>(p.ThisScope);
-    if (tutorial && tutorial->CurMode == mc::TutMode::ActivityMerge) tutorial->ActivityMerge10();
+    if (tutorial && tutorial->CurMode() == mc::TutMode::ActivityMerge) tutorial->ActivityMerge10();
   });
   bind(tutModeMask6Btn.Get(), [](BuildingMergePanel& p) {
     if (p.tutModeMask6Btn) p.tutModeMask6Btn->gameObject()->SetActive(false);
@@ -219,7 +219,7 @@ void BuildingMergePanel::Invoke(int32_t msgID, const sys::Args& args) {
       break;
     case Msg::TutMode7: {
       auto* tutorial = Service<TutorialManager>(ThisScope);
-      if (!tutorial || tutorial->CurMode != mc::TutMode::ActivityMerge) break;
+      if (!tutorial || tutorial->CurMode() != mc::TutMode::ActivityMerge) break;
       if (tutModeMaskBtn) tutModeMaskBtn->gameObject()->SetActive(true);
       if (tipBtn)
         tutorial->ActivityMerge9(engine::Ref<engine::RectTransform>(dynamic_cast<engine::RectTransform*>(tipBtn->transform())));

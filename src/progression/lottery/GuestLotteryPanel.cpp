@@ -294,7 +294,7 @@ void GuestLotteryPanel::Show(const sys::Args& args) {
   RefreshFreeUI();
   InitLampAnima();
   auto* tutorial = Service<TutorialManager>(ThisScope);
-  if (tutorial && tutorial->CurMode == mc::TutMode::GuestLottery) {
+  if (tutorial && tutorial->CurMode() == mc::TutMode::GuestLottery) {
     tutorial->GuestLotteryStep3();
     OnExplainBtnClick();
   }

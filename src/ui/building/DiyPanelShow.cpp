@@ -158,7 +158,7 @@ void DiyPanel::BindButtons() {
       if (!p) return;
       // The decoration tutorial leaves through this button: all the way out.
       auto* tutorial = Service<TutorialManager>(p->ThisScope);
-      if (tutorial && tutorial->CurMode == mc::TutMode::DIY) {
+      if (tutorial && tutorial->CurMode() == mc::TutMode::DIY) {
         p->SetSailHideDiyPanel(nullptr);
       } else {
         p->OnBackBtnClick();

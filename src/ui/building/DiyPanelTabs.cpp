@@ -159,7 +159,7 @@ void DiyPanel::ShowAnima(std::function<void()> completion) {
     p->isTweenEnd = true;
     if (completion) completion();
     auto* tutorial = Service<TutorialManager>(p->ThisScope);
-    if (tutorial && tutorial->CurMode == mc::TutMode::DIY && p->DiyBtn) {
+    if (tutorial && tutorial->CurMode() == mc::TutMode::DIY && p->DiyBtn) {
       tutorial->DIYStep4(engine::Ref<engine::RectTransform>(p->DiyBtn->gameObject()->GetComponent<engine::RectTransform>()));
     }
   });
@@ -168,14 +168,14 @@ void DiyPanel::ShowAnima(std::function<void()> completion) {
 void DiyPanel::HandleBuildTutorial() {
   auto* tutorial = Service<TutorialManager>(ThisScope);
   if (!tutorial) return;
-  switch (tutorial->CurMode) {
+  switch (tutorial->CurMode()) {
     case mc::TutMode::ResidentVisitor:
       tutorial->ResidentVisitor3();
       break;
     case mc::TutMode::RecruitEmployee: {
       auto* save = Service<MaroviaSaveModel>(ThisScope);
       const bool done = save && save->TutorialData && save->TutorialData->RecruitEmployee;
-      if (_bId == 102001 && !done && tutorial->CurStep == 2) {
+      if (_bId == 102001 && !done && tutorial->CurStep() == 2) {
         Send(Service<TutorialPanelExecutor>(ThisScope), TutorialPanelMsg::TutorialNextStep, mc::TutMode::RecruitEmployee);
       }
       break;

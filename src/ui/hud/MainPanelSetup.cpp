@@ -231,8 +231,11 @@ void MainPanel::FirstShow() {
     BeginSailView* sail = beginSailView.Get();
     ShippingProgressView* view = shippingProgressView.Get();
     FloorSelect* floors = floorSelect.Get();
-    // The mission, resident-list and staff buttons come with their widgets.
-    tutorial->StartTutorial(R(sail ? sail->SailIconRect() : nullptr), R(), R(view ? view->GetTutRect() : nullptr),
+    MissionBtn* missions = missionBtn.Get();
+    // The resident-list and staff buttons come with their widgets.
+    tutorial->StartTutorial(R(sail ? sail->SailIconRect() : nullptr),
+                            R(missions ? dynamic_cast<engine::RectTransform*>(missions->transform()) : nullptr),
+                            R(view ? view->GetTutRect() : nullptr),
                             R(floors ? floors->Floor1BtnRect() : nullptr), tutSpeedUpRect, R(), R());
   }
   StoreIAPManager::I().Init(ThisScope);

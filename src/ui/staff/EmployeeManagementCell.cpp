@@ -118,7 +118,7 @@ void EmployeeManagementCell::OnUnlockBtnClick() {
 
 void EmployeeManagementCell::RecruitEmployeeTut() {
   auto* tutorial = Service<TutorialManager>(thisScope_);
-  if (!tutorial || tutorial->CurMode != MaroviaCommon::TutMode::RecruitEmployee) return;
+  if (!tutorial || tutorial->CurMode() != MaroviaCommon::TutMode::RecruitEmployee) return;
   if (!detail_ || detail_->FloorId != 1 || !tutUnlockBtnRect) return;
   tutorial->RecruitEmployeeStep4(tutUnlockBtnRect);
 }

@@ -226,7 +226,7 @@ void PortPanel::ShowPortItemBtnClick() {
   if (auto* ports = Service<PortCollectionManager>()) ports->SetPortListStatus();
   UpdateNewIcon();
   auto* tutorial = Service<TutorialManager>();
-  if (tutorial && tutorial->CurMode == mc::TutMode::Setport) {
+  if (tutorial && tutorial->CurMode() == mc::TutMode::Setport) {
     if (portItems.size() > 2)
       if (PortItem* third = portItems[2].Get()) tutorial->SetPortStep5(third->SetBtnRect());
     if (engine::ScrollRect* list = portItemScrollRect.Get()) list->SetVertical(false);

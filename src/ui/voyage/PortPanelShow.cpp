@@ -131,7 +131,7 @@ void PortPanel::Show(const sys::Args& args) {
     if (!isNew || !*isNew) continue;
     ItemNewIndex = static_cast<int32_t>(i);
     SetActive(ShowPortItemBtn.Get(), true);
-    if (tutorial && tutorial->CurMode == mc::TutMode::None) tutorial->SetPortEnd();
+    if (tutorial && tutorial->CurMode() == mc::TutMode::None) tutorial->SetPortEnd();
     break;
   }
   SetPageButtons();

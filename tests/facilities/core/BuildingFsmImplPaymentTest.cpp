@@ -258,7 +258,7 @@ TEST_F(BuildingFsmImplTest, DurationsAreTheConfiguredTimeLessTheSpeedBuffAndOneS
   Model().TutorialData->ManualOperation = false;
   EXPECT_EQ(Kind(b).CalcPayTime(), 1.0f);
   EXPECT_EQ(Kind(b).CalcOrderTime(), 1.0f);
-  scope->tutorial->CurMode = mc::TutMode::BuildRestaurant;
+  scope->tutorial->overlay->mode = mc::TutMode::BuildRestaurant;
   EXPECT_EQ(Kind(b).CalcTakeFoodTime(), 1.0f);
 
   struct Case {

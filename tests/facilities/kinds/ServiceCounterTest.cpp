@@ -43,7 +43,7 @@ TEST_F(ServiceCounterTest, AnAdvertHireRunsOutInGameTimeToNoneOrWaitReceiveAndOf
   ServiceCenterBase* desk = Counter();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    Get<TutorialManager>().CurMode = c.tutorial ? MaroviaCommon::TutMode::Recruit : MaroviaCommon::TutMode::None;
+    testsupport::Spied(Get<TutorialManager>()).overlay->mode = c.tutorial ? MaroviaCommon::TutMode::Recruit : MaroviaCommon::TutMode::None;
     Building().IsPortBuilding = c.portBuilding;
     Floor1().State = LobbyMgrState::AD;
     Floor1().Timer = 2.0f;
@@ -59,7 +59,7 @@ TEST_F(ServiceCounterTest, AnAdvertHireRunsOutInGameTimeToNoneOrWaitReceiveAndOf
     EXPECT_EQ(hire->ShowCount() - before, c.hirePopups);
     EXPECT_EQ(Lobby().GetLobbyMgrSaveData(1)->State, c.after);
   }
-  Get<TutorialManager>().CurMode = MaroviaCommon::TutMode::None;
+  testsupport::Spied(Get<TutorialManager>()).overlay->mode = MaroviaCommon::TutMode::None;
   Building().IsPortBuilding = false;
 }
 

@@ -46,8 +46,8 @@ TEST_F(ModuleMessageTableTest, EveryQueryAnswersTheLiveRecordOrItsValue) {
   // Values.
   same(C::MSG_Core_IsUnlockGift, false);
   same(C::MSG_Core_Read_InterstitialGiftIsTopUp, false);
-  scope->Get<TutorialManager>(false)->CurMode = mc::TutMode::Plot;
-  scope->Get<TutorialManager>(false)->CurStep = 4;
+  static_cast<TutorialLog*>(scope->Get<TutorialManager>(false))->overlay->mode = mc::TutMode::Plot;
+  static_cast<TutorialLog*>(scope->Get<TutorialManager>(false))->overlay->step = 4;
   same(C::MSG_Core_Read_TutMode, mc::TutMode::Plot);
   same(C::MSG_Core_Read_CurStep, 4);
   same(C::MSG_Core_Read_GameTimeForMinute, user->GameTimeForMinute());

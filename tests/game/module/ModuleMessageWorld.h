@@ -35,6 +35,7 @@
 #include "progression/missions/MissionManager.h"
 #include "runtime/core/EnumNames.h"
 #include "store/offers/StoreManager.h"
+#include "support/doubles/RecordingTutorialOverlay.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/building/BuildingOptionView.h"
 #include "ui/building/BuildingUiExecutors.h"
@@ -104,6 +105,9 @@ class TutorialLog : public TutorialManager {
   SYS_TYPE(TutorialLog, "Test.TutorialLog", TutorialManager)
  public:
   explicit TutorialLog(Calls& log) : log_(log) {}
+  // The mode and step the queries read.
+  std::shared_ptr<testsupport::RecordingTutorialOverlay> overlay = std::make_shared<testsupport::RecordingTutorialOverlay>();
+  TutorialPanelExecutor* Overlay() const override { return overlay.get(); }
   void StartActivityOpenGrid(Rect r) override { Log("StartActivityOpenGrid", {r}); }
   void ActivityOpenGrid2(Rect r) override { Log("ActivityOpenGrid2", {r}); }
   void ActivityOpenGrid3() override { Log("ActivityOpenGrid3", {}); }

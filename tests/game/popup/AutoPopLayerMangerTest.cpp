@@ -153,7 +153,7 @@ TEST_F(AutoPopLayerMangerTest, AStartIsRefusedWhileAnotherPartOfTheGameHoldsTheS
   };
   const Case cases[] = {
       {"a running tutorial",
-       [&](bool on) { Get<TutorialManager>()->CurMode = on ? mc::TutMode::DIY : mc::TutMode::None; }, true},
+       [&](bool on) { testsupport::Spied(Get<TutorialManager>())->overlay->mode = on ? mc::TutMode::DIY : mc::TutMode::None; }, true},
       {"the port building mode", [&](bool on) { Get<PortBuildingManager>()->IsPortBuilding = on; }, false},
       {"a scenery event game", [&](bool on) { Get<EventManager>()->IsScenceryEventGame = on; }, false},
       {"the activity page", [&](bool on) { Get<ActivityCarouselManager>()->InActivityPage = on; }, false},

@@ -132,7 +132,7 @@ TEST_F(MaroviaShipCtrlTest, TheProgressPackIsOfferedOnceFromTheSecondVoyageOutsi
     if (c.recharge) gifts->GetUnderWayGiftList().Set(Marovia::GiftType::Gift_Recharge, true);
     sys::Singleton<Marovia::GiftManager>::Replace(gifts);
     if (c.recorded) gifts->AddProgressGiftId(Marovia::GiftManager::gift_sailing_b, 0);
-    tutorial->CurMode = c.inTutorial ? MaroviaCommon::TutMode::ManualOperation : MaroviaCommon::TutMode::None;
+    tutorial->overlay->mode = c.inTutorial ? MaroviaCommon::TutMode::ManualOperation : MaroviaCommon::TutMode::None;
     save->SailingSaveData->SailCount = c.sailCount;
     const int32_t progressBefore = progressPack->ShowCount(), firstBefore = firstPack->ShowCount();
     const int32_t eventsBefore = events->newEventStarts;

@@ -199,7 +199,7 @@ TEST_F(VisitorArrivalTest, TheCaptainLeadsTheCameraOnToTheRestaurantUnlessATutor
   const engine::Vector2 restaurant{12, -6};
   for (bool tutorialRuns : {true, false}) {
     SCOPED_TRACE(tutorialRuns ? "in a tutorial" : "no tutorial");
-    tutorial->CurMode = tutorialRuns ? mc::TutMode::ManualOperation : mc::TutMode::None;
+    tutorial->overlay->mode = tutorialRuns ? mc::TutMode::ManualOperation : mc::TutMode::None;
     camera->SetMainCamera({0, 0, 0}, 9);
     save->RoleCollectionListSaveData->RoleDataDic.Clear();
     VisitorManager::I().ReplenishSpecialVisitorData({Role::Laochuanzhang}, true, true);

@@ -1,12 +1,15 @@
 #pragma once
 // The tutorials as the tests see them: every trigger and step counted, with what it points at
-// kept, and the skin panel the offers would answer with set by the test.
+// kept, and the skin panel the offers would answer with set by the test. The running mode and
+// step are those a test sets on its recording overlay.
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "support/doubles/RecordingTutorialOverlay.h"
 #include "tutorial/TutorialManager.h"
 
 namespace testsupport {
@@ -15,6 +18,8 @@ class TutorialManagerSpy : public Marovia::TutorialManager {
  public:
   using Rect = Marovia::TutorialManager::Rect;
 
+  Marovia::TutorialPanelExecutor* Overlay() const override { return overlay.get(); }
+
   void ManualOperation() override { ++manualOperationStarts; }
   void ManualOperation_Step2(Marovia::Visitor*) override { ++manualSteps[0]; }
   void ManualOperation_Step6(Marovia::ManualOperationView* view) override { takeFoodViews.push_back(view); }
@@ -22,7 +27,7 @@ class TutorialManagerSpy : public Marovia::TutorialManager {
   void ManualOperation_Step10() override { ++manualSteps[2]; }
   // Handled while no tutorial runs and a skin panel is set.
   std::pair<bool, Vosk::UIExecutor*> SkinMergeShop(bool show) override {
-    if (CurMode != MaroviaCommon::TutMode::None || !skinPanel) return {false, nullptr};
+    if (CurMode() != MaroviaCommon::TutMode::None || !skinPanel) return {false, nullptr};
     if (show) skinPanel->Show({});
     return {true, skinPanel};
   }
@@ -47,7 +52,7 @@ class TutorialManagerSpy : public Marovia::TutorialManager {
   void MissionRewardStep3() override { ++missionRewardStep3s; }
   // Counted where the step acts: the first-floor tutorial at step 1.
   void FirstFloorStep2() override {
-    if (CurMode == MaroviaCommon::TutMode::FirstFloor && CurStep == 1) ++firstFloorSteps;
+    if (CurMode() == MaroviaCommon::TutMode::FirstFloor && CurStep() == 1) ++firstFloorSteps;
   }
   void RecruitEmployeeStep3() override { ++recruitEmployeeSteps[0]; }
   void RecruitEmployeeStep4(Rect rect) override {
@@ -105,6 +110,7 @@ class TutorialManagerSpy : public Marovia::TutorialManager {
     return false;
   }
 
+  std::shared_ptr<RecordingTutorialOverlay> overlay = std::make_shared<RecordingTutorialOverlay>();
   Vosk::UIExecutor* skinPanel = nullptr;
   int32_t manualOperationStarts = 0;
   int32_t manualSteps[3] = {0, 0, 0};

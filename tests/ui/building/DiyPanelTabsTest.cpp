@@ -146,8 +146,8 @@ TEST_F(DiyPanelTabsTest, TutorialStepsFollowTheCameraMoveAndTheClose) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    tutorial->CurMode = c.mode;
-    tutorial->CurStep = c.step;
+    tutorial->overlay->mode = c.mode;
+    tutorial->overlay->step = c.step;
     overlay->steps.clear();
     int32_t before[Step::BuildPanelSteps];
     std::copy(std::begin(tutorial->buildPanelSteps), std::end(tutorial->buildPanelSteps), before);
@@ -163,7 +163,7 @@ TEST_F(DiyPanelTabsTest, TutorialStepsFollowTheCameraMoveAndTheClose) {
     if (c.reached == Step::BuildRestaurant4) {
       EXPECT_EQ(tutorial->buildPanelStepRect.Get(), panel->_buildOrUpLevelView->GetBtnRectTran());
     }
-    tutorial->CurMode = mc::TutMode::None;
+    tutorial->overlay->mode = mc::TutMode::None;
     const int32_t closes = tutorial->buildPanelSteps[Step::DIY11];
     panel->SetSailHideDiyPanel(nullptr);
     EXPECT_EQ(tutorial->buildPanelSteps[Step::DIY11], closes + 1);

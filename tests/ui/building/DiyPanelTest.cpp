@@ -206,12 +206,12 @@ TEST_F(DiyPanelTest, TheBackKeyIsAlwaysTakenButClosesOnlyOutsideATutorial) {
     SCOPED_TRACE(c.name);
     if (!panel->IsOpen()) panel->Show({});
     Send(DiyUIMsg::EnterUpgrade, kBuilt);
-    tutorial->CurMode = c.mode;
+    tutorial->overlay->mode = c.mode;
     EXPECT_TRUE(diy->Escape());
     EXPECT_EQ(panel->IsOpen(), !c.closes);
   }
   diy->forward = nullptr;
-  tutorial->CurMode = MaroviaCommon::TutMode::None;
+  tutorial->overlay->mode = MaroviaCommon::TutMode::None;
 }
 
 TEST_F(DiyPanelTest, TheResidentPanelOpensOnTheHeldBuildingsRecordOnly) {

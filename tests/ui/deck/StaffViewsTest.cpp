@@ -86,7 +86,7 @@ TEST_F(ManualOperationTest, TheWorkTakesOneSecondDuringTheManualOperationTutoria
   };
   for (const Case& c : {Case{MaroviaCommon::TutMode::ManualOperation, 1.0f}, Case{MaroviaCommon::TutMode::None, 4.0f}}) {
     SCOPED_TRACE(c.seconds);
-    tutorial->CurMode = c.mode;
+    tutorial->overlay->mode = c.mode;
     view->Init(Marovia::OperationType::Drink, 4.0f, nullptr, nullptr);
     view->ForceBegin();
     Run(c.seconds - 0.1f);

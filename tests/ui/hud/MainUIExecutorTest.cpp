@@ -71,7 +71,7 @@ TEST_F(MainUIExecutorTest, TheBackKeyOpensTheQuitPopUpUnlessSomethingHoldsIt) {
   };
   for (const Case& c : cases) {
     Build();
-    tutorial->CurMode = c.inTutorial ? static_cast<MaroviaCommon::TutMode>(1) : MaroviaCommon::TutMode::None;
+    tutorial->overlay->mode = c.inTutorial ? static_cast<MaroviaCommon::TutMode>(1) : MaroviaCommon::TutMode::None;
     if (c.quitOpen) quit->Open();
     if (c.restartOpen) restart->Open();
     EXPECT_TRUE(main->Escape()) << c.name;

@@ -89,7 +89,7 @@ TEST_F(ResidentPanelTest, ATutorialClampsTheList) {
   FourCandidates();
   for (bool tutorial : {false, true}) {
     SCOPED_TRACE(tutorial);
-    Get<TutorialManager>().CurMode = tutorial ? MaroviaCommon::TutMode::ResidentVisitor : MaroviaCommon::TutMode::None;
+    testsupport::Spied(Get<TutorialManager>()).overlay->mode = tutorial ? MaroviaCommon::TutMode::ResidentVisitor : MaroviaCommon::TutMode::None;
     Open(mid);
     EXPECT_EQ(panel->ListClamped(), tutorial);
   }

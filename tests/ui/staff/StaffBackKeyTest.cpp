@@ -47,12 +47,12 @@ TEST_F(StaffBackKeyTest, TheOverviewClosesAtOnceOutsideATutorial) {
   EXPECT_EQ(MaroviaManager::I().PauseOwner(), EmployeeManagementPanel::LockId);
   EXPECT_TRUE(camera->IsPaused());
 
-  tutorial->CurMode = MaroviaCommon::TutMode::FirstFloor;
+  tutorial->overlay->mode = MaroviaCommon::TutMode::FirstFloor;
   EXPECT_TRUE(overview->Escape()) << "handled during a tutorial too";
   Frames(20);
   EXPECT_NE(overview->GetPanel(), nullptr) << "a tutorial keeps the overview";
 
-  tutorial->CurMode = MaroviaCommon::TutMode::None;
+  tutorial->overlay->mode = MaroviaCommon::TutMode::None;
   EXPECT_TRUE(overview->Escape());
   EXPECT_EQ(MaroviaManager::I().PauseOwner(), "") << "hidden in the same frame";
   EXPECT_FALSE(camera->IsPaused());

@@ -144,7 +144,7 @@ void MergeRewardContent::RefreshUI(int32_t level, engine::Transform* trans) {
     if (landed) landed->RefreshUI();
     if (!column) return;
     auto* tutorial = Vosk::Service<TutorialManager>(column->thisScope_);
-    if (tutorial && tutorial->CurMode == mc::TutMode::ActivityMerge && landed) {
+    if (tutorial && tutorial->CurMode() == mc::TutMode::ActivityMerge && landed) {
       // The tutorial points at the claim; the list scrolls again after it.
       tutorial->ActivityMerge6(engine::Ref<engine::RectTransform>(landed->GetReceiveBtn([self] {
         if (MergeRewardContent* c = self.Get(); c && c->scrollView) c->scrollView->SetEnabled(true);

@@ -171,7 +171,7 @@ void MergeRewardItem::Claim() {
     _action = nullptr;
     action();
   }
-  if (_tutorial && _tutorial->CurMode == mc::TutMode::ActivityMerge) _tutorial->ActivityMerge7();
+  if (_tutorial && _tutorial->CurMode() == mc::TutMode::ActivityMerge) _tutorial->ActivityMerge7();
   _buildingMergeManager->ClaimableReward(level_);
   RefreshUI();
 }

@@ -302,7 +302,7 @@ TEST_F(CommonVisitorStatesTest, PayingByTheBubbleComputesTheCoinsAgainAtTheEnd) 
 TEST_F(CommonVisitorStatesTest, TheManualStepIgnoresASecondTapAndLastsOneSecondInTheTutorial) {
   auto* impl = Enter();
   visitor->AddNewTask(Task(S::OrderFood));
-  tutorial->CurMode = MaroviaCommon::TutMode::ManualOperation;
+  tutorial->overlay->mode = MaroviaCommon::TutMode::ManualOperation;
   visitor->SwitchFsmState(VisitorStateName(S::CommonManual), 0, sys::Args{std::any(VisitorManualType::Order)});
   EXPECT_EQ(tutorial->manualSteps[0], 1);
   visitor->SendToMachine(static_cast<int32_t>(M::OrderProgress), {});

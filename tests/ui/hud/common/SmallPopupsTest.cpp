@@ -245,11 +245,11 @@ TEST_F(SmallPopupsTest, TheNetworkErrorRetriesOrOnlyCloses) {
   // The back key is always taken, and closes only outside a tutorial.
   error->Show({Action([] {})});
   Frames(2);
-  tutorial->CurMode = MaroviaCommon::TutMode::FirstFloor;
+  tutorial->overlay->mode = MaroviaCommon::TutMode::FirstFloor;
   EXPECT_TRUE(error->Escape());
   Frames(2);
   EXPECT_NE(error->GetPanel(), nullptr);
-  tutorial->CurMode = MaroviaCommon::TutMode::None;
+  tutorial->overlay->mode = MaroviaCommon::TutMode::None;
   EXPECT_TRUE(error->Escape());
   Frames(2);
   EXPECT_EQ(error->GetPanel(), nullptr);
@@ -398,11 +398,11 @@ TEST_F(SmallPopupsTest, TheQuitConfirmationWithoutAdvertHoldsTheGameAndCloses) {
   EXPECT_EQ(MaroviaManager::I().PauseOwner(), "GameQuitPanel");
 
   // The back key in a tutorial does nothing; outside one it closes and resumes.
-  tutorial->CurMode = MaroviaCommon::TutMode::FirstFloor;
+  tutorial->overlay->mode = MaroviaCommon::TutMode::FirstFloor;
   EXPECT_TRUE(quit->Escape());
   Frames(2);
   EXPECT_NE(quit->GetPanel(), nullptr);
-  tutorial->CurMode = MaroviaCommon::TutMode::None;
+  tutorial->overlay->mode = MaroviaCommon::TutMode::None;
   EXPECT_TRUE(quit->Escape());
   Frames(2);
   EXPECT_EQ(quit->GetPanel(), nullptr);
@@ -459,11 +459,11 @@ TEST_F(SmallPopupsTest, TheMergeAutoProductionPopUpHoldsTheGameAndClosesOnTheBac
   ASSERT_NE(dynamic_cast<MergeAutoPanel*>(mergeAuto->GetPanel()), nullptr);
   EXPECT_TRUE(camera->IsPaused());
   EXPECT_EQ(MaroviaManager::I().PauseOwner(), "MergeAutoPanel");
-  tutorial->CurMode = MaroviaCommon::TutMode::FirstFloor;
+  tutorial->overlay->mode = MaroviaCommon::TutMode::FirstFloor;
   EXPECT_TRUE(mergeAuto->Escape());
   Frames(2);
   EXPECT_NE(mergeAuto->GetPanel(), nullptr);
-  tutorial->CurMode = MaroviaCommon::TutMode::None;
+  tutorial->overlay->mode = MaroviaCommon::TutMode::None;
   EXPECT_TRUE(mergeAuto->Escape());
   Frames(2);
   EXPECT_EQ(mergeAuto->GetPanel(), nullptr);

@@ -29,8 +29,8 @@ TEST_F(FloorSelectTest, ALockedDeckShowsItsHintAndAMissingPackTheDownloadPanel) 
 
 TEST_F(FloorSelectTest, TheDeckOneTapAdvancesTheTutorialEvenOnDeckOne) {
   FloorSelect* select = Make();
-  tutorial->CurMode = MaroviaCommon::TutMode::FirstFloor;
-  tutorial->CurStep = 1;
+  tutorial->overlay->mode = MaroviaCommon::TutMode::FirstFloor;
+  tutorial->overlay->step = 1;
   select->floor1Btn->onClick().Invoke();
   EXPECT_EQ(tutorial->firstFloorSteps, 1);
   EXPECT_EQ(FloorManager::CurFloorId(), 1);

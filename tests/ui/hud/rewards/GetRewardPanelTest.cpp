@@ -323,7 +323,7 @@ TEST_F(GetRewardPanelTest, ClosingOpensTheFollowUpsTheRequestNames) {
   for (const Case& c : cases) {
     const int32_t m0 = mission->ShowCount(), e0 = endless->ShowCount(), r0 = roles->ShowCount();
     const int32_t t0 = missions->taskCardPicks, f0 = tutorial->findGoodsSteps, s0 = tutorial->missionRewardSteps;
-    tutorial->CurMode = c.tutorial;
+    tutorial->overlay->mode = c.tutorial;
     root = tpl->Instantiate();
     panel = root->GetComponent<GetRewardPanel>();
     panel->ThisScope = scope.get();

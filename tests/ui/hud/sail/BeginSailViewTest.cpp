@@ -104,11 +104,11 @@ TEST_F(BeginSailViewTest, HiddenDuringTheWaitItStaysHiddenUntilShownAgain) {
 }
 
 TEST_F(BeginSailViewTest, NoHandDuringATutorialOrAtSea) {
-  tutorial->CurMode = MaroviaCommon::TutMode::FirstFloor;
+  tutorial->overlay->mode = MaroviaCommon::TutMode::FirstFloor;
   view->PlayHandAnima(true, true);
   Run(1.0f);
   EXPECT_FALSE(view->HandVisible());
-  tutorial->CurMode = MaroviaCommon::TutMode::None;
+  tutorial->overlay->mode = MaroviaCommon::TutMode::None;
   save->SailingSaveData->IsAtWharf = false;
   view->PlayHandAnima(true, true);
   Run(1.0f);

@@ -216,10 +216,10 @@ TEST_F(MaroviaSkinPanelTest, TheBackKeyIsSwallowedDuringATutorialAndClosingResto
   Open();
   EXPECT_TRUE(camera->IsPaused());
   EXPECT_TRUE(Hud().Received(MainPanelMsg::ShowAllMainUI));
-  tutorial->CurMode = MaroviaCommon::TutMode::FirstFloor;
+  tutorial->overlay->mode = MaroviaCommon::TutMode::FirstFloor;
   EXPECT_TRUE(executor->Escape());
   EXPECT_FALSE(panel->isHide) << "a tutorial runs";
-  tutorial->CurMode = MaroviaCommon::TutMode::None;
+  tutorial->overlay->mode = MaroviaCommon::TutMode::None;
   Hud().messages.clear();
   EXPECT_TRUE(executor->Escape());
   EXPECT_TRUE(panel->isHide);

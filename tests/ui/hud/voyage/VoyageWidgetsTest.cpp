@@ -188,7 +188,7 @@ TEST_F(VoyageWidgetsTest, TheEndRestoresTheSpeedAndOffersTheNextUnlessSomethingH
     MaroviaManager::I().GlobalSettings_ = settings.get();
     settings->GameSpeedUp = 2.0f;
     AtSea(true);
-    tutorial->CurMode = c.tutorial ? MaroviaCommon::TutMode::FirstFloor : MaroviaCommon::TutMode::None;
+    tutorial->overlay->mode = c.tutorial ? MaroviaCommon::TutMode::FirstFloor : MaroviaCommon::TutMode::None;
     Model().SpeedUpSaveData->Timer = 0.15f;
     auto* button = MakeSpeedUp();
     button->OnUpdate(0.1f);
