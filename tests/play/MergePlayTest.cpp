@@ -124,6 +124,7 @@ TEST_F(MergePlay, WithoutEnergyTheShortagePopUpSellsSomeForDiamonds) {
   ASSERT_TRUE(RunUntil([&] { return PanelOpen("MergeNotEnoughPanel"); }, 5.0)) << "no shortage pop-up";
   Run(1.0);  // the cards rise
   EXPECT_EQ(TextOf("MergeNotEnoughPanel(Clone)/content/ItemContent/payCard/currencyNum"), "+10");
+  EXPECT_EQ(TextOf("MergeNotEnoughPanel(Clone)/content/title"), "体力不足") << "the label shows its text, not its key";
   TapWhenShown("payBtn");
   EXPECT_TRUE(RunUntil([&] { return !PanelOpen("MergeNotEnoughPanel"); }, 5.0));
   EXPECT_EQ(Save().GetDiamond(), diamonds - 20);

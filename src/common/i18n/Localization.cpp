@@ -5,6 +5,7 @@
 #include "common/i18n/I18n.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/templates/FieldList.h"
 #include "engine/ui/Text.h"
 
 namespace StagioSDK {
@@ -108,5 +109,12 @@ void Localization::Rebind() {
 void Localization::OnConfiguresChange(const IConfigures& configures) {
   if (const auto* l = dynamic_cast<const LanguageConfigures*>(&configures); l && l->LanguageChange) RefreshText();
 }
+
+// Templates name the key of a static label; the text element is found on the same object.
+ENGINE_COMPONENT_FIELDS(Localization, "Localization", [](engine::FieldList<Localization>& f) {
+  f.Value("key", &Localization::key);
+  f.Value("extName", &Localization::extName);
+  f.Value("immuneError", &Localization::immuneError);
+});
 
 }  // namespace StagioSDK

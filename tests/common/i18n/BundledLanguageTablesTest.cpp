@@ -8,11 +8,13 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "common/i18n/I18n.h"
 #include "common/i18n/LanguageTextAsset.h"
+#include "runtime/json/JsonConvert.h"
 #include "support/WorldTest.h"
 
 namespace {
@@ -103,6 +105,7 @@ const std::vector<Text>& Texts() {
       {"BuildingName_103007", "Service Centre", "服务中心"},
       {"BuildingName_200000", "Foredeck", "前甲板"},
       {"BuildingName_200001", "Observation Deck", "观景台"},
+      {"Christmas_des_probability", "Merging can drop {0}", "合成时有几率掉落{0}"},
       {"EmployeeDes_300101", "Takes orders and carries dishes to the tables.", "负责点餐并把菜品送到餐桌。"},
       {"EmployeeDes_300102", "Cooks every dish that is ordered.", "烹制每一道点好的菜。"},
       {"EmployeeDes_300103", "Takes the passengers' payments at the counter.", "在柜台为乘客结账。"},
@@ -171,12 +174,16 @@ const std::vector<Text>& Texts() {
       {"EmployeeName_320401", "Sales Clerk", "店员"},
       {"EmployeeName_321101", "Sales Clerk", "店员"},
       {"EmployeeName_322001", "Sales Clerk", "店员"},
+      {"Facilities_button_unlockagain", "Unlock again", "再次解锁"},
+      {"Facilities_des_collectibles", "Finish these boards first:", "需要先完成以下棋盘："},
       {"JigsawPuzzle_des_activityIntroduction1", "Sail to the event ports to collect puzzle pieces and finish the picture.", "航行到活动港口收集拼图碎片，完成整幅画。"},
       {"JigsawPuzzle_des_activityIntroduction2", "A fiesta puzzle is coming. Its pieces wait at the event ports.", "节日拼图即将到来，碎片在活动港口等你。"},
       {"Main_button_setsail", "Set Sail", "启航"},
       {"Main_des_advertisement_tips", "Your free spins and draws are back!", "免费转盘和抽奖已恢复！"},
       {"Main_des_build", "No spins left today", "今天的次数已用完"},
+      {"Main_des_certificate", "Staff certificate", "员工证书"},
       {"Main_des_continue", "Tap to continue", "点击继续"},
+      {"Main_des_diamond", "Diamonds", "钻石"},
       {"Main_des_getall", "Claim all", "全部领取"},
       {"Main_des_jigsawpuzzle_end", "The fiesta puzzle ends soon. Collect the last pieces!", "节日拼图即将结束，快收集最后的碎片！"},
       {"Main_des_jigsawpuzzle_preview", "The fiesta puzzle starts soon!", "节日拼图即将开始！"},
@@ -193,6 +200,8 @@ const std::vector<Text>& Texts() {
       {"Main_des_rank_end", "The race ends soon. Push for the podium!", "比赛即将结束，冲击领奖台！"},
       {"Main_des_rank_preview", "A new race starts soon!", "新比赛即将开始！"},
       {"Main_des_rank_start", "The race has started: take the lead!", "比赛已开始，冲向领先！"},
+      {"Main_title_newheadportrait", "New portrait", "新头像"},
+      {"Map_des_advance", "Unlock now", "立即解锁"},
       {"MergeCollecDes_102001", "Make new items to raise the restaurant's earnings.", "合成新物品，提升餐厅的收益。"},
       {"MergeCollecDes_102002", "Make new items to raise the juice bar's earnings.", "合成新物品，提升果汁店的收益。"},
       {"MergeCollecDes_102003", "Make new items to raise the cinema's earnings.", "合成新物品，提升电影院的收益。"},
@@ -209,8 +218,26 @@ const std::vector<Text>& Texts() {
       {"MergeTitle_102012", "Water Room Merge", "水房合成"},
       {"MergeTitle_103006", "Service Desk Merge", "服务台合成"},
       {"MergeTitle_200001", "Observation Deck Merge", "观景台合成"},
+      {"Merge_button_check", "View", "查看"},
+      {"Merge_button_go", "Go", "前往"},
+      {"Merge_button_leave", "Leave", "离开"},
+      {"Merge_button_stay", "Stay", "留下"},
+      {"Merge_button_watch", "Watch", "观看"},
+      {"Merge_des_collectagain", "Play {0} again for a new round of rewards", "再玩一轮{0}，赢取新一轮奖励"},
+      {"Merge_des_describe_gold", "Watch an advert to collect {0}", "观看广告即可领取{0}"},
+      {"Merge_des_hirestaff", "Hire staff to make energy faster", "雇佣员工可以更快获得体力"},
       {"Merge_des_key", "Merge keys open new rounds of the merge boards.", "合成钥匙可以开启合成棋盘的新一轮。"},
+      {"Merge_des_leave", "Your board is saved. Leave for now?", "棋盘进度已保存，确定要离开吗？"},
+      {"Merge_des_locked", "Finish the boards before it to unlock this one", "完成之前的棋盘即可解锁"},
+      {"Merge_des_name_gold", "Bag of coins", "金币袋"},
       {"Merge_des_prepareadvertisement", "The next advert is ready in {0}s", "广告准备中，{0}秒后可观看"},
+      {"Merge_des_production", "Each visit makes {0} {1}", "每次光顾产出{0}个{1}"},
+      {"Merge_des_text1", "Tap to start unlocking the box", "点击开始解锁宝箱"},
+      {"Merge_des_text2", "Unlocking. Use diamonds to open it now", "解锁中，可使用钻石立即开启"},
+      {"Merge_des_text3", "Another box is unlocking. Wait for it to open", "另一个宝箱正在解锁，请等待其开启"},
+      {"Merge_des_text4", "Tap to open the box", "点击打开宝箱"},
+      {"Merge_des_unable", "Highest level", "已达最高等级"},
+      {"Merge_des_unlock", "Unlock {0} first", "请先解锁{0}"},
       {"Merge_extra_box_1", "Box Lv.1", "宝箱 1级"},
       {"Merge_extra_box_2", "Box Lv.2", "宝箱 2级"},
       {"Merge_extra_box_3", "Box Lv.3", "宝箱 3级"},
@@ -442,14 +469,21 @@ const std::vector<Text>& Texts() {
       {"Merge_item_des_9_8", "Merge two to make level 9.", "两个合成可得9级。"},
       {"Merge_item_des_9_9", "Merge two to make level 10.", "两个合成可得10级。"},
       {"Merge_text_5", "The board is full!", "棋盘已满！"},
+      {"Merge_title_box", "Box rewards", "宝箱奖励"},
+      {"Merge_title_leave", "Leave the board", "离开棋盘"},
+      {"Merge_title_noenergy", "Out of energy", "体力不足"},
+      {"Merge_title_unlock", "Unlock the board", "解锁棋盘"},
+      {"Merge_title_unlockagain", "Another round", "再来一轮"},
       {"OpenBox_des_activityIntroduction1", "Dig through the cave with your shovels and open the treasure chests.", "用铲子挖开洞穴，打开宝箱。"},
       {"OpenBox_des_activityIntroduction2", "A treasure cave is about to open. Serve guests on the foredeck to earn shovels.", "宝藏洞穴即将开启，在前甲板招待客人可获得铲子。"},
       {"OpenBox_des_prompt4", "Serve {0} more guests at the foredeck for the next shovels.", "在前甲板再招待{0}位客人即可获得下一批铲子。"},
       {"OpenBox_des_prompt5", "Speed up: {0} guests come to dig at once.", "加速：{0}位客人立即前来挖掘。"},
       {"PortName_500000", "Port Marovia", "马洛维亚港"},
+      {"Port_des_invest", "Port investment", "港口投资"},
       {"Portrait_button_completed", "Completed", "已完成"},
       {"Portrait_button_merge", "Complete", "合成"},
       {"Portrait_des_converted", "Converted into {0}", "已转化为{0}"},
+      {"Portrait_des_debris", "Role shreds", "角色碎片"},
       {"Portrait_des_describe", "Complete {0} with universal shreds", "使用万能碎片合成{0}"},
       {"Portrait_des_describe2", "Universal shreds stand in for any role's shreds.", "万能碎片可以代替任意角色的碎片。"},
       {"Portrait_des_get", "Ready to open", "可以领取"},
@@ -481,6 +515,7 @@ const std::vector<Text>& Texts() {
       {"Rankdes_activityIntroduction5", "Second place in the last race! A new race starts now.", "上一场比赛获得第二名！新比赛现在开始。"},
       {"Rankdes_activityIntroduction6", "Third place in the last race! A new race starts now.", "上一场比赛获得第三名！新比赛现在开始。"},
       {"Setting_language_Multilingual", "Language", "语言"},
+      {"Shop_des_fuel", "Fuel", "燃油"},
       {"Shop_des_tips", "No video is available right now. Please try again later.", "暂无可播放的视频，请稍后再试。"},
       {"SignDes_1", "Coins to start the week", "开启一周的金币"},
       {"SignDes_2", "A handful of diamonds", "一把钻石"},
@@ -494,6 +529,8 @@ const std::vector<Text>& Texts() {
       {"Signin_title", "Daily Sign-in", "每日签到"},
       {"Task_button_receive", "Claim", "领取"},
       {"Task_des_missioncompleted", "Mission completed!", "任务完成！"},
+      {"Task_text_cash", "Cash", "现金"},
+      {"Task_text_experience", "Experience", "经验"},
       {"Tips_des_001", "Upgrade cabins to earn more from every voyage.", "升级客舱，每次航行都能赚得更多。"},
       {"Tips_des_002", "Hire staff to keep your passengers happy.", "雇用员工，让乘客保持愉快。"},
       {"Tips_des_003", "Visit new ports to meet new kinds of passengers.", "探访新港口，结识新的乘客。"},
@@ -571,6 +608,39 @@ TEST_F(BundledLanguageTablesTest, GameReadsBothLanguages) {
   EXPECT_EQ(i18n.GetFormattedText("Upgrade_des_hull", sys::MakeArgs(2)), "2 more levels until the hull evolves");
   i18n.SetCurrentLanguageExtend(SystemLanguageExtend::ChineseSimplified());
   EXPECT_EQ(i18n.GetFormattedText("Upgrade_des_hull", sys::MakeArgs(2)), "再升2级，船体即可进化");
+}
+
+// A template label that names a key shows the key itself unless a Localization beside it looks
+// the key up, so every such label carries one.
+TEST_F(BundledLanguageTablesTest, TemplateLabelsThatNameAKeyAreLocalized) {
+  std::set<std::string> keys;
+  for (const Text& t : Texts()) keys.insert(t.key);
+  std::vector<std::string> bare;
+  const auto walk = [&](const auto& self, const sys::Json& node, const std::string& where) -> void {
+    if (!node.is_object()) return;
+    const std::string here = where + "/" + node.value("name", std::string());
+    if (const auto c = node.find("components"); c != node.end() && c->is_array()) {
+      bool localized = false;
+      std::string key;
+      for (const auto& component : *c) {
+        if (!component.is_object()) continue;
+        const std::string type = component.value("type", std::string());
+        if (type == "Localization") localized = true;
+        if (type == "Text" && keys.count(component.value("text", std::string()))) key = component.value("text", std::string());
+      }
+      if (!key.empty() && !localized) bare.push_back(here + " shows " + key);
+    }
+    if (const auto children = node.find("children"); children != node.end() && children->is_array())
+      for (const auto& child : *children) self(self, child, here);
+  };
+  const auto root = std::filesystem::path(testsupport::BundledAssetsDir()) / "addressables";
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
+    if (entry.path().extension() != ".prefab") continue;
+    std::ifstream in(entry.path());
+    const std::string text((std::istreambuf_iterator<char>(in)), {});
+    walk(walk, sys::TryParseJson(text), entry.path().lexically_relative(root).string());
+  }
+  EXPECT_TRUE(bare.empty()) << ::testing::PrintToString(bare);
 }
 
 }  // namespace
