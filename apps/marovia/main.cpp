@@ -31,6 +31,7 @@
 #include "ReportPass.h"
 #include "ReportBook.h"
 #include "ReportDaily.h"
+#include "ReportTutorial.h"
 #include "ReportTrack.h"
 #include "RunnerScript.h"
 #include "data/records/CounterRecords.h"
@@ -582,6 +583,7 @@ int main(int argc, char** argv) {
   runner::MissionsReport missionsReport;
   runner::BookReport bookReport;
   runner::DailyReport dailyReport;
+  runner::TutorialReport tutorialReport;
   runner::OffersReport offersReport;
   runner::PassReport passReport;
   runner::TrackReport trackReport;
@@ -621,6 +623,7 @@ int main(int argc, char** argv) {
     missionsReport.Poll();
     bookReport.Poll();
     dailyReport.Poll();
+    tutorialReport.Poll();
     offersReport.Poll();
     passReport.Poll();
     if (sceneFailure.empty()) sceneFailure = SceneFailure();

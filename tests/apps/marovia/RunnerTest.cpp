@@ -199,6 +199,20 @@ TEST_F(RunnerTest, TheReportLinesOfANewGameMeanWhatTheySay) {
   EXPECT_EQ(Lines(r.out, "building 999999 -> no building 999999").size(), 1u) << r.out;
 }
 
+// A new game opens with the captain's welcome a moment after the ship shows; the script's two
+// taps end it and the first deck's guide takes the deck button's tap at its first step.
+TEST_F(RunnerTest, ANewGamesGuideFollowsTheTapsOfTheFirstPlayScript) {
+  const RunResult r = Runner({"--assets", Assets(), "--data-dir", Data(), "--script", Script("first-play.script"), "--seconds", "25"});
+  ASSERT_EQ(r.status, 0) << r.out << r.err;
+  const auto started = Lines(r.out, "tutorial Prologue: started");
+  ASSERT_EQ(started.size(), 1u) << r.out;
+  EXPECT_EQ(Lines(r.out, "tutorial Prologue: step 2").size(), 1u) << r.out;
+  EXPECT_EQ(Lines(r.out, "tutorial Prologue: done").size(), 1u) << r.out;
+  EXPECT_EQ(Lines(r.out, "tutorial FirstFloor: step 1").size(), 1u) << r.out;
+  EXPECT_EQ(Lines(r.out, "tutorial FirstFloor: step 2").size(), 1u) << r.out;
+  EXPECT_TRUE(Lines(r.out, "tutorial FirstFloor: done").empty()) << "its last line waits for a tap";
+}
+
 // What tapped pay bubbles earn counts once the payers have paid: never more than the coins the
 // passengers' line counts on the same tick.
 TEST_F(RunnerTest, CoinsByKindCountWhatWasPaid) {

@@ -1,0 +1,18 @@
+#pragma once
+// The runner's tutorial lines: each guided mode as it starts, each step it reaches, and its end.
+#include <cstdint>
+
+#include "common/enums/GameEnums.h"
+
+namespace runner {
+
+class TutorialReport {
+ public:
+  void Poll();
+
+ private:
+  MaroviaCommon::TutMode mode_ = MaroviaCommon::TutMode::None;
+  int32_t step_ = 0;
+};
+
+}  // namespace runner

@@ -1,0 +1,154 @@
+#pragma once
+// The tutorial overlay: for the mode it was opened with it darkens the screen, cuts a hole around
+// what the player must use next, pulses a glow there, points at it with the hand, shows the
+// captain's line, and turns taps into step advances. The director moves it on with step messages;
+// each mode's step script (TutorialPanelScripts*.cpp) says what each step shows. When a mode ends
+// the overlay destroys itself and tells the director, which chains the next one.
+#include <any>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "common/enums/GameEnums.h"
+#include "engine/core/Ref.h"
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
+#include "engine/tween/AnimationCurve.h"
+#include "engine/tween/Sequence.h"
+#include "framework/ui/UIPanel.h"
+#include "runtime/core/Args.h"
+#include "runtime/core/EnumNames.h"
+
+namespace engine {
+class Button;
+class CanvasGroup;
+class GameObject;
+class Image;
+class RectTransform;
+class Text;
+class Transform;
+}  // namespace engine
+
+namespace Marovia {
+
+class ActivityTutorialTextCtrl;
+class HollowOutImage;
+class TutorialHandCtrl;
+class TutorialTextCtrl;
+
+SYS_ENUM(GlowType, int32_t, normal = 0, circle = 1)
+
+class TutorialPanel : public Vosk::UIPanel {
+  SYS_TYPE(TutorialPanel, "Marovia.TutorialPanel", Vosk::UIPanel)
+ public:
+  using TutMode = MaroviaCommon::TutMode;
+
+  static constexpr int32_t RestaurantBId = 102001;
+  static constexpr int32_t GuestAreaId = 200002;
+  static constexpr int32_t WaiterId = 300002;
+  static constexpr int32_t RecruitEmployeeMId = 900003;
+  static constexpr int32_t DIYMId = 900017;
+  static constexpr float CaptainImgLeftPadding = 54.0f;
+  static constexpr float CaptainImgAnimDua = 0.45f;
+  static constexpr float TalkBgAnimDua = 0.3f;
+  static constexpr float NextTalkBgAnimDua = 0.3f;
+  static constexpr float NextHideTalkBgAnimDua = 0.2f;
+  static constexpr float HideDialogueAnimDua = 0.25f;
+  static constexpr float glowAnimDur = 1.3f;
+  static constexpr float HandBuildOffsetX = 70.0f;
+  static constexpr float HandBuildOffsetY = 20.0f;
+  static constexpr const char* LoginSuccess = "LoginSuccess";
+
+  ~TutorialPanel() override;
+  static void DeclareFields(engine::FieldList<TutorialPanel>& f);
+
+  void UpdatePanel() override;
+  void Show(const sys::Args& args) override;
+  void OnHide() override;
+  void Invoke(int32_t msgID, const sys::Args& args) override;
+  std::any InvokeReturn(int32_t msgID, const sys::Args& args) override;
+
+  void OnBgBtnClick();
+  void OnHelperBtnClick();
+  void OnSkipBtnClick();
+  void OnLoginBtnClick();
+
+  // What the step scripts use.
+  void SetBgImgEnable(bool enable);
+  void SetGlowActive(bool isActive);
+  void HideAllView();
+  void PlayGlowAnim(engine::Vector3 pos, GlowType type, bool isAnchoredPos, engine::Vector2 size, bool playAnim);
+  void ShowDialogue(const std::string& textKey, bool bgEnabled);
+  void ShowDialogueStr(const std::string& text, bool bgEnabled);
+  void NextDialogue(const std::string& textKey, bool bgEnabled);
+  void HideDialogue(std::function<void()> cb, bool bgEnabled);
+  void SaveData(bool track, bool isSkip);
+  void TutorialComplete();
+  void HideActivityTutorialText();
+
+  TutMode CurMode() const { return _tutMode; }
+  int32_t CurStep() const { return _curStep; }
+  // A background tap advances the mode at this step (the dialogue animations aside).
+  static bool BgTapAdvances(TutMode mode, int32_t step);
+  // A dialogue animation runs: background taps wait for it.
+  bool DialoguePlaying() const;
+
+  engine::Ref<engine::Image> bgImg;
+  engine::Ref<engine::Button> bgBtn;
+  engine::Ref<engine::GameObject> dialogueCon;
+  engine::Ref<engine::RectTransform> captainImg;
+  engine::Ref<engine::RectTransform> talkBgImg;
+  engine::Ref<engine::CanvasGroup> talkBgGroup;
+  engine::Ref<engine::Text> dialogueText;
+  engine::AnimationCurve showCurve;
+  engine::Ref<engine::Button> helperBtn;
+  engine::Ref<engine::Button> loginBtn;
+  engine::Ref<engine::Button> skipBtn;
+  engine::Ref<HollowOutImage> hollowMask;
+  engine::Ref<TutorialHandCtrl> handCtrl;
+  engine::Ref<TutorialTextCtrl> tutorialText;
+  engine::Ref<ActivityTutorialTextCtrl> activityTutorialText;
+  engine::Ref<engine::RectTransform> glow;
+  engine::Ref<engine::RectTransform> glow_circle;
+  engine::Ref<engine::GameObject> mask;
+
+ private:
+  void NextStep(TutMode mode, const sys::Args* paras);
+  void RunScript(const sys::Args* paras);
+  // The opening chain's scripts.
+  void PrologueStep();
+  void FirstFloorStep(const sys::Args* paras);
+  void BuildRestaurantStep(const sys::Args* paras);
+  void RecruitStep(const sys::Args* paras);
+  void ManualOperationStep();
+  void MissionRewardStep(const sys::Args* paras);
+  void SecondSailStep();
+  void OpenFirstStep(const sys::Args& args);
+  // Highlight patterns: a UI element, or a scene point through the helper button.
+  void PointAt(engine::RectTransform* target, float radius, int32_t precision, engine::Vector2 corner, float angle,
+               engine::Vector2 offset);
+  void PointAtScene(engine::Vector3 world, float helperSide, engine::Vector2 corner, float angle, engine::Vector2 offset);
+  void TrackTarget(engine::RectTransform* target);
+  void ShowMask(bool show);
+  void ShowTip(const std::string& text, engine::RectTransform* target);
+  void HideTips();
+  void ShowHelper(bool show);
+  // Sets the mode's done flag in the saved record, then saves and reports the step.
+  void SaveFlag(TutMode mode);
+  engine::Vector3 LocalPoint(engine::RectTransform* target) const;
+  engine::RectTransform* ParaRect(size_t index) const;
+  std::string ParaText(size_t index) const;
+  void HelperAction();
+  // Pauses the camera under the overlay's name, or lifts that pause.
+  void Resume(bool pause);
+
+  TutMode _tutMode = TutMode::None;
+  int32_t _curStep = 0;
+  sys::Args _tutParas;
+  std::shared_ptr<engine::Sequence> _dialogueSeq;
+  bool _touchOff = false;
+  bool _cameraPaused = false;
+};
+
+}  // namespace Marovia

@@ -1,7 +1,0 @@
-#include "tutorial/TutorialPanelExecutor.h"
-
-namespace Marovia {
-
-TutorialPanelExecutor::~TutorialPanelExecutor() = default;
-
-}  // namespace Marovia
