@@ -30,6 +30,7 @@
 #include "online/cloudsave/RemoteGameSavingManager.h"
 #include "online/track/TrackManager.h"
 #include "tutorial/TutorialManager.h"
+#include "tutorial/TutorialModes.h"
 #include "tutorial/TutorialPanelExecutor.h"
 #include "tutorial/TutorialPanelMsg.h"
 #include "tutorial/mask/HollowOutImage.h"
@@ -76,67 +77,11 @@ ENGINE_COMPONENT_FIELDS(TutorialPanel, "TutorialPanel", &TutorialPanel::DeclareF
 
 namespace {
 
-bool* TutorialPanelFlag(TutorialData& d, TutMode mode) {
-  switch (mode) {
-    case TutMode::Prologue: return &d.Prologue;
-    case TutMode::FirstFloor: return &d.FirstFloor;
-    case TutMode::BuildRestaurant: return &d.BuildRestaurant;
-    case TutMode::Recruit: return &d.Recruit;
-    case TutMode::ManualOperation: return &d.ManualOperation;
-    case TutMode::MissionReward: return &d.MissionReward;
-    case TutMode::DIY: return &d.DIY;
-    case TutMode::Setport: return &d.Setport;
-    case TutMode::SailSettle: return &d.SailSettle;
-    case TutMode::SecondSail: return &d.SecondSail;
-    case TutMode::ClearArea: return &d.ClearArea;
-    case TutMode::RecruitEmployee: return &d.RecruitEmployee;
-    case TutMode::ResidentVisitor: return &d.ResidentVisitor;
-    case TutMode::PortInvest: return &d.PortInvest;
-    case TutMode::FindGoods: return &d.FindGoods;
-    case TutMode::ActivitOpenGrid: return &d.ActivityOpenGrid;
-    case TutMode::ActivityPuzzleMatch: return &d.ActivityPuzzleMatch;
-    case TutMode::ActivityMerge: return &d.ActivityMerge;
-    case TutMode::Leaderboard: return &d.Leaderboard;
-    case TutMode::EndlessGift: return &d.EndlessGift;
-    case TutMode::GuestLottery: return &d.GuestLottery;
-    default: return nullptr;
-  }
-}
-
-// Bit `step` of `mask`, below `bound`.
-constexpr bool TutorialPanelBit(int32_t step, int32_t mask, int32_t bound) {
-  return step >= 0 && step < bound && ((mask >> step) & 1) != 0;
-}
-
 void TutorialPanelShow(engine::Component* c, bool show) {
   if (c) c->gameObject()->SetActive(show);
 }
 
 }  // namespace
-
-bool TutorialPanel::BgTapAdvances(TutMode mode, int32_t step) {
-  switch (mode) {
-    case TutMode::FirstFloor: return step == 2;
-    case TutMode::Prologue: return step == 1 || step == 2;
-    case TutMode::BuildRestaurant:
-    case TutMode::SecondSail:
-    case TutMode::Setport:
-    case TutMode::ClearArea:
-    case TutMode::ActivityMerge:
-    case TutMode::EndlessGift:
-    case TutMode::GuestLottery: return step == 1;
-    case TutMode::DIY: return step == 1 || step == 11;
-    case TutMode::RecruitEmployee: return step == 1 || step == 7;
-    case TutMode::Leaderboard: return step >= 1 && step <= 7;
-    case TutMode::Recruit: return TutorialPanelBit(step, 0x222, 10);
-    case TutMode::ManualOperation: return TutorialPanelBit(step, 0x554, 11);
-    case TutMode::MissionReward: return TutorialPanelBit(step, 0xC2, 8);
-    case TutMode::ResidentVisitor: return TutorialPanelBit(step, 0x302, 10);
-    case TutMode::PortInvest: return TutorialPanelBit(step, 0x122, 9);
-    case TutMode::FindGoods: return TutorialPanelBit(step, 0x442, 11);
-    default: return false;
-  }
-}
 
 void TutorialPanel::UpdatePanel() {
   UIPanel::UpdatePanel();
@@ -244,7 +189,7 @@ bool TutorialPanel::DialoguePlaying() const { return _dialogueSeq && _dialogueSe
 
 void TutorialPanel::OnBgBtnClick() {
   if (DialoguePlaying()) return;
-  if (BgTapAdvances(_tutMode, _curStep)) Invoke(static_cast<int32_t>(TutorialPanelMsg::TutorialNextStep), {});
+  if (TutorialBgTapAdvances(_tutMode, _curStep)) Vosk::Send(this, TutorialPanelMsg::TutorialNextStep);
 }
 
 void TutorialPanel::OnHelperBtnClick() {
@@ -256,7 +201,7 @@ void TutorialPanel::OnSkipBtnClick() {
   auto* save = Service<MaroviaSaveModel>(ThisScope);
   auto* director = Service<TutorialManager>(ThisScope);
   if (save && save->TutorialData && director && director->CanSkip(_tutMode))
-    if (bool* flag = TutorialPanelFlag(*save->TutorialData, _tutMode)) *flag = true;
+    if (bool* flag = TutorialFlag(*save->TutorialData, _tutMode)) *flag = true;
   if (MaroviaManager::I().CurDiyMode() == DIYMode::None) MaroviaManager::I().ForceResume();
   SaveData(true, true);
   TutorialComplete();
@@ -274,7 +219,7 @@ void TutorialPanel::OnLoginBtnClick() {
 void TutorialPanel::SaveFlag(TutMode mode) {
   auto* save = Service<MaroviaSaveModel>(ThisScope);
   if (save && save->TutorialData)
-    if (bool* flag = TutorialPanelFlag(*save->TutorialData, mode)) *flag = true;
+    if (bool* flag = TutorialFlag(*save->TutorialData, mode)) *flag = true;
   SaveData(true, false);
 }
 

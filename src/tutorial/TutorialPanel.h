@@ -89,8 +89,6 @@ class TutorialPanel : public Vosk::UIPanel {
 
   TutMode CurMode() const { return _tutMode; }
   int32_t CurStep() const { return _curStep; }
-  // A background tap advances the mode at this step (the dialogue animations aside).
-  static bool BgTapAdvances(TutMode mode, int32_t step);
   // A dialogue animation runs: background taps wait for it.
   bool DialoguePlaying() const;
 

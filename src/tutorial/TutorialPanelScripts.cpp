@@ -146,8 +146,8 @@ void TutorialPanel::BuildRestaurantStep(const sys::Args* paras) {
           TutorialPanel* panel = self.Get();
           BuildingOptionView* v = option.Get();
           if (!panel || !v) return;
-          panel->Invoke(static_cast<int32_t>(TutorialPanelMsg::TutorialNextStep),
-                        sys::MakeArgs(TutMode::BuildRestaurant, engine::Ref<engine::Transform>(v->GetBuildBtnTrans())));
+          Send(panel, TutorialPanelMsg::TutorialNextStep, TutMode::BuildRestaurant,
+               engine::Ref<engine::Transform>(v->GetBuildBtnTrans()));
         });
       }, true);
       return;

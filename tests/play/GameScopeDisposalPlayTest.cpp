@@ -132,7 +132,9 @@ const Case kCases[] = {
          purchaseAnswer = granted;
          ++purchaseAnswers;
        });
-       ASSERT_TRUE(game.PlayUntil([] { return StoreIAPManager::I().PurchaseInProgress(); }, 1.0)) << "never started";
+       // The connectivity probe is a real request on 127.0.0.1: under load it takes more frames, and
+       // the store answers 2 s after the purchase starts, so anything short of that is in time.
+       ASSERT_TRUE(game.PlayUntil([] { return StoreIAPManager::I().PurchaseInProgress(); }, 1.9)) << "never started";
        EXPECT_EQ(purchaseAnswers, 0);
      },
      [](PlayTest& t) {
