@@ -1,4 +1,6 @@
 #include "ui/hud/MainPanel.h"
+#include "store/offers/entrance/EntranceButtons.h"
+#include "store/offers/entrance/GiftCon.h"
 #include "framework/scope/Send.h"
 #include "ui/building/DiyUIMsg.h"
 #include "ui/hud/MainPanelFind.h"
@@ -90,6 +92,26 @@ void MainPanel::RefreshGiftCon() {
   if (underWay) send(MainPanelMsg::RefreshGiftList);
 }
 
+void MainPanel::InitGiftEntrances() {
+  if (GiftCon* bar = giftCon.Get()) bar->Init();
+  if (SavingGiftBtn* piggy = savingGiftBtn.Get()) {
+    piggy->Init();
+    piggy->gameObject()->SetActive(false);
+  }
+  if (FirstGiftBtn* first = firstGiftBtn.Get()) first->gameObject()->SetActive(false);
+}
+
+void MainPanel::RefreshSavingDiamond() {
+  if (SavingGiftBtn* piggy = savingGiftBtn.Get()) piggy->Refresh();
+}
+
+void MainPanel::RefreshGiftBar() {
+  GiftCon* bar = giftCon.Get();
+  if (!bar || !GiftManager::I().UnderWayGiftData) return;
+  if (GiftManager::I().GetUnderWayGiftList().Count() > 0) bar->gameObject()->SetActive(true);
+  bar->RefreshGiftList();
+}
+
 void MainPanel::RefreshPassGiftBtn() {
   engine::GameObject* btn = PassGiftBtn.Get();
   if (!btn) return;
@@ -111,6 +133,7 @@ void MainPanel::OnUpdate() {
   const float dt = engine::Time::deltaTime();
   GiftManager::I().OnUpdate(dt);
   ShopADManager::I().OnUpdate(dt);
+  if (GiftCon* bar = giftCon.Get()) bar->ShowIconUpdate(dt);
 }
 
 void MainPanel::OnMissionComplete() {
