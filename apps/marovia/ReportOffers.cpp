@@ -15,6 +15,7 @@
 #include "framework/scope/LifetimeScopeHelper.h"
 #include "game/scope/MaroviaLifetimeScope.h"
 #include "ui/hud/MainPanel.h"
+#include "data/profile/UserManager.h"
 #include "ui/hud/MainUIExecutor.h"
 
 namespace runner {
@@ -93,6 +94,18 @@ void OffersReport::PollGiftBar(double t) {
   std::printf("marovia: %.2f s gift bar: %s [%s]\n", t, state.c_str(), kinds.c_str());
 }
 
+void OffersReport::PollCompensation(double t) {
+  auto* game = Vosk::LifetimeScopeHelper::GetLifeScope<Marovia::MaroviaLifetimeScope>();
+  auto* user = game ? game->Get<Marovia::UserManager>(false) : nullptr;
+  auto* save = game ? game->Get<Marovia::MaroviaSaveModel>(false) : nullptr;
+  if (!user || !user->UserData || !save || !save->PropertySaveData) return;
+  const int32_t waiting = user->UserData->GiveDiamond;
+  if (giveDiamond_ > 0 && waiting == 0)
+    std::printf("marovia: %.2f s compensation paid: diamonds %d -> %d\n", t, diamonds_, save->GetDiamond());
+  giveDiamond_ = waiting;
+  diamonds_ = save->GetDiamond();
+}
+
 void OffersReport::Poll() {
   if (sys::Singleton<Marovia::StoreIAPManager>::Exists()) {
     const size_t registered = Marovia::StoreIAPManager::I().Registered().size();
@@ -112,6 +125,7 @@ void OffersReport::Poll() {
   if (!gifts.IsInitialized()) return;
   const double t = engine::Time::unscaledTimeAsDouble();
   PollGiftBar(t);
+  PollCompensation(t);
   const std::string now = State(gifts);
   if (now != last_) {
     std::printf("marovia: %.2f s offers%s: %s\n", t, last_.empty() ? " at load-ready" : "", now.c_str());

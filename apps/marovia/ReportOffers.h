@@ -4,7 +4,8 @@
 // running offer, read from its end date (the report asks no query, so it ends nothing); and how
 // many products the purchase flow registered with the store once the launch flow has ended, and the
 // build engineers owned, at load-ready and on each change (the engineer pack grants one); and the
-// HUD's offer bar after each rebuild message (120): its state and the kinds it lists.
+// HUD's offer bar after each rebuild message (120): its state and the kinds it lists; and the
+// payout of waiting compensation diamonds, with the diamonds before and after.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -23,6 +24,9 @@ class OffersReport {
   int32_t barRebuilds_ = 0;
 
   void PollGiftBar(double t);
+  void PollCompensation(double t);
+  int32_t giveDiamond_ = 0;
+  int32_t diamonds_ = 0;
 };
 
 }  // namespace runner
