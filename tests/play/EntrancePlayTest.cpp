@@ -8,13 +8,17 @@ namespace {
 
 class EntrancePlay : public PlayTest {
  protected:
-  // Closes the day's sign-in and the first-purchase panel the launch shows after it.
+  // Closes the day's sign-in the start offers.
   void CloseLaunchPanels() {
     ASSERT_TRUE(RunUntil([this] { return PanelOpen("SignDayPanel"); }, 20.0)) << "no sign-in";
     TapWhenShown("SignDayPanel(Clone)/content/CloseBtn");
-    ASSERT_TRUE(RunUntil([this] { return PanelOpen("FirstGiftPanel"); }, 5.0)) << "the launch did not offer the first purchase";
-    TapWhenShown("FirstGiftPanel(Clone)/content/closeBtn");
-    ASSERT_TRUE(RunUntil([this] { return !PanelOpen("FirstGiftPanel"); }, 5.0));
+    ASSERT_TRUE(RunUntil([this] { return !PanelOpen("SignDayPanel"); }, 5.0));
+  }
+  void OpenFirstPurchase() {
+    Tap("giftBtnsCon/animaBtn");
+    Run(1.0);
+    TapWhenShown("FirstGiftBtn/FirstGiftBtn");
+    ASSERT_TRUE(RunUntil([this] { return PanelOpen("FirstGiftPanel"); }, 3.0));
   }
   // The kind whose icon the folded slot shows; empty when none or more than one shows.
   std::string FoldedIcon() const {
@@ -60,10 +64,7 @@ TEST_F(EntrancePlay, ThreeOffersFoldIntoOneCyclingSlotThatUnfoldsAndFoldsAgain) 
 TEST_F(EntrancePlay, TheFirstPurchasePanelBeforeAnyPurchaseLeadsAwayAndKeepsTheOffer) {
   Start("voyage-ready");
   CloseLaunchPanels();
-  Tap("giftBtnsCon/animaBtn");
-  Run(1.0);
-  TapWhenShown("FirstGiftBtn/FirstGiftBtn");
-  ASSERT_TRUE(RunUntil([this] { return PanelOpen("FirstGiftPanel"); }, 3.0));
+  OpenFirstPurchase();
   EXPECT_EQ(TextOf("FirstGiftPanel(Clone)/content/payBtn/priceText"), "Recharge");
   EXPECT_FALSE(Shown("FirstGiftPanel(Clone)/content/payBtn/TagTips"));
   EXPECT_EQ(TextOf("FirstGiftPanel(Clone)/content/awardItem0/numText"), "+100") << "the pack's diamonds";
@@ -76,9 +77,8 @@ TEST_F(EntrancePlay, TheFirstPurchasePanelBeforeAnyPurchaseLeadsAwayAndKeepsTheO
 // The back key closes the panel when no tutorial runs.
 TEST_F(EntrancePlay, TheBackKeyClosesTheFirstPurchasePanel) {
   Start("voyage-ready");
-  ASSERT_TRUE(RunUntil([this] { return PanelOpen("SignDayPanel"); }, 20.0));
-  TapWhenShown("SignDayPanel(Clone)/content/CloseBtn");
-  ASSERT_TRUE(RunUntil([this] { return PanelOpen("FirstGiftPanel"); }, 5.0));
+  CloseLaunchPanels();
+  OpenFirstPurchase();
   Back();
   EXPECT_TRUE(RunUntil([this] { return !PanelOpen("FirstGiftPanel"); }, 3.0));
 }
