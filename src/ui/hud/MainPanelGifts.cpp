@@ -1,6 +1,7 @@
 #include "ui/hud/MainPanel.h"
 #include "store/offers/entrance/EntranceButtons.h"
 #include "store/offers/entrance/GiftCon.h"
+#include "store/offers/entrance/EntranceOfferButtons.h"
 #include "framework/scope/Send.h"
 #include "ui/building/DiyUIMsg.h"
 #include "ui/hud/MainPanelFind.h"
@@ -36,6 +37,7 @@
 #include "seasonal/pass/PassCardManager.h"
 #include "seasonal/pass/PassCardPanelUIExecutor.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "seasonal/pass/TimePassCardModelManager.h"
 #include "store/offers/GiftManager.h"
 #include "store/shop/ShopADManager.h"
@@ -93,7 +95,13 @@ void MainPanel::RefreshGiftCon() {
 }
 
 void MainPanel::InitGiftEntrances() {
-  if (GiftCon* bar = giftCon.Get()) bar->Init();
+  if (GiftCon* bar = giftCon.Get()) {
+    bar->Init();
+    const GiftCon::Entry* noAds = GiftCon::EntryOf(GiftType::NoAD_Interstitial);
+    engine::Transform* row = bar->_horizontalLayout ? bar->_horizontalLayout->transform() : nullptr;
+    if (engine::Transform* inner = row && noAds ? row->Find(noAds->path) : nullptr)
+      if (auto* btn = inner->gameObject()->GetComponent<InterstitialGiftBtnGiftBtn>()) btn->Init();
+  }
   if (SavingGiftBtn* piggy = savingGiftBtn.Get()) {
     piggy->Init();
     piggy->gameObject()->SetActive(false);

@@ -3,9 +3,11 @@
 #include "ui/hud/MainPanel.h"
 #include "store/offers/entrance/EntranceButtons.h"
 #include "store/offers/entrance/GiftCon.h"
+#include "store/offers/entrance/EntranceOfferButtons.h"
 #include "ui/hud/MainPanelFind.h"
 
 #include "engine/ui/Button.h"
+#include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "data/profile/UserManager.h"
 #include "data/save/MaroviaSaveModel.h"
 #include "engine/core/GameObject.h"
@@ -177,6 +179,23 @@ void MainPanel::Invoke(int32_t msgID, const sys::Args& args) {
       if (FirstGiftBtn* first = firstGiftBtn.Get()) first->Refresh();
       break;
     case M::RefreshGiftList: RefreshGiftBar(); break;
+    case M::InitDiamondTimeLimitedBtn:
+    case M::InitEmpTimeLimitedBtn:
+    case M::RefreshDiamondTimeLimitedBtnTime:
+    case M::RefreshEmpTimeLimitedBtnTime: {
+      const bool diamond = msgID == static_cast<int32_t>(M::InitDiamondTimeLimitedBtn) ||
+                           msgID == static_cast<int32_t>(M::RefreshDiamondTimeLimitedBtnTime);
+      const GiftCon::Entry* entry = GiftCon::EntryOf(diamond ? GiftType::gift_DiamondTimelimited : GiftType::gift_EmpTimelimited);
+      engine::Transform* row = giftCon && giftCon->_horizontalLayout ? giftCon->_horizontalLayout->transform() : nullptr;
+      engine::Transform* inner = row && entry ? row->Find(entry->path) : nullptr;
+      TineLimitedBtn* btn = inner ? inner->gameObject()->GetComponent<TineLimitedBtn>() : nullptr;
+      if (!btn) break;
+      if (msgID == static_cast<int32_t>(M::InitDiamondTimeLimitedBtn) || msgID == static_cast<int32_t>(M::InitEmpTimeLimitedBtn))
+        btn->Init(entry->type);
+      else
+        btn->RefreshUI();
+      break;
+    }
     case M::RefreshSkinMergeGiftTime: RefreshSkinMergeGiftTimeText(); break;
     case M::RefreshChristmasEntryBtn: ShowChristmasEntryBtn(); break;
     case M::RefreshTimePassCardBtn:
