@@ -116,7 +116,6 @@ TEST_F(GiftConTest, ThreeOffersCycleAndFoldingAgainResumesWithTheIconShownLast) 
   using T = GiftType;
   Running({{T::Gift_Recharge, true}, {T::Gift_Limitedtime, true}, {T::Gift_Daily, true}});
   bar->RefreshGiftList();
-  const std::vector<std::vector<T>> expected{{T::Gift_Limitedtime}, {T::Gift_Daily}, {T::Gift_Recharge}};
   Frames(0.25f);
   EXPECT_EQ(ShownKinds(), (std::vector<T>{T::Gift_Recharge}));
   Frames(5.0f);
