@@ -121,7 +121,11 @@ void RegainDiamondPanel::OnHide() {
   UIPanel::OnHide();
 }
 
-RegainDiamondExecutor::RegainDiamondExecutor() { addressableSyncPath = UICommon::AddressableSyncPath; }
+RegainDiamondExecutor::RegainDiamondExecutor() {
+  // The bundled panel templates are loaded from their synchronous folder.
+  instantiateMode = Vosk::EPanelInstantiateMode::addressableSync;
+  addressableSyncPath = UICommon::AddressableSyncPath;
+}
 RegainDiamondExecutor::~RegainDiamondExecutor() = default;
 const sys::TypeInfo& RegainDiamondExecutor::PanelType() const { return sys::TypeOf<RegainDiamondPanel>(); }
 
