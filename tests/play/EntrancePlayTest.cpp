@@ -1,5 +1,7 @@
 // The offer entrance bar on the HUD and the first-purchase panel it opens, as a player meets them
 // on a ship with the first-purchase, sailing-star and daily offers running.
+#include <algorithm>
+
 #include "play/PlayWorld.h"
 #include "store/offers/GiftManager.h"
 
@@ -8,17 +10,26 @@ namespace {
 
 class EntrancePlay : public PlayTest {
  protected:
-  // Closes the day's sign-in the start offers.
+  // Closes what the launch shows (the tap ripple stays on the overlay all game).
   void CloseLaunchPanels() {
-    ASSERT_TRUE(RunUntil([this] { return PanelOpen("SignDayPanel"); }, 20.0)) << "no sign-in";
-    TapWhenShown("SignDayPanel(Clone)/content/CloseBtn");
-    ASSERT_TRUE(RunUntil([this] { return !PanelOpen("SignDayPanel"); }, 5.0));
+    Run(2.0);
+    auto popUpOpen = [this] {
+      const auto names = OpenPanels();
+      return std::any_of(names.begin(), names.end(), [](const std::string& n) { return n != "ClickedWavePanel"; });
+    };
+    for (int i = 0; i < 6 && popUpOpen(); ++i) {
+      Run(1.0);
+      Back();
+      Run(1.0);
+    }
+    ASSERT_FALSE(popUpOpen());
   }
   void OpenFirstPurchase() {
     Tap("giftBtnsCon/animaBtn");
     Run(1.0);
     TapWhenShown("FirstGiftBtn/FirstGiftBtn");
     ASSERT_TRUE(RunUntil([this] { return PanelOpen("FirstGiftPanel"); }, 3.0));
+    Run(1.0);  // the pop-in
   }
   // The kind whose icon the folded slot shows; empty when none or more than one shows.
   std::string FoldedIcon() const {
@@ -59,13 +70,13 @@ TEST_F(EntrancePlay, ThreeOffersFoldIntoOneCyclingSlotThatUnfoldsAndFoldsAgain) 
   EXPECT_EQ(FoldedIcon(), second) << "the cycle goes on from the icon that showed last";
 }
 
-// Before any purchase the panel invites one: green, "Recharge", no tag; paying leads away and
+// Before any purchase the panel invites one (the play world speaks Chinese): no tag; paying leads away and
 // closes the panel, while the offer and its HUD button stay.
 TEST_F(EntrancePlay, TheFirstPurchasePanelBeforeAnyPurchaseLeadsAwayAndKeepsTheOffer) {
   Start("voyage-ready");
   CloseLaunchPanels();
   OpenFirstPurchase();
-  EXPECT_EQ(TextOf("FirstGiftPanel(Clone)/content/payBtn/priceText"), "Recharge");
+  EXPECT_EQ(TextOf("FirstGiftPanel(Clone)/content/payBtn/priceText"), "去充值") << "the recharge invitation";
   EXPECT_FALSE(Shown("FirstGiftPanel(Clone)/content/payBtn/TagTips"));
   EXPECT_EQ(TextOf("FirstGiftPanel(Clone)/content/awardItem0/numText"), "+100") << "the pack's diamonds";
   TapWhenShown("FirstGiftPanel(Clone)/content/payBtn");
