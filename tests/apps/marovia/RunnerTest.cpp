@@ -351,7 +351,7 @@ TEST_F(RunnerTest, TheOfferBarFoldsItsThreeOffersAndItsFirstPurchaseButtonOpensT
   ASSERT_FALSE(bar.empty()) << r.out;
   for (const std::string& line : bar)
     EXPECT_NE(line.find("gift bar: folded [Gift_Daily, Gift_Limitedtime, Gift_Recharge]"), std::string::npos) << line;
-    EXPECT_EQ(Lines(r.out, "pop-up opened: FirstGiftPanel").size(), 1u) << r.out;
+  EXPECT_EQ(Lines(r.out, "pop-up opened: FirstGiftPanel").size(), 1u) << r.out;
   EXPECT_EQ(Lines(r.out, "pop-up closed: FirstGiftPanel").size(), 1u) << r.out;
   EXPECT_TRUE(Lines(r.out, "covering the target").empty()) << r.out;
 }
