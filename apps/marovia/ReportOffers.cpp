@@ -1,5 +1,6 @@
 #include "ReportOffers.h"
 
+#include <cctype>
 #include <cstdio>
 
 #include "common/time/TimeSystem.h"
@@ -10,6 +11,12 @@
 #include "runtime/core/EnumNames.h"
 #include "store/offers/GiftManager.h"
 #include "store/offers/StoreIAPManager.h"
+#include "store/offers/entrance/GiftCon.h"
+#include "framework/scope/LifetimeScopeHelper.h"
+#include "game/scope/MaroviaLifetimeScope.h"
+#include "ui/hud/MainPanel.h"
+#include "data/profile/UserManager.h"
+#include "ui/hud/MainUIExecutor.h"
 
 namespace runner {
 
@@ -68,6 +75,37 @@ std::string TimesLeft(const GiftManager& g) {
 
 }  // namespace
 
+void OffersReport::PollGiftBar(double t) {
+  auto* game = Vosk::LifetimeScopeHelper::GetLifeScope<Marovia::MaroviaLifetimeScope>();
+  auto* hud = game ? game->Get<Marovia::MainUIExecutor>(false) : nullptr;
+  auto* main = hud ? dynamic_cast<Marovia::MainPanel*>(hud->GetPanel()) : nullptr;
+  if (!main) return;
+  const auto counts = main->MessageCounts();
+  const auto it = counts.find(static_cast<int32_t>(Marovia::MainPanelMsg::RefreshGiftList));
+  const int32_t rebuilds = it == counts.end() ? 0 : it->second;
+  if (rebuilds == barRebuilds_) return;
+  barRebuilds_ = rebuilds;
+  const Marovia::GiftCon* bar = main->giftCon.Get();
+  if (!bar) return;
+  std::string kinds;
+  for (Marovia::GiftType type : bar->Listed()) kinds += (kinds.empty() ? "" : ", ") + sys::EnumToString(type);
+  std::string state = sys::EnumToString(bar->State());
+  for (char& ch : state) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+  std::printf("marovia: %.2f s gift bar: %s [%s]\n", t, state.c_str(), kinds.c_str());
+}
+
+void OffersReport::PollCompensation(double t) {
+  auto* game = Vosk::LifetimeScopeHelper::GetLifeScope<Marovia::MaroviaLifetimeScope>();
+  auto* user = game ? game->Get<Marovia::UserManager>(false) : nullptr;
+  auto* save = game ? game->Get<Marovia::MaroviaSaveModel>(false) : nullptr;
+  if (!user || !user->UserData || !save || !save->PropertySaveData) return;
+  const int32_t waiting = user->UserData->GiveDiamond;
+  if (giveDiamond_ > 0 && waiting == 0)
+    std::printf("marovia: %.2f s compensation paid: diamonds %d -> %d\n", t, diamonds_, save->GetDiamond());
+  giveDiamond_ = waiting;
+  diamonds_ = save->GetDiamond();
+}
+
 void OffersReport::Poll() {
   if (sys::Singleton<Marovia::StoreIAPManager>::Exists()) {
     const size_t registered = Marovia::StoreIAPManager::I().Registered().size();
@@ -86,6 +124,8 @@ void OffersReport::Poll() {
   const GiftManager& gifts = GiftManager::I();
   if (!gifts.IsInitialized()) return;
   const double t = engine::Time::unscaledTimeAsDouble();
+  PollGiftBar(t);
+  PollCompensation(t);
   const std::string now = State(gifts);
   if (now != last_) {
     std::printf("marovia: %.2f s offers%s: %s\n", t, last_.empty() ? " at load-ready" : "", now.c_str());

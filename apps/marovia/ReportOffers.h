@@ -3,7 +3,9 @@
 // state of every round at load-ready, each change after, and every minute the time left of each
 // running offer, read from its end date (the report asks no query, so it ends nothing); and how
 // many products the purchase flow registered with the store once the launch flow has ended, and the
-// build engineers owned, at load-ready and on each change (the engineer pack grants one).
+// build engineers owned, at load-ready and on each change (the engineer pack grants one); and the
+// HUD's offer bar after each rebuild message (120): its state and the kinds it lists; and the
+// payout of waiting compensation diamonds, with the diamonds before and after.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -19,6 +21,12 @@ class OffersReport {
   size_t registered_ = 0;
   int32_t engineers_ = -1;
   double nextMinute_ = 0.0;
+  int32_t barRebuilds_ = 0;
+
+  void PollGiftBar(double t);
+  void PollCompensation(double t);
+  int32_t giveDiamond_ = 0;
+  int32_t diamonds_ = 0;
 };
 
 }  // namespace runner

@@ -89,6 +89,8 @@ void TutorialManager::PortInvest9() {}
 void TutorialManager::ResidentVisitor4(Rect) {}
 void TutorialManager::ResidentVisitor5(Rect) {}
 void TutorialManager::StartEndlessGift(Rect) {}
+void TutorialManager::EndlessGift3() {}
+void TutorialManager::EndlessGift4(Rect) {}
 void TutorialManager::ClearAreaStep() {}
 bool TutorialManager::RecruitEmployee() { return false; }
 bool TutorialManager::DIY() { return false; }

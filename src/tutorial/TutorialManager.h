@@ -219,6 +219,9 @@ class TutorialManager : public Vosk::AbstractExecutor {
   virtual void ResidentVisitor5(Rect target);
   // The endless-offer guide on the gift bar.
   virtual void StartEndlessGift(Rect rect);
+  // The guide's steps when the bar unfolds and when it has spread out (the endless button's rect).
+  virtual void EndlessGift3();
+  virtual void EndlessGift4(Rect endlessBtn);
   // Triggers run after a level-up; the last two answer whether they started their tutorial.
   virtual void ClearAreaStep();
   virtual bool RecruitEmployee();

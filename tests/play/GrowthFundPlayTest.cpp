@@ -15,6 +15,12 @@ class GrowthFundPlay : public PlayTest {
     TapWhenShown("portItem_Barcelona/SetBtn");
     TapWhenShown("NoAssuresBtn");
     TapWhenShown("ConfirmBtn", 15.0);
+    // The second departure offers the first-purchase pack while it runs; the player declines.
+    if (RunUntil([this] { return PanelOpen("FirstGiftPanel"); }, 10.0)) {
+      Run(1.0);
+      Back();
+      RunUntil([this] { return !PanelOpen("FirstGiftPanel"); }, 3.0);
+    }
     ASSERT_TRUE(RunUntil([this] { return PanelOpen("SettlementPanel"); }, 1300.0)) << "no arrival";
     TapWhenShown("SettlementPanel(Clone)/mainCon/confirmBtn");
   }
@@ -41,7 +47,9 @@ TEST_F(GrowthFundPlay, TheFundOpensAfterTheSecondVoyageAndPaysAFreeAndABoughtRow
   Command("signin", "");
   TapWhenShown("giftBtn_VipCard_2");
   ASSERT_TRUE(RunUntil([this] { return PanelOpen("PassCardBuyPanel"); }, 5.0)) << "no purchase pop-up";
-  EXPECT_EQ(TextOf("PassCardBuyPanel(Clone)/content/buyBtn/priceText"), "Buy");
+  // The store's price once it lists the product, "Buy" before.
+  const std::string price = TextOf("PassCardBuyPanel(Clone)/content/buyBtn/priceText");
+  EXPECT_TRUE(price == "Buy" || price == "USD 30.00") << price;
   EXPECT_EQ(TextOf("PassCardBuyPanel(Clone)/content/diamondText"), "3000");
   TapWhenShown("PassCardBuyPanel(Clone)/content/buyBtn");
   ASSERT_TRUE(RunUntil([this] { return Save().PropertySaveData->isVip; }, 10.0)) << "the purchase was not granted";
@@ -59,6 +67,11 @@ TEST_F(GrowthFundPlay, TheFundOpensAfterTheSecondVoyageAndPaysAFreeAndABoughtRow
   // Closed, the fund opens again from its HUD button, and the back key closes it.
   TapWhenShown("PassCardPanel(Clone)/topBar/closeBtn");
   ASSERT_TRUE(RunUntil([this] { return !PanelOpen("PassCardPanel"); }, 5.0));
+  // The settlement also presented the piggy bank once; it is closed.
+  if (PanelOpen("SavingGiftPanel")) {
+    TapWhenShown("SavingGiftPanel(Clone)/content/closeBtn");
+    ASSERT_TRUE(RunUntil([this] { return !PanelOpen("SavingGiftPanel"); }, 5.0));
+  }
   const std::string tapped = TapWhenShown("PassGiftBtn");
   ASSERT_TRUE(RunUntil([this] { return PanelOpen("PassCardPanel"); }, 5.0)) << "the HUD button opened nothing: " << tapped;
   EXPECT_TRUE(Shown("giftBtn_VipCard_2/claimed")) << "claims are kept";

@@ -17,6 +17,13 @@ class VoyagePlay : public PlayTest {
     TapWhenShown("NoAssuresBtn");
     TapWhenShown("ConfirmBtn", 15.0);
   }
+  // The second departure offers the first-purchase pack while it runs; the player declines it.
+  void DeclineFirstPurchase() {
+    if (!RunUntil([this] { return PanelOpen("FirstGiftPanel"); }, 10.0)) return;
+    Run(1.0);
+    Back();
+    RunUntil([this] { return !PanelOpen("FirstGiftPanel"); }, 3.0);
+  }
 };
 
 TEST_F(VoyagePlay, RecruitsBoardUseTheFacilitiesAndTheLeaversWalkOffAtArrival) {
@@ -25,6 +32,7 @@ TEST_F(VoyagePlay, RecruitsBoardUseTheFacilitiesAndTheLeaversWalkOffAtArrival) {
   ASSERT_EQ(restored.size(), 8u);
   SetSail();
   ASSERT_TRUE(RunUntil([] { return PanelOpenNamed("SailingPopUpPanel"); }, 5.0)) << "no departure";
+  DeclineFirstPurchase();
 
   // Every recruit walks up the gangway before the ship sails.
   ASSERT_TRUE(RunUntil([&] { return Where().onWharf == 0; }, 60.0)) << Where().onWharf << " still on the wharf";
@@ -75,6 +83,7 @@ TEST_F(VoyagePlay, ThePiggyBankKeepsItsPotAcrossARestartAfterTheSettlement) {
   EXPECT_FALSE(gifts.IsShowSavingBtn()) << "no round before the first arrival";
   EXPECT_EQ(gifts.giftSaveData->SavingGiftDiamond, 0);
   SetSail();
+  DeclineFirstPurchase();
   ASSERT_TRUE(RunUntil([this] { return PanelOpen("SettlementPanel"); }, 1300.0)) << "no arrival";
   const int32_t pot = gifts.giftSaveData->SavingGiftDiamond;
   EXPECT_GT(pot, 0) << "the voyage's fuel goes into the piggy bank";

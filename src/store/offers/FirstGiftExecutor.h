@@ -1,14 +1,19 @@
 #pragma once
-// The executor of an offer panel, shown as a pending panel.
-#include "framework/ui/PendingPanelExecutor.h"
+// The first-purchase offer's executor: centre layer, template from the offer panels' folder.
+// Show() takes no arguments. The back key closes the panel unless a tutorial runs; it is handled
+// either way.
+#include "framework/ui/UIExecutor.h"
 
 namespace Marovia {
 
-using Vosk::PendingPanelExecutor;
-
-class FirstGiftExecutor : public PendingPanelExecutor {
-  SYS_TYPE(FirstGiftExecutor, "Marovia.FirstGiftExecutor", PendingPanelExecutor)
+class FirstGiftExecutor : public Vosk::UIExecutor {
+  SYS_TYPE(FirstGiftExecutor, "Marovia.FirstGiftExecutor", Vosk::UIExecutor)
+ public:
+  FirstGiftExecutor();
   ~FirstGiftExecutor() override;
+  Vosk::EUILayer UILayer() const override { return Vosk::EUILayer::center; }
+  const sys::TypeInfo& PanelType() const override;
+  bool Escape() override;
 };
 
 }  // namespace Marovia

@@ -5,6 +5,7 @@
 #include "common/ads/ADManager.h"
 #include "common/records/SavedRecords.h"
 #include "data/assets/AssetsManager.h"
+#include "data/config/records/OfferConfigRecords.h"
 #include "framework/scope/Send.h"
 #include "game/skin/MaroviaSkinManager.h"
 #include "store/offers/GiftManagerImpl.h"

@@ -1,14 +1,19 @@
 #pragma once
-// The executor of an offer panel, shown as a pending panel.
-#include "framework/ui/PendingPanelExecutor.h"
+// The no-advert pack's executor: pop layer, template from the offer panels' folder. Show() takes
+// no arguments; message 0 closes. The back key closes it unless a tutorial runs; it is handled
+// either way.
+#include "framework/ui/UIExecutor.h"
 
 namespace Marovia {
 
-using Vosk::PendingPanelExecutor;
-
-class InterstitialGiftUIExecutor : public PendingPanelExecutor {
-  SYS_TYPE(InterstitialGiftUIExecutor, "Marovia.InterstitialGiftUIExecutor", PendingPanelExecutor)
+class InterstitialGiftUIExecutor : public Vosk::UIExecutor {
+  SYS_TYPE(InterstitialGiftUIExecutor, "Marovia.InterstitialGiftUIExecutor", Vosk::UIExecutor)
+ public:
+  InterstitialGiftUIExecutor();
   ~InterstitialGiftUIExecutor() override;
+  Vosk::EUILayer UILayer() const override { return Vosk::EUILayer::pop; }
+  const sys::TypeInfo& PanelType() const override;
+  bool Escape() override;
 };
 
 }  // namespace Marovia

@@ -1,14 +1,19 @@
 #pragma once
-// The executor of an offer panel, shown as a pending panel.
-#include "framework/ui/PendingPanelExecutor.h"
+// The piggy bank's executor: centre layer, template from the offer panels' folder. Show() takes no
+// arguments; message 0 closes the panel, 1 rewrites its time. The back key closes it unless a
+// tutorial runs; it is handled either way.
+#include "framework/ui/UIExecutor.h"
 
 namespace Marovia {
 
-using Vosk::PendingPanelExecutor;
-
-class SavingGiftExecutor : public PendingPanelExecutor {
-  SYS_TYPE(SavingGiftExecutor, "Marovia.SavingGiftExecutor", PendingPanelExecutor)
+class SavingGiftExecutor : public Vosk::UIExecutor {
+  SYS_TYPE(SavingGiftExecutor, "Marovia.SavingGiftExecutor", Vosk::UIExecutor)
+ public:
+  SavingGiftExecutor();
   ~SavingGiftExecutor() override;
+  Vosk::EUILayer UILayer() const override { return Vosk::EUILayer::center; }
+  const sys::TypeInfo& PanelType() const override;
+  bool Escape() override;
 };
 
 }  // namespace Marovia

@@ -1,4 +1,6 @@
 #include "ui/hud/MainPanel.h"
+#include "store/offers/entrance/EntranceButtons.h"
+#include "store/offers/entrance/GiftCon.h"
 #include "ui/hud/MainPanelFind.h"
 
 #include "data/save/MaroviaSaveModel.h"
@@ -65,6 +67,9 @@ ENGINE_COMPONENT_FIELDS(MainPanel, "MainPanel", [](engine::FieldList<MainPanel>&
   f.Link("christmasEntryBtn", &MainPanel::christmasEntryBtn);
   f.Link("PassGiftBtn", &MainPanel::PassGiftBtn);
   f.Link("PassGiftBtnTagTips", &MainPanel::PassGiftBtnTagTips);
+  f.Link("giftCon", &MainPanel::giftCon);
+  f.Link("firstGiftBtn", &MainPanel::firstGiftBtn);
+  f.Link("savingGiftBtn", &MainPanel::savingGiftBtn);
   f.Link("residentReplaceBtn", &MainPanel::residentReplaceBtn);
   f.Link("settingBtn", &MainPanel::settingBtn);
   f.Link("roleCollectBtn", &MainPanel::roleCollectBtn);
@@ -111,6 +116,7 @@ void MainPanel::UpdateText() {
   if (ShippingProgressView* view = shippingProgressView.Get()) view->OnLanguageChanged();
   if (EventBtnControl* events = eventBtnControl.Get()) events->OnLanguageChanged();
   BuildingManager::I().UpdateText();
+  if (SavingGiftBtn* piggy = savingGiftBtn.Get()) piggy->RefreshUI();
 }
 
 }  // namespace Marovia

@@ -36,6 +36,9 @@ class EventBtnControl;
 class ExpView;
 class FloorSelect;
 class FuelOilBtn;
+class FirstGiftBtn;
+class GiftCon;
+class SavingGiftBtn;
 class MaroviaSaveModel;
 class MoneyBtn;
 class ShippingProgressView;
@@ -115,6 +118,10 @@ class MainPanel : public Vosk::UIPanel {
   engine::Ref<EventBtnControl> eventBtnControl;
   engine::Ref<MissionBtn> missionBtn;
   engine::Ref<DisembarkCon> disembarkCon;
+  // The offer entrance bar and the entrances it drives.
+  engine::Ref<GiftCon> giftCon;
+  engine::Ref<FirstGiftBtn> firstGiftBtn;
+  engine::Ref<SavingGiftBtn> savingGiftBtn;
   // Fly targets.
   engine::Ref<engine::Transform> diamondImageIcon;
   engine::Ref<engine::RectTransform> capacityIcon;
@@ -164,6 +171,13 @@ class MainPanel : public Vosk::UIPanel {
   void RefreshGiftCon();
   void RefreshPassGiftBtn();
   void RefreshPassGiftBtnTip();
+  // The bar and the entrances at the first show: bound, and the piggy and first-purchase buttons
+  // hidden until their messages show them.
+  void InitGiftEntrances();
+  // Message 111: the piggy button.
+  void RefreshSavingDiamond();
+  // Message 120: the bar shows when anything was ever under way, and is rebuilt.
+  void RefreshGiftBar();
 
   // Top-bar counters.
   void RefreshCapacityUI();

@@ -1,4 +1,5 @@
 #include "ui/hud/MainPanel.h"
+#include "store/offers/entrance/GiftCon.h"
 #include "ui/hud/MainPanelFind.h"
 
 #include "data/records/ProfileRecords.h"
@@ -157,6 +158,8 @@ void MainPanel::StatusBarAnim(bool isShow) {
     if (DisembarkCon* leaving = disembarkCon.Get()) leaving->RefreshUIShow();
   if (topCon) Slide(topCon.Get(), false, isShow ? 0.0f : topCon->rect().height);
   ShowCapacityCon(isShow);
+  if (isShow)
+    if (GiftCon* bar = giftCon.Get()) bar->HideMainAllUI();
   if (leftCon) Slide(leftCon.Get(), true, isShow ? 0.0f : -leftCon->rect().width);
   if (isShow && _missionCompleteCache && leftCon) {
     // The badge waits for the left column to be back on screen.

@@ -1,4 +1,7 @@
 #include "ui/hud/MainPanel.h"
+#include "store/offers/entrance/EntranceButtons.h"
+#include "store/offers/entrance/GiftCon.h"
+#include "store/offers/entrance/EntranceOfferButtons.h"
 #include "framework/scope/Send.h"
 #include "ui/building/DiyUIMsg.h"
 #include "ui/hud/MainPanelFind.h"
@@ -34,6 +37,7 @@
 #include "seasonal/pass/PassCardManager.h"
 #include "seasonal/pass/PassCardPanelUIExecutor.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "seasonal/pass/TimePassCardModelManager.h"
 #include "store/offers/GiftManager.h"
 #include "store/shop/ShopADManager.h"
@@ -90,6 +94,32 @@ void MainPanel::RefreshGiftCon() {
   if (underWay) send(MainPanelMsg::RefreshGiftList);
 }
 
+void MainPanel::InitGiftEntrances() {
+  if (GiftCon* bar = giftCon.Get()) {
+    bar->Init();
+    const GiftCon::Entry* noAds = GiftCon::EntryOf(GiftType::NoAD_Interstitial);
+    engine::Transform* row = bar->_horizontalLayout ? bar->_horizontalLayout->transform() : nullptr;
+    if (engine::Transform* inner = row && noAds ? row->Find(noAds->path) : nullptr)
+      if (auto* btn = inner->gameObject()->GetComponent<InterstitialGiftBtnGiftBtn>()) btn->Init();
+  }
+  if (SavingGiftBtn* piggy = savingGiftBtn.Get()) {
+    piggy->Init();
+    piggy->gameObject()->SetActive(false);
+  }
+  if (FirstGiftBtn* first = firstGiftBtn.Get()) first->gameObject()->SetActive(false);
+}
+
+void MainPanel::RefreshSavingDiamond() {
+  if (SavingGiftBtn* piggy = savingGiftBtn.Get()) piggy->Refresh();
+}
+
+void MainPanel::RefreshGiftBar() {
+  GiftCon* bar = giftCon.Get();
+  if (!bar || !GiftManager::I().UnderWayGiftData) return;
+  if (GiftManager::I().GetUnderWayGiftList().Count() > 0) bar->gameObject()->SetActive(true);
+  bar->RefreshGiftList();
+}
+
 void MainPanel::RefreshPassGiftBtn() {
   engine::GameObject* btn = PassGiftBtn.Get();
   if (!btn) return;
@@ -111,6 +141,7 @@ void MainPanel::OnUpdate() {
   const float dt = engine::Time::deltaTime();
   GiftManager::I().OnUpdate(dt);
   ShopADManager::I().OnUpdate(dt);
+  if (GiftCon* bar = giftCon.Get()) bar->ShowIconUpdate(dt);
 }
 
 void MainPanel::OnMissionComplete() {

@@ -1,9 +1,13 @@
 #include "progression/signin/SignDayManager.h"
 #include "progression/wheel/RewardWheelManager.h"
 #include "ui/hud/MainPanel.h"
+#include "store/offers/entrance/EntranceButtons.h"
+#include "store/offers/entrance/GiftCon.h"
+#include "store/offers/entrance/EntranceOfferButtons.h"
 #include "ui/hud/MainPanelFind.h"
 
 #include "engine/ui/Button.h"
+#include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "data/profile/UserManager.h"
 #include "data/save/MaroviaSaveModel.h"
 #include "engine/core/GameObject.h"
@@ -167,6 +171,31 @@ void MainPanel::Invoke(int32_t msgID, const sys::Args& args) {
         eventBtnControl->ShowMaroviaEventUI(sys::ArgAt<int32_t>(args, 0), sys::ArgAt<bool>(args, 1), args.size() > 2);
       break;
     case M::RefreshSkinMergeGiftBtn: RefreshSkinMergeGiftBtnState(); break;
+    case M::RefreshSavingDiamondTime:
+      if (SavingGiftBtn* piggy = savingGiftBtn.Get()) piggy->RefreshTimeUI();
+      break;
+    case M::RefreshSavingDiamond: RefreshSavingDiamond(); break;
+    case M::RefreshFirstGiftBtn:
+      if (FirstGiftBtn* first = firstGiftBtn.Get()) first->Refresh();
+      break;
+    case M::RefreshGiftList: RefreshGiftBar(); break;
+    case M::InitDiamondTimeLimitedBtn:
+    case M::InitEmpTimeLimitedBtn:
+    case M::RefreshDiamondTimeLimitedBtnTime:
+    case M::RefreshEmpTimeLimitedBtnTime: {
+      const bool diamond = msgID == static_cast<int32_t>(M::InitDiamondTimeLimitedBtn) ||
+                           msgID == static_cast<int32_t>(M::RefreshDiamondTimeLimitedBtnTime);
+      const GiftCon::Entry* entry = GiftCon::EntryOf(diamond ? GiftType::gift_DiamondTimelimited : GiftType::gift_EmpTimelimited);
+      engine::Transform* row = giftCon && giftCon->_horizontalLayout ? giftCon->_horizontalLayout->transform() : nullptr;
+      engine::Transform* inner = row && entry ? row->Find(entry->path) : nullptr;
+      TineLimitedBtn* btn = inner ? inner->gameObject()->GetComponent<TineLimitedBtn>() : nullptr;
+      if (!btn) break;
+      if (msgID == static_cast<int32_t>(M::InitDiamondTimeLimitedBtn) || msgID == static_cast<int32_t>(M::InitEmpTimeLimitedBtn))
+        btn->Init(entry->type);
+      else
+        btn->RefreshUI();
+      break;
+    }
     case M::RefreshSkinMergeGiftTime: RefreshSkinMergeGiftTimeText(); break;
     case M::RefreshChristmasEntryBtn: ShowChristmasEntryBtn(); break;
     case M::RefreshTimePassCardBtn:
@@ -209,7 +238,7 @@ std::any MainPanel::InvokeReturn(int32_t msgID, const sys::Args& args) {
     case Q::GetShopingBtn: return node(storeBtn ? storeBtn->transform() : nullptr);
     case Q::GetTurnTable: return node(RewardWheelBtn ? RewardWheelBtn->transform() : nullptr);
     case Q::GetSignDay: return node(SignDayBtn ? SignDayBtn->transform() : nullptr);
-    case Q::GetGiftConRect: return node(giftBtnsCon.Get());
+    case Q::GetGiftConRect: return node(giftCon && giftCon->GetTutoRect() ? giftCon->GetTutoRect() : giftBtnsCon.Get());
     case Q::GetGuestLotteryBtnRect: return node(guestLotteryBtn ? guestLotteryBtn->transform() : nullptr);
     default: return {};
   }

@@ -254,6 +254,7 @@ void MainPanel::FirstShow() {
       break;
     }
   }
+  InitGiftEntrances();
   RefreshSkinMergeGiftBtnState();
   RefreshGiftCon();
   BuildingManager::I().RefreshEmployeeManagementInfo(false);

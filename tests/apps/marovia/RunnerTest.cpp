@@ -355,6 +355,38 @@ TEST_F(RunnerTest, TheOffersReportShowsTheOpenOffersTheirTimesAndAnEndWhileAway)
   EXPECT_EQ(after[0].find("Gift_Limitedtime"), std::string::npos) << "its entrance is closed: " << after[0];
 }
 
+// The offer bar folds the three offers a level-6 ship runs at each rebuild; unfolding it and
+// tapping the first-purchase button opens that panel.
+TEST_F(RunnerTest, TheOfferBarFoldsItsThreeOffersAndItsFirstPurchaseButtonOpensThePanel) {
+  const RunResult r = Runner({"--assets", Assets(), "--data-dir", SaveCopy("voyage-ready"), "--script",
+                              Script("gift-bar.script"), "--seconds", "20"});
+  ASSERT_EQ(r.status, 0) << r.out << r.err;
+  const auto bar = Lines(r.out, "gift bar: ");
+  ASSERT_FALSE(bar.empty()) << r.out;
+  for (const std::string& line : bar)
+    EXPECT_NE(line.find("gift bar: folded [Gift_Daily, Gift_Limitedtime, Gift_Recharge]"), std::string::npos) << line;
+  EXPECT_EQ(Lines(r.out, "pop-up opened: FirstGiftPanel").size(), 1u) << r.out;
+  EXPECT_EQ(Lines(r.out, "pop-up closed: FirstGiftPanel").size(), 1u) << r.out;
+  EXPECT_TRUE(Lines(r.out, "covering the target").empty()) << r.out;
+}
+
+// A profile saved with compensation diamonds waiting shows the pop-up at start; its confirm pays
+// them and the next start shows nothing.
+TEST_F(RunnerTest, WaitingCompensationDiamondsArePaidOnceByThePopUpsConfirm) {
+  const std::string data = SaveCopy("compensation");
+  const RunResult r = Runner({"--assets", Assets(), "--data-dir", data, "--script", Script("compensation.script"),
+                              "--seconds", "15"});
+  ASSERT_EQ(r.status, 0) << r.out << r.err;
+  EXPECT_EQ(Lines(r.out, "pop-up opened: RegainDiamondPanel").size(), 1u) << r.out;
+  EXPECT_EQ(Lines(r.out, "pop-up closed: RegainDiamondPanel").size(), 1u) << r.out;
+  const auto paid = Lines(r.out, "compensation paid:");
+  ASSERT_EQ(paid.size(), 1u) << r.out;
+  EXPECT_NE(paid[0].find("diamonds 50 -> 350"), std::string::npos) << paid[0];
+  const RunResult again = Runner({"--assets", Assets(), "--data-dir", data, "--seconds", "8"});
+  ASSERT_EQ(again.status, 0) << again.out << again.err;
+  EXPECT_TRUE(Lines(again.out, "pop-up opened: RegainDiamondPanel").empty()) << again.out;
+}
+
 // The pass lines: the level pass closed by its switch, and the growth fund's entry opening at the
 // second arrival of a level-6 ship, whose confirmed settlement opens the fund once.
 TEST_F(RunnerTest, ThePassLinesShowTheClosedLevelPassAndTheFundOpeningAtTheSecondArrival) {

@@ -102,6 +102,22 @@ class CountedShows : public Base {
   }
   int32_t shows = 0;
 };
+// The first-purchase panel, which can end a launch list: its shows recorded, closing at once in the same way.
+template <class T>
+class ClosingRecording : public testsupport::RecordingExecutor<T> {
+ public:
+  void Show(const sys::Args& args) override {
+    testsupport::RecordingExecutor<T>::Show(args);
+    std::weak_ptr<Vosk::UIExecutor> weak = this->weak_from_this();
+    engine::Engine::Post([weak] {
+      auto self = weak.lock();
+      if (!self || !self->OnHideCb) return;
+      auto cb = std::move(self->OnHideCb);
+      self->OnHideCb = nullptr;
+      cb();
+    });
+  }
+};
 class CountedOfflineVisitor : public CountedShows<OfflineVisitorUIExecutor> {
   SYS_TYPE(CountedOfflineVisitor, "Test.CountedOfflineVisitor", OfflineVisitorUIExecutor)
 };

@@ -45,7 +45,7 @@ TEST_F(MainPanelFlowTest, QueriesAnswerTheCounterIconsAndNullElsewhere) {
   };
   const Case cases[] = {{1, "topCon/moneyBtn/icon"}, {2, "topCon/diamondBtn/icon"}, {3, "topCon/expView/icon"},
                         {4, "topCon/fuelOilBtn/icon"}, {5, "rightCon/diamondImageIcon"}, {9, "leftCon/storeBtn"},
-                        {6, "leftCon/RewardWheelBtn"}, {7, "leftCon/SignDayBtn"}, {8, "rightCon/giftBtnsCon"},
+                        {6, "leftCon/RewardWheelBtn"}, {7, "leftCon/SignDayBtn"}, {8, "rightCon/giftBtnsCon/giftLayout"},
                         {10, "leftCon/guestLotteryBtn"}, {0, nullptr}, {11, nullptr}};
   for (const Case& c : cases) {
     std::any answer = panel->InvokeReturn(c.id, {});

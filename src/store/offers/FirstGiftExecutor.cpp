@@ -1,7 +1,0 @@
-#include "store/offers/FirstGiftExecutor.h"
-
-namespace Marovia {
-
-FirstGiftExecutor::~FirstGiftExecutor() = default;
-
-}  // namespace Marovia

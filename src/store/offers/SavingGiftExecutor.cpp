@@ -1,7 +1,0 @@
-#include "store/offers/SavingGiftExecutor.h"
-
-namespace Marovia {
-
-SavingGiftExecutor::~SavingGiftExecutor() = default;
-
-}  // namespace Marovia

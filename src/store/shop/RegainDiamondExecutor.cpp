@@ -1,7 +1,0 @@
-#include "store/shop/RegainDiamondExecutor.h"
-
-namespace Marovia {
-
-RegainDiamondExecutor::~RegainDiamondExecutor() = default;
-
-}  // namespace Marovia
