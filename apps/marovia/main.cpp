@@ -25,6 +25,7 @@
 #include "ReportActivities.h"
 #include "ReportLevelUp.h"
 #include "ReportOffers.h"
+#include "ReportShop.h"
 #include "ReportVoyage.h"
 #include "ReportPorts.h"
 #include "ReportMissions.h"
@@ -583,6 +584,7 @@ int main(int argc, char** argv) {
   runner::BookReport bookReport;
   runner::DailyReport dailyReport;
   runner::OffersReport offersReport;
+  runner::ShopReport shopReport;
   runner::PassReport passReport;
   runner::TrackReport trackReport;
   runner::LaunchGame();
@@ -622,6 +624,7 @@ int main(int argc, char** argv) {
     bookReport.Poll();
     dailyReport.Poll();
     offersReport.Poll();
+    shopReport.Poll();
     passReport.Poll();
     if (sceneFailure.empty()) sceneFailure = SceneFailure();
   }

@@ -390,7 +390,8 @@ TEST_F(RunnerTest, FixtureScriptsCloseThePanelsTheyOpen) {
                         Case{"level-up-short", "level-up.script", "levelled up"},
                         Case{"activity-level-up", "activity-level-up.script", "GridBasedGame: LvPreview -> Open"},
                         Case{"merge-pub", "merge.script", "merge: board closed"},
-                        Case{"build-slot", "buy-engineer.script", "analytics pay_ok gift_boatman_b"}}) {
+                        Case{"build-slot", "buy-engineer.script", "analytics pay_ok gift_boatman_b"},
+                        Case{"level-up-short", "shop.script", "shop closed"}}) {
     SCOPED_TRACE(c.script);
     const RunResult r = Runner({"--assets", Assets(), "--data-dir", SaveCopy(c.save), "--script", Script(c.script)});
     ASSERT_EQ(r.status, 0) << r.out << r.err;
@@ -418,6 +419,19 @@ TEST_F(RunnerTest, TheEngineerOfferIsBoughtThroughTheSimulatedStore) {
   EXPECT_EQ(Lines(r.out, "analytics pay_start gift_boatman_b").size(), 1u) << r.out;
   EXPECT_EQ(Lines(r.out, "analytics pay_ok gift_boatman_b").size(), 1u) << r.out;
   EXPECT_FALSE(Lines(r.out, "products registered").empty()) << r.out;
+}
+
+// The coin counter opens the shop on its coin section, whose first card trades 20 diamonds for five
+// base rewards of level 3; after signing in, the diamond counter opens it on the diamonds and a
+// money card buys 60 through the simulated store.
+TEST_F(RunnerTest, TheShopSellsCoinsForDiamondsAndDiamondsThroughTheStore) {
+  const RunResult r = Runner({"--assets", Assets(), "--data-dir", SaveCopy("level-up-short"), "--script", Script("shop.script")});
+  ASSERT_EQ(r.status, 0) << r.out << r.err;
+  EXPECT_EQ(Lines(r.out, "shop opened at tab 1").size(), 1u) << r.out;
+  EXPECT_EQ(Lines(r.out, "shop opened at tab 2").size(), 1u) << r.out;
+  EXPECT_EQ(Lines(r.out, "shop: coins 500 -> 750, diamonds 50 -> 30").size(), 1u) << r.out;
+  EXPECT_EQ(Lines(r.out, "shop: coins 750 -> 750, diamonds 30 -> 90").size(), 1u) << r.out;
+  EXPECT_EQ(Lines(r.out, "analytics pay_ok marovia_diamond_1_cn").size(), 1u) << r.out;
 }
 
 // The pub's board opens with its energy, each output tap spends one on a level-1 item in the next
