@@ -3,6 +3,8 @@
 // cool-down and sell out at the day's cap, the diamond counter opens it on the diamonds, whose
 // money cards go through the simulated store, and the back key closes it.
 #include "data/records/ProfileRecords.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Text.h"
 #include "data/save/MaroviaSaveModel.h"
 #include "platform/sim/BriselBillingSim.h"
 #include "platform/sim/StagioSdkSim.h"
@@ -13,6 +15,14 @@ namespace {
 
 constexpr const char* ShopCoinCard = "payItem_marovia_coin_1";
 constexpr const char* ShopCoinAdvert = "payItem_inapp_cash_0";
+
+// The text a card shows at `child` (the runner's paths name only an object and its parent).
+std::string ShopCardText(const std::string& card, const std::string& child) {
+  engine::GameObject* go = engine::GameObject::Find(card);
+  engine::Transform* t = go ? go->transform()->Find(child) : nullptr;
+  engine::Text* text = t && t->gameObject()->activeInHierarchy() ? t->gameObject()->GetComponent<engine::Text>() : nullptr;
+  return text ? text->text() : std::string();
+}
 
 size_t ShopAdvertsShown() {
   auto& sim = platform::StagioSdkSim::Get();
@@ -26,8 +36,8 @@ TEST_F(PlayTest, TheCoinButtonOpensTheShopOnCoinsAndACoinCardTradesDiamondsForCo
   ASSERT_EQ(Save().GetDiamond(), 50);
   TapWhenShown("topCon/moneyBtn/add");
   ASSERT_TRUE(RunUntil([this] { return PanelOpen("ShopPanel"); }, 5.0)) << "no shop";
-  EXPECT_EQ(TextOf(std::string(ShopCoinCard) + "/currencyNum"), "+250");
-  EXPECT_EQ(TextOf(std::string(ShopCoinCard) + "/payBtn/payTextObj/payText"), "20");
+  EXPECT_EQ(ShopCardText(ShopCoinCard, "currencyNum"), "+250");
+  EXPECT_EQ(ShopCardText(ShopCoinCard, "payBtn/payTextObj/payText"), "20");
   const double coins = Coins().ToDouble();
   TapWhenShown(std::string(ShopCoinCard) + "/payBtn");
   EXPECT_EQ(Coins().ToDouble(), coins + 250.0);
@@ -53,7 +63,7 @@ TEST_F(PlayTest, TheShopsCoinAdvertCoolsDownAndSellsOutAtTheDailyCap) {
   TapWhenShown("topCon/moneyBtn/add");
   ASSERT_TRUE(RunUntil([this] { return PanelOpen("ShopPanel"); }, 5.0)) << "no shop";
   const std::string button = std::string(ShopCoinAdvert) + "/payBtn";
-  ASSERT_EQ(TextOf(std::string(ShopCoinAdvert) + "/AdImage/AdNum"), "5/5");
+  ASSERT_EQ(ShopCardText(ShopCoinAdvert, "AdImage/AdNum"), "5/5");
   int watched = 0;
   for (int i = 0; i < 5; ++i) {
     const double coins = Coins().ToDouble();
@@ -72,8 +82,8 @@ TEST_F(PlayTest, TheShopsCoinAdvertCoolsDownAndSellsOutAtTheDailyCap) {
   }
   EXPECT_EQ(watched, 5);
   EXPECT_EQ(Save().GetCoinAdCount(), 5);
-  EXPECT_EQ(TextOf(std::string(ShopCoinAdvert) + "/AdImage/AdNum"), "0/5");
-  EXPECT_EQ(TextOf(std::string(ShopCoinAdvert) + "/payBtn/priceText"), "Sold out");
+  EXPECT_EQ(ShopCardText(ShopCoinAdvert, "AdImage/AdNum"), "0/5");
+  EXPECT_EQ(ShopCardText(ShopCoinAdvert, "payBtn/priceText"), "Sold out");
   Run(62.0);
   const size_t shown = ShopAdvertsShown();
   const double coins = Coins().ToDouble();

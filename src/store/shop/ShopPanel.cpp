@@ -169,6 +169,7 @@ void ShopPanel::Show(const sys::Args& args) {
     card->SetLifeScope(ThisScope);
     giftComponent = engine::Ref<CurrencyGiftItem>(card);
     card->Init();
+    card->gameObject()->SetActive(true);
   }
   if (auto* assets = Service<AssetsManager>(ThisScope); assets && column && currencyItem) {
     for (const auto& [type, rows] : assets->Shop()._goodsConfig) {
