@@ -9,6 +9,7 @@
 #include "platform/sim/BriselBillingSim.h"
 #include "platform/sim/StagioSdkSim.h"
 #include "play/PlayWorld.h"
+#include "ui/hud/common/HudText.h"
 
 namespace play {
 namespace {
@@ -83,7 +84,9 @@ TEST_F(PlayTest, TheShopsCoinAdvertCoolsDownAndSellsOutAtTheDailyCap) {
   EXPECT_EQ(watched, 5);
   EXPECT_EQ(Save().GetCoinAdCount(), 5);
   EXPECT_EQ(ShopCardText(ShopCoinAdvert, "AdImage/AdNum"), "0/5");
-  EXPECT_EQ(ShopCardText(ShopCoinAdvert, "payBtn/priceText"), "Sold out");
+  // In the player's language.
+  EXPECT_EQ(ShopCardText(ShopCoinAdvert, "payBtn/priceText"), Marovia::HudText::Get("Shop_des_sellout"));
+  EXPECT_FALSE(Marovia::HudText::Get("Shop_des_sellout").empty());
   Run(62.0);
   const size_t shown = ShopAdvertsShown();
   const double coins = Coins().ToDouble();

@@ -390,8 +390,7 @@ TEST_F(RunnerTest, FixtureScriptsCloseThePanelsTheyOpen) {
                         Case{"level-up-short", "level-up.script", "levelled up"},
                         Case{"activity-level-up", "activity-level-up.script", "GridBasedGame: LvPreview -> Open"},
                         Case{"merge-pub", "merge.script", "merge: board closed"},
-                        Case{"build-slot", "buy-engineer.script", "analytics pay_ok gift_boatman_b"},
-                        Case{"level-up-short", "shop.script", "shop closed"}}) {
+                        Case{"build-slot", "buy-engineer.script", "analytics pay_ok gift_boatman_b"}}) {
     SCOPED_TRACE(c.script);
     const RunResult r = Runner({"--assets", Assets(), "--data-dir", SaveCopy(c.save), "--script", Script(c.script)});
     ASSERT_EQ(r.status, 0) << r.out << r.err;
@@ -423,15 +422,19 @@ TEST_F(RunnerTest, TheEngineerOfferIsBoughtThroughTheSimulatedStore) {
 
 // The coin counter opens the shop on its coin section, whose first card trades 20 diamonds for five
 // base rewards of level 3; after signing in, the diamond counter opens it on the diamonds and a
-// money card buys 60 through the simulated store.
+// money card buys 60 through the simulated store, doubled as the product's first purchase. Both
+// openings are closed again.
 TEST_F(RunnerTest, TheShopSellsCoinsForDiamondsAndDiamondsThroughTheStore) {
   const RunResult r = Runner({"--assets", Assets(), "--data-dir", SaveCopy("level-up-short"), "--script", Script("shop.script")});
   ASSERT_EQ(r.status, 0) << r.out << r.err;
   EXPECT_EQ(Lines(r.out, "shop opened at tab 1").size(), 1u) << r.out;
   EXPECT_EQ(Lines(r.out, "shop opened at tab 2").size(), 1u) << r.out;
   EXPECT_EQ(Lines(r.out, "shop: coins 500 -> 750, diamonds 50 -> 30").size(), 1u) << r.out;
-  EXPECT_EQ(Lines(r.out, "shop: coins 750 -> 750, diamonds 30 -> 90").size(), 1u) << r.out;
+  EXPECT_EQ(Lines(r.out, "shop: coins 750 -> 750, diamonds 30 -> 150").size(), 1u) << r.out;
   EXPECT_EQ(Lines(r.out, "analytics pay_ok marovia_diamond_1_cn").size(), 1u) << r.out;
+  EXPECT_EQ(Lines(r.out, "shop closed").size(), 2u) << r.out;
+  EXPECT_EQ(Lines(r.out, "pop-up closed: ShopPanel").size(), Lines(r.out, "pop-up opened: ShopPanel").size()) << r.out;
+  EXPECT_TRUE(Lines(r.out, "covering the target").empty()) << r.out;
 }
 
 // The pub's board opens with its energy, each output tap spends one on a level-1 item in the next
