@@ -224,7 +224,7 @@ std::vector<std::pair<std::string, int32_t>> PanelsOpen() {
     }
   }
   const Vosk::PendingPanelExecutor* pending[] = {
-      game->Get<Marovia::ShopPanelUIExecutor>(false), game->Get<Marovia::SettingPanelExecutor>(false),
+      game->Get<Marovia::SettingPanelExecutor>(false),
       game->Get<Marovia::ChinaFeedBackExecutor>(false), game->Get<Marovia::NotEnoughDiamondExecutor>(false),
       game->Get<Marovia::AllNotEnoughUIExecutor>(false)};
   for (const Vosk::PendingPanelExecutor* p : pending) {

@@ -25,6 +25,7 @@
 #include "ReportActivities.h"
 #include "ReportLevelUp.h"
 #include "ReportOffers.h"
+#include "ReportShop.h"
 #include "ReportVoyage.h"
 #include "ReportPorts.h"
 #include "ReportMissions.h"
@@ -585,6 +586,7 @@ int main(int argc, char** argv) {
   runner::DailyReport dailyReport;
   runner::TutorialReport tutorialReport;
   runner::OffersReport offersReport;
+  runner::ShopReport shopReport;
   runner::PassReport passReport;
   runner::TrackReport trackReport;
   runner::LaunchGame();
@@ -625,6 +627,7 @@ int main(int argc, char** argv) {
     dailyReport.Poll();
     tutorialReport.Poll();
     offersReport.Poll();
+    shopReport.Poll();
     passReport.Poll();
     if (sceneFailure.empty()) sceneFailure = SceneFailure();
   }

@@ -7,6 +7,7 @@
 namespace Marovia {
 
 SYS_ENUM(AllNotEnoughPanelMsg, int32_t,
+  ShowAnima = 0,    // [transform, goods type]: icons fly from the transform to the goods' counter
   TweenAction = 3,  // [action run when the pop-up hides]
   UpdateADCount = 4,
   UpdateEmpCount = 5,

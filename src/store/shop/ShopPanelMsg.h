@@ -14,6 +14,8 @@ SYS_ENUM(ShopPanelMsg, int32_t,
   UpdateDiamondItem = 10,      // a diamond product was bought: refresh the first-purchase bonus tags
   UpdateAdBtnCd = 11,       // an advert cool-down counted a second
   UpdateAdBtnImage = 12,    // an advert cool-down started or ended
+  InvokeHidePanel = 13,     // close the shop
+  RefreshEmpBtnTagTips = 14,  // the free certificate's tag follows today's claims
   RefreshUpdateAdBtn = 15   // an advert cool-down ended: listen to advert availability again
 )
 

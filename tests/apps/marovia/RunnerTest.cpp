@@ -466,6 +466,23 @@ TEST_F(RunnerTest, TheEngineerOfferIsBoughtThroughTheSimulatedStore) {
   EXPECT_FALSE(Lines(r.out, "products registered").empty()) << r.out;
 }
 
+// The coin counter opens the shop on its coin section, whose first card trades 20 diamonds for five
+// base rewards of level 3; after signing in, the diamond counter opens it on the diamonds and a
+// money card buys 60 through the simulated store, doubled as the product's first purchase. Both
+// openings are closed again.
+TEST_F(RunnerTest, TheShopSellsCoinsForDiamondsAndDiamondsThroughTheStore) {
+  const RunResult r = Runner({"--assets", Assets(), "--data-dir", SaveCopy("level-up-short"), "--script", Script("shop.script")});
+  ASSERT_EQ(r.status, 0) << r.out << r.err;
+  EXPECT_EQ(Lines(r.out, "shop opened at tab 1").size(), 1u) << r.out;
+  EXPECT_EQ(Lines(r.out, "shop opened at tab 2").size(), 1u) << r.out;
+  EXPECT_EQ(Lines(r.out, "shop: coins 500 -> 750, diamonds 50 -> 30").size(), 1u) << r.out;
+  EXPECT_EQ(Lines(r.out, "shop: coins 750 -> 750, diamonds 30 -> 150").size(), 1u) << r.out;
+  EXPECT_EQ(Lines(r.out, "analytics pay_ok marovia_diamond_1_cn").size(), 1u) << r.out;
+  EXPECT_EQ(Lines(r.out, "shop closed").size(), 2u) << r.out;
+  EXPECT_EQ(Lines(r.out, "pop-up closed: ShopPanel").size(), Lines(r.out, "pop-up opened: ShopPanel").size()) << r.out;
+  EXPECT_TRUE(Lines(r.out, "covering the target").empty()) << r.out;
+}
+
 // The pub's board opens with its energy, each output tap spends one on a level-1 item in the next
 // free slot, and the next run opens the board with the items where they were left.
 TEST_F(RunnerTest, TheMergeBoardKeepsItsItemsBetweenRuns) {

@@ -1,0 +1,50 @@
+#include "ReportShop.h"
+
+#include <cstdio>
+
+#include "data/save/MaroviaSaveModel.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "framework/scope/LifetimeScopeHelper.h"
+#include "game/scope/MaroviaLifetimeScope.h"
+#include "store/shop/ShopPanel.h"
+#include "store/shop/ShopPanelUIExecutor.h"
+
+namespace runner {
+
+using namespace Marovia;
+
+void ShopReport::Poll() {
+  auto* game = Vosk::LifetimeScopeHelper::GetLifeScope<MaroviaLifetimeScope>();
+  auto* executor = game ? game->Get<ShopPanelUIExecutor>(false) : nullptr;
+  auto* shop = executor ? dynamic_cast<ShopPanel*>(executor->GetPanel()) : nullptr;
+  const bool open = shop && shop->gameObject()->activeInHierarchy();
+  auto* save = game ? game->Get<MaroviaSaveModel>(false) : nullptr;
+  const double t = engine::Time::unscaledTimeAsDouble();
+  if (!open) {
+    if (open_) std::printf("marovia: %.2f s shop closed\n", t);
+    open_ = false;
+    return;
+  }
+  const std::string coins = save ? save->GetCoin().ToString() : "0";
+  const int32_t diamonds = save ? save->GetDiamond() : 0;
+  if (!open_) {
+    open_ = true;
+    tabShown_ = false;
+    coins_ = coins;
+    diamonds_ = diamonds;
+  }
+  if (!tabShown_ && shop->isTweenEnd) {
+    tabShown_ = true;
+    std::printf("marovia: %.2f s shop opened at tab %d (%zu goods sections)\n", t, shop->SelectedTab(),
+                shop->CurrencyParents().size());
+  }
+  if (coins != coins_ || diamonds != diamonds_) {
+    std::printf("marovia: %.2f s shop: coins %s -> %s, diamonds %d -> %d\n", t, coins_.c_str(), coins.c_str(), diamonds_,
+                diamonds);
+    coins_ = coins;
+    diamonds_ = diamonds;
+  }
+}
+
+}  // namespace runner

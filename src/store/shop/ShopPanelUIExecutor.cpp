@@ -1,7 +1,0 @@
-#include "store/shop/ShopPanelUIExecutor.h"
-
-namespace Marovia {
-
-ShopPanelUIExecutor::~ShopPanelUIExecutor() = default;
-
-}  // namespace Marovia
