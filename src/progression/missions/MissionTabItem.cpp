@@ -168,13 +168,13 @@ std::type_index MainNoMissionItem::LifeScopeType() const { return typeid(Marovia
 
 void MainNoMissionItem::Init() {
   Utils::OnClick(moreGameBtn.Get(), [] {
-    if (Pexo::HasAdCard()) Pexo::ShowAdCard("", "");
+    if (Brisel::Pexo::Pexo::HasAdCard()) Brisel::Pexo::Pexo::ShowAdCard("", "");
   });
   AddNoMissionItem();
 }
 
 void MainNoMissionItem::AddNoMissionItem() {
-  const bool card = Pexo::HasAdCard();
+  const bool card = Brisel::Pexo::Pexo::HasAdCard();
   auto* assets = Vosk::Service<AssetsManager>(ThisScope(), true);
   if (engine::Image* image = moreGameBtnImage.Get(); image && assets)
     image->SetSprite(assets->GetCommonSprite(card ? "btn_yellow_s" : "btn_black"));

@@ -10,6 +10,7 @@
 #include "data/records/BuildingRecords.h"
 #include "engine/core/GameObject.h"
 #include "engine/templates/FieldList.h"
+#include "engine/tween/TransformShortcuts.h"
 #include "engine/tween/UiShortcuts.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"

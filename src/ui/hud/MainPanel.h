@@ -31,6 +31,7 @@ namespace Marovia {
 class BeginSailView;
 class DisembarkCon;
 class MissionBtn;
+class TaskCardItem;
 class DiamondBtn;
 class EventBtnControl;
 class ExpView;
@@ -114,6 +115,7 @@ class MainPanel : public Vosk::UIPanel {
   engine::Ref<FloorSelect> floorSelect;
   engine::Ref<EventBtnControl> eventBtnControl;
   engine::Ref<MissionBtn> missionBtn;
+  engine::Ref<TaskCardItem> taskCardItem;
   engine::Ref<DisembarkCon> disembarkCon;
   // Fly targets.
   engine::Ref<engine::Transform> diamondImageIcon;

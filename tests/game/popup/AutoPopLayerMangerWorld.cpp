@@ -52,7 +52,7 @@ void AutoPopLayerMangerTest::SetUp() {
     Add<ProgressGiftExecutor>(s);
     Add<SkinMergeGiftExecutor>(s);
     Add<UnLockNewSystemPanelExecutor>(s);
-    Add<MissionUIExecutor>(s);
+    s.Register<MissionUIExecutor>(std::make_shared<CountedMission>()).As<Vosk::IExecutor>();
     Add<GetRewardUIExecutor>(s);
     s.Register<MergeAutoExecutor>(std::make_shared<CountedMergeAuto>()).As<Vosk::IExecutor>();
     s.Register<OpenGridEntryUIExecutor>(entry).As<Vosk::IExecutor>();
