@@ -105,24 +105,25 @@ void MissionsReport::PollClaims(double t) {
       if (reason != mc::AddPropertyType::Task && reason != mc::AddPropertyType::daily_task &&
           reason != mc::AddPropertyType::chaptereward && reason != mc::AddPropertyType::taskdailyreward)
         return;
+      if (grants_.empty()) {
+        // The claim adds its experience after its grants, within the same frame.
+        auto* g = Vosk::LifetimeScopeHelper::GetLifeScope<MaroviaLifetimeScope>();
+        auto* model = g ? g->Get<MaroviaSaveModel>(false) : nullptr;
+        lastLv_ = model ? model->GetLv() : -1;
+        lastExp_ = model ? model->GetLvExp() : -1;
+      }
       grants_.push_back(std::string(sys::EnumToString(type)) + " " + std::to_string(value) + " reason " +
                         std::to_string(static_cast<int32_t>(reason)) + " (" + sys::EnumToString(reason) + ")");
     });
   }
+  if (grants_.empty()) return;
+  for (const std::string& grant : grants_) std::printf("marovia: %.2f s mission grant: %s\n", t, grant.c_str());
+  grants_.clear();
   const int32_t lv = save->GetLv(), exp = save->GetLvExp();
-  if (!grants_.empty()) {
-    for (const std::string& grant : grants_) std::printf("marovia: %.2f s mission grant: %s\n", t, grant.c_str());
-    grants_.clear();
-    expWatch_ = true;
-  } else if (expWatch_ && (lv != lastLv_ || exp != lastExp_)) {
-    expWatch_ = false;
-    if (lv == lastLv_)
-      std::printf("marovia: %.2f s mission experience: %d experience (level %d, %d)\n", t, exp - lastExp_, lv, exp);
-    else
-      std::printf("marovia: %.2f s mission experience: level %d, %d experience\n", t, lv, exp);
-  }
-  lastLv_ = lv;
-  lastExp_ = exp;
+  if (lv == lastLv_ && exp != lastExp_)
+    std::printf("marovia: %.2f s mission experience: %d experience (level %d, %d)\n", t, exp - lastExp_, lv, exp);
+  else if (lv != lastLv_)
+    std::printf("marovia: %.2f s mission experience: level %d, %d experience\n", t, lv, exp);
 }
 
 void MissionsReport::PollPanel(double t) {

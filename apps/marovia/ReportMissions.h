@@ -24,7 +24,6 @@ class MissionsReport {
   std::vector<std::string> grants_;
   int32_t shownCard_ = -1;
   int32_t lastLv_ = -1, lastExp_ = -1;
-  bool expWatch_ = false;
   bool panelReported_ = false;
 };
 

@@ -600,7 +600,7 @@ void MissionPanel::ChatpterRewardBtnClick() {
       }
     }
   MissionSaveData& data = *save->MissionSaveData;
-  if (daily && dailyChapteRewardConfig) data.DailyCompleteChapterIds.push_back(dailyChapteRewardConfig->ChapteID);
+  if (daily && dailyChapteRewardConfig) _missions->AddDailyMissionChapterId(dailyChapteRewardConfig->ChapteID);
   if (type == MissionItemType::Main && chapteRewardConfig) data.ChapterCompleteIds.push_back(chapteRewardConfig->ChapteID);
   save->SaveMissionData();
   Vosk::ILifeScope* scope = ThisScope;
