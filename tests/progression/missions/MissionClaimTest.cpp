@@ -59,9 +59,9 @@ TEST_F(MissionClaimTest, EachRewardIsGrantedWithTheReasonOfItsMissionKind) {
   };
   const std::vector<Case> cases = {
       {900001, true, {"Coin:100/5", "Diamond:5/5", "Invest:4/5", "EmployeeCertificate:6/5"},
-       "reward TaskCard Coin:100 Exp:3 Diamond:5 Invest:4 EmployeeCertificate:6"},
+       "reward TaskCard coin:100 Exp:3 diamond:5 Invest:4 EmployeeCertificate:6"},
       {910001, false, {"Coin:100/57", "Diamond:5/57", "Invest:4/57", "EmployeeCertificate:6/57"},
-       "reward Mission Coin:100 Diamond:5 Invest:4 EmployeeCertificate:6"},
+       "reward Mission coin:100 diamond:5 Invest:4 EmployeeCertificate:6"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.id);
