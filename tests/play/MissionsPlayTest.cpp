@@ -85,7 +85,7 @@ TEST_F(MissionsPlayTest, TheTaskCardClaimsItsMissionOnceAndMovesOn) {
   Tap("taskCardBtn");
   Run(0.5);
   EXPECT_EQ(Coins() - coins, Marovia::BigNum(100));
-  TapWhenShown("GetRewardBtn");
+  TapWhenShown("GetRewardPanel(Clone)/bgBtn");
   ASSERT_TRUE(RunUntil([this] { return Missions().CurTaskCardId() == 900002; }, 5.0));
   EXPECT_EQ(TextOf("taskCardItem/taskName"), "Upgrade the Restaurant to level 2");
   EXPECT_TRUE(Save().MissionSaveData->CompleteIds.ContainsKey(900001));
@@ -112,7 +112,7 @@ TEST_F(MissionsPlayTest, ThePanelListsTheChapterAndClosesOnTheBackKey) {
   EXPECT_FALSE(PanelOpen("MissionPanel"));
   EXPECT_EQ(Coins() - coins, Marovia::BigNum(100));
   // The reward pop-up of a mission opens the panel again when it closes.
-  TapWhenShown("GetRewardBtn");
+  TapWhenShown("GetRewardPanel(Clone)/bgBtn");
   ASSERT_TRUE(RunUntil([this] { return Panel() && Panel()->IsClose(); }, 5.0)) << "the panel did not come back";
   EXPECT_EQ(TextOf("missionChapterReward/progressText"), "1/6");
   Back();
