@@ -34,7 +34,7 @@ std::type_index TaskCardItem::LifeScopeType() const { return typeid(MaroviaLifet
 
 void TaskCardItem::OnEnable() { Resolve(); }
 
-void TaskCardItem::Resolve() { _missions = Vosk::Service<MissionManager>(ThisScope(), true); }
+void TaskCardItem::Resolve() { _missions = engine::Ref<MissionManager>(Vosk::Service<MissionManager>(ThisScope(), true)); }
 
 engine::RectTransform* TaskCardItem::Rect() const { return dynamic_cast<engine::RectTransform*>(transform()); }
 
@@ -63,10 +63,11 @@ void TaskCardItem::Init(float safeLeft) {
 }
 
 void TaskCardItem::OnDestroy() {
-  if (!_missions || !_listening) return;
-  _missions->RemoveListenerMainUiTaskCardIdChange({this, "TaskCardItem.OnMainUiTaskCardIdChange"});
-  _missions->RemoveRefreshCurShowTaskCard({this, "TaskCardItem.OnTaskCardStateChange"});
-  _missions->RemoveTaskCardListenRefresh({this, "TaskCardItem.OnSomeTaskCompelted"});
+  MissionManager* missions = _missions.Get();
+  if (!missions || !_listening) return;
+  missions->RemoveListenerMainUiTaskCardIdChange({this, "TaskCardItem.OnMainUiTaskCardIdChange"});
+  missions->RemoveRefreshCurShowTaskCard({this, "TaskCardItem.OnTaskCardStateChange"});
+  missions->RemoveTaskCardListenRefresh({this, "TaskCardItem.OnSomeTaskCompelted"});
 }
 
 void TaskCardItem::SetTaskID(int32_t value) {

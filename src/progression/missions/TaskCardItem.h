@@ -63,7 +63,8 @@ class TaskCardItem : public Vosk::MonoBase {
   void SetBar(float progress);
   engine::RectTransform* Rect() const;
 
-  MissionManager* _missions = nullptr;
+  // Held by reference: the game scope may go before the HUD's objects.
+  engine::Ref<MissionManager> _missions;
   int32_t _taskID = -1;
   // Kept while shown: a claim takes the record out of the chain's list.
   std::shared_ptr<MissionItemInfo> _missionItemInfo;
