@@ -96,6 +96,7 @@ std::vector<AutoPopLayerMangerTest::Shown> AutoPopLayerMangerTest::Panels() cons
     else if (auto* r = dynamic_cast<CountedOfflineReward*>(e)) out.push_back({r, r->shows});
     else if (auto* m = dynamic_cast<CountedMergeAuto*>(e)) out.push_back({m, m->shows});
     else if (auto* d = dynamic_cast<CountedSignDay*>(e)) out.push_back({d, d->shows});
+    else if (auto* mi = dynamic_cast<CountedMission*>(e)) out.push_back({mi, mi->shows});
   return out;
 }
 
