@@ -73,7 +73,7 @@ TEST_F(MissionsPlayTest, TheTaskCardClaimsItsMissionOnceAndMovesOn) {
   Start("restaurant-open");
   CloseSignIn();
   ASSERT_TRUE(Shown("taskCardItem"));
-  EXPECT_EQ(TextOf("taskCardItem/taskName"), "Build the Restaurant");
+  EXPECT_EQ(TextOf("taskCardItem/taskName"), "建造餐厅");  // the world plays in Chinese
   EXPECT_TRUE(Shown("taskCardItem/completeTips"));
   const Marovia::BigNum coins = Coins();
   const int32_t diamonds = Save().GetDiamond();
@@ -87,7 +87,7 @@ TEST_F(MissionsPlayTest, TheTaskCardClaimsItsMissionOnceAndMovesOn) {
   EXPECT_EQ(Coins() - coins, Marovia::BigNum(100));
   TapWhenShown("GetRewardPanel(Clone)/bgBtn");
   ASSERT_TRUE(RunUntil([this] { return Missions().CurTaskCardId() == 900002; }, 5.0));
-  EXPECT_EQ(TextOf("taskCardItem/taskName"), "Upgrade the Restaurant to level 2");
+  EXPECT_EQ(TextOf("taskCardItem/taskName"), "将餐厅升级到2级");
   EXPECT_TRUE(Save().MissionSaveData->CompleteIds.ContainsKey(900001));
 }
 
@@ -107,8 +107,8 @@ TEST_F(MissionsPlayTest, ThePanelListsTheChapterAndClosesOnTheBackKey) {
   EXPECT_EQ(TextOf("missionChapterReward/progressText"), "0/6");
   // Claiming from the row closes the panel and pays the mission once.
   const Marovia::BigNum coins = Coins();
-  TapWhenShown("MissionRow0/lockCon/ItemBtnCon/ItemBtn");
-  ASSERT_TRUE(RunUntil([this] { return PanelOpen("GetRewardPanel"); }, 3.0));
+  const std::string hit = TapWhenShown("MissionRow0/lockCon/ItemBtnCon/ItemBtn");
+  ASSERT_TRUE(RunUntil([this] { return PanelOpen("GetRewardPanel"); }, 3.0)) << hit;
   EXPECT_FALSE(PanelOpen("MissionPanel"));
   EXPECT_EQ(Coins() - coins, Marovia::BigNum(100));
   // The reward pop-up of a mission opens the panel again when it closes.
