@@ -102,6 +102,11 @@ void MissionPanel::UpdatePanel() {
     shift(scrollView.Get(), safeLeft / 2.0f);
     shift(dailyTabScrollView.Get(), safeLeft / 2.0f);
   }
+  // Rows keep their own height and stack from the top of the list.
+  if (auto* rows = listContent ? listContent->gameObject()->GetComponent<engine::VerticalLayoutGroup>() : nullptr) {
+    rows->SetChildControlHeight(false);
+    rows->SetChildForceExpandHeight(false);
+  }
   auto claim = [self] {
     if (MissionPanel* p = self.Get()) p->ChatpterRewardBtnClick();
   };
