@@ -11,6 +11,8 @@
 #include "game/scope/MaroviaLifetimeScope.h"
 #include "game/state/MaroviaManager.h"
 #include "progression/missions/MissionManager.h"
+#include "progression/missions/MissionPanel.h"
+#include "progression/missions/MissionUIExecutor.h"
 #include "runtime/core/EnumNames.h"
 
 namespace runner {
@@ -72,7 +74,14 @@ void MissionsReport::Poll() {
     line("locked", locked);
     line("rewarded", rewarded);
     std::printf("marovia: %.2f s task card %d\n", t, missions->CurTaskCardId());
+    shownCard_ = missions->CurTaskCardId();
     return;
+  }
+  PollClaims(t);
+  PollPanel(t);
+  if (missions->CurTaskCardId() != shownCard_) {
+    shownCard_ = missions->CurTaskCardId();
+    std::printf("marovia: %.2f s task card %d\n", t, shownCard_);
   }
   if (t < next_) return;
   next_ += 10.0;
@@ -82,6 +91,59 @@ void MissionsReport::Poll() {
     std::printf("marovia: %.2f s mission %d coins %s/%s\n", t, item->MId, item->CurValue.ToString().c_str(),
                 item->TargetValue.ToString().c_str());
   }
+}
+
+void MissionsReport::PollClaims(double t) {
+  namespace mc = MaroviaCommon;
+  auto* game = Vosk::LifetimeScopeHelper::GetLifeScope<MaroviaLifetimeScope>();
+  auto* save = game ? game->Get<MaroviaSaveModel>(false) : nullptr;
+  if (!save || !save->PropertySaveData) return;
+  if (!listening_) {
+    listening_ = true;
+    save->ListenAddProperty({this, "runner missions"}, [this](mc::PropertyType type, mc::AddPropertyType reason,
+                                                            int32_t value, const std::string&) {
+      if (reason != mc::AddPropertyType::Task && reason != mc::AddPropertyType::daily_task &&
+          reason != mc::AddPropertyType::chaptereward && reason != mc::AddPropertyType::taskdailyreward)
+        return;
+      if (grants_.empty()) {
+        // The claim adds its experience after its grants, within the same frame.
+        auto* g = Vosk::LifetimeScopeHelper::GetLifeScope<MaroviaLifetimeScope>();
+        auto* model = g ? g->Get<MaroviaSaveModel>(false) : nullptr;
+        lastLv_ = model ? model->GetLv() : -1;
+        lastExp_ = model ? model->GetLvExp() : -1;
+      }
+      grants_.push_back(std::string(sys::EnumToString(type)) + " " + std::to_string(value) + " reason " +
+                        std::to_string(static_cast<int32_t>(reason)) + " (" + sys::EnumToString(reason) + ")");
+    });
+  }
+  if (grants_.empty()) return;
+  for (const std::string& grant : grants_) std::printf("marovia: %.2f s mission grant: %s\n", t, grant.c_str());
+  grants_.clear();
+  const int32_t lv = save->GetLv(), exp = save->GetLvExp();
+  if (lv == lastLv_ && exp != lastExp_)
+    std::printf("marovia: %.2f s mission experience: %d experience (level %d, %d)\n", t, exp - lastExp_, lv, exp);
+  else if (lv != lastLv_)
+    std::printf("marovia: %.2f s mission experience: level %d, %d experience\n", t, lv, exp);
+}
+
+void MissionsReport::PollPanel(double t) {
+  auto* game = Vosk::LifetimeScopeHelper::GetLifeScope<MaroviaLifetimeScope>();
+  auto* executor = game ? game->Get<MissionUIExecutor>(false) : nullptr;
+  auto* panel = executor && executor->IsShown() ? dynamic_cast<MissionPanel*>(executor->GetPanel()) : nullptr;
+  auto* missions = game ? game->Get<MissionManager>(false) : nullptr;
+  if (!panel || !missions) {
+    panelReported_ = false;
+    return;
+  }
+  if (panelReported_ || !panel->IsClose()) return;
+  panelReported_ = true;
+  std::string rows;
+  for (const auto& item : panel->Infos()) {
+    std::string state = missions->IsMissionComplete(item->MId) ? "taken" : sys::EnumToString(item->ItemState);
+    Append(rows, std::to_string(item->MId) + " " + state);
+  }
+  std::printf("marovia: %.2f s mission panel: tab %s, chapter %d, rows %s\n", t, std::string(sys::EnumToString(panel->ItemType())).c_str(),
+              panel->ChapteId(), rows.c_str());
 }
 
 }  // namespace runner

@@ -1,7 +1,13 @@
 #pragma once
 // The runner's mission lines: once the game is load-ready the mission day with its daily
 // counters, the listed missions by state and the task card; then every 10 s the count of each
-// listed coin-collecting mission not yet claimed.
+// listed coin-collecting mission not yet claimed. Mission claims print their grants (with the
+// experience they add), a new task-card mission its id, and each opening of the mission panel,
+// once its rows have entered, its tab, chapter and rows.
+#include <cstdint>
+#include <string>
+#include <vector>
+
 namespace runner {
 
 class MissionsReport {
@@ -9,8 +15,16 @@ class MissionsReport {
   void Poll();
 
  private:
+  void PollClaims(double t);
+  void PollPanel(double t);
+
   bool started_ = false;
   double next_ = 0.0;
+  bool listening_ = false;
+  std::vector<std::string> grants_;
+  int32_t shownCard_ = -1;
+  int32_t lastLv_ = -1, lastExp_ = -1;
+  bool panelReported_ = false;
 };
 
 }  // namespace runner

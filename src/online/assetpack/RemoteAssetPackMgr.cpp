@@ -77,6 +77,19 @@ bool RemoteAssetPackMgr::IsDownload(AssetDeliveryType kind) const {
   return engine::FileSystem::DirectoryExists(PackFolder(name));
 }
 
+AssetDeliveryType RemoteAssetPackMgr::QueryAssetDeliveryTypeByFloorId(int32_t floorId) const {
+  switch (floorId) {
+    case 2:
+      return AssetDeliveryType::Remote_Floor2;
+    case 3:
+      return AssetDeliveryType::Remote_Floor3;
+    case -1:
+      return AssetDeliveryType::Remote_LowerHold;
+    default:
+      return AssetDeliveryType::None;
+  }
+}
+
 bool RemoteAssetPackMgr::IsDownloadByFloorId(int32_t floorId) const {
   switch (floorId) {
     case 2:

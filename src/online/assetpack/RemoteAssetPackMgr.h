@@ -67,6 +67,8 @@ class RemoteAssetPackMgr : public Vosk::AbstractExecutor, public Vosk::IUpdate {
   bool IsRemotePort(PortType port) const;
   // Decks 2, 3 and the lower hold need their pack; every other floor id is always present.
   bool IsDownloadByFloorId(int32_t floorId) const;
+  // The pack kind of a floor's art: None for a floor that needs no pack.
+  AssetDeliveryType QueryAssetDeliveryTypeByFloorId(int32_t floorId) const;
   // Told the kind of every pack that completes downloading; keyed, so listening again replaces.
   void ListenAssetTypeComplete(const sys::EventKey& key, std::function<void(AssetDeliveryType)> action) {
     assetTypeComplete_.Set(key, std::move(action));

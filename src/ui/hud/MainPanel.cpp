@@ -21,6 +21,7 @@
 #include "facilities/core/BuildingManager.h"
 #include "ui/hud/activity/DisembarkCon.h"
 #include "ui/hud/activity/MissionBtn.h"
+#include "progression/missions/TaskCardItem.h"
 
 namespace Marovia {
 
@@ -91,6 +92,7 @@ ENGINE_COMPONENT_FIELDS(MainPanel, "MainPanel", [](engine::FieldList<MainPanel>&
   f.Link("activityEntryObj", &MainPanel::activityEntryObj);
   f.Link("eventBtnControl", &MainPanel::eventBtnControl);
   f.Link("missionBtn", &MainPanel::missionBtn);
+  f.Link("taskCardItem", &MainPanel::taskCardItem);
   f.Link("disembarkCon", &MainPanel::disembarkCon);
   f.Link("tutSpeedUpRect", &MainPanel::tutSpeedUpRect);
   f.Link("testBtn1", &MainPanel::testBtn1);
@@ -117,6 +119,7 @@ void MainPanel::UpdateText() {
   if (EventBtnControl* events = eventBtnControl.Get()) events->OnLanguageChanged();
   BuildingManager::I().UpdateText();
   if (SavingGiftBtn* piggy = savingGiftBtn.Get()) piggy->RefreshUI();
+  if (TaskCardItem* card = taskCardItem.Get()) card->OnLanguageChanged();
 }
 
 }  // namespace Marovia

@@ -31,6 +31,7 @@ namespace Marovia {
 class BeginSailView;
 class DisembarkCon;
 class MissionBtn;
+class TaskCardItem;
 class DiamondBtn;
 class EventBtnControl;
 class ExpView;
@@ -117,6 +118,7 @@ class MainPanel : public Vosk::UIPanel {
   engine::Ref<FloorSelect> floorSelect;
   engine::Ref<EventBtnControl> eventBtnControl;
   engine::Ref<MissionBtn> missionBtn;
+  engine::Ref<TaskCardItem> taskCardItem;
   engine::Ref<DisembarkCon> disembarkCon;
   // The offer entrance bar and the entrances it drives.
   engine::Ref<GiftCon> giftCon;

@@ -52,6 +52,8 @@
 #include "progression/missions/MissionUIExecutor.h"
 #include "ui/hud/activity/DisembarkCon.h"
 #include "ui/hud/activity/MissionBtn.h"
+#include "progression/missions/TaskCardItem.h"
+#include "framework/ui/UISystem.h"
 #include "online/notification/NotificationManager.h"
 #include "online/track/TrackManager.h"
 #include "progression/collection/CollectIllustratedManager.h"
@@ -173,6 +175,7 @@ void MainPanel::ViewInit() {
       if (auto* tutorial = p->Find<TutorialManager>()) tutorial->MissionRewardStep3();
     });
   if (DisembarkCon* leaving = disembarkCon.Get()) leaving->Init();
+  if (TaskCardItem* card = taskCardItem.Get()) card->Init(uiSystem ? uiSystem->GetSafeAreaLeft() : 0.0f);
   if (ExpView* exp = expView.Get()) {
     exp->Init(nullptr);
     if (engine::RectTransform* icon = exp->GetExpIcon()) expTran = engine::Ref<engine::Transform>(icon);

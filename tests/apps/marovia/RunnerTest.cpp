@@ -271,6 +271,29 @@ TEST_F(RunnerTest, TappedBubblesAreReportedAsOneAnalyticsTotal) {
   EXPECT_NE(pending[0].find("dailyMission in "), std::string::npos) << pending[0];
 }
 
+// The task card claims the built restaurant's mission and moves on; the mission panel then opens
+// on the main tab's first chapter with the claimed mission taken.
+TEST_F(RunnerTest, TheTaskCardClaimsItsMissionAndThePanelListsItTaken) {
+  const std::string data = SaveCopy("restaurant-open");
+  const RunResult r = Runner({"--assets", Assets(), "--data-dir", data, "--script", Script("missions.script"), "--seconds", "25"});
+  ASSERT_EQ(r.status, 0) << r.out << r.err;
+  const auto grants = Lines(r.out, "mission grant: ");
+  ASSERT_EQ(grants.size(), 2u) << r.out;
+  EXPECT_NE(grants[0].find("Coin 100 reason 5 (Task)"), std::string::npos) << grants[0];
+  EXPECT_NE(grants[1].find("Diamond 2 reason 5 (Task)"), std::string::npos) << grants[1];
+  const auto exp = Lines(r.out, "mission experience: ");
+  ASSERT_EQ(exp.size(), 1u) << r.out;
+  EXPECT_NE(exp[0].find("10 experience"), std::string::npos) << exp[0];
+  const auto cards = Lines(r.out, "task card ");
+  ASSERT_EQ(cards.size(), 2u) << r.out;
+  EXPECT_NE(cards[0].find("task card 900001"), std::string::npos) << cards[0];
+  EXPECT_NE(cards[1].find("task card 900002"), std::string::npos) << cards[1];
+  const auto panel = Lines(r.out, "mission panel: ");
+  ASSERT_EQ(panel.size(), 1u) << r.out;
+  EXPECT_NE(panel[0].find("tab Main, chapter 1, rows "), std::string::npos) << panel[0];
+  EXPECT_NE(panel[0].find("900001 taken"), std::string::npos) << panel[0];
+}
+
 // Records the game could not write before it quit are named, and the run fails.
 TEST_F(RunnerTest, RecordsLeftUnwrittenAtQuitAreNamedAndTheRunFails) {
   const std::string data = SaveCopy("restaurant-open");

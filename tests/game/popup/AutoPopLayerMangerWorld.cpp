@@ -54,7 +54,7 @@ void AutoPopLayerMangerTest::SetUp() {
     Add<ProgressGiftExecutor>(s);
     Add<SkinMergeGiftExecutor>(s);
     Add<UnLockNewSystemPanelExecutor>(s);
-    Add<MissionUIExecutor>(s);
+    s.Register<MissionUIExecutor>(std::make_shared<CountedMission>()).As<Vosk::IExecutor>();
     Add<GetRewardUIExecutor>(s);
     s.Register<MergeAutoExecutor>(std::make_shared<CountedMergeAuto>()).As<Vosk::IExecutor>();
     s.Register<OpenGridEntryUIExecutor>(entry).As<Vosk::IExecutor>();
@@ -98,6 +98,7 @@ std::vector<AutoPopLayerMangerTest::Shown> AutoPopLayerMangerTest::Panels() cons
     else if (auto* r = dynamic_cast<CountedOfflineReward*>(e)) out.push_back({r, r->shows});
     else if (auto* m = dynamic_cast<CountedMergeAuto*>(e)) out.push_back({m, m->shows});
     else if (auto* d = dynamic_cast<CountedSignDay*>(e)) out.push_back({d, d->shows});
+    else if (auto* mi = dynamic_cast<CountedMission*>(e)) out.push_back({mi, mi->shows});
   return out;
 }
 

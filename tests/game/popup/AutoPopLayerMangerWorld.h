@@ -127,6 +127,12 @@ class CountedOfflineReward : public CountedShows<OfflineRewardUIExecutor> {
 class CountedSignDay : public CountedShows<SignDayPanelExecutor> {
   SYS_TYPE(CountedSignDay, "Test.CountedSignDay", SignDayPanelExecutor)
 };
+// The mission panel has a template the queue's world does not load: it stands in as a counted one.
+class CountedMission : public CountedShows<MissionUIExecutor> {
+  SYS_TYPE(CountedMission, "Test.CountedMission", MissionUIExecutor)
+ public:
+  Vosk::EUILayer UILayer() const override { return Vosk::EUILayer::pop; }
+};
 class CountedMergeAuto : public CountedShows<MergeAutoExecutor> {
   SYS_TYPE(CountedMergeAuto, "Test.CountedMergeAuto", MergeAutoExecutor)
 };
