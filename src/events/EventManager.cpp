@@ -34,23 +34,23 @@ namespace Marovia {
 
 namespace {
 
-bool IsSceneryKind(SailingEventType type) {
+bool SchedIsSceneryKind(SailingEventType type) {
   const auto t = static_cast<int32_t>(type);
   return t >= static_cast<int32_t>(SailingEventType::Hot_Air_Balloon) && t <= static_cast<int32_t>(SailingEventType::Dolphin);
 }
 
-bool IsSceneObjectKind(SailingEventType type) {
+bool SchedIsSceneObjectKind(SailingEventType type) {
   const auto t = static_cast<int32_t>(type);
   return t >= static_cast<int32_t>(SailingEventType::WoodenBox) && t <= static_cast<int32_t>(SailingEventType::New_Hot_Air_Balloon);
 }
 
 // Kinds without a group-2 presentation.
-bool IsRefusedTreasureKind(SailingEventType type) {
+bool SchedIsRefusedKind(SailingEventType type) {
   const auto t = static_cast<int32_t>(type);
   return (t >= 2 && t <= 6) || t == 14 || (t >= 119 && t <= 125);
 }
 
-void RunOnce(std::function<void()>& action) {
+void SchedRunOnce(std::function<void()>& action) {
   std::function<void()> run = std::move(action);
   action = nullptr;
   if (run) run();
@@ -195,7 +195,7 @@ void EventManager::ShowTipEventBtn(bool show) {
 // The special-scenery objects stay hidden until a sight's camera shows its own.
 void EventManager::ShowRainbowEvent() { ShipAndWharfManager::I().HideEventPrefab(); }
 
-void EventManager::RunSceneryAction() { RunOnce(SceneryAction); }
+void EventManager::RunSceneryAction() { SchedRunOnce(SceneryAction); }
 
 void EventManager::ReleaseGroup1Draw() {
   const VisitorEventSaveData* r = Record();
@@ -284,7 +284,7 @@ void EventManager::Tick(float) {
   if (sailingWeighted_.empty()) return;
 
   IsDistributeVisitor = true;
-  if (!IsSceneObjectKind(kind)) {
+  if (!SchedIsSceneObjectKind(kind)) {
     IsTriggerSceneryEvent = true;
     return;
   }
@@ -338,7 +338,7 @@ void EventManager::AssignEvent(Visitor* visitor) {
         }
         if (!matched) continue;
       }
-      if (IsSceneObjectKind(row.EventType)) continue;
+      if (SchedIsSceneObjectKind(row.EventType)) continue;
       if (PlayCount(row.EventType) >= row.MaxCount) continue;
       sailingCandidates_.push_back(row.EventType);
     }
@@ -372,13 +372,13 @@ void EventManager::TriggerEvent(SailingEventType type, Visitor* visitor) {
     r->EventTimer = 0.0f;
     r->EventTotalTime = curEventDetail ? curEventDetail->Duration : 0.0f;
   }
-  if (IsSceneryKind(type)) {
+  if (SchedIsSceneryKind(type)) {
     ShowRainbowEvent();
     IsDisplaySceneryEvent = true;
     SceneryAction = nullptr;
     if (visitor) visitor->ShowEventTip(type, nullptr, true, TextOf("Event_title_landscape"));
     ShowSailingEventBtn(true);
-  } else if (IsSceneObjectKind(type)) {
+  } else if (SchedIsSceneObjectKind(type)) {
     RunSceneryAction();
     IsDisplaySceneryEvent = true;
     ShipAndWharfManager::I().Event_ExtraVisitor(type);
@@ -450,7 +450,7 @@ void EventManager::AssignTreasureEvent(Visitor* visitor, std::function<void()> a
   const TutorialData* tut = saveModel_ ? saveModel_->TutorialData.get() : nullptr;
   if (!tut || !tut->FindGoods) kind = SailingEventType::Headset;
   // Refused before the reservation, so that it does not block group 2 for the rest of the voyage.
-  if (IsRefusedTreasureKind(kind) || AddEventControlGrops(EventControlGroup::FindTreasure, kind)) {
+  if (SchedIsRefusedKind(kind) || AddEventControlGrops(EventControlGroup::FindTreasure, kind)) {
     if (action) action();
     return;
   }
@@ -483,7 +483,7 @@ void EventManager::CloseTreasureEvent() {
   if (!isDisplayTreasure) return;
   isDisplayTreasure = false;
   IsTreasureCD = false;
-  RunOnce(TreasureEventAction);
+  SchedRunOnce(TreasureEventAction);
   if (Visitor* v = FindGoodsVisitor.Get()) {
     v->HideEventTip();
     if (FindGoodsCDView* cd = v->findGoodsCdView.Get()) cd->HideView();

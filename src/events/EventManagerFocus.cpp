@@ -28,19 +28,19 @@ namespace Marovia {
 
 namespace {
 
-bool IsSceneryKind(SailingEventType type) {
+bool FocusIsSceneryKind(SailingEventType type) {
   const auto t = static_cast<int32_t>(type);
   return t >= static_cast<int32_t>(SailingEventType::Hot_Air_Balloon) && t <= static_cast<int32_t>(SailingEventType::Dolphin);
 }
 
 template <class T>
-T* ScopeGet(Vosk::ILifeScope* scope) {
+T* FocusScopeGet(Vosk::ILifeScope* scope) {
   return scope ? scope->Get<T>(false) : nullptr;
 }
 
 // A reward range needs its two ends; a shorter row pays nothing rather than reading past it.
 template <class V>
-bool HasRange(const std::vector<V>& range, const EventControlDetail& row, const char* field) {
+bool FocusHasRange(const std::vector<V>& range, const EventControlDetail& row, const char* field) {
   if (range.size() >= 2) return true;
   engine::Debug::LogWarning("EventManager: 事件 " + std::to_string(row.Id) + " 的 " + field + " 少于两项，奖励为 0");
   return false;
@@ -50,7 +50,7 @@ bool HasRange(const std::vector<V>& range, const EventControlDetail& row, const 
 
 void EventManager::FocusOn(Visitor* visitor, bool block, std::function<void(Visitor*)> arrived) {
   Vosk::ILifeScope* scope = ThisScope();
-  EmptyUIExecutor* blocker = ScopeGet<EmptyUIExecutor>(scope);
+  EmptyUIExecutor* blocker = FocusScopeGet<EmptyUIExecutor>(scope);
   if (block && blocker) blocker->Show();
   if (visitor->Data) FloorManager::ChangeFloor(visitor->Data->Floor, true);
   const engine::Ref<Visitor> ref(visitor);
@@ -83,8 +83,8 @@ void EventManager::FocusEventVisitor(EventControlGroup group, SailingEventType t
         if (!treasureHadOperation) {
           visitor->EventTipBtnClick();
         } else if (type == SailingEventType::Treasure) {
-          if (auto* e = ScopeGet<OpenTreasurePanelExecutor>(scope)) e->Show(sys::Args{std::any(true), std::any(ShowFindGoodsType::ShowTip)});
-        } else if (auto* e = ScopeGet<FindGoodsExecutor>(scope)) {
+          if (auto* e = FocusScopeGet<OpenTreasurePanelExecutor>(scope)) e->Show(sys::Args{std::any(true), std::any(ShowFindGoodsType::ShowTip)});
+        } else if (auto* e = FocusScopeGet<FindGoodsExecutor>(scope)) {
           e->Show(sys::Args{std::any(engine::Ref<Visitor>(visitor)), std::any(type), std::any(true), std::any(ShowFindGoodsType::ShowTip)});
         }
       });
@@ -121,16 +121,16 @@ void EventManager::FocusEventVisitor(EventControlGroup group, SailingEventType t
 
 void EventManager::FocusEvent() {
   const SailingEventType type = CurEvent();
-  if (!IsSceneryKind(type)) return;
-  MaroviaManager::I().Pause(std::string(sys::EnumName(type)));
+  if (!FocusIsSceneryKind(type)) return;
+  MaroviaManager::I().Pause(sys::EnumToString(type));
   ShipAndWharfManager::I().Event_SetCamera(type);
-  if (auto* e = ScopeGet<SpecialSceneryExecutor>(ThisScope())) e->Show(sys::Args{std::any(type)});
+  if (auto* e = FocusScopeGet<SpecialSceneryExecutor>(ThisScope())) e->Show(sys::Args{std::any(type)});
 }
 
 // ---- rewards ----
 
 int32_t EventManager::GetEventCoinReward(const EventControlDetail* detail, float multiplier) {
-  if (!detail || !HasRange(detail->CoinReward, *detail, "CoinReward")) return 0;
+  if (!detail || !FocusHasRange(detail->CoinReward, *detail, "CoinReward")) return 0;
   const MaroviaLvInfo* lv = assets_ && saveModel_ ? assets_->GetMaroviaLvInfo(saveModel_->GetLv()) : nullptr;
   if (!lv) return 0;
   const float r = engine::Random::Range(detail->CoinReward[0], detail->CoinReward[1] + 0.01f);
@@ -143,7 +143,7 @@ int32_t EventManager::GetEventCoinReward(float coin) {
 }
 
 int32_t EventManager::GetVisitorTipReward(Visitor*, const EventControlDetail* detail) {
-  if (!detail || !HasRange(detail->CoinReward, *detail, "CoinReward")) return 0;
+  if (!detail || !FocusHasRange(detail->CoinReward, *detail, "CoinReward")) return 0;
   const MaroviaLvInfo* lv = assets_ && saveModel_ ? assets_->GetMaroviaLvInfo(saveModel_->GetLv()) : nullptr;
   if (!lv) return 0;
   const float r = engine::Random::Range(detail->CoinReward[0], detail->CoinReward[1] + 0.001f);
@@ -158,7 +158,7 @@ int32_t EventManager::CertificatesOf(float x, int32_t n) {
 }
 
 int32_t EventManager::GetCertificateReward(const EventControlDetail* detail) {
-  if (!detail || !HasRange(detail->CertificateReward, *detail, "CertificateReward")) return 0;
+  if (!detail || !FocusHasRange(detail->CertificateReward, *detail, "CertificateReward")) return 0;
   const MaroviaLvInfo* lv = assets_ && saveModel_ ? assets_->GetMaroviaLvInfo(saveModel_->GetLv()) : nullptr;
   if (!lv) return 0;
   const float x = engine::Random::Range(static_cast<float>(detail->CertificateReward[0]),

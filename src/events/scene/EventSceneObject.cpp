@@ -25,14 +25,14 @@ namespace Marovia {
 
 namespace {
 
-struct KindLook {
+struct SceneObjectLook {
   SailingEventType type;
   const char* animation;
   float tagX, tagY;
 };
 
 // The animation on track 0 and the tap tag's place of each kind.
-constexpr KindLook kLooks[] = {
+constexpr SceneObjectLook kSceneObjectLooks[] = {
     {SailingEventType::WoodenBox, "1", -0.13f, 1.01f},
     {SailingEventType::SmallContainer, "2", 0.04f, 1.01f},
     {SailingEventType::LargeContainer, "3", 0.08f, 1.38f},
@@ -64,7 +64,7 @@ void EventSceneObject::Resolve() {
 }
 
 engine::Transform* EventSceneObject::Moving() const {
-  engine::SkeletonAnimation* body = Body();
+  engine::skeleton::SkeletonAnimation* body = Body();
   return body ? body->transform() : nullptr;
 }
 
@@ -77,9 +77,9 @@ void EventSceneObject::SetBarWidth(float width) {
 }
 
 void EventSceneObject::PlaceTag(SailingEventType type) {
-  for (const KindLook& look : kLooks) {
+  for (const SceneObjectLook& look : kSceneObjectLooks) {
     if (look.type != type) continue;
-    if (engine::SkeletonAnimation* body = Body())
+    if (engine::skeleton::SkeletonAnimation* body = Body())
       if (auto* state = body->AnimationState()) state->SetAnimation(0, look.animation, true);
     if (engine::Transform* tag = TagTips2D.Get()) tag->SetLocalPosition({look.tagX, look.tagY, -0.00001f});
   }

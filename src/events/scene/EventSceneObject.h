@@ -13,8 +13,10 @@
 
 namespace engine {
 class SpriteRenderer;
-class SkeletonAnimation;
 class Transform;
+namespace skeleton {
+class SkeletonAnimation;
+}
 }  // namespace engine
 
 namespace Marovia {
@@ -55,7 +57,7 @@ class EventSceneObject : public Vosk::MonoBase {
   float duration = 0.0f;
 
  protected:
-  virtual engine::SkeletonAnimation* Body() const = 0;
+  virtual engine::skeleton::SkeletonAnimation* Body() const = 0;
   virtual ScaleButton2D* Button() const = 0;
   engine::Transform* Moving() const;
   void ShowGroupButton(bool show);

@@ -13,7 +13,7 @@ namespace Marovia {
 
 Event_Container::~Event_Container() = default;
 
-engine::SkeletonAnimation* Event_Container::Body() const { return container.Get(); }
+engine::skeleton::SkeletonAnimation* Event_Container::Body() const { return container.Get(); }
 ScaleButton2D* Event_Container::Button() const { return containerBtn.Get(); }
 
 void Event_Container::BtnClick(SailingEventType type) {

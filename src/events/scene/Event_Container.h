@@ -10,11 +10,11 @@ class Event_Container : public EventSceneObject {
   ~Event_Container() override;
   void BtnClick(SailingEventType type) override;
 
-  engine::Ref<engine::SkeletonAnimation> container;
+  engine::Ref<engine::skeleton::SkeletonAnimation> container;
   engine::Ref<ScaleButton2D> containerBtn;
 
  protected:
-  engine::SkeletonAnimation* Body() const override;
+  engine::skeleton::SkeletonAnimation* Body() const override;
   ScaleButton2D* Button() const override;
 };
 

@@ -22,7 +22,7 @@ namespace Marovia {
 
 Event_Helicopter::~Event_Helicopter() = default;
 
-engine::SkeletonAnimation* Event_Helicopter::Body() const { return helicopter.Get(); }
+engine::skeleton::SkeletonAnimation* Event_Helicopter::Body() const { return helicopter.Get(); }
 ScaleButton2D* Event_Helicopter::Button() const { return helicopterBtn.Get(); }
 
 void Event_Helicopter::BtnClick(SailingEventType type) {

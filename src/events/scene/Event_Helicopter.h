@@ -14,12 +14,12 @@ class Event_Helicopter : public EventSceneObject {
   // The pop-up closed without the advert: the object leaves and the event closes.
   void Leave(SailingEventType type);
 
-  engine::Ref<engine::SkeletonAnimation> helicopter;
+  engine::Ref<engine::skeleton::SkeletonAnimation> helicopter;
   engine::Ref<ScaleButton2D> helicopterBtn;
   engine::Ref<SpriteMeshRenderer> icon;
 
  protected:
-  engine::SkeletonAnimation* Body() const override;
+  engine::skeleton::SkeletonAnimation* Body() const override;
   ScaleButton2D* Button() const override;
 };
 

@@ -1,6 +1,9 @@
 #include "ui/hud/MainPanel.h"
 #include "ui/hud/MainPanelFind.h"
 
+#include "events/EventBtnControl.h"
+#include "events/scene/SailingEventBtn.h"
+
 #include "data/records/ProfileRecords.h"
 #include "data/save/MaroviaSaveModel.h"
 #include "engine/core/GameObject.h"
@@ -151,6 +154,7 @@ void MainPanel::SetConDefaultPos() {
 
 void MainPanel::StatusBarAnim(bool isShow) {
   _isStatusBarShow = isShow;
+  if (!isShow && eventBtnControl && eventBtnControl->sailingEventBtn) eventBtnControl->sailingEventBtn->HideEventName();
   isShowAllUI = isShow;
   ShowLeftCon();
   if (isShow)

@@ -1,4 +1,5 @@
 #include "progression/collection/IllustratedPanelUIExecutor.h"
+#include "events/EventBtnControl.h"
 #include "framework/scope/Send.h"
 #include "progression/lottery/GuestLotteryUIExecutor.h"
 #include "progression/signin/SignDayPanelExecutor.h"
@@ -173,6 +174,7 @@ void MainPanel::ViewInit() {
       if (auto* tutorial = p->Find<TutorialManager>()) tutorial->MissionRewardStep3();
     });
   if (DisembarkCon* leaving = disembarkCon.Get()) leaving->Init();
+  if (EventBtnControl* events = eventBtnControl.Get()) events->Init();
   if (ExpView* exp = expView.Get()) {
     exp->Init(nullptr);
     if (engine::RectTransform* icon = exp->GetExpIcon()) expTran = engine::Ref<engine::Transform>(icon);
