@@ -71,7 +71,7 @@ struct EventsBench {
                                settings->EventAdditionalMax = 30;
                                s.assets->GlobalSettings = settings;
                              }}) {
-    world.Assets().ParseEventControl(Table());
+    world.Assets().ParseTable("EventControl", Table());
     auto& model = world.Save();
     model.TutorialData->MissionReward = true;
     model.TutorialData->FindGoods = true;
@@ -86,7 +86,7 @@ struct EventsBench {
     visitor = engine::GameObject::Create("Visitor")->AddComponent<Visitor>();
     visitor->Info = std::make_shared<VisitorInfo>();
     visitor->Info->RoleType = MaroviaCommon::RoleType::Model;
-    visitor->Data = std::make_shared<PersonData>();
+    visitor->Data = std::make_shared<PersonData>(1, 1);
   }
   std::shared_ptr<EventManager> events = std::make_shared<EventManager>();
   Bench::GameWorld world;

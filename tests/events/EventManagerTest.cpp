@@ -2,10 +2,14 @@
 // who carries it, how it closes and what the event pop-ups are paid.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <climits>
 #include <map>
 #include <set>
 
 #include "activities/carousel/ActivityCarouselManager.h"
+#include "common/records/ConfigRows.h"
+#include "data/assets/GeneralTables.h"
 #include "data/config/records/EventConfigRecords.h"
 #include "data/records/ActivitySaveRecords.h"
 #include "data/records/ProfileRecords.h"
@@ -15,6 +19,7 @@
 #include "events/EventsWorld.h"
 #include "game/state/MaroviaManager.h"
 #include "people/visitors/Visitor.h"
+#include "runtime/core/Clock.h"
 #include "voyage/ports/PortBuildingManager.h"
 
 namespace eventstest {
@@ -85,22 +90,22 @@ TEST_F(EventManagerTest, ADepartureClearsTheVoyagesRecordAndDrawsTheThreeTimes) 
 TEST_F(EventManagerTest, TheTickDrawsOnlyWhenNothingStopsIt) {
   struct Case {
     const char* name;
-    std::function<void(EventManagerTest&)> setUp;
+    std::function<void()> setUp;
   };
   const std::vector<Case> stops = {
-      {"not load-ready", [](EventManagerTest&) { MaroviaManager::I().LoadReady = false; }},
-      {"paused", [](EventManagerTest&) { MaroviaManager::I().PauseMark = true; }},
-      {"at the wharf", [](EventManagerTest& t) { t.Voyage().IsAtWharf = true; }},
-      {"port build", [](EventManagerTest& t) { t.scope->Get<PortBuildingManager>(false)->IsPortBuilding = true; }},
-      {"before the group's time", [](EventManagerTest& t) { t.SetVoyageTime(119.0f); }},
-      {"remaining time at the close time", [](EventManagerTest& t) { t.SetVoyageTime(940.0f); }},
-      {"a draw already out", [](EventManagerTest& t) { t.Events().IsDistributeVisitor = true; }},
+      {"not load-ready", [] { MaroviaManager::I().LoadReady = false; }},
+      {"paused", [] { MaroviaManager::I().PauseMark = true; }},
+      {"at the wharf", [this] { Voyage().IsAtWharf = true; }},
+      {"port build", [this] { scope->Get<PortBuildingManager>(false)->IsPortBuilding = true; }},
+      {"before the group's time", [this] { SetVoyageTime(119.0f); }},
+      {"remaining time at the close time", [this] { SetVoyageTime(940.0f); }},
+      {"a draw already out", [this] { Events().IsDistributeVisitor = true; }},
   };
   for (const Case& c : stops) {
     Start({{T::Whale}});
     Events().BeginNewEvent();
     SetVoyageTime(200.0f);
-    c.setUp(*this);
+    c.setUp();
     const bool before = Events().IsDistributeVisitor;
     Events().Tick(0.0f);
     EXPECT_FALSE(Events().IsTriggerSceneryEvent) << c.name;
@@ -121,7 +126,7 @@ TEST_F(EventManagerTest, AForedeckVisitorGetsASightOfAnAboardRole) {
   std::map<T, int32_t> drawn;
   for (int32_t i = 0; i < 60; ++i) {
     Events().Tick(0.0f);
-    ASSERT_TRUE(Events().IsTriggerSceneryEvent);
+    ASSERT_TRUE(Events().IsTriggerSceneryEvent) << i;
     Events().IsTriggerSceneryEvent = false;
     int32_t released = 0;
     Visitor* v = MakeVisitor(R::Model);
@@ -137,7 +142,9 @@ TEST_F(EventManagerTest, AForedeckVisitorGetsASightOfAnAboardRole) {
     EXPECT_EQ(hud->calls.back(), "27 1 true");
     Events().CloseCurEvent();
     Record().PerformCountDic->Clear();
-    SetVoyageTime(Events().additionalTime);
+    Events().additionalTime = 200.0f;
+    // The shuffle's generator is seeded from the clock.
+    sys::Clock::AdvanceSeconds(1.0);
   }
   // Dolphin needs a Cartoonist aboard.
   EXPECT_EQ(drawn.count(T::Dolphin), 0u);
@@ -202,7 +209,9 @@ TEST_F(EventManagerTest, ASceneObjectStartsOnlyWithAboardRolesAndTheMissionTutor
     EXPECT_EQ(Events().IsDisplaySceneryEvent, c.starts) << c.name;
     // A draw that started nothing leaves group 1 free for its next time.
     EXPECT_EQ(Events().IsDistributeVisitor, c.starts) << c.name;
-    if (!c.starts) EXPECT_FLOAT_EQ(Events().additionalTime, 220.0f) << c.name;
+    if (!c.starts) {
+      EXPECT_FLOAT_EQ(Events().additionalTime, 220.0f) << c.name;
+    }
     Shutdown();
   }
 }
@@ -224,8 +233,9 @@ TEST_F(EventManagerTest, AStrollingVisitorAsksFromItsRolesRowsThenTheRowsForAll)
   Start({}, {{T::Guitar, 10, 3, {R::Cartoonist}}, {T::Wallet, 10, 3, {}}, {T::Camera, 10, 3, {R::Model}}});
   Events().BeginNewEvent();
   std::map<T, int32_t> drawn;
+  SetVoyageTime(200.0f);
+  Events().treasureTarTime = 200.0f;
   for (int32_t i = 0; i < 60; ++i) {
-    SetVoyageTime(Events().treasureTarTime);
     int32_t continued = 0;
     Visitor* v = MakeVisitor(R::Model, 2);
     Events().AssignTreasureEvent(v, [&] { ++continued; });
@@ -239,6 +249,8 @@ TEST_F(EventManagerTest, AStrollingVisitorAsksFromItsRolesRowsThenTheRowsForAll)
     // The continuation runs when the event closes.
     EXPECT_EQ(continued, 1);
     Record().PerformCountDic->Clear();
+    Events().treasureTarTime = 200.0f;
+    sys::Clock::AdvanceSeconds(1.0);
   }
   EXPECT_EQ(drawn.count(T::Guitar), 0u);
   EXPECT_GT(drawn[T::Wallet], 0);
@@ -344,16 +356,27 @@ TEST_F(EventManagerTest, RewardsFollowTheirRanges) {
   Start({{T::Whale}});
   const EventControlDetail* row = scope->assets->GetEventControlDetail(T::Whale);
   ASSERT_TRUE(row);
-  // CoinReward [1, 1] on a basic reward of 100: the coin draw reaches 101 (0.01 added), the tip's
-  // never (0.001 added, rounded).
-  std::set<int32_t> coins, tips;
+  // CoinReward [1, 1] on a basic reward of 100,000: the coin draw runs up to 1.01 of it (floor),
+  // the tip's only up to 1.001 (rounded).
+  MaroviaLvInfo level = *scope->assets->GetMaroviaLvInfo(Model().GetLv());
+  level.BasicReward = 100000;
+  scope->assets->General()._maroviaLvInfoDic.Set(level.Level, std::make_shared<const MaroviaLvInfo>(level));
+  int32_t coinLow = INT32_MAX, coinHigh = 0, tipLow = INT32_MAX, tipHigh = 0;
   for (int32_t i = 0; i < 2000; ++i) {
-    coins.insert(Events().GetEventCoinReward(row, 1.0f));
-    tips.insert(Events().GetVisitorTipReward(nullptr, row));
+    const int32_t coin = Events().GetEventCoinReward(row, 1.0f), tip = Events().GetVisitorTipReward(nullptr, row);
+    coinLow = std::min(coinLow, coin);
+    coinHigh = std::max(coinHigh, coin);
+    tipLow = std::min(tipLow, tip);
+    tipHigh = std::max(tipHigh, tip);
   }
-  EXPECT_EQ(coins, (std::set<int32_t>{100, 101}));
-  EXPECT_EQ(tips, (std::set<int32_t>{100}));
-  EXPECT_EQ(Events().GetEventCoinReward(2.5f), 250);
+  EXPECT_GE(coinLow, 100000);
+  EXPECT_GT(coinHigh, 100100);
+  EXPECT_LE(coinHigh, 101000);
+  EXPECT_GE(tipLow, 100000);
+  EXPECT_LE(tipHigh, 100100);
+  // The multiplier scales the coins: [1, 1.01] x 2.
+  EXPECT_GE(Events().GetEventCoinReward(row, 2.0f), 200000);
+  EXPECT_EQ(Events().GetEventCoinReward(2.5f), 250000);
 
   // The certificate rule: a fraction of t tenths adds one when the drawn n (1..10) is at most t;
   // rounding up adds none.
@@ -362,7 +385,7 @@ TEST_F(EventManagerTest, RewardsFollowTheirRanges) {
     int32_t n, expected;
   };
   for (const Cert& c : {Cert{1.3f, 1, 2}, Cert{1.3f, 3, 2}, Cert{1.3f, 4, 1}, Cert{1.3f, 10, 1},
-                        Cert{2.0f, 1, 2}, Cert{1.6f, 1, 2}, Cert{1.5f, 1, 2}, Cert{2.5f, 1, 2}}) {
+                        Cert{2.0f, 1, 2}, Cert{1.6f, 1, 2}, Cert{1.5f, 1, 2}, Cert{2.5f, 5, 3}, Cert{2.5f, 6, 2}}) {
     EXPECT_EQ(EventManager::CertificatesOf(c.x, c.n), c.expected) << c.x << " " << c.n;
   }
 

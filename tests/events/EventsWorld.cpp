@@ -78,7 +78,11 @@ std::string EventsWorld::TableJson(const std::vector<EventRow>& group1, const st
     }
     return text + "]}";
   };
-  return "[" + rows(1, group1) + "," + rows(2, group2) + "," + rows(3, group3) + "]";
+  // One group after the other, so that the ids count up in table order.
+  std::string text = "[" + rows(1, group1);
+  text += "," + rows(2, group2);
+  text += "," + rows(3, group3);
+  return text + "]";
 }
 
 void EventsWorld::Start(const std::vector<EventRow>& group1, const std::vector<EventRow>& group2,
@@ -90,7 +94,7 @@ void EventsWorld::Start(const std::vector<EventRow>& group1, const std::vector<E
   settings->EventInterval3 = 40;
   settings->EventAdditionalMax = 0;
   scope->assets->GlobalSettings = settings;
-  scope->assets->ParseEventControl(TableJson(group1, group2, group3));
+  scope->assets->ParseTable("EventControl", TableJson(group1, group2, group3));
   MaroviaLvInfo level;
   level.Level = Model().GetLv();
   level.BasicReward = 100;
@@ -118,7 +122,7 @@ Visitor* EventsWorld::MakeVisitor(MaroviaCommon::RoleType role, int32_t floor) {
   auto* v = engine::GameObject::Create("Visitor")->AddComponent<Visitor>();
   v->Info = std::make_shared<VisitorInfo>();
   v->Info->RoleType = role;
-  v->Data = std::make_shared<PersonData>();
+  v->Data = std::make_shared<PersonData>(1, floor);
   v->Data->Floor = floor;
   return v;
 }
