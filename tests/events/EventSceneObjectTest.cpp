@@ -46,7 +46,8 @@ TEST_F(EventSceneObjectTest, TheContainerOpensItsWindowForItsDurationAndThenClos
   box->Init(T::WoodenBox);
   Run(4.9f);
   EXPECT_FALSE(box->isClick) << "still drifting in";
-  Run(0.3f);
+  // The tag grows for 0.3 s, then the countdown runs.
+  Run(0.5f);
   EXPECT_TRUE(box->isClick);
   EXPECT_TRUE(Events().IsFlotsamEventCD);
   ASSERT_FALSE(hud->calls.empty());
@@ -61,7 +62,7 @@ TEST_F(EventSceneObjectTest, TheContainerOpensItsWindowForItsDurationAndThenClos
   Run(100.0f);
   EXPECT_TRUE(box->isClick);
   MaroviaManager::I().Resume("Test");
-  Run(75.0f);
+  Run(75.5f);
   EXPECT_FALSE(box->isClick) << "the window has closed";
   EXPECT_EQ(hud->calls.back().rfind("27 1 false", 0), 0u) << hud->calls.back();
   EXPECT_EQ(Record().EventType, T::WoodenBox) << "still leaving";
