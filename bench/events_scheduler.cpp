@@ -133,6 +133,7 @@ void BM_Group2Request(benchmark::State& state) {
   EventsBench bench;
   EventManager& events = *bench.events;
   events.AddEventContorlGrops(EventControlGroup::FindTreasure, SailingEventType::Wallet);
+  events.treasureTarTime = 0.0f;
   int32_t continued = 0;
   Measure(state, [&] {
     events.AssignTreasureEvent(bench.visitor, [&continued] { ++continued; });
