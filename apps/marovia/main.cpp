@@ -18,6 +18,7 @@
 #include "ReportBuildPanel.h"
 #include "ReportStaff.h"
 #include "ReportMerge.h"
+#include "ReportEvents.h"
 #include "ReportRent.h"
 #include "ReportLowerHold.h"
 #include "RunnerOptions.h"
@@ -578,6 +579,7 @@ int main(int argc, char** argv) {
   StaffReport staffReport;
   runner::VoyageLoopReport voyageLoopReport;
   runner::RentReport rentReport;
+  runner::EventsReport eventsReport;
   runner::PortsReport portsReport;
   runner::LowerHoldReport lowerHoldReport;
   runner::MergeReport mergeReport;
@@ -619,6 +621,7 @@ int main(int argc, char** argv) {
     staffReport.Poll();
     voyageLoopReport.Poll();
     rentReport.Poll();
+    eventsReport.Poll();
     portsReport.Poll();
     lowerHoldReport.Poll();
     mergeReport.Poll();

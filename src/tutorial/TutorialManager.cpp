@@ -40,6 +40,8 @@ void TutorialManager::SetPortStep6() {}
 void TutorialManager::SetPortEnd() {}
 void TutorialManager::Rate() {}
 void TutorialManager::FindGoods10() {}
+void TutorialManager::FindGoods3() {}
+void TutorialManager::StartFindGoods(Rect) {}
 void TutorialManager::RecruitEmployeeStep3() {}
 void TutorialManager::RecruitEmployeeStep4(Rect) {}
 void TutorialManager::RecruitEmployeeStep5() {}

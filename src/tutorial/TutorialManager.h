@@ -131,6 +131,10 @@ class TutorialManager : public Vosk::AbstractExecutor {
   // 5), and the lost-goods tutorial's step 10; the missions panel opened from the HUD.
   virtual void MissionRewardStep6();
   virtual void FindGoods10();
+  // The lost-goods tutorial's steps at the event bar: a tap on the group-2 button, and the button
+  // shown (its rectangle).
+  virtual void FindGoods3();
+  virtual void StartFindGoods(Rect btnRect);
   virtual void MissionRewardStep3();
   // The deck-1 button, which acts only in the first-floor tutorial at step 1.
   virtual void FirstFloorStep2();

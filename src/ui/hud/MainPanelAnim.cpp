@@ -2,6 +2,9 @@
 #include "store/offers/entrance/GiftCon.h"
 #include "ui/hud/MainPanelFind.h"
 
+#include "events/EventBtnControl.h"
+#include "events/scene/SailingEventBtn.h"
+
 #include "data/records/ProfileRecords.h"
 #include "data/save/MaroviaSaveModel.h"
 #include "engine/core/GameObject.h"
@@ -152,6 +155,7 @@ void MainPanel::SetConDefaultPos() {
 
 void MainPanel::StatusBarAnim(bool isShow) {
   _isStatusBarShow = isShow;
+  if (!isShow && eventBtnControl && eventBtnControl->sailingEventBtn) eventBtnControl->sailingEventBtn->HideEventName();
   isShowAllUI = isShow;
   ShowLeftCon();
   if (isShow)

@@ -1,4 +1,5 @@
 #include "progression/collection/IllustratedPanelUIExecutor.h"
+#include "events/EventBtnControl.h"
 #include "framework/scope/Send.h"
 #include "progression/lottery/GuestLotteryUIExecutor.h"
 #include "progression/signin/SignDayPanelExecutor.h"
@@ -176,6 +177,7 @@ void MainPanel::ViewInit() {
     });
   if (DisembarkCon* leaving = disembarkCon.Get()) leaving->Init();
   if (TaskCardItem* card = taskCardItem.Get()) card->Init(uiSystem ? uiSystem->GetSafeAreaLeft() : 0.0f);
+  if (EventBtnControl* events = eventBtnControl.Get()) events->Init();
   if (ExpView* exp = expView.Get()) {
     exp->Init(nullptr);
     if (engine::RectTransform* icon = exp->GetExpIcon()) expTran = engine::Ref<engine::Transform>(icon);

@@ -3,6 +3,7 @@
 #include "store/shop/AllNotEnoughPanelMsg.h"
 #include "store/shop/ShopPanelMsg.h"
 #include "ui/hud/MainPanelFind.h"
+#include "events/EventBtnControl.h"
 
 #include "ui/hud/common/CutSenceExecutor.h"
 #include "common/time/TimeSystem.h"
@@ -74,6 +75,7 @@ void MainPanel::ReachTheWharf() {
   if (MaroviaShipCtrl* ship = ShipAndWharfManager::I().ShipCtrl.Get()) ship->SetPortCamera(FloorManager::OutsideFloorId);
   MaroviaManager::I().HandleBGM();
   if (ShippingProgressView* view = shippingProgressView.Get()) view->Refresh(false);
+  if (EventBtnControl* events = eventBtnControl.Get()) events->Hide();
 }
 
 void MainPanel::ShowSettlement() {

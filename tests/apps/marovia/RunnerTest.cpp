@@ -552,4 +552,18 @@ TEST_F(RunnerTest, TheDailyFeaturesGrantOnceADayWithTheirReasons) {
   EXPECT_NE(ready[0].find("lottery free draws 1"), std::string::npos) << ready[0];
 }
 
+// The sailing events of the second voyage: each start and close with its group, kind and outcome.
+TEST_F(RunnerTest, TheSecondVoyagePrintsEachSailingEventsStartAndClose) {
+  const RunResult r = Runner({"--assets", Assets(), "--data-dir", SaveCopy("voyage-ready"), "--script",
+                              Script("voyage.script"), "--seconds", "1300"});
+  ASSERT_EQ(r.status, 0) << r.out << r.err;
+  const auto starts = Lines(r.out, "event start: group ");
+  const auto closes = Lines(r.out, "event close: group ");
+  ASSERT_FALSE(starts.empty()) << r.out;
+  // Every event closes by the arrival, with its outcome.
+  EXPECT_EQ(starts.size(), closes.size()) << r.out;
+  for (const auto& line : closes)
+    EXPECT_TRUE(line.find(" auto") != std::string::npos || line.find(" acted") != std::string::npos) << line;
+}
+
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "engine/core/Engine.h"
 #include "data/records/BuildingRecords.h"
 #include "data/records/CollectionRecords.h"
 #include "facilities/core/Building.h"
@@ -97,6 +98,9 @@ TEST_F(MainPanelFlowTest, ALazyStaffMemberShowsTheRestButtonUntilBackAtWork) {
   Send(M::RefreshShowEmployeeRestUI, sys::Args{std::any(engine::Ref<Employee>(employee))});
   EXPECT_TRUE(panel->eventBtnControl->RestShown());
   Send(M::RefreshHideEmployeeRestUI);
+  // It slides out for 0.3 s before its slot goes.
+  EXPECT_TRUE(panel->eventBtnControl->RestShown());
+  for (int i = 0; i < 8; ++i) engine::Engine::Step(0.05f);
   EXPECT_FALSE(panel->eventBtnControl->RestShown());
 }
 

@@ -91,17 +91,15 @@ TEST_F(MainPanelFlowTest, WidgetMessagesReachTheirWidgets) {
        [sail] { return sail->beginSailBtn->gameObject()->activeSelf(); }},
       {"level view pulse", M::ExpViewConAnima, {}, [] {},
        [this] { return engine::Tweens::IsTweening(panel->expView->transform()); }},
-      {"event button, two elements", M::ShowEventBtn, {int32_t{3}, true}, [] {},
+      {"event button with no group reserved: only the group-1 holder is put away", M::ShowEventBtn,
+       {int32_t{3}, true}, [this] { panel->eventBtnControl->sailingEventCon->gameObject()->SetActive(true); },
        [this] {
-         const auto& shown = panel->eventBtnControl->LastShown();
-         return shown.eventType == 3 && shown.show && !shown.first;
+         const EventBtnControl& bar = *panel->eventBtnControl;
+         return !bar.sailingEventCon->gameObject()->activeSelf() && !bar.TipEventCon->parent()->gameObject()->activeSelf();
        }},
-      {"event button, a third element marks the first showing", M::ShowEventBtn, {int32_t{4}, false, int32_t{0}},
-       [] {},
-       [this] {
-         const auto& shown = panel->eventBtnControl->LastShown();
-         return shown.eventType == 4 && !shown.show && shown.first;
-       }},
+      {"event button, a third element: the same while nothing is reserved", M::ShowEventBtn,
+       {int32_t{1}, false, int32_t{0}}, [this] { panel->eventBtnControl->sailingEventCon->gameObject()->SetActive(true); },
+       [this] { return !panel->eventBtnControl->sailingEventCon->gameObject()->activeSelf(); }},
       {"Christmas entry without a contest", M::RefreshChristmasEntryBtn, {},
        [this] { panel->christmasEntryBtn->SetActive(true); }, [this] { return !panel->christmasEntryBtn->activeSelf(); }},
       {"time pass: the empty activity entries stay hidden", M::RefreshTimePassCardBtn, {},
