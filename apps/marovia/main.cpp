@@ -29,6 +29,7 @@
 #include "ReportPorts.h"
 #include "ReportMissions.h"
 #include "ReportPass.h"
+#include "ReportSeasonalPasses.h"
 #include "ReportBook.h"
 #include "ReportDaily.h"
 #include "ReportTrack.h"
@@ -584,6 +585,7 @@ int main(int argc, char** argv) {
   runner::DailyReport dailyReport;
   runner::OffersReport offersReport;
   runner::PassReport passReport;
+  runner::SeasonalPassReport seasonalPassReport;
   runner::TrackReport trackReport;
   runner::LaunchGame();
 
@@ -623,6 +625,7 @@ int main(int argc, char** argv) {
     dailyReport.Poll();
     offersReport.Poll();
     passReport.Poll();
+    seasonalPassReport.Poll();
     if (sceneFailure.empty()) sceneFailure = SceneFailure();
   }
 

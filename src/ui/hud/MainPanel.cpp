@@ -65,6 +65,10 @@ ENGINE_COMPONENT_FIELDS(MainPanel, "MainPanel", [](engine::FieldList<MainPanel>&
   f.Link("christmasEntryBtn", &MainPanel::christmasEntryBtn);
   f.Link("PassGiftBtn", &MainPanel::PassGiftBtn);
   f.Link("PassGiftBtnTagTips", &MainPanel::PassGiftBtnTagTips);
+  f.Link("HalloweenBtn", &MainPanel::HalloweenBtn);
+  f.Link("HalloweenBtnTagTips", &MainPanel::HalloweenBtnTagTips);
+  f.Link("TimePassCardBtn", &MainPanel::TimePassCardBtn);
+  f.Link("TimePassCardBtnTagTips", &MainPanel::TimePassCardBtnTagTips);
   f.Link("residentReplaceBtn", &MainPanel::residentReplaceBtn);
   f.Link("settingBtn", &MainPanel::settingBtn);
   f.Link("roleCollectBtn", &MainPanel::roleCollectBtn);
