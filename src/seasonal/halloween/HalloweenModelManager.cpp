@@ -29,7 +29,7 @@
 namespace Marovia {
 
 namespace mc = MaroviaCommon;
-using A = ActivityState;
+using HwState = ActivityState;
 
 sys::DateTime HalloweenBaseConfig::BeginConfigTime() { return SeasonalSettings::Current().halloweenBeginDate.Date(); }
 sys::DateTime HalloweenBaseConfig::EndConfigTime() { return SeasonalSettings::Current().halloweenEndDate.Date(); }
@@ -100,7 +100,7 @@ void HalloweenModelManager::InitData() {
         if (!row) continue;
         for (const HalloweenTimeRewardInfo& info : row->Infos) {
           if (states.ContainsKey(info.GiftBagId)) continue;
-          const bool ready = data_->State == A::Running && card == HalloweenCardType::NormalCard &&
+          const bool ready = data_->State == HwState::Running && card == HalloweenCardType::NormalCard &&
                              data_->CumulativeLoginDays >= day && info.OnLineTime <= record.OnlineTime;
           states.Add(info.GiftBagId, ready ? RewardState::NotReceive : RewardState::NotReach);
         }
@@ -122,7 +122,7 @@ void HalloweenModelManager::SaveData() {
 // ---- the state machine ----
 
 void HalloweenModelManager::StartRun(const sys::DateTime& today) {
-  data_->State = A::Running;
+  data_->State = HwState::Running;
   data_->CumulativeLoginDays = 1;
   data_->HalloweenStartTime = today;
   data_->HalloweenEndTime = today.AddDays(HalloweenBaseConfig::OpenContinueDays);
@@ -131,13 +131,13 @@ void HalloweenModelManager::StartRun(const sys::DateTime& today) {
 
 void HalloweenModelManager::DecideStart(const sys::DateTime& today) {
   if (Level() < HalloweenBaseConfig::StartLevel) {
-    data_->State = A::LvNotEnoughNotStart;
+    data_->State = HwState::LvNotEnoughNotStart;
     return;
   }
   switch (HalloweenWindowOf(today)) {
-    case HalloweenWindow::Before: data_->State = A::HalloweenSwitchNotOpen; break;
+    case HalloweenWindow::Before: data_->State = HwState::HalloweenSwitchNotOpen; break;
     case HalloweenWindow::In: StartRun(today); break;
-    case HalloweenWindow::After: data_->State = A::NotJoinEnd; break;
+    case HalloweenWindow::After: data_->State = HwState::NotJoinEnd; break;
   }
 }
 
@@ -156,8 +156,8 @@ void HalloweenModelManager::RefreshHud() {
 void HalloweenModelManager::CheckActivityState(RefreshStateType kind) {
   if (!data_) return;
   if (!SeasonalSettings::Current().hallowmasSwitch) {
-    if (data_->State == A::HalloweenSwitchNotOpen) return;
-    data_->State = A::HalloweenSwitchNotOpen;
+    if (data_->State == HwState::HalloweenSwitchNotOpen) return;
+    data_->State = HwState::HalloweenSwitchNotOpen;
     SaveData();
     RefreshHud();
     return;
@@ -178,63 +178,63 @@ void HalloweenModelManager::CheckActivityState(RefreshStateType kind) {
       return;
     case RefreshStateType::Online:
       switch (data_->State) {
-        case A::HalloweenSwitchNotOpen: DecideStart(today); break;
-        case A::LvNotEnoughNotStart:
+        case HwState::HalloweenSwitchNotOpen: DecideStart(today); break;
+        case HwState::LvNotEnoughNotStart:
           if (lowLevel) break;
-          if (window == HalloweenWindow::Before) data_->State = A::TimeNotStart;
+          if (window == HalloweenWindow::Before) data_->State = HwState::TimeNotStart;
           else if (window == HalloweenWindow::In) StartRun(today);
-          else data_->State = A::NotJoinEnd;
+          else data_->State = HwState::NotJoinEnd;
           break;
-        case A::TimeNotStart:
+        case HwState::TimeNotStart:
           if (window == HalloweenWindow::In) {
-            if (lowLevel) data_->State = A::LvNotEnoughNotStart;
+            if (lowLevel) data_->State = HwState::LvNotEnoughNotStart;
             else StartRun(today);
           } else if (window == HalloweenWindow::After) {
-            data_->State = A::NotJoinEnd;
+            data_->State = HwState::NotJoinEnd;
           }
           break;
-        case A::Running:
-          if (today > data_->HalloweenEndTime) data_->State = A::JoinEnd;
+        case HwState::Running:
+          if (today > data_->HalloweenEndTime) data_->State = HwState::JoinEnd;
           else newLoginDay();
           break;
-        case A::JoinEnd:
-        case A::NotJoinEnd: data_->State = A::JoinEnd; break;
+        case HwState::JoinEnd:
+        case HwState::NotJoinEnd: data_->State = HwState::JoinEnd; break;
       }
       SaveData();
       RefreshHud();
       return;
     case RefreshStateType::UpDate:
-      if (data_->State == A::TimeNotStart) {
+      if (data_->State == HwState::TimeNotStart) {
         if (window == HalloweenWindow::Before) {
           SaveData();
           return;
         }
         if (window == HalloweenWindow::In) {
-          if (lowLevel) data_->State = A::LvNotEnoughNotStart;
+          if (lowLevel) data_->State = HwState::LvNotEnoughNotStart;
           else StartRun(today);
         } else {
-          data_->State = A::NotJoinEnd;
+          data_->State = HwState::NotJoinEnd;
         }
         SaveData();
         RefreshHud();
         return;
       }
-      if (data_->State == A::Running && today > data_->HalloweenEndTime) {
-        data_->State = A::JoinEnd;
+      if (data_->State == HwState::Running && today > data_->HalloweenEndTime) {
+        data_->State = HwState::JoinEnd;
         SaveData();
         RefreshHud();
         return;
       }
-      if (data_->State == A::Running) newLoginDay();
+      if (data_->State == HwState::Running) newLoginDay();
       SaveData();
       return;
     case RefreshStateType::UpLv: {
-      if (data_->State != A::LvNotEnoughNotStart) return;
-      if (window == HalloweenWindow::Before) data_->State = A::TimeNotStart;
-      else if (window == HalloweenWindow::After) data_->State = A::NotJoinEnd;
+      if (data_->State != HwState::LvNotEnoughNotStart) return;
+      if (window == HalloweenWindow::Before) data_->State = HwState::TimeNotStart;
+      else if (window == HalloweenWindow::After) data_->State = HwState::NotJoinEnd;
       else if (!lowLevel) StartRun(today);
       SaveData();
-      if (data_->State == A::TimeNotStart || data_->State == A::Running || data_->State == A::NotJoinEnd) RefreshHud();
+      if (data_->State == HwState::TimeNotStart || data_->State == HwState::Running || data_->State == HwState::NotJoinEnd) RefreshHud();
       return;
     }
   }
@@ -247,7 +247,7 @@ void HalloweenModelManager::OnUserLvUp(int32_t lv) {
 // ---- minutes and rewards ----
 
 void HalloweenModelManager::AddOnlineTimeOneMinute() {
-  if (!data_ || data_->State != A::Running || !sys_) return;
+  if (!data_ || data_->State != HwState::Running || !sys_) return;
   bool counted = false;
   for (int32_t day : sys_->GetCanReceiveRewardDays()) {
     if (day > data_->CumulativeLoginDays) continue;
@@ -262,7 +262,7 @@ void HalloweenModelManager::AddOnlineTimeOneMinute() {
 }
 
 void HalloweenModelManager::CheckIsCanReceiveReward() {
-  if (!data_ || data_->State != A::Running || !sys_) return;
+  if (!data_ || data_->State != HwState::Running || !sys_) return;
   HalloweenRewardChanges changes;
   for (auto& [day, record] : data_->rewardState) {
     if (day > data_->CumulativeLoginDays) continue;
@@ -338,7 +338,7 @@ void HalloweenModelManager::OnUserBuyPassCardSucceed(int32_t day, int32_t cardTy
   if (!record) {
     // A paid card of a day the record lacks (the table gained days after the record was made):
     // while the run lasts and the table lists the day, its record is made as creation does.
-    const auto* rows = sys_ && data_->State == A::Running ? sys_->HalloweenTimePassMemoryConfigDic().Find(day) : nullptr;
+    const auto* rows = sys_ && data_->State == HwState::Running ? sys_->HalloweenTimePassMemoryConfigDic().Find(day) : nullptr;
     if (!rows) {
       engine::Debug::LogError("HalloweenModelManager: a premium card of day " + std::to_string(day) +
                               " is bought, but the pass has no such day");
@@ -362,8 +362,8 @@ void HalloweenModelManager::OnUserBuyPassCardSucceed(int32_t day, int32_t cardTy
 // ---- queries ----
 
 bool HalloweenModelManager::IsNeedShowHalloweenBtn() const {
-  const A s = State();
-  return s != A::HalloweenSwitchNotOpen && s != A::JoinEnd && s != A::NotJoinEnd;
+  const HwState s = State();
+  return s != HwState::HalloweenSwitchNotOpen && s != HwState::JoinEnd && s != HwState::NotJoinEnd;
 }
 
 bool HalloweenModelManager::ActiveRowHasClaim(const HalloweenDayData& record) const {
@@ -436,8 +436,8 @@ std::string HalloweenModelManager::PassTitleStr(int32_t day) const {
 }
 
 std::shared_ptr<std::vector<AdvanceViewDayData>> HalloweenModelManager::GetAdvanceViewData() const {
-  const A s = State();
-  if (s != A::Running && s != A::LvNotEnoughNotStart && s != A::TimeNotStart) return nullptr;
+  const HwState s = State();
+  if (s != HwState::Running && s != HwState::LvNotEnoughNotStart && s != HwState::TimeNotStart) return nullptr;
   auto rows = std::make_shared<std::vector<AdvanceViewDayData>>();
   if (!sys_) return rows;
   for (int32_t day : sys_->GetCanReceiveRewardDays()) {
@@ -445,10 +445,10 @@ std::shared_ptr<std::vector<AdvanceViewDayData>> HalloweenModelManager::GetAdvan
     row.Day = day;
     row.Title = PassTitleStr(day);
     if (const auto* vip = sys_->GetRewardConfigByDay(1, day); vip && !vip->empty()) row.BigRewardInfo = vip->back();
-    if (s == A::Running) {
+    if (s == HwState::Running) {
       row.State = data_->CumulativeLoginDays >= day ? 1 : 0;
       if (row.State == 0) row.OpenTime = data_->LastLoginDay.AddDays(day - data_->CumulativeLoginDays);
-    } else if (s == A::LvNotEnoughNotStart) {
+    } else if (s == HwState::LvNotEnoughNotStart) {
       row.State = -1;
       row.NotOpenByLv = HalloweenBaseConfig::StartLevel;
     } else {
@@ -461,11 +461,11 @@ std::shared_ptr<std::vector<AdvanceViewDayData>> HalloweenModelManager::GetAdvan
 }
 
 void HalloweenModelManager::RefreshActivityData(AdvanceViewDayData& data) const {
-  const A s = State();
-  if (s == A::Running) {
+  const HwState s = State();
+  if (s == HwState::Running) {
     data.State = data_->CumulativeLoginDays >= data.Day ? 1 : 0;
     if (data.State == 0) data.OpenTime = data_->LastLoginDay.AddDays(data.Day - data_->CumulativeLoginDays);
-  } else if (s == A::TimeNotStart) {
+  } else if (s == HwState::TimeNotStart) {
     data.OpenTime = HalloweenBaseConfig::BeginConfigTime();
   }
 }

@@ -23,7 +23,7 @@
 namespace Marovia {
 
 namespace mc = MaroviaCommon;
-using S = TimePassActivityState;
+using TpState = TimePassActivityState;
 
 TimePassCardModelManager::~TimePassCardModelManager() = default;
 
@@ -77,7 +77,7 @@ void TimePassCardModelManager::SaveData() {
 // ---- seasons ----
 
 void TimePassCardModelManager::OnUserLvUp(int32_t lv) {
-  if (!sys_ || !sys_->IsSwitchOpen() || !data_ || data_->TimePassActivityState != S::LvNotEnoughNotStart) return;
+  if (!sys_ || !sys_->IsSwitchOpen() || !data_ || data_->TimePassActivityState != TpState::LvNotEnoughNotStart) return;
   const PassSeasonCacheData* seasons = sys_->TimePassSeasonCacheData();
   if (lv >= (seasons ? seasons->UnLockLevel : 0)) AnalysisSeasonId(RefreshActivityState::UpLv);
 }
@@ -93,11 +93,11 @@ bool TimePassCardModelManager::EnterGate(TimePassActivityState state) {
 void TimePassCardModelManager::AnalysisSeasonId(RefreshActivityState kind) {
   if (!data_ || !sys_) return;
   if (!sys_->IsSwitchOpen()) {
-    EnterGate(S::SwitchNotOpen);
+    EnterGate(TpState::SwitchNotOpen);
     return;
   }
   if (!sys_->IsEnoughLvOpen()) {
-    EnterGate(S::LvNotEnoughNotStart);
+    EnterGate(TpState::LvNotEnoughNotStart);
     return;
   }
   int32_t chosen = -1;
@@ -116,7 +116,7 @@ void TimePassCardModelManager::AnalysisSeasonId(RefreshActivityState kind) {
     CheckReward();
     return;
   }
-  if (data_->TimePassActivityState != S::Running) return;
+  if (data_->TimePassActivityState != TpState::Running) return;
   const sys::DateTime today = TimeSystem::GetLocalTime().Date();
   if (today > data_->lastLoginDateTime) {
     data_->CumulativeLoginDays += 1;
@@ -135,7 +135,7 @@ void TimePassCardModelManager::SetSeasonId(int32_t seasonId) {
   if (seasonId == -1) {
     data_->Reset();
     data_->SeasonId = -1;
-    data_->TimePassActivityState = S::NoEnableSeasonId;
+    data_->TimePassActivityState = TpState::NoEnableSeasonId;
     SaveData();
     return;
   }
@@ -156,25 +156,25 @@ void TimePassCardModelManager::AnalysisSeasonState(int32_t seasonId) {
     const sys::DateTime ending = running.AddDays(info->ContinueDays);
     const sys::DateTime end = ending.AddDays(info->EndDays);
     if (now >= start && now < running) {
-      data_->TimePassActivityState = S::AdvanceNotice;
+      data_->TimePassActivityState = TpState::AdvanceNotice;
       data_->CumulativeLoginDays = 0;
       SaveData();
       return;
     }
     if (now >= running && now < ending) {
-      data_->TimePassActivityState = S::Running;
+      data_->TimePassActivityState = TpState::Running;
       data_->CumulativeLoginDays = (now - running).Days() + 1;
       SaveData();
       return;
     }
     if (now >= ending && now < end) {
-      data_->TimePassActivityState = S::Ending;
+      data_->TimePassActivityState = TpState::Ending;
       data_->CumulativeLoginDays = info->ContinueDays;
       SaveData();
       return;
     }
   }
-  data_->TimePassActivityState = S::None;
+  data_->TimePassActivityState = TpState::None;
   data_->CumulativeLoginDays = 0;
   engine::Debug::LogError("当前时间不在任何时间段内");
 }
@@ -267,14 +267,14 @@ bool TimePassCardModelManager::GetReward(int32_t day, int32_t cardType, int32_t 
 
 bool TimePassCardModelManager::IsActivity() const {
   if (!sys_ || !sys_->IsSwitchOpen() || !data_) return false;
-  const S s = data_->TimePassActivityState;
-  return s == S::AdvanceNotice || s == S::Running || s == S::Ending;
+  const TpState s = data_->TimePassActivityState;
+  return s == TpState::AdvanceNotice || s == TpState::Running || s == TpState::Ending;
 }
 
 bool TimePassCardModelManager::CheckDayIsUnlock(int32_t day) const {
   if (!data_) return false;
-  if (data_->TimePassActivityState == S::Running) return data_->CumulativeLoginDays >= day;
-  return data_->TimePassActivityState == S::Ending;
+  if (data_->TimePassActivityState == TpState::Running) return data_->CumulativeLoginDays >= day;
+  return data_->TimePassActivityState == TpState::Ending;
 }
 
 sys::TimeSpan TimePassCardModelManager::GetNeedHoursByDay(int32_t day) const {

@@ -12,9 +12,9 @@ namespace passtest {
 namespace {
 
 using G = MaroviaCommon::GoodsType;
-using A = ActivityState;
-constexpr auto kFree = HalloweenCardType::NormalCard;
-constexpr auto kVip = HalloweenCardType::VipCard;
+using HwState = ActivityState;
+constexpr auto kHwFree = HalloweenCardType::NormalCard;
+constexpr auto kHwVip = HalloweenCardType::VipCard;
 
 class HalloweenPassTest : public OnlinePassTest {
  protected:
@@ -22,8 +22,8 @@ class HalloweenPassTest : public OnlinePassTest {
     OnlinePassTest::SetUp();
     settings.timePassCardLvSwitch = false;
     for (int32_t day : {1, 2, 3}) {
-      AddHalloweenRow(day, kFree, {{1, 0, G::coin, 100}, {2, 2, G::diamond, 5}});
-      AddHalloweenRow(day, kVip, {{1, 1, G::diamond, 20}});
+      AddHalloweenRow(day, kHwFree, {{1, 0, G::coin, 100}, {2, 2, G::diamond, 5}});
+      AddHalloweenRow(day, kHwVip, {{1, 1, G::diamond, 20}});
     }
   }
   static void On(int32_t month, int32_t day, int32_t hour = 12) {
@@ -38,23 +38,23 @@ TEST_F(HalloweenPassTest, TheRunStartsOnAPlayedDateInsideTheWindow) {
   struct Case {
     const char* name;
     int32_t month, day;
-    A state;
+    HwState state;
     sys::DateTime end;
   } const cases[] = {
-      {"the window's first date", 10, 29, A::Running, sys::DateTime(2024, 11, 8)},
-      {"its last date", 11, 8, A::Running, sys::DateTime(2024, 11, 18)},
-      {"the day after", 11, 9, A::NotJoinEnd, sys::DateTime()},
-      {"the day before", 10, 28, A::HalloweenSwitchNotOpen, sys::DateTime()},
+      {"the window's first date", 10, 29, HwState::Running, sys::DateTime(2024, 11, 8)},
+      {"its last date", 11, 8, HwState::Running, sys::DateTime(2024, 11, 18)},
+      {"the day after", 11, 9, HwState::NotJoinEnd, sys::DateTime()},
+      {"the day before", 10, 28, HwState::HalloweenSwitchNotOpen, sys::DateTime()},
   };
   for (const Case& c : cases) {
     On(c.month, c.day);
     StartPasses(12);
     EXPECT_EQ(HalloweenRecord().State, c.state) << c.name;
-    if (c.state == A::Running) {
+    if (c.state == HwState::Running) {
       EXPECT_EQ(HalloweenRecord().HalloweenEndTime, c.end) << c.name;
       EXPECT_EQ(HalloweenRecord().CumulativeLoginDays, 1) << c.name;
-      EXPECT_EQ(State(1, kFree, 1), RewardState::NotReceive) << c.name << ": a reward of 0 minutes on day 1";
-      EXPECT_EQ(State(2, kFree, 1), RewardState::NotReach) << c.name;
+      EXPECT_EQ(State(1, kHwFree, 1), RewardState::NotReceive) << c.name << ": a reward of 0 minutes on day 1";
+      EXPECT_EQ(State(2, kHwFree, 1), RewardState::NotReach) << c.name;
     }
     Shutdown();
     std::filesystem::remove_all(SaveFolder());
@@ -64,14 +64,14 @@ TEST_F(HalloweenPassTest, TheRunStartsOnAPlayedDateInsideTheWindow) {
 TEST_F(HalloweenPassTest, AFirstStartBeforeTheWindowWaitsForTheNextStart) {
   On(10, 28, 23);
   StartPasses(12);
-  ASSERT_EQ(HalloweenRecord().State, A::HalloweenSwitchNotOpen);
+  ASSERT_EQ(HalloweenRecord().State, HwState::HalloweenSwitchNotOpen);
   EXPECT_FALSE(halloweenModel->IsNeedShowHalloweenBtn());
   Play(7200, 60);  // the game left running past midnight
-  EXPECT_EQ(HalloweenRecord().State, A::HalloweenSwitchNotOpen);
+  EXPECT_EQ(HalloweenRecord().State, HwState::HalloweenSwitchNotOpen);
   Shutdown();
   On(10, 29, 9);
   StartPasses(12);
-  EXPECT_EQ(HalloweenRecord().State, A::Running);
+  EXPECT_EQ(HalloweenRecord().State, HwState::Running);
   EXPECT_EQ(HalloweenRecord().HalloweenStartTime, sys::DateTime(2024, 10, 29));
   EXPECT_TRUE(halloweenModel->IsNeedShowHalloweenBtn());
 }
@@ -79,11 +79,11 @@ TEST_F(HalloweenPassTest, AFirstStartBeforeTheWindowWaitsForTheNextStart) {
 TEST_F(HalloweenPassTest, APlayerWhoNeverRanEndsWithoutTheButton) {
   On(11, 9);
   StartPasses(12);
-  EXPECT_EQ(HalloweenRecord().State, A::NotJoinEnd);
+  EXPECT_EQ(HalloweenRecord().State, HwState::NotJoinEnd);
   EXPECT_FALSE(halloweenModel->IsNeedShowHalloweenBtn());
   Shutdown();
   StartPasses(12);
-  EXPECT_EQ(HalloweenRecord().State, A::JoinEnd);
+  EXPECT_EQ(HalloweenRecord().State, HwState::JoinEnd);
   EXPECT_FALSE(halloweenModel->IsNeedShowHalloweenBtn());
   EXPECT_EQ(halloweenModel->GetAdvanceViewData(), nullptr);
 }
@@ -91,23 +91,23 @@ TEST_F(HalloweenPassTest, APlayerWhoNeverRanEndsWithoutTheButton) {
 TEST_F(HalloweenPassTest, TheLevelUpToTenStartsTheRunAndLaterLevelUpsDoNothing) {
   On(10, 30);
   StartPasses(9);
-  ASSERT_EQ(HalloweenRecord().State, A::LvNotEnoughNotStart);
+  ASSERT_EQ(HalloweenRecord().State, HwState::LvNotEnoughNotStart);
   EXPECT_TRUE(halloweenModel->IsNeedShowHalloweenBtn()) << "a player below level 10 keeps the button";
   const auto waiting = halloweenModel->GetAdvanceViewData();
   ASSERT_NE(waiting, nullptr);
   EXPECT_EQ(waiting->front().State, -1);
   EXPECT_EQ(waiting->front().NotOpenByLv, 10);
   LevelUpTo(10);
-  EXPECT_EQ(HalloweenRecord().State, A::Running);
+  EXPECT_EQ(HalloweenRecord().State, HwState::Running);
   EXPECT_EQ(HalloweenRecord().HalloweenStartTime, sys::DateTime(2024, 10, 30));
   EXPECT_TRUE(Hud().Received(MainPanelMsg::RefreshHalloweenBtn));
 
   Shutdown();
   std::filesystem::remove_all(SaveFolder());
   StartPasses(10);
-  HalloweenRecord().State = A::LvNotEnoughNotStart;
+  HalloweenRecord().State = HwState::LvNotEnoughNotStart;
   LevelUpTo(11);
-  EXPECT_EQ(HalloweenRecord().State, A::LvNotEnoughNotStart) << "only reaching exactly 10 runs the check";
+  EXPECT_EQ(HalloweenRecord().State, HwState::LvNotEnoughNotStart) << "only reaching exactly 10 runs the check";
 }
 
 TEST_F(HalloweenPassTest, PassDaysAreLoginDaysAndTheRunEndsByTheCalendar) {
@@ -127,7 +127,7 @@ TEST_F(HalloweenPassTest, PassDaysAreLoginDaysAndTheRunEndsByTheCalendar) {
   Shutdown();
   On(11, 10);
   StartPasses(12);
-  EXPECT_EQ(HalloweenRecord().State, A::JoinEnd);
+  EXPECT_EQ(HalloweenRecord().State, HwState::JoinEnd);
   const int32_t minutes = halloweenModel->GetOnlineTimeByDay(1);
   Play(180, 60);
   EXPECT_EQ(halloweenModel->GetOnlineTimeByDay(1), minutes) << "the tick stops for good";
@@ -148,9 +148,9 @@ TEST_F(HalloweenPassTest, EveryOpenDayGainsAMinutePerSixtySecondsAndPromotes) {
   EXPECT_EQ(halloweenModel->GetOnlineTimeByDay(3), 0);
   EXPECT_EQ(halloweenPanel->messages, (std::vector<int32_t>{3})) << "the countdown";
   Play(60, 60);
-  EXPECT_EQ(State(1, kFree, 2), RewardState::NotReceive);
-  EXPECT_EQ(State(2, kFree, 2), RewardState::NotReceive);
-  EXPECT_EQ(State(1, kVip, 1), RewardState::NotReach) << "no premium card";
+  EXPECT_EQ(State(1, kHwFree, 2), RewardState::NotReceive);
+  EXPECT_EQ(State(2, kHwFree, 2), RewardState::NotReceive);
+  EXPECT_EQ(State(1, kHwVip, 1), RewardState::NotReach) << "no premium card";
   EXPECT_EQ(halloweenPanel->messages.back(), 3);
   EXPECT_NE(std::find(halloweenPanel->messages.begin(), halloweenPanel->messages.end(), 4), halloweenPanel->messages.end());
   EXPECT_TRUE(halloweenModel->IsNeedShowMainRedPoint());
@@ -161,27 +161,27 @@ TEST_F(HalloweenPassTest, EveryOpenDayGainsAMinutePerSixtySecondsAndPromotes) {
 TEST_F(HalloweenPassTest, APremiumCardBoughtBeforeItsDayOpensCountsOnceTheDayOpens) {
   On(10, 29);
   StartPasses(12);
-  halloweenSystem->OnUserBuyPassCardSucceed(2, kVip);
+  halloweenSystem->OnUserBuyPassCardSucceed(2, kHwVip);
   EXPECT_TRUE(halloweenModel->IsVipCardByDay(2));
   Play(120, 60);
-  EXPECT_EQ(State(2, kVip, 1), RewardState::NotReach) << "day 2 is not open";
+  EXPECT_EQ(State(2, kHwVip, 1), RewardState::NotReach) << "day 2 is not open";
   Shutdown();
   On(10, 30);
   StartPasses(12);
   EXPECT_TRUE(halloweenModel->IsVipCardByDay(2)) << "the flag was saved";
   Play(60, 60);
-  EXPECT_EQ(State(2, kVip, 1), RewardState::NotReceive);
+  EXPECT_EQ(State(2, kHwVip, 1), RewardState::NotReceive);
 }
 
 TEST_F(HalloweenPassTest, TheSkinIsAddedWornAndShownWithoutARewardPopUp) {
   halloweenRows.clear();
-  AddHalloweenRow(1, kFree, {{1, 0, G::Skin, 1}});
+  AddHalloweenRow(1, kHwFree, {{1, 0, G::Skin, 1}});
   On(10, 29);
   StartPasses(12);
-  ASSERT_EQ(State(1, kFree, 1), RewardState::NotReceive);
+  ASSERT_EQ(State(1, kHwFree, 1), RewardState::NotReceive);
   const int32_t popups = rewardPopup->ShowCount();
   halloweenModel->GetReward(0, 1, 1);
-  EXPECT_EQ(State(1, kFree, 1), RewardState::Received);
+  EXPECT_EQ(State(1, kHwFree, 1), RewardState::Received);
   auto* skins = scope->Get<MaroviaSkinManager>(false);
   ASSERT_NE(skins, nullptr);
   EXPECT_TRUE(skins->IsOwn(MaroviaCommon::MaroviaSkinType::Halloween2024));
@@ -194,13 +194,13 @@ TEST_F(HalloweenPassTest, TheSkinIsAddedWornAndShownWithoutARewardPopUp) {
 
 TEST_F(HalloweenPassTest, AVisitorClaimClosesThePassPanelBeforeTheNewRoleShows) {
   halloweenRows.clear();
-  AddHalloweenRow(1, kFree, {{1, 0, G::Visitor, 1, static_cast<int32_t>(MaroviaCommon::RoleType::Painter)}});
-  AddHalloweenRow(1, kVip, {{1, 0, G::diamond, 9}});
+  AddHalloweenRow(1, kHwFree, {{1, 0, G::Visitor, 1, static_cast<int32_t>(MaroviaCommon::RoleType::Painter)}});
+  AddHalloweenRow(1, kHwVip, {{1, 0, G::diamond, 9}});
   On(10, 29);
   StartPasses(12);
   halloweenPanel->messages.clear();
   halloweenModel->GetReward(1, 1, 1);
-  EXPECT_EQ(State(1, kVip, 1), RewardState::NotReach) << "a premium claim without the card does nothing";
+  EXPECT_EQ(State(1, kHwVip, 1), RewardState::NotReach) << "a premium claim without the card does nothing";
   halloweenModel->GetReward(0, 1, 1);
   EXPECT_EQ(halloweenPanel->messages, (std::vector<int32_t>{5, 0}));
   EXPECT_EQ(newRole->ShowCount(), 1);
@@ -222,7 +222,7 @@ TEST_F(HalloweenPassTest, TheSwitchOffClosesThePass) {
   settings.hallowmasSwitch = false;
   On(10, 29);
   StartPasses(12);
-  EXPECT_EQ(HalloweenRecord().State, A::HalloweenSwitchNotOpen);
+  EXPECT_EQ(HalloweenRecord().State, HwState::HalloweenSwitchNotOpen);
   EXPECT_FALSE(halloweenModel->IsNeedShowHalloweenBtn());
   Play(120, 60);
   EXPECT_EQ(halloweenModel->GetOnlineTimeByDay(1), 0);

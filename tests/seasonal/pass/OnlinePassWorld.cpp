@@ -29,6 +29,15 @@ bool OnlinePassTest::LogContains(const std::string& text) {
   return engine::Debug::CapturedContains(text, engine::LogType::Error);
 }
 
+void OnlinePassTest::ClosePopups() {
+  for (Vosk::UIExecutor* popup : {static_cast<Vosk::UIExecutor*>(rewardPopup.get()), static_cast<Vosk::UIExecutor*>(newRole.get())})
+    if (popup && popup->OnHideCb) {
+      auto closed = std::move(popup->OnHideCb);
+      popup->OnHideCb = nullptr;
+      closed();
+    }
+}
+
 void OnlinePassTest::SetUp() {
   PassTest::SetUp();
   // The trusted clock reads the simulated one as it is, so a test may move it across dates.

@@ -60,6 +60,8 @@ class OnlinePassTest : public PassTest {
                   const std::string& product = "");
   void AddHalloweenRow(int32_t day, HalloweenCardType type, std::vector<OnlineReward> rewards);
 
+  // The shown reward pop-up and new-role reveal are closed, so the pop-up queue moves on.
+  void ClosePopups();
   // An error logged since the test began.
   static bool LogContains(const std::string& text);
 

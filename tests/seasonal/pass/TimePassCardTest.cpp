@@ -11,9 +11,9 @@ namespace passtest {
 namespace {
 
 using G = MaroviaCommon::GoodsType;
-using S = TimePassActivityState;
-constexpr auto kFree = TimePassCardType::NormalCard;
-constexpr auto kVip = TimePassCardType::VipCard;
+using TpState = TimePassActivityState;
+constexpr auto kTimeFree = TimePassCardType::NormalCard;
+constexpr auto kTimeVip = TimePassCardType::VipCard;
 
 class TimePassCardTest : public OnlinePassTest {
  protected:
@@ -22,8 +22,8 @@ class TimePassCardTest : public OnlinePassTest {
     // Season 1 starts 2026-03-01 at UTC+8: one notice day, three running days, one ending day.
     AddTimeSeason(1, sys::DateTime(2026, 3, 1), 1, 3, 1);
     for (int32_t day : {1, 2, 3}) {
-      AddTimeRow(1, day, kFree, {{1, 2, G::coin, 100}, {2, 5, G::diamond, 3}});
-      AddTimeRow(1, day, kVip, {{1, 1, G::diamond, 10}}, "time_pass_day" + std::to_string(day));
+      AddTimeRow(1, day, kTimeFree, {{1, 2, G::coin, 100}, {2, 5, G::diamond, 3}});
+      AddTimeRow(1, day, kTimeVip, {{1, 1, G::diamond, 10}}, "time_pass_day" + std::to_string(day));
     }
   }
   static void At(int32_t month, int32_t day, int32_t hour = 12, int32_t minute = 0) {
@@ -49,15 +49,15 @@ TEST_F(TimePassCardTest, TheStateFollowsTheCalendarOfTheSeason) {
   struct Case {
     const char* name;
     int32_t month, day, hour;
-    S state;
+    TpState state;
     int32_t dayNumber;
   } const cases[] = {
-      {"before the season", 2, 28, 12, S::NoEnableSeasonId, 0},
-      {"the notice day", 3, 1, 12, S::AdvanceNotice, 0},
-      {"the first running day", 3, 2, 0, S::Running, 1},
-      {"the third running day", 3, 4, 23, S::Running, 3},
-      {"the ending day", 3, 5, 6, S::Ending, 3},
-      {"after the period", 3, 6, 1, S::NoEnableSeasonId, 0},
+      {"before the season", 2, 28, 12, TpState::NoEnableSeasonId, 0},
+      {"the notice day", 3, 1, 12, TpState::AdvanceNotice, 0},
+      {"the first running day", 3, 2, 0, TpState::Running, 1},
+      {"the third running day", 3, 4, 23, TpState::Running, 3},
+      {"the ending day", 3, 5, 6, TpState::Ending, 3},
+      {"after the period", 3, 6, 1, TpState::NoEnableSeasonId, 0},
   };
   for (const Case& c : cases) {
     At(c.month, c.day, c.hour);
@@ -73,12 +73,12 @@ TEST_F(TimePassCardTest, BelowTheUnlockLevelTheRecordWaitsUntilTheLevelUpReaches
   At(3, 3);
   StartPasses(6);
   Play(60, 6);
-  EXPECT_EQ(TimeRecord().TimePassActivityState, S::LvNotEnoughNotStart);
+  EXPECT_EQ(TimeRecord().TimePassActivityState, TpState::LvNotEnoughNotStart);
   EXPECT_FALSE(timeModel->IsActivity());
   LevelUpTo(7);
-  EXPECT_EQ(TimeRecord().TimePassActivityState, S::LvNotEnoughNotStart);
+  EXPECT_EQ(TimeRecord().TimePassActivityState, TpState::LvNotEnoughNotStart);
   LevelUpTo(8);
-  EXPECT_EQ(TimeRecord().TimePassActivityState, S::Running) << "reaching the unlock level starts it at once";
+  EXPECT_EQ(TimeRecord().TimePassActivityState, TpState::Running) << "reaching the unlock level starts it at once";
   EXPECT_EQ(TimeRecord().CumulativeLoginDays, 2);
 }
 
@@ -86,7 +86,7 @@ TEST_F(TimePassCardTest, OfTwoOverlappingSeasonsTheFirstListedWins) {
   timeSeasons.clear();
   AddTimeSeason(7, sys::DateTime(2026, 3, 2), 0, 5, 0);
   AddTimeSeason(1, sys::DateTime(2026, 3, 1), 1, 3, 1);
-  AddTimeRow(7, 1, kFree, {{1, 1, G::coin, 5}});
+  AddTimeRow(7, 1, kTimeFree, {{1, 1, G::coin, 5}});
   At(3, 3);
   StartPasses(12);
   EXPECT_EQ(TimeRecord().SeasonId, 7);
@@ -96,14 +96,14 @@ TEST_F(TimePassCardTest, OfTwoOverlappingSeasonsTheFirstListedWins) {
 TEST_F(TimePassCardTest, ExactlyAtThePeriodEndTheStateIsNoneUntilTheNextCheck) {
   At(3, 5, 23, 59);
   StartPasses(12);
-  ASSERT_EQ(TimeRecord().TimePassActivityState, S::Ending);
+  ASSERT_EQ(TimeRecord().TimePassActivityState, TpState::Ending);
   SetLocalNow(sys::DateTime(2026, 3, 6), 8);
   timeModel->AnalysisSeasonId(RefreshActivityState::UpDate);
-  EXPECT_EQ(TimeRecord().TimePassActivityState, S::None);
+  EXPECT_EQ(TimeRecord().TimePassActivityState, TpState::None);
   EXPECT_TRUE(LogContains("当前时间不在任何时间段内"));
   EXPECT_FALSE(timeModel->IsActivity());
   Play(6, 6);
-  EXPECT_EQ(TimeRecord().TimePassActivityState, S::NoEnableSeasonId) << "a later check moves on";
+  EXPECT_EQ(TimeRecord().TimePassActivityState, TpState::NoEnableSeasonId) << "a later check moves on";
   EXPECT_EQ(TimeRecord().TimePassDayDateDic.Count(), 0) << "the old season's days are dropped";
 }
 
@@ -114,12 +114,12 @@ TEST_F(TimePassCardTest, EveryOpenDayGainsAUnitPerCheckAndItsRewardsRipenThere) 
   EXPECT_EQ(TimeRecord().TimePassDayDateDic.Find(1)->OnlineTime, 0) << "no unit before 6 s";
   Play(6, 0.5f);
   for (int32_t day : {1, 2, 3}) EXPECT_EQ(TimeRecord().TimePassDayDateDic.Find(day)->OnlineTime, 1) << day;
-  EXPECT_EQ(State(1, kFree, 1), RewardState::NotReach);
+  EXPECT_EQ(State(1, kTimeFree, 1), RewardState::NotReach);
   timePanel->messages.clear();
   Play(6, 6);
-  EXPECT_EQ(State(1, kFree, 1), RewardState::NotReceive) << "day 1's reward ripens on day 3";
-  EXPECT_EQ(State(3, kFree, 1), RewardState::NotReceive);
-  EXPECT_EQ(State(1, kVip, 1), RewardState::NotReach) << "no premium card";
+  EXPECT_EQ(State(1, kTimeFree, 1), RewardState::NotReceive) << "day 1's reward ripens on day 3";
+  EXPECT_EQ(State(3, kTimeFree, 1), RewardState::NotReceive);
+  EXPECT_EQ(State(1, kTimeVip, 1), RewardState::NotReach) << "no premium card";
   EXPECT_EQ(timePanel->messages, (std::vector<int32_t>{3, 2}));
   EXPECT_TRUE(Hud().Received(MainPanelMsg::RefreshTimePassCardBtnRedPoint));
   EXPECT_TRUE(timeModel->GetMainTimePassCardRedPoint());
@@ -135,11 +135,11 @@ TEST_F(TimePassCardTest, APremiumCardBoughtLatePromotesItsReachedRewardsAtOnce) 
   At(3, 3);
   StartPasses(12);
   Play(6, 6);
-  ASSERT_EQ(State(2, kVip, 1), RewardState::NotReach);
+  ASSERT_EQ(State(2, kTimeVip, 1), RewardState::NotReach);
   EXPECT_FALSE(timeModel->IsNeedShowRedPointByDay(2));
   timeSystem->OnUserBuyPassCardSucceed(2, 1);
   EXPECT_TRUE(timeModel->IsVipCard(2));
-  EXPECT_EQ(State(2, kVip, 1), RewardState::NotReceive);
+  EXPECT_EQ(State(2, kTimeVip, 1), RewardState::NotReceive);
   const auto points = timeModel->GetDayRedPointData();
   EXPECT_TRUE(*points.Find(2)) << "the premium row alone lights the day";
   EXPECT_FALSE(*points.Find(1));
@@ -153,7 +153,7 @@ TEST_F(TimePassCardTest, APaidCardOfADayTheRecordLacksMakesTheDayWhenTheTableLis
   timeSystem->OnUserBuyPassCardSucceed(3, 1);
   ASSERT_NE(TimeRecord().TimePassDayDateDic.Find(3), nullptr);
   EXPECT_TRUE(timeModel->IsVipCard(3));
-  EXPECT_EQ(State(3, kVip, 1), RewardState::NotReach);
+  EXPECT_EQ(State(3, kTimeVip, 1), RewardState::NotReach);
   timeSystem->OnUserBuyPassCardSucceed(9, 1);
   EXPECT_EQ(TimeRecord().TimePassDayDateDic.Find(9), nullptr);
   EXPECT_TRUE(LogContains("day 9"));
@@ -178,17 +178,17 @@ TEST_F(TimePassCardTest, EachKindIsGrantedOnceWithItsPopUp) {
   };
   for (const Case& c : cases) {
     timeRows.clear();
-    AddTimeRow(1, 1, kFree, {c.reward});
+    AddTimeRow(1, 1, kTimeFree, {c.reward});
     At(3, 2);
     StartPasses(12);
     Play(6, 6);
-    ASSERT_EQ(State(1, kFree, 1), RewardState::NotReceive) << c.name;
+    ASSERT_EQ(State(1, kTimeFree, 1), RewardState::NotReceive) << c.name;
     const int32_t diamonds = scope->model->GetDiamond();
     const int32_t popups = rewardPopup->ShowCount();
     const size_t roles = newRole->ShowCount();
     EXPECT_TRUE(timeModel->GetReward(1, 0, 1)) << c.name;
     EXPECT_FALSE(timeModel->GetReward(1, 0, 1)) << c.name << ": a second claim";
-    EXPECT_EQ(State(1, kFree, 1), RewardState::Received) << c.name;
+    EXPECT_EQ(State(1, kTimeFree, 1), RewardState::Received) << c.name;
     EXPECT_EQ(rewardPopup->ShowCount() - popups, c.rewardPopup ? 1 : 0) << c.name;
     EXPECT_EQ(newRole->ShowCount() - roles, c.newRolePopup ? 1u : 0u) << c.name;
     if (c.rewardPopup) {
@@ -199,6 +199,7 @@ TEST_F(TimePassCardTest, EachKindIsGrantedOnceWithItsPopUp) {
     if (c.log) EXPECT_TRUE(LogContains(c.log)) << c.name;
     EXPECT_EQ(track->events.back(), "time pass 1:1/0/1") << c.name;
     EXPECT_FALSE(timeModel->GetMainTimePassCardRedPoint()) << c.name;
+    ClosePopups();
     Shutdown();
     std::filesystem::remove_all(SaveFolder());
   }
@@ -207,7 +208,7 @@ TEST_F(TimePassCardTest, EachKindIsGrantedOnceWithItsPopUp) {
 TEST_F(TimePassCardTest, APremiumClaimWithoutTheCardIsRefused) {
   At(3, 4);
   StartPasses(12);
-  TimeRecord().TimePassDayDateDic.Find(1)->State.Find(kVip)->Set(1, RewardState::NotReceive);
+  TimeRecord().TimePassDayDateDic.Find(1)->State.Find(kTimeVip)->Set(1, RewardState::NotReceive);
   EXPECT_FALSE(timeModel->GetReward(1, 1, 1));
   EXPECT_TRUE(LogContains("当前通行证不是VIP通行证"));
   EXPECT_FALSE(timeModel->GetReward(5, 0, 1)) << "no such day";
@@ -216,7 +217,7 @@ TEST_F(TimePassCardTest, APremiumClaimWithoutTheCardIsRefused) {
 
 TEST_F(TimePassCardTest, ASeasonStartingWhileTheGameRunsGetsItsOwnRows) {
   AddTimeSeason(2, sys::DateTime(2026, 3, 6), 0, 3, 0);
-  AddTimeRow(2, 1, kFree, {{1, 1, G::coin, 5}, {2, 1, G::coin, 6}, {3, 1, G::coin, 7}});
+  AddTimeRow(2, 1, kTimeFree, {{1, 1, G::coin, 5}, {2, 1, G::coin, 6}, {3, 1, G::coin, 7}});
   At(3, 5, 23, 59);
   StartPasses(12);
   ASSERT_EQ(TimeRecord().SeasonId, 1);
@@ -224,9 +225,9 @@ TEST_F(TimePassCardTest, ASeasonStartingWhileTheGameRunsGetsItsOwnRows) {
   SetLocalNow(sys::DateTime(2026, 3, 6, 0, 1, 0), 8);
   Play(6, 6);
   EXPECT_EQ(TimeRecord().SeasonId, 2);
-  EXPECT_EQ(TimeRecord().TimePassActivityState, S::Running);
+  EXPECT_EQ(TimeRecord().TimePassActivityState, TpState::Running);
   ASSERT_NE(TimeRecord().TimePassDayDateDic.Find(1), nullptr);
-  EXPECT_EQ(TimeRecord().TimePassDayDateDic.Find(1)->State.Find(kFree)->Count(), 3);
+  EXPECT_EQ(TimeRecord().TimePassDayDateDic.Find(1)->State.Find(kTimeFree)->Count(), 3);
   EXPECT_EQ(timeModel->TimePassCardSaveData()->TimePassDayDateDic.Count(), 1);
 }
 
