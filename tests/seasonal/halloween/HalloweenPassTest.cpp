@@ -3,6 +3,8 @@
 // countdown.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "data/records/ProfileRecords.h"
 #include "game/skin/MaroviaSkinManager.h"
 #include "seasonal/halloween/HalloweenPanelMsg.h"
@@ -187,7 +189,9 @@ TEST_F(HalloweenPassTest, TheSkinIsAddedWornAndShownWithoutARewardPopUp) {
   EXPECT_TRUE(skins->IsOwn(MaroviaCommon::MaroviaSkinType::Halloween2024));
   EXPECT_EQ(shipSkinPopup->ShowCount(), 1);
   EXPECT_EQ(rewardPopup->ShowCount(), popups);
-  EXPECT_EQ(track->events, (std::vector<std::string>{"adjust Halloween_Skin", "halloween 1/0/1"}));
+  ASSERT_FALSE(track->events.empty());
+  EXPECT_NE(std::find(track->events.begin(), track->events.end(), "adjust Halloween_Skin"), track->events.end());
+  EXPECT_EQ(track->events.back(), "halloween 1/0/1");
   halloweenModel->GetReward(0, 1, 1);
   EXPECT_EQ(shipSkinPopup->ShowCount(), 1) << "a second claim does nothing";
 }

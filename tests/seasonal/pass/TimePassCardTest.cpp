@@ -90,7 +90,7 @@ TEST_F(TimePassCardTest, OfTwoOverlappingSeasonsTheFirstListedWins) {
   At(3, 3);
   StartPasses(12);
   EXPECT_EQ(TimeRecord().SeasonId, 7);
-  EXPECT_EQ(TimeRecord().TimePassDayDateDic.Count(), 1) << "the day records are the chosen season's";
+  EXPECT_EQ(TimeRecord().TimePassDayDateDic.Count(), 1u) << "the day records are the chosen season's";
 }
 
 TEST_F(TimePassCardTest, ExactlyAtThePeriodEndTheStateIsNoneUntilTheNextCheck) {
@@ -104,7 +104,7 @@ TEST_F(TimePassCardTest, ExactlyAtThePeriodEndTheStateIsNoneUntilTheNextCheck) {
   EXPECT_FALSE(timeModel->IsActivity());
   Play(6, 6);
   EXPECT_EQ(TimeRecord().TimePassActivityState, TpState::NoEnableSeasonId) << "a later check moves on";
-  EXPECT_EQ(TimeRecord().TimePassDayDateDic.Count(), 0) << "the old season's days are dropped";
+  EXPECT_EQ(TimeRecord().TimePassDayDateDic.Count(), 0u) << "the old season's days are dropped";
 }
 
 TEST_F(TimePassCardTest, EveryOpenDayGainsAUnitPerCheckAndItsRewardsRipenThere) {
@@ -113,7 +113,9 @@ TEST_F(TimePassCardTest, EveryOpenDayGainsAUnitPerCheckAndItsRewardsRipenThere) 
   Play(5.5f, 0.5f);
   EXPECT_EQ(TimeRecord().TimePassDayDateDic.Find(1)->OnlineTime, 0) << "no unit before 6 s";
   Play(6, 0.5f);
-  for (int32_t day : {1, 2, 3}) EXPECT_EQ(TimeRecord().TimePassDayDateDic.Find(day)->OnlineTime, 1) << day;
+  for (int32_t day : {1, 2, 3}) {
+    EXPECT_EQ(TimeRecord().TimePassDayDateDic.Find(day)->OnlineTime, 1) << day;
+  }
   EXPECT_EQ(State(1, kTimeFree, 1), RewardState::NotReach);
   timePanel->messages.clear();
   Play(6, 6);
@@ -185,18 +187,22 @@ TEST_F(TimePassCardTest, EachKindIsGrantedOnceWithItsPopUp) {
     ASSERT_EQ(State(1, kTimeFree, 1), RewardState::NotReceive) << c.name;
     const int32_t diamonds = scope->model->GetDiamond();
     const int32_t popups = rewardPopup->ShowCount();
-    const size_t roles = newRole->ShowCount();
+    const int32_t roles = newRole->ShowCount();
     EXPECT_TRUE(timeModel->GetReward(1, 0, 1)) << c.name;
     EXPECT_FALSE(timeModel->GetReward(1, 0, 1)) << c.name << ": a second claim";
     EXPECT_EQ(State(1, kTimeFree, 1), RewardState::Received) << c.name;
     EXPECT_EQ(rewardPopup->ShowCount() - popups, c.rewardPopup ? 1 : 0) << c.name;
-    EXPECT_EQ(newRole->ShowCount() - roles, c.newRolePopup ? 1u : 0u) << c.name;
+    EXPECT_EQ(newRole->ShowCount() - roles, c.newRolePopup ? 1 : 0) << c.name;
     if (c.rewardPopup) {
       ASSERT_NE(LastReward(), nullptr) << c.name;
       EXPECT_EQ(LastReward()->Type, MaroviaCommon::GetRewardPanelType::TimePassCard) << c.name;
     }
-    if (c.reward.type == G::diamond) EXPECT_EQ(scope->model->GetDiamond() - diamonds, 7);
-    if (c.log) EXPECT_TRUE(LogContains(c.log)) << c.name;
+    if (c.reward.type == G::diamond) {
+      EXPECT_EQ(scope->model->GetDiamond() - diamonds, 7);
+    }
+    if (c.log) {
+      EXPECT_TRUE(LogContains(c.log)) << c.name;
+    }
     EXPECT_EQ(track->events.back(), "time pass 1:1/0/1") << c.name;
     EXPECT_FALSE(timeModel->GetMainTimePassCardRedPoint()) << c.name;
     ClosePopups();
@@ -227,8 +233,8 @@ TEST_F(TimePassCardTest, ASeasonStartingWhileTheGameRunsGetsItsOwnRows) {
   EXPECT_EQ(TimeRecord().SeasonId, 2);
   EXPECT_EQ(TimeRecord().TimePassActivityState, TpState::Running);
   ASSERT_NE(TimeRecord().TimePassDayDateDic.Find(1), nullptr);
-  EXPECT_EQ(TimeRecord().TimePassDayDateDic.Find(1)->State.Find(kTimeFree)->Count(), 3);
-  EXPECT_EQ(timeModel->TimePassCardSaveData()->TimePassDayDateDic.Count(), 1);
+  EXPECT_EQ(TimeRecord().TimePassDayDateDic.Find(1)->State.Find(kTimeFree)->Count(), 3u);
+  EXPECT_EQ(timeModel->TimePassCardSaveData()->TimePassDayDateDic.Count(), 1u);
 }
 
 TEST_F(TimePassCardTest, TheRecordIsKeptAcrossAStart) {
