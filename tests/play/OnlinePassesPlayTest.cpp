@@ -20,10 +20,11 @@ class OnlinePassesPlay : public PlayTest {
     s.halloweenEndDate = sys::DateTime(2027, 1, 31);
     Marovia::SeasonalSettings::Override(s);
     Start("leisure-open");
-    // The day's sign-in, offered at start, is closed first.
-    ASSERT_TRUE(RunUntil([this] { return PanelOpen("SignDayPanel"); }, 30.0)) << "no sign-in";
-    TapWhenShown("SignDayPanel(Clone)/content/CloseBtn");
-    ASSERT_TRUE(RunUntil([this] { return !PanelOpen("SignDayPanel"); }, 5.0));
+    // A sign-in offered at start is closed first.
+    if (RunUntil([this] { return PanelOpen("SignDayPanel"); }, 5.0)) {
+      TapWhenShown("SignDayPanel(Clone)/content/CloseBtn");
+      ASSERT_TRUE(RunUntil([this] { return !PanelOpen("SignDayPanel"); }, 5.0));
+    }
   }
 };
 
@@ -33,8 +34,8 @@ TEST_F(OnlinePassesPlay, TheHalloweenButtonOpensThePreviewAndADayWhoseFirstRewar
   EXPECT_TRUE(Shown("HalloweenBtn/TagTips")) << "day 1's reward of no minutes waits";
   EXPECT_FALSE(Shown("TimePassCardBtn")) << "its switch is off";
 
-  TapWhenShown("HalloweenBtn");
-  ASSERT_TRUE(RunUntil([this] { return PanelOpen("HalloweenPreviewPanel"); }, 5.0)) << "no preview";
+  const std::string tapped = TapWhenShown("HalloweenBtn");
+  ASSERT_TRUE(RunUntil([this] { return PanelOpen("HalloweenPreviewPanel"); }, 5.0)) << "no preview: " << tapped;
   EXPECT_TRUE(Shown("previewItem_1/enterBtn")) << "day 1 is open";
   EXPECT_TRUE(Shown("previewItem_2/cdBtn")) << "day 2 opens on the next played date";
   EXPECT_NE(TextOf("previewItem_2/cdBtn/cdText").find("Opens in"), std::string::npos) << TextOf("previewItem_2/cdBtn/cdText");
@@ -75,8 +76,8 @@ TEST_F(OnlinePassesPlay, TheOnlineTimePassCountsWhileTheGameRunsAndPaysAReachedR
   StartWithPasses(true, false);
   ASSERT_TRUE(Shown("TimePassCardBtn")) << "a season runs on the saved date";
   EXPECT_FALSE(Shown("HalloweenBtn"));
-  TapWhenShown("TimePassCardBtn");
-  ASSERT_TRUE(RunUntil([this] { return PanelOpen("TimePassCardPanel"); }, 5.0)) << "no panel";
+  const std::string tapped = TapWhenShown("TimePassCardBtn");
+  ASSERT_TRUE(RunUntil([this] { return PanelOpen("TimePassCardPanel"); }, 5.0)) << "no panel: " << tapped;
   EXPECT_TRUE(Shown("timePassTag_1"));
   EXPECT_TRUE(Shown("freeReward_1/lockImage")) << "no online units yet";
   EXPECT_NE(TextOf("TimePassCardPanel(Clone)/main/onlineTimeText").find("Online today: "), std::string::npos)

@@ -58,8 +58,7 @@ TEST_F(HalloweenPassTest, TheRunStartsOnAPlayedDateInsideTheWindow) {
       EXPECT_EQ(State(1, kHwFree, 1), RewardState::NotReceive) << c.name << ": a reward of 0 minutes on day 1";
       EXPECT_EQ(State(2, kHwFree, 1), RewardState::NotReach) << c.name;
     }
-    Shutdown();
-    std::filesystem::remove_all(SaveFolder());
+    ForgetPasses();
   }
 }
 
@@ -104,8 +103,7 @@ TEST_F(HalloweenPassTest, TheLevelUpToTenStartsTheRunAndLaterLevelUpsDoNothing) 
   EXPECT_EQ(HalloweenRecord().HalloweenStartTime, sys::DateTime(2024, 10, 30));
   EXPECT_TRUE(Hud().Received(MainPanelMsg::RefreshHalloweenBtn));
 
-  Shutdown();
-  std::filesystem::remove_all(SaveFolder());
+  ForgetPasses();
   StartPasses(10);
   HalloweenRecord().State = HwState::LvNotEnoughNotStart;
   LevelUpTo(11);
@@ -148,7 +146,8 @@ TEST_F(HalloweenPassTest, EveryOpenDayGainsAMinutePerSixtySecondsAndPromotes) {
   EXPECT_EQ(halloweenModel->GetOnlineTimeByDay(1), 1);
   EXPECT_EQ(halloweenModel->GetOnlineTimeByDay(2), 1);
   EXPECT_EQ(halloweenModel->GetOnlineTimeByDay(3), 0);
-  EXPECT_EQ(halloweenPanel->messages, (std::vector<int32_t>{3})) << "the countdown";
+  EXPECT_EQ(halloweenPanel->messages, (std::vector<int32_t>{4, 3}))
+      << "day 2's reward of no minutes is promoted with the first minute, then the countdown";
   Play(60, 60);
   EXPECT_EQ(State(1, kHwFree, 2), RewardState::NotReceive);
   EXPECT_EQ(State(2, kHwFree, 2), RewardState::NotReceive);

@@ -3,6 +3,7 @@
 #include "common/time/TimeSystem.h"
 #include "engine/core/Debug.h"
 #include "framework/json/JsonUtils.h"
+#include "framework/storage/StorageSystem.h"
 #include "runtime/core/Clock.h"
 #include "game/popup/AutoPopLayerManger.h"
 #include "game/skin/MaroviaSkinManager.h"
@@ -27,6 +28,15 @@ void OnlinePassTrackSpy::AdjustEvent(const std::string& key) { events.push_back(
 
 bool OnlinePassTest::LogContains(const std::string& text) {
   return engine::Debug::CapturedContains(text, engine::LogType::Error);
+}
+
+void OnlinePassTest::ForgetPasses() {
+  ClosePopups();
+  if (scope && scope->storage) {
+    scope->storage->DeleteData(TimePassCardModelManager::TimePassCardSavePath);
+    scope->storage->DeleteData(HalloweenModelManager::HalloweenSaveDataPath);
+  }
+  Shutdown();
 }
 
 void OnlinePassTest::ClosePopups() {
@@ -127,7 +137,15 @@ void OnlinePassTest::AddTimeRow(int32_t seasonId, int32_t day, TimePassCardType 
   row.IsVip = type;
   row.CostType = product.empty() ? MaroviaCommon::CostType::Diamond : MaroviaCommon::CostType::InApp;
   row.InappId = product;
-  for (const OnlineReward& r : rewards) row.Infos.push_back({r.gift, r.need, r.type, r.value, r.id});
+  for (const OnlineReward& r : rewards) {
+    TimePassCardRewardInfo info;
+    info.GiftBagId = r.gift;
+    info.OnLineTime = r.need;
+    info.GoodsType = r.type;
+    info.GoodsValue = r.value;
+    info.GoodsId = r.id;
+    row.Infos.push_back(info);
+  }
   timeRows.push_back(row);
 }
 
@@ -137,7 +155,15 @@ void OnlinePassTest::AddHalloweenRow(int32_t day, HalloweenCardType type, std::v
   row.IsVip = type;
   row.CostType = type == HalloweenCardType::VipCard ? MaroviaCommon::CostType::InApp : MaroviaCommon::CostType::Diamond;
   row.InappId = type == HalloweenCardType::VipCard ? "halloween_day" + std::to_string(day) : "";
-  for (const OnlineReward& r : rewards) row.Infos.push_back({r.gift, r.need, r.type, r.value, r.id});
+  for (const OnlineReward& r : rewards) {
+    HalloweenTimeRewardInfo info;
+    info.GiftBagId = r.gift;
+    info.OnLineTime = r.need;
+    info.GoodsType = r.type;
+    info.GoodsValue = r.value;
+    info.GoodsId = r.id;
+    row.Infos.push_back(info);
+  }
   halloweenRows.push_back(row);
 }
 

@@ -16,6 +16,7 @@
 #include "seasonal/pass/TimePassCardModelManager.h"
 #include "seasonal/pass/TimePassCardPanelUIExecutor.h"
 #include "seasonal/pass/TimePassCardSysManager.h"
+#include "seasonal/settings/SeasonalSettings.h"
 
 namespace passtest {
 
@@ -60,6 +61,8 @@ class OnlinePassTest : public PassTest {
                   const std::string& product = "");
   void AddHalloweenRow(int32_t day, HalloweenCardType type, std::vector<OnlineReward> rewards);
 
+  // Both pass records are deleted and the game stopped: the next start is a new player's.
+  void ForgetPasses();
   // The shown reward pop-up and new-role reveal are closed, so the pop-up queue moves on.
   void ClosePopups();
   // An error logged since the test began.

@@ -64,8 +64,7 @@ TEST_F(TimePassCardTest, TheStateFollowsTheCalendarOfTheSeason) {
     StartPasses(12);
     EXPECT_EQ(TimeRecord().TimePassActivityState, c.state) << c.name;
     EXPECT_EQ(TimeRecord().CumulativeLoginDays, c.dayNumber) << c.name;
-    Shutdown();
-    std::filesystem::remove_all(SaveFolder());
+    ForgetPasses();
   }
 }
 
@@ -205,9 +204,7 @@ TEST_F(TimePassCardTest, EachKindIsGrantedOnceWithItsPopUp) {
     }
     EXPECT_EQ(track->events.back(), "time pass 1:1/0/1") << c.name;
     EXPECT_FALSE(timeModel->GetMainTimePassCardRedPoint()) << c.name;
-    ClosePopups();
-    Shutdown();
-    std::filesystem::remove_all(SaveFolder());
+    ForgetPasses();
   }
 }
 
