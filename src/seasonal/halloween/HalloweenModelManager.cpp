@@ -293,9 +293,18 @@ void HalloweenModelManager::GetReward(int32_t cardType, int32_t day, int32_t gif
   auto* states = record->State.Find(card);
   RewardState* state = states ? states->Find(giftBagId) : nullptr;
   if (!state || *state != RewardState::NotReceive) return;
-  // Without its table row (a table that no longer lists it) the reward stays as it is.
+  // A reward the table no longer lists (the day records are made once) is recorded as received
+  // with nothing given, so its red point does not stay for good.
   const HalloweenTimeRewardInfo* reward = sys_->GetInfoByDayCardType(day, cardType, giftBagId);
-  if (!reward) return;
+  if (!reward) {
+    engine::Debug::LogWarning("HalloweenModelManager: reward " + std::to_string(giftBagId) + " of day " +
+                              std::to_string(day) + " is not in the table; it is recorded as received");
+    *state = RewardState::Received;
+    SendHud(1);
+    Vosk::Send(ThisScope() ? ThisScope()->Get<HalloweenPanelUIExecutor>(true) : nullptr, HalloweenPanelMsg::RefreshHalloweenTag);
+    SaveData();
+    return;
+  }
 
   Vosk::ILifeScope* scope = ThisScope();
   std::vector<Vosk::PanelPopData> pops;

@@ -238,9 +238,19 @@ bool TimePassCardModelManager::GetReward(int32_t day, int32_t cardType, int32_t 
     return false;
   }
   if (*state != RewardState::NotReceive) return false;
-  // Without its table row (a table that no longer lists it) the reward stays claimable.
+  // While the season's rows are not to hand (outside every window for a moment) nothing is
+  // claimed; a reward the rows no longer list is recorded as received with nothing given, so
+  // its red point does not stay for good.
+  if (!sys_->TimePassCardCacheConfigs()) return false;
   const TimePassCardRewardInfo* reward = sys_->RewardInfo(day, type, giftId);
-  if (!reward) return false;
+  if (!reward) {
+    engine::Debug::LogWarning("TimePassCardModelManager: reward " + std::to_string(giftId) + " of day " +
+                              std::to_string(day) + " is not in the table; it is recorded as received");
+    *state = RewardState::Received;
+    SaveData();
+    SendHudRedPoint();
+    return true;
+  }
 
   Vosk::ILifeScope* scope = ThisScope();
   std::vector<Vosk::PanelPopData> pops;

@@ -361,14 +361,17 @@ TEST_F(RunnerTest, ThePassLinesShowTheClosedLevelPassAndTheFundOpeningAtTheSecon
 // switched on by the overlay, the online-time pass runs its season and counts a unit each 6 s,
 // the Halloween pass starts its run, counts its minutes, promotes and records the claimed reward.
 TEST_F(RunnerTest, TheSeasonalPassLinesFollowStatesCountsPromotionsAndClaims) {
-  const RunResult off = Runner({"--assets", Assets(), "--data-dir", SaveCopy("leisure-open"), "--seconds", "20", "--script",
+  const std::string data = SaveCopy("leisure-open");
+  const RunResult off = Runner({"--assets", Assets(), "--data-dir", data, "--seconds", "20", "--script",
                                 Script("close-sign-in.script")});
   ASSERT_EQ(off.status, 0) << off.out << off.err;
   EXPECT_EQ(Lines(off.out, "online-time pass: off").size(), 1u) << off.out;
   EXPECT_EQ(Lines(off.out, "Halloween pass: HalloweenSwitchNotOpen").size(), 1u) << off.out;
 
+  const fs::path fresh = TempDir() / "save-leisure-open-passes";
+  fs::copy(Fixture("saves/leisure-open"), fresh, fs::copy_options::recursive);
   const RunResult on = Runner({"--assets", Assets(), "--assets-overlay", Fixture("runner/seasonal-passes").string(),
-                               "--data-dir", SaveCopy("leisure-open"), "--seconds", "130", "--script",
+                               "--data-dir", fresh.string(), "--seconds", "130", "--script",
                                Script("seasonal-passes.script")});
   ASSERT_EQ(on.status, 0) << on.out << on.err;
   EXPECT_EQ(Lines(on.out, "online-time pass: Running").size(), 1u) << on.out;
