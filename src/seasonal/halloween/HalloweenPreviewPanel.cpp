@@ -10,6 +10,7 @@
 #include "engine/templates/ComponentFields.h"
 #include "engine/templates/FieldList.h"
 #include "engine/templates/TemplateRegistry.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -107,7 +108,9 @@ ENGINE_COMPONENT_FIELDS(HalloweenPreviewItem, "HalloweenPreviewItem", [](engine:
 
 // ---- the preview ----
 
-HalloweenPreviewPanel::~HalloweenPreviewPanel() = default;
+HalloweenPreviewPanel::~HalloweenPreviewPanel() {
+  if (_closeSeq) _closeSeq->Kill();
+}
 
 void HalloweenPreviewPanel::ReadFields(const engine::ComponentFields& f) {
   UIPanel::ReadFields(f);
@@ -130,7 +133,12 @@ void HalloweenPreviewPanel::Show(const sys::Args& args) {
   if (!rows) {
     // The pass is over or not offered: the HUD's button is refreshed and the preview goes.
     if (ThisScope) Vosk::Send(ThisScope->Get<MainUIExecutor>(true), MainPanelMsg::RefreshHalloweenBtn);
-    Close();
+    // Closed once the show has finished, so the executor never takes a closed panel for shown.
+    _closeSeq = engine::Tweens::Sequence();
+    _closeSeq->AppendInterval(0.0f);
+    _closeSeq->AppendCallback([self] {
+      if (HalloweenPreviewPanel* p = self.Get()) p->Close();
+    });
     return;
   }
   items_.clear();

@@ -10,6 +10,7 @@
 
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/tween/Sequence.h"
 #include "framework/ui/UIPanel.h"
 #include "seasonal/halloween/HalloweenModelManager.h"
 
@@ -73,6 +74,7 @@ class HalloweenPreviewPanel : public Vosk::UIPanel {
  private:
   HalloweenModelManager* model_ = nullptr;
   std::vector<engine::Ref<HalloweenPreviewItem>> items_;
+  engine::SequencePtr _closeSeq;
   float _countdown = 0.0f;
   bool _paused = false;
   bool _closing = false;
