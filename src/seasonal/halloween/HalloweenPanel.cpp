@@ -17,6 +17,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "framework/scope/ILifeScope.h"
+#include "framework/scope/Send.h"
 #include "framework/ui/UISystem.h"
 #include "runtime/text/Formatter.h"
 #include "seasonal/halloween/HalloweenModelManager.h"
@@ -179,7 +180,7 @@ void HalloweenRewardItem::OnClick() {
   if (!item) return;
   item->RefreshItem();
   if (item->_isSuper)
-    if (HalloweenPanel* p = panelRef.Get()) p->Invoke(static_cast<int32_t>(HalloweenPanelMsg::RefreshRewardItem), {});
+    if (HalloweenPanel* p = panelRef.Get()) Vosk::Send(p, HalloweenPanelMsg::RefreshRewardItem);
 }
 
 ENGINE_COMPONENT_FIELDS(HalloweenRewardItem, "HalloweenRewardItem", [](engine::FieldList<HalloweenRewardItem>& f) {
