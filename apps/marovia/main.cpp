@@ -31,6 +31,7 @@
 #include "ReportPorts.h"
 #include "ReportMissions.h"
 #include "ReportPass.h"
+#include "ReportSeasonalPasses.h"
 #include "ReportBook.h"
 #include "ReportDaily.h"
 #include "ReportTutorial.h"
@@ -590,6 +591,7 @@ int main(int argc, char** argv) {
   runner::OffersReport offersReport;
   runner::ShopReport shopReport;
   runner::PassReport passReport;
+  runner::SeasonalPassReport seasonalPassReport;
   runner::TrackReport trackReport;
   runner::LaunchGame();
 
@@ -632,6 +634,7 @@ int main(int argc, char** argv) {
     offersReport.Poll();
     shopReport.Poll();
     passReport.Poll();
+    seasonalPassReport.Poll();
     if (sceneFailure.empty()) sceneFailure = SceneFailure();
   }
 

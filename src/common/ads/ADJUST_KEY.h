@@ -80,6 +80,7 @@ struct ADJUST_KEY {
   static constexpr const char* Video17AndEcmp50 = "3sl0xg";
   static constexpr const char* Video17AndEcmp80 = "1zmnqq";
   static constexpr const char* Halloween_Skin = "Halloween_Skin";
+  static constexpr const char* Halloween_Head = "Halloween_Head";
 };
 
 }  // namespace Marovia

@@ -43,7 +43,7 @@ MaroviaSkinStatus MaroviaSkinManager::QueryStatus(const MaroviaSkinConfig& confi
   if (IsOwn(config.Id)) return MaroviaSkinStatus::Use;
   if (Level() <= 9) return MaroviaSkinStatus::Lock;
   if (config.Id != S::Halloween2024) return MaroviaSkinStatus::Acquire;
-  switch (halloween_ ? halloween_->State : ActivityState::HalloweenSwitchNotOpen) {
+  switch (halloween_ ? halloween_->State() : ActivityState::HalloweenSwitchNotOpen) {
     case ActivityState::HalloweenSwitchNotOpen: return MaroviaSkinStatus::ActivityNotOpen;
     case ActivityState::JoinEnd:
     case ActivityState::NotJoinEnd: return MaroviaSkinStatus::ActivityEnd;

@@ -52,9 +52,39 @@ SeasonalSettings SeasonalSettings::Parse(const std::string& text, std::string& e
     return s;
   }
   auto note = [&error](const std::string& what) { error += (error.empty() ? "" : "; ") + what; };
-  if (auto it = root.find("edPassCardSwitch"); it != root.end()) {
-    if (it->is_boolean()) s.edPassCardSwitch = it->get<bool>();
-    else note("edPassCardSwitch is not true or false; its default is used");
+  auto flag = [&](const char* name, bool& out) {
+    if (auto it = root.find(name); it != root.end()) {
+      if (it->is_boolean()) out = it->get<bool>();
+      else note(std::string(name) + " is not true or false; its default is used");
+    }
+  };
+  flag("edPassCardSwitch", s.edPassCardSwitch);
+  flag("timePassCardLvSwitch", s.timePassCardLvSwitch);
+  flag("hallowmasSwitch", s.hallowmasSwitch);
+  // The window is taken whole or not at all, so a half-read window never ends before it begins.
+  sys::DateTime begin = s.halloweenBeginDate, end = s.halloweenEndDate;
+  bool windowOk = true;
+  auto date = [&](const char* name, sys::DateTime& out) {
+    auto it = root.find(name);
+    if (it == root.end()) return;
+    sys::DateTime parsed;
+    if (it->is_string() &&
+        sys::DateTime::TryParseExact(it->get<std::string>(), "yyyy-MM-dd", sys::DateTimeStyles::None, parsed)) {
+      out = parsed;
+      return;
+    }
+    windowOk = false;
+    note(std::string(name) + " is not a date written yyyy-MM-dd; the default window is used");
+  };
+  date("halloweenBeginDate", begin);
+  date("halloweenEndDate", end);
+  if (windowOk && end < begin) {
+    windowOk = false;
+    note("halloweenEndDate is before halloweenBeginDate; the default window is used");
+  }
+  if (windowOk) {
+    s.halloweenBeginDate = begin;
+    s.halloweenEndDate = end;
   }
   if (auto it = root.find("seasonUtcOffsetHours"); it != root.end()) {
     if (it->is_number_integer() && it->get<int64_t>() >= -14 && it->get<int64_t>() <= 14)

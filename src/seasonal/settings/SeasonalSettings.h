@@ -4,10 +4,17 @@
 //   seasonUtcOffsetHours   the zone, in whole hours east of UTC, whose wall clock a season's
 //                          `begin` (Unix seconds) is read in; the start is then compared with the
 //                          device's local clock as a plain date-time (default 8)
+//   timePassCardLvSwitch   the online-time pass is offered at all (default false)
+//   hallowmasSwitch        the Halloween pass is offered at all (default false)
+//   halloweenBeginDate     first and last local dates ("yyyy-MM-dd", both included) of the
+//   halloweenEndDate       Halloween pass window (defaults 2024-10-29 and 2024-11-08); a bad date,
+//                          or an end before the begin, is logged and both keep their defaults
 // A missing or broken file is logged and gives the defaults; a member of the wrong type, or an
 // offset outside -14..14, is logged and keeps its default.
 #include <cstdint>
 #include <string>
+
+#include "runtime/time/DateTime.h"
 
 namespace Marovia {
 
@@ -16,6 +23,10 @@ struct SeasonalSettings {
 
   bool edPassCardSwitch = false;
   int32_t seasonUtcOffsetHours = 8;
+  bool timePassCardLvSwitch = false;
+  bool hallowmasSwitch = false;
+  sys::DateTime halloweenBeginDate = sys::DateTime(2024, 10, 29);
+  sys::DateTime halloweenEndDate = sys::DateTime(2024, 11, 8);
 
   // Read once from the assets folder, until the next reset.
   static const SeasonalSettings& Current();

@@ -1,5 +1,6 @@
 #include "store/offers/StoreIAPManager.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 #include <utility>
@@ -39,6 +40,7 @@
 #include "seasonal/frog/FrogShopExecutor.h"
 #include "seasonal/halloween/HallowmasShopExecutor.h"
 #include "seasonal/halloween/HalloweenSysManager.h"
+#include "seasonal/pass/TimePassCardSysManager.h"
 #include "seasonal/pass/PassCardManager.h"
 #include "store/offers/CDKEYGiftType.h"
 #include "store/offers/DailyGiftExecutor.h"
@@ -218,6 +220,16 @@ void StoreIAPManager::RegisterProducts() {
   for (const auto& [day, cards] : assets->Seasonal().HalloweenTimePassMemoryConfigDic)
     for (const auto& [card, row] : cards)
       if (row->CostType == mc::CostType::InApp) add(ConsumableKind, row->PayID, row->ChinaIosPrice, row->ChinaIosName);
+  // The online-time pass's premium cards, each code once though several seasons may sell it.
+  std::vector<std::string> timePassCodes;
+  for (const auto& [season, days] : assets->Seasonal().SeasonIdTimePassCardConfigDic)
+    for (const auto& [day, cards] : days)
+      for (const auto& [card, row] : cards)
+        if (row && row->IsVip == TimePassCardType::VipCard && row->CostType == mc::CostType::InApp &&
+            std::find(timePassCodes.begin(), timePassCodes.end(), row->InappId) == timePassCodes.end()) {
+          timePassCodes.push_back(row->InappId);
+          add(ConsumableKind, row->InappId, row->Price, row->InappId);
+        }
   for (const auto& [id, row] : offers.OfflineLvUpConfigs)
     if (row->CostType == mc::CostType::InApp) add(NonConsumableKind, row->PayID, row->ChinaIosPrice, row->ChinaIosName);
   for (const ConfigDic<std::string, GiftConfig>* table :
@@ -776,6 +788,15 @@ void StoreIAPManager::PurchaseCallback(const std::string& id) {
       for (const auto& [day, cards] : assets->Seasonal().HalloweenTimePassMemoryConfigDic)
         for (const auto& [card, row] : cards)
           if (row->PayID == id) halloween->OnUserBuyPassCardSucceed(row->Days, row->IsVip);
+  // A premium card of the online-time pass: the days of the running season that sell it.
+  if (auto* timePass = scope->Get<TimePassCardSysManager>(false))
+    if (const auto* days = timePass->TimePassCardCacheConfigs()) {
+      std::vector<int32_t> bought;
+      for (const auto& [day, cards] : *days)
+        if (const auto* vip = cards.Find(TimePassCardType::VipCard); vip && *vip && (*vip)->InappId == id)
+          bought.push_back(day);
+      for (int32_t day : bought) timePass->OnUserBuyPassCardSucceed(day, 1);
+    }
   for (const auto& [assistant, row] : offers.OfflineLvUpConfigs) {
     if (row->PayID != id || save->HadGiftID(id)) continue;
     auto* sailing = scope->Get<SailingManager>(false);

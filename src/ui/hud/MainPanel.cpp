@@ -71,6 +71,10 @@ ENGINE_COMPONENT_FIELDS(MainPanel, "MainPanel", [](engine::FieldList<MainPanel>&
   f.Link("giftCon", &MainPanel::giftCon);
   f.Link("firstGiftBtn", &MainPanel::firstGiftBtn);
   f.Link("savingGiftBtn", &MainPanel::savingGiftBtn);
+  f.Link("HalloweenBtn", &MainPanel::HalloweenBtn);
+  f.Link("HalloweenBtnTagTips", &MainPanel::HalloweenBtnTagTips);
+  f.Link("TimePassCardBtn", &MainPanel::TimePassCardBtn);
+  f.Link("TimePassCardBtnTagTips", &MainPanel::TimePassCardBtnTagTips);
   f.Link("residentReplaceBtn", &MainPanel::residentReplaceBtn);
   f.Link("settingBtn", &MainPanel::settingBtn);
   f.Link("roleCollectBtn", &MainPanel::roleCollectBtn);

@@ -72,6 +72,10 @@ class MainPanel : public Vosk::UIPanel {
   engine::Ref<engine::GameObject> christmasEntryBtn;
   engine::Ref<engine::GameObject> PassGiftBtn;  // the growth fund, inside giftBtnsCon
   engine::Ref<engine::GameObject> PassGiftBtnTagTips;
+  engine::Ref<engine::GameObject> HalloweenBtn;  // the Halloween pass, inside giftBtnsCon
+  engine::Ref<engine::GameObject> HalloweenBtnTagTips;
+  engine::Ref<engine::GameObject> TimePassCardBtn;  // the online-time pass, inside giftBtnsCon
+  engine::Ref<engine::GameObject> TimePassCardBtnTagTips;
   engine::Ref<engine::GameObject> residentReplaceBtn;
   engine::Ref<engine::GameObject> settingBtn;
   engine::Ref<engine::GameObject> roleCollectBtn;
@@ -180,6 +184,12 @@ class MainPanel : public Vosk::UIPanel {
   void RefreshSavingDiamond();
   // Message 120: the bar shows when anything was ever under way, and is rebuilt.
   void RefreshGiftBar();
+  // The Halloween and online-time pass buttons: shown while their pass offers itself, with the
+  // red dot of a claimable reward.
+  void ShowHalloweenBtn();
+  void RefreshHalloweenBtnRedPoint();
+  void RefreshTimePassCardBtn();
+  void RefreshTimePassCardBtnRedPoint();
 
   // Top-bar counters.
   void RefreshCapacityUI();

@@ -38,7 +38,10 @@
 #include "seasonal/pass/PassCardPanelUIExecutor.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
+#include "seasonal/halloween/HalloweenModelManager.h"
+#include "seasonal/halloween/HalloweenPreviewUIExecutor.h"
 #include "seasonal/pass/TimePassCardModelManager.h"
+#include "seasonal/pass/TimePassCardPanelUIExecutor.h"
 #include "store/offers/GiftManager.h"
 #include "store/shop/ShopADManager.h"
 #include "tutorial/TutorialManager.h"
@@ -89,6 +92,10 @@ void MainPanel::RefreshGiftCon() {
     send(MainPanelMsg::RefreshTimePassCardBtn);
     send(MainPanelMsg::RefreshTimePassCardBtnRedPoint);
   }
+  if (auto* halloween = Find<HalloweenModelManager>(); halloween && halloween->IsNeedShowHalloweenBtn()) {
+    send(MainPanelMsg::RefreshHalloweenBtn);
+    send(MainPanelMsg::RefreshHalloweenBtnRedPoint);
+  }
   bool underWay = false;
   for (const auto& [type, running] : gifts.GetUnderWayGiftList()) underWay = underWay || running;
   if (underWay) send(MainPanelMsg::RefreshGiftList);
@@ -131,6 +138,48 @@ void MainPanel::RefreshPassGiftBtn() {
   });
   btn->SetActive(open);
   if (open && giftBtnsCon) giftBtnsCon->gameObject()->SetActive(true);
+}
+
+void MainPanel::ShowHalloweenBtn() {
+  engine::GameObject* btn = HalloweenBtn.Get();
+  if (!btn) return;
+  auto* halloween = Find<HalloweenModelManager>();
+  auto* save = Save();
+  const bool missionRewardDone = save && save->TutorialData && save->TutorialData->MissionReward;
+  const bool show = halloween && halloween->IsNeedShowHalloweenBtn() && missionRewardDone;
+  engine::Ref<MainPanel> self(this);
+  Utils::OnClick(btn->GetComponent<engine::Button>(), [self] {
+    if (MainPanel* p = self.Get())
+      if (auto* preview = p->Find<HalloweenPreviewUIExecutor>()) preview->Show({});
+  });
+  btn->SetActive(show);
+  if (show && giftBtnsCon) giftBtnsCon->gameObject()->SetActive(true);
+}
+
+void MainPanel::RefreshHalloweenBtnRedPoint() {
+  auto* halloween = Find<HalloweenModelManager>();
+  if (engine::GameObject* tip = HalloweenBtnTagTips.Get()) tip->SetActive(halloween && halloween->IsNeedShowMainRedPoint());
+}
+
+void MainPanel::RefreshTimePassCardBtn() {
+  engine::GameObject* btn = TimePassCardBtn.Get();
+  if (!btn) return;
+  auto* timePass = Find<TimePassCardModelManager>();
+  const bool show = timePass && timePass->IsActivity();
+  engine::Ref<MainPanel> self(this);
+  Utils::OnClick(btn->GetComponent<engine::Button>(), [self] {
+    if (MainPanel* p = self.Get())
+      if (auto* panel = p->Find<TimePassCardPanelUIExecutor>()) panel->Show({});
+  });
+  btn->SetActive(show);
+  if (show && giftBtnsCon) giftBtnsCon->gameObject()->SetActive(true);
+  RefreshTimePassCardBtnRedPoint();
+}
+
+void MainPanel::RefreshTimePassCardBtnRedPoint() {
+  auto* timePass = Find<TimePassCardModelManager>();
+  if (engine::GameObject* tip = TimePassCardBtnTagTips.Get())
+    tip->SetActive(timePass && timePass->GetMainTimePassCardRedPoint());
 }
 
 void MainPanel::RefreshPassGiftBtnTip() {

@@ -199,8 +199,16 @@ void MainPanel::Invoke(int32_t msgID, const sys::Args& args) {
     case M::RefreshSkinMergeGiftTime: RefreshSkinMergeGiftTimeText(); break;
     case M::RefreshChristmasEntryBtn: ShowChristmasEntryBtn(); break;
     case M::RefreshTimePassCardBtn:
+      RefreshTimePassCardBtn();
       if (auto* entries = Find<MainPanelManager>()) entries->ShowActivityEntryItemCon();
       break;
+    case M::RefreshTimePassCardBtnRedPoint: RefreshTimePassCardBtnRedPoint(); break;
+    case M::RefreshHalloweenBtn:
+      ShowHalloweenBtn();
+      RefreshHalloweenBtnRedPoint();
+      if (auto* entries = Find<MainPanelManager>()) entries->ShowActivityEntryItemCon();
+      break;
+    case M::RefreshHalloweenBtnRedPoint: RefreshHalloweenBtnRedPoint(); break;
     case M::RefreshShowShipSkinBtn: ShowShipSkinBtn(); break;
     case M::RefreshPassGiftBtn: RefreshPassGiftBtn(); break;
     case M::RefreshPassGiftBtnTip: RefreshPassGiftBtnTip(); break;

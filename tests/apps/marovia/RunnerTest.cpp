@@ -426,6 +426,31 @@ TEST_F(RunnerTest, ThePassLinesShowTheClosedLevelPassAndTheFundOpeningAtTheSecon
   EXPECT_EQ(Lines(r.out, "growth fund: panel shown").size(), 1u) << r.out;
 }
 
+// The online-time and Halloween pass lines: both closed by their switches on the bundled data;
+// switched on by the overlay, the online-time pass runs its season and counts a unit each 6 s,
+// the Halloween pass starts its run, counts its minutes, promotes and records the claimed reward.
+TEST_F(RunnerTest, TheSeasonalPassLinesFollowStatesCountsPromotionsAndClaims) {
+  const std::string data = SaveCopy("leisure-open");
+  const RunResult off = Runner({"--assets", Assets(), "--data-dir", data, "--seconds", "20", "--script",
+                                Script("close-sign-in.script")});
+  ASSERT_EQ(off.status, 0) << off.out << off.err;
+  EXPECT_EQ(Lines(off.out, "online-time pass: off").size(), 1u) << off.out;
+  EXPECT_EQ(Lines(off.out, "Halloween pass: HalloweenSwitchNotOpen").size(), 1u) << off.out;
+
+  const fs::path fresh = TempDir() / "save-leisure-open-passes";
+  fs::copy(Fixture("saves/leisure-open"), fresh, fs::copy_options::recursive);
+  const RunResult on = Runner({"--assets", Assets(), "--assets-overlay", Fixture("runner/seasonal-passes").string(),
+                               "--data-dir", fresh.string(), "--seconds", "130", "--script",
+                               Script("seasonal-passes.script")});
+  ASSERT_EQ(on.status, 0) << on.out << on.err;
+  EXPECT_EQ(Lines(on.out, "online-time pass: Running").size(), 1u) << on.out;
+  EXPECT_GE(Lines(on.out, "online-time pass: day ").size(), 15u) << "a unit each 6 s\n" << on.out;
+  EXPECT_FALSE(Lines(on.out, "online-time pass: 1 rewards to claim").empty()) << on.out;
+  EXPECT_EQ(Lines(on.out, "Halloween pass: Running").size(), 1u) << on.out;
+  EXPECT_EQ(Lines(on.out, "Halloween pass: day 1, 2 counted on day 1").size(), 1u) << "a minute each 60 s\n" << on.out;
+  EXPECT_EQ(Lines(on.out, "Halloween pass: 1 rewards claimed").size(), 1u) << on.out;
+}
+
 // The rotation as the runner reports it: the ship at level 17 lists the grid dig's level preview;
 // the level-up to 18 opens it with its entry pop-up; three days later it has finished (its shovels
 // are left) and the bottle sort counts down.

@@ -87,7 +87,8 @@ TEST_F(MaroviaSkinManagerTest, ListStatesFollowWearOwnershipLevelAndThePass) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     SetLevel(c.lv);
-    halloween->State = c.pass;
+    if (!halloween->HalloweenSaveData()) halloween->InitData();
+    halloween->HalloweenSaveData()->State = c.pass;
     EXPECT_EQ(skins->QueryStatus(MaroviaSkinConfig(c.skin)), c.status);
   }
 }

@@ -32,4 +32,35 @@ TEST(SeasonalSettingsTest, EachMemberIsReadAndABadOneKeepsItsDefault) {
   }
 }
 
+TEST(SeasonalSettingsTest, TheOnlinePassSwitchesAndTheHalloweenWindowAreReadWhole) {
+  const sys::DateTime begin(2024, 10, 29), end(2024, 11, 8);
+  struct Case {
+    const char* name;
+    const char* text;
+    bool timePass, halloween;
+    sys::DateTime from, to;
+    bool error;
+  } const cases[] = {
+      {"defaults", "{}", false, false, begin, end, false},
+      {"both on, a new window",
+       R"({"timePassCardLvSwitch": true, "hallowmasSwitch": true, "halloweenBeginDate": "2025-10-01", "halloweenEndDate": "2025-10-11"})",
+       true, true, sys::DateTime(2025, 10, 1), sys::DateTime(2025, 10, 11), false},
+      {"only the end moves", R"({"halloweenEndDate": "2024-11-20"})", false, false, begin, sys::DateTime(2024, 11, 20), false},
+      {"a bad date keeps both", R"({"halloweenBeginDate": "2025-10-01", "halloweenEndDate": "11/20/2025"})", false, false,
+       begin, end, true},
+      {"an end before the begin", R"({"halloweenBeginDate": "2025-10-11", "halloweenEndDate": "2025-10-01"})", false, false,
+       begin, end, true},
+      {"a switch as a number", R"({"hallowmasSwitch": 1})", false, false, begin, end, true},
+  };
+  for (const Case& c : cases) {
+    std::string error;
+    const SeasonalSettings s = SeasonalSettings::Parse(c.text, error);
+    EXPECT_EQ(s.timePassCardLvSwitch, c.timePass) << c.name;
+    EXPECT_EQ(s.hallowmasSwitch, c.halloween) << c.name;
+    EXPECT_EQ(s.halloweenBeginDate, c.from) << c.name;
+    EXPECT_EQ(s.halloweenEndDate, c.to) << c.name;
+    EXPECT_EQ(!error.empty(), c.error) << c.name << ": " << error;
+  }
+}
+
 }  // namespace

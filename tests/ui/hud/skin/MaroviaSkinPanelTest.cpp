@@ -96,7 +96,8 @@ class MaroviaSkinPanelTest : public savetest::SaveModelTest {
     Model().MaroviaSkinSaveData->CurSkin = S::Original;
     Model().MaroviaSkinSaveData->OwnSkins = {S::Original, S::Frog};
     Model().PropertySaveData->Lv = 12;
-    halloween->State = ActivityState::HalloweenSwitchNotOpen;
+    if (!halloween->HalloweenSaveData()) halloween->InitData();
+    halloween->HalloweenSaveData()->State = ActivityState::HalloweenSwitchNotOpen;
     for (auto* e : {&frogShop->watched, &preview->watched, &skinShop->watched}) *e = executor.get();
     tpl = testsupport::BundledTemplate("MaroviaCore/UIPanelsSync/MaroviaSkinPanel.prefab");
     ASSERT_TRUE(tpl);
@@ -193,7 +194,8 @@ TEST_F(MaroviaSkinPanelTest, AcquiringOpensTheShopOverThePanelButTheHalloweenPre
   ASSERT_EQ(skinShop->lastArgs.size(), 1u);
   EXPECT_TRUE(sys::ArgAt<bool>(skinShop->lastArgs, 0));
 
-  halloween->State = ActivityState::Running;
+  if (!halloween->HalloweenSaveData()) halloween->InitData();
+  halloween->HalloweenSaveData()->State = ActivityState::Running;
   Send(panel, MaroviaSkinPanelMsg::RefreshSkin);
   ASSERT_EQ(Card(S::Halloween2024)->Status(), St::Acquire);
   Card(S::Halloween2024)->OnClick();
@@ -204,7 +206,8 @@ TEST_F(MaroviaSkinPanelTest, AcquiringOpensTheShopOverThePanelButTheHalloweenPre
 TEST_F(MaroviaSkinPanelTest, SkinsThatCannotBeHadNowSayWhyInAToast) {
   Open();
   Card(S::Halloween2024)->OnClick();
-  halloween->State = ActivityState::JoinEnd;
+  if (!halloween->HalloweenSaveData()) halloween->InitData();
+  halloween->HalloweenSaveData()->State = ActivityState::JoinEnd;
   Send(panel, MaroviaSkinPanelMsg::RefreshSkin);
   Card(S::Halloween2024)->OnClick();
   EXPECT_EQ(toasts->texts.size(), 2u) << "one for a pass not open, one for a pass ended";
