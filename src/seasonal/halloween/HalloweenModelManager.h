@@ -2,8 +2,10 @@
 // The Halloween pass state. So far only the state of the pass, which stays "switch not open" until
 // the pass itself exists.
 #include <cstdint>
+#include <memory>
 
 #include "framework/scope/PendingModel.h"
+#include "seasonal/halloween/HalloweenSaveData.h"
 #include "runtime/core/EnumNames.h"
 
 namespace Marovia {
@@ -17,6 +19,12 @@ class HalloweenModelManager : public Vosk::PendingModel {
   ~HalloweenModelManager() override;
 
   ActivityState State = ActivityState::HalloweenSwitchNotOpen;
+
+  // Reads the pass record (a new one when none is stored).
+  void OnInit() override;
+  // Writes the whole record; the cloud-save restore calls it after replacing the record.
+  virtual void SaveData();
+  std::shared_ptr<::Marovia::HalloweenSaveData> HalloweenSaveData = std::make_shared<::Marovia::HalloweenSaveData>();
 };
 
 }  // namespace Marovia
