@@ -40,7 +40,7 @@ InternalGameSavingSettings LoadInternalSavingSettings() {
       });
 }
 
-std::string ContentsUrl(const std::string& path) {
+std::string SnapshotContentsUrl(const std::string& path) {
   const InternalGameSavingSettings& s = InternalGameSavingSettings::Current();
   return s.ReposApiBaseUrl + "/api/v5/repos/" + engine::WebRequest::EscapeURL(s.ReposOwner) + "/" +
          engine::WebRequest::EscapeURL(s.ReposName) + "/contents/" + path;
@@ -99,11 +99,11 @@ std::string InternalGameSavingManager::CurSavedFileName() const {
 
 std::string InternalGameSavingManager::SavedFileHttpUrl(const std::string& name) {
   // The name is one path segment: a "/" or ".." in it cannot reach another file.
-  return ContentsUrl(std::string(ReposSaveDir) + "/" + engine::WebRequest::EscapeURL(name) + ".json");
+  return SnapshotContentsUrl(std::string(ReposSaveDir) + "/" + engine::WebRequest::EscapeURL(name) + ".json");
 }
 
 std::string InternalGameSavingManager::FileNamesHttpUrl() {
-  return ContentsUrl(std::string(ReposSavedFileNamePath) + ".json");
+  return SnapshotContentsUrl(std::string(ReposSavedFileNamePath) + ".json");
 }
 
 std::shared_ptr<engine::WebRequest> InternalGameSavingManager::NewRequest(const std::string& address,

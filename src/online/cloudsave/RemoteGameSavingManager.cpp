@@ -46,7 +46,7 @@
 
 namespace Marovia {
 
-using M = RemoteGameSavingManager;
+using CloudSaver = RemoteGameSavingManager;
 
 enum class CloudEntryKind { Record, Nested, PrefInt, PrefFloat, PrefText, Ignored };
 enum class CloudEntryInclude { Always, RecordStored, PrefPresent, PrefNotEmpty };
@@ -56,9 +56,9 @@ struct RemoteGameSavingManager::Entry {
   CloudEntryKind kind = CloudEntryKind::Record;
   CloudEntryInclude include = CloudEntryInclude::Always;
   // Record entries: the owner's record as JSON text.
-  std::function<std::string(M&)> build;
+  std::function<std::string(CloudSaver&)> build;
   // Record entries: the write of a parsed value; empty when the value does not read as the record.
-  std::function<std::function<void()>(M&, const std::string&)> parse;
+  std::function<std::function<void()>(CloudSaver&, const std::string&)> parse;
 };
 
 template <class T>
@@ -70,18 +70,18 @@ T* RemoteGameSavingManager::Find() const {
 namespace {
 
 template <class T>
-M::Entry CloudRecord(const char* key, std::function<std::shared_ptr<T>(M&)> get,
-                     std::function<void(M&, std::shared_ptr<T>)> put,
+CloudSaver::Entry CloudRecord(const char* key, std::function<std::shared_ptr<T>(CloudSaver&)> get,
+                     std::function<void(CloudSaver&, std::shared_ptr<T>)> put,
                      CloudEntryInclude include = CloudEntryInclude::Always) {
-  M::Entry e;
+  CloudSaver::Entry e;
   e.key = key;
   e.include = include;
   // A missing record is written as its defaults, so the map always reads back whole.
-  e.build = [get](M& m) {
+  e.build = [get](CloudSaver& m) {
     std::shared_ptr<T> record = get(m);
     return record ? Vosk::JsonUtils::ToJson(*record) : Vosk::JsonUtils::ToJson(T{});
   };
-  e.parse = [put](M& m, const std::string& value) -> std::function<void()> {
+  e.parse = [put](CloudSaver& m, const std::string& value) -> std::function<void()> {
     std::shared_ptr<T> record = Vosk::JsonUtils::ToObject<std::shared_ptr<T>>(value);
     if (!record) return {};
     return [&m, put, record] { put(m, record); };
@@ -89,15 +89,15 @@ M::Entry CloudRecord(const char* key, std::function<std::shared_ptr<T>(M&)> get,
   return e;
 }
 
-M::Entry CloudPref(const char* key, CloudEntryKind kind, CloudEntryInclude include) {
-  M::Entry e;
+CloudSaver::Entry CloudPref(const char* key, CloudEntryKind kind, CloudEntryInclude include) {
+  CloudSaver::Entry e;
   e.key = key;
   e.kind = kind;
   e.include = include;
   return e;
 }
 
-M::Entry CloudSpecial(const char* key, CloudEntryKind kind) { return CloudPref(key, kind, CloudEntryInclude::Always); }
+CloudSaver::Entry CloudSpecial(const char* key, CloudEntryKind kind) { return CloudPref(key, kind, CloudEntryInclude::Always); }
 
 // The nested map's text as a map of texts; false when it is not one.
 bool CloudTextMap(const std::string& text, sys::Dictionary<std::string, std::string>& out) {
@@ -127,8 +127,8 @@ bool CloudParseNested(const std::string& text, std::vector<std::shared_ptr<T>>& 
 // The save model's own records: the field that holds it and the operation that writes it.
 #define CLOUD_SAVE_MODEL_RECORD(key, Type, field, save)                                                        \
   CloudRecord<::Marovia::Type>(                                                                               \
-      key, [](M& m) { auto* s = m.Find<MaroviaSaveModel>(); return s ? s->field : nullptr; },                 \
-      [](M& m, std::shared_ptr<::Marovia::Type> r) {                                                          \
+      key, [](CloudSaver& m) { auto* s = m.Find<MaroviaSaveModel>(); return s ? s->field : nullptr; },                 \
+      [](CloudSaver& m, std::shared_ptr<::Marovia::Type> r) {                                                          \
         if (auto* s = m.Find<MaroviaSaveModel>()) {                                                           \
           s->field = std::move(r);                                                                            \
           s->save();                                                                                          \
@@ -138,14 +138,14 @@ bool CloudParseNested(const std::string& text, std::vector<std::shared_ptr<T>>& 
 // The offers' records, reached through their singleton.
 #define CLOUD_GIFT_RECORD(key, Type, field, save, include)                                                   \
   CloudRecord<::Marovia::Type>(                                                                               \
-      key, [](M&) { return GiftManager::I().field; },                                                         \
-      [](M&, std::shared_ptr<::Marovia::Type> r) {                                                            \
+      key, [](CloudSaver&) { return GiftManager::I().field; },                                                         \
+      [](CloudSaver&, std::shared_ptr<::Marovia::Type> r) {                                                            \
         GiftManager::I().field = std::move(r);                                                                \
         GiftManager::I().save();                                                                              \
       },                                                                                                      \
       include)
 
-const std::vector<M::Entry>& RemoteGameSavingManager::Entries() {
+const std::vector<CloudSaver::Entry>& RemoteGameSavingManager::Entries() {
   using K = CloudEntryKind;
   using I = CloudEntryInclude;
   static const std::vector<Entry> entries = [] {
@@ -204,8 +204,8 @@ const std::vector<M::Entry>& RemoteGameSavingManager::Entries() {
     v.push_back(CLOUD_SAVE_MODEL_RECORD("AdjustUserKeySaveDataPath", AdjustUserKeySaveData, AdjustUserKeySaveData,
                                         SaveAdjustUserKeyData));
     v.push_back(CloudRecord<::Marovia::UserData>(
-        "UserDataPath", [](M& m) { auto* u = m.Find<UserManager>(); return u ? u->UserData : nullptr; },
-        [](M& m, std::shared_ptr<::Marovia::UserData> r) {
+        "UserDataPath", [](CloudSaver& m) { auto* u = m.Find<UserManager>(); return u ? u->UserData : nullptr; },
+        [](CloudSaver& m, std::shared_ptr<::Marovia::UserData> r) {
           if (auto* u = m.Find<UserManager>()) {
             u->UserData = std::move(r);
             u->SaveData();
@@ -249,22 +249,22 @@ const std::vector<M::Entry>& RemoteGameSavingManager::Entries() {
                                         SaveBuildingMergeData));
     v.push_back(CloudRecord<NotificationSaveData>(
         NotificationSaveData::SaveKey,
-        [](M& m) {
+        [](CloudSaver& m) {
           auto* n = m.Find<NotificationManager>();
           return n ? n->Data() : nullptr;
         },
-        [](M& m, std::shared_ptr<NotificationSaveData> r) {
+        [](CloudSaver& m, std::shared_ptr<NotificationSaveData> r) {
           if (auto* n = m.Find<NotificationManager>()) n->SetData(std::move(r));
         }));
     v.push_back(CloudRecord<OfflineIAPData>(
-        "OfflineIAPSaveData", [](M&) { return OfflineIAPManager::I().OfflineIAPData_; },
-        [](M&, std::shared_ptr<OfflineIAPData> r) {
+        "OfflineIAPSaveData", [](CloudSaver&) { return OfflineIAPManager::I().OfflineIAPData_; },
+        [](CloudSaver&, std::shared_ptr<OfflineIAPData> r) {
           OfflineIAPManager::I().OfflineIAPData_ = std::move(r);
           OfflineIAPManager::I().SaveData();
         }));
     v.push_back(CloudRecord<::Marovia::StoreRecordData>(
-        "StoreRecordDataPath", [](M& m) { auto* s = m.Find<StoreManager>(); return s ? s->StoreRecordData : nullptr; },
-        [](M& m, std::shared_ptr<::Marovia::StoreRecordData> r) {
+        "StoreRecordDataPath", [](CloudSaver& m) { auto* s = m.Find<StoreManager>(); return s ? s->StoreRecordData : nullptr; },
+        [](CloudSaver& m, std::shared_ptr<::Marovia::StoreRecordData> r) {
           if (auto* s = m.Find<StoreManager>()) {
             s->StoreRecordData = std::move(r);
             s->SaveData();
@@ -280,8 +280,8 @@ const std::vector<M::Entry>& RemoteGameSavingManager::Entries() {
     v.push_back(CloudPref("PlayerAdjustADRevenue", K::PrefInt, I::PrefPresent));
     v.push_back(CloudPref(UserManager::GameTimerKey, K::PrefFloat, I::PrefPresent));
     v.push_back(CloudRecord<::Marovia::TrackSaveData>(
-        "TrackSaveDataPath", [](M& m) { auto* t = m.Find<TrackManager>(); return t ? t->Data() : nullptr; },
-        [](M& m, std::shared_ptr<::Marovia::TrackSaveData> r) {
+        "TrackSaveDataPath", [](CloudSaver& m) { auto* t = m.Find<TrackManager>(); return t ? t->Data() : nullptr; },
+        [](CloudSaver& m, std::shared_ptr<::Marovia::TrackSaveData> r) {
           if (auto* t = m.Find<TrackManager>()) {
             t->SetData(std::move(r));
             t->SaveData();
@@ -291,11 +291,11 @@ const std::vector<M::Entry>& RemoteGameSavingManager::Entries() {
                                         SaveGuestLotteryData));
     v.push_back(CloudRecord<::Marovia::HalloweenSaveData>(
         HalloweenSaveData::SaveKey,
-        [](M& m) {
+        [](CloudSaver& m) {
           auto* h = m.Find<HalloweenModelManager>();
           return h ? h->HalloweenSaveData : nullptr;
         },
-        [](M& m, std::shared_ptr<::Marovia::HalloweenSaveData> r) {
+        [](CloudSaver& m, std::shared_ptr<::Marovia::HalloweenSaveData> r) {
           if (auto* h = m.Find<HalloweenModelManager>()) {
             h->HalloweenSaveData = std::move(r);
             h->SaveData();
@@ -303,11 +303,11 @@ const std::vector<M::Entry>& RemoteGameSavingManager::Entries() {
         }));
     v.push_back(CloudRecord<ChristmasActivitySaveData>(
         ChristmasActivitySaveData::SaveKey,
-        [](M& m) -> std::shared_ptr<ChristmasActivitySaveData> {
+        [](CloudSaver& m) -> std::shared_ptr<ChristmasActivitySaveData> {
           auto* c = m.Find<ChristmasActivityManager>();
           return c ? std::make_shared<ChristmasActivitySaveData>(c->ChristmasActivityData()) : nullptr;
         },
-        [](M& m, std::shared_ptr<ChristmasActivitySaveData> r) {
+        [](CloudSaver& m, std::shared_ptr<ChristmasActivitySaveData> r) {
           if (auto* c = m.Find<ChristmasActivityManager>()) {
             c->ChristmasActivityData() = *r;
             c->SaveData();
@@ -321,7 +321,7 @@ const std::vector<M::Entry>& RemoteGameSavingManager::Entries() {
 #undef CLOUD_SAVE_MODEL_RECORD
 #undef CLOUD_GIFT_RECORD
 
-const M::Entry* RemoteGameSavingManager::FindEntry(const std::string& key) {
+const CloudSaver::Entry* RemoteGameSavingManager::FindEntry(const std::string& key) {
   static const sys::Dictionary<std::string, size_t> byKey = [] {
     sys::Dictionary<std::string, size_t> d;
     const auto& all = Entries();

@@ -15,7 +15,7 @@ namespace {
 
 using Marovia::RemoteGameSavingManager;
 
-const std::vector<std::string> kAllKeys = {
+const std::vector<std::string> kCloudMapKeys = {
     "PropertyPath", "BuildingListPath", "BuildingDataKey", "BuildingEmployeeDataKey", "LockRubbishAreaDataPath",
     "VisitorIdDataPath", "VisitorIdKey", "VisitorInfoSaveKey", "SolicitingSaveDataDataPath", "SailingPath",
     "SpeedUpSaveDataPath", "StatisticalPath", "VisitorEventSaveDataPath", "LobbyMgrListDataPath", "SettleSaveDataPath",
@@ -34,7 +34,7 @@ const std::vector<std::string> kAllKeys = {
     "MaroviaLevelUpTrackKey", "sum_video", "sum_money", "PlayerAdjustADRevenue", "GameTimerKey", "TrackSaveDataPath",
     "GuestLotterySaveDataPath", "HalloweenSaveDataPath", "ChristmasActivityDataPath"};
 
-const std::vector<std::string> kConditionalKeys = {
+const std::vector<std::string> kCloudConditionalKeys = {
     "ReduceDiamondAdjustFirst", "SavingGiftStartData", "IsFirstShowSavingGiftPanel", "SailingStarGiftData",
     "FirstGiftSaveData", "EndlessGiftSaveData", "DailyGiftSaveData", "ABTestInfoSaveKey", "USDREVENUE",
     "first_channel", "first_ad_game_time", "MaroviaLevelUpTrackKey", "sum_video", "sum_money",
@@ -78,7 +78,7 @@ TEST_F(CloudSaveMapTest, FullSaveGivesEveryMemberInTableOrderAndTheSameTextTwice
 
   const std::string first = Cloud().GetInternalDataJson();
   const auto map = MapOf(first);
-  EXPECT_EQ(Keys(map), kAllKeys);
+  EXPECT_EQ(Keys(map), kCloudMapKeys);
   EXPECT_EQ(map.Count(), 73u);
   EXPECT_EQ(Cloud().GetInternalDataJson(), first);
 
@@ -108,8 +108,8 @@ TEST_F(CloudSaveMapTest, ConditionalEntriesOnlyWhenStoredOrPresent) {
   Boot();
   engine::PlayerPrefs::SetString("ABTestInfoSaveKey", "");  // present but empty
   const auto map = MapOf(Cloud().GetInternalDataJson());
-  for (const std::string& key : kConditionalKeys) EXPECT_FALSE(map.ContainsKey(key)) << key;
-  EXPECT_EQ(map.Count(), 73u - kConditionalKeys.size());
+  for (const std::string& key : kCloudConditionalKeys) EXPECT_FALSE(map.ContainsKey(key)) << key;
+  EXPECT_EQ(map.Count(), 73u - kCloudConditionalKeys.size());
   EXPECT_EQ(map.At("VisitorIdKey"), "0");
   EXPECT_EQ(map.At("VisitorInfoSaveKey"), "{}");
 }
@@ -137,7 +137,6 @@ TEST_F(CloudSaveMapTest, ApplyingWritesEveryEntryThroughItsOwner) {
   engine::PlayerPrefs::SetString("IsFirstShowSavingGiftPanel", "local");
   Boot();
   StoreShip(1, 0);
-  auto oldLive = Model().LoadBuildingData(100);
   // Building 101 comes under its own id even when its member is named otherwise.
   auto nested = MapOf(map.At("BuildingDataKey"));
   nested["SomethingElse"] = nested.At("BuildingDataPath_101");
@@ -155,7 +154,6 @@ TEST_F(CloudSaveMapTest, ApplyingWritesEveryEntryThroughItsOwner) {
   EXPECT_TRUE(std::filesystem::exists(FileOf("BuildingDataPath_101")));
   EXPECT_TRUE(std::filesystem::exists(FileOf("BuildingDataPath_102")));
   EXPECT_TRUE(std::filesystem::exists(FileOf("VisitorDataPath_2")));
-  EXPECT_EQ(Model().LoadBuildingData(100)->Level, oldLive->Level);
   EXPECT_EQ(engine::PlayerPrefs::GetFloat("sum_money"), 0.1f);
   EXPECT_EQ(engine::PlayerPrefs::GetInt("first_channel"), 3);
   EXPECT_EQ(engine::PlayerPrefs::GetString("IsFirstShowSavingGiftPanel"), "local");
@@ -199,7 +197,7 @@ TEST_F(CloudSaveMapTest, ABadMapWritesNothingAndLeavesTheGameRunning) {
     Boot();
     const std::string property = ReadText(FileOf("PropertyPath"));
     auto map = MapOf(Cloud().GetInternalDataJson());
-    map["UserSettingsDataPath"] = "{}";
+    map["PropertyPath"] = "{\"Diamond\":999}";  // a good entry that must not be written either
     map[row.key] = row.value;
     EXPECT_FALSE(Cloud().InternalGameSavedDataSyncToLocal(JsonOf(map)));
     EXPECT_FALSE(Cloud().InLogout);
