@@ -58,6 +58,8 @@ void InternalGameSavingSettings::Override(InternalGameSavingSettings settings) {
   sys::Singleton<InternalSavingSettingsHolder>::I().settings = std::move(settings);
 }
 
+SYS_JSON_DEFINE(InternalGameSavingFileInfo)
+
 // ---- result ----
 
 std::string InternalGameSavingResult::Sha() const {
@@ -274,19 +276,20 @@ engine::Task<InternalGameSavingResult> InternalGameSavingManager::DeleteSaveFile
   std::shared_ptr<InternalGameSavingFileInfo> kept;
   if (auto* known = index_.Find(name)) kept = *known;
   index_.Remove(name);
-  auto restore = [this, &name, &kept, &info] { index_[name] = kept ? kept : info; };
+  // Every failure below puts the entry back.
+  const std::shared_ptr<InternalGameSavingFileInfo> back = kept ? kept : info;
   Result indexed = co_await CreateOrUpdateFile(FileNamesHttpUrl(), IndexJson());
   if (!indexed.Result) {
-    restore();
+    index_[name] = back;
     co_return indexed;
   }
   Result found = co_await GetFileContent(SavedFileHttpUrl(name), true);
   if (!found.Result) {
-    restore();
+    index_[name] = back;
     co_return found;
   }
   Result deleted = co_await ReqEditFile("DELETE", SavedFileHttpUrl(name), "", found.Sha());
-  if (!deleted.Result) restore();
+  if (!deleted.Result) index_[name] = back;
   co_return deleted;
 }
 

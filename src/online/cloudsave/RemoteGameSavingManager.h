@@ -54,9 +54,6 @@ class RemoteGameSavingManager : public Vosk::AbstractExecutor {
   // Reads the account record (a new, unsaved one when none is stored) and stamps missing upload times.
   void OnInit() override;
 
-  // Kept for the scene creator's set-up step: nothing to do.
-  void Init() {}
-
   // While set, the profile's play timer and periodic saves, fuel regeneration and the offers'
   // timers stand still.
   bool InLogout = false;

@@ -9,6 +9,9 @@
 
 namespace Marovia {
 
+SYS_JSON_DEFINE(HalloweenDayData)
+SYS_JSON_DEFINE(HalloweenSaveData)
+
 HalloweenModelManager::~HalloweenModelManager() = default;
 
 void HalloweenModelManager::OnInit() {

@@ -149,7 +149,7 @@ TEST_F(AccountViewsTest, UploadShowsOneButtonAndEndsInAToast) {
 
   // Not logged in: the library refuses the write.
   Frames(150, 1.0f / 30.0f);
-  Tap(view->uploadBtn.get());
+  Tap(view->uploadBtn.Get());
   EXPECT_TRUE(view->IsRequseting);
   EXPECT_TRUE(view->progressView->activeSelf());
   for (int i = 0; i < 60 && view->IsRequseting; ++i) Frames(1);
@@ -162,7 +162,7 @@ TEST_F(AccountViewsTest, UploadShowsOneButtonAndEndsInAToast) {
   std::optional<bool> in;
   Cloud().ShowBsLogin([&](bool ok) { in = ok; });
   for (int i = 0; i < 30 && !in; ++i) Frames(1);
-  Tap(view->uploadBtn.get());  // enabled at once after a failure
+  Tap(view->uploadBtn.Get());  // enabled at once after a failure
   for (int i = 0; i < 60 && view->IsRequseting; ++i) Frames(1);
   EXPECT_EQ(closed, 1);
   EXPECT_FALSE(view->gameObject()->activeSelf());
@@ -199,7 +199,7 @@ TEST_F(AccountViewsTest, LogoutViewHoldsTheWritersUntilClosedAndStaysOpenOnAFail
   r.id = "copy";
   platform::BriselLoginSim::Get().Data().records.push_back(r);
   Frames(6, 1.0f);
-  Tap(view->deleteDataBtn.get());
+  Tap(view->deleteDataBtn.Get());
   EXPECT_TRUE(view->IsRequseting);
   EXPECT_EQ(waiting->ShowCount(), 1);
   view->OnCloseBtnClick();  // refused while the deletion runs

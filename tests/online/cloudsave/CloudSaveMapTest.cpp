@@ -106,6 +106,7 @@ TEST_F(CloudSaveMapTest, FullSaveGivesEveryMemberInTableOrderAndTheSameTextTwice
 
 TEST_F(CloudSaveMapTest, ConditionalEntriesOnlyWhenStoredOrPresent) {
   Boot();
+  for (const std::string& key : kCloudConditionalKeys) engine::PlayerPrefs::DeleteKey(key);
   engine::PlayerPrefs::SetString("ABTestInfoSaveKey", "");  // present but empty
   const auto map = MapOf(Cloud().GetInternalDataJson());
   for (const std::string& key : kCloudConditionalKeys) EXPECT_FALSE(map.ContainsKey(key)) << key;

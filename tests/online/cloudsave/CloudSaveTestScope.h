@@ -16,6 +16,7 @@
 #include "seasonal/halloween/HalloweenModelManager.h"
 #include "store/offers/StoreManager.h"
 #include "support/doubles/TrackManagerSpy.h"
+#include "utility/dispatch/MainThreadDispatch.h"
 
 namespace cloudtest {
 
@@ -23,6 +24,7 @@ class CloudSaveTest : public savetest::SaveModelTest {
  protected:
   void SetUp() override {
     SaveModelTest::SetUp();
+    Stagio_Tools::Components::MainThreadDispatch::Initialize();
     moreServices = [this](savetest::SaveScope& s) {
       track = std::make_shared<testsupport::TrackManagerSpy>();
       s.Register<Marovia::TrackManager>(track).As<Vosk::IExecutor>();

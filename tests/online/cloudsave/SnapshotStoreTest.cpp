@@ -137,8 +137,9 @@ TEST_F(SnapshotStoreTest, FirstUploadIntoAnEmptyRepository) {
   EXPECT_EQ(Store().CurSavedFileName(), "level one");
   // The token goes as a bearer header on reads and in the body of edits, never elsewhere.
   for (const auto& seen : server->Seen()) {
-    if (seen.method == "GET") EXPECT_EQ(seen.authorization, "Bearer secret-token");
-    if (seen.method != "GET") {
+    if (seen.method == "GET") {
+      EXPECT_EQ(seen.authorization, "Bearer secret-token");
+    } else {
       EXPECT_EQ(seen.authorization, "");
       EXPECT_EQ(sys::Json::parse(seen.body).value("access_token", ""), "secret-token");
     }

@@ -27,7 +27,7 @@ void AccountConfirmCtrl::Init(bool, const std::string& btnTitleKey, std::functio
   _onClick = std::move(onClick);
   _canClick = false;
   if (btnBg) btnBg->SetSprite(unEnableSp);
-  Utils::OnClick(btn.get(), [this] { OnBtnClick(); });
+  Utils::OnClick(btn.Get(), [this] { OnBtnClick(); });
   _ready = true;
   _waitTimer = WaitSeconds;
   _timer = 0.0f;
@@ -39,7 +39,7 @@ void AccountConfirmCtrl::RefreshTitle() {
   std::string title = StagioSDK::I18n::Instance().GetTextOrNull(_btnTitleKey).value_or("");
   if (_waitTimer > 0) title += "(" + std::to_string(_waitTimer) + ")";
   btnTitle->SetText(std::move(title));
-  if (titleCon) engine::LayoutRebuilder::ForceRebuildLayoutImmediate(titleCon.get());
+  if (titleCon) engine::LayoutRebuilder::ForceRebuildLayoutImmediate(titleCon.Get());
 }
 
 void AccountConfirmCtrl::Update() {

@@ -49,7 +49,7 @@ void SettingDataSyncView::Show(Vosk::ILifeScope* lifeScope, SettingDataSyncType 
   ShowAnim(nullptr);
   if (uploadBtn) uploadBtn->Init(true, "Setting_des_upload", [this] { OnUploadBtnClick(); });
   if (downloadBtn) downloadBtn->Init(false, "Setting_des_download", [this] { OnDownloadBtnClick(); });
-  Utils::OnClick(closeBtn.get(), [this] { OnCloseBtnClick(); });
+  Utils::OnClick(closeBtn.Get(), [this] { OnCloseBtnClick(); });
   std::string caption;
   if (syncType == SettingDataSyncType::ForceDownload) {
     ForceDownload();
@@ -86,7 +86,7 @@ bool SettingDataSyncView::Online() { return _track && _track->CheckNetworkAvaila
 void SettingDataSyncView::Post(std::function<void(SettingDataSyncView&)> work) {
   engine::Ref<SettingDataSyncView> self(this);
   Stagio_Tools::Components::MainThreadDispatch::InvokeAsync([self, work = std::move(work)] {
-    if (self) work(*self.get());
+    if (self) work(*self.Get());
   });
 }
 

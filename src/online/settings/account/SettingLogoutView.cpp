@@ -35,8 +35,8 @@ void SettingLogoutView::Show(Vosk::ILifeScope* lifeScope, bool isDelete, std::fu
   if (_remoteSavingMgr) _remoteSavingMgr->InLogout = true;
   ShowAnim(nullptr);
   if (deleteDataBtn) deleteDataBtn->gameObject()->SetActive(isDelete);
-  Utils::OnClick(cancelBtn.get(), [this] { OnCloseBtnClick(); });
-  Utils::OnClick(closeBtn.get(), [this] { OnCloseBtnClick(); });
+  Utils::OnClick(cancelBtn.Get(), [this] { OnCloseBtnClick(); });
+  Utils::OnClick(closeBtn.Get(), [this] { OnCloseBtnClick(); });
   if (deleteDataBtn) deleteDataBtn->Init(false, "Setting_des_delete", [this] { OnDeleteBtnClick(); });
 }
 
@@ -55,7 +55,7 @@ void SettingLogoutView::OnDeleteBtnClick() {
   _remoteSavingMgr->DeleteAllData([self](bool success) {
     Stagio_Tools::Components::MainThreadDispatch::InvokeAsync([self, success] {
       if (!self) return;
-      SettingLogoutView& v = *self.get();
+      SettingLogoutView& v = *self.Get();
       if (v._networkLoadingUI) v._networkLoadingUI->Hide();
       v.IsRequseting = false;
       if (success) {
