@@ -302,17 +302,13 @@ engine::Task<InternalGameSavingResult> InternalGameSavingManager::SetLockFileBod
     std::shared_ptr<InternalGameSavingFileInfo> info) {
   if (!info) co_return Result::Failure("no snapshot");
   const bool was = info->IsLocked;
-  info->IsLocked = !was;
-  // The index written is the local one: the entry there carries the new flag too.
   std::shared_ptr<InternalGameSavingFileInfo> local;
   if (auto* known = index_.Find(info->Name)) local = *known;
-  const bool localWas = local ? local->IsLocked : false;
+  info->IsLocked = !was;
+  // The index written is the local one: its entry carries the new flag too.
   if (local) local->IsLocked = info->IsLocked;
   Result r = co_await CreateOrUpdateFile(FileNamesHttpUrl(), IndexJson());
-  if (!r.Result) {
-    info->IsLocked = was;
-    if (local) local->IsLocked = localWas;
-  }
+  if (!r.Result) info->IsLocked = was;
   if (local) local->IsLocked = info->IsLocked;
   co_return r;
 }

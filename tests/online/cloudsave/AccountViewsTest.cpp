@@ -101,6 +101,7 @@ class AccountViewsTest : public CloudSaveTest {
 
 TEST_F(AccountViewsTest, ConfirmButtonCountsDownFiveSecondsAndDropsTheSurplus) {
   auto* ctrl = MakeConfirm(nullptr, "Confirm");
+  Frames(1, 0.0f);  // the new component starts
   int taps = 0;
   ctrl->Init(true, "Setting_des_upload", [&] { ++taps; });
   const std::string title = AccountViewText("Setting_des_upload");
@@ -198,7 +199,8 @@ TEST_F(AccountViewsTest, LogoutViewHoldsTheWritersUntilClosedAndStaysOpenOnAFail
   platform::CloudRecord r;
   r.id = "copy";
   platform::BriselLoginSim::Get().Data().records.push_back(r);
-  Frames(6, 1.0f);
+  Frames(8, 1.0f);
+  ASSERT_TRUE(view->deleteDataBtn->CanClick());
   Tap(view->deleteDataBtn.Get());
   EXPECT_TRUE(view->IsRequseting);
   EXPECT_EQ(waiting->ShowCount(), 1);
