@@ -33,7 +33,7 @@ TEST_F(PlayTest, SigningInAtStartRestoresTheCloudCopyAndAsksForARestart) {
 
   Start("restaurant-open");
   ASSERT_TRUE(RunUntil([this] { return PanelOpen("RestartPanel"); }, 30.0));
-  EXPECT_EQ(TextOf("RestartPanel/content/title"), "Download complete");
+  EXPECT_EQ(TextOf("RestartPanel/content/title"), "下载成功");  // "Download complete" in the save's language
   EXPECT_EQ(Save().PropertySaveData->Diamond, 4321);
   Run(2.0);
 }

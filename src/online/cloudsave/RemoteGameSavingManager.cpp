@@ -514,9 +514,9 @@ std::string RemoteGameSavingManager::GetInternalDataJson() {
   return Vosk::JsonUtils::ToJson(_internalDataDic);
 }
 
-std::optional<std::vector<std::function<void()>>> RemoteGameSavingManager::ParsingValues(
+std::optional<std::vector<RemoteGameSavingManager::Write>> RemoteGameSavingManager::ParsingValues(
     const sys::Dictionary<std::string, std::string>& map, std::string& error) {
-  std::vector<std::function<void()>> writes;
+  std::vector<Write> writes;
   for (const auto& [key, value] : map) {
     const Entry* e = FindEntry(key);
     if (!e || e->kind == CloudEntryKind::Ignored) continue;
@@ -527,7 +527,7 @@ std::optional<std::vector<std::function<void()>>> RemoteGameSavingManager::Parsi
           error = "'" + key + "' does not read as its record";
           return std::nullopt;
         }
-        writes.push_back(std::move(write));
+        writes.push_back({std::move(write), false});
         break;
       }
       case CloudEntryKind::Nested: {
@@ -538,20 +538,22 @@ std::optional<std::vector<std::function<void()>>> RemoteGameSavingManager::Parsi
             error = "'" + key + "' does not read as a map of visitor records";
             return std::nullopt;
           }
-          writes.push_back([model, records = std::move(records)] {
-            if (model)
-              for (const auto& r : records) model->SaveVisitorInfo(r);
-          });
+          writes.push_back({[model, records = std::move(records)] {
+                              if (model)
+                                for (const auto& r : records) model->SaveVisitorInfo(r);
+                            },
+                            false});
         } else if (key == BuildingEmployeeDataKey) {
           std::vector<std::shared_ptr<BuildingEmployeeSaveData>> records;
           if (!CloudParseNested(value, records)) {
             error = "'" + key + "' does not read as a map of staff records";
             return std::nullopt;
           }
-          writes.push_back([model, records = std::move(records)] {
-            if (model)
-              for (const auto& r : records) model->SaveBuildingEmployeeData(r);
-          });
+          writes.push_back({[model, records = std::move(records)] {
+                              if (model)
+                                for (const auto& r : records) model->SaveBuildingEmployeeData(r);
+                            },
+                            false});
         } else {
           std::vector<std::shared_ptr<BuildingSaveData>> records;
           if (!CloudParseNested(value, records)) {
@@ -559,10 +561,11 @@ std::optional<std::vector<std::function<void()>>> RemoteGameSavingManager::Parsi
             return std::nullopt;
           }
           // Stored only: the live buildings keep their state until the restart.
-          writes.push_back([model, records = std::move(records)] {
-            if (model)
-              for (const auto& r : records) model->SaveBuildingData(r, false);
-          });
+          writes.push_back({[model, records = std::move(records)] {
+                              if (model)
+                                for (const auto& r : records) model->SaveBuildingData(r, false);
+                            },
+                            false});
         }
         break;
       }
@@ -572,7 +575,7 @@ std::optional<std::vector<std::function<void()>>> RemoteGameSavingManager::Parsi
           error = "'" + key + "' is not a 32-bit integer";
           return std::nullopt;
         }
-        writes.push_back([key = key, number] { engine::PlayerPrefs::SetInt(key, number); });
+        writes.push_back({[key = key, number] { engine::PlayerPrefs::SetInt(key, number); }, true});
         break;
       }
       case CloudEntryKind::PrefFloat: {
@@ -581,11 +584,11 @@ std::optional<std::vector<std::function<void()>>> RemoteGameSavingManager::Parsi
           error = "'" + key + "' is not a number";
           return std::nullopt;
         }
-        writes.push_back([key = key, number] { engine::PlayerPrefs::SetFloat(key, number); });
+        writes.push_back({[key = key, number] { engine::PlayerPrefs::SetFloat(key, number); }, true});
         break;
       }
       case CloudEntryKind::PrefText:
-        writes.push_back([key = key, value = value] { engine::PlayerPrefs::SetString(key, value); });
+        writes.push_back({[key = key, value = value] { engine::PlayerPrefs::SetString(key, value); }, true});
         break;
       case CloudEntryKind::Ignored: break;
     }
@@ -595,7 +598,7 @@ std::optional<std::vector<std::function<void()>>> RemoteGameSavingManager::Parsi
 
 bool RemoteGameSavingManager::ApplyMap(const sys::Dictionary<std::string, std::string>& map, bool flushEach) {
   std::string error;
-  std::optional<std::vector<std::function<void()>>> writes = ParsingValues(map, error);
+  std::optional<std::vector<Write>> writes = ParsingValues(map, error);
   if (!writes) {
     engine::Debug::LogWarning("[RemoteGameSaving] the save was not restored: " + error);
     InLogout = false;
@@ -605,9 +608,10 @@ bool RemoteGameSavingManager::ApplyMap(const sys::Dictionary<std::string, std::s
   InLogout = true;
   MaroviaManager::I().Pause(DataSyncPauseId);
   if (auto* common = Find<CommonModuleManager>()) common->SetUserRestoreMark();
-  for (const auto& write : *writes) {
-    write();
-    if (flushEach) engine::PlayerPrefs::Save();
+  for (const Write& w : *writes) {
+    w.apply();
+    // Only a preference entry changes the preference store: flushing after the others writes the same file again.
+    if (flushEach && w.preference) engine::PlayerPrefs::Save();
   }
   engine::PlayerPrefs::Save();
   // The application quits next; until then nothing that holds the old game may write over it.

@@ -112,9 +112,13 @@ class RemoteGameSavingManager : public Vosk::AbstractExecutor {
   void AddPlayerPrefsFloat(const std::string& key);
   std::string BuildNestedMap(const std::string& key);
 
+  struct Write {
+    std::function<void()> apply;
+    bool preference = false;
+  };
   // Checks every entry and gives the writes that apply them, in map order; absent when any entry
   // is bad (`error` names it).
-  std::optional<std::vector<std::function<void()>>> ParsingValues(const sys::Dictionary<std::string, std::string>& map,
+  std::optional<std::vector<Write>> ParsingValues(const sys::Dictionary<std::string, std::string>& map,
                                                                   std::string& error);
   // The whole apply: check, then pause, mark, write, flush. False (and nothing written) for a bad map.
   bool ApplyMap(const sys::Dictionary<std::string, std::string>& map, bool flushEach);

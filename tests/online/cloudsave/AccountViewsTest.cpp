@@ -5,6 +5,7 @@
 #include "common/i18n/I18n.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -100,6 +101,8 @@ class AccountViewsTest : public CloudSaveTest {
 };
 
 TEST_F(AccountViewsTest, ConfirmButtonCountsDownFiveSecondsAndDropsTheSurplus) {
+  // Long frames are the point here: the engine's cap on a frame's time is lifted.
+  engine::Time::SetMaximumDeltaTime(2.0f);
   auto* ctrl = MakeConfirm(nullptr, "Confirm");
   Frames(1, 0.0f);  // the new component starts
   int taps = 0;
@@ -199,7 +202,7 @@ TEST_F(AccountViewsTest, LogoutViewHoldsTheWritersUntilClosedAndStaysOpenOnAFail
   platform::CloudRecord r;
   r.id = "copy";
   platform::BriselLoginSim::Get().Data().records.push_back(r);
-  Frames(8, 1.0f);
+  Frames(24, 1.0f / 3.0f + 0.01f);
   ASSERT_TRUE(view->deleteDataBtn->CanClick());
   Tap(view->deleteDataBtn.Get());
   EXPECT_TRUE(view->IsRequseting);
