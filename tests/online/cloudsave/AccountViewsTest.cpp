@@ -214,6 +214,7 @@ TEST_F(AccountViewsTest, LogoutViewHoldsTheWritersUntilClosedAndStaysOpenOnAFail
   EXPECT_TRUE(go->activeSelf());
   EXPECT_TRUE(Cloud().InLogout);
 
+  Frames(30, 0.1f);  // past the global click throttle
   view->cancelBtn->onClick().Invoke();
   EXPECT_EQ(closes, std::vector<bool>{false});
   EXPECT_FALSE(Cloud().InLogout);
