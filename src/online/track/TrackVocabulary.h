@@ -47,6 +47,7 @@ struct AttributionTokens {
   static constexpr const char* login_day_2 = "r9b2sk";
   static constexpr const char* four_star_2 = "f3u8cx";
   static constexpr const char* four_star_3 = "j6g1tw";
+  static constexpr const char* account_login = "s2v5nd";
 };
 
 // A purchase-sum milestone: the cumulative price in whole currency units and its token.

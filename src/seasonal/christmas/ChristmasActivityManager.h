@@ -27,6 +27,11 @@ class ChristmasActivityManager : public PendingExecutor {
   virtual void AddPoints(int32_t points);
   virtual void CheckEntry() {}
   ChristmasActivitySaveData& ChristmasActivityData() { return data_; }
+  // Reads the contest record when one is stored.
+  void OnInit() override;
+  // Writes the whole record under "ChristmasActivityDataPath" (also after the cloud-save restore
+  // replaced it).
+  virtual void SaveData();
 
  private:
   ChristmasActivitySaveData data_;

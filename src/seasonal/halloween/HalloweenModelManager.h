@@ -61,6 +61,9 @@ class HalloweenModelManager : public Vosk::AbstractModel {
   // The live record; null before InitData.
   Marovia::HalloweenSaveData* HalloweenSaveData() { return data_.get(); }
   const Marovia::HalloweenSaveData* HalloweenSaveData() const { return data_.get(); }
+  // The record as the cloud save's map holds it, and its replacement by a restored copy.
+  std::shared_ptr<Marovia::HalloweenSaveData> SharedSaveData() const { return data_; }
+  void ReplaceSaveData(std::shared_ptr<Marovia::HalloweenSaveData> record) { data_ = std::move(record); }
   // The record's state; switch-not-open before InitData.
   ActivityState State() const { return data_ ? data_->State : ActivityState::HalloweenSwitchNotOpen; }
 

@@ -18,7 +18,7 @@ class AccountSpy : public Marovia::RemoteGameSavingManager {
   bool loggedIn = false;
   int loginsShown = 0;
   bool IsLogin() const override { return loggedIn; }
-  void ShowBsLoginAndDownloadData(std::function<void()>) override { ++loginsShown; }
+  void ShowBsLoginAndDownloadData(ResultCallback) override { ++loginsShown; }
 };
 
 }  // namespace testsupport
