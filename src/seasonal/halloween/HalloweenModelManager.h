@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <vector>
+#include <utility>
 
 #include "data/config/records/KeyEnums.h"
 #include "data/config/records/SeasonalConfigRecords.h"
