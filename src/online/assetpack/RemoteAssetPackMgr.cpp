@@ -623,7 +623,7 @@ void RemoteAssetPackMgr::SetAssetPackProperty(int32_t bits) {
   if (now == _assetDeliveryCache->AssetPackTrack) return;
   _assetDeliveryCache->AssetPackTrack = now;
   SaveCache();
-  Brisel::Pexo::Pexo::SetUserProperty(EventEndPoint::Qv, "subpkg_status", now);
+  Brisel::Pexo::Pexo::SetUserProperty(Brisel::Pexo::EventEndPoint::Qv, "subpkg_status", now);
 }
 
 // ---- listeners ----

@@ -24,6 +24,7 @@
 #include "framework/storage/StorageSystem.h"
 #include "framework/support/ScopeFixtures.h"
 #include "online/assetpack/RemoteAssetPackMgr.h"
+#include "runtime/core/StaticState.h"
 #include "runtime/json/JsonConvert.h"
 #include "support/ContentPacks.h"
 
