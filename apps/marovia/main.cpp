@@ -20,6 +20,7 @@
 #include "ReportMerge.h"
 #include "ReportRent.h"
 #include "ReportLowerHold.h"
+#include "ReportPacks.h"
 #include "RunnerOptions.h"
 #include "RunnerStart.h"
 #include "ReportActivities.h"
@@ -578,6 +579,7 @@ int main(int argc, char** argv) {
   runner::RentReport rentReport;
   runner::PortsReport portsReport;
   runner::LowerHoldReport lowerHoldReport;
+  runner::PacksReport packsReport;
   runner::MergeReport mergeReport;
   runner::MissionsReport missionsReport;
   runner::BookReport bookReport;
@@ -617,6 +619,7 @@ int main(int argc, char** argv) {
     rentReport.Poll();
     portsReport.Poll();
     lowerHoldReport.Poll();
+    packsReport.Poll();
     mergeReport.Poll();
     missionsReport.Poll();
     bookReport.Poll();
