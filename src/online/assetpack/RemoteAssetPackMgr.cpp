@@ -508,9 +508,11 @@ engine::Task<void> RemoteAssetPackMgr::DownloadAssetPackFromHttp(std::string nam
     TellDownloadingOnce(name, told);
     const float p = web->downloadProgress();
     Progress(name, req, p);
-    if (p != last || web->uploadedBytes() == 0) {
-      silent = p != last ? 0.0f : silent + engine::Time::unscaledDeltaTime();
+    if (p != last) {
+      silent = 0.0f;
       last = p;
+    } else {
+      silent += engine::Time::unscaledDeltaTime();
     }
     if (silent >= StallTimeout) {
       Warn("the archive of " + name + " made no progress for 60 s");

@@ -88,12 +88,14 @@ class PacksHttpTest : public testsupport::WorldTest {
     auto handler = [this](const httplib::Request& req, httplib::Response& res) {
       std::lock_guard<std::mutex> lock(mutex_);
       seen_.push_back(req.method + " " + req.target);
-      auto it = files_.find(req.path);
+      // Matched as sent: the archive names keep their "%2F".
+      const std::string path = req.target.substr(0, req.target.find('?'));
+      auto it = files_.find(path);
       if (it == files_.end()) {
         res.status = 404;
         return;
       }
-      if (drop_.count(req.path)) {
+      if (drop_.count(path)) {
         const std::string body = it->second;
         res.set_content_provider(body.size(), "application/zip", [body](size_t offset, size_t, httplib::DataSink& sink) {
           if (offset > 0) return false;  // the link drops

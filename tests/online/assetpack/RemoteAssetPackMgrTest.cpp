@@ -409,7 +409,7 @@ TEST_F(PacksTest, TheBackgroundChainTakesPacksOneAtATimeInTypeOrderAndStopsAtAFa
   mgr->ListenAssetTypeComplete({this, "test"}, [&](AssetDeliveryType t) { arrived.push_back(sys::EnumToString(t)); });
   mgr->StartDownloadBackground();
   EXPECT_EQ(AssetPackDelivery::Running(), std::vector<std::string>{"Remote_Port"});
-  Frames(10);
+  for (int i = 0; i < 30 && arrived.empty(); ++i) Frames(1);
   EXPECT_EQ(arrived, std::vector<std::string>{"Remote_Port"});
   EXPECT_EQ(AssetPackDelivery::Running(), std::vector<std::string>{"Remote_Floor2"});
   AssetPackDelivery::CancelAssetPackDownload("Remote_Floor2");

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "common/i18n/I18n.h"
+#include "common/i18n/TextHolder.h"
 #include "common/records/RewardRecords.h"
 #include "common/time/TestCertificate.h"
 #include "data/records/ProfileRecords.h"
@@ -73,6 +74,11 @@ class BsHTTPManagerTest : public testsupport::WorldTest {
     sys::Json api{{"WebApiBaseUrl", "https://127.0.0.1:" + std::to_string(port_)}, {"caFile", cert_.certFile.string()}};
     ASSERT_TRUE(FS::WriteAllText(FS::Combine(assets, "resources/BsWebApi.json"), api.dump()));
     engine::Application::SetAssetsPath(assets);
+    // The failure texts come from the bundled language tables.
+    StagioSDK::ResourcesTextHolder::SetLoader([](const std::string& path) {
+      return FS::ReadAllBytes(testsupport::BundledAssetsDir() + "/addressables/" + path);
+    });
+    StagioSDK::I18n::Init(StagioSDK::SystemLanguageExtend::English());
     scope = vosktest::Build<vosktest::RootScope>(nullptr, "Game", [this](vosktest::RootScope& s) {
       client = std::make_shared<BsHTTPManager>();
       s.Register(client).As<Vosk::IExecutor>();
@@ -108,6 +114,11 @@ class BsHTTPManagerTest : public testsupport::WorldTest {
     for (int i = 0; i < 300 && out.failures.empty() && out.successes.empty(); ++i) {
       engine::WebRequest::WaitForTransfers();
       engine::Engine::Step(0.02f);
+    }
+    if (out.failures.empty() && out.successes.empty()) {
+      std::string log;
+      for (const auto& line : engine::Debug::Captured()) log += line.condition + "\n";
+      ADD_FAILURE() << "the exchange never ended; log:\n" << log;
     }
     return out;
   }
@@ -181,7 +192,9 @@ TEST_F(BsHTTPManagerTest, FailuresNameTheInvalidCodeOrTheOtherFailureAndGrantNot
     Outcome out = Exchange("CODE");
     EXPECT_TRUE(out.successes.empty());
     ASSERT_EQ(out.failures.size(), 1u);
-    EXPECT_EQ(out.failures[0], StagioSDK::I18n::Instance().GetTextOrNull(c.text).value_or(c.text));
+    const auto shown = StagioSDK::I18n::Instance().GetTextOrNull(c.text);
+    ASSERT_TRUE(shown.has_value()) << c.text;
+    EXPECT_EQ(out.failures[0], *shown);
     EXPECT_EQ(client->HasToken(), c.tokenKept);
     TakeSeen();
   }
