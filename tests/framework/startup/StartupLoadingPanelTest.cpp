@@ -56,7 +56,7 @@ TEST_F(DownloadPathTest, DownloadFillsTheFirstHalfThenTheLoaderTheSecond) {
   ToDownload();
   auto* panel = Loading();
   EXPECT_TRUE(panel->NeedDownload());
-  EXPECT_EQ(Percent(panel), "0%");
+  EXPECT_EQ(Percent(panel), "0.00%") << "the store's first report: nothing downloaded yet";
   EXPECT_FLOAT_EQ(BarWidth(panel), 38.0f);
   EXPECT_FALSE(panel->downloadFailCon->activeSelf());
 
