@@ -8,7 +8,7 @@
 namespace startuptest {
 namespace {
 
-using AssetPackSource = platform::AssetPackDelivery;
+using Store = platform::AssetPackDelivery;
 using Marovia::GameManager;
 
 float BarWidth(const Marovia::LoadingPanel* p) { return p->progressBar->sizeDelta().x; }
@@ -25,7 +25,7 @@ class DownloadPathTest : public StartupTest {
     const std::pair<const char*, const char*> present[] = {
         {"Remote_Floor1", "h0"}, {"Remote_Activity", "h4"}, {"Remote_LowerHold", "h5"}, {"Remote_Floor3", "h6"}};
     for (const auto& [pack, hash] : present) ASSERT_TRUE(testsupport::PlaceContentPack(pack, {hash}));
-    AssetPackSource::script().manual = true;
+    Store::script().manual = true;
     const std::string saves = engine::FileSystem::Combine(engine::Application::persistentDataPath(), "SaveData");
     ASSERT_TRUE(engine::FileSystem::CreateDirectory(saves));
     ASSERT_TRUE(engine::FileSystem::WriteAllText(engine::FileSystem::Combine(saves, "UserDataPath.json"), "{}"));
@@ -39,14 +39,14 @@ class DownloadPathTest : public StartupTest {
     ASSERT_NE(Loading(), nullptr);
   }
   static void Pack(float progress) {
-    AssetPackSource::SetProgress(progress);
+    Store::SetProgress(progress);
     Frames(1);
   }
   static void EndPack(bool ok) {
     if (ok) {
-      AssetPackSource::Complete();
+      Store::Complete();
     } else {
-      AssetPackSource::Fail();
+      Store::Fail();
     }
     Frames(1);
   }
@@ -92,10 +92,10 @@ TEST_F(DownloadPathTest, FailureShowsTheRetryGroupAndRetrySucceeds) {
   EXPECT_EQ(InMain<Marovia::MainDispatcher>()->StartMaroviaCount(), 0);
   EXPECT_TRUE(panel->downloadFailCon->activeSelf());
 
-  const int started = AssetPackSource::Started();
+  const int started = Store::Started();
   panel->retryBtn->onClick().Invoke();
   EXPECT_FALSE(panel->downloadFailCon->activeSelf());
-  EXPECT_EQ(AssetPackSource::Started(), started + 1);
+  EXPECT_EQ(Store::Started(), started + 1);
   EXPECT_EQ(Percent(panel), "0%");
   // Only the pack still missing is fetched again: it is the whole download now.
   Pack(0.5f);
