@@ -1,6 +1,7 @@
 #include "ReportPacks.h"
 
 #include <cstdio>
+#include <cstdlib>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -25,8 +26,14 @@ void PacksReport::Poll() {
   }
   auto* panel = engine::FindObjectOfType<Marovia::LoadingPanel>();
   if (!panel || !panel->NeedDownload() || !panel->progressText) return;
+  // The download fills the bar's first half; the loader's share that follows is not its own.
   const std::string text = panel->progressText->text();
+  const double percent = std::strtod(text.c_str(), nullptr);
+  if (percent > 50.0 + 1e-6) return;
+  const int step = static_cast<int>(percent / 5.0 + 1e-6);
+  if (step == step_ && text != "50.00%") return;
   if (text == shown_) return;
+  step_ = step;
   shown_ = text;
   std::printf("marovia: %.2f s loading panel download %s\n", engine::Time::unscaledTimeAsDouble(), text.c_str());
 }

@@ -1,6 +1,6 @@
 #pragma once
-// The runner's content-pack lines: the loading panel's download progress as the player reads it
-// ("loading panel download 12.50%"), and each pack that arrives ("content pack Remote_Port
+// The runner's content-pack lines: the loading panel's download progress as the player reads it,
+// each time it passes a twentieth of the bar and at its end ("loading panel download 12.50%"), and each pack that arrives ("content pack Remote_Port
 // arrived"), on the loading panel or in the background.
 #include <string>
 
@@ -13,6 +13,7 @@ class PacksReport {
  private:
   bool listening_ = false;
   std::string shown_;
+  int step_ = -1;
 };
 
 }  // namespace runner
