@@ -27,6 +27,8 @@ namespace {
 constexpr const char* AssetPackDownloadedKey = "IsAssetPackDownloaded";
 constexpr const char* AssetPackPathKey = "GetAssetPackPath";
 constexpr float NetworkCheckInterval = 3.0f;
+// The URL check and the remote bundle list give up after this long (seconds).
+constexpr int32_t CheckTimeoutSeconds = 10;
 
 std::string TempFolder() { return engine::FileSystem::Combine(engine::Application::persistentDataPath(), "Temp"); }
 
@@ -649,6 +651,8 @@ engine::Task<std::pair<AssetDeliveryType, bool>> RemoteAssetPackMgr::CheckUrlCon
   if (url.empty()) co_return std::make_pair(type, false);
   if (auto at = url.find("?alt=media"); at != std::string::npos) url.erase(at, 10);
   auto web = engine::WebRequest::Create(url, "HEAD");
+  // A host that never answers must not hold the check for ever.
+  web->SetTimeout(CheckTimeoutSeconds);
   if (!RemoteAssetPackModel::Config().caFile.empty()) web->SetCaFile(RemoteAssetPackModel::Config().caFile);
   auto op = web->SendWebRequest();
   while (!web->isDone()) co_await engine::NextFrame{};
@@ -666,6 +670,7 @@ engine::Task<std::shared_ptr<std::map<std::string, std::vector<std::string>>>> R
   url = url.substr(0, cut + 3) + RemoteAssetPackModel::BundlesDataName + ".json?alt=media";
   auto web = engine::WebRequest::Create(url, "GET");
   web->SetDownloadBuffer();
+  web->SetTimeout(CheckTimeoutSeconds);
   if (!RemoteAssetPackModel::Config().caFile.empty()) web->SetCaFile(RemoteAssetPackModel::Config().caFile);
   auto op = web->SendWebRequest();
   while (!web->isDone()) co_await engine::NextFrame{};
