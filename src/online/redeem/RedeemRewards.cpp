@@ -32,7 +32,7 @@ namespace Marovia {
 namespace {
 
 namespace mc = MaroviaCommon;
-using T = BsExchangeType;
+using RedeemType = BsExchangeType;
 
 void Skip(const BsExchangeDataConfig& c, const char* why) {
   engine::Debug::LogWarning("Redeem: reward type " + std::to_string(c.type_id) + " item " + std::to_string(c.item_id) +
@@ -46,27 +46,27 @@ bool Known(int32_t value) {
 
 // Whether a reward can be granted as it stands.
 bool Grantable(const BsExchangeDataConfig& c) {
-  switch (static_cast<T>(c.type_id)) {
-    case T::Coin:
-    case T::Diamond:
-    case T::Oil:
-    case T::EmployeeCertificate:
-    case T::Invest:
+  switch (static_cast<RedeemType>(c.type_id)) {
+    case RedeemType::Coin:
+    case RedeemType::Diamond:
+    case RedeemType::Oil:
+    case RedeemType::EmployeeCertificate:
+    case RedeemType::Invest:
       if (c.count <= 0) return Skip(c, "no positive count"), false;
       return true;
-    case T::RoleShred:
+    case RedeemType::RoleShred:
       if (c.count <= 0) return Skip(c, "no positive count"), false;
       if (!Known<mc::RoleType>(c.item_id) || static_cast<mc::RoleType>(c.item_id) == mc::RoleType::None)
         return Skip(c, "unknown role"), false;
       return true;
-    case T::SpecialVisitor:
+    case RedeemType::SpecialVisitor:
       if (!Known<mc::RoleType>(c.item_id) || static_cast<mc::RoleType>(c.item_id) == mc::RoleType::None)
         return Skip(c, "unknown role"), false;
       return true;
-    case T::PersonalAvatar:
+    case RedeemType::PersonalAvatar:
       if (!Known<mc::PlayerHeadType>(c.item_id)) return Skip(c, "unknown avatar"), false;
       return true;
-    case T::GiftPack:
+    case RedeemType::GiftPack:
       if (!Known<CDKEYGiftType>(c.item_id)) return Skip(c, "unknown gift"), false;
       return true;
     default:
@@ -103,43 +103,43 @@ void GrantRedeemRewards(Vosk::ILifeScope* scope, const std::vector<BsExchangeDat
   const mc::AddPropertyType reason = mc::AddPropertyType::cdkey;
   for (const BsExchangeDataConfig& c : configs) {
     if (!Grantable(c)) continue;
-    switch (static_cast<T>(c.type_id)) {
-      case T::Coin:
+    switch (static_cast<RedeemType>(c.type_id)) {
+      case RedeemType::Coin:
         if (save) save->AddCoin(c.count, reason, false, "");
         list->RewardInfos.push_back(std::make_shared<RewardInfo>(mc::GoodsType::coin, c.count));
         break;
-      case T::Diamond:
+      case RedeemType::Diamond:
         if (save) save->AddDiamond(c.count, reason, false, "");
         list->RewardInfos.push_back(std::make_shared<RewardInfo>(mc::GoodsType::diamond, c.count));
         break;
-      case T::Oil:
+      case RedeemType::Oil:
         if (save) save->AddOil(c.count, reason, true, "", false);
         list->RewardInfos.push_back(std::make_shared<RewardInfo>(mc::GoodsType::Oil, c.count));
         break;
-      case T::EmployeeCertificate:
+      case RedeemType::EmployeeCertificate:
         if (save) save->AddEmployeeCertificate(c.count, reason, "");
         list->RewardInfos.push_back(std::make_shared<RewardInfo>(mc::GoodsType::EmployeeCertificate, c.count));
         break;
-      case T::GiftPack:
+      case RedeemType::GiftPack:
         StoreIAPManager::I().CDKEYPurchase(c.item_id);
         break;
-      case T::BuildEngineer:
+      case RedeemType::BuildEngineer:
         if (save) save->AddBuildEngineer();
         break;
-      case T::LobbyManager:
+      case RedeemType::LobbyManager:
         if (auto* lobby = Vosk::Service<LobbyManager>(scope, true); lobby && lobby->OwnLobbyMgrByCdKey(c.item_id)) {
           if (auto* toast = Vosk::Service<ToastUIExecutor>(scope, true))
             toast->Show(sys::MakeArgs(StagioSDK::I18n::Instance().GetFormattedText("Association_des_tips4", sys::MakeArgs(c.item_id))));
         }
         break;
-      case T::SpecialVisitor:
+      case RedeemType::SpecialVisitor:
         roles.push_back(static_cast<mc::RoleType>(c.item_id));
         break;
-      case T::Invest:
+      case RedeemType::Invest:
         if (save) save->AddInvest(c.count, reason, "");
         list->RewardInfos.push_back(std::make_shared<RewardInfo>(mc::GoodsType::Invest, c.count));
         break;
-      case T::RoleShred:
+      case RedeemType::RoleShred:
         if (auto* collection = Vosk::Service<RoleCollectionManager>(scope, true)) {
           std::shared_ptr<AddRoleShredInfo> shred =
               collection->AddRoleShred(static_cast<mc::RoleType>(c.item_id), c.count, reason, true, mc::RoleType::None);
@@ -151,7 +151,7 @@ void GrantRedeemRewards(Vosk::ILifeScope* scope, const std::vector<BsExchangeDat
           }
         }
         break;
-      case T::BuildingUpdate:
+      case RedeemType::BuildingUpdate:
         if (auto* buildings = Vosk::Service<BuildingManager>(scope, true)) {
           Building* b = buildings->GetBuilding(c.item_id, true);
           if (b && b->Data && b->Data->BuildingState == BuildingState::Building) {
@@ -161,11 +161,11 @@ void GrantRedeemRewards(Vosk::ILifeScope* scope, const std::vector<BsExchangeDat
           }
         }
         break;
-      case T::PersonalAvatar:
+      case RedeemType::PersonalAvatar:
         if (auto* users = Vosk::Service<UserManager>(scope, true)) users->AddHeadType(static_cast<mc::PlayerHeadType>(c.item_id));
         list->RewardInfos.push_back(std::make_shared<RewardInfo>(mc::GoodsType::MaroviaHead, 1));
         break;
-      case T::MaroviaSkin: {
+      case RedeemType::MaroviaSkin: {
         const SkinGrant grant = SkinFor(c.item_id);
         if (auto* skins = Vosk::Service<MaroviaSkinManager>(scope, true)) skins->AddSkin(grant.skin, grant.property, reason, false);
         if (GiftManager::Exists()) GiftManager::I().SetSkinGiftState(grant.gift);
