@@ -18,7 +18,7 @@
 #include "framework/scope/ILifeScope.h"
 #include "framework/storage/FileUtils.h"
 #include "framework/storage/StorageSystem.h"
-#include "platform/sim/AssetPackDeliverySim.h"
+#include "platform/android/AssetPackDelivery.h"
 
 namespace Marovia {
 

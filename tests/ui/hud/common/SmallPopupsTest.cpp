@@ -318,9 +318,9 @@ TEST_F(SmallPopupsTest, TheDownloadPanelOffersRetriesAndClosesOnceThePackIsPrese
   // A failed download offers a retry.
   Run(1.0f);
   panel->downloadBtn->onClick().Invoke();
-  EXPECT_TRUE(panel->downloadingView->gameObject()->activeSelf());
   platform::AssetPackDelivery::SetProgress(0.25f);
   Frames(1);
+  EXPECT_TRUE(panel->downloadingView->gameObject()->activeSelf()) << "at the store's first report";
   EXPECT_EQ(panel->progressText->text(), "25.00%/100%");
   platform::AssetPackDelivery::Fail();
   Frames(1);
