@@ -21,6 +21,7 @@
 #include "ReportEvents.h"
 #include "ReportRent.h"
 #include "ReportLowerHold.h"
+#include "ReportPacks.h"
 #include "RunnerOptions.h"
 #include "RunnerStart.h"
 #include "ReportActivities.h"
@@ -583,6 +584,7 @@ int main(int argc, char** argv) {
   runner::EventsReport eventsReport;
   runner::PortsReport portsReport;
   runner::LowerHoldReport lowerHoldReport;
+  runner::PacksReport packsReport;
   runner::MergeReport mergeReport;
   runner::MissionsReport missionsReport;
   runner::BookReport bookReport;
@@ -626,6 +628,7 @@ int main(int argc, char** argv) {
     eventsReport.Poll();
     portsReport.Poll();
     lowerHoldReport.Poll();
+    packsReport.Poll();
     mergeReport.Poll();
     missionsReport.Poll();
     bookReport.Poll();

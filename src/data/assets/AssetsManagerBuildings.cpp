@@ -16,7 +16,7 @@
 #include "engine/templates/Template.h"
 #include "facilities/core/BuildingManager.h"
 #include "framework/res/ResSubSystem.h"
-#include "online/assetpack/AssetPackSettings.h"
+#include "online/assetpack/RemoteAssetPackModel.h"
 #include "online/assetpack/RemoteAssetPackMgr.h"
 #include "runtime/text/Formatter.h"
 #include "ui/hud/UICommon.h"
@@ -25,7 +25,7 @@ namespace Marovia {
 
 bool AssetsManager::ContentPresent(AssetDeliveryType kind) const {
   if (_remoteAssetPackMgr) return _remoteAssetPackMgr->IsDownload(kind);
-  return kind == AssetDeliveryType::None || !AssetPackSettings::Current().remoteContentEnabled;
+  return kind == AssetDeliveryType::None || RemoteAssetPackModel::Config().DisableRemoteAsset();
 }
 
 AssetDeliveryType AssetsManager::QueryAssetDeliveryTypeByBId(int32_t bId) const {

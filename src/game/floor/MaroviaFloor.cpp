@@ -11,7 +11,7 @@
 #include "data/records/FeatureRecords.h"
 #include "data/save/MaroviaSaveModel.h"
 #include "game/ship/LongPressHandler.h"
-#include "online/assetpack/AssetPackSettings.h"
+#include "online/assetpack/RemoteAssetPackModel.h"
 #include "online/assetpack/RemoteAssetPackMgr.h"
 #include "runtime/text/Formatter.h"
 #include "engine/core/Debug.h"
@@ -83,7 +83,7 @@ engine::Task<void> MaroviaFloor::ElevatorDiagnostic() {
   for (AssetDeliveryType type : sys::EnumValues<AssetDeliveryType>())
     if (type != AssetDeliveryType::None) checks.push_back(packs->CheckUrlConfigAsync(type));
   const std::vector<std::pair<AssetDeliveryType, bool>> answers = co_await engine::WhenAll(std::move(checks));
-  const bool remoteOn = AssetPackSettings::Current().remoteContentEnabled;
+  const bool remoteOn = !RemoteAssetPackModel::Config().DisableRemoteAsset();
   std::string report;
   for (const auto& [type, reachable] : answers) {
     const std::string name = sys::EnumToString(type);

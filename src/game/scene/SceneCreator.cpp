@@ -214,8 +214,8 @@ void SceneCreator::CreateMainPanelUI() {
     regain->Show({});
   }
   LTimer::Instance().Launch();
-  const RemoteAssetPackConfig packs = RemoteAssetPackModel::Config();
-  if (!packs.DisableRemoteAsset && packs.IsBackgroundDownload) {
+  const RemoteAssetPackConfig& packs = RemoteAssetPackModel::Config();
+  if (!packs.DisableRemoteAsset() && packs.IsBackgroundDownload) {
     engine::Ref<SceneCreator> alive(this);
     LTimer::Instance().Delay(LTimerScheme::A(), LTimerKey::StartDownloadGpAssetBackground, 2.0f,
                              [this, alive](LTimerInfo& info) {

@@ -1,315 +1,703 @@
 #include "online/assetpack/RemoteAssetPackMgr.h"
 
+#include <algorithm>
+
+#include "common/bridges/AdRecords.h"
+#include "common/bridges/Pexo.h"
 #include "common/enums/Const.h"
+#include "common/events/LNotificationCenter.h"
 #include "common/utils/Utils.h"
+#include "data/records/ProfileRecords.h"
 #include "engine/app/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Time.h"
 #include "engine/files/FileSystem.h"
+#include "engine/files/FileTree.h"
+#include "engine/routine/Waits.h"
+#include "engine/web/WebRequest.h"
 #include "framework/scope/ILifeScope.h"
+#include "framework/storage/FileUtils.h"
 #include "framework/storage/StorageSystem.h"
-#include "online/assetpack/AssetPackSource.h"
-#include "runtime/json/JsonConvert.h"
+#include "platform/android/AssetPackDelivery.h"
 
 namespace Marovia {
 
 namespace {
-std::string BundlesPath(const std::string& pack) {
-  return engine::FileSystem::Combine(RemoteAssetPackMgr::PackFolder(pack), RemoteAssetPackMgr::BundlesFileName);
-}
+
+constexpr const char* AssetPackDownloadedKey = "IsAssetPackDownloaded";
+constexpr const char* AssetPackPathKey = "GetAssetPackPath";
+constexpr float NetworkCheckInterval = 3.0f;
+// The URL check and the remote bundle list give up after this long (seconds).
+constexpr int32_t CheckTimeoutSeconds = 10;
+
+std::string TempFolder() { return engine::FileSystem::Combine(engine::Application::persistentDataPath(), "Temp"); }
+
+void Warn(const std::string& text) { engine::Debug::LogWarning("RemoteAssetPackMgr: " + text); }
+
 }  // namespace
 
+RemoteAssetPackMgr::RemoteAssetPackMgr() = default;
+RemoteAssetPackMgr::~RemoteAssetPackMgr() = default;
+
+std::string RemoteAssetPackMgr::ContentFolder() { return Vosk::FileUtils::RemoteAssetFolder(); }
+
+std::string RemoteAssetPackMgr::VersionDigits() {
+  std::string v = engine::Application::version();
+  v.erase(std::remove(v.begin(), v.end(), '.'), v.end());
+  return v;
+}
+
 void RemoteAssetPackMgr::OnInit() {
-  storage_ = ThisScope() ? ThisScope()->Get<Vosk::StorageSystem>(true) : nullptr;
-}
-
-std::string RemoteAssetPackMgr::PackFolder(const std::string& pack) {
-  return engine::FileSystem::Combine(engine::FileSystem::Combine(engine::Application::persistentDataPath(), "RemoteAsset"),
-                                     pack);
-}
-
-bool RemoteAssetPackMgr::IsReturningPlayer() const {
-  if (storage_ && Utils::HasKey(*storage_, MaroviaCommon::Const::UserDataPath)) return true;
-  return Utils::IsUserRestoreData();
-}
-
-bool RemoteAssetPackMgr::IsPresent(const AssetPackInfo& pack) const {
-  auto text = engine::FileSystem::ReadAllText(BundlesPath(pack.name));
-  if (!text) return false;
-  auto list = sys::TryParseJson(*text);
-  if (list.is_discarded() || !list.is_array() || list.size() != pack.bundleHashes.size()) return false;
-  for (size_t i = 0; i < list.size(); ++i) {
-    if (!list[i].is_string() || list[i].get<std::string>() != pack.bundleHashes[i]) return false;
+  _storageSystem = ThisScope() ? ThisScope()->Get<Vosk::StorageSystem>(true) : nullptr;
+  // A missing or unreadable record is a new, empty one.
+  auto cache = Vosk::FileUtils::ReadData<std::shared_ptr<AssetDeliveryCache>>(AssetDeliveryCachePath,
+                                                                              Vosk::ESaveMode::RemoteAsset,
+                                                                              Vosk::EEncrypt::None);
+  _assetDeliveryCache = cache ? cache : std::make_shared<AssetDeliveryCache>();
+  for (AssetDeliveryType type : sys::EnumValues<AssetDeliveryType>()) {
+    if (type == AssetDeliveryType::None) continue;
+    _assetPackNameDic[type] = sys::EnumToString(type);
+    _assetDeliveryTypeDic[sys::EnumToString(type)] = type;
   }
-  return true;
+  // The name map is ordered by type number: that is the background order.
+  _sortPackNames.clear();
+  for (const auto& [type, name] : _assetPackNameDic) _sortPackNames.push_back(name);
+  _assetBundlesDataDic = RemoteAssetPackModel::BuiltInBundles();
+  _assetPacksUrlDic = RemoteAssetPackModel::BuiltInUrls();
+  // The newest manager answers; a disposed one answers nothing of its own.
+  std::weak_ptr<bool> alive = _alive;
+  LNotificationCenter::I().Remove(AssetPackDownloadedKey);
+  LNotificationCenter::I().Remove(AssetPackPathKey);
+  LNotificationCenter::I().Add(AssetPackDownloadedKey, std::function<std::any(const sys::Args&)>([this, alive](const sys::Args& a) {
+    if (alive.expired()) return std::any();
+    return std::any(IsDownload(sys::ArgAt<std::string>(a, 0)));
+  }));
+  LNotificationCenter::I().Add(AssetPackPathKey, std::function<std::any(const sys::Args&)>([this, alive](const sys::Args& a) {
+    if (alive.expired()) return std::any();
+    return std::any(GetAssetPackPath(sys::ArgAt<std::string>(a, 0)));
+  }));
 }
 
-engine::Task<std::shared_ptr<std::map<std::string, std::vector<std::string>>>> RemoteAssetPackMgr::GetRemoteAssetBundlesData() {
-  // No download address is configured, so there is no remote list to fetch.
-  return engine::Task<std::shared_ptr<std::map<std::string, std::vector<std::string>>>>::FromResult(nullptr);
+void RemoteAssetPackMgr::Update(float) {
+  // Routines that ended are freed here, outside their own frames.
+  _finishedRoutines.clear();
 }
 
-engine::Task<std::pair<AssetDeliveryType, bool>> RemoteAssetPackMgr::CheckUrlConfigAsync(AssetDeliveryType type) {
-  return engine::Task<std::pair<AssetDeliveryType, bool>>::FromResult({type, false});
+void RemoteAssetPackMgr::SaveCache() {
+  if (_storageSystem) {
+    _storageSystem->SaveData(AssetDeliveryCachePath, *_assetDeliveryCache, Vosk::ESaveMode::RemoteAsset,
+                             Vosk::EEncrypt::None);
+  } else {
+    Vosk::FileUtils::SaveData(AssetDeliveryCachePath, *_assetDeliveryCache, Vosk::ESaveMode::RemoteAsset,
+                              Vosk::EEncrypt::None);
+  }
 }
 
-std::vector<std::string> RemoteAssetPackMgr::GetLocalAssetBundlesHashList(const std::string& pack) const {
-  std::vector<std::string> hashes;
-  auto text = engine::FileSystem::ReadAllText(BundlesPath(pack));
-  if (!text) return hashes;
-  auto list = sys::TryParseJson(*text);
-  if (list.is_discarded() || !list.is_array()) return hashes;
-  for (const auto& h : list)
-    if (h.is_string()) hashes.push_back(h.get<std::string>());
-  return hashes;
+// ---- presence ----
+
+bool RemoteAssetPackMgr::IsKnownPack(const std::string& name) const { return _assetDeliveryTypeDic.count(name) > 0; }
+
+bool RemoteAssetPackMgr::IsSoundPackPath(const std::string& name, const std::string& path) const {
+  // pack + "/" + one version segment, as the unpack steps build it.
+  if (!IsKnownPack(name) || path.size() <= name.size() + 1 || path.compare(0, name.size() + 1, name + "/") != 0)
+    return false;
+  const std::string version = path.substr(name.size() + 1);
+  return version != "." && version != ".." && version.find_first_of("/\\") == std::string::npos;
 }
 
-bool RemoteAssetPackMgr::IsRemotePort(PortType port) const { return port != PortType::Miami && port != PortType::Boston; }
-
-bool RemoteAssetPackMgr::IsDownload(AssetDeliveryType kind) const {
-  if (kind == AssetDeliveryType::None) return true;
-  const AssetPackSettings& settings = AssetPackSettings::Current();
-  if (!settings.remoteContentEnabled) return true;
-  const std::string name = sys::EnumToString(kind);
-  if (downloading_ && index_ < queue_.size() && queue_[index_].name == name) return false;
-  for (const auto& pack : settings.packs)
-    if (pack.name == name) return IsPresent(pack);
-  return engine::FileSystem::DirectoryExists(PackFolder(name));
+bool RemoteAssetPackMgr::IsDownload(AssetDeliveryType type) {
+  if (RemoteAssetPackModel::Config().DisableRemoteAsset()) return true;
+  return IsDownload(GetAssetPackName(type));
 }
 
-AssetDeliveryType RemoteAssetPackMgr::QueryAssetDeliveryTypeByFloorId(int32_t floorId) const {
+bool RemoteAssetPackMgr::IsDownload(const std::string& packName) {
+  if (packName.empty() || RemoteAssetPackModel::Config().DisableRemoteAsset()) return true;
+  if (_downloadingAssetPackNameDic.ContainsKey(packName)) return false;
+  auto* entry = _assetDeliveryCache->AssetPackDic.Find(packName);
+  if (!entry || !*entry || !(*entry)->AssetPackPath) return false;
+  if (IsSoundPackPath(packName, *(*entry)->AssetPackPath) &&
+      engine::FileSystem::DirectoryExists(engine::FileSystem::Combine(ContentFolder(), *(*entry)->AssetPackPath)))
+    return true;
+  // The folder is gone (or the entry names none of ours): forget it.
+  _assetDeliveryCache->AssetPackDic.Remove(packName);
+  SaveCache();
+  return false;
+}
+
+AssetDeliveryType RemoteAssetPackMgr::QueryAssetDeliveryTypeByFloorId(int32_t floorId) {
   switch (floorId) {
+    case -1:
+      return AssetDeliveryType::Remote_LowerHold;
     case 2:
       return AssetDeliveryType::Remote_Floor2;
     case 3:
       return AssetDeliveryType::Remote_Floor3;
-    case -1:
-      return AssetDeliveryType::Remote_LowerHold;
     default:
       return AssetDeliveryType::None;
   }
 }
 
-bool RemoteAssetPackMgr::IsDownloadByFloorId(int32_t floorId) const {
-  switch (floorId) {
-    case 2:
-      return IsDownload(AssetDeliveryType::Remote_Floor2);
-    case 3:
-      return IsDownload(AssetDeliveryType::Remote_Floor3);
-    case -1:
-      return IsDownload(AssetDeliveryType::Remote_LowerHold);
-    default:
-      return true;
-  }
+bool RemoteAssetPackMgr::IsDownloadByFloorId(int32_t floorId) {
+  const AssetDeliveryType type = QueryAssetDeliveryTypeByFloorId(floorId);
+  return type == AssetDeliveryType::None || IsDownload(type);
 }
 
-bool RemoteAssetPackMgr::MarkPresent(const AssetPackInfo& pack) const {
-  const std::string folder = PackFolder(pack.name);
-  if (!engine::FileSystem::DirectoryExists(folder) && !engine::FileSystem::CreateDirectory(folder)) return false;
-  sys::Json list = sys::Json::array();
-  for (const auto& h : pack.bundleHashes) list.push_back(h);
-  return engine::FileSystem::WriteAllText(BundlesPath(pack.name), sys::DumpJsonStrict(list));
+bool RemoteAssetPackMgr::IsRemotePort(PortType port) const {
+  const auto id = static_cast<int32_t>(port);
+  return id != 500005 && id != 500006;
 }
 
-std::vector<std::string> RemoteAssetPackMgr::MissingPacks() const {
-  std::vector<std::string> missing;
-  for (const auto& pack : AssetPackSettings::Current().packs)
-    if (!IsPresent(pack)) missing.push_back(pack.name);
-  return missing;
+std::pair<AssetDownloadStatus, RemoteAssetType> RemoteAssetPackMgr::QueryDownloadStatus(const std::string& packName) {
+  if (const RemoteAssetType* source = _downloadingAssetPackNameDic.Find(packName))
+    return {AssetDownloadStatus::Downloading, *source};
+  return {IsDownload(packName) ? AssetDownloadStatus::Complete : AssetDownloadStatus::NotStarted, RemoteAssetType::None};
+}
+
+std::pair<AssetDownloadStatus, RemoteAssetType> RemoteAssetPackMgr::QueryDownloadStatus(AssetDeliveryType type) {
+  if (RemoteAssetPackModel::Config().DisableRemoteAsset() || type == AssetDeliveryType::None)
+    return {AssetDownloadStatus::Complete, RemoteAssetType::None};
+  return QueryDownloadStatus(GetAssetPackName(type));
+}
+
+std::pair<bool, RemoteAssetType> RemoteAssetPackMgr::IsDownloading(AssetDeliveryType type) const {
+  if (const RemoteAssetType* source = _downloadingAssetPackNameDic.Find(GetAssetPackName(type))) return {true, *source};
+  return {false, RemoteAssetType::None};
+}
+
+std::string RemoteAssetPackMgr::GetAssetPackName(AssetDeliveryType type) const {
+  auto it = _assetPackNameDic.find(type);
+  return it == _assetPackNameDic.end() ? std::string() : it->second;
+}
+
+AssetDeliveryType RemoteAssetPackMgr::GetAssetDeliveryType(const std::string& name) const {
+  auto it = _assetDeliveryTypeDic.find(name);
+  return it == _assetDeliveryTypeDic.end() ? AssetDeliveryType::None : it->second;
+}
+
+std::string RemoteAssetPackMgr::GetAssetPackPath(const std::string& packName) const {
+  const auto* entry = _assetDeliveryCache->AssetPackDic.Find(packName);
+  if (!entry || !*entry || !(*entry)->AssetPackPath || !IsSoundPackPath(packName, *(*entry)->AssetPackPath)) return "";
+  return engine::FileSystem::Combine(ContentFolder(), *(*entry)->AssetPackPath);
+}
+
+const AssetDeliveryCacheInfo* RemoteAssetPackMgr::GetAssetDeliveryCacheInfo(AssetDeliveryType type) const {
+  const auto* entry = _assetDeliveryCache->AssetPackDic.Find(GetAssetPackName(type));
+  return entry ? entry->get() : nullptr;
+}
+
+std::vector<std::string> RemoteAssetPackMgr::GetLocalAssetBundlesHashList(const std::string& packName) const {
+  if (!_assetBundlesDataDic) return {};
+  auto it = _assetBundlesDataDic->find(packName);
+  return it == _assetBundlesDataDic->end() ? std::vector<std::string>{} : it->second;
+}
+
+bool RemoteAssetPackMgr::IsPackNeedUpdate(const std::string& packName) {
+  if (!IsDownload(packName)) return true;
+  const auto* entry = _assetDeliveryCache->AssetPackDic.Find(packName);
+  if (!entry || !*entry) return true;
+  const std::vector<std::string> expected = GetLocalAssetBundlesHashList(packName);
+  const std::vector<std::string>& held = (*entry)->FileHashList;
+  if (held.size() != expected.size()) return true;
+  for (const std::string& h : expected)
+    if (std::find(held.begin(), held.end(), h) == held.end()) return true;
+  return false;
+}
+
+std::vector<std::string> RemoteAssetPackMgr::FindNeedDownloadPackIds() {
+  std::vector<std::string> ids;
+  for (const auto& [type, name] : _assetPackNameDic)
+    if (IsPackNeedUpdate(name)) ids.push_back(name);
+  return ids;
 }
 
 bool RemoteAssetPackMgr::IsOldUserNeedDownload() {
-  if (!AssetPackSettings::Current().remoteContentEnabled) return false;
-  if (!IsReturningPlayer()) return false;
-  return !MissingPacks().empty();
+  if (RemoteAssetPackModel::Config().DisableRemoteAsset()) return false;
+  bool oldUser = false;
+  if (_storageSystem) {
+    auto user = _storageSystem->ReadData<std::shared_ptr<UserData>>(MaroviaCommon::Const::UserDataPath);
+    oldUser = user && user->OldUser(engine::Application::version());
+  }
+  if (!oldUser && !Utils::IsUserRestoreData()) return false;
+  return !FindNeedDownloadPackIds().empty();
 }
 
-void RemoteAssetPackMgr::StartDownloadBackground() {
-  if (!AssetPackSettings::Current().remoteContentEnabled || downloading_ || MissingPacks().empty()) return;
-  ++backgroundStarts_;
-  OldUserBeginDownload(nullptr, nullptr);
+// ---- the loading panel's download ----
+
+void RemoteAssetPackMgr::RemoveOldPack(const std::string& name) {
+  if (RemoteAssetPackModel::Config().DisableRemoteAsset()) return;
+  const auto* entry = _assetDeliveryCache->AssetPackDic.Find(name);
+  if (!entry) return;
+  // Only a folder of ours is deleted; an entry naming anything else is just forgotten.
+  const std::string folder = GetAssetPackPath(name);
+  if (!folder.empty()) engine::FileSystem::DeleteDirectory(engine::FileSystem::Combine(ContentFolder(), name));
+  _assetDeliveryCache->AssetPackDic.Remove(name);
+  SaveCache();
 }
 
-void RemoteAssetPackMgr::OldUserBeginDownload(std::function<void(float)> progressCb, std::function<void(bool)> resultCb) {
-  progressCb_ = std::move(progressCb);
-  resultCb_ = std::move(resultCb);
-  queue_.clear();
-  for (const auto& pack : AssetPackSettings::Current().packs)
-    if (!IsPresent(pack)) queue_.push_back(pack);
-  index_ = 0;
-  lastProgress_ = 0.0f;
-  downloading_ = false;
-  if (queue_.empty()) {
-    Finish(true);
+void RemoteAssetPackMgr::OldUserBeginDownload(std::function<void(float)> progress, std::function<void(bool)> result) {
+  _oldUserDownloadPackIds = FindNeedDownloadPackIds();
+  _oldUserCompletePackIds.clear();
+  _oldUserProgressCb = std::move(progress);
+  _oldUserResultCb = std::move(result);
+  if (_oldUserDownloadPackIds.empty()) {
+    if (auto cb = _oldUserResultCb) cb(true);
     return;
   }
-  downloading_ = true;
-  AssetPackSource::I().Begin(queue_[index_].name);
+  OldUserDownloadNext();
 }
 
-void RemoteAssetPackMgr::Update(float /*deltaTime*/) {
-  if (!downloading_ || IsDisposed()) return;
-  // Downloads go on while game time stands still.
-  auto step = AssetPackSource::I().Advance(engine::Time::unscaledDeltaTime(), AssetPackSettings::Current().secondsPerPack);
-  if (AssetDeliveryType kind = CurrentKind(); kind != AssetDeliveryType::None) ReportProgress(kind, step.progress);
-  if (!downloading_) return;  // a listener ended it
-  const float total = static_cast<float>(queue_.size());
-  const float overall = (static_cast<float>(index_) + step.progress) / total;
-  // Reported when it moves, as a download library reports it.
-  if (progressCb_ && overall != lastProgress_) {
-    lastProgress_ = overall;
-    auto cb = progressCb_;
-    cb(overall);
-  }
-  if (!step.ended) return;
-  if (!*step.ended) {
-    engine::Debug::LogWarning("RemoteAssetPackMgr: the download of " + queue_[index_].name + " failed");
-    Finish(false);
-    return;
-  }
-  if (!MarkPresent(queue_[index_])) {
-    engine::Debug::LogError("RemoteAssetPackMgr: the pack " + queue_[index_].name + " could not be stored: " +
-                            engine::FileSystem::LastError());
-    Finish(false);
-    return;
-  }
-  // Told once the pack counts as present, that is after moving on to the next one.
-  AssetDeliveryType kind{};
-  const bool known = sys::TryParseEnum(queue_[index_].name, kind);
-  StartNext();
-  if (known) {
-    assetTypeComplete_.Invoke(kind);
-    ReportResult(kind, AssetDownloadStatus::Complete);
-  }
-}
-
-AssetDeliveryType RemoteAssetPackMgr::CurrentKind() const {
-  AssetDeliveryType kind{};
-  if (!downloading_ || index_ >= queue_.size() || !sys::TryParseEnum(queue_[index_].name, kind)) return AssetDeliveryType::None;
-  return kind;
-}
-
-std::pair<AssetDownloadStatus, RemoteAssetType> RemoteAssetPackMgr::QueryDownloadStatus(AssetDeliveryType pack) const {
-  if (downloading_ && pack != AssetDeliveryType::None) {
-    const std::string name = sys::EnumToString(pack);
-    for (size_t i = index_; i < queue_.size(); ++i) {
-      if (queue_[i].name != name) continue;
-      auto source = sources_.find(pack);
-      return {AssetDownloadStatus::Downloading, source == sources_.end() ? RemoteAssetType::None : source->second};
+void RemoteAssetPackMgr::OldUserDownloadNext() {
+  std::string next;
+  for (const std::string& id : _oldUserDownloadPackIds) {
+    if (std::find(_oldUserCompletePackIds.begin(), _oldUserCompletePackIds.end(), id) == _oldUserCompletePackIds.end()) {
+      next = id;
+      break;
     }
   }
-  return {IsDownload(pack) ? AssetDownloadStatus::Complete : AssetDownloadStatus::NotStarted, RemoteAssetType::None};
+  if (next.empty()) return;
+  RemoveOldPack(next);
+  const float n = static_cast<float>(_oldUserDownloadPackIds.size());
+  const float k = static_cast<float>(_oldUserCompletePackIds.size());
+  _oldUserStarting = true;
+  DownloadAsset(
+      next, RemoteAssetType::Gp, false,
+      [this, n, k](float f) {
+        if (auto cb = _oldUserProgressCb) cb(k / n + f / n);
+      },
+      [this, next](bool ok) {
+        if (!ok) {
+          if (auto cb = _oldUserResultCb) cb(false);
+          return;
+        }
+        _oldUserCompletePackIds.push_back(next);
+        // The finished share shows at once, before the next pack's first report.
+        if (auto cb = _oldUserProgressCb)
+          cb(static_cast<float>(_oldUserCompletePackIds.size()) / static_cast<float>(_oldUserDownloadPackIds.size()));
+        if (_oldUserCompletePackIds.size() < _oldUserDownloadPackIds.size()) {
+          OldUserDownloadNext();
+        } else if (auto cb = _oldUserResultCb) {
+          cb(true);
+        }
+      });
+  _oldUserStarting = false;
 }
 
-void RemoteAssetPackMgr::DownloadAsset(AssetDeliveryType pack, RemoteAssetType source, bool /*background*/,
-                                       std::function<void(float)> progress, std::function<void(AssetDownloadStatus)> result) {
-  if (progress) callerProgress_[pack] = std::move(progress);
-  if (result) callerResult_[pack] = std::move(result);
-  auto [status, running] = QueryDownloadStatus(pack);
-  if (status == AssetDownloadStatus::Downloading) return;
-  if (status == AssetDownloadStatus::Complete) {
-    ReportResult(pack, AssetDownloadStatus::Complete);
+// ---- background and level-up downloads ----
+
+void RemoteAssetPackMgr::StartDownloadBackground() {
+  if (RemoteAssetPackModel::Config().DisableRemoteAsset()) return;
+  _needCheck = false;
+  for (const std::string& name : _sortPackNames) {
+    if (QueryDownloadStatus(name).first != AssetDownloadStatus::NotStarted) continue;
+    DownloadAsset(name, RemoteAssetType::Gp, true, nullptr, nullptr);
     return;
   }
-  const std::string name = sys::EnumToString(pack);
-  const AssetPackInfo* info = nullptr;
-  for (const auto& p : AssetPackSettings::Current().packs) {
-    if (p.name == name) info = &p;
+}
+
+void RemoteAssetPackMgr::CheckDownload(LTimerInfo&) {
+  if (_needCheck) StartDownloadBackground();
+}
+
+void RemoteAssetPackMgr::CheckPreDownload(int32_t lv) {
+  const RemoteAssetPackConfig& config = RemoteAssetPackModel::Config();
+  if (config.DisableRemoteAsset()) return;
+  std::vector<AssetDeliveryType> due;
+  for (const RemoteAssetPreDownloadInfo& rule : config.RemoteAssetPreDownloadInfos) {
+    if (std::find(rule.Lvs.begin(), rule.Lvs.end(), lv) != rule.Lvs.end()) due.push_back(rule.AssetDeliveryType_);
   }
-  if (!info) {
-    engine::Debug::LogWarning("RemoteAssetPackMgr: no content pack is set up for " + name);
-    ReportResult(pack, AssetDownloadStatus::NotStarted);
+  for (AssetDeliveryType type : due) {
+    const std::string name = GetAssetPackName(type);
+    if (name.empty()) continue;
+    const auto [status, source] = QueryDownloadStatus(name);
+    if (status == AssetDownloadStatus::Downloading && source == RemoteAssetType::Gp) {
+      CancelGpDownload(type);
+    } else if (status != AssetDownloadStatus::NotStarted) {
+      continue;
+    }
+    // Recorded as downloading like any other transfer, so a second request joins it.
+    DownloadAsset(name, RemoteAssetType::FireBase, false, nullptr, nullptr);
+  }
+}
+
+void RemoteAssetPackMgr::CancelGpDownload(AssetDeliveryType type) {
+  const std::string name = GetAssetPackName(type);
+  if (name.empty()) return;
+  _gpRequests.erase(name);
+  HandleDownloadFailed(RemoteAssetType::Gp, name, std::make_shared<Request>());
+  platform::AssetPackDelivery::CancelAssetPackDownload(name);
+}
+
+// ---- starting a download ----
+
+void RemoteAssetPackMgr::DownloadAsset(AssetDeliveryType type, RemoteAssetType requested, bool background,
+                                       std::function<void(float)> progress, std::function<void(bool)> result) {
+  DownloadAsset(GetAssetPackName(type), requested, background, std::move(progress), std::move(result));
+}
+
+void RemoteAssetPackMgr::DownloadAsset(const std::string& packName, RemoteAssetType requested, bool background,
+                                       std::function<void(float)> progress, std::function<void(bool)> result) {
+  const RemoteAssetPackConfig& config = RemoteAssetPackModel::Config();
+  if (config.DisableRemoteAsset() || _downloadingAssetPackNameDic.ContainsKey(packName)) return;
+  if (!IsKnownPack(packName)) {
+    Warn("no content pack is named " + packName);
+    if (result) result(false);
     return;
   }
-  sources_[pack] = source;
-  if (downloading_) {
-    queue_.push_back(*info);  // after the running one
+  RemoteAssetType source = config.RemoteAssetType_();
+  if (source == RemoteAssetType::GpAndFireBase) source = requested == RemoteAssetType::FireBase ? RemoteAssetType::FireBase : RemoteAssetType::Gp;
+  auto req = std::make_shared<Request>(Request{background, _oldUserStarting, std::move(progress), std::move(result)});
+  _downloadingAssetPackNameDic.Set(packName, source);
+  if (source == RemoteAssetType::FireBase) {
+    ForgetRoutine(packName);
+    auto host = std::make_unique<engine::TaskHost>();
+    engine::TaskHost* h = host.get();
+    _downloadCoroutineDic[packName] = std::move(host);
+    (void)h->Run(DownloadAssetPackFromHttp(packName, req));
   } else {
-    queue_ = {*info};
-    index_ = 0;
-    lastProgress_ = 0.0f;
-    downloading_ = true;
-    AssetPackSource::I().Begin(queue_[index_].name);
+    DownloadAssetPackFromGp(packName, req);
   }
-  ReportResult(pack, AssetDownloadStatus::Downloading);
 }
 
-bool RemoteAssetPackMgr::ListenDownloadProgress(AssetDeliveryType pack, std::function<void(float)> action) {
-  return progressListeners_.emplace(pack, std::move(action)).second;
+void RemoteAssetPackMgr::TellDownloadingOnce(const std::string& name, bool& told) {
+  if (told) return;
+  auto it = _downloadResultDic.find(name);
+  if (it == _downloadResultDic.end()) return;
+  told = true;
+  auto cb = it->second;
+  cb(AssetDownloadStatus::Downloading);
 }
 
-bool RemoteAssetPackMgr::ListenDownloadResult(AssetDeliveryType pack, std::function<void(AssetDownloadStatus)> action) {
-  return resultListeners_.emplace(pack, std::move(action)).second;
-}
-
-void RemoteAssetPackMgr::ReportProgress(AssetDeliveryType pack, float progress) {
-  // Copies: a listener may remove itself or start another download.
-  if (auto it = callerProgress_.find(pack); it != callerProgress_.end()) {
+void RemoteAssetPackMgr::Progress(const std::string& name, const std::shared_ptr<Request>& req, float value) {
+  if (auto it = _downloadProgressDic.find(name); it != _downloadProgressDic.end()) {
     auto cb = it->second;
-    cb(progress);
+    cb(value);
   }
-  if (auto it = progressListeners_.find(pack); it != progressListeners_.end()) {
-    auto cb = it->second;
-    cb(progress);
-  }
-}
-
-void RemoteAssetPackMgr::ReportResult(AssetDeliveryType pack, AssetDownloadStatus status) {
-  std::function<void(AssetDownloadStatus)> caller;
-  if (auto it = callerResult_.find(pack); it != callerResult_.end()) {
-    caller = it->second;
-    if (status != AssetDownloadStatus::Downloading) callerResult_.erase(it);
-  }
-  if (status != AssetDownloadStatus::Downloading) {
-    callerProgress_.erase(pack);
-    sources_.erase(pack);
-  }
-  if (caller) caller(status);
-  if (auto it = resultListeners_.find(pack); it != resultListeners_.end()) {
-    auto cb = it->second;
-    cb(status);
+  if (req && req->progress) {
+    auto cb = req->progress;
+    cb(value);
   }
 }
 
-void RemoteAssetPackMgr::StartNext() {
-  ++index_;
-  if (index_ >= queue_.size()) {
-    Finish(true);
-    return;
-  }
-  AssetPackSource::I().Begin(queue_[index_].name);
+// ---- the store ----
+
+void RemoteAssetPackMgr::DownloadAssetPackFromGp(const std::string& name, std::shared_ptr<Request> req) {
+  _gpRequests[name] = req;
+  _gpNetworkTimer[name] = 0.0f;
+  _gpSilentTimer[name] = 0.0f;
+  _gpToldDownloading[name] = false;
+  std::weak_ptr<bool> weak = _alive;
+  platform::AssetPackDelivery::DownloadAssetPackAsync(name, [this, weak, name, req](const platform::AssetPackDownloadState& st) {
+    if (weak.expired()) return;
+    OnGpStatus(name, req, st);
+  });
 }
 
-void RemoteAssetPackMgr::Finish(bool success) {
-  // The packs that were still to come (the failed one first) end without being downloaded.
-  std::vector<AssetDeliveryType> dropped;
-  for (size_t i = index_; !success && i < queue_.size(); ++i) {
-    AssetDeliveryType kind{};
-    if (sys::TryParseEnum(queue_[i].name, kind)) dropped.push_back(kind);
+void RemoteAssetPackMgr::OnGpStatus(const std::string& name, const std::shared_ptr<Request>& req,
+                                    const platform::AssetPackDownloadState& st) {
+  // A transfer that was cancelled or replaced here no longer reports.
+  auto live = _gpRequests.find(name);
+  if (live == _gpRequests.end() || live->second != req) return;
+  TellDownloadingOnce(name, _gpToldDownloading[name]);
+  using S = platform::AssetPackStatus;
+  switch (st.status) {
+    case S::Downloading: {
+      const float p = st.totalSize == 0 ? 0.0f : static_cast<float>(st.bytesDownloaded) / static_cast<float>(st.totalSize);
+      _gpSilentTimer[name] = 0.0f;
+      Progress(name, req, p);
+      break;
+    }
+    case S::Completed: {
+      _gpRequests.erase(name);
+      const int added = AddCacheFromGp(name);
+      // A completion without a delivered folder is let through on the loading panel only (its one
+      // way on is a retry); a copy that failed is a failure everywhere.
+      if (added == 2 || (added == 1 && !req->passThrough)) {
+        HandleDownloadFailed(RemoteAssetType::Gp, name, req);
+        return;
+      }
+      HandleDownloadSuccess(RemoteAssetType::Gp, name, req);
+      return;
+    }
+    case S::Failed:
+    case S::Canceled:
+      _gpRequests.erase(name);
+      HandleDownloadFailed(RemoteAssetType::Gp, name, req);
+      return;
+    case S::WaitingForWifi: {
+      std::weak_ptr<bool> weak = _alive;
+      platform::AssetPackDelivery::RequestToUseMobileDataAsync([this, weak, name, req](bool allowed) {
+        if (allowed || weak.expired()) return;
+        auto it = _gpRequests.find(name);
+        if (it == _gpRequests.end() || it->second != req) return;
+        _gpRequests.erase(it);
+        platform::AssetPackDelivery::CancelAssetPackDownload(name);
+        HandleDownloadFailed(RemoteAssetType::Gp, name, req);
+      });
+      break;
+    }
+    default:
+      break;
   }
-  downloading_ = false;
-  queue_.clear();
-  index_ = 0;
-  progressCb_ = nullptr;
-  auto cb = std::exchange(resultCb_, nullptr);
-  for (AssetDeliveryType kind : dropped) ReportResult(kind, AssetDownloadStatus::NotStarted);
-  if (cb) cb(success);
+  if (req->background) return;
+  // Foreground only: every 3 s, a lost network cancels the transfer (the store then reports it
+  // cancelled); a transfer that stays pending or silent that long with the network up fails.
+  const float dt = engine::Time::unscaledDeltaTime();
+  float& timer = _gpNetworkTimer[name];
+  timer += dt;
+  if (st.status != S::Downloading && st.status != S::WaitingForWifi) _gpSilentTimer[name] += dt;
+  if (timer >= NetworkCheckInterval) {
+    timer = 0.0f;
+    if (!Brisel::Pexo::Pexo::CheckNetworkAvailable()) {
+      platform::AssetPackDelivery::CancelAssetPackDownload(name);
+      return;
+    }
+  }
+  if (_gpSilentTimer[name] >= StallTimeout) {
+    Warn("the store transfer of " + name + " made no progress for 60 s");
+    _gpRequests.erase(name);
+    platform::AssetPackDelivery::CancelAssetPackDownload(name);
+    HandleDownloadFailed(RemoteAssetType::Gp, name, req);
+  }
+}
+
+int RemoteAssetPackMgr::AddCacheFromGp(const std::string& name) {
+  auto& slot = _assetDeliveryCache->AssetPackDic[name];
+  if (!slot) slot = std::make_shared<AssetDeliveryCacheInfo>();
+  const std::optional<std::string> delivered = platform::AssetPackDelivery::GetAssetPackPath(name);
+  if (!delivered) {
+    Warn("the store delivered no folder for " + name);
+    return 1;
+  }
+  const std::string relative = name + "/" + VersionDigits();
+  const std::string dest = engine::FileSystem::Combine(ContentFolder(), relative);
+  engine::FileSystem::DeleteDirectory(dest);
+  if (!engine::CopyDirectory(*delivered, dest)) {
+    Warn("cannot copy " + name + ": " + engine::FileSystem::LastError());
+    engine::FileSystem::DeleteDirectory(dest);
+    _assetDeliveryCache->AssetPackDic.Remove(name);
+    return 2;
+  }
+  slot->SetInfo(relative, GetLocalAssetBundlesHashList(name), RemoteAssetType::Gp);
+  SaveCache();
+  platform::AssetPackDelivery::RemoveAssetPack(name);
+  return 0;
+}
+
+// ---- HTTP ----
+
+engine::Task<void> RemoteAssetPackMgr::DownloadAssetPackFromHttp(std::string name, std::shared_ptr<Request> req) {
+  const std::string temp = TempFolder();
+  engine::FileSystem::CreateDirectory(temp);
+  std::string url;
+  if (_assetPacksUrlDic) {
+    if (auto it = _assetPacksUrlDic->find(name); it != _assetPacksUrlDic->end()) url = it->second;
+  }
+  if (url.empty() || !_assetBundlesDataDic || !_assetBundlesDataDic->count(name)) {
+    Warn("no archive address or bundle list for " + name);
+    HandleDownloadFailed(RemoteAssetType::FireBase, name, req);
+    co_return;
+  }
+  const std::string archive = engine::FileSystem::Combine(temp, name + ".zip");
+  engine::FileSystem::DeleteFile(archive);
+  auto web = engine::WebRequest::Create(url, "GET");
+  web->SetDownloadBuffer();
+  if (!RemoteAssetPackModel::Config().caFile.empty()) web->SetCaFile(RemoteAssetPackModel::Config().caFile);
+  auto op = web->SendWebRequest();
+  bool told = false;
+  float silent = 0.0f;
+  float last = -1.0f;
+  while (!web->isDone()) {
+    TellDownloadingOnce(name, told);
+    const float p = web->downloadProgress();
+    Progress(name, req, p);
+    if (p != last) {
+      silent = 0.0f;
+      last = p;
+    } else {
+      silent += engine::Time::unscaledDeltaTime();
+    }
+    if (silent >= StallTimeout) {
+      Warn("the archive of " + name + " made no progress for 60 s");
+      web->Abort();
+    }
+    co_await engine::NextFrame{};
+  }
+  if (web->result() != engine::WebRequestResult::Success) {
+    Warn("the archive of " + name + " failed: " + web->error());
+    HandleDownloadFailed(RemoteAssetType::FireBase, name, req);
+    co_return;
+  }
+  auto bytes = std::make_shared<const std::vector<uint8_t>>(web->downloadedData());
+  web.reset();
+  op.reset();
+  const bool written = co_await engine::WriteFileChunkedAsync(archive, bytes, WriteChunk);
+  std::string error = written ? std::string() : "cannot write " + archive;
+  if (!written || !AddCacheFromHttp(name, archive, error)) {
+    Warn("the archive of " + name + " cannot be unpacked: " + error);
+    engine::FileSystem::DeleteDirectory(engine::FileSystem::Combine(temp, name));
+    engine::FileSystem::DeleteFile(archive);
+    HandleDownloadFailed(RemoteAssetType::FireBase, name, req);
+    co_return;
+  }
+  HandleDownloadSuccess(RemoteAssetType::FireBase, name, req);
+  ForgetRoutine(name);
+}
+
+bool RemoteAssetPackMgr::AddCacheFromHttp(const std::string& name, const std::string& archive, std::string& error) {
+  const std::string unpack = engine::FileSystem::Combine(TempFolder(), name);
+  engine::FileSystem::DeleteDirectory(unpack);
+  if (!engine::ExtractZip(archive, unpack, error)) return false;
+  const std::string asset = engine::FileSystem::Combine(unpack, "asset");
+  if (!engine::FileSystem::DirectoryExists(asset)) {
+    error = "no \"asset\" folder";
+    return false;
+  }
+  const std::string relative = name + "/" + VersionDigits();
+  const std::string dest = engine::FileSystem::Combine(engine::FileSystem::Combine(ContentFolder(), relative), "aa/Android");
+  engine::FileSystem::DeleteDirectory(dest);
+  if (!engine::CopyDirectory(asset, dest)) {
+    error = engine::FileSystem::LastError();
+    engine::FileSystem::DeleteDirectory(engine::FileSystem::Combine(ContentFolder(), relative));
+    return false;
+  }
+  engine::FileSystem::DeleteDirectory(unpack);
+  engine::FileSystem::DeleteFile(archive);
+  auto& slot = _assetDeliveryCache->AssetPackDic[name];
+  if (!slot) slot = std::make_shared<AssetDeliveryCacheInfo>();
+  slot->SetInfo(relative, GetLocalAssetBundlesHashList(name), RemoteAssetType::FireBase);
+  SaveCache();
+  return true;
+}
+
+void RemoteAssetPackMgr::ForgetRoutine(const std::string& name) {
+  auto it = _downloadCoroutineDic.find(name);
+  if (it == _downloadCoroutineDic.end()) return;
+  // Freed on the next update: the routine may be the caller.
+  _finishedRoutines.push_back(std::move(it->second));
+  _downloadCoroutineDic.erase(it);
+}
+
+// ---- outcomes ----
+
+void RemoteAssetPackMgr::HandleDownloadSuccess(RemoteAssetType source, const std::string& name,
+                                               const std::shared_ptr<Request>& req) {
+  _downloadingAssetPackNameDic.Remove(name);
+  const AssetDeliveryType type = GetAssetDeliveryType(name);
+  _onAssetTypeComplete.Invoke(type);
+  if (auto it = _downloadResultDic.find(name); it != _downloadResultDic.end()) {
+    auto cb = std::move(it->second);
+    _downloadResultDic.erase(it);
+    cb(AssetDownloadStatus::Complete);
+  }
+  if (req && req->result) req->result(true);
+  if (req && req->background) StartDownloadBackground();
+  _downloadProgressDic.erase(name);
+  const RemoteAssetType mode = RemoteAssetPackModel::Config().RemoteAssetType_();
+  int32_t bit = 0;
+  if (mode == RemoteAssetType::FireBase) bit = static_cast<int32_t>(AssetPackTrack::FcmOk);
+  else if (mode == RemoteAssetType::Gp) bit = static_cast<int32_t>(AssetPackTrack::GpOk);
+  else if (mode == RemoteAssetType::GpAndFireBase)
+    bit = static_cast<int32_t>(source == RemoteAssetType::FireBase ? AssetPackTrack::MixFcmOk : AssetPackTrack::MixGpOk);
+  SetAssetPackProperty(bit);
+}
+
+void RemoteAssetPackMgr::HandleDownloadFailed(RemoteAssetType source, const std::string& name,
+                                              const std::shared_ptr<Request>& req) {
+  _downloadingAssetPackNameDic.Remove(name);
+  ForgetRoutine(name);
+  if (auto it = _downloadResultDic.find(name); it != _downloadResultDic.end()) {
+    auto cb = std::move(it->second);
+    _downloadResultDic.erase(it);
+    cb(AssetDownloadStatus::NotStarted);
+  }
+  if (req && req->result) req->result(false);
+  if (req && req->background) _needCheck = true;
+  _downloadProgressDic.erase(name);
+  const RemoteAssetType mode = RemoteAssetPackModel::Config().RemoteAssetType_();
+  int32_t bit = 0;
+  if (mode == RemoteAssetType::FireBase) bit = static_cast<int32_t>(AssetPackTrack::FcmFail);
+  else if (mode == RemoteAssetType::Gp) bit = static_cast<int32_t>(AssetPackTrack::GpFail);
+  else if (mode == RemoteAssetType::GpAndFireBase)
+    bit = static_cast<int32_t>(source == RemoteAssetType::FireBase ? AssetPackTrack::MixFcmFail : AssetPackTrack::MixGpFail);
+  SetAssetPackProperty(bit);
+}
+
+void RemoteAssetPackMgr::SetAssetPackProperty(int32_t bits) {
+  const int32_t now = _assetDeliveryCache->AssetPackTrack | bits;
+  if (now == _assetDeliveryCache->AssetPackTrack) return;
+  _assetDeliveryCache->AssetPackTrack = now;
+  SaveCache();
+  Brisel::Pexo::Pexo::SetUserProperty(Brisel::Pexo::EventEndPoint::Qv, "subpkg_status", now);
+}
+
+// ---- listeners ----
+
+bool RemoteAssetPackMgr::ListenDownloadProgress(AssetDeliveryType type, std::function<void(float)> action) {
+  return _downloadProgressDic.emplace(GetAssetPackName(type), std::move(action)).second;
+}
+void RemoteAssetPackMgr::RemoveDownloadProgress(AssetDeliveryType type) { _downloadProgressDic.erase(GetAssetPackName(type)); }
+bool RemoteAssetPackMgr::ListenDownloadResult(AssetDeliveryType type, std::function<void(AssetDownloadStatus)> action) {
+  return _downloadResultDic.emplace(GetAssetPackName(type), std::move(action)).second;
+}
+void RemoteAssetPackMgr::RemoveDownloadResult(AssetDeliveryType type) { _downloadResultDic.erase(GetAssetPackName(type)); }
+
+// ---- checks of the download host ----
+
+engine::Task<std::pair<AssetDeliveryType, bool>> RemoteAssetPackMgr::CheckUrlConfigAsync(AssetDeliveryType type) {
+  std::string url;
+  if (_assetPacksUrlDic) {
+    if (auto it = _assetPacksUrlDic->find(GetAssetPackName(type)); it != _assetPacksUrlDic->end()) url = it->second;
+  }
+  if (url.empty()) co_return std::make_pair(type, false);
+  if (auto at = url.find("?alt=media"); at != std::string::npos) url.erase(at, 10);
+  auto web = engine::WebRequest::Create(url, "HEAD");
+  // A host that never answers must not hold the check for ever.
+  web->SetTimeout(CheckTimeoutSeconds);
+  if (!RemoteAssetPackModel::Config().caFile.empty()) web->SetCaFile(RemoteAssetPackModel::Config().caFile);
+  auto op = web->SendWebRequest();
+  while (!web->isDone()) co_await engine::NextFrame{};
+  const bool ok = web->result() != engine::WebRequestResult::ConnectionError &&
+                  web->result() != engine::WebRequestResult::ProtocolError && web->responseCode() == 200;
+  co_return std::make_pair(type, ok);
+}
+
+engine::Task<std::shared_ptr<std::map<std::string, std::vector<std::string>>>> RemoteAssetPackMgr::GetRemoteAssetBundlesData() {
+  using Result = std::shared_ptr<std::map<std::string, std::vector<std::string>>>;
+  if (!_assetPacksUrlDic || _assetPacksUrlDic->empty()) co_return Result{};
+  std::string url = _assetPacksUrlDic->begin()->second;
+  const size_t cut = url.rfind("%2F");
+  if (cut == std::string::npos) co_return Result{};
+  url = url.substr(0, cut + 3) + RemoteAssetPackModel::BundlesDataName + ".json?alt=media";
+  auto web = engine::WebRequest::Create(url, "GET");
+  web->SetDownloadBuffer();
+  web->SetTimeout(CheckTimeoutSeconds);
+  if (!RemoteAssetPackModel::Config().caFile.empty()) web->SetCaFile(RemoteAssetPackModel::Config().caFile);
+  auto op = web->SendWebRequest();
+  while (!web->isDone()) co_await engine::NextFrame{};
+  if (web->result() != engine::WebRequestResult::Success || web->responseCode() != 200) co_return Result{};
+  const sys::Json json = sys::TryParseJson(web->text().value_or(""));
+  if (!json.is_object()) co_return Result{};
+  auto out = std::make_shared<std::map<std::string, std::vector<std::string>>>();
+  for (auto it = json.begin(); it != json.end(); ++it) {
+    if (!it.value().is_array()) co_return Result{};
+    for (const auto& h : it.value()) {
+      if (!h.is_string()) co_return Result{};
+      (*out)[it.key()].push_back(h.get<std::string>());
+    }
+  }
+  co_return out;
 }
 
 void RemoteAssetPackMgr::Disposeable(bool disposing) {
   if (!disposing) return;
-  downloading_ = false;
-  queue_.clear();
-  progressCb_ = nullptr;
-  resultCb_ = nullptr;
-  progressListeners_.clear();
-  resultListeners_.clear();
-  callerProgress_.clear();
-  callerResult_.clear();
+  _alive.reset();
+  _downloadCoroutineDic.clear();
+  for (const auto& [name, req] : _gpRequests) platform::AssetPackDelivery::CancelAssetPackDownload(name);
+  _gpRequests.clear();
+  _downloadProgressDic.clear();
+  _downloadResultDic.clear();
+  _oldUserProgressCb = nullptr;
+  _oldUserResultCb = nullptr;
 }
-
-RemoteAssetPackMgr::RemoteAssetPackMgr() = default;
-RemoteAssetPackMgr::~RemoteAssetPackMgr() = default;
-void RemoteAssetPackMgr::CheckPreDownload(int32_t) {}
 
 }  // namespace Marovia

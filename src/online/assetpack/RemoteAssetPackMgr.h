@@ -1,9 +1,10 @@
 #pragma once
-// The content-pack manager (registered in "Main"). It answers whether a returning player lacks
-// content packs and downloads them one after another, reporting overall progress (when it moves)
-// and the result; a screen that needs one pack downloads it alone and follows it through that
-// pack's progress and result listeners. A pack is present when its folder under the content folder holds the expected
-// bundle-hash list ("<persistent>/RemoteAsset/<pack>/bundles.json").
+// The content-pack manager (registered in "Main", outlives the game scope). It says whether a pack
+// is present (a cache entry whose folder exists under the content folder), downloads missing packs
+// from the app store's asset-pack delivery or as zip archives over HTTP, unpacks them into the
+// content folder and tells listeners about progress and results. The cache record
+// ("AssetDeliveryCachePath" in the content folder) survives restarts; download outcome bits go to
+// the analytics user property "subpkg_status".
 #include <functional>
 #include <map>
 #include <memory>
@@ -14,25 +15,39 @@
 #include "data/assets/AssetDeliveryType.h"
 #include "data/config/records/KeyEnums.h"
 #include "engine/routine/Task.h"
+#include "engine/routine/TaskHost.h"
 #include "framework/scope/AbstractRoles.h"
 #include "framework/scope/LoopInterfaces.h"
+#include "online/assetpack/AssetDeliveryCache.h"
 #include "online/assetpack/AssetDownloadStatus.h"
-#include "online/assetpack/AssetPackSettings.h"
+#include "online/assetpack/RemoteAssetPackModel.h"
 #include "online/assetpack/RemoteAssetType.h"
+#include "runtime/collections/Dictionary.h"
 #include "runtime/core/Event.h"
 
+namespace platform {
+struct AssetPackDownloadState;
+}
 namespace Vosk {
 class StorageSystem;
 }
 
 namespace Marovia {
 
+struct LTimerInfo;
+
 class RemoteAssetPackMgr : public Vosk::AbstractExecutor, public Vosk::IUpdate {
   SYS_TYPE(RemoteAssetPackMgr, "Marovia.RemoteAssetPackMgr", Vosk::AbstractExecutor, Vosk::IUpdate)
+ public:
   RemoteAssetPackMgr();
   ~RemoteAssetPackMgr() override;
- public:
-  static constexpr const char* BundlesFileName = "bundles.json";
+
+  static constexpr const char* AssetDeliveryCachePath = "AssetDeliveryCachePath";
+  static constexpr float CheckTime = 120.0f;
+  static constexpr float FakeDownloadTime = 1.0f;
+  // A transfer that moves no byte for this long (unscaled seconds) with the network up fails.
+  static constexpr float StallTimeout = 60.0f;
+  static constexpr size_t WriteChunk = 65536;
 
   using AbstractExecutor::InvokeReturn;
   void OnInit() override;
@@ -40,96 +55,110 @@ class RemoteAssetPackMgr : public Vosk::AbstractExecutor, public Vosk::IUpdate {
   std::any InvokeReturn(int32_t, std::any defaultValue, const sys::Args&) override { return defaultValue; }
   void Update(float deltaTime) override;
 
-  // False while remote content is off; otherwise true when the player is a returning one (a
-  // saved profile, or a restored save) and a pack is missing or out of date.
-  bool IsOldUserNeedDownload();
-  // Downloads every missing pack in turn: progressCb gets the overall progress 0..1, resultCb
-  // true after the last pack or false at the first failure. A second call starts over with the
-  // packs still missing (a running download is dropped).
-  void OldUserBeginDownload(std::function<void(float)> progressCb, std::function<void(bool)> resultCb);
-
-  // Starts the content-pack downloads due at the given ship level. The packs of the settings
-  // are not tied to levels, so none is due yet.
-  virtual void CheckPreDownload(int32_t lv);
-
-  // Starts downloading the missing packs in the background (nothing when none is missing or a
-  // download runs).
-  void StartDownloadBackground();
-  int32_t BackgroundStarts() const { return backgroundStarts_; }
-
-  // The packs that are missing or out of date, in settings order.
-  std::vector<std::string> MissingPacks() const;
-  bool IsDownloading() const { return downloading_; }
-  // Whether the art of a content-pack kind is on the device: always for None and while remote
-  // content is off; otherwise when the kind's pack is present and not being downloaded.
-  bool IsDownload(AssetDeliveryType kind) const;
-  // Whether a port's art comes in the ports' pack: every port but Miami and Boston.
+  // ---- presence and queries ----
+  bool IsDownload(AssetDeliveryType type);
+  bool IsDownload(const std::string& packName);
+  bool IsDownloadByFloorId(int32_t floorId);
+  static AssetDeliveryType QueryAssetDeliveryTypeByFloorId(int32_t floorId);
+  // Every port but 500005 and 500006 needs the ports' pack.
   bool IsRemotePort(PortType port) const;
-  // Decks 2, 3 and the lower hold need their pack; every other floor id is always present.
-  bool IsDownloadByFloorId(int32_t floorId) const;
-  // The pack kind of a floor's art: None for a floor that needs no pack.
-  AssetDeliveryType QueryAssetDeliveryTypeByFloorId(int32_t floorId) const;
-  // Told the kind of every pack that completes downloading; keyed, so listening again replaces.
+  std::pair<AssetDownloadStatus, RemoteAssetType> QueryDownloadStatus(const std::string& packName);
+  std::pair<AssetDownloadStatus, RemoteAssetType> QueryDownloadStatus(AssetDeliveryType type);
+  std::pair<bool, RemoteAssetType> IsDownloading(AssetDeliveryType type) const;
+  std::string GetAssetPackName(AssetDeliveryType type) const;
+  AssetDeliveryType GetAssetDeliveryType(const std::string& name) const;
+  // The absolute pack folder; "" without a (sound) cache entry.
+  std::string GetAssetPackPath(const std::string& packName) const;
+  const AssetDeliveryCacheInfo* GetAssetDeliveryCacheInfo(AssetDeliveryType type) const;
+  // The bundle hashes this build expects in the pack.
+  std::vector<std::string> GetLocalAssetBundlesHashList(const std::string& packName) const;
+  bool IsPackNeedUpdate(const std::string& packName);
+  std::vector<std::string> FindNeedDownloadPackIds();
+  bool IsOldUserNeedDownload();
+  const AssetDeliveryCache& Cache() const { return *_assetDeliveryCache; }
+  // The content folder: persistent data folder + "/RemoteAsset".
+  static std::string ContentFolder();
+  // The version digits of the running app (1.4.2 gives "142").
+  static std::string VersionDigits();
+
+  // ---- downloads and listeners ----
+  void OldUserBeginDownload(std::function<void(float)> progress, std::function<void(bool)> result);
+  void StartDownloadBackground();
+  virtual void CheckPreDownload(int32_t lv);
+  void DownloadAsset(AssetDeliveryType type, RemoteAssetType requested, bool background,
+                     std::function<void(float)> progress, std::function<void(bool)> result);
+  void DownloadAsset(const std::string& packName, RemoteAssetType requested, bool background,
+                     std::function<void(float)> progress, std::function<void(bool)> result);
+  // One listener per pack: a second registration is ignored (false) while the first stays.
+  bool ListenDownloadProgress(AssetDeliveryType type, std::function<void(float)> action);
+  void RemoveDownloadProgress(AssetDeliveryType type);
+  bool ListenDownloadResult(AssetDeliveryType type, std::function<void(AssetDownloadStatus)> action);
+  void RemoveDownloadResult(AssetDeliveryType type);
+  // Keyed, so listening again replaces.
   void ListenAssetTypeComplete(const sys::EventKey& key, std::function<void(AssetDeliveryType)> action) {
-    assetTypeComplete_.Set(key, std::move(action));
+    _onAssetTypeComplete.Set(key, std::move(action));
   }
-  void RemoveAssetTypeComplete(const sys::EventKey& key) { assetTypeComplete_.Remove(key); }
-  // The folder of a pack's content.
-  static std::string PackFolder(const std::string& pack);
+  void RemoveAssetTypeComplete(const sys::EventKey& key) { _onAssetTypeComplete.Remove(key); }
+  void CancelGpDownload(AssetDeliveryType type);
+  // Restarts the background chain after a background failure.
+  void CheckDownload(LTimerInfo& info);
 
-  // The bundle-hash lists of the packs on the download server, by pack name; null when they
-  // cannot be fetched, as while the settings name no download address (the bundled ones name none).
-  engine::Task<std::shared_ptr<std::map<std::string, std::vector<std::string>>>> GetRemoteAssetBundlesData();
-  // Whether the download address of a pack's kind answers; false while none is configured.
   engine::Task<std::pair<AssetDeliveryType, bool>> CheckUrlConfigAsync(AssetDeliveryType type);
-  // The bundle hashes of a pack on the device; empty when it is not there.
-  std::vector<std::string> GetLocalAssetBundlesHashList(const std::string& pack) const;
-
-  // Downloading with its source while the pack downloads (or waits its turn), else Complete when
-  // present, else NotStarted.
-  std::pair<AssetDownloadStatus, RemoteAssetType> QueryDownloadStatus(AssetDeliveryType pack) const;
-  // Starts downloading one pack (after the running download when another runs; nothing new when
-  // it already downloads). Reports Downloading, then its progress 0..1 and its end (Complete, or
-  // NotStarted after a failure) to `progress` and `result` and to the pack's listeners. A pack
-  // already present reports Complete at once; a pack the settings do not list, NotStarted.
-  void DownloadAsset(AssetDeliveryType pack, RemoteAssetType source, bool background,
-                     std::function<void(float)> progress, std::function<void(AssetDownloadStatus)> result);
-  // One listener of each kind per pack: a second registration is ignored (false) until the
-  // first is removed.
-  bool ListenDownloadProgress(AssetDeliveryType pack, std::function<void(float)> action);
-  bool ListenDownloadResult(AssetDeliveryType pack, std::function<void(AssetDownloadStatus)> action);
-  void RemoveDownloadProgress(AssetDeliveryType pack) { progressListeners_.erase(pack); }
-  void RemoveDownloadResult(AssetDeliveryType pack) { resultListeners_.erase(pack); }
+  engine::Task<std::shared_ptr<std::map<std::string, std::vector<std::string>>>> GetRemoteAssetBundlesData();
 
  protected:
   void Disposeable(bool disposing) override;
 
  private:
-  bool IsReturningPlayer() const;
-  bool IsPresent(const AssetPackInfo& pack) const;
-  bool MarkPresent(const AssetPackInfo& pack) const;
-  void StartNext();
-  void Finish(bool success);
-  // The pack being downloaded (None when its name is no pack kind).
-  AssetDeliveryType CurrentKind() const;
-  void ReportProgress(AssetDeliveryType pack, float progress);
-  void ReportResult(AssetDeliveryType pack, AssetDownloadStatus status);
+  struct Request {
+    bool background = false;
+    bool passThrough = false;  // the loading panel's download
+    std::function<void(float)> progress;
+    std::function<void(bool)> result;
+  };
+  void SaveCache();
+  void RemoveOldPack(const std::string& name);
+  void OldUserDownloadNext();
+  bool IsKnownPack(const std::string& name) const;
+  bool IsSoundPackPath(const std::string& name, const std::string& path) const;
+  void TellDownloadingOnce(const std::string& name, bool& told);
+  void Progress(const std::string& name, const std::shared_ptr<Request>& req, float value);
+  void DownloadAssetPackFromGp(const std::string& name, std::shared_ptr<Request> req);
+  void OnGpStatus(const std::string& name, const std::shared_ptr<Request>& req, const platform::AssetPackDownloadState& st);
+  // 0 copied, 1 no delivered folder, 2 the copy failed.
+  int AddCacheFromGp(const std::string& name);
+  engine::Task<void> DownloadAssetPackFromHttp(std::string name, std::shared_ptr<Request> req);
+  bool AddCacheFromHttp(const std::string& name, const std::string& archive, std::string& error);
+  void HandleDownloadSuccess(RemoteAssetType source, const std::string& name, const std::shared_ptr<Request>& req);
+  void HandleDownloadFailed(RemoteAssetType source, const std::string& name, const std::shared_ptr<Request>& req);
+  void SetAssetPackProperty(int32_t bits);
+  void ForgetRoutine(const std::string& name);
 
-  Vosk::StorageSystem* storage_ = nullptr;
-  bool downloading_ = false;
-  int32_t backgroundStarts_ = 0;
-  std::vector<AssetPackInfo> queue_;
-  size_t index_ = 0;
-  float lastProgress_ = 0.0f;
-  std::function<void(float)> progressCb_;
-  std::function<void(bool)> resultCb_;
-  sys::Event<AssetDeliveryType> assetTypeComplete_;
-  std::map<AssetDeliveryType, std::function<void(float)>> progressListeners_;
-  std::map<AssetDeliveryType, std::function<void(AssetDownloadStatus)>> resultListeners_;
-  // What the callers of DownloadAsset gave, until the pack's download ends.
-  std::map<AssetDeliveryType, std::function<void(float)>> callerProgress_;
-  std::map<AssetDeliveryType, std::function<void(AssetDownloadStatus)>> callerResult_;
-  std::map<AssetDeliveryType, RemoteAssetType> sources_;
+  Vosk::StorageSystem* _storageSystem = nullptr;
+  std::map<AssetDeliveryType, std::string> _assetPackNameDic;
+  std::map<std::string, AssetDeliveryType> _assetDeliveryTypeDic;
+  std::shared_ptr<const PackLists> _assetBundlesDataDic;
+  std::shared_ptr<const std::map<std::string, std::string>> _assetPacksUrlDic;
+  std::vector<std::string> _sortPackNames;
+  std::shared_ptr<AssetDeliveryCache> _assetDeliveryCache = std::make_shared<AssetDeliveryCache>();
+  std::map<std::string, std::unique_ptr<engine::TaskHost>> _downloadCoroutineDic;
+  std::vector<std::unique_ptr<engine::TaskHost>> _finishedRoutines;
+  sys::Dictionary<std::string, RemoteAssetType> _downloadingAssetPackNameDic;
+  std::map<std::string, std::function<void(float)>> _downloadProgressDic;
+  std::map<std::string, std::function<void(AssetDownloadStatus)>> _downloadResultDic;
+  // Store transfers: the request and the foreground network timer of each.
+  std::map<std::string, std::shared_ptr<Request>> _gpRequests;
+  std::map<std::string, float> _gpNetworkTimer;
+  std::map<std::string, float> _gpSilentTimer;
+  std::map<std::string, bool> _gpToldDownloading;
+  bool _needCheck = false;
+  sys::Event<AssetDeliveryType> _onAssetTypeComplete;
+  std::vector<std::string> _oldUserDownloadPackIds, _oldUserCompletePackIds;
+  std::function<void(float)> _oldUserProgressCb;
+  std::function<void(bool)> _oldUserResultCb;
+  bool _oldUserStarting = false;
+  // Late store callbacks after disposal find this gone.
+  std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 
 }  // namespace Marovia

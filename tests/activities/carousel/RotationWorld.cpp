@@ -4,7 +4,7 @@
 #include "data/assets/ActivityTables.h"
 #include "data/assets/AssetsManager.h"
 #include "data/records/ProfileRecords.h"
-#include "online/assetpack/AssetPackSettings.h"
+#include "support/ContentPacks.h"
 #include "common/time/TimeSystem.h"
 #include "runtime/core/Clock.h"
 
@@ -74,14 +74,12 @@ void RotationTest::SetUp() {
 }
 
 void RotationTest::TearDown() {
-  AssetPackSettings::Override(AssetPackSettings{});
+  testsupport::SetContentPacksOn(false);
   SaveModelTest::TearDown();
 }
 
 void RotationTest::PackPresent(bool present) {
-  AssetPackSettings settings;
-  settings.remoteContentEnabled = !present;
-  AssetPackSettings::Override(settings);
+  testsupport::SetContentPacksOn(!present);
 }
 
 void RotationTest::SetLevel(int32_t level) { Model().PropertySaveData->Lv = level; }

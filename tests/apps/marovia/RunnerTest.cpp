@@ -500,6 +500,27 @@ TEST_F(RunnerTest, FixtureScriptsCloseThePanelsTheyOpen) {
   }
 }
 
+// A player whose first run was an older version, with content packs on (store source): the
+// loading panel downloads every pack before the game starts, showing its progress, and each pack
+// arrives once. The bundle keeps packs off, so the same save starts without a download.
+TEST_F(RunnerTest, AnOlderPlayerDownloadsTheContentPacksOnTheLoadingPanel) {
+  const RunResult r = Runner({"--assets", Assets(), "--assets-overlay", Fixture("runner/packs-on").string(), "--data-dir",
+                              SaveCopy("packs-old-player"), "--script", Script("packs.script"), "--seconds", "40"});
+  ASSERT_EQ(r.status, 0) << r.out << r.err;
+  const std::vector<std::string> progress = Lines(r.out, "loading panel download ");
+  ASSERT_FALSE(progress.empty()) << r.out;
+  EXPECT_NE(progress.back().find("50.00%"), std::string::npos) << "the download fills the bar's first half\n" << r.out;
+  for (const char* pack : {"Remote_Floor1", "Remote_Port", "Remote_Activity", "Remote_LowerHold", "Remote_Floor2", "Remote_Floor3"})
+    EXPECT_EQ(Lines(r.out, std::string("content pack ") + pack + " arrived").size(), 1u) << pack << "\n" << r.out;
+  EXPECT_FALSE(Lines(r.out, "HUD shown").empty()) << r.out;
+
+  const fs::path again = TempDir() / "bundled";
+  fs::copy(Fixture("saves/packs-old-player"), again, fs::copy_options::recursive);
+  const RunResult bundled = Runner({"--assets", Assets(), "--data-dir", again.string(), "--seconds", "10"});
+  ASSERT_EQ(bundled.status, 0) << bundled.out << bundled.err;
+  EXPECT_TRUE(Lines(bundled.out, "loading panel download").empty()) << bundled.out;
+}
+
 // A signed-in player buys the engineer offer: the store's confirmation is reported with the pack's
 // code and the second engineer is granted.
 TEST_F(RunnerTest, TheEngineerOfferIsBoughtThroughTheSimulatedStore) {

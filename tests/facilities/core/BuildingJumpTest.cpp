@@ -10,7 +10,7 @@
 #include "engine/templates/Template.h"
 #include "facilities/core/BuildingScopeWorld.h"
 #include "game/floor/FloorManager.h"
-#include "online/assetpack/AssetPackSettings.h"
+#include "support/ContentPacks.h"
 #include "ui/building/DiyUIMsg.h"
 
 namespace {
@@ -46,9 +46,7 @@ class BuildingJumpTest : public buildingtest::BuildingScopeWorld {
 };
 
 TEST_F(BuildingJumpTest, AMissingPackOffersItsDownloadAndKeepsTheCallersPanel) {
-  AssetPackSettings settings;
-  settings.remoteContentEnabled = true;
-  AssetPackSettings::Override(settings);
+  testsupport::SetContentPacksOn(true);
   Jump(201001);
   EXPECT_EQ(download->ShowCount(), 1);
   EXPECT_EQ(sys::ArgAt<int32_t>(download->LastArgs(), 0), static_cast<int32_t>(AssetDeliveryType::Remote_Floor2));

@@ -2,12 +2,13 @@
 #include "engine/files/FileSystem.h"
 #include "engine/app/Application.h"
 #include "framework/startup/StartupFixture.h"
-#include "online/assetpack/AssetPackSource.h"
+#include "platform/sim/AssetPackDeliverySim.h"
+#include "support/ContentPacks.h"
 
 namespace startuptest {
 namespace {
 
-using Marovia::AssetPackSource;
+using Store = platform::AssetPackDelivery;
 using Marovia::GameManager;
 
 float BarWidth(const Marovia::LoadingPanel* p) { return p->progressBar->sizeDelta().x; }
@@ -18,11 +19,13 @@ class DownloadPathTest : public StartupTest {
  protected:
   void SetUp() override {
     StartupTest::SetUp();
-    Marovia::AssetPackSettings packs;
-    packs.remoteContentEnabled = true;
-    packs.packs = {{"Remote_Port", {"h1"}}, {"Remote_Floor2", {"h2", "h3"}}};
-    Marovia::AssetPackSettings::Override(packs);
-    AssetPackSource::I().script().manual = true;
+    testsupport::SetContentPacksOn(true, {{"Remote_Floor1", {"h0"}}, {"Remote_Port", {"h1"}}, {"Remote_Activity", {"h4"}},
+                                          {"Remote_LowerHold", {"h5"}}, {"Remote_Floor2", {"h2", "h3"}}, {"Remote_Floor3", {"h6"}}});
+    // Every pack but two is on the device and up to date.
+    const std::pair<const char*, const char*> present[] = {
+        {"Remote_Floor1", "h0"}, {"Remote_Activity", "h4"}, {"Remote_LowerHold", "h5"}, {"Remote_Floor3", "h6"}};
+    for (const auto& [pack, hash] : present) ASSERT_TRUE(testsupport::PlaceContentPack(pack, {hash}));
+    Store::script().manual = true;
     const std::string saves = engine::FileSystem::Combine(engine::Application::persistentDataPath(), "SaveData");
     ASSERT_TRUE(engine::FileSystem::CreateDirectory(saves));
     ASSERT_TRUE(engine::FileSystem::WriteAllText(engine::FileSystem::Combine(saves, "UserDataPath.json"), "{}"));
@@ -36,14 +39,14 @@ class DownloadPathTest : public StartupTest {
     ASSERT_NE(Loading(), nullptr);
   }
   static void Pack(float progress) {
-    AssetPackSource::I().SetProgress(progress);
+    Store::SetProgress(progress);
     Frames(1);
   }
   static void EndPack(bool ok) {
     if (ok) {
-      AssetPackSource::I().Complete();
+      Store::Complete();
     } else {
-      AssetPackSource::I().Fail();
+      Store::Fail();
     }
     Frames(1);
   }
@@ -53,7 +56,7 @@ TEST_F(DownloadPathTest, DownloadFillsTheFirstHalfThenTheLoaderTheSecond) {
   ToDownload();
   auto* panel = Loading();
   EXPECT_TRUE(panel->NeedDownload());
-  EXPECT_EQ(Percent(panel), "0%");
+  EXPECT_EQ(Percent(panel), "0.00%") << "the store's first report: nothing downloaded yet";
   EXPECT_FLOAT_EQ(BarWidth(panel), 38.0f);
   EXPECT_FALSE(panel->downloadFailCon->activeSelf());
 
@@ -74,7 +77,7 @@ TEST_F(DownloadPathTest, DownloadFillsTheFirstHalfThenTheLoaderTheSecond) {
 
   ASSERT_TRUE(RunUntil("module 1 entered", 30));
   EXPECT_EQ(module->enters, 1);
-  EXPECT_TRUE(InMain<Marovia::RemoteAssetPackMgr>()->MissingPacks().empty());
+  EXPECT_TRUE(InMain<Marovia::RemoteAssetPackMgr>()->FindNeedDownloadPackIds().empty());
 }
 
 TEST_F(DownloadPathTest, FailureShowsTheRetryGroupAndRetrySucceeds) {
@@ -89,10 +92,10 @@ TEST_F(DownloadPathTest, FailureShowsTheRetryGroupAndRetrySucceeds) {
   EXPECT_EQ(InMain<Marovia::MainDispatcher>()->StartMaroviaCount(), 0);
   EXPECT_TRUE(panel->downloadFailCon->activeSelf());
 
-  const int started = AssetPackSource::I().Started();
+  const int started = Store::Started();
   panel->retryBtn->onClick().Invoke();
   EXPECT_FALSE(panel->downloadFailCon->activeSelf());
-  EXPECT_EQ(AssetPackSource::I().Started(), started + 1);
+  EXPECT_EQ(Store::Started(), started + 1);
   EXPECT_EQ(Percent(panel), "0%");
   // Only the pack still missing is fetched again: it is the whole download now.
   Pack(0.5f);

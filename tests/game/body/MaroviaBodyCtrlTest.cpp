@@ -10,7 +10,8 @@
 #include "game/body/ShipSceneWorld.h"
 #include "engine/files/FileSystem.h"
 #include "game/floor/StrollPoint.h"
-#include "online/assetpack/AssetPackSettings.h"
+#include "platform/sim/AssetPackDeliverySim.h"
+#include "support/ContentPacks.h"
 #include "ui/building/BuildingOptionView.h"
 
 namespace {
@@ -97,21 +98,18 @@ TEST_F(MaroviaBodyCtrlTest, ALevelUpLoadsEveryDeckItReachesAndNoOther) {
 }
 
 TEST_F(MaroviaBodyCtrlTest, ADeckWaitsForItsPackAndJoinsOnceThePackCompletes) {
-  Marovia::AssetPackSettings settings;
-  settings.remoteContentEnabled = true;
-  settings.secondsPerPack = 0.5;
-  settings.packs = {{"Remote_Floor2", {"b"}}, {"Remote_LowerHold", {"l"}}, {"Remote_Port", {"p"}}};
-  Marovia::AssetPackSettings::Override(settings);
-  const std::string folder = Marovia::RemoteAssetPackMgr::PackFolder("Remote_LowerHold");
-  ASSERT_TRUE(engine::FileSystem::CreateDirectory(folder));
-  ASSERT_TRUE(engine::FileSystem::WriteAllText(
-      engine::FileSystem::Combine(folder, Marovia::RemoteAssetPackMgr::BundlesFileName), R"(["l"])"));
+  testsupport::SetContentPacksOn(true, {{"Remote_Floor2", {"b"}}, {"Remote_LowerHold", {"l"}}, {"Remote_Port", {"p"}}});
+  platform::AssetPackDelivery::script().seconds = 0.5;
+  // The lower hold arrived before the ship is built.
+  packs->DownloadAsset(Marovia::AssetDeliveryType::Remote_LowerHold, Marovia::RemoteAssetType::Gp, false, nullptr, nullptr);
+  for (int i = 0; i < 10; ++i) engine::Engine::Step(0.1f);
+  ASSERT_TRUE(packs->IsDownload(Marovia::AssetDeliveryType::Remote_LowerHold));
   save->PropertySaveData->Lv = 5;
   MaroviaBodyCtrl* body = InitBody();
   jps->BakeAll();
   EXPECT_EQ(Ids(body), (std::vector<int32_t>{1, -1})) << "deck 2's pack is missing";
   packs->OldUserBeginDownload(nullptr, nullptr);
-  for (int i = 0; i < 20; ++i) engine::Engine::Step(0.1f);
+  for (int i = 0; i < 60; ++i) engine::Engine::Step(0.1f);
   EXPECT_EQ(Ids(body), (std::vector<int32_t>{1, -1, 2})) << "the port pack changes nothing";
   EXPECT_NE(jps->SelectJPSRoot(2), nullptr);
 }

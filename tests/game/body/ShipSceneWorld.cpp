@@ -18,6 +18,8 @@ void ShipSceneWorld::SetUp() {
   camObj->SetTag("MainCamera");
   camObj->transform()->SetPosition({0, 0, -10});
   camera = camObj->AddComponent<engine::Camera>();
+  // No archive host: the content-pack checks answer at once, without the network.
+  Marovia::RemoteAssetPackModel::OverrideLists(nullptr, nullptr);
   scope = vosktest::Build<vosktest::RootScope>(nullptr, "Marovia", [this](vosktest::RootScope& s) {
     s.Register(std::make_shared<Vosk::VoskSettingModel>()).As<Vosk::IModel>();
     s.Register(std::make_shared<Vosk::StorageSystem>()).As<Vosk::ISystem>();

@@ -36,7 +36,7 @@
 #include "game/scene/SceneCreatorMsg.h"
 #include "game/scope/MaroviaLifetimeScope.h"
 #include "game/state/MaroviaManager.h"
-#include "online/assetpack/AssetPackSettings.h"
+#include "support/ContentPacks.h"
 #include "online/assetpack/RemoteAssetPackMgr.h"
 #include "progression/missions/MissionUIExecutor.h"
 #include "runtime/core/Clock.h"
@@ -244,11 +244,7 @@ TEST_F(SceneCreatorTest, BackgroundPackDownloadStartsTwoSecondsAfterTheMainPanel
     SCOPED_TRACE(std::to_string(c.remoteContent) + std::to_string(c.background));
     if (scope) scope->Dispose();
     testsupport::ResetWorld();
-    AssetPackSettings settings;
-    settings.remoteContentEnabled = c.remoteContent;
-    settings.backgroundDownload = c.background;
-    settings.packs = {AssetPackInfo{"Remote_Port", {"a1"}}};
-    AssetPackSettings::Override(settings);
+    testsupport::SetContentPacksOn(c.remoteContent, {{"Remote_Port", {"a1"}}}, c.background);
     auto creator = std::make_shared<SceneCreator>();
     auto packs = std::make_shared<RemoteAssetPackMgr>();
     scope = vosktest::Build<vosktest::RootScope>(nullptr, "Game", [&](vosktest::RootScope& s) {
@@ -258,9 +254,10 @@ TEST_F(SceneCreatorTest, BackgroundPackDownloadStartsTwoSecondsAfterTheMainPanel
     Send(creator.get(), SceneCreatorMsg::CreateMainPanel);
     EXPECT_TRUE(MaroviaManager::I().LoadReady);
     for (int i = 0; i < 95; ++i) engine::Engine::Step(0.02f);  // 1.9 s
-    EXPECT_EQ(packs->BackgroundStarts(), 0);
+    // The background chain takes the packs in type order: the deck-1 pack first.
+    EXPECT_FALSE(packs->IsDownloading(AssetDeliveryType::Remote_Floor1).first);
     for (int i = 0; i < 10; ++i) engine::Engine::Step(0.02f);
-    EXPECT_EQ(packs->BackgroundStarts(), c.starts);
+    EXPECT_EQ(packs->IsDownloading(AssetDeliveryType::Remote_Floor1).first, c.starts == 1);
   }
 }
 

@@ -11,7 +11,7 @@
 #include "engine/ui/Text.h"
 #include "game/floor/FloorManager.h"
 #include "game/state/MaroviaManager.h"
-#include "online/assetpack/AssetPackSettings.h"
+#include "support/ContentPacks.h"
 #include "online/assetpack/RemoteAssetPackMgr.h"
 #include "ui/building/BuildingUiExecutors.h"
 #include "ui/building/DiyUIMsg.h"
@@ -229,9 +229,7 @@ TEST_F(EmployeeManagementPanelTest, ADeckTabShowsItsDeckScrolledLeftOrAsksForIts
                       {"deck 3 without view records", 3, false, 1, 5, 0}};
   for (const Row& r : rows) {
     SCOPED_TRACE(r.name);
-    AssetPackSettings settings;
-    settings.remoteContentEnabled = r.packMissing;
-    AssetPackSettings::Override(settings);
+    testsupport::SetContentPacksOn(r.packMissing);
     const int32_t downloadsBefore = download->ShowCount();
     EmployeeManagementPanel* panel = Open();
     ASSERT_NE(panel, nullptr);

@@ -100,7 +100,11 @@ void GPDownloadPanel::OnProgressUpdate(float progress) {
   }
 }
 
-void GPDownloadPanel::OnResultUpdate(AssetDownloadStatus status) { RefreshDownloadStatus(status, false); }
+void GPDownloadPanel::OnResultUpdate(AssetDownloadStatus status) {
+  // A download's end removes the pack's listeners: a retry registers again.
+  if (status != AssetDownloadStatus::Downloading) _progressHeld = _resultHeld = false;
+  RefreshDownloadStatus(status, false);
+}
 
 void GPDownloadPanel::OnDownloadBtnClick() {
   Listen();

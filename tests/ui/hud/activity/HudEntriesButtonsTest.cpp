@@ -30,7 +30,7 @@
 #include "facilities/core/BuildingManager.h"
 #include "facilities/kinds/Foredeck.h"
 #include "ui/hud/UICommon.h"
-#include "online/assetpack/AssetPackSettings.h"
+#include "support/ContentPacks.h"
 #include "online/assetpack/RemoteAssetPackMgr.h"
 #include "ui/hud/activity/ActivityEntryItem.h"
 #include "ui/hud/activity/ActivityEventBtn.h"

@@ -8,7 +8,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
-#include "online/assetpack/AssetPackSettings.h"
+#include "support/ContentPacks.h"
 #include "utility/button/GlobalClickedUtils.h"
 
 namespace Marovia::hudentries {
@@ -54,7 +54,7 @@ void HudEntriesTest::SetUp() {
   scope->assets->Activities().ActivityPropConfigDic.Add(AId::GridBasedGame, std::make_shared<const ActivityPropConfig>(prop));
 }
 void HudEntriesTest::TearDown() {
-  AssetPackSettings::Override(AssetPackSettings{});
+  testsupport::SetContentPacksOn(false);
   SaveModelTest::TearDown();
 }
 
@@ -116,9 +116,7 @@ void HudEntriesTest::Run(float seconds) {
   for (float t = 0; t < seconds - 1e-4f; t += 0.05f) engine::Engine::Step(0.05f);
 }
 void HudEntriesTest::PackPresent(bool present) {
-  AssetPackSettings settings;
-  settings.remoteContentEnabled = !present;
-  AssetPackSettings::Override(settings);
+  testsupport::SetContentPacksOn(!present);
 }
 
 }  // namespace Marovia::hudentries

@@ -25,7 +25,8 @@
 #include "framework/ui/UiFixture.h"
 #include "game/camera/SceneViewCtrl.h"
 #include "game/state/MaroviaManager.h"
-#include "online/assetpack/AssetPackSource.h"
+#include "platform/sim/AssetPackDeliverySim.h"
+#include "support/ContentPacks.h"
 #include "online/assetpack/RemoteAssetPackMgr.h"
 #include "support/doubles/TutorialManagerSpy.h"
 #include "tutorial/TutorialManager.h"
@@ -74,11 +75,8 @@ class SmallPopupsTest : public vosktest::UiWorld {
  protected:
   void SetUp() override {
     UiWorld::SetUp();
-    AssetPackSettings packs;
-    packs.remoteContentEnabled = true;
-    packs.packs = {{"Remote_Floor2", {"b"}}, {"Remote_Floor3", {"c"}}};
-    AssetPackSettings::Override(packs);
-    AssetPackSource::I().script().manual = true;
+    testsupport::SetContentPacksOn(true, {{"Remote_Floor2", {"b"}}, {"Remote_Floor3", {"c"}}});
+    platform::AssetPackDelivery::script().manual = true;
     engine::Application::SetAssetsPath(testsupport::BundledAssetsDir());
     engine::Addressables::SetRootPath(testsupport::BundledAssetsDir() + "/addressables");
     BuildMain();
@@ -320,11 +318,11 @@ TEST_F(SmallPopupsTest, TheDownloadPanelOffersRetriesAndClosesOnceThePackIsPrese
   // A failed download offers a retry.
   Run(1.0f);
   panel->downloadBtn->onClick().Invoke();
-  EXPECT_TRUE(panel->downloadingView->gameObject()->activeSelf());
-  AssetPackSource::I().SetProgress(0.25f);
+  platform::AssetPackDelivery::SetProgress(0.25f);
   Frames(1);
+  EXPECT_TRUE(panel->downloadingView->gameObject()->activeSelf()) << "at the store's first report";
   EXPECT_EQ(panel->progressText->text(), "25.00%/100%");
-  AssetPackSource::I().Fail();
+  platform::AssetPackDelivery::Fail();
   Frames(1);
   EXPECT_TRUE(panel->failedView->gameObject()->activeSelf());
   EXPECT_EQ(panel->titleText->text(), Localised("Main_title_fail"));
@@ -334,7 +332,7 @@ TEST_F(SmallPopupsTest, TheDownloadPanelOffersRetriesAndClosesOnceThePackIsPrese
 
   // The retry completes: the panel closes by itself and lets the camera go.
   panel->OnDownloadBtnClick();
-  AssetPackSource::I().Complete();
+  platform::AssetPackDelivery::Complete();
   Frames(2);
   EXPECT_EQ(download->GetPanel(), nullptr);
   EXPECT_FALSE(camera->IsPaused());
@@ -358,7 +356,7 @@ TEST_F(SmallPopupsTest, TheDownloadPanelJoinsARunningDownloadAndLeavesOtherListe
   ASSERT_NE(panel, nullptr);
   EXPECT_TRUE(panel->downloadingView->gameObject()->activeSelf()) << "the downloading view at once";
   // The other screen keeps the progress listener: the panel's registration was ignored.
-  AssetPackSource::I().SetProgress(0.4f);
+  platform::AssetPackDelivery::SetProgress(0.4f);
   Frames(1);
   EXPECT_EQ(panel->progressText->text(), "0.00%/100%");
   ASSERT_FALSE(heard.empty());
@@ -366,10 +364,10 @@ TEST_F(SmallPopupsTest, TheDownloadPanelJoinsARunningDownloadAndLeavesOtherListe
   // Closed by hand, the panel gives back only what it held; the download goes on.
   download->Hide(true, true);
   Frames(1);
-  AssetPackSource::I().SetProgress(0.6f);
+  platform::AssetPackDelivery::SetProgress(0.6f);
   Frames(1);
   EXPECT_FLOAT_EQ(heard.back(), 0.6f);
-  AssetPackSource::I().Complete();
+  platform::AssetPackDelivery::Complete();
   Frames(1);
   EXPECT_EQ(packMgr->QueryDownloadStatus(AssetDeliveryType::Remote_Floor3).first, AssetDownloadStatus::Complete);
 }

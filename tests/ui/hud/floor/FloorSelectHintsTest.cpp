@@ -4,7 +4,7 @@
 
 #include "data/records/ProfileRecords.h"
 #include "engine/ui/Text.h"
-#include "online/assetpack/AssetPackSettings.h"
+#include "support/ContentPacks.h"
 #include "ui/hud/floor/GamePauseView.h"
 
 namespace Marovia {
@@ -16,9 +16,7 @@ TEST_F(FloorSelectTest, ALockedDeckShowsItsHintAndAMissingPackTheDownloadPanel) 
   select->floor3Btn->onClick().Invoke();
   EXPECT_EQ(hint->ShowCount(), 1);
   EXPECT_EQ(sys::ArgAt<int32_t>(hint->LastArgs(), 0), 3);
-  AssetPackSettings settings;
-  settings.remoteContentEnabled = true;
-  AssetPackSettings::Override(settings);
+  testsupport::SetContentPacksOn(true);
   save->PropertySaveData->Lv = 10;
   select->floor3Btn->onClick().Invoke();
   Run(0.1f);

@@ -1,0 +1,41 @@
+#include "ReportPacks.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/ui/Text.h"
+#include "framework/scope/ILifeScope.h"
+#include "framework/startup/GameManager.h"
+#include "framework/startup/LoadingPanel.h"
+#include "online/assetpack/RemoteAssetPackMgr.h"
+#include "runtime/core/EnumNames.h"
+
+namespace runner {
+
+void PacksReport::Poll() {
+  auto* main = Marovia::GameManager::MainScope();
+  auto* packs = main ? main->Get<Marovia::RemoteAssetPackMgr>(false) : nullptr;
+  if (packs && !listening_) {
+    listening_ = true;
+    packs->ListenAssetTypeComplete({this, "runner.PacksReport"}, [](Marovia::AssetDeliveryType type) {
+      std::printf("marovia: %.2f s content pack %s arrived\n", engine::Time::unscaledTimeAsDouble(),
+                  sys::EnumToString(type).c_str());
+    });
+  }
+  auto* panel = engine::FindObjectOfType<Marovia::LoadingPanel>();
+  if (!panel || !panel->NeedDownload() || !panel->progressText) return;
+  // The download fills the bar's first half; the loader's share that follows is not its own.
+  const std::string text = panel->progressText->text();
+  const double percent = std::strtod(text.c_str(), nullptr);
+  if (percent > 50.0 + 1e-6) return;
+  const int step = static_cast<int>(percent / 5.0 + 1e-6);
+  if (step == step_ && text != "50.00%") return;
+  if (text == shown_) return;
+  step_ = step;
+  shown_ = text;
+  std::printf("marovia: %.2f s loading panel download %s\n", engine::Time::unscaledTimeAsDouble(), text.c_str());
+}
+
+}  // namespace runner
