@@ -23,6 +23,7 @@
 #include "RunnerOptions.h"
 #include "RunnerStart.h"
 #include "ReportActivities.h"
+#include "ReportActivityModule.h"
 #include "ReportLevelUp.h"
 #include "ReportOffers.h"
 #include "ReportVoyage.h"
@@ -572,6 +573,7 @@ int main(int argc, char** argv) {
   runner::KindCoinsReport kindCoinsReport;
   runner::LevelUpReport levelUpReport;
   runner::ActivitiesReport activitiesReport;
+  runner::ActivityModuleReport activityModuleReport;
   runner::BuildPanelReport buildPanelReport;
   StaffReport staffReport;
   runner::VoyageLoopReport voyageLoopReport;
@@ -611,6 +613,7 @@ int main(int argc, char** argv) {
     kindCoinsReport.Poll();
     levelUpReport.Poll();
     activitiesReport.Poll();
+    activityModuleReport.Poll();
     buildPanelReport.Poll();
     staffReport.Poll();
     voyageLoopReport.Poll();
