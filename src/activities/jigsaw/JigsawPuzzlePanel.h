@@ -15,6 +15,7 @@
 #include "engine/core/Ref.h"
 #include "engine/templates/FieldList.h"
 #include "engine/tween/Sequence.h"
+#include "engine/tween/Tweener.h"
 #include "framework/ui/UIPanel.h"
 
 namespace engine {

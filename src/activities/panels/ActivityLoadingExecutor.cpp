@@ -15,7 +15,6 @@
 #include "engine/ui/Text.h"
 #include "framework/res/ResSystem.h"
 #include "framework/scope/ILifeScope.h"
-#include "framework/scope/Send.h"
 #include "runtime/core/Args.h"
 #include "runtime/text/Formatter.h"
 
@@ -155,7 +154,7 @@ void ActivityLoadingExecutor::LoadingProcess(float value) {
   }
   KillTween();
   if (value <= 1.0f) {
-    Vosk::Send(this, ActivityLoadingPanel::MSG_SetProcess, 0.9f * value);
+    Invoke(ActivityLoadingPanel::MSG_SetProcess, sys::MakeArgs(0.9f * value));
     return;
   }
   if (value < ProcessPassEnd) return;
@@ -164,7 +163,7 @@ void ActivityLoadingExecutor::LoadingProcess(float value) {
   loadTweener = engine::Tweens::To([held] { return *held; },
                                     [weak, held](float v) {
                                       auto self = weak.lock();
-                                      Vosk::Send(self.get(), ActivityLoadingPanel::MSG_SetProcess, *held);
+                                      if (self) self->Invoke(ActivityLoadingPanel::MSG_SetProcess, sys::MakeArgs(*held));
                                       *held = v;
                                     },
                                     1.0f, 0.2f);

@@ -1,0 +1,45 @@
+#include "activities/module/ActivityModule.h"
+#include "data/records/ActivitySaveRecords.h"
+#include "data/save/MaroviaSaveModel.h"
+#include "play/PlayWorld.h"
+
+namespace play {
+namespace {
+
+// The jigsaw opens at launch with two fragments waiting to complete its first row. The player
+// closes its entry pop-up, opens it again from its HUD card and enters: the loading screen runs
+// to its end, the jigsaw screen opens over a hidden HUD, the two fragments drop into place and the
+// first row is paid (coins) and presented; the rules shown at the first visit close with a tap,
+// and closing the screen brings the ship back.
+TEST_F(PlayTest, TheJigsawScreenPlacesTheTakenFragmentsAndPaysTheCompletedRow) {
+  Start("jigsaw-open");
+  ASSERT_TRUE(RunUntil([&] { return PanelOpen("SignDayPanel"); }, 20.0)) << "no sign-in";
+  TapWhenShown("SignDayPanel(Clone)/content/CloseBtn");
+  ASSERT_TRUE(RunUntil([&] { return PanelOpen("JigsawPuzzleEntryPanel"); }, 20.0)) << "the opening files no entry pop-up";
+  TapWhenShown("JigsawPuzzleEntryPanel(Clone)/content/closeBtn");
+  ASSERT_TRUE(RunUntil([&] { return !PanelOpen("JigsawPuzzleEntryPanel"); }, 5.0));
+  Run(1.0);
+  const std::string card = Tap("activityEntry_JigsawPuzzle");
+  ASSERT_TRUE(RunUntil([&] { return PanelOpen("JigsawPuzzleEntryPanel"); }, 5.0)) << card;
+  const Marovia::BigNum before = Coins();
+  TapWhenShown("JigsawPuzzleEntryPanel(Clone)/content/enterBtn");
+
+  ASSERT_TRUE(RunUntil([&] { return PanelOpen("ActivityLoadingPanel"); }, 5.0)) << "no loading screen";
+  ASSERT_TRUE(RunUntil([&] { return Shown("JigsawPuzzlePanel(Clone)/board"); }, 10.0)) << "the jigsaw screen never opened";
+  EXPECT_FALSE(PanelOpen("ActivityLoadingPanel")) << "the loading screen hides once it has finished";
+  EXPECT_TRUE(Shown("JigsawPuzzlePanel(Clone)/rulesConBtn")) << "the rules come at the first visit";
+  EXPECT_TRUE(Shown("JigsawPuzzlePanel(Clone)/cover")) << "the taken fragments are about to drop in";
+  EXPECT_FALSE(Shown("JigsawPuzzlePanel(Clone)/board/fragmentItemCon/slot05/fragmentImg"));
+
+  ASSERT_TRUE(RunUntil([&] { return PanelOpen("GetRewardPanel"); }, 10.0)) << "the paid row is not presented";
+  EXPECT_TRUE(Shown("JigsawPuzzlePanel(Clone)/board/fragmentItemCon/slot04/fragmentImg"));
+  EXPECT_TRUE(Shown("JigsawPuzzlePanel(Clone)/board/fragmentItemCon/slot05/fragmentImg"));
+  EXPECT_FALSE(Shown("JigsawPuzzlePanel(Clone)/board/fragmentItemCon/slot06/fragmentImg")) << "not taken yet";
+  const auto& record = *Save().JigsawPuzzleSaveData;
+  EXPECT_EQ(record.FragmentCompleteIds, (std::vector<int32_t>{1, 2, 3, 4, 5}));
+  EXPECT_EQ(record.RewardIds, std::vector<int32_t>{1}) << "row 1 is paid once";
+  EXPECT_GT(Coins().ToDouble(), before.ToDouble()) << "the row's coins";
+}
+
+}  // namespace
+}  // namespace play
