@@ -1,5 +1,5 @@
-#include "activities/module/ActivityModule.h"
 #include "data/records/ActivitySaveRecords.h"
+#include "data/records/ProfileRecords.h"
 #include "data/save/MaroviaSaveModel.h"
 #include "play/PlayWorld.h"
 
@@ -13,8 +13,8 @@ namespace {
 // and closing the screen brings the ship back.
 TEST_F(PlayTest, TheJigsawScreenPlacesTheTakenFragmentsAndPaysTheCompletedRow) {
   Start("jigsaw-open");
-  ASSERT_TRUE(RunUntil([&] { return PanelOpen("SignDayPanel"); }, 20.0)) << "no sign-in";
-  TapWhenShown("SignDayPanel(Clone)/content/CloseBtn");
+  ASSERT_TRUE(RunUntil([&] { return PanelOpen("SignDayPanel") || PanelOpen("JigsawPuzzleEntryPanel"); }, 20.0));
+  if (PanelOpen("SignDayPanel")) TapWhenShown("SignDayPanel(Clone)/content/CloseBtn");
   ASSERT_TRUE(RunUntil([&] { return PanelOpen("JigsawPuzzleEntryPanel"); }, 20.0)) << "the opening files no entry pop-up";
   TapWhenShown("JigsawPuzzleEntryPanel(Clone)/content/closeBtn");
   ASSERT_TRUE(RunUntil([&] { return !PanelOpen("JigsawPuzzleEntryPanel"); }, 5.0));
@@ -39,6 +39,18 @@ TEST_F(PlayTest, TheJigsawScreenPlacesTheTakenFragmentsAndPaysTheCompletedRow) {
   EXPECT_EQ(record.FragmentCompleteIds, (std::vector<int32_t>{1, 2, 3, 4, 5}));
   EXPECT_EQ(record.RewardIds, std::vector<int32_t>{1}) << "row 1 is paid once";
   EXPECT_GT(Coins().ToDouble(), before.ToDouble()) << "the row's coins";
+  EXPECT_FALSE(Shown("activityEntry_JigsawPuzzle")) << "the HUD's content is hidden inside the activity";
+
+  TapWhenShown("GetRewardPanel(Clone)/bgBtn");
+  ASSERT_TRUE(RunUntil([&] { return !PanelOpen("GetRewardPanel"); }, 5.0));
+  TapWhenShown("JigsawPuzzlePanel(Clone)/rulesConBtn");
+  Run(0.5);
+  EXPECT_FALSE(Shown("JigsawPuzzlePanel(Clone)/rulesConBtn"));
+  EXPECT_FALSE(Shown("JigsawPuzzlePanel(Clone)/cover")) << "the board is free again";
+  TapWhenShown("JigsawPuzzlePanel(Clone)/closeBtn");
+  ASSERT_TRUE(RunUntil([&] { return Shown("activityEntry_JigsawPuzzle"); }, 5.0)) << "the HUD does not come back";
+  EXPECT_FALSE(Shown("JigsawPuzzlePanel(Clone)/board"));
+  EXPECT_TRUE(Save().TutorialData->JigsawPuzzle) << "the rules count as seen";
 }
 
 }  // namespace
