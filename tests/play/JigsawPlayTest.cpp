@@ -47,10 +47,15 @@ TEST_F(PlayTest, TheJigsawScreenPlacesTheTakenFragmentsAndPaysTheCompletedRow) {
   Run(0.5);
   EXPECT_FALSE(Shown("JigsawPuzzlePanel(Clone)/rulesConBtn"));
   EXPECT_FALSE(Shown("JigsawPuzzlePanel(Clone)/cover")) << "the board is free again";
-  TapWhenShown("JigsawPuzzlePanel(Clone)/closeBtn");
-  ASSERT_TRUE(RunUntil([&] { return Shown("activityEntry_JigsawPuzzle"); }, 5.0)) << "the HUD does not come back";
-  EXPECT_FALSE(Shown("JigsawPuzzlePanel(Clone)/board"));
   EXPECT_TRUE(Save().TutorialData->JigsawPuzzle) << "the rules count as seen";
+  // "Get more" leaves the activity for the game's introduction of the next event.
+  TapWhenShown("JigsawPuzzlePanel(Clone)/getBtnCon/getBtn");
+  ASSERT_TRUE(RunUntil([&] { return PanelOpen("JigsawPuzzleEventPanel"); }, 5.0)) << "no event introduction";
+  EXPECT_TRUE(Shown("activityEntry_JigsawPuzzle")) << "the HUD is back";
+  EXPECT_FALSE(Shown("JigsawPuzzlePanel(Clone)/board"));
+  EXPECT_FALSE(TextOf("JigsawPuzzleEventPanel(Clone)/content/desText").empty()) << "the introduction names the event's port";
+  TapWhenShown("JigsawPuzzleEventPanel(Clone)/content/TakeBtn");
+  ASSERT_TRUE(RunUntil([&] { return !PanelOpen("JigsawPuzzleEventPanel"); }, 5.0));
 }
 
 }  // namespace

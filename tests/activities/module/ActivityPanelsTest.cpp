@@ -8,6 +8,9 @@
 #include "activities/module/ActivityLifetimeScope.h"
 #include "activities/module/ActivityModule.h"
 #include "activities/module/ActivityNotEnoughPanel.h"
+#include "activities/module/ActivityScreenButtons.h"
+#include "common/managers/PropertyAnimaManager.h"
+#include "engine/core/Engine.h"
 #include "activities/panels/ActivityLoadingExecutor.h"
 #include "common/i18n/I18n.h"
 #include "common/module/CommonModuleManagerTestParts.h"
@@ -119,6 +122,34 @@ TEST_F(ActivityPanelsTest, ThePropsPopUpLaysOutItsRowsAndSellsShovelsForExactlyS
   EXPECT_FALSE(FrameActive(panel->activityIcon.Get()));
   EXPECT_FALSE(FrameActive(panel->activityIcon_1.Get()));
   EXPECT_TRUE(FrameActive(panel->currencyImage.Get()));
+}
+
+TEST_F(ActivityPanelsTest, TheDiamondCounterKeepsOneSubscriptionAndRollsHalfASecondLate) {
+  Entry(PanelsAId::PuzzleMatch, PanelsSt::Open);
+  auto* panel = Make<ActivityNotEnoughPanel>("MaroviaActivity/UIPanels/ActivityNotEnoughPanel.prefab");
+  ASSERT_NE(panel, nullptr);
+  const size_t before = PropertyAnimaManager::I().DiamondListenerCount();
+  gateway->PropertySaveData->Diamond = 30;
+  for (int i = 0; i < 3; ++i) panel->Show(sys::MakeArgs(PanelsAId::PuzzleMatch));
+  EXPECT_EQ(PropertyAnimaManager::I().DiamondListenerCount(), before + 1);
+  ActivityDiamondBtn* counter = panel->diamondBtn.Get();
+  ASSERT_NE(counter, nullptr);
+  EXPECT_EQ(counter->diamondText->text(), "30");
+
+  gateway->PropertySaveData->Diamond = 130;
+  counter->RefreshUI(mc::PropertyChange{}, true);
+  auto run = [](float seconds) {
+    for (float t = 0; t < seconds - 1e-4f; t += 0.05f) engine::Engine::Step(0.05f);
+  };
+  run(0.45f);
+  EXPECT_EQ(counter->diamondText->text(), "30") << "the roll waits half a second";
+  run(0.25f);
+  const std::string midway = counter->diamondText->text();
+  EXPECT_NE(midway, "30");
+  EXPECT_NE(midway, "130") << "it takes 0.4 s";
+  run(0.3f);
+  EXPECT_EQ(counter->diamondText->text(), "130");
+  EXPECT_EQ(counter->InitDiamondNum, 130);
 }
 
 TEST_F(ActivityPanelsTest, TheLeavePopUpShowsThePropsLeftAndItsTextAndRunsTheExitOnLeave) {
