@@ -74,7 +74,7 @@ void JigsawPuzzleEventPanel::Show(const sys::Args& args) {
       const bool recruited = recruiting && recruiting->IsSolicitComplete();
       std::string des, take;
       if (!atPort || recruited) {
-        const PortType destination = sailing ? sailing->Record().EndPort : PortType::None;
+        const PortType destination = save && save->SailingSaveData ? save->SailingSaveData->EndPort : PortType::None;
         des = destination == event->PortId
                   ? HudText::Format("JigsawPuzzle_des_describe4", sys::MakeArgs(portName))
                   : HudText::Format("JigsawPuzzle_des_describe5", sys::MakeArgs(JigsawPortName(assets, destination), portName));
