@@ -16,6 +16,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "framework/scope/ILifeScope.h"
+#include "framework/scope/Send.h"
 #include "runtime/core/Args.h"
 #include "ui/hud/common/HudText.h"
 #include "ui/hud/common/PopupCamera.h"
@@ -104,7 +105,7 @@ void JigsawPuzzleEventPanel::TakeBtnClick() {
   }
   if (auto* ports = scope->Get<PortExecutor>(false)) {
     ports->Show(sys::MakeArgs(false));
-    ports->Invoke(static_cast<int32_t>(PortPanelMsg::JigsawPuzzleSendPort), {});
+    Vosk::Send(ports, PortPanelMsg::JigsawPuzzleSendPort);
   }
 }
 

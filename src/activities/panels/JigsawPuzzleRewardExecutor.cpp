@@ -13,6 +13,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "framework/scope/ILifeScope.h"
+#include "framework/scope/Send.h"
 #include "runtime/core/Args.h"
 #include "runtime/text/Formatter.h"
 #include "ui/hud/MainPanelMsg.h"
@@ -50,7 +51,7 @@ void JigsawPuzzleRewardPanel::TakeBtnClick() {
   Vosk::ILifeScope* scope = ThisScope;
   auto* save = scope ? scope->Get<MaroviaSaveModel>(false) : nullptr;
   if (scope && save && save->JigsawPuzzleSaveData && save->JigsawPuzzleSaveData->CollectAllFragment)
-    if (auto* hud = scope->Get<MainUIExecutor>(false)) hud->Invoke(static_cast<int32_t>(MainPanelMsg::ShowActivityEventConAnima), {});
+    Vosk::Send(scope->Get<MainUIExecutor>(false), MainPanelMsg::ShowActivityEventConAnima);
   auto* entries = scope ? scope->Get<MainPanelManager>(false) : nullptr;
   engine::Transform* card = entries ? entries->ActivityEntryBtnTrans(MaroviaCommon::ActivityId::JigsawPuzzle) : nullptr;
   if (card && TakeBtn)
