@@ -25,6 +25,7 @@
 #include "RunnerOptions.h"
 #include "RunnerStart.h"
 #include "ReportActivities.h"
+#include "ReportActivityModule.h"
 #include "ReportLevelUp.h"
 #include "ReportOffers.h"
 #include "ReportShop.h"
@@ -577,6 +578,7 @@ int main(int argc, char** argv) {
   runner::KindCoinsReport kindCoinsReport;
   runner::LevelUpReport levelUpReport;
   runner::ActivitiesReport activitiesReport;
+  runner::ActivityModuleReport activityModuleReport;
   runner::BuildPanelReport buildPanelReport;
   StaffReport staffReport;
   runner::VoyageLoopReport voyageLoopReport;
@@ -621,6 +623,7 @@ int main(int argc, char** argv) {
     kindCoinsReport.Poll();
     levelUpReport.Poll();
     activitiesReport.Poll();
+    activityModuleReport.Poll();
     buildPanelReport.Poll();
     staffReport.Poll();
     voyageLoopReport.Poll();

@@ -47,6 +47,15 @@ void AssetsManager::ParseJigsawPuzzleEventConfig(const std::string& text) {
     if (!AddUnique(Activities().JigsawPuzzleEventConfigDic, row->Id, row, table, "JigsawPuzzleEventConfigDic")) continue;
     Activities().TotalJigsawPuzzleFragmentCount += static_cast<int32_t>(row->Infos.size());
   }
+  // The jigsaw walks the events by id from 1: a gap or an empty table leaves events unreachable.
+  const auto& events = Activities().JigsawPuzzleEventConfigDic;
+  if (events.Count() == 0) config::ReportTable(table, "no events; the jigsaw has no fragments to take");
+  for (int32_t id = 1; id <= static_cast<int32_t>(events.Count()); ++id) {
+    if (events.Find(id)) continue;
+    config::ReportTable(table, "event ids are not 1 to " + std::to_string(events.Count()) + " (" + std::to_string(id) +
+                                   " is missing)");
+    break;
+  }
 }
 
 void AssetsManager::ParseActivityEventControl(const std::string& text) {

@@ -472,6 +472,25 @@ TEST_F(RunnerTest, TheGridDigOpensAtTheLevelUpAndFinishesThreeDaysLater) {
   EXPECT_EQ(Lines(away.out, "pop-up opened: OpenGridEndPanel").size(), 1u) << away.out;
 }
 
+// The jigsaw as the runner reports it: entering loads behind the loading screen, whose bar is
+// reported by tens of per cent up to the end of the loads; the screen opens, places the two taken
+// fragments and pays the first row once; closing it leaves the module.
+TEST_F(RunnerTest, TheJigsawScreenPlacesTheTakenFragmentsAndPaysTheFirstRow) {
+  const RunResult r = Runner({"--assets", Assets(), "--data-dir", SaveCopy("jigsaw-open"), "--script", Script("jigsaw.script")});
+  ASSERT_EQ(r.status, 0) << r.out << r.err;
+  EXPECT_EQ(Lines(r.out, "activity entered: JigsawPuzzle").size(), 1u) << r.out;
+  const auto loading = Lines(r.out, "activity loading: ");
+  ASSERT_GE(loading.size(), 2u) << r.out;
+  EXPECT_NE(loading.front().find("loading: 0%"), std::string::npos) << loading.front();
+  EXPECT_NE(loading.back().find("loading: 90%"), std::string::npos) << "loads fill the bar to 90 %\n" << r.out;
+  EXPECT_EQ(Lines(r.out, "activity screen: JigsawPuzzlePanel").size(), 1u) << r.out;
+  EXPECT_EQ(Lines(r.out, "jigsaw: fragment 4 placed").size(), 1u) << r.out;
+  EXPECT_EQ(Lines(r.out, "jigsaw: fragment 5 placed").size(), 1u) << r.out;
+  EXPECT_EQ(Lines(r.out, "jigsaw: line ").size(), 1u) << r.out;
+  EXPECT_EQ(Lines(r.out, "jigsaw: line 1 paid").size(), 1u) << r.out;
+  EXPECT_EQ(Lines(r.out, "activity left: JigsawPuzzle").size(), 1u) << r.out;
+}
+
 // The fixture scripts leave the game as a player would: every panel they open is closed again and
 // no tap lands on a panel left covering its target.
 TEST_F(RunnerTest, FixtureScriptsCloseThePanelsTheyOpen) {
@@ -483,6 +502,7 @@ TEST_F(RunnerTest, FixtureScriptsCloseThePanelsTheyOpen) {
   for (const Case& c : {Case{"staff-hire", "staff-hire.script", "raised to level 2"},
                         Case{"level-up-short", "level-up.script", "levelled up"},
                         Case{"activity-level-up", "activity-level-up.script", "GridBasedGame: LvPreview -> Open"},
+                        Case{"jigsaw-open", "jigsaw.script", "activity left: JigsawPuzzle"},
                         Case{"merge-pub", "merge.script", "merge: board closed"},
                         Case{"build-slot", "buy-engineer.script", "analytics pay_ok gift_boatman_b"}}) {
     SCOPED_TRACE(c.script);

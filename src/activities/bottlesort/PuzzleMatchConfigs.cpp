@@ -1,0 +1,10 @@
+#include "activities/bottlesort/PuzzleMatchConfigs.h"
+
+#include "runtime/json/JsonConvert.h"
+
+namespace MaroviaActivity {
+
+SYS_JSON_DEFINE(PuzzleMatchConfig)
+SYS_JSON_DEFINE(PuzzleMatchReward)
+
+}  // namespace MaroviaActivity
