@@ -211,8 +211,8 @@ void TutorialPanel::OnLoginBtnClick() {
   auto* remote = Service<RemoteGameSavingManager>(ThisScope);
   if (!remote) return;
   engine::Ref<engine::Button> login = loginBtn;
-  remote->ShowBsLoginAndDownloadData([login, remote] {
-    if (auto* b = login.Get()) b->gameObject()->SetActive(!remote->IsLogin());
+  remote->ShowBsLoginAndDownloadData([login](bool success) {
+    if (auto* b = login.Get()) b->gameObject()->SetActive(!success);
   });
 }
 
