@@ -29,6 +29,7 @@ TEST_F(EventsPlay, AnEventAtSeaShowsItsButtonOnTheBarUntilItCloses) {
   EXPECT_FALSE(AnyEventButton());
   SetSail();
   ASSERT_TRUE(RunUntil([] { return PanelOpenNamed("SailingPopUpPanel"); }, 5.0)) << "no departure";
+  DeclineFirstPurchase();
   // The first events of the voyage come after the groups' intervals (60 to 180 s of sailing).
   ASSERT_TRUE(RunUntil([this] { return AnyEventButton(); }, 400.0)) << "no event button by " << Now() << " s";
   const Marovia::VisitorEventSaveData& record = *Save().VisitorEventSaveData;

@@ -15,12 +15,7 @@ class GrowthFundPlay : public PlayTest {
     TapWhenShown("portItem_Barcelona/SetBtn");
     TapWhenShown("NoAssuresBtn");
     TapWhenShown("ConfirmBtn", 15.0);
-    // The second departure offers the first-purchase pack while it runs; the player declines.
-    if (RunUntil([this] { return PanelOpen("FirstGiftPanel"); }, 10.0)) {
-      Run(1.0);
-      Back();
-      RunUntil([this] { return !PanelOpen("FirstGiftPanel"); }, 3.0);
-    }
+    DeclineFirstPurchase();
     ASSERT_TRUE(RunUntil([this] { return PanelOpen("SettlementPanel"); }, 1300.0)) << "no arrival";
     TapWhenShown("SettlementPanel(Clone)/mainCon/confirmBtn");
   }

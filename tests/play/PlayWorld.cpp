@@ -183,6 +183,13 @@ std::string PlayTest::TapWhenShown(const std::string& path, double maxSeconds) {
   return Tap(path);
 }
 
+void PlayTest::DeclineFirstPurchase() {
+  if (!RunUntil([] { return PanelOpenNamed("FirstGiftPanel"); }, 10.0)) return;
+  Run(1.0);
+  Back();
+  RunUntil([] { return !PanelOpenNamed("FirstGiftPanel"); }, 3.0);
+}
+
 std::string PlayTest::Back() {
   runner::ScriptCommand c;
   c.verb = "back";

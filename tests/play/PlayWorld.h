@@ -78,6 +78,8 @@ class PlayTest : public testsupport::WorldTest {
   // kSettleSeconds, then taps it; a failure when it never shows.
   std::string TapWhenShown(const std::string& path, double maxSeconds = 10.0);
   std::string Back();
+  // The second departure offers the first-purchase pack while it runs; the player declines it.
+  void DeclineFirstPurchase();
   std::string Bubbles();
   // Any other verb of the runner's scripts ("exp", "building"), for what no tap reaches yet.
   std::string Command(const std::string& verb, const std::string& argument);

@@ -17,13 +17,6 @@ class VoyagePlay : public PlayTest {
     TapWhenShown("NoAssuresBtn");
     TapWhenShown("ConfirmBtn", 15.0);
   }
-  // The second departure offers the first-purchase pack while it runs; the player declines it.
-  void DeclineFirstPurchase() {
-    if (!RunUntil([this] { return PanelOpen("FirstGiftPanel"); }, 10.0)) return;
-    Run(1.0);
-    Back();
-    RunUntil([this] { return !PanelOpen("FirstGiftPanel"); }, 3.0);
-  }
 };
 
 TEST_F(VoyagePlay, RecruitsBoardUseTheFacilitiesAndTheLeaversWalkOffAtArrival) {

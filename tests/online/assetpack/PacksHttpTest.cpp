@@ -143,8 +143,15 @@ class PacksHttpTest : public testsupport::WorldTest {
   }
   static std::string ArchivePath(const std::string& pack) { return "/v0/b/marovia/o/packs%2F" + pack + ".zip"; }
   // Frames until the pack's transfer ends (transfers and writes finish before each frame).
+  // Frames until the download ends: at least `maxFrames` of them, and under load as many more as
+  // 10 s of real time allow, since the transfer and the unpacking run on other threads.
   void Settle(AssetDeliveryType type, int maxFrames = 200) {
-    for (int i = 0; i < maxFrames && (i == 0 || mgr->IsDownloading(type).first); ++i) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    for (int i = 0; i == 0 || mgr->IsDownloading(type).first; ++i) {
+      if (i >= maxFrames) {
+        if (std::chrono::steady_clock::now() > deadline) break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+      }
       engine::WebRequest::WaitForTransfers();
       engine::WaitForFileWrites();
       engine::Engine::Step(0.02f);
