@@ -1,6 +1,8 @@
 // A player who signs in to the account at start finds the cloud copy restored and is asked to
 // restart.
+#include <chrono>
 #include <string>
+#include <thread>
 
 #include "data/records/ProfileRecords.h"
 #include "data/save/MaroviaSaveModel.h"
@@ -32,7 +34,12 @@ TEST_F(PlayTest, SigningInAtStartRestoresTheCloudCopyAndAsksForARestart) {
   sim.records.push_back(copy);
 
   Start("restaurant-open");
-  ASSERT_TRUE(RunUntil([this] { return PanelOpen("RestartPanel"); }, 30.0));
+  // The copy travels over real HTTPS on 127.0.0.1: the frames keep to the clock, as on a phone,
+  // so a fast build does not run out the game's time before the answers arrive.
+  ASSERT_TRUE(RunUntil([this] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(static_cast<int>(Frame() * 1000.0f)));
+    return PanelOpen("RestartPanel");
+  }, 30.0));
   EXPECT_EQ(TextOf("RestartPanel/content/title"), "下载成功");  // "Download complete" in the save's language
   EXPECT_EQ(Save().PropertySaveData->Diamond, 4321);
   Run(2.0);
