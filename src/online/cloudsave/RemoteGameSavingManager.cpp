@@ -44,60 +44,13 @@
 #include "utility/dispatch/MainThreadDispatch.h"
 #include "voyage/offline/OfflineIAPManager.h"
 
+#include "online/cloudsave/CloudSaveMap.h"
+
 namespace Marovia {
 
-using CloudSaver = RemoteGameSavingManager;
-
-enum class CloudEntryKind { Record, Nested, PrefInt, PrefFloat, PrefText, Ignored };
-enum class CloudEntryInclude { Always, RecordStored, PrefPresent, PrefNotEmpty };
-
-struct RemoteGameSavingManager::Entry {
-  std::string key;
-  CloudEntryKind kind = CloudEntryKind::Record;
-  CloudEntryInclude include = CloudEntryInclude::Always;
-  // Record entries: the owner's record as JSON text.
-  std::function<std::string(CloudSaver&)> build;
-  // Record entries: the write of a parsed value; empty when the value does not read as the record.
-  std::function<std::function<void()>(CloudSaver&, const std::string&)> parse;
-};
-
-template <class T>
-T* RemoteGameSavingManager::Find() const {
-  Vosk::ILifeScope* scope = ThisScope();
-  return scope ? scope->Get<T>(true) : nullptr;
-}
+using namespace cloudmap;
 
 namespace {
-
-template <class T>
-CloudSaver::Entry CloudRecord(const char* key, std::function<std::shared_ptr<T>(CloudSaver&)> get,
-                     std::function<void(CloudSaver&, std::shared_ptr<T>)> put,
-                     CloudEntryInclude include = CloudEntryInclude::Always) {
-  CloudSaver::Entry e;
-  e.key = key;
-  e.include = include;
-  // A missing record is written as its defaults, so the map always reads back whole.
-  e.build = [get](CloudSaver& m) {
-    std::shared_ptr<T> record = get(m);
-    return record ? Vosk::JsonUtils::ToJson(*record) : Vosk::JsonUtils::ToJson(T{});
-  };
-  e.parse = [put](CloudSaver& m, const std::string& value) -> std::function<void()> {
-    std::shared_ptr<T> record = Vosk::JsonUtils::ToObject<std::shared_ptr<T>>(value);
-    if (!record) return {};
-    return [&m, put, record] { put(m, record); };
-  };
-  return e;
-}
-
-CloudSaver::Entry CloudPref(const char* key, CloudEntryKind kind, CloudEntryInclude include) {
-  CloudSaver::Entry e;
-  e.key = key;
-  e.kind = kind;
-  e.include = include;
-  return e;
-}
-
-CloudSaver::Entry CloudSpecial(const char* key, CloudEntryKind kind) { return CloudPref(key, kind, CloudEntryInclude::Always); }
 
 // The nested map's text as a map of texts; false when it is not one.
 bool CloudTextMap(const std::string& text, sys::Dictionary<std::string, std::string>& out) {
@@ -124,202 +77,17 @@ bool CloudParseNested(const std::string& text, std::vector<std::shared_ptr<T>>& 
 
 }  // namespace
 
-// The save model's own records: the field that holds it and the operation that writes it.
-#define CLOUD_SAVE_MODEL_RECORD(key, Type, field, save)                                                        \
-  CloudRecord<::Marovia::Type>(                                                                               \
-      key, [](CloudSaver& m) { auto* s = m.Find<MaroviaSaveModel>(); return s ? s->field : nullptr; },                 \
-      [](CloudSaver& m, std::shared_ptr<::Marovia::Type> r) {                                                          \
-        if (auto* s = m.Find<MaroviaSaveModel>()) {                                                           \
-          s->field = std::move(r);                                                                            \
-          s->save();                                                                                          \
-        }                                                                                                     \
-      })
-
-// The offers' records, reached through their singleton.
-#define CLOUD_GIFT_RECORD(key, Type, field, save, include)                                                   \
-  CloudRecord<::Marovia::Type>(                                                                               \
-      key, [](CloudSaver&) { return GiftManager::I().field; },                                                         \
-      [](CloudSaver&, std::shared_ptr<::Marovia::Type> r) {                                                            \
-        GiftManager::I().field = std::move(r);                                                                \
-        GiftManager::I().save();                                                                              \
-      },                                                                                                      \
-      include)
-
 const std::vector<CloudSaver::Entry>& RemoteGameSavingManager::Entries() {
-  using K = CloudEntryKind;
-  using I = CloudEntryInclude;
   static const std::vector<Entry> entries = [] {
     std::vector<Entry> v;
-    v.push_back(CLOUD_SAVE_MODEL_RECORD("PropertyPath", PropertySaveData, PropertySaveData, SaveProperty));
-    v.push_back(CLOUD_SAVE_MODEL_RECORD("BuildingListPath", BuildingListSaveData, BuildingListSaveData, SaveBuildingListData));
-    v.push_back(CloudSpecial(BuildingDataKey, K::Nested));
-    v.push_back(CloudSpecial(BuildingEmployeeDataKey, K::Nested));
-    v.push_back(CLOUD_SAVE_MODEL_RECORD("LockRubbishAreaDataPath", LockRubbishAreaData, LockRubbishAreaData,
-                                        SaveLockRubbishAreaData));
-    v.push_back(CLOUD_SAVE_MODEL_RECORD("VisitorIdDataPath", VisitorIdSaveData, VisitorIdSaveData, SaveVisitorIdData));
-    v.push_back(CloudPref(MaroviaSaveModel::VisitorIdKey, K::PrefInt, I::Always));
-    v.push_back(CloudSpecial(VisitorInfoSaveKey, K::Nested));
-    v.push_back(CLOUD_SAVE_MODEL_RECORD("SolicitingSaveDataDataPath", SolicitingSaveData, SolicitingSaveData,
-                                        SaveSolicitingData));
-    v.push_back(CLOUD_SAVE_MODEL_RECORD("SailingPath", SailingSaveData, SailingSaveData, SaveSailingData));
-    v.push_back(CLOUD_SAVE_MODEL_RECORD("SpeedUpSaveDataPath", SpeedUpSaveData, SpeedUpSaveData, SaveSpeedUpData));
-    v.push_back(CLOUD_SAVE_MODEL_RECORD("StatisticalPath", StatisticalSaveData, StatisticalSaveData, SaveStatisticalData));
-    v.push_back(CLOUD_SAVE_MODEL_RECORD("VisitorEventSaveDataPath", VisitorEventSaveData, VisitorEventSaveData,
-                                        SaveVisitorEventData));
-    v.push_back(CLOUD_SAVE_MODEL_RECORD("LobbyMgrListDataPath", LobbyMgrListSaveData, LobbyMgrListData,
-                                        SaveLobbyMgrListData));
-    v.push_back(CLOUD_SAVE_MODEL_RECORD("SettleSaveDataPath", SettleSaveData, SettleSaveData, SaveSettleData));
-    v.push_back(CLOUD_SAVE_MODEL_RECORD("MissionDataPath", MissionSaveData, MissionSaveData, SaveMissionData));
-    v.push_back(CLOUD_SAVE_MODEL_RECORD("TutorialDataPath", TutorialData, TutorialData, SaveTutorialData));
-    v.push_back(CLOUD_SAVE_MODEL_RECORD("RewardWheelDataSaveDataPath", RewardWheelSaveData, RewardWheelSaveData,
-                                        SaveRewardWheelSaveData));
-    v.push_back(CLOUD_SAVE_MODEL_RECORD("SignDaySaveDataPath", SignDaySaveData, SignDaySaveData, SaveSignDaySaveData));
-    v.push_back(CLOUD_SAVE_MODEL_RECORD("UserSettingsDataPath", UserSettings, UserSettings, SaveUserSettings));
-    v.push_back(CLOUD_SAVE_MODEL_RECORD("ShopAdDataPath", ShopAdData, ShopAdData, SaveShopADDate));
-    v.push_back(CloudPref(MaroviaSaveModel::ReduceDiamondAdjustFirstKey, K::PrefText, I::PrefPresent));
-    v.push_back(CLOUD_SAVE_MODEL_RECORD("DIYAdjustSaveData", DiyAdjustData, diyAdjustData, SaveDIYAdjustData));
-    v.push_back(CLOUD_SAVE_MODEL_RECORD("RoleCollectionListSaveDataPath", RoleCollectionListSaveData,
-                                        RoleCollectionListSaveData, SaveRoleCollectionData));
-    v.push_back(CLOUD_SAVE_MODEL_RECORD("CollectProgressSaveDataPath", CollectProgressSaveData, CollectProgressSaveData,
-                                        SaveCollectionProgress));
-    v.push_back(CLOUD_SAVE_MODEL_RECORD("PortCollectRedMarkSaveDataPath", PortCollectSaveData, PortCollectSaveData,
-                                        SavePortCollectRedMark));
-    v.push_back(CLOUD_SAVE_MODEL_RECORD("EventCollectRedMarkSaveDataPath", EventCollectSaveData, EventCollectSaveData,
-                                        SaveEventCollectRedMark));
-    v.push_back(CLOUD_SAVE_MODEL_RECORD("FindGoodsCollectRedMarkSaveDataPath", FindGoodsCollectSaveData,
-                                        FindGoodsCollectSaveData, SaveFindGoodsCollectRedMark));
-    v.push_back(CLOUD_SAVE_MODEL_RECORD("RoleCollectedRewardSaveDataPath", RoleCollectedRewardSaveData,
-                                        RoleCollectedRewardSaveData, SaveRoleCollectedReward));
-    v.push_back(CLOUD_SAVE_MODEL_RECORD("PortCollectedRewardSaveDataPath", PortCollectedRewardSaveData,
-                                        PortCollectedRewardSaveData, SavePortCollectedReward));
-    v.push_back(CLOUD_SAVE_MODEL_RECORD("EventCollectedRewardSaveDataPath", EventCollectedRewardSaveData,
-                                        EventCollectedRewardSaveData, SaveEventCollectedReward));
-    v.push_back(CLOUD_SAVE_MODEL_RECORD("FindGoodsCollectedRewardSaveDataPath", FindGoodsCollectedRewardSaveData,
-                                        FindGoodsCollectedRewardSaveData, SaveFindGoodsCollectedReward));
-    v.push_back(CLOUD_SAVE_MODEL_RECORD("MaroviaSkinSaveDataPath", MaroviaSkinSaveData, MaroviaSkinSaveData,
-                                        SaveMaroviaSkinData));
-    v.push_back(CLOUD_SAVE_MODEL_RECORD("StoreIAPDataPath", StoreIAPData, StoreIAPData, SaveStoreIAPData));
-    v.push_back(CLOUD_SAVE_MODEL_RECORD("PassCardSaveDataPath", PassCardSaveData, PassCardSaveData, SavePassCardSaveData));
-    v.push_back(CLOUD_SAVE_MODEL_RECORD("PortBuildingDataPath", PortBuildingData, PortBuildingData, SavePortBuildingData));
-    v.push_back(CLOUD_SAVE_MODEL_RECORD("AdjustUserKeySaveDataPath", AdjustUserKeySaveData, AdjustUserKeySaveData,
-                                        SaveAdjustUserKeyData));
-    v.push_back(CloudRecord<::Marovia::UserData>(
-        "UserDataPath", [](CloudSaver& m) { auto* u = m.Find<UserManager>(); return u ? u->UserData : nullptr; },
-        [](CloudSaver& m, std::shared_ptr<::Marovia::UserData> r) {
-          if (auto* u = m.Find<UserManager>()) {
-            u->UserData = std::move(r);
-            u->SaveData();
-          }
-        }));
-    v.push_back(CLOUD_GIFT_RECORD("UnderWayGiftSaveData", UnderWayGiftData, UnderWayGiftData, SaveUnderWayGift, I::Always));
-    v.push_back(CLOUD_GIFT_RECORD("SavingGiftStartData", GiftSaveData, giftSaveData, SaveSavingGiftData, I::RecordStored));
-    v.push_back(CloudPref("IsFirstShowSavingGiftPanel", K::PrefText, I::PrefPresent));
-    v.push_back(CLOUD_GIFT_RECORD("SailingStarGiftData", SailingStarGiftData, SailingStarData, SetSalingStarData,
-                                  I::RecordStored));
-    v.push_back(CLOUD_GIFT_RECORD("ProgressGiftSaveData", ProgressGiftData, ProgressGiftData, SaveProgressData, I::Always));
-    v.push_back(CLOUD_GIFT_RECORD("ShopDoubleDiamondSaveData", ShopDoubleDiamondData, ShopDoubleDiamondData,
-                                  SaveShopDoubleDiamondData, I::Always));
-    v.push_back(CLOUD_GIFT_RECORD("FirstGiftSaveData", FirstGiftData, FirstGiftData, SaveFirstGiftData, I::RecordStored));
-    v.push_back(CLOUD_GIFT_RECORD("EndlessGiftSaveData", EndlessGiftData, EndlessGiftData, SaveEndlessGiftData,
-                                  I::RecordStored));
-    v.push_back(CLOUD_GIFT_RECORD("DailyGiftSaveData", DailyGiftData, DailyGiftData, SaveDailyGiftData, I::RecordStored));
-    v.push_back(CLOUD_GIFT_RECORD("InterstitialGiftSaveData", InterstitialGiftData, InterstitialGiftData,
-                                  SaveInterstitialGiftData, I::Always));
-    v.push_back(CLOUD_GIFT_RECORD("ShinMergeGiftSaveData", ShinMergeGiftData, ShinMergeGiftData, SaveShinMergeGift,
-                                  I::Always));
-    v.push_back(CLOUD_GIFT_RECORD("ResGiftLimitationSaveData", ResGiftLimitationData, ResGiftLimitationData,
-                                  SaveResGiftLimitationData, I::Always));
-    v.push_back(CLOUD_SAVE_MODEL_RECORD("OpenGridActivitySaveDataPath", OpenGridActivityData, OpenGridActivityData,
-                                        SaveOpenGridActivityData));
-    v.push_back(CLOUD_SAVE_MODEL_RECORD("LeaderboardSaveDataPath", LeaderboardSaveData, LeaderboardSaveData,
-                                        SaveLeaderboardData));
-    v.push_back(CLOUD_SAVE_MODEL_RECORD("PuzzleMatchSaveDataPath", PuzzleMatchData, PuzzleMatchData, SaveMagicCauldronData));
-    v.push_back(CLOUD_SAVE_MODEL_RECORD("JigsawPuzzleSaveDataPath", JigsawPuzzleSaveData, JigsawPuzzleSaveData,
-                                        SaveJigsawPuzzleSaveData));
-    v.push_back(CLOUD_SAVE_MODEL_RECORD("ActivityCarouselSaveDataPath", ActivityCarouselSaveData,
-                                        ActivityCarouselSaveData, SaveActivityCarouselData));
-    {
-      // Uploaded, never restored.
-      Entry merge = CLOUD_SAVE_MODEL_RECORD(MergeActivitySaveDataPath, MergeActivityData, MergeActivityData, SaveProperty);
-      merge.kind = K::Ignored;
-      merge.parse = nullptr;
-      v.push_back(std::move(merge));
-    }
-    v.push_back(CLOUD_SAVE_MODEL_RECORD("BuildingMergeSaveDataPath", BuildingMergeData, BuildingMergeData,
-                                        SaveBuildingMergeData));
-    v.push_back(CloudRecord<NotificationSaveData>(
-        NotificationSaveData::SaveKey,
-        [](CloudSaver& m) {
-          auto* n = m.Find<NotificationManager>();
-          return n ? n->Data() : nullptr;
-        },
-        [](CloudSaver& m, std::shared_ptr<NotificationSaveData> r) {
-          if (auto* n = m.Find<NotificationManager>()) n->SetData(std::move(r));
-        }));
-    v.push_back(CloudRecord<OfflineIAPData>(
-        "OfflineIAPSaveData", [](CloudSaver&) { return OfflineIAPManager::I().OfflineIAPData_; },
-        [](CloudSaver&, std::shared_ptr<OfflineIAPData> r) {
-          OfflineIAPManager::I().OfflineIAPData_ = std::move(r);
-          OfflineIAPManager::I().SaveData();
-        }));
-    v.push_back(CloudRecord<::Marovia::StoreRecordData>(
-        "StoreRecordDataPath", [](CloudSaver& m) { auto* s = m.Find<StoreManager>(); return s ? s->StoreRecordData : nullptr; },
-        [](CloudSaver& m, std::shared_ptr<::Marovia::StoreRecordData> r) {
-          if (auto* s = m.Find<StoreManager>()) {
-            s->StoreRecordData = std::move(r);
-            s->SaveData();
-          }
-        }));
-    v.push_back(CloudPref("ABTestInfoSaveKey", K::PrefText, I::PrefNotEmpty));
-    v.push_back(CloudPref("USDREVENUE", K::PrefText, I::PrefPresent));
-    v.push_back(CloudPref("first_channel", K::PrefInt, I::PrefPresent));
-    v.push_back(CloudPref("first_ad_game_time", K::PrefInt, I::PrefPresent));
-    v.push_back(CloudPref("MaroviaLevelUpTrackKey", K::PrefInt, I::PrefPresent));
-    v.push_back(CloudPref("sum_video", K::PrefInt, I::PrefPresent));
-    v.push_back(CloudPref("sum_money", K::PrefFloat, I::PrefPresent));
-    v.push_back(CloudPref("PlayerAdjustADRevenue", K::PrefInt, I::PrefPresent));
-    v.push_back(CloudPref(UserManager::GameTimerKey, K::PrefFloat, I::PrefPresent));
-    v.push_back(CloudRecord<::Marovia::TrackSaveData>(
-        "TrackSaveDataPath", [](CloudSaver& m) { auto* t = m.Find<TrackManager>(); return t ? t->Data() : nullptr; },
-        [](CloudSaver& m, std::shared_ptr<::Marovia::TrackSaveData> r) {
-          if (auto* t = m.Find<TrackManager>()) {
-            t->SetData(std::move(r));
-            t->SaveData();
-          }
-        }));
-    v.push_back(CLOUD_SAVE_MODEL_RECORD("GuestLotterySaveDataPath", GuestLotterySaveData, GuestLotterySaveData,
-                                        SaveGuestLotteryData));
-    v.push_back(CloudRecord<::Marovia::HalloweenSaveData>(
-        HalloweenModelManager::HalloweenSaveDataPath,
-        [](CloudSaver& m) {
-          auto* h = m.Find<HalloweenModelManager>();
-          return h ? h->SharedSaveData() : nullptr;
-        },
-        [](CloudSaver& m, std::shared_ptr<::Marovia::HalloweenSaveData> r) {
-          if (auto* h = m.Find<HalloweenModelManager>()) {
-            h->ReplaceSaveData(std::move(r));
-            h->SaveData();
-          }
-        }));
-    v.push_back(CloudRecord<ChristmasActivitySaveData>(
-        ChristmasActivitySaveData::SaveKey,
-        [](CloudSaver& m) -> std::shared_ptr<ChristmasActivitySaveData> {
-          auto* c = m.Find<ChristmasActivityManager>();
-          return c ? std::make_shared<ChristmasActivitySaveData>(c->ChristmasActivityData()) : nullptr;
-        },
-        [](CloudSaver& m, std::shared_ptr<ChristmasActivitySaveData> r) {
-          if (auto* c = m.Find<ChristmasActivityManager>()) {
-            c->ChristmasActivityData() = *r;
-            c->SaveData();
-          }
-        }));
+    AppendShipEntries(v);
+    AppendCollectionsEntries(v);
+    AppendOffersEntries(v);
+    AppendServicesEntries(v);
     return v;
   }();
   return entries;
 }
-
-#undef CLOUD_SAVE_MODEL_RECORD
-#undef CLOUD_GIFT_RECORD
 
 const CloudSaver::Entry* RemoteGameSavingManager::FindEntry(const std::string& key) {
   static const sys::Dictionary<std::string, size_t> byKey = [] {

@@ -103,6 +103,11 @@ class RemoteGameSavingManager : public Vosk::AbstractExecutor {
 
  private:
   static const std::vector<Entry>& Entries();
+  // The map's entries in table order, listed in four sources (RemoteGameSavingMap*.cpp).
+  static void AppendShipEntries(std::vector<Entry>& v);
+  static void AppendCollectionsEntries(std::vector<Entry>& v);
+  static void AppendOffersEntries(std::vector<Entry>& v);
+  static void AppendServicesEntries(std::vector<Entry>& v);
   static const Entry* FindEntry(const std::string& key);
 
   void AddAllValue();
