@@ -4,6 +4,7 @@
 
 #include "common/enums/GameEnums.h"
 #include "common/records/RewardRecords.h"
+#include "common/scroll/ScrollView.h"
 #include "common/utils/Utils.h"
 #include "data/assets/AssetsManager.h"
 #include "data/assets/MissionTables.h"
@@ -384,20 +385,7 @@ void MissionPanel::ClearRows() {
   for (auto& seq : _rowSeqs)
     if (seq) seq->Kill();
   _rowSeqs.clear();
-  if (engine::RectTransform* content = listContent.Get()) {
-    std::vector<engine::GameObject*> rows;
-    for (int32_t i = 0; i < content->childCount(); ++i) {
-      engine::GameObject* go = content->GetChild(i)->gameObject();
-      if ((missionItem && go == missionItem->gameObject()) || (mainNoMissionItem && go == mainNoMissionItem->gameObject()))
-        continue;
-      rows.push_back(go);
-    }
-    for (engine::GameObject* go : rows) {
-      go->SetActive(false);
-      engine::Destroy(go);
-    }
-  }
-  _renderedRows.clear();
+  _renderedRows.clear();  // the row views belong to the list, which reuses them
 }
 
 void MissionPanel::SetMissionItem(bool /*isInit*/) {
@@ -410,13 +398,16 @@ void MissionPanel::SetMissionItem(bool /*isInit*/) {
   showItemCount = std::min<int32_t>(static_cast<int32_t>(infos.size()), MaxAnimatedRows);
   engine::GameObject* templ = noMission ? (mainNoMissionItem ? mainNoMissionItem->gameObject() : nullptr)
                                         : (missionItem ? missionItem->gameObject() : nullptr);
-  if (templ && listContent)
-    for (int32_t i = 0; i < static_cast<int32_t>(infos.size()); ++i) {
-      engine::GameObject* row = engine::Instantiate(templ, listContent.Get());
-      row->SetName("MissionRow" + std::to_string(i));
-      row->SetActive(true);
-      ItemRemder(i, row);
-    }
+  if (ScrollView* list = rowList.Get(); list && templ) {
+    if (list->itemTemplate() != templ->transform()) list->SetItemTemplate(dynamic_cast<engine::RectTransform*>(templ->transform()));
+    engine::Ref<MissionPanel> self(this);
+    list->onItemRender().RemoveAllListeners();
+    list->onItemRender().AddListener([self](int32_t index, engine::RectTransform* row) {
+      if (MissionPanel* p = self.Get(); p && row) p->ItemRemder(index, row->gameObject());
+    });
+    // Refills the rows in sight; the first build waits for the list's first layout with a size.
+    list->SetNumItems(static_cast<int32_t>(infos.size()));
+  }
   if (_missions->missionItemType == MissionItemType::Daily) {
     std::vector<int32_t> ids;
     for (const auto& [rowId, row] : assets->Missions()._dailyRewardConfigsDic) {
@@ -443,7 +434,9 @@ void MissionPanel::SetMissionItem(bool /*isInit*/) {
 }
 
 void MissionPanel::ItemRemder(int32_t index, engine::GameObject* row) {
-  _renderedRows.emplace_back(row);
+  row->SetName("MissionRow" + std::to_string(index));
+  if (std::none_of(_renderedRows.begin(), _renderedRows.end(), [row](const auto& r) { return r.Get() == row; }))
+    _renderedRows.emplace_back(row);
   if (auto* card = row->GetComponent<MainNoMissionItem>()) {
     card->Init();
     if (!isTweenEnd && index + 1 == showItemCount) StartEntrance();
@@ -643,6 +636,7 @@ ENGINE_COMPONENT_FIELDS(MissionPanel, "MissionPanel", [](engine::FieldList<Missi
   f.Link("tabItem", &MissionPanel::tabItem);
   f.Link("dailyTabItem", &MissionPanel::dailyTabItem);
   f.Link("scrollView", &MissionPanel::scrollView);
+  f.Link("rowList", &MissionPanel::rowList);
   f.Link("listContent", &MissionPanel::listContent);
   f.Link("missionItem", &MissionPanel::missionItem);
   f.Link("mainNoMissionItem", &MissionPanel::mainNoMissionItem);

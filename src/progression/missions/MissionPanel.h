@@ -32,6 +32,7 @@ class MainNoMissionItem;
 class MissionChapterReward;
 class MissionItem;
 class MissionTabItem;
+class ScrollView;
 
 class MissionPanel : public CommonPopUpPanel {
   SYS_TYPE(MissionPanel, "Marovia.MissionPanel", CommonPopUpPanel)
@@ -83,6 +84,8 @@ class MissionPanel : public CommonPopUpPanel {
   engine::Ref<MissionTabItem> tabItem;
   engine::Ref<DailyMissionTabItem> dailyTabItem;
   engine::Ref<engine::RectTransform> scrollView;
+  // Recycles the row views: only the rows in sight exist, refilled through ItemRemder.
+  engine::Ref<ScrollView> rowList;
   engine::Ref<engine::RectTransform> listContent;
   engine::Ref<MissionItem> missionItem;
   engine::Ref<MainNoMissionItem> mainNoMissionItem;
