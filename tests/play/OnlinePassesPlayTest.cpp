@@ -1,5 +1,8 @@
 #include "data/records/ProfileRecords.h"
 #include "data/save/MaroviaSaveModel.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
 #include "play/PlayWorld.h"
 #include "runtime/time/DateTime.h"
 #include "seasonal/settings/SeasonalSettings.h"
@@ -45,6 +48,25 @@ TEST_F(OnlinePassesPlay, TheHalloweenButtonOpensThePreviewAndADayWhoseFirstRewar
   EXPECT_TRUE(Shown("previewItem_1/enterBtn")) << "day 1 is open";
   EXPECT_TRUE(Shown("previewItem_2/cdBtn")) << "day 2 opens on the next played date";
   EXPECT_FALSE(TextOf("previewItem_2/cdBtn/cdText").empty()) << "the countdown to day 2";
+  // The cards rise into place one after another, then the rule strip fades in.
+  auto alphaOf = [this](const std::string& path) {
+    engine::GameObject* go = FindShown(path);
+    auto* group = go ? go->GetComponent<engine::CanvasGroup>() : nullptr;
+    return group ? group->alpha() : -1.0f;
+  };
+  auto cardY = [this](const std::string& path) {
+    engine::GameObject* go = FindShown(path);
+    auto* rect = go ? dynamic_cast<engine::RectTransform*>(go->transform()) : nullptr;
+    return rect ? rect->anchoredPosition().y : 1.0f;
+  };
+  EXPECT_LT(alphaOf("previewItem_3"), 1.0f) << "the last card is still entering";
+  EXPECT_LT(alphaOf("HalloweenPreviewPanel(Clone)/main/ruleCon"), 1.0f);
+  Run(1.5);
+  for (const char* card : {"previewItem_1", "previewItem_2", "previewItem_3"}) {
+    EXPECT_FLOAT_EQ(alphaOf(card), 1.0f) << card;
+    EXPECT_FLOAT_EQ(cardY(card), 0.0f) << card;
+  }
+  EXPECT_FLOAT_EQ(alphaOf("HalloweenPreviewPanel(Clone)/main/ruleCon"), 1.0f) << "the rule strip shows last";
 
   TapWhenShown("previewItem_1/enterBtn");
   ASSERT_TRUE(RunUntil([this] { return PanelOpen("HalloweenPanel"); }, 5.0)) << "the pass panel did not open";

@@ -91,6 +91,8 @@ class PlayTest : public testsupport::WorldTest {
   std::string HudCoins() const;  // the HUD's coin counter as drawn
   // The text drawn by the active object at the path; empty when none shows there.
   std::string TextOf(const std::string& path) const;
+  // The active object the path names (or ends with, as the runner's taps accept it); null when none.
+  engine::GameObject* FindShown(const std::string& path) const;
   Marovia::BigNum Coins() const;
   // Coins in hand plus those waiting in the facilities' coin bubbles, less those at Start.
   double CoinsEarned() const;
@@ -112,8 +114,6 @@ class PlayTest : public testsupport::WorldTest {
  private:
   void Launch(double awaySeconds);
   void Stop();
-  // The active object the path names (or ends with, as the runner's taps accept it); null when none.
-  engine::GameObject* FindShown(const std::string& path) const;
   void CheckInvariants();
   void Breach(const std::string& kind, const std::string& what);
   Marovia::BigNum Wealth() const;

@@ -11,6 +11,9 @@
 #include "engine/templates/FieldList.h"
 #include "engine/templates/TemplateRegistry.h"
 #include "engine/tween/Tweens.h"
+#include "engine/tween/UiShortcuts.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -110,6 +113,17 @@ ENGINE_COMPONENT_FIELDS(HalloweenPreviewItem, "HalloweenPreviewItem", [](engine:
 
 HalloweenPreviewPanel::~HalloweenPreviewPanel() {
   if (_closeSeq) _closeSeq->Kill();
+  KillSequences();
+}
+
+void HalloweenPreviewPanel::KillSequences() {
+  for (engine::SequencePtr* seq : {&_enterSeq, &_cardsSeq})
+    if (*seq) {
+      (*seq)->Kill();
+      seq->reset();
+    }
+  if (_ruleFade) _ruleFade->Kill();
+  _ruleFade.reset();
 }
 
 void HalloweenPreviewPanel::ReadFields(const engine::ComponentFields& f) {
@@ -117,6 +131,13 @@ void HalloweenPreviewPanel::ReadFields(const engine::ComponentFields& f) {
   f.Reference("closeBtn", closeBtn);
   f.Reference("itemTemplate", itemTemplate);
   f.Reference("itemContainer", itemContainer);
+  f.Reference("ruleText", ruleText);
+  f.Reference("ruleContainer", ruleContainer);
+  f.Reference("ruleGroup", ruleGroup);
+  f.Reference("titleGroup", titleGroup);
+  f.Reference("bgImage", bgImage);
+  std::string error;
+  if (const sys::Json* raw = f.Raw("Curve"); raw && !engine::AnimationCurve::TryFromJson(*raw, Curve, &error)) f.Warn("Curve", error);
 }
 
 void HalloweenPreviewPanel::Show(const sys::Args& args) {
@@ -129,6 +150,8 @@ void HalloweenPreviewPanel::Show(const sys::Args& args) {
   });
   PreviewSetActive(itemTemplate ? itemTemplate->gameObject() : nullptr, false);
   isTweenEnd = true;
+  if (ruleContainer && ruleText)
+    ruleContainer->SetSizeDelta({ruleText->preferredWidth() + 116.0f + 36.0f, ruleContainer->sizeDelta().y});
   auto rows = model_ ? model_->GetAdvanceViewData() : nullptr;
   if (!rows) {
     // The pass is over or not offered: the HUD's button is refreshed and the preview goes.
@@ -149,18 +172,73 @@ void HalloweenPreviewPanel::Show(const sys::Args& args) {
     go->transform()->SetLocalScale({1.0f, 1.0f, 1.0f});
     if (auto* rect = dynamic_cast<engine::RectTransform*>(go->transform())) {
       const float w = rect->sizeDelta().x;
-      rect->SetAnchoredPosition({w * 0.5f + (w + 36.0f) * static_cast<float>(i), 0.0f});
+      rect->SetAnchoredPosition({w * 0.5f + (w + 36.0f) * static_cast<float>(i),
+                                 -itemContainer->rect().height * 0.5f - 35.0f});
     }
+    if (auto* group = go->GetComponent<engine::CanvasGroup>()) group->SetAlpha(0.0f);
     if (auto* item = go->GetComponent<HalloweenPreviewItem>()) {
       item->Init((*rows)[i], this);
       items_.emplace_back(item);
     }
   }
+  PlayEntrance();
   PopupCamera::Pause(ThisScope, true, PanelName);
   PopupCamera::PauseGame(PanelName);
   _paused = true;
   _countdown = CountdownSeconds;
   if_update = true;
+}
+
+void HalloweenPreviewPanel::PlayEntrance() {
+  KillSequences();
+  auto eased = [this](engine::TweenerPtr t) {
+    if (Curve.length() > 0) t->SetEase(Curve);
+    return t;
+  };
+  if (engine::Image* bg = bgImage.Get()) {
+    engine::Color c = bg->color();
+    c.a = 0.0f;
+    bg->SetColor(c);
+  }
+  if (engine::CanvasGroup* rule = ruleGroup.Get()) rule->SetAlpha(0.0f);
+  engine::RectTransform* title = titleGroup ? dynamic_cast<engine::RectTransform*>(titleGroup->transform()) : nullptr;
+  const engine::Vector2 titleSize = title ? title->sizeDelta() : engine::Vector2{};
+  if (title) {
+    title->SetSizeDelta({titleSize.x * 0.5f, titleSize.y});
+    titleGroup->SetAlpha(0.5f);
+    title->gameObject()->SetActive(false);
+  }
+  engine::Ref<HalloweenPreviewPanel> self(this);
+  _enterSeq = engine::Tweens::Sequence();
+  if (engine::Image* bg = bgImage.Get()) _enterSeq->Append(engine::TweenFade(bg, 0.7f, AnimBgDua));
+  else _enterSeq->AppendInterval(AnimBgDua);
+  if (title) {
+    engine::Ref<engine::RectTransform> titleRef(title);
+    _enterSeq->AppendCallback([titleRef] {
+      if (engine::RectTransform* t = titleRef.Get()) t->gameObject()->SetActive(true);
+    });
+    _enterSeq->Append(engine::TweenFade(titleGroup.Get(), 1.0f, AnimTitleDua));
+    _enterSeq->Join(eased(engine::TweenSizeDelta(title, titleSize, AnimTitleDua)));
+  }
+  _enterSeq->InsertCallback(0.35f, [self] {
+    HalloweenPreviewPanel* p = self.Get();
+    if (!p) return;
+    p->_cardsSeq = engine::Tweens::Sequence();
+    for (size_t i = 0; i < p->items_.size(); ++i) {
+      HalloweenPreviewItem* item = p->items_[i].Get();
+      auto* rect = item ? dynamic_cast<engine::RectTransform*>(item->transform()) : nullptr;
+      if (!rect) continue;
+      const float at = static_cast<float>(i) * 0.1f;
+      auto rise = engine::TweenAnchorPosY(rect, 0.0f, 0.55f);
+      if (p->Curve.length() > 0) rise->SetEase(p->Curve);
+      p->_cardsSeq->Insert(at, rise);
+      if (auto* group = item->GetComponent<engine::CanvasGroup>()) p->_cardsSeq->Insert(at, engine::TweenFade(group, 1.0f, 0.55f));
+    }
+    p->_cardsSeq->AppendCallback([self] {
+      HalloweenPreviewPanel* q = self.Get();
+      if (q && q->ruleGroup) q->_ruleFade = engine::TweenFade(q->ruleGroup.Get(), 1.0f, AnimContinueTextDua);
+    });
+  });
 }
 
 void HalloweenPreviewPanel::OnUpdate() {
@@ -186,6 +264,7 @@ void HalloweenPreviewPanel::Close() {
 }
 
 void HalloweenPreviewPanel::OnHide() {
+  KillSequences();
   if (_paused) {
     PopupCamera::Pause(ThisScope, false, PanelName);
     PopupCamera::ResumeGame(PanelName);

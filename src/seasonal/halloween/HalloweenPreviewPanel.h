@@ -2,21 +2,25 @@
 // The Halloween pass's entry: one card per pass day with the day's grand prize and whether the
 // day can be entered (open, waiting for its date with a countdown, or waiting for the ship
 // level); a card's enter button closes the preview and opens the pass panel on that day. Without
-// card data the preview refreshes the HUD's button and closes at once. The entrance animation is
-// not played: the cards show in place at once.
+// card data the preview refreshes the HUD's button and closes at once. It enters with the
+// background fading in, the title widening, the cards rising one after another and the rule strip
+// fading in last.
 #include <cstdint>
 #include <memory>
 #include <vector>
 
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/tween/AnimationCurve.h"
 #include "engine/tween/Sequence.h"
 #include "framework/ui/UIPanel.h"
 #include "seasonal/halloween/HalloweenModelManager.h"
 
 namespace engine {
+class CanvasGroup;
 class ComponentFields;
 class GameObject;
+class Image;
 class RectTransform;
 class Text;
 }  // namespace engine
@@ -55,11 +59,20 @@ class HalloweenPreviewPanel : public Vosk::UIPanel {
  public:
   static constexpr const char* PanelName = "HalloweenPreviewPanel";
   static constexpr float CountdownSeconds = 15.0f;
+  static constexpr float AnimBgDua = 0.25f;
+  static constexpr float AnimTitleDua = 0.4f;
+  static constexpr float AnimContinueTextDua = 0.25f;
   ~HalloweenPreviewPanel() override;
 
   engine::Ref<engine::GameObject> closeBtn;
   engine::Ref<HalloweenPreviewItem> itemTemplate;
   engine::Ref<engine::RectTransform> itemContainer;
+  engine::Ref<engine::Text> ruleText;
+  engine::Ref<engine::RectTransform> ruleContainer;
+  engine::Ref<engine::CanvasGroup> ruleGroup;
+  engine::Ref<engine::CanvasGroup> titleGroup;
+  engine::Ref<engine::Image> bgImage;
+  engine::AnimationCurve Curve;
 
   void ReadFields(const engine::ComponentFields& f);
   void Show(const sys::Args& args) override;
@@ -74,7 +87,13 @@ class HalloweenPreviewPanel : public Vosk::UIPanel {
  private:
   HalloweenModelManager* model_ = nullptr;
   std::vector<engine::Ref<HalloweenPreviewItem>> items_;
+  void PlayEntrance();
+  void KillSequences();
+
   engine::SequencePtr _closeSeq;
+  engine::SequencePtr _enterSeq;
+  engine::SequencePtr _cardsSeq;
+  engine::TweenPtr _ruleFade;
   float _countdown = 0.0f;
   bool _paused = false;
   bool _closing = false;

@@ -639,6 +639,7 @@ const std::vector<Text>& Texts() {
       {"Shop_des_staff", "Staff certificates", "员工证书"},
       {"Setting_title_downloadfailed", "Download failed. Please try again later.", "下载失败，请稍后再试。"},
       {"Shop_des_tips", "No video is available right now. Please try again later.", "暂无可播放的视频，请稍后再试。"},
+      {"Staff_des_appearance", "Unlocks at level {0}", "{0}级解锁"},
       {"SignDes_1", "Coins to start the week", "开启一周的金币"},
       {"SignDes_2", "A handful of diamonds", "一把钻石"},
       {"SignDes_3", "A full tank of fuel", "满满一箱燃油"},
