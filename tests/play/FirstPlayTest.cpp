@@ -1,11 +1,15 @@
 // A new game as its player meets it (tests/fixtures/saves/first-play: no save at all): the captain's
-// welcome, the first deck's button, then the restaurant's guide. Each line waits for its
-// animation, and only the taps the guide asks for move it on.
+// welcome, the first deck's button, the restaurant's guide and on to the first mission reward.
+// Each line waits for its animation, and only the taps the guide asks for move it on.
 #include <gtest/gtest.h>
 
+#include "data/config/records/KeyEnums.h"
 #include "data/records/ProfileRecords.h"
 #include "data/save/MaroviaSaveModel.h"
+#include "framework/scope/LifetimeScopeHelper.h"
+#include "game/scope/MaroviaLifetimeScope.h"
 #include "play/PlayWorld.h"
+#include "tutorial/TutorialManager.h"
 #include "ui/hud/common/HudText.h"
 
 namespace play {
@@ -17,6 +21,12 @@ constexpr const char* kFirstPlayBg = "TutorialPanel(Clone)/bgBtn";
 class FirstPlayTest : public PlayTest {
  protected:
   const Marovia::TutorialData& Flags() { return *Save().TutorialData; }
+  // The guide's mode and step, to wait for the line or hand a step brings.
+  static bool AtStep(MaroviaCommon::TutMode mode, int32_t step) {
+    auto* game = Vosk::LifetimeScopeHelper::GetLifeScope<Marovia::MaroviaLifetimeScope>();
+    auto* tutorial = game ? game->Get<Marovia::TutorialManager>(false) : nullptr;
+    return tutorial && tutorial->CurMode() == mode && tutorial->CurStep() == step;
+  }
   void Welcome() {
     Start("first-play");
     ASSERT_TRUE(RunUntil([] { return PanelOpenNamed("TutorialPanel"); }, 20.0)) << "no welcome";
@@ -62,6 +72,104 @@ TEST_F(FirstPlayTest, TheDeckButtonTakesATapThroughTheHoleAndTheRestaurantsGuide
   Run(1.0);
   EXPECT_EQ(TextOf(kFirstPlayLine), Marovia::HudText::Get("Guide_text_3"));
   EXPECT_FALSE(Flags().BuildRestaurant);
+}
+
+// The rest of the first-play chain: the restaurant built through the guide, the first recruits
+// and departure, serving the first passenger by hand (order, cook, serve, pay) and the first
+// mission reward. Each guide line waits for its tap; each hand points where the next tap goes.
+TEST_F(FirstPlayTest, TheGuideBuildsTheRestaurantSailsServesTheFirstPassengerAndPaysTheFirstMission) {
+  Welcome();
+  for (int i = 0; i < 2; ++i) {
+    Run(1.0);
+    Tap(kFirstPlayBg);
+  }
+  Run(1.0);
+  Tap("floor1Btn");
+  Run(1.0);
+  Tap(kFirstPlayBg);
+  ASSERT_TRUE(RunUntil([&] { return Shown(kFirstPlayLine); }, 5.0));
+  Run(1.0);
+  ASSERT_EQ(TextOf(kFirstPlayLine), Marovia::HudText::Get("Guide_text_3"));
+  Tap(kFirstPlayBg);
+
+  // Restaurant: the camera goes to its slot, the build icon and then the panel's build button.
+  ASSERT_TRUE(RunUntil([&] { return AtStep(MaroviaCommon::TutMode::BuildRestaurant, 3); }, 5.0));
+  TapWhenShown("Option_102001/content/optionBtn/buildIcon");
+  ASSERT_TRUE(RunUntil([&] { return AtStep(MaroviaCommon::TutMode::BuildRestaurant, 4); }, 5.0));
+  EXPECT_TRUE(Shown("TutorialPanel(Clone)/hand"));
+  TapWhenShown("buildingBtn");
+  ASSERT_TRUE(RunUntil([&] { return Flags().BuildRestaurant; }, 5.0));
+  EXPECT_TRUE(RunUntil([] { return !PanelOpenNamed("DiyPanel"); }, 2.0)) << "the building panel closes on the build";
+  // The construction ends, then the recruit guide asks for the sail button.
+  ASSERT_TRUE(RunUntil([&] { return AtStep(MaroviaCommon::TutMode::Recruit, 1) && Shown(kFirstPlayLine); }, 20.0));
+  Run(1.0);
+  EXPECT_EQ(TextOf(kFirstPlayLine), Marovia::HudText::Get("Guide_text_5"));
+  Tap(kFirstPlayBg);
+
+  // Recruits: the destination is drawn, the first draw, the advert draw, its role card, departure.
+  TapWhenShown("sailBtn");
+  ASSERT_TRUE(RunUntil([] { return PanelOpenNamed("AssuresPanel"); }, 5.0)) << "the sail button opens the recruits";
+  EXPECT_EQ(Save().SailingSaveData->EndPort, Marovia::PortType::Boston) << "the first voyage's destination";
+  ASSERT_TRUE(RunUntil([&] { return AtStep(MaroviaCommon::TutMode::Recruit, 3); }, 5.0));
+  TapWhenShown("NoAssuresBtn");
+  ASSERT_TRUE(RunUntil([&] { return AtStep(MaroviaCommon::TutMode::Recruit, 5) && Shown(kFirstPlayLine); }, 5.0));
+  Run(1.0);
+  EXPECT_EQ(TextOf(kFirstPlayLine), Marovia::HudText::Get("Guide_text_44"));
+  Tap(kFirstPlayBg);
+  ASSERT_TRUE(RunUntil([&] { return AtStep(MaroviaCommon::TutMode::Recruit, 6); }, 5.0));
+  TapWhenShown("AdAssuresBtn");
+  ASSERT_TRUE(RunUntil([&] { return AtStep(MaroviaCommon::TutMode::Recruit, 8); }, 5.0)) << "the advert draw shows a role card";
+  EXPECT_TRUE(Flags().Recruit);
+  const std::string closed = TapWhenShown("_assuresDesItem/closeBtn");
+  EXPECT_EQ(closed.find("covering"), std::string::npos) << "the card's own close area takes the tap: " << closed;
+  ASSERT_TRUE(RunUntil([&] { return AtStep(MaroviaCommon::TutMode::Recruit, 9) && Shown(kFirstPlayLine); }, 5.0));
+  Run(1.0);
+  EXPECT_EQ(TextOf(kFirstPlayLine), Marovia::HudText::Get("Guide_text_45"));
+  Tap(kFirstPlayBg);
+  ASSERT_TRUE(RunUntil([&] { return AtStep(MaroviaCommon::TutMode::Recruit, 10); }, 5.0));
+  TapWhenShown("ConfirmBtn");
+  ASSERT_TRUE(RunUntil([] { return !PanelOpenNamed("AssuresPanel"); }, 5.0)) << "departure: the fuel is enough";
+  EXPECT_FALSE(PanelOpen("AllNotEnoughPanel"));
+
+  // The first passenger aboard is served by hand; the restaurant has no staff yet.
+  const struct {
+    int32_t lineStep;
+    const char* line;
+  } kServing[] = {{2, "Guide_text_33"}, {4, "Guide_text_48"}, {6, "Guide_text_34"}, {8, "Guide_text_35"}};
+  for (const auto& s : kServing) {
+    ASSERT_TRUE(RunUntil([&] { return AtStep(MaroviaCommon::TutMode::ManualOperation, s.lineStep) && Shown(kFirstPlayLine); }, 30.0))
+        << "no line at step " << s.lineStep;
+    Run(1.0);
+    EXPECT_EQ(TextOf(kFirstPlayLine), Marovia::HudText::Get(s.line));
+    Tap(kFirstPlayBg);
+    ASSERT_TRUE(RunUntil([&] { return AtStep(MaroviaCommon::TutMode::ManualOperation, s.lineStep + 1); }, 5.0));
+    Run(1.0);
+    TapWhenShown("TutorialPanel(Clone)/helperBtn");
+  }
+  ASSERT_TRUE(RunUntil([&] { return Flags().ManualOperation; }, 10.0));
+  ASSERT_TRUE(RunUntil([&] { return AtStep(MaroviaCommon::TutMode::ManualOperation, 10) && Shown(kFirstPlayLine); }, 10.0));
+  Run(1.0);
+  EXPECT_EQ(TextOf(kFirstPlayLine), Marovia::HudText::Get("Guide_text_40"));
+  Tap(kFirstPlayBg);
+
+  // The first mission reward: the missions button, the claimable row, the reward pop-up.
+  ASSERT_TRUE(RunUntil([&] { return AtStep(MaroviaCommon::TutMode::MissionReward, 1) && Shown(kFirstPlayLine); }, 10.0));
+  Run(1.0);
+  EXPECT_EQ(TextOf(kFirstPlayLine), Marovia::HudText::Get("Guide_text_23"));
+  Tap(kFirstPlayBg);
+  ASSERT_TRUE(RunUntil([&] { return AtStep(MaroviaCommon::TutMode::MissionReward, 2); }, 5.0));
+  EXPECT_TRUE(Shown("missionBtn")) << "the missions button shows before its tutorial is done";
+  TapWhenShown("missionBtn");
+  ASSERT_TRUE(RunUntil([&] { return AtStep(MaroviaCommon::TutMode::MissionReward, 4); }, 5.0)) << "the rows entered";
+  const Marovia::BigNum coins = Coins();
+  TapWhenShown("MissionRow0/lockCon/ItemBtnCon/ItemBtn");
+  ASSERT_TRUE(RunUntil([] { return PanelOpenNamed("GetRewardPanel"); }, 5.0));
+  EXPECT_TRUE(Flags().MissionReward);
+  EXPECT_TRUE(Flags().MissionRewardMark);
+  TapWhenShown("GetRewardPanel(Clone)/bgBtn");
+  ASSERT_TRUE(RunUntil([] { return !PanelOpenNamed("TutorialPanel"); }, 5.0));
+  EXPECT_GT(Coins(), coins) << "the mission paid";
+  EXPECT_TRUE(Shown("leftCon")) << "the left buttons show once the guide is over";
 }
 
 // Elsewhere the overlay takes every tap: the HUD's buttons under it stay shut.

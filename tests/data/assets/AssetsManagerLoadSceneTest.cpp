@@ -67,7 +67,7 @@ TEST_F(StartupSceneTest, TheSceneStartsOnceAfterTheLoadAndTheLoadingScreen) {
   ASSERT_NE(creator, nullptr);
   ASSERT_NE(assets, nullptr);
   EXPECT_EQ(creator->StartCount(), 0);
-  EXPECT_EQ(assets->StartupLoadCount(), 105);
+  EXPECT_EQ(assets->StartupLoadCount(), 106);
   RunLoad();
   EXPECT_EQ(creator->StartCount(), 0) << "the loading screen has not finished yet";
   resSystem->UILoadFinish();

@@ -68,9 +68,10 @@ class TimePassSys : public Marovia::TimePassCardSysManager {
 // "Main" with the resource system, and a game scope with what the load talks to.
 class StartupLoadTest : public testsupport::WorldTest {
  protected:
-  // New game, bundled data: 9 distinct building templates (the defaults; the first order row
-  // names the foredeck again), the start port's level 1, the film.
-  static constexpr int32_t kNewGameBuildings = 9;
+  // New game, bundled data: 10 distinct building templates (the defaults, and the restaurant the
+  // guide builds first; the first order row names the foredeck again), the start port's level 1,
+  // the film.
+  static constexpr int32_t kNewGameBuildings = 10;
 
   void SetUp() override {
     WorldTest::SetUp();
@@ -181,7 +182,7 @@ TEST_F(StartupLoadTest, NewGameQueuesTheCoreSetTheDefaultsThePortAndTheFilm) {
   EXPECT_TRUE(assets->_visitorSkDataDic.Empty());
   // Every building template chosen at start arrived under its own name.
   EXPECT_EQ(assets->_allBuildingPrefabPair.Count(), static_cast<size_t>(kNewGameBuildings));
-  for (const char* name : {"Foredeck", "InformationDesk", "Toilet", "ServiceCenter", "ServiceCenter_3F",
+  for (const char* name : {"Foredeck", "InformationDesk", "Toilet", "Restaurant", "ServiceCenter", "ServiceCenter_3F",
                            "ObservationDeck", "LH_WaterRoom", "LH_PowerRoom", "LH_DynamicRoom"}) {
     EXPECT_TRUE(assets->_allBuildingPrefabPair.ContainsKey(name)) << name;
   }
@@ -195,7 +196,7 @@ TEST_F(StartupLoadTest, ReturningGameCountsItsRolesBuildingsPortLevelsAndNoFilm)
   save->SaveTutorialData();
   save->MaroviaSkinSaveData->CurSkin = MaroviaSkinType::Lock;
   save->SaveMaroviaSkinData();
-  // Two buildings placed beyond the defaults: a restaurant and a flipped guest room.
+  // Two buildings placed beyond the new game's: a restaurant and a flipped guest room.
   save->BuildingListSaveData->AllBuildingDic[MaroviaCommon::BuildingType::Restaurant].push_back(102001);
   save->BuildingListSaveData->AllBuildingDic[MaroviaCommon::BuildingType::GuestRoomLv1].push_back(101003);
   // The water room is placed and has two staff.
@@ -232,8 +233,8 @@ TEST_F(StartupLoadTest, ReturningGameCountsItsRolesBuildingsPortLevelsAndNoFilm)
   LoadAll();
   engine::FileSystem::SetFaultHook(nullptr);
 
-  // R 2, B 9 + 2, P 2, no film.
-  EXPECT_EQ(assets->StartupLoadCount(), 94 + 2 + kNewGameBuildings + 2 + 2 + 0);
+  // R 2, B 10 + 1 (the restaurant's template is among the defaults), P 2, no film.
+  EXPECT_EQ(assets->StartupLoadCount(), 94 + 2 + kNewGameBuildings + 1 + 2 + 0);
   EXPECT_TRUE(assets->StartupFailures().empty());
   EXPECT_FALSE(assets->_plotPrefab);
   EXPECT_TRUE(assets->_allBuildingPrefabPair.ContainsKey("Restaurant"));

@@ -93,6 +93,10 @@ TEST_F(BundledConfigTest, EveryIdARowNamesExists) {
   }
   for (const auto& [floor, n] : counters) EXPECT_LE(n, 1) << "floor " << floor;
   for (const auto& row : m.BuiltIn()._buildingOrderConfigList) EXPECT_NE(m.GetBuildingInfo(row->Id), nullptr) << row->Id;
+  // The templates a level allows load by walking the order up to the first higher limit.
+  const auto& order = m.BuiltIn()._buildingOrderConfigList;
+  for (size_t i = 1; i < order.size(); ++i) EXPECT_LE(order[i - 1]->LevelLimit, order[i]->LevelLimit) << order[i]->Id;
+  EXPECT_EQ(m.GetBuildingLvLimitConfig(102001), 1) << "a new game's guide builds the restaurant at level 1";
   for (const auto& [shadow, area] : m.General()._BuildingUnlockingInfos) {
     EXPECT_TRUE(m.BuiltIn()._buildingShadowInfos.ContainsKey(shadow)) << shadow;
     EXPECT_TRUE(m.General()._floorUnlockings.ContainsKey(area->Floor)) << shadow;
