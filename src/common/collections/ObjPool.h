@@ -1,6 +1,7 @@
 #pragma once
 // A pool of instances of one template. Pop hands out a queued instance or makes a new one; Push
-// queues an instance without touching it (the caller hides and resets it). The queue is created
+// queues an instance without touching it (the caller hides and resets it); PopInto and Return do
+// the showing and hiding of list rows themselves. The queue is created
 // on the first Push, so pools that are only popped cost nothing more than the template handle.
 #include <cstddef>
 #include <deque>
@@ -40,6 +41,25 @@ class ObjPool {
       made = tmpl->Instantiate();
     }
     return made ? made->template GetComponent<T>() : nullptr;
+  }
+
+  // Pop, placed last under `parent` at scale 1 and shown: a list row taken for display.
+  T* PopInto(engine::Transform* parent) {
+    T* item = Pop();
+    if (!item) return nullptr;
+    engine::Transform* t = item->transform();
+    t->SetParent(parent, false);
+    t->SetAsLastSibling();
+    t->SetLocalScale({1.0f, 1.0f, 1.0f});
+    item->gameObject()->SetActive(true);
+    return item;
+  }
+
+  // Hidden and queued for the next PopInto.
+  void Return(T* item) {
+    if (!item) return;
+    item->gameObject()->SetActive(false);
+    Push(item);
   }
 
   void Push(T* item) {

@@ -318,11 +318,13 @@ void HalloweenPanel::Show(const sys::Args& args) {
 }
 
 void HalloweenPanel::ClearDay() {
+  if (!cardPool_ && rewardItem) cardPool_ = std::make_unique<ObjPool<HalloweenRewardItem>>(rewardItem->gameObject());
+  if (!markPool_ && timeItem) markPool_ = std::make_unique<ObjPool<HalloweenTimeProgress>>(timeItem->gameObject());
   for (auto* list : {&normalCards, &vipCards})
     for (const auto& item : *list)
-      if (HalloweenRewardItem* i = item.Get()) engine::Destroy(i->gameObject());
+      if (HalloweenRewardItem* i = item.Get(); i && cardPool_) cardPool_->Return(i);
   for (const auto& mark : timeProgressesList)
-    if (HalloweenTimeProgress* m = mark.Get()) engine::Destroy(m->gameObject());
+    if (HalloweenTimeProgress* m = mark.Get(); m && markPool_) markPool_->Return(m);
   normalCards.clear();
   vipCards.clear();
   timeProgressesList.clear();
@@ -367,15 +369,13 @@ void HalloweenPanel::CreateRewardScrollView(int32_t day) {
     engine::RectTransform* parent = card == 0 ? freeContent.Get() : vipContent.Get();
     auto& list = card == 0 ? normalCards : vipCards;
     const int32_t n = static_cast<int32_t>(rows->size());
-    for (int32_t i = 0; i < n && parent; ++i) {
-      engine::GameObject* go = engine::Instantiate(rewardItem->gameObject(), parent);
-      go->SetName(std::string(card == 0 ? "freeCard_" : "vipCard_") + std::to_string((*rows)[static_cast<size_t>(i)].GiftBagId));
-      go->SetActive(true);
-      go->transform()->SetLocalScale({1.0f, 1.0f, 1.0f});
-      if (auto* item = go->GetComponent<HalloweenRewardItem>()) {
-        list.emplace_back(item);
-        item->Init(day, i, type, false, this);
-      }
+    for (int32_t i = 0; i < n && parent && cardPool_; ++i) {
+      HalloweenRewardItem* item = cardPool_->PopInto(parent);
+      if (!item) continue;
+      item->gameObject()->SetName(std::string(card == 0 ? "freeCard_" : "vipCard_") +
+                                  std::to_string((*rows)[static_cast<size_t>(i)].GiftBagId));
+      list.emplace_back(item);
+      item->Init(day, i, type, false, this);
     }
     if (HalloweenRewardItem* fixed = (card == 0 ? superRewardFree : superRewardVip).Get()) fixed->Init(day, n - 1, type, true, this);
   }
@@ -383,16 +383,14 @@ void HalloweenPanel::CreateRewardScrollView(int32_t day) {
 
 void HalloweenPanel::CreateTimeProgree(int32_t day) {
   const auto* rows = sys_ ? sys_->GetRewardConfigByDay(0, day) : nullptr;
-  if (!rows || !timeItem || !timeContent) return;
+  if (!rows || !markPool_ || !timeContent) return;
   const int32_t n = static_cast<int32_t>(rows->size());
   for (int32_t i = 0; i < n; ++i) {
-    engine::GameObject* go = engine::Instantiate(timeItem->gameObject(), timeContent.Get());
-    go->SetName("timeMark_" + std::to_string(i));
-    go->SetActive(true);
-    if (auto* mark = go->GetComponent<HalloweenTimeProgress>()) {
-      mark->Init(day, i, i == n - 1, this);
-      timeProgressesList.emplace_back(mark);
-    }
+    HalloweenTimeProgress* mark = markPool_->PopInto(timeContent.Get());
+    if (!mark) continue;
+    mark->gameObject()->SetName("timeMark_" + std::to_string(i));
+    mark->Init(day, i, i == n - 1, this);
+    timeProgressesList.emplace_back(mark);
   }
 }
 

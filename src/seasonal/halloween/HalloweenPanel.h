@@ -6,9 +6,11 @@
 // system. Built afresh at each opening (it closes destroyed); cards and marks are made anew from
 // their hidden templates whenever a day is shown.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "common/collections/ObjPool.h"
 #include "data/config/records/KeyEnums.h"
 #include "data/config/records/SeasonalConfigRecords.h"
 #include "engine/core/MonoBehaviour.h"
@@ -163,6 +165,9 @@ class HalloweenPanel : public Vosk::UIPanel {
   std::vector<engine::Ref<HalloweenRewardItem>> normalCards;
   std::vector<engine::Ref<HalloweenRewardItem>> vipCards;
   std::vector<engine::Ref<HalloweenTimeProgress>> timeProgressesList;
+  // Cards and marks return here when the day changes and are reused within one opening.
+  std::unique_ptr<ObjPool<HalloweenRewardItem>> cardPool_;
+  std::unique_ptr<ObjPool<HalloweenTimeProgress>> markPool_;
 };
 
 }  // namespace Marovia

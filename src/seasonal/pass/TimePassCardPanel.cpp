@@ -385,11 +385,15 @@ void TimePassCardPanel::TagClick(int32_t day) {
 }
 
 void TimePassCardPanel::ClearDay() {
+  if (!cardPool_ && timePassRewardItem)
+    cardPool_ = std::make_unique<ObjPool<TimePassRewardItem>>(timePassRewardItem->gameObject());
+  if (!segmentPool_ && timePassCardProgress)
+    segmentPool_ = std::make_unique<ObjPool<TimePassCardProgress>>(timePassCardProgress->gameObject());
   for (auto* list : {&freeItems_, &vipItems_})
     for (const auto& item : *list)
-      if (TimePassRewardItem* i = item.Get()) engine::Destroy(i->gameObject());
+      if (TimePassRewardItem* i = item.Get(); i && cardPool_) cardPool_->Return(i);
   for (const auto& segment : segments_)
-    if (TimePassCardProgress* s = segment.Get()) engine::Destroy(s->gameObject());
+    if (TimePassCardProgress* s = segment.Get(); s && segmentPool_) segmentPool_->Return(s);
   freeItems_.clear();
   vipItems_.clear();
   segments_.clear();
@@ -407,31 +411,26 @@ void TimePassCardPanel::CreateRewardScrollView(int32_t day) {
       }
   const auto* days = sys_->TimePassCardCacheConfigs();
   const auto* cards = days ? days->Find(day) : nullptr;
-  if (!cards || !timePassRewardItem) return;
+  if (!cards || !cardPool_) return;
   for (const auto& [type, config] : *cards) {
     if (!config || !config->DayLinkedListRewardInfos) continue;
     const bool free = type == TimePassCardType::NormalCard;
     engine::RectTransform* parent = free ? freeContent.Get() : vipContent.Get();
     if (!parent) continue;
     for (auto* n = config->DayLinkedListRewardInfos->GetHead(); n; n = n->Next()) {
-      engine::GameObject* go = engine::Instantiate(timePassRewardItem->gameObject(), parent);
-      go->SetName(std::string(free ? "freeReward_" : "vipReward_") + std::to_string(n->Data().GiftBagId));
-      go->SetActive(true);
-      go->transform()->SetLocalScale({1.0f, 1.0f, 1.0f});
-      auto* item = go->GetComponent<TimePassRewardItem>();
+      TimePassRewardItem* item = cardPool_->PopInto(parent);
       if (!item) continue;
+      item->gameObject()->SetName(std::string(free ? "freeReward_" : "vipReward_") + std::to_string(n->Data().GiftBagId));
       (free ? freeItems_ : vipItems_).emplace_back(item);
       item->Init(day, n->Data().GiftBagId, type, this);
     }
-    if (!free || !timePassCardProgress || !timeContent) continue;
+    if (!free || !segmentPool_ || !timeContent) continue;
     for (auto* n = config->DayLinkedListRewardInfos->GetHead(); n; n = n->Next()) {
-      engine::GameObject* go = engine::Instantiate(timePassCardProgress->gameObject(), timeContent.Get());
-      go->SetName("timeProgress_" + std::to_string(n->Data().GiftBagId));
-      go->SetActive(true);
-      if (auto* segment = go->GetComponent<TimePassCardProgress>()) {
-        segment->Init(day, n->Data().GiftBagId, n->Next() == nullptr, n->Data().OnLineTime, this);
-        segments_.emplace_back(segment);
-      }
+      TimePassCardProgress* segment = segmentPool_->PopInto(timeContent.Get());
+      if (!segment) continue;
+      segment->gameObject()->SetName("timeProgress_" + std::to_string(n->Data().GiftBagId));
+      segment->Init(day, n->Data().GiftBagId, n->Next() == nullptr, n->Data().OnLineTime, this);
+      segments_.emplace_back(segment);
     }
   }
 }

@@ -5,9 +5,11 @@
 // system. Built afresh at each opening (it closes destroyed); tags, items and bar segments are
 // made anew from their hidden templates whenever a day is shown.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "common/collections/ObjPool.h"
 #include "data/config/records/KeyEnums.h"
 #include "data/config/records/SeasonalConfigRecords.h"
 #include "engine/core/MonoBehaviour.h"
@@ -174,6 +176,9 @@ class TimePassCardPanel : public Vosk::UIPanel {
   std::vector<engine::Ref<TimePassRewardItem>> freeItems_;
   std::vector<engine::Ref<TimePassRewardItem>> vipItems_;
   std::vector<engine::Ref<TimePassCardProgress>> segments_;
+  // Cards and segments return here when the day changes and are reused within one opening.
+  std::unique_ptr<ObjPool<TimePassRewardItem>> cardPool_;
+  std::unique_ptr<ObjPool<TimePassCardProgress>> segmentPool_;
 };
 
 }  // namespace Marovia
