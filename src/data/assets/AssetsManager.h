@@ -304,6 +304,7 @@ class AssetsManager : public Vosk::AbstractSystem {
   void ReleaseFindGoodsAtlas();
   void ReleaseGuestLotteryAtlas();
   void ReleaseHalloweenPanelAtlas();
+  void ReleaseTimePassCardAtlas();
   void ReleaseChristmasUIAtlas();
   void ReleaseDiyUIAtlas();
 

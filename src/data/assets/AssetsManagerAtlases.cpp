@@ -245,6 +245,9 @@ void AssetsManager::ReleaseGuestLotteryAtlas() {
 void AssetsManager::ReleaseHalloweenPanelAtlas() {
   ReleaseLazy(_halloweenPanelAtlas, "HalloweenPanelAtlas", _lazyAtlasHandleDic);
 }
+void AssetsManager::ReleaseTimePassCardAtlas() {
+  ReleaseLazy(_timePassUIAtlas, "TimePassCardUIAtlas", _lazyAtlasHandleDic);
+}
 void AssetsManager::ReleaseChristmasUIAtlas() { ReleaseLazy(_christmasAtlas, "ChristmasAtlas", _lazyAtlasHandleDic); }
 void AssetsManager::ReleaseDiyUIAtlas() { ReleaseLazy(_diyUIAtlas, DiyUIName, _lazyAtlasHandleDic); }
 

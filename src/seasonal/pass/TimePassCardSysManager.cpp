@@ -119,7 +119,7 @@ std::shared_ptr<engine::Sprite> TimePassCardSysManager::GetTimePassCardSprite(co
 }
 
 void TimePassCardSysManager::ReleaseSprite() {
-  // The assets manager keeps the pass atlas loaded: it has no release of that atlas yet.
+  if (assets_) assets_->ReleaseTimePassCardAtlas();
 }
 
 void TimePassCardSysManager::OnUserBuyPassCardSucceed(int32_t day, int32_t isVip) {
