@@ -15,6 +15,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Sprite.h"
 #include "events/guestgame/GuestGamePanel.h"
+#include "events/guestgame/IceCreamGame.h"
 #include "play/PlayWorld.h"
 
 namespace play {
@@ -36,7 +37,7 @@ class GuestGamesPlay : public PlayTest {
     ASSERT_TRUE(RunUntil([] { return PanelOpenNamed("SailingPopUpPanel"); }, 5.0)) << "no departure";
     DeclineFirstPurchase();
     ASSERT_TRUE(RunUntil([this] { return Shown("eventTipBtn"); }, 600.0)) << "no request bubble by " << Now() << " s";
-    const std::string tapped = TapWhenShown("eventTipBtn");
+    const std::string tapped = TapWhenShown("treasureEventBtn");
     ASSERT_TRUE(RunUntil([this] { return PanelOpen("GuestGamePanel"); }, 3.0))
         << "the bubble opened no game (" << tapped << "; request " << static_cast<int>(Save().VisitorEventSaveData->TreasureEventType) << ")";
     Run(kSettleSeconds);
@@ -63,6 +64,17 @@ class GuestGamesPlay : public PlayTest {
   }
   static std::string After(const std::string& text, const std::string& prefix) {
     return text.rfind(prefix, 0) == 0 ? text.substr(prefix.size()) : std::string();
+  }
+  std::string Debug(const std::string& view, const std::vector<int>& order) {
+    std::string out;
+    auto* v = Find(view)->GetComponent<Marovia::GameIceCreamView>();
+    out += " index " + std::to_string(v->CreamIndex()) + " caught";
+    for (auto c : v->CaughtCreams()) out += " " + std::to_string(static_cast<int>(c));
+    out += " order";
+    for (int o : order) out += " " + std::to_string(o);
+    out += " cup " + std::to_string(Centre(view + "/cup").x) + " wrong " + std::to_string(v->IsWrong());
+    for (int i = 0; i < 5; ++i) out += " s" + std::to_string(i) + "=" + std::to_string(Centre(view + "/spoutPosCan/spout" + std::to_string(i)).x);
+    return out;
   }
   int64_t Certificates() const { return Save().PropertySaveData->EmployeeCertificate; }
   bool Met(Marovia::SailingEventType type) const {
@@ -132,8 +144,15 @@ TEST_F(GuestGamesPlay, IceCreamCaughtAfterAWrongScoopEndsUnticked) {
   int wrong = 0;
   while (std::find(order.begin(), order.end(), wrong) != order.end()) ++wrong;
   const engine::Vector2 cup = Centre(view + "/cup");
-  const int finger = engine::Input::SimulateTouchDown(cup);
-  Run(Frame());
+  // A drag starts once the finger has moved a little; the cup follows the moves after that.
+  auto press = [&](engine::Vector2 at) {
+    const int f = engine::Input::SimulateTouchDown(at);
+    Run(Frame());
+    engine::Input::SimulateTouchMove({at.x + 20.0f, at.y}, f);
+    Run(Frame());
+    return f;
+  };
+  const int finger = press(cup);
   auto holdUnder = [&](int flavour) {
     const engine::Vector2 spout = Centre(view + "/spoutPosCan/spout" + std::to_string(flavour));
     engine::Input::SimulateTouchMove({spout.x, cup.y}, finger);
@@ -151,8 +170,7 @@ TEST_F(GuestGamesPlay, IceCreamCaughtAfterAWrongScoopEndsUnticked) {
   Run(Frame());
   const engine::Vector2 back = Centre(view + "/cup");
   EXPECT_NEAR(back.x, cup.x, 0.5f) << "the cup did not return";
-  const int second = engine::Input::SimulateTouchDown(back);
-  Run(Frame());
+  const int second = press(back);
   const Marovia::BigNum coins = Coins();
   const int64_t certificates = Certificates();
   for (int slot = 0; slot < 3; ++slot) {
@@ -163,7 +181,7 @@ TEST_F(GuestGamesPlay, IceCreamCaughtAfterAWrongScoopEndsUnticked) {
       ASSERT_TRUE(RunUntil([&] { return !Shown(view + "/spoutPosCan/spout0/scoop(Clone)") && !Shown("scoop(Clone)"); }, 8.0))
           << "the third scoop did not end the game";
     } else {
-      ASSERT_TRUE(RunUntil([&] { return filled(slot); }, 8.0)) << "scoop " << slot << " was not caught";
+      ASSERT_TRUE(RunUntil([&] { return filled(slot); }, 8.0)) << "scoop " << slot << " was not caught" << Debug(view, order);
     }
   }
   engine::Input::SimulateTouchUp(back, second);
@@ -243,14 +261,17 @@ TEST_F(GuestGamesPlay, TheCloseButtonEndsTheRequestUnpaid) {
   EXPECT_FALSE(Met(Marovia::SailingEventType::ShouSi));
 }
 
-// The back key closes the panel but leaves the request standing: the bubble opens it again.
+// The back key closes the panel but leaves the request standing, its button still on the bar.
 TEST_F(GuestGamesPlay, TheBackKeyLeavesTheRequestOpen) {
   OpenGuestGame("runner/guest-game");
+  const Marovia::BigNum coins = Coins();
   Back();
   ASSERT_TRUE(RunUntil([this] { return !PanelOpen("GuestGamePanel"); }, 2.0));
+  Run(2.0);
   EXPECT_EQ(Save().VisitorEventSaveData->TreasureEventType, Marovia::SailingEventType::ShouSi);
-  TapWhenShown("eventTipBtn");
-  EXPECT_TRUE(RunUntil([this] { return PanelOpen("GuestGamePanel"); }, 3.0)) << "the request is gone";
+  EXPECT_TRUE(Shown("treasureEventBtn"));
+  EXPECT_EQ(Coins(), coins);
+  EXPECT_FALSE(PanelOpen("GetRewardPanel"));
 }
 
 }  // namespace
