@@ -15,7 +15,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Sprite.h"
 #include "events/guestgame/GuestGamePanel.h"
+#include "events/guestgame/GuestGameUIExecutor.h"
 #include "events/guestgame/IceCreamGame.h"
+#include "framework/scope/LifetimeScopeHelper.h"
+#include "framework/scope/Send.h"
+#include "game/scope/MaroviaLifetimeScope.h"
 #include "play/PlayWorld.h"
 
 namespace play {
@@ -124,6 +128,29 @@ TEST_F(GuestGamesPlay, SushiIsMadeInTheCardsOrder) {
   EXPECT_FALSE(Shown("GuestGamePanel(Clone)/content/hand")) << "the hint stays after a right tap";
   EXPECT_TRUE(Shown("GuestGamePanel(Clone)/content/targetView/accomplishIcon"));
   ExpectPaid(Marovia::SailingEventType::ShouSi, coins, certificates);
+}
+
+// A game that reports its end twice within the second's wait starts the wait again and is paid
+// once; the close button does nothing while the payment is under way.
+TEST_F(GuestGamesPlay, ASecondEndReportRestartsTheWaitAndPaysOnce) {
+  OpenGuestGame("runner/guest-game");
+  auto* scope = Vosk::LifetimeScopeHelper::GetLifeScope<Marovia::MaroviaLifetimeScope>();
+  auto* executor = scope ? scope->Get<Marovia::GuestGameUIExecutor>(false) : nullptr;
+  ASSERT_NE(executor, nullptr);
+  const Marovia::BigNum coins = Coins();
+  Vosk::Send(executor, Marovia::GuestGamePanelMsg::GameAccomplishReward, true);
+  Run(0.6);
+  Vosk::Send(executor, Marovia::GuestGamePanelMsg::GameAccomplishReward, true);
+  Tap("GuestGamePanel(Clone)/content/CloseBtn");
+  Run(0.6);
+  EXPECT_TRUE(PanelOpen("GuestGamePanel")) << "closed during the wait";
+  EXPECT_FALSE(PanelOpen("GetRewardPanel")) << "paid before the second report's wait ended";
+  ASSERT_TRUE(RunUntil([this] { return PanelOpen("GetRewardPanel"); }, 1.0));
+  const Marovia::BigNum paid = Coins();
+  EXPECT_GT(paid, coins);
+  Run(2.0);
+  EXPECT_EQ(Coins(), paid) << "paid twice";
+  EXPECT_EQ(Save().VisitorEventSaveData->TreasureEventType, Marovia::SailingEventType::None);
 }
 
 // Ice cream: the player holds the cup under the spouts. A wrong flavour first empties the cup;
