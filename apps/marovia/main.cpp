@@ -19,6 +19,7 @@
 #include "ReportStaff.h"
 #include "ReportMerge.h"
 #include "ReportEvents.h"
+#include "ReportGuestGames.h"
 #include "ReportRent.h"
 #include "ReportLowerHold.h"
 #include "ReportPacks.h"
@@ -584,6 +585,7 @@ int main(int argc, char** argv) {
   runner::VoyageLoopReport voyageLoopReport;
   runner::RentReport rentReport;
   runner::EventsReport eventsReport;
+  runner::GuestGamesReport guestGamesReport;
   runner::PortsReport portsReport;
   runner::LowerHoldReport lowerHoldReport;
   runner::PacksReport packsReport;
@@ -629,6 +631,7 @@ int main(int argc, char** argv) {
     voyageLoopReport.Poll();
     rentReport.Poll();
     eventsReport.Poll();
+    guestGamesReport.Poll();
     portsReport.Poll();
     lowerHoldReport.Poll();
     packsReport.Poll();

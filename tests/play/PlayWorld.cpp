@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <sstream>
 
+#include "AssetsOverlay.h"
 #include "GameLaunch.h"
 #include "ReportKindCoins.h"
 #include "RunnerScript.h"
@@ -98,6 +99,13 @@ void PlayTest::Start(const std::string& save, double awaySeconds) {
   Launch(awaySeconds);
 }
 
+void PlayTest::UseAssetsOverlay(const std::string& overlay) {
+  auto layer = std::make_unique<runner::AssetsLayer>();
+  std::string error;
+  ASSERT_TRUE(layer->Build(testsupport::BundledAssetsDir(), Fixture(overlay).string(), error)) << error;
+  assetsLayer_ = std::move(layer);
+}
+
 void PlayTest::Restart(double awaySeconds) {
   ASSERT_FALSE(dataDir_.empty()) << "Restart before Start";
   // The phone's home key: the game goes to the background (what it saves then is saved) ...
@@ -124,7 +132,7 @@ void PlayTest::Launch(double awaySeconds) {
   sys::Clock::UseSimulated(savedAtTicks_ + static_cast<int64_t>(awaySeconds * sys::Clock::TicksPerSecond), 0, 0);
   engine::Engine::SetMainThread();
   engine::Application::SetPersistentDataPath(dataDir_);
-  engine::Application::SetAssetsPath(testsupport::BundledAssetsDir());
+  engine::Application::SetAssetsPath(assetsLayer_ ? assetsLayer_->path() : testsupport::BundledAssetsDir());
   probePage_.Serve();
   runner::LaunchGame();
   kindCoins_ = std::make_unique<runner::KindCoinsReport>();

@@ -33,6 +33,7 @@ namespace Marovia {
 class MaroviaSaveModel;
 }
 namespace runner {
+class AssetsLayer;
 class KindCoinsReport;
 }
 
@@ -60,6 +61,9 @@ class PlayTest : public testsupport::WorldTest {
   // save's last local time and launches the game; returns once the game is load-ready and the HUD
   // has shown (a failure when that takes more than 60 s of game time).
   void Start(const std::string& save, double awaySeconds = 60.0);
+  // Before Start: the game reads the bundled assets with the files of tests/fixtures/<overlay>
+  // laid over them at the same paths (the runner's --assets-overlay).
+  void UseAssetsOverlay(const std::string& overlay);
   // The game is stopped without quitting (as a killed process: nothing more is written) and
   // launched again on the same data folder, `awaySeconds` later.
   void Restart(double awaySeconds = 60.0);
@@ -120,6 +124,7 @@ class PlayTest : public testsupport::WorldTest {
 
   float frame_ = 1.0f / 30.0f;  // the runner's default frame
   std::string save_;
+  std::unique_ptr<runner::AssetsLayer> assetsLayer_;
   std::string dataDir_;
   int64_t savedAtTicks_ = 0;
   double startCoins_ = 0.0;

@@ -1,15 +1,20 @@
 #pragma once
-// The executor of a sailing-event or guest mini-game panel, shown as a pending panel.
-#include "framework/ui/PendingPanelExecutor.h"
+// The guest mini-game panel's executor: center layer, from the synchronous guest-game templates.
+// Show([SailingEventType, Ref<Visitor>]). The back key closes the panel unless a tutorial runs (or
+// the finished game's payment is under way); it is handled either way.
+#include "framework/ui/UIExecutor.h"
 
 namespace Marovia {
 
-using Vosk::PendingPanelExecutor;
-
-class GuestGameUIExecutor : public PendingPanelExecutor {
-  SYS_TYPE(GuestGameUIExecutor, "Marovia.GuestGameUIExecutor", PendingPanelExecutor)
+class GuestGameUIExecutor : public Vosk::UIExecutor {
+  SYS_TYPE(GuestGameUIExecutor, "Marovia.GuestGameUIExecutor", Vosk::UIExecutor)
+ public:
+  static constexpr const char* SyncPath = "MaroviaCore/UIPanelsSync/GusetGame/{0}";
   GuestGameUIExecutor();
   ~GuestGameUIExecutor() override;
+  Vosk::EUILayer UILayer() const override { return Vosk::EUILayer::center; }
+  const sys::TypeInfo& PanelType() const override;
+  bool Escape() override;
 };
 
 }  // namespace Marovia

@@ -451,6 +451,18 @@ TEST_F(RunnerTest, TheSeasonalPassLinesFollowStatesCountsPromotionsAndClaims) {
   EXPECT_EQ(Lines(on.out, "Halloween pass: 1 rewards claimed").size(), 1u) << on.out;
 }
 
+// A visitor's request for a guest game: the bubble opens the game the event table names, and the
+// close button ends the request unpaid.
+TEST_F(RunnerTest, TheRequestBubbleOpensItsGuestGameAndTheCloseButtonEndsItUnpaid) {
+  const RunResult r = Runner({"--assets", Assets(), "--assets-overlay", Fixture("runner/guest-game").string(), "--data-dir",
+                              SaveCopy("guest-requests"), "--script", Script("guest-game.script"), "--seconds", "230"});
+  ASSERT_EQ(r.status, 0) << r.out << r.err;
+  EXPECT_EQ(Lines(r.out, "event start: group 2 ShouSi").size(), 1u) << r.out;
+  EXPECT_EQ(Lines(r.out, "guest game open: ShouSi").size(), 1u) << r.out;
+  EXPECT_EQ(Lines(r.out, "guest game close: ShouSi closed").size(), 1u) << r.out;
+  EXPECT_EQ(Lines(r.out, "event close: group 2 ShouSi acted").size(), 1u) << r.out;
+}
+
 // The rotation as the runner reports it: the ship at level 17 lists the grid dig's level preview;
 // the level-up to 18 opens it with its entry pop-up; three days later it has finished (its shovels
 // are left) and the bottle sort counts down.

@@ -703,6 +703,9 @@ const std::vector<Text>& Texts() {
       {"VisitorName_2011", "Whale", "鲸鱼"},
       {"VisitorName_2012", "Sunset Glow", "晚霞"},
       {"VisitorName_2013", "Dolphins", "海豚"},
+      {"VisitorName_2015", "Connect the Wires", "接电线"},
+      {"VisitorName_2016", "Sushi Time", "寿司时间"},
+      {"VisitorName_2017", "Ice Cream Catch", "接冰淇淋"},
   };
   return texts;
 }
