@@ -70,6 +70,7 @@ void LanguageView::Init(std::function<void(int32_t)> action, int32_t languageInd
       Utils::OnClick(row->Button(), [self, index] {
         if (LanguageView* v = self.Get()) v->SetLanguage(index);
       });
+      row->gameObject()->SetName(StagioSDK::SystemLanguageExtend::FromFlag(flags[i]).Name);
       row->SetButtonImage(false);
       row->SetLanguage(StagioSDK::SystemLanguageExtend::FromFlag(flags[i]).LocalName);
       _transList.emplace_back(row);
