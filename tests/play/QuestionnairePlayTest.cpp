@@ -4,6 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "data/assets/AssetsManager.h"
+#include "data/assets/GeneralTables.h"
+#include "data/config/records/RewardConfigRecords.h"
+#include "engine/core/Debug.h"
 #include "framework/scope/LifetimeScopeHelper.h"
 #include "game/scope/MaroviaLifetimeScope.h"
 #include "engine/ui/Text.h"
@@ -130,6 +134,46 @@ TEST_F(QuestionnairePlayTest, ClosedDuringAReplyNothingIsSentAndEveryAnimationSt
   EXPECT_EQ(ShownButtons(1), "ab");
   EXPECT_EQ(LastNumber(), "问题 1/4");
 }
+
+// A table that leads nowhere ends the survey at that answer: the answers go out, the mission is
+// marked and the panel closes, with a log line.
+struct BrokenSurvey {
+  const char* why;
+  std::vector<int32_t> firstNext;  // the first question's next questions
+  const char* answer;
+  std::string sent;
+  std::string options = "";  // the first question's options when not the bundled ones
+};
+
+class BrokenSurveyPlayTest : public QuestionnairePlayTest, public ::testing::WithParamInterface<BrokenSurvey> {};
+
+TEST_P(BrokenSurveyPlayTest, ATableThatLeadsNowhereEndsTheSurveyAtThatAnswer) {
+  const BrokenSurvey& c = GetParam();
+  Start("restaurant-open");
+  Run(2.0);
+  auto* assets = Game()->Get<Marovia::AssetsManager>(true);
+  auto& rows = assets->General().QuestionnaireConfigs;
+  ASSERT_FALSE(rows.empty());
+  rows.front().NextProblem = c.firstNext;
+  if (!c.options.empty()) rows.front().OptionText = c.options;  // the options are split on first use
+  platform::StagioSdkSim::Get().Data().events.clear();
+  Game()->Get<Marovia::QuestionnaireUIExecutor>(false)->Show({});
+  ASSERT_TRUE(RunUntil([this] { return PanelOpen("QuestionnairePanel"); }, 2.0));
+  EXPECT_EQ(ShownButtons(1), c.options.empty() ? "ab" : "abc");
+  Answer(c.answer);
+  Run(0.1);
+  EXPECT_TRUE(Marked());
+  EXPECT_EQ(Survey("submit_survey_02"), std::vector<std::string>{c.sent});
+  EXPECT_TRUE(engine::Debug::CapturedContains("the survey ends here")) << c.why;
+  ASSERT_TRUE(RunUntil([this] { return !PanelOpen("QuestionnairePanel"); }, 3.0));
+  EXPECT_EQ(Panel(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tables, BrokenSurveyPlayTest,
+                         ::testing::Values(BrokenSurvey{"no row", {9}, "aBtn", R"({"1":1})"},
+                                           BrokenSurvey{"beyond the list", {2, 3}, "cBtn", R"({"1":4})",
+                                                        "Survey_option_q3_1|Survey_option_q3_2|Survey_option_q3_3"},
+                                           BrokenSurvey{"answered before", {1, 2}, "aBtn", R"({"1":1})"}));
 
 }  // namespace
 }  // namespace play

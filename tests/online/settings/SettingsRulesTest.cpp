@@ -2,13 +2,19 @@
 // avatar grid's scroll position.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <map>
+#include <string>
 #include <optional>
 #include <vector>
 
 #include "data/config/records/RewardConfigRecords.h"
 #include "online/settings/PersonalAvatarSelectView.h"
 #include "online/settings/QuestionnairePanel.h"
+#include "runtime/json/JsonFwd.h"
+#include "support/WorldTest.h"
 
 namespace {
 
@@ -63,6 +69,38 @@ TEST(AvatarGridRulesTest, TheScrollPositionStaysWithinTheGridAndNeedsRoomToScrol
       EXPECT_FLOAT_EQ(*pos, *c.pos) << c.y << " in " << c.content;
     }
   }
+}
+
+// Every path through the bundled survey reaches its last question without a broken step.
+TEST(SurveyRulesTest, EveryPathOfTheBundledSurveyEndsAtItsLastQuestion) {
+  std::ifstream in(std::filesystem::path(testsupport::BundledAssetsDir()) / "addressables/MaroviaCore/Config/QuestionnaireSurveyData.json");
+  const sys::Json rows = sys::Json::parse(in);
+  ASSERT_FALSE(rows.empty());
+  std::map<int32_t, sys::Json> byId;
+  for (const auto& row : rows) byId[row["Problem"].get<int32_t>()] = row;
+  std::vector<std::vector<int32_t>> paths{{rows[0]["Problem"].get<int32_t>()}};
+  int32_t finished = 0;
+  while (!paths.empty()) {
+    std::vector<int32_t> path = paths.back();
+    paths.pop_back();
+    const sys::Json& row = byId.at(path.back());
+    const std::string optionText = row["OptionText"].get<std::string>();
+    const size_t optionCount = static_cast<size_t>(std::count(optionText.begin(), optionText.end(), '|')) + 1;
+    const std::vector<int32_t> next = row.value("NextProblem", std::vector<int32_t>{});
+    if (next.empty()) {
+      ++finished;
+      continue;
+    }
+    ASSERT_TRUE(next.size() == 1 || next.size() == optionCount) << "question " << path.back();
+    for (int32_t id : next) {
+      ASSERT_TRUE(byId.count(id)) << "question " << path.back() << " leads to " << id;
+      ASSERT_EQ(std::find(path.begin(), path.end(), id), path.end()) << "question " << id << " comes twice";
+      auto longer = path;
+      longer.push_back(id);
+      paths.push_back(longer);
+    }
+  }
+  EXPECT_GT(finished, 1) << "the survey branches";
 }
 
 }  // namespace
