@@ -1,6 +1,7 @@
 // The survey as a player answers it: questions numbered against the total, option buttons by the
 // question's options, the branch the first answer takes, the answers sent once after the last
 // reply with the mission marked, the close 1.5 s later; closed early, nothing is sent.
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -75,6 +76,8 @@ struct SurveyPath {
   std::string sent;
 };
 
+void PrintTo(const SurveyPath& path, std::ostream* os) { *os << path.sent; }
+
 class SurveyPathPlayTest : public QuestionnairePlayTest, public ::testing::WithParamInterface<SurveyPath> {};
 
 TEST_P(SurveyPathPlayTest, TheAnswersGoOutOnceAfterTheLastReplyAndThePanelCloses) {
@@ -144,6 +147,8 @@ struct BrokenSurvey {
   std::string sent;
   std::string options = "";  // the first question's options when not the bundled ones
 };
+
+void PrintTo(const BrokenSurvey& c, std::ostream* os) { *os << c.why; }
 
 class BrokenSurveyPlayTest : public QuestionnairePlayTest, public ::testing::WithParamInterface<BrokenSurvey> {};
 

@@ -1,6 +1,7 @@
 // The rating pop-up as a player meets it from the settings: stars count once the finger sweeps,
 // a confirmed rating is reported and leads to the feedback form or the store's review, and a
 // cancel reports no stars.
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -90,6 +91,8 @@ struct RatingRow {
   int reported;
   bool feedback;  // else the store's review
 };
+
+void PrintTo(const RatingRow& row, std::ostream* os) { *os << row.reported << " stars"; }
 
 class RatingByStarsPlayTest : public RatingPlayTest, public ::testing::WithParamInterface<RatingRow> {};
 

@@ -41,6 +41,9 @@ class TrackManager;
 
 enum class QuestionnaireOption : int32_t { A = 1, B = 2, C = 4, D = 8 };
 
+// What the back key sends; the panel takes no action on it (its close button closes it).
+enum class QuestionnairePanelMsg : int32_t { BackKey = 0 };
+
 class QuestionnairePanel : public CommonPopUpPanel {
   SYS_TYPE(QuestionnairePanel, "Marovia.QuestionnairePanel", CommonPopUpPanel)
  public:

@@ -1,5 +1,6 @@
 #include "online/settings/QuestionnaireUIExecutor.h"
 
+#include "framework/scope/Send.h"
 #include "online/settings/QuestionnairePanel.h"
 #include "tutorial/TutorialManager.h"
 
@@ -13,7 +14,7 @@ QuestionnaireUIExecutor::~QuestionnaireUIExecutor() = default;
 const sys::TypeInfo& QuestionnaireUIExecutor::PanelType() const { return sys::TypeOf<QuestionnairePanel>(); }
 
 bool QuestionnaireUIExecutor::Escape() {
-  if (!TutorialManager::Runs(ThisScope())) Invoke(0, {});
+  if (!TutorialManager::Runs(ThisScope())) Vosk::Send(this, QuestionnairePanelMsg::BackKey);
   return true;
 }
 
