@@ -33,8 +33,6 @@
 #include "game/floor/FloorManager.h"
 #include "facilities/core/BuildingManager.h"
 #include "data/config/records/BuildingConfigRecords.h"
-#include "online/settings/ChinaFeedBackExecutor.h"
-#include "online/settings/SettingPanelExecutor.h"
 #include "progression/collection/IllustratedPanelUIExecutor.h"
 #include "store/shop/AllNotEnoughUIExecutor.h"
 #include "store/shop/NotEnoughDiamondExecutor.h"
@@ -224,8 +222,7 @@ std::vector<std::pair<std::string, int32_t>> PanelsOpen() {
     }
   }
   const Vosk::PendingPanelExecutor* pending[] = {
-      game->Get<Marovia::SettingPanelExecutor>(false),
-      game->Get<Marovia::ChinaFeedBackExecutor>(false), game->Get<Marovia::NotEnoughDiamondExecutor>(false),
+      game->Get<Marovia::NotEnoughDiamondExecutor>(false),
       game->Get<Marovia::AllNotEnoughUIExecutor>(false)};
   for (const Vosk::PendingPanelExecutor* p : pending) {
     auto shows = PendingShows().find(p);

@@ -39,6 +39,7 @@
 #include "ReportDaily.h"
 #include "ReportTutorial.h"
 #include "ReportTrack.h"
+#include "ReportSettings.h"
 #include "RunnerScript.h"
 #include "data/records/CounterRecords.h"
 #include "engine/files/FileSystem.h"
@@ -599,6 +600,7 @@ int main(int argc, char** argv) {
   runner::PassReport passReport;
   runner::SeasonalPassReport seasonalPassReport;
   runner::TrackReport trackReport;
+  runner::SettingsReport settingsReport;
   runner::LaunchGame();
 
   const float frame = static_cast<float>(1.0 / options->fps);
@@ -644,6 +646,7 @@ int main(int argc, char** argv) {
     shopReport.Poll();
     passReport.Poll();
     seasonalPassReport.Poll();
+    settingsReport.Poll();
     if (sceneFailure.empty()) sceneFailure = SceneFailure();
   }
 

@@ -159,7 +159,12 @@ std::shared_ptr<JavaObjectImpl> StagioSdkSim::MakeObject() {
   });
   for (const char* name : {"hideBanner", "hideNativeAd", "skipSplashAdOnce", "showAdDebugger", "showPrivatePolicy",
                            "showTerms", "showFeedback", "showFeedbackTips", "rate"}) {
-    obj->DefVoid(name, [](const sys::Args& a) { ExpectArgCount(a, 0); });
+    const std::string call = name;
+    obj->DefVoid(name, [st, call](const sys::Args& a) {
+      ExpectArgCount(a, 0);
+      std::lock_guard<std::mutex> lock(st->mutex);
+      st->pagesShown.push_back(call);
+    });
   }
   for (const char* name : {"disableAd", "showAdCard"}) {
     obj->DefVoid(name, [](const sys::Args& a) {

@@ -55,6 +55,7 @@ struct StagioState {
   std::vector<std::string> customLogs;
   std::vector<std::string> verifiedPurchases;  // JSON as sent; never logged
   std::vector<std::string> adsShown;           // advert types in show order
+  std::vector<std::string> pagesShown;         // the library's own pages opened (terms, feedback ...), by call
 };
 
 class StagioSdkSim : public SimLibrary<StagioState> {

@@ -644,4 +644,20 @@ TEST_F(RunnerTest, TheSecondVoyagePrintsEachSailingEventsStartAndClose) {
     EXPECT_TRUE(line.find(" auto") != std::string::npos || line.find(" acted") != std::string::npos) << line;
 }
 
+// The settings line shows the saved switches at start; the settings panel's music button switches
+// the music off, and the next run of the same folder starts with it off.
+TEST_F(RunnerTest, TheMusicSwitchedOffInTheSettingsStaysOffOnTheNextRun) {
+  const std::string data = SaveCopy("restaurant-open");
+  const RunResult first = Runner({"--assets", Assets(), "--data-dir", data, "--seconds", "16", "--script",
+                                  Script("settings.script")});
+  ASSERT_EQ(first.status, 0) << first.out << first.err;
+  EXPECT_EQ(Lines(first.out, "settings: music on, sound on, vibration on").size(), 1u) << first.out;
+  EXPECT_EQ(Lines(first.out, "tap settingBtn -> settingBtn; opened SettingPanel").size(), 1u) << first.out;
+
+  const RunResult second = Runner({"--assets", Assets(), "--data-dir", data, "--seconds", "10"});
+  ASSERT_EQ(second.status, 0) << second.out << second.err;
+  EXPECT_EQ(Lines(second.out, "settings: music off, sound on, vibration on").size(), 1u) << second.out;
+}
+
+
 }  // namespace

@@ -1,7 +1,0 @@
-#include "online/settings/PersonalInfoExecutor.h"
-
-namespace Marovia {
-
-PersonalInfoExecutor::~PersonalInfoExecutor() = default;
-
-}  // namespace Marovia
