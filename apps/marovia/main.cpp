@@ -19,6 +19,7 @@
 #include "ReportStaff.h"
 #include "ReportMerge.h"
 #include "ReportEvents.h"
+#include "ReportRace.h"
 #include "ReportRent.h"
 #include "ReportLowerHold.h"
 #include "ReportPacks.h"
@@ -579,6 +580,7 @@ int main(int argc, char** argv) {
   runner::LevelUpReport levelUpReport;
   runner::ActivitiesReport activitiesReport;
   runner::ActivityModuleReport activityModuleReport;
+  runner::RaceReport raceReport;
   runner::BuildPanelReport buildPanelReport;
   StaffReport staffReport;
   runner::VoyageLoopReport voyageLoopReport;
@@ -624,6 +626,7 @@ int main(int argc, char** argv) {
     levelUpReport.Poll();
     activitiesReport.Poll();
     activityModuleReport.Poll();
+    raceReport.Poll();
     buildPanelReport.Poll();
     staffReport.Poll();
     voyageLoopReport.Poll();

@@ -11,6 +11,8 @@ namespace Marovia::racetest {
 
 void RaceTest::SetUp() {
   SaveModelTest::SetUp();
+  // The trusted clock follows the test's clock, so rounds can run out.
+  TimeSystem::ForbidCheck(true);
   moreServices = [this](savetest::SaveScope& s) {
     s.Register(rotation).As<Vosk::IExecutor>();
     s.Register(race).As<Vosk::IExecutor, Vosk::IUpdate>();
