@@ -95,7 +95,11 @@ float LeaderboardSimulateManager::TypeRangeMax(RaceAIType type) {
   return row ? row->Range.Max : 0.0f;
 }
 
-void LeaderboardSimulateManager::SaveData() {
+void LeaderboardSimulateManager::SaveData() { _saveDirty = true; }
+
+void LeaderboardSimulateManager::FlushSave() {
+  if (!_saveDirty) return;
+  _saveDirty = false;
   if (MaroviaSaveModel* save = Save()) save->SaveLeaderboardData();
 }
 
@@ -227,6 +231,7 @@ void LeaderboardSimulateManager::LeaderboardStartNewRound() {
   CheckLeaderboardOpen();
   CreateAI();
   SaveData();
+  FlushSave();
 }
 
 // ---- rivals ----
@@ -484,6 +489,7 @@ void LeaderboardSimulateManager::UpdateAIData() {
   }
   race->NeedUpdateAIData = false;
   SaveData();
+  FlushSave();
 }
 
 void LeaderboardSimulateManager::CheckSetEnd() {
@@ -492,9 +498,11 @@ void LeaderboardSimulateManager::CheckSetEnd() {
   if (!race->IsReachTheTarget() && !race->IsExpired()) return;
   race->Status = RaceStatus::WaitToEnd;
   SaveData();
+  FlushSave();
 }
 
 void LeaderboardSimulateManager::Update(float deltaTime) {
+  FlushSave();
   if (!MaroviaManager::I().LoadReady || !_isLeaderboardOpen) return;
   LeaderboardSaveData* race = Race();
   if (!race) return;
@@ -504,6 +512,7 @@ void LeaderboardSimulateManager::Update(float deltaTime) {
   race->CheckTime = 60.0f;
   SaveData();
   SimulateRanking(true);
+  FlushSave();
 }
 
 }  // namespace Marovia

@@ -38,7 +38,8 @@ class LeaderboardSimulateManager : public PendingExecutor, public virtual Vosk::
   static constexpr float AIMaxPro = 0.95f;
   static constexpr int32_t AINum = 4;
 
-  // The periodic pass, once the game is load-ready and while the race is open.
+  // The frame's pending record write; then the periodic pass, once the game is load-ready and
+  // while the race is open.
   void Update(float deltaTime) override;
 
   // ---- counting ----
@@ -57,7 +58,11 @@ class LeaderboardSimulateManager : public PendingExecutor, public virtual Vosk::
   void SetPlayerRanking(int32_t ranking);
   void ListenPlayerRankChanged(std::function<void()> cb) { onPlayerRankChanged = std::move(cb); }
   virtual void LeaderboardStartNewRound();
+  // Marks the record for the next frame's write: payments come many a frame, and one write per
+  // frame keeps them off the frame's budget (the values are exact in memory at once).
   void SaveData();
+  // Writes the record now when a write is pending.
+  void FlushSave();
 
   // ---- rivals ----
   void CreateAI();
@@ -101,6 +106,7 @@ class LeaderboardSimulateManager : public PendingExecutor, public virtual Vosk::
   float _playerCurPro = 0.0f;
   bool _isLeaderboardOpen = false;
   bool _warnedTables = false;
+  bool _saveDirty = false;
 };
 
 }  // namespace Marovia

@@ -209,7 +209,8 @@ TEST_F(RaceTest, ThePeriodicPassComesFifteenSecondsInThenEveryMinuteAcrossAResta
   EXPECT_FLOAT_EQ(Race().CheckTime, 60.0f);
   EXPECT_FLOAT_EQ(Race().CheckTimer, 0.0f);
   race->Update(40.0f);
-  race->AddLeaderboardEarnCash(BigNum(1));  // a payment writes the record, timer included
+  race->AddLeaderboardEarnCash(BigNum(1));
+  race->Update(0.0f);  // the frame after a payment writes the record, timer included
   Model().SaveActivityCarouselData();
   Shutdown();
   race = std::make_shared<LeaderboardSimulateManager>();
