@@ -4,6 +4,7 @@
 #include <string>
 
 #include "activities/jigsaw/JigsawPuzzleUIExecutor.h"
+#include "activities/leaderboard/LeaderboardUIExecutor.h"
 #include "activities/module/ActivityModule.h"
 #include "activities/panels/ActivityLoadingExecutor.h"
 #include "data/records/ActivitySaveRecords.h"
@@ -49,6 +50,10 @@ void ActivityModuleReport::Poll() {
   if (!inside) return;
   Vosk::LifetimeScope* scope = module->lifetimeScope();
   if (auto* screen = scope->Get<Marovia::JigsawPuzzleUIExecutor>(false); screen && screen->IsShown() && !screenShown_) {
+    screenShown_ = true;
+    std::printf("marovia: %.2f s activity screen: %s\n", t, screen->PanelName().c_str());
+  }
+  if (auto* screen = scope->Get<Marovia::LeaderboardUIExecutor>(false); screen && screen->IsShown() && !screenShown_) {
     screenShown_ = true;
     std::printf("marovia: %.2f s activity screen: %s\n", t, screen->PanelName().c_str());
   }

@@ -20,6 +20,7 @@
 #include "ReportMerge.h"
 #include "ReportEvents.h"
 #include "ReportGuestGames.h"
+#include "ReportRace.h"
 #include "ReportRent.h"
 #include "ReportLowerHold.h"
 #include "ReportPacks.h"
@@ -581,6 +582,7 @@ int main(int argc, char** argv) {
   runner::LevelUpReport levelUpReport;
   runner::ActivitiesReport activitiesReport;
   runner::ActivityModuleReport activityModuleReport;
+  runner::RaceReport raceReport;
   runner::BuildPanelReport buildPanelReport;
   StaffReport staffReport;
   runner::VoyageLoopReport voyageLoopReport;
@@ -628,6 +630,7 @@ int main(int argc, char** argv) {
     levelUpReport.Poll();
     activitiesReport.Poll();
     activityModuleReport.Poll();
+    raceReport.Poll();
     buildPanelReport.Poll();
     staffReport.Poll();
     voyageLoopReport.Poll();

@@ -79,8 +79,11 @@ void TutorialManager::ActivityPuzzleMatch6() {}
 void TutorialManager::ActivityPuzzleMatch7(Rect) {}
 void TutorialManager::ActivityPuzzleMatch8(Rect) {}
 void TutorialManager::ActivityPuzzleMatch9() {}
+// The race tutorial's steps are not built yet: the race screen gets its presenter back at once.
 void TutorialManager::Leaderboard(engine::Ref<engine::Component>, engine::Ref<engine::Transform>, Rect, BigNum, Rect,
-                                  Rect, std::function<void()>) {}
+                                  Rect, std::function<void()> onComplete) {
+  if (onComplete) onComplete();
+}
 
 void TutorialManager::StartPortInvest(Rect) {}
 void TutorialManager::PortInvest3(Rect) {}

@@ -5,7 +5,7 @@
 #include "activities/bottlesort/PuzzleMatchPlaceholders.h"
 #include "activities/griddig/OpenGridPlaceholders.h"
 #include "activities/jigsaw/JigsawPuzzleUIExecutor.h"
-#include "activities/leaderboard/LeaderboardPlaceholders.h"
+#include "activities/leaderboard/LeaderboardUIExecutor.h"
 #include "activities/module/ActivityAssetsManager.h"
 #include "activities/module/ActivityModule.h"
 #include "engine/core/Engine.h"

@@ -1,8 +1,11 @@
 #include "data/records/ActivitySaveRecords.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 #include "common/time/TimeSystem.h"
+#include "engine/random/Random.h"
 #include "runtime/json/JsonConvert.h"
 
 namespace Marovia {
@@ -35,6 +38,20 @@ void LeaderboardPlayerData::Clear() {
   CurEarnCash = BigNum::Zero;
 }
 
+void LeaderboardPlayerData::SetCurEarnCash(const BigNum& target) {
+  float bonus = 0.0f;
+  if (std::fabs(CurProgress - 1.0f) < std::numeric_limits<float>::denorm_min()) {
+    switch (Ranking) {
+      case 0: bonus = engine::Random::Range(0.07f, 0.12f); break;
+      case 1: bonus = engine::Random::Range(0.04f, 0.07f); break;
+      case 2: bonus = engine::Random::Range(0.02f, 0.04f); break;
+      case 3: bonus = engine::Random::Range(0.005f, 0.02f); break;
+      default: break;
+    }
+  }
+  CurEarnCash = BigNum(std::floor(target.ToDouble() * static_cast<double>(CurProgress + bonus)), 0);
+}
+
 LeaderboardSaveData::LeaderboardSaveData()
     : PlayerData(std::make_shared<LeaderboardPlayerData>(mc::LeaderboardAIType::Player, 0)) {
   PlayerData->Ranking = 4;
@@ -49,6 +66,37 @@ sys::TimeSpan LeaderboardSaveData::NextRoundRemainingTime() const {
 sys::TimeSpan LeaderboardSaveData::RemainingTimeTs() const {
   if (!StartTime) return sys::TimeSpan::Zero();
   return StartTime->DateTime().AddSeconds(Duration) - TimeSystem::GetLocalTime();
+}
+
+float LeaderboardSaveData::TimeProgress() const {
+  if (!StartTime || Duration == 0) return 0.0f;
+  const double gone = (TimeSystem::GetLocalTime() - StartTime->DateTime()).TotalSeconds();
+  return static_cast<float>(gone / Duration);
+}
+
+float LeaderboardSaveData::PointsProgress(int32_t targetPoints) const {
+  if (targetPoints == 0) return 0.0f;
+  return static_cast<float>(Points) / static_cast<float>(targetPoints);
+}
+
+float LeaderboardSaveData::PlayerCashProgress() const {
+  const double target = TargetCash.ToDouble();
+  if (!(target > 0.0)) return 0.0f;
+  return static_cast<float>(std::clamp(EarnCash.ToDouble() / target, 0.0, 1.0));
+}
+
+void LeaderboardSaveData::CalcUserRank() {
+  if (!PlayerData) return;
+  if (!IsExpired() && IsReachTheTarget()) {
+    PlayerData->Ranking = 0;
+    return;
+  }
+  for (const auto& range : PointsInfos) {
+    if (!range || !range->IsWithinRange(Points)) continue;
+    PlayerData->Ranking = range->Rank;
+    PlayerData->PointsRanking = range->Rank;
+    return;
+  }
 }
 
 bool JigsawPuzzleSaveData::IsFragmentCollect(int32_t fragmentID) const { return Holds(FragmentCollectIds, fragmentID); }

@@ -120,6 +120,9 @@ struct LeaderboardPlayerData {
     PreEarnCash = CurEarnCash;
   }
   void Clear();
+  // The shown cash from the progress: at the line a finishing bonus by place is added (0: 7-12 %,
+  // 1: 4-7 %, 2: 2-4 %, 3: 0.5-2 %).
+  void SetCurEarnCash(const BigNum& target);
 
   SYS_JSON_FIELDS(LeaderboardPlayerData, AIType, ID, NameId, HeadType, MaroviaSkin, Ranking, PointsRanking,
                   PreProgress, CurProgress, PreEarnCash, CurEarnCash)
@@ -175,6 +178,15 @@ struct LeaderboardSaveData {
   // Start plus the round's length minus now; zero without a start.
   sys::TimeSpan RemainingTimeTs() const;
   bool IsExpired() const { return RemainingTimeTs().TotalSeconds() < 0; }
+  bool IsReachTheTarget() const { return EarnCash >= TargetCash; }
+  // Share of the round gone (above 1 once expired); 0 without a start or a length.
+  float TimeProgress() const;
+  float PointsProgress(int32_t targetPoints) const;
+  // Earned over target, 0..1 (0 without a target).
+  float PlayerCashProgress() const;
+  bool IsPlayerRankInTarget() const { return PlayerData && PlayerData->Ranking < 3; }
+  bool IsPlayerPointsRankInTarget() const { return PlayerData && PlayerData->PointsRanking < 3; }
+  void CalcUserRank();
 
   SYS_JSON_FIELDS(LeaderboardSaveData, Round, RoundId, Points, OnlineTime, OnlineTimer, AdCount, SpendDiamonds,
                   TargetCash, EarnCash, PointsInfos, StartTime, Duration, Status, PlayerData, AIDatas,

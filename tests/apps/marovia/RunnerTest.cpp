@@ -503,6 +503,29 @@ TEST_F(RunnerTest, TheJigsawScreenPlacesTheTakenFragmentsAndPaysTheFirstRow) {
   EXPECT_EQ(Lines(r.out, "activity left: JigsawPuzzle").size(), 1u) << r.out;
 }
 
+// The race as the runner reports it: the card enters it, the first round starts on row 0 with its
+// target, the race screen opens and closes, and the rivals' pass comes 15 s into the round and then
+// every 60 s, also after the player has left the race screen.
+TEST_F(RunnerTest, TheRaceStartsItsFirstRoundAndPassesTheRivalsOnItsClock) {
+  const RunResult r = Runner({"--assets", Assets(), "--data-dir", SaveCopy("race-open"), "--seconds", "150", "--script",
+                              Script("race.script")});
+  ASSERT_EQ(r.status, 0) << r.out << r.err;
+  const auto rounds = Lines(r.out, "race round: ");
+  ASSERT_EQ(rounds.size(), 1u) << r.out;
+  EXPECT_NE(rounds[0].find("race round: row 0, target 1k, 30 min"), std::string::npos) << rounds[0];
+  EXPECT_EQ(Lines(r.out, "activity screen: LeaderboardPanel").size(), 1u) << r.out;
+  EXPECT_EQ(Lines(r.out, "activity left: Leaderboard").size(), 1u) << r.out;
+  const auto passes = Lines(r.out, "race pass ");
+  ASSERT_EQ(passes.size(), 3u) << r.out;
+  auto at = [](const std::string& line) { return std::stod(line.substr(line.find("marovia: ") + 9)); };
+  const double start = at(rounds[0]);
+  EXPECT_NEAR(at(passes[0]) - start, 15.0, 0.2) << passes[0];
+  EXPECT_NEAR(at(passes[1]) - at(passes[0]), 60.0, 0.2) << passes[1];
+  EXPECT_NEAR(at(passes[2]) - at(passes[1]), 60.0, 0.2) << passes[2];
+  for (const auto& pass : passes) EXPECT_NE(pass.find("player place 0"), std::string::npos) << pass;
+  EXPECT_TRUE(Lines(r.out, "race place: ").empty()) << "the first round keeps the player ahead\n" << r.out;
+}
+
 // The fixture scripts leave the game as a player would: every panel they open is closed again and
 // no tap lands on a panel left covering its target.
 TEST_F(RunnerTest, FixtureScriptsCloseThePanelsTheyOpen) {
@@ -515,6 +538,7 @@ TEST_F(RunnerTest, FixtureScriptsCloseThePanelsTheyOpen) {
                         Case{"level-up-short", "level-up.script", "levelled up"},
                         Case{"activity-level-up", "activity-level-up.script", "GridBasedGame: LvPreview -> Open"},
                         Case{"jigsaw-open", "jigsaw.script", "activity left: JigsawPuzzle"},
+                        Case{"race-open", "race.script", "activity left: Leaderboard"},
                         Case{"merge-pub", "merge.script", "merge: board closed"},
                         Case{"build-slot", "buy-engineer.script", "analytics pay_ok gift_boatman_b"}}) {
     SCOPED_TRACE(c.script);

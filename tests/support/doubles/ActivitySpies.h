@@ -20,7 +20,10 @@ class LeaderboardSimulateManagerSpy : public Marovia::LeaderboardSimulateManager
     return canAddPoints ? *canAddPoints : Marovia::LeaderboardSimulateManager::CanAddLeaderboardPoints();
   }
   void AddLeaderboardOnlineTime() override { ++onlineMinutes; }
-  void SimulateRanking(bool) override { ++rankingsSettled; }
+  bool SimulateRanking(bool) override {
+    ++rankingsSettled;
+    return false;
+  }
   void LeaderboardStartNewRound() override { ++roundsStarted; }
   Marovia::BigNum earnedCash;
   std::optional<bool> canAddPoints;

@@ -71,9 +71,9 @@ void ActivityEntryItem::Init(std::shared_ptr<ActivityDetailSaveData> activityDat
   }
   if (IsLeaderboard() && _simulateManager) {
     engine::Ref<ActivityEntryItem> self(this);
-    _simulateManager->onPlayerRankChanged = [self] {
+    _simulateManager->ListenPlayerRankChanged([self] {
       if (ActivityEntryItem* card = self.Get()) card->OnPlayerRankChanged();
-    };
+    });
   }
   BindEntryBtn();
   ShowTips(false);
