@@ -50,7 +50,7 @@ void ExtraVisitorPanel::UpdatePanel() {
 
 void ExtraVisitorPanel::Show(const sys::Args& args) {
   CommonPopUpPanel::Show(args);
-  sailingEventType = static_cast<SailingEventType>(sys::ArgAt<int32_t>(args, 0));
+  sailingEventType = sys::ArgAt<SailingEventType>(args, 0);
   action = args.size() > 1 && args[1].has_value() ? sys::ArgAt<std::function<void()>>(args, 1) : nullptr;
   adId = Placement;
   if (!paused_) parts::Pause(ThisScope, gameObject()->name());

@@ -73,9 +73,9 @@ void FindGoodsPanel::Show(const sys::Args& args) {
   if (!paused_) parts::Pause(ThisScope, gameObject()->name());
   paused_ = true;
   visitor = sys::ArgAt<engine::Ref<Visitor>>(args, 0);
-  sailingEventType = static_cast<SailingEventType>(sys::ArgAt<int32_t>(args, 1));
+  sailingEventType = sys::ArgAt<SailingEventType>(args, 1);
   isFirst = sys::ArgAt<bool>(args, 2);
-  showFindGoodsType = args.size() == 4 ? static_cast<ShowFindGoodsType>(sys::ArgAt<int32_t>(args, 3)) : ShowFindGoodsType::None;
+  showFindGoodsType = args.size() == 4 ? sys::ArgAt<ShowFindGoodsType>(args, 3) : ShowFindGoodsType::None;
   adId = Placement;
 
   auto* assets = Service<AssetsManager>(ThisScope);

@@ -68,7 +68,7 @@ void FlotsamEventPanel::Show(const sys::Args& args) {
   SetActive(FlotsamAnima, false);
   if (!paused_) parts::Pause(ThisScope, gameObject()->name());
   paused_ = true;
-  sailingEventType = static_cast<SailingEventType>(sys::ArgAt<int32_t>(args, 0));
+  sailingEventType = sys::ArgAt<SailingEventType>(args, 0);
   auto* assets = Service<AssetsManager>(ThisScope);
   auto* events = Service<EventManager>(ThisScope);
   detail = assets ? assets->GetEventControlDetail(sailingEventType) : nullptr;

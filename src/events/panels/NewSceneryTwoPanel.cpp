@@ -35,7 +35,7 @@ void NewSceneryTwoPanel::UpdatePanel() {
 void NewSceneryTwoPanel::Show(const sys::Args& args) {
   CommonPopUpPanel::Show(args);
   visitor = sys::ArgAt<engine::Ref<Visitor>>(args, 0);
-  _sailingEventType = static_cast<SailingEventType>(sys::ArgAt<int32_t>(args, 1));
+  _sailingEventType = sys::ArgAt<SailingEventType>(args, 1);
   if (!paused_) parts::Pause(ThisScope, gameObject()->name());
   paused_ = true;
   if (const parts::Sight* sight = parts::SightOf(static_cast<int32_t>(_sailingEventType))) {

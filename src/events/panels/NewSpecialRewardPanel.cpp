@@ -52,7 +52,7 @@ void NewSpecialRewardPanel::Show(const sys::Args& args) {
   if (!paused_) parts::Pause(ThisScope, gameObject()->name());
   paused_ = true;
   _adId = Placement;
-  _sailingEventType = static_cast<SailingEventType>(sys::ArgAt<int32_t>(args, 0));
+  _sailingEventType = sys::ArgAt<SailingEventType>(args, 0);
   const float photo = sys::ArgAt<float>(args, 1);
   auto* assets = Service<AssetsManager>(ThisScope);
   auto* events = Service<EventManager>(ThisScope);

@@ -44,7 +44,7 @@ void NewSpecialSceneryPanel::Show(const sys::Args& args) {
   if (!paused_) parts::Pause(ThisScope, gameObject()->name());
   paused_ = true;
   visitor = sys::ArgAt<engine::Ref<Visitor>>(args, 0);
-  _sailingEventType = static_cast<SailingEventType>(sys::ArgAt<int32_t>(args, 1));
+  _sailingEventType = sys::ArgAt<SailingEventType>(args, 1);
   auto* assets = Service<AssetsManager>(ThisScope);
   detail = assets ? assets->GetEventControlDetail(_sailingEventType) : nullptr;
   Visitor* v = visitor.Get();

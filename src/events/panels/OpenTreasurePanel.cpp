@@ -77,7 +77,7 @@ Visitor* OpenTreasurePanel::BoxVisitor() const {
 void OpenTreasurePanel::Show(const sys::Args& args) {
   CommonPopUpPanel::Show(args);
   opening_ = false;
-  showFindGoodsType = args.size() > 1 ? static_cast<ShowFindGoodsType>(sys::ArgAt<int32_t>(args, 1)) : ShowFindGoodsType::None;
+  showFindGoodsType = args.size() > 1 ? sys::ArgAt<ShowFindGoodsType>(args, 1) : ShowFindGoodsType::None;
   isFind = sys::ArgAt<bool>(args, 0);
   if (!paused_) parts::Pause(ThisScope, gameObject()->name());
   paused_ = true;

@@ -83,7 +83,7 @@ void SpecialSceneryPanel::Show(const sys::Args& args) {
   shown_ = true;
   isPhoto = true;
   GameMultply = 1.0f;
-  _sailingEventType = static_cast<SailingEventType>(sys::ArgAt<int32_t>(args, 0));
+  _sailingEventType = sys::ArgAt<SailingEventType>(args, 0);
   _eventDetail = assets ? assets->GetEventControlDetail(_sailingEventType) : nullptr;
   engine::Ref<SpecialSceneryPanel> self(this);
   Utils::OnClick(photoBtn.Get(), [self] {

@@ -55,7 +55,7 @@ void VisitorTipEventPanel::Show(const sys::Args& args) {
   if (!paused_) parts::Pause(ThisScope, gameObject()->name());
   paused_ = true;
   visitor = sys::ArgAt<engine::Ref<Visitor>>(args, 0);
-  _sailingEventType = static_cast<SailingEventType>(sys::ArgAt<int32_t>(args, 1));
+  _sailingEventType = sys::ArgAt<SailingEventType>(args, 1);
   _action = args.size() > 2 && args[2].has_value() ? sys::ArgAt<std::function<void()>>(args, 2) : nullptr;
   _adId = Placement;
   auto* assets = Service<AssetsManager>(ThisScope);
