@@ -5,7 +5,7 @@
 #include "events/panels/NewSpecialSceneryExecutor.h"
 #include "events/panels/OpenTreasurePanelExecutor.h"
 #include "events/panels/VisitorTipEventExecutor.h"
-#include "framework/ui/PendingPanelExecutor.h"
+#include "framework/ui/UIExecutor.h"
 #include "people/visitors/Visitor.h"
 
 #include <gtest/gtest.h>
@@ -206,12 +206,12 @@ TEST_F(VisitorTest, TheEventTipOpensThePanelOfItsGroup) {
     T type;
     G group;
     GuestGameType game;
-    std::function<PendingPanelExecutor*()> panel;  // null: no panel
+    std::function<Vosk::UIExecutor*()> panel;  // null: no panel
     std::function<int32_t()> operations;
     bool tipHidden;
   };
   auto of = [this](auto tag) {
-    return std::function<PendingPanelExecutor*()>([this] { return Get<typename decltype(tag)::type>(); });
+    return std::function<Vosk::UIExecutor*()>([this] { return Get<typename decltype(tag)::type>(); });
   };
   const std::vector<Case> cases{
       {T::SwimmingParty, G::FindTreasure, GuestGameType::GuestGame, of(std::type_identity<GuestGameUIExecutor>{}),

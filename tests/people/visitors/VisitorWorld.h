@@ -48,8 +48,8 @@ class VisitorWorld : public testsupport::WorldTest {
   virtual void Extra(vosktest::RootScope&) {}
   template <class E>
   void Add(vosktest::RootScope& s) {
-    // The pending panels record their shows.
-    if constexpr (std::is_base_of_v<Vosk::PendingPanelExecutor, E>) {
+    // The event panels record their shows (a real one opens no panel here).
+    if constexpr (std::is_base_of_v<Vosk::UIExecutor, E>) {
       s.Register<E>(std::make_shared<testsupport::RecordingExecutor<E>>()).template As<Vosk::IExecutor>();
     } else {
       s.Register(std::make_shared<E>()).template As<Vosk::IExecutor>();
