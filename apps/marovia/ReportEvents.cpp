@@ -3,17 +3,37 @@
 #include <cstdio>
 #include <string>
 
+#include "data/save/MaroviaSaveModel.h"
 #include "engine/core/Time.h"
 #include "events/EventManager.h"
 #include "runtime/core/EnumNames.h"
 
 namespace runner {
 
+void EventsReport::ListenGrants() {
+  Marovia::MaroviaSaveModel* save = save_.Get();
+  if (!save || save == listened_) return;
+  listened_ = save;
+  namespace mc = MaroviaCommon;
+  save->ListenAddProperty({this, "runner events"}, [this](mc::PropertyType type, mc::AddPropertyType reason, int32_t value,
+                                                        const std::string&) {
+    // The reasons only the event pop-ups pay with.
+    if (reason != mc::AddPropertyType::drift && reason != mc::AddPropertyType::Seek && reason != mc::AddPropertyType::Randombox &&
+        reason != mc::AddPropertyType::tip && reason != mc::AddPropertyType::Scenery)
+      return;
+    grants_.push_back(sys::EnumToString(type) + " " + std::to_string(value) + " reason " +
+                      std::to_string(static_cast<int32_t>(reason)) + " (" + sys::EnumToString(reason) + ")");
+  });
+}
+
 void EventsReport::Poll() {
+  const double t = engine::Time::unscaledTimeAsDouble();
+  ListenGrants();
+  for (const std::string& grant : grants_) std::printf("marovia: %.2f s event grant: %s\n", t, grant.c_str());
+  grants_.clear();
   Marovia::EventManager* events = events_.Get();
   if (!events) return;
   using G = Marovia::EventControlGroup;
-  const double t = engine::Time::unscaledTimeAsDouble();
   for (G group : {G::SailingEvent, G::FindTreasure, G::TipEvent}) {
     const auto g = static_cast<size_t>(group);
     const Marovia::SailingEventType now = events->Reserved(group);

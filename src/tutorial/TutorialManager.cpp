@@ -41,6 +41,9 @@ void TutorialManager::SetPortEnd() {}
 void TutorialManager::Rate() {}
 void TutorialManager::FindGoods10() {}
 void TutorialManager::FindGoods3() {}
+void TutorialManager::FindGoods4(Rect) {}
+void TutorialManager::FindGoods5(Rect) {}
+void TutorialManager::FindGoods6() {}
 void TutorialManager::StartFindGoods(Rect) {}
 void TutorialManager::RecruitEmployeeStep3() {}
 void TutorialManager::RecruitEmployeeStep4(Rect) {}

@@ -134,6 +134,11 @@ class TutorialManager : public Vosk::AbstractExecutor {
   // The lost-goods tutorial's steps at the event bar: a tap on the group-2 button, and the button
   // shown (its rectangle).
   virtual void FindGoods3();
+  // The lost-goods tutorial's steps on the lost-item pop-up: the item picture shown, the accept
+  // button, and the pop-up hidden.
+  virtual void FindGoods4(Rect itemRect);
+  virtual void FindGoods5(Rect acceptBtn);
+  virtual void FindGoods6();
   virtual void StartFindGoods(Rect btnRect);
   virtual void MissionRewardStep3();
   // The deck-1 button, which acts only in the first-floor tutorial at step 1.

@@ -1,15 +1,18 @@
 #pragma once
-// The executor of a sailing-event or guest mini-game panel, shown as a pending panel.
-#include "framework/ui/PendingPanelExecutor.h"
+// The lost-item pop-up's executor: pop layer; shown with [visitor, kind, request, optional
+// ShowFindGoodsType]. The back key closes it unless a tutorial runs; it is handled either way.
+#include "framework/ui/UIExecutor.h"
 
 namespace Marovia {
 
-using Vosk::PendingPanelExecutor;
-
-class FindGoodsExecutor : public PendingPanelExecutor {
-  SYS_TYPE(FindGoodsExecutor, "Marovia.FindGoodsExecutor", PendingPanelExecutor)
+class FindGoodsExecutor : public Vosk::UIExecutor {
+  SYS_TYPE(FindGoodsExecutor, "Marovia.FindGoodsExecutor", Vosk::UIExecutor)
+ public:
   FindGoodsExecutor();
   ~FindGoodsExecutor() override;
+  Vosk::EUILayer UILayer() const override { return Vosk::EUILayer::pop; }
+  const sys::TypeInfo& PanelType() const override;
+  bool Escape() override;
 };
 
 }  // namespace Marovia

@@ -1,14 +1,15 @@
 #pragma once
-// The executor of a sailing-event or guest mini-game panel, shown as a pending panel.
-#include "framework/ui/PendingPanelExecutor.h"
+// The flotsam pop-up's executor: pop layer; shown with [kind]. The back key does not reach it.
+#include "framework/ui/UIExecutor.h"
 
 namespace Marovia {
 
-using Vosk::PendingPanelExecutor;
-
-class FlotsamEventExecutor : public PendingPanelExecutor {
-  SYS_TYPE(FlotsamEventExecutor, "Marovia.FlotsamEventExecutor", PendingPanelExecutor)
+class FlotsamEventExecutor : public Vosk::UIExecutor {
+  SYS_TYPE(FlotsamEventExecutor, "Marovia.FlotsamEventExecutor", Vosk::UIExecutor)
+ public:
   ~FlotsamEventExecutor() override;
+  Vosk::EUILayer UILayer() const override { return Vosk::EUILayer::pop; }
+  const sys::TypeInfo& PanelType() const override;
 };
 
 }  // namespace Marovia

@@ -1,14 +1,17 @@
 #pragma once
-// The executor of a sailing-event or guest mini-game panel, shown as a pending panel.
-#include "framework/ui/PendingPanelExecutor.h"
+// The guest performance pop-up's executor: centre layer; shown with no arguments. The back key
+// closes (destroys) it unless a tutorial runs; it is handled either way.
+#include "framework/ui/UIExecutor.h"
 
 namespace Marovia {
 
-using Vosk::PendingPanelExecutor;
-
-class GuestPerformancePanelExecutor : public PendingPanelExecutor {
-  SYS_TYPE(GuestPerformancePanelExecutor, "Marovia.GuestPerformancePanelExecutor", PendingPanelExecutor)
+class GuestPerformancePanelExecutor : public Vosk::UIExecutor {
+  SYS_TYPE(GuestPerformancePanelExecutor, "Marovia.GuestPerformancePanelExecutor", Vosk::UIExecutor)
+ public:
   ~GuestPerformancePanelExecutor() override;
+  Vosk::EUILayer UILayer() const override { return Vosk::EUILayer::center; }
+  const sys::TypeInfo& PanelType() const override;
+  bool Escape() override;
 };
 
 }  // namespace Marovia

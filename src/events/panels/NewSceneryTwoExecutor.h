@@ -1,15 +1,17 @@
 #pragma once
-// The executor of a sailing-event or guest mini-game panel, shown as a pending panel.
-#include "framework/ui/PendingPanelExecutor.h"
+// The second scenery pop-up's executor: pop layer; shown with [visitor, kind]. The back key does
+// not reach it.
+#include "framework/ui/UIExecutor.h"
 
 namespace Marovia {
 
-using Vosk::PendingPanelExecutor;
-
-class NewSceneryTwoExecutor : public PendingPanelExecutor {
-  SYS_TYPE(NewSceneryTwoExecutor, "Marovia.NewSceneryTwoExecutor", PendingPanelExecutor)
+class NewSceneryTwoExecutor : public Vosk::UIExecutor {
+  SYS_TYPE(NewSceneryTwoExecutor, "Marovia.NewSceneryTwoExecutor", Vosk::UIExecutor)
+ public:
   NewSceneryTwoExecutor();
   ~NewSceneryTwoExecutor() override;
+  Vosk::EUILayer UILayer() const override { return Vosk::EUILayer::pop; }
+  const sys::TypeInfo& PanelType() const override;
 };
 
 }  // namespace Marovia

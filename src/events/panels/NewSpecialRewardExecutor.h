@@ -1,14 +1,16 @@
 #pragma once
-// The executor of a sailing-event or guest mini-game panel, shown as a pending panel.
-#include "framework/ui/PendingPanelExecutor.h"
+// The special reward pop-up's executor: pop layer; shown with [kind, photo multiplier]. The back
+// key does not reach it.
+#include "framework/ui/UIExecutor.h"
 
 namespace Marovia {
 
-using Vosk::PendingPanelExecutor;
-
-class NewSpecialRewardExecutor : public PendingPanelExecutor {
-  SYS_TYPE(NewSpecialRewardExecutor, "Marovia.NewSpecialRewardExecutor", PendingPanelExecutor)
+class NewSpecialRewardExecutor : public Vosk::UIExecutor {
+  SYS_TYPE(NewSpecialRewardExecutor, "Marovia.NewSpecialRewardExecutor", Vosk::UIExecutor)
+ public:
   ~NewSpecialRewardExecutor() override;
+  Vosk::EUILayer UILayer() const override { return Vosk::EUILayer::pop; }
+  const sys::TypeInfo& PanelType() const override;
 };
 
 }  // namespace Marovia

@@ -1,14 +1,15 @@
 #pragma once
-// The executor of a sailing-event or guest mini-game panel, shown as a pending panel.
-#include "framework/ui/PendingPanelExecutor.h"
+// The photo panel's executor: centre layer; shown with [kind]. The back key does not reach it.
+#include "framework/ui/UIExecutor.h"
 
 namespace Marovia {
 
-using Vosk::PendingPanelExecutor;
-
-class SpecialSceneryExecutor : public PendingPanelExecutor {
-  SYS_TYPE(SpecialSceneryExecutor, "Marovia.SpecialSceneryExecutor", PendingPanelExecutor)
+class SpecialSceneryExecutor : public Vosk::UIExecutor {
+  SYS_TYPE(SpecialSceneryExecutor, "Marovia.SpecialSceneryExecutor", Vosk::UIExecutor)
+ public:
   ~SpecialSceneryExecutor() override;
+  Vosk::EUILayer UILayer() const override { return Vosk::EUILayer::center; }
+  const sys::TypeInfo& PanelType() const override;
 };
 
 }  // namespace Marovia

@@ -684,4 +684,20 @@ TEST_F(RunnerTest, TheMusicSwitchedOffInTheSettingsStaysOffOnTheNextRun) {
 }
 
 
+// The wooden box of tests/fixtures/runner/event-container: the bar's group-1 button opens the flotsam
+// pop-up, its take button grants the box's coins with the drift reason, and the event closes acted.
+TEST_F(RunnerTest, TheVoyageOpensADriftingBoxFromTheEventBarAndTakesItsCoins) {
+  const RunResult r = Runner({"--assets", Assets(), "--assets-overlay", Fixture("runner/event-container").string(), "--data-dir",
+                              SaveCopy("voyage-ready"), "--script", Script("voyage.script"), "--seconds", "200"});
+  ASSERT_EQ(r.status, 0) << r.out << r.err;
+  EXPECT_EQ(Lines(r.out, "pop-up opened: FlotsamEventPanel").size(), 1u) << r.out;
+  const auto grants = Lines(r.out, "event grant: ");
+  ASSERT_EQ(grants.size(), 1u) << r.out;
+  EXPECT_NE(grants[0].find("event grant: Coin "), std::string::npos) << grants[0];
+  EXPECT_NE(grants[0].find(" reason 73 (drift)"), std::string::npos) << grants[0];
+  EXPECT_EQ(Lines(r.out, "event close: group 1 WoodenBox acted").size(), 1u) << r.out;
+  // Every group-1 event is the box there.
+  for (const auto& line : Lines(r.out, "event start: group 1 ")) EXPECT_NE(line.find("WoodenBox"), std::string::npos) << line;
+}
+
 }  // namespace

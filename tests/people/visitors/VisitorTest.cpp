@@ -5,7 +5,7 @@
 #include "events/panels/NewSpecialSceneryExecutor.h"
 #include "events/panels/OpenTreasurePanelExecutor.h"
 #include "events/panels/VisitorTipEventExecutor.h"
-#include "framework/ui/PendingPanelExecutor.h"
+#include "framework/ui/UIExecutor.h"
 #include "people/visitors/Visitor.h"
 
 #include <gtest/gtest.h>

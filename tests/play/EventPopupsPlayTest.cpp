@@ -1,0 +1,125 @@
+// The sailing-event pop-ups on the bundled data: on the second voyage of tests/fixtures/saves/
+// voyage-ready a drifting container's button on the event bar opens the flotsam pop-up with its
+// content; the take button opens the container, grants the content with the reward pop-up, ends
+// the event and leaves neither the game nor the camera paused. A strolling visitor's lost item,
+// reached from the bar's group-2 button, is asked for and searched; the bar then shows the reminder,
+// which never ends the event.
+#include <string>
+
+#include "common/ads/ADManager.h"
+#include "common/bignum/BigNum.h"
+#include "data/records/ProfileRecords.h"
+#include "data/save/MaroviaSaveModel.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/Image.h"
+#include "events/EventManager.h"
+#include "events/panels/FlotsamEventPanel.h"
+#include "framework/scope/ScopeService.h"
+#include "game/state/MaroviaManager.h"
+#include "play/PlayWorld.h"
+
+namespace play {
+namespace {
+
+using Marovia::SailingEventType;
+
+class EventPopupsPlay : public PlayTest {
+ protected:
+  void SetSail() {
+    TapWhenShown("sailBtn");
+    TapWhenShown("portItem_Barcelona/SetBtn");
+    TapWhenShown("NoAssuresBtn");
+    TapWhenShown("ConfirmBtn", 15.0);
+  }
+  static Marovia::EventManager* Events() { return Marovia::MaroviaManager::I().EventManager_; }
+  static SailingEventType Group1() {
+    Marovia::EventManager* e = Events();
+    return e ? e->Reserved(Marovia::EventControlGroup::SailingEvent) : SailingEventType::None;
+  }
+  static SailingEventType Reserved(Marovia::EventControlGroup group) {
+    Marovia::EventManager* e = Events();
+    return e ? e->Reserved(group) : SailingEventType::None;
+  }
+  static bool IsContainer(SailingEventType t) {
+    return t == SailingEventType::WoodenBox || t == SailingEventType::SmallContainer || t == SailingEventType::LargeContainer;
+  }
+  // What the container's content is counted in.
+  double Held(SailingEventType t) const {
+    if (t == SailingEventType::SmallContainer) return Save().GetEmployeeCertificate();
+    if (t == SailingEventType::LargeContainer) return Save().PropertySaveData->Invest;
+    return Save().GetCoin().ToDouble();
+  }
+};
+
+TEST_F(EventPopupsPlay, ADriftingContainerOpensAndPaysWhatItsPopUpShows) {
+  Start("voyage-ready");
+  SetSail();
+  ASSERT_TRUE(RunUntil([] { return PanelOpenNamed("SailingPopUpPanel"); }, 5.0)) << "no departure";
+  DeclineFirstPurchase();
+  ASSERT_TRUE(RunUntil([] { return IsContainer(Group1()); }, 1100.0)) << "no container by " << Now() << " s";
+  const SailingEventType kind = Group1();
+  TapWhenShown("sailingEventBtn", 20.0);
+  ASSERT_TRUE(RunUntil([this] { return PanelOpen("FlotsamEventPanel"); }, 5.0)) << "the flotsam pop-up did not open";
+  Run(kSettleSeconds);
+  // The game holds still under the pop-up.
+  EXPECT_FALSE(Marovia::MaroviaManager::I().PauseOwner().empty());
+  // The advert button is drawn by the advert's readiness and reported with its placement.
+  const auto panels = engine::FindObjectsOfType<Marovia::FlotsamEventPanel>();
+  ASSERT_EQ(panels.size(), 1u);
+  auto* ads = Vosk::Service<Marovia::ADManager>(panels[0]->ThisScope);
+  ASSERT_NE(ads, nullptr);
+  const engine::Image* adImage = panels[0]->adBtnImg.Get();
+  ASSERT_TRUE(adImage && adImage->sprite());
+  EXPECT_EQ(adImage->sprite()->name, ads->HasIncentiveVideo() ? "btn_yellow" : "btn_black");
+  EXPECT_EQ(ads->AdID, "drift");
+  const std::string shown = TextOf("TakeBtn/coinText");
+  ASSERT_EQ(shown.substr(0, 1), "+") << shown;
+  const double before = Held(kind);
+  Tap("TakeBtn");
+  ASSERT_TRUE(RunUntil([this] { return PanelOpen("GetRewardPanel"); }, 5.0)) << "no reward after the opening";
+  EXPECT_FALSE(PanelOpen("FlotsamEventPanel"));
+  EXPECT_EQ(Marovia::BigNum(Held(kind) - before, 0).ToString(), shown.substr(1)) << "shown " << shown;
+  EXPECT_EQ(Group1(), SailingEventType::None) << "the event is still running";
+  EXPECT_TRUE(Marovia::MaroviaManager::I().PauseOwner().empty()) << Marovia::MaroviaManager::I().PauseOwner();
+}
+
+TEST_F(EventPopupsPlay, ALostItemRequestStartsTheSearchAndItsReminderNeverEndsIt) {
+  Start("voyage-ready");
+  SetSail();
+  ASSERT_TRUE(RunUntil([] { return PanelOpenNamed("SailingPopUpPanel"); }, 5.0)) << "no departure";
+  DeclineFirstPurchase();
+  using G = Marovia::EventControlGroup;
+  auto lostItem = [] {
+    const SailingEventType t = Reserved(G::FindTreasure);
+    return t == SailingEventType::BowTie || t == SailingEventType::Headset || t == SailingEventType::Guitar;
+  };
+  ASSERT_TRUE(RunUntil([&] { return lostItem() && Shown("treasureEventBtn"); }, 900.0)) << "no lost item by " << Now() << " s";
+  TapWhenShown("treasureEventBtn", 10.0);
+  ASSERT_TRUE(RunUntil([this] { return PanelOpen("FindGoodsPanel"); }, 10.0)) << "the request did not open";
+  Run(kSettleSeconds);
+  EXPECT_TRUE(Shown("FindStart/NoProblemBtn"));
+  EXPECT_FALSE(Shown("FindOut"));
+  EXPECT_FALSE(Marovia::MaroviaManager::I().PauseOwner().empty()) << "the game runs on under the request";
+  const int32_t base = Events()->findGoodsReward;
+  EXPECT_GT(base, 0) << "the request fixes its base reward";
+  Tap("FindStart/NoProblemBtn");
+  ASSERT_TRUE(RunUntil([this] { return !PanelOpen("FindGoodsPanel"); }, 3.0));
+  // Accepting keeps the event: the search runs.
+  EXPECT_TRUE(lostItem());
+  EXPECT_TRUE(Events()->IsTreasureCD);
+  EXPECT_TRUE(Marovia::MaroviaManager::I().PauseOwner().empty()) << Marovia::MaroviaManager::I().PauseOwner();
+  // The bar's button now shows the reminder; closing it leaves the search running with its reward.
+  Run(2.0);
+  TapWhenShown("treasureEventBtn", 10.0);
+  ASSERT_TRUE(RunUntil([this] { return PanelOpen("FindGoodsPanel"); }, 10.0)) << "the reminder did not open";
+  Run(kSettleSeconds);
+  EXPECT_TRUE(Shown("FindStart"));
+  Tap("FindGoodsPanel(Clone)/root/CloseBtn");
+  ASSERT_TRUE(RunUntil([this] { return !PanelOpen("FindGoodsPanel"); }, 3.0)) << "the reminder did not close";
+  EXPECT_TRUE(lostItem()) << "the reminder ended the event";
+  EXPECT_EQ(Events()->findGoodsReward, base);
+  EXPECT_TRUE(Marovia::MaroviaManager::I().PauseOwner().empty()) << Marovia::MaroviaManager::I().PauseOwner();
+}
+
+}  // namespace
+}  // namespace play
