@@ -26,6 +26,7 @@
 #include "RunnerStart.h"
 #include "ReportActivities.h"
 #include "ReportActivityModule.h"
+#include "ReportBottleSort.h"
 #include "ReportLevelUp.h"
 #include "ReportOffers.h"
 #include "ReportShop.h"
@@ -579,6 +580,7 @@ int main(int argc, char** argv) {
   runner::LevelUpReport levelUpReport;
   runner::ActivitiesReport activitiesReport;
   runner::ActivityModuleReport activityModuleReport;
+  runner::BottleSortReport bottleSortReport;
   runner::BuildPanelReport buildPanelReport;
   StaffReport staffReport;
   runner::VoyageLoopReport voyageLoopReport;
@@ -624,6 +626,7 @@ int main(int argc, char** argv) {
     levelUpReport.Poll();
     activitiesReport.Poll();
     activityModuleReport.Poll();
+    bottleSortReport.Poll();
     buildPanelReport.Poll();
     staffReport.Poll();
     voyageLoopReport.Poll();
