@@ -204,6 +204,11 @@ void PuzzleMatchPanel::Invoke(int32_t msgID, const sys::Args& args) {
   }
 }
 
+engine::Color PuzzleMatchPanel::SegmentColor(int32_t k) {
+  const int32_t green = color_G / 15;
+  return engine::Color(233.0f / 255.0f, static_cast<float>(std::max(15 - k, 0) * green) / 255.0f, 0.0f, 1.0f);
+}
+
 int32_t PuzzleMatchPanel::CauldronStage() const {
   auto data = _manager ? _manager->Data() : nullptr;
   const int32_t n = _manager ? _manager->LevelCount() : 0;
@@ -287,7 +292,6 @@ void PuzzleMatchPanel::UpLevelBar(bool isUpLv, std::function<void()> action) {
   engine::RectTransform* bar = progressTran.Get();
   engine::Image* segment = barImage.Get();
   if (bar && segment) {
-    const int32_t green = color_G / 15;
     for (int32_t k = 1; k <= lv - 1; ++k) {
       const int32_t index = bar->childCount() - k;
       // More won levels than the bar has places: the extra segments are not drawn.
@@ -298,8 +302,7 @@ void PuzzleMatchPanel::UpLevelBar(bool isUpLv, std::function<void()> action) {
       copy->SetActive(true);
       copy->transform()->SetLocalPosition(engine::Vector3(0, 0, 0));
       copy->transform()->SetLocalScale(engine::Vector3(1, 1, 1));
-      if (auto* img = copy->GetComponent<engine::Image>())
-        img->SetColor(engine::Color(233.0f / 255.0f, static_cast<float>(std::max(15 - k, 0) * green) / 255.0f, 0.0f, 1.0f));
+      if (auto* img = copy->GetComponent<engine::Image>()) img->SetColor(SegmentColor(k));
     }
   }
   if (!isUpLv) return;

@@ -12,6 +12,7 @@
 
 #include "data/records/ActivitySaveRecords.h"
 #include "engine/core/Ref.h"
+#include "engine/math/Color.h"
 #include "engine/templates/FieldList.h"
 #include "engine/tween/Sequence.h"
 #include "framework/ui/UIPanel.h"
@@ -82,6 +83,9 @@ class PuzzleMatchPanel : public Vosk::UIPanel {
   void UpLevelBar(bool isUpLv, std::function<void()> action);
   void RefreshCauldron();
   void ShowRewardIcon();
+  // Colour of the k-th filled segment of the bar (counted from its last place), orange to red;
+  // the green channel stops at 0 past the 15th.
+  static engine::Color SegmentColor(int32_t k);
   // Cauldron stage of the current level: 1 for levels 1-3, 2 for 4-6, ...
   int32_t CauldronStage() const;
   void Exit();
