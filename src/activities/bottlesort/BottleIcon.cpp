@@ -10,6 +10,9 @@
 #include "common/module/CommonModuleManager.h"
 #include "common/utils/Utils.h"
 #include "engine/core/GameObject.h"
+#include "engine/skeleton/AnimationState.h"
+#include "engine/skeleton/SkeletonGraphic.h"
+#include "engine/skeleton/TrackEntry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 
@@ -17,6 +20,17 @@ namespace Marovia {
 
 BottleIcon::~BottleIcon() = default;
 std::type_index BottleIcon::LifeScopeType() const { return typeid(ActivityLifetimeScope); }
+
+std::shared_ptr<engine::skeleton::TrackEntry> BottleIcon::PlayAnima(engine::skeleton::SkeletonGraphic* sk, BottleAnimState first,
+                                                                   bool loop, BottleAnimState then) {
+  if (!sk || first == BottleAnimState::none) return nullptr;
+  if (!sk->valid()) sk->Initialize(true);
+  engine::skeleton::AnimationState* state = sk->AnimationState();
+  if (!state) return nullptr;
+  auto entry = state->SetAnimation(0, sys::EnumToString(first), loop);
+  if (entry && then != BottleAnimState::none) state->AddAnimation(0, sys::EnumToString(then), true, 0.0f);
+  return entry;
+}
 
 engine::Transform* BottleIcon::bottleIconTran() const {
   engine::Button* b = bottleBtn.Get();
@@ -28,6 +42,8 @@ void BottleIcon::InitBottleIcon(int32_t bottleID, BottleItem* newBottleItem, eng
   NewBottleItem = engine::Ref<BottleItem>(newBottleItem);
   content_ = engine::Ref<engine::RectTransform>(content);
   isForwardAnima = true;
+  PlayAnima(bottleAnima.Get(), PuzzleMatchManager::GetBottleAnimaYaoHuang(bottleID), false,
+            PuzzleMatchManager::GetBottleAnimaIdle(bottleID));
   engine::Ref<BottleIcon> self(this);
   Utils::OnClick(bottleBtn.Get(), [self] {
     if (BottleIcon* icon = self.Get()) icon->OnTap();
@@ -72,6 +88,7 @@ void BottleIcon::OnTap() {
 void BottleIcon::DeclareFields(engine::FieldList<BottleIcon>& f) {
   f.Link("bottleBtn", &BottleIcon::bottleBtn);
   f.Link("bottleMask", &BottleIcon::bottleMask);
+  f.Link("bottleAnima", &BottleIcon::bottleAnima);
   f.Value("BottleID", &BottleIcon::BottleID);
 }
 

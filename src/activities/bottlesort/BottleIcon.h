@@ -4,6 +4,9 @@
 #include <cstdint>
 #include <typeindex>
 
+#include <memory>
+
+#include "activities/bottlesort/PuzzleMatchTypes.h"
 #include "engine/core/Ref.h"
 #include "engine/templates/FieldList.h"
 #include "framework/scope/MonoBase.h"
@@ -13,6 +16,11 @@ class Button;
 class GameObject;
 class RectTransform;
 }  // namespace engine
+
+namespace engine::skeleton {
+class SkeletonGraphic;
+class TrackEntry;
+}  // namespace engine::skeleton
 
 namespace Marovia {
 
@@ -26,6 +34,7 @@ class BottleIcon : public Vosk::MonoBase {
 
   engine::Ref<engine::Button> bottleBtn;
   engine::Ref<engine::GameObject> bottleMask;
+  engine::Ref<engine::skeleton::SkeletonGraphic> bottleAnima;
 
   int32_t BottleID = 0;
   engine::Ref<BottleItem> NewBottleItem;
@@ -36,6 +45,11 @@ class BottleIcon : public Vosk::MonoBase {
   void InitBottleClick();
   void OnTap();
   engine::Transform* bottleIconTran() const;
+
+  // Plays `first` on the flask's skeleton (once, or looping) and queues `then` looping after it;
+  // the entry of `first`, null when the skeleton or the animation is missing.
+  static std::shared_ptr<engine::skeleton::TrackEntry> PlayAnima(engine::skeleton::SkeletonGraphic* sk, BottleAnimState first,
+                                                                 bool loop, BottleAnimState then = BottleAnimState::none);
 
   static void DeclareFields(engine::FieldList<BottleIcon>& f);
 

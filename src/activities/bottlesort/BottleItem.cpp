@@ -10,6 +10,8 @@
 #include "activities/module/ActivitySaveModel.h"
 #include "common/audio/AudioManager.h"
 #include "engine/core/GameObject.h"
+#include "engine/skeleton/SkeletonGraphic.h"
+#include "engine/skeleton/TrackEntry.h"
 #include "engine/math/ColorUtility.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
@@ -86,7 +88,7 @@ void BottleItem::ShowSplotch(int32_t index, const BottleInfo& info) const {
   }
 }
 
-engine::GameObject* BottleItem::MakeFixedFlask(int32_t index) {
+engine::GameObject* BottleItem::MakeFixedFlask(int32_t index, int32_t colour) {
   engine::Transform* slot = Slot(index);
   engine::GameObject* tpl = bottleIcon.Get();
   if (!slot || !tpl) return nullptr;
@@ -94,6 +96,8 @@ engine::GameObject* BottleItem::MakeFixedFlask(int32_t index) {
   flask->SetActive(true);
   flask->transform()->SetLocalPosition(engine::Vector3(0, 0, 0));
   flask->transform()->SetLocalScale(engine::Vector3(1, 1, 1));
+  BottleIcon::PlayAnima(flask->GetComponentInChildren<engine::skeleton::SkeletonGraphic>(true),
+                        PuzzleMatchManager::GetBottleAnimaIdle(colour), true);
   return flask;
 }
 
@@ -125,7 +129,7 @@ void BottleItem::InitBottle(std::shared_ptr<BottleRow> row, bool isRightBtn, boo
     SetChildActive(bottleMask, i, right);
     if (right) {
       SetChildActive(paintTran, i, false);
-      if (engine::GameObject* flask = MakeFixedFlask(i); flask && isRightBtn) bottleIconBtns.emplace_back(flask);
+      if (engine::GameObject* flask = MakeFixedFlask(i, info->transID); flask && isRightBtn) bottleIconBtns.emplace_back(flask);
     } else if (info && info->BottleState == BottleState::Mistake) {
       ShowSplotch(i, *info);
     }
@@ -151,6 +155,8 @@ void BottleItem::AddBottle(BottleIcon* startBottle, int32_t transID) {
   for (const auto& [k, info] : *bottleinfos)
     if (i++ == index) key = k;
   sortKeyDic_[transID] = key;
+  BottleIcon::PlayAnima(startBottle->bottleAnima.Get(), PuzzleMatchManager::GetBottleAnimaYaoHuang(transID), false,
+                        PuzzleMatchManager::GetBottleAnimaIdle(transID));
   engine::Ref<BottleItem> self(this);
   engine::Ref<BottleIcon> flask(startBottle);
   auto seq = engine::Tweens::Sequence();
@@ -192,6 +198,9 @@ void BottleItem::PlayBackwards(int32_t transID) {
       t->SetLocalScale(engine::Vector3(1, 1, 1));
     }
   SetChildActive(bottleMask, index, false);
+  if (BottleIcon* icon = flask.Get())
+    BottleIcon::PlayAnima(icon->bottleAnima.Get(), PuzzleMatchManager::GetBottleAnimaYaoHuang(transID), false,
+                          PuzzleMatchManager::GetBottleAnimaIdle(transID));
   engine::Ref<BottleItem> self(this);
   auto seq = engine::Tweens::Sequence();
   seq->AppendInterval(FlightDuration)->AppendCallback([self, flask, slotKey, transID] {
@@ -261,26 +270,52 @@ void BottleItem::VerificationBottle() {
 void BottleItem::Reveal(int32_t index, int32_t key, bool last) {
   auto it = trans_.find(key);
   engine::Ref<BottleIcon> flask = it != trans_.end() ? it->second : engine::Ref<BottleIcon>();
+  trans_.erase(key);
   const BottleInfo* info = nullptr;
   if (bottleinfos)
     if (auto* slot = bottleinfos->Find(key); slot && *slot) info = slot->get();
   const bool right = info && info->BottleState == BottleState::Right;
+  const int32_t colour = info ? info->transID : 0;
+  auto destroyFlask = [flask] {
+    if (BottleIcon* icon = flask.Get()) {
+      if (engine::Transform* t = icon->bottleIconTran()) engine::Component::Destroy(t->gameObject());
+      engine::Component::Destroy(icon->gameObject());
+    }
+  };
+  engine::Ref<BottleItem> self(this);
+  std::shared_ptr<engine::skeleton::TrackEntry> entry;
   if (right) {
     AudioManager::PlayOnce("activity_bottlepipei");
-    MakeFixedFlask(index);
+    destroyFlask();
+    engine::GameObject* fixed = MakeFixedFlask(index, colour);
     SetGlow(index, true);
+    if (fixed)
+      entry = BottleIcon::PlayAnima(fixed->GetComponentInChildren<engine::skeleton::SkeletonGraphic>(true),
+                                    PuzzleMatchManager::GetBottleAnimaChengGong(colour), false,
+                                    PuzzleMatchManager::GetBottleAnimaIdle(colour));
+    if (entry && last)
+      entry->Complete.Add([self](engine::skeleton::TrackEntry*) {
+        if (BottleItem* row = self.Get()) row->NextLevel(true);
+      });
   } else {
     AudioManager::PlayOnce("activity_pingzizhakai");
     SetChildActive(bottleMask, index, false);
     if (info) ShowSplotch(index, *info);
     SetGlow(index, false);
+    if (BottleIcon* icon = flask.Get()) {
+      if (engine::GameObject* cell = icon->bottleMask.Get()) cell->SetActive(false);
+      entry = BottleIcon::PlayAnima(icon->bottleAnima.Get(), PuzzleMatchManager::GetBottleAnimaPoSui(colour), false);
+    }
+    if (entry)
+      entry->Complete.Add([self, destroyFlask, last](engine::skeleton::TrackEntry*) {
+        destroyFlask();
+        if (BottleItem* row = self.Get(); row && last) row->NextLevel(true);
+      });
+    else
+      destroyFlask();
   }
-  if (BottleIcon* icon = flask.Get()) {
-    if (engine::Transform* t = icon->bottleIconTran()) engine::Component::Destroy(t->gameObject());
-    engine::Component::Destroy(icon->gameObject());
-  }
-  trans_.erase(key);
-  if (last) NextLevel(true);
+  // Without its animation the row moves on at once.
+  if (!entry && last) NextLevel(true);
 }
 
 void BottleItem::NextLevel(bool isPlayBottleAnima) {

@@ -62,7 +62,7 @@ class BottleItem : public Vosk::MonoBase {
   void SetChildActive(const engine::Ref<engine::RectTransform>& parent, int32_t index, bool active) const;
   void SetGlow(int32_t index, bool active) const;
   void ShowSplotch(int32_t index, const BottleInfo& info) const;
-  engine::GameObject* MakeFixedFlask(int32_t index);
+  engine::GameObject* MakeFixedFlask(int32_t index, int32_t colour);
   int32_t IndexOfKey(int32_t key) const;
   void Reveal(int32_t index, int32_t key, bool last);
   void SendPanel(int32_t msgID, const sys::Args& args);

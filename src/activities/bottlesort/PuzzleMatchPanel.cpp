@@ -20,7 +20,12 @@
 #include "common/tween/ShakeExtensions.h"
 #include "common/tween/ShakeTool.h"
 #include "common/utils/Utils.h"
+#include "activities/bottlesort/BottleIcon.h"
 #include "engine/core/GameObject.h"
+#include "engine/skeleton/AnimationState.h"
+#include "engine/skeleton/SkeletonEvents.h"
+#include "engine/skeleton/SkeletonGraphic.h"
+#include "engine/skeleton/TrackEntry.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -345,37 +350,80 @@ void PuzzleMatchPanel::UpLevelBar(bool isUpLv, std::function<void()> action) {
 
 void PuzzleMatchPanel::PourOutAnimation(const engine::Ref<engine::RectTransform>& bottle, const std::shared_ptr<BottleRow>& bottleinfos) {
   const int32_t n = bottleinfos ? static_cast<int32_t>(bottleinfos->Count()) : 0;
+  std::vector<int32_t> colours;
+  if (bottleinfos)
+    for (const auto& [key, info] : *bottleinfos) colours.push_back(info ? info->transID : key);
   engine::Ref<PuzzleMatchPanel> self(this);
   auto seq = engine::Tweens::Sequence();
-  // The flasks leave one after another and pour for the length of their flight.
-  seq->AppendInterval(0.12f * static_cast<float>(std::max(n - 1, 0)) + duration)->AppendCallback([self, bottle] {
+  // The flasks leave one after another, 0.12 s apart, and pour where their flight ends.
+  seq->AppendInterval(0.12f * static_cast<float>(std::max(n - 1, 0)) + duration)->AppendCallback([self, bottle, colours] {
     PuzzleMatchPanel* p = self.Get();
     if (!p) return;
+    AudioManager::PlayOnce("activity_daoshui");
     if (engine::RectTransform* slots = bottle.Get())
-      for (int32_t i = 0; i < slots->childCount(); ++i) {
+      for (int32_t i = 0; i < slots->childCount() && i < static_cast<int32_t>(colours.size()); ++i) {
         engine::Transform* slot = slots->GetChild(i);
-        if (slot->childCount() > 0) slot->GetChild(0)->gameObject()->SetActive(false);
+        if (slot->childCount() == 0) continue;
+        engine::GameObject* flask = slot->GetChild(0)->gameObject();
+        auto entry = BottleIcon::PlayAnima(flask->GetComponentInChildren<engine::skeleton::SkeletonGraphic>(true),
+                                           PuzzleMatchManager::GetBottleAnimaDaoChu(colours[static_cast<size_t>(i)]), false);
+        engine::Ref<engine::GameObject> poured(flask);
+        if (entry)
+          entry->Complete.Add([poured](engine::skeleton::TrackEntry*) {
+            if (engine::GameObject* g = poured.Get()) g->SetActive(false);
+          });
+        else
+          flask->SetActive(false);
       }
-    AudioManager::PlayOnce("activity_gulugulu");
-    auto after = [self] {
+    auto shake = engine::Tweens::Sequence();
+    shake->AppendInterval(0.8f)->AppendCallback([self] {
       PuzzleMatchPanel* q = self.Get();
       if (!q) return;
-      PmpSetActive(q->shuihuaAnima, true);
-      AudioManager::PlayOnce("activity_baochujiangli");
-      q->RewardIconAnima([self] {
-        if (auto* r = self.Get()) r->SceneChangeAnima();
-      });
-    };
-    auto* scope = dynamic_cast<Vosk::LifetimeScope*>(p->ThisScope);
-    engine::RectTransform* cauldron = p->CauldronTran.Get();
-    if (scope && scope->Mono() && cauldron) {
-      ShakeTool::SetMono(scope->Mono());
-      ShakeExtensions::ShakePositionXY(cauldron, 8.0f, 400.0f, 1.2f, after);
-    } else {
-      after();
-    }
+      AudioManager::PlayOnce("activity_gulugulu");
+      auto* scope = dynamic_cast<Vosk::LifetimeScope*>(q->ThisScope);
+      engine::RectTransform* cauldron = q->CauldronTran.Get();
+      if (scope && scope->Mono() && cauldron) {
+        ShakeTool::SetMono(scope->Mono());
+        ShakeExtensions::ShakePositionXY(cauldron, 8.0f, 400.0f, 1.2f, [self] {
+          if (auto* r = self.Get()) r->PlaySplash();
+        });
+      } else {
+        q->PlaySplash();
+      }
+    });
+    p->Track(shake);
   });
   Track(seq);
+}
+
+void PuzzleMatchPanel::PlaySplash() {
+  PmpSetActive(shuihuaAnima, true);
+  engine::Ref<PuzzleMatchPanel> self(this);
+  auto release = [self] {
+    PuzzleMatchPanel* p = self.Get();
+    if (!p) return;
+    AudioManager::PlayOnce("activity_baochujiangli");
+    p->RewardIconAnima([self] {
+      if (auto* r = self.Get()) r->SceneChangeAnima();
+    });
+  };
+  engine::skeleton::SkeletonGraphic* sk = shuihuaSkeleton.Get();
+  if (sk && !sk->valid()) sk->Initialize(true);
+  auto entry = sk && sk->AnimationState() ? sk->AnimationState()->SetAnimation(0, shuihua, false) : nullptr;
+  if (!entry) {
+    PmpSetActive(shuihuaAnima, false);
+    release();
+    return;
+  }
+  auto released = std::make_shared<bool>(false);
+  entry->Event.Add([release, released](engine::skeleton::TrackEntry*, const engine::skeleton::Event& e) {
+    if (e.Data.Name != eventName_guang || *released) return;
+    *released = true;
+    release();
+  });
+  entry->Complete.Add([self](engine::skeleton::TrackEntry*) {
+    if (auto* p = self.Get()) PmpSetActive(p->shuihuaAnima, false);
+  });
 }
 
 void PuzzleMatchPanel::RewardIconAnima(std::function<void()> action) {
@@ -390,7 +438,6 @@ void PuzzleMatchPanel::RewardIconAnima(std::function<void()> action) {
   seq->AppendInterval(0.3f + 0.2f + 0.8f)->AppendCallback([self, action] {
     PuzzleMatchPanel* p = self.Get();
     if (!p) return;
-    PmpSetActive(p->shuihuaAnima, false);
     if (engine::GameObject* icon = p->rewardIconPos.Get()) {
       icon->SetActive(false);
       icon->transform()->SetLocalPosition(engine::Vector3(0, 0, 0));
@@ -500,6 +547,7 @@ void PuzzleMatchPanel::DeclareFields(engine::FieldList<PuzzleMatchPanel>& f) {
   f.Link("rewardText_0", &PuzzleMatchPanel::rewardText_0);
   f.Link("level_1", &PuzzleMatchPanel::level_1);
   f.Link("rewardText_1", &PuzzleMatchPanel::rewardText_1);
+  f.Link("shuihuaSkeleton", &PuzzleMatchPanel::shuihuaSkeleton);
   f.Link("timeBtn", &PuzzleMatchPanel::timeBtn);
   f.Link("content", &PuzzleMatchPanel::content);
 }

@@ -26,6 +26,10 @@ class Text;
 class Transform;
 }  // namespace engine
 
+namespace engine::skeleton {
+class SkeletonGraphic;
+}
+
 namespace Marovia {
 
 class ActivityAssetsManager;
@@ -58,6 +62,8 @@ class PuzzleMatchPanel : public Vosk::UIPanel {
   static constexpr float animaScale = 2.0f;
   static constexpr float duration = 1.5f;
   static constexpr int32_t color_G = 222;
+  static constexpr const char* eventName_guang = "guang";
+  static constexpr const char* shuihua = "shuihua";
 
   ~PuzzleMatchPanel() override;
 
@@ -68,6 +74,7 @@ class PuzzleMatchPanel : public Vosk::UIPanel {
   engine::Ref<engine::Image> barImage, Cauldron, CauldronMouth, potCover, CauldronBg, CauldronNextBg, rewardIcon_0,
       rewardIcon_1;
   engine::Ref<engine::Text> level_0, rewardText_0, level_1, rewardText_1;
+  engine::Ref<engine::skeleton::SkeletonGraphic> shuihuaSkeleton;
   engine::Ref<ActivityRemainTimeBtn> timeBtn;
   engine::Ref<BottleSortContent> content;
 
@@ -78,6 +85,7 @@ class PuzzleMatchPanel : public Vosk::UIPanel {
 
   // The level-up show and the cauldron.
   void PourOutAnimation(const engine::Ref<engine::RectTransform>& bottle, const std::shared_ptr<BottleRow>& bottleinfos);
+  void PlaySplash();
   void RewardIconAnima(std::function<void()> action);
   void SceneChangeAnima();
   void UpLevelBar(bool isUpLv, std::function<void()> action);

@@ -495,7 +495,7 @@ TEST_F(RunnerTest, TheJigsawScreenPlacesTheTakenFragmentsAndPaysTheFirstRow) {
 // printed with its right and wrong slots and the bottles left, and the won level with its reward.
 TEST_F(RunnerTest, TheBottleSortReportsEachJudgedRowAndTheWonLevel) {
   const RunResult r = Runner({"--assets", Assets(), "--data-dir", SaveCopy("bottle-sort-open"), "--away", "0", "--script",
-                              Script("bottle-sort.script"), "--seconds", "45"});
+                              Script("bottle-sort.script"), "--seconds", "48"});
   ASSERT_EQ(r.status, 0) << r.out << r.err;
   EXPECT_EQ(Lines(r.out, "activity screen: PuzzleMatchPanel").size(), 1u) << r.out;
   const auto rows = Lines(r.out, "bottle sort: level 1 row judged: ");
