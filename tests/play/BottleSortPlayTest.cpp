@@ -29,6 +29,12 @@ TEST_F(PlayTest, TheBottleSortJudgesARowAndKeepsTheBoardAcrossVisits) {
   EXPECT_TRUE(Save().TutorialData->ActivityPuzzleMatch) << "the tutorial runs once per round";
   EXPECT_EQ(TextOf("PuzzleMatchPanel(Clone)/board/bottleBtn/bottleText"), "20");
   EXPECT_EQ(TextOf("PuzzleMatchPanel(Clone)/tileArea/level_0"), "1");
+  Tap("PuzzleMatchPanel(Clone)/board/bottleBtn");
+  Run(0.2);
+  EXPECT_NE(TextOf("PuzzleMatchPanel(Clone)/board/desBubble/desText").find("放对的瓶子会留下"), std::string::npos)
+      << "the counter explains the board in the player's language";
+  Run(1.5);
+  EXPECT_FALSE(Shown("PuzzleMatchPanel(Clone)/board/desBubble")) << "the bubble pops away again";
 
   TapWhenShown(BottleSortFlask(1));
   Run(0.5);

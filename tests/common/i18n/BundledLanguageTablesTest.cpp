@@ -603,6 +603,8 @@ const std::vector<Text>& Texts() {
       {"PuzzleMatch_activityIntroduction2", "The sort lab opens soon. Serve guests on the foredeck to earn bottles.", "分类实验室即将开启，在前甲板招待客人可获得瓶子。"},
       {"PuzzleMatch_des_prompt4", "Serve {0} more guests at the foredeck for the next bottles.", "在前甲板再招待{0}位客人即可获得下一批瓶子。"},
       {"PuzzleMatch_des_prompt5", "Speed up: {0} guests come to brew at once.", "加速：{0}位客人立即前来调制。"},
+      {"PuzzleMatch_des_prompt", "Pour a bottle into each place of the row. Right bottles stay, wrong ones break.", "把瓶子逐一倒入这一排。放对的瓶子会留下，放错的会碎掉。"},
+      {"PuzzleMatch_des_prompt2", "The sort lab has closed. Your rewards are kept.", "分类实验室已关闭，你的奖励已保留。"},
       {"Rankdes_activityIntroduction1", "Race four rival ships: earn coins to move ahead.", "与四艘对手船竞赛：赚取金币即可领先。"},
       {"Rankdes_activityIntroduction2", "You won the last race! A new race starts now.", "你赢得了上一场比赛！新比赛现在开始。"},
       {"Rankdes_activityIntroduction3", "The next race is being prepared.", "下一场比赛正在准备中。"},
