@@ -1,3 +1,4 @@
+#include "common/records/ActivityRecords.h"
 #include "data/records/ActivitySaveRecords.h"
 #include "data/records/ProfileRecords.h"
 #include "data/save/MaroviaSaveModel.h"
@@ -110,6 +111,45 @@ TEST_F(PlayTest, WinningABottleSortLevelPresentsItsRewardAndStartsTheNext) {
   for (int colour : {4, 1, 6}) EXPECT_TRUE(Shown(BottleSortFlask(colour))) << colour;
   TapWhenShown("PuzzleMatchPanel(Clone)/closeBtn");
   ASSERT_TRUE(RunUntil([&] { return Shown("activityEntry_PuzzleMatch"); }, 5.0));
+}
+
+// The status of the bottle sort's rotation entry, as the record holds it.
+Marovia::mc::ActivityDetailStatus BottleSortStatus(Marovia::MaroviaSaveModel& save) {
+  for (const auto& [id, group] : save.ActivityCarouselSaveData->GroupDic)
+    for (const auto& entry : group->Activities)
+      if (entry->Id == Marovia::mc::ActivityId::PuzzleMatch) return entry->Status;
+  return Marovia::mc::ActivityDetailStatus::Close;
+}
+
+// The bottle sort is open at its last level, whose hidden order the save holds. Pouring it right
+// wins the last level: the bottles are cleared (after the row's flasks were deducted, so the
+// count never goes below zero) and the activity ends at once; after the reward pop-up the board
+// shows its finished view, and leaving it brings the ended activity's end pop-up on the ship.
+TEST_F(PlayTest, WinningTheLastBottleSortLevelEndsTheActivityAndShowsTheFinishedBoard) {
+  Start("bottle-sort-last", 0.0);
+  ASSERT_EQ(BottleSortStatus(Save()), Marovia::mc::ActivityDetailStatus::Open);
+  Tap("activityEntry_PuzzleMatch");
+  ASSERT_TRUE(RunUntil([&] { return Shown("PuzzleMatchPanel(Clone)/board"); }, 10.0));
+  EXPECT_EQ(TextOf("PuzzleMatchPanel(Clone)/tileArea/level_0"), "15");
+  EXPECT_FALSE(Shown("PuzzleMatchPanel(Clone)/tileArea/reward_1")) << "no next level";
+  for (int colour : {4, 2, 7, 6, 1, 5, 3}) {
+    TapWhenShown(BottleSortFlask(colour));
+    Run(0.5);
+  }
+  ASSERT_TRUE(RunUntil([&] { return PanelOpen("GetRewardPanel"); }, 15.0)) << "the last level's reward";
+  EXPECT_EQ(Save().PuzzleMatchData->lv, 16);
+  EXPECT_EQ(Save().PuzzleMatchData->BottleNum, 0) << "the bottles are cleared";
+  EXPECT_EQ(TextOf("PuzzleMatchPanel(Clone)/board/bottleBtn/bottleText"), "0");
+  EXPECT_NE(BottleSortStatus(Save()), Marovia::mc::ActivityDetailStatus::Open) << "the activity has ended";
+  TapWhenShown("GetRewardPanel(Clone)/bgBtn");
+  ASSERT_TRUE(RunUntil([&] { return Shown("PuzzleMatchPanel(Clone)/board/finishedText"); }, 5.0));
+  EXPECT_FALSE(Shown("PuzzleMatchPanel(Clone)/board/scroll"));
+  EXPECT_FALSE(Shown("PuzzleMatchPanel(Clone)/board/cloth"));
+  EXPECT_FALSE(Shown("PuzzleMatchPanel(Clone)/tileArea")) << "no reward row for level 16";
+  ASSERT_TRUE(RunUntil([&] { return !Shown("PuzzleMatchPanel(Clone)/bottleMask"); }, 5.0));
+  TapWhenShown("PuzzleMatchPanel(Clone)/closeBtn");
+  ASSERT_TRUE(RunUntil([&] { return !Shown("PuzzleMatchPanel(Clone)/board"); }, 5.0)) << "the screen is left";
+  EXPECT_TRUE(RunUntil([&] { return PanelOpen("PuzzleMatchEndPanel"); }, 5.0)) << "back on the ship the ended activity settles";
 }
 
 }  // namespace

@@ -267,17 +267,23 @@ bool PuzzleMatchManager::JudgeRow(BottleRow& row, int32_t poured) {
   data->NewBottleInfosDic.Clear();
   if (allRight) {
     UpLevelInitData();
-    if (data->lv > LevelCount() && _uiExecutor) _uiExecutor->Invoke(PuzzleMatchPanel::EndActivity, {});
   } else {
     BottleRow copy;
     for (const auto& [key, info] : row) copy.TryAdd(key, std::make_shared<BottleInfo>(info ? *info : BottleInfo{}));
     data->SortList.push_back(std::move(copy));
   }
   SaveData();
+  // The row's flasks are deducted before a won last level ends the activity, whose clearing of the
+  // bottles would otherwise be followed by the deduction and leave the count below zero.
   if (_saveModel) _saveModel->ReduceBottleNum(poured);
   consumeNum = 0;
   bottleNum = data->BottleNum;
   if (_uiExecutor) _uiExecutor->Invoke(PuzzleMatchPanel::RefreshBottleText, sys::MakeArgs(data->BottleNum));
+  if (allRight && data->lv > LevelCount() && _uiExecutor) {
+    _uiExecutor->Invoke(PuzzleMatchPanel::EndActivity, {});
+    bottleNum = data->BottleNum;
+    _uiExecutor->Invoke(PuzzleMatchPanel::RefreshBottleText, sys::MakeArgs(data->BottleNum));
+  }
   return allRight;
 }
 
