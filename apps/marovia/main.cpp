@@ -28,6 +28,7 @@
 #include "RunnerStart.h"
 #include "ReportActivities.h"
 #include "ReportActivityModule.h"
+#include "ReportBottleSort.h"
 #include "ReportLevelUp.h"
 #include "ReportOffers.h"
 #include "ReportShop.h"
@@ -583,6 +584,7 @@ int main(int argc, char** argv) {
   runner::ActivitiesReport activitiesReport;
   runner::ActivityModuleReport activityModuleReport;
   runner::RaceReport raceReport;
+  runner::BottleSortReport bottleSortReport;
   runner::BuildPanelReport buildPanelReport;
   StaffReport staffReport;
   runner::VoyageLoopReport voyageLoopReport;
@@ -631,6 +633,7 @@ int main(int argc, char** argv) {
     activitiesReport.Poll();
     activityModuleReport.Poll();
     raceReport.Poll();
+    bottleSortReport.Poll();
     buildPanelReport.Poll();
     staffReport.Poll();
     voyageLoopReport.Poll();

@@ -3,6 +3,8 @@
 
 #include "framework/scope/ILifeScope.h"
 #include "framework/scope/ScopeService.h"
+#include "data/records/ProfileRecords.h"
+#include "data/save/MaroviaSaveModel.h"
 #include "game/skin/MaroviaSkinManager.h"
 #include "store/offers/GiftManager.h"
 
@@ -73,7 +75,13 @@ void TutorialManager::ActivityOpenGrid4(Rect) {}
 void TutorialManager::ActivityOpenGrid5(Rect) {}
 void TutorialManager::ActivityOpenGrid6(Rect) {}
 void TutorialManager::ActivityOpenGrid7() {}
-void TutorialManager::StartActivityPuzzleMatch(Rect) {}
+// The bottle sort's steps do not open yet; its start marks the tutorial as run for this round.
+void TutorialManager::StartActivityPuzzleMatch(Rect) {
+  TutorialData* flags = Flags();
+  if (!flags || flags->ActivityPuzzleMatch) return;
+  flags->ActivityPuzzleMatch = true;
+  if (auto* save = Vosk::Service<MaroviaSaveModel>(ThisScope())) save->SaveTutorialData();
+}
 void TutorialManager::ActivityPuzzleMatch2() {}
 void TutorialManager::ActivityPuzzleMatch3(Rect, Rect) {}
 void TutorialManager::ActivityPuzzleMatch4(Rect, Rect) {}

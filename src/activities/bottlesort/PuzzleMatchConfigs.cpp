@@ -4,7 +4,9 @@
 
 namespace MaroviaActivity {
 
+SYS_JSON_DEFINE(BottleList)
 SYS_JSON_DEFINE(PuzzleMatchConfig)
+SYS_JSON_DEFINE(PuzzleMatchRewardInfo)
 SYS_JSON_DEFINE(PuzzleMatchReward)
 
 }  // namespace MaroviaActivity

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "activities/bottlesort/PuzzleMatchPlaceholders.h"
+#include "activities/bottlesort/PuzzleMatchUIExecutor.h"
 #include "activities/griddig/OpenGridPlaceholders.h"
 #include "activities/jigsaw/JigsawPuzzleUIExecutor.h"
 #include "activities/leaderboard/LeaderboardUIExecutor.h"

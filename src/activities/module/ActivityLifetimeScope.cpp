@@ -1,6 +1,7 @@
 #include "activities/module/ActivityLifetimeScope.h"
 
-#include "activities/bottlesort/PuzzleMatchPlaceholders.h"
+#include "activities/bottlesort/PuzzleMatchManager.h"
+#include "activities/bottlesort/PuzzleMatchUIExecutor.h"
 #include "activities/griddig/OpenGridPlaceholders.h"
 #include "activities/jigsaw/JigsawPuzzleManager.h"
 #include "activities/jigsaw/JigsawPuzzleUIExecutor.h"

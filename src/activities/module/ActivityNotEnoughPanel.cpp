@@ -1,6 +1,6 @@
 #include "activities/module/ActivityNotEnoughPanel.h"
 
-#include "activities/bottlesort/PuzzleMatchPlaceholders.h"
+#include "activities/bottlesort/PuzzleMatchUIExecutor.h"
 #include "activities/griddig/OpenGridPlaceholders.h"
 #include "activities/module/ActivityADManager.h"
 #include "activities/module/ActivityAssetsManager.h"

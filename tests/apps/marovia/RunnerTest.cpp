@@ -526,6 +526,25 @@ TEST_F(RunnerTest, TheRaceStartsItsFirstRoundAndPassesTheRivalsOnItsClock) {
   EXPECT_TRUE(Lines(r.out, "race place: ").empty()) << "the first round keeps the player ahead\n" << r.out;
 }
 
+// The bottle sort as the runner reports it: the card enters the open activity, each judged row is
+// printed with its right and wrong slots and the bottles left, and the won level with its reward.
+TEST_F(RunnerTest, TheBottleSortReportsEachJudgedRowAndTheWonLevel) {
+  const RunResult r = Runner({"--assets", Assets(), "--data-dir", SaveCopy("bottle-sort-open"), "--away", "0", "--script",
+                              Script("bottle-sort.script"), "--seconds", "48"});
+  ASSERT_EQ(r.status, 0) << r.out << r.err;
+  EXPECT_EQ(Lines(r.out, "activity screen: PuzzleMatchPanel").size(), 1u) << r.out;
+  const auto rows = Lines(r.out, "bottle sort: level 1 row judged: ");
+  ASSERT_EQ(rows.size(), 2u) << r.out;
+  EXPECT_NE(rows[0].find("right 1, wrong 2, 3"), std::string::npos) << "the second and third colours are swapped\n" << rows[0];
+  EXPECT_NE(rows[1].find("right 1, 2, 3, wrong none"), std::string::npos) << rows[1];
+  const auto left = Lines(r.out, "bottles left");
+  ASSERT_EQ(left.size(), 2u) << r.out;
+  EXPECT_NE(left[0].find("17 bottles left"), std::string::npos) << "three flasks in the first row";
+  EXPECT_NE(left[1].find("15 bottles left"), std::string::npos) << "two in the second";
+  EXPECT_EQ(Lines(r.out, "bottle sort: level 1 won, rewards coin 2.5").size(), 1u) << r.out;
+  EXPECT_EQ(Lines(r.out, "activity left: PuzzleMatch").size(), 1u) << r.out;
+}
+
 // The fixture scripts leave the game as a player would: every panel they open is closed again and
 // no tap lands on a panel left covering its target.
 TEST_F(RunnerTest, FixtureScriptsCloseThePanelsTheyOpen) {

@@ -1,0 +1,76 @@
+#pragma once
+// The bottle sort's board: a scrolling column of rows (the judged rows of the level above the row
+// being filled), the tray of flasks on its cloth, the bottle counter with its add button, the
+// description bubble and the finished view shown once every level is won.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <typeindex>
+#include <vector>
+
+#include "data/records/ActivitySaveRecords.h"
+#include "engine/core/Ref.h"
+#include "engine/templates/FieldList.h"
+#include "engine/tween/Sequence.h"
+#include "framework/scope/MonoBase.h"
+
+namespace engine {
+class Button;
+class GameObject;
+class Image;
+class RectTransform;
+class Text;
+class Transform;
+}  // namespace engine
+
+namespace Marovia {
+
+class BottleIcon;
+class BottleItem;
+class PuzzleMatchPanel;
+struct ActivityDetailSaveData;
+
+class BottleSortContent : public Vosk::MonoBase {
+  SYS_TYPE(BottleSortContent, "Marovia.BottleSortContent", Vosk::MonoBase)
+ public:
+  static constexpr const char* AddSprite = "btn_active_cave_treasure_dig_shovel_add";
+  static constexpr const char* AddDisableSprite = "btn_active_cave_treasure_dig_shovel_add_disable";
+
+  ~BottleSortContent() override;
+  std::type_index LifeScopeType() const override;
+
+  engine::Ref<engine::RectTransform> content, tray, cloth;
+  engine::Ref<engine::GameObject> scroll, desBubble, finishedText, endMark, bottleIconPrefab;
+  engine::Ref<engine::Text> bottleText, desText;
+  engine::Ref<engine::Button> addBtn, bottleBtn;
+
+  engine::Ref<BottleItem> newBottleItem;
+  std::vector<engine::Ref<BottleIcon>> bottleIconList;
+  int32_t InitBottleNum = 0;
+
+  void Init(std::shared_ptr<ActivityDetailSaveData> activityData);
+  void RefreshUI(float animaScale);
+  void SortContentAnima(float animaScale, std::function<void()> action);
+  void BottleDesText();
+  void RefreshBottleText(int32_t BottleNum);
+  void BottleTextAnimation(engine::Transform* tran, int32_t bottleNum);
+  void MaxLvHideView();
+
+  void SetPanel(PuzzleMatchPanel* panel) { panel_ = engine::Ref<PuzzleMatchPanel>(panel); }
+  static void DeclareFields(engine::FieldList<BottleSortContent>& f);
+
+ private:
+  void DestroyRows();
+  BottleItem* MakeRow(const std::shared_ptr<BottleRow>& row, bool filling);
+  void FillTray();
+  void RemoveBtn();
+  std::shared_ptr<BottleRow> CopyOfNowSortDic() const;
+  std::shared_ptr<PuzzleMatchData> Data() const;
+  int32_t LevelCount() const;
+
+  engine::Ref<PuzzleMatchPanel> panel_;
+  std::vector<engine::SequencePtr> sequences_;
+  bool finished_ = false;
+};
+
+}  // namespace Marovia

@@ -1,9 +1,0 @@
-#include "activities/bottlesort/PuzzleMatchPlaceholders.h"
-
-namespace Marovia {
-
-PuzzleMatchUIExecutor::~PuzzleMatchUIExecutor() = default;
-PMRewardPopUIExecutor::~PMRewardPopUIExecutor() = default;
-PuzzleMatchManager::~PuzzleMatchManager() = default;
-
-}  // namespace Marovia

@@ -1,0 +1,156 @@
+#include "common/records/ActivityRecords.h"
+#include "data/records/ActivitySaveRecords.h"
+#include "data/records/ProfileRecords.h"
+#include "data/save/MaroviaSaveModel.h"
+#include "play/PlayWorld.h"
+
+namespace play {
+namespace {
+
+constexpr const char* BottleSortTray = "PuzzleMatchPanel(Clone)/board/cloth/tray/";
+constexpr const char* BottleSortRow = "PuzzleMatchPanel(Clone)/board/scroll/content/BottleItem_3(Clone)/";
+
+std::string BottleSortFlask(int colour) { return std::string(BottleSortTray) + "bottle_" + std::to_string(colour) + "/bottleBtn"; }
+
+// The bottle sort is open with 20 bottles. Its HUD card enters it; the rules come at the first
+// visit and closing them counts the round's tutorial as run. A flask poured and taken back costs
+// nothing; the tray poured left to right fills the row, whose judging keeps the first flask and
+// breaks the other two. A flask poured into the next row stays there when the player leaves, and
+// the board shows it again, with the judged row above, on the next visit. The reward list marks
+// no level won yet.
+TEST_F(PlayTest, TheBottleSortJudgesARowAndKeepsTheBoardAcrossVisits) {
+  Start("bottle-sort-open", 0.0);
+  const std::string card = Tap("activityEntry_PuzzleMatch");
+  ASSERT_TRUE(RunUntil([&] { return Shown("PuzzleMatchPanel(Clone)/board"); }, 10.0)) << card;
+  EXPECT_TRUE(Shown("PuzzleMatchPanel(Clone)/rulesPicBtn")) << "the rules come at the first visit";
+  EXPECT_FALSE(Save().PuzzleMatchData->isFistEnterPanel);
+  TapWhenShown("PuzzleMatchPanel(Clone)/rulesPicBtn");
+  Run(0.5);
+  EXPECT_FALSE(Shown("PuzzleMatchPanel(Clone)/rulesPicBtn"));
+  EXPECT_TRUE(Save().TutorialData->ActivityPuzzleMatch) << "the tutorial runs once per round";
+  EXPECT_EQ(TextOf("PuzzleMatchPanel(Clone)/board/bottleBtn/bottleText"), "20");
+  EXPECT_EQ(TextOf("PuzzleMatchPanel(Clone)/tileArea/level_0"), "1");
+  Tap("PuzzleMatchPanel(Clone)/board/bottleBtn");
+  Run(0.2);
+  EXPECT_NE(TextOf("PuzzleMatchPanel(Clone)/board/desBubble/desText").find("放对的瓶子会留下"), std::string::npos)
+      << "the counter explains the board in the player's language";
+  Run(1.5);
+  EXPECT_FALSE(Shown("PuzzleMatchPanel(Clone)/board/desBubble")) << "the bubble pops away again";
+
+  TapWhenShown(BottleSortFlask(1));
+  Run(0.5);
+  EXPECT_TRUE(Shown(std::string(BottleSortRow) + "bottle/slot0/bottleBtn")) << "poured into the first slot";
+  EXPECT_EQ(TextOf("PuzzleMatchPanel(Clone)/board/bottleBtn/bottleText"), "19");
+  Tap(std::string(BottleSortRow) + "bottle/slot0/bottleBtn");
+  Run(0.5);
+  EXPECT_FALSE(Shown(std::string(BottleSortRow) + "bottle/slot0/bottleBtn")) << "taken back";
+  EXPECT_EQ(TextOf("PuzzleMatchPanel(Clone)/board/bottleBtn/bottleText"), "20") << "a take-back refunds its bottle";
+  EXPECT_TRUE(Save().PuzzleMatchData->NewBottleInfosDic.Empty());
+
+  for (int colour : {1, 2, 3}) {
+    TapWhenShown(BottleSortFlask(colour));
+    Run(0.5);
+  }
+  Run(2.5);
+  const auto& record = *Save().PuzzleMatchData;
+  ASSERT_EQ(record.SortList.size(), 1u) << "one judged row";
+  EXPECT_EQ(record.BottleNum, 17) << "the three flasks of the judged row";
+  EXPECT_TRUE(Shown(std::string(BottleSortRow) + "paintTran/paint1")) << "a splotch marks the second slot";
+  EXPECT_TRUE(Shown(std::string(BottleSortRow) + "paintTran/paint2"));
+  EXPECT_FALSE(Shown(std::string(BottleSortTray) + "bottle_1")) << "the solved colour leaves the tray";
+  EXPECT_EQ(TextOf("PuzzleMatchPanel(Clone)/board/bottleBtn/bottleText"), "17");
+
+  TapWhenShown(BottleSortFlask(3));
+  Run(0.5);
+  ASSERT_EQ(Save().PuzzleMatchData->NewBottleInfosDic.Count(), 1u) << "the unjudged placement is kept";
+  TapWhenShown("PuzzleMatchPanel(Clone)/tileArea/rewardBoxBtn");
+  ASSERT_TRUE(RunUntil([&] { return Shown("PMRewardPopPanel(Clone)/list/content/card_15"); }, 5.0)) << "a card per level";
+  EXPECT_TRUE(Shown("PMRewardPopPanel(Clone)/list/content/card_1/lockImage")) << "level 1 is not won yet";
+  EXPECT_TRUE(Shown("PMRewardPopPanel(Clone)/list/content/card_15/light")) << "the last card has its light";
+  EXPECT_EQ(TextOf("PMRewardPopPanel(Clone)/list/content/card_10/rewardNum"), "+20") << "a two-entry row shows its second";
+  TapWhenShown("PMRewardPopPanel(Clone)/okBtn");
+  ASSERT_TRUE(RunUntil([&] { return !Shown("PMRewardPopPanel(Clone)/okBtn"); }, 5.0));
+
+  TapWhenShown("PuzzleMatchPanel(Clone)/closeBtn");
+  ASSERT_TRUE(RunUntil([&] { return Shown("activityEntry_PuzzleMatch"); }, 5.0)) << "the ship is back";
+  EXPECT_EQ(Save().PuzzleMatchData->BottleNum, 17) << "nothing is deducted for a row never judged";
+  Run(1.0);
+  const std::string again = TapWhenShown("activityEntry_PuzzleMatch");
+  ASSERT_TRUE(RunUntil([&] { return Shown("PuzzleMatchPanel(Clone)/board"); }, 10.0)) << again;
+  Run(0.5);
+  EXPECT_FALSE(Shown("PuzzleMatchPanel(Clone)/rulesPicBtn")) << "only the first visit shows the rules";
+  EXPECT_TRUE(Shown(std::string(BottleSortRow) + "paintTran/paint2")) << "the judged row is drawn again";
+  EXPECT_TRUE(Shown(std::string(BottleSortRow) + "bottle/slot1/bottleBtn")) << "the placement is back in its slot";
+  EXPECT_EQ(TextOf("PuzzleMatchPanel(Clone)/board/bottleBtn/bottleText"), "16") << "the restored flask is counted";
+  TapWhenShown("PuzzleMatchPanel(Clone)/closeBtn");
+  ASSERT_TRUE(RunUntil([&] { return Shown("activityEntry_PuzzleMatch"); }, 5.0));
+}
+
+// Winning level 1 plays the level-up show: the reward pop-up presents the level's coins, then the
+// next level's row comes in, the tiles show level 2 and the progress bar fills its first segment.
+TEST_F(PlayTest, WinningABottleSortLevelPresentsItsRewardAndStartsTheNext) {
+  Start("bottle-sort-open", 0.0);
+  Tap("activityEntry_PuzzleMatch");
+  ASSERT_TRUE(RunUntil([&] { return Shown("PuzzleMatchPanel(Clone)/board"); }, 10.0));
+  TapWhenShown("PuzzleMatchPanel(Clone)/rulesPicBtn");
+  // Level 1 hides 1, 3, 2.
+  for (int colour : {1, 3, 2}) {
+    TapWhenShown(BottleSortFlask(colour));
+    Run(0.5);
+  }
+  const Marovia::BigNum before = Coins();
+  ASSERT_TRUE(RunUntil([&] { return PanelOpen("GetRewardPanel"); }, 10.0)) << "the won level's reward is presented";
+  EXPECT_EQ(Save().PuzzleMatchData->lv, 2);
+  EXPECT_GE(Coins().ToDouble(), before.ToDouble());
+  EXPECT_TRUE(Shown("PuzzleMatchPanel(Clone)/progressTran/seg15/barImage(Clone)")) << "the bar's last place fills first";
+  TapWhenShown("GetRewardPanel(Clone)/bgBtn");
+  ASSERT_TRUE(RunUntil([&] { return !PanelOpen("GetRewardPanel"); }, 5.0));
+  ASSERT_TRUE(RunUntil([&] { return !Shown("PuzzleMatchPanel(Clone)/bottleMask"); }, 5.0)) << "the board is free again";
+  EXPECT_EQ(TextOf("PuzzleMatchPanel(Clone)/tileArea/level_0"), "2");
+  EXPECT_EQ(Save().PuzzleMatchData->NowSortDic.Count(), 3u) << "level 2's hidden order";
+  for (int colour : {4, 1, 6}) EXPECT_TRUE(Shown(BottleSortFlask(colour))) << colour;
+  TapWhenShown("PuzzleMatchPanel(Clone)/closeBtn");
+  ASSERT_TRUE(RunUntil([&] { return Shown("activityEntry_PuzzleMatch"); }, 5.0));
+}
+
+// The status of the bottle sort's rotation entry, as the record holds it.
+Marovia::mc::ActivityDetailStatus BottleSortStatus(Marovia::MaroviaSaveModel& save) {
+  for (const auto& [id, group] : save.ActivityCarouselSaveData->GroupDic)
+    for (const auto& entry : group->Activities)
+      if (entry->Id == Marovia::mc::ActivityId::PuzzleMatch) return entry->Status;
+  return Marovia::mc::ActivityDetailStatus::Close;
+}
+
+// The bottle sort is open at its last level, whose hidden order the save holds. Pouring it right
+// wins the last level: the bottles are cleared (after the row's flasks were deducted, so the
+// count never goes below zero) and the activity ends at once; after the reward pop-up the board
+// shows its finished view, and leaving it brings the ended activity's end pop-up on the ship.
+TEST_F(PlayTest, WinningTheLastBottleSortLevelEndsTheActivityAndShowsTheFinishedBoard) {
+  Start("bottle-sort-last", 0.0);
+  ASSERT_EQ(BottleSortStatus(Save()), Marovia::mc::ActivityDetailStatus::Open);
+  Tap("activityEntry_PuzzleMatch");
+  ASSERT_TRUE(RunUntil([&] { return Shown("PuzzleMatchPanel(Clone)/board"); }, 10.0));
+  EXPECT_EQ(TextOf("PuzzleMatchPanel(Clone)/tileArea/level_0"), "15");
+  EXPECT_FALSE(Shown("PuzzleMatchPanel(Clone)/tileArea/reward_1")) << "no next level";
+  for (int colour : {4, 2, 7, 6, 1, 5, 3}) {
+    TapWhenShown(BottleSortFlask(colour));
+    Run(0.5);
+  }
+  ASSERT_TRUE(RunUntil([&] { return PanelOpen("GetRewardPanel"); }, 15.0)) << "the last level's reward";
+  EXPECT_EQ(Save().PuzzleMatchData->lv, 16);
+  EXPECT_EQ(Save().PuzzleMatchData->BottleNum, 0) << "the bottles are cleared";
+  EXPECT_EQ(TextOf("PuzzleMatchPanel(Clone)/board/bottleBtn/bottleText"), "0");
+  EXPECT_NE(BottleSortStatus(Save()), Marovia::mc::ActivityDetailStatus::Open) << "the activity has ended";
+  TapWhenShown("GetRewardPanel(Clone)/bgBtn");
+  ASSERT_TRUE(RunUntil([&] { return Shown("PuzzleMatchPanel(Clone)/board/finishedText"); }, 5.0));
+  EXPECT_FALSE(Shown("PuzzleMatchPanel(Clone)/board/scroll"));
+  EXPECT_FALSE(Shown("PuzzleMatchPanel(Clone)/board/cloth"));
+  EXPECT_FALSE(Shown("PuzzleMatchPanel(Clone)/tileArea")) << "no reward row for level 16";
+  ASSERT_TRUE(RunUntil([&] { return !Shown("PuzzleMatchPanel(Clone)/bottleMask"); }, 5.0));
+  TapWhenShown("PuzzleMatchPanel(Clone)/closeBtn");
+  ASSERT_TRUE(RunUntil([&] { return !Shown("PuzzleMatchPanel(Clone)/board"); }, 5.0)) << "the screen is left";
+  EXPECT_TRUE(RunUntil([&] { return PanelOpen("PuzzleMatchEndPanel"); }, 5.0)) << "back on the ship the ended activity settles";
+}
+
+}  // namespace
+}  // namespace play
