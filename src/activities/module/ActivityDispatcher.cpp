@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "activities/bottlesort/PuzzleMatchPlaceholders.h"
-#include "activities/griddig/OpenGridPlaceholders.h"
+#include "activities/griddig/OpenGridActivityExecutor.h"
 #include "activities/jigsaw/JigsawPuzzleUIExecutor.h"
 #include "activities/leaderboard/LeaderboardPlaceholders.h"
 #include "activities/module/ActivityAssetsManager.h"

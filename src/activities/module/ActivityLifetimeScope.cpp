@@ -1,7 +1,8 @@
 #include "activities/module/ActivityLifetimeScope.h"
 
 #include "activities/bottlesort/PuzzleMatchPlaceholders.h"
-#include "activities/griddig/OpenGridPlaceholders.h"
+#include "activities/griddig/OpenGridActivityExecutor.h"
+#include "activities/griddig/OpenGridManager.h"
 #include "activities/jigsaw/JigsawPuzzleManager.h"
 #include "activities/jigsaw/JigsawPuzzleUIExecutor.h"
 #include "activities/leaderboard/LeaderboardPlaceholders.h"
