@@ -1,6 +1,8 @@
 #include <algorithm>
 
 #include "activities/griddig/GridActivityContent.h"
+#include "activities/griddig/OpenGridActivityExecutor.h"
+#include "framework/scope/ILifeScope.h"
 #include "common/records/ActivityRecords.h"
 #include "common/i18n/I18n.h"
 #include "data/records/ActivitySaveRecords.h"
@@ -216,6 +218,42 @@ TEST_F(GridDigPlayTest, ALevelLeftDuringItsChangeIsClearedWhenTheBoardOpens) {
   EXPECT_EQ(Grid().completeCount, 0);
   EXPECT_EQ(Grid().GemOccupyIndex.size(), 5u) << "level 2 is laid out afresh";
   EXPECT_TRUE(Shown("gridCell_24"));
+}
+
+// Once the activity's time has run out (status Finish) the board stays playable: the shovel
+// bubble says the cave has closed, the last chest opens without ending anything more or taking the
+// shovels, and leaving (here by the back key) asks for confirmation first.
+TEST_F(GridDigPlayTest, AFinishedActivityKeepsItsShovelsAndAsksBeforeLeaving) {
+  EnterBoard([](Marovia::OpenGridActivityData& grid) {
+    for (int32_t i : {0, 1, 2, 4}) *grid.OpenBoxState.Find(i) = Marovia::BoxState::Claimed;
+    *grid.OpenBoxState.Find(3) = Marovia::BoxState::Unlock;
+  });
+  for (const auto& [id, group] : Save().ActivityCarouselSaveData->GroupDic)
+    for (const auto& entry : group->Activities)
+      if (entry && entry->Id == MaroviaCommon::ActivityId::GridBasedGame) entry->Status = MaroviaCommon::ActivityDetailStatus::Finish;
+  TapWhenShown(std::string(GridPanel) + "/boardCon/shovelBtn");
+  Run(0.2);
+  EXPECT_EQ(TextOf(std::string(GridPanel) + "/boardCon/shovelDes/shovelDesText"),
+            StagioSDK::I18n::Instance().GetTextOrNull("OpenBox_des_prompt2").value_or("?"));
+  Run(2.5);
+  EXPECT_FALSE(Shown(std::string(GridPanel) + "/boardCon/shovelDes")) << "the bubble shrinks away";
+  TapWhenShown(std::string(GridPanel) + "/boxList/openBtn3");
+  EXPECT_EQ(*Grid().OpenBoxState.Find(3), Marovia::BoxState::Claimed);
+  EXPECT_EQ(Grid().ShovelNum, 12) << "a finished activity keeps its shovels for the end pop-up";
+  EXPECT_EQ(GridStatus(), MaroviaCommon::ActivityDetailStatus::Finish);
+  ASSERT_TRUE(RunUntil([&] { return PanelOpen("GetRewardPanel"); }, 10.0));
+  TapWhenShown("GetRewardPanel(Clone)/bgBtn");
+  ASSERT_TRUE(RunUntil([&] { return !PanelOpen("GetRewardPanel"); }, 5.0));
+  // The back key, outside a tutorial, leaves as the close button does.
+  auto* screen = Board()->ThisScope()->Get<Marovia::OpenGridActivityExecutor>(false);
+  ASSERT_NE(screen, nullptr);
+  EXPECT_TRUE(screen->Escape()) << "the key is always handled";
+  ASSERT_TRUE(RunUntil([&] { return PanelOpen("CloseActivityPanel"); }, 5.0)) << "no confirmation before leaving";
+  EXPECT_TRUE(Shown(std::string(GridPanel) + "/boardCon"));
+  TapWhenShown("CloseActivityPanel(Clone)/content/exitBtn");
+  // Back on the ship, the finished activity settles with its end pop-up.
+  ASSERT_TRUE(RunUntil([&] { return PanelOpen("OpenGridEndPanel"); }, 5.0)) << ::testing::PrintToString(OpenPanels());
+  EXPECT_FALSE(Shown(std::string(GridPanel) + "/boardCon"));
 }
 
 }  // namespace

@@ -130,14 +130,12 @@ void GridActivityBoxList::BoxRewardInfo(int32_t index) {
   sequence->SetAutoKill(false);
   std::weak_ptr<engine::Sequence> weak = sequence;
   engine::Ref<GridActivityBoxList> self(this);
-  sequence->OnComplete([weak, self] {
-    auto s = weak.lock();
+  sequence->OnComplete([weak] {
+    if (auto s = weak.lock()) s->PlayBackwards();
+  });
+  sequence->OnRewind([self] {
     GridActivityBoxList* list = self.Get();
-    if (!s || !list) return;
-    if (!s->IsBackwards()) {
-      s->PlayBackwards();
-      return;
-    }
+    if (!list) return;
     if (engine::RectTransform* b = list->rewardObj.Get()) {
       b->gameObject()->SetActive(false);
       b->SetParent(list->transform(), true);

@@ -458,15 +458,11 @@ void GridActivityContent::PopShovelDes() {
   engine::SequencePtr seq = _shovelDesSeq;
   std::weak_ptr<engine::Sequence> weak = seq;
   engine::Ref<engine::GameObject> bubbleRef(bubble);
-  seq->OnComplete([weak, bubbleRef] {
-    auto s = weak.lock();
-    if (!s) return;
-    if (!s->IsBackwards()) {
-      s->PlayBackwards();
-      return;
-    }
-    GridSetActive(bubbleRef.Get(), false);
+  // Shown, held, then the same sequence played backwards; back at its start the bubble hides.
+  seq->OnComplete([weak] {
+    if (auto s = weak.lock()) s->PlayBackwards();
   });
+  seq->OnRewind([bubbleRef] { GridSetActive(bubbleRef.Get(), false); });
   seq->SetAutoKill(false);
 }
 

@@ -218,15 +218,10 @@ void OpenGridActivityPanel::DoorDesText() {
   _doorDesSeq->SetAutoKill(false);
   std::weak_ptr<engine::Sequence> weak = _doorDesSeq;
   engine::Ref<engine::GameObject> bubbleRef(bubble);
-  _doorDesSeq->OnComplete([weak, bubbleRef] {
-    auto s = weak.lock();
-    if (!s) return;
-    if (!s->IsBackwards()) {
-      s->PlayBackwards();
-      return;
-    }
-    PanelSetActive(bubbleRef.Get(), false);
+  _doorDesSeq->OnComplete([weak] {
+    if (auto s = weak.lock()) s->PlayBackwards();
   });
+  _doorDesSeq->OnRewind([bubbleRef] { PanelSetActive(bubbleRef.Get(), false); });
 }
 
 void OpenGridActivityPanel::PlayGemAnimtion(const engine::Ref<engine::Image>& gemRef, int32_t index) {
