@@ -23,19 +23,19 @@
 namespace Marovia::cmmtest {
 namespace {
 
-using GridAId = mc::ActivityId;
-using G = GridGemType;
+using GridDigAId = mc::ActivityId;
+using GridDigShape = GridGemType;
 
 TEST(GridDigGemTable, EachLevelHoldsItsSideAndShapesAndNothingElse) {
   struct Case {
     int32_t lv;
     int32_t side;
-    std::vector<G> shapes;
+    std::vector<GridDigShape> shapes;
   };
-  for (const Case& c : {Case{1, 4, {G::GemType2x1, G::GemType1x3, G::GemType2x2, G::GemType2x1}},
-                        Case{2, 5, {G::GemType1x3, G::GemType2x3, G::GemType1x3, G::GemType2x1, G::GemType2x1}},
-                        Case{5, 8, {G::GemType4x4, G::GemType2x1, G::GemType3x1, G::GemType2x1, G::GemType3x1,
-                                    G::GemType1x4, G::GemType1x4, G::GemType2x3}}}) {
+  for (const Case& c : {Case{1, 4, {GridDigShape::GemType2x1, GridDigShape::GemType1x3, GridDigShape::GemType2x2, GridDigShape::GemType2x1}},
+                        Case{2, 5, {GridDigShape::GemType1x3, GridDigShape::GemType2x3, GridDigShape::GemType1x3, GridDigShape::GemType2x1, GridDigShape::GemType2x1}},
+                        Case{5, 8, {GridDigShape::GemType4x4, GridDigShape::GemType2x1, GridDigShape::GemType3x1, GridDigShape::GemType2x1, GridDigShape::GemType3x1,
+                                    GridDigShape::GemType1x4, GridDigShape::GemType1x4, GridDigShape::GemType2x3}}}) {
     SCOPED_TRACE(c.lv);
     GemIndexData table;
     table.InitGemIndex(1);
@@ -52,19 +52,19 @@ TEST(GridDigGemTable, EachLevelHoldsItsSideAndShapesAndNothingElse) {
 }
 
 TEST(GridDigGemTable, AnimationNamesFollowTheShapeWithFixedFallbacks) {
-  EXPECT_EQ(OpenGridManager::GemSpineName(G::GemType2x3), "2*3");
-  EXPECT_EQ(OpenGridManager::GemSpineIdleName(G::GemType3x1), "idle_3*1");
-  EXPECT_EQ(GemSpriteSuffix(G::GemType1x4), "1x4");
-  EXPECT_EQ(GemSize(G::GemType3x2).width, 3);
-  EXPECT_EQ(GemSize(G::GemType3x2).height, 2);
-  for (auto outside : {G::None, static_cast<G>(11)}) {
+  EXPECT_EQ(OpenGridManager::GemSpineName(GridDigShape::GemType2x3), "2*3");
+  EXPECT_EQ(OpenGridManager::GemSpineIdleName(GridDigShape::GemType3x1), "idle_3*1");
+  EXPECT_EQ(GemSpriteSuffix(GridDigShape::GemType1x4), "1x4");
+  EXPECT_EQ(GemSize(GridDigShape::GemType3x2).width, 3);
+  EXPECT_EQ(GemSize(GridDigShape::GemType3x2).height, 2);
+  for (auto outside : {GridDigShape::None, static_cast<GridDigShape>(11)}) {
     EXPECT_EQ(OpenGridManager::GemSpineName(outside), "4*4");
     EXPECT_EQ(OpenGridManager::GemSpineIdleName(outside), "idle_1*2");
   }
 }
 
 // Level 1 (4 x 4): 2x1, 1x3, 2x2, 2x1.
-MaroviaActivity::OpenBoxInfo GridLayout(std::vector<std::vector<int32_t>> lists) {
+MaroviaActivity::OpenBoxInfo GridDigLayout(std::vector<std::vector<int32_t>> lists) {
   MaroviaActivity::OpenBoxInfo info;
   std::vector<int32_t>* slots[] = {&info.Gemposition1, &info.Gemposition2, &info.Gemposition3, &info.Gemposition4,
                                    &info.Gemposition5, &info.Gemposition6, &info.Gemposition7, &info.Gemposition8};
@@ -92,7 +92,7 @@ TEST(GridDigLayouts, ALayoutThatWouldRestoreWithWrongShapesIsRefused) {
            Case{"two gems on one cell", {{0, 1}, {1, 5, 9}, keep4, keep5}, "Gemposition2 shares cell 1"},
            Case{"a cell outside the board", {{16, 17}, keep3, keep4, keep5}, "Gemposition1 starts outside"},
        }) {
-    const std::string fault = MaroviaActivity::OpenBoxLayoutFault(1, GridLayout(c.lists));
+    const std::string fault = MaroviaActivity::OpenBoxLayoutFault(1, GridDigLayout(c.lists));
     if (std::string(c.fault).empty())
       EXPECT_EQ(fault, "") << c.what;
     else
@@ -100,7 +100,7 @@ TEST(GridDigLayouts, ALayoutThatWouldRestoreWithWrongShapesIsRefused) {
   }
   MaroviaActivity::OpenBoxConfig row;
   row.ID = 1;
-  row.Infos = {GridLayout({{0, 1}, {}, keep4, keep5}), GridLayout({{0, 1}, keep3, keep4, keep5})};
+  row.Infos = {GridDigLayout({{0, 1}, {}, keep4, keep5}), GridDigLayout({{0, 1}, keep3, keep4, keep5})};
   EXPECT_EQ(MaroviaActivity::DropBadOpenBoxLayouts(row), 1u);
   EXPECT_EQ(row.Infos.front().Gemposition2, keep3) << "the good layout stays";
   row.ID = 9;
@@ -150,7 +150,7 @@ class GridDigRulesTest : public CommonModuleManagerTest {
     reward->Infos = {BoxReward{mc::GoodsType::coin, 1.5f, mc::RoleType::None}};
     rewards.Add(1, reward);
     module->answers[C::MSG_Core_Read_GridRewardConfigDic] = &std::as_const(rewards);
-    moduleSystem->Invoke(Vosk::ModuleType::Activity, C::MSG_Activity_Set_Entry, sys::MakeArgs(GridAId::GridBasedGame));
+    moduleSystem->Invoke(Vosk::ModuleType::Activity, C::MSG_Activity_Set_Entry, sys::MakeArgs(GridDigAId::GridBasedGame));
     moduleSystem->Enter(Vosk::ModuleType::Activity);
     rules = activity->lifetimeScope()->Get<OpenGridManager>(false);
     save = activity->lifetimeScope()->Get<ActivitySaveModel>(false);
