@@ -256,5 +256,54 @@ TEST_F(GridDigPlayTest, AFinishedActivityKeepsItsShovelsAndAsksBeforeLeaving) {
   EXPECT_FALSE(Shown(std::string(GridPanel) + "/boardCon"));
 }
 
+// Five level changes with the screen open: the two door containers take turns, and after each
+// change the door in front is the door of the level in play, with one slot per gem of that level
+// and its own button; after the fifth the board closes and the last door (no slots) is in front.
+// Every cell but the last of each gem is dug beforehand, so each level takes one tap per gem.
+TEST_F(GridDigPlayTest, AfterEachLevelChangeTheDoorOfTheLevelInPlayIsInFront) {
+  EnterBoard([](Marovia::OpenGridActivityData& grid) { grid.ShovelNum = 100; });
+  for (int32_t level = 1; level <= 5; ++level) {
+    SCOPED_TRACE(level);
+    ASSERT_EQ(Grid().lv, level);
+    ASSERT_EQ(Grid().GemOccupyIndex.size(), static_cast<size_t>(level + 3));
+    const auto layout = Grid().GemOccupyIndex;
+    for (const auto& cells : layout)
+      for (size_t i = 0; i + 1 < cells.size(); ++i) Grid().EliminateGrid.push_back(cells[i]);
+    for (size_t g = 0; g + 1 < layout.size(); ++g) Dig(layout[g].back());
+    TapWhenShown("gridCell_" + std::to_string(layout.back().back()));
+    Run(0.1);
+    EXPECT_FALSE(Idle()) << "the level change runs under the mask";
+    ASSERT_TRUE(RunUntil([&] { return Idle(); }, 25.0)) << "the level change never ends";
+    engine::GameObject* first = nullptr;
+    engine::GameObject* second = nullptr;
+    engine::Scene::ForEachComponent(false, [&](engine::Component* c) {
+      engine::GameObject* go = c->gameObject();
+      if (go->name() == "doorAnimaCon") first = go;
+      if (go->name() == "doorAnimaCon_1") second = go;
+      return true;
+    });
+    ASSERT_TRUE(first && second);
+    engine::Transform* front = first->transform()->GetSiblingIndex() > second->transform()->GetSiblingIndex()
+                                   ? first->transform()
+                                   : second->transform();
+    ASSERT_GT(front->childCount(), 0);
+    engine::Transform* door = front->GetChild(front->childCount() - 1);
+    EXPECT_EQ(door->gameObject()->name(), std::to_string(level + 1)) << "the door of the level now in play";
+    engine::Transform* slots = door->Find("doorMask/door/slots");
+    ASSERT_NE(slots, nullptr);
+    EXPECT_EQ(slots->childCount(), level < 5 ? level + 4 : 0);
+    if (level < 5) {
+      TapWhenShown(std::string(GridPanel) + "/doorArea/" + front->gameObject()->name() + "/" + door->gameObject()->name() +
+                   "/doorMask/door");
+      Run(0.1);
+      EXPECT_TRUE(Shown(std::string(GridPanel) + "/doorDes")) << "the door in front takes the tap";
+      Run(2.5);
+    }
+  }
+  EXPECT_TRUE(Grid().isMaxLv);
+  EXPECT_EQ(*Grid().OpenBoxState.Find(4), Marovia::BoxState::Unlock);
+  EXPECT_FALSE(Shown("gridCell_0")) << "the closed board has no cells";
+}
+
 }  // namespace
 }  // namespace play
