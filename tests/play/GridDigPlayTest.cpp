@@ -1,8 +1,6 @@
 #include <algorithm>
 
 #include "activities/griddig/GridActivityContent.h"
-#include "activities/griddig/OpenGridActivityExecutor.h"
-#include "framework/scope/ILifeScope.h"
 #include "common/records/ActivityRecords.h"
 #include "common/i18n/I18n.h"
 #include "data/records/ActivitySaveRecords.h"
@@ -245,9 +243,7 @@ TEST_F(GridDigPlayTest, AFinishedActivityKeepsItsShovelsAndAsksBeforeLeaving) {
   TapWhenShown("GetRewardPanel(Clone)/bgBtn");
   ASSERT_TRUE(RunUntil([&] { return !PanelOpen("GetRewardPanel"); }, 5.0));
   // The back key, outside a tutorial, leaves as the close button does.
-  auto* screen = Board()->ThisScope()->Get<Marovia::OpenGridActivityExecutor>(false);
-  ASSERT_NE(screen, nullptr);
-  EXPECT_TRUE(screen->Escape()) << "the key is always handled";
+  Back();
   ASSERT_TRUE(RunUntil([&] { return PanelOpen("CloseActivityPanel"); }, 5.0)) << "no confirmation before leaving";
   EXPECT_TRUE(Shown(std::string(GridPanel) + "/boardCon"));
   TapWhenShown("CloseActivityPanel(Clone)/content/exitBtn");

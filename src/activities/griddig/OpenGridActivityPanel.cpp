@@ -134,6 +134,8 @@ void OpenGridActivityPanel::Show(const sys::Args& args) {
   bind(tutMaskBtn5, &OpenGridActivityPanel::OnTutMask5Click);
   bind(tutMaskBtnAll, &OpenGridActivityPanel::OnTutMaskAllClick);
   StartNextDoorPulse();
+  // The screen has no entering tween: the back key reaches it at once.
+  isTweenEnd = true;
 }
 
 void OpenGridActivityPanel::OnRulePicClick() {
