@@ -1,6 +1,8 @@
 #include <algorithm>
 
 #include "activities/griddig/GridActivityContent.h"
+#include "activities/module/ActivityAssetsManager.h"
+#include "framework/scope/ILifeScope.h"
 #include "common/records/ActivityRecords.h"
 #include "common/i18n/I18n.h"
 #include "data/records/ActivitySaveRecords.h"
@@ -299,6 +301,24 @@ TEST_F(GridDigPlayTest, AfterEachLevelChangeTheDoorOfTheLevelInPlayIsInFront) {
   EXPECT_TRUE(Grid().isMaxLv);
   EXPECT_EQ(*Grid().OpenBoxState.Find(4), Marovia::BoxState::Unlock);
   EXPECT_FALSE(Shown("gridCell_0")) << "the closed board has no cells";
+}
+
+// A level the layout table has no row for shows its board closed rather than cells without gems;
+// the record keeps the level and lays nothing out.
+TEST_F(GridDigPlayTest, ALevelWithoutALayoutShowsItsBoardClosed) {
+  EnterBoard([](Marovia::OpenGridActivityData& grid) { grid.ShovelNum = 30; });
+  auto* assets = Board()->ThisScope()->Get<Marovia::ActivityAssetsManager>(false);
+  ASSERT_TRUE(assets && assets->OpenBoxConfigs);
+  assets->OpenBoxConfigs->Remove(2);
+  const auto layout = Grid().GemOccupyIndex;
+  for (const auto& cells : layout)
+    for (size_t i = 0; i + 1 < cells.size(); ++i) Grid().EliminateGrid.push_back(cells[i]);
+  for (const auto& cells : layout) Dig(cells.back(), 25.0);
+  EXPECT_EQ(Grid().lv, 2);
+  EXPECT_TRUE(Grid().GemOccupyIndex.empty());
+  EXPECT_FALSE(Shown("gridCell_0"));
+  EXPECT_TRUE(Shown(std::string(GridPanel) + "/boardCon/endActivity"));
+  EXPECT_EQ(Grid().ShovelNum, 26);
 }
 
 }  // namespace

@@ -183,9 +183,23 @@ engine::RectTransform* GridActivityContent::CellRect(int32_t index) const {
   return img ? img->gameObject()->GetComponent<engine::RectTransform>() : nullptr;
 }
 
+static const MaroviaActivity::OpenBoxConfig* GridLevelLayouts(ActivityAssetsManager* assets, int32_t lv) {
+  const auto* row = assets && assets->OpenBoxConfigs ? assets->OpenBoxConfigs->Find(lv) : nullptr;
+  return row && *row && !(*row)->Infos.empty() ? row->get() : nullptr;
+}
+
 void GridActivityContent::BuildBoard() {
   auto data = _saveModel ? _saveModel->OpenGridActivityData() : nullptr;
   if (!data) return;
+  const std::vector<GridGemType>* shapes = _saveModel->GemIndexData().Shapes(length);
+  if (data->GemOccupyIndex.empty() && (!GridLevelLayouts(_assetsManager, data->lv) || !shapes)) {
+    // Nothing to lay out: the board shows closed, so no shovel is spent on cells without gems; the
+    // record stays as it is.
+    engine::Debug::LogWarning("OpenGridActivity: level " + std::to_string(data->lv) + " has no gem layout");
+    for (auto* layer : {gridContent.Get(), kengContent.Get(), gemContent.Get()}) GridSetActive(layer ? layer->gameObject() : nullptr, false);
+    GridSetActive(endActivity.Get(), true);
+    return;
+  }
   const int32_t n = length;
   const float side = BgSide(n);
   const float cell = CellSize(n);
@@ -230,15 +244,8 @@ void GridActivityContent::BuildBoard() {
   // Restored: the dug cells stay dug.
   for (int32_t dug : data->EliminateGrid)
     if (engine::RectTransform* rt = CellRect(dug)) GridSetAlpha(rt->gameObject()->GetComponent<engine::Image>(), 0.0f);
-  const std::vector<GridGemType>* shapes = _saveModel->GemIndexData().Shapes(n);
   if (data->GemOccupyIndex.empty()) {
-    const auto* rows = _assetsManager && _assetsManager->OpenBoxConfigs ? _assetsManager->OpenBoxConfigs->Find(data->lv) : nullptr;
-    const MaroviaActivity::OpenBoxConfig* row = rows && *rows ? rows->get() : nullptr;
-    if (!row || row->Infos.empty() || !shapes) {
-      // Nothing to lay out: the level stays as it is and the board shows no gem.
-      engine::Debug::LogWarning("OpenGridActivity: level " + std::to_string(data->lv) + " has no gem layout");
-      return;
-    }
+    const MaroviaActivity::OpenBoxConfig* row = GridLevelLayouts(_assetsManager, data->lv);
     const auto& info = row->Infos[static_cast<size_t>(engine::Random::Range(0, static_cast<int32_t>(row->Infos.size())))];
     for (int32_t k = 1; k <= MaroviaActivity::OpenBoxInfo::MaxGems; ++k) {
       const std::vector<int32_t>& cells = *info.Gemposition(k);
