@@ -24,7 +24,8 @@ void ActivityModuleReport::Poll() {
   const bool inside = module->lifetimeScope() != nullptr;
   auto* save = save_.Get();
   const auto* jigsaw = save ? save->JigsawPuzzleSaveData.get() : nullptr;
-  if (inside && !inside_) {
+  const bool entered = inside && !inside_;
+  if (entered) {
     std::printf("marovia: %.2f s activity entered: %s\n", t, name.c_str());
     screenShown_ = false;
     loadingTens_ = -1;
@@ -57,6 +58,7 @@ void ActivityModuleReport::Poll() {
     screenShown_ = true;
     std::printf("marovia: %.2f s activity screen: %s\n", t, screen->PanelName().c_str());
   }
+  grid_.Poll(scope, save ? save->OpenGridActivityData.get() : nullptr, t, entered);
   if (!jigsaw || jigsaw != jigsaw_) return;
   // The board's lists start over once every fragment is taken.
   if (jigsaw->FragmentCompleteIds.size() < placed_) placed_ = 0;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "HeldService.h"
+#include "ReportGridDig.h"
 
 namespace Vosk {
 class ModuleSystem;
@@ -33,6 +34,7 @@ class ActivityModuleReport {
   size_t placed_ = 0;
   size_t paid_ = 0;
   const void* jigsaw_ = nullptr;
+  GridDigReport grid_;
 };
 
 }  // namespace runner

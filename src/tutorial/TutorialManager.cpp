@@ -2,6 +2,8 @@
 #include "tutorial/TutorialModes.h"
 
 #include "framework/scope/ILifeScope.h"
+#include "data/records/ProfileRecords.h"
+#include "data/save/MaroviaSaveModel.h"
 #include "framework/scope/ScopeService.h"
 #include "data/records/ProfileRecords.h"
 #include "data/save/MaroviaSaveModel.h"
@@ -68,7 +70,13 @@ void TutorialManager::DIYStep8(Rect) {}
 void TutorialManager::DIYStep9(Rect) {}
 void TutorialManager::DIYEnd() {}
 void TutorialManager::ClearAreaStep4() {}
-void TutorialManager::StartActivityOpenGrid(Rect) {}
+// The grid dig's tutorial shows no steps yet; its start still counts it as run for the round.
+void TutorialManager::StartActivityOpenGrid(Rect) {
+  TutorialData* flags = Flags();
+  if (!flags || flags->ActivityOpenGrid || CurMode() != MaroviaCommon::TutMode::None) return;
+  flags->ActivityOpenGrid = true;
+  if (auto* save = Vosk::Service<MaroviaSaveModel>(ThisScope())) save->SaveTutorialData();
+}
 void TutorialManager::ActivityOpenGrid2(Rect) {}
 void TutorialManager::ActivityOpenGrid3() {}
 void TutorialManager::ActivityOpenGrid4(Rect) {}

@@ -91,7 +91,10 @@ void ActivityAssetsManager::LoadAllAssets(std::function<void()> action) {
 void ActivityAssetsManager::LoadOpenGridAssets() {
   std::weak_ptr<bool> alive = alive_;
   LoadJsonFile("OpenBoxConfig", [this, alive](const std::string& text) {
-    if (alive.lock()) OpenBoxConfigs = ActivityTableById<MaroviaActivity::OpenBoxConfig>("OpenBoxConfig", text);
+    if (!alive.lock()) return;
+    OpenBoxConfigs = ActivityTableById<MaroviaActivity::OpenBoxConfig>("OpenBoxConfig", text);
+    for (auto& [lv, row] : *OpenBoxConfigs)
+      if (row) MaroviaActivity::DropBadOpenBoxLayouts(*row);
   });
   LoadAtlas(OpenGridActivityAtlasPath, &ActivityAssetsManager::OpenGridActivityAtlas);
   queued_.emplace_back(OpenGridActivityDoorPath);

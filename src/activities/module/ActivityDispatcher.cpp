@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "activities/bottlesort/PuzzleMatchUIExecutor.h"
-#include "activities/griddig/OpenGridPlaceholders.h"
+#include "activities/griddig/OpenGridActivityExecutor.h"
 #include "activities/jigsaw/JigsawPuzzleUIExecutor.h"
 #include "activities/leaderboard/LeaderboardUIExecutor.h"
 #include "activities/module/ActivityAssetsManager.h"

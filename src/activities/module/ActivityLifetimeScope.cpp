@@ -2,7 +2,8 @@
 
 #include "activities/bottlesort/PuzzleMatchManager.h"
 #include "activities/bottlesort/PuzzleMatchUIExecutor.h"
-#include "activities/griddig/OpenGridPlaceholders.h"
+#include "activities/griddig/OpenGridActivityExecutor.h"
+#include "activities/griddig/OpenGridManager.h"
 #include "activities/jigsaw/JigsawPuzzleManager.h"
 #include "activities/jigsaw/JigsawPuzzleUIExecutor.h"
 #include "activities/leaderboard/LeaderboardManager.h"

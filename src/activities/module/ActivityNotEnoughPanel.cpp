@@ -1,7 +1,7 @@
 #include "activities/module/ActivityNotEnoughPanel.h"
 
 #include "activities/bottlesort/PuzzleMatchUIExecutor.h"
-#include "activities/griddig/OpenGridPlaceholders.h"
+#include "activities/griddig/OpenGridActivityExecutor.h"
 #include "activities/module/ActivityADManager.h"
 #include "activities/module/ActivityAssetsManager.h"
 #include "activities/module/ActivityScreenButtons.h"

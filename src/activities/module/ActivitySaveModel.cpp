@@ -31,6 +31,7 @@ void ActivitySaveModel::OnInit() {
     if (!_commonModuleManager) _commonModuleManager = s->Get<CommonModuleManager>(true);
   }
   _trackParameters = std::make_shared<::Marovia::TrackParameters>();
+  InitGemIndexData();
 }
 
 void ActivitySaveModel::InvokeCore(int32_t msgID, const sys::Args& args) {
@@ -47,6 +48,14 @@ std::shared_ptr<::Marovia::OpenGridActivityData> ActivitySaveModel::OpenGridActi
   return sys::Unbox<std::shared_ptr<::Marovia::OpenGridActivityData>>(InvokeReturnCore(FacadeMsg::MSG_Core_ReadOpenGridActivityData, {}));
 }
 void ActivitySaveModel::SaveGridActivityData() { InvokeCore(FacadeMsg::MSG_Core_SaveOpenGridActivityData, {}); }
+::Marovia::GemIndexData& ActivitySaveModel::GemIndexData() {
+  if (!_gemIndexData) _gemIndexData = std::make_unique<::Marovia::GemIndexData>();
+  return *_gemIndexData;
+}
+void ActivitySaveModel::InitGemIndexData() {
+  auto data = OpenGridActivityData();
+  GemIndexData().InitGemIndex(data ? data->lv : 1);
+}
 std::shared_ptr<::Marovia::PuzzleMatchData> ActivitySaveModel::PuzzleMatchData() {
   return sys::Unbox<std::shared_ptr<::Marovia::PuzzleMatchData>>(InvokeReturnCore(FacadeMsg::MSG_Core_Read_PuzzleMatchSaveData, {}));
 }

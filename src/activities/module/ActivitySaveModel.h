@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "activities/griddig/GemIndexData.h"
 #include "common/bignum/BigNum.h"
 #include "common/enums/GameEnums.h"
 #include "common/module/ModuleMessageTypes.h"
@@ -43,6 +44,10 @@ class ActivitySaveModel : public Vosk::AbstractModel {
   // ---- records and rotation ----
   std::shared_ptr<::Marovia::OpenGridActivityData> OpenGridActivityData();
   void SaveGridActivityData();
+  // The grid dig's gem table, created on first use.
+  ::Marovia::GemIndexData& GemIndexData();
+  // Refills the gem table for the grid record's current level (level 1 without a record).
+  void InitGemIndexData();
   std::shared_ptr<::Marovia::PuzzleMatchData> PuzzleMatchData();
   void SavePuzzleMatchData();
   std::shared_ptr<::Marovia::LeaderboardSaveData> LeaderboardSaveData();
@@ -102,6 +107,7 @@ class ActivitySaveModel : public Vosk::AbstractModel {
   Vosk::ModuleSystem* _moduleSystem = nullptr;
   CommonModuleManager* _commonModuleManager = nullptr;
   TrackParametersPtr _trackParameters;
+  std::unique_ptr<::Marovia::GemIndexData> _gemIndexData;
 };
 
 }  // namespace Marovia

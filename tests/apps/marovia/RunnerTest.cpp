@@ -545,6 +545,26 @@ TEST_F(RunnerTest, TheBottleSortReportsEachJudgedRowAndTheWonLevel) {
   EXPECT_EQ(Lines(r.out, "activity left: PuzzleMatch").size(), 1u) << r.out;
 }
 
+// The grid dig as the runner reports it: the HUD card enters at once (the entry pop-up was seen),
+// every dug cell costs one of the twelve shovels, each gem is found on its last cell, the fourth
+// gem moves the board to level 2 with chest 0 unlocked, and the opened chest pays its coin row.
+TEST_F(RunnerTest, TheGridDigDigsTheFirstLevelAndOpensItsChest) {
+  const RunResult r = Runner({"--assets", Assets(), "--data-dir", SaveCopy("grid-dig-open"), "--script", Script("grid-dig.script")});
+  ASSERT_EQ(r.status, 0) << r.out << r.err;
+  EXPECT_EQ(Lines(r.out, "activity screen: OpenGridActivityPanel").size(), 1u) << r.out;
+  const auto digs = Lines(r.out, "grid: cell ");
+  ASSERT_EQ(digs.size(), 11u) << r.out;
+  EXPECT_NE(digs.front().find("cell 0 dug, 11 shovels left"), std::string::npos) << digs.front();
+  EXPECT_NE(digs.back().find("cell 15 dug, 1 shovels left"), std::string::npos) << digs.back();
+  for (const char* gem : {"grid: gem 0 found", "grid: gem 1 found", "grid: gem 2 found", "grid: gem 3 found"})
+    EXPECT_EQ(Lines(r.out, gem).size(), 1u) << gem << "\n" << r.out;
+  EXPECT_EQ(Lines(r.out, "grid: level 2, chest 0 unlocked").size(), 1u) << r.out;
+  const auto opened = Lines(r.out, "grid: chest 0 opened: coin ");
+  ASSERT_EQ(opened.size(), 1u) << r.out;
+  EXPECT_EQ(Lines(r.out, "analytics res_get cash activity_grid").size(), 1u) << r.out;
+  EXPECT_EQ(Lines(r.out, "activity left: GridBasedGame").size(), 1u) << r.out;
+}
+
 // The fixture scripts leave the game as a player would: every panel they open is closed again and
 // no tap lands on a panel left covering its target.
 TEST_F(RunnerTest, FixtureScriptsCloseThePanelsTheyOpen) {
@@ -558,6 +578,7 @@ TEST_F(RunnerTest, FixtureScriptsCloseThePanelsTheyOpen) {
                         Case{"activity-level-up", "activity-level-up.script", "GridBasedGame: LvPreview -> Open"},
                         Case{"jigsaw-open", "jigsaw.script", "activity left: JigsawPuzzle"},
                         Case{"race-open", "race.script", "activity left: Leaderboard"},
+                        Case{"grid-dig-open", "grid-dig.script", "activity left: GridBasedGame"},
                         Case{"merge-pub", "merge.script", "merge: board closed"},
                         Case{"build-slot", "buy-engineer.script", "analytics pay_ok gift_boatman_b"}}) {
     SCOPED_TRACE(c.script);

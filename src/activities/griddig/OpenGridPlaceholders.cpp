@@ -1,8 +1,0 @@
-#include "activities/griddig/OpenGridPlaceholders.h"
-
-namespace Marovia {
-
-OpenGridActivityExecutor::~OpenGridActivityExecutor() = default;
-OpenGridManager::~OpenGridManager() = default;
-
-}  // namespace Marovia
