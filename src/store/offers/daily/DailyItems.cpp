@@ -191,9 +191,8 @@ void DailyPayItem::SetPressable(bool on) {
 }
 
 void DailyPayItem::RemoveAdListener() {
-  if (!listening_) return;
-  listening_ = false;
-  if (auto* ads = DailyItemService<ADManager>(ThisScope())) ads->RemoveIncentiveListener({this, "DailyPayItem.RefreshBtnUI"});
+  if (ADManager* ads = listeningTo_.Get()) ads->RemoveIncentiveListener({this, "DailyPayItem.RefreshBtnUI"});
+  listeningTo_ = nullptr;
 }
 
 void DailyPayItem::Init(const GiftConfig* row) {
@@ -230,7 +229,7 @@ void DailyPayItem::Init(const GiftConfig* row) {
       if (engine::Text* t = priceText.Get()) t->gameObject()->SetActive(false);
       badge("ic_pack_free_label");
       if (auto* ads = DailyItemService<ADManager>(scope)) {
-        listening_ = true;
+        listeningTo_ = engine::Ref<ADManager>(ads);
         engine::Ref<DailyPayItem> self(this);
         ads->AddIncentiveListener({this, "DailyPayItem.RefreshBtnUI"}, [self](bool ready) {
           if (DailyPayItem* item = self.Get()) item->RefreshBtnUI(ready);

@@ -27,6 +27,7 @@ namespace Marovia {
 struct DailyConfig;
 struct GiftConfig;
 struct RewardInfo;
+class ADManager;
 class UIShinyDataMono;
 
 using DailyRewardList = std::vector<std::shared_ptr<RewardInfo>>;
@@ -114,7 +115,8 @@ class DailyPayItem : public Vosk::MonoBase {
   void RemoveAdListener();
 
   std::string buttonSprite_, badgeSprite_;
-  bool listening_ = false;
+  // Held while listening: the game scope can be gone when the card is destroyed.
+  engine::Ref<ADManager> listeningTo_;
 };
 
 // The daily offer's entrance on the offer bar: opens the panel, shows the time to the day's end
