@@ -20,7 +20,8 @@ class OfferPanelsPlay : public PlayTest {
     // The endless round starts a second in (its saved cool-down is long over) and folds the bar anew.
     ASSERT_TRUE(RunUntil([] { return Marovia::GiftManager::I().IsStartEndlessGift(); }, 5.0)) << "no endless round";
     Run(1.0);
-    Run(4.0);  // the bar spreads out
+    TapWhenShown("giftBtnsCon/animaBtn");
+    Run(1.0);  // the bar spreads out
   }
   int32_t ShownCards() const {
     int32_t n = 0;
@@ -107,6 +108,52 @@ TEST_F(OfferPanelsPlay, TheDailyAdvertPackPaysWithItsMilestoneOnceADay) {
   Run(1.0);
   EXPECT_NE(TextOf(std::string(Packs) + "pack_1/payBtn/priceText"), "Purchased") << "a new day opens the pack again";
   EXPECT_FALSE(Shown("DailyGiftPanel(Clone)/dailyCountTrans/count_1/btn/yesImage"));
+}
+
+// A fresh sailing-star round: the first tier is selected with empty slots and the pay area asks
+// for choices; an option held by another slot is refused, a free one fills the slot, and the
+// last filled slot turns the pay area to the price. Another tier starts empty.
+TEST_F(OfferPanelsPlay, TheSailingStarSlotsFillFromTheOptionsUntilThePriceShows) {
+  OpenBar();
+  TapWhenShown("SailingStarBtn/SailingStarBtn");
+  ASSERT_TRUE(RunUntil([this] { return PanelOpen("SailingStarGiftPanel"); }, 5.0)) << "the sailing-star button opens nothing";
+  Run(0.5);
+  const std::string panel = "SailingStarGiftPanel(Clone)/";
+  const std::string slots = panel + "content/selectContent/page_1/slots/";
+  EXPECT_EQ(TextOf(panel + "content/payBtn/selectText"), "选满所有格子后购买") << "fill every slot to buy";
+  EXPECT_FALSE(Shown(panel + "content/payBtn/price"));
+  EXPECT_FALSE(Shown(slots + "tier1_slot_2")) << "tier 1 has two slots";
+  TapWhenShown(slots + "tier1_slot_0");
+  TapWhenShown(panel + "goodsTranAnima/goodsTrans/option_0");
+  Run(0.5);
+  EXPECT_TRUE(Shown(slots + "tier1_slot_0/holder")) << "slot 0 holds the first option";
+  EXPECT_FALSE(Shown(panel + "goodsTranAnima/goodsTrans/option_3")) << "tier 1 has three options";
+  TapWhenShown(panel + "maskBtn");
+  TapWhenShown(slots + "tier1_slot_1");
+  TapWhenShown(panel + "goodsTranAnima/goodsTrans/option_0");
+  Run(0.5);
+  EXPECT_FALSE(Shown(slots + "tier1_slot_1/holder")) << "slot 0 already holds that option";
+  TapWhenShown(panel + "goodsTranAnima/goodsTrans/option_2");
+  Run(0.5);
+  const auto* chosen = Marovia::GiftManager::I().GetSelectGoodsList(1);
+  ASSERT_NE(chosen, nullptr);
+  EXPECT_EQ(chosen->Count(), 2u);
+  const int32_t* second = chosen->Find(1);
+  ASSERT_NE(second, nullptr) << "slot 1 holds a choice";
+  EXPECT_EQ(*second, 2) << "the certificates";
+  EXPECT_TRUE(Shown(panel + "content/payBtn/price")) << "every slot filled: the price shows";
+  EXPECT_FALSE(Shown(panel + "content/payBtn/selectText"));
+  TapWhenShown(panel + "maskBtn");
+  TapWhenShown(panel + "content/packBtnTran/pack_2/btn");
+  Run(0.5);
+  EXPECT_FALSE(Shown(panel + "content/payBtn/price")) << "tier 2 has no choice yet";
+  TapWhenShown(panel + "content/closeBtn");
+  EXPECT_TRUE(RunUntil([this] { return !PanelOpen("SailingStarGiftPanel"); }, 3.0));
+  // The choices are kept for the round.
+  TapWhenShown("SailingStarBtn/SailingStarBtn");
+  ASSERT_TRUE(RunUntil([this] { return PanelOpen("SailingStarGiftPanel"); }, 5.0));
+  Run(0.5);
+  EXPECT_TRUE(Shown(panel + "content/payBtn/price"));
 }
 
 }  // namespace

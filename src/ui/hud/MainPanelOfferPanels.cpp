@@ -5,6 +5,7 @@
 #include "store/offers/GiftManager.h"
 #include "store/offers/daily/DailyItems.h"
 #include "store/offers/endless/EndlessBtn.h"
+#include "store/offers/sailing/SailingStarItems.h"
 #include "store/offers/entrance/GiftCon.h"
 #include "ui/hud/MainPanel.h"
 #include "ui/hud/MainPanelMsg.h"
@@ -37,6 +38,17 @@ void MainPanel::RefreshOfferPanelBtn(int32_t msgID) {
       break;
     case M::RefreshEndlessBtnTime:
       if (EndlessBtn* btn = MainPanelOfferBtn<EndlessBtn>(bar, GiftType::gift_Endless)) btn->RefreshUI();
+      break;
+    case M::RefreshSailingStarBtn:
+      if (SailingStarBtn* btn = MainPanelOfferBtn<SailingStarBtn>(bar, GiftType::Gift_Limitedtime)) {
+        const bool running = gifts.IsStartSalingStarGift();
+        if (running) btn->Init();
+        btn->gameObject()->SetActive(running);
+        btn->SetTagTips(gifts.RefreshSailingStarRedDot());
+      }
+      break;
+    case M::RefreshSailingStarBtnTime:
+      if (SailingStarBtn* btn = MainPanelOfferBtn<SailingStarBtn>(bar, GiftType::Gift_Limitedtime)) btn->RefreshUI();
       break;
     case M::RefreshDailyBtn:
       if (DailyBtn* btn = MainPanelOfferBtn<DailyBtn>(bar, GiftType::Gift_Daily)) {

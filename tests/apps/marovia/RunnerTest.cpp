@@ -402,7 +402,7 @@ TEST_F(RunnerTest, TheEndlessButtonOpensTheChainAndItsFreeCardPaysThenTheChainAd
   ASSERT_EQ(r.status, 0) << r.out << r.err;
   const auto buttons = Lines(r.out, "offer buttons: ");
   ASSERT_EQ(buttons.size(), 1u) << r.out;
-  for (const char* part : {"daily ", "endless 47h59m"})
+  for (const char* part : {"daily ", "endless 47h59m", "sailing star 71h59m"})
     EXPECT_NE(buttons[0].find(part), std::string::npos) << part << " in " << buttons[0];
   const std::vector<std::string> order = {"pop-up opened: EndlessGiftPanel", "res_get cash gift_endless", "endless: 1 taken",
                                           "pop-up closed: GetRewardPanel", "endless: panel back, the chain advances",
