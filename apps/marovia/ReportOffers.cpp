@@ -17,6 +17,11 @@
 #include "ui/hud/MainPanel.h"
 #include "data/profile/UserManager.h"
 #include "ui/hud/MainUIExecutor.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
+#include "engine/ui/Text.h"
+#include "store/offers/EndlessGiftExecutor.h"
+#include "store/offers/endless/EndlessGiftPanel.h"
 
 namespace runner {
 
@@ -94,6 +99,37 @@ void OffersReport::PollGiftBar(double t) {
   std::printf("marovia: %.2f s gift bar: %s [%s]\n", t, state.c_str(), kinds.c_str());
 }
 
+void OffersReport::PollOfferButtons(double t, bool minute) {
+  const GiftManager& gifts = GiftManager::I();
+  const size_t taken = gifts.EndlessGiftData ? gifts.EndlessGiftData->EndPayID.size() : 0;
+  if (taken != endlessTaken_) {
+    std::printf("marovia: %.2f s endless: %zu taken\n", t, taken);
+    endlessTaken_ = taken;
+  }
+  auto* game = Vosk::LifetimeScopeHelper::GetLifeScope<Marovia::MaroviaLifetimeScope>();
+  auto* endless = game ? game->Get<Marovia::EndlessGiftExecutor>(false) : nullptr;
+  auto* panel = endless ? dynamic_cast<Marovia::EndlessGiftPanel*>(endless->GetPanel()) : nullptr;
+  const bool advancing = panel && endless->IsShown() && panel->IsShowItemAnima;
+  if (advancing && !endlessAdvancing_) std::printf("marovia: %.2f s endless: panel back, the chain advances\n", t);
+  endlessAdvancing_ = advancing;
+  if (!minute) return;
+  auto* hud = game ? game->Get<Marovia::MainUIExecutor>(false) : nullptr;
+  auto* main = hud ? dynamic_cast<Marovia::MainPanel*>(hud->GetPanel()) : nullptr;
+  const Marovia::GiftCon* bar = main ? main->giftCon.Get() : nullptr;
+  engine::Transform* row = bar && bar->_horizontalLayout ? bar->_horizontalLayout->transform() : nullptr;
+  if (!row) return;
+  std::string text;
+  for (auto [type, name] : {std::pair{Marovia::GiftType::Gift_Daily, "daily"}, std::pair{Marovia::GiftType::gift_Endless, "endless"},
+                            std::pair{Marovia::GiftType::Gift_Limitedtime, "sailing star"}}) {
+    const Marovia::GiftCon::Entry* entry = Marovia::GiftCon::EntryOf(type);
+    engine::Transform* btn = entry ? row->Find(entry->path) : nullptr;
+    engine::Transform* time = btn && btn->gameObject()->activeSelf() ? btn->Find("Time") : nullptr;
+    auto* label = time ? time->gameObject()->GetComponent<engine::Text>() : nullptr;
+    if (label) text += (text.empty() ? "" : ", ") + std::string(name) + " " + label->text();
+  }
+  if (!text.empty()) std::printf("marovia: %.2f s offer buttons: %s\n", t, text.c_str());
+}
+
 void OffersReport::PollCompensation(double t) {
   auto* game = Vosk::LifetimeScopeHelper::GetLifeScope<Marovia::MaroviaLifetimeScope>();
   auto* user = game ? game->Get<Marovia::UserManager>(false) : nullptr;
@@ -132,7 +168,9 @@ void OffersReport::Poll() {
     last_ = now;
     if (nextMinute_ == 0.0) nextMinute_ = t + 60.0;
   }
-  if (t < nextMinute_) return;
+  const bool minute = t >= nextMinute_ && nextMinute_ > 0.0;
+  PollOfferButtons(t, minute);
+  if (!minute) return;
   nextMinute_ += 60.0;
   const std::string left = TimesLeft(gifts);
   if (!left.empty()) std::printf("marovia: %.2f s offers time left: %s\n", t, left.c_str());

@@ -5,7 +5,10 @@
 // many products the purchase flow registered with the store once the launch flow has ended, and the
 // build engineers owned, at load-ready and on each change (the engineer pack grants one); and the
 // HUD's offer bar after each rebuild message (120): its state and the kinds it lists; and the
-// payout of waiting compensation diamonds, with the diamonds before and after.
+// payout of waiting compensation diamonds, with the diamonds before and after; the rows of the
+// endless offer taken this round, on each change, and the endless panel shown again to advance
+// its chain; and every minute the time each offer panel's
+// entrance button shows.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -25,6 +28,9 @@ class OffersReport {
 
   void PollGiftBar(double t);
   void PollCompensation(double t);
+  void PollOfferButtons(double t, bool minute);
+  size_t endlessTaken_ = 0;
+  bool endlessAdvancing_ = false;
   int32_t giveDiamond_ = 0;
   int32_t diamonds_ = 0;
 };

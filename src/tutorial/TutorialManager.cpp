@@ -115,6 +115,7 @@ void TutorialManager::ResidentVisitor5(Rect) {}
 void TutorialManager::StartEndlessGift(Rect) {}
 void TutorialManager::EndlessGift3() {}
 void TutorialManager::EndlessGift4(Rect) {}
+void TutorialManager::EndEndlessGiftTuto() {}
 void TutorialManager::ClearAreaStep() {}
 bool TutorialManager::RecruitEmployee() { return false; }
 bool TutorialManager::DIY() { return false; }

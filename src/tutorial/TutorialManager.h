@@ -231,6 +231,8 @@ class TutorialManager : public Vosk::AbstractExecutor {
   // The guide's steps when the bar unfolds and when it has spread out (the endless button's rect).
   virtual void EndlessGift3();
   virtual void EndlessGift4(Rect endlessBtn);
+  // The endless panel has opened: the guide's last step.
+  virtual void EndEndlessGiftTuto();
   // Triggers run after a level-up; the last two answer whether they started their tutorial.
   virtual void ClearAreaStep();
   virtual bool RecruitEmployee();

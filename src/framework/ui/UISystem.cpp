@@ -162,7 +162,11 @@ engine::Task<void> UISystem::ShowUnqueued(std::weak_ptr<UIExecutor> weak, sys::A
   }
   executor = weak.lock();
   if (failed && executor) executor->ReportShowFailed();
-  if (shown && executor) panelListWithLayer[layer].push_back(executor);
+  if (!shown || !executor) co_return;
+  // A panel shown again while it shows is listed once, so its one hide unlists it.
+  auto& list = panelListWithLayer[layer];
+  const bool listed = std::any_of(list.begin(), list.end(), [&](const auto& w) { return w.lock() == executor; });
+  if (!listed) list.push_back(executor);
 }
 
 engine::Task<void> UISystem::DequeuePanelByLayer(EUILayer layer, int32_t subLayer) {

@@ -1,14 +1,19 @@
 #pragma once
-// The executor of an offer panel, shown as a pending panel.
-#include "framework/ui/PendingPanelExecutor.h"
+// The endless offer's executor: centre layer, template from the offer panels' folder. Show() with
+// no arguments builds the chain as it stands; any argument advances it after a claim. The back key
+// closes the panel (when closing is allowed) unless a tutorial runs; it is handled either way.
+#include "framework/ui/UIExecutor.h"
 
 namespace Marovia {
 
-using Vosk::PendingPanelExecutor;
-
-class EndlessGiftExecutor : public PendingPanelExecutor {
-  SYS_TYPE(EndlessGiftExecutor, "Marovia.EndlessGiftExecutor", PendingPanelExecutor)
+class EndlessGiftExecutor : public Vosk::UIExecutor {
+  SYS_TYPE(EndlessGiftExecutor, "Marovia.EndlessGiftExecutor", Vosk::UIExecutor)
+ public:
+  EndlessGiftExecutor();
   ~EndlessGiftExecutor() override;
+  Vosk::EUILayer UILayer() const override { return Vosk::EUILayer::center; }
+  const sys::TypeInfo& PanelType() const override;
+  bool Escape() override;
 };
 
 }  // namespace Marovia

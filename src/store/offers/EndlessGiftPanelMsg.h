@@ -8,7 +8,8 @@ namespace Marovia {
 
 SYS_ENUM(EndlessGiftPanelMsg, int32_t,
   HidePanel = 0,
-  RefreshTime = 1
+  RefreshTime = 1,
+  RefreshAnimaState = 2  // a free or advert claim: closing is refused until the panel shows again
 )
 
 }  // namespace Marovia

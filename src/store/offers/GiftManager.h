@@ -31,6 +31,7 @@ class UIExecutor;
 namespace Marovia {
 
 class AssetsManager;
+struct EndlessGiftConfig;
 struct GiftTimeConfig;
 struct GiftLimitationConfig;
 struct PiggyBankConfig;
@@ -95,6 +96,8 @@ class GiftManager : public Manager {
   bool IsFirstLockProgressGift = false;
   bool IsShowPanelTip = false;
   sys::Dictionary<MaroviaCommon::GoodsType, int32_t> SailingStarGoodsDic;
+  // The endless rows the panel shows, card order; the panel fills it (and creates it when absent).
+  std::shared_ptr<std::vector<std::shared_ptr<const EndlessGiftConfig>>> ItemList;
   sys::Dictionary<std::string, std::string> TitleName;
   // The offers the launch queue walks, in order.
   std::vector<GiftType> showGiftTypes;

@@ -184,6 +184,8 @@ class MainPanel : public Vosk::UIPanel {
   void RefreshSavingDiamond();
   // Message 120: the bar shows when anything was ever under way, and is rebuilt.
   void RefreshGiftBar();
+  // Messages 113, 114 and 116 to 119: the sailing-star, endless and daily entrance buttons.
+  void RefreshOfferPanelBtn(int32_t msgID);
   // The Halloween and online-time pass buttons: shown while their pass offers itself, with the
   // red dot of a claimable reward.
   void ShowHalloweenBtn();

@@ -179,6 +179,12 @@ void MainPanel::Invoke(int32_t msgID, const sys::Args& args) {
       if (FirstGiftBtn* first = firstGiftBtn.Get()) first->Refresh();
       break;
     case M::RefreshGiftList: RefreshGiftBar(); break;
+    case M::RefreshSailingStarBtn:
+    case M::RefreshSailingStarBtnTime:
+    case M::RefreshEndlessBtn:
+    case M::RefreshEndlessBtnTime:
+    case M::RefreshDailyBtn:
+    case M::RefreshDailyBtnTime: RefreshOfferPanelBtn(msgID); break;
     case M::InitDiamondTimeLimitedBtn:
     case M::InitEmpTimeLimitedBtn:
     case M::RefreshDiamondTimeLimitedBtnTime:

@@ -393,6 +393,29 @@ TEST_F(RunnerTest, TheOfferBarFoldsItsThreeOffersAndItsFirstPurchaseButtonOpensT
   EXPECT_TRUE(Lines(r.out, "covering the target").empty()) << r.out;
 }
 
+// A level-9 ship runs three offers; each minute the runner prints the time on each entrance
+// button. The endless button opens the chain, the free first card pays and the pop-up's close
+// brings the panel back to advance the chain.
+TEST_F(RunnerTest, TheEndlessButtonOpensTheChainAndItsFreeCardPaysThenTheChainAdvances) {
+  const RunResult r = Runner({"--assets", Assets(), "--data-dir", SaveCopy("offers-running"), "--script",
+                              Script("endless.script"), "--seconds", "80"});
+  ASSERT_EQ(r.status, 0) << r.out << r.err;
+  const auto buttons = Lines(r.out, "offer buttons: ");
+  ASSERT_EQ(buttons.size(), 1u) << r.out;
+  for (const char* part : {"daily ", "endless 47h59m", "sailing star 71h59m"})
+    EXPECT_NE(buttons[0].find(part), std::string::npos) << part << " in " << buttons[0];
+  const std::vector<std::string> order = {"pop-up opened: EndlessGiftPanel", "res_get cash gift_endless", "endless: 1 taken",
+                                          "pop-up closed: GetRewardPanel", "endless: panel back, the chain advances",
+                                          "pop-up closed: EndlessGiftPanel"};
+  size_t at = 0;
+  for (const std::string& line : order) {
+    const size_t found = r.out.find(line, at);
+    ASSERT_NE(found, std::string::npos) << line << " after the earlier lines\n" << r.out;
+    at = found;
+  }
+  EXPECT_TRUE(Lines(r.out, "covering the target").empty()) << r.out;
+}
+
 // A profile saved with compensation diamonds waiting shows the pop-up at start; its confirm pays
 // them and the next start shows nothing.
 TEST_F(RunnerTest, WaitingCompensationDiamondsArePaidOnceByThePopUpsConfirm) {

@@ -227,7 +227,7 @@ TEST_F(BundledConfigTest, TheOfferTablesHoldEveryRowTheOffersRead) {
     EXPECT_TRUE(m.Offers().gift_progress.ContainsKey(std::string(id))) << id;
   EXPECT_TRUE(m.Offers().gift_first.ContainsKey(std::string(Marovia::GiftManager::gift_recharge_a_cn)));
   EXPECT_TRUE(m.Offers().InterstitialGift.ContainsKey(std::string(Marovia::GiftManager::gift_interstitial_a)));
-  EXPECT_EQ(m.Offers().gift_endless.size(), 6u);
+  EXPECT_EQ(m.Offers().gift_endless.size(), 7u);  // seven rows: the panel shows six, the seventh enters after a claim
   EXPECT_FALSE(m.Offers().gift_limitedtime.Empty());
   EXPECT_FALSE(m.Offers().gift_dailyCount.Empty());
   EXPECT_FALSE(m.Offers().gift_skinMerge.Empty());

@@ -217,6 +217,21 @@ TEST_F(UISystemTest, MessagesToAMissingPanelAreDroppedAndInvokeReturnGivesTheDef
   EXPECT_EQ(std::any_cast<int>(e->InvokeReturn(3, std::any(-1), {})), -1);
 }
 
+// A panel shown again while it shows (a pop-up's close bringing it back) stays listed once: its
+// one hide unlists it, so nothing takes it for open afterwards.
+TEST_F(UISystemTest, APanelShownAgainWhileItShowsIsUnlistedByItsOneHide) {
+  BuildMain();
+  std::shared_ptr<TestExecutor<1>> e;
+  BuildChild([&](MidScope& s) { e = Add<1>(s, {.layer = EUILayer::center}); });
+  e->Show();
+  e->Show(sys::MakeArgs(true));
+  Frames(1);
+  EXPECT_TRUE(Lists(ui->GetShowingPanel(EUILayer::center), {e.get()}));
+  e->Hide(true, true);
+  Frames(1);
+  EXPECT_TRUE(ui->GetShowingPanel(EUILayer::center).empty());
+}
+
 TEST_F(UISystemTest, BackKeyClosesTheLastPanelThatFinishedOpeningAndWalksPastDecliners) {
   BuildMain();
   std::shared_ptr<TestExecutor<1>> overlay;

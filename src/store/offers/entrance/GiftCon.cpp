@@ -70,6 +70,10 @@ void GiftCon::Init() {
   listedTypes_.clear();
   if (engine::HorizontalLayoutGroup* layout = _horizontalLayout.Get()) {
     layout->SetSpacing(backWards);
+    // Each entrance keeps its own width, so spread buttons sit side by side instead of on top of
+    // each other (the bar is narrower than its buttons together).
+    layout->SetChildControlWidth(false);
+    layout->SetChildControlHeight(false);
     engine::Transform* row = layout->transform();
     for (int32_t i = 0; i < row->childCount(); ++i) row->GetChild(i)->gameObject()->SetActive(false);
   }

@@ -1,7 +1,0 @@
-#include "store/offers/DailyGiftExecutor.h"
-
-namespace Marovia {
-
-DailyGiftExecutor::~DailyGiftExecutor() = default;
-
-}  // namespace Marovia

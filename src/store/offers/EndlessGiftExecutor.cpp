@@ -1,7 +1,0 @@
-#include "store/offers/EndlessGiftExecutor.h"
-
-namespace Marovia {
-
-EndlessGiftExecutor::~EndlessGiftExecutor() = default;
-
-}  // namespace Marovia

@@ -1,7 +1,0 @@
-#include "store/offers/SailingStarGiftExecutor.h"
-
-namespace Marovia {
-
-SailingStarGiftExecutor::~SailingStarGiftExecutor() = default;
-
-}  // namespace Marovia

@@ -1,0 +1,430 @@
+#include "store/offers/sailing/SailingStarGiftPanel.h"
+
+#include <algorithm>
+
+#include "common/i18n/I18n.h"
+#include "common/module/ModuleMessageTypes.h"
+#include "common/utils/Utils.h"
+#include "data/assets/AssetsManager.h"
+#include "data/assets/OfferTables.h"
+#include "data/config/records/OfferConfigRecords.h"
+#include "engine/core/GameObject.h"
+#include "engine/templates/ComponentFields.h"
+#include "engine/templates/TemplateRegistry.h"
+#include "engine/tween/Ease.h"
+#include "engine/tween/TransformShortcuts.h"
+#include "engine/tween/Tweens.h"
+#include "engine/tween/UiShortcuts.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "framework/scope/ILifeScope.h"
+#include "framework/scope/Send.h"
+#include "framework/ui/UISystem.h"
+#include "game/state/MaroviaManager.h"
+#include "store/offers/GiftManager.h"
+#include "store/offers/SailingStarGiftExecutor.h"
+#include "store/offers/SailingStarGiftPanelMsg.h"
+#include "store/offers/StoreIAPManager.h"
+#include "store/offers/sailing/SailingStarItems.h"
+#include "tutorial/TutorialManager.h"
+#include "ui/hud/common/PopupCamera.h"
+
+namespace Marovia {
+
+namespace mc = MaroviaCommon;
+
+namespace {
+
+void SailingPanelShow(engine::Transform* t, bool on) {
+  if (t) t->gameObject()->SetActive(on);
+}
+
+template <class T>
+void SailingPanelText(const engine::Ref<T>& t, const std::string& text) {
+  if (T* label = t.Get()) label->SetText(text);
+}
+
+std::string SailingPanelKeyText(const char* key) {
+  return StagioSDK::I18n::Instance().GetTextOrNull(key).value_or(key);
+}
+
+}  // namespace
+
+SailingStarGiftPanel::~SailingStarGiftPanel() = default;
+
+void SailingStarGiftPanel::ReadFields(const engine::ComponentFields& f) {
+  Vosk::UIPanel::ReadFields(f);
+  f.Reference("closeBtn", closeBtn);
+  f.Reference("payBtn", payBtn);
+  f.Reference("maskBtn", maskBtn);
+  f.Reference("timeText", timeText);
+  f.Reference("payText", payText);
+  f.Reference("homebuText", homebuText);
+  f.Reference("selectText", selectText);
+  f.Reference("goodsTrans", goodsTrans);
+  f.Reference("bottomArrow", bottomArrow);
+  f.Reference("packBtnTran", packBtnTran);
+  f.Reference("selectContent", selectContent);
+  f.Reference("goodsTranAnima", goodsTranAnima);
+  f.Reference("discountCon", discountCon);
+  f.Reference("packBtnLightTran", packBtnLightTran);
+  f.Reference("goodsArrow", goodsArrow);
+  f.Reference("sailingStarAlpha", sailingStarAlpha);
+  showAnimDua = f.GetFloat("showAnimDua", showAnimDua);
+}
+
+ENGINE_TEMPLATE_COMPONENT(SailingStarGiftPanel, "SailingStarGiftPanel");
+
+std::vector<const SelectableConfig*> SailingStarGiftPanel::Tiers() const {
+  std::vector<const SelectableConfig*> out;
+  auto* assets = ThisScope ? ThisScope->Get<AssetsManager>(false) : nullptr;
+  if (!assets) return out;
+  for (const auto& [key, row] : assets->Offers().gift_limitedtime)
+    if (row) out.push_back(row.get());
+  return out;
+}
+
+const Selectable* SailingStarGiftPanel::FixedOf(const SelectableConfig& row) const {
+  for (const Selectable& s : row.Infos)
+    if (s.Recruit) return &s;
+  return nullptr;
+}
+
+void SailingStarGiftPanel::Show(const sys::Args& args) {
+  Vosk::UIPanel::Show(args);
+  isCloseTween = false;
+  if (!paused_) {
+    paused_ = true;
+    PopupCamera::Pause(ThisScope, true, gameObject()->name());
+    MaroviaManager::I().Pause(gameObject()->name());
+  }
+  selectBtns.clear();
+  sailingStarFixeds.clear();
+  itemXdic.clear();
+  discountConDic.clear();
+  newInfo.clear();
+  packBtns.clear();
+  goodsBtns.clear();
+  goodsBtnsSelectCon.clear();
+  if (maskBtn) maskBtn->gameObject()->SetActive(false);
+  SailingPanelShow(goodsTranAnima.Get(), false);
+  if (engine::Transform* row = packBtnTran.Get())
+    for (int32_t i = 0; i < row->childCount(); ++i)
+      if (auto* b = row->GetChild(i)->gameObject()->GetComponent<PackBtn>()) packBtns.push_back(b);
+  const auto tiers = Tiers();
+  for (size_t i = 0; i < tiers.size(); ++i) {
+    const SelectableConfig& tier = *tiers[i];
+    auto& slots = selectBtns[tier.Id];
+    engine::Transform* content = selectContent.Get();
+    engine::Transform* page = content && static_cast<int32_t>(i) < content->childCount() ? content->GetChild(static_cast<int32_t>(i)) : nullptr;
+    const auto* pageRect = dynamic_cast<engine::RectTransform*>(page);
+    itemXdic[tier.Id] = startX - ((pageRect ? pageRect->rect().width : 0.0f) + PageGap) * static_cast<float>(i);
+    engine::Transform* holder = page && page->childCount() > 0 ? page->GetChild(0) : nullptr;
+    if (holder) {
+      for (int32_t k = 0; k < holder->childCount(); ++k) {
+        engine::GameObject* child = holder->GetChild(k)->gameObject();
+        if (auto* slot = child->GetComponent<SailingStarSeletBtn>()) {
+          slot->Init(static_cast<int32_t>(slots.size()));
+          slots.push_back(slot);
+        }
+        if (auto* fixed = child->GetComponent<SailingStarFixed>()) {
+          fixed->Init();
+          sailingStarFixeds[tier.Id] = fixed;
+        }
+      }
+    }
+    if (engine::Transform* badges = discountCon.Get(); badges && static_cast<int32_t>(i) < badges->childCount())
+      discountConDic[tier.Id] = badges->GetChild(static_cast<int32_t>(i));
+  }
+  if (engine::Transform* options = goodsTrans.Get())
+    for (int32_t i = 0; i < options->childCount(); ++i) {
+      engine::Transform* child = options->GetChild(i);
+      auto* b = child->gameObject()->GetComponent<engine::Button>();
+      if (!b) continue;
+      goodsBtns.push_back(b);
+      engine::Transform* mark = child->Find("selectCon");
+      goodsBtnsSelectCon.push_back(mark ? mark->gameObject() : nullptr);
+    }
+  GiftManager& gifts = GiftManager::I();
+  size_t selected = 0;
+  for (size_t i = 0; i < tiers.size(); ++i)
+    if (gifts.GetSalingStarPayCount(SailingStarKey(*tiers[i])) <= 0) {
+      selected = i;
+      break;
+    }
+  for (size_t i = 0; i < packBtns.size() && i < tiers.size(); ++i) packBtns[i]->Init(tiers[i], i == selected);
+  _selectableConfig = nullptr;
+  for (size_t i = 0; i < tiers.size(); ++i) {
+    const bool isSelected = i == selected;
+    if (isSelected) {
+      _selectableConfig = tiers[i];
+      if (engine::Transform* content = selectContent.Get()) {
+        engine::Vector3 p = content->localPosition();
+        content->SetLocalPosition({itemXdic[tiers[i]->Id], p.y, 0.0f});
+      }
+      packSelectBtn = i < packBtns.size() ? packBtns[i]->GetBtnTran() : nullptr;
+      for (size_t k = 0; k < packBtns.size(); ++k) packBtns[k]->RefreshUI(k == selected);
+      if (engine::Transform* arrow = bottomArrow.Get(); arrow && packSelectBtn) {
+        engine::Vector3 p = arrow->position();
+        arrow->SetPosition({packSelectBtn->position().x, p.y, p.z});
+      }
+    }
+    FillPage(*tiers[i], isSelected);
+  }
+  for (const auto& [id, badge] : discountConDic) {
+    const bool on = _selectableConfig && id == _selectableConfig->Id;
+    badge->SetLocalScale(on ? engine::Vector3{1.0f, 1.0f, 1.0f} : engine::Vector3{0.0f, 0.0f, 0.0f});
+    badge->gameObject()->SetActive(on);
+  }
+  SailingPanelText(timeText, gifts.SetSailingTime());
+  engine::Ref<SailingStarGiftPanel> self(this);
+  Utils::OnClick(closeBtn.Get(), [self] {
+    if (SailingStarGiftPanel* p = self.Get()) p->CloseBtnClick();
+  });
+  Utils::OnClick(maskBtn.Get(), [self] {
+    SailingStarGiftPanel* p = self.Get();
+    if (!p) return;
+    if (p->maskBtn) p->maskBtn->gameObject()->SetActive(false);
+    SailingPanelShow(p->goodsTranAnima.Get(), false);
+  });
+  Utils::OnClick(payBtn.Get(), [self] {
+    if (SailingStarGiftPanel* p = self.Get()) p->PayClick();
+  });
+  isTweenEnd = true;
+}
+
+void SailingStarGiftPanel::FillPage(const SelectableConfig& row, bool selected) {
+  auto& options = newInfo[row.Id];
+  options.clear();
+  for (const Selectable& s : row.Infos)
+    if (!s.Recruit) options.push_back(&s);
+  if (selected) SetPayArea();
+  if (auto it = discountConDic.find(row.Id); it != discountConDic.end())
+    if (engine::Transform* label = it->second->Find("DiscountText"))
+      if (auto* t = label->gameObject()->GetComponent<engine::Text>()) t->SetText(std::to_string(row.Off) + "%");
+  auto& slots = selectBtns[row.Id];
+  for (size_t k = 0; k < slots.size(); ++k) {
+    slots[k]->RefreshUI();
+    slots[k]->gameObject()->SetActive(static_cast<int32_t>(k) < row.OptionalQuantity);
+  }
+  if (auto it = sailingStarFixeds.find(row.Id); it != sailingStarFixeds.end())
+    if (const Selectable* fixed = FixedOf(row)) it->second->RefreshGoodsInfo(*fixed, row);
+  if (const auto* choices = GiftManager::I().GetSelectGoodsList(row.Id)) {
+    for (const auto& [slot, option] : *choices) {
+      // A saved index past the slots or the options (an older table) shows nothing.
+      if (slot < 0 || slot >= static_cast<int32_t>(slots.size()) || option < 0 || option >= static_cast<int32_t>(options.size())) continue;
+      slots[static_cast<size_t>(slot)]->RefreshUI(*options[static_cast<size_t>(option)], row);
+    }
+  }
+}
+
+void SailingStarGiftPanel::SetPayArea() {
+  const SelectableConfig* row = _selectableConfig;
+  if (!row) return;
+  const auto* choices = GiftManager::I().GetSelectGoodsList(row->Id);
+  const int32_t filled = choices ? static_cast<int32_t>(choices->Count()) : 0;
+  const bool bought = SailingStarBought(*row);
+  engine::GameObject* priceGroup = payText && payText->transform()->parent() ? payText->transform()->parent()->gameObject() : nullptr;
+  auto* assets = ThisScope ? ThisScope->Get<AssetsManager>(false) : nullptr;
+  auto sprite = [&](const char* name) {
+    engine::Image* image = payBtn ? payBtn->gameObject()->GetComponent<engine::Image>() : nullptr;
+    if (image && assets) image->SetSprite(assets->GetCommonSprite(name));
+    payBtnSprite_ = name;
+  };
+  if (filled == row->OptionalQuantity && !bought) {
+    if (selectText) selectText->gameObject()->SetActive(false);
+    if (priceGroup) priceGroup->SetActive(true);
+    const ProductData* product = StoreIAPManager::I().GetProductData(SailingStarKey(*row));
+    SailingPanelText(payText, product ? product->Price : std::string("Buy"));
+    sprite("btn_yellow");
+    SailingPanelText(homebuText, StagioSDK::I18n::Instance().GetFormattedText("Gift_des_limitedtime_tips2", sys::MakeArgs(row->Homebu)));
+  } else if (filled == row->OptionalQuantity && bought) {
+    SailingPanelText(selectText, SailingPanelKeyText("Gift_button_discount"));
+    if (selectText) selectText->gameObject()->SetActive(true);
+    if (priceGroup) priceGroup->SetActive(false);
+    sprite("btn_black");
+  } else {
+    SailingPanelText(selectText, SailingPanelKeyText("Gift_des_limitedtime_tips4"));
+    if (selectText) selectText->gameObject()->SetActive(true);
+    if (priceGroup) priceGroup->SetActive(false);
+    sprite("btn_green");
+  }
+}
+
+void SailingStarGiftPanel::RefreshGoodsBtnSelectCon() {
+  const SelectableConfig* row = _selectableConfig;
+  if (!row) return;
+  for (PackBtn* b : packBtns)
+    if (b->GetSelectableConfig()) b->RefreshUI(b->GetSelectableConfig()->Id == row->Id);
+  for (engine::GameObject* mark : goodsBtnsSelectCon)
+    if (mark) mark->SetActive(false);
+  if (const auto* choices = GiftManager::I().GetSelectGoodsList(row->Id))
+    for (const auto& [slot, option] : *choices)
+      if (option >= 0 && option < static_cast<int32_t>(goodsBtnsSelectCon.size()) && goodsBtnsSelectCon[static_cast<size_t>(option)])
+        goodsBtnsSelectCon[static_cast<size_t>(option)]->SetActive(true);
+  FillPage(*row, true);
+}
+
+void SailingStarGiftPanel::SelectTier(const SelectableConfig* row, engine::Transform* tapped) {
+  if (!row || !_selectableConfig) return;
+  packSelectBtn = tapped;
+  if (row->Id == _selectableConfig->Id) return;
+  for (const SelectableConfig* tier : Tiers())
+    if (tier->Id == row->Id) {
+      _selectableConfig = tier;
+      break;
+    }
+  RefreshGoodsBtnSelectCon();
+  if (engine::Transform* arrow = bottomArrow.Get(); arrow && tapped) {
+    engine::Vector3 p = arrow->position();
+    arrow->SetPosition({tapped->position().x, p.y, p.z});
+  }
+  if (pageSlide_) pageSlide_->Kill();
+  pageSlide_ = engine::Tweens::Sequence();
+  if (engine::Transform* content = selectContent.Get())
+    pageSlide_->Append(engine::TweenLocalMoveX(content, itemXdic[_selectableConfig->Id], 0.3f)->SetEase(engine::Ease::OutBack));
+  for (const auto& [id, badge] : discountConDic) {
+    engine::TweenKill(badge);
+    if (id == _selectableConfig->Id) {
+      badge->gameObject()->SetActive(true);
+      badge->SetLocalScale({0.2f, 0.2f, 0.2f});
+      engine::TweenScale(badge, 1.0f, 0.3f)->SetDelay(0.15f)->SetEase(engine::Ease::OutBack);
+    } else {
+      engine::Ref<engine::Transform> held(badge);
+      engine::TweenScale(badge, 0.0f, 0.3f)->SetEase(engine::Ease::OutBack)->OnComplete([held] {
+        if (engine::Transform* b = held.Get()) b->gameObject()->SetActive(false);
+      });
+    }
+  }
+}
+
+void SailingStarGiftPanel::ShowGoodsTrans(engine::Transform* slotBtn, int32_t slot) {
+  const SelectableConfig* row = _selectableConfig;
+  if (!row) return;
+  if (maskBtn) maskBtn->gameObject()->SetActive(true);
+  if (engine::Transform* pop = goodsTranAnima.Get()) {
+    pop->gameObject()->SetActive(true);
+    engine::TweenKill(pop);
+    pop->SetLocalScale({0.0f, 0.0f, 0.0f});
+    engine::TweenScale(pop, 1.0f, 0.3f)->SetEase(engine::Ease::OutBack);
+  }
+  if (engine::Transform* arrow = goodsArrow.Get(); arrow && slotBtn) {
+    engine::Vector3 p = arrow->position();
+    arrow->SetPosition({slotBtn->position().x, p.y, p.z});
+  }
+  RefreshGoodsBtnSelectCon();
+  const auto& options = newInfo[row->Id];
+  engine::Ref<SailingStarGiftPanel> self(this);
+  for (size_t i = 0; i < goodsBtns.size(); ++i) {
+    engine::Button* b = goodsBtns[i];
+    // Buttons past the tier's options would save an index the pay step cannot read: hidden.
+    b->gameObject()->SetActive(i < options.size());
+    if (i >= options.size()) continue;
+    engine::Transform* t = b->transform();
+    engine::Transform* iconT = t->Find("icon");
+    engine::Transform* numT = t->Find("numText");
+    SailingStarShowGoods(ThisScope, *options[i], iconT ? iconT->gameObject()->GetComponent<engine::Image>() : nullptr,
+                         numT ? numT->gameObject()->GetComponent<engine::Text>() : nullptr);
+    const auto option = static_cast<int32_t>(i);
+    Utils::OnClick(b, [self, slot, option] {
+      if (SailingStarGiftPanel* p = self.Get()) p->ChooseOption(slot, option);
+    });
+  }
+}
+
+void SailingStarGiftPanel::ChooseOption(int32_t slot, int32_t option) {
+  const SelectableConfig* row = _selectableConfig;
+  if (!row) return;
+  GiftManager& gifts = GiftManager::I();
+  if (const auto* choices = gifts.GetSelectGoodsList(row->Id))
+    for (const auto& [s, o] : *choices)
+      if (s != slot && o == option) return;
+  gifts.AddSelectGoods(row->Id, slot, option);
+  RefreshGoodsBtnSelectCon();
+}
+
+void SailingStarGiftPanel::PayClick() {
+  const SelectableConfig* row = _selectableConfig;
+  if (!row) return;
+  GiftManager& gifts = GiftManager::I();
+  const auto* choices = gifts.GetSelectGoodsList(row->Id);
+  if (!choices || static_cast<int32_t>(choices->Count()) < row->OptionalQuantity || SailingStarBought(*row)) return;
+  std::vector<const Selectable*> options;
+  for (const Selectable& s : row->Infos)
+    if (!s.Recruit) options.push_back(&s);
+  sys::Dictionary<mc::GoodsType, int32_t> goods;
+  auto add = [&](const Selectable& s) {
+    if (int32_t* have = goods.Find(s.GoodsType)) *have += s.GoodsValue;
+    else goods.Add(s.GoodsType, s.GoodsValue);
+  };
+  for (const auto& [slot, option] : *choices) {
+    if (option < 0 || option >= static_cast<int32_t>(options.size())) return;  // a stale choice pays nothing
+    add(*options[static_cast<size_t>(option)]);
+  }
+  if (const Selectable* fixed = FixedOf(*row)) add(*fixed);
+  gifts.AddPaySailingStarGoodsDic(goods);
+  if (gifts.SailingStarGoodsDic.Count() == 0) return;
+  StoreIAPManager::I().OnPurchaseClicked(SailingStarKey(*row), nullptr);
+}
+
+void SailingStarGiftPanel::CloseBtnClick() {
+  if (isCloseTween) return;
+  isCloseTween = true;
+  engine::Ref<SailingStarGiftPanel> self(this);
+  auto hide = [self] {
+    SailingStarGiftPanel* p = self.Get();
+    if (!p) return;
+    if (engine::CanvasGroup* g = p->sailingStarAlpha.Get()) g->SetAlpha(0.0f);
+    if (p->uiSystem && p->Executor) p->uiSystem->HidePanel(p->Executor, true, true);
+    else p->OnHide();
+  };
+  auto seq = engine::Tweens::Sequence();
+  if (engine::CanvasGroup* g = sailingStarAlpha.Get()) {
+    g->SetAlpha(1.0f);
+    seq->Join(engine::TweenFade(g, 0.0f, 0.15f));
+  }
+  seq->Join(engine::TweenScale(transform(), 3.0f, 0.15f));
+  seq->OnComplete(hide);
+}
+
+void SailingStarGiftPanel::Invoke(int32_t msgID, const sys::Args& args) {
+  switch (static_cast<SailingStarGiftPanelMsg>(msgID)) {
+    case SailingStarGiftPanelMsg::HidePanel: CloseBtnClick(); break;
+    case SailingStarGiftPanelMsg::RefreshTime: SailingPanelText(timeText, GiftManager::I().SetSailingTime()); break;
+    case SailingStarGiftPanelMsg::RefreshPackBtn:
+      SelectTier(sys::ArgAt<const SelectableConfig*>(args, 0), sys::ArgAt<TransformRef>(args, 1).Get());
+      break;
+    case SailingStarGiftPanelMsg::ShowGoodsTrans:
+      ShowGoodsTrans(sys::ArgAt<TransformRef>(args, 0).Get(), sys::ArgAt<int32_t>(args, 1));
+      break;
+    case SailingStarGiftPanelMsg::BuyGoodsRefreshUI: RefreshGoodsBtnSelectCon(); break;
+    default: break;
+  }
+}
+
+void SailingStarGiftPanel::OnHide() {
+  Vosk::UIPanel::OnHide();
+  if (paused_) {
+    paused_ = false;
+    PopupCamera::Pause(ThisScope, false, gameObject()->name());
+    MaroviaManager::I().Resume(gameObject()->name());
+  }
+  if (pageSlide_) pageSlide_->Kill();
+}
+
+SailingStarGiftExecutor::SailingStarGiftExecutor() {
+  instantiateMode = Vosk::EPanelInstantiateMode::addressableSync;
+  addressableSyncPath = "MaroviaCore/UIPanelsSync/Gift/{0}";
+}
+SailingStarGiftExecutor::~SailingStarGiftExecutor() = default;
+const sys::TypeInfo& SailingStarGiftExecutor::PanelType() const { return sys::TypeOf<SailingStarGiftPanel>(); }
+
+bool SailingStarGiftExecutor::Escape() {
+  if (!TutorialManager::Runs(ThisScope())) Vosk::Send(this, SailingStarGiftPanelMsg::HidePanel);
+  return true;
+}
+
+}  // namespace Marovia
