@@ -2,6 +2,7 @@
 // The grid dig as the player meets it: the screen when it opens, each dug cell with the shovels
 // left, each gem found, each level change with the chest it unlocks, and each opened chest with
 // the rewards its row pays.
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
