@@ -15,7 +15,7 @@
 #include "activities/bottlesort/PuzzleMatchPanel.h"
 #include "activities/module/ActivityAssetsManager.h"
 #include "activities/module/ActivityModule.h"
-#include "common/module/CommonModuleManagerTestParts.h"
+#include "activities/support/ActivityModuleFixture.h"
 #include "common/records/RewardRecords.h"
 #include "common/time/TimeSystem.h"
 #include "data/assets/ConfigTableReader.h"
@@ -34,25 +34,10 @@ struct PuzzleMatchLevel {
   std::vector<int32_t> colours;
 };
 
-class PuzzleMatchRulesTest : public CommonModuleManagerTest {
+class PuzzleMatchRulesTest : public ActivityModuleFixture {
  protected:
   void SetUp() override {
-    CommonModuleManagerTest::SetUp();
-    TimeSystem::Init(false);
-    scope = vosktest::Build<RootScope>(nullptr, "Marovia", [this](RootScope& s) {
-      moduleSystem = std::make_shared<Vosk::ModuleSystem>();
-      s.Register(moduleSystem).As<Vosk::ISystem>();
-      storage = std::make_shared<Vosk::StorageSystem>();
-      s.Register(storage).As<Vosk::ISystem>();
-      gateway = std::make_shared<CommonModuleManager>();
-      s.Register(gateway).As<Vosk::IExecutor>();
-      activity = std::make_shared<ActivityModule>();
-      s.Register(activity).As<Vosk::IExecutor>();
-    });
-    module = std::make_shared<RecordingModule>();
-    moduleSystem->AddModule(Vosk::ModuleType::Marovia, module);
-    moduleSystem->AddModule(Vosk::ModuleType::Activity, activity);
-    module->answers[C::MSG_Core_Read_TutMode] = mc::TutMode{};
+    ActivityModuleFixture::SetUp();
     module->answers[C::MSG_Core_Read_CurStep] = int32_t{0};
     module->answers[C::MSG_Core_Get_RwardCoinNumToInt] = int32_t{900};
     record = std::make_shared<PuzzleMatchData>();
@@ -104,7 +89,6 @@ class PuzzleMatchRulesTest : public CommonModuleManagerTest {
     return out;
   }
 
-  std::shared_ptr<ActivityModule> activity;
   std::shared_ptr<PuzzleMatchData> record;
   PuzzleMatchManager* manager = nullptr;
   ActivityAssetsManager* assets = nullptr;

@@ -12,7 +12,7 @@
 #include "activities/griddig/OpenGridManager.h"
 #include "activities/module/ActivityModule.h"
 #include "activities/module/ActivitySaveModel.h"
-#include "common/module/CommonModuleManagerTestParts.h"
+#include "activities/support/ActivityModuleFixture.h"
 #include "common/time/TimeSystem.h"
 #include "data/assets/ConfigTableReader.h"
 #include "data/config/records/ActivityConfigRecords.h"
@@ -121,25 +121,10 @@ TEST(GridDigLayouts, EveryBundledLevelHasAtLeastOneLayoutAndAllCanBeDrawn) {
   EXPECT_EQ(levels, (std::set<int32_t>{1, 2, 3, 4, 5}));
 }
 
-class GridDigRulesTest : public CommonModuleManagerTest {
+class GridDigRulesTest : public ActivityModuleFixture {
  protected:
   void SetUp() override {
-    CommonModuleManagerTest::SetUp();
-    TimeSystem::Init(false);
-    scope = vosktest::Build<RootScope>(nullptr, "Marovia", [this](RootScope& s) {
-      moduleSystem = std::make_shared<Vosk::ModuleSystem>();
-      s.Register(moduleSystem).As<Vosk::ISystem>();
-      storage = std::make_shared<Vosk::StorageSystem>();
-      s.Register(storage).As<Vosk::ISystem>();
-      gateway = std::make_shared<CommonModuleManager>();
-      s.Register(gateway).As<Vosk::IExecutor>();
-      activity = std::make_shared<ActivityModule>();
-      s.Register(activity).As<Vosk::IExecutor>();
-    });
-    module = std::make_shared<RecordingModule>();
-    moduleSystem->AddModule(Vosk::ModuleType::Marovia, module);
-    moduleSystem->AddModule(Vosk::ModuleType::Activity, activity);
-    module->answers[C::MSG_Core_Read_TutMode] = mc::TutMode{};
+    ActivityModuleFixture::SetUp();
     grid = std::make_shared<OpenGridActivityData>();
     grid->InitBoxes();
     // Level 1 laid out: gems on 0 1 | 3 7 11 | 8 9 12 13 | 14 15.
@@ -171,7 +156,6 @@ class GridDigRulesTest : public CommonModuleManagerTest {
     for (int32_t c : cells) rules->AddEliminateGridIndex(c);
   }
 
-  std::shared_ptr<ActivityModule> activity;
   std::shared_ptr<OpenGridActivityData> grid;
   ConfigDic<int32_t, OpenBoxReward> rewards;
   OpenGridManager* rules = nullptr;

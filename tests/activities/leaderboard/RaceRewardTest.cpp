@@ -7,7 +7,7 @@
 
 #include "activities/leaderboard/LeaderboardManager.h"
 #include "activities/module/ActivityModule.h"
-#include "common/module/CommonModuleManagerTestParts.h"
+#include "activities/support/ActivityModuleFixture.h"
 #include "common/records/ActivityRecords.h"
 #include "common/records/ConfigRows.h"
 #include "common/records/RewardRecords.h"
@@ -22,25 +22,10 @@ namespace {
 using RewardGoods = mc::GoodsType;
 using RewardSt = mc::LeaderboardStatus;
 
-class RaceRewardTest : public CommonModuleManagerTest {
+class RaceRewardTest : public ActivityModuleFixture {
  protected:
   void SetUp() override {
-    CommonModuleManagerTest::SetUp();
-    TimeSystem::Init(false);
-    scope = vosktest::Build<RootScope>(nullptr, "Marovia", [this](RootScope& s) {
-      moduleSystem = std::make_shared<Vosk::ModuleSystem>();
-      s.Register(moduleSystem).As<Vosk::ISystem>();
-      storage = std::make_shared<Vosk::StorageSystem>();
-      s.Register(storage).As<Vosk::ISystem>();
-      gateway = std::make_shared<CommonModuleManager>();
-      s.Register(gateway).As<Vosk::IExecutor>();
-      activity = std::make_shared<ActivityModule>();
-      s.Register(activity).As<Vosk::IExecutor>();
-    });
-    module = std::make_shared<RecordingModule>();
-    moduleSystem->AddModule(Vosk::ModuleType::Marovia, module);
-    moduleSystem->AddModule(Vosk::ModuleType::Activity, activity);
-    module->answers[C::MSG_Core_Read_TutMode] = mc::TutMode{};
+    ActivityModuleFixture::SetUp();
     level.BasicReward = 250;
     module->answers[C::MSG_Core_Read_CurLvInfo] = &std::as_const(level);
     module->answers[C::MSG_Core_Read_LeaderboardSaveData] = record;
@@ -76,7 +61,6 @@ class RaceRewardTest : public CommonModuleManagerTest {
     return out;
   }
 
-  std::shared_ptr<ActivityModule> activity;
   LeaderboardManager* manager = nullptr;
   MaroviaLvInfo level;
   MaroviaActivity::LeaderboardRankRewardConfig row;

@@ -15,7 +15,7 @@
 #include "activities/module/ActivityLifetimeScope.h"
 #include "activities/module/ActivityModule.h"
 #include "activities/module/ActivitySaveModel.h"
-#include "common/module/CommonModuleManagerTestParts.h"
+#include "activities/support/ActivityModuleFixture.h"
 #include "common/time/TimeSystem.h"
 #include "data/config/records/ActivityConfigRecords.h"
 #include "data/records/ActivitySaveRecords.h"
@@ -28,25 +28,10 @@ namespace {
 using FrameAId = mc::ActivityId;
 using FrameGoods = mc::GoodsType;
 
-class ActivityFrameTest : public CommonModuleManagerTest {
+class ActivityFrameTest : public ActivityModuleFixture {
  protected:
   void SetUp() override {
-    CommonModuleManagerTest::SetUp();
-    TimeSystem::Init(false);
-    scope = vosktest::Build<RootScope>(nullptr, "Marovia", [this](RootScope& s) {
-      moduleSystem = std::make_shared<Vosk::ModuleSystem>();
-      s.Register(moduleSystem).As<Vosk::ISystem>();
-      storage = std::make_shared<Vosk::StorageSystem>();
-      s.Register(storage).As<Vosk::ISystem>();
-      gateway = std::make_shared<CommonModuleManager>();
-      s.Register(gateway).As<Vosk::IExecutor>();
-      activity = std::make_shared<ActivityModule>();
-      s.Register(activity).As<Vosk::IExecutor>();
-    });
-    module = std::make_shared<RecordingModule>();
-    moduleSystem->AddModule(Vosk::ModuleType::Marovia, module);
-    moduleSystem->AddModule(Vosk::ModuleType::Activity, activity);
-    module->answers[C::MSG_Core_Read_TutMode] = mc::TutMode{};
+    ActivityModuleFixture::SetUp();
   }
   void Enter(FrameAId id) {
     moduleSystem->Invoke(Vosk::ModuleType::Activity, C::MSG_Activity_Set_Entry, sys::MakeArgs(id));
@@ -64,7 +49,6 @@ class ActivityFrameTest : public CommonModuleManagerTest {
     return out;
   }
 
-  std::shared_ptr<ActivityModule> activity;
 };
 
 TEST_F(ActivityFrameTest, EnteringHoldsTheCameraBuildsTheScopeInOrderAndLeavingTellsModuleOne) {
