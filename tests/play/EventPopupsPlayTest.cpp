@@ -2,8 +2,8 @@
 // voyage-ready a drifting container's button on the event bar opens the flotsam pop-up with its
 // content; the take button opens the container, grants the content with the reward pop-up, ends
 // the event and leaves neither the game nor the camera paused. A strolling visitor's lost item,
-// reached from the bar's group-2 button, is asked for and searched; the bar then shows the reminder,
-// which never ends the event.
+// reached from the bar's group-2 button, is asked for and searched: the item shows on its owner's
+// deck and takes a tap; the bar then shows the reminder, which never ends the event.
 #include <string>
 
 #include "common/ads/ADManager.h"
@@ -15,6 +15,7 @@
 #include "events/EventManager.h"
 #include "events/panels/FlotsamEventPanel.h"
 #include "framework/scope/ScopeService.h"
+#include "game/floor/FloorManager.h"
 #include "game/state/MaroviaManager.h"
 #include "play/PlayWorld.h"
 
@@ -108,6 +109,10 @@ TEST_F(EventPopupsPlay, ALostItemRequestStartsTheSearchAndItsReminderNeverEndsIt
   EXPECT_TRUE(lostItem());
   EXPECT_TRUE(Events()->IsTreasureCD);
   EXPECT_TRUE(Marovia::MaroviaManager::I().PauseOwner().empty()) << Marovia::MaroviaManager::I().PauseOwner();
+  // The lost item now lies on its owner's deck.
+  const int32_t deck = Events()->TreasureFloor;
+  if (deck != Marovia::FloorManager::CurFloorId()) TapWhenShown("floor" + std::to_string(deck) + "Btn");
+  EXPECT_TRUE(RunUntil([this] { return Shown("TreasureItem"); }, 5.0)) << "the lost item does not show on deck " << deck;
   // The bar's button now shows the reminder; closing it leaves the search running with its reward.
   Run(2.0);
   TapWhenShown("treasureEventBtn", 10.0);
@@ -119,6 +124,9 @@ TEST_F(EventPopupsPlay, ALostItemRequestStartsTheSearchAndItsReminderNeverEndsIt
   EXPECT_TRUE(lostItem()) << "the reminder ended the event";
   EXPECT_EQ(Events()->findGoodsReward, base);
   EXPECT_TRUE(Marovia::MaroviaManager::I().PauseOwner().empty()) << Marovia::MaroviaManager::I().PauseOwner();
+
+  // The item on the deck takes the player's tap.
+  EXPECT_EQ(Tap("TreasureItem"), "tap TreasureItem -> TreasureItem");
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "events/panels/FindGoodsExecutor.h"
 #include "events/panels/OpenTreasurePanelExecutor.h"
 #include "events/EventManager.h"
+#include "framework/scope/LifetimeScopeHelper.h"
 #include "framework/scope/ScopeService.h"
 #include "framework/scope/Send.h"
 #include "game/camera/SceneViewCtrl.h"
@@ -47,6 +48,9 @@ std::type_index TreasureItem::LifeScopeType() const { return typeid(MaroviaLifet
 void TreasureItem::Init() {
   if (init_) return;
   init_ = true;
+  // The chest waits hidden in the ship's template, so it never wakes on its own: without its
+  // scope it would never see the event that should show it.
+  if (!thisScope_) SetLifeScope(Vosk::LifetimeScopeHelper::GetLifeScopeByType(LifeScopeType()));
   FloorManager::ListenFloorChange(this);
 }
 
