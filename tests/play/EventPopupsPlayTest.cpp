@@ -3,7 +3,8 @@
 // content; the take button opens the container, grants the content with the reward pop-up, ends
 // the event and leaves neither the game nor the camera paused. A strolling visitor's lost item,
 // reached from the bar's group-2 button, is asked for and searched: the item shows on its owner's
-// deck and takes a tap; the bar then shows the reminder, which never ends the event.
+// deck; the bar then shows the reminder, which never ends the event; the item tapped on the deck
+// goes back to its owner and the found view pays.
 #include <string>
 
 #include "common/ads/ADManager.h"
@@ -125,8 +126,13 @@ TEST_F(EventPopupsPlay, ALostItemRequestStartsTheSearchAndItsReminderNeverEndsIt
   EXPECT_EQ(Events()->findGoodsReward, base);
   EXPECT_TRUE(Marovia::MaroviaManager::I().PauseOwner().empty()) << Marovia::MaroviaManager::I().PauseOwner();
 
-  // The item on the deck takes the player's tap.
-  EXPECT_EQ(Tap("TreasureItem"), "tap TreasureItem -> TreasureItem");
+  // Found: the item goes back to its owner and the found view pays the reward it promised.
+  const std::string found = TapWhenShown("TreasureItem");
+  ASSERT_TRUE(RunUntil([this] { return PanelOpen("FindGoodsPanel") && Shown("FindOut"); }, 15.0)) << found;
+  Run(kSettleSeconds);
+  const Marovia::BigNum before = Coins();
+  Tap("FindOut/TakeBtn");
+  EXPECT_TRUE(RunUntil([&] { return Coins() > before; }, 5.0)) << "the find paid nothing";
 }
 
 }  // namespace
