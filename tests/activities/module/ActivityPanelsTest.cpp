@@ -13,7 +13,7 @@
 #include "engine/core/Engine.h"
 #include "activities/panels/ActivityLoadingExecutor.h"
 #include "common/i18n/I18n.h"
-#include "common/module/CommonModuleManagerTestParts.h"
+#include "activities/support/ActivityModuleFixture.h"
 #include "common/records/ActivityRecords.h"
 #include "common/time/TimeSystem.h"
 #include "data/records/ActivitySaveRecords.h"
@@ -31,23 +31,10 @@ namespace {
 using PanelsAId = mc::ActivityId;
 using PanelsSt = mc::ActivityDetailStatus;
 
-class ActivityPanelsTest : public CommonModuleManagerTest {
+class ActivityPanelsTest : public ActivityModuleFixture {
  protected:
   void SetUp() override {
-    CommonModuleManagerTest::SetUp();
-    TimeSystem::Init(false);
-    scope = vosktest::Build<RootScope>(nullptr, "Marovia", [this](RootScope& s) {
-      moduleSystem = std::make_shared<Vosk::ModuleSystem>();
-      s.Register(moduleSystem).As<Vosk::ISystem>();
-      gateway = std::make_shared<CommonModuleManager>();
-      s.Register(gateway).As<Vosk::IExecutor>();
-      activity = std::make_shared<ActivityModule>();
-      s.Register(activity).As<Vosk::IExecutor>();
-    });
-    module = std::make_shared<RecordingModule>();
-    moduleSystem->AddModule(Vosk::ModuleType::Marovia, module);
-    moduleSystem->AddModule(Vosk::ModuleType::Activity, activity);
-    module->answers[C::MSG_Core_Read_TutMode] = mc::TutMode{};
+    ActivityModuleFixture::SetUp();
     module->answers[C::MSG_Core_ReadOpenGridActivityData] = grid;
     module->answers[C::MSG_Core_Read_PuzzleMatchSaveData] = bottles;
     gateway->PropertySaveData = std::make_shared<PropertySaveData>();
@@ -80,7 +67,6 @@ class ActivityPanelsTest : public CommonModuleManagerTest {
   static bool FrameActive(const engine::Component* c) { return c && c->transform()->parent()->gameObject()->activeSelf(); }
   static std::string Text(const char* key) { return StagioSDK::I18n::Instance().GetTextOrNull(key).value_or(""); }
 
-  std::shared_ptr<ActivityModule> activity;
   std::shared_ptr<OpenGridActivityData> grid = std::make_shared<OpenGridActivityData>();
   std::shared_ptr<PuzzleMatchData> bottles = std::make_shared<PuzzleMatchData>();
   std::shared_ptr<ActivityDetailSaveData> detail;
