@@ -4,11 +4,16 @@
 // the event and leaves neither the game nor the camera paused. A strolling visitor's lost item,
 // reached from the bar's group-2 button, is asked for and searched: the item shows on its owner's
 // deck; the bar then shows the reminder, which never ends the event; the item tapped on the deck
-// goes back to its owner and the found view pays.
+// goes back to its owner and the found view pays. A dining visitor's tip shows its button on the
+// bar; the tip pop-up pays what it shows and the button leaves the bar. A sight spotted from the
+// foredeck is announced, lengthens the voyage, is photographed and rewarded, and its event ends.
+#include <cstdio>
 #include <string>
 
 #include "common/ads/ADManager.h"
 #include "common/bignum/BigNum.h"
+#include "data/assets/AssetsManager.h"
+#include "data/config/records/EventConfigRecords.h"
 #include "data/records/ProfileRecords.h"
 #include "data/save/MaroviaSaveModel.h"
 #include "engine/core/Scene.h"
@@ -133,6 +138,85 @@ TEST_F(EventPopupsPlay, ALostItemRequestStartsTheSearchAndItsReminderNeverEndsIt
   const Marovia::BigNum before = Coins();
   Tap("FindOut/TakeBtn");
   EXPECT_TRUE(RunUntil([&] { return Coins() > before; }, 5.0)) << "the find paid nothing";
+}
+
+
+TEST_F(EventPopupsPlay, ATipAtSeaShowsItsButtonOnTheBarAndPaysWhatItsPopUpShows) {
+  Start("voyage-ready");
+  SetSail();
+  ASSERT_TRUE(RunUntil([] { return PanelOpenNamed("SailingPopUpPanel"); }, 5.0)) << "no departure";
+  DeclineFirstPurchase();
+  using G = Marovia::EventControlGroup;
+  ASSERT_TRUE(RunUntil([] { return Reserved(G::TipEvent) != SailingEventType::None; }, 1100.0)) << "no tip by " << Now() << " s";
+  ASSERT_TRUE(RunUntil([this] { return Shown("TipEventBtn"); }, 10.0)) << "the tip's button does not show";
+  TapWhenShown("TipEventBtn", 10.0);
+  ASSERT_TRUE(RunUntil([this] { return PanelOpen("VisitorTipEventPanel"); }, 10.0)) << "the tip pop-up did not open";
+  Run(kSettleSeconds);
+  EXPECT_FALSE(Marovia::MaroviaManager::I().PauseOwner().empty()) << "the game runs on under the tip";
+  const std::string shown = TextOf("takeBtn/coinText");
+  ASSERT_EQ(shown.substr(0, 1), "+") << shown;
+  const Marovia::BigNum before = Coins();
+  Tap("takeBtn");
+  ASSERT_TRUE(RunUntil([this] { return PanelOpen("GetRewardPanel"); }, 5.0)) << "no reward after the take";
+  EXPECT_FALSE(PanelOpen("VisitorTipEventPanel"));
+  EXPECT_EQ((Coins() - before).ToString(), shown.substr(1));
+  // The tip is over: its group is free and its button leaves the bar.
+  EXPECT_EQ(Reserved(G::TipEvent), SailingEventType::None);
+  EXPECT_TRUE(RunUntil([this] { return !Shown("TipEventBtn"); }, 5.0)) << "the tip's button stays on the bar";
+}
+
+
+TEST_F(EventPopupsPlay, ASightIsAnnouncedPhotographedAndRewardedAndTheEventEnds) {
+  Start("voyage-ready");
+  SetSail();
+  ASSERT_TRUE(RunUntil([] { return PanelOpenNamed("SailingPopUpPanel"); }, 5.0)) << "no departure";
+  DeclineFirstPurchase();
+  auto sight = [] {
+    const auto t = static_cast<int32_t>(Group1());
+    return t >= static_cast<int32_t>(SailingEventType::Hot_Air_Balloon) && t <= static_cast<int32_t>(SailingEventType::Dolphin);
+  };
+  ASSERT_TRUE(RunUntil([&] { return sight() && Shown("sailingEventBtn"); }, 1100.0)) << "no sight by " << Now() << " s";
+  const SailingEventType kind = Group1();
+  // The bar's button turns to the visitor who spotted it and opens the announcement.
+  TapWhenShown("sailingEventBtn", 10.0);
+  ASSERT_TRUE(RunUntil([this] { return PanelOpen("NewSpecialSceneryPanel"); }, 10.0)) << "the announcement did not open";
+  Run(kSettleSeconds);
+  EXPECT_FALSE(Marovia::MaroviaManager::I().PauseOwner().empty()) << "the game runs on under the announcement";
+  const Marovia::SailingSaveData* voyage = Save().SailingSaveData.get();
+  ASSERT_NE(voyage, nullptr);
+  const float duaBefore = voyage->DuaTime;
+  Tap("NoProblemBtn");
+  ASSERT_TRUE(RunUntil([this] { return !PanelOpen("NewSpecialSceneryPanel"); }, 3.0));
+  EXPECT_GT(voyage->DuaTime, duaBefore) << "the sight did not lengthen the voyage";
+  // The approach counts down on the visitor; then the bar's button turns to the visitor again and
+  // the second pop-up asks to start the photo.
+  const Marovia::EventControlDetail* row = Marovia::MaroviaManager::I().AssetsManager_->GetEventControlDetail(kind);
+  ASSERT_NE(row, nullptr);
+  Run(row->Duration + 2.0);
+  TapWhenShown("sailingEventBtn", 10.0);
+  ASSERT_TRUE(RunUntil([this] { return PanelOpen("NewSceneryTwoPanel"); }, 10.0)) << "the second pop-up did not open";
+  Run(kSettleSeconds);
+  Tap("startBtn");
+  ASSERT_TRUE(RunUntil([this] { return PanelOpen("SpecialSceneryPanel"); }, 15.0)) << "the photo did not open";
+  Run(kSettleSeconds);
+  const Marovia::BigNum before = Coins();
+  Tap("photoBtn");
+  ASSERT_TRUE(RunUntil([this] { return Shown("confirmBtn"); }, 5.0)) << "the shot showed no result";
+  EXPECT_GT(Coins(), before) << "the shot paid nothing";
+  Run(kSettleSeconds);
+  Tap("confirmBtn");
+  ASSERT_TRUE(RunUntil([this] { return PanelOpen("NewSpecialRewardPanel"); }, 10.0)) << "no special reward";
+  Run(kSettleSeconds);
+  const Marovia::BigNum beforeTake = Coins();
+  Tap("NewSpecialRewardPanel(Clone)/root/TakeBtn");
+  ASSERT_TRUE(RunUntil([this] { return PanelOpen("GetRewardPanel"); }, 5.0)) << "no reward after the take";
+  EXPECT_GT(Coins(), beforeTake);
+  Run(kSettleSeconds);
+  TapWhenShown("GetRewardPanel(Clone)/bgBtn", 5.0);
+  ASSERT_TRUE(RunUntil([&] { return !PanelOpen("GetRewardPanel"); }, 5.0));
+  EXPECT_TRUE(RunUntil([&] { return Group1() != kind; }, 10.0)) << "the sight's event is still running";
+  EXPECT_TRUE(RunUntil([] { return Marovia::MaroviaManager::I().PauseOwner().empty(); }, 5.0))
+      << Marovia::MaroviaManager::I().PauseOwner();
 }
 
 }  // namespace
