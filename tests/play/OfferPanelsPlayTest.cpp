@@ -85,6 +85,9 @@ TEST_F(OfferPanelsPlay, TheDailyAdvertPackPaysWithItsMilestoneOnceADay) {
   const std::string tap = TapWhenShown("DailyBtn/DailyBtn");
   ASSERT_TRUE(RunUntil([this] { return PanelOpen("DailyGiftPanel"); }, 5.0)) << "the daily button opens nothing: " << tap;
   Run(1.0);
+  // The panel's own counters show what the player holds, certificates included.
+  EXPECT_EQ(TextOf("DailyGiftPanel(Clone)/top/counters/empBtn/text"), std::to_string(Save().GetEmployeeCertificate()));
+  EXPECT_EQ(TextOf("DailyGiftPanel(Clone)/top/counters/diamondBtn/text"), std::to_string(Save().GetDiamond()));
   const int32_t fuel = Save().GetOil();
   const Marovia::BigNum coins = Coins();
   TapWhenShown(std::string(Packs) + "pack_1/payBtn");
@@ -112,13 +115,19 @@ TEST_F(OfferPanelsPlay, TheDailyAdvertPackPaysWithItsMilestoneOnceADay) {
 
 // A fresh sailing-star round: the first tier is selected with empty slots and the pay area asks
 // for choices; an option held by another slot is refused, a free one fills the slot, and the
-// last filled slot turns the pay area to the price. Another tier starts empty.
+// last filled slot turns the pay area to the price. Another tier starts empty. The tier buttons
+// slide in at the opening, and the light follows the selected tier.
 TEST_F(OfferPanelsPlay, TheSailingStarSlotsFillFromTheOptionsUntilThePriceShows) {
   OpenBar();
   TapWhenShown("SailingStarBtn/SailingStarBtn");
   ASSERT_TRUE(RunUntil([this] { return PanelOpen("SailingStarGiftPanel"); }, 5.0)) << "the sailing-star button opens nothing";
-  Run(0.5);
   const std::string panel = "SailingStarGiftPanel(Clone)/";
+  // The tier buttons slide in from the right; only the selected tier's light comes with them.
+  EXPECT_FALSE(Shown(panel + "content/packBtnTran/pack_1")) << "the tier buttons wait off screen";
+  Run(1.0);
+  EXPECT_TRUE(Shown(panel + "content/packBtnTran/pack_3")) << "the last tier button arrived";
+  EXPECT_TRUE(Shown(panel + "content/packBtnLightTran/light_1"));
+  EXPECT_FALSE(Shown(panel + "content/packBtnLightTran/light_2"));
   const std::string slots = panel + "content/selectContent/page_1/slots/";
   EXPECT_EQ(TextOf(panel + "content/payBtn/selectText"), "选满所有格子后购买") << "fill every slot to buy";
   EXPECT_FALSE(Shown(panel + "content/payBtn/price"));
@@ -147,6 +156,8 @@ TEST_F(OfferPanelsPlay, TheSailingStarSlotsFillFromTheOptionsUntilThePriceShows)
   TapWhenShown(panel + "content/packBtnTran/pack_2/btn");
   Run(0.5);
   EXPECT_FALSE(Shown(panel + "content/payBtn/price")) << "tier 2 has no choice yet";
+  EXPECT_TRUE(Shown(panel + "content/packBtnLightTran/light_2")) << "the light follows the selected tier";
+  EXPECT_FALSE(Shown(panel + "content/packBtnLightTran/light_1"));
   TapWhenShown(panel + "content/closeBtn");
   EXPECT_TRUE(RunUntil([this] { return !PanelOpen("SailingStarGiftPanel"); }, 3.0));
   // The choices are kept for the round.

@@ -13,4 +13,9 @@ void MonoBase::Awake() {
   OnAwake();
 }
 
+ILifeScope* MonoBase::BindScope() {
+  if (!thisScope_) thisScope_ = LifetimeScopeHelper::GetLifeScopeByType(LifeScopeType());
+  return thisScope_;
+}
+
 }  // namespace Vosk

@@ -23,6 +23,9 @@ class MonoBase : public engine::MonoBehaviour, public virtual IBindLifeScope {
 
   void Awake() final;
   virtual void OnAwake() {}
+  // The scope, bound now when the component is called before it first woke (its object still
+  // inactive, as a panel's counters are until the panel's entrance shows them).
+  ILifeScope* BindScope();
 
  protected:
   ILifeScope* thisScope_ = nullptr;

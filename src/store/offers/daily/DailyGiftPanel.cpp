@@ -28,6 +28,7 @@
 #include "tutorial/TutorialManager.h"
 #include "ui/hud/common/PopupCamera.h"
 #include "ui/hud/counters/DiamondBtn.h"
+#include "ui/hud/counters/EmpBtn.h"
 #include "ui/hud/counters/MoneyBtn.h"
 #include "ui/hud/rewards/CoinAnimUIExecutor.h"
 #include "ui/hud/rewards/GetRewardUIExecutor.h"
@@ -45,6 +46,7 @@ void DailyGiftPanel::ReadFields(const engine::ComponentFields& f) {
   f.Reference("timeText", timeText);
   f.Reference("dailyCountTrans", dailyCountTrans);
   f.Reference("dailyPayItemTrans", dailyPayItemTrans);
+  f.Reference("EmpBtn", EmpBtn_);
   f.Reference("DiamondBtn", DiamondBtn_);
   f.Reference("MoneyBtn", MoneyBtn_);
   f.Reference("topBg", topBg);
@@ -77,6 +79,7 @@ void DailyGiftPanel::Show(const sys::Args& args) {
     PopupCamera::Pause(ThisScope, true, gameObject()->name());
     MaroviaManager::I().Pause(gameObject()->name());
   }
+  if (EmpBtn* e = EmpBtn_.Get()) e->Init();
   if (DiamondBtn* d = DiamondBtn_.Get()) d->Init(nullptr, true);
   if (MoneyBtn* m = MoneyBtn_.Get()) m->Init(nullptr, true, false);
   RefreshItemInfo();
@@ -183,6 +186,7 @@ void DailyGiftPanel::Invoke(int32_t msgID, const sys::Args& args) {
       engine::RectTransform* target = nullptr;
       if (goods == mc::GoodsType::coin && MoneyBtn_) target = MoneyBtn_->GetGasIconTween();
       if (goods == mc::GoodsType::diamond && DiamondBtn_) target = DiamondBtn_->GetGasIconTween();
+      if (goods == mc::GoodsType::EmployeeCertificate && EmpBtn_) target = EmpBtn_->GetGasIconTween();
       auto* fly = ThisScope ? ThisScope->Get<CoinAnimUIExecutor>(false) : nullptr;
       if (target && from && fly) fly->Show(sys::MakeArgs(from->position(), TransformRef(target), goods));
       break;

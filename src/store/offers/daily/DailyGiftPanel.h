@@ -24,6 +24,7 @@ namespace Marovia {
 class DailyCountItem;
 class DailyPayItem;
 class DiamondBtn;
+class EmpBtn;
 class MoneyBtn;
 
 class DailyGiftPanel : public Vosk::UIPanel {
@@ -38,6 +39,7 @@ class DailyGiftPanel : public Vosk::UIPanel {
   engine::Ref<engine::Text> timeText;
   engine::Ref<engine::Transform> dailyCountTrans;
   engine::Ref<engine::Transform> dailyPayItemTrans;
+  engine::Ref<EmpBtn> EmpBtn_;
   engine::Ref<DiamondBtn> DiamondBtn_;
   engine::Ref<MoneyBtn> MoneyBtn_;
   engine::Ref<engine::RectTransform> topBg, top, bottomBg, bottomDes;

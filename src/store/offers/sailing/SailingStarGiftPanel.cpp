@@ -4,6 +4,7 @@
 
 #include "common/i18n/I18n.h"
 #include "common/module/ModuleMessageTypes.h"
+#include "common/tween/TweenTools.h"
 #include "common/utils/Utils.h"
 #include "data/assets/AssetsManager.h"
 #include "data/assets/OfferTables.h"
@@ -72,7 +73,15 @@ void SailingStarGiftPanel::ReadFields(const engine::ComponentFields& f) {
   f.Reference("discountCon", discountCon);
   f.Reference("packBtnLightTran", packBtnLightTran);
   f.Reference("goodsArrow", goodsArrow);
+  f.Reference("titleBgAnima", titleBgAnima);
+  f.Reference("bottomBg", bottomBg);
+  f.Reference("topBg", topBg);
+  f.Reference("topBgAlpha", topBgAlpha);
   f.Reference("sailingStarAlpha", sailingStarAlpha);
+  if (const sys::Json* raw = f.Raw("showCurve")) {
+    std::string error;
+    if (!engine::AnimationCurve::TryFromJson(*raw, showCurve, &error)) f.Warn("showCurve", error);
+  }
   showAnimDua = f.GetFloat("showAnimDua", showAnimDua);
 }
 
@@ -105,6 +114,7 @@ void SailingStarGiftPanel::Show(const sys::Args& args) {
   sailingStarFixeds.clear();
   itemXdic.clear();
   discountConDic.clear();
+  packBtnLightTranDic.clear();
   newInfo.clear();
   packBtns.clear();
   goodsBtns.clear();
@@ -138,6 +148,9 @@ void SailingStarGiftPanel::Show(const sys::Args& args) {
     }
     if (engine::Transform* badges = discountCon.Get(); badges && static_cast<int32_t>(i) < badges->childCount())
       discountConDic[tier.Id] = badges->GetChild(static_cast<int32_t>(i));
+    if (engine::Transform* lights = packBtnLightTran.Get(); lights && static_cast<int32_t>(i) < lights->childCount())
+      if (auto* group = lights->GetChild(static_cast<int32_t>(i))->gameObject()->GetComponent<engine::CanvasGroup>())
+        packBtnLightTranDic[tier.Id] = group;
   }
   if (engine::Transform* options = goodsTrans.Get())
     for (int32_t i = 0; i < options->childCount(); ++i) {
@@ -174,11 +187,7 @@ void SailingStarGiftPanel::Show(const sys::Args& args) {
     }
     FillPage(*tiers[i], isSelected);
   }
-  for (const auto& [id, badge] : discountConDic) {
-    const bool on = _selectableConfig && id == _selectableConfig->Id;
-    badge->SetLocalScale(on ? engine::Vector3{1.0f, 1.0f, 1.0f} : engine::Vector3{0.0f, 0.0f, 0.0f});
-    badge->gameObject()->SetActive(on);
-  }
+  DisscountLightShow();
   SailingPanelText(timeText, gifts.SetSailingTime());
   engine::Ref<SailingStarGiftPanel> self(this);
   Utils::OnClick(closeBtn.Get(), [self] {
@@ -193,7 +202,126 @@ void SailingStarGiftPanel::Show(const sys::Args& args) {
   Utils::OnClick(payBtn.Get(), [self] {
     if (SailingStarGiftPanel* p = self.Get()) p->PayClick();
   });
-  isTweenEnd = true;
+  PanelAnimation();
+}
+
+void SailingStarGiftPanel::DisscountLightShow() {
+  for (const auto& [id, badge] : discountConDic) {
+    const bool on = _selectableConfig && id == _selectableConfig->Id;
+    badge->SetLocalScale(on ? engine::Vector3{1.0f, 1.0f, 1.0f} : engine::Vector3{0.0f, 0.0f, 0.0f});
+    badge->gameObject()->SetActive(on);
+  }
+  for (const auto& [id, light] : packBtnLightTranDic) {
+    const bool on = _selectableConfig && id == _selectableConfig->Id;
+    light->transform()->SetLocalScale(on ? engine::Vector3{1.0f, 1.0f, 1.0f} : engine::Vector3{0.0f, 1.0f, 1.0f});
+    light->SetAlpha(on ? 1.0f : 0.0f);
+    light->gameObject()->SetActive(on);
+  }
+}
+
+void SailingStarGiftPanel::SwitchLights() {
+  for (const auto& [id, light] : packBtnLightTranDic) {
+    engine::Transform* t = light->transform();
+    engine::TweenKill(t);
+    engine::TweenerPtr& fade = lightAlpha_[id];
+    if (fade) fade->Kill();
+    engine::Ref<engine::CanvasGroup> held(light);
+    // The light is either on or off: its alpha counts in whole numbers.
+    auto alpha = [held](int32_t v, bool) {
+      if (engine::CanvasGroup* g = held.Get()) g->SetAlpha(static_cast<float>(v));
+    };
+    if (_selectableConfig && id == _selectableConfig->Id) {
+      light->gameObject()->SetActive(true);
+      t->SetLocalScale({0.0f, 1.0f, 1.0f});
+      fade = TweenTools::ToiL(0, 1, 0.15f, alpha);
+      engine::TweenScaleX(t, 1.0f, showAnimDua)->SetDelay(0.05f)->SetEase(engine::Ease::OutBack);
+    } else {
+      fade = TweenTools::ToiL(1, 0, showAnimDua, alpha);
+      engine::TweenScaleX(t, 0.0f, showAnimDua)->SetEase(engine::Ease::OutBack)->OnComplete([held] {
+        if (engine::CanvasGroup* g = held.Get()) g->gameObject()->SetActive(false);
+      });
+    }
+  }
+}
+
+void SailingStarGiftPanel::PanelAnimation() {
+  if (openSeq_) return;
+  const float dua = showAnimDua;
+  std::vector<engine::RectTransform*> buttons;
+  std::vector<float> buttonX;
+  for (PackBtn* b : packBtns) {
+    auto* rt = b ? dynamic_cast<engine::RectTransform*>(b->transform()) : nullptr;
+    if (!rt) continue;
+    buttons.push_back(rt);
+    buttonX.push_back(rt->anchoredPosition().x);
+    rt->SetAnchoredPosition({rt->anchoredPosition().x + rt->rect().width * 6.0f, rt->anchoredPosition().y});
+    rt->gameObject()->SetActive(false);
+  }
+  std::vector<std::pair<engine::RectTransform*, bool>> lights;
+  std::vector<float> lightX;
+  if (engine::Transform* row = packBtnLightTran.Get()) {
+    const auto tiers = Tiers();
+    for (int32_t i = 0; i < row->childCount(); ++i) {
+      auto* rt = dynamic_cast<engine::RectTransform*>(row->GetChild(i));
+      if (!rt) continue;
+      const bool selected = _selectableConfig && i < static_cast<int32_t>(tiers.size()) && tiers[static_cast<size_t>(i)]->Id == _selectableConfig->Id;
+      lights.emplace_back(rt, selected);
+      lightX.push_back(rt->anchoredPosition().x);
+      rt->SetAnchoredPosition({rt->anchoredPosition().x + rt->rect().width * 6.0f, rt->anchoredPosition().y});
+      rt->gameObject()->SetActive(false);
+    }
+  }
+  if (engine::RectTransform* bg = topBg.Get()) bg->SetLocalScale({3.0f, 3.0f, 3.0f});
+  if (engine::CanvasGroup* g = topBgAlpha.Get()) g->SetAlpha(0.0f);
+  const auto* panel = dynamic_cast<engine::RectTransform*>(transform());
+  const float panelH = panel ? panel->rect().height : 0.0f;
+  engine::Vector2 titleRest{}, bottomRest{};
+  if (engine::RectTransform* band = titleBgAnima.Get()) {
+    titleRest = band->anchoredPosition();
+    band->gameObject()->SetActive(true);
+    band->SetAnchoredPosition({titleRest.x, (panelH + band->rect().height) * 0.5f});
+  }
+  if (engine::RectTransform* bottom = bottomBg.Get()) {
+    bottomRest = bottom->anchoredPosition();
+    bottom->gameObject()->SetActive(true);
+    bottom->SetAnchoredPosition({bottomRest.x, -(panelH + bottom->rect().height) * 0.5f});
+  }
+  engine::Ref<SailingStarGiftPanel> self(this);
+  openSeq_ = engine::Tweens::Sequence();
+  openSeq_->SetAutoKill(false);
+  if (engine::CanvasGroup* g = topBgAlpha.Get()) openSeq_->Insert(0.0f, engine::TweenFade(g, 1.0f, dua));
+  if (engine::RectTransform* bg = topBg.Get()) openSeq_->Insert(0.15f, engine::TweenScale(bg, 1.0f, dua));
+  if (engine::RectTransform* band = titleBgAnima.Get())
+    openSeq_->Insert(0.15f, engine::TweenAnchorPosY(band, titleRest.y, dua)->SetEase(showCurve));
+  if (engine::RectTransform* bottom = bottomBg.Get())
+    openSeq_->Insert(0.15f, engine::TweenAnchorPosY(bottom, bottomRest.y, dua)->SetEase(engine::Ease::OutBack));
+  std::vector<engine::Ref<engine::RectTransform>> heldButtons(buttons.begin(), buttons.end());
+  openSeq_->InsertCallback(0.15f, [self, heldButtons, buttonX, dua] {
+    if (heldButtons.empty()) {
+      if (SailingStarGiftPanel* p = self.Get()) p->isTweenEnd = true;
+      return;
+    }
+    for (size_t i = 0; i < heldButtons.size(); ++i) {
+      engine::RectTransform* rt = heldButtons[i].Get();
+      if (!rt) continue;
+      rt->gameObject()->SetActive(true);
+      auto move = engine::TweenAnchorPosX(rt, buttonX[i], dua)->SetDelay(0.1f * static_cast<float>(i))->SetEase(engine::Ease::OutBack);
+      if (i + 1 == heldButtons.size())
+        move->OnComplete([self] {
+          if (SailingStarGiftPanel* p = self.Get()) p->isTweenEnd = true;
+        });
+    }
+  });
+  std::vector<std::pair<engine::Ref<engine::RectTransform>, bool>> heldLights;
+  for (const auto& [rt, selected] : lights) heldLights.emplace_back(engine::Ref<engine::RectTransform>(rt), selected);
+  openSeq_->InsertCallback(0.05f, [heldLights, lightX, dua] {
+    for (size_t i = 0; i < heldLights.size(); ++i) {
+      engine::RectTransform* rt = heldLights[i].first.Get();
+      if (!rt) continue;
+      rt->gameObject()->SetActive(heldLights[i].second);
+      engine::TweenAnchorPosX(rt, lightX[i], dua)->SetDelay(0.15f * static_cast<float>(i))->SetEase(engine::Ease::OutQuad);
+    }
+  });
 }
 
 void SailingStarGiftPanel::FillPage(const SelectableConfig& row, bool selected) {
@@ -286,6 +414,7 @@ void SailingStarGiftPanel::SelectTier(const SelectableConfig* row, engine::Trans
   pageSlide_ = engine::Tweens::Sequence();
   if (engine::Transform* content = selectContent.Get())
     pageSlide_->Append(engine::TweenLocalMoveX(content, itemXdic[_selectableConfig->Id], 0.3f)->SetEase(engine::Ease::OutBack));
+  SwitchLights();
   for (const auto& [id, badge] : discountConDic) {
     engine::TweenKill(badge);
     if (id == _selectableConfig->Id) {
@@ -413,6 +542,11 @@ void SailingStarGiftPanel::OnHide() {
     MaroviaManager::I().Resume(gameObject()->name());
   }
   if (pageSlide_) pageSlide_->Kill();
+  if (openSeq_) openSeq_->Kill();
+  openSeq_.reset();
+  for (auto& [id, fade] : lightAlpha_)
+    if (fade) fade->Kill();
+  lightAlpha_.clear();
 }
 
 SailingStarGiftExecutor::SailingStarGiftExecutor() {

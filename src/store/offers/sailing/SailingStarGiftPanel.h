@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "engine/tween/AnimationCurve.h"
 #include "engine/tween/Sequence.h"
+#include "engine/tween/Tweener.h"
 #include "framework/ui/UIPanel.h"
 
 namespace engine {
@@ -16,6 +18,7 @@ class Button;
 class CanvasGroup;
 class GameObject;
 class Image;
+class RectTransform;
 class Text;
 class Transform;
 }  // namespace engine
@@ -41,7 +44,9 @@ class SailingStarGiftPanel : public Vosk::UIPanel {
   engine::Ref<engine::Text> timeText, payText, homebuText, selectText;
   engine::Ref<engine::Transform> goodsTrans, bottomArrow, packBtnTran, selectContent, goodsTranAnima, discountCon,
       packBtnLightTran, goodsArrow;
-  engine::Ref<engine::CanvasGroup> sailingStarAlpha;
+  engine::Ref<engine::RectTransform> titleBgAnima, bottomBg, topBg;
+  engine::Ref<engine::CanvasGroup> topBgAlpha, sailingStarAlpha;
+  engine::AnimationCurve showCurve = engine::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
   float showAnimDua = 0.3f;
 
   std::vector<PackBtn*> packBtns;
@@ -49,6 +54,8 @@ class SailingStarGiftPanel : public Vosk::UIPanel {
   std::map<int32_t, SailingStarFixed*> sailingStarFixeds;
   std::map<int32_t, float> itemXdic;
   std::map<int32_t, engine::Transform*> discountConDic;
+  // A tier's light, kept only when it carries a canvas group to fade.
+  std::map<int32_t, engine::CanvasGroup*> packBtnLightTranDic;
   std::map<int32_t, std::vector<const Selectable*>> newInfo;
   std::vector<engine::Button*> goodsBtns;
   std::vector<engine::GameObject*> goodsBtnsSelectCon;
@@ -73,10 +80,18 @@ class SailingStarGiftPanel : public Vosk::UIPanel {
 
  private:
   void FillPage(const SelectableConfig& row, bool selected);
+  // Badges and lights as they stand at a show: only the selected tier's are up.
+  void DisscountLightShow();
+  // The lights follow the selected tier.
+  void SwitchLights();
+  // The entrance, once per panel: backgrounds settle, tier buttons and lights slide in from the right.
+  void PanelAnimation();
   void SetPayArea();
   const Selectable* FixedOf(const SelectableConfig& row) const;
 
   engine::SequencePtr pageSlide_;
+  engine::SequencePtr openSeq_;
+  std::map<int32_t, engine::TweenerPtr> lightAlpha_;
   std::string payBtnSprite_;
   bool paused_ = false;
 };

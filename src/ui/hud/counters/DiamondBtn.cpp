@@ -18,7 +18,7 @@ DiamondBtn::~DiamondBtn() = default;
 std::type_index DiamondBtn::LifeScopeType() const { return typeid(MaroviaLifetimeScope); }
 
 void DiamondBtn::Init(std::function<void()> action, bool isClick) {
-  if (!_saveModel && ThisScope()) _saveModel = ThisScope()->Get<MaroviaSaveModel>(false);
+  if (!_saveModel && BindScope()) _saveModel = ThisScope()->Get<MaroviaSaveModel>(false);
   action_ = std::move(action);
   isClick_ = isClick;
   const sys::EventKey key{this, "DiamondBtn.RefreshUI"};

@@ -29,7 +29,7 @@ ExpView::~ExpView() = default;
 std::type_index ExpView::LifeScopeType() const { return typeid(MaroviaLifetimeScope); }
 
 void ExpView::Init(std::function<void()> onClick) {
-  if (Vosk::ILifeScope* scope = ThisScope()) {
+  if (Vosk::ILifeScope* scope = BindScope()) {
     _assetsManager = scope->Get<AssetsManager>(false);
     _saveModel = scope->Get<MaroviaSaveModel>(false);
     _userManager = scope->Get<UserManager>(false);

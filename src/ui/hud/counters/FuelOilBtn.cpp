@@ -33,7 +33,7 @@ FuelOilBtn::~FuelOilBtn() = default;
 std::type_index FuelOilBtn::LifeScopeType() const { return typeid(MaroviaLifetimeScope); }
 
 void FuelOilBtn::Init(bool isShopPage, std::function<void()> onClick, bool isMainPanel) {
-  if (Vosk::ILifeScope* scope = ThisScope()) {
+  if (Vosk::ILifeScope* scope = BindScope()) {
     _saveModel = engine::Ref<MaroviaSaveModel>(scope->Get<MaroviaSaveModel>(false));
     _staminaManager = engine::Ref<StaminaManager>(scope->Get<StaminaManager>(false));
     _sailingManager = scope->Get<SailingManager>(false);

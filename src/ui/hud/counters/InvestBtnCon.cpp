@@ -32,7 +32,7 @@ int32_t InvestBtnCon::Points() const {
 }
 
 void InvestBtnCon::Init(bool isClick) {
-  if (!_saveModel && ThisScope()) _saveModel = ThisScope()->Get<MaroviaSaveModel>(false);
+  if (!_saveModel && BindScope()) _saveModel = ThisScope()->Get<MaroviaSaveModel>(false);
   isClick_ = isClick;
   engine::Ref<InvestBtnCon> self(this);
   PropertyAnimaManager::I().RemoveInvestPropertyChanged(RelayKey(this));

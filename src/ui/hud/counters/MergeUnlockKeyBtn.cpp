@@ -30,7 +30,7 @@ int32_t MergeUnlockKeyBtn::Keys() const {
 }
 
 void MergeUnlockKeyBtn::Init(bool isClick) {
-  if (!_saveModel && ThisScope()) _saveModel = ThisScope()->Get<MaroviaSaveModel>(false);
+  if (!_saveModel && BindScope()) _saveModel = ThisScope()->Get<MaroviaSaveModel>(false);
   isClick_ = isClick;
   engine::Ref<MergeUnlockKeyBtn> self(this);
   PropertyAnimaManager::I().RemoveMergeKeyPropertyChanged(RelayKey(this));

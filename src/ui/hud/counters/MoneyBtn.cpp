@@ -46,7 +46,7 @@ void MoneyBtn::OpenShop() {
 }
 
 void MoneyBtn::Init(std::function<void()> action, bool isClick, bool isMainPanel) {
-  if (!_saveModel && ThisScope()) _saveModel = ThisScope()->Get<MaroviaSaveModel>(false);
+  if (!_saveModel && BindScope()) _saveModel = ThisScope()->Get<MaroviaSaveModel>(false);
   action_ = std::move(action);
   isClick_ = isClick;
   _isMainPanel = isMainPanel;
