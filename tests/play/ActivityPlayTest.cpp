@@ -1,6 +1,10 @@
+#include <cmath>
+
 #include "common/records/ActivityRecords.h"
 #include "data/records/ActivitySaveRecords.h"
 #include "data/save/MaroviaSaveModel.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "play/PlayWorld.h"
 
 namespace play {
@@ -57,6 +61,32 @@ TEST_F(PlayTest, TheGridDigShowsItsButtonOpensAtTheLevelUpAndEndsWithItsEndPopUp
   EXPECT_EQ(GridStatus(Save()), St::Finish) << "its shovels are left";
   EXPECT_TRUE(Shown("OpenGridEndPanel(Clone)/content/enterBtn")) << "shovels left: it can still be entered";
   EXPECT_TRUE(Shown("activityEntry_PuzzleMatch")) << "the bottle sort counts down";
+}
+
+
+// Two groups running at once: the bottle sort's and the coming jigsaw's buttons stand one under
+// the other on the HUD, and a tap on each reaches its own activity.
+TEST_F(PlayTest, TwoRunningActivitiesShowTheirButtonsApartAndEachTapReachesItsOwn) {
+  Start("two-activities");
+  ASSERT_TRUE(RunUntil([&] { return Shown("activityEntry_PuzzleMatch") && Shown("activityEntry_JigsawPuzzle"); }, 10.0))
+      << "both buttons show";
+  // The coming jigsaw announces itself at launch.
+  ASSERT_TRUE(RunUntil([&] { return PanelOpen("JigsawPuzzleEntryPanel"); }, 15.0)) << "no jigsaw entry pop-up at launch";
+  TapWhenShown("JigsawPuzzleEntryPanel(Clone)/content/closeBtn");
+  ASSERT_TRUE(RunUntil([&] { return !PanelOpen("JigsawPuzzleEntryPanel"); }, 5.0));
+  Run(1.0);
+  const engine::GameObject* bottle = FindShown("activityEntry_PuzzleMatch");
+  const engine::GameObject* jigsaw = FindShown("activityEntry_JigsawPuzzle");
+  ASSERT_TRUE(bottle && jigsaw);
+  const float apart = std::abs(bottle->transform()->localPosition().y - jigsaw->transform()->localPosition().y);
+  EXPECT_GE(apart, 120.0f) << "the buttons overlap";
+  const std::string jigsawTap = Tap("activityEntry_JigsawPuzzle");
+  ASSERT_TRUE(RunUntil([&] { return PanelOpen("JigsawPuzzleEntryPanel"); }, 5.0)) << jigsawTap;
+  TapWhenShown("JigsawPuzzleEntryPanel(Clone)/content/closeBtn");
+  ASSERT_TRUE(RunUntil([&] { return !PanelOpen("JigsawPuzzleEntryPanel"); }, 5.0));
+  Run(1.0);
+  const std::string card = Tap("activityEntry_PuzzleMatch");
+  ASSERT_TRUE(RunUntil([&] { return Shown("PuzzleMatchPanel(Clone)/board"); }, 10.0)) << card;
 }
 
 }  // namespace

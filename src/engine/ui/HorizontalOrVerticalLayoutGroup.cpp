@@ -122,6 +122,10 @@ void HorizontalOrVerticalLayoutGroup::DeclareFields(FieldList<HorizontalOrVertic
   using Group = HorizontalOrVerticalLayoutGroup;
   f.Base(&LayoutGroup::DeclareFields);
   f.Value("spacing", &Group::spacing_);
+  f.Value("childControlWidth", &Group::childControlWidth, &Group::SetChildControlWidth);
+  f.Value("childControlHeight", &Group::childControlHeight, &Group::SetChildControlHeight);
+  f.Value("childForceExpandWidth", &Group::childForceExpandWidth, &Group::SetChildForceExpandWidth);
+  f.Value("childForceExpandHeight", &Group::childForceExpandHeight, &Group::SetChildForceExpandHeight);
   // The per-axis switches, both axes at once.
   f.Field("axes", nullptr, [](const Group& source, Group& copy) {
     std::copy(std::begin(source.forceExpand_), std::end(source.forceExpand_), std::begin(copy.forceExpand_));
