@@ -1,3 +1,4 @@
+#include "common/i18n/I18n.h"
 #include "common/records/ActivityRecords.h"
 #include "data/records/ActivitySaveRecords.h"
 #include "data/records/ProfileRecords.h"
@@ -150,6 +151,37 @@ TEST_F(PlayTest, WinningTheLastBottleSortLevelEndsTheActivityAndShowsTheFinished
   TapWhenShown("PuzzleMatchPanel(Clone)/closeBtn");
   ASSERT_TRUE(RunUntil([&] { return !Shown("PuzzleMatchPanel(Clone)/board"); }, 5.0)) << "the screen is left";
   EXPECT_TRUE(RunUntil([&] { return PanelOpen("PuzzleMatchEndPanel"); }, 5.0)) << "back on the ship the ended activity settles";
+}
+
+
+// Once the bottle sort's time has run out (status Finish) with bottles left, its card offers the
+// end pop-up, whose enter button still opens the board: the counter's bubble says the activity has
+// ended, and leaving asks for confirmation first; back
+// on the ship the finished activity settles with its end pop-up.
+TEST_F(PlayTest, AFinishedBottleSortStillOpensAndAsksBeforeLeaving) {
+  Start("bottle-sort-open", 0.0);
+  for (const auto& [id, group] : Save().ActivityCarouselSaveData->GroupDic)
+    for (const auto& entry : group->Activities)
+      if (entry && entry->Id == MaroviaCommon::ActivityId::PuzzleMatch) entry->Status = MaroviaCommon::ActivityDetailStatus::Finish;
+  // The card offers the end pop-up, whose enter button still leads to the board.
+  const std::string card = Tap("activityEntry_PuzzleMatch");
+  ASSERT_TRUE(RunUntil([&] { return PanelOpen("PuzzleMatchEndPanel"); }, 5.0)) << card;
+  TapWhenShown("PuzzleMatchEndPanel(Clone)/content/enterBtn");
+  ASSERT_TRUE(RunUntil([&] { return Shown("PuzzleMatchPanel(Clone)/board"); }, 10.0)) << ::testing::PrintToString(OpenPanels());
+  TapWhenShown("PuzzleMatchPanel(Clone)/rulesPicBtn");
+  Run(0.5);
+  Tap("PuzzleMatchPanel(Clone)/board/bottleBtn");
+  Run(0.2);
+  EXPECT_EQ(TextOf("PuzzleMatchPanel(Clone)/board/desBubble/desText"),
+            StagioSDK::I18n::Instance().GetTextOrNull("PuzzleMatch_des_prompt2").value_or("?"));
+  EXPECT_EQ(TextOf("PuzzleMatchPanel(Clone)/board/bottleBtn/bottleText"), "20") << "the bottles are kept";
+  Run(2.0);
+  TapWhenShown("PuzzleMatchPanel(Clone)/closeBtn");
+  ASSERT_TRUE(RunUntil([&] { return PanelOpen("CloseActivityPanel"); }, 5.0)) << "no confirmation before leaving";
+  EXPECT_TRUE(Shown("PuzzleMatchPanel(Clone)/board")) << "the board waits behind the confirmation";
+  TapWhenShown("CloseActivityPanel(Clone)/content/exitBtn");
+  ASSERT_TRUE(RunUntil([&] { return PanelOpen("PuzzleMatchEndPanel"); }, 5.0)) << ::testing::PrintToString(OpenPanels());
+  EXPECT_FALSE(Shown("PuzzleMatchPanel(Clone)/board"));
 }
 
 }  // namespace
