@@ -184,5 +184,31 @@ TEST_F(PlayTest, AFinishedBottleSortStillOpensAndAsksBeforeLeaving) {
   EXPECT_FALSE(Shown("PuzzleMatchPanel(Clone)/board"));
 }
 
+
+// The counter's add button opens the props pop-up; the bought bottles fly to the counter, which
+// counts up from what it showed to the new count.
+TEST_F(PlayTest, BoughtBottlesCountUpOnTheBoardsCounter) {
+  Start("bottle-sort-open", 0.0);
+  Tap("activityEntry_PuzzleMatch");
+  ASSERT_TRUE(RunUntil([&] { return Shown("PuzzleMatchPanel(Clone)/board"); }, 10.0));
+  TapWhenShown("PuzzleMatchPanel(Clone)/rulesPicBtn");
+  Run(0.5);
+  TapWhenShown("PuzzleMatchPanel(Clone)/board/addBtn");
+  ASSERT_TRUE(RunUntil([&] { return PanelOpen("ActivityNotEnoughPanel"); }, 5.0)) << "no props pop-up";
+  TapWhenShown("ActivityNotEnoughPanel(Clone)/content/ItemContent/buyRow/adBtn");
+  ASSERT_TRUE(RunUntil([&] { return !PanelOpen("ActivityNotEnoughPanel"); }, 5.0));
+  const int32_t bought = Save().PuzzleMatchData->BottleNum;
+  ASSERT_GT(bought, 20) << "nothing was bought";
+  const std::string counter = "PuzzleMatchPanel(Clone)/board/bottleBtn/bottleText";
+  EXPECT_EQ(TextOf(counter), "20") << "the counter waits for the flight";
+  bool between = false;
+  ASSERT_TRUE(RunUntil([&] {
+    const std::string shown = TextOf(counter);
+    if (shown != "20" && shown != std::to_string(bought)) between = true;
+    return shown == std::to_string(bought);
+  }, 3.0)) << "the counter does not reach the new count";
+  EXPECT_TRUE(between) << "the counter jumped instead of counting";
+}
+
 }  // namespace
 }  // namespace play

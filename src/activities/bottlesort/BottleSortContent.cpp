@@ -11,6 +11,7 @@
 #include "common/module/CommonModuleManager.h"
 #include "common/i18n/I18n.h"
 #include "common/records/ActivityRecords.h"
+#include "common/tween/TweenTools.h"
 #include "common/utils/Utils.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
@@ -217,14 +218,15 @@ void BottleSortContent::BottleTextAnimation(engine::Transform* tran, int32_t bot
   PuzzleMatchPanel* p = panel_.Get();
   if (p && p->Common() && tran) p->Common()->ShowCoinAnimaPanel(tran->position(), MaroviaCommon::GoodsType::BottleProp);
   engine::Ref<BottleSortContent> self(this);
-  auto seq = engine::Tweens::Sequence();
-  seq->AppendInterval(0.5f + 0.4f)->AppendCallback([self, bottleNum] {
-    if (BottleSortContent* c = self.Get()) {
-      c->RefreshBottleText(bottleNum);
-      c->InitBottleNum = bottleNum;
-    }
+  if (countTween_) countTween_->Kill();
+  // Counts on from what shows; the last step writes the exact count.
+  countTween_ = TweenTools::ToiL(InitBottleNum, bottleNum, 0.4f, [self, bottleNum](int32_t v, bool end) {
+    BottleSortContent* c = self.Get();
+    if (!c) return;
+    c->RefreshBottleText(end ? bottleNum : v);
+    if (end) c->InitBottleNum = bottleNum;
   });
-  sequences_.push_back(seq);
+  countTween_->SetDelay(0.5f);
 }
 
 void BottleSortContent::MaxLvHideView() {

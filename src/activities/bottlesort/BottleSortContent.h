@@ -12,6 +12,7 @@
 #include "engine/core/Ref.h"
 #include "engine/templates/FieldList.h"
 #include "engine/tween/Sequence.h"
+#include "engine/tween/Tweener.h"
 #include "framework/scope/MonoBase.h"
 
 namespace engine {
@@ -70,6 +71,7 @@ class BottleSortContent : public Vosk::MonoBase {
 
   engine::Ref<PuzzleMatchPanel> panel_;
   std::vector<engine::SequencePtr> sequences_;
+  engine::TweenerPtr countTween_;
   bool finished_ = false;
 };
 
