@@ -16,7 +16,7 @@ std::string BottleSortFlask(int colour) { return std::string(BottleSortTray) + "
 // The bottle sort is open with 20 bottles. Its HUD card enters it; the rules come at the first
 // visit and closing them counts the round's tutorial as run. A flask poured and taken back costs
 // nothing; the tray poured left to right fills the row, whose judging keeps the first flask and
-// breaks the other two. A flask poured into the next row stays there when the player leaves, and
+// breaks the other two; the kept flask, fixed in the next row, answers a tap with its tip. A flask poured into the next row stays there when the player leaves, and
 // the board shows it again, with the judged row above, on the next visit. The reward list marks
 // no level won yet.
 TEST_F(PlayTest, TheBottleSortJudgesARowAndKeepsTheBoardAcrossVisits) {
@@ -60,6 +60,11 @@ TEST_F(PlayTest, TheBottleSortJudgesARowAndKeepsTheBoardAcrossVisits) {
   EXPECT_TRUE(Shown(std::string(BottleSortRow) + "paintTran/paint2"));
   EXPECT_FALSE(Shown(std::string(BottleSortTray) + "bottle_1")) << "the solved colour leaves the tray";
   EXPECT_EQ(TextOf("PuzzleMatchPanel(Clone)/board/bottleBtn/bottleText"), "17");
+  // The kept flask stands fixed in the next row; a tap on it says so.
+  TapWhenShown("rightBottle_slot0");
+  Run(0.4);
+  EXPECT_EQ(TextOf("rightTip/tipText"), "这个瓶子已经放对了位置。") << "the tip over a fixed flask";
+  EXPECT_TRUE(RunUntil([&] { return !Shown("rightTip"); }, 4.0)) << "the tip plays back and goes";
 
   TapWhenShown(BottleSortFlask(3));
   Run(0.5);

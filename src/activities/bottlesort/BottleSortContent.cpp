@@ -17,6 +17,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/templates/Template.h"
 #include "engine/tween/Tweens.h"
+#include "engine/tween/Ease.h"
+#include "engine/tween/TransformShortcuts.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -53,6 +55,7 @@ std::shared_ptr<BottleRow> BottleSortContent::CopyOfNowSortDic() const {
 }
 
 void BottleSortContent::DestroyRows() {
+  ParkRightTip();
   engine::RectTransform* c = content.Get();
   if (!c) return;
   for (int32_t i = c->childCount() - 1; i >= 0; --i) {
@@ -80,12 +83,66 @@ BottleItem* BottleSortContent::MakeRow(const std::shared_ptr<BottleRow>& row, bo
 }
 
 void BottleSortContent::RemoveBtn() {
+  ParkRightTip();
   if (BottleItem* row = newBottleItem.Get()) {
     for (const auto& ref : row->bottleIconBtns)
       if (engine::GameObject* flask = ref.Get())
         if (auto* b = flask->GetComponent<engine::Button>()) engine::Component::Destroy(b);
     row->bottleIconBtns.clear();
   }
+}
+
+void BottleSortContent::AddRightBtns() {
+  BottleItem* row = newBottleItem.Get();
+  if (!row) return;
+  engine::Ref<BottleSortContent> self(this);
+  for (const auto& ref : row->bottleIconBtns) {
+    engine::GameObject* flask = ref.Get();
+    if (!flask) continue;
+    // Named after its slot, so that a script can tap it.
+    if (engine::Transform* slot = flask->transform()->parent()) flask->SetName("rightBottle_" + slot->gameObject()->name());
+    engine::Button* b = flask->GetComponent<engine::Button>();
+    if (!b) b = flask->AddComponent<engine::Button>();
+    engine::Ref<engine::GameObject> held(flask);
+    Utils::OnClick(b, [self, held] {
+      if (BottleSortContent* c = self.Get()) c->ShowRightTipTextCtrl(held.Get());
+    });
+  }
+}
+
+void BottleSortContent::ShowRightTipTextCtrl(engine::GameObject* flask) {
+  engine::RectTransform* tip = rightTip.Get();
+  if (!tip || !flask) return;
+  if (tipSeq_) tipSeq_->Kill();
+  const auto* rt = dynamic_cast<engine::RectTransform*>(flask->transform());
+  const float height = rt ? rt->rect().height : 0.0f;
+  tip->gameObject()->SetActive(true);
+  tip->SetParent(flask->transform(), false);
+  tip->SetAsLastSibling();
+  tip->SetAnchoredPosition({0.0f, height + 20.0f});
+  tip->SetLocalScale({0.0f, 0.0f, 0.0f});
+  engine::Ref<BottleSortContent> self(this);
+  tipSeq_ = engine::Tweens::Sequence();
+  tipSeq_->SetAutoKill(false);
+  tipSeq_->Append(engine::TweenScale(tip, 1.0f, 0.3f)->SetEase(engine::Ease::OutBack));
+  tipSeq_->AppendInterval(1.0f);
+  engine::SequencePtr seq = tipSeq_;
+  tipSeq_->OnComplete([seq] { seq->PlayBackwards(); });
+  tipSeq_->OnRewind([self] {
+    if (BottleSortContent* c = self.Get()) c->ParkRightTip(false);
+  });
+}
+
+void BottleSortContent::ParkRightTip(bool stopTip) {
+  if (stopTip && tipSeq_) {
+    tipSeq_->Kill();
+    tipSeq_.reset();
+  }
+  engine::RectTransform* t = rightTip.Get();
+  if (!t || t->parent() == transform()) return;
+  t->gameObject()->SetActive(false);
+  t->SetParent(transform(), false);
+  t->SetAsLastSibling();
 }
 
 void BottleSortContent::FillTray() {
@@ -152,6 +209,7 @@ void BottleSortContent::Init(std::shared_ptr<ActivityDetailSaveData> activityDat
     return;
   }
   newBottleItem = engine::Ref<BottleItem>(row);
+  AddRightBtns();
   FillTray();
   // Put back the unjudged row of an earlier visit.
   std::vector<std::pair<int32_t, int32_t>> placements;
@@ -167,6 +225,7 @@ void BottleSortContent::RefreshUI(float animaScale) {
   if (data && data->lv <= LevelCount()) {
     if (BottleItem* row = MakeRow(CopyOfNowSortDic(), true)) newBottleItem = engine::Ref<BottleItem>(row);
   }
+  AddRightBtns();
   FillTray();
   engine::Ref<BottleSortContent> self(this);
   auto seq = engine::Tweens::Sequence();
@@ -193,6 +252,7 @@ void BottleSortContent::SortContentAnima(float animaScale, std::function<void()>
     if (!c) return;
     c->DestroyRows();
     if (BottleItem* row = c->MakeRow(c->CopyOfNowSortDic(), true)) c->newBottleItem = engine::Ref<BottleItem>(row);
+    c->AddRightBtns();
     c->FillTray();
     if (engine::RectTransform* rt = c->content.Get()) rt->SetAnchoredPosition(engine::Vector2(0, 0));
     if (action) action();
@@ -255,6 +315,7 @@ void BottleSortContent::DeclareFields(engine::FieldList<BottleSortContent>& f) {
   f.Link("desText", &BottleSortContent::desText);
   f.Link("addBtn", &BottleSortContent::addBtn);
   f.Link("bottleBtn", &BottleSortContent::bottleBtn);
+  f.Link("rightTip", &BottleSortContent::rightTip);
 }
 
 ENGINE_COMPONENT_FIELDS(BottleSortContent, "BottleSortContent", &BottleSortContent::DeclareFields);

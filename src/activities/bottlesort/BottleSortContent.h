@@ -42,6 +42,8 @@ class BottleSortContent : public Vosk::MonoBase {
 
   engine::Ref<engine::RectTransform> content, tray, cloth;
   engine::Ref<engine::GameObject> scroll, desBubble, finishedText, endMark, bottleIconPrefab;
+  // The tip a fixed flask of the row being filled answers a tap with.
+  engine::Ref<engine::RectTransform> rightTip;
   engine::Ref<engine::Text> bottleText, desText;
   engine::Ref<engine::Button> addBtn, bottleBtn;
 
@@ -56,6 +58,8 @@ class BottleSortContent : public Vosk::MonoBase {
   void RefreshBottleText(int32_t BottleNum);
   void BottleTextAnimation(engine::Transform* tran, int32_t bottleNum);
   void MaxLvHideView();
+  // Pops the tip over a fixed flask, holds it and plays it back.
+  void ShowRightTipTextCtrl(engine::GameObject* flask);
 
   void SetPanel(PuzzleMatchPanel* panel) { panel_ = engine::Ref<PuzzleMatchPanel>(panel); }
   static void DeclareFields(engine::FieldList<BottleSortContent>& f);
@@ -65,6 +69,10 @@ class BottleSortContent : public Vosk::MonoBase {
   BottleItem* MakeRow(const std::shared_ptr<BottleRow>& row, bool filling);
   void FillTray();
   void RemoveBtn();
+  // The fixed flasks of the row being filled answer a tap with the tip.
+  void AddRightBtns();
+  // The tip back on the board, hidden, before a row that may hold it goes.
+  void ParkRightTip(bool stopTip = true);
   std::shared_ptr<BottleRow> CopyOfNowSortDic() const;
   std::shared_ptr<PuzzleMatchData> Data() const;
   int32_t LevelCount() const;
@@ -72,6 +80,7 @@ class BottleSortContent : public Vosk::MonoBase {
   engine::Ref<PuzzleMatchPanel> panel_;
   std::vector<engine::SequencePtr> sequences_;
   engine::TweenerPtr countTween_;
+  engine::SequencePtr tipSeq_;
   bool finished_ = false;
 };
 

@@ -624,6 +624,7 @@ const std::vector<Text>& Texts() {
       {"Rank_des_third", "Third place!", "第三名！"},
       {"PuzzleMatch_des_prompt", "Pour a bottle into each place of the row. Right bottles stay, wrong ones break.", "把瓶子逐一倒入这一排。放对的瓶子会留下，放错的会碎掉。"},
       {"PuzzleMatch_des_prompt2", "The sort lab has closed. Your rewards are kept.", "分类实验室已关闭，你的奖励已保留。"},
+      {"PuzzleMatch_des_right", "This bottle is already in its right place.", "这个瓶子已经放对了位置。"},
       {"Rankdes_activityIntroduction1", "Race four rival ships: earn coins to move ahead.", "与四艘对手船竞赛：赚取金币即可领先。"},
       {"Rankdes_activityIntroduction2", "You won the last race! A new race starts now.", "你赢得了上一场比赛！新比赛现在开始。"},
       {"Rankdes_activityIntroduction3", "The next race is being prepared.", "下一场比赛正在准备中。"},
