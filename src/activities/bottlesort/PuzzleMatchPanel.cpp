@@ -31,6 +31,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "framework/ui/UISystem.h"
 #include "framework/module/ModuleSystem.h"
 #include "framework/scope/ILifeScope.h"
 #include "framework/scope/LifetimeScope.h"
@@ -143,6 +144,15 @@ void PuzzleMatchPanel::Show(const sys::Args& args) {
     PmpSetActive(rulesPicBtn, true);
     data->isFistEnterPanel = false;
     if (_saveModel) _saveModel->SavePuzzleMatchData();
+  }
+  if (!_safeAreaShifted) {
+    _safeAreaShifted = true;
+    const float left = uiSystem ? uiSystem->GetSafeAreaLeft() : 0.0f;
+    auto shift = [left](engine::RectTransform* rt) {
+      if (rt) rt->SetAnchoredPosition(rt->anchoredPosition() + engine::Vector2(left, 0.0f));
+    };
+    shift(progressTran.Get());
+    if (ActivityRemainTimeBtn* t = timeBtn.Get()) shift(t->gameObject()->GetComponent<engine::RectTransform>());
   }
 }
 

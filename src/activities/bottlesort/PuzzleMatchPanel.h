@@ -121,6 +121,8 @@ class PuzzleMatchPanel : public Vosk::UIPanel {
   std::function<void()> _tutContinuation;
   std::vector<engine::SequencePtr> _sequences;
   bool _leaving = false;
+  // The bar and the time button move clear of a screen cut-out once per panel.
+  bool _safeAreaShifted = false;
 };
 
 }  // namespace Marovia
