@@ -126,8 +126,10 @@ void BottleSortContent::ShowRightTipTextCtrl(engine::GameObject* flask) {
   tipSeq_->SetAutoKill(false);
   tipSeq_->Append(engine::TweenScale(tip, 1.0f, 0.3f)->SetEase(engine::Ease::OutBack));
   tipSeq_->AppendInterval(1.0f);
-  engine::SequencePtr seq = tipSeq_;
-  tipSeq_->OnComplete([seq] { seq->PlayBackwards(); });
+  std::weak_ptr<engine::Sequence> seq = tipSeq_;
+  tipSeq_->OnComplete([seq] {
+    if (auto s = seq.lock()) s->PlayBackwards();
+  });
   tipSeq_->OnRewind([self] {
     if (BottleSortContent* c = self.Get()) c->ParkRightTip(false);
   });
