@@ -17,6 +17,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/templates/Template.h"
 #include "engine/tween/Tweens.h"
+#include "engine/tween/UiShortcuts.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/TransformShortcuts.h"
 #include "engine/ui/Button.h"
@@ -30,6 +31,10 @@ namespace {
 
 void BoardSetActive(const engine::Ref<engine::GameObject>& go, bool active) {
   if (engine::GameObject* g = go.Get()) g->SetActive(active);
+}
+
+void BoardSetActive(const engine::Ref<engine::RectTransform>& rt, bool active) {
+  if (engine::RectTransform* r = rt.Get()) r->gameObject()->SetActive(active);
 }
 
 }  // namespace
@@ -145,6 +150,65 @@ void BottleSortContent::ParkRightTip(bool stopTip) {
   t->gameObject()->SetActive(false);
   t->SetParent(transform(), false);
   t->SetAsLastSibling();
+}
+
+void BottleSortContent::TutMode() {
+  BoardSetActive(tutModeHand, true);
+  for (const auto& mark : tutModeIcons) BoardSetActive(mark, false);
+  bottleTutModeIndex = 0;
+  BottleArrowAnima();
+}
+
+void BottleSortContent::TutMode0(int32_t index) {
+  if (index >= 0 && index < static_cast<int32_t>(tutModeIcons.size())) BoardSetActive(tutModeIcons[static_cast<size_t>(index)], false);
+}
+
+void BottleSortContent::TutMode2() {
+  if (handSeq_) handSeq_->Kill();
+  handSeq_.reset();
+  BoardSetActive(tutModeHand, false);
+  BoardSetActive(tutModeFrame2, true);
+  if (engine::RectTransform* frame = tutModeFrame2.Get())
+    for (int32_t i = 0; i < frame->childCount(); ++i) frame->GetChild(i)->gameObject()->SetActive(i == 0);
+}
+
+void BottleSortContent::TutoMode3() {
+  if (engine::RectTransform* frame = tutModeFrame2.Get())
+    for (int32_t i = 0; i < frame->childCount(); ++i) frame->GetChild(i)->gameObject()->SetActive(i != 0);
+}
+
+void BottleSortContent::TutMode7(bool show) {
+  BoardSetActive(tutModeFrame2, false);
+  BoardSetActive(tutModeBottleMask, show);
+}
+
+engine::RectTransform* BottleSortContent::Frame2Part(int32_t i) const {
+  engine::RectTransform* frame = tutModeFrame2.Get();
+  if (!frame || i < 0 || i >= frame->childCount()) return nullptr;
+  return dynamic_cast<engine::RectTransform*>(frame->GetChild(i));
+}
+
+void BottleSortContent::BottleArrowAnima() {
+  if (bottleTutModeIndex < 0 || bottleTutModeIndex >= static_cast<int32_t>(tutModeIcons.size())) return;
+  engine::RectTransform* mark = tutModeIcons[static_cast<size_t>(bottleTutModeIndex)].Get();
+  ++bottleTutModeIndex;
+  if (!mark) return;
+  if (handSeq_) handSeq_->Kill();
+  mark->gameObject()->SetActive(true);
+  const engine::Vector2 rest = mark->anchoredPosition();
+  const float low = rest.y - 15.0f;
+  const engine::Vector3 squash{1.05f, 0.8f, 0.0f};
+  mark->SetAnchoredPosition({rest.x, low});
+  mark->SetLocalScale(squash);
+  // Rise and stretch, hold, sink and squash, hold: for as long as the step lasts.
+  handSeq_ = engine::Tweens::Sequence();
+  handSeq_->Append(engine::TweenAnchorPosY(mark, rest.y, HandDownDua));
+  handSeq_->Join(engine::TweenScale(mark, 1.0f, HandDownDua));
+  handSeq_->AppendInterval(StayDua);
+  handSeq_->Append(engine::TweenAnchorPosY(mark, low, HandUpDua));
+  handSeq_->Join(engine::TweenScale(mark, squash, HandUpDua));
+  handSeq_->AppendInterval(StayDua);
+  handSeq_->SetLoops(-1);
 }
 
 void BottleSortContent::FillTray() {
@@ -318,6 +382,10 @@ void BottleSortContent::DeclareFields(engine::FieldList<BottleSortContent>& f) {
   f.Link("addBtn", &BottleSortContent::addBtn);
   f.Link("bottleBtn", &BottleSortContent::bottleBtn);
   f.Link("rightTip", &BottleSortContent::rightTip);
+  f.Link("tutModeHand", &BottleSortContent::tutModeHand);
+  f.Link("tutModeFrame2", &BottleSortContent::tutModeFrame2);
+  f.Link("tutModeBottleMask", &BottleSortContent::tutModeBottleMask);
+  f.Link("tutModeIcons", &BottleSortContent::tutModeIcons);
 }
 
 ENGINE_COMPONENT_FIELDS(BottleSortContent, "BottleSortContent", &BottleSortContent::DeclareFields);

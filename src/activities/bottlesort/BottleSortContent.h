@@ -44,6 +44,14 @@ class BottleSortContent : public Vosk::MonoBase {
   engine::Ref<engine::GameObject> scroll, desBubble, finishedText, endMark, bottleIconPrefab;
   // The tip a fixed flask of the row being filled answers a tap with.
   engine::Ref<engine::RectTransform> rightTip;
+  // The tutorial's frames: the hand frame over the tray with its hint marks, the second frame
+  // (child 0 the judged row, the others shown later, child 3 the arrow) and the bottle counter's.
+  engine::Ref<engine::RectTransform> tutModeHand, tutModeFrame2, tutModeBottleMask;
+  std::vector<engine::Ref<engine::RectTransform>> tutModeIcons;
+  int32_t bottleTutModeIndex = 0;
+  static constexpr float HandDownDua = 0.5f;
+  static constexpr float HandUpDua = 0.4f;
+  static constexpr float StayDua = 0.1f;
   engine::Ref<engine::Text> bottleText, desText;
   engine::Ref<engine::Button> addBtn, bottleBtn;
 
@@ -58,6 +66,19 @@ class BottleSortContent : public Vosk::MonoBase {
   void RefreshBottleText(int32_t BottleNum);
   void BottleTextAnimation(engine::Transform* tran, int32_t bottleNum);
   void MaxLvHideView();
+  // Tutorial: the hand frame shows and the hand starts on the first mark.
+  void TutMode();
+  // Tutorial: the mark of the flask just poured goes.
+  void TutMode0(int32_t index);
+  // Tutorial: the hand frame goes; the second frame shows its first part only.
+  void TutMode2();
+  // Tutorial: the second frame's other parts show.
+  void TutoMode3();
+  // Tutorial: the second frame goes; the bottle counter's frame shows, or goes.
+  void TutMode7(bool show);
+  // The hand moves to the next mark and bobs there.
+  void BottleArrowAnima();
+  engine::RectTransform* Frame2Part(int32_t i) const;
   // Pops the tip over a fixed flask, holds it and plays it back.
   void ShowRightTipTextCtrl(engine::GameObject* flask);
 
@@ -81,6 +102,7 @@ class BottleSortContent : public Vosk::MonoBase {
   std::vector<engine::SequencePtr> sequences_;
   engine::TweenerPtr countTween_;
   engine::SequencePtr tipSeq_;
+  engine::SequencePtr handSeq_;
   bool finished_ = false;
 };
 

@@ -40,9 +40,15 @@
 
 namespace Marovia {
 
+
 namespace {
 
 using PmpAId = MaroviaCommon::ActivityId;
+using PmpRect = engine::Ref<engine::RectTransform>;
+
+PmpRect PmpRectOf(const engine::Ref<engine::Button>& b) {
+  return PmpRect(b ? b->gameObject()->GetComponent<engine::RectTransform>() : nullptr);
+}
 using PmpGoods = MaroviaCommon::GoodsType;
 constexpr int32_t PuzzleMatchActivityModule = 2;
 
@@ -96,21 +102,34 @@ void PuzzleMatchPanel::UpdatePanel() {
   bind(rulesPicBtn, [](PuzzleMatchPanel& p) {
     PmpSetActive(p.rulesPicBtn, false);
     const auto& tutorial = p._commonModule ? p._commonModule->TutorialData : nullptr;
-    if (tutorial && !tutorial->ActivityPuzzleMatch && p._saveModel) p._saveModel->PuzzleMatchStartTutMode(nullptr);
+    if (tutorial && !tutorial->ActivityPuzzleMatch && p._saveModel) {
+      BottleSortContent* board = p.content.Get();
+      if (board) board->TutMode();
+      p._saveModel->PuzzleMatchStartTutMode(board ? board->tutModeHand : PmpRect());
+    }
   });
   bind(tutBtn1, [](PuzzleMatchPanel& p) {
     PmpSetActive(p.tutBtn1, false);
     if (p._saveModel) p._saveModel->PuzzleMatchTutMode9();
   });
   bind(tutBtn2, [](PuzzleMatchPanel& p) {
+    BottleSortContent* board = p.content.Get();
+    const int32_t step = p._commonModule ? p._commonModule->CurStep() : 0;
+    if (step == 3) {
+      if (board) board->TutoMode3();
+      if (p._saveModel) p._saveModel->PuzzleMatchTutMode4(PmpRect(board ? board->Frame2Part(3) : nullptr), board ? board->tutModeFrame2 : PmpRect());
+      return;
+    }
     PmpSetActive(p.tutBtn2, false);
-    if (p._saveModel) p._saveModel->PuzzleMatchTutMode5(nullptr, nullptr);
+    if (board) board->TutMode7(false);
+    p.Invoke(TutMode4, {});
     if (auto next = std::exchange(p._tutContinuation, nullptr)) next();
   });
   bind(tutBtn3, [](PuzzleMatchPanel& p) {
     PmpSetActive(p.tutBtn3, false);
     PmpSetActive(p.tutBtn1, true);
-    if (p._saveModel) p._saveModel->PuzzleMatchTutMode8(nullptr);
+    if (BottleSortContent* board = p.content.Get()) board->TutMode7(false);
+    if (p._saveModel) p._saveModel->PuzzleMatchTutMode8(PmpRectOf(p.explainBtn));
   });
 }
 
@@ -189,7 +208,8 @@ void PuzzleMatchPanel::Invoke(int32_t msgID, const sys::Args& args) {
       auto next = args.empty() ? std::function<void()>() : sys::ArgAt<std::function<void()>>(args, 0);
       if (_commonModule && _commonModule->CurStep() == 2) {
         _tutContinuation = next;
-        if (_saveModel) _saveModel->PuzzleMatchTutMode3(nullptr, nullptr);
+        if (board) board->TutMode2();
+        if (_saveModel) _saveModel->PuzzleMatchTutMode3(PmpRect(board ? board->Frame2Part(0) : nullptr), board ? board->tutModeFrame2 : PmpRect());
         PmpSetActive(tutBtn2, true);
       } else if (next) {
         next();
@@ -197,23 +217,29 @@ void PuzzleMatchPanel::Invoke(int32_t msgID, const sys::Args& args) {
       break;
     }
     case TutMode4:
-      if (_saveModel) _saveModel->PuzzleMatchTutMode5(nullptr, nullptr);
+      if (_saveModel) _saveModel->PuzzleMatchTutMode5(PmpRectOf(rewardBoxBtn), progressTran);
       break;
     case TutMode8:
       if (_commonModule && _commonModule->CurStep() == 6) {
         PmpSetActive(tutBtn3, true);
-        if (_saveModel) _saveModel->PuzzleMatchTutMode7(nullptr);
+        if (board) board->TutMode7(true);
+        if (_saveModel) _saveModel->PuzzleMatchTutMode7(board ? board->tutModeBottleMask : PmpRect());
       }
       break;
     case TutMode0:
       if (_manager && _commonModule && _commonModule->CurStep() == 1) {
         if (_manager->tutModeIndex > 1) _manager->tutModeIndex = 2;
+        if (board) board->TutMode0(_manager->tutModeIndex);
         ++_manager->tutModeIndex;
       }
       break;
     case TutMode3: PmpSetActive(tutBtn2, true); break;
     case TutMode1:
-      if (_commonModule && _manager && _manager->tutModeIndex == 1) _commonModule->HideActivityTutorialText();
+      // The hand moves on; on reaching the second mark the first line of text has been read.
+      if (board) {
+        if (board->bottleTutModeIndex == 1 && _commonModule) _commonModule->HideActivityTutorialText();
+        board->BottleArrowAnima();
+      }
       break;
     default: break;
   }
