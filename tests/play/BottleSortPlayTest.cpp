@@ -1,8 +1,12 @@
+#include <algorithm>
+
 #include "common/i18n/I18n.h"
 #include "common/records/ActivityRecords.h"
 #include "data/records/ActivitySaveRecords.h"
 #include "data/records/ProfileRecords.h"
 #include "data/save/MaroviaSaveModel.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "play/PlayWorld.h"
 
 namespace play {
@@ -214,6 +218,32 @@ TEST_F(PlayTest, BoughtBottlesCountUpOnTheBoardsCounter) {
     return shown == std::to_string(bought);
   }, 3.0)) << "the counter does not reach the new count";
   EXPECT_TRUE(between) << "the counter jumped instead of counting";
+}
+
+
+// A poured flask flies an arc up and over to its slot, and a take-back flies it home the same way.
+TEST_F(PlayTest, APouredFlaskFliesAnArcToItsSlotAndBack) {
+  Start("bottle-sort-open", 0.0);
+  Tap("activityEntry_PuzzleMatch");
+  ASSERT_TRUE(RunUntil([&] { return Shown("PuzzleMatchPanel(Clone)/board"); }, 10.0));
+  TapWhenShown("PuzzleMatchPanel(Clone)/rulesPicBtn");
+  Run(0.5);
+  engine::GameObject* flask = FindShown(BottleSortFlask(1));
+  engine::GameObject* slot = FindShown(std::string(BottleSortRow) + "bottle/slot0");
+  ASSERT_TRUE(flask && slot);
+  const float from = flask->transform()->position().y;
+  const float to = slot->transform()->position().y;
+  Tap(BottleSortFlask(1));
+  Run(0.15);
+  EXPECT_GT(flask->transform()->position().y, std::max(from, to)) << "the flask flies straight";
+  Run(0.5);
+  EXPECT_TRUE(Shown(std::string(BottleSortRow) + "bottle/slot0/bottleBtn")) << "poured into the first slot";
+  EXPECT_NEAR(flask->transform()->localScale().x, 1.0f, 1e-4f) << "the flask lands at its own size";
+  Tap(std::string(BottleSortRow) + "bottle/slot0/bottleBtn");
+  Run(0.15);
+  EXPECT_GT(flask->transform()->position().y, std::max(from, to)) << "the take-back flies straight";
+  Run(0.5);
+  EXPECT_NEAR(flask->transform()->position().y, from, 1e-3f) << "the flask is back in the tray";
 }
 
 }  // namespace

@@ -9,10 +9,14 @@
 #include "activities/module/ActivityAssetsManager.h"
 #include "activities/module/ActivitySaveModel.h"
 #include "common/audio/AudioManager.h"
+#include "common/tween/TweenTools.h"
 #include "engine/core/GameObject.h"
 #include "engine/skeleton/SkeletonGraphic.h"
+#include "engine/skeleton/AnimationState.h"
 #include "engine/skeleton/TrackEntry.h"
 #include "engine/math/ColorUtility.h"
+#include "engine/tween/Ease.h"
+#include "engine/tween/TransformShortcuts.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -22,6 +26,13 @@
 namespace Marovia {
 
 namespace {
+
+// The flask's shake as it flies, its animation a fifth faster from then on.
+void BottleItemShake(BottleIcon* icon, int32_t colour) {
+  engine::skeleton::SkeletonGraphic* sk = icon->bottleAnima.Get();
+  BottleIcon::PlayAnima(sk, PuzzleMatchManager::GetBottleAnimaYaoHuang(colour), false, PuzzleMatchManager::GetBottleAnimaIdle(colour));
+  if (sk && sk->AnimationState()) sk->AnimationState()->SetTimeScale(1.2f);
+}
 
 const char* BottleItemTint(int32_t colour) {
   switch (colour) {
@@ -86,6 +97,14 @@ void BottleItem::ShowSplotch(int32_t index, const BottleInfo& info) const {
     engine::ColorUtility::TryParseHtmlString(BottleItemTint(info.transID), c);
     img->SetColor(c);
   }
+}
+
+std::vector<engine::Vector3> BottleItem::BottlePath(engine::Transform* flask, engine::Transform* slot) {
+  if (!flask || !slot) return {};
+  const engine::Vector3 a = flask->position();
+  const engine::Vector3 b = slot->position();
+  const engine::Vector2 p{a.x + (b.x - a.x) / 9.0f, a.y + (b.y - a.y) / 9.0f};
+  return TweenTools::I().BezierCurveWithThree({a.x, a.y}, {p.x + 100.0f, p.y + 400.0f}, {b.x, b.y}, 7);
 }
 
 engine::GameObject* BottleItem::MakeFixedFlask(int32_t index, int32_t colour) {
@@ -155,20 +174,34 @@ void BottleItem::AddBottle(BottleIcon* startBottle, int32_t transID) {
   for (const auto& [k, info] : *bottleinfos)
     if (i++ == index) key = k;
   sortKeyDic_[transID] = key;
-  BottleIcon::PlayAnima(startBottle->bottleAnima.Get(), PuzzleMatchManager::GetBottleAnimaYaoHuang(transID), false,
-                        PuzzleMatchManager::GetBottleAnimaIdle(transID));
+  engine::Transform* flyer = startBottle->bottleIconTran();
+  std::vector<engine::Vector3>& path = bottlePath_[transID];
+  path = BottlePath(flyer, Slot(index));
   engine::Ref<BottleItem> self(this);
   engine::Ref<BottleIcon> flask(startBottle);
   auto seq = engine::Tweens::Sequence();
-  seq->AppendInterval(FlightDuration)->AppendCallback([self, flask, index, key] {
+  if (flyer && !path.empty()) {
+    seq->Append(engine::TweenPath(flyer, path, FlightDuration, engine::PathType::Linear, engine::PathMode::TopDown2D, 10)
+                    ->SetEase(engine::Ease::OutQuad)
+                    ->OnWaypointChange([](int32_t waypoint) {
+                      if (waypoint == 5) AudioManager::PlayOnce("activity_deng");
+                    }));
+    seq->Join(engine::TweenScale(flyer, 0.88f, FlightDuration));
+  } else {
+    seq->AppendInterval(FlightDuration);
+  }
+  seq->InsertCallback(0.1f, [flask, transID] {
+    if (BottleIcon* icon = flask.Get()) BottleItemShake(icon, transID);
+  });
+  seq->AppendCallback([self, flask, index, key] {
     BottleItem* row = self.Get();
     if (!row) return;
     if (BottleIcon* icon = flask.Get())
       if (engine::Transform* t = icon->bottleIconTran()) {
         t->SetParent(row->Slot(index), false);
         t->SetLocalPosition(engine::Vector3(0, 0, 0));
+        t->SetLocalScale(engine::Vector3(1, 1, 1));
       }
-    AudioManager::PlayOnce("activity_deng");
     row->trans_[key] = flask;
     row->SetChildActive(row->bottleMask, index, true);
     row->SendPanel(PuzzleMatchPanel::ShowContentMask, sys::MakeArgs(false));
@@ -191,21 +224,31 @@ void BottleItem::PlayBackwards(int32_t transID) {
   const int32_t slotKey = key->second;
   const int32_t index = IndexOfKey(slotKey);
   engine::Ref<BottleIcon> flask = start->second;
+  engine::Transform* flyer = nullptr;
   if (BottleIcon* icon = flask.Get())
     if (engine::Transform* t = icon->bottleIconTran()) {
-      t->SetParent(icon->transform(), false);
-      t->SetLocalPosition(engine::Vector3(0, 0, 0));
+      // Back under its tray flask where it stands, to fly home from there.
+      t->SetParent(icon->transform(), true);
       t->SetLocalScale(engine::Vector3(1, 1, 1));
+      flyer = t;
     }
   SetChildActive(bottleMask, index, false);
-  if (BottleIcon* icon = flask.Get())
-    BottleIcon::PlayAnima(icon->bottleAnima.Get(), PuzzleMatchManager::GetBottleAnimaYaoHuang(transID), false,
-                          PuzzleMatchManager::GetBottleAnimaIdle(transID));
+  std::vector<engine::Vector3> back(bottlePath_[transID].rbegin(), bottlePath_[transID].rend());
   engine::Ref<BottleItem> self(this);
   auto seq = engine::Tweens::Sequence();
-  seq->AppendInterval(FlightDuration)->AppendCallback([self, flask, slotKey, transID] {
+  if (flyer && !back.empty())
+    seq->Append(engine::TweenPath(flyer, back, FlightDuration, engine::PathType::Linear, engine::PathMode::TopDown2D, 10)
+                    ->SetEase(engine::Ease::InQuad));
+  else
+    seq->AppendInterval(FlightDuration);
+  seq->InsertCallback(0.1f, [flask, transID] {
+    if (BottleIcon* icon = flask.Get()) BottleItemShake(icon, transID);
+  });
+  seq->AppendCallback([self, flask, slotKey, transID] {
     BottleItem* row = self.Get();
     if (!row) return;
+    if (BottleIcon* icon = flask.Get())
+      if (engine::Transform* t = icon->bottleIconTran()) t->SetLocalPosition(engine::Vector3(0, 0, 0));
     if (row->trans_.erase(slotKey) > 0) {
       if (BottleIcon* icon = flask.Get())
         if (engine::GameObject* mark = icon->bottleMask.Get()) mark->SetActive(true);
@@ -234,6 +277,7 @@ void BottleItem::InitBottleClick(BottleIcon* startBottle, int32_t transID) {
   startBottleDic_[transID] = engine::Ref<BottleIcon>(startBottle);
   sortKeyDic_[transID] = key;
   const int32_t slotIndex = IndexOfKey(key) >= 0 ? IndexOfKey(key) : index;
+  bottlePath_[transID] = BottlePath(startBottle->bottleIconTran(), Slot(slotIndex));
   if (engine::Transform* t = startBottle->bottleIconTran()) {
     t->SetParent(Slot(slotIndex), false);
     t->SetLocalPosition(engine::Vector3(0, 0, 0));

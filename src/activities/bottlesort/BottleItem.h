@@ -11,6 +11,7 @@
 
 #include "data/records/ActivitySaveRecords.h"
 #include "engine/core/Ref.h"
+#include "engine/math/Vector3.h"
 #include "engine/templates/FieldList.h"
 #include "framework/scope/MonoBase.h"
 #include "engine/tween/Sequence.h"
@@ -66,12 +67,16 @@ class BottleItem : public Vosk::MonoBase {
   int32_t IndexOfKey(int32_t key) const;
   void Reveal(int32_t index, int32_t key, bool last);
   void SendPanel(int32_t msgID, const sys::Args& args);
+  // The arc from the flask to the slot: a quadratic curve pulled up and right, 8 points.
+  static std::vector<engine::Vector3> BottlePath(engine::Transform* flask, engine::Transform* slot);
 
   PuzzleMatchManager* _manager = nullptr;
   PuzzleMatchUIExecutor* _uiExecutor = nullptr;
   // Per poured colour: its tray flask and the colour its slot expects.
   std::map<int32_t, engine::Ref<BottleIcon>> startBottleDic_;
   std::map<int32_t, int32_t> sortKeyDic_;
+  // Per poured colour: the arc its flask flew (world positions), flown backwards by a take-back.
+  std::map<int32_t, std::vector<engine::Vector3>> bottlePath_;
   // Expected colour of a slot -> the tray flask poured into it in this row.
   std::map<int32_t, engine::Ref<BottleIcon>> trans_;
   std::vector<engine::SequencePtr> sequences_;
