@@ -35,6 +35,7 @@ struct EndlessGiftConfig;
 struct GiftTimeConfig;
 struct GiftLimitationConfig;
 struct PiggyBankConfig;
+struct SelectableConfig;
 struct MaroviaLvInfo;
 
 class GiftManager : public Manager {
@@ -180,6 +181,10 @@ class GiftManager : public Manager {
   void AddSalingStarPayCount(const std::string& productId);
   void AddSelectGoods(int32_t id, int32_t btnIndex, int32_t goodsIndex);
   const sys::Dictionary<int32_t, int32_t>* GetSelectGoodsList(int32_t id) const;
+  // What a tier's purchase pays: its saved choices and its fixed item, summed by kind. `complete`
+  // (when given) tells whether every slot holds a choice that names one of the tier's options; a
+  // choice that names none is left out.
+  sys::Dictionary<MaroviaCommon::GoodsType, int32_t> SailingStarGoodsOf(const SelectableConfig& row, bool* complete = nullptr) const;
   bool RefreshSailingStarRedDot() const;
   void SetSalingStarData();
 

@@ -2,9 +2,11 @@
 // round, end it by expiry or a purchase rule, cool down and open the next by themselves; the daily
 // offer stays open and resets at local midnight. The end dates decide; `time` is a display copy.
 #include <algorithm>
+#include <vector>
 
 #include "data/assets/AssetsManager.h"
 #include "data/assets/OfferTables.h"
+#include "data/config/records/OfferConfigRecords.h"
 #include "framework/scope/Send.h"
 #include "runtime/math/Math.h"
 #include "store/offers/DailyGiftExecutor.h"
@@ -203,6 +205,37 @@ std::string GiftManager::SetSailingTime() {
 
 void GiftManager::AddPaySailingStarGoodsDic(const sys::Dictionary<MaroviaCommon::GoodsType, int32_t>& goods) {
   SailingStarGoodsDic = goods;
+}
+
+sys::Dictionary<MaroviaCommon::GoodsType, int32_t> GiftManager::SailingStarGoodsOf(const SelectableConfig& row, bool* complete) const {
+  std::vector<const Selectable*> options;
+  const Selectable* fixed = nullptr;
+  for (const Selectable& s : row.Infos) {
+    if (s.Recruit) {
+      if (!fixed) fixed = &s;
+    } else {
+      options.push_back(&s);
+    }
+  }
+  sys::Dictionary<MaroviaCommon::GoodsType, int32_t> goods;
+  auto add = [&](const Selectable& s) {
+    if (int32_t* have = goods.Find(s.GoodsType)) *have += s.GoodsValue;
+    else goods.Add(s.GoodsType, s.GoodsValue);
+  };
+  bool all = true;
+  int32_t chosen = 0;
+  if (const auto* choices = GetSelectGoodsList(row.Id))
+    for (const auto& [slot, option] : *choices) {
+      if (option < 0 || option >= static_cast<int32_t>(options.size())) {
+        all = false;
+        continue;
+      }
+      add(*options[static_cast<size_t>(option)]);
+      ++chosen;
+    }
+  if (fixed) add(*fixed);
+  if (complete) *complete = all && chosen >= row.OptionalQuantity;
+  return goods;
 }
 
 int32_t GiftManager::GetSalingStarPayCount(const std::string& productId) const {

@@ -641,16 +641,24 @@ void StoreIAPManager::GrantSailingStarPack(MaroviaSaveModel& save, const std::st
   Vosk::ILifeScope* scope = scope_.Get();
   GiftManager& gifts = GiftManager::I();
   auto info = std::make_shared<GetRewardInfo>();
-  if (gifts.SailingStarGoodsDic.Count() == 0)
-    engine::Debug::LogWarning("StoreIAPManager: no goods chosen for the sailing-star pack '" + id + "'");
+  auto* assets = scope->Get<AssetsManager>(false);
+  if (gifts.SailingStarGoodsDic.Count() == 0) {
+    // Bought before a restart, or restored: the tier's saved choices and its fixed item.
+    const std::shared_ptr<const SelectableConfig>* row = assets ? assets->Offers().gift_limitedtime.Find(id) : nullptr;
+    bool complete = false;
+    if (row && *row) gifts.AddPaySailingStarGoodsDic(gifts.SailingStarGoodsOf(**row, &complete));
+    if (!complete)
+      engine::Debug::LogWarning("StoreIAPManager: the sailing-star pack '" + id + "' has no full choice saved; it pays what there is");
+  }
   for (const auto& [type, amount] : gifts.SailingStarGoodsDic)
     GrantGoods(save, type, amount, mc::AddPropertyType::gift_limitedtime, false, id, info->RewardInfos);
+  // Paid once: a later purchase builds its own.
+  gifts.AddPaySailingStarGoodsDic({});
   gifts.AddSalingStarPayCount(id);
   Vosk::Send(scope->Get<SailingStarGiftExecutor>(false), SailingStarGiftPanelMsg::BuyGoodsRefreshUI);
   if (auto* reward = scope->Get<GetRewardUIExecutor>(false)) reward->Show(sys::MakeArgs(info));
   save.AddGiftID(id);
   // Counted under the table key, the id each pack is bought and counted under.
-  auto* assets = scope->Get<AssetsManager>(false);
   int32_t open = 0;
   if (assets)
     for (const auto& [key, row] : assets->Offers().gift_limitedtime)

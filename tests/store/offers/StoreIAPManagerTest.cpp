@@ -532,6 +532,36 @@ TEST_F(StoreGrantTest, TheLastSailingStarPackEndsTheOffer) {
   EXPECT_FALSE(Gifts().IsStartSalingStarGift()) << "every pack bought";
 }
 
+// A sailing-star pack confirmed after a restart (no goods in hand) pays the tier's saved choices and
+// its fixed item; with no choice saved it pays the fixed item alone. Each grant empties the goods in
+// hand, so the next purchase never pays the last one's again.
+TEST_F(StoreGrantTest, ASailingStarPackConfirmedAfterARestartPaysItsSavedChoices) {
+  SelectableConfig a, b;
+  a.Id = 1;
+  a.InappId = "star_a";
+  a.OptionalQuantity = 2;
+  a.Infos = {{mc::GoodsType::diamond, 10, false}, {mc::GoodsType::Oil, 20, false}, {mc::GoodsType::diamond, 5, false},
+             {mc::GoodsType::diamond, 100, true}};
+  b = a;
+  b.Id = 2;
+  b.InappId = "star_b";
+  stars = {a, b};
+  Start();
+  Store().Init(scope.get());
+  Gifts().InitSailingStarGift();
+  Gifts().AddSelectGoods(1, 0, 0);
+  Gifts().AddSelectGoods(1, 1, 2);
+  ASSERT_EQ(Gifts().SailingStarGoodsDic.Count(), 0u) << "nothing in hand, as after a restart";
+  const int32_t diamonds = Model().GetDiamond();
+  const int32_t fuel = Model().GetOil();
+  Store().PurchaseCallback("star_a");
+  EXPECT_EQ(Model().GetDiamond(), diamonds + 10 + 5 + 100) << "the two saved choices and the fixed item";
+  EXPECT_EQ(Model().GetOil(), fuel) << "the option not chosen";
+  EXPECT_EQ(Gifts().SailingStarGoodsDic.Count(), 0u) << "the goods in hand are spent";
+  Store().PurchaseCallback("star_b");
+  EXPECT_EQ(Model().GetDiamond(), diamonds + 115 + 100) << "no choice saved: the fixed item alone";
+}
+
 // A growth-fund tier bought, then restored on a later start: its flag is set, nothing is recorded.
 TEST_F(StoreGrantTest, AGrowthFundTierSetsItsFlagOnEveryDelivery) {
   auto vip = std::make_shared<PassCardConfig>();

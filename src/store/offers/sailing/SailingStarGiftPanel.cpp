@@ -481,19 +481,9 @@ void SailingStarGiftPanel::PayClick() {
   GiftManager& gifts = GiftManager::I();
   const auto* choices = gifts.GetSelectGoodsList(row->Id);
   if (!choices || static_cast<int32_t>(choices->Count()) < row->OptionalQuantity || SailingStarBought(*row)) return;
-  std::vector<const Selectable*> options;
-  for (const Selectable& s : row->Infos)
-    if (!s.Recruit) options.push_back(&s);
-  sys::Dictionary<mc::GoodsType, int32_t> goods;
-  auto add = [&](const Selectable& s) {
-    if (int32_t* have = goods.Find(s.GoodsType)) *have += s.GoodsValue;
-    else goods.Add(s.GoodsType, s.GoodsValue);
-  };
-  for (const auto& [slot, option] : *choices) {
-    if (option < 0 || option >= static_cast<int32_t>(options.size())) return;  // a stale choice pays nothing
-    add(*options[static_cast<size_t>(option)]);
-  }
-  if (const Selectable* fixed = FixedOf(*row)) add(*fixed);
+  bool complete = false;
+  sys::Dictionary<mc::GoodsType, int32_t> goods = gifts.SailingStarGoodsOf(*row, &complete);
+  if (!complete) return;  // a stale choice pays nothing
   gifts.AddPaySailingStarGoodsDic(goods);
   if (gifts.SailingStarGoodsDic.Count() == 0) return;
   StoreIAPManager::I().OnPurchaseClicked(SailingStarKey(*row), nullptr);
