@@ -626,7 +626,8 @@ TEST_F(RunnerTest, FixtureScriptsCloseThePanelsTheyOpen) {
                         Case{"race-open", "race.script", "activity left: Leaderboard"},
                         Case{"grid-dig-open", "grid-dig.script", "activity left: GridBasedGame"},
                         Case{"merge-pub", "merge.script", "merge: board closed"},
-                        Case{"build-slot", "buy-engineer.script", "analytics pay_ok gift_boatman_b"}}) {
+                        Case{"build-slot", "buy-engineer.script", "analytics pay_ok gift_boatman_b"},
+                        Case{"leisure-open", "skin-shop.script", "skin shop: ChristmasShopPanel"}}) {
     SCOPED_TRACE(c.script);
     const RunResult r = Runner({"--assets", Assets(), "--data-dir", SaveCopy(c.save), "--script", Script(c.script)});
     ASSERT_EQ(r.status, 0) << r.out << r.err;
