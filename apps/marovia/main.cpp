@@ -32,6 +32,7 @@
 #include "ReportLevelUp.h"
 #include "ReportOffers.h"
 #include "ReportShop.h"
+#include "ReportSkinShop.h"
 #include "ReportVoyage.h"
 #include "ReportPorts.h"
 #include "ReportMissions.h"
@@ -601,6 +602,7 @@ int main(int argc, char** argv) {
   runner::TutorialReport tutorialReport;
   runner::OffersReport offersReport;
   runner::ShopReport shopReport;
+  runner::SkinShopReport skinShopReport;
   runner::PassReport passReport;
   runner::SeasonalPassReport seasonalPassReport;
   runner::TrackReport trackReport;
@@ -650,6 +652,7 @@ int main(int argc, char** argv) {
     tutorialReport.Poll();
     offersReport.Poll();
     shopReport.Poll();
+    skinShopReport.Poll();
     passReport.Poll();
     seasonalPassReport.Poll();
     settingsReport.Poll();

@@ -433,6 +433,29 @@ TEST_F(RunnerTest, WaitingCompensationDiamondsArePaidOnceByThePopUpsConfirm) {
   EXPECT_TRUE(Lines(again.out, "pop-up opened: RegainDiamondPanel").empty()) << again.out;
 }
 
+// The skin list at level 12 sorts its cards by status; the Christmas card, not owned, opens the
+// Christmas skin shop with its pack, and both close again.
+TEST_F(RunnerTest, TheChristmasSkinCardOpensItsShopWithThePack) {
+  const RunResult r = Runner({"--assets", Assets(), "--data-dir", SaveCopy("leisure-open"), "--script",
+                              Script("skin-shop.script"), "--seconds", "24"});
+  ASSERT_EQ(r.status, 0) << r.out << r.err;
+  const auto list = Lines(r.out, "skin list: ");
+  ASSERT_EQ(list.size(), 1u) << r.out;
+  EXPECT_NE(list[0].find("Original InUse, Xmas Acquire, BreakIce Acquire, Hallowmas Acquire, Frog Acquire, "
+                         "Halloween2024 ActivityNotOpen, Lock Lock"),
+            std::string::npos)
+      << list[0];
+  EXPECT_EQ(Lines(r.out, "pop-up opened: ChristmasShopPanel").size(), 1u) << r.out;
+  EXPECT_EQ(Lines(r.out, "pop-up closed: ChristmasShopPanel").size(), 1u) << r.out;
+  EXPECT_EQ(Lines(r.out, "pop-up closed: MaroviaSkinPanel").size(), 1u) << r.out;
+  const auto shop = Lines(r.out, "skin shop: ");
+  ASSERT_EQ(shop.size(), 1u) << r.out;
+  // The store has not answered for the pack: the price reads "Buy".
+  EXPECT_NE(shop[0].find("ChristmasShopPanel pack gift_christmas_a_cn, diamonds +300, "), std::string::npos) << shop[0];
+  EXPECT_NE(shop[0].find(" -10%, price Buy"), std::string::npos) << shop[0];
+  EXPECT_TRUE(Lines(r.out, "covering the target").empty()) << r.out;
+}
+
 // The pass lines: the level pass closed by its switch, and the growth fund's entry opening at the
 // second arrival of a level-6 ship, whose confirmed settlement opens the fund once.
 TEST_F(RunnerTest, ThePassLinesShowTheClosedLevelPassAndTheFundOpeningAtTheSecondArrival) {
@@ -603,7 +626,8 @@ TEST_F(RunnerTest, FixtureScriptsCloseThePanelsTheyOpen) {
                         Case{"race-open", "race.script", "activity left: Leaderboard"},
                         Case{"grid-dig-open", "grid-dig.script", "activity left: GridBasedGame"},
                         Case{"merge-pub", "merge.script", "merge: board closed"},
-                        Case{"build-slot", "buy-engineer.script", "analytics pay_ok gift_boatman_b"}}) {
+                        Case{"build-slot", "buy-engineer.script", "analytics pay_ok gift_boatman_b"},
+                        Case{"leisure-open", "skin-shop.script", "skin shop: ChristmasShopPanel"}}) {
     SCOPED_TRACE(c.script);
     const RunResult r = Runner({"--assets", Assets(), "--data-dir", SaveCopy(c.save), "--script", Script(c.script)});
     ASSERT_EQ(r.status, 0) << r.out << r.err;

@@ -22,6 +22,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "framework/scope/ScopeService.h"
+#include "runtime/core/EnumNames.h"
 #include "game/camera/SceneViewCtrl.h"
 #include "seasonal/christmas/ChristmasShopExecutor.h"
 #include "seasonal/frog/FrogShopExecutor.h"
@@ -94,10 +95,13 @@ void MaroviaSkinPanel::CreateItems() {
   engine::Ref<MaroviaSkinPanel> self(this);
   auto make = [&](const MaroviaSkinConfig* row, bool withAction) {
     engine::GameObject* go = engine::Instantiate(templ->gameObject(), content);
+    // Named after its skin, so a player's tap can name the card it means.
+    go->SetName("skinItem_" + sys::EnumToString(row->Id));
     go->SetActive(true);
     auto* item = go->GetComponent<MaroviaSkinItem>();
     if (!item) return;
-    item->_skinManager = _skinManager;
+    // The card resolves its services from the list's own scope.
+    item->SetLifeScope(ThisScope);
     MaroviaSkinItem::ClickAction action;
     if (withAction) {
       action = [self](const MaroviaSkinConfig& config, MaroviaSkinStatus status) {

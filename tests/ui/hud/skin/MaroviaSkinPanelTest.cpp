@@ -169,7 +169,7 @@ TEST_F(MaroviaSkinPanelTest, CardsSortByStatusWithTheLockedCardLast) {
       EXPECT_LT(panel->Items()[i - 1]->transform()->GetSiblingIndex(), panel->Items()[i]->transform()->GetSiblingIndex())
           << "the content follows the order";
     EXPECT_TRUE(panel->EntranceEnded());
-    panel->Items().back()->OnClick();  // the locked card has no action
+    panel->Items().back()->OnUseClick();  // the locked card has no action
     EXPECT_TRUE(toasts->texts.empty());
     panel->Close();
     Run(0.05f);
@@ -179,7 +179,7 @@ TEST_F(MaroviaSkinPanelTest, CardsSortByStatusWithTheLockedCardLast) {
 TEST_F(MaroviaSkinPanelTest, UsingAnOwnedSkinSwitchesWithoutReordering) {
   Open();
   const std::vector<S> before = Ids();
-  Card(S::Frog)->OnClick();
+  Card(S::Frog)->OnUseClick();
   EXPECT_EQ(Model().MaroviaSkinSaveData->CurSkin, S::Frog);
   EXPECT_EQ(Card(S::Frog)->Status(), St::InUse);
   EXPECT_EQ(Card(S::Original)->Status(), St::Use);
@@ -188,7 +188,7 @@ TEST_F(MaroviaSkinPanelTest, UsingAnOwnedSkinSwitchesWithoutReordering) {
 
 TEST_F(MaroviaSkinPanelTest, AcquiringOpensTheShopOverThePanelButTheHalloweenPreviewAfterIt) {
   Open();
-  Card(S::BreakIce)->OnClick();
+  Card(S::BreakIce)->OnUseClick();
   EXPECT_EQ(skinShop->shows, 1);
   EXPECT_TRUE(skinShop->panelOpen);
   ASSERT_EQ(skinShop->lastArgs.size(), 1u);
@@ -198,18 +198,18 @@ TEST_F(MaroviaSkinPanelTest, AcquiringOpensTheShopOverThePanelButTheHalloweenPre
   halloween->HalloweenSaveData()->State = ActivityState::Running;
   Send(panel, MaroviaSkinPanelMsg::RefreshSkin);
   ASSERT_EQ(Card(S::Halloween2024)->Status(), St::Acquire);
-  Card(S::Halloween2024)->OnClick();
+  Card(S::Halloween2024)->OnUseClick();
   EXPECT_EQ(preview->shows, 1);
   EXPECT_FALSE(preview->panelOpen) << "the skin panel closes first";
 }
 
 TEST_F(MaroviaSkinPanelTest, SkinsThatCannotBeHadNowSayWhyInAToast) {
   Open();
-  Card(S::Halloween2024)->OnClick();
+  Card(S::Halloween2024)->OnUseClick();
   if (!halloween->HalloweenSaveData()) halloween->InitData();
   halloween->HalloweenSaveData()->State = ActivityState::JoinEnd;
   Send(panel, MaroviaSkinPanelMsg::RefreshSkin);
-  Card(S::Halloween2024)->OnClick();
+  Card(S::Halloween2024)->OnUseClick();
   EXPECT_EQ(toasts->texts.size(), 2u) << "one for a pass not open, one for a pass ended";
   EXPECT_EQ(preview->shows, 0);
   EXPECT_EQ(Model().MaroviaSkinSaveData->CurSkin, S::Original);

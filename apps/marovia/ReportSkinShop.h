@@ -1,0 +1,19 @@
+#pragma once
+// The runner's skin lines: the skin list's cards in their order with their statuses once the list
+// has opened ("skin list: Original InUse, Frog Use, Xmas Acquire, ..."), and each skin-pack shop
+// once its slide-in has ended, with the pack it sells, its diamonds, fuel reduction and price
+// ("skin shop: ChristmasShopPanel pack gift_christmas_a_cn, diamonds +300, Fuel use -10%, price Buy").
+#include <string>
+
+namespace runner {
+
+class SkinShopReport {
+ public:
+  void Poll();
+
+ private:
+  bool listShown_ = false;
+  std::string shopShown_;
+};
+
+}  // namespace runner
