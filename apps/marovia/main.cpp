@@ -36,6 +36,7 @@
 #include "ReportPorts.h"
 #include "ReportMissions.h"
 #include "ReportPass.h"
+#include "ReportContest.h"
 #include "ReportSeasonalPasses.h"
 #include "ReportBook.h"
 #include "ReportDaily.h"
@@ -603,6 +604,7 @@ int main(int argc, char** argv) {
   runner::ShopReport shopReport;
   runner::PassReport passReport;
   runner::SeasonalPassReport seasonalPassReport;
+  runner::ContestReport contestReport;
   runner::TrackReport trackReport;
   runner::SettingsReport settingsReport;
   runner::LaunchGame();
@@ -652,6 +654,7 @@ int main(int argc, char** argv) {
     shopReport.Poll();
     passReport.Poll();
     seasonalPassReport.Poll();
+    contestReport.Poll();
     settingsReport.Poll();
     if (sceneFailure.empty()) sceneFailure = SceneFailure();
   }

@@ -90,9 +90,7 @@ void ChristmasActivityManager::AddPoints(int32_t points) {
 // ---- entry ----
 
 bool ChristmasActivityManager::IsFullStaff() const {
-  auto* buildings = Vosk::Service<BuildingManager>(thisScope_, true);
-  if (!buildings) return false;
-  for (Building* b : buildings->GetAllBuildings(true))
+  for (Building* b : BuildingManager::I().GetAllBuildings(true))
     if (b && b->IsFullStaff(false)) return true;
   return false;
 }

@@ -29,6 +29,7 @@ class ScoreProgressCon;
 // Joins the chosen team: the join reward (the ladder's first row), the team's role and the join
 // button, which joins through the contest service and opens the score panel.
 class ChristmasJoinConfirmView : public CommonPopUpView {
+  SYS_TYPE(ChristmasJoinConfirmView, "Marovia.ChristmasJoinConfirmView", CommonPopUpView)
  public:
   ~ChristmasJoinConfirmView() override;
   engine::Ref<engine::GameObject> joinBtn, cancelBtn, closeBtn;
