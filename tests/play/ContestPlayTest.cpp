@@ -8,9 +8,7 @@
 #include <string>
 #include <thread>
 
-#include "data/config/records/SeasonalConfigRecords.h"
 #include "data/save/MaroviaSaveModel.h"
-#include "engine/core/Debug.h"
 #include "engine/web/WebRequest.h"
 #include "framework/scope/LifetimeScopeHelper.h"
 #include "game/scope/MaroviaLifetimeScope.h"
@@ -91,12 +89,6 @@ class ContestPlay : public PlayTest {
 
 TEST_F(ContestPlay, AJoinedTeamOpensTheScorePanelWithItsJoinRewardAndTheNextContestEndsIt) {
   StartShip();
-  {
-    auto* game = Vosk::LifetimeScopeHelper::GetLifeScope<Marovia::MaroviaLifetimeScope>();
-    auto* c = game->Get<Marovia::ChristmasActivityManager>(false);
-    std::fprintf(stderr, "DEBUG entry %d staff %d config %p rows %d\n", c->ShowEntry(), c->IsFullStaff(),
-                 static_cast<const void*>(c->Config()), c->Config() ? static_cast<int>(c->Config()->Infos.size()) : -1);
-  }
   ASSERT_TRUE(Shown("christmasEntryBtn")) << "the contest is on and the ship has a fully staffed building";
   TapWhenShown("christmasEntryBtn");
   ASSERT_TRUE(Await([this] { return PanelOpen("ChristmasSelectTeamPanel"); })) << "no team choice";
@@ -109,12 +101,9 @@ TEST_F(ContestPlay, AJoinedTeamOpensTheScorePanelWithItsJoinRewardAndTheNextCont
       << "contest 3 takes the third camp row: Santa Claus against the gingerbread man";
   Run(0.6);
 
-  std::fprintf(stderr, "DEBUG tap %s\n", TapWhenShown(panel + "joinTeamBBtn").c_str());
+  TapWhenShown(panel + "joinTeamBBtn");
   Run(0.5);
   ASSERT_TRUE(Shown(panel + "christmasJoinConfirmView/content/joinBtn"));
-  for (const auto& line : engine::Debug::Captured())
-    if (line.condition.find("hristmas") != std::string::npos) std::fprintf(stderr, "DEBUG log %s\n", line.condition.c_str());
-  std::fprintf(stderr, "DEBUG title [%s] view shown %d\n", TextOf(panel + "christmasJoinConfirmView/content/titleText").c_str(), Shown(panel + "christmasJoinConfirmView"));
   EXPECT_EQ(TextOf(panel + "christmasJoinConfirmView/content/rewardNumText"), "5") << "the ladder's join row";
   const int32_t diamonds = Save().GetDiamond();
   TapWhenShown(panel + "christmasJoinConfirmView/content/joinBtn");
@@ -131,12 +120,17 @@ TEST_F(ContestPlay, AJoinedTeamOpensTheScorePanelWithItsJoinRewardAndTheNextCont
   EXPECT_EQ(TextOf(score + "santaClaus/santaClausPlayerCount"), "40");
   EXPECT_EQ(TextOf(score + "scoreProgressCon/red/redScore"), "120");
 
-  // The reward pop-up and the score panel close with the back key.
-  for (int i = 0; i < 4 && (PanelOpen("GetRewardPanel") || PanelOpen("ChristmasScoreRewardPanel")); ++i) {
-    Back();
-    Run(1.0);
-  }
-  EXPECT_FALSE(PanelOpen("ChristmasScoreRewardPanel"));
+  // The trophy bubble waits for the reward pop-up, and shows once it closes.
+  Run(1.0);
+  EXPECT_FALSE(Shown(score + "trophy/popUpDetailView"));
+  TapWhenShown("GetRewardPanel(Clone)/bgBtn");
+  ASSERT_TRUE(RunUntil([this] { return !PanelOpen("GetRewardPanel"); }, 5.0));
+  EXPECT_TRUE(RunUntil([this, &score] { return Shown(score + "trophy/popUpDetailView"); }, 1.0));
+  Run(2.0);
+  EXPECT_FALSE(Shown(score + "trophy/popUpDetailView")) << "it stays a second and goes";
+  // The back key closes the score panel.
+  Back();
+  ASSERT_TRUE(RunUntil([this] { return !PanelOpen("ChristmasScoreRewardPanel"); }, 3.0));
 
   // The service moves on to contest 4: the entry shows contest 3's result.
   SetRound(4);

@@ -44,6 +44,10 @@ void ContestTest::SetUp() {
     s.Register<Marovia::ChristmasEndRewardUIExecutor>(endReward).As<Vosk::IExecutor>();
     toast = std::make_shared<testsupport::RecordingExecutor<Marovia::ToastUIExecutor>>();
     s.Register<Marovia::ToastUIExecutor>(toast).As<Vosk::IExecutor>();
+    rewardPopup = std::make_shared<testsupport::RecordingExecutor<Marovia::GetRewardUIExecutor>>();
+    s.Register<Marovia::GetRewardUIExecutor>(rewardPopup).As<Vosk::IExecutor>();
+    flyingIcons = std::make_shared<testsupport::RecordingExecutor<Marovia::CoinAnimUIExecutor>>();
+    s.Register<Marovia::CoinAnimUIExecutor>(flyingIcons).As<Vosk::IExecutor>();
     track = std::make_shared<testsupport::TrackManagerSpy>();
     s.Register<Marovia::TrackManager>(track).As<Vosk::IExecutor>();
   };

@@ -24,6 +24,8 @@
 #include "ui/hud/common/NetworkErrorUIExecutor.h"
 #include "ui/hud/common/NetworkLoadingPanelExecutor.h"
 #include "ui/hud/common/ToastUIExecutor.h"
+#include "ui/hud/rewards/CoinAnimUIExecutor.h"
+#include "ui/hud/rewards/GetRewardUIExecutor.h"
 
 namespace contesttest {
 
@@ -65,6 +67,8 @@ class ContestTest : public savetest::SaveModelTest {
   std::shared_ptr<testsupport::RecordingExecutor<Marovia::ChristmasEndRewardUIExecutor>> endReward;
   std::shared_ptr<testsupport::RecordingExecutor<Marovia::ToastUIExecutor>> toast;
   std::shared_ptr<testsupport::TrackManagerSpy> track;
+  std::shared_ptr<testsupport::RecordingExecutor<Marovia::GetRewardUIExecutor>> rewardPopup;
+  std::shared_ptr<testsupport::RecordingExecutor<Marovia::CoinAnimUIExecutor>> flyingIcons;
   int port = 0;
 
  private:
