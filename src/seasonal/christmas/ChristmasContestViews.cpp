@@ -188,7 +188,7 @@ void ChristmasRewardItem::Init(ChristmasScoreRewardPanel* panel, const Christmas
 void ChristmasRewardItem::OnIconClick() {
   if (_id == 0) return;
   ChristmasScoreRewardPanel* panel = panel_.Get();
-  if (panel) panel->Invoke(static_cast<int32_t>(ChristmasScoreRewardPanelMsg::HidePopUpDetailView), {});
+  Vosk::Send(panel, ChristmasScoreRewardPanelMsg::HidePopUpDetailView);
   auto* contest = panel ? Vosk::Service<ChristmasActivityManager>(panel->ThisScope, true) : nullptr;
   const int32_t team = contest ? contest->ChristmasActivityData().TeamId : 1;
   const std::string points = std::to_string(_info.PrizePoints) + "<sprite=" + std::to_string(team - 1) + ">";

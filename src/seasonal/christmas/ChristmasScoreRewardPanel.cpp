@@ -17,6 +17,7 @@
 #include "facilities/core/BuildingManager.h"
 #include "framework/scope/ILifeScope.h"
 #include "framework/scope/ScopeService.h"
+#include "framework/scope/Send.h"
 #include "framework/ui/UISystem.h"
 #include "seasonal/christmas/ChristmasActivityManager.h"
 #include "seasonal/christmas/ChristmasContestViews.h"
@@ -361,7 +362,7 @@ void ChristmasScoreRewardPanel::AddScoreClick() {
                               mc::GoodsType::Socks));
     } else {
       // Nothing flies to start the roll: it starts at once.
-      p->Invoke(static_cast<int32_t>(ChristmasScoreRewardPanelMsg::PlayAnima), {});
+      Vosk::Send(p, ChristmasScoreRewardPanelMsg::PlayAnima);
     }
   });
 }

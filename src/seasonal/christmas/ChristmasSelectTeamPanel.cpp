@@ -22,7 +22,9 @@
 #include "seasonal/christmas/ChristmasContestViews.h"
 #include "seasonal/christmas/ChristmasEndRewardUIExecutor.h"
 #include "seasonal/christmas/ChristmasScoreRewardExecutor.h"
+#include "seasonal/christmas/ChristmasSelectTeamPanelMsg.h"
 #include "seasonal/christmas/ChristmasSelectTeamUIExecutor.h"
+#include "framework/scope/Send.h"
 #include "ui/hud/common/HudText.h"
 #include "ui/hud/common/NetworkLoadingPanelExecutor.h"
 #include "ui/hud/common/PopupCamera.h"
@@ -135,7 +137,7 @@ void ChristmasJoinConfirmView::OnJoin() {
         toast->Show(sys::MakeArgs(HudText::Get("Tips_des_connectionfailed")));
       return;
     }
-    if (auto* select = Vosk::Service<ChristmasSelectTeamUIExecutor>(scope, true)) select->Invoke(-1, {});
+    Vosk::Send(Vosk::Service<ChristmasSelectTeamUIExecutor>(scope, true), ChristmasSelectTeamPanelMsg::Close);
     if (auto* score = Vosk::Service<ChristmasScoreRewardExecutor>(scope, true)) score->Show(sys::MakeArgs(answer));
   });
 }
@@ -325,7 +327,7 @@ void ChristmasSelectTeamPanel::OnEnd() {
 }
 
 void ChristmasSelectTeamPanel::Invoke(int32_t msgID, const sys::Args&) {
-  if (msgID == -1) Close();
+  if (msgID == static_cast<int32_t>(ChristmasSelectTeamPanelMsg::Close)) Close();
 }
 
 void ChristmasSelectTeamPanel::Close() {

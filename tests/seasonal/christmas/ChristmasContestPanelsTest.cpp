@@ -13,6 +13,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "framework/scope/Send.h"
 #include "seasonal/christmas/ChristmasContestViews.h"
 #include "seasonal/christmas/ChristmasContestWorld.h"
 #include "seasonal/christmas/ChristmasEndRewardPanel.h"
@@ -122,7 +123,9 @@ TEST_F(ContestPanelsTest, TheLadderGrantsReachedRowsOnceAndShowsTheGapToTheNext)
     EXPECT_FLOAT_EQ(panel->Items()[2]->ShownFill(), 0.0f) << c.name;
     const std::string gapText =
         c.gap > 0 ? Marovia::HudText::Format("Christmas_des_stilllacking", sys::MakeArgs(" " + std::to_string(c.gap))) : "";
-    if (c.gap > 0) EXPECT_EQ(TextAt(root, "main/rewardScoreDes"), gapText) << c.name;
+    if (c.gap > 0) {
+      EXPECT_EQ(TextAt(root, "main/rewardScoreDes"), gapText) << c.name;
+    }
     EXPECT_EQ(panel->TrophyWaits(), c.trophyWaits) << c.name;
     EXPECT_EQ(TextAt(root, "main/scoreText"), std::to_string(c.uploaded) + "/1000") << c.name;
     rewardPopup->ClearShows();
@@ -160,7 +163,7 @@ TEST_F(ContestPanelsTest, AFailedUploadToastsAndKeepsEverything) {
   TapAt(root, "main/addScoreBtn");
   ASSERT_TRUE(RunUntil([this] { return flyingIcons->ShowCount() > 0 || Record().UploadSuccessFulPoints == 25; }));
   EXPECT_EQ(Record().UploadSuccessFulPoints, 25);
-  panel->Invoke(static_cast<int32_t>(Marovia::ChristmasScoreRewardPanelMsg::PlayAnima), {});
+  Vosk::Send(panel, Marovia::ChristmasScoreRewardPanelMsg::PlayAnima);
   RunUntil([panel] { return !panel->PlayAnima(); });
   EXPECT_EQ(TextAt(root, "main/playerCon/playerAddScore"), "25");
   EXPECT_EQ(TextAt(root, "main/playerCon/payerScore"), "0");
