@@ -37,6 +37,7 @@
 #include "ReportPorts.h"
 #include "ReportMissions.h"
 #include "ReportPass.h"
+#include "ReportContest.h"
 #include "ReportSeasonalPasses.h"
 #include "ReportBook.h"
 #include "ReportDaily.h"
@@ -605,6 +606,7 @@ int main(int argc, char** argv) {
   runner::SkinShopReport skinShopReport;
   runner::PassReport passReport;
   runner::SeasonalPassReport seasonalPassReport;
+  runner::ContestReport contestReport;
   runner::TrackReport trackReport;
   runner::SettingsReport settingsReport;
   runner::LaunchGame();
@@ -655,6 +657,7 @@ int main(int argc, char** argv) {
     skinShopReport.Poll();
     passReport.Poll();
     seasonalPassReport.Poll();
+    contestReport.Poll();
     settingsReport.Poll();
     if (sceneFailure.empty()) sceneFailure = SceneFailure();
   }

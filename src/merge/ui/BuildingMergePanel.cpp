@@ -40,6 +40,7 @@
 #include "merge/ui/rewards/RewardDetail.h"
 #include "runtime/core/Args.h"
 #include "seasonal/christmas/ChristmasActivityManager.h"
+#include "seasonal/settings/SeasonalSettings.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/building/DiyUIExecutor.h"
 #include "ui/building/DiyUIMsg.h"
@@ -59,8 +60,8 @@ std::string BuildingMergePanel::Owner() const { return gameObject()->name(); }
 
 bool BuildingMergePanel::ContestOn() const {
   auto* christmas = Service<ChristmasActivityManager>(ThisScope);
-  return _assetsManager && _assetsManager->GetChristmasSwitch() && christmas &&
-         christmas->ChristmasActivityData().Round != -1;
+  // The contest's switch is a seasonal setting.
+  return SeasonalSettings::Current().christmasSwitch && christmas && christmas->ChristmasActivityData().Round != -1;
 }
 
 void BuildingMergePanel::Show(const sys::Args& args) {

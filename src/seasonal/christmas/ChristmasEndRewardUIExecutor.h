@@ -1,14 +1,19 @@
 #pragma once
-// The executor of a seasonal pass, shop or event panel, shown as a pending panel.
-#include "framework/ui/PendingPanelExecutor.h"
+// The executor of the contest's the end reward panel: centre layer, its template loaded at once from the
+// Christmas folder of synchronous panels. The back key hides and destroys the panel while no
+// tutorial runs, and is always handled.
+#include "framework/ui/UIExecutor.h"
 
 namespace Marovia {
 
-using Vosk::PendingPanelExecutor;
-
-class ChristmasEndRewardUIExecutor : public PendingPanelExecutor {
-  SYS_TYPE(ChristmasEndRewardUIExecutor, "Marovia.ChristmasEndRewardUIExecutor", PendingPanelExecutor)
+class ChristmasEndRewardUIExecutor : public Vosk::UIExecutor {
+  SYS_TYPE(ChristmasEndRewardUIExecutor, "Marovia.ChristmasEndRewardUIExecutor", Vosk::UIExecutor)
+ public:
+  ChristmasEndRewardUIExecutor();
   ~ChristmasEndRewardUIExecutor() override;
+  Vosk::EUILayer UILayer() const override { return Vosk::EUILayer::center; }
+  const sys::TypeInfo& PanelType() const override;
+  bool Escape() override;
 };
 
 }  // namespace Marovia

@@ -91,6 +91,12 @@ SeasonalSettings SeasonalSettings::Parse(const std::string& text, std::string& e
       s.seasonUtcOffsetHours = static_cast<int32_t>(it->get<int64_t>());
     else note("seasonUtcOffsetHours is not a whole number of hours from -14 to 14; its default is used");
   }
+  flag("christmasSwitch", s.christmasSwitch);
+  if (auto it = root.find("christmasServiceUrl"); it != root.end()) {
+    const std::string url = it->is_string() ? it->get<std::string>() : std::string();
+    if (url.rfind("https://", 0) == 0 || url.rfind("http://", 0) == 0) s.christmasServiceUrl = url;
+    else note("christmasServiceUrl is not an http or https address; its default is used");
+  }
   return s;
 }
 

@@ -1,3 +1,5 @@
+#include "seasonal/christmas/ChristmasActivityManager.h"
+#include "seasonal/christmas/ChristmasContestViews.h"
 #include "progression/collection/IllustratedPanelUIExecutor.h"
 #include "events/EventBtnControl.h"
 #include "framework/scope/Send.h"
@@ -158,6 +160,13 @@ void MainPanel::ViewInit() {
   ShowOfflineBtn();
   ShowSocialMediaBtn();
   ShowGuestLotteryBtnTips();
+  if (ChristmasEntryBtn* entry = christmasEntryBtn ? christmasEntryBtn->GetComponent<ChristmasEntryBtn>() : nullptr) {
+    engine::Ref<MainPanel> self(this);
+    entry->Init([self] {
+      MainPanel* p = self.Get();
+      if (auto* christmas = p ? p->Find<ChristmasActivityManager>() : nullptr) christmas->CheckEntry();
+    });
+  }
   ShowChristmasEntryBtn();
   if (auto* soliciting = Find<SolicitingManager>()) soliciting->CheckResidentListBtnTips(true);
   RefreshOfflineTips();

@@ -197,6 +197,8 @@ TEST_F(RunnerTest, TheReportLinesOfANewGameMeanWhatTheySay) {
   EXPECT_EQ(fuel[0].substr(0, 17), hud[0].substr(0, 17));
   EXPECT_EQ(Lines(r.out, "first floor -10 (the outside view)").size(), 1u) << r.out;
   EXPECT_EQ(Lines(r.out, "building 999999 -> no building 999999").size(), 1u) << r.out;
+  // The contest is off in the bundled settings and nothing is fully staffed yet.
+  EXPECT_EQ(Lines(r.out, "contest entry: hidden").size(), 1u) << r.out;
 }
 
 // A new game opens with the captain's welcome a moment after the ship shows; the script's two

@@ -63,4 +63,30 @@ TEST(SeasonalSettingsTest, TheOnlinePassSwitchesAndTheHalloweenWindowAreReadWhol
   }
 }
 
+TEST(SeasonalSettingsTest, TheContestSwitchAndServiceAddressKeepSafeDefaults) {
+  struct Case {
+    const char* name;
+    const char* text;
+    bool contest;
+    const char* url;
+    bool error;
+  } const cases[] = {
+      {"defaults: off, an https address", "{}", false, SeasonalSettings::DefaultChristmasServiceUrl, false},
+      {"both set", R"({"christmasSwitch": true, "christmasServiceUrl": "http://127.0.0.1:9000"})", true,
+       "http://127.0.0.1:9000", false},
+      {"an address of another scheme", R"({"christmasServiceUrl": "file:///etc/passwd"})", false,
+       SeasonalSettings::DefaultChristmasServiceUrl, true},
+      {"an address that is no text", R"({"christmasServiceUrl": 7})", false, SeasonalSettings::DefaultChristmasServiceUrl,
+       true},
+  };
+  for (const Case& c : cases) {
+    std::string error;
+    const SeasonalSettings s = SeasonalSettings::Parse(c.text, error);
+    EXPECT_EQ(s.christmasSwitch, c.contest) << c.name;
+    EXPECT_EQ(s.christmasServiceUrl, c.url) << c.name;
+    EXPECT_EQ(!error.empty(), c.error) << c.name << ": " << error;
+  }
+  EXPECT_EQ(std::string(SeasonalSettings::DefaultChristmasServiceUrl).rfind("https://", 0), 0u);
+}
+
 }  // namespace

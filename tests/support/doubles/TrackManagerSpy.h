@@ -31,6 +31,15 @@ class TrackManagerSpy : public Marovia::TrackManager {
     std::string key;
   };
 
+  // The contest's team choices and uploads: (round, team) and (round, team, score).
+  void ChristmascampSelect(int32_t round, int32_t teamId) override { contestSelects.push_back({round, teamId, 0}); }
+  void ChristmascampScore(int32_t round, int32_t teamId, int32_t score) override {
+    contestScores.push_back({round, teamId, score});
+  }
+  struct ContestEvent {
+    int32_t round, teamId, score;
+  };
+  std::vector<ContestEvent> contestSelects, contestScores;
   void Guide(MaroviaCommon::TutMode mode) override { guides.push_back(mode); }
   void StartActivity(MaroviaCommon::ActivityId id) override { startedActivities.push_back(id); }
   std::vector<MaroviaCommon::ActivityId> startedActivities;
