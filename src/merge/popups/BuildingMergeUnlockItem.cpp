@@ -107,16 +107,17 @@ void BuildingMergeUnlockItem::BtnClick() {
 
 void BuildingMergeUnlockItem::FocusBuildingMergeAttributes() { FocusBuildingMergeAttributes(thisScope_, _buildId); }
 
-void BuildingMergeUnlockItem::FocusBuildingMergeAttributes(Vosk::ILifeScope* scope, int32_t buildId) {
+void BuildingMergeUnlockItem::FocusBuildingMergeAttributes(Vosk::ILifeScope* scope, int32_t buildId, std::function<void()> then) {
   Building* building = BuildingManager::I().GetBuilding(buildId, false);
   BuildingOptionView* view = MaroviaManager::I().GetBuildingOptionView(buildId);
   if (!building || !view) return;
-  view->Focus([scope, buildId] {
+  view->Focus([scope, buildId, then] {
     auto* diy = Vosk::Service<DiyUIExecutor>(scope);
     if (!diy) return;
     diy->Show({});
     Vosk::Send(diy, DiyUIMsg::EnterUpgrade, buildId, BuildingUpgradeEntrance::None);
     Vosk::Send(diy, DiyUIMsg::ShowBuildingAttributesView, BuildingAttributes::MergeAttributes);
+    if (then) then();
   });
 }
 

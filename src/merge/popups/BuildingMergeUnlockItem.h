@@ -4,6 +4,7 @@
 // that facility's merge page when the player can play it now (all its non-manager staff hired
 // and a board for it), otherwise a toast says what it takes.
 #include <cstdint>
+#include <functional>
 
 #include "engine/core/Ref.h"
 #include "framework/scope/MonoBase.h"
@@ -40,7 +41,8 @@ class BuildingMergeUnlockItem : public Vosk::MonoBase {
   void FocusBuildingMergeAttributes();
   // The building panel opens on `buildId`'s merge page once the camera is on the facility;
   // nothing when the facility is not completed.
-  static void FocusBuildingMergeAttributes(Vosk::ILifeScope* scope, int32_t buildId);
+  // `then` (when given) runs once the building panel shows the board's section.
+  static void FocusBuildingMergeAttributes(Vosk::ILifeScope* scope, int32_t buildId, std::function<void()> then = nullptr);
 
   static void DeclareFields(engine::FieldList<BuildingMergeUnlockItem>& f);
 
