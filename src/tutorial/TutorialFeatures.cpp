@@ -77,6 +77,15 @@ void TutorialManager::MarkDone(TutMode mode, bool guide) {
   if (guide) Guide(mode);
 }
 
+void TutorialManager::CheckNewTutorial() {
+  ResidentVisitor();
+  RecruitEmployee();
+  ClearAreaStep();
+}
+
+// After a settlement; no effect.
+void TutorialManager::Rate() {}
+
 bool TutorialManager::DIY() {
   TutorialData* flags = Flags();
   auto* missions = Vosk::Service<MissionManager>(ThisScope());
