@@ -323,9 +323,13 @@ void TutorialManager::GuestLottery() {
   auto* assets = Vosk::Service<AssetsManager>(ThisScope());
   if (!flags || flags->GuestLottery || !save || !assets || save->GetLv() < assets->General().GuestLotteryOpenLv) return;
   if (CurMode() != TutMode::None) return;
-  std::any rect = Vosk::SendReturn(Hud(), MainPanelQuery::GetGuestLotteryBtnRect);
-  const auto* button = std::any_cast<Rect>(&rect);
-  ShowOverlay(sys::MakeArgs(TutMode::GuestLottery, "Guide_text_71", button ? *button : Rect()));
+  // The HUD answers with the button's transform.
+  std::any answer = Vosk::SendReturn(Hud(), MainPanelQuery::GetGuestLotteryBtnRect);
+  const auto* node = std::any_cast<engine::Ref<engine::Transform>>(&answer);
+  Rect button(node ? dynamic_cast<engine::RectTransform*>(node->Get()) : nullptr);
+  // A pop-up over the HUD would cover the button the hole points at and leave the guide stuck.
+  Vosk::Send(Hud(), MainPanelMsg::HideAllOverlayPanel);
+  ShowOverlay(sys::MakeArgs(TutMode::GuestLottery, "Guide_text_71", button));
 }
 
 void TutorialManager::GuestLotteryStep3() {
