@@ -4,6 +4,7 @@
 #include <string>
 
 #include "common/i18n/I18n.h"
+#include "runtime/text/Formatter.h"
 #include "data/config/records/BuildingConfigRecords.h"
 #include "data/records/ProfileRecords.h"
 #include "facilities/core/Building.h"
@@ -18,7 +19,8 @@ using MaroviaCommon::TutMode;
 namespace {
 
 std::string TutorialActivityFormat(const std::string& key, const std::string& arg) {
-  return StagioSDK::I18n::Instance().GetFormattedText(key, sys::MakeArgs(arg));
+  // A missing line shows its key rather than stopping the tutorial.
+  return sys::FormatArgs(StagioSDK::I18n::Instance().GetTextOrNull(key).value_or(key), sys::MakeArgs(arg));
 }
 
 }  // namespace

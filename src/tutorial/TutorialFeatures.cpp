@@ -3,6 +3,7 @@
 // lost goods and the endless gift. Each trigger tests its conditions in order and returns without
 // effect when one fails; each hook moves the overlay on only under its guard.
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -237,8 +238,15 @@ bool TutorialManager::RecruitEmployee() {
     MarkDone(TutMode::RecruitEmployee, true);
     return false;
   }
-  const EmployeeUpgradeConfig& upgrades = assets->GetEmployeeUpgradeConfig(kTutorialFeatureWaiter);
-  if (upgrades.Upgrades.empty() || !BuildingManager::I().IsEmployeeUpgradeResEnough(upgrades.Upgrades.front().Consumption).first)
+  // A table without the waiter has nothing to hire: no tutorial, as for any failed condition.
+  const EmployeeUpgradeConfig* upgrades = nullptr;
+  try {
+    upgrades = &assets->GetEmployeeUpgradeConfig(kTutorialFeatureWaiter);
+  } catch (const std::out_of_range&) {
+    return false;
+  }
+  if (upgrades->Upgrades.empty() ||
+      !BuildingManager::I().IsEmployeeUpgradeResEnough(upgrades->Upgrades.front().Consumption).first)
     return false;
   MaroviaManager::I().Pause(PauseId_TutorialManager);
   Vosk::Send(Hud(), MainPanelMsg::HideAllOverlayPanel);

@@ -8,6 +8,7 @@
 #include "activities/leaderboard/LeaderboardPresenter.h"
 #include "common/bignum/BigNum.h"
 #include "common/i18n/I18n.h"
+#include "runtime/text/Formatter.h"
 #include "common/widgets/TutorialHandCtrl.h"
 #include "data/assets/AssetsManager.h"
 #include "data/records/ProfileRecords.h"
@@ -792,7 +793,7 @@ void TutorialPanel::LeaderboardStep() {
     case 5: {
       HandOff();
       const auto* cash = _tutParas.size() > 9 ? std::any_cast<BigNum>(&_tutParas[9]) : nullptr;
-      say(StagioSDK::I18n::Instance().GetFormattedText(ParaText(8), sys::MakeArgs(cash ? cash->ToString() : std::string())));
+      say(sys::FormatArgs(TutorialFeatureLocalised(ParaText(8)), sys::MakeArgs(cash ? cash->ToString() : std::string())));
       stillGlow(ParaRect(6));
       return;
     }

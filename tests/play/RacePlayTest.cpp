@@ -57,7 +57,7 @@ TEST_F(PlayTest, TheRaceRulesOpenAtTheFirstVisitAndAChestPreviewsItsReward) {
   // background brings the next line, the seventh points at the rules button, the eighth ends it.
   ASSERT_TRUE(RunUntil([] { return PanelOpenNamed("TutorialPanel"); }, 2.0)) << "the race tutorial opens";
   EXPECT_TRUE(Save().TutorialData->Leaderboard) << "set when it opens";
-  const char* kLine = "TutorialPanel(Clone)/leaderboardPresenter(Clone)/tipsCon/tipsText";
+  const char* kLine = "TutorialPanel(Clone)/leaderboardPresenter(Clone)/popBg/text";
   for (const char* key : {"Rank_text_1", "Rank_text_2", "Rank_text_3", "Rank_text_4"}) {
     Run(0.5);
     EXPECT_EQ(TextOf(kLine), Marovia::HudText::Get(key)) << key;
