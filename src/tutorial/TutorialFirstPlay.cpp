@@ -113,7 +113,7 @@ void TutorialManager::BuildPanelStepReached(BuildPanelStep step, Rect rect) {
     case BuildRestaurant5:
       if (CurStep() == 4) NextStep(sys::MakeArgs(TutMode::BuildRestaurant));
       return;
-    default: return;  // the decoration and resident tutorials do not open yet
+    default: FeatureBuildPanelStep(step, rect); return;
   }
 }
 

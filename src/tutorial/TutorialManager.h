@@ -24,6 +24,7 @@
 namespace Marovia {
 
 class Building;
+class MainUIExecutor;
 class ManualOperationView;
 struct TutorialData;
 class TutorialPanelExecutor;
@@ -78,6 +79,10 @@ class TutorialManager : public Vosk::AbstractExecutor {
   virtual void BeginRecruit(Rect sailBtnRect);
   virtual void MissionReward();
   virtual void SecondSail();
+  // Nothing in the game opens it; its overlay saves the flag and completes at once.
+  virtual void SailSettle();
+  // The skin shop's first opening; nothing in the game calls it.
+  virtual bool SkinShop();
   // The mission-reward tutorial's steps on the mission panel: its first claim button, a claim.
   virtual void MissionRewardStep4(Rect claimBtn);
   virtual void MissionRewardStep5();
@@ -201,6 +206,10 @@ class TutorialManager : public Vosk::AbstractExecutor {
   virtual void DIYStep9(Rect buyBtn);
   virtual void DIYEnd();
   virtual void ClearAreaStep4();
+  // The overlay's step 2 of the clear-area tutorial: the camera to the guest area, then step 3.
+  virtual void ClearAreaStep3();
+  // The resident tutorial's step 8, sent 400 ms after the building panel closed.
+  virtual void ResidentVisitor8();
   void DIYStep10(Rect rect) { BuildPanelStepReached(DIY10, rect); }
   void DIYStep11() { BuildPanelStepReached(DIY11, Rect()); }
   void ResidentVisitor3() { BuildPanelStepReached(Resident3, Rect()); }
@@ -244,6 +253,16 @@ class TutorialManager : public Vosk::AbstractExecutor {
   void Disposeable(bool disposing) override;
 
  private:
+  MainUIExecutor* Hud() const;
+  void SaveFlags() const;
+  void Guide(TutMode mode) const;
+  // Sets the mode's flag, saves, and reports the guide event when asked.
+  void MarkDone(TutMode mode, bool guide);
+  bool ModeOrStep(TutMode mode, int32_t step) const;
+  // The step guard: the overlay ignores the message while another mode runs.
+  void StepIs(int32_t step, const sys::Args& next);
+  void FeatureBuildPanelStep(BuildPanelStep step, Rect rect);
+  engine::Task<void> ResidentVisitorFollowUp();
   void ShowOverlay(const sys::Args& args);
   void NextStep(const sys::Args& args);
   void SetParas(const sys::Args& args);

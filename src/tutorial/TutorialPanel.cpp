@@ -181,7 +181,7 @@ void TutorialPanel::RunScript(const sys::Args* paras) {
     case TutMode::ManualOperation: ManualOperationStep(); break;
     case TutMode::MissionReward: MissionRewardStep(paras); break;
     case TutMode::SecondSail: SecondSailStep(); break;
-    default: break;  // the feature tutorials' scripts come with their screens
+    default: RunFeatureScript(paras); break;
   }
 }
 

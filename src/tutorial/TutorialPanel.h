@@ -19,6 +19,7 @@
 #include "framework/ui/UIPanel.h"
 #include "runtime/core/Args.h"
 #include "runtime/core/EnumNames.h"
+#include "tutorial/tips/TutorialTextCtrl.h"
 
 namespace engine {
 class Button;
@@ -33,6 +34,8 @@ class Transform;
 namespace Marovia {
 
 class ActivityTutorialTextCtrl;
+class Building;
+class TreasureItem;
 class HollowOutImage;
 class TutorialHandCtrl;
 class TutorialTextCtrl;
@@ -110,6 +113,8 @@ class TutorialPanel : public Vosk::UIPanel {
   engine::Ref<engine::RectTransform> glow;
   engine::Ref<engine::RectTransform> glow_circle;
   engine::Ref<engine::GameObject> mask;
+  // The lost-goods tutorial's chest in the scene, kept by its script.
+  engine::Ref<Marovia::TreasureItem> treasureItem;
 
  private:
   void NextStep(TutMode mode, const sys::Args* paras);
@@ -123,6 +128,34 @@ class TutorialPanel : public Vosk::UIPanel {
   void MissionRewardStep(const sys::Args* paras);
   void SecondSailStep();
   void OpenFirstStep(const sys::Args& args);
+  // The feature, port, lost-goods, activity and merge scripts (false: the mode has none).
+  bool OpenFeatureFirstStep(const sys::Args& args);
+  bool RunFeatureScript(const sys::Args* paras);
+  bool FeatureHelperAction();
+  void DIYStep(const sys::Args* paras);
+  void SetportStep(const sys::Args* paras);
+  void ClearAreaStep(const sys::Args* paras);
+  void RecruitEmployeeStep(const sys::Args* paras);
+  void ResidentVisitorStep(const sys::Args* paras);
+  void GuestLotteryStep(const sys::Args* paras);
+  void EndlessGiftStep(const sys::Args* paras);
+  void PortInvestStep(const sys::Args* paras);
+  void FindGoodsStep(const sys::Args* paras);
+  void OpenGridStep(const sys::Args* paras);
+  void PuzzleMatchStep(const sys::Args* paras);
+  void MergeStep(const sys::Args* paras);
+  void LeaderboardStep();
+  void HandAt(engine::RectTransform* target, float angle, engine::Vector2 offset);
+  void HandOff();
+  void HideDialogueCon();
+  // Moves the pass-through target to `target`, pulses the round glow there and points the hand.
+  void TrackAndGlow(engine::RectTransform* target, float angle, engine::Vector2 offset);
+  // The activity hole at `target` (radius 20, precision 25); the pass-through target too unless not asked.
+  void HoleAt(engine::RectTransform* target, bool passThrough);
+  void ShowActivityTip(const std::string& text, engine::RectTransform* target, ArrowDir dir, MaroviaCommon::ActivityId activity);
+  // The scene pattern without a corner size or a redrawn hole.
+  void PointAtSceneOnly(engine::Vector3 world, float helperSide, float angle, engine::Vector2 offset);
+  void CompleteAfterDialogue();
   // Highlight patterns: a UI element, or a scene point through the helper button.
   void PointAt(engine::RectTransform* target, float radius, int32_t precision, engine::Vector2 corner, float angle,
                engine::Vector2 offset);
@@ -143,6 +176,9 @@ class TutorialPanel : public Vosk::UIPanel {
 
   TutMode _tutMode = TutMode::None;
   int32_t _curStep = 0;
+  engine::Ref<Building> _building;  // the merge tutorial's building
+  engine::Ref<Building> _room;      // the resident tutorial's guest room
+  engine::Ref<engine::Component> _leaderboardPresenter;
   sys::Args _tutParas;
   std::shared_ptr<engine::Sequence> _dialogueSeq;
   bool _touchOff = false;

@@ -89,12 +89,12 @@ void TutorialPanel::OpenFirstStep(const sys::Args& args) {
     case TutMode::Setport:
     case TutMode::ClearArea:
     case TutMode::RecruitEmployee:
-    case TutMode::ResidentVisitor:
     case TutMode::PortInvest:
     case TutMode::FindGoods:
     case TutMode::EndlessGift:
     case TutMode::GuestLottery: ShowDialogue(ParaText(1), true); return;
     default:
+      if (OpenFeatureFirstStep(args)) return;
       // Only the background, which catches taps.
       hideDialogueCon();
       return;
@@ -381,7 +381,7 @@ void TutorialPanel::HelperAction() {
       }
       return;
     }
-    default: return;  // the feature tutorials' helper actions come with their scripts
+    default: FeatureHelperAction(); return;
   }
 }
 

@@ -92,6 +92,9 @@ TEST_F(EventPopupsPlay, ADriftingContainerOpensAndPaysWhatItsPopUpShows) {
 
 TEST_F(EventPopupsPlay, ALostItemRequestStartsTheSearchAndItsReminderNeverEndsIt) {
   Start("voyage-ready");
+  // Until the lost-goods guide is done the first request of the voyage is a lost item; its guide,
+  // which opens with the event's button, is skipped.
+  Save().TutorialData->FindGoods = false;
   SetSail();
   ASSERT_TRUE(RunUntil([] { return PanelOpenNamed("SailingPopUpPanel"); }, 5.0)) << "no departure";
   DeclineFirstPurchase();
@@ -101,6 +104,11 @@ TEST_F(EventPopupsPlay, ALostItemRequestStartsTheSearchAndItsReminderNeverEndsIt
     return t == SailingEventType::BowTie || t == SailingEventType::Headset || t == SailingEventType::Guitar;
   };
   ASSERT_TRUE(RunUntil([&] { return lostItem() && Shown("treasureEventBtn"); }, 900.0)) << "no lost item by " << Now() << " s";
+  if (RunUntil([] { return PanelOpenNamed("TutorialPanel"); }, 2.0)) {
+    TapWhenShown("TutorialPanel(Clone)/skipBtn");
+    ASSERT_TRUE(RunUntil([] { return !PanelOpenNamed("TutorialPanel"); }, 2.0));
+    EXPECT_TRUE(Save().TutorialData->FindGoods) << "skipping marks it done";
+  }
   TapWhenShown("treasureEventBtn", 10.0);
   ASSERT_TRUE(RunUntil([this] { return PanelOpen("FindGoodsPanel"); }, 10.0)) << "the request did not open";
   Run(kSettleSeconds);

@@ -3,6 +3,7 @@
 #include "data/records/ProfileRecords.h"
 #include "data/save/MaroviaSaveModel.h"
 #include "play/PlayWorld.h"
+#include "ui/hud/common/HudText.h"
 
 namespace play {
 namespace {
@@ -52,6 +53,26 @@ TEST_F(PlayTest, TheRaceRulesOpenAtTheFirstVisitAndAChestPreviewsItsReward) {
   TapWhenShown("LeaderboardPanel(Clone)/rulesConBtn");
   Run(0.5);
   EXPECT_FALSE(Shown("LeaderboardPanel(Clone)/rulesConBtn"));
+  // The race tutorial speaks through the rank bubble, moved over the overlay: each tap of the
+  // background brings the next line, the seventh points at the rules button, the eighth ends it.
+  ASSERT_TRUE(RunUntil([] { return PanelOpenNamed("TutorialPanel"); }, 2.0)) << "the race tutorial opens";
+  EXPECT_TRUE(Save().TutorialData->Leaderboard) << "set when it opens";
+  const char* kLine = "TutorialPanel(Clone)/leaderboardPresenter(Clone)/popBg/text";
+  for (const char* key : {"Rank_text_1", "Rank_text_2", "Rank_text_3", "Rank_text_4"}) {
+    Run(0.5);
+    EXPECT_EQ(TextOf(kLine), Marovia::HudText::Get(key)) << key;
+    Tap("TutorialPanel(Clone)/bgBtn");
+  }
+  for (int i = 0; i < 2; ++i) {
+    Run(0.5);
+    Tap("TutorialPanel(Clone)/bgBtn");
+  }
+  Run(0.5);
+  EXPECT_TRUE(Shown("TutorialPanel(Clone)/activityTutorialText")) << "the rules tip";
+  Tap("TutorialPanel(Clone)/bgBtn");
+  ASSERT_TRUE(RunUntil([] { return !PanelOpenNamed("TutorialPanel"); }, 2.0));
+  Run(0.5);
+  EXPECT_FALSE(Shown("leaderboardPresenter(Clone)")) << "the copy went with the overlay";
   EXPECT_TRUE(Shown("LeaderboardPanel(Clone)/leaderboardPresenter")) << "the tutorial gives the presenter back";
   TapWhenShown("LeaderboardPanel(Clone)/content/playerRaceTrack/chestCon/chestBtn");
   Run(0.5);

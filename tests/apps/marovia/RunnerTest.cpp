@@ -215,6 +215,19 @@ TEST_F(RunnerTest, ANewGamesGuideFollowsTheTapsOfTheFirstPlayScript) {
   EXPECT_TRUE(Lines(r.out, "tutorial FirstFloor: done").empty()) << "its last line waits for a tap";
 }
 
+// A ship past the lottery's opening level whose lottery guide is still to play opens it at the
+// start; the script's taps lead it through the panel to the free draw, which ends it.
+TEST_F(RunnerTest, TheLotteryGuideOpensAtTheStartAndEndsWithTheFreeDraw) {
+  const RunResult r = Runner({"--assets", Assets(), "--data-dir", SaveCopy("lottery-tutorial"), "--script",
+                              Script("guest-lottery.script"), "--seconds", "25"});
+  ASSERT_EQ(r.status, 0) << r.out << r.err;
+  EXPECT_EQ(Lines(r.out, "tutorial GuestLottery: started").size(), 1u) << r.out;
+  EXPECT_EQ(Lines(r.out, "tutorial GuestLottery: step 1").size(), 1u) << r.out;
+  EXPECT_EQ(Lines(r.out, "tutorial GuestLottery: step 5").size(), 1u) << r.out;
+  EXPECT_EQ(Lines(r.out, "tutorial GuestLottery: done").size(), 1u) << r.out;
+  EXPECT_TRUE(Lines(r.out, "covering the target").empty()) << r.out;
+}
+
 // What tapped pay bubbles earn counts once the payers have paid: never more than the coins the
 // passengers' line counts on the same tick.
 TEST_F(RunnerTest, CoinsByKindCountWhatWasPaid) {

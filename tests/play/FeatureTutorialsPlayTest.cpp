@@ -1,0 +1,108 @@
+// Feature guides as their player meets them: the guest lottery's guide at the start of a ship past
+// the lottery's level (tests/fixtures/saves/lottery-tutorial), and the grid dig's guide, which
+// follows the player's digs on the board and no tap of the dark background.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "data/records/ActivitySaveRecords.h"
+#include "data/records/CollectionRecords.h"
+#include "data/records/ProfileRecords.h"
+#include "data/save/MaroviaSaveModel.h"
+#include "framework/scope/LifetimeScopeHelper.h"
+#include "game/scope/MaroviaLifetimeScope.h"
+#include "play/PlayWorld.h"
+#include "tutorial/TutorialManager.h"
+#include "ui/hud/common/HudText.h"
+
+namespace play {
+namespace {
+
+using MaroviaCommon::TutMode;
+constexpr const char* kFeatureLine = "TutorialPanel(Clone)/dialogueCon/talkBg/dialogueText";
+constexpr const char* kFeatureBg = "TutorialPanel(Clone)/bgBtn";
+
+class FeatureTutorialsPlayTest : public PlayTest {
+ protected:
+  static bool AtStep(TutMode mode, int32_t step) {
+    auto* game = Vosk::LifetimeScopeHelper::GetLifeScope<Marovia::MaroviaLifetimeScope>();
+    auto* tutorial = game ? game->Get<Marovia::TutorialManager>(false) : nullptr;
+    return tutorial && tutorial->CurMode() == mode && tutorial->CurStep() == step;
+  }
+  static bool Passes(const std::string& tapped) { return tapped.find("covering") == std::string::npos; }
+};
+
+TEST_F(FeatureTutorialsPlayTest, TheLotteryGuidePointsAtTheButtonThroughTheExplanationToTheFreeDraw) {
+  Start("lottery-tutorial");
+  ASSERT_TRUE(RunUntil([] { return AtStep(TutMode::GuestLottery, 1); }, 20.0)) << "the guide opens at the start";
+  EXPECT_FALSE(PanelOpen("EmployeeAutomationPanel")) << "no pop-up covers the button it points at";
+  Run(1.0);
+  EXPECT_EQ(TextOf(kFeatureLine), Marovia::HudText::Get("Guide_text_71"));
+  EXPECT_TRUE(Shown("TutorialPanel(Clone)/skipBtn"));
+  // Elsewhere the background takes the tap; the line's tap moves the guide to the button.
+  EXPECT_FALSE(Passes(Tap("storeBtn")));
+  Run(0.5);
+  Tap(kFeatureBg);
+  ASSERT_TRUE(RunUntil([] { return AtStep(TutMode::GuestLottery, 2); }, 2.0));
+  Run(0.5);
+  EXPECT_TRUE(Shown("TutorialPanel(Clone)/hand"));
+  EXPECT_FALSE(Passes(Tap("storeBtn"))) << "the hole lets only the lottery button through";
+  const std::string opened = Tap("guestLotteryBtn");
+  EXPECT_TRUE(Passes(opened)) << opened;
+  ASSERT_TRUE(RunUntil([] { return PanelOpenNamed("GuestLotteryPanel"); }, 5.0));
+  ASSERT_TRUE(RunUntil([] { return AtStep(TutMode::GuestLottery, 4); }, 5.0)) << "the explanation opens by itself";
+  EXPECT_TRUE(Shown("GuestLotteryPanel(Clone)/ExplainView"));
+  TapWhenShown("ExplainCloseBtn");
+  ASSERT_TRUE(RunUntil([] { return AtStep(TutMode::GuestLottery, 5); }, 5.0));
+  EXPECT_FALSE(Save().TutorialData->GuestLottery);
+  const std::string drawn = TapWhenShown("GuestLotteryPanel(Clone)/content/FreeBtn");
+  EXPECT_TRUE(Passes(drawn)) << drawn;
+  ASSERT_TRUE(RunUntil([] { return !PanelOpenNamed("TutorialPanel"); }, 5.0));
+  EXPECT_TRUE(Save().TutorialData->GuestLottery) << "saved with its last step";
+  EXPECT_EQ(Save().GuestLotterySaveData->LotteryCycleCount, 1) << "the free draw ran";
+}
+
+// The grid dig's guide of a new round: the first gem's cells one after the other, the door, the
+// rules button, each through its own tap on the board.
+TEST_F(FeatureTutorialsPlayTest, TheGridDigGuideFollowsTheDigsOfTheFirstGem) {
+  Start("grid-dig-open");
+  if (RunUntil([&] { return PanelOpen("SignDayPanel"); }, 10.0)) {
+    TapWhenShown("SignDayPanel(Clone)/content/CloseBtn");
+    ASSERT_TRUE(RunUntil([&] { return !PanelOpen("SignDayPanel"); }, 5.0));
+  }
+  Save().TutorialData->ActivityOpenGrid = false;  // as a new round leaves it
+  Save().OpenGridActivityData->ShovelNum = 10;
+  ASSERT_FALSE(Save().OpenGridActivityData->GemOccupyIndex.empty());
+  const std::vector<int32_t> gem = Save().OpenGridActivityData->GemOccupyIndex.front();
+  ASSERT_GE(gem.size(), 2u);
+  TapWhenShown("activityEntry_GridBasedGame");
+  ASSERT_TRUE(RunUntil([&] { return Shown("OpenGridActivityPanel(Clone)/boardCon"); }, 10.0));
+  TapWhenShown("OpenGridActivityPanel(Clone)/rulePicBtn");
+  ASSERT_TRUE(RunUntil([] { return AtStep(TutMode::ActivitOpenGrid, 1); }, 5.0)) << "the guide opens with the board";
+  EXPECT_TRUE(Save().TutorialData->ActivityOpenGrid) << "set as it opens";
+  Run(1.0);
+  EXPECT_TRUE(Shown("TutorialPanel(Clone)/activityTutorialText"));
+  Tap(kFeatureBg);
+  Run(0.5);
+  EXPECT_TRUE(AtStep(TutMode::ActivitOpenGrid, 1)) << "no background tap moves this guide";
+  const std::string first = TapWhenShown("gridCell_" + std::to_string(gem[0]));
+  EXPECT_TRUE(Passes(first)) << first;
+  ASSERT_TRUE(RunUntil([] { return AtStep(TutMode::ActivitOpenGrid, 2); }, 10.0)) << "the second cell of the gem";
+  const std::string second = TapWhenShown("gridCell_" + std::to_string(gem[1]));
+  EXPECT_TRUE(Passes(second)) << second;
+  for (int32_t i = 2; i < static_cast<int32_t>(gem.size()); ++i) {
+    if (!AtStep(TutMode::ActivitOpenGrid, 2)) break;
+    TapWhenShown("gridCell_" + std::to_string(gem[static_cast<size_t>(i)]));
+  }
+  ASSERT_TRUE(RunUntil([] { return AtStep(TutMode::ActivitOpenGrid, 4); }, 15.0)) << "the gem landed on the door";
+  TapWhenShown("OpenGridActivityPanel(Clone)/tutMaskBtn4");
+  ASSERT_TRUE(RunUntil([] { return AtStep(TutMode::ActivitOpenGrid, 5); }, 5.0));
+  TapWhenShown("OpenGridActivityPanel(Clone)/tutMaskBtn5");
+  ASSERT_TRUE(RunUntil([] { return AtStep(TutMode::ActivitOpenGrid, 6); }, 5.0)) << "the rules button";
+  TapWhenShown("OpenGridActivityPanel(Clone)/tutMaskBtnAll");
+  ASSERT_TRUE(RunUntil([] { return !PanelOpenNamed("TutorialPanel"); }, 5.0));
+  EXPECT_TRUE(Shown("OpenGridActivityPanel(Clone)/boardCon")) << "the board stays for play";
+}
+
+}  // namespace
+}  // namespace play
