@@ -563,8 +563,7 @@ void GuestLotteryPanel::EndOfRun() {
   const int32_t flying = expected;
   flights_ = 0;
   KillFlights();
-  auto landings = std::make_shared<int32_t>(0);
-  for (GuestLotteryCell* cell : flyable) FlyShred(cell, expected, landings);
+  for (GuestLotteryCell* cell : flyable) FlyShred(cell, expected);
   // No role item will report back (its role left the board): go on once the shreds have landed.
   if (!flagged) {
     endSeq_->AppendInterval(flying > 0 ? 0.3f + 0.2f + 1.0f + 0.3f : 1.0f);

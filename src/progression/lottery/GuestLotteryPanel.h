@@ -162,7 +162,7 @@ class GuestLotteryPanel : public Vosk::UIPanel {
   void EndOfRun();
   // GuestLotteryShredFlight.cpp: one shred's rise, flight and landing; false when it has no role
   // item to fly to.
-  bool FlyShred(GuestLotteryCell* cell, int32_t expected, std::shared_ptr<int32_t> landings);
+  bool FlyShred(GuestLotteryCell* cell, int32_t expected);
   engine::RectTransform* TakeFlyingIcon();
   void KillFlights();
   void RefreshBtnUI();

@@ -1,7 +1,5 @@
 // The flights of a draw's role shreds: from the prize cell, a rise and a grow, then an arc to the
 // role item's icon, a bounce on arrival, and the role item's landing and count-up.
-#include <memory>
-
 #include "common/tween/TweenTools.h"
 #include "data/assets/AssetsManager.h"
 #include "engine/core/GameObject.h"
@@ -54,7 +52,7 @@ engine::RectTransform* GuestLotteryPanel::TakeFlyingIcon() {
   return icon;
 }
 
-bool GuestLotteryPanel::FlyShred(GuestLotteryCell* cell, int32_t expected, std::shared_ptr<int32_t> landings) {
+bool GuestLotteryPanel::FlyShred(GuestLotteryCell* cell, int32_t expected) {
   const auto& info = cell ? cell->CellInfo() : nullptr;
   if (!info) return false;
   const int32_t k = info->RoleItemIndex;
@@ -86,7 +84,7 @@ bool GuestLotteryPanel::FlyShred(GuestLotteryCell* cell, int32_t expected, std::
   seq->Insert(0.0f, engine::TweenScale(icon, 1.7f, 0.15f));
   seq->Insert(0.15f, engine::TweenScale(icon, 1.5f, 0.15f));
   seq->AppendInterval(0.2f);
-  seq->AppendCallback([self, iconRef, targetRef, itemRef, expected, landings] {
+  seq->AppendCallback([self, iconRef, targetRef, itemRef, expected] {
     GuestLotteryPanel* p = self.Get();
     engine::RectTransform* ic = iconRef.Get();
     if (!p || !ic) return;
@@ -101,12 +99,11 @@ bool GuestLotteryPanel::FlyShred(GuestLotteryCell* cell, int32_t expected, std::
     flight->Append(engine::TweenScale(ic, 1.7f, 0.15f));
     flight->Append(engine::TweenScale(ic, 0.9f, 0.075f));
     flight->Append(engine::TweenScale(ic, 1.0f, 0.075f));
-    flight->AppendCallback([self, iconRef, itemRef, expected, landings] {
+    flight->AppendCallback([self, iconRef, itemRef, expected] {
       if (engine::RectTransform* done = iconRef.Get()) done->gameObject()->SetActive(false);
       GuestLotteryPanel* q = self.Get();
       GuestLotteryRoleItem* role = itemRef.Get();
       if (!q || !role) return;
-      *landings += 1;
       role->PlayXingXingAnima();
       role->PlayCollectAnim([self, expected] {
         GuestLotteryPanel* r = self.Get();

@@ -101,7 +101,8 @@ void PassCardPanel::LayoutStep() {
   infos = free ? free->Infos : std::vector<PassCardGiftItemInfo>{};
   infosCount = static_cast<int32_t>(infos.size());
 
-  const float buttonW = giftBtnItem ? dynamic_cast<engine::RectTransform*>(giftBtnItem->transform())->rect().width : 0.0f;
+  auto* buttonRt = giftBtnItem ? dynamic_cast<engine::RectTransform*>(giftBtnItem->transform()) : nullptr;
+  const float buttonW = buttonRt ? buttonRt->rect().width : 0.0f;
   auto* row = FreeGiftsPanel ? FreeGiftsPanel->gameObject()->GetComponent<engine::HorizontalLayoutGroup>() : nullptr;
   const float pad = row ? static_cast<float>(row->padding().horizontal()) : 0.0f;
   const float spacing = row ? row->spacing() : 0.0f;
