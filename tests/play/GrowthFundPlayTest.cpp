@@ -29,6 +29,8 @@ TEST_F(GrowthFundPlay, TheFundOpensAfterTheSecondVoyageAndPaysAFreeAndABoughtRow
   EXPECT_FALSE(Save().PassCardSaveData->isShowPanel);
   EXPECT_TRUE(Shown("PassGiftBtn"));
   EXPECT_TRUE(Shown("PassGiftBtn/TagTips")) << "reached free rows wait";
+  // The level text counts up from the level of the last visit (none: 2) to the ship's.
+  EXPECT_TRUE(RunUntil([this] { return TextOf("PassCardPanel(Clone)/topBar/lvText") == "6"; }, 2.0));
 
   // A reached free row pays at once.
   const Marovia::BigNum coins = Coins();
@@ -36,6 +38,7 @@ TEST_F(GrowthFundPlay, TheFundOpensAfterTheSecondVoyageAndPaysAFreeAndABoughtRow
   Run(1.0);
   EXPECT_EQ(Coins() - coins, Marovia::BigNum(500));
   EXPECT_TRUE(Shown("giftBtn_Normal_2/claimed"));
+  EXPECT_EQ(TextOf("PassCardPanel(Clone)/topBar/coinCounter/text"), Coins().ToString()) << "the fund's own counter";
 
   // A reached VIP row before the purchase opens the tier's purchase; the simulated store confirms
   // for a signed-in player.

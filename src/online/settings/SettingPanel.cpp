@@ -28,6 +28,7 @@
 #include "online/redeem/SettingRedeemCodeView.h"
 #include "online/settings/LanguageView.h"
 #include "online/settings/account/SettingDataSyncView.h"
+#include "online/settings/account/SettingLoginView.h"
 #include "online/settings/account/SettingLogoutView.h"
 #include "online/track/TrackManager.h"
 #include "data/profile/UserManager.h"
@@ -110,6 +111,7 @@ void SettingPanel::ReadFields(const engine::ComponentFields& fields) {
   fields.Reference("qqGroupView", qqGroupView);
   fields.Reference("dataSyncView", dataSyncView);
   fields.Reference("logoutView", logoutView);
+  fields.Reference("loginView", loginView);
   fields.Reference("redeemCodeView", redeemCodeView);
 }
 

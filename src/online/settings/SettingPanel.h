@@ -41,6 +41,7 @@ class QQGroupView;
 struct SocialMediaConfig;
 class RemoteGameSavingManager;
 class SettingDataSyncView;
+class SettingLoginView;
 class SettingLogoutView;
 class SettingRedeemCodeView;
 class ToastUIExecutor;
@@ -102,6 +103,7 @@ class SettingPanel : public CommonPopUpPanel {
   engine::Ref<QQGroupView> qqGroupView;
   engine::Ref<SettingDataSyncView> dataSyncView;
   engine::Ref<SettingLogoutView> logoutView;
+  engine::Ref<SettingLoginView> loginView;
   engine::Ref<SettingRedeemCodeView> redeemCodeView;
 
   void Show(const sys::Args& args) override;

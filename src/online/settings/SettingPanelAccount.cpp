@@ -22,6 +22,7 @@
 #include "online/settings/LanguageView.h"
 #include "online/settings/SettingPanel.h"
 #include "online/settings/account/SettingDataSyncView.h"
+#include "online/settings/account/SettingLoginView.h"
 #include "online/settings/account/SettingLogoutView.h"
 #include "online/track/TrackManager.h"
 #include "runtime/core/EnumNames.h"
@@ -94,7 +95,13 @@ void SettingPanel::OnCloseBtnClick() {
     languageView->CloseView();
     return;
   }
-  // (The login view is never opened here: there is none to close.)
+  if (loginView && loginView->gameObject()->activeSelf()) {
+    if (!loginView->IsRequseting) {
+      loginView->OnCloseBtnClick();
+      ShowBody();
+    }
+    return;
+  }
   if (dataSyncView && dataSyncView->gameObject()->activeSelf()) {
     if (!dataSyncView->IsRequseting) dataSyncView->OnCloseBtnClick();
     return;

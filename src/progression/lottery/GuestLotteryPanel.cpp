@@ -152,6 +152,7 @@ void GuestLotteryRoleItem::Init(const std::shared_ptr<GuestLotteryRoleItemInfo>&
 void GuestLotteryRoleItem::Reset() {
   if (progressSeq_) progressSeq_->Kill();
   if (conversionSeq_) conversionSeq_->Kill();
+  if (xingSeq_) xingSeq_->Kill();
   _animCb = nullptr;
   SetActive(shredLight1, false);
   SetActive(shredLight2, false);
@@ -221,6 +222,7 @@ GuestLotteryPanel::~GuestLotteryPanel() {
   for (auto& run : runs_)
     if (run) run->Kill();
   if (endSeq_) endSeq_->Kill();
+  KillFlights();
 }
 
 ENGINE_COMPONENT_FIELDS(GuestLotteryPanel, "GuestLotteryPanel", [](engine::FieldList<GuestLotteryPanel>& f) {
@@ -239,6 +241,7 @@ ENGINE_COMPONENT_FIELDS(GuestLotteryPanel, "GuestLotteryPanel", [](engine::Field
   f.Link("CDText", &GuestLotteryPanel::CDText);
   f.Link("CueBannerText", &GuestLotteryPanel::CueBannerText);
   f.Link("roleItemObj", &GuestLotteryPanel::roleItemObj);
+  f.Link("AnimaIcon", &GuestLotteryPanel::AnimaIcon);
 });
 
 GuestLotteryManager* GuestLotteryPanel::Manager() const { return Service<GuestLotteryManager>(ThisScope); }
@@ -546,32 +549,28 @@ void GuestLotteryPanel::EndOfRun() {
     return;
   }
   // Each shred rises (0.3 s), waits (0.2 s), flies to its role (1 s) and lands (0.3 s); the role
-  // then counts up, and the flagged role reports the end once every flight has landed.
-  const int32_t expected = static_cast<int32_t>(shredCells.size());
+  // then counts up, and the flagged role reports the end once every flight has started.
+  std::vector<GuestLotteryCell*> flyable;
+  bool flagged = false;
+  for (GuestLotteryCell* cell : shredCells) {
+    const int32_t k = cell->CellInfo()->RoleItemIndex;
+    if (k < 0 || static_cast<size_t>(k) >= _roleItems.size()) continue;
+    flyable.push_back(cell);
+    const auto& info = _roleItems[static_cast<size_t>(k)]->Info();
+    flagged = flagged || (info && info->IsPlayAnimCb);
+  }
+  const int32_t expected = static_cast<int32_t>(flyable.size());
+  const int32_t flying = expected;
   flights_ = 0;
-  endSeq_->AppendInterval(0.3f + 0.2f + 1.0f + 0.3f);
-  endSeq_->AppendCallback([self, shredCells, expected] {
-    GuestLotteryPanel* p = self.Get();
-    if (!p) return;
-    std::vector<GuestLotteryRoleItem*> played;
-    for (GuestLotteryCell* cell : shredCells) {
-      const int32_t k = cell->CellInfo()->RoleItemIndex;
-      if (k < 0 || static_cast<size_t>(k) >= p->_roleItems.size()) continue;
-      p->flights_ += 1;
-      GuestLotteryRoleItem* item = p->_roleItems[static_cast<size_t>(k)];
-      if (std::find(played.begin(), played.end(), item) != played.end()) continue;
-      played.push_back(item);
-      item->PlayCollectAnim([self, expected] {
-        GuestLotteryPanel* q = self.Get();
-        if (!q || q->flights_ != expected) return;
-        q->flights_ = 0;
-        q->RefreshBtnUI();
-      });
-    }
-    // No role item reports back (its role left the board): go on at once.
-    if (std::none_of(played.begin(), played.end(), [](GuestLotteryRoleItem* i) { return i->Info() && i->Info()->IsPlayAnimCb; }))
-      p->RefreshBtnUI();
-  });
+  KillFlights();
+  for (GuestLotteryCell* cell : flyable) FlyShred(cell, expected);
+  // No role item will report back (its role left the board): go on once the shreds have landed.
+  if (!flagged) {
+    endSeq_->AppendInterval(flying > 0 ? 0.3f + 0.2f + 1.0f + 0.3f : 1.0f);
+    endSeq_->AppendCallback([self] {
+      if (auto* p = self.Get()) p->RefreshBtnUI();
+    });
+  }
   endSeq_->SetUpdate(true);
 }
 

@@ -80,6 +80,8 @@ class GuestLotteryRoleItem : public Vosk::MonoBase {
   // Counts up to the new shreds, then shows any conversion; the flagged item calls cb at its end.
   void PlayCollectAnim(std::function<void()> cb);
   void PlayShredConversionAnim();
+  // The landing of a flying shred: the item dips to 0.8 and back.
+  void PlayXingXingAnima();
   float ProgressBarW(float progress) const;
   const std::shared_ptr<GuestLotteryRoleItemInfo>& Info() const { return _info; }
 
@@ -95,7 +97,7 @@ class GuestLotteryRoleItem : public Vosk::MonoBase {
   float _progressW = 150.0f;
   std::shared_ptr<GuestLotteryRoleItemInfo> _info;
   std::function<void()> _animCb;
-  engine::SequencePtr progressSeq_, conversionSeq_;
+  engine::SequencePtr progressSeq_, conversionSeq_, xingSeq_;
 };
 
 class GuestLotteryPanel : public Vosk::UIPanel {
@@ -137,6 +139,11 @@ class GuestLotteryPanel : public Vosk::UIPanel {
   engine::Ref<engine::Text> CDText;
   engine::Ref<engine::Text> CueBannerText;
   engine::Ref<engine::RectTransform> roleItemObj;
+  // Template of the shred icon that flies from a prize cell to its role item.
+  engine::Ref<engine::RectTransform> AnimaIcon;
+  static constexpr const char* ic_tourist_sherd_common_s = "ic_tourist_sherd_common_s";
+  // Shred icons in flight now.
+  int32_t FlyingShreds() const;
 
  private:
   GuestLotteryManager* Manager() const;
@@ -153,6 +160,11 @@ class GuestLotteryPanel : public Vosk::UIPanel {
   void LotteyReward();
   void GuestLotteryAnima();
   void EndOfRun();
+  // GuestLotteryShredFlight.cpp: one shred's rise, flight and landing; false when it has no role
+  // item to fly to.
+  bool FlyShred(GuestLotteryCell* cell, int32_t expected);
+  engine::RectTransform* TakeFlyingIcon();
+  void KillFlights();
   void RefreshBtnUI();
   void SetButtonSprite(engine::Button* btn, const std::string& name, bool enabled);
   int32_t StartFreeCount() const;
@@ -172,6 +184,8 @@ class GuestLotteryPanel : public Vosk::UIPanel {
   bool paused_ = false;
   std::vector<engine::SequencePtr> runs_;
   engine::SequencePtr endSeq_;
+  std::vector<engine::Ref<engine::RectTransform>> _iconPool;
+  std::vector<engine::SequencePtr> flightSeqs_;
 };
 
 }  // namespace Marovia

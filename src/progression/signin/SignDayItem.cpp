@@ -5,6 +5,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/templates/FieldList.h"
+#include "common/utils/Utils.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -61,6 +63,7 @@ ENGINE_COMPONENT_FIELDS(SignDayItem, "SignDayItem", [](engine::FieldList<SignDay
   f.Link("Light", &SignDayItem::Light);
   f.Link("RewardItem", &SignDayItem::RewardItem);
   f.Link("alreadyGet", &SignDayItem::alreadyGet);
+  f.Link("btn", &SignDayItem::btn);
   f.Value("IsBigItem", &SignDayItem::IsBigItem);
 });
 
@@ -69,7 +72,7 @@ SignDayItemState SignDayItem::MineState() const {
   return sign ? sign->GetSignDayItemState(mineIndex) : SignDayItemState::Disable;
 }
 
-void SignDayItem::Init(int32_t itemIndex) {
+void SignDayItem::Init(int32_t itemIndex, ClickAction onClick) {
   auto* assets = Service<AssetsManager>(ThisScope());
   auto* sign = Service<SignDayManager>(ThisScope());
   mineIndex = itemIndex;
@@ -97,6 +100,15 @@ void SignDayItem::Init(int32_t itemIndex) {
         icon->SetSprite(assets->GetShopPanelSprite(giftBag->Icon));
       }
     }
+  }
+  if (onClick && btn) {
+    engine::Ref<SignDayItem> self(this);
+    Utils::OnClick(btn.Get(), [self, onClick] {
+      SignDayItem* card = self.Get();
+      if (!card) return;
+      const std::string text = card->giftBag ? HudText::Get(card->giftBag->Des) : std::string();
+      onClick(dynamic_cast<engine::RectTransform*>(card->transform()), text, card->IsBigItem);
+    });
   }
   Refresh();
 }

@@ -1,13 +1,16 @@
 #pragma once
 // One day card of the sign-in week: its title, picture and reward chips by the day's state
 // (today's gift glows yellow, later days are blue, taken days green with the taken mark).
+#include <functional>
 #include <cstdint>
+#include <string>
 
 #include "engine/core/Ref.h"
 #include "framework/scope/MonoBase.h"
 #include "progression/signin/SignDayManager.h"
 
 namespace engine {
+class Button;
 class GameObject;
 class Image;
 class RectTransform;
@@ -40,7 +43,9 @@ class SignDayItem : public Vosk::MonoBase {
 
   ~SignDayItem() override;
   std::type_index LifeScopeType() const override;
-  void Init(int32_t itemIndex);
+  // A tap on the card calls onClick with the card's rectangle, its description and IsBigItem.
+  using ClickAction = std::function<void(engine::RectTransform*, const std::string&, bool)>;
+  void Init(int32_t itemIndex, ClickAction onClick = nullptr);
   // The look of the card's state.
   void Refresh();
 
@@ -55,6 +60,7 @@ class SignDayItem : public Vosk::MonoBase {
   engine::Ref<engine::GameObject> Light;
   engine::Ref<engine::RectTransform> RewardItem;
   engine::Ref<engine::GameObject> alreadyGet;
+  engine::Ref<engine::Button> btn;
   bool IsBigItem = false;
   std::string smallYellow = "img_sign_small_yellow", smallBlue = "img_sign_small_blue",
               smallGreen = "img_sign_small_green", BigYellow = "img_sign_big_yellow", BigBlue = "img_sign_big_blue",

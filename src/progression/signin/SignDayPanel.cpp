@@ -16,6 +16,7 @@
 #include "game/popup/AutoPopLayerManger.h"
 #include "game/state/MaroviaManager.h"
 #include "progression/signin/SignDayItem.h"
+#include "ui/hud/common/PopUpDetailView.h"
 #include "progression/signin/SignDayManager.h"
 #include "progression/signin/SignDayPanelExecutor.h"
 #include "tutorial/TutorialManager.h"
@@ -45,6 +46,8 @@ ENGINE_COMPONENT_FIELDS(SignDayPanel, "SignDayPanel", [](engine::FieldList<SignD
   f.Link("SignBtnTxt", &SignDayPanel::SignBtnTxt);
   f.Link("SignBtnImage", &SignDayPanel::SignBtnImage);
   f.Value("disAbleBtnImage", &SignDayPanel::disAbleBtnImage);
+  f.Link("readmeView", &SignDayPanel::readmeView);
+  f.Link("content", &SignDayPanel::content);
 });
 
 std::string SignDayPanel::LockId() const { return gameObject()->name(); }
@@ -71,6 +74,12 @@ void SignDayPanel::Show(const sys::Args& args) {
 }
 
 void SignDayPanel::BuildCards() {
+  engine::Ref<SignDayPanel> self(this);
+  auto ReadMeAction = [self] {
+    return [self](engine::RectTransform* card, const std::string& text, bool isBig) {
+      if (SignDayPanel* p = self.Get()) p->ShowReadMe(card, text, isBig);
+    };
+  };
   if (!signDayItemDic.empty()) {
     for (auto& [index, card] : signDayItemDic) {
       (void)index;
@@ -86,15 +95,26 @@ void SignDayPanel::BuildCards() {
       go->SetName("Day" + std::to_string(i + 1));
       auto* card = go->GetComponent<SignDayItem>();
       if (!card) continue;
-      card->Init(i);
+      card->Init(i, ReadMeAction());
       signDayItemDic[i] = card;
     }
   }
   if (SignDayItem* big = ItemLastBigCard.Get()) {
     big->IsBigItem = true;
-    big->Init(SmallCardCont);
+    big->Init(SmallCardCont, ReadMeAction());
     signDayItemDic[SmallCardCont] = big;
   }
+}
+
+void SignDayPanel::ShowReadMe(engine::RectTransform* card, const std::string& text, bool isBig) {
+  PopUpDetailView* view = readmeView.Get();
+  auto* own = view ? dynamic_cast<engine::RectTransform*>(view->transform()) : nullptr;
+  if (!own || !card) return;
+  engine::RectTransform* area = content ? content.Get() : dynamic_cast<engine::RectTransform*>(own->parent());
+  const engine::Vector3 at = area ? area->InverseTransformPoint(card->position()) : card->position();
+  const float lift = card->rect().height * 0.5f - (isBig ? 161.0f : 71.0f);
+  own->SetAnchoredPosition({at.x, at.y + lift});
+  view->Show(ReadMeTextMaxWidth, ReadMeTextMaxHeight, text);
 }
 
 void SignDayPanel::RefreshSignBtn() {

@@ -20,12 +20,15 @@ class Text;
 
 namespace Marovia {
 
+class PopUpDetailView;
 class SignDayItem;
 
 class SignDayPanel : public CommonPopUpPanel {
   SYS_TYPE(SignDayPanel, "Marovia.SignDayPanel", CommonPopUpPanel)
  public:
   static constexpr int32_t SmallCardCont = 6;
+  static constexpr float ReadMeTextMaxWidth = 312.0f;
+  static constexpr float ReadMeTextMaxHeight = 228.0f;
 
   ~SignDayPanel() override;
   void UpdatePanel() override;
@@ -36,6 +39,8 @@ class SignDayPanel : public CommonPopUpPanel {
   // Takes today's gift, or tells the player to come back tomorrow.
   void OnSign();
   void HidePanel();
+  // The description bubble over a tapped day card.
+  void ShowReadMe(engine::RectTransform* card, const std::string& text, bool isBig);
 
   bool IsAutoPop() const { return IsAutoPop_; }
   const std::map<int32_t, SignDayItem*>& Cards() const { return signDayItemDic; }
@@ -49,6 +54,8 @@ class SignDayPanel : public CommonPopUpPanel {
   engine::Ref<engine::Text> SignBtnTxt;
   engine::Ref<engine::Image> SignBtnImage;
   std::string disAbleBtnImage = "btn_black";
+  engine::Ref<PopUpDetailView> readmeView;
+  engine::Ref<engine::RectTransform> content;
 
  private:
   std::string LockId() const;

@@ -4,6 +4,7 @@
 
 #include "common/time/TimeSystem.h"
 #include "common/utils/Utils.h"
+#include "common/widgets/LongPressHandle.h"
 #include "data/assets/AssetsManager.h"
 #include "data/config/PassCacheData.h"
 #include "engine/core/Debug.h"
@@ -142,6 +143,14 @@ void EdPassExpBuyPanel::Show(const sys::Args& args) {
   Utils::OnClick(closeBtn.Get(), [self] {
     if (EdPassExpBuyPanel* p = self.Get()) p->Close();
   });
+  isMinusLongPress = isAddLongPress = false;
+  for (auto [btn, up] : {std::pair{minusBtn.Get(), false}, std::pair{addBtn.Get(), true}}) {
+    auto* hold = btn ? btn->gameObject()->GetComponent<LongPressHandle>() : nullptr;
+    if (!hold) continue;
+    hold->SetLongPressAction([self, up = up](bool held) {
+      if (EdPassExpBuyPanel* p = self.Get()) p->OnStepHeld(up, held);
+    });
+  }
 
   if (EdPassBuyExpRewardItem* templ = itemReward.Get()) {
     templ->gameObject()->SetActive(false);
@@ -170,6 +179,17 @@ void EdPassExpBuyPanel::FixLevel(bool up) {
   const EDPassCardSaveData* data = _model ? _model->GetEdPassCardSaveData() : nullptr;
   const int32_t curLv = data ? data->CurLv : 0;
   ResetListView(curLv + 1, curLv + _curBuyLevel);
+}
+
+void EdPassExpBuyPanel::OnStepHeld(bool up, bool held) {
+  bool& mine = up ? isAddLongPress : isMinusLongPress;
+  if (!held) {
+    mine = false;
+    return;
+  }
+  if (up ? isMinusLongPress : isAddLongPress) return;
+  mine = true;
+  FixLevel(up);
 }
 
 void EdPassExpBuyPanel::ResetListView(int32_t minLevel, int32_t maxLevel) {

@@ -87,6 +87,7 @@ class EdPassExpBuyPanel : public CommonPopUpPanel {
   int32_t OneLevelPrice() const;
   int32_t CurBuyLevel() const { return _curBuyLevel; }
   int32_t MaxBuySum() const { return _maxBuySum; }
+  void OnStepHeld(bool up, bool held);
   // The items shown, in order.
   std::vector<EdPassBuyExpRewardItem*> ShownItems() const;
 
@@ -103,6 +104,9 @@ class EdPassExpBuyPanel : public CommonPopUpPanel {
   int64_t _clickBtnTime = 0;
   int32_t _curBuyLevel = 1;
   int32_t _maxBuySum = 0;
+  // A held step button repeats its step; the other one's hold waits until this one lets go.
+  bool isMinusLongPress = false;
+  bool isAddLongPress = false;
 };
 
 class EdPassVipCardBuyPanel : public CommonPopUpPanel {

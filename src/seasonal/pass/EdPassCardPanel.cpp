@@ -9,6 +9,10 @@
 #include "engine/templates/FieldList.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tweens.h"
+#include "engine/tween/UiShortcuts.h"
+#include "engine/routine/Routine.h"
+#include "engine/routine/Waits.h"
+#include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -180,9 +184,61 @@ ENGINE_COMPONENT_FIELDS(EdPassRewardItem, "EdPassRewardItem", [](engine::FieldLi
 
 // ---- the panel ----
 
+namespace {
+// The columns' layout has settled by then: the content is rebuilt and the track drawn over it.
+engine::Routine EdPassRedrawTrackLater(engine::Ref<EdPassCardPanel> panel) {
+  co_await engine::WaitForSeconds{0.4f};
+  EdPassCardPanel* p = panel.Get();
+  if (!p) co_return;
+  if (p->scrollViewContent) engine::LayoutRebuilder::ForceRebuildLayoutImmediate(p->scrollViewContent.Get());
+  p->RefreshBgProgress();
+}
+}  // namespace
+
 EdPassCardPanel::~EdPassCardPanel() {
   if (_detailSeq) _detailSeq->Kill();
   if (_scrollSeq) _scrollSeq->Kill();
+  if (_slideSeq) _slideSeq->Kill();
+}
+
+void EdPassCardPanel::BuildSlide() {
+  if (_slideSeq) return;
+  auto* self = dynamic_cast<engine::RectTransform*>(transform());
+  const float panelH = self ? self->rect().height : 0.0f;
+  _slideSeq = engine::Tweens::Sequence();
+  _slideSeq->SetAutoKill(false);
+  _slideSeq->Pause();
+  for (auto [part, dir] : {std::pair{topPanel.Get(), 1.0f}, std::pair{bottomPanel.Get(), -1.0f}}) {
+    if (!part) continue;
+    const engine::Vector2 rest = part->anchoredPosition();
+    part->gameObject()->SetActive(true);
+    const float away = (panelH + part->rect().height) * 0.5f;
+    part->SetAnchoredPosition(engine::Vector2(rest.x, rest.y + dir * away));
+    auto move = engine::TweenAnchorPos(part, rest, showAnimDua);
+    if (showCurve.length() > 0) move->SetEase(showCurve);
+    _slideSeq->Join(move);
+  }
+  if (_slideSeq->Duration() <= 0.0f) _slideSeq->AppendInterval(showAnimDua);
+  engine::Ref<EdPassCardPanel> ref(this);
+  _slideSeq->OnComplete([ref] {
+    if (EdPassCardPanel* p = ref.Get()) p->OnSlideIn();
+  });
+  _slideSeq->OnRewind([ref] {
+    if (EdPassCardPanel* p = ref.Get()) p->OnSlideOut(std::move(p->_closeCb));
+  });
+}
+
+void EdPassCardPanel::OnSlideIn() {
+  if (!_isHidePanel || _closeCb) return;
+  _isHidePanel = false;
+  isTweenEnd = true;
+  SkipToRewardItem(0);
+}
+
+void EdPassCardPanel::OnSlideOut(std::function<void()> cb) {
+  _closeCb = nullptr;
+  if (cb) cb();
+  if (uiSystem && Executor) uiSystem->HidePanel(Executor, true, true);
 }
 
 std::string EdPassCardPanel::OutcomeTip(GetResType answer) {
@@ -239,9 +295,9 @@ void EdPassCardPanel::Show(const sys::Args& args) {
   UpGrowthViewInfo();
   RefreshBgProgress();
   HideDetailPop();
-  _isHidePanel = false;
-  isTweenEnd = true;
-  SkipToRewardItem(0);
+  StartCoroutine(EdPassRedrawTrackLater(engine::Ref<EdPassCardPanel>(this)));
+  BuildSlide();
+  _slideSeq->PlayForward();
 }
 
 void EdPassCardPanel::UpdatePanel() {
@@ -444,8 +500,14 @@ void EdPassCardPanel::Close(std::function<void()> cb) {
   if (_isHidePanel) return;
   _isHidePanel = true;
   PopupCamera::Pause(ThisScope, false, PanelName);
-  if (cb) cb();
-  if (uiSystem && Executor) uiSystem->HidePanel(Executor, true, true);
+  HideDetailPop();
+  if (!_slideSeq) {
+    OnSlideOut(std::move(cb));
+    return;
+  }
+  // Kept empty-safe: the rewind runs what it finds here.
+  _closeCb = cb ? std::move(cb) : [] {};
+  _slideSeq->PlayBackwards();
 }
 
 void EdPassCardPanel::OnHide() {
@@ -480,6 +542,16 @@ void EdPassCardPanel::DeclareFields(engine::FieldList<EdPassCardPanel>& f) {
   f.Link("targetLine", &EdPassCardPanel::targetLine);
   f.Link("DetailPop", &EdPassCardPanel::DetailPop);
   f.Link("DetailPopText", &EdPassCardPanel::DetailPopText);
+  f.Link("topPanel", &EdPassCardPanel::topPanel);
+  f.Link("bottomPanel", &EdPassCardPanel::bottomPanel);
+  f.Value("showAnimDua", &EdPassCardPanel::showAnimDua);
+  f.Parsed("showCurve", &EdPassCardPanel::showCurve, [](const engine::ComponentFields& fields, const std::string& n) {
+    engine::AnimationCurve curve;
+    std::string error;
+    if (const sys::Json* raw = fields.Raw(n); raw && !engine::AnimationCurve::TryFromJson(*raw, curve, &error))
+      fields.Warn(n, error);
+    return curve;
+  });
 }
 
 ENGINE_COMPONENT_FIELDS(EdPassCardPanel, "EdPassCardPanel", &EdPassCardPanel::DeclareFields);

@@ -13,6 +13,7 @@
 #include "data/config/records/SeasonalConfigRecords.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/tween/AnimationCurve.h"
 #include "engine/tween/Sequence.h"
 #include "framework/ui/UIPanel.h"
 #include "seasonal/pass/EdPassCardModelManager.h"
@@ -125,6 +126,11 @@ class EdPassCardPanel : public Vosk::UIPanel {
   engine::Ref<engine::RectTransform> targetLine;
   engine::Ref<engine::GameObject> DetailPop;
   engine::Ref<engine::Text> DetailPopText;
+  // The parts that slide in from above and below at the opening and back out at the close.
+  engine::Ref<engine::RectTransform> topPanel;
+  engine::Ref<engine::RectTransform> bottomPanel;
+  engine::AnimationCurve showCurve;
+  float showAnimDua = 0.3f;
 
   void Show(const sys::Args& args) override;
   void UpdatePanel() override;
@@ -143,6 +149,8 @@ class EdPassCardPanel : public Vosk::UIPanel {
   void OnClickGetAll();
   void ShowDetailPop(ItemGrowthReward* slot, const std::string& text);
   void Close(std::function<void()> cb = nullptr);
+  // True from the start of the opening until the slide-in ends, and again from the close on.
+  bool IsHidePanel() const { return _isHidePanel; }
 
   EdPassRewardItem* Column(int32_t level) const;
   const std::string& DetailText() const { return _detailText; }
@@ -154,6 +162,9 @@ class EdPassCardPanel : public Vosk::UIPanel {
   void OnColumnClick(EdPassRewardItem* column, ItemGrowthReward* slot, int32_t level, bool isHigh);
   void RefreshColumn(EdPassRewardItem* column);
   void HideDetailPop();
+  void BuildSlide();
+  void OnSlideIn();
+  void OnSlideOut(std::function<void()> cb);
 
   EdPassCardModelManager* _model = nullptr;
   EdPassCardSysManager* _sys = nullptr;
@@ -164,6 +175,8 @@ class EdPassCardPanel : public Vosk::UIPanel {
   std::string _detailText;
   engine::SequencePtr _detailSeq;
   engine::SequencePtr _scrollSeq;
+  engine::SequencePtr _slideSeq;
+  std::function<void()> _closeCb;
 };
 
 }  // namespace Marovia

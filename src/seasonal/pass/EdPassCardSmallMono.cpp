@@ -4,6 +4,7 @@
 
 #include "common/bignum/BigNum.h"
 #include "common/utils/Utils.h"
+#include "common/widgets/UIGrayscale.h"
 #include "data/assets/AssetsManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/templates/FieldList.h"
@@ -110,7 +111,11 @@ void EdPassCardSmallMono::RefreshUI() {
   SmallCardSetText(expTxt.Get(), sys::Format("{0}/{1}", _openPanelShowCurExpVal, need));
   if (engine::Image* bar = expImg.Get())
     bar->SetFillAmount(need > 0 ? static_cast<float>(_openPanelShowCurExpVal) / static_cast<float>(need) : 0.0f);
-  if (_model->EdPassCardActivityType() != EDPassCardActivityType::Open) {
+  // A closed pass greys its button; an open one shows it in colour again.
+  const bool closed = _model->EdPassCardActivityType() != EDPassCardActivityType::Open;
+  if (auto* grey = goToEdPassBtn ? goToEdPassBtn->gameObject()->GetComponent<UIGrayscale>() : nullptr)
+    grey->SetEnabled(closed);
+  if (closed) {
     SmallCardSetText(tipsTxt.Get(), HudText::Get("Hull_des_notopen"));
     SmallCardSetActive(tipsContent.Get(), true);
     SmallCardSetActive(normalContent.Get(), false);

@@ -304,6 +304,11 @@ void PassCardManager::ShowPassCardPanel() {
   Save();
 }
 
+int32_t PassCardManager::GetPassAnimaLv() const {
+  const PassCardSaveData* record = Record();
+  return record ? record->passAnimaLv : 2;
+}
+
 void PassCardManager::SavePassAnimaLv() {
   PassCardSaveData* record = Record();
   if (!record) return;

@@ -80,6 +80,8 @@ class PassCardManager : public Manager {
   // Opens the fund panel once per saved game, when the fund's offer runs.
   virtual void ShowPassCardPanel();
   void SavePassAnimaLv();
+  // The ship level the fund panel showed last (2 before any visit).
+  int32_t GetPassAnimaLv() const;
 
   // The tiers by the table's order, as registered at InitManager.
   sys::Dictionary<PassCardType, RegisterPassCardInfoData> registPassCardInfoDic;

@@ -9,6 +9,8 @@
 #include "engine/templates/ComponentFields.h"
 #include "engine/templates/FieldList.h"
 #include "engine/templates/TemplateRegistry.h"
+#include "engine/routine/Routine.h"
+#include "engine/routine/Waits.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -20,6 +22,7 @@
 #include "runtime/core/Args.h"
 #include "seasonal/pass/PassCardManager.h"
 #include "seasonal/pass/PassCardPanelMsg.h"
+#include "common/module/ModuleMessageTypes.h"
 #include "ui/hud/common/HudText.h"
 
 namespace Marovia {
@@ -113,7 +116,7 @@ void GiftBtnItem::OnClickGiftBtn() {
       Refresh();
       const PassCardGiftItemInfo* row = fund.GetItemConf(_type, _lv);
       if (panel) {
-        Vosk::Send(panel, PassCardPanelMsg::ShowAnima, row ? row->GoodsType : int32_t{0});
+        Vosk::Send(panel, PassCardPanelMsg::ShowAnima, TransformRef(transform()), row ? row->GoodsType : int32_t{0});
         Vosk::Send(panel, PassCardPanelMsg::ShowClaimBtn);
       }
       return;
@@ -195,6 +198,7 @@ ENGINE_COMPONENT_FIELDS(lvLogoItem, "lvLogoItem", [](engine::FieldList<lvLogoIte
 
 PassCardPanel::~PassCardPanel() {
   if (_detailSeq) _detailSeq->Kill();
+  KillAnima();
 }
 
 void PassCardPanel::ReadFields(const engine::ComponentFields& f) {
@@ -212,7 +216,30 @@ void PassCardPanel::ReadFields(const engine::ComponentFields& f) {
   f.Reference("empText", empText);
   f.Reference("DetailPop", DetailPop);
   f.Reference("DetailPopText", DetailPopText);
+  f.Reference("progressBar", progressBar);
+  f.Reference("content", content);
+  f.Reference("scrollView", scrollView);
+  f.Reference("maskRt", maskRt);
+  f.Reference("cutLine", cutLine);
+  f.Reference("coinIcon", coinIcon);
+  f.Reference("diamondIcon", diamondIcon);
+  f.Reference("oilIcon", oilIcon);
+  f.Reference("empIcon", empIcon);
+  f.Reference("coinText", coinText);
+  f.Reference("diamondText", diamondText);
+  f.Reference("oilText", oilText);
 }
+
+namespace {
+// The rows have their sizes once the frame after the set-up laid them out.
+engine::Routine PassCardLayoutLater(engine::Ref<PassCardPanel> panel) {
+  co_await engine::WaitForSeconds{0.1f};
+  if (PassCardPanel* p = panel.Get()) {
+    p->LayoutStep();
+    p->SrcollViewAnima();
+  }
+}
+}  // namespace
 
 void PassCardPanel::Show(const sys::Args& args) {
   UIPanel::Show(args);
@@ -224,7 +251,9 @@ void PassCardPanel::Show(const sys::Args& args) {
   Utils::OnClick(claimBtn ? claimBtn->GetComponent<engine::Button>() : nullptr, [self] {
     if (PassCardPanel* p = self.Get()) p->OnClaimBtnClick();
   });
+  SetCounters();
   UpdateFundPanel();
+  StartCoroutine(PassCardLayoutLater(engine::Ref<PassCardPanel>(this)));
   isTweenEnd = true;  // no entrance is played: the back key reaches the panel at once
 }
 
@@ -239,8 +268,8 @@ void PassCardPanel::UpdateFundPanel() {
   MaroviaSaveModel* save = ThisScope ? ThisScope->Get<MaroviaSaveModel>(true) : nullptr;
   const int32_t shipLevel = save && save->PropertySaveData ? save->GetLv() : 0;
   SetCertificates();
-  // The level count runs no animation: the ship level shows at once.
-  if (engine::Text* text = lvText.Get()) text->SetText(std::to_string(shipLevel));
+  // The level the last visit showed: the progress animation counts up from there.
+  if (engine::Text* text = lvText.Get()) text->SetText(std::to_string(fund.GetPassAnimaLv()));
   FundSetActive(DetailPop.Get(), false);
 
   middleDescItems.Clear();
@@ -279,7 +308,6 @@ void PassCardPanel::UpdateFundPanel() {
       GiftBtnItems[type].Set(row.Level, engine::Ref<GiftBtnItem>(item));
     }
   }
-  fund.SavePassAnimaLv();
   RefreshClaimBtn();
 }
 
@@ -331,9 +359,12 @@ void PassCardPanel::ShowDetailPop(const std::string& text) {
 void PassCardPanel::Invoke(int32_t msgID, const sys::Args& args) {
   using M = PassCardPanelMsg;
   switch (static_cast<M>(msgID)) {
-    case M::ShowAnima: break;  // no icons fly: the counters are the panel's own texts
+    case M::ShowAnima:
+      if (args.size() > 1)
+        FlyGoods(sys::ArgAt<TransformRef>(args, 0).Get(), static_cast<mc::GoodsType>(sys::ArgAt<int32_t>(args, 1)));
+      break;
     case M::ShowClaimBtn: RefreshClaimBtn(); break;
-    case M::EmployeeConAnima: SetCertificates(); break;
+    case M::EmployeeConAnima: CountCertificates(); break;
     case M::OnUserBuyVipSucceed: RefreshTier(static_cast<PassCardType>(sys::ArgAt<int32_t>(args, 0))); break;
     case M::InvokeHidePanel: Close(); break;
     case M::ShowDetailPop:
@@ -352,6 +383,7 @@ void PassCardPanel::Close() {
 void PassCardPanel::OnHide() {
   if (_detailSeq) _detailSeq->Kill();
   _detailSeq.reset();
+  KillAnima();
   UIPanel::OnHide();
 }
 

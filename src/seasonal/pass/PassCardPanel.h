@@ -1,9 +1,10 @@
 #pragma once
 // The growth fund panel: one row of reward buttons per tier (free, VIP, super VIP) with a level
 // mark per free row, three tier cards that open a tier's purchase, the certificate counter, a
-// claim-all button and a detail bubble. Built afresh at each opening (it closes destroyed). The
-// level count and scroll animations and the flying icons are not drawn: the level text shows the
-// ship level at once, and the opening still stores it as the next visit's start.
+// claim-all button and a detail bubble. Built afresh at each opening (it closes destroyed). Each
+// visit counts the level text up from the level the last visit showed (0.1 s a level), moves the
+// bar and scrolls the rows left (0.3 s a free row crossed); claimed goods fly to the panel's own
+// counters.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -11,7 +12,10 @@
 #include "data/config/records/KeyEnums.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Ref.h"
+#include "common/enums/GameEnums.h"
+#include "data/config/records/OfferConfigRecords.h"
 #include "engine/tween/Sequence.h"
+#include "engine/tween/Tweener.h"
 #include "framework/ui/UIPanel.h"
 #include "runtime/collections/Dictionary.h"
 
@@ -21,12 +25,13 @@ class GameObject;
 class Image;
 class RectTransform;
 class Text;
+class Transform;
 }  // namespace engine
 
 namespace Marovia {
 
 class PassCardPanel;
-struct PassCardGiftItemInfo;
+class ProgressBar;
 
 // One reward button of a tier's row.
 class GiftBtnItem : public engine::MonoBehaviour {
@@ -108,6 +113,19 @@ class PassCardPanel : public Vosk::UIPanel {
   engine::Ref<engine::Text> empText;
   engine::Ref<engine::GameObject> DetailPop;
   engine::Ref<engine::Text> DetailPopText;
+  // The progress and its animation: the bar, the scrolled row content, the mask over the rows
+  // not reached, the cut line at the bar's point.
+  engine::Ref<ProgressBar> progressBar;
+  engine::Ref<engine::RectTransform> content;
+  engine::Ref<engine::RectTransform> scrollView;
+  engine::Ref<engine::RectTransform> maskRt;
+  engine::Ref<engine::GameObject> cutLine;
+  // The panel's own counters, where claimed goods fly.
+  engine::Ref<engine::Transform> coinIcon, diamondIcon, oilIcon, empIcon;
+  engine::Ref<engine::Text> coinText, diamondText, oilText;
+  static constexpr float LevelSeconds = 0.1f;
+  static constexpr float RowSeconds = 0.3f;
+  static constexpr float ContentMinX = -804.0f;
 
   void Show(const sys::Args& args) override;
   void Invoke(int32_t msgID, const sys::Args& args) override;
@@ -119,12 +137,25 @@ class PassCardPanel : public Vosk::UIPanel {
   void Close();
   const std::string& DetailText() const { return _detailText; }
   GiftBtnItem* Button(PassCardType type, int32_t lv) const;
+  // The progress animation's plan of this visit.
+  int32_t StartLv() const { return startLv; }
+  int32_t EndLv() const { return endLv; }
+  float LvTime() const { return lvTime; }
+  float ContentXTime() const { return contentXTime; }
+  void LayoutStep();
+  void SrcollViewAnima();
+  void RerFreshShow();
 
  private:
   void UpdateFundPanel();
   void OnClaimBtnClick();
   void RefreshTier(PassCardType type);
   void SetCertificates();
+  void SetCounters();
+  void CountCertificates();
+  void FlyGoods(engine::Transform* from, MaroviaCommon::GoodsType type);
+  void ShowStartPoint(bool on);
+  void KillAnima();
 
   sys::Dictionary<PassCardType, sys::Dictionary<int32_t, engine::Ref<GiftBtnItem>>> GiftBtnItems;
   sys::Dictionary<PassCardType, engine::Ref<MiddleDescItem>> middleDescItems;
@@ -132,6 +163,15 @@ class PassCardPanel : public Vosk::UIPanel {
   std::string _detailText;
   engine::SequencePtr _detailSeq;
   bool _closing = false;
+  float maxLength = 0.0f;
+  int32_t startLv = 0, endLv = 0;
+  bool isMax = false;
+  float startX = 0.0f, endX = 0.0f;
+  int32_t startIndex = 0, endIndex = 0;
+  std::vector<PassCardGiftItemInfo> infos;
+  int32_t infosCount = 0;
+  float lvTime = 0.0f, contentXTime = 0.0f;
+  engine::TweenerPtr _lvTween, _contentTween, _empTween;
 };
 
 }  // namespace Marovia

@@ -13,7 +13,10 @@
 #include "data/records/ProfileRecords.h"
 #include "data/save/MaroviaSaveModel.h"
 #include "engine/core/Engine.h"
+#include "common/widgets/LongPressHandle.h"
+#include "common/widgets/UIGrayscale.h"
 #include "engine/core/GameObject.h"
+#include "engine/input/PointerEventData.h"
 #include "engine/templates/Template.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -297,7 +300,64 @@ TEST_F(LevelPassPanelTest, TheButtonsOpenThePurchasePopUpsWithTheirCompletions) 
   EXPECT_FALSE(On(panel->Column(1)->ShownHighSlot()->lockGo.Get()));
 }
 
+TEST_F(LevelPassPanelTest, TheTopAndBottomSlideInAndTheCloseWaitsForThemToSlideOut) {
+  auto* panel = OpenPass(1);
+  ASSERT_NE(panel, nullptr);
+  ASSERT_TRUE(panel->topPanel && panel->bottomPanel);
+  const float topAway = panel->topPanel->anchoredPosition().y;
+  const float bottomAway = panel->bottomPanel->anchoredPosition().y;
+  EXPECT_TRUE(panel->IsHidePanel());
+  panel->Close();  // ignored while sliding in
+  Step(panel->showAnimDua + 0.1f);
+  EXPECT_FALSE(panel->IsHidePanel());
+  const float topRest = panel->topPanel->anchoredPosition().y;
+  const float bottomRest = panel->bottomPanel->anchoredPosition().y;
+  EXPECT_GT(topAway, topRest) << "the top comes down from above";
+  EXPECT_LT(bottomAway, bottomRest) << "the bottom comes up from below";
+
+  int closed = 0;
+  panel->Close([&] { ++closed; });
+  EXPECT_TRUE(panel->IsHidePanel());
+  EXPECT_EQ(closed, 0) << "the callback waits for the slide-out";
+  Step(panel->showAnimDua + 0.1f);
+  EXPECT_EQ(closed, 1);
+  EXPECT_FLOAT_EQ(panel->topPanel->anchoredPosition().y, topAway);
+  EXPECT_FLOAT_EQ(panel->bottomPanel->anchoredPosition().y, bottomAway);
+}
+
 // ---- the level purchase pop-up ----
+
+TEST_F(LevelPassPanelTest, AHeldStepButtonRepeatsUntilReleasedAndBlocksTheOther) {
+  SetLadder({{1, 0}, {2, 100}, {3, 100}, {4, 100}, {5, 100}, {6, 100}, {7, 100}, {8, 100}});
+  Start();
+  Record().CurLv = 1;
+  auto* pop = Open<EdPassExpBuyPanel>("EdPassExpBuyPanel");
+  ASSERT_NE(pop, nullptr);
+  auto* add = pop->addBtn->gameObject()->GetComponent<Marovia::LongPressHandle>();
+  auto* minus = pop->minusBtn->gameObject()->GetComponent<Marovia::LongPressHandle>();
+  ASSERT_TRUE(add && minus);
+  engine::PointerEventData press;
+  Step(0.1f);
+  add->OnPointerDown(press);
+  Step(1.2f);
+  const int32_t held = pop->CurBuyLevel();
+  EXPECT_GE(held, 4) << "steps repeat while the finger stays down";
+  minus->OnPointerDown(press);  // a second finger on minus changes nothing while add is held
+  Step(0.6f);
+  EXPECT_GE(pop->CurBuyLevel(), held);
+  minus->OnPointerUp(press);
+  add->OnPointerUp(press);
+  const int32_t released = pop->CurBuyLevel();
+  Step(1.0f);
+  EXPECT_EQ(pop->CurBuyLevel(), released) << "no step after the release";
+  EXPECT_EQ(TextOf(pop->levelText.Get()), std::to_string(released));
+
+  minus->OnPointerDown(press);
+  Step(1.5f);
+  minus->OnPointerUp(press);
+  EXPECT_LT(pop->CurBuyLevel(), released) << "the minus button repeats once add let go";
+}
+
 
 TEST_F(LevelPassPanelTest, TheLevelCountStepsWithinTheLevelsLeftAndPricesEachLevel) {
   Start();
@@ -447,7 +507,12 @@ TEST_F(LevelPassSmallCardTest, AnOpenPassShowsTheNextLevelsRowsAndAClosedOneItsN
 
   passSwitch = false;
   Start();
-  MakeCard()->Init(nullptr);
+  MakeCard();
+  card->goToEdPassBtn = engine::GameObject::Create("goTo", root->transform())->AddComponent<engine::Button>();
+  auto* grey = card->goToEdPassBtn->gameObject()->AddComponent<Marovia::UIGrayscale>();
+  grey->SetEnabled(false);
+  card->Init(nullptr);
+  EXPECT_TRUE(grey->enabled()) << "a closed pass greys its button";
   EXPECT_TRUE(On(card->tipsContent.Get()));
   EXPECT_FALSE(On(card->normalContent.Get()));
   EXPECT_FALSE(On(card->vipContent.Get()));

@@ -7,6 +7,7 @@
 #include "common/time/TimeSystem.h"
 #include "seasonal/pass/PassWorld.h"
 #include "data/save/MaroviaSaveModel.h"
+#include "data/records/ProfileRecords.h"
 #include "framework/json/JsonUtils.h"
 #include "framework/storage/StorageSystem.h"
 #include "runtime/core/Clock.h"

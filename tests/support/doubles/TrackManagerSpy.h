@@ -41,6 +41,14 @@ class TrackManagerSpy : public Marovia::TrackManager {
   };
   std::vector<ContestEvent> contestSelects, contestScores;
   void Guide(MaroviaCommon::TutMode mode) override { guides.push_back(mode); }
+  struct LoginReport {
+    FirebaseExt::FirebaseAccount account;
+    std::string targetId, flags;
+  };
+  void Login(FirebaseExt::FirebaseAccount account, const std::string& targetId, const std::string& flags) override {
+    logins.push_back({account, targetId, flags});
+  }
+  std::vector<LoginReport> logins;
   void StartActivity(MaroviaCommon::ActivityId id) override { startedActivities.push_back(id); }
   std::vector<MaroviaCommon::ActivityId> startedActivities;
   void SpecialEventIncomplete(int32_t eventId) override { incompleteEvents.push_back(eventId); }
