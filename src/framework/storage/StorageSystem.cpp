@@ -254,7 +254,13 @@ void StorageSystem::StartWriteBehind() {
       b.writer->Start(std::move(files));
     };
     endOfFrame = [this, alive] {
-      if (!alive.expired()) BackgroundOf(this)->frameEnd();
+      if (alive.expired()) return;
+      // Without its table entry (the static state reset under a live storage) it writes as before.
+      if (BackgroundWrites* b = BackgroundOf(this)) {
+        b->frameEnd();
+      } else {
+        FlushWrites();
+      }
     };
   }
   frameHook_ = engine::Engine::AddPhaseHook(engine::FramePhase::Destroy, hookName_, endOfFrame);
