@@ -253,14 +253,9 @@ void StorageSystem::StartWriteBehind() {
       b.savedAgain.assign(b.handed, false);
       b.writer->Start(std::move(files));
     };
+    // Without its table entry (the static state reset under a live storage) it writes as before.
     endOfFrame = [this, alive] {
-      if (alive.expired()) return;
-      // Without its table entry (the static state reset under a live storage) it writes as before.
-      if (BackgroundWrites* b = BackgroundOf(this)) {
-        b->frameEnd();
-      } else {
-        FlushWrites();
-      }
+      if (!alive.expired()) EndOfFrameWrites(*this);
     };
   }
   frameHook_ = engine::Engine::AddPhaseHook(engine::FramePhase::Destroy, hookName_, endOfFrame);
