@@ -12,8 +12,8 @@
 // written again after it is deleted), preference-store records, and every flush while writes
 // fail: the batch's failure is logged once, as a failed flush is, and what was not written stays
 // queued for the next synchronous flush, whose errors reach their callers. A process killed at any
-// moment loses at most the records not yet renamed into place (one or two frames' saves), and
-// leaves every file whole.
+// moment loses only the records not yet renamed into place (a frame or two of saves; while the
+// disk is slow, what was saved since the writer's batch started), and leaves every file whole.
 namespace Vosk {
 
 class StorageSystem;
