@@ -4,9 +4,13 @@
 // (17 µs).
 #include <benchmark/benchmark.h>
 
+#include <atomic>
+#include <cstdlib>
 #include <memory>
+#include <new>
 
 #include "common/bridges/Pexo.h"
+#include "common/bridges/PexoNativeInterface.h"
 #include "engine/core/Debug.h"
 #include "framework/storage/StorageSystem.h"
 #include "online/track/TrackManager.h"
@@ -14,7 +18,35 @@
 #include "runtime/core/Clock.h"
 #include "support/BenchGame.h"
 
+// Allocations of the benchmark's own thread while counting (the storage's writer thread and the
+// harness are not counted).
+std::atomic<long> g_trackAllocations{0};
+thread_local bool t_trackCounting = false;
+
+void* TrackCountedAllocation(std::size_t size) {
+  if (t_trackCounting) g_trackAllocations.fetch_add(1, std::memory_order_relaxed);
+  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
+  throw std::bad_alloc();
+}
+
+void* operator new(std::size_t size) { return TrackCountedAllocation(size); }
+void* operator new[](std::size_t size) { return TrackCountedAllocation(size); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+
 namespace {
+
+// The allocations `work` makes on this thread.
+template <class F>
+long TrackAllocationsOf(F&& work) {
+  g_trackAllocations = 0;
+  t_trackCounting = true;
+  work();
+  t_trackCounting = false;
+  return g_trackAllocations.load();
+}
 
 using namespace Marovia;
 namespace mc = MaroviaCommon;
@@ -46,6 +78,14 @@ void BM_TrackEventFourParameters(benchmark::State& state) {
   auto& events = platform::StagioSdkSim::Get().Data().events;
   bench.track->TrackEvent("upgrade", parameters);  // warm-up
   events.clear();
+  // After the warm-up: the whole event, and the bridge's part alone (the analytics library's
+  // call with the same texts, which the simulated library copies into its record by design).
+  const long whole = TrackAllocationsOf([&] { bench.track->TrackEvent("upgrade", parameters); });
+  const std::string text = events.empty() ? std::string() : events.back().json;
+  const long bridge = TrackAllocationsOf([&] { Brisel::Pexo::NativeInterface::TrackEvent("Qv", "upgrade", text); });
+  state.counters["allocs_per_event"] = static_cast<double>(whole);
+  state.counters["allocs_game_side"] = static_cast<double>(whole - bridge);
+  events.clear();
   for (auto _ : state) {
     bench.track->TrackEvent("upgrade", parameters);
     if (events.size() > 4096) {
@@ -61,6 +101,10 @@ BENCHMARK(BM_TrackEventFourParameters)->Unit(benchmark::kMicrosecond);
 void BM_TrackBatchedCoinGains(benchmark::State& state) {
   TrackBench bench;
   bench.track->ResGet(mc::PropertyType::Coin, mc::AddPropertyType::Bubble, 5, "");  // warm-up
+  const long gains = TrackAllocationsOf([&] {
+    for (int i = 0; i < 1000; ++i) bench.track->ResGet(mc::PropertyType::Coin, mc::AddPropertyType::Bubble, 5, "");
+  });
+  state.counters["allocs_per_gain"] = static_cast<double>(gains) / 1000.0;
   for (auto _ : state) {
     for (int i = 0; i < 1000; ++i) bench.track->ResGet(mc::PropertyType::Coin, mc::AddPropertyType::Bubble, 5, "");
     state.PauseTiming();

@@ -7,6 +7,7 @@
 #include "engine/app/Application.h"
 #include "engine/core/GameObject.h"
 #include "framework/settings/VoskSettingModel.h"
+#include "framework/storage/StorageBackground.h"
 #include "framework/storage/StorageSystem.h"
 #include "game/body/MaroviaBodyCtrl.h"
 #include "game/floor/StrollPoint.h"
@@ -23,7 +24,10 @@ GameScope::~GameScope() = default;
 
 void GameScope::Configure() {
   Register(std::make_shared<Vosk::VoskSettingModel>()).As<Vosk::IModel>();
-  Register(std::make_shared<Vosk::StorageSystem>()).As<Vosk::ISystem>();
+  // Written as the game's storage is: on the writer thread.
+  auto storage = std::make_shared<Vosk::StorageSystem>();
+  Vosk::WriteInBackground(*storage);
+  Register(storage).As<Vosk::ISystem>();
   Register(assets).As<Vosk::ISystem>();
   Register(save).As<Vosk::IModel, Vosk::ITick>();
   if (extra_) extra_(*this);

@@ -8,6 +8,7 @@
 #include "framework/settings/VoskSettingModel.h"
 #include "framework/startup/FlashScreenExecutor.h"
 #include "framework/startup/MainDispatcher.h"
+#include "framework/storage/StorageBackground.h"
 #include "framework/storage/StorageSystem.h"
 #include "framework/ui/UISystem.h"
 #include "game/module/MaroviaModule.h"
@@ -42,7 +43,9 @@ void GameLifetimeScope::Configure() {
   Register(marovia).As<Vosk::IExecutor>();
   Register(std::make_shared<FlashScreenExecutor>()).As<Vosk::IExecutor>();
   Register(std::make_shared<Vosk::LoadingExecutor>()).As<Vosk::IExecutor>();
-  Register(std::make_shared<Vosk::StorageSystem>()).As<Vosk::ISystem, Vosk::IFixedUpdate>();
+  auto storage = std::make_shared<Vosk::StorageSystem>();
+  Vosk::WriteInBackground(*storage);  // the frame does not wait for the disk
+  Register(storage).As<Vosk::ISystem, Vosk::IFixedUpdate>();
   Register(std::make_shared<RemoteAssetPackMgr>()).As<Vosk::IExecutor, Vosk::IUpdate>();
 
   // "Prepare" ranked the device; "Main" reaches it only through its parent.

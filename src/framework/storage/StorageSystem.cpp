@@ -2,7 +2,15 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <unordered_map>
 #include <vector>
+
+#include "engine/files/FileSystem.h"
+#include "framework/storage/StorageBackground.h"
+#include "framework/storage/StorageWriter.h"
 
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
@@ -43,7 +51,58 @@ void Forget(StorageSystem* storage) {
   live.erase(std::remove(live.begin(), live.end(), storage), live.end());
 }
 
+// A storage's writes on a writer thread (StorageBackground.h). Kept beside the storage, by its
+// address, rather than in it; the storage's own members make the closures, which reach its queue.
+struct BackgroundWrites {
+  bool wanted = false;
+  std::unique_ptr<StorageWriter> writer;
+  size_t handed = 0;          // the queue's first entries, in the writer's hands
+  std::vector<bool> savedAgain;  // of those, saved again since they were handed over
+  std::function<void(bool wait)> collect;
+  std::function<void()> frameEnd;
+};
+
+struct BackgroundTable {
+  std::unordered_map<const StorageSystem*, BackgroundWrites> storages;
+};
+
+// Null when no storage was opted in (the table is not made for it).
+std::unordered_map<const StorageSystem*, BackgroundWrites>* Backgrounds() {
+  return sys::Singleton<BackgroundTable>::Exists() ? &sys::Singleton<BackgroundTable>::I().storages : nullptr;
+}
+
+// The storage's writes on the writer, once its write-behind started.
+BackgroundWrites* BackgroundOf(const StorageSystem* storage) {
+  auto* storages = Backgrounds();
+  if (!storages) return nullptr;
+  auto it = storages->find(storage);
+  return it == storages->end() || !it->second.writer ? nullptr : &it->second;
+}
+
+void ForgetBackground(const StorageSystem* storage) {
+  if (auto* storages = Backgrounds()) storages->erase(storage);
+}
+
+// Waits for the batch in hand, so the queue's order holds for what follows.
+void Drain(const StorageSystem* storage) {
+  if (BackgroundWrites* background = BackgroundOf(storage)) background->collect(true);
+}
+
 }  // namespace
+
+void WriteInBackground(StorageSystem& storage) { sys::Singleton<BackgroundTable>::I().storages[&storage].wanted = true; }
+
+bool WritesInBackground(const StorageSystem& storage) { return BackgroundOf(&storage) != nullptr; }
+
+void EndOfFrameWrites(StorageSystem& storage) {
+  if (BackgroundWrites* background = BackgroundOf(&storage)) {
+    background->frameEnd();
+  } else {
+    storage.FlushWrites();
+  }
+}
+
+void WaitForBackgroundWrites(StorageSystem& storage) { Drain(&storage); }
 
 bool StorageSystem::FlushAllWrites() {
   bool ok = true;
@@ -81,6 +140,8 @@ void StorageSystem::Queue(const std::string& path, std::string text, ESaveMode m
     QueuedWrite& q = queue_[it->second];
     q.text = std::move(text);
     q.encrypt = encrypt;
+    if (BackgroundWrites* background = BackgroundOf(this); background && it->second < background->handed)
+      background->savedAgain[it->second] = true;
     return;
   }
   queueIndex_.emplace(std::move(key), queue_.size());
@@ -95,6 +156,7 @@ const StorageSystem::QueuedWrite* StorageSystem::FindQueued(const std::string& p
 
 void StorageSystem::Unqueue(const std::string& path, ESaveMode mode) {
   if (queue_.empty()) return;
+  Drain(this);
   auto it = queueIndex_.find(QueueKey(path, mode));
   if (it == queueIndex_.end()) return;
   queue_.erase(queue_.begin() + static_cast<std::ptrdiff_t>(it->second));
@@ -103,6 +165,7 @@ void StorageSystem::Unqueue(const std::string& path, ESaveMode mode) {
 }
 
 void StorageSystem::ClearQueue() {
+  Drain(this);
   queue_.clear();
   queueIndex_.clear();
 }
@@ -116,7 +179,86 @@ void StorageSystem::StartWriteBehind() {
     if (!alive.expired()) FlushWrites();
   };
   LiveWriteBehind().push_back(this);
-  frameHook_ = engine::Engine::AddPhaseHook(engine::FramePhase::Destroy, hookName_, flush);
+  std::function<void()> endOfFrame = flush;
+  BackgroundWrites* wanted = nullptr;
+  if (auto* table = Backgrounds()) {
+    auto it = table->find(this);
+    if (it != table->end() && it->second.wanted) wanted = &it->second;
+  }
+  if (wanted) {
+    BackgroundWrites& background = *wanted;
+    background.writer = std::make_unique<StorageWriter>();
+    background.collect = [this](bool wait) {
+      BackgroundWrites& b = *BackgroundOf(this);
+      const std::optional<StorageWriter::Result> result = b.writer->TakeResult(wait);
+      if (!result) return;
+      const size_t handed = b.handed;
+      b.handed = 0;
+      const std::string failed = result->written < handed ? queue_[result->written].path : std::string();
+      // What was written and not saved again since leaves the queue; the rest stays, in order.
+      size_t kept = 0;
+      for (size_t i = 0; i < queue_.size(); ++i) {
+        if (i < result->written && !b.savedAgain[i]) continue;
+        if (kept != i) queue_[kept] = std::move(queue_[i]);
+        ++kept;
+      }
+      queue_.erase(queue_.begin() + static_cast<std::ptrdiff_t>(kept), queue_.end());
+      b.savedAgain.clear();
+      queueIndex_.clear();
+      for (size_t i = 0; i < queue_.size(); ++i) queueIndex_[QueueKey(queue_[i].path, queue_[i].mode)] = i;
+      if (result->written < handed) {
+        if (!flushFailing_)
+          engine::Debug::LogError("Saved records wait for the next frame: '" + failed + "' could not be written: " +
+                                  result->error);
+        flushFailing_ = true;
+      }
+    };
+    background.frameEnd = [this] {
+      BackgroundWrites& b = *BackgroundOf(this);
+      b.collect(false);
+      // While writes fail, flushes are made here, so that their errors reach the savers.
+      if (flushFailing_) {
+        FlushWrites();
+        return;
+      }
+      if (b.writer->Busy() || queue_.empty()) return;
+      std::vector<StorageWriter::File> files;
+      files.reserve(queue_.size());
+      bool foldersReady[2] = {false, false};
+      for (const QueuedWrite& q : queue_) {
+        const bool content = q.mode == ESaveMode::RemoteAsset;
+        // The preference store, encryption that gives no bytes or a folder that cannot be made:
+        // written here, as without the writer, which reports what fails.
+        if (q.mode != ESaveMode::File && !content) {
+          FlushWrites();
+          return;
+        }
+        std::optional<std::vector<uint8_t>> bytes;
+        try {
+          bytes = q.encrypt == EEncrypt::AES ? FileUtils::EncryptStringToBytes_Aes(q.text)
+                                             : std::vector<uint8_t>(q.text.begin(), q.text.end());
+        } catch (const std::exception&) {
+          bytes.reset();
+        }
+        const std::string& folder = content ? FileUtils::RemoteAssetFolder() : FileUtils::SaveFolder();
+        bool& ready = foldersReady[content ? 1 : 0];
+        if (!ready) ready = engine::FileSystem::DirectoryExists(folder) || engine::FileSystem::CreateDirectory(folder);
+        if (!bytes || !ready) {
+          FlushWrites();
+          return;
+        }
+        files.push_back(StorageWriter::File{FileUtils::PathOf(q.path, q.mode), std::move(*bytes)});
+      }
+      b.handed = queue_.size();
+      b.savedAgain.assign(b.handed, false);
+      b.writer->Start(std::move(files));
+    };
+    // Without its table entry (the static state reset under a live storage) it writes as before.
+    endOfFrame = [this, alive] {
+      if (!alive.expired()) EndOfFrameWrites(*this);
+    };
+  }
+  frameHook_ = engine::Engine::AddPhaseHook(engine::FramePhase::Destroy, hookName_, endOfFrame);
   engine::Engine::AddQuitHook(hookName_, flush);
   engine::Engine::AddPauseHook(hookName_, [this, alive](bool paused) {
     if (paused && !alive.expired()) FlushWrites();
@@ -126,6 +268,7 @@ void StorageSystem::StartWriteBehind() {
 void StorageSystem::StopWriteBehind() {
   if (!writeBehind_) return;
   FlushWrites();
+  ForgetBackground(this);  // the writer holds nothing now
   writeBehind_ = false;
   Forget(this);
   engine::Engine::RemovePhaseHook(frameHook_);
@@ -134,6 +277,7 @@ void StorageSystem::StopWriteBehind() {
 }
 
 bool StorageSystem::FlushWrites() {
+  Drain(this);
   if (queue_.empty()) return true;
   // One wait for the disk for the whole queue: each file is still replaced atomically, and in
   // queue order, so a failure leaves it and everything after it queued.
@@ -209,6 +353,8 @@ void StorageSystem::Disposeable(bool disposing) {
 
 StorageSystem::StorageSystem() = default;
 StorageSystem::~StorageSystem() {
+  // A writer still running finishes its batch as it goes.
+  ForgetBackground(this);
   if (!writeBehind_) return;
   Forget(this);
   engine::Engine::RemovePhaseHook(frameHook_);

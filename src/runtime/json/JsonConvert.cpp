@@ -1,7 +1,10 @@
 #include "runtime/json/JsonConvert.h"
 
 #include <cfloat>
+#include <charconv>
 #include <cmath>
+#include <optional>
+#include <string_view>
 #include <vector>
 
 namespace sys {
@@ -14,8 +17,126 @@ Json ParseJson(std::string_view text) {
   }
 }
 
+namespace {
+
+// The library's compact text of a value, byte for byte, without its character-by-character
+// escaping of every text: member names and texts of plain ASCII are copied as they are, and only
+// the others (escapes, text beyond ASCII, invalid UTF-8) go through the library's serializer,
+// which writes into the same text.
+class CompactDump {
+ public:
+  explicit CompactDump(std::string& out) : out_(out) {}
+
+  void Value(const Json& value) {
+    switch (value.type()) {
+      case Json::value_t::null:
+        out_.append("null");
+        return;
+      case Json::value_t::object: {
+        out_.push_back('{');
+        bool first = true;
+        for (const auto& [name, member] : value.get_ref<const Json::object_t&>()) {
+          if (!first) out_.push_back(',');
+          first = false;
+          Name(name);
+          out_.push_back(':');
+          Value(member);
+        }
+        out_.push_back('}');
+        return;
+      }
+      case Json::value_t::array: {
+        out_.push_back('[');
+        bool first = true;
+        for (const Json& item : value.get_ref<const Json::array_t&>()) {
+          if (!first) out_.push_back(',');
+          first = false;
+          Value(item);
+        }
+        out_.push_back(']');
+        return;
+      }
+      case Json::value_t::string: {
+        const std::string& text = value.get_ref<const std::string&>();
+        if (Plain(text)) {
+          Quoted(text);
+        } else {
+          Library().dump(value, false, false, 0);
+        }
+        return;
+      }
+      case Json::value_t::boolean:
+        out_.append(value.get<bool>() ? "true" : "false");
+        return;
+      case Json::value_t::number_integer:
+        Integer(value.get<int64_t>());
+        return;
+      case Json::value_t::number_unsigned:
+        Integer(value.get<uint64_t>());
+        return;
+      case Json::value_t::number_float: {
+        const double number = value.get<double>();
+        if (!std::isfinite(number)) {
+          out_.append("null");
+          return;
+        }
+        char buffer[64];
+        const char* end = nlohmann::detail::to_chars(buffer, buffer + sizeof(buffer), number);
+        out_.append(buffer, static_cast<size_t>(end - buffer));
+        return;
+      }
+      default:  // binary and discarded values, which no record holds
+        Library().dump(value, false, false, 0);
+        return;
+    }
+  }
+
+ private:
+  using Serializer = nlohmann::detail::serializer<Json>;
+
+  // Printable ASCII without a quote or backslash: written as it is.
+  static bool Plain(std::string_view text) {
+    for (const char c : text) {
+      const auto byte = static_cast<unsigned char>(c);
+      if (byte < 0x20 || byte > 0x7F || byte == '"' || byte == '\\') return false;
+    }
+    return true;
+  }
+  void Quoted(std::string_view text) {
+    out_.push_back('"');
+    out_.append(text);
+    out_.push_back('"');
+  }
+  void Name(const std::string& name) {
+    if (Plain(name)) {
+      Quoted(name);
+    } else {
+      Library().dump(Json(name), false, false, 0);
+    }
+  }
+  template <class I>
+  void Integer(I number) {
+    char buffer[24];
+    const auto result = std::to_chars(buffer, buffer + sizeof(buffer), number);
+    out_.append(buffer, static_cast<size_t>(result.ptr - buffer));
+  }
+  Serializer& Library() {
+    if (!library_)
+      library_.emplace(nlohmann::detail::output_adapter<char, std::string>(out_), ' ',
+                       nlohmann::ordered_json::error_handler_t::replace);
+    return *library_;
+  }
+
+  std::string& out_;
+  std::optional<Serializer> library_;
+};
+
+}  // namespace
+
 std::string DumpJson(const Json& value) {
-  return value.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+  std::string text;
+  CompactDump(text).Value(value);
+  return text;
 }
 
 Json TryParseJson(std::string_view text) { return Json::parse(text.begin(), text.end(), nullptr, false); }
@@ -131,10 +252,47 @@ uint64_t ReadUnsignedInteger(const Json& j, uint64_t max, int digits) {
   ThrowKind("an integer", j);
 }
 
+namespace {
+
+// Makes room for one more member. The container's own growth copies every member, and with it
+// every value below, since a member's name is const and the pair cannot be moved; here only the
+// names are copied and the values moved.
+void MakeRoom(Json::object_t& members) {
+  if (members.size() < members.capacity()) return;
+  Json::object_t grown;
+  grown.reserve(members.empty() ? 4 : members.size() * 2);
+  for (auto& member : members) grown.emplace_back(member.first, std::move(member.second));
+  members.swap(grown);
+}
+
+// The members of an object, as the container's own insertion would make a null value an object.
+Json::object_t& MembersToAdd(Json& object) {
+  if (object.is_null()) object = Json::object();
+  return object.get_ref<Json::object_t&>();
+}
+
+}  // namespace
+
 void SetObject(Json& out) { out = Json::object(); }
 void SetArray(Json& out) { out = Json::array(); }
-void AddMember(Json& object, std::string_view name, Json&& value) { object.emplace(std::string(name), std::move(value)); }
-void PutMember(Json& object, std::string&& name, Json&& value) { object[std::move(name)] = std::move(value); }
+void AddMember(Json& object, std::string_view name, Json&& value) {
+  Json::object_t& members = MembersToAdd(object);
+  for (const auto& member : members)
+    if (member.first == name) return;
+  MakeRoom(members);
+  members.emplace_back(std::string(name), std::move(value));
+}
+void PutMember(Json& object, std::string&& name, Json&& value) {
+  Json::object_t& members = MembersToAdd(object);
+  for (auto& member : members) {
+    if (member.first == name) {
+      member.second = std::move(value);
+      return;
+    }
+  }
+  MakeRoom(members);
+  members.emplace_back(std::move(name), std::move(value));
+}
 void Append(Json& array, Json&& value) { array.push_back(std::move(value)); }
 void Assign(Json& out, const Json& value) { out = value; }
 void WriteBool(Json& out, bool value) { out = value; }
