@@ -42,6 +42,7 @@
 #include "ReportTutorial.h"
 #include "ReportTrack.h"
 #include "ReportSettings.h"
+#include "ReportTester.h"
 #include "RunnerScript.h"
 #include "data/records/CounterRecords.h"
 #include "engine/files/FileSystem.h"
@@ -605,6 +606,7 @@ int main(int argc, char** argv) {
   runner::SeasonalPassReport seasonalPassReport;
   runner::TrackReport trackReport;
   runner::SettingsReport settingsReport;
+  runner::TesterReport testerReport;
   runner::LaunchGame();
 
   const float frame = static_cast<float>(1.0 / options->fps);
@@ -653,6 +655,7 @@ int main(int argc, char** argv) {
     passReport.Poll();
     seasonalPassReport.Poll();
     settingsReport.Poll();
+    testerReport.Poll();
     if (sceneFailure.empty()) sceneFailure = SceneFailure();
   }
 
