@@ -11,6 +11,8 @@
 #include "game/state/MaroviaManager.h"
 #include "online/settings/ModifierExecutor.h"
 #include "online/tester/ModifierPanel.h"
+#include "online/tester/ModifierSubViews.h"
+#include "engine/ui/Text.h"
 #include "play/PlayWorld.h"
 
 namespace play {
@@ -73,6 +75,43 @@ TEST_F(TesterPanelPlayTest, TheSpeedButtonsToggleAndTheRecordIsKeptForTheNextOpe
   ASSERT_TRUE(RunUntil([this] { return PanelOpen("ModifierPanel"); }, 5.0));
   Run(kSettleSeconds);
   EXPECT_EQ(TextOf(Tool("page2", "activityDropdown/label")), "猜排序");
+}
+
+TEST_F(TesterPanelPlayTest, TheSubViewsOpenFromTheirButtons) {
+  OpenPanel();
+  // Online parameters: six rows, the switches as "开"/"关"; no advert-control settings here.
+  Tap(Tool("page1", "onlineParamBtn"));
+  Run(kSettleSeconds);
+  ASSERT_TRUE(Shown("ModifierPanel(Clone)/onlineParamView/Content"));
+  auto* panel = dynamic_cast<Marovia::ModifierPanel*>(Game()->Get<Marovia::ModifierExecutor>(false)->GetPanel());
+  ASSERT_NE(panel, nullptr);
+  const auto& rows = panel->onlineParamView->Rows();
+  ASSERT_EQ(rows.size(), 6u);
+  EXPECT_EQ(rows[1]->paramText->text(), "插屏原生");
+  EXPECT_EQ(rows[1]->valueText->text(), "关");
+  Tap("ModifierPanel(Clone)/onlineParamView/Content/closeBtn");
+  Run(kSettleSeconds);
+  EXPECT_FALSE(Shown("ModifierPanel(Clone)/onlineParamView/Content"));
+
+  // Content packs: one row per pack, none downloaded; the bundle keeps remote packs off, so the
+  // check and its column headers stay hidden.
+  Tap(Tool("page2", "assetPackInfoBtn"));
+  Run(kSettleSeconds);
+  ASSERT_TRUE(Shown("ModifierPanel(Clone)/assetPackView/Content"));
+  auto* first = panel->assetPackView->Item(Marovia::AssetDeliveryType::Remote_Floor1);
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(first->packNameText->text(), "一层");
+  EXPECT_EQ(first->stateText->text(), "未开始");
+  EXPECT_FALSE(Shown("ModifierPanel(Clone)/assetPackView/Content/checkBtn"));
+  Tap("ModifierPanel(Clone)/assetPackView/Content/closeBtn");
+  Run(kSettleSeconds);
+
+  // Snapshot controls: an upload without a name only toasts.
+  EXPECT_EQ(TextOf(Tool("page2", "modifierSavedGameCtrl/curSavedFileText")), "当前存档名字: ");
+  Tap(Tool("page2", "modifierSavedGameCtrl/summitFileBtn"));
+  EXPECT_TRUE(RunUntil([this] { return PanelOpen("ToastPanel"); }, 3.0));
+  EXPECT_EQ(TextOf("ToastPanel(Clone)/content/text"), "存档名不能为空!");
+  EXPECT_FALSE(PanelOpen("NetworkLoadingPanel"));
 }
 
 TEST_F(TesterPanelPlayTest, WithTheBundledSettingTheTesterButtonIsHidden) {
