@@ -2,8 +2,11 @@
 // the panel, its coin button grants the coins, the 10x speed turns the game faster and back, and
 // the settings record outlives the panel; with the bundle's setting the button stays hidden.
 #include <string>
+#include <vector>
 
+#include "common/enums/GameEnums.h"
 #include "common/records/SavedRecords.h"
+#include "data/records/ProfileRecords.h"
 #include "data/save/MaroviaSaveModel.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "framework/scope/LifetimeScopeHelper.h"
@@ -50,6 +53,57 @@ TEST_F(TesterPanelPlayTest, TheTesterButtonOpensThePanelAndTheCoinButtonGrants) 
   EXPECT_FALSE(Marovia::MaroviaManager::I().PauseMark);
 }
 
+TEST_F(TesterPanelPlayTest, EachGrantButtonGrantsItsAmountWithTheReasonNone) {
+  namespace mc = MaroviaCommon;
+  struct Row {
+    const char* button;
+    mc::PropertyType type;
+    int32_t amount;
+  };
+  const Row rows[] = {
+      {"coinBtn", mc::PropertyType::Coin, 999000000},
+      {"diamondBtn", mc::PropertyType::Diamond, 9999},
+      {"staminaBtn", mc::PropertyType::Oil, 9999},
+      {"InvestBtn", mc::PropertyType::Invest, 1000},
+      {"certificateBtn", mc::PropertyType::EmployeeCertificate, 1000},
+  };
+  OpenPanel();
+  struct Grant {
+    mc::PropertyType type;
+    mc::AddPropertyType reason;
+    int32_t value;
+  };
+  std::vector<Grant> grants;
+  Save().ListenAddProperty({this, "tester grants"}, [&grants](mc::PropertyType type, mc::AddPropertyType reason,
+                                                               int32_t value, const std::string&) {
+    grants.push_back({type, reason, value});
+  });
+  for (const Row& row : rows) {
+    grants.clear();
+    Tap(Tool("page1", row.button));
+    Run(kSettleSeconds);
+    ASSERT_EQ(grants.size(), 1u) << row.button;
+    EXPECT_EQ(grants[0].type, row.type) << row.button;
+    EXPECT_EQ(grants[0].reason, mc::AddPropertyType::None) << row.button;
+    EXPECT_EQ(grants[0].value, row.amount) << row.button;
+  }
+  // Fuel goes above its maximum; water and power are set.
+  EXPECT_GT(Save().GetOil(), Save().PropertySaveData->MaxOil);
+  Tap(Tool("page1", "waterBtn"));
+  Run(kSettleSeconds);
+  Tap(Tool("page1", "powerBtn"));
+  Run(kSettleSeconds);
+  EXPECT_EQ(Save().PropertySaveData->Water, 10000);
+  EXPECT_EQ(Save().PropertySaveData->Power, 10000);
+  // One level up, exactly: nothing of the level's experience is left over.
+  const int32_t level = Save().GetLv();
+  Tap(Tool("page1", "expBtn"));
+  Run(kSettleSeconds);
+  EXPECT_EQ(Save().GetLv(), level + 1);
+  EXPECT_EQ(Save().GetLvExp(), 0);
+  Save().RemoveAddProperty({this, "tester grants"});
+}
+
 TEST_F(TesterPanelPlayTest, TheSpeedButtonsToggleAndTheRecordIsKeptForTheNextOpening) {
   OpenPanel();
   Tap(Tool("page1", "gameSpeed3Btn"));
@@ -64,6 +118,8 @@ TEST_F(TesterPanelPlayTest, TheSpeedButtonsToggleAndTheRecordIsKeptForTheNextOpe
   EXPECT_EQ(Marovia::MaroviaManager::I().GameSpeed, 1.0f);
   EXPECT_FALSE(Shown(Tool("page1", "gameSpeed10Btn/indicator")));
 
+  Tap("ModifierPanel(Clone)/content/page2Tab");
+  Run(kSettleSeconds);
   Tap(Tool("page2", "activityDropdown"));  // the next row: "猜排序"
   Run(kSettleSeconds);
   Tap("ModifierPanel(Clone)/content/closeBtn");
@@ -73,6 +129,8 @@ TEST_F(TesterPanelPlayTest, TheSpeedButtonsToggleAndTheRecordIsKeptForTheNextOpe
 
   TapWhenShown("modifierBtn");
   ASSERT_TRUE(RunUntil([this] { return PanelOpen("ModifierPanel"); }, 5.0));
+  Run(kSettleSeconds);
+  Tap("ModifierPanel(Clone)/content/page2Tab");
   Run(kSettleSeconds);
   EXPECT_EQ(TextOf(Tool("page2", "activityDropdown/label")), "猜排序");
 }
@@ -93,15 +151,18 @@ TEST_F(TesterPanelPlayTest, TheSubViewsOpenFromTheirButtons) {
   Run(kSettleSeconds);
   EXPECT_FALSE(Shown("ModifierPanel(Clone)/onlineParamView/Content"));
 
-  // Content packs: one row per pack, none downloaded; the bundle keeps remote packs off, so the
-  // check and its column headers stay hidden.
+  // Content packs: one row per pack; the bundle keeps remote packs off, so every pack counts as
+  // present without a source, and the check and its column headers stay hidden.
+  Tap("ModifierPanel(Clone)/content/page2Tab");
+  Run(kSettleSeconds);
   Tap(Tool("page2", "assetPackInfoBtn"));
   Run(kSettleSeconds);
   ASSERT_TRUE(Shown("ModifierPanel(Clone)/assetPackView/Content"));
   auto* first = panel->assetPackView->Item(Marovia::AssetDeliveryType::Remote_Floor1);
   ASSERT_NE(first, nullptr);
   EXPECT_EQ(first->packNameText->text(), "一层");
-  EXPECT_EQ(first->stateText->text(), "未开始");
+  EXPECT_EQ(first->stateText->text(), "已下载");
+  EXPECT_EQ(first->sourceText->text(), "");
   EXPECT_FALSE(Shown("ModifierPanel(Clone)/assetPackView/Content/checkBtn"));
   Tap("ModifierPanel(Clone)/assetPackView/Content/closeBtn");
   Run(kSettleSeconds);

@@ -144,6 +144,8 @@ std::optional<int32_t> ModifierPanel::WholeNumber(const std::string& text) {
 void ModifierPanel::ReadFields(const engine::ComponentFields& fields) {
   CommonPopUpPanel::ReadFields(fields);
   fields.Reference("closeBtn", closeBtn);
+  fields.Reference("page1Tab", page1Tab);
+  fields.Reference("page2Tab", page2Tab);
   for (const std::string& name : ToolButtonNames()) fields.Reference(name, _buttons[name]);
   fields.Reference("minDisMovedInput", minDisMovedInput);
   fields.Reference("ChristmasInputField", ChristmasInputField);
@@ -201,6 +203,21 @@ void ModifierPanel::Show(const sys::Args& args) {
   Utils::OnClick(closeBtn.Get(), [self] {
     if (ModifierPanel* p = self.Get()) p->Close();
   });
+  Utils::OnClick(page1Tab.Get(), [self] {
+    if (ModifierPanel* p = self.Get()) p->ShowPage(0);
+  });
+  Utils::OnClick(page2Tab.Get(), [self] {
+    if (ModifierPanel* p = self.Get()) p->ShowPage(1);
+  });
+  ShowPage(0);
+}
+
+void ModifierPanel::ShowPage(int32_t page) {
+  engine::RectTransform* content = pageSliderContent.Get();
+  engine::RectTransform* mask = scrollViewMask.Get();
+  if (!content || !mask) return;
+  // The content's pivot is its left edge: page N starts N mask widths to the left.
+  content->SetAnchoredPosition({-static_cast<float>(page) * mask->rect().width, content->anchoredPosition().y});
 }
 
 void ModifierPanel::ViewInit() {

@@ -8,7 +8,8 @@
 //
 // Template fields: those of CommonPopUpPanel, "closeBtn", every tool button by its name (see
 // ToolButtonNames), the inputs "minDisMovedInput", "ChristmasInputField", "MergeKeyInputField",
-// "activityDropdown", "scrollViewMask", "pageSliderContent", the row "assetPacketBgDownloadOption",
+// "activityDropdown", "scrollViewMask", "pageSliderContent" (the two pages side by side, each as
+// wide as the mask; "page1Tab" and "page2Tab" slide the one asked for under the mask), the row "assetPacketBgDownloadOption",
 // the views "modifierSavedGameCtrl", "assetPackView", "onlineParamView", the sprites
 // "activeTreasureSp", "activeLabSp", "activeRaceSp", "activePuzzleSp".
 #include <cstdint>
@@ -75,6 +76,8 @@ class ModifierPanel : public CommonPopUpPanel {
   static std::string DistanceText(float value);
 
   engine::Ref<engine::Button> closeBtn;
+  engine::Ref<engine::Button> page1Tab;
+  engine::Ref<engine::Button> page2Tab;
   engine::Ref<engine::InputField> minDisMovedInput;
   engine::Ref<engine::InputField> ChristmasInputField;
   engine::Ref<engine::InputField> MergeKeyInputField;
@@ -95,6 +98,8 @@ class ModifierPanel : public CommonPopUpPanel {
   void Page1BtnClick();
   void Page2BtnClick();
   void OnActivityDropdownValueChanged(int32_t index);
+  // Slides page 0 or 1 under the mask.
+  void ShowPage(int32_t page);
 
   engine::Button* ToolButton(const std::string& name) const;
   const std::vector<ActivityItemInfo>& ActivityItems() const { return _activityItems; }

@@ -9,6 +9,7 @@
 #include "common/utils/Utils.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "engine/math/ColorUtility.h"
 #include "engine/templates/Template.h"
 #include "engine/ui/InputField.h"
@@ -52,7 +53,7 @@ class VibrationPanelTest : public testsupport::WorldTest {
     panel->UpdatePanel();
   }
   void Shutdown() {
-    if (root) engine::Object::Destroy(root);
+    if (root) engine::Destroy(root);
     root = nullptr;
     engine::Engine::Step(0.05f);
     if (scope) scope->Dispose();
