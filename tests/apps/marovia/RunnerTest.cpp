@@ -757,7 +757,9 @@ TEST_F(RunnerTest, TheTesterButtonOpensTheTesterPanelOnlyWithTheTesterTools) {
   EXPECT_EQ(Lines(on.out, "tap modifierBtn -> modifierBtn; opened ModifierPanel").size(), 1u) << on.out;
   EXPECT_EQ(Lines(on.out, "tester grant: Coin 999,000,000 reason None").size(), 1u) << on.out;
 
-  const RunResult off = Runner({"--assets", Assets(), "--data-dir", SaveCopy("restaurant-open"), "--script",
+  const fs::path bundled = TempDir() / "tester-tools-off";
+  fs::copy(Fixture("saves/restaurant-open"), bundled, fs::copy_options::recursive);
+  const RunResult off = Runner({"--assets", Assets(), "--data-dir", bundled.string(), "--script",
                                 Script("tester-tools.script"), "--seconds", "16"});
   ASSERT_EQ(off.status, 0) << off.out << off.err;
   EXPECT_TRUE(Lines(off.out, "opened ModifierPanel").empty()) << off.out;
