@@ -7,7 +7,13 @@
 #include "common/enums/GameEnums.h"
 #include "common/records/SavedRecords.h"
 #include "data/records/ProfileRecords.h"
+#include "data/assets/AssetsManager.h"
+#include "data/assets/GeneralTables.h"
+#include "data/records/BuildingRecords.h"
 #include "data/save/MaroviaSaveModel.h"
+#include "facilities/core/Building.h"
+#include "facilities/core/BuildingManager.h"
+#include "people/visitors/VisitorManager.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "framework/scope/LifetimeScopeHelper.h"
 #include "game/scope/MaroviaLifetimeScope.h"
@@ -102,6 +108,25 @@ TEST_F(TesterPanelPlayTest, EachGrantButtonGrantsItsAmountWithTheReasonNone) {
   EXPECT_EQ(Save().GetLv(), level + 1);
   EXPECT_EQ(Save().GetLvExp(), 0);
   Save().RemoveAddProperty({this, "tester grants"});
+}
+
+TEST_F(TesterPanelPlayTest, TheTopLevelButtonsRaiseTheShipAndEveryBuildingAndTheBoardingButtonBoardsEachRole) {
+  OpenPanel();
+  Tap(Tool("page1", "buildingsMaxLvBtn"));
+  Run(kSettleSeconds);
+  for (Marovia::Building* b : Marovia::BuildingManager::I().GetAllBuildings(false))
+    if (b && b->Data && !b->Data->IsBuilding()) EXPECT_TRUE(b->IsMaxLevel()) << b->bId;
+  Tap(Tool("page1", "maroviaMaxLvBtn"));
+  Run(kSettleSeconds);
+  auto* assets = Game()->Get<Marovia::AssetsManager>(false);
+  ASSERT_NE(assets, nullptr);
+  EXPECT_EQ(Save().GetLv(), assets->General().MaroviaMaxLv);
+  EXPECT_EQ(Save().GetLvExp(), 0);
+
+  const auto before = Marovia::VisitorManager::I().AllVisitors.Count();
+  Tap(Tool("page1", "recruitAllVisitorsBtn"));
+  ASSERT_TRUE(RunUntil([this] { return !PanelOpen("ModifierPanel"); }, 5.0)) << "the panel closes after the last role";
+  EXPECT_GT(Marovia::VisitorManager::I().AllVisitors.Count(), before);
 }
 
 TEST_F(TesterPanelPlayTest, TheSpeedButtonsToggleAndTheRecordIsKeptForTheNextOpening) {
