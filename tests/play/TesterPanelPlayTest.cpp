@@ -115,7 +115,9 @@ TEST_F(TesterPanelPlayTest, TheTopLevelButtonsRaiseTheShipAndEveryBuildingAndThe
   Tap(Tool("page1", "buildingsMaxLvBtn"));
   Run(kSettleSeconds);
   for (Marovia::Building* b : Marovia::BuildingManager::I().GetAllBuildings(false))
-    if (b && b->Data && !b->Data->IsBuilding()) EXPECT_TRUE(b->IsMaxLevel()) << b->bId;
+    if (b && b->Data && !b->Data->IsBuilding()) {
+      EXPECT_TRUE(b->IsMaxLevel()) << b->bId;
+    }
   Tap(Tool("page1", "maroviaMaxLvBtn"));
   Run(kSettleSeconds);
   auto* assets = Game()->Get<Marovia::AssetsManager>(false);

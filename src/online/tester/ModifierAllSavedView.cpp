@@ -160,13 +160,15 @@ engine::Task<void> ModifierSavedRequest(engine::Ref<ModifierAllSavedView> self, 
   InternalGameSavingManager* saving = v->_saving;
   const bool download = v->_isDownloadSaved;
   v->Begin();
+  // A named copy: a temporary handed to an awaited call would be destroyed twice by the compiler.
+  const std::string name = entry ? entry->Name : std::string();
   InternalGameSavingResult result;
   if (kind == ModifierFetch || kind == ModifierRefresh)
     result = co_await saving->ReqFileNames();
   else if (kind == ModifierLock)
     result = co_await saving->SetLockFile(entry);
   else if (download)
-    result = co_await saving->DownloadSaveFile(entry ? entry->Name : std::string());
+    result = co_await saving->DownloadSaveFile(name);
   else
     result = co_await saving->DeleteSaveFile(entry);
   v = self.Get();
