@@ -110,8 +110,17 @@ TEST_F(TesterPanelPlayTest, EachGrantButtonGrantsItsAmountWithTheReasonNone) {
   Save().RemoveAddProperty({this, "tester grants"});
 }
 
-TEST_F(TesterPanelPlayTest, TheTopLevelButtonsRaiseTheShipAndEveryBuildingAndTheBoardingButtonBoardsEachRole) {
+TEST_F(TesterPanelPlayTest, TheBoardingButtonBoardsEachRoleAndTheTopLevelButtonsRaiseTheShipAndEveryBuilding) {
   OpenPanel();
+  const auto before = Marovia::VisitorManager::I().AllVisitors.Count();
+  const std::string tap = Tap(Tool("page1", "recruitAllVisitorsBtn"));
+  // One role a frame at least (the wait is 10 ms): some ninety frames.
+  ASSERT_TRUE(RunUntil([this] { return !PanelOpen("ModifierPanel"); }, 60.0)) << "the panel closes after the last role; " << tap;
+  EXPECT_GT(Marovia::VisitorManager::I().AllVisitors.Count(), before);
+
+  TapWhenShown("modifierBtn");
+  ASSERT_TRUE(RunUntil([this] { return PanelOpen("ModifierPanel"); }, 5.0));
+  Run(kSettleSeconds);
   Tap(Tool("page1", "buildingsMaxLvBtn"));
   Run(kSettleSeconds);
   for (Marovia::Building* b : Marovia::BuildingManager::I().GetAllBuildings(false))
@@ -124,11 +133,6 @@ TEST_F(TesterPanelPlayTest, TheTopLevelButtonsRaiseTheShipAndEveryBuildingAndThe
   ASSERT_NE(assets, nullptr);
   EXPECT_EQ(Save().GetLv(), assets->General().MaroviaMaxLv);
   EXPECT_EQ(Save().GetLvExp(), 0);
-
-  const auto before = Marovia::VisitorManager::I().AllVisitors.Count();
-  Tap(Tool("page1", "recruitAllVisitorsBtn"));
-  ASSERT_TRUE(RunUntil([this] { return !PanelOpen("ModifierPanel"); }, 5.0)) << "the panel closes after the last role";
-  EXPECT_GT(Marovia::VisitorManager::I().AllVisitors.Count(), before);
 }
 
 TEST_F(TesterPanelPlayTest, TheSpeedButtonsToggleAndTheRecordIsKeptForTheNextOpening) {

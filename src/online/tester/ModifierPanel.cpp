@@ -1,6 +1,7 @@
 #include "online/tester/ModifierPanel.h"
 
 #include <cerrno>
+#include <exception>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -24,8 +25,10 @@
 #include "data/records/ProfileRecords.h"
 #include "data/save/MaroviaSaveModel.h"
 #include "engine/app/Application.h"
+#include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/routine/Task.h"
 #include "engine/routine/Waits.h"
 #include "engine/templates/TemplateRegistry.h"
 #include "engine/ui/Button.h"
@@ -72,13 +75,22 @@ namespace mc = MaroviaCommon;
 namespace {
 constexpr const char* ModifierOwner = "ModifierPanel";
 
-engine::Routine ModifierBoardEveryRole(engine::Ref<ModifierPanel> panel) {
+// A task rather than a routine: a pop-up opened by a boarding may hide the panel for a while,
+// which would stop a routine of the panel's.
+engine::Task<void> ModifierBoardEveryRole(engine::Ref<ModifierPanel> panel) {
   int32_t index = 0;
   for (mc::RoleType role : sys::EnumValues<mc::RoleType>()) {
     if (role == mc::RoleType::None) continue;
     co_await engine::WaitForSecondsRealtime{ModifierPanel::VisitorStepSeconds};
     if (!panel) co_return;
-    Visitor* v = VisitorManager::I().PopReplenishVisitor(role, false);
+    Visitor* v = nullptr;
+    try {
+      v = VisitorManager::I().PopReplenishVisitor(role, false);
+    } catch (const std::exception& e) {
+      // A role the bundled tables cannot make a visitor of is skipped; the others still board.
+      engine::Debug::LogWarning("ModifierPanel: no visitor of role " + sys::EnumToString(role) + ": " + e.what());
+      continue;
+    }
     if (!v) continue;
     MaroviaManager& mm = MaroviaManager::I();
     v->PauseAnim(mm.PauseMark);
@@ -527,7 +539,7 @@ void ModifierPanel::OnIllustratedUnlockBtn() {
 void ModifierPanel::OnRecruitAllVisitorsBtn() {
   if (_boarding) return;
   _boarding = true;
-  StartCoroutine(ModifierBoardEveryRole(engine::Ref<ModifierPanel>(this)));
+  (void)tasks().Run(ModifierBoardEveryRole(engine::Ref<ModifierPanel>(this)));
 }
 
 void ModifierPanel::RefreshChristmasServerText() {
