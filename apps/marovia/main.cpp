@@ -44,6 +44,7 @@
 #include "ReportTutorial.h"
 #include "ReportTrack.h"
 #include "ReportSettings.h"
+#include "ReportTester.h"
 #include "RunnerScript.h"
 #include "data/records/CounterRecords.h"
 #include "engine/files/FileSystem.h"
@@ -609,6 +610,7 @@ int main(int argc, char** argv) {
   runner::ContestReport contestReport;
   runner::TrackReport trackReport;
   runner::SettingsReport settingsReport;
+  runner::TesterReport testerReport;
   runner::LaunchGame();
 
   const float frame = static_cast<float>(1.0 / options->fps);
@@ -659,6 +661,7 @@ int main(int argc, char** argv) {
     seasonalPassReport.Poll();
     contestReport.Poll();
     settingsReport.Poll();
+    testerReport.Poll();
     if (sceneFailure.empty()) sceneFailure = SceneFailure();
   }
 

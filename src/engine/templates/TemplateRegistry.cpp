@@ -18,6 +18,7 @@ namespace engine {
   X(Button) \
   X(Toggle) \
   X(ToggleGroup) \
+  X(Dropdown) \
   X(GraphicRaycaster) \
   X(HorizontalLayoutGroup) \
   X(VerticalLayoutGroup) \

@@ -219,6 +219,8 @@ class Building : public Vosk::MonoBase, public engine::IPointerClickHandler, pub
   std::pair<BITrigger*, Employee*> FindEmployee(int32_t eId) const;
   void UnlockNewEmployee(int32_t employeeId, bool isDefault, bool showEmployee);
   void EmployeeUpgrade(int32_t employeeId);
+  // Tester tools: every hired employee to its top level.
+  void EmployeeUpgradeToMax();
   bool IsEmployeeMaxLv(const EmployeeSaveData& eData) const;
   void CalcEmployeeRevenue();
   std::string ManagerRevenue() const;

@@ -200,6 +200,24 @@ void Building::EmployeeUpgrade(int32_t employeeId) {
   AllEmployeeMaxLv(true);
 }
 
+// Tester tools: every hired employee straight to its top level, without the per-level report.
+void Building::EmployeeUpgradeToMax() {
+  if (!BuildingEmployeeSaveData) return;
+  for (const auto& [eId, eData] : BuildingEmployeeSaveData->EmployeeDatas) {
+    if (!eData || IsEmployeeMaxLv(*eData)) continue;
+    const EmployeeUpgradeConfig* row = UpgradeRow(assetsManager_, eData->EId);
+    eData->Lv = row ? row->MaxLv() : eData->Lv;
+    if (auto [trigger, employee] = FindEmployee(eId); employee && UnlockEmployeeDic.ContainsKey(eId)) {
+      employee->SetEmployeeSaveData(eData);
+      SetCollectCoinViewCapacity(employee);
+      CalcEmployeeRevenue();
+    }
+  }
+  SaveEmployeeData();
+  Vosk::ILifeScope* scope = ThisScope();
+  if (auto* missions = scope ? scope->Get<MissionManager>(false) : nullptr) missions->RefreshAllItems();
+}
+
 bool Building::IsEmployeeMaxLv(const EmployeeSaveData& eData) const {
   const EmployeeUpgradeConfig* row = UpgradeRow(assetsManager_, eData.EId);
   return eData.Lv >= (row ? row->MaxLv() : 0);

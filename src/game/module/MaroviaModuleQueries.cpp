@@ -135,7 +135,7 @@ std::any MaroviaModule::ReturnRecordOrTable(int32_t msgID, const sys::Args& args
     case C::MSG_Core_Read_PropertySaveData: return model() ? std::any(m->PropertySaveData) : std::any();
     case C::MSG_Core_Read_UserSettings: return model() ? std::any(m->UserSettings) : std::any();
     case C::MSG_Core_Read_ModifierInfo:
-      return Has(s._modifierExecutor, msgID, "ModifierExecutor") ? std::any(s._modifierExecutor->ModifierInfo) : std::any();
+      return Has(s._modifierExecutor, msgID, "ModifierExecutor") ? std::any(s._modifierExecutor->ModifierInfo()) : std::any();
     case C::MSG_Core_Read_StoreRecordData:
       return Has(s._storeManager, msgID, "StoreManager") ? std::any(s._storeManager->StoreRecordData) : std::any();
     case C::MSG_Core_ReadOpenGridActivityData: return model() ? std::any(m->OpenGridActivityData) : std::any();

@@ -81,6 +81,8 @@ class MaroviaManager : public Manager {
 
   void OpenSpeedUp();
   void CloseSpeedUp();
+  // The game at the given speed (the tester panel's speeds; 1 is normal).
+  void HandleSpeedUp(float speed);
 
   // Floating plus-amount texts: a returned one, else a new one from its view template (null
   // without the template). A returned text is hidden and parked under the holding container.
@@ -131,7 +133,6 @@ class MaroviaManager : public Manager {
  private:
   void HandlePause(bool pause);
   void ForgetServices();
-  void HandleSpeedUp(float speed);
 
   Vosk::ScopeBinding scope_{"MaroviaManager"};
   engine::Ref<MaroviaBodyCtrl> body_;

@@ -77,6 +77,7 @@ ENGINE_COMPONENT_FIELDS(MainPanel, "MainPanel", [](engine::FieldList<MainPanel>&
   f.Link("TimePassCardBtnTagTips", &MainPanel::TimePassCardBtnTagTips);
   f.Link("residentReplaceBtn", &MainPanel::residentReplaceBtn);
   f.Link("settingBtn", &MainPanel::settingBtn);
+  f.Link("modifierBtn", &MainPanel::modifierBtn);
   f.Link("roleCollectBtn", &MainPanel::roleCollectBtn);
   f.Link("roleCollectTip", &MainPanel::roleCollectTip);
   f.Link("foueStarRoleCollectTips", &MainPanel::foueStarRoleCollectTips);

@@ -78,6 +78,7 @@ class MainPanel : public Vosk::UIPanel {
   engine::Ref<engine::GameObject> TimePassCardBtnTagTips;
   engine::Ref<engine::GameObject> residentReplaceBtn;
   engine::Ref<engine::GameObject> settingBtn;
+  engine::Ref<engine::GameObject> modifierBtn;  // the tester panel's button, shown only with the tester tools
   engine::Ref<engine::GameObject> roleCollectBtn;
   engine::Ref<engine::GameObject> roleCollectTip;
   engine::Ref<engine::GameObject> foueStarRoleCollectTips;

@@ -69,6 +69,8 @@
 #include "store/shop/ShopADManager.h"
 #include "tutorial/TutorialManager.h"
 #include "voyage/ports/PortBuildingManager.h"
+#include "framework/startup/StartupSettings.h"
+#include "online/settings/ModifierExecutor.h"
 #include "online/settings/ChinaFeedBackExecutor.h"
 #include "online/settings/SettingPanelExecutor.h"
 #include "seasonal/pass/PassCardManager.h"
@@ -126,6 +128,10 @@ void MainPanel::AddBtnEvent() {
   BindOpen<MaroviaSkinUIExecutor>(skinBtn.Get());
   BindOpen<OfflineRewardUIExecutor>(offlineBtn.Get());
   BindOpen<SettingPanelExecutor>(settingBtn.Get());
+  // The tester panel is reachable only while the tester tools are on.
+  const bool testerTools = StartupSettings::Current().testerTools;
+  if (modifierBtn) modifierBtn->SetActive(testerTools);
+  if (testerTools) BindOpen<ModifierExecutor>(modifierBtn.Get());
   BindOpen<IllustratedPanelUIExecutor>(roleCollectBtn.Get());
   BindOpen<RewardWheelPanelUIExecutor>(RewardWheelBtn.Get());
   BindOpen<SignDayPanelExecutor>(SignDayBtn.Get());

@@ -786,6 +786,25 @@ TEST_F(RunnerTest, TheMusicSwitchedOffInTheSettingsStaysOffOnTheNextRun) {
 }
 
 
+// With the tester tools on (tests/fixtures/runner/tester-tools), the HUD's tester button opens the
+// tester panel and its coin button grants 999,000,000 coins with the reason None; with the bundle's
+// setting the button is not shown, so the same script reaches nothing.
+TEST_F(RunnerTest, TheTesterButtonOpensTheTesterPanelOnlyWithTheTesterTools) {
+  const RunResult on = Runner({"--assets", Assets(), "--assets-overlay", Fixture("runner/tester-tools").string(), "--data-dir",
+                               SaveCopy("restaurant-open"), "--script", Script("tester-tools.script"), "--seconds", "16"});
+  ASSERT_EQ(on.status, 0) << on.out << on.err;
+  EXPECT_EQ(Lines(on.out, "tap modifierBtn -> modifierBtn; opened ModifierPanel").size(), 1u) << on.out;
+  EXPECT_EQ(Lines(on.out, "tester grant: Coin 999,000,000 reason None").size(), 1u) << on.out;
+
+  const fs::path bundled = TempDir() / "tester-tools-off";
+  fs::copy(Fixture("saves/restaurant-open"), bundled, fs::copy_options::recursive);
+  const RunResult off = Runner({"--assets", Assets(), "--data-dir", bundled.string(), "--script",
+                                Script("tester-tools.script"), "--seconds", "16"});
+  ASSERT_EQ(off.status, 0) << off.out << off.err;
+  EXPECT_TRUE(Lines(off.out, "opened ModifierPanel").empty()) << off.out;
+  EXPECT_TRUE(Lines(off.out, "tester grant: ").empty()) << off.out;
+}
+
 // The wooden box of tests/fixtures/runner/event-container: the bar's group-1 button opens the flotsam
 // pop-up, its take button grants the box's coins with the drift reason, and the event closes acted.
 TEST_F(RunnerTest, TheVoyageOpensADriftingBoxFromTheEventBarAndTakesItsCoins) {

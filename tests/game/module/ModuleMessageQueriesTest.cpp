@@ -31,7 +31,7 @@ TEST_F(ModuleMessageTableTest, EveryQueryAnswersTheLiveRecordOrItsValue) {
   };
   same(C::MSG_Core_Read_PropertySaveData, model.PropertySaveData);
   same(C::MSG_Core_Read_UserSettings, model.UserSettings);
-  same(C::MSG_Core_Read_ModifierInfo, modifier->ModifierInfo);
+  same(C::MSG_Core_Read_ModifierInfo, modifier->ModifierInfo());
   same(C::MSG_Core_Read_StoreRecordData, store->StoreRecordData);
   same(C::MSG_Core_ReadOpenGridActivityData, model.OpenGridActivityData);
   same(C::MSG_Core_Read_LeaderboardSaveData, model.LeaderboardSaveData);
