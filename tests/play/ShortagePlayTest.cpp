@@ -1,0 +1,129 @@
+// The shortage pop-ups as a player meets them: a build the coins cannot pay opens the combined
+// pop-up, whose paid row buys exactly the missing coins for diamonds; its advert row pays a fixed
+// amount and is refused past the day's cap; a diamond spend the balance cannot cover opens the
+// diamond pop-up with its free-diamond advert.
+#include <cmath>
+
+#include "data/save/MaroviaSaveModel.h"
+#include "engine/core/GameObject.h"
+#include "platform/sim/StagioSdkSim.h"
+#include "play/PlayWorld.h"
+#include "ui/hud/common/HudText.h"
+
+namespace play {
+namespace {
+
+constexpr const char* ShortagePopUp = "AllNotEnoughPanel";
+constexpr const char* ShortagePaidRow = "payItem1";
+constexpr const char* ShortageAdvertRow = "payItem0";
+
+size_t ShortageAdvertsShown() {
+  auto& sim = platform::StagioSdkSim::Get();
+  std::lock_guard<std::mutex> lock(sim.Data().mutex);
+  return sim.Data().adsShown.size();
+}
+
+class ShortagePlayTest : public PlayTest {
+ protected:
+  // Deck 1's first guest-room slot, its build button tapped with 100 coins.
+  void TapBuildWithoutCoins() {
+    Start("build-short");
+    ASSERT_EQ(Coins().ToDouble(), 100.0);
+    TapWhenShown("floor1Btn");
+    TapWhenShown("Option_101001/content/optionBtn/buildIcon");
+    TapWhenShown("buildingBtn");
+    ASSERT_TRUE(RunUntil([this] { return PanelOpen(ShortagePopUp); }, 5.0)) << "no shortage pop-up";
+    Run(1.0);
+  }
+  std::string Row(const char* row, const std::string& child) const { return TextOf(std::string(row) + "/" + child); }
+};
+
+// Level 3 pays 50 coins a base reward: the paid coin row sells 10 of them (500 coins) for 40
+// diamonds, so the missing coins cost their share of 40, rounded up.
+TEST_F(ShortagePlayTest, ABuildWithoutCoinsOffersTheMissingCoinsForDiamondsAndThenGoesAhead) {
+  TapBuildWithoutCoins();
+  EXPECT_EQ(TextOf("AllNotEnoughPanel(Clone)/content/TitleText"), Marovia::HudText::Get("Advertisement_title_Insufficient"));
+  EXPECT_FALSE(Marovia::HudText::Get("Advertisement_title_Insufficient").empty());
+  EXPECT_TRUE(Shown(std::string(ShortageAdvertRow) + "/payBtn"));
+  EXPECT_TRUE(Shown("payItem3/goShopBtn")) << "the shop row";
+  EXPECT_FALSE(Shown("_enoughStartItem")) << "a coin shortage never shows the header row";
+  EXPECT_EQ(Row(ShortageAdvertRow, "currencyNum"), "+100") << "two base rewards for an advert";
+  EXPECT_EQ(Row(ShortageAdvertRow, "AdImage/AdNum"), "5/5");
+
+  const std::string missing = Row(ShortagePaidRow, "currencyNum");
+  ASSERT_GT(missing.size(), 1u);
+  const double shortfall = std::stod(missing.substr(1));
+  ASSERT_GT(shortfall, 0.0);
+  const int32_t price = static_cast<int32_t>(std::ceil(static_cast<float>(shortfall / 500.0) * 40.0f));
+  EXPECT_EQ(Row(ShortagePaidRow, "payBtn/payTextObj/payText"), std::to_string(price));
+
+  TapWhenShown(std::string(ShortagePaidRow) + "/payBtn");
+  EXPECT_EQ(Coins().ToDouble(), 100.0 + shortfall) << "exactly the missing coins";
+  EXPECT_EQ(Save().GetDiamond(), 50 - price);
+  ASSERT_TRUE(RunUntil([this] { return !PanelOpen(ShortagePopUp); }, 5.0)) << "the pop-up stays after the purchase";
+  EXPECT_FALSE(PanelOpen("TimeLimitatedGiftPanel"));
+
+  // The building panel's column is back, and the build now goes ahead with every coin.
+  TapWhenShown("buildingBtn");
+  EXPECT_TRUE(RunUntil([&] { return Coins().ToDouble() == 0.0; }, 5.0)) << "the build did not take the coins";
+  EXPECT_FALSE(PanelOpen(ShortagePopUp));
+}
+
+// The coin advert row pays two base rewards per advert under the shared minute's cool-down, and
+// past the day's five it sells out: a tap then asks for no advert.
+TEST_F(ShortagePlayTest, TheShortageAdvertRowIsRefusedPastTheDailyLimit) {
+  TapBuildWithoutCoins();
+  const std::string button = std::string(ShortageAdvertRow) + "/payBtn";
+  for (int i = 0; i < 5; ++i) {
+    const double coins = Coins().ToDouble();
+    const size_t shown = ShortageAdvertsShown();
+    TapWhenShown(button);
+    ASSERT_TRUE(RunUntil([&] { return Coins().ToDouble() >= coins + 100.0; }, 10.0)) << "advert " << i << " paid nothing";
+    EXPECT_EQ(ShortageAdvertsShown(), shown + 1);
+    EXPECT_TRUE(PanelOpen(ShortagePopUp)) << "an advert leaves the pop-up open";
+    if (i < 4) Run(62.0);
+  }
+  EXPECT_EQ(Save().GetCoinAdCount(), 5);
+  EXPECT_EQ(Row(ShortageAdvertRow, "AdImage/AdNum"), "0/5");
+  EXPECT_EQ(Row(ShortageAdvertRow, "payBtn/priceText"), Marovia::HudText::Get("Shop_des_sellout"));
+  Run(62.0);
+  const size_t shown = ShortageAdvertsShown();
+  const double coins = Coins().ToDouble();
+  Tap(button);
+  Run(3.0);
+  EXPECT_EQ(ShortageAdvertsShown(), shown) << "an advert past the day's cap";
+  EXPECT_EQ(Coins().ToDouble(), coins);
+  // The back key closes the pop-up.
+  Back();
+  EXPECT_TRUE(RunUntil([this] { return !PanelOpen(ShortagePopUp); }, 5.0));
+}
+
+// Three coin cards of the shop leave 10 diamonds; the fourth opens the diamond pop-up, whose
+// advert pays the diamond advert row's 5 and counts down the day's adverts.
+TEST_F(ShortagePlayTest, ADiamondSpendTheBalanceCannotCoverOpensTheDiamondPopUpWithItsAdvert) {
+  Start("level-up-short");
+  TapWhenShown("topCon/moneyBtn/add");
+  ASSERT_TRUE(RunUntil([this] { return PanelOpen("ShopPanel"); }, 5.0)) << "no shop";
+  for (int i = 0; i < 3; ++i) TapWhenShown("payItem_marovia_coin_1/payBtn");
+  ASSERT_EQ(Save().GetDiamond(), 10);
+  TapWhenShown("payItem_marovia_coin_1/payBtn");
+  ASSERT_TRUE(RunUntil([this] { return PanelOpen("NotEnoughDiamondPanel"); }, 5.0)) << "no diamond pop-up";
+  Run(1.0);
+  EXPECT_EQ(TextOf("AdItem/currencyNum"), "5");
+  EXPECT_EQ(TextOf("AdItem/AdImage/AdNum"), "5/5");
+  TapWhenShown("AdItem/adBtn");
+  ASSERT_TRUE(RunUntil([this] { return Save().GetDiamond() == 15; }, 10.0)) << "the advert paid nothing";
+  EXPECT_EQ(TextOf("AdItem/AdImage/AdNum"), "4/5");
+  // Cooling down: a second tap asks for nothing.
+  const size_t shown = ShortageAdvertsShown();
+  Tap("AdItem/adBtn");
+  Run(2.0);
+  EXPECT_EQ(ShortageAdvertsShown(), shown);
+  EXPECT_EQ(Save().GetDiamond(), 15);
+  Back();
+  EXPECT_TRUE(RunUntil([this] { return !PanelOpen("NotEnoughDiamondPanel"); }, 5.0)) << "the back key leaves it open";
+  EXPECT_TRUE(PanelOpen("ShopPanel")) << "the shop stays under it";
+}
+
+}  // namespace
+}  // namespace play
