@@ -6,6 +6,7 @@
 
 #include "data/save/MaroviaSaveModel.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/Text.h"
 #include "platform/sim/StagioSdkSim.h"
 #include "play/PlayWorld.h"
 #include "ui/hud/common/HudText.h"
@@ -35,11 +36,17 @@ class ShortagePlayTest : public PlayTest {
     ASSERT_TRUE(RunUntil([this] { return PanelOpen(ShortagePopUp); }, 5.0)) << "no shortage pop-up";
     Run(1.0);
   }
-  std::string Row(const char* row, const std::string& child) const { return TextOf(std::string(row) + "/" + child); }
+  // A row's text at `child` (test paths name only an object and its parent).
+  static std::string Row(const std::string& row, const std::string& child) {
+    engine::GameObject* go = engine::GameObject::Find(row);
+    engine::Transform* t = go ? go->transform()->Find(child) : nullptr;
+    engine::Text* text = t && t->gameObject()->activeInHierarchy() ? t->gameObject()->GetComponent<engine::Text>() : nullptr;
+    return text ? text->text() : std::string();
+  }
 };
 
-// Level 3 pays 50 coins a base reward: the paid coin row sells 10 of them (500 coins) for 40
-// diamonds, so the missing coins cost their share of 40, rounded up.
+// Level 3 pays 450 coins a base reward: the advert row two of them, while the paid coin row sells
+// ten (4500 coins) for 40 diamonds, so the missing coins cost their share of 40, rounded up.
 TEST_F(ShortagePlayTest, ABuildWithoutCoinsOffersTheMissingCoinsForDiamondsAndThenGoesAhead) {
   TapBuildWithoutCoins();
   EXPECT_EQ(TextOf("AllNotEnoughPanel(Clone)/content/TitleText"), Marovia::HudText::Get("Advertisement_title_Insufficient"));
@@ -47,14 +54,14 @@ TEST_F(ShortagePlayTest, ABuildWithoutCoinsOffersTheMissingCoinsForDiamondsAndTh
   EXPECT_TRUE(Shown(std::string(ShortageAdvertRow) + "/payBtn"));
   EXPECT_TRUE(Shown("payItem3/goShopBtn")) << "the shop row";
   EXPECT_FALSE(Shown("_enoughStartItem")) << "a coin shortage never shows the header row";
-  EXPECT_EQ(Row(ShortageAdvertRow, "currencyNum"), "+100") << "two base rewards for an advert";
+  EXPECT_EQ(Row(ShortageAdvertRow, "currencyNum"), "+900") << "two base rewards for an advert";
   EXPECT_EQ(Row(ShortageAdvertRow, "AdImage/AdNum"), "5/5");
 
   const std::string missing = Row(ShortagePaidRow, "currencyNum");
   ASSERT_GT(missing.size(), 1u);
   const double shortfall = std::stod(missing.substr(1));
   ASSERT_GT(shortfall, 0.0);
-  const int32_t price = static_cast<int32_t>(std::ceil(static_cast<float>(shortfall / 500.0) * 40.0f));
+  const int32_t price = static_cast<int32_t>(std::ceil(static_cast<float>(shortfall / 4500.0) * 40.0f));
   EXPECT_EQ(Row(ShortagePaidRow, "payBtn/payTextObj/payText"), std::to_string(price));
 
   TapWhenShown(std::string(ShortagePaidRow) + "/payBtn");
@@ -69,7 +76,7 @@ TEST_F(ShortagePlayTest, ABuildWithoutCoinsOffersTheMissingCoinsForDiamondsAndTh
   EXPECT_FALSE(PanelOpen(ShortagePopUp));
 }
 
-// The coin advert row pays two base rewards per advert under the shared minute's cool-down, and
+// The coin advert row pays two base rewards (900 coins) per advert under the shared minute's cool-down, and
 // past the day's five it sells out: a tap then asks for no advert.
 TEST_F(ShortagePlayTest, TheShortageAdvertRowIsRefusedPastTheDailyLimit) {
   TapBuildWithoutCoins();
@@ -78,7 +85,7 @@ TEST_F(ShortagePlayTest, TheShortageAdvertRowIsRefusedPastTheDailyLimit) {
     const double coins = Coins().ToDouble();
     const size_t shown = ShortageAdvertsShown();
     TapWhenShown(button);
-    ASSERT_TRUE(RunUntil([&] { return Coins().ToDouble() >= coins + 100.0; }, 10.0)) << "advert " << i << " paid nothing";
+    ASSERT_TRUE(RunUntil([&] { return Coins().ToDouble() >= coins + 900.0; }, 10.0)) << "advert " << i << " paid nothing";
     EXPECT_EQ(ShortageAdvertsShown(), shown + 1);
     EXPECT_TRUE(PanelOpen(ShortagePopUp)) << "an advert leaves the pop-up open";
     if (i < 4) Run(62.0);
@@ -98,22 +105,22 @@ TEST_F(ShortagePlayTest, TheShortageAdvertRowIsRefusedPastTheDailyLimit) {
   EXPECT_TRUE(RunUntil([this] { return !PanelOpen(ShortagePopUp); }, 5.0));
 }
 
-// Three coin cards of the shop leave 10 diamonds; the fourth opens the diamond pop-up, whose
-// advert pays the diamond advert row's 5 and counts down the day's adverts.
+// Two coin cards of the shop leave 10 diamonds; the third opens the diamond pop-up, whose
+// advert pays the diamond advert row's 5 and counts down the day's three adverts.
 TEST_F(ShortagePlayTest, ADiamondSpendTheBalanceCannotCoverOpensTheDiamondPopUpWithItsAdvert) {
   Start("level-up-short");
   TapWhenShown("topCon/moneyBtn/add");
   ASSERT_TRUE(RunUntil([this] { return PanelOpen("ShopPanel"); }, 5.0)) << "no shop";
-  for (int i = 0; i < 3; ++i) TapWhenShown("payItem_marovia_coin_1/payBtn");
+  for (int i = 0; i < 2; ++i) TapWhenShown("payItem_marovia_coin_1/payBtn");
   ASSERT_EQ(Save().GetDiamond(), 10);
   TapWhenShown("payItem_marovia_coin_1/payBtn");
   ASSERT_TRUE(RunUntil([this] { return PanelOpen("NotEnoughDiamondPanel"); }, 5.0)) << "no diamond pop-up";
   Run(1.0);
-  EXPECT_EQ(TextOf("AdItem/currencyNum"), "5");
-  EXPECT_EQ(TextOf("AdItem/AdImage/AdNum"), "5/5");
+  EXPECT_EQ(Row("AdItem", "currencyNum"), "5");
+  EXPECT_EQ(Row("AdItem", "AdImage/AdNum"), "3/3");
   TapWhenShown("AdItem/adBtn");
   ASSERT_TRUE(RunUntil([this] { return Save().GetDiamond() == 15; }, 10.0)) << "the advert paid nothing";
-  EXPECT_EQ(TextOf("AdItem/AdImage/AdNum"), "4/5");
+  EXPECT_EQ(Row("AdItem", "AdImage/AdNum"), "2/3");
   // Cooling down: a second tap asks for nothing.
   const size_t shown = ShortageAdvertsShown();
   Tap("AdItem/adBtn");

@@ -413,7 +413,9 @@ void AllNotEnoughItem::OnAdWatched(bool rewarded) {
       break;
     default: break;
   }
-  OnCloseBtnClick();
+  // With no advert loaded yet the row keeps listening, so the next one makes it tappable again.
+  if (ready || soldOut_) OnCloseBtnClick();
+  else isListenceUpdateBtn = true;
 }
 
 bool AllNotEnoughItem::CanPay() {
@@ -506,12 +508,21 @@ void AllNotEnoughItem::UpdateBtn(bool ready) {
   if (engine::Image* img = getBtnImg.Get()) img->SetRaycastTarget(ready);
   if (engine::Button* b = payBtn.Get()) b->SetInteractable(ready);
   SetBtnSprite(ready ? ShortageRowGreen : ShortageRowBlack);
-  isListenceUpdateBtn = false;
+  // Only a ready report ends the listening: a row opened before its advert loaded would otherwise
+  // stay disabled for the whole showing.
+  if (ready) isListenceUpdateBtn = false;
 }
 
 void AllNotEnoughItem::UpdateBtnImage() {
   if (!AdPlacement()) return;
   SetBtnSprite(AdCount() >= AdCap() || CoolDownRuns() ? ShortageRowBlack : ShortageRowGreen);
+  // A cool-down's end: an advert that loaded meanwhile was not reported to the row.
+  if (soldOut_ || CoolDownRuns()) return;
+  auto* ads = Service<ADManager>(ThisScope());
+  if (ads && ads->HasAd(Brisel::Pexo::AdType::VIDEO)) {
+    if (engine::Image* img = getBtnImg.Get()) img->SetRaycastTarget(true);
+    if (engine::Button* b = payBtn.Get()) b->SetInteractable(true);
+  }
 }
 
 void AllNotEnoughItem::UpdateBtnCdTime() {
