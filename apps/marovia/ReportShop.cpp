@@ -23,13 +23,24 @@ void ShopReport::PollShortage() {
   const bool open = popUp && popUp->gameObject()->activeInHierarchy();
   auto* save = game ? game->Get<MaroviaSaveModel>(false) : nullptr;
   const double t = engine::Time::unscaledTimeAsDouble();
+  const std::string coins = save ? save->GetCoin().ToString() : "0";
+  const int32_t diamonds = save ? save->GetDiamond() : 0;
+  // A purchase that closes the pop-up changes the goods in the frame it closes.
+  auto changed = [&] {
+    if (coins == shortageCoins_ && diamonds == shortageDiamonds_) return;
+    std::printf("marovia: %.2f s shortage: coins %s -> %s, diamonds %d -> %d\n", t, shortageCoins_.c_str(), coins.c_str(),
+                shortageDiamonds_, diamonds);
+    shortageCoins_ = coins;
+    shortageDiamonds_ = diamonds;
+  };
   if (!open) {
-    if (shortageOpen_) std::printf("marovia: %.2f s shortage pop-up closed\n", t);
+    if (shortageOpen_) {
+      changed();
+      std::printf("marovia: %.2f s shortage pop-up closed\n", t);
+    }
     shortageOpen_ = false;
     return;
   }
-  const std::string coins = save ? save->GetCoin().ToString() : "0";
-  const int32_t diamonds = save ? save->GetDiamond() : 0;
   if (!shortageOpen_) {
     shortageOpen_ = true;
     shortageCoins_ = coins;
@@ -37,12 +48,7 @@ void ShopReport::PollShortage() {
     std::printf("marovia: %.2f s shortage pop-up opened for %s with %zu rows\n", t,
                 sys::EnumToString(popUp->_goodsType).c_str(), popUp->ShownRows().size());
   }
-  if (coins != shortageCoins_ || diamonds != shortageDiamonds_) {
-    std::printf("marovia: %.2f s shortage: coins %s -> %s, diamonds %d -> %d\n", t, shortageCoins_.c_str(), coins.c_str(),
-                shortageDiamonds_, diamonds);
-    shortageCoins_ = coins;
-    shortageDiamonds_ = diamonds;
-  }
+  changed();
 }
 
 void ShopReport::Poll() {
