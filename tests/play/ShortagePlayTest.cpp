@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
 #include "platform/sim/StagioSdkSim.h"
+#include "store/offers/GiftManager.h"
 #include "play/PlayWorld.h"
 #include "ui/hud/common/HudText.h"
 
@@ -27,8 +28,8 @@ size_t ShortageAdvertsShown() {
 class ShortagePlayTest : public PlayTest {
  protected:
   // Deck 1's first guest-room slot, its build button tapped with 100 coins.
-  void TapBuildWithoutCoins() {
-    Start("build-short");
+  void TapBuildWithoutCoins(const char* save = "build-short") {
+    Start(save);
     ASSERT_EQ(Coins().ToDouble(), 100.0);
     TapWhenShown("floor1Btn");
     TapWhenShown("Option_101001/content/optionBtn/buildIcon");
@@ -130,6 +131,39 @@ TEST_F(ShortagePlayTest, ADiamondSpendTheBalanceCannotCoverOpensTheDiamondPopUpW
   Back();
   EXPECT_TRUE(RunUntil([this] { return !PanelOpen("NotEnoughDiamondPanel"); }, 5.0)) << "the back key leaves it open";
   EXPECT_TRUE(PanelOpen("ShopPanel")) << "the shop stays under it";
+}
+
+// At level 8 the coin shortage also offers the one-time coin pack. Closing the pop-up opens the
+// pack; closing the pack asks first: back keeps both, leave declines the pack and closes both.
+TEST_F(ShortagePlayTest, LeavingTheOneTimeCoinPackAsksFirstAndThenDeclinesIt) {
+  TapBuildWithoutCoins("build-short-8");
+  using Marovia::GiftType;
+  ASSERT_TRUE(Shown("disposableItem/payBtn")) << "no one-time pack card";
+  EXPECT_TRUE(Marovia::GiftManager::I().IsStartResDisposableData(GiftType::gift_CoinDisposable));
+  TapWhenShown("AllNotEnoughPanel(Clone)/content/closeBtn");
+  ASSERT_TRUE(RunUntil([this] { return PanelOpen("TimeLimitatedGiftPanel"); }, 5.0)) << "closing did not offer the pack";
+  EXPECT_FALSE(PanelOpen(ShortagePopUp));
+  Run(1.0);
+  EXPECT_EQ(Row("titleImage", "titleText"), Marovia::HudText::Get("Gift_title_disposable"));
+  EXPECT_TRUE(Shown("disposableCon"));
+  EXPECT_FALSE(Shown("timeCon"));
+
+  TapWhenShown("TimeLimitatedGiftPanel(Clone)/content/closeBtn");
+  ASSERT_TRUE(RunUntil([this] { return PanelOpen("DisposableGiftTipPanel"); }, 5.0)) << "no leave confirmation";
+  EXPECT_TRUE(PanelOpen("TimeLimitatedGiftPanel")) << "the pack stays under the tip";
+  Run(1.0);
+  TapWhenShown("DisposableGiftTipPanel(Clone)/content/backBtn");
+  ASSERT_TRUE(RunUntil([this] { return !PanelOpen("DisposableGiftTipPanel"); }, 5.0));
+  EXPECT_TRUE(PanelOpen("TimeLimitatedGiftPanel"));
+  EXPECT_TRUE(Marovia::GiftManager::I().IsStartResDisposableData(GiftType::gift_CoinDisposable)) << "back declined the pack";
+
+  TapWhenShown("TimeLimitatedGiftPanel(Clone)/content/closeBtn");
+  ASSERT_TRUE(RunUntil([this] { return PanelOpen("DisposableGiftTipPanel"); }, 5.0)) << "the tip comes back";
+  Run(1.0);
+  TapWhenShown("DisposableGiftTipPanel(Clone)/content/closeBtn");
+  EXPECT_TRUE(RunUntil([this] { return !PanelOpen("DisposableGiftTipPanel") && !PanelOpen("TimeLimitatedGiftPanel"); }, 5.0));
+  EXPECT_FALSE(Marovia::GiftManager::I().IsStartResDisposableData(GiftType::gift_CoinDisposable)) << "leaving kept the pack";
+  EXPECT_FALSE(Marovia::GiftManager::I().IsShowPanelTip);
 }
 
 }  // namespace

@@ -841,6 +841,13 @@ const std::vector<Text>& Texts() {
       {"Main_des_text3", "Opens at ship level {0}", "游轮{0}级开启"},
       {"Advertisement_title_water", "Not enough water", "水量不足"},
       {"Advertisement_title_electric", "Not enough power", "电力不足"},
+      {"Gift_title_disposable", "One-time pack", "一次性礼包"},
+      {"Gift_title_timelimited", "Limited-time pack", "限时礼包"},
+      {"Gift_des_giftdisappear", "This offer disappears in {0}", "礼包将在{0}后消失"},
+      {"Gift_des_leavetip", "Leave now and this pack is gone for good.", "现在离开，礼包将永久消失。"},
+      {"Gift_button_leave", "Leave", "离开"},
+      {"Gift_button_back", "Back", "返回"},
+      {"Gift_des_limit", "Limited purchases", "限购"},
   };
   return texts;
 }
