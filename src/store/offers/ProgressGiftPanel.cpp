@@ -216,11 +216,12 @@ void ProgressGiftPanel::OnHide() {
     t->SetParent(host, true);
     icon->gameObject()->SetActive(true);
     engine::Ref<engine::Image> flying(icon);
-    flight_ = engine::TweenMove(t, shop->position(), IconFlyTime);
-    flight_->OnComplete([flying] {
+    auto move = engine::TweenMove(t, shop->position(), IconFlyTime);
+    move->OnComplete([flying] {
       if (engine::Image* i = flying.Get()) i->gameObject()->SetActive(false);
     });
-    flight_->SetLink(icon->gameObject());
+    move->SetLink(icon->gameObject());
+    flight_ = move;
   }
   if (sequence) sequence->Kill();
   sequence.reset();

@@ -11,6 +11,8 @@
 #include "data/records/ProfileRecords.h"
 #include "data/save/MaroviaSaveModel.h"
 #include "engine/core/GameObject.h"
+#include "engine/templates/ComponentFields.h"
+#include "engine/templates/FieldList.h"
 #include "engine/templates/TemplateRegistry.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/TransformShortcuts.h"
