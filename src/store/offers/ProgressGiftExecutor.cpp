@@ -1,0 +1,7 @@
+#include "store/offers/ProgressGiftExecutor.h"
+
+namespace Marovia {
+
+ProgressGiftExecutor::~ProgressGiftExecutor() = default;
+
+}  // namespace Marovia
