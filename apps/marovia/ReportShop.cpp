@@ -7,6 +7,8 @@
 #include "engine/core/Time.h"
 #include "framework/scope/LifetimeScopeHelper.h"
 #include "game/scope/MaroviaLifetimeScope.h"
+#include "store/shop/AllNotEnoughPanel.h"
+#include "store/shop/AllNotEnoughUIExecutor.h"
 #include "store/shop/ShopPanel.h"
 #include "store/shop/ShopPanelUIExecutor.h"
 
@@ -14,7 +16,43 @@ namespace runner {
 
 using namespace Marovia;
 
+void ShopReport::PollShortage() {
+  auto* game = Vosk::LifetimeScopeHelper::GetLifeScope<MaroviaLifetimeScope>();
+  auto* executor = game ? game->Get<AllNotEnoughUIExecutor>(false) : nullptr;
+  auto* popUp = executor ? dynamic_cast<AllNotEnoughPanel*>(executor->GetPanel()) : nullptr;
+  const bool open = popUp && popUp->gameObject()->activeInHierarchy();
+  auto* save = game ? game->Get<MaroviaSaveModel>(false) : nullptr;
+  const double t = engine::Time::unscaledTimeAsDouble();
+  const std::string coins = save ? save->GetCoin().ToString() : "0";
+  const int32_t diamonds = save ? save->GetDiamond() : 0;
+  // A purchase that closes the pop-up changes the goods in the frame it closes.
+  auto changed = [&] {
+    if (coins == shortageCoins_ && diamonds == shortageDiamonds_) return;
+    std::printf("marovia: %.2f s shortage: coins %s -> %s, diamonds %d -> %d\n", t, shortageCoins_.c_str(), coins.c_str(),
+                shortageDiamonds_, diamonds);
+    shortageCoins_ = coins;
+    shortageDiamonds_ = diamonds;
+  };
+  if (!open) {
+    if (shortageOpen_) {
+      changed();
+      std::printf("marovia: %.2f s shortage pop-up closed\n", t);
+    }
+    shortageOpen_ = false;
+    return;
+  }
+  if (!shortageOpen_) {
+    shortageOpen_ = true;
+    shortageCoins_ = coins;
+    shortageDiamonds_ = diamonds;
+    std::printf("marovia: %.2f s shortage pop-up opened for %s with %zu rows\n", t,
+                sys::EnumToString(popUp->_goodsType).c_str(), popUp->ShownRows().size());
+  }
+  changed();
+}
+
 void ShopReport::Poll() {
+  PollShortage();
   auto* game = Vosk::LifetimeScopeHelper::GetLifeScope<MaroviaLifetimeScope>();
   auto* executor = game ? game->Get<ShopPanelUIExecutor>(false) : nullptr;
   auto* shop = executor ? dynamic_cast<ShopPanel*>(executor->GetPanel()) : nullptr;

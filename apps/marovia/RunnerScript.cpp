@@ -34,8 +34,6 @@
 #include "facilities/core/BuildingManager.h"
 #include "data/config/records/BuildingConfigRecords.h"
 #include "progression/collection/IllustratedPanelUIExecutor.h"
-#include "store/shop/AllNotEnoughUIExecutor.h"
-#include "store/shop/NotEnoughDiamondExecutor.h"
 #include "store/shop/ShopPanelUIExecutor.h"
 #include "ui/hud/skin/MaroviaSkinUIExecutor.h"
 #include "ui/ports/ResidentExecutors.h"
@@ -199,12 +197,12 @@ namespace {
 struct PendingShowCounts {
   PendingShowCounts()
       : listening(Vosk::PendingPanelExecutor::ShowRequested().Subscribe(
-            [this](const Vosk::PendingPanelExecutor& executor, const sys::Args&) { ++shows[&executor]; })) {}
-  std::map<const Vosk::PendingPanelExecutor*, int32_t> shows;
+            [this](const Vosk::PendingPanelExecutor& executor, const sys::Args&) { ++shows[executor.PanelName()]; })) {}
+  std::map<std::string, int32_t> shows;
   sys::Subscription listening;
 };
 
-std::map<const Vosk::PendingPanelExecutor*, int32_t>& PendingShows() {
+std::map<std::string, int32_t>& PendingShows() {
   return sys::Singleton<PendingShowCounts>::I().shows;
 }
 
@@ -221,13 +219,7 @@ std::vector<std::pair<std::string, int32_t>> PanelsOpen() {
         if (auto executor = weak.lock()) open.emplace_back(executor->PanelName(), 1);
     }
   }
-  const Vosk::PendingPanelExecutor* pending[] = {
-      game->Get<Marovia::NotEnoughDiamondExecutor>(false),
-      game->Get<Marovia::AllNotEnoughUIExecutor>(false)};
-  for (const Vosk::PendingPanelExecutor* p : pending) {
-    auto shows = PendingShows().find(p);
-    if (p && shows != PendingShows().end()) open.emplace_back(p->PanelName(), shows->second);
-  }
+  for (const auto& [name, count] : PendingShows()) open.emplace_back(name, count);
   return open;
 }
 

@@ -180,6 +180,8 @@ void BuildingManager::FocusLowerHoldBuilding(B bType) {
   Send(diy, DiyUIMsg::EnterUpgrade, id, BuildingUpgradeEntrance::None);
 }
 
+bool BuildingManager::IsBuildingDownload(AssetDeliveryType type) const { return packs_ && packs_->IsDownload(type); }
+
 int32_t BuildingManager::RewardVideoCoin(int32_t multiple) {
   int64_t sum = 0;
   for (Building* b : GetAllBuildings(false)) {

@@ -16,6 +16,7 @@
 #include "common/bignum/BigNum.h"
 #include "common/enums/GameEnums.h"
 #include "data/config/records/StaffOverviewRecords.h"
+#include "data/assets/AssetDeliveryType.h"
 #include "data/config/records/ConfigEnums.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
@@ -147,6 +148,8 @@ class BuildingManager {
   void SetInitialWater();
   // The upgrade panel of the lower-hold room of that type; other types open nothing.
   void FocusLowerHoldBuilding(MaroviaCommon::BuildingType bType);
+  // Whether the content pack of that delivery type is on the device.
+  bool IsBuildingDownload(AssetDeliveryType type) const;
   // `multiple` times the summed earnings of the completed buildings (saturated).
   int32_t RewardVideoCoin(int32_t multiple);
   // `multiple` times the reward of the player's ship level.

@@ -1,14 +1,19 @@
 #pragma once
-// The executor of the shop or a shortage pop-up, shown as a pending panel.
-#include "framework/ui/PendingPanelExecutor.h"
+// The water-or-power shortage pop-up's executor: pop layer, template from the synchronous panel
+// folder. Show([NoneWEType, action or null]); the back key closes it without the action unless a
+// tutorial runs, and is handled either way.
+#include "framework/ui/UIExecutor.h"
 
 namespace Marovia {
 
-using Vosk::PendingPanelExecutor;
-
-class NoneWaterAndElectricityExecutor : public PendingPanelExecutor {
-  SYS_TYPE(NoneWaterAndElectricityExecutor, "Marovia.NoneWaterAndElectricityExecutor", PendingPanelExecutor)
+class NoneWaterAndElectricityExecutor : public Vosk::UIExecutor {
+  SYS_TYPE(NoneWaterAndElectricityExecutor, "Marovia.NoneWaterAndElectricityExecutor", Vosk::UIExecutor)
+ public:
+  NoneWaterAndElectricityExecutor();
   ~NoneWaterAndElectricityExecutor() override;
+  Vosk::EUILayer UILayer() const override { return Vosk::EUILayer::pop; }
+  const sys::TypeInfo& PanelType() const override;
+  bool Escape() override;
 };
 
 }  // namespace Marovia

@@ -1,15 +1,19 @@
 #pragma once
-// The executor of the shop or a shortage pop-up, shown as a pending panel.
-#include "framework/ui/PendingPanelExecutor.h"
+// The diamond shortage pop-up's executor: centre layer, template from the synchronous panel
+// folder. Show([NotEnoughType.Diamond, diamonds needed]) or Show([]): the pop-up reads neither.
+// The back key closes it unless a tutorial runs; it is handled either way.
+#include "framework/ui/UIExecutor.h"
 
 namespace Marovia {
 
-using Vosk::PendingPanelExecutor;
-
-class NotEnoughDiamondExecutor : public PendingPanelExecutor {
-  SYS_TYPE(NotEnoughDiamondExecutor, "Marovia.NotEnoughDiamondExecutor", PendingPanelExecutor)
+class NotEnoughDiamondExecutor : public Vosk::UIExecutor {
+  SYS_TYPE(NotEnoughDiamondExecutor, "Marovia.NotEnoughDiamondExecutor", Vosk::UIExecutor)
+ public:
   NotEnoughDiamondExecutor();
   ~NotEnoughDiamondExecutor() override;
+  Vosk::EUILayer UILayer() const override { return Vosk::EUILayer::center; }
+  const sys::TypeInfo& PanelType() const override;
+  bool Escape() override;
 };
 
 }  // namespace Marovia

@@ -10,7 +10,8 @@ SYS_ENUM(NotEnoughDiamondPanelMsg, int32_t,
   UpdateAdBtnImage = 0,  // the diamond advert cool-down started or ended
   UpdateAdBtnCd = 1,     // the diamond advert cool-down counted a second
   ClosePanel = 2,
-  RefreshLimitedTime = 3
+  RefreshLimitedTime = 3,
+  EscClosePanel = 4
 )
 
 }  // namespace Marovia

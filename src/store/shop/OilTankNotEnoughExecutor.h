@@ -1,14 +1,18 @@
 #pragma once
-// The executor of the shop or a shortage pop-up, shown as a pending panel.
-#include "framework/ui/PendingPanelExecutor.h"
+// The fuel-tank pop-up's executor: centre layer, template from the synchronous panel folder.
+// Show([]); the back key closes it unless a tutorial runs and is handled either way.
+#include "framework/ui/UIExecutor.h"
 
 namespace Marovia {
 
-using Vosk::PendingPanelExecutor;
-
-class OilTankNotEnoughExecutor : public PendingPanelExecutor {
-  SYS_TYPE(OilTankNotEnoughExecutor, "Marovia.OilTankNotEnoughExecutor", PendingPanelExecutor)
+class OilTankNotEnoughExecutor : public Vosk::UIExecutor {
+  SYS_TYPE(OilTankNotEnoughExecutor, "Marovia.OilTankNotEnoughExecutor", Vosk::UIExecutor)
+ public:
+  OilTankNotEnoughExecutor();
   ~OilTankNotEnoughExecutor() override;
+  Vosk::EUILayer UILayer() const override { return Vosk::EUILayer::center; }
+  const sys::TypeInfo& PanelType() const override;
+  bool Escape() override;
 };
 
 }  // namespace Marovia

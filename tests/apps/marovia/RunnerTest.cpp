@@ -710,6 +710,19 @@ TEST_F(RunnerTest, TheShopSellsCoinsForDiamondsAndDiamondsThroughTheStore) {
   EXPECT_TRUE(Lines(r.out, "covering the target").empty()) << r.out;
 }
 
+// A build the coins cannot pay opens the combined shortage pop-up with its advert row, its paid row
+// and the shop row; the paid row buys exactly the missing coins for diamonds and closes it, and the
+// build then goes ahead.
+TEST_F(RunnerTest, AShortBuildBuysTheMissingCoinsInTheShortagePopUp) {
+  const RunResult r = Runner({"--assets", Assets(), "--data-dir", SaveCopy("build-short"), "--script", Script("shortage.script")});
+  ASSERT_EQ(r.status, 0) << r.out << r.err;
+  EXPECT_EQ(Lines(r.out, "shortage pop-up opened for coin with 3 rows").size(), 1u) << r.out;
+  EXPECT_EQ(Lines(r.out, "shortage: coins 100 -> 150, diamonds 50 -> 49").size(), 1u) << r.out;
+  EXPECT_EQ(Lines(r.out, "shortage pop-up closed").size(), 1u) << r.out;
+  EXPECT_EQ(Lines(r.out, "pop-up closed: AllNotEnoughPanel").size(), 1u) << r.out;
+  EXPECT_TRUE(Lines(r.out, "covering the target").empty()) << r.out;
+}
+
 // The pub's board opens with its energy, each output tap spends one on a level-1 item in the next
 // free slot, and the next run opens the board with the items where they were left.
 TEST_F(RunnerTest, TheMergeBoardKeepsItsItemsBetweenRuns) {

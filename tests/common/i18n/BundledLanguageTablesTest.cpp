@@ -903,6 +903,26 @@ const std::vector<Text>& Texts() {
       {"VisitorDes_2011", "A whale surfaces beside the ship.", "一头鲸鱼浮出船边的海面。"},
       {"VisitorDes_2012", "The sky glows red over the sea.", "晚霞染红了海天。"},
       {"VisitorDes_2013", "Dolphins leap alongside the bow.", "海豚在船头旁跃出水面。"},
+      // The shortage pop-ups.
+      {"Advertisement_title_Insufficient", "Not enough coins", "金币不足"},
+      {"Tip_text_fuel", "Not enough fuel", "燃料不足"},
+      {"Staff_des_insufficient", "Not enough staff certificates", "员工证书不足"},
+      {"Port_des_insufficient", "Not enough investment coins", "投资币不足"},
+      {"Merge_title_key", "Not enough keys", "钥匙不足"},
+      {"Advertisement_des_discount", "More offers in the shop", "商店里有更多优惠"},
+      {"Main_des_supply", "Supply", "补给"},
+      {"Advertisement_des_earn", "Set sail to earn coins", "起航赚取金币"},
+      {"Turntable_des_turntable", "Spin the lucky wheel", "转动幸运转盘"},
+      {"Turntable_des_signin", "Sign in daily for keys", "每日签到领钥匙"},
+      {"Main_des_text3", "Opens at ship level {0}", "游轮{0}级开启"},
+      {"Advertisement_title_water", "Not enough water", "水量不足"},
+      {"Advertisement_title_electric", "Not enough power", "电力不足"},
+      {"Gift_title_disposable", "One-time pack", "一次性礼包"},
+      {"Gift_title_timelimited", "Limited-time pack", "限时礼包"},
+      {"Gift_des_giftdisappear", "This offer disappears in {0}", "礼包将在{0}后消失"},
+      {"Gift_des_leavetip", "Leave now and this pack is gone for good.", "现在离开，礼包将永久消失。"},
+      {"Gift_button_leave", "Leave", "离开"},
+      {"Gift_button_back", "Back", "返回"},
   };
   return texts;
 }

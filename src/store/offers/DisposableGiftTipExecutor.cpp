@@ -1,7 +1,0 @@
-#include "store/offers/DisposableGiftTipExecutor.h"
-
-namespace Marovia {
-
-DisposableGiftTipExecutor::~DisposableGiftTipExecutor() = default;
-
-}  // namespace Marovia

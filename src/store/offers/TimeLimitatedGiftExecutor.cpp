@@ -1,7 +1,0 @@
-#include "store/offers/TimeLimitatedGiftExecutor.h"
-
-namespace Marovia {
-
-TimeLimitatedGiftExecutor::~TimeLimitatedGiftExecutor() = default;
-
-}  // namespace Marovia

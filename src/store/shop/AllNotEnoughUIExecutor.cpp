@@ -1,8 +1,0 @@
-#include "store/shop/AllNotEnoughUIExecutor.h"
-
-namespace Marovia {
-
-AllNotEnoughUIExecutor::AllNotEnoughUIExecutor() = default;
-AllNotEnoughUIExecutor::~AllNotEnoughUIExecutor() = default;
-
-}  // namespace Marovia

@@ -1,7 +1,0 @@
-#include "store/shop/NoneWaterAndElectricityExecutor.h"
-
-namespace Marovia {
-
-NoneWaterAndElectricityExecutor::~NoneWaterAndElectricityExecutor() = default;
-
-}  // namespace Marovia

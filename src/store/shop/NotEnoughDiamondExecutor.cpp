@@ -1,8 +1,0 @@
-#include "store/shop/NotEnoughDiamondExecutor.h"
-
-namespace Marovia {
-
-NotEnoughDiamondExecutor::NotEnoughDiamondExecutor() = default;
-NotEnoughDiamondExecutor::~NotEnoughDiamondExecutor() = default;
-
-}  // namespace Marovia

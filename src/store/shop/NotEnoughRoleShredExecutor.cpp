@@ -1,7 +1,0 @@
-#include "store/shop/NotEnoughRoleShredExecutor.h"
-
-namespace Marovia {
-
-NotEnoughRoleShredExecutor::~NotEnoughRoleShredExecutor() = default;
-
-}  // namespace Marovia

@@ -1,7 +1,0 @@
-#include "store/shop/OilTankNotEnoughExecutor.h"
-
-namespace Marovia {
-
-OilTankNotEnoughExecutor::~OilTankNotEnoughExecutor() = default;
-
-}  // namespace Marovia
