@@ -1,5 +1,11 @@
 #include "merge/popups/BuildingMergeUnlockItem.h"
 
+#include "common/records/MergeRecords.h"
+
+#include "merge/MergeUnlockKeyInfoUIExecutor.h"
+
+#include "merge/BuildingMergeManager.h"
+
 #include <functional>
 
 #include "common/utils/Utils.h"
@@ -107,18 +113,46 @@ void BuildingMergeUnlockItem::BtnClick() {
 
 void BuildingMergeUnlockItem::FocusBuildingMergeAttributes() { FocusBuildingMergeAttributes(thisScope_, _buildId); }
 
-void BuildingMergeUnlockItem::FocusBuildingMergeAttributes(Vosk::ILifeScope* scope, int32_t buildId, std::function<void()> then) {
+void BuildingMergeUnlockItem::FocusBuildingMergeAttributes(Vosk::ILifeScope* scope, int32_t buildId, std::function<void()> then,
+                                                           BuildingAttributes section) {
   Building* building = BuildingManager::I().GetBuilding(buildId, false);
   BuildingOptionView* view = MaroviaManager::I().GetBuildingOptionView(buildId);
   if (!building || !view) return;
-  view->Focus([scope, buildId, then] {
+  view->Focus([scope, buildId, then, section] {
     auto* diy = Vosk::Service<DiyUIExecutor>(scope);
     if (!diy) return;
     diy->Show({});
     Vosk::Send(diy, DiyUIMsg::EnterUpgrade, buildId, BuildingUpgradeEntrance::None);
-    Vosk::Send(diy, DiyUIMsg::ShowBuildingAttributesView, BuildingAttributes::MergeAttributes);
+    Vosk::Send(diy, DiyUIMsg::ShowBuildingAttributesView, section);
     if (then) then();
   });
+}
+
+void BuildingMergeUnlockItem::GoToMergeBoard(Vosk::ILifeScope* scope, BuildingAttributes section) {
+  auto* merge = Vosk::Service<BuildingMergeManager>(scope);
+  if (!merge) return;
+  const auto [bId, needsUnlock] = merge->GetMergeBuildingID();
+  Building* building = BuildingManager::I().GetBuilding(bId, false);
+  if (!building) return;
+  if (!needsUnlock) {
+    if (auto* assets = Vosk::Service<AssetsManager>(scope)) assets->EnterBuildingMerge(*building);
+    return;
+  }
+  auto* save = Vosk::Service<MaroviaSaveModel>(scope);
+  const BuildingMergeInfo* board = save ? save->GetBuildingMergeInfo(bId) : nullptr;
+  const bool laterRound = board && board->mergeRound > 1;
+  const engine::Ref<Building> target(building);
+  FocusBuildingMergeAttributes(
+      scope, bId,
+      [scope, target, laterRound] {
+        const sys::Args args = sys::MakeArgs(target, true);
+        if (laterRound) {
+          if (auto* keys = Vosk::Service<MergeUnlockKeyInfoUIExecutor>(scope)) keys->Show(args);
+        } else if (auto* unlock = Vosk::Service<MergeUnlockInfoUIExecutor>(scope)) {
+          unlock->Show(args);
+        }
+      },
+      section);
 }
 
 void BuildingMergeUnlockItem::DeclareFields(engine::FieldList<BuildingMergeUnlockItem>& f) {

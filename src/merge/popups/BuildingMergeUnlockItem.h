@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "engine/core/Ref.h"
+#include "ui/building/BuildingAttributes.h"
 #include "framework/scope/MonoBase.h"
 
 namespace engine {
@@ -41,8 +42,13 @@ class BuildingMergeUnlockItem : public Vosk::MonoBase {
   void FocusBuildingMergeAttributes();
   // The building panel opens on `buildId`'s merge page once the camera is on the facility;
   // nothing when the facility is not completed.
-  // `then` (when given) runs once the building panel shows the board's section.
-  static void FocusBuildingMergeAttributes(Vosk::ILifeScope* scope, int32_t buildId, std::function<void()> then = nullptr);
+  // `then` (when given) runs once the building panel shows `section`.
+  static void FocusBuildingMergeAttributes(Vosk::ILifeScope* scope, int32_t buildId, std::function<void()> then = nullptr,
+                                           BuildingAttributes section = BuildingAttributes::MergeAttributes);
+  // Leads the player to the board `BuildingMergeManager::GetMergeBuildingID` names: a playable
+  // board opens at once; one still to unlock has its building focused, its building panel opened
+  // on `section` and then its unlock pop-up (the key pop-up from its second round).
+  static void GoToMergeBoard(Vosk::ILifeScope* scope, BuildingAttributes section);
 
   static void DeclareFields(engine::FieldList<BuildingMergeUnlockItem>& f);
 

@@ -1,7 +1,6 @@
 #include "seasonal/christmas/ChristmasScoreRewardPanel.h"
 
 #include "common/utils/Utils.h"
-#include "common/records/MergeRecords.h"
 #include "data/assets/AssetsManager.h"
 #include "data/config/records/SeasonalConfigRecords.h"
 #include "data/save/MaroviaSaveModel.h"
@@ -15,11 +14,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "facilities/core/Building.h"
 #include "facilities/core/BuildingManager.h"
-#include "merge/BuildingMergeManager.h"
-#include "merge/MergeUnlockInfoUIExecutor.h"
-#include "merge/MergeUnlockKeyInfoUIExecutor.h"
 #include "merge/popups/BuildingMergeUnlockItem.h"
 #include "framework/scope/ILifeScope.h"
 #include "framework/scope/ScopeService.h"
@@ -332,31 +327,6 @@ void ChristmasScoreRewardPanel::ShowGetRewardPanel() {
   if (!animating) getRewardAction();
 }
 
-void ChristmasScoreRewardPanel::GoToMergeBoard(Vosk::ILifeScope* scope) {
-  auto* merge = Vosk::Service<BuildingMergeManager>(scope, true);
-  if (!merge) return;
-  const auto [bId, needsUnlock] = merge->GetMergeBuildingID();
-  Building* building = BuildingManager::I().GetBuilding(bId, false);
-  if (!building) return;
-  if (!needsUnlock) {
-    if (auto* assets = Vosk::Service<AssetsManager>(scope, true)) assets->EnterBuildingMerge(*building);
-    return;
-  }
-  // A board still to unlock: its building panel first, then its unlock pop-up.
-  auto* save = Vosk::Service<MaroviaSaveModel>(scope, true);
-  const BuildingMergeInfo* board = save ? save->GetBuildingMergeInfo(bId) : nullptr;
-  const bool laterRound = board && board->mergeRound > 1;
-  const engine::Ref<Building> target(building);
-  BuildingMergeUnlockItem::FocusBuildingMergeAttributes(scope, bId, [scope, target, laterRound] {
-    const sys::Args args = sys::MakeArgs(target, true);
-    if (laterRound) {
-      if (auto* keys = Vosk::Service<MergeUnlockKeyInfoUIExecutor>(scope, true)) keys->Show(args);
-    } else if (auto* unlock = Vosk::Service<MergeUnlockInfoUIExecutor>(scope, true)) {
-      unlock->Show(args);
-    }
-  });
-}
-
 void ChristmasScoreRewardPanel::AddScoreClick() {
   if (playAnima || pendingAnima || _uploading) return;
   auto* contest = Vosk::Service<ChristmasActivityManager>(ThisScope, true);
@@ -365,7 +335,7 @@ void ChristmasScoreRewardPanel::AddScoreClick() {
     // Nothing to upload: the player goes back to earn more on a merge board.
     Vosk::ILifeScope* scope = ThisScope;
     Close();
-    GoToMergeBoard(scope);
+    BuildingMergeUnlockItem::GoToMergeBoard(scope, BuildingAttributes::MergeAttributes);
     return;
   }
   _uploading = true;

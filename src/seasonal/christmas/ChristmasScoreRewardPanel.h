@@ -61,8 +61,6 @@ class ChristmasScoreRewardPanel : public Vosk::UIPanel {
   void RefreshPanel(bool progressAnim);
   void ShowGetRewardPanel();
   void AddScoreClick();
-  // Leads to the merge board that earns points: open, or through its building panel and unlock pop-up.
-  static void GoToMergeBoard(Vosk::ILifeScope* scope);
   void ShowTrophyDesView();
   void Close();
 

@@ -29,6 +29,7 @@
 #include "framework/ui/UISystem.h"
 #include "merge/BuildingMergeManager.h"
 #include "merge/MergeUnlockKeyInfoUIExecutor.h"
+#include "merge/popups/BuildingMergeUnlockItem.h"
 #include "online/track/TrackManager.h"
 #include "progression/missions/MissionPanelMsg.h"
 #include "progression/missions/MissionUIExecutor.h"
@@ -384,20 +385,7 @@ void AllNotEnoughPanel::GoBuildMerge() {
   Vosk::ILifeScope* scope = ThisScope;
   HidePanel(false);
   if (auto* keys = Service<MergeUnlockKeyInfoUIExecutor>(scope)) keys->Hide(true, true);
-  auto* merge = Service<BuildingMergeManager>(scope);
-  if (!merge) return;
-  const auto [id, needsUnlock] = merge->GetMergeBuildingID();
-  Building* building = BuildingManager::I().GetBuilding(id, false);
-  if (!building) return;
-  if (needsUnlock) {
-    // The building's upgrade view shows its unlock.
-    if (auto* diy = Service<DiyUIExecutor>(scope)) {
-      diy->Show({});
-      Send(diy, DiyUIMsg::EnterUpgrade, id, BuildingUpgradeEntrance::None);
-    }
-    return;
-  }
-  if (auto* assets = Service<AssetsManager>(scope)) assets->EnterBuildingMerge(*building);
+  BuildingMergeUnlockItem::GoToMergeBoard(scope, BuildingAttributes::EmployeeAttributes);
 }
 
 void AllNotEnoughPanel::SetSailBtnClick() {
