@@ -33,7 +33,6 @@ TEST_F(PlayTest, TheBottleSortJudgesARowAndKeepsTheBoardAcrossVisits) {
   Run(0.5);
   EXPECT_FALSE(Shown("PuzzleMatchPanel(Clone)/rulesPicBtn"));
   EXPECT_TRUE(Save().TutorialData->ActivityPuzzleMatch) << "the tutorial runs once per round";
-  EXPECT_TRUE(Shown("PuzzleMatchPanel(Clone)/board/tutModeHand/tutMark_0")) << "the tutorial's hand points at the first flask";
   EXPECT_EQ(TextOf("PuzzleMatchPanel(Clone)/board/bottleBtn/bottleText"), "20");
   EXPECT_EQ(TextOf("PuzzleMatchPanel(Clone)/tileArea/level_0"), "1");
   Tap("PuzzleMatchPanel(Clone)/board/bottleBtn");

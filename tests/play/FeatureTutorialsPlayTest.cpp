@@ -1,6 +1,6 @@
 // Feature guides as their player meets them: the guest lottery's guide at the start of a ship past
 // the lottery's level (tests/fixtures/saves/lottery-tutorial), and the grid dig's guide, which
-// follows the player's digs on the board and no tap of the dark background.
+// follows the player's digs on the board and no tap of the dark background; the bottle sort's hand.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -102,6 +102,26 @@ TEST_F(FeatureTutorialsPlayTest, TheGridDigGuideFollowsTheDigsOfTheFirstGem) {
   TapWhenShown("OpenGridActivityPanel(Clone)/tutMaskBtnAll");
   ASSERT_TRUE(RunUntil([] { return !PanelOpenNamed("TutorialPanel"); }, 5.0));
   EXPECT_TRUE(Shown("OpenGridActivityPanel(Clone)/boardCon")) << "the board stays for play";
+}
+
+
+// The bottle sort's guide of a new round: the hand points at the first tray flask, which alone takes
+// the tap; pouring it moves the hand on to the next flask.
+TEST_F(FeatureTutorialsPlayTest, TheBottleSortGuidesTheHandFromFlaskToFlask) {
+  Start("bottle-sort-open", 0.0);
+  Save().TutorialData->ActivityPuzzleMatch = false;  // as a new round leaves it
+  TapWhenShown("activityEntry_PuzzleMatch");
+  ASSERT_TRUE(RunUntil([&] { return Shown("PuzzleMatchPanel(Clone)/board"); }, 10.0));
+  TapWhenShown("PuzzleMatchPanel(Clone)/rulesPicBtn");
+  ASSERT_TRUE(RunUntil([] { return AtStep(TutMode::ActivityPuzzleMatch, 1); }, 5.0)) << "the guide opens with the board";
+  Run(1.0);
+  const std::string hand = "PuzzleMatchPanel(Clone)/board/tutModeHand/";
+  EXPECT_TRUE(Shown(hand + "tutMark_0")) << "the hand on the first flask";
+  EXPECT_FALSE(Shown(hand + "tutMark_1"));
+  TapWhenShown("PuzzleMatchPanel(Clone)/board/cloth/tray/bottle_1/bottleBtn");
+  Run(1.0);
+  EXPECT_FALSE(Shown(hand + "tutMark_0")) << "the poured flask's mark goes";
+  EXPECT_TRUE(Shown(hand + "tutMark_1")) << "the hand moves on";
 }
 
 }  // namespace
