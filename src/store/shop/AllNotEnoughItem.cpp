@@ -95,34 +95,11 @@ const char* AllNotEnoughItem::AdPlacement() const {
   }
 }
 
-int32_t AllNotEnoughItem::AdCount() const {
-  if (!_saveModel) return 0;
-  switch (GoodsType) {
-    case mc::GoodsType::coin: return _saveModel->GetCoinAdCount();
-    case mc::GoodsType::diamond: return _saveModel->GetDiamondAdCount();
-    case mc::GoodsType::Oil: return _saveModel->GetStaminaAdCount();
-    default: return 0;
-  }
-}
+int32_t AllNotEnoughItem::AdCount() const { return ShopADManager::DailyAdCount(_saveModel, GoodsType); }
 
-int32_t AllNotEnoughItem::AdCap() const {
-  switch (GoodsType) {
-    case mc::GoodsType::coin: return OnlineParamManager::CoinAdLimit();
-    case mc::GoodsType::diamond: return OnlineParamManager::DiamondAdLimit();
-    case mc::GoodsType::Oil: return OnlineParamManager::StaminaAdLimit();
-    default: return 0;
-  }
-}
+int32_t AllNotEnoughItem::AdCap() const { return ShopADManager::DailyAdCap(GoodsType); }
 
-bool AllNotEnoughItem::CoolDownRuns() const {
-  const ShopADManager& cd = ShopADManager::I();
-  switch (GoodsType) {
-    case mc::GoodsType::coin: return cd.isStartMoneyCD;
-    case mc::GoodsType::diamond: return cd.isStartDiamondCD;
-    case mc::GoodsType::Oil: return cd.isStartOilCD;
-    default: return false;
-  }
-}
+bool AllNotEnoughItem::CoolDownRuns() const { return ShopADManager::I().CoolDownRuns(GoodsType); }
 
 void AllNotEnoughItem::SetSprite(const engine::Ref<engine::Image>& image, const std::string& name, bool shopAtlas) const {
   engine::Image* img = image.Get();

@@ -1,7 +1,9 @@
 #include "store/shop/ShopADManager.h"
 
+#include "data/save/MaroviaSaveModel.h"
 #include "framework/scope/ILifeScope.h"
 #include "framework/scope/Send.h"
+#include "online/OnlineParamManager.h"
 #include "runtime/text/Formatter.h"
 #include "store/shop/AllNotEnoughPanelMsg.h"
 #include "store/shop/AllNotEnoughUIExecutor.h"
@@ -75,6 +77,34 @@ void ShopADManager::SendImage(Goods goods) const {
     Vosk::Send(scope->Get<NotEnoughDiamondExecutor>(false), NotEnoughDiamondPanelMsg::UpdateAdBtnImage);
   else
     Vosk::Send(scope->Get<AllNotEnoughUIExecutor>(false), AllNotEnoughPanelMsg::UpdateAdBtnImage);
+}
+
+int32_t ShopADManager::DailyAdCount(const MaroviaSaveModel* save, MaroviaCommon::GoodsType goods) {
+  if (!save) return 0;
+  switch (goods) {
+    case MaroviaCommon::GoodsType::coin: return save->GetCoinAdCount();
+    case MaroviaCommon::GoodsType::diamond: return save->GetDiamondAdCount();
+    case MaroviaCommon::GoodsType::Oil: return save->GetStaminaAdCount();
+    default: return 0;
+  }
+}
+
+int32_t ShopADManager::DailyAdCap(MaroviaCommon::GoodsType goods) {
+  switch (goods) {
+    case MaroviaCommon::GoodsType::coin: return OnlineParamManager::CoinAdLimit();
+    case MaroviaCommon::GoodsType::diamond: return OnlineParamManager::DiamondAdLimit();
+    case MaroviaCommon::GoodsType::Oil: return OnlineParamManager::StaminaAdLimit();
+    default: return 0;
+  }
+}
+
+bool ShopADManager::CoolDownRuns(MaroviaCommon::GoodsType goods) const {
+  switch (goods) {
+    case MaroviaCommon::GoodsType::coin: return isStartMoneyCD;
+    case MaroviaCommon::GoodsType::diamond: return isStartDiamondCD;
+    case MaroviaCommon::GoodsType::Oil: return isStartOilCD;
+    default: return false;
+  }
 }
 
 }  // namespace Marovia

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 
+#include "common/enums/GameEnums.h"
 #include "framework/scope/ScopeBinding.h"
 #include "runtime/core/StaticState.h"
 
@@ -16,6 +17,8 @@ class ILifeScope;
 }
 
 namespace Marovia {
+
+class MaroviaSaveModel;
 
 class ShopADManager {
  public:
@@ -39,6 +42,12 @@ class ShopADManager {
   std::string UpdateOilCDText() const;
 
   virtual void OnUpdate(float deltaTime);
+
+  // The advert goods (coins, diamonds, fuel) by kind, for every card that sells them: today's
+  // rewarded adverts, the day's cap, whether the kind's cool-down runs; 0 or false for other kinds.
+  static int32_t DailyAdCount(const MaroviaSaveModel* save, MaroviaCommon::GoodsType goods);
+  static int32_t DailyAdCap(MaroviaCommon::GoodsType goods);
+  bool CoolDownRuns(MaroviaCommon::GoodsType goods) const;
 
   int32_t moneyTime = CoolDownSeconds;
   int32_t diamondTime = CoolDownSeconds;
