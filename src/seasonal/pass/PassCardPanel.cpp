@@ -198,6 +198,7 @@ ENGINE_COMPONENT_FIELDS(lvLogoItem, "lvLogoItem", [](engine::FieldList<lvLogoIte
 
 PassCardPanel::~PassCardPanel() {
   if (_detailSeq) _detailSeq->Kill();
+  if (_showSeq) _showSeq->Kill();
   KillAnima();
 }
 
@@ -228,6 +229,15 @@ void PassCardPanel::ReadFields(const engine::ComponentFields& f) {
   f.Reference("coinText", coinText);
   f.Reference("diamondText", diamondText);
   f.Reference("oilText", oilText);
+  f.Reference("topBar", topBar);
+  f.Reference("rightPanel", rightPanel);
+  f.Reference("middleContent", middleContent);
+  f.Reference("contentBg", contentBg);
+  f.Reference("closeMask", closeMask);
+  f.Reference("oilCounter", oilCounter);
+  f.Reference("FreeGiftBg", FreeGiftBg);
+  f.Reference("contentGroup", contentGroup);
+  showAnimDua = f.GetFloat("showAnimDua", showAnimDua);
 }
 
 namespace {
@@ -236,7 +246,7 @@ engine::Routine PassCardLayoutLater(engine::Ref<PassCardPanel> panel) {
   co_await engine::WaitForSeconds{0.1f};
   if (PassCardPanel* p = panel.Get()) {
     p->LayoutStep();
-    p->SrcollViewAnima();
+    p->OnLaidOut();
   }
 }
 }  // namespace
@@ -253,8 +263,13 @@ void PassCardPanel::Show(const sys::Args& args) {
   });
   SetCounters();
   UpdateFundPanel();
+  _opened = false;
+  _laidOut = false;
   StartCoroutine(PassCardLayoutLater(engine::Ref<PassCardPanel>(this)));
-  isTweenEnd = true;  // no entrance is played: the back key reaches the panel at once
+  BuildShowSeq();
+  FundSetActive(closeMask.Get(), false);
+  FundSetActive(contentBg.Get(), false);
+  _showSeq->PlayForward();
 }
 
 void PassCardPanel::SetCertificates() {
@@ -377,12 +392,26 @@ void PassCardPanel::Invoke(int32_t msgID, const sys::Args& args) {
 void PassCardPanel::Close() {
   if (_closing) return;
   _closing = true;
+  isTweenEnd = false;
+  FundSetActive(closeMask.Get(), true);
+  FundSetActive(contentBg.Get(), false);
+  // Not yet moved (closed on its first frame): nothing to play back.
+  if (!_showSeq || _showSeq->Elapsed() <= 0.0f) {
+    HideClosed();
+    return;
+  }
+  _showSeq->PlayBackwards();
+}
+
+void PassCardPanel::HideClosed() {
   if (uiSystem && Executor) uiSystem->HidePanel(Executor, true, true);
 }
 
 void PassCardPanel::OnHide() {
   if (_detailSeq) _detailSeq->Kill();
   _detailSeq.reset();
+  if (_showSeq) _showSeq->Kill();
+  _showSeq.reset();
   KillAnima();
   UIPanel::OnHide();
 }

@@ -22,6 +22,7 @@
 namespace engine {
 class ComponentFields;
 class GameObject;
+class HorizontalOrVerticalLayoutGroup;
 class Image;
 class RectTransform;
 class Text;
@@ -123,11 +124,24 @@ class PassCardPanel : public Vosk::UIPanel {
   // The panel's own counters, where claimed goods fly.
   engine::Ref<engine::Transform> coinIcon, diamondIcon, oilIcon, empIcon;
   engine::Ref<engine::Text> coinText, diamondText, oilText;
+  // The opening: the top bar, the right panel and the middle content slide in; the content
+  // background shows once they are in place; the close mask takes taps while it plays back.
+  engine::Ref<engine::RectTransform> topBar, rightPanel, middleContent;
+  engine::Ref<engine::GameObject> contentBg, closeMask;
+  float showAnimDua = 0.3f;
+  // The safe-area and tablet fits, and the free row's background that sets the rows' height.
+  engine::Ref<engine::RectTransform> oilCounter, FreeGiftBg;
+  engine::Ref<engine::HorizontalOrVerticalLayoutGroup> contentGroup;
+  static constexpr float MiddleOffsetSeconds = 0.05f;
+  static constexpr float RightOffsetSeconds = 0.1f;
+  static constexpr float RowExtraHeight = 100.0f;
+  static constexpr float TabletSpacing = 60.0f;
   static constexpr float LevelSeconds = 0.1f;
   static constexpr float RowSeconds = 0.3f;
   static constexpr float ContentMinX = -804.0f;
 
   void Show(const sys::Args& args) override;
+  void OnStart() override;
   void Invoke(int32_t msgID, const sys::Args& args) override;
   void OnHide() override;
   void ReadFields(const engine::ComponentFields& f);
@@ -143,8 +157,13 @@ class PassCardPanel : public Vosk::UIPanel {
   float LvTime() const { return lvTime; }
   float ContentXTime() const { return contentXTime; }
   void LayoutStep();
+  // The progress animation starts once the opening has played and the layout step has run.
+  void OnLaidOut();
   void SrcollViewAnima();
   void RerFreshShow();
+  bool Opened() const { return _opened; }
+  // A screen of at least 7 inches across, between 1.3 and 1.7 times as wide as high.
+  static bool IsTablet(float widthPx, float heightPx, float dpi);
 
  private:
   void UpdateFundPanel();
@@ -156,6 +175,10 @@ class PassCardPanel : public Vosk::UIPanel {
   void FlyGoods(engine::Transform* from, MaroviaCommon::GoodsType type);
   void ShowStartPoint(bool on);
   void KillAnima();
+  void BuildShowSeq();
+  void OnShown();
+  void AdaptSafeArea();
+  void HideClosed();
 
   sys::Dictionary<PassCardType, sys::Dictionary<int32_t, engine::Ref<GiftBtnItem>>> GiftBtnItems;
   sys::Dictionary<PassCardType, engine::Ref<MiddleDescItem>> middleDescItems;
@@ -172,6 +195,9 @@ class PassCardPanel : public Vosk::UIPanel {
   int32_t infosCount = 0;
   float lvTime = 0.0f, contentXTime = 0.0f;
   engine::TweenerPtr _lvTween, _contentTween, _empTween;
+  engine::SequencePtr _showSeq;
+  // The progress animation waits for both the opening and the layout step.
+  bool _opened = false, _laidOut = false;
 };
 
 }  // namespace Marovia

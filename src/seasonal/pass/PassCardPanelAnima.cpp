@@ -109,6 +109,10 @@ void PassCardPanel::LayoutStep() {
   maxLength = infosCount > 0 ? buttonW * infosCount + pad + spacing * (infosCount - 1) : pad;
   for (engine::RectTransform* rt : {ProgressBarPanel.Get(), FreeGiftsPanel.Get(), VipGiftsPanel.Get(), SvipGiftsPanel.Get()})
     if (rt) rt->SetSizeWithCurrentAnchors(engine::RectTransform::Axis::Horizontal, maxLength);
+  // Each row stands as high as the free row's background plus room for the marks above it.
+  if (engine::RectTransform* bg = FreeGiftBg.Get())
+    for (engine::RectTransform* rt : {FreeGiftsPanel.Get(), VipGiftsPanel.Get(), SvipGiftsPanel.Get()})
+      if (rt) rt->SetSizeWithCurrentAnchors(engine::RectTransform::Axis::Vertical, bg->rect().height + RowExtraHeight);
   if (ProgressBar* bar = progressBar.Get())
     if (auto* barRt = dynamic_cast<engine::RectTransform*>(bar->transform()))
       barRt->SetSizeWithCurrentAnchors(engine::RectTransform::Axis::Horizontal, std::max(0.0f, maxLength - 214.0f - 107.0f));

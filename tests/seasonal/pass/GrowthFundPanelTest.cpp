@@ -8,9 +8,11 @@
 #include "data/records/ActivitySaveRecords.h"
 #include "data/records/ProfileRecords.h"
 #include "data/save/MaroviaSaveModel.h"
+#include "engine/app/Screen.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "framework/json/JsonUtils.h"
@@ -105,8 +107,11 @@ TEST_F(GrowthFundPanelTest, AVisitCountsTheLevelsUpThenScrollsByTheRowsCrossed) 
   Step(0.12f);
   EXPECT_EQ(panel->StartLv(), 2);
   EXPECT_EQ(panel->EndLv(), 6);
-  EXPECT_FLOAT_EQ(panel->LvTime(), 0.4f);
   EXPECT_EQ(scope->model->PassCardSaveData->passAnimaLv, 6) << "the next visit starts here";
+  EXPECT_EQ(Text(panel->lvText.Get()), "2") << "the count waits for the opening";
+  Step(0.3f);  // the opening ends at 0.4 s
+  EXPECT_TRUE(panel->Opened());
+  EXPECT_FLOAT_EQ(panel->LvTime(), 0.4f);
   const float x0 = panel->content->anchoredPosition().x;
   Step(0.2f);
   const std::string midway = Text(panel->lvText.Get());
@@ -124,7 +129,8 @@ TEST_F(GrowthFundPanelTest, AVisitCountsTheLevelsUpThenScrollsByTheRowsCrossed) 
   // The next visit at the same level sets the bar at once.
   panel = Open();
   ASSERT_NE(panel, nullptr);
-  Step(0.12f);
+  Step(0.42f);
+  EXPECT_TRUE(panel->Opened());
   EXPECT_EQ(panel->StartLv(), 6);
   EXPECT_FLOAT_EQ(panel->LvTime(), 0.0f);
   EXPECT_EQ(Text(panel->lvText.Get()), "6");
@@ -139,6 +145,98 @@ TEST_F(GrowthFundPanelTest, AVisitFromTheLastRowHidesTheMaskAndPointAndParksTheR
   EXPECT_FALSE(panel->maskRt->gameObject()->activeSelf());
   EXPECT_FALSE(panel->progressBar->progressBarPoint->gameObject()->activeSelf());
   EXPECT_FLOAT_EQ(panel->content->anchoredPosition().x, PassCardPanel::ContentMinX);
+}
+
+// The top bar comes down first, the rows from the left 0.05 s later, the right panel up 0.1 s
+// later; the content background shows once all are in place. The close plays it back under the
+// close mask.
+TEST_F(GrowthFundPanelTest, TheOpeningSlidesThePartsInInTurnAndTheClosePlaysItBack) {
+  StartFund(6, 2);
+  PassCardPanel* panel = Open();
+  ASSERT_NE(panel, nullptr);
+  engine::RectTransform* top = panel->topBar.Get();
+  engine::RectTransform* middle = panel->middleContent.Get();
+  engine::RectTransform* right = panel->rightPanel.Get();
+  ASSERT_TRUE(top && middle && right);
+  // Rest places as the template has them.
+  const engine::Vector2 topRest(0.0f, 860.0f), middleRest(0.0f, 0.0f), rightRest(0.0f, -720.0f);
+  const float topAway = topRest.y + top->rect().height;
+  const float middleAway = middleRest.x - middle->rect().width;
+  const float rightAway = rightRest.y - right->rect().height;
+  EXPECT_FLOAT_EQ(top->anchoredPosition().y, topAway);
+  EXPECT_FLOAT_EQ(middle->anchoredPosition().x, middleAway);
+  EXPECT_FLOAT_EQ(right->anchoredPosition().y, rightAway);
+  EXPECT_FALSE(panel->contentBg->activeSelf());
+  EXPECT_FALSE(panel->closeMask->activeSelf());
+
+  Step(0.04f);
+  EXPECT_LT(top->anchoredPosition().y, topAway) << "the top bar comes first";
+  EXPECT_GT(top->anchoredPosition().y, topRest.y);
+  EXPECT_FLOAT_EQ(middle->anchoredPosition().x, middleAway) << "the rows wait 0.05 s";
+  EXPECT_FLOAT_EQ(right->anchoredPosition().y, rightAway);
+  Step(0.04f);
+  EXPECT_GT(middle->anchoredPosition().x, middleAway);
+  EXPECT_FLOAT_EQ(right->anchoredPosition().y, rightAway) << "the right panel waits 0.1 s";
+  Step(0.06f);
+  EXPECT_GT(right->anchoredPosition().y, rightAway);
+  EXPECT_FALSE(panel->contentBg->activeSelf());
+  EXPECT_FALSE(panel->isTweenEnd) << "the back key waits for the opening";
+
+  Step(0.3f);
+  EXPECT_FLOAT_EQ(top->anchoredPosition().y, topRest.y);
+  EXPECT_FLOAT_EQ(top->anchoredPosition().x, 0.0f);
+  EXPECT_FLOAT_EQ(middle->anchoredPosition().x, middleRest.x);
+  EXPECT_FLOAT_EQ(right->anchoredPosition().y, rightRest.y);
+  EXPECT_TRUE(panel->contentBg->activeSelf());
+  EXPECT_TRUE(panel->isTweenEnd);
+
+  panel->Close();
+  EXPECT_TRUE(panel->closeMask->activeSelf()) << "no tap reaches the rows while it closes";
+  EXPECT_FALSE(panel->contentBg->activeSelf());
+  EXPECT_FALSE(panel->isTweenEnd);
+  Step(0.2f);
+  EXPECT_LT(right->anchoredPosition().y, rightRest.y) << "the right panel, last in, leaves first";
+  Step(0.3f);
+  EXPECT_FLOAT_EQ(top->anchoredPosition().y, topAway);
+  EXPECT_FLOAT_EQ(middle->anchoredPosition().x, middleAway);
+  EXPECT_FLOAT_EQ(right->anchoredPosition().y, rightAway);
+}
+
+TEST_F(GrowthFundPanelTest, TheRowsStandAsHighAsTheFreeRowsBackgroundPlusAHundred) {
+  StartFund(2, 2);
+  PassCardPanel* panel = Open();
+  ASSERT_NE(panel, nullptr);
+  ASSERT_NE(panel->FreeGiftBg.Get(), nullptr);
+  panel->FreeGiftBg->SetSizeDelta(engine::Vector2(1000.0f, 150.0f));
+  Step(0.12f);
+  for (engine::RectTransform* row : {panel->FreeGiftsPanel.Get(), panel->VipGiftsPanel.Get(), panel->SvipGiftsPanel.Get()})
+    EXPECT_FLOAT_EQ(row->rect().height, 250.0f) << row->gameObject()->name();
+}
+
+TEST_F(GrowthFundPanelTest, OnATabletTheRowsStandFurtherApart) {
+  struct Case {
+    int32_t w, h;
+    float dpi;
+    bool tablet;
+  };
+  // 10 and 8 inches at 4:3 and 16:10; a phone; a 7-inch 16:9 (too wide); a 6-inch 4:3 (too small).
+  const Case cases[] = {{2048, 1536, 256.0f, true}, {1920, 1200, 283.0f, true}, {2400, 1080, 440.0f, false},
+                        {1920, 1080, 314.0f, false}, {1200, 900, 250.0f, false}};
+  for (const Case& c : cases)
+    EXPECT_EQ(PassCardPanel::IsTablet(static_cast<float>(c.w), static_cast<float>(c.h), c.dpi), c.tablet) << c.w << "x" << c.h;
+  EXPECT_FALSE(PassCardPanel::IsTablet(2048.0f, 1536.0f, 0.0f)) << "no dpi, no tablet";
+
+  StartFund(2, 2);
+  PassCardPanel* panel = Open();
+  ASSERT_NE(panel, nullptr);
+  Step(0.04f);
+  EXPECT_FLOAT_EQ(panel->contentGroup->spacing(), 40.0f) << "a phone keeps the template's spacing";
+
+  engine::Screen::SetDevice(2048, 1536, 256.0f);
+  panel = Open();
+  ASSERT_NE(panel, nullptr);
+  Step(0.04f);
+  EXPECT_FLOAT_EQ(panel->contentGroup->spacing(), PassCardPanel::TabletSpacing);
 }
 
 }  // namespace
