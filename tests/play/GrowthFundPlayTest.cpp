@@ -1,6 +1,9 @@
 #include "data/records/ProfileRecords.h"
 #include "data/save/MaroviaSaveModel.h"
 #include "data/records/ActivitySaveRecords.h"
+#include "engine/app/Screen.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/RectTransform.h"
 #include "play/PlayWorld.h"
 
 namespace play {
@@ -10,6 +13,25 @@ namespace {
 // ship: its HUD button appears at the arrival and the settlement's confirm opens the fund once.
 class GrowthFundPlay : public PlayTest {
  protected:
+  static constexpr const char* Fund = "PassCardPanel(Clone)";
+  engine::RectTransform* Rect(const std::string& part) const {
+    engine::GameObject* go = FindShown(std::string(Fund) + "/" + part);
+    return go ? dynamic_cast<engine::RectTransform*>(go->transform()) : nullptr;
+  }
+  engine::Vector2 At(const std::string& part) const {
+    engine::RectTransform* rt = Rect(part);
+    return rt ? rt->anchoredPosition() : engine::Vector2(-99999.0f, -99999.0f);
+  }
+  float Width(const std::string& part) const {
+    engine::RectTransform* rt = Rect(part);
+    return rt ? rt->rect().width : -1.0f;
+  }
+  // The fund from its HUD button, waited on until its parts are in place.
+  void OpenFromHud() {
+    const std::string tapped = TapWhenShown("PassGiftBtn");
+    ASSERT_TRUE(RunUntil([this] { return PanelOpen("PassCardPanel"); }, 5.0)) << "the HUD button opened nothing: " << tapped;
+    ASSERT_TRUE(RunUntil([this] { return Shown(std::string(Fund) + "/contentBg"); }, 2.0)) << "the opening did not end";
+  }
   void SailAndSettle() {
     TapWhenShown("sailBtn");
     TapWhenShown("portItem_Barcelona/SetBtn");
@@ -29,8 +51,33 @@ TEST_F(GrowthFundPlay, TheFundOpensAfterTheSecondVoyageAndPaysAFreeAndABoughtRow
   EXPECT_FALSE(Save().PassCardSaveData->isShowPanel);
   EXPECT_TRUE(Shown("PassGiftBtn"));
   EXPECT_TRUE(Shown("PassGiftBtn/TagTips")) << "reached free rows wait";
+  // The opening: the top bar comes down from above, the rows from the left, the right panel up
+  // from below; the level count waits for them.
+  EXPECT_GT(At("topBar").y, 860.0f) << "the top bar starts above its place";
+  EXPECT_LT(At("midCon/middle").x, -900.0f) << "the rows start off to the left";
+  EXPECT_LT(At("rightPanel").y, -1000.0f) << "the right panel starts below";
+  EXPECT_FALSE(Shown(std::string(Fund) + "/contentBg"));
+  Run(0.15);
+  // (The overshooting ease passes the rest place early and comes back to it.)
+  EXPECT_GT(At("midCon/middle").x, -1080.0f) << "the rows are on their way";
+  EXPECT_NE(At("midCon/middle").x, 0.0f) << "the rows are not in place yet";
+  EXPECT_GT(At("rightPanel").y, -1120.0f) << "the right panel is on its way";
+  EXPECT_LT(At("rightPanel").y, -720.0f);
+  EXPECT_EQ(TextOf("PassCardPanel(Clone)/topBar/lvText"), "2") << "the count waits for the opening";
+  ASSERT_TRUE(RunUntil([this] { return Shown(std::string(Fund) + "/contentBg"); }, 1.0)) << "the opening did not end";
+  EXPECT_FLOAT_EQ(At("topBar").y, 860.0f);
+  EXPECT_FLOAT_EQ(At("topBar").x, 0.0f);
+  EXPECT_FLOAT_EQ(At("midCon/middle").x, 0.0f);
+  EXPECT_FLOAT_EQ(At("rightPanel").y, -720.0f);
   // The level text counts up from the level of the last visit (none: 2) to the ship's.
   EXPECT_TRUE(RunUntil([this] { return TextOf("PassCardPanel(Clone)/topBar/lvText") == "6"; }, 2.0));
+  // A phone: the rows keep the template's spacing (220 high, 40 apart), each as high as the free
+  // row's background plus 100.
+  EXPECT_FLOAT_EQ(At("midCon/middle/scroll/content/contentGroup/FreeGiftsPanel").y -
+                      At("midCon/middle/scroll/content/contentGroup/VipGiftsPanel").y,
+                  260.0f);
+  EXPECT_FLOAT_EQ(Rect("midCon/middle/scroll/content/contentGroup/VipGiftsPanel")->rect().height,
+                  Rect("midCon/middle/scroll/content/FreeGiftBg")->rect().height + 100.0f);
 
   // A reached free row pays at once.
   const Marovia::BigNum coins = Coins();
@@ -62,16 +109,21 @@ TEST_F(GrowthFundPlay, TheFundOpensAfterTheSecondVoyageAndPaysAFreeAndABoughtRow
   Run(0.2);
   EXPECT_TRUE(Shown("PassCardPanel(Clone)/DetailPop"));
 
-  // Closed, the fund opens again from its HUD button, and the back key closes it.
+  // Closed, the opening plays back under the close mask, then the panel goes; the fund opens
+  // again from its HUD button, and the back key closes it.
   TapWhenShown("PassCardPanel(Clone)/topBar/closeBtn");
+  EXPECT_TRUE(Shown(std::string(Fund) + "/closeMask")) << "the rows take no tap while it closes";
+  EXPECT_FALSE(Shown(std::string(Fund) + "/contentBg"));
+  Run(0.25);
+  EXPECT_LT(At("rightPanel").y, -760.0f) << "the right panel, last in, is on its way out";
+  EXPECT_TRUE(PanelOpen("PassCardPanel")) << "still playing back";
   ASSERT_TRUE(RunUntil([this] { return !PanelOpen("PassCardPanel"); }, 5.0));
   // The settlement also presented the piggy bank once; it is closed.
   if (PanelOpen("SavingGiftPanel")) {
     TapWhenShown("SavingGiftPanel(Clone)/content/closeBtn");
     ASSERT_TRUE(RunUntil([this] { return !PanelOpen("SavingGiftPanel"); }, 5.0));
   }
-  const std::string tapped = TapWhenShown("PassGiftBtn");
-  ASSERT_TRUE(RunUntil([this] { return PanelOpen("PassCardPanel"); }, 5.0)) << "the HUD button opened nothing: " << tapped;
+  OpenFromHud();
   EXPECT_TRUE(Shown("giftBtn_VipCard_2/claimed")) << "claims are kept";
   Back();
   EXPECT_TRUE(RunUntil([this] { return !PanelOpen("PassCardPanel"); }, 5.0));
@@ -81,6 +133,38 @@ TEST_F(GrowthFundPlay, TheFundOpensAfterTheSecondVoyageAndPaysAFreeAndABoughtRow
   Run(5.0);
   EXPECT_FALSE(PanelOpen("PassCardPanel"));
   EXPECT_TRUE(Shown("PassGiftBtn"));
+}
+
+// A phone with a notch on the left (tests/fixtures/play/safe-area-left: a safe area from x 120):
+// the fuel counter moves left by the inset, the right panel and the scroll view narrow by it and
+// the middle content's holder widens by it. A save whose fund is open (two voyages, level 6).
+TEST_F(GrowthFundPlay, OnANotchedPhoneTheFundMakesRoomForTheNotch) {
+  UseAssetsOverlay("play/safe-area-left");
+  Start("fund-open");
+  OpenFromHud();
+  const float inset = 110.0f - At("topBar/oilCounter").x;
+  EXPECT_GT(inset, 0.0f) << "the fuel counter moved left";
+  EXPECT_FLOAT_EQ(Width("rightPanel"), 1080.0f - inset);
+  EXPECT_FLOAT_EQ(Width("midCon/middle/scroll"), 1080.0f - inset);
+  EXPECT_FLOAT_EQ(Width("midCon"), 1080.0f + inset);
+  // Closed and opened again: the new panel makes the same room, once.
+  Back();
+  ASSERT_TRUE(RunUntil([this] { return !PanelOpen("PassCardPanel"); }, 5.0));
+  OpenFromHud();
+  EXPECT_FLOAT_EQ(At("topBar/oilCounter").x, 110.0f - inset);
+  EXPECT_FLOAT_EQ(Width("rightPanel"), 1080.0f - inset);
+}
+
+// A 10-inch 4:3 tablet: the three rows stand 60 apart instead of 40; without a notch nothing moves.
+TEST_F(GrowthFundPlay, OnATabletTheFundsRowsStandFurtherApart) {
+  engine::Screen::SetDevice(2048, 1536, 256.0f);
+  Start("fund-open");
+  OpenFromHud();
+  const std::string rows = "midCon/middle/scroll/content/contentGroup/";
+  EXPECT_FLOAT_EQ(At(rows + "FreeGiftsPanel").y - At(rows + "VipGiftsPanel").y, 280.0f);
+  EXPECT_FLOAT_EQ(At(rows + "VipGiftsPanel").y - At(rows + "SvipGiftsPanel").y, 280.0f);
+  EXPECT_FLOAT_EQ(At("topBar/oilCounter").x, 110.0f);
+  EXPECT_FLOAT_EQ(Width("rightPanel"), 1080.0f);
 }
 
 }  // namespace
