@@ -87,6 +87,15 @@ TEST_F(GrowthFundPlay, TheFundOpensAfterTheSecondVoyageAndPaysAFreeAndABoughtRow
   EXPECT_TRUE(Shown("giftBtn_Normal_2/claimed"));
   EXPECT_EQ(TextOf("PassCardPanel(Clone)/topBar/coinCounter/text"), Coins().ToString()) << "the fund's own counter";
 
+  // The tier cards name their tiers; a VIP row above the ship's level says what it waits for.
+  EXPECT_EQ(TextOf("PassCardPanel(Clone)/rightPanel/cards/MiddleDescItem0/nameText"), "免费");
+  EXPECT_EQ(TextOf("PassCardPanel(Clone)/rightPanel/cards/MiddleDescItem1/nameText"), "进阶基金");
+  TapWhenShown("giftBtn_VipCard_8");
+  Run(0.2);
+  EXPECT_TRUE(Shown("PassCardPanel(Clone)/DetailPop"));
+  EXPECT_EQ(TextOf("PassCardPanel(Clone)/DetailPop/DetailPopText"), "解锁进阶基金并达到该等级后即可领取");
+  EXPECT_FALSE(PanelOpen("PassCardBuyPanel")) << "below its level the row opens no purchase";
+
   // A reached VIP row before the purchase opens the tier's purchase; the simulated store confirms
   // for a signed-in player.
   Command("signin", "");
@@ -108,6 +117,7 @@ TEST_F(GrowthFundPlay, TheFundOpensAfterTheSecondVoyageAndPaysAFreeAndABoughtRow
   TapWhenShown("giftBtn_Normal_8");
   Run(0.2);
   EXPECT_TRUE(Shown("PassCardPanel(Clone)/DetailPop"));
+  EXPECT_EQ(TextOf("PassCardPanel(Clone)/DetailPop/DetailPopText"), "达到该等级后即可领取");
 
   // Closed, the opening plays back under the close mask, then the panel goes; the fund opens
   // again from its HUD button, and the back key closes it.
@@ -138,7 +148,7 @@ TEST_F(GrowthFundPlay, TheFundOpensAfterTheSecondVoyageAndPaysAFreeAndABoughtRow
 // A phone with a notch on the left (tests/fixtures/play/safe-area-left: a safe area from x 120):
 // the fuel counter moves left by the inset, the right panel and the scroll view narrow by it and
 // the middle content's holder widens by it. A save whose fund is open (two voyages, level 6).
-TEST_F(GrowthFundPlay, OnANotchedPhoneTheFundMakesRoomForTheNotch) {
+TEST_F(GrowthFundPlay, OnANotchedPhoneTheFundMakesRoomForTheNotchAndClaimsAllInOnePopUp) {
   UseAssetsOverlay("play/safe-area-left");
   Start("fund-open");
   OpenFromHud();
@@ -147,6 +157,27 @@ TEST_F(GrowthFundPlay, OnANotchedPhoneTheFundMakesRoomForTheNotch) {
   EXPECT_FLOAT_EQ(Width("rightPanel"), 1080.0f - inset);
   EXPECT_FLOAT_EQ(Width("midCon/middle/scroll"), 1080.0f - inset);
   EXPECT_FLOAT_EQ(Width("midCon"), 1080.0f + inset);
+
+  // Claim-all takes the three reached free rows (coins, certificates, diamonds) and shows them in
+  // one reward pop-up, a line a goods type; then it hides, nothing being left to claim.
+  ASSERT_TRUE(Shown(std::string(Fund) + "/rightPanel/claimBtn"));
+  EXPECT_EQ(TextOf(std::string(Fund) + "/rightPanel/claimBtn/claimText"), "全部领取");
+  const Marovia::BigNum coins = Coins();
+  const int32_t diamonds = Save().GetDiamond();
+  TapWhenShown(std::string(Fund) + "/rightPanel/claimBtn");
+  ASSERT_TRUE(RunUntil([this] { return PanelOpen("GetRewardPanel"); }, 5.0)) << "no reward pop-up";
+  int lines = 0;
+  if (engine::GameObject* list = FindShown("GetRewardPanel(Clone)/allCon/itemContent"))
+    for (int32_t i = 0; i < list->transform()->childCount(); ++i)
+      lines += list->transform()->GetChild(i)->gameObject()->activeSelf() ? 1 : 0;
+  EXPECT_EQ(lines, 3);
+  EXPECT_EQ(Coins() - coins, Marovia::BigNum(500));
+  EXPECT_EQ(Save().GetDiamond() - diamonds, 10);
+  for (const char* row : {"giftBtn_Normal_2", "giftBtn_Normal_4", "giftBtn_Normal_6"})
+    EXPECT_TRUE(Shown(std::string(row) + "/claimed")) << row;
+  EXPECT_FALSE(Shown(std::string(Fund) + "/rightPanel/claimBtn"));
+  TapWhenShown("GetRewardPanel(Clone)/bgBtn");
+  ASSERT_TRUE(RunUntil([this] { return !PanelOpen("GetRewardPanel"); }, 5.0));
   // Closed and opened again: the new panel makes the same room, once.
   Back();
   ASSERT_TRUE(RunUntil([this] { return !PanelOpen("PassCardPanel"); }, 5.0));
