@@ -16,10 +16,12 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "framework/json/JsonUtils.h"
+#include "seasonal/pass/PassCardBuyPanel.h"
 #include "seasonal/pass/PassCardManager.h"
 #include "seasonal/pass/PassCardPanel.h"
 #include "seasonal/pass/PassWorld.h"
 #include "seasonal/pass/ProgressBar.h"
+#include "store/offers/StoreIAPManager.h"
 #include "support/BundledTemplate.h"
 
 namespace passtest {
@@ -237,6 +239,40 @@ TEST_F(GrowthFundPanelTest, OnATabletTheRowsStandFurtherApart) {
   ASSERT_NE(panel, nullptr);
   Step(0.04f);
   EXPECT_FLOAT_EQ(panel->contentGroup->spacing(), PassCardPanel::TabletSpacing);
+}
+
+// The purchase pop-up shows the tier's diamonds and bonus, and "Buy" until the store has listed
+// the product, its price after.
+TEST_F(GrowthFundPanelTest, ThePurchasePopUpReadsBuyUntilTheStoreListsTheProduct) {
+  StartFund(2, 2);
+  auto tier = std::make_shared<RegisterPassCardInfoData>();
+  tier->PassCardType = PassCardType::VipCard;
+  tier->InappId = "fund_vip_test";
+  tier->Value = 3000;
+  tier->Off = 300;
+  std::unique_ptr<engine::Template> buyTpl = testsupport::BundledTemplate("MaroviaCore/Prefabs/UIPanels/PassCardBuyPanel.prefab");
+  ASSERT_TRUE(buyTpl);
+  auto open = [&] {
+    engine::GameObject* go = buyTpl->Instantiate();
+    auto* pop = go->GetComponent<PassCardBuyPanel>();
+    pop->ThisScope = scope.get();
+    pop->Show(sys::MakeArgs(tier));
+    return pop;
+  };
+  PassCardBuyPanel* pop = open();
+  ASSERT_NE(pop, nullptr);
+  EXPECT_EQ(Text(pop->diamondText.Get()), "3000");
+  EXPECT_EQ(Text(pop->offText.Get()).rfind("300%", 0), 0u) << Text(pop->offText.Get());
+  EXPECT_EQ(Text(pop->priceText.Get()), "Buy");
+  engine::DestroyImmediate(pop->gameObject());
+
+  Brisel::Billing::ProductInfo product;
+  product.Code = "fund_vip_test";
+  product.Price = "USD 30.00";
+  StoreIAPManager::I().OnProductAnswer({product});
+  pop = open();
+  EXPECT_EQ(Text(pop->priceText.Get()), "USD 30.00");
+  engine::DestroyImmediate(pop->gameObject());
 }
 
 }  // namespace

@@ -256,6 +256,38 @@ TEST_F(LevelPassTest, ClaimingEverythingJoinsOneVisitorAndLeavesAFurtherOneForLa
   EXPECT_EQ(Model().GetCurCanGetRewardLvOrNextLv(), 2);
 }
 
+TEST_F(LevelPassTest, ARowReachedWhileTheClaimAllPopUpShowsStaysToClaim) {
+  Start();
+  Reach(2);
+  const BigNum coins = scope->model->GetCoin();
+  EdPassRewardSet set = Model().GetCurCanGetRewards();
+  Model().GetAllRewards(set, {});
+  ASSERT_NE(LastReward(), nullptr);
+  Reach(3);  // the ship levels up under the pop-up
+  LastReward()->OnComplete();
+  EXPECT_EQ(scope->model->GetCoin() - coins, BigNum(100));
+  EXPECT_TRUE(Saved().RewardsData[EDPassCardType::Free][2]);
+  EXPECT_FALSE(Saved().RewardsData[EDPassCardType::Free][3]) << "not paid, so not marked";
+  EXPECT_TRUE(Model().GetIsHadRedPoint());
+  Model().OnUserGetTaskReward(3, false, {});
+  EXPECT_EQ(scope->model->GetCoin() - coins, BigNum(300)) << "claimed later";
+}
+
+TEST_F(LevelPassTest, AVisitorOnlyRowIsMarkedAtOnceWithNoRewardPopUp) {
+  cards.clear();
+  SetCards(7, {{1, {}}, {2, {Goods(G::Visitor, 1, static_cast<R>(3))}}}, {});
+  Start();
+  Reach(2);
+  std::vector<GetResType> answers;
+  Model().OnUserGetTaskReward(2, false, [&](GetResType r) { answers.push_back(r); });
+  EXPECT_EQ(answers, std::vector<GetResType>{GetResType::Success});
+  EXPECT_EQ(rewardPopup->ShowCount(), 0);
+  EXPECT_TRUE(Saved().RewardsData[EDPassCardType::Free][2]);
+  answers.clear();
+  Model().OnUserGetTaskReward(2, false, [&](GetResType r) { answers.push_back(r); });
+  EXPECT_EQ(answers, std::vector<GetResType>{GetResType::ReceiveOver}) << "the visitor joins once";
+}
+
 // ---- experience and levels ----
 
 TEST_F(LevelPassTest, ExperienceRaisesLevelsUpToTheTopAndKeepsTheSurplus) {
