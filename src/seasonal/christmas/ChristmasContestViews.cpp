@@ -25,6 +25,7 @@
 #include "seasonal/christmas/ChristmasScoreRewardPanel.h"
 #include "seasonal/christmas/ChristmasScoreRewardPanelMsg.h"
 #include "ui/hud/common/HudText.h"
+#include "ui/hud/common/PopUpDetailView.h"
 
 namespace Marovia {
 
@@ -192,8 +193,11 @@ void ChristmasRewardItem::OnIconClick() {
   auto* contest = panel ? Vosk::Service<ChristmasActivityManager>(panel->ThisScope, true) : nullptr;
   const int32_t team = contest ? contest->ChristmasActivityData().TeamId : 1;
   const std::string points = std::to_string(_info.PrizePoints) + "<sprite=" + std::to_string(team - 1) + ">";
-  ContestSetText(popUpDetailText.Get(), HudText::Format("Christmas_des_achieve", sys::MakeArgs(points)));
-  if (popUpDetailView) popUpDetailView->SetActive(true);
+  PopUpDetailView* bubble = popUpDetailView.Get();
+  if (!bubble) return;
+  auto* at = iconBtn ? dynamic_cast<engine::RectTransform*>(iconBtn->transform()) : nullptr;
+  bubble->Show(at, DetailOffsetY, DetailMaxW, DetailMaxH,
+               HudText::Format("Christmas_des_achieve", sys::MakeArgs(points)));
 }
 
 void ChristmasRewardItem::RefreshIcon() {
@@ -211,7 +215,7 @@ void ChristmasRewardItem::RefreshIcon() {
 }
 
 void ChristmasRewardItem::HidePopUpDetailView() {
-  if (popUpDetailView) popUpDetailView->SetActive(false);
+  if (popUpDetailView) popUpDetailView->gameObject()->SetActive(false);
 }
 
 void ChristmasRewardItem::SetBar(float fill) { ContestSetWidth(progress.Get(), maxW * fill); }
@@ -262,7 +266,6 @@ void ChristmasRewardItem::ReadFields(const engine::ComponentFields& f) {
   f.Reference("progress", progress);
   f.Reference("numText", numText);
   f.Reference("popUpDetailView", popUpDetailView);
-  f.Reference("popUpDetailText", popUpDetailText);
 }
 
 ENGINE_TEMPLATE_COMPONENT(ChristmasRewardItem, "ChristmasRewardItem");
