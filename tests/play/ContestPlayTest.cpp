@@ -170,5 +170,23 @@ TEST_F(ContestPlay, WithNothingToUploadTheScorePanelLeadsToAPlayableMergeBoard) 
       << "the pub's board, the one that can be played";
 }
 
+// The board to earn more on still needs unlocking (the restaurant's, its first round done): the
+// camera goes to the restaurant, its building panel opens on the merge section, and the next
+// round's unlock pop-up follows with its price.
+TEST_F(ContestPlay, WithNothingToUploadAndNoPlayableBoardTheScorePanelLeadsToTheBoardsUnlock) {
+  StartShip("contest-merge-key");
+  TapWhenShown("christmasEntryBtn");
+  ASSERT_TRUE(Await([this] { return PanelOpen("ChristmasScoreRewardPanel"); }));
+  Run(0.8);
+  TapWhenShown("ChristmasScoreRewardPanel(Clone)/main/addScoreBtn");
+  ASSERT_TRUE(RunUntil([this] { return PanelOpen("MergeUnlockKeyInfoPanel"); }, 10.0)) << "no unlock pop-up";
+  EXPECT_FALSE(PanelOpen("ChristmasScoreRewardPanel"));
+  EXPECT_FALSE(PanelOpen("BuildingMergePanel"));
+  EXPECT_TRUE(PanelOpen("DiyPanel")) << "the restaurant's building panel";
+  EXPECT_TRUE(Shown("enterMergeBtn")) << "open on its merge section";
+  EXPECT_EQ(TextOf("MergeUnlockKeyInfoPanel(Clone)/content/unlockBtn/unlockNumText"), "-100")
+      << "the restaurant's second round";
+}
+
 }  // namespace
 }  // namespace play
