@@ -25,6 +25,7 @@
 #include "ui/hud/common/HudText.h"
 #include "ui/hud/common/PopupCamera.h"
 #include "ui/hud/rewards/CoinAnimUIExecutor.h"
+#include "ui/hud/rewards/GetRewardItem.h"
 
 namespace Marovia {
 
@@ -57,6 +58,7 @@ void ChristmasEndRewardPanel::ReadFields(const engine::ComponentFields& f) {
   f.Reference("winRewardNumText", winRewardNumText);
   f.Reference("loseNumText", loseNumText);
   f.Reference("receiveBtn", receiveBtn);
+  f.Reference("loseRewardCard", loseRewardCard);
   f.Reference("bgImg", bgImg);
   f.Reference("titleCanvasGroup", titleCanvasGroup);
   f.Reference("loseCanvasGroup", loseCanvasGroup);
@@ -88,9 +90,14 @@ void ChristmasEndRewardPanel::Show(const sys::Args& args) {
   if (descrText) descrText->SetText(HudText::Get(_isWin ? "Christmas_des_winencourage" : "Christmas_des_loseencourage"));
   if (config) {
     if (winRewardNumText) winRewardNumText->SetText(std::to_string(config->WinNumber));
-    if (loseNumText) loseNumText->SetText("+" + std::to_string(config->LoseNumber));
-    if (const char* icon = EndRewardIcon(config->LoseType); icon && assets && loseIcon)
-      if (auto sprite = assets->GetCommonSprite(icon)) loseIcon->SetSprite(sprite);
+    if (GetRewardItem* card = loseRewardCard.Get()) {
+      card->Init(std::make_shared<RewardInfo>(config->LoseType, config->LoseNumber), std::string(),
+                 mc::BuildingType::None);
+    } else {
+      if (loseNumText) loseNumText->SetText("+" + std::to_string(config->LoseNumber));
+      if (const char* icon = EndRewardIcon(config->LoseType); icon && assets && loseIcon)
+        if (auto sprite = assets->GetCommonSprite(icon)) loseIcon->SetSprite(sprite);
+    }
   }
   PopupCamera::Pause(ThisScope, true, PanelName);
   PopupCamera::PauseGame(PanelName);

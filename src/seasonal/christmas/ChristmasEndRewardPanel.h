@@ -18,6 +18,8 @@ class Text;
 
 namespace Marovia {
 
+class GetRewardItem;
+
 class ChristmasEndRewardPanel : public Vosk::UIPanel {
   SYS_TYPE(ChristmasEndRewardPanel, "Marovia.ChristmasEndRewardPanel", Vosk::UIPanel)
  public:
@@ -31,6 +33,8 @@ class ChristmasEndRewardPanel : public Vosk::UIPanel {
   engine::Ref<engine::Image> winDiamondIcon, loseIcon;
   engine::Ref<engine::Text> titleText, descrText, winRewardNumText, loseNumText;
   engine::Ref<engine::GameObject> receiveBtn;
+  // The lose reward shown as a card of the reward pop-up.
+  engine::Ref<GetRewardItem> loseRewardCard;
   engine::Ref<engine::Image> bgImg;
   engine::Ref<engine::CanvasGroup> titleCanvasGroup, loseCanvasGroup;
   engine::AnimationCurve titleCurve, scaleCurve;

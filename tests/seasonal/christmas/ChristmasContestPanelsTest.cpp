@@ -29,6 +29,7 @@
 #include "support/WorldTest.h"
 #include "ui/hud/common/HudText.h"
 #include "ui/hud/common/PopUpDetailView.h"
+#include "ui/hud/rewards/GetRewardItem.h"
 #include "utility/button/GlobalClickedUtils.h"
 
 namespace contesttest {
@@ -390,6 +391,11 @@ TEST_F(ContestPanelsTest, TheEndRewardOpensWithItsTitleAndItsCardRisingIntoPlace
   auto* card = At<engine::RectTransform>("main/loseItem");
   const float titleW = titleRect->sizeDelta().x * 2.0f;
   const float cardY = card->anchoredPosition().y + card->rect().height * 0.5f + 35.0f;
+  EXPECT_EQ(TextAt(root, "main/loseItem/loseNumText"), "+20") << "the lose reward's card";
+  const char* nameKey = Marovia::GetRewardItem::LookOf(G::diamond).nameKey;
+  if (*nameKey) {
+    EXPECT_EQ(TextAt(root, "main/loseItem/name"), Marovia::HudText::Get(nameKey));
+  }
   EXPECT_FALSE(titleRect->gameObject()->activeSelf()) << "the title waits for the background";
   EXPECT_FLOAT_EQ(At<engine::CanvasGroup>("main/loseItem")->alpha(), 0.0f);
   EXPECT_FLOAT_EQ(At<engine::Image>("bg")->color().a, 0.0f);
