@@ -5,6 +5,7 @@
 
 #include "common/bignum/BigNum.h"
 #include "common/utils/Utils.h"
+#include "common/widgets/UIColorFactor.h"
 #include "data/assets/AssetsManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/templates/ComponentFields.h"
@@ -204,11 +205,12 @@ void ChristmasRewardItem::RefreshIcon() {
   ChristmasScoreRewardPanel* panel = panel_.Get();
   auto* contest = panel ? Vosk::Service<ChristmasActivityManager>(panel->ThisScope, true) : nullptr;
   const bool granted = contest && contest->IsUnlockRewardId(_id);
-  if (engine::Image* i = icon.Get()) {
-    // Greyed once granted; a granted row no longer takes taps.
-    i->SetColor(granted ? engine::Color(0.7f, 0.7f, 0.7f, 1.0f) : engine::Color(1.0f, 1.0f, 1.0f, 1.0f));
-    i->SetRaycastTarget(!granted);
+  // Darkened once granted; a granted row no longer takes taps.
+  if (UIColorFactor* effect = iconEffect.Get()) {
+    effect->colorMode = granted ? ColorMode::Subtract : ColorMode::Multiply;
+    effect->SetEffectFactor(granted ? 0.3f : 0.0f);
   }
+  if (engine::Image* i = icon.Get()) i->SetRaycastTarget(!granted);
   if (getImage) getImage->SetActive(granted);
   if (iconBtn)
     if (auto* button = iconBtn->GetComponent<engine::Button>()) button->SetInteractable(!granted);
@@ -262,6 +264,7 @@ void ChristmasRewardItem::OnDestroy() {
 void ChristmasRewardItem::ReadFields(const engine::ComponentFields& f) {
   f.Reference("iconBtn", iconBtn);
   f.Reference("icon", icon);
+  f.Reference("iconEffect", iconEffect);
   f.Reference("getImage", getImage);
   f.Reference("progress", progress);
   f.Reference("numText", numText);

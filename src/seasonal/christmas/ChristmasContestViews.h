@@ -84,6 +84,7 @@ class ScoreProgressCon : public engine::MonoBehaviour {
 
 class ChristmasScoreRewardPanel;
 class PopUpDetailView;
+class UIColorFactor;
 
 // One row of the score ladder: its goods and amount, the granted mark, and the bar towards the
 // next row (182 wide when full).
@@ -93,6 +94,8 @@ class ChristmasRewardItem : public engine::MonoBehaviour {
   ~ChristmasRewardItem() override;
   engine::Ref<engine::GameObject> iconBtn;
   engine::Ref<engine::Image> icon;
+  // Darkens a granted row's icon (subtract, 0.3); off (multiply, 0) otherwise.
+  engine::Ref<UIColorFactor> iconEffect;
   engine::Ref<engine::GameObject> getImage;
   engine::Ref<engine::RectTransform> progress;
   engine::Ref<engine::Text> numText;

@@ -7,6 +7,7 @@
 
 #include "common/records/RewardRecords.h"
 #include "common/utils/Utils.h"
+#include "common/widgets/UIColorFactor.h"
 #include "data/save/MaroviaSaveModel.h"
 #include "engine/assets/Addressables.h"
 #include "engine/core/Engine.h"
@@ -359,6 +360,15 @@ TEST_F(ContestPanelsTest, TheScorePanelOpensInStepsAndALadderIconShowsItsBubble)
   for (const char* grown : {"main/addScoreBtn", "main/title", "main/campPopUpDetailView"})
     EXPECT_FLOAT_EQ(ScaleAt(grown), 1.0f) << grown;
   EXPECT_TRUE(At<engine::GameObject>("main/trophy/popUpDetailView")->activeSelf()) << "none waited: it shows at the end";
+
+  // The granted join row's icon is darkened and takes no taps; the next row's is as it is.
+  auto* granted = At<Marovia::UIColorFactor>("main/rewardContent/rewardItem_0/iconBtn");
+  auto* open = At<Marovia::UIColorFactor>("main/rewardContent/rewardItem_1/iconBtn");
+  ASSERT_TRUE(granted && open);
+  EXPECT_EQ(granted->colorMode, Marovia::ColorMode::Subtract);
+  EXPECT_FLOAT_EQ(granted->effectFactor, 0.3f);
+  EXPECT_EQ(open->colorMode, Marovia::ColorMode::Multiply);
+  EXPECT_FLOAT_EQ(open->effectFactor, 0.0f);
 
   const std::string item = "main/rewardContent/rewardItem_1/";
   TapAt(root, item + "iconBtn");
