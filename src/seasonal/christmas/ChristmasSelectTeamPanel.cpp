@@ -1,11 +1,11 @@
 #include "seasonal/christmas/ChristmasSelectTeamPanel.h"
 
 #include "common/bignum/BigNum.h"
+#include "common/timers/LTimer.h"
 #include "common/utils/Utils.h"
 #include "data/assets/AssetsManager.h"
 #include "data/config/records/SeasonalConfigRecords.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Time.h"
 #include "engine/templates/ComponentFields.h"
 #include "engine/templates/TemplateRegistry.h"
 #include "engine/skeleton/SkeletonGraphic.h"
@@ -283,9 +283,11 @@ void ChristmasSelectTeamPanel::Show(const sys::Args& args) {
     TeamSetText(teamBPeopleText.Get(), std::to_string(_roundData->count2));
     const ChristmasLeaderboardConfig* config = contest ? contest->Config() : nullptr;
     TeamSetText(rewardDiamondText.Get(), std::to_string(config ? config->WinNumber : 0));
-    RefreshTime();
-    _timer = 0.0f;
-    if_update = true;
+    // Every 20 s from now, for as long as the panel's object lives.
+    engine::Ref<ChristmasSelectTeamPanel> self(this);
+    LTimer::Instance().StartTimer(gameObject(), TimeRefreshSeconds, true, [self](LTimerInfo&) {
+      if (ChristmasSelectTeamPanel* p = self.Get()) p->RefreshTime();
+    });
   } else {
     TeamSetText(remainingTimeText.Get(), HudText::Get("Christmas_des_end"));
     const bool teamA = contest && contest->ChristmasActivityData().TeamId == 1;
@@ -383,14 +385,6 @@ void ChristmasSelectTeamPanel::RefreshTime() {
   TeamSetText(remainingTimeText.Get(), HudText::Format("Christmas_des_endtime", sys::MakeArgs(hours, minutes)));
 }
 
-void ChristmasSelectTeamPanel::OnUpdate() {
-  if (!_isJoin) return;
-  _timer += engine::Time::unscaledDeltaTime();
-  if (_timer < TimeRefreshSeconds) return;
-  _timer = 0.0f;
-  RefreshTime();
-}
-
 void ChristmasSelectTeamPanel::ShowDialog(bool teamA) {
   if (!_isJoin) return;
   engine::RectTransform* shown = teamA ? teamADialogRect.Get() : teamBDialogRect.Get();
@@ -444,7 +438,6 @@ void ChristmasSelectTeamPanel::OnHide() {
     PopupCamera::ResumeGame(PanelName);
     _paused = false;
   }
-  if_update = false;
   UIPanel::OnHide();
 }
 

@@ -83,7 +83,6 @@ class ChristmasSelectTeamPanel : public Vosk::UIPanel {
   void UpdatePanel() override;
   void Show(const sys::Args& args) override;
   void Invoke(int32_t msgID, const sys::Args& args) override;
-  void OnUpdate() override;
   void OnHide() override;
   void Close();
 
@@ -106,7 +105,6 @@ class ChristmasSelectTeamPanel : public Vosk::UIPanel {
   std::shared_ptr<ChristmasActivityRoundData> _roundData;
   int32_t _teamARoleType = 1, _teamBRoleType = 2;
   engine::SequencePtr _dialogSeq, _showSeq;
-  float _timer = 0.0f;
   bool _paused = false;
   bool _closing = false;
 };
