@@ -8,6 +8,7 @@
 #include <string>
 #include <thread>
 
+#include "common/records/MergeRecords.h"
 #include "data/save/MaroviaSaveModel.h"
 #include "engine/web/WebRequest.h"
 #include "framework/scope/LifetimeScopeHelper.h"
@@ -54,8 +55,8 @@ class ContestPlay : public PlayTest {
     server_.stop();
     thread_.join();
   }
-  void StartShip() {
-    Start("leisure-open");
+  void StartShip(const std::string& save = "leisure-open") {
+    Start(save);
     for (const char* panel : {"SignDayPanel", "EmployeeAutomationPanel"})
       if (RunUntil([this, panel] { return PanelOpen(panel); }, 8.0)) {
         TapWhenShown(std::string(panel) + "(Clone)/content/CloseBtn");
@@ -147,6 +148,44 @@ TEST_F(ContestPlay, AJoinedTeamOpensTheScorePanelWithItsJoinRewardAndTheNextCont
   EXPECT_FALSE(PanelOpen("ChristmasEndRewardPanel")) << "fewer points than the grand prize: no end reward";
   EXPECT_EQ(Record().Round, -1);
   EXPECT_EQ(Record().TeamId, 0);
+}
+
+// In a running contest with nothing waiting to upload, the score panel's main button leads to the
+// merge board that can be played: the panel closes and the pub's board opens.
+TEST_F(ContestPlay, WithNothingToUploadTheScorePanelLeadsToAPlayableMergeBoard) {
+  StartShip("contest-merge");
+  ASSERT_EQ(Record().Round, 3);
+  TapWhenShown("christmasEntryBtn");
+  ASSERT_TRUE(Await([this] { return PanelOpen("ChristmasScoreRewardPanel"); })) << "the running contest opens its score panel";
+  const std::string score = "ChristmasScoreRewardPanel(Clone)/main/";
+  EXPECT_TRUE(Shown(score + "addScoreBtn/getText")) << "nothing waits: the button asks for more";
+  EXPECT_FALSE(Shown(score + "addScoreBtn/socksCon"));
+  EXPECT_FALSE(PanelOpen("GetRewardPanel")) << "the join row was granted before";
+  Run(0.8);
+  TapWhenShown(score + "addScoreBtn");
+  ASSERT_TRUE(RunUntil([this] { return PanelOpen("BuildingMergePanel"); }, 10.0)) << "no merge board";
+  EXPECT_FALSE(PanelOpen("ChristmasScoreRewardPanel"));
+  EXPECT_FALSE(PanelOpen("MergeUnlockInfoPanel"));
+  EXPECT_EQ(Save().GetBuildingMergeInfo(102009)->BuildingMergeState, Marovia::mc::BuildingMergeState::Unlock)
+      << "the pub's board, the one that can be played";
+}
+
+// The board to earn more on still needs unlocking (the restaurant's, its first round done): the
+// camera goes to the restaurant, its building panel opens on the merge section, and the next
+// round's unlock pop-up follows with its price.
+TEST_F(ContestPlay, WithNothingToUploadAndNoPlayableBoardTheScorePanelLeadsToTheBoardsUnlock) {
+  StartShip("contest-merge-key");
+  TapWhenShown("christmasEntryBtn");
+  ASSERT_TRUE(Await([this] { return PanelOpen("ChristmasScoreRewardPanel"); }));
+  Run(0.8);
+  TapWhenShown("ChristmasScoreRewardPanel(Clone)/main/addScoreBtn");
+  ASSERT_TRUE(RunUntil([this] { return PanelOpen("MergeUnlockKeyInfoPanel"); }, 10.0)) << "no unlock pop-up";
+  EXPECT_FALSE(PanelOpen("ChristmasScoreRewardPanel"));
+  EXPECT_FALSE(PanelOpen("BuildingMergePanel"));
+  EXPECT_TRUE(PanelOpen("DiyPanel")) << "the restaurant's building panel";
+  EXPECT_TRUE(Shown("enterMergeBtn")) << "open on its merge section";
+  EXPECT_EQ(TextOf("MergeUnlockKeyInfoPanel(Clone)/content/unlockBtn/unlockNumText"), "-100")
+      << "the restaurant's second round";
 }
 
 }  // namespace

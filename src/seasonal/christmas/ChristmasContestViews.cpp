@@ -5,6 +5,7 @@
 
 #include "common/bignum/BigNum.h"
 #include "common/utils/Utils.h"
+#include "common/widgets/UIColorFactor.h"
 #include "data/assets/AssetsManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/templates/ComponentFields.h"
@@ -25,6 +26,7 @@
 #include "seasonal/christmas/ChristmasScoreRewardPanel.h"
 #include "seasonal/christmas/ChristmasScoreRewardPanelMsg.h"
 #include "ui/hud/common/HudText.h"
+#include "ui/hud/common/PopUpDetailView.h"
 
 namespace Marovia {
 
@@ -192,26 +194,30 @@ void ChristmasRewardItem::OnIconClick() {
   auto* contest = panel ? Vosk::Service<ChristmasActivityManager>(panel->ThisScope, true) : nullptr;
   const int32_t team = contest ? contest->ChristmasActivityData().TeamId : 1;
   const std::string points = std::to_string(_info.PrizePoints) + "<sprite=" + std::to_string(team - 1) + ">";
-  ContestSetText(popUpDetailText.Get(), HudText::Format("Christmas_des_achieve", sys::MakeArgs(points)));
-  if (popUpDetailView) popUpDetailView->SetActive(true);
+  PopUpDetailView* bubble = popUpDetailView.Get();
+  if (!bubble) return;
+  auto* at = iconBtn ? dynamic_cast<engine::RectTransform*>(iconBtn->transform()) : nullptr;
+  bubble->Show(at, DetailOffsetY, DetailMaxW, DetailMaxH,
+               HudText::Format("Christmas_des_achieve", sys::MakeArgs(points)));
 }
 
 void ChristmasRewardItem::RefreshIcon() {
   ChristmasScoreRewardPanel* panel = panel_.Get();
   auto* contest = panel ? Vosk::Service<ChristmasActivityManager>(panel->ThisScope, true) : nullptr;
   const bool granted = contest && contest->IsUnlockRewardId(_id);
-  if (engine::Image* i = icon.Get()) {
-    // Greyed once granted; a granted row no longer takes taps.
-    i->SetColor(granted ? engine::Color(0.7f, 0.7f, 0.7f, 1.0f) : engine::Color(1.0f, 1.0f, 1.0f, 1.0f));
-    i->SetRaycastTarget(!granted);
+  // Darkened once granted; a granted row no longer takes taps.
+  if (UIColorFactor* effect = iconEffect.Get()) {
+    effect->colorMode = granted ? ColorMode::Subtract : ColorMode::Multiply;
+    effect->SetEffectFactor(granted ? 0.3f : 0.0f);
   }
+  if (engine::Image* i = icon.Get()) i->SetRaycastTarget(!granted);
   if (getImage) getImage->SetActive(granted);
   if (iconBtn)
     if (auto* button = iconBtn->GetComponent<engine::Button>()) button->SetInteractable(!granted);
 }
 
 void ChristmasRewardItem::HidePopUpDetailView() {
-  if (popUpDetailView) popUpDetailView->SetActive(false);
+  if (popUpDetailView) popUpDetailView->gameObject()->SetActive(false);
 }
 
 void ChristmasRewardItem::SetBar(float fill) { ContestSetWidth(progress.Get(), maxW * fill); }
@@ -258,11 +264,11 @@ void ChristmasRewardItem::OnDestroy() {
 void ChristmasRewardItem::ReadFields(const engine::ComponentFields& f) {
   f.Reference("iconBtn", iconBtn);
   f.Reference("icon", icon);
+  f.Reference("iconEffect", iconEffect);
   f.Reference("getImage", getImage);
   f.Reference("progress", progress);
   f.Reference("numText", numText);
   f.Reference("popUpDetailView", popUpDetailView);
-  f.Reference("popUpDetailText", popUpDetailText);
 }
 
 ENGINE_TEMPLATE_COMPONENT(ChristmasRewardItem, "ChristmasRewardItem");

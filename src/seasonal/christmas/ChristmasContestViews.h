@@ -83,6 +83,8 @@ class ScoreProgressCon : public engine::MonoBehaviour {
 };
 
 class ChristmasScoreRewardPanel;
+class PopUpDetailView;
+class UIColorFactor;
 
 // One row of the score ladder: its goods and amount, the granted mark, and the bar towards the
 // next row (182 wide when full).
@@ -92,11 +94,16 @@ class ChristmasRewardItem : public engine::MonoBehaviour {
   ~ChristmasRewardItem() override;
   engine::Ref<engine::GameObject> iconBtn;
   engine::Ref<engine::Image> icon;
+  // Darkens a granted row's icon (subtract, 0.3); off (multiply, 0) otherwise.
+  engine::Ref<UIColorFactor> iconEffect;
   engine::Ref<engine::GameObject> getImage;
   engine::Ref<engine::RectTransform> progress;
   engine::Ref<engine::Text> numText;
-  engine::Ref<engine::GameObject> popUpDetailView;
-  engine::Ref<engine::Text> popUpDetailText;
+  // Its bubble, next to the icon (the bubble's own text and box).
+  engine::Ref<PopUpDetailView> popUpDetailView;
+  static constexpr float DetailOffsetY = -16.0f;
+  static constexpr float DetailMaxW = 300.0f;
+  static constexpr float DetailMaxH = 120.0f;
 
   void Init(ChristmasScoreRewardPanel* panel, const ChristmasLeaderboardInfo& info, int32_t id);
   void RefreshIcon();

@@ -9,7 +9,9 @@
 #include "engine/templates/TemplateRegistry.h"
 #include "engine/tween/TransformShortcuts.h"
 #include "engine/tween/Tweens.h"
+#include "engine/tween/UiShortcuts.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -23,6 +25,7 @@
 #include "ui/hud/common/HudText.h"
 #include "ui/hud/common/PopupCamera.h"
 #include "ui/hud/rewards/CoinAnimUIExecutor.h"
+#include "ui/hud/rewards/GetRewardItem.h"
 
 namespace Marovia {
 
@@ -55,6 +58,15 @@ void ChristmasEndRewardPanel::ReadFields(const engine::ComponentFields& f) {
   f.Reference("winRewardNumText", winRewardNumText);
   f.Reference("loseNumText", loseNumText);
   f.Reference("receiveBtn", receiveBtn);
+  f.Reference("loseRewardCard", loseRewardCard);
+  f.Reference("bgImg", bgImg);
+  f.Reference("titleCanvasGroup", titleCanvasGroup);
+  f.Reference("loseCanvasGroup", loseCanvasGroup);
+  for (auto [name, curve] : {std::pair{"titleCurve", &titleCurve}, std::pair{"scaleCurve", &scaleCurve}}) {
+    std::string error;
+    if (const sys::Json* raw = f.Raw(name); raw && !engine::AnimationCurve::TryFromJson(*raw, *curve, &error))
+      f.Warn(name, error);
+  }
 }
 
 void ChristmasEndRewardPanel::UpdatePanel() {
@@ -78,28 +90,79 @@ void ChristmasEndRewardPanel::Show(const sys::Args& args) {
   if (descrText) descrText->SetText(HudText::Get(_isWin ? "Christmas_des_winencourage" : "Christmas_des_loseencourage"));
   if (config) {
     if (winRewardNumText) winRewardNumText->SetText(std::to_string(config->WinNumber));
-    if (loseNumText) loseNumText->SetText("+" + std::to_string(config->LoseNumber));
-    if (const char* icon = EndRewardIcon(config->LoseType); icon && assets && loseIcon)
-      if (auto sprite = assets->GetCommonSprite(icon)) loseIcon->SetSprite(sprite);
+    if (GetRewardItem* card = loseRewardCard.Get()) {
+      card->Init(std::make_shared<RewardInfo>(config->LoseType, config->LoseNumber), std::string(),
+                 mc::BuildingType::None);
+    } else {
+      if (loseNumText) loseNumText->SetText("+" + std::to_string(config->LoseNumber));
+      if (const char* icon = EndRewardIcon(config->LoseType); icon && assets && loseIcon)
+        if (auto sprite = assets->GetCommonSprite(icon)) loseIcon->SetSprite(sprite);
+    }
   }
   PopupCamera::Pause(ThisScope, true, PanelName);
   PopupCamera::PauseGame(PanelName);
   _paused = true;
-  // The item grows in, then the receive button; the button waits for the end.
+  PlayOpening();
+}
+
+void ChristmasEndRewardPanel::PlayOpening() {
   isTweenEnd = false;
+  if (_seq) _seq->Kill();
   engine::Ref<ChristmasEndRewardPanel> self(this);
+  auto eased = [](engine::TweenerPtr t, const engine::AnimationCurve& curve) {
+    if (curve.length() > 0) t->SetEase(curve);
+    return t;
+  };
+  auto fadeFrom0 = [](engine::Graphic* g) {
+    if (!g) return;
+    engine::Color c = g->color();
+    c.a = 0.0f;
+    g->SetColor(c);
+  };
   _seq = engine::Tweens::Sequence();
-  _seq->AppendInterval(AnimBgDua);
-  engine::Transform* item = _isWin ? (winItemRect ? winItemRect.Get() : nullptr) : (loseItem ? loseItem.Get() : nullptr);
-  if (item) {
-    item->SetLocalScale({0.0f, 0.0f, 1.0f});
-    _seq->Append(engine::TweenScale(item, 1.0f, 0.35f));
+  // The background darkens, then the title opens out with the description.
+  fadeFrom0(bgImg.Get());
+  fadeFrom0(descrText.Get());
+  if (engine::Image* bg = bgImg.Get()) _seq->Insert(0.0f, engine::TweenFade(bg, 0.7f, AnimBgDua));
+  engine::CanvasGroup* title = titleCanvasGroup.Get();
+  auto* titleRect = title ? dynamic_cast<engine::RectTransform*>(title->transform()) : nullptr;
+  if (title && titleRect) {
+    const engine::Vector2 size = titleRect->sizeDelta();
+    titleRect->SetSizeDelta({size.x * 0.5f, size.y});
+    title->SetAlpha(0.5f);
+    title->gameObject()->SetActive(false);
+    engine::Ref<engine::CanvasGroup> group(title);
+    _seq->InsertCallback(AnimBgDua, [group] {
+      if (engine::CanvasGroup* g = group.Get()) g->gameObject()->SetActive(true);
+    });
+    _seq->Insert(AnimBgDua, engine::TweenFade(title, 1.0f, AnimTitleDua));
+    _seq->Insert(AnimBgDua, eased(engine::TweenSizeDelta(titleRect, size, AnimTitleDua), titleCurve));
+  }
+  if (engine::Text* descr = descrText.Get()) _seq->Insert(AnimBgDua, engine::TweenFade(descr, 1.0f, AnimTitleDua));
+  // From 0.35 the item comes in, then the receive button.
+  constexpr float ItemAt = 0.35f;
+  float buttonAt = ItemAt;
+  if (_isWin) {
+    if (engine::RectTransform* item = winItemRect.Get()) {
+      item->SetLocalScale({0.0f, 0.0f, 1.0f});
+      _seq->Insert(ItemAt, eased(engine::TweenScale(item, 1.0f, AnimItemDua), scaleCurve));
+      buttonAt += AnimItemDua;
+    }
+  } else if (engine::RectTransform* item = loseItem.Get()) {
+    const engine::Vector2 at = item->anchoredPosition();
+    item->SetAnchoredPosition({at.x, at.y - (item->rect().height * 0.5f + 35.0f)});
+    _seq->Insert(ItemAt, eased(engine::TweenAnchorPosY(item, at.y, AnimLoseItemDua), titleCurve));
+    if (engine::CanvasGroup* fade = loseCanvasGroup.Get()) {
+      fade->SetAlpha(0.0f);
+      _seq->Insert(ItemAt, engine::TweenFade(fade, 1.0f, AnimLoseItemDua));
+    }
+    buttonAt += AnimLoseItemDua;
   }
   if (receiveBtn) {
     receiveBtn->transform()->SetLocalScale({0.0f, 0.0f, 1.0f});
-    _seq->Append(engine::TweenScale(receiveBtn->transform(), 1.0f, 0.35f));
+    _seq->Insert(buttonAt, eased(engine::TweenScale(receiveBtn->transform(), 1.0f, AnimItemDua), scaleCurve));
   }
-  _seq->AppendCallback([self] {
+  _seq->OnComplete([self] {
     if (ChristmasEndRewardPanel* p = self.Get()) p->isTweenEnd = true;
   });
 }

@@ -3,10 +3,12 @@
 // receive button that grants it, ends the player's contest and flies the reward to the HUD.
 // Show([bool isWin]).
 #include "engine/core/Ref.h"
+#include "engine/tween/AnimationCurve.h"
 #include "engine/tween/Sequence.h"
 #include "framework/ui/UIPanel.h"
 
 namespace engine {
+class CanvasGroup;
 class ComponentFields;
 class GameObject;
 class Image;
@@ -15,6 +17,8 @@ class Text;
 }  // namespace engine
 
 namespace Marovia {
+
+class GetRewardItem;
 
 class ChristmasEndRewardPanel : public Vosk::UIPanel {
   SYS_TYPE(ChristmasEndRewardPanel, "Marovia.ChristmasEndRewardPanel", Vosk::UIPanel)
@@ -29,6 +33,13 @@ class ChristmasEndRewardPanel : public Vosk::UIPanel {
   engine::Ref<engine::Image> winDiamondIcon, loseIcon;
   engine::Ref<engine::Text> titleText, descrText, winRewardNumText, loseNumText;
   engine::Ref<engine::GameObject> receiveBtn;
+  // The lose reward shown as a card of the reward pop-up.
+  engine::Ref<GetRewardItem> loseRewardCard;
+  engine::Ref<engine::Image> bgImg;
+  engine::Ref<engine::CanvasGroup> titleCanvasGroup, loseCanvasGroup;
+  engine::AnimationCurve titleCurve, scaleCurve;
+  static constexpr float AnimItemDua = 0.35f;
+  static constexpr float AnimLoseItemDua = 0.55f;
 
   void ReadFields(const engine::ComponentFields& f);
   void UpdatePanel() override;
@@ -38,6 +49,7 @@ class ChristmasEndRewardPanel : public Vosk::UIPanel {
   bool IsWin() const { return _isWin; }
 
  private:
+  void PlayOpening();
   bool _isWin = false;
   bool _paused = false;
   bool _closing = false;

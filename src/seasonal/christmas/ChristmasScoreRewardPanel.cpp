@@ -10,7 +10,9 @@
 #include "engine/templates/TemplateRegistry.h"
 #include "engine/tween/TransformShortcuts.h"
 #include "engine/tween/Tweens.h"
+#include "engine/tween/UiShortcuts.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -104,6 +106,13 @@ void ChristmasScoreRewardPanel::ReadFields(const engine::ComponentFields& f) {
   f.Reference("scoreProgressCon", scoreProgressCon);
   f.Reference("tempAHead", tempAHead);
   f.Reference("tempBHead", tempBHead);
+  f.Reference("titleConRect", titleConRect);
+  f.Reference("topConRect", topConRect);
+  f.Reference("getCon", getCon);
+  f.Reference("rewardCon", rewardCon);
+  std::string error;
+  if (const sys::Json* raw = f.Raw("showCurve"); raw && !engine::AnimationCurve::TryFromJson(*raw, showCurve, &error))
+    f.Warn("showCurve", error);
 }
 
 void ChristmasScoreRewardPanel::UpdatePanel() {
@@ -153,16 +162,45 @@ void ChristmasScoreRewardPanel::Show(const sys::Args& args) {
   if_update = true;
   RefreshPanel(false);
 
+  PlayOpening();
+}
+
+void ChristmasScoreRewardPanel::PlayOpening() {
+  constexpr float Dua = 0.45f;
   isTweenEnd = false;
   engine::Ref<ChristmasScoreRewardPanel> self(this);
+  auto curved = [this](engine::TweenerPtr t) {
+    if (showCurve.length() > 0) t->SetEase(showCurve);
+    return t;
+  };
+  if (_showSeq) _showSeq->Kill();
   _showSeq = engine::Tweens::Sequence();
+  // The top comes down from one own height above its place.
+  if (engine::RectTransform* top = topConRect.Get()) {
+    const engine::Vector2 at = top->anchoredPosition();
+    top->SetAnchoredPosition({at.x, at.y + top->rect().height});
+    _showSeq->Insert(0.0f, curved(engine::TweenAnchorPosY(top, at.y, Dua)));
+  }
   if (engine::RectTransform* body = TweenTarget.Get()) {
     body->SetLocalScale({0.5f, 0.5f, 1.0f});
-    _showSeq->Append(engine::TweenScale(body, 1.0f, 0.45f));
-  } else {
-    _showSeq->AppendInterval(0.45f);
+    _showSeq->Insert(0.0f, curved(engine::TweenScale(body, 1.0f, Dua)));
   }
-  _showSeq->AppendCallback([self] {
+  auto growAt = [this, &curved](float at, engine::Transform* t) {
+    if (!t) return;
+    t->SetLocalScale({0.0f, 0.0f, 1.0f});
+    _showSeq->Insert(at, curved(engine::TweenScale(t, 1.0f, Dua)));
+  };
+  growAt(0.09f, titleConRect.Get());
+  // Team 1's figure comes in from the right, team 2's from the left.
+  for (auto [rt, from] : {std::pair{santaClaus.Get(), 200.0f}, std::pair{reindeer.Get(), -200.0f}})
+    if (rt) {
+      const float x = rt->anchoredPosition().x;
+      rt->SetAnchoredPosition({x + from, rt->anchoredPosition().y});
+      _showSeq->Insert(0.135f, curved(engine::TweenAnchorPosX(rt, x, Dua)));
+    }
+  growAt(0.18f, addScoreBtn ? addScoreBtn->transform() : nullptr);
+  growAt(0.18f, campPopUpDetailView.Get());
+  _showSeq->OnComplete([self] {
     ChristmasScoreRewardPanel* p = self.Get();
     if (!p) return;
     p->isTweenEnd = true;
@@ -422,6 +460,9 @@ void ChristmasScoreRewardPanel::ShowTrophyDesView() {
   if (_seq) _seq->Kill();
   bubble->transform()->SetLocalScale({0.0f, 0.0f, 1.0f});
   bubble->SetActive(true);
+  // Its rows size to what they hold before it grows.
+  for (engine::RectTransform* row : {getCon.Get(), rewardCon.Get()})
+    if (row) engine::LayoutRebuilder::ForceRebuildLayoutImmediate(row);
   engine::Ref<engine::GameObject> ref(bubble);
   _seq = engine::Tweens::Sequence();
   _seq->Append(engine::TweenScale(bubble->transform(), 1.0f, 0.3f)->SetEase(engine::Ease::OutBack));

@@ -13,6 +13,7 @@
 #include "common/records/RewardRecords.h"
 #include "data/config/records/SeasonalConfigRecords.h"
 #include "engine/core/Ref.h"
+#include "engine/tween/AnimationCurve.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tweener.h"
 #include "framework/ui/UIPanel.h"
@@ -46,7 +47,8 @@ class ChristmasScoreRewardPanel : public Vosk::UIPanel {
       tempBName;
   engine::Ref<engine::RectTransform> rewardContent;
   engine::Ref<engine::GameObject> lockIcon, socksCon, getText, lockCon, unlockCon, trophyLight, popUpDetailView;
-  engine::Ref<engine::RectTransform> santaClaus, reindeer, campPopUpDetailView;
+  engine::Ref<engine::RectTransform> santaClaus, reindeer, campPopUpDetailView, titleConRect, topConRect, getCon, rewardCon;
+  engine::AnimationCurve showCurve;
   engine::Ref<engine::Image> trophyScoreIcon, scoreBg, addSocksIcon, lockGetIcon, socksImage, getSocksIcon, wimBg, loseBg;
   engine::Ref<ScoreProgressCon> scoreProgressCon;
   engine::Ref<ChristmasRoleHeadView> tempAHead, tempBHead;
@@ -70,6 +72,7 @@ class ChristmasScoreRewardPanel : public Vosk::UIPanel {
 
  private:
   void RewardProgressAmima();
+  void PlayOpening();
   void Grant(const ChristmasLeaderboardInfo& row, mc::AddPropertyType reason);
   void KillAnimations();
 

@@ -1,16 +1,19 @@
 #include "seasonal/christmas/ChristmasSelectTeamPanel.h"
 
 #include "common/bignum/BigNum.h"
+#include "common/timers/LTimer.h"
 #include "common/utils/Utils.h"
 #include "data/assets/AssetsManager.h"
 #include "data/config/records/SeasonalConfigRecords.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Time.h"
 #include "engine/templates/ComponentFields.h"
 #include "engine/templates/TemplateRegistry.h"
+#include "engine/skeleton/SkeletonGraphic.h"
 #include "engine/tween/TransformShortcuts.h"
 #include "engine/tween/Tweens.h"
+#include "engine/tween/UiShortcuts.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -185,6 +188,39 @@ void ChristmasSelectTeamPanel::ReadFields(const engine::ComponentFields& f) {
   f.Reference("teamADialogRect", teamADialogRect);
   f.Reference("teamBDialogRect", teamBDialogRect);
   f.Reference("scoreProgress", scoreProgress);
+  f.Reference("titleConRect", titleConRect);
+  f.Reference("rewardCon", rewardCon);
+  f.Reference("lightImg", lightImg);
+  f.Reference("remainTimeGroup", remainTimeGroup);
+  f.Reference("teamARoleSk", teamARoleSk);
+  f.Reference("teamBRoleSk", teamBRoleSk);
+  f.Reference("vsSk", vsSk);
+  f.Reference("resultSk", resultSk);
+  santaClausSkData.Load(f.GetString("santaClausSkData"));
+  reindeerSkData.Load(f.GetString("reindeerSkData"));
+  gingerbreadManSkData.Load(f.GetString("gingerbreadManSkData"));
+  snowmanSkData.Load(f.GetString("snowmanSkData"));
+  std::string error;
+  if (const sys::Json* raw = f.Raw("showCurve"); raw && !engine::AnimationCurve::TryFromJson(*raw, showCurve, &error))
+    f.Warn("showCurve", error);
+}
+
+engine::SkeletonDataAsset* ChristmasSelectTeamPanel::RoleSkData(int32_t role) const {
+  switch (role) {
+    case 2: return reindeerSkData.Get();
+    case 3: return gingerbreadManSkData.Get();
+    case 4: return snowmanSkData.Get();
+    default: return santaClausSkData.Get();
+  }
+}
+
+void ChristmasSelectTeamPanel::SetUpRoleSkeleton(engine::skeleton::SkeletonGraphic* sk, int32_t role) {
+  if (!sk) return;
+  engine::SkeletonDataAsset* data = RoleSkData(role);
+  if (!data) return;
+  sk->SetSkeletonDataAsset(data);
+  sk->Initialize(true);
+  if (sk->AnimationState()) sk->AnimationState()->SetAnimation(0, "idle", true);
 }
 
 void ChristmasSelectTeamPanel::UpdatePanel() {
@@ -231,7 +267,10 @@ void ChristmasSelectTeamPanel::Show(const sys::Args& args) {
                                  teamATips.Get(), teamBTips.Get()})
     TeamSetActive(go, _isJoin);
   TeamSetActive(scoreProgress ? scoreProgress->gameObject() : nullptr, !_isJoin);
+  TeamSetActive(resultSk ? resultSk->gameObject() : nullptr, !_isJoin);
   if (engine::RectTransform* vs = vsRect.Get()) vs->SetAnchoredPosition({vs->anchoredPosition().x, _isJoin ? -437.0f : -345.0f});
+  SetUpRoleSkeleton(teamARoleSk.Get(), _teamARoleType);
+  SetUpRoleSkeleton(teamBRoleSk.Get(), _teamBRoleType);
   TeamSetText(teamADialogText.Get(), HudText::Get(TeamDeclaration(_teamARoleType)));
   TeamSetText(teamBDialogText.Get(), HudText::Get(TeamDeclaration(_teamBRoleType)));
   TeamSetText(teamARoleNameText.Get(), ChristmasActivityManager::TeamRoleName(_teamARoleType));
@@ -244,9 +283,11 @@ void ChristmasSelectTeamPanel::Show(const sys::Args& args) {
     TeamSetText(teamBPeopleText.Get(), std::to_string(_roundData->count2));
     const ChristmasLeaderboardConfig* config = contest ? contest->Config() : nullptr;
     TeamSetText(rewardDiamondText.Get(), std::to_string(config ? config->WinNumber : 0));
-    RefreshTime();
-    _timer = 0.0f;
-    if_update = true;
+    // Every 20 s from now, for as long as the panel's object lives.
+    engine::Ref<ChristmasSelectTeamPanel> self(this);
+    LTimer::Instance().StartTimer(gameObject(), TimeRefreshSeconds, true, [self](LTimerInfo&) {
+      if (ChristmasSelectTeamPanel* p = self.Get()) p->RefreshTime();
+    });
   } else {
     TeamSetText(remainingTimeText.Get(), HudText::Get("Christmas_des_end"));
     const bool teamA = contest && contest->ChristmasActivityData().TeamId == 1;
@@ -258,18 +299,80 @@ void ChristmasSelectTeamPanel::Show(const sys::Args& args) {
     if (ScoreProgressCon* bar = scoreProgress.Get()) bar->Init(*_roundData, false);
   }
 
-  // The body grows in; the buttons wait for it.
+  PlayOpening();
+}
+
+void ChristmasSelectTeamPanel::PlayOpening() {
+  constexpr float Dua = 0.45f;
   isTweenEnd = false;
   KillSequences();
   engine::Ref<ChristmasSelectTeamPanel> self(this);
+  auto curved = [this](engine::TweenerPtr t) {
+    if (showCurve.length() > 0) t->SetEase(showCurve);
+    return t;
+  };
+  // Grows `t` from nothing at `at`.
+  auto growAt = [this, &curved](float at, engine::Transform* t, bool withCurve) {
+    if (!t) return;
+    t->SetLocalScale({0.0f, 0.0f, 1.0f});
+    auto tween = engine::TweenScale(t, 1.0f, Dua);
+    _showSeq->Insert(at, withCurve ? curved(tween) : tween);
+  };
   _showSeq = engine::Tweens::Sequence();
   if (engine::RectTransform* body = TweenTarget.Get()) {
     body->SetLocalScale({0.5f, 0.5f, 1.0f});
-    _showSeq->Append(engine::TweenScale(body, 1.0f, 0.45f));
-  } else {
-    _showSeq->AppendInterval(0.45f);
+    _showSeq->Insert(0.0f, curved(engine::TweenScale(body, 1.0f, Dua)));
   }
-  _showSeq->AppendCallback([self] {
+  growAt(0.09f, titleConRect.Get(), true);
+  for (engine::skeleton::SkeletonGraphic* sk : {teamARoleSk.Get(), teamBRoleSk.Get()})
+    if (sk) {
+      engine::Color c = sk->color();
+      c.a = 0.0f;
+      sk->SetColor(c);
+      _showSeq->Insert(0.09f, engine::TweenFade(sk, 1.0f, Dua));
+    }
+  // Team A's role comes in from the right, team B's from the left.
+  for (auto [go, from] : {std::pair{teamARoleBtn.Get(), 200.0f}, std::pair{teamBRoleBtn.Get(), -200.0f}})
+    if (auto* rt = go ? dynamic_cast<engine::RectTransform*>(go->transform()) : nullptr) {
+      const float x = rt->anchoredPosition().x;
+      rt->SetAnchoredPosition({x + from, rt->anchoredPosition().y});
+      _showSeq->Insert(0.09f, curved(engine::TweenAnchorPosX(rt, x, Dua)));
+    }
+  if (engine::CanvasGroup* group = remainTimeGroup.Get()) {
+    group->SetAlpha(0.0f);
+    _showSeq->Insert(0.09f, engine::TweenFade(group, 1.0f, Dua));
+  }
+  if (_isJoin) {
+    for (engine::GameObject* tips : {teamATips.Get(), teamBTips.Get()})
+      growAt(0.09f, tips ? tips->transform() : nullptr, false);
+    growAt(0.09f, rewardCon.Get(), true);
+    if (engine::Image* light = lightImg.Get()) {
+      engine::Color c = light->color();
+      c.a = 0.0f;
+      light->SetColor(c);
+      _showSeq->Insert(0.54f, engine::TweenFade(light, 1.0f, Dua));
+    }
+    for (engine::GameObject* join : {joinTeamABtn.Get(), joinTeamBBtn.Get()})
+      growAt(0.27f, join ? join->transform() : nullptr, true);
+  } else {
+    for (engine::GameObject* tag : {teamATag.Get(), teamBTag.Get()})
+      growAt(0.09f, tag ? tag->transform() : nullptr, false);
+    growAt(0.27f, endBtn ? endBtn->transform() : nullptr, true);
+    const std::string banner = Utils::IsChinese() ? "cn" : "en";
+    if (resultSk) resultSk->Initialize(false);
+    _showSeq->InsertCallback(0.75f, [self, banner] {
+      ChristmasSelectTeamPanel* p = self.Get();
+      if (engine::skeleton::SkeletonGraphic* sk = p ? p->resultSk.Get() : nullptr)
+        if (sk->AnimationState()) sk->AnimationState()->SetAnimation(0, banner, false);
+    });
+  }
+  if (vsSk) vsSk->Initialize(false);
+  _showSeq->InsertCallback(_isJoin ? 0.09f : 0.15f, [self] {
+    ChristmasSelectTeamPanel* p = self.Get();
+    if (engine::skeleton::SkeletonGraphic* sk = p ? p->vsSk.Get() : nullptr)
+      if (sk->AnimationState()) sk->AnimationState()->SetAnimation(0, "pk", false);
+  });
+  _showSeq->OnComplete([self] {
     if (ChristmasSelectTeamPanel* p = self.Get()) p->isTweenEnd = true;
   });
 }
@@ -280,14 +383,6 @@ void ChristmasSelectTeamPanel::RefreshTime() {
   const int32_t hours = over ? 0 : left.Days() * 24 + left.Hours();
   const int32_t minutes = over ? 0 : left.Minutes();
   TeamSetText(remainingTimeText.Get(), HudText::Format("Christmas_des_endtime", sys::MakeArgs(hours, minutes)));
-}
-
-void ChristmasSelectTeamPanel::OnUpdate() {
-  if (!_isJoin) return;
-  _timer += engine::Time::unscaledDeltaTime();
-  if (_timer < TimeRefreshSeconds) return;
-  _timer = 0.0f;
-  RefreshTime();
 }
 
 void ChristmasSelectTeamPanel::ShowDialog(bool teamA) {
@@ -343,7 +438,6 @@ void ChristmasSelectTeamPanel::OnHide() {
     PopupCamera::ResumeGame(PanelName);
     _paused = false;
   }
-  if_update = false;
   UIPanel::OnHide();
 }
 

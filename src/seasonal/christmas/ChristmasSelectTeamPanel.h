@@ -9,16 +9,22 @@
 
 #include "common/popup/CommonPopUpView.h"
 #include "engine/core/Ref.h"
+#include "engine/skeleton/SkeletonDataHold.h"
+#include "engine/tween/AnimationCurve.h"
 #include "engine/tween/Sequence.h"
 #include "framework/ui/UIPanel.h"
 #include "seasonal/christmas/ChristmasActivityRoundData.h"
 
 namespace engine {
+class CanvasGroup;
 class ComponentFields;
 class GameObject;
 class Image;
 class RectTransform;
 class Text;
+namespace skeleton {
+class SkeletonGraphic;
+}
 }  // namespace engine
 
 namespace Marovia {
@@ -64,32 +70,41 @@ class ChristmasSelectTeamPanel : public Vosk::UIPanel {
   engine::Ref<ChristmasJoinConfirmView> christmasJoinConfirmView;
   engine::Ref<engine::GameObject> descrCon, teamAPeopleCon, teamBPeopleCon, rewardView, teamATips, teamBTips, teamATag,
       teamBTag;
-  engine::Ref<engine::RectTransform> vsRect, teamADialogRect, teamBDialogRect;
+  engine::Ref<engine::RectTransform> vsRect, teamADialogRect, teamBDialogRect, titleConRect, rewardCon;
+  engine::Ref<engine::Image> lightImg;
+  engine::Ref<engine::CanvasGroup> remainTimeGroup;
   engine::Ref<ScoreProgressCon> scoreProgress;
+  // The two roles, the versus mark ("pk") and the result banner ("cn" / "en").
+  engine::Ref<engine::skeleton::SkeletonGraphic> teamARoleSk, teamBRoleSk, vsSk, resultSk;
+  engine::skeleton::SkeletonDataHold santaClausSkData, reindeerSkData, gingerbreadManSkData, snowmanSkData;
+  engine::AnimationCurve showCurve;
 
   void ReadFields(const engine::ComponentFields& f);
   void UpdatePanel() override;
   void Show(const sys::Args& args) override;
   void Invoke(int32_t msgID, const sys::Args& args) override;
-  void OnUpdate() override;
   void OnHide() override;
   void Close();
 
   bool IsJoin() const { return _isJoin; }
   int32_t TeamARoleType() const { return _teamARoleType; }
   int32_t TeamBRoleType() const { return _teamBRoleType; }
+  // The skeleton data a role's figure plays (reindeer 2, gingerbread man 3, snowman 4, any
+  // other value Santa Claus); null when the template names none.
+  engine::SkeletonDataAsset* RoleSkData(int32_t role) const;
 
  private:
   void RefreshTime();
   void ShowDialog(bool teamA);
   void OnEnd();
   void KillSequences();
+  void SetUpRoleSkeleton(engine::skeleton::SkeletonGraphic* sk, int32_t role);
+  void PlayOpening();
 
   bool _isJoin = true;
   std::shared_ptr<ChristmasActivityRoundData> _roundData;
   int32_t _teamARoleType = 1, _teamBRoleType = 2;
   engine::SequencePtr _dialogSeq, _showSeq;
-  float _timer = 0.0f;
   bool _paused = false;
   bool _closing = false;
 };

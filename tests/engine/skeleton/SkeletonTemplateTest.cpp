@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/skeleton/BoneFollower.h"
 #include "engine/skeleton/SkeletonAnimation.h"
+#include "engine/skeleton/SkeletonDataHold.h"
 #include "engine/skeleton/SkeletonGraphic.h"
 #include "engine/templates/Template.h"
 #include "support/WorldTest.h"
@@ -98,6 +99,29 @@ TEST_F(SkeletonTemplateTest, TemplateFieldsBuildTheComponentsAndHoldTheirAssets)
   Engine::Step(0.125f);
   EXPECT_EQ(Addressables::ReferenceCount("Skeletons/Waiter.asset"), 0);
   EXPECT_EQ(Addressables::ReferenceCount("Audio/Horn.wav"), 0);
+}
+
+// Skeleton data kept at hand holds its asset until it is replaced, reset or goes; an address the
+// store lacks holds nothing.
+TEST_F(SkeletonTemplateTest, HeldSkeletonDataIsGivenBackWhenReplacedResetOrGone) {
+  engine::LogCapture capture;
+  {
+    engine::skeleton::SkeletonDataHold hold;
+    EXPECT_TRUE(hold.Load("Skeletons/Waiter.asset"));
+    ASSERT_TRUE(hold.Get());
+    EXPECT_TRUE(hold.Get()->HasAnimation("idle"));
+    EXPECT_EQ(Addressables::ReferenceCount("Skeletons/Waiter.asset"), 1);
+    EXPECT_FALSE(hold.Load("Skeletons/Missing.asset"));
+    EXPECT_EQ(hold.Get(), nullptr);
+    EXPECT_EQ(Addressables::ReferenceCount("Skeletons/Waiter.asset"), 0) << "replaced: the first is given back";
+    EXPECT_TRUE(capture.Contains("Skeletons/Missing.asset", engine::LogType::Error));
+    EXPECT_FALSE(hold.Load(""));
+    EXPECT_TRUE(hold.Load("Skeletons/Waiter.asset"));
+    hold.Reset();
+    EXPECT_EQ(Addressables::ReferenceCount("Skeletons/Waiter.asset"), 0);
+    EXPECT_TRUE(hold.Load("Skeletons/Waiter.asset"));
+  }
+  EXPECT_EQ(Addressables::ReferenceCount("Skeletons/Waiter.asset"), 0) << "gone with its owner";
 }
 
 }  // namespace

@@ -6,11 +6,17 @@
 #include <string>
 
 #include "common/records/RewardRecords.h"
+#include "common/utils/Utils.h"
+#include "common/widgets/UIColorFactor.h"
 #include "data/save/MaroviaSaveModel.h"
+#include "engine/assets/Addressables.h"
 #include "engine/core/Engine.h"
+#include "engine/skeleton/SkeletonGraphic.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/core/GameObject.h"
 #include "engine/templates/Template.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "framework/scope/Send.h"
@@ -21,7 +27,10 @@
 #include "seasonal/christmas/ChristmasScoreRewardPanelMsg.h"
 #include "seasonal/christmas/ChristmasSelectTeamPanel.h"
 #include "support/BundledTemplate.h"
+#include "support/WorldTest.h"
 #include "ui/hud/common/HudText.h"
+#include "ui/hud/common/PopUpDetailView.h"
+#include "ui/hud/rewards/GetRewardItem.h"
 #include "utility/button/GlobalClickedUtils.h"
 
 namespace contesttest {
@@ -35,6 +44,8 @@ class ContestPanelsTest : public ContestTest {
   void SetUp() override {
     ContestTest::SetUp();
     Utility::GlobalClickedUtils::SetDelay(0);
+    // The templates name the bundled skeleton data.
+    engine::Addressables::SetRootPath(testsupport::BundledAssetsDir() + "/addressables");
   }
   void TearDown() override {
     if (root) engine::DestroyImmediate(root);
@@ -86,6 +97,31 @@ class ContestPanelsTest : public ContestTest {
     EXPECT_EQ(info->Type, MaroviaCommon::GetRewardPanelType::ChristmasScoreRewardPanel);
     for (const auto& line : info->RewardInfos) out.emplace_back(line->Type, line->Value());
     return out;
+  }
+
+  template <class T>
+  T* At(const std::string& path) const {
+    engine::Transform* t = root ? root->transform()->Find(path) : nullptr;
+    if (!t) return nullptr;
+    if constexpr (std::is_same_v<T, engine::RectTransform>) return dynamic_cast<engine::RectTransform*>(t);
+    else if constexpr (std::is_same_v<T, engine::GameObject>) return t->gameObject();
+    else return t->gameObject()->GetComponent<T>();
+  }
+  engine::Vector2 PosAt(const std::string& path) const {
+    auto* rt = At<engine::RectTransform>(path);
+    return rt ? rt->anchoredPosition() : engine::Vector2{-9999.0f, -9999.0f};
+  }
+  float ScaleAt(const std::string& path) const {
+    auto* rt = At<engine::RectTransform>(path);
+    return rt ? rt->localScale().x : -1.0f;
+  }
+  // The animation a skeleton plays on track 0, and the data it plays it from.
+  std::string Playing(const std::string& path) const {
+    auto* sk = At<engine::skeleton::SkeletonGraphic>(path);
+    return sk ? sk->AnimationName() : "<none>";
+  }
+  static void Wait(float seconds) {
+    for (float t = 0.0f; t < seconds - 1e-4f; t += 0.01f) engine::Engine::Step(0.01f);
   }
 
   std::unique_ptr<engine::Template> tpl;
@@ -249,6 +285,141 @@ TEST_F(ContestPanelsTest, AnUnknownRoleShowsSantaClausAndAnEndedContestZeroTime)
   auto* head = root->transform()->Find("main/christmasJoinConfirmView/content/roleHeadView")->gameObject()->GetComponent<Marovia::ChristmasRoleHeadView>();
   ASSERT_NE(head, nullptr);
   EXPECT_EQ(head->ShownRole(), 1) << "role 9 shows Santa Claus";
+}
+
+// The team choice opens in steps: the roles' figures (each role's own skeleton, idle) fade in
+// as their buttons slide in from 200 outside, the versus mark plays once, the join buttons grow
+// and the light fades in last; in end mode the player's marker and the end button grow and the
+// result banner plays in the player's language.
+TEST_F(ContestPanelsTest, TheTeamChoiceOpensInStepsWithItsRolesVersusMarkAndResultBanner) {
+  Start();
+  auto* panel = Open<Marovia::ChristmasSelectTeamPanel>("ChristmasSelectTeamPanel", sys::MakeArgs(true, Round(2)));
+  ASSERT_TRUE(panel);
+  auto* skA = At<engine::skeleton::SkeletonGraphic>("main/teamARoleBtn/teamARoleSk");
+  auto* skB = At<engine::skeleton::SkeletonGraphic>("main/teamBRoleBtn/teamBRoleSk");
+  ASSERT_TRUE(skA && skB);
+  EXPECT_EQ(skA->skeletonDataAsset(), panel->RoleSkData(3)) << "contest 2: the gingerbread man";
+  EXPECT_NE(panel->RoleSkData(3), panel->RoleSkData(1));
+  EXPECT_EQ(skB->skeletonDataAsset(), panel->RoleSkData(1)) << "role 9 plays Santa Claus";
+  EXPECT_EQ(Playing("main/teamARoleBtn/teamARoleSk"), "idle");
+  EXPECT_FLOAT_EQ(skA->color().a, 0.0f);
+  const engine::Vector2 aStart = PosAt("main/teamARoleBtn"), bStart = PosAt("main/teamBRoleBtn");
+  EXPECT_FLOAT_EQ(ScaleAt("main/joinTeamABtn"), 0.0f);
+  EXPECT_FALSE(At<engine::GameObject>("main/resultSk")->activeSelf()) << "no result in join mode";
+  EXPECT_EQ(Playing("main/vsRect/vsSk"), "");
+  Wait(0.12f);
+  EXPECT_EQ(Playing("main/vsRect/vsSk"), "pk");
+  EXPECT_FLOAT_EQ(At<engine::Image>("main/rewardView/lightImg")->color().a, 0.0f) << "the light waits until 0.54";
+  Wait(1.0f);
+  EXPECT_TRUE(panel->isTweenEnd);
+  EXPECT_FLOAT_EQ(PosAt("main/teamARoleBtn").x, aStart.x - 200.0f) << "team A came in from the right";
+  EXPECT_FLOAT_EQ(PosAt("main/teamBRoleBtn").x, bStart.x + 200.0f) << "team B came in from the left";
+  EXPECT_FLOAT_EQ(skA->color().a, 1.0f);
+  EXPECT_FLOAT_EQ(At<engine::Image>("main/rewardView/lightImg")->color().a, 1.0f);
+  EXPECT_FLOAT_EQ(At<engine::CanvasGroup>("main/remainTimeGroup")->alpha(), 1.0f);
+  for (const char* grown : {"main/title", "main/joinTeamABtn", "main/joinTeamBBtn", "main/teamATips", "main/rewardView/rewardCon"})
+    EXPECT_FLOAT_EQ(ScaleAt(grown), 1.0f) << grown;
+
+  InContest(2, 1, 0);
+  panel = Open<Marovia::ChristmasSelectTeamPanel>("ChristmasSelectTeamPanel", sys::MakeArgs(false, Round(1, 5, 9)));
+  ASSERT_TRUE(panel);
+  EXPECT_TRUE(At<engine::GameObject>("main/resultSk")->activeSelf());
+  EXPECT_FLOAT_EQ(ScaleAt("main/teamBTag"), 0.0f);
+  Wait(0.12f);
+  EXPECT_EQ(Playing("main/vsRect/vsSk"), "") << "end mode plays the versus mark at 0.15";
+  Wait(0.1f);
+  EXPECT_EQ(Playing("main/vsRect/vsSk"), "pk");
+  Wait(0.45f);
+  EXPECT_EQ(Playing("main/resultSk"), "") << "the banner waits until 0.75";
+  Wait(0.1f);
+  EXPECT_EQ(Playing("main/resultSk"), Marovia::Utils::IsChinese() ? "cn" : "en");
+  Wait(0.5f);
+  EXPECT_FLOAT_EQ(ScaleAt("main/teamBTag"), 1.0f);
+  EXPECT_FLOAT_EQ(ScaleAt("main/endBtn"), 1.0f);
+  EXPECT_TRUE(panel->isTweenEnd);
+}
+
+// The score panel's top comes down from one own height above, the two teams' figures come in
+// from either side, the main button and the player's marker grow; the trophy bubble follows.
+// A ladder icon's tap shows its bubble over the icon with the row's points.
+TEST_F(ContestPanelsTest, TheScorePanelOpensInStepsAndALadderIconShowsItsBubble) {
+  Start();
+  InContest(1, 1, 40);
+  Record().RewardIds = {0};
+  auto* panel = Open<Marovia::ChristmasScoreRewardPanel>("ChristmasScoreRewardPanel", sys::MakeArgs(Round(1)));
+  ASSERT_TRUE(panel);
+  const engine::Vector2 top = PosAt("main/trophy"), a = PosAt("main/santaClaus"), b = PosAt("main/reindeer");
+  const float topHeight = At<engine::RectTransform>("main/trophy")->rect().height;
+  EXPECT_FLOAT_EQ(ScaleAt("main/addScoreBtn"), 0.0f);
+  EXPECT_FLOAT_EQ(ScaleAt("main/title"), 0.0f);
+  Wait(0.7f);
+  EXPECT_TRUE(panel->isTweenEnd);
+  EXPECT_FLOAT_EQ(PosAt("main/trophy").y, top.y - topHeight);
+  EXPECT_FLOAT_EQ(PosAt("main/santaClaus").x, a.x - 200.0f);
+  EXPECT_FLOAT_EQ(PosAt("main/reindeer").x, b.x + 200.0f);
+  for (const char* grown : {"main/addScoreBtn", "main/title", "main/campPopUpDetailView"})
+    EXPECT_FLOAT_EQ(ScaleAt(grown), 1.0f) << grown;
+  EXPECT_TRUE(At<engine::GameObject>("main/trophy/popUpDetailView")->activeSelf()) << "none waited: it shows at the end";
+
+  // The granted join row's icon is darkened and takes no taps; the next row's is as it is.
+  auto* granted = At<Marovia::UIColorFactor>("main/rewardContent/rewardItem_0/iconBtn");
+  auto* open = At<Marovia::UIColorFactor>("main/rewardContent/rewardItem_1/iconBtn");
+  ASSERT_TRUE(granted && open);
+  EXPECT_EQ(granted->colorMode, Marovia::ColorMode::Subtract);
+  EXPECT_FLOAT_EQ(granted->effectFactor, 0.3f);
+  EXPECT_EQ(open->colorMode, Marovia::ColorMode::Multiply);
+  EXPECT_FLOAT_EQ(open->effectFactor, 0.0f);
+
+  const std::string item = "main/rewardContent/rewardItem_1/";
+  TapAt(root, item + "iconBtn");
+  auto* bubble = At<Marovia::PopUpDetailView>(item + "popUpDetailView");
+  ASSERT_NE(bubble, nullptr);
+  EXPECT_TRUE(bubble->gameObject()->activeSelf());
+  EXPECT_EQ(TextAt(root, item + "popUpDetailView/view/text"),
+            Marovia::HudText::Format("Christmas_des_achieve", sys::MakeArgs(std::string("100<sprite=0>"))));
+  auto* icon = At<engine::RectTransform>(item + "iconBtn");
+  EXPECT_FLOAT_EQ(PosAt(item + "popUpDetailView").y, icon->anchoredPosition().y + icon->rect().height * 0.5f - 16.0f)
+      << "16 into the icon's top edge";
+  EXPECT_LE(At<engine::RectTransform>(item + "popUpDetailView/view/text")->rect().width, 300.0f);
+  EXPECT_LE(At<engine::RectTransform>(item + "popUpDetailView/view/text")->rect().height, 120.0f);
+  // Another icon's tap hides the first bubble.
+  TapAt(root, "main/rewardContent/rewardItem_2/iconBtn");
+  EXPECT_FALSE(bubble->gameObject()->activeSelf());
+  TapAt(root, "main/rewardContent/rewardItem_0/iconBtn");
+  EXPECT_FALSE(At<engine::GameObject>("main/rewardContent/rewardItem_0/popUpDetailView")->activeSelf())
+      << "the join row has no bubble";
+}
+
+// The end reward: the background darkens to 0.7, the title opens from half its width, and the
+// lose card rises from half its height plus 35 below while fading in; the button comes last.
+TEST_F(ContestPanelsTest, TheEndRewardOpensWithItsTitleAndItsCardRisingIntoPlace) {
+  Start();
+  InContest(1, 7, 0);
+  auto* panel = Open<Marovia::ChristmasEndRewardPanel>("ChristmasEndRewardPanel", sys::MakeArgs(false));
+  ASSERT_TRUE(panel);
+  auto* titleRect = At<engine::RectTransform>("main/titleCon");
+  auto* card = At<engine::RectTransform>("main/loseItem");
+  const float titleW = titleRect->sizeDelta().x * 2.0f;
+  const float cardY = card->anchoredPosition().y + card->rect().height * 0.5f + 35.0f;
+  EXPECT_EQ(TextAt(root, "main/loseItem/loseNumText"), "+20") << "the lose reward's card";
+  const char* nameKey = Marovia::GetRewardItem::LookOf(G::diamond).nameKey;
+  if (*nameKey) {
+    EXPECT_EQ(TextAt(root, "main/loseItem/name"), Marovia::HudText::Get(nameKey));
+  }
+  EXPECT_FALSE(titleRect->gameObject()->activeSelf()) << "the title waits for the background";
+  EXPECT_FLOAT_EQ(At<engine::CanvasGroup>("main/loseItem")->alpha(), 0.0f);
+  EXPECT_FLOAT_EQ(At<engine::Image>("bg")->color().a, 0.0f);
+  Wait(0.3f);
+  EXPECT_TRUE(titleRect->gameObject()->activeSelf());
+  EXPECT_FLOAT_EQ(At<engine::Image>("bg")->color().a, 0.7f);
+  Wait(1.4f);
+  EXPECT_TRUE(panel->isTweenEnd);
+  EXPECT_FLOAT_EQ(titleRect->sizeDelta().x, titleW);
+  EXPECT_FLOAT_EQ(At<engine::CanvasGroup>("main/titleCon")->alpha(), 1.0f);
+  EXPECT_FLOAT_EQ(card->anchoredPosition().y, cardY);
+  EXPECT_FLOAT_EQ(At<engine::CanvasGroup>("main/loseItem")->alpha(), 1.0f);
+  EXPECT_FLOAT_EQ(ScaleAt("main/receiveBtn"), 1.0f);
+  EXPECT_FLOAT_EQ(At<engine::Text>("main/descrText")->color().a, 1.0f);
 }
 
 }  // namespace
