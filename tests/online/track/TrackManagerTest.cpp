@@ -134,6 +134,13 @@ class TrackManagerTest : public testsupport::WorldTest {
   MaroviaSaveModel* save = nullptr;
 };
 
+Vosk::ESaveMode TrackRecordMode() { return Utils::IsStorageByFile() ? Vosk::ESaveMode::File : Vosk::ESaveMode::Preferences; }
+
+// The record's text as stored, without flushing what is queued.
+std::string TrackRecordOnDisk() {
+  return Vosk::FileUtils::ReadData(TrackSaveData::SaveKey, TrackRecordMode(), Vosk::EEncrypt::None).value_or("");
+}
+
 // ---- sending ----
 
 TEST_F(TrackManagerTest, AnEventCarriesTheCallersParametersThenTheCommonOnes) {
@@ -302,6 +309,11 @@ TEST_F(TrackManagerTest, FrequentGainsAreSummedAndSentAfterTheirPeriod) {
   }
   EXPECT_EQ(track->Data()->CacheDataCD, TrackManager::CacheDataCD2);
   EXPECT_EQ(track->Data()->CacheDataCDTimer, 0);
+  // The empty flush saved its new period all the same.
+  scope->Get<Vosk::StorageSystem>(false)->FlushWrites();
+  const sys::Json stored = sys::Json::parse(TrackRecordOnDisk());
+  EXPECT_EQ(stored["CacheDataCD"], TrackManager::CacheDataCD2);
+  EXPECT_EQ(stored["CacheDataCDTimer"], 0);
 }
 
 TEST_F(TrackManagerTest, TheBatchWaitsForLoadReadyAndSurvivesARestart) {
@@ -340,13 +352,6 @@ TEST_F(TrackManagerTest, SumsStopAtTheIntegerBound) {
 }
 
 // ---- the record's save at the frame's end ----
-
-Vosk::ESaveMode TrackRecordMode() { return Utils::IsStorageByFile() ? Vosk::ESaveMode::File : Vosk::ESaveMode::Preferences; }
-
-// The record's text as stored, without flushing what is queued.
-std::string TrackRecordOnDisk() {
-  return Vosk::FileUtils::ReadData(TrackSaveData::SaveKey, TrackRecordMode(), Vosk::EEncrypt::None).value_or("");
-}
 
 TEST_F(TrackManagerTest, BatchedGainsSaveTheRecordOnceAtTheFrameEndAsASaveAtEachGainWould) {
   auto* storage = scope->Get<Vosk::StorageSystem>(false);
