@@ -1,7 +1,7 @@
 // Analytics on the main thread: one event with four parameters (the common ones added and the whole
 // handed to the advert and analytics bridge), and one batched coin gain (summed into the saved
-// record, which is queued by the storage's write-behind). Budget: 1/1000 of a 60 Hz frame each
-// (17 µs).
+// record, which is saved once at the frame's end and queued by the storage's write-behind).
+// Budget: 1/1000 of a 60 Hz frame each (17 µs), allocation-free after warm-up.
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -82,9 +82,19 @@ void BM_TrackEventFourParameters(benchmark::State& state) {
   // call with the same texts, which the simulated library copies into its record by design).
   const long whole = TrackAllocationsOf([&] { bench.track->TrackEvent("upgrade", parameters); });
   const std::string text = events.empty() ? std::string() : events.back().json;
+  events.clear();  // the simulated library's record as empty as for the whole event
   const long bridge = TrackAllocationsOf([&] { Brisel::Pexo::NativeInterface::TrackEvent("Qv", "upgrade", text); });
   state.counters["allocs_per_event"] = static_cast<double>(whole);
   state.counters["allocs_game_side"] = static_cast<double>(whole - bridge);
+  // The same through one of the game's own operations (four parameters of its own).
+  bench.track->DIYItemUnlock(102001, "deck_lamp", 4);  // warm-up
+  events.clear();
+  const long operation = TrackAllocationsOf([&] { bench.track->DIYItemUnlock(102001, "deck_lamp", 4); });
+  const std::string operationText = events.empty() ? std::string() : events.back().json;
+  events.clear();
+  const long operationBridge =
+      TrackAllocationsOf([&] { Brisel::Pexo::NativeInterface::TrackEvent("Qv", "unlock", operationText); });
+  state.counters["allocs_game_side_operation"] = static_cast<double>(operation - operationBridge);
   events.clear();
   for (auto _ : state) {
     bench.track->TrackEvent("upgrade", parameters);
@@ -97,16 +107,25 @@ void BM_TrackEventFourParameters(benchmark::State& state) {
 }
 BENCHMARK(BM_TrackEventFourParameters)->Unit(benchmark::kMicrosecond);
 
-// 1,000 coin gains of a batched reason per iteration.
+// What the manager's end-of-frame hook does: the record once, if a gain changed it.
+void TrackBenchFrameEnd(TrackManager& track) {
+  if (track.SaveIsDue()) track.SaveData();
+}
+
+// 1,000 coin gains of a batched reason per iteration, and the frame's end that saves them.
 void BM_TrackBatchedCoinGains(benchmark::State& state) {
   TrackBench bench;
   bench.track->ResGet(mc::PropertyType::Coin, mc::AddPropertyType::Bubble, 5, "");  // warm-up
+  TrackBenchFrameEnd(*bench.track);
   const long gains = TrackAllocationsOf([&] {
     for (int i = 0; i < 1000; ++i) bench.track->ResGet(mc::PropertyType::Coin, mc::AddPropertyType::Bubble, 5, "");
   });
   state.counters["allocs_per_gain"] = static_cast<double>(gains) / 1000.0;
+  // Once per frame, however many gains: serialising and queueing the record.
+  state.counters["allocs_frame_save"] = static_cast<double>(TrackAllocationsOf([&] { TrackBenchFrameEnd(*bench.track); }));
   for (auto _ : state) {
     for (int i = 0; i < 1000; ++i) bench.track->ResGet(mc::PropertyType::Coin, mc::AddPropertyType::Bubble, 5, "");
+    TrackBenchFrameEnd(*bench.track);
     state.PauseTiming();
     if (bench.storage) bench.storage->FlushWrites();
     state.ResumeTiming();

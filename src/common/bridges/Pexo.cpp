@@ -233,6 +233,10 @@ void Pexo::ShowAdDebugger() {
 void Pexo::TrackEvent(EventEndPoint endPoint, const std::string& key, const sys::Json& parameters) {
   // Never an empty JSON object: no parameters is the empty text.
   std::string json = parameters.is_object() && !parameters.empty() ? sys::DumpJson(parameters) : std::string();
+  TrackEventText(endPoint, key, json);
+}
+
+void Pexo::TrackEventText(EventEndPoint endPoint, const std::string& key, const std::string& json) {
   NI::TrackEvent(sys::EnumToString(endPoint), key, json);
 }
 

@@ -62,6 +62,8 @@ class Pexo : public engine::MonoBehaviour {
 
   // Analytics and remote parameters. `parameters` is a JSON object (or null / empty).
   static void TrackEvent(EventEndPoint endPoint, const std::string& key, const sys::Json& parameters = {});
+  // The same with the parameters already as compact JSON text (the empty text: none).
+  static void TrackEventText(EventEndPoint endPoint, const std::string& key, const std::string& json);
   // The value as text (booleans "True"/"False"); another type raises std::invalid_argument
   // "only support primitive type" and nothing is sent.
   static void SetUserProperty(EventEndPoint endPoint, const std::string& key, const std::any& value);

@@ -14,6 +14,7 @@
 #include "data/records/ProfileRecords.h"
 #include "data/save/MaroviaSaveModel.h"
 #include "engine/core/Debug.h"
+#include "engine/core/Engine.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "framework/scope/ILifeScope.h"
 #include "framework/storage/StorageSystem.h"
@@ -40,30 +41,6 @@ struct TrackManagerStatics {
 
 TrackManagerStatics& TrackStatics() { return sys::Singleton<TrackManagerStatics>::I(); }
 
-// A parameter value as the bridge's JSON; false for a kind the bridge does not take.
-bool TrackParameterJson(const std::any& value, sys::Json& out) {
-  if (!value.has_value()) {
-    out = nullptr;
-  } else if (const auto* s = std::any_cast<std::string>(&value)) {
-    out = *s;
-  } else if (const auto* i = std::any_cast<int32_t>(&value)) {
-    out = *i;
-  } else if (const auto* l = std::any_cast<int64_t>(&value)) {
-    out = *l;
-  } else if (const auto* b = std::any_cast<bool>(&value)) {
-    out = *b;
-  } else if (const auto* d = std::any_cast<double>(&value)) {
-    out = *d;
-  } else if (const auto* f = std::any_cast<float>(&value)) {
-    out = *f;
-  } else if (const auto* c = std::any_cast<const char*>(&value)) {
-    out = std::string(*c ? *c : "");
-  } else {
-    return false;
-  }
-  return true;
-}
-
 bool TrackBatchedCoinReason(mc::AddPropertyType reason) {
   switch (reason) {
     case mc::AddPropertyType::Bubble:
@@ -85,7 +62,7 @@ sys::Event<TrackManager::EndPoint, const std::string&, const TrackManager::Param
 sys::Event<const std::string&, const std::any&>& TrackManager::PropertySent() { return TrackStatics().properties; }
 
 TrackManager::TrackManager() = default;
-TrackManager::~TrackManager() = default;
+TrackManager::~TrackManager() { UnhookFrameEnd(); }
 
 void TrackManager::OnInit() {
   Vosk::ILifeScope* scope = ThisScope();
@@ -109,7 +86,7 @@ void TrackManager::OnInit() {
     trackSaveData->DiamondCostIn7DayDateEx = std::make_shared<Vosk::DateTimeEx>(now);
   if (!trackSaveData->PayAndVideoPriceIn7DayDateEx)
     trackSaveData->PayAndVideoPriceIn7DayDateEx = std::make_shared<Vosk::DateTimeEx>(now);
-  MakeMaps();
+  HookFrameEnd();
   AutoPopLayerManger::I().SetLifeScope(scope);
   if (saveModel_) {
     saveModel_->ListenPropertyChanged({this, "TrackManager.PropertyChanged"},
@@ -132,14 +109,46 @@ void TrackManager::OnInit() {
                                }));
 }
 
-void TrackManager::MakeMaps() {
-  for (Parameters* map : {&commonParameters_, &outgoing_, &general_, &purchase_, &port_, &decoration_, &shortage_})
-    map->EnsureCapacity(16);
+TrackEventList& TrackManager::Clear(TrackEventList& list) {
+  list.Clear();
+  return list;
 }
 
-TrackManager::Parameters& TrackManager::Clear(Parameters& map) {
-  map.Clear();
-  return map;
+void TrackManager::HookFrameEnd() {
+  UnhookFrameEnd();
+  hookName_ = "TrackManager.Save." + std::to_string(reinterpret_cast<uintptr_t>(this));
+  std::weak_ptr<int> alive = alive_;
+  // Before the storage's own end of frame (the last phase), so the record leaves with that frame.
+  frameHook_ = engine::Engine::AddPhaseHook(engine::FramePhase::EndOfFrame, hookName_, [this, alive] {
+    if (!alive.expired() && saveDue_) SaveData();
+  });
+  // The storage's own pause and quit flushes ran before these: what is due is written here.
+  auto saveNow = [this, alive] {
+    if (alive.expired() || !saveDue_) return;
+    SaveData();
+    if (storage_) storage_->FlushWrites();
+  };
+  engine::Engine::AddPauseHook(hookName_, [saveNow](bool paused) {
+    if (paused) saveNow();
+  });
+  engine::Engine::AddQuitHook(hookName_, saveNow);
+}
+
+void TrackManager::UnhookFrameEnd() {
+  if (hookName_.empty()) return;
+  engine::Engine::RemovePhaseHook(frameHook_);
+  engine::Engine::RemovePauseHook(hookName_);
+  engine::Engine::RemoveQuitHook(hookName_);
+  hookName_.clear();
+}
+
+void TrackManager::Disposeable(bool disposing) {
+  if (disposing && saveDue_) {
+    SaveData();
+    if (storage_) storage_->FlushWrites();
+  }
+  UnhookFrameEnd();
+  PendingExecutor::Disposeable(disposing);
 }
 
 void TrackManager::SetData(std::shared_ptr<::Marovia::TrackSaveData> data) {
@@ -153,6 +162,7 @@ void TrackManager::SetData(std::shared_ptr<::Marovia::TrackSaveData> data) {
 }
 
 void TrackManager::SaveData() {
+  saveDue_ = false;
   if (!storage_ || !trackSaveData) return;
   try {
     Utils::SaveDataByVer(*storage_, TrackSaveData::SaveKey, *trackSaveData);
@@ -167,43 +177,48 @@ bool TrackManager::CheckNetworkAvailable() { return Brisel::Pexo::Pexo::CheckNet
 
 void TrackManager::RefreshCommonParameters() {
   const int32_t lv = saveModel_ && saveModel_->PropertySaveData ? saveModel_->PropertySaveData->Lv : 0;
-  commonParameters_.Set(std::string("stars"), std::any(lv));
-  commonParameters_.Set(std::string("uid"), std::any(StagioSDK::Identifier::DeviceIdentifier::RequestIdentifier().Id));
+  commonParameters_.Put("stars", lv);
+  // The bridge keeps the identifier once it has one: asked again only while it has none.
+  const TrackEventList::Entry* uid = commonParameters_.Find("uid");
+  if (!uid || uid->text.empty()) commonParameters_.Put("uid", StagioSDK::Identifier::DeviceIdentifier::RequestIdentifier().Id);
   if (remoteGameSavingManager_) {
-    // Kept after a sign-out until the next start: the map is never cleared.
-    std::string email = remoteGameSavingManager_->GetEmail();
-    if (!email.empty()) commonParameters_.Set(std::string("emailid"), std::any(std::move(email)));
-    std::string uid = remoteGameSavingManager_->GetUid();
-    if (!uid.empty()) commonParameters_.Set(std::string("firebaseid"), std::any(std::move(uid)));
+    // Kept after a sign-out until the next start: the list is never cleared.
+    const std::string email = remoteGameSavingManager_->GetEmail();
+    if (!email.empty()) commonParameters_.Put("emailid", email);
+    const std::string uid = remoteGameSavingManager_->GetUid();
+    if (!uid.empty()) commonParameters_.Put("firebaseid", uid);
   }
 }
 
-void TrackManager::Send(const std::string& key, const Parameters* parameters) {
-  outgoing_.Clear();
-  if (parameters)
-    for (const auto& [name, value] : *parameters) outgoing_.Set(name, value);
+void TrackManager::Send(const std::string& key, TrackEventList* parameters) {
+  if (!parameters) parameters = &Clear(outgoing_);
   RefreshCommonParameters();
-  for (const auto& [name, value] : commonParameters_) outgoing_.Set(name, value);
-  sys::Json json = sys::Json::object();
-  for (const auto& [name, value] : outgoing_) {
-    sys::Json item;
-    if (TrackParameterJson(value, item)) {
-      json[name] = std::move(item);
-    } else {
-      engine::Debug::LogWarning("[Track] " + key + ": parameter " + name + " is not a primitive value; dropped");
-    }
-  }
+  // A caller's parameter of a common name takes the common value where the caller put it.
+  for (const TrackEventList::Entry& common : commonParameters_) parameters->Put(common);
+  eventText_.clear();
+  parameters->AppendJson(eventText_);
   try {
-    Brisel::Pexo::Pexo::TrackEvent(EndPoint::Qv, key, json);
+    Brisel::Pexo::Pexo::TrackEventText(EndPoint::Qv, key, eventText_);
   } catch (const std::exception& e) {
     engine::Debug::LogWarning("[Track] event " + key + ": " + e.what());
     return;
   }
-  TrackStatics().sent.Invoke(EndPoint::Qv, key, outgoing_);
+  auto& sent = TrackStatics().sent;
+  if (sent.Empty()) return;
+  Parameters boxed;
+  parameters->CopyTo(boxed);
+  sent.Invoke(EndPoint::Qv, key, boxed);
 }
 
 void TrackManager::TrackEvent(const std::string& key, std::shared_ptr<Parameters> parameters) {
-  Send(key, parameters.get());
+  Clear(outgoing_);
+  if (parameters) {
+    for (const auto& [name, value] : *parameters) {
+      if (!outgoing_.PutAny(name, value))
+        engine::Debug::LogWarning("[Track] " + key + ": parameter " + name + " is not a primitive value; dropped");
+    }
+  }
+  Send(key, &outgoing_);
 }
 
 void TrackManager::SetUserProperty(const std::string& key, const std::any& value) {
@@ -220,10 +235,7 @@ void TrackManager::SetUserProperty(const std::string& key, const std::any& value
 // ---- gains and spends ----
 
 void TrackManager::SendResGet(const std::string& resId, const std::string& reasonKey, int32_t amount) {
-  Clear(general_);
-  general_.Set(std::string("res_id"), std::any(resId));
-  general_.Set(std::string("res_evt_key"), std::any(reasonKey));
-  general_.Set(std::string("amount"), std::any(amount));
+  Clear(general_).Put("res_id", resId).Put("res_evt_key", reasonKey).Put("amount", amount);
   Send(resGetKey_, &general_);
 }
 
@@ -240,19 +252,15 @@ void TrackManager::ResGet(mc::PropertyType propertyType, mc::AddPropertyType add
     } else {
       trackSaveData->CoinDataCache->Set(reasonKey, value);
     }
-    SaveData();
+    SaveAtFrameEnd();
     return;
   }
   if (trackSaveData && propertyType == mc::PropertyType::Oil && addType == mc::AddPropertyType::Online_stamina) {
     trackSaveData->FuelDataCache = TrackNumbers::Add(trackSaveData->FuelDataCache, value);
-    SaveData();
+    SaveAtFrameEnd();
     return;
   }
-  Clear(general_);
-  general_.Set(std::string("res_id"), std::any(resId));
-  general_.Set(std::string("res_evt_key"), std::any(reasonKey));
-  general_.Set(std::string("amount"), std::any(value));
-  general_.Set(std::string("res_evt_id"), std::any(resevtId));
+  Clear(general_).Put("res_id", resId).Put("res_evt_key", reasonKey).Put("amount", value).Put("res_evt_id", resevtId);
   Send(resGetKey_, &general_);
 }
 
@@ -261,11 +269,7 @@ void TrackManager::ResGet(mc::PropertyType propertyType, mc::AddPropertyType add
   const char* reasonKey = addType == mc::AddPropertyType::auto_employee       ? "auto_employee"
                           : addType == mc::AddPropertyType::auto_employeelvup ? "auto_employeelvup"
                                                                               : "";
-  Clear(general_);
-  general_.Set(std::string("res_id"), std::any(std::string("diamond")));
-  general_.Set(std::string("res_evt_id"), std::any(buildID));
-  general_.Set(std::string("res_evt_key"), std::any(std::string(reasonKey)));
-  general_.Set(std::string("amount"), std::any(value));
+  Clear(general_).Put("res_id", "diamond").Put("res_evt_id", buildID).Put("res_evt_key", reasonKey).Put("amount", value);
   Send(resGetKey_, &general_);
 }
 
@@ -305,18 +309,16 @@ void TrackManager::ResUse(mc::PropertyType propertyType, mc::UsePropertyType use
   if (value < 1) return;
   const std::string& resId = tv::SpendResourceKey(propertyType);
   if (resId.empty()) return;
-  Clear(general_);
-  general_.Set(std::string("res_id"), std::any(resId));
-  if (propertyType == mc::PropertyType::alldebris) general_.Set(std::string("res_evt_id"), std::any(buildingId));
+  Clear(general_).Put("res_id", resId);
+  if (propertyType == mc::PropertyType::alldebris) general_.Put("res_evt_id", buildingId);
   switch (useType) {
     case mc::UsePropertyType::activity_merge:
     case mc::UsePropertyType::activity_merge_bubble:
     case mc::UsePropertyType::unlock_activity_merge:
-    case mc::UsePropertyType::unlock_activity_merge2: general_.Set(std::string("res_evt_id"), std::any(level)); break;
+    case mc::UsePropertyType::unlock_activity_merge2: general_.Put("res_evt_id", level); break;
     default: break;
   }
-  general_.Set(std::string("res_evt_key"), std::any(tv::SpendReasonKey(useType)));
-  general_.Set(std::string("amount"), std::any(value));
+  general_.Put("res_evt_key", tv::SpendReasonKey(useType)).Put("amount", value);
   Send("res_use", &general_);
   if (propertyType == mc::PropertyType::Diamond && trackSaveData &&
       InSevenDays(trackSaveData->DiamondCostIn7DayDateEx)) {

@@ -2,9 +2,10 @@
 // Analytics: events with the common parameters ("stars", "uid", "emailid", "firebaseid") on the
 // analytics endpoint, user properties, gains and spends with their reasons (the frequent coin and
 // fuel gains summed per reason and sent every 600 / 300 s of loaded play), attribution events,
-// some once per user, and the saved record of counters ("TrackSaveDataPath"). The maps are made
-// once and refilled by every operation, so an event allocates no map. No operation throws: what
-// the bridge refuses is logged and dropped.
+// some once per user, and the saved record of counters ("TrackSaveDataPath"). The parameter lists
+// and the event's text are kept and refilled by every operation, and the batched gains save the
+// record once at the frame's end, so neither allocates once warm. No operation throws: what the
+// bridge refuses is logged and dropped.
 #include <any>
 #include <cstdint>
 #include <memory>
@@ -22,6 +23,7 @@
 #include "runtime/core/Event.h"
 #include "runtime/time/TimeSpan.h"
 #include "framework/scope/PendingExecutor.h"
+#include "online/track/TrackEventList.h"
 
 namespace Vosk {
 class StorageSystem;
@@ -62,7 +64,8 @@ class TrackManager : public PendingExecutor, public virtual Vosk::IUpdate {
   using Parameters = sys::Dictionary<std::string, std::any>;
   using EndPoint = Brisel::Pexo::EventEndPoint;
   // What left for the library, as sent: every event (endpoint, key, parameters in order) and every
-  // user property (key, value as given). For observers such as the runner; the game reads nothing.
+  // user property (key, value as given). For observers such as the runner; the game reads nothing
+  // (the parameters are boxed only while someone listens).
   static sys::Event<EndPoint, const std::string&, const Parameters&>& Sent();
   static sys::Event<const std::string&, const std::any&>& PropertySent();
 
@@ -120,6 +123,10 @@ class TrackManager : public PendingExecutor, public virtual Vosk::IUpdate {
   virtual void TrackEvent(const std::string& key, std::shared_ptr<Parameters> parameters);
   virtual void AdjustUserEventWithRevenue(const std::string& revenue, const std::string& key);
   virtual void SaveData();
+  // The record is saved at this frame's end (also at a pause, the quit and the scope's end): the
+  // batched gains change it many times a frame.
+  void SaveAtFrameEnd() { saveDue_ = true; }
+  bool SaveIsDue() const { return saveDue_; }
   // A resource spend ("res_use"); `buildingId` is reported for debris, `level` for the merge uses.
   virtual void ResUse(MaroviaCommon::PropertyType propertyType, MaroviaCommon::UsePropertyType useType, int32_t value,
                       int32_t buildingId, int32_t level);
@@ -231,15 +238,18 @@ class TrackManager : public PendingExecutor, public virtual Vosk::IUpdate {
 
  protected:
   std::shared_ptr<::Marovia::TrackSaveData> trackSaveData;
+  void Disposeable(bool disposing) override;
 
  private:
-  void Send(const std::string& key, const Parameters* parameters);
+  // Sends the list with the common parameters added to it.
+  void Send(const std::string& key, TrackEventList* parameters);
   void RefreshCommonParameters();
   void FlushCache();
   void SendResGet(const std::string& resId, const std::string& reasonKey, int32_t amount);
-  void MakeMaps();
+  void HookFrameEnd();
+  void UnhookFrameEnd();
   bool InSevenDays(const std::shared_ptr<Vosk::DateTimeEx>& start) const;
-  Parameters& Clear(Parameters& map);
+  TrackEventList& Clear(TrackEventList& list);
 
   MaroviaSaveModel* saveModel_ = nullptr;
   UserManager* userManager_ = nullptr;
@@ -252,8 +262,13 @@ class TrackManager : public PendingExecutor, public virtual Vosk::IUpdate {
   BigNum lastCoin_;
   int32_t lastDiamond_ = 0;
   float checkTimer_ = 0.0f;
-  // Made once per run and never cleared: the common parameters and the scratch maps.
-  Parameters commonParameters_, outgoing_, general_, purchase_, port_, decoration_, shortage_;
+  // The common parameters are never cleared (kept after a sign-out until the next start); the
+  // others are each operation's scratch lists.
+  TrackEventList commonParameters_, outgoing_, general_, purchase_, port_, decoration_, shortage_;
+  std::string eventText_;
+  bool saveDue_ = false;
+  uint64_t frameHook_ = 0;
+  std::string hookName_;
   std::string resGetKey_ = "res_get";
   // Watched by the "GetTrackData" entry, so a call after this manager is gone gives null.
   std::shared_ptr<int> alive_ = std::make_shared<int>(0);

@@ -1,5 +1,5 @@
 // The user properties, milestones, counters and event operations of analytics. Each event
-// operation clears its own scratch map, sets its parameters in the order the backend reads them,
+// operation clears its own scratch list, sets its parameters in the order the backend reads them,
 // and sends it.
 #include "common/ads/ADManager.h"
 #include "common/bridges/Pexo.h"
@@ -28,11 +28,8 @@ using AT = TrackVocabulary::AttributionTokens;
 namespace {
 
 template <class T>
-void TrackPut(TrackManager::Parameters& map, const char* key, T value) {
-  map.Set(std::string(key), std::any(std::move(value)));
-}
-void TrackPut(TrackManager::Parameters& map, const char* key, const char* value) {
-  map.Set(std::string(key), std::any(std::string(value)));
+void TrackPut(TrackEventList& list, const char* key, const T& value) {
+  list.Put(key, value);
 }
 
 const char* TrackTeam(int32_t teamId) { return teamId == 1 ? "A" : "B"; }
@@ -507,7 +504,7 @@ void TrackManager::Login_CN(bool isSuccess) {
 }
 
 namespace {
-void TrackCloudStep(TrackManager::Parameters& map, const char* targetId, const std::string* flags) {
+void TrackCloudStep(TrackEventList& map, const char* targetId, const std::string* flags) {
   map.Clear();
   TrackPut(map, "target_key", "login");
   TrackPut(map, "target_id", targetId);

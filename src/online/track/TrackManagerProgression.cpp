@@ -21,15 +21,15 @@ const char* TrackPageFlag(IllustratedType type, bool chest) {
 
 void TrackManager::MissionComplete(int32_t mId) {
   Clear(general_);
-  general_.Set(std::string("target_key"), std::any(std::string("mission_receive")));
-  general_.Set(std::string("mission_id"), std::any(mId));
+  general_.Put("target_key", "mission_receive");
+  general_.Put("mission_id", mId);
   Send("mission", &general_);
 }
 
 void TrackManager::DailyMissionComplete(const MissionConfig& config) {
   Clear(general_);
-  general_.Set(std::string("target_key"), std::any(std::string("mission_daily")));
-  general_.Set(std::string("mission_id"), std::any(config.Id));
+  general_.Put("target_key", "mission_daily");
+  general_.Put("mission_id", config.Id);
   Send("mission", &general_);
 }
 
@@ -37,9 +37,9 @@ void TrackManager::IllustratedCollectEvent(IllustratedType illustratedType, int3
   const char* flag = TrackPageFlag(illustratedType, false);
   if (!flag) return;
   Clear(general_);
-  general_.Set(std::string("target_key"), std::any(std::string("collection")));
-  general_.Set(std::string("flags"), std::any(std::string(flag)));
-  general_.Set(std::string("target_id"), std::any(id));
+  general_.Put("target_key", "collection");
+  general_.Put("flags", flag);
+  general_.Put("target_id", id);
   Send("unlock", &general_);
 }
 
@@ -49,9 +49,9 @@ void TrackManager::IllustratedCollectAllEvent(IllustratedType illustratedType, i
   const char* flag = TrackPageFlag(illustratedType, true);
   if (!flag) return;
   Clear(general_);
-  general_.Set(std::string("target_key"), std::any(std::string("collection")));
-  general_.Set(std::string("flags"), std::any(std::string(flag)));
-  general_.Set(std::string("target_id"), std::any(nProgressId));
+  general_.Put("target_key", "collection");
+  general_.Put("flags", flag);
+  general_.Put("target_id", nProgressId);
   Send("unlock", &general_);
 }
 

@@ -133,6 +133,15 @@ TEST_F(FeaturesTest, AdCountersStopAtTheirLimit) {
   }
 }
 
+TEST_F(FeaturesTest, ALimitOfZeroOffersNoAdvertOfItsKind) {
+  auto& model = Boot();
+  for (const auto& c : kAdCounters) {
+    sys::Singleton<OnlineParamManager::Limits>::I().*c.limit = 0;
+    (*model.ShopAdData).*c.count = 0;
+    EXPECT_FALSE((model.*c.canWatch)()) << c.name;
+  }
+}
+
 TEST_F(FeaturesTest, PurchasesAreCountedAndSaved) {
   auto& model = Boot();
   model.ShopPayCount();

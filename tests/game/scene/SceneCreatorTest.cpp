@@ -41,6 +41,7 @@
 #include "progression/missions/MissionUIExecutor.h"
 #include "runtime/core/Clock.h"
 #include "game/scene/SceneStartWorld.h"
+#include "online/OnlineParamManager.h"
 #include "support/WorldTest.h"
 #include "ui/hud/MainUIExecutor.h"
 #include "framework/ui/UIExecutor.h"
@@ -74,6 +75,10 @@ TEST_F(SceneStartTest, AFirstRunPlaysTheFilmThenOpensTheMainPanelAndTheNextRunSk
   MaroviaBodyCtrl* body = creator->BodyCtrl();
   ASSERT_NE(body, nullptr);
   ASSERT_NE(Film(), nullptr);
+  // The daily advert limits of the bundled settings (coin, fuel, diamond, certificate).
+  EXPECT_EQ((std::vector<int32_t>{OnlineParamManager::CoinAdLimit(), OnlineParamManager::StaminaAdLimit(),
+                                  OnlineParamManager::DiamondAdLimit(), OnlineParamManager::StaffAdLimit()}),
+            (std::vector<int32_t>{5, 5, 3, 3}));
   EXPECT_FALSE(body->gameObject()->activeSelf());
   ASSERT_TRUE(ShipAndWharfManager::I().ShipCtrl);
   EXPECT_FALSE(ShipAndWharfManager::I().ShipCtrl->gameObject()->activeSelf());

@@ -16,7 +16,9 @@
 #include "data/records/FeatureRecords.h"
 #include "data/records/ProfileRecords.h"
 #include "data/save/MaroviaSaveModel.h"
+#include "engine/core/Engine.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "framework/storage/FileUtils.h"
 #include "framework/scope/AbstractRoles.h"
 #include "framework/storage/StorageSystem.h"
 #include "framework/support/ScopeFixtures.h"
@@ -131,6 +133,13 @@ class TrackManagerTest : public testsupport::WorldTest {
   TrackManager* track = nullptr;
   MaroviaSaveModel* save = nullptr;
 };
+
+Vosk::ESaveMode TrackRecordMode() { return Utils::IsStorageByFile() ? Vosk::ESaveMode::File : Vosk::ESaveMode::Preferences; }
+
+// The record's text as stored, without flushing what is queued.
+std::string TrackRecordOnDisk() {
+  return Vosk::FileUtils::ReadData(TrackSaveData::SaveKey, TrackRecordMode(), Vosk::EEncrypt::None).value_or("");
+}
 
 // ---- sending ----
 
@@ -300,6 +309,11 @@ TEST_F(TrackManagerTest, FrequentGainsAreSummedAndSentAfterTheirPeriod) {
   }
   EXPECT_EQ(track->Data()->CacheDataCD, TrackManager::CacheDataCD2);
   EXPECT_EQ(track->Data()->CacheDataCDTimer, 0);
+  // The empty flush saved its new period all the same.
+  scope->Get<Vosk::StorageSystem>(false)->FlushWrites();
+  const sys::Json stored = sys::Json::parse(TrackRecordOnDisk());
+  EXPECT_EQ(stored["CacheDataCD"], TrackManager::CacheDataCD2);
+  EXPECT_EQ(stored["CacheDataCDTimer"], 0);
 }
 
 TEST_F(TrackManagerTest, TheBatchWaitsForLoadReadyAndSurvivesARestart) {
@@ -335,6 +349,56 @@ TEST_F(TrackManagerTest, SumsStopAtTheIntegerBound) {
   track->Data()->PayCount = std::numeric_limits<int32_t>::max();
   track->PayCount();
   EXPECT_EQ(track->Data()->PayCount, std::numeric_limits<int32_t>::max());
+}
+
+// ---- the record's save at the frame's end ----
+
+TEST_F(TrackManagerTest, BatchedGainsSaveTheRecordOnceAtTheFrameEndAsASaveAtEachGainWould) {
+  auto* storage = scope->Get<Vosk::StorageSystem>(false);
+  ASSERT_NE(storage, nullptr);
+  storage->FlushWrites();
+  const std::string before = TrackRecordOnDisk();
+  const size_t queuedBefore = storage->QueuedWriteCount();
+  track->ResGet(mc::PropertyType::Coin, mc::AddPropertyType::Bubble, 5, "");
+  track->ResGet(mc::PropertyType::Coin, mc::AddPropertyType::tip, 7, "");
+  track->ResGet(mc::PropertyType::Coin, mc::AddPropertyType::Bubble, 2, "");
+  track->ResGet(mc::PropertyType::Oil, mc::AddPropertyType::Online_stamina, 3, "");
+  EXPECT_TRUE(track->SaveIsDue());
+  EXPECT_EQ(storage->QueuedWriteCount(), queuedBefore);  // nothing saved per gain
+  EXPECT_EQ(TrackRecordOnDisk(), before);
+
+  engine::Engine::Step(1.0f / 60.0f);
+  EXPECT_FALSE(track->SaveIsDue());
+  storage->FlushWrites();
+  const std::string atFrameEnd = TrackRecordOnDisk();
+  EXPECT_NE(atFrameEnd, before);
+  // The same bytes as a save right after the last gain.
+  track->SaveData();
+  storage->FlushWrites();
+  EXPECT_EQ(TrackRecordOnDisk(), atFrameEnd);
+  Start();
+  EXPECT_EQ(*track->Data()->CoinDataCache->Find(std::string("bubble")), 7);
+  EXPECT_EQ(*track->Data()->CoinDataCache->Find(std::string("tip")), 7);
+  EXPECT_EQ(track->Data()->FuelDataCache, 3);
+}
+
+TEST_F(TrackManagerTest, ASaveStillDueIsWrittenAtAPauseTheQuitAndTheScopesEnd) {
+  const std::vector<std::pair<const char*, std::function<void()>>> ends = {
+      {"pause", [] { engine::Engine::SetPaused(true); }},
+      {"quit", [] { engine::Engine::Quit(); }},
+      {"scope's end", [this] { scope->Dispose(); }},
+  };
+  for (const auto& [what, end] : ends) {
+    Start();
+    scope->Get<Vosk::StorageSystem>(false)->FlushWrites();
+    track->ResGet(mc::PropertyType::Coin, mc::AddPropertyType::Seek, 4, "");
+    end();
+    // Read as the next start would, from the file alone.
+    const sys::Json record = sys::Json::parse(TrackRecordOnDisk());
+    EXPECT_EQ(record["CoinDataCache"]["seek"], 4) << what;
+    engine::Engine::SetPaused(false);
+    Vosk::FileUtils::DeleteData(TrackSaveData::SaveKey, TrackRecordMode());
+  }
 }
 
 // ---- spends ----
