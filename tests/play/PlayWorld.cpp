@@ -196,6 +196,23 @@ void PlayTest::DeclineFirstPurchase() {
   Run(1.0);
   Back();
   RunUntil([] { return !PanelOpenNamed("FirstGiftPanel"); }, 3.0);
+  // Declined at a departure, the first-purchase pack hands over to the first progress pack.
+  EXPECT_EQ(ClosePackIfUp(3.0), "ProgressGiftPanel") << "no progress pack after the declined first purchase";
+}
+
+std::string PlayTest::ClosePackIfUp(double maxSeconds) {
+  std::string up;
+  RunUntil(
+      [&] {
+        for (const char* name : {"SkinMergeGiftPanel", "ProgressGiftPanel"})
+          if (PanelOpenNamed(name)) up = name;
+        return !up.empty();
+      },
+      maxSeconds);
+  if (up.empty()) return up;
+  TapWhenShown(up + "(Clone)/content/closeBtn");
+  if (!RunUntil([&] { return !PanelOpenNamed(up); }, 3.0)) ADD_FAILURE() << up << " stayed open after its close button";
+  return up;
 }
 
 std::string PlayTest::Back() {
