@@ -3,7 +3,8 @@
 // its store price beside the worth price, and on closing its icon flies to the HUD's shop button.
 // The second progress pack follows the level-up to level 2 and is bought through the simulated
 // store. From level 10 the launch offers the skin-merge bundle after the sign-in: its three packs,
-// the back key closes it, and the bundle bought owns the three hulls and never shows again.
+// the back key closes it, the end of its week closes it, and the bundle bought owns the three
+// hulls and never shows again.
 #include "play/PlayWorld.h"
 
 #include <mutex>
@@ -156,6 +157,20 @@ TEST_F(OfferPacksPlay, TheSkinMergeBundleFollowsTheSignInFromLevelTenAndTheBackK
   EXPECT_TRUE(Marovia::MaroviaManager::I().PauseOwner().empty()) << Marovia::MaroviaManager::I().PauseOwner();
   EXPECT_EQ(Marovia::GiftManager::I().IsUnlockExternalGift(Marovia::GiftType::ShinMergeGift),
             Marovia::ExternalGiftState::Start) << "closing keeps the offer";
+}
+
+// A week on, less a minute: the next day's launch offers the bundle once more, and its end closes it.
+TEST_F(OfferPacksPlay, TheSkinMergeBundleClosesByItselfWhenItsWeekRunsOut) {
+  StartToTheBundle();
+  Back();
+  ASSERT_TRUE(RunUntil([] { return !PanelOpenNamed("SkinMergeGiftPanel"); }, 3.0));
+  Restart(7 * 24 * 3600.0 - 60.0);
+  ASSERT_TRUE(RunUntil([] { return PanelOpenNamed("SignDayPanel"); }, 20.0)) << "no sign-in on the new day";
+  TapWhenShown("SignDayPanel(Clone)/content/CloseBtn");
+  ASSERT_TRUE(RunUntil([] { return PanelOpenNamed("SkinMergeGiftPanel"); }, 5.0)) << "the running offer shows again";
+  EXPECT_TRUE(RunUntil([] { return !PanelOpenNamed("SkinMergeGiftPanel"); }, 90.0)) << "still open at " << Now() << " s";
+  EXPECT_NE(Marovia::GiftManager::I().IsUnlockExternalGift(Marovia::GiftType::ShinMergeGift), Marovia::ExternalGiftState::Start);
+  EXPECT_TRUE(Marovia::MaroviaManager::I().PauseOwner().empty()) << Marovia::MaroviaManager::I().PauseOwner();
 }
 
 TEST_F(OfferPacksPlay, TheBoughtSkinMergeBundleOwnsTheThreeHullsAndIsNotOfferedAgain) {
