@@ -35,6 +35,7 @@ TEST_F(PlayTest, TheGridDigShowsItsButtonOpensAtTheLevelUpAndEndsWithItsEndPopUp
   EXPECT_TRUE(PanelOpen("OpenGridEntryPanel")) << "a level preview cannot be entered";
   TapWhenShown("OpenGridEntryPanel(Clone)/content/closeBtn");
   ASSERT_TRUE(RunUntil([&] { return !PanelOpen("OpenGridEntryPanel"); }, 5.0));
+  EXPECT_EQ(ClosePackIfUp(), "SkinMergeGiftPanel") << "the launch offers the skin-merge bundle from level 10";
   // The button shows the same pop-up again.
   Run(1.0);
   const std::string tapped = Tap("activityEntry_GridBasedGame");
@@ -74,6 +75,7 @@ TEST_F(PlayTest, TwoRunningActivitiesShowTheirButtonsApartAndEachTapReachesItsOw
   ASSERT_TRUE(RunUntil([&] { return PanelOpen("JigsawPuzzleEntryPanel"); }, 15.0)) << "no jigsaw entry pop-up at launch";
   TapWhenShown("JigsawPuzzleEntryPanel(Clone)/content/closeBtn");
   ASSERT_TRUE(RunUntil([&] { return !PanelOpen("JigsawPuzzleEntryPanel"); }, 5.0));
+  EXPECT_EQ(ClosePackIfUp(), "SkinMergeGiftPanel") << "the launch offers the skin-merge bundle from level 10";
   Run(1.0);
   const engine::GameObject* bottle = FindShown("activityEntry_PuzzleMatch");
   const engine::GameObject* jigsaw = FindShown("activityEntry_JigsawPuzzle");

@@ -16,6 +16,7 @@ using platform::StagioSdkSim;
 TEST_F(PlayTest, TappedBubblesAreReportedAsOneTotalAfterTenMinutes) {
   Start("leisure-open");
   const double ready = Now();
+  EXPECT_EQ(ClosePackIfUp(), "SkinMergeGiftPanel") << "the launch offers the skin-merge bundle from level 10";
   auto bubbleTotals = [] {
     std::vector<sys::Json> totals;
     for (const auto& e : StagioSdkSim::Get().Data().events) {

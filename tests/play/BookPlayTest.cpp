@@ -37,6 +37,7 @@ class BookPlayTest : public PlayTest {
 
 TEST_F(BookPlayTest, TheBookOpensOnTheRolePageAndClosesWithTheBackKey) {
   Start("book-roles");
+  EXPECT_EQ(ClosePackIfUp(), "SkinMergeGiftPanel") << "the launch offers the skin-merge bundle from level 10";
   OpenBook();
   EXPECT_TRUE(Shown("itemConent/itemCard_400004"));
   EXPECT_EQ(TextOf("values/cur"), "2");  // only the shown page's bar is drawn
@@ -60,6 +61,7 @@ TEST_F(BookPlayTest, TheBookOpensOnTheRolePageAndClosesWithTheBackKey) {
 
 TEST_F(BookPlayTest, AnAssembledRolesRewardIsTakenOnceFromItsDetails) {
   Start("book-roles");
+  EXPECT_EQ(ClosePackIfUp(), "SkinMergeGiftPanel") << "the launch offers the skin-merge bundle from level 10";
   const int32_t diamonds = Save().GetDiamond();
   OpenBook();
   Tap("itemCard_400001/btn");
@@ -80,6 +82,7 @@ TEST_F(BookPlayTest, AnAssembledRolesRewardIsTakenOnceFromItsDetails) {
 
 TEST_F(BookPlayTest, UniversalShredsCompleteARoleAndTheRevealFollowsTheConversion) {
   Start("book-roles");
+  EXPECT_EQ(ClosePackIfUp(), "SkinMergeGiftPanel") << "the launch offers the skin-merge bundle from level 10";
   OpenBook();
   Tap("itemCard_400004/btn");
   ASSERT_TRUE(RunUntil([] { return PanelOpenNamed("RoleShredMergePanel"); }, 3.0));

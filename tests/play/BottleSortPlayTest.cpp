@@ -25,6 +25,7 @@ std::string BottleSortFlask(int colour) { return std::string(BottleSortTray) + "
 // no level won yet.
 TEST_F(PlayTest, TheBottleSortJudgesARowAndKeepsTheBoardAcrossVisits) {
   Start("bottle-sort-open", 0.0);
+  EXPECT_EQ(ClosePackIfUp(), "SkinMergeGiftPanel") << "the launch offers the skin-merge bundle from level 10";
   const std::string card = Tap("activityEntry_PuzzleMatch");
   ASSERT_TRUE(RunUntil([&] { return Shown("PuzzleMatchPanel(Clone)/board"); }, 10.0)) << card;
   EXPECT_TRUE(Shown("PuzzleMatchPanel(Clone)/rulesPicBtn")) << "the rules come at the first visit";
@@ -100,6 +101,7 @@ TEST_F(PlayTest, TheBottleSortJudgesARowAndKeepsTheBoardAcrossVisits) {
 // next level's row comes in, the tiles show level 2 and the progress bar fills its first segment.
 TEST_F(PlayTest, WinningABottleSortLevelPresentsItsRewardAndStartsTheNext) {
   Start("bottle-sort-open", 0.0);
+  EXPECT_EQ(ClosePackIfUp(), "SkinMergeGiftPanel") << "the launch offers the skin-merge bundle from level 10";
   Tap("activityEntry_PuzzleMatch");
   ASSERT_TRUE(RunUntil([&] { return Shown("PuzzleMatchPanel(Clone)/board"); }, 10.0));
   TapWhenShown("PuzzleMatchPanel(Clone)/rulesPicBtn");
@@ -137,6 +139,7 @@ Marovia::mc::ActivityDetailStatus BottleSortStatus(Marovia::MaroviaSaveModel& sa
 // shows its finished view, and leaving it brings the ended activity's end pop-up on the ship.
 TEST_F(PlayTest, WinningTheLastBottleSortLevelEndsTheActivityAndShowsTheFinishedBoard) {
   Start("bottle-sort-last", 0.0);
+  EXPECT_EQ(ClosePackIfUp(), "SkinMergeGiftPanel") << "the launch offers the skin-merge bundle from level 10";
   ASSERT_EQ(BottleSortStatus(Save()), Marovia::mc::ActivityDetailStatus::Open);
   Tap("activityEntry_PuzzleMatch");
   ASSERT_TRUE(RunUntil([&] { return Shown("PuzzleMatchPanel(Clone)/board"); }, 10.0));
@@ -169,6 +172,7 @@ TEST_F(PlayTest, WinningTheLastBottleSortLevelEndsTheActivityAndShowsTheFinished
 // on the ship the finished activity settles with its end pop-up.
 TEST_F(PlayTest, AFinishedBottleSortStillOpensAndAsksBeforeLeaving) {
   Start("bottle-sort-open", 0.0);
+  EXPECT_EQ(ClosePackIfUp(), "SkinMergeGiftPanel") << "the launch offers the skin-merge bundle from level 10";
   for (const auto& [id, group] : Save().ActivityCarouselSaveData->GroupDic)
     for (const auto& entry : group->Activities)
       if (entry && entry->Id == MaroviaCommon::ActivityId::PuzzleMatch) entry->Status = MaroviaCommon::ActivityDetailStatus::Finish;
@@ -198,6 +202,7 @@ TEST_F(PlayTest, AFinishedBottleSortStillOpensAndAsksBeforeLeaving) {
 // counts up from what it showed to the new count.
 TEST_F(PlayTest, BoughtBottlesCountUpOnTheBoardsCounter) {
   Start("bottle-sort-open", 0.0);
+  EXPECT_EQ(ClosePackIfUp(), "SkinMergeGiftPanel") << "the launch offers the skin-merge bundle from level 10";
   Tap("activityEntry_PuzzleMatch");
   ASSERT_TRUE(RunUntil([&] { return Shown("PuzzleMatchPanel(Clone)/board"); }, 10.0));
   TapWhenShown("PuzzleMatchPanel(Clone)/rulesPicBtn");
@@ -223,6 +228,7 @@ TEST_F(PlayTest, BoughtBottlesCountUpOnTheBoardsCounter) {
 // A poured flask flies an arc up and over to its slot, and a take-back flies it home the same way.
 TEST_F(PlayTest, APouredFlaskFliesAnArcToItsSlotAndBack) {
   Start("bottle-sort-open", 0.0);
+  EXPECT_EQ(ClosePackIfUp(), "SkinMergeGiftPanel") << "the launch offers the skin-merge bundle from level 10";
   Tap("activityEntry_PuzzleMatch");
   ASSERT_TRUE(RunUntil([&] { return Shown("PuzzleMatchPanel(Clone)/board"); }, 10.0));
   TapWhenShown("PuzzleMatchPanel(Clone)/rulesPicBtn");

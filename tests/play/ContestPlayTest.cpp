@@ -57,11 +57,14 @@ class ContestPlay : public PlayTest {
   }
   void StartShip(const std::string& save = "leisure-open") {
     Start(save);
-    for (const char* panel : {"SignDayPanel", "EmployeeAutomationPanel"})
-      if (RunUntil([this, panel] { return PanelOpen(panel); }, 8.0)) {
-        TapWhenShown(std::string(panel) + "(Clone)/content/CloseBtn");
-        ASSERT_TRUE(RunUntil([this, panel] { return !PanelOpen(panel); }, 5.0));
-      }
+    auto closeIfShown = [this](const std::string& panel) {
+      if (!RunUntil([this, &panel] { return PanelOpen(panel); }, 8.0)) return;
+      TapWhenShown(panel + "(Clone)/content/CloseBtn");
+      ASSERT_TRUE(RunUntil([this, &panel] { return !PanelOpen(panel); }, 5.0));
+    };
+    closeIfShown("SignDayPanel");
+    EXPECT_EQ(ClosePackIfUp(), "SkinMergeGiftPanel") << "the launch offers the skin-merge bundle from level 10";
+    closeIfShown("EmployeeAutomationPanel");
   }
   // Steps time while the requests' workers finish.
   bool Await(const std::function<bool()>& done) {

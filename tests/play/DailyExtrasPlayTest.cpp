@@ -37,6 +37,7 @@ TEST_F(DailyExtrasPlay, TheDrawsRoleShredsFlyToTheirRoleAndTheBoardComesBack) {
   ASSERT_TRUE(RunUntil([] { return PanelOpenNamed("SignDayPanel"); }, 20.0));
   TapWhenShown("SignDayPanel(Clone)/content/CloseBtn");
   ASSERT_TRUE(RunUntil([] { return !PanelOpenNamed("SignDayPanel"); }, 5.0));
+  EXPECT_EQ(ClosePackIfUp(), "SkinMergeGiftPanel") << "the launch offers the skin-merge bundle from level 10";
   Run(2.0);
   if (PanelOpen("EmployeeAutomationPanel")) TapWhenShown("EmployeeAutomationPanel(Clone)/content/CloseBtn");
   Run(1.0);

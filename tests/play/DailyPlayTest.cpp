@@ -19,7 +19,8 @@ class DailyPlayTest : public PlayTest {
     ASSERT_TRUE(RunUntil([] { return PanelOpenNamed("SignDayPanel"); }, 20.0));
     TapWhenShown("SignDayPanel(Clone)/content/CloseBtn");
     ASSERT_TRUE(RunUntil([] { return !PanelOpenNamed("SignDayPanel"); }, 5.0));
-    // The start-up queue goes on with the staff automation offer.
+    // The start-up queue goes on with the skin-merge bundle and the staff automation offer.
+    EXPECT_EQ(ClosePackIfUp(), "SkinMergeGiftPanel") << "the launch offers the skin-merge bundle from level 10";
     Run(2.0);
     if (PanelOpen("EmployeeAutomationPanel")) TapWhenShown("EmployeeAutomationPanel(Clone)/content/CloseBtn");
     Run(1.0);

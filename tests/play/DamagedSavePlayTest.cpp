@@ -15,6 +15,7 @@ namespace {
 // temporary file. The next launch still plays: the other passengers and every building are back.
 TEST_F(PlayTest, ADamagedSaveStillPlays) {
   Start("leisure-open");
+  EXPECT_EQ(ClosePackIfUp(), "SkinMergeGiftPanel") << "the launch offers the skin-merge bundle from level 10";
   const std::set<int32_t> passengers = PassengerIds();
   const size_t buildings = Marovia::BuildingManager::I().GetAllBuildings(true).size();
   ASSERT_TRUE(passengers.count(3));
@@ -24,6 +25,7 @@ TEST_F(PlayTest, ADamagedSaveStillPlays) {
   std::ofstream(saves / "PropertyPath.json.tmp-99999999-4") << R"({"Lv":)";
 
   Restart(1.0);
+  EXPECT_EQ(ClosePackIfUp(), "SkinMergeGiftPanel") << "the launch offers the skin-merge bundle from level 10";
   std::set<int32_t> expected = passengers;
   expected.erase(3);
   EXPECT_EQ(PassengerIds(), expected);

@@ -1,7 +1,8 @@
-// The sailing-event pop-ups on the bundled data: on the second voyage of tests/fixtures/saves/
-// voyage-ready a drifting container's button on the event bar opens the flotsam pop-up with its
-// content; the take button opens the container, grants the content with the reward pop-up, ends
-// the event and leaves neither the game nor the camera paused. A strolling visitor's lost item,
+// The sailing-event pop-ups: on the second voyage of tests/fixtures/saves/voyage-ready a drifting
+// container's button (group 1 of tests/fixtures/runner/event-container, the rest on the bundled
+// data) on the event bar opens the flotsam pop-up with its content; the take button opens the
+// container, grants the content with the reward pop-up, ends the event and leaves neither the game
+// nor the camera paused. A strolling visitor's lost item,
 // reached from the bar's group-2 button, is asked for and searched: the item shows on its owner's
 // deck; the bar then shows the reminder, which never ends the event; the item tapped on the deck
 // goes back to its owner and the found view pays. A dining visitor's tip shows its button on the
@@ -59,6 +60,9 @@ class EventPopupsPlay : public PlayTest {
 };
 
 TEST_F(EventPopupsPlay, ADriftingContainerOpensAndPaysWhatItsPopUpShows) {
+  // Group 1 draws one event a voyage, by the game's shared random sequence, which any pause before
+  // it (the offer packs at the departure) moves on: its table here holds only the wooden box.
+  UseAssetsOverlay("runner/event-container");
   Start("voyage-ready");
   SetSail();
   ASSERT_TRUE(RunUntil([] { return PanelOpenNamed("SailingPopUpPanel"); }, 5.0)) << "no departure";

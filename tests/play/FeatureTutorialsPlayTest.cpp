@@ -70,6 +70,7 @@ TEST_F(FeatureTutorialsPlayTest, TheGridDigGuideFollowsTheDigsOfTheFirstGem) {
     TapWhenShown("SignDayPanel(Clone)/content/CloseBtn");
     ASSERT_TRUE(RunUntil([&] { return !PanelOpen("SignDayPanel"); }, 5.0));
   }
+  EXPECT_EQ(ClosePackIfUp(), "SkinMergeGiftPanel") << "the launch offers the skin-merge bundle from level 10";
   Save().TutorialData->ActivityOpenGrid = false;  // as a new round leaves it
   Save().OpenGridActivityData->ShovelNum = 10;
   ASSERT_FALSE(Save().OpenGridActivityData->GemOccupyIndex.empty());
@@ -109,6 +110,7 @@ TEST_F(FeatureTutorialsPlayTest, TheGridDigGuideFollowsTheDigsOfTheFirstGem) {
 // the tap; pouring it moves the hand on to the next flask.
 TEST_F(FeatureTutorialsPlayTest, TheBottleSortGuidesTheHandFromFlaskToFlask) {
   Start("bottle-sort-open", 0.0);
+  EXPECT_EQ(ClosePackIfUp(), "SkinMergeGiftPanel") << "the launch offers the skin-merge bundle from level 10";
   Save().TutorialData->ActivityPuzzleMatch = false;  // as a new round leaves it
   TapWhenShown("activityEntry_PuzzleMatch");
   ASSERT_TRUE(RunUntil([&] { return Shown("PuzzleMatchPanel(Clone)/board"); }, 10.0));

@@ -30,6 +30,7 @@ class GridDigPlayTest : public PlayTest {
       TapWhenShown("SignDayPanel(Clone)/content/CloseBtn");
       ASSERT_TRUE(RunUntil([&] { return !PanelOpen("SignDayPanel"); }, 5.0));
     }
+    EXPECT_EQ(ClosePackIfUp(), "SkinMergeGiftPanel") << "the launch offers the skin-merge bundle from level 10";
     if (prepare) prepare(Grid());
     Enter();
   }

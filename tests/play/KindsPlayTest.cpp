@@ -100,6 +100,7 @@ class KindsPlayTest : public PlayTest {
 
 TEST_F(KindsPlayTest, EveryKindIsBuiltFromItsSlotAndItsPassengersPay) {
   Start("kinds-open");
+  EXPECT_EQ(ClosePackIfUp(), "SkinMergeGiftPanel") << "the launch offers the skin-merge bundle from level 10";
   struct Slot {
     int32_t bId;
     const char* site;

@@ -7,6 +7,7 @@ namespace {
 // earns while the player taps the bubbles.
 TEST_F(PlayTest, EachLeisureKindEarns) {
   Start("leisure-open");
+  EXPECT_EQ(ClosePackIfUp(), "SkinMergeGiftPanel") << "the launch offers the skin-merge bundle from level 10";
   Tend(120.0);
   const auto earned = CoinsEarnedByKind();
   for (const char* kind : {"Pub", "Cinema", "Gym"}) {

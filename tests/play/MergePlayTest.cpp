@@ -61,6 +61,7 @@ class MergePlay : public PlayTest {
 // output tap turns one unit of energy into a level-1 item in the next free slot.
 TEST_F(MergePlay, ThePubsBoardOpensAndItsOutputMakesItems) {
   Start("merge-pub");
+  EXPECT_EQ(ClosePackIfUp(), "SkinMergeGiftPanel") << "the launch offers the skin-merge bundle from level 10";
   OpenPubBoard();
   EXPECT_FALSE(PanelOpen("BuildingMergeLoadingPanel"));
   EXPECT_FALSE(PanelOpen("DiyPanel"));
@@ -85,6 +86,7 @@ TEST_F(MergePlay, ThePubsBoardOpensAndItsOutputMakesItems) {
 // claimable and the merged item goes to the level rewards. Reopened, the board is as it was left.
 TEST_F(MergePlay, TwoEqualItemsDraggedTogetherMergeAndTheBoardIsKept) {
   Start("merge-pub");
+  EXPECT_EQ(ClosePackIfUp(), "SkinMergeGiftPanel") << "the launch offers the skin-merge bundle from level 10";
   OpenPubBoard();
   TapWhenShown("outputBtn");
   TapWhenShown("outputBtn");
@@ -113,6 +115,7 @@ TEST_F(MergePlay, TwoEqualItemsDraggedTogetherMergeAndTheBoardIsKept) {
 // Out of energy, the output button opens the shortage pop-up, whose diamond card buys energy.
 TEST_F(MergePlay, WithoutEnergyTheShortagePopUpSellsSomeForDiamonds) {
   Start("merge-pub");
+  EXPECT_EQ(ClosePackIfUp(), "SkinMergeGiftPanel") << "the launch offers the skin-merge bundle from level 10";
   OpenPubBoard();
   for (int i = 0; i < 5; ++i) {
     TapWhenShown("outputBtn");
@@ -135,6 +138,7 @@ TEST_F(MergePlay, WithoutEnergyTheShortagePopUpSellsSomeForDiamonds) {
 // The back key closes the board outside a tutorial.
 TEST_F(MergePlay, TheBackKeyLeavesTheBoard) {
   Start("merge-pub");
+  EXPECT_EQ(ClosePackIfUp(), "SkinMergeGiftPanel") << "the launch offers the skin-merge bundle from level 10";
   OpenPubBoard();
   Back();
   EXPECT_TRUE(RunUntil([&] { return !PanelOpen("BuildingMergePanel"); }, 5.0));
@@ -145,6 +149,7 @@ TEST_F(MergePlay, TheBackKeyLeavesTheBoard) {
 // the leave confirmation (a coin item is still on the board), which ends the round and the board.
 TEST_F(MergePlay, TheBarCollectsTheBoxPaysAndTheLastClaimEndsTheRound) {
   Start("merge-rewards");
+  EXPECT_EQ(ClosePackIfUp(), "SkinMergeGiftPanel") << "the launch offers the skin-merge bundle from level 10";
   Command("building", std::to_string(kPub));
   TapWhenShown("mergeAttBtn");
   TapWhenShown("enterMergeBtn");
@@ -192,6 +197,7 @@ TEST_F(MergePlay, TheBarCollectsTheBoxPaysAndTheLastClaimEndsTheRound) {
 TEST_F(MergePlay, ALockedBoardIsPaidForAndOpens) {
   constexpr int32_t kCinema = 102003;
   Start("merge-locked");
+  EXPECT_EQ(ClosePackIfUp(), "SkinMergeGiftPanel") << "the launch offers the skin-merge bundle from level 10";
   Command("building", std::to_string(kCinema));
   TapWhenShown("mergeAttBtn");
   TapWhenShown("enterMergeBtn");
@@ -215,6 +221,7 @@ TEST_F(MergePlay, ALockedBoardIsPaidForAndOpens) {
 // previews what the round pays; with too few diamonds its price opens the diamond shortage.
 TEST_F(MergePlay, AFinishedBoardsNextRoundAsksItsPrice) {
   Start("merge-rewards");
+  EXPECT_EQ(ClosePackIfUp(), "SkinMergeGiftPanel") << "the launch offers the skin-merge bundle from level 10";
   Command("building", std::to_string(kPub));
   TapWhenShown("mergeAttBtn");
   TapWhenShown("enterMergeBtn");

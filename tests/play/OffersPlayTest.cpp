@@ -13,6 +13,7 @@ class OffersPlay : public PlayTest {
 // the gift bar aside, keeps its end across a restart, and is gone for good once the week is over.
 TEST_F(OffersPlay, TheSkinMergeOfferCountsItsWeekDownOnTheHudAndEndsForGood) {
   Start("leisure-open");
+  EXPECT_EQ(ClosePackIfUp(), "SkinMergeGiftPanel") << "the launch offers the skin-merge bundle from level 10";
   ASSERT_TRUE(RunUntil([this] { return Shown("skinMergeBtn"); }, 5.0)) << "no skin-merge button at level 12";
   Run(2.0);
   EXPECT_EQ(SkinMergeTime(), "167h59m");

@@ -29,6 +29,7 @@ class OnlinePassesPlay : public PlayTest {
       TapWhenShown("SignDayPanel(Clone)/content/CloseBtn");
       ASSERT_TRUE(RunUntil([this] { return !PanelOpen("SignDayPanel"); }, 5.0));
     }
+    EXPECT_EQ(ClosePackIfUp(), "SkinMergeGiftPanel") << "the launch offers the skin-merge bundle from level 10";
     // So is the staff automation pop-up this ship's start queue offers.
     if (RunUntil([this] { return PanelOpen("EmployeeAutomationPanel"); }, 10.0)) {
       TapWhenShown("EmployeeAutomationPanel(Clone)/content/CloseBtn");

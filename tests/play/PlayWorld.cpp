@@ -196,6 +196,31 @@ void PlayTest::DeclineFirstPurchase() {
   Run(1.0);
   Back();
   RunUntil([] { return !PanelOpenNamed("FirstGiftPanel"); }, 3.0);
+  // Declined at a departure, the first-purchase pack hands over to the first progress pack, which
+  // the back key closes as well.
+  if (!RunUntil([] { return PanelOpenNamed("ProgressGiftPanel"); }, 3.0)) {
+    ADD_FAILURE() << "no progress pack after the declined first purchase";
+    return;
+  }
+  Run(1.0);
+  Back();
+  EXPECT_TRUE(RunUntil([] { return !PanelOpenNamed("ProgressGiftPanel"); }, 3.0)) << "the back key leaves the progress pack open";
+}
+
+std::string PlayTest::ClosePackIfUp(double maxSeconds) {
+  std::string up;
+  RunUntil(
+      [&] {
+        for (const char* name : {"SkinMergeGiftPanel", "ProgressGiftPanel"})
+          if (PanelOpenNamed(name)) up = name;
+        return !up.empty();
+      },
+      maxSeconds);
+  if (up.empty()) return up;
+  TapWhenShown(up + "(Clone)/content/closeBtn");
+  if (!RunUntil([&] { return !PanelOpenNamed(up); }, 3.0)) ADD_FAILURE() << up << " stayed open after its close button";
+  Run(kSettleSeconds);  // the game takes taps again once the panel's pause has ended
+  return up;
 }
 
 std::string PlayTest::Back() {

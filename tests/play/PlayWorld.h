@@ -82,8 +82,13 @@ class PlayTest : public testsupport::WorldTest {
   // kSettleSeconds, then taps it; a failure when it never shows.
   std::string TapWhenShown(const std::string& path, double maxSeconds = 10.0);
   std::string Back();
-  // The second departure offers the first-purchase pack while it runs; the player declines it.
+  // The second departure offers the first-purchase pack while it runs; the player declines it,
+  // and then closes the progress pack that follows it (a failure when none follows).
   void DeclineFirstPurchase();
+  // The offer packs that put themselves up: the skin-merge bundle after the launch's sign-in from
+  // level 10, the progress pack at a later departure. Waits up to `maxSeconds` for one, taps its
+  // close button and returns its panel's name; empty when none came up.
+  std::string ClosePackIfUp(double maxSeconds = 5.0);
   std::string Bubbles();
   // Any other verb of the runner's scripts ("exp", "building"), for what no tap reaches yet.
   std::string Command(const std::string& verb, const std::string& argument);

@@ -1,14 +1,19 @@
 #pragma once
-// The executor of an offer panel, shown as a pending panel.
-#include "framework/ui/PendingPanelExecutor.h"
+// The progress pack panel's executor: centre layer, template from the synchronous gift panel
+// folder. Show([pack id]). The back key closes the panel unless a tutorial runs; it is handled
+// either way.
+#include "framework/ui/UIExecutor.h"
 
 namespace Marovia {
 
-using Vosk::PendingPanelExecutor;
-
-class ProgressGiftExecutor : public PendingPanelExecutor {
-  SYS_TYPE(ProgressGiftExecutor, "Marovia.ProgressGiftExecutor", PendingPanelExecutor)
+class ProgressGiftExecutor : public Vosk::UIExecutor {
+  SYS_TYPE(ProgressGiftExecutor, "Marovia.ProgressGiftExecutor", Vosk::UIExecutor)
+ public:
+  ProgressGiftExecutor();
   ~ProgressGiftExecutor() override;
+  Vosk::EUILayer UILayer() const override { return Vosk::EUILayer::center; }
+  const sys::TypeInfo& PanelType() const override;
+  bool Escape() override;
 };
 
 }  // namespace Marovia

@@ -465,9 +465,9 @@ TEST_F(RunnerTest, TheChristmasSkinCardOpensItsShopWithThePack) {
   EXPECT_EQ(Lines(r.out, "pop-up closed: MaroviaSkinPanel").size(), 1u) << r.out;
   const auto shop = Lines(r.out, "skin shop: ");
   ASSERT_EQ(shop.size(), 1u) << r.out;
-  // The store has not answered for the pack: the price reads "Buy".
+  // The skin-merge bundle the start offered asked the store for its products: the price is the store's.
   EXPECT_NE(shop[0].find("ChristmasShopPanel pack gift_christmas_a_cn, diamonds +300, "), std::string::npos) << shop[0];
-  EXPECT_NE(shop[0].find(" -10%, price Buy"), std::string::npos) << shop[0];
+  EXPECT_NE(shop[0].find(" -10%, price USD "), std::string::npos) << shop[0];
   EXPECT_TRUE(Lines(r.out, "covering the target").empty()) << r.out;
 }
 

@@ -935,6 +935,7 @@ const std::vector<Text>& Texts() {
       {"Gift_des_leavetip", "Leave now and this pack is gone for good.", "现在离开，礼包将永久消失。"},
       {"Gift_button_leave", "Leave", "离开"},
       {"Gift_button_back", "Back", "返回"},
+      {"Gift_des_limit", "Limited purchases", "限购"},
   };
   return texts;
 }

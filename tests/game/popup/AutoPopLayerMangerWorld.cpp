@@ -21,10 +21,11 @@ namespace autopoptest {
 
 template <class T>
 void AutoPopLayerMangerTest::Add(vosktest::RootScope& s) {
-  // The pending panels record their shows; the first-purchase panel also closes at once, as it did.
-  if constexpr (std::is_same_v<T, FirstGiftExecutor>) {
+  // The pending panels record their shows; the offer panels also close at once, as they did.
+  if constexpr (std::is_same_v<T, FirstGiftExecutor> || std::is_same_v<T, SkinMergeGiftExecutor> ||
+                std::is_same_v<T, ProgressGiftExecutor>) {
     s.Register<T>(std::make_shared<ClosingRecording<T>>()).template As<Vosk::IExecutor>();
-  } else if constexpr (std::is_base_of_v<PendingPanelExecutor, T>) {
+  } else if constexpr (std::is_base_of_v<Vosk::PendingPanelExecutor, T>) {
     s.Register<T>(std::make_shared<testsupport::RecordingExecutor<T>>()).template As<Vosk::IExecutor>();
   } else if constexpr (std::is_base_of_v<ActivityPopUpExecutor, T>) {
     s.Register<T>(std::make_shared<QueuedPopUp<T>>()).template As<Vosk::IExecutor>();

@@ -102,7 +102,7 @@ class CountedShows : public Base {
   }
   int32_t shows = 0;
 };
-// The first-purchase panel, which can end a launch list: its shows recorded, closing at once in the same way.
+// The offer panels the launch list ends with: their shows recorded, closing at once in the same way.
 template <class T>
 class ClosingRecording : public testsupport::RecordingExecutor<T> {
  public:

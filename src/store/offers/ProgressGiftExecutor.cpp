@@ -1,7 +1,0 @@
-#include "store/offers/ProgressGiftExecutor.h"
-
-namespace Marovia {
-
-ProgressGiftExecutor::~ProgressGiftExecutor() = default;
-
-}  // namespace Marovia
