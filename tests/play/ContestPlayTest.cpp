@@ -63,7 +63,9 @@ class ContestPlay : public PlayTest {
       ASSERT_TRUE(RunUntil([this, &panel] { return !PanelOpen(panel); }, 5.0));
     };
     closeIfShown("SignDayPanel");
-    EXPECT_EQ(ClosePackIfUp(), "SkinMergeGiftPanel") << "the launch offers the skin-merge bundle from level 10";
+    // leisure-open is at level 12, the merge-board saves below 10.
+    EXPECT_EQ(ClosePackIfUp(), save == "leisure-open" ? "SkinMergeGiftPanel" : "")
+        << "the launch offers the skin-merge bundle from level 10 only";
     closeIfShown("EmployeeAutomationPanel");
   }
   // Steps time while the requests' workers finish.

@@ -125,12 +125,16 @@ void RemoteGameSavingManager::LogOut() {
   if (auto* login = Brisel::Login::BriselLogin::Instance()) login->Logout();
 }
 
-std::string RemoteGameSavingManager::GetUid() const {
-  return FirebaseUserInfo && FirebaseUserInfo->UserId ? *FirebaseUserInfo->UserId : std::string();
+namespace {
+const std::string kNoAccountText;
 }
 
-std::string RemoteGameSavingManager::GetEmail() const {
-  return FirebaseUserInfo && FirebaseUserInfo->Email ? *FirebaseUserInfo->Email : std::string();
+const std::string& RemoteGameSavingManager::GetUid() const {
+  return FirebaseUserInfo && FirebaseUserInfo->UserId ? *FirebaseUserInfo->UserId : kNoAccountText;
+}
+
+const std::string& RemoteGameSavingManager::GetEmail() const {
+  return FirebaseUserInfo && FirebaseUserInfo->Email ? *FirebaseUserInfo->Email : kNoAccountText;
 }
 
 std::string RemoteGameSavingManager::GetUserName() const {

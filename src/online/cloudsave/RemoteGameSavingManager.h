@@ -60,8 +60,9 @@ class RemoteGameSavingManager : public Vosk::AbstractExecutor {
 
   virtual bool IsLogin() const;
   void LogOut();
-  virtual std::string GetUid() const;
-  virtual std::string GetEmail() const;
+  // Empty while signed out; valid until the account record changes (analytics reads them per event).
+  virtual const std::string& GetUid() const;
+  virtual const std::string& GetEmail() const;
   std::string GetUserName() const;
   // Shows the account login; reports it, saves the account record and posts "LoginSuccess" on
   // success; then calls back with the result (callback may be empty).

@@ -183,9 +183,9 @@ void TrackManager::RefreshCommonParameters() {
   if (!uid || uid->text.empty()) commonParameters_.Put("uid", StagioSDK::Identifier::DeviceIdentifier::RequestIdentifier().Id);
   if (remoteGameSavingManager_) {
     // Kept after a sign-out until the next start: the list is never cleared.
-    const std::string email = remoteGameSavingManager_->GetEmail();
+    const std::string& email = remoteGameSavingManager_->GetEmail();
     if (!email.empty()) commonParameters_.Put("emailid", email);
-    const std::string uid = remoteGameSavingManager_->GetUid();
+    const std::string& uid = remoteGameSavingManager_->GetUid();
     if (!uid.empty()) commonParameters_.Put("firebaseid", uid);
   }
 }

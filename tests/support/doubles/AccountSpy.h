@@ -12,8 +12,8 @@ class AccountSpy : public Marovia::RemoteGameSavingManager {
  public:
   std::string uid;
   std::string email;
-  std::string GetUid() const override { return uid; }
-  std::string GetEmail() const override { return email; }
+  const std::string& GetUid() const override { return uid; }
+  const std::string& GetEmail() const override { return email; }
 
   bool loggedIn = false;
   int loginsShown = 0;
