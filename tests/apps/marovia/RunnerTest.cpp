@@ -769,6 +769,21 @@ TEST_F(RunnerTest, TheDailyFeaturesGrantOnceADayWithTheirReasons) {
   EXPECT_NE(ready[0].find("lottery free draws 1"), std::string::npos) << ready[0];
 }
 
+// At sea the HUD's speed-up button opens the speed-up pop-up; its free first purchase runs the game
+// at double speed for 300 s of play, then offers the speed-up again.
+TEST_F(RunnerTest, TheFreeSpeedUpAtSeaRunsTheGameAtDoubleSpeedFor300Seconds) {
+  const RunResult r = Runner({"--assets", Assets(), "--data-dir", SaveCopy("voyage-ready"), "--script",
+                              Script("speed-up.script"), "--seconds", "400"});
+  ASSERT_EQ(r.status, 0) << r.out << r.err;
+  EXPECT_EQ(Lines(r.out, "tap speedUpBtn -> propeller; opened BuySpeedUpPanel").size(), 1u) << r.out;
+  const auto started = Lines(r.out, "game speed-up started: speed 2.00, 300 s left");
+  const auto ended = Lines(r.out, "game speed-up ended");
+  ASSERT_EQ(started.size(), 1u) << r.out;
+  ASSERT_EQ(ended.size(), 1u) << r.out;
+  auto at = [](const std::string& line) { return std::stod(line.substr(line.find("marovia: ") + 9)); };
+  EXPECT_NEAR(at(ended[0]) - at(started[0]), 300.0, 0.5) << started[0] << " / " << ended[0];
+}
+
 // The sailing events of the second voyage: each start and close with its group, kind and outcome.
 TEST_F(RunnerTest, TheSecondVoyagePrintsEachSailingEventsStartAndClose) {
   const RunResult r = Runner({"--assets", Assets(), "--data-dir", SaveCopy("voyage-ready"), "--script",
