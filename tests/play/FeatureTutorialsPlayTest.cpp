@@ -1,19 +1,25 @@
 // Feature guides as their player meets them: the guest lottery's guide at the start of a ship past
 // the lottery's level (tests/fixtures/saves/lottery-tutorial), and the grid dig's guide, which
-// follows the player's digs on the board and no tap of the dark background; the bottle sort's hand.
+// follows the player's digs on the board and no tap of the dark background; the bottle sort's hand;
+// the waiter's guide from the staff button to the hire (tests/fixtures/saves/waiter-tutorial).
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "data/config/records/StaffOverviewRecords.h"
 #include "data/records/ActivitySaveRecords.h"
+#include "data/records/BuildingRecords.h"
 #include "data/records/CollectionRecords.h"
 #include "data/records/ProfileRecords.h"
 #include "data/save/MaroviaSaveModel.h"
 #include "framework/scope/LifetimeScopeHelper.h"
 #include "game/scope/MaroviaLifetimeScope.h"
+#include "engine/core/GameObject.h"
+#include "engine/input/UiTestDriver.h"
 #include "play/PlayWorld.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/hud/common/HudText.h"
+#include "ui/staff/EmployeeManagementItem.h"
 
 namespace play {
 namespace {
@@ -122,6 +128,46 @@ TEST_F(FeatureTutorialsPlayTest, TheBottleSortGuidesTheHandFromFlaskToFlask) {
   Run(1.0);
   EXPECT_FALSE(Shown(hand + "tutMark_0")) << "the poured flask's mark goes";
   EXPECT_TRUE(Shown(hand + "tutMark_1")) << "the hand moves on";
+}
+
+// The waiter's guide at the start of a ship whose cashier mission is done: the staff button, the
+// restaurant's waiter 300002 in the staff list, the hire in its staff panel, the closing line.
+TEST_F(FeatureTutorialsPlayTest, TheWaiterGuideLeadsFromTheStaffButtonToTheHire) {
+  constexpr int32_t kWaiter = 300002;
+  Start("waiter-tutorial");
+  ASSERT_TRUE(RunUntil([] { return AtStep(TutMode::RecruitEmployee, 1); }, 20.0)) << "the guide opens at the start";
+  Run(1.0);
+  EXPECT_EQ(TextOf(kFeatureLine), Marovia::HudText::Get("Guide_text_37"));
+  Tap(kFeatureBg);
+  ASSERT_TRUE(RunUntil([] { return AtStep(TutMode::RecruitEmployee, 2); }, 2.0));
+  Run(0.5);
+  EXPECT_FALSE(Passes(Tap("storeBtn"))) << "the hole lets only the staff button through";
+  const std::string staff = Tap("employeeManagementBtn");
+  EXPECT_TRUE(Passes(staff)) << staff;
+  ASSERT_TRUE(RunUntil([] { return AtStep(TutMode::RecruitEmployee, 4); }, 10.0)) << "the list points at the waiter";
+  Run(0.5);
+  Marovia::EmployeeManagementItem* waiter = nullptr;
+  for (Marovia::EmployeeManagementItem* item : engine::FindObjectsOfType<Marovia::EmployeeManagementItem>())
+    if (item->Employee() && item->Employee()->EId == kWaiter && item->gameObject()->activeInHierarchy()) waiter = item;
+  ASSERT_NE(waiter, nullptr) << "the restaurant lists the waiter";
+  ASSERT_NE(waiter->unlockBtn.Get(), nullptr);
+  const auto centre = engine::UiTestDriver::ScreenCenter(waiter->unlockBtn->gameObject());
+  ASSERT_TRUE(centre.has_value());
+  engine::GameObject* hit = engine::UiTestDriver::TapAt(*centre, Frame());
+  ASSERT_NE(hit, nullptr);
+  EXPECT_TRUE(hit->transform()->IsChildOf(waiter->unlockBtn->transform())) << "the tap reaches the hire button";
+  ASSERT_TRUE(RunUntil([] { return AtStep(TutMode::RecruitEmployee, 6); }, 10.0)) << "the staff panel's action button";
+  const std::string hired = TapWhenShown("content/actionBtn");
+  EXPECT_TRUE(Passes(hired)) << hired;
+  ASSERT_TRUE(RunUntil([] { return AtStep(TutMode::RecruitEmployee, 7); }, 5.0));
+  EXPECT_TRUE(Save().TutorialData->RecruitEmployee) << "saved as the waiter is hired";
+  const auto hiredStaff = Save().LoadBuildingEmployeeData(102001);
+  ASSERT_NE(hiredStaff, nullptr);
+  EXPECT_TRUE(hiredStaff->IsUnlock(kWaiter));
+  Run(1.0);
+  EXPECT_EQ(TextOf(kFeatureLine), Marovia::HudText::Get("Guide_text_38"));
+  Tap(kFeatureBg);
+  ASSERT_TRUE(RunUntil([] { return !PanelOpenNamed("TutorialPanel"); }, 5.0));
 }
 
 }  // namespace
