@@ -16,6 +16,7 @@
 #include "game/scope/MaroviaLifetimeScope.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/UiTestDriver.h"
+#include "engine/ui/Button.h"
 #include "play/PlayWorld.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/hud/common/HudText.h"
@@ -155,7 +156,7 @@ TEST_F(FeatureTutorialsPlayTest, TheWaiterGuideLeadsFromTheStaffButtonToTheHire)
   ASSERT_TRUE(centre.has_value());
   engine::GameObject* hit = engine::UiTestDriver::TapAt(*centre, Frame());
   ASSERT_NE(hit, nullptr);
-  EXPECT_TRUE(hit->transform()->IsChildOf(waiter->unlockBtn->transform())) << "the tap reaches the hire button";
+  EXPECT_TRUE(hit->transform()->IsChildOf(waiter->unlockBtn->transform())) << "the tap reached " << hit->name();
   ASSERT_TRUE(RunUntil([] { return AtStep(TutMode::RecruitEmployee, 6); }, 10.0)) << "the staff panel's action button";
   const std::string hired = TapWhenShown("content/actionBtn");
   EXPECT_TRUE(Passes(hired)) << hired;
