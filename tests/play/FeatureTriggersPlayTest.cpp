@@ -21,6 +21,7 @@
 #include "data/save/MaroviaSaveModel.h"
 #include "framework/scope/LifetimeScopeHelper.h"
 #include "game/scope/MaroviaLifetimeScope.h"
+#include "game/state/MaroviaManager.h"
 #include "online/assetpack/RemoteAssetPackMgr.h"
 #include "online/assetpack/RemoteAssetPackModel.h"
 #include "play/PlayWorld.h"
@@ -44,6 +45,7 @@ struct TriggerRow {
   bool returns = false;    // the trigger's answer (triggers without one: false)
   TutMode mode = TutMode::None;  // the guide running afterwards
   bool flag = false;       // the guide's flag afterwards
+  std::function<void()> atOnce = nullptr;  // what holds in the trigger's own frame
 };
 
 class FeatureTriggersPlayTest : public PlayTest {
@@ -67,6 +69,7 @@ class FeatureTriggersPlayTest : public PlayTest {
       ASSERT_EQ(director->CurMode(), TutMode::None) << "a row starts with no guide running";
       row.arrange(Save());
       EXPECT_EQ(ask(), row.returns);
+      if (row.atOnce) row.atOnce();
       Run(0.5);
       EXPECT_EQ(director->CurMode(), row.mode);
       EXPECT_EQ(Save().TutorialData.get()->*flag, row.flag);
@@ -106,7 +109,13 @@ TEST_F(FeatureTriggersPlayTest, TheShipGuidesOpenOnlyWhenTheirConditionsHoldInOr
            SetCoins(799);
          },
          false, TutMode::None, false},
-        {"coins at the price", [&](auto&) { SetCoins(800); }, true, TutMode::DIY, false}},
+        {"coins at the price", [&](auto&) { SetCoins(800); }, true, TutMode::DIY, false,
+         [] {
+           // While the camera moves to the restaurant the game stands and a blank overlay takes the taps.
+           EXPECT_EQ(Marovia::MaroviaManager::I().PauseOwner(), Marovia::TutorialManager::PauseId_TutorialManager);
+           EXPECT_TRUE(PanelOpenNamed("EmptyPanel"));
+           EXPECT_FALSE(PanelOpenNamed("TutorialPanel"));
+         }}},
        [] { return Director()->DIY(); }, &TutorialData::DIY);
   EXPECT_TRUE(RunUntil([] { return PanelOpenNamed("TutorialPanel"); }, 10.0)) << "the guide shows once the camera is on the restaurant";
 }
@@ -142,6 +151,30 @@ TEST_F(FeatureTriggersPlayTest, ThePortGuideWithoutItsPackOnlyMarksItselfDone) {
        },
        &TutorialData::Setport);
 
+}
+
+// The resident's guide on a ship whose first level-1 room already houses the special guest: at
+// the wharf nothing; as the ship sails it only marks itself done and the HUD shows the offline
+// earnings button.
+TEST_F(FeatureTriggersPlayTest, TheResidentGuideWithTheRoomTakenOnlyMarksItselfDoneAtSea) {
+  Start("resident-tutorial");
+  ASSERT_NE(Director(), nullptr);
+  Save().SolicitingSaveData->ResidentVisitorDic.Set(101001, 2);
+  Play({{"at the wharf", [](auto&) {}, false, TutMode::None, false}},
+       [] {
+         Director()->ResidentVisitor();
+         return false;
+       },
+       &TutorialData::ResidentVisitor);
+  EXPECT_FALSE(Shown("offlineBtn"));
+  TapWhenShown("sailBtn");
+  TapWhenShown("portItem_Barcelona/SetBtn");
+  TapWhenShown("NoAssuresBtn");
+  TapWhenShown("ConfirmBtn", 15.0);
+  DeclineFirstPurchase();
+  ASSERT_TRUE(RunUntil([&] { return Save().TutorialData->ResidentVisitor; }, 90.0)) << "marked as the ship sails";
+  EXPECT_EQ(Director()->CurMode(), TutMode::None) << "no guide";
+  EXPECT_TRUE(RunUntil([&] { return Shown("offlineBtn"); }, 3.0)) << "the offline earnings button";
 }
 
 // With the guest area 200002 listed at level 3: below the level nothing, a cleared area is marked
