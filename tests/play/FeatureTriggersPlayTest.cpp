@@ -16,6 +16,7 @@
 #include "data/assets/AssetDeliveryType.h"
 #include "data/config/records/KeyEnums.h"
 #include "data/records/BuildingRecords.h"
+#include "data/records/CollectionRecords.h"
 #include "data/records/FeatureRecords.h"
 #include "data/records/ProfileRecords.h"
 #include "data/save/MaroviaSaveModel.h"
@@ -175,6 +176,32 @@ TEST_F(FeatureTriggersPlayTest, TheResidentGuideWithTheRoomTakenOnlyMarksItselfD
   ASSERT_TRUE(RunUntil([&] { return Save().TutorialData->ResidentVisitor; }, 90.0)) << "marked as the ship sails";
   EXPECT_EQ(Director()->CurMode(), TutMode::None) << "no guide";
   EXPECT_TRUE(RunUntil([&] { return Shown("offlineBtn"); }, 3.0)) << "the offline earnings button";
+}
+
+// The skin shop's guide opens the shop while the ice-breaker skin is still to have, and marks
+// itself; the port investment button shows on the level whose row opens port investment (8).
+TEST_F(FeatureTriggersPlayTest, TheSkinShopAndThePortButtonFollowWhatThePlayerOwnsAndTheLevel) {
+  Start("staff-hire");
+  ASSERT_NE(Director(), nullptr);
+  auto& skins = Save().MaroviaSkinSaveData->OwnSkins;
+  Save().TutorialData->SkinShop = false;
+  Play({{"the ice-breaker skin owned", [&](auto&) { skins.push_back(MaroviaCommon::MaroviaSkinType::BreakIce); }, false,
+         TutMode::None, false},
+        {"still to have",
+         [&](auto&) { skins.erase(std::remove(skins.begin(), skins.end(), MaroviaCommon::MaroviaSkinType::BreakIce), skins.end()); },
+         true, TutMode::None, true}},
+       [] { return Director()->SkinShop(); }, &TutorialData::SkinShop);
+  EXPECT_TRUE(RunUntil([] { return PanelOpenNamed("SkinShopPanel"); }, 5.0)) << "the shop opened";
+
+  ASSERT_FALSE(Shown("PortBuildBtn"));
+  Save().PropertySaveData->Lv = 7;
+  Director()->CheckPortInvest();
+  Run(0.5);
+  EXPECT_FALSE(Shown("PortBuildBtn")) << "below the level";
+  Save().PropertySaveData->Lv = 8;
+  Director()->CheckPortInvest();
+  Run(0.5);
+  EXPECT_TRUE(Shown("PortBuildBtn")) << "on the level";
 }
 
 // With the guest area 200002 listed at level 3: below the level nothing, a cleared area is marked
