@@ -150,6 +150,14 @@ class TutorialPanel : public Vosk::UIPanel {
   void HideDialogueCon();
   // Moves the pass-through target to `target`, pulses the round glow there and points the hand.
   void TrackAndGlow(engine::RectTransform* target, float angle, engine::Vector2 offset);
+  // Step patterns the feature scripts share: only the hole (mask on, dialogue and background off);
+  // every highlight off, the background taking taps or not (the activity form also hides its tip);
+  // the parameters' button (index 2) glowing; a button pointed at with the button corner.
+  void MaskOnlyFocus();
+  void ClearHighlight(bool background);
+  void ClearActivityHighlight(bool background);
+  void GlowAtParaButton();
+  void PointAtButton(engine::RectTransform* button, float angle, engine::Vector2 offset);
   // The activity hole at `target` (radius 20, precision 25); the pass-through target too unless not asked.
   void HoleAt(engine::RectTransform* target, bool passThrough);
   void ShowActivityTip(const std::string& text, engine::RectTransform* target, ArrowDir dir, MaroviaCommon::ActivityId activity);

@@ -93,6 +93,37 @@ void TutorialPanel::TrackAndGlow(engine::RectTransform* target, float angle, eng
   HandAt(target, angle, offset);
 }
 
+void TutorialPanel::MaskOnlyFocus() {
+  ShowMask(true);
+  HideDialogueCon();
+  SetBgImgEnable(false);
+}
+
+void TutorialPanel::ClearHighlight(bool background) {
+  ShowMask(false);
+  HandOff();
+  SetGlowActive(false);
+  SetBgImgEnable(background);
+}
+
+void TutorialPanel::ClearActivityHighlight(bool background) {
+  SetBgImgEnable(background);
+  HandOff();
+  ShowMask(false);
+  HideActivityTutorialText();
+}
+
+void TutorialPanel::GlowAtParaButton() {
+  ShowMask(true);
+  TrackAndGlow(ParaRect(2), 260.0f, {-60.0f, 0.0f});
+}
+
+void TutorialPanel::PointAtButton(engine::RectTransform* button, float angle, engine::Vector2 offset) {
+  ShowMask(true);
+  SetBgImgEnable(false);
+  PointAt(button, 30.0f, 25, TutorialFeatureButtonCorner(button), angle, offset);
+}
+
 void TutorialPanel::HoleAt(engine::RectTransform* target, bool passThrough) {
   HollowOutImage* hole = hollowMask.Get();
   if (!hole || !target) return;
@@ -142,16 +173,12 @@ bool TutorialPanel::OpenFeatureFirstStep(const sys::Args& args) {
       ShowDialogue(ParaText(1), true);
       return true;
     case TutMode::ActivitOpenGrid:
-      HideDialogueCon();
-      ShowMask(true);
-      SetBgImgEnable(false);
+      MaskOnlyFocus();
       PointAt(ParaRect(2), 20.0f, 25, kTutorialActivityCorner, 0.0f, {0.0f, -60.0f});
       ShowActivityTip(TutorialFeatureLocalised(ParaText(1)), ParaRect(2), ArrowDir::Right, mc::ActivityId::GridBasedGame);
       return true;
     case TutMode::ActivityPuzzleMatch:
-      HideDialogueCon();
-      ShowMask(true);
-      SetBgImgEnable(false);
+      MaskOnlyFocus();
       HoleAt(ParaRect(2), true);
       HandOff();
       ShowActivityTip(TutorialFeatureLocalised(ParaText(1)), ParaRect(2), ArrowDir::None, mc::ActivityId::PuzzleMatch);
@@ -260,20 +287,10 @@ void TutorialPanel::SetportStep(const sys::Args* paras) {
   switch (_curStep) {
     case 2:
       HideDialogue([self] {
-        TutorialPanel* p = self.Get();
-        if (!p) return;
-        p->ShowMask(true);
-        p->SetBgImgEnable(false);
-        engine::RectTransform* port = p->ParaRect(2);
-        p->PointAt(port, 30.0f, 25, TutorialFeatureButtonCorner(port), 260.0f, {-60.0f, 0.0f});
+        if (TutorialPanel* p = self.Get()) p->PointAtButton(p->ParaRect(2), 260.0f, {-60.0f, 0.0f});
       }, false);
       return;
-    case 3:
-      ShowMask(false);
-      HandOff();
-      SetGlowActive(false);
-      SetBgImgEnable(false);
-      return;
+    case 3: ClearHighlight(false); return;
     case 4: {
       ShowMask(true);
       TrackTarget(target);
@@ -323,23 +340,14 @@ void TutorialPanel::ClearAreaStep(const sys::Args* paras) {
 void TutorialPanel::RecruitEmployeeStep(const sys::Args* paras) {
   engine::Ref<TutorialPanel> self(this);
   engine::RectTransform* target = TutorialFeaturePara<engine::RectTransform>(paras, 1);
-  auto quiet = [this] {
-    SetBgImgEnable(true);
-    ShowMask(false);
-    SetGlowActive(false);
-    HandOff();
-  };
   switch (_curStep) {
     case 2:
       HideDialogue([self] {
-        TutorialPanel* p = self.Get();
-        if (!p) return;
-        p->ShowMask(true);
-        p->TrackAndGlow(p->ParaRect(2), 260.0f, {-60.0f, 0.0f});
+        if (TutorialPanel* p = self.Get()) p->GlowAtParaButton();
       }, false);
       return;
     case 3:
-    case 5: quiet(); return;
+    case 5: ClearHighlight(true); return;
     case 4:
       SetBgImgEnable(false);
       ShowMask(true);
@@ -350,9 +358,7 @@ void TutorialPanel::RecruitEmployeeStep(const sys::Args* paras) {
       if (engine::Button* helper = helperBtn.Get())
         if (auto* rect = dynamic_cast<engine::RectTransform*>(helper->transform())) rect->SetSizeDelta({200.0f, 200.0f});
       ShowHelper(false);
-      ShowMask(true);
-      HideDialogueCon();
-      SetBgImgEnable(false);
+      MaskOnlyFocus();
       return;
     }
     case 7: {
@@ -414,9 +420,7 @@ void TutorialPanel::ResidentVisitorStep(const sys::Args* paras) {
       const bool first = _curStep == 4;
       PointAt(target, 20.0f, 25, first ? engine::Vector2{100.0f, 130.0f} : engine::Vector2{282.0f, 74.0f},
               first ? 0.0f : 260.0f, first ? engine::Vector2{0.0f, -20.0f} : engine::Vector2{-60.0f, 0.0f});
-      ShowMask(true);
-      HideDialogueCon();
-      SetBgImgEnable(false);
+      MaskOnlyFocus();
       return;
     }
     case 6: {
@@ -460,10 +464,7 @@ void TutorialPanel::GuestLotteryStep(const sys::Args* paras) {
   switch (_curStep) {
     case 2:
       HideDialogue([self] {
-        TutorialPanel* p = self.Get();
-        if (!p) return;
-        p->ShowMask(true);
-        p->TrackAndGlow(p->ParaRect(2), 260.0f, {-60.0f, 0.0f});
+        if (TutorialPanel* p = self.Get()) p->GlowAtParaButton();
       }, false);
       return;
     case 3:
@@ -486,11 +487,7 @@ void TutorialPanel::GuestLotteryStep(const sys::Args* paras) {
 
 void TutorialPanel::EndlessGiftStep(const sys::Args* paras) {
   engine::Ref<TutorialPanel> self(this);
-  auto point = [](TutorialPanel* p, engine::RectTransform* button) {
-    p->ShowMask(true);
-    p->SetBgImgEnable(false);
-    p->PointAt(button, 30.0f, 25, TutorialFeatureButtonCorner(button), 0.0f, {0.0f, -30.0f});
-  };
+  auto point = [](TutorialPanel* p, engine::RectTransform* button) { p->PointAtButton(button, 0.0f, {0.0f, -30.0f}); };
   switch (_curStep) {
     case 2:
       HideDialogue([self, point] {
@@ -516,18 +513,10 @@ void TutorialPanel::PortInvestStep(const sys::Args* paras) {
   engine::RectTransform* target = TutorialFeaturePara<engine::RectTransform>(paras, 1);
   // The button the step points at comes with the step (steps 3, 4) or with the parameters (later).
   auto pointButton = [self](float angle, engine::Vector2 offset) {
-    TutorialPanel* p = self.Get();
-    if (!p) return;
-    p->ShowMask(true);
-    p->SetBgImgEnable(false);
-    engine::RectTransform* button = p->ParaRect(2);
-    p->PointAt(button, 30.0f, 25, TutorialFeatureButtonCorner(button), angle, offset);
+    if (TutorialPanel* p = self.Get()) p->PointAtButton(p->ParaRect(2), angle, offset);
   };
   auto line = [this] {
-    ShowMask(false);
-    HandOff();
-    SetGlowActive(false);
-    SetBgImgEnable(false);
+    ClearHighlight(false);
     ShowDialogue(ParaText(1), true);
   };
   switch (_curStep) {
@@ -537,9 +526,7 @@ void TutorialPanel::PortInvestStep(const sys::Args* paras) {
       const bool item = _curStep == 3;
       PointAt(target, 20.0f, 25, item ? engine::Vector2{100.0f, 130.0f} : engine::Vector2{282.0f, 74.0f}, 0.0f,
               {0.0f, -20.0f});
-      ShowMask(true);
-      HideDialogueCon();
-      SetBgImgEnable(false);
+      MaskOnlyFocus();
       return;
     }
     case 5: line(); return;
@@ -560,12 +547,6 @@ void TutorialPanel::PortInvestStep(const sys::Args* paras) {
 void TutorialPanel::FindGoodsStep(const sys::Args* paras) {
   engine::Ref<TutorialPanel> self(this);
   engine::RectTransform* target = TutorialFeaturePara<engine::RectTransform>(paras, 1);
-  auto quiet = [this](bool bg) {
-    ShowMask(false);
-    HandOff();
-    SetGlowActive(false);
-    SetBgImgEnable(bg);
-  };
   auto container = [this, target](float angle, engine::Vector2 offset) {
     if (HollowOutImage* hole = hollowMask.Get()) hole->cornerSize = {282.0f, 74.0f};
     TrackTarget(target);
@@ -574,23 +555,16 @@ void TutorialPanel::FindGoodsStep(const sys::Args* paras) {
       const engine::Vector3 local = LocalPoint(target);
       hole->SetTarget({local.x, local.y}, 20.0f, 25);
     }
-    ShowMask(true);
-    HideDialogueCon();
-    SetBgImgEnable(false);
+    MaskOnlyFocus();
     if (target) PlayGlowAnim(LocalPoint(target), GlowType::circle, true, {0.0f, 0.0f}, true);
   };
   switch (_curStep) {
     case 2:
       HideDialogue([self] {
-        TutorialPanel* p = self.Get();
-        if (!p) return;
-        p->ShowMask(true);
-        p->SetBgImgEnable(false);
-        engine::RectTransform* button = p->ParaRect(2);
-        p->PointAt(button, 30.0f, 25, TutorialFeatureButtonCorner(button), 60.0f, {60.0f, 0.0f});
+        if (TutorialPanel* p = self.Get()) p->PointAtButton(p->ParaRect(2), 60.0f, {60.0f, 0.0f});
       }, true);
       return;
-    case 3: quiet(false); return;
+    case 3: ClearHighlight(false); return;
     case 4:
       container(60.0f, {30.0f, -20.0f});
       // A large helper over the container: its tap asks the pop-up for its accept button.
@@ -605,7 +579,7 @@ void TutorialPanel::FindGoodsStep(const sys::Args* paras) {
       return;
     case 6:
     case 10:
-      quiet(true);
+      ClearHighlight(true);
       ShowDialogue(TutorialFeatureText(paras, 1), true);
       return;
     case 7:
@@ -634,7 +608,7 @@ void TutorialPanel::FindGoodsStep(const sys::Args* paras) {
       return;
     }
     case 9:
-      quiet(false);
+      ClearHighlight(false);
       SaveFlag(TutMode::FindGoods);
       MaroviaManager::I().ForceResume();
       return;
@@ -652,9 +626,7 @@ void TutorialPanel::OpenGridStep(const sys::Args* paras) {
   const auto grid = mc::ActivityId::GridBasedGame;
   switch (_curStep) {
     case 2:
-      HideDialogueCon();
-      ShowMask(true);
-      SetBgImgEnable(false);
+      MaskOnlyFocus();
       PointAt(target, 20.0f, 25, kTutorialActivityCorner, 0.0f, {0.0f, -60.0f});
       ShowActivityTip(text, target, ArrowDir::Right, grid);
       return;
@@ -684,12 +656,6 @@ void TutorialPanel::PuzzleMatchStep(const sys::Args* paras) {
   engine::RectTransform* first = TutorialFeaturePara<engine::RectTransform>(paras, 2);
   engine::RectTransform* button = TutorialFeaturePara<engine::RectTransform>(paras, 3);
   const auto sort = mc::ActivityId::PuzzleMatch;
-  auto quiet = [this](bool bg) {
-    SetBgImgEnable(bg);
-    HandOff();
-    ShowMask(false);
-    HideActivityTutorialText();
-  };
   auto holeAndTip = [this, &text](engine::RectTransform* hole, engine::RectTransform* tipAt, ArrowDir dir, mc::ActivityId id) {
     HideDialogueCon();
     ShowMask(false);
@@ -699,17 +665,15 @@ void TutorialPanel::PuzzleMatchStep(const sys::Args* paras) {
     ShowActivityTip(text, tipAt, dir, id);
   };
   switch (_curStep) {
-    case 2: quiet(true); return;
+    case 2: ClearActivityHighlight(true); return;
     case 3:
     case 4: holeAndTip(button, first, ArrowDir::None, sort); return;
     case 5:
-      HideDialogueCon();
-      ShowMask(true);
-      SetBgImgEnable(false);
+      MaskOnlyFocus();
       PointAt(button, 20.0f, 25, kTutorialActivityCorner, 0.0f, {0.0f, -60.0f});
       ShowActivityTip(text, first, ArrowDir::Left, sort);
       return;
-    case 6: quiet(false); return;
+    case 6: ClearActivityHighlight(false); return;
     case 7:
     case 8: holeAndTip(first, first, _curStep == 7 ? ArrowDir::Right : ArrowDir::Top, sort); return;
     case 9: TutorialComplete(); return;
@@ -722,12 +686,6 @@ void TutorialPanel::MergeStep(const sys::Args* paras) {
   const std::string text = TutorialFeatureText(paras, 1);
   engine::RectTransform* target = TutorialFeaturePara<engine::RectTransform>(paras, 2);
   const auto merge = mc::ActivityId::MergeActivity;
-  auto quiet = [this](bool bg) {
-    SetBgImgEnable(bg);
-    HandOff();
-    ShowMask(false);
-    HideActivityTutorialText();
-  };
   auto pointAndTip = [this, target](const std::string& tip, float angle, engine::Vector2 offset, ArrowDir dir) {
     HideDialogueCon();
     ShowMask(true);
@@ -755,9 +713,9 @@ void TutorialPanel::MergeStep(const sys::Args* paras) {
       return;
     case 3: pointAndTip(text, 120.0f, {60.0f, 60.0f}, ArrowDir::Right); return;  // a ready text
     case 4: holeAndTip(TutorialFeatureLocalised(text), true, ArrowDir::Top); return;
-    case 5: quiet(true); return;
+    case 5: ClearActivityHighlight(true); return;
     case 6: pointAndTip(TutorialFeatureLocalised(text), 180.0f, {0.0f, 60.0f}, ArrowDir::Left); return;
-    case 7: quiet(false); return;
+    case 7: ClearActivityHighlight(false); return;
     case 8:
     case 9: holeAndTip(TutorialFeatureLocalised(text), false, _curStep == 8 ? ArrowDir::Right : ArrowDir::Top); return;
     case 10: TutorialComplete(); return;

@@ -1,19 +1,28 @@
 // Feature guides as their player meets them: the guest lottery's guide at the start of a ship past
 // the lottery's level (tests/fixtures/saves/lottery-tutorial), and the grid dig's guide, which
-// follows the player's digs on the board and no tap of the dark background; the bottle sort's hand.
+// follows the player's digs on the board and no tap of the dark background; the bottle sort's hand;
+// the waiter's guide from the staff button to the hire (tests/fixtures/saves/waiter-tutorial).
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "data/config/records/StaffOverviewRecords.h"
 #include "data/records/ActivitySaveRecords.h"
+#include "data/records/BuildingRecords.h"
+#include "data/records/FeatureRecords.h"
 #include "data/records/CollectionRecords.h"
 #include "data/records/ProfileRecords.h"
 #include "data/save/MaroviaSaveModel.h"
 #include "framework/scope/LifetimeScopeHelper.h"
 #include "game/scope/MaroviaLifetimeScope.h"
+#include "engine/core/GameObject.h"
+#include "engine/input/UiTestDriver.h"
+#include "engine/ui/Button.h"
 #include "play/PlayWorld.h"
 #include "tutorial/TutorialManager.h"
+#include "tutorial/mask/HollowOutImage.h"
 #include "ui/hud/common/HudText.h"
+#include "ui/staff/EmployeeManagementItem.h"
 
 namespace play {
 namespace {
@@ -30,6 +39,21 @@ class FeatureTutorialsPlayTest : public PlayTest {
     return tutorial && tutorial->CurMode() == mode && tutorial->CurStep() == step;
   }
   static bool Passes(const std::string& tapped) { return tapped.find("covering") == std::string::npos; }
+  // A player's tap where the guide's hole lets it through; the name of what it reached ("" when
+  // the guide has no hole).
+  std::string TapTheHole() {
+    for (Marovia::HollowOutImage* hole : engine::FindObjectsOfType<Marovia::HollowOutImage>()) {
+      engine::RectTransform* target = hole->targetRect.Get();
+      const auto centre = target ? engine::UiTestDriver::ScreenCenter(target->gameObject()) : std::nullopt;
+      if (!centre) continue;
+      // Named before the tap: a tap that closes its panel destroys what it hit.
+      engine::GameObject* under = engine::UiTestDriver::HitAt(*centre);
+      const std::string name = under ? under->name() : "nothing";
+      engine::UiTestDriver::TapAt(*centre, Frame());
+      return name;
+    }
+    return "";
+  }
 };
 
 TEST_F(FeatureTutorialsPlayTest, TheLotteryGuidePointsAtTheButtonThroughTheExplanationToTheFreeDraw) {
@@ -124,6 +148,93 @@ TEST_F(FeatureTutorialsPlayTest, TheBottleSortGuidesTheHandFromFlaskToFlask) {
   Run(1.0);
   EXPECT_FALSE(Shown(hand + "tutMark_0")) << "the poured flask's mark goes";
   EXPECT_TRUE(Shown(hand + "tutMark_1")) << "the hand moves on";
+}
+
+// The waiter's guide at the start of a ship whose cashier mission is done: the staff button, the
+// restaurant's waiter 300002 in the staff list, the hire in its staff panel, the closing line.
+TEST_F(FeatureTutorialsPlayTest, TheWaiterGuideLeadsFromTheStaffButtonToTheHire) {
+  constexpr int32_t kWaiter = 300002;
+  Start("waiter-tutorial");
+  ASSERT_TRUE(RunUntil([] { return AtStep(TutMode::RecruitEmployee, 1); }, 20.0)) << "the guide opens at the start";
+  Run(1.0);
+  EXPECT_EQ(TextOf(kFeatureLine), Marovia::HudText::Get("Guide_text_37"));
+  Tap(kFeatureBg);
+  ASSERT_TRUE(RunUntil([] { return AtStep(TutMode::RecruitEmployee, 2); }, 2.0));
+  Run(0.5);
+  EXPECT_FALSE(Passes(Tap("storeBtn"))) << "the hole lets only the staff button through";
+  const std::string staff = Tap("employeeManagementBtn");
+  EXPECT_TRUE(Passes(staff)) << staff;
+  ASSERT_TRUE(RunUntil([] { return AtStep(TutMode::RecruitEmployee, 4); }, 10.0)) << "the list points at the waiter";
+  Run(0.5);
+  Marovia::EmployeeManagementItem* waiter = nullptr;
+  for (Marovia::EmployeeManagementItem* item : engine::FindObjectsOfType<Marovia::EmployeeManagementItem>())
+    if (item->Employee() && item->Employee()->EId == kWaiter && item->gameObject()->activeInHierarchy()) waiter = item;
+  ASSERT_NE(waiter, nullptr) << "the restaurant lists the waiter";
+  ASSERT_NE(waiter->unlockBtn.Get(), nullptr);
+  const auto centre = engine::UiTestDriver::ScreenCenter(waiter->unlockBtn->gameObject());
+  ASSERT_TRUE(centre.has_value());
+  engine::GameObject* hit = engine::UiTestDriver::TapAt(*centre, Frame());
+  ASSERT_NE(hit, nullptr);
+  EXPECT_TRUE(hit->transform()->IsChildOf(waiter->unlockBtn->transform())) << "the tap reached " << hit->name();
+  ASSERT_TRUE(RunUntil([] { return AtStep(TutMode::RecruitEmployee, 6); }, 10.0)) << "the staff panel's action button";
+  const std::string hired = TapWhenShown("content/actionBtn");
+  EXPECT_TRUE(Passes(hired)) << hired;
+  ASSERT_TRUE(RunUntil([] { return AtStep(TutMode::RecruitEmployee, 7); }, 5.0));
+  EXPECT_TRUE(Save().TutorialData->RecruitEmployee) << "saved as the waiter is hired";
+  const auto hiredStaff = Save().LoadBuildingEmployeeData(102001);
+  ASSERT_NE(hiredStaff, nullptr);
+  EXPECT_TRUE(hiredStaff->IsUnlock(kWaiter));
+  Run(1.0);
+  EXPECT_EQ(TextOf(kFeatureLine), Marovia::HudText::Get("Guide_text_38"));
+  Tap(kFeatureBg);
+  ASSERT_TRUE(RunUntil([] { return !PanelOpenNamed("TutorialPanel"); }, 5.0));
+}
+
+// The resident's guide on a voyage: a finished level-1 room without a resident and a special
+// guest aboard (tests/fixtures/saves/resident-tutorial). It opens as the ship sails, leads through
+// the room's resident slot, the guest's card and the check-in to the building panel's close, then
+// explains the income; the offline earnings button shows at the end.
+TEST_F(FeatureTutorialsPlayTest, TheResidentGuideHousesTheSpecialGuestOnTheFirstVoyage) {
+  Start("resident-tutorial");
+  TapWhenShown("sailBtn");
+  TapWhenShown("portItem_Barcelona/SetBtn");
+  TapWhenShown("NoAssuresBtn");
+  TapWhenShown("ConfirmBtn", 15.0);
+  DeclineFirstPurchase();
+  ASSERT_TRUE(RunUntil([] { return AtStep(TutMode::ResidentVisitor, 1); }, 90.0)) << "the guide opens at sea";
+  Run(1.0);
+  EXPECT_EQ(TextOf(kFeatureLine), Marovia::HudText::Get("Guide_text_39"));
+  Tap(kFeatureBg);
+  ASSERT_TRUE(RunUntil([] { return AtStep(TutMode::ResidentVisitor, 3); }, 10.0)) << "the building panel on the room";
+  Run(1.0);
+  EXPECT_TRUE(PanelOpen("DiyPanel"));
+  // The hole lies over the room's resident slot on deck.
+  EXPECT_EQ(TapTheHole(), "addBtn");
+  ASSERT_TRUE(RunUntil([] { return AtStep(TutMode::ResidentVisitor, 4); }, 5.0)) << "the resident list, its first card";
+  Run(1.0);
+  EXPECT_TRUE(PanelOpen("ResidentPanel"));
+  EXPECT_EQ(TapTheHole(), "btn") << "the special guest's card";
+  ASSERT_TRUE(RunUntil([] { return AtStep(TutMode::ResidentVisitor, 5); }, 5.0)) << "the check-in button";
+  Run(0.5);
+  EXPECT_EQ(TapTheHole(), "replaceBtn");
+  ASSERT_TRUE(RunUntil([] { return AtStep(TutMode::ResidentVisitor, 6); }, 5.0)) << "the building panel's close button";
+  EXPECT_TRUE(Save().SolicitingSaveData->ResidentVisitorDic.ContainsKey(101001)) << "the guest lives in the room";
+  EXPECT_TRUE(Save().TutorialData->ResidentVisitor) << "the first check-in marks the guide done";
+  Run(1.0);
+  EXPECT_EQ(TapTheHole(), "backBtn");
+  ASSERT_TRUE(RunUntil([] { return AtStep(TutMode::ResidentVisitor, 7); }, 5.0));
+  Tap(kFeatureBg);
+  EXPECT_FALSE(AtStep(TutMode::ResidentVisitor, 9)) << "the background's tap is refused while the camera comes back";
+  ASSERT_TRUE(RunUntil([] { return AtStep(TutMode::ResidentVisitor, 8); }, 2.0)) << "after 400 ms";
+  Run(1.0);
+  EXPECT_EQ(TextOf(kFeatureLine), Marovia::HudText::Get("Guide_text_65"));
+  Tap(kFeatureBg);
+  ASSERT_TRUE(RunUntil([] { return AtStep(TutMode::ResidentVisitor, 9); }, 2.0));
+  Run(1.0);
+  EXPECT_EQ(TextOf(kFeatureLine), Marovia::HudText::Get("Guide_text_52"));
+  Tap(kFeatureBg);
+  ASSERT_TRUE(RunUntil([] { return !PanelOpenNamed("TutorialPanel"); }, 5.0));
+  EXPECT_TRUE(RunUntil([&] { return Shown("offlineBtn"); }, 3.0)) << "the offline earnings button";
 }
 
 }  // namespace

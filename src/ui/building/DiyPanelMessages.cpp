@@ -98,7 +98,11 @@ void DiyPanel::Invoke(int32_t msgID, const sys::Args& args) {
       break;
     case DiyUIMsg::ResidentPanelOnClose:
       UpgradeBuildingFocus(sys::ArgAt<bool>(args, 0), nullptr);
-      if (auto* tutorial = Service<TutorialManager>(ThisScope)) tutorial->ResidentVisitor6({});
+      // The resident guide points at the panel's close button next.
+      if (auto* tutorial = Service<TutorialManager>(ThisScope)) {
+        engine::Button* back = backBtn.Get();
+        tutorial->ResidentVisitor6(TutorialManager::Rect(back ? back->GetComponent<engine::RectTransform>() : nullptr));
+      }
       break;
     case DiyUIMsg::TutDiyStep10:
       if (auto* tutorial = Service<TutorialManager>(ThisScope)) tutorial->DIYStep10(BackUpGradeBtn);

@@ -252,11 +252,14 @@ void MainPanel::FirstShow() {
     ShippingProgressView* view = shippingProgressView.Get();
     FloorSelect* floors = floorSelect.Get();
     MissionBtn* missions = missionBtn.Get();
-    // The resident-list and staff buttons come with their widgets.
+    auto rectOf = [](engine::GameObject* go) {
+      return R(go ? dynamic_cast<engine::RectTransform*>(go->transform()) : nullptr);
+    };
     tutorial->StartTutorial(R(sail ? sail->SailIconRect() : nullptr),
                             R(missions ? dynamic_cast<engine::RectTransform*>(missions->transform()) : nullptr),
                             R(view ? view->GetTutRect() : nullptr),
-                            R(floors ? floors->Floor1BtnRect() : nullptr), tutSpeedUpRect, R(), R());
+                            R(floors ? floors->Floor1BtnRect() : nullptr), tutSpeedUpRect,
+                            rectOf(residentReplaceBtn.Get()), rectOf(employeeManagementBtn.Get()));
   }
   StoreIAPManager::I().Init(ThisScope);
   MaroviaManager::I().HandleBGM();

@@ -104,7 +104,10 @@ void EmployeeAttributesView::RefreshInPanel(Vosk::UIPanel& panel) {
 void EmployeeAttributesView::Init(Building* facility, bool isReceive) {
   (void)isReceive;
   building = facility;
-  if (!assets_) assets_ = Service<AssetsManager>(thisScope_);
+  if (!assets_) {
+    assets_ = Service<AssetsManager>(thisScope_);
+    if (thisScope_) assetsOwner_ = thisScope_->GetShared<AssetsManager>();
+  }
   if (!save_) save_ = Service<MaroviaSaveModel>(thisScope_);
   if (!diy_) diy_ = Service<DiyUIExecutor>(thisScope_);
   Refresh();
@@ -243,7 +246,7 @@ void EmployeeAttributesView::OnDestroy() {
   // The cards are children of the grid and go with the section.
   pool_.clear();
   cards_.clear();
-  if (assets_) assets_->ReleaseDiyUIAtlas();
+  if (std::shared_ptr<AssetsManager> assets = assetsOwner_.lock()) assets->ReleaseDiyUIAtlas();
 }
 
 }  // namespace Marovia

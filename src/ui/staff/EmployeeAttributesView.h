@@ -4,6 +4,7 @@
 // a tip explaining the stage. Paying here keeps the building panel open; the panel's automation
 // refresh redraws the section.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <typeindex>
 #include <vector>
@@ -108,6 +109,8 @@ class EmployeeAttributesView : public Vosk::MonoBase {
   std::string empBgSpName_, receiveBgSpName_;
 
   AssetsManager* assets_ = nullptr;
+  // The view may outlive the game scope when the whole scene is torn down: its release asks first.
+  std::weak_ptr<AssetsManager> assetsOwner_;
   MaroviaSaveModel* save_ = nullptr;
   DiyUIExecutor* diy_ = nullptr;
 };

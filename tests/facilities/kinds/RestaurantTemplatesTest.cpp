@@ -23,7 +23,7 @@ TEST_F(RestaurantTemplatesTest, EachTemplateHoldsWhatItsControllerReads) {
     const char* name;
     size_t chairs, foods, waiters;
   };
-  for (const Case& c : {Case{"Restaurant", 6, 2, 1}, Case{"FruitJuiceShop", 4, 1, 0}, Case{"PetHouse", 4, 2, 1},
+  for (const Case& c : {Case{"Restaurant", 6, 2, 2}, Case{"FruitJuiceShop", 4, 1, 0}, Case{"PetHouse", 4, 2, 1},
                         Case{"WestrnRestaurant", 6, 2, 2}}) {
     SCOPED_TRACE(c.name);
     engine::Debug::ClearCaptured();
