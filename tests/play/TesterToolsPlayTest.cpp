@@ -43,6 +43,8 @@
 #include "platform/sim/StagioSdkSim.h"
 #include "play/PlayWorld.h"
 #include "progression/collection/CollectionDetail.h"
+#include "progression/collection/EventCollectionManager.h"
+#include "progression/collection/FindGoodsCollectionManager.h"
 #include "progression/collection/RoleCollectionManager.h"
 #include "runtime/json/JsonConvert.h"
 #include "seasonal/christmas/ChristmasActivityManager.h"
@@ -186,7 +188,7 @@ TEST_F(TesterToolsPlayTest, TheGrantAndResetButtonsChangeTheirRecordsAndTheChang
   for (size_t i = 0; i < rows.size(); ++i) EXPECT_EQ(rows[i].state(), after[i]) << rows[i].button << " after a restart";
 }
 
-TEST_F(TesterToolsPlayTest, TheUnlockButtonsHireEveryEmployeeRaiseThemToTheTopAndOpenEveryRole) {
+TEST_F(TesterToolsPlayTest, TheUnlockButtonsHireEveryEmployeeRaiseThemToTheTopAndOpenEveryCollectionPage) {
   StartAndOpen("restaurant-open");
   auto* assets = Service<Marovia::AssetsManager>();
   ASSERT_NE(assets, nullptr);
@@ -230,9 +232,17 @@ TEST_F(TesterToolsPlayTest, TheUnlockButtonsHireEveryEmployeeRaiseThemToTheTopAn
     return n;
   };
   ASSERT_GT(locked(), 0);
+  auto* events = Service<Marovia::EventCollectionManager>();
+  auto* goods = Service<Marovia::FindGoodsCollectionManager>();
+  ASSERT_TRUE(events && goods);
+  const size_t eventPages = events->EventCollectDetailList().size(), goodsPages = goods->FindGoodsCollectDetailList().size();
+  ASSERT_LT(events->UnlockNum(), static_cast<int32_t>(eventPages));
+  ASSERT_LT(goods->UnlockNum(), static_cast<int32_t>(goodsPages));
   Tap(Tool("page1", "illustratedUnlockBtn"));
   Run(kSettleSeconds);
   EXPECT_EQ(locked(), 0) << "every role of the book is open";
+  EXPECT_EQ(events->UnlockNum(), static_cast<int32_t>(eventPages)) << "every voyage event of the book";
+  EXPECT_EQ(goods->UnlockNum(), static_cast<int32_t>(goodsPages)) << "every find-goods page of the book";
 
   // The floor-1 button places every floor-1 building of the table that is not on the ship yet.
   auto floorOneMissing = [assets, this] {

@@ -1,4 +1,5 @@
-// The tester panel's content-pack view against a local download host: the check marks for each
+// The tester panel's content-pack view against a local download host: each row names its pack
+// with its state and source; the check marks for each
 // pack whether its archive answers and whether the host's bundle list matches the build's, a
 // second press while it runs asks nothing more, a view destroyed mid-check asks nothing more, and
 // the check shows only for the sources that download from the host.
@@ -7,6 +8,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -21,6 +23,7 @@
 #include "engine/templates/Template.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "engine/web/WebRequest.h"
 #include "framework/settings/VoskSettingModel.h"
 #include "framework/storage/StorageSystem.h"
@@ -80,7 +83,7 @@ class ContentPackCheckTest : public testsupport::WorldTest {
   }
 
   // Packs of the build: their bundle lists, and an archive address for those the host serves.
-  void UsePacks(RemoteAssetType source) {
+  void UsePacks(RemoteAssetType source, const std::function<void(RemoteAssetPackMgr&)>& before = {}) {
     std::map<std::string, std::string> urls;
     for (const char* pack : {"Remote_Floor2", "Remote_Floor3", "Remote_Port"})
       urls[pack] = "http://127.0.0.1:" + std::to_string(port_) + PackCheckFolder + pack + ".zip?alt=media";
@@ -91,6 +94,7 @@ class ContentPackCheckTest : public testsupport::WorldTest {
       sc.Register(std::make_shared<Vosk::StorageSystem>()).As<Vosk::ISystem, Vosk::IFixedUpdate>();
       sc.Register(std::make_shared<RemoteAssetPackMgr>()).As<Vosk::IExecutor, Vosk::IUpdate>();
     });
+    if (before) before(*scope_->Get<RemoteAssetPackMgr>(false));
     root_ = tpl_->Instantiate();
     view_ = root_->transform()->Find("assetPackView")->gameObject()->GetComponent<ModifierAssetPackView>();
     ASSERT_NE(view_, nullptr);
@@ -217,6 +221,33 @@ TEST_F(ContentPackCheckTest, AViewDestroyedDuringTheCheckAsksNothingMore) {
   hold = false;
   Frames(20);
   for (const std::string& s : Seen()) EXPECT_EQ(s.rfind("HEAD", 0), std::string::npos) << s;
+}
+
+TEST_F(ContentPackCheckTest, EachRowNamesItsPackWithItsStateAndSource) {
+  ASSERT_TRUE(testsupport::PlaceContentPack("Remote_Port", {"p1"}, RemoteAssetType::Gp));
+  hold = true;  // floor 3's archive stays on its way
+  UsePacks(RemoteAssetType::FireBase, [](RemoteAssetPackMgr& packs) {
+    packs.DownloadAsset(AssetDeliveryType::Remote_Floor3, RemoteAssetType::FireBase, false, nullptr, nullptr);
+  });
+  struct Row {
+    AssetDeliveryType type;
+    const char *name, *state, *source;
+  } const rows[] = {
+      {AssetDeliveryType::Remote_Floor1, "一层", "未开始", ""},
+      {AssetDeliveryType::Remote_Port, "码头", "已下载", "GP"},
+      {AssetDeliveryType::Remote_Activity, "活动", "未开始", ""},
+      {AssetDeliveryType::Remote_LowerHold, "底仓", "未开始", ""},
+      {AssetDeliveryType::Remote_Floor2, "二层", "未开始", ""},
+      {AssetDeliveryType::Remote_Floor3, "三层", "下载中", "FireBase"},
+  };
+  for (const Row& row : rows) {
+    ModifierAssetPackInfoItem* item = view_->Item(row.type);
+    ASSERT_NE(item, nullptr) << row.name;
+    EXPECT_EQ(item->packNameText->text(), row.name);
+    EXPECT_EQ(item->stateText->text(), row.state) << row.name;
+    EXPECT_EQ(item->sourceText->text(), row.source) << row.name;
+  }
+  hold = false;
 }
 
 TEST_F(ContentPackCheckTest, TheCheckShowsOnlyForTheSourcesThatDownloadFromTheHost) {
