@@ -14,6 +14,7 @@
 #include "activities/carousel/ActivityCarouselManager.h"
 #include "common/enums/GameEnums.h"
 #include "common/records/ActivityRecords.h"
+#include "common/records/MergeRecords.h"
 #include "common/records/SavedRecords.h"
 #include "common/time/TimeSystem.h"
 #include "common/utils/Utils.h"
@@ -186,6 +187,69 @@ TEST_F(TesterToolsPlayTest, TheGrantAndResetButtonsChangeTheirRecordsAndTheChang
 
   Restart(1.0);
   for (size_t i = 0; i < rows.size(); ++i) EXPECT_EQ(rows[i].state(), after[i]) << rows[i].button << " after a restart";
+}
+
+// The typed amounts count only as whole numbers; each option button flips its own flag of the
+// stored record and its own indicator; three voyages are added to the count in memory.
+TEST_F(TesterToolsPlayTest, TheTypedAmountsTheOptionTogglesAndTheVoyageCountChangeWhatTheyName) {
+  StartAndOpen("restaurant-open");
+  Marovia::ModifierPanel* panel = Panel();
+  ASSERT_NE(panel, nullptr);
+  auto* christmas = Service<Marovia::ChristmasActivityManager>();
+  ASSERT_NE(christmas, nullptr);
+  struct Typed {
+    engine::InputField* input;
+    const char* button;
+    const char* text;
+    std::function<int32_t()> read;
+    int32_t added;
+  };
+  auto points = [christmas] { return christmas->ChristmasActivityData().Points; };
+  auto keys = [this] { return Save().BuildingMergeData->MergeUnlockKey; };
+  const Typed typed[] = {
+      {panel->ChristmasInputField.Get(), "ChristmasScoreBtn", "30", points, 30},
+      {panel->ChristmasInputField.Get(), "ChristmasScoreBtn", "3x", points, 0},
+      {panel->ChristmasInputField.Get(), "ChristmasScoreBtn", "", points, 0},
+      {panel->MergeKeyInputField.Get(), "MergeKeyBtn", "12", keys, 12},
+      {panel->MergeKeyInputField.Get(), "MergeKeyBtn", "1.5", keys, 0},
+  };
+  for (const Typed& row : typed) {
+    ASSERT_NE(row.input, nullptr) << row.button;
+    row.input->SetText(row.text);
+    const int32_t before = row.read();
+    Tap(Tool("page1", row.button));
+    Run(kSettleSeconds);
+    EXPECT_EQ(row.read() - before, row.added) << row.button << " with \"" << row.text << "\"";
+  }
+
+  struct Option {
+    const char* button;
+    const char* field;
+  } const options[] = {{"noIncentiveBtn", "NoIncentiveAd"},     {"noInterstitial", "NoInterstitialAd"},
+                       {"StorePayOptionBtn", "StorePay"},       {"lvUpAnimOptionBtn", "LvUpAndRewardAnimSpeedUp"},
+                       {"mergeTestBtn", "MergeTest"}};
+  auto stored = [](const char* field) {
+    const sys::Json record = sys::TryParseJson(engine::PlayerPrefs::GetString(Marovia::ModifierInfo::SaveKey));
+    return record.is_object() && record.value(field, false);
+  };
+  for (const Option& option : options) {
+    for (const bool on : {true, false}) {
+      Tap(Tool("page1", option.button));
+      Run(kSettleSeconds);
+      EXPECT_EQ(stored(option.field), on) << option.button;
+      EXPECT_EQ(Shown(Tool("page1", std::string(option.button) + "/indicator")), on) << option.button;
+      for (const Option& other : options) {
+        if (&other != &option) {
+          EXPECT_FALSE(stored(other.field)) << other.button << " after " << option.button;
+        }
+      }
+    }
+  }
+
+  const int32_t sails = Save().SailingSaveData->CompleteSailCount;
+  Tap(Tool("page1", "AddSail3Btn"));
+  Run(kSettleSeconds);
+  EXPECT_EQ(Save().SailingSaveData->CompleteSailCount, sails + 3);
 }
 
 TEST_F(TesterToolsPlayTest, TheUnlockButtonsHireEveryEmployeeRaiseThemToTheTopAndOpenEveryCollectionPage) {
