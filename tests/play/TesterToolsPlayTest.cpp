@@ -21,6 +21,7 @@
 #include "data/assets/AssetsManager.h"
 #include "data/assets/BuiltInTables.h"
 #include "data/config/records/BuildingConfigRecords.h"
+#include "data/config/records/KeyEnums.h"
 #include "data/config/records/StaffConfigRecords.h"
 #include "data/records/ActivitySaveRecords.h"
 #include "data/records/BuildingRecords.h"
@@ -44,6 +45,7 @@
 #include "platform/sim/StagioSdkSim.h"
 #include "play/PlayWorld.h"
 #include "progression/collection/CollectionDetail.h"
+#include "voyage/ports/PortCollectionManager.h"
 #include "progression/collection/EventCollectionManager.h"
 #include "progression/collection/FindGoodsCollectionManager.h"
 #include "progression/collection/RoleCollectionManager.h"
@@ -250,6 +252,38 @@ TEST_F(TesterToolsPlayTest, TheTypedAmountsTheOptionTogglesAndTheVoyageCountChan
   Tap(Tool("page1", "AddSail3Btn"));
   Run(kSettleSeconds);
   EXPECT_EQ(Save().SailingSaveData->CompleteSailCount, sails + 3);
+}
+
+// The top-level button's later steps as the player meets them: every port of the table opens, the
+// first activity of each rotation group is announced and the HUD shows their buttons and the port building
+// button.
+TEST_F(TesterToolsPlayTest, TheTopLevelButtonOpensEveryPortTheFirstActivityAndThePortBuildingButton) {
+  StartAndOpen("restaurant-open");
+  auto* ports = Service<Marovia::PortCollectionManager>();
+  auto* assets = Service<Marovia::AssetsManager>();
+  ASSERT_TRUE(ports && assets);
+  auto closed = [ports, assets] {
+    std::vector<int32_t> out;
+    for (const auto& [port, row] : assets->GetPortDic())
+      if (port != Marovia::PortType::AllPort && row && !ports->IsPortUnLocked(port)) out.push_back(static_cast<int32_t>(port));
+    return out;
+  };
+  ASSERT_FALSE(closed().empty()) << "a first-level ship has ports to open";
+  ASSERT_FALSE(Shown("rightCon/PortBuildBtn"));
+  Tap(Tool("page1", "maroviaMaxLvBtn"));
+  Run(kSettleSeconds);
+  EXPECT_EQ(closed(), std::vector<int32_t>{}) << "every port of the table";
+  // The rotation's first opening announces the first activity of each group over the panel.
+  for (const std::string entry : {"OpenGridEntryPanel", "LeaderboardEntryPanel"}) {
+    ASSERT_TRUE(RunUntil([&] { return PanelOpen(entry); }, 5.0)) << "no " << entry;
+    TapWhenShown(entry + "(Clone)/content/closeBtn");
+    ASSERT_TRUE(RunUntil([&] { return !PanelOpen(entry); }, 5.0));
+  }
+  Run(kSettleSeconds);
+  ClosePanel();
+  EXPECT_TRUE(Shown("rightCon/PortBuildBtn"));
+  EXPECT_TRUE(Shown("activityEntry_GridBasedGame"));
+  EXPECT_TRUE(Shown("activityEntry_Leaderboard"));
 }
 
 TEST_F(TesterToolsPlayTest, TheUnlockButtonsHireEveryEmployeeRaiseThemToTheTopAndOpenEveryCollectionPage) {
