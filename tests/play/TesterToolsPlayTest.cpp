@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,9 @@
 #include "framework/scope/LifetimeScopeHelper.h"
 #include "game/scope/MaroviaLifetimeScope.h"
 #include "online/cloudsave/CloudHttpsServer.h"
+#include "people/visitors/Visitor.h"
+#include "people/visitors/VisitorManager.h"
+#include "data/records/VisitorRecords.h"
 #include "online/settings/ModifierExecutor.h"
 #include "online/tester/ModifierPanel.h"
 #include "online/tester/ModifierSavedGameCtrl.h"
@@ -248,6 +252,10 @@ TEST_F(TesterToolsPlayTest, TheTypedAmountsTheOptionTogglesAndTheVoyageCountChan
     }
   }
 
+  // The bundle keeps remote content packs off: the background-download option is not offered.
+  EXPECT_FALSE(Shown(Tool("page1", "assetPacketBgDownloadOption")));
+  EXPECT_TRUE(Shown(Tool("page1", "mergeTestBtn")));
+
   const int32_t sails = Save().SailingSaveData->CompleteSailCount;
   Tap(Tool("page1", "AddSail3Btn"));
   Run(kSettleSeconds);
@@ -284,6 +292,25 @@ TEST_F(TesterToolsPlayTest, TheTopLevelButtonOpensEveryPortTheFirstActivityAndTh
   EXPECT_TRUE(Shown("rightCon/PortBuildBtn"));
   EXPECT_TRUE(Shown("activityEntry_GridBasedGame"));
   EXPECT_TRUE(Shown("activityEntry_Leaderboard"));
+}
+
+// The boarding button boards one visitor of each role, in the order of the roles, then closes.
+TEST_F(TesterToolsPlayTest, TheBoardingButtonBoardsOneVisitorOfEachRoleInRoleOrder) {
+  StartAndOpen("restaurant-open");
+  const std::set<int32_t> before = PassengerIds();
+  Tap(Tool("page1", "recruitAllVisitorsBtn"));
+  ASSERT_TRUE(RunUntil([this] { return !PanelOpen("ModifierPanel"); }, 60.0)) << "the panel closes after the last role";
+  std::vector<int32_t> roles;  // by visitor id, the order they were made in
+  for (int32_t id : PassengerIds()) {
+    if (before.count(id)) continue;
+    const auto* visitor = Marovia::VisitorManager::I().AllVisitors.Find(id);
+    ASSERT_TRUE(visitor && visitor->Get() && visitor->Get()->Info) << id;
+    roles.push_back(static_cast<int32_t>(visitor->Get()->Info->RoleType));
+  }
+  ASSERT_GT(roles.size(), 1u);
+  EXPECT_TRUE(std::is_sorted(roles.begin(), roles.end())) << "boarded in the order of the roles";
+  EXPECT_EQ(std::adjacent_find(roles.begin(), roles.end()), roles.end()) << "one visitor of each role";
+  EXPECT_EQ(std::count(roles.begin(), roles.end(), static_cast<int32_t>(mc::RoleType::None)), 0);
 }
 
 TEST_F(TesterToolsPlayTest, TheUnlockButtonsHireEveryEmployeeRaiseThemToTheTopAndOpenEveryCollectionPage) {
