@@ -1,7 +1,9 @@
 // The tester panel's remaining tools as a tester meets them: the grant and reset buttons change
-// their records and the changes outlive a restart, the unlock buttons fill the ship, the activity
-// buttons act on the activity the dropdown names, clearing the data leaves an empty data folder at
-// the quit it asks for, the advert debugger opens, and a snapshot uploads under the overlay.
+// their records and the changes outlive a restart, typed amounts count only as whole numbers, each
+// option flips its own flag, the top-level ship opens every port and the first activities, the
+// boarding brings one visitor of each role, the unlock buttons fill the ship, the activity buttons
+// act on the activity the dropdown names, clearing the data leaves an empty data folder at the quit
+// it asks for, the advert debugger opens, and a snapshot uploads under the overlay.
 #include <algorithm>
 #include <filesystem>
 #include <functional>
