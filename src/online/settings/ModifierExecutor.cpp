@@ -33,6 +33,9 @@ const std::shared_ptr<ModifierInfo>& ModifierExecutor::ModifierInfo() {
 
 void ModifierExecutor::SaveModifierInfo() {
   engine::PlayerPrefs::SetString(::Marovia::ModifierInfo::SaveKey, Vosk::JsonUtils::ToJson(*ModifierInfo()));
+  // Written through: the preferences otherwise reach the disk only when the game leaves the
+  // foreground or quits, and a tester's switch must outlive a killed process.
+  engine::PlayerPrefs::Save();
 }
 
 }  // namespace Marovia
