@@ -39,8 +39,10 @@ TEST_F(PlayTest, TheBottleSortJudgesARowAndKeepsTheBoardAcrossVisits) {
   Run(0.2);
   EXPECT_NE(TextOf("PuzzleMatchPanel(Clone)/board/desBubble/desText").find("放对的瓶子会留下"), std::string::npos)
       << "the counter explains the board in the player's language";
-  Run(1.5);
-  EXPECT_FALSE(Shown("PuzzleMatchPanel(Clone)/board/desBubble")) << "the bubble pops away again";
+  Run(1.0);
+  EXPECT_TRUE(Shown("PuzzleMatchPanel(Clone)/board/desBubble")) << "the bubble holds before it plays back";
+  EXPECT_TRUE(RunUntil([&] { return !Shown("PuzzleMatchPanel(Clone)/board/desBubble"); }, 2.0))
+      << "the bubble pops away again";
 
   TapWhenShown(BottleSortFlask(1));
   Run(0.5);
