@@ -7,6 +7,11 @@
 #include "data/save/MaroviaSaveModel.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/RectTransform.h"
+#include "data/records/CollectionRecords.h"
 #include "play/PlayWorld.h"
 
 namespace play {
@@ -245,6 +250,240 @@ TEST_F(PlayTest, APouredFlaskFliesAnArcToItsSlotAndBack) {
   EXPECT_GT(flask->transform()->position().y, std::max(from, to)) << "the take-back flies straight";
   Run(0.5);
   EXPECT_NEAR(flask->transform()->position().y, from, 1e-3f) << "the flask is back in the tray";
+}
+
+engine::RectTransform* BottleSortRectOf(engine::GameObject* go) {
+  return go ? dynamic_cast<engine::RectTransform*>(go->transform()) : nullptr;
+}
+
+// A child of `parent` by name, shown or not.
+engine::RectTransform* BottleSortChild(engine::Transform* parent, const std::string& name) {
+  if (!parent) return nullptr;
+  for (int32_t i = 0; i < parent->childCount(); ++i)
+    if (parent->GetChild(i)->gameObject()->name() == name) return dynamic_cast<engine::RectTransform*>(parent->GetChild(i));
+  return nullptr;
+}
+
+class BottleSortShowTest : public PlayTest {
+ protected:
+  static constexpr const char* Panel = "PuzzleMatchPanel(Clone)";
+
+  engine::RectTransform* Rect(const std::string& path) const { return BottleSortRectOf(FindShown(path)); }
+  engine::RectTransform* Content() const { return Rect(std::string(Panel) + "/board/scroll/content"); }
+  engine::RectTransform* Tray() const { return Rect(std::string(Panel) + "/board/cloth/tray"); }
+  engine::RectTransform* PanelRoot() const { return Rect(Panel); }
+
+  // Opens the board from the HUD card, past the rules picture when it shows.
+  void OpenBoard() {
+    Tap("activityEntry_PuzzleMatch");
+    ASSERT_TRUE(RunUntil([&] { return Shown(std::string(Panel) + "/board"); }, 10.0));
+    Run(0.2);
+    if (Shown(std::string(Panel) + "/rulesPicBtn")) TapWhenShown(std::string(Panel) + "/rulesPicBtn");
+    Run(0.5);
+  }
+  // The level's hidden order, as the record holds it: pouring it in this order wins the level.
+  std::vector<int> HiddenOrder() const {
+    std::vector<int> order;
+    for (const auto& [colour, info] : Save().PuzzleMatchData->NowSortDic) order.push_back(colour);
+    return order;
+  }
+  void Pour(const std::vector<int>& colours) {
+    for (int colour : colours) {
+      TapWhenShown(BottleSortFlask(colour));
+      Run(0.5);
+    }
+  }
+  // Starts the board at `lv` with its hidden order still to be drawn.
+  void AtLevel(int32_t lv) {
+    auto& record = *Save().PuzzleMatchData;
+    record.lv = lv;
+    record.NowSortDic = {};
+    record.SortList.clear();
+    record.NewBottleInfosDic = {};
+    record.isFistEnterPanel = false;
+  }
+  void WaitForTheBoard() {
+    ASSERT_TRUE(RunUntil([&] { return !Shown(std::string(Panel) + "/bottleMask"); }, 10.0)) << "the board stays blocked";
+    Run(1.0);
+  }
+};
+
+// After a failed row the rows rise together: the judged row stays where it was at first and the
+// new row comes up from below it, both settling in 0.85 s; the tray's remaining flasks come back
+// in from the right, one after another.
+TEST_F(BottleSortShowTest, AfterAFailedRowTheRowsRiseAndTheTrayFlasksComeInFromTheRight) {
+  Start("bottle-sort-open", 0.0);
+  OpenBoard();
+  engine::RectTransform* content = Content();
+  ASSERT_TRUE(content && Tray());
+  const float firstRowY = content->GetChild(0)->position().y;
+  Pour({1, 2, 3});
+  ASSERT_TRUE(RunUntil([&] { return content->childCount() == 2; }, 5.0)) << "no next row";
+  EXPECT_LT(content->anchoredPosition().y, -100.0f) << "the rows start a row lower";
+  EXPECT_NEAR(content->GetChild(0)->position().y, firstRowY, 20.0f) << "the judged row starts where it stood";
+  engine::RectTransform* cell3 = BottleSortChild(Tray(), "bottle_3");
+  ASSERT_TRUE(cell3);
+  Run(0.4);
+  const float midContent = content->anchoredPosition().y;
+  const float midCell = cell3->anchoredPosition().x;
+  EXPECT_LT(midContent, -1.0f) << "the rows still rise";
+  EXPECT_GT(midContent, -160.0f);
+  Run(2.0);
+  EXPECT_FLOAT_EQ(content->anchoredPosition().y, 0.0f);
+  EXPECT_GT(content->GetChild(0)->position().y, content->GetChild(1)->position().y) << "the judged row above the new one";
+  EXPECT_GT(midCell, cell3->anchoredPosition().x + 50.0f) << "the flask was still coming in from the right";
+  engine::RectTransform* cell2 = BottleSortChild(Tray(), "bottle_2");
+  ASSERT_TRUE(cell2);
+  EXPECT_NEAR(cell2->localPosition().x, -cell3->localPosition().x, 1e-3f) << "the two flasks stand centred";
+  auto* layout = Tray()->gameObject()->GetComponent<engine::HorizontalLayoutGroup>();
+  EXPECT_TRUE(layout && layout->enabled()) << "the tray lays itself out again";
+  EXPECT_FALSE(Shown(std::string(Panel) + "/bottleMask"));
+}
+
+// Winning level 1: the solved flasks fly from the row onto the panel (the third poured mirrored)
+// and pour over the pot, the pot's mask off meanwhile; the splash releases the reward icon, which
+// rises swelling and flies to the current tile; the tiles move up and come back drawn for level 2.
+// After the reward pop-up the old rows leave upwards while level 2's row rises into the last
+// row's place.
+TEST_F(BottleSortShowTest, TheLevelUpShowPoursTheFlasksAndSlidesTheNextLevelIn) {
+  Start("bottle-sort-open", 0.0);
+  OpenBoard();
+  engine::RectTransform* panel = PanelRoot();
+  engine::RectTransform* content = Content();
+  ASSERT_TRUE(panel && content);
+  const float rowY = content->GetChild(0)->position().y;
+  Pour({1, 3, 2});
+  auto flying = [&] {
+    std::vector<engine::Transform*> flasks;
+    for (int32_t i = 0; i < panel->childCount(); ++i)
+      if (panel->GetChild(i)->gameObject()->name() == "bottleAnima") flasks.push_back(panel->GetChild(i));
+    return flasks;
+  };
+  ASSERT_TRUE(RunUntil([&] { return flying().size() == 3; }, 8.0)) << "the solved flasks never left the row";
+  int mirrored = 0;
+  for (engine::Transform* f : flying()) mirrored += f->localScale().x < 0.0f ? 1 : 0;
+  EXPECT_EQ(mirrored, 1) << "the third slot's flask pours the other way";
+  auto* mask = FindShown(std::string(Panel) + "/CauldronRoot/CauldronTran/CauldronMask")->GetComponent<engine::Mask>();
+  ASSERT_TRUE(mask);
+  EXPECT_FALSE(mask->enabled()) << "the pot's mask is off while they pour";
+  const float start = flying().front()->position().y;
+  Run(0.75);
+  ASSERT_FALSE(flying().empty());
+  EXPECT_NE(flying().front()->position().y, start) << "in flight";
+  engine::RectTransform* points = Rect(std::string(Panel) + "/animationContent");
+  auto pouring = [&] { return BottleSortChild(points, "bottleAnima") != nullptr; };
+  ASSERT_TRUE(RunUntil(pouring, 3.0)) << "no flask reached its pour point";
+  ASSERT_TRUE(RunUntil([&] { return Shown("rewardIconPos"); }, 8.0)) << "the splash released no icon";
+  EXPECT_TRUE(mask->enabled()) << "the mask is back for the splash";
+  EXPECT_FALSE(pouring()) << "the poured flasks are gone";
+  engine::GameObject* icon = FindShown("rewardIconPos");
+  Run(0.2);
+  EXPECT_GT(icon->transform()->localPosition().y, 50.0f) << "the icon rises out of the pot";
+  EXPECT_GT(icon->transform()->localScale().x, 1.2f) << "swelling";
+  engine::RectTransform* level0 = Rect(std::string(Panel) + "/tileArea/level_0");
+  float highest = level0->anchoredPosition().y;
+  ASSERT_TRUE(RunUntil([&] {
+    highest = std::max(highest, level0->anchoredPosition().y);
+    return TextOf(std::string(Panel) + "/tileArea/level_0") == "2";
+  }, 6.0));
+  EXPECT_GT(highest, 100.0f) << "the next level's tile moved up into place";
+  EXPECT_FLOAT_EQ(level0->anchoredPosition().y, -8.8f) << "drawn again at rest";
+  EXPECT_FALSE(Shown("rewardIconPos")) << "the icon rests in its holder";
+  ASSERT_TRUE(RunUntil([&] { return PanelOpen("GetRewardPanel"); }, 5.0));
+  TapWhenShown("GetRewardPanel(Clone)/bgBtn");
+  engine::RectTransform* incoming = nullptr;
+  ASSERT_TRUE(RunUntil([&] {
+    incoming = BottleSortChild(content->parent(), "BottleItem_3(Clone)");
+    return incoming != nullptr;
+  }, 5.0)) << "level 2's row never came";
+  EXPECT_LT(incoming->position().y, rowY - 100.0f) << "it starts below the board";
+  Run(0.8);
+  EXPECT_GT(content->anchoredPosition().y, 50.0f) << "the won level's rows leave upwards";
+  EXPECT_GT(incoming->position().y, rowY - 340.0f);
+  EXPECT_LT(incoming->position().y, rowY - 1.0f) << "still rising";
+  ASSERT_TRUE(RunUntil([&] { return !Shown(std::string(Panel) + "/bottleMask"); }, 5.0));
+  ASSERT_EQ(content->childCount(), 1) << "only level 2's row";
+  EXPECT_EQ(content->GetChild(0), static_cast<engine::Transform*>(incoming));
+  EXPECT_FLOAT_EQ(content->anchoredPosition().y, 0.0f);
+  EXPECT_NEAR(incoming->position().y, rowY, 1e-3f) << "in the last row's place";
+}
+
+// Winning level 3 changes the pot: it shakes, sinks with its lid lifting, the new stage comes in
+// with level 4's row while the old ground fades over the new one, and the pot rises back; the
+// cloth widens to the four-flask tray. Winning level 4 then only slides its row in.
+TEST_F(BottleSortShowTest, WinningLevelThreeChangesThePotAndLevelFourOnlySlidesTheRowIn) {
+  Start("bottle-sort-open", 0.0);
+  AtLevel(3);
+  OpenBoard();
+  engine::RectTransform* pot = Rect(std::string(Panel) + "/CauldronRoot/CauldronTran");
+  engine::RectTransform* lid = Rect(std::string(Panel) + "/CauldronRoot/CauldronTran/potCover");
+  engine::RectTransform* cloth = Rect(std::string(Panel) + "/board/cloth");
+  ASSERT_TRUE(pot && lid && cloth);
+  EXPECT_FLOAT_EQ(pot->anchoredPosition().y, -84.0f);
+  EXPECT_NEAR(cloth->rect().width, Tray()->rect().width, 1e-3f) << "the cloth fits the tray";
+  const float threeWide = cloth->rect().width;
+  Pour(HiddenOrder());
+  ASSERT_TRUE(RunUntil([&] { return PanelOpen("GetRewardPanel"); }, 15.0));
+  ASSERT_EQ(Save().PuzzleMatchData->lv, 4);
+  TapWhenShown("GetRewardPanel(Clone)/bgBtn");
+  float lowest = pot->anchoredPosition().y, lidHighest = lid->anchoredPosition().y;
+  ASSERT_TRUE(RunUntil([&] {
+    lowest = std::min(lowest, pot->anchoredPosition().y);
+    lidHighest = std::max(lidHighest, lid->anchoredPosition().y);
+    return Shown(std::string(Panel) + "/CauldronRoot/CauldronTran/CauldronNextBg");
+  }, 6.0)) << "the next ground never showed";
+  EXPECT_LT(lowest, -84.0f - 300.0f) << "the pot sank by its height";
+  EXPECT_GT(lidHighest, 30.0f) << "the lid lifted";
+  Run(0.45);
+  EXPECT_GT(cloth->rect().width, threeWide + 1.0f) << "the cloth widens with the tray";
+  Run(0.6);
+  auto* ground = FindShown(std::string(Panel) + "/CauldronRoot/CauldronTran/CauldronBg")->GetComponent<engine::Image>();
+  ASSERT_TRUE(ground);
+  EXPECT_GT(ground->color().a, 0.01f);
+  EXPECT_LT(ground->color().a, 0.9f) << "the old ground fades";
+  EXPECT_GT(pot->anchoredPosition().y, lowest) << "the pot rises again";
+  Run(3.5);
+  EXPECT_FLOAT_EQ(pot->anchoredPosition().y, -84.0f);
+  EXPECT_FLOAT_EQ(lid->anchoredPosition().y, 0.0f);
+  EXPECT_FALSE(Shown(std::string(Panel) + "/CauldronRoot/CauldronTran/CauldronNextBg"));
+  EXPECT_FLOAT_EQ(ground->color().a, 1.0f) << "the new ground at full white";
+  EXPECT_NEAR(cloth->rect().width, Tray()->rect().width, 1e-3f);
+  EXPECT_GT(cloth->rect().width, threeWide + 100.0f) << "four flasks";
+
+  WaitForTheBoard();
+  Pour(HiddenOrder());
+  ASSERT_TRUE(RunUntil([&] { return PanelOpen("GetRewardPanel"); }, 15.0));
+  ASSERT_EQ(Save().PuzzleMatchData->lv, 5);
+  TapWhenShown("GetRewardPanel(Clone)/bgBtn");
+  bool potMoved = false, nextGround = false;
+  ASSERT_TRUE(RunUntil([&] {
+    potMoved = potMoved || std::abs(pot->anchoredPosition().y + 84.0f) > 1.0f;
+    nextGround = nextGround || Shown(std::string(Panel) + "/CauldronRoot/CauldronTran/CauldronNextBg");
+    return Content()->childCount() == 1 && !Shown(std::string(Panel) + "/bottleMask");
+  }, 6.0));
+  EXPECT_FALSE(nextGround) << "no change of pot at level 5";
+  EXPECT_FALSE(potMoved);
+}
+
+// Level 7 pays shreds of a role the player is three short of: the reward pop-up presents the
+// role, and closing it leaves the board for the ship instead of bringing level 8's row.
+TEST_F(BottleSortShowTest, ARoleShredRewardThatCompletesARoleClosesTheBoardAfterThePopUp) {
+  Start("bottle-sort-open", 0.0);
+  AtLevel(7);
+  auto* list = Save().RoleCollectionListSaveData.get();
+  ASSERT_TRUE(list);
+  auto record = std::make_shared<Marovia::RoleCollectionSaveData>();
+  record->Shred = 17;
+  list->RoleDataDic.Set(static_cast<Marovia::mc::RoleType>(400001), record);
+  OpenBoard();
+  Pour(HiddenOrder());
+  ASSERT_TRUE(RunUntil([&] { return PanelOpen("GetRewardPanel"); }, 15.0)) << "the level's reward";
+  EXPECT_EQ(Save().PuzzleMatchData->lv, 8);
+  EXPECT_EQ(record->Shred, 0) << "the role's shreds are complete";
+  Run(4.0);  // the shred bar fills before the pop-up can be closed
+  TapWhenShown("GetRewardPanel(Clone)/bgBtn");
+  ASSERT_TRUE(RunUntil([&] { return !Shown(std::string(Panel) + "/board"); }, 5.0)) << "the board stays open";
+  EXPECT_TRUE(RunUntil([&] { return PanelOpen("NewRolePanel"); }, 5.0)) << ::testing::PrintToString(OpenPanels());
 }
 
 }  // namespace
