@@ -98,6 +98,7 @@ TEST_F(PlayTest, TheBottleSortJudgesARowAndKeepsTheBoardAcrossVisits) {
   EXPECT_FALSE(Shown("PuzzleMatchPanel(Clone)/rulesPicBtn")) << "only the first visit shows the rules";
   EXPECT_TRUE(Shown(std::string(BottleSortRow) + "paintTran/paint2")) << "the judged row is drawn again";
   EXPECT_TRUE(Shown(std::string(BottleSortRow) + "bottle/slot1/bottleBtn")) << "the placement is back in its slot";
+  EXPECT_TRUE(Shown("rightBottle_slot0")) << "the kept flask stands fixed again";
   EXPECT_EQ(TextOf("PuzzleMatchPanel(Clone)/board/bottleBtn/bottleText"), "16") << "the restored flask is counted";
   TapWhenShown("PuzzleMatchPanel(Clone)/closeBtn");
   ASSERT_TRUE(RunUntil([&] { return Shown("activityEntry_PuzzleMatch"); }, 5.0));
@@ -202,25 +203,29 @@ TEST_F(PlayTest, AFinishedBottleSortStillOpensAndAsksBeforeLeaving) {
 
 
 // The counter's add button opens the props pop-up; the bought bottles fly to the counter, which
-// counts up from what it showed to the new count.
+// counts up from what it showed to the new available count (a flask waiting in the unjudged row
+// keeps its bottle).
 TEST_F(PlayTest, BoughtBottlesCountUpOnTheBoardsCounter) {
   Start("bottle-sort-open", 0.0);
   Tap("activityEntry_PuzzleMatch");
   ASSERT_TRUE(RunUntil([&] { return Shown("PuzzleMatchPanel(Clone)/board"); }, 10.0));
   TapWhenShown("PuzzleMatchPanel(Clone)/rulesPicBtn");
   Run(0.5);
+  // One flask waits in the unjudged row: its bottle is not available.
+  TapWhenShown(BottleSortFlask(1));
+  Run(0.5);
   TapWhenShown("PuzzleMatchPanel(Clone)/board/addBtn");
   ASSERT_TRUE(RunUntil([&] { return PanelOpen("ActivityNotEnoughPanel"); }, 5.0)) << "no props pop-up";
   TapWhenShown("ActivityNotEnoughPanel(Clone)/content/ItemContent/buyRow/adBtn");
   ASSERT_TRUE(RunUntil([&] { return !PanelOpen("ActivityNotEnoughPanel"); }, 5.0));
-  const int32_t bought = Save().PuzzleMatchData->BottleNum;
-  ASSERT_GT(bought, 20) << "nothing was bought";
+  const int32_t bought = Save().PuzzleMatchData->BottleNum - 1;
+  ASSERT_GT(bought, 19) << "nothing was bought";
   const std::string counter = "PuzzleMatchPanel(Clone)/board/bottleBtn/bottleText";
-  EXPECT_EQ(TextOf(counter), "20") << "the counter waits for the flight";
+  EXPECT_EQ(TextOf(counter), "19") << "the counter waits for the flight";
   bool between = false;
   ASSERT_TRUE(RunUntil([&] {
     const std::string shown = TextOf(counter);
-    if (shown != "20" && shown != std::to_string(bought)) between = true;
+    if (shown != "19" && shown != std::to_string(bought)) between = true;
     return shown == std::to_string(bought);
   }, 3.0)) << "the counter does not reach the new count";
   EXPECT_TRUE(between) << "the counter jumped instead of counting";
@@ -314,10 +319,30 @@ class BottleSortShowTest : public PlayTest {
 TEST_F(BottleSortShowTest, AfterAFailedRowTheRowsRiseAndTheTrayFlasksComeInFromTheRight) {
   Start("bottle-sort-open", 0.0);
   OpenBoard();
+  // Two flasks poured, the board left and entered again: both stand in their slots at once.
+  Pour({1, 2});
+  TapWhenShown(std::string(Panel) + "/closeBtn");
+  ASSERT_TRUE(RunUntil([&] { return Shown("activityEntry_PuzzleMatch"); }, 5.0));
+  Run(1.0);
+  TapWhenShown("activityEntry_PuzzleMatch");
+  ASSERT_TRUE(RunUntil([&] { return Shown(std::string(Panel) + "/board"); }, 10.0));
+  EXPECT_TRUE(Shown(std::string(BottleSortRow) + "bottle/slot0/bottleBtn")) << "put back without a flight";
+  EXPECT_TRUE(Shown(std::string(BottleSortRow) + "bottle/slot1/bottleBtn"));
+  EXPECT_EQ(TextOf(std::string(Panel) + "/board/bottleBtn/bottleText"), "18") << "both placements are counted";
+  Run(0.5);
   engine::RectTransform* content = Content();
   ASSERT_TRUE(content && Tray());
   const float firstRowY = content->GetChild(0)->position().y;
-  Pour({1, 2, 3});
+  // The third flask fills the row: the kept flask first, then the two breaks half a second apart;
+  // the next row waits for the last break.
+  TapWhenShown(BottleSortFlask(3));
+  const std::string paints = std::string(BottleSortRow) + "paintTran/";
+  ASSERT_TRUE(RunUntil([&] { return Shown(paints + "paint1"); }, 3.0)) << "the second slot never broke";
+  const double firstBreak = Now();
+  EXPECT_FALSE(Shown(paints + "paint2")) << "the slots reveal in order";
+  ASSERT_TRUE(RunUntil([&] { return Shown(paints + "paint2"); }, 2.0));
+  EXPECT_NEAR(Now() - firstBreak, 0.5, 0.05) << "one reveal every half second";
+  EXPECT_EQ(content->childCount(), 1) << "the next row waits for the break to end";
   ASSERT_TRUE(RunUntil([&] { return content->childCount() == 2; }, 5.0)) << "no next row";
   EXPECT_LT(content->anchoredPosition().y, -100.0f) << "the rows start a row lower";
   EXPECT_NEAR(content->GetChild(0)->position().y, firstRowY, 20.0f) << "the judged row starts where it stood";
@@ -352,7 +377,18 @@ TEST_F(BottleSortShowTest, TheLevelUpShowPoursTheFlasksAndSlidesTheNextLevelIn) 
   engine::RectTransform* content = Content();
   ASSERT_TRUE(panel && content);
   const float rowY = content->GetChild(0)->position().y;
-  Pour({1, 3, 2});
+  Pour({1, 3});
+  TapWhenShown(BottleSortFlask(2));
+  // An all-right row: each flask lights its base in turn, half a second apart.
+  const std::string glows = std::string(BottleSortRow) + "bottoms/";
+  ASSERT_TRUE(RunUntil([&] { return Shown(glows + "base0/glow"); }, 3.0));
+  const double firstGlow = Now();
+  EXPECT_FALSE(Shown(glows + "base1/glow"));
+  ASSERT_TRUE(RunUntil([&] { return Shown(glows + "base1/glow"); }, 2.0));
+  EXPECT_NEAR(Now() - firstGlow, 0.5, 0.05);
+  EXPECT_FALSE(Shown(glows + "base2/glow"));
+  ASSERT_TRUE(RunUntil([&] { return Shown(glows + "base2/glow"); }, 2.0));
+  EXPECT_NEAR(Now() - firstGlow, 1.0, 0.05);
   auto flying = [&] {
     std::vector<engine::Transform*> flasks;
     for (int32_t i = 0; i < panel->childCount(); ++i)
@@ -484,6 +520,29 @@ TEST_F(BottleSortShowTest, ARoleShredRewardThatCompletesARoleClosesTheBoardAfter
   TapWhenShown("GetRewardPanel(Clone)/bgBtn");
   ASSERT_TRUE(RunUntil([&] { return !Shown(std::string(Panel) + "/board"); }, 5.0)) << "the board stays open";
   EXPECT_TRUE(RunUntil([&] { return PanelOpen("NewRolePanel"); }, 5.0)) << ::testing::PrintToString(OpenPanels());
+}
+
+// With the last bottle poured a tray tap opens the props pop-up and pours nothing; taking the
+// poured flask back frees its bottle for another.
+TEST_F(BottleSortShowTest, WithNoBottleLeftATrayTapOpensThePropsPopUpAndATakeBackFreesOne) {
+  Start("bottle-sort-open", 0.0);
+  Save().PuzzleMatchData->BottleNum = 1;
+  OpenBoard();
+  Pour({1});
+  EXPECT_EQ(TextOf(std::string(Panel) + "/board/bottleBtn/bottleText"), "0");
+  TapWhenShown(BottleSortFlask(2));
+  ASSERT_TRUE(RunUntil([&] { return PanelOpen("ActivityNotEnoughPanel"); }, 5.0)) << "no props pop-up";
+  EXPECT_FALSE(Shown(std::string(BottleSortRow) + "bottle/slot1/bottleBtn")) << "nothing poured";
+  TapWhenShown("ActivityNotEnoughPanel(Clone)/content/closeBtn");
+  ASSERT_TRUE(RunUntil([&] { return !PanelOpen("ActivityNotEnoughPanel"); }, 5.0));
+  TapWhenShown(std::string(BottleSortRow) + "bottle/slot0/bottleBtn");
+  Run(0.5);
+  EXPECT_EQ(TextOf(std::string(Panel) + "/board/bottleBtn/bottleText"), "1") << "the take-back frees the bottle";
+  TapWhenShown(BottleSortFlask(2));
+  Run(0.5);
+  EXPECT_TRUE(Shown(std::string(BottleSortRow) + "bottle/slot0/bottleBtn")) << "the freed bottle pours";
+  EXPECT_FALSE(PanelOpen("ActivityNotEnoughPanel"));
+  EXPECT_EQ(Save().PuzzleMatchData->NewBottleInfosDic.Count(), 1u);
 }
 
 }  // namespace
