@@ -6,6 +6,9 @@
 #include "data/records/ProfileRecords.h"
 #include "data/save/MaroviaSaveModel.h"
 #include "engine/core/GameObject.h"
+#include "framework/scope/LifetimeScopeHelper.h"
+#include "game/scope/MaroviaLifetimeScope.h"
+#include "tutorial/TutorialManager.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
@@ -543,6 +546,54 @@ TEST_F(BottleSortShowTest, WithNoBottleLeftATrayTapOpensThePropsPopUpAndATakeBac
   EXPECT_TRUE(Shown(std::string(BottleSortRow) + "bottle/slot0/bottleBtn")) << "the freed bottle pours";
   EXPECT_FALSE(PanelOpen("ActivityNotEnoughPanel"));
   EXPECT_EQ(Save().PuzzleMatchData->NewBottleInfosDic.Count(), 1u);
+}
+
+bool BottleSortTutorialAt(int32_t step) {
+  auto* game = Vosk::LifetimeScopeHelper::GetLifeScope<Marovia::MaroviaLifetimeScope>();
+  auto* tutorial = game ? game->Get<Marovia::TutorialManager>(false) : nullptr;
+  return tutorial && tutorial->CurMode() == MaroviaCommon::TutMode::ActivityPuzzleMatch && tutorial->CurStep() == step;
+}
+
+// A new round's guide through the board: the hand leads the three pours, the judged row is
+// explained in two taps, then the guide moves on to the reward box and its list, the bottle
+// counter and the explanation button, and ends; the next row comes once the row is explained.
+TEST_F(BottleSortShowTest, TheRoundsGuideLeadsThroughTheBoardAndEnds) {
+  Start("bottle-sort-open", 0.0);
+  Save().TutorialData->ActivityPuzzleMatch = false;  // as a new round leaves it
+  Tap("activityEntry_PuzzleMatch");
+  ASSERT_TRUE(RunUntil([&] { return Shown(std::string(Panel) + "/board"); }, 10.0));
+  TapWhenShown(std::string(Panel) + "/rulesPicBtn");
+  ASSERT_TRUE(RunUntil([] { return BottleSortTutorialAt(1); }, 5.0)) << "the guide opens with the board";
+  Pour({1, 2, 3});
+  ASSERT_TRUE(RunUntil([] { return BottleSortTutorialAt(3); }, 6.0)) << "the judged row is not explained";
+  EXPECT_FALSE(Shown(std::string(Panel) + "/board/tutModeHand")) << "the hand has gone";
+  EXPECT_TRUE(Shown(std::string(Panel) + "/board/tutModeFrame2/rowFrame"));
+  EXPECT_FALSE(Shown(std::string(Panel) + "/board/tutModeFrame2/arrow"));
+  EXPECT_EQ(Content()->childCount(), 1) << "the next row waits for the explanation";
+  TapWhenShown(std::string(Panel) + "/tutBtn2");
+  ASSERT_TRUE(RunUntil([] { return BottleSortTutorialAt(4); }, 3.0));
+  EXPECT_TRUE(Shown(std::string(Panel) + "/board/tutModeFrame2/arrow")) << "the rest of the frame";
+  EXPECT_FALSE(Shown(std::string(Panel) + "/board/tutModeFrame2/rowFrame"));
+  TapWhenShown(std::string(Panel) + "/tutBtn2");
+  ASSERT_TRUE(RunUntil([] { return BottleSortTutorialAt(5); }, 3.0)) << "the reward box is not shown";
+  EXPECT_FALSE(Shown(std::string(Panel) + "/tutBtn2"));
+  ASSERT_TRUE(RunUntil([&] { return Content()->childCount() == 2; }, 3.0)) << "the next row";
+  ASSERT_TRUE(RunUntil([&] { return !Shown(std::string(Panel) + "/bottleMask"); }, 5.0));
+  const std::string box = TapWhenShown(std::string(Panel) + "/progressTran");  // where the guide points
+  ASSERT_TRUE(RunUntil([&] { return Shown("PMRewardPopPanel(Clone)/okBtn"); }, 5.0)) << "the reward list: " << box;
+  EXPECT_TRUE(BottleSortTutorialAt(6));
+  TapWhenShown("PMRewardPopPanel(Clone)/okBtn");
+  ASSERT_TRUE(RunUntil([] { return BottleSortTutorialAt(7); }, 5.0)) << "closing the list leads to the counter";
+  EXPECT_TRUE(Shown(std::string(Panel) + "/board/tutModeBottleMask"));
+  TapWhenShown(std::string(Panel) + "/tutBtn3");
+  ASSERT_TRUE(RunUntil([] { return BottleSortTutorialAt(8); }, 3.0)) << "then the explanation button";
+  EXPECT_FALSE(Shown(std::string(Panel) + "/tutBtn3"));
+  EXPECT_FALSE(Shown(std::string(Panel) + "/board/tutModeBottleMask"));
+  TapWhenShown(std::string(Panel) + "/tutBtn1");
+  ASSERT_TRUE(RunUntil([] { return !PanelOpenNamed("TutorialPanel"); }, 5.0)) << "the guide ends";
+  EXPECT_FALSE(Shown(std::string(Panel) + "/tutBtn1"));
+  EXPECT_TRUE(Save().PuzzleMatchData->NewBottleInfosDic.Empty()) << "nothing recorded while guided";
+  EXPECT_TRUE(Save().TutorialData->ActivityPuzzleMatch);
 }
 
 }  // namespace
