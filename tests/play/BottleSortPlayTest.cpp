@@ -168,6 +168,14 @@ TEST_F(PlayTest, WinningTheLastBottleSortLevelEndsTheActivityAndShowsTheFinished
   EXPECT_FALSE(Shown("PuzzleMatchPanel(Clone)/board/cloth"));
   EXPECT_FALSE(Shown("PuzzleMatchPanel(Clone)/tileArea")) << "no reward row for level 16";
   ASSERT_TRUE(RunUntil([&] { return !Shown("PuzzleMatchPanel(Clone)/bottleMask"); }, 5.0));
+  // The reward list (through the bar, the tiles being gone) marks every level won.
+  TapWhenShown("PuzzleMatchPanel(Clone)/progressTran");
+  ASSERT_TRUE(RunUntil([&] { return Shown("PMRewardPopPanel(Clone)/list/content/card_15"); }, 5.0)) << "no reward list";
+  for (int lv = 1; lv <= 15; ++lv)
+    EXPECT_FALSE(Shown("PMRewardPopPanel(Clone)/list/content/card_" + std::to_string(lv) + "/lockImage")) << lv;
+  EXPECT_TRUE(Shown("PMRewardPopPanel(Clone)/list/content/card_15/light")) << "the last card keeps its light";
+  TapWhenShown("PMRewardPopPanel(Clone)/okBtn");
+  ASSERT_TRUE(RunUntil([&] { return !Shown("PMRewardPopPanel(Clone)/okBtn"); }, 5.0));
   TapWhenShown("PuzzleMatchPanel(Clone)/closeBtn");
   ASSERT_TRUE(RunUntil([&] { return !Shown("PuzzleMatchPanel(Clone)/board"); }, 5.0)) << "the screen is left";
   EXPECT_TRUE(RunUntil([&] { return PanelOpen("PuzzleMatchEndPanel"); }, 5.0)) << "back on the ship the ended activity settles";
