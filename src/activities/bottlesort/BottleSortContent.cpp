@@ -376,11 +376,12 @@ void BottleSortContent::RefreshUI(float animaScale) {
   engine::RectTransform* rt = content.Get();
   if (rowSeq_) rowSeq_->Kill();
   rowSeq_ = engine::Tweens::Sequence();
-  if (rt && row) {
+  auto* rowRect = row ? dynamic_cast<engine::RectTransform*>(row->transform()) : nullptr;
+  if (rt && rowRect) {
     // The rows stand where they were and rise together, the new one coming up from below.
     engine::LayoutRebuilder::ForceRebuildLayoutImmediate(rt);
     SetScrolling(false);
-    const float height = dynamic_cast<engine::RectTransform*>(row->transform())->rect().height;
+    const float height = rowRect->rect().height;
     rt->SetAnchoredPosition({rt->anchoredPosition().x, rt->anchoredPosition().y - height});
     rowSeq_->Append(engine::TweenAnchorPosY(rt, 0.0f, ContentSlideDua));
   } else {
@@ -389,7 +390,6 @@ void BottleSortContent::RefreshUI(float animaScale) {
   rowSeq_->AppendCallback(unblock);
   AddRightBtns();
   BottleIconAnima(animaScale, false);
-  (void)animaScale;
 }
 
 void BottleSortContent::SortContentAnima(float animaScale, std::function<void()> action) {
