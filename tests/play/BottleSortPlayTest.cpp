@@ -374,6 +374,23 @@ TEST_F(BottleSortShowTest, AfterAFailedRowTheRowsRiseAndTheTrayFlasksComeInFromT
   auto* layout = Tray()->gameObject()->GetComponent<engine::HorizontalLayoutGroup>();
   EXPECT_TRUE(layout && layout->enabled()) << "the tray lays itself out again";
   EXPECT_FALSE(Shown(std::string(Panel) + "/bottleMask"));
+
+  // Two more failed rows: the column outgrows the board, the newest row stays in view at its
+  // bottom and the oldest goes above the top, where the player scrolls to it.
+  for (int row = 0; row < 2; ++row) {
+    Run(1.0);
+    Pour({2, 3});
+    ASSERT_TRUE(RunUntil([&] { return content->childCount() == 3 + row && !Shown(std::string(Panel) + "/bottleMask"); }, 6.0));
+  }
+  engine::RectTransform* view = Rect(std::string(Panel) + "/board/scroll");
+  ASSERT_TRUE(view);
+  const float half = view->rect().height * 0.5f * view->lossyScale().y;
+  const float top = view->position().y + half, bottom = view->position().y - half;
+  const float newest = content->GetChild(content->childCount() - 1)->position().y;
+  EXPECT_GT(newest, bottom);
+  EXPECT_LT(newest, top) << "the row being filled is in view";
+  EXPECT_GT(content->GetChild(0)->position().y, top) << "the oldest row is scrolled away upwards";
+  EXPECT_GT(content->rect().height, view->rect().height) << "the column grows with its rows";
 }
 
 // Winning level 1: the solved flasks fly from the row onto the panel (the third poured mirrored)
