@@ -344,11 +344,24 @@ void BottleItem::Reveal(int32_t index, int32_t key, bool last) {
   } else {
     AudioManager::PlayOnce("activity_pingzizhakai");
     SetChildActive(bottleMask, index, false);
-    if (info) ShowSplotch(index, *info);
+    if (info) {
+      ShowSplotch(index, *info);
+      // The splotch spreads from nothing to its own size.
+      if (engine::RectTransform* paints = paintTran.Get(); paints && index < paints->childCount()) {
+        engine::Transform* splotch = paints->GetChild(index);
+        const engine::Vector3 own = splotch->localScale();
+        splotch->SetLocalScale({0.0f, 0.0f, 0.0f});
+        auto grow = engine::Tweens::Sequence();
+        grow->Append(engine::TweenScale(splotch, own, SplotchGrowDua)->SetEase(engine::Ease::OutBack));
+        sequences_.push_back(grow);
+      }
+    }
     SetGlow(index, false);
     if (BottleIcon* icon = flask.Get()) {
       if (engine::GameObject* cell = icon->bottleMask.Get()) cell->SetActive(false);
-      entry = BottleIcon::PlayAnima(icon->bottleAnima.Get(), PuzzleMatchManager::GetBottleAnimaPoSui(colour), false);
+      engine::skeleton::SkeletonGraphic* sk = icon->bottleAnima.Get();
+      if (sk && sk->AnimationState()) sk->AnimationState()->SetTimeScale(1.2f);
+      entry = BottleIcon::PlayAnima(sk, PuzzleMatchManager::GetBottleAnimaPoSui(colour), false);
     }
     if (entry)
       entry->Complete.Add([self, destroyFlask, last](engine::skeleton::TrackEntry*) {

@@ -34,6 +34,7 @@ class BottleItem : public Vosk::MonoBase {
   std::type_index LifeScopeType() const override;
   static constexpr float FlightDuration = 0.3f;
   static constexpr float RevealStep = 0.5f;
+  static constexpr float SplotchGrowDua = 0.3f;
   static constexpr const char* SplotchPrefix = "bg_active_sort_lab_flask_sploch_";
 
   ~BottleItem() override;

@@ -20,7 +20,12 @@
 #include "engine/tween/UiShortcuts.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/TransformShortcuts.h"
+#include "common/audio/AudioManager.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
+#include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -276,7 +281,13 @@ void BottleSortContent::Init(std::shared_ptr<ActivityDetailSaveData> activityDat
   }
   newBottleItem = engine::Ref<BottleItem>(row);
   AddRightBtns();
+  if (engine::RectTransform* t = tray.Get()) {
+    if (auto* f = t->gameObject()->GetComponent<engine::ContentSizeFitter>()) f->SetEnabled(true);
+    if (auto* l = t->gameObject()->GetComponent<engine::HorizontalLayoutGroup>()) l->SetEnabled(true);
+  }
   FillTray();
+  SizeClothToTray();
+  SetScrolling(true);
   // Put back the unjudged row of an earlier visit.
   std::vector<std::pair<int32_t, int32_t>> placements;
   for (const auto& [index, click] : data->NewBottleInfosDic) placements.emplace_back(index, click.TransID);
@@ -285,23 +296,100 @@ void BottleSortContent::Init(std::shared_ptr<ActivityDetailSaveData> activityDat
       if (BottleIcon* icon = ref.Get(); icon && icon->BottleID == colour && icon->isForwardAnima) icon->InitBottleClick();
 }
 
+void BottleSortContent::SetScrolling(bool on) {
+  if (engine::ScrollRect* sr = scrollRect.Get()) sr->SetEnabled(on);
+}
+
+void BottleSortContent::SizeClothToTray() {
+  engine::RectTransform* t = tray.Get();
+  if (!t) return;
+  engine::LayoutRebuilder::ForceRebuildLayoutImmediate(t);
+  if (engine::RectTransform* c = cloth.Get()) c->SetSizeDelta(t->rect().size());
+}
+
+void BottleSortContent::BottleIconAnima(float /*animaScale*/, bool isUpLv) {
+  if (traySeq_) traySeq_->Kill();
+  traySeq_.reset();
+  engine::RectTransform* t = tray.Get();
+  if (!t) return;
+  auto* fitter = t->gameObject()->GetComponent<engine::ContentSizeFitter>();
+  auto* layout = t->gameObject()->GetComponent<engine::HorizontalLayoutGroup>();
+  if (fitter) fitter->SetEnabled(true);
+  if (layout) layout->SetEnabled(true);
+  auto data = Data();
+  if (data && data->lv <= LevelCount()) FillTray();
+  engine::LayoutRebuilder::ForceRebuildLayoutImmediate(t);
+  const engine::Vector2 size = t->rect().size();
+  // The cells keep the places the layout gave them while their flasks come in.
+  if (fitter) fitter->SetEnabled(false);
+  if (layout) layout->SetEnabled(false);
+  engine::Ref<engine::RectTransform> trayRef(t);
+  traySeq_ = engine::Tweens::Sequence();
+  if (isUpLv)
+    if (engine::RectTransform* c = cloth.Get())
+      traySeq_->Insert(0.0f, engine::TweenSizeDelta(c, size, ClothResizeDua)->SetEase(engine::Ease::OutBack));
+  int32_t i = 0;
+  for (const auto& ref : bottleIconList) {
+    BottleIcon* icon = ref.Get();
+    auto* cell = icon ? dynamic_cast<engine::RectTransform*>(icon->transform()) : nullptr;
+    if (!cell) continue;
+    const engine::Vector2 rest = cell->anchoredPosition();
+    cell->SetAnchoredPosition({rest.x + 6.0f * cell->rect().width, rest.y});
+    cell->gameObject()->SetActive(false);
+    engine::Ref<engine::GameObject> shown(cell->gameObject());
+    auto one = engine::Tweens::Sequence();
+    one->AppendCallback([shown] {
+      if (engine::GameObject* g = shown.Get()) g->SetActive(true);
+    });
+    one->AppendInterval(TrayFlaskStep * static_cast<float>(i));
+    one->AppendCallback([] { AudioManager::PlayOnce("activity_xiu"); });
+    one->Append(engine::TweenAnchorPosX(cell, rest.x, TrayFlaskDua)->SetEase(engine::Ease::OutQuad));
+    traySeq_->Insert(0.0f, one);
+    ++i;
+  }
+  traySeq_->AppendCallback([trayRef] {
+    engine::RectTransform* r = trayRef.Get();
+    if (!r) return;
+    if (auto* f = r->gameObject()->GetComponent<engine::ContentSizeFitter>()) f->SetEnabled(true);
+    if (auto* l = r->gameObject()->GetComponent<engine::HorizontalLayoutGroup>()) l->SetEnabled(true);
+  });
+}
+
 void BottleSortContent::RefreshUI(float animaScale) {
   RemoveBtn();
   auto data = Data();
+  BottleItem* row = nullptr;
   if (data && data->lv <= LevelCount()) {
-    if (BottleItem* row = MakeRow(CopyOfNowSortDic(), true)) newBottleItem = engine::Ref<BottleItem>(row);
+    if ((row = MakeRow(CopyOfNowSortDic(), true))) newBottleItem = engine::Ref<BottleItem>(row);
   }
-  AddRightBtns();
-  FillTray();
   engine::Ref<BottleSortContent> self(this);
-  auto seq = engine::Tweens::Sequence();
-  seq->AppendInterval(0.425f * animaScale)->AppendCallback([self] {
+  auto unblock = [self] {
     BottleSortContent* c = self.Get();
     if (!c) return;
-    if (engine::RectTransform* rt = c->content.Get()) rt->SetAnchoredPosition(engine::Vector2(0, 0));
+    c->SetScrolling(true);
+    if (engine::RectTransform* rt = c->content.Get()) {
+      rt->SetAnchoredPosition(engine::Vector2(0, 0));
+      engine::LayoutRebuilder::ForceRebuildLayoutImmediate(rt);
+    }
     if (PuzzleMatchPanel* p = c->panel_.Get()) p->Invoke(PuzzleMatchPanel::ShowContentMask, sys::MakeArgs(false));
-  });
-  sequences_.push_back(seq);
+  };
+  engine::RectTransform* rt = content.Get();
+  if (rowSeq_) rowSeq_->Kill();
+  rowSeq_ = engine::Tweens::Sequence();
+  auto* rowRect = row ? dynamic_cast<engine::RectTransform*>(row->transform()) : nullptr;
+  if (rt && rowRect) {
+    // The rows stand where they were and rise together, the new one coming up from below.
+    engine::LayoutRebuilder::ForceRebuildLayoutImmediate(rt);
+    SetScrolling(false);
+    const float height = rowRect->rect().height;
+    rt->SetAnchoredPosition({rt->anchoredPosition().x, rt->anchoredPosition().y - height});
+    rowSeq_->Append(engine::TweenAnchorPosY(rt, 0.0f, ContentSlideDua));
+  } else {
+    rowSeq_->AppendInterval(0.0f);
+  }
+  rowSeq_->AppendCallback(unblock);
+  AddRightBtns();
+  BottleIconAnima(animaScale, false);
 }
 
 void BottleSortContent::SortContentAnima(float animaScale, std::function<void()> action) {
@@ -311,29 +399,92 @@ void BottleSortContent::SortContentAnima(float animaScale, std::function<void()>
     if (action) action();
     return;
   }
+  PuzzleMatchPanel* p = panel_.Get();
+  engine::RectTransform* rt = content.Get();
+  const auto* tpl = p && p->Assets() && p->Assets()->BottleItemDic ? p->Assets()->BottleItemDic->Find(data->lv) : nullptr;
+  engine::Transform* holder = rt ? rt->parent() : nullptr;
+  if (!rt || !holder || !tpl || !tpl->Get()) {
+    // Nothing to slide in: the board is rebuilt for the new level as it stands.
+    DestroyRows();
+    if (BottleItem* row = MakeRow(CopyOfNowSortDic(), true)) newBottleItem = engine::Ref<BottleItem>(row);
+    AddRightBtns();
+    BottleIconAnima(animaScale, true);
+    if (!newBottleItem) MaxLvHideView();
+    if (action) action();
+    return;
+  }
+  engine::GameObject* go = engine::Instantiate(*tpl, holder);
+  auto* item = go ? go->GetComponent<BottleItem>() : nullptr;
+  auto* rowRect = go ? dynamic_cast<engine::RectTransform*>(go->transform()) : nullptr;
+  if (!item || !rowRect) {
+    if (go) engine::Component::Destroy(go);
+    if (action) action();
+    return;
+  }
+  item->InitBottle(CopyOfNowSortDic(), true, true);
+  engine::LayoutRebuilder::ForceRebuildLayoutImmediate(rt);
+  const int32_t last = rt->childCount() - 1;
+  const engine::Vector3 target = last >= 0 ? rt->GetChild(last)->position() : rt->position();
+  const float height = rowRect->rect().height;
+  const float worldHeight = height * rowRect->lossyScale().y;
+  go->transform()->SetPosition(target - engine::Vector3(0.0f, 2.0f * worldHeight, 0.0f));
+  go->SetActive(true);
+  incomingRow_ = engine::Ref<engine::GameObject>(go);
+  SetScrolling(false);
   engine::Ref<BottleSortContent> self(this);
-  auto seq = engine::Tweens::Sequence();
-  seq->AppendInterval(0.85f * animaScale)->AppendCallback([self, action] {
+  engine::Ref<BottleItem> incoming(item);
+  if (rowSeq_) rowSeq_->Kill();
+  rowSeq_ = engine::Tweens::Sequence();
+  // The won level's rows leave upwards while the new level's row rises into the last row's place.
+  rowSeq_->Append(engine::TweenAnchorPosY(rt, rt->anchoredPosition().y + 4.0f * height, NewLevelRowDua));
+  rowSeq_->Join(engine::TweenMove(go->transform(), target, NewLevelRowDua));
+  rowSeq_->AppendCallback([self, incoming, action] {
     BottleSortContent* c = self.Get();
     if (!c) return;
     c->DestroyRows();
-    if (BottleItem* row = c->MakeRow(c->CopyOfNowSortDic(), true)) c->newBottleItem = engine::Ref<BottleItem>(row);
+    c->SetScrolling(true);
+    BottleItem* row = incoming.Get();
+    if (engine::RectTransform* r = c->content.Get()) {
+      r->SetAnchoredPosition(engine::Vector2(0, 0));
+      if (row) row->transform()->SetParent(r, true);
+      engine::LayoutRebuilder::ForceRebuildLayoutImmediate(r);
+    }
+    c->incomingRow_ = {};
+    if (row) c->newBottleItem = incoming;
     c->AddRightBtns();
-    c->FillTray();
-    if (engine::RectTransform* rt = c->content.Get()) rt->SetAnchoredPosition(engine::Vector2(0, 0));
     if (action) action();
   });
-  sequences_.push_back(seq);
+  // The tray (and the flasks' row) belong to the new row from the start.
+  newBottleItem = incoming;
+  BottleIconAnima(animaScale, true);
+}
+
+void BottleSortContent::OnDisable() {
+  MonoBase::OnDisable();
+  for (auto* seq : {&traySeq_, &tipSeq_, &bubbleSeq_})
+    if (*seq) {
+      (*seq)->Kill();
+      seq->reset();
+    }
 }
 
 void BottleSortContent::BottleDesText() {
   engine::GameObject* bubble = desBubble.Get();
   if (!bubble) return;
+  if (bubbleSeq_) bubbleSeq_->Kill();
   bubble->SetActive(true);
+  bubble->transform()->SetLocalScale({0.0f, 0.0f, 0.0f});
   engine::Ref<engine::GameObject> ref(bubble);
-  auto seq = engine::Tweens::Sequence();
-  seq->AppendInterval(0.3f + 0.75f + 0.3f)->AppendCallback([ref] { BoardSetActive(ref, false); });
-  sequences_.push_back(seq);
+  // Pops out, holds, and plays itself back; kept alive so that it can run backwards.
+  bubbleSeq_ = engine::Tweens::Sequence();
+  bubbleSeq_->SetAutoKill(false);
+  bubbleSeq_->Append(engine::TweenScale(bubble->transform(), 1.0f, 0.3f)->SetEase(engine::Ease::OutBack));
+  bubbleSeq_->AppendInterval(0.75f);
+  std::weak_ptr<engine::Sequence> seq = bubbleSeq_;
+  bubbleSeq_->OnComplete([seq] {
+    if (auto s = seq.lock()) s->PlayBackwards();
+  });
+  bubbleSeq_->OnRewind([ref] { BoardSetActive(ref, false); });
 }
 
 void BottleSortContent::RefreshBottleText(int32_t BottleNum) {
@@ -373,6 +524,7 @@ void BottleSortContent::DeclareFields(engine::FieldList<BottleSortContent>& f) {
   f.Link("tray", &BottleSortContent::tray);
   f.Link("cloth", &BottleSortContent::cloth);
   f.Link("scroll", &BottleSortContent::scroll);
+  f.Link("scrollRect", &BottleSortContent::scrollRect);
   f.Link("desBubble", &BottleSortContent::desBubble);
   f.Link("finishedText", &BottleSortContent::finishedText);
   f.Link("endMark", &BottleSortContent::endMark);

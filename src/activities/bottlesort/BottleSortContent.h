@@ -20,6 +20,7 @@ class Button;
 class GameObject;
 class Image;
 class RectTransform;
+class ScrollRect;
 class Text;
 class Transform;
 }  // namespace engine
@@ -42,6 +43,15 @@ class BottleSortContent : public Vosk::MonoBase {
 
   engine::Ref<engine::RectTransform> content, tray, cloth;
   engine::Ref<engine::GameObject> scroll, desBubble, finishedText, endMark, bottleIconPrefab;
+  engine::Ref<engine::ScrollRect> scrollRect;
+  // Row and tray changes: the content slides 0.85 s after a failed row, the next level's row
+  // 1.7 s; tray flasks come in from the right 0.12 s apart, each in 0.8 s; the cloth follows the
+  // tray in 0.9 s.
+  static constexpr float ContentSlideDua = 0.85f;
+  static constexpr float NewLevelRowDua = 1.7f;
+  static constexpr float TrayFlaskDua = 0.8f;
+  static constexpr float TrayFlaskStep = 0.12f;
+  static constexpr float ClothResizeDua = 0.9f;
   // The tip a fixed flask of the row being filled answers a tap with.
   engine::Ref<engine::RectTransform> rightTip;
   // The tutorial's frames: the hand frame over the tray with its hint marks, the second frame
@@ -66,6 +76,9 @@ class BottleSortContent : public Vosk::MonoBase {
   void RefreshBottleText(int32_t BottleNum);
   void BottleTextAnimation(engine::Transform* tran, int32_t bottleNum);
   void MaxLvHideView();
+  // The tray refilled for the level; its flasks slide in from the right one after another (the
+  // cloth resizes with them after a level-up).
+  void BottleIconAnima(float animaScale, bool isUpLv);
   // Tutorial: the hand frame shows and the hand starts on the first mark.
   void TutMode();
   // Tutorial: the mark of the flask just poured goes.
@@ -82,6 +95,7 @@ class BottleSortContent : public Vosk::MonoBase {
   // Pops the tip over a fixed flask, holds it and plays it back.
   void ShowRightTipTextCtrl(engine::GameObject* flask);
 
+  void OnDisable() override;
   void SetPanel(PuzzleMatchPanel* panel) { panel_ = engine::Ref<PuzzleMatchPanel>(panel); }
   static void DeclareFields(engine::FieldList<BottleSortContent>& f);
 
@@ -89,6 +103,9 @@ class BottleSortContent : public Vosk::MonoBase {
   void DestroyRows();
   BottleItem* MakeRow(const std::shared_ptr<BottleRow>& row, bool filling);
   void FillTray();
+  // The tray laid out anew and the cloth sized to it.
+  void SizeClothToTray();
+  void SetScrolling(bool on);
   void RemoveBtn();
   // The fixed flasks of the row being filled answer a tap with the tip.
   void AddRightBtns();
@@ -99,10 +116,14 @@ class BottleSortContent : public Vosk::MonoBase {
   int32_t LevelCount() const;
 
   engine::Ref<PuzzleMatchPanel> panel_;
-  std::vector<engine::SequencePtr> sequences_;
   engine::TweenerPtr countTween_;
   engine::SequencePtr tipSeq_;
   engine::SequencePtr handSeq_;
+  engine::SequencePtr traySeq_;
+  engine::SequencePtr bubbleSeq_;
+  engine::SequencePtr rowSeq_;
+  // The next level's row while it slides in, outside the content.
+  engine::Ref<engine::GameObject> incomingRow_;
   bool finished_ = false;
 };
 

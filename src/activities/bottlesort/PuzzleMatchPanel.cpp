@@ -1,6 +1,7 @@
 #include "activities/bottlesort/PuzzleMatchPanel.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "activities/bottlesort/BottleItem.h"
@@ -28,7 +29,12 @@
 #include "engine/skeleton/TrackEntry.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
+#include "common/tween/TweenTools.h"
+#include "engine/tween/Ease.h"
+#include "engine/tween/TransformShortcuts.h"
+#include "engine/tween/UiShortcuts.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "framework/ui/UISystem.h"
@@ -319,6 +325,17 @@ void PuzzleMatchPanel::ShowRewardIcon() {
   const bool current = _manager && _manager->LevelReward(lv);
   PmpSetActive(tileArea, current);
   if (!current) return;
+  auto place = [](engine::Component* c, engine::Vector2 at) {
+    if (auto* rt = c ? dynamic_cast<engine::RectTransform*>(c->transform()) : nullptr) rt->SetAnchoredPosition(at);
+  };
+  auto placeParent = [](engine::Component* c, engine::Vector2 at) {
+    if (auto* rt = c && c->transform()->parent() ? dynamic_cast<engine::RectTransform*>(c->transform()->parent()) : nullptr)
+      rt->SetAnchoredPosition(at);
+  };
+  place(level_0.Get(), {-82.0f, -8.8f});
+  placeParent(rewardIcon_0.Get(), {85.0f, 2.25f});
+  place(level_1.Get(), {-82.0f, -188.4f});
+  placeParent(rewardIcon_1.Get(), {85.0f, -162.25f});
   if (engine::Text* t = level_0.Get()) t->SetText(std::to_string(lv));
   ShowReward(rewardIcon_0, rewardText_0, lv);
   const bool next = _manager->LevelReward(lv + 1) != nullptr;
@@ -384,52 +401,108 @@ void PuzzleMatchPanel::UpLevelBar(bool isUpLv, std::function<void()> action) {
   _commonModule->ShowGetRewardPanel(rewards, std::move(action));
 }
 
+std::vector<engine::Vector3> PuzzleMatchPanel::PourPath(engine::Vector3 from, engine::Vector3 to) {
+  const TweenTools& tools = TweenTools::I();
+  const engine::Vector3 mid = (from + to) * 0.5f;
+  const engine::Vector3 p1 = tools.Point(from, mid);
+  const engine::Vector3 p2 = tools.Point(mid, to);
+  // Out to the right and down first, then up and over to the left onto the pour point.
+  auto path = tools.BezierCurveWithThree({from.x, from.y}, {p1.x + 100.0f, p1.y + amplitude}, {mid.x, mid.y}, 5);
+  auto second = tools.BezierCurveWithThree({mid.x, mid.y}, {p2.x + amplitude, p2.y + frequency}, {to.x, to.y}, 5);
+  path.insert(path.end(), second.begin() + 1, second.end());
+  return path;
+}
+
 void PuzzleMatchPanel::PourOutAnimation(const engine::Ref<engine::RectTransform>& bottle, const std::shared_ptr<BottleRow>& bottleinfos) {
-  const int32_t n = bottleinfos ? static_cast<int32_t>(bottleinfos->Count()) : 0;
+  if (engine::Mask* m = CauldronMask.Get()) m->SetEnabled(false);
   std::vector<int32_t> colours;
   if (bottleinfos)
     for (const auto& [key, info] : *bottleinfos) colours.push_back(info ? info->transID : key);
+  engine::RectTransform* slots = bottle.Get();
+  engine::RectTransform* points = animationContent.Get();
+  const int32_t n = slots ? std::min(slots->childCount(), static_cast<int32_t>(colours.size())) : 0;
   engine::Ref<PuzzleMatchPanel> self(this);
-  auto seq = engine::Tweens::Sequence();
-  // The flasks leave one after another, 0.12 s apart, and pour where their flight ends.
-  seq->AppendInterval(0.12f * static_cast<float>(std::max(n - 1, 0)) + duration)->AppendCallback([self, bottle, colours] {
-    PuzzleMatchPanel* p = self.Get();
-    if (!p) return;
-    AudioManager::PlayOnce("activity_daoshui");
-    if (engine::RectTransform* slots = bottle.Get())
-      for (int32_t i = 0; i < slots->childCount() && i < static_cast<int32_t>(colours.size()); ++i) {
-        engine::Transform* slot = slots->GetChild(i);
-        if (slot->childCount() == 0) continue;
-        engine::GameObject* flask = slot->GetChild(0)->gameObject();
-        auto entry = BottleIcon::PlayAnima(flask->GetComponentInChildren<engine::skeleton::SkeletonGraphic>(true),
-                                           PuzzleMatchManager::GetBottleAnimaDaoChu(colours[static_cast<size_t>(i)]), false);
-        engine::Ref<engine::GameObject> poured(flask);
-        if (entry)
-          entry->Complete.Add([poured](engine::skeleton::TrackEntry*) {
-            if (engine::GameObject* g = poured.Get()) g->SetActive(false);
-          });
-        else
-          flask->SetActive(false);
-      }
-    auto shake = engine::Tweens::Sequence();
-    shake->AppendInterval(0.8f)->AppendCallback([self] {
-      PuzzleMatchPanel* q = self.Get();
-      if (!q) return;
-      AudioManager::PlayOnce("activity_gulugulu");
-      auto* scope = dynamic_cast<Vosk::LifetimeScope*>(q->ThisScope);
-      engine::RectTransform* cauldron = q->CauldronTran.Get();
-      if (scope && scope->Mono() && cauldron) {
-        ShakeTool::SetMono(scope->Mono());
-        ShakeExtensions::ShakePositionXY(cauldron, 8.0f, 400.0f, 1.2f, [self] {
-          if (auto* r = self.Get()) r->PlaySplash();
-        });
-      } else {
-        q->PlaySplash();
+  if (n == 0 || !points || points->childCount() == 0) {
+    PourDone();
+    return;
+  }
+  engine::Ref<engine::RectTransform> holder(points);
+  for (int32_t j = 0; j < n; ++j) {
+    engine::Transform* slot = slots->GetChild(j);
+    engine::Transform* flask = slot->childCount() > 0 ? slot->GetChild(0) : nullptr;
+    engine::Transform* sk = flask && flask->childCount() > 0 ? flask->GetChild(0) : nullptr;
+    const bool last = j == n - 1;
+    if (!sk) {
+      if (last) PourDone();
+      continue;
+    }
+    engine::Transform* point = points->GetChild(std::min(j, points->childCount() - 1));
+    const auto path = PourPath(sk->position(), point->position());
+    engine::Ref<engine::Transform> flyer(sk);
+    const int32_t colour = colours[static_cast<size_t>(j)];
+    auto seq = engine::Tweens::Sequence();
+    seq->AppendInterval(0.12f * static_cast<float>(j));
+    seq->AppendCallback([self, flyer, j] {
+      PuzzleMatchPanel* p = self.Get();
+      engine::Transform* t = flyer.Get();
+      if (!p || !t) return;
+      // Off the row, which goes with the level, and onto the panel for the flight.
+      t->SetParent(p->transform(), true);
+      if (PoursMirrored(j)) {
+        engine::Vector3 scale = t->localScale();
+        scale.x = -std::abs(scale.x);
+        t->SetLocalScale(scale);
       }
     });
-    p->Track(shake);
-  });
-  Track(seq);
+    seq->Append(engine::TweenPath(sk, path, duration, engine::PathType::CatmullRom, engine::PathMode::TopDown2D, 10));
+    seq->AppendCallback([self, flyer, holder, j, colour, last] {
+      PuzzleMatchPanel* p = self.Get();
+      engine::Transform* t = flyer.Get();
+      if (!p || !t) return;
+      if (engine::RectTransform* h = holder.Get()) t->SetParent(h, true);
+      if (j == 0) AudioManager::PlayOnce("activity_daoshui");
+      auto* skeleton = t->gameObject()->GetComponent<engine::skeleton::SkeletonGraphic>();
+      auto entry = BottleIcon::PlayAnima(skeleton, PuzzleMatchManager::GetBottleAnimaDaoChu(colour), false);
+      engine::Ref<engine::GameObject> poured(t->gameObject());
+      auto done = [self, poured, last] {
+        // Poured out: the flask is gone for good.
+        if (engine::GameObject* g = poured.Get()) {
+          g->SetActive(false);
+          engine::Component::Destroy(g);
+        }
+        if (PuzzleMatchPanel* q = self.Get(); q && last) q->PourDone();
+      };
+      if (!entry) {
+        done();
+        return;
+      }
+      auto fired = std::make_shared<bool>(false);
+      entry->Event.Add([fired](engine::skeleton::TrackEntry*, const engine::skeleton::Event&) { *fired = true; });
+      entry->Complete.Add([fired, done](engine::skeleton::TrackEntry*) {
+        if (*fired) done();
+      });
+    });
+    Track(seq);
+  }
+}
+
+void PuzzleMatchPanel::PourDone() {
+  AudioManager::PlayOnce("activity_gulugulu");
+  engine::Ref<PuzzleMatchPanel> self(this);
+  auto splash = [self] {
+    PuzzleMatchPanel* p = self.Get();
+    if (!p) return;
+    if (engine::Mask* m = p->CauldronMask.Get()) m->SetEnabled(true);
+    p->PlaySplash();
+  };
+  auto* scope = dynamic_cast<Vosk::LifetimeScope*>(ThisScope);
+  engine::RectTransform* cauldron = CauldronTran.Get();
+  if (scope && scope->Mono() && cauldron) {
+    ShakeTool::SetMono(scope->Mono());
+    ShakeExtensions::ShakePositionXY(cauldron, 8.0f, 400.0f, 1.2f, splash);
+  } else {
+    splash();
+  }
 }
 
 void PuzzleMatchPanel::PlaySplash() {
@@ -465,62 +538,173 @@ void PuzzleMatchPanel::PlaySplash() {
 void PuzzleMatchPanel::RewardIconAnima(std::function<void()> action) {
   auto data = _manager ? _manager->Data() : nullptr;
   const int32_t lv = data ? data->lv : 1;
-  if (engine::GameObject* icon = rewardIconPos.Get()) {
-    icon->SetActive(true);
-    ShowReward(engine::Ref<engine::Image>(icon->GetComponent<engine::Image>()), engine::Ref<engine::Text>(), lv - 1);
-  }
+  engine::GameObject* icon = rewardIconPos.Get();
   engine::Ref<PuzzleMatchPanel> self(this);
-  auto seq = engine::Tweens::Sequence();
-  seq->AppendInterval(0.3f + 0.2f + 0.8f)->AppendCallback([self, action] {
+  auto land = [self, action] {
     PuzzleMatchPanel* p = self.Get();
     if (!p) return;
-    if (engine::GameObject* icon = p->rewardIconPos.Get()) {
-      icon->SetActive(false);
-      icon->transform()->SetLocalPosition(engine::Vector3(0, 0, 0));
+    if (engine::GameObject* g = p->rewardIconPos.Get()) {
+      if (engine::RectTransform* h = p->rewardIconAnima.Get()) g->transform()->SetParent(h, false);
+      g->SetActive(false);
+      g->transform()->SetLocalPosition(engine::Vector3(0, 0, 0));
+      g->transform()->SetLocalScale(engine::Vector3(1, 1, 1));
     }
     p->UpLevelBar(true, action);
-    auto tiles = engine::Tweens::Sequence();
-    tiles->AppendInterval(0.5f)->AppendCallback([self] {
-      PuzzleMatchPanel* q = self.Get();
-      if (!q) return;
-      q->ShowRewardIcon();
-      auto d = q->_manager ? q->_manager->Data() : nullptr;
-      if (d && d->lv > q->_manager->LevelCount())
-        if (BottleSortContent* c = q->content.Get()) c->MaxLvHideView();
-    });
-    p->Track(tiles);
+    p->MoveRewardTiles();
+  };
+  engine::Image* target = rewardIcon_0.Get();
+  if (!icon || !target) {
+    land();
+    return;
+  }
+  icon->SetActive(true);
+  ShowReward(engine::Ref<engine::Image>(icon->GetComponent<engine::Image>()), engine::Ref<engine::Text>(), lv - 1);
+  engine::Transform* t = icon->transform();
+  engine::Ref<engine::Transform> flyer(t);
+  auto seq = engine::Tweens::Sequence();
+  // Up out of the pot, swelling and settling...
+  seq->Append(engine::TweenLocalMoveY(t, t->localPosition().y + 150.0f, 0.3f)->SetEase(engine::Ease::OutBack));
+  seq->Insert(0.0f, engine::TweenScale(t, 1.7f, 0.15f));
+  seq->Insert(0.15f, engine::TweenScale(t, 1.5f, 0.15f));
+  seq->AppendInterval(0.2f);
+  // ...then over to the current tile's icon, where it bounces in.
+  seq->AppendCallback([self, flyer, land] {
+    PuzzleMatchPanel* p = self.Get();
+    engine::Transform* f = flyer.Get();
+    engine::Image* goal = p ? p->rewardIcon_0.Get() : nullptr;
+    if (!p || !f || !goal) {
+      land();
+      return;
+    }
+    f->SetParent(p->transform(), true);
+    const engine::Vector3 from = f->position();
+    const engine::Vector3 to = goal->transform()->position();
+    const engine::Vector3 mid = TweenTools::I().Point(from, to);
+    const auto path = TweenTools::I().BezierCurveWithThree({from.x, from.y}, {mid.x + 100.0f, mid.y + 400.0f}, {to.x, to.y}, 5);
+    auto flight = engine::Tweens::Sequence();
+    flight->Append(engine::TweenPath(f, path, 0.8f, engine::PathType::Linear, engine::PathMode::TopDown2D, 10)
+                       ->SetEase(engine::Ease::OutQuad));
+    flight->Append(engine::TweenScale(f, 1.7f, 0.15f));
+    flight->Append(engine::TweenScale(f, 0.9f, 0.075f));
+    flight->Append(engine::TweenScale(f, 1.0f, 0.075f));
+    flight->AppendCallback(land);
+    p->Track(flight);
   });
   Track(seq);
+}
+
+void PuzzleMatchPanel::MoveRewardTiles() {
+  auto data = _manager ? _manager->Data() : nullptr;
+  const int32_t lv = data ? data->lv : 1;
+  if (!_manager || !_manager->LevelReward(lv)) {
+    RedrawRewardTiles();
+    return;
+  }
+  // The next level's tiles move up into the current tiles' places, then both are drawn anew.
+  auto rect = [](engine::Component* c) { return c ? dynamic_cast<engine::RectTransform*>(c->transform()) : nullptr; };
+  auto parentRect = [](engine::Component* c) {
+    return c && c->transform()->parent() ? dynamic_cast<engine::RectTransform*>(c->transform()->parent()) : nullptr;
+  };
+  auto seq = engine::Tweens::Sequence();
+  for (engine::RectTransform* tile : {rect(level_0.Get()), rect(level_1.Get())})
+    if (tile) seq->Insert(0.0f, engine::TweenAnchorPosY(tile, tile->anchoredPosition().y + 179.6f, 0.3f));
+  for (engine::RectTransform* tile : {parentRect(rewardIcon_0.Get()), parentRect(rewardIcon_1.Get())})
+    if (tile) seq->Insert(0.2f, engine::TweenAnchorPosY(tile, tile->anchoredPosition().y + 164.5f, 0.3f));
+  engine::Ref<PuzzleMatchPanel> self(this);
+  seq->AppendCallback([self] {
+    if (auto* p = self.Get()) p->RedrawRewardTiles();
+  });
+  Track(seq);
+}
+
+void PuzzleMatchPanel::RedrawRewardTiles() {
+  ShowRewardIcon();
+  auto d = _manager ? _manager->Data() : nullptr;
+  if (d && d->lv > _manager->LevelCount())
+    if (BottleSortContent* c = content.Get()) c->MaxLvHideView();
 }
 
 void PuzzleMatchPanel::SceneChangeAnima() {
   auto data = _manager ? _manager->Data() : nullptr;
   const int32_t n = _manager ? _manager->LevelCount() : 0;
   const int32_t l = data ? std::min(data->lv, n) : 0;
+  if (l == 4 || l == 7 || l == 10 || l == 13) {
+    CauldronChangeAnima();
+    return;
+  }
   engine::Ref<PuzzleMatchPanel> self(this);
   auto hideMask = [self] {
     if (auto* p = self.Get()) p->SetMask(false);
   };
-  BottleSortContent* board = content.Get();
-  if (l == 4 || l == 7 || l == 10 || l == 13) {
-    AudioManager::PlayOnce("activity_huanguanzi");
+  if (BottleSortContent* board = content.Get()) board->SortContentAnima(animaScale, hideMask);
+  else hideMask();
+}
+
+void PuzzleMatchPanel::CauldronChangeAnima() {
+  engine::Ref<PuzzleMatchPanel> self(this);
+  auto hideMask = [self] {
+    if (auto* p = self.Get()) p->SetMask(false);
+  };
+  engine::RectTransform* pot = CauldronTran.Get();
+  engine::RectTransform* lid = potCover.Get() ? dynamic_cast<engine::RectTransform*>(potCover->transform()) : nullptr;
+  // The new stage with the next level's row, the old ground fading over the new one.
+  auto newStage = [self, hideMask] {
+    PuzzleMatchPanel* p = self.Get();
+    if (!p) return;
+    if (BottleSortContent* c = p->content.Get()) c->SortContentAnima(animaScale, hideMask);
+    else hideMask();
+    const std::string ground = "img_active_sort_lab_gournd_lv0" + std::to_string(p->CauldronStage());
+    PmpSetActive(p->CauldronNextBg, true);
+    p->RefreshCauldron();
     auto seq = engine::Tweens::Sequence();
-    // The pot sinks and the lid lifts, then the new stage rises with the next level's row.
-    seq->AppendInterval(1.2f + 0.8f + 0.1f)->AppendCallback([self, hideMask] {
-      PuzzleMatchPanel* p = self.Get();
-      if (!p) return;
-      if (BottleSortContent* c = p->content.Get()) c->SortContentAnima(animaScale, hideMask);
-      PmpSetActive(p->CauldronNextBg, true);
-      p->RefreshCauldron();
-      if (engine::Image* bg = p->CauldronBg.Get(); bg && p->_assetsManager)
-        if (auto sprite = p->_assetsManager->LoadPuzzleMatchAtlas("img_active_sort_lab_gournd_lv0" + std::to_string(p->CauldronStage())))
-          bg->SetSprite(sprite);
-    });
-    Track(seq);
+    if (engine::Image* bg = p->CauldronBg.Get()) {
+      engine::Ref<engine::Image> front(bg);
+      seq->Insert(0.0f, engine::TweenColor(bg, engine::Color(1, 1, 1, 0), animaScale * 0.85f * 2.0f));
+      seq->InsertCallback(animaScale * 0.85f * 2.0f, [self, front, ground] {
+        PuzzleMatchPanel* q = self.Get();
+        engine::Image* i = front.Get();
+        if (!q || !i) return;
+        if (q->_assetsManager)
+          if (auto sprite = q->_assetsManager->LoadPuzzleMatchAtlas(ground)) i->SetSprite(sprite);
+        i->SetColor(engine::Color(1, 1, 1, 1));
+        PmpSetActive(q->CauldronNextBg, false);
+      });
+    }
+    if (p->potCover.Get())
+      if (auto* lidRect = dynamic_cast<engine::RectTransform*>(p->potCover->transform()))
+        seq->Insert(0.0f, engine::TweenAnchorPosY(lidRect, 0.0f, rato * 0.1f * animaScale * 2.0f)->SetEase(engine::Ease::OutQuad));
+    p->Track(seq);
+  };
+  if (!pot) {
+    newStage();
     return;
   }
-  if (board) board->SortContentAnima(animaScale, hideMask);
-  else hideMask();
+  const float potY = pot->anchoredPosition().y, potH = pot->rect().height;
+  const float lidY = lid ? lid->anchoredPosition().y : 0.0f, lidH = lid ? lid->rect().height : 0.0f;
+  engine::Ref<engine::RectTransform> potRef(pot), lidRef(lid);
+  // The shake comes first: it puts the pot back where it started when it ends.
+  auto sink = [self, potRef, lidRef, potY, potH, lidY, lidH, newStage] {
+    PuzzleMatchPanel* p = self.Get();
+    engine::RectTransform* pt = potRef.Get();
+    if (!p || !pt) return;
+    AudioManager::PlayOnce("activity_huanguanzi");
+    const float move = rato * 0.1f * animaScale * 2.0f;
+    auto seq = engine::Tweens::Sequence();
+    seq->Append(engine::TweenAnchorPosY(pt, potY - potH, move)->SetEase(engine::Ease::OutQuad));
+    if (engine::RectTransform* l = lidRef.Get())
+      seq->Join(engine::TweenAnchorPosY(l, lidY + lidH, move)->SetEase(engine::Ease::OutQuad));
+    seq->AppendInterval(animaScale * 0.05f);
+    seq->AppendCallback(newStage);
+    seq->Append(engine::TweenAnchorPosY(pt, -84.0f, move)->SetEase(engine::Ease::OutQuad));
+    p->Track(seq);
+  };
+  auto* scope = dynamic_cast<Vosk::LifetimeScope*>(ThisScope);
+  if (scope && scope->Mono()) {
+    ShakeTool::SetMono(scope->Mono());
+    ShakeExtensions::ShakePositionXY(pot, 8.0f, 400.0f, 1.2f, sink);
+  } else {
+    sink();
+  }
 }
 
 void PuzzleMatchPanel::OnCloseBtn() {
@@ -571,6 +755,9 @@ void PuzzleMatchPanel::DeclareFields(engine::FieldList<PuzzleMatchPanel>& f) {
   f.Link("shui", &PuzzleMatchPanel::shui);
   f.Link("wu", &PuzzleMatchPanel::wu);
   f.Link("CauldronMouthRect", &PuzzleMatchPanel::CauldronMouthRect);
+  f.Link("CauldronMask", &PuzzleMatchPanel::CauldronMask);
+  f.Link("animationContent", &PuzzleMatchPanel::animationContent);
+  f.Link("rewardIconAnima", &PuzzleMatchPanel::rewardIconAnima);
   f.Link("barImage", &PuzzleMatchPanel::barImage);
   f.Link("Cauldron", &PuzzleMatchPanel::Cauldron);
   f.Link("CauldronMouth", &PuzzleMatchPanel::CauldronMouth);

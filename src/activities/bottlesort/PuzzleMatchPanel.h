@@ -13,6 +13,7 @@
 #include "data/records/ActivitySaveRecords.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Color.h"
+#include "engine/math/Vector3.h"
 #include "engine/templates/FieldList.h"
 #include "engine/tween/Sequence.h"
 #include "framework/ui/UIPanel.h"
@@ -21,6 +22,7 @@ namespace engine {
 class Button;
 class GameObject;
 class Image;
+class Mask;
 class RectTransform;
 class Text;
 class Transform;
@@ -64,6 +66,13 @@ class PuzzleMatchPanel : public Vosk::UIPanel {
   static constexpr int32_t color_G = 222;
   static constexpr const char* eventName_guang = "guang";
   static constexpr const char* shuihua = "shuihua";
+  static constexpr float amplitude = -300.0f;
+  static constexpr float frequency = 400.0f;
+  static constexpr float rato = 2.0f;
+  // Slots whose flasks pour mirrored, leaning the other way.
+  static bool PoursMirrored(int32_t slot) { return slot == 2 || slot == 3 || slot == 5; }
+  // The flight of a solved flask to its pour point: two arcs joined at the midpoint, 11 points.
+  static std::vector<engine::Vector3> PourPath(engine::Vector3 from, engine::Vector3 to);
 
   ~PuzzleMatchPanel() override;
 
@@ -71,6 +80,9 @@ class PuzzleMatchPanel : public Vosk::UIPanel {
       tutBtn3;
   engine::Ref<engine::GameObject> bottleMask, rewardIconPos, shuihuaAnima, tileArea, reward_1;
   engine::Ref<engine::RectTransform> progressTran, CauldronTran, shui, wu, CauldronMouthRect;
+  // The pour points above the pot (one per slot) and the holder the flying reward icon rests in.
+  engine::Ref<engine::RectTransform> animationContent, rewardIconAnima;
+  engine::Ref<engine::Mask> CauldronMask;
   engine::Ref<engine::Image> barImage, Cauldron, CauldronMouth, potCover, CauldronBg, CauldronNextBg, rewardIcon_0,
       rewardIcon_1;
   engine::Ref<engine::Text> level_0, rewardText_0, level_1, rewardText_1;
@@ -88,6 +100,9 @@ class PuzzleMatchPanel : public Vosk::UIPanel {
   void PlaySplash();
   void RewardIconAnima(std::function<void()> action);
   void SceneChangeAnima();
+  // The pot sinks and the lid lifts, the next level's row comes in with the new stage, the old
+  // ground fades over the new one and the pot rises again.
+  void CauldronChangeAnima();
   void UpLevelBar(bool isUpLv, std::function<void()> action);
   void RefreshCauldron();
   void ShowRewardIcon();
@@ -111,6 +126,9 @@ class PuzzleMatchPanel : public Vosk::UIPanel {
   void SetMask(bool show);
   void ShowReward(const engine::Ref<engine::Image>& icon, const engine::Ref<engine::Text>& text, int32_t level);
   void Track(const engine::SequencePtr& seq);
+  void PourDone();
+  void MoveRewardTiles();
+  void RedrawRewardTiles();
 
   ActivitySaveModel* _saveModel = nullptr;
   ActivityAssetsManager* _assetsManager = nullptr;
