@@ -1,0 +1,100 @@
+// The shop's tabs as a player meets them: the HUD's fuel counter opens the shop on the fuel tab
+// with the tab column moved up a tab, and its close button closes it once the opening has played
+// back; the coin counter opens it on coins; the diamond pop-up's shop button, over the open shop,
+// only scrolls it to the diamonds (the sections are not built again); a tab tapped while a scroll
+// runs is ignored.
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "play/PlayWorld.h"
+#include "store/shop/ShopPanel.h"
+
+namespace play {
+namespace {
+
+class ShopTabsPlay : public PlayTest {
+ protected:
+  static Marovia::ShopPanel* Shop() {
+    engine::GameObject* go = engine::GameObject::Find("ShopPanel(Clone)");
+    return go ? go->GetComponent<Marovia::ShopPanel>() : nullptr;
+  }
+  // The tab drawn as selected; -1 when none or more than one is.
+  static int32_t SelectedTabDrawn() {
+    Marovia::ShopPanel* shop = Shop();
+    if (!shop) return -1;
+    int32_t selected = -1;
+    for (size_t i = 0; i < shop->goodsBtn.size(); ++i) {
+      engine::Button* tab = shop->goodsBtn[i].Get();
+      auto* image = tab ? tab->gameObject()->GetComponent<engine::Image>() : nullptr;
+      if (!image || !image->sprite() || image->sprite()->name != Marovia::ShopPanel::select_Img) continue;
+      if (selected != -1) return -1;
+      selected = static_cast<int32_t>(i);
+    }
+    return selected;
+  }
+  static float TabColumnY() {
+    Marovia::ShopPanel* shop = Shop();
+    auto* column = shop && shop->btnVerticalLayoutGroup ? static_cast<engine::RectTransform*>(shop->btnVerticalLayoutGroup->transform()) : nullptr;
+    return column ? column->anchoredPosition().y : -1.0f;
+  }
+  static int32_t Sections() {
+    Marovia::ShopPanel* shop = Shop();
+    engine::RectTransform* column = shop ? shop->content.Get() : nullptr;
+    int32_t n = 0;
+    for (int32_t i = 0; column && i < column->childCount(); ++i)
+      if (column->GetChild(i)->gameObject()->name().rfind("currencyItem_", 0) == 0) ++n;
+    return n;
+  }
+  bool ScrollDone() { return RunUntil([] { return Shop() && Shop()->ScrollFinished(); }, 5.0); }
+};
+
+// Level 3, 50 diamonds; the coin card costs 20.
+TEST_F(ShopTabsPlay, TheShopOpensOnItsGoodsTabAndAnOpenShopOnlyScrolls) {
+  Start("level-up-short");
+  TapWhenShown("topCon/fuelOilBtn/add");
+  ASSERT_TRUE(RunUntil([this] { return PanelOpen("ShopPanel"); }, 5.0)) << "no shop";
+  Run(1.0);
+  ASSERT_TRUE(ScrollDone());
+  EXPECT_EQ(SelectedTabDrawn(), 4);
+  EXPECT_GT(TabColumnY(), 0.0f) << "the tab column did not move up a tab";
+  EXPECT_EQ(Sections(), 5);
+  // The close plays the opening back before the shop goes.
+  Tap("ShopPanel(Clone)/top/closeBtn");
+  Run(Frame());
+  EXPECT_TRUE(PanelOpen("ShopPanel")) << "closed without playing back";
+  ASSERT_TRUE(RunUntil([this] { return !PanelOpen("ShopPanel"); }, 5.0)) << "the shop stayed";
+
+  TapWhenShown("topCon/moneyBtn/add");
+  ASSERT_TRUE(RunUntil([this] { return PanelOpen("ShopPanel"); }, 5.0)) << "no shop";
+  Run(1.0);
+  ASSERT_TRUE(ScrollDone());
+  EXPECT_EQ(SelectedTabDrawn(), 1);
+  EXPECT_EQ(TabColumnY(), 0.0f);
+  for (int i = 0; i < 3; ++i) TapWhenShown("payItem_marovia_coin_1/payBtn");
+  ASSERT_TRUE(RunUntil([this] { return PanelOpen("NotEnoughDiamondPanel"); }, 5.0)) << "no diamond pop-up";
+  // Its shop button shows the open shop on diamonds: a scroll, no second build.
+  TapWhenShown("ShopItem/goShopBtn");
+  ASSERT_TRUE(RunUntil([this] { return !PanelOpen("NotEnoughDiamondPanel"); }, 5.0));
+  ASSERT_TRUE(ScrollDone());
+  Run(0.5);
+  EXPECT_TRUE(PanelOpen("ShopPanel"));
+  EXPECT_EQ(SelectedTabDrawn(), 2);
+  EXPECT_EQ(Sections(), 5) << "the sections were built again";
+
+  // A tab tapped while another tab's scroll runs is ignored.
+  const std::string tap = Tap("bg_Left/goodsBtnRt/tabs/tab3");
+  EXPECT_EQ(tap.find("covering"), std::string::npos) << tap;
+  Run(Frame());
+  ASSERT_FALSE(Shop()->ScrollFinished()) << "the scroll ended within a frame";
+  Tap("bg_Left/goodsBtnRt/tabs/tab5");
+  ASSERT_TRUE(ScrollDone());
+  Run(0.5);
+  EXPECT_EQ(SelectedTabDrawn(), 3);
+}
+
+}  // namespace
+}  // namespace play
