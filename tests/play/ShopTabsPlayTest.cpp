@@ -2,19 +2,39 @@
 // with the tab column moved up a tab, and its close button closes it once the opening has played
 // back; the coin counter opens it on coins; the diamond pop-up's shop button, over the open shop,
 // only scrolls it to the diamonds (the sections are not built again); a tab tapped while a scroll
-// runs is ignored.
+// runs is ignored. The free certificate card stops at the day's limit until the next day, and two
+// quick taps on an advert card ask for one advert.
+#include <mutex>
 #include <string>
 
+#include "data/save/MaroviaSaveModel.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "platform/sim/StagioSdkSim.h"
 #include "engine/ui/RectTransform.h"
 #include "play/PlayWorld.h"
 #include "store/shop/ShopPanel.h"
 
 namespace play {
 namespace {
+
+// The text a card shows at `child` (test paths name only an object and its parent).
+std::string ShopTabsCardText(const std::string& card, const std::string& child) {
+  engine::GameObject* go = engine::GameObject::Find(card);
+  engine::Transform* t = go ? go->transform()->Find(child) : nullptr;
+  engine::Text* text = t && t->gameObject()->activeInHierarchy() ? t->gameObject()->GetComponent<engine::Text>() : nullptr;
+  return text ? text->text() : std::string();
+}
+
+size_t ShopTabsAdvertsShown() {
+  auto& sim = platform::StagioSdkSim::Get();
+  std::lock_guard<std::mutex> lock(sim.Data().mutex);
+  return sim.Data().adsShown.size();
+}
 
 class ShopTabsPlay : public PlayTest {
  protected:
@@ -94,6 +114,52 @@ TEST_F(ShopTabsPlay, TheShopOpensOnItsGoodsTabAndAnOpenShopOnlyScrolls) {
   ASSERT_TRUE(ScrollDone());
   Run(0.5);
   EXPECT_EQ(SelectedTabDrawn(), 3);
+}
+
+// The free certificate card pays one a tap up to the day's limit and then sells out; the next day
+// restores it, a restart the same day does not. Two taps on an advert card in one go ask for one advert.
+TEST_F(ShopTabsPlay, FreeCertificatesStopAtTheDailyLimitUntilTheNextDay) {
+  const char* card = "payItem_inapp_staff_0";
+  Start("level-up-short");
+  TapWhenShown("topCon/moneyBtn/add");
+  ASSERT_TRUE(RunUntil([this] { return PanelOpen("ShopPanel"); }, 5.0)) << "no shop";
+  ASSERT_TRUE(ScrollDone());
+
+  Run(1.0);
+  const size_t adverts = ShopTabsAdvertsShown();
+  const std::string first = Tap("payItem_inapp_cash_0/payBtn");
+  const std::string second = Tap("payItem_inapp_cash_0/payBtn");
+  Run(3.0);
+  EXPECT_EQ(ShopTabsAdvertsShown(), adverts + 1) << first << " | " << second;
+
+  TapWhenShown("bg_Left/goodsBtnRt/tabs/tab3");
+  ASSERT_TRUE(ScrollDone());
+  Run(0.5);
+  const std::string full = ShopTabsCardText(card, "AdImage/AdNum");
+  const size_t slash = full.find('/');
+  ASSERT_NE(slash, std::string::npos) << full;
+  const int32_t limit = std::stoi(full.substr(slash + 1));
+  ASSERT_GT(limit, 0);
+  EXPECT_EQ(full, std::to_string(limit) + "/" + std::to_string(limit));
+  const int32_t start = Save().GetEmployeeCertificate();
+  for (int32_t i = 0; i < limit; ++i) TapWhenShown(std::string(card) + "/payBtn");
+  EXPECT_EQ(Save().GetEmployeeCertificate(), start + limit);
+  EXPECT_EQ(ShopTabsCardText(card, "AdImage/AdNum"), "0/" + std::to_string(limit));
+  Tap(std::string(card) + "/payBtn");
+  Run(1.0);
+  EXPECT_EQ(Save().GetEmployeeCertificate(), start + limit) << "a certificate past the day's limit";
+
+  Run(3.0);  // the records are written
+  Restart(60.0);
+  TapWhenShown("topCon/moneyBtn/add");
+  ASSERT_TRUE(RunUntil([this] { return PanelOpen("ShopPanel"); }, 5.0)) << "no shop after the restart";
+  Run(1.0);
+  EXPECT_EQ(ShopTabsCardText(card, "AdImage/AdNum"), "0/" + std::to_string(limit)) << "a restart restored the day's count";
+  Restart(24.0 * 3600.0);
+  TapWhenShown("topCon/moneyBtn/add");
+  ASSERT_TRUE(RunUntil([this] { return PanelOpen("ShopPanel"); }, 5.0)) << "no shop the next day";
+  Run(1.0);
+  EXPECT_EQ(ShopTabsCardText(card, "AdImage/AdNum"), full) << "the next day did not restore the free certificates";
 }
 
 }  // namespace
