@@ -14,7 +14,9 @@
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "platform/sim/BriselBillingSim.h"
 #include "platform/sim/StagioSdkSim.h"
+#include "ui/hud/common/HudText.h"
 #include "engine/ui/RectTransform.h"
 #include "play/PlayWorld.h"
 #include "store/shop/ShopPanel.h"
@@ -160,6 +162,27 @@ TEST_F(ShopTabsPlay, FreeCertificatesStopAtTheDailyLimitUntilTheNextDay) {
   ASSERT_TRUE(RunUntil([this] { return PanelOpen("ShopPanel"); }, 5.0)) << "no shop the next day";
   Run(1.0);
   EXPECT_EQ(ShopTabsCardText(card, "AdImage/AdNum"), full) << "the next day did not restore the free certificates";
+}
+
+// A level-1 ship that has not sailed twice: the progress-pack card's tabs are locked, the second
+// and third naming the levels that open them (2 and 10 in the bundled level table), and its buy
+// button sells nothing.
+TEST_F(ShopTabsPlay, TheNewGamesProgressPackCardNamesTheLevelsThatOpenItsPacks) {
+  Start("level-up-short");
+  Command("signin", "");  // so that a sale would reach the store
+  ASSERT_EQ(Save().GetLv(), 1);
+  TapWhenShown("topCon/moneyBtn/add");
+  ASSERT_TRUE(RunUntil([this] { return PanelOpen("ShopPanel"); }, 5.0)) << "no shop";
+  ASSERT_TRUE(ScrollDone());
+  EXPECT_EQ(ShopTabsCardText("CurrencyGiftItem", "giftBtn_0/giftName"), Marovia::HudText::Get("Gift_des_unlock"));
+  EXPECT_EQ(ShopTabsCardText("CurrencyGiftItem", "giftBtn_1/giftName"), Marovia::HudText::Format("Build_text_Unlock", sys::MakeArgs(2)));
+  EXPECT_EQ(ShopTabsCardText("CurrencyGiftItem", "giftBtn_2/giftName"), Marovia::HudText::Format("Build_text_Unlock", sys::MakeArgs(10)));
+  EXPECT_NE(Marovia::HudText::Format("Build_text_Unlock", sys::MakeArgs(10)), Marovia::HudText::Format("Build_text_Unlock", sys::MakeArgs(2)))
+      << "the unlock text shows no level";
+  const size_t purchases = platform::BriselBillingSim::Get().Data().purchases.size();
+  Tap("CurrencyGiftItem/payBtn");
+  Run(2.0);
+  EXPECT_EQ(platform::BriselBillingSim::Get().Data().purchases.size(), purchases) << "a locked pack was sold";
 }
 
 }  // namespace
