@@ -1,12 +1,16 @@
 // The combined shortage pop-up's rows for the goods other than coins, as their real callers open
 // it: a staff upgrade without the certificates shows the first pay row only and the shop row; a
 // port investment without the points shows the shop row alone, which opens the shop on the
-// investment tab.
+// investment tab; a voyage short of fuel sells the missing fuel at its share of the price; a
+// purchase in the coin shortage closes it without offering the one-time pack.
 #include <string>
 
 #include "data/save/MaroviaSaveModel.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Text.h"
 #include "play/PlayWorld.h"
+#include "store/offers/GiftManager.h"
 #include "store/shop/ShopPanel.h"
 #include "ui/building/EmployeeUnlockView.h"
 #include "ui/hud/common/HudText.h"
@@ -83,6 +87,55 @@ TEST_F(ShortageRowsPlay, APortInvestmentWithoutPointsOffersTheShopAlone) {
   ASSERT_NE(shop, nullptr);
   EXPECT_TRUE(RunUntil([shop] { return shop->ScrollFinished(); }, 5.0));
   EXPECT_EQ(shop->SelectedTab(), 5) << "the shop did not open on the investment tab";
+}
+
+// Boston takes 18 fuel and the tank holds 30, of which 11 are left: the fuel shortage sells the
+// 7 missing for their share of the paid row's 10 for 5 diamonds, rounded up, and grants exactly 7.
+TEST_F(ShortageRowsPlay, AVoyageShortOfFuelSellsTheMissingFuelAtItsShareOfThePrice) {
+  Start("fuel-short");
+  TapWhenShown("shippingProgressView");
+  ASSERT_TRUE(RunUntil([this] { return PanelOpen("PortPanel"); }, 5.0)) << "no destination map";
+  Run(kSettleSeconds);
+  const int32_t fuel = Save().GetOil();
+  ASSERT_EQ(fuel, 11);
+  TapWhenShown("portItem_Boston/SetBtn");
+  ASSERT_TRUE(RunUntil([this] { return PanelOpen("AllNotEnoughPanel"); }, 5.0)) << "no shortage pop-up";
+  EXPECT_FALSE(PanelOpen("OilTankNotEnoughPanel"));
+  Run(1.0);
+  EXPECT_EQ(Title(), Marovia::HudText::Get("Tip_text_fuel"));
+  EXPECT_EQ(RowsShown(), "payItem0 payItem1 payItem3") << "away from a skin pack: no header row";
+  EXPECT_EQ(TextOf("payItem1/currencyNum"), "+7");
+  engine::GameObject* row = engine::GameObject::Find("payItem1");
+  engine::Transform* price = row ? row->transform()->Find("payBtn/payTextObj/payText") : nullptr;
+  auto* priceText = price ? price->gameObject()->GetComponent<engine::Text>() : nullptr;
+  ASSERT_NE(priceText, nullptr);
+  EXPECT_EQ(priceText->text(), "4");
+  TapWhenShown("payItem1/payBtn");
+  EXPECT_EQ(Save().GetOil(), 18) << "not exactly the missing fuel";
+  EXPECT_EQ(Save().GetDiamond(), 46);
+  EXPECT_TRUE(RunUntil([this] { return !PanelOpen("AllNotEnoughPanel"); }, 5.0)) << "the pop-up stayed after the purchase";
+}
+
+// At level 8 the coin shortage shows the one-time coin pack as well (four rows, in the middle
+// column). A purchase in its paid row closes the pop-up without offering the pack, as a close would.
+TEST_F(ShortageRowsPlay, APurchaseInTheCoinShortageClosesItWithoutOfferingTheOneTimePack) {
+  Start("build-short-8");
+  TapWhenShown("floor1Btn");
+  TapWhenShown("Option_101001/content/optionBtn/buildIcon");
+  TapWhenShown("buildingBtn");
+  ASSERT_TRUE(RunUntil([this] { return PanelOpen("AllNotEnoughPanel"); }, 5.0)) << "no shortage pop-up";
+  Run(1.0);
+  EXPECT_EQ(RowsShown(), "disposableItem payItem0 payItem1 payItem3");
+  engine::GameObject* row = engine::GameObject::Find("payItem1");
+  engine::Transform* column = row ? row->transform()->parent()->parent() : nullptr;
+  EXPECT_EQ(column ? column->gameObject()->name() : std::string(), "MiddleContent") << "four rows stand in the middle";
+  const int32_t diamonds = Save().GetDiamond();
+  TapWhenShown("payItem1/payBtn");
+  ASSERT_LT(Save().GetDiamond(), diamonds) << "nothing bought";
+  ASSERT_TRUE(RunUntil([this] { return !PanelOpen("AllNotEnoughPanel"); }, 5.0));
+  Run(1.0);
+  EXPECT_FALSE(PanelOpen("TimeLimitatedGiftPanel")) << "a purchase offered the one-time pack";
+  EXPECT_FALSE(Marovia::GiftManager::I().IsShowPanelTip);
 }
 
 }  // namespace
