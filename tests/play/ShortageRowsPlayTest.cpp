@@ -2,7 +2,8 @@
 // it: a staff upgrade without the certificates shows the first pay row only and the shop row; a
 // port investment without the points shows the shop row alone, which opens the shop on the
 // investment tab; a voyage short of fuel sells the missing fuel at its share of the price; a
-// purchase in the coin shortage closes it without offering the one-time pack.
+// purchase in the coin shortage closes it without offering the one-time pack; a paid row worth
+// nothing is sold out.
 #include <string>
 
 #include "data/save/MaroviaSaveModel.h"
@@ -136,6 +137,29 @@ TEST_F(ShortageRowsPlay, APurchaseInTheCoinShortageClosesItWithoutOfferingTheOne
   Run(1.0);
   EXPECT_FALSE(PanelOpen("TimeLimitatedGiftPanel")) << "a purchase offered the one-time pack";
   EXPECT_FALSE(Marovia::GiftManager::I().IsShowPanelTip);
+}
+
+// A paid coin row whose goods are worth nothing (its goods `Value` 0) has no price to scale: it
+// shows sold out and a tap buys nothing.
+TEST_F(ShortageRowsPlay, APaidRowWorthNothingIsSoldOutInsteadOfPricedWithoutBound) {
+  UseAssetsOverlay("play/paid-coin-row-zero");
+  Start("build-short");
+  TapWhenShown("floor1Btn");
+  TapWhenShown("Option_101001/content/optionBtn/buildIcon");
+  TapWhenShown("buildingBtn");
+  ASSERT_TRUE(RunUntil([this] { return PanelOpen("AllNotEnoughPanel"); }, 5.0)) << "no shortage pop-up";
+  Run(1.0);
+  engine::GameObject* row = engine::GameObject::Find("payItem1");
+  engine::Transform* sold = row ? row->transform()->Find("payBtn/priceText") : nullptr;
+  ASSERT_TRUE(sold && sold->gameObject()->activeInHierarchy()) << "the row is not sold out";
+  EXPECT_EQ(sold->gameObject()->GetComponent<engine::Text>()->text(), Marovia::HudText::Get("Shop_des_sellout"));
+  const double coins = Coins().ToDouble();
+  const int32_t diamonds = Save().GetDiamond();
+  Tap("payItem1/payBtn");
+  Run(1.0);
+  EXPECT_EQ(Coins().ToDouble(), coins);
+  EXPECT_EQ(Save().GetDiamond(), diamonds);
+  EXPECT_TRUE(PanelOpen("AllNotEnoughPanel"));
 }
 
 }  // namespace
