@@ -15,6 +15,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "platform/sim/BriselBillingSim.h"
+#include "store/offers/GiftManager.h"
 #include "platform/sim/StagioSdkSim.h"
 #include "ui/hud/common/HudText.h"
 #include "engine/ui/RectTransform.h"
@@ -179,10 +180,64 @@ TEST_F(ShopTabsPlay, TheNewGamesProgressPackCardNamesTheLevelsThatOpenItsPacks) 
   EXPECT_EQ(ShopTabsCardText("CurrencyGiftItem", "giftBtn_2/giftName"), Marovia::HudText::Format("Build_text_Unlock", sys::MakeArgs(10)));
   EXPECT_NE(Marovia::HudText::Format("Build_text_Unlock", sys::MakeArgs(10)), Marovia::HudText::Format("Build_text_Unlock", sys::MakeArgs(2)))
       << "the unlock text shows no level";
+  TapWhenShown("bg_Left/goodsBtnRt/tabs/tab0");  // up to the card
+  ASSERT_TRUE(ScrollDone());
+  Run(0.5);
   const size_t purchases = platform::BriselBillingSim::Get().Data().purchases.size();
-  Tap("CurrencyGiftItem/payBtn");
+  const std::string tap = Tap("CurrencyGiftItem/payBtn");
+  EXPECT_EQ(tap.find("covering"), std::string::npos) << tap;
   Run(2.0);
   EXPECT_EQ(platform::BriselBillingSim::Get().Data().purchases.size(), purchases) << "a locked pack was sold";
+}
+
+// A ship that has the sailing pack (quota 1) and the navigation pack (quota 2) open: the card
+// offers the sailing pack; once it is bought the next opening offers the navigation pack, and
+// with both quotas used the card reads "Purchased" and sells nothing more.
+TEST_F(ShopTabsPlay, TheProgressPackCardOffersTheNextPackAfterAQuotaAndThenReadsPurchased) {
+  Start("progress-packs");
+  Command("signin", "");
+  auto& billing = platform::BriselBillingSim::Get();
+  auto open = [this] {
+    TapWhenShown("topCon/moneyBtn/add");
+    ASSERT_TRUE(RunUntil([this] { return PanelOpen("ShopPanel"); }, 5.0)) << "no shop";
+    ASSERT_TRUE(ScrollDone());
+    TapWhenShown("bg_Left/goodsBtnRt/tabs/tab0");  // up to the card
+    ASSERT_TRUE(ScrollDone());
+    Run(0.5);
+  };
+  auto close = [this] {
+    Tap("ShopPanel(Clone)/top/closeBtn");
+    ASSERT_TRUE(RunUntil([this] { return !PanelOpen("ShopPanel"); }, 5.0));
+  };
+  auto buy = [&] {
+    const size_t before = billing.Data().purchases.size();
+    const std::string tap = TapWhenShown("CurrencyGiftItem/payBtn");
+    ASSERT_TRUE(RunUntil([&] { return billing.Data().purchases.size() == before + 1; }, 10.0)) << "no purchase: " << tap;
+    Run(2.0);
+  };
+  const std::string sailing = Marovia::HudText::Get(Marovia::GiftManager::I().GetTitleName(Marovia::GiftManager::gift_sailing_b));
+  const std::string navigation =
+      Marovia::HudText::Get(Marovia::GiftManager::I().GetTitleName(Marovia::GiftManager::gift_navigation_b));
+  ASSERT_NE(sailing, navigation);
+
+  open();
+  EXPECT_EQ(ShopTabsCardText("CurrencyGiftItem", "giftBtn_1/giftName"), Marovia::HudText::Get("Gift_title_navigation"));
+  EXPECT_EQ(ShopTabsCardText("CurrencyGiftItem", "titleBg/titleText"), sailing);
+  buy();
+  close();
+  open();
+  EXPECT_EQ(ShopTabsCardText("CurrencyGiftItem", "titleBg/titleText"), navigation) << "not the next buyable pack";
+  buy();
+  buy();
+  close();
+  open();
+  EXPECT_EQ(ShopTabsCardText("CurrencyGiftItem", "payBtn/priceText"), Marovia::HudText::Get("Build_text_Purchased"));
+  EXPECT_FALSE(Marovia::HudText::Get("Build_text_Purchased").empty());
+  const size_t purchases = billing.Data().purchases.size();
+  const std::string tap = Tap("CurrencyGiftItem/payBtn");
+  EXPECT_EQ(tap.find("covering"), std::string::npos) << tap;
+  Run(2.0);
+  EXPECT_EQ(billing.Data().purchases.size(), purchases) << "a pack past its quota was sold";
 }
 
 }  // namespace
