@@ -3,13 +3,14 @@
 // port investment without the points shows the shop row alone, which opens the shop on the
 // investment tab; a voyage short of fuel sells the missing fuel at its share of the price; a
 // purchase in the coin shortage closes it without offering the one-time pack; a paid row worth
-// nothing is sold out.
+// nothing is sold out; buying the one-time pack it offers closes the pack without declining it.
 #include <string>
 
 #include "data/save/MaroviaSaveModel.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Text.h"
+#include "platform/sim/BriselBillingSim.h"
 #include "play/PlayWorld.h"
 #include "store/offers/GiftManager.h"
 #include "store/shop/ShopPanel.h"
@@ -160,6 +161,34 @@ TEST_F(ShortageRowsPlay, APaidRowWorthNothingIsSoldOutInsteadOfPricedWithoutBoun
   EXPECT_EQ(Coins().ToDouble(), coins);
   EXPECT_EQ(Save().GetDiamond(), diamonds);
   EXPECT_TRUE(PanelOpen("AllNotEnoughPanel"));
+}
+
+// Closing the level-8 coin shortage offers the one-time coin pack; buying it closes the pack
+// without the leave tip and keeps its tier (a declined pack moves on to the next).
+TEST_F(ShortageRowsPlay, BuyingTheOneTimeCoinPackClosesItWithoutDecliningIt) {
+  using Marovia::GiftType;
+  Start("build-short-8");
+  Command("signin", "");
+  TapWhenShown("floor1Btn");
+  TapWhenShown("Option_101001/content/optionBtn/buildIcon");
+  TapWhenShown("buildingBtn");
+  ASSERT_TRUE(RunUntil([this] { return PanelOpen("AllNotEnoughPanel"); }, 5.0)) << "no shortage pop-up";
+  TapWhenShown("AllNotEnoughPanel(Clone)/content/closeBtn");
+  ASSERT_TRUE(RunUntil([this] { return PanelOpen("TimeLimitatedGiftPanel"); }, 5.0)) << "closing did not offer the pack";
+  Marovia::GiftManager& gifts = Marovia::GiftManager::I();
+  const auto* found = gifts.ResGiftLimitationData->DisposableInfos.Find(GiftType::gift_CoinDisposable);
+  ASSERT_TRUE(found && *found);
+  const int32_t tier = (*found)->GiftIndex;
+  const double coins = Coins().ToDouble();
+  auto& billing = platform::BriselBillingSim::Get();
+  const size_t purchases = billing.Data().purchases.size();
+  TapWhenShown("TimeLimitatedGiftPanel(Clone)/content/payBtn");
+  ASSERT_TRUE(RunUntil([&] { return billing.Data().purchases.size() == purchases + 1; }, 10.0)) << "no purchase";
+  EXPECT_TRUE(RunUntil([this] { return !PanelOpen("TimeLimitatedGiftPanel"); }, 5.0)) << "the pack stayed after its purchase";
+  EXPECT_FALSE(PanelOpen("DisposableGiftTipPanel")) << "a purchase asked to leave";
+  EXPECT_GT(Coins().ToDouble(), coins) << "the pack granted no coins";
+  EXPECT_FALSE(gifts.IsStartResDisposableData(GiftType::gift_CoinDisposable));
+  EXPECT_EQ((*found)->GiftIndex, tier) << "the purchase counted as declining the pack";
 }
 
 }  // namespace
