@@ -38,32 +38,60 @@ class ShortageRowsPlay : public PlayTest {
 
 // The restaurant's cashier of tests/fixtures/saves/staff-hire is hired for nothing; its next level
 // takes 800 coins and 2 certificates, of which this ship has none.
-TEST_F(ShortageRowsPlay, AStaffUpgradeWithoutCertificatesOffersOnePayRowAndTheShop) {
-  Start("staff-cert-short");
-  ASSERT_EQ(Command("building", "102001"), "building 102001 -> panel");
-  Run(kSettleSeconds);
-  Marovia::EmployeeUnlockView* hire = nullptr;
-  for (auto* v : engine::FindObjectsOfType<Marovia::EmployeeUnlockView>())
-    if (v->gameObject()->activeInHierarchy() && v->employeeId == 300103) hire = v;
-  ASSERT_NE(hire, nullptr) << "no hire button for the cashier";
-  Run(kSettleSeconds);
-  Tap(hire->gameObject()->name());
-  ASSERT_TRUE(RunUntil([this] { return PanelOpen("EmployeeInfoPanel"); }, 5.0)) << "the staff panel did not open";
-  TapWhenShown("EmployeeInfoPanel(Clone)/content/actionBtn");  // hired
-  // The hire offers the staff automation: declined.
-  if (RunUntil([this] { return PanelOpen("EmployeeAutomationPanel"); }, 3.0)) {
+class ShortageRowsStaffPlay : public ShortageRowsPlay {
+ protected:
+  void UpgradeTheCashierWithoutCertificates(const char* save) {
+    Start(save);
+    // From level 6 the day's sign-in is offered at start: closed first.
+    if (RunUntil([this] { return PanelOpen("SignDayPanel"); }, 3.0)) {
+      TapWhenShown("SignDayPanel(Clone)/content/CloseBtn");
+      ASSERT_TRUE(RunUntil([this] { return !PanelOpen("SignDayPanel"); }, 3.0));
+    }
+    ASSERT_EQ(Command("building", "102001"), "building 102001 -> panel");
+    Run(kSettleSeconds);
+    Marovia::EmployeeUnlockView* hire = nullptr;
+    for (auto* v : engine::FindObjectsOfType<Marovia::EmployeeUnlockView>())
+      if (v->gameObject()->activeInHierarchy() && v->employeeId == 300103) hire = v;
+    ASSERT_NE(hire, nullptr) << "no hire button for the cashier";
+    Run(kSettleSeconds);
+    Tap(hire->gameObject()->name());
+    ASSERT_TRUE(RunUntil([this] { return PanelOpen("EmployeeInfoPanel"); }, 5.0)) << "the staff panel did not open: " << ::testing::PrintToString(OpenPanels());
+    TapWhenShown("EmployeeInfoPanel(Clone)/content/actionBtn");  // hired
+    // The hire offers the staff automation: declined.
+    if (RunUntil([this] { return PanelOpen("EmployeeAutomationPanel"); }, 3.0)) {
+      Run(1.0);
+      Back();
+      ASSERT_TRUE(RunUntil([this] { return !PanelOpen("EmployeeAutomationPanel"); }, 3.0));
+    }
+    ASSERT_FALSE(PanelOpen("AllNotEnoughPanel")) << "the hire itself asked for certificates";
+    TapWhenShown("EmployeeInfoPanel(Clone)/content/actionBtn");  // the next level
+    ASSERT_TRUE(RunUntil([this] { return PanelOpen("AllNotEnoughPanel"); }, 5.0)) << "no shortage pop-up";
     Run(1.0);
-    Back();
-    ASSERT_TRUE(RunUntil([this] { return !PanelOpen("EmployeeAutomationPanel"); }, 3.0));
+    EXPECT_EQ(Title(), Marovia::HudText::Get("Staff_des_insufficient"));
+    EXPECT_FALSE(Marovia::HudText::Get("Staff_des_insufficient").empty());
+    EXPECT_EQ(Save().GetEmployeeCertificate(), 0);
   }
-  ASSERT_FALSE(PanelOpen("AllNotEnoughPanel")) << "the hire itself asked for certificates";
-  TapWhenShown("EmployeeInfoPanel(Clone)/content/actionBtn");  // the next level
-  ASSERT_TRUE(RunUntil([this] { return PanelOpen("AllNotEnoughPanel"); }, 5.0)) << "no shortage pop-up";
-  Run(1.0);
-  EXPECT_EQ(Title(), Marovia::HudText::Get("Staff_des_insufficient"));
-  EXPECT_FALSE(Marovia::HudText::Get("Staff_des_insufficient").empty());
+  static std::string ColumnOf(const char* row) {
+    engine::GameObject* go = engine::GameObject::Find(row);
+    engine::Transform* column = go ? go->transform()->parent()->parent() : nullptr;
+    return column ? column->gameObject()->name() : std::string();
+  }
+};
+
+TEST_F(ShortageRowsStaffPlay, AStaffUpgradeWithoutCertificatesOffersOnePayRowAndTheShop) {
+  UpgradeTheCashierWithoutCertificates("staff-cert-short");
   EXPECT_EQ(RowsShown(), "payItem0 payItem3") << "a certificate shortage shows one pay row and the shop";
-  EXPECT_EQ(Save().GetEmployeeCertificate(), 0);
+}
+
+// At level 6 the limited certificate offer starts and the lucky wheel (open from level 5) heads
+// the rows; the bundled daily missions have no chapter 3, so their row never shows. Four rows stand
+// in the middle column.
+TEST_F(ShortageRowsStaffPlay, AtLevelSixTheCertificateShortageAddsTheOfferAndTheWheel) {
+  UpgradeTheCashierWithoutCertificates("staff-cert-short-6");
+  EXPECT_EQ(RowsShown(), "timeLimitedItem _enoughStartItem payItem0 payItem3");
+  EXPECT_EQ(ColumnOf("payItem0"), "MiddleContent");
+  EXPECT_EQ(TextOf("_enoughStartItem/goPanelText"), Marovia::HudText::Get("Turntable_des_turntable"));
+  EXPECT_TRUE(Marovia::GiftManager::I().IsStartResTimeLimitatedData(Marovia::GiftType::gift_EmpTimelimited));
 }
 
 // tests/fixtures/saves/port-build without its 30 investment points: Miami's first option asks for
