@@ -85,13 +85,17 @@ TEST_F(ShortageRowsStaffPlay, AStaffUpgradeWithoutCertificatesOffersOnePayRowAnd
 
 // At level 6 the limited certificate offer starts and the lucky wheel (open from level 5) heads
 // the rows; the bundled daily missions have no chapter 3, so their row never shows. Four rows stand
-// in the middle column.
+// in the middle column. The header's button shows the wheel.
 TEST_F(ShortageRowsStaffPlay, AtLevelSixTheCertificateShortageAddsTheOfferAndTheWheel) {
   UpgradeTheCashierWithoutCertificates("staff-cert-short-6");
   EXPECT_EQ(RowsShown(), "timeLimitedItem _enoughStartItem payItem0 payItem3");
   EXPECT_EQ(ColumnOf("payItem0"), "MiddleContent");
   EXPECT_EQ(TextOf("_enoughStartItem/goPanelText"), Marovia::HudText::Get("Turntable_des_turntable"));
   EXPECT_TRUE(Marovia::GiftManager::I().IsStartResTimeLimitatedData(Marovia::GiftType::gift_EmpTimelimited));
+  // The header's button shows the wheel and closes the pop-up.
+  TapWhenShown("_enoughStartItem/setSailBtn");
+  EXPECT_TRUE(RunUntil([this] { return PanelOpen("RewardWheelPanel") && !PanelOpen("AllNotEnoughPanel"); }, 5.0))
+      << ::testing::PrintToString(OpenPanels());
 }
 
 // tests/fixtures/saves/port-build without its 30 investment points: Miami's first option asks for
