@@ -3,7 +3,8 @@
 // back; the coin counter opens it on coins; the diamond pop-up's shop button, over the open shop,
 // only scrolls it to the diamonds (the sections are not built again); a tab tapped while a scroll
 // runs is ignored. The free certificate card stops at the day's limit until the next day, and two
-// quick taps on an advert card ask for one advert.
+// quick taps on an advert card ask for one advert. The progress-pack card names the levels that open
+// its packs, offers the next pack once a quota is used and then reads "Purchased".
 #include <mutex>
 #include <string>
 
@@ -13,14 +14,14 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "platform/sim/BriselBillingSim.h"
-#include "store/offers/GiftManager.h"
 #include "platform/sim/StagioSdkSim.h"
-#include "ui/hud/common/HudText.h"
-#include "engine/ui/RectTransform.h"
 #include "play/PlayWorld.h"
+#include "store/offers/GiftManager.h"
 #include "store/shop/ShopPanel.h"
+#include "ui/hud/common/HudText.h"
 
 namespace play {
 namespace {
