@@ -335,6 +335,7 @@ class BottleSortShowTest : public PlayTest {
 // in from the right, one after another.
 TEST_F(BottleSortShowTest, AfterAFailedRowTheRowsRiseAndTheTrayFlasksComeInFromTheRight) {
   Start("bottle-sort-open", 0.0);
+  EXPECT_EQ(ClosePackIfUp(), "SkinMergeGiftPanel") << "the launch offers the skin-merge bundle from level 10";
   OpenBoard();
   // Two flasks poured, the board left and entered again: both stand in their slots at once.
   Pour({1, 2});
@@ -406,6 +407,7 @@ TEST_F(BottleSortShowTest, AfterAFailedRowTheRowsRiseAndTheTrayFlasksComeInFromT
 // row's place.
 TEST_F(BottleSortShowTest, TheLevelUpShowPoursTheFlasksAndSlidesTheNextLevelIn) {
   Start("bottle-sort-open", 0.0);
+  EXPECT_EQ(ClosePackIfUp(), "SkinMergeGiftPanel") << "the launch offers the skin-merge bundle from level 10";
   OpenBoard();
   engine::RectTransform* panel = PanelRoot();
   engine::RectTransform* content = Content();
@@ -483,6 +485,7 @@ TEST_F(BottleSortShowTest, TheLevelUpShowPoursTheFlasksAndSlidesTheNextLevelIn) 
 // cloth widens to the four-flask tray. Winning level 4 then only slides its row in.
 TEST_F(BottleSortShowTest, WinningLevelThreeChangesThePotAndLevelFourOnlySlidesTheRowIn) {
   Start("bottle-sort-open", 0.0);
+  EXPECT_EQ(ClosePackIfUp(), "SkinMergeGiftPanel") << "the launch offers the skin-merge bundle from level 10";
   AtLevel(3);
   OpenBoard();
   engine::RectTransform* pot = Rect(std::string(Panel) + "/CauldronRoot/CauldronTran");
@@ -539,6 +542,7 @@ TEST_F(BottleSortShowTest, WinningLevelThreeChangesThePotAndLevelFourOnlySlidesT
 // role, and closing it leaves the board for the ship instead of bringing level 8's row.
 TEST_F(BottleSortShowTest, ARoleShredRewardThatCompletesARoleClosesTheBoardAfterThePopUp) {
   Start("bottle-sort-open", 0.0);
+  EXPECT_EQ(ClosePackIfUp(), "SkinMergeGiftPanel") << "the launch offers the skin-merge bundle from level 10";
   AtLevel(7);
   auto* list = Save().RoleCollectionListSaveData.get();
   ASSERT_TRUE(list);
@@ -560,6 +564,7 @@ TEST_F(BottleSortShowTest, ARoleShredRewardThatCompletesARoleClosesTheBoardAfter
 // poured flask back frees its bottle for another.
 TEST_F(BottleSortShowTest, WithNoBottleLeftATrayTapOpensThePropsPopUpAndATakeBackFreesOne) {
   Start("bottle-sort-open", 0.0);
+  EXPECT_EQ(ClosePackIfUp(), "SkinMergeGiftPanel") << "the launch offers the skin-merge bundle from level 10";
   Save().PuzzleMatchData->BottleNum = 1;
   OpenBoard();
   Pour({1});
@@ -590,6 +595,7 @@ bool BottleSortTutorialAt(int32_t step) {
 // counter and the explanation button, and ends; the next row comes once the row is explained.
 TEST_F(BottleSortShowTest, TheRoundsGuideLeadsThroughTheBoardAndEnds) {
   Start("bottle-sort-open", 0.0);
+  EXPECT_EQ(ClosePackIfUp(), "SkinMergeGiftPanel") << "the launch offers the skin-merge bundle from level 10";
   Save().TutorialData->ActivityPuzzleMatch = false;  // as a new round leaves it
   Tap("activityEntry_PuzzleMatch");
   ASSERT_TRUE(RunUntil([&] { return Shown(std::string(Panel) + "/board"); }, 10.0));

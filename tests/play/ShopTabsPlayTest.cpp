@@ -197,6 +197,7 @@ TEST_F(ShopTabsPlay, TheNewGamesProgressPackCardNamesTheLevelsThatOpenItsPacks) 
 TEST_F(ShopTabsPlay, TheProgressPackCardOffersTheNextPackAfterAQuotaAndThenReadsPurchased) {
   Start("progress-packs");
   Command("signin", "");
+  EXPECT_EQ(ClosePackIfUp(), "ProgressGiftPanel") << "the launch queue offers the first progress pack";
   auto& billing = platform::BriselBillingSim::Get();
   auto open = [this] {
     TapWhenShown("topCon/moneyBtn/add");

@@ -347,6 +347,12 @@ TEST_F(TesterToolsPlayTest, TheUnlockButtonsHireEveryEmployeeRaiseThemToTheTopAn
   EXPECT_EQ(hired.missing, 0);
   EXPECT_EQ(hired.hired, before.hired + before.missing);
   ASSERT_GT(hired.belowTop, 0);
+  // The restaurant's staff is full now (its second waiter hired): its automation pop-up covers the panel.
+  if (RunUntil([this] { return PanelOpen("EmployeeAutomationPanel"); }, 3.0)) {
+    TapWhenShown("EmployeeAutomationPanel(Clone)/content/CloseBtn");
+    ASSERT_TRUE(RunUntil([this] { return !PanelOpen("EmployeeAutomationPanel"); }, 5.0));
+    Run(kSettleSeconds);
+  }
   Tap(Tool("page1", "employeeMaxLvBtn"));
   Run(kSettleSeconds);
   EXPECT_EQ(staff().belowTop, 0) << "every employee at its top level";
@@ -394,6 +400,7 @@ TEST_F(TesterToolsPlayTest, TheActivityButtonsActOnTheActivityTheDropdownNames) 
   ASSERT_TRUE(RunUntil([&] { return PanelOpen("JigsawPuzzleEntryPanel"); }, 15.0)) << "no jigsaw entry pop-up at launch";
   TapWhenShown("JigsawPuzzleEntryPanel(Clone)/content/closeBtn");
   ASSERT_TRUE(RunUntil([&] { return !PanelOpen("JigsawPuzzleEntryPanel"); }, 5.0));
+  EXPECT_EQ(ClosePackIfUp(), "SkinMergeGiftPanel") << "the launch offers the skin-merge bundle from level 10";
   ASSERT_TRUE(Shown("activityEntry_PuzzleMatch"));
   ASSERT_TRUE(Activity(mc::ActivityId::PuzzleMatch) && Activity(mc::ActivityId::JigsawPuzzle));
   ASSERT_EQ(Activity(mc::ActivityId::JigsawPuzzle)->Status, mc::ActivityDetailStatus::Preview);
