@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <mutex>
 
+#include "common/enums/GameEnums.h"
+#include "data/records/ProfileRecords.h"
 #include "data/save/MaroviaSaveModel.h"
 #include "platform/sim/BriselBillingSim.h"
 #include "play/PlayWorld.h"
@@ -127,6 +129,61 @@ TEST_F(FirstPurchasePlay, BoughtBeforeTheSecondDepartureThePackItOffersIsClaimed
   EXPECT_EQ(Save().GetDiamond(), diamonds + 100);
   EXPECT_FALSE(Gifts().FirstGiftIsShowBtn());
   EXPECT_FALSE(Gifts().IsFirstLockProgressGift) << "one progress-pack opening";
+}
+
+// A pack with a visitor entry (an overlay of the bundled pack): the claim adds the visitor to the
+// ship's record at once, so a game quit during the reward pop-up keeps it; only the new-role reveal
+// waits for the pop-up to complete.
+TEST_F(FirstPurchasePlay, AVisitorOfThePackJoinsAtTheClaimAndIsRevealedAfterTheRewardPopUp) {
+  UseAssetsOverlay("play/first-purchase-visitor");
+  OwnedOrder(Marovia::GiftManager::gift_interstitial_a);
+  Start("voyage-ready");
+  ASSERT_TRUE(RunUntil([] { return Gifts().FirstGiftIsTopUp(); }, 10.0));
+  CloseLaunchPanels();
+  const auto role = static_cast<MaroviaCommon::RoleType>(400038);
+  auto known = [this, role] {
+    const auto& events = Save().VisitorEventSaveData;
+    const auto* roles = events && events->RoleTypes ? events->RoleTypes.get() : nullptr;
+    return roles && std::find(roles->begin(), roles->end(), role) != roles->end();
+  };
+  ASSERT_FALSE(known());
+  Tap("giftBtnsCon/animaBtn");
+  Run(1.0);
+  TapWhenShown("FirstGiftBtn/FirstGiftBtn");
+  ASSERT_TRUE(RunUntil([this] { return PanelOpen("FirstGiftPanel"); }, 3.0));
+  Run(1.0);
+  EXPECT_EQ(TextOf(std::string(Panel) + "awardItem3/numText"), "+1") << "the visitor's slot";
+  const std::string tap = TapWhenShown(std::string(Panel) + "payBtn");
+  ASSERT_TRUE(RunUntil([this] { return PanelOpen("GetRewardPanel"); }, 5.0)) << "no reward pop-up after " << tap;
+  EXPECT_TRUE(known()) << "the claim records the visitor";
+  Run(2.0);
+  EXPECT_FALSE(PanelOpen("NewRolePanel")) << "the reveal waits for the reward pop-up";
+  TapWhenShown("GetRewardPanel(Clone)/bgBtn");
+  EXPECT_TRUE(RunUntil([this] { return PanelOpen("NewRolePanel"); }, 5.0)) << "no reveal after the reward pop-up";
+  EXPECT_TRUE(known());
+}
+
+// A visitor role the visitor table lacks (an overlay of the bundled pack) is left out: the claim
+// still grants the rest once and ends the offer.
+TEST_F(FirstPurchasePlay, AVisitorRoleWithoutAVisitorRowIsLeftOutAndTheClaimStillEndsTheOffer) {
+  UseAssetsOverlay("play/first-purchase-unknown-visitor");
+  OwnedOrder(Marovia::GiftManager::gift_interstitial_a);
+  Start("voyage-ready");
+  ASSERT_TRUE(RunUntil([] { return Gifts().FirstGiftIsTopUp(); }, 10.0));
+  CloseLaunchPanels();
+  Tap("giftBtnsCon/animaBtn");
+  Run(1.0);
+  TapWhenShown("FirstGiftBtn/FirstGiftBtn");
+  ASSERT_TRUE(RunUntil([this] { return PanelOpen("FirstGiftPanel"); }, 3.0));
+  Run(1.0);
+  const int32_t diamonds = Save().GetDiamond();
+  TapWhenShown(std::string(Panel) + "payBtn");
+  ASSERT_TRUE(RunUntil([this] { return !PanelOpen("FirstGiftPanel"); }, 3.0)) << "the claim stopped half-way";
+  EXPECT_EQ(Save().GetDiamond(), diamonds + 100);
+  EXPECT_FALSE(Gifts().FirstGiftIsShowBtn()) << "the offer is still open to be claimed again";
+  CloseReward();
+  Run(2.0);
+  EXPECT_FALSE(PanelOpen("NewRolePanel"));
 }
 
 }  // namespace
