@@ -19,6 +19,7 @@
 #include "framework/ui/UISystem.h"
 #include "game/state/MaroviaManager.h"
 #include "online/track/TrackManager.h"
+#include "data/assets/BuiltInTables.h"
 #include "people/visitors/VisitorManager.h"
 #include "progression/collection/NewRolePanelExecutor.h"
 #include "store/offers/FirstGiftExecutor.h"
@@ -198,7 +199,18 @@ void FirstGiftPanel::Claim(const GiftConfig& pack) {
         BuildingManager::I().PresentedDiyItem(v, entry.FacilitiesId, entry.OrderId);
         _rewardInfos.push_back(std::make_shared<RewardInfo>(mc::GoodsType::DIYShin, 1));
         break;
-      case mc::GoodsType::Visitor: roles.push_back(static_cast<mc::RoleType>(entry.GoodsId)); break;
+      case mc::GoodsType::Visitor: {
+        // A role the visitor table lacks cannot board; left out, the claim still ends the offer
+        // instead of stopping half-granted with the offer open to be claimed again.
+        const auto role = static_cast<mc::RoleType>(entry.GoodsId);
+        auto* assets = FirstGiftService<AssetsManager>(scope);
+        if (assets && assets->BuiltIn()._visitorConfigDic.Find(role)) {
+          roles.push_back(role);
+        } else {
+          engine::Debug::LogWarning("FirstGiftPanel: no visitor row for role " + std::to_string(entry.GoodsId));
+        }
+        break;
+      }
       default: break;
     }
   }

@@ -233,5 +233,33 @@ TEST_F(BundledConfigTest, TheOfferTablesHoldEveryRowTheOffersRead) {
   EXPECT_FALSE(m.Offers().gift_skinMerge.Empty());
 }
 
+// The skin packs the skin-merge bundle lists and the skin shops sell are rows of the gift table,
+// and every visitor an offer pack hands out has a visitor row.
+TEST_F(BundledConfigTest, TheSkinPacksAndPackVisitorsTheOffersNameExist) {
+  using Marovia::GiftType;
+  const AssetsManager& m = *manager;
+  ASSERT_FALSE(m.Offers().gift_skinMerge.Empty());
+  for (const auto& [bundle, row] : m.Offers().gift_skinMerge) {
+    ASSERT_TRUE(row);
+    EXPECT_FALSE(row->Infos.empty()) << bundle;
+    for (const auto& part : row->Infos) EXPECT_TRUE(m.Offers()._giftConfig.ContainsKey(part.ChinaGiftId)) << bundle << " " << part.ChinaGiftId;
+    break;  // the bundle shows only the first entry
+  }
+  for (GiftType t : {GiftType::Aurora_Skin, GiftType::Christmas_Skin, GiftType::Hallowmas_Skin, GiftType::Frog_Skin}) {
+    bool found = false;
+    for (const auto& [key, row] : m.Offers()._giftConfig) found = found || (row && row->Type == t);
+    EXPECT_TRUE(found) << "no pack of type " << static_cast<int32_t>(t);
+  }
+  for (const auto* table : {&m.Offers()._giftConfig, &m.Offers().gift_first, &m.Offers().gift_progress}) {
+    for (const auto& [key, row] : *table) {
+      if (!row) continue;
+      for (const auto& entry : row->Infos) {
+        if (entry.GoodsType != mc::GoodsType::Visitor) continue;
+        EXPECT_TRUE(m.BuiltIn()._visitorConfigDic.ContainsKey(static_cast<mc::RoleType>(entry.GoodsId))) << key << " " << entry.GoodsId;
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace cfgtest

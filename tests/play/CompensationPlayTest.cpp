@@ -1,0 +1,60 @@
+// The compensation pop-up as a player meets it: a profile saved with diamonds owed shows it over
+// the start, the back key does not close it, its confirm pays them; a profile owing none is only
+// marked compensated at the start and shows nothing. The key goes on to the quit question.
+#include <fstream>
+#include <sstream>
+
+#include "data/save/MaroviaSaveModel.h"
+#include "play/PlayWorld.h"
+
+namespace play {
+namespace {
+
+class CompensationPlay : public PlayTest {
+ protected:
+  std::string Profile() const {
+    std::ifstream in(DataDir() + "/SaveData/UserDataPath.json");
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+  }
+  void WriteProfile(const std::string& text) const { std::ofstream(DataDir() + "/SaveData/UserDataPath.json") << text; }
+  static void Replace(std::string& text, const std::string& from, const std::string& to) {
+    const size_t at = text.find(from);
+    ASSERT_NE(at, std::string::npos) << from << " in " << text;
+    text.replace(at, from.size(), to);
+  }
+};
+
+TEST_F(CompensationPlay, OwedDiamondsArePaidByTheConfirmAloneAndAProfileOwingNoneIsOnlyMarked) {
+  Start("compensation");
+  ASSERT_TRUE(RunUntil([this] { return PanelOpen("RegainDiamondPanel"); }, 10.0)) << "no compensation pop-up";
+  Run(kSettleSeconds);
+  EXPECT_NE(Profile().find("\"CompensationRewardMark\":true"), std::string::npos) << "showing marks the profile";
+  EXPECT_EQ(TextOf("RegainDiamondPanel(Clone)/content/diamondView/diamondText"), "+300");
+  Back();
+  Run(1.0);
+  EXPECT_TRUE(PanelOpen("RegainDiamondPanel")) << "the back key closed the pop-up";
+  EXPECT_TRUE(PanelOpen("GameQuitPanel")) << "the key goes on to the quit question";
+  Back();
+  ASSERT_TRUE(RunUntil([this] { return !PanelOpen("GameQuitPanel"); }, 3.0));
+  EXPECT_TRUE(PanelOpen("RegainDiamondPanel"));
+  const int32_t diamonds = Save().GetDiamond();
+  const std::string tap = TapWhenShown("RegainDiamondPanel(Clone)/content/confirmBtn");
+  ASSERT_TRUE(RunUntil([this] { return !PanelOpen("RegainDiamondPanel"); }, 3.0)) << "the confirm leaves it open: " << tap;
+  EXPECT_EQ(Save().GetDiamond(), diamonds + 300);
+  EXPECT_NE(Profile().find("\"GiveDiamond\":0"), std::string::npos);
+
+  // Nothing owed and not yet marked: the next start marks it and shows nothing.
+  std::string profile = Profile();
+  Replace(profile, "\"CompensationRewardMark\":true", "\"CompensationRewardMark\":false");
+  WriteProfile(profile);
+  Restart();
+  Run(8.0);
+  EXPECT_FALSE(PanelOpen("RegainDiamondPanel"));
+  EXPECT_NE(Profile().find("\"CompensationRewardMark\":true"), std::string::npos) << Profile();
+  EXPECT_EQ(Save().GetDiamond(), diamonds + 300) << "paid once";
+}
+
+}  // namespace
+}  // namespace play
