@@ -30,6 +30,7 @@
 #include "data/records/BuildingRecords.h"
 #include "data/records/CollectionRecords.h"
 #include "data/records/FeatureRecords.h"
+#include "data/records/ProfileRecords.h"
 #include "data/save/MaroviaSaveModel.h"
 #include "engine/core/Engine.h"
 #include "engine/files/FileSystem.h"
