@@ -18,6 +18,7 @@ class CompensationPlay : public PlayTest {
     text << in.rdbuf();
     return text.str();
   }
+  bool ProfileHas(const std::string& text) const { return Profile().find(text) != std::string::npos; }
   void WriteProfile(const std::string& text) const { std::ofstream(DataDir() + "/SaveData/UserDataPath.json") << text; }
   static void Replace(std::string& text, const std::string& from, const std::string& to) {
     const size_t at = text.find(from);
@@ -29,8 +30,8 @@ class CompensationPlay : public PlayTest {
 TEST_F(CompensationPlay, OwedDiamondsArePaidByTheConfirmAloneAndAProfileOwingNoneIsOnlyMarked) {
   Start("compensation");
   ASSERT_TRUE(RunUntil([this] { return PanelOpen("RegainDiamondPanel"); }, 10.0)) << "no compensation pop-up";
-  Run(kSettleSeconds);
-  EXPECT_NE(Profile().find("\"CompensationRewardMark\":true"), std::string::npos) << "showing marks the profile";
+  // The profile reaches the disk through the storage's writer thread: waited for, not assumed.
+  EXPECT_TRUE(RunUntil([this] { return ProfileHas("\"CompensationRewardMark\":true"); }, 3.0)) << "showing marks the profile";
   EXPECT_EQ(TextOf("RegainDiamondPanel(Clone)/content/diamondView/diamondText"), "+300");
   Back();
   Run(1.0);
@@ -43,7 +44,7 @@ TEST_F(CompensationPlay, OwedDiamondsArePaidByTheConfirmAloneAndAProfileOwingNon
   const std::string tap = TapWhenShown("RegainDiamondPanel(Clone)/content/confirmBtn");
   ASSERT_TRUE(RunUntil([this] { return !PanelOpen("RegainDiamondPanel"); }, 3.0)) << "the confirm leaves it open: " << tap;
   EXPECT_EQ(Save().GetDiamond(), diamonds + 300);
-  EXPECT_NE(Profile().find("\"GiveDiamond\":0"), std::string::npos);
+  EXPECT_TRUE(RunUntil([this] { return ProfileHas("\"GiveDiamond\":0"); }, 3.0)) << Profile();
 
   // Nothing owed and not yet marked: the next start marks it and shows nothing.
   std::string profile = Profile();
@@ -52,7 +53,7 @@ TEST_F(CompensationPlay, OwedDiamondsArePaidByTheConfirmAloneAndAProfileOwingNon
   Restart();
   Run(8.0);
   EXPECT_FALSE(PanelOpen("RegainDiamondPanel"));
-  EXPECT_NE(Profile().find("\"CompensationRewardMark\":true"), std::string::npos) << Profile();
+  EXPECT_TRUE(RunUntil([this] { return ProfileHas("\"CompensationRewardMark\":true"); }, 3.0)) << Profile();
   EXPECT_EQ(Save().GetDiamond(), diamonds + 300) << "paid once";
 }
 

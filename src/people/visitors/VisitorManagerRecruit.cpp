@@ -104,6 +104,12 @@ void VisitorManager::AddAndSaveVisitorInfo(Visitor* visitor) {
 }
 
 Visitor* VisitorManager::PopReplenishVisitor(mc::RoleType roleType, bool isActivityShow) {
+  // A role the visitor table lacks (a reward naming an unknown role) cannot walk aboard.
+  if (!HasRoleRow(roleType)) {
+    engine::Debug::LogWarning("[Visitor] no visitor row for role " + std::to_string(static_cast<int32_t>(roleType)) +
+                              ": left out");
+    return nullptr;
+  }
   Visitor* v = PopVisitor();
   if (!v) return nullptr;
   const VisitorConfig* row = RoleRow(_assetsManager, roleType);

@@ -154,6 +154,13 @@ TEST_F(VisitorManagerTest, GrantedRolesBecomeVisitorsOrUniversalShreds) {
   EXPECT_TRUE(save->VisitorIdSaveData->Contains(v->Info->Id));
   EXPECT_EQ(soliciting->GetStayVisitorCount(-1), 1);
   EXPECT_EQ(*save->VisitorEventSaveData->RoleTypes, (std::vector<Role>{Role::Explorer}));
+
+  // A role the visitor table lacks is left out, the others of the grant still come.
+  ASSERT_EQ(assets->BuiltIn()._visitorConfigDic.Find(Role::Painter), nullptr);
+  list = VisitorManager::I().ReplenishSpecialVisitorData({Role::Painter, Role::Explorer}, false, false);
+  ASSERT_EQ(list->size(), 1u);
+  EXPECT_EQ(list->front()->RoleType, Role::Explorer);
+  EXPECT_EQ(VisitorManager::I().AllVisitors.Count(), 2);
 }
 
 TEST_F(VisitorManagerTest, AShredGrantThatCompletesALockedRoleBringsItsVisitorAboard) {
