@@ -10,6 +10,7 @@
 #include <mutex>
 
 #include "common/enums/GameEnums.h"
+#include "data/records/ProfileRecords.h"
 #include "data/save/MaroviaSaveModel.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -151,6 +152,7 @@ TEST_F(OfferPacksPlay, TheSkinMergeBundleFollowsTheSignInFromLevelTenAndTheBackK
   EXPECT_EQ(panel->Items()[1]->BgSprite(), bgs[0]);
   EXPECT_EQ(panel->Items()[2]->BgSprite(), bgs[1]);
   EXPECT_EQ(TextOf(std::string(Bundle) + "timeText"), Marovia::GiftManager::I().GetSkinMergeTime());
+  EXPECT_TRUE(Save().TutorialData->SkinShop) << "the skin shop's step marks itself as it shows the bundle";
   EXPECT_FALSE(Marovia::MaroviaManager::I().PauseOwner().empty()) << "the game holds still under the bundle";
   Back();
   ASSERT_TRUE(RunUntil([] { return !PanelOpenNamed("SkinMergeGiftPanel"); }, 3.0)) << "the back key leaves it open";
