@@ -31,6 +31,7 @@
 #include "framework/time/DateTimeEx.h"
 #include "online/OnlineParamManager.h"
 #include "runtime/core/Clock.h"
+#include "store/offers/GiftLimitationManager.h"
 #include "store/offers/GiftManager.h"
 #include "store/offers/GiftRecords.h"
 #include "store/offers/TimeLimitatedGiftExecutor.h"
@@ -97,6 +98,7 @@ class ShopPopUpsTest : public savetest::SaveModelTest {
       s.Register<TimeLimitatedGiftExecutor>(offerPanel).As<Vosk::IExecutor>();
       s.Register<CoinAnimUIExecutor>(flights).As<Vosk::IExecutor>();
       s.Register<PortBuildingExecutor>(port).As<Vosk::IExecutor>();
+      s.Register(limitation).As<Vosk::IExecutor, Vosk::IUpdate>();
     };
     Boot();
     std::string goods = ReadText(testsupport::BundledAssetsDir() + "/addressables/MaroviaCore/Config/GoodsConfig.json");
@@ -141,6 +143,18 @@ class ShopPopUpsTest : public savetest::SaveModelTest {
   ShopPanel* OpenShop(const sys::Args& args) { return Open<ShopPanel>(*shop, "Prefabs/UIPanels/ShopPanel", args); }
   AllNotEnoughPanel* OpenShortage(const sys::Args& args) { return Open<AllNotEnoughPanel>(*shortage, "UIPanelsSync/AllNotEnoughPanel", args); }
 
+  // The offer of `type` opens at any level with one tier of an hour, sold as `id`.
+  void OfferOpens(GiftType type, const std::string& id) {
+    auto row = std::make_shared<GiftLimitationConfig>();
+    row->Type = type;
+    GiftLimitationInfo tier;
+    tier.NumberId = 1;
+    tier.Id = id;
+    tier.ChinaId = id;
+    tier.TimeLimited = 60;
+    row->Infos = {tier};
+    scope->assets->Offers().GiftLimitationConfigs.Set(type, row);
+  }
   static void Run(float seconds) {
     for (float t = 0; t < seconds - 1e-4f; t += 0.05f) engine::Engine::Step(0.05f);
   }
@@ -175,6 +189,7 @@ class ShopPopUpsTest : public savetest::SaveModelTest {
   std::shared_ptr<testsupport::RecordingExecutor<CoinAnimUIExecutor>> flights =
       std::make_shared<testsupport::RecordingExecutor<CoinAnimUIExecutor>>();
   std::shared_ptr<ShopUnitsHeld<PortBuildingExecutor>> port = std::make_shared<ShopUnitsHeld<PortBuildingExecutor>>();
+  std::shared_ptr<GiftLimitationManager> limitation = std::make_shared<GiftLimitationManager>();
   std::vector<std::unique_ptr<engine::Template>> templates;
 };
 
@@ -340,6 +355,139 @@ TEST_F(ShopPopUpsTest, ASoldOutAdvertRowIsOfferedAgainOnANewDay) {
   EXPECT_TRUE(advert->payBtn->interactable());
   EXPECT_EQ(TextOf(advert->payText), HudText::Get("Advertisement_button_Get"));
   EXPECT_FALSE(advert->priceText->gameObject()->activeSelf());
+}
+
+TEST_F(ShopPopUpsTest, FiveRowsFillTheLeftColumnFewerTheMiddleOne) {
+  auto& sailing = *Model().SailingSaveData;
+  sailing.StartPort = PortType::Egypt;
+  sailing.EndPort = PortType::HongKong;
+  sailing.IsAtWharf = true;
+  GiftManager::I().GetUnderWayGiftList().Set(GiftType::Christmas_Skin, true);
+  OfferOpens(GiftType::gift_CoinDisposable, "gift_coin_test");
+  AllNotEnoughPanel* popUp = OpenShortage(sys::MakeArgs(mc::GoodsType::Oil, int32_t{20}));
+  ASSERT_NE(popUp, nullptr);
+  const auto& rows = popUp->ShownRows();
+  ASSERT_EQ(rows.size(), 5u);
+  EXPECT_EQ(rows[0].Get(), RowOf(popUp->disposableItem.Get()));
+  EXPECT_EQ(rows[1].Get(), RowOf(popUp->_enoughStartItem.Get()));
+  for (const auto& row : rows) EXPECT_EQ(row->parent()->parent(), popUp->LeftContent.Get());
+  // The merge-key pop-up without a board to play lists its header alone, in the middle.
+  AllNotEnoughPanel* keys = OpenShortage(sys::MakeArgs(mc::GoodsType::MergeUnlockKey));
+  ASSERT_NE(keys, nullptr);
+  ASSERT_EQ(keys->ShownRows().size(), 1u);
+  EXPECT_EQ(keys->ShownRows()[0].Get(), RowOf(keys->_enoughStartItem.Get()));
+  EXPECT_EQ(keys->ShownRows()[0]->parent()->parent(), keys->MiddleContent.Get());
+}
+
+TEST_F(ShopPopUpsTest, ClosingTheCoinPopUpOpensItsOneTimePackOnlyWhileThePacksWindowRuns) {
+  struct Case {
+    const char* what;
+    InsideGiftState atClose;
+    bool opens;
+  };
+  const Case cases[] = {
+      {"the window runs", InsideGiftState::Start, true},
+      {"the window ended while the pop-up was open", InsideGiftState::End, false},
+  };
+  OfferOpens(GiftType::gift_CoinDisposable, "gift_coin_test");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    offerPanel->ClearShows();
+    AllNotEnoughPanel* popUp = OpenShortage(sys::MakeArgs(mc::GoodsType::coin, BigNum(5000)));
+    ASSERT_NE(popUp, nullptr);
+    ASSERT_TRUE(popUp->isShowAllEnoughCashSwitch);
+    ASSERT_TRUE(GiftManager::I().IsShowPanelTip);
+    GiftManager::I().ResGiftLimitationData->DisposableInfos.Find(GiftType::gift_CoinDisposable)->get()->InsideGiftState =
+        c.atClose;
+    popUp->closeBtn->onClick().Invoke();
+    EXPECT_EQ(offerPanel->ShowCount(), c.opens ? 1 : 0);
+    EXPECT_EQ(GiftManager::I().IsShowPanelTip, c.opens);
+    GiftManager::I().ResGiftLimitationData->DisposableInfos.Find(GiftType::gift_CoinDisposable)->get()->InsideGiftState =
+        InsideGiftState::Start;
+  }
+}
+
+TEST_F(ShopPopUpsTest, TheDiamondPopUpsMessage2ClosesItWithoutOpeningTheRunningPack) {
+  OfferOpens(GiftType::gift_DiamondTimelimited, "gift_diamond_test");
+  auto open = [this] {
+    return Open<NotEnoughDiamondPanel>(*diamondShortage, "UIPanelsSync/NotEnoughDiamondPanel",
+                                       sys::MakeArgs(NotEnoughType::Diamond, int32_t{100}));
+  };
+  NotEnoughDiamondPanel* popUp = open();
+  ASSERT_NE(popUp, nullptr);
+  ASSERT_TRUE(popUp->isShowAllEnoughDiamondSwitch);
+  ASSERT_TRUE(GiftManager::I().IsStartResTimeLimitatedData(GiftType::gift_DiamondTimelimited));
+  diamondShortage->Invoke(static_cast<int32_t>(NotEnoughDiamondPanelMsg::ClosePanel), {});
+  EXPECT_EQ(offerPanel->ShowCount(), 0);
+  // The close button, by contrast, opens it.
+  popUp = open();
+  ASSERT_NE(popUp, nullptr);
+  popUp->closeBtn->onClick().Invoke();
+  EXPECT_EQ(offerPanel->ShowCount(), 1);
+}
+
+TEST_F(ShopPopUpsTest, AnOfferIdMissingFromItsTableLeavesTheCardAndThePanelWithoutAProductAndIsLogged) {
+  engine::LogCapture log;
+  OfferOpens(GiftType::gift_CoinDisposable, "gift_coin_missing");
+  AllNotEnoughPanel* popUp = OpenShortage(sys::MakeArgs(mc::GoodsType::coin, BigNum(5000)));
+  ASSERT_NE(popUp, nullptr);
+  DisposableItem* card = popUp->disposableItem.Get();
+  ASSERT_NE(card, nullptr);
+  EXPECT_FALSE(card->payBtn->interactable());
+  EXPECT_EQ(TextOf(card->priceText), "");
+  EXPECT_TRUE(engine::Debug::CapturedContains("shortage offer card: no offer row for \"gift_coin_missing\""));
+  card->payBtn->onClick().Invoke();
+  EXPECT_EQ(offerPanel->ShowCount(), 0);
+
+  auto* panel = Open<TimeLimitatedGiftPanel>(*offerPanel, "UIPanelsSync/Gift/TimeLimitatedGiftPanel",
+                                             sys::MakeArgs(GiftType::gift_CoinDisposable));
+  ASSERT_NE(panel, nullptr);
+  EXPECT_TRUE(panel->giftLimitatingId.empty());
+  EXPECT_EQ(panel->_giftConfig, nullptr);
+  EXPECT_TRUE(engine::Debug::CapturedContains("time-limited pack: no product \"gift_coin_missing\""));
+}
+
+TEST_F(ShopPopUpsTest, CoinsBoughtInThePopUpWithThePortPanelOpenFlyToThePortPanel) {
+  auto* portPanel = engine::GameObject::Create("PortBuildingPanel")->AddComponent<Vosk::UIPanel>();
+  port->Hold(portPanel);
+  AllNotEnoughPanel* popUp = OpenShortage(sys::MakeArgs(mc::GoodsType::coin, BigNum(5000)));
+  ASSERT_NE(popUp, nullptr);
+  AllNotEnoughItem* paid = popUp->payItems[1].Get();
+  ASSERT_NE(paid, nullptr);
+  ASSERT_EQ(paid->CostType, mc::CostType::Diamond);
+  const int32_t diamonds = Model().PropertySaveData->Diamond;
+  shortage->messages.clear();
+  paid->payBtn->onClick().Invoke();
+  EXPECT_LT(Model().PropertySaveData->Diamond, diamonds);
+  EXPECT_TRUE(port->Got(static_cast<int32_t>(PortBuildingPanelMsg::ShowCoinAnima)));
+  EXPECT_FALSE(shortage->Got(static_cast<int32_t>(AllNotEnoughPanelMsg::ShowAnima)));
+  EXPECT_TRUE(shortage->Got(static_cast<int32_t>(AllNotEnoughPanelMsg::HidePanelInvoke)));
+}
+
+// A fuel cool-down mutes the coin row's advert reports as the coin one does: the row stays as it
+// opened, which for a player is the same row as without the report.
+TEST_F(ShopPopUpsTest, AFuelCoolDownMutesTheCoinRowsAdvertReports) {
+  struct Case {
+    const char* what;
+    bool fuelCoolDown;
+    bool tappable;
+  };
+  const Case cases[] = {
+      {"no cool-down: a report of no advert disables the row", false, false},
+      {"a fuel cool-down: the report changes nothing", true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ShopADManager::I().isStartOilCD = c.fuelCoolDown;
+    AllNotEnoughPanel* popUp = OpenShortage(sys::MakeArgs(mc::GoodsType::coin, BigNum(5000)));
+    ASSERT_NE(popUp, nullptr);
+    AllNotEnoughItem* advert = popUp->payItems[0].Get();
+    ASSERT_NE(advert, nullptr);
+    advert->payBtn->SetInteractable(true);
+    advert->UpdateBtn(false);
+    EXPECT_EQ(advert->payBtn->interactable(), c.tappable);
+  }
+  ShopADManager::I().isStartOilCD = false;
 }
 
 }  // namespace
