@@ -14,6 +14,7 @@
 #include "common/bignum/BigNum.h"
 #include "common/module/ModuleMessageTypes.h"
 #include "common/time/TimeSystem.h"
+#include "data/assets/BuiltInTables.h"
 #include "data/assets/OfferTables.h"
 #include "data/config/records/OfferConfigRecords.h"
 #include "data/records/ProfileRecords.h"
@@ -26,7 +27,13 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "common/records/MergeRecords.h"
+#include "data/config/records/BuildingConfigRecords.h"
+#include "data/config/records/StaffConfigRecords.h"
+#include "data/records/BuildingRecords.h"
+#include "facilities/core/Building.h"
 #include "facilities/core/BuildingManager.h"
+#include "merge/BuildingMergeManager.h"
 #include "framework/scope/ScopeService.h"
 #include "framework/time/DateTimeEx.h"
 #include "online/OnlineParamManager.h"
@@ -79,6 +86,15 @@ class ShopUnitsHeld : public testsupport::RecordingExecutor<Base> {
   std::vector<int32_t> messages;
 };
 
+// The buildings as the merge board finds them: the one placed building only.
+class ShopUnitsBuildings : public BuildingManager {
+ public:
+  Building* GetBuilding(mc::BuildingType, int32_t id, bool) const override {
+    return placed && id == placed->bId ? placed : nullptr;
+  }
+  Building* placed = nullptr;
+};
+
 // Where the last flight was sent: the target the flying icons end at.
 engine::Transform* ShopUnitsFlightTarget(const testsupport::RecordedShows& flights) {
   const sys::Args& args = flights.LastArgs();
@@ -99,7 +115,9 @@ class ShopPopUpsTest : public savetest::SaveModelTest {
       s.Register<CoinAnimUIExecutor>(flights).As<Vosk::IExecutor>();
       s.Register<PortBuildingExecutor>(port).As<Vosk::IExecutor>();
       s.Register(limitation).As<Vosk::IExecutor, Vosk::IUpdate>();
+      s.Register(merge).As<Vosk::IExecutor, Vosk::IUpdate, Vosk::ILateUpdate>();
     };
+    sys::Singleton<BuildingManager>::Replace(buildings);
     Boot();
     std::string goods = ReadText(testsupport::BundledAssetsDir() + "/addressables/MaroviaCore/Config/GoodsConfig.json");
     // The first coin card (the table's first row) worth 3 times the level's reward.
@@ -189,6 +207,8 @@ class ShopPopUpsTest : public savetest::SaveModelTest {
   std::shared_ptr<testsupport::RecordingExecutor<CoinAnimUIExecutor>> flights =
       std::make_shared<testsupport::RecordingExecutor<CoinAnimUIExecutor>>();
   std::shared_ptr<ShopUnitsHeld<PortBuildingExecutor>> port = std::make_shared<ShopUnitsHeld<PortBuildingExecutor>>();
+  std::shared_ptr<ShopUnitsBuildings> buildings = std::make_shared<ShopUnitsBuildings>();
+  std::shared_ptr<BuildingMergeManager> merge = std::make_shared<BuildingMergeManager>();
   std::shared_ptr<GiftLimitationManager> limitation = std::make_shared<GiftLimitationManager>();
   std::vector<std::unique_ptr<engine::Template>> templates;
 };
@@ -371,12 +391,51 @@ TEST_F(ShopPopUpsTest, FiveRowsFillTheLeftColumnFewerTheMiddleOne) {
   EXPECT_EQ(rows[0].Get(), RowOf(popUp->disposableItem.Get()));
   EXPECT_EQ(rows[1].Get(), RowOf(popUp->_enoughStartItem.Get()));
   for (const auto& row : rows) EXPECT_EQ(row->parent()->parent(), popUp->LeftContent.Get());
-  // The merge-key pop-up without a board to play lists its header alone, in the middle.
-  AllNotEnoughPanel* keys = OpenShortage(sys::MakeArgs(mc::GoodsType::MergeUnlockKey));
-  ASSERT_NE(keys, nullptr);
-  ASSERT_EQ(keys->ShownRows().size(), 1u);
-  EXPECT_EQ(keys->ShownRows()[0].Get(), RowOf(keys->_enoughStartItem.Get()));
-  EXPECT_EQ(keys->ShownRows()[0]->parent()->parent(), keys->MiddleContent.Get());
+}
+
+TEST_F(ShopPopUpsTest, TheMergeKeyPopUpLeadsWithTheMergeBuildingOnlyWhenABoardCanBePlayed) {
+  // A placed, fully staffed building with an open merge board.
+  constexpr int32_t kBoard = 102009;
+  BuildingConfig row;
+  row.Id = kBoard;
+  row.Floor = 2;
+  row.BType = mc::BuildingType::Pub;
+  scope->assets->BuiltIn().BuildingInfoDic.Set(kBoard, std::make_shared<const BuildingConfig>(row));
+  EmployeeConfig staff;
+  staff.BId = kBoard;
+  auto* building = engine::GameObject::Create("Pub")->AddComponent<Building>();
+  building->bId = kBoard;
+  building->Config = scope->assets->GetBuildingInfo(kBoard);
+  building->EmployeeConfig = &staff;
+  building->BuildingEmployeeSaveData = std::make_shared<BuildingEmployeeSaveData>();
+  building->BuildingEmployeeSaveData->unLockReward = UnLockAutomatedReward::Received;
+  buildings->placed = building;
+  struct Case {
+    const char* what;
+    mc::BuildingMergeState board;
+    size_t rows;
+  };
+  const Case cases[] = {
+      {"no board open: the header alone", mc::BuildingMergeState::Lock, 1},
+      {"an open board: the merge building, then the header", mc::BuildingMergeState::Unlock, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto record = std::make_shared<BuildingMergeInfo>();
+    record->BuildingMergeState = c.board;
+    Model().BuildingMergeData->BuildingMergeInfoDic.Set(kBoard, record);
+    AllNotEnoughPanel* keys = OpenShortage(sys::MakeArgs(mc::GoodsType::MergeUnlockKey));
+    ASSERT_NE(keys, nullptr);
+    const auto& rows = keys->ShownRows();
+    ASSERT_EQ(rows.size(), c.rows);
+    if (c.rows == 2) {
+      EXPECT_EQ(rows[0].Get(), keys->BuildMergeItem.Get());
+    }
+    EXPECT_EQ(rows.back().Get(), RowOf(keys->_enoughStartItem.Get()));
+    for (const auto& r : rows) EXPECT_EQ(r->parent()->parent(), keys->MiddleContent.Get());
+  }
+  buildings->placed = nullptr;
+  engine::Component::Destroy(building->gameObject());
 }
 
 TEST_F(ShopPopUpsTest, ClosingTheCoinPopUpOpensItsOneTimePackOnlyWhileThePacksWindowRuns) {
