@@ -2,9 +2,10 @@
 // states a player below the skin packs' level cannot reach: the shop opened without a goods tab or
 // on experience, re-shown without goods while open, and its back key during a tutorial; a coin card
 // worth a large level reward and one at a level without a row; icons flying to an open combined
-// pop-up; the combined pop-up's fuel header with a skin pack at the wharf, its rows on a new day and
-// with the port panel open; the diamond pop-up's message 2; an offer window ended before the close;
-// offer ids missing from their tables.
+// pop-up; the combined pop-up's fuel header with a skin pack at the wharf, five rows in the left
+// column, the merge building leading the merge-key rows, its advert row on a new day and under a
+// fuel cool-down, coins bought with the port panel open; the diamond pop-up's message 2; an offer
+// window ended before the close; offer ids missing from their tables.
 #include <gtest/gtest.h>
 
 #include <algorithm>
