@@ -200,6 +200,8 @@ TEST_F(ShopTabsPlay, TheProgressPackCardOffersTheNextPackAfterAQuotaAndThenReads
   EXPECT_EQ(ClosePackIfUp(), "ProgressGiftPanel") << "the launch queue offers the first progress pack";
   auto& billing = platform::BriselBillingSim::Get();
   auto open = [this] {
+    // The open packs' own panel offers itself over the HUD at the start and after a purchase.
+    ClosePackIfUp(2.0);
     TapWhenShown("topCon/moneyBtn/add");
     ASSERT_TRUE(RunUntil([this] { return PanelOpen("ShopPanel"); }, 5.0)) << "no shop";
     ASSERT_TRUE(ScrollDone());
