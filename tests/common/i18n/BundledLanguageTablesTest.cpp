@@ -47,6 +47,7 @@ const std::vector<Text>& Texts() {
       {"Advertisement_button_Get", "Watch", "观看"},
       {"AreaName_1", "Stern Lounge", "船尾休息区"},
       {"AreaName_2", "Upper Promenade", "上层长廊"},
+      {"AreaName_200002", "Starboard Garden", "右舷花园"},
       {"AreaName_3", "Sky Terrace", "空中露台"},
       {"Build_text_Purchased", "Purchased", "已购买"},
       {"Build_text_Unlock", "Unlocks at level {0}", "{0}级解锁"},
