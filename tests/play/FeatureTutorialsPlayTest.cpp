@@ -2,7 +2,8 @@
 // the lottery's level (tests/fixtures/saves/lottery-tutorial), and the grid dig's guide, which
 // follows the player's digs on the board and no tap of the dark background; the bottle sort's hand;
 // the waiter's guide from the staff button to the hire (tests/fixtures/saves/waiter-tutorial); the
-// guest area's guide from its line to the area's clear button (tests/fixtures/saves/clear-area-tutorial).
+// guest area's guide from its line to the area's clear button (tests/fixtures/saves/clear-area-tutorial);
+// the decoration guide on the restaurant (tests/fixtures/saves/diy-tutorial).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -22,8 +23,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Camera.h"
 #include "play/PlayWorld.h"
+#include "game/state/MaroviaManager.h"
 #include "tutorial/TutorialManager.h"
 #include "tutorial/mask/HollowOutImage.h"
+#include "ui/building/BuildingOptionView.h"
 #include "ui/hud/common/HudText.h"
 #include "ui/staff/EmployeeManagementItem.h"
 
@@ -272,6 +275,37 @@ TEST_F(FeatureTutorialsPlayTest, TheAreaGuideTakesTheCameraToTheGuestAreaAndItsC
   Tap(kFeatureBg);
   EXPECT_TRUE(RunUntil([] { return !PanelOpenNamed("TutorialPanel"); }, 5.0));
   EXPECT_FALSE(Shown("AreaName_200002(Clone)")) << "the cleared area is gone from the deck";
+}
+
+// A level-8 ship with the main missions up to 900017 done, the restaurant built and coins for the
+// floor's second decoration (tests/fixtures/saves/diy-tutorial): the decoration guide stands the
+// game while the camera glides to the restaurant's slot, then opens on it, and its hand over the
+// restaurant opens the building panel.
+TEST_F(FeatureTutorialsPlayTest, TheDecorationGuideFocusesTheRestaurantAndOpensItsPanel) {
+  constexpr int32_t kDiyRestaurant = 102001;
+  Start("diy-tutorial");
+  ASSERT_TRUE(RunUntil([] { return AtStep(TutMode::DIY, 1) && PanelOpenNamed("TutorialPanel"); }, 20.0))
+      << "the guide opens at the start once the camera is on the restaurant";
+  Run(1.0);
+  EXPECT_EQ(TextOf(kFeatureLine), Marovia::HudText::Get("Guide_text_53"));
+  Marovia::BuildingOptionView* slot = Marovia::MaroviaManager::I().GetBuildingOptionView(kDiyRestaurant);
+  ASSERT_NE(slot, nullptr);
+  engine::Transform* point = slot->FocusPoint ? slot->FocusPoint.Get() : slot->transform();
+  engine::Camera* cam = engine::Camera::main();
+  ASSERT_NE(cam, nullptr);
+  const engine::Vector3 at = cam->WorldToScreenPoint(point->position());
+  const float w = static_cast<float>(engine::Screen::width()), h = static_cast<float>(engine::Screen::height());
+  EXPECT_NEAR(at.x, w / 2.0f, w / 4.0f) << "the camera is on the restaurant's slot";
+  EXPECT_NEAR(at.y, h / 2.0f, h / 4.0f) << "the camera is on the restaurant's slot";
+  EXPECT_FALSE(Save().TutorialData->DIY) << "the flag waits for the decoration's step";
+  Tap(kFeatureBg);
+  ASSERT_TRUE(RunUntil([] { return AtStep(TutMode::DIY, 2); }, 3.0));
+  Run(1.0);
+  EXPECT_TRUE(Shown("TutorialPanel(Clone)/hand")) << "the hand points at the restaurant";
+  EXPECT_FALSE(Passes(Tap("storeBtn"))) << "the guide takes every other tap";
+  EXPECT_NE(TapTheHole(), "");
+  EXPECT_TRUE(RunUntil([] { return PanelOpenNamed("DiyPanel") && AtStep(TutMode::DIY, 3); }, 5.0))
+      << "the hand's tap opens the restaurant's building panel and moves the guide on";
 }
 
 }  // namespace
