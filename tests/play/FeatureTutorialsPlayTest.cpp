@@ -303,7 +303,8 @@ TEST_F(FeatureTutorialsPlayTest, TheDecorationGuideFocusesTheRestaurantAndOpensI
   Run(1.0);
   EXPECT_TRUE(Shown("TutorialPanel(Clone)/hand")) << "the hand points at the restaurant";
   EXPECT_FALSE(Passes(Tap("storeBtn"))) << "the guide takes every other tap";
-  EXPECT_NE(TapTheHole(), "");
+  Run(0.5);
+  EXPECT_EQ(TapTheHole(), "helperBtn") << "the hole lies over the restaurant";
   EXPECT_TRUE(RunUntil([] { return PanelOpenNamed("DiyPanel") && AtStep(TutMode::DIY, 3); }, 5.0))
       << "the hand's tap opens the restaurant's building panel and moves the guide on";
 }
