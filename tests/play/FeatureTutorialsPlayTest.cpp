@@ -1,7 +1,9 @@
 // Feature guides as their player meets them: the guest lottery's guide at the start of a ship past
 // the lottery's level (tests/fixtures/saves/lottery-tutorial), and the grid dig's guide, which
 // follows the player's digs on the board and no tap of the dark background; the bottle sort's hand;
-// the waiter's guide from the staff button to the hire (tests/fixtures/saves/waiter-tutorial).
+// the waiter's guide from the staff button to the hire (tests/fixtures/saves/waiter-tutorial); the
+// guest area's guide from its line to the area's clear button (tests/fixtures/saves/clear-area-tutorial);
+// the decoration guide on the restaurant (tests/fixtures/saves/diy-tutorial).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -15,12 +17,16 @@
 #include "data/save/MaroviaSaveModel.h"
 #include "framework/scope/LifetimeScopeHelper.h"
 #include "game/scope/MaroviaLifetimeScope.h"
+#include "engine/app/Screen.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/UiTestDriver.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Camera.h"
 #include "play/PlayWorld.h"
+#include "game/state/MaroviaManager.h"
 #include "tutorial/TutorialManager.h"
 #include "tutorial/mask/HollowOutImage.h"
+#include "ui/building/BuildingOptionView.h"
 #include "ui/hud/common/HudText.h"
 #include "ui/staff/EmployeeManagementItem.h"
 
@@ -235,6 +241,72 @@ TEST_F(FeatureTutorialsPlayTest, TheResidentGuideHousesTheSpecialGuestOnTheFirst
   Tap(kFeatureBg);
   ASSERT_TRUE(RunUntil([] { return !PanelOpenNamed("TutorialPanel"); }, 5.0));
   EXPECT_TRUE(RunUntil([&] { return Shown("offlineBtn"); }, 3.0)) << "the offline earnings button";
+}
+
+// A level-3 ship whose guest area 200002 on deck 1 is still covered
+// (tests/fixtures/saves/clear-area-tutorial): the area guide opens at the start, the camera glides
+// to the area, and the guide's hole lies over the area's clear button, whose tap clears the area
+// and ends the guide.
+TEST_F(FeatureTutorialsPlayTest, TheAreaGuideTakesTheCameraToTheGuestAreaAndItsClearButton) {
+  constexpr int32_t kGuestArea = 200002;
+  Start("clear-area-tutorial");
+  ASSERT_FALSE(Save().IsAreaUnlock(kGuestArea));
+  ASSERT_TRUE(RunUntil([] { return AtStep(TutMode::ClearArea, 1); }, 20.0)) << "the guide opens at the start";
+  Run(1.0);
+  EXPECT_EQ(TextOf(kFeatureLine), Marovia::HudText::Get("Guide_text_36"));
+  Tap(kFeatureBg);
+  ASSERT_TRUE(RunUntil([] { return AtStep(TutMode::ClearArea, 3); }, 10.0)) << "the camera reaches the area";
+  Run(0.5);
+  engine::GameObject* clear = FindShown("AreaName_200002(Clone)/ClearButton/Clear");
+  ASSERT_NE(clear, nullptr) << "the area's clear button shows from its level";
+  engine::Camera* cam = engine::Camera::main();
+  ASSERT_NE(cam, nullptr);
+  const engine::Vector3 at = cam->WorldToScreenPoint(clear->transform()->position());
+  const float w = static_cast<float>(engine::Screen::width()), h = static_cast<float>(engine::Screen::height());
+  EXPECT_NEAR(at.x, w / 2.0f, w / 4.0f) << "the camera is on the area";
+  EXPECT_NEAR(at.y, h / 2.0f, h / 4.0f) << "the camera is on the area";
+  EXPECT_TRUE(Shown("TutorialPanel(Clone)/hand"));
+  EXPECT_FALSE(Passes(Tap("storeBtn"))) << "the hole lets only the clear button through";
+  EXPECT_EQ(TapTheHole(), "Clear") << "the hole lies over the clear button";
+  EXPECT_TRUE(Save().IsAreaUnlock(kGuestArea));
+  ASSERT_TRUE(RunUntil([] { return AtStep(TutMode::ClearArea, 4); }, 2.0)) << "the tap moves the guide on";
+  EXPECT_TRUE(Save().TutorialData->ClearArea);
+  Run(1.0);
+  Tap(kFeatureBg);
+  EXPECT_TRUE(RunUntil([] { return !PanelOpenNamed("TutorialPanel"); }, 5.0));
+  EXPECT_FALSE(Shown("AreaName_200002(Clone)")) << "the cleared area is gone from the deck";
+}
+
+// A level-8 ship with the main missions up to 900017 done, the restaurant built and coins for the
+// floor's second decoration (tests/fixtures/saves/diy-tutorial): the decoration guide stands the
+// game while the camera glides to the restaurant's slot, then opens on it, and its hand over the
+// restaurant opens the building panel.
+TEST_F(FeatureTutorialsPlayTest, TheDecorationGuideFocusesTheRestaurantAndOpensItsPanel) {
+  constexpr int32_t kDiyRestaurant = 102001;
+  Start("diy-tutorial");
+  ASSERT_TRUE(RunUntil([] { return AtStep(TutMode::DIY, 1) && PanelOpenNamed("TutorialPanel"); }, 20.0))
+      << "the guide opens at the start once the camera is on the restaurant";
+  Run(1.0);
+  EXPECT_EQ(TextOf(kFeatureLine), Marovia::HudText::Get("Guide_text_53"));
+  Marovia::BuildingOptionView* slot = Marovia::MaroviaManager::I().GetBuildingOptionView(kDiyRestaurant);
+  ASSERT_NE(slot, nullptr);
+  engine::Transform* point = slot->FocusPoint ? slot->FocusPoint.Get() : slot->transform();
+  engine::Camera* cam = engine::Camera::main();
+  ASSERT_NE(cam, nullptr);
+  const engine::Vector3 at = cam->WorldToScreenPoint(point->position());
+  const float w = static_cast<float>(engine::Screen::width()), h = static_cast<float>(engine::Screen::height());
+  EXPECT_NEAR(at.x, w / 2.0f, w / 4.0f) << "the camera is on the restaurant's slot";
+  EXPECT_NEAR(at.y, h / 2.0f, h / 4.0f) << "the camera is on the restaurant's slot";
+  EXPECT_FALSE(Save().TutorialData->DIY) << "the flag waits for the decoration's step";
+  Tap(kFeatureBg);
+  ASSERT_TRUE(RunUntil([] { return AtStep(TutMode::DIY, 2); }, 3.0));
+  Run(1.0);
+  EXPECT_TRUE(Shown("TutorialPanel(Clone)/hand")) << "the hand points at the restaurant";
+  EXPECT_FALSE(Passes(Tap("storeBtn"))) << "the guide takes every other tap";
+  Run(0.5);
+  EXPECT_EQ(TapTheHole(), "helperBtn") << "the hole lies over the restaurant";
+  EXPECT_TRUE(RunUntil([] { return PanelOpenNamed("DiyPanel") && AtStep(TutMode::DIY, 3); }, 5.0))
+      << "the hand's tap opens the restaurant's building panel and moves the guide on";
 }
 
 }  // namespace
