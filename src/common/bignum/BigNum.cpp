@@ -155,17 +155,14 @@ void BigNum::WriteJson(sys::Json& out) const {
 
 void BigNum::ReadJson(const sys::Json& in) {
   if (!in.is_object()) throw sys::JsonError("BigNum expects an object");
-  if (auto it = in.find("TempValue"); it != in.end()) {
-    double mantissa = 0.0;
-    sys::FromJson(*it, mantissa);
-    unit = 0;
-    SetTempValue(mantissa);
-  }
-  if (auto it = in.find("Unit"); it != in.end()) {
-    int32_t u = 0;
-    sys::FromJson(*it, u);
-    SetUnit(u);
-  }
+  double mantissa = tempValue;
+  int32_t u = unit;
+  if (auto it = in.find("TempValue"); it != in.end()) sys::FromJson(*it, mantissa);
+  if (auto it = in.find("Unit"); it != in.end()) sys::FromJson(*it, u);
+  // Both read before normalising: a mantissa of 1000 or more (a hand-edited or older save) moves
+  // into the unit instead of being overwritten by it.
+  SetUnit(u);
+  SetTempValue(mantissa);
 }
 
 float Extend::ToPercent(float value) {

@@ -166,4 +166,21 @@ TEST_F(BigNumJsonTest, SavedAsTempValueAndUnit) {
   EXPECT_THROW(sys::FromJsonString<BigNum>(R"({"TempValue":"x","Unit":1})"), sys::JsonError);
 }
 
+// A saved mantissa outside 1..1000 keeps its worth: it is normalised with its unit.
+TEST_F(BigNumJsonTest, AnUnnormalisedSavedValueKeepsItsWorth) {
+  struct Case {
+    const char* text;
+    double mantissa;
+    int32_t unit;
+  };
+  for (const Case& c : std::vector<Case>{{R"({"TempValue":1000,"Unit":0})", 1.0, 1},
+                                         {R"({"TempValue":2500,"Unit":1})", 2.5, 2},
+                                         {R"({"TempValue":0.5,"Unit":1})", 500.0, 0},
+                                         {R"({"Unit":0,"TempValue":1500})", 1.5, 1}}) {
+    const BigNum n = sys::FromJsonString<BigNum>(c.text);
+    EXPECT_DOUBLE_EQ(n.TempValue(), c.mantissa) << c.text;
+    EXPECT_EQ(n.Unit(), c.unit) << c.text;
+  }
+}
+
 }  // namespace
