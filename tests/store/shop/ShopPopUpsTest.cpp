@@ -56,6 +56,7 @@
 #include "store/shop/PayItem.h"
 #include "store/shop/ShopADManager.h"
 #include "store/shop/ShopPanel.h"
+#include "store/shop/ShopPanelMsg.h"
 #include "store/shop/ShopPanelUIExecutor.h"
 #include "store/shop/ShortageOfferCards.h"
 #include "support/BundledTemplate.h"
