@@ -5,6 +5,7 @@
 
 #include "data/records/ProfileRecords.h"
 #include "data/save/MaroviaSaveModel.h"
+#include "engine/web/WebRequest.h"
 #include "platform/sim/BriselBillingSim.h"
 #include "store/offers/StoreIAPManager.h"
 
@@ -23,12 +24,19 @@ TEST_F(PlayTest, AnEngineerIsNotBoughtOfflineOrWithoutSigningIn) {
   Command("signin", "");
   Probe().status = 503;
   TapWhenShown("content/buyBtn");
-  EXPECT_TRUE(RunUntil([this] { return PanelOpen("ToastPanel"); }, 3.0)) << "no connection toast";
+  // The probe's answer comes from a real socket: each step waits for the transfers in flight.
+  EXPECT_TRUE(RunUntil([this] {
+    engine::WebRequest::WaitForTransfers();
+    return PanelOpen("ToastPanel");
+  }, 3.0)) << "no connection toast";
   Run(1.0);
   EXPECT_TRUE(platform::BriselBillingSim::Get().Data().purchases.empty()) << "offline";
   Probe().status = 200;
   TapWhenShown("content/buyBtn");
-  ASSERT_TRUE(RunUntil([this] { return Save().PropertySaveData->BuildEnengineer == 2; }, 10.0)) << "no engineer granted";
+  ASSERT_TRUE(RunUntil([this] {
+    engine::WebRequest::WaitForTransfers();
+    return Save().PropertySaveData->BuildEnengineer == 2;
+  }, 10.0)) << "no engineer granted";
 }
 
 // Ship level 3, one engineer.
