@@ -26,6 +26,7 @@
 #include "store/offers/TimeLimitatedGiftPanelMsg.h"
 #include "store/shop/AllNotEnoughPanelMsg.h"
 #include "store/shop/AllNotEnoughUIExecutor.h"
+#include "store/shop/PopUpButtons.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/UiShown.h"
 #include "ui/hud/common/HudText.h"
@@ -58,22 +59,6 @@ const PackKind* PackKindOf(GiftType type) {
   for (const PackKind& k : PackKinds)
     if (k.type == type) return &k;
   return nullptr;
-}
-
-template <class P>
-void PackBind(P* panel, const engine::Ref<engine::Button>& button, void (P::*action)()) {
-  engine::Button* b = button.Get();
-  if (!b) return;
-  b->onClick().RemoveAllListeners();
-  engine::Ref<P> self(panel);
-  Utils::OnClick(b, [self, action] {
-    if (P* p = self.Get()) (p->*action)();
-  });
-}
-
-void PackClose(Vosk::UIPanel& panel) {
-  if (panel.uiSystem && panel.Executor) panel.uiSystem->HidePanel(panel.Executor, true, true);
-  else panel.OnHide();
 }
 
 }  // namespace
@@ -109,7 +94,7 @@ void TimeLimitatedGiftPanel::Show(const sys::Args& args) {
     PopupCamera::PauseGame(PanelName);
     paused_ = true;
   }
-  PackBind(this, payBtn, &TimeLimitatedGiftPanel::PayBtnClick);
+  BindPopUpButton(this, payBtn, &TimeLimitatedGiftPanel::PayBtnClick);
   if (engine::Button* b = closeBtn.Get()) {
     b->onClick().RemoveAllListeners();
     engine::Ref<TimeLimitatedGiftPanel> self(this);
@@ -187,7 +172,7 @@ void TimeLimitatedGiftPanel::CloseBtnClick(bool isIAPHide) {
     return;
   }
   if (!isIAPHide && giftType == GiftType::gift_CoinDisposable) gifts.EndDisposableGift(GiftType::gift_CoinDisposable, false);
-  PackClose(*this);
+  ClosePopUp(*this);
 }
 
 void TimeLimitatedGiftPanel::OnHide() {
@@ -224,16 +209,16 @@ ENGINE_TEMPLATE_COMPONENT(DisposableGiftTipPanel, "DisposableGiftTipPanel");
 
 void DisposableGiftTipPanel::Show(const sys::Args& args) {
   CommonPopUpPanel::Show(args);
-  PackBind(this, backBtn, &DisposableGiftTipPanel::OnBackClick);
-  PackBind(this, closeBtn, &DisposableGiftTipPanel::OnCloseClick);
+  BindPopUpButton(this, backBtn, &DisposableGiftTipPanel::OnBackClick);
+  BindPopUpButton(this, closeBtn, &DisposableGiftTipPanel::OnCloseClick);
   ShowAnim(true, nullptr, true);
 }
 
-void DisposableGiftTipPanel::OnBackClick() { PackClose(*this); }
+void DisposableGiftTipPanel::OnBackClick() { ClosePopUp(*this); }
 
 void DisposableGiftTipPanel::OnCloseClick() {
   Vosk::ILifeScope* scope = ThisScope;
-  PackClose(*this);
+  ClosePopUp(*this);
   GiftManager::I().IsShowPanelTip = false;
   Send(Service<TimeLimitatedGiftExecutor>(scope), TimeLimitatedGiftPanelMsg::HidePanel, false);
   Send(Service<AllNotEnoughUIExecutor>(scope), AllNotEnoughPanelMsg::HidePanelInvoke, false);

@@ -33,6 +33,7 @@
 #include "store/shop/NoneWaterAndElectricityExecutor.h"
 #include "store/shop/NotEnoughRoleShredExecutor.h"
 #include "store/shop/OilTankNotEnoughExecutor.h"
+#include "store/shop/PopUpButtons.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/UiShown.h"
 #include "ui/building/BuildingUiExecutors.h"
@@ -49,26 +50,6 @@ namespace mc = MaroviaCommon;
 using Vosk::Send;
 using Vosk::Service;
 
-namespace {
-
-void ShortagePopUpClose(Vosk::UIPanel& panel) {
-  if (panel.uiSystem && panel.Executor) panel.uiSystem->HidePanel(panel.Executor, true, true);
-  else panel.OnHide();
-}
-
-template <class P>
-void ShortagePopUpBind(P* panel, const engine::Ref<engine::Button>& button, void (P::*action)()) {
-  engine::Button* b = button.Get();
-  if (!b) return;
-  b->onClick().RemoveAllListeners();
-  engine::Ref<P> self(panel);
-  Utils::OnClick(b, [self, action] {
-    if (P* p = self.Get()) (p->*action)();
-  });
-}
-
-}  // namespace
-
 // ---- fuel tank ----
 
 OilTankNotEnoughPanel::~OilTankNotEnoughPanel() = default;
@@ -83,8 +64,8 @@ ENGINE_TEMPLATE_COMPONENT(OilTankNotEnoughPanel, "OilTankNotEnoughPanel");
 
 void OilTankNotEnoughPanel::Show(const sys::Args& args) {
   CommonPopUpPanel::Show(args);
-  ShortagePopUpBind(this, goBtn, &OilTankNotEnoughPanel::OnGoClick);
-  ShortagePopUpBind(this, closeBtn, &OilTankNotEnoughPanel::Close);
+  BindPopUpButton(this, goBtn, &OilTankNotEnoughPanel::OnGoClick);
+  BindPopUpButton(this, closeBtn, &OilTankNotEnoughPanel::Close);
   ShowAnim(true, nullptr, true);
 }
 
@@ -104,7 +85,7 @@ void OilTankNotEnoughPanel::OnGoClick() {
   Close();
 }
 
-void OilTankNotEnoughPanel::Close() { ShortagePopUpClose(*this); }
+void OilTankNotEnoughPanel::Close() { ClosePopUp(*this); }
 
 OilTankNotEnoughExecutor::OilTankNotEnoughExecutor() {
   instantiateMode = Vosk::EPanelInstantiateMode::addressableSync;
@@ -145,8 +126,8 @@ void NoneWaterAndElectricityPanel::Show(const sys::Args& args) {
   if (auto* assets = Service<AssetsManager>(ThisScope); assets && conIcon)
     if (auto s = assets->GetCommonSprite(water ? "ic_common_water_s" : "ic_common_electric_power_s")) conIcon->SetSprite(s);
   SetText(detailText, HudText::Get(water ? "Advertisement_title_water" : "Advertisement_title_electric"));
-  ShortagePopUpBind(this, getBtn, &NoneWaterAndElectricityPanel::OnGetClick);
-  ShortagePopUpBind(this, closeBtn, &NoneWaterAndElectricityPanel::Close);
+  BindPopUpButton(this, getBtn, &NoneWaterAndElectricityPanel::OnGetClick);
+  BindPopUpButton(this, closeBtn, &NoneWaterAndElectricityPanel::Close);
   ShowAnim(true, nullptr, true);
 }
 
@@ -157,7 +138,7 @@ void NoneWaterAndElectricityPanel::OnGetClick() {
   if (action) action();
 }
 
-void NoneWaterAndElectricityPanel::Close() { ShortagePopUpClose(*this); }
+void NoneWaterAndElectricityPanel::Close() { ClosePopUp(*this); }
 
 void NoneWaterAndElectricityPanel::OnHide() {
   if (paused_) {
@@ -212,10 +193,10 @@ void NotEnoughRoleShredPanel::Show(const sys::Args& args) {
     paused_ = true;
   }
   entries_.clear();
-  ShortagePopUpBind(this, closeBtn, &NotEnoughRoleShredPanel::Close);
-  ShortagePopUpBind(this, maskCloseBtn, &NotEnoughRoleShredPanel::Close);
-  ShortagePopUpBind(this, activityBtn, &NotEnoughRoleShredPanel::OnActivityClick);
-  ShortagePopUpBind(this, dailyBtn, &NotEnoughRoleShredPanel::OnDailyClick);
+  BindPopUpButton(this, closeBtn, &NotEnoughRoleShredPanel::Close);
+  BindPopUpButton(this, maskCloseBtn, &NotEnoughRoleShredPanel::Close);
+  BindPopUpButton(this, activityBtn, &NotEnoughRoleShredPanel::OnActivityClick);
+  BindPopUpButton(this, dailyBtn, &NotEnoughRoleShredPanel::OnDailyClick);
   auto* save = Service<MaroviaSaveModel>(scope);
   const int32_t lv = save ? save->GetLv() : 0;
   const bool daily = GiftManager::I().IsUnlockGift(GiftType::Gift_Daily) || lv < DailyUnlockLevel();
@@ -282,7 +263,7 @@ void NotEnoughRoleShredPanel::OnDailyClick() {
     toast->Show({HudText::Format("Main_des_text3", sys::MakeArgs(DailyUnlockLevel()))});
 }
 
-void NotEnoughRoleShredPanel::Close() { ShortagePopUpClose(*this); }
+void NotEnoughRoleShredPanel::Close() { ClosePopUp(*this); }
 
 void NotEnoughRoleShredPanel::OnHide() {
   if (seq_) seq_->Kill();
