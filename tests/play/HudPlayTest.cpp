@@ -117,7 +117,7 @@ TEST_P(BackKeyPlayTest, ThePopUpOnTopTakesTheBackKey) {
 }
 
 INSTANTIATE_TEST_SUITE_P(PopUps, BackKeyPlayTest,
-                         ::testing::Values(BackRow{"restaurant-open", "", "SignDayPanel"},
+                         ::testing::Values(BackRow{"daily-open", "", "SignDayPanel"},
                                            BackRow{"leisure-open", "skinBtn", "MaroviaSkinPanel"},
                                            BackRow{"voyage-ready", "residentBtn", "ResidentListPanel"}),
                          [](const ::testing::TestParamInfo<BackRow>& info) {
