@@ -2,8 +2,6 @@
 
 #include <mutex>
 
-#include <nlohmann/json.hpp>
-
 #include "engine/core/Debug.h"
 #include "runtime/core/StaticState.h"
 #include "runtime/json/JsonConvert.h"
