@@ -175,7 +175,8 @@ TEST_F(EventPopupsPlay, TheTreasureBoxsAdvertOpensTheBoxPresentsThePrizeAndClose
       << found;
   const double held = Save().GetCoin().ToDouble() + Save().GetDiamond() + Save().GetEmployeeCertificate();
   TapWhenShown("OpenTreasurePanel(Clone)/root/adBtn");
-  ASSERT_TRUE(RunUntil([this] { return PanelOpen("GetRewardPanel"); }, 10.0)) << "the box never finished opening";
+  // The advert answers within frames and the box opens in 0.8 s: well before the opening's time-out.
+  ASSERT_TRUE(RunUntil([this] { return PanelOpen("GetRewardPanel"); }, 2.0)) << "the box never finished opening";
   EXPECT_FALSE(PanelOpen("OpenTreasurePanel"));
   EXPECT_GT(Save().GetCoin().ToDouble() + Save().GetDiamond() + Save().GetEmployeeCertificate(), held) << "no prize";
   EXPECT_EQ(Reserved(G::FindTreasure), SailingEventType::None) << "the event is still running";
