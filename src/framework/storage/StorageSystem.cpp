@@ -87,7 +87,6 @@ void ForgetBackground(const StorageSystem* storage) {
 // its address, as its background writes are.
 struct SavingNotice {
   bool fails = false;
-  std::string lastError;  // why the last failed flush stopped
   sys::Event<bool> changed;
 };
 
@@ -100,8 +99,6 @@ SavingNotice& NoticeOf(const StorageSystem* storage) { return sys::Singleton<Sav
 void ForgetNotice(const StorageSystem* storage) {
   if (sys::Singleton<SavingNoticeTable>::Exists()) sys::Singleton<SavingNoticeTable>::I().storages.erase(storage);
 }
-
-std::string LastFailure(const StorageSystem* storage) { return NoticeOf(storage).lastError; }
 
 void NoteSaving(const StorageSystem* storage, bool works) {
   SavingNotice& notice = NoticeOf(storage);
@@ -146,13 +143,11 @@ bool StorageSystem::FlushAllWrites() {
 }
 
 void StorageSystem::SaveBehind(const std::string& path, std::string text, ESaveMode mode, EEncrypt encrypt) {
+  // Also while writes fail: the save waits in the queue, in its order, for the flush that gets
+  // through (one a frame), so no record is written ahead of one saved before it (an index written
+  // ahead of the records it lists would name records the disk never got), and the caller's flow
+  // goes on; the failure is logged once and told once (SavingFails, OnSavingWorksChanged).
   Queue(path, std::move(text), mode, encrypt);
-  if (!flushFailing_) return;
-  // The last flush failed: the queue is tried now, in its order, so this caller hears whether its
-  // save reached the disk, and no record is ever written ahead of one saved before it (an index
-  // written ahead of the records it lists would name records the disk never got).
-  if (FlushWrites() || !FindQueued(path, mode)) return;
-  throw StorageIOException(LastFailure(this));
 }
 
 void StorageSystem::Queue(const std::string& path, std::string text, ESaveMode mode, EEncrypt encrypt) {
@@ -320,7 +315,6 @@ bool StorageSystem::FlushWrites() {
     toPreferences = toPreferences || (queue_[i].mode != ESaveMode::File && queue_[i].mode != ESaveMode::RemoteAsset);
   if (written < queue_.size()) {
     const QueuedWrite& q = queue_[written];
-    NoticeOf(this).lastError = "'" + q.path + "' could not be written: " + error;
     // On quit there is no next frame: what is left is not saved.
     if (engine::Engine::IsQuitting())
       engine::Debug::LogError("Saved records are not written as the game quits: '" + q.path + "' could not be written: " +
