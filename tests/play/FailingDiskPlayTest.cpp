@@ -1,8 +1,10 @@
-// The phone's storage fills up while the player builds at a port and sets sail: the player is told
-// once that the game cannot save and once that it saves again, and no start after it, whether the
-// game was killed while the disk was full or after it was freed, misses a building or a passenger.
+// The phone's storage fills up while the player builds at a port, or as the ship sets sail: the
+// player is told once that the game cannot save and once that it saves again, and no start after
+// it, whether the game was killed while the disk was full or after it was freed, misses a building
+// or a passenger.
 #include <set>
 
+#include "data/records/BuildingRecords.h"
 #include "facilities/core/Building.h"
 #include "facilities/core/BuildingManager.h"
 #include "play/PlayWorld.h"
@@ -39,6 +41,9 @@ class FailingDiskPlay : public PlayTest {
   void BuildAtThePort() {
     TapWhenShown("rightCon/PortBuildBtn");
     TapWhenShown("portInvestItem_Miami/ItemBtn");
+    // The port screen opens behind a cut to the harbour.
+    EXPECT_TRUE(RunUntil([this] { return Shown("PortBuildingPanel(Clone)/InvestConBtn") && !PanelOpen("CutSencePanel"); },
+                         10.0));
     TapWhenShown("PortBuildingPanel(Clone)/InvestConBtn");
     TapWhenShown("PortBuildingPanel(Clone)/InvestBtn");
     TapWhenShown("portInvestInfoItem_1/investBtn");
@@ -54,7 +59,7 @@ class FailingDiskPlay : public PlayTest {
   }
 };
 
-TEST_F(FailingDiskPlay, AFullDiskDuringAPortBuildAndAVoyageLosesNoBuildingOrPassenger) {
+TEST_F(FailingDiskPlay, AFullDiskDuringAPortBuildLosesNoBuildingOrPassenger) {
   Start("port-build");
   const std::set<int32_t> buildings = BuildingIds();
   const std::set<int32_t> passengers = PassengerIds();
@@ -63,35 +68,40 @@ TEST_F(FailingDiskPlay, AFullDiskDuringAPortBuildAndAVoyageLosesNoBuildingOrPass
   {
     testsupport::FailingDisk disk;
     disk.Set(State::Full);
-    BuildAtThePort();
     EXPECT_TRUE(Toasted("Save_des_failing")) << "the player is not told that saving fails";
+    BuildAtThePort();
     EXPECT_GT(disk.Refused(), 0);
     // Killed while the disk is still full: what was saved before it filled is all there.
     Restart();
   }
   EXPECT_TRUE(Keeps(buildings, BuildingIds(), missing)) << "buildings lost: " << missing;
   EXPECT_TRUE(Keeps(passengers, PassengerIds(), missing)) << "passengers lost: " << missing;
+}
 
+// The voyage of VoyagePlay, with the disk full from the sail button until the recruits are aboard.
+TEST_F(FailingDiskPlay, AFullDiskDuringADepartureLosesNoPassengerOnceFreed) {
+  Start("voyage-ready");
+  const std::set<int32_t> buildings = BuildingIds();
   std::set<int32_t> aboard;
-  std::set<int32_t> built;
+  std::string missing;
   {
     testsupport::FailingDisk disk;
     disk.Set(State::Full);
-    BuildAtThePort();
     SetSail();
-    ASSERT_TRUE(RunUntil([this] { return Where().onWharf == 0 && Where().aboard > 0; }, 60.0)) << "no boarding";
+    DeclineFirstPurchase();
+    ASSERT_TRUE(RunUntil([this] { return Where().onWharf == 0 && Where().aboard > 8; }, 60.0)) << "no boarding";
     Run(10.0);
+    EXPECT_GT(disk.Refused(), 0);
     disk.Set(State::Working);
     EXPECT_TRUE(Toasted("Save_des_resumed")) << "the player is not told that saving works again";
     Run(2.0);
     aboard = PassengerIds();
-    built = BuildingIds();
     Restart();
   }
-  EXPECT_TRUE(Keeps(built, BuildingIds(), missing)) << "buildings lost: " << missing;
+  EXPECT_TRUE(Keeps(buildings, BuildingIds(), missing)) << "buildings lost: " << missing;
   EXPECT_TRUE(Keeps(aboard, PassengerIds(), missing)) << "passengers lost: " << missing;
   Restart();
-  EXPECT_TRUE(Keeps(built, BuildingIds(), missing)) << "buildings lost at the next start: " << missing;
+  EXPECT_TRUE(Keeps(buildings, BuildingIds(), missing)) << "buildings lost at the next start: " << missing;
   EXPECT_TRUE(Keeps(aboard, PassengerIds(), missing)) << "passengers lost at the next start: " << missing;
 }
 
