@@ -29,11 +29,13 @@ const std::vector<std::string>& RecordMembers() {
   return names;
 }
 
-// Whether the record holds nothing but its defaults, as one read from `{}` does.
+// Whether the record holds nothing but its defaults, as one read from `{}` does. Asked of a copy:
+// writing a record can refresh what it caches (a building's remaining times).
 template <class T>
 bool ReadsAsDefault(const T& record) {
   static const sys::Json defaults = sys::ToJson(T{});
-  return sys::ToJson(record) == defaults;
+  const T copy = record;
+  return sys::ToJson(copy) == defaults;
 }
 
 // Whether the key's stored text is an object that holds none of `members` (`{}`): no record the
