@@ -7,11 +7,13 @@ and table choices follow the order of the targets' own lists (fuzz/records/*.cpp
 tables in src/data/assets/AssetsManagerTables.cpp), read from those sources here.
 """
 import hashlib
+import io
 import json
 import pathlib
 import re
 import struct
 import sys
+import zipfile
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 CORPUS = ROOT / "fuzz" / "corpus"
@@ -159,6 +161,21 @@ def save_start():
         damage("SaveData/PropertyPath.json", 3, b'"Lv":9999,'))
 
 
+def content_pack_archive():
+    def archive(entries, method=zipfile.ZIP_DEFLATED):
+        buf = io.BytesIO()
+        with zipfile.ZipFile(buf, "w", method) as z:
+            for name, data in entries:
+                z.writestr(name, data)
+        return buf.getvalue()
+
+    put("content_pack_archive", archive([("asset/", b""), ("asset/catalog.json", b'{"m_LocatorId":"pack"}')]))
+    put("content_pack_archive", archive([("asset/a.bundle", bytes(range(256)) * 8)], zipfile.ZIP_STORED))
+    put("content_pack_archive", archive([("asset/zeros.bin", bytes(200000))]))  # compresses a thousandfold
+    put("content_pack_archive", archive([("../outside.txt", b"x")]))
+    put("content_pack_archive", b"PK\x05\x06" + bytes(18))  # an empty archive
+
+
 if __name__ == "__main__":
     language_tables()
     records(sys.argv[1] if len(sys.argv) > 1 else None)
@@ -168,3 +185,4 @@ if __name__ == "__main__":
     network_time()
     prefs()
     save_start()
+    content_pack_archive()

@@ -22,6 +22,7 @@
 #include "ReportGuestGames.h"
 #include "ReportRace.h"
 #include "ReportRent.h"
+#include "ReportSaving.h"
 #include "ReportLowerHold.h"
 #include "ReportPacks.h"
 #include "RunnerOptions.h"
@@ -592,6 +593,7 @@ int main(int argc, char** argv) {
   StaffReport staffReport;
   runner::VoyageLoopReport voyageLoopReport;
   runner::RentReport rentReport;
+  runner::SavingReport savingReport;
   runner::EventsReport eventsReport;
   runner::GuestGamesReport guestGamesReport;
   runner::PortsReport portsReport;
@@ -644,6 +646,7 @@ int main(int argc, char** argv) {
     staffReport.Poll();
     voyageLoopReport.Poll();
     rentReport.Poll();
+    savingReport.Poll();
     eventsReport.Poll();
     guestGamesReport.Poll();
     portsReport.Poll();

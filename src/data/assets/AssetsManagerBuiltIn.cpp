@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/assets/AssetsManager.h"
+#include "data/save/ListedBuildingRepair.h"
 #include "data/assets/BuiltInTables.h"
 #include "data/assets/ConfigTableReader.h"
 #include "engine/resources/Resources.h"
@@ -33,6 +34,7 @@ void AssetsManager::LoadBuildingConfig() {
   if (BuiltIn().BuildingInfoDic.Count() == 0) {
     engine::Debug::LogError("The building table has no building; the ship has no building slots");
   }
+  if (_saveModel) RebuildAbsentListedBuildings(*_saveModel, *this);
 }
 
 void AssetsManager::LoadBuildingOrderConfig() { ParseBuildingOrderConfig(LoadJsonFileAtResources("BuildingOrderConfig")); }

@@ -54,6 +54,7 @@ void ClampLoadedValues(MaroviaSaveModel& model);
 void MaroviaSaveModel::Init(StartupLoad) {
   Vosk::DateTimeEx::SetNowSource([] { return TimeSystem::GetLocalTime(); });  // unreadable saved dates
   LookUpServices();
+  if (storageSystem_) WatchSaving(*this, *storageSystem_);
   LoadStartupKeys();
   CheckSavedDates();
   ClampLoadedValues(*this);
@@ -88,6 +89,7 @@ void MaroviaSaveModel::LookUpServices() {
 void MaroviaSaveModel::LoadStartupKeys() {
   BuildingListSaveData = Read<::Marovia::BuildingListSaveData>(BuildingListSaveData::SaveKey);
   if (!BuildingListSaveData) RebuildBuildingList(*this);
+  else ReconcileBuildingList(*this, assetsManager_, storageSystem_);
 
   PropertySaveData = Read<::Marovia::PropertySaveData>(PropertySaveData::SaveKey);
   propertyWithoutSettings_ = false;
@@ -99,11 +101,23 @@ void MaroviaSaveModel::LoadStartupKeys() {
   PortBuildingData = OrNew(Read<::Marovia::PortBuildingData>(PortBuildingData::SaveKey));
   VisitorIdSaveData = Read<::Marovia::VisitorIdSaveData>(VisitorIdSaveData::SaveKey);
   if (!VisitorIdSaveData) RebuildVisitorIds(*this);
+  else ReconcileVisitorIds(*this);
 
   SailingSaveData = OrNew(Read<::Marovia::SailingSaveData>(SailingSaveData::SaveKey));
   if (sailingManager_) sailingManager_->InitSailingData();
 
-  TutorialData = OrNew(Read<::Marovia::TutorialData>(TutorialData::SaveKey));
+  const bool tutorialStored = storageSystem_ && storageSystem_->HasKey(TutorialData::SaveKey, RecordMode());
+  TutorialData = Read<::Marovia::TutorialData>(TutorialData::SaveKey);
+  if (!TutorialData && tutorialStored && PropertySaveData->Lv > 1) {
+    // A damaged record on a ship past its first level: the intro would play again over a grown
+    // ship and build what is built. The guides count as seen.
+    TutorialData = std::make_shared<::Marovia::TutorialData>();
+    TutorialData->CloseAll();
+    engine::Debug::LogWarning(sys::Format("'{0}' is unreadable on a level-{1} ship: every guide counts as seen",
+                                          ::Marovia::TutorialData::SaveKey, PropertySaveData->Lv));
+    SaveTutorialData();
+  }
+  TutorialData = OrNew(TutorialData);
 
   ShopAdData = Read<::Marovia::ShopAdData>(ShopAdData::SaveKey);
   if (!ShopAdData) {
@@ -180,8 +194,9 @@ void MaroviaSaveModel::CheckSavedDates() {
 
 namespace {
 
-// Saved values no game writes (a level below 1, negative diamonds or fuel, a voyage with more left
-// than its length) brought into range as they are read, logged and saved. Only those: fuel above
+// Saved values no game writes (a level below 1, negative diamonds, fuel, experience or
+// certificates, a voyage with more left than its length or longer than any, a departure for no
+// port) brought into range as they are read, logged and saved. Only those: fuel above
 // the tank's size comes from grants and stays, and a level above the level table is lowered when
 // that table is read.
 void ClampLoadedValues(MaroviaSaveModel& model) {
@@ -205,15 +220,25 @@ void ClampLoadedValues(MaroviaSaveModel& model) {
     clamp(p.Diamond, 0, intMax, "PropertyPath", "Diamond", propertyChanged);
     clamp(p.Oil, 0, intMax, "PropertyPath", "Oil", propertyChanged);
     clamp(p.MaxOil, 0, intMax, "PropertyPath", "MaxOil", propertyChanged);
+    clamp(p.Exp, 0, intMax, "PropertyPath", "Exp", propertyChanged);
+    clamp(p.EmployeeCertificate, 0, intMax, "PropertyPath", "EmployeeCertificate", propertyChanged);
   }
   if (propertyChanged) model.SaveProperty();
   bool sailingChanged = false;
   if (model.SailingSaveData) {
     auto& v = *model.SailingSaveData;
-    constexpr float floatMax = std::numeric_limits<float>::max();
-    clamp(v.DuaTime, 0.0f, floatMax, "SailingPath", "DuaTime", sailingChanged);
+    // No voyage lasts 30 days; a longer one overflows the count of ticks it is timed in and never ends.
+    constexpr float longest = 30.0f * 86400.0f;
+    clamp(v.DuaTime, 0.0f, longest, "SailingPath", "DuaTime", sailingChanged);
     // Negative time sailed would leave more of the voyage than its whole length.
-    clamp(v.SailingTotalTimer, 0.0f, floatMax, "SailingPath", "SailingTotalTimer", sailingChanged);
+    clamp(v.SailingTotalTimer, 0.0f, longest, "SailingPath", "SailingTotalTimer", sailingChanged);
+    // Boarding for no destination while moored: it would arrive at no port, send the passengers
+    // off and count a voyage. The ship stays moored.
+    if (v.SailMark && v.IsAtWharf && v.EndPort == PortType::None) {
+      engine::Debug::LogWarning("Saved SailingPath starts a voyage at the wharf with no destination; read as moored");
+      v.SailMark = false;
+      sailingChanged = true;
+    }
   }
   if (sailingChanged) model.SaveSailingData();
 }

@@ -25,6 +25,7 @@
 #include "online/track/TrackManager.h"
 #include "progression/missions/MissionManager.h"
 #include "runtime/math/Math.h"
+#include "runtime/text/Formatter.h"
 #include "data/save/LevelUpGrantMark.h"
 #include "ui/hud/MainUIExecutor.h"
 #include "ui/hud/levelup/LevelUpdateUIExecutor.h"
@@ -301,6 +302,8 @@ const MaroviaLvInfo* MaroviaSaveModel::CurLvInfo() const {
 void MaroviaSaveModel::CorrectionMaroviaLv(int32_t maxLv) {
   // Tables read before the records are loaded have nothing to correct yet.
   if (!PropertySaveData || maxLv >= PropertySaveData->Lv) return;
+  engine::Debug::LogWarning(sys::Format("Saved PropertyPath.Lv {0} is above the level table's {1}; read as {1}",
+                                        PropertySaveData->Lv, maxLv));
   PropertySaveData->Lv = maxLv;
   PropertySaveData->Exp = 0;
   SaveProperty();

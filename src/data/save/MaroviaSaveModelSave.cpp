@@ -125,8 +125,16 @@ std::string MaroviaSaveModel::BuildingEmployeeDataSaveKey(int32_t bId) {
   return sys::Format(BuildingEmployeeSaveData::SaveKeyFormat, bId);
 }
 
+// A staff record naming another building is kept aside: saved again it would land under that
+// building's key and replace its staff.
 std::shared_ptr<BuildingEmployeeSaveData> MaroviaSaveModel::LoadBuildingEmployeeData(int32_t bId) {
-  return Read<BuildingEmployeeSaveData>(BuildingEmployeeDataSaveKey(bId));
+  const std::string key = BuildingEmployeeDataSaveKey(bId);
+  std::shared_ptr<BuildingEmployeeSaveData> record = Read<BuildingEmployeeSaveData>(key);
+  if (record && record->BId != bId) {
+    KeepRecordAside(storageSystem_, key, sys::Format("it names building {0}", record->BId));
+    return nullptr;
+  }
+  return record;
 }
 
 void MaroviaSaveModel::SaveBuildingEmployeeData(const std::shared_ptr<BuildingEmployeeSaveData>& eData) {
@@ -177,7 +185,7 @@ int32_t MaroviaSaveModel::CreateNewVisitorId() {
     const int32_t id = ++visitorId_;
     engine::PlayerPrefs::SetInt(VisitorIdKey, id);
     if (visitorId_ == last) visitorId_ = 0;
-    if (!live.ContainsKey(id)) return id;  // ids of visitors still on board are skipped
+    if (!live.ContainsKey(id) && !IsParkedVisitor(*this, id)) return id;  // ids in use are skipped
   }
 }
 

@@ -52,7 +52,9 @@ bool CopyDirectory(const std::string& from, const std::string& to) {
   return true;
 }
 
-bool ExtractZip(const std::string& archive, const std::string& folder, std::string& error) {
+namespace {
+
+bool ExtractZipChecked(const std::string& archive, const std::string& folder, std::string& error, const ZipLimits& limits) {
   int code = 0;
   zip_t* zip = zip_open(archive.c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &code);
   if (!zip) {
@@ -87,6 +89,8 @@ bool ExtractZip(const std::string& archive, const std::string& folder, std::stri
     return false;
   }
   std::vector<uint8_t> bytes;
+  std::vector<uint8_t> chunk(64 * 1024);
+  uint64_t total = 0;
   for (zip_int64_t i = 0; i < count; ++i) {
     const auto index = static_cast<zip_uint64_t>(i);
     const std::string name = zip_get_name(zip, index, ZIP_FL_ENC_GUESS);
@@ -98,16 +102,34 @@ bool ExtractZip(const std::string& archive, const std::string& folder, std::stri
       }
       continue;
     }
-    zip_stat_t st;
-    zip_file_t* file = zip_stat_index(zip, index, 0, &st) == 0 ? zip_fopen_index(zip, index, 0) : nullptr;
+    zip_file_t* file = zip_fopen_index(zip, index, 0);
     if (!file) {
       error = std::string("cannot read ") + name + ": " + zip_strerror(zip);
       return false;
     }
-    bytes.assign((st.valid & ZIP_STAT_SIZE) ? static_cast<size_t>(st.size) : 0, 0);
-    const zip_int64_t read = bytes.empty() ? 0 : zip_fread(file, bytes.data(), bytes.size());
+    // Read in chunks and counted as read: the sizes an archive declares are not trusted.
+    bytes.clear();
+    bool damaged = false;
+    for (;;) {
+      const zip_int64_t read = zip_fread(file, chunk.data(), chunk.size());
+      if (read < 0) {
+        damaged = true;
+        break;
+      }
+      if (read == 0) break;
+      const auto n = static_cast<uint64_t>(read);
+      if (bytes.size() + n > limits.maxEntryBytes || total + n > limits.maxTotalBytes) {
+        zip_fclose(file);
+        error = "entry " + name + (bytes.size() + n > limits.maxEntryBytes ? " is larger than " : " takes the archive past ") +
+                std::to_string(bytes.size() + n > limits.maxEntryBytes ? limits.maxEntryBytes : limits.maxTotalBytes) +
+                " bytes";
+        return false;
+      }
+      bytes.insert(bytes.end(), chunk.begin(), chunk.begin() + static_cast<std::ptrdiff_t>(n));
+      total += n;
+    }
     zip_fclose(file);
-    if (read < 0 || static_cast<size_t>(read) != bytes.size()) {
+    if (damaged) {
       error = "damaged entry " + name;
       return false;
     }
@@ -117,6 +139,17 @@ bool ExtractZip(const std::string& archive, const std::string& folder, std::stri
     }
   }
   return true;
+}
+
+}  // namespace
+
+bool ExtractZip(const std::string& archive, const std::string& folder, std::string& error, const ZipLimits& limits) {
+  try {
+    return ExtractZipChecked(archive, folder, error, limits);
+  } catch (const std::exception& e) {  // a failed allocation, say: the archive is refused
+    error = std::string("cannot unpack ") + archive + ": " + e.what();
+    return false;
+  }
 }
 
 Task<bool> WriteFileChunkedAsync(std::string path, std::shared_ptr<const std::vector<uint8_t>> bytes, size_t chunk) {

@@ -5,6 +5,8 @@
 #include <mutex>
 #include <variant>
 
+#include <unistd.h>
+
 #include "engine/app/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
@@ -75,6 +77,7 @@ class Store {
  private:
   void Load() {
     std::string path = Path();
+    RemoveStaleTemps();
     if (!FileSystem::FileExists(path)) return;
     auto text = FileSystem::ReadAllText(path);
     if (!text) {
@@ -89,6 +92,23 @@ class Store {
       return;
     }
     values_ = std::move(parsed);
+  }
+
+  // Temporaries of the file that a killed run's saves left: only the file's own, since the data
+  // folder holds other things.
+  void RemoveStaleTemps() const {
+    if (!FileSystem::DirectoryExists(folder_)) return;
+    const std::string prefix = std::string(PlayerPrefs::kFileName) + ".tmp-";
+    const int64_t self = ::getpid();
+    int removed = 0;
+    for (const std::string& file : FileSystem::ListFiles(folder_)) {
+      const std::string name = FileSystem::GetFileName(file);
+      int64_t pid = 0;
+      if (name.rfind(prefix, 0) != 0 || !FileSystem::IsTempFileName(name, &pid) || pid == self) continue;
+      if (FileSystem::DeleteFile(file)) ++removed;
+    }
+    if (removed > 0)
+      Debug::LogWarning("PlayerPrefs: removed " + std::to_string(removed) + " temporary files of saves cut short");
   }
 
   static bool Parse(const std::string& text, std::map<std::string, Value>& out) {

@@ -14,9 +14,19 @@
 // queued for the next synchronous flush, whose errors reach their callers. A process killed at any
 // moment loses only the records not yet renamed into place (a frame or two of saves; while the
 // disk is slow, what was saved since the writer's batch started), and leaves every file whole.
+#include <functional>
+
+#include "runtime/core/Event.h"
+
 namespace Vosk {
 
 class StorageSystem;
+
+// Whether the storage's last write failed (a full or read-only disk); what failed waits, queued.
+bool SavingFails(const StorageSystem& storage);
+// Told once when the storage's writes start to fail (false) and once when one works again
+// (true), so the player hears of each change once and not at every save.
+[[nodiscard]] sys::Subscription OnSavingWorksChanged(StorageSystem& storage, std::function<void(bool works)> listener);
 
 // Before the storage's OnInit; without write-behind in its settings it changes nothing.
 void WriteInBackground(StorageSystem& storage);

@@ -83,6 +83,31 @@ void ForgetBackground(const StorageSystem* storage) {
   if (auto* storages = Backgrounds()) storages->erase(storage);
 }
 
+// Whether a storage's writes fail, told to its listeners at each change. Beside the storage, by
+// its address, as its background writes are.
+struct SavingNotice {
+  bool fails = false;
+  sys::Event<bool> changed;
+};
+
+struct SavingNoticeTable {
+  std::unordered_map<const StorageSystem*, SavingNotice> storages;
+};
+
+SavingNotice& NoticeOf(const StorageSystem* storage) { return sys::Singleton<SavingNoticeTable>::I().storages[storage]; }
+
+void ForgetNotice(const StorageSystem* storage) {
+  if (sys::Singleton<SavingNoticeTable>::Exists()) sys::Singleton<SavingNoticeTable>::I().storages.erase(storage);
+}
+
+void NoteSaving(const StorageSystem* storage, bool works) {
+  SavingNotice& notice = NoticeOf(storage);
+  if (notice.fails != works) return;
+  notice.fails = !works;
+  if (works) engine::Debug::Log("Saved records are written again");
+  notice.changed(works);
+}
+
 // Waits for the batch in hand, so the queue's order holds for what follows.
 void Drain(const StorageSystem* storage) {
   if (BackgroundWrites* background = BackgroundOf(storage)) background->collect(true);
@@ -104,6 +129,12 @@ void EndOfFrameWrites(StorageSystem& storage) {
 
 void WaitForBackgroundWrites(StorageSystem& storage) { Drain(&storage); }
 
+bool SavingFails(const StorageSystem& storage) { return NoticeOf(&storage).fails; }
+
+sys::Subscription OnSavingWorksChanged(StorageSystem& storage, std::function<void(bool works)> listener) {
+  return NoticeOf(&storage).changed.Subscribe(std::move(listener));
+}
+
 bool StorageSystem::FlushAllWrites() {
   bool ok = true;
   const std::vector<StorageSystem*> live = LiveWriteBehind();
@@ -112,19 +143,11 @@ bool StorageSystem::FlushAllWrites() {
 }
 
 void StorageSystem::SaveBehind(const std::string& path, std::string text, ESaveMode mode, EEncrypt encrypt) {
-  if (!flushFailing_) {
-    Queue(path, std::move(text), mode, encrypt);
-    return;
-  }
-  // The last flush failed: this save is tried now, so its caller hears of a failure, and stays
-  // queued for the next flush when it fails again.
-  Unqueue(path, mode);
-  try {
-    FileUtils::SaveData(path, text, mode, encrypt);
-  } catch (...) {
-    Queue(path, std::move(text), mode, encrypt);
-    throw;
-  }
+  // Also while writes fail: the save waits in the queue, in its order, for the flush that gets
+  // through (one a frame), so no record is written ahead of one saved before it (an index written
+  // ahead of the records it lists would name records the disk never got), and the caller's flow
+  // goes on; the failure is logged once and told once (SavingFails, OnSavingWorksChanged).
+  Queue(path, std::move(text), mode, encrypt);
 }
 
 void StorageSystem::Queue(const std::string& path, std::string text, ESaveMode mode, EEncrypt encrypt) {
@@ -212,6 +235,7 @@ void StorageSystem::StartWriteBehind() {
                                   result->error);
         flushFailing_ = true;
       }
+      if (handed > 0) NoteSaving(this, result->written == handed);
     };
     background.frameEnd = [this] {
       BackgroundWrites& b = *BackgroundOf(this);
@@ -303,6 +327,7 @@ bool StorageSystem::FlushWrites() {
   queueIndex_.clear();
   for (size_t i = 0; i < queue_.size(); ++i) queueIndex_[QueueKey(queue_[i].path, queue_[i].mode)] = i;
   flushFailing_ = !ok;
+  NoteSaving(this, ok);
   if (toPreferences && engine::Engine::IsQuitting()) engine::PlayerPrefs::Save();
   return ok;
 }
@@ -355,6 +380,7 @@ StorageSystem::StorageSystem() = default;
 StorageSystem::~StorageSystem() {
   // A writer still running finishes its batch as it goes.
   ForgetBackground(this);
+  ForgetNotice(this);
   if (!writeBehind_) return;
   Forget(this);
   engine::Engine::RemovePhaseHook(frameHook_);

@@ -11,8 +11,8 @@
 // it before they save, and what they saved before it was set, or may still save, is written.
 // Each file is still replaced atomically, so a process killed mid-frame loses at most that
 // frame's saves and leaves every file whole. A write that fails keeps it and everything after it
-// queued for the next flush, logged once until a flush succeeds; while the flushes fail, a save
-// is written at once instead, so its error reaches its caller (its text stays queued).
+// queued for the next flush, logged once until a flush succeeds; while the flushes fail, saves
+// wait in the queue in their order (none written out of turn), retried by each frame's flush.
 // Code that reads a save file directly calls FlushAllWrites first. Starting removes the
 // temporary files that writes of an earlier, killed run left behind.
 #include <memory>

@@ -547,7 +547,13 @@ engine::Task<void> RemoteAssetPackMgr::DownloadAssetPackFromHttp(std::string nam
 bool RemoteAssetPackMgr::AddCacheFromHttp(const std::string& name, const std::string& archive, std::string& error) {
   const std::string unpack = engine::FileSystem::Combine(TempFolder(), name);
   engine::FileSystem::DeleteDirectory(unpack);
-  if (!engine::ExtractZip(archive, unpack, error)) return false;
+  // No pack unpacks to a hundred times its archive: one that does is refused before it fills the
+  // disk, as a failed download.
+  engine::ZipLimits limits;
+  if (const int64_t size = engine::FileSystem::FileSize(archive); size > 0)
+    limits.maxTotalBytes = std::min(limits.maxTotalBytes, std::max(uint64_t{16} << 20, static_cast<uint64_t>(size) * 100));
+  limits.maxEntryBytes = std::min(limits.maxEntryBytes, limits.maxTotalBytes);
+  if (!engine::ExtractZip(archive, unpack, error, limits)) return false;
   const std::string asset = engine::FileSystem::Combine(unpack, "asset");
   if (!engine::FileSystem::DirectoryExists(asset)) {
     error = "no \"asset\" folder";

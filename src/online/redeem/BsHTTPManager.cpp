@@ -24,7 +24,10 @@ std::optional<sys::Json> ResourceJson(const char* name) {
   engine::Ref<engine::TextAsset> asset = engine::Resources::Load<engine::TextAsset>(name);
   if (!asset) return std::nullopt;
   sys::Json json = sys::TryParseJson(asset->text());
-  if (!json.is_object()) return std::nullopt;
+  if (!json.is_object()) {
+    engine::Debug::LogWarning(std::string("BsHTTPManager: the settings file ") + name + " is damaged (no JSON object): left empty");
+    return std::nullopt;
+  }
   return json;
 }
 

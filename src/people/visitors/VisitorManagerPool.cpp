@@ -153,10 +153,14 @@ void VisitorManager::RecoverAllVisitor() {
   for (size_t i = 0; i < ids.size(); ++i) {
     std::shared_ptr<VisitorInfo> info = _saveModel->LoadVisitorInfo(ids[i]);
     if (info && !HasRoleRow(info->RoleType)) {
-      // A visitor is drawn, paid and served by its role's row: without one it cannot board.
-      KeepRecordAside(scope_ ? scope_->Get<Vosk::StorageSystem>(true) : nullptr, MaroviaSaveModel::VisitorInfoSaveKey(ids[i]),
-                      sys::Format("the visitor table has no role {0}", static_cast<int32_t>(info->RoleType)));
-      info = nullptr;
+      // A visitor is drawn, paid and served by its role's row: without one it cannot board. It is
+      // parked, as a building without a row is: its record stays, out of this start's list, and
+      // the save's start lists it again, so it boards once the table has the role.
+      engine::Debug::LogWarning(sys::Format("Visitor {0}: the visitor table has no role {1}: left ashore this start, "
+                                            "its record kept", ids[i], static_cast<int32_t>(info->RoleType)));
+      _saveModel->VisitorIdSaveData->Remove(ids[i]);
+      ParkVisitor(*_saveModel, ids[i]);
+      continue;
     }
     if (!info) {
       // An unreadable record would count aboard for ever: the id leaves both lists.

@@ -1,4 +1,5 @@
 #include "seasonal/pass/EdPassCardSaveData.h"
+#include "runtime/json/JsonConvert.h"
 
 #include "runtime/json/JsonConvert.h"
 

@@ -1,6 +1,7 @@
 #pragma once
 // The offer manager's ways to its collaborators, shared by its sources: everything is resolved
 // from the kept scope at the moment of use, so nothing dangles once the scope is gone.
+#include <cmath>
 #include <exception>
 #include <string>
 
@@ -8,9 +9,22 @@
 #include "engine/core/Debug.h"
 #include "framework/scope/ILifeScope.h"
 #include "framework/storage/StorageSystem.h"
+#include "runtime/time/DateTime.h"
 #include "store/offers/GiftManager.h"
 
 namespace Marovia {
+
+// `seconds` after `from`, held at the ends of the date range: a device clock set near the last
+// date must not stop the offers (or the HUD that opens them). Every offer date sum goes through it.
+inline sys::DateTime LaterBy(sys::DateTime from, double seconds) {
+  if (std::isnan(seconds)) return from;
+  const double ticks = seconds * static_cast<double>(sys::TimeSpan::TicksPerSecond);
+  const double room = static_cast<double>(sys::DateTime::MaxTicks - from.Ticks()) - 1.0;
+  if (!(ticks < room)) return sys::DateTime(sys::DateTime::MaxTicks, from.Kind());
+  if (ticks <= -static_cast<double>(from.Ticks())) return sys::DateTime(0, from.Kind());
+  return from.AddSeconds(seconds);
+}
+
 
 template <class T>
 T* GiftManager::Find() const {

@@ -69,7 +69,7 @@ void GiftManager::StartResGiftLimitedData(GiftType type) {
   ResGiftLimitationInfo& info = *WindowOf(ResGiftLimitationData->LimitatedInfos, type);
   const GiftLimitationInfo* tier = nullptr;
   if (OpenTier(info, *row, Now(), &tier)) {
-    info.EndDateTimeEx = std::make_shared<Vosk::DateTimeEx>(Now().AddSeconds(tier->TimeLimited * 60.0));
+    info.EndDateTimeEx = std::make_shared<Vosk::DateTimeEx>(LaterBy(Now(), tier->TimeLimited * 60.0));
     AddGift(type);
     if (type == GiftType::gift_EmpTimelimited) Vosk::Send(Find<MainUIExecutor>(), MainPanelMsg::InitEmpTimeLimitedBtn);
     if (type == GiftType::gift_DiamondTimelimited) Vosk::Send(Find<MainUIExecutor>(), MainPanelMsg::InitDiamondTimeLimitedBtn);

@@ -51,7 +51,7 @@ void GiftManager::AddExternlGift(GiftType type) {
   if (!row) return;
   ExternalGiftData->ExternalGift.Set(type, ExternalGiftState::Start);
   ShinMergeGiftData->ActivityTime = row->LimitedTime;
-  ShinMergeGiftData->ActivityEndTime = std::make_shared<Vosk::DateTimeEx>(Now().AddSeconds(row->LimitedTime));
+  ShinMergeGiftData->ActivityEndTime = std::make_shared<Vosk::DateTimeEx>(LaterBy(Now(), row->LimitedTime));
   Vosk::Send(Find<MainUIExecutor>(), MainPanelMsg::RefreshSkinMergeGiftBtn);
   InitSkinMergeGift();
   SaveShinMergeGift();

@@ -38,7 +38,7 @@ void GiftManager::InitSavingGift() {
   const GiftTimeConfig* row = TimeRow(GiftType::gift_Saving);
   if (!row || !PiggyRow()) return;
   bank.time = row->LimitedTime;
-  bank.EndDateTimeEx = DateAt(Now().AddSeconds(bank.time));
+  bank.EndDateTimeEx = DateAt(LaterBy(Now(), bank.time));
   bank.SavingGiftDiamond = bank.PayMaxCount = bank.LastDiamond = 0;
   bank.giftState = ExternalGiftState::Start;
   bank.RoundCount += 1;
@@ -92,7 +92,7 @@ void GiftManager::InitGiftSavingStartCD() {
   const GiftTimeConfig* row = TimeRow(GiftType::gift_Saving);
   if (!row) return;  // no cool-down to wait out: the bank stays closed
   bank.giftState = ExternalGiftState::CD;
-  bank.CDTimeEx = DateAt(Now().AddSeconds(row->CDTime));
+  bank.CDTimeEx = DateAt(LaterBy(Now(), row->CDTime));
 }
 
 void GiftManager::SaveStartSavingGiftData() {
@@ -145,7 +145,7 @@ void GiftManager::InitSalingStarTime() {
   Marovia::SailingStarGiftData& star = *SailingStarData;
   if (!HasKey(SailingStarGiftData) || star.time < 1) return;
   if (star.giftState == InsideGiftState::None) {
-    star.dateTimeEx = DateAt(Now().AddSeconds(star.time));
+    star.dateTimeEx = DateAt(LaterBy(Now(), star.time));
     star.RoundCount += 1;
   }
   star.giftState = InsideGiftState::Start;
@@ -163,7 +163,7 @@ void GiftManager::InitSailingStarGift() {
   fresh->RoundCount = SailingStarData->RoundCount + 1;
   SailingStarData = fresh;
   AddGift(GiftType::Gift_Limitedtime);
-  SailingStarData->dateTimeEx = DateAt(Now().AddSeconds(row->LimitedTime));
+  SailingStarData->dateTimeEx = DateAt(LaterBy(Now(), row->LimitedTime));
   SailingStarData->time = row->LimitedTime;
   Vosk::Send(Find<MainUIExecutor>(), MainPanelMsg::RefreshSailingStarBtn);
   SetSalingStarData();
@@ -177,7 +177,7 @@ void GiftManager::InitSailingStarGiftStartCD() {
   star.giftState = InsideGiftState::CD;
   star.time = 0;
   star.dateTimeEx = DateAt(Now());
-  star.CDTimeEx = DateAt(Now().AddSeconds(row->CDTime));
+  star.CDTimeEx = DateAt(LaterBy(Now(), row->CDTime));
 }
 
 void GiftManager::EndSailingStarGift() {
@@ -279,7 +279,7 @@ void GiftManager::InitEndlessTime() {
   Marovia::EndlessGiftData& endless = *EndlessGiftData;
   if (!HasKey(EndlessGiftSaveData) || endless.time < 1) return;
   if (endless.giftState == InsideGiftState::None) {
-    endless.dateTimeEx = DateAt(Now().AddSeconds(endless.time));
+    endless.dateTimeEx = DateAt(LaterBy(Now(), endless.time));
     endless.RoundCount += 1;
   }
   endless.giftState = InsideGiftState::Start;
@@ -297,7 +297,7 @@ void GiftManager::InitEndlessGift() {
   endless.EndPayID.clear();
   endless.RoundCount += 1;
   AddGift(GiftType::gift_Endless);
-  endless.dateTimeEx = DateAt(Now().AddSeconds(row->LimitedTime));
+  endless.dateTimeEx = DateAt(LaterBy(Now(), row->LimitedTime));
   endless.time = row->LimitedTime;
   Vosk::Send(Find<MainUIExecutor>(), MainPanelMsg::RefreshEndlessBtn);
   SaveEndlessGiftData();
@@ -311,7 +311,7 @@ void GiftManager::InitEndlessGiftStartCD() {
   endless.time = 0;
   endless.giftState = InsideGiftState::CD;
   endless.dateTimeEx = DateAt(Now());
-  endless.CDTimeEx = DateAt(Now().AddSeconds(row->CDTime));
+  endless.CDTimeEx = DateAt(LaterBy(Now(), row->CDTime));
   SaveEndlessGiftData();
 }
 
@@ -412,7 +412,7 @@ std::string GiftManager::SetDailyMaxTime() {
   return GiftRemainingTimeStr(GetTimeToMidnight(now));
 }
 
-sys::TimeSpan GiftManager::GetTimeToMidnight(sys::DateTime now) { return now.Date().AddDays(1) - now; }
+sys::TimeSpan GiftManager::GetTimeToMidnight(sys::DateTime now) { return LaterBy(now.Date(), 86400.0) - now; }
 
 void GiftManager::RefreshDailyPayCount() {
   Marovia::DailyGiftData& daily = *DailyGiftData;

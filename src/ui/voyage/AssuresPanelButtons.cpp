@@ -13,6 +13,7 @@
 #include "data/records/FeatureRecords.h"
 #include "data/records/ProfileRecords.h"
 #include "data/save/MaroviaSaveModel.h"
+#include "framework/storage/StorageSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/templates/FieldList.h"
 #include "engine/tween/TransformShortcuts.h"
@@ -234,13 +235,16 @@ void AssuresPanel::ConfirmBtnOnClick() {
     AssuresPanel* p = self.Get();
     if (!p) return;
     PopupCamera::Pause(p->ThisScope, false, p->gameObject()->name(), false);
-    Send(p->Service<MainUIExecutor>(), MainPanelMsg::BeginSail);
+    // The fuel is paid, and on the disk, before the departure saves the voyage: a kill between
+    // the two writes must not give a voyage whose fuel was never paid.
     const int32_t cost = p->oilNum;
     if (auto* track = p->Service<TrackManager>()) track->ResUse(mc::PropertyType::Oil, mc::UsePropertyType::start, cost, 0, 0);
     if (auto* s = p->Service<MaroviaSaveModel>()) {
       s->ReduceOil(cost);
       s->StatisticalOilCost(cost);
     }
+    Vosk::StorageSystem::FlushAllWrites();
+    Send(p->Service<MainUIExecutor>(), MainPanelMsg::BeginSail);
     p->HideSelf(true, true);
   });
 }

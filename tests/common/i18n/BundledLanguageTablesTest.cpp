@@ -743,6 +743,8 @@ const std::vector<Text>& Texts() {
       {"Rankdes_activityIntroduction4", "The last race is over. Try again in the new one!", "上一场比赛已结束，在新比赛中再试一次吧！"},
       {"Rankdes_activityIntroduction5", "Second place in the last race! A new race starts now.", "上一场比赛获得第二名！新比赛现在开始。"},
       {"Rankdes_activityIntroduction6", "Third place in the last race! A new race starts now.", "上一场比赛获得第三名！新比赛现在开始。"},
+      {"Save_des_failing", "Your progress cannot be saved: the phone's storage is full or locked. It is saved as soon as there is room.", "无法保存进度：手机存储空间已满或无法写入，有空间后会立即保存。"},
+      {"Save_des_resumed", "Your progress is saved again.", "进度已恢复保存。"},
       {"Setting_des_delete", "Delete all data", "删除所有数据"},
       {"Setting_des_delete_description", "All your data has been deleted. Restart the game to begin again.", "你的所有数据已删除，请重启游戏重新开始。"},
       {"Setting_des_delete_title", "Data deleted", "数据已删除"},

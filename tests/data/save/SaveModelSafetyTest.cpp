@@ -1,6 +1,8 @@
 // Saved progress survives damaged files, failed writes and dates that do not read.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "common/records/ConfigRows.h"
 #include "common/time/TimeSystem.h"
 #include "data/records/CounterRecords.h"
@@ -9,6 +11,7 @@
 #include "engine/core/Debug.h"
 #include "engine/files/FileSystem.h"
 #include "runtime/json/JsonConvert.h"
+#include "support/FailingDisk.h"
 
 namespace savetest {
 namespace {
@@ -63,6 +66,40 @@ TEST_F(SaveModelTest, FailedWriteLeavesTheOldFileAndTheChangeGoesOn) {
   auto& again = Boot();
   EXPECT_EQ(again.GetCoin(), Marovia::BigNum(1600));
   EXPECT_EQ(again.GetDiamond(), 41);
+}
+
+// Whatever the disk does (full, read-only, one write cut short), what changed while it failed is
+// saved once it takes writes again, and nothing saved before is lost.
+TEST_F(SaveModelTest, ADiskThatFailsAndIsFreedLosesNothing) {
+  using State = testsupport::FailingDisk::State;
+  struct Case {
+    const char* name;
+    std::function<void(testsupport::FailingDisk&)> fail;
+  };
+  const Case cases[] = {
+      {"full", [](testsupport::FailingDisk& d) { d.Set(State::Full); }},
+      {"read-only", [](testsupport::FailingDisk& d) { d.Set(State::ReadOnly); }},
+      {"a write cut short", [](testsupport::FailingDisk& d) { d.CutNextWrite("PropertyPath"); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Shutdown();
+    std::filesystem::remove_all(SaveFolder());
+    auto& model = Boot();
+    {
+      testsupport::FailingDisk disk;
+      c.fail(disk);
+      model.AddCoin(100, mc::AddPropertyType::Task, true, "");
+      EXPECT_GT(disk.Refused(), 0);
+      EXPECT_EQ(model.GetCoin(), Marovia::BigNum(1600));
+      disk.Set(State::Working);
+      model.AddDiamond(1, mc::AddPropertyType::Task, false, "");
+    }
+    Shutdown();
+    auto& again = Boot();
+    EXPECT_EQ(again.GetCoin(), Marovia::BigNum(1600));
+    EXPECT_EQ(again.GetDiamond(), 41);
+  }
 }
 
 TEST_F(SaveModelTest, UnreadableSavedDatesTakeTheCurrentTime) {

@@ -124,6 +124,22 @@ TEST_F(PlayerPrefsTest, FailedSaveKeepsThePreviousFile) {
   EXPECT_EQ(PlayerPrefs::GetInt("v"), 1);
 }
 
+TEST_F(PlayerPrefsTest, TemporariesOfAKilledRunsSavesAreSweptAndNothingElse) {
+  PlayerPrefs::SetInt("v", 1);
+  ASSERT_TRUE(PlayerPrefs::Save());
+  // A run killed mid-save leaves its temporary; other files of the data folder are not the store's.
+  const std::string stale = File() + ".tmp-99999999-3";
+  const std::string other = Dir() + "/settings.json.tmp-99999999-1";
+  ASSERT_TRUE(FileSystem::WriteAllText(stale, R"({"ints":{"v")"));
+  ASSERT_TRUE(FileSystem::WriteAllText(other, "x"));
+  Restart();
+  LogCapture log;
+  EXPECT_EQ(PlayerPrefs::GetInt("v"), 1);
+  EXPECT_FALSE(FileSystem::Exists(stale));
+  EXPECT_TRUE(FileSystem::Exists(other));
+  EXPECT_TRUE(log.Contains("temporary files", LogType::Warning));
+}
+
 TEST_F(PlayerPrefsTest, NewFolderIsCreatedOnSave) {
   Application::SetPersistentDataPath(Dir() + "/deeper/still");
   PlayerPrefs::SetString("k", "v");

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "runtime/json/JsonConvert.h"
+
 #include <memory>
 #include <string>
 #include <vector>

@@ -157,10 +157,12 @@ TEST_F(StorageBackgroundTest, AFailedWriteKeepsItAndWhatFollowsQueuedLogsOnceAnd
   EXPECT_EQ(OnDisk("C"), Text("C", 1));
   EXPECT_EQ(storage->QueuedWritePaths(), (std::vector<std::string>{"B", "C"}));
   EXPECT_EQ(Read("B"), 2);
-  // While the disk fails, the frame writes at once, a save's error reaches its caller, and the
-  // failure is not logged again.
+  // While the disk fails, the frame writes on the main thread, a save waits in its place without
+  // breaking its saver's flow, and the failure is not logged again.
   engine::Engine::Step(0.02f);
-  EXPECT_THROW(Save("B", 3), std::exception);
+  EXPECT_NO_THROW(Save("B", 3));
+  engine::Engine::Step(0.02f);
+  EXPECT_EQ(OnDisk("B"), Text("B", 1));
   EXPECT_EQ(Errors(), 1);
   Fail("");
   engine::Engine::Step(0.02f);

@@ -7,6 +7,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "framework/settings/VoskSettingModel.h"
+#include "framework/storage/StorageBackground.h"
 #include "framework/storage/StorageFixture.h"
 #include "framework/storage/StorageSystem.h"
 #include "framework/support/ScopeFixtures.h"
@@ -134,22 +135,33 @@ TEST_F(StorageWriteBehindTest, DeletesDropWhatWaitsAndStoppedSavingIsLeftToTheSa
   EXPECT_THROW(Save("../escape", 1), std::invalid_argument);  // refused when saved, not at the flush
 }
 
-TEST_F(StorageWriteBehindTest, WhileTheFlushesFailASaveIsTriedAtOnceAndItsErrorReachesTheCaller) {
+TEST_F(StorageWriteBehindTest, WhileTheFlushesFailSavesWaitInQueueOrderAndTheFailureIsToldOnceEachWay) {
+  std::vector<bool> told;  // what the player would be told
+  sys::Subscription notice = Vosk::OnSavingWorksChanged(*storage, [&](bool works) { told.push_back(works); });
   failing = "A";
   Save("A", 1);
   engine::Engine::Step(0.02f);  // logged, A waits
   ASSERT_EQ(storage->QueuedWriteCount(), 1u);
-  EXPECT_THROW(Save("A", 2), std::exception);
+  EXPECT_TRUE(Vosk::SavingFails(*storage));
+  EXPECT_NO_THROW(Save("A", 2)) << "the saver's flow goes on";
   EXPECT_EQ(storage->ReadData<Record>("A")->Level, 2) << "the failed text still waits";
-  Save("B", 1);  // another key is written at once while the disk fails for A only
-  EXPECT_EQ(OnDisk("B"), Text("B", 1));
-  failing.clear();
-  EXPECT_TRUE(StorageSystem::FlushAllWrites());
-  EXPECT_EQ(OnDisk("A"), Text("A", 2));
-  Save("A", 3);  // written behind again
-  EXPECT_EQ(OnDisk("A"), Text("A", 2));
+  // B was saved after A: written ahead of A it would put the two files out of step (an index
+  // naming a record the disk never got), so it waits behind A, frame after frame.
+  Save("B", 1);
   engine::Engine::Step(0.02f);
-  EXPECT_EQ(OnDisk("A"), Text("A", 3));
+  engine::Engine::Step(0.02f);
+  EXPECT_EQ(OnDisk("B"), "<missing>");
+  EXPECT_EQ(storage->QueuedWritePaths(), (std::vector<std::string>{"A", "B"}));
+  // Once the disk takes A again, the next frame writes the queue in its order.
+  failing.clear();
+  Save("C", 1);
+  engine::Engine::Step(0.02f);
+  EXPECT_EQ(OnDisk("A"), Text("A", 2));
+  EXPECT_EQ(OnDisk("B"), Text("B", 1));
+  EXPECT_EQ(OnDisk("C"), Text("C", 1));
+  // Told once that saving fails, however many saves and flushes failed, and once that it works again.
+  EXPECT_EQ(told, (std::vector<bool>{false, true}));
+  EXPECT_FALSE(Vosk::SavingFails(*storage));
 }
 
 TEST_F(StorageWriteBehindTest, FlushingEveryStorageWritesWhatThisFrameSaved) {

@@ -45,15 +45,18 @@ class DamagedSaveStartTest : public SceneStartTest {
   }
 };
 
-TEST_F(DamagedSaveStartTest, AVisitorOfARoleTheTableDoesNotHaveIsKeptAsideAndTheOthersBoard) {
+// A visitor whose role the table lacks is parked (its record stays where it is, for a table that
+// has the role); one whose record cannot be read is kept aside. Either way the others board.
+TEST_F(DamagedSaveStartTest, AVisitorOfARoleTheTableDoesNotHaveIsParkedAndTheOthersBoard) {
   struct Case {
     const char* name;
     std::function<void(DamagedSaveStartTest&)> damage;
+    bool parked;
   };
   const Case cases[] = {
-      {"an unknown role", [](DamagedSaveStartTest& t) { t.Edit("VisitorDataPath_3", "\"RoleType\":\\d+", "\"RoleType\":999999"); }},
-      {"role 0", [](DamagedSaveStartTest& t) { t.Edit("VisitorDataPath_3", "\"RoleType\":\\d+", "\"RoleType\":0"); }},
-      {"an empty record", [](DamagedSaveStartTest& t) { t.Write("VisitorDataPath_3", "{}"); }},
+      {"an unknown role", [](DamagedSaveStartTest& t) { t.Edit("VisitorDataPath_3", "\"RoleType\":\\d+", "\"RoleType\":999999"); }, true},
+      {"role 0", [](DamagedSaveStartTest& t) { t.Edit("VisitorDataPath_3", "\"RoleType\":\\d+", "\"RoleType\":0"); }, true},
+      {"an empty record", [](DamagedSaveStartTest& t) { t.Write("VisitorDataPath_3", "{}"); }, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -72,11 +75,18 @@ TEST_F(DamagedSaveStartTest, AVisitorOfARoleTheTableDoesNotHaveIsKeptAsideAndThe
     ASSERT_TRUE(MaroviaManager::I().LoadReady);
     EXPECT_EQ(VisitorManager::I().AllVisitors.Count(), 29);
     EXPECT_FALSE(VisitorManager::I().AllVisitors.ContainsKey(3));
-    EXPECT_EQ(Read(std::filesystem::path(Saved("VisitorDataPath_3").string() + ".corrupt")), damaged);
-    EXPECT_TRUE(engine::Debug::CapturedContains("'VisitorDataPath_3' is unreadable", engine::LogType::Warning));
     EXPECT_FALSE(game->Get<MaroviaSaveModel>(false)->VisitorIdSaveData->Contains(3));
+    if (c.parked) {
+      EXPECT_EQ(Read(Saved("VisitorDataPath_3")), damaged) << "the record stays for a table that has the role";
+      EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(Saved("VisitorDataPath_3").string() + ".corrupt")));
+      EXPECT_TRUE(engine::Debug::CapturedContains("Visitor 3: the visitor table has no role", engine::LogType::Warning));
+    } else {
+      EXPECT_EQ(Read(std::filesystem::path(Saved("VisitorDataPath_3").string() + ".corrupt")), damaged);
+      EXPECT_TRUE(engine::Debug::CapturedContains("'VisitorDataPath_3' is unreadable", engine::LogType::Warning));
+    }
     Quit();  // what waits to be written is written
-    EXPECT_EQ(Read(Saved("VisitorIdDataPath")).find(",3,"), std::string::npos) << Read(Saved("VisitorIdDataPath"));
+    if (!c.parked)
+      EXPECT_EQ(Read(Saved("VisitorIdDataPath")).find(",3,"), std::string::npos) << Read(Saved("VisitorIdDataPath"));
   }
 }
 

@@ -226,6 +226,9 @@ TEST_F(PacksHttpTest, AFailedOrUnsafeArchiveRecordsNothing) {
       {"parent segment", PacksZip({{"asset/c1.bundle", "c"}, {"asset/../../../../evil.txt", "evil"}}), true, false},
       {"absolute path", PacksZip({{"asset/c1.bundle", "c"}, {"/tmp/evil.txt", "evil"}}), true, false},
       {"link", PacksZip({{"asset/c1.bundle", "c"}, {"asset/up", "../../..", true}}), true, false},
+      // 20 MiB of zeros in a 20 KiB archive: unpacked it would fill a phone's disk.
+      {"a thousandfold expansion", PacksZip({{"asset/c1.bundle", "c"}, {"asset/zeros", std::string(20 << 20, '\0')}}),
+       true, false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "data/records/ProfileRecords.h"
+#include "runtime/core/Clock.h"
 #include "store/offers/OffersWorld.h"
 
 namespace offerstest {
@@ -40,6 +41,34 @@ TEST_F(OffersTest, ARoundThatEndedWhileClosedEndsAtStartUpAndCoolsDownFromThen) 
     ASSERT_TRUE(c.cooling(g));
     EXPECT_NEAR((c.cdEnd(g) - Now()).TotalSeconds(), 50.0, 1.0);
   }
+}
+
+// A device clock seconds before the last date there is: each round still opens, its end held at
+// that last date rather than throwing out of the HUD's start, and the daily offer's midnight is it.
+TEST_F(OffersTest, RoundsOpenWhenTheClockStandsAtTheLastDate) {
+  struct Case {
+    const char* offer;
+    std::function<void(GiftManager&)> open;
+    std::function<sys::DateTime(GiftManager&)> end;
+  };
+  const Case cases[] = {
+      {"piggy bank", [](GiftManager& g) { g.InitSavingGift(); },
+       [](GiftManager& g) { return g.giftSaveData->EndDateTimeEx->DateTime(); }},
+      {"sailing star", [](GiftManager& g) { g.InitSailingStarGift(); },
+       [](GiftManager& g) { return g.SailingStarData->dateTimeEx->DateTime(); }},
+      {"endless", [](GiftManager& g) { g.InitEndlessGift(); },
+       [](GiftManager& g) { return g.EndlessGiftData->dateTimeEx->DateTime(); }},
+  };
+  const int64_t last = sys::DateTime::MaxTicks;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.offer);
+    std::filesystem::remove_all(SaveFolder());
+    sys::Clock::UseSimulated(last - 10 * sys::Clock::TicksPerSecond, 0, 3600 * sys::Clock::TicksPerSecond);
+    GiftManager& g = Start();
+    ASSERT_NO_THROW(c.open(g));
+    EXPECT_EQ(c.end(g).Ticks(), last);
+  }
+  EXPECT_NEAR(GiftManager::GetTimeToMidnight(Now()).TotalSeconds(), 10.0, 0.01);
 }
 
 TEST_F(OffersTest, ThePiggyQueryEndsOnlyBelowZeroWhileStartUpEndsAtZero) {
