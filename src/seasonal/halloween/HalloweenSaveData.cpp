@@ -1,5 +1,4 @@
 #include "seasonal/halloween/HalloweenSaveData.h"
-#include "runtime/json/JsonConvert.h"
 
 #include "runtime/json/JsonConvert.h"
 

@@ -1,5 +1,4 @@
 #include "seasonal/pass/EdPassCardSaveData.h"
-#include "runtime/json/JsonConvert.h"
 
 #include "runtime/json/JsonConvert.h"
 

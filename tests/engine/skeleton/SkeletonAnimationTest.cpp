@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "runtime/json/JsonConvert.h"
-
 #include <memory>
 #include <string>
 #include <vector>
