@@ -38,16 +38,16 @@ namespace {
 
 constexpr size_t kReplayActions = 50;
 
-Vosk::ILifeScope* Game() { return Vosk::LifetimeScopeHelper::GetLifeScope<Marovia::MaroviaLifetimeScope>(); }
+Vosk::ILifeScope* PlayedGame() { return Vosk::LifetimeScopeHelper::GetLifeScope<Marovia::MaroviaLifetimeScope>(); }
 
-std::string Fmt(double v, const char* format = "%.2f") {
+std::string Figure(double v, const char* format = "%.2f") {
   char text[48];
   std::snprintf(text, sizeof text, format, v);
   return text;
 }
 
 // What a kill leaves on disk and a relaunch must bring back.
-struct Snapshot {
+struct SavedState {
   bool valid = false;
   int32_t level = 0, diamonds = 0;
   std::string coins;
@@ -55,7 +55,7 @@ struct Snapshot {
   std::set<int32_t> passengers;
 };
 
-std::optional<nlohmann::ordered_json> ReadJson(const std::string& path) {
+std::optional<nlohmann::ordered_json> ReadRecord(const std::string& path) {
   auto text = engine::FileSystem::ReadAllText(path);
   if (!text) return std::nullopt;
   auto json = nlohmann::ordered_json::parse(*text, nullptr, false);
@@ -63,8 +63,8 @@ std::optional<nlohmann::ordered_json> ReadJson(const std::string& path) {
   return json;
 }
 
-Snapshot Flushed(const std::string& dataDir) {
-  Snapshot s;
+SavedState FlushedState(const std::string& dataDir) {
+  SavedState s;
   const std::string dir = dataDir + "/SaveData/";
   auto property = engine::FileSystem::ReadAllText(dir + "PropertyPath.json");
   if (!property) return s;
@@ -76,30 +76,30 @@ Snapshot Flushed(const std::string& dataDir) {
   } catch (const std::exception&) {
     return s;
   }
-  if (auto list = ReadJson(dir + "BuildingListPath.json"); list && list->contains("AllBuildingDic")) {
+  if (auto list = ReadRecord(dir + "BuildingListPath.json"); list && list->contains("AllBuildingDic")) {
     for (const auto& [kind, ids] : (*list)["AllBuildingDic"].items()) {
       (void)kind;
       if (!ids.is_array()) continue;
       for (const auto& id : ids) {
         if (!id.is_number_integer()) continue;
         const int32_t bid = id.get<int32_t>();
-        auto data = ReadJson(dir + "BuildingDataPath_" + std::to_string(bid) + ".json");
+        auto data = ReadRecord(dir + "BuildingDataPath_" + std::to_string(bid) + ".json");
         s.buildings[bid] = data && data->contains("Level") && (*data)["Level"].is_number_integer()
                                ? (*data)["Level"].get<int32_t>()
                                : -1;
       }
     }
   }
-  if (auto ids = ReadJson(dir + "VisitorIdDataPath.json"); ids && ids->contains("AllIds") && (*ids)["AllIds"].is_array())
+  if (auto ids = ReadRecord(dir + "VisitorIdDataPath.json"); ids && ids->contains("AllIds") && (*ids)["AllIds"].is_array())
     for (const auto& id : (*ids)["AllIds"])
       if (id.is_number_integer()) s.passengers.insert(id.get<int32_t>());
   s.valid = true;
   return s;
 }
 
-Snapshot Live() {
-  Snapshot s;
-  auto* game = Game();
+SavedState LiveState() {
+  SavedState s;
+  auto* game = PlayedGame();
   auto* save = game ? game->Get<Marovia::MaroviaSaveModel>(false) : nullptr;
   if (!save || !save->PropertySaveData) return s;
   s.level = save->PropertySaveData->Lv;
@@ -112,14 +112,14 @@ Snapshot Live() {
   return s;
 }
 
-std::string Join(const std::set<int32_t>& items) {
+std::string Ids(const std::set<int32_t>& items) {
   std::string out;
   for (int32_t i : items) out += (out.empty() ? "" : " ") + std::to_string(i);
   return out;
 }
 
 // What differs between the flushed save and the relaunched game, empty when nothing does.
-std::string Differences(const Snapshot& flushed, const Snapshot& live) {
+std::string StateDifferences(const SavedState& flushed, const SavedState& live) {
   std::string out;
   auto add = [&](const std::string& what) { out += (out.empty() ? "" : "; ") + what; };
   if (flushed.level != live.level)
@@ -135,7 +135,7 @@ std::string Differences(const Snapshot& flushed, const Snapshot& live) {
           std::to_string(it->second) + " after");
   }
   if (flushed.passengers != live.passengers)
-    add("passengers saved [" + Join(flushed.passengers) + "], after [" + Join(live.passengers) + "]");
+    add("passengers saved [" + Ids(flushed.passengers) + "], after [" + Ids(live.passengers) + "]");
   return out;
 }
 
@@ -232,15 +232,27 @@ void Monkey::Wait(double seconds) {
 }
 
 void Monkey::Tap() {
-  const std::vector<TapTarget> targets = TapTargets();
-  if (targets.empty()) return Wait(random_.Range(1.0, 5.0));
+  // Drawn among the widgets that take taps, then checked for being on top: a few ray casts a
+  // step instead of one for every widget in the scene.
+  std::vector<TapTarget> targets = TapTargets(false);
   std::vector<double> weights;
-  double sum = 0.0;
-  for (const TapTarget& t : targets) sum += weights.emplace_back(t.wayOut ? 6.0 : t.hud ? 4.0 : 2.0);
-  double pick = random_.Range(0.0, sum);
-  size_t i = 0;
-  while (i + 1 < targets.size() && pick >= weights[i]) pick -= weights[i++];
-  const TapTarget& t = targets[i];
+  for (const TapTarget& t : targets) weights.push_back(t.wayOut ? 6.0 : t.hud ? 4.0 : 2.0);
+  std::optional<TapTarget> chosen;
+  while (!chosen && !targets.empty()) {
+    double sum = 0.0;
+    for (double w : weights) sum += w;
+    double pick = random_.Range(0.0, sum);
+    size_t i = 0;
+    while (i + 1 < targets.size() && pick >= weights[i]) pick -= weights[i++];
+    if (Hittable(targets[i].object)) {
+      chosen = targets[i];
+    } else {
+      targets.erase(targets.begin() + static_cast<std::ptrdiff_t>(i));
+      weights.erase(weights.begin() + static_cast<std::ptrdiff_t>(i));
+    }
+  }
+  if (!chosen) return Wait(random_.Range(1.0, 5.0));
+  const TapTarget& t = *chosen;
   const bool paused = watch_.PausedFor() > 0.0;
   const std::vector<std::string> before = ShownPanels();
   ++taps_;
@@ -267,7 +279,7 @@ void Monkey::Away(double seconds) {
   engine::Engine::Step(options_.frame);
   sys::Clock::AdvanceSeconds(seconds);
   engine::Engine::SetPaused(false);
-  Record("away", Fmt(seconds, "%.0f"), "away " + Fmt(seconds, "%.0f") + " s");
+  Record("away", Figure(seconds, "%.0f"), "away " + Figure(seconds, "%.0f") + " s");
   Wait(1.0);
 }
 
@@ -275,8 +287,8 @@ void Monkey::Kill(const char* why) {
   const double away = random_.Range(1.0, 600.0);
   const std::string dataDir = engine::Application::persistentDataPath();
   Detach();
-  const Snapshot flushed = Flushed(dataDir);
-  Record("restart", Fmt(away, "%.0f"), std::string(why) + "; launched again " + Fmt(away, "%.0f") + " s later");
+  const SavedState flushed = FlushedState(dataDir);
+  Record("restart", Figure(away, "%.0f"), std::string(why) + "; launched again " + Figure(away, "%.0f") + " s later");
   ++restarts_;
   const bool ready = host_.Relaunch(away);
   ++launch_;
@@ -286,7 +298,7 @@ void Monkey::Kill(const char* why) {
     return;
   }
   if (flushed.valid) {
-    const std::string diff = Differences(flushed, Live());
+    const std::string diff = StateDifferences(flushed, LiveState());
     if (!diff.empty()) Report(6, Now(), "after the restart the game is not the save last written: " + diff);
   }
 }
@@ -294,7 +306,7 @@ void Monkey::Kill(const char* why) {
 void Monkey::Record(const std::string& verb, const std::string& argument, const std::string& result) {
   actions_.push_back(Action{launch_, Now(), verb, argument});
   while (actions_.size() > kReplayActions) actions_.pop_front();
-  host_.Say(Fmt(Now()) + " s " + result);
+  host_.Say(Figure(Now()) + " s " + result);
 }
 
 std::string Monkey::Script() const {
@@ -306,11 +318,11 @@ std::string Monkey::Script() const {
       out += "# launch " + std::to_string(launch) + " (times from its start)\n";
     }
     if (a.verb == "away") {
-      out += "# " + Fmt(a.at) + " the game went to the background for " + a.argument + " s of clock time\n";
+      out += "# " + Figure(a.at) + " the game went to the background for " + a.argument + " s of clock time\n";
     } else if (a.verb == "restart") {
-      out += "# " + Fmt(a.at) + " killed; launched again " + a.argument + " s later on the same data folder\n";
+      out += "# " + Figure(a.at) + " killed; launched again " + a.argument + " s later on the same data folder\n";
     } else {
-      out += Fmt(a.at) + " " + a.verb + (a.argument.empty() ? "" : " " + a.argument) + "\n";
+      out += Figure(a.at) + " " + a.verb + (a.argument.empty() ? "" : " " + a.argument) + "\n";
     }
   }
   return out;
@@ -320,10 +332,10 @@ void Monkey::Report(int rule, double at, const std::string& what) {
   ++stuck_;
   std::string report = "monkey seed " + std::to_string(options_.seed) + " from " +
                        (options_.save.empty() ? std::string("the data folder") : options_.save) + ", launch " +
-                       std::to_string(launch_) + " at " + Fmt(at) + " s (" + Fmt(played_) +
+                       std::to_string(launch_) + " at " + Figure(at) + " s (" + Figure(played_) +
                        " s played): invariant " + std::to_string(rule) + ": " + what + "\n" + watch_.Ledger() +
                        "replay the whole run: marovia --monkey " + std::to_string(options_.seed) + " --seconds " +
-                       Fmt(options_.seconds, "%.0f") + " --fps " + Fmt(1.0 / options_.frame, "%g") +
+                       Figure(options_.seconds, "%.0f") + " --fps " + Figure(1.0 / options_.frame, "%g") +
                        " on a copy of the starting data folder; the last actions as a script:\n" + Script();
   reports_.push_back(report);
   host_.Say("STUCK " + report);
@@ -357,8 +369,8 @@ namespace {
 // A new game starts at a fixed moment, so that no run depends on the real now.
 constexpr int64_t kNewGameTicks = 639'090'772'130'000'000;
 
-bool Ready() {
-  auto* game = Game();
+bool HudReady() {
+  auto* game = PlayedGame();
   auto* main = game ? game->Get<Marovia::MainUIExecutor>(false) : nullptr;
   auto* hud = main ? dynamic_cast<Marovia::MainPanel*>(main->GetPanel()) : nullptr;
   return Marovia::MaroviaManager::I().LoadReady && hud && hud->FirstShown();
@@ -377,7 +389,7 @@ class RunnerHost : public MonkeyHost {
     probe_.Serve();
     LaunchGame();
     const double end = engine::Time::unscaledTimeAsDouble() + 60.0;
-    while (!Ready()) {
+    while (!HudReady()) {
       if (engine::Time::unscaledTimeAsDouble() >= end || StopSignal()) return false;
       engine::Engine::Step(frame_);
     }

@@ -31,16 +31,16 @@ namespace {
 constexpr size_t kLedgerLines = 40;
 constexpr int kReportedPerRule = 3;
 
-Vosk::ILifeScope* Game() { return Vosk::LifetimeScopeHelper::GetLifeScope<Marovia::MaroviaLifetimeScope>(); }
+Vosk::ILifeScope* WatchedGame() { return Vosk::LifetimeScopeHelper::GetLifeScope<Marovia::MaroviaLifetimeScope>(); }
 
-std::string Lower(std::string s) {
+std::string Lowered(std::string s) {
   for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   return s;
 }
 
 // Names a player reads as "this moves me on": close, continue, claim, confirm and the like.
 bool IsWayOut(const std::string& name) {
-  const std::string n = Lower(name);
+  const std::string n = Lowered(name);
   for (const char* word : {"close", "continue", "claim", "confirm", "sure", "ok", "get", "collect", "receive",
                            "skip", "back", "exit", "return", "done", "later", "cancel", "no"})
     if (n.find(word) != std::string::npos) {
@@ -54,18 +54,18 @@ bool IsWayOut(const std::string& name) {
   return false;
 }
 
-std::string PathOf(engine::GameObject* go) {
+std::string TargetPath(engine::GameObject* go) {
   std::string path;
   for (engine::Transform* t = go->transform(); t; t = t->parent())
     path = t->gameObject()->name() + (path.empty() ? "" : "/" + path);
   return path;
 }
 
-bool Shown(const std::vector<std::string>& panels, const std::string& name) {
+bool AmongPanels(const std::vector<std::string>& panels, const std::string& name) {
   return std::find(panels.begin(), panels.end(), name) != panels.end();
 }
 
-std::string Fmt(double v) {
+std::string OneDecimal(double v) {
   char text[32];
   std::snprintf(text, sizeof text, "%.1f", v);
   return text;
@@ -73,23 +73,28 @@ std::string Fmt(double v) {
 
 }  // namespace
 
-std::vector<TapTarget> TapTargets() {
+bool Hittable(engine::GameObject* go) {
+  const auto centre = engine::UiTestDriver::ScreenCenter(go);
+  if (!centre) return false;
+  engine::GameObject* hit = engine::UiTestDriver::HitAt(*centre);
+  return hit && hit->transform()->IsChildOf(go->transform());
+}
+
+std::vector<TapTarget> TapTargets(bool onTopOnly) {
   std::vector<TapTarget> targets;
+  std::set<std::string> seen;
   engine::Scene::ForEachComponent(false, [&](engine::Component* c) {
     auto* selectable = dynamic_cast<engine::Selectable*>(c);
     if (!selectable || !selectable->isActiveAndEnabled() || !selectable->IsInteractable()) return true;
     engine::GameObject* go = c->gameObject();
-    const auto centre = engine::UiTestDriver::ScreenCenter(go);
-    if (!centre) return true;
-    engine::GameObject* hit = engine::UiTestDriver::HitAt(*centre);
-    if (!hit || !hit->transform()->IsChildOf(go->transform())) return true;
+    if (onTopOnly && !Hittable(go)) return true;
     TapTarget t;
-    t.path = PathOf(go);
+    t.path = TargetPath(go);
     t.name = go->name();
     t.wayOut = IsWayOut(t.name);
     t.hud = t.path.find("MainPanel") != std::string::npos;
-    if (std::none_of(targets.begin(), targets.end(), [&](const TapTarget& o) { return o.path == t.path; }))
-      targets.push_back(std::move(t));
+    t.object = go;
+    if (seen.insert(t.path).second) targets.push_back(std::move(t));
     return true;
   });
   return targets;
@@ -117,7 +122,7 @@ const std::vector<std::string>& PanelTemplates() {
 
 std::vector<std::string> ShownPanels(bool withHud) {
   std::vector<std::string> names;
-  auto* game = Game();
+  auto* game = WatchedGame();
   auto* ui = game ? game->Get<Vosk::UISystem>(true) : nullptr;
   if (!ui) return names;
   std::vector<Vosk::EUILayer> layers = {Vosk::EUILayer::center, Vosk::EUILayer::top, Vosk::EUILayer::pop,
@@ -166,13 +171,13 @@ void MonkeyWatch::WayOutTried(bool changed) {
 double MonkeyWatch::PausedFor() const { return pausedSince_ < 0.0 ? 0.0 : Now() - pausedSince_; }
 
 void MonkeyWatch::Ledge(const std::string& line) {
-  ledger_.push_back(Fmt(Now()) + " s " + line);
+  ledger_.push_back(OneDecimal(Now()) + " s " + line);
   while (ledger_.size() > kLedgerLines) ledger_.pop_front();
 }
 
 std::string MonkeyWatch::Ledger() const {
   std::string out = "pause owners now: game '" + gameOwner_ + "', camera '" + cameraOwner_ + "'";
-  if (pausedSince_ >= 0.0) out += ", paused since " + Fmt(pausedSince_) + " s";
+  if (pausedSince_ >= 0.0) out += ", paused since " + OneDecimal(pausedSince_) + " s";
   out += "\n";
   for (const std::string& line : ledger_) out += "  " + line + "\n";
   return out;
@@ -190,7 +195,7 @@ void MonkeyWatch::Frame() {
   // 4: error lines, as they were logged.
   for (const std::string& line : std::exchange(logged_, {})) Breach(4, "error line: " + line);
 
-  auto* game = Game();
+  auto* game = WatchedGame();
   auto* save = game ? game->Get<Marovia::MaroviaSaveModel>(false) : nullptr;
   if (!save || !Marovia::MaroviaManager::I().LoadReady) return;
   const double now = Now();
@@ -222,10 +227,12 @@ void MonkeyWatch::Frame() {
   } else if (pausedSince_ < 0.0) {
     pausedSince_ = now;
   }
-  if (paused && now - pausedSince_ > kPauseLimit && !reported_.count("pause")) {
+  // Looked at once a second: the scene walk is costly.
+  if (paused && now - pausedSince_ > kPauseLimit && !reported_.count("pause") && now >= nextWayOutLook_) {
+    nextWayOutLook_ = now + 1.0;
     bool wayOut = false;
-    for (const TapTarget& t : TapTargets())
-      if (t.wayOut && !t.hud) wayOut = true;
+    for (const TapTarget& t : TapTargets(false))
+      if (t.wayOut && !t.hud && !wayOut) wayOut = Hittable(t.object);
     // The back key is a way out while a panel shows that may take it; the tries tell if it works.
     if (!panels.empty()) wayOut = true;
     std::string why;
@@ -235,7 +242,7 @@ void MonkeyWatch::Frame() {
       reported_.insert("pause");
       std::string shown;
       for (const std::string& p : panels) shown += (shown.empty() ? "" : ", ") + p;
-      Breach(1, "paused for " + Fmt(now - pausedSince_) + " s (game '" + gameOwner + "', camera '" + cameraOwner +
+      Breach(1, "paused for " + OneDecimal(now - pausedSince_) + " s (game '" + gameOwner + "', camera '" + cameraOwner +
                     "'): " + why + "; panels shown: " + (shown.empty() ? "none" : shown));
     }
   }
@@ -248,7 +255,7 @@ void MonkeyWatch::Frame() {
     // A panel's own name: held while it shows.
     const auto& templates = PanelTemplates();
     const bool isPanel = std::find(templates.begin(), templates.end(), owner) != templates.end();
-    return isPanel && !Shown(panels, owner);
+    return isPanel && !AmongPanels(panels, owner);
   };
   const bool gone = ownerGone(gameOwner);
   if (!gone) {
@@ -259,7 +266,7 @@ void MonkeyWatch::Frame() {
     if (now - ownerGoneSince_ > kOwnerGrace && !reported_.count("owner")) {
       reported_.insert("owner");
       Breach(3, "the pause is held by '" + gameOwner +
-                    "', which no longer shows (for " + Fmt(now - ownerGoneSince_) + " s)");
+                    "', which no longer shows (for " + OneDecimal(now - ownerGoneSince_) + " s)");
     }
   }
 
@@ -275,7 +282,7 @@ void MonkeyWatch::Frame() {
       reported_.insert("queue");
       std::string names;
       for (const std::string& n : queue.QueuedNames()) names += (names.empty() ? "" : ", ") + n;
-      Breach(2, "the pop-up queue holds " + names + " for " + Fmt(now - queueWaitSince_) +
+      Breach(2, "the pop-up queue holds " + names + " for " + OneDecimal(now - queueWaitSince_) +
                     " s with no pop-up showing (showing a panel: " + (queue.IsPopingPanel() ? "yes" : "no") +
                     ", stopped: " + (queue.IsPausePop() ? "yes" : "no") + ")");
     }
@@ -297,7 +304,7 @@ void MonkeyWatch::Frame() {
     if (startLevel_ < 0) startLevel_ = p->Lv;
     // A save from before the granted level was kept marks none (0) until its next level.
     const bool tracked = p->LvUpGrantedLv > 0 || p->Lv > startLevel_;
-    const bool due = Shown(panels, "LevelUpdatePanel") || [&] {
+    const bool due = AmongPanels(panels, "LevelUpdatePanel") || [&] {
       for (const std::string& n : queue.QueuedNames())
         if (n == "LevelUpdatePanel") return true;
       return false;
@@ -312,7 +319,7 @@ void MonkeyWatch::Frame() {
         reported_.insert("level");
         Breach(5, "level " + std::to_string(p->Lv) + " reached but the rewards granted up to level " +
                       std::to_string(p->LvUpGrantedLv) + ", with no level-up panel shown or queued for " +
-                      Fmt(now - levelDueSince_) + " s");
+                      OneDecimal(now - levelDueSince_) + " s");
       }
     }
   }

@@ -45,9 +45,13 @@ struct TapTarget {
   std::string name;
   bool wayOut = false;  // a close, continue, claim or confirm button
   bool hud = false;     // on the HUD
+  engine::GameObject* object = nullptr;  // for this frame only
 };
-// Every such widget in the scene, in scene order.
-std::vector<TapTarget> TapTargets();
+// Every active, interactable widget in the scene, in scene order; with `onTopOnly` only those a
+// tap at their centre reaches (a ray cast each: costly over a whole scene).
+std::vector<TapTarget> TapTargets(bool onTopOnly = true);
+// A tap at the centre of the object reaches it (or a child of it).
+bool Hittable(engine::GameObject* go);
 // The bundled panel templates by name (the assets' panel prefabs), sorted.
 const std::vector<std::string>& PanelTemplates();
 // The panels shown above the HUD's layer, by name; with `withHud` the bottom layer's too.
@@ -98,6 +102,7 @@ class MonkeyWatch {
 
   std::string gameOwner_, cameraOwner_;
   double pausedSince_ = -1.0;
+  double nextWayOutLook_ = 0.0;
   double ownerGoneSince_ = -1.0;
   double queueWaitSince_ = -1.0;
   double levelDueSince_ = -1.0;

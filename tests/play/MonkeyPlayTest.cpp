@@ -12,13 +12,9 @@
 namespace play {
 namespace {
 
-struct Run {
+struct LongRun {
   const char* save;
   uint64_t seed;
-};
-
-// Error lines of long play that are not faults of the game, each with its reason.
-const std::vector<runner::AllowedLine> kAllowed = {
 };
 
 constexpr double kHour = 3600.0;
@@ -26,7 +22,7 @@ constexpr double kHour = 3600.0;
 // animation and timer in step and an hour of play within the suite's time.
 constexpr float kFrame = 0.1f;
 
-class MonkeyPlay : public PlayTest, public runner::MonkeyHost, public testing::WithParamInterface<Run> {
+class MonkeyPlay : public PlayTest, public runner::MonkeyHost, public testing::WithParamInterface<LongRun> {
  protected:
   bool Relaunch(double awaySeconds) override {
     Restart(awaySeconds, false);
@@ -35,7 +31,7 @@ class MonkeyPlay : public PlayTest, public runner::MonkeyHost, public testing::W
 };
 
 TEST_P(MonkeyPlay, PlaysAnHourWithoutGettingStuck) {
-  const Run& run = GetParam();
+  const LongRun& run = GetParam();
   UseFrame(kFrame);
   Start(run.save);
   WatchOff();
@@ -44,7 +40,7 @@ TEST_P(MonkeyPlay, PlaysAnHourWithoutGettingStuck) {
   options.seconds = kHour;
   options.frame = kFrame;
   options.save = run.save;
-  options.allowed = kAllowed;
+  options.allowed = AllowedErrorLines();
   runner::Monkey monkey(*this, options);
   monkey.Play();
   for (const std::string& report : monkey.Reports()) ADD_FAILURE() << report;
@@ -55,9 +51,9 @@ TEST_P(MonkeyPlay, PlaysAnHourWithoutGettingStuck) {
 // A new game (first-play holds no save), and the saves that open the voyage, the kinds of
 // facilities and the offers.
 INSTANTIATE_TEST_SUITE_P(LongPlay, MonkeyPlay,
-                         testing::Values(Run{"first-play", 1}, Run{"first-play", 2}, Run{"voyage-ready", 3},
-                                         Run{"kinds-built", 4}, Run{"offers-running", 5}),
-                         [](const testing::TestParamInfo<Run>& info) {
+                         testing::Values(LongRun{"first-play", 1}, LongRun{"first-play", 2}, LongRun{"voyage-ready", 3},
+                                         LongRun{"kinds-built", 4}, LongRun{"offers-running", 5}),
+                         [](const testing::TestParamInfo<LongRun>& info) {
                            std::string name = info.param.save;
                            for (char& c : name)
                              if (c == '-') c = '_';

@@ -55,6 +55,10 @@ constexpr int kReportedBreaches = 3;
 // Error lines that are not faults of the game, each with its reason. A flow that provokes one on
 // purpose allows it itself (AllowErrorLine).
 const std::vector<runner::AllowedLine> kAllowedErrorLines = {
+    {"Building/DiyItem/Atlas/", "the bundled data has the decoration atlas of the restaurant only: the other "
+                                "kinds' building panels load theirs and log its absence (a data gap, not a jam)"},
+    {"DIYAtlas is null", "the restaurant's decoration atlas lacks the staff card's empty head: the card logs it "
+                         "and shows no picture (a data gap, not a jam)"},
 };
 
 Vosk::ILifeScope* Game() { return Vosk::LifetimeScopeHelper::GetLifeScope<Marovia::MaroviaLifetimeScope>(); }
@@ -82,6 +86,8 @@ int64_t SavedAtTicks(const std::filesystem::path& prefs) {
 }  // namespace
 
 PlayTest::PlayTest() : watch_(kAllowedErrorLines) {}
+
+const std::vector<runner::AllowedLine>& PlayTest::AllowedErrorLines() { return kAllowedErrorLines; }
 PlayTest::~PlayTest() = default;
 
 void PlayTest::SetUp() {
@@ -416,8 +422,8 @@ void PlayTest::FindWayOut() {
   const double pausedFor = watch_.PausedFor();
   for (int attempt = 0; attempt < 6 && watch_.PausedFor() > 0.0; ++attempt) {
     std::string wayOut;
-    for (const runner::TapTarget& t : runner::TapTargets())
-      if (t.wayOut && !t.hud && wayOut.empty()) wayOut = t.path;
+    for (const runner::TapTarget& t : runner::TapTargets(false))
+      if (t.wayOut && !t.hud && wayOut.empty() && runner::Hittable(t.object)) wayOut = t.path;
     if (wayOut.empty()) Back();
     else Tap(wayOut);
     Run(1.5);
