@@ -1,7 +1,7 @@
 #pragma once
 // The exerciser: plays the real game for a span of game time as a restless player would. Each
 // step picks, with its own seeded generator, among what a player could do now: tap a widget that
-// shows, is on top and takes taps (close, continue, claim and HUD buttons weigh more, so that the
+// shows, is on top and takes taps, or a scene object that takes taps (close, continue, claim and HUD buttons weigh more, so that the
 // game moves on rather than circles), the back key, the bubbles, a building's panel, a wait, or
 // leaving the game for a while (the clock jumps while it is in the background). At random frames
 // the game is killed and launched again on its data folder. The same seed gives the same run.

@@ -23,6 +23,7 @@
 #include "game/scope/MaroviaLifetimeScope.h"
 #include "game/state/MaroviaManager.h"
 #include "tutorial/TutorialManager.h"
+#include "ui/building/ScaleButton2D.h"
 
 namespace runner {
 
@@ -75,7 +76,8 @@ std::string OneDecimal(double v) {
 
 bool Hittable(engine::GameObject* go) {
   const auto centre = engine::UiTestDriver::ScreenCenter(go);
-  if (!centre) return false;
+  // A scene object is tapped where the camera shows it; what covers it then takes the tap.
+  if (!centre) return true;
   engine::GameObject* hit = engine::UiTestDriver::HitAt(*centre);
   return hit && hit->transform()->IsChildOf(go->transform());
 }
@@ -84,8 +86,12 @@ std::vector<TapTarget> TapTargets(bool onTopOnly) {
   std::vector<TapTarget> targets;
   std::set<std::string> seen;
   engine::Scene::ForEachComponent(false, [&](engine::Component* c) {
+    // The widgets, and the scene's own tap targets (buildings' icons, bubbles, the guide's marks).
     auto* selectable = dynamic_cast<engine::Selectable*>(c);
-    if (!selectable || !selectable->isActiveAndEnabled() || !selectable->IsInteractable()) return true;
+    auto* scene = dynamic_cast<Marovia::ScaleButton2D*>(c);
+    if (selectable && (!selectable->isActiveAndEnabled() || !selectable->IsInteractable())) return true;
+    if (scene && !scene->isActiveAndEnabled()) return true;
+    if (!selectable && !scene) return true;
     engine::GameObject* go = c->gameObject();
     if (onTopOnly && !Hittable(go)) return true;
     TapTarget t;
