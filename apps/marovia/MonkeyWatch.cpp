@@ -14,6 +14,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/input/UiTestDriver.h"
+#include "engine/app/Screen.h"
 #include "engine/ui/Selectable.h"
 #include "framework/scope/LifetimeScopeHelper.h"
 #include "framework/ui/UIExecutor.h"
@@ -78,6 +79,10 @@ bool Hittable(engine::GameObject* go) {
   const auto centre = engine::UiTestDriver::ScreenCenter(go);
   // A scene object is tapped where the camera shows it; what covers it then takes the tap.
   if (!centre) return true;
+  // A widget slid off the screen (a hidden HUD bar) is out of a finger's reach.
+  if (centre->x < 0.0f || centre->y < 0.0f || centre->x > static_cast<float>(engine::Screen::width()) ||
+      centre->y > static_cast<float>(engine::Screen::height()))
+    return false;
   engine::GameObject* hit = engine::UiTestDriver::HitAt(*centre);
   return hit && hit->transform()->IsChildOf(go->transform());
 }
