@@ -20,7 +20,7 @@ std::string Number(double v) {
 
 std::string Usage() {
   return "usage: marovia [--data-dir DIR] [--assets DIR] [--seconds N] [--fps F] [--script FILE] [--away MINUTES]\n"
-         "               [--assets-overlay DIR] [--help]\n";
+         "               [--assets-overlay DIR] [--monkey SEED] [--help]\n";
 }
 
 std::string Help() {
@@ -40,6 +40,9 @@ std::string Help() {
          "\n"
          "                        (default: the clock starts at the real now)\n"
          "  --assets-overlay DIR  files laid over a temporary copy of the assets at the same paths\n"
+         "  --monkey SEED         the exerciser plays for --seconds with the seed (a whole number): it taps\n"
+         "                        what shows, presses back, waits, leaves and restarts the game; it ends\n"
+         "                        with 'monkey: N taps, P panels opened, K restarts, stuck S'\n"
          "  --help, -h            this text\n"
          "\n"
          "Script: one command a line, '#' starts a comment line, blank lines are skipped:\n"
@@ -52,9 +55,9 @@ std::string Help() {
          "  bubbles                 taps every passenger bubble and operation view waiting for the player\n"
          "  signin                  signs the player in to the cloud-save account (purchases need it)\n"
          "\n"
-         "Exit status: 0 when the run ended as asked, 1 when the game did not start or its save\n"
-         "could not be written, 2 for a refused command line or script, 128 + the signal when SIGINT\n"
-         "or SIGTERM stopped it (the run then quits as at its end).\n";
+         "Exit status: 0 when the run ended as asked, 1 when the game did not start, its save could\n"
+         "not be written or --monkey found the game stuck, 2 for a refused command line or script,\n"
+         "128 + the signal when SIGINT or SIGTERM stopped it (the run then quits as at its end).\n";
 }
 
 std::optional<RunnerOptions> ParseOptions(const std::vector<std::string>& args, std::string& error) {
@@ -88,6 +91,17 @@ std::optional<RunnerOptions> ParseOptions(const std::vector<std::string>& args, 
     else if (a == "--script") ok = value(o.scriptFile);
     else if (a == "--away") ok = o.away = number(o.awayMinutes, 0.0, MaxAwayMinutes);
     else if (a == "--assets-overlay") ok = value(o.assetsOverlay);
+    else if (a == "--monkey") {
+      std::string text;
+      int64_t seed = 0;
+      ok = value(text) && sys::TryParseInt64(text, seed) && seed >= 0;
+      if (ok) {
+        o.monkey = true;
+        o.monkeySeed = static_cast<uint64_t>(seed);
+      } else if (error.empty()) {
+        error = "--monkey takes a whole number from 0, not " + text;
+      }
+    }
     else if (a == "--help" || a == "-h") o.help = true;
     else {
       error = "unknown option " + a;

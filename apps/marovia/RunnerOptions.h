@@ -1,6 +1,7 @@
 #pragma once
 // Command line of the headless runner. Every number has a range; a value outside it (or not a
 // finite number) is refused with a message that names the option and the range.
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -16,6 +17,8 @@ struct RunnerOptions {
   double awayMinutes = 0.0; // the clock starts this long after the saved exit time
   bool away = false;        // --away was given
   std::string assetsOverlay; // files that take the place of the assets' files at the same paths
+  bool monkey = false;       // --monkey SEED: the exerciser plays instead of a script
+  uint64_t monkeySeed = 0;
   bool help = false;
 };
 

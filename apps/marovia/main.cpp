@@ -14,6 +14,7 @@
 #include "GameLaunch.h"
 #include "ProbePage.h"
 #include "HeldService.h"
+#include "Monkey.h"
 #include "ReportKindCoins.h"
 #include "ReportBuildPanel.h"
 #include "ReportStaff.h"
@@ -545,6 +546,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   runner::InstallStopSignals();
+  if (options->monkey) return runner::RunMonkey(*options, options->monkeySeed);
   StartClock(*options, dataDir);
   engine::Engine::SetMainThread();
   runner::AssetsLayer assetsLayer;

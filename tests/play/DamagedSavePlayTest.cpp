@@ -37,6 +37,7 @@ TEST_F(PlayTest, ADamagedSaveStillPlays) {
   std::ofstream(saves / "VisitorDataPath_3.json", std::ios::trunc) << unknown;
   std::ofstream(saves / "BuildingListPath.json", std::ios::trunc);
   std::ofstream(saves / "PropertyPath.json.tmp-99999999-4") << R"({"Lv":)";
+  AllowErrorLine("has the role 999999", "the record damaged above is reported as it is kept aside");
 
   Restart(1.0);
   EXPECT_EQ(ClosePackIfUp(), "SkinMergeGiftPanel") << "the launch offers the skin-merge bundle from level 10";

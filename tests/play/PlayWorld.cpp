@@ -6,6 +6,7 @@
 
 #include "AssetsOverlay.h"
 #include "GameLaunch.h"
+#include "MonkeyWatch.h"
 #include "ReportKindCoins.h"
 #include "RunnerScript.h"
 #include "data/records/BuildingRecords.h"
@@ -51,6 +52,17 @@ constexpr int32_t kWharfFloor = -10;
 // Breaches of one kind reported in full; later ones only counted.
 constexpr int kReportedBreaches = 3;
 
+// Error lines that are not faults of the game, each with its reason. A flow that provokes one on
+// purpose allows it itself (AllowErrorLine).
+const std::vector<runner::AllowedLine> kAllowedErrorLines = {
+    {"Building/DiyItem/Atlas/", "the bundled data has the decoration atlas of the restaurant only: the other "
+                                "kinds' building panels load theirs and log its absence (a data gap, not a jam)"},
+    {"IllustratedType Error", "the collection book's port tab has no list of its own: selecting it logs this "
+                              "and shows the empty page, as the book is made"},
+    {"DIYAtlas is null", "the restaurant's decoration atlas lacks the staff card's empty head: the card logs it "
+                         "and shows no picture (a data gap, not a jam)"},
+};
+
 Vosk::ILifeScope* Game() { return Vosk::LifetimeScopeHelper::GetLifeScope<Marovia::MaroviaLifetimeScope>(); }
 
 Marovia::MainPanel* Hud() {
@@ -75,7 +87,9 @@ int64_t SavedAtTicks(const std::filesystem::path& prefs) {
 
 }  // namespace
 
-PlayTest::PlayTest() = default;
+PlayTest::PlayTest() : watch_(kAllowedErrorLines) {}
+
+const std::vector<runner::AllowedLine>& PlayTest::AllowedErrorLines() { return kAllowedErrorLines; }
 PlayTest::~PlayTest() = default;
 
 void PlayTest::SetUp() {
@@ -84,13 +98,23 @@ void PlayTest::SetUp() {
 }
 
 void PlayTest::TearDown() {
+  if (watching_ && hook_ && !HasFatalFailure()) FindWayOut();
   Stop();
+  if (watching_) {
+    watch_.Frame();  // the error lines of the last frames and of the shutdown
+    ReportWatch();
+  }
   for (const auto& [kind, count] : breaches_)
     if (count > kReportedBreaches) ADD_FAILURE() << kind << ": " << count << " frames in breach in all";
   WorldTest::TearDown();
 }
 
 void PlayTest::Start(const std::string& save, double awaySeconds) {
+  if (hook_) {  // started again: the running game ends first
+    Stop();
+    testsupport::ResetWorld();
+    engine::Debug::SetEcho(false);
+  }
   save_ = save;
   dataDir_ = (TempDir() / "data").string();
   std::filesystem::remove_all(dataDir_);
@@ -106,11 +130,13 @@ void PlayTest::UseAssetsOverlay(const std::string& overlay) {
   assetsLayer_ = std::move(layer);
 }
 
-void PlayTest::Restart(double awaySeconds) {
+void PlayTest::Restart(double awaySeconds, bool background) {
   ASSERT_FALSE(dataDir_.empty()) << "Restart before Start";
   // The phone's home key: the game goes to the background (what it saves then is saved) ...
-  engine::Engine::SetPaused(true);
-  engine::Engine::Step(frame_);
+  if (background) {
+    engine::Engine::SetPaused(true);
+    engine::Engine::Step(frame_);
+  }
   const int64_t stoppedAt = sys::Clock::UtcNowTicks();
   // ... and the system ends the process: every object and every piece of state is gone.
   Stop();
@@ -120,9 +146,14 @@ void PlayTest::Restart(double awaySeconds) {
   Launch(awaySeconds);
 }
 
+void PlayTest::AllowErrorLine(const std::string& fragment, const std::string& reason) {
+  watch_.Allow(runner::AllowedLine{fragment, reason});
+}
+
 void PlayTest::Stop() {
   if (hook_) engine::Engine::RemovePhaseHook(hook_);
   hook_ = 0;
+  watch_.Detach();
   kindCoins_.reset();
   Marovia::GameManager::Shutdown();
   platform::SimRuntime::I().JoinThreads();
@@ -134,10 +165,15 @@ void PlayTest::Launch(double awaySeconds) {
   engine::Application::SetPersistentDataPath(dataDir_);
   engine::Application::SetAssetsPath(assetsLayer_ ? assetsLayer_->path() : testsupport::BundledAssetsDir());
   probePage_.Serve();
+  watch_.Attach();
   runner::LaunchGame();
   kindCoins_ = std::make_unique<runner::KindCoinsReport>();
   hook_ = engine::Engine::AddPhaseHook(engine::FramePhase::Destroy, "play invariants", [this] {
     CheckInvariants();
+    if (watching_) {
+      watch_.Frame();
+      ReportWatch();
+    }
     kindCoins_->Poll();
   });
   const bool ready = RunUntil(
@@ -374,6 +410,30 @@ double PlayTest::Now() const { return engine::Time::unscaledTimeAsDouble(); }
 void PlayTest::Breach(const std::string& kind, const std::string& what) {
   const int n = ++breaches_[kind];
   if (n <= kReportedBreaches) ADD_FAILURE() << save_ << " at " << Now() << " s: " << kind << ": " << what;
+}
+
+void PlayTest::ReportWatch() {
+  for (const runner::WatchBreach& b : watch_.TakeBreaches())
+    ADD_FAILURE() << save_ << " at " << b.at << " s: invariant " << b.rule << ": " << b.what << "\n" << watch_.Ledger();
+}
+
+// A flow may end on a panel that pauses the game; past the pause limit the panel must let the
+// player out: a close or continue button, or the back key.
+void PlayTest::FindWayOut() {
+  if (watch_.PausedFor() <= runner::MonkeyWatch::kPauseLimit) return;
+  const double pausedFor = watch_.PausedFor();
+  for (int attempt = 0; attempt < 6 && watch_.PausedFor() > 0.0; ++attempt) {
+    std::string wayOut;
+    for (const runner::TapTarget& t : runner::TapTargets(false))
+      if (t.wayOut && !t.hud && wayOut.empty() && runner::Hittable(t.object)) wayOut = t.path;
+    if (wayOut.empty()) Back();
+    else Tap(wayOut);
+    Run(1.5);
+  }
+  if (watch_.PausedFor() > 0.0)
+    ADD_FAILURE() << save_ << " at " << Now() << " s: invariant 1: the flow ends paused for " << pausedFor
+                  << " s and no close button or back key ends the pause\n"
+                  << watch_.Ledger();
 }
 
 void PlayTest::CheckInvariants() {

@@ -7,7 +7,11 @@
 //   - every entry of the visitor manager's `AllVisitors` is alive and under its own id;
 //   - every passenger aboard has its saved record and every saved record its passenger;
 //   - no currency is below zero;
-//   - no facility slot is busy with a passenger its building does not hold.
+//   - no facility slot is busy with a passenger its building does not hold;
+// and the rules of long play (apps/marovia/MonkeyWatch.h: no pause without a way out, a pop-up
+// queue that drains, pauses ended by their owners, no error line but the allowed ones). A flow
+// that ends with the game paused for more than a minute must find a way out: the teardown tries
+// the close buttons and the back key.
 //
 // A scenario is a few lines:
 //   TEST_F(PlayTest, DinersComeBackToEat) {
@@ -26,6 +30,7 @@
 #include "common/bignum/BigNum.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "MonkeyWatch.h"
 #include "ProbePage.h"
 #include "support/WorldTest.h"
 
@@ -59,14 +64,24 @@ class PlayTest : public testsupport::WorldTest {
 
   // Copies tests/fixtures/saves/<save> as the data folder, puts the clock `awaySeconds` after the
   // save's last local time and launches the game; returns once the game is load-ready and the HUD
-  // has shown (a failure when that takes more than 60 s of game time).
+  // has shown (a failure when that takes more than 60 s of game time). A game already running
+  // is stopped first.
   void Start(const std::string& save, double awaySeconds = 60.0);
   // Before Start: the game reads the bundled assets with the files of tests/fixtures/<overlay>
   // laid over them at the same paths (the runner's --assets-overlay).
   void UseAssetsOverlay(const std::string& overlay);
-  // The game is stopped without quitting (as a killed process: nothing more is written) and
-  // launched again on the same data folder, `awaySeconds` later.
-  void Restart(double awaySeconds = 60.0);
+  // The game goes to the background (what it saves then is saved), is stopped without quitting
+  // (as a killed process: nothing more is written) and launched again on the same data folder,
+  // `awaySeconds` later. Without `background` it is killed where it stands.
+  void Restart(double awaySeconds = 60.0, bool background = true);
+  // The error lines no play run counts as a fault, each with its reason.
+  static const std::vector<runner::AllowedLine>& AllowedErrorLines();
+  // An error line this flow provokes on purpose (a broken file, a refused request), with why.
+  void AllowErrorLine(const std::string& fragment, const std::string& reason);
+  // The long-play rules are left to a watch of the caller's own (the exerciser's).
+  void WatchOff() { watching_ = false; }
+  // Before Start: one frame's unscaled step.
+  void UseFrame(float seconds) { frame_ = seconds; }
 
   // Frames for `seconds` of unscaled time.
   void Run(double seconds);
@@ -125,6 +140,8 @@ class PlayTest : public testsupport::WorldTest {
   void Stop();
   void CheckInvariants();
   void Breach(const std::string& kind, const std::string& what);
+  void ReportWatch();
+  void FindWayOut();
   Marovia::BigNum Wealth() const;
 
   float frame_ = 1.0f / 30.0f;  // the runner's default frame
@@ -139,6 +156,8 @@ class PlayTest : public testsupport::WorldTest {
   std::unique_ptr<runner::KindCoinsReport> kindCoins_;
   std::map<std::string, int> breaches_;
   runner::ProbePage probePage_;
+  runner::MonkeyWatch watch_;
+  bool watching_ = true;
 };
 
 }  // namespace play

@@ -112,6 +112,8 @@ TEST_F(TesterPanelPlayTest, EachGrantButtonGrantsItsAmountWithTheReasonNone) {
 
 TEST_F(TesterPanelPlayTest, TheBoardingButtonBoardsEachRoleAndTheTopLevelButtonsRaiseTheShipAndEveryBuilding) {
   OpenPanel();
+  AllowErrorLine("no level-unlock entry", "the bundled upgrade table of the restaurant describes fewer levels than "
+                                          "its top level, to which the tool raises it (a data gap)");
   const auto before = Marovia::VisitorManager::I().AllVisitors.Count();
   const std::string tap = Tap(Tool("page1", "recruitAllVisitorsBtn"));
   // One role a frame at least (the wait is 10 ms): some ninety frames.

@@ -24,7 +24,7 @@ void RestConBtn::Init() {
     Utils::OnClick(button, [self] {
       RestConBtn* b = self.Get();
       if (!b || !b->thisScope_) return;
-      if (auto* lazy = b->thisScope_->Get<EmployeeBeingLazyUIExecutor>(false)) lazy->Show(sys::Args{std::any(b->employee)});
+      if (auto* lazy = b->thisScope_->Get<EmployeeBeingLazyUIExecutor>(false)) lazy->Show(sys::Args{std::any(b->employee.Get())});
     });
   }
   Hide();

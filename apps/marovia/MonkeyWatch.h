@@ -1,0 +1,114 @@
+#pragma once
+// What must hold on every frame of long play, watched by the exerciser (Monkey.h) and by every
+// play-through flow. Each breach is numbered by the rule it breaks:
+//   1. the game is not paused (game or camera, any owner) for more than 60 s unless a panel on top
+//      offers a way out that works: a hittable close or continue button, or the back key;
+//   2. the automatic pop-up queue drains: it does not hold an entry for more than 60 s while no
+//      pop-up shows;
+//   3. a pause is ended by its owner: it is not held for more than 5 s by a panel that no longer
+//      shows (or by the pop-up queue or the guide with nothing of theirs on screen);
+//   4. no error or exception line in the log, but for the allowed ones;
+//   5. currencies and experience are never negative or NaN, and the levels reached have their
+//      rewards granted (the saved granted level reaches the level once no level-up panel is due).
+// The ledger keeps every change of the pause owners, printed with a breach.
+#include <cstdint>
+#include <deque>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "runtime/core/Event.h"
+
+namespace engine {
+class GameObject;
+}
+
+namespace runner {
+
+// A log line that is not a fault: a fragment of its text and why it is expected.
+struct AllowedLine {
+  std::string fragment;
+  std::string reason;
+};
+
+struct WatchBreach {
+  int rule = 0;       // 1 to 6, as above (6: the exerciser's restart check)
+  double at = 0.0;    // unscaled seconds since the launch
+  std::string what;
+};
+
+// A widget a player could tap now: active, interactable, on top where its centre is.
+struct TapTarget {
+  std::string path;  // from its root, as the runner's taps take it
+  std::string name;
+  bool wayOut = false;  // a close, continue, claim or confirm button
+  bool hud = false;     // on the HUD
+  engine::GameObject* object = nullptr;  // for this frame only
+};
+// Every active, interactable widget in the scene, in scene order; with `onTopOnly` only those a
+// tap at their centre reaches (a ray cast each: costly over a whole scene).
+std::vector<TapTarget> TapTargets(bool onTopOnly = true);
+// A tap at the centre of the object reaches it (or a child of it).
+bool Hittable(engine::GameObject* go);
+// The bundled panel templates by name (the assets' panel prefabs), sorted.
+const std::vector<std::string>& PanelTemplates();
+// The panels shown above the HUD's layer, by name; with `withHud` the bottom layer's too.
+std::vector<std::string> ShownPanels(bool withHud = false);
+
+class MonkeyWatch {
+ public:
+  static constexpr double kPauseLimit = 60.0;
+  static constexpr double kQueueLimit = 60.0;
+  static constexpr double kOwnerGrace = 5.0;
+  // A pause with ways out that were tried this many times without closing anything is stuck too.
+  static constexpr int kFailedWaysOut = 4;
+
+  explicit MonkeyWatch(std::vector<AllowedLine> allowed = {});
+  ~MonkeyWatch();
+
+  // Starts watching a launched game (after each launch: the log is listened to again); Detach
+  // before the world is reset.
+  void Attach();
+  void Detach();
+  // Once a frame, after the frame's work.
+  void Frame();
+  // The exerciser tells of a way out it tried (back key or a close button) and whether the
+  // panels on top changed with it.
+  void WayOutTried(bool changed);
+  // A flow's own expected error line.
+  void Allow(AllowedLine line) { allowed_.push_back(std::move(line)); }
+
+  // The breaches found since the last Take, at most 3 of each rule in full.
+  std::vector<WatchBreach> TakeBreaches();
+  int BreachCount() const { return count_; }
+  std::string Ledger() const;
+  // Seconds the game has been paused without a break, 0 when it runs.
+  double PausedFor() const;
+
+ private:
+  void Breach(int rule, const std::string& what);
+  void Ledge(const std::string& line);
+  static double Now();
+
+  std::vector<AllowedLine> allowed_;
+  sys::Subscription log_;
+  std::vector<std::string> logged_;  // error lines since the last frame
+  std::vector<WatchBreach> breaches_;
+  std::map<int, int> perRule_;
+  std::set<std::string> reported_;  // a stuck state is reported once until it ends
+  int count_ = 0;
+
+  std::string gameOwner_, cameraOwner_;
+  double pausedSince_ = -1.0;
+  double nextWayOutLook_ = 0.0;
+  double ownerGoneSince_ = -1.0;
+  double queueWaitSince_ = -1.0;
+  double levelDueSince_ = -1.0;
+  int failedWaysOut_ = 0;
+  int32_t startLevel_ = -1;
+  std::deque<std::string> ledger_;
+};
+
+}  // namespace runner
