@@ -1,4 +1,5 @@
 #include "engine/files/FileSystem.h"
+#include "engine/files/FileModes.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -143,14 +144,14 @@ int FileWriteBatch::Stage(const std::string& path, const void* data, size_t size
   if (path.empty()) return FailStage("cannot write: empty path");
   if (FileSystem::DirectoryExists(path)) return FailStage("cannot write " + path + ": it is a folder");
   std::string temp = path + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(g_tempCounter++);
-  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, FileSystem::FileMode);
+  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, PrivateFileMode);
   if (fd < 0) {
     int err = errno;
     return FailStage("cannot create " + temp + ": " + ErrnoText(err));
   }
   // The mode is set, not left to the umask: a narrower one must not lock the game out of its own
   // files, a wider one must not open them to other users. The rename keeps it.
-  bool ok = ::fchmod(fd, FileSystem::FileMode) == 0 && WriteFully(fd, static_cast<const char*>(data), size);
+  bool ok = ::fchmod(fd, PrivateFileMode) == 0 && WriteFully(fd, static_cast<const char*>(data), size);
   int err = ok ? 0 : errno;
   // Start the write-out now, so that the files of a batch travel to the disk together and Sync
   // mostly waits for all of them at once. Only a hint: Sync's own wait reports any failure.
@@ -267,12 +268,12 @@ bool FileSystem::CreateDirectory(const std::string& path) {
   for (const auto& part : fs::path(path)) {
     made /= part;
     if (part.empty() || part == "/" || fs::is_directory(made, ec)) continue;
-    if (::mkdir(made.c_str(), FolderMode) != 0) {
+    if (::mkdir(made.c_str(), PrivateFolderMode) != 0) {
       if (errno == EEXIST && fs::is_directory(made, ec)) continue;  // made meanwhile by another thread
       const int err = errno;
       return Fail("cannot create folder " + path + ": " + (err == EEXIST ? std::string("a file is in the way") : ErrnoText(err)));
     }
-    if (::chmod(made.c_str(), FolderMode) != 0) {
+    if (::chmod(made.c_str(), PrivateFolderMode) != 0) {
       const int err = errno;
       return Fail("cannot create folder " + path + ": " + ErrnoText(err));
     }

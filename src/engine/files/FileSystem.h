@@ -3,7 +3,7 @@
 // Nothing here throws: reads give an empty optional, other operations false, and LastError()
 // tells why (per thread). Writes replace the file atomically: the bytes go to a temporary file in
 // the same folder, which is flushed, synced and renamed over the target, so a failed write leaves
-// the old file as it was and no temporary file behind. Files are written in FileMode. FileWriteBatch does the same for several
+// the old file as it was and no temporary file behind. FileWriteBatch does the same for several
 // files at once, waiting for the disk once for all of them instead of once per file.
 #include <cstdint>
 #include <functional>
@@ -18,10 +18,6 @@ enum class FileOp { Read, Write, Delete, CreateDirectory, Copy, Move, List };
 
 class FileSystem {
  public:
-  // The game's files and the folders this layer makes are its own: no other local user reads them.
-  static constexpr unsigned FileMode = 0600;
-  static constexpr unsigned FolderMode = 0700;
-
   static std::optional<std::vector<uint8_t>> ReadAllBytes(const std::string& path);
   static std::optional<std::string> ReadAllText(const std::string& path);
   // Atomic replace. The folder must exist.
@@ -31,7 +27,7 @@ class FileSystem {
   static bool Exists(const std::string& path);  // file or folder
   static bool FileExists(const std::string& path);
   static bool DirectoryExists(const std::string& path);
-  // Creates the folder and every missing parent (each in FolderMode); true when it exists afterwards.
+  // Creates the folder and every missing parent; true when it exists afterwards.
   static bool CreateDirectory(const std::string& path);
   // True when the file is gone afterwards (also when it never existed). Refuses folders.
   static bool DeleteFile(const std::string& path);

@@ -15,6 +15,7 @@
 #include <utility>
 
 #include "engine/files/FileSystem.h"
+#include "engine/files/FileModes.h"
 #include "engine/routine/TaskSource.h"
 
 namespace engine {
@@ -131,9 +132,9 @@ Task<bool> WriteFileChunkedAsync(std::string path, std::shared_ptr<const std::ve
   chunk = std::max<size_t>(chunk, 1);
   std::thread([source, path = std::move(path), bytes = std::move(bytes), chunk]() mutable {
     bool ok = false;
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, FileSystem::FileMode);
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, PrivateFileMode);
     if (fd >= 0) {
-      ok = ::fchmod(fd, FileSystem::FileMode) == 0;
+      ok = ::fchmod(fd, PrivateFileMode) == 0;
       for (size_t at = 0; ok && bytes && at < bytes->size();) {
         const ssize_t n = ::write(fd, bytes->data() + at, std::min(chunk, bytes->size() - at));
         if (n < 0 && errno == EINTR) continue;

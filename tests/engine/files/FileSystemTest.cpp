@@ -151,8 +151,8 @@ TEST_F(FileSystemTest, FilesArePrivateAndFoldersTooWhateverTheUmask) {
     ::umask(old);
     Engine::Step(0.02f);
     ASSERT_TRUE(written && replaced && batched) << mask << ": " << FileSystem::LastError();
-    for (const std::string folder : {base, base + "/deck", base + "/deck/records"}) EXPECT_EQ(mode(folder), 0700u) << mask << " " << folder;
-    for (const std::string file : {base + "/deck/records/new.json", base + "/old.json", base + "/batch.json", base + "/chunked.zip"})
+    for (const std::string& folder : {base, base + "/deck", base + "/deck/records"}) EXPECT_EQ(mode(folder), 0700u) << mask << " " << folder;
+    for (const std::string& file : {base + "/deck/records/new.json", base + "/old.json", base + "/batch.json", base + "/chunked.zip"})
       EXPECT_EQ(mode(file), 0600u) << mask << " " << file;
   }
   // A folder that was there before keeps its own mode (the data folder's parent is not ours).
