@@ -265,7 +265,7 @@ TEST_F(CloudSaveAccountTest, SigningOutClearsTheAccountsIdAndEmail) {
   LogIn();
   Cloud().UserInfo()->UserId = "u-17";
   Cloud().UserInfo()->Email = "sailor@example.com";
-  Cloud().SetBsFileId("file-3");
+  Cloud().UserInfo()->BsFileId = "file-3";
   Cloud().LogOut();
   EXPECT_EQ(Cloud().GetUid(), "");
   EXPECT_EQ(Cloud().GetEmail(), "");

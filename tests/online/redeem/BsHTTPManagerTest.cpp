@@ -21,6 +21,8 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/files/FileSystem.h"
+#include "engine/resources/Resources.h"
+#include "engine/resources/TextAsset.h"
 #include "engine/web/WebRequest.h"
 #include "framework/support/ScopeFixtures.h"
 #include "online/redeem/BsHTTPManager.h"
@@ -217,6 +219,7 @@ TEST_F(BsHTTPManagerTest, APlainHttpWebApiIsRefusedByName) {
   const std::string assets = (TempDir() / "assets").string();
   ASSERT_TRUE(FS::WriteAllText(FS::Combine(assets, "resources/BsWebApi.json"),
                                sys::Json{{"WebApiBaseUrl", "http://127.0.0.1:" + std::to_string(port)}}.dump()));
+  if (auto cached = engine::Resources::Load<engine::TextAsset>("BsWebApi")) engine::Resources::UnloadAsset(cached.Get());
   scope->Dispose();
   scope = vosktest::Build<vosktest::RootScope>(nullptr, "Game", [this](vosktest::RootScope& s) {
     client = std::make_shared<BsHTTPManager>();
