@@ -115,10 +115,16 @@ class PurchaseListener : public billing::OnBillingListener {
   void OnQueryOrder(const billing::BillingResult& result, const std::string&,
                     const std::vector<billing::PurchaseInfo>& list) override {
     if (!result.IsSuccess()) return;
-    std::vector<std::pair<std::string, std::string>> orders;  // product code, order key
-    for (const billing::PurchaseInfo& info : list)
-      if (info.Valid && info.ProductConfig)
-        orders.emplace_back(info.ProductConfig->Code, PurchaseLedger::KeyOf(info.OrderId, info.GooglePurchaseToken));
+    // Product code and, for a consumable, its order's key. An owned pack passes its grant again
+    // at every restore (its own guards keep it from repeating), which is how a new or restored
+    // save gets it back; a consumable is granted once per order.
+    std::vector<std::pair<std::string, std::string>> orders;
+    for (const billing::PurchaseInfo& info : list) {
+      if (!info.Valid || !info.ProductConfig) continue;
+      const bool consumable = info.ProductConfig->Type == StoreIAPManager::ConsumableKind;
+      orders.emplace_back(info.ProductConfig->Code,
+                          consumable ? PurchaseLedger::KeyOf(info.OrderId, info.GooglePurchaseToken) : std::string());
+    }
     Post([orders](StoreIAPManager& flow) {
       for (const auto& [code, key] : orders) flow.OnOrderRestored(code, key);
     });

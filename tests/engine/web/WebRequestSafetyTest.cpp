@@ -19,7 +19,7 @@
 #include <utility>
 #include <vector>
 
-#include "common/time/TestCertificate.h"
+#include "support/TestCertificate.h"
 #include "engine/core/Engine.h"
 #include "engine/web/WebRequest.h"
 #include "runtime/core/StaticState.h"
