@@ -25,10 +25,9 @@ bool CheckAssetsFolder(const std::string& dir, std::string& error) {
 
 bool CheckDataFolder(const std::string& dir, std::string& error) {
   std::error_code ec;
-  fs::create_directories(dir, ec);
   std::string why;
-  if (ec) {
-    why = ec.message();
+  if (!engine::FileSystem::CreateDirectory(dir)) {  // private to this user, whatever the umask
+    why = engine::FileSystem::LastError();
   } else if (!fs::is_directory(dir, ec)) {
     why = "not a folder";
   } else {

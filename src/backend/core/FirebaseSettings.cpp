@@ -1,12 +1,15 @@
 #include "backend/core/FirebaseSettings.h"
 
 #include <optional>
+#include <string>
+#include <tuple>
 #include <utility>
 
 #include "engine/app/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/files/FileSystem.h"
 #include "engine/files/SettingsFile.h"
+#include "engine/web/SecureAddress.h"
 #include "runtime/core/StaticState.h"
 #include "runtime/json/JsonSettings.h"
 
@@ -40,6 +43,16 @@ FirebaseSettings FirebaseSettings::Parse(const std::string& text, std::string& e
   error = sys::ReadSettings(text, s).Describe();
   // Addresses are built as base + "/" + path: a base ending in "/" would double it.
   if (!s.baseUrl.empty() && s.baseUrl.back() == '/') s.baseUrl.pop_back();
+  // Tokens and account files travel on these: a plain address is refused, not used.
+  const FirebaseSettings defaults;
+  for (auto [name, value, fallback] : {std::tuple{"baseUrl", &s.baseUrl, &defaults.baseUrl},
+                                       std::tuple{"storageDownloadEndpoint", &s.storageDownloadEndpoint,
+                                                  &defaults.storageDownloadEndpoint}}) {
+    if (engine::IsHttpsAddress(*value)) continue;
+    if (!error.empty()) error += "; ";
+    error += std::string("'") + name + "' is not an https address";
+    *value = *fallback;
+  }
   return s;
 }
 

@@ -255,7 +255,10 @@ HttpTimeAnswer NetworkTimeClient::ExchangeHttp(const NetworkTimeSettings& settin
   curl_easy_setopt(curl, CURLOPT_URL, settings.OnlineTime_Address.c_str());
   curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "https");  // only https, also for redirects
   curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 0L);
-  curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(settings.TimeoutMs));
+  // Bounded whatever the settings say: 0 would be no time-out at all.
+  const long timeoutMs = settings.TimeoutMs > 0 ? settings.TimeoutMs : NetworkTimeSettings{}.TimeoutMs;
+  curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, timeoutMs);
+  curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, timeoutMs);
   curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
   if (!settings.CaFile.empty()) curl_easy_setopt(curl, CURLOPT_CAINFO, settings.CaFile.c_str());
   curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, OnHeader);

@@ -10,6 +10,7 @@
 #include "engine/app/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/web/SecureAddress.h"
 #include "platform/android/AndroidJavaClass.h"
 #include "runtime/core/Clock.h"
 #include "runtime/core/StaticState.h"
@@ -100,12 +101,23 @@ NetworkTimeSettings LoadSettings() {
   };
   textOf("OnlineTime_Address2", settings.OnlineTime_Address2);
   textOf("OnlineTime_Address", settings.OnlineTime_Address);
+  if (!settings.OnlineTime_Address.empty() && !engine::IsHttpsAddress(settings.OnlineTime_Address)) {
+    // A clock read in the clear could be set by anyone on the way.
+    engine::Debug::LogError("TimeSystem: " + path + ": 'OnlineTime_Address' is not an https address; no HTTPS time is asked");
+    settings.OnlineTime_Address.clear();
+  }
   textOf("CaFile", settings.CaFile);
   if (auto it = root.find("SntpPort"); it != root.end() && it->is_number_unsigned() && it->get<uint64_t>() <= 65535) {
     settings.SntpPort = static_cast<uint16_t>(it->get<uint64_t>());
   }
-  if (auto it = root.find("TimeoutMs"); it != root.end() && it->is_number_unsigned() && it->get<uint64_t>() <= 60000) {
-    settings.TimeoutMs = static_cast<int32_t>(it->get<uint64_t>());
+  if (auto it = root.find("TimeoutMs"); it != root.end()) {
+    // 0 would mean no time-out at all to the HTTPS attempt: only a real bound is taken.
+    if (it->is_number_unsigned() && it->get<uint64_t>() >= 1 && it->get<uint64_t>() <= 60000) {
+      settings.TimeoutMs = static_cast<int32_t>(it->get<uint64_t>());
+    } else {
+      engine::Debug::LogError("TimeSystem: " + path + ": 'TimeoutMs' is not a whole number of milliseconds from 1 to 60000; " +
+                              std::to_string(settings.TimeoutMs) + " is used");
+    }
   }
   return settings;
 }

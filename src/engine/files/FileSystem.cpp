@@ -1,6 +1,8 @@
 #include "engine/files/FileSystem.h"
+#include "engine/files/FileModes.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -142,12 +144,14 @@ int FileWriteBatch::Stage(const std::string& path, const void* data, size_t size
   if (path.empty()) return FailStage("cannot write: empty path");
   if (FileSystem::DirectoryExists(path)) return FailStage("cannot write " + path + ": it is a folder");
   std::string temp = path + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(g_tempCounter++);
-  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, PrivateFileMode);
   if (fd < 0) {
     int err = errno;
     return FailStage("cannot create " + temp + ": " + ErrnoText(err));
   }
-  bool ok = WriteFully(fd, static_cast<const char*>(data), size);
+  // The mode is set, not left to the umask: a narrower one must not lock the game out of its own
+  // files, a wider one must not open them to other users. The rename keeps it.
+  bool ok = ::fchmod(fd, PrivateFileMode) == 0 && WriteFully(fd, static_cast<const char*>(data), size);
   int err = ok ? 0 : errno;
   // Start the write-out now, so that the files of a batch travel to the disk together and Sync
   // mostly waits for all of them at once. Only a hint: Sync's own wait reports any failure.
@@ -257,10 +261,25 @@ bool FileSystem::DirectoryExists(const std::string& path) {
 bool FileSystem::CreateDirectory(const std::string& path) {
   if (path.empty()) return Fail("cannot create a folder: empty path");
   if (Faulted(FileOp::CreateDirectory, path)) return false;
+  // Folder by folder, so that each one made here gets the private mode whatever the umask;
+  // folders that already exist keep theirs.
   std::error_code ec;
-  fs::create_directories(path, ec);
+  fs::path made;
+  for (const auto& part : fs::path(path)) {
+    made /= part;
+    if (part.empty() || part == "/" || fs::is_directory(made, ec)) continue;
+    if (::mkdir(made.c_str(), PrivateFolderMode) != 0) {
+      if (errno == EEXIST && fs::is_directory(made, ec)) continue;  // made meanwhile by another thread
+      const int err = errno;
+      return Fail("cannot create folder " + path + ": " + (err == EEXIST ? std::string("a file is in the way") : ErrnoText(err)));
+    }
+    if (::chmod(made.c_str(), PrivateFolderMode) != 0) {
+      const int err = errno;
+      return Fail("cannot create folder " + path + ": " + ErrnoText(err));
+    }
+  }
   if (DirectoryExists(path)) return true;
-  return Fail("cannot create folder " + path + ": " + (ec ? ec.message() : "a file is in the way"));
+  return Fail("cannot create folder " + path + ": a file is in the way");
 }
 
 bool FileSystem::DeleteFile(const std::string& path) {

@@ -1,11 +1,13 @@
 #include "engine/files/FileTree.h"
 
-#include <zip.h>
-
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
+#include <zip.h>
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <condition_variable>
 #include <cstdio>
 #include <mutex>
@@ -13,6 +15,7 @@
 #include <utility>
 
 #include "engine/files/FileSystem.h"
+#include "engine/files/FileModes.h"
 #include "engine/routine/TaskSource.h"
 
 namespace engine {
@@ -162,13 +165,16 @@ Task<bool> WriteFileChunkedAsync(std::string path, std::shared_ptr<const std::ve
   chunk = std::max<size_t>(chunk, 1);
   std::thread([source, path = std::move(path), bytes = std::move(bytes), chunk]() mutable {
     bool ok = false;
-    if (std::FILE* f = std::fopen(path.c_str(), "wb")) {
-      ok = true;
-      for (size_t at = 0; ok && bytes && at < bytes->size(); at += chunk) {
-        const size_t n = std::min(chunk, bytes->size() - at);
-        ok = std::fwrite(bytes->data() + at, 1, n, f) == n && std::fflush(f) == 0;
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, PrivateFileMode);
+    if (fd >= 0) {
+      ok = ::fchmod(fd, PrivateFileMode) == 0;
+      for (size_t at = 0; ok && bytes && at < bytes->size();) {
+        const ssize_t n = ::write(fd, bytes->data() + at, std::min(chunk, bytes->size() - at));
+        if (n < 0 && errno == EINTR) continue;
+        ok = n > 0;
+        if (ok) at += static_cast<size_t>(n);
       }
-      ok = std::fclose(f) == 0 && ok;
+      ok = ::close(fd) == 0 && ok;
     }
     source.SetResult(ok);
     std::lock_guard<std::mutex> lock(g_writeMutex);

@@ -2,7 +2,9 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
 #include <condition_variable>
+#include <cstdio>
 #include <cstring>
 #include <mutex>
 #include <thread>
@@ -45,10 +47,20 @@ struct Transfers {
   std::vector<std::weak_ptr<WebRequest>> live;
 };
 
+// Never destroyed: a run that ends while a transfer is in flight resets the world's transfers
+// from the static destructors, in an order the first request decides, and detached workers may
+// still be unwinding then.
 Transfers& Registry() {
-  static Transfers t;
-  return t;
+  static Transfers* t = new Transfers;
+  return *t;
 }
+
+struct DefaultTimeouts {
+  std::atomic<int32_t> connect{WebRequest::DefaultConnectTimeout};
+  std::atomic<int32_t> total{WebRequest::DefaultTimeout};
+};
+
+DefaultTimeouts& Defaults() { return sys::Singleton<DefaultTimeouts>::I(); }
 
 void ResetTransfers() {
   auto& t = Registry();
@@ -73,7 +85,38 @@ struct WorldTransfers {
   ~WorldTransfers() { ResetTransfers(); }
 };
 
-void EnsureRegistered() { sys::Singleton<WorldTransfers>::I(); }
+void EnsureRegistered() {
+  Registry();
+  sys::Singleton<WorldTransfers>::I();
+}
+
+bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
+  return text.size() >= prefix.size() && EqualsIgnoreCase(text.substr(0, prefix.size()), prefix);
+}
+
+// Scheme, host and port (the scheme's default when none is written); empty when unreadable.
+std::string OriginOf(const std::string& url) {
+  CURLU* u = curl_url();
+  if (!u) return {};
+  std::string origin;
+  if (curl_url_set(u, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK) {
+    char *scheme = nullptr, *host = nullptr, *port = nullptr;
+    if (curl_url_get(u, CURLUPART_SCHEME, &scheme, 0) == CURLUE_OK &&
+        curl_url_get(u, CURLUPART_HOST, &host, 0) == CURLUE_OK &&
+        curl_url_get(u, CURLUPART_PORT, &port, CURLU_DEFAULT_PORT) == CURLUE_OK) {
+      origin = std::string(scheme) + "://" + host + ":" + port;
+      for (char& c : origin)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    }
+    curl_free(scheme);
+    curl_free(host);
+    curl_free(port);
+  }
+  curl_url_cleanup(u);
+  return origin;
+}
+
+bool IsRedirectStatus(long code) { return code == 301 || code == 302 || code == 303 || code == 307 || code == 308; }
 
 void GlobalInit() {
   static std::once_flag once;
@@ -210,6 +253,9 @@ std::shared_ptr<WebRequestAsyncOperation> WebRequest::SendWebRequest() {
   op_ = op;
   EnsureRegistered();
   GlobalInit();
+  // The defaults are read here, on the main thread, where the static-state reset also runs.
+  sentTimeout_ = timeout_ > 0 ? timeout_ : Defaults().total.load();
+  sentConnectTimeout_ = connectTimeout_ > 0 ? connectTimeout_ : Defaults().connect.load();
   auto& t = Registry();
   {
     std::lock_guard<std::mutex> lock(t.mutex);
@@ -218,8 +264,39 @@ std::shared_ptr<WebRequestAsyncOperation> WebRequest::SendWebRequest() {
   }
   // The transfer keeps the operation until it is delivered, so its handlers run even when the
   // sender dropped it.
-  std::thread([self = shared_from_this(), op] { self->Transfer(op); }).detach();
+  std::thread(&WebRequest::Run, shared_from_this(), op).detach();
   return op;
+}
+
+void WebRequest::SetDefaultTimeouts(int32_t connectSeconds, int32_t totalSeconds) {
+  Defaults().connect = connectSeconds > 0 ? connectSeconds : DefaultConnectTimeout;
+  Defaults().total = totalSeconds > 0 ? totalSeconds : DefaultTimeout;
+}
+
+void WebRequest::Run(std::shared_ptr<WebRequest> self, std::shared_ptr<WebRequestAsyncOperation> op) {
+  uint64_t generation = 0;
+  auto& t = Registry();
+  {
+    std::lock_guard<std::mutex> lock(t.mutex);
+    generation = t.generation;
+  }
+  Outcome out = self->Transfer();
+  {
+    std::lock_guard<std::mutex> lock(t.mutex);
+    if (t.generation == generation) {
+      Engine::Post([self, op, o = std::move(out)]() mutable {
+        self->Deliver(std::move(o));
+        (void)op;  // kept alive until delivered
+      });
+    }
+  }
+  // Let go before saying so: once nothing runs, a reset (or the end of the run) may free what the
+  // request and its operation point at.
+  op.reset();
+  self.reset();
+  std::lock_guard<std::mutex> lock(t.mutex);
+  --t.running;
+  t.idle.notify_all();
 }
 
 void WebRequest::Abort() {
@@ -227,52 +304,69 @@ void WebRequest::Abort() {
   abort_ = true;
 }
 
-void WebRequest::Transfer(const std::shared_ptr<WebRequestAsyncOperation>& op) {
-  uint64_t generation = 0;
-  {
-    auto& t = Registry();
-    std::lock_guard<std::mutex> lock(t.mutex);
-    generation = t.generation;
-  }
+WebRequest::Outcome WebRequest::Transfer() {
   Outcome out;
   Capture capture{&out.body, &out.headers, {}, &abort_, &uploaded_, &uploadTotal_, &downloadedNow_, &downloadTotal_};
   CURL* curl = curl_easy_init();
   if (!curl) {
     out.error = "Cannot create a transfer";
-  } else {
-    char errbuf[CURL_ERROR_SIZE] = {0};
-    curl_slist* list = nullptr;
-    bool hasContentType = false;
-    for (const auto& h : headers_) {
-      if (EqualsIgnoreCase(h.first, "Content-Type")) hasContentType = true;
-      // "Name;" sends a header with an empty value; "Name:" would remove it.
-      std::string line = h.second.empty() ? h.first + ";" : h.first + ": " + h.second;
-      list = curl_slist_append(list, line.c_str());
-    }
-    if (!hasContentType) list = curl_slist_append(list, "Content-Type:");  // no default form type
-    if (!useHttpContinue_) list = curl_slist_append(list, "Expect:");
-    curl_easy_setopt(curl, CURLOPT_URL, url_.c_str());
+    return out;
+  }
+  char errbuf[CURL_ERROR_SIZE] = {0};
+  curl_slist* list = nullptr;
+  bool hasContentType = false;
+  for (const auto& h : headers_) {
+    if (EqualsIgnoreCase(h.first, "Content-Type")) hasContentType = true;
+    // "Name;" sends a header with an empty value; "Name:" would remove it.
+    std::string line = h.second.empty() ? h.first + ";" : h.first + ": " + h.second;
+    list = curl_slist_append(list, line.c_str());
+  }
+  if (!hasContentType) list = curl_slist_append(list, "Content-Type:");  // no default form type
+  if (!useHttpContinue_) list = curl_slist_append(list, "Expect:");
+
+  const bool secure = StartsWithNoCase(url_, "https://");
+  // Headers of the caller's own (a token, a signature) or a body go nowhere the caller did not name.
+  const bool ownOriginOnly = !headers_.empty() || upload_.has_value();
+  const std::string origin = OriginOf(url_);
+  const int64_t totalMs = int64_t{sentTimeout_} * 1000;
+  const int64_t connectMs = std::min<int64_t>(int64_t{sentConnectTimeout_} * 1000, totalMs);
+  int64_t spentMs = 0;
+  std::string url = url_;
+  std::string method = method_;
+  bool sendBody = upload_.has_value() || method_ == "POST" || method_ == "PUT";
+  CURLcode rc = CURLE_OK;
+  long code = 0;
+  std::string refused;
+  for (int32_t hops = 0;; ++hops) {
+    curl_easy_reset(curl);
+    out.body.clear();
+    out.headers.clear();
+    capture.statusLine.clear();
+    errbuf[0] = 0;
+    curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
     curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 0L);  // followed below, after the checks
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errbuf);
-    curl_easy_setopt(curl, CURLOPT_TIMEOUT, static_cast<long>(timeout_));
-    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, redirectLimit_ > 0 ? 1L : 0L);
-    curl_easy_setopt(curl, CURLOPT_MAXREDIRS, static_cast<long>(redirectLimit_));
+    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(std::max<int64_t>(totalMs - spentMs, 1)));
+    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(std::max<int64_t>(std::min(connectMs, totalMs - spentMs), 1)));
+    if (stallTimeout_ > 0) {
+      curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
+      curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, static_cast<long>(stallTimeout_));
+    }
     if (!caFile_.empty()) curl_easy_setopt(curl, CURLOPT_CAINFO, caFile_.c_str());
-    const bool hasBody = upload_.has_value() || method_ == "POST" || method_ == "PUT";
-    if (method_ == "HEAD") {
+    if (method == "HEAD") {
       curl_easy_setopt(curl, CURLOPT_NOBODY, 1L);
-    } else if (method_ == "GET" && !upload_) {
+    } else if (method == "GET" && !sendBody) {
       curl_easy_setopt(curl, CURLOPT_HTTPGET, 1L);
     } else {
-      if (hasBody) {
+      if (sendBody) {
         static const char kEmpty[] = "";
         curl_easy_setopt(curl, CURLOPT_POST, 1L);
         curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(upload_ ? upload_->size() : 0));
         curl_easy_setopt(curl, CURLOPT_POSTFIELDS, upload_ && !upload_->empty() ? reinterpret_cast<const char*>(upload_->data()) : kEmpty);
       }
-      if (method_ != "POST") curl_easy_setopt(curl, CURLOPT_CUSTOMREQUEST, method_.c_str());
+      if (method != "POST") curl_easy_setopt(curl, CURLOPT_CUSTOMREQUEST, method.c_str());
     }
     curl_easy_setopt(curl, CURLOPT_HTTPHEADER, list);
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, OnBody);
@@ -283,44 +377,68 @@ void WebRequest::Transfer(const std::shared_ptr<WebRequestAsyncOperation>& op) {
     curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, OnProgress);
     curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &capture);
 
-    const CURLcode rc = abort_ ? CURLE_ABORTED_BY_CALLBACK : curl_easy_perform(curl);
-    long code = 0;
+    rc = abort_ ? CURLE_ABORTED_BY_CALLBACK : curl_easy_perform(curl);
+    code = 0;
     curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &code);
-    out.code = code;
-    if (abort_) {
-      out.result = WebRequestResult::ConnectionError;
-      out.error = "Request aborted";
-    } else if (rc != CURLE_OK) {
-      out.result = WebRequestResult::ConnectionError;
-      out.error = errbuf[0] ? std::string(errbuf) : std::string(curl_easy_strerror(rc));
-    } else if (code >= 400) {
-      out.result = WebRequestResult::ProtocolError;
-      out.error = ProtocolErrorText(capture.statusLine, code);
-    } else if (download_ == DownloadHandlerKind::Texture) {
-      out.texture = Texture2D::FromEncoded(out.body, !nonReadable_);
-      if (out.texture) {
-        out.result = WebRequestResult::Success;
-      } else {
-        out.result = WebRequestResult::DataProcessingError;
-        out.error = "Failed to process the downloaded data: not a PNG or JPEG picture";
-      }
-    } else {
-      out.result = WebRequestResult::Success;
+    char* location = nullptr;
+    if (rc != CURLE_OK || abort_ || redirectLimit_ == 0 || !IsRedirectStatus(code) ||
+        curl_easy_getinfo(curl, CURLINFO_REDIRECT_URL, &location) != CURLE_OK || !location) {
+      break;
     }
-    curl_slist_free_all(list);
-    curl_easy_cleanup(curl);
+    const std::string next = location;
+    if (hops >= redirectLimit_) {
+      refused = "Redirect limit of " + std::to_string(redirectLimit_) + " reached";
+    } else if (!StartsWithNoCase(next, "https://") && !StartsWithNoCase(next, "http://")) {
+      refused = "Redirect refused: only http and https are followed";
+    } else if (secure && !StartsWithNoCase(next, "https://")) {
+      refused = "Redirect refused: a secure request is not moved to plain http";
+    } else if (ownOriginOnly && OriginOf(next) != origin) {
+      refused = "Redirect refused: a request with its own headers or a body stays at its origin";
+    }
+    if (!refused.empty()) break;
+    curl_off_t hopUs = 0;
+    curl_easy_getinfo(curl, CURLINFO_TOTAL_TIME_T, &hopUs);
+    spentMs += static_cast<int64_t>(hopUs / 1000);
+    if (spentMs >= totalMs) {
+      rc = CURLE_OPERATION_TIMEDOUT;
+      std::snprintf(errbuf, sizeof(errbuf), "Operation timed out after %lld milliseconds", static_cast<long long>(spentMs));
+      break;
+    }
+    url = next;
+    // As browsers do: a see-other answer, or a moved one to a form post, is fetched with GET.
+    if ((code == 303 && method != "HEAD") || ((code == 301 || code == 302) && method == "POST")) {
+      method = "GET";
+      sendBody = false;
+    }
   }
-
-  auto& t = Registry();
-  std::lock_guard<std::mutex> lock(t.mutex);
-  if (t.generation == generation) {
-    Engine::Post([self = shared_from_this(), op, o = std::move(out)]() mutable {
-      self->Deliver(std::move(o));
-      (void)op;  // kept alive until delivered
-    });
+  out.code = code;
+  if (abort_) {
+    out.result = WebRequestResult::ConnectionError;
+    out.error = "Request aborted";
+  } else if (!refused.empty()) {
+    out.result = WebRequestResult::ConnectionError;
+    out.error = refused;
+    out.body.clear();
+  } else if (rc != CURLE_OK) {
+    out.result = WebRequestResult::ConnectionError;
+    out.error = errbuf[0] ? std::string(errbuf) : std::string(curl_easy_strerror(rc));
+  } else if (code >= 400) {
+    out.result = WebRequestResult::ProtocolError;
+    out.error = ProtocolErrorText(capture.statusLine, code);
+  } else if (download_ == DownloadHandlerKind::Texture) {
+    out.texture = Texture2D::FromEncoded(out.body, !nonReadable_);
+    if (out.texture) {
+      out.result = WebRequestResult::Success;
+    } else {
+      out.result = WebRequestResult::DataProcessingError;
+      out.error = "Failed to process the downloaded data: not a PNG or JPEG picture";
+    }
+  } else {
+    out.result = WebRequestResult::Success;
   }
-  --t.running;
-  t.idle.notify_all();
+  curl_slist_free_all(list);
+  curl_easy_cleanup(curl);
+  return out;
 }
 
 void WebRequest::Deliver(Outcome outcome) {

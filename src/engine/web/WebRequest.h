@@ -9,8 +9,12 @@
 //   req->SetDownloadBuffer();
 //   req->SendWebRequest()->OnCompleted([req](engine::AsyncOperation&) { use(req->text()); });
 //
-// Only http and https are spoken (redirects too). Tests call WaitForTransfers() to let every
-// worker end before stepping the frame that delivers the results.
+// Only http and https are spoken. Redirects are followed here, hop by hop, and refused (a
+// connection error) when they would weaken the request: an https request moves only to https, and
+// a request that carries headers of its own or a body (a token, a secret, an account's data)
+// moves only within its own origin (scheme, host and port). No request waits for ever: each has a
+// connect and a total time-out, the defaults unless set. Tests call WaitForTransfers() to let
+// every worker end before stepping the frame that delivers the results.
 #include <atomic>
 #include <cstdint>
 #include <memory>
@@ -42,6 +46,11 @@ class WebRequestAsyncOperation : public AsyncOperation {
 class WebRequest : public std::enable_shared_from_this<WebRequest> {
  public:
   static constexpr int32_t DefaultRedirectLimit = 32;
+  // Whole seconds, for requests that set none. Tests narrow them with SetDefaultTimeouts; the
+  // static-state reset puts these back.
+  static constexpr int32_t DefaultConnectTimeout = 10;
+  static constexpr int32_t DefaultTimeout = 180;
+  static void SetDefaultTimeouts(int32_t connectSeconds, int32_t totalSeconds);
 
   static std::shared_ptr<WebRequest> Create(std::string url, std::string method);
   ~WebRequest();
@@ -69,9 +78,18 @@ class WebRequest : public std::enable_shared_from_this<WebRequest> {
   DownloadHandlerKind downloadHandler() const { return download_; }
   bool textureNonReadable() const { return nonReadable_; }
 
-  // Whole seconds; 0 waits for ever.
+  // Whole seconds for the whole transfer, redirects included; 0 (or less) takes the default, so
+  // nothing waits for ever.
   int32_t timeout() const { return timeout_; }
   void SetTimeout(int32_t seconds) { timeout_ = seconds < 0 ? 0 : seconds; }
+  // Whole seconds to reach the peer (name, connection and TLS handshake); 0 takes the default.
+  // Never longer than the total time-out.
+  int32_t connectTimeout() const { return connectTimeout_; }
+  void SetConnectTimeout(int32_t seconds) { connectTimeout_ = seconds < 0 ? 0 : seconds; }
+  // Whole seconds a transfer may go without a byte before it fails; 0: no such check. Long
+  // downloads set it with a total time-out to match their size.
+  int32_t stallTimeout() const { return stallTimeout_; }
+  void SetStallTimeout(int32_t seconds) { stallTimeout_ = seconds < 0 ? 0 : seconds; }
   // Redirects followed; 0 follows none.
   int32_t redirectLimit() const { return redirectLimit_; }
   void SetRedirectLimit(int32_t limit) { redirectLimit_ = limit < 0 ? 0 : limit; }
@@ -117,7 +135,8 @@ class WebRequest : public std::enable_shared_from_this<WebRequest> {
  private:
   struct Outcome;
   WebRequest(std::string url, std::string method);
-  void Transfer(const std::shared_ptr<WebRequestAsyncOperation>& op);
+  static void Run(std::shared_ptr<WebRequest> self, std::shared_ptr<WebRequestAsyncOperation> op);
+  Outcome Transfer();
   void Deliver(Outcome outcome);
 
   std::string url_;
@@ -127,6 +146,10 @@ class WebRequest : public std::enable_shared_from_this<WebRequest> {
   DownloadHandlerKind download_ = DownloadHandlerKind::None;
   bool nonReadable_ = false;
   int32_t timeout_ = 0;
+  int32_t connectTimeout_ = 0;
+  int32_t stallTimeout_ = 0;
+  int32_t sentTimeout_ = DefaultTimeout;  // the time-outs in force, fixed when sent
+  int32_t sentConnectTimeout_ = DefaultConnectTimeout;
   int32_t redirectLimit_ = DefaultRedirectLimit;
   bool useHttpContinue_ = true;
   std::string caFile_;

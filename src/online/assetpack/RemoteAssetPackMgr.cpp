@@ -25,6 +25,9 @@ namespace Marovia {
 
 namespace {
 
+// An archive download is bounded as a whole too, generously: it is the largest transfer.
+constexpr int32_t kArchiveTimeoutSeconds = 30 * 60;
+
 constexpr const char* AssetPackDownloadedKey = "IsAssetPackDownloaded";
 constexpr const char* AssetPackPathKey = "GetAssetPackPath";
 constexpr float NetworkCheckInterval = 3.0f;
@@ -502,6 +505,10 @@ engine::Task<void> RemoteAssetPackMgr::DownloadAssetPackFromHttp(std::string nam
   engine::FileSystem::DeleteFile(archive);
   auto web = engine::WebRequest::Create(url, "GET");
   web->SetDownloadBuffer();
+  // Archives are large: a long bound for the whole and, on the wall clock whatever the game's
+  // speed, the same stall bound as the frame check below.
+  web->SetTimeout(kArchiveTimeoutSeconds);
+  web->SetStallTimeout(static_cast<int32_t>(StallTimeout));
   if (!RemoteAssetPackModel::Config().caFile.empty()) web->SetCaFile(RemoteAssetPackModel::Config().caFile);
   auto op = web->SendWebRequest();
   bool told = false;

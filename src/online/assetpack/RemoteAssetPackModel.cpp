@@ -1,10 +1,14 @@
 #include "online/assetpack/RemoteAssetPackModel.h"
 
+#include <map>
+#include <memory>
 #include <optional>
+#include <string>
 
 #include "engine/core/Debug.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/TextAsset.h"
+#include "engine/web/SecureAddress.h"
 #include "runtime/core/StaticState.h"
 #include "runtime/json/JsonConvert.h"
 #include "runtime/json/JsonSettings.h"
@@ -68,6 +72,21 @@ void ReadLists() {
   h.listsRead = true;
   h.bundles = LoadList<std::vector<std::string>>(RemoteAssetPackModel::BundlesDataName);
   h.urls = LoadList<std::string>(RemoteAssetPackModel::PacksUrlName);
+  // Archives are unpacked into the game's folders: a pack whose address is not https is left
+  // without one (so it is not downloaded), and named.
+  if (h.urls) {
+    auto secure = std::make_shared<std::map<std::string, std::string>>(*h.urls);
+    for (auto it = secure->begin(); it != secure->end();) {
+      if (engine::IsHttpsAddress(it->second)) {
+        ++it;
+        continue;
+      }
+      engine::Debug::LogWarning(std::string("RemoteAssetPackMgr: the address of ") + it->first + " in the list " +
+                                RemoteAssetPackModel::PacksUrlName + " is not an https address; the pack is not downloaded");
+      it = secure->erase(it);
+    }
+    h.urls = std::move(secure);
+  }
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "engine/files/SettingsFile.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/routine/TaskSource.h"
+#include "engine/web/SecureAddress.h"
 #include "engine/web/WebRequest.h"
 #include "framework/json/JsonUtils.h"
 #include "framework/scope/ILifeScope.h"
@@ -36,6 +37,12 @@ InternalGameSavingSettings LoadInternalSavingSettings() {
         InternalGameSavingSettings s;
         error = sys::ReadSettings(text, s).Describe();
         while (!s.ReposApiBaseUrl.empty() && s.ReposApiBaseUrl.back() == '/') s.ReposApiBaseUrl.pop_back();
+        // The access token travels on it.
+        if (!s.ReposApiBaseUrl.empty() && !engine::IsHttpsAddress(s.ReposApiBaseUrl)) {
+          if (!error.empty()) error += "; ";
+          error += "'ReposApiBaseUrl' is not an https address";
+          s.ReposApiBaseUrl = InternalGameSavingSettings{}.ReposApiBaseUrl;
+        }
         return s;
       });
 }

@@ -123,6 +123,13 @@ bool RemoteGameSavingManager::IsLogin() const {
 
 void RemoteGameSavingManager::LogOut() {
   if (auto* login = Brisel::Login::BriselLogin::Instance()) login->Logout();
+  // The account's id and e-mail leave with it (analytics read them from here); the save's own
+  // marks (file id, upload dates) stay for the next sign-in.
+  if (FirebaseUserInfo && (FirebaseUserInfo->UserId || FirebaseUserInfo->Email)) {
+    FirebaseUserInfo->UserId.reset();
+    FirebaseUserInfo->Email.reset();
+    SaveFirebaseUserData();
+  }
 }
 
 namespace {

@@ -8,6 +8,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/resources/TextAsset.h"
 #include "engine/routine/Waits.h"
+#include "engine/web/SecureAddress.h"
 #include "engine/web/WebRequest.h"
 #include "runtime/json/JsonConvert.h"
 #include "runtime/json/JsonSettings.h"
@@ -64,6 +65,10 @@ void BsHTTPManager::OnInit() {
     if (!report.Ok()) {
       _webApi = BsWebApiSettings{};
       engine::Debug::LogWarning("BsHTTPManager: the web API settings cannot be read");
+    } else if (!_webApi.WebApiBaseUrl.empty() && !engine::IsHttpsAddress(_webApi.WebApiBaseUrl)) {
+      // The code, the device id and the app secret travel on it.
+      _webApi.WebApiBaseUrl.clear();
+      engine::Debug::LogWarning("BsHTTPManager: the web API setting 'WebApiBaseUrl' is not an https address; no code is exchanged");
     }
   }
 }

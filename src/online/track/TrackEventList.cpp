@@ -1,5 +1,6 @@
 #include "online/track/TrackEventList.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -51,6 +52,17 @@ TrackEventList::Entry& TrackEventList::Slot(std::string_view name) {
   Entry& e = entries_[size_++];
   e.name.assign(name);
   return e;
+}
+
+void TrackEventList::Remove(std::string_view name) {
+  for (std::size_t i = 0; i < size_; ++i) {
+    if (entries_[i].name != name) continue;
+    // The slot moves behind the used ones, keeping its buffers for a later entry.
+    std::rotate(entries_.begin() + static_cast<std::ptrdiff_t>(i), entries_.begin() + static_cast<std::ptrdiff_t>(i) + 1,
+                entries_.begin() + static_cast<std::ptrdiff_t>(size_));
+    --size_;
+    return;
+  }
 }
 
 TrackEventList& TrackEventList::PutNull(std::string_view name) {

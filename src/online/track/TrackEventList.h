@@ -60,6 +60,8 @@ class TrackEventList {
     return *this;
   }
   TrackEventList& PutNull(std::string_view name);
+  // Drops the entry of that name (the others keep their order); nothing when absent.
+  void Remove(std::string_view name);
   // An entry of another list under its own name.
   TrackEventList& Put(const Entry& entry);
   // A boxed value of a kind the bridge takes (none, text, 32/64-bit integer, boolean, double,

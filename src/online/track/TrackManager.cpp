@@ -183,11 +183,13 @@ void TrackManager::RefreshCommonParameters() {
   const TrackEventList::Entry* uid = commonParameters_.Find("uid");
   if (!uid || uid->text.empty()) commonParameters_.Put("uid", StagioSDK::Identifier::DeviceIdentifier::RequestIdentifier().Id);
   if (remoteGameSavingManager_) {
-    // Kept after a sign-out until the next start: the list is never cleared.
+    // The account's fields go with the account: once signed out, events no longer carry them.
     const std::string& email = remoteGameSavingManager_->GetEmail();
     if (!email.empty()) commonParameters_.Put("emailid", email);
+    else commonParameters_.Remove("emailid");
     const std::string& uid = remoteGameSavingManager_->GetUid();
     if (!uid.empty()) commonParameters_.Put("firebaseid", uid);
+    else commonParameters_.Remove("firebaseid");
   }
 }
 

@@ -6,6 +6,7 @@
 #include "engine/app/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/files/FileSystem.h"
+#include "engine/web/SecureAddress.h"
 #include "runtime/core/StaticState.h"
 #include "runtime/json/JsonConvert.h"
 
@@ -94,8 +95,8 @@ SeasonalSettings SeasonalSettings::Parse(const std::string& text, std::string& e
   flag("christmasSwitch", s.christmasSwitch);
   if (auto it = root.find("christmasServiceUrl"); it != root.end()) {
     const std::string url = it->is_string() ? it->get<std::string>() : std::string();
-    if (url.rfind("https://", 0) == 0 || url.rfind("http://", 0) == 0) s.christmasServiceUrl = url;
-    else note("christmasServiceUrl is not an http or https address; its default is used");
+    if (engine::IsHttpsAddress(url)) s.christmasServiceUrl = url;
+    else note("christmasServiceUrl is not an https address; its default is used");
   }
   return s;
 }

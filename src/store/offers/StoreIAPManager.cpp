@@ -32,12 +32,14 @@
 #include "facilities/core/BuildingManager.h"
 #include "framework/scope/ILifeScope.h"
 #include "framework/scope/Send.h"
+#include "framework/storage/StorageSystem.h"
 #include "game/skin/MaroviaSkinManager.h"
 #include "people/visitors/VisitorManager.h"
 #include "progression/collection/NewRolePanelExecutor.h"
 #include "progression/collection/RoleCollectionManager.h"
 #include "seasonal/christmas/ChristmasShopExecutor.h"
 #include "seasonal/frog/FrogShopExecutor.h"
+#include "store/offers/PurchaseLedger.h"
 #include "seasonal/halloween/HallowmasShopExecutor.h"
 #include "seasonal/halloween/HalloweenSysManager.h"
 #include "seasonal/pass/TimePassCardSysManager.h"
@@ -113,11 +115,18 @@ class PurchaseListener : public billing::OnBillingListener {
   void OnQueryOrder(const billing::BillingResult& result, const std::string&,
                     const std::vector<billing::PurchaseInfo>& list) override {
     if (!result.IsSuccess()) return;
-    std::vector<std::string> codes;
-    for (const billing::PurchaseInfo& info : list)
-      if (info.Valid && info.ProductConfig) codes.push_back(info.ProductConfig->Code);
-    Post([codes](StoreIAPManager& flow) {
-      for (const std::string& code : codes) flow.OnOrderRestored(code);
+    // Product code and, for a consumable, its order's key. An owned pack passes its grant again
+    // at every restore (its own guards keep it from repeating), which is how a new or restored
+    // save gets it back; a consumable is granted once per order.
+    std::vector<std::pair<std::string, std::string>> orders;
+    for (const billing::PurchaseInfo& info : list) {
+      if (!info.Valid || !info.ProductConfig) continue;
+      const bool consumable = info.ProductConfig->Type == StoreIAPManager::ConsumableKind;
+      orders.emplace_back(info.ProductConfig->Code,
+                          consumable ? PurchaseLedger::KeyOf(info.OrderId, info.GooglePurchaseToken) : std::string());
+    }
+    Post([orders](StoreIAPManager& flow) {
+      for (const auto& [code, key] : orders) flow.OnOrderRestored(code, key);
     });
   }
   void OnQueryOrderHistory(const billing::BillingResult&, const std::vector<billing::PurchaseHistoryInfo>&) override {}
@@ -388,8 +397,12 @@ bool StoreIAPManager::OnPurchaseConfirmed(const std::string& productId, const st
   // Nothing could be granted without the game: the order stays open for a later delivery.
   if (scope_.Gone("OnPurchaseConfirmed")) return false;
   if (!grantedOrders_.insert(orderId.empty() ? productId : orderId).second) return false;
+  PurchaseLedger ledger(scope_.Get()->Get<Vosk::StorageSystem>());
+  const std::string key = PurchaseLedger::KeyOf(orderId, "");
+  if (ledger.Has(key)) return false;  // granted in an earlier run
   RecordPurchase(productId, true);
   PurchaseCallback(productId);
+  ledger.Add(key);
   if (auto* track = scope_.Get()->Get<TrackManager>(false)) {
     const int32_t units = price / 100;
     track->IAPMoneyCount_CN(static_cast<float>(units));
@@ -411,6 +424,18 @@ void StoreIAPManager::RecordPurchase(const std::string& productId, bool confirme
   // A restored order was reported when it was bought; every connection restores the owned ones.
   if (confirmed)
     if (auto* track = scope ? scope->Get<TrackManager>(false) : nullptr) track->StoreCount();
+}
+
+void StoreIAPManager::OnOrderRestored(const std::string& productId, const std::string& orderKey) {
+  if (scope_.Gone("OnOrderRestored")) return;
+  PurchaseLedger ledger(scope_.Get()->Get<Vosk::StorageSystem>());
+  if (ledger.Has(orderKey)) {
+    // A consumable the store still lists comes back at every restore: its goods were given.
+    engine::Debug::Log("StoreIAPManager: the restored order of " + productId + " was granted before");
+    return;
+  }
+  OnOrderRestored(productId);
+  ledger.Add(orderKey);
 }
 
 void StoreIAPManager::OnOrderRestored(const std::string& productId) {

@@ -114,8 +114,10 @@ class StoreIAPManager : public engine::Liveness {
   // Billing answers, on the main thread. `state` is the answer's result state (1 success, 2 cancel).
   void OnBillingConnected(bool success);
   void OnBillingPurchases(int32_t state, const std::vector<PurchaseAnswer>& purchases);
-  // An owned product the store lists again.
+  // An owned product the store lists again. With its order's key (PurchaseLedger::KeyOf) it is
+  // granted only when the ledger of granted orders does not hold it, and recorded there.
   void OnOrderRestored(const std::string& productId);
+  void OnOrderRestored(const std::string& productId, const std::string& orderKey);
 
  private:
   void RegisterProducts();

@@ -18,8 +18,13 @@ TEST_F(FirebaseSettingsTest, BadInputKeepsTheDefaultsAndSaysWhy) {
     const char* text;
     std::string baseUrl;
     bool error;
+    std::string endpoint = FirebaseSettings{}.storageDownloadEndpoint;
   } rows[] = {
       {R"({"baseUrl":"https://h/api","unknown":1})", "https://h/api", false},
+      // Tokens travel on both addresses: a plain one is refused by name.
+      {R"({"baseUrl":"http://h/api"})", defaults.baseUrl, true},
+      {R"({"baseUrl":"https://h/api","storageDownloadEndpoint":"http://s/v0/b/"})", "https://h/api", true},
+      {R"({"storageDownloadEndpoint":"HTTPS://s/v0/b/"})", defaults.baseUrl, false, "HTTPS://s/v0/b/"},
       // One trailing "/" is dropped where the settings are read, so no address has "//".
       {R"({"baseUrl":"https://h/api/"})", "https://h/api", false},
       {R"({"baseUrl":"https://h/api//"})", "https://h/api/", false},
@@ -31,7 +36,9 @@ TEST_F(FirebaseSettingsTest, BadInputKeepsTheDefaultsAndSaysWhy) {
     std::string error;
     const FirebaseSettings s = FirebaseSettings::Parse(r.text, error);
     EXPECT_EQ(s.baseUrl, r.baseUrl) << r.text;
+    EXPECT_EQ(s.storageDownloadEndpoint, r.endpoint) << r.text;
     EXPECT_EQ(!error.empty(), r.error) << r.text;
+    if (std::string(r.text).find("http:") != std::string::npos) EXPECT_NE(error.find("is not an https address"), std::string::npos) << error;
     EXPECT_EQ(s.makerBucket, defaults.makerBucket) << r.text;
   }
 }

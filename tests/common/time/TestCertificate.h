@@ -1,16 +1,4 @@
 #pragma once
-// A self-signed certificate for 127.0.0.1 and localhost, made at test time into a folder: the test
-// HTTPS server serves it and the client trusts it as its only authority.
-#include <filesystem>
-
-namespace testsupport {
-
-struct TestCertificate {
-  std::filesystem::path certFile;
-  std::filesystem::path keyFile;
-};
-
-// Writes cert.pem and key.pem into `folder`; throws std::runtime_error on an OpenSSL failure.
-TestCertificate MakeTestCertificate(const std::filesystem::path& folder);
-
-}  // namespace testsupport
+// Declared with the test support, so that the engine's tests can make a certificate too; built
+// from TestCertificate.cpp beside this header.
+#include "support/TestCertificate.h"

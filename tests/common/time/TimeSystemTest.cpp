@@ -7,6 +7,7 @@
 
 #include "engine/app/Application.h"
 #include "engine/core/Debug.h"
+#include "engine/files/FileSystem.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "platform/android/Device.h"
 #include "runtime/core/Clock.h"
@@ -271,6 +272,46 @@ TEST_F(TimeSystemTest, SecondsRoundHalvesToEven) {
   EXPECT_EQ(TimeSystem::GetTimeTick(base.AddMilliseconds(500)), 100);
   EXPECT_EQ(TimeSystem::GetTimeTick(base.AddMilliseconds(1500)), 102);
   EXPECT_EQ(TimeSystem::GetTimeTick(base.AddMilliseconds(1499)), 101);
+}
+
+}  // namespace
+
+namespace {
+
+// The settings file cannot turn the clock's checks off: an HTTPS address that is plain http, or a
+// time-out of 0 (none at all to the HTTPS attempt), is refused with a line that names it.
+TEST_F(TimeSystemTest, SettingsRefuseAPlainAddressAndAMissingTimeOut) {
+  const struct {
+    const char* what;
+    const char* text;
+    const char* address;
+    int32_t timeoutMs;
+    const char* named;
+  } rows[] = {
+      {"https and a bound", R"({"OnlineTime_Address":"https://t.example/x","TimeoutMs":1500})", "https://t.example/x", 1500, nullptr},
+      {"plain http", R"({"OnlineTime_Address":"http://t.example/x"})", "", 3000, "'OnlineTime_Address'"},
+      {"no time-out", R"({"OnlineTime_Address":"https://t.example/x","TimeoutMs":0})", "https://t.example/x", 3000, "'TimeoutMs'"},
+      {"a time-out past a minute", R"({"TimeoutMs":60001})", "", 3000, "'TimeoutMs'"},
+  };
+  const std::string assets = (TempDir() / "assets").string();
+  ASSERT_TRUE(engine::FileSystem::CreateDirectory(assets + "/settings/common"));
+  engine::Application::SetAssetsPath(assets);
+  for (const auto& r : rows) {
+    sys::StaticState::ResetAll();
+    engine::Debug::ClearCaptured();
+    engine::Application::SetAssetsPath(assets);
+    ASSERT_TRUE(engine::FileSystem::WriteAllText(assets + "/settings/common/TimeSystem.json", r.text));
+    const Marovia::NetworkTimeSettings s = Marovia::TimeSystem::Settings();
+    EXPECT_EQ(s.OnlineTime_Address, r.address) << r.what;
+    EXPECT_EQ(s.TimeoutMs, r.timeoutMs) << r.what;
+    std::string log;
+    for (const auto& line : engine::Debug::Captured()) log += line.condition + "\n";
+    if (r.named) {
+      EXPECT_NE(log.find(r.named), std::string::npos) << r.what << ": " << log;
+    } else {
+      EXPECT_EQ(log, "") << r.what;
+    }
+  }
 }
 
 }  // namespace

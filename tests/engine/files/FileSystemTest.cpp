@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
 
+#include "engine/core/Engine.h"
 #include "engine/files/FileSystem.h"
+#include "engine/files/FileTree.h"
 #include "support/WorldTest.h"
 
 namespace engine {
@@ -114,6 +118,45 @@ TEST_F(FileSystemTest, ABatchReplacesEachFileWholeAndLeavesNoTemporary) {
   EXPECT_LT(batch.Stage(P("no/such/folder/x"), "x", 1), 0);
   EXPECT_LT(batch.Stage(Dir(), "x", 1), 0);
   EXPECT_FALSE(batch.Replace(0));
+}
+
+// The game's files are private to its user: the modes are set, not left to the umask, which could
+// open them to others (0) or lock the game out of its own folders (0277).
+TEST_F(FileSystemTest, FilesArePrivateAndFoldersTooWhateverTheUmask) {
+  auto mode = [](const std::string& path) {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 ? static_cast<unsigned>(st.st_mode & 07777) : 0u;
+  };
+  const unsigned parentMode = mode(Dir());
+  for (mode_t mask : {mode_t{0}, mode_t{022}, mode_t{077}, mode_t{0277}}) {
+    const std::string base = P("umask" + std::to_string(mask));
+    const mode_t old = ::umask(mask);
+    const bool made = FileSystem::CreateDirectory(base + "/deck/records");
+    ::umask(old);
+    ASSERT_TRUE(made) << mask << ": " << FileSystem::LastError();
+    ::umask(mask);
+    const bool written = FileSystem::WriteAllText(base + "/deck/records/new.json", "{}");
+    // A file left open to all is closed again by the next replace.
+    const int fd = ::open((base + "/old.json").c_str(), O_CREAT | O_WRONLY, 0666);
+    ASSERT_GE(fd, 0);
+    ::fchmod(fd, 0666);
+    ::close(fd);
+    const bool replaced = FileSystem::WriteAllText(base + "/old.json", "{}");
+    FileWriteBatch batch;
+    const int staged = batch.Stage(base + "/batch.json", "{}", 2);
+    batch.Sync();
+    const bool batched = batch.Replace(staged);
+    auto chunked = WriteFileChunkedAsync(base + "/chunked.zip", std::make_shared<const std::vector<uint8_t>>(3, 'z'), 2);
+    WaitForFileWrites();
+    ::umask(old);
+    Engine::Step(0.02f);
+    ASSERT_TRUE(written && replaced && batched) << mask << ": " << FileSystem::LastError();
+    for (const std::string& folder : {base, base + "/deck", base + "/deck/records"}) EXPECT_EQ(mode(folder), 0700u) << mask << " " << folder;
+    for (const std::string& file : {base + "/deck/records/new.json", base + "/old.json", base + "/batch.json", base + "/chunked.zip"})
+      EXPECT_EQ(mode(file), 0600u) << mask << " " << file;
+  }
+  // A folder that was there before keeps its own mode (the data folder's parent is not ours).
+  EXPECT_EQ(mode(Dir()), parentMode);
 }
 
 TEST_F(FileSystemTest, FaultHookIsClearedByReset) {

@@ -143,6 +143,20 @@ TEST_F(PacksBundledTest, TheBundledSettingsKeepPacksOffAndListEveryPackWithAUrlA
   }
 }
 
+// Archives are unpacked into the game's folders: a pack listed at a plain-http address is left
+// without one, and named; the https ones stay.
+TEST_F(PacksBundledTest, APackListedAtAPlainAddressIsDroppedByName) {
+  const std::string assets = (TempDir() / "assets").string();
+  ASSERT_TRUE(FS::CreateDirectory(assets + "/resources"));
+  ASSERT_TRUE(FS::WriteAllText(assets + "/resources/" + RemoteAssetPackModel::PacksUrlName + ".json",
+                               R"({"Remote_Port":"https://p.example/port.zip","Remote_Floor1":"http://p.example/floor.zip"})"));
+  engine::Application::SetAssetsPath(assets);
+  auto urls = RemoteAssetPackModel::BuiltInUrls();
+  ASSERT_TRUE(urls);
+  EXPECT_EQ(*urls, (std::map<std::string, std::string>{{"Remote_Port", "https://p.example/port.zip"}}));
+  EXPECT_TRUE(engine::Debug::CapturedContains("the address of Remote_Floor1 in the list"));
+}
+
 // ---- presence ----
 
 TEST_F(PacksTest, PresenceFollowsFloorsPortsAndTheSwitch) {

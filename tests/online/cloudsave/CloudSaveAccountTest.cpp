@@ -258,5 +258,19 @@ TEST_F(CloudSaveAccountTest, LoginAnnouncesItselfAndSavesTheAccount) {
   EXPECT_EQ(announced, 1);
 }
 
+// Analytics read the account's id and e-mail from the account record: a sign-out clears them, and
+// keeps the save's own marks for the next sign-in.
+TEST_F(CloudSaveAccountTest, SigningOutClearsTheAccountsIdAndEmail) {
+  Boot();
+  LogIn();
+  Cloud().UserInfo()->UserId = "u-17";
+  Cloud().UserInfo()->Email = "sailor@example.com";
+  Cloud().UserInfo()->BsFileId = "file-3";
+  Cloud().LogOut();
+  EXPECT_EQ(Cloud().GetUid(), "");
+  EXPECT_EQ(Cloud().GetEmail(), "");
+  EXPECT_EQ(Cloud().UserInfo()->BsFileId, "file-3");
+}
+
 }  // namespace
 }  // namespace cloudtest

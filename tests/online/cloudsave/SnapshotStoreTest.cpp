@@ -1,14 +1,21 @@
 // Tester snapshots on a local server that plays the repository contents API.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
 #include <map>
 #include <mutex>
 
 #include "common/utils/Utils.h"
+#include "engine/app/Application.h"
+#include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
+#include "engine/files/FileSystem.h"
 #include "online/cloudsave/CloudHttpsServer.h"
 #include "online/cloudsave/CloudSaveTestScope.h"
 #include "runtime/json/JsonConvert.h"
+#include "support/WorldTest.h"
 
 namespace cloudtest {
 namespace {
@@ -285,6 +292,23 @@ TEST_F(SnapshotStoreTest, NoAnswerWithinFifteenSecondsFails) {
   const auto r = Await(Store().GetFileContent(InternalGameSavingManager::FileNamesHttpUrl(), true), 2000);
   EXPECT_FALSE(r.Result);
   EXPECT_FALSE(r.ErrMessage.empty());
+}
+
+// The access token travels on the repository's address: a plain-http one in the settings file is
+// refused by name, and the https default stays.
+TEST(SnapshotSettingsTest, APlainRepositoryAddressIsRefusedByName) {
+  testsupport::ResetWorld();
+  const auto assets = std::filesystem::temp_directory_path() / ("marovia-snapshot-settings-" + std::to_string(::getpid()));
+  const std::string file = (assets / Marovia::InternalGameSavingSettings::RelativePath).string();
+  ASSERT_TRUE(engine::FileSystem::CreateDirectory(engine::FileSystem::GetDirectoryName(file)));
+  ASSERT_TRUE(engine::FileSystem::WriteAllText(file, R"({"ReposApiBaseUrl":"http://repos.example/","ReposOwner":"crew"})"));
+  engine::Application::SetAssetsPath(assets.string());
+  const Marovia::InternalGameSavingSettings& s = Marovia::InternalGameSavingSettings::Current();
+  EXPECT_EQ(s.ReposApiBaseUrl, Marovia::InternalGameSavingSettings{}.ReposApiBaseUrl);
+  EXPECT_EQ(s.ReposOwner, "crew");
+  EXPECT_TRUE(engine::Debug::CapturedContains("'ReposApiBaseUrl' is not an https address"));
+  std::filesystem::remove_all(assets);
+  testsupport::ResetWorld();
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <atomic>
+
 #include <chrono>
 #include <deque>
 #include <memory>
@@ -19,6 +21,8 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/files/FileSystem.h"
+#include "engine/resources/Resources.h"
+#include "engine/resources/TextAsset.h"
 #include "engine/web/WebRequest.h"
 #include "framework/support/ScopeFixtures.h"
 #include "online/redeem/BsHTTPManager.h"
@@ -198,6 +202,40 @@ TEST_F(BsHTTPManagerTest, FailuresNameTheInvalidCodeOrTheOtherFailureAndGrantNot
     EXPECT_EQ(client->HasToken(), c.tokenKept);
     TakeSeen();
   }
+}
+
+// The code, the device id and the app secret travel on the web API: a plain-http address in its
+// settings is refused by name, and nothing is sent, although a peer there would answer.
+TEST_F(BsHTTPManagerTest, APlainHttpWebApiIsRefusedByName) {
+  httplib::Server plain;
+  std::atomic<int> reached{0};
+  plain.Post(".*", [&](const httplib::Request& req, httplib::Response& res) {
+    ++reached;
+    res.set_content(req.path == "/v2/auth" ? Token : Rewards, "application/json");
+  });
+  const int port = plain.bind_to_any_port("127.0.0.1");
+  std::thread serving([&] { plain.listen_after_bind(); });
+  for (int i = 0; i < 5000 && !plain.is_running(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  const std::string assets = (TempDir() / "assets").string();
+  ASSERT_TRUE(FS::WriteAllText(FS::Combine(assets, "resources/BsWebApi.json"),
+                               sys::Json{{"WebApiBaseUrl", "http://127.0.0.1:" + std::to_string(port)}}.dump()));
+  if (auto cached = engine::Resources::Load<engine::TextAsset>("BsWebApi")) engine::Resources::UnloadAsset(cached.Get());
+  scope->Dispose();
+  scope = vosktest::Build<vosktest::RootScope>(nullptr, "Game", [this](vosktest::RootScope& s) {
+    client = std::make_shared<BsHTTPManager>();
+    s.Register(client).As<Vosk::IExecutor>();
+  });
+  Outcome out = Exchange("CODE");
+  engine::WebRequest::WaitForTransfers();
+  plain.stop();
+  serving.join();
+  EXPECT_TRUE(out.successes.empty());
+  EXPECT_EQ(out.failures.size(), 1u);
+  EXPECT_EQ(reached.load(), 0);
+  bool named = false;
+  for (const auto& line : engine::Debug::Captured())
+    named = named || line.condition.find("'WebApiBaseUrl' is not an https address") != std::string::npos;
+  EXPECT_TRUE(named);
 }
 
 // ---- granting ----

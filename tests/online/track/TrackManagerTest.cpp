@@ -159,7 +159,7 @@ TEST_F(TrackManagerTest, AnEventCarriesTheCallersParametersThenTheCommonOnes) {
   EXPECT_EQ(sent[1].Names(), (Keys{"stars", "uid"}));
 }
 
-TEST_F(TrackManagerTest, TheAccountJoinsTheCommonParametersAndStaysAfterASignOut) {
+TEST_F(TrackManagerTest, TheAccountJoinsTheCommonParametersUntilASignOut) {
   track->TrackEvent("before", nullptr);
   account->email = "sailor@example.com";
   account->uid = "u-17";
@@ -171,9 +171,13 @@ TEST_F(TrackManagerTest, TheAccountJoinsTheCommonParametersAndStaysAfterASignOut
   ASSERT_EQ(sent.size(), 3u);
   EXPECT_EQ(sent[0].Names(), (Keys{"stars", "uid"}));
   EXPECT_EQ(sent[1].Names(), (Keys{"stars", "uid", "emailid", "firebaseid"}));
-  // Kept until the next start.
-  EXPECT_EQ(sent[2].parameters["emailid"], "sailor@example.com");
-  EXPECT_EQ(sent[2].parameters["firebaseid"], "u-17");
+  EXPECT_EQ(sent[1].parameters["emailid"], "sailor@example.com");
+  EXPECT_EQ(sent[1].parameters["firebaseid"], "u-17");
+  // The account's e-mail and id leave with it; the device id stays.
+  EXPECT_EQ(sent[2].Names(), (Keys{"stars", "uid"}));
+  account->uid = "u-18";
+  track->TrackEvent("signed_in_again", nullptr);
+  EXPECT_EQ(Events("Qv").back().Names(), (Keys{"stars", "uid", "firebaseid"}));
   Start();
   track->TrackEvent("restarted", nullptr);
   EXPECT_EQ(Events("Qv").back().Names(), (Keys{"stars", "uid"}));

@@ -72,8 +72,10 @@ TEST(SeasonalSettingsTest, TheContestSwitchAndServiceAddressKeepSafeDefaults) {
     bool error;
   } const cases[] = {
       {"defaults: off, an https address", "{}", false, SeasonalSettings::DefaultChristmasServiceUrl, false},
-      {"both set", R"({"christmasSwitch": true, "christmasServiceUrl": "http://127.0.0.1:9000"})", true,
-       "http://127.0.0.1:9000", false},
+      {"both set", R"({"christmasSwitch": true, "christmasServiceUrl": "https://127.0.0.1:9000"})", true,
+       "https://127.0.0.1:9000", false},
+      {"a plain http address", R"({"christmasSwitch": true, "christmasServiceUrl": "http://127.0.0.1:9000"})", true,
+       SeasonalSettings::DefaultChristmasServiceUrl, true},
       {"an address of another scheme", R"({"christmasServiceUrl": "file:///etc/passwd"})", false,
        SeasonalSettings::DefaultChristmasServiceUrl, true},
       {"an address that is no text", R"({"christmasServiceUrl": 7})", false, SeasonalSettings::DefaultChristmasServiceUrl,

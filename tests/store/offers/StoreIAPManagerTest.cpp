@@ -18,6 +18,9 @@
 #include "game/state/MaroviaManager.h"
 #include "engine/core/Engine.h"
 #include "engine/web/WebRequest.h"
+#include "common/utils/Utils.h"
+#include "framework/storage/FileUtils.h"
+#include "framework/storage/StorageSystem.h"
 #include "support/ProbeServer.h"
 #include "support/doubles/AccountSpy.h"
 #include "support/doubles/RecordingExecutor.h"
@@ -25,6 +28,7 @@
 #include "ui/hud/common/ToastUIExecutor.h"
 #include "platform/sim/BriselBillingSim.h"
 #include "store/offers/OffersWorld.h"
+#include "store/offers/PurchaseLedger.h"
 #include "store/offers/StoreIAPManager.h"
 #include "utility/dispatch/MainThreadDispatch.h"
 
@@ -252,6 +256,40 @@ TEST_F(StoreIAPManagerTest, RestoredOrdersPassTheGrantAgainAndGrantNothingTwice)
   Frames(10);
   EXPECT_TRUE(engine::Debug::CapturedContains("商品恢复成功:gift_boatman_b"));
   EXPECT_EQ(Model().PropertySaveData->BuildEnengineer, 2);
+}
+
+// A consumable the store still lists (its consumption never went through) comes back at every
+// restore: its goods are granted once for its order, and the ledger in the save says so for the
+// next start. Another order of the same product is its own.
+TEST_F(StoreIAPManagerTest, ARestoredOrderIsGrantedOnceAndKeptInTheSave) {
+  DiamondGoods("diamond_1_cn", 60, 60);
+  ReadyToBuy();
+  const int32_t before = Model().GetDiamond();
+  auto leftOver = [](const std::string& order, const std::string& token) {
+    BriselBillingSim::Get().Data().purchases.push_back(
+        {"diamond_1_cn", StoreIAPManager::ConsumableKind, order, token, 0, false});
+  };
+  leftOver("GPA.left-1", "tok-1");
+  Store().RestorePurchases();
+  Frames(10);
+  ASSERT_EQ(Model().GetDiamond(), before + 120);
+  Store().RestorePurchases();
+  Frames(10);
+  EXPECT_EQ(Model().GetDiamond(), before + 120) << "granted again at the second restore";
+  EXPECT_TRUE(PurchaseLedger(scope->storage.get()).Has(PurchaseLedger::KeyOf("GPA.left-1", "tok-1")));
+  leftOver("", "tok-2");  // no order id: known by its token, which the save never holds
+  Store().RestorePurchases();
+  Frames(10);
+  const int32_t afterSecond = Model().GetDiamond();
+  EXPECT_GT(afterSecond, before + 120) << "another order is granted";
+  Store().RestorePurchases();
+  Frames(10);
+  EXPECT_EQ(Model().GetDiamond(), afterSecond);
+  Vosk::StorageSystem::FlushAllWrites();
+  const Vosk::ESaveMode mode = Utils::IsStorageByFile() ? Vosk::ESaveMode::File : Vosk::ESaveMode::Preferences;
+  const auto saved = Vosk::FileUtils::ReadData(PurchaseLedger::SaveKey, mode, Vosk::EEncrypt::None).value_or("");
+  EXPECT_NE(saved.find("order:GPA.left-1"), std::string::npos) << saved;
+  EXPECT_EQ(saved.find("tok-2"), std::string::npos) << "the purchase token was saved in the clear";
 }
 
 TEST_F(StoreIAPManagerTest, TwoQuickTapsStartOnePurchase) {
