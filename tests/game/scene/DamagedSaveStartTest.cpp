@@ -85,8 +85,9 @@ TEST_F(DamagedSaveStartTest, AVisitorOfARoleTheTableDoesNotHaveIsParkedAndTheOth
       EXPECT_TRUE(engine::Debug::CapturedContains("'VisitorDataPath_3' is unreadable", engine::LogType::Warning));
     }
     Quit();  // what waits to be written is written
-    if (!c.parked)
+    if (!c.parked) {
       EXPECT_EQ(Read(Saved("VisitorIdDataPath")).find(",3,"), std::string::npos) << Read(Saved("VisitorIdDataPath"));
+    }
   }
 }
 
