@@ -251,7 +251,8 @@ TEST_F(RunnerTest, CoinsByKindCountWhatWasPaid) {
     for (std::string part; std::getline(parts, part, ',');) sum += coins(part.substr(part.rfind(' ') + 1));
     for (const std::string& v : visitors)
       if (v.compare(0, tick.size(), tick) == 0) {
-        EXPECT_LE(sum, coins(v.substr(v.rfind(' ') + 1)) * 1.005) << k << "\n" << v;
+        const std::string earned = v.substr(v.find("coins earned ") + 13);
+        EXPECT_LE(sum, coins(earned.substr(0, earned.find(','))) * 1.005) << k << "\n" << v;
         ++compared;
       }
   }
@@ -760,7 +761,8 @@ TEST_F(RunnerTest, TheDailyFeaturesGrantOnceADayWithTheirReasons) {
   EXPECT_NE(counts.back().find("lottery free draws 1, paid draws 0, draws to the sure shred 9"), std::string::npos)
       << counts.back();
 
-  const RunResult again = Runner({"--assets", Assets(), "--data-dir", data, "--seconds", "20"});
+  // The same day as the script's pinned start.
+  const RunResult again = Runner({"--assets", Assets(), "--data-dir", data, "--seconds", "20", "--now", "2026-12-29 10:25:00"});
   ASSERT_EQ(again.status, 0) << again.out << again.err;
   EXPECT_TRUE(Lines(again.out, "pop-up opened: SignDayPanel").empty()) << again.out;
   const auto ready = Lines(again.out, "daily counts at load-ready");
