@@ -7,7 +7,7 @@
 //                                       first active object that matches
 //   4   back                            the phone's back key
 //   6   exp 1                           grants ship experience through the save model, with the
-//                                       level-up panel (nothing in play grants experience yet)
+//                                       level-up panel, a level at once
 //   6   building 102001 300103          the building panel on a facility, then a staff panel
 //   8   bubbles                         taps every passenger bubble, facility operation view and
 //                                       lazy staff member's icon that is waiting for the player

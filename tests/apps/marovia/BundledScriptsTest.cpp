@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <set>
 #include <sstream>
 #include <string>
@@ -34,7 +35,10 @@ struct ScriptRun {
   std::vector<std::string> extra = {};  // further options of the run (after `before`'s run)
 };
 
-std::string ReadFile(const fs::path& path) {
+// A case shows as its script in gtest's and ctest's lists.
+void PrintTo(const ScriptRun& run, std::ostream* os) { *os << run.script; }
+
+std::string ReadAll(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
   std::ostringstream text;
   text << in.rdbuf();
@@ -59,7 +63,7 @@ std::pair<int, std::string> RunRunner(const std::vector<std::string>& args, cons
   }
   int raw = 0;
   waitpid(pid, &raw, 0);
-  return {WIFEXITED(raw) ? WEXITSTATUS(raw) : 128 + WTERMSIG(raw), ReadFile(out)};
+  return {WIFEXITED(raw) ? WEXITSTATUS(raw) : 128 + WTERMSIG(raw), ReadAll(out)};
 }
 
 const std::vector<ScriptRun>& Runs() {
@@ -87,7 +91,7 @@ const std::vector<ScriptRun>& Runs() {
       {"merge-rewards", "merge-rewards", "2026-12-28 10:20:00", "", 30, {"merge: +5 Diamond (activity_merge_box)", "merge: level 2 claimed", "merge: board 102009 round 1 ended", "merge: board closed"}},
       {"merge", "merge-pub", "2026-12-29 10:20:00", "", 30, {"energy 0, items 0:Merge1 1:Merge1 2:Merge1 3:Merge1 4:Merge1", "merge: board closed"}},
       {"missions", "restaurant-open", "2026-12-28 10:20:00", "", 25, {"mission grant: Coin 100 reason 5 (Task)", "task card 900002", "900001 taken"}},
-      {"packs", "packs-old-player", "2026-12-28 10:20:00", "packs-on", 40, {"loading panel download 50.00%", "content pack Remote_Floor3 arrived", "HUD shown"}},
+      {"packs", "packs-old-player", "2026-12-28 10:20:00", "packs-on", 40, {"loading panel download 100 % (bar 50.00%)", "content pack Remote_Floor3 arrived", "HUD shown"}},
       {"ports", "port-build", "2026-12-28 10:20:00", "", 100, {"port investment collected at Miami", "port build paid at Miami: building 2", "port screen closed"}},
       {"race", "race-open", "2026-12-28 10:20:00", "", 60, {"activity left: Leaderboard"}},
       {"seasonal-passes", "leisure-open", "2026-12-29 10:20:00", "seasonal-passes", 130, {"opened HalloweenPreviewPanel", "Halloween pass: 1 rewards claimed", "pop-up closed: HalloweenPanel"}},
@@ -155,7 +159,7 @@ TEST_F(BundledScriptsTable, EveryScriptHasARunThatStartsWhereItsFirstLinePins) {
     if (entry.path().extension() != ".script") continue;
     const std::string name = entry.path().stem().string();
     EXPECT_TRUE(listed.count(name)) << name << ".script has no run in the table";
-    const std::string text = ReadFile(entry.path());
+    const std::string text = ReadAll(entry.path());
     for (const ScriptRun& run : Runs()) {
       if (name != run.script) continue;
       EXPECT_NE(text.find(std::string("\n0 now ") + run.start + "\n"), std::string::npos) << name;

@@ -668,7 +668,8 @@ TEST_F(RunnerTest, AnOlderPlayerDownloadsTheContentPacksOnTheLoadingPanel) {
   ASSERT_EQ(r.status, 0) << r.out << r.err;
   const std::vector<std::string> progress = Lines(r.out, "loading panel download ");
   ASSERT_FALSE(progress.empty()) << r.out;
-  EXPECT_NE(progress.back().find("50.00%"), std::string::npos) << "the download fills the bar's first half\n" << r.out;
+  EXPECT_NE(progress.back().find("download 100 % (bar 50.00%)"), std::string::npos)
+      << "the download fills the bar's first half\n" << r.out;
   for (const char* pack : {"Remote_Floor1", "Remote_Port", "Remote_Activity", "Remote_LowerHold", "Remote_Floor2", "Remote_Floor3"})
     EXPECT_EQ(Lines(r.out, std::string("content pack ") + pack + " arrived").size(), 1u) << pack << "\n" << r.out;
   EXPECT_FALSE(Lines(r.out, "HUD shown").empty()) << r.out;
