@@ -1,6 +1,9 @@
 #include "AssetsOverlay.h"
 
+#include <signal.h>
 #include <unistd.h>
+
+#include <cerrno>
 
 #include <cstdlib>
 #include <filesystem>
@@ -10,6 +13,33 @@
 namespace runner {
 
 namespace fs = std::filesystem;
+
+namespace {
+
+const std::string kPrefix = "marovia-assets-";
+
+}  // namespace
+
+std::vector<std::string> RemoveAbandonedLayers() {
+  std::vector<std::string> removed;
+  std::error_code ec;
+  const fs::path temp = fs::temp_directory_path(ec);
+  if (ec) return removed;
+  for (fs::directory_iterator it(temp, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    if (name.rfind(kPrefix, 0) != 0 || !it->is_directory(ec)) continue;
+    const std::string rest = name.substr(kPrefix.size());
+    const size_t dash = rest.find('-');
+    if (dash == 0 || dash == std::string::npos || rest.find_first_not_of("0123456789") != dash) continue;
+    const long pid = std::strtol(rest.substr(0, dash).c_str(), nullptr, 10);
+    // Only a copy whose run is gone: a live owner (another run beside this one) keeps its copy.
+    if (pid <= 0 || kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH) continue;
+    std::error_code removing;
+    fs::remove_all(it->path(), removing);
+    if (!removing) removed.push_back(it->path().string());
+  }
+  return removed;
+}
 
 AssetsLayer::~AssetsLayer() {
   if (path_.empty()) return;
@@ -27,7 +57,9 @@ bool AssetsLayer::Build(const std::string& assets, const std::string& overlay, s
     error = "no overlay folder " + overlay;
     return false;
   }
-  std::string pattern = (fs::temp_directory_path(ec) / "marovia-assets-XXXXXX").string();
+  // The owner's process id in the name tells a later run whether the copy is still in use.
+  std::string pattern =
+      (fs::temp_directory_path(ec) / (kPrefix + std::to_string(getpid()) + "-XXXXXX")).string();
   std::vector<char> name(pattern.begin(), pattern.end());
   name.push_back('\0');
   if (!mkdtemp(name.data())) {

@@ -2,10 +2,15 @@
 // --assets-overlay DIR: a run whose own files take the place of the assets folder's files at the
 // same paths (a fixture's tables, say), without touching the bundled data. The run reads from a
 // layered copy in a new temporary folder: the assets first, then the overlay over them. The
-// folder goes when the layer does.
+// folder goes when the layer does; a killed run's folder goes at the next run's start.
 #include <string>
+#include <vector>
 
 namespace runner {
+
+// Removes the layered copies in the temporary folder whose run has ended without removing its
+// own (a killed run); returns their paths.
+std::vector<std::string> RemoveAbandonedLayers();
 
 class AssetsLayer {
  public:

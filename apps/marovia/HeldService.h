@@ -23,7 +23,10 @@ class HeldService {
       service_ = nullptr;
       Vosk::ILifeScope* game = Vosk::LifetimeScopeHelper::GetLifeScope<Marovia::MaroviaLifetimeScope>();
       if (!game) return nullptr;
-      scope_.Bind(game, [this] { service_ = nullptr; });
+      scope_.Bind(game, [this] {
+        service_ = nullptr;
+        ++drops_;
+      });
     }
     if (!service_) service_ = scope_->template Get<T>(FindInParent);
     return service_;
@@ -33,10 +36,13 @@ class HeldService {
     Get();
     return scope_.Get();
   }
+  // How many times the scope was disposed under the held service: a change means a new game.
+  int drops() const { return drops_; }
 
  private:
   Vosk::ScopeBinding scope_{"runner report"};
   T* service_ = nullptr;
+  int drops_ = 0;
 };
 
 }  // namespace runner

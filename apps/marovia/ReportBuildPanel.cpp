@@ -36,6 +36,7 @@ BigNum Coins() {
 }  // namespace
 
 void BuildPanelReport::Poll() {
+  coins_.Poll();
   if (!Marovia::MaroviaManager::I().LoadReady) return;
   PollPanel();
   PollConstructions();
@@ -48,13 +49,14 @@ void BuildPanelReport::PollPanel() {
   const double t = engine::Time::unscaledTimeAsDouble();
   if (open && !open_) {
     open_ = true;
-    coinsAtOpen_ = Coins();
+    spentAtOpen_ = coins_.Spent();
     std::printf("marovia: %.2f s building panel: %s mode for %d, coins %s\n", t,
-                sys::EnumToString(panel->Mode()).c_str(), panel->BId(), coinsAtOpen_.ToString().c_str());
+                sys::EnumToString(panel->Mode()).c_str(), panel->BId(), Coins().ToString().c_str());
   } else if (!open && open_) {
     open_ = false;
     const BigNum now = Coins();
-    const BigNum spent = coinsAtOpen_ > now ? coinsAtOpen_ - now : BigNum();
+    // What the panel paid, not the balance's change: coins bought while it was open are no refund.
+    const BigNum spent = coins_.Spent() - spentAtOpen_;
     std::printf("marovia: %.2f s building panel closed: coins spent %s, coins %s\n", t, spent.ToString().c_str(),
                 now.ToString().c_str());
   }

@@ -5,6 +5,7 @@
 #include <map>
 #include <string>
 
+#include "CoinFlow.h"
 #include "HeldService.h"
 #include "common/bignum/BigNum.h"
 
@@ -24,7 +25,8 @@ class BuildPanelReport {
 
   HeldService<Marovia::DiyUIExecutor> executor_;
   bool open_ = false;
-  Marovia::BigNum coinsAtOpen_;
+  CoinFlow coins_;
+  Marovia::BigNum spentAtOpen_;
   // Facilities under construction or upgrade by id, with what they were doing.
   std::map<int32_t, std::string> working_;
   bool baseline_ = false;

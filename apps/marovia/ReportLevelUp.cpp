@@ -21,8 +21,13 @@ void LevelUpReport::Poll() {
   if (shown_ && lv == lv_ && exp == exp_) return;
   const int32_t demand = assets ? assets->GetMaroviaLvExpDemand(lv) : -1;
   const char* what = !shown_ ? "ship" : lv != lv_ ? "ship level-up" : "ship experience";
-  std::printf("marovia: %.2f s %s: level %d, experience %d/%d\n", engine::Time::unscaledTimeAsDouble(), what, lv, exp,
-              demand);
+  // The top level has no next level to fill: its demand reads below 0.
+  if (demand < 0)
+    std::printf("marovia: %.2f s %s: level %d, the top level, experience %d\n", engine::Time::unscaledTimeAsDouble(), what,
+                lv, exp);
+  else
+    std::printf("marovia: %.2f s %s: level %d, experience %d/%d\n", engine::Time::unscaledTimeAsDouble(), what, lv, exp,
+                demand);
   shown_ = true;
   lv_ = lv;
   exp_ = exp;

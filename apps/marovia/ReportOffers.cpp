@@ -58,6 +58,29 @@ std::string State(const GiftManager& g) {
   return text;
 }
 
+// What State prints, folded into a number without building the text: most frames change none of it.
+uint64_t StateSignature(const GiftManager& g) {
+  uint64_t h = 0;
+  auto mix = [&h](uint64_t v) { h = h * 1099511628211u + v + 1; };
+  for (const auto& [type, on] : g.UnderWayGiftData->UnderWayGift) mix(static_cast<uint64_t>(type) << 1 | (on ? 1u : 0u));
+  mix(static_cast<uint64_t>(g.giftSaveData->giftState));
+  mix(static_cast<uint64_t>(g.giftSaveData->SavingGiftDiamond));
+  mix(static_cast<uint64_t>(g.giftSaveData->RoundCount));
+  mix(static_cast<uint64_t>(g.SailingStarData->giftState));
+  mix(static_cast<uint64_t>(g.SailingStarData->RoundCount));
+  mix(static_cast<uint64_t>(g.EndlessGiftData->giftState));
+  mix(static_cast<uint64_t>(g.DailyGiftData->giftState));
+  mix(static_cast<uint64_t>(g.IsUnlockExternalGift(Marovia::GiftType::ShinMergeGift)));
+  for (const auto* infos : {&g.ResGiftLimitationData->LimitatedInfos, &g.ResGiftLimitationData->DisposableInfos})
+    for (const auto& [type, info] : *infos)
+      if (info) {
+        mix(static_cast<uint64_t>(type));
+        mix(static_cast<uint64_t>(info->InsideGiftState));
+        mix(static_cast<uint64_t>(info->GiftIndex));
+      }
+  return h;
+}
+
 std::string TimesLeft(const GiftManager& g) {
   using Marovia::ExternalGiftState;
   using Marovia::InsideGiftState;
@@ -85,7 +108,7 @@ void OffersReport::PollGiftBar(double t) {
   auto* hud = game ? game->Get<Marovia::MainUIExecutor>(false) : nullptr;
   auto* main = hud ? dynamic_cast<Marovia::MainPanel*>(hud->GetPanel()) : nullptr;
   if (!main) return;
-  const auto counts = main->MessageCounts();
+  const auto& counts = main->MessageCounts();
   const auto it = counts.find(static_cast<int32_t>(Marovia::MainPanelMsg::RefreshGiftList));
   const int32_t rebuilds = it == counts.end() ? 0 : it->second;
   if (rebuilds == barRebuilds_) return;
@@ -162,11 +185,15 @@ void OffersReport::Poll() {
   const double t = engine::Time::unscaledTimeAsDouble();
   PollGiftBar(t);
   PollCompensation(t);
-  const std::string now = State(gifts);
-  if (now != last_) {
-    std::printf("marovia: %.2f s offers%s: %s\n", t, last_.empty() ? " at load-ready" : "", now.c_str());
-    last_ = now;
-    if (nextMinute_ == 0.0) nextMinute_ = t + 60.0;
+  const uint64_t signature = StateSignature(gifts);
+  if (signature != stateSignature_ || last_.empty()) {
+    stateSignature_ = signature;
+    const std::string now = State(gifts);
+    if (now != last_) {
+      std::printf("marovia: %.2f s offers%s: %s\n", t, last_.empty() ? " at load-ready" : "", now.c_str());
+      last_ = now;
+      if (nextMinute_ == 0.0) nextMinute_ = t + 60.0;
+    }
   }
   const bool minute = t >= nextMinute_ && nextMinute_ > 0.0;
   PollOfferButtons(t, minute);

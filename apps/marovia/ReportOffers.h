@@ -21,6 +21,7 @@ class OffersReport {
 
  private:
   std::string last_;
+  uint64_t stateSignature_ = 0;  // of the state last_ was built from
   size_t registered_ = 0;
   int32_t engineers_ = -1;
   double nextMinute_ = 0.0;

@@ -9,6 +9,7 @@
 #include "framework/scope/ILifeScope.h"
 #include "framework/startup/GameManager.h"
 #include "framework/startup/LoadingPanel.h"
+#include "game/state/MaroviaManager.h"
 #include "online/assetpack/RemoteAssetPackMgr.h"
 #include "runtime/core/EnumNames.h"
 
@@ -24,7 +25,13 @@ void PacksReport::Poll() {
                   sys::EnumToString(type).c_str());
     });
   }
-  auto* panel = engine::FindObjectOfType<Marovia::LoadingPanel>();
+  // The loading panel downloads only before the game is ready: no search once it is.
+  if (Marovia::MaroviaManager::I().LoadReady) {
+    panel_ = nullptr;
+    return;
+  }
+  if (!panel_) panel_ = engine::FindObjectOfType<Marovia::LoadingPanel>();
+  Marovia::LoadingPanel* panel = panel_.Get();
   if (!panel || !panel->NeedDownload() || !panel->progressText) return;
   // The download fills the bar's first half; the loader's share that follows is not its own.
   const std::string text = panel->progressText->text();
@@ -35,7 +42,8 @@ void PacksReport::Poll() {
   if (text == shown_) return;
   step_ = step;
   shown_ = text;
-  std::printf("marovia: %.2f s loading panel download %s\n", engine::Time::unscaledTimeAsDouble(), text.c_str());
+  std::printf("marovia: %.2f s loading panel download %d %% (bar %s)\n", engine::Time::unscaledTimeAsDouble(),
+              static_cast<int>(percent * 2.0 + 0.5), text.c_str());
 }
 
 }  // namespace runner

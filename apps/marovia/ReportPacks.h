@@ -1,8 +1,15 @@
 #pragma once
 // The runner's content-pack lines: the loading panel's download progress as the player reads it,
-// each time it passes a twentieth of the bar and at its end ("loading panel download 12.50%"), and each pack that arrives ("content pack Remote_Port
-// arrived"), on the loading panel or in the background.
+// each time it passes a tenth of the download and at its end ("loading panel download 100 % (bar
+// 50.00%)": the download fills the bar's first half), and each pack that arrives ("content pack
+// Remote_Port arrived"), on the loading panel or in the background.
 #include <string>
+
+#include "engine/core/Ref.h"
+
+namespace Marovia {
+class LoadingPanel;
+}  // namespace Marovia
 
 namespace runner {
 
@@ -12,6 +19,7 @@ class PacksReport {
 
  private:
   bool listening_ = false;
+  engine::Ref<Marovia::LoadingPanel> panel_;  // found once while the game loads
   std::string shown_;
   int step_ = -1;
 };

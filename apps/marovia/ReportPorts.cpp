@@ -29,6 +29,30 @@ void PortsReport::Poll() {
   const BigNum coins = save->GetCoin();
   const int32_t points = save->PropertySaveData->Invest;
 
+  // Most frames change no port: a signature of what the lines compare, taken without allocating,
+  // skips the comparison (the port screen is read only while it is shown).
+  uint64_t signature = 0;
+  auto mix = [&signature](uint64_t v) { signature = signature * 1099511628211u + v + 1; };
+  for (const auto& [port, level] : data.PortLevelDic) mix(static_cast<uint64_t>(port) << 20 | static_cast<uint32_t>(level));
+  for (const auto& [port, build] : data.PortBuildData) {
+    mix(static_cast<uint64_t>(port));
+    mix(static_cast<uint64_t>(manager->IsBeginPortBuild(port)) << 1 | static_cast<uint64_t>(manager->IsPlaySmokingAnima(port)));
+  }
+  for (const auto& [port, invest] : data.PortInvestTime) {
+    mix(static_cast<uint64_t>(port));
+    if (invest) {
+      mix(static_cast<uint64_t>(invest->PortInvestState));
+      mix(static_cast<uint64_t>(invest->InvestNum.ToDouble()));
+    }
+  }
+  auto* shownExecutor = executor_.Get();
+  if (started_ && signature == signature_ && screen_.empty() && !(shownExecutor && shownExecutor->IsShown())) {
+    coins_ = coins;
+    points_ = points;
+    return;
+  }
+  signature_ = signature;
+
   // Every port the record knows of, with what it holds this frame.
   std::set<PortType> known;
   for (const auto& [port, level] : data.PortLevelDic) known.insert(port), (void)level;

@@ -39,6 +39,7 @@ class PortsReport {
   Marovia::BigNum coins_;
   int32_t points_ = 0;
   std::map<Marovia::PortType, PortState> ports_;
+  uint64_t signature_ = 0;  // of the records the lines compare, when last compared
 };
 
 }  // namespace runner

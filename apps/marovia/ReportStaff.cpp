@@ -44,7 +44,14 @@ void StaffReport::Poll() {
   Marovia::BuildingManager::I().ForEachBuilding(true, [&](Marovia::Building* b) {
     const auto* staff = b ? b->BuildingEmployeeSaveData.get() : nullptr;
     if (!staff) return;
+    // Most frames change no staff: a signature of the records, taken without allocating, skips them.
+    uint64_t signature = static_cast<uint64_t>(staff->unLockReward) * 1000003u + static_cast<uint64_t>(staff->maxLvReward);
+    for (const auto& [eId, record] : staff->EmployeeDatas)
+      signature = signature * 1099511628211u + (static_cast<uint64_t>(eId) << 16) + (record ? static_cast<uint64_t>(record->Lv) + 1 : 0);
+    const auto same = facilities_.find(b->bId);
+    if (started_ && same != facilities_.end() && same->second.signature == signature) return;
     Facility now;
+    now.signature = signature;
     for (const auto& [eId, record] : staff->EmployeeDatas) {
       if (record) now.levels[eId] = record->Lv;
     }

@@ -22,6 +22,7 @@ class StaffReport {
     std::map<int32_t, int32_t> levels;  // employee id -> level
     int32_t unLockReward = 0;
     int32_t maxLvReward = 0;
+    uint64_t signature = 0;  // of the above: an unchanged one skips the comparison
   };
   bool started_ = false;
   std::map<int32_t, Facility> facilities_;

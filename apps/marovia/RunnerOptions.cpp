@@ -5,6 +5,7 @@
 
 #include "engine/app/Application.h"
 #include "runtime/text/NumberParse.h"
+#include "runtime/time/DateTime.h"
 
 namespace runner {
 
@@ -20,7 +21,7 @@ std::string Number(double v) {
 
 std::string Usage() {
   return "usage: marovia [--data-dir DIR] [--assets DIR] [--seconds N] [--fps F] [--script FILE] [--away MINUTES]\n"
-         "               [--assets-overlay DIR] [--monkey SEED] [--help]\n";
+         "               [--now \"YYYY-MM-DD HH:MM:SS\"] [--assets-overlay DIR] [--monkey SEED] [--help]\n";
 }
 
 std::string Help() {
@@ -39,6 +40,8 @@ std::string Help() {
          "  --away MINUTES        start the clock this long after the saved exit time, 0 to " + Number(MaxAwayMinutes) +
          "\n"
          "                        (default: the clock starts at the real now)\n"
+         "  --now \"YYYY-MM-DD HH:MM:SS\"  start the clock at that local time (default: the script's\n"
+         "                        '0 now' line, else the real now)\n"
          "  --assets-overlay DIR  files laid over a temporary copy of the assets at the same paths\n"
          "  --monkey SEED         the exerciser plays for --seconds with the seed (a whole number): it taps\n"
          "                        what shows, presses back, waits, leaves and restarts the game; it ends\n"
@@ -46,7 +49,9 @@ std::string Help() {
          "  --help, -h            this text\n"
          "\n"
          "Script: one command a line, '#' starts a comment line, blank lines are skipped:\n"
-         "  TIME VERB [ARGUMENTS]   TIME in seconds of game time since the start\n"
+         "  TIME VERB [ARGUMENTS]   TIME in seconds of game time since the start, 0 to " + Number(MaxSeconds) + "\n"
+         "  0 now YYYY-MM-DD HH:MM:SS  as the first command: the clock starts there unless --now or\n"
+         "                          --away says otherwise, so the script plays the same on any date\n"
          "  tap PATH                taps the object: a name, a path from the root or the end of one\n"
          "                          (portItem_Barcelona/SetBtn); a scene object where the camera shows it\n"
          "  back                    the phone's back key\n"
@@ -58,6 +63,13 @@ std::string Help() {
          "Exit status: 0 when the run ended as asked, 1 when the game did not start, its save could\n"
          "not be written or --monkey found the game stuck, 2 for a refused command line or script,\n"
          "128 + the signal when SIGINT or SIGTERM stopped it (the run then quits as at its end).\n";
+}
+
+std::optional<int64_t> ParseStartTime(const std::string& text) {
+  sys::DateTime at;
+  if (!sys::DateTime::TryParseExact(text, "yyyy-MM-dd HH:mm:ss", sys::DateTimeStyles::None, at)) return std::nullopt;
+  if (at.Year() < 2000 || at.Year() > 2200) return std::nullopt;
+  return at.Ticks();
 }
 
 std::optional<RunnerOptions> ParseOptions(const std::vector<std::string>& args, std::string& error) {
@@ -90,7 +102,14 @@ std::optional<RunnerOptions> ParseOptions(const std::vector<std::string>& args, 
     else if (a == "--fps") ok = number(o.fps, MinFps, MaxFps);
     else if (a == "--script") ok = value(o.scriptFile);
     else if (a == "--away") ok = o.away = number(o.awayMinutes, 0.0, MaxAwayMinutes);
-    else if (a == "--assets-overlay") ok = value(o.assetsOverlay);
+    else if (a == "--now") {
+      std::string text;
+      ok = value(text);
+      if (ok && !(o.startLocalTicks = ParseStartTime(text))) {
+        error = "--now takes a local time as \"YYYY-MM-DD HH:MM:SS\" from 2000 to 2200, not " + text;
+        ok = false;
+      }
+    } else if (a == "--assets-overlay") ok = value(o.assetsOverlay);
     else if (a == "--monkey") {
       std::string text;
       int64_t seed = 0;
@@ -108,6 +127,10 @@ std::optional<RunnerOptions> ParseOptions(const std::vector<std::string>& args, 
       ok = false;
     }
     if (!ok) return std::nullopt;
+  }
+  if (o.away && o.startLocalTicks) {
+    error = "--away and --now both set the start; give one of them";
+    return std::nullopt;
   }
   return o;
 }

@@ -1,11 +1,13 @@
 #include "RunnerScript.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <sstream>
 #include <vector>
 
 #include "ReportKindCoins.h"
+#include "RunnerOptions.h"
 #include "data/records/BuildingRecords.h"
 #include "data/records/ProfileRecords.h"
 #include "data/save/MaroviaSaveModel.h"
@@ -63,11 +65,21 @@ std::optional<std::vector<ScriptCommand>> ParseScript(const std::string& text, s
     argument = sys::Trim(argument);
     ScriptCommand c;
     c.line = lineNo;
-    if (!sys::TryParseDouble(at, c.at) || c.at < 0) {
-      error = "line " + std::to_string(lineNo) + ": expected a time in seconds, got '" + at + "'";
+    // A time past the longest run would never come: refused, as a time that is not a number.
+    if (!sys::TryParseDouble(at, c.at) || !std::isfinite(c.at) || c.at < 0 || c.at > MaxSeconds) {
+      error = "line " + std::to_string(lineNo) + ": expected a time in seconds from 0 to " +
+              std::to_string(static_cast<int64_t>(MaxSeconds)) + ", got '" + at + "'";
       return std::nullopt;
     }
-    if (verb == "tap" && !argument.empty()) {
+    if (verb == "now") {
+      if (!commands.empty() || c.at != 0 || !ParseStartTime(argument)) {
+        error = "line " + std::to_string(lineNo) + ": 'now' comes first, at 0, as '0 now YYYY-MM-DD HH:MM:SS', got '" +
+                line + "'";
+        return std::nullopt;
+      }
+      c.verb = verb;
+      c.argument = argument;
+    } else if (verb == "tap" && !argument.empty()) {
       c.verb = verb;
       c.argument = argument;
     } else if (verb == "back" && argument.empty()) {
@@ -82,7 +94,7 @@ std::optional<std::vector<ScriptCommand>> ParseScript(const std::string& text, s
       c.verb = verb;
     } else {
       error = "line " + std::to_string(lineNo) +
-              ": expected 'tap PATH', 'back', 'exp AMOUNT', 'building BID [EID]', 'bubbles' or 'signin', got '" + line + "'";
+              ": expected 'now DATE TIME', 'tap PATH', 'back', 'exp AMOUNT', 'building BID [EID]', 'bubbles' or 'signin', got '" + line + "'";
       return std::nullopt;
     }
     commands.push_back(c);
@@ -247,7 +259,13 @@ std::string TapOutcome(const std::vector<std::pair<std::string, int32_t>>& befor
 
 }  // namespace
 
+std::optional<int64_t> ScriptStart(const std::vector<ScriptCommand>& script) {
+  if (script.empty() || script.front().verb != "now") return std::nullopt;
+  return ParseStartTime(script.front().argument);
+}
+
 std::string RunCommand(const ScriptCommand& command, float frameTime) {
+  if (command.verb == "now") return "now " + command.argument;
   if (command.verb == "back") {
     engine::UiTestDriver::PressBack(frameTime);
     return "back";

@@ -7,10 +7,12 @@
 #include <csignal>
 #include <cstdio>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "AssetsOverlay.h"
+#include "CoinFlow.h"
 #include "GameLaunch.h"
 #include "ProbePage.h"
 #include "HeldService.h"
@@ -81,13 +83,11 @@
 #include "game/state/MaroviaManager.h"
 #include "people/visitors/VisitorManager.h"
 #include "runtime/core/Clock.h"
-#include "runtime/core/EnumNames.h"
 #include "runtime/time/DateTime.h"
 #include "voyage/ShipAndWharfManager.h"
 #include "voyage/sailing/SailingManager.h"
 #include "voyage/stamina/StaminaManager.h"
 #include "engine/ui/Text.h"
-#include "game/floor/FloorManager.h"
 #include "ui/building/BuildingUiExecutors.h"
 #include "ui/hud/MainPanel.h"
 #include "ui/hud/MainUIExecutor.h"
@@ -100,12 +100,16 @@
 
 namespace {
 
-// Starts the simulated clock: at the real now, or with --away that many minutes after the exit
-// time of the save in the data folder (after the real now when it has none).
-void StartClock(const runner::RunnerOptions& options, const std::string& dataDir) {
+// Starts the simulated clock: at the real now; with --now (or the script's '0 now' line) at that
+// local time; or with --away that many minutes after the exit time of the save in the data folder
+// (after the real now when it has none).
+void StartClock(const runner::RunnerOptions& options, std::optional<int64_t> scriptStart, const std::string& dataDir) {
   sys::Clock::UseReal();
   int64_t from = sys::Clock::UtcNowTicks();
-  if (options.away) {
+  const std::optional<int64_t> pinned = options.away ? std::nullopt : options.startLocalTicks ? options.startLocalTicks : scriptStart;
+  if (pinned) {
+    from = sys::DateTime(*pinned, sys::DateTimeKind::Local).ToUniversalTime().Ticks();
+  } else if (options.away) {
     if (auto exit = runner::SavedExitTicks(dataDir)) {
       from = *exit;
     } else {
@@ -360,11 +364,13 @@ class PopupReport {
 };
 
 // The passengers once they are restored: every 10 s the visitors each building holds (by id), how
-// many are elsewhere aboard (walking, queuing, on the decks outside the facilities), and the coins
-// earned since they were restored (the balance and the payments stored in buildings).
+// many are elsewhere aboard (walking, queuing, on the decks outside the facilities), and since they
+// were restored the coins earned (the balance and the payments stored in buildings, with what was
+// spent added back) and the coins spent.
 class PeopleReport {
  public:
   void Poll() {
+    coins_.Poll();
     if (!Marovia::MaroviaManager::I().LoadReady) return;
     auto* save = save_.Get();
     auto& visitors = Marovia::VisitorManager::I();
@@ -373,7 +379,8 @@ class PeopleReport {
     if (!started_) {
       started_ = true;
       next_ = t + 10.0;
-      startCoins_ = Earned(*save);
+      startCoins_ = Wealth(*save);
+      startSpent_ = coins_.Spent();
       std::printf("marovia: %.2f s visitors restored: %d\n", t, static_cast<int>(visitors.AllVisitors.Count()));
       return;
     }
@@ -386,14 +393,18 @@ class PeopleReport {
       inside += b->FsmImpl->VisitorCount();
       line += (line.empty() ? "" : ", ") + std::to_string(b->Data->Id) + " " + std::to_string(b->FsmImpl->VisitorCount());
     }
-    std::printf("marovia: %.2f s visitors: %s%s%d outside the facilities; coins earned %s\n", t, line.c_str(),
+    const Marovia::BigNum spent = coins_.Spent() - startSpent_;
+    const Marovia::BigNum wealth = Wealth(*save) + spent;
+    const Marovia::BigNum earned = wealth > startCoins_ ? wealth - startCoins_ : Marovia::BigNum();
+    std::printf("marovia: %.2f s visitors: %s%s%d outside the facilities; coins earned %s, spent %s\n", t, line.c_str(),
                 line.empty() ? "" : ", ", static_cast<int>(visitors.AllVisitors.Count()) - inside,
-                (Earned(*save) - startCoins_).ToString().c_str());
+                earned.ToString().c_str(), spent.ToString().c_str());
   }
 
  private:
   runner::HeldService<Marovia::MaroviaSaveModel> save_;
-  static Marovia::BigNum Earned(Marovia::MaroviaSaveModel& save) {
+  runner::CoinFlow coins_;
+  static Marovia::BigNum Wealth(Marovia::MaroviaSaveModel& save) {
     Marovia::BigNum sum = save.PropertySaveData->Coin;
     for (Marovia::Building* b : Marovia::BuildingManager::I().GetAllBuildings(false))
       if (b->Data) sum = sum + b->Data->StoreCoin;
@@ -402,6 +413,7 @@ class PeopleReport {
   bool started_ = false;
   double next_ = 0.0;
   Marovia::BigNum startCoins_;
+  Marovia::BigNum startSpent_;
 };
 
 // Why the scene start failed ("step N (what): error"); empty while it has not.
@@ -547,8 +559,10 @@ int main(int argc, char** argv) {
   }
   runner::InstallStopSignals();
   if (options->monkey) return runner::RunMonkey(*options, options->monkeySeed);
-  StartClock(*options, dataDir);
+  StartClock(*options, runner::ScriptStart(script), dataDir);
   engine::Engine::SetMainThread();
+  for (const std::string& left : runner::RemoveAbandonedLayers())
+    std::printf("marovia: removed %s, an assets copy a stopped run left\n", left.c_str());
   runner::AssetsLayer assetsLayer;
   if (!options->assetsOverlay.empty()) {
     if (!assetsLayer.Build(assetsDir, options->assetsOverlay, error)) {

@@ -1,5 +1,7 @@
 #include "online/track/TrackManager.h"
 
+#include "data/assets/AssetsManager.h"
+
 #include <limits>
 #include <stdexcept>
 

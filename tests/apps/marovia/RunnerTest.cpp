@@ -113,6 +113,10 @@ TEST_F(RunnerTest, AFailedRunSaysSoInItsStatusWithOneLineNamingWhatToMend) {
   const fs::path partial = TempDir() / "assets-without-levels";
   fs::copy(Assets(), partial, fs::copy_options::recursive);
   ASSERT_TRUE(fs::remove(partial / "addressables/MaroviaCore/Config/LevelExpConfig.json"));
+  const fs::path badTime = TempDir() / "nan.script", farTime = TempDir() / "far.script", lateNow = TempDir() / "late.script";
+  std::ofstream(badTime) << "nan tap floor1Btn\n";
+  std::ofstream(farTime) << "1e400 tap floor1Btn\n";
+  std::ofstream(lateNow) << "1 back\n0 now 2026-12-28 10:00:00\n";
   struct Case {
     const char* what;
     std::vector<std::string> args;
@@ -138,6 +142,11 @@ TEST_F(RunnerTest, AFailedRunSaysSoInItsStatusWithOneLineNamingWhatToMend) {
       {"a time away past the range", {"--away", "1e12"}, 2, "--away", "5256000"},
       {"a negative run length", {"--seconds", "-1"}, 2, "--seconds", "1000000"},
       {"a run length that is not a number", {"--seconds", "nan"}, 2, "--seconds", "1000000"},
+      {"a start that is no date", {"--now", "2026-02-30 10:00:00"}, 2, "--now", "YYYY-MM-DD HH:MM:SS"},
+      {"a start and a time away", {"--now", "2026-12-28 10:00:00", "--away", "5"}, 2, "--away and --now", "give one"},
+      {"a script time that is not a number", {"--script", badTime.string()}, 2, badTime.string(), "from 0 to 1000000"},
+      {"a script time past the longest run", {"--script", farTime.string()}, 2, farTime.string(), "got '1e400'"},
+      {"a script start after its first command", {"--script", lateNow.string()}, 2, lateNow.string(), "'now' comes first"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -153,11 +162,52 @@ TEST_F(RunnerTest, AFailedRunSaysSoInItsStatusWithOneLineNamingWhatToMend) {
   }
 }
 
+// The clock starts at --now, else at the script's '0 now' line; the start line shows it.
+TEST_F(RunnerTest, TheClockStartsWhereNowOrTheScriptsFirstLineSays) {
+  const fs::path pinned = TempDir() / "pinned.script";
+  std::ofstream(pinned) << "# a comment first\n0 now 2026-12-28 10:20:00\n";
+  struct Case {
+    const char* what;
+    std::vector<std::string> args;
+    const char* start;
+  };
+  for (const Case& c : {Case{"--now", {"--now", "2027-01-02 03:04:05"}, "2027-01-02 03:04:05"},
+                        Case{"the script's first line", {"--script", pinned.string()}, "2026-12-28 10:20:00"},
+                        Case{"--now over the script", {"--script", pinned.string(), "--now", "2027-01-02 03:04:05"},
+                             "2027-01-02 03:04:05"}}) {
+    SCOPED_TRACE(c.what);
+    std::vector<std::string> args = {"--assets", Assets(), "--data-dir", Data(), "--seconds", "0"};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    const RunResult r = Runner(args);
+    EXPECT_EQ(r.status, 0) << r.out << r.err;
+    EXPECT_EQ(Lines(r.out, std::string("marovia: start ") + c.start + ",").size(), 1u) << r.out;
+  }
+}
+
+// A run killed outright cannot remove its assets copy; the next start removes it, and keeps the
+// copy of a run that still goes on.
+TEST_F(RunnerTest, AKilledRunsAssetsCopyIsRemovedAtTheNextStart) {
+  const pid_t pid = Start({"--assets", Assets(), "--assets-overlay", Fixture("runner/offline-assistants").string(),
+                           "--data-dir", Data(), "--seconds", "100000"});
+  ASSERT_TRUE(WaitForOutput("asset load: finished")) << ReadFile(out_);
+  kill(pid, SIGKILL);
+  Wait(pid);
+  ASSERT_FALSE(fs::is_empty(TempDir() / "tmp"));
+  const fs::path left = fs::directory_iterator(TempDir() / "tmp")->path();
+  const fs::path live = TempDir() / "tmp" / ("marovia-assets-" + std::to_string(getpid()) + "-live");
+  fs::create_directories(live);
+  const RunResult r = Runner({"--assets", Assets(), "--data-dir", Data(), "--seconds", "0"});
+  EXPECT_EQ(r.status, 0) << r.out << r.err;
+  EXPECT_FALSE(fs::exists(left)) << r.out;
+  EXPECT_TRUE(fs::exists(live));
+  EXPECT_EQ(Lines(r.out, "removed " + left.string() + ", an assets copy a stopped run left").size(), 1u) << r.out;
+}
+
 TEST_F(RunnerTest, HelpShowsEveryOptionWithItsDefaultAndTheScriptFormat) {
   const RunResult r = Runner({"--help"});
   EXPECT_EQ(r.status, 0);
   for (const char* text : {"--data-dir DIR", "--assets DIR", "--seconds N", "(default 60)", "--fps F", "(default 30)",
-                           "--script FILE", "--away MINUTES", "--assets-overlay DIR", "'#'", "TIME VERB",
+                           "--script FILE", "--away MINUTES", "--now", "--assets-overlay DIR", "0 now", "'#'", "TIME VERB",
                            "tap PATH", "back ", "exp AMOUNT", "building BID [EID]", "bubbles", "signin", "Exit status"})
     EXPECT_NE(r.out.find(text), std::string::npos) << text << "\n" << r.out;
   EXPECT_NE(r.out.find("(default " + Assets()), std::string::npos) << r.out;
@@ -251,7 +301,8 @@ TEST_F(RunnerTest, CoinsByKindCountWhatWasPaid) {
     for (std::string part; std::getline(parts, part, ',');) sum += coins(part.substr(part.rfind(' ') + 1));
     for (const std::string& v : visitors)
       if (v.compare(0, tick.size(), tick) == 0) {
-        EXPECT_LE(sum, coins(v.substr(v.rfind(' ') + 1)) * 1.005) << k << "\n" << v;
+        const std::string earned = v.substr(v.find("coins earned ") + 13);
+        EXPECT_LE(sum, coins(earned.substr(0, earned.find(','))) * 1.005) << k << "\n" << v;
         ++compared;
       }
   }
@@ -667,7 +718,8 @@ TEST_F(RunnerTest, AnOlderPlayerDownloadsTheContentPacksOnTheLoadingPanel) {
   ASSERT_EQ(r.status, 0) << r.out << r.err;
   const std::vector<std::string> progress = Lines(r.out, "loading panel download ");
   ASSERT_FALSE(progress.empty()) << r.out;
-  EXPECT_NE(progress.back().find("50.00%"), std::string::npos) << "the download fills the bar's first half\n" << r.out;
+  EXPECT_NE(progress.back().find("download 100 % (bar 50.00%)"), std::string::npos)
+      << "the download fills the bar's first half\n" << r.out;
   for (const char* pack : {"Remote_Floor1", "Remote_Port", "Remote_Activity", "Remote_LowerHold", "Remote_Floor2", "Remote_Floor3"})
     EXPECT_EQ(Lines(r.out, std::string("content pack ") + pack + " arrived").size(), 1u) << pack << "\n" << r.out;
   EXPECT_FALSE(Lines(r.out, "HUD shown").empty()) << r.out;
@@ -760,7 +812,8 @@ TEST_F(RunnerTest, TheDailyFeaturesGrantOnceADayWithTheirReasons) {
   EXPECT_NE(counts.back().find("lottery free draws 1, paid draws 0, draws to the sure shred 9"), std::string::npos)
       << counts.back();
 
-  const RunResult again = Runner({"--assets", Assets(), "--data-dir", data, "--seconds", "20"});
+  // The same day as the script's pinned start.
+  const RunResult again = Runner({"--assets", Assets(), "--data-dir", data, "--seconds", "20", "--now", "2026-12-29 10:25:00"});
   ASSERT_EQ(again.status, 0) << again.out << again.err;
   EXPECT_TRUE(Lines(again.out, "pop-up opened: SignDayPanel").empty()) << again.out;
   const auto ready = Lines(again.out, "daily counts at load-ready");
