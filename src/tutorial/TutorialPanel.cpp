@@ -29,6 +29,7 @@
 #include "game/state/MaroviaManager.h"
 #include "online/cloudsave/RemoteGameSavingManager.h"
 #include "online/track/TrackManager.h"
+#include "runtime/core/BoxRead.h"
 #include "tutorial/TutorialManager.h"
 #include "tutorial/TutorialModes.h"
 #include "tutorial/TutorialPanelExecutor.h"
@@ -465,15 +466,11 @@ void TutorialPanel::PointAtScene(engine::Vector3 world, float helperSide, engine
 }
 
 engine::RectTransform* TutorialPanel::ParaRect(size_t index) const {
-  if (index >= _tutParas.size()) return nullptr;
-  const auto* rect = std::any_cast<engine::Ref<engine::RectTransform>>(&_tutParas[index]);
-  return rect ? rect->Get() : nullptr;
+  return sys::ArgOr<engine::Ref<engine::RectTransform>>(_tutParas, index, nullptr).Get();
 }
 
 std::string TutorialPanel::ParaText(size_t index) const {
-  if (index >= _tutParas.size()) return {};
-  const auto* text = std::any_cast<std::string>(&_tutParas[index]);
-  return text ? *text : std::string();
+  return sys::ArgOr<std::string>(_tutParas, index, std::string());
 }
 
 TutorialPanelExecutor::TutorialPanelExecutor() = default;

@@ -8,6 +8,7 @@
 #include "activities/leaderboard/LeaderboardPresenter.h"
 #include "common/bignum/BigNum.h"
 #include "common/i18n/I18n.h"
+#include "runtime/core/BoxRead.h"
 #include "runtime/text/Formatter.h"
 #include "common/widgets/TutorialHandCtrl.h"
 #include "data/assets/AssetsManager.h"
@@ -50,15 +51,11 @@ namespace {
 
 template <class T>
 T* TutorialFeaturePara(const sys::Args* paras, size_t index) {
-  if (!paras || index >= paras->size()) return nullptr;
-  if (const auto* ref = std::any_cast<engine::Ref<T>>(&(*paras)[index])) return ref->Get();
-  return nullptr;
+  return paras ? sys::ArgOr<engine::Ref<T>>(*paras, index, nullptr).Get() : nullptr;
 }
 
 std::string TutorialFeatureText(const sys::Args* paras, size_t index) {
-  if (!paras || index >= paras->size()) return {};
-  const auto* text = std::any_cast<std::string>(&(*paras)[index]);
-  return text ? *text : std::string();
+  return paras ? sys::ArgOr<std::string>(*paras, index, std::string()) : std::string();
 }
 
 std::string TutorialFeatureLocalised(const std::string& key) {
@@ -365,8 +362,8 @@ void TutorialPanel::RecruitEmployeeStep(const sys::Args* paras) {
       ShowMask(false);
       HandOff();
       SaveFlag(TutMode::RecruitEmployee);
-      if (paras && paras->size() > 1)
-        if (const auto* action = std::any_cast<std::function<void()>>(&(*paras)[1]); action && *action) (*action)();
+      if (paras)
+        if (auto action = sys::ArgOr<std::function<void()>>(*paras, 1, nullptr)) action();
       ShowDialogue("Guide_text_38", true);
       return;
     }
@@ -750,8 +747,8 @@ void TutorialPanel::LeaderboardStep() {
       return;
     case 5: {
       HandOff();
-      const auto* cash = _tutParas.size() > 9 ? std::any_cast<BigNum>(&_tutParas[9]) : nullptr;
-      say(sys::FormatArgs(TutorialFeatureLocalised(ParaText(8)), sys::MakeArgs(cash ? cash->ToString() : std::string())));
+      const std::string cash = sys::HasArg(_tutParas, 9) ? sys::ArgAt<BigNum>(_tutParas, 9).ToString() : std::string();
+      say(sys::FormatArgs(TutorialFeatureLocalised(ParaText(8)), sys::MakeArgs(cash)));
       stillGlow(ParaRect(6));
       return;
     }
@@ -764,9 +761,7 @@ void TutorialPanel::LeaderboardStep() {
       ShowActivityTip(TutorialFeatureLocalised(ParaText(13)), ParaRect(12), ArrowDir::Top, mc::ActivityId::Leaderboard);
       return;
     case 8: {
-      std::function<void()> done;
-      if (_tutParas.size() > 14)
-        if (const auto* action = std::any_cast<std::function<void()>>(&_tutParas[14])) done = *action;
+      std::function<void()> done = sys::ArgOr<std::function<void()>>(_tutParas, 14, nullptr);
       // The overlay goes at the end of this frame, so the action can still take its bubble back.
       TutorialComplete();
       if (done) done();

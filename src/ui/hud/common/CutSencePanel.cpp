@@ -9,15 +9,15 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/ui/UISystem.h"
+#include "runtime/core/BoxRead.h"
 #include "ui/hud/common/CutSenceExecutor.h"
 
 namespace Marovia {
 
 namespace {
-// An argument that is not an action counts as none.
+// A missing or null action counts as none.
 std::function<void()> ActionAt(const sys::Args& args, size_t i) {
-  if (i >= args.size() || args[i].type() != typeid(std::function<void()>)) return nullptr;
-  return std::any_cast<std::function<void()>>(args[i]);
+  return sys::ArgOr<std::function<void()>>(args, i, nullptr);
 }
 }  // namespace
 
