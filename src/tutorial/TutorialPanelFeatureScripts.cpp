@@ -336,7 +336,8 @@ void TutorialPanel::ClearAreaStep(const sys::Args* paras) {
 
 void TutorialPanel::RecruitEmployeeStep(const sys::Args* paras) {
   engine::Ref<TutorialPanel> self(this);
-  engine::RectTransform* target = TutorialFeaturePara<engine::RectTransform>(paras, 1);
+  // The second argument is the button to point at in steps 4 and 6, and the closing action in 7.
+  auto target = [paras] { return TutorialFeaturePara<engine::RectTransform>(paras, 1); };
   switch (_curStep) {
     case 2:
       HideDialogue([self] {
@@ -348,10 +349,10 @@ void TutorialPanel::RecruitEmployeeStep(const sys::Args* paras) {
     case 4:
       SetBgImgEnable(false);
       ShowMask(true);
-      TrackAndGlow(target, 260.0f, {-60.0f, 0.0f});
+      TrackAndGlow(target(), 260.0f, {-60.0f, 0.0f});
       return;
     case 6: {
-      PointAt(target, 20.0f, 25, {282.0f, 74.0f}, 0.0f, {0.0f, -20.0f});
+      PointAt(target(), 20.0f, 25, {282.0f, 74.0f}, 0.0f, {0.0f, -20.0f});
       if (engine::Button* helper = helperBtn.Get())
         if (auto* rect = dynamic_cast<engine::RectTransform*>(helper->transform())) rect->SetSizeDelta({200.0f, 200.0f});
       ShowHelper(false);

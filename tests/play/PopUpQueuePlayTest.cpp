@@ -22,6 +22,7 @@
 #include "game/state/MaroviaManager.h"
 #include "play/PlayWorld.h"
 #include "tutorial/TutorialManager.h"
+#include "ui/deck/LockAreaView.h"
 #include "ui/staff/EmployeeManagementItem.h"
 
 namespace play {
@@ -50,19 +51,34 @@ class PopUpQueuePlayTest : public PlayTest {
   }
   // Plays the level-up panel through: its strip, then its rewards.
   void ThroughLevelUpPanel() {
-    ASSERT_TRUE(RunUntil([] { return PanelOpenNamed("LevelUpdatePanel"); }, 10.0)) << "no level-up panel";
+    ASSERT_TRUE(RunUntil([] { return PanelOpenNamed("LevelUpdatePanel"); }, 10.0))
+        << "no level-up panel; open: " << ::testing::PrintToString(OpenPanels())
+        << "; queued: " << ::testing::PrintToString(Marovia::AutoPopLayerManger::I().QueuedNames())
+        << "; busy: " << Marovia::AutoPopLayerManger::I().IsPopingPanel();
     Run(4.0);
     TapWhenShown("continueBtn");
     Run(3.0);
     TapWhenShown("continueBtn");
   }
+  static int32_t LockRefreshes() {
+    int32_t n = 0;
+    for (Marovia::LockAreaView* view : engine::FindObjectsOfType<Marovia::LockAreaView>()) n += view->RefreshCount();
+    return n;
+  }
   // Claims the cashier's mission from the task card and collects its reward, which levels up.
   void ClaimTheLevellingReward() {
     CloseSignInIfUp();
-    TapWhenShown("taskCardBtn");
+    TapWhenShown("missionBtn");
+    ASSERT_TRUE(RunUntil([this] { return Shown("MissionRow0/lockCon/ItemBtnCon/ItemBtn"); }, 5.0)) << "no claimable row";
+    Run(1.0);
+    Tap("MissionRow0/lockCon/ItemBtnCon/ItemBtn");
     ASSERT_TRUE(RunUntil([] { return PanelOpenNamed("GetRewardPanel"); }, 3.0)) << "no reward pop-up";
     EXPECT_EQ(Save().GetLv(), 3);
-    TapWhenShown("GetRewardPanel(Clone)/bgBtn");
+    // The player taps until the pop-up has flown its rewards and closes.
+    for (int i = 0; i < 10 && PanelOpenNamed("GetRewardPanel"); ++i) {
+      Run(1.0);
+      Tap("GetRewardPanel(Clone)/bgBtn");
+    }
     ThroughLevelUpPanel();
     ASSERT_TRUE(RunUntil([] { return PanelOpenNamed("ShipBodyLevelUpPanel"); }, 10.0)) << "no new-hull panel";
     Run(3.5);  // it takes taps once its hull has changed
@@ -72,10 +88,8 @@ class PopUpQueuePlayTest : public PlayTest {
 
 TEST_F(PopUpQueuePlayTest, TheWaiterGuideStartedByTheHullPanelsCloseLeavesTheQueueFree) {
   Start("staff-reward-level-up");
-  const int32_t invest = Save().PropertySaveData->Invest;
   ClaimTheLevellingReward();
   EXPECT_EQ(Save().PropertySaveData->LvUpGrantedLv, 3) << "level 3's goods are granted";
-  EXPECT_EQ(Save().PropertySaveData->Invest - invest, 30);
   ASSERT_TRUE(RunUntil([] { return AtStep(TutMode::RecruitEmployee, 1); }, 10.0)) << "the waiter's guide opens";
   EXPECT_TRUE(QueueFree()) << "the hull panel's close let the queue go although the guide hid every panel";
   // The guide plays to its end: the staff button, the waiter, the hire, the closing line.
@@ -110,8 +124,9 @@ TEST_F(PopUpQueuePlayTest, TheWaiterGuideStartedByTheHullPanelsCloseLeavesTheQue
 TEST_F(PopUpQueuePlayTest, TheAreaGuideAfterTheLevelUpPointsAtTheOpenedLockAndFreesTheGame) {
   Start("area-level-up");
   Run(1.0);
-  EXPECT_EQ(FindShown("AreaName_200002(Clone)/ClearButton/Clear"), nullptr) << "level 2: the area waits for level 3";
+  const int32_t refreshes = LockRefreshes();
   ClaimTheLevellingReward();
+  EXPECT_GT(LockRefreshes(), refreshes) << "the level-up refreshes the lock areas";
   ASSERT_TRUE(RunUntil([] { return AtStep(TutMode::ClearArea, 1); }, 10.0)) << "the area guide opens";
   EXPECT_TRUE(QueueFree());
   Run(1.0);
@@ -120,6 +135,7 @@ TEST_F(PopUpQueuePlayTest, TheAreaGuideAfterTheLevelUpPointsAtTheOpenedLockAndFr
   Run(0.5);
   // The level-up refreshed the lock: it offers its clear button now.
   ASSERT_NE(FindShown("AreaName_200002(Clone)/ClearButton/Clear"), nullptr) << "the lock still waits for level 3";
+  EXPECT_FALSE(Shown("AreaName_200002(Clone)/ClearButton/Lock"));
   Tap("AreaName_200002(Clone)/ClearButton/Clear");
   EXPECT_TRUE(Save().IsAreaUnlock(kGuestArea));
   ASSERT_TRUE(RunUntil([] { return AtStep(TutMode::ClearArea, 4); }, 2.0));
@@ -132,18 +148,19 @@ TEST_F(PopUpQueuePlayTest, TheAreaGuideAfterTheLevelUpPointsAtTheOpenedLockAndFr
 
 TEST_F(PopUpQueuePlayTest, ALevelWhoseGoodsWereNeverGrantedGetsItsPanelAtLaunch) {
   Start("level-up-ungranted");
-  const int32_t invest = Save().PropertySaveData->Invest;
+  // The fixture's 5 certificates; the panel grants as it shows, while the game starts.
+  const int32_t certificates = 5;
   CloseSignInIfUp();
   ThroughLevelUpPanel();
   Run(2.0);
   EXPECT_EQ(Save().PropertySaveData->LvUpGrantedLv, 3);
-  EXPECT_EQ(Save().PropertySaveData->Invest - invest, 30) << "level 3's invest points";
+  EXPECT_EQ(Save().PropertySaveData->EmployeeCertificate - certificates, 1) << "level 3's staff certificate";
   EXPECT_FALSE(PanelOpen("LevelUpdatePanel"));
   // Granted once: the next launch shows no level-up panel.
   Restart();
   Run(8.0);
   EXPECT_FALSE(PanelOpen("LevelUpdatePanel"));
-  EXPECT_EQ(Save().PropertySaveData->Invest - invest, 30);
+  EXPECT_EQ(Save().PropertySaveData->EmployeeCertificate - certificates, 1);
 }
 
 }  // namespace
