@@ -466,11 +466,15 @@ void TutorialPanel::PointAtScene(engine::Vector3 world, float helperSide, engine
 }
 
 engine::RectTransform* TutorialPanel::ParaRect(size_t index) const {
-  return sys::ArgOr<engine::Ref<engine::RectTransform>>(_tutParas, index, nullptr).Get();
+  // The slots of a guide's parameters hold different things in different steps (see
+  // TutorialScriptPara): one that holds no rectangle gives null.
+  if (index >= _tutParas.size() || !sys::Holds<engine::Ref<engine::RectTransform>>(_tutParas[index])) return nullptr;
+  return sys::ArgAt<engine::Ref<engine::RectTransform>>(_tutParas, index).Get();
 }
 
 std::string TutorialPanel::ParaText(size_t index) const {
-  return sys::ArgOr<std::string>(_tutParas, index, std::string());
+  if (index >= _tutParas.size() || !sys::Holds<std::string>(_tutParas[index])) return {};
+  return sys::ArgAt<std::string>(_tutParas, index);
 }
 
 TutorialPanelExecutor::TutorialPanelExecutor() = default;

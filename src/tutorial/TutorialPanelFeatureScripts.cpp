@@ -51,11 +51,14 @@ namespace {
 
 template <class T>
 T* TutorialFeaturePara(const sys::Args* paras, size_t index) {
-  return paras ? sys::ArgOr<engine::Ref<T>>(*paras, index, nullptr).Get() : nullptr;
+  // A slot holding something else in this step gives null (see TutorialScriptPara).
+  if (!paras || index >= paras->size() || !sys::Holds<engine::Ref<T>>((*paras)[index])) return nullptr;
+  return sys::ArgAt<engine::Ref<T>>(*paras, index).Get();
 }
 
 std::string TutorialFeatureText(const sys::Args* paras, size_t index) {
-  return paras ? sys::ArgOr<std::string>(*paras, index, std::string()) : std::string();
+  if (!paras || index >= paras->size() || !sys::Holds<std::string>((*paras)[index])) return {};
+  return sys::ArgAt<std::string>(*paras, index);
 }
 
 std::string TutorialFeatureLocalised(const std::string& key) {

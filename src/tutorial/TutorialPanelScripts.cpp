@@ -38,9 +38,12 @@ using Vosk::Service;
 
 namespace {
 
+// A guide's parameters are one list whose slots hold different things in different steps: a
+// slot that holds no handle of T gives null here, as the step scripts expect.
 template <class T>
 T* TutorialScriptPara(const sys::Args& paras, size_t index) {
-  return sys::ArgOr<engine::Ref<T>>(paras, index, nullptr).Get();
+  if (index >= paras.size() || !sys::Holds<engine::Ref<T>>(paras[index])) return nullptr;
+  return sys::ArgAt<engine::Ref<T>>(paras, index).Get();
 }
 
 std::string TutorialScriptKey(const sys::Args& args, size_t list, size_t index) {

@@ -94,7 +94,12 @@ void ResearchPortRewardPanel::Show(const sys::Args& args) {
       _heldRow = sys::ArgAt<std::shared_ptr<const MaroviaLvInfo>>(args, 0);
       unlockBuildItem = _heldRow.get();
     } else {
-      unlockBuildItem = sys::ArgAt<const MaroviaLvInfo*>(args, 0);
+      // Anything else is reported as a wrong read, and the panel has nothing to show.
+      try {
+        unlockBuildItem = sys::ArgAt<const MaroviaLvInfo*>(args, 0);
+      } catch (const sys::BadArgCast&) {
+        unlockBuildItem = nullptr;
+      }
     }
   }
   _port = PortOfLevel();

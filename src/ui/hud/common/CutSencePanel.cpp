@@ -15,9 +15,10 @@
 namespace Marovia {
 
 namespace {
-// A missing or null action counts as none.
+// The curtain's arguments differ by caller: a slot that holds no action counts as none.
 std::function<void()> ActionAt(const sys::Args& args, size_t i) {
-  return sys::ArgOr<std::function<void()>>(args, i, nullptr);
+  if (i >= args.size() || !sys::Holds<std::function<void()>>(args[i])) return nullptr;
+  return sys::ArgAt<std::function<void()>>(args, i);
 }
 }  // namespace
 
