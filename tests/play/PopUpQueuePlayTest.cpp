@@ -1,10 +1,11 @@
-// The automatic pop-ups around a level-up, when a guide starts inside a pop-up's close: the reward
-// of the cashier's mission takes the ship to level 3, its level-up panel and the new hull's panel
-// follow, and the hull panel's close starts the waiter's guide
-// (tests/fixtures/saves/staff-reward-level-up) or the guest area's guide, whose hole lies over the
-// area's clear button that level 3 has just opened (tests/fixtures/saves/area-level-up); either
-// way the queue lets go of the game. A ship saved at level 3 with only level 2's goods granted
-// (tests/fixtures/saves/level-up-ungranted) gets its level-up panel and level 3's goods at launch.
+// The automatic pop-ups when a guide starts inside a pop-up's close: the reward of the cashier's
+// mission starts the waiter's guide as it closes (tests/fixtures/saves/staff-reward), or takes the
+// ship to level 3, its level-up panel and the new hull's panel follow, and the hull panel's close
+// starts the waiter's guide (tests/fixtures/saves/staff-reward-level-up) or the guest area's guide,
+// whose hole lies over the area's clear button that level 3 has just opened
+// (tests/fixtures/saves/area-level-up); either way the queue lets go of the game. A ship saved at
+// level 3 with only level 2's goods granted (tests/fixtures/saves/level-up-ungranted) gets its
+// level-up panel and level 3's goods at launch.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -60,12 +61,36 @@ class PopUpQueuePlayTest : public PlayTest {
     Run(3.0);
     TapWhenShown("continueBtn");
   }
+  // The waiter's guide played to its end: the staff button, the waiter, the hire, the closing line.
+  void PlayTheWaiterGuide() {
+    Run(1.0);
+    Tap(kGuideBg);
+    ASSERT_TRUE(RunUntil([] { return AtStep(TutMode::RecruitEmployee, 2); }, 2.0));
+    Run(0.5);
+    Tap("employeeManagementBtn");
+    ASSERT_TRUE(RunUntil([] { return AtStep(TutMode::RecruitEmployee, 4); }, 10.0));
+    Run(0.5);
+    engine::GameObject* hire = nullptr;
+    for (Marovia::EmployeeManagementItem* item : engine::FindObjectsOfType<Marovia::EmployeeManagementItem>())
+      if (item->Employee() && item->Employee()->EId == kWaiter && item->gameObject()->activeInHierarchy() && item->unlockBtn)
+        hire = item->unlockBtn->gameObject();
+    ASSERT_NE(hire, nullptr) << "the restaurant lists the waiter";
+    const auto centre = engine::UiTestDriver::ScreenCenter(hire);
+    ASSERT_TRUE(centre.has_value());
+    engine::UiTestDriver::TapAt(*centre, Frame());
+    ASSERT_TRUE(RunUntil([] { return AtStep(TutMode::RecruitEmployee, 6); }, 10.0));
+    TapWhenShown("content/actionBtn");
+    ASSERT_TRUE(RunUntil([] { return AtStep(TutMode::RecruitEmployee, 7); }, 5.0));
+    Run(1.0);
+    Tap(kGuideBg);
+    ASSERT_TRUE(RunUntil([] { return !PanelOpenNamed("TutorialPanel"); }, 5.0));
+  }
   static int32_t LockRefreshes() {
     int32_t n = 0;
     for (Marovia::LockAreaView* view : engine::FindObjectsOfType<Marovia::LockAreaView>()) n += view->RefreshCount();
     return n;
   }
-  // Claims the cashier's mission from the task card and collects its reward, which levels up.
+  // Claims the cashier's mission in the mission panel and collects its reward, which levels up.
   void ClaimTheLevellingReward() {
     CloseSignInIfUp();
     TapWhenShown("missionBtn");
@@ -92,32 +117,33 @@ TEST_F(PopUpQueuePlayTest, TheWaiterGuideStartedByTheHullPanelsCloseLeavesTheQue
   EXPECT_EQ(Save().PropertySaveData->LvUpGrantedLv, 3) << "level 3's goods are granted";
   ASSERT_TRUE(RunUntil([] { return AtStep(TutMode::RecruitEmployee, 1); }, 10.0)) << "the waiter's guide opens";
   EXPECT_TRUE(QueueFree()) << "the hull panel's close let the queue go although the guide hid every panel";
-  // The guide plays to its end: the staff button, the waiter, the hire, the closing line.
-  Run(1.0);
-  Tap(kGuideBg);
-  ASSERT_TRUE(RunUntil([] { return AtStep(TutMode::RecruitEmployee, 2); }, 2.0));
-  Run(0.5);
-  Tap("employeeManagementBtn");
-  ASSERT_TRUE(RunUntil([] { return AtStep(TutMode::RecruitEmployee, 4); }, 10.0));
-  Run(0.5);
-  engine::GameObject* hire = nullptr;
-  for (Marovia::EmployeeManagementItem* item : engine::FindObjectsOfType<Marovia::EmployeeManagementItem>())
-    if (item->Employee() && item->Employee()->EId == kWaiter && item->gameObject()->activeInHierarchy() && item->unlockBtn)
-      hire = item->unlockBtn->gameObject();
-  ASSERT_NE(hire, nullptr) << "the restaurant lists the waiter";
-  const auto centre = engine::UiTestDriver::ScreenCenter(hire);
-  ASSERT_TRUE(centre.has_value());
-  engine::UiTestDriver::TapAt(*centre, Frame());
-  ASSERT_TRUE(RunUntil([] { return AtStep(TutMode::RecruitEmployee, 6); }, 10.0));
-  TapWhenShown("content/actionBtn");
-  ASSERT_TRUE(RunUntil([] { return AtStep(TutMode::RecruitEmployee, 7); }, 5.0));
-  Run(1.0);
-  Tap(kGuideBg);
-  ASSERT_TRUE(RunUntil([] { return !PanelOpenNamed("TutorialPanel"); }, 5.0));
+  PlayTheWaiterGuide();
   // What the queue still held comes up after the guide, and the game plays on.
   EXPECT_TRUE(RunUntil([] { return QueueFree() && Marovia::AutoPopLayerManger::I().PopDataList().empty(); }, 30.0) ||
               !OpenPanels().empty())
       << "the queue holds entries with nothing on screen";
+  EXPECT_TRUE(Marovia::MaroviaManager::I().PauseOwner().empty() || !OpenPanels().empty()) << "the game stays paused";
+}
+
+// The cashier's reward without a level-up (tests/fixtures/saves/staff-reward): the reward pop-up's
+// own close starts the waiter's guide, which hides every panel, the pop-up too.
+TEST_F(PopUpQueuePlayTest, TheWaiterGuideStartedByTheRewardPopUpsCloseLeavesTheQueueFree) {
+  Start("staff-reward");
+  CloseSignInIfUp();
+  TapWhenShown("missionBtn");
+  ASSERT_TRUE(RunUntil([this] { return Shown("MissionRow0/lockCon/ItemBtnCon/ItemBtn"); }, 5.0)) << "no claimable row";
+  Run(1.0);
+  Tap("MissionRow0/lockCon/ItemBtnCon/ItemBtn");
+  ASSERT_TRUE(RunUntil([] { return PanelOpenNamed("GetRewardPanel"); }, 3.0)) << "no reward pop-up";
+  for (int i = 0; i < 10 && PanelOpenNamed("GetRewardPanel"); ++i) {
+    Run(1.0);
+    Tap("GetRewardPanel(Clone)/bgBtn");
+  }
+  EXPECT_EQ(Save().GetLv(), 2);
+  ASSERT_TRUE(RunUntil([] { return AtStep(TutMode::RecruitEmployee, 1); }, 10.0)) << "the waiter's guide opens";
+  EXPECT_TRUE(QueueFree()) << "the reward pop-up's close let the queue go although the guide hid it";
+  PlayTheWaiterGuide();
+  EXPECT_TRUE(RunUntil([] { return QueueFree(); }, 10.0) || !OpenPanels().empty());
   EXPECT_TRUE(Marovia::MaroviaManager::I().PauseOwner().empty() || !OpenPanels().empty()) << "the game stays paused";
 }
 
