@@ -24,6 +24,7 @@
 #include "online/assetpack/RemoteAssetPackMgr.h"
 #include "online/track/TrackManager.h"
 #include "progression/missions/MissionManager.h"
+#include "runtime/core/BoxRead.h"
 #include "runtime/math/Math.h"
 #include "runtime/text/Formatter.h"
 #include "data/save/LevelUpGrantMark.h"
@@ -265,8 +266,8 @@ void MaroviaSaveModel::OnLevelUp() {
   if (activityCarouselManager_) activityCarouselManager_->FirstActivityOpen(false);
   if (portCollectionManager_) portCollectionManager_->AddPort();
   if (sceneCreator_) {
-    std::any body = SendReturn(sceneCreator_, SceneCreatorQuery::GetMaroviaBody);
-    if (auto* ref = std::any_cast<engine::Ref<MaroviaBodyCtrl>>(&body); ref && *ref) (*ref)->RefreshRubbish();
+    auto body = sys::UnboxOr<engine::Ref<MaroviaBodyCtrl>>(SendReturn(sceneCreator_, SceneCreatorQuery::GetMaroviaBody), nullptr);
+    if (body) body->RefreshRubbish();
   }
   Send(mainUIExecutor_, MainPanelMsg::RefreshCapacity);
   BuildingManager::I().RefreshEmployeeManagementInfo(false);

@@ -2,6 +2,7 @@
 
 #include "common/time/TimeSystem.h"
 #include "framework/json/JsonUtils.h"
+#include "runtime/json/JsonConvert.h"
 
 namespace Marovia {
 
