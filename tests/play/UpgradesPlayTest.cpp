@@ -142,5 +142,18 @@ TEST_F(UpgradesPlayTest, EveryKindIsTakenToItsLastLevel) {
   }
 }
 
+// The staff section of the building panel lies clear of its tip: a tap on a staff card reaches
+// the card, which opens the staff panel for that seat.
+TEST_F(UpgradesPlayTest, AStaffCardOpensItsStaffPanel) {
+  Start("kinds-top");
+  ClosePackIfUp();
+  OpenUpgradePanel(102001, "floor1Btn");
+  if (HasFatalFailure()) return;
+  TapWhenShown("employeeAttBtn");
+  TapWhenShown("EmployeeAttributesView/empItemGrid/diyEmpItem(Clone)");
+  EXPECT_TRUE(RunUntil([this] { return PanelOpen("EmployeeInfoPanel"); }, 5.0))
+      << "the staff panel did not open: " << ::testing::PrintToString(OpenPanels());
+}
+
 }  // namespace
 }  // namespace play
