@@ -1,4 +1,5 @@
 #include "seasonal/halloween/HalloweenSaveData.h"
+
 #include "runtime/json/JsonConvert.h"
 
 namespace Marovia {
