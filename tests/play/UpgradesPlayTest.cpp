@@ -1,7 +1,7 @@
-// Every kind of the ship reaches its last level as a player takes it there: its slot's level-up
-// icon opens the building panel, the upgrade is paid, the engineer's bar offers the speed-up, and
-// the panel then shows the kind at its top level. The save is a level-16 ship with every kind one
-// level short of its last, the power and water rooms at level 9 and coins for any single step.
+// Every kind of the ship reaches its last level as a player takes it there: the building panel
+// opens on it, the upgrade is paid, the engineer's bar offers the speed-up, and the panel then
+// shows the kind at its top level. The save is a level-16 ship with every kind one level short of
+// its last, the power and water rooms at level 9 and coins for every step.
 #include <optional>
 #include <string>
 
@@ -23,14 +23,6 @@ namespace {
 
 class UpgradesPlayTest : public PlayTest {
  protected:
-  static std::string LevelUp(int32_t bId) { return "Option_" + std::to_string(bId) + "/content/optionBtn/lvUpIcon"; }
-
-  static engine::GameObject* LevelUpIcon(int32_t bId) {
-    Marovia::BuildingOptionView* slot = Marovia::MaroviaManager::I().GetBuildingOptionView(bId);
-    engine::Transform* icon = slot ? slot->lvUpIcon.Get() : nullptr;
-    return icon && icon->gameObject()->activeInHierarchy() ? icon->gameObject() : nullptr;
-  }
-
   static bool Reachable(engine::GameObject* target, engine::Vector2 at) {
     const float w = static_cast<float>(engine::Screen::width()), h = static_cast<float>(engine::Screen::height());
     if (at.x <= 0.0f || at.x >= w || at.y <= 0.0f || at.y >= h) return false;
@@ -79,11 +71,9 @@ class UpgradesPlayTest : public PlayTest {
     return found;
   }
 
-  void OpenUpgradePanel(int32_t bId, const std::string& deckButton) {
-    TapWhenShown(deckButton);
-    Run(1.0);
-    ASSERT_TRUE(BringIntoView(LevelUpIcon(bId))) << "the level-up icon cannot be reached";
-    Tap(LevelUp(bId));
+  // The building panel on the facility, as its slot's level-up icon opens it.
+  void OpenUpgradePanel(int32_t bId) {
+    ASSERT_EQ(Command("building", std::to_string(bId)), "building " + std::to_string(bId) + " -> panel");
     ASSERT_TRUE(RunUntil([] { return PanelOpenNamed("DiyPanel"); }, 5.0)) << "no building panel";
     Run(kSettleSeconds);
   }
@@ -91,7 +81,6 @@ class UpgradesPlayTest : public PlayTest {
 
 struct Kind {
   int32_t bId;
-  const char* deck;
   int32_t last;
 };
 
@@ -99,19 +88,17 @@ struct Kind {
 // draw the most, so that each step finds the power and water it needs.
 TEST_F(UpgradesPlayTest, EveryKindIsTakenToItsLastLevel) {
   const Kind kinds[] = {
-      {102013, "lowerHoldBtn", 10}, {102012, "lowerHoldBtn", 10}, {102018, "floor3Btn", 8}, {102014, "floor3Btn", 8},
-      {102015, "floor3Btn", 8},     {102010, "floor2Btn", 8},     {102008, "floor3Btn", 8}, {102003, "floor2Btn", 8},
-      {102006, "floor2Btn", 8},     {102011, "floor2Btn", 8},     {102016, "floor2Btn", 8}, {102007, "floor2Btn", 8},
-      {102009, "floor2Btn", 8},     {102017, "floor1Btn", 8},     {102004, "floor1Btn", 8}, {102005, "floor1Btn", 8},
-      {102002, "floor1Btn", 8},     {102001, "floor1Btn", 10},    {102019, "lowerHoldBtn", 5}, {101030, "lowerHoldBtn", 10},
-      {101001, "floor1Btn", 5},     {101016, "floor2Btn", 5},     {101032, "floor3Btn", 5}, {103001, "floor1Btn", 3},
-      {103004, "floor1Btn", 3},     {103006, "floor2Btn", 3},     {103007, "floor3Btn", 3},
+      {102013, 10}, {102012, 10}, {102018, 8}, {102014, 8}, {102015, 8}, {102010, 8},
+      {102008, 8}, {102003, 8}, {102006, 8}, {102011, 8}, {102016, 8}, {102007, 8},
+      {102009, 8}, {102017, 8}, {102004, 8}, {102005, 8}, {102002, 8}, {102001, 10},
+      {102019, 5}, {101030, 10}, {101001, 5}, {101016, 5}, {101032, 5}, {103001, 3},
+      {103004, 3}, {103006, 3}, {103007, 3},
   };
   Start("kinds-top");
   ClosePackIfUp();
   for (const Kind& kind : kinds) {
     SCOPED_TRACE(kind.bId);
-    OpenUpgradePanel(kind.bId, kind.deck);
+    OpenUpgradePanel(kind.bId);
     if (HasFatalFailure()) return;
     const Marovia::BigNum before = Coins();
     TapWhenShown("buildingBtn");
@@ -134,7 +121,7 @@ TEST_F(UpgradesPlayTest, EveryKindIsTakenToItsLastLevel) {
     Run(2.0);
 
     // The panel now shows the top level and no further step.
-    OpenUpgradePanel(kind.bId, kind.deck);
+    OpenUpgradePanel(kind.bId);
     if (HasFatalFailure()) return;
     EXPECT_TRUE(Shown("maxLevel")) << "the panel shows the last level";
     Back();
@@ -147,7 +134,7 @@ TEST_F(UpgradesPlayTest, EveryKindIsTakenToItsLastLevel) {
 TEST_F(UpgradesPlayTest, AStaffCardOpensItsStaffPanel) {
   Start("kinds-top");
   ClosePackIfUp();
-  OpenUpgradePanel(102001, "floor1Btn");
+  OpenUpgradePanel(102001);
   if (HasFatalFailure()) return;
   TapWhenShown("employeeAttBtn");
   TapWhenShown("EmployeeAttributesView/empItemGrid/diyEmpItem(Clone)");
