@@ -61,6 +61,15 @@ class UpgradesPlayTest : public PlayTest {
     return false;
   }
 
+  static std::string Where(engine::GameObject* target) {
+    engine::Camera* cam = engine::Camera::main();
+    if (!cam) return "no camera";
+    const engine::Vector3 s = cam->WorldToScreenPoint(target->transform()->position());
+    engine::GameObject* hit = engine::UiTestDriver::HitAt(engine::Vector2(s.x, s.y));
+    return "at (" + std::to_string(s.x) + ", " + std::to_string(s.y) + ") of " + std::to_string(engine::Screen::width()) + "x" +
+           std::to_string(engine::Screen::height()) + ", under " + (hit ? hit->name() : std::string("nothing"));
+  }
+
   static Marovia::BuildingEngineer* EngineerAt(int32_t bId) {
     Marovia::BuildingEngineer* found = nullptr;
     engine::Scene::ForEachComponent(false, [&](engine::Component* c) {
@@ -69,6 +78,14 @@ class UpgradesPlayTest : public PlayTest {
       return found == nullptr;
     });
     return found;
+  }
+
+  // A facility whose staff is complete offers its automation reward when it opens or grows; the
+  // player closes the offer.
+  void Dismiss() {
+    if (!PanelOpen("EmployeeAutomationPanel")) return;
+    TapWhenShown("EmployeeAutomationPanel(Clone)/content/CloseBtn");
+    RunUntil([this] { return !PanelOpen("EmployeeAutomationPanel"); }, 3.0);
   }
 
   // The building panel on the facility, as its slot's level-up icon opens it.
@@ -110,8 +127,12 @@ TEST_F(UpgradesPlayTest, EveryKindIsTakenToItsLastLevel) {
     Marovia::BuildingEngineer* engineer = nullptr;
     ASSERT_TRUE(RunUntil([&] { return (engineer = EngineerAt(kind.bId)) != nullptr; }, 5.0)) << "no engineer at work";
     engine::Ref<Marovia::BuildingEngineer> held(engineer);
+    ASSERT_TRUE(RunUntil([] { return !PanelOpenNamed("DiyPanel"); }, 5.0)) << "the paid upgrade closes the panel";
+    Run(kSettleSeconds);
+    Dismiss();
     ASSERT_TRUE(held && held->progressBtn);
-    ASSERT_TRUE(BringIntoView(held->progressBtn->gameObject())) << "the engineer's bar cannot be reached";
+    ASSERT_TRUE(BringIntoView(held->progressBtn->gameObject())) << "the engineer's bar cannot be reached: " << Where(held->progressBtn->gameObject())
+        << ::testing::PrintToString(OpenPanels());
     engine::UiTestDriver::TapWorld(held->progressBtn->gameObject());
     ASSERT_TRUE(RunUntil([] { return PanelOpenNamed("BuildSpeedUpPanel"); }, 3.0)) << "no speed-up pop-up";
     TapWhenShown("diamondBuyBtn");
@@ -119,6 +140,7 @@ TEST_F(UpgradesPlayTest, EveryKindIsTakenToItsLastLevel) {
     ASSERT_TRUE(building && building->Data);
     ASSERT_TRUE(RunUntil([&] { return building->Data->Level == kind.last; }, 10.0)) << "the upgrade does not end";
     Run(2.0);
+    Dismiss();
 
     // The panel now shows the top level and no further step.
     OpenUpgradePanel(kind.bId);
@@ -126,6 +148,7 @@ TEST_F(UpgradesPlayTest, EveryKindIsTakenToItsLastLevel) {
     EXPECT_TRUE(Shown("maxLevel")) << "the panel shows the last level";
     Back();
     Run(1.0);
+    Dismiss();
   }
 }
 
