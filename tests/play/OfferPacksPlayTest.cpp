@@ -60,7 +60,7 @@ class OfferPacksPlay : public PlayTest {
 TEST_F(OfferPacksPlay, TheFirstProgressPackFollowsTheDeclinedFirstPurchaseAndItsIconFliesToTheShop) {
   Start("voyage-ready");
   EXPECT_FALSE(Marovia::GiftManager::I().GetProgressGiftId(Marovia::GiftManager::gift_sailing_b));
-  // The store prices the pack at 4.99 (the bundle registers the Chinese store's price, 0).
+  // The store answers with its own price for the pack, 4.99, not the registered one.
   {
     platform::BillingState& store = platform::BriselBillingSim::Get().Data();
     std::lock_guard<std::mutex> lock(store.mutex);
