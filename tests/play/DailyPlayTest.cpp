@@ -84,6 +84,11 @@ TEST_F(DailyPlayTest, TheLotterysFreeDrawRunsItsLampsPaysAndOffersTheAdvertDraw)
   Run(12.0);
   EXPECT_TRUE(Shown("GuestLotteryPanel(Clone)/content/FreeBtn/AdText")) << "the advert draw comes next";
   EXPECT_EQ(Save().GuestLotterySaveData->StartFreeCount, 1);
+  // A role beside the board opens its four-star details.
+  TapWhenShown("RoleShredCon/roleItemObj(Clone)/visitorBtn");
+  ASSERT_TRUE(RunUntil([] { return PanelOpenNamed("FourStarsDetailsPanel"); }, 5.0)) << "the role item opens nothing";
+  Back();
+  ASSERT_TRUE(RunUntil([] { return !PanelOpenNamed("FourStarsDetailsPanel"); }, 5.0));
   TapWhenShown("GuestLotteryPanel(Clone)/content/closeBtn");
   EXPECT_TRUE(RunUntil([] { return !PanelOpenNamed("GuestLotteryPanel"); }, 5.0));
 }

@@ -2,6 +2,8 @@
 
 #include <mutex>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/Debug.h"
 #include "runtime/core/StaticState.h"
 
