@@ -1,5 +1,7 @@
 #include "seasonal/halloween/HalloweenSaveData.h"
 
+#include "runtime/json/JsonConvert.h"
+
 namespace Marovia {
 
 SYS_JSON_DEFINE(HalloweenDayData)
