@@ -101,7 +101,9 @@ TEST_F(FirstPurchasePlay, AnOrderTheStoreReportsAtItsConnectionLetsThePackBeClai
   EXPECT_GT(Coins(), coins);
   // The coin slot showed what the claim paid, in the big-number text the counters use.
   const std::string coinText = "+" + (Coins() - coins).ToString();
-  EXPECT_NE(std::find(slots.begin(), slots.end(), coinText), slots.end()) << coinText;
+  std::string shown;
+  for (const std::string& t : slots) shown += " '" + t + "'";
+  EXPECT_NE(std::find(slots.begin(), slots.end(), coinText), slots.end()) << coinText << " among" << shown;
   CloseReward();
   EXPECT_FALSE(Gifts().FirstGiftIsShowBtn());
   EXPECT_FALSE(Shown("FirstGiftBtn/FirstGiftBtn")) << "the HUD button is gone";

@@ -28,7 +28,7 @@ int32_t StoreDiamondsReported() {
   for (const auto& e : platform::StagioSdkSim::Get().Data().events) {
     if (e.key != "res_get" || e.json.empty()) continue;
     const sys::Json p = sys::Json::parse(e.json);
-    if (p.value("res_id", "") == "diamond" && p.value("res_evt_key", "") == "Store") sum += p.value("amount", 0);
+    if (p.value("res_id", "") == "diamond" && p.value("res_evt_key", "") == "store") sum += p.value("amount", 0);
   }
   return sum;
 }

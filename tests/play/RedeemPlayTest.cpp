@@ -34,7 +34,7 @@
 namespace play {
 namespace {
 
-namespace FS = engine::FileSystem;
+using FS = engine::FileSystem;
 
 class RedeemPlay : public PlayTest {
  protected:

@@ -8,6 +8,7 @@
 #include "engine/core/Ref.h"
 #include "engine/templates/FieldList.h"
 #include "engine/tween/Sequence.h"
+#include "runtime/core/TypeName.h"
 
 namespace engine {
 class GameObject;

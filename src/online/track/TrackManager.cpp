@@ -9,6 +9,7 @@
 #include "common/records/SavedRecords.h"
 #include "common/time/TimeSystem.h"
 #include "common/utils/Utils.h"
+#include "data/assets/AssetsManager.h"
 #include "data/profile/UserManager.h"
 #include "data/records/FeatureRecords.h"
 #include "data/records/ProfileRecords.h"
