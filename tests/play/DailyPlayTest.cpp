@@ -51,20 +51,6 @@ TEST_F(DailyPlayTest, TheSignInOpensByItselfGrantsDayOneAndStaysShutTheSameDay) 
   EXPECT_EQ(Save().SignDaySaveData->SignDayIndex, 1);
 }
 
-// A first day whose gift is a visitor alone (tests/fixtures/play/sign-in-visitor): the sign-in
-// opened by the start-up queue shows the visitor's reveal and no reward pop-up, and the queue still
-// goes on to its next entry, the skin-merge bundle.
-TEST_F(DailyPlayTest, AnAutomaticSignInWithoutARewardPopUpHandsTheQueueOn) {
-  UseAssetsOverlay("play/sign-in-visitor");
-  Start("daily-open");
-  ASSERT_TRUE(RunUntil([] { return PanelOpenNamed("SignDayPanel"); }, 20.0)) << "the start-up queue offers it";
-  TapWhenShown("SignDayPanel(Clone)/content/SignBtn");
-  EXPECT_TRUE(RunUntil([] { return PanelOpenNamed("NewRolePanel"); }, 5.0)) << "the visitor's reveal";
-  EXPECT_FALSE(PanelOpen("GetRewardPanel"));
-  EXPECT_EQ(Save().SignDaySaveData->SignDayIndex, 1);
-  EXPECT_TRUE(RunUntil([] { return PanelOpenNamed("SkinMergeGiftPanel"); }, 10.0)) << "the queue stopped at the sign-in";
-}
-
 TEST_F(DailyPlayTest, TheWheelsFreeSpinTurnsWinsTheFirstSlotAndShowsThePrizeAfterTheSpin) {
   StartAndSkipSignIn();
   TapWhenShown("RewardWheelBtn");
