@@ -13,6 +13,7 @@
 
 #include "common/time/TestCertificate.h"
 #include "data/records/BuildingRecords.h"
+#include "data/records/CollectionRecords.h"
 #include "data/records/ProfileRecords.h"
 #include "data/records/VisitorRecords.h"
 #include "data/save/MaroviaSaveModel.h"
@@ -159,6 +160,17 @@ TEST_F(RedeemPlay, EachKindOfRedeemedRewardReachesWhatItGrants) {
   Redeem("CODE-BUILDING");
   EXPECT_TRUE(RunUntil([&] { return room->Data->CompleteBuild; }, 3.0)) << "the construction is not finished";
 
+  // A ship skin: owned from then on.
+  auto ownsFrog = [this] {
+    const auto& owned = Save().MaroviaSkinSaveData->OwnSkins;
+    return std::find(owned.begin(), owned.end(), MaroviaCommon::MaroviaSkinType::Frog) != owned.end();
+  };
+  ASSERT_FALSE(ownsFrog());
+  Rewards(99, 1, 991002);
+  Redeem("CODE-SKIN");
+  EXPECT_TRUE(ownsFrog()) << "the skin was not granted";
+  CloseRewardIfUp();
+
   // A code the service refuses: nothing more; the view and the settings are closed again.
   const int32_t before = Save().GetDiamond();
   const size_t reported = RedeemGains().size();
@@ -188,6 +200,7 @@ TEST_F(RedeemPlay, EachKindOfRedeemedRewardReachesWhatItGrants) {
   Restart();
   EXPECT_EQ(Save().GetDiamond(), before);
   EXPECT_TRUE(known());
+  EXPECT_TRUE(ownsFrog());
   Marovia::Building* again = Marovia::BuildingManager::I().GetBuilding(101001, true);
   ASSERT_TRUE(again && again->Data);
   EXPECT_TRUE(again->Data->CompleteBuild);
