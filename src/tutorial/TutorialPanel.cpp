@@ -29,6 +29,7 @@
 #include "game/state/MaroviaManager.h"
 #include "online/cloudsave/RemoteGameSavingManager.h"
 #include "online/track/TrackManager.h"
+#include "runtime/json/JsonConvert.h"
 #include "tutorial/TutorialManager.h"
 #include "tutorial/TutorialModes.h"
 #include "tutorial/TutorialPanelExecutor.h"

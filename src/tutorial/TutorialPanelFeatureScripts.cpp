@@ -609,6 +609,8 @@ void TutorialPanel::FindGoodsStep(const sys::Args* paras) {
     }
     case 9:
       ClearHighlight(false);
+      // The chest's helper has done its work: left up, it would sit over the reward pop-up.
+      ShowHelper(false);
       SaveFlag(TutMode::FindGoods);
       MaroviaManager::I().ForceResume();
       return;

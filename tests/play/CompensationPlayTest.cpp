@@ -35,14 +35,16 @@ TEST_F(CompensationPlay, OwedDiamondsArePaidByTheConfirmAloneAndAProfileOwingNon
   EXPECT_EQ(TextOf("RegainDiamondPanel(Clone)/content/diamondView/diamondText"), "+300");
   Back();
   Run(1.0);
-  EXPECT_TRUE(PanelOpen("RegainDiamondPanel")) << "the back key closed the pop-up";
+  // Declining the key drops the pop-up from the shown panels; it stays on screen.
+  EXPECT_TRUE(Shown("RegainDiamondPanel(Clone)/content/confirmBtn")) << "the back key closed the pop-up";
   EXPECT_TRUE(PanelOpen("GameQuitPanel")) << "the key goes on to the quit question";
   Back();
   ASSERT_TRUE(RunUntil([this] { return !PanelOpen("GameQuitPanel"); }, 3.0));
-  EXPECT_TRUE(PanelOpen("RegainDiamondPanel"));
+  EXPECT_TRUE(Shown("RegainDiamondPanel(Clone)/content/confirmBtn"));
   const int32_t diamonds = Save().GetDiamond();
   const std::string tap = TapWhenShown("RegainDiamondPanel(Clone)/content/confirmBtn");
-  ASSERT_TRUE(RunUntil([this] { return !PanelOpen("RegainDiamondPanel"); }, 3.0)) << "the confirm leaves it open: " << tap;
+  ASSERT_TRUE(RunUntil([this] { return !Shown("RegainDiamondPanel(Clone)/content/confirmBtn"); }, 3.0))
+      << "the confirm leaves it open: " << tap;
   EXPECT_EQ(Save().GetDiamond(), diamonds + 300);
   EXPECT_TRUE(RunUntil([this] { return ProfileHas("\"GiveDiamond\":0"); }, 3.0)) << Profile();
 

@@ -152,6 +152,38 @@ TEST_F(EventPopupsPlay, ALostItemRequestStartsTheSearchAndItsReminderNeverEndsIt
   EXPECT_TRUE(RunUntil([&] { return Coins() > before; }, 5.0)) << "the find paid nothing";
 }
 
+// The treasure box (the only request of tests/fixtures/runner/event-treasure): the request sends
+// the player to its deck, the box tapped there opens its advert view, and the watched advert opens
+// the box, presents the prize and closes the pop-up, leaving the game running.
+TEST_F(EventPopupsPlay, TheTreasureBoxsAdvertOpensTheBoxPresentsThePrizeAndCloses) {
+  UseAssetsOverlay("runner/event-treasure");
+  Start("voyage-ready");
+  Save().TutorialData->FindGoods = true;  // the lost-goods guide would ask for a lost item first
+  SetSail();
+  ASSERT_TRUE(RunUntil([] { return PanelOpenNamed("SailingPopUpPanel"); }, 5.0)) << "no departure";
+  DeclineFirstPurchase();
+  using G = Marovia::EventControlGroup;
+  ASSERT_TRUE(RunUntil([this] { return Reserved(G::FindTreasure) == SailingEventType::Treasure && Shown("treasureEventBtn"); },
+                       900.0))
+      << "no treasure box by " << Now() << " s";
+  TapWhenShown("treasureEventBtn", 10.0);
+  ASSERT_TRUE(RunUntil([this] { return PanelOpen("OpenTreasurePanel"); }, 10.0)) << "the request did not open";
+  TapWhenShown("OpenTreasurePanel(Clone)/root/goBtn");
+  ASSERT_TRUE(RunUntil([this] { return !PanelOpen("OpenTreasurePanel"); }, 3.0));
+  const std::string found = TapWhenShown("TreasureItem");
+  ASSERT_TRUE(RunUntil([this] { return PanelOpen("OpenTreasurePanel") && Shown("OpenTreasurePanel(Clone)/root/adBtn"); }, 15.0))
+      << found;
+  const double held = Save().GetCoin().ToDouble() + Save().GetDiamond() + Save().GetEmployeeCertificate();
+  TapWhenShown("OpenTreasurePanel(Clone)/root/adBtn");
+  // The advert answers within frames and the box opens in 0.8 s: well before the opening's time-out.
+  ASSERT_TRUE(RunUntil([this] { return PanelOpen("GetRewardPanel"); }, 2.0)) << "the box never finished opening";
+  EXPECT_FALSE(PanelOpen("OpenTreasurePanel"));
+  EXPECT_GT(Save().GetCoin().ToDouble() + Save().GetDiamond() + Save().GetEmployeeCertificate(), held) << "no prize";
+  EXPECT_EQ(Reserved(G::FindTreasure), SailingEventType::None) << "the event is still running";
+  TapWhenShown("GetRewardPanel(Clone)/bgBtn");
+  EXPECT_TRUE(RunUntil([] { return Marovia::MaroviaManager::I().PauseOwner().empty(); }, 5.0))
+      << Marovia::MaroviaManager::I().PauseOwner();
+}
 
 TEST_F(EventPopupsPlay, ATipAtSeaShowsItsButtonOnTheBarAndPaysWhatItsPopUpShows) {
   Start("voyage-ready");

@@ -3,6 +3,7 @@
 #include "play/PlayWorld.h"
 
 #include <algorithm>
+#include <string>
 
 #include "facilities/core/Building.h"
 #include "facilities/core/BuildingManager.h"
@@ -90,6 +91,39 @@ TEST_F(HudPlayTest, TheDeckSwitcherShowsTheChosenDecksFacilities) {
   EXPECT_FALSE(shown(103004)) << "deck 1's information desk";
   EXPECT_FALSE(shown(102008)) << "deck 3's gym";
 }
+
+// A pop-up on top takes the back key: it closes, and the quit dialog never opens over it.
+struct BackRow {
+  const char* save;
+  const char* button;  // empty: the pop-up the launch itself shows
+  const char* panel;
+};
+
+class BackKeyPlayTest : public HudPlayTest, public ::testing::WithParamInterface<BackRow> {};
+
+TEST_P(BackKeyPlayTest, ThePopUpOnTopTakesTheBackKey) {
+  const BackRow& row = GetParam();
+  Start(row.save);
+  if (*row.button) {
+    Settle();
+    TapWhenShown(row.button);
+  }
+  ASSERT_TRUE(RunUntil([&] { return PanelOpen(row.panel); }, 15.0)) << row.panel << " did not open";
+  Run(kSettleSeconds);
+  Back();
+  Run(1.0);
+  EXPECT_FALSE(PanelOpen(row.panel)) << "the back key left it open";
+  EXPECT_FALSE(PanelOpen("GameQuitPanel")) << "the quit dialog opened over it";
+}
+
+INSTANTIATE_TEST_SUITE_P(PopUps, BackKeyPlayTest,
+                         ::testing::Values(BackRow{"daily-open", "", "SignDayPanel"},
+                                           BackRow{"leisure-open", "skinBtn", "MaroviaSkinPanel"},
+                                           BackRow{"voyage-ready", "residentBtn", "ResidentListPanel"}),
+                         [](const ::testing::TestParamInfo<BackRow>& info) {
+                           std::string name = info.param.panel;
+                           return name;
+                         });
 
 }  // namespace
 }  // namespace play

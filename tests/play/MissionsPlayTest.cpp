@@ -6,6 +6,7 @@
 #include "data/records/ProfileRecords.h"
 #include "data/save/MaroviaSaveModel.h"
 #include "framework/scope/LifetimeScopeHelper.h"
+#include "game/state/MaroviaManager.h"
 #include "game/scope/MaroviaLifetimeScope.h"
 #include "progression/missions/MissionManager.h"
 #include "progression/missions/MissionPanel.h"
@@ -117,6 +118,34 @@ TEST_F(MissionsPlayTest, ThePanelListsTheChapterAndClosesOnTheBackKey) {
   EXPECT_EQ(TextOf("missionChapterReward/progressText"), "1/6");
   Back();
   EXPECT_TRUE(RunUntil([this] { return !PanelOpen("MissionPanel"); }, 2.0)) << "the back key left the panel open";
+}
+
+// Chapter 1 claimed below level 5, where chapter 2 opens: the panel comes back on the last
+// chapter, whose card says there are no more missions, and still closes by its button and the back
+// key, resuming the game.
+TEST_F(MissionsPlayTest, ClaimingTheOnlyOpenChapterLandsOnTheLastChapterWhichStillCloses) {
+  Start("chapter-one-done");
+  CloseSignIn();
+  ASSERT_NE(OpenPanel(), nullptr);
+  EXPECT_EQ(Panel()->ChapteId(), 1) << "the claimable chapter leads";
+  const int32_t diamonds = Save().GetDiamond();
+  TapWhenShown("missionChapterReward/claimBtn");
+  ASSERT_TRUE(RunUntil([this] { return PanelOpen("GetRewardPanel"); }, 3.0)) << "no reward pop-up";
+  EXPECT_EQ(Save().GetDiamond() - diamonds, 20);
+  TapWhenShown("GetRewardPanel(Clone)/bgBtn");
+  ASSERT_TRUE(RunUntil([this] { return Panel() && Panel()->IsClose(); }, 5.0)) << "the panel came back locked";
+  EXPECT_EQ(Panel()->ChapteId(), 4);
+  EXPECT_TRUE(Shown("MissionRow0/text")) << "no no-more-missions card";
+  EXPECT_FALSE(Shown("missionChapterReward/claimBtn"));
+  auto paused = [] { return !Marovia::MaroviaManager::I().PauseOwner().empty(); };
+  TapWhenShown("MissionPanel(Clone)/content/topBg/closeBtn");
+  EXPECT_TRUE(RunUntil([this] { return !PanelOpen("MissionPanel"); }, 2.0)) << "the close button did nothing";
+  EXPECT_FALSE(paused()) << Marovia::MaroviaManager::I().PauseOwner();
+  ASSERT_NE(OpenPanel(), nullptr);
+  EXPECT_EQ(Panel()->ChapteId(), 4);
+  Back();
+  EXPECT_TRUE(RunUntil([this] { return !PanelOpen("MissionPanel"); }, 2.0)) << "the back key did nothing";
+  EXPECT_FALSE(paused()) << Marovia::MaroviaManager::I().PauseOwner();
 }
 
 // The mission panel's small level pass card opens the level pass panel while the pass runs (the

@@ -241,6 +241,7 @@ TEST_F(TutorialFeatureScriptsTest, TheChestTapMovesTheLostGoodsGuideOnBeforeTheC
   EXPECT_TRUE(Flags().FindGoods);
   EXPECT_TRUE(MaroviaManager::I().PauseOwner().empty()) << "resumed whoever held the pause";
   EXPECT_FALSE(panel->skipBtn->gameObject()->activeSelf());
+  EXPECT_FALSE(HelperShown()) << "the helper stays over the reward pop-up that follows";
 }
 
 TEST_F(TutorialFeatureScriptsTest, TheMergeGuideTakesOnlyItsFirstTapAndEndsWithThePanel) {

@@ -5,6 +5,7 @@
 #include "backend/service/Extensions.h"
 #include "backend/service/MultipartFormData.h"
 #include "engine/files/FileSystem.h"
+#include "runtime/json/JsonConvert.h"
 
 namespace FirebaseExt::Entity {
 

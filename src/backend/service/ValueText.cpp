@@ -1,5 +1,6 @@
 #include "backend/service/ValueText.h"
 
+#include "runtime/json/JsonConvert.h"
 #include "runtime/text/Strings.h"
 
 namespace FirebaseExt::Service {

@@ -1,4 +1,5 @@
 #include "common/bridges/FlattenAction.h"
+#include "runtime/json/JsonConvert.h"
 
 namespace Brisel::flatten_detail {
 

@@ -10,6 +10,7 @@
 #include "engine/core/Scene.h"
 #include "platform/android/AndroidJavaClass.h"
 #include "platform/android/Device.h"
+#include "runtime/json/JsonConvert.h"
 #include "runtime/text/NumberFormat.h"
 #include "runtime/text/NumberParse.h"
 #include "runtime/text/Strings.h"

@@ -11,6 +11,7 @@
 #include "engine/tween/TransformShortcuts.h"
 #include "engine/tween/Tweens.h"
 #include "engine/tween/UiShortcuts.h"
+#include "runtime/json/JsonConvert.h"
 
 namespace Marovia {
 

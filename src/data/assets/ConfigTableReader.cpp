@@ -4,6 +4,7 @@
 #include <new>
 
 #include "runtime/core/StaticState.h"
+#include "runtime/json/JsonConvert.h"
 
 namespace Marovia::config {
 

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "engine/math/ColorUtility.h"
+#include "runtime/json/JsonConvert.h"
 
 namespace engine::assetjson {
 

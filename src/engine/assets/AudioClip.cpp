@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "engine/assets/AssetJson.h"
+#include "runtime/json/JsonConvert.h"
 
 namespace engine {
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/assets/AssetJson.h"
+#include "runtime/json/JsonConvert.h"
 
 namespace engine {
 

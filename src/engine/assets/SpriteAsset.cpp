@@ -1,6 +1,7 @@
 #include "engine/assets/SpriteAsset.h"
 
 #include "engine/assets/AssetJson.h"
+#include "runtime/json/JsonConvert.h"
 
 namespace engine {
 

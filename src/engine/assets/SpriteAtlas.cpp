@@ -1,6 +1,7 @@
 #include "engine/assets/SpriteAtlas.h"
 
 #include "engine/assets/SpriteAsset.h"
+#include "runtime/json/JsonConvert.h"
 
 namespace engine {
 

@@ -5,6 +5,7 @@
 #include "engine/core/Transform.h"
 #include "engine/templates/Template.h"
 #include "runtime/core/TypeName.h"
+#include "runtime/json/JsonConvert.h"
 
 namespace engine {
 

@@ -1,4 +1,5 @@
 #include "engine/tween/AnimationCurve.h"
+#include "runtime/json/JsonConvert.h"
 
 #include <algorithm>
 #include <cmath>

@@ -9,12 +9,14 @@
 #include "data/assets/AssetsManager.h"
 #include "data/records/ProfileRecords.h"
 #include "data/save/MaroviaSaveModel.h"
+#include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/random/Random.h"
 #include "engine/skeleton/AnimationState.h"
 #include "engine/skeleton/SkeletonGraphic.h"
 #include "engine/skeleton/TrackEntry.h"
 #include "engine/templates/FieldList.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -208,9 +210,11 @@ void OpenTreasurePanel::OnAdResult(bool rewarded) {
     else save->AddCoin(prize.amount, addPropertyType, true, "");
   }
   engine::Ref<OpenTreasurePanel> self(this);
-  auto present = [self, prize] {
+  auto presented = std::make_shared<bool>(false);
+  auto present = [self, prize, presented] {
     OpenTreasurePanel* p = self.Get();
-    if (!p) return;
+    if (!p || *presented) return;
+    *presented = true;
     if (auto* popup = Service<GetRewardUIExecutor>(p->ThisScope)) {
       auto info = std::make_shared<GetRewardInfo>();
       info->RewardInfos.push_back(std::make_shared<RewardInfo>(prize.goods, prize.amount));
@@ -231,6 +235,13 @@ void OpenTreasurePanel::OnAdResult(bool rewarded) {
     return;
   }
   entry->Complete.Add([present](engine::skeleton::TrackEntry*) { present(); });
+  // A box that does not play to its end (a template that hides it, a missing animation) must not
+  // hold the paused game: the prize is granted already, so it is presented anyway.
+  if (!box->gameObject()->activeInHierarchy())
+    engine::Debug::LogError("OpenTreasurePanel: the box is hidden with the body and cannot open");
+  auto guard = engine::Tweens::Sequence();
+  guard->AppendInterval(OpenTimeOut);
+  guard->AppendCallback(present);
 }
 
 void OpenTreasurePanel::OnHide() {

@@ -35,6 +35,8 @@ class OpenTreasurePanel : public CommonPopUpPanel {
   static constexpr const char* dakai = "dakai";
   static constexpr const char* dakai2 = "dakai2";
   static constexpr const char* TitleKey = "Event_title_box";
+  // Seconds after which the prize is presented even when the box's opening never reports its end.
+  static constexpr float OpenTimeOut = 3.0f;
 
   struct Prize {
     MaroviaCommon::GoodsType goods = MaroviaCommon::GoodsType::coin;

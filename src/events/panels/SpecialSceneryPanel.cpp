@@ -25,6 +25,7 @@
 #include "game/floor/FloorManager.h"
 #include "game/sea/SurroundingsCtrl.h"
 #include "game/ship/MaroviaShipCtrl.h"
+#include "runtime/json/JsonConvert.h"
 #include "voyage/ShipAndWharfManager.h"
 #include "game/state/MaroviaManager.h"
 #include "ui/UiShown.h"

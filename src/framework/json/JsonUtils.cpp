@@ -1,4 +1,5 @@
 #include "framework/json/JsonUtils.h"
+#include "runtime/json/JsonConvert.h"
 
 namespace Vosk {
 

@@ -6,6 +6,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "runtime/core/StaticState.h"
 #include "runtime/crypto/Crypto.h"
+#include "runtime/json/JsonConvert.h"
 #include "runtime/text/Base64.h"
 #include "runtime/text/Formatter.h"
 

@@ -6,6 +6,7 @@
 
 #include "engine/core/Debug.h"
 #include "runtime/core/StaticState.h"
+#include "runtime/json/JsonConvert.h"
 
 namespace Vosk {
 

@@ -304,10 +304,16 @@ void UISystem::Update(float /*deltaTime*/) {
     ShowingList& list = panelListWithLayer[layer];
     // Executors of disposed scopes are gone: they are no longer shown.
     std::erase_if(list, Expired);
-    while (!list.empty()) {
-      std::shared_ptr<UIExecutor> executor = list.back().lock();
+    // From the top of the layer down. A panel that is not on screen is passed over; the first one
+    // that is takes the key: still opening, it swallows it (nothing below may answer for it),
+    // opened, it is asked, and when it declines it leaves the list and the next one is asked.
+    // Opened is the end of the panel's own opening (`isTweenEnd`) or of the base's enter
+    // animation: a panel class that never sets the flag must still get the key.
+    for (size_t i = list.size(); i-- > 0;) {
+      std::shared_ptr<UIExecutor> executor = list[i].lock();
       UIPanel* panel = executor ? executor->GetPanel() : nullptr;
-      if (!panel || !panel->isTweenEnd) break;
+      if (!panel || !panel->gameObject()->activeInHierarchy()) continue;
+      if (!panel->isTweenEnd && !panel->if_update) return;
       if (executor->Escape()) return;
       ShowingList& now = panelListWithLayer[layer];
       for (auto it = now.rbegin(); it != now.rend(); ++it) {
@@ -316,6 +322,7 @@ void UISystem::Update(float /*deltaTime*/) {
           break;
         }
       }
+      i = std::min(i, now.size());
     }
   }
 }

@@ -19,6 +19,7 @@
 #include "framework/storage/FileUtils.h"
 #include "framework/storage/StorageSystem.h"
 #include "platform/android/AssetPackDelivery.h"
+#include "runtime/json/JsonConvert.h"
 
 namespace Marovia {
 

@@ -440,27 +440,41 @@ void RemoteGameSavingManager::BsFindTargetSaveData(
 void RemoteGameSavingManager::SyncDataToRemote(SyncCallback callback) {
   if (_isUploading) return;
   _isUploading = true;
+  const int32_t serial = ++_uploadSerial;
   _internalDataDic.Clear();
   AddAllValue();
   const std::string stored = FirebaseUserInfo && FirebaseUserInfo->BsFileId ? *FirebaseUserInfo->BsFileId : "";
   std::weak_ptr<bool> alive = alive_;
-  BsFindTargetSaveData(stored, [this, alive, callback = std::move(callback)](
-                                   bool ok, std::optional<Brisel::Login::SavedData> target) {
-    if (alive.expired()) return;
+  // Whichever comes first, the library's answer or the time-out, ends the upload; the other is
+  // then ignored.
+  auto once = std::make_shared<SyncCallback>(std::move(callback));
+  SyncCallback finish = [this, alive, serial, once](RemoteGameSavingState state, float progress) {
+    if (alive.expired() || serial != _uploadSerial || !_isUploading) return;
+    _isUploading = false;
+    LTimer::Instance().StopTimer(LTimerScheme::A(), "CloudUploadTimeOut" + std::to_string(serial));
+    if (*once) (*once)(state, progress);
+  };
+  LTimer::Instance().Delay(LTimerScheme::A(), "CloudUploadTimeOut" + std::to_string(serial), UploadTimeOutSeconds,
+                           [alive, serial, finish](LTimerInfo& info) {
+                             if (!info.Completed || alive.expired()) return;
+                             engine::Debug::LogWarning("RemoteGameSavingManager: upload " + std::to_string(serial) +
+                                                       " got no answer; it failed");
+                             finish(RemoteGameSavingState::Failed, 0.0f);
+                           });
+  BsFindTargetSaveData(stored, [this, alive, serial, finish](bool ok, std::optional<Brisel::Login::SavedData> target) {
+    if (alive.expired() || serial != _uploadSerial || !_isUploading) return;
     if (!ok) {
-      _isUploading = false;
-      if (callback) callback(RemoteGameSavingState::Failed, 0.0f);
+      finish(RemoteGameSavingState::Failed, 0.0f);
       return;
     }
     if (!target) SetBsFileId("");
-    BsUploadData(callback);
+    BsUploadData(finish);
   });
 }
 
 void RemoteGameSavingManager::BsUploadData(SyncCallback callback) {
   auto* login = Brisel::Login::BriselLogin::Instance();
   if (!login) {
-    _isUploading = false;
     if (callback) callback(RemoteGameSavingState::Failed, 0.0f);
     return;
   }
@@ -472,11 +486,12 @@ void RemoteGameSavingManager::BsUploadData(SyncCallback callback) {
       BsSavedDataFileName, std::vector<uint8_t>(json.begin(), json.end()), user ? user->GameTime() : 0,
       [this, alive, callback = std::move(callback)](const std::string& answer) {
         if (alive.expired()) return;
-        _isUploading = false;
         if (answer == "INVALID" || answer.empty()) {
           if (callback) callback(RemoteGameSavingState::Failed, 0.0f);
           return;
         }
+        // A copy was written, even when its answer comes after the time-out: the next upload
+        // writes over it rather than adding another.
         SetBsFileId(answer);
         if (callback) callback(RemoteGameSavingState::Success, 1.0f);
       },

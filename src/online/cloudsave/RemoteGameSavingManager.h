@@ -41,6 +41,8 @@ class RemoteGameSavingManager : public Vosk::AbstractExecutor {
   static constexpr const char* FirebaseUserInfoPath = "FirebaseUserInfoPath";
   static constexpr const char* MergeActivitySaveDataPath = "MergeActivitySaveDataPath";
   static constexpr const char* LoginSuccessEvent = "LoginSuccess";
+  // An upload the account library leaves unanswered this long fails, so its page can close.
+  static constexpr float UploadTimeOutSeconds = 30.0f;
 
   // One entry of the map: how it is built and how it is read back (the table lives in the source).
   struct Entry;
@@ -141,6 +143,8 @@ class RemoteGameSavingManager : public Vosk::AbstractExecutor {
 
   sys::Dictionary<std::string, std::string> _internalDataDic;
   bool _isUploading = false;
+  // Counts uploads, so that the answer or the time-out of an earlier one is told apart.
+  int32_t _uploadSerial = 0;
   // Guards the callbacks of the account library and the fetch against a disposed manager.
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
   engine::TaskHost tasks_;

@@ -28,6 +28,7 @@
 #include "online/settings/QuestionnaireItems.h"
 #include "online/track/TrackManager.h"
 #include "progression/missions/MissionManager.h"
+#include "runtime/json/JsonConvert.h"
 #include "runtime/json/JsonFwd.h"
 #include "runtime/text/Formatter.h"
 #include "ui/hud/common/HudText.h"

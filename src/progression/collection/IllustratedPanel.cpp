@@ -29,6 +29,7 @@
 #include "progression/collection/RoleCollectionManager.h"
 #include "progression/collection/ScrollRectHelperPro.h"
 #include "progression/missions/MissionManager.h"
+#include "runtime/json/JsonConvert.h"
 #include "store/shop/NotEnoughRoleShredExecutor.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/UiShown.h"

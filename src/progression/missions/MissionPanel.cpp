@@ -395,7 +395,9 @@ void MissionPanel::SetMissionItem(bool /*isInit*/) {
   const int32_t chapterCount = static_cast<int32_t>(assets->GetChapteRewardConfigDic().Count());
   const bool noMission = chapteId == chapterCount;
   infos = SortInfos(missionItemInfo.Find(chapteId));
-  showItemCount = std::min<int32_t>(static_cast<int32_t>(infos.size()), MaxAnimatedRows);
+  // The last chapter draws one card in place of its rows, whatever missions it may hold.
+  const int32_t rowCount = noMission ? 1 : static_cast<int32_t>(infos.size());
+  showItemCount = std::min<int32_t>(rowCount, MaxAnimatedRows);
   engine::GameObject* templ = noMission ? (mainNoMissionItem ? mainNoMissionItem->gameObject() : nullptr)
                                         : (missionItem ? missionItem->gameObject() : nullptr);
   if (ScrollView* list = rowList.Get(); list && templ) {
@@ -406,7 +408,7 @@ void MissionPanel::SetMissionItem(bool /*isInit*/) {
       if (MissionPanel* p = self.Get(); p && row) p->ItemRemder(index, row->gameObject());
     });
     // Refills the rows in sight; the first build waits for the list's first layout with a size.
-    list->SetNumItems(static_cast<int32_t>(infos.size()));
+    list->SetNumItems(rowCount);
   }
   if (_missions->missionItemType == MissionItemType::Daily) {
     std::vector<int32_t> ids;
@@ -430,7 +432,29 @@ void MissionPanel::SetMissionItem(bool /*isInit*/) {
     if (MissionChapterReward* block = missionChapterReward.Get()) block->RefreshUI(chapteRewardConfig);
   }
   // A chapter without rows has no entrance to wait for: the panel must still close.
-  if (!isTweenEnd && showItemCount == 0) EndEntrance();
+  if (!isTweenEnd && showItemCount == 0) {
+    EndEntrance();
+    return;
+  }
+  // Rows that never draw (no list, a list that never gets a size) must not hold the panel shut:
+  // once the longest entrance is over, it ends whatever has rendered.
+  if (!isTweenEnd) {
+    engine::Ref<MissionPanel> self(this);
+    auto guard = engine::Tweens::Sequence();
+    guard->AppendInterval(ItemStartDelay + static_cast<float>(MaxAnimatedRows) * ItemStep + ItemTweenDua + 1.0f);
+    guard->AppendCallback([self] {
+      if (MissionPanel* p = self.Get(); p && !p->isTweenEnd) p->EndEntrance();
+    });
+    _rowSeqs.push_back(guard);
+  }
+}
+
+// The rows the entrance animates: at most four, and only those the list draws at once (a short
+// viewport or a tall card draws fewer than the chapter holds).
+int32_t MissionPanel::EntranceRows() const {
+  int32_t rows = showItemCount;
+  if (const ScrollView* list = rowList.Get(); list && list->hasInit()) rows = std::min(rows, list->endIdx() - list->startIdx());
+  return rows;
 }
 
 void MissionPanel::ItemRemder(int32_t index, engine::GameObject* row) {
@@ -439,15 +463,16 @@ void MissionPanel::ItemRemder(int32_t index, engine::GameObject* row) {
     _renderedRows.emplace_back(row);
   if (auto* card = row->GetComponent<MainNoMissionItem>()) {
     card->Init();
-    if (!isTweenEnd && index + 1 == showItemCount) StartEntrance();
+    if (!isTweenEnd && index + 1 == EntranceRows()) StartEntrance();
     return;
   }
   if (auto* item = row->GetComponent<MissionItem>())
     if (index < static_cast<int32_t>(infos.size())) item->Init(infos[static_cast<size_t>(index)]);
-  if (!isTweenEnd && index + 1 == showItemCount) StartEntrance();
+  if (!isTweenEnd && index + 1 == EntranceRows()) StartEntrance();
 }
 
 void MissionPanel::StartEntrance() {
+  showItemCount = EntranceRows();  // the last drawn row's tween ends the entrance
   for (auto& row : _renderedRows)
     if (engine::GameObject* go = row.Get()) go->SetActive(false);
   for (int32_t i = 0; i < static_cast<int32_t>(_renderedRows.size()); ++i) ItemTweenAwait(i, _renderedRows[static_cast<size_t>(i)]);

@@ -102,6 +102,7 @@ class MissionPanel : public CommonPopUpPanel {
   void ShowAnim();
   void AdjustTopConHeight();
   void ItemTweenAwait(int32_t index, engine::Ref<engine::GameObject> row);
+  int32_t EntranceRows() const;
   void StartEntrance();
   void EndEntrance();
   void ClearRows();

@@ -1,4 +1,5 @@
 #include "runtime/json/JsonSettings.h"
+#include "runtime/json/JsonConvert.h"
 
 namespace sys {
 

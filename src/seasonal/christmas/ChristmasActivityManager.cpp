@@ -21,6 +21,7 @@
 #include "merge/BuildingMergeUIExecutor.h"
 #include "merge/ui/BuildingMergePanelMsg.h"
 #include "online/track/TrackManager.h"
+#include "runtime/json/JsonConvert.h"
 #include "runtime/math/SaturatingAdd.h"
 #include "seasonal/christmas/ChristmasHttpClient.h"
 #include "seasonal/christmas/ChristmasScoreRewardExecutor.h"

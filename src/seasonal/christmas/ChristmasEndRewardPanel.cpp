@@ -19,6 +19,7 @@
 #include "framework/scope/ScopeService.h"
 #include "framework/scope/Send.h"
 #include "framework/ui/UISystem.h"
+#include "runtime/json/JsonConvert.h"
 #include "seasonal/christmas/ChristmasActivityManager.h"
 #include "ui/hud/MainPanelMsg.h"
 #include "ui/hud/MainUIExecutor.h"

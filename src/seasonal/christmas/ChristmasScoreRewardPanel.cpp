@@ -22,6 +22,7 @@
 #include "framework/scope/ScopeService.h"
 #include "framework/scope/Send.h"
 #include "framework/ui/UISystem.h"
+#include "runtime/json/JsonConvert.h"
 #include "seasonal/christmas/ChristmasActivityManager.h"
 #include "seasonal/christmas/ChristmasContestViews.h"
 #include "seasonal/christmas/ChristmasScoreRewardPanelMsg.h"

@@ -21,6 +21,7 @@
 #include "framework/scope/ILifeScope.h"
 #include "framework/scope/ScopeService.h"
 #include "framework/ui/UISystem.h"
+#include "runtime/json/JsonConvert.h"
 #include "seasonal/christmas/ChristmasActivityManager.h"
 #include "seasonal/christmas/ChristmasContestViews.h"
 #include "seasonal/christmas/ChristmasEndRewardUIExecutor.h"

@@ -20,6 +20,7 @@
 #include "framework/scope/ILifeScope.h"
 #include "framework/scope/Send.h"
 #include "framework/ui/UISystem.h"
+#include "runtime/json/JsonConvert.h"
 #include "seasonal/halloween/HalloweenPanelMsg.h"
 #include "seasonal/halloween/HalloweenPanelUIExecutor.h"
 #include "ui/hud/MainPanelMsg.h"

@@ -23,6 +23,7 @@
 #include "framework/scope/ScopeService.h"
 #include "framework/ui/UISystem.h"
 #include "runtime/core/Args.h"
+#include "runtime/json/JsonConvert.h"
 #include "runtime/text/Formatter.h"
 #include "seasonal/pass/EdPassCardMsg.h"
 #include "seasonal/pass/EdPassCardSysManager.h"

@@ -25,6 +25,7 @@
 #include "framework/scope/Send.h"
 #include "framework/ui/UISystem.h"
 #include "game/camera/SceneViewCtrl.h"
+#include "runtime/json/JsonConvert.h"
 #include "store/shop/CurrencyGiftItem.h"
 #include "store/shop/CurrencyItem.h"
 #include "store/shop/ShopPanelMsg.h"

@@ -22,6 +22,7 @@
 #include "game/popup/AutoPopLayerManger.h"
 #include "game/skin/MaroviaSkinManager.h"
 #include "online/track/TrackManager.h"
+#include "runtime/json/JsonConvert.h"
 #include "runtime/text/Formatter.h"
 #include "store/offers/StoreIAPManager.h"
 #include "ui/hud/common/PopupCamera.h"

@@ -1,4 +1,5 @@
 #include "ui/staff/EmployeeManagementPanel.h"
+#include "runtime/json/JsonConvert.h"
 #include "ui/staff/EmployeeManagementPanelMsg.h"
 
 #include <string>

@@ -1,5 +1,6 @@
 #include "ui/voyage/AssuresPanel.h"
 #include "framework/scope/Send.h"
+#include "runtime/json/JsonConvert.h"
 #include "ui/voyage/AssuresPanelMsg.h"
 #include "ui/voyage/AssuresPanelParts.h"
 

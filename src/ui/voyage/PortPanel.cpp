@@ -1,5 +1,6 @@
 #include "ui/voyage/PortPanel.h"
 #include "framework/scope/Send.h"
+#include "runtime/json/JsonConvert.h"
 #include "ui/voyage/PortPanelMsg.h"
 #include "ui/voyage/PortPanelParts.h"
 

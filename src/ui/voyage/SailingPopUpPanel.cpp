@@ -1,5 +1,6 @@
 #include "ui/voyage/SailingPopUpPanel.h"
 
+#include "runtime/json/JsonConvert.h"
 #include "ui/hud/common/HudText.h"
 #include "engine/templates/ComponentFields.h"
 #include "engine/templates/TemplateRegistry.h"

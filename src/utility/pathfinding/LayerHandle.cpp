@@ -9,6 +9,7 @@
 #include "engine/templates/FieldList.h"
 #include "engine/templates/TemplateRegistry.h"
 #include "engine/tilemap/SpriteRenderer.h"
+#include "runtime/json/JsonConvert.h"
 
 namespace Utility {
 

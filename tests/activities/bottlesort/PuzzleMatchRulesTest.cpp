@@ -21,6 +21,7 @@
 #include "data/assets/ConfigTableReader.h"
 #include "data/records/ActivitySaveRecords.h"
 #include "runtime/core/Exceptions.h"
+#include "runtime/json/JsonConvert.h"
 #include "support/WorldTest.h"
 
 namespace Marovia::cmmtest {

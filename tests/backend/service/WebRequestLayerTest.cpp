@@ -20,6 +20,7 @@
 #include "engine/core/Engine.h"
 #include "engine/web/WebRequest.h"
 #include "runtime/core/NotSupportedException.h"
+#include "runtime/json/JsonConvert.h"
 #include "runtime/json/JsonError.h"
 #include "runtime/text/FormatError.h"
 

@@ -26,6 +26,7 @@
 #include "platform/sim/ExtensionsSim.h"
 #include "platform/sim/NotificationsSim.h"
 #include "platform/sim/StagioSdkSim.h"
+#include "runtime/json/JsonConvert.h"
 
 namespace Brisel {
 namespace {

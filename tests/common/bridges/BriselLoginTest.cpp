@@ -4,6 +4,7 @@
 #include "platform/android/Device.h"
 #include "platform/sim/BriselLoginSim.h"
 #include "platform/sim/StagioSdkSim.h"
+#include "runtime/json/JsonConvert.h"
 
 namespace Brisel::Login {
 namespace {

@@ -16,6 +16,7 @@
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "runtime/json/JsonConvert.h"
 #include "support/WorldTest.h"
 
 namespace Marovia {

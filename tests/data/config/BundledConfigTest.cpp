@@ -158,6 +158,12 @@ TEST_F(BundledConfigTest, EveryIdARowNamesExists) {
       EXPECT_NE(m.GetChapteRewardConfigDic(mission->ChapterId), nullptr) << mid;
     }
   }
+  // The mission panel draws the last chapter as "no more missions": that one alone holds none.
+  const auto chapters = static_cast<int32_t>(m.GetChapteRewardConfigDic().Count());
+  for (const auto& [id, chapter] : m.GetChapteRewardConfigDic()) {
+    const auto* missions = m.GetChapterIdToTaskIdDic(id);
+    EXPECT_EQ(!missions || missions->Count() == 0, id == chapters) << "chapter " << id;
+  }
   // Sign-in days name gift bags; events and books name each other.
   for (const auto& [period, sign] : m.General()._signConfig) {
     for (const auto& day : sign->Infos) EXPECT_TRUE(m.General()._signGiftBags.ContainsKey(day.Id)) << day.Id;

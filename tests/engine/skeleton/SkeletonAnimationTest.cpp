@@ -12,6 +12,7 @@
 #include "engine/skeleton/BoneFollower.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/skeleton/SkeletonGraphic.h"
+#include "runtime/json/JsonConvert.h"
 #include "support/WorldTest.h"
 
 namespace enginetest {

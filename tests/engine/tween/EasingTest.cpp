@@ -7,6 +7,7 @@
 
 #include "engine/tween/AnimationCurve.h"
 #include "engine/tween/Ease.h"
+#include "runtime/json/JsonConvert.h"
 
 namespace enginetest {
 namespace {

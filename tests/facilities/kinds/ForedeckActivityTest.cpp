@@ -31,6 +31,7 @@
 #include "people/visitors/VisitorManager.h"
 #include "people/staff/Engineer.h"
 #include "people/visitors/states/VisitorFSMMsg.h"
+#include "runtime/json/JsonConvert.h"
 #include "ui/deck/ActivityPropView.h"
 #include "ui/deck/NewSceneryCDView.h"
 #include "ui/hud/MainPanelMsg.h"

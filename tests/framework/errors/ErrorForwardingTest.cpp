@@ -8,6 +8,7 @@
 #include "framework/errors/ErrorForwarding.h"
 #include "platform/sim/SimRuntime.h"
 #include "platform/sim/StagioSdkSim.h"
+#include "runtime/json/JsonConvert.h"
 #include "support/WorldTest.h"
 
 namespace Vosk {

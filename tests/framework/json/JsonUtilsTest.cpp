@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "framework/json/JsonUtils.h"
+#include "runtime/json/JsonConvert.h"
 #include "support/WorldTest.h"
 
 namespace {

@@ -248,30 +248,62 @@ TEST_F(UISystemTest, BackKeyClosesTheLastPanelThatFinishedOpeningAndWalksPastDec
   pop->Show();
   lower->Show();
   decliner->Show();
-  overlay->Panel()->isTweenEnd = false;  // still opening: skipped
+  overlay->Panel()->isTweenEnd = false;  // still opening: neither its own opening nor the base's has ended
+  overlay->Panel()->if_update = false;
 
+  PressBack();  // the pop-up on top takes the key: nothing below answers for it
+  EXPECT_EQ(overlay->escapes, 0);
+  EXPECT_EQ(pop->escapes, 0);
+  EXPECT_TRUE(pop->Visible());
+
+  // A switched-off layer is not walked.
+  ui->CtrlLayerView(EUILayer::overlay, false);
+  EXPECT_FALSE(ui->CanvasLayerPair().at(EUILayer::overlay)->enabled());
   PressBack();
   EXPECT_EQ(overlay->escapes, 0);
   EXPECT_EQ(pop->escapes, 1);
   EXPECT_FALSE(pop->Visible());
-  EXPECT_TRUE(overlay->Visible());
+  ui->CtrlLayerView(EUILayer::overlay, true);
+  overlay->Panel()->isTweenEnd = true;
+  overlay->Panel()->if_update = true;
+  PressBack();
+  EXPECT_EQ(overlay->escapes, 1);
+  EXPECT_FALSE(overlay->Visible());
 
-  PressBack();  // the overlay still opens, the pop layer is empty: the center layer is asked
+  PressBack();  // the upper layers are empty: the center layer is asked
   EXPECT_EQ(decliner->escapes, 1);
   EXPECT_EQ(lower->escapes, 1);
   EXPECT_TRUE(decliner->Visible());  // declined: dropped from the list, left on screen
   EXPECT_FALSE(lower->Visible());
   EXPECT_TRUE(ui->GetShowingPanel(EUILayer::center).empty());
+}
 
-  // A switched-off layer is not walked.
-  overlay->Panel()->isTweenEnd = true;
-  ui->CtrlLayerView(EUILayer::overlay, false);
-  EXPECT_FALSE(ui->CanvasLayerPair().at(EUILayer::overlay)->enabled());
+// Which listed panel takes the back key: one off screen is passed over, one whose class never sets
+// the end of its opening is asked as soon as the base's entrance has ended.
+TEST_F(UISystemTest, BackKeyPassesOverPanelsOffScreenAndAsksPanelsThatNeverFlagTheirOpening) {
+  BuildMain();
+  std::shared_ptr<TestExecutor<1>> below;
+  std::shared_ptr<TestExecutor<2>> plain;
+  std::shared_ptr<TestExecutor<3>> hidden;
+  BuildChild([&](MidScope& s) {
+    below = Add<1>(s, {.layer = EUILayer::pop, .escape = true});
+    plain = Add<2>(s, {.layer = EUILayer::pop, .escape = true});
+    hidden = Add<3>(s, {.layer = EUILayer::pop, .escape = true});
+  });
+  below->Show();
+  plain->Show();
+  hidden->Show();
+  plain->Panel()->isTweenEnd = false;  // it never sets the flag
+  hidden->Panel()->isTweenEnd = false;
+  hidden->Panel()->gameObject()->SetActive(false);  // listed, but not on screen
+
   PressBack();
-  EXPECT_EQ(overlay->escapes, 0);
-  ui->CtrlLayerView(EUILayer::overlay, true);
+  EXPECT_EQ(hidden->escapes, 0);
+  EXPECT_EQ(plain->escapes, 1);
+  EXPECT_FALSE(plain->Visible());
+  EXPECT_EQ(below->escapes, 0);
   PressBack();
-  EXPECT_EQ(overlay->escapes, 1);
+  EXPECT_EQ(below->escapes, 1);
 }
 
 TEST_F(UISystemTest, HidePanelByTypeClosesClosablePanelsAndEmptiesEveryQueue) {

@@ -8,6 +8,7 @@
 #include "engine/random/Random.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "game/floor/StrollPoint.h"
+#include "runtime/json/JsonConvert.h"
 
 namespace whartctrltest {
 namespace {

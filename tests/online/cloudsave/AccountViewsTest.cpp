@@ -2,7 +2,10 @@
 // results, and the logout view's hold on the per-frame writers.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "common/i18n/I18n.h"
+#include "common/timers/LTimer.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -170,6 +173,37 @@ TEST_F(AccountViewsTest, UploadShowsOneButtonAndEndsInAToast) {
   for (int i = 0; i < 60 && view->IsRequseting; ++i) Frames(1);
   EXPECT_EQ(closed, 1);
   EXPECT_FALSE(view->gameObject()->activeSelf());
+  EXPECT_EQ(sys::ArgAt<std::string>(toast->LastArgs(), 0), AccountViewText("Setting_des_uploadsuccessful"));
+}
+
+// An account library that never answers: the progress page gives up at the upload's time-out with
+// the failure toast, and the next tap uploads again.
+TEST_F(AccountViewsTest, AnUnansweredUploadLeavesTheProgressPageAtItsTimeOut) {
+  Marovia::LTimer::Instance().Launch();
+  auto* view = MakeSyncView();
+  view->Show(scope.get(), SettingDataSyncType::Upload, [] {});
+  std::optional<bool> in;
+  Cloud().ShowBsLogin([&](bool ok) { in = ok; });
+  for (int i = 0; i < 30 && !in; ++i) Frames(1);
+  ASSERT_EQ(in, true);
+  Frames(150, 1.0f / 30.0f);  // the confirm button's count-down
+  auto& script = platform::BriselLoginSim::Get().Data().script;
+  script.answer = platform::Delivery::Seconds(24 * 3600.0);
+  Tap(view->uploadBtn.Get());
+  ASSERT_TRUE(view->progressView->activeSelf());
+  const int timeOutFrames = static_cast<int>(Marovia::RemoteGameSavingManager::UploadTimeOutSeconds * 30.0f);
+  Frames(timeOutFrames - 30, 1.0f / 30.0f);
+  EXPECT_TRUE(view->IsRequseting) << "gave up before its time-out";
+  EXPECT_EQ(toast->ShowCount(), 0);
+  for (int i = 0; i < 90 && view->IsRequseting; ++i) Frames(1);
+  EXPECT_FALSE(view->IsRequseting);
+  EXPECT_FALSE(view->progressView->activeSelf());
+  ASSERT_EQ(toast->ShowCount(), 1);
+  EXPECT_EQ(sys::ArgAt<std::string>(toast->LastArgs(), 0), AccountViewText("Setting_des_uploadfailed"));
+
+  script.answer = platform::Delivery::Frames(2);
+  Tap(view->uploadBtn.Get());
+  for (int i = 0; i < 60 && view->IsRequseting; ++i) Frames(1);
   EXPECT_EQ(sys::ArgAt<std::string>(toast->LastArgs(), 0), AccountViewText("Setting_des_uploadsuccessful"));
 }
 

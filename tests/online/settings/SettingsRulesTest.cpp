@@ -13,6 +13,7 @@
 #include "data/config/records/RewardConfigRecords.h"
 #include "online/settings/PersonalAvatarSelectView.h"
 #include "online/settings/QuestionnairePanel.h"
+#include "runtime/json/JsonConvert.h"
 #include "runtime/json/JsonFwd.h"
 #include "support/WorldTest.h"
 

@@ -12,6 +12,7 @@
 #include "people/fsm/FSMState.h"
 #include "people/fsm/FSMSystem.h"
 #include "runtime/core/Exceptions.h"
+#include "runtime/json/JsonConvert.h"
 
 namespace Marovia {
 namespace {

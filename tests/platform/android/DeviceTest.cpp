@@ -9,6 +9,7 @@
 #include "platform/android/PlatformSettings.h"
 #include "platform/android/Vibration.h"
 #include "runtime/core/Clock.h"
+#include "runtime/json/JsonConvert.h"
 #include "support/WorldTest.h"
 
 namespace platform {

@@ -21,6 +21,7 @@
 #include "framework/scope/Send.h"
 #include "framework/ui/UISystem.h"
 #include "game/state/MaroviaManager.h"
+#include "runtime/json/JsonConvert.h"
 #include "store/offers/DailyGiftExecutor.h"
 #include "store/offers/DailyGiftPanelMsg.h"
 #include "store/offers/GiftManager.h"

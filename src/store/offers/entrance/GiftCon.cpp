@@ -18,6 +18,7 @@
 #include "engine/ui/RectTransform.h"
 #include "framework/scope/ILifeScope.h"
 #include "game/scope/MaroviaLifetimeScope.h"
+#include "runtime/json/JsonConvert.h"
 #include "store/offers/GiftManager.h"
 #include "tutorial/TutorialManager.h"
 

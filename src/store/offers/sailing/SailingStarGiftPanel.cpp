@@ -25,6 +25,7 @@
 #include "framework/scope/Send.h"
 #include "framework/ui/UISystem.h"
 #include "game/state/MaroviaManager.h"
+#include "runtime/json/JsonConvert.h"
 #include "store/offers/GiftManager.h"
 #include "store/offers/SailingStarGiftExecutor.h"
 #include "store/offers/SailingStarGiftPanelMsg.h"

@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/ui/UISystem.h"
+#include "runtime/json/JsonConvert.h"
 #include "ui/hud/common/CutSenceExecutor.h"
 
 namespace Marovia {

@@ -1,5 +1,6 @@
 #include "ui/hud/levelup/LevelUpdatePanel.h"
 #include "framework/scope/Send.h"
+#include "runtime/json/JsonConvert.h"
 #include "ui/hud/levelup/LevelUpdatePanelParts.h"
 
 #include <algorithm>

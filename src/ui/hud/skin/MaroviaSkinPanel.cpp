@@ -1,5 +1,6 @@
 #include "ui/hud/skin/MaroviaSkinPanel.h"
 #include "framework/scope/Send.h"
+#include "runtime/json/JsonConvert.h"
 #include "ui/hud/skin/MaroviaSkinPanelMsg.h"
 
 #include <algorithm>

@@ -20,6 +20,7 @@
 #include "engine/tilemap/SpriteRenderer.h"
 #include "engine/tween/Tweens.h"
 #include "game/state/MaroviaManager.h"
+#include "runtime/json/JsonConvert.h"
 #include "support/WorldTest.h"
 #include "ui/hud/common/ClickedRound.h"
 #include "ui/hud/common/RubbishTween.h"

@@ -1,6 +1,7 @@
 // The deck switcher fixture's set-up and its switcher, compiled once for its test sources.
 #include "data/assets/GeneralTables.h"
 #include "data/records/ProfileRecords.h"
+#include "runtime/json/JsonConvert.h"
 #include "ui/hud/floor/FloorSelectTestParts.h"
 
 namespace Marovia {
