@@ -99,7 +99,11 @@ TEST_F(ShortageRowsStaffPlay, AtLevelSixTheCertificateShortageAddsTheOfferAndThe
   // The offer opened in play: its HUD button opens the pack.
   Back();
   ASSERT_TRUE(RunUntil([this] { return !PanelOpen("RewardWheelPanel"); }, 5.0));
-  while (PanelOpen("EmployeeInfoPanel") && Back() != "") Run(1.0);
+  for (int i = 0; i < 3 && !OpenPanels().empty(); ++i) {  // the staff and building panels
+    Back();
+    Run(1.0);
+  }
+  ASSERT_TRUE(OpenPanels().empty()) << ::testing::PrintToString(OpenPanels());
   const std::string btn = "EmpTineLimitedBtn/EmpTineLimitedBtn";
   EXPECT_NE(TextOf(btn + "/Time"), "") << "the button shows no time";
   TapWhenShown(btn);
