@@ -6,6 +6,7 @@
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/tween/Tweener.h"
+#include "runtime/core/TypeName.h"
 
 namespace engine {
 class CanvasGroup;
