@@ -485,6 +485,7 @@ const std::vector<Text>& Texts() {
       {"Main_des_rank_end", "The race ends soon. Push for the podium!", "比赛即将结束，冲击领奖台！"},
       {"Main_des_rank_preview", "A new race starts soon!", "新比赛即将开始！"},
       {"Main_des_rank_start", "The race has started: take the lead!", "比赛已开始，冲向领先！"},
+      {"Main_des_repletion", "Fuel full in {0} min", "{0}分钟后燃油加满"},
       {"Main_title_newheadportrait", "New portrait", "新头像"},
       {"Map_des_advance", "Unlock now", "立即解锁"},
       {"Main_version_compensate", "Sorry for the trouble! Here are {0} {1} for you.", "抱歉给您带来不便！为您送上{0}{1}。"},
