@@ -94,6 +94,7 @@ void CommonPopUpPanel::ShowAnim(engine::RectTransform* target, bool isShow, std:
       engine::Debug::LogError("CommonPopUpPanel: " + gameObject()->name() + " has no background to fade in");
     }
   }
+  opensItself = true;
   engine::Ref<CommonPopUpPanel> self(this);
   _showSeq->OnComplete([self, completeCb = std::move(completeCb)] {
     CommonPopUpPanel* panel = self.Get();
