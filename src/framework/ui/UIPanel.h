@@ -82,9 +82,9 @@ class UIPanel : public engine::MonoBehaviour {
   bool isHide = false;
   bool isShow = false;
   bool isTweenEnd = false;
-  // Set by a panel whose own entrance ends with isTweenEnd: the back key waits for that end, not
-  // only for the base's enter animation.
-  bool opensItself = false;
+  // While a panel's own entrance (which ends with isTweenEnd) plays: the back key waits for its
+  // end, not only for the base's enter animation.
+  bool ownEntranceRunning = false;
   std::function<void(EPanelAction)> panelActionHandle;
   std::shared_ptr<IPanelTween> tweener;
 
