@@ -94,13 +94,11 @@ void CommonPopUpPanel::ShowAnim(engine::RectTransform* target, bool isShow, std:
       engine::Debug::LogError("CommonPopUpPanel: " + gameObject()->name() + " has no background to fade in");
     }
   }
-  ownEntranceRunning = true;
   engine::Ref<CommonPopUpPanel> self(this);
   _showSeq->OnComplete([self, completeCb = std::move(completeCb)] {
     CommonPopUpPanel* panel = self.Get();
     if (!panel) return;
     panel->isTweenEnd = true;
-    panel->ownEntranceRunning = false;
     if (completeCb) completeCb();
   });
 }

@@ -82,9 +82,6 @@ class UIPanel : public engine::MonoBehaviour {
   bool isHide = false;
   bool isShow = false;
   bool isTweenEnd = false;
-  // While a panel's own entrance (which ends with isTweenEnd) plays: the back key waits for its
-  // end, not only for the base's enter animation.
-  bool ownEntranceRunning = false;
   std::function<void(EPanelAction)> panelActionHandle;
   std::shared_ptr<IPanelTween> tweener;
 

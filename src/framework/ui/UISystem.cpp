@@ -307,14 +307,14 @@ void UISystem::Update(float /*deltaTime*/) {
     // From the top of the layer down. A panel that is not on screen is passed over; the first one
     // that is takes the key: still opening, it swallows it (nothing below may answer for it),
     // opened, it is asked, and when it declines it leaves the list and the next one is asked.
-    // Opened is the end of the panel's own opening (`isTweenEnd`), or, unless its own entrance is
-    // playing (`ownEntranceRunning`), of the base's enter animation: a panel class that never sets
-    // the flag must still get the key.
+    // Opened is the end of the panel's own opening (`isTweenEnd`) or of the base's enter
+    // animation: a panel class that never sets the flag, or whose own entrance cannot end while
+    // the game is paused, must still get the key.
     for (size_t i = list.size(); i-- > 0;) {
       std::shared_ptr<UIExecutor> executor = list[i].lock();
       UIPanel* panel = executor ? executor->GetPanel() : nullptr;
       if (!panel || !panel->gameObject()->activeInHierarchy()) continue;
-      if (!panel->isTweenEnd && (panel->ownEntranceRunning || !panel->if_update)) return;
+      if (!panel->isTweenEnd && !panel->if_update) return;
       if (executor->Escape()) return;
       ShowingList& now = panelListWithLayer[layer];
       for (auto it = now.rbegin(); it != now.rend(); ++it) {
