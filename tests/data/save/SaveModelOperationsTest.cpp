@@ -116,7 +116,9 @@ TEST_F(OperationsTest, CurrencyAndCountAddsStopAtTheIntRange) {
     c.field(Model()) = top - 10;
     c.add(Model());
     EXPECT_EQ(c.field(Model()), top);
-    if (c.saved) EXPECT_EQ(SavedInt(c.saved), top);
+    if (c.saved) {
+      EXPECT_EQ(SavedInt(c.saved), top);
+    }
   }
 }
 
