@@ -367,6 +367,71 @@ const std::vector<std::pair<std::string, std::string>>& SourceTexts() {
   return texts;
 }
 
+// Headers that many sources include, kept clear of the JSON library: they may name `sys::Json`
+// through runtime/json/JsonFwd.h (nlohmann's forward declarations), and the sources that read or
+// build values include runtime/json/JsonConvert.h themselves.
+const char* const kJsonLibrary = "nlohmann/json.hpp";
+const std::vector<std::string> kClearOfJson = {
+    "data/assets/AssetsManager.h",   "framework/ui/UIExecutor.h",     "tutorial/TutorialManager.h",
+    "framework/res/LoadHandle.h",    "engine/assets/Addressables.h", "engine/templates/Template.h",
+};
+
+// The angle-bracket includes of a source ("nlohmann/json.hpp").
+std::vector<std::string> SystemIncludes(const std::string& text) {
+  std::vector<std::string> out;
+  std::istringstream in(text);
+  std::string line;
+  while (std::getline(in, line)) {
+    size_t hash = line.find_first_not_of(" \t");
+    if (hash == std::string::npos || line[hash] != '#') continue;
+    size_t word = line.find_first_not_of(" \t", hash + 1);
+    if (word == std::string::npos || line.compare(word, 7, "include") != 0) continue;
+    size_t open = line.find('<', word + 7);
+    size_t close = open == std::string::npos ? open : line.find('>', open + 1);
+    if (close != std::string::npos) out.push_back(line.substr(open + 1, close - open - 1));
+  }
+  return out;
+}
+
+// The chain of includes by which `header` (a path from src/) reaches the system header `target`
+// ("a.h → b.h → <target>"), or nothing. Read from the sources' text, every #include counted
+// (those under an #if too), so the answer errs on the side of a reach.
+std::optional<std::string> IncludeChain(const std::map<std::string, std::string>& srcTexts, const std::string& header,
+                                        const std::string& target) {
+  std::map<std::string, std::string> via;  // reached header → the one that included it
+  std::vector<std::string> queue = {header};
+  via[header] = "";
+  auto chain = [&](std::string at) {
+    std::string out = "<" + target + ">";
+    for (; !at.empty(); at = via[at]) out = at + " → " + out;
+    return out;
+  };
+  for (size_t next = 0; next < queue.size(); ++next) {
+    const std::string current = queue[next];
+    auto text = srcTexts.find(current);
+    if (text == srcTexts.end()) continue;
+    for (const auto& system : SystemIncludes(text->second)) {
+      if (system == target) return chain(current);
+    }
+    for (auto include : Includes("src/" + current, text->second)) {
+      if (include.find('/') == std::string::npos) {
+        include = current.substr(0, current.rfind('/') + 1) + include;  // a neighbour in its folder
+      }
+      if (via.emplace(include, current).second) queue.push_back(include);
+    }
+  }
+  return std::nullopt;
+}
+
+// The sources of src/ by their path from src/.
+std::map<std::string, std::string> SrcTexts(const std::vector<std::pair<std::string, std::string>>& sources) {
+  std::map<std::string, std::string> out;
+  for (const auto& [file, text] : sources) {
+    if (StartsWith(file, "src/")) out.emplace(file.substr(4), text);
+  }
+  return out;
+}
+
 using LayeringTest = testsupport::WorldTest;
 
 TEST_F(LayeringTest, UpperLayersTellUpwardIncludes) {
@@ -571,6 +636,26 @@ TEST_F(LayeringTest, TheTreeKeepsItsLayering) {
   std::string report;
   for (const auto& f : faults) report += "\n  " + f;
   EXPECT_TRUE(faults.empty()) << report;
+}
+
+TEST_F(LayeringTest, IncludeChainsAreFollowedToASystemHeader) {
+  const std::map<std::string, std::string> texts = {
+      {"a/A.h", "#include \"b/B.h\"\n#include <string>\n"},
+      {"b/B.h", "#include \"Near.h\"\n#include \"a/A.h\"\n"},
+      {"b/Near.h", "#include <nlohmann/json_fwd.hpp>\n  #  include <nlohmann/json.hpp>\n"},
+      {"c/C.h", "#include \"b/Missing.h\"\n#include <nlohmann/json_fwd.hpp>\n"},
+  };
+  EXPECT_EQ(IncludeChain(texts, "a/A.h", kJsonLibrary), "a/A.h → b/B.h → b/Near.h → <nlohmann/json.hpp>");
+  EXPECT_EQ(IncludeChain(texts, "c/C.h", kJsonLibrary), std::nullopt);
+}
+
+TEST_F(LayeringTest, WidelyIncludedHeadersCarryNoJsonLibrary) {
+  const auto texts = SrcTexts(SourceTexts());
+  for (const auto& header : kClearOfJson) {
+    ASSERT_TRUE(texts.count(header)) << header;
+    auto chain = IncludeChain(texts, header, kJsonLibrary);
+    EXPECT_FALSE(chain.has_value()) << *chain << " (name sys::Json through runtime/json/JsonFwd.h)";
+  }
 }
 
 }  // namespace
