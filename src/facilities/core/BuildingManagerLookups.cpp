@@ -1,3 +1,4 @@
+#include "data/records/BuildingKinds.h"
 #include "facilities/core/BuildingManager.h"
 #include "facilities/core/BuildingManagerParts.h"
 
@@ -21,7 +22,6 @@
 #include "ui/deck/LockAreaView.h"
 #include "runtime/math/Math.h"
 #include "ui/building/BuildingEngineer.h"
-#include "ui/hud/UICommon.h"
 #include "data/records/VisitorRecords.h"
 #include "online/track/TrackManager.h"
 #include "voyage/recruit/SolicitingManager.h"
@@ -131,7 +131,7 @@ Building* BuildingManager::GetServiceCenter(int32_t floorId) const {
 
 std::vector<Building*> BuildingManager::GetAllGuestRooms() const {
   std::vector<Building*> out;
-  for (B type : UICommon::GuestRoomTypes()) {
+  for (B type : BuildingKinds::GuestRoomTypes()) {
     if (const auto* inner = _allBuilding.Find(type)) {
       for (const auto& [id, b] : *inner) {
         if (b->Data && b->Data->CompleteBuild) out.push_back(b);

@@ -7,6 +7,7 @@
 
 #include "common/enums/GameEnums.h"
 #include "data/config/records/ConfigEnums.h"
+#include "data/records/BuildingKinds.h"
 #include "engine/math/Vector3.h"
 #include "runtime/collections/Dictionary.h"
 
@@ -100,18 +101,10 @@ struct UICommon {
     return names;
   }
 
-  static const std::vector<MaroviaCommon::BuildingType>& LowerHoldTypes() {
-    using B = MaroviaCommon::BuildingType;
-    static const std::vector<B> types{B::LH_WaterRoom, B::LH_PowerRoom, B::LH_DynamicRoom};
-    return types;
-  }
+  static const std::vector<MaroviaCommon::BuildingType>& LowerHoldTypes() { return BuildingKinds::LowerHoldTypes(); }
 
   // The guest-room kinds, in this order.
-  static const std::vector<MaroviaCommon::BuildingType>& GuestRoomTypes() {
-    using B = MaroviaCommon::BuildingType;
-    static const std::vector<B> types{B::GuestRoomLv1, B::GuestRoomLv2, B::PresidentialSuite};
-    return types;
-  }
+  static const std::vector<MaroviaCommon::BuildingType>& GuestRoomTypes() { return BuildingKinds::GuestRoomTypes(); }
 };
 
 }  // namespace Marovia
