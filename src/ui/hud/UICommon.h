@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "common/enums/GameEnums.h"
+#include "data/assets/SkinPrefabNames.h"
 #include "data/config/records/ConfigEnums.h"
 #include "data/records/BuildingKinds.h"
 #include "engine/math/Vector3.h"
@@ -87,18 +88,7 @@ struct UICommon {
 
   // Ship skin -> template name; Lock and UnLock have none.
   static const sys::Dictionary<MaroviaCommon::MaroviaSkinType, std::string>& MaroviaSkinPrefabNameDic() {
-    using S = MaroviaCommon::MaroviaSkinType;
-    static const sys::Dictionary<S, std::string> names = [] {
-      sys::Dictionary<S, std::string> d;
-      d.Add(S::Original, "MaroviaSkin_Original");
-      d.Add(S::Xmas, "MaroviaSkin_Xmas");
-      d.Add(S::BreakIce, "MaroviaSkin_Aurora");
-      d.Add(S::Hallowmas, "MaroviaSkin_Hallowmas");
-      d.Add(S::Frog, "MaroviaSkin_Frog");
-      d.Add(S::Halloween2024, "MaroviaSkin_Hallowmas2024");
-      return d;
-    }();
-    return names;
+    return SkinPrefabNames::MaroviaSkinPrefabNameDic();
   }
 
   static const std::vector<MaroviaCommon::BuildingType>& LowerHoldTypes() { return BuildingKinds::LowerHoldTypes(); }
