@@ -14,16 +14,11 @@
 #include "data/save/MaroviaSaveModel.h"
 #include "facilities/core/Building.h"
 #include "engine/core/GameObject.h"
-#include "tutorial/TutorialManager.h"
 #include "people/visitors/VisitorManager.h"
 #include "people/visitors/Visitor.h"
 #include "data/config/records/ActivityConfigRecords.h"
-#include "ui/building/BuildingOptionView.h"
-#include "ui/deck/LockAreaView.h"
 #include "runtime/math/Math.h"
-#include "ui/building/BuildingEngineer.h"
 #include "data/records/VisitorRecords.h"
-#include "online/track/TrackManager.h"
 #include "voyage/recruit/SolicitingManager.h"
 
 namespace Marovia {

@@ -21,7 +21,6 @@
 #include "people/visitors/VisitorManager.h"
 #include "people/visitors/Visitor.h"
 #include "runtime/text/Formatter.h"
-#include "ui/building/BuildingOptionView.h"
 #include "ui/hud/MainPanelMsg.h"
 #include "voyage/lobby/LobbyManager.h"
 #include "data/config/records/BuildingConfigRecords.h"
