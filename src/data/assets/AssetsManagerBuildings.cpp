@@ -7,6 +7,7 @@
 
 #include "data/assets/AssetsManager.h"
 #include "data/assets/BuiltInTables.h"
+#include "data/records/BuildingKinds.h"
 #include "data/records/BuildingRecords.h"
 #include "data/save/MaroviaSaveModel.h"
 #include "engine/assets/Addressables.h"
@@ -19,7 +20,6 @@
 #include "online/assetpack/RemoteAssetPackModel.h"
 #include "online/assetpack/RemoteAssetPackMgr.h"
 #include "runtime/text/Formatter.h"
-#include "ui/hud/UICommon.h"
 
 namespace Marovia {
 
@@ -105,7 +105,7 @@ void AssetsManager::InitBuildingPrefab() {
 
   // Lower-hold staff show a new random level appearance at every start.
   if (!_saveModel) return;
-  const auto& lowerHold = UICommon::LowerHoldTypes();
+  const auto& lowerHold = BuildingKinds::LowerHoldTypes();
   for (int32_t id : _initBuildingIds) {
     auto record = _saveModel->LoadBuildingEmployeeData(id);
     if (!record) continue;

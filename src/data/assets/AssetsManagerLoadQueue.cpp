@@ -5,6 +5,7 @@
 
 #include "common/audio/AudioManager.h"
 #include "data/assets/AssetsManager.h"
+#include "data/assets/SkinPrefabNames.h"
 #include "data/records/CollectionRecords.h"
 #include "data/records/ProfileRecords.h"
 #include "data/save/MaroviaSaveModel.h"
@@ -13,7 +14,6 @@
 #include "engine/templates/Template.h"
 #include "framework/res/ResSubSystem.h"
 #include "runtime/text/Formatter.h"
-#include "ui/hud/UICommon.h"
 
 namespace Marovia {
 
@@ -99,7 +99,7 @@ void AssetsManager::QueueStartupTemplates() {
 
 void AssetsManager::QueueCurrentSkin() {
   using mc::MaroviaSkinType;
-  const auto& names = UICommon::MaroviaSkinPrefabNameDic();
+  const auto& names = SkinPrefabNames::MaroviaSkinPrefabNameDic();
   MaroviaSkinType curSkin = MaroviaSkinType::Original;
   if (_saveModel && _saveModel->MaroviaSkinSaveData) {
     auto& record = *_saveModel->MaroviaSkinSaveData;

@@ -6,6 +6,7 @@
 #include "data/assets/AssetsManager.h"
 #include "data/assets/AssetLoadHelpers.h"
 #include "data/assets/BuiltInTables.h"
+#include "data/assets/SkinPrefabNames.h"
 #include "data/records/VisitorRecords.h"
 #include "data/save/MaroviaSaveModel.h"
 #include "engine/assets/Addressables.h"
@@ -16,7 +17,6 @@
 #include "framework/res/ResSubSystem.h"
 #include "runtime/core/EnumNames.h"
 #include "runtime/text/Formatter.h"
-#include "ui/hud/UICommon.h"
 
 namespace Marovia {
 
@@ -70,7 +70,7 @@ const char* FloorPrefabName(int32_t floorID) {
 }  // namespace
 
 std::string AssetsManager::SkinPrefabName(mc::MaroviaSkinType skinType) {
-  const std::string* name = UICommon::MaroviaSkinPrefabNameDic().Find(skinType);
+  const std::string* name = SkinPrefabNames::MaroviaSkinPrefabNameDic().Find(skinType);
   return name ? *name : std::string();
 }
 

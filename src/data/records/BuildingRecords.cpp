@@ -4,10 +4,10 @@
 
 #include "common/time/TimeSystem.h"
 #include "data/config/records/BuildingConfigRecords.h"
+#include "data/records/BuildingKinds.h"
 #include "engine/core/Debug.h"
 #include "runtime/text/Formatter.h"
 #include "runtime/json/JsonConvert.h"
-#include "ui/hud/UICommon.h"
 
 namespace Marovia {
 
@@ -53,7 +53,7 @@ BuildingSaveData::BuildingSaveData(int32_t id, mc::BuildingType type)
     : Id(id), Type(type), BuildDT(MinDate()), UpgradeDT(MinDate()), RepairDT(MinDate()) {}
 
 bool BuildingSaveData::IsGuestRoom() const {
-  const auto& types = UICommon::GuestRoomTypes();
+  const auto& types = BuildingKinds::GuestRoomTypes();
   return std::find(types.begin(), types.end(), Type) != types.end();
 }
 

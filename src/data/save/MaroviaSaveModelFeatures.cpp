@@ -30,7 +30,6 @@
 #include "runtime/math/SaturatingAdd.h"
 #include "ui/hud/MainPanelMsg.h"
 #include "ui/hud/MainUIExecutor.h"
-#include "voyage/recruit/SolicitingManager.h"
 #include "voyage/ports/PortBuildingManager.h"
 #include "voyage/sailing/SailingManager.h"
 

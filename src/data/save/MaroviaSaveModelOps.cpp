@@ -4,7 +4,6 @@
 #include <limits>
 
 #include "activities/carousel/ActivityCarouselManager.h"
-#include "activities/carousel/MainPanelManager.h"
 #include "activities/leaderboard/LeaderboardSimulateManager.h"
 #include "common/managers/PropertyAnimaManager.h"
 #include "common/records/MergeRecords.h"

@@ -141,6 +141,8 @@ void ReadEntry(const sys::Json& entry, const BuiltNode& node, detail::TemplateBu
 
 }  // namespace
 
+Template::Template() = default;
+
 Template::~Template() {
   auto deps = std::move(dependencies_);
   dependencies_.clear();
@@ -164,7 +166,7 @@ std::unique_ptr<Template> Template::FromJson(sys::Json root, std::string& error)
   if (!ValidNode(root, "", error)) return nullptr;
   auto t = std::make_unique<Template>();
   t->SetName(root["name"].get<std::string>());
-  t->root_ = std::move(root);
+  t->root_ = std::make_unique<sys::Json>(std::move(root));
   return t;
 }
 
@@ -187,7 +189,7 @@ GameObject* Template::Instantiate(Transform* parent) const { return Build(parent
 GameObject* Template::InstantiateNamed(Transform* parent) const { return Build(parent, false); }
 
 GameObject* Template::Build(Transform* parent, bool cloneName) const {
-  if (!root_.is_object()) {
+  if (!root_ || !root_->is_object()) {
     Debug::LogError("Template '" + name() + "' is empty");
     return nullptr;
   }
@@ -199,7 +201,7 @@ GameObject* Template::Build(Transform* parent, bool cloneName) const {
   GameObject* root = Scene::NewObject(cloneName ? name() + "(Clone)" : name(), parent, false);
   build.root = root;
   std::vector<BuiltNode> nodes;
-  CreateObjects(root_, root, "", nodes);
+  CreateObjects(*root_, root, "", nodes);
   for (const BuiltNode& node : nodes) {
     if (auto t = node.json->find("transform"); t != node.json->end()) ReadEntry(*t, node, build, true);
   }
@@ -215,7 +217,7 @@ GameObject* Template::Build(Transform* parent, bool cloneName) const {
       Debug::LogError("Template '" + name() + "': binding a reference failed: " + e.what());
     }
   }
-  if (root->IsAlive()) root->SetActive(root_.value("active", true));
+  if (root->IsAlive()) root->SetActive(root_->value("active", true));
   return root;
 }
 

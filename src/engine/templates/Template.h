@@ -27,8 +27,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
-#include "runtime/json/JsonConvert.h"
-#include "runtime/json/JsonError.h"
+#include "runtime/json/JsonFwd.h"
 
 namespace engine {
 
@@ -44,7 +43,8 @@ class Template : public Object {
  public:
   static constexpr const char* kFileExtension = ".prefab";
 
-  Template() = default;
+  // Out of line, as the tree's JSON is only declared here.
+  Template();
   ~Template() override;
 
   // Checks the whole tree's shape; null with `error` set when it does not fit (nothing of a
@@ -63,8 +63,6 @@ class Template : public Object {
   // The same, keeping the template's own name for the root.
   GameObject* InstantiateNamed(Transform* parent = nullptr) const;
 
-  const sys::Json& root() const { return root_; }
-
   // A sprite named in a field: the address of a sprite, or an atlas address and a sprite name
   // joined by "/". The atlas is loaded at once and kept while the template lives. Null (with a
   // warning) when neither names a sprite.
@@ -72,7 +70,7 @@ class Template : public Object {
 
  private:
   GameObject* Build(Transform* parent, bool cloneName) const;
-  sys::Json root_;
+  std::unique_ptr<sys::Json> root_;  // null until read
   struct Dependency {
     std::shared_ptr<detail::AssetOperation> load;  // released with the template
     std::shared_ptr<Sprite> sprite;

@@ -24,17 +24,12 @@
 #include "common/audio/AudioManager.h"
 #include "engine/input/PointerEventData.h"
 #include "game/state/MaroviaManager.h"
-#include "ui/building/BuildingOptionView.h"
-#include "ui/building/BuildingUiExecutors.h"
-#include "ui/building/DiyUIExecutor.h"
 #include "runtime/core/EnumNames.h"
-#include "ui/deck/ManualOperationView.h"
 #include "ui/deck/BuildCompleteView.h"
 #include "ui/deck/BuildingCollectCoin.h"
 #include "ui/deck/MergePropView.h"
 #include "game/camera/SceneViewCtrl.h"
 #include "people/staff/Cashier.h"
-#include "ui/hud/MainUIExecutor.h"
 
 namespace Marovia {
 

@@ -16,11 +16,7 @@
 #include "facilities/core/BITrigger.h"
 #include "facilities/core/BuildingFsmImpl.h"
 #include "facilities/core/BuildingManager.h"
-#include "game/scope/MaroviaLifetimeScope.h"
-#include "ui/building/BuildingOptionView.h"
 #include "runtime/core/EnumNames.h"
-#include "ui/deck/BuildCompleteView.h"
-#include "ui/deck/MergePropView.h"
 
 namespace Marovia {
 

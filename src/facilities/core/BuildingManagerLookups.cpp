@@ -1,3 +1,4 @@
+#include "data/records/BuildingKinds.h"
 #include "facilities/core/BuildingManager.h"
 #include "facilities/core/BuildingManagerParts.h"
 
@@ -13,17 +14,11 @@
 #include "data/save/MaroviaSaveModel.h"
 #include "facilities/core/Building.h"
 #include "engine/core/GameObject.h"
-#include "tutorial/TutorialManager.h"
 #include "people/visitors/VisitorManager.h"
 #include "people/visitors/Visitor.h"
 #include "data/config/records/ActivityConfigRecords.h"
-#include "ui/building/BuildingOptionView.h"
-#include "ui/deck/LockAreaView.h"
 #include "runtime/math/Math.h"
-#include "ui/building/BuildingEngineer.h"
-#include "ui/hud/UICommon.h"
 #include "data/records/VisitorRecords.h"
-#include "online/track/TrackManager.h"
 #include "voyage/recruit/SolicitingManager.h"
 
 namespace Marovia {
@@ -131,7 +126,7 @@ Building* BuildingManager::GetServiceCenter(int32_t floorId) const {
 
 std::vector<Building*> BuildingManager::GetAllGuestRooms() const {
   std::vector<Building*> out;
-  for (B type : UICommon::GuestRoomTypes()) {
+  for (B type : BuildingKinds::GuestRoomTypes()) {
     if (const auto* inner = _allBuilding.Find(type)) {
       for (const auto& [id, b] : *inner) {
         if (b->Data && b->Data->CompleteBuild) out.push_back(b);

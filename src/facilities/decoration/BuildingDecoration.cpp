@@ -27,7 +27,6 @@
 #include "ui/building/DIYOptionView.h"
 #include "ui/deck/MergePropView.h"
 #include "ui/deck/ResidentView.h"
-#include "ui/deck/WorkProgressView.h"
 #include "ui/hud/UICommon.h"
 
 namespace Marovia {

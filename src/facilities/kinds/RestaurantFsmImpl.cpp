@@ -32,7 +32,6 @@
 #include "people/visitors/states/VisitorPayState.h"
 #include "people/visitors/states/VisitorWalkState.h"
 #include "progression/missions/MissionManager.h"
-#include "tutorial/TutorialManager.h"
 #include "ui/deck/ManualOperationView.h"
 
 namespace Marovia {

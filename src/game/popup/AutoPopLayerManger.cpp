@@ -4,7 +4,6 @@
 #include <exception>
 
 #include "activities/carousel/ActivityCarouselManager.h"
-#include "activities/carousel/MainPanelManager.h"
 #include "activities/panels/JigsawPuzzleEntryUIExecutor.h"
 #include "activities/panels/LeaderboardEntryUIExecutor.h"
 #include "activities/panels/MergeEntryUIExecutor.h"

@@ -44,7 +44,6 @@
 #include "online/track/TrackManager.h"
 #include "people/visitors/VisitorManager.h"
 #include "runtime/text/Formatter.h"
-#include "ui/deck/FindGoodsCDView.h"
 #include "ui/deck/NewSceneryCDView.h"
 #include "ui/deck/WorkProgressView.h"
 #include "ui/hud/MainPanelMsg.h"

@@ -42,8 +42,6 @@
 #include "people/persons/IPerson.h"
 #include "people/visitors/Visitor.h"
 #include "progression/collection/RoleCollectionManager.h"
-#include "tutorial/TutorialManager.h"
-#include "ui/building/BuildingOptionView.h"
 #include "voyage/offline/OfflineIAPManager.h"
 #include "voyage/sailing/SailingManager.h"
 

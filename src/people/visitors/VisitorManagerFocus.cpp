@@ -36,7 +36,6 @@
 #include "game/floor/FloorManager.h"
 #include "game/body/MaroviaBodyCtrl.h"
 #include "game/state/MaroviaManager.h"
-#include "online/assetpack/RemoteAssetPackMgr.h"
 #include "people/visitors/Visitor.h"
 #include "runtime/math/Math.h"
 #include "tutorial/TutorialManager.h"

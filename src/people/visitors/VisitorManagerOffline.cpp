@@ -1,3 +1,4 @@
+#include "data/records/BuildingKinds.h"
 #include "people/visitors/VisitorManager.h"
 #include "framework/scope/Send.h"
 #include "people/visitors/VisitorManagerParts.h"
@@ -28,13 +29,9 @@
 #include "facilities/core/BuildingManager.h"
 #include "game/camera/SceneViewCtrl.h"
 #include "game/state/MaroviaManager.h"
-#include "online/assetpack/RemoteAssetPackMgr.h"
 #include "people/visitors/Visitor.h"
 #include "runtime/math/Math.h"
-#include "tutorial/TutorialManager.h"
-#include "ui/building/BuildingOptionView.h"
 #include "ui/hud/MainPanelMsg.h"
-#include "ui/hud/UICommon.h"
 #include "voyage/offline/OfflineIAPManager.h"
 #include "voyage/sailing/SailingManager.h"
 
@@ -82,7 +79,7 @@ void VisitorManager::CalcOfflineRevenue() {
       }
     }
     if (_saveModel->BuildingListSaveData) {
-      for (mc::BuildingType roomType : UICommon::GuestRoomTypes()) {
+      for (mc::BuildingType roomType : BuildingKinds::GuestRoomTypes()) {
         const auto* ids = _saveModel->BuildingListSaveData->AllBuildingDic.Find(roomType);
         if (!ids) continue;
         for (int32_t bId : *ids) {

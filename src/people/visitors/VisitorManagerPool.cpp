@@ -26,8 +26,6 @@
 #include "online/assetpack/RemoteAssetPackMgr.h"
 #include "people/visitors/Visitor.h"
 #include "runtime/text/Formatter.h"
-#include "tutorial/TutorialManager.h"
-#include "ui/building/BuildingOptionView.h"
 
 namespace Marovia {
 

@@ -34,7 +34,6 @@
 #include "game/floor/StrollPoint.h"
 #include "game/state/MaroviaManager.h"
 #include "people/visitors/Visitor.h"
-#include "tutorial/TutorialManager.h"
 #include "ui/hud/UICommon.h"
 
 namespace Marovia {

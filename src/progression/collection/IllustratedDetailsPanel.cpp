@@ -17,7 +17,6 @@
 #include "framework/scope/ScopeService.h"
 #include "framework/scope/Send.h"
 #include "framework/ui/UISystem.h"
-#include "game/scope/MaroviaLifetimeScope.h"
 #include "online/track/TrackManager.h"
 #include "progression/collection/CollectionDetail.h"
 #include "progression/collection/EventCollectionManager.h"

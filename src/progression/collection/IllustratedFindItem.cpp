@@ -11,7 +11,6 @@
 #include "engine/ui/Text.h"
 #include "framework/scope/ScopeService.h"
 #include "framework/scope/Send.h"
-#include "game/scope/MaroviaLifetimeScope.h"
 #include "progression/collection/CollectionDetail.h"
 #include "progression/collection/FindGoodsCollectionManager.h"
 #include "progression/collection/IllustratedDetailsPanelUIExecutor.h"

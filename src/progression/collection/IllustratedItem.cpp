@@ -16,7 +16,6 @@
 #include "engine/ui/Text.h"
 #include "framework/scope/ScopeService.h"
 #include "framework/scope/Send.h"
-#include "game/scope/MaroviaLifetimeScope.h"
 #include "people/visitors/VisitorManager.h"
 #include "progression/collection/CollectionDetail.h"
 #include "progression/collection/EventCollectionManager.h"

@@ -17,7 +17,6 @@
 #include "engine/ui/Text.h"
 #include "framework/scope/ScopeService.h"
 #include "framework/scope/Send.h"
-#include "game/scope/MaroviaLifetimeScope.h"
 #include "progression/collection/CollectIllustratedManager.h"
 #include "progression/collection/IllustratedPanelMsg.h"
 #include "progression/collection/IllustratedPanelUIExecutor.h"

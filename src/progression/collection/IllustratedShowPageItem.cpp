@@ -9,7 +9,6 @@
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/scope/ScopeService.h"
-#include "game/scope/MaroviaLifetimeScope.h"
 #include "progression/collection/CollectionDetail.h"
 #include "progression/collection/EventCollectionManager.h"
 #include "progression/collection/FindGoodsCollectionManager.h"

@@ -29,7 +29,6 @@
 #include "runtime/text/Formatter.h"
 #include "store/shop/NoneWaterAndElectricityExecutor.h"
 #include "store/shop/NoneWEType.h"
-#include "store/shop/NotEnoughType.h"
 #include "ui/UiShown.h"
 #include "ui/building/AttributeItem.h"
 #include "ui/building/BuildingOptionView.h"

@@ -28,7 +28,6 @@
 #include "game/state/MaroviaManager.h"
 #include "online/track/TrackManager.h"
 #include "progression/missions/MissionManager.h"
-#include "tutorial/TutorialManager.h"
 #include "ui/building/BuildOrUpLevelView.h"
 #include "ui/building/BuildingOptionView.h"
 #include "ui/building/DIYDesItem.h"

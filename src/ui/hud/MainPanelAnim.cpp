@@ -31,7 +31,6 @@
 #include "ui/hud/sail/BeginSailView.h"
 #include "ui/hud/voyage/ShippingProgressView.h"
 #include "ui/hud/voyage/SpeedUpBtn.h"
-#include "activities/carousel/MainPanelManager.h"
 #include "voyage/sailing/SailingManager.h"
 #include "ui/hud/activity/DisembarkCon.h"
 #include "ui/hud/activity/MissionBtn.h"

@@ -33,7 +33,6 @@
 #include "online/settings/SettingPanelExecutor.h"
 #include "ui/building/DiyUIExecutor.h"
 #include "ui/hud/activity/MissionBtn.h"
-#include "online/notification/NotificationManager.h"
 #include "seasonal/pass/PassCardManager.h"
 #include "seasonal/pass/PassCardPanelUIExecutor.h"
 #include "engine/ui/Button.h"

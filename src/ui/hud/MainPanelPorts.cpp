@@ -33,7 +33,6 @@
 #include "voyage/stamina/StaminaManager.h"
 #include "voyage/sailing/SailingManager.h"
 #include "ui/hud/activity/DisembarkCon.h"
-#include "online/notification/NotificationManager.h"
 #include "seasonal/christmas/ChristmasActivityManager.h"
 #include "tutorial/TutorialManager.h"
 #include "voyage/ports/PortBuildingManager.h"

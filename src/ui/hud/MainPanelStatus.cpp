@@ -24,7 +24,6 @@
 #include "voyage/stamina/StaminaManager.h"
 #include "voyage/sailing/SailingManager.h"
 #include "ui/hud/activity/DisembarkCon.h"
-#include "tutorial/TutorialManager.h"
 #include "data/assets/AssetsManager.h"
 #include "data/records/CollectionRecords.h"
 #include "progression/collection/RoleCollectionManager.h"

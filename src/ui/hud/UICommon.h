@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "common/enums/GameEnums.h"
+#include "data/assets/SkinPrefabNames.h"
 #include "data/config/records/ConfigEnums.h"
+#include "data/records/BuildingKinds.h"
 #include "engine/math/Vector3.h"
 #include "runtime/collections/Dictionary.h"
 
@@ -86,32 +88,13 @@ struct UICommon {
 
   // Ship skin -> template name; Lock and UnLock have none.
   static const sys::Dictionary<MaroviaCommon::MaroviaSkinType, std::string>& MaroviaSkinPrefabNameDic() {
-    using S = MaroviaCommon::MaroviaSkinType;
-    static const sys::Dictionary<S, std::string> names = [] {
-      sys::Dictionary<S, std::string> d;
-      d.Add(S::Original, "MaroviaSkin_Original");
-      d.Add(S::Xmas, "MaroviaSkin_Xmas");
-      d.Add(S::BreakIce, "MaroviaSkin_Aurora");
-      d.Add(S::Hallowmas, "MaroviaSkin_Hallowmas");
-      d.Add(S::Frog, "MaroviaSkin_Frog");
-      d.Add(S::Halloween2024, "MaroviaSkin_Hallowmas2024");
-      return d;
-    }();
-    return names;
+    return SkinPrefabNames::MaroviaSkinPrefabNameDic();
   }
 
-  static const std::vector<MaroviaCommon::BuildingType>& LowerHoldTypes() {
-    using B = MaroviaCommon::BuildingType;
-    static const std::vector<B> types{B::LH_WaterRoom, B::LH_PowerRoom, B::LH_DynamicRoom};
-    return types;
-  }
+  static const std::vector<MaroviaCommon::BuildingType>& LowerHoldTypes() { return BuildingKinds::LowerHoldTypes(); }
 
   // The guest-room kinds, in this order.
-  static const std::vector<MaroviaCommon::BuildingType>& GuestRoomTypes() {
-    using B = MaroviaCommon::BuildingType;
-    static const std::vector<B> types{B::GuestRoomLv1, B::GuestRoomLv2, B::PresidentialSuite};
-    return types;
-  }
+  static const std::vector<MaroviaCommon::BuildingType>& GuestRoomTypes() { return BuildingKinds::GuestRoomTypes(); }
 };
 
 }  // namespace Marovia

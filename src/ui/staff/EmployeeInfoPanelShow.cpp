@@ -19,8 +19,6 @@
 #include "facilities/core/Building.h"
 #include "facilities/core/BuildingManager.h"
 #include "framework/ui/UISystem.h"
-#include "online/track/TrackManager.h"
-#include "tutorial/TutorialManager.h"
 #include "ui/hud/counters/DiamondBtn.h"
 #include "ui/hud/counters/MoneyBtn.h"
 #include "ui/staff/EmployeeUpgradeCostView.h"

@@ -19,7 +19,6 @@
 #include "facilities/core/Building.h"
 #include "runtime/math/Math.h"
 #include "runtime/text/Formatter.h"
-#include "tutorial/TutorialManager.h"
 #include "ui/hud/rewards/GetRewardUIExecutor.h"
 
 namespace Marovia::StaffUi {

@@ -26,7 +26,6 @@
 #include "framework/ui/UISystem.h"
 #include "game/camera/SceneViewCtrl.h"
 #include "game/state/MaroviaManager.h"
-#include "online/track/TrackManager.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/hud/MainPanelMsg.h"
 #include "ui/hud/MainUIExecutor.h"

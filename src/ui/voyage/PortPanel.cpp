@@ -26,7 +26,6 @@
 #include "engine/ui/Text.h"
 #include "framework/settings/VoskSettingModel.h"
 #include "framework/ui/UISystem.h"
-#include "online/assetpack/RemoteAssetPackMgr.h"
 #include "runtime/math/Math.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/hud/MainUIExecutor.h"

@@ -23,7 +23,6 @@
 #include "engine/ui/RectTransform.h"
 #include "framework/ui/UISystem.h"
 #include "online/assetpack/RemoteAssetPackMgr.h"
-#include "store/offers/GiftManager.h"
 #include "store/shop/AllNotEnoughUIExecutor.h"
 #include "store/shop/OilTankNotEnoughExecutor.h"
 #include "ui/hud/MainPanelMsg.h"

@@ -17,7 +17,6 @@
 #include "progression/collection/RoleCollectionManager.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/hud/MainUIExecutor.h"
-#include "ui/hud/MainPanelMsg.h"
 #include "voyage/lobby/LobbyManager.h"
 #include "voyage/sailing/SailingManager.h"
 

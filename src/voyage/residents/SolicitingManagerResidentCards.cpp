@@ -15,7 +15,6 @@
 #include "game/state/MaroviaManager.h"
 #include "people/visitors/VisitorManager.h"
 #include "people/visitors/Visitor.h"
-#include "ui/building/BuildingOptionView.h"
 #include "voyage/lobby/LobbyManager.h"
 #include "data/config/records/BuildingConfigRecords.h"
 #include "voyage/residents/ResidentListData.h"

@@ -1,3 +1,4 @@
+#include "data/records/BuildingKinds.h"
 #include "voyage/recruit/SolicitingManager.h"
 #include "framework/scope/Send.h"
 #include "voyage/residents/SolicitingResidentsParts.h"
@@ -20,9 +21,7 @@
 #include "people/visitors/VisitorManager.h"
 #include "people/visitors/Visitor.h"
 #include "runtime/text/Formatter.h"
-#include "ui/building/BuildingOptionView.h"
 #include "ui/hud/MainPanelMsg.h"
-#include "ui/hud/UICommon.h"
 #include "voyage/lobby/LobbyManager.h"
 #include "data/config/records/BuildingConfigRecords.h"
 #include "voyage/residents/ResidentListData.h"
@@ -69,7 +68,7 @@ void SolicitingManager::InitHadSetResidentRoomInfo(ResidentRoomInfo& roomInfo, c
 ResidentListData SolicitingManager::GetResidentRoomListData() {
   ResidentListData list;
   if (!_assetsManager) return list;
-  for (B type : UICommon::GuestRoomTypes()) {
+  for (B type : BuildingKinds::GuestRoomTypes()) {
     auto detail = std::make_shared<ResidentListRoomDetail>(static_cast<int32_t>(type));
     std::vector<const BuildingConfig*> rows;
     if (const auto* typed = _assetsManager->BuiltIn().BuildingTypeInfosDic.Find(type))

@@ -16,7 +16,6 @@
 #include "game/state/MaroviaManager.h"
 #include "people/visitors/VisitorManager.h"
 #include "people/visitors/Visitor.h"
-#include "ui/building/BuildingOptionView.h"
 #include "voyage/lobby/LobbyManager.h"
 #include "common/bignum/BigNum.h"
 #include "voyage/recruit/SolicitingDisplay.h"

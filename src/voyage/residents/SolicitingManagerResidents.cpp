@@ -27,7 +27,6 @@
 #include "runtime/text/Formatter.h"
 #include "ui/building/BuildingOptionView.h"
 #include "ui/hud/MainPanelMsg.h"
-#include "ui/hud/UICommon.h"
 #include "voyage/lobby/LobbyManager.h"
 #include "common/bignum/BigNum.h"
 #include "voyage/residents/ResidentListData.h"

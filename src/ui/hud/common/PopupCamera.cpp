@@ -3,7 +3,6 @@
 #include "framework/scope/ILifeScope.h"
 #include "game/camera/SceneViewCtrl.h"
 #include "game/state/MaroviaManager.h"
-#include "tutorial/TutorialManager.h"
 
 namespace Marovia {
 

@@ -25,7 +25,6 @@
 #include "game/camera/SceneViewCtrl.h"
 #include "game/popup/AutoPopLayerManger.h"
 #include "game/state/MaroviaManager.h"
-#include "online/track/TrackManager.h"
 #include "progression/missions/MissionManager.h"
 #include "progression/collection/NewRolePanelExecutor.h"
 #include "progression/missions/MissionUIExecutor.h"

@@ -20,7 +20,6 @@
 #include "engine/ui/Toggle.h"
 #include "framework/scope/ScopeService.h"
 #include "framework/ui/UISystem.h"
-#include "online/track/TrackManager.h"
 #include "runtime/text/Formatter.h"
 #include "ui/hud/UICommon.h"
 #include "ui/hud/common/HudText.h"
