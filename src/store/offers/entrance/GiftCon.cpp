@@ -17,6 +17,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/scope/ILifeScope.h"
+#include "framework/scope/ScopeService.h"
 #include "game/scope/MaroviaLifetimeScope.h"
 #include "runtime/json/JsonConvert.h"
 #include "store/offers/GiftManager.h"
@@ -25,12 +26,6 @@
 namespace Marovia {
 
 namespace {
-
-template <class T>
-T* GiftConService(const GiftCon& con) {
-  Vosk::ILifeScope* scope = con.ThisScope();
-  return scope ? scope->Get<T>(false) : nullptr;
-}
 
 void GiftConSetActive(engine::Component* c, bool on) {
   if (c) c->gameObject()->SetActive(on);
@@ -100,7 +95,7 @@ bool GiftCon::Counts(GiftType type, bool running) const {
     case GiftType::Christmas_Skin:
     case GiftType::Frog_Skin: return false;
     case GiftType::NoAD_Interstitial: {
-      auto* ads = GiftConService<ADManager>(*this);
+      auto* ads = Vosk::Service<ADManager>(ThisScope());
       if (!ads) return false;
       const auto ctrl = sys::Unbox<std::shared_ptr<OnlineADCtrlInfo>>(ads->ADCtrlInfo());
       const bool allowed = ctrl && ctrl->insCtrl && ctrl->insCtrl->switch_;
@@ -127,7 +122,7 @@ engine::Transform* GiftCon::Container(const Entry& entry) const {
 void GiftCon::SetIcon(engine::Transform* container, const char* sprite) const {
   engine::Transform* inner = container ? container->childCount() > 0 ? container->GetChild(0) : nullptr : nullptr;
   engine::Image* image = inner ? inner->gameObject()->GetComponent<engine::Image>() : nullptr;
-  auto* assets = GiftConService<AssetsManager>(*this);
+  auto* assets = Vosk::Service<AssetsManager>(ThisScope());
   if (!image || !assets) return;
   image->SetSprite(assets->GetGiftIconSprite(sprite));
   image->SetNativeSize();
@@ -221,9 +216,9 @@ void GiftCon::ShowAnima() {
     c->spacing_ = c->forWardSpacing;
     if (engine::HorizontalLayoutGroup* layout = c->_horizontalLayout.Get()) layout->SetSpacing(c->forWardSpacing);
     if (!c->unfolded_) return;
-    auto* save = GiftConService<MaroviaSaveModel>(*c);
+    auto* save = Vosk::Service<MaroviaSaveModel>(c->ThisScope());
     if (save && save->TutorialData && !save->TutorialData->EndlessGift)
-      if (auto* tutorial = GiftConService<TutorialManager>(*c))
+      if (auto* tutorial = Vosk::Service<TutorialManager>(c->ThisScope()))
         tutorial->EndlessGift4(c->endlessBtn);
   })->OnRewind([self] {
     if (GiftCon* c = self.Get()) c->OnSpacingRewound();
@@ -258,10 +253,10 @@ void GiftCon::SetGiftState(bool isShow, bool IsShowBtnBg) {
 }
 
 void GiftCon::AnimaBtnClick() {
-  auto* save = GiftConService<MaroviaSaveModel>(*this);
+  auto* save = Vosk::Service<MaroviaSaveModel>(ThisScope());
   const bool tutorialPending = save && save->TutorialData && !save->TutorialData->EndlessGift;
   if (tutorialPending)
-    if (auto* tutorial = GiftConService<TutorialManager>(*this)) tutorial->EndlessGift3();
+    if (auto* tutorial = Vosk::Service<TutorialManager>(ThisScope())) tutorial->EndlessGift3();
   GiftConSetActive(arrow.Get(), false);
   GiftConSetActive(animaBtn.Get(), false);
   isStartShowIcon = false;
