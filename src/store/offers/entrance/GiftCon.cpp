@@ -5,6 +5,7 @@
 #include "common/ads/ADManager.h"
 #include "common/records/SavedRecords.h"
 #include "common/utils/Utils.h"
+#include "common/widgets/Shown.h"
 #include "data/assets/AssetsManager.h"
 #include "data/records/ProfileRecords.h"
 #include "data/save/MaroviaSaveModel.h"
@@ -24,14 +25,6 @@
 #include "tutorial/TutorialManager.h"
 
 namespace Marovia {
-
-namespace {
-
-void GiftConSetActive(engine::Component* c, bool on) {
-  if (c) c->gameObject()->SetActive(on);
-}
-
-}  // namespace
 
 GiftCon::~GiftCon() = default;
 
@@ -73,9 +66,9 @@ void GiftCon::Init() {
     engine::Transform* row = layout->transform();
     for (int32_t i = 0; i < row->childCount(); ++i) row->GetChild(i)->gameObject()->SetActive(false);
   }
-  GiftConSetActive(animaBg.Get(), false);
-  GiftConSetActive(animaBtn.Get(), false);
-  GiftConSetActive(GiftConHideBtn.Get(), false);
+  SetActive(animaBg.Get(), false);
+  SetActive(animaBtn.Get(), false);
+  SetActive(GiftConHideBtn.Get(), false);
   ShowAnima();
   engine::Ref<GiftCon> self(this);
   Utils::OnClick(animaBtn.Get(), [self] {
@@ -134,9 +127,9 @@ void GiftCon::RefreshGiftList() {
   if (offers.empty()) return;
   if (layout) layout->gameObject()->SetActive(true);
   if (offers.size() == 1) {
-    GiftConSetActive(animaBg.Get(), false);
-    GiftConSetActive(animaBtn.Get(), false);
-    GiftConSetActive(GiftConHideBtn.Get(), false);
+    SetActive(animaBg.Get(), false);
+    SetActive(animaBtn.Get(), false);
+    SetActive(GiftConHideBtn.Get(), false);
     SetGiftState(false, false);
     unfolded_ = false;
     if (const Entry* entry = EntryOf(offers.front()))
@@ -149,9 +142,9 @@ void GiftCon::RefreshGiftList() {
     isStartShowIcon = false;
     return;
   }
-  GiftConSetActive(animaBg.Get(), true);
-  GiftConSetActive(animaBtn.Get(), true);
-  GiftConSetActive(arrow.Get(), true);
+  SetActive(animaBg.Get(), true);
+  SetActive(animaBtn.Get(), true);
+  SetActive(arrow.Get(), true);
   SetGiftState(false, true);
   unfolded_ = false;
   giftBtn.clear();
@@ -231,15 +224,15 @@ void GiftCon::OnSpacingRewound() {
     Utils::SetWidthWithCurrentAnchors(static_cast<engine::RectTransform*>(bg->transform()), animaBgMinX);
   if (!foldOnRewind_) return;
   foldOnRewind_ = false;
-  GiftConSetActive(arrow.Get(), true);
+  SetActive(arrow.Get(), true);
   isShowIcon = false;
   isStartShowIcon = true;
 }
 
 void GiftCon::SetGiftState(bool isShow, bool IsShowBtnBg) {
   if (IsShowBtnBg) {
-    GiftConSetActive(GiftConHideBtn.Get(), false);
-    GiftConSetActive(animaBtn.Get(), true);
+    SetActive(GiftConHideBtn.Get(), false);
+    SetActive(animaBtn.Get(), true);
     foldOnRewind_ = false;
     // A tween still at its start does not rewind again; the folded look is set here then.
     if (spacingTweener && spacingTweener->Elapsed() > 0.0f) {
@@ -257,19 +250,19 @@ void GiftCon::AnimaBtnClick() {
   const bool tutorialPending = save && save->TutorialData && !save->TutorialData->EndlessGift;
   if (tutorialPending)
     if (auto* tutorial = Vosk::Service<TutorialManager>(ThisScope())) tutorial->EndlessGift3();
-  GiftConSetActive(arrow.Get(), false);
-  GiftConSetActive(animaBtn.Get(), false);
+  SetActive(arrow.Get(), false);
+  SetActive(animaBtn.Get(), false);
   isStartShowIcon = false;
   iconIndex = std::max(iconIndex - 1, 0);
   unfolded_ = true;
   SetGiftState(true, false);
-  GiftConSetActive(GiftConHideBtn.Get(), true);
+  SetActive(GiftConHideBtn.Get(), true);
   if (spacingTweener) spacingTweener->PlayForward();
 }
 
 void GiftCon::GiftConHideBtnClick() {
-  GiftConSetActive(GiftConHideBtn.Get(), false);
-  GiftConSetActive(animaBtn.Get(), true);
+  SetActive(GiftConHideBtn.Get(), false);
+  SetActive(animaBtn.Get(), true);
   unfolded_ = false;
   foldOnRewind_ = true;
   if (spacingTweener && spacingTweener->Elapsed() > 0.0f) {
