@@ -506,8 +506,7 @@ void ChristmasScoreRewardPanel::Close() {
 void ChristmasScoreRewardPanel::OnHide() {
   KillAnimations();
   if (_paused) {
-    PopupCamera::Pause(ThisScope, false, PanelName);
-    PopupCamera::ResumeGame(PanelName);
+    PopupCamera::Resume(ThisScope, PanelName);
     _paused = false;
   }
   if (auto* assets = Vosk::Service<AssetsManager>(ThisScope, true)) assets->ReleaseChristmasUIAtlas();

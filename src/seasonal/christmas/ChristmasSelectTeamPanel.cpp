@@ -432,8 +432,7 @@ void ChristmasSelectTeamPanel::Close() {
 void ChristmasSelectTeamPanel::OnHide() {
   KillSequences();
   if (_paused) {
-    PopupCamera::Pause(ThisScope, false, PanelName);
-    PopupCamera::ResumeGame(PanelName);
+    PopupCamera::Resume(ThisScope, PanelName);
     _paused = false;
   }
   UIPanel::OnHide();

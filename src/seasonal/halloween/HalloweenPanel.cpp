@@ -496,8 +496,7 @@ void HalloweenPanel::Close() {
 }
 
 void HalloweenPanel::OnHide() {
-  PopupCamera::Pause(ThisScope, false, PanelName);
-  PopupCamera::ResumeGame(PanelName);
+  PopupCamera::Resume(ThisScope, PanelName);
   if (_unlockSeq) _unlockSeq->Kill();
   _unlockSeq.reset();
   if (AssetsManager* assets = HalloweenAssets(ThisScope)) assets->ReleaseHalloweenPanelAtlas();

@@ -264,8 +264,7 @@ void HalloweenPreviewPanel::Close() {
 void HalloweenPreviewPanel::OnHide() {
   KillSequences();
   if (_paused) {
-    PopupCamera::Pause(ThisScope, false, PanelName);
-    PopupCamera::ResumeGame(PanelName);
+    PopupCamera::Resume(ThisScope, PanelName);
     _paused = false;
   }
   if_update = false;

@@ -262,8 +262,7 @@ void FirstGiftPanel::Invoke(int32_t msgID, const sys::Args&) {
 void FirstGiftPanel::OnHide() {
   if (paused_) {
     paused_ = false;
-    PopupCamera::Pause(ThisScope, false, PanelName);
-    MaroviaManager::I().Resume(PanelName);
+    PopupCamera::Resume(ThisScope, PanelName);
   }
   CommonPopUpPanel::OnHide();
 }

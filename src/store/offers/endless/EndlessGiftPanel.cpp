@@ -308,8 +308,7 @@ void EndlessGiftPanel::FishMove() {
 void EndlessGiftPanel::OnHide() {
   if (paused_) {
     paused_ = false;
-    PopupCamera::Pause(ThisScope, false, gameObject()->name());
-    MaroviaManager::I().Resume(gameObject()->name());
+    PopupCamera::Resume(ThisScope, gameObject()->name());
   }
   if (auto* ads = Vosk::Service<ADManager>(ThisScope)) ads->RemoveIncentiveListener({this, "EndlessGiftPanel.ShowADBtn"});
   Vosk::UIPanel::OnHide();
