@@ -80,7 +80,7 @@ void MainPanel::ReachTheWharf() {
 
 void MainPanel::ShowSettlement() {
   HideAllPanel();
-  MaroviaManager::I().IsAtWharfMark = true;
+  MaroviaManager::I().SetAtWharfMark(true);
   if (SpeedUpBtn* speed = speedUpBtn.Get()) speed->RefreshSpeeding();
   if (auto* settlement = Find<SettlementUIExecutor>()) settlement->Show({});
   RefreshCapacityUI();
