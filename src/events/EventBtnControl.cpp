@@ -4,6 +4,7 @@
 
 #include "activities/carousel/ActivityCarouselManager.h"
 #include "common/enums/GameEnums.h"
+#include "common/widgets/Shown.h"
 #include "data/assets/ActivityTables.h"
 #include "data/assets/AssetsManager.h"
 #include "data/records/ActivitySaveRecords.h"
@@ -32,10 +33,6 @@ namespace {
 engine::GameObject* BarSlotOf(engine::RectTransform* holder) {
   engine::Transform* parent = holder ? holder->parent() : nullptr;
   return parent ? parent->gameObject() : nullptr;
-}
-
-void BarSetActive(engine::GameObject* go, bool active) {
-  if (go) go->SetActive(active);
 }
 
 }  // namespace
@@ -69,7 +66,7 @@ void EventBtnControl::Init() {
   if (ActivityEventBtn* items = activityEventBtn.Get()) items->Init();
   if (RestConBtn* rest = restConBtn.Get()) rest->Init();
   for (engine::RectTransform* holder : {sailingEventCon.Get(), treasureEventCon.Get(), TipEventCon.Get(), RestCon.Get()})
-    BarSetActive(BarSlotOf(holder), false);
+    SetActive(BarSlotOf(holder), false);
   RefreshActivityBtn();
 }
 
@@ -87,7 +84,7 @@ void EventBtnControl::EventBtnAnima(engine::RectTransform* holder, bool show, st
   const engine::Ref<engine::RectTransform> ref(holder);
   if (show) {
     holder->SetAnchoredPosition({eventConHideX, holder->anchoredPosition().y});
-    BarSetActive(slot, true);
+    SetActive(slot, true);
     holder->gameObject()->SetActive(true);
     if (sibling && slot) slot->transform()->SetSiblingIndex(2);
     RebuildLayout();
@@ -102,7 +99,7 @@ void EventBtnControl::EventBtnAnima(engine::RectTransform* holder, bool show, st
         engine::RectTransform* h = ref.Get();
         if (!bar || !h) return;
         engine::GameObject* s = BarSlotOf(h);
-        BarSetActive(s, false);
+        SetActive(s, false);
         h->gameObject()->SetActive(false);
         if (sibling && s) s->transform()->SetAsLastSibling();
         bar->RebuildLayout();
@@ -127,7 +124,7 @@ void EventBtnControl::ShowGroup(int32_t group, engine::RectTransform* holder, Sa
   }
   if (button) {
     button->Show(eventManager_->Reserved(g), false);
-    BarSetActive(button->GetCountDownCon(), false);
+    SetActive(button->GetCountDownCon(), false);
   }
   EventBtnAnima(holder, show, std::move(then), true);
 }
@@ -145,7 +142,7 @@ void EventBtnControl::ShowMaroviaEventUI(int32_t eventType, bool show, bool firs
   };
   switch (eventType) {
     case 3:
-      BarSetActive(BarSlotOf(TipEventCon.Get()), true);
+      SetActive(BarSlotOf(TipEventCon.Get()), true);
       ShowGroup(3, TipEventCon.Get(), TipEventBtn.Get(), show, activate(TipEventBtn, show));
       return;
     case 2: {
@@ -171,7 +168,7 @@ void EventBtnControl::ShowMaroviaEventUI(int32_t eventType, bool show, bool firs
           if (SailingEventBtn* b = button.Get()) {
             b->gameObject()->SetActive(false);
             b->Show(bar->eventManager_->Reserved(EventControlGroup::SailingEvent), true);
-            BarSetActive(b->GetCountDownCon(), false);
+            SetActive(b->GetCountDownCon(), false);
           }
           bar->EventBtnAnima(bar->sailingEventCon.Get(), show, [button, show] {
             if (SailingEventBtn* b = button.Get()) b->gameObject()->SetActive(show);
@@ -198,7 +195,7 @@ void EventBtnControl::RefreshActivityBtn() {
   auto isOpen = [&open](Id id) { return std::find(open.begin(), open.end(), id) != open.end(); };
   const JigsawPuzzleSaveData* jigsaw = saveModel_ ? saveModel_->JigsawPuzzleSaveData.get() : nullptr;
   const bool fragmentsLeft = jigsaw && !jigsaw->CollectAllFragment;
-  BarSetActive(BarSlotOf(JigsawPuzzleCon.Get()), isOpen(Id::JigsawPuzzle) && fragmentsLeft);
+  SetActive(BarSlotOf(JigsawPuzzleCon.Get()), isOpen(Id::JigsawPuzzle) && fragmentsLeft);
   const SailingSaveData* voyage = saveModel_ ? saveModel_->SailingSaveData.get() : nullptr;
   if (isOpen(Id::JigsawPuzzle) && fragmentsLeft && voyage && voyage->IsAtWharf && assets_) {
     const auto* row = assets_->Activities().JigsawPuzzleEventConfigDic.Find(jigsaw->TakeId);
@@ -209,7 +206,7 @@ void EventBtnControl::RefreshActivityBtn() {
     }
   }
   const bool match = isOpen(Id::PuzzleMatch), grid = isOpen(Id::GridBasedGame);
-  BarSetActive(BarSlotOf(ActivityCon.Get()), match || grid);
+  SetActive(BarSlotOf(ActivityCon.Get()), match || grid);
   if (ActivityEventBtn* items = activityEventBtn.Get()) {
     if (match) {
       items->Show(2);
@@ -259,7 +256,7 @@ void EventBtnControl::RestBtnAnima(bool show) {
       if (ActivityEventCon->GetChild(i)->gameObject()->activeSelf()) ++active;
   restConHide = active < 5 ? eventConHideX : 2.0f * eventConHideX;
   if (show) {
-    BarSetActive(BarSlotOf(holder), true);
+    SetActive(BarSlotOf(holder), true);
     holder->gameObject()->SetActive(true);
     holder->SetAnchoredPosition({restConHide, holder->anchoredPosition().y});
     RebuildLayout();
@@ -272,7 +269,7 @@ void EventBtnControl::RestBtnAnima(bool show) {
     EventBtnControl* bar = self.Get();
     engine::RectTransform* h = ref.Get();
     if (!bar || !h) return;
-    BarSetActive(BarSlotOf(h), false);
+    SetActive(BarSlotOf(h), false);
     h->gameObject()->SetActive(false);
     bar->RebuildLayout();
   });

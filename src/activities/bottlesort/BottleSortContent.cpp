@@ -13,6 +13,7 @@
 #include "common/records/ActivityRecords.h"
 #include "common/tween/TweenTools.h"
 #include "common/utils/Utils.h"
+#include "common/widgets/Shown.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/templates/Template.h"
@@ -31,18 +32,6 @@
 #include "engine/ui/Text.h"
 
 namespace Marovia {
-
-namespace {
-
-void BoardSetActive(const engine::Ref<engine::GameObject>& go, bool active) {
-  if (engine::GameObject* g = go.Get()) g->SetActive(active);
-}
-
-void BoardSetActive(const engine::Ref<engine::RectTransform>& rt, bool active) {
-  if (engine::RectTransform* r = rt.Get()) r->gameObject()->SetActive(active);
-}
-
-}  // namespace
 
 BottleSortContent::~BottleSortContent() = default;
 std::type_index BottleSortContent::LifeScopeType() const { return typeid(ActivityLifetimeScope); }
@@ -158,21 +147,21 @@ void BottleSortContent::ParkRightTip(bool stopTip) {
 }
 
 void BottleSortContent::TutMode() {
-  BoardSetActive(tutModeHand, true);
-  for (const auto& mark : tutModeIcons) BoardSetActive(mark, false);
+  SetActive(tutModeHand, true);
+  for (const auto& mark : tutModeIcons) SetActive(mark, false);
   bottleTutModeIndex = 0;
   BottleArrowAnima();
 }
 
 void BottleSortContent::TutMode0(int32_t index) {
-  if (index >= 0 && index < static_cast<int32_t>(tutModeIcons.size())) BoardSetActive(tutModeIcons[static_cast<size_t>(index)], false);
+  if (index >= 0 && index < static_cast<int32_t>(tutModeIcons.size())) SetActive(tutModeIcons[static_cast<size_t>(index)], false);
 }
 
 void BottleSortContent::TutMode2() {
   if (handSeq_) handSeq_->Kill();
   handSeq_.reset();
-  BoardSetActive(tutModeHand, false);
-  BoardSetActive(tutModeFrame2, true);
+  SetActive(tutModeHand, false);
+  SetActive(tutModeFrame2, true);
   if (engine::RectTransform* frame = tutModeFrame2.Get())
     for (int32_t i = 0; i < frame->childCount(); ++i) frame->GetChild(i)->gameObject()->SetActive(i == 0);
 }
@@ -183,8 +172,8 @@ void BottleSortContent::TutoMode3() {
 }
 
 void BottleSortContent::TutMode7(bool show) {
-  BoardSetActive(tutModeFrame2, false);
-  BoardSetActive(tutModeBottleMask, show);
+  SetActive(tutModeFrame2, false);
+  SetActive(tutModeBottleMask, show);
 }
 
 engine::RectTransform* BottleSortContent::Frame2Part(int32_t i) const {
@@ -246,9 +235,9 @@ void BottleSortContent::FillTray() {
 
 void BottleSortContent::Init(std::shared_ptr<ActivityDetailSaveData> activityData) {
   finished_ = false;
-  BoardSetActive(desBubble, false);
-  BoardSetActive(finishedText, false);
-  BoardSetActive(endMark, false);
+  SetActive(desBubble, false);
+  SetActive(finishedText, false);
+  SetActive(endMark, false);
   const bool finish = activityData && activityData->Status == MaroviaCommon::ActivityDetailStatus::Finish;
   if (engine::Text* t = desText.Get()) t->SetText(StagioSDK::I18n::Instance().GetTextOrNull(finish ? "PuzzleMatch_des_prompt2" : "PuzzleMatch_des_prompt").value_or(""));
   if (finish) BottleDesText();
@@ -484,7 +473,7 @@ void BottleSortContent::BottleDesText() {
   bubbleSeq_->OnComplete([seq] {
     if (auto s = seq.lock()) s->PlayBackwards();
   });
-  bubbleSeq_->OnRewind([ref] { BoardSetActive(ref, false); });
+  bubbleSeq_->OnRewind([ref] { SetActive(ref, false); });
 }
 
 void BottleSortContent::RefreshBottleText(int32_t BottleNum) {
@@ -508,11 +497,11 @@ void BottleSortContent::BottleTextAnimation(engine::Transform* tran, int32_t bot
 
 void BottleSortContent::MaxLvHideView() {
   finished_ = true;
-  BoardSetActive(scroll, false);
+  SetActive(scroll, false);
   if (engine::RectTransform* c = cloth.Get()) c->gameObject()->SetActive(false);
   if (engine::RectTransform* t = tray.Get()) t->gameObject()->SetActive(false);
-  BoardSetActive(finishedText, true);
-  BoardSetActive(endMark, true);
+  SetActive(finishedText, true);
+  SetActive(endMark, true);
   PuzzleMatchPanel* p = panel_.Get();
   if (engine::Button* b = addBtn.Get())
     if (auto* img = b->gameObject()->GetComponent<engine::Image>(); img && p && p->Assets())

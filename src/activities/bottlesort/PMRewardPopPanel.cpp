@@ -13,6 +13,7 @@
 #include "common/bignum/BigNum.h"
 #include "common/module/CommonModuleManager.h"
 #include "common/utils/Utils.h"
+#include "common/widgets/Shown.h"
 #include "engine/core/GameObject.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
@@ -29,10 +30,6 @@ namespace {
 
 using PmrGoods = MaroviaCommon::GoodsType;
 
-void PmrSetActive(const engine::Ref<engine::GameObject>& go, bool active) {
-  if (engine::GameObject* g = go.Get()) g->SetActive(active);
-}
-
 }  // namespace
 
 // ---- PuzzleMatchRewardItem ----
@@ -48,12 +45,12 @@ void PuzzleMatchRewardItem::Init(int32_t level, const MaroviaActivity::PuzzleMat
   auto data = manager ? manager->Data() : nullptr;
   const int32_t lv = data ? data->lv : 1;
   if (engine::Text* t = levelText.Get()) t->SetText(std::to_string(level));
-  PmrSetActive(light, false);
-  PmrSetActive(progress, true);
+  SetActive(light, false);
+  SetActive(progress, true);
   const bool won = level < lv;
-  PmrSetActive(lockImage, !won);
-  PmrSetActive(selectImage, won);
-  PmrSetActive(rewardMask, won);
+  SetActive(lockImage, !won);
+  SetActive(selectImage, won);
+  SetActive(rewardMask, won);
   if (engine::GameObject* p = progress.Get(); p && p->transform()->childCount() > 0)
     p->transform()->GetChild(0)->gameObject()->SetActive(won);
   const char* state = won ? "collected" : level == maxLv ? "special" : "normal";
@@ -88,8 +85,8 @@ void PuzzleMatchRewardItem::Init(int32_t level, const MaroviaActivity::PuzzleMat
     }
   }
   if (level == maxLv) {
-    PmrSetActive(light, true);
-    PmrSetActive(progress, false);
+    SetActive(light, true);
+    SetActive(progress, false);
   }
 }
 

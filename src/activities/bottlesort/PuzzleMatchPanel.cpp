@@ -22,6 +22,7 @@
 #include "common/tween/ShakeTool.h"
 #include "common/utils/Utils.h"
 #include "activities/bottlesort/BottleIcon.h"
+#include "common/widgets/Shown.h"
 #include "engine/core/GameObject.h"
 #include "engine/skeleton/AnimationState.h"
 #include "engine/skeleton/SkeletonEvents.h"
@@ -58,15 +59,6 @@ PmpRect PmpRectOf(const engine::Ref<engine::Button>& b) {
 using PmpGoods = MaroviaCommon::GoodsType;
 constexpr int32_t PuzzleMatchActivityModule = 2;
 
-template <class C>
-void PmpSetActive(const engine::Ref<C>& c, bool active) {
-  if constexpr (std::is_same_v<C, engine::GameObject>) {
-    if (engine::GameObject* g = c.Get()) g->SetActive(active);
-  } else {
-    if (C* p = c.Get()) p->gameObject()->SetActive(active);
-  }
-}
-
 struct PmpStagePositions {
   engine::Vector2 water, splash, mist, mouth;
 };
@@ -77,7 +69,7 @@ PuzzleMatchPanel::~PuzzleMatchPanel() = default;
 
 void PuzzleMatchPanel::Track(const engine::SequencePtr& seq) { _sequences.push_back(seq); }
 
-void PuzzleMatchPanel::SetMask(bool show) { PmpSetActive(bottleMask, show); }
+void PuzzleMatchPanel::SetMask(bool show) { SetActive(bottleMask, show); }
 
 void PuzzleMatchPanel::UpdatePanel() {
   UIPanel::UpdatePanel();
@@ -104,9 +96,9 @@ void PuzzleMatchPanel::UpdatePanel() {
   bind(cauldronBtn, [](PuzzleMatchPanel& p) {
     if (BottleSortContent* c = p.content.Get()) c->BottleDesText();
   });
-  bind(explainBtn, [](PuzzleMatchPanel& p) { PmpSetActive(p.rulesPicBtn, true); });
+  bind(explainBtn, [](PuzzleMatchPanel& p) { SetActive(p.rulesPicBtn, true); });
   bind(rulesPicBtn, [](PuzzleMatchPanel& p) {
-    PmpSetActive(p.rulesPicBtn, false);
+    SetActive(p.rulesPicBtn, false);
     const auto& tutorial = p._commonModule ? p._commonModule->TutorialData : nullptr;
     if (tutorial && !tutorial->ActivityPuzzleMatch && p._saveModel) {
       BottleSortContent* board = p.content.Get();
@@ -115,7 +107,7 @@ void PuzzleMatchPanel::UpdatePanel() {
     }
   });
   bind(tutBtn1, [](PuzzleMatchPanel& p) {
-    PmpSetActive(p.tutBtn1, false);
+    SetActive(p.tutBtn1, false);
     if (p._saveModel) p._saveModel->PuzzleMatchTutMode9();
   });
   bind(tutBtn2, [](PuzzleMatchPanel& p) {
@@ -126,14 +118,14 @@ void PuzzleMatchPanel::UpdatePanel() {
       if (p._saveModel) p._saveModel->PuzzleMatchTutMode4(PmpRect(board ? board->Frame2Part(3) : nullptr), board ? board->tutModeFrame2 : PmpRect());
       return;
     }
-    PmpSetActive(p.tutBtn2, false);
+    SetActive(p.tutBtn2, false);
     if (board) board->TutMode7(false);
     p.Invoke(TutMode4, {});
     if (auto next = std::exchange(p._tutContinuation, nullptr)) next();
   });
   bind(tutBtn3, [](PuzzleMatchPanel& p) {
-    PmpSetActive(p.tutBtn3, false);
-    PmpSetActive(p.tutBtn1, true);
+    SetActive(p.tutBtn3, false);
+    SetActive(p.tutBtn1, true);
     if (BottleSortContent* board = p.content.Get()) board->TutMode7(false);
     if (p._saveModel) p._saveModel->PuzzleMatchTutMode8(PmpRectOf(p.explainBtn));
   });
@@ -158,15 +150,15 @@ void PuzzleMatchPanel::Show(const sys::Args& args) {
   ShowRewardIcon();
   RefreshCauldron();
   SetMask(false);
-  PmpSetActive(rewardIconPos, false);
-  PmpSetActive(shuihuaAnima, false);
-  PmpSetActive(tutBtn1, false);
-  PmpSetActive(tutBtn2, false);
-  PmpSetActive(tutBtn3, false);
-  PmpSetActive(rulesPicBtn, false);
+  SetActive(rewardIconPos, false);
+  SetActive(shuihuaAnima, false);
+  SetActive(tutBtn1, false);
+  SetActive(tutBtn2, false);
+  SetActive(tutBtn3, false);
+  SetActive(rulesPicBtn, false);
   if (ActivityRemainTimeBtn* t = timeBtn.Get()) t->Init(_activityData);
   if (data && data->isFistEnterPanel) {
-    PmpSetActive(rulesPicBtn, true);
+    SetActive(rulesPicBtn, true);
     data->isFistEnterPanel = false;
     if (_saveModel) _saveModel->SavePuzzleMatchData();
   }
@@ -216,7 +208,7 @@ void PuzzleMatchPanel::Invoke(int32_t msgID, const sys::Args& args) {
         _tutContinuation = next;
         if (board) board->TutMode2();
         if (_saveModel) _saveModel->PuzzleMatchTutMode3(PmpRect(board ? board->Frame2Part(0) : nullptr), board ? board->tutModeFrame2 : PmpRect());
-        PmpSetActive(tutBtn2, true);
+        SetActive(tutBtn2, true);
       } else if (next) {
         next();
       }
@@ -227,7 +219,7 @@ void PuzzleMatchPanel::Invoke(int32_t msgID, const sys::Args& args) {
       break;
     case TutMode8:
       if (_commonModule && _commonModule->CurStep() == 6) {
-        PmpSetActive(tutBtn3, true);
+        SetActive(tutBtn3, true);
         if (board) board->TutMode7(true);
         if (_saveModel) _saveModel->PuzzleMatchTutMode7(board ? board->tutModeBottleMask : PmpRect());
       }
@@ -239,7 +231,7 @@ void PuzzleMatchPanel::Invoke(int32_t msgID, const sys::Args& args) {
         ++_manager->tutModeIndex;
       }
       break;
-    case TutMode3: PmpSetActive(tutBtn2, true); break;
+    case TutMode3: SetActive(tutBtn2, true); break;
     case TutMode1:
       // The hand moves on; on reaching the second mark the first line of text has been read.
       if (board) {
@@ -323,7 +315,7 @@ void PuzzleMatchPanel::ShowRewardIcon() {
   auto data = _manager ? _manager->Data() : nullptr;
   const int32_t lv = data ? data->lv : 1;
   const bool current = _manager && _manager->LevelReward(lv);
-  PmpSetActive(tileArea, current);
+  SetActive(tileArea, current);
   if (!current) return;
   auto place = [](engine::Component* c, engine::Vector2 at) {
     if (auto* rt = c ? dynamic_cast<engine::RectTransform*>(c->transform()) : nullptr) rt->SetAnchoredPosition(at);
@@ -339,7 +331,7 @@ void PuzzleMatchPanel::ShowRewardIcon() {
   if (engine::Text* t = level_0.Get()) t->SetText(std::to_string(lv));
   ShowReward(rewardIcon_0, rewardText_0, lv);
   const bool next = _manager->LevelReward(lv + 1) != nullptr;
-  PmpSetActive(reward_1, next);
+  SetActive(reward_1, next);
   if (engine::Text* t = level_1.Get()) t->SetText(next ? std::to_string(lv + 1) : std::string());
   if (next) ShowReward(rewardIcon_1, rewardText_1, lv + 1);
 }
@@ -506,7 +498,7 @@ void PuzzleMatchPanel::PourDone() {
 }
 
 void PuzzleMatchPanel::PlaySplash() {
-  PmpSetActive(shuihuaAnima, true);
+  SetActive(shuihuaAnima, true);
   engine::Ref<PuzzleMatchPanel> self(this);
   auto release = [self] {
     PuzzleMatchPanel* p = self.Get();
@@ -520,7 +512,7 @@ void PuzzleMatchPanel::PlaySplash() {
   if (sk && !sk->valid()) sk->Initialize(true);
   auto entry = sk && sk->AnimationState() ? sk->AnimationState()->SetAnimation(0, shuihua, false) : nullptr;
   if (!entry) {
-    PmpSetActive(shuihuaAnima, false);
+    SetActive(shuihuaAnima, false);
     release();
     return;
   }
@@ -531,7 +523,7 @@ void PuzzleMatchPanel::PlaySplash() {
     release();
   });
   entry->Complete.Add([self](engine::skeleton::TrackEntry*) {
-    if (auto* p = self.Get()) PmpSetActive(p->shuihuaAnima, false);
+    if (auto* p = self.Get()) SetActive(p->shuihuaAnima, false);
   });
 }
 
@@ -654,7 +646,7 @@ void PuzzleMatchPanel::CauldronChangeAnima() {
     if (BottleSortContent* c = p->content.Get()) c->SortContentAnima(animaScale, hideMask);
     else hideMask();
     const std::string ground = "img_active_sort_lab_gournd_lv0" + std::to_string(p->CauldronStage());
-    PmpSetActive(p->CauldronNextBg, true);
+    SetActive(p->CauldronNextBg, true);
     p->RefreshCauldron();
     auto seq = engine::Tweens::Sequence();
     if (engine::Image* bg = p->CauldronBg.Get()) {
@@ -667,7 +659,7 @@ void PuzzleMatchPanel::CauldronChangeAnima() {
         if (q->_assetsManager)
           if (auto sprite = q->_assetsManager->LoadPuzzleMatchAtlas(ground)) i->SetSprite(sprite);
         i->SetColor(engine::Color(1, 1, 1, 1));
-        PmpSetActive(q->CauldronNextBg, false);
+        SetActive(q->CauldronNextBg, false);
       });
     }
     if (p->potCover.Get())

@@ -16,6 +16,7 @@
 #include "common/module/CommonModuleManager.h"
 #include "common/records/ActivityRecords.h"
 #include "common/utils/Utils.h"
+#include "common/widgets/Shown.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -38,10 +39,6 @@ namespace Marovia {
 namespace {
 
 using GridAId = MaroviaCommon::ActivityId;
-
-void GridSetActive(engine::GameObject* go, bool active) {
-  if (go) go->SetActive(active);
-}
 
 void GridSetAlpha(engine::Image* image, float alpha) {
   if (!image) return;
@@ -114,8 +111,8 @@ void GridActivityContent::Init() {
   auto activity = _commonModule ? _commonModule->GetActivityDetailSaveData(GridAId::GridBasedGame) : nullptr;
   isFinish = activity && activity->Status == MaroviaCommon::ActivityDetailStatus::Finish;
   SetGridCount();
-  GridSetActive(shovelAnima.Get(), false);
-  GridSetActive(shovelDes.Get(), false);
+  SetActive(shovelAnima.Get(), false);
+  SetActive(shovelDes.Get(), false);
   auto data = _saveModel ? _saveModel->OpenGridActivityData() : nullptr;
   WriteShovelNum(data ? data->ShovelNum : 0);
   EndActivity();
@@ -140,7 +137,7 @@ void GridActivityContent::Init() {
 void GridActivityContent::EndActivity() {
   auto data = _saveModel ? _saveModel->OpenGridActivityData() : nullptr;
   const bool closed = data && data->isMaxLv;
-  GridSetActive(endActivity.Get(), closed);
+  SetActive(endActivity.Get(), closed);
   if (engine::Button* b = addShovelBtn.Get())
     if (auto* img = b->gameObject()->GetComponent<engine::Image>())
       if (_commonModule) img->SetSprite(_commonModule->GetCommonResSprite(closed ? shovel_add_disable : dig_shovel_add));
@@ -154,7 +151,7 @@ void GridActivityContent::SetGridCount() {
   count = length * length;
   const float bg = BgSide(length);
   if (data->isMaxLv) {
-    for (auto* layer : {gridContent.Get(), kengContent.Get(), gemContent.Get()}) GridSetActive(layer ? layer->gameObject() : nullptr, false);
+    for (auto* layer : {gridContent.Get(), kengContent.Get(), gemContent.Get()}) SetActive(layer ? layer->gameObject() : nullptr, false);
     if (gridBg) gridBg->SetSizeDelta({bg, bg});
     ClearGemTrans();
     EndActivity();
@@ -196,8 +193,8 @@ void GridActivityContent::BuildBoard() {
     // Nothing to lay out: the board shows closed, so no shovel is spent on cells without gems; the
     // record stays as it is.
     engine::Debug::LogWarning("OpenGridActivity: level " + std::to_string(data->lv) + " has no gem layout");
-    for (auto* layer : {gridContent.Get(), kengContent.Get(), gemContent.Get()}) GridSetActive(layer ? layer->gameObject() : nullptr, false);
-    GridSetActive(endActivity.Get(), true);
+    for (auto* layer : {gridContent.Get(), kengContent.Get(), gemContent.Get()}) SetActive(layer ? layer->gameObject() : nullptr, false);
+    SetActive(endActivity.Get(), true);
     return;
   }
   const int32_t n = length;
@@ -367,7 +364,7 @@ void GridActivityContent::PlayShaTu(const engine::Ref<engine::Image>& cell, std:
           c->_riseSeq = engine::Tweens::Sequence();
           c->_riseSeq->Append(engine::TweenMoveY(icon->transform(), at.y + 100.0f, 0.35f));
           engine::Ref<engine::GameObject> iconRef(icon);
-          c->_riseSeq->AppendCallback([iconRef] { GridSetActive(iconRef.Get(), false); });
+          c->_riseSeq->AppendCallback([iconRef] { SetActive(iconRef.Get(), false); });
         }
         if (c->_commonModule && c->_commonModule->CurTutMode() == MaroviaCommon::TutMode::ActivitOpenGrid &&
             c->_commonModule->CurStep() == 1 && c->tutModleGridList.size() > 1 && c->_saveModel)
@@ -403,7 +400,7 @@ void GridActivityContent::ClearGridAnima(std::function<void()> onComplete) {
     engine::GameObject* copy = _sandCopies[i].Get();
     engine::Ref<engine::Image> cellRef(covered[i]);
     if (!copy) {
-      GridSetActive(covered[i]->gameObject(), false);
+      SetActive(covered[i]->gameObject(), false);
       continue;
     }
     copy->transform()->SetPosition(covered[i]->transform()->position());
@@ -415,7 +412,7 @@ void GridActivityContent::ClearGridAnima(std::function<void()> onComplete) {
           if (auto* c = cellRef.Get()) c->gameObject()->SetActive(false);
         },
         [copyRef, once] {
-          GridSetActive(copyRef.Get(), false);
+          SetActive(copyRef.Get(), false);
           if (*once) std::exchange(*once, nullptr)();
         });
   }
@@ -469,7 +466,7 @@ void GridActivityContent::PopShovelDes() {
   seq->OnComplete([weak] {
     if (auto s = weak.lock()) s->PlayBackwards();
   });
-  seq->OnRewind([bubbleRef] { GridSetActive(bubbleRef.Get(), false); });
+  seq->OnRewind([bubbleRef] { SetActive(bubbleRef.Get(), false); });
   seq->SetAutoKill(false);
 }
 
@@ -483,7 +480,7 @@ void GridActivityContent::ShovelDesText() {
 
 void GridActivityContent::HideShovelDes() {
   if (_shovelDesSeq) std::exchange(_shovelDesSeq, nullptr)->Kill();
-  GridSetActive(shovelDes.Get(), false);
+  SetActive(shovelDes.Get(), false);
 }
 
 void GridActivityContent::TutMode() {

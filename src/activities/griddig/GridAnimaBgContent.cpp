@@ -9,6 +9,7 @@
 #include "activities/module/ActivityLifetimeScope.h"
 #include "activities/module/ActivitySaveModel.h"
 #include "common/utils/Utils.h"
+#include "common/widgets/Shown.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/skeleton/AnimationState.h"
@@ -22,10 +23,6 @@
 namespace Marovia {
 
 namespace {
-
-void DoorSetActive(engine::Transform* t, bool active) {
-  if (t) t->gameObject()->SetActive(active);
-}
 
 void DoorSetScale(engine::Transform* t, float s) {
   if (t) t->SetLocalScale({s, s, s});
@@ -52,8 +49,8 @@ void GridAnimaBgContent::Resolve() {
 
 void GridAnimaBgContent::Init() {
   Resolve();
-  DoorSetActive(doorAnimaCon_1.Get(), false);
-  DoorSetActive(pillarCon.Get(), false);
+  SetActive(doorAnimaCon_1.Get(), false);
+  SetActive(pillarCon.Get(), false);
   auto data = _saveModel ? _saveModel->OpenGridActivityData() : nullptr;
   if (!data) return;
   animaIndex = 0;
@@ -155,8 +152,8 @@ void GridAnimaBgContent::RefreshAnimaCon() {
       d->transform()->SetLocalEulerAngles({0.0f, 0.0f, 0.0f});
     }
   if (engine::Image* box = pillarBox.Get()) box->gameObject()->SetActive(true);
-  DoorSetActive(doorAnimaConTran_1, true);
-  DoorSetActive(pillarCon.Get(), true);
+  SetActive(doorAnimaConTran_1, true);
+  SetActive(pillarCon.Get(), true);
   for (engine::Image* img : {pillar.Get(), doorImage.Get(), doorImage_1.Get(), doorMaskImage.Get(), doorMaskImage_1.Get()})
     DoorWhite(img);
 }

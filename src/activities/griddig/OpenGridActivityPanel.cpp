@@ -17,6 +17,7 @@
 #include "common/records/ActivityRecords.h"
 #include "common/tween/TweenTools.h"
 #include "common/utils/Utils.h"
+#include "common/widgets/Shown.h"
 #include "engine/app/Screen.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -41,15 +42,6 @@ namespace {
 
 using PanelAId = MaroviaCommon::ActivityId;
 constexpr int32_t GridActivityModule = 2;
-
-void PanelSetActive(engine::GameObject* go, bool active) {
-  if (go) go->SetActive(active);
-}
-
-template <class C>
-void PanelSetActive(const engine::Ref<C>& c, bool active) {
-  if (C* p = c.Get()) p->gameObject()->SetActive(active);
-}
 
 // A five-point curve from `from` to `to`, bent through the point one ninth of the way shifted by
 // `bend`.
@@ -80,7 +72,7 @@ bool OpenGridActivityPanel::ClickMaskShown() const {
   return mask && mask->activeSelf();
 }
 
-void OpenGridActivityPanel::SetClickMask(bool shown) { PanelSetActive(clickMask.Get(), shown); }
+void OpenGridActivityPanel::SetClickMask(bool shown) { SetActive(clickMask.Get(), shown); }
 
 void OpenGridActivityPanel::Show(const sys::Args& args) {
   UIPanel::Show(args);
@@ -105,12 +97,12 @@ void OpenGridActivityPanel::Show(const sys::Args& args) {
   };
   bind(closeBtn, &OpenGridActivityPanel::HideOpenGridPanel);
   SetClickMask(false);
-  PanelSetActive(tutMaskBtn4, false);
-  PanelSetActive(tutMaskBtn5, false);
-  PanelSetActive(tutMaskBtnAll, false);
-  PanelSetActive(chestView, false);
-  PanelSetActive(doorDes.Get(), false);
-  PanelSetActive(nextDoorMaskCon.Get(), true);
+  SetActive(tutMaskBtn4, false);
+  SetActive(tutMaskBtn5, false);
+  SetActive(tutMaskBtnAll, false);
+  SetActive(chestView, false);
+  SetActive(doorDes.Get(), false);
+  SetActive(nextDoorMaskCon.Get(), true);
   if (ActivityRemainTimeBtn* t = timeBtn.Get()) {
     t->Init(_activityData);
     if (auto* rt = t->gameObject()->GetComponent<engine::RectTransform>()) {
@@ -122,13 +114,13 @@ void OpenGridActivityPanel::Show(const sys::Args& args) {
   if (data && data->isFistEnterPanel) {
     data->isFistEnterPanel = false;
     if (_saveModel) _saveModel->SaveGridActivityData();
-    PanelSetActive(rulePicBtn, true);
+    SetActive(rulePicBtn, true);
   } else {
-    PanelSetActive(rulePicBtn, false);
+    SetActive(rulePicBtn, false);
   }
   bind(rulePicBtn, &OpenGridActivityPanel::OnRulePicClick);
   Utils::OnClick(ruleBtn.Get(), [self] {
-    if (auto* p = self.Get()) PanelSetActive(p->rulePicBtn, true);
+    if (auto* p = self.Get()) SetActive(p->rulePicBtn, true);
   });
   bind(tutMaskBtn4, &OpenGridActivityPanel::OnTutMask4Click);
   bind(tutMaskBtn5, &OpenGridActivityPanel::OnTutMask5Click);
@@ -139,21 +131,21 @@ void OpenGridActivityPanel::Show(const sys::Args& args) {
 }
 
 void OpenGridActivityPanel::OnRulePicClick() {
-  PanelSetActive(rulePicBtn, false);
+  SetActive(rulePicBtn, false);
   if (auto* board = gridContent.Get()) board->TutMode();
 }
 
 void OpenGridActivityPanel::OnTutMask4Click() {
-  PanelSetActive(tutMaskBtn4, false);
+  SetActive(tutMaskBtn4, false);
   Invoke(TutMode5, {});
 }
 
 void OpenGridActivityPanel::OnTutMask5Click() {
-  PanelSetActive(tutMaskBtn5, false);
+  SetActive(tutMaskBtn5, false);
   if (!_commonModule || _commonModule->CurTutMode() != MaroviaCommon::TutMode::ActivitOpenGrid ||
       _commonModule->CurStep() != 5)
     return;
-  PanelSetActive(tutMaskBtnAll, true);
+  SetActive(tutMaskBtnAll, true);
   if (_saveModel) {
     engine::Button* rule = ruleBtn.Get();
     _saveModel->OpenGridTutMode6(engine::Ref<engine::RectTransform>(rule ? rule->gameObject()->GetComponent<engine::RectTransform>() : nullptr));
@@ -161,7 +153,7 @@ void OpenGridActivityPanel::OnTutMask5Click() {
 }
 
 void OpenGridActivityPanel::OnTutMaskAllClick() {
-  PanelSetActive(tutMaskBtnAll, false);
+  SetActive(tutMaskBtnAll, false);
   if (_saveModel) _saveModel->OpenGridTutMode7();
 }
 
@@ -189,7 +181,7 @@ void OpenGridActivityPanel::Invoke(int32_t msgID, const sys::Args& args) {
       break;
     case EndActivity: EndActivityIfOpen(); break;
     case TutMode5: {
-      PanelSetActive(tutMaskBtn5, true);
+      SetActive(tutMaskBtn5, true);
       GridAnimaBgContent* door = animaBgContent.Get();
       engine::Image* current = door ? door->doorImage.Get() : nullptr;
       if (_saveModel)
@@ -202,7 +194,7 @@ void OpenGridActivityPanel::Invoke(int32_t msgID, const sys::Args& args) {
       break;
     case HideDoorTextCtrl:
       if (_doorDesSeq) std::exchange(_doorDesSeq, nullptr)->Kill();
-      PanelSetActive(doorDes.Get(), false);
+      SetActive(doorDes.Get(), false);
       break;
     default: break;
   }
@@ -223,7 +215,7 @@ void OpenGridActivityPanel::DoorDesText() {
   _doorDesSeq->OnComplete([weak] {
     if (auto s = weak.lock()) s->PlayBackwards();
   });
-  _doorDesSeq->OnRewind([bubbleRef] { PanelSetActive(bubbleRef.Get(), false); });
+  _doorDesSeq->OnRewind([bubbleRef] { SetActive(bubbleRef.Get(), false); });
 }
 
 void OpenGridActivityPanel::PlayGemAnimtion(const engine::Ref<engine::Image>& gemRef, int32_t index) {
@@ -281,7 +273,7 @@ void OpenGridActivityPanel::PlayGemAnimtion(const engine::Ref<engine::Image>& ge
           p->_commonModule->CurStep() != 3)
         return;
       if (auto* board = p->gridContent.Get()) board->TutMode4();
-      PanelSetActive(p->tutMaskBtn4, true);
+      SetActive(p->tutMaskBtn4, true);
     });
   };
   engine::Image* gem = gemRef.Get();
@@ -434,7 +426,7 @@ void OpenGridActivityPanel::Settle(std::function<void()> then) {
     seq->Insert(0.13f * A, engine::TweenAnchorPosX(bg, x - 10.0f, 0.05f * A));
     seq->Insert(0.18f * A, engine::TweenAnchorPosX(bg, x + 750.0f, 0.1f * A));
     seq->InsertCallback(0.28f * A, [self] {
-      if (auto* p = self.Get()) PanelSetActive(p->nextDoorMaskCon.Get(), true);
+      if (auto* p = self.Get()) SetActive(p->nextDoorMaskCon.Get(), true);
     });
     if (group) seq->Insert(0.18f * A, engine::TweenFade(group, 0.0f, 0.05f * A));
     seq->InsertCallback(0.23f * A, [self] {

@@ -14,6 +14,7 @@
 #include "common/records/RewardRecords.h"
 #include "common/tween/TweenTools.h"
 #include "common/utils/Utils.h"
+#include "common/widgets/Shown.h"
 #include "common/widgets/TutorialHandCtrl.h"
 #include "data/config/records/ActivityConfigRecords.h"
 #include "engine/core/GameObject.h"
@@ -46,15 +47,6 @@ engine::Color JigsawColor(const char* hex) {
   engine::Color c = engine::Color::white;
   engine::ColorUtility::TryParseHtmlString(std::string("#") + hex, c);
   return c;
-}
-
-void JigsawSetActive(const engine::Ref<engine::GameObject>& go, bool active) {
-  if (engine::GameObject* g = go.Get()) g->SetActive(active);
-}
-
-template <class C>
-void JigsawSetActive(const engine::Ref<C>& c, bool active) {
-  if (C* p = c.Get()) p->gameObject()->SetActive(active);
 }
 
 void JigsawSetAlpha(engine::Image* image, float alpha) {
@@ -127,14 +119,14 @@ void JigsawPuzzleRewardBtn::Init(const MaroviaActivity::JigsawPuzzleRewardConfig
     else if (config->GoodsType == JpGoods::coin) t->SetText(std::to_string(save ? save->JigsawPuzzleRewardCoin(config->Value) : 0));
     else t->SetText(BigNum(sys::TruncToInt32(config->Value)).ToString());
   }
-  JigsawSetActive(completeMark, isComplete);
+  SetActive(completeMark, isComplete);
 }
 
 void JigsawPuzzleRewardBtn::SetCompleteUI() {
   if (engine::Image* img = resImg.Get()) img->SetColor(JigsawColor(CompleteResColor));
   if (engine::Image* bg = bgImg.Get())
     if (_assets) bg->SetSprite(_assets->GetJigsawPuzzleSprite(NormalFrameSpName));
-  JigsawSetActive(completeMark, true);
+  SetActive(completeMark, true);
 }
 
 void JigsawPuzzleRewardBtn::DeclareFields(engine::FieldList<JigsawPuzzleRewardBtn>& f) {
@@ -157,8 +149,8 @@ void JigsawPuzzlePanel::UpdatePanel() {
   UIPanel::UpdatePanel();
   if (auto* rt = gameObject()->GetComponent<engine::RectTransform>()) {
     const bool wide = rt->rect().width >= WideCanvas;
-    JigsawSetActive(windowImg, wide);
-    JigsawSetActive(wardrobeImg, wide);
+    SetActive(windowImg, wide);
+    SetActive(wardrobeImg, wide);
   }
   if (ThisScope) {
     _saveModel = ThisScope->Get<ActivitySaveModel>(false);
@@ -172,7 +164,7 @@ void JigsawPuzzlePanel::UpdatePanel() {
                               : MaroviaCommon::RoleType{};
   _receiveRewardBtns.clear();
   _collectSks.clear();
-  JigsawSetActive(cover, false);
+  SetActive(cover, false);
   engine::Ref<JigsawPuzzlePanel> self(this);
   auto bind = [self](const engine::Ref<engine::Button>& b, void (JigsawPuzzlePanel::*m)()) {
     Utils::OnClick(b.Get(), [self, m] {
@@ -245,7 +237,7 @@ void JigsawPuzzlePanel::InitFragmentItems() {
     if (data && data->IsFragmentCollect(item->FragmentID) && !placed) _collectItems.emplace_back(item);
   }
   if (_collectItems.empty()) return;
-  JigsawSetActive(cover, true);
+  SetActive(cover, true);
   engine::Ref<JigsawPuzzlePanel> self(this);
   if (_collectDelaySeq) _collectDelaySeq->Kill();
   _collectDelaySeq = engine::Tweens::Sequence();
@@ -348,7 +340,7 @@ void JigsawPuzzlePanel::OnRewardComplete() {
 }
 
 void JigsawPuzzlePanel::PlayCollectRoleAnim() {
-  JigsawSetActive(unLockCharacterBg, true);
+  SetActive(unLockCharacterBg, true);
   engine::Image* locked = lockCharacter.Get();
   engine::Image* unlocked = unLockCharacter.Get();
   if (unlocked) {
@@ -392,7 +384,7 @@ void JigsawPuzzlePanel::LeaveForNewRole() {
   if (common) common->ReplenishSpecialVisitorUI(roles);
 }
 
-void JigsawPuzzlePanel::HideCover() { JigsawSetActive(cover, false); }
+void JigsawPuzzlePanel::HideCover() { SetActive(cover, false); }
 
 void JigsawPuzzlePanel::GetBtnClick() {
   CommonModuleManager* common = _commonModule;

@@ -122,8 +122,7 @@ void ActivityAutoPanel::HidePanel() {
 
 void ActivityAutoPanel::OnHide() {
   CommonPopUpPanel::OnHide();
-  PopupCamera::ResumeGame(gameObject()->name());
-  PopupCamera::Pause(ThisScope, false, gameObject()->name());
+  PopupCamera::Resume(ThisScope, gameObject()->name());
   if (auto* assets = ThisScope ? ThisScope->Get<AssetsManager>(false) : nullptr) assets->ReleaseEmployeeHeadAtlas();
 }
 

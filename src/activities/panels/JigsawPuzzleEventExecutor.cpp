@@ -114,8 +114,7 @@ void JigsawPuzzleEventPanel::OnHide() {
   if (_seq) std::exchange(_seq, nullptr)->Kill();
   if (!_paused) return;
   _paused = false;
-  PopupCamera::ResumeGame(gameObject()->name());
-  PopupCamera::Pause(ThisScope, false, gameObject()->name());
+  PopupCamera::Resume(ThisScope, gameObject()->name());
 }
 
 void JigsawPuzzleEventPanel::DeclareFields(engine::FieldList<JigsawPuzzleEventPanel>& f) {

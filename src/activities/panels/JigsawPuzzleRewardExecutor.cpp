@@ -65,8 +65,7 @@ void JigsawPuzzleRewardPanel::OnHide() {
   if (_seq) std::exchange(_seq, nullptr)->Kill();
   if (!_paused) return;
   _paused = false;
-  PopupCamera::ResumeGame(gameObject()->name());
-  PopupCamera::Pause(ThisScope, false, gameObject()->name());
+  PopupCamera::Resume(ThisScope, gameObject()->name());
 }
 
 void JigsawPuzzleRewardPanel::DeclareFields(engine::FieldList<JigsawPuzzleRewardPanel>& f) {

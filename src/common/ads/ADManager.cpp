@@ -51,7 +51,7 @@ void ADManager::OnInit() {
   SetGameStartTime();
   _lastIncentiveDate = sys::DateTime::MinValue();
   Vosk::ILifeScope* scope = ThisScope();
-  _commonModuleManager = scope ? scope->Get<CommonModuleManager>() : nullptr;
+  _commonModuleManager = scope ? scope->Get<CommonModuleManager>(true) : nullptr;
   AdListenerManager::I()->SetManager(this, _commonModuleManager);
   _paramsDic = std::make_shared<TrackParameters>();
   _isReady = true;

@@ -141,8 +141,8 @@ engine::Routine ResetRoutine() {
 void AudioManager::OnInit() {
   AudioState& s = S();
   Vosk::ILifeScope* scope = ThisScope();
-  s.gateway = scope ? scope->Get<CommonModuleManager>() : nullptr;
-  s.mono = engine::Ref<Vosk::LifetimeMonoUtility>(scope ? scope->Get<Vosk::LifetimeMonoUtility>() : nullptr);
+  s.gateway = scope ? scope->Get<CommonModuleManager>(true) : nullptr;
+  s.mono = engine::Ref<Vosk::LifetimeMonoUtility>(scope ? scope->Get<Vosk::LifetimeMonoUtility>(true) : nullptr);
   s.owner = this;
   s.sourceStates = std::make_unique<decltype(s.sourceStates)::element_type>();
   // A rebuilt scope makes new sources: the old ones would play on unheard of.

@@ -25,8 +25,8 @@ const sys::Args& EmptyArgs() {
 
 void CommonModuleManager::OnInit() {
   Vosk::ILifeScope* scope = ThisScope();
-  if (!_moduleSystem && scope) _moduleSystem = scope->Get<Vosk::ModuleSystem>();
-  if (scope) _storageSystem = scope->Get<Vosk::StorageSystem>();
+  if (!_moduleSystem && scope) _moduleSystem = scope->Get<Vosk::ModuleSystem>(true);
+  if (scope) _storageSystem = scope->Get<Vosk::StorageSystem>(true);
   if (!_moduleSystem) Vosk::VLog::Error("CommonModuleManager: no ModuleSystem in the scope chain");
   if (!_storageSystem) {
     // Without storage the mark lives in memory only.

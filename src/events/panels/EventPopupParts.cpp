@@ -80,9 +80,4 @@ void Pause(Vosk::ILifeScope* scope, const std::string& owner) {
   PopupCamera::PauseGame(owner);
 }
 
-void Resume(Vosk::ILifeScope* scope, const std::string& owner) {
-  PopupCamera::Pause(scope, false, owner);
-  PopupCamera::ResumeGame(owner);
-}
-
 }  // namespace Marovia::EventPopupParts

@@ -61,9 +61,8 @@ struct Sight {
 };
 const Sight* SightOf(int32_t kind);
 
-// The camera input and the game, paused or resumed under `owner`.
+// The camera input and the game, paused under `owner` (PopupCamera::Resume gives them back).
 void Pause(Vosk::ILifeScope* scope, const std::string& owner);
-void Resume(Vosk::ILifeScope* scope, const std::string& owner);
 
 }  // namespace EventPopupParts
 }  // namespace Marovia

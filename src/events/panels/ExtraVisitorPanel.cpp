@@ -18,6 +18,7 @@
 #include "online/track/TrackManager.h"
 #include "people/visitors/VisitorManager.h"
 #include "ui/UiShown.h"
+#include "ui/hud/common/PopupCamera.h"
 
 namespace Marovia {
 
@@ -119,7 +120,7 @@ void ExtraVisitorPanel::OnAdResult(bool rewarded) {
 
 void ExtraVisitorPanel::OnHide() {
   CommonPopUpPanel::OnHide();
-  if (paused_) parts::Resume(ThisScope, gameObject()->name());
+  if (paused_) PopupCamera::Resume(ThisScope, gameObject()->name());
   paused_ = false;
   Listen(false);
 }

@@ -33,6 +33,7 @@
 #include "runtime/text/Formatter.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/UiShown.h"
+#include "ui/hud/common/PopupCamera.h"
 #include "ui/hud/rewards/GetRewardUIExecutor.h"
 
 namespace Marovia {
@@ -247,7 +248,7 @@ void FindGoodsPanel::OnHide() {
   CommonPopUpPanel::OnHide();
   Listen(false);
   Vosk::ILifeScope* scope = ThisScope;
-  if (paused_) parts::Resume(scope, gameObject()->name());
+  if (paused_) PopupCamera::Resume(scope, gameObject()->name());
   const bool wasShown = paused_;
   paused_ = false;
   if (!wasShown) return;

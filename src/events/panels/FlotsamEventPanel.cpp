@@ -27,6 +27,7 @@
 #include "runtime/math/Math.h"
 #include "runtime/text/Formatter.h"
 #include "ui/UiShown.h"
+#include "ui/hud/common/PopupCamera.h"
 #include "ui/hud/rewards/GetRewardUIExecutor.h"
 
 namespace Marovia {
@@ -198,7 +199,7 @@ void FlotsamEventPanel::Grant() {
 
 void FlotsamEventPanel::OnHide() {
   CommonPopUpPanel::OnHide();
-  if (paused_) parts::Resume(ThisScope, gameObject()->name());
+  if (paused_) PopupCamera::Resume(ThisScope, gameObject()->name());
   paused_ = false;
   opening_ = false;
   Listen(false);

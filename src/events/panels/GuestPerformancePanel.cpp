@@ -15,6 +15,7 @@
 #include "framework/ui/UIExecutor.h"
 #include "online/track/TrackManager.h"
 #include "ui/UiShown.h"
+#include "ui/hud/common/PopupCamera.h"
 
 namespace Marovia {
 
@@ -84,7 +85,7 @@ void GuestPerformancePanel::CloseBtnClick() {
 
 void GuestPerformancePanel::OnHide() {
   CommonPopUpPanel::OnHide();
-  if (paused_) parts::Resume(ThisScope, gameObject()->name());
+  if (paused_) PopupCamera::Resume(ThisScope, gameObject()->name());
   paused_ = false;
   Listen(false);
 }

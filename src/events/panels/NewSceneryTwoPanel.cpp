@@ -13,6 +13,7 @@
 #include "framework/ui/UIExecutor.h"
 #include "people/visitors/Visitor.h"
 #include "ui/UiShown.h"
+#include "ui/hud/common/PopupCamera.h"
 
 namespace Marovia {
 
@@ -49,7 +50,7 @@ void NewSceneryTwoPanel::Show(const sys::Args& args) {
 }
 
 void NewSceneryTwoPanel::ResumeOnce() {
-  if (paused_) parts::Resume(ThisScope, gameObject()->name());
+  if (paused_) PopupCamera::Resume(ThisScope, gameObject()->name());
   paused_ = false;
 }
 

@@ -18,6 +18,7 @@
 #include "people/visitors/states/VisitorFSMMsg.h"
 #include "runtime/math/Math.h"
 #include "ui/UiShown.h"
+#include "ui/hud/common/PopupCamera.h"
 #include "voyage/sailing/SailingManager.h"
 
 namespace Marovia {
@@ -91,7 +92,7 @@ void NewSpecialSceneryPanel::Invoke(int32_t msgID, const sys::Args&) {
 
 void NewSpecialSceneryPanel::OnHide() {
   CommonPopUpPanel::OnHide();
-  if (paused_) parts::Resume(ThisScope, gameObject()->name());
+  if (paused_) PopupCamera::Resume(ThisScope, gameObject()->name());
   paused_ = false;
 }
 

@@ -33,6 +33,7 @@
 #include "runtime/text/Formatter.h"
 #include "ui/UiShown.h"
 #include "ui/deck/FindGoodsCDView.h"
+#include "ui/hud/common/PopupCamera.h"
 #include "ui/hud/rewards/GetRewardUIExecutor.h"
 
 namespace Marovia {
@@ -246,7 +247,7 @@ void OpenTreasurePanel::OnAdResult(bool rewarded) {
 
 void OpenTreasurePanel::OnHide() {
   CommonPopUpPanel::OnHide();
-  if (paused_) parts::Resume(ThisScope, gameObject()->name());
+  if (paused_) PopupCamera::Resume(ThisScope, gameObject()->name());
   paused_ = false;
   opening_ = false;
   Listen(false);

@@ -26,6 +26,7 @@
 #include "game/sea/SurroundingsCtrl.h"
 #include "game/ship/MaroviaShipCtrl.h"
 #include "runtime/json/JsonConvert.h"
+#include "ui/hud/common/PopupCamera.h"
 #include "voyage/ShipAndWharfManager.h"
 #include "game/state/MaroviaManager.h"
 #include "ui/UiShown.h"
@@ -219,7 +220,7 @@ void SpecialSceneryPanel::OnHide() {
   KillTweens();
   if (!shown_) return;
   shown_ = false;
-  parts::Resume(ThisScope, gameObject()->name());
+  PopupCamera::Resume(ThisScope, gameObject()->name());
   if (auto* events = Service<EventManager>(ThisScope)) events->IsScenceryEventGame = false;
   FloorManager::ChangeFloor1(true);
   Vosk::Send(Service<MainUIExecutor>(ThisScope), MainPanelMsg::ShowAllMainUI, true);

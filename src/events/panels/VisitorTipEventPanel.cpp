@@ -28,6 +28,7 @@
 #include "people/visitors/Visitor.h"
 #include "runtime/text/Formatter.h"
 #include "ui/UiShown.h"
+#include "ui/hud/common/PopupCamera.h"
 #include "ui/hud/rewards/GetRewardUIExecutor.h"
 
 namespace Marovia {
@@ -150,7 +151,7 @@ void VisitorTipEventPanel::OnHide() {
   paused_ = false;
   if (Visitor* v = visitor.Get()) v->HideEventTip();
   if (auto* events = Service<EventManager>(ThisScope)) events->CloseVisitorTipEvent();
-  parts::Resume(ThisScope, gameObject()->name());
+  PopupCamera::Resume(ThisScope, gameObject()->name());
   // Once, whatever closed the pop-up.
   if (std::function<void()> done = std::exchange(_action, nullptr)) done();
 }

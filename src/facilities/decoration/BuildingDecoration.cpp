@@ -61,7 +61,7 @@ void Building::OwnMaterials(engine::GameObject* root) {
 
 void Building::OnDiyModeChanged(DIYMode mode) {
   // The held building's staff views follow the mode; every building gives them back in None.
-  if (mode == DIYMode::None || bId == MaroviaManager::I().CurDIYBId) ControlEmployeeOperateView(mode);
+  if (mode == DIYMode::None || bId == MaroviaManager::I().CurDIYBId()) ControlEmployeeOperateView(mode);
   if (mode == DIYMode::None) {
     if (MergePropView) ShowMergePropView();
     for (auto& [id, employee] : UnlockEmployeeDic) {

@@ -98,7 +98,7 @@ void ServiceCenterBase::ShowLobbyMgrView() {
 void ServiceCenterBase::ShowLobbyMgrUpgradeView() {
   MaroviaManager& m = MaroviaManager::I();
   if (LobbyMgrUpgradeView* button = lobbyMgrUpgradeView.Get())
-    button->gameObject()->SetActive(m.CurDiyMode() == DIYMode::Upgrade && ManagerUnlocked() && m.CurDIYBId == bId);
+    button->gameObject()->SetActive(m.CurDiyMode() == DIYMode::Upgrade && ManagerUnlocked() && m.CurDIYBId() == bId);
 }
 
 void ServiceCenterBase::RefreshLobbyMgrUpgradeView() {

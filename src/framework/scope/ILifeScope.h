@@ -7,8 +7,15 @@
 
 #include "framework/scope/RoleInterfaces.h"
 #include "runtime/core/Event.h"
+#include "runtime/core/SingletonTrait.h"
 
 namespace Vosk {
+
+// What every scope lookup checks of the type it is asked for.
+template <class T>
+constexpr void RefuseSingleton() {
+  static_assert(!sys::IsSingletonV<T>, "a singleton is reached as T::I(); no scope registers it");
+}
 
 class ILifeScope : public virtual IDisposable {
   SYS_TYPE(ILifeScope, "Vosk.ILifeScope", sys::Interface, IDisposable)
@@ -22,17 +29,21 @@ class ILifeScope : public virtual IDisposable {
   virtual void RemoveChild(ILifeScope* child) = 0;
 
   // The object registered under exactly T here, else (with findInParent) in the nearest parent
-  // that has one; null when none. Base types and interfaces are not searched.
+  // that has one; null when none. Base types and interfaces are not searched. A singleton is
+  // reached as T::I(), never here.
   template <class T>
-  T* Get(bool findInParent = true) {
+  T* Get(bool findInParent = false) {
+    RefuseSingleton<T>();
     return static_cast<T*>(Resolve(std::type_index(typeid(T)), findInParent).get());
   }
   // The same, sharing ownership (for weak links from parent scopes to a child scope's objects).
   // Engine components are not owned by the scope: their pointer comes without an owner.
   template <class T>
-  std::shared_ptr<T> GetShared(bool findInParent = true) {
+  std::shared_ptr<T> GetShared(bool findInParent = false) {
+    RefuseSingleton<T>();
     return std::static_pointer_cast<T>(Resolve(std::type_index(typeid(T)), findInParent));
   }
+
   // The stored pointer is the object as the registered type.
   virtual std::shared_ptr<void> Resolve(std::type_index type, bool findInParent) = 0;
 

@@ -36,7 +36,7 @@ MaroviaBodyCtrl::~MaroviaBodyCtrl() = default;
 std::type_index MaroviaBodyCtrl::LifeScopeType() const { return typeid(MaroviaLifetimeScope); }
 
 AssetsManager* MaroviaBodyCtrl::Assets() {
-  if (!_assetsManager && thisScope_) _assetsManager = thisScope_->Get<AssetsManager>();
+  if (!_assetsManager && thisScope_) _assetsManager = thisScope_->Get<AssetsManager>(true);
   return _assetsManager;
 }
 
@@ -85,8 +85,8 @@ engine::Task<void> MaroviaBodyCtrl::Init() {
   engine::Ref<MaroviaBodyCtrl> self(this);
   Vosk::ILifeScope* scope = thisScope_;
   if (scope) {
-    _saveModel = scope->Get<MaroviaSaveModel>();
-    if (!_jps) _jps = scope->Get<DeckJPSUtility>();
+    _saveModel = scope->Get<MaroviaSaveModel>(true);
+    if (!_jps) _jps = scope->Get<DeckJPSUtility>(true);
   }
   if (treasureItem) treasureItem->Init();
   MaroviaManager::I().Init(this, tmpCon.Get());

@@ -57,9 +57,9 @@ int32_t FloorManager::CurFloorId() { return S().curFloorId; }
 
 void FloorManager::Init(Vosk::ILifeScope* lifeScope) {
   FloorState& s = S();
-  s.assetsManager = lifeScope ? lifeScope->GetShared<AssetsManager>() : nullptr;
-  s.sceneViewCtrl = lifeScope ? lifeScope->GetShared<SceneViewCtrl>() : nullptr;
-  s.saveModel = lifeScope ? lifeScope->GetShared<MaroviaSaveModel>() : nullptr;
+  s.assetsManager = lifeScope ? lifeScope->GetShared<AssetsManager>(true) : nullptr;
+  s.sceneViewCtrl = lifeScope ? lifeScope->GetShared<SceneViewCtrl>(true) : nullptr;
+  s.saveModel = lifeScope ? lifeScope->GetShared<MaroviaSaveModel>(true) : nullptr;
   // The list outlives game scopes: what the previous scope registered is gone with it.
   s.changeFloor.clear();
   ResetFloorCameraPos();

@@ -46,8 +46,8 @@ void MaroviaFloor::SetUpLayerHandles() {
 
 void MaroviaFloor::Init() {
   if (thisScope_) {
-    _assetsManager = thisScope_->Get<AssetsManager>();
-    _saveModel = thisScope_->Get<MaroviaSaveModel>();
+    _assetsManager = thisScope_->Get<AssetsManager>(true);
+    _saveModel = thisScope_->Get<MaroviaSaveModel>(true);
   }
   gameObject()->SetActive(true);
   FloorManager::ListenFloorChange(this);

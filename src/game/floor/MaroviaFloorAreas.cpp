@@ -88,7 +88,7 @@ engine::Task<void> MaroviaFloor::UnlockDefaultBuilding() {
 void MaroviaFloor::OnAreaUnlock(int32_t areaId) {
   UnlockAllStrollPoints(areaId);
   if (thisScope_) {
-    if (auto* missions = thisScope_->Get<MissionManager>()) missions->NotifiRefreshUI();
+    if (auto* missions = thisScope_->Get<MissionManager>(true)) missions->NotifiRefreshUI();
   }
 }
 

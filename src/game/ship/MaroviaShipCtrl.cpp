@@ -401,7 +401,7 @@ void MaroviaShipCtrl::OfferProgressPack(TutorialManager* tutorial) {
 void MaroviaShipCtrl::ReachTheWharf() {
   ShowWharfPort();
   if (surroundingsCtrl) surroundingsCtrl->PlayWaveAnim(WaveState::ReachTheWharf);
-  MaroviaManager::I().ExitVisitorCount = 0;
+  MaroviaManager::I().ClearAtWharfData();
   gangwayOpen_ = false;
   engine::Ref<MaroviaShipCtrl> self(this);
   auto opened = [self] {
@@ -448,12 +448,11 @@ void MaroviaShipCtrl::WalkOff(Visitor* visitor, int32_t index) {
   engine::Transform* t = visitor->transform();
   if (wharf) t->SetParent(wharf);
   const Vector3 p = t->localPosition();
-  t->SetLocalPosition(Vector3(p.x, p.y, static_cast<float>(state.ExitVisitorCount) * 0.0001f - 1.01f));
+  t->SetLocalPosition(Vector3(p.x, p.y, static_cast<float>(state.NextExitVisitor()) * 0.0001f - 1.01f));
   engine::Ref<Visitor> ref(visitor);
   visitor->ExitShipWalk(wharfCtrl.Get(), _exitShipPoints, index, nullptr, [ref] {
     if (ref) VisitorManager::I().Push(ref.Get());
   });
-  ++state.ExitVisitorCount;
 }
 
 void MaroviaShipCtrl::LastStairPrepareToExit() {

@@ -51,7 +51,7 @@ MaroviaBodyCtrl* MaroviaManager::MaroviaBody() const { return body_.Get(); }
 
 void MaroviaManager::PrepareSail() {
   if (scope_.Gone("PrepareSail")) return;
-  IsAtWharfMark = false;
+  _isAtWharfMark = false;
   ShipAndWharfManager::I().PrepareSail();
 }
 

@@ -105,17 +105,25 @@ class MaroviaManager : public Manager {
   int32_t GetTotalCapacity();
   const MaroviaLvInfo* CurLvInfo() const;
 
-  void ClearAtWharfData() { ExitVisitorCount = 0; }
+  void ClearAtWharfData() { _exitVisitorCount = 0; }
   // Clears the at-wharf mark and prepares the ship's departure.
   void PrepareSail();
+
+  // The building the building mode works on; -1 for none.
+  int32_t CurDIYBId() const { return _curDIYBId; }
+  void SetCurDIYBId(int32_t bId) { _curDIYBId = bId; }
+  // Whether the ship lies at a wharf (the main panel marks it as it shows the port or sails).
+  bool IsAtWharfMark() const { return _isAtWharfMark; }
+  void SetAtWharfMark(bool atWharf) { _isAtWharfMark = atWharf; }
+  // Passengers walking off at this wharf, counted from ClearAtWharfData: the next one's place in
+  // the line, then counted.
+  int32_t ExitVisitorCount() const { return _exitVisitorCount; }
+  int32_t NextExitVisitor() { return _exitVisitorCount++; }
 
   // False until the main panel opens; never cleared afterwards.
   bool LoadReady = false;
   bool PauseMark = false;
   float GameSpeed = 1.0f;
-  int32_t CurDIYBId = -1;
-  bool IsAtWharfMark = false;
-  int32_t ExitVisitorCount = 0;
   bool IsFocusingVisitor = false;
   int32_t CurCapacity = 0;
 
@@ -141,6 +149,9 @@ class MaroviaManager : public Manager {
   SailingManager* _sailingManager = nullptr;
   SolicitingManager* _solicitingMgr = nullptr;
   std::string _gamePauseId;
+  int32_t _curDIYBId = -1;
+  bool _isAtWharfMark = false;
+  int32_t _exitVisitorCount = 0;
   DIYMode _curDiyMode = DIYMode::None;
   sys::Event<DIYMode> _onDiyModeChanged;
   std::vector<SolicitingRoomInfo> _roomInfos;

@@ -156,8 +156,7 @@ void MergeUnlockPopUp::StartBuildingMergeTuto(Vosk::ILifeScope* scope, Building*
 
 void MergeUnlockPopUp::OnHide() {
   CommonPopUpPanel::OnHide();
-  PopupCamera::Pause(ThisScope, false, Owner());
-  PopupCamera::ResumeGame(Owner());
+  PopupCamera::Resume(ThisScope, Owner());
   if (_assetsManager) _assetsManager->ReleaseFloorBuildDetailsAtlas();
 }
 

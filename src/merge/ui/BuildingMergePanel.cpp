@@ -405,8 +405,7 @@ void BuildingMergePanel::OnHide() {
   BuildingMergeInfo* record = _buildingMerge ? _buildingMerge->BuildingMergeInfo : nullptr;
   if (_assetsManager && record) _assetsManager->ReleaseBuildingMergeAsset(record->BId);
   Vosk::Send(Service<DiyUIExecutor>(ThisScope), DiyUIMsg::RefreshMergeTagTip);
-  PopupCamera::Pause(ThisScope, false, Owner());
-  PopupCamera::ResumeGame(Owner());
+  PopupCamera::Resume(ThisScope, Owner());
   if (auto* ads = Service<ADManager>(ThisScope)) ads->ShowInterstitial("int_leavemerge");
 }
 

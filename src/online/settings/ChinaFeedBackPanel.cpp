@@ -74,8 +74,7 @@ void ChinaFeedBackPanel::Close() {
 }
 
 void ChinaFeedBackPanel::OnHide() {
-  PopupCamera::ResumeGame(FeedBackPanelOwner);
-  PopupCamera::Pause(ThisScope, false, FeedBackPanelOwner);
+  PopupCamera::Resume(ThisScope, FeedBackPanelOwner);
   CommonPopUpPanel::OnHide();
 }
 

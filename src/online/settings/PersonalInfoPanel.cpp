@@ -155,8 +155,7 @@ void PersonalInfoPanel::Close() {
 
 void PersonalInfoPanel::OnHide() {
   CommonPopUpPanel::OnHide();
-  PopupCamera::ResumeGame(PersonalInfoOwner);
-  PopupCamera::Pause(ThisScope, false, PersonalInfoOwner);
+  PopupCamera::Resume(ThisScope, PersonalInfoOwner);
   if (_tipSeq) _tipSeq->Kill();
   engine::InputField* input = nameInput.Get();
   if (input) input->onValueChanged().RemoveListener({this, "PersonalInfoPanel.Name"});

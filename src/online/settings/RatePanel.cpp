@@ -176,8 +176,7 @@ void RatePanel::Close() {
 void RatePanel::OnHide() {
   CommonPopUpPanel::OnHide();
   KillFinger();
-  PopupCamera::ResumeGame(RatePanelOwner);
-  PopupCamera::Pause(ThisScope, false, RatePanelOwner);
+  PopupCamera::Resume(ThisScope, RatePanelOwner);
 }
 
 }  // namespace Marovia

@@ -334,8 +334,7 @@ void SettingPanel::Invoke(int32_t msgID, const sys::Args& args) {
 }
 
 void SettingPanel::OnHide() {
-  PopupCamera::Pause(ThisScope, false, SettingPanelOwner);
-  PopupCamera::ResumeGame(SettingPanelOwner);
+  PopupCamera::Resume(ThisScope, SettingPanelOwner);
   CommonPopUpPanel::OnHide();
 }
 

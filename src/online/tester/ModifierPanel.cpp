@@ -595,8 +595,7 @@ void ModifierPanel::Close() {
 
 void ModifierPanel::OnHide() {
   CommonPopUpPanel::OnHide();
-  PopupCamera::ResumeGame(ModifierOwner);
-  PopupCamera::Pause(ThisScope, false, ModifierOwner);
+  PopupCamera::Resume(ThisScope, ModifierOwner);
   if (_info) {
     if (engine::InputField* input = minDisMovedInput.Get()) {
       _info->MinDisMoved = ParseDistance(input->text());

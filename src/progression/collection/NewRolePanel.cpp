@@ -27,6 +27,7 @@
 #include "progression/missions/MissionManager.h"
 #include "ui/UiShown.h"
 #include "ui/hud/UICommon.h"
+#include "ui/hud/common/PopupCamera.h"
 
 namespace Marovia {
 
@@ -220,8 +221,7 @@ void NewRolePanel::OnHide() {
   KillSequences();
   if (paused_) {
     paused_ = false;
-    if (auto* camera = Service<SceneViewCtrl>(ThisScope)) camera->Pause(false, LockId(), false);
-    MaroviaManager::I().Resume(LockId());
+    PopupCamera::Resume(ThisScope, LockId());
   }
   for (NewRoleItem* item : items)
     if (item) engine::Destroy(item->gameObject());

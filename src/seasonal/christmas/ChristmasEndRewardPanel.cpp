@@ -211,8 +211,7 @@ void ChristmasEndRewardPanel::OnHide() {
   if (_seq) _seq->Kill();
   _seq.reset();
   if (_paused) {
-    PopupCamera::Pause(ThisScope, false, PanelName);
-    PopupCamera::ResumeGame(PanelName);
+    PopupCamera::Resume(ThisScope, PanelName);
     _paused = false;
   }
   UIPanel::OnHide();

@@ -1,6 +1,7 @@
 #include "seasonal/christmas/ChristmasScoreRewardPanel.h"
 
 #include "common/utils/Utils.h"
+#include "common/widgets/Shown.h"
 #include "data/assets/AssetsManager.h"
 #include "data/config/records/SeasonalConfigRecords.h"
 #include "data/save/MaroviaSaveModel.h"
@@ -36,10 +37,6 @@
 namespace Marovia {
 
 namespace {
-
-void ScoreSetActive(engine::GameObject* go, bool on) {
-  if (go) go->SetActive(on);
-}
 
 void ScoreSetText(engine::Text* t, const std::string& text) {
   if (t) t->SetText(text);
@@ -158,7 +155,7 @@ void ChristmasScoreRewardPanel::Show(const sys::Args& args) {
     ScoreSetText(loseDiamondNum.Get(), std::to_string(config->LoseNumber));
     ScoreSetText(lockGetText.Get(), std::to_string(config->GrandPrizePoints));
   }
-  ScoreSetActive(popUpDetailView.Get(), false);
+  SetActive(popUpDetailView.Get(), false);
   updateTime = 0.0f;
   if_update = true;
   RefreshPanel(false);
@@ -231,10 +228,10 @@ void ChristmasScoreRewardPanel::RefreshPanel(bool progressAnim) {
   const bool locked = record.UploadSuccessFulPoints < grand;
   const bool lockWasShown = lockIcon && lockIcon->activeSelf();
   if (!locked && progressAnim && lockWasShown) isShowTrophyDesView = true;
-  ScoreSetActive(lockIcon.Get(), locked);
-  ScoreSetActive(lockCon.Get(), locked);
-  ScoreSetActive(unlockCon.Get(), !locked);
-  ScoreSetActive(trophyLight.Get(), !locked);
+  SetActive(lockIcon.Get(), locked);
+  SetActive(lockCon.Get(), locked);
+  SetActive(unlockCon.Get(), !locked);
+  SetActive(trophyLight.Get(), !locked);
   if (trophyIconBtn)
     ScoreSetSprite(assets, trophyIconBtn->GetComponent<engine::Image>(),
                    locked ? "img_pk_diamond_cup_locked" : "img_pk_diamond_cup", true);
@@ -260,8 +257,8 @@ void ChristmasScoreRewardPanel::RefreshPanel(bool progressAnim) {
     if (ScoreProgressCon* bar = scoreProgressCon.Get()) bar->Init(*_roundData, false);
 
   isPoints = record.WaitingForUploadPoints > 0;
-  ScoreSetActive(getText.Get(), !isPoints);
-  ScoreSetActive(socksCon.Get(), isPoints);
+  SetActive(getText.Get(), !isPoints);
+  SetActive(socksCon.Get(), isPoints);
   if (addScoreBtn) ScoreSetSprite(assets, addScoreBtn->GetComponent<engine::Image>(), isPoints ? "btn_green" : "btn_yellow");
   if (ChristmasRoleHeadView* a = tempAHead.Get()) a->Init(ThisScope, *_roundData, 1);
   if (ChristmasRoleHeadView* b = tempBHead.Get()) b->Init(ThisScope, *_roundData, 2);
@@ -353,7 +350,7 @@ void ChristmasScoreRewardPanel::ShowGetRewardPanel() {
     ChristmasScoreRewardPanel* p = self.Get();
     if (!p) return;
     if (startU == 0) gap = rowOnePoints;
-    ScoreSetActive(p->rewardScoreDes ? p->rewardScoreDes->gameObject() : nullptr, !lastGranted);
+    SetActive(p->rewardScoreDes ? p->rewardScoreDes->gameObject() : nullptr, !lastGranted);
     if (gap > 0)
       ScoreSetText(p->rewardScoreDes.Get(),
                    HudText::Format("Christmas_des_stilllacking", sys::MakeArgs(" " + std::to_string(gap))));
@@ -509,8 +506,7 @@ void ChristmasScoreRewardPanel::Close() {
 void ChristmasScoreRewardPanel::OnHide() {
   KillAnimations();
   if (_paused) {
-    PopupCamera::Pause(ThisScope, false, PanelName);
-    PopupCamera::ResumeGame(PanelName);
+    PopupCamera::Resume(ThisScope, PanelName);
     _paused = false;
   }
   if (auto* assets = Vosk::Service<AssetsManager>(ThisScope, true)) assets->ReleaseChristmasUIAtlas();

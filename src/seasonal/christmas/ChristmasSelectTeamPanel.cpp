@@ -3,6 +3,7 @@
 #include "common/bignum/BigNum.h"
 #include "common/timers/LTimer.h"
 #include "common/utils/Utils.h"
+#include "common/widgets/Shown.h"
 #include "data/assets/AssetsManager.h"
 #include "data/config/records/SeasonalConfigRecords.h"
 #include "engine/core/GameObject.h"
@@ -37,10 +38,6 @@
 namespace Marovia {
 
 namespace {
-
-void TeamSetActive(engine::GameObject* go, bool on) {
-  if (go) go->SetActive(on);
-}
 
 void TeamSetText(engine::Text* t, const std::string& text) {
   if (t) t->SetText(text);
@@ -259,16 +256,16 @@ void ChristmasSelectTeamPanel::Show(const sys::Args& args) {
 
   for (engine::GameObject* go : {teamARoleBtn.Get(), teamBRoleBtn.Get()})
     if (engine::Button* b = TeamButton(go)) b->SetInteractable(_isJoin);
-  TeamSetActive(joinTeamABtn.Get(), _isJoin);
-  TeamSetActive(joinTeamBBtn.Get(), _isJoin);
-  TeamSetActive(endBtn.Get(), !_isJoin);
-  TeamSetActive(teamATag.Get(), false);
-  TeamSetActive(teamBTag.Get(), false);
+  SetActive(joinTeamABtn.Get(), _isJoin);
+  SetActive(joinTeamBBtn.Get(), _isJoin);
+  SetActive(endBtn.Get(), !_isJoin);
+  SetActive(teamATag.Get(), false);
+  SetActive(teamBTag.Get(), false);
   for (engine::GameObject* go : {rewardView.Get(), teamAPeopleCon.Get(), teamBPeopleCon.Get(), descrCon.Get(),
                                  teamATips.Get(), teamBTips.Get()})
-    TeamSetActive(go, _isJoin);
-  TeamSetActive(scoreProgress ? scoreProgress->gameObject() : nullptr, !_isJoin);
-  TeamSetActive(resultSk ? resultSk->gameObject() : nullptr, !_isJoin);
+    SetActive(go, _isJoin);
+  SetActive(scoreProgress ? scoreProgress->gameObject() : nullptr, !_isJoin);
+  SetActive(resultSk ? resultSk->gameObject() : nullptr, !_isJoin);
   if (engine::RectTransform* vs = vsRect.Get()) vs->SetAnchoredPosition({vs->anchoredPosition().x, _isJoin ? -437.0f : -345.0f});
   SetUpRoleSkeleton(teamARoleSk.Get(), _teamARoleType);
   SetUpRoleSkeleton(teamBRoleSk.Get(), _teamBRoleType);
@@ -292,7 +289,7 @@ void ChristmasSelectTeamPanel::Show(const sys::Args& args) {
   } else {
     TeamSetText(remainingTimeText.Get(), HudText::Get("Christmas_des_end"));
     const bool teamA = contest && contest->ChristmasActivityData().TeamId == 1;
-    TeamSetActive(teamA ? teamATag.Get() : teamBTag.Get(), true);
+    SetActive(teamA ? teamATag.Get() : teamBTag.Get(), true);
     if (teamARoleNameText)
       if (auto* rt = dynamic_cast<engine::RectTransform*>(teamARoleNameText->transform())) rt->SetAnchoredPosition({46.0f, 104.0f});
     if (teamBRoleNameText)
@@ -435,8 +432,7 @@ void ChristmasSelectTeamPanel::Close() {
 void ChristmasSelectTeamPanel::OnHide() {
   KillSequences();
   if (_paused) {
-    PopupCamera::Pause(ThisScope, false, PanelName);
-    PopupCamera::ResumeGame(PanelName);
+    PopupCamera::Resume(ThisScope, PanelName);
     _paused = false;
   }
   UIPanel::OnHide();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/utils/Utils.h"
+#include "common/widgets/Shown.h"
 #include "data/assets/AssetsManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -33,10 +34,6 @@ namespace mc = MaroviaCommon;
 
 namespace {
 
-void HalloweenSetActive(engine::GameObject* go, bool on) {
-  if (go) go->SetActive(on);
-}
-
 AssetsManager* HalloweenAssets(Vosk::ILifeScope* scope) { return scope ? scope->Get<AssetsManager>(true) : nullptr; }
 
 std::shared_ptr<engine::Sprite> HalloweenSprite(Vosk::ILifeScope* scope, const std::string& name) {
@@ -65,8 +62,8 @@ void HalloweenTag::RefreshUI() {
   HalloweenPanel* panel = panel_.Get();
   HalloweenModelManager* model = panel ? panel->Model() : nullptr;
   const bool open = model && model->CheckIsUnlock(_day);
-  HalloweenSetActive(lockImage.Get(), !open);
-  HalloweenSetActive(tagTips.Get(), open && model->IsNeedShowRedPointByDay(_day));
+  SetActive(lockImage.Get(), !open);
+  SetActive(tagTips.Get(), open && model->IsNeedShowRedPointByDay(_day));
 }
 
 ENGINE_COMPONENT_FIELDS(HalloweenTag, "HalloweenTag", [](engine::FieldList<HalloweenTag>& f) {
@@ -136,26 +133,26 @@ void HalloweenRewardItem::RefreshItem() {
     }
     if (engine::Text* t = rewardNum.Get()) t->SetText(amount);
   }
-  HalloweenSetActive(lockImage.Get(), false);
-  HalloweenSetActive(tagTips.Get(), false);
-  HalloweenSetActive(collectedImage.Get(), false);
-  HalloweenSetActive(vipLight.Get(), false);
+  SetActive(lockImage.Get(), false);
+  SetActive(tagTips.Get(), false);
+  SetActive(collectedImage.Get(), false);
+  SetActive(vipLight.Get(), false);
   _alpha = 1.0f;
   const bool free = _cardType == HalloweenCardType::NormalCard;
   const char* frame = nullptr;
   switch (_rewardState) {
     case RewardState::Received:
-      HalloweenSetActive(collectedImage.Get(), true);
+      SetActive(collectedImage.Get(), true);
       _alpha = 0.5f;
       frame = free ? "ic_H_time_reward_free" : "ic_H_time_reward_vip_1";
       break;
     case RewardState::NotReceive:
-      if (!free) HalloweenSetActive(vipLight.Get(), true);
-      HalloweenSetActive(tagTips.Get(), true);
+      if (!free) SetActive(vipLight.Get(), true);
+      SetActive(tagTips.Get(), true);
       frame = free ? "ic_H_time_reward_free" : "ic_H_time_reward_vip_1";
       break;
     case RewardState::NotReach:
-      HalloweenSetActive(lockImage.Get(), true);
+      SetActive(lockImage.Get(), true);
       frame = "ic_H_time_reward";
       break;
     case RewardState::None: break;
@@ -272,10 +269,10 @@ void HalloweenPanel::Show(const sys::Args& args) {
   PopupCamera::Pause(ThisScope, true, PanelName);
   PopupCamera::PauseGame(PanelName);
   if (engine::Text* t = activityTimeText.Get()) t->SetText(model_ ? model_->ActivityCutTime() : std::string());
-  HalloweenSetActive(rewardItem ? rewardItem->gameObject() : nullptr, false);
-  HalloweenSetActive(timeItem ? timeItem->gameObject() : nullptr, false);
-  HalloweenSetActive(unlockView.Get(), false);
-  HalloweenSetActive(ruleImageBtn.Get(), false);
+  SetActive(rewardItem ? rewardItem->gameObject() : nullptr, false);
+  SetActive(timeItem ? timeItem->gameObject() : nullptr, false);
+  SetActive(unlockView.Get(), false);
+  SetActive(ruleImageBtn.Get(), false);
   engine::Ref<HalloweenPanel> self(this);
   Utils::OnClick(closeBtn ? closeBtn->GetComponent<engine::Button>() : nullptr, [self] {
     if (HalloweenPanel* p = self.Get()) p->Close();
@@ -287,7 +284,7 @@ void HalloweenPanel::Show(const sys::Args& args) {
     if (HalloweenPanel* p = self.Get()) p->ShowRuleImage(p->_curDay);
   });
   Utils::OnClick(ruleImageBtn ? ruleImageBtn->GetComponent<engine::Button>() : nullptr, [self] {
-    if (HalloweenPanel* p = self.Get()) HalloweenSetActive(p->ruleImageBtn.Get(), false);
+    if (HalloweenPanel* p = self.Get()) SetActive(p->ruleImageBtn.Get(), false);
   });
   if (engine::ScrollRect* scroll = scrollRect.Get()) {
     scroll->onValueChanged().RemoveAllListeners();
@@ -334,7 +331,7 @@ void HalloweenPanel::TagClick(int32_t day) {
   _curDay = day;
   ClearDay();
   for (const auto& tag : tags)
-    if (HalloweenTag* t = tag.Get()) HalloweenSetActive(t->tagSelcet.Get(), t->Day() == day);
+    if (HalloweenTag* t = tag.Get()) SetActive(t->tagSelcet.Get(), t->Day() == day);
   CreateRewardScrollView(day);
   CreateTimeProgree(day);
   if (engine::ScrollRect* scroll = scrollRect.Get())
@@ -344,7 +341,7 @@ void HalloweenPanel::TagClick(int32_t day) {
       content->SetAnchoredPosition(p);
     }
   itemF = normalCards.empty() ? 1.0f : 1.0f / static_cast<float>(normalCards.size());
-  for (size_t i = 0; i < banners.size(); ++i) HalloweenSetActive(banners[i].Get(), static_cast<int32_t>(i) + 1 == day);
+  for (size_t i = 0; i < banners.size(); ++i) SetActive(banners[i].Get(), static_cast<int32_t>(i) + 1 == day);
   ShowUnlockTextView();
   for (const auto& mark : timeProgressesList)
     if (HalloweenTimeProgress* m = mark.Get()) m->SetProgress(0.0f);
@@ -356,7 +353,7 @@ void HalloweenPanel::CreateRewardScrollView(int32_t day) {
   if (!sys_ || !model_) return;
   if (engine::Image* icon = freeRowIcon.Get()) icon->SetSprite(HalloweenSprite(ThisScope, "ic_H_time_free_" + std::to_string(day)));
   if (engine::Image* icon = vipRowIcon.Get()) icon->SetSprite(HalloweenSprite(ThisScope, "ic_H_time_vip_" + std::to_string(day)));
-  HalloweenSetActive(payBtn.Get(), !model_->IsVipCardByDay(day));
+  SetActive(payBtn.Get(), !model_->IsVipCardByDay(day));
   if (const HalloweenTimePassConfig* vip = sys_->GetRowConfig(day, 1))
     if (engine::Text* t = priceText.Get()) {
       const ProductData* product = StoreIAPManager::I().GetProductData(vip->PayID);
@@ -430,7 +427,7 @@ void HalloweenPanel::ShowUnlockTextView() {
   _unlockSeq.reset();
   engine::GameObject* view = unlockView.Get();
   if (_isUnlock || !view) {
-    HalloweenSetActive(view, false);
+    SetActive(view, false);
     return;
   }
   if (engine::Text* t = unlockTitleText.Get()) t->SetText(title);
@@ -445,14 +442,14 @@ void HalloweenPanel::ShowUnlockTextView() {
   _unlockSeq->AppendInterval(2.5f);
   engine::Ref<HalloweenPanel> self(this);
   _unlockSeq->AppendCallback([self] {
-    if (HalloweenPanel* p = self.Get()) HalloweenSetActive(p->unlockView.Get(), false);
+    if (HalloweenPanel* p = self.Get()) SetActive(p->unlockView.Get(), false);
   });
 }
 
 void HalloweenPanel::ApplyScrollRule() {
   engine::ScrollRect* scroll = scrollRect.Get();
   const float position = scroll ? scroll->horizontalNormalizedPosition() : 0.0f;
-  HalloweenSetActive(superRewardCon.Get(), position < itemF * static_cast<float>(normalCards.size()) - itemF);
+  SetActive(superRewardCon.Get(), position < itemF * static_cast<float>(normalCards.size()) - itemF);
 }
 
 void HalloweenPanel::PayClick() {
@@ -466,8 +463,8 @@ void HalloweenPanel::PayClick() {
 }
 
 void HalloweenPanel::ShowRuleImage(int32_t day) {
-  HalloweenSetActive(ruleImageBtn.Get(), true);
-  for (size_t i = 0; i < ruleContents.size(); ++i) HalloweenSetActive(ruleContents[i].Get(), static_cast<int32_t>(i) + 1 == day);
+  SetActive(ruleImageBtn.Get(), true);
+  for (size_t i = 0; i < ruleContents.size(); ++i) SetActive(ruleContents[i].Get(), static_cast<int32_t>(i) + 1 == day);
 }
 
 void HalloweenPanel::RefreshTags() {
@@ -499,8 +496,7 @@ void HalloweenPanel::Close() {
 }
 
 void HalloweenPanel::OnHide() {
-  PopupCamera::Pause(ThisScope, false, PanelName);
-  PopupCamera::ResumeGame(PanelName);
+  PopupCamera::Resume(ThisScope, PanelName);
   if (_unlockSeq) _unlockSeq->Kill();
   _unlockSeq.reset();
   if (AssetsManager* assets = HalloweenAssets(ThisScope)) assets->ReleaseHalloweenPanelAtlas();

@@ -2,6 +2,7 @@
 
 #include "common/time/TimeSystem.h"
 #include "common/utils/Utils.h"
+#include "common/widgets/Shown.h"
 #include "data/records/ProfileRecords.h"
 #include "data/save/MaroviaSaveModel.h"
 #include "engine/core/GameObject.h"
@@ -32,10 +33,6 @@ namespace Marovia {
 
 namespace {
 
-void PreviewSetActive(engine::GameObject* go, bool on) {
-  if (go) go->SetActive(on);
-}
-
 void PreviewSetText(engine::Text* t, const std::string& text) {
   if (t) t->SetText(text);
 }
@@ -55,11 +52,11 @@ void HalloweenPreviewItem::Init(const AdvanceViewDayData& data, HalloweenPreview
   const bool known = data.Day >= 1 && data.Day <= 3;
   PreviewSetText(rewardDetailText.Get(), known ? HudText::Get(kDetail[data.Day - 1]) : std::string());
   PreviewSetText(rewardText.Get(), known ? HudText::Get(kReward[data.Day - 1]) : std::string());
-  PreviewSetActive(enterBtn.Get(), false);
-  PreviewSetActive(lvLockBtn.Get(), false);
-  PreviewSetActive(cdBtn.Get(), false);
+  SetActive(enterBtn.Get(), false);
+  SetActive(lvLockBtn.Get(), false);
+  SetActive(cdBtn.Get(), false);
   for (size_t i = 0; i < rewardObjects.size(); ++i)
-    PreviewSetActive(rewardObjects[i].Get(), static_cast<int32_t>(i) + 1 == data.Day);
+    SetActive(rewardObjects[i].Get(), static_cast<int32_t>(i) + 1 == data.Day);
   RefreshUI();
   engine::Ref<HalloweenPreviewItem> self(this);
   Utils::OnClick(enterBtn ? enterBtn->GetComponent<engine::Button>() : nullptr, [self] {
@@ -72,19 +69,19 @@ void HalloweenPreviewItem::RefreshUI() {
   HalloweenPreviewPanel* panel = panel_.Get();
   HalloweenModelManager* model = panel ? panel->Model() : nullptr;
   if (data_.State == 0 && model) model->RefreshActivityData(data_);
-  PreviewSetActive(titleLock.Get(), data_.State == -1 || data_.State == 0);
+  SetActive(titleLock.Get(), data_.State == -1 || data_.State == 0);
   if (data_.State != 0) {
     MaroviaSaveModel* save = panel && panel->ThisScope ? panel->ThisScope->Get<MaroviaSaveModel>(true) : nullptr;
     const int32_t lv = save && save->PropertySaveData ? save->PropertySaveData->Lv : 0;
     const bool lowLevel = lv < HalloweenBaseConfig::StartLevel;
-    PreviewSetActive(lvLockBtn.Get(), lowLevel);
-    PreviewSetActive(enterBtn.Get(), !lowLevel);
-    PreviewSetActive(cdBtn.Get(), false);
+    SetActive(lvLockBtn.Get(), lowLevel);
+    SetActive(enterBtn.Get(), !lowLevel);
+    SetActive(cdBtn.Get(), false);
     PreviewSetText(lvLockText.Get(), HudText::Format("Staff_des_appearance", sys::MakeArgs(HalloweenBaseConfig::StartLevel)));
     return;
   }
-  PreviewSetActive(cdBtn.Get(), true);
-  PreviewSetActive(lvLockBtn.Get(), false);
+  SetActive(cdBtn.Get(), true);
+  SetActive(lvLockBtn.Get(), false);
   const sys::TimeSpan r = data_.OpenTime - TimeSystem::GetLocalTime();
   std::string text;
   if (r.Ticks() < 0) text = HudText::Format("Halloween_des_time2", sys::MakeArgs(0, 0));
@@ -149,7 +146,7 @@ void HalloweenPreviewPanel::Show(const sys::Args& args) {
   Utils::OnClick(closeBtn ? closeBtn->GetComponent<engine::Button>() : nullptr, [self] {
     if (HalloweenPreviewPanel* p = self.Get()) p->Close();
   });
-  PreviewSetActive(itemTemplate ? itemTemplate->gameObject() : nullptr, false);
+  SetActive(itemTemplate ? itemTemplate->gameObject() : nullptr, false);
   isTweenEnd = true;
   if (ruleContainer && ruleText)
     ruleContainer->SetSizeDelta({ruleText->preferredWidth() + 116.0f + 36.0f, ruleContainer->sizeDelta().y});
@@ -267,8 +264,7 @@ void HalloweenPreviewPanel::Close() {
 void HalloweenPreviewPanel::OnHide() {
   KillSequences();
   if (_paused) {
-    PopupCamera::Pause(ThisScope, false, PanelName);
-    PopupCamera::ResumeGame(PanelName);
+    PopupCamera::Resume(ThisScope, PanelName);
     _paused = false;
   }
   if_update = false;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/utils/Utils.h"
+#include "common/widgets/Shown.h"
 #include "data/assets/AssetsManager.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
@@ -38,10 +39,6 @@ namespace Marovia {
 namespace mc = MaroviaCommon;
 
 namespace {
-
-void EdPassSetActive(engine::GameObject* go, bool on) {
-  if (go) go->SetActive(on);
-}
 
 void EdPassSetText(engine::Text* text, const std::string& value) {
   if (text) text->SetText(value);
@@ -83,12 +80,12 @@ ItemGrowthReward::~ItemGrowthReward() = default;
 void ItemGrowthReward::SetInfo(AssetsManager* assets, const std::vector<RewardConfigInfo>& rewards,
                                std::function<void()> onClick) {
   _visitor = mc::RoleType::None;
-  EdPassSetActive(skeletonGraphic.Get(), false);
+  SetActive(skeletonGraphic.Get(), false);
   for (size_t i = 0; i < rewards.size(); ++i) {
     const RewardConfigInfo& r = rewards[i];
     if (r.Type == mc::GoodsType::Visitor) {
       _visitor = r.Id;
-      EdPassSetActive(skeletonGraphic.Get(), true);
+      SetActive(skeletonGraphic.Get(), true);
       break;
     }
     if (i >= goodImgs.size() || i >= goodTexts.size()) {
@@ -108,11 +105,11 @@ void ItemGrowthReward::SetInfo(AssetsManager* assets, const std::vector<RewardCo
 }
 
 void ItemGrowthReward::UpReceivedState(bool locked, bool claimed) {
-  EdPassSetActive(lockGo.Get(), locked);
-  EdPassSetActive(doneGo.Get(), claimed && !locked);
-  EdPassSetActive(giftGo.Get(), !claimed && !locked);
+  SetActive(lockGo.Get(), locked);
+  SetActive(doneGo.Get(), claimed && !locked);
+  SetActive(giftGo.Get(), !claimed && !locked);
   const bool glow = !locked && !claimed;
-  for (const auto& light : lightOrStartObj) EdPassSetActive(light.Get(), glow);
+  for (const auto& light : lightOrStartObj) SetActive(light.Get(), glow);
   if (engine::Image* bg = bgImg.Get()) {
     bg->SetSprite(locked ? lockBgSp : unlockBgSp);
     bg->SetColor(!locked && claimed ? engine::Color(ClaimedTint, ClaimedTint, ClaimedTint, 1.0f) : engine::Color::white);
@@ -309,8 +306,8 @@ void EdPassCardPanel::UpdatePanel() {
 void EdPassCardPanel::UpGrowthViewInfo() {
   const EDPassCardSaveData* data = _model ? _model->GetEdPassCardSaveData() : nullptr;
   if (!data || !_sys) return;
-  EdPassSetActive(buyHighBtn ? buyHighBtn->gameObject() : nullptr, !data->IsVipUser);
-  EdPassSetActive(highLockGo.Get(), !data->IsVipUser);
+  SetActive(buyHighBtn ? buyHighBtn->gameObject() : nullptr, !data->IsVipUser);
+  SetActive(highLockGo.Get(), !data->IsVipUser);
   const bool atTop = _model->IsMaxLevel();
   EdPassSetText(leftLvText.Get(), std::to_string(data->CurLv));
   EdPassSetText(rightLvText.Get(), atTop ? std::string("Max") : std::to_string(data->CurLv + 1));
@@ -321,7 +318,7 @@ void EdPassCardPanel::UpGrowthViewInfo() {
   EdPassSetText(expText.Get(), sys::Format("{0}/{1}", shown, need));
   for (const auto& ref : _cacheItem)
     if (EdPassRewardItem* column = ref.Get(); column && column->gameObject()->activeSelf()) RefreshColumn(column);
-  EdPassSetActive(getAllBtn ? getAllBtn->gameObject() : nullptr, _model->GetIsHadRedPoint());
+  SetActive(getAllBtn ? getAllBtn->gameObject() : nullptr, _model->GetIsHadRedPoint());
 }
 
 void EdPassCardPanel::RefreshColumn(EdPassRewardItem* column) {
@@ -400,7 +397,7 @@ void EdPassCardPanel::OnColumnClick(EdPassRewardItem* column, ItemGrowthReward* 
     if (!p) return;
     if (answer == GetResType::Success) {
       p->RefreshColumn(columnRef.Get());
-      if (p->_model) EdPassSetActive(p->getAllBtn ? p->getAllBtn->gameObject() : nullptr, p->_model->GetIsHadRedPoint());
+      if (p->_model) SetActive(p->getAllBtn ? p->getAllBtn->gameObject() : nullptr, p->_model->GetIsHadRedPoint());
       return;
     }
     p->ShowDetailPop(slotRef.Get(), OutcomeTip(answer));
@@ -478,13 +475,13 @@ void EdPassCardPanel::ShowDetailPop(ItemGrowthReward* slot, const std::string& t
       },
       1.0f, PopTime)->SetEase(engine::Ease::OutBack));
   _detailSeq->AppendInterval(PopShowTime);
-  _detailSeq->AppendCallback([popRef] { EdPassSetActive(popRef.Get(), false); });
+  _detailSeq->AppendCallback([popRef] { SetActive(popRef.Get(), false); });
 }
 
 void EdPassCardPanel::HideDetailPop() {
   if (_detailSeq) _detailSeq->Kill();
   _detailSeq.reset();
-  EdPassSetActive(DetailPop.Get(), false);
+  SetActive(DetailPop.Get(), false);
 }
 
 void EdPassCardPanel::Invoke(int32_t msgID, const sys::Args&) {

@@ -4,6 +4,7 @@
 
 #include "common/bignum/BigNum.h"
 #include "common/utils/Utils.h"
+#include "common/widgets/Shown.h"
 #include "common/widgets/UIGrayscale.h"
 #include "data/assets/AssetsManager.h"
 #include "engine/core/GameObject.h"
@@ -30,10 +31,6 @@ namespace {
 
 void SmallCardSetText(engine::Text* text, const std::string& value) {
   if (text) text->SetText(value);
-}
-
-void SmallCardSetActive(engine::GameObject* go, bool on) {
-  if (go) go->SetActive(on);
 }
 
 }  // namespace
@@ -121,21 +118,21 @@ void EdPassCardSmallMono::RefreshUI() {
     grey->SetEnabled(closed);
   if (closed) {
     SmallCardSetText(tipsTxt.Get(), HudText::Get("Hull_des_notopen"));
-    SmallCardSetActive(tipsContent.Get(), true);
-    SmallCardSetActive(normalContent.Get(), false);
-    SmallCardSetActive(vipContent.Get(), false);
+    SetActive(tipsContent.Get(), true);
+    SetActive(normalContent.Get(), false);
+    SetActive(vipContent.Get(), false);
     return;
   }
   if (_model->IsMaxLevel()) {
     SmallCardSetText(tipsTxt.Get(), HudText::Get("Diy_des_maxed"));
-    SmallCardSetActive(tipsContent.Get(), true);
-    SmallCardSetActive(normalContent.Get(), false);
-    SmallCardSetActive(vipContent.Get(), false);
+    SetActive(tipsContent.Get(), true);
+    SetActive(normalContent.Get(), false);
+    SetActive(vipContent.Get(), false);
     return;
   }
-  SmallCardSetActive(tipsContent.Get(), false);
-  SmallCardSetActive(normalContent.Get(), true);
-  SmallCardSetActive(vipContent.Get(), true);
+  SetActive(tipsContent.Get(), false);
+  SetActive(normalContent.Get(), true);
+  SetActive(vipContent.Get(), true);
   FillRow(normalRewardContent.Get(), _model->Row(EDPassCardType::Free, data->CurLv + 1));
   FillRow(vipRewardContent.Get(), _model->Row(EDPassCardType::Vip, data->CurLv + 1));
 }
@@ -148,8 +145,8 @@ void EdPassCardSmallMono::RefreshCutTime() {
     case EDPassCardActivityType::LvNotEnough: SmallCardSetText(timeTxt.Get(), "等级不足"); break;
     case EDPassCardActivityType::NoSeasonIdNotOpen: SmallCardSetText(timeTxt.Get(), "本季度未开启"); break;
   }
-  SmallCardSetActive(normalContent.Get(), false);
-  SmallCardSetActive(vipContent.Get(), false);
+  SetActive(normalContent.Get(), false);
+  SetActive(vipContent.Get(), false);
 }
 
 void EdPassCardSmallMono::AddExpCallBack(int32_t addPassExp) {

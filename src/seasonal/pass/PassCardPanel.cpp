@@ -1,6 +1,7 @@
 #include "seasonal/pass/PassCardPanel.h"
 
 #include "common/utils/Utils.h"
+#include "common/widgets/Shown.h"
 #include "data/assets/AssetsManager.h"
 #include "data/assets/ConfigContainers.h"
 #include "data/save/MaroviaSaveModel.h"
@@ -44,10 +45,6 @@ int32_t FundTierIndex(PassCardType type) {
 
 AssetsManager* FundAssets(Vosk::ILifeScope* scope) { return scope ? scope->Get<AssetsManager>(true) : nullptr; }
 
-void FundSetActive(engine::GameObject* go, bool on) {
-  if (go) go->SetActive(on);
-}
-
 }  // namespace
 
 // ---- the reward button ----
@@ -87,10 +84,10 @@ void GiftBtnItem::Refresh() {
     const bool grey = _type == PassCardType::Normal || fund.IsBuyPassCard(_type);
     lock->SetSprite(assets->GetPassCardUI(grey ? "tag_notice_locked_blue_gray" : "tag_notice_locked_yellow"));
   }
-  FundSetActive(lockGo.Get(), !IsCanget);
-  FundSetActive(noticeGo.Get(), IsCanget && !IsGet);
-  FundSetActive(claimedGo.Get(), IsCanget && IsGet);
-  FundSetActive(shineGo.Get(), IsCanget && !IsGet);
+  SetActive(lockGo.Get(), !IsCanget);
+  SetActive(noticeGo.Get(), IsCanget && !IsGet);
+  SetActive(claimedGo.Get(), IsCanget && IsGet);
+  SetActive(shineGo.Get(), IsCanget && !IsGet);
   if (!row) return;
   const auto goods = static_cast<mc::GoodsType>(row->GoodsType);
   if (engine::Image* icon = iconImg.Get()) {
@@ -165,7 +162,7 @@ void MiddleDescItem::Init(PassCardType type) {
                      : type == PassCardType::VipCard ? "Gift_button_pass_fund2"
                                                      : "Turntable_des_free";
   if (engine::Text* text = nameText.Get()) text->SetText(HudText::Get(name));
-  FundSetActive(shineGo.Get(), type != PassCardType::Normal && !bought);
+  SetActive(shineGo.Get(), type != PassCardType::Normal && !bought);
   engine::Ref<MiddleDescItem> self(this);
   Utils::OnClick(gameObject()->GetComponent<engine::Button>(), [self] {
     if (MiddleDescItem* card = self.Get()) PassCardManager::I().OnUserBuyPassCard(card->minePassCardType);
@@ -184,8 +181,8 @@ lvLogoItem::~lvLogoItem() = default;
 void lvLogoItem::SetLv(int32_t level, int32_t shipLevel) {
   mineLv = level;
   if (engine::Text* text = lvText.Get()) text->SetText(std::to_string(level));
-  FundSetActive(lockGo.Get(), shipLevel < level);
-  FundSetActive(unlockGo.Get(), shipLevel >= level);
+  SetActive(lockGo.Get(), shipLevel < level);
+  SetActive(unlockGo.Get(), shipLevel >= level);
 }
 
 ENGINE_COMPONENT_FIELDS(lvLogoItem, "lvLogoItem", [](engine::FieldList<lvLogoItem>& f) {
@@ -267,8 +264,8 @@ void PassCardPanel::Show(const sys::Args& args) {
   _laidOut = false;
   StartCoroutine(PassCardLayoutLater(engine::Ref<PassCardPanel>(this)));
   BuildShowSeq();
-  FundSetActive(closeMask.Get(), false);
-  FundSetActive(contentBg.Get(), false);
+  SetActive(closeMask.Get(), false);
+  SetActive(contentBg.Get(), false);
   _showSeq->PlayForward();
 }
 
@@ -285,7 +282,7 @@ void PassCardPanel::UpdateFundPanel() {
   SetCertificates();
   // The level the last visit showed: the progress animation counts up from there.
   if (engine::Text* text = lvText.Get()) text->SetText(std::to_string(fund.GetPassAnimaLv()));
-  FundSetActive(DetailPop.Get(), false);
+  SetActive(DetailPop.Get(), false);
 
   middleDescItems.Clear();
   size_t n = 0;
@@ -361,13 +358,13 @@ void PassCardPanel::RefreshTier(PassCardType type) {
 void PassCardPanel::ShowDetailPop(const std::string& text) {
   _detailText = text;
   if (engine::Text* t = DetailPopText.Get()) t->SetText(text);
-  FundSetActive(DetailPop.Get(), true);
+  SetActive(DetailPop.Get(), true);
   if (_detailSeq) _detailSeq->Kill();  // a newer bubble cancels the running one
   _detailSeq = engine::Tweens::Sequence();
   _detailSeq->AppendInterval(DetailShowSeconds);
   engine::Ref<PassCardPanel> self(this);
   _detailSeq->AppendCallback([self] {
-    if (PassCardPanel* p = self.Get()) FundSetActive(p->DetailPop.Get(), false);
+    if (PassCardPanel* p = self.Get()) SetActive(p->DetailPop.Get(), false);
   });
 }
 
@@ -393,8 +390,8 @@ void PassCardPanel::Close() {
   if (_closing) return;
   _closing = true;
   isTweenEnd = false;
-  FundSetActive(closeMask.Get(), true);
-  FundSetActive(contentBg.Get(), false);
+  SetActive(closeMask.Get(), true);
+  SetActive(contentBg.Get(), false);
   // Not yet moved (closed on its first frame): nothing to play back.
   if (!_showSeq || _showSeq->Elapsed() <= 0.0f) {
     HideClosed();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "common/widgets/Shown.h"
 #include "data/assets/ConfigContainers.h"
 #include "data/save/MaroviaSaveModel.h"
 #include "engine/core/GameObject.h"
@@ -27,10 +28,6 @@ namespace mc = MaroviaCommon;
 namespace {
 
 MaroviaSaveModel* FundAnimaSave(Vosk::ILifeScope* scope) { return scope ? scope->Get<MaroviaSaveModel>(true) : nullptr; }
-
-void FundAnimaSetActive(engine::GameObject* go, bool on) {
-  if (go) go->SetActive(on);
-}
 
 void FundAnimaSetX(engine::RectTransform* rt, float x) {
   if (!rt) return;
@@ -90,8 +87,8 @@ void PassCardPanel::FlyGoods(engine::Transform* from, mc::GoodsType type) {
 }
 
 void PassCardPanel::ShowStartPoint(bool on) {
-  if (ProgressBar* bar = progressBar.Get()) FundAnimaSetActive(bar->progressBarPoint ? bar->progressBarPoint->gameObject() : nullptr, on);
-  FundAnimaSetActive(cutLine.Get(), on);
+  if (ProgressBar* bar = progressBar.Get()) SetActive(bar->progressBarPoint ? bar->progressBarPoint->gameObject() : nullptr, on);
+  SetActive(cutLine.Get(), on);
 }
 
 void PassCardPanel::LayoutStep() {
@@ -215,7 +212,7 @@ void PassCardPanel::SrcollViewAnima() {
         if (!q) return;
         const int32_t last = q->infos.empty() ? 0 : q->infos.back().Level;
         if (PassCardManager::I().GetPassAnimaLv() == last) {
-          FundAnimaSetActive(q->maskRt ? q->maskRt->gameObject() : nullptr, false);
+          SetActive(q->maskRt ? q->maskRt->gameObject() : nullptr, false);
           q->ShowStartPoint(false);
         } else {
           q->ShowStartPoint(true);

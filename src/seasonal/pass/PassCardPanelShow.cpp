@@ -2,6 +2,7 @@
 // in, played back to close) and its fit to the screen's safe area and to tablets.
 #include <cmath>
 
+#include "common/widgets/Shown.h"
 #include "engine/app/Screen.h"
 #include "engine/core/GameObject.h"
 #include "engine/tween/Tweens.h"
@@ -14,10 +15,6 @@
 namespace Marovia {
 
 namespace {
-
-void FundShowSetActive(engine::GameObject* go, bool on) {
-  if (go) go->SetActive(on);
-}
 
 void FundShowWiden(engine::RectTransform* rt, float by) {
   if (!rt) return;
@@ -68,7 +65,7 @@ void PassCardPanel::OnShown() {
   if (_closing || _opened) return;
   _opened = true;
   isTweenEnd = true;
-  FundShowSetActive(contentBg.Get(), true);
+  SetActive(contentBg.Get(), true);
   if (_laidOut) SrcollViewAnima();
 }
 

@@ -4,6 +4,7 @@
 
 #include "common/time/TimeSystem.h"
 #include "common/utils/Utils.h"
+#include "common/widgets/Shown.h"
 #include "data/assets/AssetsManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -33,10 +34,6 @@ namespace Marovia {
 namespace mc = MaroviaCommon;
 
 namespace {
-
-void TimePassSetActive(engine::GameObject* go, bool on) {
-  if (go) go->SetActive(on);
-}
 
 void TimePassSetAlpha(engine::Image* image, float alpha) {
   if (!image) return;
@@ -113,8 +110,8 @@ void TimePassTag::RefreshUI() {
   TimePassCardSysManager* sys = panel ? panel->System() : nullptr;
   const bool open = model && model->CheckDayIsUnlock(_day);
   if (engine::Image* image = tagImage.Get(); image && sys) image->SetSprite(sys->PassTagIcon(_day));
-  TimePassSetActive(lockImage.Get(), !open);
-  TimePassSetActive(tagTips.Get(), open && model->IsNeedShowRedPointByDay(_day));
+  SetActive(lockImage.Get(), !open);
+  SetActive(tagTips.Get(), open && model->IsNeedShowRedPointByDay(_day));
   if (engine::Image* bg = tagBgImage.Get(); bg && sys)
     bg->SetSprite(sys->GetTimePassCardSprite(open ? "btn_online_time_pass_tag_normal" : "btn_online_time_pass_tag_locked"));
 }
@@ -159,9 +156,9 @@ void TimePassRewardItem::RefreshItem() {
   _state = model->GetRewardState(_day, static_cast<int32_t>(_cardType), _giftId);
   if (const TimePassCardRewardInfo* reward = sys->RewardInfo(_day, _cardType, _giftId))
     TimePassShowGoods(panel->ThisScope, *reward, rewardIcon.Get(), rewardNum.Get());
-  TimePassSetActive(lockImage.Get(), false);
-  TimePassSetActive(tagTips.Get(), false);
-  TimePassSetActive(collectedImage.Get(), false);
+  SetActive(lockImage.Get(), false);
+  SetActive(tagTips.Get(), false);
+  SetActive(collectedImage.Get(), false);
   _alpha = NotReceivedAlpha;
   const bool free = _cardType == TimePassCardType::NormalCard;
   const char* light = free ? "btn_online_time_pass_reward_free_light" : "btn_online_time_pass_reward_pro_light";
@@ -169,16 +166,16 @@ void TimePassRewardItem::RefreshItem() {
   const char* background = nullptr;
   switch (_state) {
     case RewardState::Received:
-      TimePassSetActive(collectedImage.Get(), true);
+      SetActive(collectedImage.Get(), true);
       _alpha = ReceivedAlpha;
       background = light;
       break;
     case RewardState::NotReach:
-      TimePassSetActive(lockImage.Get(), true);
+      SetActive(lockImage.Get(), true);
       background = dark;
       break;
     case RewardState::NotReceive:
-      TimePassSetActive(tagTips.Get(), true);
+      SetActive(tagTips.Get(), true);
       background = light;
       break;
     case RewardState::None: break;
@@ -318,8 +315,8 @@ void TimePassCardPanel::Show(const sys::Args& args) {
   for (auto* templ : {timePassTag ? timePassTag->gameObject() : nullptr,
                       timePassRewardItem ? timePassRewardItem->gameObject() : nullptr,
                       timePassCardProgress ? timePassCardProgress->gameObject() : nullptr})
-    TimePassSetActive(templ, false);
-  TimePassSetActive(startTipsView.Get(), false);
+    SetActive(templ, false);
+  SetActive(startTipsView.Get(), false);
   UIPanel::Show(args);
   isTweenEnd = true;  // no entrance is played: the back key reaches the panel at once
 }
@@ -369,7 +366,7 @@ void TimePassCardPanel::TagClick(int32_t day) {
   }
   _curDay = day;
   ShowUnlockTextView();
-  TimePassSetActive(vipLockImage.Get(), !model_->IsVipCard(day));
+  SetActive(vipLockImage.Get(), !model_->IsVipCard(day));
   for (const auto& tag : tags_)
     if (TimePassTag* t = tag.Get()) t->SetSelected(t->TagDays() == day);
   if (const TimePassCardCacheConfig* vip = sys_ ? sys_->DayConfig(day, TimePassCardType::VipCard) : nullptr)
@@ -471,7 +468,7 @@ void TimePassCardPanel::ShowUnlockTextView() {
   _tipSeq.reset();
   engine::GameObject* view = startTipsView.Get();
   if (_isUnlock || !view) {
-    TimePassSetActive(view, false);
+    SetActive(view, false);
     return;
   }
   if (engine::Text* t = startTipsTxt2.Get()) t->SetText(TimePassUnlockText(model_->GetNeedHoursByDay(_curDay)));
@@ -482,7 +479,7 @@ void TimePassCardPanel::ShowUnlockTextView() {
   _tipSeq->AppendInterval(2.5f);
   engine::Ref<TimePassCardPanel> self(this);
   _tipSeq->AppendCallback([self] {
-    if (TimePassCardPanel* p = self.Get()) TimePassSetActive(p->startTipsView.Get(), false);
+    if (TimePassCardPanel* p = self.Get()) SetActive(p->startTipsView.Get(), false);
   });
 }
 
@@ -490,7 +487,7 @@ void TimePassCardPanel::ApplyScrollRule() {
   if (!_rowsBuilt) return;  // before any row the big reward keeps its template state
   engine::ScrollRect* scroll = scrollRect.Get();
   const float position = scroll ? scroll->horizontalNormalizedPosition() : 0.0f;
-  TimePassSetActive(superRewardCon.Get(), position < _itemF * static_cast<float>(freeItems_.size()) - _itemF);
+  SetActive(superRewardCon.Get(), position < _itemF * static_cast<float>(freeItems_.size()) - _itemF);
 }
 
 void TimePassCardPanel::PayClick() {

@@ -16,6 +16,7 @@
 #include "engine/ui/Text.h"
 #include "facilities/core/BuildingManager.h"
 #include "framework/scope/ILifeScope.h"
+#include "framework/scope/ScopeService.h"
 #include "framework/scope/Send.h"
 #include "framework/ui/UISystem.h"
 #include "game/state/MaroviaManager.h"
@@ -40,11 +41,6 @@ namespace Marovia {
 namespace mc = MaroviaCommon;
 
 namespace {
-
-template <class T>
-T* FirstGiftService(Vosk::ILifeScope* scope) {
-  return scope ? scope->Get<T>(false) : nullptr;
-}
 
 engine::Image* FirstGiftImageAt(engine::Transform* item, const char* path) {
   engine::Transform* t = item ? item->Find(path) : nullptr;
@@ -73,7 +69,7 @@ void FirstGiftPanel::DeclareFields(engine::FieldList<FirstGiftPanel>& f) {
 ENGINE_COMPONENT_FIELDS(FirstGiftPanel, "FirstGiftPanel", &FirstGiftPanel::DeclareFields);
 
 const GiftConfig* FirstGiftPanel::Pack() const {
-  auto* assets = FirstGiftService<AssetsManager>(ThisScope);
+  auto* assets = Vosk::Service<AssetsManager>(ThisScope);
   const auto* row = assets ? assets->Offers().gift_first.Find(std::string(GiftManager::gift_recharge_a_cn)) : nullptr;
   return row ? row->get() : nullptr;
 }
@@ -86,7 +82,7 @@ void FirstGiftPanel::Show(const sys::Args& args) {
   PopupCamera::Pause(ThisScope, true, PanelName);
   MaroviaManager::I().Pause(PanelName);
   paused_ = true;
-  auto* assets = FirstGiftService<AssetsManager>(ThisScope);
+  auto* assets = Vosk::Service<AssetsManager>(ThisScope);
   if (engine::Image* title = TitleImage.Get(); title && assets) {
     title->SetSprite(assets->GetGiftIconSprite(TitleSpritePrefix + StagioSDK::I18n::Instance().CurrentLanguageExtend().Name));
     title->SetNativeSize();
@@ -114,7 +110,7 @@ void FirstGiftPanel::Show(const sys::Args& args) {
 }
 
 void FirstGiftPanel::ShowItems(const GiftConfig& pack) {
-  auto* assets = FirstGiftService<AssetsManager>(ThisScope);
+  auto* assets = Vosk::Service<AssetsManager>(ThisScope);
   if (pack.Infos.size() > awardItems.size())
     engine::Debug::LogWarning("FirstGiftPanel: the pack has more entries than the panel has items");
   for (size_t i = 0; i < pack.Infos.size() && i < awardItems.size(); ++i) {
@@ -163,7 +159,7 @@ void FirstGiftPanel::PayBtnClick() {
     if (const GiftConfig* pack = Pack()) Claim(*pack);
   } else if (gifts.IsFirstLockProgressGift) {
     OpenSailingPack();
-  } else if (auto* shop = FirstGiftService<ShopPanelUIExecutor>(ThisScope)) {
+  } else if (auto* shop = Vosk::Service<ShopPanelUIExecutor>(ThisScope)) {
     shop->Show({});
   }
   CloseBtnClick();
@@ -171,7 +167,7 @@ void FirstGiftPanel::PayBtnClick() {
 
 void FirstGiftPanel::Claim(const GiftConfig& pack) {
   Vosk::ILifeScope* scope = ThisScope;
-  auto* save = FirstGiftService<MaroviaSaveModel>(scope);
+  auto* save = Vosk::Service<MaroviaSaveModel>(scope);
   if (!save) return;
   const auto reason = mc::AddPropertyType::gift_recharge_a;
   std::vector<mc::RoleType> roles;
@@ -204,7 +200,7 @@ void FirstGiftPanel::Claim(const GiftConfig& pack) {
         // A role the visitor table lacks cannot board; left out, the claim still ends the offer
         // instead of stopping half-granted with the offer open to be claimed again.
         const auto role = static_cast<mc::RoleType>(entry.GoodsId);
-        auto* assets = FirstGiftService<AssetsManager>(scope);
+        auto* assets = Vosk::Service<AssetsManager>(scope);
         if (assets && assets->BuiltIn()._visitorConfigDic.Find(role)) {
           roles.push_back(role);
         } else {
@@ -224,24 +220,24 @@ void FirstGiftPanel::Claim(const GiftConfig& pack) {
       MaroviaSaveModel* s = saveRef.Get();
       const bool tutorial = TutorialManager::Runs(scope);
       if (!tutorial && s && s->TutorialData && s->TutorialData->MissionReward) {
-        if (auto* reveal = FirstGiftService<NewRolePanelExecutor>(scope)) reveal->Show(sys::MakeArgs(list));
+        if (auto* reveal = Vosk::Service<NewRolePanelExecutor>(scope)) reveal->Show(sys::MakeArgs(list));
         return;
       }
       VisitorManager::I().ReplenishSpecialVisitorAnim(false);
     };
   }
-  if (auto* track = FirstGiftService<TrackManager>(scope)) track->AdjustEvent(ClaimEventToken);
+  if (auto* track = Vosk::Service<TrackManager>(scope)) track->AdjustEvent(ClaimEventToken);
   auto info = std::make_shared<GetRewardInfo>();
   info->RewardInfos = _rewardInfos;
   info->OnComplete = buyVisitorAction;
-  if (auto* reward = FirstGiftService<GetRewardUIExecutor>(scope)) reward->Show(sys::MakeArgs(info));
+  if (auto* reward = Vosk::Service<GetRewardUIExecutor>(scope)) reward->Show(sys::MakeArgs(info));
   GiftManager::I().SetFirstGiftShowBtn();
-  Vosk::Send(FirstGiftService<MainUIExecutor>(scope), MainPanelMsg::RefreshFirstGiftBtn);
+  Vosk::Send(Vosk::Service<MainUIExecutor>(scope), MainPanelMsg::RefreshFirstGiftBtn);
 }
 
 void FirstGiftPanel::OpenSailingPack() {
   GiftManager::I().IsFirstLockProgressGift = false;
-  if (auto* pack = FirstGiftService<ProgressGiftExecutor>(ThisScope)) pack->Show(sys::MakeArgs(std::string(GiftManager::gift_sailing_b)));
+  if (auto* pack = Vosk::Service<ProgressGiftExecutor>(ThisScope)) pack->Show(sys::MakeArgs(std::string(GiftManager::gift_sailing_b)));
 }
 
 void FirstGiftPanel::CloseBtnClick() {
@@ -255,7 +251,7 @@ void FirstGiftPanel::CloseBtnClick() {
   }
   if (GiftManager::I().IsFirstLockProgressGift) {
     GiftManager::I().IsFirstLockProgressGift = false;
-    if (auto* pack = FirstGiftService<ProgressGiftExecutor>(scope)) pack->Show(sys::MakeArgs(std::string(GiftManager::gift_sailing_b)));
+    if (auto* pack = Vosk::Service<ProgressGiftExecutor>(scope)) pack->Show(sys::MakeArgs(std::string(GiftManager::gift_sailing_b)));
   }
 }
 
@@ -266,8 +262,7 @@ void FirstGiftPanel::Invoke(int32_t msgID, const sys::Args&) {
 void FirstGiftPanel::OnHide() {
   if (paused_) {
     paused_ = false;
-    PopupCamera::Pause(ThisScope, false, PanelName);
-    MaroviaManager::I().Resume(PanelName);
+    PopupCamera::Resume(ThisScope, PanelName);
   }
   CommonPopUpPanel::OnHide();
 }

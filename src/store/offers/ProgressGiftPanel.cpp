@@ -202,8 +202,7 @@ void ProgressGiftPanel::OnHide() {
   Vosk::ILifeScope* scope = ThisScope;
   if (paused_) {
     paused_ = false;
-    PopupCamera::Pause(scope, false, PanelName);
-    PopupCamera::ResumeGame(PanelName);
+    PopupCamera::Resume(scope, PanelName);
   }
   CommonPopUpPanel::OnHide();
   // The pack's icon flies on to the HUD's shop button, outside this panel, which is destroyed.

@@ -181,8 +181,7 @@ void SavingGiftPanel::OnHide() {
   if (countUp_) countUp_->Kill();
   if (paused_) {
     paused_ = false;
-    PopupCamera::Pause(ThisScope, false, gameObject()->name());
-    MaroviaManager::I().Resume(gameObject()->name());
+    PopupCamera::Resume(ThisScope, gameObject()->name());
     if (auto* tutorial = ThisScope ? ThisScope->Get<TutorialManager>(false) : nullptr) tutorial->SecondSail();
   }
   if (sequence) sequence->Kill();

@@ -203,8 +203,7 @@ void SkinMergeGiftPanel::OnHide() {
   if (!paused_) return;
   paused_ = false;
   engine::Input::SetMultiTouchEnabled(true);
-  PopupCamera::Pause(ThisScope, false, gameObject()->name());
-  MaroviaManager::I().Resume(gameObject()->name());
+  PopupCamera::Resume(ThisScope, gameObject()->name());
 }
 
 // ---- InterstitialGiftPanel ----

@@ -178,8 +178,7 @@ void TimeLimitatedGiftPanel::CloseBtnClick(bool isIAPHide) {
 void TimeLimitatedGiftPanel::OnHide() {
   if (paused_) {
     paused_ = false;
-    PopupCamera::Pause(ThisScope, false, PanelName);
-    PopupCamera::ResumeGame(PanelName);
+    PopupCamera::Resume(ThisScope, PanelName);
   }
   CommonPopUpPanel::OnHide();
 }

@@ -18,6 +18,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "framework/scope/ILifeScope.h"
+#include "framework/scope/ScopeService.h"
 #include "framework/scope/Send.h"
 #include "framework/ui/UISystem.h"
 #include "game/skin/MaroviaSkinManager.h"
@@ -35,15 +36,6 @@
 namespace Marovia {
 
 namespace mc = MaroviaCommon;
-
-namespace {
-
-template <class T>
-T* RegainService(Vosk::ILifeScope* scope) {
-  return scope ? scope->Get<T>(false) : nullptr;
-}
-
-}  // namespace
 
 RegainDiamondPanel::~RegainDiamondPanel() = default;
 
@@ -67,7 +59,7 @@ void RegainDiamondPanel::Show(const sys::Args& args) {
   transform()->SetAsLastSibling();
   PopupCamera::Pause(ThisScope, true, PanelName);
   paused_ = true;
-  auto* user = RegainService<UserManager>(ThisScope);
+  auto* user = Vosk::Service<UserManager>(ThisScope);
   const int32_t amount = user && user->UserData ? user->UserData->GiveDiamond : 0;
   const std::string a = sys::Format("<color=#45A400>{0}</color>", amount);
   const std::string b = sys::Format("<sprite={0}>", 2);
@@ -97,13 +89,13 @@ void RegainDiamondPanel::ConfirmClick() {
   if (paid_) return;
   paid_ = true;
   Vosk::ILifeScope* scope = ThisScope;
-  if (auto* user = RegainService<UserManager>(scope)) user->RegainDiamond();
-  if (const auto icon = sys::UnboxOr<TransformRef>(Vosk::SendReturn(RegainService<MainUIExecutor>(scope), MainPanelQuery::GetDiamondIcon), nullptr))
-    if (auto* flight = RegainService<CoinAnimUIExecutor>(scope))
+  if (auto* user = Vosk::Service<UserManager>(scope)) user->RegainDiamond();
+  if (const auto icon = sys::UnboxOr<TransformRef>(Vosk::SendReturn(Vosk::Service<MainUIExecutor>(scope), MainPanelQuery::GetDiamondIcon), nullptr))
+    if (auto* flight = Vosk::Service<CoinAnimUIExecutor>(scope))
       flight->Show(sys::MakeArgs(transform()->position(), icon, mc::GoodsType::diamond));
-  auto* save = RegainService<MaroviaSaveModel>(scope);
+  auto* save = Vosk::Service<MaroviaSaveModel>(scope);
   if (save && save->MaroviaSkinSaveData && save->MaroviaSkinSaveData->CurSkin != mc::MaroviaSkinType::Original)
-    if (auto* skins = RegainService<MaroviaSkinManager>(scope)) skins->ChangeSkin(save->MaroviaSkinSaveData->CurSkin);
+    if (auto* skins = Vosk::Service<MaroviaSkinManager>(scope)) skins->ChangeSkin(save->MaroviaSkinSaveData->CurSkin);
   if (uiSystem && Executor) {
     uiSystem->HidePanel(Executor, true, true);
   } else {

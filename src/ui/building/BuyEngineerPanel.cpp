@@ -103,8 +103,7 @@ void BuyEngineerPanel::OnCloseBtnClick() {
 }
 
 void BuyEngineerPanel::OnHide() {
-  PopupCamera::Pause(ThisScope, false, BuyEngineerPanelName);
-  MaroviaManager::I().Resume(BuyEngineerPanelName);
+  PopupCamera::Resume(ThisScope, BuyEngineerPanelName);
   CommonPopUpPanel::OnHide();
 }
 

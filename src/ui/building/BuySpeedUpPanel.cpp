@@ -221,7 +221,7 @@ void BuySpeedUpPanel::OnHide() {
   }
   PopupCamera::Pause(ThisScope, false, BuySpeedUpPanelName);
   Send(Service<MainUIExecutor>(ThisScope), MainPanelMsg::ShowAllMainUI, true);
-  if (!MaroviaManager::I().IsAtWharfMark) Send(Service<MainUIExecutor>(ThisScope), MainPanelMsg::ShowSpeedUp, true);
+  if (!MaroviaManager::I().IsAtWharfMark()) Send(Service<MainUIExecutor>(ThisScope), MainPanelMsg::ShowSpeedUp, true);
 }
 
 }  // namespace Marovia

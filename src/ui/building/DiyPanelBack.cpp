@@ -154,7 +154,7 @@ void DiyPanel::OnHide() {
       assets->ReleaseDIYAtlas();
       assets->ReleaseBuildingMergeAtlas(_bId);
     }
-    MaroviaManager::I().CurDIYBId = -1;
+    MaroviaManager::I().SetCurDIYBId(-1);
     if (sequence) sequence->Kill(false);
     sequence.reset();
   }

@@ -64,7 +64,7 @@ void DiyPanel::DiyBtnOnClick() {
 
 void DiyPanel::EnterDIY(int32_t bId) {
   _bId = bId;
-  MaroviaManager::I().CurDIYBId = bId;
+  MaroviaManager::I().SetCurDIYBId(bId);
   MaroviaManager::I().ShowDiyCover(true);
   if (!_upgradeBuilding) _upgradeBuilding = BuildingManager::I().GetBuilding(bId, false);
   if (!_upgradeBuilding) {

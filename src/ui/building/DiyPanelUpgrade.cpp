@@ -47,7 +47,7 @@ namespace Marovia {
 void DiyPanel::EnterBuild(int32_t bId, BuildingUpgradeEntrance entrance) {
   if (_diyMode == DIYMode::Build) return;
   _bId = bId;
-  MaroviaManager::I().CurDIYBId = bId;
+  MaroviaManager::I().SetCurDIYBId(bId);
   _entrance = entrance;
   SetTitle();
   SetActive(mergeAttBtn.Get(), false);
@@ -83,7 +83,7 @@ engine::Task<void> DiyPanel::LoadPreview(int32_t bId) {
 void DiyPanel::EnterUpgrade(int32_t bId, BuildingUpgradeEntrance entrance) {
   _entrance = entrance;
   _bId = bId;
-  MaroviaManager::I().CurDIYBId = bId;
+  MaroviaManager::I().SetCurDIYBId(bId);
   if (auto* camera = Service<SceneViewCtrl>(ThisScope)) camera->Pause(true, LockId, false);
   _diyMode = DIYMode::Upgrade;
   if (!_upgradeBuilding) _upgradeBuilding = BuildingManager::I().GetBuilding(bId, false);

@@ -188,9 +188,8 @@ void FloorUnlockNewPanel::KillSequences() {
 void FloorUnlockNewPanel::OnHide() {
   UIPanel::OnHide();
   KillSequences();
-  MaroviaManager::I().Resume(FloorUnlockNewPanelName);
+  PopupCamera::Resume(ThisScope, FloorUnlockNewPanelName);
   if (auto cb = std::exchange(completeCb, nullptr)) cb();
-  PopupCamera::Pause(ThisScope, false, FloorUnlockNewPanelName);
   AudioManager::StopSound();
   AutoPopLayerManger::I().PopNextUIExecutor();
 }

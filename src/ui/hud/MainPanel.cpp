@@ -108,7 +108,7 @@ ENGINE_COMPONENT_FIELDS(MainPanel, "MainPanel", [](engine::FieldList<MainPanel>&
   f.Link("testBtn7", &MainPanel::testBtn7);
 });
 
-MaroviaSaveModel* MainPanel::Save() const { return ThisScope ? ThisScope->Get<MaroviaSaveModel>() : nullptr; }
+MaroviaSaveModel* MainPanel::Save() const { return ThisScope ? ThisScope->Get<MaroviaSaveModel>(true) : nullptr; }
 
 void MainPanel::UpdatePanel() {
   Vosk::UIPanel::UpdatePanel();

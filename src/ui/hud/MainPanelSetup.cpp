@@ -243,7 +243,7 @@ void MainPanel::FirstShow() {
   if (auto* ports = Find<PortCollectionManager>()) ports->InitPortInfo();
   if (auto* book = Find<CollectIllustratedManager>()) book->RefreshEntranceTip();
   const bool atPort = AtPort();
-  MaroviaManager::I().IsAtWharfMark = atPort;
+  MaroviaManager::I().SetAtWharfMark(atPort);
   if (atPort)
     if (MaroviaShipCtrl* ship = ShipAndWharfManager::I().ShipCtrl.Get()) ship->SetPortCamera(FloorManager::OutsideFloorId);
   if (tutorial) {

@@ -80,7 +80,7 @@ void MainPanel::ReachTheWharf() {
 
 void MainPanel::ShowSettlement() {
   HideAllPanel();
-  MaroviaManager::I().IsAtWharfMark = true;
+  MaroviaManager::I().SetAtWharfMark(true);
   if (SpeedUpBtn* speed = speedUpBtn.Get()) speed->RefreshSpeeding();
   if (auto* settlement = Find<SettlementUIExecutor>()) settlement->Show({});
   RefreshCapacityUI();
@@ -135,7 +135,7 @@ void MainPanel::OnApplicationFocus(bool hasFocus) {
 }
 
 void MainPanel::PopOfflineList() {
-  auto* user = ThisScope ? ThisScope->Get<UserManager>() : nullptr;
+  auto* user = ThisScope ? ThisScope->Get<UserManager>(true) : nullptr;
   if (!user || !user->UserData || !user->UserData->ExitGameDate) return;
   const double away = (TimeSystem::GetLocalTime() - user->UserData->ExitGameDate->DateTime()).TotalSeconds();
   if (away <= UserManager::MinOfflineSeconds) return;

@@ -125,8 +125,7 @@ void PortUnderConstructionPanel::Close() {
 
 void PortUnderConstructionPanel::OnHide() {
   if (auto* ads = Service<ADManager>(ThisScope)) ads->RemoveIncentiveListener(sys::EventKey{this, LockId});
-  if (auto* camera = Service<SceneViewCtrl>(ThisScope)) camera->Pause(false, LockId, false);
-  MaroviaManager::I().Resume(LockId);
+  PopupCamera::Resume(ThisScope, LockId);
   CommonPopUpPanel::OnHide();
 }
 

@@ -396,8 +396,7 @@ void ResidentPanel::Invoke(int32_t msgID, const sys::Args&) {
 
 void ResidentPanel::OnHide() {
   const std::string owner = gameObject()->name();
-  PopupCamera::Pause(ThisScope, false, owner, false);
-  MaroviaManager::I().Resume(owner);
+  PopupCamera::Resume(ThisScope, owner);
   if (auto* diy = Service<DiyUIExecutor>(ThisScope))
     Send(diy, DiyUIMsg::ResidentPanelOnClose, false);
   engine::Input::SetMultiTouchEnabled(true);

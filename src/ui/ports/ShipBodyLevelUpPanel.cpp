@@ -196,8 +196,7 @@ void ShipBodyLevelUpPanel::OnHide() {
   canClose = false;
   KillSequences();
   const std::string owner = gameObject()->name();
-  PopupCamera::Pause(ThisScope, false, owner, false);
-  PopupCamera::ResumeGame(owner);
+  PopupCamera::Resume(ThisScope, owner);
   if (MaroviaShipCtrl* ship = ShipAndWharfManager::I().ShipCtrl.Get())
     if (MaroviaSkin* skin = ship->GetMaroviaSkin()) skin->RefreshOriginalSkin();
   auto* tutorial = Service<TutorialManager>(ThisScope);

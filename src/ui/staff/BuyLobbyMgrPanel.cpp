@@ -1,3 +1,4 @@
+#include "ui/hud/common/PopupCamera.h"
 #include "ui/hud/counters/DiamondBtn.h"
 #include "framework/scope/Send.h"
 #include "ui/staff/BuyLobbyMgrPanelMsg.h"
@@ -245,8 +246,7 @@ void BuyLobbyMgrPanel::OnHide() {
   }
   if (paused_) {
     paused_ = false;
-    if (auto* camera = Service<SceneViewCtrl>(ThisScope)) camera->Pause(false, LockId(), false);
-    MaroviaManager::I().Resume(LockId());
+    PopupCamera::Resume(ThisScope, LockId());
     if (MaroviaManager::I().CurDiyMode() != DIYMode::None) {
       Send(Service<DiyUIExecutor>(ThisScope), DiyUIMsg::HideRightObj, true);
     } else if (auto* hud = Service<MainUIExecutor>(ThisScope)) {

@@ -106,7 +106,7 @@ void EmployeeAttributesView::Init(Building* facility, bool isReceive) {
   building = facility;
   if (!assets_) {
     assets_ = Service<AssetsManager>(thisScope_);
-    if (thisScope_) assetsOwner_ = thisScope_->GetShared<AssetsManager>();
+    if (thisScope_) assetsOwner_ = thisScope_->GetShared<AssetsManager>(true);
   }
   if (!save_) save_ = Service<MaroviaSaveModel>(thisScope_);
   if (!diy_) diy_ = Service<DiyUIExecutor>(thisScope_);

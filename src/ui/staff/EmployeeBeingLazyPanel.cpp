@@ -1,5 +1,6 @@
 #include "ui/staff/EmployeeBeingLazyPanel.h"
 #include "framework/scope/Send.h"
+#include "ui/hud/common/PopupCamera.h"
 #include "ui/staff/EmployeeBeingLazyPanelMsg.h"
 
 #include "common/utils/Utils.h"
@@ -142,8 +143,7 @@ void EmployeeBeingLazyPanel::Close() {
 void EmployeeBeingLazyPanel::OnHide() {
   if (paused_) {
     paused_ = false;
-    if (auto* camera = Service<SceneViewCtrl>(ThisScope)) camera->Pause(false, LockId(), false);
-    MaroviaManager::I().Resume(LockId());
+    PopupCamera::Resume(ThisScope, LockId());
   }
   CommonPopUpPanel::OnHide();
 }

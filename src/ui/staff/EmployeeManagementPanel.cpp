@@ -1,5 +1,6 @@
 #include "ui/staff/EmployeeManagementPanel.h"
 #include "runtime/json/JsonConvert.h"
+#include "ui/hud/common/PopupCamera.h"
 #include "ui/staff/EmployeeManagementPanelMsg.h"
 
 #include <string>
@@ -317,8 +318,7 @@ void EmployeeManagementPanel::OnHide() {
   }
   if (paused_) {
     paused_ = false;
-    MaroviaManager::I().Resume(LockId);
-    if (auto* camera = Service<SceneViewCtrl>(ThisScope)) camera->Pause(false, LockId, false);
+    PopupCamera::Resume(ThisScope, LockId);
     if (auto* assets = Service<AssetsManager>(ThisScope)) assets->ReleaseEmployeeHeadAtlas();
   }
   UIPanel::OnHide();

@@ -1,5 +1,6 @@
 #include "ui/staff/LobbyMgrUpgradePanel.h"
 #include "framework/scope/Send.h"
+#include "ui/hud/common/PopupCamera.h"
 #include "ui/staff/LobbyMgrUpgradePanelMsg.h"
 
 #include <cmath>
@@ -250,8 +251,7 @@ void LobbyMgrUpgradePanel::OnHide() {
   }
   if (paused_) {
     paused_ = false;
-    if (auto* camera = Service<SceneViewCtrl>(ThisScope)) camera->Pause(false, LockId(), false);
-    MaroviaManager::I().Resume(LockId());
+    PopupCamera::Resume(ThisScope, LockId());
     if (MaroviaManager::I().CurDiyMode() != DIYMode::None) {
       Send(Service<DiyUIExecutor>(ThisScope), DiyUIMsg::HideRightObj, true);
     } else if (auto* hud = Service<MainUIExecutor>(ThisScope)) {

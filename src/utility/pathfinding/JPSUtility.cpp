@@ -9,7 +9,7 @@ namespace Utility {
 
 void JPSUtility::OnInit() {
   if (ThisScope()) {
-    if (auto* model = ThisScope()->Get<TilemapSettingsModel>()) Settings = model->TilemapSettings();
+    if (auto* model = ThisScope()->Get<TilemapSettingsModel>(true)) Settings = model->TilemapSettings();
   }
   pathFinderPair.Clear();
 }

@@ -7,7 +7,10 @@
 #include "engine/core/GameObject.h"
 #include "framework/scope/LifetimeScopeHelper.h"
 #include "framework/scope/MonoBase.h"
+#include "framework/scope/ScopeService.h"
 #include "framework/scope/TypeHelper.h"
+#include "runtime/core/SingletonTrait.h"
+#include "runtime/core/StaticState.h"
 #include "framework/support/ScopeFixtures.h"
 
 namespace vosktest {
@@ -128,14 +131,39 @@ TEST_F(LifeScopeTest, GetResolvesTheExactTypeAndWalksUpOnlyWhenAsked) {
   EXPECT_EQ(leaf->Get<Plain>(true), plain.get());
   EXPECT_EQ(leaf->Get<Plain>(false), nullptr);
   EXPECT_EQ(mid->Get<Recorder>(true), nullptr);           // children are not searched
-  EXPECT_EQ(leaf->Get<Vosk::AbstractSystem>(), nullptr);  // nor base types
-  EXPECT_EQ(leaf->GetShared<Plain>().get(), plain.get());
+  EXPECT_EQ(leaf->Get<Vosk::AbstractSystem>(true), nullptr);  // nor base types
+  EXPECT_EQ(leaf->GetShared<Plain>(true).get(), plain.get());
+  // Every lookup stays in its own scope unless asked to walk up.
+  EXPECT_EQ(leaf->Get<Plain>(), nullptr);
+  EXPECT_EQ(leaf->GetShared<Plain>(), nullptr);
+  EXPECT_EQ(Vosk::Service<Plain>(leaf.get()), nullptr);
+  EXPECT_EQ(Vosk::Service<Plain>(leaf.get(), true), plain.get());
   // Each scope's engine object hangs under its parent's.
   EXPECT_EQ(leaf->Get<Vosk::LifetimeMonoUtility>(false), leaf->Mono());
   EXPECT_EQ(mid->Get<Vosk::LifetimeMonoUtility>(false), mid->Mono());
   EXPECT_EQ(root->Children(), (std::vector<Vosk::ILifeScope*>{mid.get()}));
   EXPECT_EQ(leaf->Parent(), mid.get());
 }
+
+// What the scope lookups refuse (tests/fixtures/compile-fail shows the refusal): any class with a
+// static I(), whatever it returns, and what derives from one; not a class whose I() needs an
+// object, nor a plain service.
+struct OwnSingleton {
+  static OwnSingleton& I() { return sys::Singleton<OwnSingleton>::I(); }
+};
+struct SharedSingleton {
+  static std::shared_ptr<SharedSingleton> I();
+};
+struct DerivedFromASingleton : OwnSingleton {};
+struct MemberI {
+  int I() const { return 0; }
+};
+static_assert(sys::IsSingletonV<OwnSingleton>);
+static_assert(sys::IsSingletonV<SharedSingleton>);
+static_assert(sys::IsSingletonV<DerivedFromASingleton>);
+static_assert(!sys::IsSingletonV<MemberI>);
+static_assert(!sys::IsSingletonV<Plain>);
+static_assert(!sys::IsSingletonV<int>);
 
 TEST_F(LifeScopeTest, DisposalIsDepthFirstAndOnce) {
   auto root = Build<RootScope>(nullptr, "Root", [&](RootScope& s) {

@@ -108,7 +108,7 @@ TEST_F(BuySpeedUpPanelTest, TooFewDiamondsOpenTheShortagePopUpAndBuyNothing) {
 
 TEST_F(BuySpeedUpPanelTest, ClosingAtTheWharfLeavesTheSpeedUpButtonHidden) {
   for (const bool atWharf : {true, false}) {
-    Marovia::MaroviaManager::I().IsAtWharfMark = atWharf;
+    Marovia::MaroviaManager::I().SetAtWharfMark(atWharf);
     BuySpeedUpPanel* p = Open();
     calls.clear();
     Send(p, Marovia::BuySpeedUpPanelMsg::InvokeHidePanel);
@@ -117,7 +117,7 @@ TEST_F(BuySpeedUpPanelTest, ClosingAtTheWharfLeavesTheSpeedUpButtonHidden) {
     EXPECT_EQ(speedUpShown, !atWharf) << atWharf;
     EXPECT_NE(std::find(calls.begin(), calls.end(), "HUD 9 true"), calls.end()) << atWharf;
   }
-  Marovia::MaroviaManager::I().IsAtWharfMark = false;
+  Marovia::MaroviaManager::I().SetAtWharfMark(false);
 }
 
 }  // namespace

@@ -83,14 +83,14 @@ TEST_F(DiyPanelTest, OpeningPausesTheGameAndClosingRestoresIt) {
   EXPECT_EQ(MaroviaManager::I().PauseOwner(), DiyPanel::LockId);
   Send(DiyUIMsg::EnterUpgrade, kBuilt);
   EXPECT_EQ(MaroviaManager::I().CurDiyMode(), DIYMode::Upgrade);
-  EXPECT_EQ(MaroviaManager::I().CurDIYBId, kBuilt);
+  EXPECT_EQ(MaroviaManager::I().CurDIYBId(), kBuilt);
   EXPECT_EQ(panel->UpgradeBuilding(), built);
 
   panel->OnBackBtnClick();
   EXPECT_FALSE(panel->IsOpen());
   EXPECT_EQ(panel->Mode(), DIYMode::None);
   EXPECT_EQ(MaroviaManager::I().CurDiyMode(), DIYMode::None);
-  EXPECT_EQ(MaroviaManager::I().CurDIYBId, -1);
+  EXPECT_EQ(MaroviaManager::I().CurDIYBId(), -1);
   EXPECT_EQ(MaroviaManager::I().PauseOwner(), "");
 }
 

@@ -30,7 +30,7 @@ TEST_F(MainPanelFlowTest, TheFirstShowDrawsTheTopBarAndPlacesTheGroupsOnce) {
   EXPECT_FLOAT_EQ(panel->beginSailCon->anchoredPosition().x, 0.0f);
   EXPECT_FLOAT_EQ(panel->speedUpCon->anchoredPosition().x, panel->speedUpCon->rect().width);
   EXPECT_FALSE(panel->speedUpBtn->gameObject()->activeSelf());
-  EXPECT_TRUE(MaroviaManager::I().IsAtWharfMark);
+  EXPECT_TRUE(MaroviaManager::I().IsAtWharfMark());
   EXPECT_EQ(visitors->calcs, 1) << "the first show computes the offline coins";
   // Showing again refreshes texts only.
   panel->UpdatePanel();

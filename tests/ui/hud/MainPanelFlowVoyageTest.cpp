@@ -20,7 +20,7 @@ TEST_F(MainPanelFlowTest, VoyageStartArrivalAndSettlement) {
   EXPECT_EQ(NeighbourCalls(), Calls{"PortEF 500001"});
   EXPECT_EQ(FloorManager::CurFloorId(), FloorManager::OutsideFloorId);
   EXPECT_FALSE(panel->IsStatusBarShow());
-  EXPECT_FALSE(MaroviaManager::I().IsAtWharfMark);
+  EXPECT_FALSE(MaroviaManager::I().IsAtWharfMark());
   ASSERT_EQ(banner->ShowCount(), 1);
   EXPECT_EQ(std::any_cast<std::string>(banner->LastArgs().at(0)), "Main_text_start");
 
@@ -36,7 +36,7 @@ TEST_F(MainPanelFlowTest, VoyageStartArrivalAndSettlement) {
 
   Voyage().IsAtWharf = true;
   Send(M::ShowSettlement);
-  EXPECT_TRUE(MaroviaManager::I().IsAtWharfMark);
+  EXPECT_TRUE(MaroviaManager::I().IsAtWharfMark());
   EXPECT_EQ(settlement->ShowCount(), 1);
   EXPECT_TRUE(panel->IsStatusBarShow());
 }

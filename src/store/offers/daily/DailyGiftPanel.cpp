@@ -219,8 +219,7 @@ void DailyGiftPanel::OnHide() {
   Vosk::UIPanel::OnHide();
   if (paused_) {
     paused_ = false;
-    PopupCamera::Pause(ThisScope, false, gameObject()->name());
-    MaroviaManager::I().Resume(gameObject()->name());
+    PopupCamera::Resume(ThisScope, gameObject()->name());
   }
   if (_showSeq) _showSeq->Kill();
 }

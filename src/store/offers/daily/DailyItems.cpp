@@ -18,6 +18,7 @@
 #include "engine/ui/Text.h"
 #include "facilities/core/BuildingManager.h"
 #include "framework/scope/ILifeScope.h"
+#include "framework/scope/ScopeService.h"
 #include "framework/scope/Send.h"
 #include "game/scope/MaroviaLifetimeScope.h"
 #include "online/track/TrackManager.h"
@@ -36,18 +37,13 @@ namespace mc = MaroviaCommon;
 
 namespace {
 
-template <class T>
-T* DailyItemService(Vosk::ILifeScope* scope) {
-  return scope ? scope->Get<T>(false) : nullptr;
-}
-
 void DailyItemShow(const engine::Ref<engine::GameObject>& go, bool on) {
   if (engine::GameObject* g = go.Get()) g->SetActive(on);
 }
 
 // Shreds of a role (0: universal) granted with no source role; their lines and the role to reveal.
 void DailyItemShreds(Vosk::ILifeScope* scope, int32_t roleId, int32_t value, DailyRewardList& out, mc::RoleType& reveal) {
-  auto* roles = DailyItemService<RoleCollectionManager>(scope);
+  auto* roles = Vosk::Service<RoleCollectionManager>(scope);
   if (!roles) return;
   auto shred = roles->AddRoleShred(static_cast<mc::RoleType>(roleId), value, mc::AddPropertyType::gift_daily, true,
                                    mc::RoleType::None);
@@ -78,7 +74,7 @@ void DailyCountItem::Init(const DailyConfig* row) {
   _dailyConfig = row;
   if (!row) return;
   GiftManager& gifts = GiftManager::I();
-  auto* assets = DailyItemService<AssetsManager>(ThisScope());
+  auto* assets = Vosk::Service<AssetsManager>(ThisScope());
   if (engine::Text* t = countText.Get()) t->SetText(sys::Format("{0}", row->ID));
   pointSprite_ = gifts.GetExpDemand() < row->ID ? PointLocked : PointUnlocked;
   if (engine::Image* point = itemBg.Get(); point && assets) point->SetSprite(assets->GetGiftIconSprite(pointSprite_));
@@ -117,7 +113,7 @@ const DailyRewardList& DailyCountItem::GetClick() {
   gifts.AddDailyCountId(row->ID);
   isGet = true;
   Vosk::ILifeScope* scope = ThisScope();
-  auto* save = DailyItemService<MaroviaSaveModel>(scope);
+  auto* save = Vosk::Service<MaroviaSaveModel>(scope);
   if (!row->Infos.empty() && save) {
     const DailyInfo& good = row->Infos.front();
     constexpr auto reason = mc::AddPropertyType::gift_daily_progress;
@@ -146,7 +142,7 @@ const DailyRewardList& DailyCountItem::GetClick() {
       default: break;
     }
   }
-  Vosk::Send(DailyItemService<DailyGiftExecutor>(scope), DailyGiftPanelMsg::RefreshItemInfo);
+  Vosk::Send(Vosk::Service<DailyGiftExecutor>(scope), DailyGiftPanelMsg::RefreshItemInfo);
   return _rewardInfos;
 }
 
@@ -177,7 +173,7 @@ bool DailyPayItem::Pressable() const {
 
 void DailyPayItem::SetButtonSprite(const std::string& sprite) {
   buttonSprite_ = sprite;
-  auto* assets = DailyItemService<AssetsManager>(ThisScope());
+  auto* assets = Vosk::Service<AssetsManager>(ThisScope());
   engine::Image* image = payBtn ? payBtn->gameObject()->GetComponent<engine::Image>() : nullptr;
   if (image && assets) image->SetSprite(assets->GetCommonSprite(sprite));
 }
@@ -199,7 +195,7 @@ void DailyPayItem::Init(const GiftConfig* row) {
   giftConfig = row;
   if (!row) return;
   Vosk::ILifeScope* scope = ThisScope();
-  auto* assets = DailyItemService<AssetsManager>(scope);
+  auto* assets = Vosk::Service<AssetsManager>(scope);
   auto badge = [&](const char* sprite) {
     badgeSprite_ = sprite;
     if (engine::Image* b = FreeImage.Get(); b && assets) b->SetSprite(assets->GetCommonSprite(sprite));
@@ -228,7 +224,7 @@ void DailyPayItem::Init(const GiftConfig* row) {
       if (discountBadge) discountBadge->SetActive(false);
       if (engine::Text* t = priceText.Get()) t->gameObject()->SetActive(false);
       badge("ic_pack_free_label");
-      if (auto* ads = DailyItemService<ADManager>(scope)) {
+      if (auto* ads = Vosk::Service<ADManager>(scope)) {
         listeningTo_ = engine::Ref<ADManager>(ads);
         engine::Ref<DailyPayItem> self(this);
         ads->AddIncentiveListener({this, "DailyPayItem.RefreshBtnUI"}, [self](bool ready) {
@@ -311,7 +307,7 @@ void DailyPayItem::Init(const GiftConfig* row) {
 }
 
 void DailyPayItem::RefreshBtnUI(bool ready) {
-  if (auto* track = DailyItemService<TrackManager>(ThisScope())) track->ADBtnShow(AdID, ready);
+  if (auto* track = Vosk::Service<TrackManager>(ThisScope())) track->ADBtnShow(AdID, ready);
   SetPressable(ready);
   SetButtonSprite(ready ? "btn_green" : "btn_black");
 }
@@ -325,7 +321,7 @@ void DailyPayItem::PayClick() {
       StoreIAPManager::I().OnPurchaseClicked(id, payBtn ? engine::Ref<engine::Transform>(payBtn->transform()) : nullptr);
       break;
     case mc::CostType::Ad: {
-      auto* ads = DailyItemService<ADManager>(ThisScope());
+      auto* ads = Vosk::Service<ADManager>(ThisScope());
       if (!ads) return;
       engine::Ref<DailyPayItem> self(this);
       ads->ShowIncentiveVideo(AdID, [self](bool watched) {
@@ -343,7 +339,7 @@ void DailyPayItem::PayClick() {
 void DailyPayItem::RewardAnima() {
   const GiftConfig* row = giftConfig;
   Vosk::ILifeScope* scope = ThisScope();
-  auto* save = DailyItemService<MaroviaSaveModel>(scope);
+  auto* save = Vosk::Service<MaroviaSaveModel>(scope);
   GiftManager& gifts = GiftManager::I();
   if (!row || !save || gifts.IsDailyPayId(row->ChinaId)) return;
   auto rewards = std::make_shared<DailyRewardList>();
@@ -380,7 +376,7 @@ void DailyPayItem::RewardAnima() {
   _rewardInfos = *rewards;
   gifts.AddDailyPayId(row->ChinaId);
   gifts.ADDExpDemand();
-  auto* executor = DailyItemService<DailyGiftExecutor>(scope);
+  auto* executor = Vosk::Service<DailyGiftExecutor>(scope);
   Vosk::Send(executor, DailyGiftPanelMsg::RewardAnimation, rewards, showReplenishRoleType);
   Vosk::Send(executor, DailyGiftPanelMsg::RefreshItemInfo);
 }

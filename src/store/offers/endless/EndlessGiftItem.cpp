@@ -23,6 +23,7 @@
 #include "engine/ui/Text.h"
 #include "facilities/core/BuildingManager.h"
 #include "framework/scope/ILifeScope.h"
+#include "framework/scope/ScopeService.h"
 #include "framework/scope/Send.h"
 #include "game/scope/MaroviaLifetimeScope.h"
 #include "runtime/text/Formatter.h"
@@ -40,11 +41,6 @@ namespace Marovia {
 namespace mc = MaroviaCommon;
 
 namespace {
-
-template <class T>
-T* EndlessItemService(Vosk::ILifeScope* scope) {
-  return scope ? scope->Get<T>(false) : nullptr;
-}
 
 void EndlessItemShow(const engine::Ref<engine::GameObject>& go, bool on) {
   if (engine::GameObject* g = go.Get()) g->SetActive(on);
@@ -88,19 +84,19 @@ void EndlessGiftItem::SetShine(bool on) {
 
 void EndlessGiftItem::SetButtonSprite(const std::string& sprite) {
   buttonSprite_ = sprite;
-  auto* assets = EndlessItemService<AssetsManager>(ThisScope());
+  auto* assets = Vosk::Service<AssetsManager>(ThisScope());
   engine::Image* image = payBtn ? payBtn->gameObject()->GetComponent<engine::Image>() : nullptr;
   if (image && assets) image->SetSprite(assets->GetCommonSprite(sprite));
 }
 
 void EndlessGiftItem::SetBadge(const std::string& sprite) {
   badgeSprite_ = sprite;
-  auto* assets = EndlessItemService<AssetsManager>(ThisScope());
+  auto* assets = Vosk::Service<AssetsManager>(ThisScope());
   if (engine::Image* badge = FreeImage.Get(); badge && assets) badge->SetSprite(assets->GetCommonSprite(sprite));
 }
 
 void EndlessGiftItem::FirstCardSprites() {
-  auto* assets = EndlessItemService<AssetsManager>(ThisScope());
+  auto* assets = Vosk::Service<AssetsManager>(ThisScope());
   if (!assets) return;
   if (engine::Image* bg = ItemBg.Get()) bg->SetSprite(assets->GetGiftIconSprite(CardSprite));
   for (const auto& slot : giftIcons)
@@ -113,7 +109,7 @@ void EndlessGiftItem::Init(const EndlessGiftConfig* row, bool showLock, bool ani
   isShowLock = showLock;
   isAnimaRefresh = animaRefresh;
   if (!row) return;
-  auto* assets = EndlessItemService<AssetsManager>(ThisScope());
+  auto* assets = Vosk::Service<AssetsManager>(ThisScope());
   const bool firstRefreshed = isShowLock && isAnimaRefresh;
   if (!firstRefreshed) {
     FirstCardSprites();
@@ -207,14 +203,14 @@ void EndlessGiftItem::RefreshBtnUI(bool ready) {
 void EndlessGiftItem::PayClick(const EndlessGiftConfig* row) {
   Vosk::ILifeScope* scope = ThisScope();
   if (!isShowLock) {
-    if (auto* toast = EndlessItemService<ToastUIExecutor>(scope)) toast->Show({HudText::Get("Gift_des_tips")});
+    if (auto* toast = Vosk::Service<ToastUIExecutor>(scope)) toast->Show({HudText::Get("Gift_des_tips")});
     return;
   }
   if (!row) return;
   id = row->ChinaInappId;
   switch (row->CostType) {
     case mc::CostType::Ad: {
-      auto* ads = EndlessItemService<ADManager>(scope);
+      auto* ads = Vosk::Service<ADManager>(scope);
       if (!ads) return;
       engine::Ref<EndlessGiftItem> self(this);
       ads->ShowIncentiveVideo(AdID, [self](bool watched) {
@@ -231,8 +227,8 @@ void EndlessGiftItem::PayClick(const EndlessGiftConfig* row) {
 void EndlessGiftItem::RewardAnima() {
   const EndlessGiftConfig* row = giftConfig;
   Vosk::ILifeScope* scope = ThisScope();
-  auto* save = EndlessItemService<MaroviaSaveModel>(scope);
-  auto* assets = EndlessItemService<AssetsManager>(scope);
+  auto* save = Vosk::Service<MaroviaSaveModel>(scope);
+  auto* assets = Vosk::Service<AssetsManager>(scope);
   // A late grant of a row that is already taken (a second tap, an advert answer after the
   // chain moved on) would pay twice and leave the panel refusing to close: nothing happens.
   if (!row || !save || GiftManager::I().IsEndPayId(row->Id)) return;
@@ -282,7 +278,7 @@ void EndlessGiftItem::RewardAnima() {
       default: break;
     }
   }
-  auto* executor = EndlessItemService<EndlessGiftExecutor>(scope);
+  auto* executor = Vosk::Service<EndlessGiftExecutor>(scope);
   Vosk::Send(executor, EndlessGiftPanelMsg::RefreshAnimaState);
   GiftManager::I().AddEndPayId(row->Id);
   auto info = std::make_shared<GetRewardInfo>();
@@ -290,7 +286,7 @@ void EndlessGiftItem::RewardAnima() {
   info->RewardInfos = _rewardInfos;
   info->diyShinId = texture;
   info->BuildingType = buildingType;
-  if (auto* reward = EndlessItemService<GetRewardUIExecutor>(scope)) reward->Show(sys::MakeArgs(info));
+  if (auto* reward = Vosk::Service<GetRewardUIExecutor>(scope)) reward->Show(sys::MakeArgs(info));
 }
 
 void EndlessGiftItem::PlaySparkle(engine::skeleton::SkeletonGraphic* sparkle, std::function<void()> done) {

@@ -14,6 +14,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "framework/scope/ILifeScope.h"
+#include "framework/scope/ScopeService.h"
 #include "framework/scope/Send.h"
 #include "framework/ui/UISystem.h"
 #include "game/popup/AutoPopLayerManger.h"
@@ -32,11 +33,6 @@ namespace Marovia {
 namespace mc = MaroviaCommon;
 
 namespace {
-
-template <class T>
-T* EndlessPanelService(Vosk::ILifeScope* scope) {
-  return scope ? scope->Get<T>(false) : nullptr;
-}
 
 void EndlessPanelChildren(engine::Transform* parent, std::vector<engine::Ref<engine::Transform>>& out) {
   out.clear();
@@ -95,7 +91,7 @@ void EndlessGiftPanel::Show(const sys::Args& args) {
   else InitItem(false);
   isTweenEnd = true;
   isPlayAnima = true;
-  if (auto* tutorial = EndlessPanelService<TutorialManager>(ThisScope)) tutorial->EndEndlessGiftTuto();
+  if (auto* tutorial = Vosk::Service<TutorialManager>(ThisScope)) tutorial->EndEndlessGiftTuto();
 }
 
 void EndlessGiftPanel::OnStart() {
@@ -112,7 +108,7 @@ void EndlessGiftPanel::InitItem(bool isAnimaRefresh) {
   auto& list = *gifts.ItemList;
   list.clear();
   ADItemList.clear();
-  if (auto* assets = EndlessPanelService<AssetsManager>(ThisScope)) {
+  if (auto* assets = Vosk::Service<AssetsManager>(ThisScope)) {
     for (const auto& row : assets->Offers().gift_endless) {
       if (list.size() >= MaxCards) break;
       if (!row || gifts.IsEndPayId(row->Id)) continue;
@@ -132,7 +128,7 @@ void EndlessGiftPanel::InitItem(bool isAnimaRefresh) {
 }
 
 void EndlessGiftPanel::RegisterAdListener() {
-  auto* ads = EndlessPanelService<ADManager>(ThisScope);
+  auto* ads = Vosk::Service<ADManager>(ThisScope);
   if (!ads) return;
   const sys::EventKey key{this, "EndlessGiftPanel.ShowADBtn"};
   ads->RemoveIncentiveListener(key);
@@ -143,7 +139,7 @@ void EndlessGiftPanel::RegisterAdListener() {
 }
 
 void EndlessGiftPanel::ShowADBtn(bool ready) {
-  if (auto* track = EndlessPanelService<TrackManager>(ThisScope)) track->ADBtnShow(EndlessGiftItem::AdID, ready);
+  if (auto* track = Vosk::Service<TrackManager>(ThisScope)) track->ADBtnShow(EndlessGiftItem::AdID, ready);
   for (EndlessGiftItem* card : ADItemList)
     if (card) card->RefreshBtnUI(ready);
 }
@@ -253,7 +249,7 @@ void EndlessGiftPanel::CloseBtnClick() {
 
 void EndlessGiftPanel::WatchStrandedClaim() {
   if (!awaitingShow_) return;
-  auto* reward = EndlessPanelService<GetRewardUIExecutor>(ThisScope);
+  auto* reward = Vosk::Service<GetRewardUIExecutor>(ThisScope);
   const bool open = reward && reward->GetPanel() && reward->IsShown();
   if (open) {
     rewardSeen_ = true;
@@ -312,10 +308,9 @@ void EndlessGiftPanel::FishMove() {
 void EndlessGiftPanel::OnHide() {
   if (paused_) {
     paused_ = false;
-    PopupCamera::Pause(ThisScope, false, gameObject()->name());
-    MaroviaManager::I().Resume(gameObject()->name());
+    PopupCamera::Resume(ThisScope, gameObject()->name());
   }
-  if (auto* ads = EndlessPanelService<ADManager>(ThisScope)) ads->RemoveIncentiveListener({this, "EndlessGiftPanel.ShowADBtn"});
+  if (auto* ads = Vosk::Service<ADManager>(ThisScope)) ads->RemoveIncentiveListener({this, "EndlessGiftPanel.ShowADBtn"});
   Vosk::UIPanel::OnHide();
   AutoPopLayerManger::I().PopNextUIExecutor();
   for (const auto& tween : fishTweens_)

@@ -5,6 +5,7 @@
 #include "common/ads/ADManager.h"
 #include "common/records/SavedRecords.h"
 #include "common/utils/Utils.h"
+#include "common/widgets/Shown.h"
 #include "data/assets/AssetsManager.h"
 #include "data/records/ProfileRecords.h"
 #include "data/save/MaroviaSaveModel.h"
@@ -17,26 +18,13 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/scope/ILifeScope.h"
+#include "framework/scope/ScopeService.h"
 #include "game/scope/MaroviaLifetimeScope.h"
 #include "runtime/json/JsonConvert.h"
 #include "store/offers/GiftManager.h"
 #include "tutorial/TutorialManager.h"
 
 namespace Marovia {
-
-namespace {
-
-template <class T>
-T* GiftConService(const GiftCon& con) {
-  Vosk::ILifeScope* scope = con.ThisScope();
-  return scope ? scope->Get<T>(false) : nullptr;
-}
-
-void GiftConSetActive(engine::Component* c, bool on) {
-  if (c) c->gameObject()->SetActive(on);
-}
-
-}  // namespace
 
 GiftCon::~GiftCon() = default;
 
@@ -78,9 +66,9 @@ void GiftCon::Init() {
     engine::Transform* row = layout->transform();
     for (int32_t i = 0; i < row->childCount(); ++i) row->GetChild(i)->gameObject()->SetActive(false);
   }
-  GiftConSetActive(animaBg.Get(), false);
-  GiftConSetActive(animaBtn.Get(), false);
-  GiftConSetActive(GiftConHideBtn.Get(), false);
+  SetActive(animaBg.Get(), false);
+  SetActive(animaBtn.Get(), false);
+  SetActive(GiftConHideBtn.Get(), false);
   ShowAnima();
   engine::Ref<GiftCon> self(this);
   Utils::OnClick(animaBtn.Get(), [self] {
@@ -100,7 +88,7 @@ bool GiftCon::Counts(GiftType type, bool running) const {
     case GiftType::Christmas_Skin:
     case GiftType::Frog_Skin: return false;
     case GiftType::NoAD_Interstitial: {
-      auto* ads = GiftConService<ADManager>(*this);
+      auto* ads = Vosk::Service<ADManager>(ThisScope());
       if (!ads) return false;
       const auto ctrl = sys::Unbox<std::shared_ptr<OnlineADCtrlInfo>>(ads->ADCtrlInfo());
       const bool allowed = ctrl && ctrl->insCtrl && ctrl->insCtrl->switch_;
@@ -127,7 +115,7 @@ engine::Transform* GiftCon::Container(const Entry& entry) const {
 void GiftCon::SetIcon(engine::Transform* container, const char* sprite) const {
   engine::Transform* inner = container ? container->childCount() > 0 ? container->GetChild(0) : nullptr : nullptr;
   engine::Image* image = inner ? inner->gameObject()->GetComponent<engine::Image>() : nullptr;
-  auto* assets = GiftConService<AssetsManager>(*this);
+  auto* assets = Vosk::Service<AssetsManager>(ThisScope());
   if (!image || !assets) return;
   image->SetSprite(assets->GetGiftIconSprite(sprite));
   image->SetNativeSize();
@@ -139,9 +127,9 @@ void GiftCon::RefreshGiftList() {
   if (offers.empty()) return;
   if (layout) layout->gameObject()->SetActive(true);
   if (offers.size() == 1) {
-    GiftConSetActive(animaBg.Get(), false);
-    GiftConSetActive(animaBtn.Get(), false);
-    GiftConSetActive(GiftConHideBtn.Get(), false);
+    SetActive(animaBg.Get(), false);
+    SetActive(animaBtn.Get(), false);
+    SetActive(GiftConHideBtn.Get(), false);
     SetGiftState(false, false);
     unfolded_ = false;
     if (const Entry* entry = EntryOf(offers.front()))
@@ -154,9 +142,9 @@ void GiftCon::RefreshGiftList() {
     isStartShowIcon = false;
     return;
   }
-  GiftConSetActive(animaBg.Get(), true);
-  GiftConSetActive(animaBtn.Get(), true);
-  GiftConSetActive(arrow.Get(), true);
+  SetActive(animaBg.Get(), true);
+  SetActive(animaBtn.Get(), true);
+  SetActive(arrow.Get(), true);
   SetGiftState(false, true);
   unfolded_ = false;
   giftBtn.clear();
@@ -221,9 +209,9 @@ void GiftCon::ShowAnima() {
     c->spacing_ = c->forWardSpacing;
     if (engine::HorizontalLayoutGroup* layout = c->_horizontalLayout.Get()) layout->SetSpacing(c->forWardSpacing);
     if (!c->unfolded_) return;
-    auto* save = GiftConService<MaroviaSaveModel>(*c);
+    auto* save = Vosk::Service<MaroviaSaveModel>(c->ThisScope());
     if (save && save->TutorialData && !save->TutorialData->EndlessGift)
-      if (auto* tutorial = GiftConService<TutorialManager>(*c))
+      if (auto* tutorial = Vosk::Service<TutorialManager>(c->ThisScope()))
         tutorial->EndlessGift4(c->endlessBtn);
   })->OnRewind([self] {
     if (GiftCon* c = self.Get()) c->OnSpacingRewound();
@@ -236,15 +224,15 @@ void GiftCon::OnSpacingRewound() {
     Utils::SetWidthWithCurrentAnchors(static_cast<engine::RectTransform*>(bg->transform()), animaBgMinX);
   if (!foldOnRewind_) return;
   foldOnRewind_ = false;
-  GiftConSetActive(arrow.Get(), true);
+  SetActive(arrow.Get(), true);
   isShowIcon = false;
   isStartShowIcon = true;
 }
 
 void GiftCon::SetGiftState(bool isShow, bool IsShowBtnBg) {
   if (IsShowBtnBg) {
-    GiftConSetActive(GiftConHideBtn.Get(), false);
-    GiftConSetActive(animaBtn.Get(), true);
+    SetActive(GiftConHideBtn.Get(), false);
+    SetActive(animaBtn.Get(), true);
     foldOnRewind_ = false;
     // A tween still at its start does not rewind again; the folded look is set here then.
     if (spacingTweener && spacingTweener->Elapsed() > 0.0f) {
@@ -258,23 +246,23 @@ void GiftCon::SetGiftState(bool isShow, bool IsShowBtnBg) {
 }
 
 void GiftCon::AnimaBtnClick() {
-  auto* save = GiftConService<MaroviaSaveModel>(*this);
+  auto* save = Vosk::Service<MaroviaSaveModel>(ThisScope());
   const bool tutorialPending = save && save->TutorialData && !save->TutorialData->EndlessGift;
   if (tutorialPending)
-    if (auto* tutorial = GiftConService<TutorialManager>(*this)) tutorial->EndlessGift3();
-  GiftConSetActive(arrow.Get(), false);
-  GiftConSetActive(animaBtn.Get(), false);
+    if (auto* tutorial = Vosk::Service<TutorialManager>(ThisScope())) tutorial->EndlessGift3();
+  SetActive(arrow.Get(), false);
+  SetActive(animaBtn.Get(), false);
   isStartShowIcon = false;
   iconIndex = std::max(iconIndex - 1, 0);
   unfolded_ = true;
   SetGiftState(true, false);
-  GiftConSetActive(GiftConHideBtn.Get(), true);
+  SetActive(GiftConHideBtn.Get(), true);
   if (spacingTweener) spacingTweener->PlayForward();
 }
 
 void GiftCon::GiftConHideBtnClick() {
-  GiftConSetActive(GiftConHideBtn.Get(), false);
-  GiftConSetActive(animaBtn.Get(), true);
+  SetActive(GiftConHideBtn.Get(), false);
+  SetActive(animaBtn.Get(), true);
   unfolded_ = false;
   foldOnRewind_ = true;
   if (spacingTweener && spacingTweener->Elapsed() > 0.0f) {

@@ -530,8 +530,7 @@ void SailingStarGiftPanel::OnHide() {
   Vosk::UIPanel::OnHide();
   if (paused_) {
     paused_ = false;
-    PopupCamera::Pause(ThisScope, false, gameObject()->name());
-    MaroviaManager::I().Resume(gameObject()->name());
+    PopupCamera::Resume(ThisScope, gameObject()->name());
   }
   if (pageSlide_) pageSlide_->Kill();
   if (openSeq_) openSeq_->Kill();

@@ -14,6 +14,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/scope/ILifeScope.h"
+#include "framework/scope/ScopeService.h"
 #include "framework/scope/Send.h"
 #include "game/scope/MaroviaLifetimeScope.h"
 #include "store/offers/GiftManager.h"
@@ -26,11 +27,6 @@ namespace Marovia {
 namespace mc = MaroviaCommon;
 
 namespace {
-
-template <class T>
-T* SailingStarService(Vosk::ILifeScope* scope) {
-  return scope ? scope->Get<T>(false) : nullptr;
-}
 
 void SailingStarAlpha(engine::Image* image, float a) {
   if (!image) return;
@@ -48,7 +44,7 @@ const std::string& SailingStarKey(const SelectableConfig& row) {
 bool SailingStarBought(const SelectableConfig& row) { return GiftManager::I().GetSalingStarPayCount(SailingStarKey(row)) > 0; }
 
 void SailingStarShowGoods(Vosk::ILifeScope* scope, const Selectable& good, engine::Image* icon, engine::Text* num) {
-  auto* assets = SailingStarService<AssetsManager>(scope);
+  auto* assets = Vosk::Service<AssetsManager>(scope);
   OfferGoodsView::Apply(OfferGoodsView::Look(assets, good.GoodsType, static_cast<float>(good.GoodsValue), true), icon, num);
 }
 
@@ -85,7 +81,7 @@ void PackBtn::Init(const SelectableConfig* selectableConfig, bool isSelect) {
   Utils::OnClick(btn.Get(), [self] {
     PackBtn* b = self.Get();
     if (!b || !b->_selectableConfig) return;
-    auto* panel = SailingStarService<SailingStarGiftExecutor>(b->ThisScope());
+    auto* panel = Vosk::Service<SailingStarGiftExecutor>(b->ThisScope());
     Vosk::Send(panel, SailingStarGiftPanelMsg::RefreshPackBtn, b->_selectableConfig,
                engine::Ref<engine::Transform>(b->GetBtnTran()));
   });
@@ -96,7 +92,7 @@ void PackBtn::RefreshUI(bool isSelect) {
   const bool bought = SailingStarBought(*_selectableConfig);
   art_ = bought ? BuyPackName(_selectableConfig->Id) : OpenPrefix + std::to_string(_selectableConfig->Id);
   engine::Image* image = btn ? btn->gameObject()->GetComponent<engine::Image>() : nullptr;
-  if (auto* assets = SailingStarService<AssetsManager>(ThisScope()); image && assets) {
+  if (auto* assets = Vosk::Service<AssetsManager>(ThisScope()); image && assets) {
     image->SetSprite(assets->GetGiftIconSprite(art_));
     image->SetNativeSize();
   }
@@ -136,7 +132,7 @@ void SailingStarSeletBtn::Init(int32_t index) {
   Utils::OnClick(btn.Get(), [self] {
     SailingStarSeletBtn* b = self.Get();
     if (!b) return;
-    auto* panel = SailingStarService<SailingStarGiftExecutor>(b->ThisScope());
+    auto* panel = Vosk::Service<SailingStarGiftExecutor>(b->ThisScope());
     Vosk::Send(panel, SailingStarGiftPanelMsg::ShowGoodsTrans, engine::Ref<engine::Transform>(b->btn ? b->btn->transform() : nullptr),
                b->btnIndex);
   });
@@ -146,7 +142,7 @@ void SailingStarSeletBtn::RefreshUI() {
   filled_ = false;
   if (engine::Image* i = icon.Get(); i && i->transform()->parent()) i->transform()->parent()->gameObject()->SetActive(false);
   if (engine::GameObject* g = selectImage.Get()) g->SetActive(false);
-  if (auto* assets = SailingStarService<AssetsManager>(ThisScope()); assets && bg)
+  if (auto* assets = Vosk::Service<AssetsManager>(ThisScope()); assets && bg)
     bg->SetSprite(assets->GetGiftIconSprite("bg_limit_pack_reward_choose_button"));
   SailingStarAlpha(icon.Get(), 1.0f);
   if (engine::Button* b = btn.Get()) b->SetEnabled(true);
@@ -160,7 +156,7 @@ void SailingStarSeletBtn::RefreshUI(const Selectable& select, const SelectableCo
   if (engine::GameObject* g = yesImage.Get()) g->SetActive(bought);
   if (engine::Button* b = btn.Get()) b->SetEnabled(!bought);
   SailingStarAlpha(icon.Get(), bought ? 0.6f : 1.0f);
-  if (auto* assets = SailingStarService<AssetsManager>(ThisScope()); assets && bg)
+  if (auto* assets = Vosk::Service<AssetsManager>(ThisScope()); assets && bg)
     bg->SetSprite(assets->GetGiftIconSprite("bg_limit_pack_reward_choose"));
   SailingStarShowGoods(ThisScope(), select, icon.Get(), numText.Get());
 }
@@ -203,7 +199,7 @@ void SailingStarBtn::Init() {
   engine::Ref<SailingStarBtn> self(this);
   Utils::OnClick(gameObject()->GetComponent<engine::Button>(), [self] {
     SailingStarBtn* b = self.Get();
-    if (auto* panel = b ? SailingStarService<SailingStarGiftExecutor>(b->ThisScope()) : nullptr) panel->Show({});
+    if (auto* panel = b ? Vosk::Service<SailingStarGiftExecutor>(b->ThisScope()) : nullptr) panel->Show({});
   });
 }
 

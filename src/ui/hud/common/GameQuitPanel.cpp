@@ -89,8 +89,7 @@ void GameQuitPanel::Close() {
 
 void GameQuitPanel::OnHide() {
   if (auto* ads = ThisScope ? ThisScope->Get<ADManager>(false) : nullptr) ads->HideNativeAd();
-  PopupCamera::ResumeGame(GameQuitPanelName);
-  PopupCamera::Pause(ThisScope, false, GameQuitPanelName);
+  PopupCamera::Resume(ThisScope, GameQuitPanelName);
   CommonPopUpPanel::OnHide();
 }
 

@@ -50,8 +50,7 @@ void MaintainSmokePanel::UpdateBtn(bool ready) {
 }
 
 void MaintainSmokePanel::OnHide() {
-  PopupCamera::ResumeGame(PanelName);
-  PopupCamera::Pause(ThisScope, false, PanelName);
+  PopupCamera::Resume(ThisScope, PanelName);
   if (_listening) {
     if (auto* ads = ThisScope ? ThisScope->Get<ADManager>(false) : nullptr) ads->RemoveIncentiveListener({this, PanelName});
     _listening = false;

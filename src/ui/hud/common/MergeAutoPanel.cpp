@@ -176,8 +176,7 @@ void MergeAutoPanel::KillTip() {
 }
 
 void MergeAutoPanel::OnHide() {
-  PopupCamera::ResumeGame(PanelName);
-  PopupCamera::Pause(ThisScope, false, PanelName);
+  PopupCamera::Resume(ThisScope, PanelName);
   KillTip();
   if (auto* assets = ThisScope ? ThisScope->Get<AssetsManager>(false) : nullptr) assets->ReleaseEmployeeHeadAtlas();
   CommonPopUpPanel::OnHide();

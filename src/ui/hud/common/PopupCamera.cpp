@@ -20,4 +20,9 @@ void PopupCamera::PauseGame(const std::string& owner, bool force) {
 
 void PopupCamera::ResumeGame(const std::string& owner) { MaroviaManager::I().Resume(owner); }
 
+void PopupCamera::Resume(Vosk::ILifeScope* scope, const std::string& owner) {
+  Pause(scope, false, owner);
+  ResumeGame(owner);
+}
+
 }  // namespace Marovia

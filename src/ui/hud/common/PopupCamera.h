@@ -15,6 +15,8 @@ class PopupCamera {
   // MaroviaManager's game pause under `owner` (force: taken from any other owner).
   static void PauseGame(const std::string& owner, bool force = false);
   static void ResumeGame(const std::string& owner);
+  // What a pop-up paused under `owner` given back as it closes: the camera input, then the game.
+  static void Resume(Vosk::ILifeScope* scope, const std::string& owner);
 };
 
 }  // namespace Marovia

@@ -1,6 +1,7 @@
 #include "ui/hud/rewards/GetRewardPanel.h"
 #include "framework/scope/Send.h"
 #include "seasonal/christmas/ChristmasScoreRewardPanelMsg.h"
+#include "ui/hud/common/PopupCamera.h"
 #include "ui/hud/rewards/GetRewardPanelParts.h"
 
 #include <algorithm>
@@ -157,8 +158,7 @@ void GetRewardPanel::KillSequences() {
 
 void GetRewardPanel::OnHide() {
   KillSequences();
-  if (auto* camera = Service<SceneViewCtrl>(ThisScope)) camera->Pause(false, PanelName, false);
-  MaroviaManager::I().Resume(PanelName);
+  PopupCamera::Resume(ThisScope, PanelName);
   AudioManager::StopSound();
   if (_getRewardInfo && _getRewardInfo->OnComplete) _getRewardInfo->OnComplete();
   if (auto* tutorial = Service<TutorialManager>(ThisScope)) tutorial->MissionRewardStep6();

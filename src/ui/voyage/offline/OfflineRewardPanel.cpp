@@ -118,8 +118,7 @@ void OfflineRewardPanel::Close() {
 void OfflineRewardPanel::OnHide() {
   CommonPopUpPanel::OnHide();
   const std::string owner = gameObject()->name();
-  PopupCamera::ResumeGame(owner);
-  PopupCamera::Pause(ThisScope, false, owner);
+  PopupCamera::Resume(ThisScope, owner);
   if (auto* ads = Service<ADManager>(ThisScope)) ads->RemoveIncentiveListener({this, kAdKey.name});
   if (auto* assets = Service<AssetsManager>(ThisScope)) assets->ReleaseOfflineAtlas();
 }

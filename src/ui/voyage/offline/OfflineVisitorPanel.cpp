@@ -101,8 +101,7 @@ void OfflineVisitorPanel::Close() {
 void OfflineVisitorPanel::OnHide() {
   CommonPopUpPanel::OnHide();
   const std::string owner = gameObject()->name();
-  PopupCamera::ResumeGame(owner);
-  PopupCamera::Pause(ThisScope, false, owner);
+  PopupCamera::Resume(ThisScope, owner);
 }
 
 ENGINE_COMPONENT_FIELDS(OfflineVisitorPanel, "OfflineVisitorPanel", [](engine::FieldList<OfflineVisitorPanel>& f) {
