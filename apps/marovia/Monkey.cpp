@@ -271,22 +271,32 @@ void Monkey::Tap() {
   if (!chosen) return Wait(random_.Range(1.0, 5.0));
   const TapTarget& t = *chosen;
   const bool paused = watch_.PausedFor() > 0.0;
-  const std::vector<std::string> before = ShownPanels();
+  const std::vector<std::string> before = t.wayOut && paused ? Screen() : std::vector<std::string>();
   ++taps_;
   Record("tap", t.path, RunCommand(ScriptCommand{0, "tap", t.path, 0}, options_.frame));
   if (t.wayOut && paused) {
     Wait(1.0);
-    watch_.WayOutTried(ShownPanels() != before);
+    watch_.WayOutTried(Screen() != before);
   }
+}
+
+std::vector<std::string> Monkey::Screen() {
+  // A way out that closes a view inside a panel (a card, a language list) leaves the panels as
+  // they were: what takes taps tells it apart from a key or tap that closed nothing.
+  // Only the panels' widgets: the deck's bubbles and the HUD come and go by themselves.
+  std::vector<std::string> screen = ShownPanels();
+  for (const TapTarget& t : TapTargets(false))
+    if (!t.hud && t.path.find("/Canvas_") != std::string::npos) screen.push_back(t.path);
+  return screen;
 }
 
 void Monkey::Back() {
   const bool paused = watch_.PausedFor() > 0.0;
-  const std::vector<std::string> before = ShownPanels();
+  const std::vector<std::string> before = paused ? Screen() : std::vector<std::string>();
   Record("back", "", RunCommand(ScriptCommand{0, "back", "", 0}, options_.frame));
   if (paused) {
     Wait(1.0);
-    watch_.WayOutTried(ShownPanels() != before);
+    watch_.WayOutTried(Screen() != before);
   }
 }
 

@@ -94,6 +94,8 @@ class Monkey {
   bool DeckCovered();
   void Tap();
   void Back();
+  // The panels shown and the paths of what takes taps: what a way out that works changes.
+  std::vector<std::string> Screen();
   void Away(double seconds);
   void Kill(const char* why);
   void Record(const std::string& verb, const std::string& argument, const std::string& result);

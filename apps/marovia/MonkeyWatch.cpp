@@ -164,6 +164,7 @@ void MonkeyWatch::Attach() {
   cameraOwner_.clear();
   pausedSince_ = ownerGoneSince_ = queueWaitSince_ = levelDueSince_ = -1.0;
   failedWaysOut_ = 0;
+  guideStep_ = {0, 0};
   startLevel_ = -1;
   reported_.clear();
   Ledge("launched");
@@ -230,6 +231,14 @@ void MonkeyWatch::Frame() {
   }
 
   // 1: a long pause needs a way out that works.
+  auto* guide = game->Get<Marovia::TutorialManager>(false);
+  const bool guided = Marovia::TutorialManager::Runs(guide);
+  const std::pair<int32_t, int32_t> guideStep{guided ? static_cast<int32_t>(guide->CurMode()) : 0,
+                                              guided ? guide->CurStep() : 0};
+  if (guideStep != guideStep_) {
+    guideStep_ = guideStep;
+    failedWaysOut_ = 0;
+  }
   const bool paused = !gameOwner.empty() || !cameraOwner.empty();
   if (!paused) {
     pausedSince_ = -1.0;

@@ -2,7 +2,8 @@
 // What must hold on every frame of long play, watched by the exerciser (Monkey.h) and by every
 // play-through flow. Each breach is numbered by the rule it breaks:
 //   1. the game is not paused (game or camera, any owner) for more than 60 s unless a panel on top
-//      offers a way out that works: a hittable close or continue button, or the back key;
+//      offers a way out that works: a hittable close or continue button, or the back key (a
+//      guide that moves on to its next step is one too);
 //   2. the automatic pop-up queue drains: it does not hold an entry for more than 60 s while no
 //      pop-up shows;
 //   3. a pause is ended by its owner: it is not held for more than 5 s by a panel that no longer
@@ -17,6 +18,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "runtime/core/Event.h"
@@ -107,6 +109,9 @@ class MonkeyWatch {
   double queueWaitSince_ = -1.0;
   double levelDueSince_ = -1.0;
   int failedWaysOut_ = 0;
+  // The guide's mode and step: a guide moving on is a way out that works (its way on is what it
+  // points at; the back key does nothing under it).
+  std::pair<int32_t, int32_t> guideStep_{0, 0};
   int32_t startLevel_ = -1;
   std::deque<std::string> ledger_;
 };

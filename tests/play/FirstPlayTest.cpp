@@ -172,6 +172,24 @@ TEST_F(FirstPlayTest, TheGuideBuildsTheRestaurantSailsServesTheFirstPassengerAnd
   EXPECT_TRUE(Shown("leftCon")) << "the left buttons show once the guide is over";
 }
 
+// The guide lies over every panel: the back key does nothing under it. The guide stays among the
+// shown panels (hidden with them, asked for the key again), no quit dialog opens, and the guide
+// moves on with its own tap.
+TEST_F(FirstPlayTest, TheBackKeyDuringTheGuideDoesNothingAndTheGuideStaysOnTop) {
+  Welcome();
+  Run(1.0);
+  for (int i = 0; i < 2; ++i) {
+    Back();
+    Run(0.5);
+    EXPECT_TRUE(PanelOpen("TutorialPanel")) << "back " << i + 1 << " dropped the guide from the shown panels";
+  }
+  EXPECT_FALSE(PanelOpen("GameQuitPanel"));
+  EXPECT_EQ(TextOf(kFirstPlayLine), Marovia::HudText::Get("Guide_text_1"));
+  Tap(kFirstPlayBg);
+  Run(1.0);
+  EXPECT_EQ(TextOf(kFirstPlayLine), Marovia::HudText::Get("Guide_text_41"));
+}
+
 // Elsewhere the overlay takes every tap: the HUD's buttons under it stay shut.
 TEST_F(FirstPlayTest, TheOverlayCoversTheHud) {
   Welcome();

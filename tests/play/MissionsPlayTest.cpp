@@ -92,6 +92,21 @@ TEST_F(MissionsPlayTest, TheTaskCardClaimsItsMissionOnceAndMovesOn) {
   EXPECT_TRUE(Save().MissionSaveData->CompleteIds.ContainsKey(900001));
 }
 
+// The reward pop-up takes the back key: it collects as a tap does, the card moves on and the game
+// goes on; the key never reaches the HUD, whose quit dialog would open over the pop-up.
+TEST_F(MissionsPlayTest, TheBackKeyCollectsTheRewardPopUpAndOpensNothingOverIt) {
+  Start("restaurant-open");
+  CloseSignIn();
+  TapWhenShown("taskCardBtn");
+  ASSERT_TRUE(RunUntil([this] { return PanelOpen("GetRewardPanel"); }, 3.0)) << "no reward pop-up";
+  Run(2.0);
+  Back();
+  EXPECT_TRUE(RunUntil([this] { return !Shown("GetRewardPanel(Clone)"); }, 5.0)) << "the pop-up stays on screen";
+  EXPECT_FALSE(PanelOpen("GameQuitPanel"));
+  EXPECT_TRUE(RunUntil([this] { return Missions().CurTaskCardId() == 900002; }, 5.0));
+  EXPECT_EQ(Marovia::MaroviaManager::I().PauseOwner(), "");
+}
+
 // The HUD's mission button opens the panel on the first main chapter: the claimable mission first,
 // locked ones after it; the back key closes it once the rows have entered.
 TEST_F(MissionsPlayTest, ThePanelListsTheChapterAndClosesOnTheBackKey) {

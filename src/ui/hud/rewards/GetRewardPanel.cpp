@@ -245,4 +245,10 @@ GetRewardUIExecutor::GetRewardUIExecutor() = default;
 GetRewardUIExecutor::~GetRewardUIExecutor() = default;
 const sys::TypeInfo& GetRewardUIExecutor::PanelType() const { return sys::TypeOf<GetRewardPanel>(); }
 
+bool GetRewardUIExecutor::Escape() {
+  if (TutorialManager::Runs(ThisScope())) return true;
+  if (auto* panel = dynamic_cast<GetRewardPanel*>(GetPanel())) panel->OnClickGetRewardBtn();
+  return true;
+}
+
 }  // namespace Marovia

@@ -11,6 +11,9 @@ class GetRewardUIExecutor : public Vosk::UIExecutor {
   ~GetRewardUIExecutor() override;
   Vosk::EUILayer UILayer() const override { return Vosk::EUILayer::pop; }
   const sys::TypeInfo& PanelType() const override;
+  // The back key collects, as a tap on the pop-up does, unless a tutorial runs; it is always taken,
+  // so it never reaches the panels under the pop-up.
+  bool Escape() override;
 };
 
 }  // namespace Marovia
