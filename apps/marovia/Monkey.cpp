@@ -55,6 +55,9 @@ struct SavedState {
   std::string coins;
   std::map<int32_t, int32_t> buildings;  // id -> level
   std::set<int32_t> passengers;
+  // Staying guests and residents at port whose stays the time away uses up: the relaunch counts
+  // the absence into their stays and sends them ashore, so they may be gone after it.
+  std::set<int32_t> stayEnds;
 };
 
 std::optional<nlohmann::ordered_json> ReadRecord(const std::string& path) {
@@ -65,7 +68,7 @@ std::optional<nlohmann::ordered_json> ReadRecord(const std::string& path) {
   return json;
 }
 
-SavedState FlushedState(const std::string& dataDir) {
+SavedState FlushedState(const std::string& dataDir, double awaySeconds) {
   SavedState s;
   const std::string dir = dataDir + "/SaveData/";
   auto property = engine::FileSystem::ReadAllText(dir + "PropertyPath.json");
@@ -95,6 +98,16 @@ SavedState FlushedState(const std::string& dataDir) {
   if (auto ids = ReadRecord(dir + "VisitorIdDataPath.json"); ids && ids->contains("AllIds") && (*ids)["AllIds"].is_array())
     for (const auto& id : (*ids)["AllIds"])
       if (id.is_number_integer()) s.passengers.insert(id.get<int32_t>());
+  const auto voyage = ReadRecord(dir + "SailingPath.json");
+  const bool atPort = voyage && voyage->value("IsAtWharf", false);
+  for (int32_t id : s.passengers) {
+    const auto info = atPort ? ReadRecord(dir + "VisitorDataPath_" + std::to_string(id) + ".json") : std::nullopt;
+    if (!info || info->value("ActivityShowMark", false)) continue;
+    if (!info->value("IsStay", false) && !info->value("IsResident", false)) continue;
+    const int64_t stay = info->value("StayTime", -1);
+    // A minute beyond the absence covers the play between the relaunch and this check.
+    if (stay != -1 && stay - info->value("Duration", 0) < static_cast<int64_t>(awaySeconds) + 60) s.stayEnds.insert(id);
+  }
   s.valid = true;
   return s;
 }
@@ -136,7 +149,10 @@ std::string StateDifferences(const SavedState& flushed, const SavedState& live) 
       add("building " + std::to_string(id) + " level " + std::to_string(level) + " saved, " +
           std::to_string(it->second) + " after");
   }
-  if (flushed.passengers != live.passengers)
+  std::set<int32_t> expected = flushed.passengers;
+  for (int32_t id : flushed.stayEnds)
+    if (!live.passengers.count(id)) expected.erase(id);
+  if (expected != live.passengers)
     add("passengers saved [" + Ids(flushed.passengers) + "], after [" + Ids(live.passengers) + "]");
   return out;
 }
@@ -314,7 +330,7 @@ void Monkey::Kill(const char* why) {
   const double away = random_.Range(1.0, 600.0);
   const std::string dataDir = engine::Application::persistentDataPath();
   Detach();
-  const SavedState flushed = FlushedState(dataDir);
+  const SavedState flushed = FlushedState(dataDir, away);
   Record("restart", Figure(away, "%.0f"), std::string(why) + "; launched again " + Figure(away, "%.0f") + " s later");
   ++restarts_;
   const bool ready = host_.Relaunch(away);

@@ -1,6 +1,9 @@
 #include <set>
 
 #include "play/PlayWorld.h"
+#include "data/records/VisitorRecords.h"
+#include "people/visitors/Visitor.h"
+#include "people/visitors/VisitorManager.h"
 #include "store/offers/GiftManager.h"
 #include "voyage/ShipAndWharfManager.h"
 
@@ -19,9 +22,7 @@ class VoyagePlay : public PlayTest {
   }
 };
 
-// Open: since this round's merges 11 passengers leave at the arrival and 4 stay (13 and 2 before);
-// not traced yet, so the flow is kept but not run (--gtest_also_run_disabled_tests runs it).
-TEST_F(VoyagePlay, DISABLED_RecruitsBoardUseTheFacilitiesAndTheLeaversWalkOffAtArrival) {
+TEST_F(VoyagePlay, RecruitsBoardUseTheFacilitiesAndTheLeaversWalkOffAtArrival) {
   Start("voyage-ready");
   const std::set<int32_t> restored = PassengerIds();
   ASSERT_EQ(restored.size(), 8u);
@@ -36,6 +37,12 @@ TEST_F(VoyagePlay, DISABLED_RecruitsBoardUseTheFacilitiesAndTheLeaversWalkOffAtA
     if (!restored.count(id)) recruits.insert(id);
   EXPECT_EQ(recruits.size(), 7u);
   EXPECT_EQ(Where().aboard, 15);
+  // The resident and the special guests the draw brought stay on: their stays outlast the
+  // voyage. How many guests the draw brings follows the recruiting tables, so they are counted.
+  std::set<int32_t> staying;
+  for (const auto& [id, ref] : Marovia::VisitorManager::I().AllVisitors)
+    if (const Marovia::Visitor* v = ref.Get(); v && v->Info && v->Info->IsStay) staying.insert(id);
+  EXPECT_GE(staying.size(), 2u) << "the resident and at least one special guest";
 
   // During the voyage each recruit uses a facility and the coins keep rising.
   std::set<int32_t> served;
@@ -55,15 +62,16 @@ TEST_F(VoyagePlay, DISABLED_RecruitsBoardUseTheFacilitiesAndTheLeaversWalkOffAtA
   EXPECT_GE(risingMinutes, minutes * 3 / 4) << "coins rose in " << risingMinutes << " of " << minutes << " minutes";
   EXPECT_GT(CoinsEarned(), 600.0);  // about 100 coins in the same voyage when they stood on deck
 
-  // At arrival every passenger but the resident and the special guest, whose stays run on, walks
-  // off through the gangway and is gone.
+  // At arrival every passenger but the resident and the special guests, whose stays run on,
+  // walks off through the gangway and is gone.
   ASSERT_TRUE(PanelOpen("SettlementPanel")) << "no arrival by " << Now() << " s";
-  EXPECT_EQ(Marovia::ShipAndWharfManager::I().LastExitCount(), 13);
-  EXPECT_EQ(Marovia::ShipAndWharfManager::I().LastStayCount(), 2);
+  const auto stay = static_cast<int32_t>(staying.size());
+  EXPECT_EQ(Marovia::ShipAndWharfManager::I().LastExitCount(), 15 - stay);
+  EXPECT_EQ(Marovia::ShipAndWharfManager::I().LastStayCount(), stay);
   Run(10.0);
-  EXPECT_EQ(Where().aboard, 2);
+  EXPECT_EQ(Where().aboard, stay);
   EXPECT_EQ(Where().onWharf, 0);
-  EXPECT_EQ(PassengerIds().size(), 2u);
+  EXPECT_EQ(PassengerIds(), staying);
 }
 
 // The arrival puts the voyage's fuel into the piggy bank and the settlement's confirm presents it;

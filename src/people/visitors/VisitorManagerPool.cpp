@@ -177,8 +177,11 @@ void VisitorManager::RecoverAllVisitor() {
     else v->PlayAnimation(VisitorAnimState::Back_idle, true, true);
     if (tut) TutorialVisitor = engine::Ref<Visitor>(v);
     const int32_t floor = i < floors.size() ? floors[i] : 1;
-    DeckFsmImpl::I().RandomVisitorInFloor(v, floor, tut);
+    // Listed before the deck takes it over: at port a stay that ran out while away sends it
+    // ashore at once, and going ashore unlists it; listed after, it would stay listed from the
+    // pool and the next saved visitor, popped as the same object, would stand under its id.
     AllVisitors.Set(info->Id, engine::Ref<Visitor>(v));
+    DeckFsmImpl::I().RandomVisitorInFloor(v, floor, tut);
   }
   if (dropped) {
     _saveModel->SaveVisitorIdData();

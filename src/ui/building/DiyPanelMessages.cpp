@@ -5,6 +5,8 @@
 #include <stdexcept>
 
 #include "data/assets/AssetsManager.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Transform.h"
 #include "common/ads/ADManager.h"
 #include "data/config/records/BuildingConfigRecords.h"
 #include "data/save/MaroviaSaveModel.h"
@@ -32,11 +34,13 @@
 namespace Marovia {
 
 std::any DiyPanel::InvokeReturn(int32_t msgID, const sys::Args& /*args*/) {
+  // The counters' icons are answered as the HUD answers its own: a transform handle, or nothing.
+  auto node = [](engine::Transform* t) { return t ? std::any(engine::Ref<engine::Transform>(t)) : std::any(); };
   switch (static_cast<DiyUIMsg>(msgID)) {
     case DiyUIMsg::GetCoinIcon:
-      return moneyBtn ? std::any(moneyBtn->GetGasIconTween()) : std::any();
+      return node(moneyBtn ? moneyBtn->GetGasIconTween() : nullptr);
     case DiyUIMsg::GetDiamondIcon:
-      return diamondBtn ? std::any(diamondBtn->GetGasIconTween()) : std::any();
+      return node(diamondBtn ? diamondBtn->GetGasIconTween() : nullptr);
     default:
       return {};
   }
