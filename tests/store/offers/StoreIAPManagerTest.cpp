@@ -273,6 +273,14 @@ TEST_F(StoreIAPManagerTest, ARestoredOrderIsGrantedOnceAndKeptInTheSave) {
   Store().RestorePurchases();
   Frames(10);
   ASSERT_EQ(Model().GetDiamond(), before + 120);
+  EXPECT_TRUE(BriselBillingSim::Get().Data().purchases.back().consumed) << "the store holds a granted order";
+  // The consumption is lost on its way: the store lists the order again at the next connection,
+  // which only consumes it.
+  BriselBillingSim::Get().Data().purchases.back().consumed = false;
+  Store().OnBillingConnected(true);
+  Frames(10);
+  EXPECT_EQ(Model().GetDiamond(), before + 120);
+  EXPECT_TRUE(BriselBillingSim::Get().Data().purchases.back().consumed);
   Store().RestorePurchases();
   Frames(10);
   EXPECT_EQ(Model().GetDiamond(), before + 120) << "granted again at the second restore";
