@@ -1,9 +1,10 @@
 // The ledger of the grant paths: for each way the game hands the player currencies (an advert, a
-// sailing event, a mission and a chapter, a level-up, the lucky wheel, an activity, a pass row, a
-// purchase), the real game from a fixture save is driven to it by taps, keys and time, and one
-// shared walk asserts what the player holds: the grant's exact amounts, the analytics' gain lines
-// of its reason for the same amounts, nothing more for a second tap (or a repeated store answer),
-// and the same purse in the save the next start reads, with nothing granted again there.
+// sailing event, a mission and a chapter, a level-up, the lucky wheel, an activity, the rows of two
+// passes, a shop purchase and an offer pack's), the real game from a fixture save is driven to it
+// by taps, keys and time, and one shared walk asserts what the player holds: the grant's exact
+// amounts, the analytics' gain lines of its reason for the same amounts, nothing more for a second
+// tap (or a repeated store answer), and the same purse in the save the next start reads, with
+// nothing granted again there.
 #include <functional>
 #include <set>
 #include <string>
@@ -17,6 +18,7 @@
 #include "online/track/TrackVocabulary.h"
 #include "platform/sim/BriselBillingSim.h"
 #include "play/PlayWorld.h"
+#include "seasonal/settings/SeasonalSettings.h"
 #include "store/offers/StoreIAPManager.h"
 
 namespace play {
@@ -36,6 +38,7 @@ struct GrantPath {
   std::function<void(GrantLedger&)> reach, grant, again;
   Purse gain;
   std::vector<Reason> reasons;  // under which the analytics report the gain
+  std::function<void()> before;  // settings of the device before the game starts; may be empty
 };
 
 class GrantLedger : public PlayTest, public ::testing::WithParamInterface<GrantPath> {
@@ -86,6 +89,7 @@ class GrantLedger : public PlayTest, public ::testing::WithParamInterface<GrantP
 TEST_P(GrantLedger, GrantsItsAmountsOnceAndKeepsThemInTheSave) {
   const GrantPath& path = GetParam();
   if (path.overlay) UseAssetsOverlay(path.overlay);
+  if (path.before) path.before();
   Start(path.save, path.away);
   path.reach(*this);
   ASSERT_FALSE(HasFatalFailure()) << "the grant was never reached";
@@ -254,6 +258,30 @@ const GrantPath kPaths[] = {
        t.Run(1.0);
      },
      [](GrantLedger& t) { t.Tap("giftBtn_Normal_2"); }, Purse{500.0, 0, 0, 0, 0}, {Reason::gift_pass_normal}},
+    // The online-time pass of the level-12 leisure-open ship (switched on; a season runs on its
+    // date): its first free reward ripens after a minute online and pays 300 coins once.
+    {"AnOnlineTimePassRow", "leisure-open", nullptr, 60.0,
+     [](GrantLedger& t) {
+       if (t.RunUntil([&t] { return t.PanelOpen("SignDayPanel"); }, 5.0)) t.TapWhenShown("SignDayPanel(Clone)/content/CloseBtn");
+       t.Run(0.5);
+       t.ClosePackIfUp();
+       if (t.RunUntil([&t] { return t.PanelOpen("EmployeeAutomationPanel"); }, 10.0))
+         t.TapWhenShown("EmployeeAutomationPanel(Clone)/content/CloseBtn");
+       t.Run(1.0);
+       t.TapWhenShown("TimePassCardBtn");
+       ASSERT_TRUE(t.RunUntil([&t] { return t.PanelOpen("TimePassCardPanel"); }, 5.0)) << "no pass panel";
+       ASSERT_TRUE(t.RunUntil([&t] { return t.Shown("freeReward_1/tagTips"); }, 90.0)) << "the reward did not ripen";
+     },
+     [](GrantLedger& t) {
+       t.TapWhenShown("freeReward_1");
+       t.Run(1.0);
+     },
+     [](GrantLedger& t) { t.Tap("freeReward_1"); }, Purse{300.0, 0, 0, 0, 0}, {Reason::halloween_pass},
+     [] {
+       Marovia::SeasonalSettings s;
+       s.timePassCardLvSwitch = true;
+       Marovia::SeasonalSettings::Override(s);
+     }},
     // Level 1 with 50 diamonds: the first diamond card (60, and 60 more at its first purchase)
     // through the simulated store; the store answers the same order again.
     {"APurchase", "level-up-short", nullptr, 60.0,
@@ -275,6 +303,35 @@ const GrantPath kPaths[] = {
      },
      [](GrantLedger& t) { EXPECT_FALSE(Marovia::StoreIAPManager::I().OnPurchaseConfirmed(DiamondCard, t.order, 600)); },
      Purse{0.0, 120, 0, 0, 0}, {Reason::Store}},
+    // The progress pack that follows the level-up to level 2 (base reward 200), bought: 320
+    // diamonds, 50 base rewards and 20 certificates; the store answers the same order again.
+    {"AnOfferPackPurchase", "level-up-short", nullptr, 60.0,
+     [](GrantLedger& t) {
+       t.Run(5.0);
+       ASSERT_EQ(t.Command("exp", "1"), "exp 1 -> level 2, levelled up");
+       t.WaitForPopUp("LevelUpdatePanel");
+       t.Run(4.0);
+       t.TapWhenShown("continueBtn");
+       t.Run(3.0);
+       t.TapWhenShown("continueBtn");
+       t.WaitForPopUp("ShipBodyLevelUpPanel");
+       t.Run(3.5);  // it takes taps once its hull has changed
+       t.Tap("ShipBodyLevelUpPanel(Clone)/bgBtn");
+       t.WaitForPopUp("ProgressGiftPanel");
+       t.Run(GrantLedger::Settle);
+       t.Command("signin", "");
+     },
+     [](GrantLedger& t) {
+       t.TapWhenShown("ProgressGiftPanel(Clone)/content/payBtn");
+       t.WaitForPopUp();
+       auto& store = platform::BriselBillingSim::Get().Data();
+       ASSERT_EQ(store.purchases.size(), 1u);
+       t.order = store.purchases[0].orderId;
+     },
+     [](GrantLedger& t) {
+       EXPECT_FALSE(Marovia::StoreIAPManager::I().OnPurchaseConfirmed("gift_navigation_b_cn", t.order, 3000));
+     },
+     Purse{10000.0, 320, 0, 20, 0}, {Reason::gift_navigation}},
 };
 
 INSTANTIATE_TEST_SUITE_P(EveryPath, GrantLedger, ::testing::ValuesIn(kPaths),
