@@ -1,10 +1,10 @@
 // The ledger of the grant paths: for each way the game hands the player currencies (an advert, a
-// sailing event, a mission and a chapter, a level-up, the lucky wheel, an activity, the rows of two
-// passes, a shop purchase and an offer pack's), the real game from a fixture save is driven to it
-// by taps, keys and time, and one shared walk asserts what the player holds: the grant's exact
-// amounts, the analytics' gain lines of its reason for the same amounts, nothing more for a second
-// tap (or a repeated store answer), and the same purse in the save the next start reads, with
-// nothing granted again there.
+// sailing event, a mission and a chapter, a level-up, the sign-in, the lucky wheel, an activity,
+// the rows of two passes, a shop purchase and an offer pack's), the real game from a fixture save
+// is driven to it by taps, keys and time, and one shared walk asserts what the player holds: the
+// grant's exact amounts, the analytics' gain lines of its reason for the same amounts, nothing
+// more for a second tap (or a repeated store answer), and the same purse in the save the next
+// start reads, with nothing granted again there.
 #include <functional>
 #include <set>
 #include <string>
@@ -202,6 +202,18 @@ const GrantPath kPaths[] = {
        t.Run(3.0);
      },
      Purse{0.0, 0, 12, 1, 20}, {Reason::LvUp, Reason::lvup}},
+    // The first sign-in of the level-12 daily-open ship, offered at the start: day 1's gift lists 5
+    // coins, paid as listed; a tap on the button of the closing panel signs nothing more.
+    {"TheDailySignIn", "daily-open", nullptr, 60.0,
+     [](GrantLedger& t) {
+       ASSERT_TRUE(t.RunUntil([] { return GrantLedger::PanelOpenNamed("SignDayPanel"); }, 20.0)) << "no sign-in";
+       t.Run(GrantLedger::Settle);
+     },
+     [](GrantLedger& t) {
+       t.TapWhenShown("SignDayPanel(Clone)/content/SignBtn");
+       t.WaitForPopUp();
+     },
+     [](GrantLedger& t) { t.Tap("SignDayPanel(Clone)/content/SignBtn"); }, Purse{5.0, 0, 0, 0, 0}, {Reason::SignDay}},
     // Level 12 (base reward 7200): the wheel's free spin wins its first slot, twice the base reward
     // in coins; a tap on the turning wheel's button spins nothing.
     {"TheLuckyWheelsFreeSpin", "daily-open", nullptr, 60.0,

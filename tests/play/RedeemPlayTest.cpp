@@ -251,11 +251,15 @@ TEST_F(RedeemPlay, ALobbyManagerAndRoleShredsReachTheirRecords) {
     const Marovia::BigNum coins = Coins();
     Rewards(c.typeId, c.count, c.itemId);
     Redeem("CODE-" + std::to_string(c.typeId) + "-" + std::to_string(c.itemId));
-    if (c.popUp) EXPECT_TRUE(RunUntil([&] { return PanelOpen(c.popUp); }, 3.0)) << "not presented";
-    else EXPECT_FALSE(PanelOpen("GetRewardPanel"));
-    if (c.typeId == 9 && c.popUp)
+    if (c.popUp) {
+      EXPECT_TRUE(RunUntil([&] { return PanelOpen(c.popUp); }, 3.0)) << "not presented";
+    } else {
+      EXPECT_FALSE(PanelOpen("GetRewardPanel"));
+    }
+    if (c.typeId == 9 && c.popUp) {
       EXPECT_EQ(TextOf("ToastPanel(Clone)/content/text"),
                 StagioSDK::I18n::Instance().GetFormattedText("Association_des_tips4", sys::MakeArgs(c.itemId)));
+    }
     EXPECT_EQ(lobbyState(1), c.floor1);
     EXPECT_EQ(shreds(), c.roleShreds);
     EXPECT_EQ(universal(), c.universalShreds);

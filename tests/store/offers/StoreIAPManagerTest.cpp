@@ -375,7 +375,7 @@ TEST_F(StoreIAPManagerTest, EachPurchaseOfAnAnswerIsGrantedAndReportedInOrder) {
   DiamondGoods("diamond_7_cn", 70, 0, 7.0f);
   Store().Init(scope.get());
   const int32_t before = Model().GetDiamond();
-  Store().OnBillingPurchases(1, {{"diamond_6_cn", "o1", 600}, {"diamond_7_cn", "o2", 700}});
+  Store().OnBillingPurchases(1, {{"diamond_6_cn", "o1", 600, "", true}, {"diamond_7_cn", "o2", 700, "", true}});
   EXPECT_EQ(Model().GetDiamond(), before + 130);
   const std::vector<std::string> expected = {
       "store", "money 6", "price 6", "pay", "pay_ok diamond_6_cn o1 1",
