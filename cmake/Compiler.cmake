@@ -19,7 +19,7 @@ endif()
 target_include_directories(marovia_flags INTERFACE ${CMAKE_SOURCE_DIR}/src)
 # g++ collects its garbage once its heap passes 128 MB, and again at each doubling; from 512 MB,
 # most units never collect: about 8 % less compile time for up to 120 MB more at the peak, every
-# unit still within the memory budget (docs/ARCHITECTURE.md).
+# unit still within the memory budget (cmake/README.md).
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   target_compile_options(marovia_flags INTERFACE --param=ggc-min-heapsize=524288)
 endif()

@@ -4,7 +4,7 @@
 # costs. A batch is filled, in file order, while the sum of its sources' measured compile times
 # (cmake/UnitCosts.txt, one "seconds path" line per source, from a build with MAROVIA_UNITY=OFF;
 # an unlisted source counts MAROVIA_UNITY_DEFAULT_COST) stays within MAROVIA_UNITY_BUDGET, so a
-# batch stays within the per-unit budget (docs/ARCHITECTURE.md); a source of MAROVIA_UNITY_ALONE
+# batch stays within the per-unit budget (cmake/README.md); a source of MAROVIA_UNITY_ALONE
 # seconds or more compiles alone. The one source a folder leaves over joins those the other
 # folders of its subsystem (the first two levels of the path: src/common, tests/ui) leave over.
 #

@@ -1,7 +1,7 @@
 # Sourced by scripts/run and scripts/test: build environment shared by both.
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 # One compile job per core, but no more than one per 1.5 GiB of memory: no source may take over
-# 1.2 GB to compile under either preset (docs/ARCHITECTURE.md, scripts/build-report --memory), so
+# 1.2 GB to compile under either preset (cmake/README.md, scripts/build-report --memory), so
 # a machine of 8 cores and 24 GB runs 8 jobs.
 if [ -z "${JOBS:-}" ]; then
   JOBS="$(nproc)"

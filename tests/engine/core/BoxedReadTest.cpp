@@ -22,7 +22,7 @@ namespace {
 
 class Body : public engine::MonoBehaviour {};
 class Hull : public Body {};
-struct Row {
+struct BoxedRow {
   int id = 0;
 };
 
@@ -32,7 +32,7 @@ TEST_F(BoxedReadTest, AReadOfAnotherTypeThrowsAndIsReported) {
   auto* go = engine::GameObject::Create("ship");
   Hull* hull = go->AddComponent<Hull>();
   Body* body = hull;
-  static const Row row{7};
+  static const BoxedRow row{7};
   struct Case {
     const char* what;
     std::any box;
@@ -45,8 +45,8 @@ TEST_F(BoxedReadTest, AReadOfAnotherTypeThrowsAndIsReported) {
        [](const std::any& a) { (void)sys::Unbox<engine::Ref<Body>>(a); }},
       {"a pointer read as a pointer of its base", std::any(hull), [](const std::any& a) { (void)sys::Unbox<Body*>(a); }},
       {"a table row read as a shared record", std::any(&row),
-       [](const std::any& a) { (void)sys::Unbox<std::shared_ptr<const Row>>(a); }},
-      {"a const row read as a mutable one", std::any(&row), [](const std::any& a) { (void)sys::Unbox<Row*>(a); }},
+       [](const std::any& a) { (void)sys::Unbox<std::shared_ptr<const BoxedRow>>(a); }},
+      {"a const row read as a mutable one", std::any(&row), [](const std::any& a) { (void)sys::Unbox<BoxedRow*>(a); }},
       {"a float read as a double", std::any(2.5f), [](const std::any& a) { (void)sys::Unbox<double>(a); }},
       {"a number read as text", std::any(3), [](const std::any& a) { (void)sys::Unbox<std::string>(a); }},
       {"null read as a number", std::any(), [](const std::any& a) { (void)sys::Unbox<int32_t>(a); }},
@@ -69,7 +69,7 @@ TEST_F(BoxedReadTest, NullIsTheFallbackOnlyWhereTheReadAllowsIt) {
   const std::any null;
   EXPECT_EQ(sys::UnboxOr<engine::Ref<Body>>(null, nullptr), nullptr);
   EXPECT_EQ(sys::Unbox<Body*>(null), nullptr);
-  EXPECT_EQ(sys::Unbox<std::shared_ptr<Row>>(null), nullptr);
+  EXPECT_EQ(sys::Unbox<std::shared_ptr<BoxedRow>>(null), nullptr);
   EXPECT_FALSE(sys::ArgOr<std::function<void()>>(sys::MakeArgs(nullptr), 0, nullptr));
   EXPECT_EQ(sys::ArgOr<int32_t>({}, 0, 4), 4);
   EXPECT_EQ(sys::ArgOr<int32_t>(sys::MakeArgs(9), 0, 4), 9);

@@ -14,15 +14,12 @@
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/math/Vector4.h"
+#include "lib/math/vectors/FixedVectorFwd.h"
 #include "lib/math/vectors/IVectorD.h"
 #include "lib/math/vectors/IVectorF.h"
 #include "runtime/serialization/SerializationInfo.h"
 
 namespace Stagio_Tools::Core {
-
-struct Vector2d;
-struct Vector3d;
-struct Vector4d;
 
 template <class T>
 class VectorN;
