@@ -115,47 +115,47 @@ TEST_P(GrantLedger, GrantsItsAmountsOnceAndKeepsThemInTheSave) {
 
 // ---- the paths ----
 
-void OpenShopCoins(GrantLedger& t) {
+void LedgerOpenShopCoins(GrantLedger& t) {
   t.TapWhenShown("topCon/moneyBtn/add");
   ASSERT_TRUE(t.RunUntil([&t] { return t.PanelOpen("ShopPanel"); }, 5.0)) << "no shop";
 }
 
-void SetSail(GrantLedger& t) {
+void LedgerSetSail(GrantLedger& t) {
   t.TapWhenShown("sailBtn");
   t.TapWhenShown("portItem_Barcelona/SetBtn");
   t.TapWhenShown("NoAssuresBtn");
   t.TapWhenShown("ConfirmBtn", 15.0);
 }
 
-Marovia::SailingEventType Group1() {
+Marovia::SailingEventType LedgerGroup1() {
   Marovia::EventManager* e = Marovia::MaroviaManager::I().EventManager_;
   return e ? e->Reserved(Marovia::EventControlGroup::SailingEvent) : Marovia::SailingEventType::None;
 }
 
-constexpr const char* BottleTray = "PuzzleMatchPanel(Clone)/board/cloth/tray/";
-std::string Flask(int colour) { return std::string(BottleTray) + "bottle_" + std::to_string(colour) + "/bottleBtn"; }
+constexpr const char* LedgerBottleTray = "PuzzleMatchPanel(Clone)/board/cloth/tray/";
+std::string LedgerFlask(int colour) { return std::string(LedgerBottleTray) + "bottle_" + std::to_string(colour) + "/bottleBtn"; }
 
-constexpr const char* DiamondCard = "marovia_diamond_1_cn";
+constexpr const char* LedgerDiamondCard = "marovia_diamond_1_cn";
 
-const GrantPath kPaths[] = {
+const GrantPath kLedgerPaths[] = {
     // Level 1 (base reward 50): the shop's coin advert pays two base rewards; a tap while it cools
     // down only toasts.
-    {"AnAdvertInTheShop", "level-up-short", nullptr, 60.0, OpenShopCoins,
+    {"AnAdvertInTheShop", "level-up-short", nullptr, 60.0, LedgerOpenShopCoins,
      [](GrantLedger& t) {
        const double coins = t.Held().coins;
        t.TapWhenShown("payItem_inapp_cash_0/payBtn");
        ASSERT_TRUE(t.RunUntil([&] { return t.Held().coins > coins; }, 10.0));
        t.Run(1.0);
      },
-     [](GrantLedger& t) { t.Tap("payItem_inapp_cash_0/payBtn"); }, Purse{100.0, 0, 0, 0, 0}, {Reason::AD}},
+     [](GrantLedger& t) { t.Tap("payItem_inapp_cash_0/payBtn"); }, Purse{100.0, 0, 0, 0, 0}, {Reason::AD}, nullptr},
     // A large container drifting by on the second voyage (the only group-1 event of the overlay):
     // taken without the advert, its fixed 5 invest.
     {"ASailingEventsContainer", "voyage-ready", "play/event-large-container", 60.0,
      [](GrantLedger& t) {
-       SetSail(t);
+       LedgerSetSail(t);
        ASSERT_TRUE(t.RunUntil([] { return GrantLedger::PanelOpenNamed("SailingPopUpPanel"); }, 5.0)) << "no departure";
        t.DeclineFirstPurchase();
-       ASSERT_TRUE(t.RunUntil([] { return Group1() == Marovia::SailingEventType::LargeContainer; }, 1100.0))
+       ASSERT_TRUE(t.RunUntil([] { return LedgerGroup1() == Marovia::SailingEventType::LargeContainer; }, 1100.0))
            << "no container";
        t.TapWhenShown("sailingEventBtn", 20.0);
        ASSERT_TRUE(t.RunUntil([&t] { return t.PanelOpen("FlotsamEventPanel"); }, 5.0));
@@ -165,7 +165,7 @@ const GrantPath kPaths[] = {
        t.Tap("TakeBtn");
        t.WaitForPopUp();
      },
-     [](GrantLedger& t) { t.Tap("TakeBtn"); }, Purse{0.0, 0, 0, 0, 5}, {Reason::drift}},
+     [](GrantLedger& t) { t.Tap("TakeBtn"); }, Purse{0.0, 0, 0, 0, 5}, {Reason::drift}, nullptr},
     // The built restaurant's mission on the task card: 100 coins and 2 diamonds; the card still
     // shows it under the pop-up.
     {"AMissionOnTheTaskCard", "restaurant-open", nullptr, 60.0, [](GrantLedger& t) { t.CloseSignInIfUp(); },
@@ -173,7 +173,7 @@ const GrantPath kPaths[] = {
        t.TapWhenShown("taskCardBtn");
        t.WaitForPopUp();
      },
-     [](GrantLedger& t) { t.Tap("taskCardBtn"); }, Purse{100.0, 2, 0, 0, 0}, {Reason::Task}},
+     [](GrantLedger& t) { t.Tap("taskCardBtn"); }, Purse{100.0, 2, 0, 0, 0}, {Reason::Task}, nullptr},
     // Chapter 1's reward, all its missions claimed: 20 diamonds.
     {"AChaptersReward", "chapter-one-done", nullptr, 60.0,
      [](GrantLedger& t) {
@@ -186,7 +186,7 @@ const GrantPath kPaths[] = {
        t.TapWhenShown("missionChapterReward/claimBtn");
        t.WaitForPopUp();
      },
-     [](GrantLedger& t) { t.Tap("missionChapterReward/claimBtn"); }, Purse{0.0, 20, 0, 0, 0}, {Reason::chaptereward}},
+     [](GrantLedger& t) { t.Tap("missionChapterReward/claimBtn"); }, Purse{0.0, 20, 0, 0, 0}, {Reason::chaptereward}, nullptr},
     // Level 2's row: 12 fuel, a certificate and 20 invest, granted as its panel opens; the taps
     // through the panel grant nothing more. (No tap grants experience yet: the runner's verb does.)
     {"ALevelUp", "level-up-short", nullptr, 60.0, [](GrantLedger& t) { t.Run(5.0); },
@@ -201,7 +201,7 @@ const GrantPath kPaths[] = {
        t.TapWhenShown("continueBtn");
        t.Run(3.0);
      },
-     Purse{0.0, 0, 12, 1, 20}, {Reason::LvUp, Reason::lvup}},
+     Purse{0.0, 0, 12, 1, 20}, {Reason::LvUp, Reason::lvup}, nullptr},
     // The first sign-in of the level-12 daily-open ship, offered at the start: day 1's gift lists 5
     // coins, paid as listed; a tap on the button of the closing panel signs nothing more.
     {"TheDailySignIn", "daily-open", nullptr, 60.0,
@@ -213,7 +213,7 @@ const GrantPath kPaths[] = {
        t.TapWhenShown("SignDayPanel(Clone)/content/SignBtn");
        t.WaitForPopUp();
      },
-     [](GrantLedger& t) { t.Tap("SignDayPanel(Clone)/content/SignBtn"); }, Purse{5.0, 0, 0, 0, 0}, {Reason::SignDay}},
+     [](GrantLedger& t) { t.Tap("SignDayPanel(Clone)/content/SignBtn"); }, Purse{5.0, 0, 0, 0, 0}, {Reason::SignDay}, nullptr},
     // Level 12 (base reward 7200): the wheel's free spin wins its first slot, twice the base reward
     // in coins; a tap on the turning wheel's button spins nothing.
     {"TheLuckyWheelsFreeSpin", "daily-open", nullptr, 60.0,
@@ -235,7 +235,7 @@ const GrantPath kPaths[] = {
        t.Tap("RewardWheelPanel(Clone)/content/DrawBtn");
        t.WaitForPopUp();
      },
-     [](GrantLedger& t) { t.TapWhenShown("GetRewardPanel(Clone)/bgBtn"); }, Purse{14400.0, 0, 0, 0, 0}, {Reason::Turntable}},
+     [](GrantLedger& t) { t.TapWhenShown("GetRewardPanel(Clone)/bgBtn"); }, Purse{14400.0, 0, 0, 0, 0}, {Reason::Turntable}, nullptr},
     // Level 21 (base reward 22050): the bottle sort's level 1 (hidden order 1, 3, 2) won pays 2.5
     // base rewards.
     {"AnActivityLevelWon", "bottle-sort-open", nullptr, 0.0,
@@ -245,19 +245,19 @@ const GrantPath kPaths[] = {
        ASSERT_TRUE(t.RunUntil([&t] { return t.Shown("PuzzleMatchPanel(Clone)/board"); }, 10.0));
        t.TapWhenShown("PuzzleMatchPanel(Clone)/rulesPicBtn");
        for (int colour : {1, 3}) {
-         t.TapWhenShown(Flask(colour));
+         t.TapWhenShown(LedgerFlask(colour));
          t.Run(0.5);
        }
      },
      [](GrantLedger& t) {
-       t.TapWhenShown(Flask(2));
+       t.TapWhenShown(LedgerFlask(2));
        t.WaitForPopUp();
      },
      [](GrantLedger& t) {
        t.TapWhenShown("GetRewardPanel(Clone)/bgBtn");
        t.Run(3.0);
      },
-     Purse{55125.0, 0, 0, 0, 0}, {Reason::activity_match}},
+     Purse{55125.0, 0, 0, 0, 0}, {Reason::activity_match}, nullptr},
     // The growth fund of a level-6 ship after two voyages: its reached free row 2 pays 500 coins
     // once and then shows claimed.
     {"AGrowthFundRow", "fund-open", nullptr, 60.0,
@@ -269,7 +269,7 @@ const GrantPath kPaths[] = {
        t.TapWhenShown("giftBtn_Normal_2");
        t.Run(1.0);
      },
-     [](GrantLedger& t) { t.Tap("giftBtn_Normal_2"); }, Purse{500.0, 0, 0, 0, 0}, {Reason::gift_pass_normal}},
+     [](GrantLedger& t) { t.Tap("giftBtn_Normal_2"); }, Purse{500.0, 0, 0, 0, 0}, {Reason::gift_pass_normal}, nullptr},
     // The online-time pass of the level-12 leisure-open ship (switched on; a season runs on its
     // date): its first free reward ripens after a minute online and pays 300 coins once.
     {"AnOnlineTimePassRow", "leisure-open", nullptr, 60.0,
@@ -313,8 +313,8 @@ const GrantPath kPaths[] = {
        ASSERT_EQ(store.purchases.size(), 1u);
        t.order = store.purchases[0].orderId;
      },
-     [](GrantLedger& t) { EXPECT_FALSE(Marovia::StoreIAPManager::I().OnPurchaseConfirmed(DiamondCard, t.order, 600)); },
-     Purse{0.0, 120, 0, 0, 0}, {Reason::Store}},
+     [](GrantLedger& t) { EXPECT_FALSE(Marovia::StoreIAPManager::I().OnPurchaseConfirmed(LedgerDiamondCard, t.order, 600)); },
+     Purse{0.0, 120, 0, 0, 0}, {Reason::Store}, nullptr},
     // The progress pack that follows the level-up to level 2 (base reward 200), bought: 320
     // diamonds, 50 base rewards and 20 certificates; the store answers the same order again.
     {"AnOfferPackPurchase", "level-up-short", nullptr, 60.0,
@@ -343,10 +343,10 @@ const GrantPath kPaths[] = {
      [](GrantLedger& t) {
        EXPECT_FALSE(Marovia::StoreIAPManager::I().OnPurchaseConfirmed("gift_navigation_b_cn", t.order, 3000));
      },
-     Purse{10000.0, 320, 0, 20, 0}, {Reason::gift_navigation}},
+     Purse{10000.0, 320, 0, 20, 0}, {Reason::gift_navigation}, nullptr},
 };
 
-INSTANTIATE_TEST_SUITE_P(EveryPath, GrantLedger, ::testing::ValuesIn(kPaths),
+INSTANTIATE_TEST_SUITE_P(EveryPath, GrantLedger, ::testing::ValuesIn(kLedgerPaths),
                          [](const ::testing::TestParamInfo<GrantPath>& info) { return std::string(info.param.name); });
 
 }  // namespace
