@@ -514,17 +514,6 @@ void StoreIAPManager::RecordPurchase(const std::string& productId, bool confirme
     if (auto* track = scope ? scope->Get<TrackManager>(false) : nullptr) track->StoreCount();
 }
 
-void StoreIAPManager::OnOrderRestored(const std::string& productId, const std::string& orderKey) {
-  if (scope_.Gone("OnOrderRestored")) return;
-  if (ledger_.IsGranted(orderKey)) {
-    // A consumable the store still lists comes back at every restore: its goods were given.
-    engine::Debug::Log("StoreIAPManager: the restored order of " + productId + " was granted before");
-    return;
-  }
-  OnOrderRestored(productId);
-  if (!orderKey.empty()) ledger_.MarkGranted(productId, orderKey);
-}
-
 void StoreIAPManager::OnOrderRestored(const std::string& productId) {
   if (scope_.Gone("OnOrderRestored")) return;
   RecordPurchase(productId, false);

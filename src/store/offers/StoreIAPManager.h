@@ -124,10 +124,9 @@ class StoreIAPManager : public engine::Liveness {
   // Billing answers, on the main thread. `state` is the answer's result state (1 success, 2 cancel).
   void OnBillingConnected(bool success);
   void OnBillingPurchases(int32_t state, const std::vector<PurchaseAnswer>& purchases);
-  // An owned product the store lists again. With its order's key (PurchaseLedger::KeyOf) it is
-  // granted only when the ledger of granted orders does not hold it, and recorded there.
+  // An owned product the store lists again: its grant, whose own guards keep a pack from repeating
+  // (a consumable's order is checked against the ledger by OnOrderListed first).
   void OnOrderRestored(const std::string& productId);
-  void OnOrderRestored(const std::string& productId, const std::string& orderKey);
   // The paid orders granted and waiting (also what a restore checks its orders against).
   PurchaseLedger& Ledger() { return ledger_; }
   // Grants the orders kept while no game could take them, oldest first.
