@@ -1,7 +1,10 @@
 // Paid orders as the store delivers them: a purchase the store confirms only after the game has
-// gone (the store consumes it, so it never comes again) waits in the ledger and is granted, with
-// its analytics, when the game starts again, once; a store answer repeated for a granted order
-// grants nothing.
+// gone waits in the ledger and is granted, with its analytics, when the game starts again, once; a
+// store answer repeated for a granted order grants nothing. The store lets go of an order (it is
+// consumed) only once its grant is on disk: a kill at any step between the payment and that
+// leaves the order with the store, and the next start grants it once.
+#include <functional>
+#include <memory>
 #include <string>
 
 #include "engine/web/WebRequest.h"
@@ -16,6 +19,7 @@
 #include "play/PlayWorld.h"
 #include "runtime/json/JsonConvert.h"
 #include "store/offers/StoreIAPManager.h"
+#include "support/FailingDisk.h"
 
 namespace play {
 namespace {
@@ -66,6 +70,77 @@ TEST_F(PlayTest, AnOrderConfirmedAfterTheGameWentIsGrantedOnceAtTheNextStart) {
   Restart();
   Run(5.0);
   EXPECT_EQ(Save().GetDiamond(), diamonds + 120) << "the next start grants nothing again";
+}
+
+// Ship level 3 with 50 diamonds (level-up-short): the first diamond card (60, and 60 more at its
+// first purchase) is bought, and the game is killed at one step of the order's way. Whatever was
+// on disk at the kill, the next start leaves the player with the card's 120 diamonds exactly once,
+// reported once, and the store's order consumed.
+TEST_F(PlayTest, AKillBetweenThePaymentAndTheSavedGrantLosesNothingAndGrantsOnce) {
+  using platform::BriselBillingSim;
+  struct Kill {
+    const char* when;
+    // Before the buy tap; what it returns lives until the game is killed.
+    std::function<std::shared_ptr<void>()> arrange;
+    // The step the order has reached when the game is killed.
+    std::function<bool()> reached;
+    std::function<void()> atKill;
+    int32_t grantedAtNextStart;  // diamonds the next start grants and reports
+  };
+  auto order = [] { return BriselBillingSim::Get().Data().purchases; };
+  const Kill kills[] = {
+      {"the store charged; its answer never reached the game",
+       [] {
+         BriselBillingSim::Get().Data().script.answer = platform::Delivery::Seconds(5.0);
+         return std::shared_ptr<void>();
+       },
+       [order] { return order().size() == 1 && StoreIAPManager::I().PurchaseInProgress(); }, [] {}, 120},
+      {"granted in play; the disk refused the saves",
+       [] {
+         auto disk = std::make_shared<testsupport::FailingDisk>();
+         disk->Set(testsupport::FailingDisk::State::Full);
+         return std::static_pointer_cast<void>(disk);
+       },
+       [this] { return Save().GetDiamond() == 170; }, [] {}, 120},
+      {"granted and saved; the consumption lost on its way",
+       [] { return std::shared_ptr<void>(); },
+       [order] { return order().size() == 1 && order()[0].consumed; },
+       [] { BriselBillingSim::Get().Data().purchases[0].consumed = false; }, 0},
+  };
+  for (const Kill& k : kills) {
+    SCOPED_TRACE(k.when);
+    Start("level-up-short");
+    AllowErrorLine("could not be written", "the disk refuses the writes on purpose");
+    AllowErrorLine("PlayerPrefs: cannot save", "the disk refuses the writes on purpose");
+    ASSERT_EQ(Save().GetDiamond(), 50);
+    Command("signin", "");
+    TapWhenShown("topCon/diamondBtn");
+    ASSERT_TRUE(RunUntil([this] { return PanelOpen("ShopPanel"); }, 5.0)) << "no shop";
+    {
+      std::shared_ptr<void> kept = k.arrange();
+      TapWhenShown("payItem_marovia_diamond_1/payBtn");
+      ASSERT_TRUE(RunUntil([&] {
+        engine::WebRequest::WaitForTransfers();
+        return k.reached();
+      }, 4.0)) << "the order never reached the step";
+      ASSERT_EQ(order().size(), 1u) << "the store took one payment";
+      if (order()[0].consumed != (k.grantedAtNextStart == 0))
+        ADD_FAILURE() << "the store let go of the order before its grant was on disk";
+      k.atKill();
+      Restart(60.0, false);  // killed where it stands
+    }
+    const int32_t startDiamonds = Save().GetDiamond();
+    EXPECT_EQ(startDiamonds, k.grantedAtNextStart == 0 ? 170 : 50) << "what the disk held at the kill";
+    ASSERT_TRUE(RunUntil([this] { return Save().GetDiamond() == 170; }, 10.0)) << "the paid order was not granted";
+    Run(3.0);
+    EXPECT_EQ(Save().GetDiamond(), 170) << "granted more than once";
+    EXPECT_EQ(StoreDiamondsReported(), k.grantedAtNextStart);
+    EXPECT_TRUE(order()[0].consumed) << "the store still holds the order";
+    EXPECT_TRUE(StoreIAPManager::I().Ledger().IsGranted(order()[0].orderId));
+    Restart();
+    Run(5.0);
+    EXPECT_EQ(Save().GetDiamond(), 170) << "the next start grants it again";
+  }
 }
 
 }  // namespace

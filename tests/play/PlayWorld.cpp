@@ -1,5 +1,7 @@
 #include "play/PlayWorld.h"
 
+#include "platform/sim/BriselBillingSim.h"
+
 #include <algorithm>
 #include <filesystem>
 #include <sstream>
@@ -32,7 +34,12 @@
 #include "game/scope/MaroviaLifetimeScope.h"
 #include "game/state/MaroviaManager.h"
 #include "people/persons/PersonData.h"
+#include "platform/sim/BriselBillingSim.h"
 #include "platform/sim/SimRuntime.h"
+#include "runtime/json/JsonConvert.h"
+#include "platform/sim/StagioSdkSim.h"
+#include "common/records/SavedRecords.h"
+#include "online/track/TrackManager.h"
 #include "people/visitors/Visitor.h"
 #include "people/visitors/VisitorManager.h"
 #include "runtime/core/Clock.h"
@@ -138,9 +145,24 @@ void PlayTest::Restart(double awaySeconds, bool background) {
     engine::Engine::Step(frame_);
   }
   const int64_t stoppedAt = sys::Clock::UtcNowTicks();
+  // The store is another process: its orders (consumed or still held) outlive the game's.
+  std::vector<platform::BillingPurchase> orders;
+  uint64_t nextOrder = 1;
+  {
+    auto& store = platform::BriselBillingSim::Get().Data();
+    std::lock_guard<std::mutex> lock(store.mutex);
+    orders = store.purchases;
+    nextOrder = store.nextOrder;
+  }
   // ... and the system ends the process: every object and every piece of state is gone.
   Stop();
   testsupport::ResetWorld();
+  {
+    auto& store = platform::BriselBillingSim::Get().Data();
+    std::lock_guard<std::mutex> lock(store.mutex);
+    store.purchases = std::move(orders);
+    store.nextOrder = nextOrder;
+  }
   engine::Debug::SetEcho(false);
   savedAtTicks_ = stoppedAt;
   Launch(awaySeconds);
@@ -486,6 +508,48 @@ void PlayTest::CheckInvariants() {
       }
     }
   }
+}
+
+
+Purse Purse::operator-(const Purse& o) const {
+  return {coins - o.coins, diamonds - o.diamonds, fuel - o.fuel, certificates - o.certificates, invest - o.invest};
+}
+
+Purse Purse::Only(const Purse& of) const {
+  return {of.coins != 0.0 ? coins : 0.0, of.diamonds ? diamonds : 0, of.fuel ? fuel : 0,
+          of.certificates ? certificates : 0, of.invest ? invest : 0};
+}
+
+std::ostream& operator<<(std::ostream& out, const Purse& p) {
+  return out << "{coins " << p.coins << ", diamonds " << p.diamonds << ", fuel " << p.fuel << ", certificates "
+             << p.certificates << ", invest " << p.invest << "}";
+}
+
+Purse PlayTest::Held() const {
+  const Marovia::MaroviaSaveModel& save = Save();
+  const Marovia::PropertySaveData& p = *save.PropertySaveData;
+  return {Coins().ToDouble(), p.Diamond, p.Oil, p.EmployeeCertificate, p.Invest};
+}
+
+Purse PlayTest::Reported(const std::string& reasonKey) {
+  Purse sum;
+  auto add = [&sum](const std::string& resource, int32_t amount) {
+    if (resource == "cash") sum.coins += amount;
+    else if (resource == "diamond") sum.diamonds += amount;
+    else if (resource == "stamina") sum.fuel += amount;
+    else if (resource == "certificate") sum.certificates += amount;
+    else if (resource == "invest") sum.invest += amount;
+  };
+  for (const auto& e : platform::StagioSdkSim::Get().Data().events) {
+    if (e.key != "res_get" || e.json.empty()) continue;
+    const sys::Json line = sys::TryParseJson(e.json);
+    if (line.is_object() && line.value("res_evt_key", "") == reasonKey) add(line.value("res_id", ""), line.value("amount", 0));
+  }
+  auto* game = Vosk::LifetimeScopeHelper::GetLifeScope<Marovia::MaroviaLifetimeScope>();
+  auto* track = game ? game->Get<Marovia::TrackManager>(true) : nullptr;
+  if (track && track->Data() && track->Data()->CoinDataCache)
+    if (const int32_t* kept = track->Data()->CoinDataCache->Find(reasonKey)) sum.coins += *kept;
+  return sum;
 }
 
 }  // namespace play

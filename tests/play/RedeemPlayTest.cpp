@@ -11,9 +11,11 @@
 #include <thread>
 #include <vector>
 
+#include "common/i18n/I18n.h"
 #include "common/time/TestCertificate.h"
 #include "data/records/BuildingRecords.h"
 #include "data/records/CollectionRecords.h"
+#include "data/records/FeatureRecords.h"
 #include "data/records/ProfileRecords.h"
 #include "data/records/VisitorRecords.h"
 #include "data/save/MaroviaSaveModel.h"
@@ -31,6 +33,10 @@
 #include "platform/sim/StagioSdkSim.h"
 #include "play/PlayWorld.h"
 #include "runtime/json/JsonConvert.h"
+#include "store/offers/StoreIAPManager.h"
+#include "engine/core/Scene.h"
+#include "ui/hud/rewards/CoinAnimPanel.h"
+#include "platform/sim/BriselBillingSim.h"
 
 namespace play {
 namespace {
@@ -204,6 +210,102 @@ TEST_F(RedeemPlay, EachKindOfRedeemedRewardReachesWhatItGrants) {
   Marovia::Building* again = Marovia::BuildingManager::I().GetBuilding(101001, true);
   ASSERT_TRUE(again && again->Data);
   EXPECT_TRUE(again->Data->CompleteBuild);
+}
+
+// The kinds that reach a record of their own (build-slot: floors 1 to 3 with lobby-manager posts,
+// none owned; role 490001 needs 10 shreds and has none): a lobby manager is owned for good with its
+// toast; role shreds join the role's count with a reward pop-up of their own; a floor without a
+// post and an unknown role grant nothing. What was granted is in the save the next start reads.
+TEST_F(RedeemPlay, ALobbyManagerAndRoleShredsReachTheirRecords) {
+  Start("build-slot");
+  const auto role = static_cast<MaroviaCommon::RoleType>(490001);
+  auto lobbyState = [this](int32_t floor) {
+    const auto* record = Save().LobbyMgrListData ? Save().LobbyMgrListData->LobbyMgrDic.Find(floor) : nullptr;
+    return record && *record ? (*record)->State : Marovia::LobbyMgrState::None;
+  };
+  auto shreds = [this, role] {
+    const auto& list = Save().RoleCollectionListSaveData;
+    const auto* record = list ? list->RoleDataDic.Find(role) : nullptr;
+    return record && *record ? (*record)->Shred : 0;
+  };
+  auto universal = [this] { return Save().RoleCollectionListSaveData ? Save().RoleCollectionListSaveData->UniversalShred : 0; };
+  ASSERT_EQ(lobbyState(1), Marovia::LobbyMgrState::None);
+  ASSERT_EQ(shreds(), 0);
+  struct Case {
+    const char* what;
+    int typeId, count, itemId;
+    const char* popUp;  // the panel that presents it; null for none
+    Marovia::LobbyMgrState floor1;
+    int32_t roleShreds, universalShreds;
+  };
+  const int32_t spare = universal();
+  const Case cases[] = {
+      {"the lobby manager of floor 1", 9, 1, 1, "ToastPanel", Marovia::LobbyMgrState::Owned, 0, spare},
+      {"a floor without a lobby-manager post", 9, 1, 7, nullptr, Marovia::LobbyMgrState::Owned, 0, spare},
+      {"four shreds of a role", 12, 4, 490001, "GetRewardPanel", Marovia::LobbyMgrState::Owned, 4, spare},
+      {"shreds of no known role", 12, 4, 123, nullptr, Marovia::LobbyMgrState::Owned, 4, spare},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const int32_t diamonds = Save().GetDiamond();
+    const Marovia::BigNum coins = Coins();
+    Rewards(c.typeId, c.count, c.itemId);
+    Redeem("CODE-" + std::to_string(c.typeId) + "-" + std::to_string(c.itemId));
+    if (c.popUp) {
+      EXPECT_TRUE(RunUntil([&] { return PanelOpen(c.popUp); }, 3.0)) << "not presented";
+    } else {
+      EXPECT_FALSE(PanelOpen("GetRewardPanel"));
+    }
+    if (c.typeId == 9 && c.popUp) {
+      EXPECT_EQ(TextOf("ToastPanel(Clone)/content/text"),
+                StagioSDK::I18n::Instance().GetFormattedText("Association_des_tips4", sys::MakeArgs(c.itemId)));
+    }
+    EXPECT_EQ(lobbyState(1), c.floor1);
+    EXPECT_EQ(shreds(), c.roleShreds);
+    EXPECT_EQ(universal(), c.universalShreds);
+    EXPECT_EQ(Save().GetDiamond(), diamonds) << "nothing else is granted";
+    EXPECT_EQ(Coins(), coins);
+    CloseRewardIfUp();
+    Run(3.0);  // the toast goes
+  }
+  EXPECT_EQ(lobbyState(7), Marovia::LobbyMgrState::None);
+  Restart();
+  EXPECT_EQ(lobbyState(1), Marovia::LobbyMgrState::Owned);
+  EXPECT_EQ(shreds(), 4);
+}
+
+// A progress pack redeemed while the shop is open (level-up-short, level 3: a coin unit is worth
+// 50 coins): its goods fly inside the shop from the last pressed buy button, which still stands
+// there, and no reward pop-up covers the shop. The redeem's answer stands in as the grant it
+// calls, since the shop covers the settings' redeem view.
+TEST_F(PlayTest, AProgressPackRedeemedWhileTheShopIsOpenFliesFromThePressedButton) {
+  Start("level-up-short");
+  Command("signin", "");
+  TapWhenShown("topCon/diamondBtn");
+  ASSERT_TRUE(RunUntil([this] { return PanelOpen("ShopPanel"); }, 5.0)) << "no shop";
+  TapWhenShown("payItem_marovia_diamond_1/payBtn");
+  ASSERT_TRUE(RunUntil([this] {
+    engine::WebRequest::WaitForTransfers();
+    return Save().GetDiamond() == 170;
+  }, 10.0)) << "the card was not bought";
+  auto flying = [] {
+    size_t icons = 0;
+    for (const Marovia::CoinAnimPanel* flight : engine::FindObjectsOfType<Marovia::CoinAnimPanel>()) icons += flight->FlyingCount();
+    return icons;
+  };
+  ASSERT_TRUE(RunUntil([&] { return flying() == 0; }, 10.0)) << "the card's own flight never ended";
+  ASSERT_TRUE(Shown("payItem_marovia_diamond_1/payBtn")) << "the pressed button is gone";
+  const int32_t diamonds = Save().GetDiamond();
+  const int32_t certificates = Save().GetEmployeeCertificate();
+  const Marovia::BigNum coins = Coins();
+  Marovia::StoreIAPManager::I().CDKEYPurchase(3);  // the navigation pack
+  EXPECT_EQ(Save().GetDiamond() - diamonds, 320);
+  EXPECT_EQ(Coins() - coins, Marovia::BigNum(2500));
+  EXPECT_EQ(Save().GetEmployeeCertificate() - certificates, 20);
+  EXPECT_TRUE(RunUntil([&] { return flying() > 0; }, 1.0)) << "nothing flies";
+  EXPECT_TRUE(PanelOpen("ShopPanel"));
+  Run(1.0);
+  EXPECT_FALSE(PanelOpen("GetRewardPanel")) << "a pop-up covers the shop";
 }
 
 }  // namespace

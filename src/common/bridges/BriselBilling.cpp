@@ -89,8 +89,10 @@ void BriselBilling::AddBillingListener(std::shared_ptr<OnBillingListener> listen
 void BriselBilling::Init() {
   using Adapter::CommonAdapter;
   CommonAdapter::SetListener(std::make_shared<MyOnBillingListener>());
-  CommonAdapter::CallStatic("setAutoConsume", sys::MakeArgs(true));
-  CommonAdapter::CallStatic("setAutoAcknowledge", sys::MakeArgs(true));
+  // Consumed and acknowledged by the game once the grant is saved, never before: a purchase the
+  // library consumed at once would be lost to a kill between the payment and the save.
+  CommonAdapter::CallStatic("setAutoConsume", sys::MakeArgs(false));
+  CommonAdapter::CallStatic("setAutoAcknowledge", sys::MakeArgs(false));
   CommonAdapter::CallStatic("setAutoEvent", sys::MakeArgs(false));
   CommonAdapter::CallStatic("addListener", sys::Args{platform::ToJava(CommonAdapter::ListenerObject())});
   CommonAdapter::CallStatic("init", sys::Args{Activity()});
@@ -104,6 +106,14 @@ void BriselBilling::QueryProduct() { Adapter::CommonAdapter::CallStatic("queryPr
 
 void BriselBilling::QueryOrder(const std::string& productType) {
   Adapter::CommonAdapter::CallStatic("queryOrderAsync", sys::MakeArgs(productType));
+}
+
+void BriselBilling::Consume(const std::string& purchaseToken) {
+  Adapter::CommonAdapter::CallStatic("consume", sys::MakeArgs(purchaseToken));
+}
+
+void BriselBilling::Acknowledge(const std::string& purchaseToken) {
+  Adapter::CommonAdapter::CallStatic("acknowledge", sys::MakeArgs(purchaseToken));
 }
 
 bool BriselBilling::canPrintLog() {

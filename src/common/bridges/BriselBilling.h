@@ -33,6 +33,11 @@ class BriselBilling {
   static void Purchase(const std::string& productCode, const void* fullWindowRoot = nullptr);
   static void QueryProduct();
   static void QueryOrder(const std::string& productType);
+  // The game consumes a consumable, or acknowledges a non-consumable, itself once its grant is
+  // saved (Init switches the library's automatic forms off): an order the game never saved stays
+  // with the store, which lists it again at the next order query.
+  static void Consume(const std::string& purchaseToken);
+  static void Acknowledge(const std::string& purchaseToken);
 
   static bool canPrintLog();
   static void SetCanPrintLog(bool value);

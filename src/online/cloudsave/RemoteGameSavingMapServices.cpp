@@ -2,6 +2,7 @@
 // Listed apart from the others so that the record types' readers and writers do not all
 // compile in one unit.
 #include "online/cloudsave/CloudSaveMap.h"
+#include "store/offers/StoreIAPManager.h"
 
 namespace Marovia {
 
@@ -76,6 +77,13 @@ void RemoteGameSavingManager::AppendServicesEntries(std::vector<Entry>& v) {
           c->SaveData();
         }
       }));
+  // The paid orders travel with the goods they granted. A restored record is merged into this
+  // device's: the orders granted here or there are never granted again, the waiting ones of
+  // either still wait.
+  v.push_back(CloudRecord<PurchaseLedgerData>(
+      PurchaseLedger::SavePath,
+      [](CloudSaver&) { return std::make_shared<PurchaseLedgerData>(StoreIAPManager::I().Ledger().Data()); },
+      [](CloudSaver&, std::shared_ptr<PurchaseLedgerData> r) { StoreIAPManager::I().Ledger().MergeRestored(*r); }));
 }
 
 }  // namespace Marovia

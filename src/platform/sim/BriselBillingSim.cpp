@@ -185,7 +185,7 @@ BriselBillingSim::BriselBillingSim() : SimLibrary(ClassName) {
         if (p.code == code) product = &p;
       bool owned = false;
       for (auto& p : st->purchases)
-        if (p.code == code && !p.consumed && !IsConsumable(p.type)) owned = true;
+        if (p.code == code && !p.consumed) owned = true;
       if (!st->connected) {
         state = "ERROR_OTHER";
         message = "billing service not connected";
@@ -206,6 +206,7 @@ BriselBillingSim::BriselBillingSim() : SimLibrary(ClassName) {
         bought.purchaseToken = NewToken();
         bought.purchaseTime = (sys::Clock::UtcNowTicks() - sys::Clock::UnixEpochTicks) / 10000;
         bought.consumed = autoConsume && IsConsumable(product->type);
+        bought.acknowledged = autoAck && !IsConsumable(product->type);
         st->purchases.push_back(bought);
       }
     }
@@ -221,12 +222,42 @@ BriselBillingSim::BriselBillingSim() : SimLibrary(ClassName) {
       if (bought.consumed) {
         Fan(listeners, "onConsume",
             [&] { return sys::MakeArgs(std::any(MakeResult("SUCCESS", "0", "OK")), bought.purchaseToken); });
-      } else if (autoAck) {
+      } else if (bought.acknowledged) {
         Fan(listeners, "onAcknowledge",
             [&] { return sys::MakeArgs(std::any(MakeResult("SUCCESS", "0", "OK")), bought.purchaseToken); });
       }
     });
   });
+  // consume(token) / acknowledge(token): an unknown token, or one done already, answers
+  // ERROR_NOT_OWNED / nothing new; the answer comes after the answer delay.
+  for (const bool consume : {true, false}) {
+    DefVoid(consume ? "consume" : "acknowledge", [st, consume](const sys::Args& a) {
+      const std::string token = TextArg(a, 0);
+      Delivery d;
+      std::vector<std::shared_ptr<AndroidJavaProxy>> listeners;
+      std::string state = "ERROR_NOT_OWNED";
+      {
+        std::lock_guard<std::mutex> lock(st->mutex);
+        d = st->script.answer;
+        listeners = st->listeners;
+        for (auto& p : st->purchases) {
+          if (p.purchaseToken != token || p.consumed) continue;
+          if (consume && IsConsumable(p.type)) {
+            p.consumed = true;
+            state = "SUCCESS";
+          } else if (!consume && !IsConsumable(p.type)) {
+            p.acknowledged = true;
+            state = "SUCCESS";
+          }
+        }
+      }
+      SimRuntime::I().Schedule(d, [=] {
+        Fan(listeners, consume ? "onConsume" : "onAcknowledge", [&] {
+          return sys::MakeArgs(std::any(MakeResult(state, state == "SUCCESS" ? "0" : "8", state)), token);
+        });
+      });
+    });
+  }
   DefVoid("queryProduct", [st](const sys::Args&) {
     Delivery d;
     std::vector<BillingProduct> products;
@@ -297,7 +328,7 @@ std::vector<std::string> BriselBillingSim::OwnedCodes() const {
   std::lock_guard<std::mutex> lock(state_->mutex);
   std::vector<std::string> codes;
   for (auto& p : state_->purchases)
-    if (!p.consumed && !IsConsumable(p.type)) codes.push_back(p.code);
+    if (!p.consumed) codes.push_back(p.code);
   return codes;
 }
 

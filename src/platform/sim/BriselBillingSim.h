@@ -1,9 +1,11 @@
 #pragma once
 // The maker's billing library (static methods only). By default: init(activity) connects after a
-// frame (onConnection SUCCESS); a purchase of a registered product succeeds and, with automatic
-// consumption, a consumable is consumed (onConsume) while a non-consumable becomes owned
-// (onAcknowledge) and is listed by queryOrderAsync; an unknown product gives ERROR_NOT_FOUND, an
-// owned one ERROR_OWNED, a purchase before the connection ERROR_OTHER. Every answer reaches each
+// frame (onConnection SUCCESS); a purchase of a registered product succeeds and is owned until it
+// is consumed: with automatic consumption a consumable is consumed (onConsume) with the answer,
+// otherwise it stays owned, listed by queryOrderAsync, until consume(token); a non-consumable stays
+// owned and is acknowledged (onAcknowledge) with the answer or by acknowledge(token). An unknown
+// product gives ERROR_NOT_FOUND, an owned one (a consumable not consumed yet included)
+// ERROR_OWNED, a purchase before the connection ERROR_OTHER. Every answer reaches each
 // added listener (com.brisel.lib.billing.core.listener.BillingEasyListener). Purchase tokens are
 // never logged.
 #include <set>
@@ -29,6 +31,7 @@ struct BillingPurchase {
   std::string purchaseToken;
   int64_t purchaseTime = 0;  // ms since 1970
   bool consumed = false;
+  bool acknowledged = false;
 };
 
 struct BillingState {
@@ -72,7 +75,7 @@ class BriselBillingSim : public SimLibrary<BillingState> {
 
   // The store connection drops: onDisconnected now, and purchases fail until the next init.
   void Disconnect();
-  // Product codes owned (non-consumables bought and not consumed).
+  // Product codes owned (bought and not consumed).
   std::vector<std::string> OwnedCodes() const;
   // Java objects as the library builds them (tests of the converters use these directly).
   static std::shared_ptr<JavaObjectImpl> MakeResult(const std::string& stateName, const std::string& code,

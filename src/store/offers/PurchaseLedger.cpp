@@ -31,12 +31,14 @@ void PurchaseLedger::Load() {
   }
 }
 
-void PurchaseLedger::Save() {
+bool PurchaseLedger::Save() {
   try {
     if (storage_) storage_->SaveData(SavePath, data_, LedgerMode, LedgerEncrypt);
     else Vosk::FileUtils::SaveData(SavePath, data_, LedgerMode, LedgerEncrypt);
+    return true;
   } catch (const std::exception& e) {
     engine::Debug::LogError(std::string("PurchaseLedger: the record could not be saved: ") + e.what());
+    return false;
   }
 }
 
@@ -72,12 +74,31 @@ void PurchaseLedger::MarkGranted(const std::string& code, const std::string& ord
   Save();
 }
 
-void PurchaseLedger::Keep(const PurchaseLedgerOrder& order) {
+bool PurchaseLedger::Keep(const PurchaseLedgerOrder& order) {
   Load();
   const bool waiting = !order.orderId.empty() &&
                        std::any_of(data_.Waiting.begin(), data_.Waiting.end(),
                                    [&order](const PurchaseLedgerOrder& o) { return o.orderId == order.orderId; });
   if (!waiting) data_.Waiting.push_back(order);
+  return Save();
+}
+
+void PurchaseLedger::MergeRestored(const PurchaseLedgerData& restored) {
+  Load();
+  auto granted = [this](const std::string& id) {
+    return std::find(data_.Granted.begin(), data_.Granted.end(), id) != data_.Granted.end();
+  };
+  for (const std::string& id : restored.Granted)
+    if (!id.empty() && !granted(id)) data_.Granted.push_back(id);
+  for (const PurchaseLedgerOrder& order : restored.Waiting) {
+    // An order without an id cannot be matched: the restored copy is the same purchase as a local
+    // one of its code, or the only one.
+    const bool known = std::any_of(data_.Waiting.begin(), data_.Waiting.end(), [&order](const PurchaseLedgerOrder& o) {
+      return order.orderId.empty() ? o.orderId.empty() && o.code == order.code : o.orderId == order.orderId;
+    });
+    if (!known) data_.Waiting.push_back(order);
+  }
+  std::erase_if(data_.Waiting, [&granted](const PurchaseLedgerOrder& o) { return !o.orderId.empty() && granted(o.orderId); });
   Save();
 }
 

@@ -10,6 +10,7 @@
 // itself is a secret of the store and never stored).
 // The record is read on first use and written at every change: through the game scope's storage
 // while there is one (in the same queue as the grant's saves), through the file layer otherwise.
+// It travels with the cloud save; a restored one is merged, never taken as it is.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -51,14 +52,19 @@ class PurchaseLedger {
   // listed; one waiting entry of its code without an id leaves the waiting list.
   void MarkGranted(const std::string& code, const std::string& orderId);
   // Keeps a confirmed order for the next start and saves; an order waiting already is kept once.
-  void Keep(const PurchaseLedgerOrder& order);
+  // False when the record could not be saved.
+  bool Keep(const PurchaseLedgerOrder& order);
+  // A restored cloud save's record joins this one, and is saved: an order granted in either stays
+  // granted (a restore never grants one again), and an order waiting in either, not granted in
+  // either, waits (none is lost).
+  void MergeRestored(const PurchaseLedgerData& restored);
   // The waiting orders, in arrival order (each stays listed until it is marked granted).
   std::vector<PurchaseLedgerOrder> WaitingOrders();
   const PurchaseLedgerData& Data();
 
  private:
   void Load();
-  void Save();
+  bool Save();
 
   Vosk::StorageSystem* storage_ = nullptr;
   bool loaded_ = false;

@@ -111,25 +111,26 @@ class PurchaseListener : public billing::OnBillingListener {
     // Infos that are not valid or name no product are skipped without a message.
     for (const billing::PurchaseInfo& info : list)
       if (info.Valid && info.ProductConfig)
-        answers.push_back({info.ProductConfig->Code, info.OrderId, info.ProductConfig->Price});
+        answers.push_back({info.ProductConfig->Code, info.OrderId, info.ProductConfig->Price, info.GooglePurchaseToken,
+                           info.ProductConfig->Type == StoreIAPManager::ConsumableKind});
     Post([state, answers](StoreIAPManager& flow) { flow.OnBillingPurchases(state, answers); });
   }
   void OnConsume(const billing::BillingResult&, const std::string&) override {}
   void OnQueryOrder(const billing::BillingResult& result, const std::string&,
                     const std::vector<billing::PurchaseInfo>& list) override {
     if (!result.IsSuccess()) return;
-    // Product code and, for a consumable, its order's key. An owned pack passes its grant again
-    // at every restore (its own guards keep it from repeating), which is how a new or restored
-    // save gets it back; a consumable is granted once per order.
-    std::vector<std::pair<std::string, std::string>> orders;
+    // An owned pack passes its grant again at every restore (its own guards keep it from
+    // repeating), which is how a new or restored save gets it back. A consumable the store still
+    // lists was never consumed, so its grant was never saved (or the consumption never reached the
+    // store): it is granted once per order, as a confirmed purchase is.
+    std::vector<StoreIAPManager::PurchaseAnswer> orders;
     for (const billing::PurchaseInfo& info : list) {
       if (!info.Valid || !info.ProductConfig) continue;
-      const bool consumable = info.ProductConfig->Type == StoreIAPManager::ConsumableKind;
-      orders.emplace_back(info.ProductConfig->Code,
-                          consumable ? PurchaseLedger::KeyOf(info.OrderId, info.GooglePurchaseToken) : std::string());
+      orders.push_back({info.ProductConfig->Code, info.OrderId, info.ProductConfig->Price, info.GooglePurchaseToken,
+                        info.ProductConfig->Type == StoreIAPManager::ConsumableKind});
     }
     Post([orders](StoreIAPManager& flow) {
-      for (const auto& [code, key] : orders) flow.OnOrderRestored(code, key);
+      for (const StoreIAPManager::PurchaseAnswer& order : orders) flow.OnOrderListed(order);
     });
   }
   void OnQueryOrderHistory(const billing::BillingResult&, const std::vector<billing::PurchaseHistoryInfo>&) override {}
@@ -389,8 +390,10 @@ void StoreIAPManager::OnBillingConnected(bool success) {
     engine::Debug::LogWarning("StoreIAPManager: the store did not connect");
     return;
   }
-  // Every connection lists the owned packs again; the grant's guards keep them from repeating.
+  // Every connection lists the owned packs again (the grant's guards keep them from repeating)
+  // and the consumables the store still holds: paid orders whose grant was never saved.
   billing::BriselBilling::QueryOrder(NonConsumableKind);
+  billing::BriselBilling::QueryOrder(ConsumableKind);
 }
 
 void StoreIAPManager::OnBillingPurchases(int32_t state, const std::vector<PurchaseAnswer>& purchases) {
@@ -399,7 +402,7 @@ void StoreIAPManager::OnBillingPurchases(int32_t state, const std::vector<Purcha
   bool granted = false;
   if (state == 1) {
     for (const PurchaseAnswer& p : purchases) {
-      granted = OnPurchaseConfirmed(p.code, p.orderId, p.price) || granted;
+      granted = OnPurchaseConfirmed(p) || granted;
       m_PurchaseInProgress = false;
     }
   } else if (state == 2) {
@@ -411,20 +414,65 @@ void StoreIAPManager::OnBillingPurchases(int32_t state, const std::vector<Purcha
 }
 
 bool StoreIAPManager::OnPurchaseConfirmed(const std::string& productId, const std::string& orderId, int32_t price) {
-  if (ledger_.IsGranted(orderId)) {
-    engine::Debug::Log("StoreIAPManager: the order of '" + productId + "' was granted before");
+  return OnPurchaseConfirmed(PurchaseAnswer{productId, orderId, price, "", true});
+}
+
+bool StoreIAPManager::OnPurchaseConfirmed(const PurchaseAnswer& p) {
+  const std::string key = PurchaseLedger::KeyOf(p.orderId, p.token);
+  if (ledger_.IsGranted(key)) {
+    engine::Debug::Log("StoreIAPManager: the order of '" + p.code + "' was granted before");
+    // Its grant is on disk: the store may let go of it (again).
+    Settle(p);
     return false;
   }
   if (scope_.Gone("OnPurchaseConfirmed")) {
-    // Paid and consumed: the store never delivers it again, so the next game grants it.
-    ledger_.Keep({productId, orderId, price});
-    engine::Debug::LogWarning("StoreIAPManager: the order of '" + productId + "' is kept for the next start");
+    // Kept for the next game, which grants it; the store lets go of it once that is on disk.
+    if (ledger_.Keep({p.code, key, p.price})) {
+      engine::Debug::LogWarning("StoreIAPManager: the order of '" + p.code + "' is kept for the next start");
+      Settle(p);
+    } else {
+      engine::Debug::LogWarning("StoreIAPManager: the order of '" + p.code + "' stays with the store for the next start");
+    }
     return false;
   }
-  if (orderId.empty()) engine::Debug::LogWarning("StoreIAPManager: the order of '" + productId + "' has no id; it is granted as delivered");
-  else ledger_.MarkGranted(productId, orderId);
-  GrantOrder(productId, orderId, price);
+  if (key.empty()) engine::Debug::LogWarning("StoreIAPManager: the order of '" + p.code + "' has no id; it is granted as delivered");
+  else ledger_.MarkGranted(p.code, key);
+  GrantOrder(p.code, key, p.price);
+  Settle(p);
   return true;
+}
+
+void StoreIAPManager::OnOrderListed(const PurchaseAnswer& order) {
+  if (!order.consumable) {
+    OnOrderRestored(order.code);
+    Settle(order);
+    return;
+  }
+  const std::string key = PurchaseLedger::KeyOf(order.orderId, order.token);
+  if (ledger_.IsGranted(key)) {
+    // Granted and saved before; only its consumption never reached the store.
+    engine::Debug::Log("StoreIAPManager: the restored order of " + order.code + " was granted before");
+    Settle(order);
+    return;
+  }
+  if (scope_.Gone("OnOrderRestored")) return;  // the store keeps it for the next connection
+  engine::Debug::Log("StoreIAPManager: the order of '" + order.code + "' the store still holds is granted now");
+  if (!key.empty()) ledger_.MarkGranted(order.code, key);
+  GrantOrder(order.code, key, order.price);
+  m_PurchaseInProgress = false;
+  Settle(order);
+}
+
+void StoreIAPManager::Settle(const PurchaseAnswer& order) {
+  if (order.token.empty()) return;
+  // Only once the grant and the ledger are on disk: a kill before leaves the order with the store,
+  // which lists it again at the next connection.
+  if (!Vosk::StorageSystem::FlushAllWrites()) {
+    engine::Debug::LogWarning("StoreIAPManager: the grant of '" + order.code + "' is not on disk yet; the store keeps the order");
+    return;
+  }
+  if (order.consumable) billing::BriselBilling::Consume(order.token);
+  else billing::BriselBilling::Acknowledge(order.token);
 }
 
 void StoreIAPManager::GrantOrder(const std::string& productId, const std::string& orderId, int32_t price) {
@@ -450,6 +498,8 @@ void StoreIAPManager::GrantWaitingOrders() {
     engine::Debug::Log("StoreIAPManager: the order of '" + order.code + "' paid while no game ran is granted now");
     GrantOrder(order.code, order.orderId, order.price);
   }
+  // What was granted is on disk before the game goes on.
+  Vosk::StorageSystem::FlushAllWrites();
 }
 
 void StoreIAPManager::RecordPurchase(const std::string& productId, bool confirmed) {
@@ -462,17 +512,6 @@ void StoreIAPManager::RecordPurchase(const std::string& productId, bool confirme
   // A restored order was reported when it was bought; every connection restores the owned ones.
   if (confirmed)
     if (auto* track = scope ? scope->Get<TrackManager>(false) : nullptr) track->StoreCount();
-}
-
-void StoreIAPManager::OnOrderRestored(const std::string& productId, const std::string& orderKey) {
-  if (scope_.Gone("OnOrderRestored")) return;
-  if (ledger_.IsGranted(orderKey)) {
-    // A consumable the store still lists comes back at every restore: its goods were given.
-    engine::Debug::Log("StoreIAPManager: the restored order of " + productId + " was granted before");
-    return;
-  }
-  OnOrderRestored(productId);
-  if (!orderKey.empty()) ledger_.MarkGranted(productId, orderKey);
 }
 
 void StoreIAPManager::OnOrderRestored(const std::string& productId) {

@@ -85,8 +85,22 @@ class StoreIAPManager : public engine::Liveness {
   // The offer round a purchase belongs to, for its analytics: the piggy-bank, sailing-star or
   // endless round count, otherwise 1.
   int32_t GiftPayTrackCount(const std::string& productId) const;
-  // A purchase the store confirmed; false when that order was granted before.
+  // One purchase of a store answer.
+  struct PurchaseAnswer {
+    std::string code;
+    std::string orderId;
+    int32_t price = 0;  // registered, in hundredths
+    std::string token;  // the store's purchase token: never logged or saved
+    bool consumable = false;
+  };
+  // A purchase the store confirmed; false when that order was granted before. It is consumed (a
+  // consumable) or acknowledged only once its grant and its ledger entry are on disk; one granted
+  // before is consumed again, one kept for the next start once the ledger holds it.
+  bool OnPurchaseConfirmed(const PurchaseAnswer& purchase);
   bool OnPurchaseConfirmed(const std::string& productId, const std::string& orderId, int32_t price);
+  // An order the store lists (a connection's or a restore's query): a non-consumable passes its
+  // grant again; a consumable not in the ledger is granted as a confirmed one; then each is settled.
+  void OnOrderListed(const PurchaseAnswer& order);
   bool PurchaseInProgress() const { return m_PurchaseInProgress; }
   // The button of the last purchase; null once it is destroyed.
   engine::Ref<engine::Transform> currencyIcon;
@@ -107,19 +121,12 @@ class StoreIAPManager : public engine::Liveness {
   // Grants one progress pack by its product id, as its purchase does, with the redeem reason.
   void CDKEYProgressGift(const std::string& id);
 
-  // One purchase of a store answer.
-  struct PurchaseAnswer {
-    std::string code;
-    std::string orderId;
-    int32_t price = 0;  // registered, in hundredths
-  };
   // Billing answers, on the main thread. `state` is the answer's result state (1 success, 2 cancel).
   void OnBillingConnected(bool success);
   void OnBillingPurchases(int32_t state, const std::vector<PurchaseAnswer>& purchases);
-  // An owned product the store lists again. With its order's key (PurchaseLedger::KeyOf) it is
-  // granted only when the ledger of granted orders does not hold it, and recorded there.
+  // An owned product the store lists again: its grant, whose own guards keep a pack from repeating
+  // (a consumable's order is checked against the ledger by OnOrderListed first).
   void OnOrderRestored(const std::string& productId);
-  void OnOrderRestored(const std::string& productId, const std::string& orderKey);
   // The paid orders granted and waiting (also what a restore checks its orders against).
   PurchaseLedger& Ledger() { return ledger_; }
   // Grants the orders kept while no game could take them, oldest first.
@@ -134,6 +141,9 @@ class StoreIAPManager : public engine::Liveness {
   // What every confirmed or restored purchase records before its grant; only a confirmed one is
   // reported to the store analytics.
   void RecordPurchase(const std::string& productId, bool confirmed);
+  // Consumes or acknowledges the order once everything saved so far is on disk; an order without a
+  // token, or whose writes fail, stays with the store.
+  void Settle(const PurchaseAnswer& order);
   // A paid order's grant and its analytics, listed in the ledger first.
   void GrantOrder(const std::string& productId, const std::string& orderId, int32_t price);
   // The level pass's premium card of the running season bought under the code.

@@ -220,8 +220,8 @@ TEST_F(BridgeCallTableTest, EveryOperationReachesItsJavaMethodWithItsArguments) 
       // Billing library.
       {"AddProductConfig", [] { BriselBilling::AddProductConfig(Billing::ProductConfig::Build("inapp-consumable", "gems", 99, "Gems")); },
        billing.c_str(), "addProductConfig", {"inapp-consumable", "gems", 99, "Gems", "Gems"}},
-      {"Billing Init", [] { BriselBilling::Init(); }, billing.c_str(), "setAutoConsume", {true}},
-      {"Billing Init", nullptr, billing.c_str(), "setAutoAcknowledge", {true}},
+      {"Billing Init", [] { BriselBilling::Init(); }, billing.c_str(), "setAutoConsume", {false}},
+      {"Billing Init", nullptr, billing.c_str(), "setAutoAcknowledge", {false}},
       {"Billing Init", nullptr, billing.c_str(), "setAutoEvent", {false}},
       {"Billing Init", nullptr, billing.c_str(), "addListener", {Listener{billingListener}}},
       {"Billing Init", nullptr, billing.c_str(), "init", {Activity{}}},
@@ -229,6 +229,8 @@ TEST_F(BridgeCallTableTest, EveryOperationReachesItsJavaMethodWithItsArguments) 
       {"QueryProduct", [] { BriselBilling::QueryProduct(); }, billing.c_str(), "queryProduct", {}},
       {"QueryOrder", [] { BriselBilling::QueryOrder("inapp-non-consumable"); }, billing.c_str(), "queryOrderAsync",
        {"inapp-non-consumable"}},
+      {"Consume", [] { BriselBilling::Consume("tok-1"); }, billing.c_str(), "consume", {"tok-1"}},
+      {"Acknowledge", [] { BriselBilling::Acknowledge("tok-2"); }, billing.c_str(), "acknowledge", {"tok-2"}},
       // Account library.
       {"BriselLogin.Instance", [] { BriselLogin::Instance(); }, kActivity, "getLogin", {}},
       {"ShowLogin", [] { BriselLogin::Instance()->ShowLogin([](bool) {}); }, kLogin, "showLogin", {Id{}}},

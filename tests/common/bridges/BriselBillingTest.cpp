@@ -83,8 +83,9 @@ class BriselBillingTest : public bridgetest::BridgeTest {
 
 TEST_F(BriselBillingTest, InitConfiguresTheLibraryAndConnects) {
   auto& sim = BriselBillingSim::Get();
-  EXPECT_TRUE(sim.Data().autoConsume);
-  EXPECT_TRUE(sim.Data().autoAcknowledge);
+  // The game consumes and acknowledges its orders itself, once their grants are saved.
+  EXPECT_FALSE(sim.Data().autoConsume);
+  EXPECT_FALSE(sim.Data().autoAcknowledge);
   EXPECT_FALSE(sim.Data().autoEvent);
   ASSERT_EQ(sim.Data().products.size(), 2u);
   EXPECT_EQ(sim.Data().products[0].desc, "Gems");  // the title stands in for the description
@@ -99,10 +100,13 @@ TEST_F(BriselBillingTest, PurchaseFromTheLibraryThreadReachesEveryListener) {
   Script().answer = platform::Delivery::Thread();
   BriselBilling::Purchase("gems_1");
   platform::SimRuntime::I().JoinThreads();
-  EXPECT_EQ(listener->Calls(), (std::vector<std::string>{"connection", "purchases", "consume"}));
-  EXPECT_NE(listener->lastThread, std::this_thread::get_id());
+  EXPECT_EQ(listener->Calls(), (std::vector<std::string>{"connection", "purchases"})) << "nothing consumed by itself";
   ASSERT_EQ(listener->purchases.size(), 1u);
   const PurchaseInfo& p = listener->purchases[0];
+  BriselBilling::Consume(p.GooglePurchaseToken);
+  platform::SimRuntime::I().JoinThreads();
+  EXPECT_EQ(listener->Calls(), (std::vector<std::string>{"connection", "purchases", "consume"}));
+  EXPECT_NE(listener->lastThread, std::this_thread::get_id());
   EXPECT_TRUE(p.Valid);
   ASSERT_TRUE(p.ProductConfig);
   EXPECT_EQ(p.ProductConfig->Code, "gems_1");
@@ -115,6 +119,9 @@ TEST_F(BriselBillingTest, PurchaseTokensNeverReachTheLog) {
   platform::BriselCoreSim::Get().Data().debug = true;  // the billing log is written
   Frames(2);
   BriselBilling::Purchase("gems_1");
+  Frames(3);
+  ASSERT_EQ(listener->purchases.size(), 1u);
+  BriselBilling::Consume(listener->purchases[0].GooglePurchaseToken);
   Frames(3);
   ASSERT_FALSE(listener->consumedToken.empty());
   EXPECT_TRUE(engine::Debug::CapturedContains("【BriselLog】【BriselBilling】OnPurchases:true,code=gems_1"));

@@ -9,6 +9,8 @@
 #include "data/records/ProfileRecords.h"
 #include "online/cloudsave/CloudSaveTestScope.h"
 #include "store/offers/GiftManager.h"
+#include "store/offers/PurchaseLedger.h"
+#include "store/offers/StoreIAPManager.h"
 
 namespace cloudtest {
 namespace {
@@ -32,7 +34,7 @@ const std::vector<std::string> kCloudMapKeys = {
     "MergeActivitySaveDataPath", "BuildingMergeSaveDataPath", "NotificationSaveData", "OfflineIAPSaveData",
     "StoreRecordDataPath", "ABTestInfoSaveKey", "USDREVENUE", "first_channel", "first_ad_game_time",
     "MaroviaLevelUpTrackKey", "sum_video", "sum_money", "PlayerAdjustADRevenue", "GameTimerKey", "TrackSaveDataPath",
-    "GuestLotterySaveDataPath", "HalloweenSaveDataPath", "ChristmasActivityDataPath"};
+    "GuestLotterySaveDataPath", "HalloweenSaveDataPath", "ChristmasActivityDataPath", "PurchaseLedger"};
 
 const std::vector<std::string> kCloudConditionalKeys = {
     "ReduceDiamondAdjustFirst", "SavingGiftStartData", "IsFirstShowSavingGiftPanel", "SailingStarGiftData",
@@ -79,7 +81,7 @@ TEST_F(CloudSaveMapTest, FullSaveGivesEveryMemberInTableOrderAndTheSameTextTwice
   const std::string first = Cloud().GetInternalDataJson();
   const auto map = MapOf(first);
   EXPECT_EQ(Keys(map), kCloudMapKeys);
-  EXPECT_EQ(map.Count(), 73u);
+  EXPECT_EQ(map.Count(), 74u);
   EXPECT_EQ(Cloud().GetInternalDataJson(), first);
 
   // The marker was copied into the attribution record before that record was taken.
@@ -110,7 +112,7 @@ TEST_F(CloudSaveMapTest, ConditionalEntriesOnlyWhenStoredOrPresent) {
   engine::PlayerPrefs::SetString("ABTestInfoSaveKey", "");  // present but empty
   const auto map = MapOf(Cloud().GetInternalDataJson());
   for (const std::string& key : kCloudConditionalKeys) EXPECT_FALSE(map.ContainsKey(key)) << key;
-  EXPECT_EQ(map.Count(), 73u - kCloudConditionalKeys.size());
+  EXPECT_EQ(map.Count(), 74u - kCloudConditionalKeys.size());
   EXPECT_EQ(map.At("VisitorIdKey"), "0");
   EXPECT_EQ(map.At("VisitorInfoSaveKey"), "{}");
 }
@@ -192,6 +194,7 @@ TEST_F(CloudSaveMapTest, ABadMapWritesNothingAndLeavesTheGameRunning) {
       {"integer preference that is no number", "first_channel", "three"},
       {"integer preference out of range", "VisitorIdKey", "4294967296"},
       {"float preference that is no number", "sum_money", "1,5"},
+      {"paid orders of a wrong member type", "PurchaseLedger", "{\"Granted\":5}"},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.what);
@@ -208,6 +211,45 @@ TEST_F(CloudSaveMapTest, ABadMapWritesNothingAndLeavesTheGameRunning) {
   }
   EXPECT_FALSE(Cloud().InternalGameSavedDataSyncToLocal("not json"));
   EXPECT_FALSE(Cloud().InternalGameSavedDataSyncToLocal("{\"PropertyPath\":1}"));
+}
+
+// The ledger of paid orders travels with the goods it granted. Restored on another device it is
+// merged into that device's: an order granted on either is never granted again, and an order
+// waiting on either (paid, not granted anywhere) still waits for the next start.
+TEST_F(CloudSaveMapTest, ARestoredLedgerNeitherGrantsAnOrderAgainNorLosesAWaitingOne) {
+  using Marovia::PurchaseLedger;
+  using Marovia::StoreIAPManager;
+  auto ids = [](const std::vector<Marovia::PurchaseLedgerOrder>& orders) {
+    std::vector<std::string> v;
+    for (const auto& o : orders) v.push_back(o.orderId);
+    return v;
+  };
+  Boot();
+  StoreIAPManager::I().Ledger().MarkGranted("diamond_1_cn", "GPA.a1");
+  ASSERT_TRUE(StoreIAPManager::I().Ledger().Keep({"diamond_2_cn", "GPA.a2", 1200}));
+  const auto map = MapOf(Cloud().GetInternalDataJson());
+  ASSERT_TRUE(map.ContainsKey(PurchaseLedger::SavePath));
+  EXPECT_EQ(map.At(PurchaseLedger::SavePath), R"({"Granted":["GPA.a1"],"Waiting":[{"code":"diamond_2_cn","orderId":"GPA.a2","price":1200}]})");
+
+  // Another device of the account: its own orders, one of them waiting for what the copy granted.
+  std::filesystem::remove_all(SaveFolder());
+  sys::Singleton<StoreIAPManager>::Replace(std::make_shared<StoreIAPManager>());
+  Boot();
+  StoreIAPManager::I().Ledger().MarkGranted("diamond_1_cn", "GPA.b1");
+  ASSERT_TRUE(StoreIAPManager::I().Ledger().Keep({"diamond_1_cn", "GPA.b2", 600}));
+  ASSERT_TRUE(StoreIAPManager::I().Ledger().Keep({"diamond_1_cn", "GPA.a1", 600}));
+  ASSERT_TRUE(Cloud().InternalGameSavedDataSyncToLocal(JsonOf(map)));
+
+  PurchaseLedger saved;  // as the next start reads it
+  for (const char* id : {"GPA.a1", "GPA.b1"}) EXPECT_TRUE(saved.IsGranted(id)) << id;
+  EXPECT_EQ(ids(saved.Data().Waiting), (std::vector<std::string>{"GPA.b2", "GPA.a2"}))
+      << "an order granted in the copy waits no more; the waiting ones of both devices wait";
+  EXPECT_EQ(saved.Data().Waiting.back().price, 1200);
+  // Applied twice (a second restore): nothing changes.
+  ASSERT_TRUE(Cloud().InternalGameSavedDataSyncToLocal(JsonOf(map)));
+  PurchaseLedger again;
+  EXPECT_EQ(ids(again.Data().Waiting), (std::vector<std::string>{"GPA.b2", "GPA.a2"}));
+  EXPECT_EQ(again.Data().Granted.size(), 2u);
 }
 
 TEST_F(CloudSaveMapTest, TheNewestCopyIsChosen) {

@@ -132,6 +132,47 @@ TEST_F(BriselBillingSimTest, PurchasesSucceedAndAreConsumedOrOwned) {
   EXPECT_EQ(listener->Calls().back().codes, std::vector<std::string>{"no_ads"});
 }
 
+// Without the automatic forms an order stays with the store until the game lets it go: a consumable
+// is listed and cannot be bought again until consumed; a token consumed or unknown is refused.
+TEST_F(BriselBillingSimTest, WithoutAutomaticConsumptionAnOrderIsHeldUntilConsumed) {
+  Billing().CallStatic("setAutoConsume", false);
+  Billing().CallStatic("setAutoAcknowledge", false);
+  Buy("gems_1");
+  ASSERT_EQ(listener->Calls().back().method + listener->Calls().back().state, "onPurchasesSUCCESS");
+  const std::string token = listener->Calls().back().token;
+  Buy("no_ads");
+  const std::string packToken = listener->Calls().back().token;
+  EXPECT_EQ(listener->Calls().back().method, "onPurchases") << "no acknowledgement by itself";
+  Buy("gems_1");
+  EXPECT_EQ(listener->Calls().back().state, "ERROR_OWNED") << "a consumable held is owned";
+  Billing().CallStatic("queryOrderAsync", "inapp-consumable");
+  Frames(2);
+  EXPECT_EQ(listener->Calls().back().codes, std::vector<std::string>{"gems_1"});
+
+  struct Step {
+    const char* what;
+    const char* method;
+    std::string token;
+    const char* answer;  // method and state heard
+  };
+  const Step steps[] = {
+      {"the consumable consumed", "consume", token, "onConsumeSUCCESS"},
+      {"and consumed again", "consume", token, "onConsumeERROR_NOT_OWNED"},
+      {"a token the store never gave", "consume", "nothing", "onConsumeERROR_NOT_OWNED"},
+      {"the pack acknowledged", "acknowledge", packToken, "onAcknowledgeSUCCESS"},
+      {"a pack is not consumed", "consume", packToken, "onConsumeERROR_NOT_OWNED"},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    Billing().CallStatic(step.method, step.token);
+    Frames(2);
+    EXPECT_EQ(listener->Calls().back().method + listener->Calls().back().state, step.answer);
+  }
+  EXPECT_EQ(BriselBillingSim::Get().OwnedCodes(), std::vector<std::string>{"no_ads"});
+  Buy("gems_1");
+  EXPECT_EQ(listener->Calls().back().state, "SUCCESS") << "bought again once consumed";
+}
+
 TEST_F(BriselBillingSimTest, ProductQueryListsPricesAndSubscriptionOffers) {
   Billing().CallStatic("queryProduct");
   Frames(2);

@@ -273,6 +273,14 @@ TEST_F(StoreIAPManagerTest, ARestoredOrderIsGrantedOnceAndKeptInTheSave) {
   Store().RestorePurchases();
   Frames(10);
   ASSERT_EQ(Model().GetDiamond(), before + 120);
+  EXPECT_TRUE(BriselBillingSim::Get().Data().purchases.back().consumed) << "the store holds a granted order";
+  // The consumption is lost on its way: the store lists the order again at the next connection,
+  // which only consumes it.
+  BriselBillingSim::Get().Data().purchases.back().consumed = false;
+  Store().OnBillingConnected(true);
+  Frames(10);
+  EXPECT_EQ(Model().GetDiamond(), before + 120);
+  EXPECT_TRUE(BriselBillingSim::Get().Data().purchases.back().consumed);
   Store().RestorePurchases();
   Frames(10);
   EXPECT_EQ(Model().GetDiamond(), before + 120) << "granted again at the second restore";
@@ -367,7 +375,7 @@ TEST_F(StoreIAPManagerTest, EachPurchaseOfAnAnswerIsGrantedAndReportedInOrder) {
   DiamondGoods("diamond_7_cn", 70, 0, 7.0f);
   Store().Init(scope.get());
   const int32_t before = Model().GetDiamond();
-  Store().OnBillingPurchases(1, {{"diamond_6_cn", "o1", 600}, {"diamond_7_cn", "o2", 700}});
+  Store().OnBillingPurchases(1, {{"diamond_6_cn", "o1", 600, "", true}, {"diamond_7_cn", "o2", 700, "", true}});
   EXPECT_EQ(Model().GetDiamond(), before + 130);
   const std::vector<std::string> expected = {
       "store", "money 6", "price 6", "pay", "pay_ok diamond_6_cn o1 1",
