@@ -62,7 +62,7 @@ TEST_F(BookPlayTest, TheBookOpensOnTheRolePageAndClosesWithTheBackKey) {
 TEST_F(BookPlayTest, AnAssembledRolesRewardIsTakenOnceFromItsDetails) {
   Start("book-roles");
   EXPECT_EQ(ClosePackIfUp(), "SkinMergeGiftPanel") << "the launch offers the skin-merge bundle from level 10";
-  const int32_t diamonds = Save().GetDiamond();
+  const Holdings before = Holding();
   OpenBook();
   Tap("itemCard_400001/btn");
   ASSERT_TRUE(RunUntil([] { return PanelOpenNamed("FourStarsDetailsPanel"); }, 3.0));
@@ -70,11 +70,9 @@ TEST_F(BookPlayTest, AnAssembledRolesRewardIsTakenOnceFromItsDetails) {
   EXPECT_TRUE(Shown("GetUnlockRewardBtn/tip"));
   Tap("GetUnlockRewardBtn");
   Run(0.2);
-  EXPECT_EQ(Save().GetDiamond(), diamonds + 10);
+  ExpectChange(before, {{"diamonds", 10}, {"fuel", kAnyChange}}, "the role's reward");
   EXPECT_FALSE(Shown("GetUnlockRewardBtn/tip"));
-  Tap("GetUnlockRewardBtn");
-  Run(0.2);
-  EXPECT_EQ(Save().GetDiamond(), diamonds + 10) << "taken once";
+  ExpectSecondTapIdle("GetUnlockRewardBtn", "the reward taken again");
   Tap("desCloseBtn");
   EXPECT_TRUE(RunUntil([] { return !PanelOpenNamed("FourStarsDetailsPanel"); }, 2.0));
   EXPECT_FALSE(Shown("itemCard_400001/red")) << "the card lost its red mark";
@@ -88,16 +86,21 @@ TEST_F(BookPlayTest, UniversalShredsCompleteARoleAndTheRevealFollowsTheConversio
   ASSERT_TRUE(RunUntil([] { return PanelOpenNamed("RoleShredMergePanel"); }, 3.0));
   Run(0.5);
   EXPECT_EQ(TextOf("detailCon/needUniversal"), "2");
+  const Holdings before = Holding();
   Tap("mergeBtn");
+  if (Shown("mergeBtn")) Tap("mergeBtn");  // a double tap converts once
   ASSERT_TRUE(RunUntil([] { return PanelOpenNamed("NewRolePanel"); }, 3.0));
   EXPECT_FALSE(PanelOpenNamed("RoleShredMergePanel"));
-  EXPECT_EQ(Save().RoleCollectionListSaveData->UniversalShred, 3);
+  // The card's 8 shreds and 2 universal ones make the role, who comes aboard.
+  ExpectChange(before, {{"universal shreds", -2}, {"shreds 400004", -8}, {"passengers 400004", 1}, {"fuel", kAnyChange}},
+               "the conversion");
   Tap("NewRolePanel(Clone)/continueBtn");
   EXPECT_TRUE(PanelOpenNamed("NewRolePanel")) << "a tap before the continue text does nothing";
   Run(3.0);
   Tap("NewRolePanel(Clone)/continueBtn");
   EXPECT_TRUE(RunUntil([] { return !PanelOpenNamed("NewRolePanel"); }, 2.0));
   EXPECT_FALSE(PanelOpenNamed("IllustratedPanel")) << "the book closed for the reveal";
+  ExpectKeptAcrossKill();
 }
 
 }  // namespace

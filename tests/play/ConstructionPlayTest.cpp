@@ -9,6 +9,7 @@
 #include "engine/tilemap/SpriteRenderer.h"
 #include "facilities/core/Building.h"
 #include "facilities/core/BuildingManager.h"
+#include "data/config/records/BuildingConfigRecords.h"
 #include "ui/building/BuildingEngineer.h"
 #include "ui/building/ScaleButton2D.h"
 
@@ -31,7 +32,16 @@ TEST_F(PlayTest, AConstructionShowsItsEngineerAndProgressUntilItEnds) {
   Start("build-slot");
   TapWhenShown("floor1Btn");
   TapWhenShown("Option_101001/content/optionBtn/buildIcon");
+  ASSERT_TRUE(RunUntil([this] { return Shown("buildingBtn"); }, 5.0)) << "no building panel";
+  Run(kSettleSeconds);
+  const Marovia::BuildingConfig* config = Marovia::BuildingManager::I().GetBuildingInfo(101001);
+  ASSERT_TRUE(config && !config->LvInfos.empty());
+  const int32_t price = config->LvInfos.front().CoinCost;
+  EXPECT_EQ(TextOf("coinNum"), Marovia::BigNum(price).ToString()) << "the panel shows the price the build costs";
+  const Holdings before = Holding();
   TapWhenShown("buildingBtn");
+  ExpectSecondTapIdle("buildingBtn", "a double tap on the build button");
+  ExpectChange(before, {{"coins", -price}, {"works 101001", 1}, {"fuel", kAnyChange}}, "the paid build");
   Marovia::BuildingEngineer* engineer = nullptr;
   ASSERT_TRUE(RunUntil([&] { return (engineer = EngineerAt(101001)) != nullptr; }, 5.0))
       << "no engineer at the site";
@@ -64,6 +74,8 @@ TEST_F(PlayTest, AConstructionShowsItsEngineerAndProgressUntilItEnds) {
   ASSERT_TRUE(RunUntil([&] { return room->Data->CompleteBuild; }, 30.0));
   Run(1.0);
   EXPECT_EQ(EngineerAt(101001), nullptr) << "the engineer goes back when the room is done";
+  ExpectChange(before, {{"coins", -price}, {"level 101001", 1}, {"fuel", kAnyChange}}, "the finished build");
+  ExpectKeptAcrossKill();
 }
 
 }  // namespace

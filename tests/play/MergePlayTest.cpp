@@ -62,6 +62,7 @@ class MergePlay : public PlayTest {
 TEST_F(MergePlay, ThePubsBoardOpensAndItsOutputMakesItems) {
   Start("merge-pub");
   EXPECT_EQ(ClosePackIfUp(), "SkinMergeGiftPanel") << "the launch offers the skin-merge bundle from level 10";
+  const Holdings before = Holding();
   OpenPubBoard();
   EXPECT_FALSE(PanelOpen("BuildingMergeLoadingPanel"));
   EXPECT_FALSE(PanelOpen("DiyPanel"));
@@ -71,6 +72,7 @@ TEST_F(MergePlay, ThePubsBoardOpensAndItsOutputMakesItems) {
   TapWhenShown("outputBtn");
   TapWhenShown("outputBtn");
   Run(1.0);
+  ExpectChange(before, {{"merge energy 102009", -2}, {"merge items 102009", 2}, {"fuel", kAnyChange}}, "two outputs");
   EXPECT_EQ(Energy(), "3");
   EXPECT_TRUE(ItemIn(0));
   EXPECT_TRUE(ItemIn(1));
@@ -92,6 +94,7 @@ TEST_F(MergePlay, TwoEqualItemsDraggedTogetherMergeAndTheBoardIsKept) {
   TapWhenShown("outputBtn");
   Run(1.0);
   ASSERT_TRUE(ItemIn(0) && ItemIn(1));
+  const Holdings twoItems = Holding();
   const std::optional<engine::Vector2> from = engine::UiTestDriver::ScreenCenter(ItemIn(0));
   const std::optional<engine::Vector2> to = engine::UiTestDriver::ScreenCenter(ItemIn(1));
   ASSERT_TRUE(from && to);
@@ -104,9 +107,15 @@ TEST_F(MergePlay, TwoEqualItemsDraggedTogetherMergeAndTheBoardIsKept) {
     EXPECT_NE(item.MergeDragState, Marovia::mc::MergeDragState::Merge) << "slot " << slot;  // only drops remain
   }
   const size_t left = Board()->mergeDrop.Count();
+  // The two items make one of level 2, the board's new level, whose reward now waits.
+  ExpectChange(twoItems,
+               {{"merge items 102009", -1}, {"merge level 102009", 1}, {"merge rewards waiting 102009", 1}, {"fuel", kAnyChange}},
+               "the merge");
 
   TapWhenShown("CloseBtn");
   ASSERT_TRUE(RunUntil([&] { return !PanelOpen("BuildingMergePanel"); }, 5.0));
+  ExpectKeptAcrossKill();
+  ClosePackIfUp();
   OpenPubBoard();
   EXPECT_EQ(Board()->mergeDrop.Count(), left);
   EXPECT_EQ(Energy(), "3");
@@ -206,11 +215,14 @@ TEST_F(MergePlay, ALockedBoardIsPaidForAndOpens) {
   EXPECT_EQ(TextOf("MergeUnlockInfoPanel(Clone)/content/unlockBtn/unlockNumText"), "-200");
   EXPECT_TRUE(Shown("buildContent/unlockItem(Clone)/unlockText")) << "an earlier board is not unlocked";
   EXPECT_EQ(TextOf("buildContent/unlockItem(Clone)/buildProText"), "11/11") << "the pub's levels reached";
-  const int32_t diamonds = Save().GetDiamond();
+  const Holdings before = Holding();
   TapWhenShown("unlockBtn");
+  ExpectSecondTapIdle("unlockBtn", "a double tap on the unlock");
   ASSERT_TRUE(RunUntil([&] { return PanelOpen("BuildingMergePanel"); }, 10.0)) << "the board did not open";
   EXPECT_FALSE(PanelOpen("MergeUnlockInfoPanel"));
-  EXPECT_EQ(Save().GetDiamond(), diamonds - 200);
+  ExpectChange(before, {{"diamonds", -200}, {"merge energy 102003", kAnyChange}, {"merge items 102003", kAnyChange},
+                        {"merge level 102003", kAnyChange}, {"merge rewards waiting 102003", kAnyChange}, {"fuel", kAnyChange}},
+               "the unlock");
   const Marovia::BuildingMergeInfo* cinema = Save().GetBuildingMergeInfo(kCinema);
   ASSERT_TRUE(cinema);
   EXPECT_EQ(cinema->BuildingMergeState, Marovia::mc::BuildingMergeState::Unlock);

@@ -69,6 +69,19 @@ struct Purse {
 };
 std::ostream& operator<<(std::ostream& out, const Purse& p);
 
+// What the player holds, by name, as the game's records keep it:
+//   "coins", "diamonds", "fuel", "water", "power", "certificates", "investment points",
+//   "engineers", "ship level", "experience", "skins", "areas cleared", "universal shreds";
+//   "level <building>" (0 until its first construction ends), "works <building>" (1 while a
+//   construction or upgrade runs), "decorations <building>" (styles owned);
+//   "staff <building> <member>" (the member's level; absent until hired);
+//   "shreds <role>", "passengers <role>" (aboard or on the wharf);
+//   "merge energy <building>", "merge items <building>" (on the board), "merge level <building>",
+//   "merge rewards <building>" (level rewards taken).
+using Holdings = std::map<std::string, double>;
+// A change that may be anything (a capacity a building's level sets, a counter that regenerates).
+inline constexpr double kAnyChange = 1e300;
+
 class PlayTest : public testsupport::WorldTest {
  protected:
   static constexpr double kSettleSeconds = 1.0;  // from a widget showing to the player's tap
@@ -150,6 +163,18 @@ class PlayTest : public testsupport::WorldTest {
   static bool PanelOpenNamed(const std::string& name);
   double Now() const;  // unscaled seconds since the launch
   float Frame() const { return frame_; }  // one frame's unscaled step
+
+  // What the player holds now (see Holdings).
+  Holdings Holding() const;
+  // A failure, naming each entry, for what moved from `before` to now otherwise than `change`
+  // says: an entry `change` leaves out must not move; kAnyChange lets it move.
+  void ExpectChange(const Holdings& before, const Holdings& change, const std::string& what = std::string()) const;
+  // The player taps `path` again at once (when it still shows) and nothing more moves.
+  void ExpectSecondTapIdle(const std::string& path, const std::string& what = std::string());
+  // The game is killed where it stands (nothing written on the way out) and launched again: what
+  // it holds then is what it held, less `drifting` (entries that move with time); records the
+  // launch makes anew are not compared.
+  void ExpectKeptAcrossKill(const std::set<std::string>& drifting = {"fuel"});
 
   Marovia::MaroviaSaveModel& Save() const;
   const std::string& DataDir() const { return dataDir_; }

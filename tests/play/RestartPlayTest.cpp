@@ -1,55 +1,35 @@
-#include <map>
 #include <set>
 
-#include "data/records/BuildingRecords.h"
-#include "data/records/ProfileRecords.h"
-#include "data/save/MaroviaSaveModel.h"
-#include "facilities/core/Building.h"
-#include "facilities/core/BuildingManager.h"
 #include "play/PlayWorld.h"
 
 namespace play {
 namespace {
 
-struct Snapshot {
-  std::string coins;
-  int32_t diamonds = 0, fuel = 0, level = 0;
-  std::map<int32_t, int32_t> buildingLevels;  // id -> level
-  std::set<int32_t> passengers;
+struct Leaving {
+  const char* how;
+  bool background;  // the home key first (what the game saves then is saved), or killed where it stands
 };
 
-class RestartPlay : public PlayTest {
- protected:
-  Snapshot Take() {
-    Snapshot s;
-    const auto& p = *Save().PropertySaveData;
-    s.coins = p.Coin.ToString();
-    s.diamonds = p.Diamond;
-    s.fuel = p.Oil;
-    s.level = p.Lv;
-    for (Marovia::Building* b : Marovia::BuildingManager::I().GetAllBuildings(true))
-      if (b->Data) s.buildingLevels[b->Data->Id] = b->Data->Level;
-    s.passengers = PassengerIds();
-    return s;
-  }
-};
+void PrintTo(const Leaving& l, std::ostream* os) { *os << l.how; }
 
-// The player leaves the game for the home screen and the system ends it; launched again on the
-// same folder, the ship comes back as it was left.
-TEST_F(RestartPlay, ComesBackWithTheSameCurrenciesBuildingsAndPassengers) {
+class RestartPlay : public PlayTest, public ::testing::WithParamInterface<Leaving> {};
+
+// The player leaves the game and the system ends it; launched again on the same folder, the ship
+// comes back as it was left: currencies, levels, staff, collections and passengers.
+TEST_P(RestartPlay, ComesBackWithTheSameHoldingsAndPassengers) {
   Start("restaurant-open");
   Tend(60.0);
-  const Snapshot before = Take();
-  Restart(1.0);
-  const Snapshot after = Take();
-  EXPECT_EQ(after.coins, before.coins);
-  EXPECT_EQ(after.diamonds, before.diamonds);
-  EXPECT_EQ(after.fuel, before.fuel);
-  EXPECT_EQ(after.level, before.level);
-  EXPECT_EQ(after.buildingLevels, before.buildingLevels);
-  EXPECT_EQ(after.passengers, before.passengers);
+  const Holdings before = Holding();
+  const std::set<int32_t> passengers = PassengerIds();
+  Restart(1.0, GetParam().background);
+  ExpectChange(before, {}, "what came back");
+  EXPECT_EQ(PassengerIds(), passengers);
   Tend(20.0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Leavings, RestartPlay,
+                         ::testing::Values(Leaving{"HomeKey", true}, Leaving{"Killed", false}),
+                         [](const auto& info) { return std::string(info.param.how); });
 
 }  // namespace
 }  // namespace play

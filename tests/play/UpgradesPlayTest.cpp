@@ -117,7 +117,15 @@ TEST_F(UpgradesPlayTest, EveryKindIsTakenToItsLastLevel) {
     SCOPED_TRACE(kind.bId);
     OpenUpgradePanel(kind.bId);
     if (HasFatalFailure()) return;
+    Marovia::Building* building = Marovia::BuildingManager::I().GetBuilding(kind.bId, true);
+    ASSERT_TRUE(building && building->Data && building->NextLevelInfo());
+    const int32_t price = building->NextLevelInfo()->CoinCost;
+    EXPECT_EQ(TextOf("coinNum"), Marovia::BigNum(price).ToString()) << "the panel shows the price the step costs";
+    // A price a thousand times below the unit of the coins held is lost in their kept digits.
+    const double charged = (Coins() - Marovia::BigNum(price)).ToDouble() - Coins().ToDouble();
+    const Holdings before = Holding();
     TapWhenShown("buildingBtn");
+    ExpectSecondTapIdle("buildingBtn", "a double tap on the upgrade button");
     Run(1.0);
     ASSERT_FALSE(PanelOpen("NoneWaterAndElectricityPanel")) << "the ship has the power and water the step needs";
 
@@ -136,12 +144,17 @@ TEST_F(UpgradesPlayTest, EveryKindIsTakenToItsLastLevel) {
     engine::UiTestDriver::TapWorld(held->progressBtn->gameObject());
     ASSERT_TRUE(RunUntil([] { return PanelOpenNamed("BuildSpeedUpPanel"); }, 3.0))
         << "no speed-up pop-up: " << Where(held->progressBtn->gameObject()) << ::testing::PrintToString(OpenPanels());
+    Run(kSettleSeconds);
+    const int32_t speedUp = std::stoi("0" + TextOf("costDiamondText"));
     TapWhenShown("diamondBuyBtn");
-    Marovia::Building* building = Marovia::BuildingManager::I().GetBuilding(kind.bId, true);
-    ASSERT_TRUE(building && building->Data);
+    ExpectSecondTapIdle("diamondBuyBtn", "a double tap on the speed-up's diamond button");
     ASSERT_TRUE(RunUntil([&] { return building->Data->Level == kind.last; }, 10.0)) << "the upgrade does not end";
     Run(2.0);
     Dismiss();
+    // Paid the prices shown, one level up; the power and water rooms set what the ship supplies.
+    ExpectChange(before, {{"coins", charged}, {"diamonds", -speedUp}, {"level " + std::to_string(kind.bId), 1},
+                          {"power", kAnyChange}, {"water", kAnyChange}, {"fuel", kAnyChange}},
+                 "the upgrade of " + std::to_string(kind.bId));
 
     // The panel now shows the top level and no further step.
     OpenUpgradePanel(kind.bId);
@@ -151,6 +164,7 @@ TEST_F(UpgradesPlayTest, EveryKindIsTakenToItsLastLevel) {
     Run(1.0);
     Dismiss();
   }
+  ExpectKeptAcrossKill();
 }
 
 // The staff section of the building panel lies clear of its tip: a tap on a staff card reaches

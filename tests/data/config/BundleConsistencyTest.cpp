@@ -139,6 +139,24 @@ const std::vector<Damage>& Damages() {
          });
        },
        "option buttons for the 5 options of SelectableConfig Id 3"},
+      {"no questionnaire mission",
+       [](const fs::path& a, const fs::path&) {
+         EditJson(a / Config / "TaskData.json", [](Json& rows) { EraseRow(rows, "Type", 17); });
+       },
+       "TaskData.json: Type 17: no questionnaire mission 910000"},
+      {"a questionnaire mission that cannot be met",
+       [](const fs::path& a, const fs::path&) {
+         EditJson(a / Config / "TaskData.json", [](Json& rows) {
+           for (Json& r : rows)
+             if (r["Type"] == 17) r["Value"] = 2;
+         });
+       },
+       "TaskData.json: Id 910000: a questionnaire target of 2"},
+      {"a survey answer leading to no question",
+       [](const fs::path& a, const fs::path&) {
+         EditJson(a / Config / "QuestionnaireSurveyData.json", [](Json& rows) { rows[0]["NextProblem"][0] = 99; });
+       },
+       "QuestionnaireSurveyData.json: Problem 1: no question 99 to follow an answer"},
       {"a fixture rotation naming another index's activity",
        [](const fs::path&, const fs::path& s) {
          EditJson(s / "two-activities" / "SaveData" / "ActivityCarouselSaveDataPath.json",

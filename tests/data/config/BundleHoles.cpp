@@ -12,6 +12,8 @@
 #include "common/enums/GameEnums.h"
 #include "common/i18n/LanguageTextAsset.h"
 #include "data/assets/AssetsManager.h"
+#include "online/settings/QuestionnaireUIExecutor.h"
+#include "progression/missions/MissionManager.h"
 #include "runtime/core/EnumNames.h"
 #include "runtime/json/JsonConvert.h"
 #include "ui/building/DiyEmpItem.h"
@@ -70,6 +72,7 @@ class Checker {
     Chapters();
     Seasons();
     OptionButtons();
+    Questionnaire();
     FixtureRotations();
     return holes_;
   }
@@ -389,6 +392,39 @@ class Checker {
         Hole(address, "goodsTranAnima/goodsTrans",
              std::to_string(buttons) + " option buttons for the " + std::to_string(options) + " options of SelectableConfig Id " + NumOf(r, "Id"));
     }
+  }
+
+  // The questionnaire opens only from its mission: the main mission the game offers in place of
+  // the retired ones, counted 0 or 1, whose survey starts at its first question and whose
+  // branches each lead to a question of the table.
+  void Questionnaire() {
+    constexpr int64_t questionnaire = 17;
+    for (const Json& r : Table("TaskDailyData"))
+      if (Int(r, "Type") == questionnaire)
+        Hole("TaskDailyData.json", "Id " + NumOf(r, "Id"), "a questionnaire mission among the daily ones (it is answered once)");
+    bool offered = false;
+    for (const Json& r : Table("TaskData")) {
+      if (Int(r, "Type") != questionnaire) continue;
+      const std::string row = "Id " + NumOf(r, "Id");
+      if (Int(r, "Id") != Marovia::MissionManager::QuestionnaireMId)
+        Hole("TaskData.json", row, "a questionnaire mission that is not " + std::to_string(Marovia::MissionManager::QuestionnaireMId));
+      else
+        offered = true;
+      if (Int(r, "Value") != 1) Hole("TaskData.json", row, "a questionnaire target of " + NumOf(r, "Value") + " (its count is 0 or 1)");
+    }
+    if (!offered)
+      Hole("TaskData.json", "Type 17", "no questionnaire mission " + std::to_string(Marovia::MissionManager::QuestionnaireMId));
+    std::string panel = Marovia::QuestionnaireUIExecutor::TemplatePath;
+    panel.replace(panel.find("{0}"), 3, "QuestionnairePanel.prefab");
+    if (!Addressable(panel)) Hole(panel, "the questionnaire mission", "template not bundled");
+    const Json& survey = Table("QuestionnaireSurveyData");
+    if (survey.empty()) Hole("QuestionnaireSurveyData.json", "the table", "no rows");
+    std::set<int64_t> problems;
+    for (const Json& q : survey) problems.insert(Int(q, "Problem"));
+    for (const Json& q : survey)
+      for (const Json& next : Rows(q, "NextProblem"))
+        if (next.is_number_integer() && !problems.count(next.get<int64_t>()))
+          Hole("QuestionnaireSurveyData.json", "Problem " + NumOf(q, "Problem"), "no question " + Num(next) + " to follow an answer");
   }
 
   // A rotation record names, for each group, the activity at its index in that group's table row.

@@ -18,7 +18,6 @@
 #include "people/visitors/VisitorWorld.h"
 #include "progression/collection/RoleCollectionManager.h"
 #include "progression/missions/MissionManager.h"
-#include "support/doubles/MissionManagerSpy.h"
 #include "voyage/recruit/SolicitingManager.h"
 #include "voyage/sailing/SailingManager.h"
 
@@ -32,7 +31,7 @@ class ShipDepartureTest : public visitortest::VisitorWorld {
   void Extra(vosktest::RootScope& s) override {
     s.Register(sailing).As<Vosk::IExecutor>();
     s.Register(soliciting).As<Vosk::IExecutor>();
-    s.Register<Marovia::MissionManager>(missions).As<Vosk::IExecutor>();
+    s.Register(missions).As<Vosk::IExecutor>();
     s.Register(std::make_shared<RoleCollectionManager>()).As<Vosk::IExecutor>();
   }
   void SetUp() override {
@@ -69,7 +68,7 @@ class ShipDepartureTest : public visitortest::VisitorWorld {
 
   std::shared_ptr<SailingManager> sailing = std::make_shared<SailingManager>();
   std::shared_ptr<SolicitingManager> soliciting = std::make_shared<SolicitingManager>();
-  std::shared_ptr<testsupport::MissionManagerSpy> missions = std::make_shared<testsupport::MissionManagerSpy>();
+  std::shared_ptr<MissionManager> missions = std::make_shared<MissionManager>();
 };
 
 TEST_F(ShipDepartureTest, TheConfirmedCardsBoardAsSavedPassengersAndTheShipSails) {
@@ -87,10 +86,12 @@ TEST_F(ShipDepartureTest, TheConfirmedCardsBoardAsSavedPassengersAndTheShipSails
     EXPECT_EQ(std::count(ids.begin(), ids.end(), id), 1) << id;
     EXPECT_TRUE(visitors.AllVisitors.ContainsKey(id)) << id;
   }
-  // The departure's book-keeping: the cards are used up, three stars each, one staying passenger.
+  // The departure's book-keeping: the cards are used up, the day's missions count the voyage
+  // and three stars each, one staying passenger.
   EXPECT_TRUE(save->SolicitingSaveData->ConfirmInfos.empty());
-  EXPECT_EQ(missions->recruitmentStars, 9);
-  EXPECT_EQ(missions->sailCounts, 1);
+  ASSERT_TRUE(save->MissionSaveData);
+  EXPECT_EQ(save->MissionSaveData->RecruitmentCumulativeStar, 9);
+  EXPECT_EQ(save->MissionSaveData->SailCount, 1);
   EXPECT_EQ(soliciting->GetStayVisitorCount(-1), 1);
 
   // Nobody stands on the wharf here, so nobody walks aboard: the ship still sails.

@@ -73,8 +73,17 @@ TEST_F(CoinBubbleTest, ASettlementShowsAHiddenBubbleAtFullSizeAndACollectDuringI
   bubble->SetProgress(0.5f);
   EXPECT_TRUE(Active());
   EXPECT_EQ(root->transform()->localScale(), Vector3::one);
-  EXPECT_FLOAT_EQ(bubble->progressBar->size().x, 1.27f * 0.5f + 0.3f);
   EXPECT_FALSE(bubble->fullProgressBar->activeSelf());
+  // The bar keeps a stub when empty and grows evenly with the settlement.
+  const float half = bubble->progressBar->size().x;
+  bubble->SetProgress(0.0f);
+  const float empty = bubble->progressBar->size().x;
+  bubble->SetProgress(1.0f);
+  const float full = bubble->progressBar->size().x;
+  EXPECT_GT(empty, 0.0f);
+  EXPECT_GT(full, empty);
+  EXPECT_FLOAT_EQ(half, (empty + full) / 2.0f);
+  bubble->SetProgress(0.5f);
 
   bubble->Collect(0);
   EXPECT_TRUE(Active());

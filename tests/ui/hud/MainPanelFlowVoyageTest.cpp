@@ -62,6 +62,31 @@ TEST_F(MainPanelFlowTest, FocusChangesSyncTheEntriesAndANewDayTellsTheShops) {
   EXPECT_EQ(std::any_cast<std::string>(banner->LastArgs().at(0)), "Main_text_continue");
 }
 
+// Coming back to the game, only a voyage under way once the manual-operation guide is done greets
+// the player with the continue banner.
+TEST_F(MainPanelFlowTest, BackInFocusOnlyAVoyageUnderWayAfterTheGuideShowsTheContinueBanner) {
+  struct Case {
+    const char* name;
+    bool guideDone;
+    bool atWharf;
+    bool banner;
+  };
+  const Case cases[] = {{"in port", true, true, false},
+                        {"at sea before the guide", false, false, false},
+                        {"at sea after the guide", true, false, true}};
+  panel->UpdatePanel();
+  panel->OnApplicationFocus(true);  // the first event after start only syncs
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Model().TutorialData->ManualOperation = c.guideDone;
+    Voyage().IsAtWharf = c.atWharf;
+    const int32_t shown = banner->ShowCount();
+    panel->OnApplicationFocus(false);
+    panel->OnApplicationFocus(true);
+    EXPECT_EQ(banner->ShowCount() - shown, c.banner ? 1 : 0);
+  }
+}
+
 TEST_F(MainPanelFlowTest, ACapacityGainFliesItsIconAndCountsUpThenTheSlidOutCounterHides) {
   panel->UpdatePanel();
   Send(M::ShowStatusBar, {false});
