@@ -213,9 +213,12 @@ class VoyageReport {
       nextFuel_ = t;
     }
     if (t + 1e-9 < nextFuel_) return;
-    nextFuel_ += 60.0;
     auto* stamina = game->Get<Marovia::StaminaManager>(false);
     const auto& p = *save->PropertySaveData;
+    // The fuel manager publishes its countdown a refresh interval after load-ready (as the HUD
+    // shows it): until then the line waits rather than print an empty countdown.
+    if (stamina && !stamina->IsOilMax() && stamina->RecoverTimeStr().empty()) return;
+    nextFuel_ += 60.0;
     if (!stamina || stamina->IsOilMax())
       std::printf("marovia: %.2f s fuel %d/%d, full\n", t, p.Oil, p.MaxOil);
     else
