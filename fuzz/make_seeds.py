@@ -6,6 +6,7 @@ Usage: fuzz/make_seeds.py [SAVE_DIR]. SAVE_DIR is a data folder left by the runn
 and table choices follow the order of the targets' own lists (fuzz/records/*.cpp, the general
 tables in src/data/assets/AssetsManagerTables.cpp), read from those sources here.
 """
+import base64
 import hashlib
 import io
 import json
@@ -176,6 +177,49 @@ def content_pack_archive():
     put("content_pack_archive", b"PK\x05\x06" + bytes(18))  # an empty archive
 
 
+def online_answers():
+    """Answer bodies of the tests' servers, each behind the byte choosing its reader."""
+    contest = '{"count1":3,"count2":5,"score1":120,"score2":80,"round":4,' \
+              '"start_at":"2026-12-20T00:00:00+08:00","end_at":"2026-12-27T00:00:00+08:00"}'
+    token = '{"data":{"token_type":"Bearer","access_token":"tok-1","expires_in":7200,"expired_at":1,"scope":"x"}}'
+    rewards = '{"data":{"configs":[{"type_id":0,"count":500,"item_id":0,"type_name":"coin","item_name":""}]}}'
+    refused = '{"error":{"name":"InvalidExchangeCodeError","message":"no"}}'
+    profile = '{"uid":"u1","extId":"e1","name":"Captain"}'
+    book = '{"id":"b1","name":"ship","version":2,"papers":[{"name":"a","length":3,"url":"https://x/a"}]}'
+    index = json.dumps({"lv12": {"Name": "lv12", "Lv": 12, "IsLocked": True}})
+    answers = [
+        (0, contest), (1, contest), (0, '{"count1":-1}'), (1, '{"round":0}'),
+        (2, token), (3, rewards), (3, refused),
+        (4, '{"result":' + profile + ',"code":200,"message":""}'),
+        (5, '{"result":{"u1":' + profile + '},"code":200}'),
+        (6, '{"result":true,"code":200,"message":""}'), (6, '{"result":null,"code":401,"message":"expired"}'),
+        (6, '{"result":"yes","code":200}'), (7, '{"result":[' + book + '],"code":200}'),
+        (8, '{"result":"b2","code":201}'),
+        (9, json.dumps({"content": base64.b64encode(index.encode()).decode(), "sha": "sha1"})),
+        (9, '{"messages":["refused","try later"]}'),
+    ]
+    for reader, body in answers:
+        put("online_answer", bytes([reader]) + body.encode())
+
+
+def cloud_save_map():
+    """Maps of the cloud-save tests: a restore of the property record, nested maps, preferences."""
+    def text(value):
+        return json.dumps(value, separators=(",", ":"))
+    put("cloud_save_map", text({"PropertyPath": text({"Diamond": 4321, "Lv": 3, "Oil": 50})}))
+    put("cloud_save_map", text({
+        "PropertyPath": text({"Diamond": 777}),
+        "BuildingListPath": text({"AllBuildingDic": {"3": [101]}}),
+        "BuildingDataKey": text({"BuildingDataPath_101": text({"Id": 101, "Type": 3, "Level": 2})}),
+        "VisitorIdDataPath": text({"AllIds": [1]}),
+        "VisitorInfoSaveKey": text({"VisitorDataPath_1": text({"Id": 1})}),
+        "first_channel": "3", "sum_money": "0.1", "UnknownKey": "{"}))
+    put("cloud_save_map", text({"VisitorInfoSaveKey": "{}"}))
+    put("cloud_save_map", text({"BuildingDataKey": "[]"}))
+    put("cloud_save_map", text({"VisitorIdKey": "4294967296"}))
+    put("cloud_save_map", "not json")
+
+
 if __name__ == "__main__":
     language_tables()
     records(sys.argv[1] if len(sys.argv) > 1 else None)
@@ -186,3 +230,5 @@ if __name__ == "__main__":
     prefs()
     save_start()
     content_pack_archive()
+    online_answers()
+    cloud_save_map()

@@ -82,6 +82,20 @@ std::string StartFailure() {
 
 }  // namespace
 
+// A start reaches some 100 000 coverage features; weighing each of them for the entropic seed
+// schedule took more time than the start itself, so the plain schedule is the default here (a
+// later -entropic=1 on the command line still wins).
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+  static std::vector<char*> args;
+  static char plain[] = "-entropic=0";
+  args.assign(*argv, *argv + *argc);
+  args.insert(args.begin() + (args.empty() ? 0 : 1), plain);
+  args.push_back(nullptr);
+  *argc = static_cast<int>(args.size()) - 1;
+  *argv = args.data();
+  return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzzsupport::ResetWorld();
   const fs::path dir = fuzzsupport::DataDir();
@@ -126,5 +140,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzzsupport::Check(ready || !failure.empty(), "the start neither finished nor said why");
   for (const auto& [file, bytes] : unreadable)
     fuzzsupport::Check(Kept(file, bytes), "an unreadable record was replaced", file.string());
+  // The world this start made is freed within the input: an input that allocates no more than it
+  // frees is not run a second time for the leak check.
+  fuzzsupport::ResetWorld();
   return 0;
 }

@@ -16,6 +16,8 @@
 #include "data/records/ProfileRecords.h"
 #include "data/save/MaroviaSaveModel.h"
 #include "engine/app/Application.h"
+#include "engine/app/Screen.h"
+#include "engine/input/UiTestDriver.h"
 #include "engine/core/Time.h"
 #include "engine/files/FileSystem.h"
 #include "facilities/core/Building.h"
@@ -209,6 +211,9 @@ void Monkey::Step() {
   } else if (r < 0.78) {
     Record("bubbles", "", RunCommand(ScriptCommand{0, "bubbles", "", 0}, options_.frame));
   } else if (r < 0.81) {
+    // A building is tapped on the deck, which a player reaches only when no panel and no guide
+    // covers it; the runner's shortcut opens the panel whatever covers the deck.
+    if (!ShownPanels().empty() || DeckCovered()) return Wait(random_.Range(0.5, 3.0));
     std::vector<int32_t> ids;
     for (Marovia::Building* b : Marovia::BuildingManager::I().GetAllBuildings(false))
       if (b->Data && b->Data->CompleteBuild) ids.push_back(b->Data->Id);
@@ -224,6 +229,18 @@ void Monkey::Step() {
     return;
   }
   Wait(random_.Range(0.5, 3.0));
+}
+
+bool Monkey::DeckCovered() {
+  // A widget other than the HUD's at the middle of the screen (a guide's full-screen catcher, a
+  // panel's mask) takes a tap meant for the deck.
+  const engine::Vector2 middle(static_cast<float>(engine::Screen::width()) / 2.0f,
+                               static_cast<float>(engine::Screen::height()) / 2.0f);
+  engine::GameObject* hit = engine::UiTestDriver::HitAt(middle);
+  if (!hit || !engine::UiTestDriver::ScreenCenter(hit)) return false;
+  for (engine::Transform* t = hit->transform(); t; t = t->parent())
+    if (t->name().rfind("MainPanel", 0) == 0) return false;
+  return true;
 }
 
 void Monkey::Wait(double seconds) {

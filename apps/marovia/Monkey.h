@@ -91,6 +91,7 @@ class Monkey {
   void OnFrame();
   void Step();
   void Wait(double seconds);
+  bool DeckCovered();
   void Tap();
   void Back();
   void Away(double seconds);

@@ -33,7 +33,6 @@
 #include "framework/ui/PendingPanelExecutor.h"
 #include "framework/ui/UISystem.h"
 #include "game/floor/FloorManager.h"
-#include "facilities/core/BuildingManager.h"
 #include "data/config/records/BuildingConfigRecords.h"
 #include "progression/collection/IllustratedPanelUIExecutor.h"
 #include "store/shop/ShopPanelUIExecutor.h"

@@ -31,6 +31,7 @@
 #include "online/assetpack/RemoteAssetPackMgr.h"
 #include "online/track/TrackManager.h"
 #include "progression/missions/MissionManager.h"
+#include "runtime/core/BoxRead.h"
 #include "store/shop/SkinShopExecutor.h"
 #include "tutorial/TutorialManager.h"
 #include "tutorial/TutorialModes.h"
@@ -332,9 +333,8 @@ void TutorialManager::GuestLottery() {
   if (!flags || flags->GuestLottery || !save || !assets || save->GetLv() < assets->General().GuestLotteryOpenLv) return;
   if (CurMode() != TutMode::None) return;
   // The HUD answers with the button's transform.
-  std::any answer = Vosk::SendReturn(Hud(), MainPanelQuery::GetGuestLotteryBtnRect);
-  const auto* node = std::any_cast<engine::Ref<engine::Transform>>(&answer);
-  Rect button(node ? dynamic_cast<engine::RectTransform*>(node->Get()) : nullptr);
+  const auto node = sys::UnboxOr<engine::Ref<engine::Transform>>(Vosk::SendReturn(Hud(), MainPanelQuery::GetGuestLotteryBtnRect), nullptr);
+  Rect button(dynamic_cast<engine::RectTransform*>(node.Get()));
   // A pop-up over the HUD would cover the button the hole points at and leave the guide stuck.
   Vosk::Send(Hud(), MainPanelMsg::HideAllOverlayPanel);
   ShowOverlay(sys::MakeArgs(TutMode::GuestLottery, "Guide_text_71", button));

@@ -29,6 +29,7 @@
 #include "game/state/MaroviaManager.h"
 #include "online/cloudsave/RemoteGameSavingManager.h"
 #include "online/track/TrackManager.h"
+#include "runtime/core/BoxRead.h"
 #include "runtime/json/JsonConvert.h"
 #include "tutorial/TutorialManager.h"
 #include "tutorial/TutorialModes.h"
@@ -466,15 +467,15 @@ void TutorialPanel::PointAtScene(engine::Vector3 world, float helperSide, engine
 }
 
 engine::RectTransform* TutorialPanel::ParaRect(size_t index) const {
-  if (index >= _tutParas.size()) return nullptr;
-  const auto* rect = std::any_cast<engine::Ref<engine::RectTransform>>(&_tutParas[index]);
-  return rect ? rect->Get() : nullptr;
+  // The slots of a guide's parameters hold different things in different steps (see
+  // TutorialScriptPara): one that holds no rectangle gives null.
+  if (index >= _tutParas.size() || !sys::Holds<engine::Ref<engine::RectTransform>>(_tutParas[index])) return nullptr;
+  return sys::ArgAt<engine::Ref<engine::RectTransform>>(_tutParas, index).Get();
 }
 
 std::string TutorialPanel::ParaText(size_t index) const {
-  if (index >= _tutParas.size()) return {};
-  const auto* text = std::any_cast<std::string>(&_tutParas[index]);
-  return text ? *text : std::string();
+  if (index >= _tutParas.size() || !sys::Holds<std::string>(_tutParas[index])) return {};
+  return sys::ArgAt<std::string>(_tutParas, index);
 }
 
 TutorialPanelExecutor::TutorialPanelExecutor() = default;

@@ -8,6 +8,7 @@
 #include "activities/leaderboard/LeaderboardPresenter.h"
 #include "common/bignum/BigNum.h"
 #include "common/i18n/I18n.h"
+#include "runtime/core/BoxRead.h"
 #include "runtime/text/Formatter.h"
 #include "common/widgets/TutorialHandCtrl.h"
 #include "data/assets/AssetsManager.h"
@@ -50,15 +51,14 @@ namespace {
 
 template <class T>
 T* TutorialFeaturePara(const sys::Args* paras, size_t index) {
-  if (!paras || index >= paras->size()) return nullptr;
-  if (const auto* ref = std::any_cast<engine::Ref<T>>(&(*paras)[index])) return ref->Get();
-  return nullptr;
+  // A slot holding something else in this step gives null (see TutorialScriptPara).
+  if (!paras || index >= paras->size() || !sys::Holds<engine::Ref<T>>((*paras)[index])) return nullptr;
+  return sys::ArgAt<engine::Ref<T>>(*paras, index).Get();
 }
 
 std::string TutorialFeatureText(const sys::Args* paras, size_t index) {
-  if (!paras || index >= paras->size()) return {};
-  const auto* text = std::any_cast<std::string>(&(*paras)[index]);
-  return text ? *text : std::string();
+  if (!paras || index >= paras->size() || !sys::Holds<std::string>((*paras)[index])) return {};
+  return sys::ArgAt<std::string>(*paras, index);
 }
 
 std::string TutorialFeatureLocalised(const std::string& key) {
@@ -339,7 +339,8 @@ void TutorialPanel::ClearAreaStep(const sys::Args* paras) {
 
 void TutorialPanel::RecruitEmployeeStep(const sys::Args* paras) {
   engine::Ref<TutorialPanel> self(this);
-  engine::RectTransform* target = TutorialFeaturePara<engine::RectTransform>(paras, 1);
+  // The second argument is the button to point at in steps 4 and 6, and the closing action in 7.
+  auto target = [paras] { return TutorialFeaturePara<engine::RectTransform>(paras, 1); };
   switch (_curStep) {
     case 2:
       HideDialogue([self] {
@@ -351,10 +352,10 @@ void TutorialPanel::RecruitEmployeeStep(const sys::Args* paras) {
     case 4:
       SetBgImgEnable(false);
       ShowMask(true);
-      TrackAndGlow(target, 260.0f, {-60.0f, 0.0f});
+      TrackAndGlow(target(), 260.0f, {-60.0f, 0.0f});
       return;
     case 6: {
-      PointAt(target, 20.0f, 25, {282.0f, 74.0f}, 0.0f, {0.0f, -20.0f});
+      PointAt(target(), 20.0f, 25, {282.0f, 74.0f}, 0.0f, {0.0f, -20.0f});
       if (engine::Button* helper = helperBtn.Get())
         if (auto* rect = dynamic_cast<engine::RectTransform*>(helper->transform())) rect->SetSizeDelta({200.0f, 200.0f});
       ShowHelper(false);
@@ -365,8 +366,8 @@ void TutorialPanel::RecruitEmployeeStep(const sys::Args* paras) {
       ShowMask(false);
       HandOff();
       SaveFlag(TutMode::RecruitEmployee);
-      if (paras && paras->size() > 1)
-        if (const auto* action = std::any_cast<std::function<void()>>(&(*paras)[1]); action && *action) (*action)();
+      if (paras)
+        if (auto action = sys::ArgOr<std::function<void()>>(*paras, 1, nullptr)) action();
       ShowDialogue("Guide_text_38", true);
       return;
     }
@@ -752,8 +753,8 @@ void TutorialPanel::LeaderboardStep() {
       return;
     case 5: {
       HandOff();
-      const auto* cash = _tutParas.size() > 9 ? std::any_cast<BigNum>(&_tutParas[9]) : nullptr;
-      say(sys::FormatArgs(TutorialFeatureLocalised(ParaText(8)), sys::MakeArgs(cash ? cash->ToString() : std::string())));
+      const std::string cash = sys::HasArg(_tutParas, 9) ? sys::ArgAt<BigNum>(_tutParas, 9).ToString() : std::string();
+      say(sys::FormatArgs(TutorialFeatureLocalised(ParaText(8)), sys::MakeArgs(cash)));
       stillGlow(ParaRect(6));
       return;
     }
@@ -766,9 +767,7 @@ void TutorialPanel::LeaderboardStep() {
       ShowActivityTip(TutorialFeatureLocalised(ParaText(13)), ParaRect(12), ArrowDir::Top, mc::ActivityId::Leaderboard);
       return;
     case 8: {
-      std::function<void()> done;
-      if (_tutParas.size() > 14)
-        if (const auto* action = std::any_cast<std::function<void()>>(&_tutParas[14])) done = *action;
+      std::function<void()> done = sys::ArgOr<std::function<void()>>(_tutParas, 14, nullptr);
       // The overlay goes at the end of this frame, so the action can still take its bubble back.
       TutorialComplete();
       if (done) done();

@@ -19,6 +19,7 @@
 #include "online/track/TrackManager.h"
 #include "people/visitors/Visitor.h"
 #include "people/visitors/states/VisitorFSMMsg.h"
+#include "runtime/core/BoxRead.h"
 #include "tutorial/TutorialPanel.h"
 #include "tutorial/TutorialPanelMsg.h"
 #include "tutorial/mask/HollowOutImage.h"
@@ -37,19 +38,20 @@ using Vosk::Service;
 
 namespace {
 
+// A guide's parameters are one list whose slots hold different things in different steps: a
+// slot that holds no handle of T gives null here, as the step scripts expect.
 template <class T>
 T* TutorialScriptPara(const sys::Args& paras, size_t index) {
-  if (index >= paras.size()) return nullptr;
-  if (const auto* ref = std::any_cast<engine::Ref<T>>(&paras[index])) return ref->Get();
-  return nullptr;
+  if (index >= paras.size() || !sys::Holds<engine::Ref<T>>(paras[index])) return nullptr;
+  return sys::ArgAt<engine::Ref<T>>(paras, index).Get();
 }
 
 std::string TutorialScriptKey(const sys::Args& args, size_t list, size_t index) {
-  if (list >= args.size()) return {};
-  if (const auto* keys = std::any_cast<std::shared_ptr<std::vector<std::string>>>(&args[list]))
-    return *keys && index < (*keys)->size() ? (**keys)[index] : std::string();
-  if (const auto* key = std::any_cast<std::string>(&args[list])) return *key;
-  return {};
+  if (!sys::HasArg(args, list)) return {};
+  // A list of keys, one per step, or the one key of every step.
+  if (sys::Holds<std::string>(args[list])) return sys::ArgAt<std::string>(args, list);
+  const auto keys = sys::ArgAt<std::shared_ptr<std::vector<std::string>>>(args, list);
+  return keys && index < keys->size() ? (*keys)[index] : std::string();
 }
 
 }  // namespace
@@ -162,8 +164,7 @@ void TutorialPanel::BuildRestaurantStep(const sys::Args* paras) {
       ShowHelper(false);
       ShowMask(true);
       PointAt(button, 27.0f, 25, {273.0f, 63.0f}, 100.0f, {HandBuildOffsetX, HandBuildOffsetY});
-      if (paras && paras->size() > 2)
-        if (const auto* text = std::any_cast<std::string>(&(*paras)[2])) ShowTip(*text, button);
+      if (paras && sys::HasArg(*paras, 2)) ShowTip(sys::ArgAt<std::string>(*paras, 2), button);
       return;
     }
     case 5:

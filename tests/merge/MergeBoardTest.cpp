@@ -197,6 +197,35 @@ TEST_F(MergeBoardTest, OneBoxCountsDownAtATimeAndABoxFinishedWhileAwayIsReady) {
   EXPECT_FALSE(At(0)->boxLockTip->gameObject()->activeSelf());
 }
 
+// A started box keeps its whole countdown: saved with its end a minute ahead, shown counting, and
+// free only once the minute has passed.
+TEST_F(MergeBoardTest, AStartedBoxCountsItsWholeCountdownBeforeItIsFree) {
+  Open();
+  MergeDragInfo box;
+  box.mergeLv = 1;
+  box.MergeDragState = Kind::Box;
+  box.BoxRewardInfo.BoxCountdown = 60;
+  box.MergeBoxUnlockInfo.BoxState = mc::MergeBoxState::Lock;
+  Record().mergeDrop.Set(0, box);
+  Open();
+  At(0)->OnClick();
+  At(0)->OnClick();
+  const auto& unlock = Record().mergeDrop.At(0).MergeBoxUnlockInfo;
+  ASSERT_EQ(unlock.BoxState, mc::MergeBoxState::Cd);
+  ASSERT_TRUE(unlock.UnlockEndDateTimeEx);
+  EXPECT_NEAR((unlock.UnlockEndDateTimeEx->DateTime() - TimeSystem::GetLocalTime()).TotalSeconds(), 60.0, 1.0)
+      << "saved with the wrong end";
+  Run(30.0f);
+  EXPECT_EQ(Record().mergeDrop.At(0).MergeBoxUnlockInfo.BoxState, mc::MergeBoxState::Cd) << "free before its time";
+  ASSERT_EQ(panel->desContent->Selected(), At(0));
+  const std::string shown = panel->desContent->countdownText->text();
+  EXPECT_TRUE(shown == "29s" || shown == "30s") << shown;
+  EXPECT_FALSE(At(0)->xingxing->gameObject()->activeSelf()) << "shows itself ready while counting";
+  Run(31.0f);
+  EXPECT_EQ(Record().mergeDrop.At(0).MergeBoxUnlockInfo.BoxState, mc::MergeBoxState::Unlock);
+  EXPECT_TRUE(At(0)->xingxing->gameObject()->activeSelf());
+}
+
 TEST_F(MergeBoardTest, TheDropRollNeverRepeatsItselfAndStaysWithinOneToAHundred) {
   Open();
   int32_t last = panel->OutputProbabilityNum;

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "data/records/CollectionRecords.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "data/records/ProfileRecords.h"
 #include "data/save/MaroviaSaveModel.h"
 #include "play/PlayWorld.h"
@@ -84,6 +86,18 @@ TEST_F(DailyPlayTest, TheLotterysFreeDrawRunsItsLampsPaysAndOffersTheAdvertDraw)
   Run(12.0);
   EXPECT_TRUE(Shown("GuestLotteryPanel(Clone)/content/FreeBtn/AdText")) << "the advert draw comes next";
   EXPECT_EQ(Save().GuestLotterySaveData->StartFreeCount, 1);
+  // A role beside the board opens its four-star details.
+  std::string role;
+  if (engine::GameObject* roles = FindShown("GuestLotteryPanel(Clone)/content/RoleShredCon"))
+    for (int i = 0; i < roles->transform()->childCount() && role.empty(); ++i) {
+      engine::GameObject* item = roles->transform()->GetChild(i)->gameObject();
+      if (item->activeSelf() && item->name().rfind("Role", 0) == 0) role = item->name();
+    }
+  ASSERT_FALSE(role.empty()) << "no role beside the board";
+  TapWhenShown("GuestLotteryPanel(Clone)/content/RoleShredCon/" + role + "/visitorBtn");
+  ASSERT_TRUE(RunUntil([] { return PanelOpenNamed("FourStarsDetailsPanel"); }, 5.0)) << "the role item opens nothing";
+  TapWhenShown("FourStarsDetailsPanel(Clone)/content/desCloseBtn");
+  ASSERT_TRUE(RunUntil([] { return !PanelOpenNamed("FourStarsDetailsPanel"); }, 5.0));
   TapWhenShown("GuestLotteryPanel(Clone)/content/closeBtn");
   EXPECT_TRUE(RunUntil([] { return !PanelOpenNamed("GuestLotteryPanel"); }, 5.0));
 }

@@ -8,6 +8,7 @@
 // goes back to its owner and the found view pays. A dining visitor's tip shows its button on the
 // bar; the tip pop-up pays what it shows and the button leaves the bar. A sight spotted from the
 // foredeck is announced, lengthens the voyage, is photographed and rewarded, and its event ends.
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -183,6 +184,27 @@ TEST_F(EventPopupsPlay, TheTreasureBoxsAdvertOpensTheBoxPresentsThePrizeAndClose
   TapWhenShown("GetRewardPanel(Clone)/bgBtn");
   EXPECT_TRUE(RunUntil([] { return Marovia::MaroviaManager::I().PauseOwner().empty(); }, 5.0))
       << Marovia::MaroviaManager::I().PauseOwner();
+}
+
+// The helicopter (the only group-1 event of tests/fixtures/play/event-helicopter): its button on the
+// bar opens the extra-passenger pop-up, and the watched advert brings the rich passenger aboard.
+TEST_F(EventPopupsPlay, TheHelicoptersAdvertBringsTheRichPassengerAboard) {
+  UseAssetsOverlay("play/event-helicopter");
+  Start("voyage-ready");
+  SetSail();
+  ASSERT_TRUE(RunUntil([] { return PanelOpenNamed("SailingPopUpPanel"); }, 5.0)) << "no departure";
+  DeclineFirstPurchase();
+  ASSERT_TRUE(RunUntil([] { return Group1() == SailingEventType::Helicopter; }, 1100.0)) << "no helicopter by " << Now() << " s";
+  TapWhenShown("sailingEventBtn", 20.0);
+  ASSERT_TRUE(RunUntil([this] { return PanelOpen("ExtraVisitorPanel"); }, 10.0)) << "the helicopter offered nobody";
+  auto aboard = [this] {
+    const auto& roles = Save().VisitorEventSaveData->RoleTypes;
+    return roles && std::find(roles->begin(), roles->end(), MaroviaCommon::RoleType::Tuhao) != roles->end();
+  };
+  ASSERT_FALSE(aboard());
+  TapWhenShown("ExtraVisitorPanel(Clone)/root/AdBtn");
+  ASSERT_TRUE(RunUntil(aboard, 10.0)) << "the advert brought no rich passenger";
+  EXPECT_FALSE(PanelOpen("ExtraVisitorPanel"));
 }
 
 TEST_F(EventPopupsPlay, ATipAtSeaShowsItsButtonOnTheBarAndPaysWhatItsPopUpShows) {

@@ -5,6 +5,8 @@
 // whose close then opens the first progress pack.
 #include <algorithm>
 #include <mutex>
+#include <string>
+#include <vector>
 
 #include "common/enums/GameEnums.h"
 #include "data/records/ProfileRecords.h"
@@ -86,6 +88,8 @@ TEST_F(FirstPurchasePlay, AnOrderTheStoreReportsAtItsConnectionLetsThePackBeClai
   ASSERT_TRUE(RunUntil([this] { return PanelOpen("FirstGiftPanel"); }, 3.0));
   Run(1.0);
   ExpectClaimLook();
+  std::vector<std::string> slots;
+  for (int i = 0; i < 4; ++i) slots.push_back(TextOf(std::string(Panel) + "awardItem" + std::to_string(i) + "/numText"));
   const int32_t diamonds = Save().GetDiamond();
   const int32_t certificates = Save().GetEmployeeCertificate();
   const Marovia::BigNum coins = Coins();
@@ -95,6 +99,11 @@ TEST_F(FirstPurchasePlay, AnOrderTheStoreReportsAtItsConnectionLetsThePackBeClai
   EXPECT_EQ(Save().GetDiamond(), diamonds + 100);
   EXPECT_EQ(Save().GetEmployeeCertificate(), certificates + 10);
   EXPECT_GT(Coins(), coins);
+  // The coin slot showed what the claim paid, in the big-number text the counters use.
+  const std::string coinText = "+" + (Coins() - coins).ToString();
+  std::string shown;
+  for (const std::string& t : slots) shown += " '" + t + "'";
+  EXPECT_NE(std::find(slots.begin(), slots.end(), coinText), slots.end()) << coinText << " among" << shown;
   CloseReward();
   EXPECT_FALSE(Gifts().FirstGiftIsShowBtn());
   EXPECT_FALSE(Shown("FirstGiftBtn/FirstGiftBtn")) << "the HUD button is gone";

@@ -40,7 +40,8 @@ class GuestGamesPlay : public PlayTest {
     TapWhenShown("ConfirmBtn", 15.0);
     ASSERT_TRUE(RunUntil([] { return PanelOpenNamed("SailingPopUpPanel"); }, 5.0)) << "no departure";
     DeclineFirstPurchase();
-    ASSERT_TRUE(RunUntil([this] { return Shown("eventTipBtn"); }, 600.0)) << "no request bubble by " << Now() << " s";
+    // The request shows on the event bar (another passenger's tip bubble may show before it).
+    ASSERT_TRUE(RunUntil([this] { return Shown("treasureEventBtn"); }, 600.0)) << "no request by " << Now() << " s";
     const std::string tapped = TapWhenShown("treasureEventBtn");
     ASSERT_TRUE(RunUntil([this] { return PanelOpen("GuestGamePanel"); }, 3.0))
         << "the bubble opened no game (" << tapped << "; request " << static_cast<int>(Save().VisitorEventSaveData->TreasureEventType) << ")";

@@ -148,8 +148,10 @@ TEST_F(MissionsPlayTest, ClaimingTheOnlyOpenChapterLandsOnTheLastChapterWhichSti
   EXPECT_FALSE(paused()) << Marovia::MaroviaManager::I().PauseOwner();
 }
 
-// The mission panel's small level pass card opens the level pass panel.
+// The mission panel's small level pass card opens the level pass panel while the pass runs (the
+// bundled switch is off: the overlay opens it; a closed pass's card leads nowhere).
 TEST_F(MissionsPlayTest, TheSmallPassCardOpensTheLevelPass) {
+  UseAssetsOverlay("play/level-pass-open");
   Start("restaurant-open");
   CloseSignIn();
   ASSERT_NE(OpenPanel(), nullptr);

@@ -2,12 +2,13 @@
 // the declined first-purchase pack at the second departure: its rewards (coins by the ship level),
 // its store price beside the worth price, and on closing its icon flies to the HUD's shop button.
 // The second progress pack follows the level-up to level 2 and is bought through the simulated
-// store. From level 10 the launch offers the skin-merge bundle after the sign-in: its three packs,
+// store, which reports its price as the spend. From level 10 the launch offers the skin-merge bundle after the sign-in: its three packs,
 // the back key closes it, the end of its week closes it, and the bundle bought owns the three
 // hulls and never shows again.
 #include "play/PlayWorld.h"
 
 #include <mutex>
+#include <string>
 
 #include "common/enums/GameEnums.h"
 #include "data/records/ProfileRecords.h"
@@ -19,6 +20,7 @@
 #include "framework/scope/LifetimeScopeHelper.h"
 #include "game/scope/MaroviaLifetimeScope.h"
 #include "platform/sim/BriselBillingSim.h"
+#include "platform/sim/StagioSdkSim.h"
 #include "game/skin/MaroviaSkinManager.h"
 #include "store/offers/GiftManager.h"
 #include "store/offers/SkinMergeGiftPanel.h"
@@ -60,7 +62,7 @@ class OfferPacksPlay : public PlayTest {
 TEST_F(OfferPacksPlay, TheFirstProgressPackFollowsTheDeclinedFirstPurchaseAndItsIconFliesToTheShop) {
   Start("voyage-ready");
   EXPECT_FALSE(Marovia::GiftManager::I().GetProgressGiftId(Marovia::GiftManager::gift_sailing_b));
-  // The store prices the pack at 4.99 (the bundle registers the Chinese store's price, 0).
+  // The store answers with its own price for the pack, 4.99, not the registered one.
   {
     platform::BillingState& store = platform::BriselBillingSim::Get().Data();
     std::lock_guard<std::mutex> lock(store.mutex);
@@ -137,6 +139,10 @@ TEST_F(OfferPacksPlay, TheSecondProgressPackFollowsTheLevelUpAndItsPurchaseGrant
   EXPECT_EQ(Save().GetEmployeeCertificate(), certificates + 20);
   EXPECT_EQ((Coins() - coins).ToString(), "10k");
   EXPECT_EQ(Marovia::GiftManager::I().GetProgressGiftIdCount(Marovia::GiftManager::gift_navigation_b), 1);
+  // The spend is the pack's bundled price (30), not a product registered at 0.
+  const auto& properties = platform::StagioSdkSim::Get().Data().userProperties;
+  ASSERT_EQ(properties.count("Qv/sum_money"), 1u) << "the purchase reports no spend";
+  EXPECT_DOUBLE_EQ(std::stod(properties.at("Qv/sum_money")), 30.0);
 }
 
 TEST_F(OfferPacksPlay, TheSkinMergeBundleFollowsTheSignInFromLevelTenAndTheBackKeyClosesIt) {

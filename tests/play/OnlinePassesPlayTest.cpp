@@ -3,6 +3,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/web/WebRequest.h"
+#include "platform/sim/BriselBillingSim.h"
 #include "play/PlayWorld.h"
 #include "runtime/time/DateTime.h"
 #include "seasonal/settings/SeasonalSettings.h"
@@ -120,6 +122,26 @@ TEST_F(OnlinePassesPlay, TheOnlineTimePassCountsWhileTheGameRunsAndPaysAReachedR
   EXPECT_EQ(Coins() - coins, Marovia::BigNum(300)) << claimed;
   EXPECT_TRUE(Shown("freeReward_1/collectedImage"));
   EXPECT_TRUE(Shown("TimePassCardPanel(Clone)/main/vipLockImage")) << "the premium card is not bought";
+}
+
+// The premium card is sold through the store: a card the store was never given could not be bought.
+TEST_F(OnlinePassesPlay, TheOnlineTimePassPremiumCardIsBoughtThroughTheStoreAndItsLockDropsInTheOpenPanel) {
+  StartWithPasses(true, false);
+  Command("signin", "");
+  TapWhenShown("TimePassCardBtn");
+  ASSERT_TRUE(RunUntil([this] { return PanelOpen("TimePassCardPanel"); }, 5.0));
+  ASSERT_TRUE(Shown("TimePassCardPanel(Clone)/main/vipLockImage"));
+  const std::string tapped = TapWhenShown("TimePassCardPanel(Clone)/main/payBtn");
+  ASSERT_TRUE(RunUntil([this] {
+    engine::WebRequest::WaitForTransfers();
+    return !Shown("TimePassCardPanel(Clone)/main/vipLockImage");
+  }, 10.0)) << "the premium card was not granted: " << tapped;
+  EXPECT_EQ(platform::BriselBillingSim::Get().Data().purchases.size(), 1u);
+  Back();
+  ASSERT_TRUE(RunUntil([this] { return !PanelOpen("TimePassCardPanel"); }, 5.0));
+  TapWhenShown("TimePassCardBtn");
+  ASSERT_TRUE(RunUntil([this] { return PanelOpen("TimePassCardPanel"); }, 5.0));
+  EXPECT_FALSE(Shown("TimePassCardPanel(Clone)/main/vipLockImage")) << "the bought card was not kept";
 }
 
 }  // namespace

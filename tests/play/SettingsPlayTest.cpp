@@ -132,6 +132,20 @@ TEST_F(SettingsPlayTest, ChoosingALanguageSavesItAndSwitchesTheTexts) {
   EXPECT_TRUE(Shown(rows + "English/set"));
 }
 
+TEST_F(SettingsPlayTest, ALanguageWithoutItsOwnTableShowsTheEnglishTexts) {
+  // Korean is offered but no Korean table is bundled: its texts read as English ones, none empty.
+  OpenSettings();
+  const std::string rows = "languageView/Content/scroll/content/";
+  Tap(Option("languageBtn"));
+  Run(kSettleSeconds);
+  ASSERT_TRUE(Shown(rows + "Korean"));
+  Tap(rows + "Korean");
+  Run(0.5);
+  EXPECT_EQ(Settings().LanguageFlag, StagioSDK::SystemLanguageExtend::Find("Korean")->Flag());
+  EXPECT_EQ(TextOf(Option("bgmBtn/text")), "Music On");
+  EXPECT_EQ(StagioSDK::I18n::Instance().GetTextOrNull("Task_des_missioncompleted"), "Mission completed!");
+}
+
 TEST_F(SettingsPlayTest, TheDeviceIdIsCopiedAndTheLinksOpenTheirPages) {
   OpenSettings();
   const std::string id = Marovia::Utils::DeviceID();

@@ -224,6 +224,22 @@ TEST_F(ShortPopPlay, TheDiamondPopUpSellsOutItsAdvertAndItsCloseOffersTheDiamond
   EXPECT_FALSE(PanelOpen("NotEnoughDiamondPanel"));
   Run(1.0);
   EXPECT_EQ(TextOf("titleImage/titleText"), Marovia::HudText::Get("Gift_title_timelimited"));
+
+  // The offer opened in play: among the others on the unfolded bar, its button counts down and
+  // opens the pack again.
+  Back();
+  ASSERT_TRUE(RunUntil([this] { return !PanelOpen("TimeLimitatedGiftPanel"); }, 5.0));
+  if (PanelOpen("ShopPanel")) Back();
+  ASSERT_TRUE(RunUntil([this] { return OpenPanels().empty(); }, 5.0)) << ::testing::PrintToString(OpenPanels());
+  TapWhenShown("giftBtnsCon/animaBtn");
+  const std::string btn = "DiamondTineLimitedBtn/DiamondTineLimitedBtn";
+  ASSERT_TRUE(RunUntil([&] { return Shown(btn); }, 3.0)) << "the unfolded bar has no button for the running offer";
+  const std::string left = TextOf(btn + "/Time");
+  Run(2.0);
+  EXPECT_NE(TextOf(btn + "/Time"), left) << "the button's time stands still";
+  EXPECT_NE(TextOf(btn + "/Time"), "");
+  TapWhenShown(btn);
+  EXPECT_TRUE(RunUntil([this] { return PanelOpen("TimeLimitatedGiftPanel"); }, 5.0)) << "the HUD button is dead";
 }
 
 }  // namespace

@@ -96,6 +96,18 @@ TEST_F(ShortageRowsStaffPlay, AtLevelSixTheCertificateShortageAddsTheOfferAndThe
   TapWhenShown("_enoughStartItem/setSailBtn");
   EXPECT_TRUE(RunUntil([this] { return PanelOpen("RewardWheelPanel") && !PanelOpen("AllNotEnoughPanel"); }, 5.0))
       << ::testing::PrintToString(OpenPanels());
+  // The offer opened in play: its HUD button opens the pack.
+  Back();
+  ASSERT_TRUE(RunUntil([this] { return !PanelOpen("RewardWheelPanel"); }, 5.0));
+  for (int i = 0; i < 3 && !OpenPanels().empty(); ++i) {  // the staff and building panels
+    Back();
+    Run(1.0);
+  }
+  ASSERT_TRUE(OpenPanels().empty()) << ::testing::PrintToString(OpenPanels());
+  const std::string btn = "EmpTineLimitedBtn/EmpTineLimitedBtn";
+  EXPECT_NE(TextOf(btn + "/Time"), "") << "the button shows no time";
+  TapWhenShown(btn);
+  EXPECT_TRUE(RunUntil([this] { return PanelOpen("TimeLimitatedGiftPanel"); }, 5.0)) << "the HUD button is dead";
 }
 
 // tests/fixtures/saves/port-build without its 30 investment points: Miami's first option asks for

@@ -20,6 +20,7 @@
 #include "game/state/MaroviaManager.h"
 #include "online/settings/ModifierExecutor.h"
 #include "online/tester/ModifierPanel.h"
+#include "store/offers/GiftManager.h"
 #include "online/tester/ModifierSubViews.h"
 #include "engine/ui/Text.h"
 #include "play/PlayWorld.h"
@@ -135,6 +136,9 @@ TEST_F(TesterPanelPlayTest, TheBoardingButtonBoardsEachRoleAndTheTopLevelButtons
   ASSERT_NE(assets, nullptr);
   EXPECT_EQ(Save().GetLv(), assets->General().MaroviaMaxLv);
   EXPECT_EQ(Save().GetLvExp(), 0);
+  // Past the levels that open them, the sailing-star offer and the first-purchase button start.
+  EXPECT_TRUE(Marovia::GiftManager::I().IsStartSalingStarGift());
+  EXPECT_TRUE(Marovia::GiftManager::I().FirstGiftIsShowBtn());
 }
 
 TEST_F(TesterPanelPlayTest, TheSpeedButtonsToggleAndTheRecordIsKeptForTheNextOpening) {

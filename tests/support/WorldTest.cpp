@@ -5,8 +5,10 @@
 
 #include "engine/app/Application.h"
 #include "engine/core/Debug.h"
+#include "runtime/core/BoxRead.h"
 #include "runtime/core/Clock.h"
 #include "runtime/core/StaticState.h"
+#include "runtime/text/RuntimeLog.h"
 
 namespace testsupport {
 
@@ -20,6 +22,9 @@ void ResetWorld() {
 
 void WorldTest::SetUp() {
   ResetWorld();
+  // The runtime's complaints reach the captured log even before an engine exists.
+  sys::SetRuntimeLogHook([](std::string line) { engine::Debug::LogError(line); });
+  (void)sys::TakeBoxFaults();  // left by a test outside this fixture
   static std::atomic<int> counter{0};
   std::random_device rd;
   tempDir_ = std::filesystem::temp_directory_path() /
@@ -31,6 +36,8 @@ void WorldTest::SetUp() {
 }
 
 void WorldTest::TearDown() {
+  // A box read as the wrong type fails its test even where the code caught the error and went on.
+  for (const std::string& fault : sys::TakeBoxFaults()) ADD_FAILURE() << fault;
   sys::StaticState::ResetAll();
   std::error_code ec;
   std::filesystem::remove_all(tempDir_, ec);

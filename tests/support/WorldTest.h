@@ -1,7 +1,9 @@
 #pragma once
 // Shared fixture: every test starts from a clean world (static state reset, the simulated clock at
 // a fixed moment, a temporary persistent data folder (TempDir()/"data"), the bundled assets
-// folder, an empty captured log).
+// folder, an empty captured log). A boxed value read as the wrong type during the test (the error
+// line "boxed value read as the wrong type: ...") fails it; a test that provokes one on purpose
+// takes it with sys::TakeBoxFaults().
 #include <gtest/gtest.h>
 
 #include <cstdint>

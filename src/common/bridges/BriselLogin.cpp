@@ -86,7 +86,7 @@ std::optional<std::string> AndroidBriselLogin::GetUserToken() {
   std::optional<std::string> token;
   Guard("getUserToken", [&] {
     std::any r = sdk.CallBoxed("getUserToken", {});
-    if (const std::string* s = std::any_cast<std::string>(&r)) token = *s;
+    if (r.has_value()) token = sys::Unbox<std::string>(r);
   });
   return token;
 }
@@ -95,7 +95,7 @@ std::optional<std::string> AndroidBriselLogin::GetUserProperties() {
   std::optional<std::string> text;
   Guard("getUserProperties", [&] {
     std::any r = sdk.CallBoxed("getUserProperties", {});
-    if (const std::string* s = std::any_cast<std::string>(&r)) text = *s;
+    if (r.has_value()) text = sys::Unbox<std::string>(r);
   });
   return text;
 }

@@ -3,6 +3,7 @@
 #include "common/bridges/BriselLog.h"
 #include "engine/core/Debug.h"
 #include "platform/android/AndroidJavaClass.h"
+#include "runtime/core/BoxRead.h"
 #include "runtime/core/StaticState.h"
 
 namespace Brisel::Billing::Adapter {
@@ -25,9 +26,7 @@ AndroidJavaObject ObjectAt(const sys::Args& args, size_t i, const char* what) {
 }
 
 std::string TextAt(const sys::Args& args, size_t i) {
-  if (i >= args.size()) return std::string();
-  const std::string* s = std::any_cast<std::string>(&args[i]);
-  return s ? *s : std::string();
+  return sys::ArgOr<std::string>(args, i, std::string());
 }
 
 AndroidJavaObject Required(AndroidJavaObject o, const char* what) {

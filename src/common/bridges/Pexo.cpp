@@ -10,6 +10,7 @@
 #include "engine/core/Scene.h"
 #include "platform/android/AndroidJavaClass.h"
 #include "platform/android/Device.h"
+#include "runtime/core/BoxRead.h"
 #include "runtime/json/JsonConvert.h"
 #include "runtime/text/NumberFormat.h"
 #include "runtime/text/NumberParse.h"
@@ -83,8 +84,8 @@ class AdidListener : public platform::AndroidJavaProxy {
   explicit AdidListener(std::function<void(const std::string&)> cb)
       : AndroidJavaProxy("com.adjust.sdk.OnAdidReadListener") {
     OnVoid("onAdidRead", [cb](const sys::Args& a) {
-      const std::string* adid = a.empty() ? nullptr : std::any_cast<std::string>(&a[0]);
-      if (cb) cb(adid ? *adid : std::string());
+      // A Java null arrives as null: no identifier yet.
+      if (cb) cb(sys::ArgOr<std::string>(a, 0, std::string()));
     });
   }
 };

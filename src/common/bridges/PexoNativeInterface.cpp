@@ -46,12 +46,11 @@ NativeState& State() {
 OnAdEventListener::OnAdEventListener(std::shared_ptr<AdEventSink> sink)
     : AndroidJavaProxy(NativeInterface::ListenerInterface) {
   OnVoid("onAdEvent", [sink](const sys::Args& args) {
-    const std::string* payload = args.empty() ? nullptr : std::any_cast<std::string>(&args[0]);
-    if (!payload) {
+    if (!sys::HasArg(args, 0)) {
       engine::Debug::LogError("[Pexo] advert event without a payload ignored");
       return;
     }
-    sink->Dispatch(*payload, "Pexo");
+    sink->Dispatch(sys::ArgAt<std::string>(args, 0), "Pexo");
   });
 }
 

@@ -31,6 +31,13 @@ std::optional<std::string> AbsTextHolder::FindText(const std::string& key, bool&
     if (!(CurrentLoadLanguage_ == current)) {
       // A failed load leaves the loaded language unchanged, so the next lookup tries again.
       auto bytes = LoadLanguageFromStream(current.Name);
+      // A language the player may pick but that has no table of its own reads the English one,
+      // so that every text still shows.
+      const SystemLanguageExtend fallback = SystemLanguageExtend::English();
+      if (!bytes && !(current == fallback)) {
+        bytes = LoadLanguageFromStream(fallback.Name);
+        if (bytes) engine::Debug::LogWarning("I18n: no language table for " + current.Name + ", English texts shown");
+      }
       if (!bytes) {
         engine::Debug::LogError("I18n: no language table for " + current.Name);
         found = false;

@@ -27,6 +27,7 @@
 #include "online/OnlineParamManager.h"
 #include "online/track/TrackManager.h"
 #include "runtime/math/Math.h"
+#include "runtime/math/SaturatingAdd.h"
 #include "ui/hud/MainPanelMsg.h"
 #include "ui/hud/MainUIExecutor.h"
 #include "voyage/recruit/SolicitingManager.h"
@@ -243,7 +244,7 @@ void MaroviaSaveModel::RefreshActivityEntry(mc::ActivityId activityId) {
 }
 
 void MaroviaSaveModel::AddShovel(int32_t value) {
-  OpenGridActivityData->ShovelNum += value;
+  OpenGridActivityData->ShovelNum = sys::SaturatingAdd(OpenGridActivityData->ShovelNum, value);
   RefreshActivityEntry(mc::ActivityId::GridBasedGame);
   SaveOpenGridActivityData();
 }
@@ -256,7 +257,7 @@ void MaroviaSaveModel::ReduceShovel(int32_t value) {
 }
 
 void MaroviaSaveModel::AddBottleNum(int32_t value) {
-  PuzzleMatchData->BottleNum += value;
+  PuzzleMatchData->BottleNum = sys::SaturatingAdd(PuzzleMatchData->BottleNum, value);
   RefreshActivityEntry(mc::ActivityId::PuzzleMatch);
   SaveMagicCauldronData();
 }
@@ -378,7 +379,7 @@ void MaroviaSaveModel::AddMergeNum(int32_t bId, int32_t value) {
     engine::Debug::LogError("AddMergeNum: building " + std::to_string(bId) + " has no merge board");
     return;
   }
-  board->mergeNum += value;
+  board->mergeNum = sys::SaturatingAdd(board->mergeNum, value);
   SaveBuildingMergeData();
 }
 

@@ -24,7 +24,9 @@
 #include "online/assetpack/RemoteAssetPackMgr.h"
 #include "online/track/TrackManager.h"
 #include "progression/missions/MissionManager.h"
+#include "runtime/core/BoxRead.h"
 #include "runtime/math/Math.h"
+#include "runtime/math/SaturatingAdd.h"
 #include "runtime/text/Formatter.h"
 #include "data/save/LevelUpGrantMark.h"
 #include "ui/hud/MainUIExecutor.h"
@@ -91,7 +93,8 @@ BigNum MaroviaSaveModel::GetCoin() const { return PropertySaveData->Coin; }
 
 void MaroviaSaveModel::AddDiamond(int32_t value, AddPropertyType addType, bool refreshMainUI,
                                   const std::string& res_evt_id) {
-  PropertySaveData->Diamond += value;
+  // Grants stop at the int range instead of wrapping into a negative balance.
+  PropertySaveData->Diamond = sys::SaturatingAdd(PropertySaveData->Diamond, value);
   onPropertyChanged_(PropertyType::Diamond, PropertyChange::Add);
   onAddProperty_(PropertyType::Diamond, addType, value, res_evt_id);
   SaveProperty();
@@ -99,7 +102,7 @@ void MaroviaSaveModel::AddDiamond(int32_t value, AddPropertyType addType, bool r
 }
 
 void MaroviaSaveModel::AddDiamond(int32_t value, AddPropertyType addType, int32_t buildID) {
-  PropertySaveData->Diamond += value;
+  PropertySaveData->Diamond = sys::SaturatingAdd(PropertySaveData->Diamond, value);
   onPropertyChanged_(PropertyType::Diamond, PropertyChange::Add);
   if (trackManager_) trackManager_->ResGet(PropertyType::Diamond, addType, value, buildID);
   PropertyAnimaManager::I().PlayPropertyAnima(PropertyChange::Add, false);
@@ -127,7 +130,7 @@ int32_t MaroviaSaveModel::GetDiamond() const { return PropertySaveData->Diamond;
 // ---- invest points ----
 
 void MaroviaSaveModel::AddInvest(int32_t value, AddPropertyType addType, const std::string& res_evt_id) {
-  PropertySaveData->Invest += value;
+  PropertySaveData->Invest = sys::SaturatingAdd(PropertySaveData->Invest, value);
   onAddProperty_(PropertyType::Invest, addType, value, res_evt_id);
   onPropertyChanged_(PropertyType::Invest, PropertyChange::Add);
   PropertyAnimaManager::I().PlayInvestPropertyAnima(PropertyChange::Add, true);
@@ -146,7 +149,7 @@ void MaroviaSaveModel::ReduceInvest(int32_t value) {
 // ---- employee certificates ----
 
 void MaroviaSaveModel::AddEmployeeCertificate(int32_t value, AddPropertyType addType, const std::string& res_evt_id) {
-  PropertySaveData->EmployeeCertificate += value;
+  PropertySaveData->EmployeeCertificate = sys::SaturatingAdd(PropertySaveData->EmployeeCertificate, value);
   SaveProperty();
   onPropertyChanged_(PropertyType::EmployeeCertificate, PropertyChange::Add);
   onAddProperty_(PropertyType::EmployeeCertificate, addType, value, res_evt_id);
@@ -168,7 +171,7 @@ void MaroviaSaveModel::AddOil(int32_t value, AddPropertyType addType, bool overM
   auto& p = *PropertySaveData;
   const int32_t oldOil = p.Oil;
   int32_t reported = value;
-  p.Oil += value;
+  p.Oil = sys::SaturatingAdd(p.Oil, value);
   if (!overMax && p.Oil >= p.MaxOil) {
     p.Oil = p.MaxOil;
     reported = p.MaxOil - oldOil;
@@ -265,8 +268,8 @@ void MaroviaSaveModel::OnLevelUp() {
   if (activityCarouselManager_) activityCarouselManager_->FirstActivityOpen(false);
   if (portCollectionManager_) portCollectionManager_->AddPort();
   if (sceneCreator_) {
-    std::any body = SendReturn(sceneCreator_, SceneCreatorQuery::GetMaroviaBody);
-    if (auto* ref = std::any_cast<engine::Ref<MaroviaBodyCtrl>>(&body); ref && *ref) (*ref)->RefreshRubbish();
+    auto body = sys::UnboxOr<engine::Ref<MaroviaBodyCtrl>>(SendReturn(sceneCreator_, SceneCreatorQuery::GetMaroviaBody), nullptr);
+    if (body) body->RefreshRubbish();
   }
   Send(mainUIExecutor_, MainPanelMsg::RefreshCapacity);
   BuildingManager::I().RefreshEmployeeManagementInfo(false);
@@ -317,13 +320,13 @@ int32_t MaroviaSaveModel::GetLvExp() const { return PropertySaveData->Exp; }
 
 void MaroviaSaveModel::AddBuildEngineer() {
   if (BuildingManager::I().IsBuildEnengineerMax()) return;
-  PropertySaveData->BuildEnengineer += 1;
+  PropertySaveData->BuildEnengineer = sys::SaturatingAdd(PropertySaveData->BuildEnengineer, 1);
   SaveProperty();
   Send(mainUIExecutor_, MainPanelMsg::RefreshBuildEngineerUI);
 }
 
 void MaroviaSaveModel::AddMergeUnlockKey(int32_t num, AddPropertyType addType) {
-  BuildingMergeData->MergeUnlockKey += num;
+  BuildingMergeData->MergeUnlockKey = sys::SaturatingAdd(BuildingMergeData->MergeUnlockKey, num);
   PropertyAnimaManager::I().PlayMergeUblockKeyPropertyAnima(PropertyChange::Add, true);
   SaveBuildingMergeData();
   onPropertyChanged_(PropertyType::merge_key, PropertyChange::Add);

@@ -90,6 +90,9 @@ void InformationDeskFsmImpl::VisitorTask(Visitor* visitor) {
   const int32_t index = std::clamp(static_cast<int32_t>(line.standing.size() + line.walking.size()), 0, points - 1);
   line.walking.emplace_back(visitor);
   auto walk = QueueWalk(line.points[static_cast<size_t>(index)]);
+  // The visitor has entered the desk's own grid at its check point: the line is walked there, in
+  // the desk's coordinates, as the moves up the line are.
+  walk->UseDeckCoord = visitor->Data->PathID != _bId;
   engine::Ref<Visitor> ref(visitor);
   walk->CompleteCb = [this, ref, lineB, index] {
     Visitor* v = ref.Get();

@@ -146,8 +146,7 @@ void ServiceCenterBase::OnUpdate(float deltaTime) {
   if (_lobbyManager) _lobbyManager->SaveData(*record);
   RefreshLobbyMgrView();
   const std::any shown = _sceneCreator ? SendReturn(_sceneCreator, SceneCreatorQuery::HadShowingPanel) : std::any(false);
-  const bool* panelShownFlag = std::any_cast<bool>(&shown);
-  const bool panelShown = panelShownFlag && *panelShownFlag;
+  const bool panelShown = sys::Unbox<bool>(shown);
   auto* tutorial = ThisScope() ? ThisScope()->Get<TutorialManager>(true) : nullptr;
   auto* ports = ThisScope() ? ThisScope()->Get<PortBuildingManager>(true) : nullptr;
   const bool tutorialRuns = TutorialManager::Runs(tutorial);

@@ -22,9 +22,7 @@ void FlashScreen::ReadFields(const engine::ComponentFields& fields) {
 void FlashScreen::Show(const sys::Args& args) {
   const bool first = !isShow;
   UIPanel::Show(args);
-  if (!args.empty()) {
-    if (const auto* action = std::any_cast<sys::Action<>>(&args[0])) _cb = *action;
-  }
+  if (sys::HasArg(args, 0)) _cb = sys::ArgAt<sys::Action<>>(args, 0);
   if (auto* age = rightAgePop.Get()) age->Init();
   if (first) GameManager::AnnounceStep("flash shown");
 }

@@ -1,5 +1,7 @@
 #include "framework/ui/UIExecutor.h"
 
+#include <utility>
+
 #include "engine/assets/Addressables.h"
 #include "engine/core/GameObject.h"
 #include "engine/templates/Template.h"
@@ -158,6 +160,7 @@ void UIExecutor::CreatePanel(const engine::Template* original, engine::Canvas* c
 void UIExecutor::HidePanel(bool destroy, bool hard) {
   ++hideSerial_;
   destroyFlag = destroy;
+  const bool wasShown = showFlag;
   if (auto* panel = monoPanel.Get()) {
     if (showFlag) {
       panel->Hide(hard);
@@ -166,6 +169,13 @@ void UIExecutor::HidePanel(bool destroy, bool hard) {
     }
   }
   showFlag = false;
+  // Hidden before its show completed (its template still loading): the panel will not show, so
+  // whoever waits for its close goes on now.
+  if (!wasShown && OnHideCb) {
+    OnShowFailCb = nullptr;
+    auto cb = std::exchange(OnHideCb, nullptr);
+    cb();
+  }
 }
 
 void UIExecutor::PanelAction(EPanelAction action) {

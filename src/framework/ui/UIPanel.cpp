@@ -1,10 +1,18 @@
 #include "framework/ui/UIPanel.h"
 
+#include <utility>
+
 #include "engine/core/GameObject.h"
 #include "engine/templates/FieldList.h"
 #include "framework/ui/UIExecutor.h"
 
 namespace Vosk {
+
+namespace {
+// The panel whose hide is completing (its OnHide runs), if any; hides complete one inside another
+// when a panel's OnHide hides others.
+UIPanel* completingHide = nullptr;
+}  // namespace
 
 UIPanel::UIPanel() = default;
 UIPanel::~UIPanel() = default;
@@ -51,7 +59,14 @@ void UIPanel::Show(const sys::Args& /*args*/) {
 
 void UIPanel::Hide(bool hard) {
   if (isHide) {
-    Report(EPanelAction::quit);
+    if (hard && tweener) {
+      // A hard hide while the quit animation runs ends it now, so the close completes (and its
+      // callback runs) although the instance may be destroyed right after.
+      StopTween();
+      OnAnimationCompleted(EPanelAction::quit);
+    } else {
+      Report(EPanelAction::quit);
+    }
   } else {
     isHide = true;
     OnQuitBefore();
@@ -96,16 +111,30 @@ void UIPanel::OnAnimationCompleted(EPanelAction action) {
     return;
   }
   engine::Ref<UIPanel> self(this);
-  OnHide();
+  // The close callback belongs to this hide. It is taken before the panel's own OnHide, whose
+  // work (a guide that hides every panel, a follow-up pop-up) may hide this panel again, destroy it
+  // or detach it from its executor, and it runs after that work, whatever it did, and before the
+  // executor is told (which destroys the instance when asked to).
+  std::function<void()> closed;
+  if (Executor) closed = std::exchange(Executor->OnHideCb, nullptr);
+  {
+    struct Completing {
+      UIPanel* outer;
+      ~Completing() { completingHide = outer; }
+    } completing{std::exchange(completingHide, this)};
+    OnHide();
+  }
+  if (closed) closed();
   Report(EPanelAction::quit);
   // The executor may have destroyed the instance; deactivation is then pointless but harmless.
   if (self) gameObject()->SetActive(false);
 }
 
 void UIPanel::OnHide() {
-  if (Executor && Executor->OnHideCb) {
-    auto cb = std::move(Executor->OnHideCb);
-    Executor->OnHideCb = nullptr;
+  // Outside a hide's completion (a panel made without the UI system closing itself) the callback
+  // runs here; within one it was taken by the completion.
+  if (completingHide != this && Executor && Executor->OnHideCb) {
+    auto cb = std::exchange(Executor->OnHideCb, nullptr);
     cb();
   }
   StopTween();

@@ -308,7 +308,8 @@ void UISystem::Update(float /*deltaTime*/) {
     // that is takes the key: still opening, it swallows it (nothing below may answer for it),
     // opened, it is asked, and when it declines it leaves the list and the next one is asked.
     // Opened is the end of the panel's own opening (`isTweenEnd`) or of the base's enter
-    // animation: a panel class that never sets the flag must still get the key.
+    // animation: a panel class that never sets the flag, or whose own entrance cannot end while
+    // the game is paused, must still get the key.
     for (size_t i = list.size(); i-- > 0;) {
       std::shared_ptr<UIExecutor> executor = list[i].lock();
       UIPanel* panel = executor ? executor->GetPanel() : nullptr;

@@ -156,8 +156,9 @@ void DeckJPSUtility::Walk(engine::Transform* person, int32_t pathId, engine::Vec
   if (!finder || !person) return;
   const engine::Vector3 from = person->localPosition();
   finder->PointDown(person, {from.x, from.y}, {tarPos.x, tarPos.y}, moveSpeed, std::move(stepCb),
-                    std::move(completeCb), [pathId](const std::string& message, engine::Transform* walker) {
-                      engine::Debug::LogError(message + PathErrorContext(walker, pathId));
+                    std::move(completeCb), [pathId, tarPos](const std::string& message, engine::Transform* walker) {
+                      engine::Debug::LogError(message + PathErrorContext(walker, pathId) +
+                                              " tarPos:" + tarPos.ToString());
                     });
 }
 

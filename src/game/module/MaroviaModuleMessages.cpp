@@ -16,6 +16,7 @@
 #include "activities/leaderboard/LeaderboardSimulateManager.h"
 #include "activities/carousel/MainPanelManager.h"
 #include "activities/panels/JigsawPuzzleEventExecutor.h"
+#include "runtime/core/BoxRead.h"
 #include "ui/building/DiyUIMsg.h"
 #include "ui/hud/MainUIExecutor.h"
 #include "common/module/ModuleConst.h"
@@ -328,11 +329,10 @@ void MaroviaModule::CoinFlight(const sys::Args& args) {
     default: return;
   }
   if (!Has(services_._mainUIExecutor, C::MSG_Core_Send_CoinAnimaPanel, "MainUIExecutor")) return;
-  std::any answer = SendReturn(services_._mainUIExecutor, query);
-  const auto* target = std::any_cast<TransformRef>(&answer);
-  if (!target || !*target) return;
+  const auto target = sys::UnboxOr<TransformRef>(SendReturn(services_._mainUIExecutor, query), nullptr);
+  if (!target) return;
   if (Has(services_._coinAnimUIExecutor, C::MSG_Core_Send_CoinAnimaPanel, "CoinAnimUIExecutor"))
-    services_._coinAnimUIExecutor->Show(sys::MakeArgs(start, *target, goods));
+    services_._coinAnimUIExecutor->Show(sys::MakeArgs(start, target, goods));
 }
 
 void MaroviaModule::FocusBuilding(int32_t bId, bool openBuilding) {

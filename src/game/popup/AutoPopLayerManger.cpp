@@ -16,6 +16,7 @@
 #include "data/assets/OfferTables.h"
 #include "data/config/records/OfferConfigRecords.h"
 #include "data/records/ProfileRecords.h"
+#include "data/save/LevelUpGrantMark.h"
 #include "data/save/MaroviaSaveModel.h"
 #include "engine/core/Debug.h"
 #include "events/EventManager.h"
@@ -25,10 +26,12 @@
 #include "game/state/MaroviaManager.h"
 #include "progression/signin/SignDayPanelExecutor.h"
 #include "progression/signin/SignDayManager.h"
+#include "runtime/core/BoxRead.h"
 #include "store/offers/GiftManager.h"
 #include "store/offers/FirstGiftExecutor.h"
 #include "store/offers/ProgressGiftExecutor.h"
 #include "tutorial/TutorialManager.h"
+#include "ui/hud/levelup/LevelUpdateUIExecutor.h"
 #include "ui/voyage/offline/OfflineExecutors.h"
 #include "voyage/recruit/SolicitingManager.h"
 #include "voyage/ports/PortBuildingManager.h"
@@ -188,9 +191,9 @@ int32_t AutoPopLayerManger::GetPopWeight(const Vosk::UIExecutor& executor, const
       break;
     }
   }
-  if (Contains(_activityEntryPanelName, name) && !args.empty()) {
-    const auto* detail = std::any_cast<std::shared_ptr<ActivityDetailSaveData>>(&args[0]);
-    if (detail && *detail && (*detail)->Status == mc::ActivityDetailStatus::Open) weight += 5;
+  if (Contains(_activityEntryPanelName, name)) {
+    auto detail = sys::ArgOr<std::shared_ptr<ActivityDetailSaveData>>(args, 0, nullptr);
+    if (detail && detail->Status == mc::ActivityDetailStatus::Open) weight += 5;
   }
   return weight;
 }
@@ -287,6 +290,12 @@ void AutoPopLayerManger::CreateLaunchList() {
   if (_lifeScope.Gone("CreateLaunchList")) return;
   Vosk::ILifeScope* scope = _lifeScope.Get();
   if (!scope) return;
+  // Levels reached whose level-up goods were never granted (the game ended before their panel
+  // showed): the panel comes back at launch and grants them. A save without the mark says nothing.
+  if (_saveModel && _saveModel->PropertySaveData) {
+    const int32_t mark = LevelUpGrantMark::Get(*_saveModel->PropertySaveData);
+    if (mark > 0 && mark < _saveModel->GetLv()) AddPopData(ExecutorOf<LevelUpdateUIExecutor>(scope), {}, false);
+  }
   // 1. Daily sign-in.
   if (_signDayManager && _signDayManager->IsNeedAutoPopUI() && _signDayManager->IsArriveLimitLv())
     AddPopData(ExecutorOf<SignDayPanelExecutor>(scope), sys::MakeArgs(true), false);

@@ -71,7 +71,8 @@ void SceneCreator::Invoke(int32_t msgID, const sys::Args&) {
 
 std::any SceneCreator::InvokeReturn(int32_t msgID, std::any defaultValue, const sys::Args&) {
   const auto msg = static_cast<SceneCreatorQuery>(msgID);
-  if (msg == SceneCreatorQuery::GetMaroviaBody) return BodyCtrl();
+  // An engine object travels as its handle (engine::Ref), never as a raw pointer.
+  if (msg == SceneCreatorQuery::GetMaroviaBody) return engine::Ref<MaroviaBodyCtrl>(BodyCtrl());
   if (msg == SceneCreatorQuery::HadShowingPanel) return CheckHadShowingPanel();
   return defaultValue;
 }

@@ -34,6 +34,7 @@
 #include "merge/MergeBoxRewardUIExecutor.h"
 #include "merge/ui/BuildingMergePanelMsg.h"
 #include "runtime/core/Args.h"
+#include "runtime/core/BoxRead.h"
 #include "runtime/text/Formatter.h"
 #include "seasonal/christmas/ChristmasActivityManager.h"
 #include "tutorial/TutorialManager.h"
@@ -195,9 +196,7 @@ void MergeDrag::Collect() {
   auto* main = Service<MainUIExecutor>(thisScope_);
   auto hudIcon = [main](MainPanelQuery query) -> engine::Transform* {
     if (!main) return nullptr;
-    std::any icon = Vosk::SendReturn(main, query);
-    const TransformRef* ref = std::any_cast<TransformRef>(&icon);
-    return ref ? ref->Get() : nullptr;
+    return sys::UnboxOr<TransformRef>(Vosk::SendReturn(main, query), nullptr).Get();
   };
   switch (mergeDragState) {
     case Kind::Box: {
@@ -263,8 +262,7 @@ void MergeDrag::Collect() {
         christmas->AddPoints(mergeDragInfo.ChristmasSocksInfo.ChristmasstockingReward);
       engine::Transform* target = nullptr;
       if (_mergeUI) {
-        std::any icon = Vosk::SendReturn(_mergeUI, Msg::ReturnChristmasSocksIcon);
-        if (const TransformRef* ref = std::any_cast<TransformRef>(&icon)) target = ref->Get();
+        target = sys::UnboxOr<TransformRef>(Vosk::SendReturn(_mergeUI, Msg::ReturnChristmasSocksIcon), nullptr).Get();
       }
       PlayAdMoneyClick(mc::GoodsType::Socks, target);
       break;

@@ -219,18 +219,22 @@ engine::Task<InternalGameSavingResult> InternalGameSavingManager::ReqFileNamesBo
   IsDownloadFileNames = true;
   if (std::optional<std::string> content = r.Content()) {
     // An index that does not read keeps the local one: uploading over it would drop its entries.
-    const sys::Json json = sys::TryParseJson(Utils::Base64ToString(*content));
-    if (json.is_object()) {
-      try {
-        Index fetched;
-        sys::FromJson(json, fetched);
-        index_ = std::move(fetched);
-      } catch (const std::exception& e) {
-        engine::Debug::LogWarning(std::string("[InternalGameSaving] the index was not read: ") + e.what());
-      }
-    }
+    if (std::optional<Index> fetched = ReadIndex(*content)) index_ = std::move(*fetched);
   }
   co_return r;
+}
+
+std::optional<InternalGameSavingManager::Index> InternalGameSavingManager::ReadIndex(const std::string& content) {
+  const sys::Json json = sys::TryParseJson(Utils::Base64ToString(content));
+  if (!json.is_object()) return std::nullopt;
+  try {
+    Index fetched;
+    sys::FromJson(json, fetched);
+    return fetched;
+  } catch (const std::exception& e) {
+    engine::Debug::LogWarning(std::string("[InternalGameSaving] the index was not read: ") + e.what());
+    return std::nullopt;
+  }
 }
 
 const std::vector<std::shared_ptr<InternalGameSavingFileInfo>>& InternalGameSavingManager::GetFileNames(bool isLock) {

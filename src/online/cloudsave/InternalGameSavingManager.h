@@ -118,6 +118,9 @@ class InternalGameSavingManager : public Vosk::AbstractExecutor {
   engine::Task<Result> ReqEditFile(std::string method, std::string address, std::string json, std::string sha);
   // The failure text of an answer: its "messages" joined by ", "; empty otherwise.
   static std::string ParsingErrMsg(const std::string& body);
+  // The index held by an answer's "content" (Base64 of its JSON); absent when it does not read,
+  // so that the local index is kept.
+  static std::optional<Index> ReadIndex(const std::string& content);
 
   const Index& LocalIndex() const { return index_; }
 

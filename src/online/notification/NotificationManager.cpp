@@ -20,6 +20,7 @@
 #include "platform/android/AndroidJavaObject.h"
 #include "platform/android/Device.h"
 #include "runtime/core/StaticState.h"
+#include "runtime/json/JsonConvert.h"
 
 namespace Marovia {
 

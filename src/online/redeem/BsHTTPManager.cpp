@@ -32,16 +32,9 @@ std::optional<sys::Json> ResourceJson(const char* name) {
   return json;
 }
 
-// The body of a finished request as T; nothing when absent or not of T's shape.
 template <class T>
 std::optional<T> ParseBody(const engine::WebRequest& req) {
-  const sys::Json json = sys::TryParseJson(req.text().value_or(""));
-  if (!json.is_object()) return std::nullopt;
-  try {
-    return sys::FromJson<T>(json);
-  } catch (const std::exception&) {
-    return std::nullopt;
-  }
+  return ReadBsAnswer<T>(req.text().value_or(""));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "runtime/core/EnumNames.h"
+#include "runtime/json/JsonConvert.h"
 #include "runtime/json/JsonFields.h"
 
 namespace Marovia {
@@ -54,6 +55,18 @@ struct BsExchangeData {
   std::shared_ptr<BsExchangeDataError> error;
   SYS_JSON_FIELDS(BsExchangeData, data, error)
 };
+
+// An answer's body as T; nothing when it is no JSON object of T's shape.
+template <class T>
+std::optional<T> ReadBsAnswer(const std::string& body) {
+  const sys::Json json = sys::TryParseJson(body);
+  if (!json.is_object()) return std::nullopt;
+  try {
+    return sys::FromJson<T>(json);
+  } catch (const std::exception&) {
+    return std::nullopt;
+  }
+}
 
 // Where the service is: the HTTPS origin of the maker's web API and, for a test server, the
 // certificate authorities to trust (empty: the system's). Read from the built-in resource

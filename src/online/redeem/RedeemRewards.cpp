@@ -53,9 +53,11 @@ bool Grantable(const BsExchangeDataConfig& c) {
     case RedeemType::EmployeeCertificate:
     case RedeemType::Invest:
       if (c.count <= 0) return Skip(c, "no positive count"), false;
+      if (c.count > MaxRedeemCount) return Skip(c, "a count beyond any code's"), false;
       return true;
     case RedeemType::RoleShred:
       if (c.count <= 0) return Skip(c, "no positive count"), false;
+      if (c.count > MaxRedeemCount) return Skip(c, "a count beyond any code's"), false;
       if (!Known<mc::RoleType>(c.item_id) || static_cast<mc::RoleType>(c.item_id) == mc::RoleType::None)
         return Skip(c, "unknown role"), false;
       return true;
@@ -151,16 +153,17 @@ void GrantRedeemRewards(Vosk::ILifeScope* scope, const std::vector<BsExchangeDat
           }
         }
         break;
-      case RedeemType::BuildingUpdate:
-        if (auto* buildings = Vosk::Service<BuildingManager>(scope, true)) {
-          Building* b = buildings->GetBuilding(c.item_id, true);
-          if (b && b->Data && b->Data->BuildingState == BuildingState::Building) {
-            b->CompleteBuild();
-          } else if (b && b->Data && b->Data->BuildingState == BuildingState::Upgrading) {
-            b->CompleteUpgrade();
-          }
+      case RedeemType::BuildingUpdate: {
+        Building* b = BuildingManager::I().GetBuilding(c.item_id, true);
+        if (b && b->Data && b->Data->BuildingState == BuildingState::Building) {
+          b->CompleteBuild();
+        } else if (b && b->Data && b->Data->BuildingState == BuildingState::Upgrading) {
+          b->CompleteUpgrade();
+        } else {
+          Skip(c, "no building under construction or upgrade");
         }
         break;
+      }
       case RedeemType::PersonalAvatar:
         if (auto* users = Vosk::Service<UserManager>(scope, true)) users->AddHeadType(static_cast<mc::PlayerHeadType>(c.item_id));
         list->RewardInfos.push_back(std::make_shared<RewardInfo>(mc::GoodsType::MaroviaHead, 1));
@@ -176,8 +179,7 @@ void GrantRedeemRewards(Vosk::ILifeScope* scope, const std::vector<BsExchangeDat
     }
   }
   if (!roles.empty()) {
-    auto* visitors = Vosk::Service<VisitorManager>(scope, true);
-    auto gained = visitors ? visitors->ReplenishSpecialVisitorData(roles, false, false) : nullptr;
+    auto gained = VisitorManager::I().ReplenishSpecialVisitorData(roles, false, false);
     if (auto* reveal = Vosk::Service<NewRolePanelExecutor>(scope, true))
       reveal->Show(sys::MakeArgs(gained ? gained : std::make_shared<NewRoleInfoList>()));
   }

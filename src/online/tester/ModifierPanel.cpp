@@ -496,10 +496,9 @@ void ModifierPanel::OnMaroviaMaxLvBtn() {
     if (row->LimitedtimeUnlock) limitedLv = row->Level;
     if (row->RechargeUnlock) rechargeLv = row->Level;
   }
-  auto* gifts = Vosk::Service<GiftManager>(ThisScope, true);
   const int32_t lv = _saveModel->GetLv();
-  if (gifts && lv >= limitedLv) gifts->InitSailingStarGift();
-  if (gifts && lv >= rechargeLv) gifts->AddFirstGiftShowBtn();
+  if (lv >= limitedLv) GiftManager::I().InitSailingStarGift();
+  if (lv >= rechargeLv) GiftManager::I().AddFirstGiftShowBtn();
 }
 
 void ModifierPanel::OnEmployeeUnlockBtn() {

@@ -239,9 +239,8 @@ void ModifierOnlineParamView::Show(Vosk::ILifeScope* scope) {
   // Without advert-control settings the interstitial row reads off.
   bool interstitial = false;
   if (ads) {
-    const std::any info = ads->ADCtrlInfo();
-    if (const auto* ctrl = std::any_cast<std::shared_ptr<OnlineADCtrlInfo>>(&info); ctrl && *ctrl && (*ctrl)->insCtrl)
-      interstitial = (*ctrl)->insCtrl->switch_;
+    const auto ctrl = sys::Unbox<std::shared_ptr<OnlineADCtrlInfo>>(ads->ADCtrlInfo());
+    if (ctrl && ctrl->insCtrl) interstitial = ctrl->insCtrl->switch_;
   }
   const std::vector<std::pair<std::string, std::string>> rows = {
       {"MergeUnlock_20241130", ABTestManager::CurABTestScheme()},

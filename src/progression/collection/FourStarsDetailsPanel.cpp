@@ -22,6 +22,7 @@
 #include "progression/collection/IllustratedPanelUIExecutor.h"
 #include "progression/collection/RoleCollectionManager.h"
 #include "progression/collection/RoleUiText.h"
+#include "runtime/core/BoxRead.h"
 #include "runtime/text/Formatter.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/UiShown.h"
@@ -172,8 +173,8 @@ void FourStarsDetailsPanel::OnCollect() {
     save->AddCoin(coin, mc::AddPropertyType::Collection, false, "");
     target = SendReturn(main, MainPanelQuery::GetCoinIcon);
   }
-  if (const auto* ref = std::any_cast<TransformRef>(&target); ref && ref->Get()) {
-    if (auto* coins = Service<CoinAnimUIExecutor>(scope)) coins->Show(sys::MakeArgs(transform()->position(), *ref, d.GoodsType));
+  if (const auto to = sys::UnboxOr<TransformRef>(target, nullptr)) {
+    if (auto* coins = Service<CoinAnimUIExecutor>(scope)) coins->Show(sys::MakeArgs(transform()->position(), to, d.GoodsType));
   }
   if (save && save->RoleCollectedRewardSaveData) {
     if (save->RoleCollectedRewardSaveData->GetCollectedReward(d.Id)) save->RoleCollectedRewardSaveData->MarkRewarded(d.Id);

@@ -28,6 +28,7 @@
 #include "progression/collection/IllustratedUnlockRewardBtn.h"
 #include "progression/collection/RoleCollectionManager.h"
 #include "progression/collection/RoleUiText.h"
+#include "runtime/core/BoxRead.h"
 #include "runtime/core/EnumNames.h"
 #include "runtime/text/Formatter.h"
 #include "tutorial/TutorialManager.h"
@@ -167,8 +168,8 @@ void IllustratedUnlockRewardBtn::OnClickGetRewardBtn() {
     target = SendReturn(main, MainPanelQuery::GetCoinIcon);
     save->AddCoin(d.CoinReward, mc::AddPropertyType::Collection, false, "");
   }
-  if (const auto* ref = std::any_cast<TransformRef>(&target); ref && ref->Get()) {
-    if (auto* coins = Service<CoinAnimUIExecutor>(scope)) coins->Show(sys::MakeArgs(transform()->position(), *ref, d.GoodsType));
+  if (const auto to = sys::UnboxOr<TransformRef>(target, nullptr)) {
+    if (auto* coins = Service<CoinAnimUIExecutor>(scope)) coins->Show(sys::MakeArgs(transform()->position(), to, d.GoodsType));
   }
   if (save) {
     switch (mineType) {

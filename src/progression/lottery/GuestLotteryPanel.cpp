@@ -8,6 +8,7 @@
 #include "data/records/CollectionRecords.h"
 #include "data/records/ProfileRecords.h"
 #include "data/save/MaroviaSaveModel.h"
+#include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
@@ -26,7 +27,9 @@
 #include "game/scope/MaroviaLifetimeScope.h"
 #include "game/state/MaroviaManager.h"
 #include "online/track/TrackManager.h"
+#include "progression/collection/FourStarsDetailsUIExecutor.h"
 #include "progression/collection/NewRolePanelExecutor.h"
+#include "progression/collection/RoleCollectionManager.h"
 #include "progression/lottery/GuestLotteryManager.h"
 #include "progression/lottery/GuestLotteryPanelMsg.h"
 #include "progression/lottery/GuestLotteryUIExecutor.h"
@@ -130,6 +133,7 @@ ENGINE_COMPONENT_FIELDS(GuestLotteryRoleItem, "GuestLotteryRoleItem", [](engine:
   f.Link("progressBar", &GuestLotteryRoleItem::progressBar);
   f.Link("shredLight1", &GuestLotteryRoleItem::shredLight1);
   f.Link("shredLight2", &GuestLotteryRoleItem::shredLight2);
+  f.Link("visitorBtn", &GuestLotteryRoleItem::visitorBtn);
 });
 
 float GuestLotteryRoleItem::ProgressBarW(float progress) const {
@@ -147,6 +151,22 @@ void GuestLotteryRoleItem::Init(const std::shared_ptr<GuestLotteryRoleItemInfo>&
   if (!info) return;
   if (auto* assets = Service<AssetsManager>(ThisScope()); assets && roleIcon) roleIcon->SetSprite(assets->GetVisitorSherdSp(info->RoleType));
   SetProgress(info->PreShred, info->PreProgress);
+  engine::Ref<GuestLotteryRoleItem> self(this);
+  Utils::OnClick(visitorBtn.Get(), [self] {
+    if (GuestLotteryRoleItem* item = self.Get()) item->OnVisitorBtn();
+  });
+}
+
+void GuestLotteryRoleItem::OnVisitorBtn() {
+  if (!_info) return;
+  auto* roles = Service<RoleCollectionManager>(ThisScope());
+  auto* details = Service<FourStarsDetailsUIExecutor>(ThisScope());
+  if (!roles || !details) {
+    engine::Debug::LogWarning("GuestLotteryRoleItem: no role details to open");
+    return;
+  }
+  if (auto detail = roles->GetRoleCollectionDetail(_info->RoleType)) details->Show(sys::MakeArgs(detail));
+  else engine::Debug::LogWarning("GuestLotteryRoleItem: role " + std::to_string(static_cast<int32_t>(_info->RoleType)) + " has no collection entry");
 }
 
 void GuestLotteryRoleItem::Reset() {

@@ -91,9 +91,12 @@ class GuestLotteryRoleItem : public Vosk::MonoBase {
   engine::Ref<engine::RectTransform> progressBar;
   engine::Ref<engine::GameObject> shredLight1;
   engine::Ref<engine::GameObject> shredLight2;
+  // Opens the role's four-star details.
+  engine::Ref<engine::Button> visitorBtn;
 
  private:
   void SetProgress(int32_t shreds, float progress);
+  void OnVisitorBtn();
   float _progressW = 150.0f;
   std::shared_ptr<GuestLotteryRoleItemInfo> _info;
   std::function<void()> _animCb;

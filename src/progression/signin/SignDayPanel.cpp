@@ -14,6 +14,7 @@
 #include "framework/ui/UISystem.h"
 #include "game/camera/SceneViewCtrl.h"
 #include "game/popup/AutoPopLayerManger.h"
+#include "ui/hud/rewards/GetRewardUIExecutor.h"
 #include "game/state/MaroviaManager.h"
 #include "progression/signin/SignDayItem.h"
 #include "ui/hud/common/PopUpDetailView.h"
@@ -140,8 +141,14 @@ void SignDayPanel::OnSign() {
   }
   sign->SentDownReward();
   Send(Service<MainUIExecutor>(scope), MainPanelMsg::RefreshSignDayBtn);
-  // The reward pop-up now leads the queue; the queue moves on when it closes.
+  // A reward pop-up the gift showed leads the queue on when it closes. An automatic opening whose
+  // gift showed none (a visitor's reveal alone, a day without its bag) asks for the next entry
+  // itself, so the start-up queue does not stop here.
+  auto* reward = Service<GetRewardUIExecutor>(scope);
+  const bool rewardLeads = reward && reward->IsShown();
+  const bool askNext = IsAutoPop_ && !rewardLeads;
   if (uiSystem && Executor) uiSystem->HidePanel(Executor, true, true);
+  if (askNext) AutoPopLayerManger::I().PopNextUIExecutor();
 }
 
 void SignDayPanel::HidePanel() {

@@ -22,6 +22,7 @@
 #include "merge/ui/BuildingMergePanelMsg.h"
 #include "online/track/TrackManager.h"
 #include "runtime/json/JsonConvert.h"
+#include "runtime/math/SaturatingAdd.h"
 #include "seasonal/christmas/ChristmasHttpClient.h"
 #include "seasonal/christmas/ChristmasScoreRewardExecutor.h"
 #include "seasonal/christmas/ChristmasSelectTeamUIExecutor.h"
@@ -201,8 +202,8 @@ ChristmasActivityManager::RoundPtr ChristmasActivityManager::HandleRoundData(Rou
   const int32_t gap = config ? config->ChristmasPeople : 0;
   // The smaller team is lifted past the larger one by the allowed gap, as the contest shows it.
   if (std::abs(static_cast<int64_t>(data->count1) - data->count2) > gap) {
-    if (data->count1 < data->count2) data->count1 = std::max(data->count2 + gap, data_.FakeTeam1People);
-    else data->count2 = std::max(data->count1 + gap, data_.FakeTeam2People);
+    if (data->count1 < data->count2) data->count1 = std::max(sys::SaturatingAdd(data->count2, gap), data_.FakeTeam1People);
+    else data->count2 = std::max(sys::SaturatingAdd(data->count1, gap), data_.FakeTeam2People);
   }
   data_.FakeTeam1People = std::max(data->count1, data_.FakeTeam1People);
   data_.FakeTeam2People = std::max(data->count2, data_.FakeTeam2People);

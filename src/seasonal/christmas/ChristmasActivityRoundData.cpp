@@ -1,7 +1,9 @@
 #include "seasonal/christmas/ChristmasActivityRoundData.h"
 
 #include "common/time/TimeSystem.h"
+#include "engine/core/Debug.h"
 #include "framework/json/JsonUtils.h"
+#include "runtime/json/JsonConvert.h"
 
 namespace Marovia {
 
@@ -39,6 +41,8 @@ std::string ChristmasActivityRoundData::RemainingTimeStr() const {
 
 bool ChristmasActivityRoundData::IsPlausible(bool forJoin) const {
   if (count1 < 0 || count2 < 0 || score1 < 0 || score2 < 0 || round < 0) return false;
+  // No contest has that many players or points: such an answer is refused rather than shown.
+  if (count1 > MaxCount || count2 > MaxCount || score1 > MaxCount || score2 > MaxCount) return false;
   if (forJoin && round < 1) return false;
   for (const std::string* t : {&start_at, &end_at})
     if (!t->empty() && !IsTimeText(*t)) return false;
@@ -47,7 +51,12 @@ bool ChristmasActivityRoundData::IsPlausible(bool forJoin) const {
 
 std::shared_ptr<ChristmasActivityRoundData> ChristmasActivityRoundData::FromAnswer(const std::string& body, bool forJoin) {
   auto data = Vosk::JsonUtils::ToObject<std::shared_ptr<ChristmasActivityRoundData>>(body);
-  if (!data || !data->IsPlausible(forJoin)) return nullptr;
+  if (!data) return nullptr;
+  if (!data->IsPlausible(forJoin)) {
+    engine::Debug::LogWarning("ChristmasActivityRoundData: an implausible round answer is refused (counts " +
+                              std::to_string(data->count1) + ", " + std::to_string(data->count2) + ")");
+    return nullptr;
+  }
   data->IsActivityEnd = false;
   return data;
 }

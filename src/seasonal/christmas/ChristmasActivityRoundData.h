@@ -39,8 +39,11 @@ struct ChristmasActivityRoundData {
   // Ties go to team 1.
   int32_t Winner() const { return score1 >= score2 ? 1 : 2; }
 
-  // An answer the contest can use: no negative count, score or contest number, and times that
-  // are empty or read. A join answer must also name a contest (1 or above).
+  // An answer the contest can use: no negative count, score or contest number, no count or score
+  // above MaxCount, and times that are empty or read. A join answer must also name a contest (1
+  // or above).
+  // Players or points of one team above this are no contest's.
+  static constexpr int32_t MaxCount = 100'000'000;
   bool IsPlausible(bool forJoin) const;
   // The record a 200 answer's body describes; none when it is no JSON object of this shape or
   // fails IsPlausible.

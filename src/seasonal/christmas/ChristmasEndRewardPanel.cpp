@@ -19,6 +19,7 @@
 #include "framework/scope/ScopeService.h"
 #include "framework/scope/Send.h"
 #include "framework/ui/UISystem.h"
+#include "runtime/core/BoxRead.h"
 #include "runtime/json/JsonConvert.h"
 #include "seasonal/christmas/ChristmasActivityManager.h"
 #include "ui/hud/MainPanelMsg.h"
@@ -199,9 +200,9 @@ void ChristmasEndRewardPanel::OnReceive() {
   contest->ClearCurRoundData();
   engine::Transform* from = _isWin ? (winDiamondIcon ? winDiamondIcon->transform() : nullptr)
                                    : (loseItem ? loseItem.Get() : nullptr);
-  const engine::Ref<engine::Transform>* to = std::any_cast<engine::Ref<engine::Transform>>(&target);
-  if (to && *to && from && !(from->position() == engine::Vector3{}))
-    if (auto* fly = Vosk::Service<CoinAnimUIExecutor>(scope, true)) fly->Show(sys::MakeArgs(from->position(), *to, type));
+  const auto to = sys::UnboxOr<engine::Ref<engine::Transform>>(target, nullptr);
+  if (to && from && !(from->position() == engine::Vector3{}))
+    if (auto* fly = Vosk::Service<CoinAnimUIExecutor>(scope, true)) fly->Show(sys::MakeArgs(from->position(), to, type));
   _closing = true;
   if (uiSystem && Executor) uiSystem->HidePanel(Executor, true, true);
 }

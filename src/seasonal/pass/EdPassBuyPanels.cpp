@@ -23,6 +23,7 @@
 #include "seasonal/pass/EdPassCardModelManager.h"
 #include "seasonal/pass/EdPassCardPanel.h"
 #include "seasonal/pass/EdPassCardSysManager.h"
+#include "store/offers/StoreIAPManager.h"
 #include "ui/hud/common/ToastUIExecutor.h"
 
 namespace Marovia {
@@ -265,6 +266,8 @@ void EdPassVipCardBuyPanel::Show(const sys::Args& args) {
   const EDPassCardSaveData* data = _model ? _model->GetEdPassCardSaveData() : nullptr;
   const EDPassCardConfigCacheData* card = data && _sys ? _sys->GetEdPassCardConfig(data->PeriodId, EDPassCardType::Vip) : nullptr;
   if (!card) engine::Debug::LogError("EdPassVipCardBuyPanel: no premium card for the season");
+  // Asks the store for its products while it has listed none, so the buy button can start a purchase.
+  if (card && !card->InappId.empty()) (void)StoreIAPManager::I().GetProductData(card->InappId);
   if (card) {
     for (const auto& [lv, row] : card->RewardConfigInfos) {
       for (const RewardConfigInfo& r : row.RewardInfo) {
@@ -315,9 +318,24 @@ std::vector<EdSmallRewardItem*> EdPassVipCardBuyPanel::ShownItems() const { retu
 std::vector<EdVipBigRewardItem*> EdPassVipCardBuyPanel::ShownVisitors() const { return EdBuyShown(_cacheBigItem); }
 
 void EdPassVipCardBuyPanel::OnClickBuy() {
-  if (_closing || !_model || !_model->BuyVip()) return;
-  if (_buyAction) _buyAction();
-  Close();
+  // The card is a paid product: only the store's confirmation grants it (BuyVip, from the grant).
+  const EDPassCardSaveData* data = _model ? _model->GetEdPassCardSaveData() : nullptr;
+  if (_closing || !data || data->IsVipUser || !_sys) return;
+  const EDPassCardConfigCacheData* card = _sys->GetEdPassCardConfig(data->PeriodId, EDPassCardType::Vip);
+  if (!card || card->InappId.empty()) {
+    engine::Debug::LogError("EdPassVipCardBuyPanel: the season's premium card has no product to buy");
+    return;
+  }
+  engine::Button* button = buyBtn.Get();
+  engine::Ref<EdPassVipCardBuyPanel> self(this);
+  StoreIAPManager::I().OnPurchaseClicked(
+      card->InappId, button ? engine::Ref<engine::Transform>(button->transform()) : nullptr, [self](bool granted) {
+        EdPassVipCardBuyPanel* p = self.Get();
+        const EDPassCardSaveData* held = p && p->_model ? p->_model->GetEdPassCardSaveData() : nullptr;
+        if (!granted || !held || !held->IsVipUser) return;
+        if (p->_buyAction) p->_buyAction();
+        p->Close();
+      });
 }
 
 void EdPassVipCardBuyPanel::Close() {

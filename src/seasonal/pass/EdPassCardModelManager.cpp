@@ -136,6 +136,12 @@ bool EdPassCardModelManager::IsMaxLevel(int32_t lv) { return sys_ && lv >= sys_-
 
 void EdPassCardModelManager::AddPassExp(int32_t edExp) {
   if (!data_ || !sys_) return;
+  // A closed pass (switch off, no season) keeps no progress: the record belongs to a season that
+  // is not running, and its reset would drop what was added.
+  if (activityType_ != EDPassCardActivityType::Open) {
+    engine::Debug::Log("EdPassCardModelManager: the pass is closed; " + std::to_string(edExp) + " pass experience is not added");
+    return;
+  }
   const int32_t expBefore = data_->CurrentExp;
   const int32_t lvBefore = data_->CurLv;
   data_->CurrentExp += edExp;

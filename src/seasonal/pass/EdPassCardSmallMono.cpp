@@ -81,7 +81,11 @@ void EdPassCardSmallMono::KillSeq() {
 
 void EdPassCardSmallMono::Init(std::function<void()> action) {
   if (!_model) Resolve();
-  Utils::OnClick(goToEdPassBtn.Get(), [action] {
+  engine::Ref<EdPassCardSmallMono> self(this);
+  // A greyed card leads nowhere: the pass opens only while it runs.
+  Utils::OnClick(goToEdPassBtn.Get(), [self, action] {
+    EdPassCardSmallMono* card = self.Get();
+    if (!card || !card->_model || card->_model->EdPassCardActivityType() != EDPassCardActivityType::Open) return;
     if (action) action();
   });
   const EDPassCardSaveData* data = _model ? _model->GetEdPassCardSaveData() : nullptr;

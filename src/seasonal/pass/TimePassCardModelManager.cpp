@@ -354,6 +354,12 @@ void TimePassCardModelManager::OnUserBuyPassCardSucceed(int32_t day, int32_t isV
   }
   record->CardType = isVip;
   SaveData();
+  // An open panel drops the day's lock and price at once, not on the next reopening.
+  TimePassRewardChanges bought;
+  bought[day];
+  if (Vosk::ILifeScope* scope = ThisScope())
+    Vosk::Send(scope->Get<TimePassCardPanelUIExecutor>(true), TimePassCardPanelMsg::RefreshRewardState,
+               std::make_shared<TimePassRewardChanges>(bought));
   CheckReward();
 }
 

@@ -1,6 +1,7 @@
 #include "seasonal/pass/TimePassCardSaveData.h"
 
 #include "common/time/TimeSystem.h"
+#include "runtime/json/JsonConvert.h"
 
 namespace Marovia {
 

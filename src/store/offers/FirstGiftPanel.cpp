@@ -1,5 +1,6 @@
 #include "store/offers/FirstGiftPanel.h"
 
+#include "common/bignum/BigNum.h"
 #include "common/i18n/I18n.h"
 #include "common/records/RewardRecords.h"
 #include "common/utils/Utils.h"
@@ -126,7 +127,7 @@ void FirstGiftPanel::ShowItems(const GiftConfig& pack) {
     switch (entry.GoodsType) {
       case mc::GoodsType::coin:
         icon("img_get_resource_coin_1");
-        FirstGiftSetNum(item, "+" + std::to_string(BuildingManager::I().ShopRewardCoin(entry.GoodsValue)));
+        FirstGiftSetNum(item, "+" + BigNum(BuildingManager::I().ShopRewardCoin(entry.GoodsValue)).ToString());
         break;
       case mc::GoodsType::diamond:
         icon("img_get_resource_diamond_1");

@@ -12,6 +12,7 @@
 #include "framework/storage/StorageSystem.h"
 #include "game/state/MaroviaManager.h"
 #include "online/cloudsave/RemoteGameSavingManager.h"
+#include "runtime/json/JsonConvert.h"
 #include "runtime/math/Math.h"
 #include "runtime/text/Formatter.h"
 #include "store/offers/DailyGiftExecutor.h"

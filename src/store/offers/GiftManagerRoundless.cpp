@@ -222,9 +222,8 @@ void GiftManager::AddInterstitialGiftShowBtn() {
   }
   auto* ads = Find<ADManager>();
   if (!ads) return;
-  const std::any info = ads->ADCtrlInfo();
-  const auto* control = std::any_cast<std::shared_ptr<OnlineADCtrlInfo>>(&info);
-  if (control && *control && (*control)->insCtrl && (*control)->insCtrl->switch_) AddGift(GiftType::NoAD_Interstitial);
+  const auto control = sys::Unbox<std::shared_ptr<OnlineADCtrlInfo>>(ads->ADCtrlInfo());
+  if (control && control->insCtrl && control->insCtrl->switch_) AddGift(GiftType::NoAD_Interstitial);
 }
 
 void GiftManager::SaveInterstitialGiftData() { Save(InterstitialGiftSaveData, InterstitialGiftData); }

@@ -20,6 +20,7 @@
 #include "framework/scope/ScopeService.h"
 #include "framework/scope/Send.h"
 #include "framework/ui/UISystem.h"
+#include "runtime/core/BoxRead.h"
 #include "runtime/text/Formatter.h"
 #include "store/offers/GiftManager.h"
 #include "store/offers/ProgressGiftExecutor.h"
@@ -206,9 +207,8 @@ void ProgressGiftPanel::OnHide() {
   }
   CommonPopUpPanel::OnHide();
   // The pack's icon flies on to the HUD's shop button, outside this panel, which is destroyed.
-  const std::any answer = Vosk::SendReturn(Service<MainUIExecutor>(scope), MainPanelQuery::GetShopingBtn);
-  const auto* ref = std::any_cast<TransformRef>(&answer);
-  engine::Transform* shop = ref ? ref->Get() : nullptr;
+  engine::Transform* shop =
+      sys::UnboxOr<TransformRef>(Vosk::SendReturn(Service<MainUIExecutor>(scope), MainPanelQuery::GetShopingBtn), nullptr).Get();
   engine::Image* icon = giftIcon.Get();
   engine::Transform* host = shop && shop->parent() ? shop->parent()->parent() : nullptr;
   if (icon && host) {

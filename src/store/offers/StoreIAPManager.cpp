@@ -25,6 +25,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/web/WebRequest.h"
 #include "framework/startup/StartupSettings.h"
+#include "framework/storage/StorageSystem.h"
 #include "online/cloudsave/RemoteGameSavingManager.h"
 #include "online/track/TrackManager.h"
 #include "ui/hud/common/HudText.h"
@@ -42,6 +43,8 @@
 #include "store/offers/PurchaseLedger.h"
 #include "seasonal/halloween/HallowmasShopExecutor.h"
 #include "seasonal/halloween/HalloweenSysManager.h"
+#include "seasonal/pass/EdPassCardModelManager.h"
+#include "seasonal/pass/EdPassCardSysManager.h"
 #include "seasonal/pass/TimePassCardSysManager.h"
 #include "seasonal/pass/PassCardManager.h"
 #include "store/offers/CDKEYGiftType.h"
@@ -157,7 +160,9 @@ StoreIAPManager::StoreIAPManager() = default;
 StoreIAPManager::~StoreIAPManager() = default;
 
 void StoreIAPManager::Init(Vosk::ILifeScope* scope) {
-  scope_.Bind(scope, nullptr);
+  // The ledger's writes join the game's saves while the game runs, and go to the file layer after.
+  scope_.Bind(scope, [this] { ledger_.SetStorage(nullptr); });
+  ledger_.SetStorage(scope ? scope->Get<Vosk::StorageSystem>(true) : nullptr);
   ++inits;
   m_PurchaseInProgress = false;
   dawn_pack_a = "dawn_pack_a_cn";
@@ -171,7 +176,10 @@ void StoreIAPManager::Init(Vosk::ILifeScope* scope) {
 void StoreIAPManager::InitStagioPurchase() {
   engine::Ref<StoreIAPManager> self(this);
   Brisel::Pexo::Pexo::SetOnLaunchCompleteAction([self] {
-    if (StoreIAPManager* flow = self.Get()) flow->RegisterProducts();
+    if (StoreIAPManager* flow = self.Get()) {
+      flow->RegisterProducts();
+      flow->GrantWaitingOrders();
+    }
   });
 }
 
@@ -239,6 +247,15 @@ void StoreIAPManager::RegisterProducts() {
           timePassCodes.push_back(row->InappId);
           add(ConsumableKind, row->InappId, row->Price, row->InappId);
         }
+  // The level pass's premium cards: bought anew each season, so consumable; each code once.
+  std::vector<std::string> levelPassCodes;
+  for (const auto& [season, cards] : assets->Seasonal().EDPassCardConfigCacheDatas)
+    if (const auto* vip = cards.Find(EDPassCardType::Vip); vip && *vip && (*vip)->CostType == mc::CostType::InApp &&
+                                                           std::find(levelPassCodes.begin(), levelPassCodes.end(),
+                                                                     (*vip)->InappId) == levelPassCodes.end()) {
+      levelPassCodes.push_back((*vip)->InappId);
+      add(ConsumableKind, (*vip)->InappId, (*vip)->Price, (*vip)->InappId);
+    }
   for (const auto& [id, row] : offers.OfflineLvUpConfigs)
     if (row->CostType == mc::CostType::InApp) add(NonConsumableKind, row->PayID, row->ChinaIosPrice, row->ChinaIosName);
   for (const ConfigDic<std::string, GiftConfig>* table :
@@ -394,15 +411,25 @@ void StoreIAPManager::OnBillingPurchases(int32_t state, const std::vector<Purcha
 }
 
 bool StoreIAPManager::OnPurchaseConfirmed(const std::string& productId, const std::string& orderId, int32_t price) {
-  // Nothing could be granted without the game: the order stays open for a later delivery.
-  if (scope_.Gone("OnPurchaseConfirmed")) return false;
-  if (!grantedOrders_.insert(orderId.empty() ? productId : orderId).second) return false;
-  PurchaseLedger ledger(scope_.Get()->Get<Vosk::StorageSystem>());
-  const std::string key = PurchaseLedger::KeyOf(orderId, "");
-  if (ledger.Has(key)) return false;  // granted in an earlier run
+  if (ledger_.IsGranted(orderId)) {
+    engine::Debug::Log("StoreIAPManager: the order of '" + productId + "' was granted before");
+    return false;
+  }
+  if (scope_.Gone("OnPurchaseConfirmed")) {
+    // Paid and consumed: the store never delivers it again, so the next game grants it.
+    ledger_.Keep({productId, orderId, price});
+    engine::Debug::LogWarning("StoreIAPManager: the order of '" + productId + "' is kept for the next start");
+    return false;
+  }
+  if (orderId.empty()) engine::Debug::LogWarning("StoreIAPManager: the order of '" + productId + "' has no id; it is granted as delivered");
+  else ledger_.MarkGranted(productId, orderId);
+  GrantOrder(productId, orderId, price);
+  return true;
+}
+
+void StoreIAPManager::GrantOrder(const std::string& productId, const std::string& orderId, int32_t price) {
   RecordPurchase(productId, true);
   PurchaseCallback(productId);
-  ledger.Add(key);
   if (auto* track = scope_.Get()->Get<TrackManager>(false)) {
     const int32_t units = price / 100;
     track->IAPMoneyCount_CN(static_cast<float>(units));
@@ -411,7 +438,18 @@ bool StoreIAPManager::OnPurchaseConfirmed(const std::string& productId, const st
     track->PayCount();
     track->Pay_Ok(productId, orderId, GiftPayTrackCount(productId));
   }
-  return true;
+}
+
+void StoreIAPManager::GrantWaitingOrders() {
+  if (scope_.Gone("GrantWaitingOrders")) return;
+  for (const PurchaseLedgerOrder& order : ledger_.WaitingOrders()) {
+    const bool before = ledger_.IsGranted(order.orderId);
+    // Listed first: a grant that fails part-way is not paid twice.
+    ledger_.MarkGranted(order.code, order.orderId);
+    if (before) continue;
+    engine::Debug::Log("StoreIAPManager: the order of '" + order.code + "' paid while no game ran is granted now");
+    GrantOrder(order.code, order.orderId, order.price);
+  }
 }
 
 void StoreIAPManager::RecordPurchase(const std::string& productId, bool confirmed) {
@@ -428,14 +466,13 @@ void StoreIAPManager::RecordPurchase(const std::string& productId, bool confirme
 
 void StoreIAPManager::OnOrderRestored(const std::string& productId, const std::string& orderKey) {
   if (scope_.Gone("OnOrderRestored")) return;
-  PurchaseLedger ledger(scope_.Get()->Get<Vosk::StorageSystem>());
-  if (ledger.Has(orderKey)) {
+  if (ledger_.IsGranted(orderKey)) {
     // A consumable the store still lists comes back at every restore: its goods were given.
     engine::Debug::Log("StoreIAPManager: the restored order of " + productId + " was granted before");
     return;
   }
   OnOrderRestored(productId);
-  ledger.Add(orderKey);
+  if (!orderKey.empty()) ledger_.MarkGranted(productId, orderKey);
 }
 
 void StoreIAPManager::OnOrderRestored(const std::string& productId) {
@@ -444,6 +481,17 @@ void StoreIAPManager::OnOrderRestored(const std::string& productId) {
   PurchaseCallback(productId);
   m_PurchaseInProgress = false;
   engine::Debug::Log("商品恢复成功:" + productId);
+}
+
+void StoreIAPManager::GrantLevelPassCard(const std::string& id) {
+  Vosk::ILifeScope* scope = scope_.Get();
+  auto* model = scope ? scope->Get<EdPassCardModelManager>(false) : nullptr;
+  auto* system = scope ? scope->Get<EdPassCardSysManager>(false) : nullptr;
+  const EDPassCardSaveData* data = model ? model->GetEdPassCardSaveData() : nullptr;
+  const EDPassCardConfigCacheData* card = data && system ? system->GetEdPassCardConfig(data->PeriodId, EDPassCardType::Vip) : nullptr;
+  if (!card || card->InappId != id) return;
+  // Paid for the season the progress belongs to; a card held already takes nothing more.
+  if (!model->BuyVip()) engine::Debug::LogWarning("StoreIAPManager: the level pass's premium card '" + id + "' was held already");
 }
 
 void StoreIAPManager::GrantEngineer(MaroviaSaveModel& save, const std::string& id) {
@@ -497,9 +545,9 @@ void StoreIAPManager::GrantProgressPack(const std::string& id, bool redeemed) {
   gifts.AddProgressGiftId(id, 1);
   auto* shop = scope->Get<ShopPanelUIExecutor>(false);
   if (shop && shop->GetPanel()) {
-    // The icons fly from the pressed button; a restored or redeemed pack, or one whose button is
-    // gone, skips the flight.
-    if (engine::Transform* from = redeemed ? nullptr : currencyIcon.Get())
+    // The icons fly from the last pressed button, a redeemed pack's too; once that button is gone
+    // the flight is skipped.
+    if (engine::Transform* from = currencyIcon.Get())
       for (const auto& reward : info->RewardInfos) Vosk::Send(shop, ShopPanelMsg::ShowAnima, from, reward->Type);
     Vosk::Send(shop, ShopPanelMsg::UpdateCurrencyGiftItem);
   } else {
@@ -667,15 +715,15 @@ void StoreIAPManager::GrantSailingStarPack(MaroviaSaveModel& save, const std::st
   GiftManager& gifts = GiftManager::I();
   auto info = std::make_shared<GetRewardInfo>();
   auto* assets = scope->Get<AssetsManager>(false);
-  if (gifts.SailingStarGoodsDic.Count() == 0) {
-    // Bought before a restart, or restored: the tier's saved choices and its fixed item.
-    const std::shared_ptr<const SelectableConfig>* row = assets ? assets->Offers().gift_limitedtime.Find(id) : nullptr;
-    bool complete = false;
-    if (row && *row) gifts.AddPaySailingStarGoodsDic(gifts.SailingStarGoodsOf(**row, &complete));
-    if (!complete)
-      engine::Debug::LogWarning("StoreIAPManager: the sailing-star pack '" + id + "' has no full choice saved; it pays what there is");
-  }
-  for (const auto& [type, amount] : gifts.SailingStarGoodsDic)
+  // The bought tier's own saved choices and its fixed item: the pending map the pay button filled
+  // may belong to another tier tapped meanwhile, or to nothing (a restart, a restore).
+  const std::shared_ptr<const SelectableConfig>* tier = assets ? assets->Offers().gift_limitedtime.Find(id) : nullptr;
+  bool complete = false;
+  sys::Dictionary<mc::GoodsType, int32_t> goods;
+  if (tier && *tier) goods = gifts.SailingStarGoodsOf(**tier, &complete);
+  if (!complete)
+    engine::Debug::LogWarning("StoreIAPManager: the sailing-star pack '" + id + "' has no full choice saved; it pays what there is");
+  for (const auto& [type, amount] : goods)
     GrantGoods(save, type, amount, mc::AddPropertyType::gift_limitedtime, false, id, info->RewardInfos);
   // Paid once: a later purchase builds its own.
   gifts.AddPaySailingStarGoodsDic({});
@@ -830,6 +878,7 @@ void StoreIAPManager::PurchaseCallback(const std::string& id) {
           bought.push_back(day);
       for (int32_t day : bought) timePass->OnUserBuyPassCardSucceed(day, 1);
     }
+  GrantLevelPassCard(id);
   for (const auto& [assistant, row] : offers.OfflineLvUpConfigs) {
     if (row->PayID != id || save->HadGiftID(id)) continue;
     auto* sailing = scope->Get<SailingManager>(false);

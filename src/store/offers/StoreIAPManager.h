@@ -7,9 +7,10 @@
 // twice. The store's product answer fills the product table once, on the main thread (the answer
 // arrives on the billing thread). A purchase starts only once a public page answered (the device is
 // online) and the cloud-save account is logged in, and runs one at a time; its answers are granted
-// on the main thread, in order, each reported to the analytics. An answer that comes after the game
-// scope has been disposed is logged and left ungranted, so the store can deliver it again to the
-// next game.
+// on the main thread, in order, each reported to the analytics. Each paid order is granted once
+// (PurchaseLedger): an order granted before grants nothing, and one that comes after the game scope
+// has been disposed is kept in the ledger and granted, with its analytics, when the next game's
+// launch flow ends (the store has consumed it and never delivers it again).
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -24,6 +25,7 @@
 #include "framework/scope/ScopeBinding.h"
 #include "runtime/collections/Dictionary.h"
 #include "runtime/core/StaticState.h"
+#include "store/offers/PurchaseLedger.h"
 
 namespace Vosk {
 class ILifeScope;
@@ -118,6 +120,10 @@ class StoreIAPManager : public engine::Liveness {
   // granted only when the ledger of granted orders does not hold it, and recorded there.
   void OnOrderRestored(const std::string& productId);
   void OnOrderRestored(const std::string& productId, const std::string& orderKey);
+  // The paid orders granted and waiting (also what a restore checks its orders against).
+  PurchaseLedger& Ledger() { return ledger_; }
+  // Grants the orders kept while no game could take them, oldest first.
+  void GrantWaitingOrders();
 
  private:
   void RegisterProducts();
@@ -128,6 +134,10 @@ class StoreIAPManager : public engine::Liveness {
   // What every confirmed or restored purchase records before its grant; only a confirmed one is
   // reported to the store analytics.
   void RecordPurchase(const std::string& productId, bool confirmed);
+  // A paid order's grant and its analytics, listed in the ledger first.
+  void GrantOrder(const std::string& productId, const std::string& orderId, int32_t price);
+  // The level pass's premium card of the running season bought under the code.
+  void GrantLevelPassCard(const std::string& id);
   using RewardList = std::vector<std::shared_ptr<RewardInfo>>;
   // One goods entry of a grant: coins by the level's grade reward, the others as given; false for
   // a type it does not grant.
@@ -145,7 +155,7 @@ class StoreIAPManager : public engine::Liveness {
   void GrantProgressPack(const std::string& id, bool redeemed);
 
   sys::Dictionary<std::string, ProductData> products_;
-  std::set<std::string> grantedOrders_;
+  PurchaseLedger ledger_;
   std::vector<Brisel::Billing::ProductConfig> registered_;
   bool launched_ = false;
   bool m_PurchaseInProgress = false;

@@ -26,6 +26,7 @@
 #include "game/scope/MaroviaLifetimeScope.h"
 #include "online/OnlineParamManager.h"
 #include "online/track/TrackManager.h"
+#include "runtime/core/BoxRead.h"
 #include "store/offers/StoreIAPManager.h"
 #include "store/shop/AllNotEnoughPanelMsg.h"
 #include "store/shop/AllNotEnoughUIExecutor.h"
@@ -212,8 +213,7 @@ void AllNotEnoughItem::Init(const GoodsConfig* goods, int32_t index, const std::
       tint(coinColor);
       const int32_t perAdvert = BuildingManager::I().ShopRewardCoin(Value);
       if (!advert) {
-        const auto* boxed = std::any_cast<BigNum>(&cost);
-        _addCoinBigNum = boxed ? *boxed : BigNum(0);
+        _addCoinBigNum = sys::Unbox<BigNum>(cost);
         SetSprite(currencyImage, "PIC_coin_pile_" + std::to_string(index), true);
         SetSprite(payIcon, "ic_common_diamond_s");
         if (perAdvert <= 0) {
@@ -255,8 +255,7 @@ void AllNotEnoughItem::Init(const GoodsConfig* goods, int32_t index, const std::
       if (!advert) {
         SetSprite(currencyImage, "PIC_gas_pile_" + std::to_string(index), true);
         SetSprite(payIcon, "ic_common_diamond_s");
-        const auto* boxed = std::any_cast<int32_t>(&cost);
-        scaledPrice(boxed ? *boxed : 0);
+        scaledPrice(sys::Unbox<int32_t>(cost));
         SetText(payText, std::to_string(static_cast<int32_t>(Price)));
         SetBtnSprite(ShortageRowYellow);
         SetSprite(offImage, "ic_shop_goods_tag_favorable");
@@ -272,8 +271,7 @@ void AllNotEnoughItem::Init(const GoodsConfig* goods, int32_t index, const std::
       tint(oilColor);
       SetSprite(currencyImage, "inapp_staff_1", true);
       SetSprite(payIcon, "ic_common_diamond_s");
-      const auto* boxed = std::any_cast<int32_t>(&cost);
-      scaledPrice(boxed ? *boxed : 0);
+      scaledPrice(sys::Unbox<int32_t>(cost));
       SetText(payText, std::to_string(static_cast<int32_t>(Price)));
       SupplyTag();
       break;
@@ -447,9 +445,7 @@ void AllNotEnoughItem::PayEmployeeCertificate() {
     track->ResUse(mc::PropertyType::Diamond, mc::UsePropertyType::completion_certificate, price, 0, 0);
   auto* staff = Service<EmployeeInfoExecutor>(scope);
   if (ShortageRowShown(staff)) {
-    const std::any icon = Vosk::SendReturn(staff, EmployeeInfoPanelQuery::GetEmpIcon);
-    const auto* ref = std::any_cast<TransformRef>(&icon);
-    engine::Transform* target = ref ? ref->Get() : nullptr;
+    engine::Transform* target = sys::UnboxOr<TransformRef>(Vosk::SendReturn(staff, EmployeeInfoPanelQuery::GetEmpIcon), nullptr).Get();
     if (!target || !target->parent() || !target->parent()->gameObject()->activeInHierarchy()) return;
     if (auto* flight = Service<CoinAnimUIExecutor>(scope); flight && currencyIcon)
       flight->Show(sys::MakeArgs(currencyIcon->transform()->position(), TransformRef(target), mc::GoodsType::EmployeeCertificate));

@@ -34,6 +34,7 @@
 #include "progression/missions/MissionPanelMsg.h"
 #include "progression/missions/MissionUIExecutor.h"
 #include "progression/wheel/RewardWheelManager.h"
+#include "runtime/core/BoxRead.h"
 #include "store/offers/GiftLimitationManager.h"
 #include "store/offers/GiftManager.h"
 #include "store/offers/GiftRecords.h"
@@ -452,8 +453,7 @@ void AllNotEnoughPanel::Invoke(int32_t msgID, const sys::Args& args) {
       ShowFly(sys::ArgAt<engine::Transform*>(args, 0), sys::ArgAt<mc::GoodsType>(args, 1));
       break;
     case AllNotEnoughPanelMsg::TweenAction: {
-      const auto* action = args.empty() ? nullptr : std::any_cast<std::function<void()>>(&args[0]);
-      _tweenAction = action ? *action : nullptr;
+      _tweenAction = sys::ArgOr<std::function<void()>>(args, 0, nullptr);
       break;
     }
     case AllNotEnoughPanelMsg::UpdateADCount: {

@@ -21,6 +21,7 @@
 #include "framework/scope/Send.h"
 #include "framework/ui/UISystem.h"
 #include "game/skin/MaroviaSkinManager.h"
+#include "runtime/core/BoxRead.h"
 #include "runtime/text/Formatter.h"
 #include "store/shop/RegainDiamondExecutor.h"
 #include "ui/hud/MainPanelMsg.h"
@@ -97,10 +98,9 @@ void RegainDiamondPanel::ConfirmClick() {
   paid_ = true;
   Vosk::ILifeScope* scope = ThisScope;
   if (auto* user = RegainService<UserManager>(scope)) user->RegainDiamond();
-  const std::any icon = Vosk::SendReturn(RegainService<MainUIExecutor>(scope), MainPanelQuery::GetDiamondIcon);
-  if (const auto* ref = std::any_cast<TransformRef>(&icon); ref && ref->Get())
+  if (const auto icon = sys::UnboxOr<TransformRef>(Vosk::SendReturn(RegainService<MainUIExecutor>(scope), MainPanelQuery::GetDiamondIcon), nullptr))
     if (auto* flight = RegainService<CoinAnimUIExecutor>(scope))
-      flight->Show(sys::MakeArgs(transform()->position(), *ref, mc::GoodsType::diamond));
+      flight->Show(sys::MakeArgs(transform()->position(), icon, mc::GoodsType::diamond));
   auto* save = RegainService<MaroviaSaveModel>(scope);
   if (save && save->MaroviaSkinSaveData && save->MaroviaSkinSaveData->CurSkin != mc::MaroviaSkinType::Original)
     if (auto* skins = RegainService<MaroviaSkinManager>(scope)) skins->ChangeSkin(save->MaroviaSkinSaveData->CurSkin);

@@ -28,6 +28,7 @@
 #include "game/floor/FloorManager.h"
 #include "progression/collection/IllustratedPanelMsg.h"
 #include "progression/collection/IllustratedPanelUIExecutor.h"
+#include "runtime/core/BoxRead.h"
 #include "store/offers/DailyGiftExecutor.h"
 #include "store/offers/GiftManager.h"
 #include "store/shop/NoneWaterAndElectricityExecutor.h"
@@ -120,8 +121,7 @@ void NoneWaterAndElectricityPanel::Show(const sys::Args& args) {
     paused_ = true;
   }
   type = sys::HasArg(args, 0) ? sys::ArgAt<NoneWEType>(args, 0) : NoneWEType::Power;
-  const auto* action = args.size() > 1 ? std::any_cast<std::function<void()>>(&args[1]) : nullptr;
-  action_ = action ? *action : nullptr;
+  action_ = sys::ArgOr<std::function<void()>>(args, 1, nullptr);
   const bool water = type == NoneWEType::Water;
   if (auto* assets = Service<AssetsManager>(ThisScope); assets && conIcon)
     if (auto s = assets->GetCommonSprite(water ? "ic_common_water_s" : "ic_common_electric_power_s")) conIcon->SetSprite(s);

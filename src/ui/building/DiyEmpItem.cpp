@@ -58,7 +58,8 @@ void DiyEmpItem::Init(const EmployeeInfo& employeeInfo, Building* building) {
       t->SetText(last ? "<color=#BC3400>Max</color>" : "<color=#13A814>Lv" + std::to_string(record->Lv) + "</color>");
     }
   } else {
-    if (engine::Image* bg = empBg.Get(); bg && assets) bg->SetSprite(assets->GetDIYSprite(EmptyBg));
+    // The empty seat is a picture of the decoration UI atlas, not of the building kind's own.
+    if (engine::Image* bg = empBg.Get(); bg && assets) bg->SetSprite(assets->LoadDIYUIAtlas(EmptyBg));
     if (engine::Text* t = empLv.Get()) t->SetText("<color=#523C23>" + HudText::Get("Passenger_des_vacant") + "</color>");
   }
   engine::Ref<DiyEmpItem> self(this);

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <stdexcept>
+#include <string>
 
 #include "engine/ui/Button.h"
 #include "data/assets/AssetsManager.h"
@@ -175,7 +176,14 @@ void DiyPanel::UpGradeBtnOnClick() {
 }
 
 void DiyPanel::OnUpgradeBtnClick() {
-  if (!_upgradeBuilding || !_upgradeInfo) return;
+  if (!_upgradeBuilding) return;
+  if (!_upgradeInfo) {
+    // Below the last level a missing decoration-unlock step is a table error: said, never a silent tap.
+    if (!_upgradeBuilding->IsMaxLevel() && _upgradeBuilding->Data)
+      engine::Debug::LogError("DiyPanel: no decoration-unlock step for building " + std::to_string(_bId) + " above level " +
+                              std::to_string(_upgradeBuilding->Data->Level));
+    return;
+  }
   const BuildingConfigLevel* next = _upgradeBuilding->NextLevelInfo();
   if (!next) return;
   // A building already upgrading has its timer running: nothing more to buy.

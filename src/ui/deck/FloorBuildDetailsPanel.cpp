@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "framework/scope/ILifeScope.h"
 #include "framework/ui/UISystem.h"
+#include "runtime/core/BoxRead.h"
 #include "ui/hud/common/HudText.h"
 
 namespace Marovia {
@@ -34,8 +35,7 @@ void FloorBuildDetailsPanel::UpdatePanel() {
 
 void FloorBuildDetailsPanel::Show(const sys::Args& args) {
   CommonPopUpPanel::Show(args);
-  const auto* info =
-      !args.empty() && args[0].type() == typeid(const FloorUnlockHintItemInfo*) ? sys::ArgAt<const FloorUnlockHintItemInfo*>(args, 0) : nullptr;
+  const auto* info = sys::ArgOr<const FloorUnlockHintItemInfo*>(args, 0, nullptr);
   if (info) {
     if (engine::Text* t = TitleText.Get()) t->SetText(HudText::Get(info->NameKey));
     auto* assets = ThisScope ? ThisScope->Get<AssetsManager>(false) : nullptr;

@@ -23,6 +23,7 @@
 #include "framework/ui/UISystem.h"
 #include "game/popup/AutoPopLayerManger.h"
 #include "game/state/MaroviaManager.h"
+#include "runtime/core/BoxRead.h"
 #include "ui/building/NewBuildingItem.h"
 #include "ui/hud/UICommon.h"
 #include "ui/hud/common/HudText.h"
@@ -82,8 +83,7 @@ void FloorUnlockNewPanel::UpdatePanel() {
 void FloorUnlockNewPanel::Show(const sys::Args& args) {
   UIPanel::Show(args);
   floorId = args.empty() ? 0 : sys::ArgAt<int32_t>(args, 0);
-  completeCb = args.size() > 1 && args[1].type() == typeid(std::function<void()>) ? sys::ArgAt<std::function<void()>>(args, 1)
-                                                                                  : std::function<void()>();
+  completeCb = sys::ArgOr<std::function<void()>>(args, 1, nullptr);
   canClose = false;
   MaroviaManager::I().Pause(FloorUnlockNewPanelName);
   if (engine::Text* t = titleText.Get()) t->SetText(HudText::Get(TitleKey(floorId)));

@@ -1,5 +1,6 @@
 #include "ui/ports/PortInvestInfoPanel.h"
 #include "framework/scope/Send.h"
+#include "runtime/core/BoxRead.h"
 #include "ui/ports/PortBuildingPanelMsg.h"
 #include "ui/ports/PortInvestInfoPanelMsg.h"
 
@@ -87,8 +88,7 @@ void PortInvestInfoPanel::OnHide() {
   if (auto* tutorial = Service<TutorialManager>(ThisScope)) {
     engine::Transform* back = nullptr;
     if (auto* building = Service<PortBuildingExecutor>(ThisScope)) {
-      const std::any answer = SendReturn(building, PortBuildingPanelQuery::GetBackBtnRect);
-      if (const auto* ref = std::any_cast<engine::Ref<engine::Transform>>(&answer)) back = ref->Get();
+      back = sys::UnboxOr<engine::Ref<engine::Transform>>(SendReturn(building, PortBuildingPanelQuery::GetBackBtnRect), nullptr).Get();
     }
     tutorial->PortInvest7(TutorialManager::Rect(dynamic_cast<engine::RectTransform*>(back)));
   }

@@ -22,6 +22,7 @@
 #include "framework/scope/ScopeService.h"
 #include "framework/scope/Send.h"
 #include "framework/ui/UISystem.h"
+#include "runtime/core/BoxRead.h"
 #include "runtime/core/EnumNames.h"
 #include "ui/hud/MainPanelMsg.h"
 #include "ui/hud/MainUIExecutor.h"
@@ -89,11 +90,16 @@ void ResearchPortRewardPanel::Show(const sys::Args& args) {
   unlockBuildItem = nullptr;
   // A level row travels as the table's own pointer; a shared copy is taken too.
   if (!args.empty()) {
-    if (const auto* row = std::any_cast<const MaroviaLvInfo*>(&args[0])) {
-      unlockBuildItem = *row;
-    } else if (const auto* shared = std::any_cast<std::shared_ptr<const MaroviaLvInfo>>(&args[0])) {
-      _heldRow = *shared;
-      unlockBuildItem = shared->get();
+    if (sys::Holds<std::shared_ptr<const MaroviaLvInfo>>(args[0])) {
+      _heldRow = sys::ArgAt<std::shared_ptr<const MaroviaLvInfo>>(args, 0);
+      unlockBuildItem = _heldRow.get();
+    } else {
+      // Anything else is reported as a wrong read, and the panel has nothing to show.
+      try {
+        unlockBuildItem = sys::ArgAt<const MaroviaLvInfo*>(args, 0);
+      } catch (const sys::BadArgCast&) {
+        unlockBuildItem = nullptr;
+      }
     }
   }
   _port = PortOfLevel();

@@ -1,5 +1,6 @@
 #include "ui/ports/ShipBodyLevelUpPanel.h"
 #include "framework/scope/Send.h"
+#include "runtime/core/BoxRead.h"
 #include "ui/ports/ShipBodyLevelUpPanelParts.h"
 
 #include <algorithm>
@@ -213,9 +214,8 @@ void ShipBodyLevelUpPanel::OnHide() {
   if (row && row->EndlessUnlock && tutorial) {
     TutorialManager::Rect giftBar;
     if (auto* hud = Service<MainUIExecutor>(ThisScope)) {
-      std::any answer = SendReturn(hud, MainPanelQuery::GetGiftConRect);
-      if (const auto* ref = std::any_cast<TransformRef>(&answer))
-        giftBar = TutorialManager::Rect(dynamic_cast<engine::RectTransform*>(ref->Get()));
+      const auto bar = sys::UnboxOr<TransformRef>(SendReturn(hud, MainPanelQuery::GetGiftConRect), nullptr);
+      giftBar = TutorialManager::Rect(dynamic_cast<engine::RectTransform*>(bar.Get()));
     }
     tutorial->StartEndlessGift(giftBar);
   }

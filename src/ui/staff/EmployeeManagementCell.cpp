@@ -13,6 +13,7 @@
 #include "framework/scope/Send.h"
 #include "game/scope/MaroviaLifetimeScope.h"
 #include "game/state/MaroviaManager.h"
+#include "runtime/core/BoxRead.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/UiShown.h"
 #include "ui/building/BuildingOptionView.h"
@@ -59,8 +60,7 @@ void EmployeeManagementCell::Init(std::shared_ptr<EmployeeManagementBuildingDeta
       const auto& e = d.EDetails[k];
       std::any answer = SendReturn(panel, e->IsManager ? EmployeeManagementPanelQuery::PopManagerItemCMD
                                                        : EmployeeManagementPanelQuery::PopEmployeeItemCMD);
-      auto* ref = std::any_cast<engine::Ref<EmployeeManagementItem>>(&answer);
-      EmployeeManagementItem* item = ref ? ref->Get() : nullptr;
+      EmployeeManagementItem* item = sys::UnboxOr<engine::Ref<EmployeeManagementItem>>(answer, nullptr).Get();
       if (!item) continue;
       if (scrollViewCon) item->transform()->SetParent(scrollViewCon->transform(), false);
       item->transform()->SetLocalScale(engine::Vector3::one);

@@ -38,7 +38,9 @@ TEST_F(FirebaseSettingsTest, BadInputKeepsTheDefaultsAndSaysWhy) {
     EXPECT_EQ(s.baseUrl, r.baseUrl) << r.text;
     EXPECT_EQ(s.storageDownloadEndpoint, r.endpoint) << r.text;
     EXPECT_EQ(!error.empty(), r.error) << r.text;
-    if (std::string(r.text).find("http:") != std::string::npos) EXPECT_NE(error.find("is not an https address"), std::string::npos) << error;
+    if (std::string(r.text).find("http:") != std::string::npos) {
+      EXPECT_NE(error.find("is not an https address"), std::string::npos) << error;
+    }
     EXPECT_EQ(s.makerBucket, defaults.makerBucket) << r.text;
   }
 }

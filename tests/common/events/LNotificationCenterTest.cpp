@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "runtime/core/BoxRead.h"
 #include "support/WorldTest.h"
 
 namespace {
@@ -52,6 +53,7 @@ TEST_F(LNotificationCenterTest, CallAnswersOrGivesTheDefault) {
   EXPECT_EQ(bus.Call<std::shared_ptr<Tracked>>("Absent"), nullptr);
   // A result of another type, or the wrong kind of entry, gives the default without failing.
   EXPECT_EQ(bus.Call<int32_t>(LNotificationEventName::IsAssetPackDownloaded, sys::MakeArgs("pack1")), 0);
+  EXPECT_EQ(sys::TakeBoxFaults().size(), 1u) << "the answer read as another type is reported";
   bus.Add("Proc", std::function<void(const sys::Args&)>([](const sys::Args&) {}));
   EXPECT_EQ(bus.Call<std::string>("Proc"), "");
   EXPECT_NO_THROW(bus.Post(LNotificationEventName::GetTrackData));

@@ -117,10 +117,20 @@ TEST_F(I18nTest, SetLocaleHolderIgnoresLanguagesTheTablesDoNotOffer) {
   auto& i18n = I18n::Instance();
   i18n.SetLocaleHolder(SystemLanguageExtend::FromSystemLanguage(15), true);  // German
   EXPECT_EQ(i18n.CurrentLanguageExtend(), SystemLanguageExtend::ChineseSimplified());
-  // Written directly, the language is taken without checking the tables; lookups find nothing.
+  // Written directly, the language is taken without checking the tables; with no table of its own
+  // it reads the English texts, loaded once.
   i18n.SetCurrentLanguageExtend(SystemLanguageExtend::FromSystemLanguage(15));
   EXPECT_EQ(i18n.CurrentLanguage(), 15);
+  EXPECT_EQ(i18n.GetTextOrNull("Greeting"), "Hello {0}");
+  EXPECT_EQ(i18n.Item("Coins"), "{0:N0} coins");
+  EXPECT_EQ(loads["StagioI18n/German"], 1);
+  EXPECT_EQ(loads["StagioI18n/English"], 1);
+  // Without the English table either, nothing is found and the next lookup tries again.
+  files.erase("StagioI18n/English");
+  i18n.SetCurrentLanguageExtend(SystemLanguageExtend::FromSystemLanguage(14));  // French
   EXPECT_EQ(i18n.GetTextOrNull("Greeting"), std::nullopt);
+  EXPECT_EQ(i18n.GetTextOrNull("Greeting"), std::nullopt);
+  EXPECT_EQ(loads["StagioI18n/French"], 2);
 }
 
 TEST_F(I18nTest, MissingTextsAndExtensions) {

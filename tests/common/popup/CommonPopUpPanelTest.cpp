@@ -72,7 +72,7 @@ class PopUpWorld : public vosktest::UiWorld {
   std::unique_ptr<engine::AudioClip> popSound;
 };
 
-TEST_F(PopUpWorld, ShowPlaysTheSoundAndTheBackKeyWaitsForTheEntrance) {
+TEST_F(PopUpWorld, ShowPlaysTheSoundAndTheEntranceAndThePopUpTakesTheBackKey) {
   executor->Show();
   Frames(1);
   TestPopUp* panel = executor->Panel();
@@ -81,9 +81,7 @@ TEST_F(PopUpWorld, ShowPlaysTheSoundAndTheBackKeyWaitsForTheEntrance) {
   EXPECT_FALSE(panel->isTweenEnd);
   EXPECT_LT(panel->bgImg->color().a, 0.7f);
 
-  PressBack();  // the entrance runs: the key does not reach the pop-up
-  EXPECT_EQ(executor->escapes, 0);
-  Frames(15);   // 0.3 s at 0.02 s a frame
+  Frames(15);  // 0.3 s at 0.02 s a frame
   EXPECT_TRUE(panel->isTweenEnd);
   EXPECT_EQ(panel->completions, 1);
   EXPECT_EQ(panel->TweenTarget->localScale(), engine::Vector3(1.0f, 1.0f, 1.0f));
@@ -93,6 +91,18 @@ TEST_F(PopUpWorld, ShowPlaysTheSoundAndTheBackKeyWaitsForTheEntrance) {
   PressBack();
   EXPECT_EQ(executor->escapes, 1);
   EXPECT_FALSE(panel->isTweenEnd);  // hiding clears it
+}
+
+// A pop-up on top takes the back key even while its entrance plays (an entrance that cannot end,
+// in a paused game, must not leave the key with nobody), and nothing below it answers.
+TEST_F(PopUpWorld, ThePopUpTakesTheBackKeyDuringItsEntrance) {
+  executor->Show();
+  Frames(1);
+  TestPopUp* panel = executor->Panel();
+  ASSERT_NE(panel, nullptr);
+  ASSERT_FALSE(panel->isTweenEnd);
+  PressBack();
+  EXPECT_EQ(executor->escapes, 1);
 }
 
 // One pop-up panel without the UI system, for the entrance itself.

@@ -87,6 +87,41 @@ TEST_F(OperationsTest, AGainPastThirtyTwoBitsIsAddedAndReportedAtTheBound) {
   Model().RemoveAddProperty({this, "big"});
 }
 
+// A grant near the int range stops at its top instead of wrapping into a negative balance (a
+// redeem code's or a peer's large count, fuel kept above its maximum plus a prize); saved so.
+TEST_F(OperationsTest, CurrencyAndCountAddsStopAtTheIntRange) {
+  constexpr int32_t top = std::numeric_limits<int32_t>::max();
+  struct Case {
+    const char* name;
+    std::function<int32_t&(MaroviaSaveModel&)> field;
+    std::function<void(MaroviaSaveModel&)> add;
+    const char* saved;  // the property record's member, or null
+  };
+  const std::vector<Case> cases = {
+      {"diamonds", [](MaroviaSaveModel& m) -> int32_t& { return m.PropertySaveData->Diamond; },
+       [](MaroviaSaveModel& m) { m.AddDiamond(1000, mc::AddPropertyType::cdkey, false, ""); }, "Diamond"},
+      {"diamonds by a building", [](MaroviaSaveModel& m) -> int32_t& { return m.PropertySaveData->Diamond; },
+       [](MaroviaSaveModel& m) { m.AddDiamond(1000, mc::AddPropertyType::Task, 102001); }, "Diamond"},
+      {"invest points", [](MaroviaSaveModel& m) -> int32_t& { return m.PropertySaveData->Invest; },
+       [](MaroviaSaveModel& m) { m.AddInvest(1000, mc::AddPropertyType::cdkey, ""); }, "Invest"},
+      {"certificates", [](MaroviaSaveModel& m) -> int32_t& { return m.PropertySaveData->EmployeeCertificate; },
+       [](MaroviaSaveModel& m) { m.AddEmployeeCertificate(1000, mc::AddPropertyType::cdkey, ""); }, "EmployeeCertificate"},
+      {"fuel over its maximum", [](MaroviaSaveModel& m) -> int32_t& { return m.PropertySaveData->Oil; },
+       [](MaroviaSaveModel& m) { m.AddOil(1000, mc::AddPropertyType::cdkey, true, "", false); }, "Oil"},
+      {"merge keys", [](MaroviaSaveModel& m) -> int32_t& { return m.BuildingMergeData->MergeUnlockKey; },
+       [](MaroviaSaveModel& m) { m.AddMergeUnlockKey(1000, mc::AddPropertyType::cdkey); }, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.field(Model()) = top - 10;
+    c.add(Model());
+    EXPECT_EQ(c.field(Model()), top);
+    if (c.saved) {
+      EXPECT_EQ(SavedInt(c.saved), top);
+    }
+  }
+}
+
 TEST_F(OperationsTest, ReduceOperationsTable) {
   struct Case {
     const char* name;

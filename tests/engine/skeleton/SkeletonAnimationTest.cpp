@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/assets/SkeletonDataAsset.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"

@@ -3,7 +3,9 @@
 // an asset set and panel executors, and a panel class that records what happens to it.
 #include <any>
 #include <memory>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/assets/Addressables.h"
@@ -34,6 +36,7 @@ class TestPanel : public Vosk::UIPanel {
   sys::Args lastArgs;
   std::vector<int32_t> messages;
   bool endTweenOnEnter = true;  // as the pop-up base does
+  std::function<void()> whileHiding;  // run once by the next OnHide
 
   void Show(const sys::Args& args) override {
     lastArgs = args;
@@ -54,6 +57,8 @@ class TestPanel : public Vosk::UIPanel {
   }
   void OnHide() override {
     ++hides;
+    // A panel's own closing work runs before the base, as the game's panels do theirs.
+    if (whileHiding) std::exchange(whileHiding, nullptr)();
     UIPanel::OnHide();
   }
   void Invoke(int32_t msgID, const sys::Args& args) override {

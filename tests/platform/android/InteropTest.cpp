@@ -8,6 +8,7 @@
 #include "platform/android/AndroidJavaProxy.h"
 #include "platform/android/JavaRegistry.h"
 #include "platform/sim/SimRuntime.h"
+#include "runtime/core/BoxRead.h"
 
 namespace platform {
 namespace {
@@ -102,6 +103,8 @@ TEST_F(InteropTest, SignatureMismatchesAreNoSuchMethodErrors) {
   } catch (const AndroidJavaException& e) {
     EXPECT_EQ(e.JavaClass(), "java.lang.NoSuchMethodError");
   }
+  // The long read as an int is a wrong read of a boxed argument, reported as every such read is.
+  EXPECT_EQ(sys::TakeBoxFaults().size(), 1u);
 }
 
 TEST_F(InteropTest, NullObjectRaisesNullPointerException) {

@@ -3,6 +3,7 @@
 #include "platform/android/Device.h"
 #include "platform/android/Permission.h"
 #include "platform/sim/NotificationsSim.h"
+#include "runtime/core/BoxRead.h"
 #include "runtime/core/Clock.h"
 
 namespace platform {
@@ -33,6 +34,7 @@ TEST_F(NotificationsSimTest, ScheduledNotificationsAreReplacedCancelledAndShown)
   EXPECT_TRUE(NotificationsSim::Get().Pending().empty());
   EXPECT_THROW(Notifications().CallStatic("scheduleNotification", "b", "t", int32_t(5), true, "x", false),
                AndroidJavaException);  // the delay is a long
+  EXPECT_EQ(sys::TakeBoxFaults().size(), 1u) << "the int read as a long is reported";
 }
 
 TEST_F(NotificationsSimTest, EnabledFollowsThePermissionFromApiLevel33) {

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "runtime/core/Args.h"
+#include "runtime/core/BoxRead.h"
 #include "runtime/core/Clock.h"
 #include "runtime/core/Event.h"
 #include "runtime/core/StaticState.h"
@@ -41,6 +43,10 @@ TEST_F(CoreTest, ArgsFollowTheUnboxingRules) {
   }
   EXPECT_THROW((void)sys::ArgAt<int>(args, 6), std::out_of_range);
   EXPECT_THROW((void)sys::ArgAt<int>(args, 4), std::bad_cast);  // null is no int
+  // Each wrong read is reported, even though the caller caught it.
+  const std::vector<std::string> faults = sys::TakeBoxFaults();
+  ASSERT_EQ(faults.size(), 2u);
+  EXPECT_NE(faults[0].find("boxed value read as the wrong type: argument 5"), std::string::npos) << faults[0];
 }
 
 TEST_F(CoreTest, EventSkipsHandlersRemovedWhileFiring) {

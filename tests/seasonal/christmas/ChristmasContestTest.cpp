@@ -84,6 +84,8 @@ TEST_F(ContestTest, AnAnswerThatCannotBeTrustedCountsAsNoAnswer) {
       {"no JSON", 200, "<html>", false},
       {"a negative count", 200, Body(-1, 1, 0, 0, 3), false},
       {"a negative score", 200, Body(1, 1, 0, -5, 3), false},
+      {"a team count beyond any contest's", 200, Body(2147483647, 1, 0, 0, 3), false},
+      {"a score beyond any contest's", 200, Body(1, 1, 2147483000, 0, 3), false},
       {"an end time that does not read", 200, Body(1, 1, 0, 0, 3, "tomorrow"), false},
       {"another error name", 404, R"({"error":{"name":"ValidationError"}})", false},
       {"a join answer without a contest number", 200, Body(1, 1, 0, 0, 0), true},

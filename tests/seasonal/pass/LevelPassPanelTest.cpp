@@ -427,7 +427,9 @@ TEST_F(LevelPassPanelTest, AtTheTopNothingCanBeBoughtAndThePreviewIsEmpty) {
 
 // ---- the premium card pop-up ----
 
-TEST_F(LevelPassPanelTest, ThePremiumPopUpFoldsTheCardsRewardsByKindAndGrantsTheCardOnce) {
+// The card is a paid product: its grant comes from the store's confirmation (the play flows of
+// purchases drive it), so a tap with no purchase behind it grants nothing.
+TEST_F(LevelPassPanelTest, ThePremiumPopUpFoldsTheCardsRewardsByKindAndItsTapAloneGrantsNothing) {
   cards.clear();
   SetCards(7, {{1, {}}, {2, {}}, {3, {}}},
            {{1, {Goods(G::diamond, 100), Goods(G::Visitor, 1, R::Doctor)}},
@@ -447,10 +449,9 @@ TEST_F(LevelPassPanelTest, ThePremiumPopUpFoldsTheCardsRewardsByKindAndGrantsThe
     EXPECT_EQ(pop->ShownVisitors()[0]->role, R::Doctor);
     pop->UpdatePanel();
     Tap(pop->buyBtn.Get());
+    EXPECT_FALSE(Record().IsVipUser) << "no store confirmed a purchase";
+    EXPECT_EQ(granted, 0);
   }
-  EXPECT_TRUE(Record().IsVipUser);
-  EXPECT_EQ(granted, 1) << "a holder's tap grants nothing";
-  EXPECT_EQ(Saved().IsVipUser, true);
 }
 
 // ---- the small card ----

@@ -120,6 +120,20 @@ TEST_F(LevelPassTest, WithTheSwitchOffThePassIsClosedAndTheRecordKept) {
   EXPECT_TRUE(saved.RewardsData[EDPassCardType::Free][4]);
 }
 
+// A closed pass takes no pass experience: its record belongs to no running season.
+TEST_F(LevelPassTest, AClosedPassTakesNoExperience) {
+  passSwitch = false;
+  savedBefore = R"({"PeriodId":3,"IsVipUser":false,"CurLv":1,"CurrentExp":0,"RewardsData":{}})";
+  Start();
+  ASSERT_EQ(Model().EdPassCardActivityType(), EDPassCardActivityType::NotOpenSwitch);
+  missionPanel->messages.clear();
+  Model().AddPassExp(300);
+  EXPECT_EQ(Record().CurLv, 1);
+  EXPECT_EQ(Record().CurrentExp, 0);
+  EXPECT_EQ(Saved().CurrentExp, 0);
+  EXPECT_TRUE(missionPanel->messages.empty()) << "no level-up to show";
+}
+
 TEST_F(LevelPassTest, ARecordOfAnOlderSeasonStartsTheNewOneAfreshAndIsSaved) {
   savedBefore = R"({"PeriodId":3,"IsVipUser":true,"CurLv":3,"CurrentExp":300,"RewardsData":{"Free":{"2":true}}})";
   Start();

@@ -276,7 +276,7 @@ TEST_F(StoreIAPManagerTest, ARestoredOrderIsGrantedOnceAndKeptInTheSave) {
   Store().RestorePurchases();
   Frames(10);
   EXPECT_EQ(Model().GetDiamond(), before + 120) << "granted again at the second restore";
-  EXPECT_TRUE(PurchaseLedger(scope->storage.get()).Has(PurchaseLedger::KeyOf("GPA.left-1", "tok-1")));
+  EXPECT_TRUE(Store().Ledger().IsGranted(PurchaseLedger::KeyOf("GPA.left-1", "tok-1")));
   leftOver("", "tok-2");  // no order id: known by its token, which the save never holds
   Store().RestorePurchases();
   Frames(10);
@@ -286,10 +286,42 @@ TEST_F(StoreIAPManagerTest, ARestoredOrderIsGrantedOnceAndKeptInTheSave) {
   Frames(10);
   EXPECT_EQ(Model().GetDiamond(), afterSecond);
   Vosk::StorageSystem::FlushAllWrites();
-  const Vosk::ESaveMode mode = Utils::IsStorageByFile() ? Vosk::ESaveMode::File : Vosk::ESaveMode::Preferences;
-  const auto saved = Vosk::FileUtils::ReadData(PurchaseLedger::SaveKey, mode, Vosk::EEncrypt::None).value_or("");
-  EXPECT_NE(saved.find("order:GPA.left-1"), std::string::npos) << saved;
+  const auto saved = Vosk::FileUtils::ReadData(PurchaseLedger::SavePath, Vosk::ESaveMode::File, Vosk::EEncrypt::None).value_or("");
+  EXPECT_NE(saved.find("GPA.left-1"), std::string::npos) << saved;
   EXPECT_EQ(saved.find("tok-2"), std::string::npos) << "the purchase token was saved in the clear";
+}
+
+// Each paid order is granted once and listed in the ledger's record; a store answer without an
+// order id cannot be told from another purchase of the same consumable, so each one is granted.
+TEST_F(StoreIAPManagerTest, EachPaidOrderIsGrantedOnceAndAnOrderWithoutAnIdAtEachAnswer) {
+  DiamondGoods("diamond_1_cn", 60, 0);
+  ReadyToBuy();
+  struct Case {
+    const char* what;
+    const char* orderId;
+    bool granted;
+    int32_t diamonds;  // gained
+  };
+  const Case cases[] = {
+      {"an order", "GPA.1", true, 60},
+      {"the same order answered again", "GPA.1", false, 0},
+      {"a second purchase of the product", "GPA.2", true, 60},
+      {"an answer without an order id", "", true, 60},
+      {"another one without an order id", "", true, 60},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const int32_t before = Model().GetDiamond();
+    const size_t pays = track->pays.size();
+    EXPECT_EQ(Store().OnPurchaseConfirmed("diamond_1_cn", c.orderId, 600), c.granted);
+    EXPECT_EQ(Model().GetDiamond() - before, c.diamonds);
+    EXPECT_EQ(track->pays.size() > pays, c.granted) << "the analytics of a grant only";
+  }
+  Vosk::StorageSystem::FlushAllWrites();
+  PurchaseLedger saved;  // as the next start reads it
+  EXPECT_EQ(saved.Data().Granted, (std::vector<std::string>{"GPA.1", "GPA.2"}));
+  EXPECT_TRUE(saved.Data().Waiting.empty());
+  EXPECT_TRUE(saved.IsGranted("GPA.2"));
 }
 
 TEST_F(StoreIAPManagerTest, TwoQuickTapsStartOnePurchase) {
@@ -553,6 +585,7 @@ TEST_F(StoreGrantTest, TheLastSailingStarPackEndsTheOffer) {
   a.Id = 1;
   a.InappId = "star_a";
   a.ChinaInappId = "star_a_cn";
+  a.Infos = {{mc::GoodsType::diamond, 40, true}};
   b.Id = 2;
   b.InappId = "star_b";
   b.ChinaInappId = "star_b_cn";
@@ -561,10 +594,9 @@ TEST_F(StoreGrantTest, TheLastSailingStarPackEndsTheOffer) {
   Store().Init(scope.get());
   Gifts().InitSailingStarGift();
   ASSERT_TRUE(Gifts().IsStartSalingStarGift());
-  Gifts().SailingStarGoodsDic.Set(mc::GoodsType::diamond, 40);
   const int32_t before = Model().GetDiamond();
   Store().PurchaseCallback("star_a_cn");
-  EXPECT_EQ(Model().GetDiamond(), before + 40) << "the chosen goods";
+  EXPECT_EQ(Model().GetDiamond(), before + 40) << "the tier's goods";
   EXPECT_TRUE(Gifts().IsStartSalingStarGift()) << "the other pack is still to buy";
   Store().PurchaseCallback("star_b_cn");
   EXPECT_FALSE(Gifts().IsStartSalingStarGift()) << "every pack bought";
@@ -598,6 +630,35 @@ TEST_F(StoreGrantTest, ASailingStarPackConfirmedAfterARestartPaysItsSavedChoices
   EXPECT_EQ(Gifts().SailingStarGoodsDic.Count(), 0u) << "the goods in hand are spent";
   Store().PurchaseCallback("star_b");
   EXPECT_EQ(Model().GetDiamond(), diamonds + 115 + 100) << "no choice saved: the fixed item alone";
+}
+
+// The pay button of one tier fills the goods in hand; a second tier's pay tap before the first
+// purchase is confirmed replaces them. Each confirmed tier pays its own saved choices.
+TEST_F(StoreGrantTest, ASailingStarPackPaysItsOwnTiersChoicesWhateverAnotherTierPutInHand) {
+  SelectableConfig a, b;
+  a.Id = 1;
+  a.InappId = "star_a";
+  a.OptionalQuantity = 1;
+  a.Infos = {{mc::GoodsType::diamond, 10, false}, {mc::GoodsType::Oil, 20, false}};
+  b = a;
+  b.Id = 2;
+  b.InappId = "star_b";
+  b.Infos = {{mc::GoodsType::EmployeeCertificate, 7, false}, {mc::GoodsType::diamond, 900, false}};
+  stars = {a, b};
+  Start();
+  Store().Init(scope.get());
+  Gifts().InitSailingStarGift();
+  Gifts().AddSelectGoods(1, 0, 0);  // tier a: 10 diamonds
+  Gifts().AddSelectGoods(2, 0, 1);  // tier b: 900 diamonds
+  // Tier b's pay button ran last: its goods are in hand when tier a's purchase is confirmed.
+  Gifts().AddPaySailingStarGoodsDic(Gifts().SailingStarGoodsOf(stars[1]));
+  const int32_t diamonds = Model().GetDiamond();
+  const int32_t certificates = Model().GetEmployeeCertificate();
+  Store().PurchaseCallback("star_a");
+  EXPECT_EQ(Model().GetDiamond(), diamonds + 10) << "tier a's own choice, not tier b's";
+  EXPECT_EQ(Model().GetEmployeeCertificate(), certificates);
+  Store().PurchaseCallback("star_b");
+  EXPECT_EQ(Model().GetDiamond(), diamonds + 10 + 900) << "tier b pays its choice once it is bought";
 }
 
 // A growth-fund tier bought, then restored on a later start: its flag is set, nothing is recorded.

@@ -13,6 +13,7 @@
 #include "engine/templates/Template.h"
 #include "engine/ui/RectTransform.h"
 #include "game/camera/SceneViewCtrl.h"
+#include "runtime/core/BoxRead.h"
 #include "support/BundledTemplate.h"
 #include "ui/hud/unlock/UnLockNewSystemPanelExecutor.h"
 #include "voyage/VoyageFixture.h"
@@ -148,6 +149,8 @@ TEST_F(ResearchPortRewardPanelTest, WithoutAPortToShowItClosesAtOnce) {
     EXPECT_TRUE(engine::Debug::CapturedContains("nothing to show"));
     Run(1.0f);
     EXPECT_EQ(unlock->ShowCount(), 0);
+    // Text where a level row belongs is a wrong read, reported as such.
+    EXPECT_EQ(sys::TakeBoxFaults().size(), c.args.size() == 1 && sys::Holds<std::string>(c.args[0]) ? 1u : 0u);
   }
 }
 

@@ -1,6 +1,6 @@
-// The back key over the staff overview shown through the UI system: during a tutorial it is
-// swallowed and the overview stays; otherwise the overview is gone at once, without waiting for
-// its slide-out.
+// The back key over the staff pop-ups shown through the UI system: during a tutorial it is
+// swallowed and the pop-up stays; otherwise the pop-up closes (the overview at once, without
+// waiting for its slide-out).
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -15,6 +15,10 @@
 #include "tutorial/TutorialManager.h"
 #include "ui/staff/EmployeeManagementPanel.h"
 #include "ui/staff/EmployeeManagementUIExecutor.h"
+#include "ui/staff/BuyLobbyMgrUIExecutor.h"
+#include "ui/staff/LobbyMgrUpgradeUIExecutor.h"
+#include "data/records/FeatureRecords.h"
+#include "facilities/kinds/ServiceCenterBase.h"
 
 namespace {
 
@@ -31,6 +35,8 @@ class StaffBackKeyTest : public vosktest::UiWorld {
       s.Register(camera).As<Vosk::IExecutor>();
       s.Register<Marovia::TutorialManager>(tutorial).As<Vosk::IExecutor>();
       s.Register(overview).As<Vosk::IExecutor>();
+      s.Register(upgrade).As<Vosk::IExecutor>();
+      s.Register(buy).As<Vosk::IExecutor>();
     });
     Frames(2);
   }
@@ -38,6 +44,8 @@ class StaffBackKeyTest : public vosktest::UiWorld {
   std::shared_ptr<SceneViewCtrl> camera = std::make_shared<SceneViewCtrl>();
   std::shared_ptr<testsupport::TutorialManagerSpy> tutorial = std::make_shared<testsupport::TutorialManagerSpy>();
   std::shared_ptr<EmployeeManagementUIExecutor> overview = std::make_shared<EmployeeManagementUIExecutor>();
+  std::shared_ptr<LobbyMgrUpgradeUIExecutor> upgrade = std::make_shared<LobbyMgrUpgradeUIExecutor>();
+  std::shared_ptr<BuyLobbyMgrUIExecutor> buy = std::make_shared<BuyLobbyMgrUIExecutor>();
 };
 
 TEST_F(StaffBackKeyTest, TheOverviewClosesAtOnceOutsideATutorial) {
@@ -58,6 +66,31 @@ TEST_F(StaffBackKeyTest, TheOverviewClosesAtOnceOutsideATutorial) {
   EXPECT_FALSE(camera->IsPaused());
   Frames(1);
   EXPECT_EQ(overview->GetPanel(), nullptr) << "and destroyed";
+}
+
+// The lobby manager's pop-ups take the back key always, and close on it outside a tutorial.
+TEST_F(StaffBackKeyTest, TheLobbyManagerPopUpsCloseOnTheBackKeyOnlyOutsideATutorial) {
+  LobbyMgrSaveData record;
+  record.FloorId = 1;
+  const struct {
+    const char* name;
+    Vosk::UIExecutor* popUp;
+  } cases[] = {{"upgrade", upgrade.get()}, {"buy", buy.get()}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.popUp->Show(sys::MakeArgs(static_cast<ServiceCenterBase*>(nullptr), &record));
+    Frames(2);
+    ASSERT_NE(c.popUp->GetPanel(), nullptr);
+    tutorial->overlay->mode = MaroviaCommon::TutMode::FirstFloor;
+    EXPECT_TRUE(c.popUp->Escape());
+    Frames(20);
+    EXPECT_NE(c.popUp->GetPanel(), nullptr) << "a tutorial keeps the pop-up";
+    tutorial->overlay->mode = MaroviaCommon::TutMode::None;
+    EXPECT_TRUE(c.popUp->Escape());
+    Frames(60);
+    EXPECT_EQ(c.popUp->GetPanel(), nullptr) << "the back key left the pop-up open";
+    EXPECT_EQ(MaroviaManager::I().PauseOwner(), "");
+  }
 }
 
 }  // namespace

@@ -102,9 +102,8 @@ bool GiftCon::Counts(GiftType type, bool running) const {
     case GiftType::NoAD_Interstitial: {
       auto* ads = GiftConService<ADManager>(*this);
       if (!ads) return false;
-      const std::any info = ads->ADCtrlInfo();
-      const auto* ctrl = std::any_cast<std::shared_ptr<OnlineADCtrlInfo>>(&info);
-      const bool allowed = ctrl && *ctrl && (*ctrl)->insCtrl && (*ctrl)->insCtrl->switch_;
+      const auto ctrl = sys::Unbox<std::shared_ptr<OnlineADCtrlInfo>>(ads->ADCtrlInfo());
+      const bool allowed = ctrl && ctrl->insCtrl && ctrl->insCtrl->switch_;
       return allowed && !GiftManager::I().InterstitialGiftIsTopUp(GiftManager::gift_interstitial_a);
     }
     default: return true;

@@ -467,7 +467,8 @@ void SailingStarGiftPanel::ShowGoodsTrans(engine::Transform* slotBtn, int32_t sl
 
 void SailingStarGiftPanel::ChooseOption(int32_t slot, int32_t option) {
   const SelectableConfig* row = _selectableConfig;
-  if (!row) return;
+  // The grant pays the tier's saved choices: they stay as they are while the store is paid.
+  if (!row || StoreIAPManager::I().PurchaseInProgress()) return;
   GiftManager& gifts = GiftManager::I();
   if (const auto* choices = gifts.GetSelectGoodsList(row->Id))
     for (const auto& [s, o] : *choices)

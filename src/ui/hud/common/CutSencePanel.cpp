@@ -9,16 +9,17 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/ui/UISystem.h"
+#include "runtime/core/BoxRead.h"
 #include "runtime/json/JsonConvert.h"
 #include "ui/hud/common/CutSenceExecutor.h"
 
 namespace Marovia {
 
 namespace {
-// An argument that is not an action counts as none.
+// The curtain's arguments differ by caller: a slot that holds no action counts as none.
 std::function<void()> ActionAt(const sys::Args& args, size_t i) {
-  if (i >= args.size() || args[i].type() != typeid(std::function<void()>)) return nullptr;
-  return std::any_cast<std::function<void()>>(args[i]);
+  if (i >= args.size() || !sys::Holds<std::function<void()>>(args[i])) return nullptr;
+  return sys::ArgAt<std::function<void()>>(args, i);
 }
 }  // namespace
 

@@ -5,6 +5,7 @@
 #include "engine/ui/Button.h"
 #include "framework/ui/UISystem.h"
 #include "runtime/core/Args.h"
+#include "runtime/core/BoxRead.h"
 #include "ui/hud/UICommon.h"
 #include "ui/hud/common/NetworkErrorUIExecutor.h"
 #include "ui/hud/common/PopupCamera.h"
@@ -17,7 +18,7 @@ NetworkErrorPanel::~NetworkErrorPanel() = default;
 void NetworkErrorPanel::Show(const sys::Args& args) {
   CommonPopUpPanel::Show(args);
   _retry = nullptr;
-  if (!args.empty() && args[0].type() == typeid(std::function<void()>)) _retry = sys::ArgAt<std::function<void()>>(args, 0);
+  _retry = sys::ArgOr<std::function<void()>>(args, 0, nullptr);
   engine::Ref<NetworkErrorPanel> self(this);
   Utils::OnClick(retryBtn.Get(), [self] {
     if (NetworkErrorPanel* p = self.Get()) p->OnRetry();

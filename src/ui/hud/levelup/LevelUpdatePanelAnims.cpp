@@ -1,5 +1,6 @@
 #include "ui/UiShown.h"
 #include "framework/scope/Send.h"
+#include "runtime/core/BoxRead.h"
 #include "ui/hud/levelup/LevelUpdatePanel.h"
 #include "ui/hud/levelup/LevelUpdatePanelParts.h"
 
@@ -25,9 +26,7 @@ namespace Marovia {
 namespace {
 
 engine::Transform* HudTarget(MainUIExecutor* hud, MainPanelQuery query) {
-  std::any answer = SendReturn(hud, query);
-  if (const auto* ref = std::any_cast<TransformRef>(&answer)) return ref->Get();
-  return nullptr;
+  return sys::UnboxOr<TransformRef>(SendReturn(hud, query), nullptr).Get();
 }
 
 }  // namespace

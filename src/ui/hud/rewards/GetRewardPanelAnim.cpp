@@ -1,5 +1,6 @@
 #include "ui/hud/rewards/GetRewardPanel.h"
 #include "framework/scope/Send.h"
+#include "runtime/core/BoxRead.h"
 #include "store/shop/ShopPanelMsg.h"
 #include "ui/building/DiyUIMsg.h"
 #include "ui/hud/rewards/GetRewardPanelParts.h"
@@ -57,9 +58,7 @@ bool IsOpen(Vosk::UIExecutor* executor) {
 
 template <class Query>
 engine::Transform* Target(Vosk::IExecutor* executor, Query id) {
-  std::any answer = SendReturn(executor, id);
-  if (const auto* ref = std::any_cast<TransformRef>(&answer)) return ref->Get();
-  return nullptr;
+  return sys::UnboxOr<TransformRef>(SendReturn(executor, id), nullptr).Get();
 }
 
 }  // namespace

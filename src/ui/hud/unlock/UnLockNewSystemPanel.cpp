@@ -20,6 +20,7 @@
 #include "framework/ui/UISystem.h"
 #include "game/camera/SceneViewCtrl.h"
 #include "game/popup/AutoPopLayerManger.h"
+#include "runtime/core/BoxRead.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/hud/MainPanelMsg.h"
 #include "ui/hud/MainUIExecutor.h"
@@ -31,9 +32,7 @@ namespace Marovia {
 namespace {
 
 engine::Transform* HudTarget(MainUIExecutor* hud, MainPanelQuery query) {
-  std::any answer = SendReturn(hud, query);
-  if (const auto* ref = std::any_cast<TransformRef>(&answer)) return ref->Get();
-  return nullptr;
+  return sys::UnboxOr<TransformRef>(SendReturn(hud, query), nullptr).Get();
 }
 
 }  // namespace
@@ -144,10 +143,8 @@ void UnLockNewSystemPanel::OnHide() {
   AutoPopLayerManger::I().PopNextUIExecutor();
   if (tempMaroviaLvInfo && tempMaroviaLvInfo->EndlessUnlock) {
     if (auto* tutorial = Vosk::Service<TutorialManager>(ThisScope)) {
-      std::any gifts = _mainUI ? SendReturn(_mainUI, MainPanelQuery::GetGiftConRect) : std::any();
-      TutorialManager::Rect rect;
-      if (const auto* ref = std::any_cast<TransformRef>(&gifts))
-        rect = TutorialManager::Rect(dynamic_cast<engine::RectTransform*>(ref->Get()));
+      const auto gifts = sys::UnboxOr<TransformRef>(SendReturn(_mainUI, MainPanelQuery::GetGiftConRect), nullptr);
+      TutorialManager::Rect rect(dynamic_cast<engine::RectTransform*>(gifts.Get()));
       tutorial->StartEndlessGift(rect);
     }
   }

@@ -3,6 +3,8 @@
 // a level-up held back, and the level view's first drawing without a tween.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "common/managers/PropertyAnimaManager.h"
 #include "data/records/ProfileRecords.h"
 #include "data/save/MaroviaSaveModel.h"
@@ -140,7 +142,12 @@ TEST_F(HudCountersTest, ACoinGainPopsTheTextAndCountsInTheBubble) {
   save->PropertySaveData->Coin = BigNum(1500);
   PropertyAnimaManager::I().PlayCoinPropertyAnima(PropertyChange::Add, true);
   engine::Transform* text = coins->coinText->transform();
-  Run(0.2f);
+  Run(0.1f);
+  std::string midway = coins->coinNumText->text();
+  std::erase(midway, ',');
+  EXPECT_GT(std::stoi(midway), 1000) << "the bubble counts from the last total";
+  EXPECT_LT(std::stoi(midway), 1500) << "the bubble jumps to the total";
+  Run(0.1f);
   EXPECT_NEAR(text->localScale().x, 1.2f, 1e-3f);
   EXPECT_TRUE(coins->coinNumCon->gameObject()->activeSelf());
   EXPECT_EQ(coins->coinNumCon->parent(), root->transform()) << "the bubble draws above the bar";
