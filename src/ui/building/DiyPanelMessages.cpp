@@ -33,10 +33,11 @@ namespace Marovia {
 
 std::any DiyPanel::InvokeReturn(int32_t msgID, const sys::Args& /*args*/) {
   switch (static_cast<DiyUIMsg>(msgID)) {
+    // Answered as the HUD and the shop answer theirs: the flying rewards read a held transform.
     case DiyUIMsg::GetCoinIcon:
-      return moneyBtn ? std::any(moneyBtn->GetGasIconTween()) : std::any();
+      return moneyBtn ? std::any(engine::Ref<engine::Transform>(moneyBtn->GetGasIconTween())) : std::any();
     case DiyUIMsg::GetDiamondIcon:
-      return diamondBtn ? std::any(diamondBtn->GetGasIconTween()) : std::any();
+      return diamondBtn ? std::any(engine::Ref<engine::Transform>(diamondBtn->GetGasIconTween())) : std::any();
     default:
       return {};
   }
