@@ -43,6 +43,9 @@ bool ProbePage::Serve() {
   }
   Marovia::StartupSettings settings = Marovia::StartupSettings::Current();
   settings.probeUrl = Url();
+  // The page answers from this process, so only a starved thread could make it late: a loaded
+  // machine must not turn a purchase into an offline one. Offline is played with a status.
+  settings.probeTimeoutSeconds = 60;
   Marovia::StartupSettings::Override(settings);
   return true;
 }

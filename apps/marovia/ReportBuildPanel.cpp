@@ -63,6 +63,10 @@ void BuildPanelReport::PollPanel() {
 }
 
 void BuildPanelReport::PollConstructions() {
+  Marovia::MaroviaSaveModel* save = save_.Get();
+  if (baseline_ && save && save == lookedAt_ && save->BuildingWrites() == buildingWrites_) return;
+  lookedAt_ = save;
+  buildingWrites_ = save ? save->BuildingWrites() : 0;
   const double t = engine::Time::unscaledTimeAsDouble();
   std::map<int32_t, std::string> working;
   // Buildings under construction count as not built yet: ask for all of them.

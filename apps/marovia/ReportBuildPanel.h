@@ -11,6 +11,7 @@
 
 namespace Marovia {
 class DiyUIExecutor;
+class MaroviaSaveModel;
 }  // namespace Marovia
 
 namespace runner {
@@ -30,6 +31,11 @@ class BuildPanelReport {
   // Facilities under construction or upgrade by id, with what they were doing.
   std::map<int32_t, std::string> working_;
   bool baseline_ = false;
+  // Constructions start and end with a save of the facility's record: without one since the last
+  // look, nothing changed.
+  HeldService<Marovia::MaroviaSaveModel> save_;
+  const Marovia::MaroviaSaveModel* lookedAt_ = nullptr;
+  uint64_t buildingWrites_ = 0;
 };
 
 }  // namespace runner

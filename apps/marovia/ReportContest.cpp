@@ -12,14 +12,18 @@ namespace runner {
 
 void ContestReport::Poll() {
   if (!Marovia::MaroviaManager::I().LoadReady) return;
-  auto* game = Vosk::LifetimeScopeHelper::GetLifeScope<Marovia::MaroviaLifetimeScope>();
-  auto* contest = game ? game->Get<Marovia::ChristmasActivityManager>(false) : nullptr;
+  auto* contest = contest_.Get();
   if (!contest) return;
+  // Whether the entry shows walks every facility's staff: a look twice a second is enough for a
+  // line that changes with a level, a hire or the switch.
+  const double t = engine::Time::unscaledTimeAsDouble();
+  if (started_ && t + 1e-9 < next_) return;
+  next_ = t + 0.5;
   const bool shown = contest->ShowEntry();
   if (started_ && shown == shown_) return;
   started_ = true;
   shown_ = shown;
-  std::printf("marovia: %.2f s contest entry: %s\n", engine::Time::unscaledTimeAsDouble(), shown ? "shown" : "hidden");
+  std::printf("marovia: %.2f s contest entry: %s\n", t, shown ? "shown" : "hidden");
 }
 
 }  // namespace runner

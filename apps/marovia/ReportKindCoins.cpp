@@ -30,6 +30,8 @@ struct TappedPayer {
 struct BubblePaymentState {
   std::deque<TappedPayer> payers;
   std::map<int, Marovia::BigNum> paid;
+  std::map<int, Marovia::BigNum> collected;  // stored coins the script's taps took out of buildings
+  bool collecting = false;                    // a coin bubble's sum is landing, not a payer's
 };
 
 std::deque<TappedPayer>& TappedPayers() { return sys::Singleton<BubblePaymentState>::I().payers; }
@@ -39,6 +41,7 @@ std::map<int, Marovia::BigNum>& BubblePayments() { return sys::Singleton<BubbleP
 // Bubble coins landed: they belong to the tapped payer who expected that sum, the earliest first
 // (the sum is computed again when the payer pays), else to the earliest still aboard.
 void BubbleCoinsLanded(int32_t coins) {
+  if (sys::Singleton<BubblePaymentState>::I().collecting) return;
   auto& payers = TappedPayers();
   while (!payers.empty() && !payers.front().payer) payers.pop_front();
   if (payers.empty()) return;
@@ -69,6 +72,17 @@ void AddTappedPayer(Marovia::Visitor* payer, int kind, int32_t coins) {
   TappedPayers().push_back({engine::Ref<Marovia::Visitor>(payer), kind, coins});
 }
 
+void CollectStoredCoins(Marovia::Building* building) {
+  BubblePaymentState& state = sys::Singleton<BubblePaymentState>::I();
+  if (building->Data) {
+    Marovia::BigNum& sum = state.collected[static_cast<int>(building->Data->Type)];
+    sum = sum + building->Data->StoreCoin;
+  }
+  state.collecting = true;
+  building->OnTapCollectCoinView();
+  state.collecting = false;
+}
+
 KindCoinsReport::~KindCoinsReport() {
   if (auto* save = SaveModel(); save && save == listening_) save->RemoveAddProperty({this, "runner.KindCoins"});
 }
@@ -83,6 +97,10 @@ std::map<int, Marovia::BigNum> KindCoinsReport::Stored() {
   for (const auto& [kind, paid] : BubblePayments()) {
     Marovia::BigNum& sum = stored[kind];
     sum = sum + paid;
+  }
+  for (const auto& [kind, taken] : sys::Singleton<BubblePaymentState>::I().collected) {
+    Marovia::BigNum& sum = stored[kind];
+    sum = sum + taken;
   }
   return stored;
 }

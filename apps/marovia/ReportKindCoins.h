@@ -1,13 +1,14 @@
 #pragma once
 // Once the game is load-ready: every 10 s the coins each kind of facility has earned since then
-// (the payments stored in its buildings and the pay bubbles the script tapped there, which go
-// straight to the balance once the payer has paid), kinds in the order of their numbers.
+// (the payments stored in its buildings, those the script collected from them, and the pay bubbles
+// the script tapped there, which go straight to the balance once the payer has paid), kinds in the order of their numbers.
 #include <map>
 #include <string>
 
 #include "common/bignum/BigNum.h"
 
 namespace Marovia {
+class Building;
 class Visitor;
 }
 
@@ -16,6 +17,9 @@ namespace runner {
 // A pay bubble the script tapped: the payer, the kind of its building and what it would pay now.
 // It counts for that kind when the bubble's coins land in the balance.
 void AddTappedPayer(Marovia::Visitor* payer, int kind, int32_t coins);
+
+// Taps a building's coin bubble: what its cashier stored stays counted for its kind once collected.
+void CollectStoredCoins(Marovia::Building* building);
 
 class KindCoinsReport {
  public:

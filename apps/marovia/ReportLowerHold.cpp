@@ -43,8 +43,20 @@ void LowerHoldReport::Poll() {
     if (!room || !room->Data) continue;
     auto* controller = dynamic_cast<Marovia::DynamicRoomFsmImpl*>(room->FsmImpl.get());
     Marovia::Engineer* engineer = controller ? controller->GetEngineer() : nullptr;
+    const bool busy = engineer && engineer->Data && !engineer->Data->TaskInfos.empty();
+    // The step's text is built only when the engineer, its first task or that task's state changed.
+    const Marovia::TaskInfo* first = busy ? engineer->FirstTask().get() : nullptr;
+    Seen& seen = seen_[room->Data->Id];
+    if (seen.valid && seen.engineer == engineer && seen.task == first &&
+        (!first || (seen.message == first->FsmStateMsg && seen.customId == first->CustomId)))
+      continue;
+    seen.valid = true;
+    seen.engineer = engineer;
+    seen.task = first;
+    seen.message = first ? first->FsmStateMsg : 0;
+    seen.customId = first ? first->CustomId : std::string();
     std::string step = "no engineer";
-    if (engineer && engineer->Data && !engineer->Data->TaskInfos.empty()) {
+    if (busy) {
       const auto& task = engineer->FirstTask();
       const bool walking = task->FsmStateMsg == static_cast<int32_t>(Marovia::EngineerFSMMsg::WalkMsg);
       step = std::string(walking ? "walks to " : "checks ") + task->CustomId;

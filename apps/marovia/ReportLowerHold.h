@@ -14,6 +14,14 @@ class LowerHoldReport {
  private:
   bool shown_ = false;
   std::map<int, std::string> steps_;  // building id -> last step printed
+  struct Seen {
+    const void* engineer = nullptr;
+    const void* task = nullptr;
+    int message = 0;
+    std::string customId;
+    bool valid = false;
+  };
+  std::map<int, Seen> seen_;  // building id -> what the last step was read from
 };
 
 }  // namespace runner

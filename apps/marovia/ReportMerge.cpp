@@ -28,14 +28,14 @@ std::string Board(const Marovia::BuildingMergeInfo& board) {
 }  // namespace
 
 void MergeReport::Poll() {
-  auto* game = Vosk::LifetimeScopeHelper::GetLifeScope<Marovia::MaroviaLifetimeScope>();
-  auto* merge = game ? game->Get<Marovia::BuildingMergeManager>(false) : nullptr;
-  auto* panel = game ? game->Get<Marovia::BuildingMergeUIExecutor>(false) : nullptr;
-  auto* save = game ? game->Get<Marovia::MaroviaSaveModel>(false) : nullptr;
+  auto* merge = merge_.Get();
+  auto* panel = panel_.Get();
+  auto* save = save_.Get();
   const Marovia::BuildingMergeInfo* board = merge ? merge->BuildingMergeInfo : nullptr;
   const bool open = panel && panel->IsShown() && board;
   const double t = engine::Time::unscaledTimeAsDouble();
-  if (!save) listening_ = false;  // a new game scope: subscribe again
+  if (!save || save_.drops() != drops_) listening_ = false;  // a new game scope: subscribe again
+  drops_ = save_.drops();
   if (save && !listening_) {
     listening_ = true;
     bool* shown = &open_;

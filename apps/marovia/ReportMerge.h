@@ -7,6 +7,14 @@
 #include <map>
 #include <string>
 
+#include "HeldService.h"
+
+namespace Marovia {
+class BuildingMergeManager;
+class BuildingMergeUIExecutor;
+class MaroviaSaveModel;
+}  // namespace Marovia
+
 namespace runner {
 
 class MergeReport {
@@ -22,6 +30,10 @@ class MergeReport {
   std::map<int32_t, int32_t> rewards_;  // level to its state at the last poll
   int32_t round_ = 0;
   int32_t buff_ = 0;
+  HeldService<Marovia::BuildingMergeManager> merge_;
+  HeldService<Marovia::BuildingMergeUIExecutor> panel_;
+  HeldService<Marovia::MaroviaSaveModel> save_;
+  int drops_ = 0;
 };
 
 }  // namespace runner

@@ -29,7 +29,7 @@ void CountStates(const Days& days, int32_t& claimable, int32_t& claimed) {
 }  // namespace
 
 void SeasonalPassReport::Print(double t, const char* name, const PassSnapshot& now, PassSnapshot& last, bool first) {
-  if (first || now.state != last.state) std::printf("marovia: %.2f s %s: %s\n", t, name, now.state.c_str());
+  if (first || now.code != last.code) std::printf("marovia: %.2f s %s: %s\n", t, name, now.state.c_str());
   if (!first && (now.units != last.units || now.day != last.day))
     std::printf("marovia: %.2f s %s: day %d, %lld counted on day 1\n", t, name, now.day,
                 static_cast<long long>(now.units));
@@ -37,21 +37,27 @@ void SeasonalPassReport::Print(double t, const char* name, const PassSnapshot& n
     std::printf("marovia: %.2f s %s: %d rewards to claim\n", t, name, now.claimable);
   if (!first && now.claimed > last.claimed)
     std::printf("marovia: %.2f s %s: %d rewards claimed\n", t, name, now.claimed);
+  const std::string state = now.code == last.code && !first ? last.state : now.state;
   last = now;
+  last.state = state;
 }
 
 void SeasonalPassReport::Poll() {
   if (!MaroviaManager::I().LoadReady) return;
-  auto* game = Vosk::LifetimeScopeHelper::GetLifeScope<MaroviaLifetimeScope>();
-  if (!game) return;
+  if (!Vosk::LifetimeScopeHelper::GetLifeScope<MaroviaLifetimeScope>()) return;
   const double t = engine::Time::unscaledTimeAsDouble();
+  // The passes count minutes and taps: a look every half second misses none, and walking every
+  // day's card states each frame was the runner's largest cost on a long voyage.
+  if (started_ && t + 1e-9 < next_) return;
+  next_ = t + 0.5;
   const bool first = !started_;
   started_ = true;
 
   PassSnapshot timePass;
-  auto* timeModel = game->Get<TimePassCardModelManager>(false);
+  auto* timeModel = timeModel_.Get();
   if (const auto* record = timeModel ? timeModel->TimePassCardSaveData() : nullptr) {
-    timePass.state = sys::EnumToString(record->TimePassActivityState);
+    timePass.code = static_cast<int>(record->TimePassActivityState);
+    if (first || timePass.code != timePass_.code) timePass.state = sys::EnumToString(record->TimePassActivityState);
     timePass.day = record->CumulativeLoginDays;
     if (const auto* day1 = record->TimePassDayDateDic.Find(1)) timePass.units = day1->OnlineTime;
     CountStates(record->TimePassDayDateDic, timePass.claimable, timePass.claimed);
@@ -61,8 +67,10 @@ void SeasonalPassReport::Poll() {
   Print(t, "online-time pass", timePass, timePass_, first);
 
   PassSnapshot halloween;
-  auto* halloweenModel = game->Get<HalloweenModelManager>(false);
-  halloween.state = sys::EnumToString(halloweenModel ? halloweenModel->State() : ActivityState::HalloweenSwitchNotOpen);
+  auto* halloweenModel = halloweenModel_.Get();
+  const ActivityState state = halloweenModel ? halloweenModel->State() : ActivityState::HalloweenSwitchNotOpen;
+  halloween.code = static_cast<int>(state);
+  if (first || halloween.code != halloween_.code) halloween.state = sys::EnumToString(state);
   if (const auto* record = halloweenModel ? halloweenModel->HalloweenSaveData() : nullptr) {
     halloween.day = record->CumulativeLoginDays;
     if (const auto* day1 = record->rewardState.Find(1)) halloween.units = day1->OnlineTime;

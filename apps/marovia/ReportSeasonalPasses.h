@@ -6,6 +6,13 @@
 #include <cstdint>
 #include <string>
 
+#include "HeldService.h"
+
+namespace Marovia {
+class HalloweenModelManager;
+class TimePassCardModelManager;
+}  // namespace Marovia
+
 namespace runner {
 
 class SeasonalPassReport {
@@ -14,6 +21,7 @@ class SeasonalPassReport {
 
  private:
   struct PassSnapshot {
+    int code = -1;      // the state's value, -1 for "off"; its name is built only when it changes
     std::string state;
     int32_t day = 0;
     int64_t units = 0;
@@ -23,6 +31,9 @@ class SeasonalPassReport {
   static void Print(double t, const char* name, const PassSnapshot& now, PassSnapshot& last, bool first);
 
   bool started_ = false;
+  double next_ = 0.0;  // the next look at the passes
+  HeldService<Marovia::TimePassCardModelManager> timeModel_;
+  HeldService<Marovia::HalloweenModelManager> halloweenModel_;
   PassSnapshot timePass_;
   PassSnapshot halloween_;
 };

@@ -21,6 +21,8 @@ void ShopReport::PollShortage() {
   auto* executor = game ? game->Get<AllNotEnoughUIExecutor>(false) : nullptr;
   auto* popUp = executor ? dynamic_cast<AllNotEnoughPanel*>(executor->GetPanel()) : nullptr;
   const bool open = popUp && popUp->gameObject()->activeInHierarchy();
+  // Nothing to compare while the pop-up stays shut: the goods are written out only around it.
+  if (!open && !shortageOpen_) return;
   auto* save = game ? game->Get<MaroviaSaveModel>(false) : nullptr;
   const double t = engine::Time::unscaledTimeAsDouble();
   const std::string coins = save ? save->GetCoin().ToString() : "0";

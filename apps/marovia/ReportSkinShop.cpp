@@ -35,10 +35,9 @@ std::string SkinShopText(const engine::Ref<engine::Text>& t) { return t ? t->tex
 }  // namespace
 
 void SkinShopReport::Poll() {
-  auto* game = Vosk::LifetimeScopeHelper::GetLifeScope<MaroviaLifetimeScope>();
-  if (!game) return;
+  if (!list_.Scope()) return;
   const double t = engine::Time::unscaledTimeAsDouble();
-  auto* list = ShownPanel<MaroviaSkinPanel>(game->Get<MaroviaSkinUIExecutor>(false));
+  auto* list = ShownPanel<MaroviaSkinPanel>(list_.Get());
   if (!list) {
     listShown_ = false;
   } else if (!listShown_ && list->EntranceEnded()) {
@@ -50,8 +49,7 @@ void SkinShopReport::Poll() {
   }
   SkinPackShopPanel* shop = nullptr;
   for (Vosk::UIExecutor* e : std::initializer_list<Vosk::UIExecutor*>{
-           game->Get<SkinShopExecutor>(false), game->Get<ChristmasShopExecutor>(false),
-           game->Get<FrogShopExecutor>(false), game->Get<HallowmasShopExecutor>(false)})
+           skinShop_.Get(), christmasShop_.Get(), frogShop_.Get(), hallowmasShop_.Get()})
     if (auto* p = ShownPanel<SkinPackShopPanel>(e)) shop = p;
   if (!shop) {
     shopShown_.clear();

@@ -5,6 +5,16 @@
 // ("skin shop: ChristmasShopPanel pack gift_christmas_a_cn, diamonds +300, Fuel use -10%, price Buy").
 #include <string>
 
+#include "HeldService.h"
+
+namespace Marovia {
+class ChristmasShopExecutor;
+class FrogShopExecutor;
+class HallowmasShopExecutor;
+class MaroviaSkinUIExecutor;
+class SkinShopExecutor;
+}  // namespace Marovia
+
 namespace runner {
 
 class SkinShopReport {
@@ -14,6 +24,11 @@ class SkinShopReport {
  private:
   bool listShown_ = false;
   std::string shopShown_;
+  HeldService<Marovia::MaroviaSkinUIExecutor> list_;
+  HeldService<Marovia::SkinShopExecutor> skinShop_;
+  HeldService<Marovia::ChristmasShopExecutor> christmasShop_;
+  HeldService<Marovia::FrogShopExecutor> frogShop_;
+  HeldService<Marovia::HallowmasShopExecutor> hallowmasShop_;
 };
 
 }  // namespace runner

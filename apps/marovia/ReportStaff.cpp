@@ -40,6 +40,15 @@ void StaffReport::Poll() {
   const Marovia::BigNum spentCoins = coins_ > coins ? coins_ - coins : Marovia::BigNum(0);
   const int32_t spentDiamonds = diamonds_ > diamonds ? diamonds_ - diamonds : 0;
   const int32_t spentCertificates = certificates_ > certificates ? certificates_ - certificates : 0;
+  // Staff changes are saved as they happen: a frame without a staff save has none to compare.
+  if (started_ && save == lookedAt_ && save->StaffWrites() == staffWrites_) {
+    coins_ = coins;
+    diamonds_ = diamonds;
+    certificates_ = certificates;
+    return;
+  }
+  lookedAt_ = save;
+  staffWrites_ = save->StaffWrites();
 
   Marovia::BuildingManager::I().ForEachBuilding(true, [&](Marovia::Building* b) {
     const auto* staff = b ? b->BuildingEmployeeSaveData.get() : nullptr;

@@ -25,6 +25,8 @@ class StaffReport {
     uint64_t signature = 0;  // of the above: an unchanged one skips the comparison
   };
   bool started_ = false;
+  const Marovia::MaroviaSaveModel* lookedAt_ = nullptr;
+  uint64_t staffWrites_ = 0;  // the save model's count of staff saves when last compared
   std::map<int32_t, Facility> facilities_;
   Marovia::BigNum coins_;
   int32_t diamonds_ = 0;

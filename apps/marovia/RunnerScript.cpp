@@ -164,7 +164,7 @@ std::string TapBubbles() {
   for (Marovia::Building* b : engine::FindObjectsOfType<Marovia::Building>()) {
     Marovia::BuildingCollectCoin* bubble = b->CollectCoinView.Get();
     if (!bubble || !bubble->gameObject()->activeInHierarchy()) continue;
-    b->OnTapCollectCoinView();
+    CollectStoredCoins(b);
     ++coins;
   }
   return "bubbles -> " + std::to_string(passengers) + " passengers, " + std::to_string(operations) +

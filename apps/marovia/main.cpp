@@ -213,9 +213,12 @@ class VoyageReport {
       nextFuel_ = t;
     }
     if (t + 1e-9 < nextFuel_) return;
-    nextFuel_ += 60.0;
     auto* stamina = game->Get<Marovia::StaminaManager>(false);
     const auto& p = *save->PropertySaveData;
+    // The fuel manager publishes its countdown a refresh interval after load-ready (as the HUD
+    // shows it): until then the line waits rather than print an empty countdown.
+    if (stamina && !stamina->IsOilMax() && stamina->RecoverTimeStr().empty()) return;
+    nextFuel_ += 60.0;
     if (!stamina || stamina->IsOilMax())
       std::printf("marovia: %.2f s fuel %d/%d, full\n", t, p.Oil, p.MaxOil);
     else
@@ -343,13 +346,21 @@ class PopupReport {
   void Poll() {
     auto* ui = ui_.Get();
     if (!ui) return;
-    std::vector<std::string> shown;
+    std::vector<std::shared_ptr<Vosk::UIExecutor>> executors;
     for (Vosk::EUILayer layer : {Vosk::EUILayer::center, Vosk::EUILayer::top, Vosk::EUILayer::pop, Vosk::EUILayer::overlay}) {
       if (!ui->CanvasLayerPair().count(layer)) continue;
       for (const auto& weak : ui->GetShowingPanel(layer)) {
-        if (auto executor = weak.lock()) shown.push_back(executor->PanelName());
+        if (auto executor = weak.lock()) executors.push_back(std::move(executor));
       }
     }
+    // The same executors showing as at the last look: the same names, nothing to write.
+    std::vector<const void*> ids;
+    ids.reserve(executors.size());
+    for (const auto& executor : executors) ids.push_back(executor.get());
+    if (ids == ids_) return;
+    ids_ = std::move(ids);
+    std::vector<std::string> shown;
+    for (const auto& executor : executors) shown.push_back(executor->PanelName());
     const double t = engine::Time::unscaledTimeAsDouble();
     for (const std::string& name : shown)
       if (std::find(shown_.begin(), shown_.end(), name) == shown_.end()) std::printf("marovia: %.2f s pop-up opened: %s\n", t, name.c_str());
@@ -361,6 +372,7 @@ class PopupReport {
  private:
   runner::HeldService<Vosk::UISystem, true> ui_;
   std::vector<std::string> shown_;
+  std::vector<const void*> ids_;
 };
 
 // The passengers once they are restored: every 10 s the visitors each building holds (by id), how

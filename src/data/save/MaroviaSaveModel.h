@@ -409,11 +409,19 @@ class MaroviaSaveModel : public Vosk::AbstractModel, public virtual Vosk::ITick 
   // The last visitor id handed out.
   int32_t VisitorId() const { return visitorId_; }
 
+  // How often a facility's record and a facility's staff record were saved: a watcher of either
+  // skips the frames in which neither changed.
+  uint64_t BuildingWrites() const { return buildingWrites_; }
+  uint64_t StaffWrites() const { return staffWrites_; }
+
  private:
   template <class T>
   std::shared_ptr<T> Read(const std::string& key);
   template <class T>
   void Write(const std::string& key, const std::shared_ptr<T>& record);
+
+  uint64_t buildingWrites_ = 0;
+  uint64_t staffWrites_ = 0;
 
   void LookUpServices();
   void LoadStartupKeys();

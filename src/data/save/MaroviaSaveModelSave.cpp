@@ -112,6 +112,7 @@ void MaroviaSaveModel::SaveBuildingData(const std::shared_ptr<BuildingSaveData>&
     if (Building* building = BuildingManager::I().GetBuilding(bData->Type, bData->Id, true))
       building->SetSaveData(bData, nullptr);
   }
+  ++buildingWrites_;
   Write(BuildingDataSaveKey(bData->Id), bData);
 }
 
@@ -139,6 +140,7 @@ std::shared_ptr<BuildingEmployeeSaveData> MaroviaSaveModel::LoadBuildingEmployee
 
 void MaroviaSaveModel::SaveBuildingEmployeeData(const std::shared_ptr<BuildingEmployeeSaveData>& eData) {
   if (!eData) return;
+  ++staffWrites_;
   Write(BuildingEmployeeDataSaveKey(eData->BId), eData);
 }
 

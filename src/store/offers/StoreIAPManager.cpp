@@ -293,13 +293,14 @@ void StoreIAPManager::OnPurchaseClicked(const std::string& productId, engine::Re
   auto resume = [self, productId, tran, callback](bool online) {
     if (StoreIAPManager* flow = self.Get()) flow->ContinuePurchase(online, productId, tran, callback);
   };
-  const std::string& url = StartupSettings::Current().probeUrl;
+  const StartupSettings& settings = StartupSettings::Current();
+  const std::string& url = settings.probeUrl;
   if (url.empty()) {
     engine::Debug::LogWarning("Network error: no connectivity page is set");
     return resume(false);
   }
   auto request = engine::WebRequest::Create(url, "GET");
-  request->SetTimeout(3);
+  request->SetTimeout(settings.probeTimeoutSeconds > 0 ? settings.probeTimeoutSeconds : 3);
   request->SetDownloadBuffer();
   request->SendWebRequest()->OnCompleted([request, resume](engine::AsyncOperation&) {
     bool online = false;

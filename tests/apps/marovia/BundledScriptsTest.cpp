@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <ostream>
 #include <set>
 #include <sstream>
@@ -85,6 +86,7 @@ const std::vector<ScriptRun>& Runs() {
       {"guest-game", "guest-requests", "2026-12-29 10:20:00", "guest-game", 230, {"guest game open: ShouSi", "guest game close: ShouSi closed"}},
       {"guest-lottery", "lottery-tutorial", "2026-12-28 10:20:00", "", 25, {"tutorial GuestLottery: step 5", "tutorial GuestLottery: done"}},
       {"jigsaw", "jigsaw-open", "2026-12-29 10:20:00", "", 35, {"activity left: JigsawPuzzle"}},
+      {"kinds", "kinds-built", "2026-12-29 10:20:00", "", 300, {"coins earned by kind: Restaurant "}},
       {"level-up", "level-up-short", "2026-12-28 10:20:00", "", 40, {"ship level-up: level 2", "pop-up closed: ShipBodyLevelUpPanel", "pop-up closed: ProgressGiftPanel"}},
       {"lock-area", "leisure-open", "2026-12-28 10:20:00", "", 25, {"cleared at ship level 12"}},
       {"lower-hold", "lower-hold", "2026-12-28 10:20:00", "", 60, {"lower hold shown", "engine room 101030 engineer checks ", "floor changed to 1"}},
@@ -149,6 +151,43 @@ INSTANTIATE_TEST_SUITE_P(Bundled, BundledScriptTest, ::testing::ValuesIn(Runs())
                            std::replace(name.begin(), name.end(), '-', '_');
                            return name;
                          });
+
+// The ship with every kind built, its bubbles tapped for five minutes: each kind that takes paying
+// passengers has earned by then (the gym's class, the poker table and the sauna's massage take
+// longest), and the by-kind line names every kind of the building table, those that earn nothing
+// from passengers too (rooms rent only to residents; desks, toilets and the lower hold take no pay).
+class KindsBuiltRun : public testsupport::WorldTest {};
+
+TEST_F(KindsBuiltRun, EveryPayingKindEarns) {
+  const std::string data = (TempDir() / "data").string();
+  fs::copy(Fixture("saves/kinds-built"), data, fs::copy_options::recursive);
+  const auto [status, out] =
+      RunRunner({"--assets", testsupport::BundledAssetsDir(), "--data-dir", data, "--seconds", "300", "--script",
+                 Fixture("runner/kinds.script").string()},
+                TempDir() / "tmp");
+  ASSERT_EQ(status, 0) << out;
+  const std::string marker = "coins earned by kind: ";
+  const size_t at = out.rfind(marker);
+  ASSERT_NE(at, std::string::npos) << out;
+  std::map<std::string, std::string> earned;
+  std::istringstream items(out.substr(at + marker.size(), out.find('\n', at) - at - marker.size()));
+  for (std::string item; std::getline(items, item, ',');) {
+    std::istringstream fields(item);
+    std::string kind, coins;
+    fields >> kind >> coins;
+    earned[kind] = coins;
+  }
+  for (const char* kind : {"Restaurant", "FruitJuiceShop", "Cinema", "ClothingShop", "Hydrotherapy", "Gym", "YLZX",
+                           "Buffet", "Pub", "GiftStore", "PetHouse", "OperaHouse", "Arena", "SaunaRoom",
+                           "WestrnRestaurant", "JewelryStore"}) {
+    ASSERT_TRUE(earned.count(kind)) << kind << "\n" << out;
+    EXPECT_NE(earned[kind], "0") << kind;
+  }
+  for (const char* kind : {"ServiceCenter", "LH_WaterRoom", "LH_PowerRoom", "LH_DynamicRoom", "ObservationDeck",
+                           "LH_FreightHouseAreaRoom", "GuestRoomLv1", "GuestRoomLv2", "PresidentialSuite", "Toilet",
+                           "InformationDesk", "ServiceCenter_3F"})
+    EXPECT_TRUE(earned.count(kind)) << kind << " is not built\n" << out;
+}
 
 // A script added without a row here would never be played.
 class BundledScriptsTable : public testsupport::WorldTest {};

@@ -34,14 +34,16 @@ TEST_F(StartupSettingsTest, TheBundledFileIsReadWithoutComplaint) {
   EXPECT_FALSE(StartupSettings::Current().testerTools);
   EXPECT_FALSE(StartupSettings::Current().rateUrl.empty());
   EXPECT_EQ(StartupSettings::Current().probeUrl.rfind("https://", 0), 0u) << "the connectivity page is fetched securely";
+  EXPECT_EQ(StartupSettings::Current().probeTimeoutSeconds, 3) << "the public page's time-out";
   EXPECT_TRUE(engine::Debug::Captured().empty());
 }
 
 TEST_F(StartupSettingsTest, AFileSetsTheValuesAndOthersAreIgnored) {
-  UseAssets(R"({"testerTools": true, "rateUrl": "https://example.org/rate", "probeUrl": "https://example.org/", "launchFlowTimeoutSeconds": 2.5})");
+  UseAssets(R"({"testerTools": true, "rateUrl": "https://example.org/rate", "probeUrl": "https://example.org/", "probeTimeoutSeconds": 20, "launchFlowTimeoutSeconds": 2.5})");
   EXPECT_TRUE(StartupSettings::Current().testerTools);
   EXPECT_EQ(StartupSettings::Current().rateUrl, "https://example.org/rate");
   EXPECT_EQ(StartupSettings::Current().probeUrl, "https://example.org/");
+  EXPECT_EQ(StartupSettings::Current().probeTimeoutSeconds, 20);
   EXPECT_TRUE(engine::Debug::Captured().empty());
 }
 

@@ -108,8 +108,9 @@ TEST_F(DiyPanelTabsTest, TheTitleCountersAndRightColumn) {
   auto coin = panel->InvokeReturn(static_cast<int32_t>(DiyUIMsg::GetCoinIcon), {});
   auto diamond = panel->InvokeReturn(static_cast<int32_t>(DiyUIMsg::GetDiamondIcon), {});
   ASSERT_TRUE(coin.has_value() && diamond.has_value());
-  EXPECT_NE(std::any_cast<engine::RectTransform*>(coin), nullptr);
-  EXPECT_NE(std::any_cast<engine::RectTransform*>(diamond), nullptr);
+  // Read as every other panel's icon answer is read (the flying rewards' targets).
+  EXPECT_EQ(sys::Unbox<engine::Ref<engine::Transform>>(coin).Get(), panel->moneyBtn->GetGasIconTween());
+  EXPECT_EQ(sys::Unbox<engine::Ref<engine::Transform>>(diamond).Get(), panel->diamondBtn->GetGasIconTween());
   EXPECT_FALSE(panel->InvokeReturn(static_cast<int32_t>(DiyUIMsg::EnterBuild), {}).has_value());
 }
 
