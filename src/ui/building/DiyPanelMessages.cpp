@@ -21,6 +21,7 @@
 #include "ui/staff/EmployeeAttributesView.h"
 #include "ui/building/DiyUIExecutor.h"
 #include "ui/building/DiyUIMsg.h"
+#include "common/module/ModuleMessageTypes.h"
 #include "common/records/MergeRecords.h"
 #include "data/config/records/StaffConfigRecords.h"
 #include "data/records/BuildingRecords.h"
@@ -33,10 +34,11 @@ namespace Marovia {
 
 std::any DiyPanel::InvokeReturn(int32_t msgID, const sys::Args& /*args*/) {
   switch (static_cast<DiyUIMsg>(msgID)) {
+    // Answered as a handle, as the HUD and the shop answer it: the reward flight reads a handle.
     case DiyUIMsg::GetCoinIcon:
-      return moneyBtn ? std::any(moneyBtn->GetGasIconTween()) : std::any();
+      return moneyBtn ? std::any(TransformRef(moneyBtn->GetGasIconTween())) : std::any();
     case DiyUIMsg::GetDiamondIcon:
-      return diamondBtn ? std::any(diamondBtn->GetGasIconTween()) : std::any();
+      return diamondBtn ? std::any(TransformRef(diamondBtn->GetGasIconTween())) : std::any();
     default:
       return {};
   }

@@ -108,8 +108,9 @@ TEST_F(DiyPanelTabsTest, TheTitleCountersAndRightColumn) {
   auto coin = panel->InvokeReturn(static_cast<int32_t>(DiyUIMsg::GetCoinIcon), {});
   auto diamond = panel->InvokeReturn(static_cast<int32_t>(DiyUIMsg::GetDiamondIcon), {});
   ASSERT_TRUE(coin.has_value() && diamond.has_value());
-  EXPECT_NE(std::any_cast<engine::RectTransform*>(coin), nullptr);
-  EXPECT_NE(std::any_cast<engine::RectTransform*>(diamond), nullptr);
+  // Handles, as the reward flight reads them (and as the HUD and the shop answer).
+  EXPECT_NE(std::any_cast<engine::Ref<engine::Transform>>(coin).Get(), nullptr);
+  EXPECT_NE(std::any_cast<engine::Ref<engine::Transform>>(diamond).Get(), nullptr);
   EXPECT_FALSE(panel->InvokeReturn(static_cast<int32_t>(DiyUIMsg::EnterBuild), {}).has_value());
 }
 
