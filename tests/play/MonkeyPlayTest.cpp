@@ -55,19 +55,17 @@ std::string RunName(const testing::TestParamInfo<LongRun>& info) {
   return name + "_seed" + std::to_string(info.param.seed);
 }
 
-// The save that opens the kinds of facilities.
-INSTANTIATE_TEST_SUITE_P(LongPlay, MonkeyPlay, testing::Values(LongRun{"kinds-built", 4}), RunName);
-// A new game (first-play holds no save), the voyage and the offers, which still meet open faults
-// (run them with --gtest_also_run_disabled_tests): on voyage-ready a boxed transform is read as
-// the wrong type after the automation reward in the building panel (seed 3, about 890 s); the
-// new game's manual-operation guide points at a button its own catcher covers (seed 1, about
-// 213 s); the insurance panel over a running guide declines the back key (seed 2, about 151 s)
-// and the pop-up queue then holds the pause with nothing showing (seed 2, about 369 s); after a
-// restart on offers-running a passenger stands in the visitor list under another id (seed 5).
-INSTANTIATE_TEST_SUITE_P(DISABLED_OpenJams, MonkeyPlay,
-                         testing::Values(LongRun{"first-play", 1}, LongRun{"first-play", 2},
-                                         LongRun{"voyage-ready", 3}, LongRun{"offers-running", 5}),
+// The save that opens the kinds of facilities, and a new game (first-play holds no save) through
+// its guides and first voyages.
+INSTANTIATE_TEST_SUITE_P(LongPlay, MonkeyPlay,
+                         testing::Values(LongRun{"kinds-built", 4}, LongRun{"first-play", 1}, LongRun{"first-play", 2}),
                          RunName);
+// The voyage and the offers, which still meet open faults (run them with
+// --gtest_also_run_disabled_tests): on voyage-ready a boxed transform is read as the wrong type
+// after the automation reward in the building panel (seed 3, about 890 s); after a restart on
+// offers-running a passenger stands in the visitor list under another id (seed 5).
+INSTANTIATE_TEST_SUITE_P(DISABLED_OpenJams, MonkeyPlay,
+                         testing::Values(LongRun{"voyage-ready", 3}, LongRun{"offers-running", 5}), RunName);
 
 // The same seed plays the same run: the same actions, so the same taps and panels.
 class MonkeyRepeat : public PlayTest {};
