@@ -38,6 +38,7 @@
 #include "tutorial/mask/HollowOutImage.h"
 #include "tutorial/tips/TutorialTextCtrl.h"
 #include "ui/hud/MainPanelMsg.h"
+#include "ui/hud/common/GameQuitUIExecutor.h"
 #include "ui/hud/MainUIExecutor.h"
 
 namespace Marovia {
@@ -132,6 +133,9 @@ void TutorialPanel::Show(const sys::Args& args) {
   }));
   auto* director = Service<TutorialManager>(ThisScope);
   TutorialPanelShow(skipBtn.Get(), director && director->CanSkip(_tutMode));
+  // A quit confirmation opened just before the guide would lie under its catcher, over what the
+  // guide points at, refusing the back key while the guide runs: the guide closes it.
+  if (auto* quit = Service<GameQuitUIExecutor>(ThisScope); quit && quit->GetPanel()) quit->Hide(true, true);
   OpenFirstStep(args);
 }
 

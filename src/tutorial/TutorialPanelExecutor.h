@@ -12,6 +12,10 @@ class TutorialPanelExecutor : public Vosk::UIExecutor {
   ~TutorialPanelExecutor() override;
   Vosk::EUILayer UILayer() const override { return Vosk::EUILayer::overlay; }
   const sys::TypeInfo& PanelType() const override;
+  // The guide lies over every panel while it shows: it takes the back key and does nothing with
+  // it (its way on is what it points at). Declining would drop it from the shown panels while it
+  // stays on screen, and hand the key to the panels under it.
+  bool Escape() override { return true; }
 };
 
 }  // namespace Marovia

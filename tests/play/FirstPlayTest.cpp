@@ -172,9 +172,9 @@ TEST_F(FirstPlayTest, TheGuideBuildsTheRestaurantSailsServesTheFirstPassengerAnd
   EXPECT_TRUE(Shown("leftCon")) << "the left buttons show once the guide is over";
 }
 
-// The guide lies over every panel: the back key does nothing under it. The guide stays among the
-// shown panels (hidden with them, asked for the key again), no quit dialog opens, and the guide
-// moves on with its own tap.
+// The guide lies over every panel and takes the back key, doing nothing with it: it stays among
+// the shown panels (hidden with them, asked for the key again), no quit dialog opens, and the
+// guide moves on with its own tap.
 TEST_F(FirstPlayTest, TheBackKeyDuringTheGuideDoesNothingAndTheGuideStaysOnTop) {
   Welcome();
   Run(1.0);
@@ -188,6 +188,25 @@ TEST_F(FirstPlayTest, TheBackKeyDuringTheGuideDoesNothingAndTheGuideStaysOnTop) 
   Tap(kFirstPlayBg);
   Run(1.0);
   EXPECT_EQ(TextOf(kFirstPlayLine), Marovia::HudText::Get("Guide_text_41"));
+}
+
+// A back key in the moment between the HUD and the welcome opens the quit dialog; the welcome
+// closes it, so the first deck's button the guide points at is not under it.
+TEST_F(FirstPlayTest, TheWelcomeClosesAQuitDialogOpenedJustBeforeIt) {
+  Start("first-play");
+  ASSERT_FALSE(PanelOpenNamed("TutorialPanel"));
+  Back();
+  ASSERT_TRUE(PanelOpen("GameQuitPanel")) << "no tutorial yet: the HUD asks about quitting";
+  ASSERT_TRUE(RunUntil([] { return PanelOpenNamed("TutorialPanel"); }, 20.0)) << "no welcome";
+  EXPECT_FALSE(Shown("GameQuitPanel(Clone)"));
+  for (int i = 0; i < 2; ++i) {
+    Run(1.0);
+    Tap(kFirstPlayBg);
+  }
+  Run(1.0);
+  ASSERT_TRUE(Flags().Prologue);
+  const std::string tapped = Tap("floor1Btn");
+  EXPECT_EQ(tapped.find("covering"), std::string::npos) << tapped;
 }
 
 // Elsewhere the overlay takes every tap: the HUD's buttons under it stay shut.

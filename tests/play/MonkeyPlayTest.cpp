@@ -55,18 +55,12 @@ std::string RunName(const testing::TestParamInfo<LongRun>& info) {
   return name + "_seed" + std::to_string(info.param.seed);
 }
 
-// The save that opens the kinds of facilities, the voyage and the offers.
+// A new game (first-play holds no save) through its guides and first voyages, and the saves that
+// open the kinds of facilities, the voyage and the offers.
 INSTANTIATE_TEST_SUITE_P(LongPlay, MonkeyPlay,
-                         testing::Values(LongRun{"kinds-built", 4}, LongRun{"voyage-ready", 3},
-                                         LongRun{"offers-running", 5}),
+                         testing::Values(LongRun{"first-play", 1}, LongRun{"first-play", 2}, LongRun{"kinds-built", 4},
+                                         LongRun{"voyage-ready", 3}, LongRun{"offers-running", 5}),
                          RunName);
-// A new game (first-play holds no save), which still meets open faults (run them with
-// --gtest_also_run_disabled_tests): the new game's manual-operation guide points at a button its
-// own catcher covers (seed 1, about 213 s); the insurance panel over a running guide declines the
-// back key (seed 2, about 151 s) and the pop-up queue then holds the pause with nothing showing
-// (seed 2, about 369 s).
-INSTANTIATE_TEST_SUITE_P(DISABLED_OpenJams, MonkeyPlay,
-                         testing::Values(LongRun{"first-play", 1}, LongRun{"first-play", 2}), RunName);
 
 // The same seed plays the same run: the same actions, so the same taps and panels.
 class MonkeyRepeat : public PlayTest {};

@@ -306,8 +306,7 @@ void UISystem::Update(float /*deltaTime*/) {
     std::erase_if(list, Expired);
     // From the top of the layer down. A panel that is not on screen is passed over; the first one
     // that is takes the key: still opening, it swallows it (nothing below may answer for it),
-    // opened, it is asked, and when it declines the next one is asked. A decliner stays listed:
-    // it is still on screen, to be hidden with the others and asked again.
+    // opened, it is asked, and when it declines it leaves the list and the next one is asked.
     // Opened is the end of the panel's own opening (`isTweenEnd`) or of the base's enter
     // animation: a panel class that never sets the flag, or whose own entrance cannot end while
     // the game is paused, must still get the key.
@@ -317,8 +316,14 @@ void UISystem::Update(float /*deltaTime*/) {
       if (!panel || !panel->gameObject()->activeInHierarchy()) continue;
       if (!panel->isTweenEnd && !panel->if_update) return;
       if (executor->Escape()) return;
-      // Its Escape may have hidden panels of this layer.
-      i = std::min(i, panelListWithLayer[layer].size());
+      ShowingList& now = panelListWithLayer[layer];
+      for (auto it = now.rbegin(); it != now.rend(); ++it) {
+        if (it->lock() == executor) {
+          now.erase(std::next(it).base());
+          break;
+        }
+      }
+      i = std::min(i, now.size());
     }
   }
 }

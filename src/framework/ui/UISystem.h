@@ -9,8 +9,8 @@
 // frees the sub-layer for the next request.
 //
 // The back key walks the layers from overlay down and asks the executor of the last shown panel
-// that has finished its opening (isTweenEnd) to Escape; one that declines is passed over (it stays
-// listed while it shows) and the next one is asked.
+// that has finished its opening (isTweenEnd) to Escape; one that declines is dropped from its
+// layer's list and the next one is asked.
 //
 // Shown executors belong to child scopes and are kept weakly.
 #include <cstdint>

@@ -232,7 +232,7 @@ TEST_F(UISystemTest, APanelShownAgainWhileItShowsIsUnlistedByItsOneHide) {
   EXPECT_TRUE(ui->GetShowingPanel(EUILayer::center).empty());
 }
 
-TEST_F(UISystemTest, BackKeyClosesTheLastPanelThatFinishedOpeningAndWalksPastDeclinersWhichStayListed) {
+TEST_F(UISystemTest, BackKeyClosesTheLastPanelThatFinishedOpeningAndWalksPastDecliners) {
   BuildMain();
   std::shared_ptr<TestExecutor<1>> overlay;
   std::shared_ptr<TestExecutor<2>> pop;
@@ -273,14 +273,9 @@ TEST_F(UISystemTest, BackKeyClosesTheLastPanelThatFinishedOpeningAndWalksPastDec
   PressBack();  // the upper layers are empty: the center layer is asked
   EXPECT_EQ(decliner->escapes, 1);
   EXPECT_EQ(lower->escapes, 1);
-  EXPECT_TRUE(decliner->Visible());  // declined: passed over, still on screen and still listed
+  EXPECT_TRUE(decliner->Visible());  // declined: dropped from the list, left on screen
   EXPECT_FALSE(lower->Visible());
-  EXPECT_TRUE(Lists(ui->GetShowingPanel(EUILayer::center), {decliner.get()}));
-  // Listed, it is asked again and hidden with the others.
-  PressBack();
-  EXPECT_EQ(decliner->escapes, 2);
-  ui->HidePanelByType(EUILayer::center, true, true);
-  EXPECT_EQ(decliner->Panel(), nullptr);
+  EXPECT_TRUE(ui->GetShowingPanel(EUILayer::center).empty());
 }
 
 // Which listed panel takes the back key: one off screen is passed over, one whose class never sets
