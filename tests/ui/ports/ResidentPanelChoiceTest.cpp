@@ -24,6 +24,13 @@ namespace {
 
 using namespace resident;
 
+// Whether the object at `path` under the panel's template shows.
+bool Drawn(const char* path) {
+  const auto panels = engine::FindObjectsOfType<ResidentPanel>();
+  engine::Transform* t = panels.empty() ? nullptr : panels.front()->transform()->Find(path);
+  return t && t->gameObject()->activeInHierarchy();
+}
+
 TEST_F(ResidentPanelTest, AnEmptyRoomWithoutASelectionShowsTheEmptyBlockAndAnInactiveButton) {
   GuestRoom* room = Room(102001, B::GuestRoomLv2);
   Staying(5, Four1, 0);
@@ -38,6 +45,8 @@ TEST_F(ResidentPanelTest, AnEmptyRoomWithoutASelectionShowsTheEmptyBlockAndAnIna
   EXPECT_EQ(b.inUseAdditional, "0%");
   EXPECT_FALSE(b.incomeComparison);
   EXPECT_FALSE(b.additionalComparison);
+  EXPECT_FALSE(Drawn("tweenTarget/incomeComparisonCon"));
+  EXPECT_FALSE(Drawn("tweenTarget/selectComparisonIcon"));
   EXPECT_FALSE(panel->CanSelect());
   EXPECT_EQ(panel->ReplaceSprite(), "blackBgSp");
   EXPECT_EQ(panel->ReplaceText(), "Settlement_button_determine");
@@ -50,6 +59,8 @@ TEST_F(ResidentPanelTest, AnEmptyRoomWithoutASelectionShowsTheEmptyBlockAndAnIna
   EXPECT_EQ(s.stars, 4);
   EXPECT_EQ(s.comparison, "tenderUpSp");
   EXPECT_TRUE(s.incomeComparison);
+  EXPECT_TRUE(Drawn("tweenTarget/incomeComparisonCon")) << "the player sees the income compared";
+  EXPECT_TRUE(Drawn("tweenTarget/selectComparisonIcon"));
   EXPECT_EQ(s.curIncome, "0");
   EXPECT_EQ(s.selectIncome, "600") << "60 a minute over the room's 600-s period";
   EXPECT_EQ(s.incomeArrow, "upArrowSp");
