@@ -1,5 +1,7 @@
 #include <set>
 
+#include "data/records/ProfileRecords.h"
+#include "data/save/MaroviaSaveModel.h"
 #include "play/PlayWorld.h"
 #include "data/records/VisitorRecords.h"
 #include "people/visitors/Visitor.h"
@@ -106,6 +108,22 @@ TEST_F(VoyagePlay, ThePiggyBankKeepsItsPotAcrossARestartAfterTheSettlement) {
   EXPECT_EQ(away.giftSaveData->SavingGiftDiamond, pot) << "the pot is kept until a new round opens";
   EXPECT_EQ(away.SailingStarData->giftState, Marovia::InsideGiftState::CD);
   EXPECT_FALSE(away.IsUnlockGift(Marovia::GiftType::Gift_Limitedtime));
+}
+
+// At sea, a restart (the process killed, five minutes away) draws the voyage's countdown ("19:30",
+// bundled as minutes and seconds) and the fuel's refill countdown in the HUD.
+TEST_F(VoyagePlay, AfterARestartAtSeaTheVoyageAndFuelCountdownsAreNotBlank) {
+  Start("voyage-ready");
+  SetSail();
+  DeclineFirstPurchase();
+  Run(30.0);
+  ASSERT_FALSE(Save().SailingSaveData->IsAtWharf) << "not at sea";
+  const std::string voyage = TextOf("shippingProgressView/countDown");
+  EXPECT_FALSE(voyage.empty()) << "no voyage countdown before the restart";
+  Restart(300.0);
+  EXPECT_FALSE(TextOf("shippingProgressView/countDown").empty()) << "a blank voyage countdown after the restart";
+  EXPECT_TRUE(RunUntil([this] { return !TextOf("topCon/fuelOilBtn/timeBg/time").empty(); }, 2.0))
+      << "a blank fuel countdown after the restart";
 }
 
 }  // namespace
