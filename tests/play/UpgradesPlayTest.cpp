@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "data/config/records/BuildingConfigRecords.h"
 #include "engine/app/Screen.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
