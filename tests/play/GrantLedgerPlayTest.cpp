@@ -36,7 +36,7 @@ struct GrantPath {
   // Taps up to the moment before the grant; the grant's tap (waited on until the player holds
   // it); what a player does next that must grant nothing more.
   std::function<void(GrantLedger&)> reach, grant, again;
-  Purse gain;
+  Holdings gain;  // by the names of Holdings
   std::vector<Reason> reasons;  // under which the analytics report the gain
   std::function<void()> before;  // settings of the device before the game starts; may be empty
 };
@@ -47,7 +47,7 @@ class GrantLedger : public PlayTest, public ::testing::WithParamInterface<GrantP
   using PlayTest::ClosePackIfUp;
   using PlayTest::Command;
   using PlayTest::DeclineFirstPurchase;
-  using PlayTest::Held;
+  using PlayTest::Holding;
   using PlayTest::PanelOpenNamed;
   using PlayTest::PanelOpen;
   using PlayTest::Run;
@@ -59,22 +59,28 @@ class GrantLedger : public PlayTest, public ::testing::WithParamInterface<GrantP
   using PlayTest::TextOf;
   static constexpr double Settle = kSettleSeconds;
 
-  static Purse ReportedFor(const std::vector<Reason>& reasons) {
+  static Holdings ReportedFor(const std::vector<Reason>& reasons) {
     // Two reasons may share one key (the level-up's are both "lvup").
     std::set<std::string> keys;
     for (Reason r : reasons) keys.insert(Marovia::TrackVocabulary::GainReasonKey(r));
-    Purse sum;
-    for (const std::string& key : keys) {
-      const Purse p = Reported(key);
-      sum = {sum.coins + p.coins, sum.diamonds + p.diamonds, sum.fuel + p.fuel, sum.certificates + p.certificates,
-             sum.invest + p.invest};
-    }
+    Holdings sum;
+    for (const std::string& key : keys)
+      for (const auto& [name, amount] : Reported(key)) sum[name] += amount;
     return sum;
   }
+  // How the currencies moved from `then` to `now` (those that did not move are left out).
+  static Holdings Moved(const Holdings& now, const Holdings& then) {
+    Holdings moved;
+    for (const char* name : {"coins", "diamonds", "fuel", "certificates", "investment points"}) {
+      auto at = [name](const Holdings& h) { auto it = h.find(name); return it == h.end() ? 0.0 : it->second; };
+      if (const double d = at(now) - at(then); d != 0.0) moved[name] = d;
+    }
+    return moved;
+  }
   // Fuel refills by itself: it counts only where the grant gives some.
-  static Purse Steady(Purse p, const Purse& gain) {
-    if (gain.fuel == 0) p.fuel = 0;
-    return p;
+  static Holdings Steady(Holdings moved, const Holdings& gain) {
+    if (!gain.count("fuel")) moved.erase("fuel");
+    return moved;
   }
   void WaitForPopUp(const char* panel = "GetRewardPanel") {
     ASSERT_TRUE(RunUntil([this, panel] { return PanelOpen(panel); }, 10.0)) << "no " << panel;
@@ -93,24 +99,24 @@ TEST_P(GrantLedger, GrantsItsAmountsOnceAndKeepsThemInTheSave) {
   Start(path.save, path.away);
   path.reach(*this);
   ASSERT_FALSE(HasFatalFailure()) << "the grant was never reached";
-  const Purse before = Held();
-  const Purse reportedBefore = ReportedFor(path.reasons);
+  const Holdings before = Holding();
+  const Holdings reportedBefore = ReportedFor(path.reasons);
   path.grant(*this);
   ASSERT_FALSE(HasFatalFailure()) << "the grant never came";
-  const Purse after = Held();
-  EXPECT_EQ(Steady(after - before, path.gain), path.gain) << "what the player holds";
-  EXPECT_EQ(ReportedFor(path.reasons) - reportedBefore, path.gain) << "what the analytics report";
+  const Holdings after = Holding();
+  EXPECT_EQ(Steady(Moved(after, before), path.gain), path.gain) << "what the player holds";
+  EXPECT_EQ(Moved(ReportedFor(path.reasons), reportedBefore), path.gain) << "what the analytics report";
 
   path.again(*this);
   Run(1.0);
-  EXPECT_EQ(Steady(Held() - after, path.gain), Purse{}) << "the second tap granted more";
-  EXPECT_EQ(ReportedFor(path.reasons) - reportedBefore, path.gain) << "the second tap reported more";
+  EXPECT_EQ(Steady(Moved(Holding(), after), path.gain), Holdings{}) << "the second tap granted more";
+  EXPECT_EQ(Moved(ReportedFor(path.reasons), reportedBefore), path.gain) << "the second tap reported more";
 
-  const Purse kept = Held();
+  const Holdings kept = Holding();
   Restart(1.0);
-  EXPECT_EQ(Steady(Held() - kept, path.gain), Purse{}) << "the save the next start reads";
+  EXPECT_EQ(Steady(Moved(Holding(), kept), path.gain), Holdings{}) << "the save the next start reads";
   Run(5.0);
-  EXPECT_EQ(Steady(Held() - kept, path.gain), Purse{}) << "granted again at the start";
+  EXPECT_EQ(Steady(Moved(Holding(), kept), path.gain), Holdings{}) << "granted again at the start";
 }
 
 // ---- the paths ----
@@ -142,12 +148,12 @@ const GrantPath kLedgerPaths[] = {
     // down only toasts.
     {"AnAdvertInTheShop", "level-up-short", nullptr, 60.0, LedgerOpenShopCoins,
      [](GrantLedger& t) {
-       const double coins = t.Held().coins;
+       const double coins = t.Holding().at("coins");
        t.TapWhenShown("payItem_inapp_cash_0/payBtn");
-       ASSERT_TRUE(t.RunUntil([&] { return t.Held().coins > coins; }, 10.0));
+       ASSERT_TRUE(t.RunUntil([&] { return t.Holding().at("coins") > coins; }, 10.0));
        t.Run(1.0);
      },
-     [](GrantLedger& t) { t.Tap("payItem_inapp_cash_0/payBtn"); }, Purse{100.0, 0, 0, 0, 0}, {Reason::AD}, nullptr},
+     [](GrantLedger& t) { t.Tap("payItem_inapp_cash_0/payBtn"); }, Holdings{{"coins", 100}}, {Reason::AD}, nullptr},
     // A large container drifting by on the second voyage (the only group-1 event of the overlay):
     // taken without the advert, its fixed 5 invest.
     {"ASailingEventsContainer", "voyage-ready", "play/event-large-container", 60.0,
@@ -165,7 +171,7 @@ const GrantPath kLedgerPaths[] = {
        t.Tap("TakeBtn");
        t.WaitForPopUp();
      },
-     [](GrantLedger& t) { t.Tap("TakeBtn"); }, Purse{0.0, 0, 0, 0, 5}, {Reason::drift}, nullptr},
+     [](GrantLedger& t) { t.Tap("TakeBtn"); }, Holdings{{"investment points", 5}}, {Reason::drift}, nullptr},
     // The built restaurant's mission on the task card: 100 coins and 2 diamonds; the card still
     // shows it under the pop-up.
     {"AMissionOnTheTaskCard", "restaurant-open", nullptr, 60.0, [](GrantLedger& t) { t.CloseSignInIfUp(); },
@@ -173,7 +179,7 @@ const GrantPath kLedgerPaths[] = {
        t.TapWhenShown("taskCardBtn");
        t.WaitForPopUp();
      },
-     [](GrantLedger& t) { t.Tap("taskCardBtn"); }, Purse{100.0, 2, 0, 0, 0}, {Reason::Task}, nullptr},
+     [](GrantLedger& t) { t.Tap("taskCardBtn"); }, Holdings{{"coins", 100}, {"diamonds", 2}}, {Reason::Task}, nullptr},
     // Chapter 1's reward, all its missions claimed: 20 diamonds.
     {"AChaptersReward", "chapter-one-done", nullptr, 60.0,
      [](GrantLedger& t) {
@@ -186,7 +192,7 @@ const GrantPath kLedgerPaths[] = {
        t.TapWhenShown("missionChapterReward/claimBtn");
        t.WaitForPopUp();
      },
-     [](GrantLedger& t) { t.Tap("missionChapterReward/claimBtn"); }, Purse{0.0, 20, 0, 0, 0}, {Reason::chaptereward}, nullptr},
+     [](GrantLedger& t) { t.Tap("missionChapterReward/claimBtn"); }, Holdings{{"diamonds", 20}}, {Reason::chaptereward}, nullptr},
     // Level 2's row: 12 fuel, a certificate and 20 invest, granted as its panel opens; the taps
     // through the panel grant nothing more. (No tap grants experience yet: the runner's verb does.)
     {"ALevelUp", "level-up-short", nullptr, 60.0, [](GrantLedger& t) { t.Run(5.0); },
@@ -201,7 +207,7 @@ const GrantPath kLedgerPaths[] = {
        t.TapWhenShown("continueBtn");
        t.Run(3.0);
      },
-     Purse{0.0, 0, 12, 1, 20}, {Reason::LvUp, Reason::lvup}, nullptr},
+     Holdings{{"fuel", 12}, {"certificates", 1}, {"investment points", 20}}, {Reason::LvUp, Reason::lvup}, nullptr},
     // The first sign-in of the level-12 daily-open ship, offered at the start: day 1's gift lists 5
     // coins, paid as listed; a tap on the button of the closing panel signs nothing more.
     {"TheDailySignIn", "daily-open", nullptr, 60.0,
@@ -213,7 +219,7 @@ const GrantPath kLedgerPaths[] = {
        t.TapWhenShown("SignDayPanel(Clone)/content/SignBtn");
        t.WaitForPopUp();
      },
-     [](GrantLedger& t) { t.Tap("SignDayPanel(Clone)/content/SignBtn"); }, Purse{5.0, 0, 0, 0, 0}, {Reason::SignDay}, nullptr},
+     [](GrantLedger& t) { t.Tap("SignDayPanel(Clone)/content/SignBtn"); }, Holdings{{"coins", 5}}, {Reason::SignDay}, nullptr},
     // Level 12 (base reward 7200): the wheel's free spin wins its first slot, twice the base reward
     // in coins; a tap on the turning wheel's button spins nothing.
     {"TheLuckyWheelsFreeSpin", "daily-open", nullptr, 60.0,
@@ -235,7 +241,7 @@ const GrantPath kLedgerPaths[] = {
        t.Tap("RewardWheelPanel(Clone)/content/DrawBtn");
        t.WaitForPopUp();
      },
-     [](GrantLedger& t) { t.TapWhenShown("GetRewardPanel(Clone)/bgBtn"); }, Purse{14400.0, 0, 0, 0, 0}, {Reason::Turntable}, nullptr},
+     [](GrantLedger& t) { t.TapWhenShown("GetRewardPanel(Clone)/bgBtn"); }, Holdings{{"coins", 14400}}, {Reason::Turntable}, nullptr},
     // Level 21 (base reward 22050): the bottle sort's level 1 (hidden order 1, 3, 2) won pays 2.5
     // base rewards.
     {"AnActivityLevelWon", "bottle-sort-open", nullptr, 0.0,
@@ -257,7 +263,7 @@ const GrantPath kLedgerPaths[] = {
        t.TapWhenShown("GetRewardPanel(Clone)/bgBtn");
        t.Run(3.0);
      },
-     Purse{55125.0, 0, 0, 0, 0}, {Reason::activity_match}, nullptr},
+     Holdings{{"coins", 55125}}, {Reason::activity_match}, nullptr},
     // The growth fund of a level-6 ship after two voyages: its reached free row 2 pays 500 coins
     // once and then shows claimed.
     {"AGrowthFundRow", "fund-open", nullptr, 60.0,
@@ -269,7 +275,7 @@ const GrantPath kLedgerPaths[] = {
        t.TapWhenShown("giftBtn_Normal_2");
        t.Run(1.0);
      },
-     [](GrantLedger& t) { t.Tap("giftBtn_Normal_2"); }, Purse{500.0, 0, 0, 0, 0}, {Reason::gift_pass_normal}, nullptr},
+     [](GrantLedger& t) { t.Tap("giftBtn_Normal_2"); }, Holdings{{"coins", 500}}, {Reason::gift_pass_normal}, nullptr},
     // The online-time pass of the level-12 leisure-open ship (switched on; a season runs on its
     // date): its first free reward ripens after a minute online and pays 300 coins once.
     {"AnOnlineTimePassRow", "leisure-open", nullptr, 60.0,
@@ -288,7 +294,7 @@ const GrantPath kLedgerPaths[] = {
        t.TapWhenShown("freeReward_1");
        t.Run(1.0);
      },
-     [](GrantLedger& t) { t.Tap("freeReward_1"); }, Purse{300.0, 0, 0, 0, 0}, {Reason::halloween_pass},
+     [](GrantLedger& t) { t.Tap("freeReward_1"); }, Holdings{{"coins", 300}}, {Reason::halloween_pass},
      [] {
        Marovia::SeasonalSettings s;
        s.timePassCardLvSwitch = true;
@@ -314,7 +320,7 @@ const GrantPath kLedgerPaths[] = {
        t.order = store.purchases[0].orderId;
      },
      [](GrantLedger& t) { EXPECT_FALSE(Marovia::StoreIAPManager::I().OnPurchaseConfirmed(LedgerDiamondCard, t.order, 600)); },
-     Purse{0.0, 120, 0, 0, 0}, {Reason::Store}, nullptr},
+     Holdings{{"diamonds", 120}}, {Reason::Store}, nullptr},
     // The progress pack that follows the level-up to level 2 (base reward 200), bought: 320
     // diamonds, 50 base rewards and 20 certificates; the store answers the same order again.
     {"AnOfferPackPurchase", "level-up-short", nullptr, 60.0,
@@ -343,7 +349,7 @@ const GrantPath kLedgerPaths[] = {
      [](GrantLedger& t) {
        EXPECT_FALSE(Marovia::StoreIAPManager::I().OnPurchaseConfirmed("gift_navigation_b_cn", t.order, 3000));
      },
-     Purse{10000.0, 320, 0, 20, 0}, {Reason::gift_navigation}, nullptr},
+     Holdings{{"coins", 10000}, {"diamonds", 320}, {"certificates", 20}}, {Reason::gift_navigation}, nullptr},
 };
 
 INSTANTIATE_TEST_SUITE_P(EveryPath, GrantLedger, ::testing::ValuesIn(kLedgerPaths),

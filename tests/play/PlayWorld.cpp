@@ -511,34 +511,14 @@ void PlayTest::CheckInvariants() {
 }
 
 
-Purse Purse::operator-(const Purse& o) const {
-  return {coins - o.coins, diamonds - o.diamonds, fuel - o.fuel, certificates - o.certificates, invest - o.invest};
-}
-
-Purse Purse::Only(const Purse& of) const {
-  return {of.coins != 0.0 ? coins : 0.0, of.diamonds ? diamonds : 0, of.fuel ? fuel : 0,
-          of.certificates ? certificates : 0, of.invest ? invest : 0};
-}
-
-std::ostream& operator<<(std::ostream& out, const Purse& p) {
-  return out << "{coins " << p.coins << ", diamonds " << p.diamonds << ", fuel " << p.fuel << ", certificates "
-             << p.certificates << ", invest " << p.invest << "}";
-}
-
-Purse PlayTest::Held() const {
-  const Marovia::MaroviaSaveModel& save = Save();
-  const Marovia::PropertySaveData& p = *save.PropertySaveData;
-  return {Coins().ToDouble(), p.Diamond, p.Oil, p.EmployeeCertificate, p.Invest};
-}
-
-Purse PlayTest::Reported(const std::string& reasonKey) {
-  Purse sum;
+Holdings PlayTest::Reported(const std::string& reasonKey) {
+  Holdings sum;
   auto add = [&sum](const std::string& resource, int32_t amount) {
-    if (resource == "cash") sum.coins += amount;
-    else if (resource == "diamond") sum.diamonds += amount;
-    else if (resource == "stamina") sum.fuel += amount;
-    else if (resource == "certificate") sum.certificates += amount;
-    else if (resource == "invest") sum.invest += amount;
+    if (resource == "cash") sum["coins"] += amount;
+    else if (resource == "diamond") sum["diamonds"] += amount;
+    else if (resource == "stamina") sum["fuel"] += amount;
+    else if (resource == "certificate") sum["certificates"] += amount;
+    else if (resource == "invest") sum["investment points"] += amount;
   };
   for (const auto& e : platform::StagioSdkSim::Get().Data().events) {
     if (e.key != "res_get" || e.json.empty()) continue;
@@ -548,7 +528,7 @@ Purse PlayTest::Reported(const std::string& reasonKey) {
   auto* game = Vosk::LifetimeScopeHelper::GetLifeScope<Marovia::MaroviaLifetimeScope>();
   auto* track = game ? game->Get<Marovia::TrackManager>(true) : nullptr;
   if (track && track->Data() && track->Data()->CoinDataCache)
-    if (const int32_t* kept = track->Data()->CoinDataCache->Find(reasonKey)) sum.coins += *kept;
+    if (const int32_t* kept = track->Data()->CoinDataCache->Find(reasonKey)) sum["coins"] += *kept;
   return sum;
 }
 

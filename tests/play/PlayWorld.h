@@ -54,21 +54,6 @@ struct Passengers {
   std::map<int32_t, int32_t> byBuilding;  // building id -> passengers it holds
 };
 
-// The currencies in the player's hand, as the save holds them; a grant is the difference of two.
-struct Purse {
-  double coins = 0.0;
-  int32_t diamonds = 0;
-  int32_t fuel = 0;
-  int32_t certificates = 0;
-  int32_t invest = 0;
-  Purse operator-(const Purse& other) const;
-  bool operator==(const Purse& other) const = default;
-  // Only the currencies `of` holds (the others read 0): what a grant touched, apart from what
-  // moves by itself meanwhile (fuel refilling, coins tapped).
-  Purse Only(const Purse& of) const;
-};
-std::ostream& operator<<(std::ostream& out, const Purse& p);
-
 // What the player holds, by name, as the game's records keep it:
 //   "coins", "diamonds", "fuel", "water", "power", "certificates", "investment points",
 //   "engineers", "ship level", "experience", "skins", "areas cleared", "universal shreds";
@@ -152,11 +137,11 @@ class PlayTest : public testsupport::WorldTest {
   // The coins each kind of facility earned since Start (stored in its buildings or paid through
   // a tapped pay bubble), by the kind's name.
   std::map<std::string, double> CoinsEarnedByKind() const;
-  Purse Held() const;
   // What the analytics reported as gained under the reason key (as TrackVocabulary names it): its
   // res_get lines since the launch, and, for the coins of the reasons sent in batches, the sum the
   // analytics record keeps for its next send.
-  static Purse Reported(const std::string& reasonKey);
+  // The currencies are named as in Holdings.
+  static Holdings Reported(const std::string& reasonKey);
   Passengers Where() const;
   std::set<int32_t> PassengerIds() const;  // ids in `AllVisitors`
   std::set<int32_t> InFacilities() const;  // ids of the passengers the facilities hold
