@@ -21,6 +21,7 @@
 #include "framework/scope/LifetimeScopeHelper.h"
 #include "people/visitors/VisitorManager.h"
 #include "platform/sim/BriselBillingSim.h"
+#include "engine/web/WebRequest.h"
 #include "play/PlayWorld.h"
 #include "store/offers/GiftManager.h"
 #include "store/offers/StoreIAPManager.h"
@@ -53,7 +54,14 @@ class GameScopeDisposal : public PlayTest, public ::testing::WithParamInterface<
  public:
   // Calls PlayTest's protected members for the rows.
   void Play(double seconds) { Run(seconds); }
-  bool PlayUntil(const std::function<bool()>& done, double maxSeconds) { return RunUntil(done, maxSeconds); }
+  // Web transfers (the purchases' connectivity probe) end before each frame, so a loaded machine
+  // cannot make the probe's answer later in game time than the store's.
+  bool PlayUntil(const std::function<bool()>& done, double maxSeconds) {
+    return RunUntil([&done] {
+      engine::WebRequest::WaitForTransfers();
+      return done();
+    }, maxSeconds);
+  }
   std::string SignIn() { return Command("signin", ""); }
 
  protected:

@@ -14,6 +14,7 @@
 #include "data/records/VisitorRecords.h"
 #include "data/save/MaroviaSaveModel.h"
 #include "engine/core/Debug.h"
+#include "runtime/json/JsonConvert.h"
 #include "facilities/core/Building.h"
 #include "facilities/core/BuildingManager.h"
 #include "game/scene/SceneStartWorld.h"
@@ -119,7 +120,10 @@ TEST_F(DamagedSaveStartTest, AContradictingBuildingRecordIsKeptAsideAndNoPhantom
   Write("BuildingDataPath_103001", "{}");
   Launch();
   ASSERT_TRUE(MaroviaManager::I().LoadReady);
-  EXPECT_EQ(Read(Saved("BuildingDataPath_102003")), cinema);  // the cinema is not replaced
+  // The cinema is not replaced by the pub's copy (the launch may write its own record again).
+  const sys::Json kept = sys::TryParseJson(Read(Saved("BuildingDataPath_102003")));
+  const sys::Json was = sys::TryParseJson(cinema);
+  for (const char* field : {"Id", "Type", "Level", "CompleteBuild"}) EXPECT_EQ(kept.value(field, sys::Json()), was.value(field, sys::Json())) << field;
   EXPECT_EQ(Read(std::filesystem::path(Saved("BuildingDataPath_102009").string() + ".corrupt")), cinema);
   EXPECT_EQ(Read(std::filesystem::path(Saved("BuildingDataPath_103001").string() + ".corrupt")), "{}");
   EXPECT_FALSE(std::filesystem::exists(Saved("BuildingDataPath_0")));

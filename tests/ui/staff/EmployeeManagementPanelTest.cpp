@@ -161,8 +161,8 @@ TEST_F(EmployeeManagementPanelTest, ItemsReadMaxUpgradeCheckOrUnemployed) {
     const char* bg;
   };
   const Row rows[] = {{kWaiter, "Diy_des_max", "Staff_button_check", ""},
-                      {kCashier, "Map_des_grade", "Diy_des_upgrade", "btn_yellow"},
-                      {kManager, "Map_des_grade", "Staff_button_check", "btn_green"},
+                      {kCashier, "Lv.2", "Diy_des_upgrade", "btn_yellow"},
+                      {kManager, "Lv.3", "Staff_button_check", "btn_green"},
                       {300003, "Staff_des_unemployed", "", ""}};
   for (const Row& r : rows) {
     SCOPED_TRACE(r.eId);
