@@ -99,7 +99,6 @@ class KindsPlayTest : public PlayTest {
 };
 
 TEST_F(KindsPlayTest, EveryKindIsBuiltFromItsSlotAndItsPassengersPay) {
-  AllowErrorLine("目标点为空", "open fault: the buffet's queue line on deck 2 (slot 102011) reaches off the deck's grid");
   Start("kinds-open");
   EXPECT_EQ(ClosePackIfUp(), "SkinMergeGiftPanel") << "the launch offers the skin-merge bundle from level 10";
   struct Slot {
