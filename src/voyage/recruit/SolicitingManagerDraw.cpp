@@ -94,6 +94,9 @@ std::vector<mc::RoleType> SolicitingManager::GetNewSolicitTypes(SolicitingDispla
       continue;
     }
     for (RoleType role : *roles) {
+      // The rich passenger's row lists him for every port's book page; he comes aboard only
+      // through the helicopter's advert, never as a recruit.
+      if (role == RoleType::Tuhao) continue;
       const int32_t lv = StarLevel(role);
       if (lv >= 1 && lv <= 3) levels[lv].push_back(role);
     }

@@ -255,6 +255,19 @@ TEST_F(SolicitingManagerTest, ALevelOrPortWithoutRolesFallsBackToOrdinaryRoles) 
       << "nothing to draw from: the places stay empty";
 }
 
+// The rich passenger's book row names every port, yet he is never recruited: the helicopter's
+// advert alone brings him.
+TEST_F(SolicitingManagerTest, TheRichPassengerIsNeverDrawnThoughHisRowNamesEveryPort) {
+  StartRecruiting(6);
+  AddRole(R::Tuhao, true, 1);
+  SetPortList(PortType::None, {R::Tuhao});
+  SetPool(RecruitPoolID::Normal, 0, {Row({{1, 100}}, {6.0f, 0, 0})});
+  SolicitingDisplay display;
+  const auto roles = Soliciting().GetNewSolicitTypes(display, RecruitPoolID::Normal, 6, false);
+  EXPECT_EQ(roles.size(), 6u);
+  EXPECT_EQ(std::count(roles.begin(), roles.end(), R::Tuhao), 0);
+}
+
 TEST_F(SolicitingManagerTest, OpeningThePanelTopsUpAndCountsThoseAboard) {
   StartRecruiting(3);
   Staying(7, Three1);
