@@ -27,7 +27,6 @@
 #include "framework/scope/ILifeScope.h"
 #include "framework/storage/FileUtils.h"
 #include "framework/storage/StorageSystem.h"
-#include "game/scene/SceneCreator.h"
 #include "online/notification/NotificationManager.h"
 #include "online/assetpack/RemoteAssetPackMgr.h"
 #include "online/track/TrackManager.h"
@@ -60,7 +59,6 @@ void MaroviaSaveModel::Init(StartupLoad) {
   ClampLoadedValues(*this);
   Vosk::ILifeScope* scope = ThisScope();
   mainUIExecutor_ = scope ? scope->Get<MainUIExecutor>(false) : nullptr;
-  sceneCreator_ = scope ? scope->Get<SceneCreator>(false) : nullptr;
   visitorId_ = engine::PlayerPrefs::GetInt(VisitorIdKey, 0);
   InitActivity();
 }

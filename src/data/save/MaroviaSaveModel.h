@@ -45,7 +45,6 @@ class ActivityCarouselManager;
 class LeaderboardSimulateManager;
 class RemoteAssetPackMgr;
 class MainUIExecutor;
-class SceneCreator;
 class MainPanelManager;
 class MaroviaGlobalSettingsModel;
 class Building;
@@ -466,7 +465,6 @@ class MaroviaSaveModel : public Vosk::AbstractModel, public virtual Vosk::ITick 
   TrackManager* activityTrackManager_ = nullptr;  // the activity operations' own reference
   RemoteAssetPackMgr* remoteAssetPackMgr_ = nullptr;
   MainUIExecutor* mainUIExecutor_ = nullptr;
-  SceneCreator* sceneCreator_ = nullptr;
   MainPanelManager* mainPanelManager_ = nullptr;
   MaroviaGlobalSettingsModel* globalSettingsModel_ = nullptr;
 

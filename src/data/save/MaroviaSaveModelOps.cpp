@@ -16,14 +16,10 @@
 #include "facilities/core/BuildingManager.h"
 #include "framework/scope/ILifeScope.h"
 #include "framework/scope/Send.h"
-#include "game/body/MaroviaBodyCtrl.h"
 #include "game/popup/AutoPopLayerManger.h"
-#include "game/scene/SceneCreator.h"
-#include "game/scene/SceneCreatorMsg.h"
 #include "online/assetpack/RemoteAssetPackMgr.h"
 #include "online/track/TrackManager.h"
 #include "progression/missions/MissionManager.h"
-#include "runtime/core/BoxRead.h"
 #include "runtime/math/Math.h"
 #include "runtime/math/SaturatingAdd.h"
 #include "runtime/text/Formatter.h"
@@ -266,10 +262,6 @@ void MaroviaSaveModel::OnLevelUp() {
   if (assetsManager_) assetsManager_->AddBuildingPrefabByLevel(false);
   if (activityCarouselManager_) activityCarouselManager_->FirstActivityOpen(false);
   if (portCollectionManager_) portCollectionManager_->AddPort();
-  if (sceneCreator_) {
-    auto body = sys::UnboxOr<engine::Ref<MaroviaBodyCtrl>>(SendReturn(sceneCreator_, SceneCreatorQuery::GetMaroviaBody), nullptr);
-    if (body) body->RefreshRubbish();
-  }
   Send(mainUIExecutor_, MainPanelMsg::RefreshCapacity);
   BuildingManager::I().RefreshEmployeeManagementInfo(false);
   if (assetsManager_ && trackManager_) {

@@ -147,12 +147,14 @@ engine::Transform* MaroviaBodyCtrl::TutEventPoint() {
 }
 
 void MaroviaBodyCtrl::OnLevelUp(int32_t level) {
-  AssetsManager* assets = Assets();
-  if (!assets) return;
-  std::vector<int32_t> unlock;
-  for (const auto& [floorId, row] : assets->GetFloorUnlockings())
-    if (row && level >= row->Level) unlock.push_back(floorId);
-  for (int32_t floorId : unlock) static_cast<void>(RunTask(UnlockNewFloor(floorId)));
+  if (AssetsManager* assets = Assets()) {
+    std::vector<int32_t> unlock;
+    for (const auto& [floorId, row] : assets->GetFloorUnlockings())
+      if (row && level >= row->Level) unlock.push_back(floorId);
+    for (int32_t floorId : unlock) static_cast<void>(RunTask(UnlockNewFloor(floorId)));
+  }
+  // The lock areas show whether the new level lets them be cleared.
+  RefreshRubbish();
 }
 
 void MaroviaBodyCtrl::OnAssetTypeComplete(AssetDeliveryType assetType) {

@@ -20,10 +20,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "facilities/core/Building.h"
 #include "facilities/core/BuildingManager.h"
-#include "game/body/MaroviaBodyCtrl.h"
 #include "game/popup/AutoPopLayerManger.h"
-#include "game/scene/SceneCreator.h"
-#include "game/scene/SceneCreatorMsg.h"
 #include "online/assetpack/RemoteAssetPackMgr.h"
 #include "online/track/TrackManager.h"
 #include "progression/missions/MissionManager.h"
@@ -113,24 +110,6 @@ class RecordingPacks : public RemoteAssetPackMgr {
   Calls& calls_;
 };
 
-// Hands out the ship body; asking for it is the model's step of refreshing the rubbish.
-class RecordingScene : public SceneCreator {
-  SYS_TYPE(RecordingScene, "Test.RecordingScene", SceneCreator)
- public:
-  explicit RecordingScene(Calls& calls) : calls_(calls) {
-    body_ = engine::Ref<MaroviaBodyCtrl>(engine::GameObject::Create("Body")->AddComponent<MaroviaBodyCtrl>());
-  }
-  std::any InvokeReturn(int32_t msgID, std::any defaultValue, const sys::Args&) override {
-    if (static_cast<SceneCreatorQuery>(msgID) != SceneCreatorQuery::GetMaroviaBody) return defaultValue;
-    calls_.push_back("RefreshRubbish");
-    return std::any(body_);
-  }
-
- private:
-  Calls& calls_;
-  engine::Ref<MaroviaBodyCtrl> body_;
-};
-
 // Counts the shows the pop-up queue gives the level-up panel.
 class RecordingLevelUp : public LevelUpdateUIExecutor {
   SYS_TYPE(RecordingLevelUp, "Test.RecordingLevelUp", LevelUpdateUIExecutor)
@@ -184,7 +163,6 @@ class NeighbourCallsTest : public SaveModelTest {
       s.Register<PortCollectionManager>(std::make_shared<RecordingPorts>(calls)).As<Vosk::IExecutor>();
       s.Register<LeaderboardSimulateManager>(std::make_shared<RecordingLeaderboard>(calls)).As<Vosk::IExecutor>();
       s.Register<RemoteAssetPackMgr>(std::make_shared<RecordingPacks>(calls)).As<Vosk::IExecutor>();
-      s.Register<SceneCreator>(std::make_shared<RecordingScene>(calls)).As<Vosk::IExecutor>();
       s.Register<MainUIExecutor>(std::make_shared<RecordingHudLog>(calls)).As<Vosk::IExecutor>();
       s.Register<LevelUpdateUIExecutor>(levelUpPanel).As<Vosk::IExecutor>();
     };
@@ -224,7 +202,8 @@ TEST_F(NeighbourCallsTest, LevelUpCallsEveryNeighbourInItsOrder) {
   });
   calls.clear();
   ASSERT_TRUE(model.AddExp(100, true));
-  const Calls afterEvent = {"NotifiRefreshUI", "MaroviaLevelUp", "FirstActivityOpen false", "AddPort", "RefreshRubbish",
+  // (The ship body refreshes its lock areas from its own level-up listener.)
+  const Calls afterEvent = {"NotifiRefreshUI", "MaroviaLevelUp", "FirstActivityOpen false", "AddPort",
                             "HUD RefreshCapacity", "RefreshEmployeeManagementInfo false"};
   // The missions listen to the level-up first (they were made before this test's listener).
   Calls expected = {"NotifiRefreshUI", "level-up event 2"};

@@ -13,6 +13,7 @@
 #include "platform/sim/AssetPackDeliverySim.h"
 #include "support/ContentPacks.h"
 #include "ui/building/BuildingOptionView.h"
+#include "ui/deck/LockAreaView.h"
 
 namespace {
 
@@ -95,6 +96,19 @@ TEST_F(MaroviaBodyCtrlTest, ALevelUpLoadsEveryDeckItReachesAndNoOther) {
   auto again = body->UnlockNewFloor(2);
   EXPECT_TRUE(again.IsCompletedSuccessfully());
   EXPECT_EQ(Ids(body), (std::vector<int32_t>{1, -1, 2}));
+}
+
+TEST_F(MaroviaBodyCtrlTest, ALevelUpRefreshesTheLockAreasOfTheLoadedDecks) {
+  save->PropertySaveData->Lv = 5;
+  MaroviaBodyCtrl* body = InitBody();
+  auto* deck2 = body->GetFloorDic().Find(2)->Get();
+  ASSERT_EQ(deck2->LockAreaViews.Count(), 1);
+  Marovia::LockAreaView* area = nullptr;
+  for (auto& [id, view] : deck2->LockAreaViews) area = view.Get();
+  ASSERT_NE(area, nullptr);
+  const int32_t before = area->RefreshCount();
+  save->CallOnLevelUp();
+  EXPECT_EQ(area->RefreshCount(), before + 1);
 }
 
 TEST_F(MaroviaBodyCtrlTest, ADeckWaitsForItsPackAndJoinsOnceThePackCompletes) {
