@@ -4,12 +4,15 @@
 // and the same test then checks that the files match.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/i18n/I18n.h"
@@ -1263,6 +1266,89 @@ const std::vector<Text>& Texts() {
       {"VisitorName_490004", "Passenger", "乘客"},
       {"VisitorName_490005", "Passenger", "乘客"},
       {"VisitorName_490006", "Passenger", "乘客"},
+      // Texts the code names directly.
+      {"Accelerate_des_accelerating", "Speeding up: {0}s left", "加速中：剩余{0}秒"},
+      {"Accelerate_des_full", "Sail {0}% faster for {1}s", "航行速度提升{0}%，持续{1}秒"},
+      {"Accelerate_title_surplus", "Left today: ", "今日剩余："},
+      {"Bname_101", "Cabins", "客舱"},
+      {"Bname_102", "Deluxe Cabins", "豪华客舱"},
+      {"Bname_103", "Presidential Suites", "总统套房"},
+      {"Build_des_advertisement", "Finish it now with diamonds or by watching an advert.", "使用钻石或观看广告即可立即完成。"},
+      {"Build_des_construction", "Under construction", "建造中"},
+      {"Destination_des_destination", "Sailing to {0}", "正在驶向{0}"},
+      {"Diy_des_Charging", "Charging time", "充能时间"},
+      {"Diy_des_Residentpassengers", "Residents", "住客"},
+      {"Diy_des_Residentpassengers2", "Residents", "住客"},
+      {"Diy_des_electric", "Power", "电力"},
+      {"Diy_des_max", "Max", "满级"},
+      {"Diy_des_next", "Level", "等级"},
+      {"Diy_des_passenger", "Guests served", "接待客容量"},
+      {"Diy_des_passenger2", "Residents", "住客"},
+      {"Diy_des_price", "Earnings", "收益"},
+      {"Diy_des_upgrade", "Upgrade", "升级"},
+      {"Diy_des_water", "Water", "水量"},
+      {"Event_des_belazy", "{1} is slacking off at the {0}! Wake them up to get back to work.", "{1}在{0}偷懒了！快叫醒他继续工作吧。"},
+      {"Facilities_des_condition1", "Hire the staff of this facility", "雇佣该设施的员工"},
+      {"Facilities_des_condition2", "Raise the staff of this facility", "提升该设施员工的等级"},
+      {"Facilities_des_describe1", "Staff this facility to run it on its own.", "为该设施配齐员工，即可自动运营。"},
+      {"Facilities_des_describe2", "Train the staff further to run it even better.", "继续培养员工，运营得更好。"},
+      {"Facilities_des_describe3", "{0} now runs on its own. Claim your reward!", "{0}已可自动运营，快领取奖励！"},
+      {"Facilities_des_describe4", "{0} now runs even better. Claim your reward!", "{0}的运营更上一层楼，快领取奖励！"},
+      {"Facilities_title_automation", "Automation", "自动化"},
+      {"Facilities_title_automation2", "Automation reward", "自动化奖励"},
+      {"Facilities_title_automation3", "Advanced automation", "高级自动化"},
+      {"Guide_text_47", "New passenger", "新乘客"},
+      {"Hangup_des_describe", "You were away for {0}h {1}m.{2}Here is what the ship earned.", "你离开了{0}小时{1}分钟。{2}这是游轮在此期间的收益。"},
+      {"Hangup_des_describe3", "Worked for{2}{0}h {1}m", "工作时长{2}{0}小时{1}分钟"},
+      {"Hangup_des_time", "{0}h", "{0}小时"},
+      {"Main_button_retry", "Retry", "重试"},
+      {"Main_des_boatman2", "Finish a running construction now to free an engineer.", "立即完成一项进行中的建造，即可空出一名工程师。"},
+      {"Main_des_boatman_limit", "You already have every engineer", "工程师数量已达上限"},
+      {"Main_des_people", "Passengers aboard and the ship's capacity", "船上乘客数与游轮容量"},
+      {"Main_des_tips", "This deck is locked. ", "该楼层尚未解锁，"},
+      {"Main_title_boatman", "Engineers", "工程师"},
+      {"Main_title_boatman2", "All engineers are busy", "工程师都在忙"},
+      {"Main_title_download", "Download resources", "下载资源"},
+      {"Main_title_fail", "Download failed", "下载失败"},
+      {"Main_title_timestop", "Paused", "已暂停"},
+      {"Manage_button_time", "{0} min", "{0}分钟"},
+      {"Manage_des_lobbymanager", "A lobby manager greets the passengers of deck {0} for you.", "大堂经理会替你接待{0}层的乘客。"},
+      {"Manage_des_remainder", "{0}s left", "剩余{0}秒"},
+      {"Manage_title_lobbymanager", "Lobby manager", "大堂经理"},
+      {"Map_button_cost", "Cost {0}", "花费{0}"},
+      {"Map_des_clear", " progress to unlock", "进度解锁"},
+      {"Map_des_time", "{0}min", "{0}分钟"},
+      {"Merge_des_name_1", "energy", "体力"},
+      {"Merge_des_tips1", "Upgrade the staff to make energy faster", "提升员工等级可以更快获得体力"},
+      {"Merge_des_tips2", "Every staff member is at the top level", "所有员工均已满级"},
+      {"OpenBox_des_prompt3", "The treasure cave is here!", "宝藏洞穴在这里！"},
+      {"Passenger_des_notsatisfiable", "This room does not suit {0}", "该房间不满足{0}的入住要求"},
+      {"Passenger_des_tips", "Pick a room for the passenger to check in.", "为乘客选择一间房间入住。"},
+      {"Passenger_des_tips2", "Pick a room for the passenger to check in. {0}x{1}", "为乘客选择一间房间入住。{0}x{1}"},
+      {"Passenger_des_vacant", "Vacant", "空缺"},
+      {"Port_button_enter", "Enter", "进入"},
+      {"Port_des_notinvested", "Not invested", "未投资"},
+      {"Port_des_prompt", "The next investment opens in {0}", "{0}后可再次投资"},
+      {"PuzzleMatch_des_prompt3", "The sort lab is here!", "分类实验室在这里！"},
+      {"Settlement_button_reward", "Claim ", "领取"},
+      {"Settlement_des_high", "The more passengers aboard and the better their rooms, the more the voyage earns.", "船上乘客越多、房间越好，航行收益就越高。"},
+      {"Solicit_button_again", "Recruit again", "再次招募"},
+      {"Solicit_des_Solicited", "Recruiting is done for this port", "本港口的招募已完成"},
+      {"Solicit_des_alreadyfull", "Every room is full", "房间已全部住满"},
+      {"Solicit_des_illustrate2", "Recruit {0} more times to meet {1}", "再招募{0}次即可遇见{1}"},
+      {"Solicit_des_nonumber", "No recruits left", "招募次数已用完"},
+      {"Solicit_des_vacancy", "Some rooms are empty", "还有空房间"},
+      {"Solicit_title_explanation", "About recruiting", "招募说明"},
+      {"Staff_button_check", "View", "查看"},
+      {"Staff_button_employment", "Hire", "雇佣"},
+      {"Staff_des_unemployed", "Not hired", "未雇佣"},
+      {"Staff_des_unlockingconditions", "Unlocks when the building reaches level {0}", "建筑达到{0}级解锁"},
+      {"Staff_title_better", "Unlocked", "已解锁"},
+      {"Task_button_afoot", "In progress", "进行中"},
+      {"VisitorEvent_400010", "Rent", "房租"},
+      {"VisitorEvent_400019", "An empty cabin earns nothing: check a passenger in.", "空置的客舱没有收益，快安排乘客入住吧。"},
+      {"VisitorEvent_400020", "An empty deluxe cabin earns nothing: check a passenger in.", "空置的豪华客舱没有收益，快安排乘客入住吧。"},
+      {"VisitorEvent_400021", "An empty presidential suite earns nothing: check a passenger in.", "空置的总统套房没有收益，快安排乘客入住吧。"},
   };
   return texts;
 }
@@ -1356,6 +1442,86 @@ TEST_F(BundledLanguageTablesTest, TemplateLabelsThatNameAKeyAreLocalized) {
     walk(walk, sys::TryParseJson(text), entry.path().lexically_relative(root).string());
   }
   EXPECT_TRUE(bare.empty()) << ::testing::PrintToString(bare);
+}
+
+// The literal keys the code hands to the text look-ups, each with the place that names it. A
+// literal joined to a run-time part ("Bname_" + id) is a prefix, not a key, and an empty literal
+// is a missing row's fallback; both are left out.
+struct NamedKey {
+  std::string key;
+  std::string where;
+};
+
+bool IdentifierChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
+
+// The string literals at the top level of the argument that starts at `at`, up to its comma or
+// closing parenthesis.
+std::vector<std::pair<std::string, size_t>> FirstArgumentLiterals(const std::string& text, size_t at) {
+  std::vector<std::pair<std::string, size_t>> literals;
+  int depth = 0;
+  bool joined = false;  // the literal just read is followed or preceded by a '+'
+  for (size_t i = at; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c == '"' || c == '\'') {
+      size_t j = i + 1;
+      while (j < text.size() && text[j] != c) j += text[j] == '\\' ? 2 : 1;
+      if (c == '"' && depth == 0) {
+        size_t next = j + 1;
+        while (next < text.size() && std::isspace(static_cast<unsigned char>(text[next]))) ++next;
+        if (!joined && (next >= text.size() || text[next] != '+')) literals.emplace_back(text.substr(i + 1, j - i - 1), i);
+      }
+      i = j;
+      continue;
+    }
+    if (c == '+') joined = true;
+    if (c == '(' || c == '[' || c == '{') ++depth;
+    if (c == ')' || c == ']' || c == '}') {
+      if (depth == 0) break;
+      --depth;
+    }
+    if (c == ',' && depth == 0) break;
+    if ((c == '?' || c == ':') && depth == 0) joined = false;
+  }
+  return literals;
+}
+
+std::vector<NamedKey> KeysNamedInSources(const std::filesystem::path& src) {
+  static const char* const calls[] = {"HudText::Get", "HudText::Format", "Localised", "LocalisedFormat"};
+  std::vector<NamedKey> named;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(src)) {
+    const auto ext = entry.path().extension();
+    if (ext != ".cpp" && ext != ".h") continue;
+    std::ifstream in(entry.path());
+    const std::string text((std::istreambuf_iterator<char>(in)), {});
+    for (const char* call : calls) {
+      const std::string name(call);
+      for (size_t at = text.find(name); at != std::string::npos; at = text.find(name, at + 1)) {
+        if (at > 0 && IdentifierChar(text[at - 1])) continue;
+        size_t open = at + name.size();
+        while (open < text.size() && std::isspace(static_cast<unsigned char>(text[open]))) ++open;
+        if (open >= text.size() || text[open] != '(') continue;
+        for (const auto& [key, pos] : FirstArgumentLiterals(text, open + 1)) {
+          if (key.empty()) continue;
+          const auto line = std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(pos), '\n') + 1;
+          named.push_back({key, "src/" + entry.path().lexically_relative(src).generic_string() + ":" + std::to_string(line)});
+        }
+      }
+    }
+  }
+  return named;
+}
+
+// A key the code names itself and no table holds reaches the player as the raw key.
+TEST_F(BundledLanguageTablesTest, EveryKeyTheCodeNamesHasAText) {
+  std::set<std::string> keys;
+  for (const Text& t : Texts()) keys.insert(t.key);
+  const auto src = (std::filesystem::path(testsupport::BundledAssetsDir()) / ".." / "src").lexically_normal();
+  const auto named = KeysNamedInSources(src);
+  ASSERT_FALSE(named.empty()) << "no text look-ups found under " << src;
+  std::vector<std::string> missing;
+  for (const auto& n : named)
+    if (!keys.count(n.key)) missing.push_back(n.where + " names " + n.key);
+  EXPECT_TRUE(missing.empty()) << ::testing::PrintToString(missing);
 }
 
 }  // namespace

@@ -66,7 +66,7 @@ TEST_F(DiyEmpItemTest, TheCardShowsTheHiredLevelOrTheVacantSeat) {
   const Case cases[] = {
       {"last level", 3, "<color=#BC3400>Max</color>"},
       {"below the last level", 1, "<color=#13A814>Lv1</color>"},
-      {"vacant", 0, "<color=#523C23></color>"},
+      {"vacant", 0, "<color=#523C23>Vacant</color>"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -118,7 +118,7 @@ TEST_F(PortInvestPanelTest, AnOptionAboveThePortLevelIsGreyedWithTheProgressItNe
     const char* note;
     const char* button;
   };
-  for (const Case& c : {Case{2, true, "50%", "btn_low_transparent"}, Case{3, false, "", "btn_green"}}) {
+  for (const Case& c : {Case{2, true, "50% progress to unlock", "btn_low_transparent"}, Case{3, false, "", "btn_green"}}) {
     SCOPED_TRACE(c.level);
     SetLevel(c.level);
     auto* card = Make<PortInvestInfoItem>("Option");

@@ -56,7 +56,7 @@ TEST_F(EmployeeAttributesViewTest, TheManagerCardShowsVacantLevelOrMax) {
     bool head;
   };
   const Case cases[] = {
-      {"vacant", 0, "<color=#523C23>Passenger_des_vacant</color>", EmployeeAttributesView::VacantManagerBg, false},
+      {"vacant", 0, "<color=#523C23>Vacant</color>", EmployeeAttributesView::VacantManagerBg, false},
       {"below the last row", 3, "<color=#13A814>Lv3</color>", EmployeeAttributesView::HiredBg, true},
       {"at the last row", kLevels, "<color=#BC3400>Max</color>", EmployeeAttributesView::HiredBg, true},
   };
@@ -115,8 +115,8 @@ TEST_F(EmployeeAttributesViewTest, HiringStageShowsProgressConditionAndReward) {
   EXPECT_FALSE(view->receiveBtn->gameObject()->activeSelf());
   EXPECT_FALSE(view->receiveBtnTips->gameObject()->activeSelf());
   EXPECT_EQ(view->ReceiveBgSpName(), "btn_white");
-  EXPECT_EQ(view->conditionText->text(), "Facilities_des_condition1");
-  EXPECT_EQ(view->DescribeStr(), "Facilities_des_describe1");
+  EXPECT_EQ(view->conditionText->text(), "Hire the staff of this facility");
+  EXPECT_EQ(view->DescribeStr(), "Staff this facility to run it on its own.");
   EXPECT_EQ(view->rewardText->text(), "+20");
 }
 
@@ -131,7 +131,7 @@ TEST_F(EmployeeAttributesViewTest, PayingTheWaitingRewardsKeepsTheBuildingPanelO
   EXPECT_TRUE(view->receiveBtnTips->gameObject()->activeSelf());
   EXPECT_FALSE(view->progressObj->gameObject()->activeSelf());
   EXPECT_EQ(view->ReceiveBgSpName(), "btn_green");
-  EXPECT_EQ(view->DescribeStr(), "Facilities_des_describe3");
+  EXPECT_EQ(view->DescribeStr(), "<color=#22BED1></color> now runs on its own. Claim your reward!");
 
   view->ReceiveClick();
   EXPECT_EQ(save->GetDiamond(), 20);
@@ -147,7 +147,7 @@ TEST_F(EmployeeAttributesViewTest, PayingTheWaitingRewardsKeepsTheBuildingPanelO
   view->Refresh();
   EXPECT_TRUE(view->progressObj->gameObject()->activeSelf());
   EXPECT_FALSE(view->receiveBtn->gameObject()->activeSelf());
-  EXPECT_EQ(view->conditionText->text(), "Facilities_des_condition2");
+  EXPECT_EQ(view->conditionText->text(), "Raise the staff of this facility");
   EXPECT_EQ(view->rewardText->text(), "+50");
   EXPECT_EQ(view->progreeText->text(), "10%") << "two of twenty levels";
 
@@ -157,7 +157,7 @@ TEST_F(EmployeeAttributesViewTest, PayingTheWaitingRewardsKeepsTheBuildingPanelO
   facility->AllEmployeeMaxLv(false);
   view->Refresh();
   EXPECT_TRUE(view->receiveBtn->gameObject()->activeSelf());
-  EXPECT_EQ(view->DescribeStr(), "Facilities_des_describe4");
+  EXPECT_EQ(view->DescribeStr(), "<color=#22BED1></color> now runs even better. Claim your reward!");
   view->ReceiveClick();
   EXPECT_EQ(save->GetDiamond(), 70);
   ASSERT_EQ(recTrack->gains.size(), 2u);

@@ -91,7 +91,7 @@ TEST_F(EmployeeAutomationPanelTest, TheWaitingRewardIsPaidOnceAndTheNextStageFol
   Hire(kCashier, 1);
   ASSERT_TRUE(facility->IsFullStaff(false));
   auto* panel = Open(true);
-  EXPECT_EQ(panel->titleText->text(), "Facilities_title_automation2");
+  EXPECT_EQ(panel->titleText->text(), "Automation reward");
   EXPECT_EQ(panel->ReceiveBgSpName(), "btn_green");
   EXPECT_EQ(panel->rewardText->text(), "+20");
   EXPECT_TRUE(panel->Tips->gameObject()->activeSelf());
@@ -104,7 +104,7 @@ TEST_F(EmployeeAutomationPanelTest, TheWaitingRewardIsPaidOnceAndTheNextStageFol
   EXPECT_EQ(save->GetDiamond(), 20) << "nothing waits any more";
 
   auto* next = Open(false);
-  EXPECT_EQ(next->titleText->text(), "Facilities_title_automation3");
+  EXPECT_EQ(next->titleText->text(), "Advanced automation");
   EXPECT_EQ(next->rewardText->text(), "+50");
   EXPECT_EQ(next->ReceiveBgSpName(), "btn_white");
   EXPECT_EQ(next->progreeText->text(), "10%") << "two of twenty levels";

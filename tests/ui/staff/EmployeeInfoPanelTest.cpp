@@ -97,7 +97,7 @@ TEST_F(EmployeeInfoPanelTest, AnUnhiredStaffMemberShowsTheHireLookAndTheFirstPri
   ASSERT_EQ(panel->SkillLines().size(), 1u);
   EXPECT_EQ(panel->SkillLines()[0].current, "0s");
   EXPECT_EQ(panel->ActionIconSpName(), "ic_employee_add_s");
-  EXPECT_EQ(panel->actionBtnText->text(), "Staff_button_employment");
+  EXPECT_EQ(panel->actionBtnText->text(), "Hire");
   ASSERT_EQ(panel->CostViews().size(), 1u);
   EXPECT_EQ(panel->CostViews()[0]->Consumption().Cost, 10);
   EXPECT_TRUE(panel->CostViews()[0]->Warning()) << "no coins held";

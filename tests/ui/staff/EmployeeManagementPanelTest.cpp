@@ -160,10 +160,10 @@ TEST_F(EmployeeManagementPanelTest, ItemsReadMaxUpgradeCheckOrUnemployed) {
     const char* button;
     const char* bg;
   };
-  const Row rows[] = {{kWaiter, "Diy_des_max", "Staff_button_check", ""},
-                      {kCashier, "Lv.2", "Diy_des_upgrade", "btn_yellow"},
-                      {kManager, "Lv.3", "Staff_button_check", "btn_green"},
-                      {300003, "Staff_des_unemployed", "", ""}};
+  const Row rows[] = {{kWaiter, "Max", "View", ""},
+                      {kCashier, "Lv.2", "Upgrade", "btn_yellow"},
+                      {kManager, "Lv.3", "View", "btn_green"},
+                      {300003, "Not hired", "", ""}};
   for (const Row& r : rows) {
     SCOPED_TRACE(r.eId);
     EmployeeManagementItem* item = ItemOf(panel, r.eId);

@@ -103,7 +103,7 @@ TEST_F(LobbyMgrPopUpsTest, AdvertsCountPerDayAndTheLastOneSchedulesTheReminder) 
   auto* panel = OpenBuy();
   EXPECT_TRUE(Shown(panel->adBuyBtn.Get()));
   EXPECT_TRUE(Shown(panel->diamondBuyBtn.Get()));
-  EXPECT_EQ(panel->adLimintText->text(), "Accelerate_title_surplus3/3");
+  EXPECT_EQ(panel->adLimintText->text(), "Left today: 3/3");
   panel->OnHide();
 
   record->ADCount = 2;
