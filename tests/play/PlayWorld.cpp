@@ -62,12 +62,8 @@ constexpr int kReportedBreaches = 3;
 // Error lines that are not faults of the game, each with its reason. A flow that provokes one on
 // purpose allows it itself (AllowErrorLine).
 const std::vector<runner::AllowedLine> kAllowedErrorLines = {
-    {"Building/DiyItem/Atlas/", "the bundled data has the decoration atlas of the restaurant only: the other "
-                                "kinds' building panels load theirs and log its absence (a data gap, not a jam)"},
     {"IllustratedType Error", "the collection book's port tab has no list of its own: selecting it logs this "
                               "and shows the empty page, as the book is made"},
-    {"DIYAtlas is null", "the restaurant's decoration atlas lacks the staff card's empty head: the card logs it "
-                         "and shows no picture (a data gap, not a jam)"},
 };
 
 Vosk::ILifeScope* Game() { return Vosk::LifetimeScopeHelper::GetLifeScope<Marovia::MaroviaLifetimeScope>(); }
