@@ -1,11 +1,8 @@
-#include <optional>
 #include <string>
 #include <vector>
 
-#include "engine/app/Screen.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/UiTestDriver.h"
-#include "engine/ui/Camera.h"
 #include "game/state/MaroviaManager.h"
 #include "play/PlayWorld.h"
 #include "ui/building/BuildingOptionView.h"
@@ -27,44 +24,6 @@ class KindsPlayTest : public PlayTest {
     return icon && icon->gameObject()->activeInHierarchy() ? icon->gameObject() : nullptr;
   }
 
-  // Drags the deck until the slot's build icon shows at a free spot of the screen, as a player
-  // pans to a slot that the HUD covers; true when a tap there reaches it.
-  bool BringIntoView(int32_t bId) {
-    for (int attempt = 0; attempt < 4; ++attempt) {
-      engine::GameObject* target = BuildIcon(bId);
-      if (!target) return false;
-      engine::Camera* cam = engine::Camera::main();
-      if (!cam) return false;
-      const engine::Vector3 screen = cam->WorldToScreenPoint(target->transform()->position());
-      const std::optional<engine::Vector2> at = engine::Vector2(screen.x, screen.y);
-      // The icon counts as reachable only on the screen, where a finger can be.
-      const float w = static_cast<float>(engine::Screen::width()), h = static_cast<float>(engine::Screen::height());
-      const bool onScreen = at->x > 0.0f && at->x < w && at->y > 0.0f && at->y < h;
-      engine::GameObject* hit = onScreen ? engine::UiTestDriver::HitAt(*at) : nullptr;
-      if (hit && hit->transform()->IsChildOf(target->transform())) return true;
-      // The free spot nearest the icon, with room around it, where nothing takes the finger.
-      auto clear = [](engine::Vector2 p) {
-        for (float dx : {-40.0f, 0.0f, 40.0f})
-          for (float dy : {-40.0f, 0.0f, 40.0f})
-            if (engine::UiTestDriver::HitAt(p + engine::Vector2(dx, dy))) return false;
-        return true;
-      };
-      std::optional<engine::Vector2> free;
-      float best = 0.0f;
-      for (int i = 1; i < 16; ++i)
-        for (int j = 1; j < 9; ++j) {
-          const engine::Vector2 p(w * static_cast<float>(i) / 16.0f, h * static_cast<float>(j) / 9.0f);
-          if (!clear(p)) continue;
-          const float d = engine::Vector2::Distance(p, *at);
-          if (!free || d < best) free = p, best = d;
-        }
-      if (!free) return false;
-      engine::UiTestDriver::DragAt(*free, *free + (*free - *at), 10);
-      Run(1.0);
-    }
-    return false;
-  }
-
   // A facility whose staff is complete offers its automation reward as it opens; the player
   // closes the offer.
   void Dismiss() {
@@ -84,7 +43,7 @@ class KindsPlayTest : public PlayTest {
         TapWhenShown(deckButton);
         Run(1.0);
       }
-      ASSERT_TRUE(BringIntoView(bId)) << "the build icon cannot be reached";
+      ASSERT_TRUE(PanUntilReachable([bId] { return BuildIcon(bId); })) << "the build icon cannot be reached";
       Tap(Icon(bId));
       ASSERT_TRUE(RunUntil([] { return PanelOpenNamed("DiyPanel"); }, 5.0)) << "no building panel";
       TapWhenShown("buildingBtn");

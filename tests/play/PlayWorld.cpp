@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <sstream>
 
 #include "AssetsOverlay.h"
@@ -17,6 +18,8 @@
 #include "data/records/VisitorRecords.h"
 #include "data/save/MaroviaSaveModel.h"
 #include "engine/app/Application.h"
+#include "engine/app/Screen.h"
+#include "engine/ui/Camera.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -233,6 +236,42 @@ std::string PlayTest::Tap(const std::string& path) {
   c.verb = "tap";
   c.argument = path;
   return runner::RunCommand(c, frame_);
+}
+
+bool PlayTest::PanUntilReachable(const std::function<engine::GameObject*()>& target) {
+  for (int attempt = 0; attempt < 4; ++attempt) {
+    engine::GameObject* object = target();
+    engine::Camera* cam = engine::Camera::main();
+    if (!object || !cam) return false;
+    const engine::Vector3 screen = cam->WorldToScreenPoint(object->transform()->position());
+    const engine::Vector2 at(screen.x, screen.y);
+    // Reachable only on the screen, where a finger can be.
+    const float w = static_cast<float>(engine::Screen::width()), h = static_cast<float>(engine::Screen::height());
+    if (at.x > 0.0f && at.x < w && at.y > 0.0f && at.y < h) {
+      engine::GameObject* hit = engine::UiTestDriver::HitAt(at);
+      if (hit && hit->transform()->IsChildOf(object->transform())) return true;
+    }
+    // The free spot nearest the object, with room around it, where nothing takes the finger.
+    auto clear = [](engine::Vector2 p) {
+      for (float dx : {-40.0f, 0.0f, 40.0f})
+        for (float dy : {-40.0f, 0.0f, 40.0f})
+          if (engine::UiTestDriver::HitAt(p + engine::Vector2(dx, dy))) return false;
+      return true;
+    };
+    std::optional<engine::Vector2> free;
+    float best = 0.0f;
+    for (int i = 1; i < 16; ++i)
+      for (int j = 1; j < 9; ++j) {
+        const engine::Vector2 p(w * static_cast<float>(i) / 16.0f, h * static_cast<float>(j) / 9.0f);
+        if (!clear(p)) continue;
+        const float d = engine::Vector2::Distance(p, at);
+        if (!free || d < best) free = p, best = d;
+      }
+    if (!free) return false;
+    engine::UiTestDriver::DragAt(*free, *free + (*free - at), 10);
+    Run(1.0);
+  }
+  return false;
 }
 
 std::string PlayTest::TapWhenShown(const std::string& path, double maxSeconds) {

@@ -107,6 +107,9 @@ class PlayTest : public testsupport::WorldTest {
 
   // The runner's commands: what they report ("tap sailBtn -> sailBtn").
   std::string Tap(const std::string& path);
+  // Pans the deck from a free spot of the screen (as a player drags past the HUD) until the
+  // object `target` answers shows on the screen where a tap reaches it; true once it does.
+  bool PanUntilReachable(const std::function<engine::GameObject*()>& target);
   // Waits (up to `maxSeconds`) until an active object matches the path, lets it settle for
   // kSettleSeconds, then taps it; a failure when it never shows.
   std::string TapWhenShown(const std::string& path, double maxSeconds = 10.0);

@@ -2,7 +2,6 @@
 // opens on it, the upgrade is paid, the engineer's bar offers the speed-up, and the panel then
 // shows the kind at its top level. The save is a level-16 ship with every kind one level short of
 // its last, the power and water rooms at level 9 and coins for every step.
-#include <optional>
 #include <string>
 
 #include "data/config/records/BuildingConfigRecords.h"
@@ -24,44 +23,6 @@ namespace {
 
 class UpgradesPlayTest : public PlayTest {
  protected:
-  static bool Reachable(engine::GameObject* target, engine::Vector2 at) {
-    const float w = static_cast<float>(engine::Screen::width()), h = static_cast<float>(engine::Screen::height());
-    if (at.x <= 0.0f || at.x >= w || at.y <= 0.0f || at.y >= h) return false;
-    engine::GameObject* hit = engine::UiTestDriver::HitAt(at);
-    return hit && hit->transform()->IsChildOf(target->transform());
-  }
-
-  // Pans the deck from a free spot until the target shows where a tap reaches it.
-  bool BringIntoView(engine::GameObject* target) {
-    for (int attempt = 0; attempt < 4 && target; ++attempt) {
-      engine::Camera* cam = engine::Camera::main();
-      if (!cam) return false;
-      const engine::Vector3 screen = cam->WorldToScreenPoint(target->transform()->position());
-      const engine::Vector2 at(screen.x, screen.y);
-      if (Reachable(target, at)) return true;
-      const float w = static_cast<float>(engine::Screen::width()), h = static_cast<float>(engine::Screen::height());
-      auto clear = [](engine::Vector2 p) {
-        for (float dx : {-40.0f, 0.0f, 40.0f})
-          for (float dy : {-40.0f, 0.0f, 40.0f})
-            if (engine::UiTestDriver::HitAt(p + engine::Vector2(dx, dy))) return false;
-        return true;
-      };
-      std::optional<engine::Vector2> free;
-      float best = 0.0f;
-      for (int i = 1; i < 16; ++i)
-        for (int j = 1; j < 9; ++j) {
-          const engine::Vector2 p(w * static_cast<float>(i) / 16.0f, h * static_cast<float>(j) / 9.0f);
-          if (!clear(p)) continue;
-          const float d = engine::Vector2::Distance(p, at);
-          if (!free || d < best) free = p, best = d;
-        }
-      if (!free) return false;
-      engine::UiTestDriver::DragAt(*free, *free + (*free - at), 10);
-      Run(1.0);
-    }
-    return false;
-  }
-
   static std::string Where(engine::GameObject* target) {
     engine::Camera* cam = engine::Camera::main();
     if (!cam) return "no camera";
@@ -138,7 +99,7 @@ TEST_F(UpgradesPlayTest, EveryKindIsTakenToItsLastLevel) {
     Run(kSettleSeconds);
     Dismiss();
     ASSERT_TRUE(held && held->progressBtn);
-    ASSERT_TRUE(BringIntoView(held->progressBtn->gameObject())) << "the engineer's bar cannot be reached: " << Where(held->progressBtn->gameObject())
+    ASSERT_TRUE(PanUntilReachable([held] { return held ? held->progressBtn->gameObject() : nullptr; })) << "the engineer's bar cannot be reached: " << Where(held->progressBtn->gameObject())
         << ::testing::PrintToString(OpenPanels());
     // The scene's taps are throttled: the player waits a moment after the last one.
     Run(kSettleSeconds);
