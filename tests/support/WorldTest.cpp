@@ -1,10 +1,12 @@
 #include "support/WorldTest.h"
 
+#include <algorithm>
 #include <atomic>
 #include <random>
 
 #include "engine/app/Application.h"
 #include "engine/core/Debug.h"
+#include "engine/templates/Template.h"
 #include "runtime/core/BoxRead.h"
 #include "runtime/core/Clock.h"
 #include "runtime/core/StaticState.h"
@@ -13,6 +15,17 @@
 namespace testsupport {
 
 std::string BundledAssetsDir() { return MAROVIA_ASSETS_DIR; }
+
+std::vector<std::filesystem::path> BundledTemplateFiles() {
+  std::vector<std::filesystem::path> found;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(BundledAssetsDir())) {
+    if (entry.is_regular_file() && entry.path().extension() == engine::Template::kFileExtension) {
+      found.push_back(entry.path());
+    }
+  }
+  std::sort(found.begin(), found.end());
+  return found;
+}
 
 void ResetWorld() {
   sys::StaticState::ResetAll();

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace testsupport {
 
@@ -31,6 +32,8 @@ class WorldTest : public ::testing::Test {
 
 // The bundled assets folder of this checkout (assets/).
 std::string BundledAssetsDir();
+// Every template file bundled there, sorted.
+std::vector<std::filesystem::path> BundledTemplateFiles();
 
 // Resets the world as WorldTest does, for tests that cannot derive from it.
 void ResetWorld();

@@ -20,20 +20,9 @@ namespace {
 
 class BundledTemplatesTest : public testsupport::WorldTest {};
 
-std::vector<std::filesystem::path> BundledTemplates() {
-  std::vector<std::filesystem::path> found;
-  for (const auto& entry : std::filesystem::recursive_directory_iterator(testsupport::BundledAssetsDir())) {
-    if (entry.is_regular_file() && entry.path().extension() == engine::Template::kFileExtension) {
-      found.push_back(entry.path());
-    }
-  }
-  std::sort(found.begin(), found.end());
-  return found;
-}
-
 TEST_F(BundledTemplatesTest, EveryTemplateBuildsWithoutWarnings) {
   engine::Debug::SetEcho(false);
-  const auto templates = BundledTemplates();
+  const auto templates = testsupport::BundledTemplateFiles();
   ASSERT_FALSE(templates.empty());
   auto* holder = engine::GameObject::Create("holder");
   holder->SetActive(false);

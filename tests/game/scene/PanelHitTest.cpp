@@ -168,17 +168,6 @@ class PanelHitTest : public testsupport::WorldTest {
   }
 };
 
-std::vector<std::filesystem::path> BundledTemplates() {
-  std::vector<std::filesystem::path> found;
-  for (const auto& entry : std::filesystem::recursive_directory_iterator(testsupport::BundledAssetsDir())) {
-    if (entry.is_regular_file() && entry.path().extension() == engine::Template::kFileExtension) {
-      found.push_back(entry.path());
-    }
-  }
-  std::sort(found.begin(), found.end());
-  return found;
-}
-
 std::unique_ptr<engine::Template> Read(const std::filesystem::path& path) {
   std::ifstream in(path);
   std::stringstream text;
@@ -191,7 +180,7 @@ std::unique_ptr<engine::Template> Read(const std::filesystem::path& path) {
 
 TEST_F(PanelHitTest, EveryActiveButtonTakesATapAtItsCentre) {
   int panels = 0;
-  for (const auto& path : BundledTemplates()) {
+  for (const auto& path : testsupport::BundledTemplateFiles()) {
     auto original = Read(path);
     if (!original) continue;
     const std::string panel = path.stem().string();
@@ -211,7 +200,7 @@ TEST_F(PanelHitTest, EveryActiveButtonTakesATapAtItsCentre) {
 // A copy of a panel with an image laid over one of its buttons is caught, on every screen.
 TEST_F(PanelHitTest, ACoveringImageIsFound) {
   std::filesystem::path path;
-  for (const auto& p : BundledTemplates()) {
+  for (const auto& p : testsupport::BundledTemplateFiles()) {
     if (p.stem() == "SettingPanel") path = p;
   }
   ASSERT_FALSE(path.empty());
