@@ -108,7 +108,7 @@ TEST_F(EventPopupsPlay, ALostItemRequestStartsTheSearchAndItsReminderNeverEndsIt
     const SailingEventType t = Reserved(G::FindTreasure);
     return t == SailingEventType::BowTie || t == SailingEventType::Headset || t == SailingEventType::Guitar;
   };
-  ASSERT_TRUE(RunUntil([&] { return lostItem() && Shown("treasureEventBtn"); }, 900.0)) << "no lost item by " << Now() << " s";
+  ASSERT_TRUE(TendUntil([&] { return lostItem() && Shown("treasureEventBtn"); }, 900.0)) << "no lost item by " << Now() << " s";
   if (RunUntil([] { return PanelOpenNamed("TutorialPanel"); }, 2.0)) {
     TapWhenShown("TutorialPanel(Clone)/skipBtn");
     ASSERT_TRUE(RunUntil([] { return !PanelOpenNamed("TutorialPanel"); }, 2.0));
@@ -164,7 +164,7 @@ TEST_F(EventPopupsPlay, TheTreasureBoxsAdvertOpensTheBoxPresentsThePrizeAndClose
   ASSERT_TRUE(RunUntil([] { return PanelOpenNamed("SailingPopUpPanel"); }, 5.0)) << "no departure";
   DeclineFirstPurchase();
   using G = Marovia::EventControlGroup;
-  ASSERT_TRUE(RunUntil([this] { return Reserved(G::FindTreasure) == SailingEventType::Treasure && Shown("treasureEventBtn"); },
+  ASSERT_TRUE(TendUntil([this] { return Reserved(G::FindTreasure) == SailingEventType::Treasure && Shown("treasureEventBtn"); },
                        900.0))
       << "no treasure box by " << Now() << " s";
   TapWhenShown("treasureEventBtn", 10.0);
@@ -241,7 +241,7 @@ TEST_F(EventPopupsPlay, ASightIsAnnouncedPhotographedAndRewardedAndTheEventEnds)
     const auto t = static_cast<int32_t>(Group1());
     return t >= static_cast<int32_t>(SailingEventType::Hot_Air_Balloon) && t <= static_cast<int32_t>(SailingEventType::Dolphin);
   };
-  ASSERT_TRUE(RunUntil([&] { return sight() && Shown("sailingEventBtn"); }, 1100.0)) << "no sight by " << Now() << " s";
+  ASSERT_TRUE(TendUntil([&] { return sight() && Shown("sailingEventBtn"); }, 1100.0)) << "no sight by " << Now() << " s";
   const SailingEventType kind = Group1();
   // The bar's button turns to the visitor who spotted it and opens the announcement.
   TapWhenShown("sailingEventBtn", 10.0);

@@ -94,6 +94,7 @@ TEST_F(FailingDiskPlay, AFullDiskDuringAPortBuildLosesNoBuildingOrPassenger) {
 TEST_F(FailingDiskPlay, AFullDiskDuringADepartureLosesNoPassengerOnceFreed) {
   Start("voyage-ready");
   const std::set<int32_t> buildings = BuildingIds();
+  const int32_t before = Where().aboard;
   std::set<int32_t> aboard;
   std::string missing;
   {
@@ -101,7 +102,7 @@ TEST_F(FailingDiskPlay, AFullDiskDuringADepartureLosesNoPassengerOnceFreed) {
     disk.Set(State::Full);
     SetSail();
     DeclineFirstPurchase();
-    ASSERT_TRUE(RunUntil([this] { return Where().onWharf == 0 && Where().aboard > 8; }, 60.0)) << "no boarding";
+    ASSERT_TRUE(RunUntil([&] { return Where().onWharf == 0 && Where().aboard > before; }, 60.0)) << "no boarding";
     Run(10.0);
     EXPECT_GT(disk.Refused(), 0);
     disk.Set(State::Working);

@@ -41,7 +41,7 @@ class GuestGamesPlay : public PlayTest {
     ASSERT_TRUE(RunUntil([] { return PanelOpenNamed("SailingPopUpPanel"); }, 5.0)) << "no departure";
     DeclineFirstPurchase();
     // The request shows on the event bar (another passenger's tip bubble may show before it).
-    ASSERT_TRUE(RunUntil([this] { return Shown("treasureEventBtn"); }, 600.0)) << "no request by " << Now() << " s";
+    ASSERT_TRUE(TendUntil([this] { return Shown("treasureEventBtn"); }, 600.0)) << "no request by " << Now() << " s";
     const std::string tapped = TapWhenShown("treasureEventBtn");
     ASSERT_TRUE(RunUntil([this] { return PanelOpen("GuestGamePanel"); }, 3.0))
         << "the bubble opened no game (" << tapped << "; request " << static_cast<int>(Save().VisitorEventSaveData->TreasureEventType) << ")";

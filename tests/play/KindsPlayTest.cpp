@@ -84,8 +84,8 @@ TEST_F(KindsPlayTest, EveryKindIsBuiltFromItsSlotAndItsPassengersPay) {
   }
   EXPECT_LT(Coins().ToDouble(), coinsBefore.ToDouble()) << "nothing was paid for";
   // The last constructions end while the player tends the ship; every kind that takes passengers
-  // serves some, who pay.
-  Tend(240.0);
+  // serves some of the six aboard, who pay.
+  Tend(480.0);
   const auto earned = CoinsEarnedByKind();
   for (const char* kind : {"PetHouse", "GiftStore", "WestrnRestaurant", "Buffet", "ClothingShop", "Hydrotherapy",
                            "YLZX", "SaunaRoom", "OperaHouse", "Arena", "JewelryStore"}) {

@@ -231,6 +231,16 @@ void PlayTest::Tend(double seconds, double every) {
   }
 }
 
+bool PlayTest::TendUntil(const std::function<bool()>& done, double maxSeconds, double every) {
+  const double end = Now() + maxSeconds;
+  while (Now() + frame_ / 2.0 < end) {
+    if (done()) return true;
+    Bubbles();
+    if (RunUntil(done, std::min(every, end - Now()))) return true;
+  }
+  return done();
+}
+
 std::string PlayTest::Tap(const std::string& path) {
   runner::ScriptCommand c;
   c.verb = "tap";

@@ -104,6 +104,10 @@ class PlayTest : public testsupport::WorldTest {
   // Plays for `seconds`, running the runner's `bubbles` every `every` seconds, as a player
   // tending the ship would.
   void Tend(double seconds, double every = 5.0);
+  // Tends so until `done` holds (false when `maxSeconds` pass first); the bubbles are tapped only
+  // while it does not. Diners wait for their pay bubbles, so a flow waiting for passengers to
+  // stroll the decks (their requests, the foredeck's sights) waits this way.
+  bool TendUntil(const std::function<bool()>& done, double maxSeconds, double every = 5.0);
 
   // The runner's commands: what they report ("tap sailBtn -> sailBtn").
   std::string Tap(const std::string& path);

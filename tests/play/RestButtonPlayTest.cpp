@@ -11,7 +11,14 @@ constexpr const char* kRestButton = "eventBtnControl/restSlot/RestCon/restConBtn
 
 TEST_F(PlayTest, TheRestButtonOpensTheIdleStaffPopUp) {
   Start("voyage-ready");
-  ASSERT_TRUE(RunUntil([&] { return Shown(kRestButton); }, 300.0)) << "no member of staff went idle";
+  // Staff tire of serving: at port only the room's resident is aboard, so the ship sails with its
+  // recruits, who are served while the player tends the ship.
+  TapWhenShown("sailBtn");
+  TapWhenShown("portItem_Barcelona/SetBtn");
+  TapWhenShown("NoAssuresBtn");
+  TapWhenShown("ConfirmBtn", 15.0);
+  DeclineFirstPurchase();
+  ASSERT_TRUE(TendUntil([&] { return Shown(kRestButton); }, 300.0)) << "no member of staff went idle";
   TapWhenShown(kRestButton);
   EXPECT_TRUE(RunUntil([] { return PanelOpenNamed("EmployeeBeingLazyPanel"); }, 3.0)) << "the pop-up stays shut";
 }

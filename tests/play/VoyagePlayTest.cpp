@@ -26,8 +26,9 @@ class VoyagePlay : public PlayTest {
 
 TEST_F(VoyagePlay, RecruitsBoardUseTheFacilitiesAndTheLeaversWalkOffAtArrival) {
   Start("voyage-ready");
+  // At port after the first voyage only the room's resident is aboard.
   const std::set<int32_t> restored = PassengerIds();
-  ASSERT_EQ(restored.size(), 8u);
+  ASSERT_EQ(restored.size(), 1u);
   SetSail();
   ASSERT_TRUE(RunUntil([] { return PanelOpenNamed("SailingPopUpPanel"); }, 5.0)) << "no departure";
   DeclineFirstPurchase();
@@ -38,7 +39,7 @@ TEST_F(VoyagePlay, RecruitsBoardUseTheFacilitiesAndTheLeaversWalkOffAtArrival) {
   for (int32_t id : PassengerIds())
     if (!restored.count(id)) recruits.insert(id);
   EXPECT_EQ(recruits.size(), 7u);
-  EXPECT_EQ(Where().aboard, 15);
+  EXPECT_EQ(Where().aboard, 8) << "every place of the ship taken";
   // The resident and the special guests the draw brought stay on: their stays outlast the
   // voyage. How many guests the draw brings follows the recruiting tables, so they are counted.
   std::set<int32_t> staying;
@@ -68,7 +69,7 @@ TEST_F(VoyagePlay, RecruitsBoardUseTheFacilitiesAndTheLeaversWalkOffAtArrival) {
   // walks off through the gangway and is gone.
   ASSERT_TRUE(PanelOpen("SettlementPanel")) << "no arrival by " << Now() << " s";
   const auto stay = static_cast<int32_t>(staying.size());
-  EXPECT_EQ(Marovia::ShipAndWharfManager::I().LastExitCount(), 15 - stay);
+  EXPECT_EQ(Marovia::ShipAndWharfManager::I().LastExitCount(), 8 - stay);
   EXPECT_EQ(Marovia::ShipAndWharfManager::I().LastStayCount(), stay);
   Run(10.0);
   EXPECT_EQ(Where().aboard, stay);

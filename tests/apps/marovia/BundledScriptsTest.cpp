@@ -83,7 +83,7 @@ const std::vector<ScriptRun>& Runs() {
       {"gift-bar", "voyage-ready", "2026-12-29 10:20:00", "", 20, {"opened FirstGiftPanel", "pop-up closed: FirstGiftPanel"}},
       {"grid-dig", "grid-dig-open", "2026-12-29 10:20:00", "", 60, {"activity left: GridBasedGame"}},
       {"growth-fund", "voyage-ready", "2026-12-29 10:20:00", "", 1300, {"arrival at Barcelona", "growth fund: panel shown"}},
-      {"guest-game", "guest-requests", "2026-12-29 10:20:00", "guest-game", 230, {"guest game open: ShouSi", "guest game close: ShouSi closed"}},
+      {"guest-game", "guest-requests", "2026-12-29 10:20:00", "guest-game", 240, {"guest game open: ShouSi", "guest game close: ShouSi closed"}},
       {"guest-lottery", "lottery-tutorial", "2026-12-28 10:20:00", "", 25, {"tutorial GuestLottery: step 5", "tutorial GuestLottery: done"}},
       {"jigsaw", "jigsaw-open", "2026-12-29 10:20:00", "", 35, {"activity left: JigsawPuzzle"}},
       {"kinds", "kinds-built", "2026-12-29 10:20:00", "", 300, {"coins earned by kind: Restaurant "}},

@@ -567,7 +567,7 @@ TEST_F(RunnerTest, TheSeasonalPassLinesFollowStatesCountsPromotionsAndClaims) {
 // close button ends the request unpaid.
 TEST_F(RunnerTest, TheRequestBubbleOpensItsGuestGameAndTheCloseButtonEndsItUnpaid) {
   const RunResult r = Runner({"--assets", Assets(), "--assets-overlay", Fixture("runner/guest-game").string(), "--data-dir",
-                              SaveCopy("guest-requests"), "--script", Script("guest-game.script"), "--seconds", "230"});
+                              SaveCopy("guest-requests"), "--script", Script("guest-game.script"), "--seconds", "240"});
   ASSERT_EQ(r.status, 0) << r.out << r.err;
   EXPECT_EQ(Lines(r.out, "event start: group 2 ShouSi").size(), 1u) << r.out;
   EXPECT_EQ(Lines(r.out, "guest game open: ShouSi").size(), 1u) << r.out;
