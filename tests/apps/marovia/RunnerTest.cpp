@@ -838,9 +838,12 @@ TEST_F(RunnerTest, TheFreeSpeedUpAtSeaRunsTheGameAtDoubleSpeedFor300Seconds) {
 }
 
 // The sailing events of the second voyage: each start and close with its group, kind and outcome.
+// With the script's overlay its taps at 145 s meet the wooden box they are written for (on the
+// bundled data they may open a sight's announcement that no later line closes).
 TEST_F(RunnerTest, TheSecondVoyagePrintsEachSailingEventsStartAndClose) {
-  const RunResult r = Runner({"--assets", Assets(), "--data-dir", SaveCopy("voyage-ready"), "--script",
-                              Script("voyage.script"), "--seconds", "1300"});
+  const RunResult r = Runner({"--assets", Assets(), "--assets-overlay", Fixture("runner/event-container").string(),
+                              "--data-dir", SaveCopy("voyage-ready"), "--script", Script("voyage.script"), "--seconds",
+                              "1300"});
   ASSERT_EQ(r.status, 0) << r.out << r.err;
   const auto starts = Lines(r.out, "event start: group ");
   const auto closes = Lines(r.out, "event close: group ");
