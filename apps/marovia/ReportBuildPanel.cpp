@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "FrameGuard.h"
 #include "data/records/BuildingRecords.h"
 #include "data/records/ProfileRecords.h"
 #include "data/save/MaroviaSaveModel.h"
@@ -37,7 +38,7 @@ BigNum Coins() {
 
 void BuildPanelReport::Poll() {
   coins_.Poll();
-  if (!Marovia::MaroviaManager::I().LoadReady) return;
+  if (!runner::FrameGuard::LoadReady()) return;
   PollPanel();
   PollConstructions();
 }

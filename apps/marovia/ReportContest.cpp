@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "FrameGuard.h"
 #include "engine/core/Time.h"
 #include "framework/scope/LifetimeScopeHelper.h"
 #include "game/scope/MaroviaLifetimeScope.h"
@@ -11,7 +12,7 @@
 namespace runner {
 
 void ContestReport::Poll() {
-  if (!Marovia::MaroviaManager::I().LoadReady) return;
+  if (!runner::FrameGuard::LoadReady()) return;
   auto* contest = contest_.Get();
   if (!contest) return;
   // Whether the entry shows walks every facility's staff: a look twice a second is enough for a

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "FrameGuard.h"
 #include "common/enums/GameEnums.h"
 #include "data/records/BuildingRecords.h"
 #include "engine/core/Time.h"
@@ -31,17 +32,25 @@ const char* RoomName(B type) {
 }  // namespace
 
 void LowerHoldReport::Poll() {
-  if (!Marovia::MaroviaManager::I().LoadReady) return;
+  if (!runner::FrameGuard::LoadReady()) return;
   const double t = engine::Time::unscaledTimeAsDouble();
   const bool shown = Marovia::FloorManager::IsLowerHoldNow();
   if (shown != shown_) {
     shown_ = shown;
     std::printf("marovia: %.2f s lower hold %s\n", t, shown ? "shown" : "left");
   }
-  for (B type : {B::LH_DynamicRoom, B::LH_PowerRoom, B::LH_WaterRoom}) {
-    Marovia::Building* room = Marovia::BuildingManager::I().GetBuildingByType(type);
+  const Marovia::BuildingManager& buildings = Marovia::BuildingManager::I();
+  for (size_t i = 0; i < Types.size(); ++i) {
+    const B type = Types[i];
+    Marovia::Building* room = buildings.GetBuildingByType(type);
     if (!room || !room->Data) continue;
-    auto* controller = dynamic_cast<Marovia::DynamicRoomFsmImpl*>(room->FsmImpl.get());
+    // The controller is cast again only when the room's state machine is another object.
+    Held& held = held_[i];
+    if (room->FsmImpl.get() != held.fsm) {
+      held.fsm = room->FsmImpl.get();
+      held.controller = dynamic_cast<Marovia::DynamicRoomFsmImpl*>(room->FsmImpl.get());
+    }
+    auto* controller = held.controller;
     Marovia::Engineer* engineer = controller ? controller->GetEngineer() : nullptr;
     const bool busy = engineer && engineer->Data && !engineer->Data->TaskInfos.empty();
     // The step's text is built only when the engineer, its first task or that task's state changed.

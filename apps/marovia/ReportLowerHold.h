@@ -2,8 +2,16 @@
 // The runner's lower-hold lines: whenever the shown deck turns to or from the lower hold, and
 // whenever the engineer of an engine, power or water room takes a new step, the console it walks
 // to or checks ("walks to ComputerRight", "checks ComputerRight").
+#include <array>
 #include <map>
 #include <string>
+
+#include "common/enums/GameEnums.h"
+
+namespace Marovia {
+class BuildingFsmImpl;
+class DynamicRoomFsmImpl;
+}  // namespace Marovia
 
 namespace runner {
 
@@ -22,6 +30,15 @@ class LowerHoldReport {
     bool valid = false;
   };
   std::map<int, Seen> seen_;  // building id -> what the last step was read from
+  static constexpr std::array<MaroviaCommon::BuildingType, 3> Types{
+      MaroviaCommon::BuildingType::LH_DynamicRoom, MaroviaCommon::BuildingType::LH_PowerRoom,
+      MaroviaCommon::BuildingType::LH_WaterRoom};
+  // Each room's state machine as last seen, with the engine-room controller cast from it.
+  struct Held {
+    const void* fsm = nullptr;
+    Marovia::DynamicRoomFsmImpl* controller = nullptr;
+  };
+  std::array<Held, 3> held_;
 };
 
 }  // namespace runner

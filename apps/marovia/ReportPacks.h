@@ -18,7 +18,7 @@ class PacksReport {
   void Poll();
 
  private:
-  bool listening_ = false;
+  const void* listenedTo_ = nullptr;  // the main scope whose pack manager reports to this
   engine::Ref<Marovia::LoadingPanel> panel_;  // found once while the game loads
   std::string shown_;
   int step_ = -1;

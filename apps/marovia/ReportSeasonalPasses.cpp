@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "FrameGuard.h"
 #include "engine/core/Time.h"
 #include "framework/scope/LifetimeScopeHelper.h"
 #include "game/scope/MaroviaLifetimeScope.h"
@@ -43,7 +44,7 @@ void SeasonalPassReport::Print(double t, const char* name, const PassSnapshot& n
 }
 
 void SeasonalPassReport::Poll() {
-  if (!MaroviaManager::I().LoadReady) return;
+  if (!runner::FrameGuard::LoadReady()) return;
   if (!Vosk::LifetimeScopeHelper::GetLifeScope<MaroviaLifetimeScope>()) return;
   const double t = engine::Time::unscaledTimeAsDouble();
   // The passes count minutes and taps: a look every half second misses none, and walking every

@@ -13,6 +13,7 @@
 
 #include "AssetsOverlay.h"
 #include "CoinFlow.h"
+#include "FrameGuard.h"
 #include "GameLaunch.h"
 #include "ProbePage.h"
 #include "HeldService.h"
@@ -124,7 +125,7 @@ void StartClock(const runner::RunnerOptions& options, std::optional<int64_t> scr
 bool PrintCurrencies(bool restored) {
   auto* game = Vosk::LifetimeScopeHelper::GetLifeScope<Marovia::MaroviaLifetimeScope>();
   auto* save = game ? game->Get<Marovia::MaroviaSaveModel>(false) : nullptr;
-  if (!save || !save->PropertySaveData || !Marovia::MaroviaManager::I().LoadReady) return false;
+  if (!save || !save->PropertySaveData || !runner::FrameGuard::LoadReady()) return false;
   const auto& p = *save->PropertySaveData;
   std::printf("marovia: %.2f s %s game: level %d, coins %s, diamonds %d, fuel %d, certificates %d\n",
               engine::Time::unscaledTimeAsDouble(), restored ? "restored" : "new", p.Lv, p.Coin.ToString().c_str(),
@@ -155,7 +156,7 @@ void PrintBuildings(bool restored) {
 class ShipReport {
  public:
   void Poll() {
-    if (shown_ || !Marovia::MaroviaManager::I().LoadReady) return;
+    if (shown_ || !runner::FrameGuard::LoadReady()) return;
     Marovia::MaroviaShipCtrl* ship = Marovia::ShipAndWharfManager::I().ShipCtrl.Get();
     if (!ship) return;
     const double t = engine::Time::unscaledTimeAsDouble();
@@ -198,7 +199,7 @@ class VoyageReport {
  public:
   explicit VoyageReport(bool restored) : restored_(restored) {}
   void Poll() {
-    if (!Marovia::MaroviaManager::I().LoadReady) return;
+    if (!runner::FrameGuard::LoadReady()) return;
     auto* save = save_.Get();
     auto* game = save_.Scope();
     if (!save || !save->SailingSaveData || !save->PropertySaveData) return;
@@ -346,6 +347,22 @@ class PopupReport {
   void Poll() {
     auto* ui = ui_.Get();
     if (!ui) return;
+    // Most frames show the same executors as the last look: compared in place, nothing is built.
+    size_t same = 0;
+    bool changed = false;
+    for (Vosk::EUILayer layer : {Vosk::EUILayer::center, Vosk::EUILayer::top, Vosk::EUILayer::pop, Vosk::EUILayer::overlay}) {
+      if (changed || !ui->CanvasLayerPair().count(layer)) continue;
+      for (const auto& weak : ui->GetShowingPanel(layer)) {
+        const auto executor = weak.lock();
+        if (!executor) continue;
+        if (same >= ids_.size() || ids_[same] != executor.get()) {
+          changed = true;
+          break;
+        }
+        ++same;
+      }
+    }
+    if (!changed && same == ids_.size()) return;
     std::vector<std::shared_ptr<Vosk::UIExecutor>> executors;
     for (Vosk::EUILayer layer : {Vosk::EUILayer::center, Vosk::EUILayer::top, Vosk::EUILayer::pop, Vosk::EUILayer::overlay}) {
       if (!ui->CanvasLayerPair().count(layer)) continue;
@@ -383,7 +400,7 @@ class PeopleReport {
  public:
   void Poll() {
     coins_.Poll();
-    if (!Marovia::MaroviaManager::I().LoadReady) return;
+    if (!runner::FrameGuard::LoadReady()) return;
     auto* save = save_.Get();
     auto& visitors = Marovia::VisitorManager::I();
     if (!save || !save->PropertySaveData || visitors.AllVisitors.Count() == 0) return;
@@ -653,8 +670,9 @@ int main(int argc, char** argv) {
       ++next;
     }
     engine::Engine::Step(frame);
+    runner::FrameGuard::Look();
     if (!currenciesShown) currenciesShown = PrintCurrencies(restored);
-    if (!buildingsShown && Marovia::MaroviaManager::I().LoadReady) {
+    if (!buildingsShown && runner::FrameGuard::LoadReady()) {
       PrintBuildings(restored);
       buildingsShown = true;
     }
