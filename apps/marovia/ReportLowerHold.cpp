@@ -55,7 +55,11 @@ void LowerHoldReport::Poll() {
     const bool busy = engineer && engineer->Data && !engineer->Data->TaskInfos.empty();
     // The step's text is built only when the engineer, its first task or that task's state changed.
     const Marovia::TaskInfo* first = busy ? engineer->FirstTask().get() : nullptr;
-    Seen& seen = seen_[room->Data->Id];
+    Seen& seen = held.seen;
+    if (seen.id != room->Data->Id) {
+      seen = Seen();
+      seen.id = room->Data->Id;
+    }
     if (seen.valid && seen.engineer == engineer && seen.task == first &&
         (!first || (seen.message == first->FsmStateMsg && seen.customId == first->CustomId)))
       continue;

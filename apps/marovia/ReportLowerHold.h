@@ -23,13 +23,13 @@ class LowerHoldReport {
   bool shown_ = false;
   std::map<int, std::string> steps_;  // building id -> last step printed
   struct Seen {
+    int id = 0;
     const void* engineer = nullptr;
     const void* task = nullptr;
     int message = 0;
     std::string customId;
     bool valid = false;
   };
-  std::map<int, Seen> seen_;  // building id -> what the last step was read from
   static constexpr std::array<MaroviaCommon::BuildingType, 3> Types{
       MaroviaCommon::BuildingType::LH_DynamicRoom, MaroviaCommon::BuildingType::LH_PowerRoom,
       MaroviaCommon::BuildingType::LH_WaterRoom};
@@ -37,6 +37,7 @@ class LowerHoldReport {
   struct Held {
     const void* fsm = nullptr;
     Marovia::DynamicRoomFsmImpl* controller = nullptr;
+    Seen seen;  // what the room's last step was read from
   };
   std::array<Held, 3> held_;
 };

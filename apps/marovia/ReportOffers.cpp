@@ -104,7 +104,7 @@ std::string TimesLeft(const GiftManager& g) {
 
 void OffersReport::PollGiftBar(double t) {
   auto* hud = hud_.Get();
-  auto* main = hud ? dynamic_cast<Marovia::MainPanel*>(hud->GetPanel()) : nullptr;
+  auto* main = hud ? hudPanel_.Of(hud->GetPanel()) : nullptr;
   if (!main) return;
   const auto& counts = main->MessageCounts();
   const auto it = counts.find(static_cast<int32_t>(Marovia::MainPanelMsg::RefreshGiftList));

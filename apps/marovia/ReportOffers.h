@@ -17,6 +17,7 @@
 
 namespace Marovia {
 class EndlessGiftExecutor;
+class MainPanel;
 class MainUIExecutor;
 class MaroviaSaveModel;
 class UserManager;
@@ -44,6 +45,7 @@ class OffersReport {
   int32_t giveDiamond_ = 0;
   int32_t diamonds_ = 0;
   HeldService<Marovia::MainUIExecutor> hud_;
+  HeldPanel<Marovia::MainPanel> hudPanel_;
   HeldService<Marovia::EndlessGiftExecutor> endless_;
   HeldService<Marovia::UserManager> user_;
   HeldService<Marovia::MaroviaSaveModel> save_;

@@ -18,10 +18,10 @@ namespace runner {
 
 void PacksReport::Poll() {
   // The pack manager is asked for once per main scope: its completion event reports from then on.
-  auto* main = Marovia::GameManager::MainScope();
-  auto* packs = main && main != listenedTo_ ? main->Get<Marovia::RemoteAssetPackMgr>(false) : nullptr;
+  auto* main = listenedTo_ ? nullptr : Marovia::GameManager::MainScope();
+  auto* packs = main ? main->Get<Marovia::RemoteAssetPackMgr>(false) : nullptr;
   if (packs) {
-    listenedTo_ = main;
+    listenedTo_.Bind(main, [] {});
     packs->ListenAssetTypeComplete({this, "runner.PacksReport"}, [](Marovia::AssetDeliveryType type) {
       std::printf("marovia: %.2f s content pack %s arrived\n", engine::Time::unscaledTimeAsDouble(),
                   sys::EnumToString(type).c_str());

@@ -45,11 +45,11 @@ void SeasonalPassReport::Print(double t, const char* name, const PassSnapshot& n
 
 void SeasonalPassReport::Poll() {
   if (!runner::FrameGuard::LoadReady()) return;
-  if (!Vosk::LifetimeScopeHelper::GetLifeScope<MaroviaLifetimeScope>()) return;
   const double t = engine::Time::unscaledTimeAsDouble();
   // The passes count minutes and taps: a look every half second misses none, and walking every
   // day's card states each frame was the runner's largest cost on a long voyage.
   if (started_ && t + 1e-9 < next_) return;
+  if (!Vosk::LifetimeScopeHelper::GetLifeScope<MaroviaLifetimeScope>()) return;
   next_ = t + 0.5;
   const bool first = !started_;
   started_ = true;

@@ -257,7 +257,7 @@ class HudReport {
     const double t = engine::Time::unscaledTimeAsDouble();
     auto* hint = hint_.Get();
     auto* download = download_.Get();
-    auto* downloadPanel = download ? dynamic_cast<Marovia::GPDownloadPanel*>(download->GetPanel()) : nullptr;
+    auto* downloadPanel = download ? downloadPanel_.Of(download->GetPanel()) : nullptr;
     const bool downloadShown = downloadPanel && download->IsShown();
     if (!shown_) {
       shown_ = true;
@@ -320,7 +320,7 @@ class HudReport {
  private:
   Marovia::MainPanel* Panel() {
     auto* main = main_.Get();
-    return main ? dynamic_cast<Marovia::MainPanel*>(main->GetPanel()) : nullptr;
+    return main ? panel_.Of(main->GetPanel()) : nullptr;
   }
   static std::string Text(const engine::Text* text) { return text ? text->text() : std::string("-"); }
   const std::vector<int32_t>& ClearedAreas() {
@@ -329,8 +329,10 @@ class HudReport {
     return save ? save->GetAreaList() : none;
   }
   runner::HeldService<Marovia::MainUIExecutor> main_;
+  runner::HeldPanel<Marovia::MainPanel> panel_;
   runner::HeldService<Marovia::FloorUnlockHintUIExecutor> hint_;
   runner::HeldService<Marovia::GPDownloadUIExecutor> download_;
+  runner::HeldPanel<Marovia::GPDownloadPanel> downloadPanel_;
   runner::HeldService<Marovia::MaroviaSaveModel> save_;
   size_t clearedAreas_ = 0;
   bool speeding_ = false;
