@@ -5,6 +5,7 @@
 #include "FrameGuard.h"
 #include "common/enums/GameEnums.h"
 #include "data/records/BuildingRecords.h"
+#include "data/save/MaroviaSaveModel.h"
 #include "engine/core/Time.h"
 #include "facilities/core/Building.h"
 #include "facilities/core/BuildingManager.h"
@@ -39,13 +40,21 @@ void LowerHoldReport::Poll() {
     shown_ = shown;
     std::printf("marovia: %.2f s lower hold %s\n", t, shown ? "shown" : "left");
   }
-  const Marovia::BuildingManager& buildings = Marovia::BuildingManager::I();
+  // A type's room is the first of its kind the registry holds, which stays first until the game
+  // scope goes (the registry is cleared with it): it is looked up until found, then held.
+  save_.Get();
+  const bool newScope = save_.drops() != drops_;
+  drops_ = save_.drops();
   for (size_t i = 0; i < Types.size(); ++i) {
     const B type = Types[i];
-    Marovia::Building* room = buildings.GetBuildingByType(type);
+    Held& held = held_[i];
+    if (newScope || !held.room) {
+      Marovia::Building* found = Marovia::BuildingManager::I().GetBuildingByType(type);
+      held.room = found;
+    }
+    Marovia::Building* room = held.room.Get();
     if (!room || !room->Data) continue;
     // The controller is cast again only when the room's state machine is another object.
-    Held& held = held_[i];
     if (room->FsmImpl.get() != held.fsm) {
       held.fsm = room->FsmImpl.get();
       held.controller = dynamic_cast<Marovia::DynamicRoomFsmImpl*>(room->FsmImpl.get());

@@ -6,10 +6,14 @@
 #include <map>
 #include <string>
 
+#include "HeldService.h"
 #include "common/enums/GameEnums.h"
+#include "engine/core/Ref.h"
 
 namespace Marovia {
+class Building;
 class BuildingFsmImpl;
+class MaroviaSaveModel;
 class DynamicRoomFsmImpl;
 }  // namespace Marovia
 
@@ -35,11 +39,14 @@ class LowerHoldReport {
       MaroviaCommon::BuildingType::LH_WaterRoom};
   // Each room's state machine as last seen, with the engine-room controller cast from it.
   struct Held {
+    engine::Ref<Marovia::Building> room;
     const void* fsm = nullptr;
     Marovia::DynamicRoomFsmImpl* controller = nullptr;
     Seen seen;  // what the room's last step was read from
   };
   std::array<Held, 3> held_;
+  HeldService<Marovia::MaroviaSaveModel> save_;  // its drops tell a new game scope
+  int drops_ = 0;
 };
 
 }  // namespace runner

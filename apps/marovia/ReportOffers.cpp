@@ -121,7 +121,7 @@ void OffersReport::PollGiftBar(double t) {
 }
 
 void OffersReport::PollOfferButtons(double t, bool minute) {
-  const GiftManager& gifts = GiftManager::I();
+  const GiftManager& gifts = *gifts_;
   const size_t taken = gifts.EndlessGiftData ? gifts.EndlessGiftData->EndPayID.size() : 0;
   if (taken != endlessTaken_) {
     std::printf("marovia: %.2f s endless: %zu taken\n", t, taken);
@@ -175,8 +175,12 @@ void OffersReport::Poll() {
     engineers_ = save->PropertySaveData->BuildEnengineer;
     std::printf("marovia: %.2f s store: build engineers %d\n", engine::Time::unscaledTimeAsDouble(), engineers_);
   }
-  if (!GiftManager::Exists()) return;
-  const GiftManager& gifts = GiftManager::I();
+  // The offer manager is held once it exists (its accessor locks on every call).
+  if (!gifts_) {
+    if (!GiftManager::Exists()) return;
+    gifts_ = &GiftManager::I();
+  }
+  const GiftManager& gifts = *gifts_;
   if (!gifts.IsInitialized()) return;
   const double t = engine::Time::unscaledTimeAsDouble();
   PollGiftBar(t);

@@ -17,6 +17,7 @@
 
 namespace Marovia {
 class EndlessGiftExecutor;
+class GiftManager;
 class MainPanel;
 class MainUIExecutor;
 class MaroviaSaveModel;
@@ -46,6 +47,7 @@ class OffersReport {
   int32_t diamonds_ = 0;
   HeldService<Marovia::MainUIExecutor> hud_;
   HeldPanel<Marovia::MainPanel> hudPanel_;
+  engine::Ref<Marovia::GiftManager> gifts_;
   HeldService<Marovia::EndlessGiftExecutor> endless_;
   HeldService<Marovia::UserManager> user_;
   HeldService<Marovia::MaroviaSaveModel> save_;
