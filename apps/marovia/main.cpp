@@ -200,10 +200,11 @@ class VoyageReport {
   explicit VoyageReport(bool restored) : restored_(restored) {}
   void Poll() {
     if (!runner::FrameGuard::LoadReady()) return;
+    const double t = engine::Time::unscaledTimeAsDouble();
+    if (portsShown_ && t + 1e-9 < nextFuel_) return;  // between two fuel lines nothing is read
     auto* save = save_.Get();
     auto* game = save_.Scope();
     if (!save || !save->SailingSaveData || !save->PropertySaveData) return;
-    const double t = engine::Time::unscaledTimeAsDouble();
     if (!portsShown_) {
       portsShown_ = true;
       std::string names;
@@ -403,10 +404,12 @@ class PeopleReport {
   void Poll() {
     coins_.Poll();
     if (!runner::FrameGuard::LoadReady()) return;
+    // Between two lines nothing is read.
+    const double t = engine::Time::unscaledTimeAsDouble();
+    if (started_ && t + 1e-9 < next_) return;
     auto* save = save_.Get();
     auto& visitors = Marovia::VisitorManager::I();
     if (!save || !save->PropertySaveData || visitors.AllVisitors.Count() == 0) return;
-    const double t = engine::Time::unscaledTimeAsDouble();
     if (!started_) {
       started_ = true;
       next_ = t + 10.0;
