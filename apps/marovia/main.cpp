@@ -293,8 +293,8 @@ class HudReport {
         std::printf("marovia: %.2f s game speed-up ended\n", t);
       }
     }
-    if (Marovia::FloorManager::CurFloorId() != floor_) {
-      floor_ = Marovia::FloorManager::CurFloorId();
+    if (const int32_t floor = Marovia::FloorManager::CurFloorId(); floor != floor_) {
+      floor_ = floor;
       std::printf("marovia: %.2f s floor changed to %d\n", t, floor_);
     }
     if (hint && hint->ShowCount() != hints_) {
