@@ -4,6 +4,9 @@
 // one, looked up at the next call) and resolved again while it was not there yet.
 #include <string>
 
+#include "engine/core/Ref.h"
+#include "framework/ui/UIPanel.h"
+
 #include "framework/scope/ILifeScope.h"
 #include "framework/scope/LifetimeScopeHelper.h"
 #include "framework/scope/ScopeBinding.h"
@@ -43,6 +46,25 @@ class HeldService {
   Vosk::ScopeBinding scope_{"runner report"};
   T* service_ = nullptr;
   int drops_ = 0;
+};
+
+// An executor's panel as the panel type a report reads, cast once per panel object: the cast is
+// made again only when the executor hands out another panel or the held one was destroyed.
+template <class P>
+class HeldPanel {
+ public:
+  P* Of(Vosk::UIPanel* panel) {
+    if (!panel) return nullptr;
+    if (panel != held_.Get()) {
+      held_ = panel;
+      cast_ = dynamic_cast<P*>(panel);
+    }
+    return cast_;
+  }
+
+ private:
+  engine::Ref<Vosk::UIPanel> held_;
+  P* cast_ = nullptr;
 };
 
 }  // namespace runner

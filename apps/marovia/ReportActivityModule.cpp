@@ -20,20 +20,19 @@ void ActivityModuleReport::Poll() {
   Marovia::ActivityModule* module = module_.Get();
   if (!module) return;
   const double t = engine::Time::unscaledTimeAsDouble();
-  const std::string name = sys::EnumToString(module->ActivityId);
   const bool inside = module->lifetimeScope() != nullptr;
   auto* save = save_.Get();
   const auto* jigsaw = save ? save->JigsawPuzzleSaveData.get() : nullptr;
   const bool entered = inside && !inside_;
   if (entered) {
-    std::printf("marovia: %.2f s activity entered: %s\n", t, name.c_str());
+    std::printf("marovia: %.2f s activity entered: %s\n", t, sys::EnumToString(module->ActivityId).c_str());
     screenShown_ = false;
     loadingTens_ = -1;
     jigsaw_ = jigsaw;
     placed_ = jigsaw ? jigsaw->FragmentCompleteIds.size() : 0;
     paid_ = jigsaw ? jigsaw->RewardIds.size() : 0;
   }
-  if (!inside && inside_) std::printf("marovia: %.2f s activity left: %s\n", t, name.c_str());
+  if (!inside && inside_) std::printf("marovia: %.2f s activity left: %s\n", t, sys::EnumToString(module->ActivityId).c_str());
   inside_ = inside;
 
   if (auto* loading = loading_.Get(); loading && loading->IsShown()) {

@@ -22,8 +22,8 @@ namespace runner {
 using namespace Marovia;
 
 void BookReport::Poll() {
-  auto* game = Vosk::LifetimeScopeHelper::GetLifeScope<MaroviaLifetimeScope>();
-  auto* executor = game ? game->Get<IllustratedPanelUIExecutor>(false) : nullptr;
+  auto* executor = executor_.Get();
+  Vosk::ILifeScope* game = executor_.Scope();
   auto* book = executor ? dynamic_cast<IllustratedPanel*>(executor->GetPanel()) : nullptr;
   const bool open = book && book->gameObject()->activeInHierarchy();
   const double t = engine::Time::unscaledTimeAsDouble();

@@ -3,6 +3,12 @@
 // and its bar), and the HUD's book tips once the book has closed.
 #include <set>
 
+#include "HeldService.h"
+
+namespace Marovia {
+class IllustratedPanelUIExecutor;
+}  // namespace Marovia
+
 namespace runner {
 
 class BookReport {
@@ -12,6 +18,7 @@ class BookReport {
  private:
   std::set<int> printed_;
   bool open_ = false;
+  HeldService<Marovia::IllustratedPanelUIExecutor> executor_;
 };
 
 }  // namespace runner

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "FrameGuard.h"
 #include "data/records/BuildingRecords.h"
 #include "data/records/ProfileRecords.h"
 #include "data/save/MaroviaSaveModel.h"
@@ -37,7 +38,7 @@ BigNum Coins() {
 
 void BuildPanelReport::Poll() {
   coins_.Poll();
-  if (!Marovia::MaroviaManager::I().LoadReady) return;
+  if (!runner::FrameGuard::LoadReady()) return;
   PollPanel();
   PollConstructions();
 }
@@ -67,6 +68,21 @@ void BuildPanelReport::PollConstructions() {
   if (baseline_ && save && save == lookedAt_ && save->BuildingWrites() == buildingWrites_) return;
   lookedAt_ = save;
   buildingWrites_ = save ? save->BuildingWrites() : 0;
+  // Most writes are a payment stored in a building: the same buildings work as at the last look,
+  // which is checked in place before anything is built.
+  if (baseline_) {
+    size_t matched = 0;
+    bool same = true;
+    Marovia::BuildingManager::I().ForEachBuilding(true, [&](Marovia::Building* b) {
+      if (!same || !b || !b->Data) return;
+      const Marovia::BuildingSaveData& d = *b->Data;
+      if (!d.IsBuilding() && !d.IsUpgrading()) return;
+      const auto it = working_.find(d.Id);
+      same = it != working_.end() && it->second == (d.IsBuilding() ? "construction" : "upgrade");
+      ++matched;
+    });
+    if (same && matched == working_.size()) return;
+  }
   const double t = engine::Time::unscaledTimeAsDouble();
   std::map<int32_t, std::string> working;
   // Buildings under construction count as not built yet: ask for all of them.

@@ -2,16 +2,18 @@
 
 #include <cstdio>
 
+#include "FrameGuard.h"
 #include "engine/core/Time.h"
 #include "framework/scope/LifetimeScopeHelper.h"
 #include "game/scope/MaroviaLifetimeScope.h"
 #include "game/state/MaroviaManager.h"
 #include "seasonal/christmas/ChristmasActivityManager.h"
+#include "seasonal/settings/SeasonalSettings.h"
 
 namespace runner {
 
 void ContestReport::Poll() {
-  if (!Marovia::MaroviaManager::I().LoadReady) return;
+  if (!runner::FrameGuard::LoadReady()) return;
   auto* contest = contest_.Get();
   if (!contest) return;
   // Whether the entry shows walks every facility's staff: a look twice a second is enough for a
@@ -19,7 +21,11 @@ void ContestReport::Poll() {
   const double t = engine::Time::unscaledTimeAsDouble();
   if (started_ && t + 1e-9 < next_) return;
   next_ = t + 0.5;
-  const bool shown = contest->ShowEntry();
+  // ShowEntry's answer, with the walk over the staff last: while the switch is off and no reward
+  // waits (the usual case) it is not needed.
+  const bool shown = !contest->IsActivityEnd() &&
+                     (Marovia::SeasonalSettings::Current().christmasSwitch || contest->CanClaimRewards()) &&
+                     contest->IsFullStaff();
   if (started_ && shown == shown_) return;
   started_ = true;
   shown_ = shown;

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "FrameGuard.h"
 #include "data/records/CollectionRecords.h"
 #include "data/save/MaroviaSaveModel.h"
 #include "engine/core/Time.h"
@@ -18,8 +19,7 @@ using namespace Marovia;
 namespace mc = MaroviaCommon;
 
 void DailyReport::Poll() {
-  auto* game = Vosk::LifetimeScopeHelper::GetLifeScope<MaroviaLifetimeScope>();
-  auto* save = game ? game->Get<MaroviaSaveModel>(false) : nullptr;
+  auto* save = save_.Get();
   if (!save) return;
   const double t = engine::Time::unscaledTimeAsDouble();
   if (!listening_) {
@@ -33,7 +33,7 @@ void DailyReport::Poll() {
                          std::to_string(static_cast<int32_t>(reason)) + " (" + sys::EnumToString(reason) + ")");
     });
   }
-  if (!readyShown_ && MaroviaManager::I().LoadReady) {
+  if (!readyShown_ && runner::FrameGuard::LoadReady()) {
     readyShown_ = true;
     PrintCounts(t, "at load-ready");
   }

@@ -5,6 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "HeldService.h"
+
+namespace Marovia {
+class MaroviaSaveModel;
+}  // namespace Marovia
+
 namespace runner {
 
 class DailyReport {
@@ -16,6 +22,7 @@ class DailyReport {
   bool listening_ = false;
   bool readyShown_ = false;
   std::vector<std::string> pending_;
+  HeldService<Marovia::MaroviaSaveModel> save_;
 };
 
 }  // namespace runner

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "FrameGuard.h"
 #include "data/assets/AssetsManager.h"
 #include "data/records/ProfileRecords.h"
 #include "data/save/MaroviaSaveModel.h"
@@ -13,7 +14,7 @@
 namespace runner {
 
 void LevelUpReport::Poll() {
-  if (!Marovia::MaroviaManager::I().LoadReady) return;
+  if (!runner::FrameGuard::LoadReady()) return;
   auto* save = save_.Get();
   auto* assets = assets_.Get();
   if (!save || !save->PropertySaveData) return;

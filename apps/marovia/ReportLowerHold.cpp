@@ -2,8 +2,10 @@
 
 #include <cstdio>
 
+#include "FrameGuard.h"
 #include "common/enums/GameEnums.h"
 #include "data/records/BuildingRecords.h"
+#include "data/save/MaroviaSaveModel.h"
 #include "engine/core/Time.h"
 #include "facilities/core/Building.h"
 #include "facilities/core/BuildingManager.h"
@@ -31,22 +33,42 @@ const char* RoomName(B type) {
 }  // namespace
 
 void LowerHoldReport::Poll() {
-  if (!Marovia::MaroviaManager::I().LoadReady) return;
+  if (!runner::FrameGuard::LoadReady()) return;
   const double t = engine::Time::unscaledTimeAsDouble();
   const bool shown = Marovia::FloorManager::IsLowerHoldNow();
   if (shown != shown_) {
     shown_ = shown;
     std::printf("marovia: %.2f s lower hold %s\n", t, shown ? "shown" : "left");
   }
-  for (B type : {B::LH_DynamicRoom, B::LH_PowerRoom, B::LH_WaterRoom}) {
-    Marovia::Building* room = Marovia::BuildingManager::I().GetBuildingByType(type);
+  // A type's room is the first of its kind the registry holds, which stays first until the game
+  // scope goes (the registry is cleared with it): it is looked up until found, then held.
+  save_.Get();
+  const bool newScope = save_.drops() != drops_;
+  drops_ = save_.drops();
+  for (size_t i = 0; i < Types.size(); ++i) {
+    const B type = Types[i];
+    Held& held = held_[i];
+    if (newScope || !held.room) {
+      Marovia::Building* found = Marovia::BuildingManager::I().GetBuildingByType(type);
+      held.room = found;
+    }
+    Marovia::Building* room = held.room.Get();
     if (!room || !room->Data) continue;
-    auto* controller = dynamic_cast<Marovia::DynamicRoomFsmImpl*>(room->FsmImpl.get());
+    // The controller is cast again only when the room's state machine is another object.
+    if (room->FsmImpl.get() != held.fsm) {
+      held.fsm = room->FsmImpl.get();
+      held.controller = dynamic_cast<Marovia::DynamicRoomFsmImpl*>(room->FsmImpl.get());
+    }
+    auto* controller = held.controller;
     Marovia::Engineer* engineer = controller ? controller->GetEngineer() : nullptr;
     const bool busy = engineer && engineer->Data && !engineer->Data->TaskInfos.empty();
     // The step's text is built only when the engineer, its first task or that task's state changed.
     const Marovia::TaskInfo* first = busy ? engineer->FirstTask().get() : nullptr;
-    Seen& seen = seen_[room->Data->Id];
+    Seen& seen = held.seen;
+    if (seen.id != room->Data->Id) {
+      seen = Seen();
+      seen.id = room->Data->Id;
+    }
     if (seen.valid && seen.engineer == engineer && seen.task == first &&
         (!first || (seen.message == first->FsmStateMsg && seen.customId == first->CustomId)))
       continue;

@@ -3,12 +3,11 @@
 #include <cstdio>
 #include <string>
 
+#include "FrameGuard.h"
 #include "data/config/records/MissionConfigRecords.h"
 #include "data/records/ProfileRecords.h"
 #include "data/save/MaroviaSaveModel.h"
 #include "engine/core/Time.h"
-#include "framework/scope/LifetimeScopeHelper.h"
-#include "game/scope/MaroviaLifetimeScope.h"
 #include "game/state/MaroviaManager.h"
 #include "progression/missions/MissionManager.h"
 #include "progression/missions/MissionPanel.h"
@@ -31,10 +30,9 @@ void Append(std::string& list, const std::string& entry) { list += (list.empty()
 }  // namespace
 
 void MissionsReport::Poll() {
-  if (!MaroviaManager::I().LoadReady) return;
-  auto* game = Vosk::LifetimeScopeHelper::GetLifeScope<MaroviaLifetimeScope>();
-  auto* missions = game ? game->Get<MissionManager>(false) : nullptr;
-  auto* save = game ? game->Get<MaroviaSaveModel>(false) : nullptr;
+  if (!runner::FrameGuard::LoadReady()) return;
+  auto* missions = missions_.Get();
+  auto* save = save_.Get();
   if (!missions || !save || !save->MissionSaveData) return;
   const double t = engine::Time::unscaledTimeAsDouble();
   if (!started_) {
@@ -95,8 +93,7 @@ void MissionsReport::Poll() {
 
 void MissionsReport::PollClaims(double t) {
   namespace mc = MaroviaCommon;
-  auto* game = Vosk::LifetimeScopeHelper::GetLifeScope<MaroviaLifetimeScope>();
-  auto* save = game ? game->Get<MaroviaSaveModel>(false) : nullptr;
+  auto* save = save_.Get();
   if (!save || !save->PropertySaveData) return;
   if (!listening_) {
     listening_ = true;
@@ -107,8 +104,7 @@ void MissionsReport::PollClaims(double t) {
         return;
       if (grants_.empty()) {
         // The claim adds its experience after its grants, within the same frame.
-        auto* g = Vosk::LifetimeScopeHelper::GetLifeScope<MaroviaLifetimeScope>();
-        auto* model = g ? g->Get<MaroviaSaveModel>(false) : nullptr;
+        auto* model = save_.Get();
         lastLv_ = model ? model->GetLv() : -1;
         lastExp_ = model ? model->GetLvExp() : -1;
       }
@@ -127,10 +123,9 @@ void MissionsReport::PollClaims(double t) {
 }
 
 void MissionsReport::PollPanel(double t) {
-  auto* game = Vosk::LifetimeScopeHelper::GetLifeScope<MaroviaLifetimeScope>();
-  auto* executor = game ? game->Get<MissionUIExecutor>(false) : nullptr;
+  auto* executor = executor_.Get();
   auto* panel = executor && executor->IsShown() ? dynamic_cast<MissionPanel*>(executor->GetPanel()) : nullptr;
-  auto* missions = game ? game->Get<MissionManager>(false) : nullptr;
+  auto* missions = missions_.Get();
   if (!panel || !missions) {
     panelReported_ = false;
     return;

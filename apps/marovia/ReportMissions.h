@@ -8,6 +8,14 @@
 #include <string>
 #include <vector>
 
+#include "HeldService.h"
+
+namespace Marovia {
+class MaroviaSaveModel;
+class MissionManager;
+class MissionUIExecutor;
+}  // namespace Marovia
+
 namespace runner {
 
 class MissionsReport {
@@ -25,6 +33,9 @@ class MissionsReport {
   int32_t shownCard_ = -1;
   int32_t lastLv_ = -1, lastExp_ = -1;
   bool panelReported_ = false;
+  HeldService<Marovia::MissionManager> missions_;
+  HeldService<Marovia::MaroviaSaveModel> save_;
+  HeldService<Marovia::MissionUIExecutor> executor_;
 };
 
 }  // namespace runner

@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cstdio>
 
+#include "FrameGuard.h"
 #include "common/time/TimeSystem.h"
 #include "data/records/ProfileRecords.h"
 #include "data/save/MaroviaSaveModel.h"
@@ -12,8 +13,6 @@
 #include "store/offers/GiftManager.h"
 #include "store/offers/StoreIAPManager.h"
 #include "store/offers/entrance/GiftCon.h"
-#include "framework/scope/LifetimeScopeHelper.h"
-#include "game/scope/MaroviaLifetimeScope.h"
 #include "ui/hud/MainPanel.h"
 #include "data/profile/UserManager.h"
 #include "ui/hud/MainUIExecutor.h"
@@ -104,9 +103,8 @@ std::string TimesLeft(const GiftManager& g) {
 }  // namespace
 
 void OffersReport::PollGiftBar(double t) {
-  auto* game = Vosk::LifetimeScopeHelper::GetLifeScope<Marovia::MaroviaLifetimeScope>();
-  auto* hud = game ? game->Get<Marovia::MainUIExecutor>(false) : nullptr;
-  auto* main = hud ? dynamic_cast<Marovia::MainPanel*>(hud->GetPanel()) : nullptr;
+  auto* hud = hud_.Get();
+  auto* main = hud ? hudPanel_.Of(hud->GetPanel()) : nullptr;
   if (!main) return;
   const auto& counts = main->MessageCounts();
   const auto it = counts.find(static_cast<int32_t>(Marovia::MainPanelMsg::RefreshGiftList));
@@ -123,20 +121,19 @@ void OffersReport::PollGiftBar(double t) {
 }
 
 void OffersReport::PollOfferButtons(double t, bool minute) {
-  const GiftManager& gifts = GiftManager::I();
+  const GiftManager& gifts = *gifts_;
   const size_t taken = gifts.EndlessGiftData ? gifts.EndlessGiftData->EndPayID.size() : 0;
   if (taken != endlessTaken_) {
     std::printf("marovia: %.2f s endless: %zu taken\n", t, taken);
     endlessTaken_ = taken;
   }
-  auto* game = Vosk::LifetimeScopeHelper::GetLifeScope<Marovia::MaroviaLifetimeScope>();
-  auto* endless = game ? game->Get<Marovia::EndlessGiftExecutor>(false) : nullptr;
+  auto* endless = endless_.Get();
   auto* panel = endless ? dynamic_cast<Marovia::EndlessGiftPanel*>(endless->GetPanel()) : nullptr;
   const bool advancing = panel && endless->IsShown() && panel->IsShowItemAnima;
   if (advancing && !endlessAdvancing_) std::printf("marovia: %.2f s endless: panel back, the chain advances\n", t);
   endlessAdvancing_ = advancing;
   if (!minute) return;
-  auto* hud = game ? game->Get<Marovia::MainUIExecutor>(false) : nullptr;
+  auto* hud = hud_.Get();
   auto* main = hud ? dynamic_cast<Marovia::MainPanel*>(hud->GetPanel()) : nullptr;
   const Marovia::GiftCon* bar = main ? main->giftCon.Get() : nullptr;
   engine::Transform* row = bar && bar->_horizontalLayout ? bar->_horizontalLayout->transform() : nullptr;
@@ -154,9 +151,8 @@ void OffersReport::PollOfferButtons(double t, bool minute) {
 }
 
 void OffersReport::PollCompensation(double t) {
-  auto* game = Vosk::LifetimeScopeHelper::GetLifeScope<Marovia::MaroviaLifetimeScope>();
-  auto* user = game ? game->Get<Marovia::UserManager>(false) : nullptr;
-  auto* save = game ? game->Get<Marovia::MaroviaSaveModel>(false) : nullptr;
+  auto* user = user_.Get();
+  auto* save = save_.Get();
   if (!user || !user->UserData || !save || !save->PropertySaveData) return;
   const int32_t waiting = user->UserData->GiveDiamond;
   if (giveDiamond_ > 0 && waiting == 0)
@@ -173,14 +169,18 @@ void OffersReport::Poll() {
       registered_ = registered;
     }
   }
-  if (!Marovia::MaroviaManager::I().LoadReady) return;
-  if (const Marovia::MaroviaSaveModel* save = Marovia::MaroviaManager::I().SaveModel;
+  if (!runner::FrameGuard::LoadReady()) return;
+  if (const Marovia::MaroviaSaveModel* save = save_.Get();
       save && save->PropertySaveData && save->PropertySaveData->BuildEnengineer != engineers_) {
     engineers_ = save->PropertySaveData->BuildEnengineer;
     std::printf("marovia: %.2f s store: build engineers %d\n", engine::Time::unscaledTimeAsDouble(), engineers_);
   }
-  if (!GiftManager::Exists()) return;
-  const GiftManager& gifts = GiftManager::I();
+  // The offer manager is held once it exists (its accessor locks on every call).
+  if (!gifts_) {
+    if (!GiftManager::Exists()) return;
+    gifts_ = &GiftManager::I();
+  }
+  const GiftManager& gifts = *gifts_;
   if (!gifts.IsInitialized()) return;
   const double t = engine::Time::unscaledTimeAsDouble();
   PollGiftBar(t);

@@ -13,6 +13,17 @@
 #include <cstdint>
 #include <string>
 
+#include "HeldService.h"
+
+namespace Marovia {
+class EndlessGiftExecutor;
+class GiftManager;
+class MainPanel;
+class MainUIExecutor;
+class MaroviaSaveModel;
+class UserManager;
+}  // namespace Marovia
+
 namespace runner {
 
 class OffersReport {
@@ -34,6 +45,12 @@ class OffersReport {
   bool endlessAdvancing_ = false;
   int32_t giveDiamond_ = 0;
   int32_t diamonds_ = 0;
+  HeldService<Marovia::MainUIExecutor> hud_;
+  HeldPanel<Marovia::MainPanel> hudPanel_;
+  engine::Ref<Marovia::GiftManager> gifts_;
+  HeldService<Marovia::EndlessGiftExecutor> endless_;
+  HeldService<Marovia::UserManager> user_;
+  HeldService<Marovia::MaroviaSaveModel> save_;
 };
 
 }  // namespace runner

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "FrameGuard.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Text.h"
@@ -16,17 +17,18 @@
 namespace runner {
 
 void PacksReport::Poll() {
-  auto* main = Marovia::GameManager::MainScope();
+  // The pack manager is asked for once per main scope: its completion event reports from then on.
+  auto* main = listenedTo_ ? nullptr : Marovia::GameManager::MainScope();
   auto* packs = main ? main->Get<Marovia::RemoteAssetPackMgr>(false) : nullptr;
-  if (packs && !listening_) {
-    listening_ = true;
+  if (packs) {
+    listenedTo_.Bind(main, [] {});
     packs->ListenAssetTypeComplete({this, "runner.PacksReport"}, [](Marovia::AssetDeliveryType type) {
       std::printf("marovia: %.2f s content pack %s arrived\n", engine::Time::unscaledTimeAsDouble(),
                   sys::EnumToString(type).c_str());
     });
   }
   // The loading panel downloads only before the game is ready: no search once it is.
-  if (Marovia::MaroviaManager::I().LoadReady) {
+  if (runner::FrameGuard::LoadReady()) {
     panel_ = nullptr;
     return;
   }

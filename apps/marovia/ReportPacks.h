@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/Ref.h"
+#include "framework/scope/ScopeBinding.h"
 
 namespace Marovia {
 class LoadingPanel;
@@ -18,7 +19,7 @@ class PacksReport {
   void Poll();
 
  private:
-  bool listening_ = false;
+  Vosk::ScopeBinding listenedTo_{"runner pack report"};  // the main scope whose pack manager reports here
   engine::Ref<Marovia::LoadingPanel> panel_;  // found once while the game loads
   std::string shown_;
   int step_ = -1;

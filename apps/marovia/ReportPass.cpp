@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "FrameGuard.h"
 #include "data/records/ProfileRecords.h"
 #include "data/save/MaroviaSaveModel.h"
 #include "engine/core/Time.h"
@@ -18,14 +19,13 @@ namespace runner {
 using namespace Marovia;
 
 void PassReport::Poll() {
-  if (!MaroviaManager::I().LoadReady) return;
-  auto* game = Vosk::LifetimeScopeHelper::GetLifeScope<MaroviaLifetimeScope>();
-  auto* save = game ? game->Get<MaroviaSaveModel>(false) : nullptr;
+  if (!runner::FrameGuard::LoadReady()) return;
+  auto* save = save_.Get();
   if (!save || !save->SailingSaveData || !save->PropertySaveData) return;
   const double t = engine::Time::unscaledTimeAsDouble();
   if (!started_) {
     started_ = true;
-    auto* pass = game->Get<EdPassCardModelManager>(false);
+    auto* pass = save_.Scope()->Get<EdPassCardModelManager>(false);
     std::printf("marovia: %.2f s level pass: %s\n", t,
                 pass ? sys::EnumToString(pass->EdPassCardActivityType()).c_str() : "absent");
   }
@@ -37,7 +37,7 @@ void PassReport::Poll() {
     entry_ = entry;
     std::printf("marovia: %.2f s growth fund: entry %d\n", t, entry);
   }
-  auto* fund = game->Get<PassCardPanelUIExecutor>(false);
+  auto* fund = fund_.Get();
   const bool shown = fund && fund->GetPanel() && fund->IsShown();
   if (shown && !fundShown_) std::printf("marovia: %.2f s growth fund: panel shown\n", t);
   fundShown_ = shown;

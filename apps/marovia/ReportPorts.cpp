@@ -1,8 +1,10 @@
 #include "ReportPorts.h"
 
+#include <bit>
 #include <cstdio>
 #include <set>
 
+#include "FrameGuard.h"
 #include "data/records/PortRecords.h"
 #include "data/records/ProfileRecords.h"
 #include "data/save/MaroviaSaveModel.h"
@@ -20,7 +22,7 @@ namespace runner {
 using namespace Marovia;
 
 void PortsReport::Poll() {
-  if (!MaroviaManager::I().LoadReady) return;
+  if (!runner::FrameGuard::LoadReady()) return;
   auto* save = save_.Get();
   auto* manager = manager_.Get();
   if (!save || !manager || !save->PortBuildingData || !save->PropertySaveData) return;
@@ -34,15 +36,18 @@ void PortsReport::Poll() {
   uint64_t signature = 0;
   auto mix = [&signature](uint64_t v) { signature = signature * 1099511628211u + v + 1; };
   for (const auto& [port, level] : data.PortLevelDic) mix(static_cast<uint64_t>(port) << 20 | static_cast<uint32_t>(level));
+  // The build flags are read from the record the manager reads them from (its IsBeginPortBuild and
+  // IsPlaySmokingAnima), without a lookup per port.
   for (const auto& [port, build] : data.PortBuildData) {
     mix(static_cast<uint64_t>(port));
-    mix(static_cast<uint64_t>(manager->IsBeginPortBuild(port)) << 1 | static_cast<uint64_t>(manager->IsPlaySmokingAnima(port)));
+    mix(build ? static_cast<uint64_t>(build->IsBeginCD) << 1 | static_cast<uint64_t>(build->IsPlayAnima) : 0u);
   }
   for (const auto& [port, invest] : data.PortInvestTime) {
     mix(static_cast<uint64_t>(port));
     if (invest) {
       mix(static_cast<uint64_t>(invest->PortInvestState));
-      mix(static_cast<uint64_t>(invest->InvestNum.ToDouble()));
+      mix(std::bit_cast<uint64_t>(invest->InvestNum.TempValue()));
+      mix(static_cast<uint64_t>(static_cast<uint32_t>(invest->InvestNum.Unit())));
     }
   }
   auto* shownExecutor = executor_.Get();

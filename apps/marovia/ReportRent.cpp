@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "FrameGuard.h"
 #include "data/records/BuildingRecords.h"
 #include "data/records/FeatureRecords.h"
 #include "data/records/ProfileRecords.h"
@@ -19,10 +20,13 @@
 namespace runner {
 
 void RentReport::Poll() {
-  if (!Marovia::MaroviaManager::I().LoadReady) return;
+  if (!runner::FrameGuard::LoadReady()) return;
   auto* save = save_.Get();
   auto* lobby = lobby_.Get();
   if (!save || !save->StatisticalSaveData || !lobby) return;
+  // Between two lines there is nothing to build: the rooms are read only when one is due.
+  const double t = engine::Time::unscaledTimeAsDouble();
+  if (started_ && t + 1e-9 < next_) return;
   std::string rooms;
   for (Marovia::Building* b : Marovia::BuildingManager::I().GetAllGuestRooms()) {
     auto* room = dynamic_cast<Marovia::GuestRoom*>(b);
@@ -34,7 +38,6 @@ void RentReport::Poll() {
     rooms += (rooms.empty() ? "" : ", ") + std::to_string(room->Data->Id) + " " + state;
   }
   if (rooms.empty()) return;
-  const double t = engine::Time::unscaledTimeAsDouble();
   const uint64_t revenue = save->StatisticalSaveData->GuestRoomRevenue;
   if (!started_) {
     started_ = true;

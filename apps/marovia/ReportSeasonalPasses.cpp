@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "FrameGuard.h"
 #include "engine/core/Time.h"
 #include "framework/scope/LifetimeScopeHelper.h"
 #include "game/scope/MaroviaLifetimeScope.h"
@@ -43,12 +44,12 @@ void SeasonalPassReport::Print(double t, const char* name, const PassSnapshot& n
 }
 
 void SeasonalPassReport::Poll() {
-  if (!MaroviaManager::I().LoadReady) return;
-  if (!Vosk::LifetimeScopeHelper::GetLifeScope<MaroviaLifetimeScope>()) return;
+  if (!runner::FrameGuard::LoadReady()) return;
   const double t = engine::Time::unscaledTimeAsDouble();
   // The passes count minutes and taps: a look every half second misses none, and walking every
   // day's card states each frame was the runner's largest cost on a long voyage.
   if (started_ && t + 1e-9 < next_) return;
+  if (!Vosk::LifetimeScopeHelper::GetLifeScope<MaroviaLifetimeScope>()) return;
   next_ = t + 0.5;
   const bool first = !started_;
   started_ = true;

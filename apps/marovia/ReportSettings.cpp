@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "FrameGuard.h"
 #include "data/records/ProfileRecords.h"
 #include "data/save/MaroviaSaveModel.h"
 #include "engine/core/Time.h"
@@ -12,7 +13,7 @@
 namespace runner {
 
 void SettingsReport::Poll() {
-  if (shown_ || !Marovia::MaroviaManager::I().LoadReady) return;
+  if (shown_ || !runner::FrameGuard::LoadReady()) return;
   auto* game = Vosk::LifetimeScopeHelper::GetLifeScope<Marovia::MaroviaLifetimeScope>();
   auto* save = game ? game->Get<Marovia::MaroviaSaveModel>(false) : nullptr;
   if (!save || !save->UserSettings) return;

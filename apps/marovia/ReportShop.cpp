@@ -5,8 +5,6 @@
 #include "data/save/MaroviaSaveModel.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
-#include "framework/scope/LifetimeScopeHelper.h"
-#include "game/scope/MaroviaLifetimeScope.h"
 #include "store/shop/AllNotEnoughPanel.h"
 #include "store/shop/AllNotEnoughUIExecutor.h"
 #include "store/shop/ShopPanel.h"
@@ -17,13 +15,12 @@ namespace runner {
 using namespace Marovia;
 
 void ShopReport::PollShortage() {
-  auto* game = Vosk::LifetimeScopeHelper::GetLifeScope<MaroviaLifetimeScope>();
-  auto* executor = game ? game->Get<AllNotEnoughUIExecutor>(false) : nullptr;
+  auto* executor = shortage_.Get();
   auto* popUp = executor ? dynamic_cast<AllNotEnoughPanel*>(executor->GetPanel()) : nullptr;
   const bool open = popUp && popUp->gameObject()->activeInHierarchy();
   // Nothing to compare while the pop-up stays shut: the goods are written out only around it.
   if (!open && !shortageOpen_) return;
-  auto* save = game ? game->Get<MaroviaSaveModel>(false) : nullptr;
+  auto* save = save_.Get();
   const double t = engine::Time::unscaledTimeAsDouble();
   const std::string coins = save ? save->GetCoin().ToString() : "0";
   const int32_t diamonds = save ? save->GetDiamond() : 0;
@@ -55,11 +52,10 @@ void ShopReport::PollShortage() {
 
 void ShopReport::Poll() {
   PollShortage();
-  auto* game = Vosk::LifetimeScopeHelper::GetLifeScope<MaroviaLifetimeScope>();
-  auto* executor = game ? game->Get<ShopPanelUIExecutor>(false) : nullptr;
+  auto* executor = shop_.Get();
   auto* shop = executor ? dynamic_cast<ShopPanel*>(executor->GetPanel()) : nullptr;
   const bool open = shop && shop->gameObject()->activeInHierarchy();
-  auto* save = game ? game->Get<MaroviaSaveModel>(false) : nullptr;
+  auto* save = save_.Get();
   const double t = engine::Time::unscaledTimeAsDouble();
   if (!open) {
     if (open_) std::printf("marovia: %.2f s shop closed\n", t);

@@ -6,6 +6,14 @@
 #include <cstdint>
 #include <string>
 
+#include "HeldService.h"
+
+namespace Marovia {
+class AllNotEnoughUIExecutor;
+class MaroviaSaveModel;
+class ShopPanelUIExecutor;
+}  // namespace Marovia
+
 namespace runner {
 
 class ShopReport {
@@ -21,6 +29,9 @@ class ShopReport {
   bool tabShown_ = false;
   std::string coins_;
   int32_t diamonds_ = 0;
+  HeldService<Marovia::AllNotEnoughUIExecutor> shortage_;
+  HeldService<Marovia::ShopPanelUIExecutor> shop_;
+  HeldService<Marovia::MaroviaSaveModel> save_;
 };
 
 }  // namespace runner

@@ -1,6 +1,7 @@
 #include "ReportSkinShop.h"
 
 #include <cstdio>
+#include <iterator>
 
 #include "data/config/records/RoleConfigRecords.h"
 #include "engine/core/GameObject.h"
@@ -25,8 +26,8 @@ using namespace Marovia;
 namespace {
 
 template <class Panel>
-Panel* ShownPanel(Vosk::UIExecutor* executor) {
-  auto* panel = executor ? dynamic_cast<Panel*>(executor->GetPanel()) : nullptr;
+Panel* ShownPanel(Vosk::UIExecutor* executor, HeldPanel<Panel>& held) {
+  auto* panel = executor ? held.Of(executor->GetPanel()) : nullptr;
   return panel && !panel->isHide && panel->gameObject()->activeInHierarchy() ? panel : nullptr;
 }
 
@@ -37,7 +38,7 @@ std::string SkinShopText(const engine::Ref<engine::Text>& t) { return t ? t->tex
 void SkinShopReport::Poll() {
   if (!list_.Scope()) return;
   const double t = engine::Time::unscaledTimeAsDouble();
-  auto* list = ShownPanel<MaroviaSkinPanel>(list_.Get());
+  auto* list = ShownPanel<MaroviaSkinPanel>(list_.Get(), listPanel_);
   if (!list) {
     listShown_ = false;
   } else if (!listShown_ && list->EntranceEnded()) {
@@ -48,9 +49,9 @@ void SkinShopReport::Poll() {
     std::printf("marovia: %.2f s skin list: %s\n", t, cards.c_str());
   }
   SkinPackShopPanel* shop = nullptr;
-  for (Vosk::UIExecutor* e : std::initializer_list<Vosk::UIExecutor*>{
-           skinShop_.Get(), christmasShop_.Get(), frogShop_.Get(), hallowmasShop_.Get()})
-    if (auto* p = ShownPanel<SkinPackShopPanel>(e)) shop = p;
+  Vosk::UIExecutor* const shops[] = {skinShop_.Get(), christmasShop_.Get(), frogShop_.Get(), hallowmasShop_.Get()};
+  for (size_t i = 0; i < std::size(shops); ++i)
+    if (auto* p = ShownPanel<SkinPackShopPanel>(shops[i], shopPanels_[i])) shop = p;
   if (!shop) {
     shopShown_.clear();
     return;

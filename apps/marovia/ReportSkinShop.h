@@ -11,7 +11,9 @@ namespace Marovia {
 class ChristmasShopExecutor;
 class FrogShopExecutor;
 class HallowmasShopExecutor;
+class MaroviaSkinPanel;
 class MaroviaSkinUIExecutor;
+class SkinPackShopPanel;
 class SkinShopExecutor;
 }  // namespace Marovia
 
@@ -29,6 +31,8 @@ class SkinShopReport {
   HeldService<Marovia::ChristmasShopExecutor> christmasShop_;
   HeldService<Marovia::FrogShopExecutor> frogShop_;
   HeldService<Marovia::HallowmasShopExecutor> hallowmasShop_;
+  HeldPanel<Marovia::MaroviaSkinPanel> listPanel_;
+  HeldPanel<Marovia::SkinPackShopPanel> shopPanels_[4];
 };
 
 }  // namespace runner

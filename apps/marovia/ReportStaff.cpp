@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "FrameGuard.h"
 #include "data/config/records/BuildingConfigRecords.h"
 #include "data/config/records/StaffConfigRecords.h"
 #include "data/records/BuildingRecords.h"
@@ -30,7 +31,7 @@ std::string Spent(const Marovia::BigNum& coins, int32_t diamonds, int32_t certif
 }  // namespace
 
 void StaffReport::Poll() {
-  if (!Marovia::MaroviaManager::I().LoadReady) return;
+  if (!runner::FrameGuard::LoadReady()) return;
   auto* save = save_.Get();
   if (!save || !save->PropertySaveData) return;
   const double t = engine::Time::unscaledTimeAsDouble();

@@ -16,12 +16,11 @@ using namespace Marovia;
 namespace mc = MaroviaCommon;
 
 void TesterReport::Poll() {
-  auto* game = Vosk::LifetimeScopeHelper::GetLifeScope<MaroviaLifetimeScope>();
-  auto* save = game ? game->Get<MaroviaSaveModel>(false) : nullptr;
+  auto* save = save_.Get();
   if (!save) return;
   if (listenedTo_ != save) {
     listenedTo_ = save;
-    auto* tester = game->Get<ModifierExecutor>(false);
+    auto* tester = save_.Scope()->Get<ModifierExecutor>(false);
     save->ListenAddProperty({this, "runner tester"}, [this, tester](mc::PropertyType type, mc::AddPropertyType reason,
                                                                    int32_t value, const std::string&) {
       if (!tester || !tester->IsShown()) return;

@@ -4,6 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "HeldService.h"
+
+namespace Marovia {
+class MaroviaSaveModel;
+}  // namespace Marovia
+
 namespace runner {
 
 class TesterReport {
@@ -13,6 +19,7 @@ class TesterReport {
  private:
   const void* listenedTo_ = nullptr;
   std::vector<std::string> pending_;
+  HeldService<Marovia::MaroviaSaveModel> save_;
 };
 
 }  // namespace runner

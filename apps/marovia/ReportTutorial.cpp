@@ -4,8 +4,6 @@
 #include <string>
 
 #include "engine/core/Time.h"
-#include "framework/scope/LifetimeScopeHelper.h"
-#include "game/scope/MaroviaLifetimeScope.h"
 #include "runtime/core/EnumNames.h"
 #include "tutorial/TutorialManager.h"
 
@@ -14,8 +12,7 @@ namespace runner {
 using MaroviaCommon::TutMode;
 
 void TutorialReport::Poll() {
-  auto* game = Vosk::LifetimeScopeHelper::GetLifeScope<Marovia::MaroviaLifetimeScope>();
-  auto* tutorial = game ? game->Get<Marovia::TutorialManager>(false) : nullptr;
+  auto* tutorial = tutorial_.Get();
   const TutMode mode = tutorial ? tutorial->CurMode() : TutMode::None;
   const int32_t step = mode == TutMode::None ? 0 : tutorial->CurStep();
   if (mode == mode_ && step == step_) return;

@@ -2,7 +2,12 @@
 // The runner's tutorial lines: each guided mode as it starts, each step it reaches, and its end.
 #include <cstdint>
 
+#include "HeldService.h"
 #include "common/enums/GameEnums.h"
+
+namespace Marovia {
+class TutorialManager;
+}  // namespace Marovia
 
 namespace runner {
 
@@ -13,6 +18,7 @@ class TutorialReport {
  private:
   MaroviaCommon::TutMode mode_ = MaroviaCommon::TutMode::None;
   int32_t step_ = 0;
+  HeldService<Marovia::TutorialManager> tutorial_;
 };
 
 }  // namespace runner

@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 
+#include "FrameGuard.h"
 #include "data/assets/AssetsManager.h"
 #include "data/assets/OfferTables.h"
 #include "data/records/FeatureRecords.h"
@@ -46,7 +47,7 @@ int StarsOf(AssetsManager& assets, MaroviaCommon::RoleType role) { return assets
 }  // namespace
 
 void VoyageLoopReport::Poll() {
-  if (!MaroviaManager::I().LoadReady) return;
+  if (!runner::FrameGuard::LoadReady()) return;
   auto* save = save_.Get();
   auto* sailing = sailing_.Get();
   auto* soliciting = soliciting_.Get();

@@ -13,6 +13,7 @@
 
 #include "AssetsOverlay.h"
 #include "CoinFlow.h"
+#include "FrameGuard.h"
 #include "GameLaunch.h"
 #include "ProbePage.h"
 #include "HeldService.h"
@@ -124,7 +125,7 @@ void StartClock(const runner::RunnerOptions& options, std::optional<int64_t> scr
 bool PrintCurrencies(bool restored) {
   auto* game = Vosk::LifetimeScopeHelper::GetLifeScope<Marovia::MaroviaLifetimeScope>();
   auto* save = game ? game->Get<Marovia::MaroviaSaveModel>(false) : nullptr;
-  if (!save || !save->PropertySaveData || !Marovia::MaroviaManager::I().LoadReady) return false;
+  if (!save || !save->PropertySaveData || !runner::FrameGuard::LoadReady()) return false;
   const auto& p = *save->PropertySaveData;
   std::printf("marovia: %.2f s %s game: level %d, coins %s, diamonds %d, fuel %d, certificates %d\n",
               engine::Time::unscaledTimeAsDouble(), restored ? "restored" : "new", p.Lv, p.Coin.ToString().c_str(),
@@ -155,7 +156,7 @@ void PrintBuildings(bool restored) {
 class ShipReport {
  public:
   void Poll() {
-    if (shown_ || !Marovia::MaroviaManager::I().LoadReady) return;
+    if (shown_ || !runner::FrameGuard::LoadReady()) return;
     Marovia::MaroviaShipCtrl* ship = Marovia::ShipAndWharfManager::I().ShipCtrl.Get();
     if (!ship) return;
     const double t = engine::Time::unscaledTimeAsDouble();
@@ -198,11 +199,12 @@ class VoyageReport {
  public:
   explicit VoyageReport(bool restored) : restored_(restored) {}
   void Poll() {
-    if (!Marovia::MaroviaManager::I().LoadReady) return;
+    if (!runner::FrameGuard::LoadReady()) return;
+    const double t = engine::Time::unscaledTimeAsDouble();
+    if (portsShown_ && t + 1e-9 < nextFuel_) return;  // between two fuel lines nothing is read
     auto* save = save_.Get();
     auto* game = save_.Scope();
     if (!save || !save->SailingSaveData || !save->PropertySaveData) return;
-    const double t = engine::Time::unscaledTimeAsDouble();
     if (!portsShown_) {
       portsShown_ = true;
       std::string names;
@@ -256,7 +258,7 @@ class HudReport {
     const double t = engine::Time::unscaledTimeAsDouble();
     auto* hint = hint_.Get();
     auto* download = download_.Get();
-    auto* downloadPanel = download ? dynamic_cast<Marovia::GPDownloadPanel*>(download->GetPanel()) : nullptr;
+    auto* downloadPanel = download ? downloadPanel_.Of(download->GetPanel()) : nullptr;
     const bool downloadShown = downloadPanel && download->IsShown();
     if (!shown_) {
       shown_ = true;
@@ -291,8 +293,8 @@ class HudReport {
         std::printf("marovia: %.2f s game speed-up ended\n", t);
       }
     }
-    if (Marovia::FloorManager::CurFloorId() != floor_) {
-      floor_ = Marovia::FloorManager::CurFloorId();
+    if (const int32_t floor = Marovia::FloorManager::CurFloorId(); floor != floor_) {
+      floor_ = floor;
       std::printf("marovia: %.2f s floor changed to %d\n", t, floor_);
     }
     if (hint && hint->ShowCount() != hints_) {
@@ -319,7 +321,7 @@ class HudReport {
  private:
   Marovia::MainPanel* Panel() {
     auto* main = main_.Get();
-    return main ? dynamic_cast<Marovia::MainPanel*>(main->GetPanel()) : nullptr;
+    return main ? panel_.Of(main->GetPanel()) : nullptr;
   }
   static std::string Text(const engine::Text* text) { return text ? text->text() : std::string("-"); }
   const std::vector<int32_t>& ClearedAreas() {
@@ -328,8 +330,10 @@ class HudReport {
     return save ? save->GetAreaList() : none;
   }
   runner::HeldService<Marovia::MainUIExecutor> main_;
+  runner::HeldPanel<Marovia::MainPanel> panel_;
   runner::HeldService<Marovia::FloorUnlockHintUIExecutor> hint_;
   runner::HeldService<Marovia::GPDownloadUIExecutor> download_;
+  runner::HeldPanel<Marovia::GPDownloadPanel> downloadPanel_;
   runner::HeldService<Marovia::MaroviaSaveModel> save_;
   size_t clearedAreas_ = 0;
   bool speeding_ = false;
@@ -346,6 +350,22 @@ class PopupReport {
   void Poll() {
     auto* ui = ui_.Get();
     if (!ui) return;
+    // Most frames show the same executors as the last look: compared in place, nothing is built.
+    size_t same = 0;
+    bool changed = false;
+    for (Vosk::EUILayer layer : {Vosk::EUILayer::center, Vosk::EUILayer::top, Vosk::EUILayer::pop, Vosk::EUILayer::overlay}) {
+      if (changed || !ui->CanvasLayerPair().count(layer)) continue;
+      for (const auto& weak : ui->GetShowingPanel(layer)) {
+        const auto executor = weak.lock();
+        if (!executor) continue;
+        if (same >= ids_.size() || ids_[same] != executor.get()) {
+          changed = true;
+          break;
+        }
+        ++same;
+      }
+    }
+    if (!changed && same == ids_.size()) return;
     std::vector<std::shared_ptr<Vosk::UIExecutor>> executors;
     for (Vosk::EUILayer layer : {Vosk::EUILayer::center, Vosk::EUILayer::top, Vosk::EUILayer::pop, Vosk::EUILayer::overlay}) {
       if (!ui->CanvasLayerPair().count(layer)) continue;
@@ -383,11 +403,13 @@ class PeopleReport {
  public:
   void Poll() {
     coins_.Poll();
-    if (!Marovia::MaroviaManager::I().LoadReady) return;
+    if (!runner::FrameGuard::LoadReady()) return;
+    // Between two lines nothing is read.
+    const double t = engine::Time::unscaledTimeAsDouble();
+    if (started_ && t + 1e-9 < next_) return;
     auto* save = save_.Get();
     auto& visitors = Marovia::VisitorManager::I();
     if (!save || !save->PropertySaveData || visitors.AllVisitors.Count() == 0) return;
-    const double t = engine::Time::unscaledTimeAsDouble();
     if (!started_) {
       started_ = true;
       next_ = t + 10.0;
@@ -653,8 +675,9 @@ int main(int argc, char** argv) {
       ++next;
     }
     engine::Engine::Step(frame);
+    runner::FrameGuard::Look();
     if (!currenciesShown) currenciesShown = PrintCurrencies(restored);
-    if (!buildingsShown && Marovia::MaroviaManager::I().LoadReady) {
+    if (!buildingsShown && runner::FrameGuard::LoadReady()) {
       PrintBuildings(restored);
       buildingsShown = true;
     }
