@@ -2,6 +2,7 @@
 // One registry for every piece of static state (singletons, static holder classes, tables of live
 // objects). Each registers a reset when first created; ResetAll() runs them in reverse order of
 // creation so every test starts from a clean world.
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -34,24 +35,25 @@ class StaticState {
 template <class T>
 class Singleton {
  public:
+  // Once created, I() is one acquire load: it is called every frame from everywhere.
   static T& I() {
+    if (T* live = Live().load(std::memory_order_acquire)) return *live;
     std::lock_guard<std::recursive_mutex> lock(Mutex());
     auto& slot = Slot();
     if (!slot) {
       slot = Factory() ? Factory()() : MakeDefault();
       StaticState::Register(typeid(T).name(), [] { Reset(); });
     }
+    Live().store(slot.get(), std::memory_order_release);
     return *slot;
   }
-  static bool Exists() {
-    std::lock_guard<std::recursive_mutex> lock(Mutex());
-    return Slot() != nullptr;
-  }
+  static bool Exists() { return Live().load(std::memory_order_acquire) != nullptr; }
   // Puts a replacement in place (tests). The replacement is dropped by ResetAll like the original.
   static void Replace(std::shared_ptr<T> replacement) {
     std::lock_guard<std::recursive_mutex> lock(Mutex());
     bool had = Slot() != nullptr;
     Slot() = std::move(replacement);
+    Live().store(Slot().get(), std::memory_order_release);
     if (!had) StaticState::Register(typeid(T).name(), [] { Reset(); });
   }
   // The factory used on the next first use (tests install doubles this way, for types whose
@@ -73,11 +75,17 @@ class Singleton {
     std::shared_ptr<T> old;
     {
       std::lock_guard<std::recursive_mutex> lock(Mutex());
+      Live().store(nullptr, std::memory_order_release);
       old = std::move(Slot());
       Slot().reset();
       Factory() = nullptr;
     }
     old.reset();  // destroyed outside the lock: a destructor may touch other singletons
+  }
+  // The slot's object, published for the lock-free path of I(); written only under the mutex.
+  static std::atomic<T*>& Live() {
+    static std::atomic<T*> live{nullptr};
+    return live;
   }
   static std::shared_ptr<T>& Slot() {
     static std::shared_ptr<T> slot;
