@@ -106,7 +106,7 @@ const std::vector<ScriptRun>& Runs() {
       {"staff-hire", "staff-hire", "2026-12-28 10:20:00", "", 40, {"automation reward paid, diamonds 50 -> 70", "raised to level 2, spent 800 coins, 2 certificates", "building panel closed: coins spent 800"}},
       {"tester-tools", "restaurant-open", "2026-12-28 10:20:00", "tester-tools", 16, {"opened ModifierPanel", "tester grant: Coin 999,000,000 reason None"}},
       {"voyage", "voyage-ready", "2026-12-29 10:20:00", "event-container", 1300, {"event grant: Coin ", "event close: group 1 WoodenBox acted", "arrival at Barcelona", "settlement total: "}},
-      {"offline", "voyage-ready", "2026-12-29 12:23:00", "offline-assistants", 20,
+      {"offline", "voyage-ready", "2026-12-29 12:23:00", "", 20,
        {"offline: away 120 min, sailed ", "opened OfflineRewardPanel", "offline_claim "}, "voyage", 200, {"--away", "120"}},
   };
   return runs;

@@ -187,7 +187,7 @@ TEST_F(RunnerTest, TheClockStartsWhereNowOrTheScriptsFirstLineSays) {
 // A run killed outright cannot remove its assets copy; the next start removes it, and keeps the
 // copy of a run that still goes on.
 TEST_F(RunnerTest, AKilledRunsAssetsCopyIsRemovedAtTheNextStart) {
-  const pid_t pid = Start({"--assets", Assets(), "--assets-overlay", Fixture("runner/offline-assistants").string(),
+  const pid_t pid = Start({"--assets", Assets(), "--assets-overlay", Fixture("runner/event-container").string(),
                            "--data-dir", Data(), "--seconds", "100000"});
   ASSERT_TRUE(WaitForOutput("asset load: finished")) << ReadFile(out_);
   kill(pid, SIGKILL);
@@ -216,7 +216,7 @@ TEST_F(RunnerTest, HelpShowsEveryOptionWithItsDefaultAndTheScriptFormat) {
 TEST_F(RunnerTest, AnInterruptedOverlayRunRemovesItsCopyAndKeepsEveryPrintedLine) {
   for (int signal : {SIGINT, SIGTERM}) {
     SCOPED_TRACE(signal);
-    const pid_t pid = Start({"--assets", Assets(), "--assets-overlay", Fixture("runner/offline-assistants").string(),
+    const pid_t pid = Start({"--assets", Assets(), "--assets-overlay", Fixture("runner/event-container").string(),
                              "--data-dir", Data(), "--seconds", "100000"});
     // Lines reach the file while the run goes on: stdout is flushed line by line.
     ASSERT_TRUE(WaitForOutput("asset load: finished")) << ReadFile(out_);
