@@ -1,6 +1,6 @@
 // Every bundled script under tests/fixtures/runner, played by the built runner on a copy of the
-// save its comment names, from the start it pins: it exits 0, starts where it says, every tap
-// reaches its target, and the lines its comment promises are printed. One case a script, so a
+// save its comment names, from the start it pins: it exits 0 with no error line logged, starts
+// where it says, every tap reaches its target, and the lines its comment promises are printed. One case a script, so a
 // script that stops playing (a panel over its taps, a changed name) fails on its own.
 #include <gtest/gtest.h>
 
@@ -126,11 +126,14 @@ TEST_P(BundledScriptTest, PlaysAsItsCommentSays) {
   if (*run.before) {
     const auto [status, out] = RunRunner(args(run.before, run.beforeSeconds), TempDir() / "tmp");
     ASSERT_EQ(status, 0) << out;
+    EXPECT_NE(out.find("\nmarovia: errors: 0\n"), std::string::npos) << out;
   }
   std::vector<std::string> a = args(run.script, run.seconds);
   if (*run.overlay) a.insert(a.end(), {"--assets-overlay", Fixture(std::string("runner/") + run.overlay).string()});
   a.insert(a.end(), run.extra.begin(), run.extra.end());
   const auto [status, out] = RunRunner(a, TempDir() / "tmp");
+  // An error line the game logged fails the run (the runner's status) and is named in its output.
+  EXPECT_NE(out.find("\nmarovia: errors: 0\n"), std::string::npos) << out;
   ASSERT_EQ(status, 0) << out;
   // With --away the start counts from the saved exit instead.
   if (std::find(run.extra.begin(), run.extra.end(), "--away") == run.extra.end()) {

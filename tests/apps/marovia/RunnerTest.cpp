@@ -155,8 +155,9 @@ TEST_F(RunnerTest, AFailedRunSaysSoInItsStatusWithOneLineNamingWhatToMend) {
     const std::string all = r.out + r.err;
     const std::string failure = c.status == 2 || c.args[3] == file.string() ? r.err : r.out;
     std::string last;
+    // The error lines counted at the end repeat what was logged; the verdict is the line before.
     for (const std::string& line : Lines(failure, "marovia: "))
-      if (line.find(c.names) != std::string::npos) last = line;
+      if (line.find(c.names) != std::string::npos && line.rfind("marovia: error", 0) != 0) last = line;
     EXPECT_NE(last.find(c.advice), std::string::npos) << all;
     EXPECT_EQ(r.out.find("\nmarovia: quit\n") != std::string::npos && c.status == 2, false) << all;
   }
