@@ -8,8 +8,8 @@ namespace runner {
 
 const std::vector<AllowedLine>& AllowedErrorLines() {
   static const std::vector<AllowedLine> lines = {
-      {"IllustratedType Error", "the collection book's port tab has no list of its own: selecting it logs this "
-                                "and shows the empty page, as the book is made"},
+      {"IllustratedType Error!!!", "the collection book's port tab has no list of its own: selecting it logs "
+                                   "this and shows the empty page, as the book is made"},
   };
   return lines;
 }
