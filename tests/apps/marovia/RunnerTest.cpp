@@ -402,9 +402,15 @@ TEST_F(RunnerTest, RecordsLeftUnwrittenAtQuitAreNamedAndTheRunFails) {
   const std::string data = SaveCopy("restaurant-open");
   const pid_t pid = Start({"--assets", Assets(), "--data-dir", data, "--seconds", "45", "--fps", "300"});
   ASSERT_TRUE(WaitForOutput("HUD shown")) << ReadFile(out_);
-  // The records' folder turns into a file: every later write fails.
-  fs::remove_all(fs::path(data) / "SaveData");
-  std::ofstream(fs::path(data) / "SaveData") << "x";
+  // The records' folder turns into a file: every later write fails. The running game may be
+  // writing a record into it meanwhile, so the swap is tried until it holds.
+  const fs::path records = fs::path(data) / "SaveData";
+  for (int i = 0; i < 100 && !fs::is_regular_file(records); ++i) {
+    std::error_code ec;
+    fs::remove_all(records, ec);
+    std::ofstream(records) << "x";
+  }
+  ASSERT_TRUE(fs::is_regular_file(records));
   const RunResult r = Wait(pid);
   EXPECT_EQ(r.status, 1) << r.out << r.err;
   const auto lines = Lines(r.out, "saved records were not written to " + data);
