@@ -42,7 +42,7 @@ struct MonkeyOptions {
   double seconds = 3600.0;  // game time to play
   float frame = 1.0f / 30.0f;
   std::string save;         // what the run started from, for the reports
-  std::vector<AllowedLine> allowed;
+  std::vector<AllowedLine> allowed = AllowedErrorLines();
   double meanSecondsBetweenKills = 900.0;
 };
 

@@ -156,8 +156,7 @@ void MonkeyWatch::Attach() {
   log_ = engine::Debug::LogMessageReceived().Subscribe(
       [this](const std::string& message, const std::string&, engine::LogType type) {
         if (type != engine::LogType::Error && type != engine::LogType::Exception) return;
-        for (const AllowedLine& a : allowed_)
-          if (message.find(a.fragment) != std::string::npos) return;
+        if (IsAllowedLine(message, allowed_)) return;
         logged_.push_back(message);
       });
   gameOwner_.clear();

@@ -8,7 +8,7 @@
 //      pop-up shows;
 //   3. a pause is ended by its owner: it is not held for more than 5 s by a panel that no longer
 //      shows (or by the pop-up queue or the guide with nothing of theirs on screen);
-//   4. no error or exception line in the log, but for the allowed ones;
+//   4. no error or exception line in the log, but for the allowed ones (ErrorLines.h);
 //   5. currencies and experience are never negative or NaN, and the levels reached have their
 //      rewards granted (the saved granted level reaches the level once no level-up panel is due).
 // The ledger keeps every change of the pause owners, printed with a breach.
@@ -21,6 +21,7 @@
 #include <utility>
 #include <vector>
 
+#include "ErrorLines.h"
 #include "runtime/core/Event.h"
 
 namespace engine {
@@ -28,12 +29,6 @@ class GameObject;
 }
 
 namespace runner {
-
-// A log line that is not a fault: a fragment of its text and why it is expected.
-struct AllowedLine {
-  std::string fragment;
-  std::string reason;
-};
 
 struct WatchBreach {
   int rule = 0;       // 1 to 6, as above (6: the exerciser's restart check)
@@ -67,7 +62,7 @@ class MonkeyWatch {
   // A pause with ways out that were tried this many times without closing anything is stuck too.
   static constexpr int kFailedWaysOut = 4;
 
-  explicit MonkeyWatch(std::vector<AllowedLine> allowed = {});
+  explicit MonkeyWatch(std::vector<AllowedLine> allowed = AllowedErrorLines());
   ~MonkeyWatch();
 
   // Starts watching a launched game (after each launch: the log is listened to again); Detach

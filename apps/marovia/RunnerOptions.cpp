@@ -61,7 +61,8 @@ std::string Help() {
          "  signin                  signs the player in to the cloud-save account (purchases need it)\n"
          "\n"
          "Exit status: 0 when the run ended as asked, 1 when the game did not start, its save could\n"
-         "not be written or --monkey found the game stuck, 2 for a refused command line or script,\n"
+         "not be written, an error line was logged (each is printed, then 'errors: N') or --monkey\n"
+         "found the game stuck, 2 for a refused command line or script,\n"
          "128 + the signal when SIGINT or SIGTERM stopped it (the run then quits as at its end).\n";
 }
 

@@ -9,10 +9,12 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "AssetsOverlay.h"
 #include "CoinFlow.h"
+#include "ErrorLines.h"
 #include "FrameGuard.h"
 #include "GameLaunch.h"
 #include "ProbePage.h"
@@ -83,6 +85,7 @@
 #include "facilities/core/BuildingFsmImpl.h"
 #include "game/state/MaroviaManager.h"
 #include "people/visitors/VisitorManager.h"
+#include "runtime/core/Args.h"
 #include "runtime/core/Clock.h"
 #include "runtime/time/DateTime.h"
 #include "voyage/ShipAndWharfManager.h"
@@ -593,6 +596,8 @@ int main(int argc, char** argv) {
   }
   runner::InstallStopSignals();
   if (options->monkey) return runner::RunMonkey(*options, options->monkeySeed);
+  // Every error line of the run, but the allowed ones, is a fault the run ends with.
+  runner::ErrorTally errors;
   StartClock(*options, runner::ScriptStart(script), dataDir);
   engine::Engine::SetMainThread();
   for (const std::string& left : runner::RemoveAbandonedLayers())
@@ -670,11 +675,25 @@ int main(int argc, char** argv) {
   // Unscaled time decides the end, so a game that pauses time still ends its run.
   while (engine::Time::unscaledTimeAsDouble() + frame / 2.0 < options->seconds && !runner::StopSignal()) {
     while (next < script.size() && script[next].at <= engine::Time::unscaledTimeAsDouble()) {
-      std::printf("marovia: %.2f s %s\n", engine::Time::unscaledTimeAsDouble(),
-                  runner::RunCommand(script[next], frame).c_str());
+      std::string done;
+      try {
+        done = runner::RunCommand(script[next], frame);
+      } catch (const std::exception& e) {
+        done = script[next].verb + " " + script[next].argument + " -> threw " + e.what();
+        errors.Add("script line " + std::to_string(script[next].line) + " threw " +
+                   sys::DemangledName(typeid(e)) + ": " + e.what());
+      }
+      std::printf("marovia: %.2f s %s\n", engine::Time::unscaledTimeAsDouble(), done.c_str());
       ++next;
     }
-    engine::Engine::Step(frame);
+    try {
+      engine::Engine::Step(frame);
+    } catch (const std::exception& e) {
+      // A frame left half done: the run stops here rather than play on a broken state.
+      errors.Add("a frame threw " + sys::DemangledName(typeid(e)) + ": " + e.what());
+      std::printf("marovia: %.2f s a frame threw %s; the run stops\n", engine::Time::unscaledTimeAsDouble(), e.what());
+      break;
+    }
     runner::FrameGuard::Look();
     if (!currenciesShown) currenciesShown = PrintCurrencies(restored);
     if (!buildingsShown && runner::FrameGuard::LoadReady()) {
@@ -774,6 +793,8 @@ int main(int argc, char** argv) {
     status = 1;
   }
   std::printf("marovia: quit\n");
+  for (const std::string& line : errors.Lines()) std::printf("marovia: %s\n", line.c_str());
   if (stopSignal) return 128 + stopSignal;
+  if (errors.Count() > 0) status = 1;
   return status;
 }

@@ -40,7 +40,6 @@ TEST_P(MonkeyPlay, PlaysAnHourWithoutGettingStuck) {
   options.seconds = kHour;
   options.frame = kFrame;
   options.save = run.save;
-  options.allowed = AllowedErrorLines();
   runner::Monkey monkey(*this, options);
   monkey.Play();
   for (const std::string& report : monkey.Reports()) ADD_FAILURE() << report;

@@ -62,13 +62,6 @@ constexpr int32_t kWharfFloor = -10;
 // Breaches of one kind reported in full; later ones only counted.
 constexpr int kReportedBreaches = 3;
 
-// Error lines that are not faults of the game, each with its reason. A flow that provokes one on
-// purpose allows it itself (AllowErrorLine).
-const std::vector<runner::AllowedLine> kAllowedErrorLines = {
-    {"IllustratedType Error", "the collection book's port tab has no list of its own: selecting it logs this "
-                              "and shows the empty page, as the book is made"},
-};
-
 Vosk::ILifeScope* Game() { return Vosk::LifetimeScopeHelper::GetLifeScope<Marovia::MaroviaLifetimeScope>(); }
 
 Marovia::MainPanel* Hud() {
@@ -93,9 +86,10 @@ int64_t SavedAtTicks(const std::filesystem::path& prefs) {
 
 }  // namespace
 
-PlayTest::PlayTest() : watch_(kAllowedErrorLines) {}
+// The error lines no run counts as a fault are the runner's (ErrorLines.h); a flow that provokes
+// one on purpose allows it itself (AllowErrorLine).
+PlayTest::PlayTest() : watch_(runner::AllowedErrorLines()) {}
 
-const std::vector<runner::AllowedLine>& PlayTest::AllowedErrorLines() { return kAllowedErrorLines; }
 PlayTest::~PlayTest() = default;
 
 void PlayTest::SetUp() {

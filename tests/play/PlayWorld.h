@@ -88,8 +88,6 @@ class PlayTest : public testsupport::WorldTest {
   // (as a killed process: nothing more is written) and launched again on the same data folder,
   // `awaySeconds` later. Without `background` it is killed where it stands.
   void Restart(double awaySeconds = 60.0, bool background = true);
-  // The error lines no play run counts as a fault, each with its reason.
-  static const std::vector<runner::AllowedLine>& AllowedErrorLines();
   // An error line this flow provokes on purpose (a broken file, a refused request), with why.
   void AllowErrorLine(const std::string& fragment, const std::string& reason);
   // The long-play rules are left to a watch of the caller's own (the exerciser's).

@@ -1,4 +1,6 @@
 #include <set>
+#include <sstream>
+#include <string>
 
 #include "data/records/ProfileRecords.h"
 #include "data/save/MaroviaSaveModel.h"
@@ -125,6 +127,42 @@ TEST_F(VoyagePlay, AfterARestartAtSeaTheVoyageAndFuelCountdownsAreNotBlank) {
   EXPECT_FALSE(TextOf("shippingProgressView/countDown").empty()) << "a blank voyage countdown after the restart";
   EXPECT_TRUE(RunUntil([this] { return !TextOf("topCon/fuelOilBtn/timeBg/time").empty(); }, 2.0))
       << "a blank fuel countdown after the restart";
+}
+
+
+// Five minutes away at sea: while the two time-away pop-ups hold the game and once they are closed,
+// the HUD counts down what the voyage record has left (five minutes less than it drew before the
+// restart), not the time drawn before it, and goes on counting.
+TEST_F(VoyagePlay, AfterARestartAtSeaTheHudCountsDownWhatTheVoyageHasLeft) {
+  // "mm:ss" as seconds; -1 when the text is not a countdown.
+  auto seconds = [](const std::string& text) {
+    int m = 0, s = 0;
+    char colon = 0;
+    std::istringstream in(text);
+    return (in >> m >> colon >> s) && colon == ':' ? m * 60 + s : -1;
+  };
+  auto left = [this] {
+    const auto& v = *Save().SailingSaveData;
+    return static_cast<double>(v.DuaTime - v.SailingTotalTimer);
+  };
+  const std::string countDown = "shippingProgressView/countDown";
+  Start("voyage-ready");
+  SetSail();
+  DeclineFirstPurchase();
+  Run(30.0);
+  ASSERT_FALSE(Save().SailingSaveData->IsAtWharf) << "not at sea";
+  const int before = seconds(TextOf(countDown));
+  ASSERT_GT(before, 600) << TextOf(countDown);
+  Restart(300.0);
+  for (const char* popUp : {"OfflineVisitorPanel", "OfflineRewardPanel"}) {
+    ASSERT_TRUE(RunUntil([&] { return PanelOpen(popUp); }, 10.0)) << popUp << " did not show";
+    EXPECT_NEAR(seconds(TextOf(countDown)), before - 300, 1) << TextOf(countDown) << " under " << popUp;
+    Back();
+    ASSERT_TRUE(RunUntil([&] { return !PanelOpen(popUp); }, 5.0)) << popUp << " did not close";
+  }
+  EXPECT_NEAR(seconds(TextOf(countDown)), left(), 1.5) << TextOf(countDown);
+  Run(10.0);
+  EXPECT_NEAR(seconds(TextOf(countDown)), left(), 1.5) << TextOf(countDown);
 }
 
 }  // namespace

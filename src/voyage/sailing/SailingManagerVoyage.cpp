@@ -151,6 +151,9 @@ void SailingManager::HandleSailingOfflineData(bool isFirst) {
         OfflineRevenueMin = static_cast<int32_t>(std::ceil(s / 60.0));
         saveModel_->SaveSailingData();
       }
+      // What is left now, for whatever reads it before the next voyage step (the HUD's countdown
+      // while a time-away pop-up holds the game).
+      sailing.RefreshResidueTime();
     }
     if (!isFirst) VisitorManager::I().CalcOfflineRevenue();
   }

@@ -1,6 +1,6 @@
 // Every bundled script under tests/fixtures/runner, played by the built runner on a copy of the
-// save its comment names, from the start it pins: it exits 0, starts where it says, every tap
-// reaches its target, and the lines its comment promises are printed. One case a script, so a
+// save its comment names, from the start it pins: it exits 0 with no error line logged, starts
+// where it says, every tap reaches its target, and the lines its comment promises are printed. One case a script, so a
 // script that stops playing (a panel over its taps, a changed name) fails on its own.
 #include <gtest/gtest.h>
 
@@ -106,7 +106,7 @@ const std::vector<ScriptRun>& Runs() {
       {"staff-hire", "staff-hire", "2026-12-28 10:20:00", "", 40, {"automation reward paid, diamonds 50 -> 70", "raised to level 2, spent 800 coins, 2 certificates", "building panel closed: coins spent 800"}},
       {"tester-tools", "restaurant-open", "2026-12-28 10:20:00", "tester-tools", 16, {"opened ModifierPanel", "tester grant: Coin 999,000,000 reason None"}},
       {"voyage", "voyage-ready", "2026-12-29 10:20:00", "event-container", 1300, {"event grant: Coin ", "event close: group 1 WoodenBox acted", "arrival at Barcelona", "settlement total: "}},
-      {"offline", "voyage-ready", "2026-12-29 12:23:00", "offline-assistants", 20,
+      {"offline", "voyage-ready", "2026-12-29 12:23:00", "", 20,
        {"offline: away 120 min, sailed ", "opened OfflineRewardPanel", "offline_claim "}, "voyage", 200, {"--away", "120"}},
   };
   return runs;
@@ -126,11 +126,14 @@ TEST_P(BundledScriptTest, PlaysAsItsCommentSays) {
   if (*run.before) {
     const auto [status, out] = RunRunner(args(run.before, run.beforeSeconds), TempDir() / "tmp");
     ASSERT_EQ(status, 0) << out;
+    EXPECT_NE(out.find("\nmarovia: errors: 0\n"), std::string::npos) << out;
   }
   std::vector<std::string> a = args(run.script, run.seconds);
   if (*run.overlay) a.insert(a.end(), {"--assets-overlay", Fixture(std::string("runner/") + run.overlay).string()});
   a.insert(a.end(), run.extra.begin(), run.extra.end());
   const auto [status, out] = RunRunner(a, TempDir() / "tmp");
+  // An error line the game logged fails the run (the runner's status) and is named in its output.
+  EXPECT_NE(out.find("\nmarovia: errors: 0\n"), std::string::npos) << out;
   ASSERT_EQ(status, 0) << out;
   // With --away the start counts from the saved exit instead.
   if (std::find(run.extra.begin(), run.extra.end(), "--away") == run.extra.end()) {

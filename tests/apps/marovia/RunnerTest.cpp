@@ -15,6 +15,8 @@
 #include <thread>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "support/WorldTest.h"
 
 namespace {
@@ -155,8 +157,9 @@ TEST_F(RunnerTest, AFailedRunSaysSoInItsStatusWithOneLineNamingWhatToMend) {
     const std::string all = r.out + r.err;
     const std::string failure = c.status == 2 || c.args[3] == file.string() ? r.err : r.out;
     std::string last;
+    // The error lines counted at the end repeat what was logged; the verdict is the line before.
     for (const std::string& line : Lines(failure, "marovia: "))
-      if (line.find(c.names) != std::string::npos) last = line;
+      if (line.find(c.names) != std::string::npos && line.rfind("marovia: error", 0) != 0) last = line;
     EXPECT_NE(last.find(c.advice), std::string::npos) << all;
     EXPECT_EQ(r.out.find("\nmarovia: quit\n") != std::string::npos && c.status == 2, false) << all;
   }
@@ -187,7 +190,7 @@ TEST_F(RunnerTest, TheClockStartsWhereNowOrTheScriptsFirstLineSays) {
 // A run killed outright cannot remove its assets copy; the next start removes it, and keeps the
 // copy of a run that still goes on.
 TEST_F(RunnerTest, AKilledRunsAssetsCopyIsRemovedAtTheNextStart) {
-  const pid_t pid = Start({"--assets", Assets(), "--assets-overlay", Fixture("runner/offline-assistants").string(),
+  const pid_t pid = Start({"--assets", Assets(), "--assets-overlay", Fixture("runner/event-container").string(),
                            "--data-dir", Data(), "--seconds", "100000"});
   ASSERT_TRUE(WaitForOutput("asset load: finished")) << ReadFile(out_);
   kill(pid, SIGKILL);
@@ -216,7 +219,7 @@ TEST_F(RunnerTest, HelpShowsEveryOptionWithItsDefaultAndTheScriptFormat) {
 TEST_F(RunnerTest, AnInterruptedOverlayRunRemovesItsCopyAndKeepsEveryPrintedLine) {
   for (int signal : {SIGINT, SIGTERM}) {
     SCOPED_TRACE(signal);
-    const pid_t pid = Start({"--assets", Assets(), "--assets-overlay", Fixture("runner/offline-assistants").string(),
+    const pid_t pid = Start({"--assets", Assets(), "--assets-overlay", Fixture("runner/event-container").string(),
                              "--data-dir", Data(), "--seconds", "100000"});
     // Lines reach the file while the run goes on: stdout is flushed line by line.
     ASSERT_TRUE(WaitForOutput("asset load: finished")) << ReadFile(out_);
@@ -360,14 +363,54 @@ TEST_F(RunnerTest, TheTaskCardClaimsItsMissionAndThePanelListsItTaken) {
   EXPECT_NE(panel[0].find("900001 taken"), std::string::npos) << panel[0];
 }
 
+// Error lines fail a run: each distinct one is printed once with its count and the run ends with
+// their total. An assistant table whose first row is no row and whose free assistant names a
+// skeleton the assets lack logs the table's line at start and the skeleton's each time the earnings
+// panel draws it. A line on the allow-list (the book's port tab) is logged but not counted.
+TEST_F(RunnerTest, ErrorLinesAreCountedOnceEachAndFailTheRunButTheAllowedOnes) {
+  const fs::path overlay = TempDir() / "overlay";
+  fs::create_directories(overlay / "addressables/MaroviaCore/Config");
+  auto rows = nlohmann::ordered_json::parse(ReadFile(fs::path(Assets()) / "addressables/MaroviaCore/Config/OfflineLvUp.json"));
+  ASSERT_TRUE(rows.is_array() && !rows.empty());
+  rows[0]["NameKey"] = "VisitorName_499999";
+  rows.insert(rows.begin(), 7);
+  std::ofstream(overlay / "addressables/MaroviaCore/Config/OfflineLvUp.json") << rows.dump();
+  const RunResult bad = Runner({"--assets", Assets(), "--assets-overlay", overlay.string(), "--data-dir",
+                                SaveCopy("voyage-ready"), "--away", "120", "--script", Script("offline.script"),
+                                "--seconds", "20"});
+  EXPECT_EQ(bad.status, 1) << bad.out << bad.err;
+  EXPECT_EQ(Lines(bad.out, "marovia: error x1: Config table \"OfflineLvUp\": row 0 is not an object").size(), 1u)
+      << bad.out;
+  EXPECT_EQ(Lines(bad.out, "marovia: error x2: Asset operation 'MaroviaCore/Spine/Offline/VisitorName_499999/").size(), 1u)
+      << bad.out;
+  EXPECT_EQ(Lines(bad.out, "marovia: error").size(), 3u) << bad.out;
+  EXPECT_EQ(bad.out.substr(bad.out.rfind('\n', bad.out.size() - 2) + 1), "marovia: errors: 3\n") << bad.out;
+
+  const fs::path book = TempDir() / "book.script";
+  std::ofstream(book) << "0 now 2026-12-28 10:20:00\n10 tap SkinMergeGiftPanel(Clone)/content/closeBtn\n"
+                         "12 tap roleCollectBtn\n14 tap tab_port\n16 back\n";
+  const RunResult allowed =
+      Runner({"--assets", Assets(), "--data-dir", SaveCopy("book-roles"), "--script", book.string(), "--seconds", "18"});
+  EXPECT_EQ(allowed.status, 0) << allowed.out << allowed.err;
+  EXPECT_NE((allowed.out + allowed.err).find("IllustratedType Error"), std::string::npos) << "the tab logs its line";
+  EXPECT_TRUE(Lines(allowed.out, "marovia: error x").empty()) << allowed.out;
+  EXPECT_EQ(Lines(allowed.out, "marovia: errors: 0").size(), 1u) << allowed.out;
+}
+
 // Records the game could not write before it quit are named, and the run fails.
 TEST_F(RunnerTest, RecordsLeftUnwrittenAtQuitAreNamedAndTheRunFails) {
   const std::string data = SaveCopy("restaurant-open");
   const pid_t pid = Start({"--assets", Assets(), "--data-dir", data, "--seconds", "45", "--fps", "300"});
   ASSERT_TRUE(WaitForOutput("HUD shown")) << ReadFile(out_);
-  // The records' folder turns into a file: every later write fails.
-  fs::remove_all(fs::path(data) / "SaveData");
-  std::ofstream(fs::path(data) / "SaveData") << "x";
+  // The records' folder turns into a file: every later write fails. The running game may be
+  // writing a record into it meanwhile, so the swap is tried until it holds.
+  const fs::path records = fs::path(data) / "SaveData";
+  for (int i = 0; i < 100 && !fs::is_regular_file(records); ++i) {
+    std::error_code ec;
+    fs::remove_all(records, ec);
+    std::ofstream(records) << "x";
+  }
+  ASSERT_TRUE(fs::is_regular_file(records));
   const RunResult r = Wait(pid);
   EXPECT_EQ(r.status, 1) << r.out << r.err;
   const auto lines = Lines(r.out, "saved records were not written to " + data);
