@@ -174,7 +174,8 @@ void OffersReport::Poll() {
     }
   }
   if (!Marovia::MaroviaManager::I().LoadReady) return;
-  if (const Marovia::MaroviaSaveModel* save = Marovia::MaroviaManager::I().SaveModel;
+  auto* game = Vosk::LifetimeScopeHelper::GetLifeScope<Marovia::MaroviaLifetimeScope>();
+  if (const auto* save = game ? game->Get<Marovia::MaroviaSaveModel>(false) : nullptr;
       save && save->PropertySaveData && save->PropertySaveData->BuildEnengineer != engineers_) {
     engineers_ = save->PropertySaveData->BuildEnengineer;
     std::printf("marovia: %.2f s store: build engineers %d\n", engine::Time::unscaledTimeAsDouble(), engineers_);
