@@ -38,8 +38,6 @@ RecruitingShip::RecruitingShip(const std::string& name, int32_t places, GameScop
   lv.Level = 1;
   lv.PeopleUnlock = places;
   assets.General()._maroviaLvInfoDic.Set(1, std::make_shared<const MaroviaLvInfo>(lv));
-  MaroviaManager::I().SaveModel = scope->save.get();
-  MaroviaManager::I().AssetsManager_ = scope->assets.get();
   MaroviaManager::I().InitServices(scope.get());
   BuildingManager::I().Init(nullptr, scope.get(), nullptr);
   for (int32_t i = 0; i < 20; ++i) {

@@ -58,7 +58,8 @@ void EventManager::FocusOn(Visitor* visitor, bool block, std::function<void(Visi
     if (block && blocker) blocker->Hide();
     if (Visitor* v = ref.Get()) arrived(v);
   };
-  SceneViewCtrl* camera = MaroviaManager::I().SceneViewCtrl_;
+  // Without a camera (a scope with no scene) the focus arrives at once.
+  SceneViewCtrl* camera = FocusScopeGet<SceneViewCtrl>(scope);
   if (camera) {
     camera->EventFocus(visitor->transform()->position(), done);
   } else {

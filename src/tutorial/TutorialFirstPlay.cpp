@@ -153,7 +153,7 @@ void TutorialManager::RecruitEnd() {
 
 void TutorialManager::ManualOperation_Step2(Visitor* visitor) {
   if (CurMode() != TutMode::ManualOperation || CurStep() != 1) return;
-  if (SceneViewCtrl* camera = MaroviaManager::I().SceneViewCtrl_) camera->ExitFollow();
+  if (auto* camera = Vosk::Service<SceneViewCtrl>(ThisScope())) camera->ExitFollow();
   (void)tasks_.Run(DelayedSteps(500, sys::MakeArgs(TutMode::ManualOperation, "Guide_text_33", engine::Ref<Visitor>(visitor)),
                                 sys::MakeArgs(TutMode::ManualOperation)));
 }

@@ -108,7 +108,7 @@ void EventsWorld::Start(const std::vector<EventRow>& group1, const std::vector<E
   Model().TutorialData->MissionReward = true;
   Model().TutorialData->FindGoods = true;
   Record().AddRoleType(MaroviaCommon::RoleType::Model);
-  MaroviaManager::I().SaveModel = &Model();
+  MaroviaManager::I().InitServices(scope.get());
   MaroviaManager::I().LoadReady = true;
   MaroviaManager::I().PauseMark = false;
 }

@@ -40,7 +40,9 @@ class EventPopupsPlay : public PlayTest {
     TapWhenShown("NoAssuresBtn");
     TapWhenShown("ConfirmBtn", 15.0);
   }
-  static Marovia::EventManager* Events() { return Marovia::MaroviaManager::I().EventManager_; }
+  static Marovia::EventManager* Events() {
+    return Vosk::Service<Marovia::EventManager>(Marovia::MaroviaManager::I().Scope());
+  }
   static SailingEventType Group1() {
     Marovia::EventManager* e = Events();
     return e ? e->Reserved(Marovia::EventControlGroup::SailingEvent) : SailingEventType::None;
@@ -256,7 +258,7 @@ TEST_F(EventPopupsPlay, ASightIsAnnouncedPhotographedAndRewardedAndTheEventEnds)
   EXPECT_GT(voyage->DuaTime, duaBefore) << "the sight did not lengthen the voyage";
   // The approach counts down on the visitor; then the bar's button turns to the visitor again and
   // the second pop-up asks to start the photo.
-  const Marovia::EventControlDetail* row = Marovia::MaroviaManager::I().AssetsManager_->GetEventControlDetail(kind);
+  const Marovia::EventControlDetail* row = Vosk::Service<Marovia::AssetsManager>(Marovia::MaroviaManager::I().Scope())->GetEventControlDetail(kind);
   ASSERT_NE(row, nullptr);
   Run(row->Duration + 2.0);
   TapWhenShown("sailingEventBtn", 10.0);

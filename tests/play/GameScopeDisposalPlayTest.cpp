@@ -187,8 +187,7 @@ const Case kCases[] = {
     {"MaroviaManager", nullptr,
      [](PlayTest&) {
        auto& m = MaroviaManager::I();
-       EXPECT_EQ(m.SaveModel, nullptr);
-       EXPECT_EQ(m.MainUI, nullptr);
+       EXPECT_EQ(m.Scope(), nullptr);
        EXPECT_EQ(m.MaroviaBody(), nullptr);
        m.PrepareSail();
        m.OpenSpeedUp();

@@ -14,6 +14,7 @@
 #include "data/save/MaroviaSaveModel.h"
 #include "engine/web/WebRequest.h"
 #include "events/EventManager.h"
+#include "framework/scope/ScopeService.h"
 #include "game/state/MaroviaManager.h"
 #include "online/track/TrackVocabulary.h"
 #include "platform/sim/BriselBillingSim.h"
@@ -134,7 +135,7 @@ void LedgerSetSail(GrantLedger& t) {
 }
 
 Marovia::SailingEventType LedgerGroup1() {
-  Marovia::EventManager* e = Marovia::MaroviaManager::I().EventManager_;
+  auto* e = Vosk::Service<Marovia::EventManager>(Marovia::MaroviaManager::I().Scope());
   return e ? e->Reserved(Marovia::EventControlGroup::SailingEvent) : Marovia::SailingEventType::None;
 }
 

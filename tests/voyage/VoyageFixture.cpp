@@ -114,7 +114,7 @@ MaroviaSaveModel& VoyageTest::Start() {
   auto& model = Boot();
   settings = std::make_shared<GlobalSettings>(*scope->settings->Settings);
   scope->assets->GlobalSettings = settings;
-  MaroviaManager::I().SaveModel = &model;
+  MaroviaManager::I().InitServices(scope.get());
   MaroviaManager::I().LoadReady = true;
   calls.clear();
   return model;

@@ -11,6 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "events/panels/EventPopupParts.h"
+#include "framework/scope/ScopeService.h"
 #include "game/state/MaroviaManager.h"
 #include "ui/UiShown.h"
 
@@ -25,7 +26,8 @@ float PeopleEventItem::HeightFor(float textHeight) { return std::max(textHeight 
 
 void PeopleEventItem::Init(const std::string& text, mc::RoleType role, bool) {
   SetText(eventItemText, text);
-  AssetsManager* assets = MaroviaManager::I().AssetsManager_;
+  // Without the game's tables the role's name and picture stay as they are.
+  auto* assets = Vosk::Service<AssetsManager>(MaroviaManager::I().Scope());
   if (role != mc::RoleType::None) {
     if (assets) {
       SetText(eventItemName, parts::Text(assets->GetVisitorConfig(role).Name));

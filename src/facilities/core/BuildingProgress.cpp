@@ -14,6 +14,7 @@
 #include "facilities/core/BITrigger.h"
 #include "facilities/core/BuildingFsmImpl.h"
 #include "facilities/core/BuildingManager.h"
+#include "framework/scope/ScopeService.h"
 #include "framework/scope/Send.h"
 #include "game/deck/DeckJPSUtility.h"
 #include "game/floor/FloorManager.h"
@@ -95,7 +96,7 @@ void Building::CompleteBuildAnim() {
                         !(camera && camera->IsFocus());
   if (canFocus) FocusCenter();
   if (!Config || Config->Floor != FloorManager::CurFloorId()) {
-    if (MainUIExecutor* hud = state.MainUI) Send(hud, MainPanelMsg::RefreshCapacity);
+    Send(Vosk::Service<MainUIExecutor>(thisScope_), MainPanelMsg::RefreshCapacity);
     CheckBuildState();
     return;
   }

@@ -11,6 +11,7 @@
 #include "engine/templates/FieldList.h"
 #include "engine/templates/TemplateRegistry.h"
 #include "game/floor/StrollPoint.h"
+#include "framework/scope/ScopeService.h"
 #include "game/state/MaroviaManager.h"
 #include "people/visitors/VisitorManager.h"
 #include "people/visitors/Visitor.h"
@@ -42,7 +43,7 @@ void ConWalk::MakeWalkers() {
   made_ = true;
   if (conWalk)
     for (StrollPoint* p : conWalk->gameObject()->GetComponentsInChildren<StrollPoint>(false)) strollPoints.push_back(p);
-  AssetsManager* assets = MaroviaManager::I().AssetsManager_;
+  auto* assets = Vosk::Service<AssetsManager>(MaroviaManager::I().Scope());
   engine::Template* prefab = assets ? assets->GetPersonPrefab(commonVisitor).Get() : nullptr;
   if (!prefab && Count > 0)
     engine::Debug::LogWarning("ConWalk: no person template \"" + commonVisitor + "\"; nobody walks");

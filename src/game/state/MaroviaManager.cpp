@@ -14,23 +14,19 @@
 #include "data/save/MaroviaSaveModel.h"
 #include "data/settings/GlobalSettings.h"
 #include "engine/tween/Tweens.h"
-#include "events/EventManager.h"
 #include "facilities/core/Building.h"
 #include "facilities/core/BuildingFsmImpl.h"
 #include "facilities/core/BuildingManager.h"
 #include "game/sea/SurroundingsCtrl.h"
 #include "game/ship/MaroviaShipCtrl.h"
 #include "framework/scope/ILifeScope.h"
-#include "game/camera/SceneViewCtrl.h"
 #include "engine/core/Transform.h"
 #include "game/body/MaroviaBodyCtrl.h"
 #include "ui/building/MaroviaCover.h"
 #include "game/deck/DeckJPSUtility.h"
-#include "tutorial/TutorialManager.h"
 #include "people/visitors/VisitorManager.h"
 #include "people/visitors/Visitor.h"
 #include "game/floor/FloorManager.h"
-#include "ui/hud/MainUIExecutor.h"
 #include "ui/hud/UICommon.h"
 #include "voyage/ShipAndWharfManager.h"
 #include "voyage/recruit/SolicitingManager.h"
@@ -57,13 +53,8 @@ void MaroviaManager::PrepareSail() {
 
 void MaroviaManager::ForgetServices() {
   // The scope is going: nothing of it may be reached any more.
-  SaveModel = nullptr;
-  TutorialManager_ = nullptr;
-  SceneViewCtrl_ = nullptr;
-  EventManager_ = nullptr;
-  AssetsManager_ = nullptr;
-  MainUI = nullptr;
-  GlobalSettings_ = nullptr;
+  _saveModel = nullptr;
+  _assetsManager = nullptr;
   _deckJpsUtility = nullptr;
   _sailingManager = nullptr;
   _solicitingMgr = nullptr;
@@ -76,16 +67,11 @@ void MaroviaManager::InitServices(Vosk::ILifeScope* scope) {
     ForgetServices();
     return;
   }
-  SaveModel = scope->Get<MaroviaSaveModel>(false);
-  TutorialManager_ = scope->Get<TutorialManager>(false);
-  SceneViewCtrl_ = scope->Get<SceneViewCtrl>(false);
-  EventManager_ = scope->Get<EventManager>(false);
-  AssetsManager_ = scope->Get<AssetsManager>(false);
-  MainUI = scope->Get<MainUIExecutor>(false);
+  _saveModel = scope->Get<MaroviaSaveModel>(false);
+  _assetsManager = scope->Get<AssetsManager>(false);
   _deckJpsUtility = scope->Get<DeckJPSUtility>(false);
   _sailingManager = scope->Get<SailingManager>(false);
   _solicitingMgr = scope->Get<SolicitingManager>(false);
-  GlobalSettings_ = AssetsManager_ ? AssetsManager_->GlobalSettings.get() : nullptr;
 }
 
 void MaroviaManager::ShowDiyCover(bool show) {
@@ -153,7 +139,10 @@ void MaroviaManager::HandlePause(bool pause) {
 
 // ---- speed ----
 
-void MaroviaManager::OpenSpeedUp() { HandleSpeedUp(GlobalSettings_ ? GlobalSettings_->GameSpeedUp : 1.0f); }
+void MaroviaManager::OpenSpeedUp() {
+  const GlobalSettings* settings = _assetsManager ? _assetsManager->GlobalSettings.get() : nullptr;
+  HandleSpeedUp(settings ? settings->GameSpeedUp : 1.0f);
+}
 
 void MaroviaManager::CloseSpeedUp() { HandleSpeedUp(1.0f); }
 
@@ -171,10 +160,10 @@ void MaroviaManager::HandleSpeedUp(float speed) {
 // ---- music ----
 
 void MaroviaManager::HandleBGM() {
-  if (!_sailingManager && AssetsManager_ && AssetsManager_->ThisScope())
-    _sailingManager = AssetsManager_->ThisScope()->Get<SailingManager>(false);
+  if (!_sailingManager && _assetsManager && _assetsManager->ThisScope())
+    _sailingManager = _assetsManager->ThisScope()->Get<SailingManager>(false);
   if (_sailingManager && _sailingManager->IsAtPort()) {
-    const PortType port = SaveModel && SaveModel->SailingSaveData ? SaveModel->SailingSaveData->StartPort : PortType::None;
+    const PortType port = _saveModel && _saveModel->SailingSaveData ? _saveModel->SailingSaveData->StartPort : PortType::None;
     if (port == PortType::Egypt) {
       AudioManager::PlayBGM("Se_Port_MiddleEast");
     } else if (port == PortType::HongKong) {
@@ -185,8 +174,8 @@ void MaroviaManager::HandleBGM() {
     return;
   }
   const MaroviaSkinConfig* skin = nullptr;
-  if (AssetsManager_ && SaveModel && SaveModel->MaroviaSkinSaveData)
-    skin = AssetsManager_->GetSkinConfig(SaveModel->MaroviaSkinSaveData->CurSkin);
+  if (_assetsManager && _saveModel && _saveModel->MaroviaSkinSaveData)
+    skin = _assetsManager->GetSkinConfig(_saveModel->MaroviaSkinSaveData->CurSkin);
   AudioManager::PlayBGM(skin && !skin->BGM.empty() ? skin->BGM : std::string("Se_bgm"));
 }
 
@@ -212,7 +201,7 @@ const std::vector<SolicitingRoomInfo>& MaroviaManager::GetSolicitingRoomInfos(bo
   const SolicitingRoomInfo slot{static_cast<mc::BuildingType>(-1), UICommon::NoBId};
   // Guest rooms (less a resident's bed when counting what is free) and the foredeck give their
   // capacity; a building the manager has not recovered yet gives none.
-  const SolicitingSaveData* record = SaveModel ? SaveModel->SolicitingSaveData.get() : nullptr;
+  const SolicitingSaveData* record = _saveModel ? _saveModel->SolicitingSaveData.get() : nullptr;
   const auto& roomTypes = UICommon::GuestRoomTypes();
   using B = MaroviaCommon::BuildingType;
   for (B type : {B::GuestRoomLv1, B::GuestRoomLv2, B::PresidentialSuite, B::Foredeck}) {
@@ -231,11 +220,11 @@ const std::vector<SolicitingRoomInfo>& MaroviaManager::GetSolicitingRoomInfos(bo
     }
   }
   Utils::ListRandom(_roomInfos);
-  if (AssetsManager_ && SaveModel) {
-    const int32_t lv = SaveModel->GetLv();
+  if (_assetsManager && _saveModel) {
+    const int32_t lv = _saveModel->GetLv();
     int32_t places = 0;
     for (int32_t level = 1; level <= lv; ++level) {
-      const MaroviaLvInfo* row = AssetsManager_->GetMaroviaLvInfo(level);
+      const MaroviaLvInfo* row = _assetsManager->GetMaroviaLvInfo(level);
       if (row && row->PeopleUnlock > 0) places += row->PeopleUnlock;
     }
     for (int32_t i = 0; i < places; ++i) {
@@ -255,7 +244,7 @@ int32_t MaroviaManager::GetTotalCapacity() {
 }
 
 const MaroviaLvInfo* MaroviaManager::CurLvInfo() const {
-  return AssetsManager_ && SaveModel ? AssetsManager_->GetMaroviaLvInfo(SaveModel->GetLv()) : nullptr;
+  return _assetsManager && _saveModel ? _assetsManager->GetMaroviaLvInfo(_saveModel->GetLv()) : nullptr;
 }
 
 }  // namespace Marovia

@@ -36,12 +36,7 @@ class AssetsManager;
 class DeckJPSUtility;
 class SailingManager;
 class SolicitingManager;
-class TutorialManager;
-class SceneViewCtrl;
-class EventManager;
-class MainUIExecutor;
 class EventAddResView;
-struct GlobalSettings;
 struct MaroviaLvInfo;
 
 class MaroviaManager : public Manager {
@@ -56,12 +51,16 @@ class MaroviaManager : public Manager {
   void Init() override {}
   void OnUpdate(float) override {}
 
-  // Keeps the body and the holding container and fetches the services from the body's scope.
+  // Keeps the body and the holding container and binds to the body's scope.
   void Init(MaroviaBodyCtrl* body, engine::Transform* tmpCon);
-  // The services of `scope` (the body's own scope in the call above), forgotten when that scope is
-  // disposed; null forgets them.
+  // Binds to `scope` (the body's own scope in the call above) and takes the few services this
+  // manager uses itself; all forgotten when that scope is disposed; null forgets them.
   void InitServices(Vosk::ILifeScope* scope);
   MaroviaBodyCtrl* MaroviaBody() const;
+  // The scope bound above: null before the body is set up and once that scope is disposed. Code
+  // with no scope of its own asks it for a service (Vosk::Service<T>(MaroviaManager::I().Scope()))
+  // and says what it does while there is none.
+  Vosk::ILifeScope* Scope() const { return scope_.Get(); }
 
   void Pause(const std::string& pauseId);
   void ForcePause(const std::string& pauseId);
@@ -127,14 +126,6 @@ class MaroviaManager : public Manager {
   bool IsFocusingVisitor = false;
   int32_t CurCapacity = 0;
 
-  MaroviaSaveModel* SaveModel = nullptr;
-  TutorialManager* TutorialManager_ = nullptr;
-  SceneViewCtrl* SceneViewCtrl_ = nullptr;
-  EventManager* EventManager_ = nullptr;
-  AssetsManager* AssetsManager_ = nullptr;
-  MainUIExecutor* MainUI = nullptr;
-  const GlobalSettings* GlobalSettings_ = nullptr;
-
  protected:
   void Disposeable(bool) override {}
 
@@ -145,6 +136,8 @@ class MaroviaManager : public Manager {
   Vosk::ScopeBinding scope_{"MaroviaManager"};
   engine::Ref<MaroviaBodyCtrl> body_;
   engine::Ref<engine::Transform> _tmpCon;
+  MaroviaSaveModel* _saveModel = nullptr;
+  AssetsManager* _assetsManager = nullptr;
   DeckJPSUtility* _deckJpsUtility = nullptr;
   SailingManager* _sailingManager = nullptr;
   SolicitingManager* _solicitingMgr = nullptr;

@@ -16,7 +16,7 @@ EventAddResView* MaroviaManager::PopEventAddResView() {
     if (EventAddResView* live = view.Get()) return live;
   }
   engine::Ref<engine::Template> t =
-      AssetsManager_ ? AssetsManager_->GetViewPrefab(UICommon::EventAddResView) : engine::Ref<engine::Template>();
+      _assetsManager ? _assetsManager->GetViewPrefab(UICommon::EventAddResView) : engine::Ref<engine::Template>();
   engine::GameObject* made = t ? t->Instantiate() : nullptr;
   return made ? made->GetComponent<EventAddResView>() : nullptr;
 }

@@ -8,9 +8,10 @@
 #include "facilities/core/Building.h"
 #include "facilities/core/BuildingManager.h"
 #include "framework/scope/Send.h"
-#include "game/state/MaroviaManager.h"
+#include "framework/scope/ScopeService.h"
 #include "people/fsm/CommonFSMMsg.h"
 #include "people/staff/Employee.h"
+#include "tutorial/TutorialManager.h"
 #include "ui/hud/MainPanelMsg.h"
 #include "ui/hud/MainUIExecutor.h"
 #include "ui/hud/UICommon.h"
@@ -22,10 +23,11 @@ EmployeeFSMState::EmployeeFSMState(Marovia::Employee* employee)
   if (employee && employee->Data)
     Building = BuildingManager::I().GetBuilding(static_cast<MaroviaCommon::BuildingType>(employee->Data->BuildingType),
                                                 employee->Data->BuildingID, true);
-  MaroviaManager& m = MaroviaManager::I();
-  SaveModel = m.SaveModel;
-  MainUI = m.MainUI;
-  TutorialManager = m.TutorialManager_;
+  // The staff member's scope is the game scope; one made without a scope has none of these.
+  Vosk::ILifeScope* scope = employee ? employee->ThisScope() : nullptr;
+  SaveModel = Vosk::Service<MaroviaSaveModel>(scope);
+  MainUI = Vosk::Service<MainUIExecutor>(scope);
+  TutorialManager = Vosk::Service<Marovia::TutorialManager>(scope);
   if (Building) {
     FsmImpl = Building->FsmImpl.get();
     if (Building->Data) BType = Building->Data->Type;

@@ -1,6 +1,9 @@
 #include "people/fsm/TouristFSMState.h"
 
+#include "data/assets/AssetsManager.h"
 #include "data/records/BuildingRecords.h"
+#include "data/save/MaroviaSaveModel.h"
+#include "events/EventManager.h"
 #include "engine/core/Transform.h"
 #include "facilities/core/BITrigger.h"
 #include "engine/core/GameObject.h"
@@ -8,8 +11,9 @@
 #include "facilities/core/BITrigger.h"
 #include "facilities/core/Building.h"
 #include "facilities/core/BuildingManager.h"
-#include "game/state/MaroviaManager.h"
+#include "framework/scope/ScopeService.h"
 #include "people/visitors/Visitor.h"
+#include "tutorial/TutorialManager.h"
 
 namespace Marovia {
 
@@ -18,11 +22,12 @@ TouristFSMState::TouristFSMState(Visitor* visitor)
   if (visitor && visitor->Data)
     _building = BuildingManager::I().GetBuilding(static_cast<MaroviaCommon::BuildingType>(visitor->Data->BuildingType),
                                                  visitor->Data->BuildingID, true);
-  MaroviaManager& m = MaroviaManager::I();
-  _eventManager = m.EventManager_;
-  _tutorialManager = m.TutorialManager_;
-  _assetsManager = m.AssetsManager_;
-  _saveModel = m.SaveModel;
+  // The visitor's scope is the game scope; a visitor made without one has none of these.
+  Vosk::ILifeScope* scope = visitor ? visitor->ThisScope() : nullptr;
+  _eventManager = Vosk::Service<EventManager>(scope);
+  _tutorialManager = Vosk::Service<TutorialManager>(scope);
+  _assetsManager = Vosk::Service<AssetsManager>(scope);
+  _saveModel = Vosk::Service<MaroviaSaveModel>(scope);
   if (_building) {
     FsmImpl = _building->FsmImpl.get();
     if (_building->Data) _bType = _building->Data->Type;

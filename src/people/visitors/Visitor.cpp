@@ -32,6 +32,7 @@
 #include "game/floor/FloorManager.h"
 #include "game/floor/StrollPoint.h"
 #include "game/ship/WhartCtrl.h"
+#include "framework/scope/ScopeService.h"
 #include "game/state/MaroviaManager.h"
 #include "people/visitors/VisitorManager.h"
 #include "runtime/math/Math.h"
@@ -69,7 +70,7 @@ void Visitor::KillSeq(std::shared_ptr<engine::Sequence>& seq) {
 void Visitor::Init(std::shared_ptr<PersonData> data, std::shared_ptr<VisitorInfo> info) {
   Person::Init(data);
   Info = std::move(info);
-  AssetsManager* assets = _assetsManager ? _assetsManager : MaroviaManager::I().AssetsManager_;
+  AssetsManager* assets = _assetsManager;
   Config = nullptr;
   RoleConfig = nullptr;
   if (assets && Info) {
@@ -78,7 +79,7 @@ void Visitor::Init(std::shared_ptr<PersonData> data, std::shared_ptr<VisitorInfo
   }
   if (engine::skeleton::SkeletonAnimation* sk = PersonSk.Get()) {
     if (sk->skeletonDataAsset()) sk->ClearState();
-    if (Config) sk->SetSkeletonDataAsset(VisitorManager::I().GetVisitorSkData(*Config));
+    if (Config) sk->SetSkeletonDataAsset(assets->GetVisitorSkData(*Config));  // Config comes from assets
     sk->Initialize(true);
   }
   _curPlayerState = _prePlayerState = A::None;
@@ -117,7 +118,7 @@ engine::GameObject* Visitor::CircleOfLevel(int32_t level) const {
 void Visitor::SetupAnimConfig() {}
 
 void Visitor::SaveInfo() {
-  MaroviaSaveModel* save = _saveModel ? _saveModel : MaroviaManager::I().SaveModel;
+  MaroviaSaveModel* save = _saveModel ? _saveModel : Vosk::Service<MaroviaSaveModel>(ThisScope());
   if (save && Info) save->SaveVisitorInfo(Info);
 }
 

@@ -40,6 +40,7 @@
 #include "events/EventManager.h"
 #include "game/floor/FloorManager.h"
 #include "game/ship/WhartCtrl.h"
+#include "framework/scope/ScopeService.h"
 #include "game/state/MaroviaManager.h"
 #include "online/track/TrackManager.h"
 #include "people/visitors/VisitorManager.h"
@@ -213,8 +214,8 @@ void Visitor::EventTipBtnClick() {
   SetActive(manualCon, true);
   if (_sailingEventType == SailingEventType::None) return;
   Vosk::ILifeScope* scope = ThisScope();
-  AssetsManager* assets = _assetsManager ? _assetsManager : MaroviaManager::I().AssetsManager_;
-  EventManager* events = _eventManager ? _eventManager : MaroviaManager::I().EventManager_;
+  AssetsManager* assets = _assetsManager ? _assetsManager : Vosk::Service<AssetsManager>(scope);
+  EventManager* events = _eventManager ? _eventManager : Vosk::Service<EventManager>(scope);
   auto show = [scope](auto* typeTag, sys::Args args) {
     using Exec = std::remove_pointer_t<decltype(typeTag)>;
     if (Exec* e = scope ? scope->Get<Exec>(false) : nullptr) e->Show(args);
@@ -256,16 +257,16 @@ void Visitor::PlaySceneryEventCD() {
       [self, type] {
         Visitor* v = self.Get();
         if (!v) return;
-        MaroviaManager& m = MaroviaManager::I();
-        EventManager* events = v->_eventManager ? v->_eventManager : m.EventManager_;
-        AssetsManager* assets = v->_assetsManager ? v->_assetsManager : m.AssetsManager_;
+        Vosk::ILifeScope* scope = v->ThisScope();
+        EventManager* events = v->_eventManager ? v->_eventManager : Vosk::Service<EventManager>(scope);
+        AssetsManager* assets = v->_assetsManager ? v->_assetsManager : Vosk::Service<AssetsManager>(scope);
         if (events) events->CloseCurEvent();
         if (v->TrackManager && assets)
           if (const EventControlDetail* row = assets->GetEventControlDetail(type)) v->TrackManager->SpecialEventIncomplete(row->Id);
         if (NewSceneryCDView* cd = v->newSceneryCDView.Get()) cd->HideView();
       },
       true);
-  Marovia::MainUIExecutor* hud = MainUIExecutor ? MainUIExecutor : MaroviaManager::I().MainUI;
+  Marovia::MainUIExecutor* hud = MainUIExecutor ? MainUIExecutor : Vosk::Service<Marovia::MainUIExecutor>(ThisScope());
   Send(hud, MainPanelMsg::ShowEventBtn, static_cast<int32_t>(EventControlGroup::SailingEvent), true, true);
 }
 

@@ -149,11 +149,6 @@ void VisitorManager::Compact() {
   _updatePersons.erase(std::remove(_updatePersons.begin(), _updatePersons.end(), nullptr), _updatePersons.end());
 }
 
-engine::Ref<engine::SkeletonDataAsset> VisitorManager::GetVisitorSkData(const VisitorConfig& vConfig) {
-  AssetsManager* assets = MaroviaManager::I().AssetsManager_;
-  return assets ? assets->GetVisitorSkData(vConfig) : nullptr;
-}
-
 int32_t VisitorManager::CurNumberOfVisitor() const {
   if (!_saveModel || !_saveModel->VisitorIdSaveData) return 0;
   auto n = static_cast<int32_t>(_saveModel->VisitorIdSaveData->AllIds.size());

@@ -20,7 +20,6 @@
 namespace engine {
 class MonoBehaviour;
 class Routine;
-class SkeletonDataAsset;
 }
 
 namespace Vosk {
@@ -44,7 +43,6 @@ class UserManager;
 class Visitor;
 class IPerson;
 struct ActivityDetailSaveData;
-struct VisitorConfig;
 struct VisitorInfo;
 struct NewRoleInfo;
 
@@ -79,8 +77,6 @@ class VisitorManager {
   void ListenUpdate(IPerson* person);
   void RemoveListenUpdate(IPerson* person);
   bool IsListening(const IPerson* person) const;
-  // The skeleton data of a role's look, loaded once and kept.
-  engine::Ref<engine::SkeletonDataAsset> GetVisitorSkData(const VisitorConfig& vConfig);
   // The offline assistants' coins of the passengers and guest rooms after an absence of 5 minutes
   // or more.
   virtual void CalcOfflineRevenue();

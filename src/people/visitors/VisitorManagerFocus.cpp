@@ -76,8 +76,7 @@ void VisitorManager::FocusReplenishPoint(Visitor* first) {
     VisitorManager& vm = I();
     vm.ShowHud(true);
     if (vm._sceneViewCtrl) vm._sceneViewCtrl->Focus(pos, ReplenishOverviewSize, nullptr);
-    const auto* tutorial = MaroviaManager::I().TutorialManager_;
-    const bool tutorialRuns = TutorialManager::Runs(tutorial);
+    const bool tutorialRuns = TutorialManager::Runs(vm.scope_.Get());
     if (!captain || tutorialRuns) return;
     if (engine::MonoBehaviour* host = vm.RoutineHost()) host->StartCoroutine(FocusRestaurantLater());
   });

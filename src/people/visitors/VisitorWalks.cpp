@@ -23,6 +23,7 @@
 #include "game/floor/FloorManager.h"
 #include "game/floor/StrollPoint.h"
 #include "game/ship/WhartCtrl.h"
+#include "framework/scope/ScopeService.h"
 #include "game/state/MaroviaManager.h"
 #include "people/visitors/VisitorManager.h"
 #include "engine/tween/Sequence.h"
@@ -66,7 +67,7 @@ void Visitor::IntoShipWalk(WhartCtrl* whartCtrl, const std::vector<StrollPoint*>
   const std::vector<engine::Vector3> pts =
       LocalPoints(whartCtrl ? whartCtrl->transform() : nullptr, all, transform()->localPosition().z);
   const float duration = LengthAfterFirst(pts) / WalkInWharfSpeed;
-  MaroviaSaveModel* save = _saveModel ? _saveModel : MaroviaManager::I().SaveModel;
+  MaroviaSaveModel* save = _saveModel ? _saveModel : Vosk::Service<MaroviaSaveModel>(ThisScope());
   const engine::Ref<Visitor> self(this);
   auto done = std::make_shared<std::function<void()>>(std::move(onComplete));
   std::vector<PersonDir> dirs;

@@ -35,11 +35,12 @@ T* PassCardManager::Find() const {
 }
 
 // The save model of the bound scope; before InitManager (the voyage loop may ask first) the
-// game's own.
+// game scope's own; null before either exists.
 static MaroviaSaveModel* PassCardSaveModelOf(Vosk::ILifeScope* scope) {
   if (scope)
     if (auto* model = scope->Get<MaroviaSaveModel>(true)) return model;
-  return MaroviaManager::I().SaveModel;
+  Vosk::ILifeScope* game = MaroviaManager::I().Scope();
+  return game ? game->Get<MaroviaSaveModel>(false) : nullptr;
 }
 
 PassCardSaveData* PassCardManager::Record() const {

@@ -82,8 +82,7 @@ void ActivityPropView::SetProgress(float progress) {
     bar->gameObject()->SetActive(true);
   }
   if (activityId != mc::ActivityId::GridBasedGame && activityId != mc::ActivityId::PuzzleMatch) return;
-  if (MainUIExecutor* hud = MaroviaManager::I().MainUI)
-    Send(hud, MainPanelMsg::RefreshActivityProgress, p);
+  Send(Vosk::Service<MainUIExecutor>(thisScope_), MainPanelMsg::RefreshActivityProgress, p);
 }
 
 void ActivityPropView::RefreshPropNum(int32_t propNum, float progress, bool isMax) {

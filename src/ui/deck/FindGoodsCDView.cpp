@@ -42,7 +42,7 @@ void FindGoodsCDView::Init(SailingEventType type) {
   _type = type;
   _progress = 0.0f;
   iconName = sys::EnumToString(type);
-  if (AssetsManager* assets = MaroviaManager::I().AssetsManager_) {
+  if (auto* assets = Vosk::Service<AssetsManager>(MaroviaManager::I().Scope())) {
     if (SpriteMeshRenderer* r = iconRenderer.Get()) r->SetTexture(assets->GetFindGoodsSprite("Event_" + iconName));
   }
   gameObject()->SetActive(true);
@@ -72,7 +72,7 @@ void FindGoodsCDView::OnTap() {
     return;
   }
   EventManager* events = Vosk::Service<EventManager>(scope);
-  if (!events) events = MaroviaManager::I().EventManager_;
+  if (!events) events = Vosk::Service<EventManager>(MaroviaManager::I().Scope());
   if (auto* pop = Vosk::Service<FindGoodsExecutor>(scope))
     pop->Show(sys::MakeArgs(events ? events->FindGoodsVisitor : engine::Ref<Visitor>(), _type, true, ShowFindGoodsType::ShowTip));
 }
@@ -83,8 +83,9 @@ void FindGoodsCDView::SetCD(float time, float timer) {
   _remaining = timer;
   DeckViewCommon::SetBarWidth(progressBar.Get(), 1.0f - passed);
   _timeText = CountdownText(timer);
-  if (MainUIExecutor* hud = MaroviaManager::I().MainUI)
-    Send(hud, MainPanelMsg::UpdateEventBtnProgress, EventControlGroup::FindTreasure, _timeText, passed);
+  // Before the game scope is up (no HUD) nobody shows the progress.
+  Send(Vosk::Service<MainUIExecutor>(MaroviaManager::I().Scope()), MainPanelMsg::UpdateEventBtnProgress,
+       EventControlGroup::FindTreasure, _timeText, passed);
 }
 
 void FindGoodsCDView::HideView() {

@@ -6,6 +6,7 @@
 #include "engine/render/WorldText.h"
 #include "engine/templates/FieldList.h"
 #include "engine/templates/TemplateRegistry.h"
+#include "framework/scope/ScopeService.h"
 #include "framework/scope/Send.h"
 #include "game/state/MaroviaManager.h"
 #include "runtime/core/Args.h"
@@ -19,11 +20,11 @@ GuestRoomCompleteView::~GuestRoomCompleteView() = default;
 
 void GuestRoomCompleteView::Play(Building*, int32_t capacity, std::function<void()> cb) {
   if (engine::WorldText* t = capacityText.Get()) t->SetText("+" + std::to_string(capacity));
-  if (MainUIExecutor* hud = MaroviaManager::I().MainUI)
-    Send(hud, MainPanelMsg::ShowCapacityConUI, true);
+  // Without a HUD (no game scope yet) the banner plays alone.
+  Send(Vosk::Service<MainUIExecutor>(MaroviaManager::I().Scope()), MainPanelMsg::ShowCapacityConUI, true);
   engine::Ref<engine::Transform> icon(capacityIcon.Get() ? capacityIcon.Get() : transform());
   PlaySequence(std::move(cb), [icon, capacity] {
-    MainUIExecutor* hud = MaroviaManager::I().MainUI;
+    auto* hud = Vosk::Service<MainUIExecutor>(MaroviaManager::I().Scope());
     if (!hud) return;
     const engine::Vector3 at = icon ? DeckViewCommon::ToScreen(icon->position()) : engine::Vector3::zero;
     Send(hud, MainPanelMsg::AddCapacity, at, capacity);

@@ -8,6 +8,7 @@
 #include "engine/tween/TransformShortcuts.h"
 #include "facilities/core/BuildingFsmImpl.h"
 #include "game/scene/SpriteMeshRenderer.h"
+#include "framework/scope/ScopeService.h"
 #include "game/state/MaroviaManager.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/building/ScaleButton2D.h"
@@ -93,7 +94,7 @@ void ManualOperationView::OnClick() {
                                           },
                                           1.0f, 0.1f));
   }
-  TutorialManager* tutorial = MaroviaManager::I().TutorialManager_;
+  auto* tutorial = Vosk::Service<TutorialManager>(MaroviaManager::I().Scope());
   if (tutorial && tutorial->IsManualOperationMode()) CostTime = 1.0f;
   timer_ = 0.0f;
   tarTime_ = CostTime;

@@ -11,6 +11,7 @@
 #include "engine/tween/TransformShortcuts.h"
 #include "framework/scope/Send.h"
 #include "game/scene/SpriteMeshRenderer.h"
+#include "framework/scope/ScopeService.h"
 #include "game/state/MaroviaManager.h"
 #include "runtime/core/Args.h"
 #include "ui/deck/FindGoodsCDView.h"
@@ -34,9 +35,10 @@ const char* SceneryIcon(SailingEventType type) {
   }
 }
 
+// Before the game scope is up (no HUD) nobody shows the progress.
 void TellHud(const std::string& text, float fraction) {
-  if (MainUIExecutor* hud = MaroviaManager::I().MainUI)
-    Send(hud, MainPanelMsg::UpdateEventBtnProgress, EventControlGroup::SailingEvent, text, fraction);
+  Send(Vosk::Service<MainUIExecutor>(MaroviaManager::I().Scope()), MainPanelMsg::UpdateEventBtnProgress,
+       EventControlGroup::SailingEvent, text, fraction);
 }
 
 }  // namespace
@@ -45,7 +47,8 @@ NewSceneryCDView::~NewSceneryCDView() = default;
 
 void NewSceneryCDView::Init(SailingEventType type, bool isPhone) {
   _type = type;
-  AssetsManager* assets = MaroviaManager::I().AssetsManager_;
+  // Without the game's tables the view keeps its icon and a zero duration.
+  auto* assets = Vosk::Service<AssetsManager>(MaroviaManager::I().Scope());
   if (isPhone) {
     iconName = "icon_event_head_scenery_take_photo";
   } else if (const char* name = SceneryIcon(type)) {
@@ -77,7 +80,7 @@ void NewSceneryCDView::KillTweens() {
 }
 
 void NewSceneryCDView::SetCD(std::function<void()> action, bool isFirstTrigger) {
-  AssetsManager* assets = MaroviaManager::I().AssetsManager_;
+  auto* assets = Vosk::Service<AssetsManager>(MaroviaManager::I().Scope());
   if (assets) {
     if (SpriteMeshRenderer* bg = Bg.Get())
       bg->SetTexture(assets->GetCommonSprite(isFirstTrigger ? "pop_game_behavior_bottom"

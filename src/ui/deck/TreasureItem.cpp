@@ -35,9 +35,9 @@
 namespace Marovia {
 
 namespace {
-void ShowHud(bool show) {
-  if (MainUIExecutor* hud = MaroviaManager::I().MainUI)
-    Send(hud, MainPanelMsg::ShowAllMainUI, show);
+// Outside a voyage scene (no HUD registered) there is nothing to hide.
+void ShowHud(Vosk::ILifeScope* scope, bool show) {
+  Send(Vosk::Service<MainUIExecutor>(scope), MainPanelMsg::ShowAllMainUI, show);
 }
 }  // namespace
 
@@ -78,7 +78,7 @@ void TreasureItem::Show(MaroviaFloor* deck) {
   FloorChange(FloorManager::CurFloorId());
   StartPosition = transform()->position();
   auto* save = Vosk::Service<MaroviaSaveModel>(thisScope_);
-  AssetsManager* assets = MaroviaManager::I().AssetsManager_;
+  auto* assets = Vosk::Service<AssetsManager>(thisScope_);
   if (save && save->VisitorEventSaveData && assets) {
     const std::string name = "Event_" + sys::EnumToString(save->VisitorEventSaveData->TreasureEventType);
     if (Marovia::SpriteMeshRenderer* r = SpriteMeshRenderer.Get()) r->SetTexture(assets->GetFindGoodsSprite(name));
@@ -154,7 +154,7 @@ void TreasureItem::FlyToFinder(std::function<void()> finderGoesOn) {
     camera->EventFocus(from, nullptr);
     camera->Follow(transform());
   }
-  ShowHud(false);
+  ShowHud(thisScope_, false);
   if (auto* blocker = Vosk::Service<EmptyUIExecutor>(thisScope_)) blocker->Show();
   transform()->SetPosition(path.front());
   engine::Ref<TreasureItem> self(this);
@@ -175,7 +175,7 @@ void TreasureItem::EndFlight(std::function<void()> finderGoesOn) {
     camera->Pause(false, LockId(), false);
   }
   MaroviaManager::I().Resume(LockId());
-  ShowHud(true);
+  ShowHud(thisScope_, true);
   if (finderGoesOn) {
     auto* save = Vosk::Service<MaroviaSaveModel>(thisScope_);
     auto* events = Vosk::Service<EventManager>(thisScope_);

@@ -46,7 +46,6 @@ TEST_F(DecksTest, AtTheRailingTheSceneryCountdownComesFirstThenTheVisitorsOwn) {
   static EventControlDetail whale;
   whale.Duration = 2.0f;
   Assets().Collections()._eventControlDetailDic.Set(SailingEventType::Whale, &whale);
-  MaroviaManager::I().AssetsManager_ = &Assets();
   Foredeck* b = MakeForedeck(0, 0, 1);
   Visitor* v = MakeDiner(1);
   auto* cd = engine::GameObject::Create("newSceneryCDView", v->transform())->AddComponent<NewSceneryCDView>();
@@ -64,7 +63,6 @@ TEST_F(DecksTest, AtTheRailingTheSceneryCountdownComesFirstThenTheVisitorsOwn) {
   v->Fsm()->HandleMessage(static_cast<int32_t>(VisitorFSMMsg::CancelSceneryCD), {});
   EXPECT_TRUE(Idle(b, F::ForedeckStand, "Stand0"));
   EXPECT_EQ(State(v), "Exit");
-  MaroviaManager::I().AssetsManager_ = nullptr;
 }
 
 struct ClosingCase {

@@ -119,28 +119,20 @@ TEST_F(RestaurantTest, AWaiterHiredWhileTakeFoodViewsAreOpenServesEachDishOnce) 
   for (Visitor* v : diners) EXPECT_NE(State(v), "Eat");
 }
 
-// Holds a tip's action until the test ends the tip.
-class HeldTips : public EventManager {
- public:
-  void VisitorTipEvent(Visitor*, std::function<void()> action) override { held.push_back(std::move(action)); }
-  std::vector<std::function<void()>> held;
-};
-
 TEST_F(RestaurantTest, ATipEventDinerEatsOnlyAfterTheTip) {
-  HeldTips tips;
-  MaroviaManager::I().EventManager_ = &tips;
+  auto& tips = *scope->events;
+  tips.holdTips = true;
   Building* b = MakeRestaurant(B::Restaurant, 102901);
   Visitor* v = MakeDiner(1);
   Send(b, v);
   ServeByTaps(b, v);
   ASSERT_EQ(State(v), "Eat");
-  ASSERT_EQ(tips.held.size(), 1u);
+  ASSERT_EQ(tips.heldTips.size(), 1u);
   Run(20.0f);
   EXPECT_EQ(State(v), "Eat");  // still at the table: the wait has not begun
-  tips.held.front()();
+  tips.heldTips.front()();
   Run(4.2f);
   EXPECT_NE(State(v), "Eat");
-  MaroviaManager::I().EventManager_ = nullptr;
 }
 
 TEST_F(RestaurantTest, WesternRestaurantPosesFollowTheChairsMark) {

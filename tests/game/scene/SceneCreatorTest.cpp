@@ -204,7 +204,7 @@ TEST_F(SceneStartTest, DisposingTheGameDestroysTheBodyAndAFilmStillPlaying) {
   EXPECT_FALSE(film);
   // Nothing keeps reaching the services of the scope that went.
   EXPECT_EQ(AutoPopLayerManger::I().LifeScope(), nullptr);
-  EXPECT_EQ(MaroviaManager::I().SaveModel, nullptr);
+  EXPECT_EQ(MaroviaManager::I().Scope(), nullptr);
   Seconds(1.0f);  // nothing of the film's runs on
 }
 

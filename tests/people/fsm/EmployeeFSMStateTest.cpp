@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 #include "data/config/records/StaffConfigRecords.h"
@@ -12,7 +13,7 @@
 #include "engine/random/Random.h"
 #include "facilities/core/Building.h"
 #include "facilities/core/BuildingManager.h"
-#include "game/state/MaroviaManager.h"
+#include "framework/support/ScopeFixtures.h"
 #include "people/fsm/CommonFSMMsg.h"
 #include "people/staff/Employee.h"
 #include "support/WorldTest.h"
@@ -49,11 +50,13 @@ class EmployeeFSMStateTest : public testsupport::WorldTest {
   void SetUp() override {
     WorldTest::SetUp();
     BuildingManager::I().Init(nullptr, nullptr, nullptr);
-    MaroviaManager::I().MainUI = &ui;
+    scope = vosktest::Build<vosktest::RootScope>(nullptr, "Marovia", [this](vosktest::RootScope& s) {
+      s.Register<MainUIExecutor>(hud).As<Vosk::IExecutor>();
+    });
     engine::Random::InitState(27);
   }
   void TearDown() override {
-    MaroviaManager::I().MainUI = nullptr;
+    scope->Dispose();
     WorldTest::TearDown();
   }
   // A building with its laziness trigger set and one employee of id `eId` in it.
@@ -68,11 +71,14 @@ class EmployeeFSMStateTest : public testsupport::WorldTest {
     infos.back()->EId = eId;
     infos.back()->Probability = 100;
     Employee* e = engine::GameObject::Create("E")->AddComponent<Employee>();
+    e->SetLifeScope(scope.get());
     e->Info = infos.back().get();
     e->Data = std::make_shared<PersonData>(static_cast<int32_t>(B::Restaurant), bId, 0);
     return e;
   }
-  RecordingMainUI ui;
+  std::shared_ptr<RecordingMainUI> hud = std::make_shared<RecordingMainUI>();
+  RecordingMainUI& ui = *hud;
+  std::shared_ptr<vosktest::RootScope> scope;
   std::vector<std::unique_ptr<EmployeeInfo>> infos;
 };
 

@@ -675,7 +675,7 @@ TEST_F(StoreGrantTest, AGrowthFundTierSetsItsFlagOnEveryDelivery) {
   vip->Id = PassCardType::VipCard;
   vip->InappId = "fund_vip";
   scope->assets->Offers()._passCardGiftBagConfig.Set(PassCardType::VipCard, vip);
-  MaroviaManager::I().SaveModel = &Model();
+  MaroviaManager::I().InitServices(scope.get());
   Store().Init(scope.get());
   for (int delivery = 0; delivery < 2; ++delivery) {
     SCOPED_TRACE(delivery);
@@ -684,7 +684,7 @@ TEST_F(StoreGrantTest, AGrowthFundTierSetsItsFlagOnEveryDelivery) {
     EXPECT_FALSE(Model().PropertySaveData->isSVip);
     EXPECT_FALSE(Model().HadGiftID("fund_vip"));
   }
-  MaroviaManager::I().SaveModel = nullptr;
+  MaroviaManager::I().InitServices(nullptr);
 }
 
 // A redeemed dawn pack: the skin each time, the diamonds only while the pack was never bought.

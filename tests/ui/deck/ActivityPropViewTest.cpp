@@ -64,15 +64,8 @@ class ActivityPropViewTest : public buildingtest::BuildingScopeWorld {
     s.Register<MainPanelManager>(entries).As<Vosk::IExecutor>();
     flights = std::make_shared<Flights>();
     s.Register<CoinAnimUIExecutor>(flights).As<Vosk::IExecutor>();
-  }
-  void SetUp() override {
-    BuildingScopeWorld::SetUp();
     hud = std::make_shared<ProgressHud>();
-    MaroviaManager::I().MainUI = hud.get();
-  }
-  void TearDown() override {
-    MaroviaManager::I().MainUI = nullptr;
-    BuildingScopeWorld::TearDown();
+    s.Register<MainUIExecutor>(hud).As<Vosk::IExecutor>();
   }
   GameObject* Child(const char* name) { return GameObject::Create(name, root->transform()); }
   ActivityPropView* View(AId id) {

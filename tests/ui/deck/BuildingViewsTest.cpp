@@ -38,15 +38,13 @@ class CountingHud : public MainUIExecutor {
 class BuildingViewsTest : public buildingtest::BuildingScopeWorld {
  protected:
   static constexpr int32_t kId = 101001;
+  void MoreServices(vosktest::RootScope& s) override {
+    hud = std::make_shared<CountingHud>();
+    s.Register<MainUIExecutor>(hud).As<Vosk::IExecutor>();
+  }
   void SetUp() override {
     BuildingScopeWorld::SetUp();
     Utility::GlobalClickedUtils::SetDelay(0);
-    hud = std::make_shared<CountingHud>();
-    MaroviaManager::I().MainUI = hud.get();
-  }
-  void TearDown() override {
-    MaroviaManager::I().MainUI = nullptr;
-    BuildingScopeWorld::TearDown();
   }
   // A building on `floor` with the views asked for, bound to `record`.
   buildingtest::CountingKind* Place(std::shared_ptr<BuildingSaveData> record, bool bubble, bool banner, int32_t floor = 1) {

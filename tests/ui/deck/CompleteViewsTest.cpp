@@ -9,8 +9,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/WorldText.h"
-#include "game/state/MaroviaManager.h"
 #include "runtime/core/Args.h"
+#include "support/BoundGameScope.h"
 #include "support/WorldTest.h"
 #include "ui/deck/GuestRoomCompleteView.h"
 #include "ui/deck/NormalCompleteView.h"
@@ -63,7 +63,7 @@ TEST_F(CompleteViewsTest, TheBuildingGoesOnAfterSixTenthsAndTheBannerLeavesAfter
 
 TEST_F(CompleteViewsTest, AGuestRoomSendsItsCapacityToTheHudAfterTheStay) {
   auto hud = std::make_shared<RecordingHud>();
-  MaroviaManager::I().MainUI = hud.get();
+  testsupport::BoundGameScope game([&](vosktest::RootScope& s) { s.Register<MainUIExecutor>(hud).As<Vosk::IExecutor>(); });
   GameObject* go = GameObject::Create("Banner");
   auto* view = go->AddComponent<GuestRoomCompleteView>();
   view->capacityText = GameObject::Create("capacity", go->transform())->AddComponent<engine::WorldText>();
@@ -76,7 +76,6 @@ TEST_F(CompleteViewsTest, AGuestRoomSendsItsCapacityToTheHudAfterTheStay) {
   ASSERT_EQ(hud->ids.size(), 2u);
   EXPECT_EQ(hud->ids[1], static_cast<int32_t>(MainPanelMsg::AddCapacity));
   EXPECT_EQ(hud->added, 4);
-  MaroviaManager::I().MainUI = nullptr;
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/tilemap/SpriteRenderer.h"
 #include "game/state/MaroviaManager.h"
+#include "support/BoundGameScope.h"
 #include "support/WorldTest.h"
 #include "ui/deck/FindGoodsCDView.h"
 #include "ui/deck/NewSceneryCDView.h"
@@ -45,8 +46,8 @@ TEST_F(CountdownViewsTest, ASceneryCountdownKeepsTheSpeedItStartedWith) {
   EventControlDetail row;
   row.Duration = 10.0f;
   assets->Collections()._eventControlDetailDic.Set(SailingEventType::Whale, &row);
+  testsupport::BoundGameScope game([&](vosktest::RootScope& s) { s.Register(assets).As<Vosk::ISystem>(); });
   MaroviaManager& m = MaroviaManager::I();
-  m.AssetsManager_ = assets.get();
   m.GameSpeed = 2.0f;
   GameObject* go = GameObject::Create("Scenery");
   auto* view = go->AddComponent<NewSceneryCDView>();
@@ -64,7 +65,6 @@ TEST_F(CountdownViewsTest, ASceneryCountdownKeepsTheSpeedItStartedWith) {
   EXPECT_EQ(ended, 1);
   EXPECT_EQ(view->TimeText(), "00:00");
   EXPECT_FLOAT_EQ(view->progressBar->size().x, 0.3f);
-  m.AssetsManager_ = nullptr;
 }
 
 }  // namespace

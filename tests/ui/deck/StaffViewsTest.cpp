@@ -16,6 +16,7 @@
 #include "facilities/core/BuildingScopeWorld.h"
 #include "game/scene/SpriteMeshRenderer.h"
 #include "game/state/MaroviaManager.h"
+#include "support/BoundGameScope.h"
 #include "support/doubles/TutorialManagerSpy.h"
 #include "ui/building/ScaleButton2D.h"
 #include "ui/deck/HandCtrl2D.h"
@@ -79,7 +80,8 @@ TEST_F(ManualOperationTest, ASecondTapWhileTheBarRunsDoesNothing) {
 
 TEST_F(ManualOperationTest, TheWorkTakesOneSecondDuringTheManualOperationTutorial) {
   auto tutorial = std::make_shared<testsupport::TutorialManagerSpy>();
-  MaroviaManager::I().TutorialManager_ = tutorial.get();
+  testsupport::BoundGameScope game(
+      [&](vosktest::RootScope& s) { s.Register<Marovia::TutorialManager>(tutorial).As<Vosk::IExecutor>(); });
   struct Case {
     MaroviaCommon::TutMode mode;
     float seconds;
@@ -94,7 +96,6 @@ TEST_F(ManualOperationTest, TheWorkTakesOneSecondDuringTheManualOperationTutoria
     Run(0.2f);
     EXPECT_FALSE(view->IsWorking);
   }
-  MaroviaManager::I().TutorialManager_ = nullptr;
 }
 
 TEST_F(ManualOperationTest, AViewReturnedWhileWorkingStopsTiming) {

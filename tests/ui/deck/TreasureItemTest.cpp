@@ -74,20 +74,16 @@ class TreasureItemTest : public buildingtest::BuildingScopeWorld {
     s.Register<FindGoodsExecutor>(findGoods).As<Vosk::IExecutor>();
     blocker = std::make_shared<Blocker>();
     s.Register<EmptyUIExecutor>(blocker).As<Vosk::IExecutor>();
+    hud = std::make_shared<HudShows>();
+    s.Register<MainUIExecutor>(hud).As<Vosk::IExecutor>();
   }
   void SetUp() override {
     BuildingScopeWorld::SetUp();
     Utility::GlobalClickedUtils::SetDelay(0);
-    hud = std::make_shared<HudShows>();
-    MaroviaManager::I().MainUI = hud.get();
     chest = GameObject::Create("TreasureItem")->AddComponent<TreasureItem>();
     chest->SetLifeScope(scope.get());
     chest->floorId = FloorManager::CurFloorId();
     chest->transform()->SetPosition(Vector3(0, 0, -88));
-  }
-  void TearDown() override {
-    MaroviaManager::I().MainUI = nullptr;
-    BuildingScopeWorld::TearDown();
   }
   void SaveEvent(SailingEventType type) { save->VisitorEventSaveData->TreasureEventType = type; }
   // A finder standing at `at` whose stroll state is `state`.

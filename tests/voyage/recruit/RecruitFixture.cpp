@@ -26,7 +26,6 @@ void RecruitTest::TearDown() {
 
 MaroviaSaveModel& RecruitTest::StartRecruiting(int32_t places, bool tutorialDone) {
   auto& model = Start();
-  MaroviaManager::I().AssetsManager_ = scope->assets.get();
   MaroviaManager::I().InitServices(scope.get());
   BuildingManager::I().Init(nullptr, scope.get(), nullptr);
   // The A/B set-up always sets the check-in scheme.

@@ -128,7 +128,6 @@ TEST_F(SailingManagerTest, AnAssistantBringsEachPassengersShareOfTheLevelsEarnin
   level.PeopleUnlock = 10;
   level.UnderlyingEarning = 1000;
   scope->assets->General()._maroviaLvInfoDic.Set(1, std::make_shared<const MaroviaLvInfo>(level));
-  MaroviaManager::I().AssetsManager_ = scope->assets.get();
   for (auto [role, benefits] : {std::pair{mc::RoleType::Model, 2.0f}, std::pair{mc::RoleType::Xiaotou, 0.0f}}) {
     VisitorConfig config;
     config.RoleType = role;

@@ -17,8 +17,7 @@ using M = VisitorFSMMsg;
 using AId = MaroviaCommon::ActivityId;
 
 VisitorForedeckActivityState::VisitorForedeckActivityState(Visitor* visitor, bool pray)
-    : TouristFSMState(visitor), _fsmImpl(dynamic_cast<ForedeckFsmImpl*>(FsmImpl)), _mainUI(MaroviaManager::I().MainUI),
-      _pray(pray) {
+    : TouristFSMState(visitor), _fsmImpl(dynamic_cast<ForedeckFsmImpl*>(FsmImpl)), _pray(pray) {
   Name = VisitorStateName(pray ? VisitorFSMState::ForedeckPray : VisitorFSMState::ForedeckDraw);
 }
 VisitorForedeckActivityState::~VisitorForedeckActivityState() = default;

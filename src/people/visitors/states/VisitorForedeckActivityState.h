@@ -11,7 +11,6 @@
 namespace Marovia {
 
 class ForedeckFsmImpl;
-class MainUIExecutor;
 struct TaskInfo;
 
 class VisitorForedeckActivityState : public TouristFSMState {
@@ -24,7 +23,6 @@ class VisitorForedeckActivityState : public TouristFSMState {
   void Finish();
 
   ForedeckFsmImpl* _fsmImpl = nullptr;
-  MainUIExecutor* _mainUI = nullptr;
   std::shared_ptr<TaskInfo> _task;
   float _visitorLocZ = 0.0f;
 

@@ -33,7 +33,9 @@ void VisitorStrollState::Resolve() {
 }
 
 void VisitorStrollState::Resume() {
-  const GlobalSettings* settings = MaroviaManager::I().GlobalSettings_;
+  Resolve();
+  // Without the game's tables the visitor moves on at once.
+  const GlobalSettings* settings = _assetsManager ? _assetsManager->GlobalSettings.get() : nullptr;
   engine::Ref<Visitor> self(_visitor);
   PerformDelay(
       settings ? settings->StrollStay : 0.0f,

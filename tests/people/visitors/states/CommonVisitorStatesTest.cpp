@@ -86,8 +86,8 @@ class CommonVisitorStatesTest : public visitortest::VisitorWorld {
   void SetUp() override {
     VisitorWorld::SetUp();
     BuildingManager::I().Init(nullptr, nullptr, nullptr);
-    settings.StrollStay = 1.0f;
-    MaroviaManager::I().GlobalSettings_ = &settings;
+    assets->GlobalSettings = std::make_shared<GlobalSettings>();
+    assets->GlobalSettings->StrollStay = 1.0f;
     building = engine::GameObject::Create("restaurant")->AddComponent<Building>();
     building->SetLifeScope(scope.get());  // the controller settles into the world's save model
     building->Data = std::make_shared<BuildingSaveData>(101001, B::Restaurant);
@@ -117,10 +117,6 @@ class CommonVisitorStatesTest : public visitortest::VisitorWorld {
     visitor->SetLifeScope(scope.get());
     visitor->Init(std::make_shared<PersonData>(7, 1),
                   std::make_shared<VisitorInfo>(7, visitortest::Role::Explorer, B::None, -1, "Visitor_400003", false, 600));
-  }
-  void TearDown() override {
-    MaroviaManager::I().GlobalSettings_ = nullptr;
-    VisitorWorld::TearDown();
   }
   // Puts the visitor in the building with a machine of `states`, started in the first.
   template <class Impl = RestaurantFsmImpl>
@@ -160,7 +156,6 @@ class CommonVisitorStatesTest : public visitortest::VisitorWorld {
     }
   }
 
-  GlobalSettings settings;
   Building* building = nullptr;
   WalkingVisitor* visitor = nullptr;
   std::shared_ptr<FSMSystem> fsm;

@@ -39,7 +39,6 @@ class VoyageWidgetsTest : public VoyageTest {
     Start();
     settings->SpeedUpDua = 100;
     settings->GameSpeedUp = 2.0f;
-    MaroviaManager::I().GlobalSettings_ = settings.get();
   }
   template <class T>
   T* Widget() {
@@ -185,7 +184,6 @@ TEST_F(VoyageWidgetsTest, TheEndRestoresTheSpeedAndOffersTheNextUnlessSomethingH
     buy = std::make_shared<BuySpeedUpUIExecutor>();
     tutorial = std::make_shared<testsupport::TutorialManagerSpy>();
     Start();
-    MaroviaManager::I().GlobalSettings_ = settings.get();
     settings->GameSpeedUp = 2.0f;
     AtSea(true);
     tutorial->overlay->mode = c.tutorial ? MaroviaCommon::TutMode::FirstFloor : MaroviaCommon::TutMode::None;
