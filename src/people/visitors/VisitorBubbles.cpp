@@ -41,7 +41,7 @@
 #include "game/floor/FloorManager.h"
 #include "game/ship/WhartCtrl.h"
 #include "game/state/MaroviaManager.h"
-#include "online/track/TrackManager.h"
+#include "data/services/IAnalytics.h"
 #include "people/visitors/VisitorManager.h"
 #include "runtime/text/Formatter.h"
 #include "ui/deck/NewSceneryCDView.h"
