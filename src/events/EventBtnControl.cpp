@@ -19,7 +19,7 @@
 #include "events/EventManager.h"
 #include "events/scene/RestConBtn.h"
 #include "events/scene/SailingEventBtn.h"
-#include "game/scope/MaroviaLifetimeScope.h"
+#include "framework/scope/GameScopeType.h"
 #include "game/state/MaroviaManager.h"
 #include "tutorial/TutorialManager.h"
 #include "activities/panels/JigsawPuzzleRewardExecutor.h"
@@ -39,7 +39,7 @@ engine::GameObject* BarSlotOf(engine::RectTransform* holder) {
 
 EventBtnControl::~EventBtnControl() = default;
 
-std::type_index EventBtnControl::LifeScopeType() const { return typeid(MaroviaLifetimeScope); }
+std::type_index EventBtnControl::LifeScopeType() const { return Vosk::GameScopeType(); }
 
 void EventBtnControl::Init() {
   if (thisScope_) {

@@ -14,7 +14,9 @@ namespace Marovia {
 
 bool TutorialManager::CanSkip(MaroviaCommon::TutMode mode) const { return TutorialModeOf(mode).skippable; }
 
-bool TutorialManager::Runs(Vosk::ILifeScope* scope) { return Runs(Vosk::Service<TutorialManager>(scope)); }
+ITutorialGuide* ITutorialGuide::In(Vosk::ILifeScope* scope, bool findInParent) {
+  return Vosk::Service<TutorialManager>(scope, findInParent);
+}
 
 std::pair<bool, Vosk::UIExecutor*> TutorialManager::SkinMergeShop(bool show) {
   using S = MaroviaCommon::MaroviaSkinType;

@@ -15,6 +15,7 @@
 #include "engine/ui/RectTransform.h"
 
 #include "common/enums/GameEnums.h"
+#include "data/services/ITutorialGuide.h"
 #include "engine/routine/Task.h"
 #include "engine/routine/TaskHost.h"
 #include "framework/scope/AbstractRoles.h"
@@ -30,7 +31,7 @@ struct TutorialData;
 class TutorialPanelExecutor;
 class Visitor;
 
-class TutorialManager : public Vosk::AbstractExecutor {
+class TutorialManager : public Vosk::AbstractExecutor, public ITutorialGuide {
   SYS_TYPE(TutorialManager, "Marovia.TutorialManager", Vosk::AbstractExecutor)
  public:
   using Rect = engine::Ref<engine::RectTransform>;
@@ -38,9 +39,6 @@ class TutorialManager : public Vosk::AbstractExecutor {
 
   // The director's own message: a tutorial is complete, args[0] the mode.
   static constexpr int32_t TutorialComplete = 0;
-  static constexpr const char* PauseId_TutorialManager = "PauseId_TutorialManager";
-  // The tutorial restaurant.
-  static constexpr int32_t RestaurantBId = 102001;
   // The attribution token reported when the port-setting tutorial completes.
   static constexpr const char* SetportAdjustToken = "tsp7q2";
 
@@ -53,20 +51,15 @@ class TutorialManager : public Vosk::AbstractExecutor {
   std::any InvokeReturn(int32_t, std::any defaultValue, const sys::Args&) override { return defaultValue; }
 
   // The running tutorial mode: the one being prepared, else the overlay's; None while none runs.
-  TutMode CurMode() const;
+  TutMode CurMode() const override;
   // The overlay's step; 0 without an overlay.
-  int32_t CurStep() const;
+  int32_t CurStep() const override;
   void SetCurStep(TutMode mode, int32_t step);
   // The overlay was hidden without completing `mode` (a voyage ended under it): a mode the
   // director was preparing no longer blocks later tutorials; its flag stays clear, so it replays.
   void OverlayHidden(TutMode mode);
-  // A tutorial runs: `tutorial` is there and in a mode other than None.
-  static bool Runs(const TutorialManager* tutorial) { return tutorial && tutorial->CurMode() != TutMode::None; }
-  // A tutorial runs in `scope`: its own tutorial manager (none without a scope) runs one.
-  static bool Runs(Vosk::ILifeScope* scope);
   // The tutorials a player may skip (the overlay's skip button, the skip report to analytics).
   bool CanSkip(MaroviaCommon::TutMode mode) const;
-  bool IsManualOperationMode() const { return CurMode() == TutMode::ManualOperation; }
   // Set when the mission-reward tutorial completes; the mission panel shows its toast once.
   bool ShowMissionCompleteToast = false;
   // The purchase caption with the item's name in the highlight colour.
@@ -190,13 +183,6 @@ class TutorialManager : public Vosk::AbstractExecutor {
                            BigNum targetCash, Rect chest, Rect ruleButton, std::function<void()> onComplete);
   virtual void HideActivityTutorialText();
 
-  // Steps the building panel reaches: the build button shown and paid during the restaurant
-  // tutorial, the decoration tutorial's button, way back and close, and the resident tutorial's
-  // focus and close.
-  enum BuildPanelStep { BuildRestaurant4, BuildRestaurant5, DIY4, DIY10, DIY11, Resident3, Resident6, Resident7, BuildPanelSteps };
-  void BuildRestaurantStep4(Rect rect) { BuildPanelStepReached(BuildRestaurant4, rect); }
-  void BuildRestaurantStep5() { BuildPanelStepReached(BuildRestaurant5, Rect()); }
-  void DIYStep4(Rect rect) { BuildPanelStepReached(DIY4, rect); }
   // Steps of the build-restaurant, decoration and clear-area tutorials reached by the building
   // panel, the timer pass and the lock areas.
   virtual void BuildRestaurantStep6();
@@ -210,12 +196,7 @@ class TutorialManager : public Vosk::AbstractExecutor {
   virtual void ClearAreaStep3();
   // The resident tutorial's step 8, sent 400 ms after the building panel closed.
   virtual void ResidentVisitor8();
-  void DIYStep10(Rect rect) { BuildPanelStepReached(DIY10, rect); }
-  void DIYStep11() { BuildPanelStepReached(DIY11, Rect()); }
-  void ResidentVisitor3() { BuildPanelStepReached(Resident3, Rect()); }
-  void ResidentVisitor6(Rect rect) { BuildPanelStepReached(Resident6, rect); }
-  void ResidentVisitor7() { BuildPanelStepReached(Resident7, Rect()); }
-  virtual void BuildPanelStepReached(BuildPanelStep step, Rect rect);
+  void BuildPanelStepReached(BuildPanelStep step, Rect rect) override;
 
   // Repairs the tutorial flags of old saves.
   virtual void HandleOldUserData();

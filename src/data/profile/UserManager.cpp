@@ -21,7 +21,7 @@
 #include "runtime/core/StaticState.h"
 #include "runtime/math/Math.h"
 #include "runtime/text/Formatter.h"
-#include "tutorial/TutorialManager.h"
+#include "data/services/ITutorialGuide.h"
 #include "ui/hud/MainUIExecutor.h"
 #include "ui/hud/MainPanelMsg.h"
 #include "voyage/sailing/SailingManager.h"
@@ -56,7 +56,7 @@ void UserManager::OnInit() {
   storage = parent ? parent->Get<Vosk::StorageSystem>(true) : nullptr;
   if (!storage) storage = scope->Get<Vosk::StorageSystem>(true);
   assetsManager = scope->Get<AssetsManager>(false);
-  tutorialManager = scope->Get<TutorialManager>(false);
+  tutorialManager = ITutorialGuide::In(scope, false);
   remoteGameSavingManager = scope->Get<RemoteGameSavingManager>(false);
   Statics().saveModel = scope->GetShared<MaroviaSaveModel>(false);
 

@@ -24,7 +24,7 @@ namespace Marovia {
 class AssetsManager;
 class MaroviaSaveModel;
 class RemoteGameSavingManager;
-class TutorialManager;
+class ITutorialGuide;
 
 class UserManager : public Vosk::AbstractExecutor, public virtual Vosk::IUpdate {
   SYS_TYPE(UserManager, "Marovia.UserManager", Vosk::AbstractExecutor, Vosk::IUpdate)
@@ -101,7 +101,7 @@ class UserManager : public Vosk::AbstractExecutor, public virtual Vosk::IUpdate 
   bool isReady = false;
   Vosk::StorageSystem* storage = nullptr;
   AssetsManager* assetsManager = nullptr;
-  TutorialManager* tutorialManager = nullptr;
+  ITutorialGuide* tutorialManager = nullptr;
   RemoteGameSavingManager* remoteGameSavingManager = nullptr;
 };
 

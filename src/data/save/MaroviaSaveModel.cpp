@@ -29,9 +29,9 @@
 #include "framework/storage/StorageSystem.h"
 #include "online/notification/NotificationManager.h"
 #include "online/assetpack/RemoteAssetPackMgr.h"
-#include "online/track/TrackManager.h"
+#include "data/services/IAnalytics.h"
 #include "platform/android/Vibration.h"
-#include "progression/missions/MissionManager.h"
+#include "data/services/IMissions.h"
 #include "progression/wheel/RewardWheelManager.h"
 #include "runtime/text/Formatter.h"
 #include "ui/hud/MainUIExecutor.h"
@@ -68,9 +68,9 @@ void MaroviaSaveModel::LookUpServices() {
   if (!scope) return;
   storageSystem_ = scope->Get<Vosk::StorageSystem>(true);
   assetsManager_ = scope->Get<AssetsManager>(false);
-  missionManager_ = scope->Get<MissionManager>(false);
+  missionManager_ = IMissions::In(scope, false);
   eventManager_ = scope->Get<EventManager>(false);
-  trackManager_ = scope->Get<TrackManager>(false);
+  trackManager_ = IAnalytics::In(scope, false);
   portCollectionManager_ = scope->Get<PortCollectionManager>(false);
   userManager_ = scope->Get<UserManager>(false);
   sailingManager_ = scope->Get<SailingManager>(false);
@@ -79,7 +79,7 @@ void MaroviaSaveModel::LookUpServices() {
   notificationManager_ = scope->Get<NotificationManager>(false);
   activityCarouselManager_ = scope->Get<ActivityCarouselManager>(false);
   leaderboardSimulateManager_ = scope->Get<LeaderboardSimulateManager>(false);
-  activityTrackManager_ = scope->Get<TrackManager>(false);
+  activityTrackManager_ = IAnalytics::In(scope, false);
   remoteAssetPackMgr_ = scope->Get<RemoteAssetPackMgr>(true);
   globalSettingsModel_ = scope->Get<MaroviaGlobalSettingsModel>(false);
 }

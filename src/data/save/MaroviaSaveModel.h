@@ -32,9 +32,9 @@ class StorageSystem;
 namespace Marovia {
 
 class AssetsManager;
-class MissionManager;
+class IMissions;
 class EventManager;
-class TrackManager;
+class IAnalytics;
 class PortCollectionManager;
 class UserManager;
 class SailingManager;
@@ -245,6 +245,10 @@ class MaroviaSaveModel : public Vosk::AbstractModel, public virtual Vosk::ITick 
   void RemoveOilValueChanged(const sys::EventKey& key);
   void ListenLevelUp(const sys::EventKey& key, LevelUpAction action);
   void RemoveLevelUp(const sys::EventKey& key);
+  // A level-up that asks for its pop-up (AddExp with showLvUpUI), raised before the level-up
+  // event: the level-up panel's executor puts itself at the front of the automatic pop-up queue.
+  void ListenLevelUpPanel(const sys::EventKey& key, sys::Action<> action);
+  void RemoveLevelUpPanel(const sys::EventKey& key);
 
   // ---- coins ----
   void AddCoin(int32_t value, AddPropertyType addType, bool refreshCoin, const std::string& res_evt_id);
@@ -446,14 +450,12 @@ class MaroviaSaveModel : public Vosk::AbstractModel, public virtual Vosk::ITick 
   int32_t LevelExpDemand(int32_t lv) const;
   const ::Marovia::GlobalSettings* Settings() const;
   void OnLevelUp();
-  // The ship level-up panel goes to the front of the automatic pop-up queue, to show at once.
-  void ShowLevelUpPanel();
 
   Vosk::StorageSystem* storageSystem_ = nullptr;
   AssetsManager* assetsManager_ = nullptr;
-  MissionManager* missionManager_ = nullptr;
+  IMissions* missionManager_ = nullptr;
   EventManager* eventManager_ = nullptr;
-  TrackManager* trackManager_ = nullptr;
+  IAnalytics* trackManager_ = nullptr;
   PortCollectionManager* portCollectionManager_ = nullptr;
   UserManager* userManager_ = nullptr;
   SailingManager* sailingManager_ = nullptr;
@@ -462,7 +464,7 @@ class MaroviaSaveModel : public Vosk::AbstractModel, public virtual Vosk::ITick 
   NotificationManager* notificationManager_ = nullptr;
   ActivityCarouselManager* activityCarouselManager_ = nullptr;
   LeaderboardSimulateManager* leaderboardSimulateManager_ = nullptr;
-  TrackManager* activityTrackManager_ = nullptr;  // the activity operations' own reference
+  IAnalytics* activityTrackManager_ = nullptr;  // the activity operations' own reference
   RemoteAssetPackMgr* remoteAssetPackMgr_ = nullptr;
   MainUIExecutor* mainUIExecutor_ = nullptr;
   MainPanelManager* mainPanelManager_ = nullptr;
@@ -476,6 +478,7 @@ class MaroviaSaveModel : public Vosk::AbstractModel, public virtual Vosk::ITick 
   sys::Event<PropertyType, AddPropertyType, int32_t, const std::string&> onAddProperty_;
   sys::Event<PropertyChange, bool, bool> onOilValueChanged_;
   sys::Event<int32_t> onLevelUp_;
+  sys::Event<> onLevelUpPanel_;
   std::vector<int32_t> jigsawFragments_;  // scratch list of the jigsaw round being taken
 };
 

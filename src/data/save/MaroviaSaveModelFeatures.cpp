@@ -25,7 +25,7 @@
 #include "framework/scope/Send.h"
 #include "online/notification/NotificationManager.h"
 #include "online/OnlineParamManager.h"
-#include "online/track/TrackManager.h"
+#include "data/services/IAnalytics.h"
 #include "runtime/math/Math.h"
 #include "runtime/math/SaturatingAdd.h"
 #include "ui/hud/MainPanelMsg.h"
@@ -300,7 +300,7 @@ void MaroviaSaveModel::AddJigsawPuzzleTakeId() {
   }
   if (ThisScope()) {
     if (!activityCarouselManager_) activityCarouselManager_ = ThisScope()->Get<ActivityCarouselManager>(false);
-    if (!activityTrackManager_) activityTrackManager_ = ThisScope()->Get<TrackManager>(false);
+    if (!activityTrackManager_) activityTrackManager_ = IAnalytics::In(ThisScope(), false);
   }
   jigsawFragments_.clear();
   for (const auto& info : (*entry)->Infos) jigsawFragments_.push_back(info.Number);

@@ -16,16 +16,14 @@
 #include "facilities/core/BuildingManager.h"
 #include "framework/scope/ILifeScope.h"
 #include "framework/scope/Send.h"
-#include "game/popup/AutoPopLayerManger.h"
 #include "online/assetpack/RemoteAssetPackMgr.h"
-#include "online/track/TrackManager.h"
-#include "progression/missions/MissionManager.h"
+#include "data/services/IAnalytics.h"
+#include "data/services/IMissions.h"
 #include "runtime/math/Math.h"
 #include "runtime/math/SaturatingAdd.h"
 #include "runtime/text/Formatter.h"
 #include "data/save/LevelUpGrantMark.h"
 #include "ui/hud/MainUIExecutor.h"
-#include "ui/hud/levelup/LevelUpdateUIExecutor.h"
 #include "ui/hud/MainPanelMsg.h"
 #include "voyage/ports/PortCollectionManager.h"
 
@@ -53,6 +51,10 @@ void MaroviaSaveModel::ListenLevelUp(const sys::EventKey& key, LevelUpAction act
   onLevelUp_.Set(key, std::move(action));
 }
 void MaroviaSaveModel::RemoveLevelUp(const sys::EventKey& key) { onLevelUp_.Remove(key); }
+void MaroviaSaveModel::ListenLevelUpPanel(const sys::EventKey& key, sys::Action<> action) {
+  onLevelUpPanel_.Set(key, std::move(action));
+}
+void MaroviaSaveModel::RemoveLevelUpPanel(const sys::EventKey& key) { onLevelUpPanel_.Remove(key); }
 
 // ---- coins ----
 
@@ -239,20 +241,13 @@ bool MaroviaSaveModel::AddExp(int32_t exp, bool showLvUpUI) {
     } else {
       p.Exp -= demand;
     }
-    if (showLvUpUI) ShowLevelUpPanel();
+    if (showLvUpUI) onLevelUpPanel_();
     onLevelUp_(p.Lv);
     OnLevelUp();
   }
   onPropertyChanged_(PropertyType::Exp, PropertyChange::Add);
   SaveProperty();
   return levelUp;
-}
-
-void MaroviaSaveModel::ShowLevelUpPanel() {
-  Vosk::ILifeScope* scope = ThisScope();
-  auto* panel = scope ? scope->Get<LevelUpdateUIExecutor>(false) : nullptr;
-  if (!panel) return;
-  AutoPopLayerManger::I().InsertPopDataAtFirst(panel, {}, true, false);
 }
 
 void MaroviaSaveModel::OnLevelUp() {

@@ -18,7 +18,7 @@
 #include "events/guestgame/SushiGame.h"
 #include "framework/scope/ScopeService.h"
 #include "framework/scope/Send.h"
-#include "game/scope/MaroviaLifetimeScope.h"
+#include "framework/scope/GameScopeType.h"
 #include "ui/UiShown.h"
 
 namespace Marovia {
@@ -38,7 +38,7 @@ void WiresSetSprite(const engine::Ref<engine::Image>& image, GuestGameManager* m
 // ---- plug ----
 
 ConnectTheWiresPlug::~ConnectTheWiresPlug() = default;
-std::type_index ConnectTheWiresPlug::LifeScopeType() const { return typeid(MaroviaLifetimeScope); }
+std::type_index ConnectTheWiresPlug::LifeScopeType() const { return Vosk::GameScopeType(); }
 
 ENGINE_COMPONENT_FIELDS(ConnectTheWiresPlug, "ConnectTheWiresPlug", [](engine::FieldList<ConnectTheWiresPlug>& f) {
   f.Link("baseImg", &ConnectTheWiresPlug::baseImg);
@@ -70,7 +70,7 @@ void ConnectTheWiresPlug::ResetPlugCon() {
 // ---- jack ----
 
 ConnectTheWiresJack::~ConnectTheWiresJack() = default;
-std::type_index ConnectTheWiresJack::LifeScopeType() const { return typeid(MaroviaLifetimeScope); }
+std::type_index ConnectTheWiresJack::LifeScopeType() const { return Vosk::GameScopeType(); }
 
 ENGINE_COMPONENT_FIELDS(ConnectTheWiresJack, "ConnectTheWiresJack", [](engine::FieldList<ConnectTheWiresJack>& f) {
   f.Link("jackCon1", &ConnectTheWiresJack::jackCon1);
@@ -108,7 +108,7 @@ engine::Transform* ConnectTheWiresJack::LinePoint() const {
 // ---- wire ----
 
 ConnectTheWiresLine::~ConnectTheWiresLine() = default;
-std::type_index ConnectTheWiresLine::LifeScopeType() const { return typeid(MaroviaLifetimeScope); }
+std::type_index ConnectTheWiresLine::LifeScopeType() const { return Vosk::GameScopeType(); }
 
 ENGINE_COMPONENT_FIELDS(ConnectTheWiresLine, "ConnectTheWiresLine", [](engine::FieldList<ConnectTheWiresLine>& f) {
   f.Link("line", &ConnectTheWiresLine::line);
@@ -136,7 +136,7 @@ void ConnectTheWiresLine::RefreshLine(const engine::Transform* target) {
 // ---- the plug under the finger ----
 
 ConnectTheWiresPlugDragItem::~ConnectTheWiresPlugDragItem() = default;
-std::type_index ConnectTheWiresPlugDragItem::LifeScopeType() const { return typeid(MaroviaLifetimeScope); }
+std::type_index ConnectTheWiresPlugDragItem::LifeScopeType() const { return Vosk::GameScopeType(); }
 
 ENGINE_COMPONENT_FIELDS(ConnectTheWiresPlugDragItem, "ConnectTheWiresPlugDragItem",
                         [](engine::FieldList<ConnectTheWiresPlugDragItem>& f) {
@@ -170,7 +170,7 @@ void ConnectTheWiresPlugDragItem::RefreshLine(const engine::Transform* target) {
 // ---- the board ----
 
 ConnectTheWiresView::~ConnectTheWiresView() = default;
-std::type_index ConnectTheWiresView::LifeScopeType() const { return typeid(MaroviaLifetimeScope); }
+std::type_index ConnectTheWiresView::LifeScopeType() const { return Vosk::GameScopeType(); }
 
 ENGINE_COMPONENT_FIELDS(ConnectTheWiresView, "ConnectTheWiresView", [](engine::FieldList<ConnectTheWiresView>& f) {
   f.Link("plugCon", &ConnectTheWiresView::plugCon);
@@ -317,7 +317,7 @@ void ConnectTheWiresView::RefreshStatus() {
 // ---- the card ----
 
 ConnectTheWiresTarget::~ConnectTheWiresTarget() = default;
-std::type_index ConnectTheWiresTarget::LifeScopeType() const { return typeid(MaroviaLifetimeScope); }
+std::type_index ConnectTheWiresTarget::LifeScopeType() const { return Vosk::GameScopeType(); }
 
 ENGINE_COMPONENT_FIELDS(ConnectTheWiresTarget, "ConnectTheWiresTarget", [](engine::FieldList<ConnectTheWiresTarget>& f) {
   f.Link("powerRect", &ConnectTheWiresTarget::powerRect);
@@ -331,7 +331,7 @@ void ConnectTheWiresTarget::Refresh(int32_t completeCount) {
 // ---- the colour palette ----
 
 ColorPaletteView::~ColorPaletteView() = default;
-std::type_index ColorPaletteView::LifeScopeType() const { return typeid(MaroviaLifetimeScope); }
+std::type_index ColorPaletteView::LifeScopeType() const { return Vosk::GameScopeType(); }
 
 ENGINE_COMPONENT_FIELDS(ColorPaletteView, "ColorPaletteView", [](engine::FieldList<ColorPaletteView>& f) {
   f.Link("ingredientCon", &ColorPaletteView::ingredientCon);

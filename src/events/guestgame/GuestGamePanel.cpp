@@ -28,7 +28,7 @@
 #include "framework/scope/ScopeService.h"
 #include "framework/ui/UISystem.h"
 #include "game/camera/SceneViewCtrl.h"
-#include "game/scope/MaroviaLifetimeScope.h"
+#include "framework/scope/GameScopeType.h"
 #include "game/state/MaroviaManager.h"
 #include "people/visitors/Visitor.h"
 #include "ui/UiShown.h"
@@ -42,7 +42,7 @@ namespace mc = MaroviaCommon;
 // ---- the order card holder ----
 
 GuestGameTargetView::~GuestGameTargetView() = default;
-std::type_index GuestGameTargetView::LifeScopeType() const { return typeid(MaroviaLifetimeScope); }
+std::type_index GuestGameTargetView::LifeScopeType() const { return Vosk::GameScopeType(); }
 
 ENGINE_COMPONENT_FIELDS(GuestGameTargetView, "GuestGameTargetView", [](engine::FieldList<GuestGameTargetView>& f) {
   f.Link("guestGameName", &GuestGameTargetView::guestGameName);

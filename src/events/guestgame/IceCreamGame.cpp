@@ -20,7 +20,7 @@
 #include "events/guestgame/GuestGameUIExecutor.h"
 #include "framework/scope/ScopeService.h"
 #include "framework/scope/Send.h"
-#include "game/scope/MaroviaLifetimeScope.h"
+#include "framework/scope/GameScopeType.h"
 #include "ui/UiShown.h"
 
 namespace Marovia {
@@ -30,7 +30,7 @@ using Vosk::Service;
 // ---- a scoop ----
 
 IceCreamItem::~IceCreamItem() = default;
-std::type_index IceCreamItem::LifeScopeType() const { return typeid(MaroviaLifetimeScope); }
+std::type_index IceCreamItem::LifeScopeType() const { return Vosk::GameScopeType(); }
 
 ENGINE_COMPONENT_FIELDS(IceCreamItem, "IceCreamItem", [](engine::FieldList<IceCreamItem>& f) {
   f.Link("itemImage", &IceCreamItem::itemImage);
@@ -47,7 +47,7 @@ void IceCreamItem::SetImage(std::shared_ptr<engine::Sprite> sprite) {
 // ---- the cup ----
 
 IceCreamDrag::~IceCreamDrag() = default;
-std::type_index IceCreamDrag::LifeScopeType() const { return typeid(MaroviaLifetimeScope); }
+std::type_index IceCreamDrag::LifeScopeType() const { return Vosk::GameScopeType(); }
 
 ENGINE_COMPONENT_FIELDS(IceCreamDrag, "IceCreamDrag", [](engine::FieldList<IceCreamDrag>& f) {
   f.Link("CreamCon", &IceCreamDrag::CreamCon);
@@ -107,7 +107,7 @@ void IceCreamDrag::OnEndDrag(engine::PointerEventData&) {
 // ---- the game ----
 
 GameIceCreamView::~GameIceCreamView() { KillSpouts(); }
-std::type_index GameIceCreamView::LifeScopeType() const { return typeid(MaroviaLifetimeScope); }
+std::type_index GameIceCreamView::LifeScopeType() const { return Vosk::GameScopeType(); }
 
 ENGINE_COMPONENT_FIELDS(GameIceCreamView, "GameIceCreamView", [](engine::FieldList<GameIceCreamView>& f) {
   f.Link("spoutPosCan", &GameIceCreamView::spoutPosCan);
@@ -299,7 +299,7 @@ void GameIceCreamView::EndGame() {
 // ---- the card ----
 
 IceCreamTarget::~IceCreamTarget() = default;
-std::type_index IceCreamTarget::LifeScopeType() const { return typeid(MaroviaLifetimeScope); }
+std::type_index IceCreamTarget::LifeScopeType() const { return Vosk::GameScopeType(); }
 
 ENGINE_COMPONENT_FIELDS(IceCreamTarget, "IceCreamTarget", [](engine::FieldList<IceCreamTarget>& f) {
   f.Link("TargetCon", &IceCreamTarget::TargetCon);

@@ -13,21 +13,21 @@
 #include "events/guestgame/GuestGameUIExecutor.h"
 #include "framework/scope/ScopeService.h"
 #include "framework/scope/Send.h"
-#include "game/scope/MaroviaLifetimeScope.h"
+#include "framework/scope/GameScopeType.h"
 
 namespace Marovia {
 
 using Vosk::Service;
 
 IngredientItem::~IngredientItem() = default;
-std::type_index IngredientItem::LifeScopeType() const { return typeid(MaroviaLifetimeScope); }
+std::type_index IngredientItem::LifeScopeType() const { return Vosk::GameScopeType(); }
 
 ENGINE_COMPONENT_FIELDS(IngredientItem, "IngredientItem", [](engine::FieldList<IngredientItem>& f) {
   f.Value("ingredientType", &IngredientItem::ingredientType);
 });
 
 GameSushiView::~GameSushiView() = default;
-std::type_index GameSushiView::LifeScopeType() const { return typeid(MaroviaLifetimeScope); }
+std::type_index GameSushiView::LifeScopeType() const { return Vosk::GameScopeType(); }
 
 ENGINE_COMPONENT_FIELDS(GameSushiView, "GameSushiView", [](engine::FieldList<GameSushiView>& f) {
   f.Link("ingredientCon", &GameSushiView::ingredientCon);
@@ -105,7 +105,7 @@ void GameSushiView::MoveToSlot(IngredientItem* item, engine::Transform* slot, In
 }
 
 SushiPlateTarget::~SushiPlateTarget() = default;
-std::type_index SushiPlateTarget::LifeScopeType() const { return typeid(MaroviaLifetimeScope); }
+std::type_index SushiPlateTarget::LifeScopeType() const { return Vosk::GameScopeType(); }
 
 ENGINE_COMPONENT_FIELDS(SushiPlateTarget, "SushiPlateTarget", [](engine::FieldList<SushiPlateTarget>&) {});
 

@@ -14,7 +14,7 @@
 #include "engine/tween/Tweens.h"
 #include "events/EventManager.h"
 #include "framework/scope/Send.h"
-#include "game/scope/MaroviaLifetimeScope.h"
+#include "framework/scope/GameScopeType.h"
 #include "game/state/MaroviaManager.h"
 #include "online/track/TrackManager.h"
 #include "ui/building/ScaleButton2D.h"
@@ -44,7 +44,7 @@ constexpr SceneObjectLook kSceneObjectLooks[] = {
 
 EventSceneObject::~EventSceneObject() = default;
 
-std::type_index EventSceneObject::LifeScopeType() const { return typeid(MaroviaLifetimeScope); }
+std::type_index EventSceneObject::LifeScopeType() const { return Vosk::GameScopeType(); }
 
 std::string EventSceneObject::CountdownText(float seconds) {
   const int32_t whole = seconds > 0.0f ? static_cast<int32_t>(seconds) : 0;

@@ -7,7 +7,7 @@
 #include "engine/templates/TemplateRegistry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "game/scope/MaroviaLifetimeScope.h"
+#include "framework/scope/GameScopeType.h"
 #include "people/staff/Employee.h"
 #include "ui/staff/EmployeeBeingLazyUIExecutor.h"
 
@@ -15,7 +15,7 @@ namespace Marovia {
 
 RestConBtn::~RestConBtn() = default;
 
-std::type_index RestConBtn::LifeScopeType() const { return typeid(MaroviaLifetimeScope); }
+std::type_index RestConBtn::LifeScopeType() const { return Vosk::GameScopeType(); }
 
 void RestConBtn::Init() {
   assets_ = thisScope_ ? thisScope_->Get<AssetsManager>(false) : nullptr;

@@ -15,7 +15,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "events/EventManager.h"
-#include "game/scope/MaroviaLifetimeScope.h"
+#include "framework/scope/GameScopeType.h"
 #include "runtime/core/EnumNames.h"
 
 namespace Marovia {
@@ -28,7 +28,7 @@ std::string BtnText(const std::string& key) { return StagioSDK::I18n::Instance()
 
 SailingEventBtn::~SailingEventBtn() = default;
 
-std::type_index SailingEventBtn::LifeScopeType() const { return typeid(MaroviaLifetimeScope); }
+std::type_index SailingEventBtn::LifeScopeType() const { return Vosk::GameScopeType(); }
 
 void SailingEventBtn::Init(int32_t group) {
   eventGroup = group;

@@ -19,7 +19,7 @@
 #include "facilities/core/BuildingManager.h"
 #include "game/deck/DeckJPSUtility.h"
 #include "game/floor/FloorManager.h"
-#include "game/scope/MaroviaLifetimeScope.h"
+#include "framework/scope/GameScopeType.h"
 #include "utility/pathfinding/TilemapSettingsModel.h"
 #include "common/audio/AudioManager.h"
 #include "engine/input/PointerEventData.h"
@@ -36,7 +36,7 @@ namespace Marovia {
 Building::Building() = default;
 Building::~Building() = default;
 
-std::type_index Building::LifeScopeType() const { return typeid(MaroviaLifetimeScope); }
+std::type_index Building::LifeScopeType() const { return Vosk::GameScopeType(); }
 
 void Building::DeclareFields(engine::FieldList<Building>& f) {
   f.Value("bId", &Building::bId);

@@ -42,9 +42,9 @@
 #include "people/visitors/states/VisitorFSMState.h"
 #include "people/visitors/states/VisitorLineUpState.h"
 #include "people/visitors/states/VisitorWalkState.h"
-#include "progression/missions/MissionManager.h"
+#include "data/services/IMissions.h"
 #include "runtime/math/Math.h"
-#include "tutorial/TutorialManager.h"
+#include "data/services/ITutorialGuide.h"
 #include "ui/hud/MainPanelMsg.h"
 #include "ui/hud/MainUIExecutor.h"
 #include "ui/hud/rewards/CoinAnimUIExecutor.h"
@@ -93,8 +93,8 @@ BuildingFsmImpl::BuildingFsmImpl(Building* building) : BaseFsmImpl(building), _b
       _assetsManager = scope->Get<AssetsManager>(false);
       _mainUI = scope->Get<MainUIExecutor>(false);
       _coinAnimUI = scope->Get<CoinAnimUIExecutor>(false);
-      TutorialManager = scope->Get<Marovia::TutorialManager>(false);
-      _missionManager = scope->Get<MissionManager>(false);
+      TutorialManager = ITutorialGuide::In(scope, false);
+      _missionManager = IMissions::In(scope, false);
       _activityManager = scope->Get<ActivityCarouselManager>(false);
       _leaderboardSimulate = scope->Get<LeaderboardSimulateManager>(false);
     }
@@ -787,7 +787,7 @@ float BuildingFsmImpl::CalcOrderTime() const {
 float BuildingFsmImpl::CalcCookTime() const { return CalcBehaviorTime(CookTimeId(TypeOf(_building))); }
 
 float BuildingFsmImpl::CalcTakeFoodTime() const {
-  if (Marovia::TutorialManager::Runs(TutorialManager)) return 1.0f;
+  if (Marovia::ITutorialGuide::Runs(TutorialManager)) return 1.0f;
   return CalcBehaviorTime(TakeFoodTimeId(TypeOf(_building)));
 }
 

@@ -33,9 +33,9 @@ class LeaderboardSimulateManager;
 class MainUIExecutor;
 class ManualOperationView;
 class MaroviaSaveModel;
-class MissionManager;
+class IMissions;
 class SailingManager;
-class TutorialManager;
+class ITutorialGuide;
 class ActivityCarouselManager;
 
 class BuildingFsmImpl : public BaseFsmImpl {
@@ -164,12 +164,12 @@ class BuildingFsmImpl : public BaseFsmImpl {
   int32_t _bId = 0;
   Building* _building = nullptr;
   MaroviaSaveModel* _saveModel = nullptr;
-  Marovia::TutorialManager* TutorialManager = nullptr;
+  Marovia::ITutorialGuide* TutorialManager = nullptr;
   MainUIExecutor* _mainUI = nullptr;
   CoinAnimUIExecutor* _coinAnimUI = nullptr;
   SailingManager* _sailingManager = nullptr;
   AssetsManager* _assetsManager = nullptr;
-  MissionManager* _missionManager = nullptr;
+  IMissions* _missionManager = nullptr;
   ActivityCarouselManager* _activityManager = nullptr;
   LeaderboardSimulateManager* _leaderboardSimulate = nullptr;
   float _lineupCheckTimer = 0.0f;

@@ -21,8 +21,8 @@
 #include "game/body/MaroviaBodyCtrl.h"
 #include "game/deck/DeckJPSUtility.h"
 #include "engine/random/Random.h"
-#include "progression/missions/MissionManager.h"
-#include "tutorial/TutorialManager.h"
+#include "data/services/IMissions.h"
+#include "data/services/ITutorialGuide.h"
 #include "people/visitors/VisitorManager.h"
 #include "people/visitors/Visitor.h"
 #include "facilities/core/DeckFsmImpl.h"
@@ -40,7 +40,7 @@
 #include "common/audio/AudioManager.h"
 #include "data/records/VisitorRecords.h"
 #include "online/assetpack/RemoteAssetPackMgr.h"
-#include "online/track/TrackManager.h"
+#include "data/services/IAnalytics.h"
 #include "voyage/lobby/LobbyManager.h"
 #include "voyage/recruit/SolicitingManager.h"
 #include "voyage/sailing/SailingManager.h"
@@ -86,9 +86,9 @@ void BuildingManager::Init(MaroviaBodyCtrl* body, Vosk::ILifeScope* scope, engin
   mainUI_ = scope ? scope->Get<MainUIExecutor>(false) : nullptr;
   settingsModel_ = scope ? scope->Get<MaroviaGlobalSettingsModel>(false) : nullptr;
   jps_ = scope ? scope->Get<DeckJPSUtility>(false) : nullptr;
-  track_ = scope ? scope->Get<TrackManager>(false) : nullptr;
-  missions_ = scope ? scope->Get<MissionManager>(false) : nullptr;
-  tutorial_ = scope ? scope->Get<TutorialManager>(false) : nullptr;
+  track_ = scope ? IAnalytics::In(scope, false) : nullptr;
+  missions_ = scope ? IMissions::In(scope, false) : nullptr;
+  tutorial_ = scope ? ITutorialGuide::In(scope, false) : nullptr;
   soliciting_ = scope ? scope->Get<SolicitingManager>(false) : nullptr;
   buildSpeedUp_ = scope ? scope->Get<BuildSpeedUpUIExecutor>(false) : nullptr;
   sailing_ = scope ? scope->Get<SailingManager>(false) : nullptr;

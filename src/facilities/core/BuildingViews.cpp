@@ -14,7 +14,7 @@
 #include "facilities/core/BuildingManager.h"
 #include "framework/scope/Send.h"
 #include "game/deck/DeckJPSUtility.h"
-#include "game/scope/MaroviaLifetimeScope.h"
+#include "framework/scope/GameScopeType.h"
 #include "utility/pathfinding/TilemapSettings.h"
 #include "utility/pathfinding/TilemapSettingsModel.h"
 #include "common/audio/AudioCommon.h"
@@ -33,7 +33,7 @@
 #include "game/camera/SceneViewCtrl.h"
 #include "people/staff/Cashier.h"
 #include "framework/scope/ScopeService.h"
-#include "tutorial/TutorialManager.h"
+#include "data/services/ITutorialGuide.h"
 
 namespace Marovia {
 
@@ -70,7 +70,7 @@ ManualOperationView* Building::AddOperationView(OperationType type, float costTi
   if (!view) return nullptr;
   if (!ManualOperationViews.ContainsKey(type)) ManualOperationViews.Add(type, {});
   ManualOperationViews[type].emplace_back(view);
-  if (auto* tutorial = Vosk::Service<TutorialManager>(ThisScope())) tutorial->ManualOperation_Step4(view);
+  if (auto* tutorial = ITutorialGuide::In(ThisScope())) tutorial->ManualOperation_Step4(view);
   return view;
 }
 

@@ -14,7 +14,7 @@
 #include "people/staff/Cashier.h"
 #include "people/staff/Chef.h"
 #include "people/staff/RestaurantWaiter.h"
-#include "tutorial/TutorialManager.h"
+#include "data/services/ITutorialGuide.h"
 #include "ui/deck/HandCtrl2D.h"
 #include "ui/deck/ManualOperationView.h"
 
@@ -92,7 +92,7 @@ ManualOperationView* Restaurant::DisplayFood(const std::shared_ptr<TaskInfo>& ta
   ManualOperationView* view = AddOperationView(OperationType::TakeFood, FsmImpl ? FsmImpl->CalcTakeFoodTime() : 0.0f,
                                                at, FsmImpl.get(), taskInfo);
   if (view && thisScope_) {
-    if (auto* tutorial = thisScope_->Get<TutorialManager>(false); tutorial && tutorial->IsManualOperationMode())
+    if (auto* tutorial = ITutorialGuide::In(thisScope_, false); tutorial && tutorial->IsManualOperationMode())
       tutorial->ManualOperation_Step6(view);
   }
   return view;

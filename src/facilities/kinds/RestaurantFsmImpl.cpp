@@ -31,7 +31,7 @@
 #include "people/visitors/states/VisitorOrderState.h"
 #include "people/visitors/states/VisitorPayState.h"
 #include "people/visitors/states/VisitorWalkState.h"
-#include "progression/missions/MissionManager.h"
+#include "data/services/IMissions.h"
 #include "ui/deck/ManualOperationView.h"
 
 namespace Marovia {

@@ -17,7 +17,7 @@
 #include "game/scene/SceneCreatorMsg.h"
 #include "game/state/MaroviaManager.h"
 #include "runtime/text/Formatter.h"
-#include "tutorial/TutorialManager.h"
+#include "data/services/ITutorialGuide.h"
 #include "ui/building/DiyUIExecutor.h"
 #include "ui/building/DiyUIMsg.h"
 #include "ui/deck/DeckViewCommon.h"
@@ -147,9 +147,9 @@ void ServiceCenterBase::OnUpdate(float deltaTime) {
   RefreshLobbyMgrView();
   const std::any shown = _sceneCreator ? SendReturn(_sceneCreator, SceneCreatorQuery::HadShowingPanel) : std::any(false);
   const bool panelShown = sys::Unbox<bool>(shown);
-  auto* tutorial = ThisScope() ? ThisScope()->Get<TutorialManager>(true) : nullptr;
+  auto* tutorial = ThisScope() ? ITutorialGuide::In(ThisScope(), true) : nullptr;
   auto* ports = ThisScope() ? ThisScope()->Get<PortBuildingManager>(true) : nullptr;
-  const bool tutorialRuns = TutorialManager::Runs(tutorial);
+  const bool tutorialRuns = ITutorialGuide::Runs(tutorial);
   if (!panelShown && !tutorialRuns && !(ports && ports->IsPortBuilding)) OpenHire(record);
 }
 

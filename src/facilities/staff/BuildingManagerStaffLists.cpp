@@ -20,7 +20,7 @@
 #include "framework/scope/Send.h"
 #include "game/floor/FloorManager.h"
 #include "online/assetpack/RemoteAssetPackMgr.h"
-#include "progression/missions/MissionManager.h"
+#include "data/services/IMissions.h"
 #include "runtime/text/Formatter.h"
 #include "ui/hud/MainPanelMsg.h"
 #include "ui/hud/MainUIExecutor.h"

@@ -16,8 +16,8 @@
 #include "game/state/MaroviaManager.h"
 #include "ui/building/BuildingOptionView.h"
 #include "ui/building/EmployeeUnlockView.h"
-#include "progression/missions/MissionManager.h"
-#include "online/track/TrackManager.h"
+#include "data/services/IMissions.h"
+#include "data/services/IAnalytics.h"
 #include "facilities/core/BuildingFsmImpl.h"
 #include "framework/scope/ILifeScope.h"
 #include "game/floor/FloorManager.h"
@@ -175,8 +175,8 @@ void Building::UnlockNewEmployee(int32_t employeeId, bool isDefault, bool showEm
     SaveEmployeeData();
     if (MaroviaManager::I().CurDiyMode() != DIYMode::None) RefreshEmployeeUpgradeBtns();
     Vosk::ILifeScope* scope = ThisScope();
-    if (auto* missions = scope ? scope->Get<MissionManager>(false) : nullptr) missions->RefreshAllItems();
-    if (auto* track = scope ? scope->Get<TrackManager>(false) : nullptr)
+    if (auto* missions = scope ? IMissions::In(scope, false) : nullptr) missions->RefreshAllItems();
+    if (auto* track = scope ? IAnalytics::In(scope, false) : nullptr)
       track->EmployeeUnlockOrLvUp(record->EmployeeType, employeeId, record->Lv, true, false);
   }
   IsFullStaff(true);
@@ -189,13 +189,13 @@ void Building::EmployeeUpgrade(int32_t employeeId) {
   eData->Lv += 1;
   SaveEmployeeData();
   Vosk::ILifeScope* scope = ThisScope();
-  if (auto* missions = scope ? scope->Get<MissionManager>(false) : nullptr) missions->RefreshAllItems();
+  if (auto* missions = scope ? IMissions::In(scope, false) : nullptr) missions->RefreshAllItems();
   if (auto [trigger, employee] = FindEmployee(employeeId); employee && UnlockEmployeeDic.ContainsKey(employeeId)) {
     employee->SetEmployeeSaveData(eData);
     SetCollectCoinViewCapacity(employee);
     CalcEmployeeRevenue();
   }
-  if (auto* track = scope ? scope->Get<TrackManager>(false) : nullptr)
+  if (auto* track = scope ? IAnalytics::In(scope, false) : nullptr)
     track->EmployeeUnlockOrLvUp(eData->EmployeeType, employeeId, eData->Lv, false, IsEmployeeMaxLv(*eData));
   AllEmployeeMaxLv(true);
 }
@@ -215,7 +215,7 @@ void Building::EmployeeUpgradeToMax() {
   }
   SaveEmployeeData();
   Vosk::ILifeScope* scope = ThisScope();
-  if (auto* missions = scope ? scope->Get<MissionManager>(false) : nullptr) missions->RefreshAllItems();
+  if (auto* missions = scope ? IMissions::In(scope, false) : nullptr) missions->RefreshAllItems();
 }
 
 bool Building::IsEmployeeMaxLv(const EmployeeSaveData& eData) const {

@@ -18,7 +18,7 @@
 #include "game/floor/FloorManager.h"
 #include "game/floor/MaroviaFloor.h"
 #include "game/floor/StrollPoint.h"
-#include "game/scope/MaroviaLifetimeScope.h"
+#include "framework/scope/GameScopeType.h"
 #include "game/sea/WaveControl.h"
 #include "game/state/MaroviaManager.h"
 #include "online/assetpack/RemoteAssetPackMgr.h"
@@ -33,7 +33,7 @@ namespace Marovia {
 MaroviaBodyCtrl::MaroviaBodyCtrl() = default;
 MaroviaBodyCtrl::~MaroviaBodyCtrl() = default;
 
-std::type_index MaroviaBodyCtrl::LifeScopeType() const { return typeid(MaroviaLifetimeScope); }
+std::type_index MaroviaBodyCtrl::LifeScopeType() const { return Vosk::GameScopeType(); }
 
 AssetsManager* MaroviaBodyCtrl::Assets() {
   if (!_assetsManager && thisScope_) _assetsManager = thisScope_->Get<AssetsManager>(true);

@@ -20,8 +20,8 @@
 #include "game/camera/SceneViewCtrl.h"
 #include "game/scene/SceneCreator.h"
 #include "game/scene/SceneCreatorMsg.h"
-#include "game/scope/MaroviaLifetimeScope.h"
-#include "online/track/TrackManager.h"
+#include "framework/scope/GameScopeType.h"
+#include "data/services/IAnalytics.h"
 
 namespace Marovia {
 
@@ -46,7 +46,7 @@ void SetAlpha(engine::Graphic* g, float alpha) {
 
 NightSceneFilm::~NightSceneFilm() = default;
 
-std::type_index NightSceneFilm::LifeScopeType() const { return std::type_index(typeid(MaroviaLifetimeScope)); }
+std::type_index NightSceneFilm::LifeScopeType() const { return Vosk::GameScopeType(); }
 
 ENGINE_COMPONENT_FIELDS(NightSceneFilm, "NightSceneFilm", [](engine::FieldList<NightSceneFilm>& f) {
   f.Link("marovia", &NightSceneFilm::marovia);
@@ -196,7 +196,7 @@ void NightSceneFilm::EnterGame() {
     save->TutorialData->Plot = true;
     save->SaveTutorialData();
   }
-  if (auto* track = scope ? scope->Get<TrackManager>(false) : nullptr) track->Guide(MaroviaCommon::TutMode::Plot);
+  if (auto* track = scope ? IAnalytics::In(scope, false) : nullptr) track->Guide(MaroviaCommon::TutMode::Plot);
   if (_sceneViewCtrl) _sceneViewCtrl->Pause(false, gameObject()->name(), false);
   Send(scope ? scope->Get<SceneCreator>(false) : nullptr, SceneCreatorMsg::CreateMainPanel);
   gameObject()->SetActive(false);

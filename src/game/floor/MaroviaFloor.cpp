@@ -22,7 +22,7 @@
 #include "game/body/MaroviaBodyCtrl.h"
 #include "game/floor/FloorManager.h"
 #include "game/floor/StrollPoint.h"
-#include "game/scope/MaroviaLifetimeScope.h"
+#include "framework/scope/GameScopeType.h"
 #include "ui/building/BuildingOptionView.h"
 #include "ui/deck/LockAreaItem.h"
 #include "ui/deck/LockAreaItemBase.h"
@@ -33,7 +33,7 @@ namespace Marovia {
 MaroviaFloor::MaroviaFloor() = default;
 MaroviaFloor::~MaroviaFloor() = default;
 
-std::type_index MaroviaFloor::LifeScopeType() const { return typeid(MaroviaLifetimeScope); }
+std::type_index MaroviaFloor::LifeScopeType() const { return Vosk::GameScopeType(); }
 
 void MaroviaFloor::SetUpLayerHandles() {
   RoadBlocks.clear();

@@ -14,7 +14,7 @@
 #include "engine/templates/Template.h"
 #include "facilities/core/BuildingManager.h"
 #include "framework/scope/ILifeScope.h"
-#include "progression/missions/MissionManager.h"
+#include "data/services/IMissions.h"
 #include "ui/building/BuildingOptionView.h"
 #include "ui/deck/LockAreaView.h"
 #include "utility/pathfinding/LayerHandle.h"
@@ -88,7 +88,7 @@ engine::Task<void> MaroviaFloor::UnlockDefaultBuilding() {
 void MaroviaFloor::OnAreaUnlock(int32_t areaId) {
   UnlockAllStrollPoints(areaId);
   if (thisScope_) {
-    if (auto* missions = thisScope_->Get<MissionManager>(true)) missions->NotifiRefreshUI();
+    if (auto* missions = IMissions::In(thisScope_, true)) missions->NotifiRefreshUI();
   }
 }
 

@@ -29,7 +29,7 @@
 #include "store/offers/GiftManager.h"
 #include "store/offers/FirstGiftExecutor.h"
 #include "store/offers/ProgressGiftExecutor.h"
-#include "tutorial/TutorialManager.h"
+#include "data/services/ITutorialGuide.h"
 #include "ui/hud/levelup/LevelUpdateUIExecutor.h"
 #include "ui/voyage/offline/OfflineExecutors.h"
 #include "voyage/recruit/SolicitingManager.h"
@@ -100,7 +100,7 @@ void AutoPopLayerManger::SetLifeScope(Vosk::ILifeScope* scope) {
   if (scope) {
     _saveModel = scope->Get<MaroviaSaveModel>(false);
     _signDayManager = scope->Get<SignDayManager>(false);
-    _tutorialManager = scope->Get<TutorialManager>(false);
+    _tutorialManager = ITutorialGuide::In(scope, false);
     _sailingManager = scope->Get<SailingManager>(false);
     _sceneViewCtrl = scope->Get<SceneViewCtrl>(false);
     _activityManager = scope->Get<ActivityCarouselManager>(false);
@@ -200,7 +200,7 @@ int32_t AutoPopLayerManger::GetPopWeight(const Vosk::UIExecutor& executor, const
 // ---- showing ----
 
 bool AutoPopLayerManger::TutorialRuns() const {
-  return TutorialManager::Runs(_tutorialManager);
+  return ITutorialGuide::Runs(_tutorialManager);
 }
 
 void AutoPopLayerManger::StartPopList(bool sort, bool ignoreTut) {

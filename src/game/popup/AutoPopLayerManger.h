@@ -25,7 +25,7 @@ namespace Marovia {
 
 class MaroviaSaveModel;
 class SignDayManager;
-class TutorialManager;
+class ITutorialGuide;
 class SailingManager;
 class SceneViewCtrl;
 class ActivityCarouselManager;
@@ -94,7 +94,7 @@ class AutoPopLayerManger : public Manager {
   Vosk::ScopeBinding _lifeScope{"AutoPopLayerManger"};
   MaroviaSaveModel* _saveModel = nullptr;
   SignDayManager* _signDayManager = nullptr;
-  TutorialManager* _tutorialManager = nullptr;
+  ITutorialGuide* _tutorialManager = nullptr;
   SailingManager* _sailingManager = nullptr;
   SceneViewCtrl* _sceneViewCtrl = nullptr;
   ActivityCarouselManager* _activityManager = nullptr;

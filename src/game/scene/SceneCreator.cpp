@@ -33,7 +33,7 @@
 #include "online/assetpack/RemoteAssetPackMgr.h"
 #include "online/assetpack/RemoteAssetPackModel.h"
 #include "people/visitors/VisitorManager.h"
-#include "progression/missions/MissionManager.h"
+#include "data/services/IMissions.h"
 #include "runtime/text/Formatter.h"
 #include "store/shop/RegainDiamondExecutor.h"
 #include "ui/hud/MainUIExecutor.h"
@@ -185,7 +185,7 @@ engine::Task<void> SceneCreator::CreateSceneUI() {
   FloorManager::ChangeFloor(atWharf ? FloorManager::OutsideFloorId : 1, false);
   GameManager::AnnounceStep("first floor " + std::to_string(FloorManager::CurFloorId()));
   Step(15, "mission chain");
-  if (auto* missions = scope->Get<MissionManager>(false)) missions->Launch();
+  if (auto* missions = IMissions::In(scope, false)) missions->Launch();
   Step(16, "old lobby-manager data");
   if (auto* lobby = scope->Get<LobbyManager>(false)) lobby->HandleOldUserData();
 }

@@ -6,9 +6,16 @@
 #include "common/time/TimeSystem.h"
 #include "engine/core/Debug.h"
 #include "framework/module/ModuleSystem.h"
+#include "framework/scope/GameScopeType.h"
 #include "framework/res/ResSubSystem.h"
 #include "framework/storage/StorageSystem.h"
 #include "runtime/text/Formatter.h"
+
+namespace Vosk {
+
+std::type_index GameScopeType() { return std::type_index(typeid(Marovia::MaroviaLifetimeScope)); }
+
+}  // namespace Vosk
 
 namespace Marovia {
 

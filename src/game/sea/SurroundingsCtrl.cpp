@@ -7,13 +7,13 @@
 #include "engine/templates/ComponentFields.h"
 #include "engine/templates/FieldList.h"
 #include "engine/templates/TemplateRegistry.h"
-#include "game/scope/MaroviaLifetimeScope.h"
+#include "framework/scope/GameScopeType.h"
 
 namespace Marovia {
 
 SurroundingsCtrl::~SurroundingsCtrl() = default;
 
-std::type_index SurroundingsCtrl::LifeScopeType() const { return std::type_index(typeid(MaroviaLifetimeScope)); }
+std::type_index SurroundingsCtrl::LifeScopeType() const { return Vosk::GameScopeType(); }
 
 void SurroundingsCtrl::Init() {
   if (thisScope_) _saveModel = thisScope_->Get<MaroviaSaveModel>(false);

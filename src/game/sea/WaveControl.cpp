@@ -9,7 +9,7 @@
 #include "engine/tween/TransformShortcuts.h"
 #include "engine/tween/Tweens.h"
 #include "game/floor/FloorManager.h"
-#include "game/scope/MaroviaLifetimeScope.h"
+#include "framework/scope/GameScopeType.h"
 #include "game/state/MaroviaManager.h"
 #include "voyage/ports/PortBuildingManager.h"
 
@@ -17,7 +17,7 @@ namespace Marovia {
 
 WaveControl::~WaveControl() = default;
 
-std::type_index WaveControl::LifeScopeType() const { return std::type_index(typeid(MaroviaLifetimeScope)); }
+std::type_index WaveControl::LifeScopeType() const { return Vosk::GameScopeType(); }
 
 void WaveControl::Init() {
   if (!init_) FloorManager::ListenFloorChange(this);

@@ -6,13 +6,13 @@
 #include "engine/templates/TemplateRegistry.h"
 #include "facilities/core/Building.h"
 #include "facilities/core/BuildingManager.h"
-#include "game/scope/MaroviaLifetimeScope.h"
+#include "framework/scope/GameScopeType.h"
 
 namespace Marovia {
 
 LowerHoldHelper::~LowerHoldHelper() = default;
 
-std::type_index LowerHoldHelper::LifeScopeType() const { return std::type_index(typeid(MaroviaLifetimeScope)); }
+std::type_index LowerHoldHelper::LifeScopeType() const { return Vosk::GameScopeType(); }
 
 void LowerHoldHelper::Init() {
   for (MaroviaCommon::BuildingType type : DisableBuildType)

@@ -25,7 +25,7 @@
 #include "game/camera/SceneViewCtrl.h"
 #include "game/floor/FloorManager.h"
 #include "game/floor/StrollPoint.h"
-#include "game/scope/MaroviaLifetimeScope.h"
+#include "framework/scope/GameScopeType.h"
 #include "game/sea/SurroundingsCtrl.h"
 #include "game/sea/WaveControl.h"
 #include "game/ship/StairsCtrl.h"
@@ -33,14 +33,14 @@
 #include "game/ship/WhartCtrl.h"
 #include "game/state/MaroviaManager.h"
 #include "people/visitors/VisitorManager.h"
-#include "progression/missions/MissionManager.h"
+#include "data/services/IMissions.h"
 #include "data/records/FeatureRecords.h"
 #include "data/records/VisitorRecords.h"
 #include "voyage/recruit/SolicitingManager.h"
 #include "store/offers/GiftManager.h"
 #include "store/offers/FirstGiftExecutor.h"
 #include "store/offers/ProgressGiftExecutor.h"
-#include "tutorial/TutorialManager.h"
+#include "data/services/ITutorialGuide.h"
 #include "people/visitors/Visitor.h"
 #include "ui/hud/MainUIExecutor.h"
 #include "ui/hud/MainPanelMsg.h"
@@ -66,7 +66,7 @@ MaroviaShipCtrl::~MaroviaShipCtrl() {
   if (isInit_) FloorManager::RemoveListenFloorChange(this);
 }
 
-std::type_index MaroviaShipCtrl::LifeScopeType() const { return std::type_index(typeid(MaroviaLifetimeScope)); }
+std::type_index MaroviaShipCtrl::LifeScopeType() const { return Vosk::GameScopeType(); }
 
 ENGINE_COMPONENT_FIELDS(MaroviaShipCtrl, "MaroviaShipCtrl", [](engine::FieldList<MaroviaShipCtrl>& f) {
   f.Link("LoutiEnterPointsCon", &MaroviaShipCtrl::LoutiEnterPointsCon);
@@ -312,7 +312,7 @@ void MaroviaShipCtrl::PrepareSail() {
     _sailingManager->SetSailMark(true);
     _sailingManager->SetSailCount();
   }
-  if (auto* missions = thisScope_ ? thisScope_->Get<MissionManager>(false) : nullptr) missions->AddSailCount();
+  if (auto* missions = thisScope_ ? IMissions::In(thisScope_, false) : nullptr) missions->AddSailCount();
   if (recruits.empty()) return;
   engine::Ref<MaroviaShipCtrl> self(this);
   // A delay's callback runs every frame: the walk starts once it has run out.
@@ -351,7 +351,7 @@ void MaroviaShipCtrl::VisitorBoarded(Visitor* visitor, int32_t index) {
   DeckFsmImpl::I().VisitorOutsideToInside(visitor, index);
   ++boardedCount_;
   if (boardedCount_ == 1 && _saveModel && !_saveModel->IsManualOperationComplete()) {
-    if (auto* tutorial = thisScope_ ? thisScope_->Get<TutorialManager>(false) : nullptr) tutorial->ManualOperation();
+    if (auto* tutorial = thisScope_ ? ITutorialGuide::In(thisScope_, false) : nullptr) tutorial->ManualOperation();
   }
   if (boardedCount_ == boardingTotal_) {
     _beginInShip = false;
@@ -363,7 +363,7 @@ void MaroviaShipCtrl::BeginSail() {
   _beginInShip = false;
   ++sailsBegun_;
   FloorManager::ChangeFloor(1, true);
-  auto* tutorial = thisScope_ ? thisScope_->Get<TutorialManager>(false) : nullptr;
+  auto* tutorial = thisScope_ ? ITutorialGuide::In(thisScope_, false) : nullptr;
   if (tutorial) tutorial->CheckNewTutorial();
   if (_saveModel && _saveModel->IsManualOperationComplete()) Send(_mainUI, MainPanelMsg::ShowAllMainUI, true);
   if (surroundingsCtrl) surroundingsCtrl->PlayWaveAnim(WaveState::Travel);
@@ -381,10 +381,10 @@ void MaroviaShipCtrl::BeginSail() {
     if (auto* assets = thisScope_->Get<AssetsManager>(false)) assets->LoadPortPrefab(_saveModel->SailingSaveData->EndPort);
 }
 
-void MaroviaShipCtrl::OfferProgressPack(TutorialManager* tutorial) {
+void MaroviaShipCtrl::OfferProgressPack(ITutorialGuide* tutorial) {
   GiftManager& gifts = GiftManager::I();
   const int32_t sails = _saveModel && _saveModel->SailingSaveData ? _saveModel->SailingSaveData->SailCount : 0;
-  const bool inTutorial = TutorialManager::Runs(tutorial);
+  const bool inTutorial = ITutorialGuide::Runs(tutorial);
   if (sails <= 1 || inTutorial || gifts.GetProgressGiftId(GiftManager::gift_sailing_b)) return;
   gifts.IsFirstLockProgressGift = true;
   gifts.AddProgressGiftId(GiftManager::gift_sailing_b, 0);

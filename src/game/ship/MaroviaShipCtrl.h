@@ -37,7 +37,7 @@ class SailingManager;
 class StairsCtrl;
 class StrollPoint;
 class SurroundingsCtrl;
-class TutorialManager;
+class ITutorialGuide;
 class Visitor;
 class WhartCtrl;
 
@@ -121,7 +121,7 @@ class MaroviaShipCtrl : public Vosk::MonoBase, public IListenFloorChange {
   void SailingCamera(int32_t cur);
   // From the second voyage on, outside tutorials, once: the first-purchase pack when top-ups are
   // unlocked, else the progress pack.
-  void OfferProgressPack(TutorialManager* tutorial);
+  void OfferProgressPack(ITutorialGuide* tutorial);
   void FoldGangway();
   // The event's scene object by its row's `EventTexture`, made once under `parent` and cached.
   engine::GameObject* EventObject(std::map<std::string, engine::Ref<engine::GameObject>>& cache,

@@ -13,7 +13,7 @@
 #include "engine/tween/Ease.h"
 #include "engine/tween/TransformShortcuts.h"
 #include "engine/tween/Tweens.h"
-#include "game/scope/MaroviaLifetimeScope.h"
+#include "framework/scope/GameScopeType.h"
 #include "game/state/MaroviaManager.h"
 #include "ui/UiShown.h"
 
@@ -35,7 +35,7 @@ Transform* Last(const std::vector<engine::Ref<Transform>>& l) { return l.empty()
 
 StairsCtrl::~StairsCtrl() = default;
 
-std::type_index StairsCtrl::LifeScopeType() const { return std::type_index(typeid(MaroviaLifetimeScope)); }
+std::type_index StairsCtrl::LifeScopeType() const { return Vosk::GameScopeType(); }
 
 void StairsCtrl::Init() {
   _doorOriXDic.clear();

@@ -24,7 +24,7 @@
 #include "game/camera/SceneViewCtrl.h"
 #include "game/floor/StrollPoint.h"
 #include "game/scene/SceneCreator.h"
-#include "game/scope/MaroviaLifetimeScope.h"
+#include "framework/scope/GameScopeType.h"
 #include "game/ship/MaroviaShipCtrl.h"
 #include "game/wharf/PortCtrl.h"
 #include "runtime/core/EnumNames.h"
@@ -65,7 +65,7 @@ bool ScopeAlive(const Vosk::ILifeScope* scope) {
 
 WhartCtrl::~WhartCtrl() = default;
 
-std::type_index WhartCtrl::LifeScopeType() const { return std::type_index(typeid(MaroviaLifetimeScope)); }
+std::type_index WhartCtrl::LifeScopeType() const { return Vosk::GameScopeType(); }
 
 std::string WhartCtrl::BuildingName(Marovia::PortType portType, int32_t level) {
   return sys::Format(AssetsManager::PortBuildingNameFormat, sys::EnumToString(portType), level);

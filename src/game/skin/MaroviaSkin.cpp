@@ -9,7 +9,7 @@
 #include "engine/templates/Template.h"
 #include "engine/templates/FieldList.h"
 #include "game/scene/SpriteMeshRenderer.h"
-#include "game/scope/MaroviaLifetimeScope.h"
+#include "framework/scope/GameScopeType.h"
 #include "game/skin/OriginalSkinCtrl.h"
 #include "runtime/core/EnumNames.h"
 
@@ -40,7 +40,7 @@ using S = MaroviaCommon::MaroviaSkinType;
 
 MaroviaSkin::~MaroviaSkin() = default;
 
-std::type_index MaroviaSkin::LifeScopeType() const { return std::type_index(typeid(MaroviaLifetimeScope)); }
+std::type_index MaroviaSkin::LifeScopeType() const { return Vosk::GameScopeType(); }
 
 MaroviaSkin::SplashPlacement MaroviaSkin::Splash(SkinType skinType) {
   switch (skinType) {

@@ -6,7 +6,7 @@
 #include "data/records/CollectionRecords.h"
 #include "data/save/MaroviaSaveModel.h"
 #include "game/state/MaroviaManager.h"
-#include "online/track/TrackManager.h"
+#include "data/services/IAnalytics.h"
 #include "seasonal/halloween/HalloweenModelManager.h"
 #include "store/offers/GiftManager.h"
 #include "voyage/ShipAndWharfManager.h"
@@ -21,7 +21,7 @@ void MaroviaSkinManager::OnInit() {
   auto* scope = ThisScope();
   if (!scope) return;
   saveModel_ = scope->Get<MaroviaSaveModel>(false);
-  track_ = scope->Get<TrackManager>(false);
+  track_ = IAnalytics::In(scope, false);
   halloween_ = scope->Get<HalloweenModelManager>(false);
 }
 

@@ -13,7 +13,7 @@ namespace Marovia {
 
 class HalloweenModelManager;
 class MaroviaSaveModel;
-class TrackManager;
+class IAnalytics;
 struct MaroviaSkinConfig;
 struct MaroviaSkinSaveData;
 
@@ -53,7 +53,7 @@ class MaroviaSkinManager : public Vosk::AbstractExecutor {
   void StartSkinGift(SkinType skin, GiftType gift);
 
   MaroviaSaveModel* saveModel_ = nullptr;
-  TrackManager* track_ = nullptr;
+  IAnalytics* track_ = nullptr;
   HalloweenModelManager* halloween_ = nullptr;
 };
 

@@ -6,7 +6,7 @@
 #include "engine/templates/ComponentFields.h"
 #include "engine/templates/FieldList.h"
 #include "game/scene/SpriteMeshRenderer.h"
-#include "game/scope/MaroviaLifetimeScope.h"
+#include "framework/scope/GameScopeType.h"
 
 namespace Marovia {
 
@@ -21,7 +21,7 @@ ENGINE_COMPONENT_FIELDS(OriginalSkinCtrl, "OriginalSkinCtrl", [](engine::FieldLi
 
 OriginalSkinCtrl::~OriginalSkinCtrl() = default;
 
-std::type_index OriginalSkinCtrl::LifeScopeType() const { return std::type_index(typeid(MaroviaLifetimeScope)); }
+std::type_index OriginalSkinCtrl::LifeScopeType() const { return Vosk::GameScopeType(); }
 
 void OriginalSkinCtrl::Init() {
   if (_saveModel) return;

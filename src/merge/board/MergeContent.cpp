@@ -24,7 +24,7 @@
 #include "facilities/core/BuildingManager.h"
 #include "framework/scope/ScopeService.h"
 #include "framework/scope/Send.h"
-#include "game/scope/MaroviaLifetimeScope.h"
+#include "framework/scope/GameScopeType.h"
 #include "merge/BuildingMergeManager.h"
 #include "merge/BuildingMergeUIExecutor.h"
 #include "merge/MergeNotEnoughExecutor.h"
@@ -45,7 +45,7 @@ using Msg = BuildingMergePanelMsg;
 
 MergeContent::~MergeContent() = default;
 
-std::type_index MergeContent::LifeScopeType() const { return typeid(MaroviaLifetimeScope); }
+std::type_index MergeContent::LifeScopeType() const { return Vosk::GameScopeType(); }
 
 BuildingMergeInfo* MergeContent::Board() const {
   return _buildingMergeManager ? _buildingMergeManager->BuildingMergeInfo : nullptr;

@@ -28,7 +28,7 @@
 #include "facilities/core/BuildingManager.h"
 #include "framework/scope/ScopeService.h"
 #include "framework/scope/Send.h"
-#include "game/scope/MaroviaLifetimeScope.h"
+#include "framework/scope/GameScopeType.h"
 #include "merge/BuildingMergeManager.h"
 #include "merge/BuildingMergeUIExecutor.h"
 #include "merge/MergeBoxRewardUIExecutor.h"
@@ -58,7 +58,7 @@ bool IsSpecial(Kind kind) { return kind >= Kind::Money && kind <= Kind::MergeUnl
 
 MergeDrag::~MergeDrag() = default;
 
-std::type_index MergeDrag::LifeScopeType() const { return typeid(MaroviaLifetimeScope); }
+std::type_index MergeDrag::LifeScopeType() const { return Vosk::GameScopeType(); }
 
 int32_t MergeDrag::SecondsLeft(const std::shared_ptr<Vosk::DateTimeEx>& end) const {
   if (!end) return 0;

@@ -4,14 +4,14 @@
 #include "engine/core/Transform.h"
 #include "engine/input/PointerEventData.h"
 #include "engine/templates/FieldList.h"
-#include "game/scope/MaroviaLifetimeScope.h"
+#include "framework/scope/GameScopeType.h"
 #include "merge/board/MergeDrag.h"
 
 namespace Marovia {
 
 MergeDropController::~MergeDropController() = default;
 
-std::type_index MergeDropController::LifeScopeType() const { return typeid(MaroviaLifetimeScope); }
+std::type_index MergeDropController::LifeScopeType() const { return Vosk::GameScopeType(); }
 
 void MergeDropController::OnDrop(engine::PointerEventData& eventData) {
   engine::GameObject* dragged = eventData.pointerDrag.Get();

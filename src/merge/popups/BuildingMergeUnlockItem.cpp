@@ -26,7 +26,7 @@
 #include "facilities/core/BuildingManager.h"
 #include "framework/scope/ScopeService.h"
 #include "framework/scope/Send.h"
-#include "game/scope/MaroviaLifetimeScope.h"
+#include "framework/scope/GameScopeType.h"
 #include "game/state/MaroviaManager.h"
 #include "merge/MergeUnlockInfoUIExecutor.h"
 #include "facilities/core/BuildingUpgradeEntrance.h"
@@ -40,7 +40,7 @@
 namespace Marovia {
 
 BuildingMergeUnlockItem::~BuildingMergeUnlockItem() = default;
-std::type_index BuildingMergeUnlockItem::LifeScopeType() const { return typeid(MaroviaLifetimeScope); }
+std::type_index BuildingMergeUnlockItem::LifeScopeType() const { return Vosk::GameScopeType(); }
 
 void BuildingMergeUnlockItem::Init(int32_t buildId, bool isDiy) {
   _buildId = buildId;

@@ -20,7 +20,7 @@
 #include "facilities/core/BuildingManager.h"
 #include "framework/scope/ScopeService.h"
 #include "framework/scope/Send.h"
-#include "game/scope/MaroviaLifetimeScope.h"
+#include "framework/scope/GameScopeType.h"
 #include "merge/BuildingMergeManager.h"
 #include "merge/BuildingMergeUIExecutor.h"
 #include "merge/MergeDetailPopUIExecutor.h"
@@ -62,7 +62,7 @@ auto DesRow(const std::shared_ptr<Dic>& table, int32_t id) -> decltype(table->Fi
 }  // namespace
 
 DesContent::~DesContent() = default;
-std::type_index DesContent::LifeScopeType() const { return typeid(MaroviaLifetimeScope); }
+std::type_index DesContent::LifeScopeType() const { return Vosk::GameScopeType(); }
 
 void DesContent::Resolve() {
   if (!_assetsManager) _assetsManager = Vosk::Service<AssetsManager>(thisScope_);

@@ -14,7 +14,7 @@
 #include "engine/ui/Text.h"
 #include "facilities/core/Building.h"
 #include "framework/scope/ScopeService.h"
-#include "game/scope/MaroviaLifetimeScope.h"
+#include "framework/scope/GameScopeType.h"
 #include "merge/BuildingMergeManager.h"
 #include "merge/board/MergeDrag.h"
 #include "ui/hud/common/HudText.h"
@@ -22,7 +22,7 @@
 namespace Marovia {
 
 MergeRuleImageBtn::~MergeRuleImageBtn() = default;
-std::type_index MergeRuleImageBtn::LifeScopeType() const { return typeid(MaroviaLifetimeScope); }
+std::type_index MergeRuleImageBtn::LifeScopeType() const { return Vosk::GameScopeType(); }
 
 std::string MergeRuleImageBtn::FacilityPicture(mc::BuildingType type) {
   using T = mc::BuildingType;
@@ -93,7 +93,7 @@ void MergeRuleImageBtn::DeclareFields(engine::FieldList<MergeRuleImageBtn>& f) {
 ENGINE_COMPONENT_FIELDS(MergeRuleImageBtn, "MergeRuleImageBtn", &MergeRuleImageBtn::DeclareFields);
 
 BuildingMergeMaxLvTips::~BuildingMergeMaxLvTips() = default;
-std::type_index BuildingMergeMaxLvTips::LifeScopeType() const { return typeid(MaroviaLifetimeScope); }
+std::type_index BuildingMergeMaxLvTips::LifeScopeType() const { return Vosk::GameScopeType(); }
 
 void BuildingMergeMaxLvTips::Init() {
   if (_textPool || !tipsText) return;

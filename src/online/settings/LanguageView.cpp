@@ -13,7 +13,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
-#include "game/scope/MaroviaLifetimeScope.h"
+#include "framework/scope/GameScopeType.h"
 #include "ui/hud/UICommon.h"
 
 namespace Marovia {
@@ -25,7 +25,7 @@ ENGINE_COMPONENT_FIELDS(LanguageItem, "LanguageItem", [](engine::FieldList<Langu
 });
 
 LanguageItem::~LanguageItem() = default;
-std::type_index LanguageItem::LifeScopeType() const { return typeid(MaroviaLifetimeScope); }
+std::type_index LanguageItem::LifeScopeType() const { return Vosk::GameScopeType(); }
 
 void LanguageItem::SetLanguage(const std::string& text) {
   if (engine::Text* t = _tmpText.Get()) t->SetText(text);

@@ -23,7 +23,7 @@
 #include "engine/ui/Text.h"
 #include "framework/scope/ScopeService.h"
 #include "framework/scope/Send.h"
-#include "game/scope/MaroviaLifetimeScope.h"
+#include "framework/scope/GameScopeType.h"
 #include "runtime/core/EnumNames.h"
 #include "ui/hud/MainPanelMsg.h"
 #include "ui/hud/MainUIExecutor.h"
@@ -63,7 +63,7 @@ ENGINE_COMPONENT_FIELDS(PersonalAvatarItem, "PersonalAvatarItem", [](engine::Fie
 });
 
 PersonalAvatarItem::~PersonalAvatarItem() = default;
-std::type_index PersonalAvatarItem::LifeScopeType() const { return typeid(MaroviaLifetimeScope); }
+std::type_index PersonalAvatarItem::LifeScopeType() const { return Vosk::GameScopeType(); }
 
 mc::PlayerHeadType PersonalAvatarItem::Id() const { return _config ? _config->Id : mc::PlayerHeadType{}; }
 

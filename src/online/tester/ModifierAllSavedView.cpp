@@ -14,7 +14,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "framework/scope/ScopeService.h"
-#include "game/scope/MaroviaLifetimeScope.h"
+#include "framework/scope/GameScopeType.h"
 #include "online/cloudsave/InternalGameSavingManager.h"
 #include "online/cloudsave/RemoteGameSavingManager.h"
 #include "runtime/text/Formatter.h"
@@ -54,7 +54,7 @@ ENGINE_COMPONENT_FIELDS(ModifierSavedFileItem, "ModifierSavedFileItem", [](engin
 });
 
 ModifierSavedFileItem::~ModifierSavedFileItem() = default;
-std::type_index ModifierSavedFileItem::LifeScopeType() const { return typeid(MaroviaLifetimeScope); }
+std::type_index ModifierSavedFileItem::LifeScopeType() const { return Vosk::GameScopeType(); }
 
 void ModifierSavedFileItem::Init(std::shared_ptr<InternalGameSavingFileInfo> entry, EntryAction onDownload,
                                  EntryAction onDelete, EntryAction onLock) {

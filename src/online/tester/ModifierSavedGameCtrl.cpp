@@ -8,7 +8,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "framework/scope/ScopeService.h"
-#include "game/scope/MaroviaLifetimeScope.h"
+#include "framework/scope/GameScopeType.h"
 #include "online/cloudsave/InternalGameSavingManager.h"
 #include "online/tester/ModifierAllSavedView.h"
 #include "ui/hud/common/NetworkLoadingPanelExecutor.h"
@@ -26,7 +26,7 @@ ENGINE_COMPONENT_FIELDS(ModifierSavedGameCtrl, "ModifierSavedGameCtrl", [](engin
 });
 
 ModifierSavedGameCtrl::~ModifierSavedGameCtrl() = default;
-std::type_index ModifierSavedGameCtrl::LifeScopeType() const { return typeid(MaroviaLifetimeScope); }
+std::type_index ModifierSavedGameCtrl::LifeScopeType() const { return Vosk::GameScopeType(); }
 
 void ModifierSavedGameCtrl::Init() {
   _saving = Vosk::Service<InternalGameSavingManager>(ThisScope(), true);

@@ -18,7 +18,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/scope/ScopeService.h"
-#include "game/scope/MaroviaLifetimeScope.h"
+#include "framework/scope/GameScopeType.h"
 #include "online/assetpack/AssetDeliveryCache.h"
 #include "online/assetpack/RemoteAssetPackMgr.h"
 #include "online/assetpack/RemoteAssetPackModel.h"
@@ -37,7 +37,7 @@ ENGINE_COMPONENT_FIELDS(ModifierAssetPackInfoItem, "ModifierAssetPackInfoItem",
                         });
 
 ModifierAssetPackInfoItem::~ModifierAssetPackInfoItem() = default;
-std::type_index ModifierAssetPackInfoItem::LifeScopeType() const { return typeid(MaroviaLifetimeScope); }
+std::type_index ModifierAssetPackInfoItem::LifeScopeType() const { return Vosk::GameScopeType(); }
 
 std::string ModifierAssetPackInfoItem::PackName(AssetDeliveryType type) {
   switch (type) {

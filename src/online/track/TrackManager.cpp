@@ -32,6 +32,10 @@
 
 namespace Marovia {
 
+IAnalytics* IAnalytics::In(Vosk::ILifeScope* scope, bool findInParent) {
+  return scope ? scope->Get<TrackManager>(findInParent) : nullptr;
+}
+
 namespace mc = MaroviaCommon;
 namespace tv = TrackVocabulary;
 

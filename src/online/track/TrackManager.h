@@ -16,6 +16,7 @@
 #include "backend/core/FirebaseAccount.h"
 #include "common/bridges/AdRecords.h"
 #include "common/enums/GameEnums.h"
+#include "data/services/IAnalytics.h"
 #include "data/config/records/ConfigEnums.h"
 #include "facilities/core/BuildingUpgradeEntrance.h"
 #include "framework/scope/LoopInterfaces.h"
@@ -46,7 +47,7 @@ class AssetsManager;
 class RemoteGameSavingManager;
 class TutorialManager;
 
-class TrackManager : public PendingExecutor, public virtual Vosk::IUpdate {
+class TrackManager : public PendingExecutor, public virtual Vosk::IUpdate, public IAnalytics {
   SYS_TYPE(TrackManager, "Marovia.TrackManager", PendingExecutor, Vosk::IUpdate)
   TrackManager();
   ~TrackManager() override;

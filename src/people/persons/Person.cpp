@@ -10,9 +10,9 @@
 #include "engine/templates/TemplateRegistry.h"
 #include "events/EventManager.h"
 #include "game/deck/DeckJPSUtility.h"
-#include "game/scope/MaroviaLifetimeScope.h"
+#include "framework/scope/GameScopeType.h"
 #include "game/state/MaroviaManager.h"
-#include "online/track/TrackManager.h"
+#include "data/services/IAnalytics.h"
 #include "people/visitors/VisitorManager.h"
 #include "people/fsm/FSMSystem.h"
 #include "people/visitors/states/VisitorFSMMsg.h"
@@ -35,7 +35,7 @@ void TagAll(engine::Transform* t) {
 Person::Person() = default;
 Person::~Person() = default;
 
-std::type_index Person::LifeScopeType() const { return typeid(MaroviaLifetimeScope); }
+std::type_index Person::LifeScopeType() const { return Vosk::GameScopeType(); }
 
 void Person::Init(std::shared_ptr<PersonData> data) {
   Data = std::move(data);
@@ -45,7 +45,7 @@ void Person::Init(std::shared_ptr<PersonData> data) {
     _assetsManager = scope->Get<AssetsManager>(false);
     _eventManager = scope->Get<EventManager>(false);
     MainUIExecutor = scope->Get<Marovia::MainUIExecutor>(false);
-    TrackManager = scope->Get<Marovia::TrackManager>(false);
+    TrackManager = IAnalytics::In(scope, false);
     if (auto* tm = scope->Get<Utility::TilemapSettingsModel>(true)) {
       if (const auto& settings = tm->TilemapSettings()) DefaultMoveSpeed = settings->MoveSpeed;
     }

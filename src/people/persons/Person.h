@@ -37,7 +37,7 @@ class EventManager;
 class FSMSystem;
 class MainUIExecutor;
 class MaroviaSaveModel;
-class TrackManager;
+class IAnalytics;
 class WorkProgressView;
 
 class Person : public Vosk::MonoBase, public IPerson {
@@ -133,7 +133,7 @@ class Person : public Vosk::MonoBase, public IPerson {
   MaroviaSaveModel* _saveModel = nullptr;
   EventManager* _eventManager = nullptr;
   Marovia::MainUIExecutor* MainUIExecutor = nullptr;
-  Marovia::TrackManager* TrackManager = nullptr;
+  Marovia::IAnalytics* TrackManager = nullptr;
 
  private:
   BaseFsmImpl* _fsmImpl = nullptr;

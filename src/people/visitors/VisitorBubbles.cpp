@@ -42,7 +42,7 @@
 #include "game/ship/WhartCtrl.h"
 #include "framework/scope/ScopeService.h"
 #include "game/state/MaroviaManager.h"
-#include "online/track/TrackManager.h"
+#include "data/services/IAnalytics.h"
 #include "people/visitors/VisitorManager.h"
 #include "runtime/text/Formatter.h"
 #include "ui/deck/NewSceneryCDView.h"

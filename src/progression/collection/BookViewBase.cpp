@@ -1,10 +1,10 @@
 #include "progression/collection/BookViewBase.h"
 
-#include "game/scope/MaroviaLifetimeScope.h"
+#include "framework/scope/GameScopeType.h"
 
 namespace Marovia {
 
 BookViewBase::~BookViewBase() = default;
-std::type_index BookViewBase::LifeScopeType() const { return typeid(MaroviaLifetimeScope); }
+std::type_index BookViewBase::LifeScopeType() const { return Vosk::GameScopeType(); }
 
 }  // namespace Marovia

@@ -12,14 +12,14 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/scope/MaroviaLifetimeScope.h"
+#include "framework/scope/GameScopeType.h"
 #include "progression/collection/RoleUiText.h"
 #include "ui/UiShown.h"
 
 namespace Marovia {
 
 NewRoleItem::~NewRoleItem() = default;
-std::type_index NewRoleItem::LifeScopeType() const { return typeid(MaroviaLifetimeScope); }
+std::type_index NewRoleItem::LifeScopeType() const { return Vosk::GameScopeType(); }
 
 ENGINE_COMPONENT_FIELDS(NewRoleItem, "NewRoleItem", [](engine::FieldList<NewRoleItem>& f) {
   f.Link("headImg", &NewRoleItem::headImg);

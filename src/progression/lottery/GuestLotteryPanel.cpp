@@ -24,7 +24,7 @@
 #include "framework/scope/Send.h"
 #include "framework/ui/UISystem.h"
 #include "game/camera/SceneViewCtrl.h"
-#include "game/scope/MaroviaLifetimeScope.h"
+#include "framework/scope/GameScopeType.h"
 #include "game/state/MaroviaManager.h"
 #include "online/track/TrackManager.h"
 #include "progression/collection/FourStarsDetailsUIExecutor.h"
@@ -65,7 +65,7 @@ const char* LotteryColourWord(GuestLotteryCellSelectColor color) {
 GuestLotteryCell::~GuestLotteryCell() {
   if (pulseSeq_) pulseSeq_->Kill();
 }
-std::type_index GuestLotteryCell::LifeScopeType() const { return typeid(MaroviaLifetimeScope); }
+std::type_index GuestLotteryCell::LifeScopeType() const { return Vosk::GameScopeType(); }
 
 ENGINE_COMPONENT_FIELDS(GuestLotteryCell, "GuestLotteryCell", [](engine::FieldList<GuestLotteryCell>& f) {
   f.Link("bgImg", &GuestLotteryCell::bgImg);
@@ -124,7 +124,7 @@ void GuestLotteryCell::Show(GuestLotteryCellStyle style, GuestLotteryCellSelectC
 // ---- one role ----
 
 GuestLotteryRoleItem::~GuestLotteryRoleItem() { Reset(); }
-std::type_index GuestLotteryRoleItem::LifeScopeType() const { return typeid(MaroviaLifetimeScope); }
+std::type_index GuestLotteryRoleItem::LifeScopeType() const { return Vosk::GameScopeType(); }
 
 ENGINE_COMPONENT_FIELDS(GuestLotteryRoleItem, "GuestLotteryRoleItem", [](engine::FieldList<GuestLotteryRoleItem>& f) {
   f.Link("roleIcon", &GuestLotteryRoleItem::roleIcon);

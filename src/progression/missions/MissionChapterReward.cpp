@@ -17,7 +17,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "framework/scope/ScopeService.h"
-#include "game/scope/MaroviaLifetimeScope.h"
+#include "framework/scope/GameScopeType.h"
 #include "progression/missions/MissionManager.h"
 #include "progression/missions/TaskRewardDetail.h"
 #include "ui/UiShown.h"
@@ -28,7 +28,7 @@ namespace Marovia {
 // ---- shared ----
 
 ChapterRewardBlockBase::~ChapterRewardBlockBase() = default;
-std::type_index ChapterRewardBlockBase::LifeScopeType() const { return typeid(MaroviaLifetimeScope); }
+std::type_index ChapterRewardBlockBase::LifeScopeType() const { return Vosk::GameScopeType(); }
 
 void ChapterRewardBlockBase::OnDestroy() {
   if (_detailSeq) _detailSeq->Kill();

@@ -21,7 +21,7 @@
 #include "facilities/core/Building.h"
 #include "framework/scope/ScopeService.h"
 #include "framework/scope/Send.h"
-#include "game/scope/MaroviaLifetimeScope.h"
+#include "framework/scope/GameScopeType.h"
 #include "progression/missions/MissionClaim.h"
 #include "progression/missions/MissionGo.h"
 #include "progression/missions/MissionManager.h"
@@ -40,7 +40,7 @@ namespace mc = MaroviaCommon;
 
 MissionRewardItem::~MissionRewardItem() = default;
 
-std::type_index MissionRewardItem::LifeScopeType() const { return typeid(MaroviaLifetimeScope); }
+std::type_index MissionRewardItem::LifeScopeType() const { return Vosk::GameScopeType(); }
 
 void MissionRewardItem::Init(const MissionItemInfo& info, MissionRewardType kind) {
   const MissionConfig* row = info.MissionConfig;
@@ -95,7 +95,7 @@ ENGINE_COMPONENT_FIELDS(MissionRewardItem, "MissionRewardItem", [](engine::Field
 
 MissionItem::~MissionItem() = default;
 
-std::type_index MissionItem::LifeScopeType() const { return typeid(MaroviaLifetimeScope); }
+std::type_index MissionItem::LifeScopeType() const { return Vosk::GameScopeType(); }
 
 void MissionItem::Resolve() {
   if (_missions) return;

@@ -25,6 +25,10 @@
 
 namespace Marovia {
 
+IMissions* IMissions::In(Vosk::ILifeScope* scope, bool findInParent) {
+  return scope ? scope->Get<MissionManager>(findInParent) : nullptr;
+}
+
 const std::vector<int32_t> MissionManager::Video999MIds{900319, 900320, 900321};
 
 namespace {

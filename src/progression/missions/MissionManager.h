@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "data/config/records/ConfigEnums.h"
+#include "data/services/IMissions.h"
 #include "framework/scope/AbstractRoles.h"
 #include "progression/missions/MissionItemInfo.h"
 #include "runtime/collections/Dictionary.h"
@@ -24,7 +25,7 @@ struct MissionSaveData;
 class MaroviaSaveModel;
 class AssetsManager;
 
-class MissionManager : public Vosk::AbstractExecutor {
+class MissionManager : public Vosk::AbstractExecutor, public IMissions {
   SYS_TYPE(MissionManager, "Marovia.MissionManager", Vosk::AbstractExecutor)
  public:
   using ItemPtr = std::shared_ptr<MissionItemInfo>;

@@ -11,7 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/scope/ScopeService.h"
-#include "game/scope/MaroviaLifetimeScope.h"
+#include "framework/scope/GameScopeType.h"
 #include "progression/missions/MissionManager.h"
 #include "ui/UiShown.h"
 #include "ui/hud/common/HudText.h"
@@ -40,7 +40,7 @@ void MissionTabToast(Vosk::ILifeScope* scope, const std::string& text) {
 // ---- a main chapter ----
 
 MissionTabItem::~MissionTabItem() = default;
-std::type_index MissionTabItem::LifeScopeType() const { return typeid(MaroviaLifetimeScope); }
+std::type_index MissionTabItem::LifeScopeType() const { return Vosk::GameScopeType(); }
 int32_t MissionTabItem::ChapteID() const { return _config ? _config->ChapteID : 0; }
 
 void MissionTabItem::Init(const ChapteRewardConfig* config, std::function<void(int32_t)> action) {
@@ -107,7 +107,7 @@ ENGINE_COMPONENT_FIELDS(MissionTabItem, "MissionTabItem", [](engine::FieldList<M
 // ---- a daily chapter ----
 
 DailyMissionTabItem::~DailyMissionTabItem() = default;
-std::type_index DailyMissionTabItem::LifeScopeType() const { return typeid(MaroviaLifetimeScope); }
+std::type_index DailyMissionTabItem::LifeScopeType() const { return Vosk::GameScopeType(); }
 
 void DailyMissionTabItem::Init(int32_t chapterId, const ConfigList<MissionConfig>& configs,
                                std::function<void(int32_t)> action) {
@@ -164,7 +164,7 @@ ENGINE_COMPONENT_FIELDS(DailyMissionTabItem, "DailyMissionTabItem", [](engine::F
 // ---- the last chapter's card ----
 
 MainNoMissionItem::~MainNoMissionItem() = default;
-std::type_index MainNoMissionItem::LifeScopeType() const { return typeid(MaroviaLifetimeScope); }
+std::type_index MainNoMissionItem::LifeScopeType() const { return Vosk::GameScopeType(); }
 
 void MainNoMissionItem::Init() {
   Utils::OnClick(moreGameBtn.Get(), [] {

@@ -19,7 +19,7 @@
 #include "facilities/core/Building.h"
 #include "facilities/core/BuildingManager.h"
 #include "framework/scope/ScopeService.h"
-#include "game/scope/MaroviaLifetimeScope.h"
+#include "framework/scope/GameScopeType.h"
 #include "progression/missions/MissionClaim.h"
 #include "progression/missions/MissionGo.h"
 #include "progression/missions/MissionManager.h"
@@ -30,7 +30,7 @@ namespace Marovia {
 
 TaskCardItem::~TaskCardItem() = default;
 
-std::type_index TaskCardItem::LifeScopeType() const { return typeid(MaroviaLifetimeScope); }
+std::type_index TaskCardItem::LifeScopeType() const { return Vosk::GameScopeType(); }
 
 void TaskCardItem::OnEnable() { Resolve(); }
 

@@ -13,7 +13,7 @@
 #include "engine/ui/Text.h"
 #include "facilities/core/BuildingManager.h"
 #include "framework/scope/ScopeService.h"
-#include "game/scope/MaroviaLifetimeScope.h"
+#include "framework/scope/GameScopeType.h"
 
 namespace Marovia {
 
@@ -21,7 +21,7 @@ namespace mc = MaroviaCommon;
 
 TaskRewardDetail::~TaskRewardDetail() = default;
 
-std::type_index TaskRewardDetail::LifeScopeType() const { return typeid(MaroviaLifetimeScope); }
+std::type_index TaskRewardDetail::LifeScopeType() const { return Vosk::GameScopeType(); }
 
 void TaskRewardDetail::Init() {
   if (!_assets) _assets = Vosk::Service<AssetsManager>(ThisScope(), true);

@@ -11,7 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "framework/scope/ScopeService.h"
-#include "game/scope/MaroviaLifetimeScope.h"
+#include "framework/scope/GameScopeType.h"
 #include "ui/UiShown.h"
 #include "ui/hud/common/HudText.h"
 
@@ -21,7 +21,7 @@ namespace mc = MaroviaCommon;
 using Vosk::Service;
 
 SignSmallRewardItem::~SignSmallRewardItem() = default;
-std::type_index SignSmallRewardItem::LifeScopeType() const { return typeid(MaroviaLifetimeScope); }
+std::type_index SignSmallRewardItem::LifeScopeType() const { return Vosk::GameScopeType(); }
 
 ENGINE_COMPONENT_FIELDS(SignSmallRewardItem, "SignSmallRewardItem", [](engine::FieldList<SignSmallRewardItem>& f) {
   f.Link("textNum", &SignSmallRewardItem::textNum);
@@ -53,7 +53,7 @@ void SignSmallRewardItem::Init(const GiftSignInfo& signInfo) {
 }
 
 SignDayItem::~SignDayItem() = default;
-std::type_index SignDayItem::LifeScopeType() const { return typeid(MaroviaLifetimeScope); }
+std::type_index SignDayItem::LifeScopeType() const { return Vosk::GameScopeType(); }
 
 ENGINE_COMPONENT_FIELDS(SignDayItem, "SignDayItem", [](engine::FieldList<SignDayItem>& f) {
   f.Link("ItemTitle", &SignDayItem::ItemTitle);

@@ -28,7 +28,7 @@
 #include "framework/scope/Send.h"
 #include "framework/ui/UISystem.h"
 #include "game/camera/SceneViewCtrl.h"
-#include "game/scope/MaroviaLifetimeScope.h"
+#include "framework/scope/GameScopeType.h"
 #include "game/state/MaroviaManager.h"
 #include "progression/wheel/RewardWheelManager.h"
 #include "progression/wheel/RewardWheelPanelMsg.h"
@@ -49,7 +49,7 @@ using Vosk::Service;
 // ---- one slot ----
 
 RewardItem::~RewardItem() = default;
-std::type_index RewardItem::LifeScopeType() const { return typeid(MaroviaLifetimeScope); }
+std::type_index RewardItem::LifeScopeType() const { return Vosk::GameScopeType(); }
 
 ENGINE_COMPONENT_FIELDS(RewardItem, "RewardItem", [](engine::FieldList<RewardItem>& f) {
   f.Link("rewardImage", &RewardItem::rewardImage);

@@ -16,7 +16,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "framework/scope/ScopeService.h"
-#include "game/scope/MaroviaLifetimeScope.h"
+#include "framework/scope/GameScopeType.h"
 #include "runtime/text/Formatter.h"
 #include "seasonal/pass/EdPassCardModelManager.h"
 #include "seasonal/pass/EdPassCardPanel.h"
@@ -59,7 +59,7 @@ ENGINE_COMPONENT_FIELDS(EdPassSmallMonoRewardItem, "EdPassSmallMonoRewardItem",
 
 EdPassCardSmallMono::~EdPassCardSmallMono() { KillSeq(); }
 
-std::type_index EdPassCardSmallMono::LifeScopeType() const { return typeid(MaroviaLifetimeScope); }
+std::type_index EdPassCardSmallMono::LifeScopeType() const { return Vosk::GameScopeType(); }
 
 void EdPassCardSmallMono::OnEnable() { Resolve(); }
 

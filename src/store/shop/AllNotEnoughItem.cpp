@@ -23,7 +23,7 @@
 #include "framework/scope/ScopeService.h"
 #include "framework/scope/Send.h"
 #include "framework/time/DateTimeEx.h"
-#include "game/scope/MaroviaLifetimeScope.h"
+#include "framework/scope/GameScopeType.h"
 #include "online/OnlineParamManager.h"
 #include "online/track/TrackManager.h"
 #include "runtime/core/BoxRead.h"
@@ -64,7 +64,7 @@ bool ShortageRowShown(Vosk::UIExecutor* executor) {
 
 AllNotEnoughItem::~AllNotEnoughItem() = default;
 
-std::type_index AllNotEnoughItem::LifeScopeType() const { return typeid(MaroviaLifetimeScope); }
+std::type_index AllNotEnoughItem::LifeScopeType() const { return Vosk::GameScopeType(); }
 
 ENGINE_COMPONENT_FIELDS(AllNotEnoughItem, "AllNotEnoughItem", [](engine::FieldList<AllNotEnoughItem>& f) {
   f.Link("currencyImage", &AllNotEnoughItem::currencyImage);

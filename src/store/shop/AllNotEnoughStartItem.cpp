@@ -9,7 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/scope/ScopeService.h"
-#include "game/scope/MaroviaLifetimeScope.h"
+#include "framework/scope/GameScopeType.h"
 #include "progression/signin/SignDayPanelExecutor.h"
 #include "progression/wheel/RewardWheelPanelUIExecutor.h"
 #include "ui/UiShown.h"
@@ -22,7 +22,7 @@ using Vosk::Service;
 
 AllNotEnoughStartItem::~AllNotEnoughStartItem() = default;
 
-std::type_index AllNotEnoughStartItem::LifeScopeType() const { return typeid(MaroviaLifetimeScope); }
+std::type_index AllNotEnoughStartItem::LifeScopeType() const { return Vosk::GameScopeType(); }
 
 ENGINE_COMPONENT_FIELDS(AllNotEnoughStartItem, "AllNotEnoughStartItem", [](engine::FieldList<AllNotEnoughStartItem>& f) {
   f.Link("currencyImage", &AllNotEnoughStartItem::currencyImage);

@@ -14,14 +14,14 @@
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Text.h"
 #include "framework/scope/ILifeScope.h"
-#include "game/scope/MaroviaLifetimeScope.h"
+#include "framework/scope/GameScopeType.h"
 #include "runtime/text/Formatter.h"
 #include "ui/hud/UICommon.h"
 
 namespace Marovia {
 
 BuyOilSlider::~BuyOilSlider() = default;
-std::type_index BuyOilSlider::LifeScopeType() const { return typeid(MaroviaLifetimeScope); }
+std::type_index BuyOilSlider::LifeScopeType() const { return Vosk::GameScopeType(); }
 
 int32_t BuyOilSlider::PlayerOil() const {
   auto* save = ThisScope() ? ThisScope()->Get<MaroviaSaveModel>(false) : nullptr;

@@ -20,7 +20,7 @@
 #include "engine/ui/Text.h"
 #include "facilities/core/BuildingManager.h"
 #include "framework/scope/ScopeService.h"
-#include "game/scope/MaroviaLifetimeScope.h"
+#include "framework/scope/GameScopeType.h"
 #include "runtime/text/DecimalText.h"
 #include "runtime/text/Formatter.h"
 #include "store/offers/GiftManager.h"
@@ -56,7 +56,7 @@ constexpr const char* GiftItemYellow = "btn_yellow";
 
 CurrencyGiftItem::~CurrencyGiftItem() = default;
 
-std::type_index CurrencyGiftItem::LifeScopeType() const { return typeid(MaroviaLifetimeScope); }
+std::type_index CurrencyGiftItem::LifeScopeType() const { return Vosk::GameScopeType(); }
 
 ENGINE_COMPONENT_FIELDS(CurrencyGiftItem, "CurrencyGiftItem", [](engine::FieldList<CurrencyGiftItem>& f) {
   f.Link("giftBtn_0", &CurrencyGiftItem::giftBtn_0);

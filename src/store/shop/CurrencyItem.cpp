@@ -7,7 +7,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "framework/scope/ScopeService.h"
-#include "game/scope/MaroviaLifetimeScope.h"
+#include "framework/scope/GameScopeType.h"
 #include "online/track/TrackManager.h"
 #include "store/shop/PayItem.h"
 #include "ui/UiShown.h"
@@ -19,7 +19,7 @@ namespace mc = MaroviaCommon;
 
 CurrencyItem::~CurrencyItem() = default;
 
-std::type_index CurrencyItem::LifeScopeType() const { return typeid(MaroviaLifetimeScope); }
+std::type_index CurrencyItem::LifeScopeType() const { return Vosk::GameScopeType(); }
 
 ENGINE_COMPONENT_FIELDS(CurrencyItem, "CurrencyItem", [](engine::FieldList<CurrencyItem>& f) {
   f.Link("PayItem", &CurrencyItem::payItem);

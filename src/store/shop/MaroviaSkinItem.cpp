@@ -16,7 +16,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "framework/scope/ILifeScope.h"
-#include "game/scope/MaroviaLifetimeScope.h"
+#include "framework/scope/GameScopeType.h"
 #include "runtime/text/Formatter.h"
 #include "ui/hud/common/HudText.h"
 
@@ -37,7 +37,7 @@ void SkinItemShow(engine::GameObject* g, bool on) {
 }  // namespace
 
 MaroviaSkinItem::~MaroviaSkinItem() = default;
-std::type_index MaroviaSkinItem::LifeScopeType() const { return typeid(MaroviaLifetimeScope); }
+std::type_index MaroviaSkinItem::LifeScopeType() const { return Vosk::GameScopeType(); }
 
 void MaroviaSkinItem::Init(const MaroviaSkinConfig* config, ClickAction action) {
   Vosk::ILifeScope* scope = ThisScope();

@@ -19,7 +19,7 @@
 #include "framework/scope/ScopeService.h"
 #include "framework/scope/Send.h"
 #include "framework/time/DateTimeEx.h"
-#include "game/scope/MaroviaLifetimeScope.h"
+#include "framework/scope/GameScopeType.h"
 #include "online/OnlineParamManager.h"
 #include "online/track/TrackManager.h"
 #include "store/offers/GiftManager.h"
@@ -51,7 +51,7 @@ constexpr const char* PayItemYellow = "btn_yellow";
 
 PayItem::~PayItem() = default;
 
-std::type_index PayItem::LifeScopeType() const { return typeid(MaroviaLifetimeScope); }
+std::type_index PayItem::LifeScopeType() const { return Vosk::GameScopeType(); }
 
 ENGINE_COMPONENT_FIELDS(PayItem, "PayItem", [](engine::FieldList<PayItem>& f) {
   f.Link("currencyImage", &PayItem::currencyImage);

@@ -11,7 +11,7 @@
 #include "engine/ui/Text.h"
 #include "framework/scope/ScopeService.h"
 #include "framework/scope/Send.h"
-#include "game/scope/MaroviaLifetimeScope.h"
+#include "framework/scope/GameScopeType.h"
 #include "store/offers/GiftManager.h"
 #include "store/offers/StoreIAPManager.h"
 #include "store/offers/TimeLimitatedGiftExecutor.h"
@@ -30,7 +30,7 @@ ShortageOfferCard::~ShortageOfferCard() = default;
 TimeLimitedItem::~TimeLimitedItem() = default;
 DisposableItem::~DisposableItem() = default;
 
-std::type_index ShortageOfferCard::LifeScopeType() const { return typeid(MaroviaLifetimeScope); }
+std::type_index ShortageOfferCard::LifeScopeType() const { return Vosk::GameScopeType(); }
 
 void ShortageOfferCard::DeclareFields(engine::FieldList<ShortageOfferCard>& f) {
   f.Link("giftImage", &ShortageOfferCard::giftImage);

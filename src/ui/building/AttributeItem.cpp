@@ -17,7 +17,7 @@
 #include "engine/ui/Text.h"
 #include "facilities/core/Building.h"
 #include "framework/scope/ILifeScope.h"
-#include "game/scope/MaroviaLifetimeScope.h"
+#include "framework/scope/GameScopeType.h"
 #include "runtime/text/Formatter.h"
 #include "ui/UiShown.h"
 #include "ui/building/GuestRoomKinds.h"
@@ -52,7 +52,7 @@ std::string PassengerCaption() {
 
 AttributeItem::~AttributeItem() = default;
 
-std::type_index AttributeItem::LifeScopeType() const { return typeid(MaroviaLifetimeScope); }
+std::type_index AttributeItem::LifeScopeType() const { return Vosk::GameScopeType(); }
 
 void AttributeItem::DeclareFields(engine::FieldList<AttributeItem>& f) {
   f.Link("itemImage", &AttributeItem::itemImage);

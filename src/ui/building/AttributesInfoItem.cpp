@@ -9,7 +9,7 @@
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/scope/MaroviaLifetimeScope.h"
+#include "framework/scope/GameScopeType.h"
 #include "ui/UiShown.h"
 
 namespace Marovia {
@@ -28,7 +28,7 @@ const engine::Vector2 LightGone{720.0f, 0.0f};
 
 AttributesInfoItem::~AttributesInfoItem() = default;
 
-std::type_index AttributesInfoItem::LifeScopeType() const { return typeid(MaroviaLifetimeScope); }
+std::type_index AttributesInfoItem::LifeScopeType() const { return Vosk::GameScopeType(); }
 
 void AttributesInfoItem::DeclareFields(engine::FieldList<AttributesInfoItem>& f) {
   f.Link("atLevelText_0", &AttributesInfoItem::atLevelText_0);

@@ -23,9 +23,9 @@
 #include "framework/scope/ILifeScope.h"
 #include "framework/scope/Send.h"
 #include "game/floor/FloorManager.h"
-#include "game/scope/MaroviaLifetimeScope.h"
+#include "framework/scope/GameScopeType.h"
 #include "game/state/MaroviaManager.h"
-#include "progression/missions/MissionManager.h"
+#include "data/services/IMissions.h"
 #include "runtime/text/Formatter.h"
 #include "store/shop/NoneWaterAndElectricityExecutor.h"
 #include "store/shop/NoneWEType.h"
@@ -60,7 +60,7 @@ int32_t FirstEffect(const BuildingConfig& config, EffectType type) {
 
 BuildOrUpLevelView::~BuildOrUpLevelView() = default;
 
-std::type_index BuildOrUpLevelView::LifeScopeType() const { return typeid(MaroviaLifetimeScope); }
+std::type_index BuildOrUpLevelView::LifeScopeType() const { return Vosk::GameScopeType(); }
 
 void BuildOrUpLevelView::DeclareFields(engine::FieldList<BuildOrUpLevelView>& f) {
   f.Link("buildingBtn", &BuildOrUpLevelView::buildingBtn);
@@ -167,7 +167,7 @@ void BuildOrUpLevelView::RefreshBuildInfo(int32_t bId, BuildingUpgradeEntrance e
   cost = BigNum(first.CoinCost);
   SetCost(cost);
   if (engine::Text* t = timeNum.Get()) t->SetText(GetTime(first.UpgradeTime));
-  auto* missions = ThisScope() ? ThisScope()->Get<MissionManager>(false) : nullptr;
+  auto* missions = ThisScope() ? IMissions::In(ThisScope(), false) : nullptr;
   SetActive(buyTips.Get(), canBuy && (entrance == BuildingUpgradeEntrance::Mission || (missions && missions->CanShowRedTips())));
   if (engine::Text* t = desText.Get()) t->SetText(HudText::Get(config->Bdes));
   if (engine::Text* t = funText.Get()) t->SetText(HudText::Get(Main_button_build));
@@ -247,7 +247,7 @@ void BuildOrUpLevelView::UpdateCoinNumColor(int32_t bId, BuildingUpgradeEntrance
   const BuildingConfigLevel* next = building->NextLevelInfo();
   cost = BigNum(next ? next->CoinCost : 0);
   SetCost(cost);
-  auto* missions = ThisScope() ? ThisScope()->Get<MissionManager>(false) : nullptr;
+  auto* missions = ThisScope() ? IMissions::In(ThisScope(), false) : nullptr;
   bool mark = false;
   if (entrance == BuildingUpgradeEntrance::Mission) {
     mark = canBuy;

@@ -20,14 +20,14 @@
 #include "facilities/core/BuildingManager.h"
 #include "framework/scope/ILifeScope.h"
 #include "framework/ui/UISystem.h"
-#include "online/track/TrackManager.h"
+#include "data/services/IAnalytics.h"
 #include "store/shop/NotEnoughDiamondExecutor.h"
 #include "store/shop/NotEnoughType.h"
 #include "ui/UiShown.h"
 #include "ui/building/BuildSpeedUpUIExecutor.h"
 #include "ui/hud/common/HudText.h"
 #include "ui/hud/common/PopupCamera.h"
-#include "tutorial/TutorialManager.h"
+#include "data/services/ITutorialGuide.h"
 
 namespace Marovia {
 
@@ -132,7 +132,7 @@ void BuildSpeedUpPanel::UpdateBtn(bool ready) {
   if (engine::Image* bg = adBuyBtnBgImg.Get()) bg->SetSprite(ready ? adEnableBgSp : unEnableBgSp);
   SetActive(adShiny.Get(), ready);
   SetActive(adTipIcon.Get(), ready);
-  if (auto* track = ThisScope ? ThisScope->Get<TrackManager>(false) : nullptr) track->ADBtnShow(AdPlacement, ready);
+  if (auto* track = ThisScope ? IAnalytics::In(ThisScope, false) : nullptr) track->ADBtnShow(AdPlacement, ready);
 }
 
 void BuildSpeedUpPanel::Invoke(int32_t msgID, const sys::Args& /*args*/) {
@@ -152,7 +152,7 @@ void BuildSpeedUpPanel::OnDiamondBuyBtnClick() {
     return;
   }
   save->ReduceDiamond(_costDiamond);
-  if (auto* track = ThisScope->Get<TrackManager>(false)) {
+  if (auto* track = IAnalytics::In(ThisScope, false)) {
     track->ResUse(mc::PropertyType::Diamond, mc::UsePropertyType::DiamondsBuild, _costDiamond, -1, -1);
     track->AdjustUserEvent_CN(DiamondSpeedUpEvent);
   }
@@ -224,7 +224,7 @@ BuildSpeedUpUIExecutor::~BuildSpeedUpUIExecutor() = default;
 const sys::TypeInfo& BuildSpeedUpUIExecutor::PanelType() const { return sys::TypeOf<BuildSpeedUpPanel>(); }
 
 bool BuildSpeedUpUIExecutor::Escape() {
-  if (!TutorialManager::Runs(ThisScope())) Send(this, BuildSpeedUpPanelMsg::InvokeHidePanel);
+  if (!ITutorialGuide::Runs(ThisScope())) Send(this, BuildSpeedUpPanelMsg::InvokeHidePanel);
   return true;
 }
 

@@ -24,10 +24,10 @@
 #include "game/camera/SceneViewCtrl.h"
 #include "game/floor/FloorManager.h"
 #include "game/scene/SpriteMeshRenderer.h"
-#include "game/scope/MaroviaLifetimeScope.h"
+#include "framework/scope/GameScopeType.h"
 #include "game/state/MaroviaManager.h"
 #include "online/assetpack/RemoteAssetPackMgr.h"
-#include "progression/missions/MissionManager.h"
+#include "data/services/IMissions.h"
 #include "runtime/core/Args.h"
 #include "runtime/text/Formatter.h"
 #include "ui/building/BuildingEngineer.h"
@@ -45,7 +45,7 @@ namespace Marovia {
 BuildingOptionView::BuildingOptionView() = default;
 BuildingOptionView::~BuildingOptionView() = default;
 
-std::type_index BuildingOptionView::LifeScopeType() const { return typeid(MaroviaLifetimeScope); }
+std::type_index BuildingOptionView::LifeScopeType() const { return Vosk::GameScopeType(); }
 
 void BuildingOptionView::Init() {
   if (thisScope_) {
@@ -56,7 +56,7 @@ void BuildingOptionView::Init() {
     toastUI_ = thisScope_->Get<ToastUIExecutor>(false);
     buildSpeedUpUI_ = thisScope_->Get<BuildSpeedUpUIExecutor>(false);
     solicitingManager_ = thisScope_->Get<SolicitingManager>(false);
-    missionManager_ = thisScope_->Get<MissionManager>(false);
+    missionManager_ = IMissions::In(thisScope_, false);
     remoteAssetPackMgr_ = thisScope_->Get<RemoteAssetPackMgr>(true);
     downloadUI_ = thisScope_->Get<GPDownloadUIExecutor>(false);
     residentUI_ = thisScope_->Get<ResidentUIExecutor>(false);

@@ -34,7 +34,7 @@ class BuildSpeedUpUIExecutor;
 class DiyUIExecutor;
 class GPDownloadUIExecutor;
 class MaroviaSaveModel;
-class MissionManager;
+class IMissions;
 class RemoteAssetPackMgr;
 class ResidentUIExecutor;
 class SceneViewCtrl;
@@ -128,7 +128,7 @@ class BuildingOptionView : public Vosk::MonoBase,
   ToastUIExecutor* toastUI_ = nullptr;
   BuildSpeedUpUIExecutor* buildSpeedUpUI_ = nullptr;
   SolicitingManager* solicitingManager_ = nullptr;
-  MissionManager* missionManager_ = nullptr;
+  IMissions* missionManager_ = nullptr;
   RemoteAssetPackMgr* remoteAssetPackMgr_ = nullptr;
   GPDownloadUIExecutor* downloadUI_ = nullptr;
   ResidentUIExecutor* residentUI_ = nullptr;

@@ -8,7 +8,7 @@
 #include "ui/deck/FloorUnlockNewPanel.h"
 #include "ui/hud/UICommon.h"
 #include "ui/hud/common/PopupCamera.h"
-#include "tutorial/TutorialManager.h"
+#include "data/services/ITutorialGuide.h"
 
 namespace Marovia {
 
@@ -23,7 +23,7 @@ void CountedPopUpExecutor::Show(const sys::Args& args) {
 BuySpeedUpUIExecutor::~BuySpeedUpUIExecutor() = default;
 const sys::TypeInfo& BuySpeedUpUIExecutor::PanelType() const { return sys::TypeOf<BuySpeedUpPanel>(); }
 bool BuySpeedUpUIExecutor::Escape() {
-  if (!TutorialManager::Runs(ThisScope())) Send(this, BuySpeedUpPanelMsg::InvokeHidePanel);
+  if (!ITutorialGuide::Runs(ThisScope())) Send(this, BuySpeedUpPanelMsg::InvokeHidePanel);
   return true;
 }
 
@@ -35,7 +35,7 @@ FloorUnlockHintUIExecutor::~FloorUnlockHintUIExecutor() = default;
 const sys::TypeInfo& FloorUnlockHintUIExecutor::PanelType() const { return sys::TypeOf<FloorUnlockHintPanel>(); }
 bool FloorUnlockHintUIExecutor::Escape() {
   auto* panel = dynamic_cast<FloorUnlockHintPanel*>(GetPanel());
-  if (panel && !TutorialManager::Runs(ThisScope())) panel->OnCloseBtnClick();
+  if (panel && !ITutorialGuide::Runs(ThisScope())) panel->OnCloseBtnClick();
   return true;
 }
 
@@ -43,7 +43,7 @@ FloorBuildDetailsUIExecutor::~FloorBuildDetailsUIExecutor() = default;
 const sys::TypeInfo& FloorBuildDetailsUIExecutor::PanelType() const { return sys::TypeOf<FloorBuildDetailsPanel>(); }
 bool FloorBuildDetailsUIExecutor::Escape() {
   auto* panel = dynamic_cast<FloorBuildDetailsPanel*>(GetPanel());
-  if (panel && !TutorialManager::Runs(ThisScope())) panel->OnCloseBtnClick();
+  if (panel && !ITutorialGuide::Runs(ThisScope())) panel->OnCloseBtnClick();
   return true;
 }
 

@@ -17,7 +17,7 @@
 #include "ui/hud/common/HudText.h"
 #include "ui/hud/common/PopupCamera.h"
 #include "ui/hud/common/ToastUIExecutor.h"
-#include "tutorial/TutorialManager.h"
+#include "data/services/ITutorialGuide.h"
 
 namespace Marovia {
 
@@ -112,7 +112,7 @@ BuyEngineerUIExecutor::~BuyEngineerUIExecutor() = default;
 const sys::TypeInfo& BuyEngineerUIExecutor::PanelType() const { return sys::TypeOf<BuyEngineerPanel>(); }
 
 bool BuyEngineerUIExecutor::Escape() {
-  if (!TutorialManager::Runs(ThisScope())) Send(this, BuyEngineerPanelMsg::HidePanel);
+  if (!ITutorialGuide::Runs(ThisScope())) Send(this, BuyEngineerPanelMsg::HidePanel);
   return true;
 }
 

@@ -23,7 +23,7 @@
 #include "framework/scope/ScopeService.h"
 #include "framework/ui/UISystem.h"
 #include "game/state/MaroviaManager.h"
-#include "online/track/TrackManager.h"
+#include "data/services/IAnalytics.h"
 #include "store/shop/NotEnoughDiamondExecutor.h"
 #include "ui/UiShown.h"
 #include "ui/hud/MainPanelMsg.h"
@@ -172,7 +172,7 @@ void BuySpeedUpPanel::OnDiamondBtnClick() {
   const int32_t cost = settings->SpeedUpDiamondCost;
   if (save->GetDiamond() >= cost) {
     save->ReduceDiamond(cost);
-    if (auto* track = Service<TrackManager>(ThisScope))
+    if (auto* track = IAnalytics::In(ThisScope))
       track->ResUse(mc::PropertyType::Diamond, mc::UsePropertyType::speedup, cost, 0, 0);
     HandleBuy(false);
     return;

@@ -2,7 +2,7 @@
 
 #include "framework/scope/Send.h"
 #include "store/shop/AllNotEnoughPanelMsg.h"
-#include "tutorial/TutorialManager.h"
+#include "data/services/ITutorialGuide.h"
 
 #include <algorithm>
 
@@ -26,12 +26,12 @@
 #include "engine/ui/Text.h"
 #include "facilities/core/Building.h"
 #include "framework/scope/ILifeScope.h"
-#include "game/scope/MaroviaLifetimeScope.h"
-#include "online/track/TrackManager.h"
+#include "framework/scope/GameScopeType.h"
+#include "data/services/IAnalytics.h"
 #include "store/shop/NotEnoughType.h"
 #include "store/shop/AllNotEnoughUIExecutor.h"
 #include "store/shop/NotEnoughDiamondExecutor.h"
-#include "tutorial/TutorialManager.h"
+#include "data/services/ITutorialGuide.h"
 #include "ui/UiShown.h"
 #include "ui/building/DiyUIExecutor.h"
 #include "ui/building/DiyUIMsg.h"
@@ -43,7 +43,7 @@ namespace mc = MaroviaCommon;
 
 DIYDesItem::~DIYDesItem() = default;
 
-std::type_index DIYDesItem::LifeScopeType() const { return typeid(MaroviaLifetimeScope); }
+std::type_index DIYDesItem::LifeScopeType() const { return Vosk::GameScopeType(); }
 
 void DIYDesItem::DeclareFields(engine::FieldList<DIYDesItem>& f) {
   f.Link("ItemImage", &DIYDesItem::ItemImage);
@@ -213,7 +213,7 @@ void DIYDesItem::ShowApplied() {
 
 void DIYDesItem::UpdateADBtn(bool ready) {
   SetPayBtnBg(ready ? GreenBtn : BlackBtn);
-  if (auto* track = ThisScope() ? ThisScope()->Get<TrackManager>(false) : nullptr) track->ADBtnShow(AdId, ready);
+  if (auto* track = ThisScope() ? IAnalytics::In(ThisScope(), false) : nullptr) track->ADBtnShow(AdId, ready);
 }
 
 void DIYDesItem::RemoveADListener() {
@@ -231,7 +231,7 @@ void DIYDesItem::SendRefresh(bool save) {
 
 void DIYDesItem::FdesBtnOnClick() {
   SendRefresh(Owned());
-  auto* tutorial = ThisScope() ? ThisScope()->Get<TutorialManager>(false) : nullptr;
+  auto* tutorial = ThisScope() ? ITutorialGuide::In(ThisScope(), false) : nullptr;
   engine::Button* pay = PayBtn.Get();
   if (tutorial)
     tutorial->DIYStep9(engine::Ref<engine::RectTransform>(pay ? dynamic_cast<engine::RectTransform*>(pay->transform()) : nullptr));
@@ -246,7 +246,7 @@ void DIYDesItem::PayBtnOnClick() {
   _isEndBtn = true;
   Vosk::ILifeScope* scope = ThisScope();
   auto* save = scope ? scope->Get<MaroviaSaveModel>(false) : nullptr;
-  auto* track = scope ? scope->Get<TrackManager>(false) : nullptr;
+  auto* track = scope ? IAnalytics::In(scope, false) : nullptr;
   const int32_t bId = _building ? _building->bId : 0;
   switch (_detail.PayType) {
     case PayType::video: {
@@ -296,7 +296,7 @@ void DIYDesItem::PayBtnOnClick() {
         return;
       }
       if (bId == FirstRestaurantId) {
-        if (auto* tutorial = scope->Get<TutorialManager>(false)) tutorial->DIYEnd();
+        if (auto* tutorial = ITutorialGuide::In(scope, false)) tutorial->DIYEnd();
         Send(scope->Get<DiyUIExecutor>(false), DiyUIMsg::TutDiyStep10);
       }
       save->ReduceCoin(price);
@@ -329,7 +329,7 @@ void DIYDesItem::OnAdvert(bool rewarded) {
   }
   PayDIYADAdjust();
   SendRefresh(true);
-  auto* track = ThisScope() ? ThisScope()->Get<TrackManager>(false) : nullptr;
+  auto* track = ThisScope() ? IAnalytics::In(ThisScope(), false) : nullptr;
   if (track) track->DIYItemUnlock(_building->bId, _customId, static_cast<int32_t>(PayType::video));
   ShowApplied();
 }

@@ -4,7 +4,7 @@
 #include "engine/templates/FieldList.h"
 #include "engine/templates/TemplateRegistry.h"
 #include "framework/scope/Send.h"
-#include "game/scope/MaroviaLifetimeScope.h"
+#include "framework/scope/GameScopeType.h"
 #include "runtime/core/Args.h"
 #include "ui/building/BuildingUiExecutors.h"
 #include "ui/building/DiyUIExecutor.h"
@@ -15,7 +15,7 @@ namespace Marovia {
 
 DIYOptionView::~DIYOptionView() = default;
 
-std::type_index DIYOptionView::LifeScopeType() const { return typeid(MaroviaLifetimeScope); }
+std::type_index DIYOptionView::LifeScopeType() const { return Vosk::GameScopeType(); }
 
 void DIYOptionView::Init(MaroviaCommon::BuildingType bType, const std::string& customId, const std::string& diyName,
                          bool isNew) {

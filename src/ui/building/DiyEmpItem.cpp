@@ -14,7 +14,7 @@
 #include "facilities/core/Building.h"
 #include "framework/scope/ILifeScope.h"
 #include "framework/scope/Send.h"
-#include "game/scope/MaroviaLifetimeScope.h"
+#include "framework/scope/GameScopeType.h"
 #include "ui/building/DiyUIExecutor.h"
 #include "ui/building/DiyUIMsg.h"
 #include "ui/hud/common/HudText.h"
@@ -23,7 +23,7 @@ namespace Marovia {
 
 DiyEmpItem::~DiyEmpItem() = default;
 
-std::type_index DiyEmpItem::LifeScopeType() const { return typeid(MaroviaLifetimeScope); }
+std::type_index DiyEmpItem::LifeScopeType() const { return Vosk::GameScopeType(); }
 
 void DiyEmpItem::DeclareFields(engine::FieldList<DiyEmpItem>& f) {
   f.Link("empBg", &DiyEmpItem::empBg);

@@ -10,7 +10,7 @@
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/RectTransform.h"
-#include "tutorial/TutorialManager.h"
+#include "data/services/ITutorialGuide.h"
 #include "ui/building/BuildOrUpLevelView.h"
 #include "ui/building/DIYDesItem.h"
 #include "ui/staff/EmployeeAttributesView.h"
@@ -71,7 +71,7 @@ DiyUIExecutor::~DiyUIExecutor() = default;
 const sys::TypeInfo& DiyUIExecutor::PanelType() const { return sys::TypeOf<DiyPanel>(); }
 
 bool DiyUIExecutor::Escape() {
-  if (!TutorialManager::Runs(ThisScope())) Send(this, DiyUIMsg::SetSailHideDiyPanel);
+  if (!ITutorialGuide::Runs(ThisScope())) Send(this, DiyUIMsg::SetSailHideDiyPanel);
   return true;
 }
 

@@ -27,7 +27,7 @@
 #include "game/camera/SceneViewCtrl.h"
 #include "game/floor/MaroviaFloor.h"
 #include "game/state/MaroviaManager.h"
-#include "tutorial/TutorialManager.h"
+#include "data/services/ITutorialGuide.h"
 #include "ui/building/BuildOrUpLevelView.h"
 #include "ui/building/BuildingOptionView.h"
 #include "ui/building/DIYDesItem.h"
@@ -134,7 +134,7 @@ void DiyPanel::OnHide() {
     _diyMode = DIYMode::None;
     if (auto* camera = Service<SceneViewCtrl>(ThisScope)) {
       camera->CancelFocusCompleteCb();
-      camera->Pause(false, LockId, !TutorialManager::Runs(ThisScope));
+      camera->Pause(false, LockId, !ITutorialGuide::Runs(ThisScope));
       camera->LimitZoom(false, LockId, false);
       camera->ResetBoundLimit();
     }
@@ -145,7 +145,7 @@ void DiyPanel::OnHide() {
     BuildingManager::I().NotiAllBuildingContinueToRun();
     Send(Service<CoinAnimUIExecutor>(ThisScope), CoinAnimPanelMsg::CancelAnim);
     if (MaroviaBodyCtrl* body = MaroviaManager::I().MaroviaBody()) body->DisplayTreasure(true);
-    if (auto* tutorial = Service<TutorialManager>(ThisScope)) {
+    if (auto* tutorial = ITutorialGuide::In(ThisScope)) {
       tutorial->DIYStep11();
       tutorial->ResidentVisitor7();
       tutorial->CheckNewTutorial();

@@ -23,9 +23,9 @@
 #include "game/camera/SceneViewCtrl.h"
 #include "game/floor/MaroviaFloor.h"
 #include "game/state/MaroviaManager.h"
-#include "online/track/TrackManager.h"
+#include "data/services/IAnalytics.h"
 #include "store/shop/AllNotEnoughUIExecutor.h"
-#include "tutorial/TutorialManager.h"
+#include "data/services/ITutorialGuide.h"
 #include "ui/building/BuildOrUpLevelView.h"
 #include "ui/building/BuildingOptionView.h"
 #include "ui/building/DIYDesItem.h"
@@ -74,7 +74,7 @@ void DiyPanel::OnBuildBtnClick() {
   }
   const BigNum cost(config->LvInfos.front().CoinCost);
   if (!CanPay(cost)) {
-    if (auto* track = Service<TrackManager>(ThisScope)) track->UnlockBuild("build");
+    if (auto* track = IAnalytics::In(ThisScope)) track->UnlockBuild("build");
     return;
   }
   if (!BuildingManager::I().HadIdleBuildEngineer()) {
@@ -91,7 +91,7 @@ engine::Task<void> DiyPanel::BuyBuilding(const BuildingConfig* config, BigNum co
   if (save) save->ReduceCoin(cost);
   const int32_t bId = _bId;
   const int32_t paid = config->LvInfos.front().CoinCost;
-  if (auto* track = Service<TrackManager>(ThisScope)) {
+  if (auto* track = IAnalytics::In(ThisScope)) {
     track->ResUse(mc::PropertyType::Coin, mc::UsePropertyType::Building, paid, bId, 1);
   }
   const bool created = co_await BuildingManager::I().CreateBuilding(_entrance, config->BType, config->Id, false);
@@ -102,7 +102,7 @@ engine::Task<void> DiyPanel::BuyBuilding(const BuildingConfig* config, BigNum co
     _clickBuy = false;
     co_return;
   }
-  if (auto* tutorial = Service<TutorialManager>(ThisScope)) tutorial->BuildRestaurantStep5();
+  if (auto* tutorial = ITutorialGuide::In(ThisScope)) tutorial->BuildRestaurantStep5();
   MaroviaManager::I().ShowDiyCover(false);
   // The box and the decoration button slide back out before the panel goes.
   if (sequence && sequence->IsActive()) {

@@ -26,8 +26,8 @@
 #include "game/floor/MaroviaFloor.h"
 #include "ui/deck/LockAreaView.h"
 #include "game/state/MaroviaManager.h"
-#include "online/track/TrackManager.h"
-#include "tutorial/TutorialManager.h"
+#include "data/services/IAnalytics.h"
+#include "data/services/ITutorialGuide.h"
 #include "ui/building/BuildOrUpLevelView.h"
 #include "ui/building/BuildingOptionView.h"
 #include "ui/building/DIYDesItem.h"
@@ -53,12 +53,12 @@ void DiyPanel::DiyBtnOnClick() {
   SlideY(DiyBtnObj.Get(), DiyBtnHiddenY);
   _upgradeBuilding->ExitUpgradePreview();
   _upgradeBuilding->ShowDIYOption(true);
-  auto* tutorial = Service<TutorialManager>(ThisScope);
+  auto* tutorial = ITutorialGuide::In(ThisScope);
   if (tutorial) tutorial->DIYStep5();
   engine::Ref<DiyPanel> self(this);
   UpgradeBuildingFocus(true, [self] {
     if (DiyPanel* p = self.Get())
-      if (auto* t = Service<TutorialManager>(p->ThisScope)) t->DIYStep6();
+      if (auto* t = ITutorialGuide::In(p->ThisScope)) t->DIYStep6();
   });
 }
 
@@ -133,7 +133,7 @@ void DiyPanel::EnterFocusDIYItem(const std::string& customId) {
     if (!p || p->dIYDesItems.size() < 2 || !p->dIYDesItems[1]) return;
     DIYDesItem* second = p->dIYDesItems[1].Get();
     if (!second->gameObject()->activeSelf()) return;
-    if (auto* t = Service<TutorialManager>(p->ThisScope))
+    if (auto* t = ITutorialGuide::In(p->ThisScope))
       t->DIYStep8(engine::Ref<engine::RectTransform>(dynamic_cast<engine::RectTransform*>(second->transform())));
   });
 }
@@ -179,7 +179,7 @@ void DiyPanel::BackFromDIYSelect() {
   if (!_upgradeBuilding) return;
   _upgradeBuilding->ShowDIYOption(true);
   if (_diyID != _selectDiyId) {
-    if (auto* track = Service<TrackManager>(ThisScope)) track->DIYElecteStyle(_buildID, _diyCustomId, _selectDiyId);
+    if (auto* track = IAnalytics::In(ThisScope)) track->DIYElecteStyle(_buildID, _diyCustomId, _selectDiyId);
   }
   // A style only previewed goes: the point shows its saved style again.
   const int32_t saved = _upgradeBuilding->Data ? _upgradeBuilding->Data->GetCurDIYItemOrderId(_diyCustomId) : 0;

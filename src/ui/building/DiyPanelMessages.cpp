@@ -16,8 +16,8 @@
 #include "facilities/core/BuildingManager.h"
 #include "game/camera/SceneViewCtrl.h"
 #include "game/state/MaroviaManager.h"
-#include "online/track/TrackManager.h"
-#include "tutorial/TutorialManager.h"
+#include "data/services/IAnalytics.h"
+#include "data/services/ITutorialGuide.h"
 #include "ui/building/BuildOrUpLevelView.h"
 #include "ui/building/BuildingOptionView.h"
 #include "ui/staff/EmployeeAttributesView.h"
@@ -74,7 +74,7 @@ void DiyPanel::Invoke(int32_t msgID, const sys::Args& args) {
       break;
     case DiyUIMsg::SetUnlockBuild:
       if (_diyMode == DIYMode::Build && _buildOrUpLevelView && !_buildOrUpLevelView->IsCanBuy()) {
-        if (auto* track = Service<TrackManager>(ThisScope)) track->UnlockBuild(sys::ArgAt<std::string>(args, 0));
+        if (auto* track = IAnalytics::In(ThisScope)) track->UnlockBuild(sys::ArgAt<std::string>(args, 0));
       }
       break;
     case DiyUIMsg::CoverClick:
@@ -103,13 +103,13 @@ void DiyPanel::Invoke(int32_t msgID, const sys::Args& args) {
     case DiyUIMsg::ResidentPanelOnClose:
       UpgradeBuildingFocus(sys::ArgAt<bool>(args, 0), nullptr);
       // The resident guide points at the panel's close button next.
-      if (auto* tutorial = Service<TutorialManager>(ThisScope)) {
+      if (auto* tutorial = ITutorialGuide::In(ThisScope)) {
         engine::Button* back = backBtn.Get();
-        tutorial->ResidentVisitor6(TutorialManager::Rect(back ? back->GetComponent<engine::RectTransform>() : nullptr));
+        tutorial->ResidentVisitor6(ITutorialGuide::Rect(back ? back->GetComponent<engine::RectTransform>() : nullptr));
       }
       break;
     case DiyUIMsg::TutDiyStep10:
-      if (auto* tutorial = Service<TutorialManager>(ThisScope)) tutorial->DIYStep10(BackUpGradeBtn);
+      if (auto* tutorial = ITutorialGuide::In(ThisScope)) tutorial->DIYStep10(BackUpGradeBtn);
       break;
     case DiyUIMsg::RefreshAutomation:
       if (_upgradeBuilding) SetActive(autoTagTips.Get(), _upgradeBuilding->AutomateState());

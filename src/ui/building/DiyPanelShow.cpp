@@ -26,8 +26,8 @@
 #include "game/camera/SceneViewCtrl.h"
 #include "game/floor/MaroviaFloor.h"
 #include "game/state/MaroviaManager.h"
-#include "online/track/TrackManager.h"
-#include "tutorial/TutorialManager.h"
+#include "data/services/IAnalytics.h"
+#include "data/services/ITutorialGuide.h"
 #include "ui/building/BuildOrUpLevelView.h"
 #include "ui/building/BuildingOptionView.h"
 #include "ui/building/DIYDesItem.h"
@@ -157,7 +157,7 @@ void DiyPanel::BindButtons() {
       DiyPanel* p = self.Get();
       if (!p) return;
       // The decoration tutorial leaves through this button: all the way out.
-      auto* tutorial = Service<TutorialManager>(p->ThisScope);
+      auto* tutorial = ITutorialGuide::In(p->ThisScope);
       if (tutorial && tutorial->CurMode() == mc::TutMode::DIY) {
         p->SetSailHideDiyPanel(nullptr);
       } else {
@@ -192,7 +192,7 @@ void DiyPanel::AdaptiveSafeArea() {
 void DiyPanel::ReportShortTap(const char* buttonId) {
   BuildOrUpLevelView* view = _buildOrUpLevelView.Get();
   if (view && !view->IsCanBuy()) {
-    if (auto* track = Service<TrackManager>(ThisScope)) track->UnlockBuild(buttonId);
+    if (auto* track = IAnalytics::In(ThisScope)) track->UnlockBuild(buttonId);
   }
 }
 

@@ -28,7 +28,7 @@
 #include "game/floor/MaroviaFloor.h"
 #include "game/state/MaroviaManager.h"
 #include "tutorial/TutorialPanelExecutor.h"
-#include "tutorial/TutorialManager.h"
+#include "data/services/ITutorialGuide.h"
 #include "ui/building/BuildOrUpLevelView.h"
 #include "ui/building/BuildingOptionView.h"
 #include "ui/building/DIYDesItem.h"
@@ -158,7 +158,7 @@ void DiyPanel::ShowAnima(std::function<void()> completion) {
     if (!p) return;
     p->isTweenEnd = true;
     if (completion) completion();
-    auto* tutorial = Service<TutorialManager>(p->ThisScope);
+    auto* tutorial = ITutorialGuide::In(p->ThisScope);
     if (tutorial && tutorial->CurMode() == mc::TutMode::DIY && p->DiyBtn) {
       tutorial->DIYStep4(engine::Ref<engine::RectTransform>(p->DiyBtn->gameObject()->GetComponent<engine::RectTransform>()));
     }
@@ -166,7 +166,7 @@ void DiyPanel::ShowAnima(std::function<void()> completion) {
 }
 
 void DiyPanel::HandleBuildTutorial() {
-  auto* tutorial = Service<TutorialManager>(ThisScope);
+  auto* tutorial = ITutorialGuide::In(ThisScope);
   if (!tutorial) return;
   switch (tutorial->CurMode()) {
     case mc::TutMode::ResidentVisitor:

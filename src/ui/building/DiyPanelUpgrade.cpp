@@ -26,8 +26,8 @@
 #include "game/floor/MaroviaFloor.h"
 #include "ui/deck/LockAreaView.h"
 #include "game/state/MaroviaManager.h"
-#include "online/track/TrackManager.h"
-#include "progression/missions/MissionManager.h"
+#include "data/services/IAnalytics.h"
+#include "data/services/IMissions.h"
 #include "ui/building/BuildOrUpLevelView.h"
 #include "ui/building/BuildingOptionView.h"
 #include "ui/building/DIYDesItem.h"
@@ -113,7 +113,7 @@ void DiyPanel::RefreshUpgradeInfo() {
   _upgradeInfo = _upgradeBuilding->IsMaxLevel() ? nullptr : _upgradeBuilding->NextUpgradeInfo();
   if (BuildOrUpLevelView* view = _buildOrUpLevelView.Get()) view->RefreshUpGrade(_bId, _entrance, _upgradeBuilding);
   auto* assets = Service<AssetsManager>(ThisScope);
-  auto* missions = Service<MissionManager>(ThisScope);
+  auto* missions = IMissions::In(ThisScope);
   const bool hasDIY = assets && _upgradeBuilding->Data && assets->HadDIYInfo(_upgradeBuilding->Data->Type);
   SetImageState(true);
   SetActive(diyTips.Get(), _upgradeBuilding->HaveNewDIYItem() && missions && missions->CanShowRedTips());
@@ -197,8 +197,8 @@ void DiyPanel::OnUpgradeBtnClick() {
   _upgradeBuilding->Entrance = _entrance;
   BuildingManager::I().BuildingUpgrade(_upgradeBuilding);
   // The upgrade missions show the building's new state.
-  if (auto* missions = Service<MissionManager>(ThisScope)) missions->NotifiRefreshUI();
-  if (auto* track = Service<TrackManager>(ThisScope)) {
+  if (auto* missions = IMissions::In(ThisScope)) missions->NotifiRefreshUI();
+  if (auto* track = IAnalytics::In(ThisScope)) {
     track->ResUse(mc::PropertyType::Coin, mc::UsePropertyType::BuyFacility, next->CoinCost, _bId, next->Level);
   }
   OnBackBtnClick();

@@ -10,8 +10,8 @@
 #include "facilities/core/BuildingManager.h"
 #include "framework/scope/Send.h"
 #include "game/scene/SpriteMeshRenderer.h"
-#include "game/scope/MaroviaLifetimeScope.h"
-#include "progression/missions/MissionManager.h"
+#include "framework/scope/GameScopeType.h"
+#include "data/services/IMissions.h"
 #include "runtime/core/Args.h"
 #include "ui/building/DiyUIExecutor.h"
 #include "ui/building/DiyUIMsg.h"
@@ -21,7 +21,7 @@ namespace Marovia {
 
 EmployeeUnlockView::~EmployeeUnlockView() = default;
 
-std::type_index EmployeeUnlockView::LifeScopeType() const { return typeid(MaroviaLifetimeScope); }
+std::type_index EmployeeUnlockView::LifeScopeType() const { return Vosk::GameScopeType(); }
 
 void EmployeeUnlockView::Init(int32_t id) {
   employeeId = id;
@@ -45,7 +45,7 @@ void EmployeeUnlockView::ShowTagTip() {
   }
   const bool manager = row && row->EType == EmployeeType::Manager;
   if (SpriteMeshRenderer* icon = iconMeshRenderer.Get()) icon->SetTexture(manager ? managerSp : employeeSp);
-  auto* missions = ThisScope() ? ThisScope()->Get<MissionManager>(false) : nullptr;
+  auto* missions = ThisScope() ? IMissions::In(ThisScope(), false) : nullptr;
   bool show = row && !row->Upgrades.empty() && missions && missions->CanShowRedTips();
   if (show) show = BuildingManager::I().IsEmployeeUpgradeResEnough(row->Upgrades.front().Consumption).first;
   if (engine::GameObject* tip = TagTip.Get()) tip->SetActive(show);

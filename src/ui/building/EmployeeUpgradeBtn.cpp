@@ -12,8 +12,8 @@
 #include "facilities/core/BuildingManager.h"
 #include "framework/scope/Send.h"
 #include "game/scene/SpriteMeshRenderer.h"
-#include "game/scope/MaroviaLifetimeScope.h"
-#include "progression/missions/MissionManager.h"
+#include "framework/scope/GameScopeType.h"
+#include "data/services/IMissions.h"
 #include "runtime/core/Args.h"
 #include "ui/building/DiyUIExecutor.h"
 #include "ui/building/DiyUIMsg.h"
@@ -23,7 +23,7 @@ namespace Marovia {
 
 EmployeeUpgradeBtn::~EmployeeUpgradeBtn() = default;
 
-std::type_index EmployeeUpgradeBtn::LifeScopeType() const { return typeid(MaroviaLifetimeScope); }
+std::type_index EmployeeUpgradeBtn::LifeScopeType() const { return Vosk::GameScopeType(); }
 
 void EmployeeUpgradeBtn::Init(std::shared_ptr<EmployeeSaveData> data) {
   employeeSaveData = std::move(data);
@@ -52,7 +52,7 @@ void EmployeeUpgradeBtn::ShowTagTip() {
   std::shared_ptr<engine::Sprite> sprite;
   if (row && lv >= 0 && lv < row->MaxLv()) {
     sprite = isManager ? managerLvUpSp : normalLvUpSp;
-    auto* missions = ThisScope() ? ThisScope()->Get<MissionManager>(false) : nullptr;
+    auto* missions = ThisScope() ? IMissions::In(ThisScope(), false) : nullptr;
     tip = missions && missions->CanShowRedTips() &&
           BuildingManager::I().IsEmployeeUpgradeResEnough(row->Upgrades[static_cast<size_t>(lv)].Consumption).first;
   } else {

@@ -10,7 +10,7 @@
 #include "engine/templates/FieldList.h"
 #include "engine/templates/TemplateRegistry.h"
 #include "framework/scope/Send.h"
-#include "game/scope/MaroviaLifetimeScope.h"
+#include "framework/scope/GameScopeType.h"
 #include "ui/building/BuildingUiExecutors.h"
 #include "ui/building/DiyUIExecutor.h"
 #include "ui/building/DiyUIMsg.h"
@@ -24,7 +24,7 @@ namespace Marovia {
 
 MaroviaCover::~MaroviaCover() = default;
 
-std::type_index MaroviaCover::LifeScopeType() const { return typeid(MaroviaLifetimeScope); }
+std::type_index MaroviaCover::LifeScopeType() const { return Vosk::GameScopeType(); }
 
 void MaroviaCover::Init() {
   if (thisScope_) {

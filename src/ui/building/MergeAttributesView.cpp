@@ -19,7 +19,7 @@
 #include "facilities/core/BuildingManager.h"
 #include "framework/scope/ScopeService.h"
 #include "framework/scope/Send.h"
-#include "game/scope/MaroviaLifetimeScope.h"
+#include "framework/scope/GameScopeType.h"
 #include "merge/MergeUnlockInfoUIExecutor.h"
 #include "merge/MergeUnlockKeyInfoUIExecutor.h"
 #include "runtime/text/Formatter.h"
@@ -35,7 +35,7 @@ using Vosk::Service;
 
 MergeAttributesView::~MergeAttributesView() = default;
 
-std::type_index MergeAttributesView::LifeScopeType() const { return typeid(MaroviaLifetimeScope); }
+std::type_index MergeAttributesView::LifeScopeType() const { return Vosk::GameScopeType(); }
 
 void MergeAttributesView::DeclareFields(engine::FieldList<MergeAttributesView>& f) {
   f.Link("enterMergeBtn", &MergeAttributesView::enterMergeBtn);

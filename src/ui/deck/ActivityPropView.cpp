@@ -14,7 +14,7 @@
 #include "engine/tilemap/SpriteRenderer.h"
 #include "framework/scope/Send.h"
 #include "game/scene/SpriteMeshRenderer.h"
-#include "game/scope/MaroviaLifetimeScope.h"
+#include "framework/scope/GameScopeType.h"
 #include "framework/scope/ScopeService.h"
 #include "game/state/MaroviaManager.h"
 #include "runtime/core/Args.h"
@@ -32,7 +32,7 @@ namespace mc = MaroviaCommon;
 
 ActivityPropView::~ActivityPropView() = default;
 
-std::type_index ActivityPropView::LifeScopeType() const { return typeid(MaroviaLifetimeScope); }
+std::type_index ActivityPropView::LifeScopeType() const { return Vosk::GameScopeType(); }
 
 std::string ActivityPropView::IconName(mc::ActivityId id) {
   switch (id) {

@@ -9,7 +9,7 @@
 #include "engine/tilemap/Animator.h"
 #include "engine/tilemap/SpriteRenderer.h"
 #include "engine/tween/TransformShortcuts.h"
-#include "game/scope/MaroviaLifetimeScope.h"
+#include "framework/scope/GameScopeType.h"
 #include "ui/UiShown.h"
 #include "ui/building/ScaleButton2D.h"
 #include "ui/deck/DeckViewCommon.h"
@@ -20,7 +20,7 @@ namespace Marovia {
 
 BuildingCollectCoin::~BuildingCollectCoin() = default;
 
-std::type_index BuildingCollectCoin::LifeScopeType() const { return typeid(MaroviaLifetimeScope); }
+std::type_index BuildingCollectCoin::LifeScopeType() const { return Vosk::GameScopeType(); }
 
 void BuildingCollectCoin::Init(std::function<void()> onClick) {
   onCollectClick = std::move(onClick);

@@ -10,12 +10,12 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/scope/MaroviaLifetimeScope.h"
+#include "framework/scope/GameScopeType.h"
 
 namespace Marovia {
 
 FloorUnlockHintItem::~FloorUnlockHintItem() = default;
-std::type_index FloorUnlockHintItem::LifeScopeType() const { return typeid(MaroviaLifetimeScope); }
+std::type_index FloorUnlockHintItem::LifeScopeType() const { return Vosk::GameScopeType(); }
 
 ENGINE_COMPONENT_FIELDS(FloorUnlockHintItem, "FloorUnlockHintItem", [](engine::FieldList<FloorUnlockHintItem>& f) {
   f.Link("buildImg", &FloorUnlockHintItem::buildImg);

@@ -9,7 +9,7 @@
 #include "engine/tilemap/SpriteRenderer.h"
 #include "engine/tween/TransformShortcuts.h"
 #include "game/scene/SpriteMeshRenderer.h"
-#include "game/scope/MaroviaLifetimeScope.h"
+#include "framework/scope/GameScopeType.h"
 #include "ui/UiShown.h"
 #include "ui/building/ScaleButton2D.h"
 #include "ui/deck/DeckViewCommon.h"
@@ -29,7 +29,7 @@ void ShowStars(engine::Transform* con, int32_t level) {
 
 GuestRoomIncomeView::~GuestRoomIncomeView() = default;
 
-std::type_index GuestRoomIncomeView::LifeScopeType() const { return typeid(MaroviaLifetimeScope); }
+std::type_index GuestRoomIncomeView::LifeScopeType() const { return Vosk::GameScopeType(); }
 
 void GuestRoomIncomeView::Init(std::function<void()> onCollectClick, std::function<void()> onProgressClick) {
   if (ScaleButton2D* b = collectCoinBtn.Get()) b->Init(std::move(onCollectClick));

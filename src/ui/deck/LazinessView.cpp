@@ -6,7 +6,7 @@
 #include "engine/templates/FieldList.h"
 #include "engine/templates/TemplateRegistry.h"
 #include "engine/tween/TransformShortcuts.h"
-#include "game/scope/MaroviaLifetimeScope.h"
+#include "framework/scope/GameScopeType.h"
 #include "ui/building/ScaleButton2D.h"
 #include "ui/deck/DeckViewCommon.h"
 #include "ui/deck/PopUpProgressCurve.h"
@@ -16,7 +16,7 @@ namespace Marovia {
 LazinessView::LazinessView() = default;
 LazinessView::~LazinessView() = default;
 
-std::type_index LazinessView::LifeScopeType() const { return typeid(MaroviaLifetimeScope); }
+std::type_index LazinessView::LifeScopeType() const { return Vosk::GameScopeType(); }
 
 void LazinessView::Init(std::function<void()> cb) {
   _cb = std::move(cb);

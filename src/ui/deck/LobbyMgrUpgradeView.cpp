@@ -8,7 +8,7 @@
 #include "engine/templates/FieldList.h"
 #include "engine/templates/TemplateRegistry.h"
 #include "game/scene/SpriteMeshRenderer.h"
-#include "game/scope/MaroviaLifetimeScope.h"
+#include "framework/scope/GameScopeType.h"
 #include "ui/building/ScaleButton2D.h"
 #include "voyage/lobby/LobbyManager.h"
 
@@ -16,7 +16,7 @@ namespace Marovia {
 
 LobbyMgrUpgradeView::~LobbyMgrUpgradeView() = default;
 
-std::type_index LobbyMgrUpgradeView::LifeScopeType() const { return typeid(MaroviaLifetimeScope); }
+std::type_index LobbyMgrUpgradeView::LifeScopeType() const { return Vosk::GameScopeType(); }
 
 void LobbyMgrUpgradeView::Init(LobbyMgrSaveData* data, const LobbyManagerConfig* config, std::function<void()> onClick) {
   _data = data;

@@ -22,7 +22,7 @@
 #include "game/camera/SceneViewCtrl.h"
 #include "game/deck/DeckJPSUtility.h"
 #include "game/floor/FloorManager.h"
-#include "game/scope/MaroviaLifetimeScope.h"
+#include "framework/scope/GameScopeType.h"
 #include "game/ship/LowerHoldHelper.h"
 #include "game/skin/DecorateManager.h"
 #include "game/state/MaroviaManager.h"
@@ -51,7 +51,7 @@ std::string Text(const char* key) { return StagioSDK::I18n::Instance().GetTextOr
 
 LockAreaView::~LockAreaView() = default;
 
-std::type_index LockAreaView::LifeScopeType() const { return typeid(MaroviaLifetimeScope); }
+std::type_index LockAreaView::LifeScopeType() const { return Vosk::GameScopeType(); }
 
 void LockAreaView::Init(const BuildingUnlockingInfo* row, std::function<void(int32_t)> unlockCb) {
   onUnlock = std::move(unlockCb);

@@ -18,7 +18,7 @@
 #include "ui/building/BuildingOptionView.h"
 #include "ui/hud/common/RubbishTween.h"
 #include "data/records/ProfileRecords.h"
-#include "tutorial/TutorialManager.h"
+#include "data/services/ITutorialGuide.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tweens.h"
 
@@ -29,7 +29,7 @@ void LockAreaView::OnClearBtnClick() {
   clearing_ = true;
   auto* save = thisScope_ ? thisScope_->Get<MaroviaSaveModel>(false) : nullptr;
   if (save && save->TutorialData && !save->TutorialData->ClearArea)
-    if (auto* tutorial = thisScope_->Get<TutorialManager>(false)) tutorial->ClearAreaStep4();
+    if (auto* tutorial = ITutorialGuide::In(thisScope_, false)) tutorial->ClearAreaStep4();
   // Saved before any animation: a quit half-way still finds the area cleared.
   if (save) save->SetLockRubbishAreaId(areaId);
   if (engine::Transform* spine = SpineTrans.Get()) spine->gameObject()->SetActive(true);

@@ -16,7 +16,7 @@
 #include "engine/tilemap/SpriteRenderer.h"
 #include "facilities/core/Building.h"
 #include "game/scene/SpriteMeshRenderer.h"
-#include "game/scope/MaroviaLifetimeScope.h"
+#include "framework/scope/GameScopeType.h"
 #include "merge/MergeUnlockInfoUIExecutor.h"
 #include "merge/MergeUnlockKeyInfoUIExecutor.h"
 #include "runtime/core/Args.h"
@@ -31,7 +31,7 @@ namespace Marovia {
 
 MergePropView::~MergePropView() = default;
 
-std::type_index MergePropView::LifeScopeType() const { return typeid(MaroviaLifetimeScope); }
+std::type_index MergePropView::LifeScopeType() const { return Vosk::GameScopeType(); }
 
 BuildingMergeInfo* MergePropView::MergeInfo() const {
   Building* b = building.Get();

@@ -8,7 +8,7 @@
 #include "engine/templates/TemplateRegistry.h"
 #include "framework/scope/Send.h"
 #include "game/scene/SpriteMeshRenderer.h"
-#include "game/scope/MaroviaLifetimeScope.h"
+#include "framework/scope/GameScopeType.h"
 #include "ui/building/DiyUIExecutor.h"
 #include "ui/building/DiyUIMsg.h"
 #include "ui/building/ScaleButton2D.h"
@@ -18,7 +18,7 @@ namespace Marovia {
 
 ResidentView::~ResidentView() = default;
 
-std::type_index ResidentView::LifeScopeType() const { return typeid(MaroviaLifetimeScope); }
+std::type_index ResidentView::LifeScopeType() const { return Vosk::GameScopeType(); }
 
 void ResidentView::Init(int32_t bId) {
   BId = bId;

@@ -20,7 +20,8 @@
 #include "game/floor/FloorManager.h"
 #include "game/floor/MaroviaFloor.h"
 #include "game/scene/SpriteMeshRenderer.h"
-#include "game/scope/MaroviaLifetimeScope.h"
+#include "framework/scope/GameScopeType.h"
+#include "framework/scope/LifetimeScope.h"
 #include "game/state/MaroviaManager.h"
 #include "people/fsm/FSMSystem.h"
 #include "people/visitors/Visitor.h"
@@ -43,7 +44,7 @@ void ShowHud(Vosk::ILifeScope* scope, bool show) {
 
 TreasureItem::~TreasureItem() = default;
 
-std::type_index TreasureItem::LifeScopeType() const { return typeid(MaroviaLifetimeScope); }
+std::type_index TreasureItem::LifeScopeType() const { return Vosk::GameScopeType(); }
 
 void TreasureItem::Init() {
   if (init_) return;

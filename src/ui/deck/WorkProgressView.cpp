@@ -11,7 +11,7 @@
 #include "engine/tilemap/SpriteRenderer.h"
 #include "engine/tween/TransformShortcuts.h"
 #include "game/scene/SpriteMeshRenderer.h"
-#include "game/scope/MaroviaLifetimeScope.h"
+#include "framework/scope/GameScopeType.h"
 #include "game/state/MaroviaManager.h"
 #include "ui/building/ScaleButton2D.h"
 #include "ui/deck/DeckViewCommon.h"
@@ -24,7 +24,7 @@ namespace Marovia {
 WorkProgressView::WorkProgressView() = default;
 WorkProgressView::~WorkProgressView() = default;
 
-std::type_index WorkProgressView::LifeScopeType() const { return typeid(MaroviaLifetimeScope); }
+std::type_index WorkProgressView::LifeScopeType() const { return Vosk::GameScopeType(); }
 
 void WorkProgressView::Init(engine::Transform* c, Marovia::OperationType operationType, std::function<void()> onClick) {
   container = engine::Ref<engine::Transform>(c);

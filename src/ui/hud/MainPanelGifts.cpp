@@ -43,7 +43,7 @@
 #include "seasonal/pass/TimePassCardPanelUIExecutor.h"
 #include "store/offers/GiftManager.h"
 #include "store/shop/ShopADManager.h"
-#include "tutorial/TutorialManager.h"
+#include "data/services/ITutorialGuide.h"
 #include "voyage/ports/PortBuildingManager.h"
 
 namespace Marovia {
@@ -78,7 +78,7 @@ void MainPanel::RefreshGiftCon() {
   if (gifts.IsStartEndlessGift()) {
     send(MainPanelMsg::RefreshEndlessBtn);
     if (save && save->TutorialData && !save->TutorialData->EndlessGift)
-      if (auto* tutorial = Find<TutorialManager>()) tutorial->StartEndlessGift(giftBtnsCon);
+      if (auto* tutorial = ITutorialGuide::In(ThisScope)) tutorial->StartEndlessGift(giftBtnsCon);
   }
   if (gifts.IsStartDailyGift()) send(MainPanelMsg::RefreshDailyBtn);
   if (PassCardManager::I().GetEnterState()) {

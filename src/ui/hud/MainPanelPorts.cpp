@@ -34,7 +34,7 @@
 #include "voyage/sailing/SailingManager.h"
 #include "ui/hud/activity/DisembarkCon.h"
 #include "seasonal/christmas/ChristmasActivityManager.h"
-#include "tutorial/TutorialManager.h"
+#include "data/services/ITutorialGuide.h"
 #include "voyage/ports/PortBuildingManager.h"
 
 namespace Marovia {
@@ -108,7 +108,7 @@ void MainPanel::ShowPortBuildBtnTagTipsUI() {
 
 void MainPanel::SetPortBuildingPos() {
   auto* save = Save();
-  auto* tutorial = Find<TutorialManager>();
+  auto* tutorial = ITutorialGuide::In(ThisScope);
   if (!save || !tutorial || !PortBuildBtn) return;
   if (save->TutorialData && save->TutorialData->PortInvest) return;
   if (save->GetLv() < PortUnlockLv()) return;

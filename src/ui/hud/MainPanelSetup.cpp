@@ -58,7 +58,7 @@
 #include "progression/missions/TaskCardItem.h"
 #include "framework/ui/UISystem.h"
 #include "online/notification/NotificationManager.h"
-#include "online/track/TrackManager.h"
+#include "data/services/IAnalytics.h"
 #include "progression/collection/CollectIllustratedManager.h"
 #include "seasonal/halloween/HalloweenPanelUIExecutor.h"
 #include "data/assets/AssetsManager.h"
@@ -67,7 +67,7 @@
 #include "store/offers/SkinMergeGiftExecutor.h"
 #include "store/offers/StoreIAPManager.h"
 #include "store/shop/ShopADManager.h"
-#include "tutorial/TutorialManager.h"
+#include "data/services/ITutorialGuide.h"
 #include "voyage/ports/PortBuildingManager.h"
 #include "framework/startup/StartupSettings.h"
 #include "online/settings/ModifierExecutor.h"
@@ -143,7 +143,7 @@ void MainPanel::AddBtnEvent() {
   Utils::OnClick(employeeManagementBtn ? employeeManagementBtn->GetComponent<engine::Button>() : nullptr, [self] {
     MainPanel* p = self.Get();
     if (!p) return;
-    if (auto* tutorial = p->Find<TutorialManager>()) tutorial->RecruitEmployeeStep3();
+    if (auto* tutorial = ITutorialGuide::In(p->ThisScope)) tutorial->RecruitEmployeeStep3();
     if (auto* staff = p->Find<EmployeeManagementUIExecutor>()) staff->Show({});
   });
   Utils::OnClick(buildEngineerBtn.Get(), [self] {
@@ -188,7 +188,7 @@ void MainPanel::ViewInit() {
       MainPanel* p = self.Get();
       if (!p) return;
       if (auto* panel = p->Find<MissionUIExecutor>()) panel->Show({});
-      if (auto* tutorial = p->Find<TutorialManager>()) tutorial->MissionRewardStep3();
+      if (auto* tutorial = ITutorialGuide::In(p->ThisScope)) tutorial->MissionRewardStep3();
     });
   if (DisembarkCon* leaving = disembarkCon.Get()) leaving->Init();
   if (TaskCardItem* card = taskCardItem.Get()) card->Init(uiSystem ? uiSystem->GetSafeAreaLeft() : 0.0f);
@@ -214,8 +214,8 @@ void MainPanel::ViewInit() {
 void MainPanel::FirstShow() {
   isTweenEnd = true;
   auto* save = Save();
-  auto* tutorial = Find<TutorialManager>();
-  auto* track = Find<TrackManager>();
+  auto* tutorial = ITutorialGuide::In(ThisScope);
+  auto* track = IAnalytics::In(ThisScope);
   if (save) {
     save->SetADTime();
     save->InitMergeData();

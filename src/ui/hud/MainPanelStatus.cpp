@@ -27,7 +27,7 @@
 #include "data/assets/AssetsManager.h"
 #include "data/records/CollectionRecords.h"
 #include "progression/collection/RoleCollectionManager.h"
-#include "progression/missions/MissionManager.h"
+#include "data/services/IMissions.h"
 #include "progression/signin/SignDayManager.h"
 #include "progression/wheel/RewardWheelManager.h"
 #include "voyage/ports/PortBuildingManager.h"
@@ -100,7 +100,7 @@ void MainPanel::ShowSystemItemWithoutCon(MainPanelSystemItem item) {
 
 void MainPanel::RefreshCollectTip(bool allowRedTip) {
   auto* roles = Find<RoleCollectionManager>();
-  auto* missions = Find<MissionManager>();
+  auto* missions = IMissions::In(ThisScope);
   if (roles && roles->GetFourStarRoleTipState()) {
     if (roleCollectTip) roleCollectTip->SetActive(false);
     if (foueStarRoleCollectTips) foueStarRoleCollectTips->SetActive(true);

@@ -38,7 +38,7 @@
 #include "voyage/stamina/StaminaManager.h"
 #include "voyage/sailing/SailingManager.h"
 #include "online/notification/NotificationManager.h"
-#include "online/track/TrackManager.h"
+#include "data/services/IAnalytics.h"
 #include "voyage/ports/PortBuildingManager.h"
 
 namespace Marovia {
@@ -56,7 +56,7 @@ void MainPanel::HandleBeginSail() {
   if (SpeedUpBtn* speed = speedUpBtn.Get()) speed->RefreshSpeeding();
   if (auto* banner = Find<SailingPopUpExecutor>()) banner->Show({std::string("Main_text_start")});
   auto* save = Save();
-  if (auto* track = Find<TrackManager>(); track && save && save->SailingSaveData)
+  if (auto* track = IAnalytics::In(ThisScope); track && save && save->SailingSaveData)
     track->PortEF(static_cast<int32_t>(save->SailingSaveData->EndPort));
 }
 

@@ -1,6 +1,6 @@
 #include "ui/hud/MainUIExecutor.h"
 
-#include "tutorial/TutorialManager.h"
+#include "data/services/ITutorialGuide.h"
 #include "ui/hud/MainPanel.h"
 #include "ui/hud/common/GameQuitUIExecutor.h"
 #include "ui/hud/common/RestartPanelExecutor.h"
@@ -15,9 +15,9 @@ const sys::TypeInfo& MainUIExecutor::PanelType() const { return sys::TypeOf<Main
 bool MainUIExecutor::Escape() {
   Vosk::ILifeScope* scope = ThisScope();
   if (!scope) return true;
-  auto* tutorial = scope->Get<TutorialManager>(false);
+  auto* tutorial = ITutorialGuide::In(scope, false);
   auto* quit = scope->Get<GameQuitUIExecutor>(false);
-  if ((TutorialManager::Runs(tutorial)) || (quit && quit->GetPanel())) return true;
+  if ((ITutorialGuide::Runs(tutorial)) || (quit && quit->GetPanel())) return true;
   auto* restart = scope->Get<RestartPanelExecutor>(false);
   if ((!restart || !restart->GetPanel()) && quit) quit->Show({});
   return true;

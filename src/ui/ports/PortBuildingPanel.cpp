@@ -24,7 +24,7 @@
 #include "engine/ui/Text.h"
 #include "common/utils/Utils.h"
 #include "framework/scope/ScopeService.h"
-#include "tutorial/TutorialManager.h"
+#include "data/services/ITutorialGuide.h"
 #include "ui/ports/PortUnderConstructionExecutor.h"
 #include "framework/scope/ILifeScope.h"
 #include "framework/ui/UISystem.h"
@@ -171,8 +171,8 @@ void PortBuildingPanel::UpdateInvestBtns() {
   }
   SetActive(InvestRedTip, redTip);
   if (_save && _save->TutorialData && !_save->TutorialData->PortInvest)
-    if (auto* tutorial = Service<TutorialManager>(ThisScope))
-      tutorial->PortInvest4(TutorialManager::Rect(InvestBtn ? InvestBtn->GetComponent<engine::RectTransform>() : nullptr));
+    if (auto* tutorial = ITutorialGuide::In(ThisScope))
+      tutorial->PortInvest4(ITutorialGuide::Rect(InvestBtn ? InvestBtn->GetComponent<engine::RectTransform>() : nullptr));
   if (!BuildRuns()) return;
   WhartCtrl* wharf = Wharf();
   if (!wharf) {
@@ -331,7 +331,7 @@ void PortBuildingPanel::OnBuildTimeBtnClick() {
 void PortBuildingPanel::LeavePort() {
   if (_leaving) return;
   _leaving = true;
-  if (auto* tutorial = Service<TutorialManager>(ThisScope)) tutorial->PortInvest9();
+  if (auto* tutorial = ITutorialGuide::In(ThisScope)) tutorial->PortInvest9();
   engine::Ref<PortBuildingPanel> self(this);
   std::function<void()> covered = [self] {
     PortBuildingPanel* p = self.Get();

@@ -15,9 +15,9 @@
 #include "engine/ui/Text.h"
 #include "framework/scope/ScopeService.h"
 #include "framework/scope/Send.h"
-#include "game/scope/MaroviaLifetimeScope.h"
-#include "online/track/TrackManager.h"
-#include "progression/missions/MissionManager.h"
+#include "framework/scope/GameScopeType.h"
+#include "data/services/IAnalytics.h"
+#include "data/services/IMissions.h"
 #include "runtime/text/Formatter.h"
 #include "store/shop/AllNotEnoughUIExecutor.h"
 #include "ui/UiShown.h"
@@ -35,7 +35,7 @@ using Vosk::Service;
 namespace mc = MaroviaCommon;
 
 PortInvestInfoItem::~PortInvestInfoItem() = default;
-std::type_index PortInvestInfoItem::LifeScopeType() const { return typeid(MaroviaLifetimeScope); }
+std::type_index PortInvestInfoItem::LifeScopeType() const { return Vosk::GameScopeType(); }
 
 ENGINE_COMPONENT_FIELDS(PortInvestInfoItem, "PortInvestInfoItem", [](engine::FieldList<PortInvestInfoItem>& f) {
   f.Link("TitleText", &PortInvestInfoItem::TitleText);
@@ -117,9 +117,9 @@ void PortInvestInfoItem::ItemBtnClick() {
     return;
   }
   save->ReduceInvest(_portInvertInfo.InvestmentAmount);
-  if (auto* track = Service<TrackManager>(scope))
+  if (auto* track = IAnalytics::In(scope))
     track->ResUse(mc::PropertyType::Invest, mc::UsePropertyType::port_invest, _portInvertInfo.InvestmentAmount, 0, 0);
-  if (auto* missions = Service<MissionManager>(scope)) missions->AddPortInvest();
+  if (auto* missions = IMissions::In(scope)) missions->AddPortInvest();
   manager->StartPortInvestTime(_portType, _portInvertInfo, _portInvertInfo.Level);
   Send(Service<PortInvestInfoUIExecutor>(scope), PortInvestInfoPanelMsg::ClosePanel);
 }

@@ -15,7 +15,7 @@
 #include "engine/ui/RectTransform.h"
 #include "framework/scope/ILifeScope.h"
 #include "framework/scope/ScopeService.h"
-#include "tutorial/TutorialManager.h"
+#include "data/services/ITutorialGuide.h"
 #include "ui/hud/counters/InvestBtnCon.h"
 #include "ui/hud/common/PopupCamera.h"
 #include "ui/ports/PortBuildingExecutor.h"
@@ -68,10 +68,10 @@ std::vector<engine::GameObject*> PortInvestInfoPanel::CardObjects() const { retu
 
 void PortInvestInfoPanel::OpeningEnded() {
   auto* save = Service<MaroviaSaveModel>(ThisScope);
-  auto* tutorial = Service<TutorialManager>(ThisScope);
+  auto* tutorial = ITutorialGuide::In(ThisScope);
   if (!tutorial || (save && save->TutorialData && save->TutorialData->PortInvest)) return;
   PortInvestInfoItem* first = _items.empty() ? nullptr : _items.front().Get();
-  tutorial->PortInvest5(TutorialManager::Rect(first ? first->GetInvestBtnRect() : nullptr));
+  tutorial->PortInvest5(ITutorialGuide::Rect(first ? first->GetInvestBtnRect() : nullptr));
 }
 
 void PortInvestInfoPanel::Invoke(int32_t msgID, const sys::Args&) {
@@ -85,12 +85,12 @@ void PortInvestInfoPanel::Invoke(int32_t msgID, const sys::Args&) {
 }
 
 void PortInvestInfoPanel::OnHide() {
-  if (auto* tutorial = Service<TutorialManager>(ThisScope)) {
+  if (auto* tutorial = ITutorialGuide::In(ThisScope)) {
     engine::Transform* back = nullptr;
     if (auto* building = Service<PortBuildingExecutor>(ThisScope)) {
       back = sys::UnboxOr<engine::Ref<engine::Transform>>(SendReturn(building, PortBuildingPanelQuery::GetBackBtnRect), nullptr).Get();
     }
-    tutorial->PortInvest7(TutorialManager::Rect(dynamic_cast<engine::RectTransform*>(back)));
+    tutorial->PortInvest7(ITutorialGuide::Rect(dynamic_cast<engine::RectTransform*>(back)));
   }
   PortCardPanel::OnHide();
 }
@@ -99,7 +99,7 @@ PortInvestInfoUIExecutor::~PortInvestInfoUIExecutor() = default;
 const sys::TypeInfo& PortInvestInfoUIExecutor::PanelType() const { return sys::TypeOf<PortInvestInfoPanel>(); }
 
 bool PortInvestInfoUIExecutor::Escape() {
-  if (TutorialManager::Runs(ThisScope())) return true;
+  if (ITutorialGuide::Runs(ThisScope())) return true;
   Send(this, PortInvestInfoPanelMsg::ClosePanel);
   return true;
 }

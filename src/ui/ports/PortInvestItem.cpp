@@ -14,7 +14,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "framework/scope/ScopeService.h"
-#include "game/scope/MaroviaLifetimeScope.h"
+#include "framework/scope/GameScopeType.h"
 #include "runtime/core/EnumNames.h"
 #include "ui/UiShown.h"
 #include "ui/hud/common/HudText.h"
@@ -33,7 +33,7 @@ const char* const kFields[] = {"PortInvestBg", "progress", "IconBg", "banner", "
 }  // namespace
 
 PortInvestItem::~PortInvestItem() = default;
-std::type_index PortInvestItem::LifeScopeType() const { return typeid(MaroviaLifetimeScope); }
+std::type_index PortInvestItem::LifeScopeType() const { return Vosk::GameScopeType(); }
 
 ENGINE_COMPONENT_FIELDS(PortInvestItem, "PortInvestItem", [](engine::FieldList<PortInvestItem>& f) {
   f.Link("TitleText", &PortInvestItem::TitleText);

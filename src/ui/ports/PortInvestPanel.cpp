@@ -25,7 +25,7 @@
 #include "game/ship/WhartCtrl.h"
 #include "online/assetpack/RemoteAssetPackMgr.h"
 #include "runtime/core/EnumNames.h"
-#include "tutorial/TutorialManager.h"
+#include "data/services/ITutorialGuide.h"
 #include "ui/hud/MainPanelMsg.h"
 #include "ui/hud/MainUIExecutor.h"
 #include "ui/hud/common/CutSenceExecutor.h"
@@ -104,12 +104,12 @@ void PortInvestPanel::OpeningEnded() {
   const bool tutorialDone = save && save->TutorialData && save->TutorialData->PortInvest;
   if (engine::ScrollRect* scroll = scrollView.Get()) scroll->SetEnabled(tutorialDone);
   if (tutorialDone) return;
-  if (auto* tutorial = Service<TutorialManager>(ThisScope)) {
+  if (auto* tutorial = ITutorialGuide::In(ThisScope)) {
     // The guide's port is the third card once the ports' pack is on the device, else the first.
     auto* packs = Service<RemoteAssetPackMgr>(ThisScope, true);
     const size_t pick = !packs || packs->IsDownload(AssetDeliveryType::Remote_Port) ? 2 : 0;
     PortInvestItem* card = pick < _items.size() ? _items[pick].Get() : nullptr;
-    tutorial->PortInvest3(TutorialManager::Rect(card ? card->GetItemBtnRect() : nullptr));
+    tutorial->PortInvest3(ITutorialGuide::Rect(card ? card->GetItemBtnRect() : nullptr));
   }
 }
 
@@ -182,7 +182,7 @@ PortInvestUIExecutor::~PortInvestUIExecutor() = default;
 const sys::TypeInfo& PortInvestUIExecutor::PanelType() const { return sys::TypeOf<PortInvestPanel>(); }
 
 bool PortInvestUIExecutor::Escape() {
-  if (TutorialManager::Runs(ThisScope())) return true;
+  if (ITutorialGuide::Runs(ThisScope())) return true;
   Send(this, PortInvestPanelMsg::ClosePanel);
   return true;
 }

@@ -16,13 +16,13 @@
 #include "framework/ui/UISystem.h"
 #include "game/camera/SceneViewCtrl.h"
 #include "game/state/MaroviaManager.h"
-#include "online/track/TrackManager.h"
+#include "data/services/IAnalytics.h"
 #include "runtime/core/Event.h"
 #include "ui/hud/common/PopupCamera.h"
 #include "store/shop/NotEnoughDiamondExecutor.h"
 #include "ui/ports/PortUnderConstructionExecutor.h"
 #include "voyage/ports/PortBuildingManager.h"
-#include "tutorial/TutorialManager.h"
+#include "data/services/ITutorialGuide.h"
 
 namespace Marovia {
 
@@ -77,7 +77,7 @@ void PortUnderConstructionPanel::Show(const sys::Args& args) {
       if (!p) return;
       p->_adReady = ready;
       p->_adBtnBg = ready ? yellowBtnBg : blackBtnBg;
-      if (auto* track = Service<TrackManager>(p->ThisScope)) track->ADBtnShow(AdId, ready);
+      if (auto* track = IAnalytics::In(p->ThisScope)) track->ADBtnShow(AdId, ready);
     });
   }
   ShowAnim(true, nullptr, true);
@@ -98,7 +98,7 @@ void PortUnderConstructionPanel::OnDiamondBuyBtnClick() {
     return;
   }
   save->ReduceDiamond(diamondNum);
-  if (auto* track = Service<TrackManager>(ThisScope))
+  if (auto* track = IAnalytics::In(ThisScope))
     track->ResUse(mc::PropertyType::Diamond, mc::UsePropertyType::portbuild, diamondNum, 0, 0);
   EndBuild();
 }
@@ -133,7 +133,7 @@ PortUnderConstructionExecutor::~PortUnderConstructionExecutor() = default;
 const sys::TypeInfo& PortUnderConstructionExecutor::PanelType() const { return sys::TypeOf<PortUnderConstructionPanel>(); }
 
 bool PortUnderConstructionExecutor::Escape() {
-  if (TutorialManager::Runs(ThisScope())) return true;
+  if (ITutorialGuide::Runs(ThisScope())) return true;
   if (auto* panel = dynamic_cast<PortUnderConstructionPanel*>(GetPanel())) panel->Close();
   return true;
 }

@@ -16,10 +16,10 @@
 #include "engine/ui/Text.h"
 #include "framework/scope/ILifeScope.h"
 #include "framework/scope/ScopeService.h"
-#include "game/scope/MaroviaLifetimeScope.h"
+#include "framework/scope/GameScopeType.h"
 #include "runtime/core/EnumNames.h"
 #include "runtime/text/Formatter.h"
-#include "tutorial/TutorialManager.h"
+#include "data/services/ITutorialGuide.h"
 #include "ui/UiShown.h"
 #include "ui/hud/common/HudText.h"
 #include "ui/ports/ResidentValues.h"
@@ -47,7 +47,7 @@ void Stars(const engine::Ref<engine::GameObject>& con, int32_t level) {
 // ---- VisitorInfoItem ----
 
 VisitorInfoItem::~VisitorInfoItem() = default;
-std::type_index VisitorInfoItem::LifeScopeType() const { return typeid(MaroviaLifetimeScope); }
+std::type_index VisitorInfoItem::LifeScopeType() const { return Vosk::GameScopeType(); }
 
 ENGINE_COMPONENT_FIELDS(VisitorInfoItem, "VisitorInfoItem", [](engine::FieldList<VisitorInfoItem>& f) {
   f.Link("stateText", &VisitorInfoItem::stateText);
@@ -147,9 +147,9 @@ void VisitorInfoItem::Init(std::shared_ptr<SolicitingVisitorInfo> info, int32_t 
   seq->OnComplete([self] {
     VisitorInfoItem* c = self.Get();
     if (!c) return;
-    if (auto* tutorial = Service<TutorialManager>(c->ThisScope()))
+    if (auto* tutorial = ITutorialGuide::In(c->ThisScope()))
       tutorial->ResidentVisitor5(
-          TutorialManager::Rect(c->replaceBtn ? c->replaceBtn->GetComponent<engine::RectTransform>() : nullptr));
+          ITutorialGuide::Rect(c->replaceBtn ? c->replaceBtn->GetComponent<engine::RectTransform>() : nullptr));
   });
   _seq = seq;
 }
@@ -182,7 +182,7 @@ void VisitorInfoItem::OnDestroy() {
 // ---- ResidentListItem ----
 
 ResidentListItem::~ResidentListItem() = default;
-std::type_index ResidentListItem::LifeScopeType() const { return typeid(MaroviaLifetimeScope); }
+std::type_index ResidentListItem::LifeScopeType() const { return Vosk::GameScopeType(); }
 
 ENGINE_COMPONENT_FIELDS(ResidentListItem, "ResidentListItem", [](engine::FieldList<ResidentListItem>& f) {
   f.Link("remainingCon", &ResidentListItem::remainingCon);

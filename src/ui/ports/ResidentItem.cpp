@@ -11,7 +11,7 @@
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/scope/MaroviaLifetimeScope.h"
+#include "framework/scope/GameScopeType.h"
 #include "ui/UiShown.h"
 #include "ui/ports/ResidentValues.h"
 #include "voyage/recruit/SolicitingDisplay.h"
@@ -30,7 +30,7 @@ void SetAlpha(engine::Image* img, float a) {
 }  // namespace
 
 ResidentItem::~ResidentItem() = default;
-std::type_index ResidentItem::LifeScopeType() const { return typeid(MaroviaLifetimeScope); }
+std::type_index ResidentItem::LifeScopeType() const { return Vosk::GameScopeType(); }
 
 ENGINE_COMPONENT_FIELDS(ResidentItem, "ResidentItem", [](engine::FieldList<ResidentItem>& f) {
   f.Link("Icon", &ResidentItem::Icon);

@@ -19,13 +19,13 @@
 #include "framework/ui/UISystem.h"
 #include "game/camera/SceneViewCtrl.h"
 #include "game/state/MaroviaManager.h"
-#include "online/track/TrackManager.h"
+#include "data/services/IAnalytics.h"
 #include "ui/hud/UICommon.h"
 #include "ui/hud/common/PopupCamera.h"
 #include "ui/ports/ResidentExecutors.h"
 #include "ui/ports/ResidentListRoomView.h"
 #include "voyage/recruit/SolicitingManager.h"
-#include "tutorial/TutorialManager.h"
+#include "data/services/ITutorialGuide.h"
 
 namespace Marovia {
 
@@ -200,7 +200,7 @@ void ResidentListPanel::OnAutoBtnClick() {
   soliciting->AutoSetResidentVisitor(_residentListData, false);
   for (auto& view : _roomViews)
     if (ResidentListRoomView* v = view.Get()) v->RefreshAll(false);
-  if (auto* track = Service<TrackManager>(ThisScope)) track->SetAutoCheckin();
+  if (auto* track = IAnalytics::In(ThisScope)) track->SetAutoCheckin();
   RefreshAutoBtn();
 }
 
@@ -231,7 +231,7 @@ ResidentListUIExecutor::~ResidentListUIExecutor() = default;
 const sys::TypeInfo& ResidentListUIExecutor::PanelType() const { return sys::TypeOf<ResidentListPanel>(); }
 
 bool ResidentListUIExecutor::Escape() {
-  if (TutorialManager::Runs(ThisScope())) return true;
+  if (ITutorialGuide::Runs(ThisScope())) return true;
   Send(this, ResidentListPanelMsg::InvokeHidePanel);
   return true;
 }

@@ -14,7 +14,7 @@
 #include "framework/scope/ILifeScope.h"
 #include "framework/scope/ScopeService.h"
 #include "framework/scope/Send.h"
-#include "game/scope/MaroviaLifetimeScope.h"
+#include "framework/scope/GameScopeType.h"
 #include "game/state/MaroviaManager.h"
 #include "runtime/text/Formatter.h"
 #include "ui/UiShown.h"
@@ -31,7 +31,7 @@ namespace Marovia {
 using Vosk::Service;
 
 ResidentListRoomView::~ResidentListRoomView() = default;
-std::type_index ResidentListRoomView::LifeScopeType() const { return typeid(MaroviaLifetimeScope); }
+std::type_index ResidentListRoomView::LifeScopeType() const { return Vosk::GameScopeType(); }
 
 ENGINE_COMPONENT_FIELDS(ResidentListRoomView, "ResidentListRoomView", [](engine::FieldList<ResidentListRoomView>& f) {
   f.Link("titleText", &ResidentListRoomView::titleText);
@@ -77,7 +77,7 @@ void ResidentListRoomView::RefreshAll(bool checkSet) {
 }
 
 ResidentListRoomViewItem::~ResidentListRoomViewItem() = default;
-std::type_index ResidentListRoomViewItem::LifeScopeType() const { return typeid(MaroviaLifetimeScope); }
+std::type_index ResidentListRoomViewItem::LifeScopeType() const { return Vosk::GameScopeType(); }
 
 ENGINE_COMPONENT_FIELDS(ResidentListRoomViewItem, "ResidentListRoomViewItem",
                         [](engine::FieldList<ResidentListRoomViewItem>& f) {

@@ -28,7 +28,7 @@
 #include "framework/ui/UISystem.h"
 #include "game/camera/SceneViewCtrl.h"
 #include "game/state/MaroviaManager.h"
-#include "tutorial/TutorialManager.h"
+#include "data/services/ITutorialGuide.h"
 #include "ui/UiShown.h"
 #include "ui/building/BuildingOptionView.h"
 #include "ui/building/DiyUIExecutor.h"
@@ -137,9 +137,9 @@ void ResidentPanel::Show(const sys::Args& args) {
     ResidentPanel* p = self.Get();
     if (!p || p->_closing) return;
     SetActive(p->AssuresPanelMask, false);
-    if (auto* tutorial = Service<TutorialManager>(p->ThisScope)) {
+    if (auto* tutorial = ITutorialGuide::In(p->ThisScope)) {
       ResidentItem* first = p->_residentItems.empty() ? nullptr : p->_residentItems.front().Get();
-      tutorial->ResidentVisitor4(TutorialManager::Rect(first ? first->GetComponent<engine::RectTransform>() : nullptr));
+      tutorial->ResidentVisitor4(ITutorialGuide::Rect(first ? first->GetComponent<engine::RectTransform>() : nullptr));
     }
     p->isTweenEnd = true;
   });
@@ -175,7 +175,7 @@ void ResidentPanel::UpdateView() {
   _noCandidates = candidates.empty();
   SetActive(NoEarningsTip, _noCandidates);
   if (ScrollView* list = _scrollView.Get()) list->SetEnabled(!_noCandidates);
-  _clamped = TutorialManager::Runs(ThisScope);
+  _clamped = ITutorialGuide::Runs(ThisScope);
   if (ScrollView* list = _scrollView.Get()) list->SetMovementType(_clamped ? MovementType::Clamped : MovementType::Elastic);
   if (ABTestManager::ABType_Checkin() == ABType_Checkin::B) {
     SetText(desrcText, HudText::Format("Passenger_des_tips2", sys::MakeArgs(std::string("<sprite=8>"), 3)));
@@ -250,8 +250,8 @@ void ResidentPanel::Select(const InfoPtr& c) {
   }
   _residentItems.clear();
   SeBeContentInfo(std::move(fresh), false);
-  if (auto* tutorial = Service<TutorialManager>(ThisScope))
-    tutorial->ResidentVisitor5(TutorialManager::Rect(replaceBtn ? replaceBtn->GetComponent<engine::RectTransform>() : nullptr));
+  if (auto* tutorial = ITutorialGuide::In(ThisScope))
+    tutorial->ResidentVisitor5(ITutorialGuide::Rect(replaceBtn ? replaceBtn->GetComponent<engine::RectTransform>() : nullptr));
 }
 
 void ResidentPanel::RefreshSelectHead(const InfoPtr& info) {
@@ -416,7 +416,7 @@ ResidentUIExecutor::~ResidentUIExecutor() = default;
 const sys::TypeInfo& ResidentUIExecutor::PanelType() const { return sys::TypeOf<ResidentPanel>(); }
 
 bool ResidentUIExecutor::Escape() {
-  if (TutorialManager::Runs(ThisScope())) return true;
+  if (ITutorialGuide::Runs(ThisScope())) return true;
   Send(this, ResidentPanelMsg::InvokeHidePanel);
   return true;
 }

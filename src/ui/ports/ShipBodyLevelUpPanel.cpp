@@ -33,7 +33,7 @@
 #include "game/popup/AutoPopLayerManger.h"
 #include "game/ship/MaroviaShipCtrl.h"
 #include "game/skin/MaroviaSkin.h"
-#include "tutorial/TutorialManager.h"
+#include "data/services/ITutorialGuide.h"
 #include "ui/hud/MainUIExecutor.h"
 #include "ui/hud/UICommon.h"
 #include "ui/hud/common/HudText.h"
@@ -199,7 +199,7 @@ void ShipBodyLevelUpPanel::OnHide() {
   PopupCamera::Resume(ThisScope, owner);
   if (MaroviaShipCtrl* ship = ShipAndWharfManager::I().ShipCtrl.Get())
     if (MaroviaSkin* skin = ship->GetMaroviaSkin()) skin->RefreshOriginalSkin();
-  auto* tutorial = Service<TutorialManager>(ThisScope);
+  auto* tutorial = ITutorialGuide::In(ThisScope);
   AutoPopLayerManger& queue = AutoPopLayerManger::I();
   const bool skinShop = curLv == 10 && tutorial && tutorial->SkinMergeShop(true).first;
   if (!skinShop) queue.PopNextUIExecutor();
@@ -211,10 +211,10 @@ void ShipBodyLevelUpPanel::OnHide() {
   auto* assets = Service<AssetsManager>(ThisScope);
   const MaroviaLvInfo* row = assets ? assets->GetMaroviaLvInfo(curLv) : nullptr;
   if (row && row->EndlessUnlock && tutorial) {
-    TutorialManager::Rect giftBar;
+    ITutorialGuide::Rect giftBar;
     if (auto* hud = Service<MainUIExecutor>(ThisScope)) {
       const auto bar = sys::UnboxOr<TransformRef>(SendReturn(hud, MainPanelQuery::GetGiftConRect), nullptr);
-      giftBar = TutorialManager::Rect(dynamic_cast<engine::RectTransform*>(bar.Get()));
+      giftBar = ITutorialGuide::Rect(dynamic_cast<engine::RectTransform*>(bar.Get()));
     }
     tutorial->StartEndlessGift(giftBar);
   }

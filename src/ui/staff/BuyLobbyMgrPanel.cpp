@@ -26,7 +26,7 @@
 #include "game/camera/SceneViewCtrl.h"
 #include "game/state/MaroviaManager.h"
 #include "online/notification/NotificationManager.h"
-#include "online/track/TrackManager.h"
+#include "data/services/IAnalytics.h"
 #include "runtime/text/Formatter.h"
 #include "store/shop/NotEnoughType.h"
 #include "store/shop/NotEnoughDiamondExecutor.h"
@@ -39,7 +39,7 @@
 #include "ui/staff/BuyLobbyMgrUIExecutor.h"
 #include "ui/staff/StaffUi.h"
 #include "voyage/lobby/LobbyManager.h"
-#include "tutorial/TutorialManager.h"
+#include "data/services/ITutorialGuide.h"
 
 namespace Marovia {
 
@@ -170,7 +170,7 @@ void BuyLobbyMgrPanel::UpdateADBtn(bool ready) {
   if (engine::Image* bg = adBuyBtnBgImg.Get(); bg && assets) bg->SetSprite(assets->GetCommonSprite(ready ? enableBgSp : unEnableBgSp));
   SetActive(adShiny, ready);
   SetActive(adTipIcon, ready);
-  if (auto* track = Service<TrackManager>(ThisScope)) track->ADBtnShow(adId, ready);
+  if (auto* track = IAnalytics::In(ThisScope)) track->ADBtnShow(adId, ready);
 }
 
 void BuyLobbyMgrPanel::OnFreeBtnClick() {
@@ -196,7 +196,7 @@ void BuyLobbyMgrPanel::OnDiamondBuyBtnClick() {
   if (!save) return;
   if (save->GetDiamond() >= config->Price) {
     save->ReduceDiamond(config->Price);
-    if (auto* track = Service<TrackManager>(ThisScope)) {
+    if (auto* track = IAnalytics::In(ThisScope)) {
       track->ResUse(mc::PropertyType::Diamond, mc::UsePropertyType::buy_manager, config->Price, 0, 0);
     }
     HandleBuy(false, false);
@@ -264,7 +264,7 @@ BuyLobbyMgrUIExecutor::~BuyLobbyMgrUIExecutor() = default;
 const sys::TypeInfo& BuyLobbyMgrUIExecutor::PanelType() const { return sys::TypeOf<BuyLobbyMgrPanel>(); }
 
 bool BuyLobbyMgrUIExecutor::Escape() {
-  if (!TutorialManager::Runs(ThisScope())) Send(this, BuyLobbyMgrPanelMsg::InvokeHidePanel);
+  if (!ITutorialGuide::Runs(ThisScope())) Send(this, BuyLobbyMgrPanelMsg::InvokeHidePanel);
   return true;
 }
 

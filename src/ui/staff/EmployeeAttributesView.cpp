@@ -16,7 +16,7 @@
 #include "facilities/core/Building.h"
 #include "framework/scope/Send.h"
 #include "framework/ui/UIPanel.h"
-#include "game/scope/MaroviaLifetimeScope.h"
+#include "framework/scope/GameScopeType.h"
 #include "ui/UiShown.h"
 #include "ui/building/DiyEmpItem.h"
 #include "ui/building/DiyUIExecutor.h"
@@ -30,7 +30,7 @@ using StaffUi::Service;
 
 EmployeeAttributesView::~EmployeeAttributesView() = default;
 
-std::type_index EmployeeAttributesView::LifeScopeType() const { return typeid(MaroviaLifetimeScope); }
+std::type_index EmployeeAttributesView::LifeScopeType() const { return Vosk::GameScopeType(); }
 
 void EmployeeAttributesView::DeclareFields(engine::FieldList<EmployeeAttributesView>& f) {
   f.Link("receiveBtn", &EmployeeAttributesView::receiveBtn);

@@ -21,7 +21,7 @@
 #include "engine/ui/Text.h"
 #include "facilities/core/Building.h"
 #include "framework/ui/UISystem.h"
-#include "tutorial/TutorialManager.h"
+#include "data/services/ITutorialGuide.h"
 #include "ui/UiShown.h"
 #include "ui/building/DiyUIExecutor.h"
 #include "ui/building/DiyUIMsg.h"
@@ -232,7 +232,7 @@ void EmployeeAutomationPanel::BuildingMergeTutorial(Vosk::ILifeScope* scope, Bui
   if (!diy) return;
   std::function<void()> then = [scope, facility] {
     auto* save = Service<MaroviaSaveModel>(scope);
-    auto* tutorial = Service<TutorialManager>(scope);
+    auto* tutorial = ITutorialGuide::In(scope);
     if (!save || !tutorial || !facility) return;
     const BuildingMergeInfo* merge = save->GetBuildingMergeInfo(facility->bId);
     if (merge && merge->BuildingMergeState == mc::BuildingMergeState::Unlock) tutorial->StartBuildingMerge(facility);
@@ -271,7 +271,7 @@ EmployeeAutomationExecutor::~EmployeeAutomationExecutor() = default;
 const sys::TypeInfo& EmployeeAutomationExecutor::PanelType() const { return sys::TypeOf<EmployeeAutomationPanel>(); }
 
 bool EmployeeAutomationExecutor::Escape() {
-  if (!TutorialManager::Runs(ThisScope())) Send(this, EmployeeAutomationPanelMsg::InvokeHidePanel);
+  if (!ITutorialGuide::Runs(ThisScope())) Send(this, EmployeeAutomationPanelMsg::InvokeHidePanel);
   return true;
 }
 

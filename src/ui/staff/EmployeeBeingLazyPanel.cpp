@@ -18,7 +18,7 @@
 #include "game/camera/SceneViewCtrl.h"
 #include "game/floor/FloorManager.h"
 #include "game/state/MaroviaManager.h"
-#include "online/track/TrackManager.h"
+#include "data/services/IAnalytics.h"
 #include "people/staff/Employee.h"
 #include "store/shop/NotEnoughType.h"
 #include "store/shop/NotEnoughDiamondExecutor.h"
@@ -26,7 +26,7 @@
 #include "ui/hud/UICommon.h"
 #include "ui/staff/EmployeeBeingLazyUIExecutor.h"
 #include "ui/staff/StaffUi.h"
-#include "tutorial/TutorialManager.h"
+#include "data/services/ITutorialGuide.h"
 
 namespace Marovia {
 
@@ -125,7 +125,7 @@ void EmployeeBeingLazyPanel::OnBuyClick() {
     return;
   }
   save->ReduceDiamond(diamondCost);
-  if (auto* track = Service<TrackManager>(ThisScope)) {
+  if (auto* track = IAnalytics::In(ThisScope)) {
     track->ResUse(mc::PropertyType::Diamond, mc::UsePropertyType::buy_build_manager, diamondCost, 0, 0);
   }
   facility->UnlockManagerAnim(managerId);
@@ -156,7 +156,7 @@ EmployeeBeingLazyUIExecutor::~EmployeeBeingLazyUIExecutor() = default;
 const sys::TypeInfo& EmployeeBeingLazyUIExecutor::PanelType() const { return sys::TypeOf<EmployeeBeingLazyPanel>(); }
 
 bool EmployeeBeingLazyUIExecutor::Escape() {
-  if (!TutorialManager::Runs(ThisScope())) Send(this, EmployeeBeingLazyPanelMsg::InvokeHidePanel);
+  if (!ITutorialGuide::Runs(ThisScope())) Send(this, EmployeeBeingLazyPanelMsg::InvokeHidePanel);
   return true;
 }
 

@@ -14,7 +14,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
-#include "tutorial/TutorialManager.h"
+#include "data/services/ITutorialGuide.h"
 #include "ui/building/AttributesInfoItem.h"
 #include "ui/staff/EmployeeAutomationExecutor.h"
 #include "ui/hud/counters/DiamondBtn.h"
@@ -106,7 +106,7 @@ EmployeeInfoExecutor::~EmployeeInfoExecutor() = default;
 const sys::TypeInfo& EmployeeInfoExecutor::PanelType() const { return sys::TypeOf<EmployeeInfoPanel>(); }
 
 bool EmployeeInfoExecutor::Escape() {
-  if (!TutorialManager::Runs(ThisScope())) Send(this, EmployeeInfoPanelMsg::InvokeHidePanel);
+  if (!ITutorialGuide::Runs(ThisScope())) Send(this, EmployeeInfoPanelMsg::InvokeHidePanel);
   return true;
 }
 

@@ -20,7 +20,7 @@
 #include "facilities/core/Building.h"
 #include "facilities/core/BuildingManager.h"
 #include "framework/ui/UISystem.h"
-#include "tutorial/TutorialManager.h"
+#include "data/services/ITutorialGuide.h"
 #include "ui/building/AttributesInfoItem.h"
 #include "ui/building/DiyUIExecutor.h"
 #include "ui/building/DiyUIMsg.h"
@@ -162,7 +162,7 @@ void EmployeeInfoPanel::ShowAnim(bool isShow) {
       auto* p = self.Get();
       if (!p) return;
       p->isTweenEnd = true;
-      if (auto* tutorial = Service<TutorialManager>(p->ThisScope)) tutorial->RecruitEmployeeStep6(engine::Ref<engine::RectTransform>(Utils::rectTransform(p->actionBtn.Get())));
+      if (auto* tutorial = ITutorialGuide::In(p->ThisScope)) tutorial->RecruitEmployeeStep6(engine::Ref<engine::RectTransform>(Utils::rectTransform(p->actionBtn.Get())));
     });
     return;
   }

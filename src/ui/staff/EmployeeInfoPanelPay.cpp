@@ -16,11 +16,11 @@
 #include "facilities/core/Building.h"
 #include "facilities/core/BuildingManager.h"
 #include "framework/ui/UISystem.h"
-#include "online/track/TrackManager.h"
+#include "data/services/IAnalytics.h"
 #include "store/shop/NotEnoughType.h"
 #include "store/shop/AllNotEnoughUIExecutor.h"
 #include "store/shop/NotEnoughDiamondExecutor.h"
-#include "tutorial/TutorialManager.h"
+#include "data/services/ITutorialGuide.h"
 #include "ui/building/AttributesInfoItem.h"
 #include "ui/building/DiyUIExecutor.h"
 #include "ui/building/DiyUIMsg.h"
@@ -100,7 +100,7 @@ void EmployeeInfoPanel::LockOnClick() {
   UpLevelAnima();
   SetEmployeeInfo();
   engine::Ref<EmployeeInfoPanel> self(this);
-  if (auto* tutorial = Service<TutorialManager>(ThisScope)) {
+  if (auto* tutorial = ITutorialGuide::In(ThisScope)) {
     tutorial->RecruitEmployeeStep7([self] {
       if (auto* p = self.Get()) p->HidePanel();
     });
@@ -138,7 +138,7 @@ void EmployeeInfoPanel::ShowShortage(const std::vector<EmployeeUpgradeConsumptio
 
 void EmployeeInfoPanel::Charge(const std::vector<EmployeeUpgradeConsumption>& consumptions, bool hiringManager,
                                bool manager) {
-  auto* track = Service<TrackManager>(ThisScope);
+  auto* track = IAnalytics::In(ThisScope);
   for (const EmployeeUpgradeConsumption& c : consumptions) {
     switch (c.PayType) {
       case PayType::EmployeeCertificate:

@@ -11,7 +11,7 @@
 #include "facilities/core/Building.h"
 #include "common/utils/Utils.h"
 #include "framework/scope/Send.h"
-#include "game/scope/MaroviaLifetimeScope.h"
+#include "framework/scope/GameScopeType.h"
 #include "ui/UiShown.h"
 #include "ui/building/DiyUIExecutor.h"
 #include "ui/building/DiyUIMsg.h"
@@ -29,7 +29,7 @@ using StaffUi::Service;
 
 EmployeeItem::~EmployeeItem() = default;
 
-std::type_index EmployeeItem::LifeScopeType() const { return typeid(MaroviaLifetimeScope); }
+std::type_index EmployeeItem::LifeScopeType() const { return Vosk::GameScopeType(); }
 
 ENGINE_COMPONENT_FIELDS(EmployeeItem, "EmployeeItem", [](engine::FieldList<EmployeeItem>& f) {
   f.Link("employeeBtn", &EmployeeItem::employeeBtn);

@@ -11,10 +11,10 @@
 #include "facilities/core/Building.h"
 #include "facilities/core/BuildingManager.h"
 #include "framework/scope/Send.h"
-#include "game/scope/MaroviaLifetimeScope.h"
+#include "framework/scope/GameScopeType.h"
 #include "game/state/MaroviaManager.h"
 #include "runtime/core/BoxRead.h"
-#include "tutorial/TutorialManager.h"
+#include "data/services/ITutorialGuide.h"
 #include "ui/UiShown.h"
 #include "ui/building/BuildingOptionView.h"
 #include "ui/building/BuildSpeedUpUIExecutor.h"
@@ -30,7 +30,7 @@ using StaffUi::Service;
 
 EmployeeManagementCell::~EmployeeManagementCell() = default;
 
-std::type_index EmployeeManagementCell::LifeScopeType() const { return typeid(MaroviaLifetimeScope); }
+std::type_index EmployeeManagementCell::LifeScopeType() const { return Vosk::GameScopeType(); }
 
 ENGINE_COMPONENT_FIELDS(EmployeeManagementCell, "EmployeeManagementCell", [](engine::FieldList<EmployeeManagementCell>& f) {
   f.Link("lockTopCon", &EmployeeManagementCell::lockTopCon);
@@ -117,7 +117,7 @@ void EmployeeManagementCell::OnUnlockBtnClick() {
 }
 
 void EmployeeManagementCell::RecruitEmployeeTut() {
-  auto* tutorial = Service<TutorialManager>(thisScope_);
+  auto* tutorial = ITutorialGuide::In(thisScope_);
   if (!tutorial || tutorial->CurMode() != MaroviaCommon::TutMode::RecruitEmployee) return;
   if (!detail_ || detail_->FloorId != 1 || !tutUnlockBtnRect) return;
   tutorial->RecruitEmployeeStep4(tutUnlockBtnRect);

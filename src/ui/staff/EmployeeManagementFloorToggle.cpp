@@ -8,7 +8,7 @@
 #include "engine/ui/Text.h"
 #include "framework/scope/ILifeScope.h"
 #include "game/floor/FloorManager.h"
-#include "game/scope/MaroviaLifetimeScope.h"
+#include "framework/scope/GameScopeType.h"
 #include "online/assetpack/RemoteAssetPackMgr.h"
 #include "ui/UiShown.h"
 #include "ui/hud/common/GPDownloadUIExecutor.h"
@@ -19,7 +19,7 @@ namespace Marovia {
 
 EmployeeManagementFloorToggle::~EmployeeManagementFloorToggle() = default;
 
-std::type_index EmployeeManagementFloorToggle::LifeScopeType() const { return typeid(MaroviaLifetimeScope); }
+std::type_index EmployeeManagementFloorToggle::LifeScopeType() const { return Vosk::GameScopeType(); }
 
 ENGINE_COMPONENT_FIELDS(EmployeeManagementFloorToggle, "EmployeeManagementFloorToggle",
                         [](engine::FieldList<EmployeeManagementFloorToggle>& f) {

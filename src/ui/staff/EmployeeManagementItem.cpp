@@ -13,9 +13,9 @@
 #include "facilities/core/BuildingManager.h"
 #include "facilities/kinds/ServiceCenterBase.h"
 #include "framework/scope/Send.h"
-#include "game/scope/MaroviaLifetimeScope.h"
+#include "framework/scope/GameScopeType.h"
 #include "game/state/MaroviaManager.h"
-#include "tutorial/TutorialManager.h"
+#include "data/services/ITutorialGuide.h"
 #include "ui/UiShown.h"
 #include "ui/building/BuildingAttributes.h"
 #include "ui/building/BuildingOptionView.h"
@@ -44,7 +44,7 @@ void SetTextColor(engine::Text* t, const char* hex) {
 
 EmployeeManagementItem::~EmployeeManagementItem() = default;
 
-std::type_index EmployeeManagementItem::LifeScopeType() const { return typeid(MaroviaLifetimeScope); }
+std::type_index EmployeeManagementItem::LifeScopeType() const { return Vosk::GameScopeType(); }
 
 ENGINE_COMPONENT_FIELDS(EmployeeManagementItem, "EmployeeManagementItem", [](engine::FieldList<EmployeeManagementItem>& f) {
   f.Link("lockCon", &EmployeeManagementItem::lockCon);
@@ -137,7 +137,7 @@ void EmployeeManagementItem::OnEmployeeBtnClick() {
     Send(diy, DiyUIMsg::UnlockEmployee, employee_->EId);
     Send(diy, DiyUIMsg::ShowBuildingAttributesView, BuildingAttributes::EmployeeAttributes);
   }
-  if (auto* tutorial = Service<TutorialManager>(scope)) tutorial->RecruitEmployeeStep5();
+  if (auto* tutorial = ITutorialGuide::In(scope)) tutorial->RecruitEmployeeStep5();
 }
 
 }  // namespace Marovia

@@ -31,7 +31,7 @@
 #include "ui/staff/EmployeeManagementItem.h"
 #include "ui/staff/EmployeeManagementUIExecutor.h"
 #include "ui/staff/StaffUi.h"
-#include "tutorial/TutorialManager.h"
+#include "data/services/ITutorialGuide.h"
 
 namespace Marovia {
 
@@ -332,7 +332,7 @@ EmployeeManagementUIExecutor::~EmployeeManagementUIExecutor() = default;
 const sys::TypeInfo& EmployeeManagementUIExecutor::PanelType() const { return sys::TypeOf<EmployeeManagementPanel>(); }
 
 bool EmployeeManagementUIExecutor::Escape() {
-  if (!TutorialManager::Runs(ThisScope())) Hide(true, true);
+  if (!ITutorialGuide::Runs(ThisScope())) Hide(true, true);
   return true;
 }
 

@@ -7,14 +7,14 @@
 #include "engine/templates/FieldList.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/scope/MaroviaLifetimeScope.h"
+#include "framework/scope/GameScopeType.h"
 #include "ui/staff/StaffUi.h"
 
 namespace Marovia {
 
 EmployeeUpgradeCostView::~EmployeeUpgradeCostView() = default;
 
-std::type_index EmployeeUpgradeCostView::LifeScopeType() const { return typeid(MaroviaLifetimeScope); }
+std::type_index EmployeeUpgradeCostView::LifeScopeType() const { return Vosk::GameScopeType(); }
 
 ENGINE_COMPONENT_FIELDS(EmployeeUpgradeCostView, "EmployeeUpgradeCostView",
                         [](engine::FieldList<EmployeeUpgradeCostView>& f) {

@@ -21,7 +21,7 @@
 #include "framework/ui/UISystem.h"
 #include "game/camera/SceneViewCtrl.h"
 #include "game/state/MaroviaManager.h"
-#include "online/track/TrackManager.h"
+#include "data/services/IAnalytics.h"
 #include "store/shop/NotEnoughType.h"
 #include "store/shop/AllNotEnoughUIExecutor.h"
 #include "store/shop/NotEnoughDiamondExecutor.h"
@@ -35,7 +35,7 @@
 #include "ui/staff/LobbyMgrUpgradeUIExecutor.h"
 #include "ui/staff/StaffUi.h"
 #include "voyage/lobby/LobbyManager.h"
-#include "tutorial/TutorialManager.h"
+#include "data/services/ITutorialGuide.h"
 
 namespace Marovia {
 
@@ -191,7 +191,7 @@ void LobbyMgrUpgradePanel::OnUpgradeBtnClick() {
         return;
       }
       save->ReduceEmployeeCertificate(next.Cost);
-      if (auto* track = Service<TrackManager>(ThisScope)) {
+      if (auto* track = IAnalytics::In(ThisScope)) {
         track->ResUse(mc::PropertyType::EmployeeCertificate, mc::UsePropertyType::manage_lvup, next.Cost, 0, 0);
       }
       break;
@@ -269,7 +269,7 @@ LobbyMgrUpgradeUIExecutor::~LobbyMgrUpgradeUIExecutor() = default;
 const sys::TypeInfo& LobbyMgrUpgradeUIExecutor::PanelType() const { return sys::TypeOf<LobbyMgrUpgradePanel>(); }
 
 bool LobbyMgrUpgradeUIExecutor::Escape() {
-  if (!TutorialManager::Runs(ThisScope())) Send(this, LobbyMgrUpgradePanelMsg::InvokeHidePanel);
+  if (!ITutorialGuide::Runs(ThisScope())) Send(this, LobbyMgrUpgradePanelMsg::InvokeHidePanel);
   return true;
 }
 

@@ -18,7 +18,7 @@
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/scope/MaroviaLifetimeScope.h"
+#include "framework/scope/GameScopeType.h"
 #include "ui/voyage/AssuresItem.h"
 #include "ui/voyage/AssuresRewardRoleView.h"
 
@@ -31,7 +31,7 @@ std::string AssuresContent::CountText(int32_t curNum, int32_t capacity) {
 AssuresContent::AssuresContent() : _animationCurve(engine::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f)) {}
 AssuresContent::~AssuresContent() = default;
 
-std::type_index AssuresContent::LifeScopeType() const { return typeid(MaroviaLifetimeScope); }
+std::type_index AssuresContent::LifeScopeType() const { return Vosk::GameScopeType(); }
 
 void AssuresContent::OnDestroy() { KillSeqs(); }
 

@@ -11,8 +11,8 @@
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/scope/MaroviaLifetimeScope.h"
-#include "tutorial/TutorialManager.h"
+#include "framework/scope/GameScopeType.h"
+#include "data/services/ITutorialGuide.h"
 #include "ui/hud/common/HudText.h"
 #include "ui/voyage/AssuresItem.h"
 #include "voyage/recruit/SolicitingDisplay.h"
@@ -21,7 +21,7 @@ namespace Marovia {
 
 AssuresDesItem::~AssuresDesItem() = default;
 
-std::type_index AssuresDesItem::LifeScopeType() const { return typeid(MaroviaLifetimeScope); }
+std::type_index AssuresDesItem::LifeScopeType() const { return Vosk::GameScopeType(); }
 
 void AssuresDesItem::OnDestroy() {
   if (_rowSeq) _rowSeq->Kill();
@@ -44,7 +44,7 @@ void AssuresDesItem::Init(const std::shared_ptr<SolicitingVisitorInfo>& info, en
       AssuresDesItem* d = self.Get();
       if (!d) return;
       d->gameObject()->SetActive(false);
-      if (auto* tutorial = d->ThisScope() ? d->ThisScope()->Get<TutorialManager>(false) : nullptr)
+      if (auto* tutorial = d->ThisScope() ? ITutorialGuide::In(d->ThisScope(), false) : nullptr)
         tutorial->RecruitStep9(d->_confirmBtn);
     });
   }

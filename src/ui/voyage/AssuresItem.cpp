@@ -12,7 +12,7 @@
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/scope/MaroviaLifetimeScope.h"
+#include "framework/scope/GameScopeType.h"
 #include "runtime/text/Formatter.h"
 #include "ui/UiShown.h"
 
@@ -20,7 +20,7 @@ namespace Marovia {
 
 AssuresItem::~AssuresItem() = default;
 
-std::type_index AssuresItem::LifeScopeType() const { return typeid(MaroviaLifetimeScope); }
+std::type_index AssuresItem::LifeScopeType() const { return Vosk::GameScopeType(); }
 
 std::string AssuresItem::StayText(int32_t remainingTime, bool isResident, bool checkinCountsTime, bool neverLeaves) {
   if (neverLeaves) return "∞";

@@ -26,7 +26,7 @@
 #include "framework/ui/UISystem.h"
 #include "game/camera/SceneViewCtrl.h"
 #include "game/state/MaroviaManager.h"
-#include "tutorial/TutorialManager.h"
+#include "data/services/ITutorialGuide.h"
 #include "ui/hud/MainPanelMsg.h"
 #include "ui/hud/MainUIExecutor.h"
 #include "ui/hud/counters/FuelOilBtn.h"
@@ -196,7 +196,7 @@ AssuresUIExecutor::~AssuresUIExecutor() = default;
 const sys::TypeInfo& AssuresUIExecutor::PanelType() const { return sys::TypeOf<AssuresPanel>(); }
 
 bool AssuresUIExecutor::Escape() {
-  if (!TutorialManager::Runs(ThisScope())) Send(this, AssuresPanelMsg::InvokeHidePanel);
+  if (!ITutorialGuide::Runs(ThisScope())) Send(this, AssuresPanelMsg::InvokeHidePanel);
   return true;
 }
 

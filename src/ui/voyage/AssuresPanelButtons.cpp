@@ -27,11 +27,11 @@
 #include "framework/ui/UISystem.h"
 #include "game/camera/SceneViewCtrl.h"
 #include "game/state/MaroviaManager.h"
-#include "online/track/TrackManager.h"
+#include "data/services/IAnalytics.h"
 #include "store/shop/NotEnoughType.h"
 #include "store/shop/AllNotEnoughUIExecutor.h"
 #include "store/shop/NotEnoughDiamondExecutor.h"
-#include "tutorial/TutorialManager.h"
+#include "data/services/ITutorialGuide.h"
 #include "ui/hud/MainPanelMsg.h"
 #include "ui/hud/MainUIExecutor.h"
 #include "ui/hud/counters/FuelOilBtn.h"
@@ -63,7 +63,7 @@ void AssuresPanel::SetBeContentBtn(bool show) {
   SetAssuresBtnState();
   SetActive(AssuresPanelMask.Get(), !show);
   if (!show) return;
-  if (auto* tutorial = Service<TutorialManager>()) {
+  if (auto* tutorial = ITutorialGuide::In(ThisScope)) {
     engine::Ref<AssuresPanel> self(this);
     tutorial->RecruitStep8([self] {
       AssuresPanel* p = self.Get();
@@ -115,7 +115,7 @@ void AssuresPanel::UpdateBtn(bool ready) {
   if (!RecruitTutorialDone()) return;
   _adReady = ready;
   SetAdBtnState();
-  if (auto* track = Service<TrackManager>()) track->ADBtnShow(AdPlacement, ready);
+  if (auto* track = IAnalytics::In(ThisScope)) track->ADBtnShow(AdPlacement, ready);
 }
 
 void AssuresPanel::AssuresBtnOnClick(bool isAd) {
@@ -124,7 +124,7 @@ void AssuresPanel::AssuresBtnOnClick(bool isAd) {
   if (!RecruitTutorialDone()) {
     SetActive(ADIcon.Get(), true);
     SolicitingDisplay& display = soliciting->RefreshSolicitListAgain(RecruitPoolID::AD);
-    if (auto* tutorial = Service<TutorialManager>()) tutorial->RecruitStep7();
+    if (auto* tutorial = ITutorialGuide::In(ThisScope)) tutorial->RecruitStep7();
     if (engine::Text* t = AdAssuresBtnText.Get()) t->SetText(HudText::Get("Solicit_button_again"));
     StartDraw(display, true);
     return;
@@ -156,7 +156,7 @@ void AssuresPanel::AssuresBtnOnClick(bool isAd) {
     return;
   }
   save->ReduceDiamond(diamondAssures);
-  if (auto* track = Service<TrackManager>()) {
+  if (auto* track = IAnalytics::In(ThisScope)) {
     track->AssuresCount();
     track->ResUse(mc::PropertyType::Diamond, mc::UsePropertyType::other_passenger, diamondAssures, 0, 0);
   }
@@ -189,7 +189,7 @@ void AssuresPanel::ConfirmAction() {
   if (AssuresContent* overlay = _assuresContent.Get()) overlay->HidePanel();
   Rebuild(ScrollViewContent.Get());
   ConfirmBtnOnClick();
-  if (auto* tutorial = Service<TutorialManager>()) tutorial->RecruitEnd();
+  if (auto* tutorial = ITutorialGuide::In(ThisScope)) tutorial->RecruitEnd();
 }
 
 void AssuresPanel::ConfirmBtnOnClick() {
@@ -238,7 +238,7 @@ void AssuresPanel::ConfirmBtnOnClick() {
     // The fuel is paid, and on the disk, before the departure saves the voyage: a kill between
     // the two writes must not give a voyage whose fuel was never paid.
     const int32_t cost = p->oilNum;
-    if (auto* track = p->Service<TrackManager>()) track->ResUse(mc::PropertyType::Oil, mc::UsePropertyType::start, cost, 0, 0);
+    if (auto* track = IAnalytics::In(p->ThisScope)) track->ResUse(mc::PropertyType::Oil, mc::UsePropertyType::start, cost, 0, 0);
     if (auto* s = p->Service<MaroviaSaveModel>()) {
       s->ReduceOil(cost);
       s->StatisticalOilCost(cost);

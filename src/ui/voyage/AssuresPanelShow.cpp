@@ -24,7 +24,7 @@
 #include "game/camera/SceneViewCtrl.h"
 #include "game/state/MaroviaManager.h"
 #include "store/shop/ShopPanelUIExecutor.h"
-#include "tutorial/TutorialManager.h"
+#include "data/services/ITutorialGuide.h"
 #include "ui/hud/counters/FuelOilBtn.h"
 #include "ui/hud/common/HudText.h"
 #include "ui/hud/common/PopupCamera.h"
@@ -48,13 +48,13 @@ void AssuresPanel::Show(const sys::Args& args) {
   PopupCamera::Pause(ThisScope, true, owner, false);
   MaroviaManager::I().Pause(owner);
   SetActive(ADIcon.Get(), RecruitTutorialDone());
-  auto* tutorial = Service<TutorialManager>();
-  isTutorial = TutorialManager::Runs(tutorial);
+  auto* tutorial = ITutorialGuide::In(ThisScope);
+  isTutorial = ITutorialGuide::Runs(tutorial);
   engine::Ref<AssuresPanel> self(this);
   ShowAnim(true, [self] {
     AssuresPanel* p = self.Get();
     if (!p) return;
-    if (auto* t = p->Service<TutorialManager>()) t->RecruitStep3(RectOf(p->NoAssuresBtn.Get()));
+    if (auto* t = ITutorialGuide::In(p->ThisScope)) t->RecruitStep3(RectOf(p->NoAssuresBtn.Get()));
   });
 }
 

@@ -20,7 +20,7 @@
 #include "framework/ui/UISystem.h"
 #include "game/state/MaroviaManager.h"
 #include "runtime/text/Formatter.h"
-#include "tutorial/TutorialManager.h"
+#include "data/services/ITutorialGuide.h"
 #include "ui/hud/counters/FuelOilBtn.h"
 #include "ui/hud/common/HudText.h"
 #include "ui/voyage/AssuresContent.h"
@@ -174,13 +174,13 @@ void AssuresPanel::NoAssuresBtnOnClick() {
       des->SetAnchoredPosition({at.x + uiSystem->GetSafeAreaLeft(), at.y});
     }
   }
-  if (auto* tutorial = Service<TutorialManager>()) tutorial->RecruitStep4();
+  if (auto* tutorial = ITutorialGuide::In(ThisScope)) tutorial->RecruitStep4();
   StartDraw(display, true);
 }
 
 engine::Routine AssuresPanel::TutRecruitStep5() {
   co_await engine::WaitForEndOfFrame{};
-  if (auto* tutorial = Service<TutorialManager>()) tutorial->RecruitStep5(RectOf(AdAssuresBtn.Get()));
+  if (auto* tutorial = ITutorialGuide::In(ThisScope)) tutorial->RecruitStep5(RectOf(AdAssuresBtn.Get()));
 }
 
 }  // namespace Marovia

@@ -14,7 +14,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "framework/ui/UISystem.h"
-#include "game/scope/MaroviaLifetimeScope.h"
+#include "framework/scope/GameScopeType.h"
 #include "runtime/text/Formatter.h"
 #include "ui/UiShown.h"
 #include "ui/hud/UICommon.h"
@@ -23,7 +23,7 @@
 #include "ui/voyage/AssuresRewardReadMeItem.h"
 #include "ui/voyage/AssuresRewardReadMeUIExecutor.h"
 #include "ui/voyage/AssuresRewardRoleView.h"
-#include "tutorial/TutorialManager.h"
+#include "data/services/ITutorialGuide.h"
 
 namespace Marovia {
 
@@ -42,7 +42,7 @@ int32_t RewardRoleIndex(Vosk::ILifeScope* scope, int32_t* advanced) {
 
 AssuresRewardReadMeItem::~AssuresRewardReadMeItem() = default;
 
-std::type_index AssuresRewardReadMeItem::LifeScopeType() const { return typeid(MaroviaLifetimeScope); }
+std::type_index AssuresRewardReadMeItem::LifeScopeType() const { return Vosk::GameScopeType(); }
 
 void AssuresRewardReadMeItem::Init(int32_t index) {
   auto* assets = ThisScope() ? ThisScope()->Get<AssetsManager>(false) : nullptr;
@@ -172,7 +172,7 @@ AssuresRewardReadMeUIExecutor::~AssuresRewardReadMeUIExecutor() = default;
 const sys::TypeInfo& AssuresRewardReadMeUIExecutor::PanelType() const { return sys::TypeOf<AssuresRewardReadMePanel>(); }
 
 bool AssuresRewardReadMeUIExecutor::Escape() {
-  if (!TutorialManager::Runs(ThisScope()) && mUISystem) mUISystem->HidePanel(this, true, true);
+  if (!ITutorialGuide::Runs(ThisScope()) && mUISystem) mUISystem->HidePanel(this, true, true);
   return true;
 }
 

@@ -11,7 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/scope/MaroviaLifetimeScope.h"
+#include "framework/scope/GameScopeType.h"
 #include "runtime/text/Formatter.h"
 #include "ui/voyage/AssuresRewardReadMeUIExecutor.h"
 #include "voyage/recruit/SolicitingDisplay.h"
@@ -21,7 +21,7 @@ namespace Marovia {
 
 AssuresRewardRoleView::~AssuresRewardRoleView() = default;
 
-std::type_index AssuresRewardRoleView::LifeScopeType() const { return typeid(MaroviaLifetimeScope); }
+std::type_index AssuresRewardRoleView::LifeScopeType() const { return Vosk::GameScopeType(); }
 
 float AssuresRewardRoleView::BarWidth(int32_t cur, int32_t target) {
   if (target <= 0) return ProgressMaxW;

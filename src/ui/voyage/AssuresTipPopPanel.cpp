@@ -13,7 +13,7 @@
 #include "ui/voyage/AssuresTipPopUIExecutor.h"
 #include "ui/hud/UICommon.h"
 #include "voyage/recruit/SolicitingDisplay.h"
-#include "tutorial/TutorialManager.h"
+#include "data/services/ITutorialGuide.h"
 
 namespace Marovia {
 
@@ -98,7 +98,7 @@ AssuresTipPopUIExecutor::~AssuresTipPopUIExecutor() = default;
 const sys::TypeInfo& AssuresTipPopUIExecutor::PanelType() const { return sys::TypeOf<AssuresTipPopPanel>(); }
 
 bool AssuresTipPopUIExecutor::Escape() {
-  if (!TutorialManager::Runs(ThisScope()) && mUISystem) mUISystem->HidePanel(this, true, true);
+  if (!ITutorialGuide::Runs(ThisScope()) && mUISystem) mUISystem->HidePanel(this, true, true);
   return true;
 }
 

@@ -12,7 +12,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/scope/MaroviaLifetimeScope.h"
+#include "framework/scope/GameScopeType.h"
 #include "runtime/math/Math.h"
 #include "runtime/text/Formatter.h"
 #include "ui/UiShown.h"
@@ -30,7 +30,7 @@ constexpr engine::Color SelectedName{1.0f, 0.9411765f, 0.0f, 1.0f};
 
 ConPortItem::~ConPortItem() = default;
 
-std::type_index ConPortItem::LifeScopeType() const { return typeid(MaroviaLifetimeScope); }
+std::type_index ConPortItem::LifeScopeType() const { return Vosk::GameScopeType(); }
 
 ConPortItem::ShortTime ConPortItem::ShortTimeOf(float seconds) {
   const double h = std::floor(seconds / 3600.0);

@@ -19,7 +19,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "framework/scope/ScopeService.h"
-#include "game/scope/MaroviaLifetimeScope.h"
+#include "framework/scope/GameScopeType.h"
 #include "ui/UiShown.h"
 #include "ui/hud/common/HudText.h"
 #include "ui/voyage/PortPanel.h"
@@ -35,7 +35,7 @@ namespace mc = MaroviaCommon;
 
 PortItem::~PortItem() = default;
 
-std::type_index PortItem::LifeScopeType() const { return typeid(MaroviaLifetimeScope); }
+std::type_index PortItem::LifeScopeType() const { return Vosk::GameScopeType(); }
 
 bool PortItem::IsJigsawPort(Vosk::ILifeScope* scope, PortType port) {
   auto* carousel = Service<ActivityCarouselManager>(scope);

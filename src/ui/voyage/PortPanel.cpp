@@ -27,7 +27,7 @@
 #include "framework/settings/VoskSettingModel.h"
 #include "framework/ui/UISystem.h"
 #include "runtime/math/Math.h"
-#include "tutorial/TutorialManager.h"
+#include "data/services/ITutorialGuide.h"
 #include "ui/hud/MainUIExecutor.h"
 #include "ui/hud/common/GPDownloadUIExecutor.h"
 #include "ui/hud/common/PopupCamera.h"
@@ -100,7 +100,7 @@ void PortPanel::Invoke(int32_t msgID, const sys::Args& /*args*/) {
 
 void PortPanel::HidePanel() {
   PopupCamera::Pause(ThisScope, false, gameObject()->name(), false);
-  if (auto* t = Service<TutorialManager>()) t->SetPortStep6();
+  if (auto* t = ITutorialGuide::In(ThisScope)) t->SetPortStep6();
   if (engine::ScrollRect* list = portItemScrollRect.Get()) list->SetVertical(true);
   engine::Ref<PortPanel> self(this);
   ShowAnim(false, [self] {
@@ -193,7 +193,7 @@ PortExecutor::~PortExecutor() = default;
 const sys::TypeInfo& PortExecutor::PanelType() const { return sys::TypeOf<PortPanel>(); }
 
 bool PortExecutor::Escape() {
-  if (!TutorialManager::Runs(ThisScope())) Send(this, PortPanelMsg::HidePanleConst);
+  if (!ITutorialGuide::Runs(ThisScope())) Send(this, PortPanelMsg::HidePanleConst);
   return true;
 }
 

@@ -18,7 +18,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
-#include "tutorial/TutorialManager.h"
+#include "data/services/ITutorialGuide.h"
 #include "ui/hud/common/HudText.h"
 #include "ui/voyage/ConPortItem.h"
 #include "runtime/core/EnumNames.h"
@@ -202,7 +202,7 @@ engine::Routine PortPanel::UpdataNewIcon() {
     if (content && content->localPosition().y >= threshold) break;
   }
   SetActive(ShowPortItemBtn.Get(), false);
-  if (auto* t = Service<TutorialManager>()) t->SetPortEnd();
+  if (auto* t = ITutorialGuide::In(ThisScope)) t->SetPortEnd();
   watching_ = false;
   ++watchSerial_;
   if (auto* ports = Service<PortCollectionManager>()) ports->SetPortListStatus();
@@ -225,7 +225,7 @@ void PortPanel::ShowPortItemBtnClick() {
   SetActive(rightTagTips.Get(), false);
   if (auto* ports = Service<PortCollectionManager>()) ports->SetPortListStatus();
   UpdateNewIcon();
-  auto* tutorial = Service<TutorialManager>();
+  auto* tutorial = ITutorialGuide::In(ThisScope);
   if (tutorial && tutorial->CurMode() == mc::TutMode::Setport) {
     if (portItems.size() > 2)
       if (PortItem* third = portItems[2].Get()) tutorial->SetPortStep5(third->SetBtnRect());

@@ -25,7 +25,7 @@
 #include "framework/ui/UISystem.h"
 #include "store/offers/GiftManager.h"
 #include "store/shop/ShopPanelUIExecutor.h"
-#include "tutorial/TutorialManager.h"
+#include "data/services/ITutorialGuide.h"
 #include "ui/hud/common/HudText.h"
 #include "ui/hud/common/PopupCamera.h"
 #include "ui/voyage/ConPortItem.h"
@@ -123,7 +123,7 @@ void PortPanel::Show(const sys::Args& args) {
     }
   }
   ShowPage();
-  auto* tutorial = Service<TutorialManager>();
+  auto* tutorial = ITutorialGuide::In(ThisScope);
   for (size_t i = 2; voyage && i < portItems.size(); ++i) {
     const PortItem* card = portItems[i].Get();
     const PortData* row = card ? card->PortRow() : nullptr;
@@ -150,7 +150,7 @@ void PortPanel::Show(const sys::Args& args) {
   ShowAnim(true, [self] {
     PortPanel* p = self.Get();
     if (!p || !p->ShowPortItemBtn.Get() || !p->ShowPortItemBtn->gameObject()->activeInHierarchy()) return;
-    if (auto* t = p->Service<TutorialManager>()) t->SetPortStep4(p->ShowPortItemBtn->rectTransform());
+    if (auto* t = ITutorialGuide::In(p->ThisScope)) t->SetPortStep4(p->ShowPortItemBtn->rectTransform());
   });
   for (auto& card : portItems)
     if (PortItem* c = card.Get()) c->UpdateADBtn(false);

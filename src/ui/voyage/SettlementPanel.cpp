@@ -35,7 +35,7 @@
 #include "seasonal/pass/PassCardManager.h"
 #include "store/offers/GiftManager.h"
 #include "store/offers/SavingGiftExecutor.h"
-#include "tutorial/TutorialManager.h"
+#include "data/services/ITutorialGuide.h"
 #include "ui/hud/MainPanelMsg.h"
 #include "ui/hud/MainUIExecutor.h"
 #include "ui/hud/common/PopUpDetailView.h"
@@ -202,8 +202,8 @@ void SettlementPanel::OnConfirmBtnClick() {
   if (uiSystem && Executor) uiSystem->HidePanel(Executor, true, true);
   auto* assets = Service<AssetsManager>(scope);
   auto* save = Service<MaroviaSaveModel>(scope);
-  auto* tutorial = Service<TutorialManager>(scope);
-  const bool tutorialRuns = TutorialManager::Runs(tutorial);
+  auto* tutorial = ITutorialGuide::In(scope);
+  const bool tutorialRuns = ITutorialGuide::Runs(tutorial);
   const int32_t grade = assets && save ? assets->GetMaroviaLvGradeReward(save->GetLv()) : 0;
   const int32_t diamonds = save ? save->GetDiamond() : 0;
   if (CanDouble(total, grade, diamonds)) {

@@ -11,7 +11,7 @@
 #include "engine/core/Debug.h"
 #include "engine/random/Random.h"
 #include "framework/scope/ILifeScope.h"
-#include "online/track/TrackManager.h"
+#include "data/services/IAnalytics.h"
 #include "runtime/text/Formatter.h"
 #include "voyage/sailing/SailingManager.h"
 
@@ -25,7 +25,7 @@ void PortCollectionManager::OnInit() {
   if (!scope) return;
   saveModel_ = scope->Get<MaroviaSaveModel>(false);
   assetsManager_ = scope->Get<AssetsManager>(false);
-  trackManager_ = scope->Get<TrackManager>(false);
+  trackManager_ = IAnalytics::In(scope, false);
   sailingManager_ = scope->Get<SailingManager>(false);
 }
 

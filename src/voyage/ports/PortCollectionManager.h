@@ -17,7 +17,7 @@ namespace Marovia {
 
 class MaroviaSaveModel;
 class AssetsManager;
-class TrackManager;
+class IAnalytics;
 class SailingManager;
 
 class PortCollectionManager : public Vosk::AbstractExecutor {
@@ -70,7 +70,7 @@ class PortCollectionManager : public Vosk::AbstractExecutor {
 
   MaroviaSaveModel* saveModel_ = nullptr;
   AssetsManager* assetsManager_ = nullptr;
-  TrackManager* trackManager_ = nullptr;
+  IAnalytics* trackManager_ = nullptr;
   SailingManager* sailingManager_ = nullptr;
 
   std::vector<PortType> portTypes;

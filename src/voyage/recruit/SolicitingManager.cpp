@@ -15,7 +15,7 @@
 #include "events/EventManager.h"
 #include "game/state/MaroviaManager.h"
 #include "progression/collection/RoleCollectionManager.h"
-#include "tutorial/TutorialManager.h"
+#include "data/services/ITutorialGuide.h"
 #include "ui/hud/MainUIExecutor.h"
 #include "voyage/lobby/LobbyManager.h"
 #include "voyage/sailing/SailingManager.h"
@@ -35,7 +35,7 @@ void SolicitingManager::OnInit() {
   _eventManager = s->Get<EventManager>(false);
   _mainUI = s->Get<MainUIExecutor>(false);
   _lobbyManager = s->Get<LobbyManager>(false);
-  _tutorialManager = s->Get<TutorialManager>(false);
+  _tutorialManager = ITutorialGuide::In(s, false);
 }
 
 SolicitingSaveData* SolicitingManager::Data() const {

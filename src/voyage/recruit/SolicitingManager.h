@@ -33,7 +33,7 @@ class MainUIExecutor;
 class MaroviaSaveModel;
 class RoleCollectionManager;
 class SailingManager;
-class TutorialManager;
+class ITutorialGuide;
 class Visitor;
 
 class SolicitingManager : public Vosk::PendingExecutor {
@@ -135,7 +135,7 @@ class SolicitingManager : public Vosk::PendingExecutor {
   EventManager* _eventManager = nullptr;
   MainUIExecutor* _mainUI = nullptr;
   LobbyManager* _lobbyManager = nullptr;
-  TutorialManager* _tutorialManager = nullptr;
+  ITutorialGuide* _tutorialManager = nullptr;
 
   SolicitingDisplay _solicitingDisplay;
   SolicitingDisplay _newSolicitingDisplay;

@@ -10,7 +10,7 @@
 #include "data/save/MaroviaSaveModel.h"
 #include "events/EventManager.h"
 #include "people/visitors/Visitor.h"
-#include "progression/missions/MissionManager.h"
+#include "data/services/IMissions.h"
 
 namespace Marovia {
 
@@ -30,7 +30,7 @@ void SolicitingManager::HandleDepartureVisitors(const std::vector<Visitor*>& new
   }
   _saveModel->StatisticalRecruitment3StarVisitor(threeStars);
   _saveModel->StatisticalRecruitmentCumulativeStar(stars);
-  if (auto* missions = ThisScope() ? ThisScope()->Get<MissionManager>(false) : nullptr)
+  if (auto* missions = ThisScope() ? IMissions::In(ThisScope(), false) : nullptr)
     missions->AddRecruitmentCumulativeStar(stars);
   RefreshSpecialVisitorInfos();
   CheckResidentListBtnTips(false);

@@ -16,7 +16,7 @@
 #include "game/body/MaroviaBodyCtrl.h"
 #include "game/sea/WaveControl.h"
 #include "game/state/MaroviaManager.h"
-#include "online/track/TrackManager.h"
+#include "data/services/IAnalytics.h"
 #include "people/visitors/VisitorManager.h"
 #include "runtime/core/Args.h"
 #include "runtime/core/EnumNames.h"
@@ -46,7 +46,7 @@ void SailingManager::OnInit() {
   eventManager_ = scope->Get<EventManager>(false);
   assetsManager_ = scope->Get<AssetsManager>(false);
   settleManager_ = scope->Get<SettleManager>(false);
-  trackManager_ = scope->Get<TrackManager>(false);
+  trackManager_ = IAnalytics::In(scope, false);
   staminaManager_ = scope->Get<StaminaManager>(false);
   portBuildingManager_ = scope->Get<PortBuildingManager>(false);
   activityCarouselManager_ = scope->Get<ActivityCarouselManager>(false);

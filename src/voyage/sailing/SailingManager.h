@@ -22,7 +22,7 @@ class PortCollectionManager;
 class EventManager;
 class AssetsManager;
 class SettleManager;
-class TrackManager;
+class IAnalytics;
 class StaminaManager;
 class PortBuildingManager;
 class ActivityCarouselManager;
@@ -90,7 +90,7 @@ class SailingManager : public Vosk::AbstractExecutor, public virtual Vosk::ITick
   EventManager* eventManager_ = nullptr;
   AssetsManager* assetsManager_ = nullptr;
   SettleManager* settleManager_ = nullptr;
-  TrackManager* trackManager_ = nullptr;
+  IAnalytics* trackManager_ = nullptr;
   StaminaManager* staminaManager_ = nullptr;
   PortBuildingManager* portBuildingManager_ = nullptr;
   ActivityCarouselManager* activityCarouselManager_ = nullptr;

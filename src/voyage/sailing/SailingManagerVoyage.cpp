@@ -19,7 +19,7 @@
 #include "events/EventManager.h"
 #include "game/sea/WaveControl.h"
 #include "game/state/MaroviaManager.h"
-#include "online/track/TrackManager.h"
+#include "data/services/IAnalytics.h"
 #include "people/visitors/VisitorManager.h"
 #include "runtime/core/Args.h"
 #include "runtime/core/EnumNames.h"

@@ -16,7 +16,7 @@
 #include "game/state/MaroviaManager.h"
 #include "online/notification/NotificationManager.h"
 #include "online/cloudsave/RemoteGameSavingManager.h"
-#include "online/track/TrackManager.h"
+#include "data/services/IAnalytics.h"
 #include "runtime/math/Math.h"
 #include "runtime/text/Formatter.h"
 #include "voyage/ports/PortCollectionManager.h"
@@ -33,7 +33,7 @@ void StaminaManager::OnInit() {
   if (!scope) return;
   saveModel_ = scope->Get<MaroviaSaveModel>(false);
   assetsManager_ = scope->Get<AssetsManager>(false);
-  trackManager_ = scope->Get<TrackManager>(false);
+  trackManager_ = IAnalytics::In(scope, false);
   notificationManager_ = scope->Get<NotificationManager>(false);
   portCollectionManager_ = scope->Get<PortCollectionManager>(false);
   remoteGameSavingManager_ = scope->Get<RemoteGameSavingManager>(false);

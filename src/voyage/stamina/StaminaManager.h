@@ -18,7 +18,7 @@ namespace Marovia {
 
 class MaroviaSaveModel;
 class AssetsManager;
-class TrackManager;
+class IAnalytics;
 class NotificationManager;
 class PortCollectionManager;
 class RemoteGameSavingManager;
@@ -70,7 +70,7 @@ class StaminaManager : public Vosk::AbstractExecutor, public virtual Vosk::IUpda
 
   MaroviaSaveModel* saveModel_ = nullptr;
   AssetsManager* assetsManager_ = nullptr;
-  TrackManager* trackManager_ = nullptr;
+  IAnalytics* trackManager_ = nullptr;
   NotificationManager* notificationManager_ = nullptr;
   PortCollectionManager* portCollectionManager_ = nullptr;
   RemoteGameSavingManager* remoteGameSavingManager_ = nullptr;

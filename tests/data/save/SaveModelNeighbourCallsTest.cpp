@@ -237,6 +237,17 @@ TEST_F(NeighbourCallsTest, LevelUpCallsEveryNeighbourInItsOrder) {
   EXPECT_NE(std::find(calls.begin(), calls.end(), "Guide Turntable"), calls.end());
 }
 
+// The level-up panel's executor listens for the pop-up while it lives: once disposed, a level-up
+// that asks for the pop-up queues nothing.
+TEST_F(NeighbourCallsTest, ADisposedLevelUpPanelIsNoLongerQueued) {
+  auto& model = Boot();
+  levelUpPanel->Dispose();
+  ASSERT_TRUE(model.AddExp(100, true));
+  EXPECT_EQ(levelUpPanel->shows, 0);
+  EXPECT_TRUE(AutoPopLayerManger::I().PopDataList().empty());
+  EXPECT_FALSE(AutoPopLayerManger::I().IsPopingPanel());
+}
+
 TEST_F(NeighbourCallsTest, BuildEngineersStopAtTheMaximum) {
   auto& model = Boot();
   buildings_->engineersAtMax = true;

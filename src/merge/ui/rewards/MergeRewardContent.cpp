@@ -18,7 +18,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "framework/scope/ScopeService.h"
-#include "game/scope/MaroviaLifetimeScope.h"
+#include "framework/scope/GameScopeType.h"
 #include "merge/BuildingMergeManager.h"
 #include "merge/board/MergeDrag.h"
 #include "merge/ui/rewards/MergeRewardItem.h"
@@ -34,7 +34,7 @@ constexpr float RewardFlightTime = 0.2f + 0.2f + 1.0f + 0.2f + 0.15f + 0.15f;
 }  // namespace
 
 MergeRewardContent::~MergeRewardContent() = default;
-std::type_index MergeRewardContent::LifeScopeType() const { return typeid(MaroviaLifetimeScope); }
+std::type_index MergeRewardContent::LifeScopeType() const { return Vosk::GameScopeType(); }
 
 void MergeRewardContent::OnDisable() {
   for (auto& seq : seqs)

@@ -19,7 +19,7 @@
 #include "facilities/core/BuildingManager.h"
 #include "framework/scope/ScopeService.h"
 #include "framework/scope/Send.h"
-#include "game/scope/MaroviaLifetimeScope.h"
+#include "framework/scope/GameScopeType.h"
 #include "merge/BuildingMergeManager.h"
 #include "merge/BuildingMergeUIExecutor.h"
 #include "merge/ui/BuildingMergePanelMsg.h"
@@ -41,7 +41,7 @@ void RewardRowShow(engine::Transform* t, bool show) {
 }  // namespace
 
 MergeRewardItem::~MergeRewardItem() = default;
-std::type_index MergeRewardItem::LifeScopeType() const { return typeid(MaroviaLifetimeScope); }
+std::type_index MergeRewardItem::LifeScopeType() const { return Vosk::GameScopeType(); }
 
 void MergeRewardItem::Init(int32_t level, const GoodsInfo& info, int32_t levelCount) {
   level_ = level;

@@ -15,7 +15,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "framework/scope/ScopeService.h"
-#include "game/scope/MaroviaLifetimeScope.h"
+#include "framework/scope/GameScopeType.h"
 #include "runtime/text/Formatter.h"
 #include "ui/hud/UICommon.h"
 #include "ui/hud/common/HudText.h"
@@ -29,7 +29,7 @@ void RewardCardShow(engine::Transform* t, bool on) {
 }  // namespace
 
 MergeUnlocklRewardItem::~MergeUnlocklRewardItem() = default;
-std::type_index MergeUnlocklRewardItem::LifeScopeType() const { return typeid(MaroviaLifetimeScope); }
+std::type_index MergeUnlocklRewardItem::LifeScopeType() const { return Vosk::GameScopeType(); }
 
 float MergeUnlocklRewardItem::ProgressBarW(float progress) { return std::min(progress, 1.0f) * ProgressBarMaxW; }
 

@@ -13,13 +13,13 @@
 #include "engine/ui/Text.h"
 #include "facilities/core/BuildingManager.h"
 #include "framework/scope/ScopeService.h"
-#include "game/scope/MaroviaLifetimeScope.h"
+#include "framework/scope/GameScopeType.h"
 #include "merge/BuildingMergeManager.h"
 
 namespace Marovia {
 
 RewardDetail::~RewardDetail() = default;
-std::type_index RewardDetail::LifeScopeType() const { return typeid(MaroviaLifetimeScope); }
+std::type_index RewardDetail::LifeScopeType() const { return Vosk::GameScopeType(); }
 
 void RewardDetail::Init() {
   if (!_assetsManager) _assetsManager = Vosk::Service<AssetsManager>(thisScope_);

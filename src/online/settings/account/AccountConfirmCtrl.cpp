@@ -12,14 +12,14 @@
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/scope/MaroviaLifetimeScope.h"
+#include "framework/scope/GameScopeType.h"
 #include "online/cloudsave/RemoteGameSavingManager.h"
 
 namespace Marovia {
 
 AccountConfirmCtrl::~AccountConfirmCtrl() = default;
 
-std::type_index AccountConfirmCtrl::LifeScopeType() const { return typeid(MaroviaLifetimeScope); }
+std::type_index AccountConfirmCtrl::LifeScopeType() const { return Vosk::GameScopeType(); }
 
 void AccountConfirmCtrl::Init(bool, const std::string& btnTitleKey, std::function<void()> onClick) {
   if (!_remoteSavingMgr && ThisScope()) _remoteSavingMgr = ThisScope()->Get<RemoteGameSavingManager>(false);

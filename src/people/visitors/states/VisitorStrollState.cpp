@@ -6,7 +6,7 @@
 #include "events/EventManager.h"
 #include "facilities/core/DeckFsmImpl.h"
 #include "game/state/MaroviaManager.h"
-#include "online/track/TrackManager.h"
+#include "data/services/IAnalytics.h"
 #include "people/visitors/Visitor.h"
 #include "people/visitors/states/VisitorFSMMsg.h"
 #include "people/visitors/states/VisitorFSMState.h"
@@ -27,7 +27,7 @@ void VisitorStrollState::Resolve() {
   _resolved = true;
   if (Vosk::ILifeScope* scope = _visitor->ThisScope()) {
     if (auto* e = scope->Get<EventManager>(false)) _eventManager = e;
-    _track = scope->Get<Marovia::TrackManager>(false);
+    _track = IAnalytics::In(scope, false);
     if (auto* a = scope->Get<AssetsManager>(false)) _assetsManager = a;
   }
 }

@@ -6,7 +6,7 @@
 
 namespace Marovia {
 
-class TrackManager;
+class IAnalytics;
 
 class VisitorStrollState : public TouristFSMState {
  public:
@@ -21,7 +21,7 @@ class VisitorStrollState : public TouristFSMState {
   void Resolve();
   void CloseFindGoods();
 
-  Marovia::TrackManager* _track = nullptr;
+  Marovia::IAnalytics* _track = nullptr;
   bool _resolved = false;
 };
 

@@ -20,7 +20,7 @@
 #include "framework/scope/ILifeScope.h"
 #include "framework/scope/ScopeService.h"
 #include "framework/scope/Send.h"
-#include "game/scope/MaroviaLifetimeScope.h"
+#include "framework/scope/GameScopeType.h"
 #include "online/track/TrackManager.h"
 #include "progression/collection/RoleCollectionManager.h"
 #include "runtime/text/Formatter.h"
@@ -57,7 +57,7 @@ void DailyItemShreds(Vosk::ILifeScope* scope, int32_t roleId, int32_t value, Dai
 // ---- DailyCountItem ----
 
 DailyCountItem::~DailyCountItem() = default;
-std::type_index DailyCountItem::LifeScopeType() const { return typeid(MaroviaLifetimeScope); }
+std::type_index DailyCountItem::LifeScopeType() const { return Vosk::GameScopeType(); }
 
 void DailyCountItem::ReadFields(const engine::ComponentFields& f) {
   f.Reference("btn", btn);
@@ -149,7 +149,7 @@ const DailyRewardList& DailyCountItem::GetClick() {
 // ---- DailyPayItem ----
 
 DailyPayItem::~DailyPayItem() = default;
-std::type_index DailyPayItem::LifeScopeType() const { return typeid(MaroviaLifetimeScope); }
+std::type_index DailyPayItem::LifeScopeType() const { return Vosk::GameScopeType(); }
 
 void DailyPayItem::ReadFields(const engine::ComponentFields& f) {
   f.Reference("DiscountText", DiscountText);
@@ -389,7 +389,7 @@ void DailyPayItem::OnDestroy() {
 // ---- DailyBtn ----
 
 DailyBtn::~DailyBtn() = default;
-std::type_index DailyBtn::LifeScopeType() const { return typeid(MaroviaLifetimeScope); }
+std::type_index DailyBtn::LifeScopeType() const { return Vosk::GameScopeType(); }
 
 void DailyBtn::Init() {
   engine::Ref<DailyBtn> self(this);

@@ -7,14 +7,14 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "framework/scope/ILifeScope.h"
-#include "game/scope/MaroviaLifetimeScope.h"
+#include "framework/scope/GameScopeType.h"
 #include "store/offers/EndlessGiftExecutor.h"
 #include "store/offers/GiftManager.h"
 
 namespace Marovia {
 
 EndlessBtn::~EndlessBtn() = default;
-std::type_index EndlessBtn::LifeScopeType() const { return typeid(MaroviaLifetimeScope); }
+std::type_index EndlessBtn::LifeScopeType() const { return Vosk::GameScopeType(); }
 
 void EndlessBtn::Init() {
   engine::Ref<EndlessBtn> self(this);

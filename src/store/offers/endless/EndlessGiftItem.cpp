@@ -25,7 +25,7 @@
 #include "framework/scope/ILifeScope.h"
 #include "framework/scope/ScopeService.h"
 #include "framework/scope/Send.h"
-#include "game/scope/MaroviaLifetimeScope.h"
+#include "framework/scope/GameScopeType.h"
 #include "runtime/text/Formatter.h"
 #include "store/offers/EndlessGiftExecutor.h"
 #include "store/offers/EndlessGiftPanelMsg.h"
@@ -49,7 +49,7 @@ void EndlessItemShow(const engine::Ref<engine::GameObject>& go, bool on) {
 }  // namespace
 
 EndlessGiftItem::~EndlessGiftItem() = default;
-std::type_index EndlessGiftItem::LifeScopeType() const { return typeid(MaroviaLifetimeScope); }
+std::type_index EndlessGiftItem::LifeScopeType() const { return Vosk::GameScopeType(); }
 
 void EndlessGiftItem::ReadFields(const engine::ComponentFields& f) {
   f.Reference("DiscountText", DiscountText);

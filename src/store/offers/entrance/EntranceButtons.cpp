@@ -14,7 +14,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/scope/ILifeScope.h"
-#include "game/scope/MaroviaLifetimeScope.h"
+#include "framework/scope/GameScopeType.h"
 #include "store/offers/FirstGiftExecutor.h"
 #include "store/offers/GiftManager.h"
 #include "store/offers/SavingGiftExecutor.h"
@@ -25,7 +25,7 @@ namespace Marovia {
 // ---- FirstGiftBtn ----
 
 FirstGiftBtn::~FirstGiftBtn() = default;
-std::type_index FirstGiftBtn::LifeScopeType() const { return typeid(MaroviaLifetimeScope); }
+std::type_index FirstGiftBtn::LifeScopeType() const { return Vosk::GameScopeType(); }
 
 void FirstGiftBtn::Init() {
   engine::Ref<FirstGiftBtn> self(this);
@@ -67,7 +67,7 @@ const PiggyBankConfig* SavingGiftBtnRow(Vosk::ILifeScope* scope) {
 }  // namespace
 
 SavingGiftBtn::~SavingGiftBtn() = default;
-std::type_index SavingGiftBtn::LifeScopeType() const { return typeid(MaroviaLifetimeScope); }
+std::type_index SavingGiftBtn::LifeScopeType() const { return Vosk::GameScopeType(); }
 
 void SavingGiftBtn::Init() {
   engine::Ref<SavingGiftBtn> self(this);

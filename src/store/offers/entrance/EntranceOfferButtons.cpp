@@ -7,7 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "framework/scope/ILifeScope.h"
-#include "game/scope/MaroviaLifetimeScope.h"
+#include "framework/scope/GameScopeType.h"
 #include "runtime/core/Args.h"
 #include "store/offers/GiftManager.h"
 #include "store/offers/InterstitialGiftUIExecutor.h"
@@ -18,7 +18,7 @@ namespace Marovia {
 // ---- InterstitialGiftBtnGiftBtn ----
 
 InterstitialGiftBtnGiftBtn::~InterstitialGiftBtnGiftBtn() = default;
-std::type_index InterstitialGiftBtnGiftBtn::LifeScopeType() const { return typeid(MaroviaLifetimeScope); }
+std::type_index InterstitialGiftBtnGiftBtn::LifeScopeType() const { return Vosk::GameScopeType(); }
 
 void InterstitialGiftBtnGiftBtn::Init() {
   engine::Button* btn = gameObject()->GetComponent<engine::Button>();
@@ -41,7 +41,7 @@ ENGINE_TEMPLATE_COMPONENT(InterstitialGiftBtnGiftBtn, "InterstitialGiftBtnGiftBt
 // ---- TineLimitedBtn ----
 
 TineLimitedBtn::~TineLimitedBtn() = default;
-std::type_index TineLimitedBtn::LifeScopeType() const { return typeid(MaroviaLifetimeScope); }
+std::type_index TineLimitedBtn::LifeScopeType() const { return Vosk::GameScopeType(); }
 
 void TineLimitedBtn::Init(GiftType giftType) {
   _giftType = giftType;

@@ -19,7 +19,7 @@
 #include "engine/ui/RectTransform.h"
 #include "framework/scope/ILifeScope.h"
 #include "framework/scope/ScopeService.h"
-#include "game/scope/MaroviaLifetimeScope.h"
+#include "framework/scope/GameScopeType.h"
 #include "runtime/json/JsonConvert.h"
 #include "store/offers/GiftManager.h"
 #include "tutorial/TutorialManager.h"
@@ -28,7 +28,7 @@ namespace Marovia {
 
 GiftCon::~GiftCon() = default;
 
-std::type_index GiftCon::LifeScopeType() const { return typeid(MaroviaLifetimeScope); }
+std::type_index GiftCon::LifeScopeType() const { return Vosk::GameScopeType(); }
 
 const std::vector<GiftCon::Entry>& GiftCon::Entries() {
   static const std::vector<Entry> entries{

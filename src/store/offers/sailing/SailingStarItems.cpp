@@ -16,7 +16,7 @@
 #include "framework/scope/ILifeScope.h"
 #include "framework/scope/ScopeService.h"
 #include "framework/scope/Send.h"
-#include "game/scope/MaroviaLifetimeScope.h"
+#include "framework/scope/GameScopeType.h"
 #include "store/offers/GiftManager.h"
 #include "store/offers/SailingStarGiftExecutor.h"
 #include "store/offers/SailingStarGiftPanelMsg.h"
@@ -51,7 +51,7 @@ void SailingStarShowGoods(Vosk::ILifeScope* scope, const Selectable& good, engin
 // ---- PackBtn ----
 
 PackBtn::~PackBtn() = default;
-std::type_index PackBtn::LifeScopeType() const { return typeid(MaroviaLifetimeScope); }
+std::type_index PackBtn::LifeScopeType() const { return Vosk::GameScopeType(); }
 
 void PackBtn::ReadFields(const engine::ComponentFields& f) {
   f.Reference("btn", btn);
@@ -113,7 +113,7 @@ void PackBtn::RefreshUI(bool isSelect) {
 // ---- SailingStarSeletBtn ----
 
 SailingStarSeletBtn::~SailingStarSeletBtn() = default;
-std::type_index SailingStarSeletBtn::LifeScopeType() const { return typeid(MaroviaLifetimeScope); }
+std::type_index SailingStarSeletBtn::LifeScopeType() const { return Vosk::GameScopeType(); }
 
 void SailingStarSeletBtn::ReadFields(const engine::ComponentFields& f) {
   f.Reference("btn", btn);
@@ -164,7 +164,7 @@ void SailingStarSeletBtn::RefreshUI(const Selectable& select, const SelectableCo
 // ---- SailingStarFixed ----
 
 SailingStarFixed::~SailingStarFixed() = default;
-std::type_index SailingStarFixed::LifeScopeType() const { return typeid(MaroviaLifetimeScope); }
+std::type_index SailingStarFixed::LifeScopeType() const { return Vosk::GameScopeType(); }
 
 void SailingStarFixed::ReadFields(const engine::ComponentFields& f) {
   f.Reference("icon", icon);
@@ -186,7 +186,7 @@ void SailingStarFixed::RefreshGoodsInfo(const Selectable& fixedInfo, const Selec
 // ---- SailingStarBtn ----
 
 SailingStarBtn::~SailingStarBtn() = default;
-std::type_index SailingStarBtn::LifeScopeType() const { return typeid(MaroviaLifetimeScope); }
+std::type_index SailingStarBtn::LifeScopeType() const { return Vosk::GameScopeType(); }
 
 void SailingStarBtn::ReadFields(const engine::ComponentFields& f) {
   f.Reference("Time", Time);

@@ -25,7 +25,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/scope/MaroviaLifetimeScope.h"
+#include "framework/scope/GameScopeType.h"
 #include "online/assetpack/RemoteAssetPackMgr.h"
 #include "runtime/core/Args.h"
 #include "runtime/text/Formatter.h"
@@ -45,7 +45,7 @@ using LSt = MaroviaCommon::LeaderboardStatus;
 
 ActivityEntryItem::~ActivityEntryItem() = default;
 
-std::type_index ActivityEntryItem::LifeScopeType() const { return typeid(MaroviaLifetimeScope); }
+std::type_index ActivityEntryItem::LifeScopeType() const { return Vosk::GameScopeType(); }
 
 void ActivityEntryItem::Init(std::shared_ptr<ActivityDetailSaveData> activityData) {
   if (!_resolved) {

@@ -18,7 +18,7 @@
 #include "engine/ui/Text.h"
 #include "facilities/core/BuildingManager.h"
 #include "facilities/kinds/Foredeck.h"
-#include "game/scope/MaroviaLifetimeScope.h"
+#include "framework/scope/GameScopeType.h"
 #include "ui/hud/MainUIExecutor.h"
 #include "ui/hud/UICommon.h"
 #include "ui/hud/common/HudText.h"
@@ -37,7 +37,7 @@ Foredeck* FindForedeck(bool builtOnly) {
 
 ActivityEventBtn::~ActivityEventBtn() = default;
 
-std::type_index ActivityEventBtn::LifeScopeType() const { return typeid(MaroviaLifetimeScope); }
+std::type_index ActivityEventBtn::LifeScopeType() const { return Vosk::GameScopeType(); }
 
 void ActivityEventBtn::Init() {
   if (Vosk::ILifeScope* scope = ThisScope()) {

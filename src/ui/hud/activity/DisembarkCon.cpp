@@ -12,14 +12,14 @@
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/scope/MaroviaLifetimeScope.h"
+#include "framework/scope/GameScopeType.h"
 #include "ui/hud/MainUIExecutor.h"
 
 namespace Marovia {
 
 DisembarkCon::~DisembarkCon() = default;
 
-std::type_index DisembarkCon::LifeScopeType() const { return typeid(MaroviaLifetimeScope); }
+std::type_index DisembarkCon::LifeScopeType() const { return Vosk::GameScopeType(); }
 
 void DisembarkCon::Init() {
   if (Vosk::ILifeScope* scope = ThisScope()) {

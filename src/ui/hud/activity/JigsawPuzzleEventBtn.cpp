@@ -7,14 +7,14 @@
 #include "engine/templates/ComponentFields.h"
 #include "engine/templates/TemplateRegistry.h"
 #include "engine/ui/Button.h"
-#include "game/scope/MaroviaLifetimeScope.h"
+#include "framework/scope/GameScopeType.h"
 #include "people/visitors/VisitorManager.h"
 
 namespace Marovia {
 
 JigsawPuzzleEventBtn::~JigsawPuzzleEventBtn() = default;
 
-std::type_index JigsawPuzzleEventBtn::LifeScopeType() const { return typeid(MaroviaLifetimeScope); }
+std::type_index JigsawPuzzleEventBtn::LifeScopeType() const { return Vosk::GameScopeType(); }
 
 void JigsawPuzzleEventBtn::Init() {
   engine::Ref<JigsawPuzzleEventBtn> self(this);

@@ -10,19 +10,19 @@
 #include "engine/tween/TransformShortcuts.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
-#include "game/scope/MaroviaLifetimeScope.h"
-#include "progression/missions/MissionManager.h"
+#include "framework/scope/GameScopeType.h"
+#include "data/services/IMissions.h"
 
 namespace Marovia {
 
 MissionBtn::~MissionBtn() = default;
 
-std::type_index MissionBtn::LifeScopeType() const { return typeid(MaroviaLifetimeScope); }
+std::type_index MissionBtn::LifeScopeType() const { return Vosk::GameScopeType(); }
 
 void MissionBtn::Init(std::function<void()> onClick) {
   if (Vosk::ILifeScope* scope = ThisScope()) {
     _saveModel = engine::Ref<MaroviaSaveModel>(scope->Get<MaroviaSaveModel>(false));
-    _missionManager = scope->Get<MissionManager>(false);
+    _missionManager = IMissions::In(scope, false);
   }
   _onClick = std::move(onClick);
   engine::Ref<MissionBtn> self(this);

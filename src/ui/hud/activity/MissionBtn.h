@@ -18,7 +18,7 @@ class Transform;
 namespace Marovia {
 
 class MaroviaSaveModel;
-class MissionManager;
+class IMissions;
 
 class MissionBtn : public Vosk::MonoBase {
   SYS_TYPE(MissionBtn, "Marovia.MissionBtn", Vosk::MonoBase)
@@ -44,7 +44,7 @@ class MissionBtn : public Vosk::MonoBase {
  private:
   // Held by reference: the save model's scope may go before the button.
   engine::Ref<MaroviaSaveModel> _saveModel;
-  MissionManager* _missionManager = nullptr;
+  IMissions* _missionManager = nullptr;
   engine::SequencePtr _completeSeq;
   std::function<void()> _onClick;
 };

@@ -2,13 +2,13 @@
 
 #include "engine/skeleton/SkeletonGraphic.h"
 #include "engine/templates/FieldList.h"
-#include "game/scope/MaroviaLifetimeScope.h"
+#include "framework/scope/GameScopeType.h"
 
 namespace Marovia {
 
 ClickedRound::~ClickedRound() = default;
 
-std::type_index ClickedRound::LifeScopeType() const { return typeid(MaroviaLifetimeScope); }
+std::type_index ClickedRound::LifeScopeType() const { return Vosk::GameScopeType(); }
 
 void ClickedRound::PlayAnima(std::function<void()> action) {
   engine::skeleton::SkeletonGraphic* sk = skeleton.Get();

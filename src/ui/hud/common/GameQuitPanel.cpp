@@ -17,7 +17,7 @@
 #include "ui/hud/UICommon.h"
 #include "ui/hud/common/GameQuitUIExecutor.h"
 #include "ui/hud/common/PopupCamera.h"
-#include "tutorial/TutorialManager.h"
+#include "data/services/ITutorialGuide.h"
 
 namespace Marovia {
 
@@ -115,7 +115,7 @@ GameQuitUIExecutor::~GameQuitUIExecutor() = default;
 const sys::TypeInfo& GameQuitUIExecutor::PanelType() const { return sys::TypeOf<GameQuitPanel>(); }
 
 bool GameQuitUIExecutor::Escape() {
-  if (!TutorialManager::Runs(ThisScope())) Hide(true, true);
+  if (!ITutorialGuide::Runs(ThisScope())) Hide(true, true);
   return true;
 }
 

@@ -6,7 +6,7 @@
 #include "engine/templates/FieldList.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
-#include "online/track/TrackManager.h"
+#include "data/services/IAnalytics.h"
 #include "ui/UiShown.h"
 #include "ui/hud/common/MaintainSmokePanelExecutor.h"
 #include "ui/hud/common/PopupCamera.h"
@@ -46,7 +46,7 @@ void MaintainSmokePanel::UpdateBtn(bool ready) {
   SetActive(adBlackBg, !ready);
   SetActive(adShine, ready);
   SetActive(adTipIcon, ready);
-  if (auto* track = ThisScope ? ThisScope->Get<TrackManager>(false) : nullptr) track->ADBtnShow(Placement, ready);
+  if (auto* track = ThisScope ? IAnalytics::In(ThisScope, false) : nullptr) track->ADBtnShow(Placement, ready);
 }
 
 void MaintainSmokePanel::OnHide() {

@@ -27,7 +27,7 @@
 #include "ui/hud/common/HudText.h"
 #include "ui/hud/common/MergeAutoExecutor.h"
 #include "ui/hud/common/PopupCamera.h"
-#include "tutorial/TutorialManager.h"
+#include "data/services/ITutorialGuide.h"
 
 namespace Marovia {
 
@@ -205,7 +205,7 @@ MergeAutoExecutor::~MergeAutoExecutor() = default;
 const sys::TypeInfo& MergeAutoExecutor::PanelType() const { return sys::TypeOf<MergeAutoPanel>(); }
 
 bool MergeAutoExecutor::Escape() {
-  if (!TutorialManager::Runs(ThisScope())) Hide(true, true);
+  if (!ITutorialGuide::Runs(ThisScope())) Hide(true, true);
   return true;
 }
 

@@ -9,7 +9,7 @@
 #include "ui/hud/UICommon.h"
 #include "ui/hud/common/NetworkErrorUIExecutor.h"
 #include "ui/hud/common/PopupCamera.h"
-#include "tutorial/TutorialManager.h"
+#include "data/services/ITutorialGuide.h"
 
 namespace Marovia {
 
@@ -59,7 +59,7 @@ NetworkErrorUIExecutor::~NetworkErrorUIExecutor() = default;
 const sys::TypeInfo& NetworkErrorUIExecutor::PanelType() const { return sys::TypeOf<NetworkErrorPanel>(); }
 
 bool NetworkErrorUIExecutor::Escape() {
-  if (!TutorialManager::Runs(ThisScope())) Hide(true, true);
+  if (!ITutorialGuide::Runs(ThisScope())) Hide(true, true);
   return true;
 }
 

@@ -8,14 +8,14 @@
 #include "engine/templates/TemplateRegistry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "game/scope/MaroviaLifetimeScope.h"
+#include "framework/scope/GameScopeType.h"
 #include "store/shop/ShopPanelUIExecutor.h"
 
 namespace Marovia {
 
 DiamondBtn::~DiamondBtn() = default;
 
-std::type_index DiamondBtn::LifeScopeType() const { return typeid(MaroviaLifetimeScope); }
+std::type_index DiamondBtn::LifeScopeType() const { return Vosk::GameScopeType(); }
 
 void DiamondBtn::Init(std::function<void()> action, bool isClick) {
   if (!_saveModel && BindScope()) _saveModel = ThisScope()->Get<MaroviaSaveModel>(false);

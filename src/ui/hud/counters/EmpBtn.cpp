@@ -8,7 +8,7 @@
 #include "engine/templates/TemplateRegistry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "game/scope/MaroviaLifetimeScope.h"
+#include "framework/scope/GameScopeType.h"
 #include "store/shop/ShopPanelUIExecutor.h"
 
 namespace Marovia {
@@ -19,7 +19,7 @@ constexpr const char* kEmpRelayKey = "EmpBtn.RefreshUI";
 
 EmpBtn::~EmpBtn() = default;
 
-std::type_index EmpBtn::LifeScopeType() const { return typeid(MaroviaLifetimeScope); }
+std::type_index EmpBtn::LifeScopeType() const { return Vosk::GameScopeType(); }
 
 void EmpBtn::Init() {
   if (!_saveModel && BindScope()) _saveModel = ThisScope()->Get<MaroviaSaveModel>(false);

@@ -19,14 +19,14 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/scope/MaroviaLifetimeScope.h"
+#include "framework/scope/GameScopeType.h"
 #include "online/settings/PersonalInfoExecutor.h"
 
 namespace Marovia {
 
 ExpView::~ExpView() = default;
 
-std::type_index ExpView::LifeScopeType() const { return typeid(MaroviaLifetimeScope); }
+std::type_index ExpView::LifeScopeType() const { return Vosk::GameScopeType(); }
 
 void ExpView::Init(std::function<void()> onClick) {
   if (Vosk::ILifeScope* scope = BindScope()) {

@@ -18,7 +18,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/scope/MaroviaLifetimeScope.h"
+#include "framework/scope/GameScopeType.h"
 #include "voyage/sailing/SailingManager.h"
 #include "voyage/stamina/StaminaManager.h"
 
@@ -30,7 +30,7 @@ std::string Fraction(int32_t a, int32_t b) { return std::to_string(a) + "/" + st
 
 FuelOilBtn::~FuelOilBtn() = default;
 
-std::type_index FuelOilBtn::LifeScopeType() const { return typeid(MaroviaLifetimeScope); }
+std::type_index FuelOilBtn::LifeScopeType() const { return Vosk::GameScopeType(); }
 
 void FuelOilBtn::Init(bool isShopPage, std::function<void()> onClick, bool isMainPanel) {
   if (Vosk::ILifeScope* scope = BindScope()) {

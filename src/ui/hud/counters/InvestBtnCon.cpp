@@ -10,7 +10,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "framework/scope/Send.h"
-#include "game/scope/MaroviaLifetimeScope.h"
+#include "framework/scope/GameScopeType.h"
 #include "store/shop/ShopPanelUIExecutor.h"
 #include "ui/ports/PortInvestExecutors.h"
 #include "ui/ports/PortInvestInfoPanelMsg.h"
@@ -25,7 +25,7 @@ sys::EventKey RelayKey(const InvestBtnCon* c) { return {c, "InvestBtnCon.Refresh
 
 InvestBtnCon::~InvestBtnCon() = default;
 
-std::type_index InvestBtnCon::LifeScopeType() const { return typeid(MaroviaLifetimeScope); }
+std::type_index InvestBtnCon::LifeScopeType() const { return Vosk::GameScopeType(); }
 
 int32_t InvestBtnCon::Points() const {
   return _saveModel && _saveModel->PropertySaveData ? _saveModel->PropertySaveData->Invest : 0;

@@ -9,7 +9,7 @@
 #include "engine/templates/TemplateRegistry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "game/scope/MaroviaLifetimeScope.h"
+#include "framework/scope/GameScopeType.h"
 #include "ui/hud/common/HudText.h"
 #include "ui/hud/common/ToastUIExecutor.h"
 
@@ -23,7 +23,7 @@ sys::EventKey RelayKey(const MergeUnlockKeyBtn* c) { return {c, "MergeUnlockKeyB
 
 MergeUnlockKeyBtn::~MergeUnlockKeyBtn() = default;
 
-std::type_index MergeUnlockKeyBtn::LifeScopeType() const { return typeid(MaroviaLifetimeScope); }
+std::type_index MergeUnlockKeyBtn::LifeScopeType() const { return Vosk::GameScopeType(); }
 
 int32_t MergeUnlockKeyBtn::Keys() const {
   return _saveModel && _saveModel->BuildingMergeData ? _saveModel->BuildingMergeData->MergeUnlockKey : 0;

@@ -12,7 +12,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/scope/MaroviaLifetimeScope.h"
+#include "framework/scope/GameScopeType.h"
 #include "runtime/math/Math.h"
 #include "runtime/text/NumberFormat.h"
 #include "store/shop/ShopPanelUIExecutor.h"
@@ -21,7 +21,7 @@ namespace Marovia {
 
 MoneyBtn::~MoneyBtn() = default;
 
-std::type_index MoneyBtn::LifeScopeType() const { return typeid(MaroviaLifetimeScope); }
+std::type_index MoneyBtn::LifeScopeType() const { return Vosk::GameScopeType(); }
 
 namespace {
 

@@ -15,10 +15,10 @@
 #include "game/camera/SceneViewCtrl.h"
 #include "game/floor/FloorManager.h"
 #include "game/popup/AutoPopLayerManger.h"
-#include "game/scope/MaroviaLifetimeScope.h"
+#include "framework/scope/GameScopeType.h"
 #include "game/state/MaroviaManager.h"
 #include "online/assetpack/RemoteAssetPackMgr.h"
-#include "tutorial/TutorialManager.h"
+#include "data/services/ITutorialGuide.h"
 #include "ui/building/BuildingUiExecutors.h"
 #include "ui/hud/common/GPDownloadUIExecutor.h"
 
@@ -26,12 +26,12 @@ namespace Marovia {
 
 FloorSelect::~FloorSelect() = default;
 
-std::type_index FloorSelect::LifeScopeType() const { return typeid(MaroviaLifetimeScope); }
+std::type_index FloorSelect::LifeScopeType() const { return Vosk::GameScopeType(); }
 
 void FloorSelect::Init() {
   if (Vosk::ILifeScope* scope = ThisScope()) {
     _sceneViewCtrl = scope->Get<SceneViewCtrl>(false);
-    _tutorialManager = scope->Get<TutorialManager>(false);
+    _tutorialManager = ITutorialGuide::In(scope, false);
     _unlockNewUI = scope->Get<FloorUnlockNewUIExecutor>(false);
     // The pack manager lives in the application's scope, above the game's.
     _remoteAssetPackMgr = scope->Get<RemoteAssetPackMgr>(true);

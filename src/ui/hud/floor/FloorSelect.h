@@ -30,7 +30,7 @@ class FloorUnlockNewUIExecutor;
 class GPDownloadUIExecutor;
 class RemoteAssetPackMgr;
 class SceneViewCtrl;
-class TutorialManager;
+class ITutorialGuide;
 
 class FloorSelect : public Vosk::MonoBase, public IListenFloorChange {
   SYS_TYPE(FloorSelect, "Marovia.FloorSelect", Vosk::MonoBase)
@@ -73,7 +73,7 @@ class FloorSelect : public Vosk::MonoBase, public IListenFloorChange {
   void FloorLockAnimComplete();
 
   SceneViewCtrl* _sceneViewCtrl = nullptr;
-  TutorialManager* _tutorialManager = nullptr;
+  ITutorialGuide* _tutorialManager = nullptr;
   FloorUnlockNewUIExecutor* _unlockNewUI = nullptr;
   RemoteAssetPackMgr* _remoteAssetPackMgr = nullptr;
   GPDownloadUIExecutor* _gpDownloadUI = nullptr;

@@ -28,7 +28,7 @@
 #include "store/offers/GiftManager.h"
 #include "store/offers/ProgressGiftExecutor.h"
 #include "store/offers/SailingStarGiftExecutor.h"
-#include "tutorial/TutorialManager.h"
+#include "data/services/ITutorialGuide.h"
 #include "ui/hud/MainPanelMsg.h"
 #include "ui/hud/MainUIExecutor.h"
 #include "ui/hud/UICommon.h"
@@ -46,7 +46,7 @@ void LevelUpdatePanel::UpdatePanel() {
   _saveModel = Service<MaroviaSaveModel>(ThisScope);
   _sceneViewCtrl = Service<SceneViewCtrl>(ThisScope);
   _assetsManager = Service<AssetsManager>(ThisScope);
-  _tutorialManager = Service<TutorialManager>(ThisScope);
+  _tutorialManager = ITutorialGuide::In(ThisScope);
   _mainUI = Service<MainUIExecutor>(ThisScope);
   // The camera stops taking input; the game goes on.
   if (_sceneViewCtrl) _sceneViewCtrl->Pause(true, PanelName, false);
@@ -241,5 +241,17 @@ ENGINE_COMPONENT_FIELDS(LevelUpdatePanel, "LevelUpdatePanel", [](engine::FieldLi
 
 LevelUpdateUIExecutor::~LevelUpdateUIExecutor() = default;
 const sys::TypeInfo& LevelUpdateUIExecutor::PanelType() const { return sys::TypeOf<LevelUpdatePanel>(); }
+
+void LevelUpdateUIExecutor::OnInit() {
+  UIExecutor::OnInit();
+  save_ = ThisScope() ? ThisScope()->Get<MaroviaSaveModel>(false) : nullptr;
+  if (save_) save_->ListenLevelUpPanel({this, "LevelUpPanel"}, [this] { AutoPopLayerManger::I().InsertPopDataAtFirst(this, {}, true, false); });
+}
+
+void LevelUpdateUIExecutor::Disposeable(bool disposing) {
+  if (save_) save_->RemoveLevelUpPanel({this, "LevelUpPanel"});
+  save_ = nullptr;
+  UIExecutor::Disposeable(disposing);
+}
 
 }  // namespace Marovia

@@ -35,7 +35,7 @@ class LevelUpProgressBar;
 class MainUIExecutor;
 class MaroviaSaveModel;
 class SceneViewCtrl;
-class TutorialManager;
+class ITutorialGuide;
 struct MaroviaLvInfo;
 
 // The HUD feature whose icon flies at the end.
@@ -92,7 +92,7 @@ class LevelUpdatePanel : public Vosk::UIPanel {
   MaroviaSaveModel* _saveModel = nullptr;
   SceneViewCtrl* _sceneViewCtrl = nullptr;
   AssetsManager* _assetsManager = nullptr;
-  TutorialManager* _tutorialManager = nullptr;
+  ITutorialGuide* _tutorialManager = nullptr;
   MainUIExecutor* _mainUI = nullptr;
   const MaroviaLvInfo* _lvInfo = nullptr;
   LevelUpState _levelUpState = LevelUpState::None;

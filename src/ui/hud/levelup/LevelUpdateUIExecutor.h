@@ -1,10 +1,12 @@
 #pragma once
 // The ship level-up panel's executor: top layer; shown without arguments, the panel reads the
-// current level itself. The save model and the reward pop-up put it at the front of the automatic
-// pop-up queue.
+// current level itself. It puts itself at the front of the automatic pop-up queue when the save
+// model reports a level-up that asks for it; the reward pop-up puts it there too.
 #include "framework/ui/UIExecutor.h"
 
 namespace Marovia {
+
+class MaroviaSaveModel;
 
 class LevelUpdateUIExecutor : public Vosk::UIExecutor {
   SYS_TYPE(LevelUpdateUIExecutor, "Marovia.LevelUpdateUIExecutor", Vosk::UIExecutor)
@@ -12,6 +14,13 @@ class LevelUpdateUIExecutor : public Vosk::UIExecutor {
   ~LevelUpdateUIExecutor() override;
   Vosk::EUILayer UILayer() const override { return Vosk::EUILayer::top; }
   const sys::TypeInfo& PanelType() const override;
+  void OnInit() override;
+
+ protected:
+  void Disposeable(bool disposing) override;
+
+ private:
+  MaroviaSaveModel* save_ = nullptr;
 };
 
 }  // namespace Marovia

@@ -17,7 +17,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/scope/MaroviaLifetimeScope.h"
+#include "framework/scope/GameScopeType.h"
 #include "ui/UiShown.h"
 #include "ui/hud/UICommon.h"
 #include "ui/hud/common/HudText.h"
@@ -27,7 +27,7 @@ namespace Marovia {
 namespace mc = MaroviaCommon;
 
 GetRewardItem::~GetRewardItem() = default;
-std::type_index GetRewardItem::LifeScopeType() const { return typeid(MaroviaLifetimeScope); }
+std::type_index GetRewardItem::LifeScopeType() const { return Vosk::GameScopeType(); }
 
 float GetRewardItem::ProgressBarW(float progress) { return std::min(progress, 1.0f) * ProgressBarMaxW; }
 

@@ -26,14 +26,14 @@
 #include "game/camera/SceneViewCtrl.h"
 #include "game/popup/AutoPopLayerManger.h"
 #include "game/state/MaroviaManager.h"
-#include "progression/missions/MissionManager.h"
+#include "data/services/IMissions.h"
 #include "progression/collection/NewRolePanelExecutor.h"
 #include "progression/missions/MissionUIExecutor.h"
 #include "seasonal/christmas/ChristmasScoreRewardExecutor.h"
 #include "store/offers/GiftManager.h"
 #include "store/offers/EndlessGiftExecutor.h"
 #include "store/offers/SavingGiftExecutor.h"
-#include "tutorial/TutorialManager.h"
+#include "data/services/ITutorialGuide.h"
 #include "ui/building/BuildingUiExecutors.h"
 #include "ui/staff/EmployeeInfoExecutor.h"
 #include "ui/building/DiyUIExecutor.h"
@@ -161,7 +161,7 @@ void GetRewardPanel::OnHide() {
   PopupCamera::Resume(ThisScope, PanelName);
   AudioManager::StopSound();
   if (_getRewardInfo && _getRewardInfo->OnComplete) _getRewardInfo->OnComplete();
-  if (auto* tutorial = Service<TutorialManager>(ThisScope)) tutorial->MissionRewardStep6();
+  if (auto* tutorial = ITutorialGuide::In(ThisScope)) tutorial->MissionRewardStep6();
   if (_listening) {
     if (auto* ads = Service<ADManager>(ThisScope)) ads->RemoveIncentiveListener({this, PanelName});
     _listening = false;
@@ -171,8 +171,8 @@ void GetRewardPanel::OnHide() {
 }
 
 void GetRewardPanel::FollowUps(const GetRewardInfo& info) {
-  auto* tutorial = Service<TutorialManager>(ThisScope);
-  const bool noTutorial = !TutorialManager::Runs(tutorial);
+  auto* tutorial = ITutorialGuide::In(ThisScope);
+  const bool noTutorial = !ITutorialGuide::Runs(tutorial);
   switch (info.Type) {
     case mc::GetRewardPanelType::Settlement: {
       if (tutorial) {
@@ -194,7 +194,7 @@ void GetRewardPanel::FollowUps(const GetRewardInfo& info) {
       if (auto* mission = Service<MissionUIExecutor>(ThisScope)) mission->Show(sys::MakeArgs(info.AddPassCardExp));
       break;
     case mc::GetRewardPanelType::TaskCard:
-      if (auto* missions = Service<MissionManager>(ThisScope)) missions->GetCurMissionFirstId();
+      if (auto* missions = IMissions::In(ThisScope)) missions->GetCurMissionFirstId();
       break;
     case mc::GetRewardPanelType::FindGoods:
       if (tutorial) tutorial->FindGoods10();
@@ -246,7 +246,7 @@ GetRewardUIExecutor::~GetRewardUIExecutor() = default;
 const sys::TypeInfo& GetRewardUIExecutor::PanelType() const { return sys::TypeOf<GetRewardPanel>(); }
 
 bool GetRewardUIExecutor::Escape() {
-  if (TutorialManager::Runs(ThisScope())) return true;
+  if (ITutorialGuide::Runs(ThisScope())) return true;
   if (auto* panel = dynamic_cast<GetRewardPanel*>(GetPanel())) panel->OnClickGetRewardBtn();
   return true;
 }

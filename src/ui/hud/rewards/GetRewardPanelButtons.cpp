@@ -16,7 +16,7 @@
 #include "framework/scope/ScopeService.h"
 #include "game/popup/AutoPopLayerManger.h"
 #include "game/state/MaroviaManager.h"
-#include "online/track/TrackManager.h"
+#include "data/services/IAnalytics.h"
 #include "ui/hud/rewards/GetRewardItem.h"
 
 namespace Marovia {
@@ -52,7 +52,7 @@ void GetRewardPanel::RefreshSettleBtn() {
   // The shop's advert coin pack already pays as much: no doubling offered.
   SetActive(GetDoubleRewardBtn, c < earning);
   if (!settlmentIsDiamondPay) {
-    if (auto* track = Service<TrackManager>(ThisScope)) track->ADBtnShow(_adId, true);
+    if (auto* track = IAnalytics::In(ThisScope)) track->ADBtnShow(_adId, true);
   }
 }
 
@@ -63,7 +63,7 @@ void GetRewardPanel::UpdateBtn(bool ready) {
   SetActive(describeCon, v);
   if (engine::Button* b = bgBtn.Get()) b->SetEnabled(!v);
   SetActive(GetRewardText, !v);
-  if (auto* track = Service<TrackManager>(ThisScope)) track->ADBtnShow(_adId, ready);
+  if (auto* track = IAnalytics::In(ThisScope)) track->ADBtnShow(_adId, ready);
 }
 
 void GetRewardPanel::OnClickGetDoubleRewardBtn() {
@@ -80,7 +80,7 @@ void GetRewardPanel::OnClickGetDoubleRewardBtn() {
     _canClose = false;
     save->ReduceDiamond(gasDiamind);
     save->AddCoin(earning, _addPropertyType, false, "");
-    if (auto* track = Service<TrackManager>(ThisScope)) {
+    if (auto* track = IAnalytics::In(ThisScope)) {
       track->SettlementCount();
       track->ResUse(mc::PropertyType::Diamond, mc::UsePropertyType::bill_double, gasDiamind, 0, 0);
     }

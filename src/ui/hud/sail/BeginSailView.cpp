@@ -13,19 +13,19 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
-#include "game/scope/MaroviaLifetimeScope.h"
-#include "tutorial/TutorialManager.h"
+#include "framework/scope/GameScopeType.h"
+#include "data/services/ITutorialGuide.h"
 
 namespace Marovia {
 
 BeginSailView::~BeginSailView() = default;
 
-std::type_index BeginSailView::LifeScopeType() const { return typeid(MaroviaLifetimeScope); }
+std::type_index BeginSailView::LifeScopeType() const { return Vosk::GameScopeType(); }
 
 void BeginSailView::Init(std::function<void()> onSailBtnClick) {
   if (Vosk::ILifeScope* scope = ThisScope()) {
     _saveModel = scope->Get<MaroviaSaveModel>(false);
-    _tutorialManager = scope->Get<TutorialManager>(false);
+    _tutorialManager = ITutorialGuide::In(scope, false);
   }
   engine::Ref<BeginSailView> self(this);
   Utils::OnClick(beginSailBtn.Get(), [self] {
@@ -83,7 +83,7 @@ void BeginSailView::PlayHandAnima(bool IsShow, bool immediately) {
 
 engine::Routine BeginSailView::HandRoutine(float wait) {
   co_await engine::WaitForSeconds{wait};
-  if (TutorialManager::Runs(_tutorialManager)) co_return;
+  if (ITutorialGuide::Runs(_tutorialManager)) co_return;
   TutorialHandCtrl* hand = _tutorialHandCtrl.Get();
   if (!hand) co_return;
   hand->gameObject()->SetActive(true);

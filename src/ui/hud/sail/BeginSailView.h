@@ -21,7 +21,7 @@ namespace Marovia {
 
 class MaroviaSaveModel;
 class TutorialHandCtrl;
-class TutorialManager;
+class ITutorialGuide;
 
 class BeginSailView : public Vosk::MonoBase {
   SYS_TYPE(BeginSailView, "Marovia.BeginSailView", Vosk::MonoBase)
@@ -57,7 +57,7 @@ class BeginSailView : public Vosk::MonoBase {
   engine::Routine HandRoutine(float wait);
   std::function<void()> _onSailBtnClick;
   MaroviaSaveModel* _saveModel = nullptr;
-  TutorialManager* _tutorialManager = nullptr;
+  ITutorialGuide* _tutorialManager = nullptr;
   engine::Coroutine handRoutine_;
   bool handReached_ = false;
   engine::SequencePtr hookSeq_;

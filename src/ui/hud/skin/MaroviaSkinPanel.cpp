@@ -39,7 +39,7 @@
 #include "ui/hud/common/ToastUIExecutor.h"
 #include "ui/hud/UICommon.h"
 #include "ui/hud/skin/MaroviaSkinUIExecutor.h"
-#include "tutorial/TutorialManager.h"
+#include "data/services/ITutorialGuide.h"
 
 namespace Marovia {
 
@@ -259,7 +259,7 @@ MaroviaSkinUIExecutor::~MaroviaSkinUIExecutor() = default;
 const sys::TypeInfo& MaroviaSkinUIExecutor::PanelType() const { return sys::TypeOf<MaroviaSkinPanel>(); }
 
 bool MaroviaSkinUIExecutor::Escape() {
-  if (!TutorialManager::Runs(ThisScope())) Send(this, MaroviaSkinPanelMsg::InvokeHidePanel);
+  if (!ITutorialGuide::Runs(ThisScope())) Send(this, MaroviaSkinPanelMsg::InvokeHidePanel);
   return true;
 }
 

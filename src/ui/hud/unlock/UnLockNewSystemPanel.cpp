@@ -21,7 +21,7 @@
 #include "game/camera/SceneViewCtrl.h"
 #include "game/popup/AutoPopLayerManger.h"
 #include "runtime/core/BoxRead.h"
-#include "tutorial/TutorialManager.h"
+#include "data/services/ITutorialGuide.h"
 #include "ui/hud/MainPanelMsg.h"
 #include "ui/hud/MainUIExecutor.h"
 #include "ui/hud/common/HudText.h"
@@ -142,9 +142,9 @@ void UnLockNewSystemPanel::OnHide() {
   if (_sceneViewCtrl) _sceneViewCtrl->Pause(false, PanelName, false);
   AutoPopLayerManger::I().PopNextUIExecutor();
   if (tempMaroviaLvInfo && tempMaroviaLvInfo->EndlessUnlock) {
-    if (auto* tutorial = Vosk::Service<TutorialManager>(ThisScope)) {
+    if (auto* tutorial = ITutorialGuide::In(ThisScope)) {
       const auto gifts = sys::UnboxOr<TransformRef>(SendReturn(_mainUI, MainPanelQuery::GetGiftConRect), nullptr);
-      TutorialManager::Rect rect(dynamic_cast<engine::RectTransform*>(gifts.Get()));
+      ITutorialGuide::Rect rect(dynamic_cast<engine::RectTransform*>(gifts.Get()));
       tutorial->StartEndlessGift(rect);
     }
   }

@@ -12,9 +12,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/scope/MaroviaLifetimeScope.h"
+#include "framework/scope/GameScopeType.h"
 #include "runtime/math/Convert.h"
-#include "tutorial/TutorialManager.h"
+#include "data/services/ITutorialGuide.h"
 #include "ui/hud/common/ToastUIExecutor.h"
 #include "ui/hud/common/HudText.h"
 #include "ui/hud/common/PopUpDetailView.h"
@@ -26,14 +26,14 @@ namespace Marovia {
 
 ShippingProgressView::~ShippingProgressView() = default;
 
-std::type_index ShippingProgressView::LifeScopeType() const { return typeid(MaroviaLifetimeScope); }
+std::type_index ShippingProgressView::LifeScopeType() const { return Vosk::GameScopeType(); }
 
 void ShippingProgressView::Init() {
   if (Vosk::ILifeScope* scope = ThisScope()) {
     _saveModel = scope->Get<MaroviaSaveModel>(false);
     _assetsManager = scope->Get<AssetsManager>(false);
     _sailingManager = scope->Get<SailingManager>(false);
-    _tutorialManager = scope->Get<TutorialManager>(false);
+    _tutorialManager = ITutorialGuide::In(scope, false);
     _solicitingManager = scope->Get<SolicitingManager>(false);
   }
   const bool atWharf = !_saveModel || !_saveModel->SailingSaveData || _saveModel->SailingSaveData->IsAtWharf;

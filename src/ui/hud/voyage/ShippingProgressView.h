@@ -22,7 +22,7 @@ class AssetsManager;
 class MaroviaSaveModel;
 class PopUpDetailView;
 class SailingManager;
-class TutorialManager;
+class ITutorialGuide;
 class SolicitingManager;
 
 class ShippingProgressView : public Vosk::MonoBase {
@@ -66,7 +66,7 @@ class ShippingProgressView : public Vosk::MonoBase {
   MaroviaSaveModel* _saveModel = nullptr;
   AssetsManager* _assetsManager = nullptr;
   SailingManager* _sailingManager = nullptr;
-  TutorialManager* _tutorialManager = nullptr;
+  ITutorialGuide* _tutorialManager = nullptr;
   SolicitingManager* _solicitingManager = nullptr;
   bool _isSailing = false;
   int64_t _remainingTime = 0;

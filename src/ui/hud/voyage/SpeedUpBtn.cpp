@@ -16,9 +16,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "game/popup/AutoPopLayerManger.h"
-#include "game/scope/MaroviaLifetimeScope.h"
+#include "framework/scope/GameScopeType.h"
 #include "game/state/MaroviaManager.h"
-#include "tutorial/TutorialManager.h"
+#include "data/services/ITutorialGuide.h"
 #include "ui/building/BuildingUiExecutors.h"
 #include "ui/building/DiyUIExecutor.h"
 #include "ui/hud/rewards/GetRewardUIExecutor.h"
@@ -30,7 +30,7 @@ namespace Marovia {
 
 SpeedUpBtn::~SpeedUpBtn() = default;
 
-std::type_index SpeedUpBtn::LifeScopeType() const { return typeid(MaroviaLifetimeScope); }
+std::type_index SpeedUpBtn::LifeScopeType() const { return Vosk::GameScopeType(); }
 
 void SpeedUpBtn::Init() {
   if (Vosk::ILifeScope* scope = ThisScope()) {
@@ -104,10 +104,10 @@ void SpeedUpBtn::OnUpdate(float deltaTime) {
   Vosk::ILifeScope* scope = ThisScope();
   auto* reward = scope ? scope->Get<GetRewardUIExecutor>(false) : nullptr;
   auto* ports = scope ? scope->Get<PortBuildingManager>(false) : nullptr;
-  auto* tutorial = scope ? scope->Get<TutorialManager>(false) : nullptr;
+  auto* tutorial = scope ? ITutorialGuide::In(scope, false) : nullptr;
   const bool blocked = (_diyUIExecutor && _diyUIExecutor->GetPanel()) || (reward && reward->GetPanel()) ||
                        (ports && ports->IsPortBuilding) ||
-                       (TutorialManager::Runs(tutorial));
+                       (ITutorialGuide::Runs(tutorial));
   if (!blocked && _buySpeedUpUIExecutor)
     AutoPopLayerManger::I().AddPopData(_buySpeedUpUIExecutor, {std::string("Accelerate_des_again")}, true);
 }

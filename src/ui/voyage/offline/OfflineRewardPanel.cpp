@@ -33,7 +33,7 @@
 #include "engine/core/Component.h"
 #include "runtime/time/TimeSpan.h"
 #include "runtime/core/TypeName.h"
-#include "tutorial/TutorialManager.h"
+#include "data/services/ITutorialGuide.h"
 
 namespace Marovia {
 
@@ -158,7 +158,7 @@ OfflineRewardUIExecutor::~OfflineRewardUIExecutor() = default;
 const sys::TypeInfo& OfflineRewardUIExecutor::PanelType() const { return sys::TypeOf<OfflineRewardPanel>(); }
 
 bool OfflineRewardUIExecutor::Escape() {
-  if (!TutorialManager::Runs(ThisScope()) && mUISystem) mUISystem->HidePanel(this, true, true);
+  if (!ITutorialGuide::Runs(ThisScope()) && mUISystem) mUISystem->HidePanel(this, true, true);
   return true;
 }
 

@@ -15,7 +15,7 @@
 #include "engine/ui/Button.h"
 #include "engine/templates/FieldList.h"
 #include "framework/scope/ScopeService.h"
-#include "online/track/TrackManager.h"
+#include "data/services/IAnalytics.h"
 #include "store/offers/StoreIAPManager.h"
 #include "ui/hud/rewards/GetRewardUIExecutor.h"
 #include "ui/voyage/offline/OfflineToggleInfo.h"
@@ -31,7 +31,7 @@ void OfflineRewardPanel::UpdateAdBtn(bool ready) {
   }
   SetBtnSprite(adBtn.Get(), adSprite_, ready ? "btn_yellow" : "btn_black");
   SetActive(adShiny.Get(), ready);
-  if (auto* track = Service<TrackManager>(ThisScope)) track->ADBtnShow(adID, ready);
+  if (auto* track = IAnalytics::In(ThisScope)) track->ADBtnShow(adID, ready);
 }
 
 void OfflineRewardPanel::GiveCoins(int32_t coins) {

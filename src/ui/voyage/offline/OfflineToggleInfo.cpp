@@ -10,7 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
-#include "game/scope/MaroviaLifetimeScope.h"
+#include "framework/scope/GameScopeType.h"
 #include "common/bignum/BigNum.h"
 #include "ui/UiShown.h"
 #include "ui/hud/common/HudText.h"
@@ -27,7 +27,7 @@ std::string OfflineToggleInfo::TimeText(int32_t hours, int32_t minutes) {
 
 OfflineToggleInfo::~OfflineToggleInfo() { KillCount(); }
 
-std::type_index OfflineToggleInfo::LifeScopeType() const { return typeid(MaroviaLifetimeScope); }
+std::type_index OfflineToggleInfo::LifeScopeType() const { return Vosk::GameScopeType(); }
 
 void OfflineToggleInfo::OnDestroy() { KillCount(); }
 

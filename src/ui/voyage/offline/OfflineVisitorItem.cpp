@@ -8,14 +8,14 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/scope/MaroviaLifetimeScope.h"
+#include "framework/scope/GameScopeType.h"
 #include "voyage/recruit/SolicitingDisplay.h"
 
 namespace Marovia {
 
 OfflineVisitorItem::~OfflineVisitorItem() = default;
 
-std::type_index OfflineVisitorItem::LifeScopeType() const { return typeid(MaroviaLifetimeScope); }
+std::type_index OfflineVisitorItem::LifeScopeType() const { return Vosk::GameScopeType(); }
 
 void OfflineVisitorItem::Init(AssetsManager* assetsManager, const SolicitingVisitorInfo& info) {
   if (engine::Image* head = headImg.Get(); head && assetsManager)

@@ -20,7 +20,7 @@
 #include "voyage/recruit/SolicitingDisplay.h"
 #include "voyage/recruit/SolicitingManager.h"
 #include "voyage/sailing/SailingManager.h"
-#include "tutorial/TutorialManager.h"
+#include "data/services/ITutorialGuide.h"
 
 namespace Marovia {
 
@@ -123,7 +123,7 @@ OfflineVisitorUIExecutor::~OfflineVisitorUIExecutor() = default;
 const sys::TypeInfo& OfflineVisitorUIExecutor::PanelType() const { return sys::TypeOf<OfflineVisitorPanel>(); }
 
 bool OfflineVisitorUIExecutor::Escape() {
-  if (!TutorialManager::Runs(ThisScope())) Hide(true, true);
+  if (!ITutorialGuide::Runs(ThisScope())) Hide(true, true);
   return true;
 }
 
