@@ -74,7 +74,7 @@ TEST_F(DamagedSaveStartTest, AVisitorOfARoleTheTableDoesNotHaveIsParkedAndTheOth
     const std::string damaged = Read(Saved("VisitorDataPath_3"));
     Launch();
     ASSERT_TRUE(MaroviaManager::I().LoadReady);
-    EXPECT_EQ(VisitorManager::I().AllVisitors.Count(), 29);
+    EXPECT_EQ(VisitorManager::I().AllVisitors.Count(), 5) << "the save's six passengers but the damaged one";
     EXPECT_FALSE(VisitorManager::I().AllVisitors.ContainsKey(3));
     EXPECT_FALSE(game->Get<MaroviaSaveModel>(false)->VisitorIdSaveData->Contains(3));
     if (c.parked) {
