@@ -64,10 +64,7 @@ constexpr int kReportedBreaches = 3;
 
 // Error lines that are not faults of the game, each with its reason. A flow that provokes one on
 // purpose allows it itself (AllowErrorLine).
-const std::vector<runner::AllowedLine> kAllowedErrorLines = {
-    {"IllustratedType Error", "the collection book's port tab has no list of its own: selecting it logs this "
-                              "and shows the empty page, as the book is made"},
-};
+const std::vector<runner::AllowedLine> kAllowedErrorLines = {};
 
 Vosk::ILifeScope* Game() { return Vosk::LifetimeScopeHelper::GetLifeScope<Marovia::MaroviaLifetimeScope>(); }
 
