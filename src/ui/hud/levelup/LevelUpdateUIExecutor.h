@@ -12,6 +12,9 @@ class LevelUpdateUIExecutor : public Vosk::UIExecutor {
   ~LevelUpdateUIExecutor() override;
   Vosk::EUILayer UILayer() const override { return Vosk::EUILayer::top; }
   const sys::TypeInfo& PanelType() const override;
+  // The back key ends here and does nothing: the rewards are taken with the continue button, and
+  // a declined key would drop the panel from the shown ones while it stays on screen.
+  bool Escape() override { return true; }
 };
 
 }  // namespace Marovia
