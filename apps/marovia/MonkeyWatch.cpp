@@ -94,7 +94,7 @@ bool HasWord(const std::string& name, std::initializer_list<const char*> among) 
 
 }  // namespace
 
-bool IsClaim(const std::string& name) { return HasWord(name, {"claim", "get", "collect", "receive"}); }
+bool IsClaim(const std::string& name) { return HasWord(name, {"claim", "get", "collect", "receive", "take"}); }
 
 bool IsWayOut(const std::string& name) {
   return IsClaim(name) || HasWord(name, {"close", "continue", "confirm", "sure", "ok", "skip", "back", "exit", "return",
@@ -173,21 +173,42 @@ std::vector<std::string> ShownPanels(bool withHud) {
   return names;
 }
 
+namespace {
+
+// A panel a player can act on: on screen, holding a widget or a scene tap target that takes taps.
+bool ActedOn(const Vosk::UIExecutor& executor) {
+  Vosk::UIPanel* panel = executor.GetPanel();
+  if (!panel || !panel->gameObject()->activeInHierarchy() || executor.PanelName() == "MainPanel") return false;
+  return !panel->gameObject()->GetComponentsInChildren<engine::Selectable>(false).empty() ||
+         !panel->gameObject()->GetComponentsInChildren<Marovia::ScaleButton2D>(false).empty();
+}
+
+}  // namespace
+
 std::vector<std::string> PanelsOnTop() {
   std::vector<std::string> names;
   auto* game = WatchedGame();
   auto* ui = game ? game->Get<Vosk::UISystem>(true) : nullptr;
   if (!ui) return names;
-  for (Vosk::EUILayer layer : {Vosk::EUILayer::center, Vosk::EUILayer::top, Vosk::EUILayer::pop, Vosk::EUILayer::overlay}) {
+  auto add = [&](const std::shared_ptr<Vosk::UIExecutor>& executor) {
+    if (!executor || !ActedOn(*executor)) return;
+    const std::string name = executor->PanelName();
+    if (!AmongPanels(names, name)) names.push_back(name);
+  };
+  // The shown panels of every layer and scope (an activity's screen sits on the HUD's layer), and
+  // the game's panels on screen that are not listed: a pop-up that declined the back key leaves the
+  // shown panels while it stays up.
+  for (Vosk::EUILayer layer : {Vosk::EUILayer::bottom, Vosk::EUILayer::center, Vosk::EUILayer::top, Vosk::EUILayer::pop,
+                               Vosk::EUILayer::overlay}) {
     if (!ui->CanvasLayerPair().count(layer)) continue;
-    for (const auto& weak : ui->GetShowingPanel(layer)) {
-      auto executor = weak.lock();
-      Vosk::UIPanel* panel = executor ? executor->GetPanel() : nullptr;
-      if (!panel || !panel->gameObject()->activeInHierarchy()) continue;
-      if (!panel->gameObject()->GetComponentsInChildren<engine::Selectable>(false).empty())
-        names.push_back(executor->PanelName());
-    }
+    for (const auto& weak : ui->GetShowingPanel(layer)) add(weak.lock());
   }
+  if (const Vosk::ExecutorShownMap* all = ui->GetAllUIExecutorByLifetime(game))
+    for (const auto& [weak, shown] : *all) {
+      (void)shown;
+      add(weak.lock());
+    }
+  std::sort(names.begin(), names.end());
   return names;
 }
 
@@ -256,10 +277,10 @@ void MonkeyWatch::Frame() {
   if (!save || !Marovia::MaroviaManager::I().LoadReady) return;
   const double now = Now();
   const std::vector<std::string> panels = ShownPanels();
-  // Walked only when a rule asks: most frames show no effect overlay and need no walk.
+  // Walked only when a rule asks.
   std::optional<std::vector<std::string>> onTop;
   auto panelsOnTop = [&]() -> const std::vector<std::string>& {
-    if (!onTop) onTop = panels.empty() ? std::vector<std::string>() : PanelsOnTop();
+    if (!onTop) onTop = PanelsOnTop();
     return *onTop;
   };
 
