@@ -7,10 +7,8 @@
 namespace runner {
 
 const std::vector<AllowedLine>& AllowedErrorLines() {
-  static const std::vector<AllowedLine> lines = {
-      {"IllustratedType Error!!!", "the collection book's port tab has no list of its own: selecting it logs "
-                                   "this and shows the empty page, as the book is made"},
-  };
+  // Empty: every error line the bundled game logs today is a fault. An entry needs its reason.
+  static const std::vector<AllowedLine> lines = {};
   return lines;
 }
 

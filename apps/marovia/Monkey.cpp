@@ -31,6 +31,7 @@
 #include "runtime/core/Clock.h"
 #include "runtime/core/StaticState.h"
 #include "runtime/json/JsonConvert.h"
+#include "tutorial/TutorialManager.h"
 #include "ui/hud/MainPanel.h"
 #include "ui/hud/MainUIExecutor.h"
 
@@ -225,6 +226,12 @@ void Monkey::Step() {
   } else if (r < 0.68) {
     Back();
   } else if (r < 0.78) {
+    // The runner's shortcut taps every bubble wherever it is; a player's finger reaches them only
+    // on an open deck, so not under a panel or a guide, whose own steps wait for their own taps.
+    auto* game = PlayedGame();
+    if (!PanelsOnTop().empty() || DeckCovered() ||
+        Marovia::TutorialManager::Runs(game ? game->Get<Marovia::TutorialManager>(false) : nullptr))
+      return Wait(random_.Range(0.5, 3.0));
     Record("bubbles", "", RunCommand(ScriptCommand{0, "bubbles", "", 0}, options_.frame));
   } else if (r < 0.81) {
     // A building is tapped on the deck, which a player reaches only when no panel and no guide
@@ -292,7 +299,8 @@ void Monkey::Tap() {
   Record("tap", t.path, RunCommand(ScriptCommand{0, "tap", t.path, 0}, options_.frame));
   if (t.wayOut && paused) {
     Wait(1.0);
-    watch_.WayOutTried(Screen() != before);
+    const bool changed = Screen() != before;
+    if (changed || !IsClaim(t.name)) watch_.WayOutTried(changed);
   }
 }
 

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <initializer_list>
 
 #include "data/records/ProfileRecords.h"
 #include "data/save/MaroviaSaveModel.h"
@@ -18,6 +19,7 @@
 #include "engine/ui/Selectable.h"
 #include "framework/scope/LifetimeScopeHelper.h"
 #include "framework/ui/UIExecutor.h"
+#include "framework/ui/UIPanel.h"
 #include "framework/ui/UISystem.h"
 #include "game/camera/SceneViewCtrl.h"
 #include "game/popup/AutoPopLayerManger.h"
@@ -40,22 +42,6 @@ std::string Lowered(std::string s) {
   return s;
 }
 
-// Names a player reads as "this moves me on": close, continue, claim, confirm and the like.
-bool IsWayOut(const std::string& name) {
-  const std::string n = Lowered(name);
-  for (const char* word : {"close", "continue", "claim", "confirm", "sure", "ok", "get", "collect", "receive",
-                           "skip", "back", "exit", "return", "done", "later", "cancel", "no"})
-    if (n.find(word) != std::string::npos) {
-      // "no" only as a whole word ("noBtn"), not inside "notice" or "none"
-      if (std::string(word) == "no" && n.rfind("no", 0) != 0) continue;
-      if (std::string(word) == "no" && n.size() > 2 && std::isalpha(static_cast<unsigned char>(name[2])) &&
-          !std::isupper(static_cast<unsigned char>(name[2])))
-        continue;
-      return true;
-    }
-  return false;
-}
-
 std::string TargetPath(engine::GameObject* go) {
   std::string path;
   for (engine::Transform* t = go->transform(); t; t = t->parent())
@@ -74,6 +60,46 @@ std::string OneDecimal(double v) {
 }
 
 }  // namespace
+
+namespace {
+
+// The name's words: "faqCloseBtn" is faq, close, btn; "noAd" is no, ad. A word inside another
+// ("back" in "feedback") is not one.
+std::vector<std::string> NameWords(const std::string& name) {
+  std::vector<std::string> words;
+  std::string word;
+  for (size_t i = 0; i < name.size(); ++i) {
+    const auto c = static_cast<unsigned char>(name[i]);
+    const bool upper = std::isupper(c) != 0;
+    const bool afterLower = i > 0 && std::islower(static_cast<unsigned char>(name[i - 1]));
+    // "OKBtn": the capital that starts a lower-case run ends the capitals before it.
+    const bool endsCapitals = i > 0 && std::isupper(static_cast<unsigned char>(name[i - 1])) && i + 1 < name.size() &&
+                              std::islower(static_cast<unsigned char>(name[i + 1]));
+    if (!std::isalpha(c) || (upper && !word.empty() && (afterLower || endsCapitals))) {
+      if (!word.empty()) words.push_back(Lowered(word));
+      word.clear();
+    }
+    if (std::isalpha(c)) word += static_cast<char>(c);
+  }
+  if (!word.empty()) words.push_back(Lowered(word));
+  return words;
+}
+
+bool HasWord(const std::string& name, std::initializer_list<const char*> among) {
+  for (const std::string& w : NameWords(name))
+    for (const char* a : among)
+      if (w == a) return true;
+  return false;
+}
+
+}  // namespace
+
+bool IsClaim(const std::string& name) { return HasWord(name, {"claim", "get", "collect", "receive", "take"}); }
+
+bool IsWayOut(const std::string& name) {
+  return IsClaim(name) || HasWord(name, {"close", "continue", "confirm", "sure", "ok", "skip", "back", "exit", "return",
+                                         "done", "later", "cancel", "no", "helper"});
+}
 
 bool Hittable(engine::GameObject* go) {
   const auto centre = engine::UiTestDriver::ScreenCenter(go);
@@ -147,6 +173,45 @@ std::vector<std::string> ShownPanels(bool withHud) {
   return names;
 }
 
+namespace {
+
+// A panel a player can act on: on screen, holding a widget or a scene tap target that takes taps.
+bool ActedOn(const Vosk::UIExecutor& executor) {
+  Vosk::UIPanel* panel = executor.GetPanel();
+  if (!panel || !panel->gameObject()->activeInHierarchy() || executor.PanelName() == "MainPanel") return false;
+  return !panel->gameObject()->GetComponentsInChildren<engine::Selectable>(false).empty() ||
+         !panel->gameObject()->GetComponentsInChildren<Marovia::ScaleButton2D>(false).empty();
+}
+
+}  // namespace
+
+std::vector<std::string> PanelsOnTop() {
+  std::vector<std::string> names;
+  auto* game = WatchedGame();
+  auto* ui = game ? game->Get<Vosk::UISystem>(true) : nullptr;
+  if (!ui) return names;
+  auto add = [&](const std::shared_ptr<Vosk::UIExecutor>& executor) {
+    if (!executor || !ActedOn(*executor)) return;
+    const std::string name = executor->PanelName();
+    if (!AmongPanels(names, name)) names.push_back(name);
+  };
+  // The shown panels of every layer and scope (an activity's screen sits on the HUD's layer), and
+  // the game's panels on screen that are not listed: a pop-up that declined the back key leaves the
+  // shown panels while it stays up.
+  for (Vosk::EUILayer layer : {Vosk::EUILayer::bottom, Vosk::EUILayer::center, Vosk::EUILayer::top, Vosk::EUILayer::pop,
+                               Vosk::EUILayer::overlay}) {
+    if (!ui->CanvasLayerPair().count(layer)) continue;
+    for (const auto& weak : ui->GetShowingPanel(layer)) add(weak.lock());
+  }
+  if (const Vosk::ExecutorShownMap* all = ui->GetAllUIExecutorByLifetime(game))
+    for (const auto& [weak, shown] : *all) {
+      (void)shown;
+      add(weak.lock());
+    }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
 MonkeyWatch::MonkeyWatch(std::vector<AllowedLine> allowed) : allowed_(std::move(allowed)) {}
 MonkeyWatch::~MonkeyWatch() = default;
 
@@ -211,6 +276,12 @@ void MonkeyWatch::Frame() {
   if (!save || !Marovia::MaroviaManager::I().LoadReady) return;
   const double now = Now();
   const std::vector<std::string> panels = ShownPanels();
+  // Walked only when a rule asks.
+  std::optional<std::vector<std::string>> onTop;
+  auto panelsOnTop = [&]() -> const std::vector<std::string>& {
+    if (!onTop) onTop = PanelsOnTop();
+    return *onTop;
+  };
 
   // The ledger: each change of a pause owner.
   const std::string gameOwner = Marovia::MaroviaManager::I().PauseOwner();
@@ -253,7 +324,7 @@ void MonkeyWatch::Frame() {
     for (const TapTarget& t : TapTargets(false))
       if (t.wayOut && !t.hud && !wayOut) wayOut = Hittable(t.object);
     // The back key is a way out while a panel shows that may take it; the tries tell if it works.
-    if (!panels.empty()) wayOut = true;
+    if (!panelsOnTop().empty()) wayOut = true;
     std::string why;
     if (!wayOut) why = "no panel on top and no close or continue button to tap";
     else if (failedWaysOut_ >= kFailedWaysOut) why = std::to_string(failedWaysOut_) + " ways out tried in a row closed nothing";
@@ -269,12 +340,12 @@ void MonkeyWatch::Frame() {
   // 3: a pause held by an owner that is gone.
   auto ownerGone = [&](const std::string& owner) {
     if (owner.empty()) return false;
-    if (owner == Marovia::AutoPopLayerManger::PauseId) return panels.empty();
+    if (owner == Marovia::AutoPopLayerManger::PauseId) return panelsOnTop().empty();
     if (owner == Marovia::TutorialManager::PauseId_TutorialManager) return false;  // the guide shows what it waits for
-    // A panel's own name: held while it shows.
+    // A panel's own name: held while it shows, on whichever layer (a few pop-ups show on the HUD's).
     const auto& templates = PanelTemplates();
     const bool isPanel = std::find(templates.begin(), templates.end(), owner) != templates.end();
-    return isPanel && !AmongPanels(panels, owner);
+    return isPanel && !AmongPanels(panels, owner) && !AmongPanels(ShownPanels(true), owner);
   };
   const bool gone = ownerGone(gameOwner);
   if (!gone) {
@@ -291,7 +362,7 @@ void MonkeyWatch::Frame() {
 
   // 2: the pop-up queue drains.
   const auto& queue = Marovia::AutoPopLayerManger::I();
-  const bool waiting = !queue.PopDataList().empty() && panels.empty();
+  const bool waiting = !queue.PopDataList().empty() && panelsOnTop().empty();
   if (!waiting) {
     queueWaitSince_ = -1.0;
     reported_.erase("queue");

@@ -44,6 +44,13 @@ struct TapTarget {
   bool hud = false;     // on the HUD
   engine::GameObject* object = nullptr;  // for this frame only
 };
+// A name a player reads as "this moves me on": one of its words (camel case, or split by other
+// signs) is close, continue, claim, confirm, ok, get, collect, back, skip, no and the like, or the
+// guide's helper, its "tap here".
+bool IsWayOut(const std::string& name);
+// Of those, a claim (claim, get, collect, receive, take): a way on, but one that may stay greyed out and
+// do nothing, so a tap on it that changes nothing is no failed way out.
+bool IsClaim(const std::string& name);
 // Every active, interactable widget in the scene, in scene order; with `onTopOnly` only those a
 // tap at their centre reaches (a ray cast each: costly over a whole scene).
 std::vector<TapTarget> TapTargets(bool onTopOnly = true);
@@ -53,6 +60,11 @@ bool Hittable(engine::GameObject* go);
 const std::vector<std::string>& PanelTemplates();
 // The panels shown above the HUD's layer, by name; with `withHud` the bottom layer's too.
 std::vector<std::string> ShownPanels(bool withHud = false);
+// The panels on screen a player can act on (the HUD aside), by name: a panel holding a widget that
+// takes taps, listed among the shown ones or not. Effect overlays (reward flights, toasts, tap
+// ripples) pass by themselves and hold none, so they are no pop-up on top, offer no way out and
+// hide no stuck queue.
+std::vector<std::string> PanelsOnTop();
 
 class MonkeyWatch {
  public:

@@ -21,6 +21,7 @@
 #include "people/visitors/Visitor.h"
 #include "people/visitors/VisitorManager.h"
 #include "tutorial/TutorialManager.h"
+#include "tutorial/TutorialPanelMsg.h"
 #include "ui/deck/ManualOperationView.h"
 #include "ui/hud/MainPanelMsg.h"
 #include "ui/hud/MainUIExecutor.h"
@@ -176,7 +177,12 @@ void TutorialManager::ManualOperation_Step8(Visitor* visitor) {
   NextStep(sys::MakeArgs(TutMode::ManualOperation));
 }
 void TutorialManager::ManualOperation_Step10() {
-  if (CurMode() == TutMode::ManualOperation && CurStep() == 9) NextStep(sys::MakeArgs(TutMode::ManualOperation));
+  if (CurMode() != TutMode::ManualOperation || CurStep() != 9) return;
+  // The passenger has paid, which is what the guide teaches, whatever made it pay: the helper
+  // button keeps the flag before the payment; without it here the guide would play again at every
+  // launch and the mission guide after it would never start.
+  if (TutorialData* flags = Flags(); flags && !flags->ManualOperation) MarkDone(TutMode::ManualOperation, false);
+  NextStep(sys::MakeArgs(TutMode::ManualOperation));
 }
 
 void TutorialManager::MissionRewardStep3() {
@@ -184,6 +190,13 @@ void TutorialManager::MissionRewardStep3() {
 }
 void TutorialManager::MissionRewardStep4(Rect claimBtn) {
   if (CurMode() == TutMode::MissionReward && CurStep() == 3) NextStep(sys::MakeArgs(TutMode::MissionReward, claimBtn));
+}
+void TutorialManager::MissionRewardNothingToClaim() {
+  if (CurMode() != TutMode::MissionReward || CurStep() != 3) return;
+  // The first reward was taken before the guide came to it: nothing is left to show.
+  if (TutorialData* flags = Flags()) flags->MissionRewardMark = true;
+  MarkDone(TutMode::MissionReward, true);
+  Vosk::Send(Overlay(), TutorialPanelMsg::HideTutorialPanel);
 }
 void TutorialManager::MissionRewardStep5() {
   if (CurMode() == TutMode::MissionReward && CurStep() == 4) NextStep(sys::MakeArgs(TutMode::MissionReward));

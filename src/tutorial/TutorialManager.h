@@ -78,6 +78,8 @@ class TutorialManager : public Vosk::AbstractExecutor, public ITutorialGuide {
   virtual bool SkinShop();
   // The mission-reward tutorial's steps on the mission panel: its first claim button, a claim.
   virtual void MissionRewardStep4(Rect claimBtn);
+  // The mission panel holds no reward to claim when the guide reaches it: the guide ends, done.
+  virtual void MissionRewardNothingToClaim();
   virtual void MissionRewardStep5();
   // The manual-operation tutorial's step when a building adds an operation view.
   virtual void ManualOperation_Step4(ManualOperationView* view);

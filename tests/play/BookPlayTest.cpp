@@ -43,6 +43,7 @@ TEST_F(BookPlayTest, TheBookOpensOnTheRolePageAndClosesWithTheBackKey) {
   EXPECT_EQ(TextOf("values/cur"), "2");  // only the shown page's bar is drawn
   EXPECT_EQ(TextOf("values/total"), "9");
   EXPECT_EQ(CardText(400004), "8/10");
+  EXPECT_FALSE(Shown("toggles/tab_port")) << "the ports have no page of their own";
   Tap("tab_event");
   Run(0.5);
   EXPECT_EQ(TextOf("values/cur"), "1") << "the treasure event was met";

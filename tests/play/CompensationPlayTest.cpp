@@ -35,12 +35,9 @@ TEST_F(CompensationPlay, OwedDiamondsArePaidByTheConfirmAloneAndAProfileOwingNon
   EXPECT_EQ(TextOf("RegainDiamondPanel(Clone)/content/diamondView/diamondText"), "+300");
   Back();
   Run(1.0);
-  // Declining the key drops the pop-up from the shown panels; it stays on screen.
+  // The pop-up declines the key and stays on screen; the key ends there, no quit question over it.
   EXPECT_TRUE(Shown("RegainDiamondPanel(Clone)/content/confirmBtn")) << "the back key closed the pop-up";
-  EXPECT_TRUE(PanelOpen("GameQuitPanel")) << "the key goes on to the quit question";
-  Back();
-  ASSERT_TRUE(RunUntil([this] { return !PanelOpen("GameQuitPanel"); }, 3.0));
-  EXPECT_TRUE(Shown("RegainDiamondPanel(Clone)/content/confirmBtn"));
+  EXPECT_FALSE(PanelOpen("GameQuitPanel")) << "the quit question opened over the pop-up";
   const int32_t diamonds = Save().GetDiamond();
   const std::string tap = TapWhenShown("RegainDiamondPanel(Clone)/content/confirmBtn");
   ASSERT_TRUE(RunUntil([this] { return !Shown("RegainDiamondPanel(Clone)/content/confirmBtn"); }, 3.0))

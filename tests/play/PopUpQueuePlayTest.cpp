@@ -51,11 +51,19 @@ class PopUpQueuePlayTest : public PlayTest {
     Run(0.5);
   }
   // Plays the level-up panel through: its strip, then its rewards.
-  void ThroughLevelUpPanel() {
+  // With `back`, the back key first: it ends at the panel, which stays among the shown ones.
+  void ThroughLevelUpPanel(bool back = false) {
     ASSERT_TRUE(RunUntil([] { return PanelOpenNamed("LevelUpdatePanel"); }, 10.0))
         << "no level-up panel; open: " << ::testing::PrintToString(OpenPanels())
         << "; queued: " << ::testing::PrintToString(Marovia::AutoPopLayerManger::I().QueuedNames())
         << "; busy: " << Marovia::AutoPopLayerManger::I().IsPopingPanel();
+    if (back) {
+      Run(1.0);
+      Back();
+      Run(0.5);
+      EXPECT_TRUE(PanelOpenNamed("LevelUpdatePanel")) << "the key dropped it from the shown panels";
+      EXPECT_FALSE(PanelOpenNamed("GameQuitPanel"));
+    }
     Run(4.0);
     TapWhenShown("continueBtn");
     Run(3.0);
@@ -92,6 +100,12 @@ class PopUpQueuePlayTest : public PlayTest {
   }
   // Claims the cashier's mission in the mission panel and collects its reward, which levels up.
   void ClaimTheLevellingReward() {
+    ReachTheHullPanel();
+    Run(3.5);  // it takes taps once its hull has changed
+    Tap("ShipBodyLevelUpPanel(Clone)/bgBtn");
+  }
+  // The same up to the new hull's panel, shown; `back` presses the key on the level-up panel.
+  void ReachTheHullPanel(bool back = false) {
     CloseSignInIfUp();
     TapWhenShown("missionBtn");
     ASSERT_TRUE(RunUntil([this] { return Shown("MissionRow0/lockCon/ItemBtnCon/ItemBtn"); }, 5.0)) << "no claimable row";
@@ -104,12 +118,29 @@ class PopUpQueuePlayTest : public PlayTest {
       Run(1.0);
       Tap("GetRewardPanel(Clone)/bgBtn");
     }
-    ThroughLevelUpPanel();
+    ThroughLevelUpPanel(back);
     ASSERT_TRUE(RunUntil([] { return PanelOpenNamed("ShipBodyLevelUpPanel"); }, 10.0)) << "no new-hull panel";
-    Run(3.5);  // it takes taps once its hull has changed
-    Tap("ShipBodyLevelUpPanel(Clone)/bgBtn");
   }
 };
+
+// The back key over the level-up panel does nothing; over the new hull's panel nothing while the
+// hull changes, then it closes the panel as a tap does. It never reaches the HUD, which would open
+// the quit dialog over the pop-up and leave the panel on screen with the queue holding the game.
+TEST_F(PopUpQueuePlayTest, TheBackKeyOverTheLevelUpPanelsOpensNoQuitDialog) {
+  Start("staff-reward-level-up");
+  ReachTheHullPanel(true);
+  Back();
+  Run(0.5);
+  EXPECT_FALSE(PanelOpenNamed("GameQuitPanel"));
+  EXPECT_TRUE(PanelOpenNamed("ShipBodyLevelUpPanel")) << "the hull is still changing";
+  Run(3.5);
+  Back();
+  ASSERT_TRUE(RunUntil([] { return !PanelOpenNamed("ShipBodyLevelUpPanel"); }, 3.0)) << "the back key closes it";
+  EXPECT_FALSE(Shown("ShipBodyLevelUpPanel(Clone)/bgBtn"));
+  EXPECT_FALSE(PanelOpenNamed("GameQuitPanel"));
+  ASSERT_TRUE(RunUntil([] { return AtStep(TutMode::RecruitEmployee, 1); }, 10.0)) << "what its close starts follows";
+  EXPECT_TRUE(QueueFree());
+}
 
 TEST_F(PopUpQueuePlayTest, TheWaiterGuideStartedByTheHullPanelsCloseLeavesTheQueueFree) {
   Start("staff-reward-level-up");

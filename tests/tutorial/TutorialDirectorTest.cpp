@@ -35,6 +35,7 @@ using Msg = testsupport::RecordingTutorialOverlay::Message;
 constexpr int32_t kShow = -1;
 constexpr int32_t kNext = static_cast<int32_t>(TutorialPanelMsg::TutorialNextStep);
 constexpr int32_t kParas = static_cast<int32_t>(TutorialPanelMsg::SetTutParas);
+constexpr int32_t kEnd = static_cast<int32_t>(TutorialPanelMsg::HideTutorialPanel);
 
 class TutorialDirectorTest : public testsupport::WorldTest {
  protected:
@@ -270,6 +271,9 @@ TEST_F(TutorialDirectorTest, StepHooksMoveTheOverlayOnOnlyAtTheirStep) {
       {"claimed", TutMode::MissionReward, 4, [](TutorialManager& t) { t.MissionRewardStep5(); }, {kNext}},
       {"reward closed", TutMode::MissionReward, 5, [](TutorialManager& t) { t.MissionRewardStep6(); }, {kNext}},
       {"reward closed early", TutMode::MissionReward, 4, [](TutorialManager& t) { t.MissionRewardStep6(); }, {}},
+      {"nothing to claim", TutMode::MissionReward, 3, [](TutorialManager& t) { t.MissionRewardNothingToClaim(); }, {kEnd}},
+      {"nothing to claim once pointed", TutMode::MissionReward, 4,
+       [](TutorialManager& t) { t.MissionRewardNothingToClaim(); }, {}},
   };
   for (const Case& c : cases) {
     Running(c.mode, c.step);
@@ -283,6 +287,23 @@ TEST_F(TutorialDirectorTest, StepHooksMoveTheOverlayOnOnlyAtTheirStep) {
   ASSERT_EQ(Ids(), std::vector<int32_t>{kNext});
   EXPECT_EQ(sys::ArgAt<TutMode>(overlay->messages[0].args, 0), TutMode::MissionReward);
   EXPECT_EQ(overlay->step, 2);
+}
+
+// A guide whose goal is reached without its own button keeps its flag all the same: else it plays
+// again at each launch, and the mission guide, which waits for it, never starts.
+TEST_F(TutorialDirectorTest, AGoalReachedAnotherWayMarksTheGuideDone) {
+  flags().Recruit = true;
+  Running(TutMode::ManualOperation, 9);
+  director->ManualOperation_Step10();
+  EXPECT_TRUE(flags().ManualOperation) << "the passenger paid without the guide's helper";
+  // The reward it would point at was taken already: the mission guide ends, done, and stays so.
+  Running(TutMode::MissionReward, 3);
+  director->MissionRewardNothingToClaim();
+  EXPECT_TRUE(flags().MissionReward);
+  EXPECT_TRUE(flags().MissionRewardMark);
+  overlay->mode = TutMode::None;
+  director->MissionReward();
+  EXPECT_TRUE(Shown().empty()) << "not shown again";
 }
 
 TEST_F(TutorialDirectorTest, TheRecruitExplanationRunsItsActionOnlyAtItsStep) {

@@ -84,6 +84,10 @@ IllustratedShowPageItem* IllustratedPanel::Page(IllustratedType type) const {
   return page ? page->Get() : nullptr;
 }
 
+bool IllustratedPanel::HasPage(IllustratedType type) {
+  return type == IllustratedType::Person || type == IllustratedType::SpecialEvent || type == IllustratedType::FindGoods;
+}
+
 void IllustratedPanel::UpdatePanel() {
   UIPanel::UpdatePanel();
   curShowPageIndex = 0;
@@ -114,6 +118,11 @@ void IllustratedPanel::Show(const sys::Args& args) {
     for (int32_t i = 0; i < group->childCount(); ++i) {
       auto* toggle = group->GetChild(i)->gameObject()->GetComponent<engine::Toggle>();
       if (!toggle) continue;
+      // A tab without a page would show an empty body: it is not offered.
+      if (!HasPage(static_cast<IllustratedType>(i))) {
+        toggle->gameObject()->SetActive(false);
+        continue;
+      }
       toggle->onValueChanged().RemoveAllListeners();
       toggle->onValueChanged().AddListener([self, i](bool on) {
         if (IllustratedPanel* p = self.Get()) p->OnToggleGroupValueChange(on, i);
@@ -266,14 +275,16 @@ void IllustratedPanel::Invoke(int32_t msgID, const sys::Args& args) {
     case IllustratedPanelMsg::RefreshUI: break;
     case IllustratedPanelMsg::UnLockEvent: {
       const auto type = sys::ArgAt<IllustratedType>(args, 0);
+      // A page not built yet is built from the lists as they are when its tab is first chosen.
       if (IllustratedShowPageItem* page = Page(type)) page->RefreshShowPage(sys::ArgAt<int32_t>(args, 1));
-      else engine::Debug::LogError("IllustratedType Error");
+      else if (!HasPage(type)) engine::Debug::LogError("IllustratedType Error");
       RefreshToggleRedPointTips();
       break;
     }
     case IllustratedPanelMsg::ReceiveAward: {
-      if (IllustratedShowPageItem* page = Page(sys::ArgAt<IllustratedType>(args, 0))) page->RefreshProgressBar();
-      else engine::Debug::LogError("IllustratedType Error");
+      const auto type = sys::ArgAt<IllustratedType>(args, 0);
+      if (IllustratedShowPageItem* page = Page(type)) page->RefreshProgressBar();
+      else if (!HasPage(type)) engine::Debug::LogError("IllustratedType Error");
       RefreshToggleRedPointTips();
       break;
     }

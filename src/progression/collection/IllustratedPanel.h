@@ -52,6 +52,8 @@ class IllustratedPanel : public Vosk::UIPanel {
 
   IllustratedType ShownTab() const { return static_cast<IllustratedType>(curShowPageIndex); }
   IllustratedShowPageItem* Page(IllustratedType type) const;
+  // The kinds the book draws a page for; the port kind keeps its tab slot but has none.
+  static bool HasPage(IllustratedType type);
 
   engine::Ref<engine::Button> addPersontBtn;
   engine::Ref<engine::Button> addPortBtn;

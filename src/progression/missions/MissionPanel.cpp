@@ -518,9 +518,21 @@ void MissionPanel::EndEntrance() {
     tutorial->ShowMissionCompleteToast = false;
     if (auto* toast = Service<ToastUIExecutor>(ThisScope)) toast->Show(sys::MakeArgs(HudText::Get("Guide_text_21")));
   }
-  if (tutorial && tutorial->CurMode() == mc::TutMode::MissionReward && !_renderedRows.empty())
-    if (engine::GameObject* first = _renderedRows.front().Get())
-      if (auto* item = first->GetComponent<MissionItem>()) tutorial->MissionRewardStep4(item->ItemBtnRect());
+  if (tutorial && tutorial->CurMode() == mc::TutMode::MissionReward) {
+    // The guide points at a reward to claim; a row whose button goes elsewhere would take the
+    // player out of the panel with the guide still waiting for the claim.
+    MissionItem* claimable = nullptr;
+    for (auto& row : _renderedRows) {
+      engine::GameObject* go = row.Get();
+      auto* item = go ? go->GetComponent<MissionItem>() : nullptr;
+      if (item && item->Info() && item->Info()->ItemState == MissionItemState::Completed && !item->IsComplete()) {
+        claimable = item;
+        break;
+      }
+    }
+    if (claimable) tutorial->MissionRewardStep4(claimable->ItemBtnRect());
+    else tutorial->MissionRewardNothingToClaim();
+  }
   for (auto& row : _renderedRows)
     if (engine::GameObject* go = row.Get())
       if (auto* item = go->GetComponent<MissionItem>()) item->PlayProgressAnim();

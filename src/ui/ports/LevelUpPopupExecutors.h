@@ -24,6 +24,9 @@ class ShipBodyLevelUpUIExecutor : public Vosk::UIExecutor {
   ~ShipBodyLevelUpUIExecutor() override;
   Vosk::EUILayer UILayer() const override { return Vosk::EUILayer::top; }
   const sys::TypeInfo& PanelType() const override;
+  // The back key does what a tap does (closes once the hull has changed) and never passes to the
+  // HUD, which would open the quit dialog over the pop-up.
+  bool Escape() override;
 };
 
 }  // namespace Marovia

@@ -1,7 +1,10 @@
 #include "ui/ports/PortUnderConstructionPanel.h"
 
+#include <functional>
+
 #include "common/ads/ADManager.h"
 #include "common/enums/GameEnums.h"
+#include "common/utils/Utils.h"
 #include "common/time/TimeSystem.h"
 #include "data/records/PortRecords.h"
 #include "data/save/MaroviaSaveModel.h"
@@ -9,6 +12,7 @@
 #include "data/assets/AssetsManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/templates/FieldList.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "facilities/core/BuildingManager.h"
 #include "framework/scope/ILifeScope.h"
@@ -39,6 +43,8 @@ PortUnderConstructionPanel::~PortUnderConstructionPanel() = default;
 ENGINE_COMPONENT_FIELDS(PortUnderConstructionPanel, "PortUnderConstructionPanel",
                         [](engine::FieldList<PortUnderConstructionPanel>& f) {
                           f.Base(&Vosk::UIPanel::DeclareFields);
+                          // The pop-up base's background, which its entrance fades in.
+                          f.Link("bgImg", &CommonPopUpPanel::bgImg);
                           f.Link("ADBuyBtn", &PortUnderConstructionPanel::ADBuyBtn);
                           f.Link("DiamondBuyBtn", &PortUnderConstructionPanel::DiamondBuyBtn);
                           f.Link("closeBtn", &PortUnderConstructionPanel::closeBtn);
@@ -70,6 +76,20 @@ void PortUnderConstructionPanel::Show(const sys::Args& args) {
   _adShown = remaining <= 0.0 || diamondNum < MaxAdPrice;
   if (engine::GameObject* ad = ADBuyBtn.Get()) ad->SetActive(_adShown);
   if (engine::Text* text = DiamondText.Get()) text->SetText(std::to_string(diamondNum));
+  // Bound at each opening: a binding replaces the button's earlier one.
+  engine::Ref<PortUnderConstructionPanel> panel(this);
+  auto bind = [](const engine::Ref<engine::GameObject>& go, std::function<void()> action) {
+    if (engine::GameObject* g = go.Get()) Utils::OnClick(g->GetComponent<engine::Button>(), std::move(action));
+  };
+  bind(closeBtn, [panel] {
+    if (PortUnderConstructionPanel* p = panel.Get()) p->Close();
+  });
+  bind(DiamondBuyBtn, [panel] {
+    if (PortUnderConstructionPanel* p = panel.Get()) p->OnDiamondBuyBtnClick();
+  });
+  bind(ADBuyBtn, [panel] {
+    if (PortUnderConstructionPanel* p = panel.Get()) p->OnADBuyBtnClick();
+  });
   if (auto* ads = Service<ADManager>(ThisScope)) {
     engine::Ref<PortUnderConstructionPanel> self(this);
     ads->AddIncentiveListener(sys::EventKey{this, LockId}, [self](bool ready) {

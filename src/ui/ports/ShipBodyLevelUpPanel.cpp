@@ -234,5 +234,9 @@ ShipBodyLevelUpUIExecutor::ShipBodyLevelUpUIExecutor() {
 }
 ShipBodyLevelUpUIExecutor::~ShipBodyLevelUpUIExecutor() = default;
 const sys::TypeInfo& ShipBodyLevelUpUIExecutor::PanelType() const { return sys::TypeOf<ShipBodyLevelUpPanel>(); }
+bool ShipBodyLevelUpUIExecutor::Escape() {
+  if (auto* panel = dynamic_cast<ShipBodyLevelUpPanel*>(GetPanel())) panel->OnClose();
+  return true;
+}
 
 }  // namespace Marovia

@@ -366,8 +366,8 @@ TEST_F(RunnerTest, TheTaskCardClaimsItsMissionAndThePanelListsItTaken) {
 // Error lines fail a run: each distinct one is printed once with its count and the run ends with
 // their total. An assistant table whose first row is no row and whose free assistant names a
 // skeleton the assets lack logs the table's line at start and the skeleton's each time the earnings
-// panel draws it. A line on the allow-list (the book's port tab) is logged but not counted.
-TEST_F(RunnerTest, ErrorLinesAreCountedOnceEachAndFailTheRunButTheAllowedOnes) {
+// panel draws it.
+TEST_F(RunnerTest, ErrorLinesAreCountedOnceEachAndFailTheRun) {
   const fs::path overlay = TempDir() / "overlay";
   fs::create_directories(overlay / "addressables/MaroviaCore/Config");
   auto rows = nlohmann::ordered_json::parse(ReadFile(fs::path(Assets()) / "addressables/MaroviaCore/Config/OfflineLvUp.json"));
@@ -386,15 +386,6 @@ TEST_F(RunnerTest, ErrorLinesAreCountedOnceEachAndFailTheRunButTheAllowedOnes) {
   EXPECT_EQ(Lines(bad.out, "marovia: error").size(), 3u) << bad.out;
   EXPECT_EQ(bad.out.substr(bad.out.rfind('\n', bad.out.size() - 2) + 1), "marovia: errors: 3\n") << bad.out;
 
-  const fs::path book = TempDir() / "book.script";
-  std::ofstream(book) << "0 now 2026-12-28 10:20:00\n10 tap SkinMergeGiftPanel(Clone)/content/closeBtn\n"
-                         "12 tap roleCollectBtn\n14 tap tab_port\n16 back\n";
-  const RunResult allowed =
-      Runner({"--assets", Assets(), "--data-dir", SaveCopy("book-roles"), "--script", book.string(), "--seconds", "18"});
-  EXPECT_EQ(allowed.status, 0) << allowed.out << allowed.err;
-  EXPECT_NE((allowed.out + allowed.err).find("IllustratedType Error"), std::string::npos) << "the tab logs its line";
-  EXPECT_TRUE(Lines(allowed.out, "marovia: error x").empty()) << allowed.out;
-  EXPECT_EQ(Lines(allowed.out, "marovia: errors: 0").size(), 1u) << allowed.out;
 }
 
 // Records the game could not write before it quit are named, and the run fails.

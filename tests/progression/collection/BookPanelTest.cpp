@@ -3,6 +3,7 @@
 // the tabs and their tips, and the close.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -154,13 +155,15 @@ class BookPanelTest : public ProgressionTest {
   void UnlockRoles(int32_t from, int32_t n) {
     for (int32_t i = 0; i < n; ++i) Unlock(static_cast<R>(400001 + from + i));
   }
-  IllustratedPanel* Open() {
+  // `layout` changes the instance before it shows.
+  IllustratedPanel* Open(const std::function<void(IllustratedPanel&)>& layout = nullptr) {
     auto templ = testsupport::BundledTemplate("MaroviaCore/Prefabs/UIPanels/IllustratedPanel.prefab");
     if (!templ) return nullptr;
     engine::GameObject* root = templ->Instantiate();
     roots.push_back(root);
     static_cast<engine::RectTransform*>(root->transform())->SetSizeDelta({1920.0f, 1080.0f});
     auto* book = root->GetComponent<IllustratedPanel>();
+    if (layout) layout(*book);
     book->ThisScope = scope.get();
     book->UpdatePanel();
     book->Show({});
@@ -210,13 +213,30 @@ TEST_F(BookPanelTest, TabsBuildTheirPageOnceAndThePortTabHasNone) {
   book->OnToggleGroupValueChange(true, 0);
   book->OnToggleGroupValueChange(true, 2);
   EXPECT_EQ(book->Page(IllustratedType::SpecialEvent), events) << "not rebuilt";
-  book->OnToggleGroupValueChange(true, 1);
-  EXPECT_EQ(book->Page(IllustratedType::Port), nullptr);
-  EXPECT_EQ(book->ShownTab(), IllustratedType::Port);
-  EXPECT_TRUE(engine::Debug::CapturedContains("IllustratedType Error!!!"));
   auto* page = static_cast<engine::RectTransform*>(events->transform()->parent());
   EXPECT_FLOAT_EQ(page->sizeDelta().y, static_cast<engine::RectTransform*>(events->Bar()->transform())->rect().height + 48.0f)
       << "a page with no cards";
+}
+
+// The port kind has no page: its tab would open an empty body, so it is not offered even where a
+// layout shows it. An entry unlocked for a page not built yet waits for its tab: the page is
+// built from the lists as they are then.
+TEST_F(BookPanelTest, OnlyTabsWithAPageShowAndAnUnlockForAnUnbuiltPageWaitsForIt) {
+  Start();
+  IllustratedPanel* book = Open([](IllustratedPanel& b) { b._toggleGroup->GetChild(1)->gameObject()->SetActive(true); });
+  ASSERT_NE(book, nullptr);
+  Run(1.0f);
+  engine::RectTransform* tabs = book->_toggleGroup.Get();
+  ASSERT_EQ(tabs->childCount(), 4);
+  for (int32_t i = 0; i < 4; ++i) EXPECT_EQ(tabs->GetChild(i)->gameObject()->activeSelf(), i != 1) << "tab " << i;
+  book->Invoke(static_cast<int32_t>(IllustratedPanelMsg::UnLockEvent),
+               sys::MakeArgs(IllustratedType::SpecialEvent, static_cast<int32_t>(1)));
+  book->Invoke(static_cast<int32_t>(IllustratedPanelMsg::UnLockEvent),
+               sys::MakeArgs(IllustratedType::FindGoods, static_cast<int32_t>(1)));
+  EXPECT_FALSE(engine::Debug::CapturedContains("IllustratedType Error"));
+  EXPECT_EQ(book->Page(IllustratedType::SpecialEvent), nullptr);
+  book->Invoke(static_cast<int32_t>(IllustratedPanelMsg::UnLockEvent), sys::MakeArgs(IllustratedType::Port, static_cast<int32_t>(1)));
+  EXPECT_TRUE(engine::Debug::CapturedContains("IllustratedType Error")) << "a kind the book never draws";
 }
 
 TEST_F(BookPanelTest, ChestsSitAtTheirMilestonesAndOnlyWaitingOnesPulse) {

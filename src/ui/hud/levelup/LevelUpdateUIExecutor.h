@@ -15,6 +15,9 @@ class LevelUpdateUIExecutor : public Vosk::UIExecutor {
   Vosk::EUILayer UILayer() const override { return Vosk::EUILayer::top; }
   const sys::TypeInfo& PanelType() const override;
   void OnInit() override;
+  // The back key ends here and does nothing: the rewards are taken with the continue button, and
+  // a declined key would drop the panel from the shown ones while it stays on screen.
+  bool Escape() override { return true; }
 
  protected:
   void Disposeable(bool disposing) override;

@@ -1,0 +1,79 @@
+// The watch's reading of "a panel on top": only a panel a player can act on is one. An effect
+// overlay (the tap ripple the HUD keeps up, a reward flight, a toast) offers no way out of a long
+// pause and hides no stuck pop-up queue.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "ErrorLines.h"
+#include "MonkeyWatch.h"
+#include "engine/core/Debug.h"
+#include "engine/core/Engine.h"
+#include "game/state/MaroviaManager.h"
+#include "play/PlayWorld.h"
+
+namespace play {
+namespace {
+
+class MonkeyWatchPlay : public PlayTest {};
+
+TEST_F(MonkeyWatchPlay, ALongPauseUnderAnEffectOverlayAloneIsStuck) {
+  struct Case {
+    const char* what;
+    const char* open;  // a HUD button, or none
+    bool stuck;
+  };
+  const std::vector<Case> cases = {
+      {"only the HUD's tap ripple shows", nullptr, true},
+      {"the settings show, which the back key closes", "settingBtn", false},
+  };
+  for (const Case& c : cases) {
+    Start("restaurant-open");
+    WatchOff();
+    if (c.open) TapWhenShown(c.open);
+    Run(1.0);
+    ASSERT_FALSE(runner::ShownPanels().empty()) << c.what << ": the ripple panel is among the shown ones";
+    runner::MonkeyWatch watch;
+    watch.Attach();
+    const auto hook = engine::Engine::AddPhaseHook(engine::FramePhase::Destroy, "watch under test", [&] { watch.Frame(); });
+    Marovia::MaroviaManager::I().Pause("WatchTestOwner");
+    Run(runner::MonkeyWatch::kPauseLimit + 5.0);
+    engine::Engine::RemovePhaseHook(hook);
+    Marovia::MaroviaManager::I().Resume("WatchTestOwner");
+    int longPauses = 0;
+    for (const runner::WatchBreach& b : watch.TakeBreaches()) longPauses += b.rule == 1;
+    EXPECT_EQ(longPauses, c.stuck ? 1 : 0) << c.what;
+    watch.Detach();
+  }
+}
+
+// A way out is read from the words of a widget's name, not from letters inside a word.
+TEST(MonkeyWayOut, AWayOutIsAWordOfTheName) {
+  const std::pair<const char*, bool> names[] = {
+      {"closeBtn", true},       {"faqCloseBtn", true},   {"CloseBtn", true},         {"continueBtn", true},
+      {"GetUnlockRewardBtn", true}, {"NoAssuresBtn", true}, {"OKBtn", true},         {"btn_back", true},
+      {"feedbackProblemsBtn", false}, {"noticeBtn", false}, {"bgBtn", false},       {"Head", false},
+      {"getterView", false},    {"notOkay", false},      {"helperBtn", true},
+  };
+  for (const auto& [name, wayOut] : names) EXPECT_EQ(runner::IsWayOut(name), wayOut) << name;
+  EXPECT_TRUE(runner::IsClaim("GetUnlockRewardBtn"));
+  EXPECT_FALSE(runner::IsClaim("closeBtn"));
+}
+
+// A line on the allow-list is logged but not counted; every other error line and every caught
+// fault is counted, each distinct one once with its count.
+TEST(ErrorTallyTest, CountsEachDistinctLineButTheAllowedOnes) {
+  runner::ErrorTally tally({{"expected fragment", "a reason"}});
+  engine::Debug::LogError("a fault");
+  engine::Debug::LogError("an expected fragment, allowed");
+  engine::Debug::LogError("a fault");
+  engine::Debug::LogWarning("a warning is no error");
+  tally.Add("a frame threw");
+  EXPECT_EQ(tally.Count(), 3);
+  EXPECT_EQ(tally.Lines(), (std::vector<std::string>{"error x2: a fault", "error x1: a frame threw", "errors: 3"}));
+}
+
+}  // namespace
+}  // namespace play
