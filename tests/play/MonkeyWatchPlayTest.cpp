@@ -65,7 +65,7 @@ TEST(MonkeyWayOut, AWayOutIsAWordOfTheName) {
 // A line on the allow-list is logged but not counted; every other error line and every caught
 // fault is counted, each distinct one once with its count.
 TEST(ErrorTallyTest, CountsEachDistinctLineButTheAllowedOnes) {
-  runner::ErrorTally tally({{"expected fragment", "a reason"}});
+  runner::ErrorTally tally(std::vector<runner::AllowedLine>{{"expected fragment", "a reason"}});
   engine::Debug::LogError("a fault");
   engine::Debug::LogError("an expected fragment, allowed");
   engine::Debug::LogError("a fault");
