@@ -44,7 +44,8 @@ class FeatureTriggersPlayTest : public PlayTest {
     auto* game = Vosk::LifetimeScopeHelper::GetLifeScope<Marovia::MaroviaLifetimeScope>();
     return game ? game->Get<Marovia::TutorialManager>(false) : nullptr;
   }
-  bool GuideShows() const { return PanelOpenNamed("TutorialPanel"); }
+  // A guide on screen, or the blank overlay that stands in for it while the camera moves.
+  bool GuideShows() const { return PanelOpenNamed("TutorialPanel") || PanelOpenNamed("EmptyPanel"); }
   // Watches the game for a while after launch; true when a guide showed in that time.
   bool GuideShowsWithin(double seconds) {
     return RunUntil([this] { return GuideShows(); }, seconds);
@@ -98,7 +99,7 @@ TEST_F(FeatureTriggersPlayTest, TheDecorationGuideOpensOnceTheShipEarnsItsPrice)
   Restart(1.0);
   EXPECT_EQ(Marovia::MaroviaManager::I().PauseOwner(), Marovia::TutorialManager::PauseId_TutorialManager);
   EXPECT_TRUE(PanelOpenNamed("EmptyPanel")) << "a blank overlay takes the taps while the camera moves";
-  EXPECT_TRUE(RunUntil([this] { return GuideShows(); }, 10.0)) << "the guide shows once the camera is on the restaurant";
+  EXPECT_TRUE(RunUntil([] { return PanelOpenNamed("TutorialPanel"); }, 10.0)) << "the guide shows once the camera is on the restaurant";
   EXPECT_FALSE(Save().TutorialData->DIY) << "the flag waits for the decoration's step";
 }
 
