@@ -9,6 +9,7 @@
 //   diy-short:           the decoration's ship one coin below the floor's second detail (800);
 //   area-cleared:        the guest area's ship at the area's level with the area already cleared;
 //   port-abroad:         docked at Barcelona after one voyage, three ports, the port guide to come;
+//   port-two:            docked at Miami after one voyage, two ports, the port guide to come;
 //   resident-room-taken: the resident's ship whose first room already houses a resident;
 //   skin-owned:          the waiter-hire ship owning the ice-breaker skin.
 // tests/fixtures/play/feature-triggers gives the decoration a single detail row.
@@ -50,13 +51,34 @@ class FeatureTriggersPlayTest : public PlayTest {
   bool GuideShowsWithin(double seconds) {
     return RunUntil([this] { return GuideShows(); }, seconds);
   }
-  // Sails to the port without recruiting, declining the offers that come up on the way.
+  // Sails to the port without recruiting, declining the offers that come up on the way; with no
+  // port named, to the one the game picks (with two ports open it asks nothing).
   void SetSail(const std::string& port) {
     TapWhenShown("sailBtn");
-    TapWhenShown("portItem_" + port + "/SetBtn");
+    if (!port.empty()) TapWhenShown("portItem_" + port + "/SetBtn");
     TapWhenShown("NoAssuresBtn");
     TapWhenShown("ConfirmBtn", 15.0);
     DeclineFirstPurchase();
+  }
+  // From a save after one voyage, with the store holding the content packs back: nothing at
+  // launch; sails to `port` and confirms the settlement, where no guide shows.
+  void SecondSettlementWithoutThePortPack(const std::string& save, const std::string& port) {
+    Marovia::RemoteAssetPackConfig packs;
+    packs.AndroidRemoteAssetType = Marovia::RemoteAssetType::Gp;
+    packs.IsBackgroundDownload = true;
+    Marovia::RemoteAssetPackModel::Override(packs);
+    platform::AssetPackDelivery::script().pending = true;
+    Start(save);
+    auto* game = Vosk::LifetimeScopeHelper::GetLifeScope<Marovia::MaroviaLifetimeScope>();
+    auto* pack = game ? game->Get<Marovia::RemoteAssetPackMgr>(true) : nullptr;
+    ASSERT_NE(pack, nullptr);
+    ASSERT_FALSE(pack->IsDownload(Marovia::AssetDeliveryType::Remote_Port)) << "the pack arrives later";
+    EXPECT_FALSE(GuideShowsWithin(kGuideWatchSeconds)) << "one voyage is not enough";
+    EXPECT_FALSE(Save().TutorialData->Setport);
+    SetSail(port);
+    ASSERT_TRUE(RunUntil([this] { return PanelOpen("SettlementPanel"); }, 1300.0)) << "no arrival";
+    TapWhenShown("SettlementPanel(Clone)/mainCon/confirmBtn");
+    EXPECT_FALSE(GuideShowsWithin(kGuideWatchSeconds)) << "no guide without the pack";
   }
 };
 
@@ -103,28 +125,17 @@ TEST_F(FeatureTriggersPlayTest, TheDecorationGuideOpensOnceTheShipEarnsItsPrice)
   EXPECT_FALSE(Save().TutorialData->DIY) << "the flag waits for the decoration's step";
 }
 
-// Three ports after one voyage: nothing at launch. The voyage home (Miami needs no port pack) ends
-// in the second settlement, which, with the port pack still to come, marks the guide done without
-// showing it.
+// After one voyage: nothing at launch. The second voyage's settlement, with the port pack still to
+// come, marks the guide done without showing it once three ports are open, and leaves it with two.
+// The voyages go to ports that need no pack (Boston, Miami): the others ask for it first.
 TEST_F(FeatureTriggersPlayTest, ThePortGuideWithoutItsPackOnlyMarksItselfDoneAtTheSecondSettlement) {
-  Marovia::RemoteAssetPackConfig packs;
-  packs.AndroidRemoteAssetType = Marovia::RemoteAssetType::Gp;
-  packs.IsBackgroundDownload = true;
-  Marovia::RemoteAssetPackModel::Override(packs);
-  platform::AssetPackDelivery::script().pending = true;  // the store holds the packs back for the whole voyage
-  Start("port-abroad");
-  auto* game = Vosk::LifetimeScopeHelper::GetLifeScope<Marovia::MaroviaLifetimeScope>();
-  auto* pack = game ? game->Get<Marovia::RemoteAssetPackMgr>(true) : nullptr;
-  ASSERT_NE(pack, nullptr);
-  ASSERT_FALSE(pack->IsDownload(Marovia::AssetDeliveryType::Remote_Port)) << "the pack arrives later";
-  EXPECT_FALSE(GuideShowsWithin(kGuideWatchSeconds)) << "one voyage is not enough";
-  EXPECT_FALSE(Save().TutorialData->Setport);
+  SecondSettlementWithoutThePortPack("port-abroad", "Miami");
+  EXPECT_TRUE(Save().TutorialData->Setport) << "three ports: marked at the settlement";
+}
 
-  SetSail("Miami");
-  ASSERT_TRUE(RunUntil([this] { return PanelOpen("SettlementPanel"); }, 1300.0)) << "no arrival";
-  TapWhenShown("SettlementPanel(Clone)/mainCon/confirmBtn");
-  ASSERT_TRUE(RunUntil([this] { return Save().TutorialData->Setport; }, 10.0)) << "marked at the settlement";
-  EXPECT_FALSE(GuideShowsWithin(kGuideWatchSeconds)) << "no guide without the pack";
+TEST_F(FeatureTriggersPlayTest, ThePortGuideWaitsForAThirdPort) {
+  SecondSettlementWithoutThePortPack("port-two", "");
+  EXPECT_FALSE(Save().TutorialData->Setport) << "two ports: still to come";
 }
 
 // The resident's guide on a ship whose first level-1 room already houses a resident: at the wharf
