@@ -2,7 +2,6 @@
 // texts, the main view by display type, a draw's reveal and hand-back, and re-draws.
 #include <gtest/gtest.h>
 
-#include "support/doubles/TutorialManagerSpy.h"
 #include "ui/voyage/AssuresPanelWorld.h"
 
 #include <memory>
@@ -21,6 +20,8 @@
 #include "engine/ui/Text.h"
 #include "common/module/ModuleMessageTypes.h"
 #include "common/records/RewardRecords.h"
+#include "tutorial/TutorialPanelMsg.h"
+#include "ui/hud/common/HudText.h"
 #include "ui/hud/common/ToastUIExecutor.h"
 #include "ui/voyage/AssuresContent.h"
 #include "ui/voyage/AssuresDesItem.h"
@@ -201,16 +202,39 @@ TEST_F(AssuresPanelTest, OnlyAReDrawEarningTheRewardRoleShowsTheNewRoleBeforeThe
 TEST_F(AssuresPanelTest, ReDrawsAreFreeInTheTutorialAndOtherwiseCheckedAndPaid) {
   {
     SCOPED_TRACE("tutorial");
+    // The recruiting guide stands where the panel opens: its hand over the draw button, then over
+    // the re-draw button with the free line.
+    guide = std::make_shared<testsupport::RecordingTutorialOverlay>();
+    guide->followShows = true;
     Begin(4, false);
+    guide->mode = MaroviaCommon::TutMode::Recruit;
+    guide->step = 2;
     Model().PropertySaveData->Diamond = 50;
     AssuresPanel& p = Open();
     EXPECT_FALSE(Active(p.ADIcon.Get()));
+    RunFor(1.0f);
+    ASSERT_EQ(guide->step, 3) << "the guide moves on as the panel shows";
+    const auto pointsAt = [](const sys::Args& args, size_t at, engine::Button* button) {
+      return sys::ArgAt<TutorialManager::Rect>(args, at).Get() == button->rectTransform();
+    };
+    const testsupport::RecordingTutorialOverlay::Message opened = guide->messages.back();
+    ASSERT_EQ(opened.args.size(), 3u);
+    EXPECT_TRUE(pointsAt(opened.args, 1, p.NoAssuresBtn.Get())) << "its hand is over the draw button";
+    EXPECT_EQ(sys::ArgAt<std::string>(opened.args, 2), HudText::Get("Guide_text_16"));
     DrawAndReveal();
+    ASSERT_EQ(guide->step, 5) << "the guide moves on with the draw and after the reveal";
+    const testsupport::RecordingTutorialOverlay::Message redraw = guide->messages.back();
+    ASSERT_EQ(redraw.id, static_cast<int32_t>(TutorialPanelMsg::SetTutParas));
+    ASSERT_EQ(redraw.args.size(), 2u);
+    EXPECT_TRUE(pointsAt(redraw.args, 0, p.AdAssuresBtn.Get())) << "its hand is over the re-draw button";
+    EXPECT_EQ(sys::ArgAt<std::string>(redraw.args, 1), HudText::Get("Accelerate_button_free"));
     p.AssuresBtnOnClick(false);
     p.AssuresBtnOnClick(true);
     EXPECT_EQ(Model().GetDiamond(), 50) << "nothing is spent";
     EXPECT_TRUE(Active(p.ADIcon.Get()));
-    EXPECT_EQ(testsupport::Spied(Get<TutorialManager>()).recruitSteps >= 2, true);
+    ASSERT_TRUE(p.AdAssuresBtnText);
+    EXPECT_EQ(p.AdAssuresBtnText->text(), HudText::Get("Solicit_button_again"));
+    EXPECT_EQ(testsupport::Spied(Get<TrackManager>()).assuresCount, 0) << "the analytics hear of paid re-draws only";
     Restart();
   }
   Begin(4);
@@ -227,11 +251,12 @@ TEST_F(AssuresPanelTest, ReDrawsAreFreeInTheTutorialAndOtherwiseCheckedAndPaid) 
   p.AssuresBtnOnClick(false);
   RunFor(6.0f);
   EXPECT_EQ(Model().GetDiamond(), 5) << "two paid re-draws";
-  EXPECT_EQ(testsupport::Spied(Get<TrackManager>()).assuresCount, 2);
+  EXPECT_EQ(testsupport::Spied(Get<TrackManager>()).assuresCount, 2) << "the analytics hear of both";
   Model().PropertySaveData->Diamond = 25;
   p.AssuresBtnOnClick(false);
   EXPECT_EQ(Model().GetDiamond(), 25) << "past the limit nothing is spent";
-  EXPECT_EQ(toast->texts.size(), 1u);
+  ASSERT_EQ(toast->texts.size(), 1u);
+  EXPECT_EQ(toast->texts.front(), HudText::Get("Solicit_des_nonumber")) << "the toast says no re-draws are left";
 }
 
 }  // namespace

@@ -34,6 +34,10 @@ void AssuresPanelTest::SetUp() {
     s.Register<NotEnoughDiamondExecutor>(diamondShortage).As<Vosk::IExecutor>();
     s.Register<AllNotEnoughUIExecutor>(shortage).As<Vosk::IExecutor>();
     s.Register<NewRolePanelExecutor>(newRole).As<Vosk::IExecutor>();
+    if (guide) {
+      s.Register<TutorialPanelExecutor>(guide).As<Vosk::IExecutor>();
+      s.Register<TutorialManager>(std::make_shared<TutorialManager>()).As<Vosk::IExecutor>();
+    }
   };
 }
 void AssuresPanelTest::TearDown() {
@@ -82,6 +86,7 @@ void AssuresPanelTest::DrawAndReveal() {
 void AssuresPanelTest::Restart() {
   TearDown();
   panel = nullptr;
+  guide = nullptr;
   roots.clear();
   SetUp();
 }

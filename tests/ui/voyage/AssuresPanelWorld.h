@@ -15,6 +15,7 @@
 #include "ui/voyage/AssuresTipPopUIExecutor.h"
 #include "voyage/recruit/RecruitFixture.h"
 #include "support/doubles/RecordingExecutor.h"
+#include "support/doubles/RecordingTutorialOverlay.h"
 
 namespace engine {
 class RectTransform;
@@ -59,6 +60,8 @@ class AssuresPanelTest : public RecruitTest {
   std::shared_ptr<testsupport::RecordingExecutor<NotEnoughDiamondExecutor>> diamondShortage = std::make_shared<testsupport::RecordingExecutor<NotEnoughDiamondExecutor>>();
   std::shared_ptr<testsupport::RecordingExecutor<AllNotEnoughUIExecutor>> shortage = std::make_shared<testsupport::RecordingExecutor<AllNotEnoughUIExecutor>>();
   std::shared_ptr<testsupport::RecordingExecutor<NewRolePanelExecutor>> newRole = std::make_shared<testsupport::RecordingExecutor<NewRolePanelExecutor>>();
+  // Set before Begin: the real tutorial director drives this guide overlay instead of the spy.
+  std::shared_ptr<testsupport::RecordingTutorialOverlay> guide;
   std::unique_ptr<engine::Template> tpl;
   std::vector<engine::Ref<engine::GameObject>> roots;  // a started voyage destroys its panel
   AssuresPanel* panel = nullptr;
