@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <optional>
 #include <sstream>
+#include <utility>
 
 #include "AssetsOverlay.h"
 #include "GameLaunch.h"
@@ -175,6 +176,7 @@ void PlayTest::Stop() {
 }
 
 void PlayTest::Launch(double awaySeconds) {
+  if (auto edit = std::exchange(beforeLaunch_, nullptr)) edit(std::filesystem::path(dataDir_) / "SaveData");
   sys::Clock::UseSimulated(savedAtTicks_ + static_cast<int64_t>(awaySeconds * sys::Clock::TicksPerSecond), 0, 0);
   engine::Engine::SetMainThread();
   engine::Application::SetPersistentDataPath(dataDir_);

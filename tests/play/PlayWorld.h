@@ -20,6 +20,7 @@
 //     EXPECT_GT(CoinsEarned(), 500);
 //   }
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
@@ -94,6 +95,9 @@ class PlayTest : public testsupport::WorldTest {
   void WatchOff() { watching_ = false; }
   // Before Start: one frame's unscaled step.
   void UseFrame(float seconds) { frame_ = seconds; }
+  // Runs `edit` once on the data folder as it lies before the next launch (Start's copy of the
+  // fixture, or a Restart's stopped game): a save as an earlier version of the game wrote it.
+  void BeforeNextLaunch(std::function<void(const std::filesystem::path& saves)> edit) { beforeLaunch_ = std::move(edit); }
 
   // Frames for `seconds` of unscaled time.
   void Run(double seconds);
@@ -181,6 +185,7 @@ class PlayTest : public testsupport::WorldTest {
   Marovia::BigNum Wealth() const;
 
   float frame_ = 1.0f / 30.0f;  // the runner's default frame
+  std::function<void(const std::filesystem::path&)> beforeLaunch_;
   std::string save_;
   std::unique_ptr<runner::AssetsLayer> assetsLayer_;
   std::string dataDir_;

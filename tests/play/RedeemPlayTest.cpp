@@ -36,6 +36,7 @@
 #include "store/offers/StoreIAPManager.h"
 #include "engine/core/Scene.h"
 #include "ui/hud/rewards/CoinAnimPanel.h"
+#include "ui/hud/rewards/GetRewardItem.h"
 #include "platform/sim/BriselBillingSim.h"
 
 namespace play {
@@ -124,6 +125,18 @@ class RedeemPlay : public PlayTest {
       if (p.value("res_evt_key", "") == "cdkey") gains.emplace_back(p.value("res_id", ""), p.value("amount", 0));
     }
     return gains;
+  }
+  // The reward pop-up's cards as drawn: each card's name, then its shred progress where it has one.
+  static std::vector<std::string> RewardCards() {
+    std::vector<std::string> cards;
+    for (const Marovia::GetRewardItem* item : engine::FindObjectsOfType<Marovia::GetRewardItem>()) {
+      if (!item->gameObject()->activeInHierarchy()) continue;
+      std::string card = item->itemNameText ? item->itemNameText->text() : std::string();
+      if (const engine::Text* progress = item->ProgressText(); progress && progress->gameObject()->activeInHierarchy())
+        card += " " + progress->text();
+      cards.push_back(card);
+    }
+    return cards;
   }
   void CloseRewardIfUp() {
     if (!RunUntil([this] { return PanelOpen("GetRewardPanel"); }, 3.0)) return;
@@ -214,8 +227,9 @@ TEST_F(RedeemPlay, EachKindOfRedeemedRewardReachesWhatItGrants) {
 
 // The kinds that reach a record of their own (build-slot: floors 1 to 3 with lobby-manager posts,
 // none owned; role 490001 needs 10 shreds and has none): a lobby manager is owned for good with its
-// toast; role shreds join the role's count with a reward pop-up of their own; a floor without a
-// post and an unknown role grant nothing. What was granted is in the save the next start reads.
+// toast; role shreds join the role's count with a reward pop-up of their own, its card showing
+// the shreds against the role's target; a floor without a post and an unknown role grant nothing.
+// What was granted is in the save the next start reads.
 TEST_F(RedeemPlay, ALobbyManagerAndRoleShredsReachTheirRecords) {
   Start("build-slot");
   const auto role = static_cast<MaroviaCommon::RoleType>(490001);
@@ -235,15 +249,16 @@ TEST_F(RedeemPlay, ALobbyManagerAndRoleShredsReachTheirRecords) {
     const char* what;
     int typeId, count, itemId;
     const char* popUp;  // the panel that presents it; null for none
+    std::vector<std::string> cards;  // the reward pop-up's cards
     Marovia::LobbyMgrState floor1;
     int32_t roleShreds, universalShreds;
   };
   const int32_t spare = universal();
   const Case cases[] = {
-      {"the lobby manager of floor 1", 9, 1, 1, "ToastPanel", Marovia::LobbyMgrState::Owned, 0, spare},
-      {"a floor without a lobby-manager post", 9, 1, 7, nullptr, Marovia::LobbyMgrState::Owned, 0, spare},
-      {"four shreds of a role", 12, 4, 490001, "GetRewardPanel", Marovia::LobbyMgrState::Owned, 4, spare},
-      {"shreds of no known role", 12, 4, 123, nullptr, Marovia::LobbyMgrState::Owned, 4, spare},
+      {"the lobby manager of floor 1", 9, 1, 1, "ToastPanel", {}, Marovia::LobbyMgrState::Owned, 0, spare},
+      {"a floor without a lobby-manager post", 9, 1, 7, nullptr, {}, Marovia::LobbyMgrState::Owned, 0, spare},
+      {"four shreds of a role", 12, 4, 490001, "GetRewardPanel", {"+4 4/10"}, Marovia::LobbyMgrState::Owned, 4, spare},
+      {"shreds of no known role", 12, 4, 123, nullptr, {}, Marovia::LobbyMgrState::Owned, 4, spare},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -259,6 +274,10 @@ TEST_F(RedeemPlay, ALobbyManagerAndRoleShredsReachTheirRecords) {
     if (c.typeId == 9 && c.popUp) {
       EXPECT_EQ(TextOf("ToastPanel(Clone)/content/text"),
                 StagioSDK::I18n::Instance().GetFormattedText("Association_des_tips4", sys::MakeArgs(c.itemId)));
+    }
+    if (!c.cards.empty()) {
+      Run(kSettleSeconds);
+      EXPECT_EQ(RewardCards(), c.cards);
     }
     EXPECT_EQ(lobbyState(1), c.floor1);
     EXPECT_EQ(shreds(), c.roleShreds);

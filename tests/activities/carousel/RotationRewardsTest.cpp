@@ -134,6 +134,30 @@ TEST_F(JigsawOweTest, EveryFragmentInAddsTheRoleAsAVisitorOrAsHalfItsShredsOnceO
   EXPECT_TRUE(rotation->GetJigsawPuzzleRewardIds()->empty());
 }
 
+// The grid's owed shreds of a role (Explorer needs 9): the pop-up shows them as the role's progress
+// and what is left over as converted shreds; when they complete the role, the pop-up reveals it.
+TEST_F(JigsawOweTest, TheGridsOwedShredsShowTheRolesProgressAndRevealItWhenComplete) {
+  struct Case {
+    int32_t shreds;
+    std::vector<std::pair<Goods, int32_t>> lines;
+    MaroviaCommon::RoleType revealed;
+  };
+  for (const Case& c : {Case{4, {{Goods::RoleShred, 4}}, MaroviaCommon::RoleType::None},
+                        Case{12, {{Goods::RoleShred, 9}, {Goods::RoleShred, 3}}, MaroviaCommon::RoleType::Explorer}}) {
+    SCOPED_TRACE(c.shreds);
+    auto row = std::make_shared<OpenBoxReward>();
+    row->ID = 1;
+    row->Infos = {BoxReward{Goods::RoleShred, static_cast<float>(c.shreds), MaroviaCommon::RoleType::Explorer}};
+    scope->assets->Merge().OpenBoxRewards.Set(1, std::shared_ptr<const OpenBoxReward>(row));
+    auto& grid = *Model().OpenGridActivityData;
+    grid.OpenBoxState.Clear();
+    grid.OpenBoxState.Add(0, BoxState::Unlock);
+    auto owed = rotation->GetActivityUnclaimedRewardInfo(AId::GridBasedGame);
+    EXPECT_EQ(Lines(owed), c.lines);
+    EXPECT_EQ(owed->ShowReplenishRoleType, c.revealed);
+  }
+}
+
 TEST_F(JigsawOweTest, FragmentsAreTakenOnlyWhileTheJigsawIsOpen) {
   auto& jigsaw = *Model().JigsawPuzzleSaveData;
   jigsaw.FragmentCollectIds = {3};

@@ -2,11 +2,13 @@
 // waits while the building is not placed.
 #include <gtest/gtest.h>
 
+#include "data/assets/BuiltInTables.h"
 #include "data/records/BuildingRecords.h"
 #include "facilities/core/BuildingScopeWorld.h"
 #include "progression/missions/MissionManager.h"
 #include "data/config/records/MissionConfigRecords.h"
 #include "data/records/ProfileRecords.h"
+#include "data/config/records/StaffConfigRecords.h"
 
 namespace progressiontest {
 namespace {
@@ -67,6 +69,31 @@ TEST_F(MissionBuildingTest, AnUpgradeMissionPastTheLevelTableShowsNoTimeOrRedDot
   EXPECT_EQ(item.Time, "");
   EXPECT_FALSE(item.ShowRedDot);
   EXPECT_EQ(item.CurValue.ToDouble(), 3);
+}
+
+// A hire mission for a member of staff of the placed restaurant (first level 100 coins): its red
+// dot tells whether the player can pay for the hire now.
+TEST_F(MissionBuildingTest, AHireMissionsRedDotFollowsWhetherTheFirstLevelIsAffordable) {
+  AddRow(101001, B::Restaurant, 3, 300);
+  EmployeeUpgradeConfig staff;
+  staff.EId = 300002;
+  EmployeeUpgradeInfo first;
+  first.Lv = 1;
+  first.Consumption.push_back({PayType::Money, 100});
+  staff.Upgrades.push_back(first);
+  assets->BuiltIn()._employeeUpgradeConfigDic.Set(300002, std::make_shared<const EmployeeUpgradeConfig>(staff));
+  assets->ParseTable("TaskData", R"([{"Id":900003,"ChapterId":1,"Type":3,"Value":1,"BId":101001,"EId":300002}])");
+  assets->ParseTable("TaskDailyData", "[]");
+  Make(101001, B::Restaurant, true);
+  real->Launch();
+  MissionItemInfo& item = *real->GetMainMissionItemInfo(900003);
+  for (const auto& [coins, redDot] : {std::pair{50, false}, std::pair{100, true}, std::pair{20, false}}) {
+    SCOPED_TRACE(coins);
+    save->PropertySaveData->Coin = BigNum(coins);
+    real->RefreshMissionItem(item);
+    EXPECT_EQ(item.ShowRedDot, redDot);
+    EXPECT_EQ(item.CurValue.ToDouble(), 0) << "not hired yet";
+  }
 }
 
 }  // namespace

@@ -177,13 +177,15 @@ TEST_F(MissionChainTest, ThePanelOpensOnTheTabWithSomethingToShow) {
     const char* daily;
     int32_t sails;
     int32_t passExp;
+    bool mainClaimed;  // the completed main mission's reward taken
     MissionItemType tab;
   };
   const std::vector<Case> cases = {
-      {"pass experience", R"([{"Id":910002,"ChapterId":3,"Type":11,"Value":9}])", 0, 10, MissionItemType::Daily},
-      {"both completed", R"([{"Id":910002,"ChapterId":3,"Type":11,"Value":1}])", 2, 0, MissionItemType::Main},
-      {"only a daily red dot", R"([{"Id":910003,"ChapterId":3,"Type":16,"Value":1}])", 0, 0, MissionItemType::Daily},
-      {"nothing to show", R"([{"Id":910002,"ChapterId":3,"Type":11,"Value":9}])", 0, 0, MissionItemType::Main},
+      {"pass experience", R"([{"Id":910002,"ChapterId":3,"Type":11,"Value":9}])", 0, 10, false, MissionItemType::Daily},
+      {"both completed", R"([{"Id":910002,"ChapterId":3,"Type":11,"Value":1}])", 2, 0, false, MissionItemType::Main},
+      {"the main one claimed", R"([{"Id":910002,"ChapterId":3,"Type":11,"Value":1}])", 2, 0, true, MissionItemType::Daily},
+      {"only a daily red dot", R"([{"Id":910003,"ChapterId":3,"Type":16,"Value":1}])", 0, 0, false, MissionItemType::Daily},
+      {"nothing to show", R"([{"Id":910002,"ChapterId":3,"Type":11,"Value":9}])", 0, 0, false, MissionItemType::Main},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -191,6 +193,12 @@ TEST_F(MissionChainTest, ThePanelOpensOnTheTabWithSomethingToShow) {
     Table("TaskDailyData", c.daily);
     Launched();
     Sails(c.sails);
+    if (c.mainClaimed) {
+      Missions().RefreshAllItems();
+      Missions().MissionComplete(Item(900001), false);
+      Missions().GetMissionItems(MissionItemType::None);  // listed again, rewarded
+      ASSERT_TRUE(Item(900001).IsReceiveRewards);
+    }
     EXPECT_EQ(Missions().PrioritizeDisplayItem(c.passExp), c.tab);
   }
 }

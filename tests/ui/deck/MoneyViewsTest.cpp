@@ -2,6 +2,8 @@
 // the rent bar and head, the work bar's icon or coins, and the floating plus-amount texts.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -9,6 +11,7 @@
 #include "engine/tilemap/SpriteRenderer.h"
 #include "game/scene/SpriteMeshRenderer.h"
 #include "game/state/MaroviaManager.h"
+#include "support/BundledTemplate.h"
 #include "support/WorldTest.h"
 #include "ui/deck/BuildingCollectCoin.h"
 #include "ui/deck/EventAddResView.h"
@@ -50,6 +53,36 @@ class CoinBubbleTest : public testsupport::WorldTest {
   BuildingCollectCoin* bubble = nullptr;
   int taps = 0;
 };
+
+// Each bundled building's bubble as its template draws it: the plain background while the store
+// has room, the stuffed one with its "max" sign once it is full.
+class BundledCoinBubbleTest : public testsupport::WorldTest {};
+
+TEST_F(BundledCoinBubbleTest, EveryBuildingsBubbleSwapsItsBackgroundWhenTheStoreIsFull) {
+  const std::filesystem::path folder =
+      std::filesystem::path(testsupport::BundledAssetsDir()) / "addressables" / "Building" / "Prefabs";
+  int32_t bubbles = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    if (entry.path().extension() != ".prefab") continue;
+    SCOPED_TRACE(entry.path().filename().string());
+    auto tpl = testsupport::BundledTemplate("Building/Prefabs/" + entry.path().filename().string());
+    ASSERT_TRUE(tpl);
+    GameObject* root = tpl->Instantiate();
+    for (BuildingCollectCoin* bubble : root->GetComponentsInChildren<BuildingCollectCoin>(true)) {
+      ++bubbles;
+      ASSERT_TRUE(bubble->normalBg && bubble->stuffedBg && bubble->maxImgCon);
+      bubble->RefreshCoinCapacity(10);
+      for (const auto& [stored, full] : {std::pair{3, false}, std::pair{10, true}, std::pair{0, false}}) {
+        bubble->curCapacity = stored;
+        bubble->ResetUI();
+        EXPECT_EQ(bubble->normalBg->activeSelf(), !full) << stored;
+        EXPECT_EQ(bubble->stuffedBg->activeSelf(), full) << stored;
+        EXPECT_EQ(bubble->maxImgCon->activeSelf(), full) << stored;
+      }
+    }
+  }
+  EXPECT_GT(bubbles, 30);
+}
 
 TEST_F(CoinBubbleTest, CoinsPopTheBubbleInOnceAndZeroHidesItEvenWithTheAnimation) {
   bubble->SetCoin(BigNum(120), true, 1);

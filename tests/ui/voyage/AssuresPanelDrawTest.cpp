@@ -4,6 +4,8 @@
 
 #include "ui/voyage/AssuresPanelWorld.h"
 
+#include "common/ads/ADManager.h"
+
 #include <memory>
 #include <string>
 
@@ -197,6 +199,35 @@ TEST_F(AssuresPanelTest, OnlyAReDrawEarningTheRewardRoleShowsTheNewRoleBeforeThe
   options->OnHide();
   RunFor(1.0f);
   EXPECT_TRUE(ButtonsShown());
+}
+
+class AssuresAdvertTest : public AssuresPanelTest {
+ protected:
+  void SetUp() override {
+    AssuresPanelTest::SetUp();
+    auto base = moreServices;
+    moreServices = [this, base](savetest::SaveScope& s) {
+      base(s);
+      s.Register<ADManager>(ads).As<Vosk::IExecutor>();
+    };
+  }
+  std::shared_ptr<ADManager> ads = std::make_shared<ADManager>();
+};
+
+// The advert re-draw button lights up while an advert is ready and goes dark when none is, as the
+// adverts come and go with the panel open.
+TEST_F(AssuresAdvertTest, TheAdvertButtonFollowsTheAdvertsReadinessWhileThePanelIsOpen) {
+  Begin(4);
+  AssuresPanel& p = Open();
+  DrawAndReveal();
+  ASSERT_TRUE(p.AdAssuresBtnShiny);
+  const bool before = p.AdAssuresBtnShiny->activeSelf();
+  for (bool ready : {true, false, true}) {
+    SCOPED_TRACE(ready);
+    ads->SetHasIncentiveVideo(ready);
+    EXPECT_EQ(p.AdAssuresBtnShiny->activeSelf(), ready);
+  }
+  EXPECT_FALSE(before) << "no advert at the start";
 }
 
 TEST_F(AssuresPanelTest, ReDrawsAreFreeInTheTutorialAndOtherwiseCheckedAndPaid) {

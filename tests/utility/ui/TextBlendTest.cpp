@@ -94,6 +94,17 @@ TEST_F(TextBlendTest, RightToLeftAlignmentMirrorsLeftAnchorsUnlessForced) {
   }
 }
 
+// An alignment set before any write is kept for the backend a later write makes, in either
+// direction, and for the other backend after a change of language.
+TEST_F(TextBlendTest, AnAlignmentSetBeforeTheFirstWriteReachesEachBackend) {
+  label->SetAlignment(TextAnchor::MiddleRight);
+  label->SetText("x");
+  EXPECT_EQ(label->UguiText()->alignment(), TextAnchor::MiddleRight);
+  Arabic();
+  label->SetText("x");
+  EXPECT_EQ(label->RtlTextMesh()->alignment(), TextAlignmentOptions::Right);
+}
+
 TEST_F(TextBlendTest, ArabicIsShapedAndOrderedForDisplay) {
   struct Case {
     std::string logical;

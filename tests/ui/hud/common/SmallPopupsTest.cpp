@@ -11,6 +11,7 @@
 #include "common/i18n/I18n.h"
 #include "data/profile/UserManager.h"
 #include "data/records/ProfileRecords.h"
+#include "engine/files/FileSystem.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "framework/startup/StartupSettings.h"
 #include "engine/app/Application.h"
@@ -429,6 +430,7 @@ TEST_F(SmallPopupsTest, ClearingAllDataIsForTestersAndKeepsOnlyTheBoughtDiamonds
   users->UserData->ShopPayDiamond = 120;
   users->UserData->Name = std::string("old name");
   engine::PlayerPrefs::SetInt("SomeChoice", 3);
+  ASSERT_TRUE(engine::PlayerPrefs::Save());
   clearAll->Show({});
   Frames(2);
   auto* panel = dynamic_cast<ClearAllDataPanel*>(clearAll->GetPanel());
@@ -440,11 +442,16 @@ TEST_F(SmallPopupsTest, ClearingAllDataIsForTestersAndKeepsOnlyTheBoughtDiamonds
   EXPECT_FLOAT_EQ(panel->TweenTarget->localScale().x, 1.0f);
 
   bool ended = false;
-  engine::Engine::AddQuitHook("clear-test", [&] { ended = true; });
+  std::string prefsOnDisk;  // what the next start reads, should the process end at the quit
+  engine::Engine::AddQuitHook("clear-test", [&] {
+    ended = true;
+    prefsOnDisk = engine::FileSystem::ReadAllText(engine::PlayerPrefs::FilePath()).value_or("");
+  });
   Run(1.0f);
   panel->confirmBtn->onClick().Invoke();
   EXPECT_TRUE(ended);
   EXPECT_FALSE(engine::PlayerPrefs::HasKey("SomeChoice"));
+  EXPECT_EQ(prefsOnDisk.find("SomeChoice"), std::string::npos) << prefsOnDisk;
   ASSERT_NE(users->UserData, nullptr);
   EXPECT_FALSE(users->UserData->Name.has_value()) << "a new profile";
   EXPECT_EQ(users->UserData->FirstVersion, engine::Application::version());

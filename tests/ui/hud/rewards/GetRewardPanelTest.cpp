@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "common/module/ModuleMessageTypes.h"
 #include "data/records/ProfileRecords.h"
 #include "data/save/SaveModelFixture.h"
@@ -393,10 +395,19 @@ TEST_F(GetRewardPanelTest, AConversionCardEndsAsUniversalShredsBeforeTapsAreTake
   EXPECT_TRUE(item->extraImage->gameObject()->activeSelf());
   EXPECT_FALSE(item->lightRect->gameObject()->activeSelf()) << "no light while it is still a role's shreds";
   EXPECT_FALSE(panel->Items()[1]->itemNumTxt->gameObject()->activeSelf()) << "a head portrait shows no amount";
-  Run(1.5f);
+  // The second light flares up before the card turns into universal shreds.
+  float flare = 0.0f;
+  auto watch = [&](float seconds) {
+    for (float t = 0; t < seconds - 1e-4f; t += 0.05f) {
+      engine::Engine::Step(0.05f);
+      if (item->shredLight2->gameObject()->activeSelf()) flare = std::max(flare, item->shredLight2->localScale().x);
+    }
+  };
+  watch(1.5f);
   EXPECT_FALSE(panel->CanClose()) << "still converting";
-  Run(1.5f);
+  watch(1.5f);
   EXPECT_TRUE(panel->CanClose());
+  EXPECT_NEAR(flare, 2.7f, 0.05f);
   EXPECT_TRUE(item->lightRect->gameObject()->activeSelf());
   EXPECT_TRUE(item->universalShredTextGroup->gameObject()->activeSelf());
   EXPECT_FLOAT_EQ(item->universalShredTextGroup->alpha(), 1.0f);
