@@ -22,11 +22,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-sys::Json ReadRecord(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return sys::TryParseJson(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()));
-}
-
 struct Role {
   bool special = false;
   bool permanent = false;  // a stay of -1: never goes ashore
@@ -34,7 +29,7 @@ struct Role {
 
 std::map<int64_t, Role> Roles() {
   std::map<int64_t, Role> roles;
-  const sys::Json rows = ReadRecord(fs::path(testsupport::BundledAssetsDir()) / "resources/Config/VisitorConfig.json");
+  const sys::Json rows = ReadJsonFile(fs::path(testsupport::BundledAssetsDir()) / "resources/Config/VisitorConfig.json");
   for (const sys::Json& row : rows)
     roles[row.value("RoleType", int64_t{0})] = {row.value("IsSpecial", false), row.value("Duration", 0) == -1};
   return roles;
@@ -48,9 +43,9 @@ struct SavedPassengers {
 
 SavedPassengers ReadPassengers(const fs::path& data, const std::map<int64_t, Role>& roles) {
   SavedPassengers out;
-  const sys::Json sailing = ReadRecord(data / "SailingPath.json");
+  const sys::Json sailing = ReadJsonFile(data / "SailingPath.json");
   out.arrived = sailing.is_object() && sailing.value("IsAtWharf", false) && sailing.value("ArrivePortCount", 0) > 0;
-  const sys::Json soliciting = ReadRecord(data / "SolicitingSaveDataDataPath.json");
+  const sys::Json soliciting = ReadJsonFile(data / "SolicitingSaveDataDataPath.json");
   std::set<int64_t> kept;
   if (soliciting.is_object()) {
     if (auto it = soliciting.find("ResidentVisitorDic"); it != soliciting.end() && it->is_object())
@@ -61,11 +56,11 @@ SavedPassengers ReadPassengers(const fs::path& data, const std::map<int64_t, Rol
         for (const sys::Json& id : ids)
           if (id.is_number_integer()) kept.insert(id.get<int64_t>());
   }
-  const sys::Json ids = ReadRecord(data / "VisitorIdDataPath.json");
+  const sys::Json ids = ReadJsonFile(data / "VisitorIdDataPath.json");
   if (!ids.is_object() || !ids.contains("AllIds")) return out;
   for (const sys::Json& idJson : ids["AllIds"]) {
     const int64_t id = idJson.get<int64_t>();
-    const sys::Json v = ReadRecord(data / ("VisitorDataPath_" + std::to_string(id) + ".json"));
+    const sys::Json v = ReadJsonFile(data / ("VisitorDataPath_" + std::to_string(id) + ".json"));
     if (!v.is_object()) continue;
     const auto role = roles.find(v.value("RoleType", int64_t{0}));
     const Role r = role == roles.end() ? Role{} : role->second;

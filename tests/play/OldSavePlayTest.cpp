@@ -15,11 +15,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-sys::Json ReadRecord(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return sys::TryParseJson(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()));
-}
-
 void WriteRecord(const fs::path& file, const sys::Json& record) { std::ofstream(file, std::ios::trunc) << record.dump(); }
 
 // lower-hold: the engine room built, its fuel tank 30 with 30 in it. Before 1.2.2 the tank did not
@@ -33,10 +28,10 @@ TEST_F(PlayTest, AnOldPlayersFuelTankIsSizedByTheEngineRoomAgain) {
   for (const Case& c : {Case{"1.0.0", 30}, Case{"1.2.1", 30}, Case{"1.2.2", 20}, Case{"1.3.0", 20}}) {
     SCOPED_TRACE(c.firstVersion);
     BeforeNextLaunch([&](const fs::path& saves) {
-      sys::Json user = ReadRecord(saves / "UserDataPath.json");
+      sys::Json user = ReadJsonFile(saves / "UserDataPath.json");
       user["FirstVersion"] = c.firstVersion;
       WriteRecord(saves / "UserDataPath.json", user);
-      sys::Json property = ReadRecord(saves / "PropertyPath.json");
+      sys::Json property = ReadJsonFile(saves / "PropertyPath.json");
       property["MaxOil"] = 20;
       property["Oil"] = 12;
       WriteRecord(saves / "PropertyPath.json", property);
@@ -48,7 +43,7 @@ TEST_F(PlayTest, AnOldPlayersFuelTankIsSizedByTheEngineRoomAgain) {
     EXPECT_EQ(counter.substr(counter.find('/') + 1), std::to_string(c.tank)) << counter;
     Restart();
     EXPECT_EQ(Save().PropertySaveData->MaxOil, c.tank) << "not kept in the save";
-    EXPECT_EQ(ReadRecord(fs::path(DataDir()) / "SaveData" / "PropertyPath.json").value("MaxOil", -1), c.tank);
+    EXPECT_EQ(ReadJsonFile(fs::path(DataDir()) / "SaveData" / "PropertyPath.json").value("MaxOil", -1), c.tank);
   }
 }
 

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <optional>
 #include <sstream>
 #include <utility>
@@ -571,6 +573,11 @@ Holdings PlayTest::Reported(const std::string& reasonKey) {
   if (track && track->Data() && track->Data()->CoinDataCache)
     if (const int32_t* kept = track->Data()->CoinDataCache->Find(reasonKey)) sum["coins"] += *kept;
   return sum;
+}
+
+sys::Json ReadJsonFile(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return sys::TryParseJson(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()));
 }
 
 }  // namespace play

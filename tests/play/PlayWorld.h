@@ -32,6 +32,7 @@
 #include "common/bignum/BigNum.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "runtime/json/JsonFwd.h"
 #include "MonkeyWatch.h"
 #include "ProbePage.h"
 #include "support/WorldTest.h"
@@ -45,6 +46,9 @@ class KindCoinsReport;
 }
 
 namespace play {
+
+// A saved record or table file as JSON; a missing or unreadable file reads as null.
+sys::Json ReadJsonFile(const std::filesystem::path& file);
 
 // Where the passengers are, as the decks show them.
 struct Passengers {
