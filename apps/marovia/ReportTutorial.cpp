@@ -13,6 +13,11 @@ using MaroviaCommon::TutMode;
 
 void TutorialReport::Poll() {
   auto* tutorial = tutorial_.Get();
+  const uint64_t changes = Marovia::TutorialManager::StateChanges();
+  if (tutorial == asked_ && changes == changes_ && tutorial_.drops() == drops_) return;
+  asked_ = tutorial;
+  changes_ = changes;
+  drops_ = tutorial_.drops();
   const TutMode mode = tutorial ? tutorial->CurMode() : TutMode::None;
   const int32_t step = mode == TutMode::None ? 0 : tutorial->CurStep();
   if (mode == mode_ && step == step_) return;

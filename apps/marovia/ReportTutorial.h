@@ -18,6 +18,10 @@ class TutorialReport {
  private:
   MaroviaCommon::TutMode mode_ = MaroviaCommon::TutMode::None;
   int32_t step_ = 0;
+  // Mode and step are asked only when the director or its count of changes moved.
+  Marovia::TutorialManager* asked_ = nullptr;
+  uint64_t changes_ = 0;
+  int drops_ = 0;
   HeldService<Marovia::TutorialManager> tutorial_;
 };
 

@@ -1,5 +1,7 @@
 // The director's core: the running mode and step, the overlay messages, completion and chaining,
 // the start of a game and the repairs for players who started on an older version.
+#include <atomic>
+#include <cstdint>
 #include <exception>
 #include <memory>
 #include <string>
@@ -34,10 +36,21 @@ namespace Marovia {
 
 using MaroviaCommon::TutMode;
 
+namespace {
+// Only ever grows: a watcher compares it with the value it last saw, so it needs no reset.
+std::atomic<uint64_t> stateChanges{0};
+}  // namespace
+
+uint64_t TutorialManager::StateChanges() { return stateChanges.load(std::memory_order_relaxed); }
+void TutorialManager::NoteStateChange() { stateChanges.fetch_add(1, std::memory_order_relaxed); }
+
 TutorialManager::TutorialManager() = default;
 TutorialManager::~TutorialManager() = default;
 
-void TutorialManager::OnInit() { _tutMode = TutMode::None; }
+void TutorialManager::OnInit() {
+  _tutMode = TutMode::None;
+  NoteStateChange();
+}
 
 void TutorialManager::Disposeable(bool disposing) {
   tasks_.CancelAll();
@@ -117,13 +130,17 @@ void TutorialManager::OnComplete(TutMode mode) {
       }
       break;
     case TutMode::DIY:
-    case TutMode::ActivityMerge: _tutMode = TutMode::None; break;
+    case TutMode::ActivityMerge:
+      _tutMode = TutMode::None;
+      NoteStateChange();
+      break;
     case TutMode::Setport:
       if (auto* track = Vosk::Service<TrackManager>(ThisScope())) track->AdjustEvent(SetportAdjustToken);
       break;
     case TutMode::ClearArea: MaroviaManager::I().Resume(PauseId_TutorialManager); break;
     case TutMode::ResidentVisitor:
       _tutMode = TutMode::None;
+      NoteStateChange();
       MaroviaManager::I().ForceResume();
       break;
     default: break;
@@ -133,7 +150,9 @@ void TutorialManager::OnComplete(TutMode mode) {
 }
 
 void TutorialManager::OverlayHidden(TutMode mode) {
-  if (_tutMode == mode) _tutMode = TutMode::None;
+  if (_tutMode != mode) return;
+  _tutMode = TutMode::None;
+  NoteStateChange();
 }
 
 void TutorialManager::StartTutorial(Rect sailBtnRect, Rect missionRect, Rect portBtnRect, Rect floor1BtnRect,

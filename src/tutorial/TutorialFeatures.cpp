@@ -102,6 +102,7 @@ bool TutorialManager::DIY() {
   BuildingOptionView* view = MaroviaManager::I().GetBuildingOptionView(RestaurantBId);
   if (!restaurant || !view) return false;
   _tutMode = TutMode::DIY;
+  NoteStateChange();
   MaroviaManager::I().ForcePause(PauseId_TutorialManager);
   auto* blank = Vosk::Service<EmptyUIExecutor>(ThisScope());
   if (blank) blank->Show({});
@@ -291,6 +292,7 @@ void TutorialManager::ResidentVisitor() {
   auto* blank = Vosk::Service<EmptyUIExecutor>(ThisScope());
   if (blank) blank->Show({});
   _tutMode = TutMode::ResidentVisitor;
+  NoteStateChange();
   TutorialManager* self = this;
   std::weak_ptr<int> token = life_;
   engine::Ref<Building> target(room);

@@ -54,6 +54,10 @@ class TutorialManager : public Vosk::AbstractExecutor, public ITutorialGuide {
   TutMode CurMode() const override;
   // The overlay's step; 0 without an overlay.
   int32_t CurStep() const override;
+  // Moves whenever what CurMode or CurStep answer may have changed (the director's mode, the
+  // overlay's mode or step, an overlay destroyed): a watcher asks them only after it moved.
+  static uint64_t StateChanges();
+  static void NoteStateChange();
   void SetCurStep(TutMode mode, int32_t step);
   // The overlay was hidden without completing `mode` (a voyage ended under it): a mode the
   // director was preparing no longer blocks later tutorials; its flag stays clear, so it replays.

@@ -47,7 +47,8 @@ using MaroviaCommon::TutMode;
 using Vosk::Send;
 using Vosk::Service;
 
-TutorialPanel::~TutorialPanel() = default;
+// A destroyed overlay answers no mode.
+TutorialPanel::~TutorialPanel() { TutorialManager::NoteStateChange(); }
 
 void TutorialPanel::DeclareFields(engine::FieldList<TutorialPanel>& f) {
   f.Base(&Vosk::UIPanel::DeclareFields);
@@ -90,6 +91,7 @@ void TutorialPanel::UpdatePanel() {
   UIPanel::UpdatePanel();
   Send(Service<MainUIExecutor>(ThisScope), MainPanelMsg::SailingBtnHandTip, false);
   _tutMode = TutMode::None;
+  TutorialManager::NoteStateChange();
   engine::Ref<TutorialPanel> self(this);
   Utils::OnClick(bgBtn.Get(), [self] {
     if (auto* p = self.Get()) p->OnBgBtnClick();
@@ -114,6 +116,7 @@ void TutorialPanel::Show(const sys::Args& args) {
   _tutParas = args;
   Resume(true);
   _curStep = 1;
+  TutorialManager::NoteStateChange();
   if (auto* hand = handCtrl.Get()) hand->Stop();
   HideTips();
   if (HollowOutImage* hole = hollowMask.Get()) {
@@ -156,7 +159,10 @@ void TutorialPanel::Invoke(int32_t msgID, const sys::Args& args) {
       break;
     case TutorialPanelMsg::SetTutParas: _tutParas = args; break;
     case TutorialPanelMsg::SetCurStep:
-      if (args.size() >= 2 && sys::ArgAt<TutMode>(args, 0) == _tutMode) _curStep = sys::ArgAt<int32_t>(args, 1);
+      if (args.size() >= 2 && sys::ArgAt<TutMode>(args, 0) == _tutMode) {
+        _curStep = sys::ArgAt<int32_t>(args, 1);
+        TutorialManager::NoteStateChange();
+      }
       break;
     case TutorialPanelMsg::HideActivityTutorialTextTran: HideActivityTutorialText(); break;
     case TutorialPanelMsg::HideTutorialPanel: TutorialComplete(); break;
@@ -175,6 +181,7 @@ std::any TutorialPanel::InvokeReturn(int32_t msgID, const sys::Args&) {
 void TutorialPanel::NextStep(TutMode mode, const sys::Args* paras) {
   if (mode != _tutMode || _tutMode == TutMode::None) return;
   ++_curStep;
+  TutorialManager::NoteStateChange();
   RunScript(paras);
 }
 
@@ -244,6 +251,7 @@ void TutorialPanel::TutorialComplete() {
   Resume(false);
   Vosk::ILifeScope* scope = ThisScope;
   _tutMode = TutMode::None;
+  TutorialManager::NoteStateChange();
   if (uiSystem && Executor) uiSystem->HidePanel(Executor, true, true);
   // The panel is gone now; the director chains the next mode.
   if (auto* director = Service<TutorialManager>(scope)) director->Invoke(TutorialManager::TutorialComplete, sys::MakeArgs(mode));
@@ -263,6 +271,7 @@ void TutorialPanel::OnHide() {
   if (_tutMode != TutMode::None) {
     const TutMode mode = _tutMode;
     _tutMode = TutMode::None;
+    TutorialManager::NoteStateChange();
     if (auto* director = Service<TutorialManager>(ThisScope)) director->OverlayHidden(mode);
   }
 }

@@ -17,6 +17,7 @@
 #include "engine/templates/Template.h"
 #include "support/BundledTemplate.h"
 #include "tutorial/TutorialManager.h"
+#include "tutorial/TutorialPanelMsg.h"
 
 namespace Marovia {
 namespace {
@@ -64,6 +65,38 @@ TEST_F(TutorialPanelTest, AHideWithoutCompletionGivesTouchBackAndLeavesTheModeTo
   // A second hide (the panel destroyed after it) changes nothing more.
   panel->OnHide();
   EXPECT_TRUE(engine::Input::multiTouchEnabled());
+}
+
+// A watcher of the running mode and step asks for them only after the change count moved, so
+// every change the director would answer differently must move it.
+TEST_F(TutorialPanelTest, EveryModeOrStepChangeMovesTheChangeCount) {
+  auto keys = std::make_shared<std::vector<std::string>>(std::vector<std::string>{"Guide_text_1", "Guide_text_41"});
+  uint64_t seen = TutorialManager::StateChanges();
+  auto expectMoved = [&](const char* what) {
+    const uint64_t now = TutorialManager::StateChanges();
+    EXPECT_NE(now, seen) << what;
+    seen = now;
+  };
+  TutorialPanel* panel = Open(sys::MakeArgs(TutMode::Prologue, keys));
+  ASSERT_NE(panel, nullptr);
+  ASSERT_EQ(panel->CurMode(), TutMode::Prologue);
+  expectMoved("shown");
+  panel->Invoke(static_cast<int32_t>(TutorialPanelMsg::SetCurStep), sys::MakeArgs(TutMode::Prologue, int32_t{3}));
+  ASSERT_EQ(panel->CurStep(), 3);
+  expectMoved("step set");
+  panel->Invoke(static_cast<int32_t>(TutorialPanelMsg::TutorialNextStep), {});
+  ASSERT_NE(panel->CurStep(), 3);
+  expectMoved("next step");
+  panel->OnHide();
+  ASSERT_EQ(panel->CurMode(), TutMode::None);
+  expectMoved("hidden");
+  engine::DestroyImmediate(root);
+
+  Open(sys::MakeArgs(TutMode::Prologue, keys));
+  seen = TutorialManager::StateChanges();
+  engine::DestroyImmediate(root);
+  root = nullptr;
+  expectMoved("destroyed while running");
 }
 
 }  // namespace
