@@ -7,6 +7,7 @@
 #include "data/records/ProfileRecords.h"
 #include "data/save/MaroviaSaveModel.h"
 #include "framework/scope/LifetimeScopeHelper.h"
+#include "game/state/MaroviaManager.h"
 #include "game/scope/MaroviaLifetimeScope.h"
 #include "play/PlayWorld.h"
 #include "tutorial/TutorialManager.h"
@@ -30,6 +31,52 @@ class FirstPlayTest : public PlayTest {
   void Welcome() {
     Start("first-play");
     ASSERT_TRUE(RunUntil([] { return PanelOpenNamed("TutorialPanel"); }, 20.0)) << "no welcome";
+  }
+  // From the welcome through the restaurant's guide to the recruits' advert draw: the guide stands
+  // at the drawn role card (mode Recruit, step 8), with the recruits' panel under it.
+  void SailGuideToTheRoleCard() {
+    Welcome();
+    for (int i = 0; i < 2; ++i) {
+      Run(1.0);
+      Tap(kFirstPlayBg);
+    }
+    Run(1.0);
+    Tap("floor1Btn");
+    Run(1.0);
+    Tap(kFirstPlayBg);
+    ASSERT_TRUE(RunUntil([&] { return Shown(kFirstPlayLine); }, 5.0));
+    Run(1.0);
+    ASSERT_EQ(TextOf(kFirstPlayLine), Marovia::HudText::Get("Guide_text_3"));
+    Tap(kFirstPlayBg);
+
+    // Restaurant: the camera goes to its slot, the build icon and then the panel's build button.
+    ASSERT_TRUE(RunUntil([&] { return AtStep(MaroviaCommon::TutMode::BuildRestaurant, 3); }, 5.0));
+    TapWhenShown("Option_102001/content/optionBtn/buildIcon");
+    ASSERT_TRUE(RunUntil([&] { return AtStep(MaroviaCommon::TutMode::BuildRestaurant, 4); }, 5.0));
+    EXPECT_TRUE(Shown("TutorialPanel(Clone)/hand"));
+    TapWhenShown("buildingBtn");
+    ASSERT_TRUE(RunUntil([&] { return Flags().BuildRestaurant; }, 5.0));
+    EXPECT_TRUE(RunUntil([] { return !PanelOpenNamed("DiyPanel"); }, 2.0)) << "the building panel closes on the build";
+    // The construction ends, then the recruit guide asks for the sail button.
+    ASSERT_TRUE(RunUntil([&] { return AtStep(MaroviaCommon::TutMode::Recruit, 1) && Shown(kFirstPlayLine); }, 20.0));
+    Run(1.0);
+    EXPECT_EQ(TextOf(kFirstPlayLine), Marovia::HudText::Get("Guide_text_5"));
+    Tap(kFirstPlayBg);
+
+    // Recruits: the destination is drawn, the first draw, the advert draw, its role card, departure.
+    TapWhenShown("sailBtn");
+    ASSERT_TRUE(RunUntil([] { return PanelOpenNamed("AssuresPanel"); }, 5.0)) << "the sail button opens the recruits";
+    EXPECT_EQ(Save().SailingSaveData->EndPort, Marovia::PortType::Boston) << "the first voyage's destination";
+    ASSERT_TRUE(RunUntil([&] { return AtStep(MaroviaCommon::TutMode::Recruit, 3); }, 5.0));
+    TapWhenShown("NoAssuresBtn");
+    ASSERT_TRUE(RunUntil([&] { return AtStep(MaroviaCommon::TutMode::Recruit, 5) && Shown(kFirstPlayLine); }, 5.0));
+    Run(1.0);
+    EXPECT_EQ(TextOf(kFirstPlayLine), Marovia::HudText::Get("Guide_text_44"));
+    Tap(kFirstPlayBg);
+    ASSERT_TRUE(RunUntil([&] { return AtStep(MaroviaCommon::TutMode::Recruit, 6); }, 5.0));
+    TapWhenShown("AdAssuresBtn");
+    ASSERT_TRUE(RunUntil([&] { return AtStep(MaroviaCommon::TutMode::Recruit, 8); }, 5.0)) << "the advert draw shows a role card";
+    EXPECT_TRUE(Flags().Recruit);
   }
 };
 
@@ -78,48 +125,8 @@ TEST_F(FirstPlayTest, TheDeckButtonTakesATapThroughTheHoleAndTheRestaurantsGuide
 // and departure, serving the first passenger by hand (order, cook, serve, pay) and the first
 // mission reward. Each guide line waits for its tap; each hand points where the next tap goes.
 TEST_F(FirstPlayTest, TheGuideBuildsTheRestaurantSailsServesTheFirstPassengerAndPaysTheFirstMission) {
-  Welcome();
-  for (int i = 0; i < 2; ++i) {
-    Run(1.0);
-    Tap(kFirstPlayBg);
-  }
-  Run(1.0);
-  Tap("floor1Btn");
-  Run(1.0);
-  Tap(kFirstPlayBg);
-  ASSERT_TRUE(RunUntil([&] { return Shown(kFirstPlayLine); }, 5.0));
-  Run(1.0);
-  ASSERT_EQ(TextOf(kFirstPlayLine), Marovia::HudText::Get("Guide_text_3"));
-  Tap(kFirstPlayBg);
-
-  // Restaurant: the camera goes to its slot, the build icon and then the panel's build button.
-  ASSERT_TRUE(RunUntil([&] { return AtStep(MaroviaCommon::TutMode::BuildRestaurant, 3); }, 5.0));
-  TapWhenShown("Option_102001/content/optionBtn/buildIcon");
-  ASSERT_TRUE(RunUntil([&] { return AtStep(MaroviaCommon::TutMode::BuildRestaurant, 4); }, 5.0));
-  EXPECT_TRUE(Shown("TutorialPanel(Clone)/hand"));
-  TapWhenShown("buildingBtn");
-  ASSERT_TRUE(RunUntil([&] { return Flags().BuildRestaurant; }, 5.0));
-  EXPECT_TRUE(RunUntil([] { return !PanelOpenNamed("DiyPanel"); }, 2.0)) << "the building panel closes on the build";
-  // The construction ends, then the recruit guide asks for the sail button.
-  ASSERT_TRUE(RunUntil([&] { return AtStep(MaroviaCommon::TutMode::Recruit, 1) && Shown(kFirstPlayLine); }, 20.0));
-  Run(1.0);
-  EXPECT_EQ(TextOf(kFirstPlayLine), Marovia::HudText::Get("Guide_text_5"));
-  Tap(kFirstPlayBg);
-
-  // Recruits: the destination is drawn, the first draw, the advert draw, its role card, departure.
-  TapWhenShown("sailBtn");
-  ASSERT_TRUE(RunUntil([] { return PanelOpenNamed("AssuresPanel"); }, 5.0)) << "the sail button opens the recruits";
-  EXPECT_EQ(Save().SailingSaveData->EndPort, Marovia::PortType::Boston) << "the first voyage's destination";
-  ASSERT_TRUE(RunUntil([&] { return AtStep(MaroviaCommon::TutMode::Recruit, 3); }, 5.0));
-  TapWhenShown("NoAssuresBtn");
-  ASSERT_TRUE(RunUntil([&] { return AtStep(MaroviaCommon::TutMode::Recruit, 5) && Shown(kFirstPlayLine); }, 5.0));
-  Run(1.0);
-  EXPECT_EQ(TextOf(kFirstPlayLine), Marovia::HudText::Get("Guide_text_44"));
-  Tap(kFirstPlayBg);
-  ASSERT_TRUE(RunUntil([&] { return AtStep(MaroviaCommon::TutMode::Recruit, 6); }, 5.0));
-  TapWhenShown("AdAssuresBtn");
-  ASSERT_TRUE(RunUntil([&] { return AtStep(MaroviaCommon::TutMode::Recruit, 8); }, 5.0)) << "the advert draw shows a role card";
-  EXPECT_TRUE(Flags().Recruit);
+  SailGuideToTheRoleCard();
+  if (HasFatalFailure()) return;
   const std::string closed = TapWhenShown("_assuresDesItem/closeBtn");
   EXPECT_EQ(closed.find("covering"), std::string::npos) << "the card's own close area takes the tap: " << closed;
   ASSERT_TRUE(RunUntil([&] { return AtStep(MaroviaCommon::TutMode::Recruit, 9) && Shown(kFirstPlayLine); }, 5.0));
@@ -175,6 +182,29 @@ TEST_F(FirstPlayTest, TheGuideBuildsTheRestaurantSailsServesTheFirstPassengerAnd
 // The guide lies over every panel and takes the back key, doing nothing with it: it stays among
 // the shown panels (hidden with them, asked for the key again), no quit dialog opens, and the
 // guide moves on with its own tap.
+// At the role card the guide lets every tap through; the recruits' counters (diamonds, fuel) would
+// open the shop under the guide's overlay, where it can be neither seen nor closed while the guide
+// waits on the confirm button it covers.
+TEST_F(FirstPlayTest, TheRecruitsCountersOpenNoPanelUnderTheSailGuideAndTheGuideGoesOn) {
+  SailGuideToTheRoleCard();
+  if (HasFatalFailure()) return;
+  for (const char* counter : {"_assuresContent/diamondBtn", "fuelOilBtn/add"}) {
+    const std::string tapped = TapWhenShown(counter);
+    Run(1.0);
+    for (const char* panel : {"ShopPanel", "NotEnoughDiamondPanel"})
+      EXPECT_FALSE(PanelOpenNamed(panel)) << counter << " opened " << panel << " under the guide (" << tapped << ")";
+  }
+  EXPECT_TRUE(AtStep(MaroviaCommon::TutMode::Recruit, 8));
+  TapWhenShown("_assuresDesItem/closeBtn");
+  ASSERT_TRUE(RunUntil([&] { return AtStep(MaroviaCommon::TutMode::Recruit, 9) && Shown(kFirstPlayLine); }, 5.0));
+  Run(1.0);
+  Tap(kFirstPlayBg);
+  ASSERT_TRUE(RunUntil([&] { return AtStep(MaroviaCommon::TutMode::Recruit, 10); }, 5.0));
+  TapWhenShown("ConfirmBtn");
+  ASSERT_TRUE(RunUntil([] { return !PanelOpenNamed("AssuresPanel"); }, 5.0)) << "departure";
+  EXPECT_NE(Marovia::MaroviaManager::I().PauseOwner(), "AssuresPanel(Clone)") << "the recruits' panel gave its pause back";
+}
+
 TEST_F(FirstPlayTest, TheBackKeyDuringTheGuideDoesNothingAndTheGuideStaysOnTop) {
   Welcome();
   Run(1.0);

@@ -152,6 +152,8 @@ void AssuresPanel::AssuresBtnOnClick(bool isAd) {
   auto* save = Service<MaroviaSaveModel>();
   if (!save) return;
   if (save->GetDiamond() < diamondAssures) {
+    // Shut while a guide holds the screen: the shortage pop-up and its shop would open under it.
+    if (ITutorialGuide::Runs(ThisScope)) return;
     if (auto* shortage = Service<NotEnoughDiamondExecutor>()) shortage->Show(sys::MakeArgs(NotEnoughType::Diamond, diamondAssures));
     return;
   }

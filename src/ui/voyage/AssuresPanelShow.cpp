@@ -133,7 +133,10 @@ void AssuresPanel::OnStart() {
     fuel->SetLifeScope(ThisScope);
     fuel->Init(false, [self] {
       AssuresPanel* p = self.Get();
-      if (auto* shop = p ? p->Service<ShopPanelUIExecutor>() : nullptr)
+      // A guide on this panel lets some taps through; a shop opened then would sit under its
+      // overlay, out of reach, with the guide waiting on a button the shop covers.
+      if (!p || ITutorialGuide::Runs(p->ThisScope)) return;
+      if (auto* shop = p->Service<ShopPanelUIExecutor>())
         shop->Show({static_cast<int32_t>(MaroviaCommon::GoodsType::Oil)});
     }, false);
     fuel->HideTimeBg();

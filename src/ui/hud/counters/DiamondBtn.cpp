@@ -4,6 +4,7 @@
 #include "common/tween/TweenTools.h"
 #include "common/utils/Utils.h"
 #include "data/save/MaroviaSaveModel.h"
+#include "data/services/ITutorialGuide.h"
 #include "engine/templates/ComponentFields.h"
 #include "engine/templates/TemplateRegistry.h"
 #include "engine/ui/Button.h"
@@ -31,6 +32,9 @@ void DiamondBtn::Init(std::function<void()> action, bool isClick) {
   Utils::OnClick(diamondBtn.Get(), [self] {
     DiamondBtn* b = self.Get();
     if (!b || !b->isClick_) return;
+    // A guide's overlay stands above every panel: a shop opened under it could be neither seen
+    // nor closed, and the guide would wait on a button the shop covers.
+    if (ITutorialGuide::Runs(b->ThisScope())) return;
     if (b->action_) b->action_();
     if (auto* shop = b->ThisScope() ? b->ThisScope()->Get<ShopPanelUIExecutor>(false) : nullptr)
       shop->Show({static_cast<int32_t>(MaroviaCommon::GoodsType::diamond)});
