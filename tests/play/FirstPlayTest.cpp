@@ -3,9 +3,21 @@
 // Each line waits for its animation, and only the taps the guide asks for move it on.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "common/records/ConfigRows.h"
+#include "data/assets/AssetsManager.h"
 #include "data/config/records/KeyEnums.h"
 #include "data/records/ProfileRecords.h"
 #include "data/save/MaroviaSaveModel.h"
+#include "engine/input/UiTestDriver.h"
+#include "framework/scope/ScopeService.h"
+#include "game/state/MaroviaManager.h"
 #include "framework/scope/LifetimeScopeHelper.h"
 #include "game/scope/MaroviaLifetimeScope.h"
 #include "play/PlayWorld.h"
@@ -31,6 +43,8 @@ class FirstPlayTest : public PlayTest {
     Start("first-play");
     ASSERT_TRUE(RunUntil([] { return PanelOpenNamed("TutorialPanel"); }, 20.0)) << "no welcome";
   }
+  // From the welcome's first line to the first mission's reward, each step as its guide asks.
+  void ThroughTheFirstMission();
 };
 
 TEST_F(FirstPlayTest, TheWelcomeTakesTwoTapsAndATapDuringALineIsIgnored) {
@@ -79,6 +93,10 @@ TEST_F(FirstPlayTest, TheDeckButtonTakesATapThroughTheHoleAndTheRestaurantsGuide
 // mission reward. Each guide line waits for its tap; each hand points where the next tap goes.
 TEST_F(FirstPlayTest, TheGuideBuildsTheRestaurantSailsServesTheFirstPassengerAndPaysTheFirstMission) {
   Welcome();
+  ThroughTheFirstMission();
+}
+
+void FirstPlayTest::ThroughTheFirstMission() {
   for (int i = 0; i < 2; ++i) {
     Run(1.0);
     Tap(kFirstPlayBg);
@@ -241,6 +259,195 @@ TEST_F(FirstPlayTest, TheOverlayCoversTheHud) {
   const std::string tapped = Tap("floor1Btn");
   EXPECT_NE(tapped.find("covering"), std::string::npos) << tapped;
   EXPECT_EQ(TextOf(kFirstPlayLine), Marovia::HudText::Get("Guide_text_1"));
+}
+
+
+// Past the first mission the guides, the level-ups and the voyages come as they come: the flow
+// plays on as a player following them does, one screen at a time.
+class FirstVoyages : public FirstPlayTest {
+ protected:
+  static constexpr const char* kSettlementConfirm = "SettlementPanel(Clone)/mainCon/confirmBtn";
+
+  // What the level-up panels granted, level by level, from the bundled level rows.
+  struct Goods {
+    double fuel = 0, certificates = 0, invest = 0;
+  };
+  static Goods GoodsOfLevels(int32_t from, int32_t to) {
+    Goods g;
+    auto* assets = Vosk::Service<Marovia::AssetsManager>(Marovia::MaroviaManager::I().Scope());
+    for (int32_t l = from; assets && l <= to; ++l)
+      if (const Marovia::MaroviaLvInfo* row = assets->GetMaroviaLvInfo(l)) {
+        g.fuel += std::max(row->LvUpOliReward, 0);
+        g.certificates += std::max(row->LvUpcertificate, 0);
+        g.invest += std::max(row->LvUpinvest, 0);
+      }
+    return g;
+  }
+
+  // One screen of play: a guide's line takes a tap, its highlight a tap where it glows (or on the
+  // helper over a scene point), a level-up panel its two continues, a reward pop-up a tap, the
+  // settlement its confirm, any other pop-up its close button or the back key; an open deck is
+  // tended. False when nothing asked for a tap (the caller may act itself).
+  bool Step() {
+    if (PanelOpen("LevelUpdatePanel")) return LevelUp(), true;
+    lastHeld_ = Holding();
+    lastMark_ = Save().PropertySaveData->LvUpGrantedLv;
+    if (PanelOpen("TutorialPanel")) {
+      if (Shown(kFirstPlayLine)) {
+        Run(kSettleSeconds);
+        Tap(kFirstPlayBg);
+        return true;
+      }
+      if (Shown("TutorialPanel(Clone)/helperBtn")) {
+        Run(kSettleSeconds);
+        Tap("TutorialPanel(Clone)/helperBtn");
+        return true;
+      }
+      for (const char* glow : {"TutorialPanel(Clone)/glow_circle", "TutorialPanel(Clone)/glow"}) {
+        if (!FindShown(glow)) continue;
+        Run(kSettleSeconds);
+        const auto at = engine::UiTestDriver::ScreenCenter(FindShown(glow));
+        if (!at) return true;
+        engine::GameObject* hit = engine::UiTestDriver::TapAt(*at, Frame());
+        Note(std::string("guide tap at ") + glow + " -> " + (hit ? hit->name() : "nothing"));
+        Run(0.5);
+        return true;
+      }
+      Run(0.5);
+      return true;
+    }
+    if (PanelOpen("GetRewardPanel")) {
+      TapWhenShown("GetRewardPanel(Clone)/bgBtn");
+      Run(0.5);
+      return true;
+    }
+    if (PanelOpen("SettlementPanel")) {
+      if (!settling_) ++arrivals_;
+      settling_ = true;
+      TapWhenShown(kSettlementConfirm);
+      RunUntil([] { return !PanelOpenNamed("SettlementPanel"); }, 5.0);
+      return true;
+    }
+    settling_ = false;
+    if (departing_) return false;  // the departure's own panels stay for its taps
+    for (const std::string& panel : OpenPanels()) {
+      if (panel == "TutorialPanel" || panel == "SailingPopUpPanel") continue;
+      Run(kSettleSeconds);
+      for (const char* close : {"/content/CloseBtn", "/content/closeBtn", "/content/topBg/closeBtn", "/closeBtn", "/CloseBtn"})
+        if (Shown(panel + "(Clone)" + close)) {
+          Note(panel + ": " + Tap(panel + "(Clone)" + close));
+          Run(0.5);
+          return true;
+        }
+      Note(panel + ": back -> " + Back());
+      Run(0.5);
+      return true;
+    }
+    return false;
+  }
+  // Plays on so until `done` holds; false when `maxSeconds` pass first.
+  bool PlayOn(const std::function<bool()>& done, double maxSeconds) {
+    const double end = Now() + maxSeconds;
+    while (!done()) {
+      if (HasFatalFailure() || Now() > end) return false;
+      if (!Step()) {
+        Bubbles();
+        Run(2.0);
+      }
+    }
+    return true;
+  }
+  // The panel granted the goods of every level from the one after the mark up to the ship's
+  // level as it showed, once; its two continues close it and grant nothing more.
+  void LevelUp() {
+    const int32_t lv = Save().PropertySaveData->Lv;
+    const Goods goods = GoodsOfLevels(lastMark_ + 1, lv);
+    Run(4.0);  // the strip and the rewards fly in
+    TapWhenShown("continueBtn");
+    Run(3.0);
+    TapWhenShown("continueBtn");
+    ASSERT_TRUE(RunUntil([] { return !PanelOpenNamed("LevelUpdatePanel"); }, 5.0)) << "the level-up panel stays";
+    const Holdings after = Holding();
+    const std::string what = "level " + std::to_string(lv) + "'s panel";
+    ExpectChange(lastHeld_,
+                 {{"certificates", goods.certificates},
+                  {"investment points", goods.invest},
+                  {"fuel", kAnyChange},
+                  {"coins", kAnyChange},
+                  {"experience", kAnyChange},
+                  {"ship level", kAnyChange}},
+                 what);
+    // Fuel burns at sea meanwhile; the grant shows above the burn.
+    EXPECT_GE(after.at("fuel"), lastHeld_.at("fuel") + goods.fuel - 5.0) << what;
+    EXPECT_EQ(Save().PropertySaveData->LvUpGrantedLv, lv) << what;
+    levels_.push_back(lv);
+    Note(what + " granted " + std::to_string(goods.fuel) + " fuel, " + std::to_string(goods.certificates) + " certificates, " +
+         std::to_string(goods.invest) + " invest");
+  }
+  void Note(const std::string& line) { std::printf("[%7.1f] %s\n", Now(), line.c_str()); }
+
+  Holdings lastHeld_;
+  int32_t lastMark_ = 0;
+  int arrivals_ = 0;
+  bool settling_ = false;
+  bool departing_ = false;
+  std::vector<int32_t> levels_;
+};
+
+// A new game played on past its guided start: the first voyage arrives, the guide sends the ship
+// out again, and the second voyage arrives; every level reached on the way had its goods granted
+// once, and a restart grants none again.
+TEST_F(FirstVoyages, ANewGameReachesItsSecondArrivalWithEveryLevelsGoodsGranted) {
+  UseFrame(0.1f);  // the long-play step: keeps the two voyages within the suite's time
+  Welcome();
+  ThroughTheFirstMission();
+  if (HasFatalFailure()) return;
+  lastHeld_ = Holding();
+  lastMark_ = Save().PropertySaveData->LvUpGrantedLv;
+
+  ASSERT_TRUE(PlayOn([&] { return arrivals_ == 1 && OpenPanels().empty(); }, 1800.0)) << "no first arrival by " << Now() << " s";
+  Note("first arrival settled");
+
+  // At port the second departure: the sail button, a destination, a draw and the confirmation,
+  // each tapped once no guide or pop-up asks for something else first.
+  // A guide may take one of these taps itself: a later button showing skips the earlier ones.
+  const struct {
+    const char* path;
+    double maxSeconds;
+  } kDeparture[] = {{"sailBtn", 120.0}, {"SetBtn", 15.0}, {"NoAssuresBtn", 15.0}, {"ConfirmBtn", 20.0}};
+  constexpr size_t kSteps = sizeof(kDeparture) / sizeof(kDeparture[0]);
+  for (size_t i = 0; i < kSteps; ++i) {
+    departing_ = i > 0;
+    auto later = [&] {
+      for (size_t j = i + 1; j < kSteps; ++j)
+        if (Shown(kDeparture[j].path)) return true;
+      return false;
+    };
+    ASSERT_TRUE(PlayOn([&] { return (Shown(kDeparture[i].path) && !PanelOpen("TutorialPanel")) || later(); }, kDeparture[i].maxSeconds))
+        << "no " << kDeparture[i].path << "; open: " << testing::PrintToString(OpenPanels());
+    if (later()) continue;
+    Run(kSettleSeconds);
+    if (Shown(kDeparture[i].path)) Note(Tap(kDeparture[i].path));
+  }
+  ASSERT_TRUE(PlayOn([] { return PanelOpenNamed("SailingPopUpPanel"); }, 15.0)) << "no second departure; open: " << testing::PrintToString(OpenPanels());
+  departing_ = false;
+  DeclineFirstPurchase();
+  ASSERT_TRUE(PlayOn([&] { return arrivals_ == 2 && OpenPanels().empty(); }, 1800.0)) << "no second arrival by " << Now() << " s";
+  Note("second arrival settled");
+
+  const auto& property = *Save().PropertySaveData;
+  EXPECT_FALSE(levels_.empty()) << "no level reached on two voyages";
+  EXPECT_EQ(property.LvUpGrantedLv, property.Lv);
+  const int32_t lv = property.Lv;
+  const Holdings before = Holding();
+  Restart();
+  Run(10.0);
+  EXPECT_FALSE(PanelOpen("LevelUpdatePanel")) << "a granted level's panel again";
+  EXPECT_EQ(Save().PropertySaveData->Lv, lv);
+  EXPECT_EQ(Save().PropertySaveData->LvUpGrantedLv, lv);
+  const Holdings after = Holding();
+  for (const char* goods : {"certificates", "investment points"})
+    EXPECT_EQ(after.at(goods), before.at(goods)) << goods << " granted again after the restart";
 }
 
 }  // namespace
