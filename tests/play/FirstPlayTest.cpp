@@ -406,6 +406,13 @@ class FirstVoyages : public FirstPlayTest {
     Note(what + " granted " + std::to_string(goods.fuel) + " fuel, " + std::to_string(goods.certificates) + " certificates, " +
          std::to_string(goods.invest) + " invest");
   }
+  // The guide's mode and step, for a flow that stops under it.
+  static std::string GuideAt() {
+    auto* game = Vosk::LifetimeScopeHelper::GetLifeScope<Marovia::MaroviaLifetimeScope>();
+    auto* tutorial = game ? game->Get<Marovia::TutorialManager>(false) : nullptr;
+    if (!tutorial) return "";
+    return "; guide mode " + std::to_string(static_cast<int>(tutorial->CurMode())) + " step " + std::to_string(tutorial->CurStep());
+  }
   void Note(const std::string& line) { std::printf("[%7.1f] %s\n", Now(), line.c_str()); }
 
   Holdings lastHeld_;
@@ -467,7 +474,7 @@ TEST_F(FirstVoyages, DISABLED_ANewGameReachesItsSecondArrivalWithEveryLevelsGood
       },
       30.0)) << "no second departure; open: " << testing::PrintToString(OpenPanels());
   departing_ = false;  // the packs the departure offers are closed as any pop-up
-  ASSERT_TRUE(PlayOn([&] { return arrivals_ == 2 && Quiet(); }, 1800.0)) << "no second arrival by " << Now() << " s; open: " << testing::PrintToString(OpenPanels());
+  ASSERT_TRUE(PlayOn([&] { return arrivals_ == 2 && Quiet(); }, 1800.0)) << "no second arrival by " << Now() << " s; open: " << testing::PrintToString(OpenPanels()) << GuideAt();
   Note("second arrival settled");
 
   const auto& property = *Save().PropertySaveData;
