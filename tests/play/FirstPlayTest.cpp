@@ -313,8 +313,7 @@ class FirstVoyages : public FirstPlayTest {
         Run(0.5);
         return true;
       }
-      Run(0.5);
-      return true;
+      // Nothing of the guide's to tap: it waits on the pop-up under it.
     }
     if (PanelOpen("GetRewardPanel")) {
       TapWhenShown("GetRewardPanel(Clone)/bgBtn");
@@ -426,9 +425,9 @@ class FirstVoyages : public FirstPlayTest {
 // A new game played on past its guided start: the first voyage arrives, the guide sends the ship
 // out again, and the second voyage arrives; every level reached on the way had its goods granted
 // once, and a restart grants none again.
-// Off until the lost-goods guide at sea is mended: about 160 s into the second voyage, after the
-// tap on its chest button, the guide and FindGoodsPanel stay with no line, helper or highlight to
-// tap, and the voyage never arrives.
+// Off until the large-container guide at sea is mended: about 160 s into the second voyage, after
+// its chest, the guide (step 9) and FindGoodsPanel stay with no line, helper or highlight to
+// tap, the back key closes nothing, and the voyage never arrives.
 TEST_F(FirstVoyages, DISABLED_ANewGameReachesItsSecondArrivalWithEveryLevelsGoodsGranted) {
   UseFrame(0.1f);  // the long-play step: keeps the two voyages within the suite's time
   Welcome();
