@@ -3,9 +3,20 @@
 // Each line waits for its animation, and only the taps the guide asks for move it on.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "common/records/ConfigRows.h"
+#include "data/assets/AssetsManager.h"
 #include "data/config/records/KeyEnums.h"
 #include "data/records/ProfileRecords.h"
 #include "data/save/MaroviaSaveModel.h"
+#include "engine/input/UiTestDriver.h"
+#include "framework/scope/ScopeService.h"
 #include "framework/scope/LifetimeScopeHelper.h"
 #include "game/state/MaroviaManager.h"
 #include "game/scope/MaroviaLifetimeScope.h"
@@ -78,6 +89,8 @@ class FirstPlayTest : public PlayTest {
     ASSERT_TRUE(RunUntil([&] { return AtStep(MaroviaCommon::TutMode::Recruit, 8); }, 5.0)) << "the advert draw shows a role card";
     EXPECT_TRUE(Flags().Recruit);
   }
+  // From the role card on to the first mission's reward, each step as its guide asks.
+  void ThroughTheFirstMission();
 };
 
 TEST_F(FirstPlayTest, TheWelcomeTakesTwoTapsAndATapDuringALineIsIgnored) {
@@ -127,6 +140,10 @@ TEST_F(FirstPlayTest, TheDeckButtonTakesATapThroughTheHoleAndTheRestaurantsGuide
 TEST_F(FirstPlayTest, TheGuideBuildsTheRestaurantSailsServesTheFirstPassengerAndPaysTheFirstMission) {
   SailGuideToTheRoleCard();
   if (HasFatalFailure()) return;
+  ThroughTheFirstMission();
+}
+
+void FirstPlayTest::ThroughTheFirstMission() {
   const std::string closed = TapWhenShown("_assuresDesItem/closeBtn");
   EXPECT_EQ(closed.find("covering"), std::string::npos) << "the card's own close area takes the tap: " << closed;
   ASSERT_TRUE(RunUntil([&] { return AtStep(MaroviaCommon::TutMode::Recruit, 9) && Shown(kFirstPlayLine); }, 5.0));
@@ -271,6 +288,237 @@ TEST_F(FirstPlayTest, TheOverlayCoversTheHud) {
   const std::string tapped = Tap("floor1Btn");
   EXPECT_NE(tapped.find("covering"), std::string::npos) << tapped;
   EXPECT_EQ(TextOf(kFirstPlayLine), Marovia::HudText::Get("Guide_text_1"));
+}
+
+
+// Past the first mission the guides, the level-ups and the voyages come as they come: the flow
+// plays on as a player following them does, one screen at a time.
+class FirstVoyages : public FirstPlayTest {
+ protected:
+  static constexpr const char* kSettlementConfirm = "SettlementPanel(Clone)/mainCon/confirmBtn";
+
+  // What the level-up panels granted, level by level, from the bundled level rows.
+  struct Goods {
+    double fuel = 0, certificates = 0, invest = 0;
+  };
+  static Goods GoodsOfLevels(int32_t from, int32_t to) {
+    Goods g;
+    auto* assets = Vosk::Service<Marovia::AssetsManager>(Marovia::MaroviaManager::I().Scope());
+    for (int32_t l = from; assets && l <= to; ++l)
+      if (const Marovia::MaroviaLvInfo* row = assets->GetMaroviaLvInfo(l)) {
+        g.fuel += std::max(row->LvUpOliReward, 0);
+        g.certificates += std::max(row->LvUpcertificate, 0);
+        g.invest += std::max(row->LvUpinvest, 0);
+      }
+    return g;
+  }
+
+  // One screen of play: a guide's line takes a tap, its highlight a tap where it glows (or on the
+  // helper over a scene point), a level-up panel its two continues, a reward pop-up a tap, the
+  // settlement its confirm, any other pop-up its close button or the back key; an open deck is
+  // tended. False when nothing asked for a tap (the caller may act itself).
+  bool Step() {
+    if (PanelOpen("LevelUpdatePanel")) return LevelUp(), true;
+    lastHeld_ = Holding();
+    lastMark_ = Save().PropertySaveData->LvUpGrantedLv;
+    if (PanelOpen("TutorialPanel")) {
+      if (Shown(kFirstPlayLine)) {
+        Run(kSettleSeconds);
+        Tap(kFirstPlayBg);
+        return true;
+      }
+      if (Shown("TutorialPanel(Clone)/helperBtn")) {
+        Run(kSettleSeconds);
+        Tap("TutorialPanel(Clone)/helperBtn");
+        return true;
+      }
+      for (const char* glow : {"TutorialPanel(Clone)/glow_circle", "TutorialPanel(Clone)/glow"}) {
+        if (!FindShown(glow)) continue;
+        Run(kSettleSeconds);
+        const auto at = engine::UiTestDriver::ScreenCenter(FindShown(glow));
+        if (!at) return true;
+        engine::GameObject* hit = engine::UiTestDriver::TapAt(*at, Frame());
+        Note(std::string("guide tap at ") + glow + " -> " + (hit ? hit->name() : "nothing"));
+        Run(0.5);
+        return true;
+      }
+      // Nothing of the guide's to tap: it waits on the pop-up under it.
+    }
+    if (PanelOpen("GetRewardPanel")) {
+      TapWhenShown("GetRewardPanel(Clone)/bgBtn");
+      Run(0.5);
+      return true;
+    }
+    if (PanelOpen("SettlementPanel")) {
+      if (!settling_) ++arrivals_;
+      settling_ = true;
+      TapWhenShown(kSettlementConfirm);
+      RunUntil([] { return !PanelOpenNamed("SettlementPanel"); }, 5.0);
+      return true;
+    }
+    settling_ = false;
+    if (departing_ && PanelOpen("AllNotEnoughPanel")) {
+      // Short of fuel: the player buys the missing fuel for diamonds, then confirms again.
+      Note("short of fuel: " + std::to_string(Holding().at("fuel")));
+      for (const char* take : {"payItem1/payBtn"})
+        if (Shown(take)) {
+          Run(kSettleSeconds);
+          Note(Tap(take));
+          Run(1.0);
+          return true;
+        }
+      return false;
+    }
+    if (departing_) return false;  // the departure's own panels stay for its taps
+    for (const std::string& panel : OpenPanels()) {
+      if (panel == "TutorialPanel" || Passive(panel)) continue;
+      Run(kSettleSeconds);
+      for (const char* close : {"/content/CloseBtn", "/content/closeBtn", "/content/topBg/closeBtn", "/closeBtn", "/CloseBtn"})
+        if (Shown(panel + "(Clone)" + close)) {
+          Note(panel + ": " + Tap(panel + "(Clone)" + close));
+          Run(0.5);
+          return true;
+        }
+      Note(panel + ": back -> " + Back());
+      Run(0.5);
+      return true;
+    }
+    return false;
+  }
+  // The effects and the voyage's own view take no key and no close.
+  static bool Passive(const std::string& panel) {
+    return panel == "SailingPopUpPanel" || panel == "ClickedWavePanel" || panel == "CoinAnimPanel" || panel == "ToastPanel";
+  }
+  // No pop-up asks for a tap.
+  bool Quiet() const {
+    for (const std::string& panel : OpenPanels())
+      if (!Passive(panel)) return false;
+    return true;
+  }
+  // Plays on so until `done` holds; false when `maxSeconds` pass first.
+  bool PlayOn(const std::function<bool()>& done, double maxSeconds) {
+    const double end = Now() + maxSeconds;
+    while (!done()) {
+      if (HasFatalFailure() || Now() > end) return false;
+      if (!Step()) {
+        Bubbles();
+        Run(2.0);
+      }
+    }
+    return true;
+  }
+  // The panel granted the goods of every level from the one after the mark up to the ship's
+  // level as it showed, once; its two continues close it and grant nothing more.
+  void LevelUp() {
+    const int32_t lv = Save().PropertySaveData->Lv;
+    const Goods goods = GoodsOfLevels(lastMark_ + 1, lv);
+    Run(4.0);  // the strip and the rewards fly in
+    TapWhenShown("continueBtn");
+    Run(3.0);
+    TapWhenShown("continueBtn");
+    ASSERT_TRUE(RunUntil([] { return !PanelOpenNamed("LevelUpdatePanel"); }, 5.0)) << "the level-up panel stays";
+    const Holdings after = Holding();
+    const std::string what = "level " + std::to_string(lv) + "'s panel";
+    ExpectChange(lastHeld_,
+                 {{"certificates", goods.certificates},
+                  {"investment points", goods.invest},
+                  {"fuel", kAnyChange},
+                  {"coins", kAnyChange},
+                  {"experience", kAnyChange},
+                  {"ship level", kAnyChange}},
+                 what);
+    // Fuel burns at sea meanwhile; the grant shows above the burn.
+    EXPECT_GE(after.at("fuel"), lastHeld_.at("fuel") + goods.fuel - 5.0) << what;
+    EXPECT_EQ(Save().PropertySaveData->LvUpGrantedLv, lv) << what;
+    levels_.push_back(lv);
+    Note(what + " granted " + std::to_string(goods.fuel) + " fuel, " + std::to_string(goods.certificates) + " certificates, " +
+         std::to_string(goods.invest) + " invest");
+  }
+  // The guide's mode and step, for a flow that stops under it.
+  static std::string GuideAt() {
+    auto* game = Vosk::LifetimeScopeHelper::GetLifeScope<Marovia::MaroviaLifetimeScope>();
+    auto* tutorial = game ? game->Get<Marovia::TutorialManager>(false) : nullptr;
+    if (!tutorial) return "";
+    return "; guide mode " + std::to_string(static_cast<int>(tutorial->CurMode())) + " step " + std::to_string(tutorial->CurStep());
+  }
+  void Note(const std::string& line) { std::printf("[%7.1f] %s\n", Now(), line.c_str()); }
+
+  Holdings lastHeld_;
+  int32_t lastMark_ = 0;
+  int arrivals_ = 0;
+  bool settling_ = false;
+  bool departing_ = false;
+  std::vector<int32_t> levels_;
+};
+
+// A new game played on past its guided start: the first voyage arrives, the guide sends the ship
+// out again, and the second voyage arrives; every level reached on the way had its goods granted
+// once, and a restart grants none again.
+// Off until the large-container guide at sea is mended: about 160 s into the second voyage, after
+// its chest, the guide (step 9) and FindGoodsPanel stay with no line, helper or highlight to
+// tap, the back key closes nothing, and the voyage never arrives.
+TEST_F(FirstVoyages, DISABLED_ANewGameReachesItsSecondArrivalWithEveryLevelsGoodsGranted) {
+  UseFrame(0.1f);  // the long-play step: keeps the two voyages within the suite's time
+  SailGuideToTheRoleCard();
+  if (HasFatalFailure()) return;
+  ThroughTheFirstMission();
+  if (HasFatalFailure()) return;
+  lastHeld_ = Holding();
+  lastMark_ = Save().PropertySaveData->LvUpGrantedLv;
+
+  ASSERT_TRUE(PlayOn([&] { return arrivals_ == 1 && Quiet(); }, 1800.0)) << "no first arrival by " << Now() << " s; open: " << testing::PrintToString(OpenPanels());
+  Note("first arrival settled");
+
+  // At port the second departure: the sail button, a destination, a draw and the confirmation,
+  // each tapped once no guide or pop-up asks for something else first.
+  // A guide may take one of these taps itself: a later button showing skips the earlier ones.
+  const struct {
+    const char* path;
+    double maxSeconds;
+  } kDeparture[] = {{"sailBtn", 120.0}, {"SetBtn", 15.0}, {"NoAssuresBtn", 15.0}, {"ConfirmBtn", 20.0}};
+  constexpr size_t kSteps = sizeof(kDeparture) / sizeof(kDeparture[0]);
+  for (size_t i = 0; i < kSteps; ++i) {
+    departing_ = i > 0;
+    auto later = [&] {
+      for (size_t j = i + 1; j < kSteps; ++j)
+        if (Shown(kDeparture[j].path)) return true;
+      return false;
+    };
+    ASSERT_TRUE(PlayOn([&] { return (Shown(kDeparture[i].path) && !PanelOpen("TutorialPanel")) || later(); }, kDeparture[i].maxSeconds))
+        << "no " << kDeparture[i].path << "; open: " << testing::PrintToString(OpenPanels());
+    if (later()) continue;
+    Run(kSettleSeconds);
+    if (Shown(kDeparture[i].path)) Note(Tap(kDeparture[i].path));
+  }
+  ASSERT_TRUE(PlayOn(
+      [&] {
+        if (!PanelOpen("AllNotEnoughPanel") && !PanelOpen("SailingPopUpPanel"))
+          for (const char* go : {"ConfirmBtn", "startSailingBtn"})
+            if (Shown(go)) {
+              Run(kSettleSeconds);
+              Note(Tap(go));
+              break;
+            }
+        return PanelOpenNamed("SailingPopUpPanel") || PanelOpenNamed("FirstGiftPanel") || PanelOpenNamed("ProgressGiftPanel");
+      },
+      30.0)) << "no second departure; open: " << testing::PrintToString(OpenPanels());
+  departing_ = false;  // the packs the departure offers are closed as any pop-up
+  ASSERT_TRUE(PlayOn([&] { return arrivals_ == 2 && Quiet(); }, 1800.0)) << "no second arrival by " << Now() << " s; open: " << testing::PrintToString(OpenPanels()) << GuideAt();
+  Note("second arrival settled");
+
+  const auto& property = *Save().PropertySaveData;
+  EXPECT_FALSE(levels_.empty()) << "no level reached on two voyages";
+  EXPECT_EQ(property.LvUpGrantedLv, property.Lv);
+  const int32_t lv = property.Lv;
+  const Holdings before = Holding();
+  Restart();
+  Run(10.0);
+  EXPECT_FALSE(PanelOpen("LevelUpdatePanel")) << "a granted level's panel again";
+  EXPECT_EQ(Save().PropertySaveData->Lv, lv);
+  EXPECT_EQ(Save().PropertySaveData->LvUpGrantedLv, lv);
+  const Holdings after = Holding();
+  for (const char* goods : {"certificates", "investment points"})
+    EXPECT_EQ(after.at(goods), before.at(goods)) << goods << " granted again after the restart";
 }
 
 }  // namespace
