@@ -370,6 +370,13 @@ class FirstVoyages : public FirstPlayTest {
       return false;
     }
     if (departing_) return false;  // the departure's own panels stay for its taps
+    if (PanelOpen("FindGoodsPanel") && Shown("FindGoodsPanel(Clone)/root/FindOut/TakeBtn")) {
+      // The found goods are taken as a player does: the take button, then the reward pop-up.
+      Run(kSettleSeconds);
+      Note("found goods: " + Tap("FindGoodsPanel(Clone)/root/FindOut/TakeBtn"));
+      Run(0.5);
+      return true;
+    }
     for (const std::string& panel : OpenPanels()) {
       if (panel == "TutorialPanel" || Passive(panel)) continue;
       Run(kSettleSeconds);
@@ -454,9 +461,9 @@ class FirstVoyages : public FirstPlayTest {
 // A new game played on past its guided start: the first voyage arrives, the guide sends the ship
 // out again, and the second voyage arrives; every level reached on the way had its goods granted
 // once, and a restart grants none again.
-// Off until the large-container guide at sea is mended: about 160 s into the second voyage, after
-// its chest, the guide (step 9) and FindGoodsPanel stay with no line, helper or highlight to
-// tap, the back key closes nothing, and the voyage never arrives.
+// Off until traced: on the second voyage the found goods are taken (about 414 s) and their reward
+// pop-up then stays open under every tap on its background; the second arrival's cut scene comes
+// (about 1157 s, where the back key opens the quit dialog over it) and the settlement never shows.
 TEST_F(FirstVoyages, DISABLED_ANewGameReachesItsSecondArrivalWithEveryLevelsGoodsGranted) {
   UseFrame(0.1f);  // the long-play step: keeps the two voyages within the suite's time
   SailGuideToTheRoleCard();
