@@ -24,6 +24,13 @@ class SceneryPlay : public PlayTest {
     return runner::RunCommand(c, 1.0f / 30.0f);
   }
   static int Clicks() { return engine::AudioRecorder::I().StartCount(Marovia::AudioCommon::Button_Click); }
+  // The shown hire button over the restaurant's empty cashier place, null when there is none.
+  static Marovia::EmployeeUnlockView* CashiersHireButton() {
+    Marovia::EmployeeUnlockView* hire = nullptr;
+    for (auto* v : engine::FindObjectsOfType<Marovia::EmployeeUnlockView>())
+      if (v->gameObject()->activeInHierarchy() && v->employeeId == 300103) hire = v;
+    return hire;
+  }
 };
 
 // The restaurant of tests/fixtures/saves/staff-hire lacks its cashier: in the building panel a
@@ -33,9 +40,7 @@ TEST_F(SceneryPlay, TheHireButtonOverAnEmptyStaffPlaceOpensItsStaffPanelWhichHir
   Start("staff-hire");
   ASSERT_EQ(OpenBuilding("102001"), "building 102001 -> panel");
   Run(kSettleSeconds);
-  Marovia::EmployeeUnlockView* hire = nullptr;
-  for (auto* v : engine::FindObjectsOfType<Marovia::EmployeeUnlockView>())
-    if (v->gameObject()->activeInHierarchy() && v->employeeId == 300103) hire = v;
+  Marovia::EmployeeUnlockView* hire = CashiersHireButton();
   ASSERT_NE(hire, nullptr) << "no hire button for the cashier; views: "
                            << engine::FindObjectsOfType<Marovia::EmployeeUnlockView>(true).size();
   Run(kSettleSeconds);
@@ -80,9 +85,7 @@ TEST_F(SceneryPlay, TheStaffPanelsCloseButtonClicks) {
   Start("staff-hire");
   ASSERT_EQ(OpenBuilding("102001"), "building 102001 -> panel");
   Run(kSettleSeconds);
-  Marovia::EmployeeUnlockView* hire = nullptr;
-  for (auto* v : engine::FindObjectsOfType<Marovia::EmployeeUnlockView>())
-    if (v->gameObject()->activeInHierarchy() && v->employeeId == 300103) hire = v;
+  Marovia::EmployeeUnlockView* hire = CashiersHireButton();
   ASSERT_NE(hire, nullptr);
   Run(kSettleSeconds);
   Tap(hire->gameObject()->name());
