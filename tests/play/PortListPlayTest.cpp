@@ -36,5 +36,30 @@ TEST_F(PlayTest, ThePortBuildsSpeedUpPopUpFadesInItsBackgroundAndCloses) {
   EXPECT_FALSE(Shown("PortUnderConstructionPanel(Clone)/closeBtn"));
 }
 
+// A finished build leaves its reward box on the port screen: the box shows its red dot, a tap pays
+// what the row's building holds (Miami's first: 100 coins and a diamond) and opens the box for good.
+// Unbound, the boxes were not on the screen and their rewards could never be taken.
+TEST_F(PlayTest, AFinishedPortBuildsRewardBoxPaysOnce) {
+  Start("port-build");
+  TapWhenShown("rightCon/PortBuildBtn");
+  TapWhenShown("portInvestItem_Miami/ItemBtn");
+  ASSERT_TRUE(RunUntil([this] { return Shown("PortBuildingPanel(Clone)/InvestConBtn") && !PanelOpen("CutSencePanel"); }, 10.0));
+  TapWhenShown("PortBuildingPanel(Clone)/InvestConBtn");
+  const std::string box = "PortBuildingPanel(Clone)/buildView/row0/box";
+  EXPECT_TRUE(Shown(box));
+  EXPECT_FALSE(Shown(box + "/redDot")) << "a box whose building is not built has nothing to take";
+  EXPECT_FALSE(TextOf("PortBuildingPanel(Clone)/buildView/row0/name").empty());
+  EXPECT_FALSE(Shown("PortBuildingPanel(Clone)/buildView/row3/box")) << "the port has three buildings to build";
+  TapWhenShown("BuildList/Btn2");
+  TapWhenShown("PortBuildingPanel(Clone)/payBtn");
+  ASSERT_TRUE(RunUntil([this, box] { return Shown(box + "/redDot"); }, 90.0)) << "the finished build left no box";
+  const Holdings before = Holding();
+  TapWhenShown(box);
+  Run(1.0);
+  ExpectChange(before, {{"coins", 100}, {"diamonds", 1}}, "the box's reward");
+  EXPECT_FALSE(Shown(box + "/redDot"));
+  ExpectSecondTapIdle(box, "an opened box");
+}
+
 }  // namespace
 }  // namespace play

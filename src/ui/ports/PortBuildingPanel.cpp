@@ -75,6 +75,9 @@ ENGINE_COMPONENT_FIELDS(PortBuildingPanel, "PortBuildingPanel", [](engine::Field
   f.Link("coinIcon", &PortBuildingPanel::coinIcon);
   f.Link("diamondIcon", &PortBuildingPanel::diamondIcon);
   f.Link("InvestBtnCon", &PortBuildingPanel::InvestBtnCon);
+  f.Link("buildItemBtns", &PortBuildingPanel::buildItemBtns);
+  f.Link("BoxTagTips", &PortBuildingPanel::BoxTagTips);
+  f.Link("buildNames", &PortBuildingPanel::buildNames);
 });
 
 std::string PortBuildingPanel::DurationText(int32_t seconds) {
@@ -228,6 +231,12 @@ void PortBuildingPanel::RefreshRows() {
       _rows.push_back(row);
     }
   }
+  for (size_t i = 0; i < buildItemBtns.size(); ++i) SetActive(buildItemBtns[i], i < _rows.size());
+  for (size_t i = 0; i < BoxTagTips.size(); ++i) SetActive(BoxTagTips[i], i < _rows.size() && _rows[i].redDot);
+  for (size_t i = 0; i < buildNames.size(); ++i) {
+    SetActive(buildNames[i], i < _rows.size());
+    if (i < _rows.size()) SetText(buildNames[i], _rows[i].name);
+  }
   const int32_t d = DoneSteps();
   EndPortLevel = static_cast<float>(d * 25);
   if (_percentTween) _percentTween->Kill();
@@ -312,6 +321,13 @@ void PortBuildingPanel::OnStart() {
   bind(InvestConBtn, &PortBuildingPanel::OnInvestConBtnClick);
   bind(buildTimeBtn, &PortBuildingPanel::OnBuildTimeBtnClick);
   bind(PortBuildBtn, &PortBuildingPanel::OnPortBuildBtnClick);
+  for (size_t i = 0; i < buildItemBtns.size(); ++i) {
+    engine::Button* b = buildItemBtns[i] ? buildItemBtns[i]->GetComponent<engine::Button>() : nullptr;
+    if (!b) continue;
+    Utils::OnClick(b, [self, i] {
+      if (PortBuildingPanel* p = self.Get()) p->OnBoxClick(static_cast<int32_t>(i));
+    });
+  }
 }
 
 void PortBuildingPanel::OnPortBuildBtnClick() {

@@ -79,6 +79,10 @@ class PortBuildingPanel : public Vosk::UIPanel {
   engine::Ref<engine::Transform> buildingIcon, coinIcon, diamondIcon;
   // The investment-point counter; a tap opens the shop on its page.
   engine::Ref<Marovia::InvestBtnCon> InvestBtnCon;
+  // One entry per building row (slot i + 2): the reward-box button, its red dot and the row's name.
+  // Rows the port has no building for stay hidden.
+  std::vector<engine::Ref<engine::GameObject>> buildItemBtns, BoxTagTips;
+  std::vector<engine::Ref<engine::Text>> buildNames;
 
   // --- state the panel shows, read by tests and the runner ---
   PortType PortTypeShown() const { return _portType; }
@@ -111,7 +115,7 @@ class PortBuildingPanel : public Vosk::UIPanel {
   void ShowFinishedBuild();
   void LeavePort();
   void FlyCoins(engine::Transform* from, int32_t goodsType);
-  void ShowRewardTip();
+  void ShowRewardTip(engine::Transform* at);
   void StopTweens();
 
   PortType _portType = PortType::None;

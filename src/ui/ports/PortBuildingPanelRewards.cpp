@@ -151,6 +151,8 @@ void PortBuildingPanel::OnBoxClick(int32_t i) {
   }
   if (state == UnLockPortRawardState::UnClaimable) return;
   const PortInfo& reward = port->Infos[static_cast<size_t>(i)];
+  engine::GameObject* boxObj = static_cast<size_t>(i) < buildItemBtns.size() ? buildItemBtns[static_cast<size_t>(i)].Get() : nullptr;
+  engine::Transform* box = boxObj ? boxObj->transform() : nullptr;
   if (reward.CoinReward > 0) {
     _tipIcon = "img_get_resource_coin_1";
     SetText(numText, std::to_string(reward.CoinReward));
@@ -164,22 +166,23 @@ void PortBuildingPanel::OnBoxClick(int32_t i) {
     RefreshRows();
     if (reward.CoinReward > 0) {
       _save->AddCoin(reward.CoinReward, mc::AddPropertyType::portbuild_reward, true, "");
-      FlyCoins(nullptr, static_cast<int32_t>(mc::GoodsType::coin));
+      FlyCoins(box, static_cast<int32_t>(mc::GoodsType::coin));
     }
     if (reward.DiamondReward >= 1) {
       _save->AddDiamond(reward.DiamondReward, mc::AddPropertyType::portbuild_reward, true, "");
-      FlyCoins(nullptr, static_cast<int32_t>(mc::GoodsType::diamond));
+      FlyCoins(box, static_cast<int32_t>(mc::GoodsType::diamond));
     }
     return;
   }
-  ShowRewardTip();
+  ShowRewardTip(box);
 }
 
-void PortBuildingPanel::ShowRewardTip() {
+void PortBuildingPanel::ShowRewardTip(engine::Transform* at) {
   if (_tipTween) _tipTween->Kill();
   engine::GameObject* tip = RawardInfo.Get();
   if (!tip) return;
   tip->SetActive(true);
+  if (at) tip->transform()->SetPosition(at->position());
   tip->transform()->SetLocalScale({0.1f, 0.1f, 0.1f});
   engine::Ref<engine::GameObject> ref(tip);
   _tipTween = engine::TweenScale(tip->transform(), 1.0f, UIShowAnimDua)->SetEase(engine::Ease::OutBack);
