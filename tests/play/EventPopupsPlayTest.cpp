@@ -20,6 +20,7 @@
 #include "data/save/MaroviaSaveModel.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "events/EventManager.h"
 #include "events/panels/FlotsamEventPanel.h"
 #include "framework/scope/ScopeService.h"
@@ -267,6 +268,16 @@ TEST_F(EventPopupsPlay, ASightIsAnnouncedPhotographedAndRewardedAndTheEventEnds)
   Tap("startBtn");
   ASSERT_TRUE(RunUntil([this] { return PanelOpen("SpecialSceneryPanel"); }, 15.0)) << "the photo did not open";
   Run(kSettleSeconds);
+  // The needle swings along the bar until the shot stops it.
+  const auto needle = [this] {
+    engine::GameObject* handle = FindShown("MiniGameSlider/HandleSlideArea/Handle");
+    auto* rect = handle ? handle->GetComponent<engine::RectTransform>() : nullptr;
+    return rect ? rect->anchorMin().x : -1.0f;
+  };
+  const float swungTo = needle();
+  ASSERT_GE(swungTo, 0.0f) << "no needle on the bar";
+  Run(0.3);
+  EXPECT_NE(needle(), swungTo) << "the needle stands still";
   const Marovia::BigNum before = Coins();
   Tap("photoBtn");
   ASSERT_TRUE(RunUntil([this] { return Shown("confirmBtn"); }, 5.0)) << "the shot showed no result";
