@@ -1,4 +1,6 @@
 // The destination list names its ports in the player's language (the game plays in Chinese here).
+#include "engine/core/GameObject.h"
+#include "engine/ui/Image.h"
 #include "game/state/MaroviaManager.h"
 #include "play/PlayWorld.h"
 
@@ -40,24 +42,33 @@ TEST_F(PlayTest, ThePortBuildsSpeedUpPopUpFadesInItsBackgroundAndCloses) {
 // what the row's building holds (Miami's first: 100 coins and a diamond) and opens the box for good.
 // Unbound, the boxes were not on the screen and their rewards could never be taken.
 TEST_F(PlayTest, AFinishedPortBuildsRewardBoxPaysOnce) {
+  const auto SpriteOf = [this](const std::string& path) {
+    engine::GameObject* go = FindShown(path);
+    auto* img = go ? go->GetComponent<engine::Image>() : nullptr;
+    return img && img->sprite() ? img->sprite()->name : std::string();
+  };
   Start("port-build");
   TapWhenShown("rightCon/PortBuildBtn");
   TapWhenShown("portInvestItem_Miami/ItemBtn");
   ASSERT_TRUE(RunUntil([this] { return Shown("PortBuildingPanel(Clone)/InvestConBtn") && !PanelOpen("CutSencePanel"); }, 10.0));
   TapWhenShown("PortBuildingPanel(Clone)/InvestConBtn");
-  const std::string box = "PortBuildingPanel(Clone)/buildView/row0/box";
-  EXPECT_TRUE(Shown(box));
+  const std::string row = "PortBuildingPanel(Clone)/buildView/row0";
+  const std::string box = row + "/box";
+  EXPECT_EQ(SpriteOf(box), "img_collected_progress_chest_small_locked");
   EXPECT_FALSE(Shown(box + "/redDot")) << "a box whose building is not built has nothing to take";
-  EXPECT_FALSE(TextOf("PortBuildingPanel(Clone)/buildView/row0/name").empty());
-  EXPECT_FALSE(Shown("PortBuildingPanel(Clone)/buildView/row3/box")) << "the port has three buildings to build";
+  EXPECT_FALSE(TextOf(row + "/name").empty());
+  EXPECT_FALSE(Shown("PortBuildingPanel(Clone)/buildView/row3")) << "the port has three buildings to build";
   TapWhenShown("BuildList/Btn2");
   TapWhenShown("PortBuildingPanel(Clone)/payBtn");
   ASSERT_TRUE(RunUntil([this, box] { return Shown(box + "/redDot"); }, 90.0)) << "the finished build left no box";
+  EXPECT_EQ(SpriteOf(box), "img_collected_progress_chest_small_unlocked");
+  EXPECT_EQ(SpriteOf(row), "bg_port_invest_information_build_bar_able");
   const Holdings before = Holding();
   TapWhenShown(box);
   Run(1.0);
   ExpectChange(before, {{"coins", 100}, {"diamonds", 1}}, "the box's reward");
   EXPECT_FALSE(Shown(box + "/redDot"));
+  EXPECT_EQ(SpriteOf(box), "img_collected_progress_chest_small_own");
   ExpectSecondTapIdle(box, "an opened box");
 }
 

@@ -21,7 +21,10 @@
 #include "engine/tween/TransformShortcuts.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
+#include "engine/math/ColorUtility.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "ui/ports/PortSprites.h"
 #include "common/utils/Utils.h"
 #include "framework/scope/ScopeService.h"
 #include "data/services/ITutorialGuide.h"
@@ -75,9 +78,11 @@ ENGINE_COMPONENT_FIELDS(PortBuildingPanel, "PortBuildingPanel", [](engine::Field
   f.Link("coinIcon", &PortBuildingPanel::coinIcon);
   f.Link("diamondIcon", &PortBuildingPanel::diamondIcon);
   f.Link("InvestBtnCon", &PortBuildingPanel::InvestBtnCon);
-  f.Link("buildItemBtns", &PortBuildingPanel::buildItemBtns);
-  f.Link("BoxTagTips", &PortBuildingPanel::BoxTagTips);
+  f.Link("buildBgs", &PortBuildingPanel::buildBgs);
   f.Link("buildNames", &PortBuildingPanel::buildNames);
+  f.Link("buildItemBtns", &PortBuildingPanel::buildItemBtns);
+  f.Link("gifboxBtns", &PortBuildingPanel::gifboxBtns);
+  f.Link("BoxTagTips", &PortBuildingPanel::BoxTagTips);
 });
 
 std::string PortBuildingPanel::DurationText(int32_t seconds) {
@@ -202,6 +207,25 @@ void PortBuildingPanel::ShowInvestTime(const std::string& text) {
   }
 }
 
+void PortBuildingPanel::ShowRows() {
+  const auto row = [this](size_t i) { return i < _rows.size() ? &_rows[i] : nullptr; };
+  for (size_t i = 0; i < buildBgs.size(); ++i) {
+    SetActive(buildBgs[i], row(i) != nullptr);
+    if (row(i) && _assets) PortSprites::SetInvest(*_assets, buildBgs[i], row(i)->background);
+  }
+  for (size_t i = 0; i < buildNames.size(); ++i) {
+    SetActive(buildNames[i], row(i) != nullptr);
+    if (!row(i)) continue;
+    SetText(buildNames[i], row(i)->name);
+    engine::Color color;
+    if (engine::Text* t = buildNames[i].Get(); t && engine::ColorUtility::TryParseHtmlString(row(i)->nameColor, color)) t->SetColor(color);
+  }
+  for (size_t i = 0; i < buildItemBtns.size(); ++i) SetActive(buildItemBtns[i], row(i) != nullptr);
+  for (size_t i = 0; i < gifboxBtns.size(); ++i)
+    if (row(i) && _assets) PortSprites::SetInvest(*_assets, gifboxBtns[i], row(i)->box);
+  for (size_t i = 0; i < BoxTagTips.size(); ++i) SetActive(BoxTagTips[i], row(i) && row(i)->redDot);
+}
+
 void PortBuildingPanel::RefreshRows() {
   _rows.clear();
   const PortData* port = Port();
@@ -231,12 +255,7 @@ void PortBuildingPanel::RefreshRows() {
       _rows.push_back(row);
     }
   }
-  for (size_t i = 0; i < buildItemBtns.size(); ++i) SetActive(buildItemBtns[i], i < _rows.size());
-  for (size_t i = 0; i < BoxTagTips.size(); ++i) SetActive(BoxTagTips[i], i < _rows.size() && _rows[i].redDot);
-  for (size_t i = 0; i < buildNames.size(); ++i) {
-    SetActive(buildNames[i], i < _rows.size());
-    if (i < _rows.size()) SetText(buildNames[i], _rows[i].name);
-  }
+  ShowRows();
   const int32_t d = DoneSteps();
   EndPortLevel = static_cast<float>(d * 25);
   if (_percentTween) _percentTween->Kill();

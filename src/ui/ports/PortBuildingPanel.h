@@ -16,6 +16,7 @@
 
 namespace engine {
 class GameObject;
+class Image;
 class Text;
 class Transform;
 }  // namespace engine
@@ -79,10 +80,11 @@ class PortBuildingPanel : public Vosk::UIPanel {
   engine::Ref<engine::Transform> buildingIcon, coinIcon, diamondIcon;
   // The investment-point counter; a tap opens the shop on its page.
   engine::Ref<Marovia::InvestBtnCon> InvestBtnCon;
-  // One entry per building row (slot i + 2): the reward-box button, its red dot and the row's name.
-  // Rows the port has no building for stay hidden.
-  std::vector<engine::Ref<engine::GameObject>> buildItemBtns, BoxTagTips;
+  // One entry per building row (slot i + 2): the row's background and name, the reward-box button,
+  // its image and its red dot. Rows the port has no building for stay hidden.
+  std::vector<engine::Ref<engine::Image>> buildBgs, gifboxBtns;
   std::vector<engine::Ref<engine::Text>> buildNames;
+  std::vector<engine::Ref<engine::GameObject>> buildItemBtns, BoxTagTips;
 
   // --- state the panel shows, read by tests and the runner ---
   PortType PortTypeShown() const { return _portType; }
@@ -109,6 +111,8 @@ class PortBuildingPanel : public Vosk::UIPanel {
   void UpdateInvestBtns();
   void ShowInvestTime(const std::string& text);
   void RefreshRows();
+  // Puts _rows on the row objects.
+  void ShowRows();
   void ShowPayOffer(engine::Transform* slot, int32_t buildId);
   void ShowOffer();
   void HideOffer();
