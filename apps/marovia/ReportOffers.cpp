@@ -106,9 +106,19 @@ void OffersReport::PollGiftBar(double t) {
   auto* hud = hud_.Get();
   auto* main = hud ? hudPanel_.Of(hud->GetPanel()) : nullptr;
   if (!main) return;
-  const auto& counts = main->MessageCounts();
-  const auto it = counts.find(static_cast<int32_t>(Marovia::MainPanelMsg::RefreshGiftList));
-  const int32_t rebuilds = it == counts.end() ? 0 : it->second;
+  // The rebuild count is held once the panel has one (a map's entry stays where it is) and looked
+  // for only when the panel counts a new kind of message; another panel is looked at afresh.
+  if (countsOf_ != hudPanel_.casts()) {
+    countsOf_ = hudPanel_.casts();
+    rebuildCount_ = nullptr;
+    kindsSeen_ = 0;
+  }
+  if (const auto& counts = main->MessageCounts(); !rebuildCount_ && counts.size() != kindsSeen_) {
+    kindsSeen_ = counts.size();
+    const auto it = counts.find(static_cast<int32_t>(Marovia::MainPanelMsg::RefreshGiftList));
+    if (it != counts.end()) rebuildCount_ = &it->second;
+  }
+  const int32_t rebuilds = rebuildCount_ ? *rebuildCount_ : 0;
   if (rebuilds == barRebuilds_) return;
   barRebuilds_ = rebuilds;
   const Marovia::GiftCon* bar = main->giftCon.Get();
