@@ -138,7 +138,7 @@ void OffersReport::PollOfferButtons(double t, bool minute) {
     endlessTaken_ = taken;
   }
   auto* endless = endless_.Get();
-  auto* panel = endless ? dynamic_cast<Marovia::EndlessGiftPanel*>(endless->GetPanel()) : nullptr;
+  auto* panel = endless ? endlessPanel_.Of(endless->GetPanel()) : nullptr;
   const bool advancing = panel && endless->IsShown() && panel->IsShowItemAnima;
   if (advancing && !endlessAdvancing_) std::printf("marovia: %.2f s endless: panel back, the chain advances\n", t);
   endlessAdvancing_ = advancing;

@@ -17,6 +17,7 @@
 
 namespace Marovia {
 class EndlessGiftExecutor;
+class EndlessGiftPanel;
 class GiftManager;
 class MainPanel;
 class MainUIExecutor;
@@ -52,6 +53,7 @@ class OffersReport {
   HeldPanel<Marovia::MainPanel> hudPanel_;
   engine::Ref<Marovia::GiftManager> gifts_;
   HeldService<Marovia::EndlessGiftExecutor> endless_;
+  HeldPanel<Marovia::EndlessGiftPanel> endlessPanel_;
   HeldService<Marovia::UserManager> user_;
   HeldService<Marovia::MaroviaSaveModel> save_;
 };
