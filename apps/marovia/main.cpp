@@ -203,6 +203,8 @@ class ShipReport {
 class VoyageReport {
  public:
   explicit VoyageReport(bool restored) : restored_(restored) {}
+  // Before this time Poll reads nothing: the frame loop need not call it.
+  double NextLook() const { return portsShown_ ? nextFuel_ : 0.0; }
   void Poll() {
     if (!runner::FrameGuard::LoadReady()) return;
     const double t = engine::Time::unscaledTimeAsDouble();
@@ -731,13 +733,16 @@ int main(int argc, char** argv) {
       PrintBuildings(restored);
       buildingsShown = true;
     }
+    // The reports that read nothing until a time are called only from then on.
+    const double now = engine::Time::unscaledTimeAsDouble();
+    auto due = [now](const auto& report) { return !(now + 1e-9 < report.NextLook()); };
     loadReport.Poll();
-    voyageReport.Poll();
+    if (due(voyageReport)) voyageReport.Poll();
     hudReport.Poll();
     shipReport.Poll();
     peopleReport.Poll();
     popupReport.Poll();
-    kindCoinsReport.Poll();
+    if (due(kindCoinsReport)) kindCoinsReport.Poll();
     levelUpReport.Poll();
     activitiesReport.Poll();
     activityModuleReport.Poll();
@@ -746,7 +751,7 @@ int main(int argc, char** argv) {
     buildPanelReport.Poll();
     staffReport.Poll();
     voyageLoopReport.Poll();
-    rentReport.Poll();
+    if (due(rentReport)) rentReport.Poll();
     savingReport.Poll();
     eventsReport.Poll();
     guestGamesReport.Poll();
@@ -762,8 +767,8 @@ int main(int argc, char** argv) {
     shopReport.Poll();
     skinShopReport.Poll();
     passReport.Poll();
-    seasonalPassReport.Poll();
-    contestReport.Poll();
+    if (due(seasonalPassReport)) seasonalPassReport.Poll();
+    if (due(contestReport)) contestReport.Poll();
     settingsReport.Poll();
     testerReport.Poll();
     // A scene that failed never became load-ready: once it is, there is nothing to ask.
