@@ -168,7 +168,8 @@ void OffersReport::PollCompensation(double t) {
   if (giveDiamond_ > 0 && waiting == 0)
     std::printf("marovia: %.2f s compensation paid: diamonds %d -> %d\n", t, diamonds_, save->GetDiamond());
   giveDiamond_ = waiting;
-  diamonds_ = save->GetDiamond();
+  // The balance is printed only at a payout, from the frame before it: read only while one waits.
+  if (waiting > 0) diamonds_ = save->GetDiamond();
 }
 
 void OffersReport::Poll() {
