@@ -18,6 +18,47 @@ namespace {
 
 const std::string kPrefix = "marovia-assets-";
 
+// A path the walk of `root` came to, relative to `root` (as the walk spelled it, so no file is asked).
+fs::path Below(const fs::path& path, const fs::path& root) {
+  std::string rest = path.string().substr(root.string().size());
+  while (!rest.empty() && rest.front() == '/') rest.erase(0, 1);
+  return rest;
+}
+
+// `from`'s tree under `to`: each file a hard link to its original where the system allows one
+// (the same file system), else a copy. A link costs no data copy to make or to remove; the game
+// writes a file by writing a new one and renaming it over the old, so it never writes through a
+// link into the original.
+void LinkTree(const fs::path& from, const fs::path& to, std::error_code& ec) {
+  const auto options = fs::directory_options::follow_directory_symlink;
+  for (fs::recursive_directory_iterator it(from, options, ec), end; !ec && it != end; it.increment(ec)) {
+    const fs::path target = to / Below(it->path(), from);
+    if (it->is_directory(ec)) {
+      fs::create_directory(target, ec);
+    } else if (!ec) {
+      std::error_code linking;
+      fs::create_hard_link(it->path(), target, linking);
+      if (linking) fs::copy_file(it->path(), target, ec);
+    }
+    if (ec) return;
+  }
+}
+
+// `overlay`'s files over `to`: a file already there (a link to the original) is unlinked first,
+// so that the copy replaces it rather than writing into the original.
+void LayOver(const fs::path& overlay, const fs::path& to, std::error_code& ec) {
+  for (fs::recursive_directory_iterator it(overlay, ec), end; !ec && it != end; it.increment(ec)) {
+    const fs::path target = to / Below(it->path(), overlay);
+    if (it->is_directory(ec)) {
+      if (!fs::is_directory(target, ec)) fs::create_directory(target, ec);
+    } else if (!ec) {
+      fs::remove(target, ec);
+      if (!ec) fs::copy_file(it->path(), target, ec);
+    }
+    if (ec) return;
+  }
+}
+
 }  // namespace
 
 std::vector<std::string> RemoveAbandonedLayers() {
@@ -67,9 +108,8 @@ bool AssetsLayer::Build(const std::string& assets, const std::string& overlay, s
     return false;
   }
   const std::string dir(name.data());
-  const auto options = fs::copy_options::recursive | fs::copy_options::overwrite_existing;
-  fs::copy(assets, dir, options, ec);
-  if (!ec) fs::copy(overlay, dir, options, ec);
+  LinkTree(assets, dir, ec);
+  if (!ec) LayOver(overlay, dir, ec);
   if (ec) {
     error = "cannot layer " + overlay + " over " + assets + ": " + ec.message();
     fs::remove_all(dir, ec);

@@ -10,6 +10,8 @@ CoinFlow::~CoinFlow() {
 }
 
 void CoinFlow::Poll() {
+  // Listening to a model whose scope has not gone: nothing to look at.
+  if (listened_ && drops_ == save_.drops()) return;
   Marovia::MaroviaSaveModel* save = save_.Get();
   // A restart disposes the model listened to; its successor is listened to afresh.
   if (drops_ != save_.drops()) listened_ = nullptr;

@@ -58,13 +58,18 @@ class HeldPanel {
     if (panel != held_.Get()) {
       held_ = panel;
       cast_ = dynamic_cast<P*>(panel);
+      ++casts_;
     }
     return cast_;
   }
+  // How many panel objects were cast: a change means another panel (what was read of the last
+  // one, a pointer into it, say, no longer holds).
+  int casts() const { return casts_; }
 
  private:
   engine::Ref<Vosk::UIPanel> held_;
   P* cast_ = nullptr;
+  int casts_ = 0;
 };
 
 }  // namespace runner

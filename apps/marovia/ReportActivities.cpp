@@ -24,6 +24,23 @@ void ActivitiesReport::Poll() {
   auto* save = save_.Get();
   const auto* record = save ? save->ActivityCarouselSaveData.get() : nullptr;
   if (!record) return;
+  // Most frames hold the same entries in the same order and states as the last look: checked in
+  // place, without copying a pointer.
+  if (record_ == record) {
+    size_t i = 0;
+    bool same = true;
+    for (const auto& [groupId, group] : record->GroupDic) {
+      if (!group) continue;
+      for (const auto& entry : group->Activities) {
+        if (!entry) continue;
+        same = i < seen_.size() && seen_[i].entry == entry && seen_[i].status == static_cast<int32_t>(entry->Status);
+        if (!same) break;
+        ++i;
+      }
+      if (!same) break;
+    }
+    if (same && i == seen_.size()) return;
+  }
   const double t = engine::Time::unscaledTimeAsDouble();
   std::vector<std::shared_ptr<Marovia::ActivityDetailSaveData>> now;
   for (const auto& [groupId, group] : record->GroupDic)

@@ -23,8 +23,10 @@ void ContestReport::Poll() {
   next_ = t + 0.5;
   // ShowEntry's answer, with the walk over the staff last: while the switch is off and no reward
   // waits (the usual case) it is not needed.
+  // A reward waits only in a round: outside one CanClaimRewards' lookup of its table is skipped.
   const bool shown = !contest->IsActivityEnd() &&
-                     (Marovia::SeasonalSettings::Current().christmasSwitch || contest->CanClaimRewards()) &&
+                     (Marovia::SeasonalSettings::Current().christmasSwitch ||
+                      (contest->ChristmasActivityData().Round != -1 && contest->CanClaimRewards())) &&
                      contest->IsFullStaff();
   if (started_ && shown == shown_) return;
   started_ = true;

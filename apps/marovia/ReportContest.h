@@ -12,6 +12,8 @@ namespace runner {
 class ContestReport {
  public:
   void Poll();
+  // Before this time Poll reads nothing: the frame loop need not call it (the first look has none).
+  double NextLook() const { return started_ ? next_ : 0.0; }
 
  private:
   bool started_ = false;

@@ -25,6 +25,8 @@ class KindCoinsReport {
  public:
   ~KindCoinsReport();
   void Poll();
+  // Before this time Poll reads nothing: the frame loop need not call it (the first look has none).
+  double NextLook() const { return started_ ? next_ : 0.0; }
   // Counts the pay bubbles' coins that land in the balance from now on.
   void Listen();
   // The coins stored in the completed buildings of each kind now, with the bubble payments so far.

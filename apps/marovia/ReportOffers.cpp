@@ -106,9 +106,19 @@ void OffersReport::PollGiftBar(double t) {
   auto* hud = hud_.Get();
   auto* main = hud ? hudPanel_.Of(hud->GetPanel()) : nullptr;
   if (!main) return;
-  const auto& counts = main->MessageCounts();
-  const auto it = counts.find(static_cast<int32_t>(Marovia::MainPanelMsg::RefreshGiftList));
-  const int32_t rebuilds = it == counts.end() ? 0 : it->second;
+  // The rebuild count is held once the panel has one (a map's entry stays where it is) and looked
+  // for only when the panel counts a new kind of message; another panel is looked at afresh.
+  if (countsOf_ != hudPanel_.casts()) {
+    countsOf_ = hudPanel_.casts();
+    rebuildCount_ = nullptr;
+    kindsSeen_ = 0;
+  }
+  if (const auto& counts = main->MessageCounts(); !rebuildCount_ && counts.size() != kindsSeen_) {
+    kindsSeen_ = counts.size();
+    const auto it = counts.find(static_cast<int32_t>(Marovia::MainPanelMsg::RefreshGiftList));
+    if (it != counts.end()) rebuildCount_ = &it->second;
+  }
+  const int32_t rebuilds = rebuildCount_ ? *rebuildCount_ : 0;
   if (rebuilds == barRebuilds_) return;
   barRebuilds_ = rebuilds;
   const Marovia::GiftCon* bar = main->giftCon.Get();
@@ -128,7 +138,7 @@ void OffersReport::PollOfferButtons(double t, bool minute) {
     endlessTaken_ = taken;
   }
   auto* endless = endless_.Get();
-  auto* panel = endless ? dynamic_cast<Marovia::EndlessGiftPanel*>(endless->GetPanel()) : nullptr;
+  auto* panel = endless ? endlessPanel_.Of(endless->GetPanel()) : nullptr;
   const bool advancing = panel && endless->IsShown() && panel->IsShowItemAnima;
   if (advancing && !endlessAdvancing_) std::printf("marovia: %.2f s endless: panel back, the chain advances\n", t);
   endlessAdvancing_ = advancing;
@@ -158,7 +168,8 @@ void OffersReport::PollCompensation(double t) {
   if (giveDiamond_ > 0 && waiting == 0)
     std::printf("marovia: %.2f s compensation paid: diamonds %d -> %d\n", t, diamonds_, save->GetDiamond());
   giveDiamond_ = waiting;
-  diamonds_ = save->GetDiamond();
+  // The balance is printed only at a payout, from the frame before it: read only while one waits.
+  if (waiting > 0) diamonds_ = save->GetDiamond();
 }
 
 void OffersReport::Poll() {

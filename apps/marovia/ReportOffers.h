@@ -17,6 +17,7 @@
 
 namespace Marovia {
 class EndlessGiftExecutor;
+class EndlessGiftPanel;
 class GiftManager;
 class MainPanel;
 class MainUIExecutor;
@@ -37,6 +38,9 @@ class OffersReport {
   int32_t engineers_ = -1;
   double nextMinute_ = 0.0;
   int32_t barRebuilds_ = 0;
+  const int32_t* rebuildCount_ = nullptr;  // the HUD panel's count of gift-bar rebuilds
+  int countsOf_ = 0;                       // the panel it belongs to, by the held panel's casts
+  size_t kindsSeen_ = 0;                   // the kinds of message the panel counted at the last look
 
   void PollGiftBar(double t);
   void PollCompensation(double t);
@@ -49,6 +53,7 @@ class OffersReport {
   HeldPanel<Marovia::MainPanel> hudPanel_;
   engine::Ref<Marovia::GiftManager> gifts_;
   HeldService<Marovia::EndlessGiftExecutor> endless_;
+  HeldPanel<Marovia::EndlessGiftPanel> endlessPanel_;
   HeldService<Marovia::UserManager> user_;
   HeldService<Marovia::MaroviaSaveModel> save_;
 };

@@ -31,7 +31,21 @@ void PortsReport::Poll() {
   const BigNum coins = save->GetCoin();
   const int32_t points = save->PropertySaveData->Invest;
 
-  // Most frames change no port: a signature of what the lines compare, taken without allocating,
+  // The port record changes only with a write of it (the port manager saves each change): while
+  // none came and the port screen is closed, nothing is compared.
+  const uint64_t writes = save->WritesOf<PortBuildingData>();
+  auto* shownExecutor = executor_.Get();
+  const bool screenShown = shownExecutor && shownExecutor->IsShown();
+  if (started_ && save == lookedAt_ && &data == record_ && writes == writes_ && screen_.empty() && !screenShown) {
+    coins_ = coins;
+    points_ = points;
+    return;
+  }
+  lookedAt_ = save;
+  record_ = &data;
+  writes_ = writes;
+
+  // Most writes change no port: a signature of what the lines compare, taken without allocating,
   // skips the comparison (the port screen is read only while it is shown).
   uint64_t signature = 0;
   auto mix = [&signature](uint64_t v) { signature = signature * 1099511628211u + v + 1; };
@@ -50,8 +64,7 @@ void PortsReport::Poll() {
       mix(static_cast<uint64_t>(static_cast<uint32_t>(invest->InvestNum.Unit())));
     }
   }
-  auto* shownExecutor = executor_.Get();
-  if (started_ && signature == signature_ && screen_.empty() && !(shownExecutor && shownExecutor->IsShown())) {
+  if (started_ && signature == signature_ && screen_.empty() && !screenShown) {
     coins_ = coins;
     points_ = points;
     return;

@@ -12,6 +12,7 @@
 
 namespace Marovia {
 class MaroviaSaveModel;
+struct PortBuildingData;
 class PortBuildingManager;
 class PortBuildingExecutor;
 }  // namespace Marovia
@@ -40,6 +41,10 @@ class PortsReport {
   int32_t points_ = 0;
   std::map<Marovia::PortType, PortState> ports_;
   uint64_t signature_ = 0;  // of the records the lines compare, when last compared
+  // The port record at the last look and its write count then.
+  const Marovia::MaroviaSaveModel* lookedAt_ = nullptr;
+  const Marovia::PortBuildingData* record_ = nullptr;
+  uint64_t writes_ = 0;
 };
 
 }  // namespace runner

@@ -13,7 +13,14 @@ void RaceReport::Poll() {
   const Marovia::LeaderboardSaveData* race = save ? save->LeaderboardSaveData.get() : nullptr;
   if (!race || !race->PlayerData) return;
   const double t = engine::Time::unscaledTimeAsDouble();
-  const std::string start = race->StartTime ? race->StartTime->DateTime().ToString() : std::string();
+  // The start's text is built only when the start itself (its ticks and kind) changed.
+  const sys::DateTime at = race->StartTime ? race->StartTime->DateTime() : sys::DateTime();
+  const bool sameStart = race == record_ && (race->StartTime != nullptr) == hadStart_ && at.Ticks() == startTicks_ &&
+                         at.Kind() == startKind_;
+  hadStart_ = race->StartTime != nullptr;
+  startTicks_ = at.Ticks();
+  startKind_ = at.Kind();
+  const std::string start = sameStart ? start_ : race->StartTime ? at.ToString() : std::string();
   if (race != record_ || start != start_) {
     const bool first = record_ == nullptr || race != record_;
     record_ = race;

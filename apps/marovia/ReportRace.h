@@ -6,6 +6,7 @@
 #include <string>
 
 #include "HeldService.h"
+#include "runtime/time/DateTime.h"
 
 namespace Marovia {
 class MaroviaSaveModel;
@@ -21,6 +22,9 @@ class RaceReport {
   HeldService<Marovia::MaroviaSaveModel> save_;
   const void* record_ = nullptr;
   std::string start_;
+  bool hadStart_ = false;  // the start start_ was built from
+  int64_t startTicks_ = 0;
+  sys::DateTimeKind startKind_ = sys::DateTimeKind::Unspecified;
   int32_t place_ = -1;
   float checkTimer_ = 0.0f;
   int32_t passes_ = 0;

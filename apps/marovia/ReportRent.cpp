@@ -21,12 +21,12 @@ namespace runner {
 
 void RentReport::Poll() {
   if (!runner::FrameGuard::LoadReady()) return;
+  // Between two lines there is nothing to read: the rooms are read only when one is due.
+  const double t = engine::Time::unscaledTimeAsDouble();
+  if (started_ && t + 1e-9 < next_) return;
   auto* save = save_.Get();
   auto* lobby = lobby_.Get();
   if (!save || !save->StatisticalSaveData || !lobby) return;
-  // Between two lines there is nothing to build: the rooms are read only when one is due.
-  const double t = engine::Time::unscaledTimeAsDouble();
-  if (started_ && t + 1e-9 < next_) return;
   std::string rooms;
   for (Marovia::Building* b : Marovia::BuildingManager::I().GetAllGuestRooms()) {
     auto* room = dynamic_cast<Marovia::GuestRoom*>(b);

@@ -4,8 +4,6 @@
 
 #include "FrameGuard.h"
 #include "engine/core/Time.h"
-#include "framework/scope/LifetimeScopeHelper.h"
-#include "game/scope/MaroviaLifetimeScope.h"
 #include "game/state/MaroviaManager.h"
 #include "runtime/core/EnumNames.h"
 #include "seasonal/halloween/HalloweenModelManager.h"
@@ -30,7 +28,10 @@ void CountStates(const Days& days, int32_t& claimable, int32_t& claimed) {
 }  // namespace
 
 void SeasonalPassReport::Print(double t, const char* name, const PassSnapshot& now, PassSnapshot& last, bool first) {
-  if (first || now.code != last.code) std::printf("marovia: %.2f s %s: %s\n", t, name, now.state.c_str());
+  if (first || now.code != last.code) {
+    std::printf("marovia: %.2f s %s: %s\n", t, name, now.state.c_str());
+    last.state = now.state;  // built only for a change
+  }
   if (!first && (now.units != last.units || now.day != last.day))
     std::printf("marovia: %.2f s %s: day %d, %lld counted on day 1\n", t, name, now.day,
                 static_cast<long long>(now.units));
@@ -38,9 +39,11 @@ void SeasonalPassReport::Print(double t, const char* name, const PassSnapshot& n
     std::printf("marovia: %.2f s %s: %d rewards to claim\n", t, name, now.claimable);
   if (!first && now.claimed > last.claimed)
     std::printf("marovia: %.2f s %s: %d rewards claimed\n", t, name, now.claimed);
-  const std::string state = now.code == last.code && !first ? last.state : now.state;
-  last = now;
-  last.state = state;
+  last.code = now.code;
+  last.day = now.day;
+  last.units = now.units;
+  last.claimable = now.claimable;
+  last.claimed = now.claimed;
 }
 
 void SeasonalPassReport::Poll() {
@@ -49,7 +52,7 @@ void SeasonalPassReport::Poll() {
   // The passes count minutes and taps: a look every half second misses none, and walking every
   // day's card states each frame was the runner's largest cost on a long voyage.
   if (started_ && t + 1e-9 < next_) return;
-  if (!Vosk::LifetimeScopeHelper::GetLifeScope<MaroviaLifetimeScope>()) return;
+  if (!timeModel_.Scope()) return;
   next_ = t + 0.5;
   const bool first = !started_;
   started_ = true;

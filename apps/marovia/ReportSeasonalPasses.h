@@ -18,6 +18,8 @@ namespace runner {
 class SeasonalPassReport {
  public:
   void Poll();
+  // Before this time Poll reads nothing: the frame loop need not call it (the first look has none).
+  double NextLook() const { return started_ ? next_ : 0.0; }
 
  private:
   struct PassSnapshot {

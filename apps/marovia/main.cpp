@@ -54,6 +54,7 @@
 #include "ReportTester.h"
 #include "RunnerScript.h"
 #include "data/records/CounterRecords.h"
+#include "data/records/FeatureRecords.h"
 #include "engine/files/FileSystem.h"
 #include "engine/app/Application.h"
 #include "engine/core/Debug.h"
@@ -92,6 +93,7 @@
 #include "voyage/sailing/SailingManager.h"
 #include "voyage/stamina/StaminaManager.h"
 #include "engine/ui/Text.h"
+#include "engine/web/WebRequest.h"
 #include "ui/building/BuildingUiExecutors.h"
 #include "ui/hud/MainPanel.h"
 #include "ui/hud/MainUIExecutor.h"
@@ -201,6 +203,8 @@ class ShipReport {
 class VoyageReport {
  public:
   explicit VoyageReport(bool restored) : restored_(restored) {}
+  // Before this time Poll reads nothing: the frame loop need not call it.
+  double NextLook() const { return portsShown_ ? nextFuel_ : 0.0; }
   void Poll() {
     if (!runner::FrameGuard::LoadReady()) return;
     const double t = engine::Time::unscaledTimeAsDouble();
@@ -278,8 +282,34 @@ class HudReport {
       if (auto* save = save_.Get()) speeding_ = save->SpeedUpSaveData && save->SpeedUpSaveData->IsSpeeding;
       return;
     }
-    // Lock areas cleared since the HUD showed (by a scripted tap or the tester tools).
+    PollRecords(t);
+    if (const int32_t floor = Marovia::FloorManager::CurFloorId(); floor != floor_) {
+      floor_ = floor;
+      std::printf("marovia: %.2f s floor changed to %d\n", t, floor_);
+    }
+    if (hint && hint->ShowCount() != hints_) {
+      hints_ = hint->ShowCount();
+      std::printf("marovia: %.2f s deck unlock hint for floor %d\n", t, sys::ArgAt<int32_t>(hint->LastArgs(), 0));
+    }
+    if (downloadShown != downloadShown_) {
+      downloadShown_ = downloadShown;
+      if (downloadShown) {
+        std::printf("marovia: %.2f s content-pack download panel for %s\n", t,
+                    sys::EnumToString(downloadPanel->Pack()).c_str());
+      }
+    }
+  }
+  // The cleared lock areas and the game speed-up, looked at again only after a write of their
+  // records (the save model writes each change of either at once).
+  void PollRecords(double t) {
     auto* save = save_.Get();
+    const uint64_t areaWrites = save ? save->WritesOf<Marovia::LockRubbishAreaData>() : 0;
+    const uint64_t speedWrites = save ? save->WritesOf<Marovia::SpeedUpSaveData>() : 0;
+    if (save && save == lookedAt_ && areaWrites == areaWrites_ && speedWrites == speedWrites_) return;
+    lookedAt_ = save;
+    areaWrites_ = areaWrites;
+    speedWrites_ = speedWrites;
+    // Lock areas cleared since the HUD showed (by a scripted tap or the tester tools).
     const std::vector<int32_t>& areas = ClearedAreas();
     for (size_t i = clearedAreas_; i < areas.size(); ++i) {
       std::printf("marovia: %.2f s lock area %d cleared at ship level %d\n", t, areas[i], save ? save->GetLv() : 0);
@@ -294,21 +324,6 @@ class HudReport {
                     Marovia::MaroviaManager::I().GameSpeed, save->SpeedUpSaveData->Timer);
       } else {
         std::printf("marovia: %.2f s game speed-up ended\n", t);
-      }
-    }
-    if (const int32_t floor = Marovia::FloorManager::CurFloorId(); floor != floor_) {
-      floor_ = floor;
-      std::printf("marovia: %.2f s floor changed to %d\n", t, floor_);
-    }
-    if (hint && hint->ShowCount() != hints_) {
-      hints_ = hint->ShowCount();
-      std::printf("marovia: %.2f s deck unlock hint for floor %d\n", t, sys::ArgAt<int32_t>(hint->LastArgs(), 0));
-    }
-    if (downloadShown != downloadShown_) {
-      downloadShown_ = downloadShown;
-      if (downloadShown) {
-        std::printf("marovia: %.2f s content-pack download panel for %s\n", t,
-                    sys::EnumToString(downloadPanel->Pack()).c_str());
       }
     }
   }
@@ -338,6 +353,9 @@ class HudReport {
   runner::HeldService<Marovia::GPDownloadUIExecutor> download_;
   runner::HeldPanel<Marovia::GPDownloadPanel> downloadPanel_;
   runner::HeldService<Marovia::MaroviaSaveModel> save_;
+  const Marovia::MaroviaSaveModel* lookedAt_ = nullptr;
+  uint64_t areaWrites_ = 0;
+  uint64_t speedWrites_ = 0;
   size_t clearedAreas_ = 0;
   bool speeding_ = false;
   bool shown_ = false;
@@ -353,7 +371,13 @@ class PopupReport {
   void Poll() {
     auto* ui = ui_.Get();
     if (!ui) return;
-    // Most frames show the same executors as the last look: compared in place, nothing is built.
+    // The lists look the same until an executor joins or leaves one, or one seen goes with its scope.
+    if (ui == lookedAt_ && ui->ShowingChanges() == changes_ &&
+        std::none_of(seen_.begin(), seen_.end(), [](const auto& e) { return e.expired(); }))
+      return;
+    lookedAt_ = ui;
+    changes_ = ui->ShowingChanges();
+    // Most looks show the same executors as the last one: compared in place, nothing is built.
     size_t same = 0;
     bool changed = false;
     for (Vosk::EUILayer layer : {Vosk::EUILayer::center, Vosk::EUILayer::top, Vosk::EUILayer::pop, Vosk::EUILayer::overlay}) {
@@ -380,6 +404,7 @@ class PopupReport {
     std::vector<const void*> ids;
     ids.reserve(executors.size());
     for (const auto& executor : executors) ids.push_back(executor.get());
+    seen_.assign(executors.begin(), executors.end());
     if (ids == ids_) return;
     ids_ = std::move(ids);
     std::vector<std::string> shown;
@@ -396,6 +421,9 @@ class PopupReport {
   runner::HeldService<Vosk::UISystem, true> ui_;
   std::vector<std::string> shown_;
   std::vector<const void*> ids_;
+  std::vector<std::weak_ptr<Vosk::UIExecutor>> seen_;  // the executors ids_ names
+  const Vosk::UISystem* lookedAt_ = nullptr;
+  uint64_t changes_ = 0;
 };
 
 // The passengers once they are restored: every 10 s the visitors each building holds (by id), how
@@ -686,6 +714,11 @@ int main(int argc, char** argv) {
       std::printf("marovia: %.2f s %s\n", engine::Time::unscaledTimeAsDouble(), done.c_str());
       ++next;
     }
+    // The frames run far faster than real time, so a web answer (the connectivity page this
+    // process serves, before a purchase) could land any number of frames late, or after the run,
+    // on a loaded machine: each frame waits for the transfers running, and an answer arrives at
+    // the frame after its request whatever the load.
+    engine::WebRequest::WaitForTransfers();
     try {
       engine::Engine::Step(frame);
     } catch (const std::exception& e) {
@@ -700,13 +733,16 @@ int main(int argc, char** argv) {
       PrintBuildings(restored);
       buildingsShown = true;
     }
+    // The reports that read nothing until a time are called only from then on.
+    const double now = engine::Time::unscaledTimeAsDouble();
+    auto due = [now](const auto& report) { return !(now + 1e-9 < report.NextLook()); };
     loadReport.Poll();
-    voyageReport.Poll();
+    if (due(voyageReport)) voyageReport.Poll();
     hudReport.Poll();
     shipReport.Poll();
     peopleReport.Poll();
     popupReport.Poll();
-    kindCoinsReport.Poll();
+    if (due(kindCoinsReport)) kindCoinsReport.Poll();
     levelUpReport.Poll();
     activitiesReport.Poll();
     activityModuleReport.Poll();
@@ -715,7 +751,7 @@ int main(int argc, char** argv) {
     buildPanelReport.Poll();
     staffReport.Poll();
     voyageLoopReport.Poll();
-    rentReport.Poll();
+    if (due(rentReport)) rentReport.Poll();
     savingReport.Poll();
     eventsReport.Poll();
     guestGamesReport.Poll();
@@ -731,11 +767,12 @@ int main(int argc, char** argv) {
     shopReport.Poll();
     skinShopReport.Poll();
     passReport.Poll();
-    seasonalPassReport.Poll();
-    contestReport.Poll();
+    if (due(seasonalPassReport)) seasonalPassReport.Poll();
+    if (due(contestReport)) contestReport.Poll();
     settingsReport.Poll();
     testerReport.Poll();
-    if (sceneFailure.empty()) sceneFailure = SceneFailure();
+    // A scene that failed never became load-ready: once it is, there is nothing to ask.
+    if (sceneFailure.empty() && !runner::FrameGuard::LoadReady()) sceneFailure = SceneFailure();
   }
 
   const int stopSignal = runner::StopSignal();

@@ -416,6 +416,13 @@ class MaroviaSaveModel : public Vosk::AbstractModel, public virtual Vosk::ITick 
   // skips the frames in which neither changed.
   uint64_t BuildingWrites() const { return buildingWrites_; }
   uint64_t StaffWrites() const { return staffWrites_; }
+  // How often a record of type T was saved (every facility's record counts for its one type): a
+  // watcher of a record looks at it again only after it was written.
+  template <class T>
+  uint64_t WritesOf() const {
+    const size_t slot = WriteSlot<T>();
+    return slot < writes_.size() ? writes_[slot] : 0;
+  }
 
  private:
   template <class T>
@@ -425,6 +432,14 @@ class MaroviaSaveModel : public Vosk::AbstractModel, public virtual Vosk::ITick 
 
   uint64_t buildingWrites_ = 0;
   uint64_t staffWrites_ = 0;
+  // Write counts by record type, each type's slot handed out at its first use.
+  std::vector<uint64_t> writes_;
+  static size_t NewWriteSlot();
+  template <class T>
+  static size_t WriteSlot() {
+    static const size_t slot = NewWriteSlot();
+    return slot;
+  }
 
   void LookUpServices();
   void LoadStartupKeys();

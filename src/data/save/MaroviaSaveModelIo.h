@@ -61,6 +61,9 @@ std::shared_ptr<T> MaroviaSaveModel::Read(const std::string& key) {
 template <class T>
 void MaroviaSaveModel::Write(const std::string& key, const std::shared_ptr<T>& record) {
   if (!storageSystem_ || !record) return;
+  const size_t slot = WriteSlot<T>();
+  if (slot >= writes_.size()) writes_.resize(slot + 1);
+  ++writes_[slot];
   try {
     Utils::SaveDataByVer(*storageSystem_, key, *record);
   } catch (const Vosk::StorageIOException& e) {

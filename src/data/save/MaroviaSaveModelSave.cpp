@@ -1,5 +1,6 @@
 // The save operations of the save model: one record under one key each, and the records of one
 // building or one visitor each.
+#include <atomic>
 #include <limits>
 
 #include "common/records/ActivityRecords.h"
@@ -24,6 +25,11 @@
 namespace Marovia {
 
 // ---- saving ----
+
+size_t MaroviaSaveModel::NewWriteSlot() {
+  static std::atomic<size_t> next{0};
+  return next++;
+}
 
 void MaroviaSaveModel::SaveProperty() {
   if (propertyWithoutSettings_) return;

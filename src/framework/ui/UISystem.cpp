@@ -60,6 +60,7 @@ void UISystem::OnInit() {
   panelQueueWithLayer.clear();
   curExecutorWithLayer.clear();
   panelListWithLayer.clear();
+  ++showingChanges_;
   layerQueueFlag_ = settings_.LayerQueueFlag;
   layerList.assign(std::begin(kLayers), std::end(kLayers));
   std::reverse(layerList.begin(), layerList.end());
@@ -166,7 +167,10 @@ engine::Task<void> UISystem::ShowUnqueued(std::weak_ptr<UIExecutor> weak, sys::A
   // A panel shown again while it shows is listed once, so its one hide unlists it.
   auto& list = panelListWithLayer[layer];
   const bool listed = std::any_of(list.begin(), list.end(), [&](const auto& w) { return w.lock() == executor; });
-  if (!listed) list.push_back(executor);
+  if (!listed) {
+    list.push_back(executor);
+    ++showingChanges_;
+  }
 }
 
 engine::Task<void> UISystem::DequeuePanelByLayer(EUILayer layer, int32_t subLayer) {
@@ -208,6 +212,7 @@ engine::Task<void> UISystem::DequeuePanelByLayer(EUILayer layer, int32_t subLaye
     executor = weak.lock();
     if (shown && executor) {
       panelListWithLayer[layer].push_back(executor);
+      ++showingChanges_;
       co_return;
     }
     // Nothing was shown: the next request goes.
@@ -215,13 +220,14 @@ engine::Task<void> UISystem::DequeuePanelByLayer(EUILayer layer, int32_t subLaye
   }
 }
 
-void UISystem::RemoveFirst(ShowingList& list, const UIExecutor* executor) {
+bool UISystem::RemoveFirst(ShowingList& list, const UIExecutor* executor) {
   for (auto it = list.begin(); it != list.end(); ++it) {
     if (it->lock().get() == executor) {
       list.erase(it);
-      return;
+      return true;
     }
   }
+  return false;
 }
 
 void UISystem::HidePanel(UIExecutor* executor, bool destroy, bool hard) {
@@ -263,7 +269,7 @@ void UISystem::HidePanel(UIExecutor* executor, bool destroy, bool hard) {
     }
   }
   auto list = panelListWithLayer.find(layer);
-  if (list != panelListWithLayer.end()) RemoveFirst(list->second, executor);
+  if (list != panelListWithLayer.end() && RemoveFirst(list->second, executor)) ++showingChanges_;
 }
 
 void UISystem::HidePanelByType(EUILayer layer, bool destroy, bool hard, bool /*forceClose*/) {
@@ -303,7 +309,7 @@ void UISystem::Update(float /*deltaTime*/) {
     if (flag == canvasLayerFlagPair.end() || !flag->second) continue;
     ShowingList& list = panelListWithLayer[layer];
     // Executors of disposed scopes are gone: they are no longer shown.
-    std::erase_if(list, Expired);
+    if (std::erase_if(list, Expired) > 0) ++showingChanges_;
     // From the top of the layer down. A panel that is not on screen is passed over; the first one
     // that is takes the key: still opening, it swallows it (nothing below may answer for it),
     // opened, it is asked, and when it declines it leaves the list and the next one is asked.
@@ -320,6 +326,7 @@ void UISystem::Update(float /*deltaTime*/) {
       for (auto it = now.rbegin(); it != now.rend(); ++it) {
         if (it->lock() == executor) {
           now.erase(std::next(it).base());
+          ++showingChanges_;
           break;
         }
       }
@@ -398,6 +405,7 @@ void UISystem::Disposeable(bool disposing) {
   canvasLayerFlagPair.clear();
   panelQueueWithLayer.clear();
   panelListWithLayer.clear();
+  ++showingChanges_;
   allUIExecutorWithLifetime.clear();
   curExecutorWithLayer.clear();
 }

@@ -60,6 +60,9 @@ class UISystem : public AbstractSystem, public ITick, public IUpdate {
   void HideBesidesBottomAllPanel();
   // The layer's showing list itself; std::out_of_range for an unknown layer.
   const ShowingList& GetShowingPanel(EUILayer layer) const;
+  // Moves whenever an executor joins or leaves a showing list: a watcher of the lists looks again
+  // only when it moved (an executor of a disposed scope expires without moving it).
+  uint64_t ShowingChanges() const { return showingChanges_; }
   void CtrlLayerView(EUILayer layer, bool value);
   // Executors shown under the scope's type (true while shown); null when none.
   const ExecutorShownMap* GetAllUIExecutorByLifetime(const ILifeScope* scope) const;
@@ -92,7 +95,7 @@ class UISystem : public AbstractSystem, public ITick, public IUpdate {
   engine::Task<void> DequeuePanelByLayer(EUILayer layer, int32_t subLayer);
   void MarkShown(const std::shared_ptr<UIExecutor>& executor);
   engine::Ref<engine::Canvas> CanvasOf(EUILayer layer) const;
-  static void RemoveFirst(ShowingList& list, const UIExecutor* executor);
+  static bool RemoveFirst(ShowingList& list, const UIExecutor* executor);
   void CreateCanvas(EUILayer layer, int32_t index);
   void EnsureEventSystem();
 
@@ -107,6 +110,7 @@ class UISystem : public AbstractSystem, public ITick, public IUpdate {
   // Bumped whenever a sub-layer's current show is given up, so that its late completion is ignored.
   std::map<std::string, uint64_t> showTicketWithLayer;
   std::map<std::type_index, ExecutorShownMap> allUIExecutorWithLifetime;
+  uint64_t showingChanges_ = 0;
   int32_t layerQueueFlag_ = 4;
   std::vector<EUILayer> layerList;
   engine::Rect safeArea_;

@@ -206,6 +206,29 @@ TEST_F(RunnerTest, AKilledRunsAssetsCopyIsRemovedAtTheNextStart) {
   EXPECT_EQ(Lines(r.out, "removed " + left.string() + ", an assets copy a stopped run left").size(), 1u) << r.out;
 }
 
+// The layered copy links the assets' files rather than copying them: the overlay's file takes its
+// place in the layer and the assets' own file keeps its bytes (a copy of the assets stands in, so
+// a fault would write into the copy, not into the bundled data).
+TEST_F(RunnerTest, AnOverlayLaysItsFilesInTheLayerAndLeavesTheAssetsAsTheyWere) {
+  const fs::path assets = TempDir() / "assets";
+  fs::copy(Assets(), assets, fs::copy_options::recursive);
+  const fs::path overlay = Fixture("runner/event-container");
+  const std::string laid = "addressables/MaroviaCore/Config/EventControl.json";
+  const std::string kept = "addressables/MaroviaCore/Config/AINames.json";
+  const std::string original = ReadFile(assets / laid);
+  ASSERT_NE(original, ReadFile(overlay / laid));
+  const pid_t pid = Start({"--assets", assets.string(), "--assets-overlay", overlay.string(), "--data-dir", Data(),
+                           "--seconds", "100000"});
+  ASSERT_TRUE(WaitForOutput("asset load: finished")) << ReadFile(out_);
+  ASSERT_FALSE(fs::is_empty(TempDir() / "tmp"));
+  const fs::path layer = fs::directory_iterator(TempDir() / "tmp")->path();
+  EXPECT_EQ(ReadFile(layer / laid), ReadFile(overlay / laid));
+  EXPECT_EQ(ReadFile(layer / kept), ReadFile(assets / kept));
+  kill(pid, SIGINT);
+  EXPECT_EQ(Wait(pid).status, 128 + SIGINT);
+  EXPECT_EQ(ReadFile(assets / laid), original);
+}
+
 TEST_F(RunnerTest, HelpShowsEveryOptionWithItsDefaultAndTheScriptFormat) {
   const RunResult r = Runner({"--help"});
   EXPECT_EQ(r.status, 0);

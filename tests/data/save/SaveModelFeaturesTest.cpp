@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <string>
@@ -73,6 +74,39 @@ TEST_F(FeaturesTest, PortBuildingsRaiseThePortLevelOncePerNewBuilding) {
   EXPECT_TRUE(model.IsPortBuildingDataContainsKey(PortType::Miami, 2));
   EXPECT_FALSE(model.IsPortBuildingDataContainsKey(PortType::Miami, 3));
   EXPECT_FALSE(model.IsPortBuildingDataContainsKey(PortType::Boston, 1));  // no list at all
+}
+
+// A watcher of one record looks again only after that record's write: each save moves its own
+// record type's count and no other type's.
+TEST_F(FeaturesTest, EachSaveMovesTheWriteCountOfItsRecordTypeAlone) {
+  auto& model = Boot();
+  auto counts = [&model] {
+    return std::vector<uint64_t>{model.WritesOf<PortBuildingData>(), model.WritesOf<LockRubbishAreaData>(),
+                                 model.WritesOf<SpeedUpSaveData>()};
+  };
+  struct Case {
+    const char* what;
+    std::function<void()> save;
+    size_t moves;  // the index in counts() of the type it writes
+  };
+  const std::vector<Case> cases = {
+      {"a port build", [&model] { model.SavePortBuildingData(PortType::Miami, 2); }, 0},
+      {"a lock area cleared", [&model] { model.SetLockRubbishAreaId(77); }, 1},
+      {"the speed-up ended", [&model] { model.EndSpeeding(); }, 2},
+  };
+  for (const Case& c : cases) {
+    const std::vector<uint64_t> before = counts();
+    c.save();
+    const std::vector<uint64_t> after = counts();
+    for (size_t i = 0; i < after.size(); ++i) {
+      if (i == c.moves) EXPECT_GT(after[i], before[i]) << c.what;
+      else EXPECT_EQ(after[i], before[i]) << c.what << ", type " << i;
+    }
+  }
+  // Nothing new to write: no count moves.
+  const std::vector<uint64_t> before = counts();
+  model.SetLockRubbishAreaId(77);
+  EXPECT_EQ(counts(), before);
 }
 
 TEST_F(FeaturesTest, PortLevelsStopAtFive) {

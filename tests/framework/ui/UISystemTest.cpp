@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+#include <vector>
+
 #include "engine/core/Debug.h"
 #include "engine/input/Input.h"
 #include "framework/ui/UiFixture.h"
@@ -329,6 +333,51 @@ TEST_F(UISystemTest, HidePanelByTypeClosesClosablePanelsAndEmptiesEveryQueue) {
   topShown->Hide();
   EXPECT_EQ(topWaiting->Panel(), nullptr);
   EXPECT_TRUE(Lists(ui->GetShowingPanel(EUILayer::center), {sticky.get()}));
+}
+
+// A watcher that reads the showing lists only when their change count moved sees them as they
+// are after every show, hide and back key: each join and each leave moves the count (one kind of
+// change a step, so no step's move hides another's).
+TEST_F(UISystemTest, AWatcherThatLooksOnlyWhenTheChangeCountMovedSeesEveryShowingList) {
+  BuildMain();
+  std::shared_ptr<TestExecutor<1>> center;
+  std::shared_ptr<TestExecutor<2>> first;
+  std::shared_ptr<TestExecutor<3>> waiting;
+  std::shared_ptr<TestExecutor<4>> decliner;
+  BuildChild([&](MidScope& s) {
+    center = Add<1>(s, {.layer = EUILayer::center});
+    first = Add<2>(s, {});
+    waiting = Add<3>(s, {});
+    decliner = Add<4>(s, {.layer = EUILayer::pop, .escape = false});
+  });
+  auto lists = [this] {
+    std::vector<const Vosk::UIExecutor*> all;
+    for (EUILayer layer : {EUILayer::bottom, EUILayer::center, EUILayer::top, EUILayer::pop, EUILayer::overlay})
+      for (const auto& weak : ui->GetShowingPanel(layer)) all.push_back(weak.lock().get());
+    return all;
+  };
+  uint64_t lookedAt = ui->ShowingChanges();
+  std::vector<const Vosk::UIExecutor*> seen = lists();
+  const std::vector<std::pair<const char*, std::function<void()>>> steps = {
+      {"a show on a layer without a queue", [&] { center->Show(); }},
+      {"a queued show", [&] { first->Show(); }},
+      {"a request that waits its turn", [&] { waiting->Show(); }},
+      {"a hide", [&] { center->Hide(); }},
+      {"a show on the pop layer", [&] { decliner->Show(); }},
+      {"the back key, declined by both", [&] { PressBack(); }},
+      {"a hide of a dropped panel lets the waiting one show", [&] { first->Hide(); }},
+      {"a queued panel's hide", [&] { waiting->Hide(true, true); }},
+  };
+  for (const auto& [what, step] : steps) {
+    step();
+    Frames(1);
+    if (ui->ShowingChanges() != lookedAt) {
+      lookedAt = ui->ShowingChanges();
+      seen = lists();
+    }
+    EXPECT_EQ(seen, lists()) << what;
+  }
+  EXPECT_TRUE(lists().empty());
 }
 
 TEST_F(UISystemTest, LanguageChangeRefreshesShownPanelsAndDisposedScopesLeaveNothingBehind) {
