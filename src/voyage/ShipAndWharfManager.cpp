@@ -11,6 +11,7 @@
 #include "data/records/ProfileRecords.h"
 #include "data/records/VisitorRecords.h"
 #include "data/save/MaroviaSaveModel.h"
+#include "data/services/MainPanelMsg.h"
 #include "engine/core/GameObject.h"
 #include "engine/random/Random.h"
 #include "engine/templates/Template.h"
@@ -19,13 +20,12 @@
 #include "facilities/core/DeckFsmImpl.h"
 #include "framework/scope/ILifeScope.h"
 #include "framework/scope/Send.h"
+#include "framework/ui/UIExecutor.h"
 #include "game/body/MaroviaBodyCtrl.h"
 #include "game/floor/FloorManager.h"
 #include "game/floor/StrollPoint.h"
 #include "people/visitors/VisitorManager.h"
 #include "people/visitors/Visitor.h"
-#include "ui/hud/MainUIExecutor.h"
-#include "ui/hud/MainPanelMsg.h"
 #include "ui/hud/UICommon.h"
 #include "voyage/recruit/SolicitingManager.h"
 
@@ -43,7 +43,7 @@ void ShipAndWharfManager::Init(Vosk::ILifeScope* scope, MaroviaBodyCtrl* body) {
   body_ = body;
   assetsManager_ = scope ? scope->Get<AssetsManager>(false) : nullptr;
   saveModel_ = scope ? scope->Get<MaroviaSaveModel>(false) : nullptr;
-  mainUI_ = scope ? scope->Get<MainUIExecutor>(false) : nullptr;
+  mainUI_ = MainPanelIn(scope);
   soliciting_ = scope ? scope->Get<SolicitingManager>(false) : nullptr;
   engine::Template* prefab = assetsManager_ ? assetsManager_->MaroviaShipPrefab.Get() : nullptr;
   if (!prefab) throw std::runtime_error("ShipAndWharfManager: the ship template is not loaded");

@@ -14,12 +14,12 @@
 
 namespace Vosk {
 class ILifeScope;
+class UIExecutor;
 }
 
 namespace Marovia {
 
 class AssetsManager;
-class MainUIExecutor;
 class MaroviaBodyCtrl;
 class MaroviaSaveModel;
 class SolicitingManager;
@@ -73,7 +73,7 @@ class ShipAndWharfManager {
   Vosk::ScopeBinding scope_{"ShipAndWharfManager"};
   engine::Ref<MaroviaBodyCtrl> body_;
   MaroviaSaveModel* saveModel_ = nullptr;
-  MainUIExecutor* mainUI_ = nullptr;
+  Vosk::UIExecutor* mainUI_ = nullptr;
   AssetsManager* assetsManager_ = nullptr;
   SolicitingManager* soliciting_ = nullptr;
   std::vector<Visitor*> _stayInShipVisitors, _exitShipVisitors;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "data/services/MainPanelMsg.h"
 #include "game/floor/FloorManager.h"
 #include "voyage/recruit/RecruitFixture.h"
 
@@ -23,7 +24,7 @@ class ShipAndWharfManagerTest : public RecruitTest {
     void Bind(Vosk::ILifeScope* scope) {
       scope_.Bind(scope, [this] { DropScope(); });
       saveModel_ = scope->Get<MaroviaSaveModel>(false);
-      mainUI_ = scope->Get<MainUIExecutor>(false);
+      mainUI_ = MainPanelIn(scope);
       soliciting_ = scope->Get<SolicitingManager>(false);
     }
   };

@@ -15,6 +15,7 @@
 #include "facilities/core/BuildingManager.h"
 #include "facilities/kinds/Foredeck.h"
 #include "framework/scope/ILifeScope.h"
+#include "framework/scope/ScopeService.h"
 #include "framework/scope/Send.h"
 #include "game/popup/AutoPopLayerManger.h"
 #include "online/assetpack/RemoteAssetPackMgr.h"
@@ -38,6 +39,10 @@ using RotRaceSt = MaroviaCommon::LeaderboardStatus;
 std::shared_ptr<Vosk::DateTimeEx> RotationStamp(sys::DateTime when) { return std::make_shared<Vosk::DateTimeEx>(when); }
 
 }  // namespace
+
+IActivityCarousel* IActivityCarousel::In(Vosk::ILifeScope* scope, bool findInParent) {
+  return Vosk::Service<ActivityCarouselManager>(scope, findInParent);
+}
 
 ActivityCarouselManager::ActivityCarouselManager() = default;
 ActivityCarouselManager::~ActivityCarouselManager() = default;

@@ -16,6 +16,7 @@
 #include "common/enums/GameEnums.h"
 #include "common/records/ActivityRecords.h"
 #include "common/records/RewardRecords.h"
+#include "data/services/SaveModelNeighbours.h"
 #include "framework/scope/ILifeScope.h"
 #include "framework/scope/PendingExecutor.h"
 #include "framework/ui/UISystem.h"
@@ -43,7 +44,7 @@ struct NextActivityConfig {
   int32_t PreviewDur = 0;  // minutes
 };
 
-class ActivityCarouselManager : public PendingExecutor {
+class ActivityCarouselManager : public PendingExecutor, public IActivityCarousel {
   SYS_TYPE(ActivityCarouselManager, "Marovia.ActivityCarouselManager", PendingExecutor)
  public:
   // Lead of the closing notice: the prop activities warn half a day ahead, the others six hours.
@@ -56,7 +57,7 @@ class ActivityCarouselManager : public PendingExecutor {
 
   // Creates the groups whose preview level is reached and opens first activities whose open level
   // is reached (at launch, with pop-ups filed for the launch list).
-  virtual void FirstActivityOpen(bool isLaunch);
+  void FirstActivityOpen(bool isLaunch) override;
   // Advances the listed groups; an empty list does nothing.
   virtual void RefreshGroupsActivity(const std::vector<int32_t>& groupIds, bool isLaunch);
   // Ends an activity at the activity module's request. Without previewNext only a finished or
@@ -98,7 +99,7 @@ class ActivityCarouselManager : public PendingExecutor {
   virtual int32_t JigsawPuzzleRewardCoin(float value);
   virtual std::shared_ptr<GetRewardInfo> JigsawPuzzleUnclaimedRewardInfo(bool containVisitor);
   // Takes the fragments of a jigsaw round while the jigsaw is open.
-  virtual void AddJigsawPuzzleFragment(const std::vector<int32_t>& fragments);
+  void AddJigsawPuzzleFragment(const std::vector<int32_t>& fragments) override;
 
   // True from entering an activity until the activity module reports its exit.
   bool InActivityPage = false;

@@ -13,6 +13,7 @@
 #include "engine/core/Scene.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "framework/scope/ILifeScope.h"
+#include "framework/scope/ScopeService.h"
 #include "framework/storage/StorageSystem.h"
 #include "game/state/MaroviaManager.h"
 #include "runtime/core/EnumNames.h"
@@ -26,6 +27,10 @@ using EntryAId = MaroviaCommon::ActivityId;
 using EntrySt = MaroviaCommon::ActivityDetailStatus;
 
 }  // namespace
+
+IActivityEntries* IActivityEntries::In(Vosk::ILifeScope* scope, bool findInParent) {
+  return Vosk::Service<MainPanelManager>(scope, findInParent);
+}
 
 MainPanelManager::MainPanelManager() = default;
 MainPanelManager::~MainPanelManager() = default;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "common/enums/GameEnums.h"
+#include "data/services/SaveModelNeighbours.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/scope/LoopInterfaces.h"
@@ -25,7 +26,7 @@ using Vosk::PendingExecutor;
 
 class ActivityEntryItem;
 
-class MainPanelManager : public PendingExecutor, public virtual Vosk::IUpdate {
+class MainPanelManager : public PendingExecutor, public virtual Vosk::IUpdate, public IActivityEntries {
   SYS_TYPE(MainPanelManager, "Marovia.MainPanelManager", PendingExecutor, Vosk::IUpdate)
   MainPanelManager();
   ~MainPanelManager() override;
@@ -39,7 +40,7 @@ class MainPanelManager : public PendingExecutor, public virtual Vosk::IUpdate {
 
   void Update(float deltaTime) override;
   // Refreshes the prop count badge of the first button of an activity.
-  virtual void RefreshActivityEntryPropNum(MaroviaCommon::ActivityId activityId);
+  void RefreshActivityEntryPropNum(MaroviaCommon::ActivityId activityId) override;
   virtual void RefreshAllActivityEntryPropNum();
   // Hands every saved group to the rotation, with the launch flag.
   virtual void RefreshGroupsActivity(bool isRestart);

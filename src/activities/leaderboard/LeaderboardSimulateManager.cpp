@@ -17,6 +17,7 @@
 #include "engine/core/Debug.h"
 #include "engine/random/Random.h"
 #include "framework/scope/ILifeScope.h"
+#include "framework/scope/ScopeService.h"
 #include "game/state/MaroviaManager.h"
 
 namespace Marovia {
@@ -53,6 +54,10 @@ std::vector<RaceRival> RaceLiveRivals(const LeaderboardSaveData& race) {
 }
 
 }  // namespace
+
+ILeaderboardSpend* ILeaderboardSpend::In(Vosk::ILifeScope* scope, bool findInParent) {
+  return Vosk::Service<LeaderboardSimulateManager>(scope, findInParent);
+}
 
 LeaderboardSimulateManager::LeaderboardSimulateManager() = default;
 LeaderboardSimulateManager::~LeaderboardSimulateManager() = default;

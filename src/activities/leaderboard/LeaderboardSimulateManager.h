@@ -12,6 +12,7 @@
 
 #include "common/bignum/BigNum.h"
 #include "common/enums/GameEnums.h"
+#include "data/services/SaveModelNeighbours.h"
 #include "framework/scope/LoopInterfaces.h"
 #include "framework/scope/PendingExecutor.h"
 
@@ -30,7 +31,7 @@ class MaroviaSaveModel;
 struct LeaderboardPlayerData;
 struct LeaderboardSaveData;
 
-class LeaderboardSimulateManager : public PendingExecutor, public virtual Vosk::IUpdate {
+class LeaderboardSimulateManager : public PendingExecutor, public virtual Vosk::IUpdate, public ILeaderboardSpend {
   SYS_TYPE(LeaderboardSimulateManager, "Marovia.LeaderboardSimulateManager", PendingExecutor, Vosk::IUpdate)
   LeaderboardSimulateManager();
   ~LeaderboardSimulateManager() override;
@@ -51,7 +52,7 @@ class LeaderboardSimulateManager : public PendingExecutor, public virtual Vosk::
   virtual void AddLeaderboardEarnCash(BigNum cash);
   virtual void AddLeaderboardOnlineTime();
   virtual void AddLeaderboardAdCount();
-  virtual void AddLeaderboardSpendDiamonds(int32_t diamond);
+  void AddLeaderboardSpendDiamonds(int32_t diamond) override;
   // Points and the player's place, then a non-periodic pass (or a save when it does not run).
   void CalcLeaderboardPoints();
   // The listener runs first when the place changes.

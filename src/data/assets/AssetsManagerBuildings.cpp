@@ -7,6 +7,7 @@
 
 #include "data/assets/AssetsManager.h"
 #include "data/assets/BuiltInTables.h"
+#include "data/config/records/BuildingPrefabName.h"
 #include "data/records/BuildingKinds.h"
 #include "data/records/BuildingRecords.h"
 #include "data/save/MaroviaSaveModel.h"
@@ -15,7 +16,6 @@
 #include "engine/random/Random.h"
 #include "engine/routine/TaskSource.h"
 #include "engine/templates/Template.h"
-#include "facilities/core/BuildingManager.h"
 #include "framework/res/ResSubSystem.h"
 #include "online/assetpack/RemoteAssetPackModel.h"
 #include "online/assetpack/RemoteAssetPackMgr.h"
@@ -67,7 +67,6 @@ void AssetsManager::InitBuildingPrefab() {
       _initBuildingIds.push_back(id);
     }
   };
-  const BuildingManager& buildings = BuildingManager::I();
 
   // Placed buildings, whatever their pack: the player has them already.
   if (_saveModel && _saveModel->BuildingListSaveData) {
@@ -79,7 +78,7 @@ void AssetsManager::InitBuildingPrefab() {
                                     " has no row in the building table; its template is not preloaded");
           continue;
         }
-        AddBuildingPrefabName(buildings.GetBuildingPrefabName(*row));
+        AddBuildingPrefabName(BuildingPrefabName(*row));
         remember(id);
       }
     }
@@ -87,7 +86,7 @@ void AssetsManager::InitBuildingPrefab() {
   // Default buildings whose art is on the device.
   for (const auto& [id, row] : BuiltIn().BuildingInfoDic) {
     if (!row->isDefault || !ContentPresent(QueryAssetDeliveryTypeByBId(id))) continue;
-    AddBuildingPrefabName(buildings.GetBuildingPrefabName(*row));
+    AddBuildingPrefabName(BuildingPrefabName(*row));
     remember(id);
   }
   AddBuildingPrefabByLevel(true);
@@ -128,13 +127,12 @@ void AssetsManager::InitBuildingPrefab() {
 void AssetsManager::AddBuildingPrefabByLevel(bool isInit) {
   if (!isInit) _buildingPrefabNames.clear();
   const int32_t lv = _saveModel ? _saveModel->GetLv() : 1;
-  const BuildingManager& buildings = BuildingManager::I();
   for (const auto& order : BuiltIn()._buildingOrderConfigList) {
     if (!order) continue;
     if (order->LevelLimit > lv) break;
     const BuildingConfig* row = GetBuildingInfo(order->Id);
     if (!row || !ContentPresent(QueryAssetDeliveryTypeByBId(order->Id))) continue;
-    std::string name = buildings.GetBuildingPrefabName(*row);
+    std::string name = BuildingPrefabName(*row);
     if (!_allBuildingPrefabPair.ContainsKey(name)) AddBuildingPrefabName(name);
   }
   if (isInit || _buildingPrefabNames.empty()) return;

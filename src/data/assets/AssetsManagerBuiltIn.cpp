@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "data/assets/AssetsManager.h"
+#include "data/records/BuildingKinds.h"
 #include "data/save/ListedBuildingRepair.h"
 #include "data/assets/BuiltInTables.h"
 #include "data/assets/ConfigTableReader.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/TextAsset.h"
-#include "game/floor/FloorManager.h"
 
 namespace Marovia {
 
@@ -55,7 +55,7 @@ void AssetsManager::ParseBuildingConfig(const std::string& text) {
   BuiltIn().BuildingTypeInfosDic.Clear();
   BuiltIn()._buildingShadowInfos.Clear();
   BuiltIn().ConsumptionPlaceDic.Clear();
-  const std::vector<int32_t>& decks = FloorManager::AllFloorIds();
+  const std::vector<int32_t>& decks = BuildingKinds::DeckIds();
   for (auto& row : rows) {
     if (row->Floor == 0) row->Floor = 1;
     // Kept, as the row is still the building's; but no deck will ever show it.

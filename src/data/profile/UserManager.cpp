@@ -8,6 +8,8 @@
 #include "data/assets/AssetsManager.h"
 #include "data/assets/GeneralTables.h"
 #include "data/save/MaroviaSaveModel.h"
+#include "data/services/MainPanelMsg.h"
+#include "data/services/SaveModelNeighbours.h"
 #include "engine/app/Application.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/random/Random.h"
@@ -15,6 +17,7 @@
 #include "engine/routine/Waits.h"
 #include "framework/scope/Send.h"
 #include "framework/storage/StorageSystem.h"
+#include "framework/ui/UIExecutor.h"
 #include "game/state/MaroviaManager.h"
 #include "online/cloudsave/RemoteGameSavingManager.h"
 #include "platform/android/Vibration.h"
@@ -22,9 +25,6 @@
 #include "runtime/math/Math.h"
 #include "runtime/text/Formatter.h"
 #include "data/services/ITutorialGuide.h"
-#include "ui/hud/MainUIExecutor.h"
-#include "ui/hud/MainPanelMsg.h"
-#include "voyage/sailing/SailingManager.h"
 
 namespace Marovia {
 
@@ -113,7 +113,7 @@ void UserManager::CalcOfflineTime(bool isFirst) {
   OfflineSeconds = static_cast<float>(span);
   OfflineMinutes = sys::TruncToInt32(std::floor(span / 60.0));
   Vosk::ILifeScope* scope = ThisScope();
-  if (auto* sailing = scope ? scope->Get<SailingManager>(false) : nullptr) sailing->HandleSailingOfflineData(isFirst);
+  if (auto* sailing = ISailing::In(scope)) sailing->HandleSailingOfflineData(isFirst);
 }
 
 void UserManager::SetExitGameDate() {
@@ -184,7 +184,7 @@ void UserManager::AddSocialMediaCompleted(mc::SocialMediaType type) {
   UserData->GetRewardMediaTypes.push_back(type);
   SaveData();
   Vosk::ILifeScope* scope = ThisScope();
-  if (auto* hud = scope ? scope->Get<MainUIExecutor>(false) : nullptr)
+  if (auto* hud = MainPanelIn(scope))
     Send(hud, MainPanelMsg::ShowSocialMediaBtnUI);
 }
 

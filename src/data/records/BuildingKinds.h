@@ -1,6 +1,7 @@
 #pragma once
 // Building kinds that the save records, the tables and the ship's world list alike, kept here so
 // that none of them reaches up to the HUD's constants for them (UICommon forwards to these).
+#include <cstdint>
 #include <vector>
 
 #include "common/enums/GameEnums.h"
@@ -8,6 +9,13 @@
 namespace Marovia {
 
 struct BuildingKinds {
+  // The ship's decks by id, in this order (-1 is the lower hold); the building table checks its
+  // rows' decks against them.
+  static const std::vector<int32_t>& DeckIds() {
+    static const std::vector<int32_t> ids{1, 2, 3, -1};
+    return ids;
+  }
+
   // The guest-room kinds, in this order.
   static const std::vector<MaroviaCommon::BuildingType>& GuestRoomTypes() {
     using B = MaroviaCommon::BuildingType;

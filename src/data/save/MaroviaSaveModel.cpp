@@ -8,9 +8,8 @@
 #include <limits>
 #include <type_traits>
 
-#include "activities/carousel/ActivityCarouselManager.h"
-#include "activities/leaderboard/LeaderboardSimulateManager.h"
 #include "common/i18n/I18n.h"
+#include "common/records/ActivityRecords.h"
 #include "common/time/TimeSystem.h"
 #include "common/utils/Utils.h"
 #include "data/assets/AssetsManager.h"
@@ -18,8 +17,12 @@
 #include "data/records/BuildingRecords.h"
 #include "data/records/CollectionRecords.h"
 #include "data/records/CounterRecords.h"
+#include "data/records/OfferedLanguages.h"
+#include "data/records/PortRecords.h"
 #include "data/records/VisitorRecords.h"
 #include "data/save/MaroviaSaveModelIo.h"
+#include "data/services/MainPanelMsg.h"
+#include "data/services/SaveModelNeighbours.h"
 #include "data/settings/GlobalSettings.h"
 #include "engine/core/Debug.h"
 #include "engine/prefs/PlayerPrefs.h"
@@ -27,18 +30,11 @@
 #include "framework/scope/ILifeScope.h"
 #include "framework/storage/FileUtils.h"
 #include "framework/storage/StorageSystem.h"
-#include "online/notification/NotificationManager.h"
 #include "online/assetpack/RemoteAssetPackMgr.h"
 #include "data/services/IAnalytics.h"
 #include "platform/android/Vibration.h"
 #include "data/services/IMissions.h"
-#include "progression/wheel/RewardWheelManager.h"
 #include "runtime/text/Formatter.h"
-#include "ui/hud/MainUIExecutor.h"
-#include "ui/hud/UICommon.h"
-#include "voyage/ports/PortBuildingManager.h"
-#include "voyage/ports/PortCollectionManager.h"
-#include "voyage/sailing/SailingManager.h"
 
 namespace Marovia {
 
@@ -58,7 +54,7 @@ void MaroviaSaveModel::Init(StartupLoad) {
   CheckSavedDates();
   ClampLoadedValues(*this);
   Vosk::ILifeScope* scope = ThisScope();
-  mainUIExecutor_ = scope ? scope->Get<MainUIExecutor>(false) : nullptr;
+  mainUIExecutor_ = MainPanelIn(scope);
   visitorId_ = engine::PlayerPrefs::GetInt(VisitorIdKey, 0);
   InitActivity();
 }
@@ -71,14 +67,14 @@ void MaroviaSaveModel::LookUpServices() {
   missionManager_ = IMissions::In(scope, false);
   eventManager_ = scope->Get<EventManager>(false);
   trackManager_ = IAnalytics::In(scope, false);
-  portCollectionManager_ = scope->Get<PortCollectionManager>(false);
+  portCollectionManager_ = IPortCollection::In(scope);
   userManager_ = scope->Get<UserManager>(false);
-  sailingManager_ = scope->Get<SailingManager>(false);
-  rewardWheelManager_ = scope->Get<RewardWheelManager>(false);
-  portBuildingManager_ = scope->Get<PortBuildingManager>(false);
-  notificationManager_ = scope->Get<NotificationManager>(false);
-  activityCarouselManager_ = scope->Get<ActivityCarouselManager>(false);
-  leaderboardSimulateManager_ = scope->Get<LeaderboardSimulateManager>(false);
+  sailingManager_ = ISailing::In(scope);
+  rewardWheelManager_ = IRewardWheel::In(scope);
+  portBuildingManager_ = IPortBuildings::In(scope);
+  notificationManager_ = IAdReminders::In(scope);
+  activityCarouselManager_ = IActivityCarousel::In(scope);
+  leaderboardSimulateManager_ = ILeaderboardSpend::In(scope);
   activityTrackManager_ = IAnalytics::In(scope, false);
   remoteAssetPackMgr_ = scope->Get<RemoteAssetPackMgr>(true);
   globalSettingsModel_ = scope->Get<MaroviaGlobalSettingsModel>(false);
@@ -175,7 +171,7 @@ void MaroviaSaveModel::InitUserSettings() {
     UserSettings = std::make_shared<::Marovia::UserSettings>(StagioSDK::I18n::Instance().CurrentLanguageExtend().Flag());
   // Not saved: the switch comes back when the record is read on a device that can vibrate.
   if (!platform::Vibration::HasVibrator()) UserSettings->OpenShake = false;
-  const auto& offered = UICommon::LanguageExtends();
+  const auto& offered = OfferedLanguages::Flags();
   if (std::find(offered.begin(), offered.end(), UserSettings->LanguageFlag) == offered.end()) {
     UserSettings->LanguageFlag = StagioSDK::SystemLanguageExtend::English().Flag();
     SaveUserSettings();

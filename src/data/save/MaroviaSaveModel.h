@@ -27,6 +27,7 @@
 namespace Vosk {
 class DateTimeEx;
 class StorageSystem;
+class UIExecutor;
 }  // namespace Vosk
 
 namespace Marovia {
@@ -35,17 +36,16 @@ class AssetsManager;
 class IMissions;
 class EventManager;
 class IAnalytics;
-class PortCollectionManager;
+class IPortCollection;
 class UserManager;
-class SailingManager;
-class RewardWheelManager;
-class PortBuildingManager;
-class NotificationManager;
-class ActivityCarouselManager;
-class LeaderboardSimulateManager;
+class ISailing;
+class IRewardWheel;
+class IPortBuildings;
+class IAdReminders;
+class IActivityCarousel;
+class ILeaderboardSpend;
 class RemoteAssetPackMgr;
-class MainUIExecutor;
-class MainPanelManager;
+class IActivityEntries;
 class MaroviaGlobalSettingsModel;
 class Building;
 struct GlobalSettings;
@@ -249,6 +249,11 @@ class MaroviaSaveModel : public Vosk::AbstractModel, public virtual Vosk::ITick 
   // event: the level-up panel's executor puts itself at the front of the automatic pop-up queue.
   void ListenLevelUpPanel(const sys::EventKey& key, sys::Action<> action);
   void RemoveLevelUpPanel(const sys::EventKey& key);
+  // Saving stopped working (false: a full or read-only disk) or works again (true), once each
+  // change: the toast tells the player.
+  void ListenSavingWorks(const sys::EventKey& key, sys::Action<bool> action);
+  void RemoveSavingWorks(const sys::EventKey& key);
+  void RaiseSavingWorks(bool works) { onSavingWorks_(works); }
 
   // ---- coins ----
   void AddCoin(int32_t value, AddPropertyType addType, bool refreshCoin, const std::string& res_evt_id);
@@ -471,18 +476,18 @@ class MaroviaSaveModel : public Vosk::AbstractModel, public virtual Vosk::ITick 
   IMissions* missionManager_ = nullptr;
   EventManager* eventManager_ = nullptr;
   IAnalytics* trackManager_ = nullptr;
-  PortCollectionManager* portCollectionManager_ = nullptr;
+  IPortCollection* portCollectionManager_ = nullptr;
   UserManager* userManager_ = nullptr;
-  SailingManager* sailingManager_ = nullptr;
-  RewardWheelManager* rewardWheelManager_ = nullptr;
-  PortBuildingManager* portBuildingManager_ = nullptr;
-  NotificationManager* notificationManager_ = nullptr;
-  ActivityCarouselManager* activityCarouselManager_ = nullptr;
-  LeaderboardSimulateManager* leaderboardSimulateManager_ = nullptr;
+  ISailing* sailingManager_ = nullptr;
+  IRewardWheel* rewardWheelManager_ = nullptr;
+  IPortBuildings* portBuildingManager_ = nullptr;
+  IAdReminders* notificationManager_ = nullptr;
+  IActivityCarousel* activityCarouselManager_ = nullptr;
+  ILeaderboardSpend* leaderboardSimulateManager_ = nullptr;
   IAnalytics* activityTrackManager_ = nullptr;  // the activity operations' own reference
   RemoteAssetPackMgr* remoteAssetPackMgr_ = nullptr;
-  MainUIExecutor* mainUIExecutor_ = nullptr;
-  MainPanelManager* mainPanelManager_ = nullptr;
+  Vosk::UIExecutor* mainUIExecutor_ = nullptr;
+  IActivityEntries* mainPanelManager_ = nullptr;
   MaroviaGlobalSettingsModel* globalSettingsModel_ = nullptr;
 
   int32_t visitorId_ = 0;
@@ -494,6 +499,7 @@ class MaroviaSaveModel : public Vosk::AbstractModel, public virtual Vosk::ITick 
   sys::Event<PropertyChange, bool, bool> onOilValueChanged_;
   sys::Event<int32_t> onLevelUp_;
   sys::Event<> onLevelUpPanel_;
+  sys::Event<bool> onSavingWorks_;
   std::vector<int32_t> jigsawFragments_;  // scratch list of the jigsaw round being taken
 };
 

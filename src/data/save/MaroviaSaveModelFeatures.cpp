@@ -4,9 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "activities/carousel/ActivityCarouselManager.h"
-#include "activities/carousel/MainPanelManager.h"
 #include "common/records/MergeRecords.h"
+#include "common/records/ActivityRecords.h"
 #include "common/time/TimeSystem.h"
 #include "data/assets/ActivityTables.h"
 #include "data/assets/AssetsManager.h"
@@ -15,23 +14,22 @@
 #include "data/records/BuildingRecords.h"
 #include "data/records/CounterRecords.h"
 #include "data/records/FeatureRecords.h"
+#include "data/records/PortRecords.h"
 #include "data/records/ProfileRecords.h"
 #include "data/save/MaroviaSaveModel.h"
+#include "data/services/MainPanelMsg.h"
+#include "data/services/SaveModelNeighbours.h"
 #include "data/settings/GlobalSettings.h"
 #include "engine/core/Debug.h"
 #include "facilities/core/Building.h"
 #include "facilities/core/BuildingManager.h"
 #include "framework/scope/ILifeScope.h"
 #include "framework/scope/Send.h"
-#include "online/notification/NotificationManager.h"
+#include "framework/ui/UIExecutor.h"
 #include "online/OnlineParamManager.h"
 #include "data/services/IAnalytics.h"
 #include "runtime/math/Math.h"
 #include "runtime/math/SaturatingAdd.h"
-#include "ui/hud/MainPanelMsg.h"
-#include "ui/hud/MainUIExecutor.h"
-#include "voyage/ports/PortBuildingManager.h"
-#include "voyage/sailing/SailingManager.h"
 
 namespace Marovia {
 
@@ -238,7 +236,7 @@ void MaroviaSaveModel::CreateNewActivityData(const ActivityCarouselInfo& aInfo, 
 }
 
 void MaroviaSaveModel::RefreshActivityEntry(mc::ActivityId activityId) {
-  if (!mainPanelManager_ && ThisScope()) mainPanelManager_ = ThisScope()->Get<MainPanelManager>(false);
+  if (!mainPanelManager_ && ThisScope()) mainPanelManager_ = IActivityEntries::In(ThisScope());
   if (mainPanelManager_) mainPanelManager_->RefreshActivityEntryPropNum(activityId);
 }
 
@@ -299,7 +297,7 @@ void MaroviaSaveModel::AddJigsawPuzzleTakeId() {
     return;
   }
   if (ThisScope()) {
-    if (!activityCarouselManager_) activityCarouselManager_ = ThisScope()->Get<ActivityCarouselManager>(false);
+    if (!activityCarouselManager_) activityCarouselManager_ = IActivityCarousel::In(ThisScope());
     if (!activityTrackManager_) activityTrackManager_ = IAnalytics::In(ThisScope(), false);
   }
   jigsawFragments_.clear();

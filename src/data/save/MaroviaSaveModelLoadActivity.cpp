@@ -1,10 +1,10 @@
 // The start-up load of the save model, last part: the activities' records.
-#include "activities/carousel/MainPanelManager.h"
 #include "common/records/ActivityRecords.h"
 #include "common/records/MergeRecords.h"
 #include "data/records/ActivitySaveRecords.h"
 #include "data/save/MaroviaSaveModel.h"
 #include "data/save/MaroviaSaveModelIo.h"
+#include "data/services/SaveModelNeighbours.h"
 #include "framework/scope/ILifeScope.h"
 
 namespace Marovia {
@@ -13,7 +13,7 @@ namespace mc = MaroviaCommon;
 
 void MaroviaSaveModel::InitActivity() {
   Vosk::ILifeScope* scope = ThisScope();
-  mainPanelManager_ = scope ? scope->Get<MainPanelManager>(false) : nullptr;
+  mainPanelManager_ = IActivityEntries::In(scope);
 
   ActivityCarouselSaveData = OrNew(Read<::Marovia::ActivityCarouselSaveData>(ActivityCarouselSaveData::SaveKey));
   if (!ActivityCarouselSaveData->EnterActivityDateDic)

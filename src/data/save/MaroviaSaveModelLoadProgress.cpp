@@ -6,7 +6,7 @@
 #include "data/records/ProfileRecords.h"
 #include "data/save/MaroviaSaveModel.h"
 #include "data/save/MaroviaSaveModelIo.h"
-#include "progression/wheel/RewardWheelManager.h"
+#include "data/services/SaveModelNeighbours.h"
 
 namespace Marovia {
 

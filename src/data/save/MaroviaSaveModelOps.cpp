@@ -3,19 +3,22 @@
 #include <algorithm>
 #include <limits>
 
-#include "activities/carousel/ActivityCarouselManager.h"
-#include "activities/leaderboard/LeaderboardSimulateManager.h"
 #include "common/managers/PropertyAnimaManager.h"
+#include "common/records/ActivityRecords.h"
 #include "common/records/MergeRecords.h"
 #include "data/assets/AssetsManager.h"
 #include "data/assets/GeneralTables.h"
+#include "data/records/PortRecords.h"
 #include "data/records/ProfileRecords.h"
 #include "data/save/MaroviaSaveModel.h"
+#include "data/services/MainPanelMsg.h"
+#include "data/services/SaveModelNeighbours.h"
 #include "engine/core/Debug.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "facilities/core/BuildingManager.h"
 #include "framework/scope/ILifeScope.h"
 #include "framework/scope/Send.h"
+#include "framework/ui/UIExecutor.h"
 #include "online/assetpack/RemoteAssetPackMgr.h"
 #include "data/services/IAnalytics.h"
 #include "data/services/IMissions.h"
@@ -23,9 +26,6 @@
 #include "runtime/math/SaturatingAdd.h"
 #include "runtime/text/Formatter.h"
 #include "data/save/LevelUpGrantMark.h"
-#include "ui/hud/MainUIExecutor.h"
-#include "ui/hud/MainPanelMsg.h"
-#include "voyage/ports/PortCollectionManager.h"
 
 
 namespace Marovia {
@@ -55,6 +55,10 @@ void MaroviaSaveModel::ListenLevelUpPanel(const sys::EventKey& key, sys::Action<
   onLevelUpPanel_.Set(key, std::move(action));
 }
 void MaroviaSaveModel::RemoveLevelUpPanel(const sys::EventKey& key) { onLevelUpPanel_.Remove(key); }
+void MaroviaSaveModel::ListenSavingWorks(const sys::EventKey& key, sys::Action<bool> action) {
+  onSavingWorks_.Set(key, std::move(action));
+}
+void MaroviaSaveModel::RemoveSavingWorks(const sys::EventKey& key) { onSavingWorks_.Remove(key); }
 
 // ---- coins ----
 

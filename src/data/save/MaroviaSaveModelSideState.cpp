@@ -8,8 +8,6 @@
 #include "framework/scope/ILifeScope.h"
 #include "framework/storage/StorageBackground.h"
 #include "runtime/core/StaticState.h"
-#include "ui/hud/common/HudText.h"
-#include "ui/hud/common/ToastUIExecutor.h"
 
 namespace Marovia {
 
@@ -45,11 +43,7 @@ void WatchSaving(MaroviaSaveModel& model, Vosk::StorageSystem& storage) {
   // The player hears once that saving fails (a full or read-only disk) and once that it works
   // again; what changed meanwhile waits, queued, and is not lost.
   MaroviaSaveModel* self = &model;
-  SideOf(model).savingNotice = Vosk::OnSavingWorksChanged(storage, [self](bool works) {
-    Vosk::ILifeScope* scope = self->ThisScope();
-    if (auto* toast = scope ? scope->Get<ToastUIExecutor>(true) : nullptr)
-      toast->Show(sys::MakeArgs(HudText::Get(works ? "Save_des_resumed" : "Save_des_failing")));
-  });
+  SideOf(model).savingNotice = Vosk::OnSavingWorksChanged(storage, [self](bool works) { self->RaiseSavingWorks(works); });
 }
 
 bool StoredLacksEveryMember(const std::string& key, const std::vector<std::string>& members) {

@@ -17,6 +17,7 @@
 #include "data/records/BuildingRecords.h"
 #include "data/records/ProfileRecords.h"
 #include "data/save/MaroviaSaveModel.h"
+#include "data/services/MainPanelMsg.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Transform.h"
 #include "facilities/core/BITrigger.h"
@@ -26,6 +27,7 @@
 #include "facilities/core/FsmGeometry.h"
 #include "framework/scope/ILifeScope.h"
 #include "framework/scope/Send.h"
+#include "framework/ui/UIExecutor.h"
 #include "game/floor/FloorManager.h"
 #include "people/visitors/VisitorManager.h"
 #include "people/fsm/FSMSystem.h"
@@ -45,8 +47,6 @@
 #include "data/services/IMissions.h"
 #include "runtime/math/Math.h"
 #include "data/services/ITutorialGuide.h"
-#include "ui/hud/MainPanelMsg.h"
-#include "ui/hud/MainUIExecutor.h"
 #include "ui/hud/rewards/CoinAnimUIExecutor.h"
 #include "voyage/recruit/SolicitingManager.h"
 #include "voyage/sailing/SailingManager.h"
@@ -91,7 +91,7 @@ BuildingFsmImpl::BuildingFsmImpl(Building* building) : BaseFsmImpl(building), _b
       _saveModel = scope->Get<MaroviaSaveModel>(false);
       _sailingManager = scope->Get<SailingManager>(false);
       _assetsManager = scope->Get<AssetsManager>(false);
-      _mainUI = scope->Get<MainUIExecutor>(false);
+      _mainUI = MainPanelIn(scope);
       _coinAnimUI = scope->Get<CoinAnimUIExecutor>(false);
       TutorialManager = ITutorialGuide::In(scope, false);
       _missionManager = IMissions::In(scope, false);

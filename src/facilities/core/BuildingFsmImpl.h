@@ -18,6 +18,10 @@
 #include "people/visitors/states/VisitorFSMMsg.h"
 #include "people/visitors/states/VisitorFSMState.h"
 
+namespace Vosk {
+class UIExecutor;
+}  // namespace Vosk
+
 namespace Marovia {
 
 struct BuildingConfig;
@@ -30,7 +34,6 @@ class FSMSystem;
 class CoinAnimUIExecutor;
 class Employee;
 class LeaderboardSimulateManager;
-class MainUIExecutor;
 class ManualOperationView;
 class MaroviaSaveModel;
 class IMissions;
@@ -165,7 +168,7 @@ class BuildingFsmImpl : public BaseFsmImpl {
   Building* _building = nullptr;
   MaroviaSaveModel* _saveModel = nullptr;
   Marovia::ITutorialGuide* TutorialManager = nullptr;
-  MainUIExecutor* _mainUI = nullptr;
+  Vosk::UIExecutor* _mainUI = nullptr;
   CoinAnimUIExecutor* _coinAnimUI = nullptr;
   SailingManager* _sailingManager = nullptr;
   AssetsManager* _assetsManager = nullptr;

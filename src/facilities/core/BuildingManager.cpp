@@ -1,4 +1,6 @@
 #include "facilities/core/BuildingManager.h"
+#include "data/config/records/BuildingPrefabName.h"
+#include "data/services/MainPanelMsg.h"
 #include "facilities/core/BuildingManagerParts.h"
 
 #include <algorithm>
@@ -6,7 +8,6 @@
 #include <limits>
 
 #include "framework/scope/Send.h"
-#include "ui/hud/MainUIExecutor.h"
 #include "data/assets/AssetsManager.h"
 #include "data/config/records/BuildingConfigRecords.h"
 #include "data/records/BuildingRecords.h"
@@ -18,6 +19,7 @@
 #include "common/time/TimeSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/templates/Template.h"
+#include "framework/ui/UIExecutor.h"
 #include "game/body/MaroviaBodyCtrl.h"
 #include "game/deck/DeckJPSUtility.h"
 #include "engine/random/Random.h"
@@ -65,16 +67,7 @@ BuildingManager::BuildingManager() = default;
 BuildingManager::~BuildingManager() = default;
 
 std::string BuildingManager::GetBuildingPrefabName(const BuildingConfig& bConfig) const {
-  switch (bConfig.BType) {
-    case B::PresidentialSuite:
-      return bConfig.Flip ? "PresidentialSuiteLeft" : "PresidentialSuiteRight";
-    case B::GuestRoomLv2:
-      return bConfig.Flip ? "GuestRoomLv2_F" : "GuestRoomLv2_Z";
-    case B::GuestRoomLv1:
-      return bConfig.Flip ? "GuestRoomLv1_F" : "GuestRoomLv1_Z";
-    default:
-      return sys::EnumToString(bConfig.BType);
-  }
+  return BuildingPrefabName(bConfig);
 }
 
 void BuildingManager::Init(MaroviaBodyCtrl* body, Vosk::ILifeScope* scope, engine::Transform* tmpCon) {
@@ -83,7 +76,7 @@ void BuildingManager::Init(MaroviaBodyCtrl* body, Vosk::ILifeScope* scope, engin
   tmpCon_ = tmpCon;
   assetsManager_ = scope ? scope->Get<AssetsManager>(false) : nullptr;
   saveModel_ = scope ? scope->Get<MaroviaSaveModel>(false) : nullptr;
-  mainUI_ = scope ? scope->Get<MainUIExecutor>(false) : nullptr;
+  mainUI_ = MainPanelIn(scope);
   settingsModel_ = scope ? scope->Get<MaroviaGlobalSettingsModel>(false) : nullptr;
   jps_ = scope ? scope->Get<DeckJPSUtility>(false) : nullptr;
   track_ = scope ? IAnalytics::In(scope, false) : nullptr;

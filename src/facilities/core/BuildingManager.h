@@ -31,6 +31,7 @@
 
 namespace Vosk {
 class ILifeScope;
+class UIExecutor;
 }
 namespace engine::skeleton {
 class SkeletonAnimation;
@@ -44,7 +45,6 @@ class Building;
 struct BuildingSaveData;
 class MaroviaBodyCtrl;
 class MaroviaSaveModel;
-class MainUIExecutor;
 class AssetsManager;
 class MaroviaGlobalSettingsModel;
 class DeckJPSUtility;
@@ -274,7 +274,7 @@ class BuildingManager {
   Vosk::ScopeBinding scope_{"BuildingManager"};
   engine::Ref<engine::Transform> tmpCon_;
   MaroviaSaveModel* saveModel_ = nullptr;
-  MainUIExecutor* mainUI_ = nullptr;
+  Vosk::UIExecutor* mainUI_ = nullptr;
   AssetsManager* assetsManager_ = nullptr;
   MaroviaGlobalSettingsModel* settingsModel_ = nullptr;
 

@@ -1,4 +1,5 @@
 #include "facilities/core/BuildingManager.h"
+#include "data/services/MainPanelMsg.h"
 #include "facilities/core/BuildingManagerParts.h"
 
 #include <algorithm>
@@ -8,7 +9,7 @@
 #include "common/i18n/I18n.h"
 #include "framework/scope/Send.h"
 #include "data/services/IMissions.h"
-#include "ui/hud/MainUIExecutor.h"
+#include "framework/ui/UIExecutor.h"
 #include "ui/building/BuildSpeedUpUIExecutor.h"
 #include "data/assets/AssetsManager.h"
 #include "data/config/records/BuildingConfigRecords.h"
@@ -33,7 +34,6 @@
 #include "ui/building/BuildingOptionView.h"
 #include "runtime/core/EnumNames.h"
 #include "runtime/math/Math.h"
-#include "ui/hud/MainPanelMsg.h"
 #include "ui/hud/UICommon.h"
 #include "common/audio/AudioCommon.h"
 #include "common/audio/AudioManager.h"

@@ -1,5 +1,6 @@
 #include "facilities/core/BuildingManager.h"
 #include "common/audio/AudioCommon.h"
+#include "data/services/MainPanelMsg.h"
 #include "facilities/core/BuildingManagerParts.h"
 
 #include <algorithm>
@@ -8,7 +9,6 @@
 
 #include "common/i18n/I18n.h"
 #include "framework/scope/Send.h"
-#include "ui/hud/MainUIExecutor.h"
 #include "data/assets/AssetsManager.h"
 #include "data/config/records/BuildingConfigRecords.h"
 #include "data/records/BuildingRecords.h"
@@ -19,6 +19,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/templates/Template.h"
+#include "framework/ui/UIExecutor.h"
 #include "game/body/MaroviaBodyCtrl.h"
 #include "game/deck/DeckJPSUtility.h"
 #include "game/floor/FloorManager.h"
@@ -28,7 +29,6 @@
 #include "ui/building/BuildingOptionView.h"
 #include "runtime/core/EnumNames.h"
 #include "runtime/math/Math.h"
-#include "ui/hud/MainPanelMsg.h"
 #include "common/audio/AudioManager.h"
 #include "data/records/VisitorRecords.h"
 #include "voyage/recruit/SolicitingManager.h"

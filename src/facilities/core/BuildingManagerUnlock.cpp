@@ -1,4 +1,5 @@
 #include "facilities/core/BuildingManager.h"
+#include "data/services/MainPanelMsg.h"
 #include "facilities/core/BuildingManagerParts.h"
 
 #include <algorithm>
@@ -7,13 +8,13 @@
 
 #include "data/assets/BuiltInTables.h"
 #include "framework/scope/Send.h"
-#include "ui/hud/MainUIExecutor.h"
 #include "data/assets/AssetsManager.h"
 #include "data/config/records/BuildingConfigRecords.h"
 #include "data/records/BuildingRecords.h"
 #include "data/save/MaroviaSaveModel.h"
 #include "facilities/core/Building.h"
 #include "engine/core/GameObject.h"
+#include "framework/ui/UIExecutor.h"
 #include "game/body/MaroviaBodyCtrl.h"
 #include "game/deck/DeckJPSUtility.h"
 #include "game/floor/MaroviaFloor.h"
@@ -21,7 +22,6 @@
 #include "ui/deck/LockAreaView.h"
 #include "runtime/core/EnumNames.h"
 #include "runtime/math/Math.h"
-#include "ui/hud/MainPanelMsg.h"
 #include "common/audio/AudioManager.h"
 #include "data/records/VisitorRecords.h"
 #include "voyage/sailing/SailingManager.h"

@@ -6,6 +6,7 @@
 #include "data/assets/AssetsManager.h"
 #include "data/config/records/BuildingConfigRecords.h"
 #include "data/save/MaroviaSaveModel.h"
+#include "data/services/MainPanelMsg.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/random/Random.h"
@@ -16,6 +17,7 @@
 #include "facilities/core/BuildingManager.h"
 #include "framework/scope/ScopeService.h"
 #include "framework/scope/Send.h"
+#include "framework/ui/UIExecutor.h"
 #include "game/deck/DeckJPSUtility.h"
 #include "game/floor/FloorManager.h"
 #include "common/audio/AudioManager.h"
@@ -26,8 +28,6 @@
 #include "ui/deck/BuildingCollectCoin.h"
 #include "ui/deck/MergePropView.h"
 #include "game/camera/SceneViewCtrl.h"
-#include "ui/hud/MainPanelMsg.h"
-#include "ui/hud/MainUIExecutor.h"
 
 namespace Marovia {
 
@@ -96,7 +96,7 @@ void Building::CompleteBuildAnim() {
                         !(camera && camera->IsFocus());
   if (canFocus) FocusCenter();
   if (!Config || Config->Floor != FloorManager::CurFloorId()) {
-    Send(Vosk::Service<MainUIExecutor>(thisScope_), MainPanelMsg::RefreshCapacity);
+    Send(MainPanelIn(thisScope_), MainPanelMsg::RefreshCapacity);
     CheckBuildState();
     return;
   }

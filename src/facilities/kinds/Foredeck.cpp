@@ -9,6 +9,7 @@
 #include "data/config/records/ActivityConfigRecords.h"
 #include "data/records/BuildingRecords.h"
 #include "data/save/MaroviaSaveModel.h"
+#include "data/services/MainPanelMsg.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/skeleton/SkeletonAnimation.h"
@@ -17,13 +18,12 @@
 #include "facilities/kinds/ForedeckFsmImpl.h"
 #include "framework/scope/ILifeScope.h"
 #include "framework/scope/Send.h"
+#include "framework/ui/UIExecutor.h"
 #include "game/camera/SceneViewCtrl.h"
 #include "game/floor/FloorManager.h"
 #include "game/state/MaroviaManager.h"
 #include "people/visitors/states/VisitorFSMState.h"
 #include "ui/deck/ActivityPropView.h"
-#include "ui/hud/MainPanelMsg.h"
-#include "ui/hud/MainUIExecutor.h"
 
 namespace Marovia {
 
@@ -45,7 +45,7 @@ void Foredeck::SetUp() {
   auto controller = std::make_shared<ForedeckFsmImpl>(this);
   _foredeckFsmImpl = controller.get();
   FsmImpl = std::move(controller);
-  _mainUI = Service<MainUIExecutor>(*this);
+  _mainUI = MainPanelIn(ThisScope());
   engine::Ref<Foredeck> self(this);
   const int32_t kind = Data ? static_cast<int32_t>(Data->Type) : 0;
   if (ActivityPropView* v = puzzlePropView.Get())

@@ -15,11 +15,14 @@ namespace engine::skeleton {
 class SkeletonAnimation;
 }
 
+namespace Vosk {
+class UIExecutor;
+}  // namespace Vosk
+
 namespace Marovia {
 
 class ActivityPropView;
 class ForedeckFsmImpl;
-class MainUIExecutor;
 
 class Foredeck : public Building {
   SYS_TYPE(Foredeck, "Marovia.Foredeck", Building)
@@ -87,7 +90,7 @@ class Foredeck : public Building {
   ActivityPropView* _curPropView = nullptr;
   MaroviaCommon::ActivityId _curActivityId = MaroviaCommon::ActivityId::PuzzleMatch;
   float _propCollectTimer = 0.0f;
-  MainUIExecutor* _mainUI = nullptr;
+  Vosk::UIExecutor* _mainUI = nullptr;
   ForedeckFsmImpl* _foredeckFsmImpl = nullptr;
 };
 

@@ -6,6 +6,7 @@
 #include "data/assets/AssetsManager.h"
 #include "data/config/records/ActivityConfigRecords.h"
 #include "data/records/BuildingRecords.h"
+#include "data/services/MainPanelMsg.h"
 #include "data/settings/GlobalSettings.h"
 #include "engine/core/Transform.h"
 #include "engine/random/Random.h"
@@ -13,6 +14,7 @@
 #include "facilities/core/BuildingManager.h"
 #include "facilities/kinds/Foredeck.h"
 #include "framework/scope/Send.h"
+#include "framework/ui/UIExecutor.h"
 #include "game/floor/FloorManager.h"
 #include "game/state/MaroviaManager.h"
 #include "people/fsm/FSMSystem.h"
@@ -27,8 +29,6 @@
 #include "people/visitors/states/VisitorForedeckSitState.h"
 #include "people/visitors/states/VisitorForedeckStandState.h"
 #include "people/visitors/states/VisitorWalkState.h"
-#include "ui/hud/MainPanelMsg.h"
-#include "ui/hud/MainUIExecutor.h"
 
 namespace Marovia {
 

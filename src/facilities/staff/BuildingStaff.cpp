@@ -8,11 +8,13 @@
 #include "data/config/records/StaffConfigRecords.h"
 #include "data/records/BuildingRecords.h"
 #include "data/save/MaroviaSaveModel.h"
+#include "data/services/MainPanelMsg.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "facilities/core/BITrigger.h"
 #include "facilities/core/Building.h"
 #include "framework/scope/Send.h"
+#include "framework/ui/UIExecutor.h"
 #include "game/state/MaroviaManager.h"
 #include "ui/building/BuildingOptionView.h"
 #include "ui/building/EmployeeUnlockView.h"
@@ -26,8 +28,6 @@
 #include "runtime/text/Formatter.h"
 #include "ui/building/DiyUIExecutor.h"
 #include "ui/building/DiyUIMsg.h"
-#include "ui/hud/MainPanelMsg.h"
-#include "ui/hud/MainUIExecutor.h"
 #include "ui/staff/EmployeeAutomationExecutor.h"
 
 namespace Marovia {
@@ -273,7 +273,7 @@ bool Building::IsFullStaff(bool ShowRewardPanel) {
   if (BuildingEmployeeSaveData->unLockReward == UnLockAutomatedReward::None) {
     BuildingEmployeeSaveData->unLockReward = UnLockAutomatedReward::Receive;
     if (thisScope_) {
-      Send(thisScope_->Get<MainUIExecutor>(false), MainPanelMsg::RebuildAllActivityBtnCon);
+      Send(MainPanelIn(thisScope_), MainPanelMsg::RebuildAllActivityBtnCon);
     }
     if (ShowRewardPanel) ShowAutomation(thisScope_, this);
     SaveEmployeeData();

@@ -5,6 +5,7 @@
 
 #include "data/assets/AssetsManager.h"
 #include "data/config/records/BuildingConfigRecords.h"
+#include "data/records/BuildingKinds.h"
 #include "data/save/MaroviaSaveModel.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
@@ -37,7 +38,6 @@ sys::Dictionary<int32_t, engine::Vector3> DefaultCameraPos() {
 }
 
 struct FloorState {
-  std::vector<int32_t> allFloorIds{1, 2, 3, -1};
   int32_t curFloorId = 1;
   std::vector<Listener> changeFloor;
   sys::Dictionary<int32_t, engine::Vector3> defaultCameraPosDic = DefaultCameraPos();
@@ -52,7 +52,7 @@ FloorState& S() { return sys::Singleton<FloorState>::I(); }
 
 }  // namespace
 
-const std::vector<int32_t>& FloorManager::AllFloorIds() { return S().allFloorIds; }
+const std::vector<int32_t>& FloorManager::AllFloorIds() { return BuildingKinds::DeckIds(); }
 int32_t FloorManager::CurFloorId() { return S().curFloorId; }
 
 void FloorManager::Init(Vosk::ILifeScope* lifeScope) {

@@ -1,4 +1,5 @@
 #include "game/scene/SceneCreator.h"
+#include "data/services/MainPanelMsg.h"
 #include "game/scene/SceneCreatorMsg.h"
 
 #include <exception>
@@ -36,7 +37,6 @@
 #include "data/services/IMissions.h"
 #include "runtime/text/Formatter.h"
 #include "store/shop/RegainDiamondExecutor.h"
-#include "ui/hud/MainUIExecutor.h"
 #include "ui/hud/rewards/CoinAnimUIExecutor.h"
 #include "utility/dispatch/MainThreadDispatch.h"
 #include "voyage/ShipAndWharfManager.h"
@@ -193,7 +193,7 @@ engine::Task<void> SceneCreator::CreateSceneUI() {
 void SceneCreator::CreateMainPanelUI() {
   Vosk::ILifeScope* scope = ThisScope();
   if (MaroviaBodyCtrl* body = _bodyCtrl.Get()) body->gameObject()->SetActive(true);
-  auto* mainUI = scope ? scope->Get<MainUIExecutor>(false) : nullptr;
+  auto* mainUI = MainPanelIn(scope);
   if (_uiSystem && mainUI) _uiSystem->ShowPanel(mainUI, {});
   VisitorManager::I().BeginCreateCacheVisitor();
   if (auto* events = scope ? scope->Get<EventManager>(false) : nullptr) events->RestartEventData();

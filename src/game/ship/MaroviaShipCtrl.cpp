@@ -7,6 +7,7 @@
 #include "data/config/records/EventConfigRecords.h"
 #include "data/records/ProfileRecords.h"
 #include "data/save/MaroviaSaveModel.h"
+#include "data/services/MainPanelMsg.h"
 #include "engine/app/Screen.h"
 #include "engine/core/GameObject.h"
 #include "engine/templates/ComponentFields.h"
@@ -21,6 +22,7 @@
 #include "events/scene/Event_Helicopter.h"
 #include "facilities/core/DeckFsmImpl.h"
 #include "framework/scope/Send.h"
+#include "framework/ui/UIExecutor.h"
 #include "game/body/MaroviaBodyCtrl.h"
 #include "game/camera/SceneViewCtrl.h"
 #include "game/floor/FloorManager.h"
@@ -42,8 +44,6 @@
 #include "store/offers/ProgressGiftExecutor.h"
 #include "data/services/ITutorialGuide.h"
 #include "people/visitors/Visitor.h"
-#include "ui/hud/MainUIExecutor.h"
-#include "ui/hud/MainPanelMsg.h"
 #include "voyage/sailing/SailingManager.h"
 
 namespace Marovia {
@@ -127,7 +127,7 @@ void MaroviaShipCtrl::Init(MaroviaBodyCtrl* body) {
   if (thisScope_) {
     _saveModel = thisScope_->Get<MaroviaSaveModel>(false);
     _sceneViewCtrl = thisScope_->Get<SceneViewCtrl>(false);
-    _mainUI = thisScope_->Get<MainUIExecutor>(false);
+    _mainUI = MainPanelIn(thisScope_);
     _sailingManager = thisScope_->Get<SailingManager>(false);
   }
   if (!isInit_) FloorManager::ListenFloorChange(this);

@@ -24,6 +24,10 @@ class ComponentFields;
 class GameObject;
 }  // namespace engine
 
+namespace Vosk {
+class UIExecutor;
+}  // namespace Vosk
+
 namespace Marovia {
 
 class Event_Container;
@@ -32,7 +36,6 @@ class MaroviaBodyCtrl;
 class MaroviaSkin;
 class MaroviaSaveModel;
 class SceneViewCtrl;
-class MainUIExecutor;
 class SailingManager;
 class StairsCtrl;
 class StrollPoint;
@@ -150,7 +153,7 @@ class MaroviaShipCtrl : public Vosk::MonoBase, public IListenFloorChange {
   MaroviaBodyCtrl* body_ = nullptr;
   MaroviaSaveModel* _saveModel = nullptr;
   SceneViewCtrl* _sceneViewCtrl = nullptr;
-  MainUIExecutor* _mainUI = nullptr;
+  Vosk::UIExecutor* _mainUI = nullptr;
   SailingManager* _sailingManager = nullptr;
 };
 

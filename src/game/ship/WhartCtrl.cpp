@@ -1,5 +1,6 @@
 #include "game/ship/WhartCtrl.h"
 
+#include "data/services/MainPanelMsg.h"
 #include "framework/scope/LifetimeScope.h"
 #include "framework/scope/LifetimeScopeHelper.h"
 
@@ -21,6 +22,7 @@
 #include "engine/tween/Tweens.h"
 #include "framework/scope/ScopeService.h"
 #include "framework/scope/Send.h"
+#include "framework/ui/UIExecutor.h"
 #include "game/camera/SceneViewCtrl.h"
 #include "game/floor/StrollPoint.h"
 #include "game/scene/SceneCreator.h"
@@ -29,8 +31,6 @@
 #include "game/wharf/PortCtrl.h"
 #include "runtime/core/EnumNames.h"
 #include "runtime/text/Formatter.h"
-#include "ui/hud/MainPanelMsg.h"
-#include "ui/hud/MainUIExecutor.h"
 #include "ui/ports/PortBuildingPanelMsg.h"
 #include "voyage/ShipAndWharfManager.h"
 #include "ui/ports/PortBuildingExecutor.h"
@@ -77,7 +77,7 @@ void WhartCtrl::Init() {
   _assetsManager = Vosk::Service<AssetsManager>(thisScope_);
   _sceneViewCtrl = Vosk::Service<SceneViewCtrl>(thisScope_);
   _portBuildingManager = Vosk::Service<PortBuildingManager>(thisScope_);
-  _mainUI = Vosk::Service<MainUIExecutor>(thisScope_);
+  _mainUI = MainPanelIn(thisScope_);
   _portBuildingUI = Vosk::Service<PortBuildingExecutor>(thisScope_);
   _underConstructionUI = Vosk::Service<PortUnderConstructionExecutor>(thisScope_);
   // The wharf's own object holds the port instances, so releasing its children keeps the parent.

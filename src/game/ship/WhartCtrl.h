@@ -20,10 +20,13 @@ class ComponentFields;
 class GameObject;
 }  // namespace engine
 
+namespace Vosk {
+class UIExecutor;
+}  // namespace Vosk
+
 namespace Marovia {
 
 class AssetsManager;
-class MainUIExecutor;
 class MaroviaSaveModel;
 class PortBuildingExecutor;
 class PortBuildingManager;
@@ -106,7 +109,7 @@ class WhartCtrl : public Vosk::MonoBase {
   AssetsManager* _assetsManager = nullptr;
   SceneViewCtrl* _sceneViewCtrl = nullptr;
   PortBuildingManager* _portBuildingManager = nullptr;
-  MainUIExecutor* _mainUI = nullptr;
+  Vosk::UIExecutor* _mainUI = nullptr;
   PortBuildingExecutor* _portBuildingUI = nullptr;
   PortUnderConstructionExecutor* _underConstructionUI = nullptr;
 };

@@ -14,6 +14,7 @@
 #include "engine/app/Application.h"
 #include "engine/core/Debug.h"
 #include "framework/scope/ILifeScope.h"
+#include "framework/scope/ScopeService.h"
 #include "framework/storage/StorageSystem.h"
 #include "people/visitors/VisitorManager.h"
 #include "platform/android/AndroidJavaClass.h"
@@ -76,6 +77,10 @@ NotificationSaveData::NotificationSaveData(sys::DateTime date)
 
 sys::Event<NotificationTag, int64_t>& NotificationManager::Scheduled() { return NotificationManagerStatics().scheduled; }
 sys::Event<NotificationTag>& NotificationManager::Cancelled() { return NotificationManagerStatics().cancelled; }
+
+IAdReminders* IAdReminders::In(Vosk::ILifeScope* scope, bool findInParent) {
+  return Vosk::Service<NotificationManager>(scope, findInParent);
+}
 
 NotificationManager::NotificationManager() = default;
 NotificationManager::~NotificationManager() = default;

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "common/enums/GameEnums.h"
+#include "data/services/SaveModelNeighbours.h"
 #include "framework/scope/AbstractRoles.h"
 #include "framework/time/DateTimeEx.h"
 #include "runtime/core/EnumNames.h"
@@ -66,7 +67,7 @@ struct NotificationSaveData {
   SYS_JSON_HOOKS(NotificationSaveData)
 };
 
-class NotificationManager : public Vosk::AbstractExecutor {
+class NotificationManager : public Vosk::AbstractExecutor, public IAdReminders {
   SYS_TYPE(NotificationManager, "Marovia.NotificationManager", Vosk::AbstractExecutor)
  public:
   static constexpr const char* Title = "My Marovia";
@@ -103,7 +104,7 @@ class NotificationManager : public Vosk::AbstractExecutor {
 
   // The advert reminder at 07:00 of the next day (trusted local time), once per target date; the
   // date is kept even when notifications are off.
-  virtual void AdCountResetNoti();
+  void AdCountResetNoti() override;
   // The daily-mission and offline-earnings reminders the HUD sets when it opens.
   virtual void SetNoti();
   // Midnight of the trusted local day; nothing exactly at midnight.

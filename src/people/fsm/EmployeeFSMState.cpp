@@ -4,16 +4,16 @@
 #include "data/config/records/StaffConfigRecords.h"
 #include "data/records/BuildingRecords.h"
 #include "data/save/MaroviaSaveModel.h"
+#include "data/services/MainPanelMsg.h"
 #include "engine/core/GameObject.h"
 #include "facilities/core/Building.h"
 #include "facilities/core/BuildingManager.h"
 #include "framework/scope/Send.h"
 #include "framework/scope/ScopeService.h"
+#include "framework/ui/UIExecutor.h"
 #include "people/fsm/CommonFSMMsg.h"
 #include "people/staff/Employee.h"
 #include "tutorial/TutorialManager.h"
-#include "ui/hud/MainPanelMsg.h"
-#include "ui/hud/MainUIExecutor.h"
 #include "ui/hud/UICommon.h"
 
 namespace Marovia {
@@ -26,7 +26,7 @@ EmployeeFSMState::EmployeeFSMState(Marovia::Employee* employee)
   // The staff member's scope is the game scope; one made without a scope has none of these.
   Vosk::ILifeScope* scope = employee ? employee->ThisScope() : nullptr;
   SaveModel = Vosk::Service<MaroviaSaveModel>(scope);
-  MainUI = Vosk::Service<MainUIExecutor>(scope);
+  MainUI = MainPanelIn(scope);
   TutorialManager = Vosk::Service<Marovia::TutorialManager>(scope);
   if (Building) {
     FsmImpl = Building->FsmImpl.get();

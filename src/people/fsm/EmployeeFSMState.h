@@ -6,12 +6,15 @@
 #include "common/enums/GameEnums.h"
 #include "people/fsm/FSMState.h"
 
+namespace Vosk {
+class UIExecutor;
+}  // namespace Vosk
+
 namespace Marovia {
 
 class Building;
 class BuildingFsmImpl;
 class Employee;
-class MainUIExecutor;
 class MaroviaSaveModel;
 class TutorialManager;
 
@@ -25,7 +28,7 @@ class EmployeeFSMState : public FSMState {
   Marovia::Employee* Employee = nullptr;
   Marovia::Building* Building = nullptr;
   MaroviaSaveModel* SaveModel = nullptr;
-  MainUIExecutor* MainUI = nullptr;
+  Vosk::UIExecutor* MainUI = nullptr;
   Marovia::TutorialManager* TutorialManager = nullptr;
   BuildingFsmImpl* FsmImpl = nullptr;
   MaroviaCommon::BuildingType BType = MaroviaCommon::BuildingType::MaroviaBody;

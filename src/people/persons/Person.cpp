@@ -2,6 +2,7 @@
 
 #include "data/assets/AssetsManager.h"
 #include "data/save/MaroviaSaveModel.h"
+#include "data/services/MainPanelMsg.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/skeleton/SkeletonAnimation.h"
@@ -19,7 +20,6 @@
 #include "people/fsm/CommonFSMMsg.h"
 #include "runtime/core/Exceptions.h"
 #include "ui/deck/WorkProgressView.h"
-#include "ui/hud/MainUIExecutor.h"
 #include "utility/pathfinding/TilemapSettings.h"
 #include "utility/pathfinding/TilemapSettingsModel.h"
 
@@ -44,7 +44,7 @@ void Person::Init(std::shared_ptr<PersonData> data) {
     _saveModel = scope->Get<MaroviaSaveModel>(false);
     _assetsManager = scope->Get<AssetsManager>(false);
     _eventManager = scope->Get<EventManager>(false);
-    MainUIExecutor = scope->Get<Marovia::MainUIExecutor>(false);
+    MainUIExecutor = MainPanelIn(scope);
     TrackManager = IAnalytics::In(scope, false);
     if (auto* tm = scope->Get<Utility::TilemapSettingsModel>(true)) {
       if (const auto& settings = tm->TilemapSettings()) DefaultMoveSpeed = settings->MoveSpeed;

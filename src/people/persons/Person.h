@@ -28,6 +28,10 @@ class SkeletonAnimation;
 }
 }  // namespace engine
 
+namespace Vosk {
+class UIExecutor;
+}  // namespace Vosk
+
 namespace Marovia {
 
 class AssetsManager;
@@ -35,7 +39,6 @@ class BaseFsmImpl;
 class DeckJPSUtility;
 class EventManager;
 class FSMSystem;
-class MainUIExecutor;
 class MaroviaSaveModel;
 class IAnalytics;
 class WorkProgressView;
@@ -132,7 +135,7 @@ class Person : public Vosk::MonoBase, public IPerson {
   AssetsManager* _assetsManager = nullptr;
   MaroviaSaveModel* _saveModel = nullptr;
   EventManager* _eventManager = nullptr;
-  Marovia::MainUIExecutor* MainUIExecutor = nullptr;
+  Vosk::UIExecutor* MainUIExecutor = nullptr;
   Marovia::IAnalytics* TrackManager = nullptr;
 
  private:

@@ -1,5 +1,7 @@
 #include "people/visitors/Visitor.h"
+#include "data/services/MainPanelMsg.h"
 #include "framework/scope/Send.h"
+#include "framework/ui/UIExecutor.h"
 #include "people/visitors/VisitorParts.h"
 
 #include <algorithm>
@@ -47,12 +49,10 @@
 #include "runtime/text/Formatter.h"
 #include "ui/deck/NewSceneryCDView.h"
 #include "ui/deck/WorkProgressView.h"
-#include "ui/hud/MainPanelMsg.h"
 #include "ui/hud/common/NumMeshRenderer.h"
 #include "ui/hud/common/ToastUIExecutor.h"
 #include "utility/button/GlobalClickedUtils.h"
 #include "framework/scope/ILifeScope.h"
-#include "ui/hud/MainUIExecutor.h"
 #include "engine/tween/Sequence.h"
 #include "engine/math/Vector3.h"
 
@@ -266,7 +266,7 @@ void Visitor::PlaySceneryEventCD() {
         if (NewSceneryCDView* cd = v->newSceneryCDView.Get()) cd->HideView();
       },
       true);
-  Marovia::MainUIExecutor* hud = MainUIExecutor ? MainUIExecutor : Vosk::Service<Marovia::MainUIExecutor>(ThisScope());
+  Vosk::UIExecutor* hud = MainUIExecutor ? MainUIExecutor : MainPanelIn(ThisScope());
   Send(hud, MainPanelMsg::ShowEventBtn, static_cast<int32_t>(EventControlGroup::SailingEvent), true, true);
 }
 

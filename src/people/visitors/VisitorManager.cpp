@@ -1,4 +1,5 @@
 #include "people/visitors/VisitorManager.h"
+#include "data/services/MainPanelMsg.h"
 #include "people/visitors/VisitorManagerParts.h"
 
 #include <algorithm>
@@ -8,7 +9,6 @@
 
 #include "activities/carousel/ActivityCarouselManager.h"
 #include "data/assets/BuiltInTables.h"
-#include "ui/hud/MainUIExecutor.h"
 #include "voyage/recruit/SolicitingManager.h"
 #include "common/records/ActivityRecords.h"
 #include "common/records/ConfigRows.h"
@@ -70,7 +70,7 @@ void VisitorManager::Init(MaroviaBodyCtrl* body, Vosk::ILifeScope* scope, engine
     _saveModel = scope->Get<MaroviaSaveModel>(false);
     _sailingManager = scope->Get<SailingManager>(false);
     _solicitingManager = scope->Get<SolicitingManager>(false);
-    _mainUI = scope->Get<MainUIExecutor>(false);
+    _mainUI = MainPanelIn(scope);
     _userManager = scope->Get<UserManager>(false);
     _roleCollectionManager = scope->Get<RoleCollectionManager>(false);
     _remoteAssetPackMgr = scope->Get<RemoteAssetPackMgr>(true);

@@ -24,13 +24,13 @@ class Routine;
 
 namespace Vosk {
 class ILifeScope;
+class UIExecutor;
 }
 
 namespace Marovia {
 
 class ActivityCarouselManager;
 class AssetsManager;
-class MainUIExecutor;
 class MaroviaBodyCtrl;
 class MaroviaSaveModel;
 class RemoteAssetPackMgr;
@@ -145,7 +145,7 @@ class VisitorManager {
   MaroviaSaveModel* _saveModel = nullptr;
   SailingManager* _sailingManager = nullptr;
   SolicitingManager* _solicitingManager = nullptr;
-  MainUIExecutor* _mainUI = nullptr;
+  Vosk::UIExecutor* _mainUI = nullptr;
   UserManager* _userManager = nullptr;
   RoleCollectionManager* _roleCollectionManager = nullptr;
   RemoteAssetPackMgr* _remoteAssetPackMgr = nullptr;

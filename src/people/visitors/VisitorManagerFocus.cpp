@@ -1,5 +1,7 @@
 #include "people/visitors/VisitorManager.h"
+#include "data/services/MainPanelMsg.h"
 #include "framework/scope/Send.h"
+#include "framework/ui/UIExecutor.h"
 #include "people/visitors/VisitorManagerParts.h"
 
 #include <algorithm>
@@ -9,7 +11,6 @@
 
 #include "activities/carousel/ActivityCarouselManager.h"
 #include "data/assets/ActivityTables.h"
-#include "ui/hud/MainUIExecutor.h"
 #include "common/records/ActivityRecords.h"
 #include "common/records/ConfigRows.h"
 #include "common/records/RewardRecords.h"
@@ -40,7 +41,6 @@
 #include "runtime/math/Math.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/building/BuildingOptionView.h"
-#include "ui/hud/MainPanelMsg.h"
 #include "ui/hud/UICommon.h"
 #include "voyage/sailing/SailingManager.h"
 

@@ -1,4 +1,6 @@
 #include "data/records/BuildingKinds.h"
+#include "data/services/MainPanelMsg.h"
+#include "framework/ui/UIExecutor.h"
 #include "people/visitors/VisitorManager.h"
 #include "framework/scope/Send.h"
 #include "people/visitors/VisitorManagerParts.h"
@@ -9,7 +11,6 @@
 #include <string>
 
 #include "data/assets/OfferTables.h"
-#include "ui/hud/MainUIExecutor.h"
 #include "voyage/recruit/SolicitingManager.h"
 #include "common/records/ActivityRecords.h"
 #include "common/records/ConfigRows.h"
@@ -31,7 +32,6 @@
 #include "game/state/MaroviaManager.h"
 #include "people/visitors/Visitor.h"
 #include "runtime/math/Math.h"
-#include "ui/hud/MainPanelMsg.h"
 #include "voyage/offline/OfflineIAPManager.h"
 #include "voyage/sailing/SailingManager.h"
 

@@ -15,6 +15,7 @@
 #include "data/settings/GlobalSettings.h"
 #include "engine/core/Debug.h"
 #include "framework/scope/ILifeScope.h"
+#include "framework/scope/ScopeService.h"
 #include "framework/scope/Send.h"
 #include "game/popup/AutoPopLayerManger.h"
 #include "game/state/MaroviaManager.h"
@@ -55,6 +56,10 @@ int32_t WheelWantedOrder(const WheelConfig& wheel, const std::vector<int32_t>& w
 }
 
 }  // namespace
+
+IRewardWheel* IRewardWheel::In(Vosk::ILifeScope* scope, bool findInParent) {
+  return Vosk::Service<RewardWheelManager>(scope, findInParent);
+}
 
 RewardWheelManager::~RewardWheelManager() = default;
 

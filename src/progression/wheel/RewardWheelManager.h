@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "data/services/SaveModelNeighbours.h"
 #include "framework/scope/LoopInterfaces.h"
 #include "framework/scope/PendingExecutor.h"
 #include "runtime/time/DateTime.h"
@@ -22,7 +23,7 @@ struct RewardWheelSaveData;
 
 using Vosk::PendingExecutor;
 
-class RewardWheelManager : public PendingExecutor, public virtual Vosk::IUpdate {
+class RewardWheelManager : public PendingExecutor, public virtual Vosk::IUpdate, public IRewardWheel {
   SYS_TYPE(RewardWheelManager, "Marovia.RewardWheelManager", PendingExecutor, Vosk::IUpdate)
  public:
   static constexpr int32_t FreeTime = 1;
@@ -34,7 +35,7 @@ class RewardWheelManager : public PendingExecutor, public virtual Vosk::IUpdate 
 
   // A wheel record of an earlier day starts the day again: today's date, no turns, no slots won;
   // then it is saved.
-  virtual void RefreshTime();
+  void RefreshTime() override;
   // The ship level has reached the first level whose row opens the wheel.
   bool IsArriveLimitLv() const;
   // No turn has been taken today: the free spin remains.

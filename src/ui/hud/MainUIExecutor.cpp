@@ -1,7 +1,9 @@
 #include "ui/hud/MainUIExecutor.h"
 
 #include "data/services/ITutorialGuide.h"
+#include "data/services/MainPanelMsg.h"
 #include "engine/core/GameObject.h"
+#include "framework/scope/ScopeService.h"
 #include "framework/ui/UIPanel.h"
 #include "framework/ui/UISystem.h"
 #include "game/popup/AutoPopLayerManger.h"
@@ -15,6 +17,10 @@ MainUIExecutor::MainUIExecutor() = default;
 MainUIExecutor::~MainUIExecutor() = default;
 
 const sys::TypeInfo& MainUIExecutor::PanelType() const { return sys::TypeOf<MainPanel>(); }
+
+Vosk::UIExecutor* MainPanelIn(Vosk::ILifeScope* scope, bool findInParent) {
+  return Vosk::Service<MainUIExecutor>(scope, findInParent);
+}
 
 namespace {
 

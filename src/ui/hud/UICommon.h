@@ -9,6 +9,7 @@
 #include "data/assets/SkinPrefabNames.h"
 #include "data/config/records/ConfigEnums.h"
 #include "data/records/BuildingKinds.h"
+#include "data/records/OfferedLanguages.h"
 #include "engine/math/Vector3.h"
 #include "runtime/collections/Dictionary.h"
 
@@ -70,7 +71,7 @@ struct UICommon {
   static constexpr int32_t MaxBuildEngineerNum = 2;
 
   // The flags of the languages the game offers, in display order (19 languages).
-  static const std::vector<int32_t>& LanguageExtends();
+  static const std::vector<int32_t>& LanguageExtends() { return OfferedLanguages::Flags(); }
 
   // Icon sprite of a kind of goods; "" for kinds without one.
   static std::string RewardIconName(MaroviaCommon::GoodsType type);

@@ -7,15 +7,16 @@
 #include "data/assets/AssetsManager.h"
 #include "data/config/records/PortConfigRecords.h"
 #include "data/save/MaroviaSaveModel.h"
+#include "data/services/MainPanelMsg.h"
 #include "engine/core/Debug.h"
 #include "framework/scope/ILifeScope.h"
+#include "framework/scope/ScopeService.h"
 #include "framework/scope/Send.h"
+#include "framework/ui/UIExecutor.h"
 #include "game/state/MaroviaManager.h"
 #include "online/notification/NotificationManager.h"
 #include "runtime/core/Args.h"
 #include "runtime/text/Formatter.h"
-#include "ui/hud/MainUIExecutor.h"
-#include "ui/hud/MainPanelMsg.h"
 #include "ui/ports/PortBuildingPanelMsg.h"
 #include "ui/ports/PortInvestExecutors.h"
 #include "ui/ports/PortBuildingExecutor.h"
@@ -31,6 +32,10 @@ sys::DateTime EndOf(const std::shared_ptr<Vosk::DateTimeEx>& date) {
 
 }  // namespace
 
+IPortBuildings* IPortBuildings::In(Vosk::ILifeScope* scope, bool findInParent) {
+  return Vosk::Service<PortBuildingManager>(scope, findInParent);
+}
+
 PortBuildingManager::PortBuildingManager() = default;
 PortBuildingManager::~PortBuildingManager() = default;
 
@@ -42,7 +47,7 @@ void PortBuildingManager::OnInit() {
   assetsManager_ = scope->Get<AssetsManager>(false);
   portInvestUI_ = scope->Get<PortInvestUIExecutor>(false);
   portBuildingUI_ = scope->Get<PortBuildingExecutor>(false);
-  mainUI_ = scope->Get<MainUIExecutor>(false);
+  mainUI_ = MainPanelIn(scope);
   notificationManager_ = scope->Get<NotificationManager>(false);
 }
 

@@ -9,9 +9,14 @@
 #include "common/bignum/BigNum.h"
 #include "data/config/records/KeyEnums.h"
 #include "data/records/PortRecords.h"
+#include "data/services/SaveModelNeighbours.h"
 #include "framework/scope/AbstractRoles.h"
 #include "framework/scope/LoopInterfaces.h"
 #include "runtime/time/TimeSpan.h"
+
+namespace Vosk {
+class UIExecutor;
+}  // namespace Vosk
 
 namespace Marovia {
 
@@ -19,11 +24,10 @@ class MaroviaSaveModel;
 class AssetsManager;
 class PortInvestUIExecutor;
 class PortBuildingExecutor;
-class MainUIExecutor;
 class NotificationManager;
 struct PortInvertInfo;
 
-class PortBuildingManager : public Vosk::AbstractExecutor, public virtual Vosk::IUpdate {
+class PortBuildingManager : public Vosk::AbstractExecutor, public virtual Vosk::IUpdate, public IPortBuildings {
   SYS_TYPE(PortBuildingManager, "Marovia.PortBuildingManager", Vosk::AbstractExecutor, Vosk::IUpdate)
  public:
   static constexpr int32_t MaxPortLevel = 5;
@@ -64,7 +68,7 @@ class PortBuildingManager : public Vosk::AbstractExecutor, public virtual Vosk::
   void PlaySmokingAnima(PortType portType);
 
   // One level more, at most 5; a port without a level goes from 1.
-  virtual void PortUpLevel(PortType portType);
+  void PortUpLevel(PortType portType) override;
   void SaveUnLockPortRawardData(PortType portType, int32_t level, UnLockPortRawardState isRaward);
 
   // "HH:MM:SS" of the whole seconds left, three hour digits from 100 hours on.
@@ -87,7 +91,7 @@ class PortBuildingManager : public Vosk::AbstractExecutor, public virtual Vosk::
   AssetsManager* assetsManager_ = nullptr;
   PortInvestUIExecutor* portInvestUI_ = nullptr;
   PortBuildingExecutor* portBuildingUI_ = nullptr;
-  MainUIExecutor* mainUI_ = nullptr;
+  Vosk::UIExecutor* mainUI_ = nullptr;
   NotificationManager* notificationManager_ = nullptr;
   float investTimer_ = 0.0f;
   float buildTimer_ = 0.0f;

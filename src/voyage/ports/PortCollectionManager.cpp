@@ -12,10 +12,15 @@
 #include "engine/random/Random.h"
 #include "framework/scope/ILifeScope.h"
 #include "data/services/IAnalytics.h"
+#include "framework/scope/ScopeService.h"
 #include "runtime/text/Formatter.h"
 #include "voyage/sailing/SailingManager.h"
 
 namespace Marovia {
+
+IPortCollection* IPortCollection::In(Vosk::ILifeScope* scope, bool findInParent) {
+  return Vosk::Service<PortCollectionManager>(scope, findInParent);
+}
 
 PortCollectionManager::PortCollectionManager() = default;
 PortCollectionManager::~PortCollectionManager() = default;

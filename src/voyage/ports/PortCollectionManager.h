@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "data/config/records/KeyEnums.h"
+#include "data/services/SaveModelNeighbours.h"
 #include "framework/scope/AbstractRoles.h"
 #include "voyage/ports/PortCollectionDetail.h"
 
@@ -20,7 +21,7 @@ class AssetsManager;
 class IAnalytics;
 class SailingManager;
 
-class PortCollectionManager : public Vosk::AbstractExecutor {
+class PortCollectionManager : public Vosk::AbstractExecutor, public IPortCollection {
   SYS_TYPE(PortCollectionManager, "Marovia.PortCollectionManager", Vosk::AbstractExecutor)
  public:
   // A voyage to a port without a row.
@@ -49,7 +50,7 @@ class PortCollectionManager : public Vosk::AbstractExecutor {
   // In a save with no unlocked port: every port the ship level reaches, not marked new.
   void InitPortInfo();
   // Every port the ship level has reached that is still locked, marked new.
-  virtual void AddPort();
+  void AddPort() override;
   void SetPort(PortType portType, bool isNew);
 
   float GetSailingTime(PortType startId, PortType endId) const;

@@ -8,6 +8,7 @@
 #include "data/records/FeatureRecords.h"
 #include "data/records/ProfileRecords.h"
 #include "data/save/MaroviaSaveModel.h"
+#include "data/services/MainPanelMsg.h"
 #include "engine/core/Debug.h"
 #include "facilities/core/BuildingManager.h"
 #include "facilities/core/Building.h"
@@ -16,7 +17,6 @@
 #include "game/state/MaroviaManager.h"
 #include "progression/collection/RoleCollectionManager.h"
 #include "data/services/ITutorialGuide.h"
-#include "ui/hud/MainUIExecutor.h"
 #include "voyage/lobby/LobbyManager.h"
 #include "voyage/sailing/SailingManager.h"
 
@@ -33,7 +33,7 @@ void SolicitingManager::OnInit() {
   _roleCollectionManager = s->Get<RoleCollectionManager>(false);
   _sailingManager = s->Get<SailingManager>(false);
   _eventManager = s->Get<EventManager>(false);
-  _mainUI = s->Get<MainUIExecutor>(false);
+  _mainUI = MainPanelIn(s);
   _lobbyManager = s->Get<LobbyManager>(false);
   _tutorialManager = ITutorialGuide::In(s, false);
 }

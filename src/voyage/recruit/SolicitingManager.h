@@ -20,6 +20,10 @@
 #include "voyage/recruit/SolicitingDisplay.h"
 #include "voyage/residents/ResidentListData.h"
 
+namespace Vosk {
+class UIExecutor;
+}  // namespace Vosk
+
 namespace Marovia {
 
 struct AccumulatedSolicitation;
@@ -29,7 +33,6 @@ struct VisitorInfo;
 class AssetsManager;
 class EventManager;
 class LobbyManager;
-class MainUIExecutor;
 class MaroviaSaveModel;
 class RoleCollectionManager;
 class SailingManager;
@@ -133,7 +136,7 @@ class SolicitingManager : public Vosk::PendingExecutor {
   RoleCollectionManager* _roleCollectionManager = nullptr;
   SailingManager* _sailingManager = nullptr;
   EventManager* _eventManager = nullptr;
-  MainUIExecutor* _mainUI = nullptr;
+  Vosk::UIExecutor* _mainUI = nullptr;
   LobbyManager* _lobbyManager = nullptr;
   ITutorialGuide* _tutorialManager = nullptr;
 

@@ -1,4 +1,6 @@
 #include "data/records/BuildingKinds.h"
+#include "data/services/MainPanelMsg.h"
+#include "framework/ui/UIExecutor.h"
 #include "voyage/recruit/SolicitingManager.h"
 #include "framework/scope/Send.h"
 #include "voyage/residents/SolicitingResidentsParts.h"
@@ -7,7 +9,6 @@
 #include <map>
 
 #include "data/assets/BuiltInTables.h"
-#include "ui/hud/MainUIExecutor.h"
 #include "common/i18n/I18n.h"
 #include "data/assets/AssetsManager.h"
 #include "data/records/BuildingRecords.h"
@@ -21,7 +22,6 @@
 #include "people/visitors/VisitorManager.h"
 #include "people/visitors/Visitor.h"
 #include "runtime/text/Formatter.h"
-#include "ui/hud/MainPanelMsg.h"
 #include "voyage/lobby/LobbyManager.h"
 #include "data/config/records/BuildingConfigRecords.h"
 #include "voyage/residents/ResidentListData.h"

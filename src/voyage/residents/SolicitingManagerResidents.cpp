@@ -3,7 +3,9 @@
 // in SolicitingManagerResidentList.cpp, the offline lists and the end of a resident's stay in
 // SolicitingManagerResidentStays.cpp).
 #include "voyage/recruit/SolicitingManager.h"
+#include "data/services/MainPanelMsg.h"
 #include "framework/scope/Send.h"
+#include "framework/ui/UIExecutor.h"
 #include "voyage/residents/SolicitingResidentsParts.h"
 
 #include <algorithm>
@@ -11,7 +13,6 @@
 #include <map>
 
 #include "data/assets/BuiltInTables.h"
-#include "ui/hud/MainUIExecutor.h"
 #include "common/i18n/I18n.h"
 #include "data/assets/AssetsManager.h"
 #include "data/records/BuildingRecords.h"
@@ -26,7 +27,6 @@
 #include "people/visitors/Visitor.h"
 #include "runtime/text/Formatter.h"
 #include "ui/building/BuildingOptionView.h"
-#include "ui/hud/MainPanelMsg.h"
 #include "voyage/lobby/LobbyManager.h"
 #include "common/bignum/BigNum.h"
 #include "voyage/residents/ResidentListData.h"

@@ -1,5 +1,8 @@
 #include "voyage/sailing/SailingManager.h"
+#include "data/services/MainPanelMsg.h"
+#include "framework/scope/ScopeService.h"
 #include "framework/scope/Send.h"
+#include "framework/ui/UIExecutor.h"
 #include "voyage/sailing/SailingManagerParts.h"
 
 #include <algorithm>
@@ -20,18 +23,20 @@
 #include "people/visitors/VisitorManager.h"
 #include "runtime/core/Args.h"
 #include "runtime/core/EnumNames.h"
-#include "ui/hud/MainPanelMsg.h"
 #include "voyage/ports/PortBuildingManager.h"
 #include "voyage/ports/PortCollectionManager.h"
 #include "voyage/settle/SettleManager.h"
 #include "voyage/stamina/StaminaManager.h"
 #include "runtime/time/DateTime.h"
 #include "framework/time/DateTimeEx.h"
-#include "ui/hud/MainUIExecutor.h"
 #include "data/records/PortRecords.h"
 #include "data/records/ProfileRecords.h"
 
 namespace Marovia {
+
+ISailing* ISailing::In(Vosk::ILifeScope* scope, bool findInParent) {
+  return Vosk::Service<SailingManager>(scope, findInParent);
+}
 
 SailingManager::SailingManager() = default;
 SailingManager::~SailingManager() = default;
@@ -41,7 +46,7 @@ void SailingManager::OnInit() {
   if (!scope) return;
   saveModel_ = scope->Get<MaroviaSaveModel>(false);
   userManager_ = scope->Get<UserManager>(false);
-  mainUI_ = scope->Get<MainUIExecutor>(false);
+  mainUI_ = MainPanelIn(scope);
   portCollectionManager_ = scope->Get<PortCollectionManager>(false);
   eventManager_ = scope->Get<EventManager>(false);
   assetsManager_ = scope->Get<AssetsManager>(false);

@@ -8,16 +8,20 @@
 #include <memory>
 
 #include "data/config/records/KeyEnums.h"
+#include "data/services/SaveModelNeighbours.h"
 #include "framework/scope/AbstractRoles.h"
 #include "framework/scope/LoopInterfaces.h"
 #include "runtime/collections/Dictionary.h"
 #include "data/config/records/MiscConfigRecords.h"
 
+namespace Vosk {
+class UIExecutor;
+}  // namespace Vosk
+
 namespace Marovia {
 
 class MaroviaSaveModel;
 class UserManager;
-class MainUIExecutor;
 class PortCollectionManager;
 class EventManager;
 class AssetsManager;
@@ -28,7 +32,7 @@ class PortBuildingManager;
 class ActivityCarouselManager;
 struct SailingSaveData;
 
-class SailingManager : public Vosk::AbstractExecutor, public virtual Vosk::ITick {
+class SailingManager : public Vosk::AbstractExecutor, public virtual Vosk::ITick, public ISailing {
   SYS_TYPE(SailingManager, "Marovia.SailingManager", Vosk::AbstractExecutor, Vosk::ITick)
  public:
   static constexpr float SaveDataTarTime = 1.0f;
@@ -44,8 +48,8 @@ class SailingManager : public Vosk::AbstractExecutor, public virtual Vosk::ITick
 
   // Once per load, right after the save model has read the voyage record: its defaults, a
   // departure left half-done goes to sea, and the port records' defaults and repairs.
-  void InitSailingData();
-  bool IsAtPort() const;
+  void InitSailingData() override;
+  bool IsAtPort() const override;
   void SetEndPort(PortType port);
   // Draws a destination only while none is set; nothing when no port can be drawn.
   void SetRandomEndPort();
@@ -58,7 +62,7 @@ class SailingManager : public Vosk::AbstractExecutor, public virtual Vosk::ITick
   void AddConsumeEarning(int32_t value);
   void AddRentEarning(int32_t value);
   void AddPort(PortType port, bool isShowNewIcon);
-  virtual void HandleSailingOfflineData(bool isFirst);
+  void HandleSailingOfflineData(bool isFirst) override;
 
   sys::Dictionary<OfflineRoleType, std::shared_ptr<OfflineRevenueInfo>>& OfflineRevenueDic();
   bool HaveOfflineRevenue();
@@ -85,7 +89,7 @@ class SailingManager : public Vosk::AbstractExecutor, public virtual Vosk::ITick
 
   MaroviaSaveModel* saveModel_ = nullptr;
   UserManager* userManager_ = nullptr;
-  MainUIExecutor* mainUI_ = nullptr;
+  Vosk::UIExecutor* mainUI_ = nullptr;
   PortCollectionManager* portCollectionManager_ = nullptr;
   EventManager* eventManager_ = nullptr;
   AssetsManager* assetsManager_ = nullptr;

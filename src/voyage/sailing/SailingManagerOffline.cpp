@@ -1,7 +1,7 @@
 #include "voyage/sailing/SailingManager.h"
+#include "data/services/MainPanelMsg.h"
 #include "framework/scope/Send.h"
-#include "ui/hud/MainPanelMsg.h"
-#include "ui/hud/MainUIExecutor.h"
+#include "framework/ui/UIExecutor.h"
 #include "voyage/sailing/SailingManagerParts.h"
 
 #include <algorithm>

@@ -1,6 +1,7 @@
 #include "voyage/sailing/SailingManager.h"
+#include "data/services/MainPanelMsg.h"
 #include "framework/scope/Send.h"
-#include "ui/hud/MainPanelMsg.h"
+#include "framework/ui/UIExecutor.h"
 #include "voyage/sailing/SailingManagerParts.h"
 
 #include <algorithm>
@@ -12,7 +13,6 @@
 #include "data/assets/CollectionTables.h"
 #include "data/records/ActivitySaveRecords.h"
 #include "game/body/MaroviaBodyCtrl.h"
-#include "ui/hud/MainUIExecutor.h"
 #include "data/assets/AssetsManager.h"
 #include "data/profile/UserManager.h"
 #include "data/save/MaroviaSaveModel.h"

@@ -10,12 +10,12 @@
 #include "data/config/records/RoleConfigRecords.h"
 #include "data/records/ProfileRecords.h"
 #include "data/save/MaroviaSaveModel.h"
+#include "data/services/MainPanelMsg.h"
 #include "engine/random/Random.h"
 #include "framework/scope/ILifeScope.h"
 #include "people/visitors/VisitorManager.h"
 #include "runtime/math/Math.h"
 #include "store/offers/GiftManager.h"
-#include "ui/hud/MainUIExecutor.h"
 #include "voyage/sailing/SailingManager.h"
 
 namespace Marovia {
@@ -27,7 +27,7 @@ void SettleManager::OnInit() {
   auto* scope = ThisScope();
   if (!scope) return;
   saveModel_ = scope->Get<MaroviaSaveModel>(false);
-  mainUI_ = scope->Get<MainUIExecutor>(false);
+  mainUI_ = MainPanelIn(scope);
   assetsManager_ = scope->Get<AssetsManager>(false);
   sailingManager_ = scope->Get<SailingManager>(false);
 }

@@ -8,10 +8,13 @@
 #include "framework/scope/AbstractRoles.h"
 #include "voyage/settle/SettleDisplayData.h"
 
+namespace Vosk {
+class UIExecutor;
+}  // namespace Vosk
+
 namespace Marovia {
 
 class MaroviaSaveModel;
-class MainUIExecutor;
 class AssetsManager;
 class SailingManager;
 
@@ -38,7 +41,7 @@ class SettleManager : public Vosk::AbstractExecutor {
   void FillPassengers(int32_t total);
 
   MaroviaSaveModel* saveModel_ = nullptr;
-  MainUIExecutor* mainUI_ = nullptr;
+  Vosk::UIExecutor* mainUI_ = nullptr;
   AssetsManager* assetsManager_ = nullptr;
   SailingManager* sailingManager_ = nullptr;
   SettleDisplayData display_;

@@ -25,6 +25,8 @@
 #include "online/track/TrackManager.h"
 #include "progression/missions/MissionManager.h"
 #include "runtime/core/EnumNames.h"
+#include "ui/hud/common/HudText.h"
+#include "ui/hud/common/ToastUIExecutor.h"
 #include "ui/hud/levelup/LevelUpdateUIExecutor.h"
 #include "voyage/ports/PortCollectionManager.h"
 
@@ -118,6 +120,14 @@ class RecordingLevelUp : public LevelUpdateUIExecutor {
   int32_t shows = 0;
 };
 
+// Records the texts the toast is shown with.
+class RecordingToast : public ToastUIExecutor {
+  SYS_TYPE(RecordingToast, "Test.RecordingToast", ToastUIExecutor)
+ public:
+  void Show(const sys::Args& args) override { texts.push_back(sys::ArgAt<std::string>(args, 0)); }
+  std::vector<std::string> texts;
+};
+
 class RecordingHudLog : public MainUIExecutor {
   SYS_TYPE(RecordingHudLog, "Test.RecordingHudLog", MainUIExecutor)
  public:
@@ -165,11 +175,13 @@ class NeighbourCallsTest : public SaveModelTest {
       s.Register<RemoteAssetPackMgr>(std::make_shared<RecordingPacks>(calls)).As<Vosk::IExecutor>();
       s.Register<MainUIExecutor>(std::make_shared<RecordingHudLog>(calls)).As<Vosk::IExecutor>();
       s.Register<LevelUpdateUIExecutor>(levelUpPanel).As<Vosk::IExecutor>();
+      s.Register<ToastUIExecutor>(toast).As<Vosk::IExecutor>();
     };
   }
   Calls calls;
   RecordingBuildings* buildings_ = nullptr;
   std::shared_ptr<RecordingLevelUp> levelUpPanel = std::make_shared<RecordingLevelUp>();
+  std::shared_ptr<RecordingToast> toast = std::make_shared<RecordingToast>();
 };
 
 TEST_F(NeighbourCallsTest, FirstRunReportsTheStartingCertificates) {
@@ -246,6 +258,17 @@ TEST_F(NeighbourCallsTest, ADisposedLevelUpPanelIsNoLongerQueued) {
   EXPECT_EQ(levelUpPanel->shows, 0);
   EXPECT_TRUE(AutoPopLayerManger::I().PopDataList().empty());
   EXPECT_FALSE(AutoPopLayerManger::I().IsPopingPanel());
+}
+
+// The toast tells each change of the saving state while it lives, and nothing once disposed.
+TEST_F(NeighbourCallsTest, TheToastTellsSavingFailuresWhileItLives) {
+  auto& model = Boot();
+  model.RaiseSavingWorks(false);
+  model.RaiseSavingWorks(true);
+  EXPECT_EQ(toast->texts, (std::vector<std::string>{HudText::Get("Save_des_failing"), HudText::Get("Save_des_resumed")}));
+  toast->Dispose();
+  model.RaiseSavingWorks(false);
+  EXPECT_EQ(toast->texts.size(), 2u);
 }
 
 TEST_F(NeighbourCallsTest, BuildEngineersStopAtTheMaximum) {

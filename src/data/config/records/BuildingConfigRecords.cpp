@@ -1,5 +1,6 @@
 #include "data/config/records/BuildingConfigRecords.h"
 
+#include "data/config/records/BuildingPrefabName.h"
 #include "runtime/json/JsonConvert.h"
 
 #include "common/i18n/I18n.h"
@@ -60,5 +61,19 @@ SYS_JSON_DEFINE(DIYItemInfo)
 SYS_JSON_DEFINE(OfflineRevenueUpgrade)
 SYS_JSON_DEFINE(OfflineRevenue)
 SYS_JSON_DEFINE(BehaviorTimeInfo)
+
+std::string BuildingPrefabName(const BuildingConfig& bConfig) {
+  using B = MaroviaCommon::BuildingType;
+  switch (bConfig.BType) {
+    case B::PresidentialSuite:
+      return bConfig.Flip ? "PresidentialSuiteLeft" : "PresidentialSuiteRight";
+    case B::GuestRoomLv2:
+      return bConfig.Flip ? "GuestRoomLv2_F" : "GuestRoomLv2_Z";
+    case B::GuestRoomLv1:
+      return bConfig.Flip ? "GuestRoomLv1_F" : "GuestRoomLv1_Z";
+    default:
+      return sys::EnumToString(bConfig.BType);
+  }
+}
 
 }  // namespace Marovia

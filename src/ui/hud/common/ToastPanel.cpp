@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/save/MaroviaSaveModel.h"
 #include "engine/core/GameObject.h"
 #include "engine/templates/TemplateRegistry.h"
 #include "engine/tween/Tweens.h"
@@ -10,7 +11,9 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "framework/scope/ScopeService.h"
 #include "framework/ui/UISystem.h"
+#include "ui/hud/common/HudText.h"
 #include "ui/hud/common/ToastUIExecutor.h"
 
 namespace Marovia {
@@ -73,5 +76,20 @@ ENGINE_TEMPLATE_COMPONENT(ToastPanel, "ToastPanel");
 ToastUIExecutor::ToastUIExecutor() = default;
 ToastUIExecutor::~ToastUIExecutor() = default;
 const sys::TypeInfo& ToastUIExecutor::PanelType() const { return sys::TypeOf<ToastPanel>(); }
+
+void ToastUIExecutor::OnInit() {
+  UIExecutor::OnInit();
+  save_ = Vosk::Service<MaroviaSaveModel>(ThisScope());
+  if (save_)
+    save_->ListenSavingWorks({this, "SavingNotice"}, [this](bool works) {
+      Show(sys::MakeArgs(HudText::Get(works ? "Save_des_resumed" : "Save_des_failing")));
+    });
+}
+
+void ToastUIExecutor::Disposeable(bool disposing) {
+  if (save_) save_->RemoveSavingWorks({this, "SavingNotice"});
+  save_ = nullptr;
+  UIExecutor::Disposeable(disposing);
+}
 
 }  // namespace Marovia

@@ -4,6 +4,8 @@
 
 namespace Marovia {
 
+class MaroviaSaveModel;
+
 class ToastUIExecutor : public Vosk::UIExecutor {
   SYS_TYPE(ToastUIExecutor, "Marovia.ToastUIExecutor", Vosk::UIExecutor)
  public:
@@ -11,6 +13,12 @@ class ToastUIExecutor : public Vosk::UIExecutor {
   ~ToastUIExecutor() override;
   Vosk::EUILayer UILayer() const override { return Vosk::EUILayer::overlay; }
   const sys::TypeInfo& PanelType() const override;
+  // Tells the player once that saving fails and once that it works again (the save model's event).
+  void OnInit() override;
+  void Disposeable(bool disposing) override;
+
+ private:
+  MaroviaSaveModel* save_ = nullptr;
 };
 
 }  // namespace Marovia
