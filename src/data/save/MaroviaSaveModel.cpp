@@ -23,12 +23,11 @@
 #include "data/settings/GlobalSettings.h"
 #include "engine/core/Debug.h"
 #include "engine/prefs/PlayerPrefs.h"
-#include "events/EventManager.h"
 #include "framework/scope/ILifeScope.h"
 #include "framework/storage/FileUtils.h"
 #include "framework/storage/StorageSystem.h"
 #include "online/notification/NotificationManager.h"
-#include "online/assetpack/RemoteAssetPackMgr.h"
+#include "data/services/IContentPacks.h"
 #include "data/services/IAnalytics.h"
 #include "platform/android/Vibration.h"
 #include "data/services/IMissions.h"
@@ -69,7 +68,6 @@ void MaroviaSaveModel::LookUpServices() {
   storageSystem_ = scope->Get<Vosk::StorageSystem>(true);
   assetsManager_ = scope->Get<AssetsManager>(false);
   missionManager_ = IMissions::In(scope, false);
-  eventManager_ = scope->Get<EventManager>(false);
   trackManager_ = IAnalytics::In(scope, false);
   portCollectionManager_ = scope->Get<PortCollectionManager>(false);
   userManager_ = scope->Get<UserManager>(false);
@@ -80,7 +78,7 @@ void MaroviaSaveModel::LookUpServices() {
   activityCarouselManager_ = scope->Get<ActivityCarouselManager>(false);
   leaderboardSimulateManager_ = scope->Get<LeaderboardSimulateManager>(false);
   activityTrackManager_ = IAnalytics::In(scope, false);
-  remoteAssetPackMgr_ = scope->Get<RemoteAssetPackMgr>(true);
+  remoteAssetPackMgr_ = IContentPacks::In(scope, true);
   globalSettingsModel_ = scope->Get<MaroviaGlobalSettingsModel>(false);
 }
 

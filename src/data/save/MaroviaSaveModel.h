@@ -33,7 +33,6 @@ namespace Marovia {
 
 class AssetsManager;
 class IMissions;
-class EventManager;
 class IAnalytics;
 class PortCollectionManager;
 class UserManager;
@@ -43,7 +42,7 @@ class PortBuildingManager;
 class NotificationManager;
 class ActivityCarouselManager;
 class LeaderboardSimulateManager;
-class RemoteAssetPackMgr;
+class IContentPacks;
 class MainUIExecutor;
 class MainPanelManager;
 class MaroviaGlobalSettingsModel;
@@ -454,7 +453,6 @@ class MaroviaSaveModel : public Vosk::AbstractModel, public virtual Vosk::ITick 
   Vosk::StorageSystem* storageSystem_ = nullptr;
   AssetsManager* assetsManager_ = nullptr;
   IMissions* missionManager_ = nullptr;
-  EventManager* eventManager_ = nullptr;
   IAnalytics* trackManager_ = nullptr;
   PortCollectionManager* portCollectionManager_ = nullptr;
   UserManager* userManager_ = nullptr;
@@ -465,7 +463,7 @@ class MaroviaSaveModel : public Vosk::AbstractModel, public virtual Vosk::ITick 
   ActivityCarouselManager* activityCarouselManager_ = nullptr;
   LeaderboardSimulateManager* leaderboardSimulateManager_ = nullptr;
   IAnalytics* activityTrackManager_ = nullptr;  // the activity operations' own reference
-  RemoteAssetPackMgr* remoteAssetPackMgr_ = nullptr;
+  IContentPacks* remoteAssetPackMgr_ = nullptr;
   MainUIExecutor* mainUIExecutor_ = nullptr;
   MainPanelManager* mainPanelManager_ = nullptr;
   MaroviaGlobalSettingsModel* globalSettingsModel_ = nullptr;

@@ -16,7 +16,7 @@
 #include "facilities/core/BuildingManager.h"
 #include "framework/scope/ILifeScope.h"
 #include "framework/scope/Send.h"
-#include "online/assetpack/RemoteAssetPackMgr.h"
+#include "data/services/IContentPacks.h"
 #include "data/services/IAnalytics.h"
 #include "data/services/IMissions.h"
 #include "runtime/math/Math.h"

@@ -19,7 +19,7 @@
 #include "framework/scope/ILifeScope.h"
 #include "framework/scope/Send.h"
 #include "game/floor/FloorManager.h"
-#include "online/assetpack/RemoteAssetPackMgr.h"
+#include "data/services/IContentPacks.h"
 #include "data/services/IMissions.h"
 #include "runtime/text/Formatter.h"
 #include "ui/hud/MainPanelMsg.h"

@@ -11,7 +11,6 @@
 #include "framework/scope/ScopeService.h"
 #include "people/fsm/CommonFSMMsg.h"
 #include "people/staff/Employee.h"
-#include "tutorial/TutorialManager.h"
 #include "ui/hud/MainPanelMsg.h"
 #include "ui/hud/MainUIExecutor.h"
 #include "ui/hud/UICommon.h"
@@ -27,7 +26,6 @@ EmployeeFSMState::EmployeeFSMState(Marovia::Employee* employee)
   Vosk::ILifeScope* scope = employee ? employee->ThisScope() : nullptr;
   SaveModel = Vosk::Service<MaroviaSaveModel>(scope);
   MainUI = Vosk::Service<MainUIExecutor>(scope);
-  TutorialManager = Vosk::Service<Marovia::TutorialManager>(scope);
   if (Building) {
     FsmImpl = Building->FsmImpl.get();
     if (Building->Data) BType = Building->Data->Type;

@@ -13,7 +13,6 @@ class BuildingFsmImpl;
 class Employee;
 class MainUIExecutor;
 class MaroviaSaveModel;
-class TutorialManager;
 
 class EmployeeFSMState : public FSMState {
  public:
@@ -26,7 +25,6 @@ class EmployeeFSMState : public FSMState {
   Marovia::Building* Building = nullptr;
   MaroviaSaveModel* SaveModel = nullptr;
   MainUIExecutor* MainUI = nullptr;
-  Marovia::TutorialManager* TutorialManager = nullptr;
   BuildingFsmImpl* FsmImpl = nullptr;
   MaroviaCommon::BuildingType BType = MaroviaCommon::BuildingType::MaroviaBody;
 

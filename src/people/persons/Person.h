@@ -33,7 +33,7 @@ namespace Marovia {
 class AssetsManager;
 class BaseFsmImpl;
 class DeckJPSUtility;
-class EventManager;
+class IVoyageEvents;
 class FSMSystem;
 class MainUIExecutor;
 class MaroviaSaveModel;
@@ -131,7 +131,7 @@ class Person : public Vosk::MonoBase, public IPerson {
   DeckJPSUtility* _jpsUtility = nullptr;
   AssetsManager* _assetsManager = nullptr;
   MaroviaSaveModel* _saveModel = nullptr;
-  EventManager* _eventManager = nullptr;
+  IVoyageEvents* _eventManager = nullptr;
   Marovia::MainUIExecutor* MainUIExecutor = nullptr;
   Marovia::IAnalytics* TrackManager = nullptr;
 

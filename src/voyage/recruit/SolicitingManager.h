@@ -27,7 +27,7 @@ struct BuildingSaveData;
 struct SolicitingSaveData;
 struct VisitorInfo;
 class AssetsManager;
-class EventManager;
+class IVoyageEvents;
 class LobbyManager;
 class MainUIExecutor;
 class MaroviaSaveModel;
@@ -132,7 +132,7 @@ class SolicitingManager : public Vosk::PendingExecutor {
   AssetsManager* _assetsManager = nullptr;
   RoleCollectionManager* _roleCollectionManager = nullptr;
   SailingManager* _sailingManager = nullptr;
-  EventManager* _eventManager = nullptr;
+  IVoyageEvents* _eventManager = nullptr;
   MainUIExecutor* _mainUI = nullptr;
   LobbyManager* _lobbyManager = nullptr;
   ITutorialGuide* _tutorialManager = nullptr;

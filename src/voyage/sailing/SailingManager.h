@@ -19,7 +19,7 @@ class MaroviaSaveModel;
 class UserManager;
 class MainUIExecutor;
 class PortCollectionManager;
-class EventManager;
+class IVoyageEvents;
 class AssetsManager;
 class SettleManager;
 class IAnalytics;
@@ -87,7 +87,7 @@ class SailingManager : public Vosk::AbstractExecutor, public virtual Vosk::ITick
   UserManager* userManager_ = nullptr;
   MainUIExecutor* mainUI_ = nullptr;
   PortCollectionManager* portCollectionManager_ = nullptr;
-  EventManager* eventManager_ = nullptr;
+  IVoyageEvents* eventManager_ = nullptr;
   AssetsManager* assetsManager_ = nullptr;
   SettleManager* settleManager_ = nullptr;
   IAnalytics* trackManager_ = nullptr;
