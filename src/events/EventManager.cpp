@@ -58,6 +58,10 @@ void SchedRunOnce(std::function<void()>& action) {
 
 }  // namespace
 
+IVoyageEvents* IVoyageEvents::In(Vosk::ILifeScope* scope, bool findInParent) {
+  return scope ? scope->Get<EventManager>(findInParent) : nullptr;
+}
+
 EventManager::EventManager() = default;
 EventManager::~EventManager() = default;
 

@@ -12,6 +12,7 @@
 #include "common/enums/GameEnums.h"
 #include "data/config/records/ConfigEnums.h"
 #include "data/config/records/KeyEnums.h"
+#include "data/services/IVoyageEvents.h"
 #include "engine/core/Ref.h"
 #include "framework/scope/AbstractRoles.h"
 #include "framework/scope/LoopInterfaces.h"
@@ -31,7 +32,7 @@ struct EventControlDetail;
 struct SailingSaveData;
 struct VisitorEventSaveData;
 
-class EventManager : public Vosk::AbstractExecutor, public virtual Vosk::ITick {
+class EventManager : public Vosk::AbstractExecutor, public virtual Vosk::ITick, public IVoyageEvents {
   SYS_TYPE(EventManager, "Marovia.EventManager", Vosk::AbstractExecutor, Vosk::ITick)
  public:
   using RoleType = MaroviaCommon::RoleType;
@@ -49,35 +50,35 @@ class EventManager : public Vosk::AbstractExecutor, public virtual Vosk::ITick {
 
   // Start-up: the voyage's events start again while some group still fits in the remaining time,
   // else everything ends.
-  virtual void RestartEventData();
+  void RestartEventData() override;
   // At a departure (never on the first voyage): the record is cleared and the three groups drawn.
-  virtual void BeginNewEvent();
+  void BeginNewEvent() override;
   // At arrival: every group stops and its running event closes.
-  virtual void EndEvent();
+  void EndEvent() override;
 
   // A visitor standing on the foredeck asks for a sight; `action` releases it when none is given.
-  virtual void AssignSceneryEvent(Visitor* visitor, std::function<void()> action);
+  void AssignSceneryEvent(Visitor* visitor, std::function<void()> action) override;
   // Starts a group-1 event of `type`, carried by `visitor` (none for a scene object).
   virtual void TriggerEvent(SailingEventType type, Visitor* visitor);
   // A strolling visitor asks for a group-2 event; `action` runs when it closes, at once when none.
-  virtual void AssignTreasureEvent(Visitor* visitor, std::function<void()> action);
+  void AssignTreasureEvent(Visitor* visitor, std::function<void()> action) override;
   // An eating visitor offers a tip; `action` travels with the tip, or runs at once when none.
-  virtual void VisitorTipEvent(Visitor* visitor, std::function<void()> action);
+  void VisitorTipEvent(Visitor* visitor, std::function<void()> action) override;
 
-  virtual void CloseCurEvent();
-  virtual void CloseTreasureEvent();
-  virtual void CloseVisitorTipEvent();
+  void CloseCurEvent() override;
+  void CloseTreasureEvent() override;
+  void CloseVisitorTipEvent() override;
   // Near the end of a voyage: the group starts nothing more this voyage.
-  virtual void CloseCurEventBegin();
-  virtual void CloseTreasureBegin();
-  virtual void CloseTipBegin();
+  void CloseCurEventBegin() override;
+  void CloseTreasureBegin() override;
+  void CloseTipBegin() override;
 
   // Reserves `group` for `type` unless it is reserved already (the scene objects' window).
   void AddEventContorlGrops(EventControlGroup group, SailingEventType type);
   // The player acted on the group's event: no automatic-close report.
-  virtual void TreasureHadOperation();
-  virtual void SceneryEventOperation();
-  virtual void VisitorTipEventOperation();
+  void TreasureHadOperation() override;
+  void SceneryEventOperation() override;
+  void VisitorTipEventOperation() override;
 
   // The lost-item search started: the next group-2 time is drawn and the chest shown on `floor`.
   void FoundGoods(int32_t floor);
@@ -105,7 +106,7 @@ class EventManager : public Vosk::AbstractExecutor, public virtual Vosk::ITick {
   static int32_t CertificatesOf(float x, int32_t n);
 
   // Writes the sailing-event record through the save model.
-  virtual void SaveData();
+  void SaveData() override;
   SailingEventType CurEvent() const;
   void AddEventClickCount();
 
@@ -113,6 +114,13 @@ class EventManager : public Vosk::AbstractExecutor, public virtual Vosk::ITick {
   const sys::Dictionary<EventControlGroup, SailingEventType>& sailingEventTypes() const { return sailingEventTypes_; }
   bool IsReserved(EventControlGroup group) const { return sailingEventTypes_.ContainsKey(group); }
   SailingEventType Reserved(EventControlGroup group) const;
+
+  bool WantsSceneryVisitor() const override { return IsTriggerSceneryEvent; }
+  void SceneryVisitorSent() override { IsTriggerSceneryEvent = false; }
+  bool SceneryGameShown() const override { return IsScenceryEventGame; }
+  bool FlotsamWindowOpen() const override { return IsFlotsamEventCD; }
+  bool TreasureCountdownRuns() const override { return IsTreasureCD; }
+  engine::Ref<Visitor> FindGoodsFinder() const override { return FindGoodsVisitor; }
 
   // Groups enabled for this voyage.
   bool Begin = false, FindGoodsBegin = false, TipBegin = false;

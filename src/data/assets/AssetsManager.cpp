@@ -13,7 +13,7 @@
 #include "data/assets/ShopTables.h"
 #include "data/save/MaroviaSaveModel.h"
 #include "framework/res/ResSubSystem.h"
-#include "online/assetpack/RemoteAssetPackMgr.h"
+#include "data/services/IContentPacks.h"
 #include "seasonal/halloween/HalloweenSysManager.h"
 #include "seasonal/pass/EdPassCardModelManager.h"
 #include "seasonal/pass/TimePassCardSysManager.h"
@@ -42,7 +42,7 @@ void AssetsManager::OnInit() {
   if (!scope) return;
   // The asset set and the content-pack manager may live in a parent scope; the rest is ours.
   resSubSystem = scope->Get<Vosk::ResSubSystem>(true);
-  _remoteAssetPackMgr = scope->Get<RemoteAssetPackMgr>(true);
+  _remoteAssetPackMgr = IContentPacks::In(scope, true);
   _saveModel = scope->Get<MaroviaSaveModel>(false);
   _audioManager = scope->Get<AudioManager>(false);
   _halloweenSysManager = scope->Get<HalloweenSysManager>(false);

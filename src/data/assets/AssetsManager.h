@@ -52,7 +52,7 @@ namespace ma = MaroviaActivity;
 class MaroviaSaveModel;
 struct GlobalSettings;
 class AudioManager;
-class RemoteAssetPackMgr;
+class IContentPacks;
 class HalloweenSysManager;
 class EdPassCardModelManager;
 class TimePassCardSysManager;
@@ -668,7 +668,7 @@ class AssetsManager : public Vosk::AbstractSystem {
   Vosk::ResSubSystem* resSubSystem = nullptr;
   MaroviaSaveModel* _saveModel = nullptr;
   AudioManager* _audioManager = nullptr;
-  RemoteAssetPackMgr* _remoteAssetPackMgr = nullptr;
+  IContentPacks* _remoteAssetPackMgr = nullptr;
   HalloweenSysManager* _halloweenSysManager = nullptr;
   EdPassCardModelManager* _edPassCardModelManager = nullptr;
   TimePassCardSysManager* _timePassCardSysManager = nullptr;

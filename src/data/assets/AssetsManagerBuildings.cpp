@@ -16,16 +16,15 @@
 #include "engine/random/Random.h"
 #include "engine/routine/TaskSource.h"
 #include "engine/templates/Template.h"
+#include "data/services/IContentPacks.h"
 #include "framework/res/ResSubSystem.h"
-#include "online/assetpack/RemoteAssetPackModel.h"
-#include "online/assetpack/RemoteAssetPackMgr.h"
 #include "runtime/text/Formatter.h"
 
 namespace Marovia {
 
 bool AssetsManager::ContentPresent(AssetDeliveryType kind) const {
   if (_remoteAssetPackMgr) return _remoteAssetPackMgr->IsDownload(kind);
-  return kind == AssetDeliveryType::None || RemoteAssetPackModel::Config().DisableRemoteAsset();
+  return kind == AssetDeliveryType::None || IContentPacks::PacksOff();
 }
 
 AssetDeliveryType AssetsManager::QueryAssetDeliveryTypeByBId(int32_t bId) const {

@@ -26,11 +26,10 @@
 #include "data/settings/GlobalSettings.h"
 #include "engine/core/Debug.h"
 #include "engine/prefs/PlayerPrefs.h"
-#include "events/EventManager.h"
 #include "framework/scope/ILifeScope.h"
 #include "framework/storage/FileUtils.h"
 #include "framework/storage/StorageSystem.h"
-#include "online/assetpack/RemoteAssetPackMgr.h"
+#include "data/services/IContentPacks.h"
 #include "data/services/IAnalytics.h"
 #include "platform/android/Vibration.h"
 #include "data/services/IMissions.h"
@@ -65,7 +64,6 @@ void MaroviaSaveModel::LookUpServices() {
   storageSystem_ = scope->Get<Vosk::StorageSystem>(true);
   assetsManager_ = scope->Get<AssetsManager>(false);
   missionManager_ = IMissions::In(scope, false);
-  eventManager_ = scope->Get<EventManager>(false);
   trackManager_ = IAnalytics::In(scope, false);
   portCollectionManager_ = IPortCollection::In(scope);
   userManager_ = scope->Get<UserManager>(false);
@@ -76,7 +74,7 @@ void MaroviaSaveModel::LookUpServices() {
   activityCarouselManager_ = IActivityCarousel::In(scope);
   leaderboardSimulateManager_ = ILeaderboardSpend::In(scope);
   activityTrackManager_ = IAnalytics::In(scope, false);
-  remoteAssetPackMgr_ = scope->Get<RemoteAssetPackMgr>(true);
+  remoteAssetPackMgr_ = IContentPacks::In(scope, true);
   globalSettingsModel_ = scope->Get<MaroviaGlobalSettingsModel>(false);
 }
 

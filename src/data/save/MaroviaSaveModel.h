@@ -34,7 +34,6 @@ namespace Marovia {
 
 class AssetsManager;
 class IMissions;
-class EventManager;
 class IAnalytics;
 class IPortCollection;
 class UserManager;
@@ -44,7 +43,7 @@ class IPortBuildings;
 class IAdReminders;
 class IActivityCarousel;
 class ILeaderboardSpend;
-class RemoteAssetPackMgr;
+class IContentPacks;
 class IActivityEntries;
 class MaroviaGlobalSettingsModel;
 class Building;
@@ -474,7 +473,6 @@ class MaroviaSaveModel : public Vosk::AbstractModel, public virtual Vosk::ITick 
   Vosk::StorageSystem* storageSystem_ = nullptr;
   AssetsManager* assetsManager_ = nullptr;
   IMissions* missionManager_ = nullptr;
-  EventManager* eventManager_ = nullptr;
   IAnalytics* trackManager_ = nullptr;
   IPortCollection* portCollectionManager_ = nullptr;
   UserManager* userManager_ = nullptr;
@@ -485,7 +483,7 @@ class MaroviaSaveModel : public Vosk::AbstractModel, public virtual Vosk::ITick 
   IActivityCarousel* activityCarouselManager_ = nullptr;
   ILeaderboardSpend* leaderboardSimulateManager_ = nullptr;
   IAnalytics* activityTrackManager_ = nullptr;  // the activity operations' own reference
-  RemoteAssetPackMgr* remoteAssetPackMgr_ = nullptr;
+  IContentPacks* remoteAssetPackMgr_ = nullptr;
   Vosk::UIExecutor* mainUIExecutor_ = nullptr;
   IActivityEntries* mainPanelManager_ = nullptr;
   MaroviaGlobalSettingsModel* globalSettingsModel_ = nullptr;

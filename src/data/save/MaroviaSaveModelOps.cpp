@@ -19,7 +19,7 @@
 #include "framework/scope/ILifeScope.h"
 #include "framework/scope/Send.h"
 #include "framework/ui/UIExecutor.h"
-#include "online/assetpack/RemoteAssetPackMgr.h"
+#include "data/services/IContentPacks.h"
 #include "data/services/IAnalytics.h"
 #include "data/services/IMissions.h"
 #include "runtime/math/Math.h"

@@ -41,7 +41,7 @@
 #include "common/collections/ObjPool.h"
 #include "common/audio/AudioManager.h"
 #include "data/records/VisitorRecords.h"
-#include "online/assetpack/RemoteAssetPackMgr.h"
+#include "data/services/IContentPacks.h"
 #include "data/services/IAnalytics.h"
 #include "voyage/lobby/LobbyManager.h"
 #include "voyage/recruit/SolicitingManager.h"
@@ -85,7 +85,7 @@ void BuildingManager::Init(MaroviaBodyCtrl* body, Vosk::ILifeScope* scope, engin
   soliciting_ = scope ? scope->Get<SolicitingManager>(false) : nullptr;
   buildSpeedUp_ = scope ? scope->Get<BuildSpeedUpUIExecutor>(false) : nullptr;
   sailing_ = scope ? scope->Get<SailingManager>(false) : nullptr;
-  packs_ = scope ? scope->Get<RemoteAssetPackMgr>(true) : nullptr;
+  packs_ = IContentPacks::In(scope, true);
   lobby_ = scope ? scope->Get<LobbyManager>(false) : nullptr;
   _unrecoveredBIds.clear();
   _cacheBuildingDic.Clear();

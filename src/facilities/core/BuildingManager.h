@@ -73,7 +73,7 @@ struct ActivityPropInfo;
 struct VisitorConfig;
 struct EmployeeUpgradeConsumption;
 class LobbyManager;
-class RemoteAssetPackMgr;
+class IContentPacks;
 
 class BuildingManager {
  public:
@@ -304,7 +304,7 @@ class BuildingManager {
   BuildSpeedUpUIExecutor* buildSpeedUp_ = nullptr;
   SailingManager* sailing_ = nullptr;
   LobbyManager* lobby_ = nullptr;
-  RemoteAssetPackMgr* packs_ = nullptr;
+  IContentPacks* packs_ = nullptr;
   bool _employeeManagementBuilt = false;
   std::vector<std::shared_ptr<EmployeeManagementBuildingDetail>> _employeeManagementUnlockInfos,
       _employeeManagementLockInfos;

@@ -16,7 +16,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Transform.h"
 #include "engine/random/Random.h"
-#include "events/EventManager.h"
+#include "data/services/IVoyageEvents.h"
 #include "facilities/core/Building.h"
 #include "facilities/core/BuildingManager.h"
 #include "facilities/core/BuildingFsmImpl.h"
@@ -60,7 +60,7 @@ void DeckFsmImpl::Init(Vosk::ILifeScope* lifeScope, MaroviaBodyCtrl* bodyCtrl) {
   _scope.Bind(lifeScope, [this] { DropScope(); });
   if (lifeScope) {
     _saveModel = lifeScope->Get<MaroviaSaveModel>(false);
-    _eventManager = lifeScope->Get<EventManager>(false);
+    _eventManager = IVoyageEvents::In(lifeScope);
     _sailingMgr = lifeScope->Get<SailingManager>(false);
     _assetsManager = lifeScope->Get<AssetsManager>(false);
     _activityCarouselManager = lifeScope->Get<ActivityCarouselManager>(false);
@@ -210,9 +210,9 @@ void DeckFsmImpl::AssignedTask(Visitor* visitor) {
       if (!CheckBuildEnter(visitor, B::Restaurant)) VisitorPerformStroll(visitor);
       return;
     }
-    if (_eventManager && _eventManager->IsTriggerSceneryEvent && info.RoomType == B::None) {
+    if (_eventManager && _eventManager->WantsSceneryVisitor() && info.RoomType == B::None) {
       if (CheckBuildEnter(visitor, B::Foredeck)) {
-        _eventManager->IsTriggerSceneryEvent = false;
+        _eventManager->SceneryVisitorSent();
         return;
       }
     }

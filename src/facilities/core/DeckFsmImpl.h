@@ -22,7 +22,7 @@ namespace Marovia {
 class ActivityCarouselManager;
 class AssetsManager;
 class BuildingFsmImpl;
-class EventManager;
+class IVoyageEvents;
 class MaroviaBodyCtrl;
 class MaroviaSaveModel;
 class SailingManager;
@@ -79,7 +79,7 @@ class DeckFsmImpl : public BaseFsmImpl {
   Vosk::ScopeBinding _scope{"DeckFsmImpl"};
   engine::Ref<MaroviaBodyCtrl> _bodyCtrl;
   MaroviaSaveModel* _saveModel = nullptr;
-  EventManager* _eventManager = nullptr;
+  IVoyageEvents* _eventManager = nullptr;
   SailingManager* _sailingMgr = nullptr;
   AssetsManager* _assetsManager = nullptr;
   ActivityCarouselManager* _activityCarouselManager = nullptr;

@@ -21,7 +21,7 @@
 #include "framework/scope/Send.h"
 #include "framework/ui/UIExecutor.h"
 #include "game/floor/FloorManager.h"
-#include "online/assetpack/RemoteAssetPackMgr.h"
+#include "data/services/IContentPacks.h"
 #include "data/services/IMissions.h"
 #include "runtime/text/Formatter.h"
 #include "voyage/lobby/LobbyManager.h"

@@ -21,7 +21,7 @@
 #include "framework/scope/GameScopeType.h"
 #include "game/sea/WaveControl.h"
 #include "game/state/MaroviaManager.h"
-#include "online/assetpack/RemoteAssetPackMgr.h"
+#include "data/services/IContentPacks.h"
 #include "people/visitors/VisitorManager.h"
 #include "ui/building/BuildingOptionView.h"
 #include "ui/building/MaroviaCover.h"
@@ -40,13 +40,13 @@ AssetsManager* MaroviaBodyCtrl::Assets() {
   return _assetsManager;
 }
 
-RemoteAssetPackMgr* MaroviaBodyCtrl::PackMgr() {
-  if (!_remoteAssetPackMgr && thisScope_) _remoteAssetPackMgr = thisScope_->Get<RemoteAssetPackMgr>(true);
+IContentPacks* MaroviaBodyCtrl::PackMgr() {
+  if (!_remoteAssetPackMgr && thisScope_) _remoteAssetPackMgr = IContentPacks::In(thisScope_, true);
   return _remoteAssetPackMgr;
 }
 
 bool MaroviaBodyCtrl::IsDownloadByFloorId(int32_t floorId) {
-  RemoteAssetPackMgr* packs = PackMgr();
+  IContentPacks* packs = PackMgr();
   // Without the pack manager nothing is remote.
   return !packs || packs->IsDownloadByFloorId(floorId);
 }
@@ -90,7 +90,7 @@ engine::Task<void> MaroviaBodyCtrl::Init() {
   }
   if (treasureItem) treasureItem->Init();
   MaroviaManager::I().Init(this, tmpCon.Get());
-  if (RemoteAssetPackMgr* packs = PackMgr()) {
+  if (IContentPacks* packs = PackMgr()) {
     packs->ListenAssetTypeComplete({this, "MaroviaBodyCtrl.OnAssetTypeComplete"}, [self](AssetDeliveryType t) {
       if (MaroviaBodyCtrl* b = self.Get()) b->OnAssetTypeComplete(t);
     });

@@ -25,7 +25,7 @@ class DeckJPSUtility;
 class MaroviaCover;
 class MaroviaFloor;
 class MaroviaSaveModel;
-class RemoteAssetPackMgr;
+class IContentPacks;
 class StrollPoint;
 class TreasureItem;
 class WaveControl;
@@ -83,14 +83,14 @@ class MaroviaBodyCtrl : public Vosk::MonoBase {
   void OnAssetTypeComplete(AssetDeliveryType assetType);
   bool IsDownloadByFloorId(int32_t floorId);
   AssetsManager* Assets();
-  RemoteAssetPackMgr* PackMgr();
+  IContentPacks* PackMgr();
 
   sys::Dictionary<int32_t, engine::Ref<MaroviaFloor>> FloorDic;
   bool floorDicLoaded_ = false;
   MaroviaSaveModel* _saveModel = nullptr;
   DeckJPSUtility* _jps = nullptr;
   AssetsManager* _assetsManager = nullptr;
-  RemoteAssetPackMgr* _remoteAssetPackMgr = nullptr;
+  IContentPacks* _remoteAssetPackMgr = nullptr;
 };
 
 }  // namespace Marovia

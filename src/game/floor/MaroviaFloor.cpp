@@ -11,8 +11,7 @@
 #include "data/records/FeatureRecords.h"
 #include "data/save/MaroviaSaveModel.h"
 #include "game/ship/LongPressHandler.h"
-#include "online/assetpack/RemoteAssetPackModel.h"
-#include "online/assetpack/RemoteAssetPackMgr.h"
+#include "data/services/IContentPacks.h"
 #include "runtime/text/Formatter.h"
 #include "engine/core/Debug.h"
 #include "engine/random/Random.h"
@@ -76,34 +75,9 @@ void MaroviaFloor::Init() {
 
 engine::Task<void> MaroviaFloor::ElevatorDiagnostic() {
   engine::Debug::Log("准备检查,可以松手");
-  auto* packs = thisScope_ ? thisScope_->Get<RemoteAssetPackMgr>(true) : nullptr;
+  IContentPacks* packs = IContentPacks::In(thisScope_, true);
   if (!packs) co_return;
-  std::shared_ptr<std::map<std::string, std::vector<std::string>>> remote = co_await packs->GetRemoteAssetBundlesData();
-  std::vector<engine::Task<std::pair<AssetDeliveryType, bool>>> checks;
-  for (AssetDeliveryType type : sys::EnumValues<AssetDeliveryType>())
-    if (type != AssetDeliveryType::None) checks.push_back(packs->CheckUrlConfigAsync(type));
-  const std::vector<std::pair<AssetDeliveryType, bool>> answers = co_await engine::WhenAll(std::move(checks));
-  const bool remoteOn = !RemoteAssetPackModel::Config().DisableRemoteAsset();
-  std::string report;
-  for (const auto& [type, reachable] : answers) {
-    const std::string name = sys::EnumToString(type);
-    bool consistent = false;
-    if (reachable && remote) {
-      const auto found = remote->find(name);
-      const std::vector<std::string> local = packs->GetLocalAssetBundlesHashList(name);
-      consistent = found != remote->end() && found->second.size() == local.size();
-      for (size_t i = 0; consistent && i < local.size(); ++i)
-        consistent = std::find(found->second.begin(), found->second.end(), local[i]) != found->second.end();
-    }
-    const auto [status, source] = packs->QueryDownloadStatus(type);
-    const char* state = status == AssetDownloadStatus::Complete      ? "已下载"
-                        : status == AssetDownloadStatus::Downloading ? "下载中"
-                                                                     : "未开始";
-    std::string from = source == RemoteAssetType::FireBase ? "FireBase" : source == RemoteAssetType::Gp ? "GP" : "";
-    if (status == AssetDownloadStatus::Complete && !remoteOn) from.clear();
-    report += sys::Format("{0} 分包存在:{1} 一致性:{2} 下载状态:{3} 来源:{4}\n", name, std::string(reachable ? "True" : "False"), std::string(consistent ? "True" : "False"),
-                          std::string(state), from);
-  }
+  const std::string report = co_await packs->PackReport();
   engine::Debug::Log(report);
 }
 

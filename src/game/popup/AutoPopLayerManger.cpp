@@ -18,7 +18,7 @@
 #include "data/save/LevelUpGrantMark.h"
 #include "data/save/MaroviaSaveModel.h"
 #include "engine/core/Debug.h"
-#include "events/EventManager.h"
+#include "data/services/IVoyageEvents.h"
 #include "framework/scope/ILifeScope.h"
 #include "framework/ui/UIExecutor.h"
 #include "game/camera/SceneViewCtrl.h"
@@ -107,7 +107,7 @@ void AutoPopLayerManger::SetLifeScope(Vosk::ILifeScope* scope) {
     _assetsManager = scope->Get<AssetsManager>(false);
     _solicitingManager = scope->Get<SolicitingManager>(false);
     _portBuildingManager = scope->Get<PortBuildingManager>(false);
-    _eventManager = scope->Get<EventManager>(false);
+    _eventManager = IVoyageEvents::In(scope);
   }
   _autoOpenUIExecutors.clear();
   _popDataList.clear();
@@ -208,7 +208,7 @@ void AutoPopLayerManger::StartPopList(bool sort, bool ignoreTut) {
   if (TutorialRuns() && !ignoreTut) return;
   if (_isPopingPanel) return;
   if (_portBuildingManager && _portBuildingManager->IsPortBuilding) return;
-  if (_eventManager && _eventManager->IsScenceryEventGame) return;
+  if (_eventManager && _eventManager->SceneryGameShown()) return;
   if (_activityManager && _activityManager->InActivityPage) return;
   if (_popDataList.empty()) return;
   if (sort && _popDataList.size() > 1) {

@@ -32,7 +32,7 @@ class ActivityCarouselManager;
 class AssetsManager;
 class SolicitingManager;
 class PortBuildingManager;
-class EventManager;
+class IVoyageEvents;
 
 class AutoPopLayerManger : public Manager {
  public:
@@ -101,7 +101,7 @@ class AutoPopLayerManger : public Manager {
   AssetsManager* _assetsManager = nullptr;
   SolicitingManager* _solicitingManager = nullptr;
   PortBuildingManager* _portBuildingManager = nullptr;
-  EventManager* _eventManager = nullptr;
+  IVoyageEvents* _eventManager = nullptr;
   std::vector<Vosk::PanelPopData> _autoOpenUIExecutors;
   std::vector<Vosk::PanelPopData> _popDataList;
   std::vector<std::string> _activityEntryPanelName;

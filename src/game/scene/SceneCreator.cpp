@@ -16,7 +16,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/templates/Template.h"
-#include "events/EventManager.h"
+#include "data/services/IVoyageEvents.h"
 #include "framework/performance/Performance.h"
 #include "framework/startup/GameManager.h"
 #include "framework/ui/UIExecutor.h"
@@ -31,8 +31,7 @@
 #include "game/state/MaroviaManager.h"
 #include "online/cloudsave/RemoteGameSavingManager.h"
 #include "online/OnlineParamManager.h"
-#include "online/assetpack/RemoteAssetPackMgr.h"
-#include "online/assetpack/RemoteAssetPackModel.h"
+#include "data/services/IContentPacks.h"
 #include "people/visitors/VisitorManager.h"
 #include "data/services/IMissions.h"
 #include "runtime/text/Formatter.h"
@@ -196,7 +195,7 @@ void SceneCreator::CreateMainPanelUI() {
   auto* mainUI = MainPanelIn(scope);
   if (_uiSystem && mainUI) _uiSystem->ShowPanel(mainUI, {});
   VisitorManager::I().BeginCreateCacheVisitor();
-  if (auto* events = scope ? scope->Get<EventManager>(false) : nullptr) events->RestartEventData();
+  if (auto* events = IVoyageEvents::In(scope)) events->RestartEventData();
   if (MaroviaShipCtrl* ship = ShipAndWharfManager::I().ShipCtrl.Get()) ship->gameObject()->SetActive(true);
   MaroviaManager::I().LoadReady = true;
   GameManager::AnnounceStep("main panel, load-ready");
@@ -215,14 +214,13 @@ void SceneCreator::CreateMainPanelUI() {
     regain->Show({});
   }
   LTimer::Instance().Launch();
-  const RemoteAssetPackConfig& packs = RemoteAssetPackModel::Config();
-  if (!packs.DisableRemoteAsset() && packs.IsBackgroundDownload) {
+  if (!IContentPacks::PacksOff() && IContentPacks::DownloadsInBackground()) {
     engine::Ref<SceneCreator> alive(this);
     LTimer::Instance().Delay(LTimerScheme::A(), LTimerKey::StartDownloadGpAssetBackground, 2.0f,
                              [this, alive](LTimerInfo& info) {
                                if (!info.Completed || !alive) return;
                                Vosk::ILifeScope* s = ThisScope();
-                               if (auto* mgr = s ? s->Get<RemoteAssetPackMgr>(true) : nullptr)
+                               if (auto* mgr = IContentPacks::In(s, true))
                                  mgr->StartDownloadBackground();
                              });
   }

@@ -17,7 +17,7 @@
 #include "engine/tween/TransformShortcuts.h"
 #include "engine/ui/Camera.h"
 #include "engine/core/Debug.h"
-#include "events/EventManager.h"
+#include "data/services/IVoyageEvents.h"
 #include "events/scene/Event_Container.h"
 #include "events/scene/Event_Helicopter.h"
 #include "facilities/core/DeckFsmImpl.h"
@@ -369,7 +369,7 @@ void MaroviaShipCtrl::BeginSail() {
   if (surroundingsCtrl) surroundingsCtrl->PlayWaveAnim(WaveState::Travel);
   _waitingExitShipVisitors.clear();
   if (wharfCtrl) wharfCtrl->BeginLeaveWhart();
-  if (auto* events = thisScope_ ? thisScope_->Get<EventManager>(false) : nullptr) events->BeginNewEvent();
+  if (auto* events = IVoyageEvents::In(thisScope_)) events->BeginNewEvent();
   MaroviaManager::I().ClearAtWharfData();
   if (_sailingManager) _sailingManager->ExitWharf();
   if (body_ && body_->waveControl) body_->waveControl->Refresh();

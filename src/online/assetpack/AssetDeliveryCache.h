@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "online/assetpack/RemoteAssetType.h"
+#include "data/assets/RemoteAssetType.h"
 #include "runtime/collections/Dictionary.h"
 #include "runtime/core/EnumNames.h"
 #include "runtime/json/JsonFields.h"

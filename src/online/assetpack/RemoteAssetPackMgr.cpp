@@ -20,6 +20,7 @@
 #include "framework/storage/StorageSystem.h"
 #include "platform/android/AssetPackDelivery.h"
 #include "runtime/json/JsonConvert.h"
+#include "runtime/text/Formatter.h"
 
 namespace Marovia {
 
@@ -39,6 +40,14 @@ std::string TempFolder() { return engine::FileSystem::Combine(engine::Applicatio
 void Warn(const std::string& text) { engine::Debug::LogWarning("RemoteAssetPackMgr: " + text); }
 
 }  // namespace
+
+IContentPacks* IContentPacks::In(Vosk::ILifeScope* scope, bool findInParent) {
+  return scope ? scope->Get<RemoteAssetPackMgr>(findInParent) : nullptr;
+}
+
+bool IContentPacks::PacksOff() { return RemoteAssetPackModel::Config().DisableRemoteAsset(); }
+
+bool IContentPacks::DownloadsInBackground() { return RemoteAssetPackModel::Config().IsBackgroundDownload; }
 
 RemoteAssetPackMgr::RemoteAssetPackMgr() = default;
 RemoteAssetPackMgr::~RemoteAssetPackMgr() = default;
@@ -700,6 +709,36 @@ engine::Task<std::shared_ptr<std::map<std::string, std::vector<std::string>>>> R
     }
   }
   co_return out;
+}
+
+engine::Task<std::string> RemoteAssetPackMgr::PackReport() {
+  std::shared_ptr<std::map<std::string, std::vector<std::string>>> remote = co_await GetRemoteAssetBundlesData();
+  std::vector<engine::Task<std::pair<AssetDeliveryType, bool>>> checks;
+  for (AssetDeliveryType type : sys::EnumValues<AssetDeliveryType>())
+    if (type != AssetDeliveryType::None) checks.push_back(CheckUrlConfigAsync(type));
+  const std::vector<std::pair<AssetDeliveryType, bool>> answers = co_await engine::WhenAll(std::move(checks));
+  const bool remoteOn = !RemoteAssetPackModel::Config().DisableRemoteAsset();
+  std::string report;
+  for (const auto& [type, reachable] : answers) {
+    const std::string name = sys::EnumToString(type);
+    bool consistent = false;
+    if (reachable && remote) {
+      const auto found = remote->find(name);
+      const std::vector<std::string> local = GetLocalAssetBundlesHashList(name);
+      consistent = found != remote->end() && found->second.size() == local.size();
+      for (size_t i = 0; consistent && i < local.size(); ++i)
+        consistent = std::find(found->second.begin(), found->second.end(), local[i]) != found->second.end();
+    }
+    const auto [status, source] = QueryDownloadStatus(type);
+    const char* state = status == AssetDownloadStatus::Complete      ? "已下载"
+                        : status == AssetDownloadStatus::Downloading ? "下载中"
+                                                                     : "未开始";
+    std::string from = source == RemoteAssetType::FireBase ? "FireBase" : source == RemoteAssetType::Gp ? "GP" : "";
+    if (status == AssetDownloadStatus::Complete && !remoteOn) from.clear();
+    report += sys::Format("{0} 分包存在:{1} 一致性:{2} 下载状态:{3} 来源:{4}\n", name, std::string(reachable ? "True" : "False"), std::string(consistent ? "True" : "False"),
+                          std::string(state), from);
+  }
+  co_return report;
 }
 
 void RemoteAssetPackMgr::Disposeable(bool disposing) {

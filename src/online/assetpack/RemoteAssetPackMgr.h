@@ -14,14 +14,15 @@
 
 #include "data/assets/AssetDeliveryType.h"
 #include "data/config/records/KeyEnums.h"
+#include "data/services/IContentPacks.h"
 #include "engine/routine/Task.h"
 #include "engine/routine/TaskHost.h"
 #include "framework/scope/AbstractRoles.h"
 #include "framework/scope/LoopInterfaces.h"
 #include "online/assetpack/AssetDeliveryCache.h"
-#include "online/assetpack/AssetDownloadStatus.h"
+#include "data/assets/AssetDownloadStatus.h"
 #include "online/assetpack/RemoteAssetPackModel.h"
-#include "online/assetpack/RemoteAssetType.h"
+#include "data/assets/RemoteAssetType.h"
 #include "runtime/collections/Dictionary.h"
 #include "runtime/core/Event.h"
 
@@ -36,7 +37,7 @@ namespace Marovia {
 
 struct LTimerInfo;
 
-class RemoteAssetPackMgr : public Vosk::AbstractExecutor, public Vosk::IUpdate {
+class RemoteAssetPackMgr : public Vosk::AbstractExecutor, public Vosk::IUpdate, public IContentPacks {
   SYS_TYPE(RemoteAssetPackMgr, "Marovia.RemoteAssetPackMgr", Vosk::AbstractExecutor, Vosk::IUpdate)
  public:
   RemoteAssetPackMgr();
@@ -56,14 +57,14 @@ class RemoteAssetPackMgr : public Vosk::AbstractExecutor, public Vosk::IUpdate {
   void Update(float deltaTime) override;
 
   // ---- presence and queries ----
-  bool IsDownload(AssetDeliveryType type);
+  bool IsDownload(AssetDeliveryType type) override;
   bool IsDownload(const std::string& packName);
-  bool IsDownloadByFloorId(int32_t floorId);
+  bool IsDownloadByFloorId(int32_t floorId) override;
   static AssetDeliveryType QueryAssetDeliveryTypeByFloorId(int32_t floorId);
   // Every port but 500005 and 500006 needs the ports' pack.
-  bool IsRemotePort(PortType port) const;
+  bool IsRemotePort(PortType port) const override;
   std::pair<AssetDownloadStatus, RemoteAssetType> QueryDownloadStatus(const std::string& packName);
-  std::pair<AssetDownloadStatus, RemoteAssetType> QueryDownloadStatus(AssetDeliveryType type);
+  std::pair<AssetDownloadStatus, RemoteAssetType> QueryDownloadStatus(AssetDeliveryType type) override;
   std::pair<bool, RemoteAssetType> IsDownloading(AssetDeliveryType type) const;
   std::string GetAssetPackName(AssetDeliveryType type) const;
   AssetDeliveryType GetAssetDeliveryType(const std::string& name) const;
@@ -83,19 +84,19 @@ class RemoteAssetPackMgr : public Vosk::AbstractExecutor, public Vosk::IUpdate {
 
   // ---- downloads and listeners ----
   void OldUserBeginDownload(std::function<void(float)> progress, std::function<void(bool)> result);
-  void StartDownloadBackground();
-  virtual void CheckPreDownload(int32_t lv);
+  void StartDownloadBackground() override;
+  void CheckPreDownload(int32_t lv) override;
   void DownloadAsset(AssetDeliveryType type, RemoteAssetType requested, bool background,
-                     std::function<void(float)> progress, std::function<void(bool)> result);
+                     std::function<void(float)> progress, std::function<void(bool)> result) override;
   void DownloadAsset(const std::string& packName, RemoteAssetType requested, bool background,
                      std::function<void(float)> progress, std::function<void(bool)> result);
   // One listener per pack: a second registration is ignored (false) while the first stays.
-  bool ListenDownloadProgress(AssetDeliveryType type, std::function<void(float)> action);
-  void RemoveDownloadProgress(AssetDeliveryType type);
-  bool ListenDownloadResult(AssetDeliveryType type, std::function<void(AssetDownloadStatus)> action);
-  void RemoveDownloadResult(AssetDeliveryType type);
+  bool ListenDownloadProgress(AssetDeliveryType type, std::function<void(float)> action) override;
+  void RemoveDownloadProgress(AssetDeliveryType type) override;
+  bool ListenDownloadResult(AssetDeliveryType type, std::function<void(AssetDownloadStatus)> action) override;
+  void RemoveDownloadResult(AssetDeliveryType type) override;
   // Keyed, so listening again replaces.
-  void ListenAssetTypeComplete(const sys::EventKey& key, std::function<void(AssetDeliveryType)> action) {
+  void ListenAssetTypeComplete(const sys::EventKey& key, std::function<void(AssetDeliveryType)> action) override {
     _onAssetTypeComplete.Set(key, std::move(action));
   }
   void RemoveAssetTypeComplete(const sys::EventKey& key) { _onAssetTypeComplete.Remove(key); }
@@ -105,6 +106,7 @@ class RemoteAssetPackMgr : public Vosk::AbstractExecutor, public Vosk::IUpdate {
 
   engine::Task<std::pair<AssetDeliveryType, bool>> CheckUrlConfigAsync(AssetDeliveryType type);
   engine::Task<std::shared_ptr<std::map<std::string, std::vector<std::string>>>> GetRemoteAssetBundlesData();
+  engine::Task<std::string> PackReport() override;
 
  protected:
   void Disposeable(bool disposing) override;

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "data/assets/AssetDeliveryType.h"
-#include "online/assetpack/RemoteAssetType.h"
+#include "data/assets/RemoteAssetType.h"
 #include "runtime/json/JsonFields.h"
 
 namespace Marovia {

@@ -24,7 +24,7 @@
 #include "engine/core/Ref.h"
 #include "engine/routine/Task.h"
 #include "framework/scope/MonoBase.h"
-#include "online/assetpack/RemoteAssetType.h"
+#include "data/assets/RemoteAssetType.h"
 
 namespace engine {
 class Button;

@@ -13,7 +13,6 @@
 #include "framework/ui/UIExecutor.h"
 #include "people/fsm/CommonFSMMsg.h"
 #include "people/staff/Employee.h"
-#include "tutorial/TutorialManager.h"
 #include "ui/hud/UICommon.h"
 
 namespace Marovia {
@@ -27,7 +26,6 @@ EmployeeFSMState::EmployeeFSMState(Marovia::Employee* employee)
   Vosk::ILifeScope* scope = employee ? employee->ThisScope() : nullptr;
   SaveModel = Vosk::Service<MaroviaSaveModel>(scope);
   MainUI = MainPanelIn(scope);
-  TutorialManager = Vosk::Service<Marovia::TutorialManager>(scope);
   if (Building) {
     FsmImpl = Building->FsmImpl.get();
     if (Building->Data) BType = Building->Data->Type;

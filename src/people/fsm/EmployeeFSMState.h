@@ -16,7 +16,6 @@ class Building;
 class BuildingFsmImpl;
 class Employee;
 class MaroviaSaveModel;
-class TutorialManager;
 
 class EmployeeFSMState : public FSMState {
  public:
@@ -29,7 +28,6 @@ class EmployeeFSMState : public FSMState {
   Marovia::Building* Building = nullptr;
   MaroviaSaveModel* SaveModel = nullptr;
   Vosk::UIExecutor* MainUI = nullptr;
-  Marovia::TutorialManager* TutorialManager = nullptr;
   BuildingFsmImpl* FsmImpl = nullptr;
   MaroviaCommon::BuildingType BType = MaroviaCommon::BuildingType::MaroviaBody;
 

@@ -3,7 +3,8 @@
 #include "data/assets/AssetsManager.h"
 #include "data/records/BuildingRecords.h"
 #include "data/save/MaroviaSaveModel.h"
-#include "events/EventManager.h"
+#include "data/services/ITutorialGuide.h"
+#include "data/services/IVoyageEvents.h"
 #include "engine/core/Transform.h"
 #include "facilities/core/BITrigger.h"
 #include "engine/core/GameObject.h"
@@ -13,7 +14,6 @@
 #include "facilities/core/BuildingManager.h"
 #include "framework/scope/ScopeService.h"
 #include "people/visitors/Visitor.h"
-#include "tutorial/TutorialManager.h"
 
 namespace Marovia {
 
@@ -24,8 +24,8 @@ TouristFSMState::TouristFSMState(Visitor* visitor)
                                                  visitor->Data->BuildingID, true);
   // The visitor's scope is the game scope; a visitor made without one has none of these.
   Vosk::ILifeScope* scope = visitor ? visitor->ThisScope() : nullptr;
-  _eventManager = Vosk::Service<EventManager>(scope);
-  _tutorialManager = Vosk::Service<TutorialManager>(scope);
+  _eventManager = IVoyageEvents::In(scope);
+  _tutorialManager = ITutorialGuide::In(scope);
   _assetsManager = Vosk::Service<AssetsManager>(scope);
   _saveModel = Vosk::Service<MaroviaSaveModel>(scope);
   if (_building) {

@@ -14,9 +14,9 @@ class AssetsManager;
 class BITrigger;
 class Building;
 class BuildingFsmImpl;
-class EventManager;
+class IVoyageEvents;
 class MaroviaSaveModel;
-class TutorialManager;
+class ITutorialGuide;
 class Visitor;
 
 class TouristFSMState : public FSMState {
@@ -46,8 +46,8 @@ class TouristFSMState : public FSMState {
 
   Visitor* _visitor = nullptr;
   Building* _building = nullptr;
-  EventManager* _eventManager = nullptr;
-  TutorialManager* _tutorialManager = nullptr;
+  IVoyageEvents* _eventManager = nullptr;
+  ITutorialGuide* _tutorialManager = nullptr;
   AssetsManager* _assetsManager = nullptr;
   MaroviaSaveModel* _saveModel = nullptr;
   MaroviaCommon::BuildingType _bType = MaroviaCommon::BuildingType::MaroviaBody;

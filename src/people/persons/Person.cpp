@@ -9,7 +9,7 @@
 #include "engine/templates/ComponentFields.h"
 #include "engine/templates/FieldList.h"
 #include "engine/templates/TemplateRegistry.h"
-#include "events/EventManager.h"
+#include "data/services/IVoyageEvents.h"
 #include "game/deck/DeckJPSUtility.h"
 #include "framework/scope/GameScopeType.h"
 #include "game/state/MaroviaManager.h"
@@ -43,7 +43,7 @@ void Person::Init(std::shared_ptr<PersonData> data) {
     _jpsUtility = scope->Get<DeckJPSUtility>(false);
     _saveModel = scope->Get<MaroviaSaveModel>(false);
     _assetsManager = scope->Get<AssetsManager>(false);
-    _eventManager = scope->Get<EventManager>(false);
+    _eventManager = IVoyageEvents::In(scope);
     MainUIExecutor = MainPanelIn(scope);
     TrackManager = IAnalytics::In(scope, false);
     if (auto* tm = scope->Get<Utility::TilemapSettingsModel>(true)) {

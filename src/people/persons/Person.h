@@ -37,7 +37,7 @@ namespace Marovia {
 class AssetsManager;
 class BaseFsmImpl;
 class DeckJPSUtility;
-class EventManager;
+class IVoyageEvents;
 class FSMSystem;
 class MaroviaSaveModel;
 class IAnalytics;
@@ -134,7 +134,7 @@ class Person : public Vosk::MonoBase, public IPerson {
   DeckJPSUtility* _jpsUtility = nullptr;
   AssetsManager* _assetsManager = nullptr;
   MaroviaSaveModel* _saveModel = nullptr;
-  EventManager* _eventManager = nullptr;
+  IVoyageEvents* _eventManager = nullptr;
   Vosk::UIExecutor* MainUIExecutor = nullptr;
   Marovia::IAnalytics* TrackManager = nullptr;
 

@@ -39,7 +39,7 @@
 #include "events/panels/NewSpecialSceneryExecutor.h"
 #include "events/panels/OpenTreasurePanelExecutor.h"
 #include "events/panels/VisitorTipEventExecutor.h"
-#include "events/EventManager.h"
+#include "data/services/IVoyageEvents.h"
 #include "game/floor/FloorManager.h"
 #include "game/ship/WhartCtrl.h"
 #include "framework/scope/ScopeService.h"
@@ -215,7 +215,7 @@ void Visitor::EventTipBtnClick() {
   if (_sailingEventType == SailingEventType::None) return;
   Vosk::ILifeScope* scope = ThisScope();
   AssetsManager* assets = _assetsManager ? _assetsManager : Vosk::Service<AssetsManager>(scope);
-  EventManager* events = _eventManager ? _eventManager : Vosk::Service<EventManager>(scope);
+  IVoyageEvents* events = _eventManager ? _eventManager : IVoyageEvents::In(scope);
   auto show = [scope](auto* typeTag, sys::Args args) {
     using Exec = std::remove_pointer_t<decltype(typeTag)>;
     if (Exec* e = scope ? scope->Get<Exec>(false) : nullptr) e->Show(args);
@@ -258,7 +258,7 @@ void Visitor::PlaySceneryEventCD() {
         Visitor* v = self.Get();
         if (!v) return;
         Vosk::ILifeScope* scope = v->ThisScope();
-        EventManager* events = v->_eventManager ? v->_eventManager : Vosk::Service<EventManager>(scope);
+        IVoyageEvents* events = v->_eventManager ? v->_eventManager : IVoyageEvents::In(scope);
         AssetsManager* assets = v->_assetsManager ? v->_assetsManager : Vosk::Service<AssetsManager>(scope);
         if (events) events->CloseCurEvent();
         if (v->TrackManager && assets)

@@ -38,7 +38,7 @@
 #include "game/body/MaroviaBodyCtrl.h"
 #include "game/floor/StrollPoint.h"
 #include "game/state/MaroviaManager.h"
-#include "online/assetpack/RemoteAssetPackMgr.h"
+#include "data/services/IContentPacks.h"
 #include "people/persons/IPerson.h"
 #include "people/visitors/Visitor.h"
 #include "progression/collection/RoleCollectionManager.h"
@@ -73,7 +73,7 @@ void VisitorManager::Init(MaroviaBodyCtrl* body, Vosk::ILifeScope* scope, engine
     _mainUI = MainPanelIn(scope);
     _userManager = scope->Get<UserManager>(false);
     _roleCollectionManager = scope->Get<RoleCollectionManager>(false);
-    _remoteAssetPackMgr = scope->Get<RemoteAssetPackMgr>(true);
+    _remoteAssetPackMgr = IContentPacks::In(scope, true);
     _activityCarouselManager = scope->Get<ActivityCarouselManager>(false);
     _sceneViewCtrl = scope->Get<SceneViewCtrl>(false);
   }

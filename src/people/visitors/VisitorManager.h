@@ -33,7 +33,7 @@ class ActivityCarouselManager;
 class AssetsManager;
 class MaroviaBodyCtrl;
 class MaroviaSaveModel;
-class RemoteAssetPackMgr;
+class IContentPacks;
 class RoleCollectionManager;
 class SailingManager;
 class SceneViewCtrl;
@@ -148,7 +148,7 @@ class VisitorManager {
   Vosk::UIExecutor* _mainUI = nullptr;
   UserManager* _userManager = nullptr;
   RoleCollectionManager* _roleCollectionManager = nullptr;
-  RemoteAssetPackMgr* _remoteAssetPackMgr = nullptr;
+  IContentPacks* _remoteAssetPackMgr = nullptr;
   ActivityCarouselManager* _activityCarouselManager = nullptr;
   SceneViewCtrl* _sceneViewCtrl = nullptr;
   std::vector<IPerson*> _updatePersons;

@@ -25,6 +25,7 @@
 #include "data/records/ProfileRecords.h"
 #include "data/records/VisitorRecords.h"
 #include "data/save/MaroviaSaveModel.h"
+#include "data/services/ITutorialGuide.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/random/Random.h"
@@ -39,7 +40,6 @@
 #include "game/state/MaroviaManager.h"
 #include "people/visitors/Visitor.h"
 #include "runtime/math/Math.h"
-#include "tutorial/TutorialManager.h"
 #include "ui/building/BuildingOptionView.h"
 #include "ui/hud/UICommon.h"
 #include "voyage/sailing/SailingManager.h"
@@ -76,7 +76,7 @@ void VisitorManager::FocusReplenishPoint(Visitor* first) {
     VisitorManager& vm = I();
     vm.ShowHud(true);
     if (vm._sceneViewCtrl) vm._sceneViewCtrl->Focus(pos, ReplenishOverviewSize, nullptr);
-    const bool tutorialRuns = TutorialManager::Runs(vm.scope_.Get());
+    const bool tutorialRuns = ITutorialGuide::Runs(vm.scope_.Get());
     if (!captain || tutorialRuns) return;
     if (engine::MonoBehaviour* host = vm.RoutineHost()) host->StartCoroutine(FocusRestaurantLater());
   });

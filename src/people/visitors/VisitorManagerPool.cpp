@@ -23,7 +23,7 @@
 #include "game/body/MaroviaBodyCtrl.h"
 #include "game/state/MaroviaManager.h"
 #include "data/assets/AssetDeliveryType.h"
-#include "online/assetpack/RemoteAssetPackMgr.h"
+#include "data/services/IContentPacks.h"
 #include "people/visitors/Visitor.h"
 #include "runtime/text/Formatter.h"
 

@@ -26,7 +26,7 @@
 #include "game/scene/SpriteMeshRenderer.h"
 #include "framework/scope/GameScopeType.h"
 #include "game/state/MaroviaManager.h"
-#include "online/assetpack/RemoteAssetPackMgr.h"
+#include "data/services/IContentPacks.h"
 #include "data/services/IMissions.h"
 #include "runtime/core/Args.h"
 #include "runtime/text/Formatter.h"
@@ -57,7 +57,7 @@ void BuildingOptionView::Init() {
     buildSpeedUpUI_ = thisScope_->Get<BuildSpeedUpUIExecutor>(false);
     solicitingManager_ = thisScope_->Get<SolicitingManager>(false);
     missionManager_ = IMissions::In(thisScope_, false);
-    remoteAssetPackMgr_ = thisScope_->Get<RemoteAssetPackMgr>(true);
+    remoteAssetPackMgr_ = IContentPacks::In(thisScope_, true);
     downloadUI_ = thisScope_->Get<GPDownloadUIExecutor>(false);
     residentUI_ = thisScope_->Get<ResidentUIExecutor>(false);
   }

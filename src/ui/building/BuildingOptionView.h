@@ -35,7 +35,7 @@ class DiyUIExecutor;
 class GPDownloadUIExecutor;
 class MaroviaSaveModel;
 class IMissions;
-class RemoteAssetPackMgr;
+class IContentPacks;
 class ResidentUIExecutor;
 class SceneViewCtrl;
 class SolicitingManager;
@@ -129,7 +129,7 @@ class BuildingOptionView : public Vosk::MonoBase,
   BuildSpeedUpUIExecutor* buildSpeedUpUI_ = nullptr;
   SolicitingManager* solicitingManager_ = nullptr;
   IMissions* missionManager_ = nullptr;
-  RemoteAssetPackMgr* remoteAssetPackMgr_ = nullptr;
+  IContentPacks* remoteAssetPackMgr_ = nullptr;
   GPDownloadUIExecutor* downloadUI_ = nullptr;
   ResidentUIExecutor* residentUI_ = nullptr;
 

@@ -14,7 +14,7 @@
 #include "events/panels/FindGoodsExecutor.h"
 #include "events/panels/OpenTreasurePanelExecutor.h"
 #include "events/panels/ShowFindGoodsType.h"
-#include "events/EventManager.h"
+#include "data/services/IVoyageEvents.h"
 #include "framework/scope/ScopeService.h"
 #include "framework/scope/Send.h"
 #include "game/scene/SpriteMeshRenderer.h"
@@ -71,10 +71,10 @@ void FindGoodsCDView::OnTap() {
     if (auto* pop = Vosk::Service<OpenTreasurePanelExecutor>(scope)) pop->Show(sys::MakeArgs(true, ShowFindGoodsType::ShowTip));
     return;
   }
-  EventManager* events = Vosk::Service<EventManager>(scope);
-  if (!events) events = Vosk::Service<EventManager>(MaroviaManager::I().Scope());
+  IVoyageEvents* events = IVoyageEvents::In(scope);
+  if (!events) events = IVoyageEvents::In(MaroviaManager::I().Scope());
   if (auto* pop = Vosk::Service<FindGoodsExecutor>(scope))
-    pop->Show(sys::MakeArgs(events ? events->FindGoodsVisitor : engine::Ref<Visitor>(), _type, true, ShowFindGoodsType::ShowTip));
+    pop->Show(sys::MakeArgs(events ? events->FindGoodsFinder() : engine::Ref<Visitor>(), _type, true, ShowFindGoodsType::ShowTip));
 }
 
 void FindGoodsCDView::SetCD(float time, float timer) {

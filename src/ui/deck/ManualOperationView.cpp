@@ -1,5 +1,6 @@
 #include "ui/deck/ManualOperationView.h"
 
+#include "data/services/ITutorialGuide.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/templates/FieldList.h"
@@ -10,7 +11,6 @@
 #include "game/scene/SpriteMeshRenderer.h"
 #include "framework/scope/ScopeService.h"
 #include "game/state/MaroviaManager.h"
-#include "tutorial/TutorialManager.h"
 #include "ui/building/ScaleButton2D.h"
 #include "ui/deck/DeckViewCommon.h"
 #include "ui/deck/PopUpProgressCurve.h"
@@ -94,7 +94,7 @@ void ManualOperationView::OnClick() {
                                           },
                                           1.0f, 0.1f));
   }
-  auto* tutorial = Vosk::Service<TutorialManager>(MaroviaManager::I().Scope());
+  auto* tutorial = ITutorialGuide::In(MaroviaManager::I().Scope());
   if (tutorial && tutorial->IsManualOperationMode()) CostTime = 1.0f;
   timer_ = 0.0f;
   tarTime_ = CostTime;

@@ -12,7 +12,7 @@
 #include "engine/tween/TransformShortcuts.h"
 #include "events/panels/FindGoodsExecutor.h"
 #include "events/panels/OpenTreasurePanelExecutor.h"
-#include "events/EventManager.h"
+#include "data/services/IVoyageEvents.h"
 #include "framework/scope/LifetimeScopeHelper.h"
 #include "framework/scope/ScopeService.h"
 #include "framework/scope/Send.h"
@@ -121,8 +121,8 @@ void TreasureItem::TreasureAnima() {
   }
   if (auto* camera = Vosk::Service<SceneViewCtrl>(thisScope_)) camera->Pause(true, LockId(), false);
   MaroviaManager::I().Pause(LockId());
-  auto* events = Vosk::Service<EventManager>(thisScope_);
-  Visitor* finder = events ? events->FindGoodsVisitor.Get() : nullptr;
+  auto* events = IVoyageEvents::In(thisScope_);
+  Visitor* finder = events ? events->FindGoodsFinder().Get() : nullptr;
   FSMSystem* fsm = finder ? finder->Fsm() : nullptr;
   if (!fsm) {
     // Nobody to hand the item to: the opening ends here rather than leaving the game paused.
@@ -147,8 +147,8 @@ std::vector<engine::Vector3> TreasureItem::FlightPath(engine::Vector3 from, engi
 }
 
 void TreasureItem::FlyToFinder(std::function<void()> finderGoesOn) {
-  auto* events = Vosk::Service<EventManager>(thisScope_);
-  Visitor* finder = events ? events->FindGoodsVisitor.Get() : nullptr;
+  auto* events = IVoyageEvents::In(thisScope_);
+  Visitor* finder = events ? events->FindGoodsFinder().Get() : nullptr;
   const engine::Vector3 from = transform()->position();
   std::vector<engine::Vector3> path = FlightPath(from, finder ? finder->transform()->position() : from);
   if (auto* camera = Vosk::Service<SceneViewCtrl>(thisScope_)) {
@@ -179,11 +179,11 @@ void TreasureItem::EndFlight(std::function<void()> finderGoesOn) {
   ShowHud(thisScope_, true);
   if (finderGoesOn) {
     auto* save = Vosk::Service<MaroviaSaveModel>(thisScope_);
-    auto* events = Vosk::Service<EventManager>(thisScope_);
+    auto* events = IVoyageEvents::In(thisScope_);
     const SailingEventType type = save && save->VisitorEventSaveData ? save->VisitorEventSaveData->TreasureEventType
                                                                      : SailingEventType::None;
     if (auto* pop = Vosk::Service<FindGoodsExecutor>(thisScope_))
-      pop->Show(sys::MakeArgs(events ? events->FindGoodsVisitor : engine::Ref<Visitor>(), type, false));
+      pop->Show(sys::MakeArgs(events ? events->FindGoodsFinder() : engine::Ref<Visitor>(), type, false));
   }
   Reset();
   if (finderGoesOn) finderGoesOn();

@@ -23,7 +23,7 @@
 #include "game/floor/FloorManager.h"
 #include "game/ship/MaroviaShipCtrl.h"
 #include "game/ship/WhartCtrl.h"
-#include "online/assetpack/RemoteAssetPackMgr.h"
+#include "data/services/IContentPacks.h"
 #include "runtime/core/EnumNames.h"
 #include "data/services/ITutorialGuide.h"
 #include "ui/hud/MainPanelMsg.h"
@@ -106,7 +106,7 @@ void PortInvestPanel::OpeningEnded() {
   if (tutorialDone) return;
   if (auto* tutorial = ITutorialGuide::In(ThisScope)) {
     // The guide's port is the third card once the ports' pack is on the device, else the first.
-    auto* packs = Service<RemoteAssetPackMgr>(ThisScope, true);
+    auto* packs = IContentPacks::In(ThisScope, true);
     const size_t pick = !packs || packs->IsDownload(AssetDeliveryType::Remote_Port) ? 2 : 0;
     PortInvestItem* card = pick < _items.size() ? _items[pick].Get() : nullptr;
     tutorial->PortInvest3(ITutorialGuide::Rect(card ? card->GetItemBtnRect() : nullptr));
@@ -115,7 +115,7 @@ void PortInvestPanel::OpeningEnded() {
 
 void PortInvestPanel::OnCardTapped(PortInvestItem& card) {
   const PortType port = card.Port();
-  auto* packs = Service<RemoteAssetPackMgr>(ThisScope, true);
+  auto* packs = IContentPacks::In(ThisScope, true);
   if (packs && packs->IsRemotePort(port) && !packs->IsDownload(AssetDeliveryType::Remote_Port)) {
     if (auto* download = Service<GPDownloadUIExecutor>(ThisScope)) download->Show(sys::MakeArgs(AssetDeliveryType::Remote_Port));
     return;

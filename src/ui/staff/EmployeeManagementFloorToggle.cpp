@@ -9,7 +9,7 @@
 #include "framework/scope/ILifeScope.h"
 #include "game/floor/FloorManager.h"
 #include "framework/scope/GameScopeType.h"
-#include "online/assetpack/RemoteAssetPackMgr.h"
+#include "data/services/IContentPacks.h"
 #include "ui/UiShown.h"
 #include "ui/hud/common/GPDownloadUIExecutor.h"
 #include "ui/staff/StaffUi.h"
@@ -59,7 +59,7 @@ void EmployeeManagementFloorToggle::Refresh() {
 void EmployeeManagementFloorToggle::OnClick() {
   if (Locked()) return;
   Vosk::ILifeScope* scope = thisScope_;
-  auto* packs = scope ? scope->Get<RemoteAssetPackMgr>(true) : nullptr;
+  auto* packs = IContentPacks::In(scope, true);
   if (FloorId == 1 || (packs && packs->IsDownload(pack_))) {
     if (callback_) callback_(this);
     return;

@@ -22,7 +22,7 @@
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/ui/UISystem.h"
-#include "online/assetpack/RemoteAssetPackMgr.h"
+#include "data/services/IContentPacks.h"
 #include "store/shop/AllNotEnoughUIExecutor.h"
 #include "store/shop/OilTankNotEnoughExecutor.h"
 #include "ui/hud/MainPanelMsg.h"
@@ -48,7 +48,7 @@ void PortPanel::CheckSetEndPort(PortType port) {
   if (!save || !save->SailingSaveData) return;
   const SailingSaveData& voyage = *save->SailingSaveData;
   if (port == voyage.StartPort || !voyage.UnLockPortDic.ContainsKey(port)) return;
-  if (auto* packs = ThisScope ? ThisScope->Get<RemoteAssetPackMgr>(true) : nullptr;
+  if (auto* packs = IContentPacks::In(ThisScope, true);
       packs && packs->IsRemotePort(port) && !packs->IsDownload(AssetDeliveryType::Remote_Port)) {
     if (auto* download = Service<GPDownloadUIExecutor>()) download->Show(sys::MakeArgs(AssetDeliveryType::Remote_Port));
     return;

@@ -13,7 +13,7 @@
 #include "facilities/core/BuildingManager.h"
 #include "facilities/core/Building.h"
 #include "data/records/BuildingRecords.h"
-#include "events/EventManager.h"
+#include "data/services/IVoyageEvents.h"
 #include "game/state/MaroviaManager.h"
 #include "progression/collection/RoleCollectionManager.h"
 #include "data/services/ITutorialGuide.h"
@@ -32,7 +32,7 @@ void SolicitingManager::OnInit() {
   _assetsManager = s->Get<AssetsManager>(false);
   _roleCollectionManager = s->Get<RoleCollectionManager>(false);
   _sailingManager = s->Get<SailingManager>(false);
-  _eventManager = s->Get<EventManager>(false);
+  _eventManager = IVoyageEvents::In(s);
   _mainUI = MainPanelIn(s);
   _lobbyManager = s->Get<LobbyManager>(false);
   _tutorialManager = ITutorialGuide::In(s, false);

@@ -31,7 +31,7 @@ struct BuildingSaveData;
 struct SolicitingSaveData;
 struct VisitorInfo;
 class AssetsManager;
-class EventManager;
+class IVoyageEvents;
 class LobbyManager;
 class MaroviaSaveModel;
 class RoleCollectionManager;
@@ -135,7 +135,7 @@ class SolicitingManager : public Vosk::PendingExecutor {
   AssetsManager* _assetsManager = nullptr;
   RoleCollectionManager* _roleCollectionManager = nullptr;
   SailingManager* _sailingManager = nullptr;
-  EventManager* _eventManager = nullptr;
+  IVoyageEvents* _eventManager = nullptr;
   Vosk::UIExecutor* _mainUI = nullptr;
   LobbyManager* _lobbyManager = nullptr;
   ITutorialGuide* _tutorialManager = nullptr;

@@ -8,7 +8,7 @@
 #include "data/records/ProfileRecords.h"
 #include "data/records/VisitorRecords.h"
 #include "data/save/MaroviaSaveModel.h"
-#include "events/EventManager.h"
+#include "data/services/IVoyageEvents.h"
 #include "people/visitors/Visitor.h"
 #include "data/services/IMissions.h"
 

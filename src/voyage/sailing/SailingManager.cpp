@@ -14,7 +14,7 @@
 #include "data/profile/UserManager.h"
 #include "data/save/MaroviaSaveModel.h"
 #include "data/settings/GlobalSettings.h"
-#include "events/EventManager.h"
+#include "data/services/IVoyageEvents.h"
 #include "framework/scope/ILifeScope.h"
 #include "game/body/MaroviaBodyCtrl.h"
 #include "game/sea/WaveControl.h"
@@ -48,7 +48,7 @@ void SailingManager::OnInit() {
   userManager_ = scope->Get<UserManager>(false);
   mainUI_ = MainPanelIn(scope);
   portCollectionManager_ = scope->Get<PortCollectionManager>(false);
-  eventManager_ = scope->Get<EventManager>(false);
+  eventManager_ = IVoyageEvents::In(scope);
   assetsManager_ = scope->Get<AssetsManager>(false);
   settleManager_ = scope->Get<SettleManager>(false);
   trackManager_ = IAnalytics::In(scope, false);

@@ -23,7 +23,7 @@ namespace Marovia {
 class MaroviaSaveModel;
 class UserManager;
 class PortCollectionManager;
-class EventManager;
+class IVoyageEvents;
 class AssetsManager;
 class SettleManager;
 class IAnalytics;
@@ -91,7 +91,7 @@ class SailingManager : public Vosk::AbstractExecutor, public virtual Vosk::ITick
   UserManager* userManager_ = nullptr;
   Vosk::UIExecutor* mainUI_ = nullptr;
   PortCollectionManager* portCollectionManager_ = nullptr;
-  EventManager* eventManager_ = nullptr;
+  IVoyageEvents* eventManager_ = nullptr;
   AssetsManager* assetsManager_ = nullptr;
   SettleManager* settleManager_ = nullptr;
   IAnalytics* trackManager_ = nullptr;

@@ -16,7 +16,7 @@
 #include "data/assets/AssetsManager.h"
 #include "data/profile/UserManager.h"
 #include "data/save/MaroviaSaveModel.h"
-#include "events/EventManager.h"
+#include "data/services/IVoyageEvents.h"
 #include "game/sea/WaveControl.h"
 #include "game/state/MaroviaManager.h"
 #include "data/services/IAnalytics.h"
@@ -80,11 +80,11 @@ void SailingManager::CloseSailingEvents(float residueTime) {
   }
   if (marked[static_cast<int32_t>(EventControlGroup::SailingEvent)]) {
     eventManager_->CloseCurEventBegin();
-    if (!eventManager_->IsFlotsamEventCD) eventManager_->CloseCurEvent();
+    if (!eventManager_->FlotsamWindowOpen()) eventManager_->CloseCurEvent();
   }
   if (marked[static_cast<int32_t>(EventControlGroup::FindTreasure)]) {
     eventManager_->CloseTreasureBegin();
-    if (!eventManager_->IsTreasureCD) eventManager_->CloseTreasureEvent();
+    if (!eventManager_->TreasureCountdownRuns()) eventManager_->CloseTreasureEvent();
   }
   if (marked[static_cast<int32_t>(EventControlGroup::TipEvent)]) {
     eventManager_->CloseTipBegin();

@@ -1,5 +1,6 @@
 #include "people/visitors/states/VisitorCommonManualState.h"
 
+#include "data/services/ITutorialGuide.h"
 #include "facilities/core/BITrigger.h"
 #include "facilities/core/Building.h"
 #include "facilities/core/BuildingFsmImpl.h"
@@ -8,7 +9,6 @@
 #include "people/visitors/Visitor.h"
 #include "people/visitors/states/VisitorFSMState.h"
 #include "people/visitors/states/VisitorPayState.h"
-#include "tutorial/TutorialManager.h"
 
 namespace Marovia {
 

@@ -2,14 +2,14 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "events/EventManager.h"
+#include "data/services/IVoyageEvents.h"
 #include "facilities/core/BITrigger.h"
 #include "data/records/BuildingRecords.h"
+#include "data/services/ITutorialGuide.h"
 #include "facilities/core/Building.h"
 #include "facilities/core/BuildingFsmImpl.h"
 #include "people/visitors/Visitor.h"
 #include "people/visitors/states/VisitorFSMState.h"
-#include "tutorial/TutorialManager.h"
 
 namespace Marovia {
 

@@ -1,7 +1,7 @@
 #include "people/visitors/states/VisitorForedeckStandState.h"
 
 #include "data/config/records/KeyEnums.h"
-#include "events/EventManager.h"
+#include "data/services/IVoyageEvents.h"
 #include "facilities/core/Building.h"
 #include "facilities/kinds/ForedeckFsmImpl.h"
 #include "people/persons/TaskInfo.h"

@@ -3,7 +3,7 @@
 #include "data/assets/AssetsManager.h"
 #include "data/config/records/EventConfigRecords.h"
 #include "data/settings/GlobalSettings.h"
-#include "events/EventManager.h"
+#include "data/services/IVoyageEvents.h"
 #include "facilities/core/DeckFsmImpl.h"
 #include "game/state/MaroviaManager.h"
 #include "data/services/IAnalytics.h"
@@ -26,7 +26,7 @@ void VisitorStrollState::Resolve() {
   if (_resolved) return;
   _resolved = true;
   if (Vosk::ILifeScope* scope = _visitor->ThisScope()) {
-    if (auto* e = scope->Get<EventManager>(false)) _eventManager = e;
+    if (auto* e = IVoyageEvents::In(scope)) _eventManager = e;
     _track = IAnalytics::In(scope, false);
     if (auto* a = scope->Get<AssetsManager>(false)) _assetsManager = a;
   }

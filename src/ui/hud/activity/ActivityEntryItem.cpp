@@ -26,7 +26,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/scope/GameScopeType.h"
-#include "online/assetpack/RemoteAssetPackMgr.h"
+#include "data/services/IContentPacks.h"
 #include "runtime/core/Args.h"
 #include "runtime/text/Formatter.h"
 #include "ui/UiShown.h"
@@ -55,7 +55,7 @@ void ActivityEntryItem::Init(std::shared_ptr<ActivityDetailSaveData> activityDat
       _assetsManager = scope->Get<AssetsManager>(false);
       _simulateManager = scope->Get<LeaderboardSimulateManager>(false);
       // The pack manager lives in the application's scope, above the game's.
-      _remoteAssetPackMgr = scope->Get<RemoteAssetPackMgr>(true);
+      _remoteAssetPackMgr = IContentPacks::In(scope, true);
       _gpDownloadUI = scope->Get<GPDownloadUIExecutor>(false);
       _resolved = true;
     }

@@ -32,7 +32,7 @@ class AssetsManager;
 class GPDownloadUIExecutor;
 class LeaderboardSimulateManager;
 class MaroviaSaveModel;
-class RemoteAssetPackMgr;
+class IContentPacks;
 struct ActivityCarouselConfig;
 struct ActivityCarouselInfo;
 struct ActivityDetailSaveData;
@@ -87,7 +87,7 @@ class ActivityEntryItem : public Vosk::MonoBase {
   MaroviaSaveModel* _saveModel = nullptr;
   AssetsManager* _assetsManager = nullptr;
   LeaderboardSimulateManager* _simulateManager = nullptr;
-  RemoteAssetPackMgr* _remoteAssetPackMgr = nullptr;
+  IContentPacks* _remoteAssetPackMgr = nullptr;
   GPDownloadUIExecutor* _gpDownloadUI = nullptr;
   const ActivityCarouselInfo* _activityInfo = nullptr;
   const ActivityCarouselConfig* _activityCarouselConfig = nullptr;

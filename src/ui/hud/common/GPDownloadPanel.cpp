@@ -11,7 +11,7 @@
 #include "engine/ui/Text.h"
 #include "framework/scope/ILifeScope.h"
 #include "framework/ui/UISystem.h"
-#include "online/assetpack/RemoteAssetPackMgr.h"
+#include "data/services/IContentPacks.h"
 #include "runtime/text/Formatter.h"
 #include "ui/UiShown.h"
 #include "ui/hud/UICommon.h"
@@ -31,7 +31,7 @@ GPDownloadPanel::~GPDownloadPanel() = default;
 
 void GPDownloadPanel::UpdatePanel() {
   CommonPopUpPanel::UpdatePanel();
-  _remoteAssetPackMgr = ThisScope ? ThisScope->Get<RemoteAssetPackMgr>(true) : nullptr;
+  _remoteAssetPackMgr = IContentPacks::In(ThisScope, true);
   engine::Ref<GPDownloadPanel> self(this);
   for (engine::Button* close : {failedCloseBtn.Get(), downloadingCloseBtn.Get()}) {
     Utils::OnClick(close, [self] {

@@ -9,7 +9,7 @@
 #include "common/popup/CommonPopUpPanel.h"
 #include "data/assets/AssetDeliveryType.h"
 #include "engine/core/Ref.h"
-#include "online/assetpack/AssetDownloadStatus.h"
+#include "data/assets/AssetDownloadStatus.h"
 
 namespace engine {
 class Button;
@@ -20,7 +20,7 @@ class Text;
 
 namespace Marovia {
 
-class RemoteAssetPackMgr;
+class IContentPacks;
 
 class GPDownloadPanel : public CommonPopUpPanel {
   SYS_TYPE(GPDownloadPanel, "Marovia.GPDownloadPanel", CommonPopUpPanel)
@@ -60,7 +60,7 @@ class GPDownloadPanel : public CommonPopUpPanel {
   void Listen();
   void Close();
 
-  RemoteAssetPackMgr* _remoteAssetPackMgr = nullptr;
+  IContentPacks* _remoteAssetPackMgr = nullptr;
   AssetDeliveryType _pack = AssetDeliveryType::None;
   bool _progressHeld = false;
   bool _resultHeld = false;

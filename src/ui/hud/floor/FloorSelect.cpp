@@ -17,7 +17,7 @@
 #include "game/popup/AutoPopLayerManger.h"
 #include "framework/scope/GameScopeType.h"
 #include "game/state/MaroviaManager.h"
-#include "online/assetpack/RemoteAssetPackMgr.h"
+#include "data/services/IContentPacks.h"
 #include "data/services/ITutorialGuide.h"
 #include "ui/building/BuildingUiExecutors.h"
 #include "ui/hud/common/GPDownloadUIExecutor.h"
@@ -34,7 +34,7 @@ void FloorSelect::Init() {
     _tutorialManager = ITutorialGuide::In(scope, false);
     _unlockNewUI = scope->Get<FloorUnlockNewUIExecutor>(false);
     // The pack manager lives in the application's scope, above the game's.
-    _remoteAssetPackMgr = scope->Get<RemoteAssetPackMgr>(true);
+    _remoteAssetPackMgr = IContentPacks::In(scope, true);
     _gpDownloadUI = scope->Get<GPDownloadUIExecutor>(false);
     _floorUnlockHint = scope->Get<FloorUnlockHintUIExecutor>(false);
   }

@@ -28,7 +28,7 @@ namespace Marovia {
 class FloorUnlockHintUIExecutor;
 class FloorUnlockNewUIExecutor;
 class GPDownloadUIExecutor;
-class RemoteAssetPackMgr;
+class IContentPacks;
 class SceneViewCtrl;
 class ITutorialGuide;
 
@@ -75,7 +75,7 @@ class FloorSelect : public Vosk::MonoBase, public IListenFloorChange {
   SceneViewCtrl* _sceneViewCtrl = nullptr;
   ITutorialGuide* _tutorialManager = nullptr;
   FloorUnlockNewUIExecutor* _unlockNewUI = nullptr;
-  RemoteAssetPackMgr* _remoteAssetPackMgr = nullptr;
+  IContentPacks* _remoteAssetPackMgr = nullptr;
   GPDownloadUIExecutor* _gpDownloadUI = nullptr;
   FloorUnlockHintUIExecutor* _floorUnlockHint = nullptr;
   std::map<int32_t, engine::Ref<engine::RectTransform>> _floorBtnDic;
