@@ -15,6 +15,8 @@
 #include "data/records/ProfileRecords.h"
 #include "data/save/MaroviaSaveModel.h"
 #include "framework/scope/LifetimeScopeHelper.h"
+#include "framework/scope/ScopeService.h"
+#include "game/camera/SceneViewCtrl.h"
 #include "game/popup/AutoPopLayerManger.h"
 #include "game/scope/MaroviaLifetimeScope.h"
 #include "engine/core/GameObject.h"
@@ -176,6 +178,32 @@ TEST_F(PopUpQueuePlayTest, TheWaiterGuideStartedByTheRewardPopUpsCloseLeavesTheQ
   PlayTheWaiterGuide();
   EXPECT_TRUE(RunUntil([] { return QueueFree(); }, 10.0) || !OpenPanels().empty());
   EXPECT_TRUE(Marovia::MaroviaManager::I().PauseOwner().empty() || !OpenPanels().empty()) << "the game stays paused";
+}
+
+// The same guide with the destination map open under the missions: the guide's hide of every
+// panel takes the map, whose hold on the camera must go with it, however the guide then ends.
+TEST_F(PopUpQueuePlayTest, TheDestinationMapHiddenByTheWaiterGuideLetsTheCameraGo) {
+  Start("staff-reward");
+  CloseSignInIfUp();
+  TapWhenShown("sailBtn");
+  ASSERT_TRUE(RunUntil([this] { return PanelOpen("PortPanel"); }, 5.0)) << "no destination map";
+  Run(1.0);
+  TapWhenShown("missionBtn");
+  ASSERT_TRUE(RunUntil([this] { return Shown("MissionRow0/lockCon/ItemBtnCon/ItemBtn"); }, 5.0)) << "no claimable row";
+  Run(1.0);
+  Tap("MissionRow0/lockCon/ItemBtnCon/ItemBtn");
+  ASSERT_TRUE(RunUntil([] { return PanelOpenNamed("GetRewardPanel"); }, 3.0)) << "no reward pop-up";
+  for (int i = 0; i < 10 && PanelOpenNamed("GetRewardPanel"); ++i) {
+    Run(1.0);
+    Tap("GetRewardPanel(Clone)/bgBtn");
+  }
+  ASSERT_TRUE(RunUntil([] { return AtStep(TutMode::RecruitEmployee, 1); }, 10.0)) << "the waiter's guide opens";
+  EXPECT_FALSE(PanelOpen("PortPanel")) << "the guide left the map open";
+  TapWhenShown("TutorialPanel(Clone)/skipBtn");
+  ASSERT_TRUE(RunUntil([] { return !PanelOpenNamed("TutorialPanel"); }, 5.0)) << "the skip left the guide up";
+  auto* camera = Vosk::Service<Marovia::SceneViewCtrl>(Marovia::MaroviaManager::I().Scope());
+  ASSERT_NE(camera, nullptr);
+  EXPECT_TRUE(RunUntil([camera] { return !camera->IsPaused(); }, 5.0)) << "the camera stays held by the hidden map";
 }
 
 TEST_F(PopUpQueuePlayTest, TheAreaGuideAfterTheLevelUpPointsAtTheOpenedLockAndFreesTheGame) {
