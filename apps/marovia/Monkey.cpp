@@ -294,7 +294,7 @@ void Monkey::Tap() {
   if (t.wayOut && paused) {
     Wait(1.0);
     const bool changed = Screen() != before;
-    if (changed || !IsClaim(t.name)) watch_.WayOutTried(changed);
+    if (changed || !IsClaim(t.name)) watch_.WayOutTried(t.path, changed);
   }
 }
 
@@ -314,7 +314,7 @@ void Monkey::Back() {
   Record("back", "", RunCommand(ScriptCommand{0, "back", "", 0}, options_.frame));
   if (paused) {
     Wait(1.0);
-    watch_.WayOutTried(Screen() != before);
+    watch_.WayOutTried("back", Screen() != before);
   }
 }
 

@@ -49,6 +49,48 @@ TEST_F(MonkeyWatchPlay, ALongPauseUnderAnEffectOverlayAloneIsStuck) {
   }
 }
 
+// Under a long pause with several ways out, one of them failing again and again proves nothing of
+// the others (a help button beside the confirm button); each way on screen failing does.
+TEST_F(MonkeyWatchPlay, ALongPauseIsStuckOnceEveryWayOutFailedNotOneWayOutAgain) {
+  struct Case {
+    const char* what;
+    bool everyWay;  // else the first way out, four times
+    bool stuck;
+  };
+  const std::vector<Case> cases = {
+      {"the settings' first way out failed four times", false, false},
+      {"every way out of the settings failed", true, true},
+  };
+  for (const Case& c : cases) {
+    Start("restaurant-open");
+    WatchOff();
+    TapWhenShown("settingBtn");
+    Run(1.0);
+    std::vector<std::string> ways;
+    for (const runner::TapTarget& t : runner::TapTargets(true))
+      if (t.wayOut && !t.hud) ways.push_back(t.path);
+    ASSERT_FALSE(ways.empty()) << "the settings offer no way out";
+    ways.push_back("back");
+    runner::MonkeyWatch watch;
+    watch.Attach();
+    const auto hook = engine::Engine::AddPhaseHook(engine::FramePhase::Destroy, "watch under test", [&] { watch.Frame(); });
+    Marovia::MaroviaManager::I().Pause("WatchTestOwner");
+    Run(1.0);
+    if (c.everyWay) {
+      for (const std::string& way : ways) watch.WayOutTried(way, false);
+    } else {
+      for (int i = 0; i < runner::MonkeyWatch::kFailedWaysOut; ++i) watch.WayOutTried(ways.front(), false);
+    }
+    Run(runner::MonkeyWatch::kPauseLimit + 5.0);
+    engine::Engine::RemovePhaseHook(hook);
+    Marovia::MaroviaManager::I().Resume("WatchTestOwner");
+    int longPauses = 0;
+    for (const runner::WatchBreach& b : watch.TakeBreaches()) longPauses += b.rule == 1;
+    EXPECT_EQ(longPauses, c.stuck ? 1 : 0) << c.what;
+    watch.Detach();
+  }
+}
+
 // A way out is read from the words of a widget's name, not from letters inside a word.
 TEST(MonkeyWayOut, AWayOutIsAWordOfTheName) {
   const std::pair<const char*, bool> names[] = {
