@@ -227,6 +227,7 @@ void MonkeyWatch::Attach() {
   gameOwner_.clear();
   cameraOwner_.clear();
   pausedSince_ = ownerGoneSince_ = queueWaitSince_ = levelDueSince_ = -1.0;
+  failedTries_ = 0;
   failedWaysOut_.clear();
   guideStep_ = {0, 0};
   startLevel_ = -1;
@@ -241,8 +242,13 @@ void MonkeyWatch::Detach() {
 
 void MonkeyWatch::WayOutTried(const std::string& way, bool changed) {
   if (pausedSince_ < 0.0) return;
-  if (changed) failedWaysOut_.clear();
-  else failedWaysOut_.insert(way);
+  if (changed) {
+    failedTries_ = 0;
+    failedWaysOut_.clear();
+  } else {
+    ++failedTries_;
+    failedWaysOut_.insert(way);
+  }
 }
 
 double MonkeyWatch::PausedFor() const { return pausedSince_ < 0.0 ? 0.0 : Now() - pausedSince_; }
@@ -308,11 +314,13 @@ void MonkeyWatch::Frame() {
                                               guided ? guide->CurStep() : 0};
   if (guideStep != guideStep_) {
     guideStep_ = guideStep;
+    failedTries_ = 0;
     failedWaysOut_.clear();
   }
   const bool paused = !gameOwner.empty() || !cameraOwner.empty();
   if (!paused) {
     pausedSince_ = -1.0;
+    failedTries_ = 0;
     failedWaysOut_.clear();
     reported_.erase("pause");
   } else if (pausedSince_ < 0.0) {
@@ -329,8 +337,8 @@ void MonkeyWatch::Frame() {
     const size_t failed = failedWaysOut_.size();
     std::string why;
     if (waysOut == 0) why = "no panel on top and no close or continue button to tap";
-    else if (failed >= std::min(waysOut, static_cast<size_t>(kFailedWaysOut)))
-      why = std::to_string(failed) + " ways out tried in a row closed nothing";
+    else if (failedTries_ >= kFailedWaysOut && failed >= std::min(waysOut, static_cast<size_t>(kFailedWaysOut)))
+      why = std::to_string(failedTries_) + " tries of " + std::to_string(failed) + " ways out in a row closed nothing";
     if (!why.empty()) {
       reported_.insert("pause");
       std::string shown;

@@ -71,8 +71,8 @@ class MonkeyWatch {
   static constexpr double kPauseLimit = 60.0;
   static constexpr double kQueueLimit = 60.0;
   static constexpr double kOwnerGrace = 5.0;
-  // A pause is stuck too once this many different ways out (or every one on screen, when fewer)
-  // were tried in a row without closing anything.
+  // A pause is stuck too once this many tries in a row closed nothing, and they tried this many
+  // different ways out (or every one on screen, when fewer).
   static constexpr int kFailedWaysOut = 4;
 
   explicit MonkeyWatch(std::vector<AllowedLine> allowed = AllowedErrorLines());
@@ -116,6 +116,7 @@ class MonkeyWatch {
   double ownerGoneSince_ = -1.0;
   double queueWaitSince_ = -1.0;
   double levelDueSince_ = -1.0;
+  int failedTries_ = 0;
   std::set<std::string> failedWaysOut_;
   // The guide's mode and step: a guide moving on is a way out that works (its way on is what it
   // points at; the back key does nothing under it).

@@ -3,6 +3,7 @@
 // pause and hides no stuck pop-up queue.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -54,12 +55,12 @@ TEST_F(MonkeyWatchPlay, ALongPauseUnderAnEffectOverlayAloneIsStuck) {
 TEST_F(MonkeyWatchPlay, ALongPauseIsStuckOnceEveryWayOutFailedNotOneWayOutAgain) {
   struct Case {
     const char* what;
-    bool everyWay;  // else the first way out, four times
+    bool everyWay;  // in turn, else the first way out again
     bool stuck;
   };
   const std::vector<Case> cases = {
       {"the settings' first way out failed four times", false, false},
-      {"every way out of the settings failed", true, true},
+      {"every way out of the settings failed, in turn", true, true},
   };
   for (const Case& c : cases) {
     Start("restaurant-open");
@@ -76,11 +77,8 @@ TEST_F(MonkeyWatchPlay, ALongPauseIsStuckOnceEveryWayOutFailedNotOneWayOutAgain)
     const auto hook = engine::Engine::AddPhaseHook(engine::FramePhase::Destroy, "watch under test", [&] { watch.Frame(); });
     Marovia::MaroviaManager::I().Pause("WatchTestOwner");
     Run(1.0);
-    if (c.everyWay) {
-      for (const std::string& way : ways) watch.WayOutTried(way, false);
-    } else {
-      for (int i = 0; i < runner::MonkeyWatch::kFailedWaysOut; ++i) watch.WayOutTried(ways.front(), false);
-    }
+    for (size_t i = 0; i < std::max<size_t>(runner::MonkeyWatch::kFailedWaysOut, ways.size()); ++i)
+      watch.WayOutTried(c.everyWay ? ways[i % ways.size()] : ways.front(), false);
     Run(runner::MonkeyWatch::kPauseLimit + 5.0);
     engine::Engine::RemovePhaseHook(hook);
     Marovia::MaroviaManager::I().Resume("WatchTestOwner");

@@ -4,7 +4,6 @@
 // to the day's cap and its close that offers the running diamond pack.
 #include <mutex>
 #include <string>
-#include <vector>
 
 #include "data/save/MaroviaSaveModel.h"
 #include "engine/core/GameObject.h"
@@ -258,13 +257,7 @@ TEST_F(ShortPopPlay, TheDiamondPopUpSellsOutItsAdvertAndItsCloseOffersTheDiamond
   Back();
   ASSERT_TRUE(RunUntil([this] { return !PanelOpen("TimeLimitatedGiftPanel"); }, 5.0));
   if (PanelOpen("ShopPanel")) Back();
-  // The tap ripples and the reward flights are effects over the screen, not panels a player closes.
-  const auto panelsOpen = [this] {
-    std::vector<std::string> names = OpenPanels();
-    std::erase_if(names, [](const std::string& n) { return n == "ClickedWavePanel" || n == "CoinAnimPanel"; });
-    return names;
-  };
-  ASSERT_TRUE(RunUntil([&] { return panelsOpen().empty(); }, 5.0)) << ::testing::PrintToString(panelsOpen());
+  ASSERT_TRUE(RunUntil([this] { return PanelsToClose().empty(); }, 5.0)) << ::testing::PrintToString(PanelsToClose());
   TapWhenShown("giftBtnsCon/animaBtn");
   const std::string btn = "DiamondTineLimitedBtn/DiamondTineLimitedBtn";
   ASSERT_TRUE(RunUntil([&] { return Shown(btn); }, 3.0)) << "the unfolded bar has no button for the running offer";
