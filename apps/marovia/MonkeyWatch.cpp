@@ -405,7 +405,8 @@ void MonkeyWatch::Frame() {
     if (startLevel_ < 0) startLevel_ = p->Lv;
     // A save from before the granted level was kept marks none (0) until its next level.
     const bool tracked = p->LvUpGrantedLv > 0 || p->Lv > startLevel_;
-    const bool due = AmongPanels(panels, "LevelUpdatePanel") || [&] {
+    // A reward pop-up that raised the level hands the level-up panel on as it closes.
+    const bool due = AmongPanels(panels, "LevelUpdatePanel") || AmongPanels(panels, "GetRewardPanel") || [&] {
       for (const std::string& n : queue.QueuedNames())
         if (n == "LevelUpdatePanel") return true;
       return false;
