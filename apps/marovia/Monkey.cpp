@@ -49,17 +49,6 @@ std::string Figure(double v, const char* format = "%.2f") {
   return text;
 }
 
-// What a kill leaves on disk and a relaunch must bring back.
-struct SavedState {
-  bool valid = false;
-  int32_t level = 0, diamonds = 0;
-  std::string coins;
-  std::map<int32_t, int32_t> buildings;  // id -> level
-  std::set<int32_t> passengers;
-  // Staying guests and residents at port whose stays the time away uses up: the relaunch counts
-  // the absence into their stays and sends them ashore, so they may be gone after it.
-  std::set<int32_t> stayEnds;
-};
 
 std::optional<nlohmann::ordered_json> ReadRecord(const std::string& path) {
   auto text = engine::FileSystem::ReadAllText(path);
@@ -68,6 +57,8 @@ std::optional<nlohmann::ordered_json> ReadRecord(const std::string& path) {
   if (json.is_discarded()) return std::nullopt;
   return json;
 }
+
+}  // namespace
 
 SavedState FlushedState(const std::string& dataDir, double awaySeconds) {
   SavedState s;
@@ -93,6 +84,8 @@ SavedState FlushedState(const std::string& dataDir, double awaySeconds) {
         s.buildings[bid] = data && data->contains("Level") && (*data)["Level"].is_number_integer()
                                ? (*data)["Level"].get<int32_t>()
                                : -1;
+        if (data && data->is_object() && data->value("BuildingState", 0) == static_cast<int32_t>(Marovia::BuildingState::Upgrading))
+          s.upgrading.insert(bid);
       }
     }
   }
@@ -128,13 +121,16 @@ SavedState LiveState() {
   return s;
 }
 
+namespace {
+
 std::string Ids(const std::set<int32_t>& items) {
   std::string out;
   for (int32_t i : items) out += (out.empty() ? "" : " ") + std::to_string(i);
   return out;
 }
 
-// What differs between the flushed save and the relaunched game, empty when nothing does.
+}  // namespace
+
 std::string StateDifferences(const SavedState& flushed, const SavedState& live) {
   std::string out;
   auto add = [&](const std::string& what) { out += (out.empty() ? "" : "; ") + what; };
@@ -146,7 +142,7 @@ std::string StateDifferences(const SavedState& flushed, const SavedState& live) 
   for (const auto& [id, level] : flushed.buildings) {
     auto it = live.buildings.find(id);
     if (it == live.buildings.end()) add("building " + std::to_string(id) + " saved, gone after");
-    else if (it->second != level)
+    else if (it->second != level && !(flushed.upgrading.count(id) && it->second == level + 1))
       add("building " + std::to_string(id) + " level " + std::to_string(level) + " saved, " +
           std::to_string(it->second) + " after");
   }
@@ -157,8 +153,6 @@ std::string StateDifferences(const SavedState& flushed, const SavedState& live) 
     add("passengers saved [" + Ids(flushed.passengers) + "], after [" + Ids(live.passengers) + "]");
   return out;
 }
-
-}  // namespace
 
 uint64_t MonkeyRandom::Next() {
   uint64_t z = (state_ += 0x9E3779B97F4A7C15ull);
@@ -300,7 +294,7 @@ void Monkey::Tap() {
   if (t.wayOut && paused) {
     Wait(1.0);
     const bool changed = Screen() != before;
-    if (changed || !IsClaim(t.name)) watch_.WayOutTried(changed);
+    if (changed || !IsClaim(t.name)) watch_.WayOutTried(t.path, changed);
   }
 }
 
@@ -320,7 +314,7 @@ void Monkey::Back() {
   Record("back", "", RunCommand(ScriptCommand{0, "back", "", 0}, options_.frame));
   if (paused) {
     Wait(1.0);
-    watch_.WayOutTried(Screen() != before);
+    watch_.WayOutTried("back", Screen() != before);
   }
 }
 

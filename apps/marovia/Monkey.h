@@ -46,6 +46,27 @@ struct MonkeyOptions {
   double meanSecondsBetweenKills = 900.0;
 };
 
+// Rule 6: what a kill leaves on disk and the relaunch must bring back.
+struct SavedState {
+  bool valid = false;
+  int32_t level = 0, diamonds = 0;
+  std::string coins;
+  std::map<int32_t, int32_t> buildings;  // id -> level
+  std::set<int32_t> passengers;
+  // Staying guests and residents at port whose stays the time away uses up: the relaunch counts
+  // the absence into their stays and sends them ashore, so they may be gone after it.
+  std::set<int32_t> stayEnds;
+  // Buildings saved mid-upgrade: the time away may end the upgrade, one level up.
+  std::set<int32_t> upgrading;
+};
+// The records in `dataDir` at a kill, with the game to be away `awaySeconds`; not valid when the
+// property record cannot be read.
+SavedState FlushedState(const std::string& dataDir, double awaySeconds);
+// The running game's.
+SavedState LiveState();
+// What differs between the flushed save and the relaunched game, empty when nothing does.
+std::string StateDifferences(const SavedState& flushed, const SavedState& live);
+
 // A small generator of its own (splitmix64), so that nothing else's draws change a run.
 class MonkeyRandom {
  public:

@@ -227,7 +227,8 @@ void MonkeyWatch::Attach() {
   gameOwner_.clear();
   cameraOwner_.clear();
   pausedSince_ = ownerGoneSince_ = queueWaitSince_ = levelDueSince_ = -1.0;
-  failedWaysOut_ = 0;
+  failedTries_ = 0;
+  failedWaysOut_.clear();
   guideStep_ = {0, 0};
   startLevel_ = -1;
   reported_.clear();
@@ -239,9 +240,15 @@ void MonkeyWatch::Detach() {
   Ledge("stopped");
 }
 
-void MonkeyWatch::WayOutTried(bool changed) {
+void MonkeyWatch::WayOutTried(const std::string& way, bool changed) {
   if (pausedSince_ < 0.0) return;
-  failedWaysOut_ = changed ? 0 : failedWaysOut_ + 1;
+  if (changed) {
+    failedTries_ = 0;
+    failedWaysOut_.clear();
+  } else {
+    ++failedTries_;
+    failedWaysOut_.insert(way);
+  }
 }
 
 double MonkeyWatch::PausedFor() const { return pausedSince_ < 0.0 ? 0.0 : Now() - pausedSince_; }
@@ -307,12 +314,14 @@ void MonkeyWatch::Frame() {
                                               guided ? guide->CurStep() : 0};
   if (guideStep != guideStep_) {
     guideStep_ = guideStep;
-    failedWaysOut_ = 0;
+    failedTries_ = 0;
+    failedWaysOut_.clear();
   }
   const bool paused = !gameOwner.empty() || !cameraOwner.empty();
   if (!paused) {
     pausedSince_ = -1.0;
-    failedWaysOut_ = 0;
+    failedTries_ = 0;
+    failedWaysOut_.clear();
     reported_.erase("pause");
   } else if (pausedSince_ < 0.0) {
     pausedSince_ = now;
@@ -320,14 +329,16 @@ void MonkeyWatch::Frame() {
   // Looked at once a second: the scene walk is costly.
   if (paused && now - pausedSince_ > kPauseLimit && !reported_.count("pause") && now >= nextWayOutLook_) {
     nextWayOutLook_ = now + 1.0;
-    bool wayOut = false;
+    size_t waysOut = 0;
     for (const TapTarget& t : TapTargets(false))
-      if (t.wayOut && !t.hud && !wayOut) wayOut = Hittable(t.object);
+      if (t.wayOut && !t.hud && Hittable(t.object)) ++waysOut;
     // The back key is a way out while a panel shows that may take it; the tries tell if it works.
-    if (!panelsOnTop().empty()) wayOut = true;
+    if (!panelsOnTop().empty()) ++waysOut;
+    const size_t failed = failedWaysOut_.size();
     std::string why;
-    if (!wayOut) why = "no panel on top and no close or continue button to tap";
-    else if (failedWaysOut_ >= kFailedWaysOut) why = std::to_string(failedWaysOut_) + " ways out tried in a row closed nothing";
+    if (waysOut == 0) why = "no panel on top and no close or continue button to tap";
+    else if (failedTries_ >= kFailedWaysOut && failed >= std::min(waysOut, static_cast<size_t>(kFailedWaysOut)))
+      why = std::to_string(failedTries_) + " tries of " + std::to_string(failed) + " ways out in a row closed nothing";
     if (!why.empty()) {
       reported_.insert("pause");
       std::string shown;
@@ -394,7 +405,8 @@ void MonkeyWatch::Frame() {
     if (startLevel_ < 0) startLevel_ = p->Lv;
     // A save from before the granted level was kept marks none (0) until its next level.
     const bool tracked = p->LvUpGrantedLv > 0 || p->Lv > startLevel_;
-    const bool due = AmongPanels(panels, "LevelUpdatePanel") || [&] {
+    // A reward pop-up that raised the level hands the level-up panel on as it closes.
+    const bool due = AmongPanels(panels, "LevelUpdatePanel") || AmongPanels(panels, "GetRewardPanel") || [&] {
       for (const std::string& n : queue.QueuedNames())
         if (n == "LevelUpdatePanel") return true;
       return false;

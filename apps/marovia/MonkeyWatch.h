@@ -71,7 +71,8 @@ class MonkeyWatch {
   static constexpr double kPauseLimit = 60.0;
   static constexpr double kQueueLimit = 60.0;
   static constexpr double kOwnerGrace = 5.0;
-  // A pause with ways out that were tried this many times without closing anything is stuck too.
+  // A pause is stuck too once this many tries in a row closed nothing, and they tried this many
+  // different ways out (or every one on screen, when fewer).
   static constexpr int kFailedWaysOut = 4;
 
   explicit MonkeyWatch(std::vector<AllowedLine> allowed = AllowedErrorLines());
@@ -83,9 +84,9 @@ class MonkeyWatch {
   void Detach();
   // Once a frame, after the frame's work.
   void Frame();
-  // The exerciser tells of a way out it tried (back key or a close button) and whether the
-  // panels on top changed with it.
-  void WayOutTried(bool changed);
+  // The exerciser tells of a way out it tried (`way`: "back" or the button's path) and whether
+  // the panels on top changed with it. The same way failing again is no new proof.
+  void WayOutTried(const std::string& way, bool changed);
   // A flow's own expected error line.
   void Allow(AllowedLine line) { allowed_.push_back(std::move(line)); }
 
@@ -115,7 +116,8 @@ class MonkeyWatch {
   double ownerGoneSince_ = -1.0;
   double queueWaitSince_ = -1.0;
   double levelDueSince_ = -1.0;
-  int failedWaysOut_ = 0;
+  int failedTries_ = 0;
+  std::set<std::string> failedWaysOut_;
   // The guide's mode and step: a guide moving on is a way out that works (its way on is what it
   // points at; the back key does nothing under it).
   std::pair<int32_t, int32_t> guideStep_{0, 0};

@@ -82,6 +82,9 @@ void TutorialManager::ManualOperation() {
   if (!flags || flags->ManualOperation || !flags->Recruit) return;
   Visitor* visitor = VisitorManager::I().TutorialVisitor.Get();
   if (!visitor) return;
+  // The first passenger boards while the HUD still takes taps: a panel opened in that moment would
+  // lie under the guide's overlay, out of reach, holding the camera the guide must move.
+  Vosk::Send(Vosk::Service<MainUIExecutor>(ThisScope()), MainPanelMsg::HideAllOverlayPanel);
   Vosk::Send(Vosk::Service<MainUIExecutor>(ThisScope()), MainPanelMsg::ShowAllMainUI, false);
   FloorManager::ChangeFloor1(true);
   if (auto* camera = Vosk::Service<SceneViewCtrl>(ThisScope())) {

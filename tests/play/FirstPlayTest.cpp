@@ -222,6 +222,43 @@ TEST_F(FirstPlayTest, TheRecruitsCountersOpenNoPanelUnderTheSailGuideAndTheGuide
   EXPECT_NE(Marovia::MaroviaManager::I().PauseOwner(), "AssuresPanel(Clone)") << "the recruits' panel gave its pause back";
 }
 
+// In the moments between the departure and the first passenger aboard the HUD takes taps; a panel
+// opened then (the locked deck's hint) would lie over the passenger the serving guide then points
+// at, out of reach under the guide's overlay. The guide's start closes it, and the guide goes on.
+TEST_F(FirstPlayTest, APanelOpenedJustBeforeTheServingGuideClosesAsTheGuideStarts) {
+  SailGuideToTheRoleCard();
+  if (HasFatalFailure()) return;
+  TapWhenShown("_assuresDesItem/closeBtn");
+  ASSERT_TRUE(RunUntil([&] { return AtStep(MaroviaCommon::TutMode::Recruit, 9) && Shown(kFirstPlayLine); }, 5.0));
+  Run(1.0);
+  Tap(kFirstPlayBg);
+  ASSERT_TRUE(RunUntil([&] { return AtStep(MaroviaCommon::TutMode::Recruit, 10); }, 5.0));
+  TapWhenShown("ConfirmBtn");
+  ASSERT_TRUE(RunUntil([] { return !PanelOpenNamed("AssuresPanel"); }, 5.0)) << "departure";
+  // The departure's banner passes over the deck buttons first.
+  std::string hint;
+  for (int i = 0; i < 30 && !PanelOpenNamed("FloorUnlockHintPanel"); ++i) {
+    Run(0.2);
+    if (Shown("floor3Btn")) hint = Tap("floor3Btn");
+  }
+  ASSERT_TRUE(PanelOpenNamed("FloorUnlockHintPanel")) << "no hint for the locked deck: " << hint;
+  ASSERT_FALSE(AtStep(MaroviaCommon::TutMode::ManualOperation, 2)) << "the guide came before the hint";
+  ASSERT_TRUE(RunUntil([&] { return AtStep(MaroviaCommon::TutMode::ManualOperation, 2) && Shown(kFirstPlayLine); }, 30.0))
+      << "the serving guide did not start";
+  EXPECT_FALSE(PanelOpen("FloorUnlockHintPanel")) << "the hint stays under the guide";
+  // Order, cook, serve, pay: each line, then the hand's helper.
+  for (int32_t step : {2, 4, 6, 8}) {
+    ASSERT_TRUE(RunUntil([&] { return AtStep(MaroviaCommon::TutMode::ManualOperation, step) && Shown(kFirstPlayLine); }, 30.0))
+        << "no line at step " << step;
+    Run(1.0);
+    Tap(kFirstPlayBg);
+    ASSERT_TRUE(RunUntil([&] { return AtStep(MaroviaCommon::TutMode::ManualOperation, step + 1); }, 5.0));
+    Run(1.0);
+    TapWhenShown("TutorialPanel(Clone)/helperBtn");
+  }
+  EXPECT_TRUE(RunUntil([&] { return Flags().ManualOperation; }, 10.0)) << "the first passenger was never served";
+}
+
 TEST_F(FirstPlayTest, TheBackKeyDuringTheGuideDoesNothingAndTheGuideStaysOnTop) {
   Welcome();
   Run(1.0);
@@ -256,29 +293,33 @@ TEST_F(FirstPlayTest, TheWelcomeClosesAQuitDialogOpenedJustBeforeIt) {
   EXPECT_EQ(tapped.find("covering"), std::string::npos) << tapped;
 }
 
-// A save from an earlier build: the serving guide done, the first mission's reward already taken
-// from the HUD's task card, the missions guide never run. The guide leads to the missions panel and
-// ends there, instead of pointing at the first row's button, which leads out of the panel and left
-// the guide waiting for a claim for good.
+// The serving guide done, the first mission's reward already taken from the HUD's task card, the
+// missions guide not run yet. The guide leads to the missions panel and ends there, instead of
+// pointing at a button it cannot lead to: the first row's, which leads out of the panel (a save
+// from an earlier build), or a claim in a row below the list's view, which no drag can reach under
+// the guide (a new game that sailed with eight recruit stars before the guide came).
 TEST_F(FirstPlayTest, TheMissionsGuideEndsAtThePanelWhenItsRewardWasTakenBeforeIt) {
-  Start("mission-reward-taken");
-  ASSERT_TRUE(RunUntil([&] { return AtStep(MaroviaCommon::TutMode::MissionReward, 1) && Shown(kFirstPlayLine); }, 20.0));
-  Run(1.0);
-  Tap(kFirstPlayBg);
-  ASSERT_TRUE(RunUntil([&] { return AtStep(MaroviaCommon::TutMode::MissionReward, 2); }, 5.0));
-  TapWhenShown("missionBtn");
-  ASSERT_TRUE(RunUntil([] { return !PanelOpenNamed("TutorialPanel"); }, 5.0)) << "the guide waits on a claim";
-  EXPECT_TRUE(PanelOpen("MissionPanel"));
-  EXPECT_TRUE(Flags().MissionReward);
-  TapWhenShown("MissionPanel(Clone)/content/topBg/closeBtn");
-  ASSERT_TRUE(RunUntil([] { return !PanelOpenNamed("MissionPanel"); }, 5.0));
-  EXPECT_TRUE(Shown("leftCon")) << "the left buttons show once the guide is over";
-  const Marovia::BigNum coins = Coins();
-  Tend(60.0);
-  EXPECT_GT(Coins(), coins) << "the game runs on";
-  Restart();
-  Run(5.0);
-  EXPECT_FALSE(PanelOpenNamed("TutorialPanel")) << "the guide does not play again";
+  for (const char* save : {"mission-reward-taken", "mission-row-below"}) {
+    SCOPED_TRACE(save);
+    Start(save);
+    ASSERT_TRUE(RunUntil([&] { return AtStep(MaroviaCommon::TutMode::MissionReward, 1) && Shown(kFirstPlayLine); }, 20.0));
+    Run(1.0);
+    Tap(kFirstPlayBg);
+    ASSERT_TRUE(RunUntil([&] { return AtStep(MaroviaCommon::TutMode::MissionReward, 2); }, 5.0));
+    TapWhenShown("missionBtn");
+    ASSERT_TRUE(RunUntil([] { return !PanelOpenNamed("TutorialPanel"); }, 5.0)) << "the guide waits on a claim";
+    EXPECT_TRUE(PanelOpen("MissionPanel"));
+    EXPECT_TRUE(Flags().MissionReward);
+    TapWhenShown("MissionPanel(Clone)/content/topBg/closeBtn");
+    ASSERT_TRUE(RunUntil([] { return !PanelOpenNamed("MissionPanel"); }, 5.0));
+    EXPECT_TRUE(Shown("leftCon")) << "the left buttons show once the guide is over";
+    const Marovia::BigNum coins = Coins();
+    Tend(60.0);
+    EXPECT_GT(Coins(), coins) << "the game runs on";
+    Restart();
+    Run(5.0);
+    EXPECT_FALSE(PanelOpenNamed("TutorialPanel")) << "the guide does not play again";
+  }
 }
 
 // Elsewhere the overlay takes every tap: the HUD's buttons under it stay shut.

@@ -1,7 +1,8 @@
 // Every fixture save is one the game could have written: it holds no more ordinary passengers than
 // the ship has places (as the game counts them once it has recovered the save's rooms), and a
 // save at port after an arrival holds only those the arrival keeps aboard (residents, guests
-// still staying, guests an activity shows, roles that never leave).
+// still staying, guests an activity shows, roles that never leave); and every building it lists
+// stands in the launched game (one on a floor the level has not opened is never built).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,6 +14,9 @@
 #include <string>
 #include <vector>
 
+#include "facilities/core/Building.h"
+#include "facilities/core/BuildingManager.h"
+#include "data/records/BuildingRecords.h"
 #include "game/state/MaroviaManager.h"
 #include "play/PlayWorld.h"
 #include "runtime/json/JsonConvert.h"
@@ -71,6 +75,23 @@ SavedPassengers ReadPassengers(const fs::path& data, const std::map<int64_t, Rol
   return out;
 }
 
+std::set<int64_t> ListedBuildings(const fs::path& data) {
+  std::set<int64_t> ids;
+  const sys::Json list = ReadJsonFile(data / "BuildingListPath.json");
+  if (!list.is_object() || !list.contains("AllBuildingDic")) return ids;
+  for (const auto& [kind, listed] : list["AllBuildingDic"].items())
+    for (const sys::Json& id : listed)
+      if (id.is_number_integer()) ids.insert(id.get<int64_t>());
+  return ids;
+}
+
+std::set<int64_t> BuiltBuildings() {
+  std::set<int64_t> ids;
+  for (Marovia::Building* b : Marovia::BuildingManager::I().GetAllBuildings(true))
+    if (b->Data) ids.insert(b->Data->Id);
+  return ids;
+}
+
 TEST_F(PlayTest, EveryFixtureSaveHoldsThePassengersItsShipCouldCarry) {
   const auto roles = Roles();
   ASSERT_FALSE(roles.empty());
@@ -82,10 +103,15 @@ TEST_F(PlayTest, EveryFixtureSaveHoldsThePassengersItsShipCouldCarry) {
   for (const std::string& save : saves) {
     SCOPED_TRACE(save);
     const SavedPassengers saved = ReadPassengers(Fixture("saves/" + save) / "SaveData", roles);
+    const std::set<int64_t> listed = ListedBuildings(Fixture("saves/" + save) / "SaveData");
     EXPECT_EQ(saved.leaversAtPort, std::vector<int64_t>{}) << "passengers the arrival would have sent ashore";
     Start(save);
     if (HasFatalFailure()) return;
     EXPECT_LE(saved.ordinary, Marovia::MaroviaManager::I().GetTotalCapacity()) << "more ordinary passengers than places";
+    std::set<int64_t> unbuilt;
+    const std::set<int64_t> built = BuiltBuildings();
+    std::set_difference(listed.begin(), listed.end(), built.begin(), built.end(), std::inserter(unbuilt, unbuilt.end()));
+    EXPECT_EQ(unbuilt, std::set<int64_t>{}) << "listed buildings the game does not build";
   }
 }
 

@@ -3,6 +3,7 @@
 // pause and hides no stuck pop-up queue.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -39,6 +40,45 @@ TEST_F(MonkeyWatchPlay, ALongPauseUnderAnEffectOverlayAloneIsStuck) {
     watch.Attach();
     const auto hook = engine::Engine::AddPhaseHook(engine::FramePhase::Destroy, "watch under test", [&] { watch.Frame(); });
     Marovia::MaroviaManager::I().Pause("WatchTestOwner");
+    Run(runner::MonkeyWatch::kPauseLimit + 5.0);
+    engine::Engine::RemovePhaseHook(hook);
+    Marovia::MaroviaManager::I().Resume("WatchTestOwner");
+    int longPauses = 0;
+    for (const runner::WatchBreach& b : watch.TakeBreaches()) longPauses += b.rule == 1;
+    EXPECT_EQ(longPauses, c.stuck ? 1 : 0) << c.what;
+    watch.Detach();
+  }
+}
+
+// Under a long pause with several ways out, one of them failing again and again proves nothing of
+// the others (a help button beside the confirm button); each way on screen failing does.
+TEST_F(MonkeyWatchPlay, ALongPauseIsStuckOnceEveryWayOutFailedNotOneWayOutAgain) {
+  struct Case {
+    const char* what;
+    bool everyWay;  // in turn, else the first way out again
+    bool stuck;
+  };
+  const std::vector<Case> cases = {
+      {"the settings' first way out failed four times", false, false},
+      {"every way out of the settings failed, in turn", true, true},
+  };
+  for (const Case& c : cases) {
+    Start("restaurant-open");
+    WatchOff();
+    TapWhenShown("settingBtn");
+    Run(1.0);
+    std::vector<std::string> ways;
+    for (const runner::TapTarget& t : runner::TapTargets(true))
+      if (t.wayOut && !t.hud) ways.push_back(t.path);
+    ASSERT_FALSE(ways.empty()) << "the settings offer no way out";
+    ways.push_back("back");
+    runner::MonkeyWatch watch;
+    watch.Attach();
+    const auto hook = engine::Engine::AddPhaseHook(engine::FramePhase::Destroy, "watch under test", [&] { watch.Frame(); });
+    Marovia::MaroviaManager::I().Pause("WatchTestOwner");
+    Run(1.0);
+    for (size_t i = 0; i < std::max<size_t>(runner::MonkeyWatch::kFailedWaysOut, ways.size()); ++i)
+      watch.WayOutTried(c.everyWay ? ways[i % ways.size()] : ways.front(), false);
     Run(runner::MonkeyWatch::kPauseLimit + 5.0);
     engine::Engine::RemovePhaseHook(hook);
     Marovia::MaroviaManager::I().Resume("WatchTestOwner");

@@ -409,6 +409,12 @@ std::vector<std::string> PlayTest::OpenPanels() const {
   return names;
 }
 
+std::vector<std::string> PlayTest::PanelsToClose() const {
+  std::vector<std::string> names = OpenPanels();
+  std::erase_if(names, [](const std::string& n) { return n == "ClickedWavePanel" || n == "CoinAnimPanel"; });
+  return names;
+}
+
 bool PlayTest::PanelOpen(const std::string& name) const {
   const auto names = OpenPanels();
   return std::find(names.begin(), names.end(), name) != names.end();

@@ -138,6 +138,8 @@ class PlayTest : public testsupport::WorldTest {
   // What a player sees.
   bool Shown(const std::string& path) const;  // an active object matches the path
   std::vector<std::string> OpenPanels() const;  // panels above the HUD's layer, by name
+  // OpenPanels less the effects over the screen (tap ripples, reward flights) no player closes.
+  std::vector<std::string> PanelsToClose() const;
   bool PanelOpen(const std::string& name) const;
   std::string HudCoins() const;  // the HUD's coin counter as drawn
   // The text drawn by the active object at the path; empty when none shows there.

@@ -15,10 +15,13 @@
 #include "data/records/ProfileRecords.h"
 #include "data/save/MaroviaSaveModel.h"
 #include "framework/scope/LifetimeScopeHelper.h"
+#include "framework/scope/ScopeService.h"
+#include "game/camera/SceneViewCtrl.h"
 #include "game/popup/AutoPopLayerManger.h"
 #include "game/scope/MaroviaLifetimeScope.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/UiTestDriver.h"
+#include "MonkeyWatch.h"
 #include "engine/ui/Button.h"
 #include "game/state/MaroviaManager.h"
 #include "play/PlayWorld.h"
@@ -104,8 +107,9 @@ class PopUpQueuePlayTest : public PlayTest {
     Run(3.5);  // it takes taps once its hull has changed
     Tap("ShipBodyLevelUpPanel(Clone)/bgBtn");
   }
-  // The same up to the new hull's panel, shown; `back` presses the key on the level-up panel.
-  void ReachTheHullPanel(bool back = false) {
+  // The same up to the new hull's panel, shown; `back` presses the key on the level-up panel;
+  // the reward pop-up is left open `linger` seconds first, its level's goods not yet granted.
+  void ReachTheHullPanel(bool back = false, double linger = 0.0) {
     CloseSignInIfUp();
     TapWhenShown("missionBtn");
     ASSERT_TRUE(RunUntil([this] { return Shown("MissionRow0/lockCon/ItemBtnCon/ItemBtn"); }, 5.0)) << "no claimable row";
@@ -113,6 +117,11 @@ class PopUpQueuePlayTest : public PlayTest {
     Tap("MissionRow0/lockCon/ItemBtnCon/ItemBtn");
     ASSERT_TRUE(RunUntil([] { return PanelOpenNamed("GetRewardPanel"); }, 3.0)) << "no reward pop-up";
     EXPECT_EQ(Save().GetLv(), 3);
+    if (linger > 0.0) {
+      Run(linger);
+      EXPECT_TRUE(PanelOpenNamed("GetRewardPanel"));
+      EXPECT_EQ(Save().PropertySaveData->LvUpGrantedLv, 2) << "granted before its panel";
+    }
     // The player taps until the pop-up has flown its rewards and closes.
     for (int i = 0; i < 10 && PanelOpenNamed("GetRewardPanel"); ++i) {
       Run(1.0);
@@ -140,6 +149,18 @@ TEST_F(PopUpQueuePlayTest, TheBackKeyOverTheLevelUpPanelsOpensNoQuitDialog) {
   EXPECT_FALSE(PanelOpenNamed("GameQuitPanel"));
   ASSERT_TRUE(RunUntil([] { return AtStep(TutMode::RecruitEmployee, 1); }, 10.0)) << "what its close starts follows";
   EXPECT_TRUE(QueueFree());
+}
+
+// A reward pop-up that raised the level hands the level-up panel on as it closes: left open a
+// while, the level's goods wait for it (the watch over the flow waits with them), then come once.
+TEST_F(PopUpQueuePlayTest, TheLevelUpWaitsForTheRewardPopUpThatRaisedTheLevelHoweverLongItStaysOpen) {
+  Start("staff-reward-level-up");
+  ReachTheHullPanel(false, runner::MonkeyWatch::kQueueLimit + 10.0);
+  Run(3.5);
+  Tap("ShipBodyLevelUpPanel(Clone)/bgBtn");
+  EXPECT_EQ(Save().PropertySaveData->LvUpGrantedLv, 3) << "level 3's goods are granted";
+  ASSERT_TRUE(RunUntil([] { return AtStep(TutMode::RecruitEmployee, 1); }, 10.0)) << "the waiter's guide opens";
+  PlayTheWaiterGuide();
 }
 
 TEST_F(PopUpQueuePlayTest, TheWaiterGuideStartedByTheHullPanelsCloseLeavesTheQueueFree) {
@@ -176,6 +197,32 @@ TEST_F(PopUpQueuePlayTest, TheWaiterGuideStartedByTheRewardPopUpsCloseLeavesTheQ
   PlayTheWaiterGuide();
   EXPECT_TRUE(RunUntil([] { return QueueFree(); }, 10.0) || !OpenPanels().empty());
   EXPECT_TRUE(Marovia::MaroviaManager::I().PauseOwner().empty() || !OpenPanels().empty()) << "the game stays paused";
+}
+
+// The same guide with the destination map open under the missions: the guide's hide of every
+// panel takes the map, whose hold on the camera must go with it, however the guide then ends.
+TEST_F(PopUpQueuePlayTest, TheDestinationMapHiddenByTheWaiterGuideLetsTheCameraGo) {
+  Start("staff-reward");
+  CloseSignInIfUp();
+  TapWhenShown("sailBtn");
+  ASSERT_TRUE(RunUntil([this] { return PanelOpen("PortPanel"); }, 5.0)) << "no destination map";
+  Run(1.0);
+  TapWhenShown("missionBtn");
+  ASSERT_TRUE(RunUntil([this] { return Shown("MissionRow0/lockCon/ItemBtnCon/ItemBtn"); }, 5.0)) << "no claimable row";
+  Run(1.0);
+  Tap("MissionRow0/lockCon/ItemBtnCon/ItemBtn");
+  ASSERT_TRUE(RunUntil([] { return PanelOpenNamed("GetRewardPanel"); }, 3.0)) << "no reward pop-up";
+  for (int i = 0; i < 10 && PanelOpenNamed("GetRewardPanel"); ++i) {
+    Run(1.0);
+    Tap("GetRewardPanel(Clone)/bgBtn");
+  }
+  ASSERT_TRUE(RunUntil([] { return AtStep(TutMode::RecruitEmployee, 1); }, 10.0)) << "the waiter's guide opens";
+  EXPECT_FALSE(PanelOpen("PortPanel")) << "the guide left the map open";
+  TapWhenShown("TutorialPanel(Clone)/skipBtn");
+  ASSERT_TRUE(RunUntil([] { return !PanelOpenNamed("TutorialPanel"); }, 5.0)) << "the skip left the guide up";
+  auto* camera = Vosk::Service<Marovia::SceneViewCtrl>(Marovia::MaroviaManager::I().Scope());
+  ASSERT_NE(camera, nullptr);
+  EXPECT_TRUE(RunUntil([camera] { return !camera->IsPaused(); }, 5.0)) << "the camera stays held by the hidden map";
 }
 
 TEST_F(PopUpQueuePlayTest, TheAreaGuideAfterTheLevelUpPointsAtTheOpenedLockAndFreesTheGame) {

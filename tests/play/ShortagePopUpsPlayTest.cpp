@@ -108,6 +108,33 @@ TEST_F(ShortPopPlay, TheFuelTankPopUpAsksForTheLowerHoldsDownloadAndItsCloseOnly
   EXPECT_TRUE(PanelOpen("PortPanel")) << "the close took the map as well";
 }
 
+// The download pop-up takes no back key of its own; it still covers the fuel-tank pop-up and the
+// map, so the key closes neither under it. Closed by its own button, the next key is the tank's.
+TEST_F(ShortPopPlay, TheBackKeyOverTheDownloadPopUpClosesNothingUnderIt) {
+  Marovia::RemoteAssetPackConfig config;
+  config.AndroidRemoteAssetType = Marovia::RemoteAssetType::Gp;
+  config.IsBackgroundDownload = true;
+  Marovia::RemoteAssetPackModel::Override(config);
+  platform::AssetPackDelivery::script().pending = true;
+  ChooseBostonOnTheMap("tank-short");
+  TapWhenShown("OilTankNotEnoughPanel(Clone)/content/goBtn");
+  ASSERT_TRUE(RunUntil([this] { return PanelOpen("GPDownloadPanel"); }, 5.0)) << "no download pop-up";
+  Run(1.0);
+  for (int i = 1; i <= 2; ++i) {
+    Back();
+    Run(1.0);
+    EXPECT_TRUE(PanelOpen("GPDownloadPanel")) << "back " << i;
+    EXPECT_TRUE(PanelOpen("OilTankNotEnoughPanel")) << "back " << i << " closed the pop-up under the download";
+    EXPECT_TRUE(PanelOpen("PortPanel")) << "back " << i;
+    EXPECT_FALSE(PanelOpen("GameQuitPanel")) << "back " << i;
+  }
+  Tap(Shown("downloadingView/closeBtn") ? "downloadingView/closeBtn" : "failedView/closeBtn");
+  ASSERT_TRUE(RunUntil([this] { return !PanelOpen("GPDownloadPanel"); }, 5.0));
+  Back();
+  EXPECT_TRUE(RunUntil([this] { return !PanelOpen("OilTankNotEnoughPanel"); }, 5.0)) << "the tank's pop-up takes the next key";
+  EXPECT_TRUE(PanelOpen("PortPanel"));
+}
+
 // A build the ship's power (or water) cannot supply opens the pop-up naming what is missing; its
 // close button only closes it, its button closes it and leads to the lower hold's room.
 class ShortPopSupplyPlay : public ShortPopPlay {
@@ -230,7 +257,7 @@ TEST_F(ShortPopPlay, TheDiamondPopUpSellsOutItsAdvertAndItsCloseOffersTheDiamond
   Back();
   ASSERT_TRUE(RunUntil([this] { return !PanelOpen("TimeLimitatedGiftPanel"); }, 5.0));
   if (PanelOpen("ShopPanel")) Back();
-  ASSERT_TRUE(RunUntil([this] { return OpenPanels().empty(); }, 5.0)) << ::testing::PrintToString(OpenPanels());
+  ASSERT_TRUE(RunUntil([this] { return PanelsToClose().empty(); }, 5.0)) << ::testing::PrintToString(PanelsToClose());
   TapWhenShown("giftBtnsCon/animaBtn");
   const std::string btn = "DiamondTineLimitedBtn/DiamondTineLimitedBtn";
   ASSERT_TRUE(RunUntil([&] { return Shown(btn); }, 3.0)) << "the unfolded bar has no button for the running offer";

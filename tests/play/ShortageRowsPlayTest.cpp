@@ -99,11 +99,11 @@ TEST_F(ShortageRowsStaffPlay, AtLevelSixTheCertificateShortageAddsTheOfferAndThe
   // The offer opened in play: its HUD button opens the pack.
   Back();
   ASSERT_TRUE(RunUntil([this] { return !PanelOpen("RewardWheelPanel"); }, 5.0));
-  for (int i = 0; i < 3 && !OpenPanels().empty(); ++i) {  // the staff and building panels
+  for (int i = 0; i < 3 && !PanelsToClose().empty(); ++i) {  // the staff and building panels
     Back();
     Run(1.0);
   }
-  ASSERT_TRUE(OpenPanels().empty()) << ::testing::PrintToString(OpenPanels());
+  ASSERT_TRUE(PanelsToClose().empty()) << ::testing::PrintToString(PanelsToClose());
   const std::string btn = "EmpTineLimitedBtn/EmpTineLimitedBtn";
   EXPECT_NE(TextOf(btn + "/Time"), "") << "the button shows no time";
   TapWhenShown(btn);

@@ -312,25 +312,23 @@ void UISystem::Update(float /*deltaTime*/) {
     if (std::erase_if(list, Expired) > 0) ++showingChanges_;
     // From the top of the layer down. A panel that is not on screen is passed over; the first one
     // that is takes the key: still opening, it swallows it (nothing below may answer for it),
-    // opened, it is asked, and when it declines it leaves the list and the next one is asked.
-    // Opened is the end of the panel's own opening (`isTweenEnd`) or of the base's enter
-    // animation: a panel class that never sets the flag, or whose own entrance cannot end while
-    // the game is paused, must still get the key.
+    // opened, it is asked. Opened is the end of the panel's own opening (`isTweenEnd`) or of the
+    // base's enter animation: a panel class that never sets the flag, or whose own entrance cannot
+    // end while the game is paused, must still get the key.
+    // A panel that declines stays listed: it is still on screen, so a layer hide must still close
+    // it and a language change still reach it. A pop-up (top and pop layers) that declines ends the
+    // key there, as it covers what lies below; any other panel lets the next one below be asked.
     for (size_t i = list.size(); i-- > 0;) {
       std::shared_ptr<UIExecutor> executor = list[i].lock();
       UIPanel* panel = executor ? executor->GetPanel() : nullptr;
       if (!panel || !panel->gameObject()->activeInHierarchy()) continue;
       if (!panel->isTweenEnd && !panel->if_update) return;
       if (executor->Escape()) return;
-      ShowingList& now = panelListWithLayer[layer];
-      for (auto it = now.rbegin(); it != now.rend(); ++it) {
-        if (it->lock() == executor) {
-          now.erase(std::next(it).base());
-          ++showingChanges_;
-          break;
-        }
-      }
-      i = std::min(i, now.size());
+      if (executor->IsClosePanel() && (layer == EUILayer::top || layer == EUILayer::pop)) return;
+      // The executor may have changed the list (a hide): go on from where it now stands.
+      const ShowingList& now = panelListWithLayer[layer];
+      auto at = std::find_if(now.begin(), now.end(), [&](const auto& w) { return w.lock() == executor; });
+      i = std::min(i, static_cast<size_t>(at - now.begin()));
     }
   }
 }

@@ -1,6 +1,7 @@
 #include "progression/missions/MissionPanel.h"
 
 #include <algorithm>
+#include <array>
 
 #include "common/enums/GameEnums.h"
 #include "common/records/RewardRecords.h"
@@ -502,6 +503,24 @@ void MissionPanel::ItemTweenAwait(int32_t index, engine::Ref<engine::GameObject>
   _rowSeqs.push_back(seq);
 }
 
+bool MissionPanel::InTheList(engine::RectTransform* target) const {
+  engine::RectTransform* view = scrollView.Get();
+  if (!view || !target) return target != nullptr;
+  std::array<engine::Vector3, 4> v, t;
+  view->GetWorldCorners(v);
+  target->GetWorldCorners(t);
+  auto lo = [](const std::array<engine::Vector3, 4>& c, float engine::Vector3::*axis) {
+    return std::min({c[0].*axis, c[1].*axis, c[2].*axis, c[3].*axis});
+  };
+  auto hi = [](const std::array<engine::Vector3, 4>& c, float engine::Vector3::*axis) {
+    return std::max({c[0].*axis, c[1].*axis, c[2].*axis, c[3].*axis});
+  };
+  const float x = (lo(t, &engine::Vector3::x) + hi(t, &engine::Vector3::x)) / 2.0f;
+  const float y = (lo(t, &engine::Vector3::y) + hi(t, &engine::Vector3::y)) / 2.0f;
+  return x >= lo(v, &engine::Vector3::x) && x <= hi(v, &engine::Vector3::x) && y >= lo(v, &engine::Vector3::y) &&
+         y <= hi(v, &engine::Vector3::y);
+}
+
 void MissionPanel::EndEntrance() {
   isTweenEnd = true;
   speed = 0;
@@ -521,11 +540,13 @@ void MissionPanel::EndEntrance() {
   if (tutorial && tutorial->CurMode() == mc::TutMode::MissionReward) {
     // The guide points at a reward to claim; a row whose button goes elsewhere would take the
     // player out of the panel with the guide still waiting for the claim.
+    // Only a row the list shows: the guide's overlay lets no drag through to scroll to one below.
     MissionItem* claimable = nullptr;
     for (auto& row : _renderedRows) {
       engine::GameObject* go = row.Get();
       auto* item = go ? go->GetComponent<MissionItem>() : nullptr;
-      if (item && item->Info() && item->Info()->ItemState == MissionItemState::Completed && !item->IsComplete()) {
+      if (item && item->Info() && item->Info()->ItemState == MissionItemState::Completed && !item->IsComplete() &&
+          InTheList(item->ItemBtnRect().Get())) {
         claimable = item;
         break;
       }

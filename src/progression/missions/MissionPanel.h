@@ -105,6 +105,8 @@ class MissionPanel : public CommonPopUpPanel {
   int32_t EntranceRows() const;
   void StartEntrance();
   void EndEntrance();
+  // Whether the middle of `target` lies within the list's view (a row scrolled out of it does not).
+  bool InTheList(engine::RectTransform* target) const;
   void ClearRows();
   void KillSequences();
   template <class T>

@@ -117,6 +117,9 @@ void PortPanel::HidePanel() {
 }
 
 void PortPanel::OnHide() {
+  // Every hide lets the camera go, not only the map's own close: a guide or the arrival hides
+  // every panel at once. The hold is by name, so a second release does nothing.
+  PopupCamera::Pause(ThisScope, false, gameObject()->name(), false);
   if (auto* ads = Service<ADManager>()) {
     ads->ClearIncentiveListener();
     ads->HideNativeAd();

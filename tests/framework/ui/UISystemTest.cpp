@@ -277,9 +277,35 @@ TEST_F(UISystemTest, BackKeyClosesTheLastPanelThatFinishedOpeningAndWalksPastDec
   PressBack();  // the upper layers are empty: the center layer is asked
   EXPECT_EQ(decliner->escapes, 1);
   EXPECT_EQ(lower->escapes, 1);
-  EXPECT_TRUE(decliner->Visible());  // declined: dropped from the list, left on screen
+  EXPECT_TRUE(decliner->Visible());  // declined: left on screen and listed
   EXPECT_FALSE(lower->Visible());
-  EXPECT_TRUE(ui->GetShowingPanel(EUILayer::center).empty());
+  EXPECT_TRUE(Lists(ui->GetShowingPanel(EUILayer::center), {decliner.get()}));
+  ui->HidePanelByType(EUILayer::center, true, true);  // so a layer hide still closes it
+  EXPECT_EQ(decliner->Panel(), nullptr);
+}
+
+// A pop-up that declines the key still covers what lies below it: the key ends with it, however
+// often it is pressed, and a hide of every layer closes it with the rest.
+TEST_F(UISystemTest, APopUpThatDeclinesTheBackKeyKeepsItAndStaysListed) {
+  BuildMain();
+  std::shared_ptr<TestExecutor<1>> below;
+  std::shared_ptr<TestExecutor<2>> decliner;
+  BuildChild([&](MidScope& s) {
+    below = Add<1>(s, {.layer = EUILayer::center, .escape = true});
+    decliner = Add<2>(s, {.layer = EUILayer::top, .escape = false});
+  });
+  below->Show();
+  decliner->Show();
+  for (int i = 1; i <= 2; ++i) {
+    PressBack();
+    EXPECT_EQ(decliner->escapes, i);
+    EXPECT_EQ(below->escapes, 0) << "back " << i << " reached the panel under the pop-up";
+  }
+  EXPECT_TRUE(below->Visible());
+  EXPECT_TRUE(Lists(ui->GetShowingPanel(EUILayer::top), {decliner.get()}));
+  ui->HideBesidesBottomAllPanel();
+  EXPECT_EQ(decliner->Panel(), nullptr);
+  EXPECT_EQ(below->Panel(), nullptr);
 }
 
 // Which listed panel takes the back key: one off screen is passed over, one whose class never sets
