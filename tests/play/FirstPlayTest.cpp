@@ -315,8 +315,9 @@ class FirstVoyages : public FirstPlayTest {
 
   // One screen of play: a guide's line takes a tap, its highlight a tap where it glows (or on the
   // helper over a scene point), a level-up panel its two continues, a reward pop-up a tap, the
-  // settlement its confirm, any other pop-up its close button or the back key; an open deck is
-  // tended. False when nothing asked for a tap (the caller may act itself).
+  // settlement its confirm, any other pop-up its close button or the back key (which never opens
+  // the quit dialog over it); with nothing on screen, the HUD's task card. An open deck is tended.
+  // False when nothing asked for a tap (the caller may act itself).
   bool Step() {
     if (PanelOpen("LevelUpdatePanel")) return LevelUp(), true;
     lastHeld_ = Holding();
@@ -345,7 +346,9 @@ class FirstVoyages : public FirstPlayTest {
       // Nothing of the guide's to tap: it waits on the pop-up under it.
     }
     if (PanelOpen("GetRewardPanel")) {
-      TapWhenShown("GetRewardPanel(Clone)/bgBtn");
+      // A settlement's pop-up shuts its background and waits on its own collect button.
+      constexpr const char* kCollect = "GetRewardPanel(Clone)/allCon/BtnContent/GetRewardBtn";
+      Note("reward: " + TapWhenShown(Shown(kCollect) ? kCollect : "GetRewardPanel(Clone)/bgBtn"));
       Run(0.5);
       return true;
     }
@@ -377,9 +380,17 @@ class FirstVoyages : public FirstPlayTest {
       Run(0.5);
       return true;
     }
-    for (const std::string& panel : OpenPanels()) {
-      if (panel == "TutorialPanel" || Passive(panel)) continue;
+    if (upgrading_ && TopPanel() == "DiyPanel" && Shown("buildingBtn")) {
+      // The mission's way to the building panel: its upgrade is paid once.
+      upgrading_ = false;
       Run(kSettleSeconds);
+      Note("mission upgrade: " + Tap("buildingBtn"));
+      Run(1.0);
+      return true;
+    }
+    if (const std::string panel = TopPanel(); !panel.empty()) {
+      Run(kSettleSeconds);
+      if (TopPanel() != panel) return true;  // it went by itself meanwhile
       for (const char* close : {"/content/CloseBtn", "/content/closeBtn", "/content/topBg/closeBtn", "/closeBtn", "/CloseBtn"})
         if (Shown(panel + "(Clone)" + close)) {
           Note(panel + ": " + Tap(panel + "(Clone)" + close));
@@ -388,13 +399,40 @@ class FirstVoyages : public FirstPlayTest {
         }
       Note(panel + ": back -> " + Back());
       Run(0.5);
+      EXPECT_FALSE(PanelOpen("GameQuitPanel")) << "the back key over " << panel << " opened the quit dialog at " << Now() << " s";
       return true;
     }
-    return false;
+    return FollowMissions();
+  }
+  // With nothing else asking, the player follows the HUD's task card: a finished mission is
+  // claimed, one under way is tapped once for its way there.
+  bool FollowMissions() {
+    if (!Quiet() || !Shown("taskCardItem/taskCardBtn")) return false;
+    if (Shown("taskCardItem/completeTips")) {
+      Run(kSettleSeconds);
+      Note("mission claimed: " + Tap("taskCardItem/taskCardBtn"));
+      Run(0.5);
+      return true;
+    }
+    const std::string mission = TextOf("taskCardItem/taskName");
+    if (mission.empty() || mission == wentFor_) return false;
+    wentFor_ = mission;
+    upgrading_ = true;
+    Run(kSettleSeconds);
+    Note("mission go: " + Tap("taskCardItem/taskCardBtn"));
+    Run(0.5);
+    return true;
   }
   // The effects and the voyage's own view take no key and no close.
   static bool Passive(const std::string& panel) {
     return panel == "SailingPopUpPanel" || panel == "ClickedWavePanel" || panel == "CoinAnimPanel" || panel == "ToastPanel";
+  }
+  // The pop-up on top, guides and effects aside; empty when none.
+  std::string TopPanel() const {
+    const std::vector<std::string> open = OpenPanels();
+    for (auto it = open.rbegin(); it != open.rend(); ++it)
+      if (*it != "TutorialPanel" && !Passive(*it)) return *it;
+    return "";
   }
   // No pop-up asks for a tap.
   bool Quiet() const {
@@ -455,16 +493,15 @@ class FirstVoyages : public FirstPlayTest {
   int arrivals_ = 0;
   bool settling_ = false;
   bool departing_ = false;
+  std::string wentFor_;     // the task card's mission last tapped for its way
+  bool upgrading_ = false;  // that tap may open the building panel on its upgrade
   std::vector<int32_t> levels_;
 };
 
-// A new game played on past its guided start: the first voyage arrives, the guide sends the ship
-// out again, and the second voyage arrives; every level reached on the way had its goods granted
-// once, and a restart grants none again.
-// Off until traced: on the second voyage the found goods are taken (about 414 s) and their reward
-// pop-up then stays open under every tap on its background; the second arrival's cut scene comes
-// (about 1157 s, where the back key opens the quit dialog over it) and the settlement never shows.
-TEST_F(FirstVoyages, DISABLED_ANewGameReachesItsSecondArrivalWithEveryLevelsGoodsGranted) {
+// A new game played on past its guided start: the missions on the task card take the ship to
+// level 2 before the first voyage arrives, the ship sails again, and the second voyage arrives;
+// every level reached on the way had its goods granted once, and a restart grants none again.
+TEST_F(FirstVoyages, ANewGameReachesItsSecondArrivalWithEveryLevelsGoodsGranted) {
   UseFrame(0.1f);  // the long-play step: keeps the two voyages within the suite's time
   SailGuideToTheRoleCard();
   if (HasFatalFailure()) return;
