@@ -8,6 +8,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/records/ConfigRows.h"
@@ -380,13 +381,18 @@ class FirstVoyages : public FirstPlayTest {
       Run(0.5);
       return true;
     }
-    if (upgrading_ && TopPanel() == "DiyPanel" && Shown("buildingBtn")) {
-      // The mission's way to the building panel: its upgrade is paid once.
-      upgrading_ = false;
-      Run(kSettleSeconds);
-      Note("mission upgrade: " + Tap("buildingBtn"));
-      Run(1.0);
-      return true;
+    if (going_) {
+      // Where the mission's way leads, its button is tapped once: the building panel's upgrade,
+      // the staff panel's hire.
+      going_ = false;
+      const std::string top = TopPanel();
+      for (const auto& [panel, action] : {std::pair{"DiyPanel", "buildingBtn"}, std::pair{"EmployeeInfoPanel", "EmployeeInfoPanel(Clone)/content/actionBtn"}})
+        if (top == panel && Shown(action)) {
+          Run(kSettleSeconds);
+          Note("mission: " + Tap(action));
+          Run(1.0);
+          return true;
+        }
     }
     if (const std::string panel = TopPanel(); !panel.empty()) {
       Run(kSettleSeconds);
@@ -417,7 +423,7 @@ class FirstVoyages : public FirstPlayTest {
     const std::string mission = TextOf("taskCardItem/taskName");
     if (mission.empty() || mission == wentFor_) return false;
     wentFor_ = mission;
-    upgrading_ = true;
+    going_ = true;
     Run(kSettleSeconds);
     Note("mission go: " + Tap("taskCardItem/taskCardBtn"));
     Run(0.5);
@@ -479,12 +485,15 @@ class FirstVoyages : public FirstPlayTest {
     Note(what + " granted " + std::to_string(goods.fuel) + " fuel, " + std::to_string(goods.certificates) + " certificates, " +
          std::to_string(goods.invest) + " invest");
   }
-  // The guide's mode and step, for a flow that stops under it.
-  static std::string GuideAt() {
+  // What the screen holds, for a flow that stops: the shown panels, those on screen a player can
+  // act on, the pause's owner and the guide's mode and step.
+  std::string Screen() const {
+    std::string out = "open: " + testing::PrintToString(OpenPanels()) + "; on top: " + testing::PrintToString(runner::PanelsOnTop()) +
+                      "; paused by '" + Marovia::MaroviaManager::I().PauseOwner() + "'";
     auto* game = Vosk::LifetimeScopeHelper::GetLifeScope<Marovia::MaroviaLifetimeScope>();
     auto* tutorial = game ? game->Get<Marovia::TutorialManager>(false) : nullptr;
-    if (!tutorial) return "";
-    return "; guide mode " + std::to_string(static_cast<int>(tutorial->CurMode())) + " step " + std::to_string(tutorial->CurStep());
+    if (tutorial) out += "; guide mode " + std::to_string(static_cast<int>(tutorial->CurMode())) + " step " + std::to_string(tutorial->CurStep());
+    return out;
   }
   void Note(const std::string& line) { std::printf("[%7.1f] %s\n", Now(), line.c_str()); }
 
@@ -494,13 +503,14 @@ class FirstVoyages : public FirstPlayTest {
   bool settling_ = false;
   bool departing_ = false;
   std::string wentFor_;     // the task card's mission last tapped for its way
-  bool upgrading_ = false;  // that tap may open the building panel on its upgrade
+  bool going_ = false;      // that tap may open a panel on the mission's step
   std::vector<int32_t> levels_;
 };
 
-// A new game played on past its guided start: the missions on the task card take the ship to
-// level 2 before the first voyage arrives, the ship sails again, and the second voyage arrives;
-// every level reached on the way had its goods granted once, and a restart grants none again.
+// A new game played on past its guided start: the missions on the task card take the ship up its
+// first levels (their guides, the new hull's and the new deck's panels on the way), the first
+// voyage arrives, the ship sails again, and the second voyage arrives; every level reached on the
+// way had its goods granted once, and a restart grants none again.
 TEST_F(FirstVoyages, ANewGameReachesItsSecondArrivalWithEveryLevelsGoodsGranted) {
   UseFrame(0.1f);  // the long-play step: keeps the two voyages within the suite's time
   SailGuideToTheRoleCard();
@@ -510,16 +520,17 @@ TEST_F(FirstVoyages, ANewGameReachesItsSecondArrivalWithEveryLevelsGoodsGranted)
   lastHeld_ = Holding();
   lastMark_ = Save().PropertySaveData->LvUpGrantedLv;
 
-  ASSERT_TRUE(PlayOn([&] { return arrivals_ == 1 && Quiet(); }, 1800.0)) << "no first arrival by " << Now() << " s; open: " << testing::PrintToString(OpenPanels());
+  ASSERT_TRUE(PlayOn([&] { return arrivals_ == 1 && Quiet(); }, 1800.0)) << "no first arrival by " << Now() << " s; " << Screen();
   Note("first arrival settled");
 
-  // At port the second departure: the sail button, a destination, a draw and the confirmation,
-  // each tapped once no guide or pop-up asks for something else first.
+  // At port the second departure: the sail button, a destination when the map asks for one (from
+  // Boston, where the first voyage went, to Barcelona), a draw and the confirmation, each tapped
+  // once no guide or pop-up asks for something else first.
   // A guide may take one of these taps itself: a later button showing skips the earlier ones.
   const struct {
     const char* path;
     double maxSeconds;
-  } kDeparture[] = {{"sailBtn", 120.0}, {"SetBtn", 15.0}, {"NoAssuresBtn", 15.0}, {"ConfirmBtn", 20.0}};
+  } kDeparture[] = {{"sailBtn", 120.0}, {"portItem_Barcelona/SetBtn", 15.0}, {"NoAssuresBtn", 15.0}, {"ConfirmBtn", 20.0}};
   constexpr size_t kSteps = sizeof(kDeparture) / sizeof(kDeparture[0]);
   for (size_t i = 0; i < kSteps; ++i) {
     departing_ = i > 0;
@@ -547,7 +558,7 @@ TEST_F(FirstVoyages, ANewGameReachesItsSecondArrivalWithEveryLevelsGoodsGranted)
       },
       30.0)) << "no second departure; open: " << testing::PrintToString(OpenPanels());
   departing_ = false;  // the packs the departure offers are closed as any pop-up
-  ASSERT_TRUE(PlayOn([&] { return arrivals_ == 2 && Quiet(); }, 1800.0)) << "no second arrival by " << Now() << " s; open: " << testing::PrintToString(OpenPanels()) << GuideAt();
+  ASSERT_TRUE(PlayOn([&] { return arrivals_ == 2 && Quiet(); }, 1800.0)) << "no second arrival by " << Now() << " s; " << Screen();
   Note("second arrival settled");
 
   const auto& property = *Save().PropertySaveData;
