@@ -257,29 +257,35 @@ TEST_F(FirstPlayTest, TheWelcomeClosesAQuitDialogOpenedJustBeforeIt) {
   EXPECT_EQ(tapped.find("covering"), std::string::npos) << tapped;
 }
 
-// A save from an earlier build: the serving guide done, the first mission's reward already taken
-// from the HUD's task card, the missions guide never run. The guide leads to the missions panel and
-// ends there, instead of pointing at the first row's button, which leads out of the panel and left
-// the guide waiting for a claim for good.
-TEST_F(FirstPlayTest, TheMissionsGuideEndsAtThePanelWhenItsRewardWasTakenBeforeIt) {
-  Start("mission-reward-taken");
-  ASSERT_TRUE(RunUntil([&] { return AtStep(MaroviaCommon::TutMode::MissionReward, 1) && Shown(kFirstPlayLine); }, 20.0));
-  Run(1.0);
-  Tap(kFirstPlayBg);
-  ASSERT_TRUE(RunUntil([&] { return AtStep(MaroviaCommon::TutMode::MissionReward, 2); }, 5.0));
-  TapWhenShown("missionBtn");
-  ASSERT_TRUE(RunUntil([] { return !PanelOpenNamed("TutorialPanel"); }, 5.0)) << "the guide waits on a claim";
-  EXPECT_TRUE(PanelOpen("MissionPanel"));
-  EXPECT_TRUE(Flags().MissionReward);
-  TapWhenShown("MissionPanel(Clone)/content/topBg/closeBtn");
-  ASSERT_TRUE(RunUntil([] { return !PanelOpenNamed("MissionPanel"); }, 5.0));
-  EXPECT_TRUE(Shown("leftCon")) << "the left buttons show once the guide is over";
-  const Marovia::BigNum coins = Coins();
-  Tend(60.0);
-  EXPECT_GT(Coins(), coins) << "the game runs on";
-  Restart();
-  Run(5.0);
-  EXPECT_FALSE(PanelOpenNamed("TutorialPanel")) << "the guide does not play again";
+// The missions guide with no reward it may point at: the guide leads to the missions panel and
+// ends there, instead of pointing at a row whose button leads out of the panel or at a locked row
+// without a claim button, either of which left the guide waiting for a claim for good.
+//   mission-reward-taken: a save from an earlier build, the first mission's reward already taken
+//     from the HUD's task card, the missions guide never run;
+//   mission-sail-locked: the same taken on this build, and the sail mission finished but locked
+//     behind the missions before it and level 2 (the data folder a long-play run left).
+TEST_F(FirstPlayTest, TheMissionsGuideEndsAtThePanelWhenItHasNoRewardToPointAt) {
+  for (const char* save : {"mission-reward-taken", "mission-sail-locked"}) {
+    SCOPED_TRACE(save);
+    Start(save);
+    ASSERT_TRUE(RunUntil([&] { return AtStep(MaroviaCommon::TutMode::MissionReward, 1) && Shown(kFirstPlayLine); }, 20.0));
+    Run(1.0);
+    Tap(kFirstPlayBg);
+    ASSERT_TRUE(RunUntil([&] { return AtStep(MaroviaCommon::TutMode::MissionReward, 2); }, 5.0));
+    TapWhenShown("missionBtn");
+    ASSERT_TRUE(RunUntil([] { return !PanelOpenNamed("TutorialPanel"); }, 5.0)) << "the guide waits on a claim";
+    EXPECT_TRUE(PanelOpen("MissionPanel"));
+    EXPECT_TRUE(Flags().MissionReward);
+    TapWhenShown("MissionPanel(Clone)/content/topBg/closeBtn");
+    ASSERT_TRUE(RunUntil([] { return !PanelOpenNamed("MissionPanel"); }, 5.0));
+    EXPECT_TRUE(Shown("leftCon")) << "the left buttons show once the guide is over";
+    const Marovia::BigNum coins = Coins();
+    Tend(60.0);
+    EXPECT_GT(Coins(), coins) << "the game runs on";
+    Restart();
+    Run(5.0);
+    EXPECT_FALSE(PanelOpenNamed("TutorialPanel")) << "the guide does not play again";
+  }
 }
 
 // Elsewhere the overlay takes every tap: the HUD's buttons under it stay shut.

@@ -520,12 +520,15 @@ void MissionPanel::EndEntrance() {
   }
   if (tutorial && tutorial->CurMode() == mc::TutMode::MissionReward) {
     // The guide points at a reward to claim; a row whose button goes elsewhere would take the
-    // player out of the panel with the guide still waiting for the claim.
+    // player out of the panel with the guide still waiting for the claim. A finished mission still
+    // locked (its previous mission or its level not reached) shows no claim button.
     MissionItem* claimable = nullptr;
     for (auto& row : _renderedRows) {
       engine::GameObject* go = row.Get();
       auto* item = go ? go->GetComponent<MissionItem>() : nullptr;
-      if (item && item->Info() && item->Info()->ItemState == MissionItemState::Completed && !item->IsComplete()) {
+      const MissionItemInfo* info = item ? item->Info() : nullptr;
+      if (info && info->ItemState == MissionItemState::Completed && !item->IsComplete() && _missions &&
+          _missions->IsLockMission(info->MId)) {
         claimable = item;
         break;
       }
