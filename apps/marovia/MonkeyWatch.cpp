@@ -260,6 +260,7 @@ void MonkeyWatch::Ledge(const std::string& line) {
 std::string MonkeyWatch::Ledger() const {
   std::string out = "pause owners now: game '" + gameOwner_ + "', camera '" + cameraOwner_ + "'";
   if (pausedSince_ >= 0.0) out += ", paused since " + OneDecimal(pausedSince_) + " s";
+  if (guideStep_.first != 0) out += ", guide mode " + std::to_string(guideStep_.first) + " step " + std::to_string(guideStep_.second);
   out += "\n";
   for (const std::string& line : ledger_) out += "  " + line + "\n";
   return out;
