@@ -221,6 +221,7 @@ void MonkeyWatch::Attach() {
   log_ = engine::Debug::LogMessageReceived().Subscribe(
       [this](const std::string& message, const std::string&, engine::LogType type) {
         if (type != engine::LogType::Error && type != engine::LogType::Exception) return;
+        std::lock_guard<std::mutex> lock(logMutex_);
         if (IsAllowedLine(message, allowed_)) return;
         logged_.push_back(message);
       });
@@ -238,6 +239,11 @@ void MonkeyWatch::Attach() {
 void MonkeyWatch::Detach() {
   log_.Reset();
   Ledge("stopped");
+}
+
+void MonkeyWatch::Allow(AllowedLine line) {
+  std::lock_guard<std::mutex> lock(logMutex_);
+  allowed_.push_back(std::move(line));
 }
 
 void MonkeyWatch::WayOutTried(const std::string& way, bool changed) {
@@ -261,6 +267,7 @@ void MonkeyWatch::Ledge(const std::string& line) {
 std::string MonkeyWatch::Ledger() const {
   std::string out = "pause owners now: game '" + gameOwner_ + "', camera '" + cameraOwner_ + "'";
   if (pausedSince_ >= 0.0) out += ", paused since " + OneDecimal(pausedSince_) + " s";
+  if (guideStep_.first != 0) out += ", guide mode " + std::to_string(guideStep_.first) + " step " + std::to_string(guideStep_.second);
   out += "\n";
   for (const std::string& line : ledger_) out += "  " + line + "\n";
   return out;
@@ -276,7 +283,12 @@ std::vector<WatchBreach> MonkeyWatch::TakeBreaches() { return std::exchange(brea
 
 void MonkeyWatch::Frame() {
   // 4: error lines, as they were logged.
-  for (const std::string& line : std::exchange(logged_, {})) Breach(4, "error line: " + line);
+  std::vector<std::string> logged;
+  {
+    std::lock_guard<std::mutex> lock(logMutex_);
+    logged = std::exchange(logged_, {});
+  }
+  for (const std::string& line : logged) Breach(4, "error line: " + line);
 
   auto* game = WatchedGame();
   auto* save = game ? game->Get<Marovia::MaroviaSaveModel>(false) : nullptr;

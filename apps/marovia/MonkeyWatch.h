@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <deque>
 #include <map>
+#include <mutex>
 #include <optional>
 #include <set>
 #include <string>
@@ -88,7 +89,7 @@ class MonkeyWatch {
   // the panels on top changed with it. The same way failing again is no new proof.
   void WayOutTried(const std::string& way, bool changed);
   // A flow's own expected error line.
-  void Allow(AllowedLine line) { allowed_.push_back(std::move(line)); }
+  void Allow(AllowedLine line);
 
   // The breaches found since the last Take, at most 3 of each rule in full.
   std::vector<WatchBreach> TakeBreaches();
@@ -102,9 +103,12 @@ class MonkeyWatch {
   void Ledge(const std::string& line);
   static double Now();
 
+  // The log calls in on the thread that logged: the allow-list and the lines it catches are
+  // shared with that thread.
+  std::mutex logMutex_;
   std::vector<AllowedLine> allowed_;
-  sys::Subscription log_;
   std::vector<std::string> logged_;  // error lines since the last frame
+  sys::Subscription log_;
   std::vector<WatchBreach> breaches_;
   std::map<int, int> perRule_;
   std::set<std::string> reported_;  // a stuck state is reported once until it ends

@@ -8,6 +8,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/records/ConfigRows.h"
@@ -293,13 +294,17 @@ TEST_F(FirstPlayTest, TheWelcomeClosesAQuitDialogOpenedJustBeforeIt) {
   EXPECT_EQ(tapped.find("covering"), std::string::npos) << tapped;
 }
 
-// The serving guide done, the first mission's reward already taken from the HUD's task card, the
-// missions guide not run yet. The guide leads to the missions panel and ends there, instead of
-// pointing at a button it cannot lead to: the first row's, which leads out of the panel (a save
-// from an earlier build), or a claim in a row below the list's view, which no drag can reach under
-// the guide (a new game that sailed with eight recruit stars before the guide came).
-TEST_F(FirstPlayTest, TheMissionsGuideEndsAtThePanelWhenItsRewardWasTakenBeforeIt) {
-  for (const char* save : {"mission-reward-taken", "mission-row-below"}) {
+// The missions guide with no reward it may point at: the guide leads to the missions panel and
+// ends there, instead of pointing at a row whose button leads out of the panel, at a locked row
+// without a claim button, or at a claim in a row below the list's view (no drag reaches it under the
+// guide), any of which left the guide waiting for a claim for good.
+//   mission-reward-taken: a save from an earlier build, the first mission's reward already taken
+//     from the HUD's task card, the missions guide never run;
+//   mission-row-below: a new game that sailed with eight recruit stars before the guide came;
+//   mission-sail-locked: the reward taken on this build, and the sail mission finished but locked
+//     behind the missions before it and level 2 (the data folder a long-play run left).
+TEST_F(FirstPlayTest, TheMissionsGuideEndsAtThePanelWhenItHasNoRewardToPointAt) {
+  for (const char* save : {"mission-reward-taken", "mission-row-below", "mission-sail-locked"}) {
     SCOPED_TRACE(save);
     Start(save);
     ASSERT_TRUE(RunUntil([&] { return AtStep(MaroviaCommon::TutMode::MissionReward, 1) && Shown(kFirstPlayLine); }, 20.0));
@@ -356,8 +361,9 @@ class FirstVoyages : public FirstPlayTest {
 
   // One screen of play: a guide's line takes a tap, its highlight a tap where it glows (or on the
   // helper over a scene point), a level-up panel its two continues, a reward pop-up a tap, the
-  // settlement its confirm, any other pop-up its close button or the back key; an open deck is
-  // tended. False when nothing asked for a tap (the caller may act itself).
+  // settlement its confirm, any other pop-up its close button or the back key (which never opens
+  // the quit dialog over it); with nothing on screen, the HUD's task card. An open deck is tended.
+  // False when nothing asked for a tap (the caller may act itself).
   bool Step() {
     if (PanelOpen("LevelUpdatePanel")) return LevelUp(), true;
     lastHeld_ = Holding();
@@ -386,7 +392,9 @@ class FirstVoyages : public FirstPlayTest {
       // Nothing of the guide's to tap: it waits on the pop-up under it.
     }
     if (PanelOpen("GetRewardPanel")) {
-      TapWhenShown("GetRewardPanel(Clone)/bgBtn");
+      // A settlement's pop-up shuts its background and waits on its own collect button.
+      constexpr const char* kCollect = "GetRewardPanel(Clone)/allCon/BtnContent/GetRewardBtn";
+      Note("reward: " + TapWhenShown(Shown(kCollect) ? kCollect : "GetRewardPanel(Clone)/bgBtn"));
       Run(0.5);
       return true;
     }
@@ -418,9 +426,22 @@ class FirstVoyages : public FirstPlayTest {
       Run(0.5);
       return true;
     }
-    for (const std::string& panel : OpenPanels()) {
-      if (panel == "TutorialPanel" || Passive(panel)) continue;
+    if (going_) {
+      // Where the mission's way leads, its button is tapped once: the building panel's upgrade,
+      // the staff panel's hire.
+      going_ = false;
+      const std::string top = TopPanel();
+      for (const auto& [panel, action] : {std::pair{"DiyPanel", "buildingBtn"}, std::pair{"EmployeeInfoPanel", "EmployeeInfoPanel(Clone)/content/actionBtn"}})
+        if (top == panel && Shown(action)) {
+          Run(kSettleSeconds);
+          Note("mission: " + Tap(action));
+          Run(1.0);
+          return true;
+        }
+    }
+    if (const std::string panel = TopPanel(); !panel.empty()) {
       Run(kSettleSeconds);
+      if (TopPanel() != panel) return true;  // it went by itself meanwhile
       for (const char* close : {"/content/CloseBtn", "/content/closeBtn", "/content/topBg/closeBtn", "/closeBtn", "/CloseBtn"})
         if (Shown(panel + "(Clone)" + close)) {
           Note(panel + ": " + Tap(panel + "(Clone)" + close));
@@ -429,13 +450,40 @@ class FirstVoyages : public FirstPlayTest {
         }
       Note(panel + ": back -> " + Back());
       Run(0.5);
+      EXPECT_FALSE(PanelOpen("GameQuitPanel")) << "the back key over " << panel << " opened the quit dialog at " << Now() << " s";
       return true;
     }
-    return false;
+    return FollowMissions();
+  }
+  // With nothing else asking, the player follows the HUD's task card: a finished mission is
+  // claimed, one under way is tapped once for its way there.
+  bool FollowMissions() {
+    if (!Quiet() || !Shown("taskCardItem/taskCardBtn")) return false;
+    if (Shown("taskCardItem/completeTips")) {
+      Run(kSettleSeconds);
+      Note("mission claimed: " + Tap("taskCardItem/taskCardBtn"));
+      Run(0.5);
+      return true;
+    }
+    const std::string mission = TextOf("taskCardItem/taskName");
+    if (mission.empty() || mission == wentFor_) return false;
+    wentFor_ = mission;
+    going_ = true;
+    Run(kSettleSeconds);
+    Note("mission go: " + Tap("taskCardItem/taskCardBtn"));
+    Run(0.5);
+    return true;
   }
   // The effects and the voyage's own view take no key and no close.
   static bool Passive(const std::string& panel) {
     return panel == "SailingPopUpPanel" || panel == "ClickedWavePanel" || panel == "CoinAnimPanel" || panel == "ToastPanel";
+  }
+  // The pop-up on top, guides and effects aside; empty when none.
+  std::string TopPanel() const {
+    const std::vector<std::string> open = OpenPanels();
+    for (auto it = open.rbegin(); it != open.rend(); ++it)
+      if (*it != "TutorialPanel" && !Passive(*it)) return *it;
+    return "";
   }
   // No pop-up asks for a tap.
   bool Quiet() const {
@@ -482,12 +530,15 @@ class FirstVoyages : public FirstPlayTest {
     Note(what + " granted " + std::to_string(goods.fuel) + " fuel, " + std::to_string(goods.certificates) + " certificates, " +
          std::to_string(goods.invest) + " invest");
   }
-  // The guide's mode and step, for a flow that stops under it.
-  static std::string GuideAt() {
+  // What the screen holds, for a flow that stops: the shown panels, those on screen a player can
+  // act on, the pause's owner and the guide's mode and step.
+  std::string Screen() const {
+    std::string out = "open: " + testing::PrintToString(OpenPanels()) + "; on top: " + testing::PrintToString(runner::PanelsOnTop()) +
+                      "; paused by '" + Marovia::MaroviaManager::I().PauseOwner() + "'";
     auto* game = Vosk::LifetimeScopeHelper::GetLifeScope<Marovia::MaroviaLifetimeScope>();
     auto* tutorial = game ? game->Get<Marovia::TutorialManager>(false) : nullptr;
-    if (!tutorial) return "";
-    return "; guide mode " + std::to_string(static_cast<int>(tutorial->CurMode())) + " step " + std::to_string(tutorial->CurStep());
+    if (tutorial) out += "; guide mode " + std::to_string(static_cast<int>(tutorial->CurMode())) + " step " + std::to_string(tutorial->CurStep());
+    return out;
   }
   void Note(const std::string& line) { std::printf("[%7.1f] %s\n", Now(), line.c_str()); }
 
@@ -496,16 +547,16 @@ class FirstVoyages : public FirstPlayTest {
   int arrivals_ = 0;
   bool settling_ = false;
   bool departing_ = false;
+  std::string wentFor_;     // the task card's mission last tapped for its way
+  bool going_ = false;      // that tap may open a panel on the mission's step
   std::vector<int32_t> levels_;
 };
 
-// A new game played on past its guided start: the first voyage arrives, the guide sends the ship
-// out again, and the second voyage arrives; every level reached on the way had its goods granted
-// once, and a restart grants none again.
-// Off until traced: on the second voyage the found goods are taken (about 414 s) and their reward
-// pop-up then stays open under every tap on its background; the second arrival's cut scene comes
-// (about 1157 s, where the back key opens the quit dialog over it) and the settlement never shows.
-TEST_F(FirstVoyages, DISABLED_ANewGameReachesItsSecondArrivalWithEveryLevelsGoodsGranted) {
+// A new game played on past its guided start: the missions on the task card take the ship up its
+// first levels (their guides, the new hull's and the new deck's panels on the way), the first
+// voyage arrives, the ship sails again, and the second voyage arrives; every level reached on the
+// way had its goods granted once, and a restart grants none again.
+TEST_F(FirstVoyages, ANewGameReachesItsSecondArrivalWithEveryLevelsGoodsGranted) {
   UseFrame(0.1f);  // the long-play step: keeps the two voyages within the suite's time
   SailGuideToTheRoleCard();
   if (HasFatalFailure()) return;
@@ -514,16 +565,17 @@ TEST_F(FirstVoyages, DISABLED_ANewGameReachesItsSecondArrivalWithEveryLevelsGood
   lastHeld_ = Holding();
   lastMark_ = Save().PropertySaveData->LvUpGrantedLv;
 
-  ASSERT_TRUE(PlayOn([&] { return arrivals_ == 1 && Quiet(); }, 1800.0)) << "no first arrival by " << Now() << " s; open: " << testing::PrintToString(OpenPanels());
+  ASSERT_TRUE(PlayOn([&] { return arrivals_ == 1 && Quiet(); }, 1800.0)) << "no first arrival by " << Now() << " s; " << Screen();
   Note("first arrival settled");
 
-  // At port the second departure: the sail button, a destination, a draw and the confirmation,
-  // each tapped once no guide or pop-up asks for something else first.
+  // At port the second departure: the sail button, a destination when the map asks for one (from
+  // Boston, where the first voyage went, to Barcelona), a draw and the confirmation, each tapped
+  // once no guide or pop-up asks for something else first.
   // A guide may take one of these taps itself: a later button showing skips the earlier ones.
   const struct {
     const char* path;
     double maxSeconds;
-  } kDeparture[] = {{"sailBtn", 120.0}, {"SetBtn", 15.0}, {"NoAssuresBtn", 15.0}, {"ConfirmBtn", 20.0}};
+  } kDeparture[] = {{"sailBtn", 120.0}, {"portItem_Barcelona/SetBtn", 15.0}, {"NoAssuresBtn", 15.0}, {"ConfirmBtn", 20.0}};
   constexpr size_t kSteps = sizeof(kDeparture) / sizeof(kDeparture[0]);
   for (size_t i = 0; i < kSteps; ++i) {
     departing_ = i > 0;
@@ -551,7 +603,7 @@ TEST_F(FirstVoyages, DISABLED_ANewGameReachesItsSecondArrivalWithEveryLevelsGood
       },
       30.0)) << "no second departure; open: " << testing::PrintToString(OpenPanels());
   departing_ = false;  // the packs the departure offers are closed as any pop-up
-  ASSERT_TRUE(PlayOn([&] { return arrivals_ == 2 && Quiet(); }, 1800.0)) << "no second arrival by " << Now() << " s; open: " << testing::PrintToString(OpenPanels()) << GuideAt();
+  ASSERT_TRUE(PlayOn([&] { return arrivals_ == 2 && Quiet(); }, 1800.0)) << "no second arrival by " << Now() << " s; " << Screen();
   Note("second arrival settled");
 
   const auto& property = *Save().PropertySaveData;

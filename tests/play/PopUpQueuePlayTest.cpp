@@ -177,6 +177,28 @@ TEST_F(PopUpQueuePlayTest, TheWaiterGuideStartedByTheHullPanelsCloseLeavesTheQue
   EXPECT_TRUE(Marovia::MaroviaManager::I().PauseOwner().empty() || !OpenPanels().empty()) << "the game stays paused";
 }
 
+// Level 3 opens the second deck: after the waiter's guide its panel comes up. The back key while
+// its cards fly in changes nothing and leaves it among the shown panels; once they have landed the
+// key continues as its button does, and the queue lets go of the game.
+TEST_F(PopUpQueuePlayTest, TheBackKeyOverTheNewDecksPanelContinuesAsItsButtonDoes) {
+  Start("staff-reward-level-up");
+  ClaimTheLevellingReward();
+  ASSERT_TRUE(RunUntil([] { return AtStep(TutMode::RecruitEmployee, 1); }, 10.0)) << "the waiter's guide opens";
+  PlayTheWaiterGuide();
+  if (HasFatalFailure()) return;
+  ASSERT_TRUE(RunUntil([] { return PanelOpenNamed("FloorUnlockNewPanel"); }, 10.0)) << "no new deck's panel";
+  Back();
+  Run(0.2);
+  EXPECT_TRUE(PanelOpenNamed("FloorUnlockNewPanel")) << "the key dropped it from the shown panels";
+  EXPECT_FALSE(PanelOpenNamed("GameQuitPanel"));
+  Run(3.0);
+  ASSERT_TRUE(PanelOpenNamed("FloorUnlockNewPanel")) << "it closed by itself";
+  Back();
+  ASSERT_TRUE(RunUntil([this] { return !Shown("FloorUnlockNewPanel(Clone)"); }, 3.0)) << "the back key leaves it on screen";
+  EXPECT_FALSE(PanelOpenNamed("GameQuitPanel"));
+  EXPECT_TRUE(RunUntil([] { return QueueFree(); }, 10.0)) << "the queue holds the game";
+}
+
 // The cashier's reward without a level-up (tests/fixtures/saves/staff-reward): the reward pop-up's
 // own close starts the waiter's guide, which hides every panel, the pop-up too.
 TEST_F(PopUpQueuePlayTest, TheWaiterGuideStartedByTheRewardPopUpsCloseLeavesTheQueueFree) {

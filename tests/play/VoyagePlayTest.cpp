@@ -113,6 +113,27 @@ TEST_F(VoyagePlay, ThePiggyBankKeepsItsPotAcrossARestartAfterTheSettlement) {
   EXPECT_FALSE(away.IsUnlockGift(Marovia::GiftType::Gift_Limitedtime));
 }
 
+// The curtain over the arrival takes the back key and does nothing with it: no quit dialog opens
+// over it, and the settlement follows as it would have.
+TEST_F(VoyagePlay, TheBackKeyOverTheArrivalsCurtainOpensNothingAndTheSettlementFollows) {
+  UseFrame(0.1f);
+  Start("voyage-ready");
+  SetSail();
+  DeclineFirstPurchase();
+  ASSERT_TRUE(RunUntil([] { return PanelOpenNamed("CutSencePanel"); }, 1300.0)) << "no arrival";
+  Run(0.3);
+  for (int i = 0; i < 2; ++i) {
+    Back();
+    Run(0.2);
+    EXPECT_FALSE(PanelOpen("GameQuitPanel")) << "back " << i + 1 << " over the curtain";
+  }
+  ASSERT_TRUE(RunUntil([this] { return PanelOpen("SettlementPanel"); }, 20.0)) << "no settlement after the curtain";
+  EXPECT_FALSE(PanelOpen("CutSencePanel"));
+  EXPECT_FALSE(PanelOpen("GameQuitPanel"));
+  TapWhenShown("SettlementPanel(Clone)/mainCon/confirmBtn");
+  EXPECT_TRUE(RunUntil([this] { return !PanelOpen("SettlementPanel"); }, 5.0));
+}
+
 // At sea, a restart (the process killed, five minutes away) draws the voyage's countdown ("19:30",
 // bundled as minutes and seconds) and the fuel's refill countdown in the HUD.
 TEST_F(VoyagePlay, AfterARestartAtSeaTheVoyageAndFuelCountdownsAreNotBlank) {

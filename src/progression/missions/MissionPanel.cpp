@@ -539,14 +539,16 @@ void MissionPanel::EndEntrance() {
   }
   if (tutorial && tutorial->CurMode() == mc::TutMode::MissionReward) {
     // The guide points at a reward to claim; a row whose button goes elsewhere would take the
-    // player out of the panel with the guide still waiting for the claim.
-    // Only a row the list shows: the guide's overlay lets no drag through to scroll to one below.
+    // player out of the panel with the guide still waiting for the claim. A finished mission still
+    // locked (its previous mission or its level not reached) shows no claim button, and only a row the
+    // list shows will do: the guide's overlay lets no drag through to scroll to one below.
     MissionItem* claimable = nullptr;
     for (auto& row : _renderedRows) {
       engine::GameObject* go = row.Get();
       auto* item = go ? go->GetComponent<MissionItem>() : nullptr;
-      if (item && item->Info() && item->Info()->ItemState == MissionItemState::Completed && !item->IsComplete() &&
-          InTheList(item->ItemBtnRect().Get())) {
+      const MissionItemInfo* info = item ? item->Info() : nullptr;
+      if (info && info->ItemState == MissionItemState::Completed && !item->IsComplete() && _missions &&
+          _missions->IsLockMission(info->MId) && InTheList(item->ItemBtnRect().Get())) {
         claimable = item;
         break;
       }

@@ -49,5 +49,9 @@ bool FloorBuildDetailsUIExecutor::Escape() {
 
 FloorUnlockNewUIExecutor::~FloorUnlockNewUIExecutor() = default;
 const sys::TypeInfo& FloorUnlockNewUIExecutor::PanelType() const { return sys::TypeOf<FloorUnlockNewPanel>(); }
+bool FloorUnlockNewUIExecutor::Escape() {
+  if (auto* panel = dynamic_cast<FloorUnlockNewPanel*>(GetPanel())) panel->OnContinueBtnClick();
+  return true;
+}
 
 }  // namespace Marovia

@@ -53,13 +53,16 @@ class FloorBuildDetailsUIExecutor : public CountedPopUpExecutor {
   bool Escape() override;
 };
 
-// Show([floor id, completion action or null]). Pop layer; the back key passes through.
+// Show([floor id, completion action or null]). Pop layer. The back key continues as the button
+// does (ignored until the cards have landed); passed through, it dropped the panel from the shown
+// ones while it stayed on screen, holding the pop-up queue's pause.
 class FloorUnlockNewUIExecutor : public CountedPopUpExecutor {
   SYS_TYPE(FloorUnlockNewUIExecutor, "Marovia.FloorUnlockNewUIExecutor", CountedPopUpExecutor)
  public:
   ~FloorUnlockNewUIExecutor() override;
   Vosk::EUILayer UILayer() const override { return Vosk::EUILayer::pop; }
   const sys::TypeInfo& PanelType() const override;
+  bool Escape() override;
 };
 
 }  // namespace Marovia

@@ -15,6 +15,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutGroup.h"
+#include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/templates/ComponentFields.h"
 #include "engine/tween/Ease.h"
@@ -188,6 +189,9 @@ void EmployeeManagementPanel::ShowAnim() {
 
 void EmployeeManagementPanel::FinishEntry() {
   isTweenEnd = true;
+  // The list's layout, just enabled again, places the cells now: the staff guide's glow is put
+  // where the hire button it is handed lies, and stays there.
+  if (engine::RectTransform* list = scrollViewCon.Get()) engine::LayoutRebuilder::ForceRebuildLayoutImmediate(list);
   for (EmployeeManagementCell* cell : playAnimCells) cell->RecruitEmployeeTut();
 }
 
