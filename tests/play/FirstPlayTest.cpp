@@ -44,6 +44,18 @@ class FirstPlayTest : public PlayTest {
     Start("first-play");
     ASSERT_TRUE(RunUntil([] { return PanelOpenNamed("TutorialPanel"); }, 20.0)) << "no welcome";
   }
+  // From the drawn role card to the departure: the card's own close, the guide's line, the confirm.
+  void DepartFromTheRoleCard() {
+    const std::string closed = TapWhenShown("_assuresDesItem/closeBtn");
+    EXPECT_EQ(closed.find("covering"), std::string::npos) << "the card's own close area takes the tap: " << closed;
+    ASSERT_TRUE(RunUntil([&] { return AtStep(MaroviaCommon::TutMode::Recruit, 9) && Shown(kFirstPlayLine); }, 5.0));
+    Run(1.0);
+    EXPECT_EQ(TextOf(kFirstPlayLine), Marovia::HudText::Get("Guide_text_45"));
+    Tap(kFirstPlayBg);
+    ASSERT_TRUE(RunUntil([&] { return AtStep(MaroviaCommon::TutMode::Recruit, 10); }, 5.0));
+    TapWhenShown("ConfirmBtn");
+    ASSERT_TRUE(RunUntil([] { return !PanelOpenNamed("AssuresPanel"); }, 5.0)) << "departure";
+  }
   // From the welcome through the restaurant's guide to the recruits' advert draw: the guide stands
   // at the drawn role card (mode Recruit, step 8), with the recruits' panel under it.
   void SailGuideToTheRoleCard() {
@@ -145,16 +157,9 @@ TEST_F(FirstPlayTest, TheGuideBuildsTheRestaurantSailsServesTheFirstPassengerAnd
 }
 
 void FirstPlayTest::ThroughTheFirstMission() {
-  const std::string closed = TapWhenShown("_assuresDesItem/closeBtn");
-  EXPECT_EQ(closed.find("covering"), std::string::npos) << "the card's own close area takes the tap: " << closed;
-  ASSERT_TRUE(RunUntil([&] { return AtStep(MaroviaCommon::TutMode::Recruit, 9) && Shown(kFirstPlayLine); }, 5.0));
-  Run(1.0);
-  EXPECT_EQ(TextOf(kFirstPlayLine), Marovia::HudText::Get("Guide_text_45"));
-  Tap(kFirstPlayBg);
-  ASSERT_TRUE(RunUntil([&] { return AtStep(MaroviaCommon::TutMode::Recruit, 10); }, 5.0));
-  TapWhenShown("ConfirmBtn");
-  ASSERT_TRUE(RunUntil([] { return !PanelOpenNamed("AssuresPanel"); }, 5.0)) << "departure: the fuel is enough";
-  EXPECT_FALSE(PanelOpen("AllNotEnoughPanel"));
+  DepartFromTheRoleCard();
+  if (HasFatalFailure()) return;
+  EXPECT_FALSE(PanelOpen("AllNotEnoughPanel")) << "departure: the fuel is enough";
 
   // The first passenger aboard is served by hand; the restaurant has no staff yet.
   const struct {
@@ -213,13 +218,8 @@ TEST_F(FirstPlayTest, TheRecruitsCountersOpenNoPanelUnderTheSailGuideAndTheGuide
       EXPECT_FALSE(PanelOpenNamed(panel)) << counter << " opened " << panel << " under the guide (" << tapped << ")";
   }
   EXPECT_TRUE(AtStep(MaroviaCommon::TutMode::Recruit, 8));
-  TapWhenShown("_assuresDesItem/closeBtn");
-  ASSERT_TRUE(RunUntil([&] { return AtStep(MaroviaCommon::TutMode::Recruit, 9) && Shown(kFirstPlayLine); }, 5.0));
-  Run(1.0);
-  Tap(kFirstPlayBg);
-  ASSERT_TRUE(RunUntil([&] { return AtStep(MaroviaCommon::TutMode::Recruit, 10); }, 5.0));
-  TapWhenShown("ConfirmBtn");
-  ASSERT_TRUE(RunUntil([] { return !PanelOpenNamed("AssuresPanel"); }, 5.0)) << "departure";
+  DepartFromTheRoleCard();
+  if (HasFatalFailure()) return;
   EXPECT_NE(Marovia::MaroviaManager::I().PauseOwner(), "AssuresPanel(Clone)") << "the recruits' panel gave its pause back";
 }
 
@@ -229,13 +229,8 @@ TEST_F(FirstPlayTest, TheRecruitsCountersOpenNoPanelUnderTheSailGuideAndTheGuide
 TEST_F(FirstPlayTest, APanelOpenedJustBeforeTheServingGuideClosesAsTheGuideStarts) {
   SailGuideToTheRoleCard();
   if (HasFatalFailure()) return;
-  TapWhenShown("_assuresDesItem/closeBtn");
-  ASSERT_TRUE(RunUntil([&] { return AtStep(MaroviaCommon::TutMode::Recruit, 9) && Shown(kFirstPlayLine); }, 5.0));
-  Run(1.0);
-  Tap(kFirstPlayBg);
-  ASSERT_TRUE(RunUntil([&] { return AtStep(MaroviaCommon::TutMode::Recruit, 10); }, 5.0));
-  TapWhenShown("ConfirmBtn");
-  ASSERT_TRUE(RunUntil([] { return !PanelOpenNamed("AssuresPanel"); }, 5.0)) << "departure";
+  DepartFromTheRoleCard();
+  if (HasFatalFailure()) return;
   // The departure's banner passes over the deck buttons first.
   std::string hint;
   for (int i = 0; i < 30 && !PanelOpenNamed("FloorUnlockHintPanel"); ++i) {

@@ -101,6 +101,21 @@ class PopUpQueuePlayTest : public PlayTest {
     for (Marovia::LockAreaView* view : engine::FindObjectsOfType<Marovia::LockAreaView>()) n += view->RefreshCount();
     return n;
   }
+  // The missions panel's first row claimed: its reward pop-up shows.
+  void ClaimTheFirstMissionRow() {
+    TapWhenShown("missionBtn");
+    ASSERT_TRUE(RunUntil([this] { return Shown("MissionRow0/lockCon/ItemBtnCon/ItemBtn"); }, 5.0)) << "no claimable row";
+    Run(1.0);
+    Tap("MissionRow0/lockCon/ItemBtnCon/ItemBtn");
+    ASSERT_TRUE(RunUntil([] { return PanelOpenNamed("GetRewardPanel"); }, 3.0)) << "no reward pop-up";
+  }
+  // The player taps until the pop-up has flown its rewards and closes.
+  void CollectTheRewardPopUp() {
+    for (int i = 0; i < 10 && PanelOpenNamed("GetRewardPanel"); ++i) {
+      Run(1.0);
+      Tap("GetRewardPanel(Clone)/bgBtn");
+    }
+  }
   // Claims the cashier's mission in the mission panel and collects its reward, which levels up.
   void ClaimTheLevellingReward() {
     ReachTheHullPanel();
@@ -111,22 +126,15 @@ class PopUpQueuePlayTest : public PlayTest {
   // the reward pop-up is left open `linger` seconds first, its level's goods not yet granted.
   void ReachTheHullPanel(bool back = false, double linger = 0.0) {
     CloseSignInIfUp();
-    TapWhenShown("missionBtn");
-    ASSERT_TRUE(RunUntil([this] { return Shown("MissionRow0/lockCon/ItemBtnCon/ItemBtn"); }, 5.0)) << "no claimable row";
-    Run(1.0);
-    Tap("MissionRow0/lockCon/ItemBtnCon/ItemBtn");
-    ASSERT_TRUE(RunUntil([] { return PanelOpenNamed("GetRewardPanel"); }, 3.0)) << "no reward pop-up";
+    ClaimTheFirstMissionRow();
+    if (HasFatalFailure()) return;
     EXPECT_EQ(Save().GetLv(), 3);
     if (linger > 0.0) {
       Run(linger);
       EXPECT_TRUE(PanelOpenNamed("GetRewardPanel"));
       EXPECT_EQ(Save().PropertySaveData->LvUpGrantedLv, 2) << "granted before its panel";
     }
-    // The player taps until the pop-up has flown its rewards and closes.
-    for (int i = 0; i < 10 && PanelOpenNamed("GetRewardPanel"); ++i) {
-      Run(1.0);
-      Tap("GetRewardPanel(Clone)/bgBtn");
-    }
+    CollectTheRewardPopUp();
     ThroughLevelUpPanel(back);
     ASSERT_TRUE(RunUntil([] { return PanelOpenNamed("ShipBodyLevelUpPanel"); }, 10.0)) << "no new-hull panel";
   }
@@ -204,15 +212,9 @@ TEST_F(PopUpQueuePlayTest, TheBackKeyOverTheNewDecksPanelContinuesAsItsButtonDoe
 TEST_F(PopUpQueuePlayTest, TheWaiterGuideStartedByTheRewardPopUpsCloseLeavesTheQueueFree) {
   Start("staff-reward");
   CloseSignInIfUp();
-  TapWhenShown("missionBtn");
-  ASSERT_TRUE(RunUntil([this] { return Shown("MissionRow0/lockCon/ItemBtnCon/ItemBtn"); }, 5.0)) << "no claimable row";
-  Run(1.0);
-  Tap("MissionRow0/lockCon/ItemBtnCon/ItemBtn");
-  ASSERT_TRUE(RunUntil([] { return PanelOpenNamed("GetRewardPanel"); }, 3.0)) << "no reward pop-up";
-  for (int i = 0; i < 10 && PanelOpenNamed("GetRewardPanel"); ++i) {
-    Run(1.0);
-    Tap("GetRewardPanel(Clone)/bgBtn");
-  }
+  ClaimTheFirstMissionRow();
+  if (HasFatalFailure()) return;
+  CollectTheRewardPopUp();
   EXPECT_EQ(Save().GetLv(), 2);
   ASSERT_TRUE(RunUntil([] { return AtStep(TutMode::RecruitEmployee, 1); }, 10.0)) << "the waiter's guide opens";
   EXPECT_TRUE(QueueFree()) << "the reward pop-up's close let the queue go although the guide hid it";
@@ -229,15 +231,9 @@ TEST_F(PopUpQueuePlayTest, TheDestinationMapHiddenByTheWaiterGuideLetsTheCameraG
   TapWhenShown("sailBtn");
   ASSERT_TRUE(RunUntil([this] { return PanelOpen("PortPanel"); }, 5.0)) << "no destination map";
   Run(1.0);
-  TapWhenShown("missionBtn");
-  ASSERT_TRUE(RunUntil([this] { return Shown("MissionRow0/lockCon/ItemBtnCon/ItemBtn"); }, 5.0)) << "no claimable row";
-  Run(1.0);
-  Tap("MissionRow0/lockCon/ItemBtnCon/ItemBtn");
-  ASSERT_TRUE(RunUntil([] { return PanelOpenNamed("GetRewardPanel"); }, 3.0)) << "no reward pop-up";
-  for (int i = 0; i < 10 && PanelOpenNamed("GetRewardPanel"); ++i) {
-    Run(1.0);
-    Tap("GetRewardPanel(Clone)/bgBtn");
-  }
+  ClaimTheFirstMissionRow();
+  if (HasFatalFailure()) return;
+  CollectTheRewardPopUp();
   ASSERT_TRUE(RunUntil([] { return AtStep(TutMode::RecruitEmployee, 1); }, 10.0)) << "the waiter's guide opens";
   EXPECT_FALSE(PanelOpen("PortPanel")) << "the guide left the map open";
   TapWhenShown("TutorialPanel(Clone)/skipBtn");
