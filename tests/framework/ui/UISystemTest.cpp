@@ -390,9 +390,10 @@ TEST_F(UISystemTest, AWatcherThatLooksOnlyWhenTheChangeCountMovedSeesEveryShowin
       {"a request that waits its turn", [&] { waiting->Show(); }},
       {"a hide", [&] { center->Hide(); }},
       {"a show on the pop layer", [&] { decliner->Show(); }},
-      {"the back key, declined by both", [&] { PressBack(); }},
-      {"a hide of a dropped panel lets the waiting one show", [&] { first->Hide(); }},
+      {"the back key, declined by the pop-up, which stays listed", [&] { PressBack(); }},
+      {"a hide lets the waiting one show", [&] { first->Hide(); }},
       {"a queued panel's hide", [&] { waiting->Hide(true, true); }},
+      {"the declining pop-up's hide", [&] { decliner->Hide(); }},
   };
   for (const auto& [what, step] : steps) {
     step();
