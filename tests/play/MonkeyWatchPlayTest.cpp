@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -18,7 +19,28 @@
 namespace play {
 namespace {
 
-class MonkeyWatchPlay : public PlayTest {};
+class MonkeyWatchPlay : public PlayTest {
+ protected:
+  // The long pauses a fresh watch reports over a pause of its own past the limit; `tries` runs one
+  // second into the pause.
+  int LongPausesReported(const std::function<void(runner::MonkeyWatch&)>& tries = {}) {
+    runner::MonkeyWatch watch;
+    watch.Attach();
+    const auto hook = engine::Engine::AddPhaseHook(engine::FramePhase::Destroy, "watch under test", [&] { watch.Frame(); });
+    Marovia::MaroviaManager::I().Pause("WatchTestOwner");
+    if (tries) {
+      Run(1.0);
+      tries(watch);
+    }
+    Run(runner::MonkeyWatch::kPauseLimit + 5.0);
+    engine::Engine::RemovePhaseHook(hook);
+    Marovia::MaroviaManager::I().Resume("WatchTestOwner");
+    int longPauses = 0;
+    for (const runner::WatchBreach& b : watch.TakeBreaches()) longPauses += b.rule == 1;
+    watch.Detach();
+    return longPauses;
+  }
+};
 
 TEST_F(MonkeyWatchPlay, ALongPauseUnderAnEffectOverlayAloneIsStuck) {
   struct Case {
@@ -36,17 +58,7 @@ TEST_F(MonkeyWatchPlay, ALongPauseUnderAnEffectOverlayAloneIsStuck) {
     if (c.open) TapWhenShown(c.open);
     Run(1.0);
     ASSERT_FALSE(runner::ShownPanels().empty()) << c.what << ": the ripple panel is among the shown ones";
-    runner::MonkeyWatch watch;
-    watch.Attach();
-    const auto hook = engine::Engine::AddPhaseHook(engine::FramePhase::Destroy, "watch under test", [&] { watch.Frame(); });
-    Marovia::MaroviaManager::I().Pause("WatchTestOwner");
-    Run(runner::MonkeyWatch::kPauseLimit + 5.0);
-    engine::Engine::RemovePhaseHook(hook);
-    Marovia::MaroviaManager::I().Resume("WatchTestOwner");
-    int longPauses = 0;
-    for (const runner::WatchBreach& b : watch.TakeBreaches()) longPauses += b.rule == 1;
-    EXPECT_EQ(longPauses, c.stuck ? 1 : 0) << c.what;
-    watch.Detach();
+    EXPECT_EQ(LongPausesReported(), c.stuck ? 1 : 0) << c.what;
   }
 }
 
@@ -72,20 +84,11 @@ TEST_F(MonkeyWatchPlay, ALongPauseIsStuckOnceEveryWayOutFailedNotOneWayOutAgain)
       if (t.wayOut && !t.hud) ways.push_back(t.path);
     ASSERT_FALSE(ways.empty()) << "the settings offer no way out";
     ways.push_back("back");
-    runner::MonkeyWatch watch;
-    watch.Attach();
-    const auto hook = engine::Engine::AddPhaseHook(engine::FramePhase::Destroy, "watch under test", [&] { watch.Frame(); });
-    Marovia::MaroviaManager::I().Pause("WatchTestOwner");
-    Run(1.0);
-    for (size_t i = 0; i < std::max<size_t>(runner::MonkeyWatch::kFailedWaysOut, ways.size()); ++i)
-      watch.WayOutTried(c.everyWay ? ways[i % ways.size()] : ways.front(), false);
-    Run(runner::MonkeyWatch::kPauseLimit + 5.0);
-    engine::Engine::RemovePhaseHook(hook);
-    Marovia::MaroviaManager::I().Resume("WatchTestOwner");
-    int longPauses = 0;
-    for (const runner::WatchBreach& b : watch.TakeBreaches()) longPauses += b.rule == 1;
+    const int longPauses = LongPausesReported([&](runner::MonkeyWatch& watch) {
+      for (size_t i = 0; i < std::max<size_t>(runner::MonkeyWatch::kFailedWaysOut, ways.size()); ++i)
+        watch.WayOutTried(c.everyWay ? ways[i % ways.size()] : ways.front(), false);
+    });
     EXPECT_EQ(longPauses, c.stuck ? 1 : 0) << c.what;
-    watch.Detach();
   }
 }
 
