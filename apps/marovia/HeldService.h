@@ -22,17 +22,9 @@ class HeldService {
   HeldService& operator=(const HeldService&) = delete;
 
   T* Get() {
-    if (!scope_) {
-      service_ = nullptr;
-      Vosk::ILifeScope* game = Vosk::LifetimeScopeHelper::GetLifeScope<Marovia::MaroviaLifetimeScope>();
-      if (!game) return nullptr;
-      scope_.Bind(game, [this] {
-        service_ = nullptr;
-        ++drops_;
-      });
-    }
-    if (!service_) service_ = scope_->template Get<T>(FindInParent);
-    return service_;
+    // The drop hook clears the service with its scope, so a held one is still live.
+    if (service_) return service_;
+    return Resolve();
   }
   // The scope the service comes from, null while there is none.
   Vosk::ILifeScope* Scope() {
@@ -43,6 +35,20 @@ class HeldService {
   int drops() const { return drops_; }
 
  private:
+  T* Resolve() {
+    if (!scope_) {
+      service_ = nullptr;
+      Vosk::ILifeScope* game = Vosk::LifetimeScopeHelper::GetLifeScope<Marovia::MaroviaLifetimeScope>();
+      if (!game) return nullptr;
+      scope_.Bind(game, [this] {
+        service_ = nullptr;
+        ++drops_;
+      });
+    }
+    service_ = scope_->template Get<T>(FindInParent);
+    return service_;
+  }
+
   Vosk::ScopeBinding scope_{"runner report"};
   T* service_ = nullptr;
   int drops_ = 0;

@@ -69,18 +69,21 @@ void BuildPanelReport::PollConstructions() {
   lookedAt_ = save;
   buildingWrites_ = save ? save->BuildingWrites() : 0;
   // Most writes are a payment stored in a building: the same buildings work as at the last look,
-  // which is checked in place before anything is built.
+  // which is checked in place before anything is built. A construction or upgrade starts only
+  // with its building put on the manager's list of timed work (and stays there until it ends),
+  // so that list alone is looked at, not every building.
   if (baseline_) {
     size_t matched = 0;
     bool same = true;
-    Marovia::BuildingManager::I().ForEachBuilding(true, [&](Marovia::Building* b) {
-      if (!same || !b || !b->Data) return;
+    for (Marovia::Building* b : Marovia::BuildingManager::I().UpdateBuildings()) {
+      if (!b || !b->Data) continue;
       const Marovia::BuildingSaveData& d = *b->Data;
-      if (!d.IsBuilding() && !d.IsUpgrading()) return;
+      if (!d.IsBuilding() && !d.IsUpgrading()) continue;
       const auto it = working_.find(d.Id);
       same = it != working_.end() && it->second == (d.IsBuilding() ? "construction" : "upgrade");
+      if (!same) break;
       ++matched;
-    });
+    }
     if (same && matched == working_.size()) return;
   }
   const double t = engine::Time::unscaledTimeAsDouble();

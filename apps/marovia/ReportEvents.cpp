@@ -1,5 +1,6 @@
 #include "ReportEvents.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -33,10 +34,19 @@ void EventsReport::Poll() {
   grants_.clear();
   Marovia::EventManager* events = events_.Get();
   if (!events) return;
+  // The groups' kinds are read again only after they changed; while none runs an event there
+  // is nothing else to look at.
+  const bool changed = events != lookedAt_ || events_.drops() != drops_ || events->ReservedChanges() != reservedChanges_;
+  const bool running = std::any_of(running_.begin(), running_.end(),
+                                   [](Marovia::SailingEventType e) { return e != Marovia::SailingEventType::None; });
+  if (!changed && !running) return;
+  lookedAt_ = events;
+  drops_ = events_.drops();
+  reservedChanges_ = events->ReservedChanges();
   using G = Marovia::EventControlGroup;
   for (G group : {G::SailingEvent, G::FindTreasure, G::TipEvent}) {
     const auto g = static_cast<size_t>(group);
-    const Marovia::SailingEventType now = events->Reserved(group);
+    const Marovia::SailingEventType now = changed ? events->Reserved(group) : running_[g];
     const Marovia::SailingEventType was = running_[g];
     if (was != now && was != Marovia::SailingEventType::None)
       std::printf("marovia: %.2f s event close: group %d %s %s\n", t, static_cast<int>(g),

@@ -3,6 +3,7 @@
 // outcome: "acted" when the player touched it, else "auto"; and each grant an event pop-up pays
 // ("event grant: Coin 140 reason 73 (drift)").
 #include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,9 @@ class EventsReport {
   std::vector<std::string> grants_;
   std::array<Marovia::SailingEventType, 4> running_{};
   std::array<bool, 4> acted_{};
+  const Marovia::EventManager* lookedAt_ = nullptr;
+  int drops_ = 0;  // the held manager's scope drops at that look
+  uint64_t reservedChanges_ = 0;
 };
 
 }  // namespace runner

@@ -20,11 +20,17 @@ void RaceReport::Poll() {
   hadStart_ = race->StartTime != nullptr;
   startTicks_ = at.Ticks();
   startKind_ = at.Kind();
-  const std::string start = sameStart ? start_ : race->StartTime ? at.ToString() : std::string();
-  if (race != record_ || start != start_) {
+  // Most frames see the same record and start: nothing is copied or built.
+  std::string start;
+  bool newRound = race != record_;
+  if (newRound || !sameStart) {
+    start = race->StartTime ? at.ToString() : std::string();
+    newRound = newRound || start != start_;
+  }
+  if (newRound) {
     const bool first = record_ == nullptr || race != record_;
     record_ = race;
-    start_ = start;
+    start_ = std::move(start);
     place_ = race->PlayerData->Ranking;
     checkTimer_ = race->CheckTimer;
     passes_ = 0;

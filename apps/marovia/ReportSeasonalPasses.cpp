@@ -64,7 +64,10 @@ void SeasonalPassReport::Poll() {
     if (first || timePass.code != timePass_.code) timePass.state = sys::EnumToString(record->TimePassActivityState);
     timePass.day = record->CumulativeLoginDays;
     if (const auto* day1 = record->TimePassDayDateDic.Find(1)) timePass.units = day1->OnlineTime;
-    CountStates(record->TimePassDayDateDic, timePass.claimable, timePass.claimed);
+    if (timeCounts_.Due(*timeModel, record, first))
+      CountStates(record->TimePassDayDateDic, timePass.claimable, timePass.claimed);
+    else
+      timePass.claimable = timePass_.claimable, timePass.claimed = timePass_.claimed;
   } else {
     timePass.state = "off";
   }
@@ -78,7 +81,10 @@ void SeasonalPassReport::Poll() {
   if (const auto* record = halloweenModel ? halloweenModel->HalloweenSaveData() : nullptr) {
     halloween.day = record->CumulativeLoginDays;
     if (const auto* day1 = record->rewardState.Find(1)) halloween.units = day1->OnlineTime;
-    CountStates(record->rewardState, halloween.claimable, halloween.claimed);
+    if (halloweenCounts_.Due(*halloweenModel, record, first))
+      CountStates(record->rewardState, halloween.claimable, halloween.claimed);
+    else
+      halloween.claimable = halloween_.claimable, halloween.claimed = halloween_.claimed;
   }
   Print(t, "Halloween pass", halloween, halloween_, first);
 }

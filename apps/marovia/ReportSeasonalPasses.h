@@ -30,6 +30,22 @@ class SeasonalPassReport {
     int32_t claimable = 0;
     int32_t claimed = 0;
   };
+  // The reward states are walked again only after their record was saved or replaced (every
+  // change of them is saved at once); walking every day's cards twice a second was the largest
+  // part of this report's cost.
+  struct Counted {
+    const void* model = nullptr;
+    const void* record = nullptr;
+    uint64_t saves = 0;
+    template <class Model>
+    bool Due(const Model& m, const void* r, bool first) {
+      const bool due = first || &m != model || r != record || m.Saves() != saves;
+      model = &m;
+      record = r;
+      saves = m.Saves();
+      return due;
+    }
+  };
   static void Print(double t, const char* name, const PassSnapshot& now, PassSnapshot& last, bool first);
 
   bool started_ = false;
@@ -38,6 +54,8 @@ class SeasonalPassReport {
   HeldService<Marovia::HalloweenModelManager> halloweenModel_;
   PassSnapshot timePass_;
   PassSnapshot halloween_;
+  Counted timeCounts_;
+  Counted halloweenCounts_;
 };
 
 }  // namespace runner

@@ -453,13 +453,17 @@ class PeopleReport {
     next_ += 10.0;
     std::string line;
     int32_t inside = 0;
-    for (Marovia::Building* b : Marovia::BuildingManager::I().GetAllBuildings(false)) {
-      if (!b->FsmImpl || !b->Data || b->FsmImpl->VisitorCount() == 0) continue;
-      inside += b->FsmImpl->VisitorCount();
-      line += (line.empty() ? "" : ", ") + std::to_string(b->Data->Id) + " " + std::to_string(b->FsmImpl->VisitorCount());
-    }
+    // One walk of the buildings for both the visitors and the payments stored in them.
+    Marovia::BigNum stored = save->PropertySaveData->Coin;
+    Marovia::BuildingManager::I().ForEachBuilding(false, [&](Marovia::Building* b) {
+      if (b->Data) stored = stored + b->Data->StoreCoin;
+      const int32_t count = b->FsmImpl && b->Data ? b->FsmImpl->VisitorCount() : 0;
+      if (count == 0) return;
+      inside += count;
+      line += (line.empty() ? "" : ", ") + std::to_string(b->Data->Id) + " " + std::to_string(count);
+    });
     const Marovia::BigNum spent = coins_.Spent() - startSpent_;
-    const Marovia::BigNum wealth = Wealth(*save) + spent;
+    const Marovia::BigNum wealth = stored + spent;
     const Marovia::BigNum earned = wealth > startCoins_ ? wealth - startCoins_ : Marovia::BigNum();
     std::printf("marovia: %.2f s visitors: %s%s%d outside the facilities; coins earned %s, spent %s\n", t, line.c_str(),
                 line.empty() ? "" : ", ", static_cast<int>(visitors.AllVisitors.Count()) - inside,

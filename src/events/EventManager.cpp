@@ -83,6 +83,7 @@ void EventManager::OnInit() {
   treasureWeighted_.reserve(1024);
   roleScratch_.reserve(16);
   sailingEventTypes_.Clear();
+  ++reservedChanges_;
   IsScenceryEventGame = false;
 }
 
@@ -179,12 +180,16 @@ void EventManager::SetVisitorTipTarTime() {
 bool EventManager::AddEventControlGrops(EventControlGroup group, SailingEventType type) {
   if (sailingEventTypes_.ContainsKey(group)) return true;
   sailingEventTypes_.Set(group, type);
+  ++reservedChanges_;
   return false;
 }
 
 void EventManager::AddEventContorlGrops(EventControlGroup group, SailingEventType type) { AddEventControlGrops(group, type); }
 
-void EventManager::RemoveEventControlGrops(EventControlGroup group) { sailingEventTypes_.Remove(group); }
+void EventManager::RemoveEventControlGrops(EventControlGroup group) {
+  sailingEventTypes_.Remove(group);
+  ++reservedChanges_;
+}
 
 void EventManager::ShowSailingEventBtn(bool show) {
   Vosk::Send(mainUI_, MainPanelMsg::ShowEventBtn, static_cast<int32_t>(EventControlGroup::SailingEvent), show);
@@ -255,6 +260,7 @@ void EventManager::EndEvent() {
   CloseTreasureEvent();
   CloseVisitorTipEvent();
   sailingEventTypes_.Clear();
+  ++reservedChanges_;
   ShipAndWharfManager::I().HideEventPrefab();
   SaveData();
 }

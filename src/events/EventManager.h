@@ -114,6 +114,8 @@ class EventManager : public Vosk::AbstractExecutor, public virtual Vosk::ITick, 
   const sys::Dictionary<EventControlGroup, SailingEventType>& sailingEventTypes() const { return sailingEventTypes_; }
   bool IsReserved(EventControlGroup group) const { return sailingEventTypes_.ContainsKey(group); }
   SailingEventType Reserved(EventControlGroup group) const;
+  // Moves at every change of the groups' kinds: a watcher of them looks again only then.
+  uint64_t ReservedChanges() const { return reservedChanges_; }
 
   bool WantsSceneryVisitor() const override { return IsTriggerSceneryEvent; }
   void SceneryVisitorSent() override { IsTriggerSceneryEvent = false; }
@@ -193,6 +195,7 @@ class EventManager : public Vosk::AbstractExecutor, public virtual Vosk::ITick, 
   PortBuildingManager* portBuilding_ = nullptr;
 
   sys::Dictionary<EventControlGroup, SailingEventType> sailingEventTypes_;
+  uint64_t reservedChanges_ = 0;
   std::vector<SailingEventType> sailingCandidates_, treasureCandidates_, tipCandidates_;
   std::vector<SailingEventType> sailingWeighted_, treasureWeighted_;
   std::vector<RoleType> roleScratch_;

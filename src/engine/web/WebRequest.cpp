@@ -42,7 +42,8 @@ bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
 struct Transfers {
   std::mutex mutex;
   std::condition_variable idle;
-  int running = 0;
+  // Changed under the mutex; atomic so that a frame's wait reads it without taking the lock.
+  std::atomic<int> running{0};
   uint64_t generation = 0;
   std::vector<std::weak_ptr<WebRequest>> live;
 };
@@ -463,6 +464,8 @@ void WebRequest::Deliver(Outcome outcome) {
 
 void WebRequest::WaitForTransfers() {
   auto& t = Registry();
+  // Called every frame, and nearly always with nothing running.
+  if (t.running.load(std::memory_order_acquire) == 0) return;
   std::unique_lock<std::mutex> lock(t.mutex);
   t.idle.wait(lock, [&] { return t.running == 0; });
 }

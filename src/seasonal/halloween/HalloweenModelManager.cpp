@@ -111,6 +111,7 @@ void HalloweenModelManager::InitData() {
 }
 
 void HalloweenModelManager::SaveData() {
+  ++saves_;
   if (!storage_ || !data_) return;
   try {
     storage_->SaveData(HalloweenSaveDataPath, data_);

@@ -59,6 +59,9 @@ class HalloweenModelManager : public Vosk::AbstractModel {
 
   virtual void InitData();
   void SaveData();
+  // How often the record was saved: each change of its reward states is saved at once, so a
+  // watcher of them need look again only after a save.
+  uint64_t Saves() const { return saves_; }
   // The live record; null before InitData.
   Marovia::HalloweenSaveData* HalloweenSaveData() { return data_.get(); }
   const Marovia::HalloweenSaveData* HalloweenSaveData() const { return data_.get(); }
@@ -103,6 +106,7 @@ class HalloweenModelManager : public Vosk::AbstractModel {
   int32_t Level() const;
 
   std::shared_ptr<Marovia::HalloweenSaveData> data_;
+  uint64_t saves_ = 0;
   HalloweenSysManager* sys_ = nullptr;
   MaroviaSaveModel* save_ = nullptr;
   Vosk::StorageSystem* storage_ = nullptr;

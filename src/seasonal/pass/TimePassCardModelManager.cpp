@@ -66,6 +66,7 @@ void TimePassCardModelManager::InitData() {
 }
 
 void TimePassCardModelManager::SaveData() {
+  ++saves_;
   if (!storage_ || !data_) return;
   try {
     storage_->SaveData(TimePassCardSavePath, data_);

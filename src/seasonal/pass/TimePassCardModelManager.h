@@ -37,6 +37,9 @@ class TimePassCardModelManager : public Vosk::AbstractModel {
   // Reads (or creates) the record and runs the first analysis; nothing while the switch is off.
   virtual void InitData();
   void SaveData();
+  // How often the record was saved: each change of its reward states is saved at once, so a
+  // watcher of them need look again only after a save.
+  uint64_t Saves() const { return saves_; }
   // The live record; null before InitData (and always while the switch is off).
   Marovia::TimePassCardSaveData* TimePassCardSaveData() { return data_.get(); }
   const Marovia::TimePassCardSaveData* TimePassCardSaveData() const { return data_.get(); }
@@ -68,6 +71,7 @@ class TimePassCardModelManager : public Vosk::AbstractModel {
   void SendHudRedPoint();
 
   std::shared_ptr<Marovia::TimePassCardSaveData> data_;
+  uint64_t saves_ = 0;
   TimePassCardSysManager* sys_ = nullptr;
   MaroviaSaveModel* save_ = nullptr;
   Vosk::StorageSystem* storage_ = nullptr;
