@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/Ref.h"
+#include "framework/ui/UIExecutor.h"
 #include "framework/ui/UIPanel.h"
 
 #include "framework/scope/ILifeScope.h"
@@ -76,6 +77,23 @@ class HeldPanel {
   engine::Ref<Vosk::UIPanel> held_;
   P* cast_ = nullptr;
   int casts_ = 0;
+};
+
+// For a report that watches panels: whether it may skip this frame. A panel opens only with its
+// executor's shown flag set, so while none of the report's executors was shown at its last look,
+// nor anything still open as the report saw it, nothing can open until some executor's flag moves.
+class PanelGate {
+ public:
+  bool Quiet() const { return idle_ && Vosk::UIExecutor::ShowChanges() == changes_; }
+  // After a look: whether one of its executors is shown or the report still sees a panel open.
+  void Looked(bool active) {
+    idle_ = !active;
+    changes_ = Vosk::UIExecutor::ShowChanges();
+  }
+
+ private:
+  bool idle_ = false;
+  uint64_t changes_ = 0;
 };
 
 }  // namespace runner

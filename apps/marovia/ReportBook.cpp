@@ -22,6 +22,13 @@ namespace runner {
 using namespace Marovia;
 
 void BookReport::Poll() {
+  if (gate_.Quiet()) return;
+  Look();
+  auto* executor = executor_.Get();
+  gate_.Looked(open_ || (executor && executor->IsShown()));
+}
+
+void BookReport::Look() {
   auto* executor = executor_.Get();
   Vosk::ILifeScope* game = executor_.Scope();
   auto* book = executor ? dynamic_cast<IllustratedPanel*>(executor->GetPanel()) : nullptr;

@@ -16,6 +16,9 @@ class BookReport {
   void Poll();
 
  private:
+  void Look();
+
+  PanelGate gate_;
   std::set<int> printed_;
   bool open_ = false;
   HeldService<Marovia::IllustratedPanelUIExecutor> executor_;

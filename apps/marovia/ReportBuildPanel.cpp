@@ -39,7 +39,11 @@ BigNum Coins() {
 void BuildPanelReport::Poll() {
   coins_.Poll();
   if (!runner::FrameGuard::LoadReady()) return;
-  PollPanel();
+  if (!gate_.Quiet()) {
+    PollPanel();
+    auto* executor = executor_.Get();
+    gate_.Looked(open_ || (executor && executor->IsShown()));
+  }
   PollConstructions();
 }
 

@@ -25,6 +25,7 @@ class BuildPanelReport {
   void PollConstructions();
 
   HeldService<Marovia::DiyUIExecutor> executor_;
+  PanelGate gate_;
   bool open_ = false;
   CoinFlow coins_;
   Marovia::BigNum spentAtOpen_;

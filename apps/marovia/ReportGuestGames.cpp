@@ -23,6 +23,13 @@ bool GuestGameMet(Vosk::ILifeScope* scope, Marovia::SailingEventType type) {
 }  // namespace
 
 void GuestGamesReport::Poll() {
+  if (gate_.Quiet()) return;
+  Look();
+  auto* executor = executor_.Get();
+  gate_.Looked(open_ != Marovia::SailingEventType::None || (executor && executor->IsShown()));
+}
+
+void GuestGamesReport::Look() {
   Marovia::GuestGameUIExecutor* executor = executor_.Get();
   if (!executor) return;
   auto* panel = dynamic_cast<Marovia::GuestGamePanel*>(executor->GetPanel());

@@ -18,6 +18,9 @@ class GuestGamesReport {
   void Poll();
 
  private:
+  void Look();
+
+  PanelGate gate_;
   HeldService<Marovia::GuestGameUIExecutor> executor_;
   HeldService<Marovia::EventManager> events_;
   Marovia::SailingEventType open_ = Marovia::SailingEventType::None;

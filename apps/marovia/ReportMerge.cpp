@@ -28,12 +28,7 @@ std::string Board(const Marovia::BuildingMergeInfo& board) {
 }  // namespace
 
 void MergeReport::Poll() {
-  auto* merge = merge_.Get();
-  auto* panel = panel_.Get();
   auto* save = save_.Get();
-  const Marovia::BuildingMergeInfo* board = merge ? merge->BuildingMergeInfo : nullptr;
-  const bool open = panel && panel->IsShown() && board;
-  const double t = engine::Time::unscaledTimeAsDouble();
   if (!save || save_.drops() != drops_) listening_ = false;  // a new game scope: subscribe again
   drops_ = save_.drops();
   if (save && !listening_) {
@@ -46,6 +41,19 @@ void MergeReport::Poll() {
                   sys::EnumToString(type).c_str(), sys::EnumToString(reason).c_str());
     });
   }
+  if (gate_.Quiet()) return;
+  Look();
+  auto* panel = panel_.Get();
+  gate_.Looked(open_ || (panel && panel->IsShown()));
+}
+
+// The board while its panel is open: its opening, each change of its items and each claim.
+void MergeReport::Look() {
+  auto* merge = merge_.Get();
+  auto* panel = panel_.Get();
+  const Marovia::BuildingMergeInfo* board = merge ? merge->BuildingMergeInfo : nullptr;
+  const bool open = panel && panel->IsShown() && board;
+  const double t = engine::Time::unscaledTimeAsDouble();
   if (!open) {
     if (open_ && board) Claims(board);  // a claim that ends the round closes the board at once
     if (open_) std::printf("marovia: %.2f s merge: board closed\n", t);

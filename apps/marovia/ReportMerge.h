@@ -22,8 +22,10 @@ class MergeReport {
   void Poll();
 
  private:
+  void Look();
   void Claims(const void* board);
 
+  PanelGate gate_;
   bool open_ = false;
   bool listening_ = false;
   std::string last_;

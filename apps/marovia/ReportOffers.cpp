@@ -137,11 +137,15 @@ void OffersReport::PollOfferButtons(double t, bool minute) {
     std::printf("marovia: %.2f s endless: %zu taken\n", t, taken);
     endlessTaken_ = taken;
   }
-  auto* endless = endless_.Get();
-  auto* panel = endless ? endlessPanel_.Of(endless->GetPanel()) : nullptr;
-  const bool advancing = panel && endless->IsShown() && panel->IsShowItemAnima;
-  if (advancing && !endlessAdvancing_) std::printf("marovia: %.2f s endless: panel back, the chain advances\n", t);
-  endlessAdvancing_ = advancing;
+  // The endless panel is looked at only after a shown flag moved, or while it shows.
+  if (!endlessGate_.Quiet()) {
+    auto* endless = endless_.Get();
+    auto* panel = endless ? endlessPanel_.Of(endless->GetPanel()) : nullptr;
+    const bool advancing = panel && endless->IsShown() && panel->IsShowItemAnima;
+    if (advancing && !endlessAdvancing_) std::printf("marovia: %.2f s endless: panel back, the chain advances\n", t);
+    endlessAdvancing_ = advancing;
+    endlessGate_.Looked(endless && endless->IsShown());
+  }
   if (!minute) return;
   auto* hud = hud_.Get();
   auto* main = hud ? dynamic_cast<Marovia::MainPanel*>(hud->GetPanel()) : nullptr;

@@ -54,6 +54,7 @@ class OffersReport {
   engine::Ref<Marovia::GiftManager> gifts_;
   HeldService<Marovia::EndlessGiftExecutor> endless_;
   HeldPanel<Marovia::EndlessGiftPanel> endlessPanel_;
+  PanelGate endlessGate_;
   HeldService<Marovia::UserManager> user_;
   HeldService<Marovia::MaroviaSaveModel> save_;
 };

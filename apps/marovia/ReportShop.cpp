@@ -51,7 +51,15 @@ void ShopReport::PollShortage() {
 }
 
 void ShopReport::Poll() {
+  if (gate_.Quiet()) return;
   PollShortage();
+  PollShop();
+  auto* shortage = shortage_.Get();
+  auto* shop = shop_.Get();
+  gate_.Looked(shortageOpen_ || open_ || (shortage && shortage->IsShown()) || (shop && shop->IsShown()));
+}
+
+void ShopReport::PollShop() {
   auto* executor = shop_.Get();
   auto* shop = executor ? dynamic_cast<ShopPanel*>(executor->GetPanel()) : nullptr;
   const bool open = shop && shop->gameObject()->activeInHierarchy();

@@ -22,6 +22,9 @@ class ShopReport {
 
  private:
   void PollShortage();
+  void PollShop();
+
+  PanelGate gate_;
   bool shortageOpen_ = false;
   std::string shortageCoins_;
   int32_t shortageDiamonds_ = 0;

@@ -36,6 +36,17 @@ std::string SkinShopText(const engine::Ref<engine::Text>& t) { return t ? t->tex
 }  // namespace
 
 void SkinShopReport::Poll() {
+  if (gate_.Quiet()) return;
+  Look();
+  bool shown = listShown_ || !shopShown_.empty();
+  for (Vosk::UIExecutor* e : {static_cast<Vosk::UIExecutor*>(list_.Get()), static_cast<Vosk::UIExecutor*>(skinShop_.Get()),
+                              static_cast<Vosk::UIExecutor*>(christmasShop_.Get()), static_cast<Vosk::UIExecutor*>(frogShop_.Get()),
+                              static_cast<Vosk::UIExecutor*>(hallowmasShop_.Get())})
+    shown = shown || (e && e->IsShown());
+  gate_.Looked(shown);
+}
+
+void SkinShopReport::Look() {
   if (!list_.Scope()) return;
   const double t = engine::Time::unscaledTimeAsDouble();
   auto* list = ShownPanel<MaroviaSkinPanel>(list_.Get(), listPanel_);

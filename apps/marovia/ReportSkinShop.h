@@ -24,6 +24,9 @@ class SkinShopReport {
   void Poll();
 
  private:
+  void Look();
+
+  PanelGate gate_;
   bool listShown_ = false;
   std::string shopShown_;
   HeldService<Marovia::MaroviaSkinUIExecutor> list_;

@@ -101,6 +101,8 @@ void VoyageLoopReport::Poll() {
     for (const auto& info : save->SolicitingSaveData->ConfirmInfos)
       if (info) confirmed_.push_back(info->RoleType);
 
+  // The two panels' lines: looked at only after a shown flag moved, or while one is shown.
+  if (panels_.Quiet()) return;
   // The settlement panel opens once the passengers whose stay is over have left.
   auto* settlement = settlement_.Get();
   const bool shown = settlement && settlement->IsShown();
@@ -133,6 +135,7 @@ void VoyageLoopReport::Poll() {
     std::printf("marovia: %.2f s offline earnings: %s\n", t, earned.empty() ? "no assistants" : earned.c_str());
   }
   offlineShown_ = offlineShown;
+  panels_.Looked(settlementShown_ || offlineShown_);
 }
 
 }  // namespace runner

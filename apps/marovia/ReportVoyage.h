@@ -31,6 +31,7 @@ class VoyageLoopReport {
   HeldService<Marovia::AssetsManager> assets_;
   HeldService<Marovia::SettlementUIExecutor> settlement_;
   HeldService<Marovia::OfflineRewardUIExecutor> offline_;
+  PanelGate panels_;
   bool started_ = false;
   bool atPort_ = false;
   bool settlementShown_ = false;

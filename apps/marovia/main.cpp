@@ -264,9 +264,15 @@ class HudReport {
     if (!panel || !panel->FirstShown()) return;
     const double t = engine::Time::unscaledTimeAsDouble();
     auto* hint = hint_.Get();
-    auto* download = download_.Get();
-    auto* downloadPanel = download ? downloadPanel_.Of(download->GetPanel()) : nullptr;
-    const bool downloadShown = downloadPanel && download->IsShown();
+    // The download panel is looked at only after a shown flag moved, or while it shows.
+    bool downloadShown = downloadShown_;
+    Marovia::GPDownloadPanel* downloadPanel = nullptr;
+    if (!shown_ || !downloadGate_.Quiet()) {
+      auto* download = download_.Get();
+      downloadPanel = download ? downloadPanel_.Of(download->GetPanel()) : nullptr;
+      downloadShown = downloadPanel && download->IsShown();
+      downloadGate_.Looked(download && download->IsShown());
+    }
     if (!shown_) {
       shown_ = true;
       std::printf("marovia: %.2f s HUD shown: level %s, coins %s, diamonds %s, fuel %s, capacity %s\n", t,
@@ -352,6 +358,7 @@ class HudReport {
   runner::HeldService<Marovia::FloorUnlockHintUIExecutor> hint_;
   runner::HeldService<Marovia::GPDownloadUIExecutor> download_;
   runner::HeldPanel<Marovia::GPDownloadPanel> downloadPanel_;
+  runner::PanelGate downloadGate_;
   runner::HeldService<Marovia::MaroviaSaveModel> save_;
   const Marovia::MaroviaSaveModel* lookedAt_ = nullptr;
   uint64_t areaWrites_ = 0;

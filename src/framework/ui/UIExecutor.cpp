@@ -32,6 +32,7 @@ void UIExecutor::OnInit() {
   mUISystem = scope ? scope->Get<UISystem>(true) : nullptr;
   resSubSystem = scope ? scope->Get<ResSubSystem>(true) : nullptr;
   showFlag = false;
+  ++showChanges_;
 }
 
 void UIExecutor::Show(const sys::Args& args) {
@@ -136,6 +137,7 @@ engine::Task<bool> UIExecutor::ShowPanelAsync(engine::Ref<engine::Canvas> canvas
   }
   monoPanel->Show(args);
   showFlag = true;
+  ++showChanges_;
   co_return true;
 }
 
@@ -169,6 +171,7 @@ void UIExecutor::HidePanel(bool destroy, bool hard) {
     }
   }
   showFlag = false;
+  ++showChanges_;
   // Hidden before its show completed (its template still loading): the panel will not show, so
   // whoever waits for its close goes on now.
   if (!wasShown && OnHideCb) {

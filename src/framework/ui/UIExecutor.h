@@ -13,6 +13,7 @@
 //
 // Executors are created with std::make_shared (the UI system keeps them weakly).
 #include <any>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -70,6 +71,9 @@ class UIExecutor : public AbstractExecutor, public std::enable_shared_from_this<
   UIPanel* GetPanel() const { return monoPanel.Get(); }
   void UpdateTextForce();
   bool IsShown() const { return showFlag; }
+  // Moves whenever any executor's shown flag is set or cleared: a watcher of panels that saw none
+  // of its own shown need look again only after it moved.
+  static uint64_t ShowChanges() { return showChanges_; }
 
   // --- called by UISystem only ---
   // Creates the panel when needed and shows it on `canvas`. True when shown; false when the
@@ -100,6 +104,7 @@ class UIExecutor : public AbstractExecutor, public std::enable_shared_from_this<
   bool destroyFlag = false;
   bool showFlag = false;
   bool awaitLoadingFlag = false;
+  static inline uint64_t showChanges_ = 0;
   std::unique_ptr<std::vector<LoadHandle>> _handles;
 
  private:
