@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <climits>
+#include <functional>
 #include <map>
 #include <set>
+#include <vector>
 
 #include "activities/carousel/ActivityCarouselManager.h"
 #include "common/records/ConfigRows.h"
@@ -333,6 +335,43 @@ TEST_F(EventManagerTest, ClosingAnEventNobodyTouchedReportsItAutomatic) {
   EXPECT_EQ(Record().EventType, T::None);
   EXPECT_EQ(Record().TreasureEventType, T::None);
   EXPECT_EQ(Record().TipEventType, T::None);
+}
+
+// A watcher that reads the groups' kinds only when their change count moved sees them as they are
+// after every start and close.
+TEST_F(EventManagerTest, AWatcherThatReadsTheGroupsOnlyWhenTheirChangeCountMovedSeesEveryKind) {
+  Start({{T::Whale}}, {{T::Wallet}}, {{T::Tip_1, 10, 3, {R::Model}}});
+  Events().BeginNewEvent();
+  SetVoyageTime(500.0f);
+  using G = EventControlGroup;
+  auto kinds = [this] {
+    std::vector<T> now;
+    for (G g : {G::SailingEvent, G::FindTreasure, G::TipEvent}) now.push_back(Events().Reserved(g));
+    return now;
+  };
+  uint64_t lookedAt = Events().ReservedChanges();
+  std::vector<T> seen = kinds();
+  const std::vector<std::pair<const char*, std::function<void()>>> steps = {
+      {"a scenery event", [&] { Events().AssignSceneryEvent(MakeVisitor(R::Model), nullptr); }},
+      {"a treasure", [&] { Events().AssignTreasureEvent(MakeVisitor(R::Model), nullptr); }},
+      {"a tip", [&] { Events().VisitorTipEvent(MakeVisitor(R::Model), nullptr); }},
+      {"the scenery event's close", [&] { Events().CloseCurEvent(); }},
+      {"the treasure's close", [&] { Events().CloseTreasureEvent(); }},
+      {"a second treasure", [&] {
+         Record().PerformCountDic->Clear();
+         Events().AssignTreasureEvent(MakeVisitor(R::Model), nullptr);
+       }},
+      {"the end of every event", [&] { Events().EndEvent(); }},
+  };
+  for (const auto& [what, step] : steps) {
+    step();
+    if (Events().ReservedChanges() != lookedAt) {
+      lookedAt = Events().ReservedChanges();
+      seen = kinds();
+    }
+    EXPECT_EQ(seen, kinds()) << what;
+  }
+  EXPECT_EQ(kinds(), (std::vector<T>{T::None, T::None, T::None}));
 }
 
 TEST_F(EventManagerTest, AStartInTheMiddleOfAVoyageRestartsItsPlayCounts) {

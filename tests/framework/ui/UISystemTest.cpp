@@ -363,8 +363,9 @@ TEST_F(UISystemTest, HidePanelByTypeClosesClosablePanelsAndEmptiesEveryQueue) {
 
 // A watcher that reads the showing lists only when their change count moved sees them as they
 // are after every show, hide and back key: each join and each leave moves the count (one kind of
-// change a step, so no step's move hides another's).
-TEST_F(UISystemTest, AWatcherThatLooksOnlyWhenTheChangeCountMovedSeesEveryShowingList) {
+// change a step, so no step's move hides another's). So does a watcher of the executors' shown
+// flags that reads them only when the executors' own count moved.
+TEST_F(UISystemTest, AWatcherThatLooksOnlyWhenAChangeCountMovedSeesEveryShowingListAndShownFlag) {
   BuildMain();
   std::shared_ptr<TestExecutor<1>> center;
   std::shared_ptr<TestExecutor<2>> first;
@@ -382,8 +383,13 @@ TEST_F(UISystemTest, AWatcherThatLooksOnlyWhenTheChangeCountMovedSeesEveryShowin
       for (const auto& weak : ui->GetShowingPanel(layer)) all.push_back(weak.lock().get());
     return all;
   };
+  auto flags = [&] {
+    return std::vector<bool>{center->IsShown(), first->IsShown(), waiting->IsShown(), decliner->IsShown()};
+  };
   uint64_t lookedAt = ui->ShowingChanges();
   std::vector<const Vosk::UIExecutor*> seen = lists();
+  uint64_t flagsAt = Vosk::UIExecutor::ShowChanges();
+  std::vector<bool> flagsSeen = flags();
   const std::vector<std::pair<const char*, std::function<void()>>> steps = {
       {"a show on a layer without a queue", [&] { center->Show(); }},
       {"a queued show", [&] { first->Show(); }},
@@ -403,6 +409,11 @@ TEST_F(UISystemTest, AWatcherThatLooksOnlyWhenTheChangeCountMovedSeesEveryShowin
       seen = lists();
     }
     EXPECT_EQ(seen, lists()) << what;
+    if (Vosk::UIExecutor::ShowChanges() != flagsAt) {
+      flagsAt = Vosk::UIExecutor::ShowChanges();
+      flagsSeen = flags();
+    }
+    EXPECT_EQ(flagsSeen, flags()) << what;
   }
   EXPECT_TRUE(lists().empty());
 }
