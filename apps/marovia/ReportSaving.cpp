@@ -11,6 +11,16 @@ namespace runner {
 void SavingReport::Poll() {
   Vosk::StorageSystem* storage = storage_.Get();
   if (!storage) return;
+  // The storage tells when its writes start or stop failing: the state is looked up only then
+  // (and for another storage).
+  if (storage != listened_ || storage_.drops() != drops_) {
+    listened_ = storage;
+    drops_ = storage_.drops();
+    told_ = true;
+    changed_ = Vosk::OnSavingWorksChanged(*storage, [this](bool) { told_ = true; });
+  }
+  if (!told_) return;
+  told_ = false;
   const bool failing = Vosk::SavingFails(*storage);
   if (failing == failing_) return;
   failing_ = failing;
