@@ -4,9 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <functional>
-#include <map>
-#include <vector>
 
 #include "data/records/ProfileRecords.h"
 #include "game/skin/MaroviaSkinManager.h"
@@ -165,34 +162,17 @@ TEST_F(HalloweenPassTest, EveryOpenDayGainsAMinutePerSixtySecondsAndPromotes) {
 // A watcher that counts the reward states only after the record was saved sees every promotion
 // and claim: each change of them is saved at once.
 TEST_F(HalloweenPassTest, AWatcherThatCountsTheRewardsOnlyAfterASaveSeesEveryPromotionAndClaim) {
-  auto counts = [this] {
-    std::map<RewardState, int> n;
-    for (const auto& [day, record] : HalloweenRecord().rewardState)
-      for (const auto& [card, states] : record.State)
-        for (const auto& [gift, state] : states) ++n[state];
-    return n;
-  };
   On(10, 29);
   StartPasses(12);
-  uint64_t saves = halloweenModel->Saves();
-  const auto first = counts();
-  auto seen = first;
-  const std::vector<std::pair<const char*, std::function<void()>>> steps = {
-      {"minutes that promote", [&] { Play(120, 60); }},
-      {"a premium card", [&] { halloweenSystem->OnUserBuyPassCardSucceed(1, kHwVip); }},
-      {"a claim", [&] { halloweenModel->GetReward(0, 1, 1); }},
-      {"a premium claim", [&] { halloweenModel->GetReward(1, 1, 1); }},
-      {"another minute", [&] { Play(60, 60); }},
-  };
-  for (const auto& [what, step] : steps) {
-    step();
-    if (halloweenModel->Saves() != saves) {
-      saves = halloweenModel->Saves();
-      seen = counts();
-    }
-    EXPECT_EQ(seen, counts()) << what;
-  }
-  EXPECT_NE(counts(), first);
+  ExpectEveryRewardChangeSaved<decltype(HalloweenRecord().rewardState)>(
+      [this] { return halloweenModel->Saves(); }, [this]() -> const auto& { return HalloweenRecord().rewardState; },
+      {
+          {"minutes that promote", [&] { Play(120, 60); }},
+          {"a premium card", [&] { halloweenSystem->OnUserBuyPassCardSucceed(1, kHwVip); }},
+          {"a claim", [&] { halloweenModel->GetReward(0, 1, 1); }},
+          {"a premium claim", [&] { halloweenModel->GetReward(1, 1, 1); }},
+          {"another minute", [&] { Play(60, 60); }},
+      });
 }
 
 TEST_F(HalloweenPassTest, APremiumCardBoughtBeforeItsDayOpensCountsOnceTheDayOpens) {

@@ -2,8 +2,13 @@
 // The level pass's test world with both online-time passes beside it: the online-time pass and
 // the Halloween pass (systems and models), spies of their panels and of the neighbours a claim
 // reaches, and helpers that write their tables and move the clock.
+#include <gtest/gtest.h>
+
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "online/track/TrackManager.h"
@@ -67,6 +72,34 @@ class OnlinePassTest : public PassTest {
   void ClosePopups();
   // An error logged since the test began.
   static bool LogContains(const std::string& text);
+
+  // Runs each step and checks that a watcher counting the reward states of `days` (by state) only
+  // after `saves` moved sees them as they are: each change of a reward's state is saved at once.
+  // The steps together must change some state.
+  using Steps = std::vector<std::pair<const char*, std::function<void()>>>;
+  template <class Days>
+  static void ExpectEveryRewardChangeSaved(const std::function<uint64_t()>& saves, const std::function<const Days&()>& days,
+                                           const Steps& steps) {
+    auto counts = [&] {
+      std::map<RewardState, int> n;
+      for (const auto& [day, record] : days())
+        for (const auto& [card, states] : record.State)
+          for (const auto& [gift, state] : states) ++n[state];
+      return n;
+    };
+    uint64_t lookedAt = saves();
+    const auto first = counts();
+    auto seen = first;
+    for (const auto& [what, step] : steps) {
+      step();
+      if (saves() != lookedAt) {
+        lookedAt = saves();
+        seen = counts();
+      }
+      EXPECT_EQ(seen, counts()) << what;
+    }
+    EXPECT_NE(counts(), first);
+  }
 
   TimePassCardSaveData& TimeRecord() { return *timeModel->TimePassCardSaveData(); }
   HalloweenSaveData& HalloweenRecord() { return *halloweenModel->HalloweenSaveData(); }

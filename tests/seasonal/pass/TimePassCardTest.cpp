@@ -2,10 +2,6 @@
 // check on every open day, promotions, premium cards, red points and the claim of each kind.
 #include <gtest/gtest.h>
 
-#include <functional>
-#include <map>
-#include <vector>
-
 #include "data/records/ProfileRecords.h"
 #include "framework/json/JsonUtils.h"
 #include "seasonal/pass/OnlinePassWorld.h"
@@ -215,37 +211,20 @@ TEST_F(TimePassCardTest, EachKindIsGrantedOnceWithItsPopUp) {
 // A watcher that counts the reward states only after the record was saved sees every promotion
 // and claim: each change of them is saved at once.
 TEST_F(TimePassCardTest, AWatcherThatCountsTheRewardsOnlyAfterASaveSeesEveryPromotionAndClaim) {
-  auto counts = [this] {
-    std::map<RewardState, int> n;
-    for (const auto& [day, record] : TimeRecord().TimePassDayDateDic)
-      for (const auto& [card, states] : record.State)
-        for (const auto& [gift, state] : states) ++n[state];
-    return n;
-  };
   At(3, 3);
   StartPasses(12);
-  uint64_t saves = timeModel->Saves();
-  const auto first = counts();
-  auto seen = first;
-  const std::vector<std::pair<const char*, std::function<void()>>> steps = {
-      {"the checks that ripen the free rewards", [&] { Play(12, 6); }},
-      {"a premium card bought late", [&] { timeSystem->OnUserBuyPassCardSucceed(2, 1); }},
-      {"a claim", [&] { timeModel->GetReward(1, 0, 1); }},
-      {"a premium claim", [&] { timeModel->GetReward(2, 1, 1); }},
-      {"a new day's checks", [&] {
-         At(3, 4);
-         Play(18, 6);
-       }},
-  };
-  for (const auto& [what, step] : steps) {
-    step();
-    if (timeModel->Saves() != saves) {
-      saves = timeModel->Saves();
-      seen = counts();
-    }
-    EXPECT_EQ(seen, counts()) << what;
-  }
-  EXPECT_NE(counts(), first);
+  ExpectEveryRewardChangeSaved<decltype(TimeRecord().TimePassDayDateDic)>(
+      [this] { return timeModel->Saves(); }, [this]() -> const auto& { return TimeRecord().TimePassDayDateDic; },
+      {
+          {"the checks that ripen the free rewards", [&] { Play(12, 6); }},
+          {"a premium card bought late", [&] { timeSystem->OnUserBuyPassCardSucceed(2, 1); }},
+          {"a claim", [&] { timeModel->GetReward(1, 0, 1); }},
+          {"a premium claim", [&] { timeModel->GetReward(2, 1, 1); }},
+          {"a new day's checks", [&] {
+             At(3, 4);
+             Play(18, 6);
+           }},
+      });
 }
 
 TEST_F(TimePassCardTest, APremiumClaimWithoutTheCardIsRefused) {
