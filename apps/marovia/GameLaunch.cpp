@@ -3,7 +3,9 @@
 #include "engine/app/RuntimeInitialize.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/core/Engine.h"
 #include "engine/ui/Camera.h"
+#include "engine/web/WebRequest.h"
 #include "framework/startup/GameManager.h"
 
 namespace runner {
@@ -18,6 +20,11 @@ void LaunchGame() {
   cameraObject->transform()->SetPosition(engine::Vector3(0.0f, 0.0f, -10.0f));
   cameraObject->AddComponent<engine::Camera>();
   Marovia::GameManager::GameStart();
+}
+
+void StepFrame(float frame) {
+  engine::WebRequest::WaitForTransfers();
+  engine::Engine::Step(frame);
 }
 
 }  // namespace runner

@@ -262,7 +262,7 @@ bool Monkey::DeckCovered() {
 
 void Monkey::Wait(double seconds) {
   const double end = Now() + seconds;
-  while (Now() + options_.frame / 2.0 < end && !engine::Engine::IsQuitting()) engine::Engine::Step(options_.frame);
+  while (Now() + options_.frame / 2.0 < end && !engine::Engine::IsQuitting()) StepFrame(options_.frame);
 }
 
 void Monkey::Tap() {
@@ -321,7 +321,7 @@ void Monkey::Back() {
 void Monkey::Away(double seconds) {
   // The home key; the clock runs on while the game is in the background; the player comes back.
   engine::Engine::SetPaused(true);
-  engine::Engine::Step(options_.frame);
+  StepFrame(options_.frame);
   sys::Clock::AdvanceSeconds(seconds);
   engine::Engine::SetPaused(false);
   Record("away", Figure(seconds, "%.0f"), "away " + Figure(seconds, "%.0f") + " s");
@@ -436,7 +436,7 @@ class RunnerHost : public MonkeyHost {
     const double end = engine::Time::unscaledTimeAsDouble() + 60.0;
     while (!HudReady()) {
       if (engine::Time::unscaledTimeAsDouble() >= end || StopSignal()) return false;
-      engine::Engine::Step(frame_);
+      StepFrame(frame_);
     }
     return true;
   }

@@ -93,7 +93,6 @@
 #include "voyage/sailing/SailingManager.h"
 #include "voyage/stamina/StaminaManager.h"
 #include "engine/ui/Text.h"
-#include "engine/web/WebRequest.h"
 #include "ui/building/BuildingUiExecutors.h"
 #include "ui/hud/MainPanel.h"
 #include "ui/hud/MainUIExecutor.h"
@@ -725,13 +724,8 @@ int main(int argc, char** argv) {
       std::printf("marovia: %.2f s %s\n", engine::Time::unscaledTimeAsDouble(), done.c_str());
       ++next;
     }
-    // The frames run far faster than real time, so a web answer (the connectivity page this
-    // process serves, before a purchase) could land any number of frames late, or after the run,
-    // on a loaded machine: each frame waits for the transfers running, and an answer arrives at
-    // the frame after its request whatever the load.
-    engine::WebRequest::WaitForTransfers();
     try {
-      engine::Engine::Step(frame);
+      runner::StepFrame(frame);
     } catch (const std::exception& e) {
       // A frame left half done: the run stops here rather than play on a broken state.
       errors.Add("a frame threw " + sys::DemangledName(typeid(e)) + ": " + e.what());

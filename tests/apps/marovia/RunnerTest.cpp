@@ -414,7 +414,9 @@ TEST_F(RunnerTest, ErrorLinesAreCountedOnceEachAndFailTheRun) {
 // Records the game could not write before it quit are named, and the run fails.
 TEST_F(RunnerTest, RecordsLeftUnwrittenAtQuitAreNamedAndTheRunFails) {
   const std::string data = SaveCopy("restaurant-open");
-  const pid_t pid = Start({"--assets", Assets(), "--data-dir", data, "--seconds", "45", "--fps", "300"});
+  // Long enough in real time (some seconds) that the swap below lands before the run ends however
+  // loaded the machine is.
+  const pid_t pid = Start({"--assets", Assets(), "--data-dir", data, "--seconds", "300", "--fps", "300"});
   ASSERT_TRUE(WaitForOutput("HUD shown")) << ReadFile(out_);
   // The records' folder turns into a file: every later write fails. The running game may be
   // writing a record into it meanwhile, so the swap is tried until it holds.
